@@ -1,0 +1,10 @@
+#pragma once
+// The Win32 subset the module calls, in the platform's own terms: types and constants,
+// windows and messages, kernel objects and files, drawing, trust.
+
+#include "win32/WinTypes.h"
+#include "win32/WinUser.h"
+#include "win32/WinBase.h"
+#include "win32/WideCrt.h"
+#include "win32/WinGdi.h"
+#include "win32/WinTrust.h"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine and builds: Debian packages (only when one is missing),
+# the development signing certificate, then the configured build in build/.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build ccache pkg-config git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libjsoncpp-dev zlib1g-dev libminizip-dev libtinyxml2-dev
+  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev librsvg2-dev librsvg2-common
+  libssl-dev openssl fonts-dejavu-core fontconfig)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ptui-ccache}"
+mkdir -p "$CCACHE_DIR"
+
+# The development root and signing certificate live outside the clone.
+if [ -x tools/dev-cert.sh ]; then
+  tools/dev-cert.sh
+fi
+
+BUILD_DIR="${PTUI_BUILD_DIR:-build}"
+cmake -S . -B "$BUILD_DIR" -G Ninja ${PTUI_CMAKE_ARGS:-} >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)"
