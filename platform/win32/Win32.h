@@ -3,6 +3,7 @@
 // windows and messages, kernel objects and files, drawing, trust.
 
 #include "win32/WinTypes.h"
+#include "win32/WinCore.h"
 #include "win32/WinUser.h"
 #include "win32/WinBase.h"
 #include "win32/WideCrt.h"
