@@ -7,5 +7,6 @@
 #include "win32/WinUser.h"
 #include "win32/WinBase.h"
 #include "win32/WideCrt.h"
+#include "win32/Format.h"
 #include "win32/WinGdi.h"
 #include "win32/WinTrust.h"
