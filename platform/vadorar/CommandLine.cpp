@@ -1,8 +1,5 @@
 #include "vadorar/CommandLine.h"
 
-#include <memory>
-#include <mutex>
-
 #include "win32/Utf.h"
 
 namespace Vrel {
