@@ -113,6 +113,7 @@ bool SvgSize(std::span<const uint8_t> bytes, int* width, int* height) {
 
 Image RenderSvg(std::span<const uint8_t> bytes, int width, int height, ImageError* error) {
   if (error) *error = ImageError::None;
+  EnsureFontConfiguration();  // text in an SVG is drawn in DejaVu too
   if (width <= 0 || height <= 0) {
     if (!SvgSize(bytes, &width, &height)) return Fail(error, ImageError::Malformed);
   }

@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
 #include <cmath>
 #include <string>
@@ -59,6 +58,10 @@ struct PangoTextEngine::State {
   PangoLayout* layout = nullptr;
   std::unordered_map<std::string, PangoFontDescription*> descriptions;
   std::unordered_map<std::string, FontMetrics> metrics;
+  // Layouts measure the same labels again and again; widths are remembered per font and
+  // text, and forgotten all at once when the cache is full.
+  std::unordered_map<std::string, int> widths;
+  static constexpr size_t kMaxWidths = 16384;
 
   PangoFontDescription* Description(const FontSpec& font) {
     std::string key = KeyOf(font);
@@ -76,13 +79,20 @@ struct PangoTextEngine::State {
   int WidthLocked(const FontSpec& font, std::u16string_view run) {
     if (run.empty()) return 0;
     std::string utf8 = Utf16ToUtf8(run);
+    std::string key = KeyOf(font);
+    key += '\0';
+    key += utf8;
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
     pango_layout_set_font_description(layout, Description(font));
     pango_layout_set_width(layout, -1);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
-    return PANGO_PIXELS_CEIL(logical.width);
+    int width = PANGO_PIXELS_CEIL(logical.width);
+    if (widths.size() >= kMaxWidths) widths.clear();
+    widths.emplace(std::move(key), width);
+    return width;
   }
 
   FontMetrics MetricsLocked(const FontSpec& font) {
@@ -104,15 +114,14 @@ struct PangoTextEngine::State {
 };
 
 PangoTextEngine& PangoTextEngine::Instance() {
-  static PangoTextEngine* engine = new PangoTextEngine();  // lives as long as the process
-  return *engine;
+  static PangoTextEngine engine;
+  return engine;
 }
 
 PangoTextEngine::PangoTextEngine() : state_(std::make_unique<State>()) {
   EnsureFontConfiguration();
+  // The font map takes fontconfig's current configuration, which is ours by now.
   state_->map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-  if (PANGO_IS_FC_FONT_MAP(state_->map))
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(state_->map), FcConfigGetCurrent());
   state_->context = NewContext(state_->map);
   state_->paintContext = NewContext(state_->map);
   state_->layout = pango_layout_new(state_->context);
