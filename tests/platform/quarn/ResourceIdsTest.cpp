@@ -10,7 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,38 @@ struct ResourceId {
   std::string value;  // a number, or an image name
 };
 
+const char* const kKinds[] = {"Layout", "String", "Menu", "Icon", "Image"};
+
+std::string Trim(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t");
+  size_t e = s.find_last_not_of(" \t");
+  return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
+}
+
+// "constexpr <type> k<Kind><Name> = <number>;" or "... = u\"<name>\";", else nothing.
+std::optional<ResourceId> ParseLine(std::string_view text) {
+  size_t at = text.find("constexpr ");
+  size_t eq = text.find('=');
+  size_t semi = text.find(';');
+  if (at == std::string_view::npos || eq == std::string_view::npos || semi == std::string_view::npos ||
+      eq < at || semi < eq || Trim(text.substr(0, at)).find_first_not_of("inlinestatic ") != std::string::npos)
+    return std::nullopt;
+  std::string left = Trim(text.substr(at, eq - at));
+  size_t nameAt = left.find_last_of(" *&");
+  std::string constant = nameAt == std::string::npos ? left : left.substr(nameAt + 1);
+  std::string value = Trim(text.substr(eq + 1, semi - eq - 1));
+  for (const char* kind : kKinds) {
+    std::string prefix = std::string("k") + kind;
+    if (constant.compare(0, prefix.size(), prefix) != 0 || constant.size() == prefix.size()) continue;
+    if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos)
+      return ResourceId{"", constant, kind, value};
+    if (value.size() >= 3 && value[0] == 'u' && value[1] == '"' && value.back() == '"')
+      return ResourceId{"", constant, kind, value.substr(2, value.size() - 3)};
+  }
+  return std::nullopt;
+}
+
 std::vector<ResourceId> ScanResourceIds(const fs::path& root) {
-  static const std::regex line(
-      R"re(^\s*(?:inline\s+)?(?:static\s+)?constexpr\s+[\w:\s\*]*?\b(k(Layout|String|Menu|Icon|Image)\w*)\s*=\s*(?:(\d+)|u8?"([^"]*)")\s*;)re");
   std::vector<ResourceId> ids;
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return ids;
@@ -44,10 +74,10 @@ std::vector<ResourceId> ScanResourceIds(const fs::path& root) {
     std::ifstream in(it->path());
     std::string text;
     for (int n = 1; std::getline(in, text); ++n) {
-      std::smatch m;
-      if (!std::regex_search(text, m, line)) continue;
-      ids.push_back({it->path().string() + ":" + std::to_string(n), m[1], m[2],
-                     m[3].matched ? m[3].str() : m[4].str()});
+      if (std::optional<ResourceId> id = ParseLine(text)) {
+        id->where = it->path().string() + ":" + std::to_string(n);
+        ids.push_back(*id);
+      }
     }
   }
   return ids;
