@@ -4,6 +4,17 @@
 
 #include "win32/WinTypes.h"
 
+// Sign-in result (result, 0): 294, 2 and 295 in this order; sign-out (value, 0): 296, 17, 297.
+constexpr UINT kNotifySignInResult = 2;
+constexpr UINT kNotifySignInResultBegin = 294;
+constexpr UINT kNotifySignInResultEnd = 295;
+constexpr UINT kNotifySignedOutState = 17;
+constexpr UINT kNotifySignedOutBegin = 296;
+constexpr UINT kNotifySignedOutEnd = 297;
+// Relays of the app-module sink.
+constexpr UINT kNotifyAppStateNotice = 13;
+constexpr UINT kNotifySignInProgress = 15;  // (address of the value, 0)
+constexpr UINT kNotifyAppSignal = 105;
 // Sign-out: the window container destroys the chat-side windows.
 constexpr UINT kNotifySignedOut = 19;
 // Invitation window and proxy settings window, filled by the app-module sinks.

@@ -58,6 +58,11 @@ class CYLPTUI : public IYLPTAppSink,
   IPTUIAccountManager* GetAccountManager() const { return m_pAccountManager; }
   LCID GetLanguageId() const { return m_languageId; }
   bool CacheManagers();
+  GEOID GetRegion();
+  // The after-init action: tells the app module whether the user is in China.
+  void SendRegionFlag();
+  // 0 when any argument after the program name contains "--action=".
+  bool HasNoActionArgument() const;
 
   // The toast-delay timer: while it runs the toaster's reminder gate is closed.
   void RestartToastTimer();
@@ -73,7 +78,17 @@ class CYLPTUI : public IYLPTAppSink,
   // WTL::CMessageFilter
   BOOL PreTranslateMessage(MSG* msg) override;
 
+  // IYLPTAppSink
+  void OnStateValue(int state, LPARAM value) override;
+  void OnAppSignal(LPARAM value) override;
+  void OnSignInResult(int result) override;
+  void OnAppStateNotice(LPARAM value) override;
+  void OnSignedOut(LPARAM value) override;
+  void OnSignInProgress(LPARAM value) override;
+
  protected:
+  void UnregisterFromBackends();
+
   IPTUIManager* m_pRegistry = nullptr;
   IPTUIChatManager* m_pChatManager = nullptr;
   IPTUIAccountManager* m_pAccountManager = nullptr;
@@ -91,6 +106,9 @@ class CYLPTUI : public IYLPTAppSink,
   Vrel::CTimerID m_countdownTimer;
   int m_countdown = 0;
   Vrel::CTimerID m_noticeTimer;
+  int m_noticeField1 = 0;
+  int m_noticeField2 = 0;
+  GEOID m_region = -1;
 };
 
 // The module-wide pointer to the module class; null outside its life.
