@@ -57,6 +57,7 @@ class CYLPTUI : public IYLPTAppSink,
   IPTUIChatManager* GetChatManager() const { return m_pChatManager; }
   IPTUIAccountManager* GetAccountManager() const { return m_pAccountManager; }
   LCID GetLanguageId() const { return m_languageId; }
+  CNotifyIconMgr* GetTrayIcon() const { return m_pTrayIcon.get(); }
   bool CacheManagers();
   GEOID GetRegion();
   // The after-init action: tells the app module whether the user is in China.
