@@ -15,6 +15,15 @@ struct OpenLocalRecordingFolderParam_s {
   const WCHAR* folderPath = nullptr;
 };
 
+// The data of an invitation request (code 0 of OnAppRequest): a text and three values,
+// the last a code (99 closes the invitation window).
+struct tagInvitationRequestData {
+  const WCHAR* text = nullptr;
+  int value1 = 0;
+  int value2 = 0;
+  int code = 0;
+};
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
