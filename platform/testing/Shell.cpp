@@ -15,7 +15,7 @@ std::optional<NotifyIconRecord> FindNotifyIcon(HWND hWnd, UINT id) {
 }
 
 void FailNextNotifyIconCalls(int count, DWORD error, NotifyIconFailure how) {
-  NotifyArea::Instance().ScriptFailures(count, error, how == NotifyIconFailure::Late);
+  NotifyArea::Instance().ScriptFailures(count, error, how == NotifyIconFailure::kLate);
 }
 
 std::vector<AppBarRecord> AppBars() { return pt::AppBars::Instance().Bars(); }

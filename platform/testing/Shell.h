@@ -15,12 +15,12 @@ std::vector<NotifyIconRecord> NotifyIcons();  // in the order added
 std::optional<NotifyIconRecord> FindNotifyIcon(HWND hWnd, UINT id);
 
 enum class NotifyIconFailure {
-  Rejected,  // nothing changes
-  Late,      // the change is made, but the call still reports the error
+  kRejected,  // nothing changes
+  kLate,      // the change is made, but the call still reports the error
 };
 // The next `count` NIM_ADD or NIM_MODIFY calls fail with `error` as their last error.
 void FailNextNotifyIconCalls(int count, DWORD error,
-                             NotifyIconFailure how = NotifyIconFailure::Rejected);
+                             NotifyIconFailure how = NotifyIconFailure::kRejected);
 
 std::vector<AppBarRecord> AppBars();  // in the order registered
 

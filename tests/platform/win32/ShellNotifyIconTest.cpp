@@ -35,7 +35,7 @@ struct Step {
   BOOL result = TRUE;
   DWORD error = 0;  // the last error of a failed call, or the scripted error
   int count = 0;    // scripted failures
-  NotifyIconFailure how = NotifyIconFailure::Rejected;
+  NotifyIconFailure how = NotifyIconFailure::kRejected;
 };
 
 Step Call(Do what, const char16_t* tip = u"") { return {what, tip}; }
@@ -56,7 +56,7 @@ class ShellNotifyIcon : public ::testing::Test {
 };
 
 TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
-  const auto late = NotifyIconFailure::Late, rejected = NotifyIconFailure::Rejected;
+  const auto late = NotifyIconFailure::kLate, rejected = NotifyIconFailure::kRejected;
   const Row rows[] = {
       {"add", {Call(Do::Add, u"Ostrel")}, u"Ostrel"},
       {"add twice fails", {Call(Do::Add, u"a"), Fails(Do::Add, ERROR_ALREADY_EXISTS, u"b")}, u"a"},
