@@ -1,7 +1,7 @@
 #pragma once
 // Whether the desktop's shell process is running. While it is not, the notification area
 // and the app bars refuse every call; when it comes back its icons and app bars are gone
-// and every top-level window is told "TaskbarCreated".
+// (and, with TaskbarBroadcast, every top-level window is told "TaskbarCreated").
 
 #include <atomic>
 
