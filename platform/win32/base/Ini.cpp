@@ -255,12 +255,19 @@ DWORD CopyValue(std::u16string_view value, LPWSTR out, DWORD size) {
   return size - 1;
 }
 
-std::optional<std::u16string> ReadValue(LPCWSTR section, LPCWSTR key, LPCWSTR fileName) {
+// The value of a key; when there is none, error says why (ERROR_FILE_NOT_FOUND for a
+// missing file, section or key, as the platform answers).
+std::optional<std::u16string> ReadValue(LPCWSTR section, LPCWSTR key, LPCWSTR fileName, DWORD* error) {
   std::string native;
   IniFile file;
-  if (!IniPath(fileName, &native)) return std::nullopt;
+  if (!IniPath(fileName, &native)) {
+    *error = GetLastError();
+    return std::nullopt;
+  }
   std::lock_guard<std::mutex> lock(IniLock());
-  if (!Load(native, &file)) return std::nullopt;
+  bool loaded = Load(native, &file);
+  *error = loaded ? ERROR_FILE_NOT_FOUND : GetLastError();
+  if (!loaded) return std::nullopt;
   size_t end = 0;
   size_t at = FindSection(file, pt::WideView(section), &end);
   if (at == std::u16string::npos) return std::nullopt;
@@ -275,15 +282,17 @@ DWORD GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpD
                                DWORD nSize, LPCWSTR lpFileName) {
   if (!lpReturnedString || nSize == 0) return 0;
   if (lpAppName && lpKeyName) {
-    auto value = ReadValue(lpAppName, lpKeyName, lpFileName);
-    if (value) return CopyValue(*value, lpReturnedString, nSize);
+    DWORD error = ERROR_SUCCESS;
+    auto value = ReadValue(lpAppName, lpKeyName, lpFileName, &error);
+    if (value) {
+      SetLastError(ERROR_SUCCESS);
+      return CopyValue(*value, lpReturnedString, nSize);
+    }
     // The default reads without its trailing blanks.
     std::u16string fallback(pt::WideView(lpDefault));
     while (!fallback.empty() && fallback.back() == u' ') fallback.pop_back();
-    DWORD error = GetLastError();
-    DWORD copied = CopyValue(fallback, lpReturnedString, nSize);
-    if (copied == fallback.size()) SetLastError(error == ERROR_SUCCESS ? ERROR_FILE_NOT_FOUND : error);
-    return copied;
+    SetLastError(error);
+    return CopyValue(fallback, lpReturnedString, nSize);
   }
   std::string native;
   IniFile file;
@@ -312,7 +321,8 @@ DWORD GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpD
 
 UINT GetPrivateProfileIntW(LPCWSTR lpAppName, LPCWSTR lpKeyName, INT nDefault, LPCWSTR lpFileName) {
   if (!lpAppName || !lpKeyName) return static_cast<UINT>(nDefault);
-  auto value = ReadValue(lpAppName, lpKeyName, lpFileName);
+  DWORD error = ERROR_SUCCESS;
+  auto value = ReadValue(lpAppName, lpKeyName, lpFileName, &error);
   if (!value) return static_cast<UINT>(nDefault);
   const char16_t* p = value->c_str();
   bool negative = false;

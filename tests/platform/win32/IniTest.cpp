@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +80,16 @@ TEST_F(IniTest, SettingsSurviveARestartAsARealIniFile) {
   std::ofstream(native_, std::ios::app) << "hex = 0x1F \r\nneg=-3\r\n";
   EXPECT_EQ(GetPrivateProfileIntW(u"emoji.recent", u"hex", 0, file_.c_str()), 31u);
   EXPECT_EQ(static_cast<int>(GetPrivateProfileIntW(u"emoji.recent", u"neg", 0, file_.c_str())), -3);
+}
+
+TEST_F(IniTest, AnotherProcessReadsWhatOneWrote) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(Write(u"code.snippet", u"lang", u"cpp") ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(Read(u"CODE.SNIPPET", u"Lang"), u"cpp");
 }
 
 TEST_F(IniTest, ACrashDuringAWriteLeavesTheOldFile) {
