@@ -253,7 +253,11 @@ BOOL IsWindow(HWND hwnd) {
   return Find(hwnd) ? TRUE : FALSE;
 }
 
-BOOL CloseWindow(HWND hwnd) { return ShowWindow(hwnd, SW_MINIMIZE), IsWindow(hwnd); }
+BOOL CloseWindow(HWND hwnd) {
+  if (!IsWindow(hwnd)) return FALSE;
+  ShowWindow(hwnd, SW_MINIMIZE);
+  return TRUE;
+}
 
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return proc ? proc(hwnd, msg, wParam, lParam) : 0;
