@@ -1,0 +1,17 @@
+#include "testing/Accessibility.h"
+
+#include "pellam/CustomTexts.h"
+#include "pellam/MenuProxy.h"
+
+namespace pt::testing {
+
+std::u16string AccCustomText(int index) { return pellam::CustomText(index); }
+void ClearAccCustomTexts() { pellam::ClearCustomTexts(); }
+
+std::vector<AccProxyRecord> LiveAccProxies() {
+  std::vector<AccProxyRecord> out;
+  for (pellam::CMenuProxy* proxy : pellam::CMenuProxy::Live()) out.push_back({proxy, proxy->Stub()});
+  return out;
+}
+
+}  // namespace pt::testing

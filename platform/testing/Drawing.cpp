@@ -1,0 +1,60 @@
+#include "testing/Drawing.h"
+
+#include <fstream>
+
+#include "win32/gdi/GdiTable.h"
+#include "win32/gdi/Image.h"
+#include "win32/gdi/TextEngine.h"
+
+namespace pt::testing {
+
+namespace {
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+void UseFixedMetrics(bool fixed) { SetFixedMetricsEngine(fixed); }
+
+std::vector<DisplayItem> DisplayList(HDC hdc) {
+  auto dc = GdiTable::Instance().FindDc(hdc);
+  return dc ? dc->Target()->List().Items() : std::vector<DisplayItem>{};
+}
+
+std::vector<DisplayItem> DisplayList(HBITMAP bitmap) {
+  auto b = GdiTable::Instance().Find<BitmapObject>(bitmap, OBJ_BITMAP);
+  return b ? b->surface->List().Items() : std::vector<DisplayItem>{};
+}
+
+std::vector<DisplayItem> TextItems(HDC hdc) {
+  std::vector<DisplayItem> texts;
+  for (DisplayItem& item : DisplayList(hdc))
+    if (item.kind == DisplayKind::Text) texts.push_back(std::move(item));
+  return texts;
+}
+
+std::vector<std::u16string> Texts(HDC hdc) {
+  std::vector<std::u16string> texts;
+  for (DisplayItem& item : TextItems(hdc)) texts.push_back(std::move(item.text));
+  return texts;
+}
+
+void ClearDisplayList(HDC hdc) {
+  if (auto dc = GdiTable::Instance().FindDc(hdc)) dc->Target()->ClearList();
+}
+
+bool WritePng(HDC hdc, const std::string& path) { return WriteFile(path, EncodePng(ImageFromDc(hdc))); }
+
+bool WritePng(HBITMAP bitmap, const std::string& path) {
+  return WriteFile(path, EncodePng(ImageFromBitmap(bitmap)));
+}
+
+void SetImagePixelBudget(uint64_t pixels) { pt::SetImagePixelBudget(pixels); }
+uint64_t ImagePixelBudget() { return pt::ImagePixelBudget(); }
+
+}  // namespace pt::testing

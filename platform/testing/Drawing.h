@@ -1,0 +1,34 @@
+#pragma once
+// Test hooks of the drawing layer: which text engine measures, what a DC or bitmap was asked
+// to draw, pictures as PNG files, and the image pixel budget.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "win32/WinGdi.h"
+#include "win32/gdi/DisplayList.h"
+
+namespace pt::testing {
+
+// Fixed metrics (every UTF-16 unit 0.6 x the em size wide, lines 1.2 x) instead of pango.
+void UseFixedMetrics(bool fixed);
+
+// The items of the surface a DC draws on (its window's, its selected bitmap's, its own),
+// or of a bitmap, oldest first.
+std::vector<DisplayItem> DisplayList(HDC hdc);
+std::vector<DisplayItem> DisplayList(HBITMAP bitmap);
+// Only the text items, or the texts drawn, in order.
+std::vector<DisplayItem> TextItems(HDC hdc);
+std::vector<std::u16string> Texts(HDC hdc);
+void ClearDisplayList(HDC hdc);
+
+// Writes the pixels as PNG (a recording surface is replayed first); false on failure.
+bool WritePng(HDC hdc, const std::string& path);
+bool WritePng(HBITMAP bitmap, const std::string& path);
+
+// The most pixels one image or bitmap may have (default 100 megapixels).
+void SetImagePixelBudget(uint64_t pixels);
+uint64_t ImagePixelBudget();
+
+}  // namespace pt::testing

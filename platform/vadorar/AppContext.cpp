@@ -1,0 +1,212 @@
+#include "vadorar/AppContext.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include "win32/Utf.h"
+#include "win32/WinCore.h"
+
+namespace Vrel {
+
+namespace {
+
+void Log(const std::string& text) { OutputDebugStringA(("app context: " + text).c_str()); }
+
+std::string Narrow(const WCHAR* text) { return pt::Utf16ToUtf8(pt::WideView(text)); }
+
+bool ReadWhole(const std::string& path, std::string& out, bool& missing) {
+  missing = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    missing = errno == ENOENT;
+    return false;
+  }
+  out.clear();
+  char buf[8192];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, size_t(n));
+  ::close(fd);
+  return n == 0;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+void MakeParents(const std::string& path) {
+  for (size_t p = path.find('/', 1); p != std::string::npos; p = path.find('/', p + 1))
+    ::mkdir(path.substr(0, p).c_str(), 0755);
+}
+
+bool DecimalText(const std::string& s, int& out) {
+  if (s.empty() || s.size() > 11) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno || *end || v < INT32_MIN || v > INT32_MAX) return false;
+  out = int(v);
+  return true;
+}
+
+}  // namespace
+
+CAppContext::CAppContext(std::string nativePath) : m_path(std::move(nativePath)) { Load(); }
+
+void CAppContext::Reload(std::string nativePath) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_path = std::move(nativePath);
+  Load();
+}
+
+void CAppContext::Load() {
+  m_root = Json::Value(Json::objectValue);
+  std::string text;
+  bool missing = false;
+  if (!ReadWhole(m_path, text, missing)) {
+    if (!missing) Log("cannot read " + m_path + ": " + std::strerror(errno) + "; starting empty");
+    return;
+  }
+  Json::CharReaderBuilder builder;
+  builder["collectComments"] = false;
+  Json::Value root;
+  std::string errors;
+  bool parsed = false;
+  try {
+    std::istringstream in(text);
+    parsed = Json::parseFromStream(builder, in, &root, &errors);
+  } catch (const std::exception& e) {
+    errors = e.what();
+  }
+  if (!parsed || !root.isObject()) {
+    if (parsed) errors = "the top level is not an object";
+    Log(m_path + " is not a valid settings file (" + errors + "); starting empty, copy kept as " +
+        m_path + ".bad");
+    std::string bad = m_path + ".bad";
+    int fd = ::open(bad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      WriteAll(fd, text);
+      ::close(fd);
+    }
+    return;
+  }
+  m_root = std::move(root);
+}
+
+const Json::Value* CAppContext::Find(const WCHAR* key, const WCHAR* section) const {
+  const std::string sec = Narrow(section), k = Narrow(key);
+  const Json::Value* s = m_root.find(sec.data(), sec.data() + sec.size());
+  if (!s || !s->isObject()) return nullptr;
+  return s->find(k.data(), k.data() + k.size());
+}
+
+bool CAppContext::GetIntProperty(const WCHAR* key, int& out, const WCHAR* section) const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const Json::Value* v = Find(key, section);
+  if (!v) return false;
+  if (v->isInt()) {
+    out = v->asInt();
+    return true;
+  }
+  if (v->isString()) return DecimalText(v->asString(), out);
+  return false;
+}
+
+bool CAppContext::GetProperty(const WCHAR* key, CStringW& out, const WCHAR* section) const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const Json::Value* v = Find(key, section);
+  if (!v) return false;
+  if (v->isString()) {
+    out = CStringW(pt::Utf8ToUtf16(v->asString()));
+    return true;
+  }
+  if (v->isInt64()) {
+    out = CStringW(pt::Utf8ToUtf16(std::to_string(v->asInt64())));
+    return true;
+  }
+  return false;
+}
+
+bool CAppContext::SetIntProperty(const WCHAR* key, int value, const WCHAR* section) {
+  Json::Value v(value);
+  return Store(Narrow(section), Narrow(key), &v);
+}
+
+bool CAppContext::SetProperty(const WCHAR* key, const WCHAR* value, const WCHAR* section) {
+  Json::Value v(Narrow(value));
+  return Store(Narrow(section), Narrow(key), &v);
+}
+
+bool CAppContext::RemoveProperty(const WCHAR* key, const WCHAR* section) {
+  return Store(Narrow(section), Narrow(key), nullptr);
+}
+
+bool CAppContext::Store(const std::string& section, const std::string& key, const Json::Value* value) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  Json::Value next = m_root;
+  if (value) {
+    if (!next[section].isObject()) next[section] = Json::Value(Json::objectValue);
+    next[section][key] = *value;
+  } else if (next.isMember(section) && next[section].isObject()) {
+    next[section].removeMember(key);
+  }
+  if (!WriteFile(next)) return false;
+  m_root = std::move(next);
+  return true;
+}
+
+// Write a sibling temporary, flush it to the disk, then rename it over the file: readers
+// and a crash at any point see either the old file or the new one, never a mix.
+bool CAppContext::WriteFile(const Json::Value& root) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "  ";
+  std::string text = Json::writeString(builder, root) + "\n";
+  MakeParents(m_path);
+  std::string tmp = m_path + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log("cannot write " + tmp + ": " + std::strerror(errno));
+    return false;
+  }
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || ::rename(tmp.c_str(), m_path.c_str()) != 0) {
+    Log("cannot replace " + m_path + ": " + std::strerror(errno));
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  size_t slash = m_path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : m_path.substr(0, slash));
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+CAppContext* GetAppContext() {
+  static std::mutex mutex;
+  static CAppContext* context = nullptr;  // lives to the end of the process
+  std::string path = pt::DataRoot() + "/app_context.json";
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!context) context = new CAppContext(path);
+  else if (context->Path() != path) context->Reload(path);
+  return context;
+}
+
+}  // namespace Vrel

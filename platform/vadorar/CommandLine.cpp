@@ -1,0 +1,113 @@
+#include "vadorar/CommandLine.h"
+
+#include "win32/Utf.h"
+
+namespace Vrel {
+
+namespace {
+
+std::string LowerAscii(std::u16string_view s) {
+  std::string r;
+  for (WCHAR c : s) r += (c >= 'A' && c <= 'Z') ? char(c + 32) : char(c);
+  return r;
+}
+
+bool IsAsciiName(std::u16string_view s) {
+  for (WCHAR c : s)
+    if (c >= 0x80) return false;
+  return !s.empty();
+}
+
+}  // namespace
+
+std::vector<CStringW> CommandLine::Split(const WCHAR* line) {
+  std::vector<CStringW> out;
+  std::u16string_view s = pt::WideView(line);
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == u' ' || s[i] == u'\t')) ++i;
+    if (i >= s.size()) break;
+    std::u16string arg;
+    bool quoted = false;
+    for (; i < s.size(); ++i) {
+      WCHAR c = s[i];
+      if (!quoted && (c == u' ' || c == u'\t')) break;
+      if (c == u'\\') {
+        size_t n = 0;
+        while (i < s.size() && s[i] == u'\\') ++n, ++i;
+        if (i < s.size() && s[i] == u'"') {
+          arg.append(n / 2, u'\\');
+          if (n % 2) {
+            arg += u'"';
+            continue;
+          }
+          --i;  // the quote is handled by the next turn
+        } else {
+          arg.append(n, u'\\');
+          --i;
+        }
+        continue;
+      }
+      if (c == u'"') {
+        if (quoted && i + 1 < s.size() && s[i + 1] == u'"') {  // "" inside quotes
+          arg += u'"';
+          ++i;
+        } else {
+          quoted = !quoted;
+        }
+        continue;
+      }
+      arg += c;
+    }
+    out.emplace_back(std::move(arg));
+  }
+  return out;
+}
+
+CommandLine::CommandLine(const WCHAR* line) {
+  std::vector<CStringW> parts = Split(line);
+  if (parts.empty()) return;
+  m_program = parts.front();
+  m_args.assign(parts.begin() + 1, parts.end());
+  for (const CStringW& a : m_args) {
+    std::u16string_view v = a.View();
+    if (v == u"--") break;
+    size_t prefix = v.starts_with(u"--") ? 2 : ((v.starts_with(u"-") || v.starts_with(u"/")) ? 1 : 0);
+    if (prefix == 0) continue;
+    std::u16string_view body = v.substr(prefix);
+    size_t sep = body.find(u'=');
+    if (v[0] == u'/') sep = std::min(sep, body.find(u':'));
+    std::u16string_view name = body.substr(0, sep);
+    if (!IsAsciiName(name)) continue;
+    Switch sw{LowerAscii(name), sep == std::u16string_view::npos ? CStringW() : CStringW(body.substr(sep + 1))};
+    m_switches.push_back(std::move(sw));
+  }
+}
+
+const CommandLine::Switch* CommandLine::FindSwitch(std::string_view name) const {
+  std::string want = LowerAscii(pt::Utf8ToUtf16(name));
+  // The last one wins, as with repeated switches everywhere else.
+  for (auto it = m_switches.rbegin(); it != m_switches.rend(); ++it)
+    if (it->name == want) return &*it;
+  return nullptr;
+}
+
+bool CommandLine::HasSwitch(std::string_view name) const { return FindSwitch(name) != nullptr; }
+
+std::string CommandLine::GetSwitchValueASCII(std::string_view name) const {
+  const Switch* sw = FindSwitch(name);
+  if (!sw) return {};
+  std::string r;
+  for (WCHAR c : sw->value.View()) {
+    if (c >= 0x80) return {};
+    r += char(c);
+  }
+  return r;
+}
+
+CStringW CommandLine::GetSwitchValueNative(std::string_view name) const {
+  const Switch* sw = FindSwitch(name);
+  return sw ? sw->value : CStringW();
+}
+
+}  // namespace Vrel

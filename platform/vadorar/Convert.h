@@ -1,0 +1,22 @@
+#pragma once
+// UTF-8 <-> UTF-16 conversions of the common library, all over pt::Utf8ToUtf16 and
+// pt::Utf16ToUtf8 (a malformed sequence or a lone surrogate becomes U+FFFD).
+
+#include <string>
+#include <string_view>
+
+#include "vadorar/StringT.h"
+
+namespace Vrel {
+
+CStringW A2W_UTF8(std::string_view utf8);
+CStringW A2W_UTF8(const char* utf8);
+CStringW A2W_UTF8(const CStringA& utf8);
+CStringW A2W_UTF8(const std::string& utf8);
+
+CStringA W2A_UTF8(std::u16string_view wide);
+CStringA W2A_UTF8(const WCHAR* wide);
+CStringA W2A_UTF8(const CStringW& wide);
+CStringA W2A_UTF8(const std::u16string& wide);
+
+}  // namespace Vrel

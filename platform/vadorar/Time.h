@@ -1,0 +1,46 @@
+#pragma once
+// Time of the common library, all read from the one clock (real, or the manual clock of
+// the tests): Vrel::Time counts microseconds since 1970, CTime whole seconds.
+
+#include <cstdint>
+#include <ctime>
+
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+namespace Vrel {
+
+class Time {
+ public:
+  static constexpr int64_t kUnset = -1;
+  static constexpr int64_t kOneDay = INT64_C(86400000000);
+
+  static int64_t Now();    // microseconds since 1970
+  static int64_t NowMs();  // milliseconds since 1970
+  static int64_t FromMs(int64_t ms) { return ms * 1000; }
+  static int64_t ToMs(int64_t us) { return us / 1000; }
+  static int64_t ToTimeT(int64_t us) { return us / 1000000; }
+};
+
+class CTime {
+ public:
+  CTime() = default;  // the empty value, 0
+  explicit CTime(int64_t seconds) : m_seconds(seconds) {}
+
+  static CTime GetCurrentTime();
+  static DWORD GetTickCount();  // milliseconds of the one clock's tick count
+
+  int64_t GetTime() const { return m_seconds; }
+  bool IsEmpty() const { return m_seconds == 0; }
+  // Local broken-down time; false when the value can't be represented.
+  bool GetLocalTm(struct tm* out) const;
+  // strftime-style in local time, "%#" flags included; at most 255 characters.
+  CStringW Format(const WCHAR* fmt) const;
+
+  friend auto operator<=>(const CTime&, const CTime&) = default;
+
+ private:
+  int64_t m_seconds = 0;
+};
+
+}  // namespace Vrel

@@ -1,0 +1,43 @@
+#pragma once
+// Resources of a loaded module: lookup by type and id or name, raw bytes, strings and icons.
+// Types and names are compared case-insensitively; MAKEINTRESOURCE values are numbers.
+
+#include "win32/WinTypes.h"
+
+#define RT_CURSOR MAKEINTRESOURCEW(1)
+#define RT_BITMAP MAKEINTRESOURCEW(2)
+#define RT_ICON MAKEINTRESOURCEW(3)
+#define RT_MENU MAKEINTRESOURCEW(4)
+#define RT_DIALOG MAKEINTRESOURCEW(5)
+#define RT_STRING MAKEINTRESOURCEW(6)
+#define RT_RCDATA MAKEINTRESOURCEW(10)
+#define RT_GROUP_CURSOR MAKEINTRESOURCEW(12)
+#define RT_GROUP_ICON MAKEINTRESOURCEW(14)
+#define RT_VERSION MAKEINTRESOURCEW(16)
+
+#define IMAGE_BITMAP 0
+#define IMAGE_ICON 1
+#define IMAGE_CURSOR 2
+
+#define LR_DEFAULTCOLOR 0x00000000
+#define LR_LOADFROMFILE 0x00000010
+#define LR_DEFAULTSIZE 0x00000040
+#define LR_SHARED 0x00008000
+
+// Null with ERROR_RESOURCE_TYPE_NOT_FOUND when the module has no resource of that type,
+// ERROR_RESOURCE_NAME_NOT_FOUND when it has the type but not that id or name, and
+// ERROR_INVALID_HANDLE when the module serves no resources.
+HRSRC FindResourceW(HMODULE hModule, LPCWSTR lpName, LPCWSTR lpType);
+HGLOBAL LoadResource(HMODULE hModule, HRSRC hResInfo);
+DWORD SizeofResource(HMODULE hModule, HRSRC hResInfo);
+// The bytes stay valid while the module is loaded.
+LPVOID LockResource(HGLOBAL hResData);
+BOOL FreeResource(HGLOBAL hResData);
+
+// English text of the module's string table. cchBufferMax 0: *lpBuffer receives a
+// read-only pointer to the text and the answer is its length.
+int LoadStringW(HINSTANCE hInstance, UINT uID, LPWSTR lpBuffer, int cchBufferMax);
+
+// Icons are shared: the same module and id answer the same handle while the module is loaded.
+HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
+HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);

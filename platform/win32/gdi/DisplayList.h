@@ -1,0 +1,71 @@
+#pragma once
+// What a surface was asked to draw, in order, in device pixels. Tests read it to check what
+// a window shows; a recording surface replays it to make pixels.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win32/gdi/Font.h"
+#include "win32/gdi/Image.h"
+#include "win32/gdi/Region.h"
+
+namespace pt {
+
+enum class DisplayKind { FillRect, FrameRect, Line, Text, Image, Clip };
+
+struct TextLine {
+  std::u16string text;
+  RECT box{};  // where the line is drawn (its advance width by the line height)
+};
+
+struct DisplayItem {
+  DisplayKind kind = DisplayKind::FillRect;
+  RECT rect{};  // the filled or framed rectangle, the text's or line's bounds, the image's
+                // destination, the clip's bounds
+  COLORREF color = 0;
+
+  // Text: what was drawn (prefix marks removed, ellipsis applied; lines joined by '\n'),
+  // the font, the DT_* format, each line, and the background when drawn opaque.
+  std::u16string text;
+  FontSpec font;
+  UINT format = 0;
+  std::vector<TextLine> lines;
+  std::optional<COLORREF> background;
+
+  // Line: end points and pen width.
+  POINT from{};
+  POINT to{};
+  int width = 1;
+
+  // Image: the source rectangle (in the source's coordinates), the pixels of that
+  // rectangle, constant alpha, whether source alpha blends (false: copied), smoothing.
+  RECT source{};
+  std::shared_ptr<const Image> image;
+  BYTE alpha = 255;
+  bool blend = false;
+  bool smooth = false;
+
+  // Clip: the clip in force from here on; none when the clip was removed.
+  std::optional<Region> clip;
+
+  // Copied along with a blit whose pixels already hold it: listed, not painted again.
+  bool covered = false;
+};
+
+class DisplayList {
+ public:
+  const std::vector<DisplayItem>& Items() const { return items_; }
+  void Clear() { items_.clear(); }
+  void Add(DisplayItem item) { items_.push_back(std::move(item)); }
+  // Items of another list moved by (dx, dy), marked covered.
+  void AddCovered(const std::vector<DisplayItem>& items, int dx, int dy);
+
+ private:
+  std::vector<DisplayItem> items_;
+};
+
+void OffsetRect(RECT& r, int dx, int dy);
+
+}  // namespace pt

@@ -1,0 +1,29 @@
+#pragma once
+// What a text engine needs to know of a font: the face the caller asked for, the em size in
+// pixels and the style. Built from a LOGFONTW by the engine in use, because a positive
+// LOGFONTW height is a cell height and only the engine knows its font's cell-to-em ratio.
+
+#include <string>
+
+#include "win32/WinGdi.h"
+
+namespace pt {
+
+struct FontSpec {
+  std::u16string face = u"Segoe UI";
+  double pixelSize = 12;  // em size in device pixels
+  int weight = FW_NORMAL;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+
+  bool operator==(const FontSpec&) const = default;
+};
+
+// The font a new DC starts with and DEFAULT_GUI_FONT: "Segoe UI", 12 px (9 pt at 96 DPI).
+LOGFONTW DefaultGuiLogFont();
+
+// A LOGFONTW with the given face, em height in pixels and weight.
+LOGFONTW MakeLogFont(std::u16string_view face, int pixelHeight, int weight = FW_NORMAL);
+
+}  // namespace pt

@@ -1,0 +1,101 @@
+// The stand-in's own fontconfig configuration. It lists only the fonts of the DejaVu core
+// package (the extra variants installed beside them are rejected by name) and maps the
+// platform's families onto them, so text measures and looks the same on every machine.
+
+#include "win32/gdi/PangoTextEngine.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
+
+namespace pt {
+
+namespace {
+
+constexpr char kFontsConf[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <selectfont>
+    <rejectfont><glob>*</glob></rejectfont>
+    <acceptfont>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf</glob>
+    </acceptfont>
+  </selectfont>
+  <!-- Weight rules test the original family name, so they precede the renames. -->
+  <match target="pattern">
+    <test name="family"><string>Segoe UI Semibold</string></test>
+    <edit name="weight" mode="assign"><const>semibold</const></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>Segoe UI Light</string></test>
+    <edit name="weight" mode="assign"><const>light</const></edit>
+  </match>
+  MAPPINGS
+  <match target="pattern">
+    <edit name="family" mode="append_last"><string>DejaVu Sans</string></edit>
+  </match>
+</fontconfig>
+)";
+
+struct Mapping {
+  const char* family;
+  const char* target;
+};
+
+// The platform's families and the generic names, and the DejaVu family each one becomes.
+constexpr Mapping kMappings[] = {
+    {"Segoe UI", "DejaVu Sans"},          {"Segoe UI Semibold", "DejaVu Sans"},
+    {"Segoe UI Light", "DejaVu Sans"},    {"Segoe UI Symbol", "DejaVu Sans"},
+    {"Segoe UI Emoji", "DejaVu Sans"},    {"Tahoma", "DejaVu Sans"},
+    {"Microsoft YaHei", "DejaVu Sans"},   {"Microsoft YaHei UI", "DejaVu Sans"},
+    {"Microsoft JhengHei", "DejaVu Sans"}, {"SimSun", "DejaVu Sans"},
+    {"Arial", "DejaVu Sans"},             {"Verdana", "DejaVu Sans"},
+    {"MS Shell Dlg", "DejaVu Sans"},      {"MS Shell Dlg 2", "DejaVu Sans"},
+    {"sans-serif", "DejaVu Sans"},        {"sans", "DejaVu Sans"},
+    {"system-ui", "DejaVu Sans"},         {"Consolas", "DejaVu Sans Mono"},
+    {"Courier New", "DejaVu Sans Mono"},  {"monospace", "DejaVu Sans Mono"},
+    {"Times New Roman", "DejaVu Serif"},  {"serif", "DejaVu Serif"},
+};
+
+std::string BuildConfiguration() {
+  std::string mappings;
+  for (const Mapping& m : kMappings) {
+    mappings += "<match target=\"pattern\"><test name=\"family\"><string>";
+    mappings += m.family;
+    mappings += "</string></test><edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>";
+    mappings += m.target;
+    mappings += "</string></edit></match>\n  ";
+  }
+  std::string conf = kFontsConf;
+  const std::string marker = "MAPPINGS";
+  conf.replace(conf.find(marker), marker.size(), mappings);
+  return conf;
+}
+
+}  // namespace
+
+void EnsureFontConfiguration() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    FcInit();
+    FcConfig* config = FcConfigCreate();
+    std::string conf = BuildConfiguration();
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(conf.c_str()),
+                                        FcTrue) ||
+        !FcConfigBuildFonts(config)) {
+      FcConfigDestroy(config);
+      return;
+    }
+    FcConfigSetCurrent(config);  // takes its own reference
+    FcConfigDestroy(config);
+  });
+}
+
+}  // namespace pt

@@ -1,0 +1,215 @@
+// Device contexts: window, memory and recording DCs, their saved states, capabilities,
+// colours and clipping; and the surfaces of windows.
+
+#include "win32/WinGdi.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "win32/WinCore.h"
+#include "win32/gdi/GdiTable.h"
+#include "win32/gdi/RasterSurface.h"
+#include "win32/gdi/RecordingSurface.h"
+#include "win32/gdi/WindowSurfaces.h"
+
+using pt::DcObject;
+using pt::GdiTable;
+
+namespace {
+
+std::shared_ptr<DcObject> Dc(HDC hdc) {
+  auto dc = GdiTable::Instance().FindDc(hdc);
+  if (!dc) SetLastError(ERROR_INVALID_HANDLE);
+  return dc;
+}
+
+HDC AddDc(std::shared_ptr<DcObject> dc) {
+  dc->state = pt::DefaultDcState();
+  if (dc->kind == DcObject::Kind::Memory) {
+    GdiTable& table = GdiTable::Instance();
+    dc->state.bitmap = table.Find<pt::BitmapObject>(table.Stock(pt::kStockBitmap), OBJ_BITMAP);
+  }
+  GdiTable::Instance().Retain(dc->state, +1);
+  return static_cast<HDC>(GdiTable::Instance().Add(dc));
+}
+
+bool RemoveDc(HDC hdc) {
+  auto dc = Dc(hdc);
+  if (!dc) return false;
+  GdiTable::Instance().Retain(dc->state, -1);
+  return GdiTable::Instance().Remove(hdc);
+}
+
+}  // namespace
+
+namespace pt {
+
+HDC CreateWindowDC(HWND hwnd) {
+  auto dc = std::make_shared<DcObject>(DcObject::Kind::Window);
+  dc->hwnd = hwnd;
+  dc->surface = WindowSurfaces::Instance().SurfaceOf(hwnd);
+  return AddDc(dc);
+}
+
+HDC CreateRecordingDC(int width, int height, int dpi) {
+  auto dc = std::make_shared<DcObject>(DcObject::Kind::Recording);
+  dc->surface = std::make_shared<RecordingSurface>(std::max(1, width), std::max(1, height), dpi);
+  return AddDc(dc);
+}
+
+void SetWindowSurfaceSize(HWND hwnd, int width, int height, int dpi) {
+  WindowSurfaces::Instance().Resize(hwnd, width, height, dpi);
+}
+
+void ReleaseWindowSurface(HWND hwnd) { WindowSurfaces::Instance().Release(hwnd); }
+
+}  // namespace pt
+
+HDC GetDC(HWND hwnd) { return pt::CreateWindowDC(hwnd); }
+
+int ReleaseDC(HWND, HDC hdc) {
+  auto dc = Dc(hdc);
+  if (!dc || dc->kind != DcObject::Kind::Window) return 0;
+  return RemoveDc(hdc) ? 1 : 0;
+}
+
+HDC CreateCompatibleDC(HDC hdc) {
+  int dpi = 96;
+  if (hdc) {
+    auto dc = Dc(hdc);
+    if (!dc) return nullptr;
+    dpi = dc->Dpi();
+  }
+  auto dc = std::make_shared<DcObject>(DcObject::Kind::Memory);
+  dc->memoryDpi = dpi;
+  return AddDc(dc);
+}
+
+BOOL DeleteDC(HDC hdc) {
+  auto dc = Dc(hdc);
+  if (!dc) return FALSE;
+  return RemoveDc(hdc) ? TRUE : FALSE;
+}
+
+int SaveDC(HDC hdc) {
+  auto dc = Dc(hdc);
+  if (!dc) return 0;
+  dc->saved.push_back(dc->state);
+  return static_cast<int>(dc->saved.size());
+}
+
+BOOL RestoreDC(HDC hdc, int saved) {
+  auto dc = Dc(hdc);
+  if (!dc) return FALSE;
+  int depth = static_cast<int>(dc->saved.size());
+  int level = saved < 0 ? depth + 1 + saved : saved;
+  if (level < 1 || level > depth) return FALSE;
+  GdiTable::Instance().Retain(dc->state, -1);
+  dc->state = dc->saved[level - 1];
+  dc->saved.resize(level - 1);
+  GdiTable::Instance().Retain(dc->state, +1);
+  return TRUE;
+}
+
+int GetDeviceCaps(HDC hdc, int index) {
+  auto dc = Dc(hdc);
+  if (!dc) return 0;
+  pt::Surface* s = dc->Target();
+  switch (index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY: return dc->Dpi();
+    case HORZRES:
+    case DESKTOPHORZRES: return s->Width();
+    case VERTRES:
+    case DESKTOPVERTRES: return s->Height();
+    case BITSPIXEL: return 32;
+    case PLANES: return 1;
+    default: return 0;
+  }
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+  auto dc = Dc(hdc);
+  if (!dc) return CLR_INVALID;
+  return std::exchange(dc->state.textColor, color & 0xFFFFFF);
+}
+
+COLORREF GetTextColor(HDC hdc) {
+  auto dc = Dc(hdc);
+  return dc ? dc->state.textColor : CLR_INVALID;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF color) {
+  auto dc = Dc(hdc);
+  if (!dc) return CLR_INVALID;
+  return std::exchange(dc->state.bkColor, color & 0xFFFFFF);
+}
+
+COLORREF GetBkColor(HDC hdc) {
+  auto dc = Dc(hdc);
+  return dc ? dc->state.bkColor : CLR_INVALID;
+}
+
+int SetBkMode(HDC hdc, int mode) {
+  auto dc = Dc(hdc);
+  if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  return std::exchange(dc->state.bkMode, mode);
+}
+
+int GetBkMode(HDC hdc) {
+  auto dc = Dc(hdc);
+  return dc ? dc->state.bkMode : 0;
+}
+
+int SetStretchBltMode(HDC hdc, int mode) {
+  auto dc = Dc(hdc);
+  if (!dc) return 0;
+  return std::exchange(dc->state.stretchMode, mode);
+}
+
+BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
+  auto dc = Dc(hdc);
+  if (!dc) return FALSE;
+  if (previous) *previous = dc->state.brushOrigin;
+  dc->state.brushOrigin = POINT{x, y};
+  return TRUE;
+}
+
+int SelectClipRgn(HDC hdc, HRGN region) {
+  auto dc = Dc(hdc);
+  if (!dc) return ERROR;
+  if (!region) {
+    dc->state.clip.reset();
+    return SIMPLEREGION;
+  }
+  auto r = GdiTable::Instance().Find<pt::RegionObject>(region, OBJ_REGION);
+  if (!r) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return ERROR;
+  }
+  dc->state.clip = r->region;
+  return dc->state.clip->Complexity();
+}
+
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+  auto dc = Dc(hdc);
+  if (!dc) return ERROR;
+  RECT rect{left, top, right, bottom};
+  if (dc->state.clip) dc->state.clip->Intersect(rect);
+  else dc->state.clip = pt::Region::Rect(rect);
+  return dc->state.clip->Complexity();
+}
+
+int GetClipBox(HDC hdc, LPRECT rect) {
+  auto dc = Dc(hdc);
+  if (!dc || !rect) return ERROR;
+  pt::Surface* s = dc->Target();
+  RECT whole{0, 0, s->Width(), s->Height()};
+  if (!dc->state.clip) {
+    *rect = whole;
+    return SIMPLEREGION;
+  }
+  *rect = pt::IntersectRects(dc->state.clip->Bounds(), whole);
+  return pt::RectEmpty(*rect) ? NULLREGION : dc->state.clip->Complexity();
+}

@@ -1,0 +1,97 @@
+#include "win32/gdi/GdiTable.h"
+
+#include "win32/gdi/Font.h"
+#include "win32/gdi/RasterSurface.h"
+
+namespace pt {
+
+GdiTable& GdiTable::Instance() {
+  static GdiTable* table = new GdiTable();  // lives as long as the process
+  return *table;
+}
+
+GdiTable::GdiTable() {
+  auto brush = [&](int index, COLORREF color, bool hollow) {
+    auto b = std::make_shared<BrushObject>();
+    b->color = color;
+    b->hollow = hollow;
+    b->stock = true;
+    stock_[index] = Add(b);
+  };
+  auto pen = [&](int index, COLORREF color, int style) {
+    auto p = std::make_shared<PenObject>();
+    p->color = color;
+    p->style = style;
+    p->stock = true;
+    stock_[index] = Add(p);
+  };
+  brush(WHITE_BRUSH, RGB(255, 255, 255), false);
+  brush(LTGRAY_BRUSH, RGB(192, 192, 192), false);
+  brush(GRAY_BRUSH, RGB(128, 128, 128), false);
+  brush(DKGRAY_BRUSH, RGB(64, 64, 64), false);
+  brush(BLACK_BRUSH, RGB(0, 0, 0), false);
+  brush(NULL_BRUSH, 0, true);
+  brush(DC_BRUSH, RGB(255, 255, 255), false);
+  pen(WHITE_PEN, RGB(255, 255, 255), PS_SOLID);
+  pen(BLACK_PEN, RGB(0, 0, 0), PS_SOLID);
+  pen(NULL_PEN, 0, PS_NULL);
+  pen(DC_PEN, RGB(0, 0, 0), PS_SOLID);
+  for (int index : {SYSTEM_FONT, DEFAULT_GUI_FONT}) {
+    auto f = std::make_shared<FontObject>();
+    f->font = DefaultGuiLogFont();
+    f->stock = true;
+    stock_[index] = Add(f);
+  }
+  // The 1x1 bitmap a new memory DC holds.
+  auto b = std::make_shared<BitmapObject>();
+  b->stock = true;
+  b->surface = std::make_shared<RasterSurface>(1, 1, 96);
+  stock_[kStockBitmap] = Add(b);
+}
+
+HGDIOBJ GdiTable::Add(std::shared_ptr<GdiObject> object) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  next_ += 4;
+  object->handle = reinterpret_cast<HGDIOBJ>(next_);
+  objects_[next_] = object;
+  return object->handle;
+}
+
+std::shared_ptr<GdiObject> GdiTable::Find(const void* handle) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = objects_.find(reinterpret_cast<uintptr_t>(handle));
+  return it == objects_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
+  auto object = Find(hdc);
+  if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
+  return std::static_pointer_cast<DcObject>(object);
+}
+
+bool GdiTable::Remove(const void* handle) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return objects_.erase(reinterpret_cast<uintptr_t>(handle)) > 0;
+}
+
+HGDIOBJ GdiTable::Stock(int index) {
+  auto it = stock_.find(index);
+  return it == stock_.end() ? nullptr : it->second;
+}
+
+void GdiTable::Retain(const DcState& state, int delta) {
+  for (GdiObject* o : std::initializer_list<GdiObject*>{state.font.get(), state.brush.get(), state.pen.get(),
+                                                        state.bitmap.get()})
+    if (o) o->selections += delta;
+}
+
+DcState DefaultDcState() {
+  GdiTable& table = GdiTable::Instance();
+  DcState s;
+  s.font = table.Find<FontObject>(table.Stock(DEFAULT_GUI_FONT), OBJ_FONT);
+  s.brush = table.Find<BrushObject>(table.Stock(WHITE_BRUSH), OBJ_BRUSH);
+  s.pen = table.Find<PenObject>(table.Stock(BLACK_PEN), OBJ_PEN);
+  return s;
+}
+
+}  // namespace pt

@@ -1,0 +1,124 @@
+#pragma once
+// The handle table of GDI objects and device contexts. Handle values are never reused, so
+// a stale handle is refused instead of reaching a newer object. Stock objects live for the
+// process and ignore DeleteObject.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "win32/WinGdi.h"
+#include "win32/gdi/Region.h"
+#include "win32/gdi/Surface.h"
+
+namespace pt {
+
+struct GdiObject {
+  explicit GdiObject(DWORD t) : type(t) {}
+  virtual ~GdiObject() = default;
+  DWORD type;
+  HGDIOBJ handle = nullptr;
+  bool stock = false;
+  std::atomic<int> selections{0};  // DCs that have it selected now
+};
+
+struct BrushObject : GdiObject {
+  BrushObject() : GdiObject(OBJ_BRUSH) {}
+  COLORREF color = 0;
+  bool hollow = false;
+};
+
+struct PenObject : GdiObject {
+  PenObject() : GdiObject(OBJ_PEN) {}
+  int style = PS_SOLID;
+  int width = 1;
+  COLORREF color = 0;
+};
+
+struct FontObject : GdiObject {
+  FontObject() : GdiObject(OBJ_FONT) {}
+  LOGFONTW font{};
+};
+
+struct RegionObject : GdiObject {
+  RegionObject() : GdiObject(OBJ_REGION) {}
+  Region region;
+};
+
+struct BitmapObject : GdiObject {
+  BitmapObject() : GdiObject(OBJ_BITMAP) {}
+  std::shared_ptr<Surface> surface;
+  std::unique_ptr<uint32_t[]> dibBits;  // a DIB section's memory (the surface paints into it)
+  bool dib = false;
+  bool bottomUp = false;
+};
+
+struct DcState {
+  std::shared_ptr<FontObject> font;
+  std::shared_ptr<BrushObject> brush;
+  std::shared_ptr<PenObject> pen;
+  std::shared_ptr<BitmapObject> bitmap;  // memory DCs
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  int stretchMode = BLACKONWHITE;
+  POINT position{};
+  POINT brushOrigin{};
+  std::optional<Region> clip;
+};
+
+struct DcObject : GdiObject {
+  enum class Kind { Window, Memory, Recording };
+  explicit DcObject(Kind k) : GdiObject(k == Kind::Memory ? OBJ_MEMDC : OBJ_DC), kind(k) {}
+  Kind kind;
+  HWND hwnd = nullptr;
+  int memoryDpi = 96;  // a memory DC has the DPI of the DC it was made compatible with
+  std::shared_ptr<Surface> surface;  // window and recording DCs
+  DcState state;
+  std::vector<DcState> saved;
+
+  Surface* Target() const { return kind == Kind::Memory ? state.bitmap->surface.get() : surface.get(); }
+  std::shared_ptr<Surface> TargetShared() const {
+    return kind == Kind::Memory ? state.bitmap->surface : surface;
+  }
+  int Dpi() const { return kind == Kind::Memory ? memoryDpi : surface->Dpi(); }
+  const Region* Clip() const { return state.clip ? &*state.clip : nullptr; }
+};
+
+// Index of the 1x1 bitmap a new memory DC holds.
+inline constexpr int kStockBitmap = -1;
+
+class GdiTable {
+ public:
+  static GdiTable& Instance();
+
+  HGDIOBJ Add(std::shared_ptr<GdiObject> object);
+  std::shared_ptr<GdiObject> Find(const void* handle);
+  template <typename T>
+  std::shared_ptr<T> Find(const void* handle, DWORD type) {
+    auto object = Find(handle);
+    if (!object || object->type != type) return nullptr;
+    return std::static_pointer_cast<T>(object);
+  }
+  std::shared_ptr<DcObject> FindDc(HDC hdc);
+  bool Remove(const void* handle);
+  HGDIOBJ Stock(int index);
+
+  // Selection counts of what a state holds, for DeleteObject's "still selected" check.
+  void Retain(const DcState& state, int delta);
+
+ private:
+  GdiTable();
+  std::mutex mutex_;
+  std::unordered_map<uintptr_t, std::shared_ptr<GdiObject>> objects_;
+  uintptr_t next_ = 0x10000;
+  std::unordered_map<int, HGDIOBJ> stock_;
+};
+
+// A new DC's state: default GUI font, white brush, black pen.
+DcState DefaultDcState();
+
+}  // namespace pt

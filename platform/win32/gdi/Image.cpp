@@ -1,0 +1,25 @@
+#include "win32/gdi/Image.h"
+
+#include <atomic>
+
+namespace pt {
+
+namespace {
+std::atomic<uint64_t> g_budget{100'000'000};
+}
+
+uint64_t ImagePixelBudget() { return g_budget.load(); }
+void SetImagePixelBudget(uint64_t pixels) { g_budget.store(pixels); }
+
+bool WithinPixelBudget(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= ImagePixelBudget();
+}
+
+Image::Image(int width, int height) {
+  if (!WithinPixelBudget(width, height)) return;
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<size_t>(width) * height, 0);
+}
+
+}  // namespace pt

@@ -1,0 +1,167 @@
+// Decoding and encoding behind the image layer: gdk-pixbuf for the bitmap formats, librsvg
+// for SVG. The budget is enforced when the decoder has read the header and before it
+// allocates the picture: the loader's size-prepared signal refuses an oversized image.
+
+#include "win32/gdi/Image.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "win32/gdi/PangoTextEngine.h"
+
+namespace pt {
+
+namespace {
+
+const char* SniffType(std::span<const uint8_t> b) {
+  if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return "png";
+  if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return "jpeg";
+  if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return "bmp";
+  return nullptr;
+}
+
+struct SizeCheck {
+  bool refused = false;
+};
+
+void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+  auto* check = static_cast<SizeCheck*>(data);
+  if (!WithinPixelBudget(width, height)) {
+    check->refused = true;
+    // A zero size makes every loader stop before it allocates the picture.
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+  }
+}
+
+Image FromPixbuf(GdkPixbuf* pixbuf) {
+  int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+  Image image(w, h);
+  if (image.Empty()) return image;
+  int channels = gdk_pixbuf_get_n_channels(pixbuf);
+  int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+  const guchar* src = gdk_pixbuf_read_pixels(pixbuf);
+  uint32_t* dst = image.Pixels();
+  for (int y = 0; y < h; ++y) {
+    const guchar* row = src + static_cast<size_t>(y) * stride;
+    for (int x = 0; x < w; ++x) {
+      const guchar* p = row + x * channels;
+      uint32_t a = alpha ? p[3] : 255;
+      uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
+      dst[static_cast<size_t>(y) * w + x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  image.SetHasAlpha(alpha);
+  return image;
+}
+
+Image Fail(ImageError* error, ImageError reason) {
+  if (error) *error = reason;
+  return Image();
+}
+
+}  // namespace
+
+Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error) {
+  if (error) *error = ImageError::None;
+  const char* type = SniffType(bytes);
+  if (!type) return Fail(error, bytes.empty() ? ImageError::Malformed : ImageError::Unsupported);
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
+  if (!loader) return Fail(error, ImageError::Unsupported);
+  SizeCheck check;
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &check);
+  // A failed write closes the loader itself.
+  bool ok = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr) &&
+            gdk_pixbuf_loader_close(loader, nullptr);
+  Image image;
+  if (!check.refused && ok) {
+    if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) image = FromPixbuf(pixbuf);
+  }
+  g_object_unref(loader);
+  if (check.refused) return Fail(error, ImageError::OverBudget);
+  if (image.Empty()) return Fail(error, ImageError::Malformed);
+  return image;
+}
+
+bool SvgSize(std::span<const uint8_t> bytes, int* width, int* height) {
+  EnsureFontConfiguration();
+  RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), nullptr);
+  if (!handle) return false;
+  double w = 0, h = 0;
+  bool known = rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
+  if (!known) {
+    // Sizes in percent (or none): fall back to the view box.
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+    if (hasViewBox) {
+      w = viewBox.width;
+      h = viewBox.height;
+      known = true;
+    }
+  }
+  g_object_unref(handle);
+  if (!known) return false;
+  *width = static_cast<int>(std::ceil(w));
+  *height = static_cast<int>(std::ceil(h));
+  return true;
+}
+
+Image RenderSvg(std::span<const uint8_t> bytes, int width, int height, ImageError* error) {
+  if (error) *error = ImageError::None;
+  EnsureFontConfiguration();  // text in an SVG is drawn in DejaVu too
+  if (width <= 0 || height <= 0) {
+    if (!SvgSize(bytes, &width, &height)) return Fail(error, ImageError::Malformed);
+  }
+  if (!WithinPixelBudget(width, height)) return Fail(error, ImageError::OverBudget);
+  RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), nullptr);
+  if (!handle) return Fail(error, ImageError::Malformed);
+  Image image(width, height);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.Pixels()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_t* cr = cairo_create(surface);
+  RsvgRectangle viewport{0, 0, double(width), double(height)};
+  bool ok = rsvg_handle_render_document(handle, cr, &viewport, nullptr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  g_object_unref(handle);
+  if (!ok) return Fail(error, ImageError::Malformed);
+  return image;
+}
+
+std::vector<uint8_t> EncodePng(const Image& image) {
+  std::vector<uint8_t> out;
+  if (image.Empty()) return out;
+  int w = image.Width(), h = image.Height();
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, w, h);
+  if (!pixbuf) return out;
+  guchar* dst = gdk_pixbuf_get_pixels(pixbuf);
+  int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  for (int y = 0; y < h; ++y) {
+    guchar* row = dst + static_cast<size_t>(y) * stride;
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = image.Pixel(x, y);
+      uint32_t a = p >> 24;
+      auto un = [a](uint32_t c) { return a ? static_cast<guchar>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)) : 0; };
+      row[x * 4 + 0] = un((p >> 16) & 0xFF);
+      row[x * 4 + 1] = un((p >> 8) & 0xFF);
+      row[x * 4 + 2] = un(p & 0xFF);
+      row[x * 4 + 3] = static_cast<guchar>(a);
+    }
+  }
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  if (gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, nullptr)) {
+    out.assign(reinterpret_cast<uint8_t*>(buffer), reinterpret_cast<uint8_t*>(buffer) + size);
+    g_free(buffer);
+  }
+  g_object_unref(pixbuf);
+  return out;
+}
+
+}  // namespace pt

@@ -1,0 +1,223 @@
+#include "win32/gdi/PangoTextEngine.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "win32/Utf.h"
+
+namespace pt {
+
+namespace {
+
+std::string KeyOf(const FontSpec& font) {
+  std::string key = Utf16ToUtf8(font.face);
+  key += '|' + std::to_string(std::lround(font.pixelSize * 64)) + '|' + std::to_string(font.weight) +
+         (font.italic ? "|i" : "|r");
+  return key;
+}
+
+PangoContext* NewContext(PangoFontMap* map) {
+  PangoContext* context = pango_font_map_create_context(map);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_cairo_context_set_resolution(context, 96);
+  PangoLanguage* language = pango_language_from_string("en-us");
+  pango_context_set_language(context, language);
+  return context;
+}
+
+// Maps UTF-8 byte offsets of a converted text back to UTF-16 offsets.
+std::vector<size_t> Utf16OffsetsOfBytes(const std::string& utf8) {
+  std::vector<size_t> map(utf8.size() + 1, 0);
+  size_t units = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    for (size_t k = 0; k < len && i + k <= utf8.size(); ++k) map[i + k] = units;
+    units += len == 4 ? 2 : 1;
+    i += len;
+  }
+  map[utf8.size()] = units;
+  return map;
+}
+
+}  // namespace
+
+struct PangoTextEngine::State {
+  PangoFontMap* map = nullptr;
+  PangoContext* context = nullptr;  // measuring
+  PangoContext* paintContext = nullptr;
+  PangoLayout* layout = nullptr;
+  std::unordered_map<std::string, PangoFontDescription*> descriptions;
+  std::unordered_map<std::string, FontMetrics> metrics;
+  // Layouts measure the same labels again and again; widths are remembered per font and
+  // text, and forgotten all at once when the cache is full.
+  std::unordered_map<std::string, int> widths;
+  static constexpr size_t kMaxWidths = 16384;
+
+  PangoFontDescription* Description(const FontSpec& font) {
+    std::string key = KeyOf(font);
+    auto it = descriptions.find(key);
+    if (it != descriptions.end()) return it->second;
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, Utf16ToUtf8(font.face).c_str());
+    pango_font_description_set_absolute_size(d, font.pixelSize * PANGO_SCALE);
+    pango_font_description_set_weight(d, static_cast<PangoWeight>(font.weight));
+    pango_font_description_set_style(d, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    descriptions.emplace(key, d);
+    return d;
+  }
+
+  int WidthLocked(const FontSpec& font, std::u16string_view run) {
+    if (run.empty()) return 0;
+    std::string utf8 = Utf16ToUtf8(run);
+    std::string key = KeyOf(font);
+    key += '\0';
+    key += utf8;
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
+    pango_layout_set_font_description(layout, Description(font));
+    pango_layout_set_width(layout, -1);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    int width = PANGO_PIXELS_CEIL(logical.width);
+    if (widths.size() >= kMaxWidths) widths.clear();
+    widths.emplace(std::move(key), width);
+    return width;
+  }
+
+  FontMetrics MetricsLocked(const FontSpec& font) {
+    std::string key = KeyOf(font);
+    auto it = metrics.find(key);
+    if (it != metrics.end()) return it->second;
+    PangoFontMetrics* pm = pango_context_get_metrics(context, Description(font), nullptr);
+    FontMetrics m;
+    m.ascent = static_cast<int>(std::lround(pango_font_metrics_get_ascent(pm) / double(PANGO_SCALE)));
+    m.descent = static_cast<int>(std::lround(pango_font_metrics_get_descent(pm) / double(PANGO_SCALE)));
+    m.height = m.ascent + m.descent;
+    m.internalLeading = std::max(0, m.height - static_cast<int>(std::lround(font.pixelSize)));
+    m.averageCharWidth = PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(pm));
+    m.maxCharWidth = std::max(m.averageCharWidth, static_cast<int>(std::lround(font.pixelSize)));
+    pango_font_metrics_unref(pm);
+    metrics.emplace(key, m);
+    return m;
+  }
+};
+
+PangoTextEngine& PangoTextEngine::Instance() {
+  static PangoTextEngine engine;
+  return engine;
+}
+
+PangoTextEngine::PangoTextEngine() : state_(std::make_unique<State>()) {
+  EnsureFontConfiguration();
+  // The font map takes fontconfig's current configuration, which is ours by now.
+  state_->map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+  state_->context = NewContext(state_->map);
+  state_->paintContext = NewContext(state_->map);
+  state_->layout = pango_layout_new(state_->context);
+}
+
+PangoTextEngine::~PangoTextEngine() {
+  for (auto& [key, d] : state_->descriptions) pango_font_description_free(d);
+  g_object_unref(state_->layout);
+  g_object_unref(state_->paintContext);
+  g_object_unref(state_->context);
+  g_object_unref(state_->map);
+}
+
+FontMetrics PangoTextEngine::Metrics(const FontSpec& font) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return state_->MetricsLocked(font);
+}
+
+int PangoTextEngine::Width(const FontSpec& font, std::u16string_view run) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return state_->WidthLocked(font, run);
+}
+
+std::vector<LineSpan> PangoTextEngine::BreakLines(const FontSpec& font, std::u16string_view text,
+                                                  int maxWidth) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::string utf8 = Utf16ToUtf8(text);
+  std::vector<size_t> offsets = Utf16OffsetsOfBytes(utf8);
+  PangoLayout* layout = state_->layout;
+  pango_layout_set_font_description(layout, state_->Description(font));
+  pango_layout_set_single_paragraph_mode(layout, FALSE);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_width(layout, std::max(1, maxWidth) * PANGO_SCALE);
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  std::vector<LineSpan> lines;
+  int count = pango_layout_get_line_count(layout);
+  for (int i = 0; i < count; ++i) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+    size_t startByte = static_cast<size_t>(line->start_index);
+    size_t endByte = std::min(utf8.size(), startByte + static_cast<size_t>(line->length));
+    LineSpan span{offsets[startByte], offsets[endByte] - offsets[startByte], 0};
+    while (span.length > 0) {
+      char16_t last = text[span.start + span.length - 1];
+      if (last != u'\r' && last != u'\n' && last != u' ' && last != u'\t') break;
+      --span.length;
+    }
+    lines.push_back(span);
+  }
+  // A final line break opens no further line (as with the fixed-metrics engine).
+  if (lines.size() > 1 && lines.back().length == 0 && lines.back().start >= text.size())
+    lines.pop_back();
+  for (LineSpan& span : lines) span.width = state_->WidthLocked(font, text.substr(span.start, span.length));
+  if (lines.empty()) lines.push_back(LineSpan{});
+  return lines;
+}
+
+std::u16string PangoTextEngine::ResolvedFamily(const FontSpec& font) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  PangoFont* loaded = pango_context_load_font(state_->context, state_->Description(font));
+  if (!loaded) return {};
+  PangoFontDescription* described = pango_font_describe(loaded);
+  std::u16string family = Utf8ToUtf16(pango_font_description_get_family(described));
+  pango_font_description_free(described);
+  g_object_unref(loaded);
+  return family;
+}
+
+double PangoTextEngine::EmForCellHeight(const FontSpec& font, int cellHeight) {
+  FontSpec probe = font;
+  probe.pixelSize = 100;
+  FontMetrics m = Metrics(probe);
+  return m.height > 0 ? cellHeight * 100.0 / m.height : cellHeight;
+}
+
+void PangoTextEngine::PaintLine(void* cairoContext, const FontSpec& font, std::u16string_view text,
+                                double x, double y, COLORREF color) {
+  if (text.empty()) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  cairo_t* cr = static_cast<cairo_t*>(cairoContext);
+  pango_cairo_update_context(cr, state_->paintContext);
+  PangoLayout* layout = pango_layout_new(state_->paintContext);
+  pango_layout_set_font_description(layout, state_->Description(font));
+  pango_layout_set_single_paragraph_mode(layout, TRUE);
+  std::string utf8 = Utf16ToUtf8(text);
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  if (font.underline || font.strikeOut) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (font.underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.strikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+  }
+  cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+}
+
+}  // namespace pt

@@ -1,0 +1,178 @@
+#include "win32/gdi/RasterSurface.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "win32/WinGdi.h"
+#include "win32/gdi/PangoTextEngine.h"
+
+namespace pt {
+
+struct RasterSurface::Cairo {
+  cairo_surface_t* surface = nullptr;
+};
+
+namespace {
+
+void SetColor(cairo_t* cr, COLORREF c) {
+  cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+}
+
+void RoundedRectPath(cairo_t* cr, const RECT& r, double ew, double eh) {
+  double w = r.right - r.left, h = r.bottom - r.top;
+  double rx = std::min(ew / 2, w / 2), ry = std::min(eh / 2, h / 2);
+  auto corner = [&](double cx, double cy, double from, double to) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+  };
+  cairo_new_path(cr);
+  corner(r.right - rx, r.top + ry, -M_PI / 2, 0);
+  corner(r.right - rx, r.bottom - ry, 0, M_PI / 2);
+  corner(r.left + rx, r.bottom - ry, M_PI / 2, M_PI);
+  corner(r.left + rx, r.top + ry, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void ApplyClip(cairo_t* cr, const Region* clip) {
+  if (!clip) return;
+  RECT limit = clip->Limit();
+  cairo_rectangle(cr, limit.left, limit.top, limit.right - limit.left, limit.bottom - limit.top);
+  cairo_clip(cr);
+  if (clip->IsRounded()) {
+    RoundedRectPath(cr, clip->Shape(), clip->EllipseWidth(), clip->EllipseHeight());
+    cairo_clip(cr);
+  }
+}
+
+void FillBox(cairo_t* cr, const RECT& r, COLORREF color) {
+  if (RectEmpty(r)) return;
+  SetColor(cr, color);
+  cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+RasterSurface::RasterSurface(int width, int height, int dpi)
+    : Surface(width, height, dpi), cairo_(std::make_unique<Cairo>()) {
+  if (!WithinPixelBudget(width, height)) return;
+  own_.assign(static_cast<size_t>(width) * height, 0);
+  bits_ = own_.data();
+  cairo_->surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bits_),
+                                                        CAIRO_FORMAT_ARGB32, width, height, width * 4);
+}
+
+RasterSurface::RasterSurface(int width, int height, int dpi, uint32_t* memory, bool bottomUp)
+    : Surface(width, height, dpi), bits_(memory), bottomUp_(bottomUp), cairo_(std::make_unique<Cairo>()) {
+  if (memory)
+    cairo_->surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bits_),
+                                                          CAIRO_FORMAT_ARGB32, width, height, width * 4);
+}
+
+RasterSurface::~RasterSurface() {
+  if (cairo_->surface) cairo_surface_destroy(cairo_->surface);
+}
+
+void RasterSurface::Load(const Image& image) {
+  if (!bits_) return;
+  int w = std::min(Width(), image.Width()), h = std::min(Height(), image.Height());
+  for (int y = 0; y < h; ++y) {
+    int row = bottomUp_ ? Height() - 1 - y : y;
+    std::copy_n(image.Pixels() + static_cast<size_t>(y) * image.Width(), w, bits_ + static_cast<size_t>(row) * Width());
+  }
+}
+
+Image RasterSurface::Snapshot(const RECT& rect) {
+  int w = std::max(0, int(rect.right - rect.left)), h = std::max(0, int(rect.bottom - rect.top));
+  Image image(w, h);
+  if (image.Empty() || !bits_) return image;
+  if (cairo_->surface) cairo_surface_flush(cairo_->surface);
+  for (int y = 0; y < h; ++y) {
+    int sy = rect.top + y;
+    if (sy < 0 || sy >= Height()) continue;
+    int row = bottomUp_ ? Height() - 1 - sy : sy;
+    for (int x = 0; x < w; ++x) {
+      int sx = rect.left + x;
+      if (sx < 0 || sx >= Width()) continue;
+      image.Pixels()[static_cast<size_t>(y) * w + x] = bits_[static_cast<size_t>(row) * Width() + sx];
+    }
+  }
+  return image;
+}
+
+void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
+  if (!cairo_->surface || item.kind == DisplayKind::Clip) return;
+  // The memory of a DIB may have been written directly since the last paint.
+  cairo_surface_mark_dirty(cairo_->surface);
+  cairo_t* cr = cairo_create(cairo_->surface);
+  if (bottomUp_) {
+    cairo_translate(cr, 0, Height());
+    cairo_scale(cr, 1, -1);
+  }
+  ApplyClip(cr, clip);
+  switch (item.kind) {
+    case DisplayKind::FillRect:
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      FillBox(cr, item.rect, item.color);
+      break;
+    case DisplayKind::FrameRect: {
+      const RECT& r = item.rect;
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      FillBox(cr, {r.left, r.top, r.right, r.top + 1}, item.color);
+      FillBox(cr, {r.left, r.bottom - 1, r.right, r.bottom}, item.color);
+      FillBox(cr, {r.left, r.top, r.left + 1, r.bottom}, item.color);
+      FillBox(cr, {r.right - 1, r.top, r.right, r.bottom}, item.color);
+      break;
+    }
+    case DisplayKind::Line: {
+      cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+      cairo_set_line_width(cr, std::max(1, item.width));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      SetColor(cr, item.color);
+      double off = (item.width % 2) ? 0.5 : 0;
+      cairo_move_to(cr, item.from.x + off, item.from.y + off);
+      cairo_line_to(cr, item.to.x + off, item.to.y + off);
+      cairo_stroke(cr);
+      break;
+    }
+    case DisplayKind::Text:
+      for (const TextLine& line : item.lines) {
+        if (item.background) FillBox(cr, line.box, *item.background);
+        PangoTextEngine::Instance().PaintLine(cr, item.font, line.text, line.box.left, line.box.top,
+                                              item.color);
+      }
+      break;
+    case DisplayKind::Image: {
+      if (!item.image || item.image->Empty()) break;
+      const Image& img = *item.image;
+      cairo_surface_t* src = cairo_image_surface_create_for_data(
+          reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img.Pixels())), CAIRO_FORMAT_ARGB32,
+          img.Width(), img.Height(), img.Width() * 4);
+      const RECT& d = item.rect;
+      cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top);
+      cairo_clip(cr);
+      cairo_translate(cr, d.left, d.top);
+      cairo_scale(cr, double(d.right - d.left) / img.Width(), double(d.bottom - d.top) / img.Height());
+      cairo_set_source_surface(cr, src, 0, 0);
+      cairo_pattern_t* pattern = cairo_get_source(cr);
+      cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+      cairo_pattern_set_filter(pattern, item.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+      cairo_set_operator(cr, item.blend ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+      if (item.alpha == 255) cairo_paint(cr);
+      else cairo_paint_with_alpha(cr, item.alpha / 255.0);
+      cairo_surface_destroy(src);
+      break;
+    }
+    case DisplayKind::Clip:
+      break;
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(cairo_->surface);
+}
+
+}  // namespace pt

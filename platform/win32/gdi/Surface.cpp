@@ -1,0 +1,47 @@
+#include "win32/gdi/Surface.h"
+
+namespace pt {
+
+Surface::Surface(int width, int height, int dpi) : width_(width), height_(height), dpi_(dpi) {}
+
+void Surface::ClearList() {
+  list_.Clear();
+  recordedClip_.reset();
+}
+
+void Surface::Record(DisplayItem item, const Region* clip) {
+  RECT whole{0, 0, width_, height_};
+  bool opaqueCover = (item.kind == DisplayKind::FillRect ||
+                      (item.kind == DisplayKind::Image && !item.blend && item.alpha == 255)) &&
+                     RectContains(item.rect, whole) &&
+                     (!clip || (!clip->IsRounded() && RectContains(clip->Bounds(), whole)));
+  if (opaqueCover) ClearList();
+  bool clipChanged = clip ? (!recordedClip_ || !(*recordedClip_ == *clip)) : recordedClip_.has_value();
+  if (clipChanged) {
+    DisplayItem c;
+    c.kind = DisplayKind::Clip;
+    if (clip) {
+      c.clip = *clip;
+      c.rect = clip->Bounds();
+      recordedClip_ = *clip;
+    } else {
+      c.rect = whole;
+      recordedClip_.reset();
+    }
+    list_.Add(std::move(c));
+  }
+  list_.Add(std::move(item));
+}
+
+void Surface::Draw(DisplayItem item, const Region* clip) {
+  Paint(item, clip);
+  Record(std::move(item), clip);
+}
+
+void Surface::DrawBlit(DisplayItem image, const Region* clip, const std::vector<DisplayItem>& sourceItems,
+                       int dx, int dy) {
+  Draw(std::move(image), clip);
+  if (&sourceItems != &list_.Items()) list_.AddCovered(sourceItems, dx, dy);
+}
+
+}  // namespace pt

@@ -1,0 +1,53 @@
+#pragma once
+// What an HDC draws on. Every surface keeps the display list of what it was asked to draw;
+// a raster surface also paints it into premultiplied ARGB pixels. Coordinates are device
+// pixels; the clip given with each operation is the DC's clip in force (null: none).
+
+#include <optional>
+
+#include "win32/gdi/DisplayList.h"
+
+namespace pt {
+
+class Surface {
+ public:
+  Surface(int width, int height, int dpi);
+  virtual ~Surface() = default;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int Dpi() const { return dpi_; }
+  void SetDpi(int dpi) { dpi_ = dpi; }
+  virtual bool HasPixels() const = 0;
+
+  const DisplayList& List() const { return list_; }
+  void ClearList();
+
+  // Records the item (after a clip item when the clip changed) and paints it. An opaque
+  // fill or copy over the whole surface hides everything before it, so those items are
+  // dropped: a buffer painted again and again keeps a list of one frame.
+  void Draw(DisplayItem item, const Region* clip);
+  // A blit: the image item, then the source's own items moved into place, listed only.
+  void DrawBlit(DisplayItem image, const Region* clip, const std::vector<DisplayItem>& sourceItems,
+                int dx, int dy);
+
+  // The pixels of a rectangle (transparent outside the surface); a recording surface
+  // replays its list to make them.
+  virtual Image Snapshot(const RECT& rect) = 0;
+
+ protected:
+  virtual void Paint(const DisplayItem& item, const Region* clip) = 0;
+
+ private:
+  void Record(DisplayItem item, const Region* clip);
+
+  int width_;
+  int height_;
+  int dpi_;
+  DisplayList list_;
+  std::optional<Region> recordedClip_;
+};
+
+}  // namespace pt

@@ -1,0 +1,166 @@
+// The native menu model: menus by handle, each with its items; sub-menus belong to the item
+// that holds them and go with their parent.
+
+#include "win32/WinMenu.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "win32/Utf.h"
+#include "win32/WinCore.h"
+
+namespace {
+
+struct Item {
+  UINT flags = 0;
+  UINT id = 0;
+  HMENU sub = nullptr;
+  std::u16string text;
+};
+
+struct Menu {
+  bool popup = false;
+  std::vector<Item> items;
+};
+
+struct Menus {
+  std::recursive_mutex lock;
+  std::map<HMENU, Menu> open;
+  uintptr_t next = 0x3E000001;  // handle values are never reused
+};
+
+Menus& All() {
+  static Menus menus;
+  return menus;
+}
+
+HMENU NewMenu(bool popup) {
+  Menus& m = All();
+  std::lock_guard<std::recursive_mutex> guard(m.lock);
+  HMENU h = reinterpret_cast<HMENU>(m.next++);
+  m.open[h].popup = popup;
+  return h;
+}
+
+Menu* Find(HMENU h) {
+  auto it = All().open.find(h);
+  if (it == All().open.end()) {
+    SetLastError(ERROR_INVALID_MENU_HANDLE);
+    return nullptr;
+  }
+  return &it->second;
+}
+
+// The item by position or by command; by command also searches the sub-menus.
+Item* FindItem(Menu* menu, UINT which, UINT flags) {
+  if (!menu) return nullptr;
+  if (flags & MF_BYPOSITION) {
+    if (which >= menu->items.size()) return nullptr;
+    return &menu->items[which];
+  }
+  for (Item& item : menu->items) {
+    if (!(item.flags & MF_POPUP) && !(item.flags & MF_SEPARATOR) && item.id == which) return &item;
+    if (item.flags & MF_POPUP)
+      if (Item* inner = FindItem(Find(item.sub), which, flags)) return inner;
+  }
+  return nullptr;
+}
+
+void DestroyTree(HMENU h) {
+  auto it = All().open.find(h);
+  if (it == All().open.end()) return;
+  std::vector<HMENU> subs;
+  for (const Item& item : it->second.items)
+    if (item.flags & MF_POPUP) subs.push_back(item.sub);
+  All().open.erase(it);
+  for (HMENU sub : subs) DestroyTree(sub);
+}
+
+}  // namespace
+
+HMENU CreateMenu() { return NewMenu(false); }
+HMENU CreatePopupMenu() { return NewMenu(true); }
+
+BOOL AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewItem) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Menu* menu = Find(hMenu);
+  if (!menu) return FALSE;
+  Item item;
+  item.flags = uFlags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR);
+  if (uFlags & MF_POPUP) {
+    item.sub = reinterpret_cast<HMENU>(uIDNewItem);
+    if (!Find(item.sub) || item.sub == hMenu) {
+      SetLastError(ERROR_INVALID_MENU_HANDLE);
+      return FALSE;
+    }
+  } else if (!(uFlags & MF_SEPARATOR)) {
+    item.id = static_cast<UINT>(uIDNewItem);
+  }
+  if (!(uFlags & MF_SEPARATOR) && !(uFlags & (MF_BITMAP | MF_OWNERDRAW)))
+    item.text = std::u16string(pt::WideView(lpNewItem));
+  menu->items.push_back(std::move(item));
+  return TRUE;
+}
+
+int GetMenuItemCount(HMENU hMenu) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Menu* menu = Find(hMenu);
+  return menu ? static_cast<int>(menu->items.size()) : -1;
+}
+
+UINT GetMenuItemID(HMENU hMenu, int nPos) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Menu* menu = Find(hMenu);
+  if (!menu || nPos < 0 || static_cast<size_t>(nPos) >= menu->items.size()) return static_cast<UINT>(-1);
+  const Item& item = menu->items[static_cast<size_t>(nPos)];
+  return (item.flags & MF_POPUP) ? static_cast<UINT>(-1) : item.id;
+}
+
+HMENU GetSubMenu(HMENU hMenu, int nPos) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Menu* menu = Find(hMenu);
+  if (!menu || nPos < 0 || static_cast<size_t>(nPos) >= menu->items.size()) return nullptr;
+  const Item& item = menu->items[static_cast<size_t>(nPos)];
+  return (item.flags & MF_POPUP) ? item.sub : nullptr;
+}
+
+int GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT flags) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Item* item = FindItem(Find(hMenu), uIDItem, flags);
+  if (!item) {
+    if (lpString && cchMax > 0) lpString[0] = 0;
+    return 0;
+  }
+  if (!lpString) return static_cast<int>(item->text.size());
+  if (cchMax <= 0) return 0;
+  int copy = std::min<int>(static_cast<int>(item->text.size()), cchMax - 1);
+  std::copy(item->text.begin(), item->text.begin() + copy, lpString);
+  lpString[copy] = 0;
+  return copy;
+}
+
+UINT GetMenuState(HMENU hMenu, UINT uId, UINT uFlags) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Item* item = FindItem(Find(hMenu), uId, uFlags);
+  if (!item) return static_cast<UINT>(-1);
+  if (item->flags & MF_POPUP) {
+    int count = GetMenuItemCount(item->sub);
+    return (static_cast<UINT>(count) << 8) | (item->flags & 0xFF);
+  }
+  return item->flags;
+}
+
+BOOL DestroyMenu(HMENU hMenu) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  if (!Find(hMenu)) return FALSE;
+  DestroyTree(hMenu);
+  return TRUE;
+}
+
+BOOL IsMenu(HMENU hMenu) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  return All().open.count(hMenu) ? TRUE : FALSE;
+}

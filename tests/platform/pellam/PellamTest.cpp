@@ -1,0 +1,85 @@
+#include "pellam/Pellam.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testing/Accessibility.h"
+
+namespace {
+
+class Item : public IKAccViewMenuItemStub {
+ public:
+  Item(std::u16string name, bool focused) : m_name(std::move(name)), m_focused(focused) {}
+  LPCWSTR GetName() override { return m_name.c_str(); }
+  int GetReserved0() override { return 0; }
+  int GetAttribute0() override { return 0; }
+  int GetAttribute1() override { return 0; }
+  int GetAttribute2() override { return 0; }
+  BOOL IsFocused() override { return m_focused; }
+  int GetChecked() override { return 0; }
+  BOOL IsCheckable() override { return FALSE; }
+  int GetReserved1() override { return 0; }
+  BOOL GetShortcut(int*) override { return FALSE; }
+
+ private:
+  std::u16string m_name;
+  bool m_focused;
+};
+
+class Menu : public IKAccViewMenuStub {
+ public:
+  std::vector<Item> items{{u"Open", false}, {u"Quit", true}};
+  std::vector<int> actions;
+
+  int GetItemCount() override { return static_cast<int>(items.size()); }
+  IKAccViewMenuItemStub* GetItem(int i) override {
+    return i >= 0 && i < GetItemCount() ? &items[static_cast<size_t>(i)] : nullptr;
+  }
+  void DoItemAction(int i) override { actions.push_back(i); }
+  HWND GetWindowHandle() override { return nullptr; }
+  int GetFocusedItemIndex() override { return 1; }
+  RECT GetMenuRect() override { return {10, 20, 110, 220}; }
+  RECT GetItemRect(int i) override { return {10, 20 + 30 * i, 110, 50 + 30 * i}; }
+};
+
+TEST(Pellam, MenuProxyAnswersFromItsStubUntilDestroyed) {
+  Menu menu;
+  EXPECT_EQ(KAccCreateProxyObject(0, nullptr), nullptr);
+  IKAccProxyObject* proxy = KAccCreateProxyObject(0, &menu);
+  ASSERT_NE(proxy, nullptr);
+  ASSERT_EQ(pt::testing::LiveAccProxies().size(), 1u);
+  EXPECT_EQ(pt::testing::LiveAccProxies()[0].stub, &menu);
+
+  EXPECT_EQ(proxy->GetChildCount(), 2);
+  WCHAR name[16];
+  EXPECT_EQ(proxy->GetChildName(2, name, 16), 4);
+  EXPECT_EQ(std::u16string(name), u"Quit");
+  EXPECT_EQ(proxy->GetChildName(3, name, 16), 0);
+  EXPECT_EQ(proxy->GetFocusedChild(), 2);
+  RECT rc{};
+  ASSERT_TRUE(proxy->GetLocation(2, &rc));
+  EXPECT_EQ(rc.top, 50);
+  EXPECT_TRUE(proxy->DoDefaultAction(1));
+  EXPECT_FALSE(proxy->DoDefaultAction(0));
+  EXPECT_EQ(menu.actions, std::vector<int>{0});
+
+  KAccDestroyProxyObject(proxy);
+  EXPECT_TRUE(pt::testing::LiveAccProxies().empty());
+  KAccDestroyProxyObject(nullptr);
+}
+
+TEST(Pellam, CustomTextsAreKeptByIndex) {
+  pt::testing::ClearAccCustomTexts();
+  kAccSetCustomText(0, u"Ostrel Meetings, ");
+  kAccSetCustomText(1, u"Team chat, ");
+  kAccSetCustomText(2, u"ignored");
+  EXPECT_EQ(pt::testing::AccCustomText(0), u"Ostrel Meetings, ");
+  EXPECT_EQ(pt::testing::AccCustomText(1), u"Team chat, ");
+  EXPECT_EQ(pt::testing::AccCustomText(2), u"");
+  kAccSetCustomText(0, nullptr);
+  EXPECT_EQ(pt::testing::AccCustomText(0), u"");
+}
+
+}  // namespace

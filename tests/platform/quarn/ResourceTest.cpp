@@ -1,0 +1,146 @@
+#include "win32/WinRes.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ResourceLibrary.h"
+#include "support/platform/DevRoot.h"
+#include "win32/Utf.h"
+#include "win32/WinCore.h"
+#include "win32/WinTrust.h"
+#include "win32/res/IconStore.h"
+
+namespace {
+
+std::string Bytes(HMODULE module, HRSRC found) {
+  const char* data = static_cast<const char*>(LockResource(LoadResource(module, found)));
+  return data ? std::string(data, SizeofResource(module, found)) : std::string();
+}
+
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
+TEST(Resources, FoundByTypeAndIdOrNameCaseInsensitively) {
+  HMODULE lib = pt::test::ResourceLibrary();
+  ASSERT_NE(lib, nullptr);
+  struct Row {
+    const char* name;
+    LPCWSTR id;
+    LPCWSTR type;
+    const char* startsWith;  // null: not found
+    DWORD error;
+  };
+  const Row rows[] = {
+      {"layout by id", MAKEINTRESOURCEW(60001), u"XML", "<?xml", 0},
+      {"layout, lower-case type", MAKEINTRESOURCEW(60001), u"xml", "<?xml", 0},
+      {"layout by #id text", u"#60001", u"Xml", "<?xml", 0},
+      {"PNG image by name", u"PLATFORM_TEST_SQUARE.PNG", u"tkimgres", kPngSignature, 0},
+      {"SVG image by name", u"platform_test_circle.svg", u"TKIMGRES", "<svg", 0},
+      {"typed resource", MAKEINTRESOURCEW(10067), u"json", "{", 0},
+      {"menu", MAKEINTRESOURCEW(10000), RT_MENU, "<?xml", 0},
+      {"icon", MAKEINTRESOURCEW(4014), RT_GROUP_ICON, kPngSignature, 0},
+      {"missing id", MAKEINTRESOURCEW(59999), u"XML", nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"id given as a name", MAKEINTRESOURCEW(60001), u"TKIMGRES", nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"missing name", u"nothing.png", u"TKIMGRES", nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"unknown type", MAKEINTRESOURCEW(60001), u"NOSUCHTYPE", nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetLastError(0);
+    HRSRC found = FindResourceW(lib, row.id, row.type);
+    if (!row.startsWith) {
+      EXPECT_EQ(found, nullptr);
+      EXPECT_EQ(GetLastError(), row.error);
+      continue;
+    }
+    ASSERT_NE(found, nullptr);
+    std::string bytes = Bytes(lib, found);
+    EXPECT_EQ(bytes.compare(0, std::strlen(row.startsWith), row.startsWith), 0);
+  }
+}
+
+TEST(Resources, ForeignOrNullHandlesAreRefused) {
+  HMODULE lib = pt::test::ResourceLibrary();
+  EXPECT_EQ(FindResourceW(nullptr, MAKEINTRESOURCEW(60001), u"XML"), nullptr);
+  HRSRC found = FindResourceW(lib, MAKEINTRESOURCEW(60001), u"XML");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(LoadResource(nullptr, found), nullptr);
+  EXPECT_EQ(SizeofResource(lib, reinterpret_cast<HRSRC>(&lib)), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_DATA_NOT_FOUND));
+}
+
+TEST(Resources, LoadStringWAnswersEnglish) {
+  HMODULE lib = pt::test::ResourceLibrary();
+  WCHAR buffer[64];
+  int length = LoadStringW(lib, 2208, buffer, 64);
+  EXPECT_EQ(std::u16string(buffer), u"Ostrel Meetings");
+  EXPECT_EQ(length, 15);
+  EXPECT_EQ(LoadStringW(lib, 2208, buffer, 7), 6);
+  EXPECT_EQ(std::u16string(buffer), u"Ostrel");
+  const WCHAR* direct = nullptr;
+  EXPECT_EQ(LoadStringW(lib, 2208, reinterpret_cast<LPWSTR>(&direct), 0), 15);
+  EXPECT_EQ(std::u16string(direct, 15), u"Ostrel Meetings");
+  EXPECT_EQ(LoadStringW(lib, 1999, buffer, 64), 0);
+  EXPECT_EQ(buffer[0], 0);
+}
+
+int PngWidth(const uint8_t* data, size_t size) {
+  if (size < 24 || std::memcmp(data, kPngSignature, 8) != 0) return -1;
+  return (data[16] << 24) | (data[17] << 16) | (data[18] << 8) | data[19];
+}
+
+TEST(Resources, IconsAreSharedHandlesOverTheirImages) {
+  HMODULE lib = pt::test::ResourceLibrary();
+  for (WORD id : {4014, 4016}) {
+    SCOPED_TRACE(id);
+    HICON icon = LoadIconW(lib, MAKEINTRESOURCEW(id));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIconW(lib, MAKEINTRESOURCEW(id)), icon);
+    EXPECT_EQ(LoadImageW(lib, MAKEINTRESOURCEW(id), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), icon);
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    ASSERT_TRUE(pt::res::IconImageBytes(icon, &data, &size));
+    EXPECT_EQ(PngWidth(data, size), 32);
+  }
+  EXPECT_NE(LoadIconW(lib, MAKEINTRESOURCEW(4014)), LoadIconW(lib, MAKEINTRESOURCEW(4016)));
+  EXPECT_EQ(LoadIconW(lib, MAKEINTRESOURCEW(4015)), nullptr);
+  EXPECT_FALSE(pt::res::IconImageBytes(reinterpret_cast<HICON>(&lib), nullptr, nullptr));
+}
+
+// The build signs the library after each link; a user's data root that trusts the
+// development root accepts it, and the signer names the publisher.
+TEST(Resources, LibrarySignatureVerifies) {
+  char pattern[] = "/tmp/ptui-res-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  setenv("PTUI_HOME", pattern, 1);
+  ASSERT_TRUE(pt::test::InstallDevRoot(pattern));
+
+  std::u16string path = pt::Utf8ToUtf16(pt::test::ResourceLibraryPath());
+  WINTRUST_FILE_INFO file{sizeof(file), path.c_str(), nullptr, nullptr};
+  WINTRUST_DATA data{};
+  data.cbStruct = sizeof(data);
+  data.dwUIChoice = WTD_UI_NONE;
+  data.dwUnionChoice = WTD_CHOICE_FILE;
+  data.pFile = &file;
+  data.dwStateAction = WTD_STATEACTION_VERIFY;
+  data.dwProvFlags = WTD_REVOCATION_CHECK_NONE;
+  GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
+  EXPECT_EQ(WinVerifyTrust(nullptr, &action, &data), 0);
+  CRYPT_PROVIDER_CERT* leaf = WTHelperGetProvCertFromChain(
+      WTHelperGetProvSignerFromChain(WTHelperProvDataFromStateData(data.hWVTStateData), 0, FALSE, 0), 0);
+  ASSERT_NE(leaf, nullptr);
+  WCHAR name[128];
+  CertGetNameStringW(leaf->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name, 128);
+  EXPECT_NE(std::u16string(name).find(pt::Utf8ToUtf16(PTUI_PUBLISHER_NAME)), std::u16string::npos);
+  data.dwStateAction = WTD_STATEACTION_CLOSE;
+  WinVerifyTrust(nullptr, &action, &data);
+
+  unsetenv("PTUI_HOME");
+  std::error_code ec;
+  std::filesystem::remove_all(pattern, ec);
+}
+
+}  // namespace

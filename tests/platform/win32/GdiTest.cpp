@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "testing/Drawing.h"
+#include "win32/Win32.h"
+#include "win32/gdi/Image.h"
+
+namespace {
+
+using pt::DisplayKind;
+
+struct Dc {
+  explicit Dc(HDC h) : hdc(h) {}
+  ~Dc() { DeleteDC(hdc); }
+  HDC hdc;
+};
+
+TEST(GdiTest, RecordsDrawingCallsInOrderWithClipAndColours) {
+  Dc dc(pt::CreateRecordingDC(200, 100, 96));
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT box{10, 10, 50, 40};
+  FillRect(dc.hdc, &box, red);
+  IntersectClipRect(dc.hdc, 0, 0, 100, 100);
+  HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 0, 255));
+  HGDIOBJ oldPen = SelectObject(dc.hdc, pen);
+  MoveToEx(dc.hdc, 0, 50, nullptr);
+  LineTo(dc.hdc, 80, 50);
+  SelectObject(dc.hdc, oldPen);
+  SetTextColor(dc.hdc, RGB(1, 2, 3));
+  SetBkMode(dc.hdc, TRANSPARENT);
+  TextOutW(dc.hdc, 5, 60, u"hi", 2);
+
+  auto items = pt::testing::DisplayList(dc.hdc);
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].kind, DisplayKind::FillRect);
+  EXPECT_EQ(items[0].color, RGB(255, 0, 0));
+  EXPECT_EQ(items[0].rect.right, 50);
+  EXPECT_EQ(items[1].kind, DisplayKind::Clip);
+  EXPECT_EQ(items[1].rect.right, 100);
+  EXPECT_EQ(items[2].kind, DisplayKind::Line);
+  EXPECT_EQ(items[2].width, 2);
+  EXPECT_EQ(items[2].color, RGB(0, 0, 255));
+  EXPECT_EQ(items[3].kind, DisplayKind::Text);
+  EXPECT_EQ(items[3].text, u"hi");
+  EXPECT_EQ(items[3].color, RGB(1, 2, 3));
+  EXPECT_FALSE(items[3].background.has_value());
+  EXPECT_EQ(items[3].font.face, u"Segoe UI");
+  EXPECT_TRUE(DeleteObject(pen));
+  EXPECT_TRUE(DeleteObject(red));
+}
+
+TEST(GdiTest, ObjectLifetimes) {
+  Dc dc(CreateCompatibleDC(nullptr));
+  HBRUSH brush = CreateSolidBrush(RGB(1, 1, 1));
+  HGDIOBJ old = SelectObject(dc.hdc, brush);
+  EXPECT_FALSE(DeleteObject(brush)) << "a selected object stays";
+  SelectObject(dc.hdc, old);
+  EXPECT_TRUE(DeleteObject(brush));
+  EXPECT_FALSE(DeleteObject(brush)) << "a stale handle fails";
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+  RECT r{0, 0, 1, 1};
+  EXPECT_EQ(FillRect(dc.hdc, &r, brush), 0);
+  EXPECT_TRUE(DeleteObject(GetStockObject(DEFAULT_GUI_FONT))) << "stock objects ignore deletion";
+  EXPECT_NE(GetObjectType(GetStockObject(DEFAULT_GUI_FONT)), 0u);
+
+  LOGFONTW lf{};
+  ASSERT_EQ(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf), static_cast<int>(sizeof(lf)));
+  EXPECT_EQ(std::u16string_view(lf.lfFaceName), u"Segoe UI");
+  EXPECT_LT(lf.lfHeight, 0);
+
+  // A bitmap is selected into one DC at a time.
+  HBITMAP bitmap = CreateCompatibleBitmap(dc.hdc, 30, 20);
+  Dc other(CreateCompatibleDC(dc.hdc));
+  HGDIOBJ oldBitmap = SelectObject(dc.hdc, bitmap);
+  EXPECT_NE(oldBitmap, nullptr);
+  EXPECT_EQ(SelectObject(other.hdc, bitmap), nullptr);
+  BITMAP bm{};
+  ASSERT_EQ(GetObjectW(bitmap, sizeof(bm), &bm), static_cast<int>(sizeof(bm)));
+  EXPECT_EQ(bm.bmWidth, 30);
+  EXPECT_EQ(bm.bmHeight, 20);
+  EXPECT_EQ(bm.bmBitsPixel, 32);
+  SelectObject(dc.hdc, oldBitmap);
+  EXPECT_TRUE(DeleteObject(bitmap));
+}
+
+TEST(GdiTest, SaveAndRestoreBringBackClipColourAndFont) {
+  Dc dc(pt::CreateRecordingDC(100, 100, 144));
+  EXPECT_EQ(GetDeviceCaps(dc.hdc, LOGPIXELSY), 144);
+  HFONT font = CreateFontW(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Tahoma");
+  int level = SaveDC(dc.hdc);
+  SelectObject(dc.hdc, font);
+  SetTextColor(dc.hdc, RGB(9, 9, 9));
+  IntersectClipRect(dc.hdc, 0, 0, 10, 10);
+  RECT box{};
+  EXPECT_EQ(GetClipBox(dc.hdc, &box), SIMPLEREGION);
+  EXPECT_EQ(box.right, 10);
+  EXPECT_EQ(GetCurrentObject(dc.hdc, OBJ_FONT), font);
+  EXPECT_TRUE(RestoreDC(dc.hdc, level));
+  EXPECT_NE(GetCurrentObject(dc.hdc, OBJ_FONT), font);
+  EXPECT_EQ(GetTextColor(dc.hdc), RGB(0, 0, 0));
+  EXPECT_EQ(GetClipBox(dc.hdc, &box), SIMPLEREGION);
+  EXPECT_EQ(box.right, 100);
+  EXPECT_FALSE(RestoreDC(dc.hdc, -1)) << "nothing left to restore";
+  EXPECT_TRUE(DeleteObject(font));
+
+  HRGN round = CreateRoundRectRgn(0, 0, 40, 40, 8, 8);
+  EXPECT_EQ(SelectClipRgn(dc.hdc, round), COMPLEXREGION);
+  EXPECT_TRUE(DeleteObject(round)) << "the DC keeps a copy";
+  EXPECT_EQ(GetClipBox(dc.hdc, &box), COMPLEXREGION);
+  EXPECT_EQ(SelectClipRgn(dc.hdc, nullptr), SIMPLEREGION);
+}
+
+// Double buffering as DirectUI paints: draw in a memory bitmap, copy it to the window.
+TEST(GdiTest, BlitCarriesPixelsAndTheSourceItemsToTheWindow) {
+  HWND hwnd = reinterpret_cast<HWND>(0x7001);
+  pt::SetWindowSurfaceSize(hwnd, 64, 32, 96);
+  HDC window = GetDC(hwnd);
+  HDC mem = CreateCompatibleDC(window);
+  HBITMAP buffer = CreateCompatibleBitmap(window, 64, 32);
+  HGDIOBJ old = SelectObject(mem, buffer);
+  HBRUSH green = CreateSolidBrush(RGB(0, 200, 0));
+  RECT all{0, 0, 64, 32};
+  FillRect(mem, &all, green);
+  SetBkMode(mem, TRANSPARENT);
+  TextOutW(mem, 2, 2, u"ok", 2);
+  ASSERT_TRUE(BitBlt(window, 0, 0, 64, 32, mem, 0, 0, SRCCOPY));
+
+  EXPECT_EQ(pt::testing::Texts(window), std::vector<std::u16string>{u"ok"});
+  pt::Image shown = pt::ImageFromDc(window);
+  ASSERT_EQ(shown.Width(), 64);
+  EXPECT_EQ(shown.Pixel(60, 30), 0xFF00C800u);
+
+  // Painting the whole buffer again replaces, rather than grows, what it lists.
+  for (int i = 0; i < 3; ++i) FillRect(mem, &all, green);
+  EXPECT_EQ(pt::testing::DisplayList(mem).size(), 1u);
+
+  SelectObject(mem, old);
+  DeleteObject(buffer);
+  DeleteObject(green);
+  DeleteDC(mem);
+  EXPECT_EQ(ReleaseDC(hwnd, window), 1);
+  pt::ReleaseWindowSurface(hwnd);
+}
+
+TEST(GdiTest, DibSectionSharesItsPixelsAndAlphaBlendUsesThem) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 4;
+  info.bmiHeader.biHeight = 2;  // bottom-up: the first row in memory is the bottom one
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(dib, nullptr);
+  ASSERT_NE(bits, nullptr);
+  auto* px = static_cast<uint32_t*>(bits);
+  for (int i = 0; i < 4; ++i) px[i] = 0xFFFF0000;  // bottom row red
+  for (int i = 4; i < 8; ++i) px[i] = 0x80000080;  // top row half-transparent blue
+
+  HDC src = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(src, dib);
+  HDC dst = CreateCompatibleDC(nullptr);
+  HBITMAP target = CreateCompatibleBitmap(dst, 4, 2);
+  HGDIOBJ oldTarget = SelectObject(dst, target);
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  RECT all{0, 0, 4, 2};
+  FillRect(dst, &all, white);
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ASSERT_TRUE(AlphaBlend(dst, 0, 0, 4, 2, src, 0, 0, 4, 2, blend));
+  pt::Image out = pt::ImageFromBitmap(target);
+  EXPECT_EQ(out.Pixel(0, 1), 0xFFFF0000u);
+  uint32_t top = out.Pixel(0, 0);
+  EXPECT_EQ(top >> 24, 0xFFu);
+  EXPECT_NEAR(static_cast<int>(top & 0xFF), 0x80 + 0x7F, 1);  // blue over white
+  EXPECT_NEAR(static_cast<int>((top >> 16) & 0xFF), 0x7F, 1);
+
+  SelectObject(src, old);
+  SelectObject(dst, oldTarget);
+  DeleteObject(dib);
+  DeleteObject(target);
+  DeleteObject(white);
+  DeleteDC(src);
+  DeleteDC(dst);
+}
+
+TEST(GdiTest, OversizedBitmapsAreRefused) {
+  EXPECT_EQ(CreateCompatibleBitmap(nullptr, 60000, 60000), nullptr);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 60000;
+  info.bmiHeader.biHeight = -60000;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = reinterpret_cast<void*>(1);
+  EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
+  EXPECT_EQ(bits, nullptr);
+}
+
+}  // namespace

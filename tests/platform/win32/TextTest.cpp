@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "testing/Drawing.h"
+#include "win32/Win32.h"
+#include "win32/Utf.h"
+#include "win32/gdi/PangoTextEngine.h"
+
+namespace {
+
+// Fixed metrics at 10 px: every UTF-16 unit is 6 px wide, a line is 12 px high.
+class FixedTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pt::testing::UseFixedMetrics(true);
+    hdc_ = pt::CreateRecordingDC(400, 200, 96);
+    font_ = CreateFontW(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+    SelectObject(hdc_, font_);
+    SetBkMode(hdc_, TRANSPARENT);
+  }
+  void TearDown() override {
+    DeleteDC(hdc_);
+    DeleteObject(font_);
+    pt::testing::UseFixedMetrics(false);
+  }
+  HDC hdc_ = nullptr;
+  HFONT font_ = nullptr;
+};
+
+TEST_F(FixedTextTest, CalcRectTable) {
+  struct Row {
+    const char* name;
+    std::u16string text;
+    LONG width;  // of the rectangle given
+    UINT format;
+    LONG right;  // of the rectangle answered
+    int height;
+  };
+  const Row rows[] = {
+      {"single line", u"Hello", 300, DT_SINGLELINE, 30, 12},
+      {"single line wider than the box", u"Hello", 12, DT_SINGLELINE, 30, 12},
+      {"word break", u"aaa bbb ccc", 45, DT_WORDBREAK, 42, 24},
+      {"word break inside a long word", u"abcdefghij", 30, DT_WORDBREAK, 30, 24},
+      {"hard line breaks", u"ab\r\ncdef", 300, 0, 24, 24},
+      {"end ellipsis", u"abcdefghij", 40, DT_SINGLELINE | DT_END_ELLIPSIS, 36, 12},
+      {"ellipsis not needed", u"abc", 40, DT_SINGLELINE | DT_END_ELLIPSIS, 18, 12},
+      {"surrogate pair is two units", u"a\U0001F600b", 300, DT_SINGLELINE, 24, 12},
+      {"ellipsis keeps a pair whole", u"\U0001F600\U0001F600\U0001F600\U0001F600", 36,
+       DT_SINGLELINE | DT_END_ELLIPSIS, 30, 12},
+      {"prefix mark dropped", u"&Save", 300, DT_SINGLELINE, 24, 12},
+      {"prefix kept with DT_NOPREFIX", u"&Save", 300, DT_SINGLELINE | DT_NOPREFIX, 30, 12},
+      {"empty text is one line", u"", 300, DT_SINGLELINE, 0, 12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RECT rect{10, 20, 10 + row.width, 20};
+    int height = DrawTextW(hdc_, row.text.c_str(), -1, &rect, row.format | DT_CALCRECT);
+    EXPECT_EQ(height, row.height);
+    EXPECT_EQ(rect.left, 10);
+    EXPECT_EQ(rect.right, 10 + row.right);
+    EXPECT_EQ(rect.bottom, 20 + row.height);
+  }
+  EXPECT_TRUE(pt::testing::DisplayList(hdc_).empty()) << "measuring draws nothing";
+}
+
+TEST_F(FixedTextTest, DrawnLinesArePlacedAndShortened) {
+  RECT box{0, 0, 100, 40};
+  EXPECT_EQ(DrawTextW(hdc_, u"Hi", -1, &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER), 14 + 12);
+  RECT right{0, 0, 100, 40};
+  DrawTextW(hdc_, u"Hi", 2, &right, DT_SINGLELINE | DT_RIGHT);
+  RECT narrow{0, 50, 40, 70};
+  DrawTextW(hdc_, u"abcdefghij", -1, &narrow, DT_SINGLELINE | DT_END_ELLIPSIS);
+  RECT wrap{0, 80, 45, 200};
+  EXPECT_EQ(DrawTextW(hdc_, u"aaa bbb ccc", -1, &wrap, DT_WORDBREAK), 24);
+
+  auto texts = pt::testing::TextItems(hdc_);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].rect.left, 44);
+  EXPECT_EQ(texts[0].rect.top, 14);
+  EXPECT_EQ(texts[1].rect.left, 88);
+  EXPECT_EQ(texts[2].text, u"abc...");
+  EXPECT_EQ(texts[3].text, u"aaa bbb\nccc");
+  ASSERT_EQ(texts[3].lines.size(), 2u);
+  EXPECT_EQ(texts[3].lines[1].box.top, 92);
+  EXPECT_EQ(texts[0].font.pixelSize, 10);
+}
+
+TEST_F(FixedTextTest, ExtentAndMetricsFollowTheRule) {
+  SIZE size{};
+  ASSERT_TRUE(GetTextExtentPoint32W(hdc_, u"0", 1, &size));
+  EXPECT_EQ(size.cx, 6);
+  EXPECT_EQ(size.cy, 12);
+  ASSERT_TRUE(GetTextExtentPoint32W(hdc_, u" ", 1, &size));
+  EXPECT_EQ(size.cx, 6);
+  TEXTMETRICW tm{};
+  ASSERT_TRUE(GetTextMetricsW(hdc_, &tm));
+  EXPECT_EQ(tm.tmHeight, 12);
+  EXPECT_EQ(tm.tmAscent, 10);
+  EXPECT_EQ(tm.tmDescent, 2);
+  EXPECT_EQ(tm.tmAveCharWidth, 6);
+  // A positive height is a cell height: 24 px lines mean a 20 px em.
+  HFONT cell = CreateFontW(24, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+  HGDIOBJ old = SelectObject(hdc_, cell);
+  ASSERT_TRUE(GetTextMetricsW(hdc_, &tm));
+  EXPECT_EQ(tm.tmHeight, 24);
+  SelectObject(hdc_, old);
+  DeleteObject(cell);
+}
+
+TEST(PangoTextTest, PlatformFamiliesResolveToDejaVu) {
+  pt::TextEngine& engine = pt::PangoTextEngine::Instance();
+  struct Row {
+    const char16_t* face;
+    const char16_t* family;
+  };
+  for (Row row : {Row{u"Segoe UI", u"DejaVu Sans"}, Row{u"Microsoft YaHei", u"DejaVu Sans"},
+                  Row{u"Tahoma", u"DejaVu Sans"}, Row{u"Consolas", u"DejaVu Sans Mono"},
+                  Row{u"No Such Face", u"DejaVu Sans"}}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(row.face));
+    pt::FontSpec font;
+    font.face = row.face;
+    EXPECT_EQ(engine.ResolvedFamily(font), row.family);
+  }
+}
+
+TEST(PangoTextTest, MeasuresStableNonZeroSizes) {
+  pt::testing::UseFixedMetrics(false);
+  HDC hdc = pt::CreateRecordingDC(100, 100, 96);
+  SIZE a{}, b{};
+  ASSERT_TRUE(GetTextExtentPoint32W(hdc, u"Hello, world", 12, &a));
+  ASSERT_TRUE(GetTextExtentPoint32W(hdc, u"Hello, world", 12, &b));
+  EXPECT_GT(a.cx, 40);
+  EXPECT_GT(a.cy, 10);
+  EXPECT_EQ(a.cx, b.cx);
+  EXPECT_EQ(a.cy, b.cy);
+
+  HFONT bold = CreateFontW(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+  HGDIOBJ old = SelectObject(hdc, bold);
+  SIZE c{};
+  GetTextExtentPoint32W(hdc, u"Hello, world", 12, &c);
+  EXPECT_GT(c.cx, a.cx) << "bold is wider";
+  SelectObject(hdc, old);
+  DeleteObject(bold);
+
+  // Word breaking fits the box and never loses text.
+  RECT box{0, 0, a.cx / 2 + 4, 0};
+  int h = DrawTextW(hdc, u"Hello, world", -1, &box, DT_WORDBREAK | DT_CALCRECT);
+  EXPECT_EQ(h, 2 * a.cy);
+  EXPECT_LE(box.right, a.cx / 2 + 4);
+  DeleteDC(hdc);
+}
+
+}  // namespace

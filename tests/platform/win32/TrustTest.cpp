@@ -1,0 +1,290 @@
+#include "win32/WinTrust.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/platform/DevRoot.h"
+#include "testing/Trust.h"
+#include "win32/Utf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pt::testing::CertSubject;
+using pt::testing::TestCert;
+
+// Chains shared by every test of the binary (their keys are made once).
+struct Chains {
+  TestCert root, intermediate, leaf, otherLeaf, expiredLeaf, strangerRoot, strangerLeaf;
+};
+
+const Chains& TestChains() {
+  static const Chains chains = [] {
+    Chains c;
+    c.root = pt::testing::MakeRootCert({"Trust Test Root", "Trust Tests", ""}, {-1, 3650});
+    c.intermediate = pt::testing::MakeCaCert({"Trust Test Issuing CA", "Trust Tests", ""}, c.root);
+    c.leaf = pt::testing::MakeLeafCert({"Trust Test Signer", "Trust Tests", ""}, c.intermediate);
+    c.otherLeaf = pt::testing::MakeLeafCert({"Other Publisher Ltd", "", ""}, c.root);
+    c.expiredLeaf = pt::testing::MakeLeafCert({"Expired Signer", "", ""}, c.root, {-30, -1});
+    c.strangerRoot = pt::testing::MakeRootCert({"Stranger Root", "", ""});
+    c.strangerLeaf = pt::testing::MakeLeafCert({"Stranger Signer", "", ""}, c.strangerRoot);
+    return c;
+  }();
+  return chains;
+}
+
+// A fresh data root per test, with the development root and the test root trusted.
+class TrustTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ptui-trust-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    setenv("PTUI_HOME", m_root.c_str(), 1);
+    ASSERT_TRUE(pt::test::InstallDevRoot(m_root));
+    ASSERT_TRUE(pt::testing::TrustRoot(m_root, TestChains().root, "trust-test-root.pem"));
+  }
+  void TearDown() override {
+    unsetenv("PTUI_HOME");
+    std::error_code ec;
+    fs::remove_all(m_root, ec);
+  }
+
+  std::string WriteFile(const std::string& name, const std::string& bytes = "library bytes\n") {
+    std::string path = m_root + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::string m_root;
+};
+
+// Verifies as the module's loader does, keeping the state open for the caller to close.
+struct Verification {
+  WINTRUST_FILE_INFO file{};
+  WINTRUST_DATA data{};
+  std::u16string path;
+  LONG status = -1;
+
+  explicit Verification(const std::string& nativePath, DWORD provFlags = WTD_REVOCATION_CHECK_NONE)
+      : path(pt::Utf8ToUtf16(nativePath)) {
+    Run(provFlags);
+  }
+  ~Verification() { Close(); }
+
+  void Run(DWORD provFlags) {
+    file.cbStruct = sizeof(file);
+    file.pcwszFilePath = path.c_str();
+    data.cbStruct = sizeof(data);
+    data.dwUIChoice = WTD_UI_NONE;
+    data.fdwRevocationChecks = WTD_REVOKE_NONE;
+    data.dwUnionChoice = WTD_CHOICE_FILE;
+    data.pFile = &file;
+    data.dwStateAction = WTD_STATEACTION_VERIFY;
+    data.dwProvFlags = provFlags;
+    GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
+    status = WinVerifyTrust(nullptr, &action, &data);
+  }
+  void Close() {
+    if (!data.hWVTStateData) return;
+    GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
+    data.dwStateAction = WTD_STATEACTION_CLOSE;
+    WinVerifyTrust(nullptr, &action, &data);
+  }
+
+  // Simple display names of the first signer's chain, leaf first.
+  std::vector<std::u16string> ChainNames() {
+    std::vector<std::u16string> names;
+    CRYPT_PROVIDER_DATA* prov = WTHelperProvDataFromStateData(data.hWVTStateData);
+    CRYPT_PROVIDER_SGNR* signer = WTHelperGetProvSignerFromChain(prov, 0, FALSE, 0);
+    for (DWORD i = 0; CRYPT_PROVIDER_CERT* cert = WTHelperGetProvCertFromChain(signer, i); ++i) {
+      DWORD size = CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr,
+                                      nullptr, 0);
+      std::u16string name(size, u'\0');
+      DWORD written = CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr,
+                                         name.data(), size);
+      name.resize(written ? written - 1 : 0);
+      names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(TrustTest, FileSignedWithTheDevelopmentCertificateVerifies) {
+  TestCert dev = pt::testing::LoadCert(pt::test::DevSigningDir() + "/signing.pem",
+                                       pt::test::DevSigningDir() + "/signing.key");
+  ASSERT_TRUE(dev.IsValid());
+  std::string path = WriteFile("component.dll");
+  ASSERT_TRUE(pt::testing::SignFile(path, dev));
+
+  Verification v(path);
+  EXPECT_EQ(v.status, 0);
+  std::vector<std::u16string> names = v.ChainNames();
+  ASSERT_EQ(names.size(), 2u);  // leaf and the development root
+  EXPECT_EQ(names[0], pt::Utf8ToUtf16(PTUI_PUBLISHER_NAME));
+}
+
+TEST_F(TrustTest, EachFaultHasItsOwnStatus) {
+  const Chains& c = TestChains();
+  struct Row {
+    const char* name;
+    const TestCert* signer;  // null: no signature
+    std::string tamperWith;  // bytes written over the file after signing
+    const char* signature;   // when set, bytes written as the signature instead
+    LONG status;
+  };
+  const Row rows[] = {
+      {"trusted", &c.leaf, "", nullptr, 0},
+      {"tampered", &c.leaf, "library bytes!\n", nullptr, TRUST_E_BAD_DIGEST},
+      {"unsigned", nullptr, "", nullptr, TRUST_E_NOSIGNATURE},
+      {"empty signature", nullptr, "", "", TRUST_E_NOSIGNATURE},
+      {"garbage signature", nullptr, "", "not a signature", TRUST_E_NOSIGNATURE},
+      {"untrusted root", &c.strangerLeaf, "", nullptr, CERT_E_UNTRUSTEDROOT},
+      {"expired", &c.expiredLeaf, "", nullptr, CERT_E_EXPIRED},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string path = WriteFile("file" + std::to_string(n++) + ".dll");
+    if (row.signer) {
+      ASSERT_TRUE(pt::testing::SignFile(path, *row.signer, {&c.intermediate}));
+    }
+    if (row.signature) WriteFile(fs::path(path).filename().string() + ".p7s", row.signature);
+    if (!row.tamperWith.empty()) WriteFile(fs::path(path).filename().string(), row.tamperWith);
+    Verification v(path);
+    EXPECT_EQ(v.status, row.status);
+    EXPECT_NE(v.data.hWVTStateData, nullptr);  // open whatever the result, until closed
+  }
+}
+
+TEST_F(TrustTest, AnotherPublishersFileVerifiesAndNamesThatPublisher) {
+  std::string path = WriteFile("other.dll");
+  ASSERT_TRUE(pt::testing::SignFile(path, TestChains().otherLeaf));
+  Verification v(path);
+  EXPECT_EQ(v.status, 0);
+  std::vector<std::u16string> names = v.ChainNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names[0], u"Other Publisher Ltd");
+}
+
+TEST_F(TrustTest, IntermediateNameIsReachableThroughTheChain) {
+  const Chains& c = TestChains();
+  std::string path = WriteFile("chained.dll");
+  ASSERT_TRUE(pt::testing::SignFile(path, c.leaf, {&c.intermediate}));
+  Verification v(path);
+  ASSERT_EQ(v.status, 0);
+  EXPECT_EQ(v.ChainNames(), (std::vector<std::u16string>{u"Trust Test Signer",
+                                                          u"Trust Test Issuing CA",
+                                                          u"Trust Test Root"}));
+  CRYPT_PROVIDER_SGNR* signer = WTHelperGetProvSignerFromChain(
+      WTHelperProvDataFromStateData(v.data.hWVTStateData), 0, FALSE, 0);
+  ASSERT_NE(signer, nullptr);
+  EXPECT_TRUE(signer->pasCertChain[2].fTrustedRoot);
+  EXPECT_EQ(WTHelperGetProvCertFromChain(signer, 3), nullptr);
+  EXPECT_EQ(WTHelperGetProvSignerFromChain(WTHelperProvDataFromStateData(v.data.hWVTStateData), 1,
+                                           FALSE, 0),
+            nullptr);
+}
+
+TEST_F(TrustTest, SimpleDisplayNameFallsBackFromCommonNameToOrganisationToUnit) {
+  const Chains& c = TestChains();
+  struct Row {
+    const char* name;
+    CertSubject subject;
+    std::u16string expected;
+  };
+  const Row rows[] = {
+      {"common name first", {"Signer CN", "Signer O", "Signer OU"}, u"Signer CN"},
+      {"organisation next", {"", "Signer O", "Signer OU"}, u"Signer O"},
+      {"unit last", {"", "", "Signer OU"}, u"Signer OU"},
+      {"non-ASCII", {"\xE4\xB8\xAD\xE6\x96\x87 Signer", "", ""}, u"\u4E2D\u6587 Signer"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string path = WriteFile("names.dll");
+    ASSERT_TRUE(pt::testing::SignFile(path, pt::testing::MakeLeafCert(row.subject, c.root)));
+    Verification v(path);
+    ASSERT_EQ(v.status, 0);
+    EXPECT_EQ(v.ChainNames().at(0), row.expected);
+  }
+}
+
+TEST_F(TrustTest, CertGetNameStringWTruncatesToTheBuffer) {
+  std::string path = WriteFile("trunc.dll");
+  ASSERT_TRUE(pt::testing::SignFile(path, TestChains().otherLeaf));
+  Verification v(path);
+  CRYPT_PROVIDER_CERT* cert = WTHelperGetProvCertFromChain(
+      WTHelperGetProvSignerFromChain(WTHelperProvDataFromStateData(v.data.hWVTStateData), 0,
+                                     FALSE, 0),
+      0);
+  ASSERT_NE(cert, nullptr);
+  WCHAR small[6];
+  EXPECT_EQ(CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, small, 6), 6u);
+  EXPECT_EQ(std::u16string(small), u"Other");
+  WCHAR issuer[64];
+  CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, CERT_NAME_ISSUER_FLAG, nullptr,
+                     issuer, 64);
+  EXPECT_EQ(std::u16string(issuer), u"Trust Test Root");
+  EXPECT_EQ(CertGetNameStringW(nullptr, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, issuer, 64), 1u);
+  EXPECT_EQ(issuer[0], 0);
+}
+
+// The loader's path: revocation fails, the state is closed, and one retry with cached data
+// only decides.
+TEST_F(TrustTest, OfflineRevocationFailsUntilRetriedCacheOnly) {
+  std::string path = WriteFile("revocation.dll");
+  ASSERT_TRUE(pt::testing::SignFile(path, TestChains().otherLeaf));
+  struct Row {
+    const char* name;
+    pt::testing::Revocation reach;
+    LONG first, retry;
+  };
+  const Row rows[] = {
+      {"online", pt::testing::Revocation::kOnline, 0, 0},
+      {"offline", pt::testing::Revocation::kOffline, CERT_E_REVOCATION_FAILURE, 0},
+      {"unreachable", pt::testing::Revocation::kUnreachable, CERT_E_REVOCATION_FAILURE,
+       CERT_E_REVOCATION_FAILURE},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::ScopedRevocation reach(row.reach);
+    Verification v(path);
+    EXPECT_EQ(v.status, row.first);
+    HANDLE first = v.data.hWVTStateData;
+    v.Close();
+    EXPECT_EQ(v.data.hWVTStateData, nullptr);
+    EXPECT_EQ(WTHelperProvDataFromStateData(first), nullptr);
+    v.Run(WTD_REVOCATION_CHECK_NONE | WTD_CACHE_ONLY_URL_RETRIEVAL);
+    EXPECT_EQ(v.status, row.retry);
+    EXPECT_NE(v.data.hWVTStateData, first);  // state handles are not reused
+  }
+}
+
+TEST_F(TrustTest, RefusesUnknownActionsAndSubjects) {
+  WINTRUST_DATA data{};
+  data.cbStruct = sizeof(data);
+  data.dwUnionChoice = WTD_CHOICE_FILE;
+  GUID unknown{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+  GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
+  EXPECT_EQ(WinVerifyTrust(nullptr, &unknown, &data), TRUST_E_PROVIDER_UNKNOWN);
+  EXPECT_EQ(WinVerifyTrust(nullptr, &action, nullptr), E_INVALIDARG);
+  EXPECT_EQ(WinVerifyTrust(nullptr, &action, &data), TRUST_E_SUBJECT_FORM_UNKNOWN);
+  EXPECT_EQ(data.hWVTStateData, nullptr);
+}
+
+TEST_F(TrustTest, WindowsPathsReachTheFile) {
+  std::string path = WriteFile("windows-path.dll");
+  ASSERT_TRUE(pt::testing::SignFile(path, TestChains().otherLeaf));
+  std::string windows = "C:" + path;
+  for (char& ch : windows)
+    if (ch == '/') ch = '\\';
+  Verification v(windows);
+  EXPECT_EQ(v.status, 0);
+}
+
+}  // namespace
