@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "duilib/DuiFormat.h"
+#include "win32/Format.h"
 #include "win32/WinTypes.h"
 
 namespace DuiLib {
@@ -64,14 +64,13 @@ class CDuiString {
   void TrimLeft();
   void TrimRight();
 
-  // Checked formatting; returns the new length, or -1 (text emptied) on a mismatch.
+  // Checked formatting; returns the new length, or -1 when an argument did not fit its
+  // conversion (the text then shows "<?>" in its place and the debug log says which).
   template <typename... Args>
   int Format(const WCHAR* format, const Args&... args) {
-    detail::FormatArg list[sizeof...(Args) + 1] = {detail::MakeFormatArg(args)...};
-    std::u16string out;
-    bool ok = detail::FormatWideArgs(std::u16string_view(format ? format : u""), list, sizeof...(Args), out);
-    m_str = std::move(out);
-    return ok ? GetLength() : -1;
+    auto r = pt::TryFormatWide(format ? format : u"", args...);
+    m_str = std::move(r.text);
+    return r.ok ? GetLength() : -1;
   }
 
  private:

@@ -14,8 +14,6 @@ BOOL GetWindowRect(HWND, LPRECT) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); ret
 BOOL InvalidateRect(HWND, const RECT*, BOOL) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
 HDC BeginPaint(HWND, LPPAINTSTRUCT) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
 BOOL EndPaint(HWND, const PAINTSTRUCT*) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-HDC GetDC(HWND) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
-int ReleaseDC(HWND, HDC) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
 UINT_PTR SetTimer(HWND, UINT_PTR, UINT, TIMERPROC) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
 BOOL KillTimer(HWND, UINT_PTR) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
 BOOL PostMessageW(HWND, UINT, WPARAM, LPARAM) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
@@ -31,18 +29,5 @@ HWND GetFocus() { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
 HWND GetParent(HWND) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
 DWORD GetModuleFileNameW(HMODULE, LPWSTR, DWORD) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
 UINT GetDpiForWindow(HWND) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-HBRUSH CreateSolidBrush(COLORREF) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
-int FillRect(HDC, const RECT*, HBRUSH) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-BOOL DeleteObject(HGDIOBJ) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-HGDIOBJ SelectObject(HDC, HGDIOBJ) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
-COLORREF SetTextColor(HDC, COLORREF) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-int SetBkMode(HDC, int) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-int DrawTextW(HDC, LPCWSTR, int, LPRECT, UINT) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-BOOL GetTextExtentPoint32W(HDC, LPCWSTR, int, LPSIZE) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-HFONT CreateFontIndirectW(const LOGFONTW*) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
 DWORD GetTickCount() { return 0; }
 BOOL ScreenToClient(HWND, LPPOINT) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
-HRSRC FindResourceW(HMODULE, LPCWSTR, LPCWSTR) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
-HGLOBAL LoadResource(HMODULE, HRSRC) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
-LPVOID LockResource(HGLOBAL) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }
-DWORD SizeofResource(HMODULE, HRSRC) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }

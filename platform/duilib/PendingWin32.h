@@ -42,38 +42,6 @@ typedef struct tagPAINTSTRUCT {
   BOOL fIncUpdate;
   BYTE rgbReserved[32];
 } PAINTSTRUCT, *LPPAINTSTRUCT;
-typedef struct tagLOGFONTW {
-  LONG lfHeight;
-  LONG lfWidth;
-  LONG lfEscapement;
-  LONG lfOrientation;
-  LONG lfWeight;
-  BYTE lfItalic;
-  BYTE lfUnderline;
-  BYTE lfStrikeOut;
-  BYTE lfCharSet;
-  BYTE lfOutPrecision;
-  BYTE lfClipPrecision;
-  BYTE lfQuality;
-  BYTE lfPitchAndFamily;
-  WCHAR lfFaceName[32];
-} LOGFONTW;
-
-#define DT_TOP 0x00000000
-#define DT_LEFT 0x00000000
-#define DT_CENTER 0x00000001
-#define DT_RIGHT 0x00000002
-#define DT_VCENTER 0x00000004
-#define DT_BOTTOM 0x00000008
-#define DT_WORDBREAK 0x00000010
-#define DT_SINGLELINE 0x00000020
-#define DT_CALCRECT 0x00000400
-#define DT_NOPREFIX 0x00000800
-#define DT_END_ELLIPSIS 0x00008000
-#define TRANSPARENT 1
-#define FW_NORMAL 400
-#define FW_BOLD 700
-
 ATOM RegisterClassExW(const WNDCLASSEXW* wc);
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR cls, LPCWSTR name, DWORD style, int x, int y, int w, int h, HWND parent,
                      HMENU menu, HINSTANCE inst, LPVOID param);
@@ -86,8 +54,6 @@ BOOL GetWindowRect(HWND, LPRECT);
 BOOL InvalidateRect(HWND, const RECT*, BOOL);
 HDC BeginPaint(HWND, LPPAINTSTRUCT);
 BOOL EndPaint(HWND, const PAINTSTRUCT*);
-HDC GetDC(HWND);
-int ReleaseDC(HWND, HDC);
 UINT_PTR SetTimer(HWND, UINT_PTR, UINT, TIMERPROC);
 BOOL KillTimer(HWND, UINT_PTR);
 BOOL PostMessageW(HWND, UINT, WPARAM, LPARAM);
@@ -104,18 +70,5 @@ HWND GetParent(HWND);
 DWORD GetModuleFileNameW(HMODULE, LPWSTR, DWORD);
 UINT GetDpiForWindow(HWND);
 
-HBRUSH CreateSolidBrush(COLORREF);
-int FillRect(HDC, const RECT*, HBRUSH);
-BOOL DeleteObject(HGDIOBJ);
-HGDIOBJ SelectObject(HDC, HGDIOBJ);
-COLORREF SetTextColor(HDC, COLORREF);
-int SetBkMode(HDC, int);
-int DrawTextW(HDC, LPCWSTR, int, LPRECT, UINT);
-BOOL GetTextExtentPoint32W(HDC, LPCWSTR, int, LPSIZE);
-HFONT CreateFontIndirectW(const LOGFONTW*);
 DWORD GetTickCount();
 BOOL ScreenToClient(HWND, LPPOINT);
-HRSRC FindResourceW(HMODULE, LPCWSTR, LPCWSTR);
-HGLOBAL LoadResource(HMODULE, HRSRC);
-LPVOID LockResource(HGLOBAL);
-DWORD SizeofResource(HMODULE, HRSRC);

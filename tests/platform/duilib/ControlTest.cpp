@@ -273,9 +273,9 @@ TEST(DuiString, FormatChecksEachArgument) {
       {"wide and narrow text", fmt(u"%s/%ls/%S/%hs", u"a", wide, "b", std::string("c")), u"a/wide/b/c"},
       {"string object and precision", fmt(u"[%s] %.2s %.3f", CDuiString(u"obj"), u"abc", 1.5), u"[obj] ab 1.500"},
       {"char and percent", fmt(u"%c%%", u'Z'), u"Z%"},
-      {"wide %s given a number", fmt(u"%s", 5), u""},
-      {"%d given text", fmt(u"%d", u"x"), u""},
-      {"too few arguments", fmt(u"%d %d", 1), u""},
+      {"wide %s given a number", fmt(u"%s", 5), u"<?>"},
+      {"%d given text", fmt(u"%d", u"x"), u"<?>"},
+      {"too few arguments", fmt(u"%d %d", 1), u"1 <?>"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
