@@ -4,6 +4,7 @@
 
 #include "duilib/ControlUI.h"
 #include "duilib/Win32Deps.h"
+#include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 
 namespace DuiLib {
@@ -52,10 +53,18 @@ CPaintManagerUI::~CPaintManagerUI() {
   m_pRoot = nullptr;
   delete root;
   m_aAsyncNotify.clear();
+  RemoveAllImages();
   RemoveAllFonts();
   for (auto& [id, f] : m_mFonts)
     if (f.hFont) DeleteObject(f.hFont);
   if (m_hDcPaint && m_hWndPaint) ReleaseDC(m_hWndPaint, m_hDcPaint);
+  if (m_hDcMeasure) DeleteDC(m_hDcMeasure);
+}
+
+HDC CPaintManagerUI::GetPaintDC() {
+  if (m_hDcPaint) return m_hDcPaint;
+  if (!m_hDcMeasure) m_hDcMeasure = pt::CreateRecordingDC(1, 1, m_dpi.GetDPI());
+  return m_hDcMeasure;
 }
 
 void CPaintManagerUI::Init(HWND hWnd, LPCTSTR name) {
@@ -217,6 +226,10 @@ void CPaintManagerUI::SetDPI(int dpi) {
   if (dpi <= 0 || dpi == m_dpi.GetDPI()) return;
   int old = m_dpi.GetDPI();
   m_dpi.SetDPI(dpi);
+  if (m_hDcMeasure) {
+    DeleteDC(m_hDcMeasure);
+    m_hDcMeasure = nullptr;
+  }
   // Fonts are made at the window's DPI: drop the handles, they come back at the new size.
   for (auto& [id, f] : m_mFonts) {
     if (f.hFont) DeleteObject(f.hFont);
@@ -688,6 +701,73 @@ LPCTSTR CPaintManagerUI::GetDefaultAttributeList(LPCTSTR controlName) const {
 
 bool CPaintManagerUI::RemoveDefaultAttributeList(LPCTSTR controlName) {
   return m_mDefaultAttrs.erase(DefaultKey(controlName)) > 0;
+}
+
+}  // namespace DuiLib
+
+namespace DuiLib {
+
+namespace {
+
+bool LooksLikeSvg(std::u16string_view name, std::span<const uint8_t> bytes) {
+  if (name.size() > 4 && CompareNoCase(name.substr(name.size() - 4), u".svg") == 0) return true;
+  for (uint8_t b : bytes) {
+    if (b == ' ' || b == '\t' || b == '\r' || b == '\n') continue;
+    return b == '<';
+  }
+  return false;
+}
+
+}  // namespace
+
+const TImageInfo* CPaintManagerUI::GetImage(LPCTSTR name, LPCTSTR resType) {
+  std::u16string key(pt::WideView(name));
+  if (key.empty()) return nullptr;
+  auto it = m_mImages.find(key);
+  if (it != m_mImages.end()) return &it->second;
+  std::u16string_view type = pt::WideView(resType);
+  if (type.empty()) return nullptr;  // pictures come from the resource library
+  HINSTANCE hres = GetResourceDll();
+  HRSRC res = FindResourceW(hres, key.c_str(), resType);
+  HGLOBAL global = res ? LoadResource(hres, res) : nullptr;
+  const void* data = global ? LockResource(global) : nullptr;
+  DWORD size = res ? SizeofResource(hres, res) : 0;
+  if (!data || size == 0) return nullptr;
+  std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
+  pt::Image image = LooksLikeSvg(key, bytes) ? pt::RenderSvg(bytes) : pt::DecodeImage(bytes);
+  if (image.Empty()) {
+    std::u16string line = u"DirectUI: image \"" + key + u"\" cannot be decoded";
+    OutputDebugStringW(line.c_str());
+    return nullptr;
+  }
+  HBITMAP bitmap = pt::BitmapFromImage(image);
+  if (!bitmap) return nullptr;
+  TImageInfo& info = m_mImages[key];
+  info = TImageInfo{bitmap, image.Width(), image.Height(), image.HasAlpha(), CDuiString(type)};
+  return &info;
+}
+
+const TImageInfo* CPaintManagerUI::AddImage(LPCTSTR name, HBITMAP bitmap, int width, int height, bool alpha) {
+  std::u16string key(pt::WideView(name));
+  if (key.empty() || !bitmap) return nullptr;
+  RemoveImage(name);
+  TImageInfo& info = m_mImages[key];
+  info = TImageInfo{bitmap, width, height, alpha, CDuiString()};
+  return &info;
+}
+
+bool CPaintManagerUI::RemoveImage(LPCTSTR name) {
+  auto it = m_mImages.find(std::u16string(pt::WideView(name)));
+  if (it == m_mImages.end()) return false;
+  if (it->second.hBitmap) DeleteObject(it->second.hBitmap);
+  m_mImages.erase(it);
+  return true;
+}
+
+void CPaintManagerUI::RemoveAllImages() {
+  for (auto& [name, info] : m_mImages)
+    if (info.hBitmap) DeleteObject(info.hBitmap);
+  m_mImages.clear();
 }
 
 }  // namespace DuiLib

@@ -30,6 +30,15 @@ struct TFontInfo {
   bool bItalic = false;
 };
 
+// A picture of the window's image table.
+struct TImageInfo {
+  HBITMAP hBitmap = nullptr;
+  int nX = 0;
+  int nY = 0;
+  bool bAlpha = true;
+  CDuiString sResType;
+};
+
 class CPaintManagerUI {
  public:
   CPaintManagerUI();
@@ -40,7 +49,9 @@ class CPaintManagerUI {
   // Window
   void Init(HWND hWnd, LPCTSTR name = nullptr);
   HWND GetPaintWindow() const { return m_hWndPaint; }
-  HDC GetPaintDC() const { return m_hDcPaint; }
+  // The window's DC; without a window, a recording DC at the manager's DPI, so controls
+  // can still measure text.
+  HDC GetPaintDC();
   CDuiString GetName() const { return m_sName; }
   bool MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes);
   bool PreMessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes);
@@ -127,6 +138,13 @@ class CPaintManagerUI {
   void AddDefaultAttributeList(LPCTSTR controlName, LPCTSTR attrList);
   LPCTSTR GetDefaultAttributeList(LPCTSTR controlName) const;
   bool RemoveDefaultAttributeList(LPCTSTR controlName);
+  // Images by name and resource type ("TKIMGRES": a named resource of the resource
+  // library, PNG, JPEG, BMP or SVG), decoded once and kept; null when missing or undecodable.
+  const TImageInfo* GetImage(LPCTSTR name, LPCTSTR resType = nullptr);
+  const TImageInfo* AddImage(LPCTSTR name, HBITMAP bitmap, int width, int height, bool alpha);
+  bool RemoveImage(LPCTSTR name);
+  void RemoveAllImages();
+
   void SetTransparentBackground(bool on) { m_bTransparent = on; }
   bool IsTransparentBackground() const { return m_bTransparent; }
 
@@ -171,6 +189,7 @@ class CPaintManagerUI {
   CDuiString m_sName;
   HWND m_hWndPaint = nullptr;
   HDC m_hDcPaint = nullptr;
+  HDC m_hDcMeasure = nullptr;
   CControlUI* m_pRoot = nullptr;
   CControlUI* m_pFocus = nullptr;
   CControlUI* m_pEventHover = nullptr;
@@ -196,6 +215,7 @@ class CPaintManagerUI {
   bool m_bAsyncPosted = false;
   std::map<int, TFontInfo> m_mFonts;
   std::map<std::u16string, CDuiString> m_mDefaultAttrs;
+  std::map<std::u16string, TImageInfo> m_mImages;
   DWORD m_dwDefaultFontColor = 0xFF000000;
   DWORD m_dwDefaultDisabledColor = 0xFFA7A6AA;
 };

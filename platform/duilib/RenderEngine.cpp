@@ -43,11 +43,39 @@ void CRenderEngine::DrawBorder(HDC hDC, const RECT& rc, const RECT& w, DWORD col
   if (w.bottom > 0) DrawColor(hDC, {rc.left, rc.bottom - w.bottom, rc.right, rc.bottom}, color);
 }
 
-bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI*, const RECT&, const TDrawInfo& info) {
-  // Images load through the image layer of the drawing part; until it is there nothing is
-  // drawn and the caller falls back to the next state image.
-  if (!hDC || info.IsEmpty()) return false;
-  return false;
+// Where an image goes: its dest= rectangle (logical, relative to the control) when given;
+// else, with an alignment, its own size scaled to the window's DPI and aligned in the
+// control; else stretched over the control.
+bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem, const TDrawInfo& info) {
+  if (!hDC || !manager || info.IsEmpty()) return false;
+  const TImageInfo* image = manager->GetImage(info.sName, info.sResType);
+  if (!image || !image->hBitmap) return false;
+  RECT dest = rcItem;
+  const RECT& d = info.rcDest;
+  if (d.left || d.top || d.right || d.bottom) {
+    RECT px = manager->GetDPIObj()->ToPixel(d);
+    dest = {rcItem.left + px.left, rcItem.top + px.top, rcItem.left + px.right, rcItem.top + px.bottom};
+  } else if (!info.sHAlign.IsEmpty() || !info.sVAlign.IsEmpty()) {
+    int w = manager->ToPixel(image->nX), h = manager->ToPixel(image->nY);
+    int x = rcItem.left, y = rcItem.top;
+    if (info.sHAlign == u"center") x = (rcItem.left + rcItem.right - w) / 2;
+    else if (info.sHAlign == u"right") x = rcItem.right - w;
+    if (info.sVAlign == u"center") y = (rcItem.top + rcItem.bottom - h) / 2;
+    else if (info.sVAlign == u"bottom") y = rcItem.bottom - h;
+    dest = {x, y, x + w, y + h};
+  }
+  RECT src = {0, 0, image->nX, image->nY};
+  const RECT& s = info.rcSource;
+  if (s.right > s.left && s.bottom > s.top) src = s;
+  HDC mem = CreateCompatibleDC(hDC);
+  if (!mem) return false;
+  HGDIOBJ old = SelectObject(mem, image->hBitmap);
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, info.uFade, static_cast<BYTE>(image->bAlpha ? AC_SRC_ALPHA : 0)};
+  BOOL ok = AlphaBlend(hDC, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, mem, src.left, src.top,
+                       src.right - src.left, src.bottom - src.top, blend);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  return ok != FALSE;
 }
 
 void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color, int font,
