@@ -1,7 +1,6 @@
 #include "module/YLPTUIMessengerSink.h"
 
-#include "account/IPTUIDeviceListManager.h"
-#include "chat/IPTUIChatManager.h"
+#include "account/IDeviceListManager.h"
 #include "chat/services/IPTUIChatDataManager.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
@@ -40,11 +39,6 @@ IKavoMessenger* CYLPTUIMessengerSink::GetSinkMessenger() {
 IYLPTAppAPI* CYLPTUIMessengerSink::GetSinkAppAPI() {
   CYLPTUI* ui = GetYLPTUI();
   return ui ? ui->GetAppAPI() : nullptr;
-}
-
-IPTUIChatManager* CYLPTUIMessengerSink::GetSinkChatManager() {
-  CYLPTUI* ui = GetYLPTUI();
-  return ui ? ui->GetChatManager() : nullptr;
 }
 
 void CYLPTUIMessengerSink::RestartToastDelay() {
@@ -197,15 +191,8 @@ int CYLPTUIMessengerSink::OnSessionMembersChanged(INT_PTR value, const IdList& s
 }
 
 int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& entries, int complete) {
-  if (complete != 0) {
-    Post(kNotifyChatDataRefreshed, 0, 1);
-    if (IPTUIChatManager* chat = GetSinkChatManager()) {
-      chat->HandleLaunchChatRequest();
-      chat->ResumePendingCall();
-    }
-  } else {
-    Post(kNotifyChatDataRefreshed, 0, 0);
-  }
+  // The chat manager replays its pending chat records here once it has them.
+  Post(kNotifyChatDataRefreshed, 0, complete != 0 ? 1 : 0);
   Post(kNotifyChatListRefresh);
   if (!GetSinkMessenger()) return 0;
   for (const BuddyListEntry& entry : entries)
@@ -504,22 +491,22 @@ int CYLPTUIMessengerSink::OnSyncFinished(INT_PTR) {
 // ---- Devices of the account ----
 
 int CYLPTUIMessengerSink::OnDeviceListUpdated() {
-  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceList();
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceList();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnDeviceInfoUpdated(const DeviceInfo& device) {
-  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos({device});
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos({device});
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnDeviceInfosUpdated(const std::vector<DeviceInfo>& list) {
-  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos(list);
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos(list);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSignOutDeviceResult(int result, const DeviceInfo& device) {
   // 1: this is the server's final answer, after the immediate reply to the request.
-  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendSignOutDeviceResult(result, device, 1);
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendSignOutDeviceResult(result, device, 1);
   return 0;
 }

@@ -13,7 +13,6 @@
 #include "win32/WinTypes.h"
 
 class IYLPTAppAPI;
-class IPTUIChatManager;
 class CBuddySearchWatcher;
 struct tagBuddySearchEvent;
 namespace ns_kavo_messager {
@@ -209,7 +208,6 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   // face answers for itself.
   virtual ns_kavo_messager::IKavoMessenger* GetSinkMessenger();
   virtual IYLPTAppAPI* GetSinkAppAPI();
-  virtual IPTUIChatManager* GetSinkChatManager();
   // The toast-delay timer: restarted after a successful connection, stopped on reconnect.
   virtual void RestartToastDelay();
   virtual void StopToastDelay();
@@ -229,7 +227,6 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   void NotifyBuddyChanged(const WCHAR* jid);
   void RefreshBuddySearchList(BuddySearchList list, const tagBuddySearchEvent& event);
   int SendMessageStateCopy(const ns_kavo_messager::MessageStateRecord& event);
-  bool IsSessionOnScreen(IPTUIChatManager* chatManager, const WCHAR* sessionId);
 
   std::vector<std::weak_ptr<CBuddySearchWatcher>> m_buddySearchLists[2];
   std::vector<NetworkRootEntry> m_networkRoots;

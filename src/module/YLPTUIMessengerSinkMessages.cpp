@@ -2,7 +2,6 @@
 
 #include "module/YLPTUIMessengerSink.h"
 
-#include "chat/IPTUIChatManager.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
@@ -610,20 +609,12 @@ int CYLPTUIMessengerSink::OnAlertWatchAdded(const IdList& jids, int ok) {
 
 int CYLPTUIMessengerSink::OnAlertWatchRemoved(const IdList& jids, int ok) { return OnAlertWatchAdded(jids, ok); }
 
-bool CYLPTUIMessengerSink::IsSessionOnScreen(IPTUIChatManager* chatManager, const WCHAR* sessionId) {
-  const Vrel::CStringW current = chatManager->GetCurrentSessionId();
-  return current.CompareNoCase(sessionId) == 0 || chatManager->IsSessionDockedOut(sessionId);
-}
-
 int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message, int) {
-  IPTUIChatManager* chatManager = GetPTUIChatManager();
+  if (!GetPTUIChatManager()) return 0;
   ISessionService* service = GetSessionService();
-  if (!chatManager || !service || !service->GetSession(message.sessionId.c_str(), 0)) return 0;
-  if (IsSessionOnScreen(chatManager, message.sessionId.c_str())) {
-    // The open message panel inserts the message itself once it exists.
-  } else {
-    // The tip naming the session is shown by the tip manager once it exists.
-  }
+  if (!service || !service->GetSession(message.sessionId.c_str(), 0)) return 0;
+  // The open message panel inserts the message, or the tip manager names the session, once
+  // they exist.
   return 0;
 }
 

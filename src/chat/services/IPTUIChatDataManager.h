@@ -6,12 +6,10 @@
 
 class IPTUIChatDataManager {
  public:
+  virtual ~IPTUIChatDataManager() = default;
   // Adds the pending-work mark (kind, id); the place that finishes the work acts only while
   // the mark exists.
   virtual void MarkPending(const WCHAR* id, int kind) = 0;
   // Asks the chat views to reload their data the next time they are shown.
   virtual void SetReloadFlag(int reload) = 0;
-
- protected:
-  ~IPTUIChatDataManager() = default;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The chat session service: the one gateway from the chat views to the messenger. Only the
+// The chat session service: sessions, buddies and messages over the messenger. Only the
 // operations the module frame calls so far are declared here.
 
 #include "win32/WinTypes.h"
@@ -10,11 +10,9 @@ class IMessengerSession;
 
 class ISessionService {
  public:
+  virtual ~ISessionService() = default;
   // Gives the flagged entry of the messenger the localised text of string id 12669.
   virtual void UpdateFlaggedEntryText() = 0;
   // The session with this id; null when the messenger does not know it.
   virtual ns_kavo_messager::IMessengerSession* GetSession(const WCHAR* sessionId, int flag) = 0;
-
- protected:
-  ~ISessionService() = default;
 };

@@ -1,14 +1,15 @@
 #pragma once
-// The bridge between the messenger's device events and the conference process's device
-// list. Only the operations the module frame calls so far are declared here.
+// The device-list manager: the devices signed in to the user's account, bridged between
+// the messenger and the conference process. Only the operations the module calls so far
+// are declared here.
 
 #include <vector>
 
 #include "host/MessengerRecords.h"
 
-class IPTUIDeviceListManager {
+class IDeviceListManager {
  public:
-  virtual ~IPTUIDeviceListManager() = default;
+  virtual ~IDeviceListManager() = default;
   // Sends the messenger's whole device list to the conference process.
   virtual int SendDeviceList() = 0;
   // Sends the devices a messenger event reported; nothing for an empty list.

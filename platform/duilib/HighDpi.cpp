@@ -1,0 +1,41 @@
+#include "duilib/HighDpi.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace DuiLib {
+
+CHighDpi::CHighDpi(int dpi) : m_nDPI(dpi > 0 ? dpi : 96) {}
+
+void CHighDpi::SetDPI(int dpi) { m_nDPI = dpi > 0 ? dpi : 96; }
+
+int CHighDpi::MulDivRound(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  int64_t p = static_cast<int64_t>(number) * numerator;
+  int64_t half = (denominator < 0 ? -denominator : denominator) / 2;
+  bool negative = (p < 0) != (denominator < 0);
+  int64_t ap = p < 0 ? -p : p;
+  int64_t ad = denominator < 0 ? -static_cast<int64_t>(denominator) : denominator;
+  int64_t q = (ap + half) / ad;
+  if (q > std::numeric_limits<int>::max()) return -1;
+  return static_cast<int>(negative ? -q : q);
+}
+
+int CHighDpi::ToPixel(int logical, int dpi) { return dpi == 96 ? logical : MulDivRound(logical, dpi, 96); }
+int CHighDpi::ToLogic(int pixel, int dpi) { return dpi == 96 || dpi <= 0 ? pixel : MulDivRound(pixel, 96, dpi); }
+int CHighDpi::ConvertPixel(int pixel, int fromDpi, int toDpi) {
+  return fromDpi == toDpi || fromDpi <= 0 ? pixel : MulDivRound(pixel, toDpi, fromDpi);
+}
+int CHighDpi::CalculateScaleFactor(int dpi) { return MulDivRound(100, dpi > 0 ? dpi : 96, 96); }
+
+RECT CHighDpi::ToPixel(const RECT& rc) const {
+  return {ToPixel(rc.left), ToPixel(rc.top), ToPixel(rc.right), ToPixel(rc.bottom)};
+}
+SIZE CHighDpi::ToPixel(const SIZE& sz) const { return {ToPixel(sz.cx), ToPixel(sz.cy)}; }
+POINT CHighDpi::ToPixel(const POINT& pt) const { return {ToPixel(pt.x), ToPixel(pt.y)}; }
+RECT CHighDpi::ToLogic(const RECT& rc) const {
+  return {ToLogic(rc.left), ToLogic(rc.top), ToLogic(rc.right), ToLogic(rc.bottom)};
+}
+SIZE CHighDpi::ToLogic(const SIZE& sz) const { return {ToLogic(sz.cx), ToLogic(sz.cy)}; }
+
+}  // namespace DuiLib
