@@ -13,7 +13,6 @@
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
-#include "win32/Wtl.h"
 
 using namespace ns_kavo_messager;
 using sink::L;
