@@ -16,6 +16,7 @@
 #include "module/IPTUIControllerManager.h"
 #include "module/IPTUIDataModelManager.h"
 #include "module/ModuleAccessors.h"
+#include "module/ptui_plugin_manager.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/PTUIManager.h"

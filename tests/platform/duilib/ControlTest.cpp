@@ -124,8 +124,8 @@ TEST(Delegates, EqualForSameObjectAndMethodAndRemovable) {
 }
 
 TEST(Delegates, OnEventRunsBeforeTheControlAndCanStopIt) {
+  CPaintManagerUI pm;  // outlives the control that uses it
   CEditUI edit;
-  CPaintManagerUI pm;
   edit.SetManager(&pm, nullptr, false);
   Counter c;
   edit.OnEvent += MakeDelegate(&c, &Counter::OnEvent);
