@@ -124,10 +124,6 @@ typedef struct tagMONITORINFOEXW {
   WCHAR szDevice[CCHDEVICENAME];
 } MONITORINFOEXW, *LPMONITORINFOEXW;
 
-typedef struct tagCHANGEFILTERSTRUCT {
-  DWORD cbSize;
-  DWORD ExtStatus;
-} CHANGEFILTERSTRUCT, *PCHANGEFILTERSTRUCT;
 
 // ---- constants not in WinTypes.h --------------------------------------------------------
 #define WM_STYLECHANGING 0x007C
@@ -402,7 +398,6 @@ BOOL InSendMessage();
 DWORD InSendMessageEx(LPVOID reserved);
 DWORD GetMessageTime();
 BOOL WaitMessage();
-BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT filter);
 
 // ---- timers and the clock -------------------------------------------------------------
 // Sleep really sleeps on worker threads. On the thread that installed the manual clock it

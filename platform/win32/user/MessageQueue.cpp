@@ -407,27 +407,6 @@ UINT RegisterWindowMessageW(LPCWSTR name) {
   return value;
 }
 
-BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT filter) {
-  auto lock = Lock();
-  Window* w = FindLive(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
-  auto& allowed = w->allowedMessages;
-  if (action == MSGFLT_ALLOW) {
-    if (std::find(allowed.begin(), allowed.end(), message) == allowed.end()) allowed.push_back(message);
-  } else if (action == MSGFLT_DISALLOW) {
-    allowed.erase(std::remove(allowed.begin(), allowed.end(), message), allowed.end());
-  } else if (action == MSGFLT_RESET) {
-    allowed.clear();
-  } else {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (filter) filter->ExtStatus = 0;
-  return TRUE;
-}
 
 BOOL TranslateMessage(const MSG* msg) {
   if (!msg) return FALSE;
