@@ -2,65 +2,68 @@
 
 #include "duilib/Win32Deps.h"
 #include "support/platform/UiFind.h"
+#include "testing/Desktop.h"
 #include "win32/Utf.h"
+#include "win32/Wtl.h"
 
 namespace pt::test {
 
 namespace {
 
-LPARAM CentreOf(const RECT& rc) {
-  return MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+class DuiTranslateFilter : public WTL::CMessageFilter {
+ public:
+  BOOL PreTranslateMessage(MSG* pMsg) override { return DuiLib::CPaintManagerUI::TranslateMessage(pMsg); }
+};
+
+void InstallFilter() {
+  static DuiTranslateFilter filter;
+  WTL::CMessageLoop* loop = pt::CurrentMessageLoop();
+  loop->RemoveMessageFilter(&filter);  // a fresh desktop has a fresh loop: add it once
+  loop->AddMessageFilter(&filter);
 }
 
-bool Post(HWND hwnd, UINT msg, WPARAM w, LPARAM l) { return PostMessageW(hwnd, msg, w, l) != FALSE; }
+POINT CentreOf(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
 
 }  // namespace
 
 void UiPump() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) break;
-    if (!DuiLib::CPaintManagerUI::TranslateMessage(&msg)) {
-      ::TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
+  InstallFilter();
+  pt::testing::PumpUntilIdle();
 }
 
 bool UiHover(HWND hwnd, LPCWSTR name) {
   DuiLib::CControlUI* c = UiFindControl(hwnd, name);
   if (!c) return false;
-  bool ok = Post(hwnd, WM_MOUSEMOVE, 0, CentreOf(c->GetPos()));
+  POINT at = CentreOf(c->GetPos());
+  pt::testing::MoveMouse(hwnd, at.x, at.y);
   UiPump();
-  return ok;
+  return true;
 }
 
 bool UiClick(HWND hwnd, LPCWSTR name) {
   DuiLib::CControlUI* c = UiFindControl(hwnd, name);
   if (!c) return false;
-  LPARAM at = CentreOf(c->GetPos());
-  bool ok = Post(hwnd, WM_MOUSEMOVE, 0, at) && Post(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at) &&
-            Post(hwnd, WM_LBUTTONUP, 0, at);
+  POINT at = CentreOf(c->GetPos());
+  pt::testing::MoveMouse(hwnd, at.x, at.y);
+  pt::testing::Click(hwnd, at.x, at.y);
   UiPump();
-  return ok;
+  return true;
 }
 
 bool UiType(HWND hwnd, LPCWSTR name, LPCWSTR text) {
   if (!UiClick(hwnd, name)) return false;
-  bool ok = true;
-  for (WCHAR ch : pt::WideView(text)) ok = Post(hwnd, WM_CHAR, ch, 1) && ok;
+  pt::testing::TypeText(hwnd, pt::WideView(text));
   UiPump();
-  return ok;
+  return true;
 }
 
 bool UiPressKey(HWND hwnd, UINT vk, bool shift) {
-  bool ok = true;
-  if (shift) ok = Post(hwnd, WM_KEYDOWN, VK_SHIFT, 1);
-  ok = Post(hwnd, WM_KEYDOWN, vk, 1) && ok;
-  ok = Post(hwnd, WM_KEYUP, vk, 0xC0000001) && ok;
-  if (shift) ok = Post(hwnd, WM_KEYUP, VK_SHIFT, 0xC0000001) && ok;
+  if (!hwnd || !IsWindow(hwnd)) return false;
+  if (shift) pt::testing::SendKey(hwnd, VK_SHIFT, true);
+  pt::testing::PressKey(hwnd, vk);
+  if (shift) pt::testing::SendKey(hwnd, VK_SHIFT, false);
   UiPump();
-  return ok;
+  return true;
 }
 
 }  // namespace pt::test

@@ -17,7 +17,7 @@
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "support/platform/UiSnapshot.h"
-#include "testing/Clock.h"
+#include "testing/Desktop.h"
 #include "testing/Drawing.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -78,6 +78,7 @@ class CTestWindow : public CWindowWnd, public INotifyUI {
 class DuiWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    pt::testing::ResetDesktop();
     pt::testing::UseManualClock();
     ASSERT_NE(ResourceLibrary(), nullptr);
     ASSERT_TRUE(QuarnStartup(ResourceLibrary(), 0));
@@ -89,7 +90,7 @@ class DuiWindow : public ::testing::Test {
     CControlUI::s_funcLoadString = saved_;
     CPaintManagerUI::SetResourceDll(nullptr);
     QuarnShutdown();
-    pt::testing::UseRealClock();
+    pt::testing::ResetDesktop();
   }
   HWND Open(CTestWindow& w) {
     HWND hwnd = w.Create(nullptr, u"test", WS_POPUP, 0, 0, 0, 320, 200);
@@ -257,13 +258,21 @@ TEST_F(DuiWindow, BadLayoutsMakeNoWindow) {
 }
 
 TEST_F(DuiWindow, WindowIsWrittenAsAPngWithItsTexts) {
+  // Until the window manager hands its windows their drawing surfaces, the test does it.
+  pt::SetWindowDcProvider([](HWND h) { return GetDC(h); }, [](HWND h, HDC dc) { ReleaseDC(h, dc); });
   CTestWindow w(60001u);
   HWND hwnd = Open(w);
   ASSERT_NE(hwnd, nullptr);
+  RECT rc = {};
+  GetClientRect(hwnd, &rc);
+  pt::SetWindowSurfaceSize(hwnd, rc.right, rc.bottom, 96);
+  InvalidateRect(hwnd, nullptr, FALSE);
   auto texts = pt::test::UiTexts(hwnd);
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"Ostrel Meetings"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"OK"), texts.end());
-  std::string path = ::testing::TempDir() + "dui-test-window.png";
-  EXPECT_TRUE(pt::test::UiWritePng(hwnd, path));
+  // Beside the test binaries, for a person to look at.
+  EXPECT_TRUE(pt::test::UiWritePng(hwnd, PTUI_BIN_DIR "/dui-test-window.png"));
+  pt::ReleaseWindowSurface(hwnd);
   DestroyWindow(hwnd);
+  pt::SetWindowDcProvider(nullptr, nullptr);
 }
