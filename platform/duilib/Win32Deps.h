@@ -3,4 +3,3 @@
 
 #include "win32/Win32.h"
 #include "win32/WinRes.h"
-#include "duilib/PendingWin32.h"

@@ -319,3 +319,15 @@ TEST(UIlibApp, KeepsStringIdsByKey) {
   EXPECT_EQ(CUIlibApp::GetInstance()->GetStringId(1), 2325u);
   EXPECT_EQ(CUIlibApp::GetInstance()->GetStringId(7), 0u);
 }
+
+TEST(PaintManagerStatics, InstanceAndResourcePaths) {
+  CPaintManagerUI::SetInstance(nullptr);  // the host executable
+  CDuiString path = CPaintManagerUI::GetInstancePath();
+  ASSERT_FALSE(path.IsEmpty());
+  EXPECT_EQ(path.Left(3), u"C:\\");
+  EXPECT_EQ(path.Right(1), u"\\");
+  CPaintManagerUI::SetResourcePath(u"C:\\res");
+  EXPECT_EQ(CPaintManagerUI::GetResourcePath(), u"C:\\res\\");
+  CPaintManagerUI::SetResourcePath(u"");
+  EXPECT_EQ(CPaintManagerUI::GetResourceDll(), nullptr);
+}
