@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "duilib/Win32Deps.h"
+#include "win32/WinRes.h"
+
 namespace DuiLib {
 
 CHighDpi::CHighDpi(int dpi) : m_nDPI(dpi > 0 ? dpi : 96) {}
@@ -37,5 +40,24 @@ RECT CHighDpi::ToLogic(const RECT& rc) const {
   return {ToLogic(rc.left), ToLogic(rc.top), ToLogic(rc.right), ToLogic(rc.bottom)};
 }
 SIZE CHighDpi::ToLogic(const SIZE& sz) const { return {ToLogic(sz.cx), ToLogic(sz.cy)}; }
+
+int CHighDpi::GetPrimaryScreenDpi() {
+  UINT dpi = GetDpiForSystem();
+  return dpi > 0 ? static_cast<int>(dpi) : 96;
+}
+
+int CHighDpi::GetDpiFromRect(const RECT& rc) {
+  HMONITOR monitor = MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST);
+  UINT x = 0, y = 0;
+  if (monitor && SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y)) && x > 0) return static_cast<int>(x);
+  return GetPrimaryScreenDpi();
+}
+
+HICON CHighDpi::LoadIconHighDpi(HINSTANCE hInst, LPCTSTR name, int dpi, int logicalSize) {
+  if (dpi <= 0) dpi = GetPrimaryScreenDpi();
+  int size = ToPixel(logicalSize, dpi);
+  if (HANDLE icon = LoadImageW(hInst, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)) return static_cast<HICON>(icon);
+  return LoadIconW(hInst, name);
+}
 
 }  // namespace DuiLib

@@ -33,6 +33,14 @@ class CHighDpi {
   static int CalculateScaleFactor(int dpi);
   static int MulDivRound(int number, int numerator, int denominator);
 
+  // Per-monitor figures of the desktop.
+  static int GetPrimaryScreenDpi();
+  // The DPI of the monitor a rectangle (screen pixels) lies on most.
+  static int GetDpiFromRect(const RECT& rc);
+  // An icon resource at logicalSize x logicalSize scaled to the DPI (0: the primary
+  // screen's); the plain icon when no size-specific one can be loaded.
+  static HICON LoadIconHighDpi(HINSTANCE hInst, LPCTSTR name, int dpi = 0, int logicalSize = 16);
+
  private:
   int m_nDPI;
 };

@@ -17,12 +17,6 @@ CDuiString& ResourcePath() {
   static CDuiString path;
   return path;
 }
-// Every manager attached to a window, for TranslateMessage. UI thread only.
-std::vector<CPaintManagerUI*>& Managers() {
-  static std::vector<CPaintManagerUI*> managers;
-  return managers;
-}
-
 template <class T>
 bool AddUnique(std::vector<T*>& v, T* p) {
   if (!p || std::find(v.begin(), v.end(), p) != v.end()) return false;
@@ -39,6 +33,11 @@ bool RemoveOne(std::vector<T*>& v, T* p) {
 }
 
 }  // namespace
+
+std::vector<CPaintManagerUI*>& CPaintManagerUI::Managers() {
+  static std::vector<CPaintManagerUI*> managers;
+  return managers;
+}
 
 CPaintManagerUI::CPaintManagerUI() : m_pAlive(std::make_shared<bool>(true)) {
   m_mFonts[-1] = TFontInfo{nullptr, u"Segoe UI", 12, false, false, false};

@@ -174,6 +174,8 @@ class CPaintManagerUI {
   bool HandleTab(bool forward);
   void Paint();
   void DeliverNotify(TNotifyUI& msg);
+  // Every manager attached to a window, newest last (UI thread only).
+  static std::vector<CPaintManagerUI*>& Managers();
   static CControlUI* CALLBACK FindControlFromName(CControlUI* control, LPVOID data);
   static CControlUI* CALLBACK FindControlFromPoint(CControlUI* control, LPVOID data);
   static CControlUI* CALLBACK FindControlFromNameNoHash(CControlUI* control, LPVOID data);

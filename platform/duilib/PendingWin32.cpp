@@ -31,3 +31,12 @@ DWORD GetModuleFileNameW(HMODULE, LPWSTR, DWORD) { SetLastError(ERROR_CALL_NOT_I
 UINT GetDpiForWindow(HWND) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
 DWORD GetTickCount() { return 0; }
 BOOL ScreenToClient(HWND, LPPOINT) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
+BOOL SetWindowPos(HWND, HWND, int, int, int, int, UINT) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
+UINT GetDpiForSystem() { return 96; }
+HMONITOR MonitorFromRect(LPCRECT, DWORD) { return nullptr; }
+HRESULT GetDpiForMonitor(HMONITOR, MONITOR_DPI_TYPE, UINT*, UINT*) { return E_NOTIMPL; }
+BOOL PeekMessageW(LPMSG, HWND, UINT, UINT, UINT) { return 0; }
+BOOL TranslateMessage(const MSG*) { return 0; }
+LRESULT DispatchMessageW(const MSG*) { return 0; }
+BOOL UpdateWindow(HWND) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0; }
+HWND FindWindowW(LPCWSTR, LPCWSTR) { SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return nullptr; }

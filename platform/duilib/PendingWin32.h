@@ -72,3 +72,14 @@ UINT GetDpiForWindow(HWND);
 
 DWORD GetTickCount();
 BOOL ScreenToClient(HWND, LPPOINT);
+BOOL SetWindowPos(HWND, HWND, int, int, int, int, UINT);
+UINT GetDpiForSystem();
+HMONITOR MonitorFromRect(LPCRECT, DWORD);
+typedef enum MONITOR_DPI_TYPE { MDT_EFFECTIVE_DPI = 0, MDT_ANGULAR_DPI = 1, MDT_RAW_DPI = 2, MDT_DEFAULT = 0 } MONITOR_DPI_TYPE;
+HRESULT GetDpiForMonitor(HMONITOR, MONITOR_DPI_TYPE, UINT*, UINT*);
+#define MONITOR_DEFAULTTONEAREST 0x00000002
+BOOL PeekMessageW(LPMSG, HWND, UINT, UINT, UINT);
+BOOL TranslateMessage(const MSG*);
+LRESULT DispatchMessageW(const MSG*);
+BOOL UpdateWindow(HWND);
+HWND FindWindowW(LPCWSTR, LPCWSTR);
