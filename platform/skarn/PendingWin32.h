@@ -26,11 +26,10 @@ typedef struct tagMONITORINFOEXW : public tagMONITORINFO {
 typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
 
 HMONITOR MonitorFromWindow(HWND, DWORD);
-HMONITOR MonitorFromRect(LPCRECT, DWORD);
 HMONITOR MonitorFromPoint(POINT, DWORD);
 BOOL GetMonitorInfoW(HMONITOR, LPMONITORINFO);
 BOOL EnumDisplayMonitors(HDC, LPCRECT, MONITORENUMPROC, LPARAM);
-BOOL SetWindowPos(HWND, HWND, int, int, int, int, UINT);
 BOOL SetForegroundWindow(HWND);
 BOOL BringWindowToTop(HWND);
 BOOL IsIconic(HWND);
+UINT RegisterWindowMessageW(LPCWSTR);
