@@ -1,7 +1,7 @@
 #include "skarn/KUIWindowBaseImpl.h"
 
 #include "skarn/Globals.h"
-#include "skarn/Win32Deps.h"
+#include "win32/Win32.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 

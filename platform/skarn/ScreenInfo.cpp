@@ -1,6 +1,6 @@
 #include "skarn/ScreenInfo.h"
 
-#include "skarn/Win32Deps.h"
+#include "win32/Win32.h"
 
 namespace Skarn {
 

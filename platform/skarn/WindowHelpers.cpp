@@ -1,7 +1,7 @@
 #include "skarn/WindowHelpers.h"
 
 #include "skarn/ScreenInfo.h"
-#include "skarn/Win32Deps.h"
+#include "win32/Win32.h"
 
 namespace Skarn {
 

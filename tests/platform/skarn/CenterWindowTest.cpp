@@ -1,6 +1,4 @@
 // Centring windows on their parent or on the work area, across monitors of different DPI.
-// Pending until the windows part with its screens (testing/Desktop.h) is merged. The
-// rescaling case also needs WM_DPICHANGED when a window moves to a monitor of another DPI.
 
 #include <gtest/gtest.h>
 

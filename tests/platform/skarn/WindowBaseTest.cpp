@@ -1,6 +1,5 @@
 // A window on the window base, built from a layout of the resource library and driven
 // through its real messages.
-// Pending until the windows part is merged: the window base needs real windows.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,6 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
-#include "skarn/Win32Deps.h"  // until the windows part is merged: win32/Win32.h
 #include "win32/Win32.h"
 
 using namespace DuiLib;
