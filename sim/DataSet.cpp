@@ -99,10 +99,10 @@ bool DataSet::LoadFile(const std::string& path, std::string* error) {
 }
 
 bool DataSet::LoadText(std::string_view text, const std::string& source, std::string* error) {
+  // Strict: data sets are written by hand, and a trailing comma or a comment that one
+  // reader accepts and another refuses should be caught here.
   Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  builder["failIfExtra"] = true;
-  builder["rejectDupKeys"] = true;
+  Json::CharReaderBuilder::strictMode(&builder.settings_);
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string errs;
