@@ -1,7 +1,7 @@
 #pragma once
 
 // The search manager's answers to the module. Registered with
-// IMessengerSearchMgr::SetUICallback; the defaults do nothing and answer 0.
+// IPTSearchMgr::SetUICallback; the defaults do nothing and answer 0.
 
 #include "win32/WinTypes.h"
 
