@@ -1,0 +1,82 @@
+#include "sim/SimHost.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "sim/UiPoster.h"
+#include "vadorar/MessageQueue.h"
+#include "win32/WinCore.h"
+
+namespace sim {
+namespace {
+
+std::atomic<int> g_violations{0};
+
+std::mutex& CallsLock() {
+  static std::mutex* lock = new std::mutex;
+  return *lock;
+}
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string>* calls = new std::vector<std::string>;
+  return *calls;
+}
+
+}  // namespace
+
+void ReportSinkViolation(const char* op) {
+  ++g_violations;
+  std::string line = std::string("sim: FAILURE: sink called after it was unregistered: ") +
+                     (op ? op : "?") + "\n";
+  OutputDebugStringA(line.c_str());
+}
+
+void RecordSinkCall(const char* op) {
+  std::lock_guard<std::mutex> g(CallsLock());
+  Calls().emplace_back(op ? op : "?");
+}
+
+int SimHost::ViolationCount() { return g_violations.load(); }
+void SimHost::ResetViolations() { g_violations = 0; }
+
+std::vector<std::string> SimHost::SinkCalls() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  return Calls();
+}
+
+void SimHost::ClearSinkCalls() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  Calls().clear();
+}
+
+SimHost::SimHost(DataSet data) : data_(std::move(data)), app_(*this, data_) {
+  service_.AddModule(&app_);
+  service_.AddModule(&conf_);
+  service_.AddModule(&web_);
+}
+
+SimHost::~SimHost() { Uninstall(); }
+
+std::unique_ptr<SimHost> SimHost::CreateDefault(std::string* error) {
+  DataSet data;
+  if (!data.LoadFile(DataSet::DefaultPath(), error)) return nullptr;
+  return std::make_unique<SimHost>(std::move(data));
+}
+
+bool SimHost::Install() {
+  if (installed_) return true;
+  if (!UiPoster::Install()) return false;
+  VrelMQ_SetService(&service_);
+  installed_ = true;
+  return true;
+}
+
+void SimHost::Uninstall() {
+  if (!installed_) return;
+  if (VrelMQ_GetService() == &service_) VrelMQ_SetService(nullptr);
+  // Answers still queued point at this host's objects: free them unrun.
+  UiPoster::Uninstall();
+  installed_ = false;
+}
+
+}  // namespace sim
