@@ -73,11 +73,6 @@ class Reader {
     return true;
   }
 
-  bool Array(const Json::Value& parent, const char* key, const std::string& path) {
-    if (!parent.isMember(key)) return true;
-    return parent[key].isArray() ? true : Fail(path, "expected an array");
-  }
-
  private:
   const std::string& source_;
   std::string* error_;
@@ -132,12 +127,17 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
              r.Bool(*a, "chatEnabled", "app.chatEnabled", &app.chatEnabled) &&
              r.Int(*a, "editionFlag", "app.editionFlag", &app.editionFlag)))
     return false;
-  for (const char* key : {"buddies", "sessions", "messages"})
-    if (!r.Array(root, key, key)) return false;
+  SimMessengerData messenger;
+  std::string place;
+  if (!ReadSimMessengerData(root, user.jid, messenger, place)) {
+    if (error) *error = source + ": " + place;
+    return false;
+  }
 
   root_ = std::move(root);
   user_ = std::move(user);
   app_ = std::move(app);
+  messenger_ = std::move(messenger);
   return true;
 }
 

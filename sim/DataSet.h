@@ -1,13 +1,16 @@
 #pragma once
 // The simulated backend's data set: a JSON file under sim/data. The app module reads the
-// "user" and "app" objects; the messenger reads "buddies", "sessions" and "messages" from
-// Root(). A file that does not parse or has a wrong type gives an error naming the file
-// and the place (line and column, or the key path), never a crash.
+// "user" and "app" objects; the messenger gets "buddies", "sessions" and "messages" as
+// Messenger(). A file that does not parse or has a wrong value gives an error naming the
+// file and the place (line and column, or the key path), never a crash; a failed load
+// keeps the data set as it was.
+
+#include "sim/messenger/SimMessengerData.h"
+
+#include <json/json.h>
 
 #include <string>
 #include <string_view>
-
-#include <json/json.h>
 
 namespace sim {
 
@@ -38,12 +41,14 @@ class DataSet {
 
   const SimUser& User() const { return user_; }
   const SimAppSettings& App() const { return app_; }
+  const SimMessengerData& Messenger() const { return messenger_; }
   const Json::Value& Root() const { return root_; }
 
  private:
   Json::Value root_;
   SimUser user_;
   SimAppSettings app_;
+  SimMessengerData messenger_;
 };
 
 }  // namespace sim

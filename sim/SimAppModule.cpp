@@ -25,7 +25,7 @@ void* SimAppModule::QueryClass(const char* classId) {
   return nullptr;
 }
 
-ns_kavo_messager::IKavoMessenger* SimAppModule::GetMessenger() { return host_.Messenger(); }
+ns_kavo_messager::IKavoMessenger* SimAppModule::GetMessenger() { return &host_.Messenger(); }
 
 IYLPTAppMeetingAPI* SimAppModule::GetMeetingAPI() { return host_.MeetingAPI(); }
 
@@ -82,8 +82,6 @@ void SimAppModule::SignIn() {
 }
 
 void SimAppModule::SignOut() { PostSignedOut(kSignedOutByUser); }
-
-void SimAppModule::ScriptDropConnection() { PostSignedOut(kSignedOutConnectionLost); }
 
 void SimAppModule::PostSignedOut(int value) {
   PostToSink("IYLPTAppSink::OnSignedOut", [this, value](IYLPTAppSink* sink) {

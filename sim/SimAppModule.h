@@ -101,17 +101,6 @@ class SimAppModule : public Vrel::IVrelModule,
   // IAppRegion
   void SetChinaRegion(BOOL inChina) override { chinaRegion_ = inChina != FALSE; }
 
-  // Script calls for tests.
-  void ScriptSetSignInResult(int code) { nextSignInResult_ = code; }
-  void ScriptSignIn(int code) {
-    ScriptSetSignInResult(code);
-    SignIn();
-  }
-  void ScriptSignOut() { SignOut(); }
-  void ScriptDropConnection();
-  void ScriptSetUIHidden(bool hidden) { uiHidden_ = hidden; }
-  void ScriptSetPendingStatus(int code) { pendingStatus_ = code; }
-
   // What the module told the app module.
   IYLPTAppSink* Sink() const { return sink_.Get(); }
   const std::u16string& Language() const { return language_; }
@@ -121,6 +110,9 @@ class SimAppModule : public Vrel::IVrelModule,
   const std::vector<std::pair<int, std::u16string>>& Restarts() const { return restarts_; }
 
  private:
+  // Tests and the demo host script the app module through SimScript only.
+  friend class SimScript;
+
   // Posts `op` on the sink registered now; dropped when the module unregisters first.
   template <class F>
   void PostToSink(const char* op, F call);

@@ -1,6 +1,5 @@
 #include "sim/SimHost.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "sim/UiPoster.h"
@@ -9,8 +8,6 @@
 
 namespace sim {
 namespace {
-
-std::atomic<int> g_violations{0};
 
 std::mutex& CallsLock() {
   static std::mutex* lock = new std::mutex;
@@ -22,10 +19,18 @@ std::vector<std::string>& Calls() {
   return *calls;
 }
 
+std::vector<std::string>& ViolationList() {
+  static std::vector<std::string>* list = new std::vector<std::string>;
+  return *list;
+}
+
 }  // namespace
 
 void ReportSinkViolation(const char* op) {
-  ++g_violations;
+  {
+    std::lock_guard<std::mutex> g(CallsLock());
+    ViolationList().emplace_back(op ? op : "?");
+  }
   std::string line = std::string("sim: FAILURE: sink called after it was unregistered: ") +
                      (op ? op : "?") + "\n";
   OutputDebugStringA(line.c_str());
@@ -36,8 +41,20 @@ void RecordSinkCall(const char* op) {
   Calls().emplace_back(op ? op : "?");
 }
 
-int SimHost::ViolationCount() { return g_violations.load(); }
-void SimHost::ResetViolations() { g_violations = 0; }
+int SimHost::ViolationCount() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  return static_cast<int>(ViolationList().size());
+}
+
+std::vector<std::string> SimHost::Violations() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  return ViolationList();
+}
+
+void SimHost::ResetViolations() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  ViolationList().clear();
+}
 
 std::vector<std::string> SimHost::SinkCalls() {
   std::lock_guard<std::mutex> g(CallsLock());
@@ -49,7 +66,11 @@ void SimHost::ClearSinkCalls() {
   Calls().clear();
 }
 
-SimHost::SimHost(DataSet data) : data_(std::move(data)), app_(*this, data_) {
+SimHost::SimHost(DataSet data)
+    : data_(std::move(data)),
+      app_(*this, data_),
+      messenger_(CreateSimMessenger(data_.Messenger())),
+      script_(*this) {
   service_.AddModule(&app_);
   service_.AddModule(&conf_);
   service_.AddModule(&web_);

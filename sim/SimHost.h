@@ -1,9 +1,9 @@
 #pragma once
 // The whole simulated host: the data set, the service content with the app module, the
-// conference module and the web service, and (set by whoever builds the host) the
-// messenger. Install() makes the calling thread the UI thread (the poster's hidden window)
-// and registers the service with VrelMQ; Uninstall() undoes both and frees every answer
-// still queued.
+// conference module and the web service, and the messenger built from the data set (the
+// app module's GetMessenger answers it). Install() makes the calling thread the UI thread
+// (the poster's hidden window) and registers the service with VrelMQ; Uninstall() undoes
+// both and frees every answer still queued. Script() is where tests drive the backend.
 
 #include <memory>
 #include <string>
@@ -12,12 +12,11 @@
 #include "sim/DataSet.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimConfModule.h"
+#include "sim/SimScript.h"
 #include "sim/SimServiceContent.h"
 #include "sim/SimWebService.h"
+#include "sim/messenger/SimMessenger.h"
 
-namespace ns_kavo_messager {
-class IKavoMessenger;
-}
 namespace WTL {
 class CMessageLoop;
 }
@@ -45,21 +44,18 @@ class SimHost {
   SimWebService& Web() { return web_; }
   IYLPTAppMeetingAPI* MeetingAPI() { return &conf_; }
 
-  // THE MESSENGER SEAM: the messenger is built by sim::CreateSimMessenger(SimHost&) (in
-  // sim/messenger/) and handed over here; the app module's GetMessenger answers it.
-  template <class M>
-  void SetMessenger(std::unique_ptr<M> messenger) {
-    messenger_ = std::shared_ptr<ns_kavo_messager::IKavoMessenger>(std::move(messenger));
-  }
-  ns_kavo_messager::IKavoMessenger* Messenger() const { return messenger_.get(); }
+  SimMessenger& Messenger() { return *messenger_; }
+  SimScript& Script() { return script_; }
 
   // The UI thread's message loop, set by the host that runs it.
   void SetMessageLoop(WTL::CMessageLoop* loop) { loop_ = loop; }
   WTL::CMessageLoop* MessageLoop() const { return loop_; }
 
-  // Sink calls after unregistration that the sim caught (each also logged); tests
-  // assert it stays 0.
+  // Sink calls after unregistration that the sim caught, from any of its modules (each
+  // also logged with "sim: FAILURE"); the test fixture fails a test that leaves it above 0.
   static int ViolationCount();
+  // The operation of each violation, oldest first.
+  static std::vector<std::string> Violations();
   // Every sink call the sim made, by its sink-table name, oldest first.
   static std::vector<std::string> SinkCalls();
   static void ClearSinkCalls();
@@ -71,8 +67,8 @@ class SimHost {
   SimAppModule app_;
   SimConfModule conf_;
   SimWebService web_;
-  // Held shared only so this file needs no complete messenger type; owned here alone.
-  std::shared_ptr<ns_kavo_messager::IKavoMessenger> messenger_;
+  std::unique_ptr<SimMessenger> messenger_;
+  SimScript script_;
   WTL::CMessageLoop* loop_ = nullptr;
   bool installed_ = false;
 };

@@ -1,6 +1,6 @@
 #include "sim/messenger/SimMessenger.h"
 
-#include "host/IKavoMessengerUI.h"
+#include "sim/UiPoster.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 
@@ -8,11 +8,7 @@ namespace sim {
 
 using namespace ns_kavo_messager;
 
-SimMessenger::SimMessenger(UiPoster post) : post_(std::move(post)), alive_(std::make_shared<bool>(true)) {}
-
-SimMessenger::~SimMessenger() { *alive_ = false; }
-
-void SimMessenger::Load(const SimMessengerData& data) {
+SimMessenger::SimMessenger(const SimMessengerData& data) : alive_(std::make_shared<bool>(true)) {
     for (const auto& b : data.buddies) {
         auto buddy = std::make_unique<SimBuddy>();
         buddy->jid = b.jid;
@@ -41,11 +37,7 @@ void SimMessenger::Load(const SimMessengerData& data) {
     }
 }
 
-void SimMessenger::SetUISink(IKavoMessengerUI* sink) {
-    sink_ = sink;
-    // Events posted for an earlier registration are dropped when they come due.
-    ++sinkGeneration_;
-}
+SimMessenger::~SimMessenger() { *alive_ = false; }
 
 IMessengerBuddy* SimMessenger::GetMyself() { return FindBuddy(selfJid_); }
 
@@ -84,9 +76,9 @@ int SimMessenger::SendChatMessage(const SendMessageRequest& request, SendMessage
                  if (SimSession* s = FindSession(sessionId))
                      if (SimMessage* m = s->Find(messageId)) m->sendState = MessageSend_Failed;
              },
-             {[sessionId, messageId](IKavoMessengerUI& ui) {
-                 ui.OnMessageSendFailed(sessionId.c_str(), messageId.c_str(), 0);
-             }});
+             {{"IKavoMessengerUI::OnMessageSendFailed", [sessionId, messageId](IKavoMessengerUI* ui) {
+                   ui->OnMessageSendFailed(sessionId.c_str(), messageId.c_str(), 0);
+               }}});
         return SendChat_Accepted;
     }
     auto serverTime = std::make_shared<LONGLONG>(0);
@@ -97,12 +89,13 @@ int SimMessenger::SendChatMessage(const SendMessageRequest& request, SendMessage
                      m->serverTime = *serverTime = NextTime();
                  }
          },
-         {[sessionId, messageId, serverTime](IKavoMessengerUI& ui) {
-              ui.OnMessageSendResult(sessionId.c_str(), messageId.c_str(), *serverTime, 0);
-          },
-          [sessionId, messageId](IKavoMessengerUI& ui) {
-              ui.OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
-          }});
+         {{"IKavoMessengerUI::OnMessageSendResult",
+           [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
+               ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), *serverTime, 0);
+           }},
+          {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
+               ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
+           }}});
     return SendChat_Accepted;
 }
 
@@ -131,10 +124,10 @@ std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid, cons
              message->unread = true;
              session->Append(std::move(message));
          },
-         {[buddyJid, messageId](IKavoMessengerUI& ui) {
-             // A one-to-one session is named after the peer, who is also the sender.
-             ui.OnMessageArrived(buddyJid.c_str(), buddyJid.c_str(), messageId.c_str());
-         }});
+         {{"IKavoMessengerUI::OnMessageArrived", [buddyJid, messageId](IKavoMessengerUI* ui) {
+               // A one-to-one session is named after the peer, who is also the sender.
+               ui->OnMessageArrived(buddyJid.c_str(), buddyJid.c_str(), messageId.c_str());
+           }}});
     return messageId;
 }
 
@@ -143,19 +136,22 @@ bool SimMessenger::SetBuddyPresence(const std::u16string& jid, int presence) {
     Post([this, jid, presence] {
              if (SimBuddy* b = FindBuddy(jid)) b->presence = presence;
          },
-         {[jid](IKavoMessengerUI& ui) { ui.OnBuddyPresenceChanged(jid.c_str()); }});
+         {{"IKavoMessengerUI::OnBuddyPresenceChanged",
+           [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }}});
     return true;
 }
 
 void SimMessenger::DropConnection() {
     // Sends are refused from now on; the sink hears of it on the next pump.
     connected_ = false;
-    Post(nullptr, {[](IKavoMessengerUI& ui) { ui.OnConnectionStateChanged(kConnectionLost); }});
+    Post(nullptr, {{"IKavoMessengerUI::OnConnectionStateChanged",
+                    [](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(kConnectionLost); }}});
 }
 
 void SimMessenger::RestoreConnection() {
     connected_ = true;
-    Post(nullptr, {[](IKavoMessengerUI& ui) { ui.OnConnectionStateChanged(0); }});
+    Post(nullptr, {{"IKavoMessengerUI::OnConnectionStateChanged",
+                    [](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(0); }}});
 }
 
 SimBuddy* SimMessenger::FindBuddy(const std::u16string& jid) const {
@@ -171,7 +167,8 @@ SimSession* SimMessenger::FindSession(const std::u16string& id) const {
 SimSession& SimMessenger::AddSession(const std::u16string& id, bool group) {
     auto onRead = [this](SimSession& s) {
         std::u16string sessionId = s.GetSessionId();
-        Post(nullptr, {[sessionId](IKavoMessengerUI& ui) { ui.OnSessionUpdated(sessionId.c_str()); }});
+        Post(nullptr, {{"IKavoMessengerUI::OnSessionUpdated",
+                        [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}});
     };
     auto session = std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead);
     SimSession& ref = *session;
@@ -189,37 +186,25 @@ LONGLONG SimMessenger::NextTime() {
     return clock_;
 }
 
-void SimMessenger::Post(std::function<void()> work, std::vector<SinkCall> calls) {
-    IKavoMessengerUI* target = sink_;
-    unsigned generation = sinkGeneration_;
+void SimMessenger::Post(std::function<void()> work, std::vector<SinkOp> ops) {
+    IKavoMessengerUI* target = sink_.Get();
+    const uint64_t generation = sink_.Generation();
     std::weak_ptr<bool> alive = alive_;
-    post_([this, alive, target, generation, work = std::move(work), calls = std::move(calls)] {
+    bool posted = PostToUiThread([this, alive, target, generation, work = std::move(work), ops = std::move(ops)] {
         auto lock = alive.lock();
         if (!lock || !*lock) return;
         if (work) work();
-        for (const auto& call : calls) Deliver(target, generation, call);
+        for (const SinkOp& op : ops) {
+            // Events posted for an earlier registration are dropped when they come due.
+            if (!sink_.IsCurrent(target, generation)) return;
+            sink_.Invoke(target, op.name, op.call);
+        }
     });
+    if (!posted) OutputDebugStringA("sim: messenger event lost, no UI thread installed\n");
 }
 
-void SimMessenger::Deliver(IKavoMessengerUI* target, unsigned generation, const SinkCall& call) {
-    const bool stillRegistered = target && target == sink_ && generation == sinkGeneration_;
-    if (stillRegistered) {
-        call(*target);
-        return;
-    }
-    // A well-behaved messenger drops events meant for a sink that has gone away.
-    if (!ignoreUnregistration_ || !target) return;
-    // Made to misbehave: the guard stops the call and reports it.
-    ++violationCount_;
-    const char* what = "messenger called a UI sink after it was unregistered";
-    OutputDebugStringW(pt::Utf8ToUtf16(std::string("sim: ") + what).c_str());
-    if (reportViolation_) reportViolation_(what);
-}
-
-std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data, SimMessenger::UiPoster post) {
-    auto messenger = std::make_unique<SimMessenger>(std::move(post));
-    messenger->Load(data);
-    return messenger;
+std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data) {
+    return std::make_unique<SimMessenger>(data);
 }
 
 }  // namespace sim

@@ -1,11 +1,14 @@
 #pragma once
 
 // The simulated messenger: buddies with presence, sessions with text messages. Requests
-// answer at once; their outcome reaches the registered UI sink through the UI poster, so
-// a sink is never called inside the request's own call. The operations each request
-// raises are those of MessengerSinkTable().
+// answer at once; their outcome reaches the registered UI sink through sim::PostToUiThread,
+// so a sink is never called inside the request's own call. The operations each request
+// raises are the "messenger." rows of sim/SinkTable.h, and every call goes through the
+// sink slot, which logs it and reports a call to an unregistered sink.
 
 #include "host/IKavoMessenger.h"
+#include "host/IKavoMessengerUI.h"
+#include "sim/SinkSlot.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessengerData.h"
 #include "sim/messenger/SimSession.h"
@@ -14,25 +17,23 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sim {
 
+class SimScript;
+
 class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 public:
-    // Runs a callable later on the UI thread (the host passes sim::PostToUiThread).
-    using UiPoster = std::function<void(std::function<void()>)>;
-    // Told of a misuse the sim caught (a call that would reach an unregistered sink).
-    using ViolationReporter = std::function<void(const char* what)>;
-
     static constexpr int kConnectionLost = 17;
 
-    explicit SimMessenger(UiPoster post);
+    explicit SimMessenger(const SimMessengerData& data);
     ~SimMessenger() override;
-
-    void Load(const SimMessengerData& data);
+    SimMessenger(const SimMessenger&) = delete;
+    SimMessenger& operator=(const SimMessenger&) = delete;
 
     // IKavoMessenger
-    void SetUISink(ns_kavo_messager::IKavoMessengerUI* sink) override;
+    void SetUISink(ns_kavo_messager::IKavoMessengerUI* sink) override { sink_.Set(sink); }
     ns_kavo_messager::IMessengerBuddy* GetMyself() override;
     ns_kavo_messager::IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag, int includeNonContacts) override;
     ns_kavo_messager::IMessengerSession* GetSessionById(const WCHAR* sessionId) override;
@@ -44,41 +45,38 @@ public:
     bool GetAlertWatchList(ns_kavo_messager::IdSet& jids) override;
     bool IsConnected() override { return connected_; }
 
-    // Script calls for tests and the demo host.
+    ns_kavo_messager::IKavoMessengerUI* Sink() const { return sink_.Get(); }
+
+private:
+    // Tests and the demo host script the messenger through SimScript only.
+    friend class SimScript;
+
     // A buddy writes to the user: the one-to-one session gets the message on the next
-    // pump. Answers the new message's id, empty for an unknown buddy.
+    // pump. Answers the new message's id, empty for an unknown buddy or the user.
     std::u16string DeliverMessage(const std::u16string& buddyJid, const std::u16string& text);
     bool SetBuddyPresence(const std::u16string& jid, int presence);
+    // Sends are refused from the call on; the sink hears of it on the next pump.
     void DropConnection();
     void RestoreConnection();
     // The next accepted send fails instead of being sent.
     void FailNextSend() { failNextSend_ = true; }
-    // Misbehave on purpose: keep delivering to a sink after it was unregistered, so tests
-    // can see the guard catch it. The guard still never lets the call through.
-    void SetIgnoreUnregistration(bool ignore) { ignoreUnregistration_ = ignore; }
 
-    void SetViolationReporter(ViolationReporter reporter) { reportViolation_ = std::move(reporter); }
-    int ViolationCount() const { return violationCount_; }
-
-private:
-    using SinkCall = std::function<void(ns_kavo_messager::IKavoMessengerUI&)>;
+    struct SinkOp {
+        const char* name;  // as sim/SinkTable.h lists it
+        std::function<void(ns_kavo_messager::IKavoMessengerUI*)> call;
+    };
 
     SimBuddy* FindBuddy(const std::u16string& jid) const;
     SimSession* FindSession(const std::u16string& id) const;
     SimSession& AddSession(const std::u16string& id, bool group);
     std::u16string NextMessageId();
     LONGLONG NextTime();
-    // Posts work that runs on the next pump and then makes the calls, in order, on the
-    // sink that is registered at post time.
-    void Post(std::function<void()> work, std::vector<SinkCall> calls);
-    void Deliver(ns_kavo_messager::IKavoMessengerUI* target, unsigned generation, const SinkCall& call);
+    // On the next pump: runs `work`, then makes the calls in order on the sink registered
+    // now, stopping as soon as that sink is no longer the registered one (a sink may
+    // unregister from inside one of the calls).
+    void Post(std::function<void()> work, std::vector<SinkOp> ops);
 
-    UiPoster post_;
-    ViolationReporter reportViolation_;
-    int violationCount_ = 0;
-    ns_kavo_messager::IKavoMessengerUI* sink_ = nullptr;
-    unsigned sinkGeneration_ = 0;
-    bool ignoreUnregistration_ = false;
+    SinkSlot<ns_kavo_messager::IKavoMessengerUI> sink_;
     bool connected_ = true;
     bool failNextSend_ = false;
     int messageCounter_ = 0;
@@ -91,6 +89,6 @@ private:
 };
 
 // The messenger of the simulated host, filled from its data set.
-std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data, SimMessenger::UiPoster post);
+std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data);
 
 }  // namespace sim

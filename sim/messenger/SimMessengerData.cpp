@@ -79,7 +79,8 @@ bool EachObject(const Json::Value& root, const char* key, std::string& error, F 
 
 }  // namespace
 
-bool ReadSimMessengerData(const Json::Value& root, SimMessengerData& out, std::string& error) {
+bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid, SimMessengerData& out,
+                          std::string& error) {
     out = SimMessengerData{};
     if (!root.isObject()) {
         error = "top level: expected an object";
@@ -91,12 +92,17 @@ bool ReadSimMessengerData(const Json::Value& root, SimMessengerData& out, std::s
         SimBuddyData b;
         if (!r.Text("jid", b.jid, true) || !r.Text("name", b.name, false) || !r.Text("email", b.email, false) ||
             !r.Text("picture", b.picturePath, false) || !r.Int("presence", b.presence) ||
-            !r.Int("accountStatus", b.accountStatus) || !r.Bool("self", b.self))
+            !r.Int("accountStatus", b.accountStatus))
             return false;
+        b.self = !selfJid.empty() && b.jid == selfJid;
         if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");
         out.buddies.push_back(std::move(b));
         return true;
     });
+    if (ok && !selfJid.empty() && !out.buddies.empty() && !buddyIds.count(selfJid)) {
+        error = "user.jid: not among the buddies";
+        return false;
+    }
     ok = ok && EachObject(root, "sessions", error, [&](const Json::Value& v, const std::string& place) {
         Reader r(v, place, error);
         SimSessionData s;

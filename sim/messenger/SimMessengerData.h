@@ -16,7 +16,7 @@ struct SimBuddyData {
     std::u16string picturePath;
     int presence = 0;
     int accountStatus = 0;
-    bool self = false;        // the signed-in user
+    bool self = false;        // the signed-in user: the buddy whose jid is the user's
 };
 
 struct SimSessionData {
@@ -39,8 +39,10 @@ struct SimMessengerData {
     std::vector<SimMessageData> messages;
 };
 
-// Reads the messenger's keys of a parsed data set. False with `error` naming the place
-// (for example "messages[2].session: unknown session \"x\"") when a value is malformed.
-bool ReadSimMessengerData(const Json::Value& root, SimMessengerData& out, std::string& error);
+// Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's
+// jid) is the user. False with `error` naming the place (for example
+// "messages[2].session: unknown session") when a value is malformed.
+bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid, SimMessengerData& out,
+                          std::string& error);
 
 }  // namespace sim

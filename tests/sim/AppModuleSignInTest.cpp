@@ -42,7 +42,7 @@ TEST_F(AppModuleSignInTest, ResultArrivesOnTheNextPumpNeverInsideTheCall) {
   EXPECT_TRUE(sink_->calls.empty());
   EXPECT_FALSE(app.IsSignedIn());
 
-  EXPECT_EQ(sim::PumpUiThread(), 1u);
+  EXPECT_EQ(Pump(), 1u);
   EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnSignInResult(0)"}));
   EXPECT_TRUE(sink_->signedInDuringCall);
   EXPECT_TRUE(app.IsSignedIn());
@@ -51,7 +51,7 @@ TEST_F(AppModuleSignInTest, ResultArrivesOnTheNextPumpNeverInsideTheCall) {
 
 struct ScriptRow {
   const char* name;
-  void (*script)(sim::SimAppModule&);
+  void (*script)(sim::SimHost&);
   std::vector<const char*> tableRequests;  // the table rows the script raises, in order
   std::vector<std::string> calls;
   bool signedInAfter;
@@ -63,14 +63,14 @@ class AppModuleScriptTest : public AppModuleSignInTest,
 TEST_P(AppModuleScriptTest, RaisesTheOperationsOfTheTable) {
   const ScriptRow& row = GetParam();
   sim::SimAppModule& app = host_->App();
-  app.ScriptSignIn(0);
-  sim::PumpUiThread();
+  host_->Script().SignIn(0);
+  Pump();
   sink_->calls.clear();
   sim::SimHost::ClearSinkCalls();
 
-  row.script(app);
+  row.script(*host_);
   EXPECT_TRUE(sink_->calls.empty()) << "answered inside the call";
-  sim::PumpUiThread();
+  Pump();
   EXPECT_EQ(sink_->calls, row.calls);
   std::vector<std::string> expected;
   for (const char* request : row.tableRequests) {
@@ -86,39 +86,32 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, AppModuleScriptTest,
     ::testing::Values(
         ScriptRow{"FailedSignInReportsTheScriptedCode",
-                  [](sim::SimAppModule& a) {
-                    a.SignOut();
-                    a.ScriptSignIn(1006);
+                  [](sim::SimHost& h) {
+                    h.Script().SignOut();
+                    h.Script().SignIn(1006);
                   },
                   {"app.SignOut", "app.SignInFailed"}, {"OnSignedOut(0)", "OnSignInResult(1006)"}, false},
-        ScriptRow{"SignOut", [](sim::SimAppModule& a) { a.ScriptSignOut(); }, {"app.SignOut"},
+        ScriptRow{"SignOut", [](sim::SimHost& h) { h.Script().SignOut(); }, {"app.SignOut"},
                   {"OnSignedOut(0)"}, false},
-        ScriptRow{"DropConnection", [](sim::SimAppModule& a) { a.ScriptDropConnection(); },
-                  {"app.DropConnection"}, {"OnSignedOut(1)"}, false}),
+        ScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
+                  [](sim::SimHost& h) {
+                    h.Script().SetNextSignInResult(1006);
+                    h.App().SignIn();
+                    h.App().SignIn();
+                  },
+                  {"app.SignInFailed", "app.SignIn"}, {"OnSignInResult(1006)", "OnSignInResult(0)"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AppModuleSignInTest, FailedSignInMatchesItsTableRowAndLeavesTheUserSignedOut) {
-  host_->App().ScriptSignIn(1006);
-  sim::PumpUiThread();
-  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnSignInResult(1006)"}));
-  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.SignInFailed"));
-  EXPECT_FALSE(host_->App().IsSignedIn());
-  // The scripted code is for one sign-in only.
-  host_->App().SignIn();
-  sim::PumpUiThread();
-  EXPECT_EQ(sink_->calls.back(), "OnSignInResult(0)");
-}
 
 TEST_F(AppModuleSignInTest, AnswerPendingWhenTheSinkIsUnregisteredIsDropped) {
   host_->App().SignIn();
   host_->App().SetSink(nullptr);
-  sim::PumpUiThread();
+  Pump();
   EXPECT_TRUE(sink_->calls.empty());
   // Registering again does not revive the old answer.
   host_->App().SignIn();
   host_->App().SetSink(nullptr);
   host_->App().SetSink(sink_.get());
-  sim::PumpUiThread();
+  Pump();
   EXPECT_TRUE(sink_->calls.empty());
   EXPECT_EQ(sim::SimHost::ViolationCount(), 0);
 }
@@ -144,10 +137,11 @@ TEST_F(AppModuleSignInTest, ACallToAnUnregisteredSinkIsAReportedFailure) {
 TEST_F(AppModuleSignInTest, UninstallFreesQueuedAnswersWithoutRunningThem) {
   host_->App().SignIn();
   host_->App().SignOut();
-  EXPECT_EQ(sim::UiPoster::PendingCount(), 2u);
+  host_->Script().DeliverMessage(u"alex@sim.local", u"never seen");
+  EXPECT_EQ(sim::UiPoster::PendingCount(), 3u);
   host_->Uninstall();
   EXPECT_EQ(sim::UiPoster::PendingCount(), 0u);
-  EXPECT_EQ(sim::PumpUiThread(), 0u);
+  EXPECT_EQ(Pump(), 0u);
   EXPECT_TRUE(sink_->calls.empty());
   EXPECT_FALSE(sim::PostToUiThread([] {}));
 }
@@ -165,15 +159,15 @@ TEST_F(AppModuleSignInTest, KeepsWhatTheModuleTellsIt) {
   EXPECT_EQ(app.Language(), u"zh-CN");
   app.RequestRestart(0, u"");
   EXPECT_EQ(app.Restarts().size(), 1u);
-  EXPECT_EQ(app.GetMessenger(), nullptr);  // until the messenger is set
+  EXPECT_EQ(app.GetMessenger(), &host_->Messenger());
   EXPECT_EQ(app.GetMessageLoop(), nullptr);
   host_->SetMessageLoop(reinterpret_cast<WTL::CMessageLoop*>(&app));
   EXPECT_EQ(app.GetMessageLoop(), reinterpret_cast<WTL::CMessageLoop*>(&app));
   EXPECT_EQ(app.GetMeetingAPI()->GetMeetingState(), 0);
-  host_->Conf().ScriptSetMeeting(2, u"m1", 123456789);
+  host_->Script().SetMeeting(2, u"m1", 123456789);
   EXPECT_EQ(app.GetMeetingAPI()->GetMeetingState(), 2);
   EXPECT_EQ(app.GetMeetingAPI()->EndMeetingForQuit(u"", u"3"), 0);
-  sim::PumpUiThread();
+  Pump();
   EXPECT_EQ(app.GetMeetingAPI()->GetMeetingState(), 0);
 }
 

@@ -14,7 +14,17 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   ASSERT_TRUE(data.LoadFile(sim::DataSet::DefaultPath(), &error)) << error;
   EXPECT_EQ(data.User().email, u"ada.quill@example.com");
   EXPECT_FALSE(data.User().id.empty());
-  EXPECT_TRUE(data.Root()["sessions"].isArray());
+  const sim::SimMessengerData& m = data.Messenger();
+  ASSERT_FALSE(m.buddies.empty());
+  EXPECT_EQ(m.sessions.size(), 2u);
+  EXPECT_FALSE(m.messages.empty());
+  // The user is the buddy with the user's jid, and no other.
+  int self = 0;
+  for (const auto& b : m.buddies) {
+    self += b.self ? 1 : 0;
+    EXPECT_EQ(b.self, b.jid == data.User().jid);
+  }
+  EXPECT_EQ(self, 1);
 }
 
 struct BadRow {
@@ -34,7 +44,23 @@ TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
       {"id not a string", "{\"user\": {\"id\": 7}}", {"bad.json", "user.id", "string"}},
       {"user not an object", "{\"user\": 3}", {"bad.json", "user", "object"}},
       {"flag not a bool", "{\"app\": {\"chatEnabled\": \"yes\"}}", {"app.chatEnabled"}},
-      {"sessions not an array", "{\"sessions\": {}}", {"sessions", "array"}},
+      {"sessions not an array", "{\"sessions\": {}}", {"bad.json", "sessions", "array"}},
+      {"buddy without jid", R"({"buddies": [{"name": "A"}]})", {"bad.json", "buddies[0].jid: missing"}},
+      {"presence not a number", R"({"buddies": [{"jid": "a", "presence": "on"}]})",
+       {"buddies[0].presence: expected an integer"}},
+      {"duplicate buddy", R"({"buddies": [{"jid": "a"}, {"jid": "a"}]})", {"buddies[1].jid: duplicate"}},
+      {"user not among the buddies", R"({"user": {"jid": "me"}, "buddies": [{"jid": "a"}]})",
+       {"bad.json", "user.jid"}},
+      {"one-to-one session of nobody", R"({"sessions": [{"id": "zed"}]})", {"sessions[0].id"}},
+      {"message in unknown session",
+       R"({"buddies": [{"jid": "a"}], "sessions": [{"id": "a"}],
+           "messages": [{"session": "a", "id": "1", "sender": "a"}, {"session": "b", "id": "2", "sender": "a"}]})",
+       {"bad.json", "messages[1].session: unknown session"}},
+      {"message time not an integer",
+       R"({"buddies": [{"jid": "a"}], "sessions": [{"id": "a"}],
+           "messages": [{"session": "a", "id": "1", "sender": "a", "time": 1.5}]})",
+       {"messages[0].time"}},
+      {"message element not an object", R"({"messages": [3]})", {"messages[0]: expected an object"}},
       {"invalid utf8 is text, not a crash", "{\"user\": {\"id\": \"\xff\"}}", {}},
   };
   for (const BadRow& row : rows) {

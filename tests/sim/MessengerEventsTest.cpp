@@ -1,39 +1,30 @@
 #include "MessengerTestSupport.h"
 
+#include "host/IMessengerBuddy.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
+#include "host/IYLPTAppSink.h"
+#include "sim/SinkTable.h"
+
 #include <gtest/gtest.h>
 
 using namespace ns_kavo_messager;
-using simtest::ManualUiQueue;
-using simtest::RecordingSink;
 
 namespace {
 
-class MessengerEventsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        sim::SimMessengerData d;
-        d.buddies = {{u"me@x", u"Me", u"", u"", 1, 0, true},
-                     {u"ann@x", u"Ann", u"", u"", 1, 0, false},
-                     {u"bob@x", u"Bob", u"", u"", 0, 0, false}};
-        d.sessions = {{u"ann@x", false}};
-        messenger = sim::CreateSimMessenger(d, ui.Poster());
-        messenger->SetUISink(&sink);
-    }
-    ManualUiQueue ui;
-    RecordingSink sink;
-    std::unique_ptr<sim::SimMessenger> messenger;
-};
+using MessengerEventsTest = simtest::MessengerTest;
 
 TEST_F(MessengerEventsTest, BuddyMessageArrivesOnNextPumpWithSessionSecondAndMessageIds) {
     // bob has no session yet: the first message opens one.
-    const std::u16string id = messenger->DeliverMessage(u"bob@x", u"ping");
+    const std::u16string id = host_->Script().DeliverMessage(u"bob@x", u"ping");
     ASSERT_FALSE(id.empty());
     EXPECT_TRUE(sink.calls.empty());
     EXPECT_EQ(nullptr, messenger->GetSessionById(u"bob@x"));
 
-    ui.Pump();
+    Pump();
+    EXPECT_EQ(sim::SinkOpsFor("messenger.DeliverMessage"), sink.Ops());
+    EXPECT_EQ(sim::SinkOpsFor("messenger.DeliverMessage"), sim::SimHost::SinkCalls());
     ASSERT_EQ(1u, sink.calls.size());
-    EXPECT_EQ("OnMessageArrived", sink.calls[0].op);
     EXPECT_EQ((std::vector<std::u16string>{u"bob@x", u"bob@x", id}), sink.calls[0].texts);
 
     IMessengerSession* session = messenger->GetSessionById(u"bob@x");
@@ -46,84 +37,75 @@ TEST_F(MessengerEventsTest, BuddyMessageArrivesOnNextPumpWithSessionSecondAndMes
     EXPECT_EQ(1, session->GetUnreadCount());
 }
 
-TEST_F(MessengerEventsTest, UnknownBuddyDeliversNothing) {
-    EXPECT_TRUE(messenger->DeliverMessage(u"ghost@x", u"boo").empty());
-    EXPECT_TRUE(messenger->DeliverMessage(u"me@x", u"to myself").empty());
-    EXPECT_EQ(0u, ui.Pending());
+TEST_F(MessengerEventsTest, UnknownBuddyOrTheUserDeliversNothing) {
+    EXPECT_TRUE(host_->Script().DeliverMessage(u"ghost@x", u"boo").empty());
+    EXPECT_TRUE(host_->Script().DeliverMessage(u"me@x", u"to myself").empty());
+    EXPECT_EQ(0u, sim::UiPoster::PendingCount());
 }
 
 TEST_F(MessengerEventsTest, MarkingReadClearsUnreadAndReportsTheSession) {
-    messenger->DeliverMessage(u"ann@x", u"a");
-    messenger->DeliverMessage(u"ann@x", u"b");
-    ui.Pump();
+    host_->Script().DeliverMessage(u"ann@x", u"a");
+    host_->Script().DeliverMessage(u"ann@x", u"b");
+    Pump();
     sink.calls.clear();
+    sim::SimHost::ClearSinkCalls();
     IMessengerSession* session = messenger->GetSessionById(u"ann@x");
     ASSERT_EQ(2, session->GetUnreadCount());
 
     EXPECT_TRUE(session->MarkAllRead());
     EXPECT_EQ(0, session->GetUnreadCount());
     EXPECT_TRUE(sink.calls.empty());
-    ui.Pump();
-    ASSERT_EQ((std::vector<std::string>{"OnSessionUpdated"}), sink.Ops());
+    Pump();
+    EXPECT_EQ(sim::SinkOpsFor("messenger.MarkAllRead"), sink.Ops());
+    EXPECT_EQ(sim::SinkOpsFor("messenger.MarkAllRead"), sim::SimHost::SinkCalls());
     EXPECT_EQ(u"ann@x", sink.calls[0].texts[0]);
 }
 
-TEST_F(MessengerEventsTest, PresenceChangeAndConnectionEvents) {
-    EXPECT_TRUE(messenger->SetBuddyPresence(u"bob@x", BuddyPresence_Busy));
-    EXPECT_FALSE(messenger->SetBuddyPresence(u"ghost@x", BuddyPresence_Busy));
+class AppSink : public IYLPTAppSink {
+public:
+    void OnSignedOut(LPARAM value) override { signedOut.push_back(static_cast<int>(value)); }
+    std::vector<int> signedOut;
+};
+
+TEST_F(MessengerEventsTest, PresenceAndConnectionScriptsRaiseTheirRowsInOrder) {
+    AppSink app;
+    host_->App().SetSink(&app);
+    EXPECT_TRUE(host_->Script().SetPresence(u"bob@x", BuddyPresence_Busy));
+    EXPECT_FALSE(host_->Script().SetPresence(u"ghost@x", BuddyPresence_Busy));
     EXPECT_EQ(BuddyPresence_Offline, messenger->GetBuddyWithJid(u"bob@x", 0, 0)->GetPresenceState());
-    messenger->DropConnection();
+    host_->Script().DropConnection();
     EXPECT_FALSE(messenger->IsConnected());
-    messenger->RestoreConnection();
-    ui.Pump();
+    host_->Script().RestoreConnection();
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_TRUE(app.signedOut.empty());
+    Pump();
 
     EXPECT_EQ(BuddyPresence_Busy, messenger->GetBuddyWithJid(u"bob@x", 0, 0)->GetPresenceState());
-    ASSERT_EQ((std::vector<std::string>{"OnBuddyPresenceChanged", "OnConnectionStateChanged", "OnConnectionStateChanged"}),
-              sink.Ops());
+    EXPECT_EQ(sim::SinkOpsForAll({"messenger.SetBuddyPresence", "script.DropConnection",
+                                  "messenger.RestoreConnection"}),
+              sim::SimHost::SinkCalls());
+    ASSERT_EQ(3u, sink.calls.size());
     EXPECT_EQ(u"bob@x", sink.calls[0].texts[0]);
     EXPECT_EQ(sim::SimMessenger::kConnectionLost, sink.calls[1].value);
     EXPECT_EQ(0, sink.calls[2].value);
+    EXPECT_EQ((std::vector<int>{sim::SimAppModule::kSignedOutConnectionLost}), app.signedOut);
     EXPECT_TRUE(messenger->IsConnected());
+    host_->App().SetSink(nullptr);
 }
 
-TEST_F(MessengerEventsTest, UnregisteredSinkIsNeverCalled) {
-    messenger->DeliverMessage(u"ann@x", u"queued before unregistering");
+TEST_F(MessengerEventsTest, EventsPendingWhenTheSinkIsUnregisteredAreDropped) {
+    host_->Script().DeliverMessage(u"ann@x", u"queued before unregistering");
     messenger->SetUISink(nullptr);
-    ui.Pump();
-    messenger->DeliverMessage(u"ann@x", u"after unregistering");
-    ui.Pump();
+    Pump();
+    // Registered again: what was posted for the old registration stays dropped.
+    host_->Script().DeliverMessage(u"ann@x", u"queued for the old registration");
+    messenger->SetUISink(nullptr);
+    messenger->SetUISink(&sink);
+    Pump();
     EXPECT_TRUE(sink.calls.empty());
-    EXPECT_EQ(0, messenger->ViolationCount());
+    EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
     // The messages still land; only the sink hears nothing.
     EXPECT_EQ(2, messenger->GetSessionById(u"ann@x")->GetMessageCount());
-}
-
-TEST_F(MessengerEventsTest, GuardReportsAMessengerThatCallsAnUnregisteredSink) {
-    std::vector<std::string> reported;
-    messenger->SetViolationReporter([&](const char* what) { reported.emplace_back(what); });
-    messenger->SetIgnoreUnregistration(true);
-
-    messenger->DeliverMessage(u"ann@x", u"late");
-    messenger->SetUISink(nullptr);
-    ui.Pump();
-    EXPECT_TRUE(sink.calls.empty());
-    EXPECT_EQ(1, messenger->ViolationCount());
-    EXPECT_EQ(1u, reported.size());
-
-    // A newly registered sink does not receive what was meant for the old registration.
-    RecordingSink other;
-    messenger->DeliverMessage(u"ann@x", u"for the first sink");
-    messenger->SetUISink(&other);
-    ui.Pump();
-    EXPECT_TRUE(other.calls.empty());
-    EXPECT_EQ(1, messenger->ViolationCount());  // nothing was registered when it was posted
-}
-
-TEST_F(MessengerEventsTest, QueuedWorkOutlivingTheMessengerDoesNothing) {
-    messenger->DeliverMessage(u"ann@x", u"never seen");
-    messenger.reset();
-    ui.Pump();
-    EXPECT_TRUE(sink.calls.empty());
 }
 
 }  // namespace

@@ -1,21 +1,14 @@
 #include "MessengerTestSupport.h"
 
-#include "sim/messenger/MessengerSinkTable.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
+#include "sim/SinkTable.h"
 
 #include <gtest/gtest.h>
 
 using namespace ns_kavo_messager;
-using simtest::ManualUiQueue;
-using simtest::RecordingSink;
 
 namespace {
-
-sim::SimMessengerData SmallData() {
-    sim::SimMessengerData d;
-    d.buddies = {{u"me@x", u"Me", u"", u"", 1, 0, true}, {u"ann@x", u"Ann", u"", u"", 1, 0, false}};
-    d.sessions = {{u"ann@x", false}};
-    return d;
-}
 
 SendMessageRequest TextTo(const std::u16string& session, const std::u16string& text) {
     SendMessageRequest r;
@@ -24,24 +17,7 @@ SendMessageRequest TextTo(const std::u16string& session, const std::u16string& t
     return r;
 }
 
-std::vector<std::string> TableOps(std::string_view request) {
-    std::vector<std::string> out;
-    const sim::MessengerSinkRow* row = sim::FindMessengerSinkRow(request);
-    if (row)
-        for (auto op : row->operations) out.emplace_back(op);
-    return out;
-}
-
-class MessengerSendTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        messenger = sim::CreateSimMessenger(SmallData(), ui.Poster());
-        messenger->SetUISink(&sink);
-    }
-    ManualUiQueue ui;
-    RecordingSink sink;
-    std::unique_ptr<sim::SimMessenger> messenger;
-};
+using MessengerSendTest = simtest::MessengerTest;
 
 struct SendCase {
     const char* name;
@@ -53,13 +29,14 @@ struct SendCase {
 
 TEST_F(MessengerSendTest, OutcomeArrivesOnNextPumpAsTheTableSays) {
     const SendCase cases[] = {
-        {"sent", false, "SendChatMessage.sent", "SendChatMessage.failed", MessageSend_Sent},
-        {"failed", true, "SendChatMessage.failed", "SendChatMessage.sent", MessageSend_Failed},
+        {"sent", false, "messenger.SendChatMessage.sent", "messenger.SendChatMessage.failed", MessageSend_Sent},
+        {"failed", true, "messenger.SendChatMessage.failed", "messenger.SendChatMessage.sent", MessageSend_Failed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sink.calls.clear();
-        if (c.failNext) messenger->FailNextSend();
+        sim::SimHost::ClearSinkCalls();
+        if (c.failNext) host_->Script().FailNextSend();
 
         SendMessageResult result;
         ASSERT_EQ(SendChat_Accepted, messenger->SendChatMessage(TextTo(u"ann@x", u"hello"), result));
@@ -72,11 +49,14 @@ TEST_F(MessengerSendTest, OutcomeArrivesOnNextPumpAsTheTableSays) {
         EXPECT_EQ(MessageSend_Sending, message->GetSendState());
         EXPECT_EQ(message, session->GetLastMessage());
         EXPECT_EQ(u"hello", std::u16string(message->GetBody()));
+        EXPECT_EQ(u"me@x", std::u16string(message->GetSenderId()));
 
-        ui.Pump();
-        ASSERT_FALSE(TableOps(c.tableRow).empty());
-        EXPECT_EQ(TableOps(c.tableRow), sink.Ops());
-        for (const auto& op : TableOps(c.otherRow)) {
+        EXPECT_EQ(1u, Pump());
+        const std::vector<std::string> expected = sim::SinkOpsFor(c.tableRow);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(expected, sink.Ops());
+        EXPECT_EQ(expected, sim::SimHost::SinkCalls());
+        for (const auto& op : sim::SinkOpsFor(c.otherRow)) {
             for (const auto& got : sink.Ops()) EXPECT_NE(op, got);
         }
         for (const auto& call : sink.calls) {
@@ -89,14 +69,16 @@ TEST_F(MessengerSendTest, OutcomeArrivesOnNextPumpAsTheTableSays) {
 }
 
 TEST_F(MessengerSendTest, OnlyTheNextSendFails) {
-    messenger->FailNextSend();
+    host_->Script().FailNextSend();
     SendMessageResult first, second;
     messenger->SendChatMessage(TextTo(u"ann@x", u"one"), first);
     messenger->SendChatMessage(TextTo(u"ann@x", u"two"), second);
-    ui.Pump();
+    Pump();
     IMessengerSession* s = messenger->GetSessionById(u"ann@x");
     EXPECT_EQ(MessageSend_Failed, s->GetMessageById(first.messageId.c_str())->GetSendState());
     EXPECT_EQ(MessageSend_Sent, s->GetMessageById(second.messageId.c_str())->GetSendState());
+    EXPECT_EQ(sim::SinkOpsForAll({"messenger.SendChatMessage.failed", "messenger.SendChatMessage.sent"}),
+              sim::SimHost::SinkCalls());
 }
 
 TEST_F(MessengerSendTest, RefusedSendsChangeNothingAndRaiseNothing) {
@@ -114,18 +96,29 @@ TEST_F(MessengerSendTest, RefusedSendsChangeNothingAndRaiseNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.dropConnection) {
-            messenger->DropConnection();
-            ui.Pump();
+            host_->Script().DropConnection();
+            Pump();
         }
         sink.calls.clear();
         const int before = messenger->GetSessionById(u"ann@x")->GetMessageCount();
         SendMessageResult result;
         EXPECT_EQ(c.expected, messenger->SendChatMessage(c.request, result));
         EXPECT_TRUE(result.messageId.empty());
-        ui.Pump();
+        EXPECT_EQ(0u, Pump());
         EXPECT_TRUE(sink.calls.empty());
         EXPECT_EQ(before, messenger->GetSessionById(u"ann@x")->GetMessageCount());
     }
+}
+
+TEST_F(MessengerSendTest, ASinkThatUnregistersInsideTheFirstOperationGetsNoMore) {
+    sink.onNextCall = [this] { messenger->SetUISink(nullptr); };
+    SendMessageResult result;
+    ASSERT_EQ(SendChat_Accepted, messenger->SendChatMessage(TextTo(u"ann@x", u"bye"), result));
+    Pump();
+    EXPECT_EQ((std::vector<std::string>{"IKavoMessengerUI::OnMessageSendResult"}), sink.Ops());
+    // The message is sent all the same; only the sink hears no more of it.
+    EXPECT_EQ(MessageSend_Sent,
+              messenger->GetSessionById(u"ann@x")->GetMessageById(result.messageId.c_str())->GetSendState());
 }
 
 }  // namespace

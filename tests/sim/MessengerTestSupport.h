@@ -1,10 +1,9 @@
 #pragma once
 
-// A hand-pumped UI queue and a recording sink for the simulated messenger's tests.
+// A recording messenger UI sink and a small data set for the simulated messenger's tests.
 
 #include "host/IKavoMessengerUI.h"
-#include "sim/messenger/SimMessenger.h"
-#include "win32/Utf.h"
+#include "tests/sim/SimHostFixture.h"
 
 #include <functional>
 #include <string>
@@ -12,28 +11,8 @@
 
 namespace simtest {
 
-// Stands in for the UI thread's queue: posted work waits until Pump.
-class ManualUiQueue {
-public:
-    sim::SimMessenger::UiPoster Poster() {
-        return [this](std::function<void()> work) { queue_.push_back(std::move(work)); };
-    }
-    size_t Pending() const { return queue_.size(); }
-    // Runs everything queued, including what the work posts, until idle.
-    void Pump() {
-        while (!queue_.empty()) {
-            auto work = std::move(queue_.front());
-            queue_.erase(queue_.begin());
-            work();
-        }
-    }
-
-private:
-    std::vector<std::function<void()>> queue_;
-};
-
 struct SinkCallRecord {
-    std::string op;
+    std::string op;  // as sim/SinkTable.h names it
     std::vector<std::u16string> texts;
     long long value = 0;
 };
@@ -41,6 +20,8 @@ struct SinkCallRecord {
 class RecordingSink : public ns_kavo_messager::IKavoMessengerUI {
 public:
     std::vector<SinkCallRecord> calls;
+    // Runs inside the next call, once (a sink that unregisters from a handler).
+    std::function<void()> onNextCall;
 
     std::vector<std::string> Ops() const {
         std::vector<std::string> out;
@@ -65,12 +46,43 @@ public:
     }
 
 private:
-    int Add(std::string op, std::vector<std::u16string> texts, long long value = 0) {
-        calls.push_back({std::move(op), std::move(texts), value});
+    int Add(const char* op, std::vector<std::u16string> texts, long long value = 0) {
+        calls.push_back({std::string("IKavoMessengerUI::") + op, std::move(texts), value});
+        if (auto run = std::move(onNextCall)) {
+            onNextCall = nullptr;
+            run();
+        }
         return 0;
     }
 };
 
-inline std::string Narrow(const std::u16string& s) { return pt::Utf16ToUtf8(s); }
+// The user, two buddies (one with a session) and nothing else.
+inline constexpr const char* kSmallData = R"({
+  "user": {"id": "u1", "jid": "me@x"},
+  "buddies": [
+    {"jid": "me@x", "name": "Me", "presence": 1},
+    {"jid": "ann@x", "name": "Ann", "presence": 1},
+    {"jid": "bob@x", "name": "Bob", "presence": 0}
+  ],
+  "sessions": [{"id": "ann@x"}]
+})";
+
+// A host on the small data set with the recording sink registered with its messenger.
+class MessengerTest : public SimHostTest {
+protected:
+    const char* DataText() const override { return kSmallData; }
+    void SetUp() override {
+        SimHostTest::SetUp();
+        messenger = host_->App().GetMessenger();
+        ASSERT_NE(nullptr, messenger);
+        messenger->SetUISink(&sink);
+    }
+    void TearDown() override {
+        if (messenger) messenger->SetUISink(nullptr);
+        SimHostTest::TearDown();
+    }
+    RecordingSink sink;
+    ns_kavo_messager::IKavoMessenger* messenger = nullptr;
+};
 
 }  // namespace simtest

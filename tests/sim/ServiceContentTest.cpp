@@ -1,3 +1,7 @@
+#include "host/IMessengerBuddy.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
+#include "host/IUserProfile.h"
 #include "host/IVrelConfMgrAPI.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLWebServiceAPI.h"
@@ -36,6 +40,26 @@ TEST_F(ServiceContentTest, ModulesHandOutTheirFacesByClassOnly) {
                                                      kClassId_IYLWebServiceAPI),
             nullptr);
   EXPECT_EQ(host_->App().QueryClass(nullptr), nullptr);
+}
+
+TEST_F(ServiceContentTest, TheAppModuleAnswersTheMessengerOfTheDataSet) {
+  auto* app = Vrel::QueryModuleClass<IYLPTAppAPI>(VrelMQ_GetService(), kModuleId_PTApp,
+                                                  kClassId_IYLPTAppAPI);
+  ASSERT_NE(app, nullptr);
+  ns_kavo_messager::IKavoMessenger* messenger = app->GetMessenger();
+  ASSERT_NE(messenger, nullptr);
+  ns_kavo_messager::IMessengerBuddy* me = messenger->GetMyself();
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(std::u16string(me->GetJid()), host_->Data().User().jid);
+  EXPECT_EQ(std::u16string(me->GetEmail()), std::u16string(app->GetUserProfile()->GetEmail()));
+  ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(u"alex@sim.local");
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(session->GetMessageCount(), 3);
+  EXPECT_EQ(session->GetUnreadCount(), 1);
+  EXPECT_EQ(session->GetMessageById(u"m-2")->GetSendState(), ns_kavo_messager::MessageSend_Sent);
+  EXPECT_EQ(messenger->GetBuddyWithJid(u"old@sim.local", 0, 0)->GetAccountStatus(),
+            ns_kavo_messager::BuddyAccount_Disabled);
+  EXPECT_EQ(messenger->GetBuddyWithJid(u"nobody@sim.local", 0, 0), nullptr);
 }
 
 TEST_F(ServiceContentTest, UninstallRemovesTheServiceAndAnotherServiceIsLeftAlone) {

@@ -1,5 +1,6 @@
 #pragma once
-// A simulated host on the sample data set, installed on the test's thread.
+// A simulated host installed on the test's thread, on the sample data set or on the small
+// data set a test names. A sink call the sim caught after an unregistration fails the test.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,18 @@
 
 class SimHostTest : public ::testing::Test {
  protected:
+  // JSON of the data set; null for the sample.
+  virtual const char* DataText() const { return nullptr; }
+
   void SetUp() override {
     std::string error;
-    host_ = sim::SimHost::CreateDefault(&error);
+    if (const char* text = DataText()) {
+      sim::DataSet data;
+      ASSERT_TRUE(data.LoadText(text, "test data", &error)) << error;
+      host_ = std::make_unique<sim::SimHost>(std::move(data));
+    } else {
+      host_ = sim::SimHost::CreateDefault(&error);
+    }
     ASSERT_TRUE(host_) << error;
     ASSERT_TRUE(host_->Install());
     sim::SimHost::ResetViolations();
@@ -21,8 +31,13 @@ class SimHostTest : public ::testing::Test {
   }
   void TearDown() override {
     if (host_) host_->Uninstall();
-    EXPECT_EQ(sim::SimHost::ViolationCount(), 0);
+    std::string ops;
+    for (const std::string& op : sim::SimHost::Violations()) ops += " " + op;
+    EXPECT_EQ(sim::SimHost::ViolationCount(), 0) << "sinks called after unregistration:" << ops;
   }
+
+  // Delivers everything the backend posted, as the UI thread's loop would when idle.
+  size_t Pump() { return sim::PumpUiThread(); }
 
   std::unique_ptr<sim::SimHost> host_;
 };
