@@ -1,3 +1,110 @@
 #pragma once
+// The wide C-runtime subset over WCHAR (char16_t). These are overloads of the C library's
+// names with char16_t parameters, so they never collide with the wchar_t ones. Bounds-checked
+// functions report errors through their return value (they never abort the process).
+
+// The C library's own declarations come first, so that the standard library's
+// using-declarations (std::wcstol, ...) name only those, never these overloads.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <sys/stat.h>
 
 #include "win32/WinTypes.h"
+
+typedef int errno_t;
+#ifndef _TRUNCATE
+#define _TRUNCATE ((size_t)-1)
+#endif
+#ifndef STRUNCATE
+#define STRUNCATE 80
+#endif
+
+size_t wcslen(const WCHAR* s);
+int wcscmp(const WCHAR* a, const WCHAR* b);
+int wcsncmp(const WCHAR* a, const WCHAR* b, size_t count);
+int _wcsicmp(const WCHAR* a, const WCHAR* b);
+int _wcsnicmp(const WCHAR* a, const WCHAR* b, size_t count);
+const WCHAR* wcschr(const WCHAR* s, WCHAR c);
+WCHAR* wcschr(WCHAR* s, WCHAR c);
+const WCHAR* wcsrchr(const WCHAR* s, WCHAR c);
+WCHAR* wcsrchr(WCHAR* s, WCHAR c);
+const WCHAR* wcsstr(const WCHAR* s, const WCHAR* find);
+WCHAR* wcsstr(WCHAR* s, const WCHAR* find);
+
+errno_t wcscpy_s(WCHAR* dest, size_t destSize, const WCHAR* src);
+errno_t wcsncpy_s(WCHAR* dest, size_t destSize, const WCHAR* src, size_t count);
+errno_t wcscat_s(WCHAR* dest, size_t destSize, const WCHAR* src);
+template <size_t N>
+errno_t wcscpy_s(WCHAR (&dest)[N], const WCHAR* src) {
+  return wcscpy_s(dest, N, src);
+}
+template <size_t N>
+errno_t wcsncpy_s(WCHAR (&dest)[N], const WCHAR* src, size_t count) {
+  return wcsncpy_s(dest, N, src, count);
+}
+template <size_t N>
+errno_t wcscat_s(WCHAR (&dest)[N], const WCHAR* src) {
+  return wcscat_s(dest, N, src);
+}
+
+int _wtoi(const WCHAR* s);
+long _wtol(const WCHAR* s);
+int64_t _wtoi64(const WCHAR* s);
+long wcstol(const WCHAR* s, WCHAR** end, int base);
+unsigned long wcstoul(const WCHAR* s, WCHAR** end, int base);
+
+WCHAR towlower(WCHAR c);
+WCHAR towupper(WCHAR c);
+errno_t _wcslwr_s(WCHAR* s, size_t size);
+errno_t _wcsupr_s(WCHAR* s, size_t size);
+template <size_t N>
+errno_t _wcslwr_s(WCHAR (&s)[N]) {
+  return _wcslwr_s(s, N);
+}
+template <size_t N>
+errno_t _wcsupr_s(WCHAR (&s)[N]) {
+  return _wcsupr_s(s, N);
+}
+
+// strftime over wide text; "%#" drops leading zeros of numbers (%#d, %#H, ...) and asks for
+// the long forms of %#c and %#x. Answers the count of units written without the NUL, or 0
+// when the result does not fit.
+size_t wcsftime(WCHAR* buffer, size_t size, const WCHAR* format, const struct tm* time);
+
+// ---- files through the C runtime, with the path rules of win32/Path.h -------------------
+FILE* _wfopen(const WCHAR* filename, const WCHAR* mode);
+errno_t _wfopen_s(FILE** file, const WCHAR* filename, const WCHAR* mode);
+errno_t fopen_s(FILE** file, const char* filename, const char* mode);  // UTF-8 path
+
+#define _S_IFMT 0xF000
+#define _S_IFDIR 0x4000
+#define _S_IFREG 0x8000
+
+// The C library names its time fields through macros (st_mtime is st_mtim.tv_sec); the
+// record is laid out so that either spelling reads the same value.
+struct _stat64 {
+  uint32_t st_dev;
+  uint16_t st_ino;
+  uint16_t st_mode;
+  int16_t st_nlink;
+  int16_t st_uid;
+  int16_t st_gid;
+  uint32_t st_rdev;
+  int64_t st_size;
+#ifdef st_mtime
+  struct {
+    int64_t tv_sec;
+  } st_atim, st_mtim, st_ctim;
+#else
+  int64_t st_atime;
+  int64_t st_mtime;
+  int64_t st_ctime;
+#endif
+};
+int _wstat64(const WCHAR* path, struct _stat64* buffer);
+int _stat64(const char* path, struct _stat64* buffer);  // UTF-8 path

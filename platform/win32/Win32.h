@@ -10,3 +10,4 @@
 #include "win32/Format.h"
 #include "win32/WinGdi.h"
 #include "win32/WinTrust.h"
+#include "win32/WinShell.h"

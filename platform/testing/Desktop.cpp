@@ -1,0 +1,170 @@
+#include "testing/Desktop.h"
+
+#include "win32/WinCore.h"
+#include "win32/Wtl.h"
+#include "win32/user/Desktop.h"
+
+namespace pt::testing {
+
+void UseManualClock() { user::SetManualClock(true); }
+void UseRealClock() { user::SetManualClock(false); }
+bool ManualClockInstalled() { return user::ManualClock(); }
+
+int PumpUntilIdle() { return pt::PumpMessagesUntilIdle(); }
+
+bool DeliveredFromQueue() { return user::DeliveringPosted(); }
+
+void AdvanceClock(ULONGLONG ms) {
+  if (!user::ManualClock()) {
+    OutputDebugStringA("AdvanceClock: the manual clock is not installed");
+    return;
+  }
+  PumpUntilIdle();
+  ULONGLONG target = pt::ClockNowMs() + ms;
+  for (;;) {
+    ULONGLONG due = user::NextTimerDueOfThisThread();
+    if (due > target) break;
+    user::SetManualClockTo(due);
+    for (auto [hwnd, id] : user::DueTimersOfThisThread()) {
+      MSG msg;
+      if (user::TakeDueTimer(hwnd, id, &msg)) pt::CurrentMessageLoop()->DispatchOne(&msg);
+    }
+    PumpUntilIdle();
+  }
+  user::SetManualClockTo(target);
+  PumpUntilIdle();
+}
+
+void ElapseBusy(ULONGLONG ms) {
+  if (user::ManualClock()) user::AdvanceManualClockBy(ms);
+}
+
+void ResetDesktop() {
+  DWORD tid = GetCurrentThreadId();
+  for (;;) {
+    HWND victim = nullptr;
+    {
+      auto lock = user::Lock();
+      for (HWND h : user::D().topLevel) {
+        user::Window* w = user::Find(h);
+        if (w && w->threadId == tid && !w->destroying) {
+          victim = h;
+          break;
+        }
+      }
+    }
+    if (!victim) break;
+    DestroyWindow(victim);
+  }
+  pt::ResetCurrentMessageLoop();
+  user::SetManualClock(false);
+  auto lock = user::Lock();
+  user::ThreadQueue& q = user::CurrentQueue();
+  q.sent.clear();
+  q.posted.clear();
+  q.input.clear();
+  q.quit = false;
+  q.quitCode = 0;
+  q.timers.clear();
+  q.focus = q.active = q.capture = nullptr;
+  user::Desktop& d = user::D();
+  d.foreground = nullptr;
+  user::ResetInputLocked();
+  user::ResetMonitorsLocked();
+}
+
+void SetScreens(const std::vector<Screen>& screens) {
+  std::vector<user::Monitor> monitors;
+  for (const Screen& s : screens) {
+    user::Monitor m;
+    m.rect = s.rect;
+    m.work = s.work;
+    m.dpi = s.dpi;
+    m.primary = s.primary;
+    m.device = s.device;
+    monitors.push_back(m);
+  }
+  user::SetMonitors(monitors);
+}
+
+void ResetScreens() {
+  auto lock = user::Lock();
+  user::ResetMonitorsLocked();
+}
+
+void SetScreenDpi(size_t index, UINT dpi) {
+  HMONITOR monitor = nullptr;
+  UINT old = 96;
+  {
+    auto lock = user::Lock();
+    auto& monitors = user::D().monitors;
+    if (index >= monitors.size() || dpi == 0) return;
+    old = monitors[index].dpi;
+    monitors[index].dpi = dpi;
+    monitor = monitors[index].handle;
+  }
+  if (old == dpi) return;
+  std::vector<HWND> windows;
+  {
+    auto lock = user::Lock();
+    for (HWND h : user::D().topLevel) {
+      user::Window* w = user::Find(h);
+      if (w && w->threadId == GetCurrentThreadId() && !w->messageOnly) windows.push_back(h);
+    }
+  }
+  for (HWND h : windows) {
+    if (MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST) != monitor) continue;
+    RECT r;
+    GetWindowRect(h, &r);
+    RECT suggested{r.left, r.top, r.left + static_cast<LONG>((r.right - r.left) * static_cast<int64_t>(dpi) / old),
+                   r.top + static_cast<LONG>((r.bottom - r.top) * static_cast<int64_t>(dpi) / old)};
+    SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  }
+}
+
+void SendKey(HWND hwnd, UINT vk, bool down) { user::InjectKey(hwnd, vk, down); }
+
+void PressKey(HWND hwnd, UINT vk) {
+  SendKey(hwnd, vk, true);
+  SendKey(hwnd, vk, false);
+}
+
+void TypeText(HWND hwnd, std::u16string_view text) {
+  for (char16_t c : text) user::InjectChar(hwnd, c);
+}
+
+void SetKeyState(UINT vk, bool down) { user::SetKeyDown(vk, down); }
+
+void MouseButton(HWND hwnd, int x, int y, UINT message) {
+  POINT pt{x, y};
+  ClientToScreen(hwnd, &pt);
+  user::InjectMouse(hwnd, message, pt, 0);
+}
+
+void MoveMouse(HWND hwnd, int x, int y) { MouseButton(hwnd, x, y, WM_MOUSEMOVE); }
+
+void Click(HWND hwnd, int x, int y) {
+  MoveMouse(hwnd, x, y);
+  MouseButton(hwnd, x, y, WM_LBUTTONDOWN);
+  MouseButton(hwnd, x, y, WM_LBUTTONUP);
+}
+
+void RightClick(HWND hwnd, int x, int y) {
+  MoveMouse(hwnd, x, y);
+  MouseButton(hwnd, x, y, WM_RBUTTONDOWN);
+  MouseButton(hwnd, x, y, WM_RBUTTONUP);
+}
+
+void DoubleClick(HWND hwnd, int x, int y) {
+  Click(hwnd, x, y);
+  MouseButton(hwnd, x, y, WM_LBUTTONDBLCLK);
+  MouseButton(hwnd, x, y, WM_LBUTTONUP);
+}
+
+void MouseWheel(HWND hwnd, int x, int y, int delta) {
+  POINT pt{x, y};
+  ClientToScreen(hwnd, &pt);
+  user::InjectMouse(hwnd, WM_MOUSEWHEEL, pt, delta);
+}
+
+}  // namespace pt::testing

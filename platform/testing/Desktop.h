@@ -1,0 +1,69 @@
+#pragma once
+// Test hooks of the headless desktop: the manual clock, pumping, screens and injected
+// input. Everything acts on the calling thread's queue and loop (pt::CurrentMessageLoop),
+// so message filters see what the pumps retrieve.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32/WinUser.h"
+
+namespace pt::testing {
+
+// ---- the clock -------------------------------------------------------------------------
+// Installs the manual clock for the whole process, starting at a fixed time; the calling
+// thread becomes the one whose waits never block (see Sleep).
+void UseManualClock();
+void UseRealClock();
+bool ManualClockInstalled();
+// Walks the manual clock forward by `ms`: to each due point in order, where it delivers one
+// WM_TIMER per due timer of this thread and pumps until idle, as if the loop had been idle
+// all along. Changes made by a handler (a timer set again or killed) count from the next
+// due point; a killed timer never fires again.
+void AdvanceClock(ULONGLONG ms);
+// Moves the manual clock as if this thread had been busy for `ms`: timers that fall due
+// meanwhile wait for the next read of the queue, as on a busy UI thread.
+void ElapseBusy(ULONGLONG ms);
+
+// ---- pumping ---------------------------------------------------------------------------
+// Dispatches through the thread's loop until nothing is waiting; answers how many.
+int PumpUntilIdle();
+// True while a window procedure runs for a message that came out of the queue (posted,
+// input, paint, timer); false for a sent one.
+bool DeliveredFromQueue();
+
+// ---- the desktop -------------------------------------------------------------------------
+// Destroys the calling thread's windows, empties its queue, timers and message loop, resets
+// focus, capture, input state and screens, and goes back to the real clock.
+void ResetDesktop();
+
+struct Screen {
+  RECT rect = {0, 0, 1920, 1080};
+  RECT work = {0, 0, 1920, 1040};  // empty: the whole screen
+  UINT dpi = 96;
+  bool primary = false;            // none marked: the first one
+  std::u16string device;           // empty: "\\.\DISPLAYn"
+};
+void SetScreens(const std::vector<Screen>& screens);
+void ResetScreens();
+// Changes a screen's DPI; top-level windows of this thread on it get WM_DPICHANGED with the
+// suggested rectangle scaled to the new DPI.
+void SetScreenDpi(size_t index, UINT dpi);
+
+// ---- input (queued as input of the target's thread; pump to deliver) --------------------
+// A null hwnd for keys is the focused window of the calling thread (else its active one).
+void SendKey(HWND hwnd, UINT vk, bool down);
+void PressKey(HWND hwnd, UINT vk);  // down and up
+void TypeText(HWND hwnd, std::u16string_view text);  // WM_CHAR per UTF-16 unit
+// Sets a key's state at once, for both GetKeyState and GetAsyncKeyState, without messages.
+void SetKeyState(UINT vk, bool down);
+// Pointer input at client coordinates of hwnd (the capture window receives it if set).
+void MoveMouse(HWND hwnd, int x, int y);
+void MouseButton(HWND hwnd, int x, int y, UINT message);  // WM_LBUTTONDOWN, WM_RBUTTONUP, ...
+void Click(HWND hwnd, int x, int y);
+void RightClick(HWND hwnd, int x, int y);
+void DoubleClick(HWND hwnd, int x, int y);
+void MouseWheel(HWND hwnd, int x, int y, int delta);
+
+}  // namespace pt::testing

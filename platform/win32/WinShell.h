@@ -1,0 +1,207 @@
+#pragma once
+// Desktop shell state: notification-area icons, app bars and the jump list with the
+// shell objects it is built from (destination list, object collection, shell link and its
+// property store). What these calls change is kept as state of the desktop; the hooks in
+// testing/Shell.h read it.
+
+#include "win32/WinCom.h"
+#include "win32/WinTypes.h"
+
+// ---- notification area ---------------------------------------------------------------
+#define NIM_ADD 0x00000000
+#define NIM_MODIFY 0x00000001
+#define NIM_DELETE 0x00000002
+#define NIM_SETFOCUS 0x00000003
+#define NIM_SETVERSION 0x00000004
+
+#define NIF_MESSAGE 0x00000001
+#define NIF_ICON 0x00000002
+#define NIF_TIP 0x00000004
+#define NIF_STATE 0x00000008
+#define NIF_INFO 0x00000010
+#define NIF_GUID 0x00000020
+#define NIF_REALTIME 0x00000040
+#define NIF_SHOWTIP 0x00000080
+
+#define NIS_HIDDEN 0x00000001
+#define NIS_SHAREDICON 0x00000002
+
+#define NIIF_NONE 0x00000000
+#define NIIF_INFO 0x00000001
+#define NIIF_WARNING 0x00000002
+#define NIIF_ERROR 0x00000003
+#define NIIF_USER 0x00000004
+#define NIIF_NOSOUND 0x00000010
+
+#define NOTIFYICON_VERSION 3
+#define NOTIFYICON_VERSION_4 4
+
+// The size callers write into cbSize for the full record in the platform's 32-bit layout;
+// the stand-in accepts it as well as sizeof(NOTIFYICONDATAW) and reads fields by name.
+#define NOTIFYICONDATAW_SIZE_32 956
+
+typedef struct _NOTIFYICONDATAW {
+  DWORD cbSize;
+  HWND hWnd;
+  UINT uID;
+  UINT uFlags;
+  UINT uCallbackMessage;
+  HICON hIcon;
+  WCHAR szTip[128];
+  DWORD dwState;
+  DWORD dwStateMask;
+  WCHAR szInfo[256];
+  union {
+    UINT uTimeout;
+    UINT uVersion;
+  };
+  WCHAR szInfoTitle[64];
+  DWORD dwInfoFlags;
+  GUID guidItem;
+  HICON hBalloonIcon;
+} NOTIFYICONDATAW, *PNOTIFYICONDATAW;
+
+// Icons are keyed by (hWnd, uID). Adding an existing icon, or modifying, deleting or
+// setting the version of a missing one, fails; so does every call while the shell is not
+// running. Failures set the last error.
+BOOL Shell_NotifyIconW(DWORD dwMessage, PNOTIFYICONDATAW lpData);
+
+// ---- app bars ------------------------------------------------------------------------
+#define ABM_NEW 0x00000000
+#define ABM_REMOVE 0x00000001
+#define ABM_QUERYPOS 0x00000002
+#define ABM_SETPOS 0x00000003
+
+#define ABE_LEFT 0
+#define ABE_TOP 1
+#define ABE_RIGHT 2
+#define ABE_BOTTOM 3
+
+// cbSize as callers write it in the platform's 32-bit layout; sizeof is accepted too.
+#define APPBARDATA_SIZE_32 36
+
+typedef struct _AppBarData {
+  DWORD cbSize;
+  HWND hWnd;
+  UINT uCallbackMessage;
+  UINT uEdge;
+  RECT rc;
+  LPARAM lParam;
+} APPBARDATA, *PAPPBARDATA;
+
+UINT_PTR SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData);
+
+// ---- property values -----------------------------------------------------------------
+typedef unsigned short VARTYPE;
+#define VT_EMPTY 0
+#define VT_LPWSTR 31
+
+#define DISP_E_BADVARTYPE ((HRESULT)0x80020008L)
+
+typedef struct tagPROPVARIANT {
+  VARTYPE vt;
+  WORD wReserved1;
+  WORD wReserved2;
+  WORD wReserved3;
+  union {
+    LPWSTR pwszVal;
+  };
+} PROPVARIANT;
+typedef const PROPVARIANT& REFPROPVARIANT;
+
+typedef struct _tagpropertykey {
+  GUID fmtid;
+  DWORD pid;
+} PROPERTYKEY;
+typedef const PROPERTYKEY& REFPROPERTYKEY;
+
+inline bool operator==(const PROPERTYKEY& a, const PROPERTYKEY& b) {
+  return a.fmtid == b.fmtid && a.pid == b.pid;
+}
+
+inline constexpr PROPERTYKEY PKEY_Title = {
+    {0xF29F85E0, 0x4FF9, 0x1068, {0xAB, 0x91, 0x08, 0x00, 0x2B, 0x27, 0xB3, 0xD9}}, 2};
+
+// The string is copied into task memory; PropVariantClear frees it.
+HRESULT InitPropVariantFromString(LPCWSTR psz, PROPVARIANT* ppropvar);
+HRESULT PropVariantClear(PROPVARIANT* pvar);
+
+// ---- shell objects of the jump list ----------------------------------------------------
+inline constexpr CLSID CLSID_DestinationList = {
+    0x77F10CF0, 0x3DB5, 0x4966, {0xB5, 0x20, 0xB7, 0xC5, 0x4F, 0xD3, 0x5E, 0xD6}};
+inline constexpr CLSID CLSID_EnumerableObjectCollection = {
+    0x2D3468C1, 0x36A7, 0x43B6, {0xAC, 0x24, 0xD3, 0xF0, 0x2F, 0xD9, 0x60, 0x7A}};
+inline constexpr CLSID CLSID_ShellLink = {
+    0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+inline constexpr IID IID_ICustomDestinationList = {
+    0x6332DEBF, 0x87B5, 0x4670, {0x90, 0xC0, 0x5E, 0x57, 0xB4, 0x08, 0xA4, 0x9E}};
+inline constexpr IID IID_IObjectCollection = {
+    0x5632B1A4, 0xE38A, 0x400A, {0x92, 0x8A, 0xD4, 0xCD, 0x63, 0x23, 0x02, 0x95}};
+inline constexpr IID IID_IObjectArray = {
+    0x92CA9DCD, 0x5622, 0x4BBA, {0xA8, 0x05, 0x5E, 0x9F, 0x54, 0x1B, 0xD8, 0xC9}};
+inline constexpr IID IID_IShellLinkW = {
+    0x000214F9, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr IID IID_IPropertyStore = {
+    0x886D8EEB, 0x8CF2, 0x4446, {0x8D, 0x02, 0xCD, 0xBA, 0x1D, 0xBD, 0xCF, 0x99}};
+
+struct IObjectArray : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE GetCount(UINT* pcObjects) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetAt(UINT uiIndex, REFIID riid, void** ppv) = 0;
+
+ protected:
+  ~IObjectArray() = default;
+};
+
+struct IObjectCollection : public IObjectArray {
+  virtual HRESULT STDMETHODCALLTYPE AddObject(IUnknown* punk) = 0;
+
+ protected:
+  ~IObjectCollection() = default;
+};
+
+// A list is built between BeginList and CommitList (or AbortList); committing replaces
+// the app id's list on the desktop. Before BeginList, SetAppID names the list.
+struct ICustomDestinationList : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE SetAppID(LPCWSTR pszAppID) = 0;
+  virtual HRESULT STDMETHODCALLTYPE BeginList(UINT* pcMinSlots, REFIID riid, void** ppv) = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddUserTasks(IObjectArray* poa) = 0;
+  virtual HRESULT STDMETHODCALLTYPE CommitList() = 0;
+  virtual HRESULT STDMETHODCALLTYPE DeleteList(LPCWSTR pszAppID) = 0;
+  virtual HRESULT STDMETHODCALLTYPE AbortList() = 0;
+
+ protected:
+  ~ICustomDestinationList() = default;
+};
+
+// The link's find data is not served: GetPath takes null there.
+struct _WIN32_FIND_DATAW;
+
+#define SLGP_SHORTPATH 0x1
+#define SLGP_UNCPRIORITY 0x2
+#define SLGP_RAWPATH 0x4
+
+struct IShellLinkW : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE GetPath(LPWSTR pszFile, int cch, _WIN32_FIND_DATAW* pfd,
+                                            DWORD fFlags) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetDescription(LPWSTR pszName, int cch) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetDescription(LPCWSTR pszName) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetArguments(LPWSTR pszArgs, int cch) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetArguments(LPCWSTR pszArgs) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetIconLocation(LPWSTR pszIconPath, int cch, int* piIcon) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetIconLocation(LPCWSTR pszIconPath, int iIcon) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetPath(LPCWSTR pszFile) = 0;
+
+ protected:
+  ~IShellLinkW() = default;
+};
+
+// Values set on a store reach the object it describes only when committed.
+struct IPropertyStore : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE GetValue(REFPROPERTYKEY key, PROPVARIANT* pv) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetValue(REFPROPERTYKEY key, REFPROPVARIANT propvar) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Commit() = 0;
+
+ protected:
+  ~IPropertyStore() = default;
+};

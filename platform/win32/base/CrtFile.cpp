@@ -1,0 +1,102 @@
+// Files through the C runtime, with the path rules of the stand-in.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "win32/Path.h"
+#include "win32/WideCrt.h"
+#include "win32/WinCore.h"
+#include "win32/Utf.h"
+
+namespace {
+
+// "rb", "rb+", "wt", "r, ccs=UTF-8": the C library takes the letters it knows.
+std::string NativeMode(std::u16string_view mode) {
+  std::string out;
+  for (char16_t c : mode) {
+    if (c == u',') break;
+    if (c == u'r' || c == u'w' || c == u'a' || c == u'+' || c == u'x') out += static_cast<char>(c);
+  }
+  return out;
+}
+
+FILE* Open(const std::u16string& path, const std::u16string& mode) {
+  std::string native;
+  if (!pt::ResolvePath(path, &native)) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  return fopen(native.c_str(), NativeMode(mode).c_str());
+}
+
+int Stat(const std::u16string& path, struct _stat64* buffer) {
+  std::string native;
+  if (!buffer) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (!pt::ResolvePath(path, &native)) {
+    errno = ENOENT;
+    return -1;
+  }
+  struct stat st;
+  if (stat(native.c_str(), &st) != 0) return -1;
+  *buffer = {};
+  buffer->st_dev = static_cast<uint32_t>(st.st_dev);
+  buffer->st_ino = static_cast<uint16_t>(st.st_ino);
+  buffer->st_mode = static_cast<uint16_t>((S_ISDIR(st.st_mode) ? _S_IFDIR : S_ISREG(st.st_mode) ? _S_IFREG : 0) |
+                                          (st.st_mode & 0777));
+  buffer->st_nlink = static_cast<int16_t>(st.st_nlink);
+  buffer->st_size = st.st_size;
+#ifdef st_mtime
+  buffer->st_atim.tv_sec = st.st_atim.tv_sec;
+  buffer->st_mtim.tv_sec = st.st_mtim.tv_sec;
+  buffer->st_ctim.tv_sec = st.st_ctim.tv_sec;
+#else
+  buffer->st_atime = st.st_atime;
+  buffer->st_mtime = st.st_mtime;
+  buffer->st_ctime = st.st_ctime;
+#endif
+  return 0;
+}
+
+}  // namespace
+
+FILE* _wfopen(const WCHAR* filename, const WCHAR* mode) {
+  if (!filename || !mode) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  return Open(std::u16string(pt::WideView(filename)), std::u16string(pt::WideView(mode)));
+}
+
+errno_t _wfopen_s(FILE** file, const WCHAR* filename, const WCHAR* mode) {
+  if (!file) return EINVAL;
+  *file = _wfopen(filename, mode);
+  return *file ? 0 : errno;
+}
+
+errno_t fopen_s(FILE** file, const char* filename, const char* mode) {
+  if (!file) return EINVAL;
+  *file = nullptr;
+  if (!filename || !mode) return EINVAL;
+  *file = Open(pt::Utf8ToUtf16(filename), pt::Utf8ToUtf16(mode));
+  return *file ? 0 : errno;
+}
+
+int _wstat64(const WCHAR* path, struct _stat64* buffer) {
+  if (!path) {
+    errno = EINVAL;
+    return -1;
+  }
+  return Stat(std::u16string(pt::WideView(path)), buffer);
+}
+
+int _stat64(const char* path, struct _stat64* buffer) {
+  if (!path) {
+    errno = EINVAL;
+    return -1;
+  }
+  return Stat(pt::Utf8ToUtf16(path), buffer);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What a process knows about itself and its desktop that tests may change: the executable's
+// path, the command line, the OS version, the user's language and geo, unreachable servers,
+// removed exports of the built-in modules. Read and written under Lock().
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "win32/WinTypes.h"
+
+namespace pt::process {
+
+struct State {
+  std::string executablePath;  // native; empty: the real executable
+  bool commandLineSet = false;
+  std::u16string commandLine;
+  DWORD osMajor = 10, osMinor = 0, osBuild = 19045;
+  WORD servicePackMajor = 0, servicePackMinor = 0;
+  LANGID uiLanguage = 1033;
+  LANGID userLanguage = 1033;
+  GEOID geoId = 244;
+  std::u16string geoName = u"US";
+  std::set<std::u16string> unreachableServers;                // lower-case
+  bool crashNextIniWrite = false;
+};
+
+std::mutex& Lock();
+State& Get();
+void Reset();
+
+// The executable's native path: the test's choice, else the real one.
+std::string ExecutablePath();
+
+}  // namespace pt::process

@@ -1,0 +1,34 @@
+// The shell's flat entry points; the state lives in NotifyArea and AppBars.
+
+#include "win32/WinShell.h"
+
+#include "win32/WinCore.h"
+#include "win32/shell/AppBars.h"
+#include "win32/shell/DesktopShell.h"
+#include "win32/shell/NotifyArea.h"
+
+BOOL Shell_NotifyIconW(DWORD dwMessage, PNOTIFYICONDATAW lpData) {
+  if (!lpData ||
+      (lpData->cbSize != NOTIFYICONDATAW_SIZE_32 && lpData->cbSize != sizeof(NOTIFYICONDATAW))) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (lpData->uFlags & NIF_GUID) {
+    // Icons are identified by window and id only on this desktop.
+    OutputDebugStringA("Shell_NotifyIconW: NIF_GUID is not served by this desktop");
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return FALSE;
+  }
+  if (!pt::DesktopShell::Instance().IsRunning()) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  return pt::NotifyArea::Instance().Apply(dwMessage, *lpData) ? TRUE : FALSE;
+}
+
+UINT_PTR SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
+  if (!pData || (pData->cbSize != APPBARDATA_SIZE_32 && pData->cbSize != sizeof(APPBARDATA)))
+    return FALSE;
+  if (!pt::DesktopShell::Instance().IsRunning()) return FALSE;
+  return pt::AppBars::Instance().Message(dwMessage, *pData);
+}

@@ -1,0 +1,132 @@
+// The default answers of a window procedure.
+
+#include <algorithm>
+
+#include "win32/WinCore.h"
+#include "win32/user/Desktop.h"
+
+using namespace pt::user;
+
+namespace {
+
+LRESULT HitTest(HWND hwnd, LPARAM lParam) {
+  POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  auto lock = Lock();
+  Window* w = Find(hwnd);
+  if (!w) return HTNOWHERE;
+  RECT r = WindowRectOnScreen(w);
+  if (pt.x < r.left || pt.x >= r.right || pt.y < r.top || pt.y >= r.bottom) return HTNOWHERE;
+  POINT c = ClientOriginOnScreen(w);
+  LONG cw = w->client.right - w->client.left, ch = w->client.bottom - w->client.top;
+  if (pt.x >= c.x && pt.x < c.x + cw && pt.y >= c.y && pt.y < c.y + ch) return HTCLIENT;
+  if ((w->style & WS_CAPTION) == WS_CAPTION && pt.y < c.y) {
+    RECT f = FrameFor(w->style, w->exStyle, false, 96);
+    if (pt.y >= r.top + f.left && pt.x >= r.left + f.left && pt.x < r.right - f.right) return HTCAPTION;
+  }
+  return (w->style & WS_THICKFRAME) ? HTBORDER : HTNOWHERE;
+}
+
+HWND ParentOf(HWND hwnd) {
+  auto lock = Lock();
+  Window* w = Find(hwnd);
+  return w && (w->style & WS_CHILD) ? w->parent : nullptr;
+}
+
+}  // namespace
+
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_NCCREATE: {
+      auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
+      if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) SetTextOf(hwnd, cs->lpszName);
+      return TRUE;
+    }
+    case WM_NCCALCSIZE: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);  // rgrc[0] when wParam is TRUE
+      if (!rect) return 0;
+      DWORD style = 0, exStyle = 0;
+      {
+        auto lock = Lock();
+        Window* w = Find(hwnd);
+        if (!w) return 0;
+        style = w->style;
+        exStyle = w->exStyle;
+      }
+      RECT f = FrameFor(style, exStyle, false, GetDpiForWindow(hwnd));
+      rect->left += f.left;
+      rect->top += f.top;
+      rect->right = std::max(rect->left, rect->right - f.right);
+      rect->bottom = std::max(rect->top, rect->bottom - f.bottom);
+      return 0;
+    }
+    case WM_NCACTIVATE: return TRUE;
+    case WM_NCHITTEST: return HitTest(hwnd, lParam);
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
+        case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
+        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
+        case SC_CLOSE: SendMessageW(hwnd, WM_CLOSE, 0, 0); return 0;
+      }
+      return 0;
+    case WM_MOUSEACTIVATE: {
+      if (HWND parent = ParentOf(hwnd)) {
+        LRESULT answer = SendMessageW(parent, WM_MOUSEACTIVATE, wParam, lParam);
+        if (answer) return answer;
+      }
+      return MA_ACTIVATE;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) SetFocus(hwnd);
+      return 0;
+    case WM_SETTEXT:
+      SetTextOf(hwnd, reinterpret_cast<LPCWSTR>(lParam));
+      return TRUE;
+    case WM_GETTEXT: {
+      auto* buffer = reinterpret_cast<WCHAR*>(lParam);
+      if (!buffer || wParam == 0) return 0;
+      std::u16string text = TextOf(hwnd);
+      size_t n = std::min<size_t>(text.size(), wParam - 1);
+      std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), buffer);
+      buffer[n] = 0;
+      return static_cast<LRESULT>(n);
+    }
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(TextOf(hwnd).size());
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND: {
+      auto lock = Lock();
+      Window* w = Find(hwnd);
+      return w && w->cls && w->cls->background ? 1 : 0;
+    }
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_F4 && (lParam & (1 << 29))) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000))
+        SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(-1, -1));
+      return 0;
+    case WM_RBUTTONUP: {
+      POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(hwnd, &pt);
+      SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
+      return 0;
+    }
+    case WM_CONTEXTMENU:
+      if (HWND parent = ParentOf(hwnd)) SendMessageW(parent, WM_CONTEXTMENU, wParam, lParam);
+      return 0;
+    case WM_SETCURSOR:
+      if (HWND parent = ParentOf(hwnd)) return SendMessageW(parent, WM_SETCURSOR, wParam, lParam);
+      return FALSE;
+    case WM_SHOWWINDOW:
+    case WM_GETICON:
+    case WM_SETICON:
+    default: return 0;
+  }
+}

@@ -1,0 +1,212 @@
+#include "win32/user/Desktop.h"
+
+#include <algorithm>
+
+#include "win32/WinCore.h"
+
+namespace pt::user {
+
+namespace {
+
+// Whether the procedure running on this thread got its message from the queue. A stack,
+// because a handler may send or dispatch further messages.
+thread_local std::vector<bool> t_delivery;
+
+// Removes, without messages, what a thread that ends leaves behind: its windows and queue.
+// A thread id can be reused by the system afterwards, so nothing of the old one may stay.
+struct QueueHolder {
+  DWORD threadId = 0;
+  ~QueueHolder() {
+    if (!threadId) return;
+    auto lock = Lock();
+    Desktop& d = D();
+    for (auto it = d.windows.begin(); it != d.windows.end();) {
+      Window* w = it->second.get();
+      if (w->threadId == threadId && !w->desktop) {
+        auto& list = SiblingList(w);
+        list.erase(std::remove(list.begin(), list.end(), w->handle), list.end());
+        if (w->cls) --w->cls->windows;
+        if (d.foreground == w->handle) d.foreground = nullptr;
+        if (d.hover == w->handle) d.hover = nullptr;
+        it = d.windows.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    d.queues.erase(threadId);
+  }
+};
+thread_local QueueHolder t_holder;
+
+}  // namespace
+
+Desktop& D() {
+  // Never destroyed: threads that end during process exit still find it.
+  static Desktop* desktop = [] {
+    auto* d = new Desktop();
+    DefaultMonitors(*d);
+    return d;
+  }();
+  return *desktop;
+}
+
+std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(D().mutex); }
+
+Window* Find(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  auto& windows = D().windows;
+  auto it = windows.find(reinterpret_cast<uintptr_t>(hwnd));
+  return it == windows.end() ? nullptr : it->second.get();
+}
+
+Window* FindLive(HWND hwnd) {
+  Window* w = Find(hwnd);
+  return w && !w->destroying ? w : nullptr;
+}
+
+ThreadQueue* ExistingQueue(DWORD threadId) {
+  auto& queues = D().queues;
+  auto it = queues.find(threadId);
+  return it == queues.end() ? nullptr : it->second.get();
+}
+
+ThreadQueue& QueueOf(DWORD threadId) {
+  auto& slot = D().queues[threadId];
+  if (!slot) {
+    slot = std::make_shared<ThreadQueue>();
+    slot->threadId = threadId;
+  }
+  return *slot;
+}
+
+ThreadQueue& CurrentQueue() {
+  DWORD tid = GetCurrentThreadId();
+  if (t_holder.threadId != tid) t_holder.threadId = tid;
+  return QueueOf(tid);
+}
+
+HWND NewHandle() {
+  uintptr_t value = D().nextHandle;
+  D().nextHandle += 2;
+  return reinterpret_cast<HWND>(value);
+}
+
+std::vector<HWND>& SiblingList(Window* w) {
+  if (w->parent) {
+    if (Window* p = Find(w->parent)) return p->children;
+  }
+  return D().topLevel;
+}
+
+POINT WindowOriginOnScreen(const Window* w) {
+  POINT pt = {w->rect.left, w->rect.top};
+  if (w->parent) {
+    if (const Window* p = Find(w->parent)) {
+      POINT origin = ClientOriginOnScreen(p);
+      pt.x += origin.x;
+      pt.y += origin.y;
+    }
+  }
+  return pt;
+}
+
+POINT ClientOriginOnScreen(const Window* w) {
+  POINT pt = WindowOriginOnScreen(w);
+  pt.x += w->client.left;
+  pt.y += w->client.top;
+  return pt;
+}
+
+RECT WindowRectOnScreen(const Window* w) {
+  POINT o = WindowOriginOnScreen(w);
+  return RECT{o.x, o.y, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
+}
+
+bool VisibleChain(const Window* w) {
+  while (w) {
+    if (!(w->style & WS_VISIBLE) || w->messageOnly) return false;
+    if (!w->parent) return true;
+    w = Find(w->parent);
+  }
+  return false;
+}
+
+HWND RootOf(HWND hwnd) {
+  Window* w = Find(hwnd);
+  while (w && w->parent) {
+    Window* p = Find(w->parent);
+    if (!p || p->desktop) break;
+    w = p;
+  }
+  return w ? w->handle : nullptr;
+}
+
+void DropMessagesFor(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (!w || !w->queue) return;
+  auto drop = [hwnd](std::deque<MSG>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+               list.end());
+  };
+  drop(w->queue->sent);
+  drop(w->queue->posted);
+  drop(w->queue->input);
+  DropTimersFor(*w->queue, hwnd);
+}
+
+void WakeAll() {
+  for (auto& [tid, q] : D().queues) q->wake.notify_all();
+}
+
+std::u16string Fold(std::u16string_view text) {
+  std::u16string out(text);
+  for (auto& c : out) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c = static_cast<char16_t>(c + 32);
+    else if (c >= 0x410 && c <= 0x42F) c = static_cast<char16_t>(c + 32);
+  }
+  return out;
+}
+
+std::u16string NameKey(LPCWSTR nameOrAtom) {
+  if (IS_INTRESOURCE(nameOrAtom)) {
+    std::u16string key = u"#";
+    for (char c : std::to_string(static_cast<unsigned>(reinterpret_cast<uintptr_t>(nameOrAtom))))
+      key.push_back(static_cast<char16_t>(c));
+    return key;
+  }
+  size_t n = 0;
+  while (nameOrAtom[n]) ++n;
+  return Fold(std::u16string_view(nameOrAtom, n));
+}
+
+bool MatchesWindowFilter(HWND filter, HWND msgHwnd) {
+  if (!filter) return true;
+  if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) return msgHwnd == nullptr;
+  for (Window* w = Find(msgHwnd); w; w = w->parent ? Find(w->parent) : nullptr)
+    if (w->handle == filter) return true;
+  return false;
+}
+
+bool DeliveringPosted() { return !t_delivery.empty() && t_delivery.back(); }
+
+LRESULT Deliver(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool posted) {
+  if (!proc) return 0;
+  t_delivery.push_back(posted);
+  LRESULT result = proc(hwnd, msg, wParam, lParam);
+  t_delivery.pop_back();
+  return result;
+}
+
+LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WNDPROC proc = nullptr;
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w || w->threadId != GetCurrentThreadId()) return 0;
+    proc = w->proc;
+  }
+  return Deliver(proc, hwnd, msg, wParam, lParam, false);
+}
+
+}  // namespace pt::user

@@ -1,0 +1,218 @@
+#pragma once
+// Internal state of the headless desktop: windows, classes, per-thread queues, monitors.
+// One mutex guards all of it; window procedures are always called with the mutex released,
+// so a procedure may call anything, and every caller looks a window up again after a call.
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "win32/WinUser.h"
+
+namespace pt::user {
+
+struct WindowClass {
+  std::u16string name;
+  ATOM atom = 0;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  int clsExtra = 0;
+  int wndExtra = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr;
+  HICON iconSm = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  LPCWSTR menuName = nullptr;
+  int windows = 0;
+};
+
+struct Timer {
+  HWND hwnd = nullptr;
+  UINT_PTR id = 0;
+  UINT period = 0;
+  ULONGLONG due = 0;
+  TIMERPROC proc = nullptr;
+  uint64_t serial = 0;  // order of setting, to break ties between timers due together
+};
+
+struct ThreadQueue {
+  DWORD threadId = 0;
+  std::deque<MSG> sent;  // notifications sent from other threads; delivered before anything
+  std::deque<MSG> posted;
+  std::deque<MSG> input;
+  bool quit = false;
+  int quitCode = 0;
+  std::vector<Timer> timers;
+  std::condition_variable wake;
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  HWND capture = nullptr;
+  BYTE keys[256] = {};  // the thread's key state, updated as input is retrieved
+  DWORD messageTime = 0;
+  bool inSendFromOtherThread = false;
+};
+
+struct Window {
+  HWND handle = nullptr;
+  std::shared_ptr<WindowClass> cls;
+  DWORD threadId = 0;
+  std::shared_ptr<ThreadQueue> queue;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HWND parent = nullptr;
+  HWND owner = nullptr;
+  bool messageOnly = false;
+  bool desktop = false;
+  RECT rect = {};    // window rectangle in the parent's client coordinates (screen for top level)
+  RECT client = {};  // client rectangle relative to the window rectangle's origin
+  RECT normal = {};  // restored rectangle, kept while minimised or maximised
+  std::u16string text;
+  LONG_PTR id = 0;
+  LONG_PTR userData = 0;
+  HINSTANCE instance = nullptr;
+  std::vector<BYTE> extra;
+  std::map<std::u16string, HANDLE> props;
+  std::vector<HWND> children;  // z-order, top first
+  bool destroying = false;
+  bool restoreToMax = false;
+  bool paintPending = false;
+  bool erasePending = false;
+  bool internalPaint = false;
+  RECT update = {};  // bounding box of the invalid part, client coordinates
+  uint64_t paintSerial = 0;
+  DWORD trackFlags = 0;
+  std::vector<UINT> allowedMessages;
+};
+
+struct Monitor {
+  HMONITOR handle = nullptr;
+  RECT rect = {};
+  RECT work = {};
+  UINT dpi = 96;
+  std::u16string device;
+  bool primary = false;
+};
+
+struct Desktop {
+  std::mutex mutex;
+  std::map<uintptr_t, std::unique_ptr<Window>> windows;  // by handle value: creation order
+  std::vector<HWND> topLevel;                            // z-order, top first; topmost band first
+  std::map<std::u16string, std::shared_ptr<WindowClass>> classes;  // by folded name
+  std::map<std::u16string, UINT> atoms;                            // registered names
+  UINT nextAtom = 0xC000;
+  std::unordered_map<DWORD, std::shared_ptr<ThreadQueue>> queues;
+  uintptr_t nextHandle = 0x10010;
+  uint64_t nextTimerSerial = 1;
+  UINT_PTR nextThreadTimerId = 1;
+  HWND foreground = nullptr;
+  HWND desktopWindow = nullptr;
+  POINT cursor = {0, 0};
+  HWND hover = nullptr;
+  BYTE asyncKeys[256] = {};
+  std::vector<Monitor> monitors;
+  uintptr_t nextMonitor = 0x30000;
+};
+
+Desktop& D();
+std::shared_ptr<WindowClass> FindClass(LPCWSTR nameOrAtom);  // mutex held
+std::unique_lock<std::mutex> Lock();
+
+// Everything below expects the desktop mutex to be held.
+Window* Find(HWND hwnd);
+Window* FindLive(HWND hwnd);  // also null while the window is being destroyed
+ThreadQueue& QueueOf(DWORD threadId);
+ThreadQueue& CurrentQueue();
+ThreadQueue* ExistingQueue(DWORD threadId);
+HWND NewHandle();
+HWND DesktopWindowLocked();
+std::vector<HWND>& SiblingList(Window* w);
+POINT ClientOriginOnScreen(const Window* w);
+POINT WindowOriginOnScreen(const Window* w);
+RECT WindowRectOnScreen(const Window* w);
+bool VisibleChain(const Window* w);
+HWND RootOf(HWND hwnd);
+void DropMessagesFor(HWND hwnd);
+void WakeAll();
+// Whether a message for `msgHwnd` passes a retrieval filter (null: all; -1: thread
+// messages only; else the window and its descendants).
+bool MatchesWindowFilter(HWND filter, HWND msgHwnd);
+inline bool InRange(UINT msg, UINT min, UINT max) {
+  return (min == 0 && max == 0) || (msg >= min && msg <= max);
+}
+
+// Folded key for names that compare without case (classes, registered messages, props).
+std::u16string Fold(std::u16string_view text);
+std::u16string NameKey(LPCWSTR nameOrAtom);
+
+// Calls a window procedure with the mutex released; `posted` tells the recorder of tests
+// whether the message came out of the queue or was sent.
+LRESULT Deliver(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool posted);
+// Sends a message generated by the desktop itself (same thread), mutex released.
+LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+bool DeliveringPosted();
+
+// A window's own text storage (mutex not held).
+std::u16string TextOf(HWND hwnd);
+void SetTextOf(HWND hwnd, LPCWSTR text);
+
+// Frame added around the client area for a style at a DPI (left, top, right, bottom).
+RECT FrameFor(DWORD style, DWORD exStyle, bool menu, UINT dpi);
+// Recomputes the client rectangle through WM_NCCALCSIZE; mutex released.
+void RecalcClient(HWND hwnd);
+
+// Default monitors and resetting, used by the testing hooks.
+void DefaultMonitors(Desktop& d);
+void ResetMonitorsLocked();
+const Monitor* MonitorFor(HMONITOR handle);
+const Monitor* PrimaryMonitor();
+const Monitor* NearestMonitor(const RECT& rect);
+
+// Activation and focus helpers shared by show, position and destroy (mutex released).
+void ActivateWindow(HWND hwnd, WORD how);
+void ActivateOtherThan(HWND leaving);
+void SetFocusInternal(HWND hwnd);
+// Marks the whole client area of a window and its descendants as needing paint.
+void InvalidateTreeLocked(Window* w);
+// Moves a top-level window to the top of its band (owned windows follow).
+void RaiseLocked(HWND hwnd, bool ownedFollow);
+
+// Input routing: the paint and timer parts of retrieval live in their own files.
+bool TakePaint(ThreadQueue& q, HWND filter, UINT min, UINT max, bool remove, MSG* out);
+bool TakeTimer(ThreadQueue& q, HWND filter, UINT min, UINT max, bool remove, MSG* out);
+ULONGLONG NextTimerDue(ThreadQueue& q);  // ULLONG_MAX when none
+void DropTimersFor(ThreadQueue& q, HWND hwnd);
+void ApplyInputToKeyState(ThreadQueue& q, const MSG& msg);
+void MouseLeftWindow(HWND newHover);  // mutex held
+WCHAR CharForKey(UINT vk, const BYTE* keys);
+
+// Injected input (the testing hooks); mutex not held. A null target for a key is the
+// focused window of the calling thread, else its active window.
+void InjectKey(HWND target, UINT vk, bool down);
+void InjectChar(HWND target, WCHAR ch);
+void InjectMouse(HWND target, UINT msg, POINT screen, int wheelDelta);
+void SetKeyDown(UINT vk, bool down);
+void SetMonitors(const std::vector<Monitor>& monitors);  // mutex not held
+void ResetInputLocked();
+
+// Manual clock: the thread that installed it never blocks on an empty queue forever.
+bool ManualClock();
+DWORD ManualClockThread();
+void AdvanceManualClockBy(ULONGLONG ms);  // mutex not held
+void SetManualClock(bool manual);          // mutex not held; rebases every timer
+void SetManualClockTo(ULONGLONG now);      // mutex not held; never moves backwards
+
+// Timers of the calling thread due at the current time, in due order then setting order.
+std::vector<std::pair<HWND, UINT_PTR>> DueTimersOfThisThread();
+// The WM_TIMER of a timer if it is still set and due; re-arms it from now.
+bool TakeDueTimer(HWND hwnd, UINT_PTR id, MSG* out);
+ULONGLONG NextTimerDueOfThisThread();
+
+}  // namespace pt::user

@@ -1,0 +1,32 @@
+#pragma once
+// A fresh desktop with the manual clock for each test of the window manager; TearDown
+// checks that the test left no window of this thread behind.
+
+#include <gtest/gtest.h>
+
+#include "support/platform/Recorder.h"
+#include "testing/Desktop.h"
+#include "win32/Win32.h"
+#include "win32/Wtl.h"
+
+namespace pt::testing {
+
+class DesktopFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDesktop();
+    UseManualClock();
+  }
+  void TearDown() override {
+    EXPECT_EQ(LeftoverWindows(), 0) << "the test left windows behind";
+    ResetDesktop();
+  }
+  static int LeftoverWindows() {
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM p) { return ++*reinterpret_cast<int*>(p), TRUE; },
+                      reinterpret_cast<LPARAM>(&count));
+    return count;
+  }
+};
+
+}  // namespace pt::testing
