@@ -28,9 +28,8 @@ std::optional<JumpListRecord> FindJumpList(std::u16string_view appId);
 std::vector<JumpListRecord> JumpLists();
 
 // A stopped shell refuses every notification-area and app-bar call and has lost its icons
-// and app bars. Restarting starts it again empty; posting the registered "TaskbarCreated"
-// message to every top-level window, as a shell that comes back does, is written in
-// win32/shell/TaskbarBroadcast.cpp.pending and joins the build with the window manager.
+// and app bars. Restarting starts it again empty and posts the registered "TaskbarCreated"
+// message to every top-level window, as a shell that comes back does.
 void StopShell();
 void RestartShell();
 bool IsShellRunning();

@@ -1,6 +1,9 @@
 #include "vadorar/CommandLine.h"
 
 #include "win32/Utf.h"
+#include <memory>
+#include <mutex>
+#include "win32/Win32.h"
 
 namespace Vrel {
 
@@ -108,6 +111,26 @@ std::string CommandLine::GetSwitchValueASCII(std::string_view name) const {
 CStringW CommandLine::GetSwitchValueNative(std::string_view name) const {
   const Switch* sw = FindSwitch(name);
   return sw ? sw->value : CStringW();
+}
+
+}  // namespace Vrel
+
+namespace Vrel {
+
+const CommandLine* CommandLine::ForCurrentProcess() {
+  // Parsed again only when the text changed (tests and hosts may set it); the object of
+  // an earlier text stays alive, since callers may still hold it.
+  static std::mutex mutex;
+  static std::u16string text;
+  static std::vector<std::unique_ptr<CommandLine>> parsed;
+  const WCHAR* line = GetCommandLineW();
+  if (!line || !*line) return nullptr;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (parsed.empty() || text != pt::WideView(line)) {
+    text = pt::WideView(line);
+    parsed.push_back(std::make_unique<CommandLine>(text.c_str()));
+  }
+  return parsed.back().get();
 }
 
 }  // namespace Vrel

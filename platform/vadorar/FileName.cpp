@@ -1,5 +1,9 @@
 #include "vadorar/FileName.h"
 
+#include <algorithm>
+#include <vector>
+#include "win32/Win32.h"
+
 namespace Vrel {
 
 namespace {
@@ -16,6 +20,28 @@ void CFileName::MakeSlash(CStringW& path) {
 CFileName& CFileName::MakeSlash() {
   MakeSlash(*this);
   return *this;
+}
+
+}  // namespace Vrel
+
+namespace Vrel {
+
+CStringW CFileName::GetSpecialDirectory(int csidl, bool create) {
+  WCHAR buf[MAX_PATH + 1] = {};
+  int folder = csidl | (create ? CSIDL_FLAG_CREATE : 0);
+  if (FAILED(SHGetFolderPathW(nullptr, folder, nullptr, 0, buf))) return CStringW();
+  CStringW path(buf);
+  path.TrimRight(u"\\/");
+  return path;
+}
+
+CStringW CFileName::GetModuleFilePath(HMODULE module) {
+  std::vector<WCHAR> buf(3000, 0);
+  DWORD n = GetModuleFileNameW(module, buf.data(), DWORD(buf.size()));
+  if (n == 0 || n >= buf.size()) return CStringW();
+  CStringW path(buf.data(), int(n));
+  int cut = std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/'));
+  return cut < 0 ? CStringW() : path.Left(cut);
 }
 
 }  // namespace Vrel

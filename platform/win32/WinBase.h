@@ -30,7 +30,9 @@ BOOL CloseHandle(HANDLE hObject);
 // ---- events and waits -------------------------------------------------------------------
 #define WAIT_OBJECT_0 0x00000000L
 #define WAIT_ABANDONED 0x00000080L
-#define WAIT_FAILED 0xFFFFFFFF
+#ifndef WAIT_FAILED
+#define WAIT_FAILED ((DWORD)0xFFFFFFFF)
+#endif
 #define MAXIMUM_WAIT_OBJECTS 64
 #define SYNCHRONIZE 0x00100000L
 #define EVENT_MODIFY_STATE 0x0002

@@ -116,18 +116,11 @@ typedef struct tagMONITORINFO {
   DWORD dwFlags;
 } MONITORINFO, *LPMONITORINFO;
 
-typedef struct tagMONITORINFOEXW {
-  DWORD cbSize;
-  RECT rcMonitor;
-  RECT rcWork;
-  DWORD dwFlags;
+// Derived, so that a pointer to it is a pointer to MONITORINFO as callers pass it.
+typedef struct tagMONITORINFOEXW : public tagMONITORINFO {
   WCHAR szDevice[CCHDEVICENAME];
 } MONITORINFOEXW, *LPMONITORINFOEXW;
 
-typedef struct tagCHANGEFILTERSTRUCT {
-  DWORD cbSize;
-  DWORD ExtStatus;
-} CHANGEFILTERSTRUCT, *PCHANGEFILTERSTRUCT;
 
 // ---- constants not in WinTypes.h --------------------------------------------------------
 #define WM_STYLECHANGING 0x007C
@@ -402,7 +395,6 @@ BOOL InSendMessage();
 DWORD InSendMessageEx(LPVOID reserved);
 DWORD GetMessageTime();
 BOOL WaitMessage();
-BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT filter);
 
 // ---- timers and the clock -------------------------------------------------------------
 // Sleep really sleeps on worker threads. On the thread that installed the manual clock it

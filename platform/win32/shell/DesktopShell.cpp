@@ -1,5 +1,7 @@
 #include "win32/shell/DesktopShell.h"
 
+#include "win32/shell/TaskbarBroadcast.h"
+
 #include "win32/shell/AppBars.h"
 #include "win32/shell/NotifyArea.h"
 
@@ -22,6 +24,9 @@ void DesktopShell::Reset() {
   m_running.store(true);
 }
 
-void DesktopShell::Restart() { Reset(); }
+void DesktopShell::Restart() {
+  Reset();
+  BroadcastTaskbarCreated();
+}
 
 }  // namespace pt

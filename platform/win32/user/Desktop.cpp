@@ -50,6 +50,11 @@ Desktop& D() {
   return *desktop;
 }
 
+DWORD ThisThreadId() {
+  thread_local DWORD id = GetCurrentThreadId();
+  return id;
+}
+
 std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(D().mutex); }
 
 Window* Find(HWND hwnd) {
@@ -80,7 +85,7 @@ ThreadQueue& QueueOf(DWORD threadId) {
 }
 
 ThreadQueue& CurrentQueue() {
-  DWORD tid = GetCurrentThreadId();
+  DWORD tid = ThisThreadId();
   if (t_holder.threadId != tid) t_holder.threadId = tid;
   return QueueOf(tid);
 }
@@ -203,7 +208,7 @@ LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   {
     auto lock = Lock();
     Window* w = Find(hwnd);
-    if (!w || w->threadId != GetCurrentThreadId()) return 0;
+    if (!w || w->threadId != ThisThreadId()) return 0;
     proc = w->proc;
   }
   return Deliver(proc, hwnd, msg, wParam, lParam, false);

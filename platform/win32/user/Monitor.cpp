@@ -222,7 +222,7 @@ BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) {
   info->rcWork = m->work;
   info->dwFlags = m->primary ? MONITORINFOF_PRIMARY : 0;
   if (info->cbSize == sizeof(MONITORINFOEXW)) {
-    auto* ex = reinterpret_cast<MONITORINFOEXW*>(info);
+    auto* ex = static_cast<MONITORINFOEXW*>(info);
     size_t n = std::min<size_t>(m->device.size(), CCHDEVICENAME - 1);
     std::copy(m->device.begin(), m->device.begin() + static_cast<std::ptrdiff_t>(n), ex->szDevice);
     ex->szDevice[n] = 0;

@@ -44,7 +44,6 @@ TEST_F(WindowLifeTest, ClassNamesIgnoreCaseAndRegisteringAgainChangesNothing) {
 
 TEST_F(WindowLifeTest, CreateSendsItsMessagesBeforeReturning) {
   Recorder rec;
-  int param = 5;
   bool sawParam = false;
   rec.OnMessage([&](HWND, UINT msg, WPARAM, LPARAM lp) -> std::optional<LRESULT> {
     if (msg == WM_CREATE) {
@@ -54,7 +53,6 @@ TEST_F(WindowLifeTest, CreateSendsItsMessagesBeforeReturning) {
     }
     return std::nullopt;
   });
-  (void)param;
   HWND w = rec.Create(WS_POPUP, WS_EX_TOOLWINDOW, nullptr, {10, 20, 310, 220}, u"title");
   ASSERT_NE(w, nullptr);
   EXPECT_MESSAGES(rec, {{WM_NCCREATE, sent}, {WM_CREATE, sent}, {WM_SIZE, sent, SIZE_RESTORED, MAKELPARAM(300, 200)},

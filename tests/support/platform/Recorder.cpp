@@ -67,6 +67,7 @@ HWND Recorder::Create(DWORD style, DWORD exStyle, HWND parent, RECT rect, LPCWST
 void Recorder::Only(std::initializer_list<UINT> messages) {
   only_ = messages;
   ignored_.clear();
+  messages_.clear();
 }
 
 void Recorder::Ignore(std::initializer_list<UINT> messages) { ignored_.insert(messages.begin(), messages.end()); }

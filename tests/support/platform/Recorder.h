@@ -53,7 +53,8 @@ class Recorder {
   void OnMessage(Handler handler) { handler_ = std::move(handler); }
 
   // By default the frame bookkeeping (WM_NCCALCSIZE, WM_WINDOWPOS*, WM_STYLE*, WM_GETTEXT*)
-  // is left out. Only() records nothing but the given messages; RecordAll() everything.
+  // is left out. Only() starts a fresh recording of nothing but the given messages;
+  // RecordAll() records everything from now on.
   void Only(std::initializer_list<UINT> messages);
   void Ignore(std::initializer_list<UINT> messages);
   void RecordAll();

@@ -1,4 +1,3 @@
-// Waits for SetTimer/KillTimer (thread timers) of the win32 windows part; rename to .cpp once merged.
 #include "vadorar/TimerID.h"
 
 #include "win32/Win32.h"

@@ -1,4 +1,3 @@
-// Waits for pt::ClockWallMs, GetTickCount and wcsftime of the win32 parts; rename to .cpp once merged.
 #include "vadorar/Time.h"
 
 #include "win32/Win32.h"

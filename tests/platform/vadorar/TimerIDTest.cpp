@@ -1,5 +1,3 @@
-// Waits for the manual clock of platform/testing and the win32 timers; rename to .cpp and
-// adjust the two clock calls (install, advance) to their merged names.
 #include "vadorar/TimerID.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "testing/ManualClock.h"
+#include "testing/Desktop.h"
 
 namespace {
 
@@ -24,9 +22,9 @@ struct Recorder : Vrel::CTimerProc {
 
 class TimerIDTest : public ::testing::Test {
  protected:
-  void SetUp() override { pt::InstallManualClock(); }
-  void TearDown() override { pt::UninstallManualClock(); }
-  void Advance(UINT ms) { pt::AdvanceClock(ms); }
+  void SetUp() override { pt::testing::UseManualClock(); }
+  void TearDown() override { pt::testing::UseRealClock(); }
+  void Advance(UINT ms) { pt::testing::AdvanceClock(ms); }
 };
 
 TEST_F(TimerIDTest, OneShotAndRepeating) {
@@ -73,8 +71,9 @@ TEST_F(TimerIDTest, DestroyedTimerNeverFires) {
   Recorder r;
   auto a = std::make_unique<Vrel::CTimerID>();
   Vrel::CTimerID b;
-  a->Start(10, &r);
+  // Timers due at the same point fire in the order they were started: b first.
   b.Start(10, &r);
+  a->Start(10, &r);
   r.then = [&](Vrel::CTimerID* id) {
     if (id == &b) a.reset();  // dies while both are due at the same point
   };
