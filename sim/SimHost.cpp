@@ -5,6 +5,7 @@
 #include "sim/UiPoster.h"
 #include "vadorar/MessageQueue.h"
 #include "win32/WinCore.h"
+#include "win32/Wtl.h"
 
 namespace sim {
 namespace {
@@ -88,6 +89,7 @@ bool SimHost::Install() {
   if (installed_) return true;
   if (!UiPoster::Install()) return false;
   VrelMQ_SetService(&service_);
+  uiThread_ = GetCurrentThreadId();
   installed_ = true;
   return true;
 }
@@ -97,7 +99,18 @@ void SimHost::Uninstall() {
   if (VrelMQ_GetService() == &service_) VrelMQ_SetService(nullptr);
   // Answers still queued point at this host's objects: free them unrun.
   UiPoster::Uninstall();
+  uiThread_ = 0;
   installed_ = false;
+}
+
+WTL::CMessageLoop* SimHost::MessageLoop() const {
+  // Each thread's loop is its own; handing the UI thread's loop to another thread would
+  // let it touch filters the UI thread runs.
+  if (!installed_ || GetCurrentThreadId() != uiThread_) {
+    OutputDebugStringA("sim: GetMessageLoop asked before Install or off the UI thread\n");
+    return nullptr;
+  }
+  return pt::CurrentMessageLoop();
 }
 
 }  // namespace sim

@@ -47,9 +47,9 @@ class SimHost {
   SimMessenger& Messenger() { return *messenger_; }
   SimScript& Script() { return script_; }
 
-  // The UI thread's message loop, set by the host that runs it.
-  void SetMessageLoop(WTL::CMessageLoop* loop) { loop_ = loop; }
-  WTL::CMessageLoop* MessageLoop() const { return loop_; }
+  // The UI thread's one message loop (the thread that installed the host); null asked
+  // from another thread or before Install.
+  WTL::CMessageLoop* MessageLoop() const;
 
   // Sink calls after unregistration that the sim caught, from any of its modules (each
   // also logged with "sim: FAILURE"); the test fixture fails a test that leaves it above 0.
@@ -69,7 +69,7 @@ class SimHost {
   SimWebService web_;
   std::unique_ptr<SimMessenger> messenger_;
   SimScript script_;
-  WTL::CMessageLoop* loop_ = nullptr;
+  DWORD uiThread_ = 0;
   bool installed_ = false;
 };
 

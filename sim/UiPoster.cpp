@@ -4,8 +4,7 @@
 #include <mutex>
 #include <set>
 
-#include "sim/detail/Win32Stopgap.h"
-#include "win32/WinCore.h"
+#include "win32/Win32.h"
 
 namespace sim {
 namespace {
@@ -92,16 +91,6 @@ bool UiPoster::Post(std::function<void()> work) {
 size_t UiPoster::PendingCount() {
   std::lock_guard<std::mutex> g(P().lock);
   return P().pending.size();
-}
-
-size_t PumpUiThread() {
-  size_t delivered = 0;
-  MSG msg{};
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    DispatchMessageW(&msg);
-    ++delivered;
-  }
-  return delivered;
 }
 
 }  // namespace sim

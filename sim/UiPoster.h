@@ -1,7 +1,7 @@
 #pragma once
-// Runs work later on the UI thread, through a hidden window of the simulated host: the
-// way every backend answer reaches the module (delivered on the next pump, never inside
-// the call that asked for it).
+// Runs work later on the UI thread, through a hidden message-only window of the simulated
+// host: the way every backend answer reaches the module (delivered by the UI thread's
+// loop on its next pump, never inside the call that asked for it).
 
 #include <cstddef>
 #include <functional>
@@ -21,9 +21,5 @@ class UiPoster {
 
 // Queues `work` for the UI thread; false (and nothing queued) without an installed host.
 inline bool PostToUiThread(std::function<void()> work) { return UiPoster::Post(std::move(work)); }
-
-// Test helper: delivers everything queued for the calling thread until the queue is idle.
-// Answers how many messages were delivered.
-size_t PumpUiThread();
 
 }  // namespace sim

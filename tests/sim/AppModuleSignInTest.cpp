@@ -1,10 +1,12 @@
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/IYLPTAppSink.h"
 #include "sim/SinkTable.h"
 #include "tests/sim/SimHostFixture.h"
 #include "win32/WinCore.h"
+#include "win32/Wtl.h"
 
 namespace {
 
@@ -146,6 +148,34 @@ TEST_F(AppModuleSignInTest, UninstallFreesQueuedAnswersWithoutRunningThem) {
   EXPECT_FALSE(sim::PostToUiThread([] {}));
 }
 
+// A filter on the loop GetMessageLoop answers sees the backend's answers: it is the loop
+// that delivers them, not a loop of the sim's own.
+class CountingFilter : public WTL::CMessageFilter {
+ public:
+  BOOL PreTranslateMessage(MSG*) override {
+    ++seen;
+    return FALSE;
+  }
+  int seen = 0;
+};
+
+TEST_F(AppModuleSignInTest, GetMessageLoopAnswersTheUiThreadsLoop) {
+  WTL::CMessageLoop* loop = host_->App().GetMessageLoop();
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop, pt::CurrentMessageLoop());
+  CountingFilter filter;
+  ASSERT_TRUE(loop->AddMessageFilter(&filter));
+  host_->App().SignIn();
+  EXPECT_EQ(Pump(), 1u);
+  EXPECT_EQ(filter.seen, 1);
+  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnSignInResult(0)"}));
+  loop->RemoveMessageFilter(&filter);
+
+  WTL::CMessageLoop* other = loop;
+  std::thread([&] { other = host_->App().GetMessageLoop(); }).join();
+  EXPECT_EQ(other, nullptr);
+}
+
 TEST_F(AppModuleSignInTest, KeepsWhatTheModuleTellsIt) {
   sim::SimAppModule& app = host_->App();
   std::u16string id(app.GetUserProfile()->GetUserId());
@@ -160,9 +190,6 @@ TEST_F(AppModuleSignInTest, KeepsWhatTheModuleTellsIt) {
   app.RequestRestart(0, u"");
   EXPECT_EQ(app.Restarts().size(), 1u);
   EXPECT_EQ(app.GetMessenger(), &host_->Messenger());
-  EXPECT_EQ(app.GetMessageLoop(), nullptr);
-  host_->SetMessageLoop(reinterpret_cast<WTL::CMessageLoop*>(&app));
-  EXPECT_EQ(app.GetMessageLoop(), reinterpret_cast<WTL::CMessageLoop*>(&app));
   EXPECT_EQ(app.GetMeetingAPI()->GetMeetingState(), 0);
   host_->Script().SetMeeting(2, u"m1", 123456789);
   EXPECT_EQ(app.GetMeetingAPI()->GetMeetingState(), 2);

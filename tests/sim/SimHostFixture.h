@@ -1,6 +1,7 @@
 #pragma once
-// A simulated host installed on the test's thread, on the sample data set or on the small
-// data set a test names. A sink call the sim caught after an unregistration fails the test.
+// A simulated host installed on the test's thread (a fresh desktop with the manual clock),
+// on the sample data set or on the small data set a test names. A sink call the sim caught
+// after an unregistration fails the test, and so does a window left behind.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,16 @@
 
 #include "sim/SimHost.h"
 #include "sim/UiPoster.h"
+#include "support/platform/DesktopFixture.h"
+#include "testing/Desktop.h"
 
-class SimHostTest : public ::testing::Test {
+class SimHostTest : public pt::testing::DesktopFixture {
  protected:
   // JSON of the data set; null for the sample.
   virtual const char* DataText() const { return nullptr; }
 
   void SetUp() override {
+    DesktopFixture::SetUp();
     std::string error;
     if (const char* text = DataText()) {
       sim::DataSet data;
@@ -34,10 +38,11 @@ class SimHostTest : public ::testing::Test {
     std::string ops;
     for (const std::string& op : sim::SimHost::Violations()) ops += " " + op;
     EXPECT_EQ(sim::SimHost::ViolationCount(), 0) << "sinks called after unregistration:" << ops;
+    DesktopFixture::TearDown();
   }
 
-  // Delivers everything the backend posted, as the UI thread's loop would when idle.
-  size_t Pump() { return sim::PumpUiThread(); }
+  // Delivers everything the backend posted, through the UI thread's loop.
+  size_t Pump() { return static_cast<size_t>(pt::testing::PumpUntilIdle()); }
 
   std::unique_ptr<sim::SimHost> host_;
 };
