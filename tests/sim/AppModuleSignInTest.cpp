@@ -57,6 +57,7 @@ struct ScriptRow {
   std::vector<const char*> tableRequests;  // the table rows the script raises, in order
   std::vector<std::string> calls;
   bool signedInAfter;
+  friend void PrintTo(const ScriptRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class AppModuleScriptTest : public AppModuleSignInTest,
