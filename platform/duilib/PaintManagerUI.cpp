@@ -347,6 +347,11 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         InvalidateRect(m_hWndPaint, nullptr, FALSE);
       }
       return false;
+    case WM_DPICHANGED:
+      // The window moves to the suggested rectangle itself (DefWindowProc or its DPI face);
+      // the tree takes the new DPI and is laid out again at the new size.
+      SetDPI(HIWORD(wParam));
+      return false;
     case WM_TIMER: {
       for (const TimerInfo& t : m_aTimers) {
         if (t.winTimer != wParam) continue;

@@ -10,7 +10,7 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   auto* monitors = reinterpret_cast<CScreenInfo::MonitorMap*>(data);
   MONITORINFOEXW info = {};
   info.cbSize = sizeof(info);
-  if (!::GetMonitorInfoW(monitor, &info)) return TRUE;
+  if (!::GetMonitorInfoW(monitor, reinterpret_cast<LPMONITORINFO>(&info))) return TRUE;
   tagMonitorInfo record;
   record.hMonitor = monitor;
   record.strDevice.assign(info.szDevice, std::char_traits<WCHAR>::length(info.szDevice));

@@ -245,6 +245,23 @@ TEST_F(DuiWindow, ResizingLaysTheTreeOutAgain) {
   DestroyWindow(hwnd);
 }
 
+TEST_F(DuiWindow, ADpiChangeScalesTheLayout) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(w.pm.FindControl(u"lb_title")->GetHeight(), 24);
+  w.log.clear();
+  pt::testing::SetScreenDpi(0, 144);
+  UiPump();
+  EXPECT_EQ(w.pm.GetDPI(), 144);
+  EXPECT_EQ(Count(w.log, "dpi_changed root"), 1);
+  RECT rc = {};
+  GetClientRect(hwnd, &rc);
+  EXPECT_EQ(w.pm.GetRoot()->GetPos().right, rc.right);
+  EXPECT_EQ(w.pm.FindControl(u"lb_title")->GetHeight(), 36);
+  DestroyWindow(hwnd);
+}
+
 TEST_F(DuiWindow, BadLayoutsMakeNoWindow) {
   for (const char16_t* xml : {u"<Window><VerticalLayout></Window>", u"<Window><Nope/></Window>"}) {
     pt::ClearDebugLog();
