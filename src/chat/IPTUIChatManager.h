@@ -1,0 +1,19 @@
+#pragma once
+// The chat manager as the rest of the module reaches it.
+
+#include "win32/WinTypes.h"
+
+class IPTUIIMPresenceManager;
+class ISessionService;
+class IPTUIChatDataManager;
+
+class IPTUIChatManager {
+ public:
+  virtual ~IPTUIChatManager() = default;
+  // Null while the chat services are not there.
+  virtual IPTUIIMPresenceManager* GetIMPresenceManager() = 0;
+  virtual ISessionService* GetSessionService() = 0;
+  virtual IPTUIChatDataManager* GetChatDataManager() = 0;
+  // The chat font commands (49290 enlarge, 49291 reduce); non-zero when handled.
+  virtual BOOL HandleCommand(int command) = 0;
+};

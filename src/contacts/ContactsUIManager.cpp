@@ -1,0 +1,4 @@
+#include "contacts/ContactsUIManager.h"
+
+CContactsUIManager::CContactsUIManager() = default;
+CContactsUIManager::~CContactsUIManager() = default;

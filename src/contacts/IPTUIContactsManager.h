@@ -1,0 +1,7 @@
+#pragma once
+// The contacts manager.
+
+class IPTUIContactsManager {
+ public:
+  virtual ~IPTUIContactsManager() = default;
+};

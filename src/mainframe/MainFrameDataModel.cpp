@@ -1,0 +1,4 @@
+#include "mainframe/MainFrameDataModel.h"
+
+CMainFrameDataModel::CMainFrameDataModel() = default;
+CMainFrameDataModel::~CMainFrameDataModel() = default;

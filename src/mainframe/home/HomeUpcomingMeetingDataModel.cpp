@@ -1,0 +1,4 @@
+#include "mainframe/home/HomeUpcomingMeetingDataModel.h"
+
+CHomeUpcomingMeetingDataModel::CHomeUpcomingMeetingDataModel() = default;
+CHomeUpcomingMeetingDataModel::~CHomeUpcomingMeetingDataModel() = default;

@@ -1,0 +1,23 @@
+#include "mainframe/menus/PTMenuController.h"
+
+#include "mainframe/menus/MainMenuController.h"
+
+CPTMenuController::CPTMenuController() : CPTUIControllerBase(nullptr, kControllerId) {}
+CPTMenuController::~CPTMenuController() = default;
+
+CPTUIControllerBase* CPTMenuController::GetOrCreateChildController(UINT controllerId) {
+  if (CPTUIControllerBase* child = FindChildController(controllerId)) return child;
+  if (controllerId != CMainMenuController::kControllerId) return nullptr;
+  auto* child = new CMainMenuController(this);
+  if (!AddChildController(child)) {
+    delete child;
+    return nullptr;
+  }
+  return child;
+}
+
+// The menu root has no view of its own: each menu window is the view of a child.
+CPTUIViewBase* CPTMenuController::CreateView(DuiLib::CPaintManagerUI*) { return nullptr; }
+CPTUIViewBase* CPTMenuController::GetView() { return nullptr; }
+
+void CPTMenuController::OnUIEvent(int, WPARAM, LPARAM, LRESULT*) {}

@@ -1,0 +1,7 @@
+#pragma once
+// The meeting-control manager: starting and joining meetings.
+
+class IMeetingControlUIManager {
+ public:
+  virtual ~IMeetingControlUIManager() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The meeting-schedule manager: scheduling and editing meetings.
+
+class IMeetingScheduleUIManager {
+ public:
+  virtual ~IMeetingScheduleUIManager() = default;
+};

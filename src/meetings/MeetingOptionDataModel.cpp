@@ -1,0 +1,4 @@
+#include "meetings/MeetingOptionDataModel.h"
+
+CMeetingOptionDataModel::CMeetingOptionDataModel() = default;
+CMeetingOptionDataModel::~CMeetingOptionDataModel() = default;

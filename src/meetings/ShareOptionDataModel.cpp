@@ -1,0 +1,4 @@
+#include "meetings/ShareOptionDataModel.h"
+
+CShareOptionDataModel::CShareOptionDataModel() = default;
+CShareOptionDataModel::~CShareOptionDataModel() = default;

@@ -1,0 +1,144 @@
+#include "module/NotificationCenter.h"
+
+#include <algorithm>
+
+#include "module/NotificationIds.h"
+
+namespace {
+constexpr WCHAR kHubClass[] = u"NotificationWnd";
+}
+
+int INotifcationHandler::QueryNotification(UINT, WPARAM, LPARAM) { return 0; }
+
+INotifcationHandler::~INotifcationHandler() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+
+CNotificationCenter* CNotificationCenter::GetInstance() {
+  static CNotificationCenter* instance = new CNotificationCenter();
+  return instance;
+}
+
+bool CNotificationCenter::CreateHubWindow(HINSTANCE instance) {
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_OWNDC;
+  wc.lpfnWndProc = &CNotificationCenter::WndProc;
+  wc.hInstance = instance;
+  wc.lpszClassName = kHubClass;
+  if (!RegisterClassExW(&wc))
+    OutputDebugStringW(u"CNotificationCenter - RegisterClass(NotificationWnd) has registered");
+  HWND hwnd = CreateWindowExW(0, kHubClass, u"", 0x80C80000, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+  m_hWnd.store(hwnd);
+  m_closing = false;
+  return hwnd != nullptr;
+}
+
+void CNotificationCenter::AddHandler(UINT id, INotifcationHandler* handler) {
+  if (!handler) return;
+  auto& list = m_handlers[id];
+  for (const Entry& e : list)
+    if (e.handler == handler) return;
+  list.push_back({handler});
+}
+
+void CNotificationCenter::RemoveHandler(INotifcationHandler* handler) {
+  if (!handler) return;
+  for (auto& [id, list] : m_handlers) {
+    for (Entry& e : list) {
+      if (e.handler == handler) {
+        // While a delivery walks the lists, entries are only cleared so that the walk can
+        // go on with the entry after the removed one; they are purged afterwards.
+        e.handler = nullptr;
+        m_needsPurge = true;
+      }
+    }
+  }
+  if (m_deliveryDepth == 0) PurgeRemoved();
+}
+
+void CNotificationCenter::PurgeRemoved() {
+  if (!m_needsPurge) return;
+  for (auto& [id, list] : m_handlers)
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.handler; }), list.end());
+  m_needsPurge = false;
+}
+
+void CNotificationCenter::SendNotification(UINT id, WPARAM value1, LPARAM value2) {
+  ++m_deliveryDepth;
+  // The list is looked up again at each step: a handler may add handlers, remove them or
+  // close the hub while it runs.
+  for (size_t i = 0;; ++i) {
+    auto it = m_handlers.find(id);
+    if (it == m_handlers.end() || i >= it->second.size()) break;
+    INotifcationHandler* handler = it->second[i].handler;
+    if (!handler) continue;
+    handler->OnNotify(id, value1, value2);
+    if (m_closing) break;
+  }
+  if (--m_deliveryDepth == 0) PurgeRemoved();
+}
+
+BOOL CNotificationCenter::PostNotification(UINT id, WPARAM value1, LPARAM value2) {
+  HWND hwnd = m_hWnd.load();
+  if (!IsWindow(hwnd)) return FALSE;
+  auto* pair = new Pair{value1, value2};
+  BOOL posted = PostMessageW(hwnd, kPostMessage, id, reinterpret_cast<LPARAM>(pair));
+  if (!posted) delete pair;
+  return posted;
+}
+
+std::vector<int> CNotificationCenter::CollectQueryAnswers() {
+  std::vector<int> answers;
+  auto it = m_handlers.find(kNotifyQueryQuit);
+  if (it == m_handlers.end()) return answers;
+  std::vector<Entry> copy = it->second;
+  for (const Entry& e : copy) {
+    if (!e.handler) continue;
+    int answer = e.handler->QueryNotification(kNotifyQueryQuit, 0, 0);
+    if (m_closing) break;
+    answers.push_back(answer);
+  }
+  return answers;
+}
+
+void CNotificationCenter::DrainPosted() {
+  HWND hwnd = m_hWnd.load();
+  MSG msg;
+  while (hwnd && PeekMessageW(&msg, hwnd, kPostMessage, kPostMessage, PM_REMOVE))
+    delete reinterpret_cast<Pair*>(msg.lParam);
+}
+
+void CNotificationCenter::Close() {
+  HWND hwnd = m_hWnd.load();
+  if (IsWindow(hwnd)) {
+    // Pairs still queued belong to the hub: free them before the window (and its queue)
+    // goes away.
+    DrainPosted();
+    DestroyWindow(hwnd);
+  }
+  m_hWnd.store(nullptr);
+  m_closing = true;
+  for (auto& [id, list] : m_handlers) list.clear();
+  m_handlers.clear();
+}
+
+LRESULT CALLBACK CNotificationCenter::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  CNotificationCenter* hub = GetInstance();
+  switch (msg) {
+    case kPostMessage:
+      if (lParam) {
+        auto* pair = reinterpret_cast<Pair*>(lParam);
+        Pair values = *pair;
+        delete pair;
+        hub->SendNotification(static_cast<UINT>(wParam), values.value1, values.value2);
+      }
+      return 0;
+    case WM_CLOSE:
+      return 0;
+    case WM_DESTROY:
+      hub->m_hWnd.store(nullptr);
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The module's internal event bus: handlers add themselves for numeric ids; a sender on the
+// UI thread delivers synchronously, any other thread posts through the hub's hidden window.
+
+#include <atomic>
+#include <map>
+#include <vector>
+
+#include "win32/Win32.h"
+
+class INotifcationHandler {
+ public:
+  virtual void RegisterNotifications() {}
+  virtual void OnNotify(UINT id, WPARAM value1, LPARAM value2) = 0;
+  virtual int QueryNotification(UINT id, WPARAM value1, LPARAM value2);
+
+ protected:
+  // Not virtual, as callers rely on: a destroyed handler leaves every id of the hub.
+  ~INotifcationHandler();
+};
+
+class CNotificationCenter {
+ public:
+  static constexpr UINT kPostMessage = 0xB6B7;
+
+  static CNotificationCenter* GetInstance();
+
+  // Created by the module class, not by the hub; clears the closing flag.
+  bool CreateHubWindow(HINSTANCE instance);
+  HWND GetHubWindow() const { return m_hWnd.load(); }
+
+  void AddHandler(UINT id, INotifcationHandler* handler);
+  void RemoveHandler(INotifcationHandler* handler);
+  void SendNotification(UINT id, WPARAM value1, LPARAM value2);
+  BOOL PostNotification(UINT id, WPARAM value1, LPARAM value2);
+  std::vector<int> CollectQueryAnswers();
+  void Close();
+
+  bool IsClosing() const { return m_closing; }
+
+ private:
+  struct Entry {
+    INotifcationHandler* handler;
+  };
+  struct Pair {
+    WPARAM value1;
+    LPARAM value2;
+  };
+
+  CNotificationCenter() = default;
+  static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  void DrainPosted();
+  void PurgeRemoved();
+
+  std::atomic<HWND> m_hWnd{nullptr};
+  bool m_closing = false;
+  std::map<UINT, std::vector<Entry>> m_handlers;
+  int m_deliveryDepth = 0;
+  bool m_needsPurge = false;
+};

@@ -1,0 +1,3 @@
+#include "module/PTUIEventHandlerBase.h"
+
+LRESULT CPTUIEventHandlerBase::OnUIEventEx(int, WPARAM, LPARAM, LPARAM) { return 0; }

@@ -1,0 +1,390 @@
+#include "module/YLPTUI.h"
+
+#include <string>
+
+#include "duilib/UIlib.h"
+#include "host/IGroupMemberReader.h"
+#include "host/IKavoMessenger.h"
+#include "host/IPTSearchMgr.h"
+#include "host/IThreadDataService.h"
+#include "host/IVrelConfMgrAPI.h"
+#include "host/IVrelMessageQueueService.h"
+#include "host/IYLPTAppAPI.h"
+#include "mainframe/MainFrameController.h"
+#include "module/EditionHook.h"
+#include "module/JumpList.h"
+#include "module/MethodInvokeManager.h"
+#include "module/ModuleAccessors.h"
+#include "module/ModuleEntry.h"
+#include "module/NotificationIds.h"
+#include "module/PTUIManager.h"
+#include "module/YLWndContainer.h"
+#include "notifications/NotifyIconMgr.h"
+#include "notifications/ToasterMgr.h"
+#include "pellam/Pellam.h"
+#include "quarn/Quarn.h"
+#include "skarn/LoadResString.h"
+#include "skarn/Skarn.h"
+#include "vadorar/AppContext.h"
+#include "vadorar/CommandLine.h"
+#include "vadorar/MessageQueue.h"
+
+namespace {
+
+CYLPTUI* g_pYLPTUI = nullptr;
+
+constexpr WCHAR kGlobalEventName[] = u"Global\\KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}";
+constexpr WCHAR kAppUserModelId[] = u"Ostrel.Ostrel Meetings";
+constexpr UINT kToastDelayMs = 15000;
+constexpr UINT kChatFontLarger = 49290;
+constexpr UINT kChatFontSmaller = 49291;
+
+// The languages the interface is written in, with the resource table of each.
+UINT LanguageTable(LCID id) {
+  switch (id) {
+    case 2052: return 4102;
+    case 3076: return 4103;
+    default: return 4101;
+  }
+}
+
+IYLPTAppAPI* FindAppModule(Vrel::IVrelMessageQueueService* service) {
+  return Vrel::QueryModuleClass<IYLPTAppAPI>(service, kModuleId_PTApp, kClassId_IYLPTAppAPI);
+}
+
+IVrelConfMgrAPI* FindConfModule(Vrel::IVrelMessageQueueService* service) {
+  return Vrel::QueryModuleClass<IVrelConfMgrAPI>(service, kModuleId_ConfApp, kClassId_IVrelConfMgrAPI);
+}
+
+bool IsWindows7OrLater() {
+  OSVERSIONINFOEXW info = {};
+  info.dwOSVersionInfoSize = sizeof(info);
+  info.dwMajorVersion = 6;
+  info.dwMinorVersion = 1;
+  ULONGLONG mask = VerSetConditionMask(0, VER_MAJORVERSION, VER_GREATER_EQUAL);
+  mask = VerSetConditionMask(mask, VER_MINORVERSION, VER_GREATER_EQUAL);
+  return VerifyVersionInfoW(&info, VER_MAJORVERSION | VER_MINORVERSION, mask) != FALSE;
+}
+
+bool IsKeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+std::u16string TextWithSeparator(UINT id) {
+  std::u16string text(pt::WideView(Skarn::LoadResStringEx(id, -1)));
+  return text + u", ";
+}
+
+}  // namespace
+
+CYLPTUI* GetYLPTUI() { return g_pYLPTUI; }
+
+CYLPTUI::CYLPTUI() {
+  g_pYLPTUI = this;
+  CNotificationCenter::GetInstance()->CreateHubWindow(GetResourceInstance());
+  RegisterNotifications();
+  CMethodInvokeManager::GetInstance()->CreateInvokeWindow(GetResourceInstance());
+  if (!GetPTUIManager()) SetPTUIManager(new CPTUIManager());
+  // The sub-managers of later subsystems are not there yet; the module works without them.
+  CacheManagers();
+  m_quitWaitState = 0;
+  m_quitWaitTick = 0;
+  m_hEvent = CreateEventW(nullptr, TRUE, FALSE, kGlobalEventName);
+}
+
+CYLPTUI::~CYLPTUI() {
+  // No backend may call into a destroyed module: look the backends up again and take back
+  // every face that Init and sign-in handed out, whatever Uninit did before.
+  UnregisterFromBackends();
+
+  m_pRegistry = nullptr;
+  m_pChatManager = nullptr;
+  m_pAccountManager = nullptr;
+  m_pMeetingManager = nullptr;
+  m_pAppAPI = nullptr;
+  m_pConfAPI = nullptr;
+  if (IPTUIManager* registry = GetPTUIManager()) {
+    SetPTUIManager(nullptr);
+    delete registry;
+  }
+  g_pYLPTUI = nullptr;
+  CMethodInvokeManager::GetInstance()->Close();
+  CNotificationCenter::GetInstance()->RemoveHandler(this);
+  CNotificationCenter::GetInstance()->Close();
+  if (IsWindows7OrLater() && HasNoActionArgument()) DeleteJumpList(kAppUserModelId);
+  if (m_hEvent) {
+    ResetEvent(m_hEvent);
+    CloseHandle(m_hEvent);
+    m_hEvent = nullptr;
+  }
+  m_quitWaitTimer.Stop();
+  m_toastTimer.Stop();
+  m_countdownTimer.Stop();
+  m_noticeTimer.Stop();
+}
+
+void CYLPTUI::UnregisterFromBackends() {
+  Vrel::IVrelMessageQueueService* service = VrelMQ_GetService();
+  if (IYLPTAppAPI* app = FindAppModule(service)) {
+    if (ns_kavo_messager::IKavoMessenger* messenger = app->GetMessenger()) {
+      messenger->SetUISink(nullptr);
+      if (ns_kavo_messager::IThreadDataService* threads = messenger->GetThreadDataService())
+        threads->SetUICallback(nullptr);
+    }
+    if (IPTSearchMgr* search = app->GetSearchMgr()) search->SetUICallback(nullptr);
+    if (IGroupMemberReader* reader = app->GetGroupMemberReader()) reader->SetUICallback(nullptr);
+    app->SetSink(nullptr);
+    if (WTL::CMessageLoop* loop = app->GetMessageLoop()) loop->RemoveMessageFilter(this);
+  }
+  if (IVrelConfMgrAPI* conf = FindConfModule(service)) conf->SetDeviceUI(nullptr);
+}
+
+void CYLPTUI::ChooseLanguage() {
+  int stored = 0;
+  if (Vrel::CAppContext* context = Vrel::GetAppContext())
+    if (!context->GetIntProperty(u"com.kavo.client.langid", stored, u"OstrelChat")) stored = 0;
+  LCID id = static_cast<LCID>(stored);
+  if (id == 0) {
+    id = GetUserDefaultUILanguage();
+    if (id == 1028) id = 3076;
+  }
+  if (id != 1033 && id != 2052 && id != 3076) id = 1033;
+  LoadResXml(LanguageTable(id));
+  m_languageId = id;
+  Init();
+}
+
+void CYLPTUI::Init() {
+  Vrel::IVrelMessageQueueService* service = VrelMQ_GetService();
+  if (!service) return;
+  m_quitWaitState = 0;
+
+  m_pAppAPI = FindAppModule(service);
+  if (m_pAppAPI) {
+    m_pAppAPI->SetSink(this);
+    m_pAppAPI->SetLanguage(Skarn::GetLanguageSID(m_languageId));
+    if (WTL::CMessageLoop* loop = m_pAppAPI->GetMessageLoop()) loop->AddMessageFilter(this);
+  }
+  m_pConfAPI = FindConfModule(service);
+  if (m_pConfAPI) m_pConfAPI->SetDeviceUI(this);
+
+  if (IPTUIManager* registry = GetPTUIManager()) {
+    registry->SetPTAppAPI(m_pAppAPI);
+    registry->OnModuleInit();
+  }
+
+  const Vrel::CommandLine* commandLine = Vrel::CommandLine::ForCurrentProcess();
+  if (commandLine && commandLine->GetSwitchValueASCII("action") == "uploadCrashDump") return;
+
+  m_pTrayIcon = std::make_unique<CNotifyIconMgr>();
+  m_pTrayIcon->Create();
+
+  InvokeEditionHook(1, 15, 1, this);
+  CYLWndContainer::GetInstance()->InitWindows();
+
+  kAccSetCustomText(0, TextWithSeparator(2208).c_str());
+  kAccSetCustomText(1, TextWithSeparator(2209).c_str());
+
+  if (IsWindows7OrLater()) {
+    if (HMODULE shell = LoadLibraryW(u"Shell32.dll")) {
+      typedef HRESULT(WINAPI * SetAppIdFn)(LPCWSTR);
+      if (auto setAppId = reinterpret_cast<SetAppIdFn>(GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")))
+        setAppId(kAppUserModelId);
+      FreeLibrary(shell);
+    }
+    if (HasNoActionArgument()) BuildJumpList(kAppUserModelId, GetResourceInstance(), Skarn::LoadResStringEx(12034, -1));
+  }
+}
+
+void CYLPTUI::Uninit() {
+  m_quitWaitTimer.Stop();
+  m_quitWaitTick = 0;
+  m_quitWaitState = 2;
+  CYLWndContainer::GetInstance()->DestroyAll();
+  if (m_pTrayIcon) {
+    m_pTrayIcon->RemoveIcon();
+    m_pTrayIcon->Destroy();
+    m_pTrayIcon.reset();
+  }
+  if (IPTUIManager* registry = GetPTUIManager()) {
+    registry->OnModuleUninit();
+    registry->SetPTAppAPI(nullptr);
+  }
+  if (m_pAppAPI)
+    if (WTL::CMessageLoop* loop = m_pAppAPI->GetMessageLoop()) loop->RemoveMessageFilter(this);
+}
+
+void CYLPTUI::RegisterNotifications() {
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  hub->AddHandler(kNotifyShowInvitation, this);
+  hub->AddHandler(kNotifyShowProxySettings, this);
+  hub->AddHandler(kNotifySignedOut, this);
+}
+
+void CYLPTUI::OnNotify(UINT id, WPARAM, LPARAM) {
+  switch (id) {
+    case kNotifySignedOut:
+      CYLWndContainer::GetInstance()->DestroyAllExcept();
+      break;
+    default:
+      break;
+  }
+}
+
+void CYLPTUI::RestartToastTimer() {
+  m_toastTimer.Stop();
+  m_toastTimer.Start(kToastDelayMs, this);
+}
+
+void CYLPTUI::StopToastTimer() { m_toastTimer.Stop(); }
+
+void CYLPTUI::OnTimer(Vrel::CTimerID* timer) {
+  if (timer == &m_toastTimer) {
+    m_toastTimer.Stop();
+    CToasterMgr::GetInstance()->SetReminderGate(true);
+  } else if (timer == &m_noticeTimer) {
+    m_noticeTimer.Stop();
+    CNotificationCenter::GetInstance()->PostNotification(kNotifyNoticeTimer, reinterpret_cast<WPARAM>(&m_noticeField1),
+                                                         reinterpret_cast<LPARAM>(&m_noticeField2));
+  }
+}
+
+BOOL CYLPTUI::PreTranslateMessage(MSG* msg) {
+  if (!msg) return FALSE;
+  HWND mainFrame = GetMainFrameHwnd();
+  if (IsWindow(mainFrame) && IsWindowVisible(mainFrame)) {
+    const bool ctrl = IsKeyDown(VK_CONTROL);
+    const bool forward = !IsKeyDown(VK_SHIFT);
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && ctrl && GetActiveWindow() == mainFrame) {
+      CMainFrameController* controller = GetMainFrameController();
+      if (controller && !controller->IsSearchDetailVisible()) {
+        controller->SwitchPage(forward);
+        return TRUE;
+      }
+    }
+    if (msg->message == WM_KEYUP && ctrl) {
+      const WPARAM key = msg->wParam;
+      UINT command = 0;
+      if (key == VK_OEM_PLUS || key == VK_ADD) command = kChatFontLarger;
+      if (key == VK_OEM_MINUS || key == VK_SUBTRACT) command = kChatFontSmaller;
+      if (command)
+        if (IPTUIChatManager* chat = GetPTUIChatManager(); chat && chat->HandleCommand(command)) return TRUE;
+    }
+    return DuiLib::CPaintManagerUI::TranslateMessage(msg);
+  }
+  // While the main window is away only the SIP-call plug-in's window gets accelerators;
+  // that plug-in is not part of this build, so everything goes to the DirectUI library.
+  return DuiLib::CPaintManagerUI::TranslateMessage(msg);
+}
+
+// ---- services ----------------------------------------------------------------------
+
+bool CYLPTUI::CacheManagers() {
+  m_pRegistry = GetPTUIManager();
+  if (!m_pRegistry) return false;
+  m_pChatManager = m_pRegistry->GetChatManager();
+  if (!m_pChatManager) return false;
+  m_pAccountManager = m_pRegistry->GetAccountManager();
+  if (!m_pAccountManager) return false;
+  m_pMeetingManager = m_pRegistry->GetMeetingManager();
+  if (!m_pMeetingManager) return false;
+  // The meeting manager's sub-managers arrive with the meetings subsystem.
+  return m_pMeetingManager->GetMeetingControlUIManager() && m_pMeetingManager->GetMeetingListUIManager() &&
+         m_pMeetingManager->GetMeetingScheduleUIManager() && m_pMeetingManager->GetDirectShareUIManager() &&
+         m_pMeetingManager->GetRecordControlUIManager();
+}
+
+ns_kavo_messager::IKavoMessenger* CYLPTUI::GetMessenger() const {
+  return m_pAppAPI ? m_pAppAPI->GetMessenger() : nullptr;
+}
+
+GEOID CYLPTUI::GetRegion() {
+  if (m_region != -1) return m_region;
+  if (HMODULE kernel = LoadLibraryW(u"kernel32.dll")) {
+    typedef int(WINAPI * GeoNameFn)(LPWSTR, int);
+    if (auto geoName = reinterpret_cast<GeoNameFn>(GetProcAddress(kernel, "GetUserDefaultGeoName"))) {
+      WCHAR name[85] = {};
+      if (geoName(name, 85) > 0) {
+        std::u16string_view text(name);
+        if (text == u"CN") m_region = 45;
+        if (text == u"US") m_region = 244;
+      }
+    }
+    FreeLibrary(kernel);
+  }
+  if (m_region == -1) m_region = GetUserGeoID(GEOCLASS_NATION);
+  return m_region;
+}
+
+void CYLPTUI::SendRegionFlag() {
+  if (!m_pAppAPI) return;
+  if (IAppRegion* region = m_pAppAPI->GetRegionObject()) region->SetChinaRegion(GetRegion() == 45);
+}
+
+bool CYLPTUI::HasNoActionArgument() const {
+  const Vrel::CommandLine* commandLine = Vrel::CommandLine::ForCurrentProcess();
+  if (!commandLine) return true;
+  for (const Vrel::CStringW& arg : commandLine->GetArgs())
+    if (std::u16string_view(arg.GetString(), arg.GetLength()).find(u"--action=") != std::u16string_view::npos)
+      return false;
+  return true;
+}
+
+// ---- app-module sink ---------------------------------------------------------------
+
+void CYLPTUI::OnStateValue(int state, LPARAM value) {
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  if (state == 0) hub->PostNotification(kNotifyAppState0, static_cast<WPARAM>(value), 0);
+  if (state == 2) hub->PostNotification(kNotifyAppState2, static_cast<WPARAM>(value), 0);
+}
+
+void CYLPTUI::OnSignInResult(int result) {
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  const WPARAM code = static_cast<WPARAM>(static_cast<INT_PTR>(result));
+  if (m_pAccountManager) {
+    hub->SendNotification(kNotifySignInResultBegin, code, 0);
+    hub->SendNotification(kNotifySignInResult, code, 0);
+    hub->SendNotification(kNotifySignInResultEnd, code, 0);
+  }
+  if (result == 0) {
+    if (ns_kavo_messager::IKavoMessenger* messenger = GetMessenger()) {
+      messenger->SetUISink(this);
+      if (ns_kavo_messager::IThreadDataService* threads = messenger->GetThreadDataService())
+        threads->SetUICallback(this);
+    }
+    if (IPTSearchMgr* search = GetPTSearchMgr()) search->SetUICallback(this);
+    if (m_pAppAPI) {
+      IGroupMemberReader* reader = m_pAppAPI->GetGroupMemberReader();
+      if (!reader) return;
+      reader->SetUICallback(this);
+    }
+    // The sign-in status check, the shortcut manager and the new-message popups arrive
+    // with their subsystems.
+  }
+  if (m_hEvent) ResetEvent(m_hEvent);
+}
+
+void CYLPTUI::OnSignedOut(LPARAM value) {
+  StopToastTimer();
+  CToasterMgr::GetInstance()->SetReminderGate(false);
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  hub->PostNotification(kNotifySignedOut, 0, 0);
+  if (m_pAccountManager) {
+    const WPARAM v = static_cast<WPARAM>(value);
+    hub->SendNotification(kNotifySignedOutBegin, v, 0);
+    hub->SendNotification(kNotifySignedOutState, v, 0);
+    hub->SendNotification(kNotifySignedOutEnd, v, 0);
+  }
+  if (m_hEvent) ResetEvent(m_hEvent);
+}
+
+void CYLPTUI::OnAppSignal(LPARAM value) {
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppSignal, static_cast<WPARAM>(value), 0);
+}
+
+void CYLPTUI::OnAppStateNotice(LPARAM value) {
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppStateNotice, static_cast<WPARAM>(value), 0);
+}
+
+void CYLPTUI::OnSignInProgress(LPARAM value) {
+  RestartToastTimer();
+  CNotificationCenter::GetInstance()->SendNotification(kNotifySignInProgress, reinterpret_cast<WPARAM>(&value), 0);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The module class: one object per process, built inside the module object and reachable
+// through GetYLPTUI(). It implements every sink through which the backend reports to the
+// module and turns each report into hub notifications; its small services are used all
+// over the module.
+
+#include <memory>
+#include <string>
+
+#include "host/AsynReadGroupMemberUICallback.h"
+#include "host/IKavoPublicRoomSearchSink.h"
+#include "host/IVrelDeviceUIAPI.h"
+#include "host/IYLPTAppSink.h"
+#include "host/SearchMgrUICallBack.h"
+#include "host/ThreadDataUI.h"
+#include "module/NotificationCenter.h"
+#include "module/YLPTUIMessengerSink.h"
+#include "vadorar/PolicyUpdateObserver.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
+#include "win32/Wtl.h"
+
+class IYLPTAppAPI;
+class IVrelConfMgrAPI;
+class IPTUIManager;
+class IPTUIChatManager;
+class IPTUIAccountManager;
+class IPTUIMeetingManager;
+class CNotifyIconMgr;
+namespace ns_kavo_messager {
+class IKavoMessenger;
+}
+
+class CYLPTUI : public IYLPTAppSink,
+                public Vrel::CTimerProc,
+                public IVrelDeviceUIAPI,
+                public INotifcationHandler,
+                public CYLPTUIMessengerSink,
+                public WTL::CMessageFilter,
+                public ns_kavo_messager::SearchMgrUICallBack,
+                public ns_kavo_messager::AsynReadGroupMemberUICallback,
+                public ns_kavo_messager::IKavoPublicRoomSearchSink,
+                public kpref::IPolicyUpdateObserver,
+                public ns_kavo_messager::ThreadDataUI {
+ public:
+  CYLPTUI();
+  ~CYLPTUI() override;
+
+  // Life cycle.
+  void ChooseLanguage();
+  void Init();
+  void Uninit();
+
+  // Services used across the module.
+  IYLPTAppAPI* GetAppAPI() const { return m_pAppAPI; }
+  ns_kavo_messager::IKavoMessenger* GetMessenger() const;
+  IPTUIChatManager* GetChatManager() const { return m_pChatManager; }
+  IPTUIAccountManager* GetAccountManager() const { return m_pAccountManager; }
+  LCID GetLanguageId() const { return m_languageId; }
+  CNotifyIconMgr* GetTrayIcon() const { return m_pTrayIcon.get(); }
+  bool CacheManagers();
+  GEOID GetRegion();
+  // The after-init action: tells the app module whether the user is in China.
+  void SendRegionFlag();
+  // 0 when any argument after the program name contains "--action=".
+  bool HasNoActionArgument() const;
+
+  // The toast-delay timer: while it runs the toaster's reminder gate is closed.
+  void RestartToastTimer();
+  void StopToastTimer();
+
+  // Vrel::CTimerProc
+  void OnTimer(Vrel::CTimerID* timer) override;
+
+  // INotifcationHandler
+  void RegisterNotifications() override;
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
+
+  // WTL::CMessageFilter
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  // IYLPTAppSink
+  void OnStateValue(int state, LPARAM value) override;
+  void OnAppSignal(LPARAM value) override;
+  void OnSignInResult(int result) override;
+  void OnAppStateNotice(LPARAM value) override;
+  void OnSignedOut(LPARAM value) override;
+  void OnSignInProgress(LPARAM value) override;
+
+ protected:
+  void UnregisterFromBackends();
+
+  IPTUIManager* m_pRegistry = nullptr;
+  IPTUIChatManager* m_pChatManager = nullptr;
+  IPTUIAccountManager* m_pAccountManager = nullptr;
+  IPTUIMeetingManager* m_pMeetingManager = nullptr;
+  IYLPTAppAPI* m_pAppAPI = nullptr;
+  IVrelConfMgrAPI* m_pConfAPI = nullptr;
+  std::unique_ptr<CNotifyIconMgr> m_pTrayIcon;
+  LCID m_languageId = 1033;
+  HANDLE m_hEvent = nullptr;
+
+  int m_quitWaitState = 0;
+  DWORD m_quitWaitTick = 0;
+  Vrel::CTimerID m_quitWaitTimer;
+  Vrel::CTimerID m_toastTimer;
+  Vrel::CTimerID m_countdownTimer;
+  int m_countdown = 0;
+  Vrel::CTimerID m_noticeTimer;
+  int m_noticeField1 = 0;
+  int m_noticeField2 = 0;
+  GEOID m_region = -1;
+};
+
+// The module-wide pointer to the module class; null outside its life.
+CYLPTUI* GetYLPTUI();

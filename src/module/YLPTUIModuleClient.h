@@ -1,0 +1,17 @@
+#pragma once
+// The one object the host holds: its message-queue client face, the UI provider, and the
+// module class in the edition's form.
+
+#include "host/IVrelMessageQueueClient.h"
+#include "module/PTUIController.h"
+#include "module/YLPTUIQel.h"
+
+class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient, public CPTUIController, public CYLPTUIQel {
+ public:
+  CYLPTUIModuleClient() = default;
+  ~CYLPTUIModuleClient() override = default;
+
+  // Vrel::IVrelMessageQueueClient
+  LRESULT OnMessage(const char* name, WPARAM value, const void* payload, LPARAM value2) override;
+  const char* GetModuleId() override;
+};

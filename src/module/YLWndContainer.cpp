@@ -1,0 +1,230 @@
+#include "module/YLWndContainer.h"
+
+#include "account/FTEWindowEx.h"
+#include "host/IYLPTAppAPI.h"
+#include "mainframe/MainFrameController.h"
+#include "module/EditionHook.h"
+#include "module/ModuleAccessors.h"
+#include "module/YLPTUI.h"
+#include "notifications/NotifyIconMgr.h"
+#include "skarn/Skarn.h"
+
+namespace {
+
+constexpr DWORD kTopLevelWithMinimizeBox = 0x06CA0000;
+constexpr DWORD kEdge = WS_EX_WINDOWEDGE;
+constexpr UINT kSignInRefresh = 0x8006;
+constexpr int kKindMain = 1;
+constexpr int kKindSignIn = 2;
+constexpr UINT kIconNormal = 4014;
+constexpr UINT kIconNewMessage = 4016;
+
+IYLPTAppAPI* AppModule() {
+  CYLPTUI* ui = GetYLPTUI();
+  return ui ? ui->GetAppAPI() : nullptr;
+}
+
+// One row per window field: the step of DestroyAll that destroys it, and the step of the
+// sign-out pass (0: kept at sign-out). Each window's issue adds its row here.
+struct DestroyRow {
+  const char* field;
+  int atUninit;
+  int atSignOut;
+  void (*destroy)(CYLWndContainer*);
+};
+
+constexpr int kEditionStep = 3;
+constexpr int kLastStep = 11;
+
+}  // namespace
+
+CYLWndContainer* CYLWndContainer::GetInstance() {
+  static CYLWndContainer instance;
+  return &instance;
+}
+
+bool CYLWndContainer::IsSignInWindowAlive() const {
+  return m_pSignInWnd && IsWindow(m_pSignInWnd->GetHWND());
+}
+
+void CYLWndContainer::InitWindows() {
+  (void)Skarn::CScreenInfo::GetMonitorCount();
+  if (!m_pSignInWnd) InvokeEditionHook(11, 118, 1, &m_pSignInWnd);
+  if (m_pSignInWnd && !IsWindow(m_pSignInWnd->GetHWND())) {
+    m_pSignInWnd->Create(nullptr, Skarn::LoadResStringEx(2032, -1), kTopLevelWithMinimizeBox, kEdge, 0, 0, 0, 0);
+    // A window that could not be created is of no use; the object goes with it.
+    if (!IsWindow(m_pSignInWnd->GetHWND())) {
+      delete m_pSignInWnd;
+      m_pSignInWnd = nullptr;
+    }
+  }
+}
+
+void CYLWndContainer::OnSignInWindowDestroyed(CFTEWindowEx* window) {
+  if (m_pSignInWnd == window) m_pSignInWnd = nullptr;
+}
+
+void CYLWndContainer::DestroySignInWindow() {
+  // The object deletes itself with its window; only the window is destroyed here.
+  CFTEWindowEx* window = m_pSignInWnd;
+  m_pSignInWnd = nullptr;
+  if (window && IsWindow(window->GetHWND())) DestroyWindow(window->GetHWND());
+}
+
+void CYLWndContainer::RunDestroyTable(bool atUninit) {
+  static const DestroyRow kRows[] = {
+      {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
+  };
+  for (int step = 1; step <= kLastStep; ++step) {
+    if (atUninit && step == kEditionStep) InvokeEditionHook(11, 122, 1, this);
+    for (const DestroyRow& row : kRows)
+      if ((atUninit ? row.atUninit : row.atSignOut) == step) row.destroy(this);
+  }
+}
+
+void CYLWndContainer::DestroyAll() { RunDestroyTable(true); }
+
+void CYLWndContainer::DestroyAllExcept() { RunDestroyTable(false); }
+
+HWND CYLWndContainer::GetMainFrameHwnd() {
+  CMainFrameController* controller = GetMainFrameController();
+  HWND hwnd = controller ? controller->GetMainFrameHwnd() : nullptr;
+  return IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+HWND CYLWndContainer::GetWindowHandleByKind(int kind) {
+  if (kind == kKindMain) return GetMainFrameHwnd();
+  if (kind == kKindSignIn && IsSignInWindowAlive()) return m_pSignInWnd->GetHWND();
+  return nullptr;
+}
+
+BOOL CYLWndContainer::IsWindowOfKindVisible(int kind) {
+  HWND hwnd = GetWindowHandleByKind(kind);
+  return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd);
+}
+
+HWND CYLWndContainer::GetActiveMainHwnd() {
+  if (m_mode == 0) return IsSignInWindowAlive() ? m_pSignInWnd->GetHWND() : nullptr;
+  if (m_mode == 1) return GetMainFrameHwnd();
+  return nullptr;
+}
+
+int CYLWndContainer::ShowMainWindow(int action, int hostMode) {
+  HWND target = GetWindowHandleByKind(m_mode == 1 ? kKindMain : kKindSignIn);
+  if (!IsWindow(target)) return 0;
+
+  if (IsSignInWindowAlive()) m_pSignInWnd->ShowWindow(SW_HIDE);
+  CMainFrameController* controller = GetMainFrameController();
+  if (controller) controller->HideMainFrame();
+
+  IYLPTAppAPI* app = AppModule();
+  CYLPTUI* ui = GetYLPTUI();
+  if (app && (app->IsUIHidden() || app->IsTrayIconHidden()))
+    if (CNotifyIconMgr* tray = ui ? ui->GetTrayIcon() : nullptr) tray->RemoveIcon();
+
+  auto refreshSignIn = [&] {
+    if (IsSignInWindowAlive() && (!app || app->CanShowSignInWindow()))
+      PostMessageW(m_pSignInWnd->GetHWND(), kSignInRefresh, 0, 0);
+  };
+  enum { kShow, kHiddenByHost, kHide } decision = kHide;
+  if (hostMode == 2 && action == 1) {
+    decision = app && app->CanShowSignInWindow() && app->CanShowOnActivate() ? kShow : kHide;
+  } else if (action == 0) {
+    decision = kShow;
+  } else if (action == 3) {
+    decision = kHiddenByHost;
+  } else if (action == 4) {
+    ::ShowWindow(target, SW_SHOW);
+    Skarn::ActiveWindowToTop(target, FALSE);
+    return 1;
+  }
+
+  switch (decision) {
+    case kShow:
+      ::ShowWindow(target, SW_SHOWNORMAL);
+      refreshSignIn();
+      Skarn::ActiveWindowToTop(target, FALSE);
+      return 1;
+    case kHiddenByHost:
+      ::ShowWindow(target, SW_HIDE);
+      if (controller) controller->SetHiddenByHost(1);
+      refreshSignIn();
+      return 1;
+    case kHide:
+      ::ShowWindow(target, SW_HIDE);
+      return 1;
+  }
+  return 1;
+}
+
+void CYLWndContainer::OpenMainFrame() {
+  m_mode = 1;
+  if (IsSignInWindowAlive()) m_pSignInWnd->ShowWindow(SW_HIDE);
+  if (CMainFrameController* controller = GetMainFrameController()) controller->OpenMainFrame();
+}
+
+void CYLWndContainer::ShowSignInWindow(WPARAM, BOOL raise) {
+  m_mode = 0;
+  if (CMainFrameController* controller = GetMainFrameController()) controller->HideMainFrame();
+  if (!IsSignInWindowAlive()) return;
+  m_pSignInWnd->RestoreAndCenterWindow();
+  m_pSignInWnd->ShowWindow(SW_SHOW);
+  m_pSignInWnd->ShowPage(4, 1);
+  Skarn::ActiveWindowToTop(m_pSignInWnd->GetHWND(), raise);
+}
+
+void CYLWndContainer::ShowSignInWindowWithNotice(WPARAM, const WCHAR* notice) {
+  m_mode = 0;
+  if (CMainFrameController* controller = GetMainFrameController()) controller->HideMainFrame();
+  if (!IsSignInWindowAlive()) return;
+  m_pSignInWnd->RestoreAndCenterWindow();
+  m_pSignInWnd->ShowWindow(SW_SHOW);
+  m_pSignInWnd->ShowPage(4, 1);
+  m_pSignInWnd->SetNoticeText(notice);
+  m_pSignInWnd->ShowNotice(TRUE);
+  Skarn::ActiveWindowToTop(m_pSignInWnd->GetHWND(), FALSE);
+}
+
+void CYLWndContainer::HideSignInWindow() {
+  IYLPTAppAPI* app = AppModule();
+  if (!app || !app->CanHideSignInWindow() || !IsSignInWindowAlive()) return;
+  for (int i = 0; i < 3 && IsWindowVisible(m_pSignInWnd->GetHWND()); ++i) m_pSignInWnd->ShowWindow(SW_HIDE);
+}
+
+void CYLWndContainer::HideVisibleSignInWindow() {
+  if (IsSignInWindowAlive() && IsWindowVisible(m_pSignInWnd->GetHWND())) m_pSignInWnd->ShowWindow(SW_HIDE);
+}
+
+void CYLWndContainer::ActivateMainWindow() {
+  if (!IsSignInWindowAlive()) return;
+  CMainFrameController* controller = GetMainFrameController();
+  HWND signIn = m_pSignInWnd->GetHWND();
+  if (m_mode == 0) {
+    if (controller) controller->HideMainFrame();
+    m_pSignInWnd->ShowWindow(SW_SHOW);
+    if (Skarn::IsWndOutScreen(signIn)) m_pSignInWnd->RestoreAndCenterWindow();
+    Skarn::ActiveWindowToTop(signIn, TRUE);
+  } else if (m_mode == 1) {
+    if (IsWindowVisible(signIn)) m_pSignInWnd->ShowWindow(SW_HIDE);
+    if (controller) controller->ShowMainFrame();
+    CYLPTUI* ui = GetYLPTUI();
+    CNotifyIconMgr* tray = ui ? ui->GetTrayIcon() : nullptr;
+    if (tray && tray->GetCurrentIcon() == kIconNewMessage) tray->SetIcon(kIconNormal);
+  }
+}
+
+void CYLWndContainer::MinimizeAll() {
+  if (CMainFrameController* controller = GetMainFrameController()) controller->MinimizeMainFrame();
+  if (IsSignInWindowAlive() && IsWindowVisible(m_pSignInWnd->GetHWND())) m_pSignInWnd->ShowWindow(SW_MINIMIZE);
+}
+
+void CYLWndContainer::RestoreAll() {
+  if (CMainFrameController* controller = GetMainFrameController()) controller->BringMainFrameToTop();
+  if (!IsSignInWindowAlive()) return;
+  HWND signIn = m_pSignInWnd->GetHWND();
+  if (IsWindowVisible(signIn) && IsIconic(signIn)) {
+    m_pSignInWnd->ShowWindow(SW_RESTORE);
+    if (Skarn::IsWndOutScreen(signIn)) m_pSignInWnd->RestoreAndCenterWindow();
+    Skarn::ActiveWindowToTop(signIn, TRUE);
+  }
+}

@@ -1,0 +1,4 @@
+#include "phone/CallInvitationManager.h"
+
+CCallInvitationManager::CCallInvitationManager() = default;
+CCallInvitationManager::~CCallInvitationManager() = default;

@@ -1,0 +1,13 @@
+#pragma once
+// The call-invitation manager; stateless, owned by the manager registry.
+
+#include "phone/IPTUICallInvitationManager.h"
+
+class CCallInvitationManager : public IPTUICallInvitationManager {
+ public:
+  CCallInvitationManager();
+  ~CCallInvitationManager() override;
+
+  CCallInvitationManager(const CCallInvitationManager&) = delete;
+  CCallInvitationManager& operator=(const CCallInvitationManager&) = delete;
+};

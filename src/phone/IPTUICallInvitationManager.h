@@ -1,0 +1,7 @@
+#pragma once
+// The call-invitation manager.
+
+class IPTUICallInvitationManager {
+ public:
+  virtual ~IPTUICallInvitationManager() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The phone manager.
+
+class IPTUIPhoneManager {
+ public:
+  virtual ~IPTUIPhoneManager() = default;
+};

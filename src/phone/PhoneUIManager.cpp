@@ -1,0 +1,4 @@
+#include "phone/PhoneUIManager.h"
+
+CPhoneUIManager::CPhoneUIManager() = default;
+CPhoneUIManager::~CPhoneUIManager() = default;

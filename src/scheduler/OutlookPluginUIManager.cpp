@@ -1,0 +1,4 @@
+#include "scheduler/OutlookPluginUIManager.h"
+
+COutlookPluginUIManager::COutlookPluginUIManager() = default;
+COutlookPluginUIManager::~COutlookPluginUIManager() = default;

@@ -1,0 +1,7 @@
+#pragma once
+// The search manager.
+
+class IPTUISearchManager {
+ public:
+  virtual ~IPTUISearchManager() = default;
+};

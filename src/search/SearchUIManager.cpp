@@ -1,0 +1,4 @@
+#include "search/SearchUIManager.h"
+
+CSearchUIManager::CSearchUIManager() = default;
+CSearchUIManager::~CSearchUIManager() = default;

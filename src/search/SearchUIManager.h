@@ -1,0 +1,21 @@
+#pragma once
+// The search manager; owned by the manager registry.
+
+#include "search/IPTUISearchManager.h"
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+class CSearchUIManager : public IPTUISearchManager {
+ public:
+  CSearchUIManager();
+  ~CSearchUIManager() override;
+
+  CSearchUIManager(const CSearchUIManager&) = delete;
+  CSearchUIManager& operator=(const CSearchUIManager&) = delete;
+
+ private:
+  DWORD m_state1 = 0;
+  DWORD m_state2 = 0;
+  DWORD m_state3 = 0;
+  Vrel::CStringW m_text;
+};
