@@ -128,7 +128,7 @@ public:
     virtual int OnDeviceListUpdated() { return 0; }                                       // 91
     virtual int OnDeviceInfoUpdated(const DeviceInfo& /*device*/) { return 0; }           // 92
     virtual int OnDeviceInfosUpdated(const std::vector<DeviceInfo>& /*devices*/) { return 0; }  // 93
-    virtual int OnSignOutDeviceResult(int /*result*/, const WCHAR* /*deviceId*/) { return 0; }  // 94
+    virtual int OnSignOutDeviceResult(int /*result*/, const DeviceInfo& /*device*/) { return 0; }  // 94
 
     // Messages.
     virtual int OnMessageUpdated(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/, int /*result*/) { return 0; }  // 95

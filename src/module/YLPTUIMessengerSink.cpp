@@ -1,0 +1,508 @@
+#include "module/YLPTUIMessengerSink.h"
+
+#include "account/IDeviceListManager.h"
+#include "chat/services/IPTUIChatDataManager.h"
+#include "chat/services/ISessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IYLPTAppAPI.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/SinkNotify.h"
+#include "module/SinkRecords.h"
+#include "module/YLPTUI.h"
+#include "notifications/ToasterMgr.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
+#include "search/BuddySearchWatcher.h"
+
+using namespace ns_kavo_messager;
+using sink::L;
+using sink::Post;
+using sink::Send;
+using sink::W;
+
+namespace {
+// Account state of a buddy whose account an administrator disabled.
+constexpr int kAccountDisabled = BuddyAccount_Disabled;
+}  // namespace
+
+CYLPTUIMessengerSink::~CYLPTUIMessengerSink() = default;
+
+// ---- What the face needs of the module class ----
+
+IKavoMessenger* CYLPTUIMessengerSink::GetSinkMessenger() {
+  CYLPTUI* ui = GetYLPTUI();
+  return ui ? ui->GetMessenger() : nullptr;
+}
+
+IYLPTAppAPI* CYLPTUIMessengerSink::GetSinkAppAPI() {
+  CYLPTUI* ui = GetYLPTUI();
+  return ui ? ui->GetAppAPI() : nullptr;
+}
+
+void CYLPTUIMessengerSink::RestartToastDelay() {
+  if (CYLPTUI* ui = GetYLPTUI()) ui->RestartToastTimer();
+}
+
+void CYLPTUIMessengerSink::StopToastDelay() {
+  if (CYLPTUI* ui = GetYLPTUI()) ui->StopToastTimer();
+}
+
+// ---- Shared steps ----
+
+void CYLPTUIMessengerSink::SendDisabledAccount(const WCHAR* jid) {
+  IKavoMessenger* messenger = GetSinkMessenger();
+  if (!messenger || !jid) return;
+  IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid, 0, 0);
+  if (!buddy || buddy->GetAccountStatus() != kAccountDisabled) return;
+  const std::u16string copy(jid);
+  Send(kNotifyBuddyAccountDisabled, W(copy.c_str()), 0);
+}
+
+void CYLPTUIMessengerSink::AddBuddySearchWatcher(BuddySearchList list, std::weak_ptr<CBuddySearchWatcher> watcher) {
+  if (list != BuddySearchByType && list != BuddySearchByPhone) return;
+  m_buddySearchLists[list].push_back(std::move(watcher));
+}
+
+void CYLPTUIMessengerSink::RefreshBuddySearchList(BuddySearchList list, const tagBuddySearchEvent& event) {
+  auto& watchers = m_buddySearchLists[list];
+  if (watchers.empty()) return;
+  // Fetched at each event: the objects come and go with the app module's sign-in.
+  IKavoMessenger* messenger = GetSinkMessenger();
+  IYLPTAppAPI* app = GetSinkAppAPI();
+  void* contacts = app ? app->GetContactsIntegration() : nullptr;
+  void* phoneNumbers = app ? app->GetPhoneNumberService() : nullptr;
+  // Indexed, not iterated: a watcher's callable may register further watchers.
+  for (size_t i = 0; i < watchers.size();) {
+    std::shared_ptr<CBuddySearchWatcher> watcher = watchers[i].lock();
+    if (!watcher) {
+      watchers.erase(watchers.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    watcher->Notify(messenger, contacts, phoneNumbers, event);
+    ++i;
+  }
+}
+
+void CYLPTUIMessengerSink::NotifyBuddyChanged(const WCHAR* jid) {
+  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager()) sip->OnBuddyChanged(jid);
+  tagBuddySearchEvent event;
+  event.kind = tagBuddySearchEvent::BuddyChanged;
+  event.id = jid;
+  RefreshBuddySearchList(BuddySearchByType, event);
+  RefreshBuddySearchList(BuddySearchByPhone, event);
+}
+
+// ---- Connection and own state ----
+
+int CYLPTUIMessengerSink::OnReconnecting() {
+  StopToastDelay();
+  CToasterMgr::GetInstance()->ClearReminderGate();
+  Send(kNotifyMessengerReconnecting);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnConnectionStateChanged(int code) {
+  if (code == 0) {
+    RestartToastDelay();
+    if (ISessionService* service = GetSessionService()) service->UpdateFlaggedEntryText();
+  }
+  Send(kNotifyConnectionStateChanged, W(code), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMyPresenceChanged(INT_PTR, INT_PTR) {
+  Post(kNotifyMyPresenceChanged);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnChatDataRefreshed() {
+  Post(kNotifyChatDataRefreshed);
+  return 0;
+}
+
+// ---- Buddies and buddy groups ----
+
+int CYLPTUIMessengerSink::OnBuddyPictureChanged(const WCHAR* jid) {
+  tagStringQuad quad;
+  quad.first = jid;
+  IKavoMessenger* messenger = GetSinkMessenger();
+  IMessengerBuddy* buddy = messenger && jid ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
+  if (!buddy) return 0;
+  if (buddy->HasPicture()) quad.second = buddy->GetScreenName();
+  Send(kNotifyBuddyInfoRefreshed, 0, L(&quad));
+  NotifyBuddyChanged(jid);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyProfileReady(const WCHAR* jid, int result) {
+  if (jid && *jid && result == 0) Send(kNotifyBuddyProfileReady, W(jid), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddiesInfoUpdated(const IdList& jids) {
+  Send(kNotifyBuddiesInfoUpdated, W(&jids), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddiesInfoLoaded(const IdList& jids) {
+  Send(kNotifyBuddiesInfoUpdated, W(&jids), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyGroupsLoaded(INT_PTR value) {
+  Send(kNotifyBuddyGroupsLoaded, W(value), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyPresenceChanged(const WCHAR* jid) {
+  Send(kNotifyBuddyPresenceChanged, W(jid), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyGroupChanged(const WCHAR* groupId) {
+  Send(kNotifyBuddyGroupChanged, W(groupId), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyGroupRemoved(const WCHAR* groupId) {
+  Send(kNotifyBuddyGroupRemoved, W(groupId), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyGroupMemberAdded(const WCHAR* groupId, const WCHAR* jid) {
+  Send(kNotifyBuddyGroupMemberAdded, W(groupId), L(jid));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyGroupMembersRemoved(const WCHAR* groupId, const IdList& jids) {
+  Send(kNotifyBuddyGroupMembersRemoved, W(groupId), L(&jids));
+  for (const std::u16string& jid : jids) SendDisabledAccount(jid.c_str());
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionMembersChanged(INT_PTR value, const IdList& sessionIds) {
+  Send(kNotifySessionMembersChanged, W(value), L(&sessionIds));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& entries, int complete) {
+  // The chat manager replays its pending chat records here once it has them.
+  Post(kNotifyChatDataRefreshed, 0, complete != 0 ? 1 : 0);
+  Post(kNotifyChatListRefresh);
+  if (!GetSinkMessenger()) return 0;
+  for (const BuddyListEntry& entry : entries)
+    for (const std::u16string& jid : entry.buddyJids) SendDisabledAccount(jid.c_str());
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyInfoChanged(const WCHAR* jid, int valueA, int valueB) {
+  // The two values travel as the adjacent pair the messenger gave them.
+  const int pair[2] = {valueA, valueB};
+  Send(kNotifyBuddyInfoChanged, W(jid), L(pair));
+  IKavoMessenger* messenger = GetSinkMessenger();
+  IMessengerBuddy* buddy = messenger && jid ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
+  if (!buddy) return 0;
+  tagStringQuad quad;
+  quad.first = jid;
+  quad.second = buddy->GetScreenName();
+  messenger->RefreshBuddyInfo(jid, 1);
+  Send(kNotifyBuddyInfoRefreshed, 0, L(&quad));
+  NotifyBuddyChanged(jid);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyGroupListChanged(INT_PTR value, IdList ids) {
+  Send(kNotifyBuddyGroupListChanged, W(value), L(&ids));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyGroupListLoaded(INT_PTR value, IdList ids) {
+  return OnBuddyGroupListChanged(value, std::move(ids));
+}
+
+int CYLPTUIMessengerSink::OnBuddiesPresenceChanged(const IdList& jids) {
+  for (const std::u16string& jid : jids) Send(kNotifyBuddyPresenceChanged, W(jid.c_str()), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnPresenceListEvent(const IdList& jids, int mode) {
+  Send(kNotifyPresenceListEvent, W(&jids), L(mode));
+  return 0;
+}
+
+// ---- Contacts, invitations and searches for people ----
+
+int CYLPTUIMessengerSink::OnContactInviteResult(const WCHAR* address, int result, const WCHAR* jid) {
+  tagStringQuad quad;
+  quad.first = address;
+  quad.second = jid;
+  Send(kNotifyContactInviteResult, W(result), L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnContactInviteResultById(int, const WCHAR* jid) {
+  tagStringQuad quad;
+  quad.second = jid;
+  Send(kNotifyContactInviteResult, 0, L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyContactChanged(const WCHAR* jid, int code) {
+  tagStringQuad quad;
+  quad.first = jid;
+  Send(kNotifyBuddyContactChanged, W(code), L(&quad));
+  Send(kNotifyBuddyInfoRefreshed, 0, L(&quad));
+  NotifyBuddyChanged(jid);
+  SendDisabledAccount(jid);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnContactsChanged(INT_PTR) {
+  tagStringQuad quad;
+  Send(kNotifyBuddyContactChanged, 0, L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnAddBuddyResult(const WCHAR* jid, int result) {
+  tagStringQuad quad;
+  quad.second = jid;
+  Send(kNotifyAddBuddyResult, W(result), L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnDirectorySearchResult(const WCHAR* key, int result) {
+  tagStringQuad quad;
+  quad.third = key;
+  Send(kNotifyDirectorySearchResult, W(result), L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSearchBuddyByTypeResult(const WCHAR* requestId, int result) {
+  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager()) sip->OnBuddySearchResult(requestId, result);
+  tagBuddySearchEvent event;
+  event.kind = tagBuddySearchEvent::SearchResult;
+  event.id = requestId;
+  event.value = result;
+  RefreshBuddySearchList(BuddySearchByType, event);
+  tagStringQuad quad;
+  quad.third = requestId;
+  Send(kNotifyBuddySearchByTypeResult, W(result), L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSearchBuddyByPhoneResult(const WCHAR* requestId, int result) {
+  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager()) sip->OnPhoneSearchResult(requestId, result);
+  tagBuddySearchEvent event;
+  event.kind = tagBuddySearchEvent::SearchResult;
+  event.id = requestId;
+  event.value = result;
+  RefreshBuddySearchList(BuddySearchByPhone, event);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnAddBuddyResultRecord(const AddBuddyResultRecord& record) {
+  return OnAddBuddyResult(record.jid.c_str(), record.result);
+}
+
+int CYLPTUIMessengerSink::OnDirectorySearchReset() {
+  Send(kNotifyDirectorySearchReset);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnEmailInvitationResult(const WCHAR* jid, int result) {
+  tagStringQuad quad;
+  quad.second = jid;
+  Send(kNotifyEmailInvitationResult, W(result), L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnContactRequestReceived(const WCHAR* jid, INT_PTR) {
+  IKavoMessenger* messenger = GetSinkMessenger();
+  if (jid && *jid && messenger) messenger->RefreshBuddyInfo(jid, 0);
+  Post(kNotifyContactRequestReceived);
+  Post(kNotifyUnreadCountsChanged, 0, 1);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnContactRequestAccepted(const WCHAR* jid) {
+  Post(kNotifyUnreadCountsChanged, 0, 1);
+  Send(kNotifyContactRequestChanged, W(jid), 1);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnContactRequestDeclined(const WCHAR* jid) {
+  Post(kNotifyUnreadCountsChanged, 0, 1);
+  Send(kNotifyContactRequestChanged, W(jid), 0);
+  return 0;
+}
+
+void CYLPTUIMessengerSink::SendContactRequestsCleared() {
+  Post(kNotifyUnreadCountsChanged, 0, 0);
+  Send(kNotifyContactRequestChanged, 0, 0);
+}
+
+int CYLPTUIMessengerSink::OnContactRequestsCleared(INT_PTR) {
+  SendContactRequestsCleared();
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnAddContactResult(const ContactRequestInfo& request, int code) {
+  Post(kNotifyAddContactResultCode, 0, L(code));
+  tagSessionNotifyParam param;
+  param.sessionId = request.sessionId;
+  int mapped = 6;
+  if (code == 424) mapped = 4;
+  else if (code == 426) mapped = 5;
+  else if (code == 425) mapped = 3;
+  Send(kNotifySessionNotice, W(mapped), L(&param));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnContactRequestUpdated(const ContactRequestInfo& request) {
+  Post(kNotifyUnreadCountsChanged, 0, 1);
+  Send(kNotifyContactRequestChanged, W(request.sessionId.c_str()), 1);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnContactRequestRemoved(const WCHAR* jid) {
+  Post(kNotifyUnreadCountsChanged, 0, 1);
+  Send(kNotifyContactRequestChanged, W(jid), 2);
+  tagStringQuad quad;
+  Send(kNotifyBuddyContactChanged, 0, L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnContactRequestsReloaded(INT_PTR) {
+  SendContactRequestsCleared();
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnInvitationSent(const tagSessionNotifyParam& param) {
+  if (param.code != 0) return 0;
+  Send(kNotifyInvitationSent, 0, L(&param));
+  Send(kNotifySessionNotice, 0, L(&param));
+  return 0;
+}
+
+// ---- Sessions and the chat list ----
+
+int CYLPTUIMessengerSink::OnSessionPending(const PendingSessionInfo& session) {
+  Send(kNotifyChatDataRefreshed);
+  Send(kNotifySessionPending);
+  // The chat list tests this mark to tell a session the module is still waiting for.
+  if (IPTUIChatDataManager* data = GetPTUIChatDataManager()) data->MarkPending(session.sessionId.c_str(), 2);
+  if (ISessionService* service = GetSessionService()) service->UpdateFlaggedEntryText();
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMembersJoinedByLink(INT_PTR value) {
+  Send(kNotifyMembersJoinedByLink, W(value), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMembersMoved(INT_PTR value) {
+  Send(kNotifyMembersMoved, W(value), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnChannelNotice(INT_PTR value) {
+  Send(kNotifyChannelNotice, W(value), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionPresenceLineChanged(const WCHAR* sessionId) {
+  Send(kNotifySessionPresenceLineChanged, W(sessionId), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnChatListChanged() {
+  Post(kNotifyChatListRefresh);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionUpdated(const WCHAR* sessionId) {
+  Send(kNotifySessionUpdated, W(sessionId), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionHistoryCleared(const WCHAR* sessionId) {
+  Send(kNotifySessionHistoryCleared, W(sessionId), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionStateChanged(const WCHAR* sessionId) {
+  Send(kNotifySessionStateListChanged, W(sessionId), 0);
+  Post(kNotifyChatListRefresh);
+  Post(kNotifyChatListStateRefresh);
+  Send(kNotifySessionStateChanged, W(sessionId), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnStarredMessagesChanged() {
+  Send(kNotifyStarredMessagesChanged);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionInfoChanged(const WCHAR* sessionId) { return OnSessionUpdated(sessionId); }
+
+int CYLPTUIMessengerSink::OnStarredMessagesResult(const WCHAR* requestId, int result,
+                                                  const std::map<std::u16string, IdList>& messageIdsBySession) {
+  if (result == 0) Send(kNotifyStarredMessagesResult, W(requestId), L(&messageIdsBySession));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnChatListOrderChanged() {
+  Post(kNotifyChatListOrderChanged);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnChatListReloaded() {
+  Send(kNotifyChatListReloaded);
+  Send(kNotifyChatListRefresh, 1, 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnChatListRefreshNeeded() {
+  Send(kNotifyChatListRefresh, 1, 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnThreadSyncAvailable(INT_PTR) {
+  if (IPTUIChatDataManager* data = GetPTUIChatDataManager()) data->SetReloadFlag(1);
+  Send(kNotifyThreadSyncAvailable);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSyncStarted() {
+  Send(kNotifySyncStarted);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSyncFinished(INT_PTR) {
+  Send(kNotifySyncFinished);
+  return 0;
+}
+
+// ---- Devices of the account ----
+
+int CYLPTUIMessengerSink::OnDeviceListUpdated() {
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceList();
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnDeviceInfoUpdated(const DeviceInfo& device) {
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos({device});
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnDeviceInfosUpdated(const std::vector<DeviceInfo>& list) {
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos(list);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSignOutDeviceResult(int result, const DeviceInfo& device) {
+  // 1: this is the server's final answer, after the immediate reply to the request.
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendSignOutDeviceResult(result, device, 1);
+  return 0;
+}

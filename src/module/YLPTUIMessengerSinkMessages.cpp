@@ -1,0 +1,693 @@
+// The messenger face: messages, pins, files and transfers, and the later events.
+
+#include "module/YLPTUIMessengerSink.h"
+
+#include "chat/services/ISessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IYLPTAppAPI.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/SinkNotify.h"
+#include "module/SinkRecords.h"
+#include "vadorar/Time.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+using namespace ns_kavo_messager;
+using sink::L;
+using sink::Post;
+using sink::Send;
+using sink::W;
+
+namespace {
+
+int Low32(LONGLONG value) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
+int High32(LONGLONG value) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value) >> 32)); }
+
+// A 64-bit argument that the records keep as two adjacent 32-bit halves.
+tagStringTriple MakeTriple(const WCHAR* first, const WCHAR* second, LONGLONG value = 0) {
+  tagStringTriple triple;
+  if (first) triple.first = first;
+  if (second) triple.second = second;
+  triple.valueA = static_cast<uint32_t>(Low32(value));
+  triple.valueB = static_cast<uint32_t>(High32(value));
+  return triple;
+}
+
+tagMsgStateRecord MakeMsgState(const WCHAR* first, const WCHAR* second, LONGLONG time) {
+  tagMsgStateRecord record;
+  record.first = first;
+  record.second = second;
+  record.valueD = Low32(time);
+  record.valueE = High32(time);
+  return record;
+}
+
+tagFileEventInfo MakeFileEvent(int kind, const WCHAR* s1, const WCHAR* s2, int percent = 0) {
+  tagFileEventInfo event;
+  event.kind = kind;
+  event.s1 = s1;
+  event.s2 = s2;
+  event.p = percent;
+  return event;
+}
+
+void SendFileEvent(WPARAM value, const tagFileEventInfo& event) { Send(kNotifyFileEvent, value, L(&event)); }
+
+void SendTransferProgress(INT_PTR downloadId, const tagTransferProgressRecord& record) {
+  Send(kNotifyTransferProgress, W(downloadId), L(&record));
+}
+
+tagFileStatusRecord MakeFileStatus(const WCHAR* s0, int flag, int v1, int v2, int v3, int v4, int v5) {
+  tagFileStatusRecord record;
+  record.s0 = s0;
+  record.flag = flag;
+  record.v1 = v1;
+  record.v2 = v2;
+  record.v3 = v3;
+  record.v4 = v4;
+  record.v5 = v5;
+  return record;
+}
+
+constexpr int kPercentDone = 100;
+
+}  // namespace
+
+// ---- Pinned messages ----
+
+int CYLPTUIMessengerSink::OnMessagePinned(const PinEventRecord& event) {
+  Send(kNotifyMessagePinned, W(&event), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageUnpinned(const PinEventRecord& event) {
+  Send(kNotifyMessageUnpinned, W(&event), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnPinRemoved(const PinEventRecord& event) {
+  if (event.alsoUnpinned != 0) Send(kNotifyMessageUnpinned, W(&event), 0);
+  Send(kNotifyPinRemoved, W(&event), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnPinStatesChanged(INT_PTR, INT_PTR state,
+                                             const std::map<std::u16string, std::u16string>& bySession) {
+  for (const auto& entry : bySession) {
+    const std::u16string key = entry.first;
+    Send(kNotifyPinStateChanged, W(key.c_str()), L(state));
+  }
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* sessionId, INT_PTR, LONGLONG anchor) {
+  // A failed sync tells the listener to give up the anchor and load from the start.
+  if (showTip != 0) anchor = -1;
+  Send(kNotifyPinHistorySynced, W(sessionId), L(&anchor));
+  return 0;
+}
+
+// ---- Messages ----
+
+int CYLPTUIMessengerSink::OnMessageUpdated(const WCHAR* sessionId, const WCHAR* messageId, int result) {
+  const tagStringTriple triple = MakeTriple(sessionId, messageId);
+  Send(kNotifyMessageUpdated, W(result), L(&triple));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageSendResult(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG serverTime,
+                                              int result) {
+  const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
+  Send(kNotifyMessageSendResult, W(result), L(&triple));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageEditResult(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG serverTime,
+                                              int result) {
+  const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
+  Send(kNotifyMessageEditResult, W(result), L(&triple));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageArrived(const WCHAR* sessionId, const WCHAR* senderJid, const WCHAR* messageId) {
+  // The listeners read the message id second and the other id third.
+  tagStringTriple triple = MakeTriple(sessionId, messageId);
+  if (senderJid) triple.third = senderJid;
+  Send(kNotifyMessageArrived, 0, L(&triple));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionValueChanged(const WCHAR* sessionId, int value) {
+  tagStringIntRecord record;
+  record.text = sessionId;
+  record.valueA = value;
+  Send(kNotifySessionValueChanged, W(&record), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::SendMessageStateCopy(const MessageStateRecord& event) {
+  tagMsgStateCopy copy;
+  copy.value = event.value;
+  copy.first = event.sessionId;
+  copy.time = event.time;
+  copy.second = event.messageId;
+  for (int i = 0; i < 4; ++i) copy.values[i] = event.values[i];
+  copy.text1 = event.text1;
+  copy.text2 = event.text2;
+  copy.text3 = event.text3;
+  const int block[3] = {event.block[0], event.block[1], event.block[2]};
+  Send(kNotifyMessageStateEvent, W(block), L(&copy));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMeetingChatEvent(const MessageStateRecord& event) { return SendMessageStateCopy(event); }
+
+int CYLPTUIMessengerSink::OnCallChatEvent(const MessageStateRecord& event) { return SendMessageStateCopy(event); }
+
+int CYLPTUIMessengerSink::OnSubscriptionEvent(const WCHAR* id, INT_PTR value, int valueA, int valueB) {
+  tagStringIntRecord record;
+  record.text = id;
+  record.valueA = valueA;
+  record.valueB = valueB;
+  Send(kNotifySubscriptionEvent, W(value), L(&record));
+  return 0;
+}
+
+// ---- Files and transfers ----
+
+int CYLPTUIMessengerSink::OnFileTransferResult(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG time,
+                                               int result) {
+  const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
+  Send(kNotifyFileTransferResult, W(result), L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileTransferProgress(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG time,
+                                                 int valueA, int valueB, int valueC) {
+  tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
+  record.valueA = valueA;
+  record.valueB = valueB;
+  record.valueC = valueC;
+  Send(kNotifyFileTransferProgress, 0, L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileStateChanged(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG time,
+                                             int state) {
+  const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
+  Send(kNotifyFileStateChanged, W(state), L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileProgress(const WCHAR* fileId, const WCHAR* sessionId, int percent, int q, int r) {
+  tagFileEventInfo event = MakeFileEvent(FileEvent_Progress, fileId, sessionId, percent);
+  event.q = q;
+  event.r = r;
+  SendFileEvent(0, event);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnDownloadProgress(INT_PTR downloadId, int w1, int w2, int w3) {
+  tagTransferProgressRecord record;
+  record.kind = TransferProgress_Progress;
+  record.w1 = w1;
+  record.w2 = w2;
+  record.w3 = w3;
+  SendTransferProgress(downloadId, record);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileProgressById(const WCHAR* fileId, int percent, int q, int r) {
+  tagFileEventInfo event = MakeFileEvent(FileEvent_ProgressById, fileId, nullptr, percent);
+  event.q = q;
+  event.r = r;
+  SendFileEvent(0, event);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageSendFailed(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG serverTime) {
+  const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
+  Send(kNotifyMessageSendResult, kMessengerFailedResult, L(&triple));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileTransferFailed(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG time) {
+  const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
+  Send(kNotifyFileTransferResult, kMessengerFailedResult, L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileShareFailed(const WCHAR* fileId, const WCHAR* sessionId) {
+  SendFileEvent(kMessengerFailedResult, MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileUploadFailed(const WCHAR* fileId) {
+  SendFileEvent(kMessengerFailedResult, MakeFileEvent(FileEvent_UploadCompleted, fileId, nullptr, kPercentDone));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnDownloadStarted(INT_PTR downloadId) {
+  tagTransferProgressRecord record;
+  record.kind = TransferProgress_Started;
+  SendTransferProgress(downloadId, record);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnDownloadFinished(INT_PTR downloadId, int result) {
+  tagTransferProgressRecord record;
+  record.kind = TransferProgress_Finished;
+  record.w4 = result;
+  SendTransferProgress(downloadId, record);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileShared(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
+  SendFileEvent(W(result), MakeFileEvent(FileEvent_Shared, fileId, sessionId));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileForwarded(const WCHAR* fileId, const WCHAR* name, const WCHAR* sessionId, INT_PTR,
+                                          const WCHAR* messageId, INT_PTR result) {
+  tagFileEventInfo event = MakeFileEvent(FileEvent_Forwarded, fileId, name);
+  event.s0 = sessionId;
+  event.s3 = messageId;
+  SendFileEvent(W(result), event);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileRemoved(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
+  tagFileEventInfo event = MakeFileEvent(FileEvent_Removed, fileId, sessionId);
+  event.s0.Empty();
+  SendFileEvent(W(result), event);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileUploadCompleted(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
+  SendFileEvent(W(result), MakeFileEvent(FileEvent_UploadCompleted, fileId, sessionId, kPercentDone));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileShareCompleted(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
+  SendFileEvent(W(result), MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileTransferReset(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
+  SendFileEvent(W(result), MakeFileEvent(FileEvent_Reset, fileId, sessionId, 0));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionFilesPage(const WCHAR* sessionId, INT_PTR requestId, int v1, int v2, int v3,
+                                             int v4, int v5) {
+  const tagFileStatusRecord record = MakeFileStatus(sessionId, 1, v1, v2, v3, v4, v5);
+  Send(kNotifyFileStatus, W(requestId), L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionFilesPageByKey(const WCHAR* sessionId, const WCHAR* key, INT_PTR requestId, int v1,
+                                                  int v2, int v3, int v4, int v5) {
+  tagFileStatusRecord record = MakeFileStatus(sessionId, 1, v1, v2, v3, v4, v5);
+  record.s1 = key;
+  Send(kNotifyFileStatus, W(requestId), L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionImagesPage(const WCHAR* sessionId, INT_PTR requestId, int v1, int v2, int v3,
+                                              int v4, int v5) {
+  const tagFileStatusRecord record = MakeFileStatus(sessionId, 0, v1, v2, v3, v4, v5);
+  Send(kNotifyFileStatus, W(requestId), L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileEvent(INT_PTR result, const WCHAR* fileId, const WCHAR* sessionId,
+                                      const WCHAR* thirdId) {
+  tagFileEventInfo event = MakeFileEvent(FileEvent_Canceled, fileId, sessionId, 0);
+  event.s3 = thirdId;
+  SendFileEvent(W(result), event);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileDeleted(const WCHAR* fileId) {
+  SendFileEvent(0, MakeFileEvent(FileEvent_Deleted, nullptr, fileId, 0));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileInfoUpdated(const WCHAR* fileId) {
+  SendFileEvent(0, MakeFileEvent(FileEvent_InfoUpdated, nullptr, fileId));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileInfoRemoved(const WCHAR* fileId) {
+  SendFileEvent(0, MakeFileEvent(FileEvent_InfoRemoved, nullptr, fileId));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageDeleted(const WCHAR* sessionId, const WCHAR* messageId) {
+  const tagStringTriple triple = MakeTriple(sessionId, messageId);
+  Send(kNotifyMessageDeleted, 0, L(&triple));
+  Send(kNotifyUnreadCountsChanged, W(sessionId), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileTransferCompleted(const FileTransferResult& result) {
+  int kind = 0;
+  switch (result.state) {
+    case FileTransfer_Uploaded: kind = FileEvent_Uploaded; break;
+    case FileTransfer_Downloaded: kind = FileEvent_Downloaded; break;
+    case FileTransfer_Canceled: kind = FileEvent_Canceled; break;
+    case FileTransfer_Failed: kind = FileEvent_Failed; break;
+    default: return 0;  // the messenger reports no other end of a transfer
+  }
+  tagFileEventInfo event;
+  event.kind = kind;
+  event.s2 = result.fileId;
+  event.s3 = result.localPath;
+  for (const std::u16string& session : result.sharedSessions) event.sessions.insert(Vrel::CStringW(session));
+  event.backendRecord = &result;
+  SendFileEvent(0, event);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFileMessageEditResult(INT_PTR value, INT_PTR, INT_PTR result, INT_PTR, INT_PTR,
+                                                  const WCHAR* sessionId, const WCHAR* messageId,
+                                                  LONGLONG serverTime) {
+  Send(kNotifyFileMessageEditResult, W(value), L(result));
+  const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
+  Send(kNotifyMessageEditResult, W(result), L(&triple));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnChatListInvalidated() { return OnChatListChanged(); }
+
+// ---- Notes, redraws, counts and buddy states ----
+
+int CYLPTUIMessengerSink::OnPersonalNoteResult(const WCHAR* requestId, int error) {
+  Send(kNotifyPersonalNoteResult, W(requestId), L(error));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnDisplaySettingsChanged(INT_PTR value) {
+  Send(kNotifyDisplaySettingsChanged, W(value), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionRedraw(INT_PTR value, const WCHAR* sessionId, int valueA, int valueB) {
+  tagStringIntRecord record;
+  record.text = sessionId;
+  record.valueA = valueA;
+  record.valueB = valueB;
+  Send(kNotifySessionRedraw, W(value), L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageCountsChanged(INT_PTR value, const WCHAR* sessionId, int count) {
+  tagStringIntRecord record;
+  record.text = sessionId;
+  record.valueA = count;
+  Send(kNotifyMessageCountsChanged, W(value), L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageFilesChanged(const WCHAR* sessionId, const IdList& messageIds) {
+  Send(kNotifyMessageFilesChanged, W(sessionId), L(&messageIds));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyStatusChanged(const WCHAR* jid) {
+  IKavoMessenger* messenger = GetSinkMessenger();
+  IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
+  if (!myself || !jid) return 0;
+  if (std::u16string_view(jid) == std::u16string_view(myself->GetJid())) {
+    Post(kNotifyMyPresenceChanged);
+    return 0;
+  }
+  tagStringQuad quad;
+  quad.first = jid;
+  Send(kNotifyBuddyStatusChanged, 0, L(&quad));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionBuddyChanged(const WCHAR* jid, int state) {
+  if (state >= 1 && state <= 3) Send(kNotifySessionBuddyChanged, W(jid), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSessionsRemoved(IdList sessionIds) {
+  Send(kNotifySessionsRemoved, 0, L(&sessionIds));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageRevoked(const MessageChangeInfo& message, INT_PTR result) {
+  Send(kNotifyMessageRevoked, W(result), L(&message));
+  Send(kNotifyUnreadCountsChanged, W(message.sessionId.c_str()), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageEdited(const MessageChangeInfo& message, INT_PTR changed) {
+  Send(kNotifyMessageEdited, W(&message), L(changed));
+  if (changed != 0) Send(kNotifySessionUpdated, W(message.sessionId.c_str()), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageChanged(const tagStringTriple& message, int result) {
+  Send(kNotifyMessageUpdated, W(result), L(&message));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBlockedListChanged() {
+  Post(kNotifyBlockedListChanged);
+  Post(kNotifyChatDataRefreshed);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddiesBlocked(const IdList& jids) {
+  Send(kNotifyBlockedListChanged, 1, L(&jids));
+  Post(kNotifyChatDataRefreshed);
+  Post(kNotifyChatListRefresh);
+  for (const std::u16string& jid : jids) OnBuddyPresenceChanged(jid.c_str());
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddiesUnblocked(const IdList& jids) {
+  Send(kNotifyBlockedListChanged, W(-1), L(&jids));
+  Post(kNotifyChatDataRefreshed);
+  Post(kNotifyChatListRefresh);
+  for (const std::u16string& jid : jids) OnBuddyPresenceChanged(jid.c_str());
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnBuddyDetailResult(const BuddyDetailRecord& detail) {
+  tagBuddyDetailRecord record;
+  record.code = detail.result;
+  record.text1 = detail.requestId;
+  record.text2 = detail.jid;
+  record.text3 = detail.text1;
+  record.text4 = detail.text2;
+  record.text5 = detail.text3;
+  record.text6 = detail.text4;
+  record.value = detail.value;
+  record.text7 = detail.text5;
+  Send(kNotifyBuddyDetailResult, 0, L(&record));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnServerNotice(const ServerNoticeRecord& notice) {
+  Send(kNotifyServerNotice, W(notice.kind), L(&notice.first));
+  return 0;
+}
+
+// ---- GIFs and reactions ----
+
+int CYLPTUIMessengerSink::OnGiphyListResult(const GiphyListAnswer& answer) {
+  Send(kNotifyGiphyListResult, W(&answer), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnGiphySearchResult(const GiphyListAnswer& answer) {
+  Send(kNotifyGiphySearchResult, W(&answer), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnReactionChanged(const WCHAR* first, const WCHAR* second, const WCHAR* third,
+                                            const WCHAR* fourth) {
+  // The listeners read the fourth argument first and the first last.
+  tagStringQuad quad;
+  quad.first = fourth;
+  quad.second = second;
+  quad.third = third;
+  quad.fourth = first;
+  Send(kNotifyReactionChanged, W(&quad), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnGiphyFileDownloaded(const GiphyDownloadAnswer& answer) {
+  Send(kNotifyGiphyFileDownloaded, W(&answer), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnFilesOutdated(const IdList& ids, int valueA, int valueB) {
+  tagStringListRecord record;
+  for (const std::u16string& id : ids) record.list.emplace_back(id);
+  record.valueA = valueA;
+  record.valueB = valueB;
+  Send(kNotifyFilesOutdated, W(&record), 0);
+  return 0;
+}
+
+// ---- Notices, custom groups, availability alerts ----
+
+int CYLPTUIMessengerSink::OnBuddyNotice(const WCHAR* jid, int code) {
+  Send(kNotifyBuddyNotice, W(jid), L(code));
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnConferenceEvent(const ConferenceEventRecord& event) {
+  Send(kNotifyConferenceEvent, W(&event), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnStarredSessionsChanged() {
+  Send(kNotifyStarredSessionsChanged);
+  Send(kNotifyChatListRefresh, 1, 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnCustomGroupResult(const CustomGroupResult& result) {
+  if (result.code != 0) Send(kNotifyCustomGroupResult, W(&result), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnCustomGroupMembersResult(const CustomGroupResult& result) {
+  if (result.code == 0) return 0;
+  tagCustomGroupResult record;
+  record.code = result.code;
+  record.first = result.groupId;
+  for (const std::u16string& member : result.members) record.members.emplace_back(member);
+  record.third = result.name;
+  record.fourth = result.requestId;
+  Send(kNotifyCustomGroupResult, W(&record), 0);
+  return 0;
+}
+
+void CYLPTUIMessengerSink::SendAlertWatchSet(const IdList& jids) {
+  const IdSet set(jids.begin(), jids.end());
+  Send(kNotifyAlertWatchSet, W(&set), 0);
+}
+
+int CYLPTUIMessengerSink::OnAlertWatchListLoaded() {
+  IKavoMessenger* messenger = GetSinkMessenger();
+  if (!messenger) return 0;
+  IdSet set;
+  messenger->GetAlertWatchList(set);
+  if (set.empty()) return 0;
+  Send(kNotifyAlertWatchSet, W(&set), 0);
+  Post(kNotifyAlertWatchListLoaded);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnAlertWatchListChanged(const IdList& jids) {
+  SendAlertWatchSet(jids);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnAlertBuddyAvailable(const WCHAR* jid, INT_PTR) {
+  Send(kNotifyAlertBuddyAvailable, W(jid), 0);
+  IdSet set;
+  if (jid) set.insert(jid);
+  Send(kNotifyAlertWatchSet, W(&set), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnAlertWatchAdded(const IdList& jids, int ok) {
+  if (ok != 0) SendAlertWatchSet(jids);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnAlertWatchRemoved(const IdList& jids, int ok) { return OnAlertWatchAdded(jids, ok); }
+
+int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message, int) {
+  if (!GetPTUIChatManager()) return 0;
+  ISessionService* service = GetSessionService();
+  if (!service || !service->GetSession(message.sessionId.c_str(), 0)) return 0;
+  // The open message panel inserts the message, or the tip manager names the session, once
+  // they exist.
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnOpenWebAddress(INT_PTR, INT_PTR, const WCHAR* url, INT_PTR) {
+  if (IYLPTAppAPI* app = GetSinkAppAPI()) app->OpenWebPage(5, url);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnSharedFileChanged(INT_PTR, const WCHAR* fileId, INT_PTR) {
+  Send(kNotifySharedFileChanged, W(fileId), 0);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnChatServiceStateChanged(int state) {
+  switch (state) {
+    case 0: Send(kNotifyDisplaySettingsChanged); break;
+    case 1: Send(kNotifyChatServiceLimited); break;
+    case 2: Send(kNotifyChatServiceRestored); break;
+    case 4: Post(kNotifyChatServiceSuspended); break;
+    default: break;  // state 3 is a link prompt of the window container
+  }
+  return 0;
+}
+
+// ---- Network paths ----
+
+namespace {
+
+// An answer about a network root is trusted this long before the root is asked again, so
+// a server that does not answer stalls the caller once per period at most.
+constexpr int64_t kNetworkRootRecheckSeconds = 30;
+constexpr UINT kDriveRemote = 4;
+
+// The network root of a path: "\\server" for a UNC path, "X:\" for a path on a remote
+// drive; empty when the path is local or names no server.
+Vrel::CStringW NetworkRootOf(const Vrel::CStringW& path) {
+  if (path.GetLength() >= 2 && path[0] == u'\\' && path[1] == u'\\') {
+    const int end = path.Find(u'\\', 2);
+    return end < 0 ? Vrel::CStringW() : path.Left(end);
+  }
+  const Vrel::CStringW root = path.Left(2) + u'\\';
+  return GetDriveTypeW(root) == kDriveRemote ? root : Vrel::CStringW();
+}
+
+bool StatSucceeds(const Vrel::CStringW& path) {
+  const std::string narrow = pt::Utf16ToUtf8(path.View());
+  struct _stat64 info;
+  return _stat64(narrow.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+int CYLPTUIMessengerSink::IsNetworkPathReachable(const WCHAR* path) {
+  const Vrel::CStringW full(path);
+  if (full.IsEmpty()) return 0;
+  const Vrel::CStringW root = NetworkRootOf(full);
+  if (root.IsEmpty()) return 1;
+
+  const int64_t now = Vrel::CTime::GetCurrentTime().GetTime();
+  for (NetworkRootEntry& entry : m_networkRoots) {
+    if (entry.root.CompareNoCase(root) != 0) continue;
+    const int64_t elapsed = now - entry.checkTime;
+    // A clock set back (elapsed below 0) keeps the cached answer too.
+    if (elapsed < kNetworkRootRecheckSeconds) return entry.reachable ? 1 : 0;
+    entry.reachable = StatSucceeds(full);
+    entry.checkTick = Vrel::CTime::GetTickCount();
+    entry.checkTime = now;
+    return entry.reachable ? 1 : 0;
+  }
+  NetworkRootEntry entry;
+  entry.root = root;
+  entry.reachable = StatSucceeds(full);
+  entry.checkTick = Vrel::CTime::GetTickCount();
+  entry.checkTime = now;
+  m_networkRoots.push_back(entry);
+  return entry.reachable ? 1 : 0;
+}

@@ -1,0 +1,6 @@
+#include "notifications/ToasterMgr.h"
+
+CToasterMgr* CToasterMgr::GetInstance() {
+  static CToasterMgr instance;
+  return &instance;
+}

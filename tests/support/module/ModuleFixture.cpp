@@ -1,0 +1,73 @@
+#include "support/module/ModuleFixture.h"
+
+#include "module/ModuleEntry.h"
+#include "testing/Desktop.h"
+#include "vadorar/MessageQueue.h"
+#include "win32/Win32.h"
+
+namespace pt::test {
+
+void ModuleFixture::SetUp() {
+  m_root = std::make_unique<DataRootScope>();
+  pt::testing::ResetDesktop();
+  pt::testing::UseManualClock();
+  CoInitialize(nullptr);
+  std::string error;
+  m_host = sim::SimHost::CreateDefault(&error);
+  ASSERT_TRUE(m_host) << error;
+  ASSERT_TRUE(m_host->Install());
+  sim::SimHost::ResetViolations();
+  BeforeInitModule();
+  if (StartsModule()) ASSERT_TRUE(StartModule());
+}
+
+void ModuleFixture::TearDown() {
+  StopModule();
+  if (m_host) {
+    m_host->Uninstall();
+    m_host.reset();
+  }
+  EXPECT_EQ(sim::SimHost::ViolationCount(), 0) << "the backend called a sink that was taken back";
+  EXPECT_EQ(WindowCount(), 0) << "a window was left behind";
+  CoUninitialize();
+  pt::testing::ResetDesktop();
+  m_root.reset();
+}
+
+bool ModuleFixture::StartModule() {
+  m_module = InitModule();
+  if (!m_module) return false;
+  if (Vrel::IYLUIProvider* provider = Provider()) {
+    provider->Init(0, 0);
+    m_initDone = true;
+  }
+  return true;
+}
+
+void ModuleFixture::StopModule() {
+  if (m_module && m_initDone) Provider()->Uninit(0);
+  m_initDone = false;
+  if (m_module) {
+    TermModule(m_module);
+    m_module = nullptr;
+  }
+}
+
+Vrel::IYLUIProvider* ModuleFixture::Provider() const { return dynamic_cast<Vrel::IYLUIProvider*>(m_module); }
+
+void ModuleFixture::Pump() { pt::testing::PumpUntilIdle(); }
+
+void ModuleFixture::Advance(unsigned ms) { pt::testing::AdvanceClock(ms); }
+
+int ModuleFixture::WindowCount() {
+  int count = 0;
+  EnumWindows([](HWND, LPARAM counter) -> BOOL {
+    ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+  }, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+HWND ModuleFixture::FindWindowOfClass(const WCHAR* className) { return FindWindowW(className, nullptr); }
+
+}  // namespace pt::test

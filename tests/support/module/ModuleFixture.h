@@ -1,0 +1,51 @@
+#pragma once
+// The module fixture: a fresh data root with the development trust root, the manual
+// clock, the simulated host registered with the message-queue service, then InitModule
+// and the UI provider's Init; TearDown runs Uninit and TermModule and checks that no
+// window is left and that the backend never called a sink that was taken back.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "host/IVrelMessageQueueClient.h"
+#include "host/IYLUIProvider.h"
+#include "sim/SimHost.h"
+#include "support/platform/DataRootFixture.h"
+
+namespace pt::test {
+
+class ModuleFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs before InitModule: set the command line, OS version or executable path here.
+  virtual void BeforeInitModule() {}
+  // False for tests that drive InitModule themselves.
+  virtual bool StartsModule() const { return true; }
+
+  // InitModule, then the UI provider's Init; false when InitModule answered null.
+  bool StartModule();
+  // Uninit (when Init ran) and TermModule; safe to call twice.
+  void StopModule();
+
+  Vrel::IVrelMessageQueueClient* Module() const { return m_module; }
+  Vrel::IYLUIProvider* Provider() const;
+  sim::SimHost& Host() { return *m_host; }
+
+  void Pump();
+  void Advance(unsigned ms);
+  // Top-level windows of the desktop (visible or not).
+  static int WindowCount();
+  static HWND FindWindowOfClass(const WCHAR* className);
+
+ private:
+  std::unique_ptr<DataRootScope> m_root;
+  std::unique_ptr<sim::SimHost> m_host;
+  Vrel::IVrelMessageQueueClient* m_module = nullptr;
+  bool m_initDone = false;
+};
+
+}  // namespace pt::test
