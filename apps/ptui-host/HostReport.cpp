@@ -1,0 +1,95 @@
+#include "HostReport.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "sim/SimHost.h"
+#include "testing/Drawing.h"
+#include "testing/Process.h"
+#include "testing/Shell.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace host {
+namespace {
+
+struct WindowInfo {
+  HWND hwnd;
+  std::string className;
+  std::string title;
+  bool visible;
+  RECT rect;
+};
+
+std::vector<WindowInfo> TopLevelWindows() {
+  std::vector<WindowInfo> windows;
+  EnumWindows(
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        WCHAR cls[256] = {};
+        WCHAR title[256] = {};
+        GetClassNameW(hwnd, cls, 255);
+        GetWindowTextW(hwnd, title, 255);
+        WindowInfo info{hwnd, pt::Utf16ToUtf8(cls), pt::Utf16ToUtf8(title), IsWindowVisible(hwnd) != FALSE, {}};
+        GetWindowRect(hwnd, &info.rect);
+        reinterpret_cast<std::vector<WindowInfo>*>(param)->push_back(info);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::string SafeName(std::string name) {
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+}  // namespace
+
+void PrintWindows(const char* heading) {
+  std::printf("%s\n", heading);
+  for (const WindowInfo& w : TopLevelWindows())
+    std::printf("  %-8s %-44s \"%s\" at (%d,%d) %dx%d\n", w.visible ? "shown" : "hidden", w.className.c_str(),
+                w.title.c_str(), w.rect.left, w.rect.top, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
+}
+
+void PrintDesktopState(sim::SimHost& sim) {
+  std::printf("tray icons:\n");
+  for (const auto& icon : pt::testing::NotifyIcons())
+    std::printf("  icon with tip \"%s\"\n", pt::Utf16ToUtf8(icon.tip).c_str());
+  std::printf("jump lists:\n");
+  for (const auto& list : pt::testing::JumpLists()) {
+    std::printf("  %s\n", pt::Utf16ToUtf8(list.appId).c_str());
+    for (const auto& task : list.userTasks)
+      std::printf("    task \"%s\" %s\n", pt::Utf16ToUtf8(task.title).c_str(), pt::Utf16ToUtf8(task.arguments).c_str());
+  }
+  std::printf("app user model id: %s\n", pt::Utf16ToUtf8(pt::testing::AppUserModelId()).c_str());
+  std::printf("language told to the app module: %s\n", pt::Utf16ToUtf8(sim.App().Language()).c_str());
+  for (const auto& page : sim.App().OpenedPages())
+    std::printf("shell request: open page %d %s\n", page.first, pt::Utf16ToUtf8(page.second).c_str());
+  for (const auto& action : sim.App().UserActions())
+    std::printf("user action reported: %d %s\n", action.first, pt::Utf16ToUtf8(action.second).c_str());
+  std::printf("backend events delivered to the module:\n");
+  for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
+}
+
+int WriteSnapshots(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  int written = 0;
+  for (const WindowInfo& w : TopLevelWindows()) {
+    if (!w.visible) continue;
+    RedrawWindow(w.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = GetDC(w.hwnd);
+    std::string path = folder + "/" + SafeName(w.className) + ".png";
+    if (dc && pt::testing::WritePng(dc, path)) {
+      std::printf("picture of %s: %s\n", w.className.c_str(), path.c_str());
+      ++written;
+    }
+    if (dc) ReleaseDC(w.hwnd, dc);
+  }
+  return written;
+}
+
+}  // namespace host

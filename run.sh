@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up as ./test.sh does (packages, build), then runs the client on the sample data.
+# Extra arguments go to the demo host (see build/bin/ptui-host --help).
+set -euo pipefail
+cd "$(dirname "$0")"
+./setup.sh
+exec build/bin/ptui-host --snapshot build/snapshots "$@"
