@@ -143,3 +143,9 @@ constexpr UINT kNotifySessionPresenceLineChanged = 399;  // send (session id, 0)
 constexpr UINT kNotifyChannelNotice = 400;             // send (value, 0)
 // The first value of the failed variants of 148, 158 and 177.
 constexpr WPARAM kMessengerFailedResult = 5003;
+// Tray icon: app-module events 7 (value, 0) and 16 (0, 0) of the app sink, and the ids the
+// tray listens to beside sign-in (2), sign-out (17) and a new message (146).
+constexpr UINT kNotifyAppEvent7 = 5;
+constexpr UINT kNotifyAppEvent16 = 6;
+constexpr UINT kNotifyTrayClientState = 83;
+constexpr UINT kNotifyTrayNormalIcon = 184;

@@ -1,0 +1,178 @@
+// The main window and its controller: created and shown only with the app module, its
+// layout with the tab bar, and the page switch of Ctrl+Tab.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "duilib/UIlib.h"
+#include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameWindow.h"
+#include "module/FakeHost.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/PTUIManager.h"
+#include "quarn/Quarn.h"
+#include "skarn/LoadResString.h"
+#include "support/platform/DesktopFixture.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace {
+
+bool UseResourceLibrary() {
+  static HMODULE module = LoadLibraryW(pt::Utf8ToUtf16(PTUI_BIN_DIR "/kWinRes.dll").c_str());
+  if (!module || !QuarnStartup(module, 0)) return false;
+  DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
+  return true;
+}
+
+class MainFrameTest : public pt::testing::DesktopFixture {
+ protected:
+  void SetUp() override {
+    DesktopFixture::SetUp();
+    ASSERT_TRUE(UseResourceLibrary());
+    SetPTUIManager(new CPTUIManager());
+  }
+  void TearDown() override {
+    controller.DestroyMainFrame();
+    DeletePTUIManager();
+    DesktopFixture::TearDown();
+  }
+  void UseAppModule() { GetPTUIManager()->SetPTAppAPI(&app); }
+  CMainFrameWindow* Open() {
+    UseAppModule();
+    EXPECT_EQ(controller.OpenMainFrame(), 1);
+    return controller.GetMainFrameWindow();
+  }
+  static bool Visible(HWND hwnd) { return IsWindow(hwnd) && IsWindowVisible(hwnd); }
+
+  ptui_test::FakeAppAPI app;
+  CMainFrameController controller;
+};
+
+TEST_F(MainFrameTest, NothingToDoBeforeThereIsAWindow) {
+  EXPECT_EQ(controller.GetControllerId(), 1u);
+  EXPECT_EQ(controller.GetOwner(), nullptr);
+  EXPECT_EQ(controller.GetMainFrameHwnd(), nullptr);
+  EXPECT_EQ(controller.ShowMainFrame(), 0);
+  EXPECT_EQ(controller.HideMainFrame(), 0);
+  EXPECT_EQ(controller.MinimizeMainFrame(), 0);
+  EXPECT_EQ(controller.BringMainFrameToTop(), 0);
+  controller.SwitchPage(true);
+  EXPECT_FALSE(controller.IsSearchDetailVisible());
+  EXPECT_EQ(controller.IsHiddenByHost(), 0);
+  controller.SetHiddenByHost(1);
+  EXPECT_EQ(controller.IsHiddenByHost(), 1);
+}
+
+TEST_F(MainFrameTest, OpeningWithoutTheAppModuleCreatesButDoesNotShow) {
+  EXPECT_EQ(controller.OpenMainFrame(), 0);
+  HWND hwnd = controller.GetMainFrameHwnd();
+  ASSERT_TRUE(IsWindow(hwnd));
+  EXPECT_FALSE(IsWindowVisible(hwnd));
+
+  UseAppModule();
+  EXPECT_EQ(controller.OpenMainFrame(), 1);
+  EXPECT_EQ(controller.GetMainFrameHwnd(), hwnd) << "the same window is shown";
+  EXPECT_TRUE(Visible(hwnd));
+}
+
+TEST_F(MainFrameTest, WindowHasItsClassStyleTitleAndLayout) {
+  CMainFrameWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  HWND hwnd = window->GetHWND();
+  WCHAR text[64] = {};
+  GetClassNameW(hwnd, text, 64);
+  EXPECT_EQ(std::u16string(text), u"TKPTMainFrmWndClassEx");
+  // The system adds WS_CLIPSIBLINGS to every overlapped window.
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)) & ~(WS_VISIBLE | WS_CLIPSIBLINGS), 0x02CF0000u);
+  GetWindowTextW(hwnd, text, 64);
+  EXPECT_EQ(std::u16string(text), std::u16string(Skarn::LoadResStringEx(2033)));
+  EXPECT_EQ(GetPropW(hwnd, u"KAVOIMWND"), reinterpret_cast<HANDLE>(1));
+
+  ASSERT_NE(window->GetTabBar(), nullptr);
+  ASSERT_NE(window->GetPageLayout(), nullptr);
+  const struct {
+    const char16_t* name;
+    const char16_t* panel;
+    UINT label;
+  } tabs[] = {{u"tbtn_home", u"panel_home", 12179},       {u"tbtn_chats", u"panel_chat", 2086},
+              {u"tbtn_sipcall", u"panel_phone", 12181},   {u"tbtn_mymeeting", u"panel_mettings", 12180},
+              {u"tbtn_contacts", u"panel_contacts", 13061}};
+  DuiLib::CPaintManagerUI* pm = window->GetPaintManager();
+  for (int page = 1; page <= 5; ++page) {
+    SCOPED_TRACE(page);
+    const auto& tab = tabs[page - 1];
+    DuiLib::COptionUI* button = window->GetTabButton(page);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button, pm->FindControl(tab.name));
+    EXPECT_EQ(window->GetTabBar()->GetItemIndex(button), page - 1);
+    EXPECT_EQ(std::u16string(button->GetText().GetData()), std::u16string(Skarn::LoadResStringEx(tab.label)));
+    EXPECT_FALSE(button->GetText().IsEmpty());
+    EXPECT_EQ(window->GetPageLayout()->GetItemIndex(pm->FindControl(tab.panel)), page - 1);
+  }
+  EXPECT_EQ(window->GetSelectedTabPage(), 1);
+  EXPECT_EQ(window->GetPageLayout()->GetCurSel(), 0);
+}
+
+TEST_F(MainFrameTest, PageSwitchMovesForwardAndBackAndWraps) {
+  CMainFrameWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->GetTabButton(3)->SetVisible(false);  // a hidden tab is passed over
+  const struct {
+    const char* name;
+    bool forward;
+    int page;
+  } steps[] = {
+      {"home to chat", true, 2},       {"past the hidden phone tab", true, 4}, {"to contacts", true, 5},
+      {"wraps to home", true, 1},      {"back wraps to contacts", false, 5},   {"back to meetings", false, 4},
+      {"back past phone", false, 2},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    controller.SwitchPage(step.forward);
+    EXPECT_EQ(window->GetSelectedTabPage(), step.page);
+    EXPECT_EQ(window->GetPageLayout()->GetCurSel(), step.page - 1);
+    EXPECT_EQ(controller.GetCurrentPage(), step.page);
+  }
+  EXPECT_TRUE(window->GetPaintManager()->IsFocusIndicatorOn());
+}
+
+TEST_F(MainFrameTest, ShowHideMinimiseAndRaise) {
+  CMainFrameWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  HWND hwnd = window->GetHWND();
+
+  EXPECT_EQ(controller.MinimizeMainFrame(), 1);
+  EXPECT_TRUE(IsIconic(hwnd));
+  EXPECT_EQ(controller.BringMainFrameToTop(), 1);
+  EXPECT_FALSE(IsIconic(hwnd));
+
+  EXPECT_EQ(controller.HideMainFrame(), 1);
+  EXPECT_FALSE(IsWindowVisible(hwnd));
+  EXPECT_EQ(controller.HideMainFrame(), 0) << "already hidden";
+  EXPECT_EQ(controller.MinimizeMainFrame(), 0);
+  EXPECT_EQ(controller.BringMainFrameToTop(), 0);
+
+  EXPECT_EQ(controller.ShowMainFrame(), 1);
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  EXPECT_EQ(GetForegroundWindow(), hwnd);
+}
+
+TEST_F(MainFrameTest, ShutdownDestroysTheWindowAndAReopenStartsOnTheLastPage) {
+  CMainFrameWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  controller.SwitchPage(true);
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyModuleUninit1, 0, 0);
+  EXPECT_EQ(controller.GetMainFrameHwnd(), nullptr);
+  EXPECT_EQ(controller.GetMainFrameWindow(), nullptr);
+
+  window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetSelectedTabPage(), 2);
+  EXPECT_EQ(window->GetPageLayout()->GetCurSel(), 1);
+}
+
+}  // namespace
