@@ -1,15 +1,14 @@
 #include "win32/WinRes.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ResourceLibrary.h"
-#include "support/platform/DevRoot.h"
+#include "support/platform/DataRootFixture.h"
 #include "win32/Utf.h"
+#include "win32/WinBase.h"
 #include "win32/WinCore.h"
 #include "win32/WinTrust.h"
 #include "win32/res/IconStore.h"
@@ -110,14 +109,11 @@ TEST(Resources, IconsAreSharedHandlesOverTheirImages) {
   EXPECT_FALSE(pt::res::IconImageBytes(reinterpret_cast<HICON>(&lib), nullptr, nullptr));
 }
 
-// The build signs the library after each link; a user's data root that trusts the
-// development root accepts it, and the signer names the publisher.
-TEST(Resources, LibrarySignatureVerifies) {
-  char pattern[] = "/tmp/ptui-res-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  setenv("PTUI_HOME", pattern, 1);
-  ASSERT_TRUE(pt::test::InstallDevRoot(pattern));
+// The build signs the library after each link; every fresh data root of the tests trusts the
+// development root, as a developer's own does, and the signer names the publisher.
+using SignedLibrary = pt::test::FreshDataRoot;
 
+TEST_F(SignedLibrary, VerifiesInAFreshDataRoot) {
   std::u16string path = pt::Utf8ToUtf16(pt::test::ResourceLibraryPath());
   WINTRUST_FILE_INFO file{sizeof(file), path.c_str(), nullptr, nullptr};
   WINTRUST_DATA data{};
@@ -137,10 +133,6 @@ TEST(Resources, LibrarySignatureVerifies) {
   EXPECT_NE(std::u16string(name).find(pt::Utf8ToUtf16(PTUI_PUBLISHER_NAME)), std::u16string::npos);
   data.dwStateAction = WTD_STATEACTION_CLOSE;
   WinVerifyTrust(nullptr, &action, &data);
-
-  unsetenv("PTUI_HOME");
-  std::error_code ec;
-  std::filesystem::remove_all(pattern, ec);
 }
 
 }  // namespace
