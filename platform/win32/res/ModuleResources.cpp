@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
-
 #include "win32/Utf.h"
+#include "win32/WinBase.h"
 #include "win32/WinCore.h"
 
 namespace pt::res {
@@ -38,10 +37,11 @@ bool SameResourceText(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-// The library loader answers the dlopen handle of the library as its module handle.
+// Through the loader, which refuses a handle it did not give out and answers the built-in
+// system modules itself (they serve no resources).
 const PtResourceTable* TableOf(HMODULE module) {
   if (!module) return nullptr;
-  auto proc = reinterpret_cast<PtResourcesProc>(dlsym(reinterpret_cast<void*>(module), PT_RESOURCE_EXPORT));
+  auto proc = reinterpret_cast<PtResourcesProc>(GetProcAddress(module, PT_RESOURCE_EXPORT));
   if (!proc) return nullptr;
   const PtResourceTable* table = proc();
   return table && table->version == PT_RESOURCE_TABLE_VERSION ? table : nullptr;

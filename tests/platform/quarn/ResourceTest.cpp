@@ -63,10 +63,33 @@ TEST(Resources, FoundByTypeAndIdOrNameCaseInsensitively) {
 
 TEST(Resources, ForeignOrNullHandlesAreRefused) {
   HMODULE lib = pt::test::ResourceLibrary();
-  EXPECT_EQ(FindResourceW(nullptr, MAKEINTRESOURCEW(60001), u"XML"), nullptr);
+  ASSERT_NE(lib, nullptr);
+  int notAModule = 0;
+  struct Row {
+    const char* name;
+    HMODULE module;
+    DWORD error;
+  };
+  const Row rows[] = {
+      {"null (the executable, which has none)", nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},
+      {"built-in system module", GetModuleHandleW(u"kernel32.dll"), ERROR_INVALID_HANDLE},
+      {"loaded built-in module", LoadLibraryW(u"User32.dll"), ERROR_INVALID_HANDLE},
+      {"no module at all", reinterpret_cast<HMODULE>(&notAModule), ERROR_INVALID_HANDLE},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetLastError(0);
+    EXPECT_EQ(FindResourceW(row.module, MAKEINTRESOURCEW(60001), u"XML"), nullptr);
+    EXPECT_EQ(GetLastError(), row.error);
+    WCHAR buffer[8] = u"x";
+    EXPECT_EQ(LoadStringW(row.module, 2208, buffer, 8), 0);
+    EXPECT_EQ(buffer[0], 0);
+    EXPECT_EQ(LoadIconW(row.module, MAKEINTRESOURCEW(4014)), nullptr);
+  }
   HRSRC found = FindResourceW(lib, MAKEINTRESOURCEW(60001), u"XML");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(LoadResource(nullptr, found), nullptr);
+  EXPECT_EQ(LoadResource(GetModuleHandleW(u"kernel32.dll"), found), nullptr);
   EXPECT_EQ(SizeofResource(lib, reinterpret_cast<HRSRC>(&lib)), 0u);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_DATA_NOT_FOUND));
 }
