@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "win32/WinCore.h"
+#include "win32/WinUser.h"
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/RasterSurface.h"
 #include "win32/gdi/RecordingSurface.h"
@@ -41,14 +42,27 @@ bool RemoveDc(HDC hdc) {
   return GdiTable::Instance().Remove(hdc);
 }
 
+// BeginPaint hands out the same window DC as GetDC(hwnd), on the window's own surface.
+void ReleasePaintDc(HWND hwnd, HDC hdc) { ReleaseDC(hwnd, hdc); }
+
+[[maybe_unused]] const bool g_paintDcProvided = [] {
+  pt::SetWindowDcProvider(&GetDC, &ReleasePaintDc);
+  return true;
+}();
+
 }  // namespace
 
 namespace pt {
 
 HDC CreateWindowDC(HWND hwnd) {
+  std::shared_ptr<Surface> surface = WindowSurfaces::Instance().SurfaceOf(hwnd);
+  if (!surface) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
   auto dc = std::make_shared<DcObject>(DcObject::Kind::Window);
   dc->hwnd = hwnd;
-  dc->surface = WindowSurfaces::Instance().SurfaceOf(hwnd);
+  dc->surface = std::move(surface);
   return AddDc(dc);
 }
 
@@ -57,12 +71,6 @@ HDC CreateRecordingDC(int width, int height, int dpi) {
   dc->surface = std::make_shared<RecordingSurface>(std::max(1, width), std::max(1, height), dpi);
   return AddDc(dc);
 }
-
-void SetWindowSurfaceSize(HWND hwnd, int width, int height, int dpi) {
-  WindowSurfaces::Instance().Resize(hwnd, width, height, dpi);
-}
-
-void ReleaseWindowSurface(HWND hwnd) { WindowSurfaces::Instance().Release(hwnd); }
 
 }  // namespace pt
 
