@@ -50,11 +50,6 @@ Desktop& D() {
   return *desktop;
 }
 
-DWORD ThisThreadId() {
-  thread_local DWORD id = GetCurrentThreadId();
-  return id;
-}
-
 std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(D().mutex); }
 
 Window* Find(HWND hwnd) {
@@ -85,7 +80,7 @@ ThreadQueue& QueueOf(DWORD threadId) {
 }
 
 ThreadQueue& CurrentQueue() {
-  DWORD tid = ThisThreadId();
+  DWORD tid = GetCurrentThreadId();
   if (t_holder.threadId != tid) t_holder.threadId = tid;
   return QueueOf(tid);
 }
@@ -208,7 +203,7 @@ LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   {
     auto lock = Lock();
     Window* w = Find(hwnd);
-    if (!w || w->threadId != ThisThreadId()) return 0;
+    if (!w || w->threadId != GetCurrentThreadId()) return 0;
     proc = w->proc;
   }
   return Deliver(proc, hwnd, msg, wParam, lParam, false);

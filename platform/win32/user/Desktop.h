@@ -122,8 +122,6 @@ struct Desktop {
 };
 
 Desktop& D();
-// The calling thread's id, cached: asking the system costs a call each time.
-DWORD ThisThreadId();
 std::shared_ptr<WindowClass> FindClass(LPCWSTR nameOrAtom);  // mutex held
 std::unique_lock<std::mutex> Lock();
 
