@@ -89,7 +89,6 @@ struct Window {
   RECT update = {};  // bounding box of the invalid part, client coordinates
   uint64_t paintSerial = 0;
   DWORD trackFlags = 0;
-  std::vector<UINT> allowedMessages;
 };
 
 struct Monitor {
