@@ -349,11 +349,26 @@ BOOL IsZoomed(HWND hwnd) {
   return w && (w->style & WS_MAXIMIZE) ? TRUE : FALSE;
 }
 
+// A top-level window moved onto a monitor of another DPI hears WM_DPICHANGED with the
+// new DPI and its rectangle scaled to it, as a per-monitor aware window does.
+void NotifyDpiMove(HWND hwnd, const RECT& before) {
+  RECT now;
+  if (!GetWindowRect(hwnd, &now)) return;
+  UINT oldDpi = pt::DpiForRect(before);
+  UINT newDpi = pt::DpiForRect(now);
+  if (oldDpi == newDpi || oldDpi == 0 || newDpi == 0) return;
+  RECT suggested{now.left, now.top,
+                 now.left + static_cast<LONG>((now.right - now.left) * static_cast<int64_t>(newDpi) / oldDpi),
+                 now.top + static_cast<LONG>((now.bottom - now.top) * static_cast<int64_t>(newDpi) / oldDpi)};
+  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
   RECT beforeClient{};
   POINT beforeOrigin{};
   bool wasVisible = false;
+  RECT beforeRect{};
   {
     auto lock = Lock();
     Window* w = FindLive(hwnd);
@@ -370,6 +385,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
       pos.cy = w->rect.bottom - w->rect.top;
     }
     wasVisible = (w->style & WS_VISIBLE) != 0;
+    beforeRect = w->rect;
   }
   if (!(flags & SWP_NOSENDCHANGING)) SendInternal(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
   bool sized = false;
@@ -402,6 +418,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (sized || (flags & SWP_FRAMECHANGED)) RecalcClient(hwnd);
   SendInternal(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   NotifyGeometry(hwnd, beforeClient, beforeOrigin);
+  if (isTop && !(flags & SWP_NOMOVE)) NotifyDpiMove(hwnd, beforeRect);
   if ((flags & SWP_HIDEWINDOW) && wasVisible) {
     if (ActiveIs(hwnd)) ActivateOtherThan(hwnd);
     MoveFocusOffHidden(hwnd);

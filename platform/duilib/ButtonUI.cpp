@@ -1,0 +1,147 @@
+#include "duilib/ButtonUI.h"
+
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RenderEngine.h"
+#include "duilib/Win32Deps.h"
+#include "win32/Utf.h"
+
+namespace DuiLib {
+
+namespace {
+bool PtIn(const RECT& rc, POINT pt) { return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom; }
+}  // namespace
+
+CButtonUI::CButtonUI() {
+  m_uTextStyle = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+  m_bTabStop = true;
+}
+
+LPCTSTR CButtonUI::GetClass() const { return u"ButtonUI"; }
+
+LPVOID CButtonUI::GetInterface(LPCTSTR name) {
+  if (CompareNoCase(pt::WideView(name), u"Button") == 0) return static_cast<CButtonUI*>(this);
+  return CLabelUI::GetInterface(name);
+}
+
+UINT CButtonUI::GetControlFlags() const {
+  return (IsKeyboardEnabled() && m_bTabStop ? UIFLAG_TABSTOP : 0) | (IsEnabled() ? UIFLAG_SETCURSOR : 0);
+}
+
+bool CButtonUI::Activate() {
+  if (!CControlUI::Activate()) return false;
+  if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);
+  return true;
+}
+
+void CButtonUI::SetEnabled(bool enabled) {
+  CControlUI::SetEnabled(enabled);
+  if (!IsEnabled()) m_uButtonState = 0;
+}
+
+void CButtonUI::DoEvent(TEventUI& event) {
+  if (!IsMouseEnabled() && event.Type > UIEVENT__MOUSEBEGIN && event.Type < UIEVENT__MOUSEEND) {
+    if (m_pParent) m_pParent->DoEvent(event);
+    else CLabelUI::DoEvent(event);
+    return;
+  }
+  switch (event.Type) {
+    case UIEVENT_SETFOCUS:
+    case UIEVENT_KILLFOCUS:
+      CLabelUI::DoEvent(event);
+      return;
+    case UIEVENT_KEYDOWN:
+      if (IsKeyboardEnabled() && IsEnabled() && (event.chKey == VK_SPACE || event.chKey == VK_RETURN)) {
+        Activate();
+        return;
+      }
+      break;
+    case UIEVENT_BUTTONDOWN:
+    case UIEVENT_DBLCLICK:
+      if (PtIn(m_rcItem, event.ptMouse) && IsEnabled()) {
+        m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
+        Invalidate();
+      }
+      return;
+    case UIEVENT_MOUSEMOVE:
+      if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
+        if (PtIn(m_rcItem, event.ptMouse)) m_uButtonState |= UISTATE_PUSHED;
+        else m_uButtonState &= ~UISTATE_PUSHED;
+        Invalidate();
+      }
+      return;
+    case UIEVENT_BUTTONUP:
+      if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
+        bool inside = PtIn(m_rcItem, event.ptMouse);
+        m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED);
+        Invalidate();
+        if (inside) Activate();  // may destroy this button: nothing after it
+      }
+      return;
+    case UIEVENT_MOUSEENTER:
+      if (IsEnabled()) {
+        m_uButtonState |= UISTATE_HOT;
+        Invalidate();
+      }
+      CLabelUI::DoEvent(event);
+      return;
+    case UIEVENT_MOUSELEAVE:
+      m_uButtonState &= ~UISTATE_HOT;
+      Invalidate();
+      CLabelUI::DoEvent(event);
+      return;
+    case UIEVENT_SETCURSOR:
+      return;
+    default:
+      break;
+  }
+  CLabelUI::DoEvent(event);
+}
+
+void CButtonUI::SetStateImage(TDrawInfo& info, LPCTSTR image) {
+  info.Parse(image);
+  Invalidate();
+}
+
+void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+  std::u16string_view name = pt::WideView(pstrName);
+  auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
+  if (is(u"normalimage")) SetNormalImage(pstrValue);
+  else if (is(u"hotimage")) SetHotImage(pstrValue);
+  else if (is(u"pushedimage")) SetPushedImage(pstrValue);
+  else if (is(u"focusedimage")) SetFocusedImage(pstrValue);
+  else if (is(u"disabledimage")) SetDisabledImage(pstrValue);
+  else if (is(u"hottextcolor")) SetHotTextColor(ParseColor(pstrValue));
+  else if (is(u"pushedtextcolor")) SetPushedTextColor(ParseColor(pstrValue));
+  else if (is(u"focusedtextcolor")) SetFocusedTextColor(ParseColor(pstrValue));
+  else if (is(u"hotbkcolor")) SetHotBkColor(ParseColor(pstrValue));
+  else if (is(u"pushedbkcolor")) SetPushedBkColor(ParseColor(pstrValue));
+  else if (is(u"disabledbkcolor")) SetDisabledBkColor(ParseColor(pstrValue));
+  else CLabelUI::SetAttribute(pstrName, pstrValue);
+}
+
+DWORD CButtonUI::GetStateTextColor() const {
+  if (IsEnabled()) {
+    if ((m_uButtonState & UISTATE_PUSHED) && m_dwPushedTextColor) return m_dwPushedTextColor;
+    if ((m_uButtonState & UISTATE_HOT) && m_dwHotTextColor) return m_dwHotTextColor;
+    if (IsFocused() && m_dwFocusedTextColor) return m_dwFocusedTextColor;
+  }
+  return CLabelUI::GetStateTextColor();
+}
+
+void CButtonUI::PaintBkColor(HDC hDC) {
+  DWORD color = m_dwBackColor;
+  if (!IsEnabled() && m_dwDisabledBkColor) color = m_dwDisabledBkColor;
+  else if ((m_uButtonState & UISTATE_PUSHED) && m_dwPushedBkColor) color = m_dwPushedBkColor;
+  else if ((m_uButtonState & UISTATE_HOT) && m_dwHotBkColor) color = m_dwHotBkColor;
+  if (color) CRenderEngine::DrawColor(hDC, m_rcItem, color);
+}
+
+void CButtonUI::PaintStatusImage(HDC hDC) {
+  if (!IsEnabled() && !m_diDisabled.IsEmpty() && DrawImageString(hDC, m_diDisabled)) return;
+  if ((m_uButtonState & UISTATE_PUSHED) && !m_diPushed.IsEmpty() && DrawImageString(hDC, m_diPushed)) return;
+  if ((m_uButtonState & UISTATE_HOT) && !m_diHot.IsEmpty() && DrawImageString(hDC, m_diHot)) return;
+  if (IsFocused() && !m_diFocused.IsEmpty() && DrawImageString(hDC, m_diFocused)) return;
+  if (!m_diNormal.IsEmpty()) DrawImageString(hDC, m_diNormal);
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,53 @@
+#pragma once
+// A label that can be pressed: hot while the mouse is over it, pushed while the button is
+// held on it; a release over it (or Space/Return while focused) activates it and sends
+// "click".
+
+#include "duilib/LabelUI.h"
+
+namespace DuiLib {
+
+class CButtonUI : public CLabelUI {
+ public:
+  CButtonUI();
+  LPCTSTR GetClass() const override;
+  LPVOID GetInterface(LPCTSTR name) override;
+  UINT GetControlFlags() const override;
+
+  bool Activate() override;
+  void SetEnabled(bool enabled = true) override;
+  void DoEvent(TEventUI& event) override;
+  UINT GetButtonState() const { return m_uButtonState; }
+
+  void SetNormalImage(LPCTSTR image) { SetStateImage(m_diNormal, image); }
+  void SetHotImage(LPCTSTR image) { SetStateImage(m_diHot, image); }
+  void SetPushedImage(LPCTSTR image) { SetStateImage(m_diPushed, image); }
+  void SetFocusedImage(LPCTSTR image) { SetStateImage(m_diFocused, image); }
+  void SetDisabledImage(LPCTSTR image) { SetStateImage(m_diDisabled, image); }
+  LPCTSTR GetNormalImage() const { return m_diNormal.sDrawString; }
+  LPCTSTR GetHotImage() const { return m_diHot.sDrawString; }
+  LPCTSTR GetPushedImage() const { return m_diPushed.sDrawString; }
+  LPCTSTR GetFocusedImage() const { return m_diFocused.sDrawString; }
+  LPCTSTR GetDisabledImage() const { return m_diDisabled.sDrawString; }
+  void SetHotTextColor(DWORD c) { m_dwHotTextColor = c; }
+  void SetPushedTextColor(DWORD c) { m_dwPushedTextColor = c; }
+  void SetFocusedTextColor(DWORD c) { m_dwFocusedTextColor = c; }
+  void SetHotBkColor(DWORD c) { m_dwHotBkColor = c; }
+  void SetPushedBkColor(DWORD c) { m_dwPushedBkColor = c; }
+  void SetDisabledBkColor(DWORD c) { m_dwDisabledBkColor = c; }
+
+  void SetAttribute(LPCTSTR name, LPCTSTR value) override;
+  void PaintBkColor(HDC hDC) override;
+  void PaintStatusImage(HDC hDC) override;
+
+ protected:
+  void SetStateImage(TDrawInfo& info, LPCTSTR image);
+  DWORD GetStateTextColor() const override;
+
+  UINT m_uButtonState = 0;
+  TDrawInfo m_diNormal, m_diHot, m_diPushed, m_diFocused, m_diDisabled;
+  DWORD m_dwHotTextColor = 0, m_dwPushedTextColor = 0, m_dwFocusedTextColor = 0;
+  DWORD m_dwHotBkColor = 0, m_dwPushedBkColor = 0, m_dwDisabledBkColor = 0;
+};
+
+}  // namespace DuiLib

@@ -1,0 +1,89 @@
+#pragma once
+// A control that owns children. The plain container gives each visible child the whole
+// area (its rectangle less the inset and the child's padding); the stacking layouts and the
+// tab layout derive from it.
+
+#include <vector>
+
+#include "duilib/ControlUI.h"
+
+namespace DuiLib {
+
+class IContainerUI {
+ public:
+  virtual CControlUI* GetItemAt(int index) const = 0;
+  virtual int GetItemIndex(CControlUI* control) const = 0;
+  virtual bool SetItemIndex(CControlUI* control, int index) = 0;
+  virtual int GetCount() const = 0;
+  virtual bool Add(CControlUI* control) = 0;
+  virtual bool AddAt(CControlUI* control, int index) = 0;
+  virtual bool Remove(CControlUI* control) = 0;
+  virtual bool RemoveAt(int index) = 0;
+  virtual void RemoveAll() = 0;
+
+ protected:
+  ~IContainerUI() = default;
+};
+
+class CContainerUI : public CControlUI, public IContainerUI {
+ public:
+  CContainerUI();
+  ~CContainerUI() override;
+
+  LPCTSTR GetClass() const override;
+  LPVOID GetInterface(LPCTSTR name) override;
+
+  CControlUI* GetItemAt(int index) const override;
+  int GetItemIndex(CControlUI* control) const override;
+  bool SetItemIndex(CControlUI* control, int index) override;
+  int GetCount() const override { return static_cast<int>(m_items.size()); }
+  bool Add(CControlUI* control) override;
+  bool AddAt(CControlUI* control, int index) override;
+  bool Remove(CControlUI* control) override;
+  bool RemoveAt(int index) override;
+  void RemoveAll() override;
+  // A child the container does not own (it is not destroyed with the container).
+  bool AttachControl(CControlUI* control);
+  bool DetachControl(CControlUI* control);
+  void SetAutoDestroy(bool autoDestroy) { m_bAutoDestroy = autoDestroy; }
+  bool IsAutoDestroy() const { return m_bAutoDestroy; }
+
+  RECT GetInset() const { return m_rcInset; }
+  void SetInset(RECT rc);
+  int GetChildPadding() const { return m_iChildPadding; }
+  void SetChildPadding(int padding);
+  // Scroll position of the content in pixels, clamped to what the content allows.
+  SIZE GetScrollPos() const { return m_szScrollPos; }
+  SIZE GetScrollRange() const { return m_szScrollRange; }
+  void SetScrollPos(SIZE pos, bool notify = true);
+
+  void SetVisible(bool visible = true) override;
+  void SetInternVisible(bool visible = true) override;
+  void SetEnabled(bool enabled = true) override;
+  void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true) override;
+  void SetPos(RECT rc, bool needInvalidate = true) override;
+  void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  void SetAttribute(LPCTSTR name, LPCTSTR value) override;
+  CControlUI* FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) override;
+  CControlUI* FindSubControl(LPCTSTR name);
+
+ protected:
+  // The area children share: the rectangle less the inset, moved by the scroll position.
+  RECT GetContentArea() const;
+  // Places the float children by their pos relative to this control's top-left.
+  void PlaceFloatChild(CControlUI* child);
+  void PlaceFloatChildren();
+  // Lays out the non-float visible children one after another along one axis.
+  void LayoutStack(bool vertical);
+  void UpdateScrollRange(SIZE content);
+
+  std::vector<CControlUI*> m_items;
+  std::vector<CControlUI*> m_notOwned;
+  RECT m_rcInset = {0, 0, 0, 0};
+  int m_iChildPadding = 0;
+  SIZE m_szScrollPos = {0, 0};
+  SIZE m_szScrollRange = {0, 0};
+  bool m_bAutoDestroy = true;
+};
+
+}  // namespace DuiLib

@@ -1,0 +1,374 @@
+#include "duilib/ControlUI.h"
+
+#include "duilib/HighDpi.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RenderEngine.h"
+#include "duilib/Win32Deps.h"
+#include "win32/Utf.h"
+
+namespace DuiLib {
+
+LPLOADSTRINGFUNC CControlUI::s_funcLoadString = nullptr;
+
+CControlUI::CControlUI() = default;
+
+CControlUI::~CControlUI() {
+  OnDestroy(this);
+  if (m_pManager) m_pManager->ReapObjects(this);
+}
+
+void CControlUI::SetName(LPCTSTR name) {
+  if (m_sName == name) return;
+  CDuiString old = m_sName;
+  m_sName = name;
+  if (m_pManager) m_pManager->RenameControl(this, old);
+}
+
+LPCTSTR CControlUI::GetClass() const { return u"ControlUI"; }
+
+LPVOID CControlUI::GetInterface(LPCTSTR name) {
+  if (CompareNoCase(pt::WideView(name), u"Control") == 0) return this;
+  return nullptr;
+}
+
+UINT CControlUI::GetControlFlags() const { return IsEnabled() && m_bTabStop ? UIFLAG_TABSTOP : 0; }
+
+bool CControlUI::Activate() { return IsVisible() && IsEnabled(); }
+
+void CControlUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init) {
+  m_pManager = manager;
+  m_pParent = parent;
+  if (init && m_pParent) Init();
+}
+
+CDuiString CControlUI::ResolveText(LPCTSTR value) {
+  std::u16string_view v = pt::WideView(value);
+  if (v.size() > 1 && v[0] == u'#') {
+    UINT id = 0;
+    bool digits = true;
+    for (size_t i = 1; i < v.size() && digits; ++i) {
+      if (v[i] < u'0' || v[i] > u'9') digits = false;
+      else id = id * 10 + (v[i] - u'0');
+    }
+    if (digits) {
+      CDuiString text;
+      if (s_funcLoadString) s_funcLoadString(text, id);
+      return text;
+    }
+  }
+  return CDuiString(v);
+}
+
+void CControlUI::SetText(LPCTSTR text) {
+  if (m_sText == text) return;
+  m_sText = text;
+  Invalidate();
+}
+
+void CControlUI::SetToolTip(LPCTSTR text) { m_sToolTip = text; }
+
+void CControlUI::SetBkColor(DWORD color) {
+  if (m_dwBackColor == color) return;
+  m_dwBackColor = color;
+  Invalidate();
+}
+
+void CControlUI::SetBkImage(LPCTSTR image) {
+  if (m_diBk.sDrawString == image) return;
+  m_diBk.Parse(image);
+  Invalidate();
+}
+
+void CControlUI::SetBorderColor(DWORD color) {
+  m_dwBorderColor = color;
+  Invalidate();
+}
+
+void CControlUI::SetFocusBorderColor(DWORD color) {
+  m_dwFocusBorderColor = color;
+  Invalidate();
+}
+
+void CControlUI::SetBorderSize(RECT rc) {
+  m_rcBorderSize = rc;
+  Invalidate();
+}
+
+int CControlUI::ToPixel(int logical) const {
+  return m_pManager ? m_pManager->GetDPIObj()->ToPixel(logical) : logical;
+}
+
+RECT CControlUI::ToPixel(const RECT& rc) const {
+  return m_pManager ? m_pManager->GetDPIObj()->ToPixel(rc) : rc;
+}
+
+int CControlUI::ToLogic(int pixel) const {
+  return m_pManager ? m_pManager->GetDPIObj()->ToLogic(pixel) : pixel;
+}
+
+void CControlUI::SetPos(RECT rc, bool needInvalidate) {
+  if (rc.right < rc.left) rc.right = rc.left;
+  if (rc.bottom < rc.top) rc.bottom = rc.top;
+  if (needInvalidate) Invalidate();
+  m_rcItem = rc;
+  m_bUpdateNeeded = false;
+  if (needInvalidate) Invalidate();
+  OnSize(this);
+}
+
+void CControlUI::SetPadding(RECT rc) {
+  m_rcPadding = rc;
+  NeedParentUpdate();
+}
+
+void CControlUI::SetFloatPos(RECT rc) {
+  m_rcFloatPos = rc;
+  // A float control's pos also gives its size, so "pos" alone places it completely.
+  if (rc.right > rc.left) m_cxyFixed.cx = rc.right - rc.left;
+  if (rc.bottom > rc.top) m_cxyFixed.cy = rc.bottom - rc.top;
+  NeedParentUpdate();
+}
+
+int CControlUI::GetFixedWidth(bool pixel) const { return pixel ? ToPixel(m_cxyFixed.cx) : m_cxyFixed.cx; }
+int CControlUI::GetFixedHeight(bool pixel) const { return pixel ? ToPixel(m_cxyFixed.cy) : m_cxyFixed.cy; }
+
+void CControlUI::SetFixedWidth(int cx, bool pixel) {
+  if (cx < 0) return;
+  m_cxyFixed.cx = pixel ? ToLogic(cx) : cx;
+  NeedParentUpdate();
+}
+
+void CControlUI::SetFixedHeight(int cy, bool pixel) {
+  if (cy < 0) return;
+  m_cxyFixed.cy = pixel ? ToLogic(cy) : cy;
+  NeedParentUpdate();
+}
+
+void CControlUI::SetMinWidth(int cx) {
+  if (cx < 0) return;
+  m_cxyMin.cx = cx;
+  NeedParentUpdate();
+}
+void CControlUI::SetMaxWidth(int cx) {
+  if (cx < 0) return;
+  m_cxyMax.cx = cx;
+  NeedParentUpdate();
+}
+void CControlUI::SetMinHeight(int cy) {
+  if (cy < 0) return;
+  m_cxyMin.cy = cy;
+  NeedParentUpdate();
+}
+void CControlUI::SetMaxHeight(int cy) {
+  if (cy < 0) return;
+  m_cxyMax.cy = cy;
+  NeedParentUpdate();
+}
+
+SIZE CControlUI::EstimateSize(SIZE) { return SIZE{ToPixel(m_cxyFixed.cx), ToPixel(m_cxyFixed.cy)}; }
+
+void CControlUI::SetVisible(bool visible) {
+  if (m_bVisible == visible) return;
+  bool was = IsVisible();
+  m_bVisible = visible;
+  if (m_bFocused && !visible) m_bFocused = false;
+  if (!visible && m_pManager && m_pManager->GetFocus() == this) m_pManager->SetFocus(nullptr);
+  if (IsVisible() != was) NeedParentUpdate();
+}
+
+void CControlUI::SetInternVisible(bool visible) {
+  m_bInternVisible = visible;
+  if (!visible && m_pManager && m_pManager->GetFocus() == this) m_pManager->SetFocus(nullptr);
+}
+
+void CControlUI::SetEnabled(bool enabled) {
+  if (m_bEnabled == enabled) return;
+  m_bEnabled = enabled;
+  if (!enabled && m_pManager && m_pManager->GetFocus() == this) m_pManager->SetFocus(nullptr);
+  Invalidate();
+}
+
+void CControlUI::SetFocus() {
+  if (m_pManager) m_pManager->SetFocus(this);
+}
+
+void CControlUI::SetFloat(bool isFloat) {
+  if (m_bFloat == isFloat) return;
+  m_bFloat = isFloat;
+  NeedParentUpdate();
+}
+
+void CControlUI::AddCustomAttribute(LPCTSTR name, LPCTSTR value) {
+  m_mCustomAttrs[std::u16string(pt::WideView(name))] = value;
+}
+
+CDuiString CControlUI::GetCustomAttribute(LPCTSTR name) const {
+  auto it = m_mCustomAttrs.find(std::u16string(pt::WideView(name)));
+  return it == m_mCustomAttrs.end() ? CDuiString() : it->second;
+}
+
+void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+  std::u16string_view name = pt::WideView(pstrName);
+  auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
+  if (is(u"name")) SetName(pstrValue);
+  else if (is(u"text")) SetText(ResolveText(pstrValue));
+  else if (is(u"tooltip")) SetToolTip(ResolveText(pstrValue));
+  else if (is(u"tooltipwidth")) SetToolTipWidth(ParseSize(pstrValue).cx);
+  else if (is(u"visible")) SetVisible(ParseBool(pstrValue));
+  else if (is(u"enabled")) SetEnabled(ParseBool(pstrValue));
+  else if (is(u"mouse")) SetMouseEnabled(ParseBool(pstrValue));
+  else if (is(u"keyboard")) SetKeyboardEnabled(ParseBool(pstrValue));
+  else if (is(u"tabstop")) SetTabStop(ParseBool(pstrValue));
+  else if (is(u"float")) SetFloat(ParseBool(pstrValue));
+  else if (is(u"pos")) SetFloatPos(ParseRect(pstrValue));
+  else if (is(u"padding")) SetPadding(ParseRect(pstrValue));
+  else if (is(u"width")) SetFixedWidth(ParseSize(pstrValue).cx);
+  else if (is(u"height")) SetFixedHeight(ParseSize(pstrValue).cx);
+  else if (is(u"minwidth")) SetMinWidth(ParseSize(pstrValue).cx);
+  else if (is(u"minheight")) SetMinHeight(ParseSize(pstrValue).cx);
+  else if (is(u"maxwidth")) SetMaxWidth(ParseSize(pstrValue).cx);
+  else if (is(u"maxheight")) SetMaxHeight(ParseSize(pstrValue).cx);
+  else if (is(u"bkcolor")) SetBkColor(ParseColor(pstrValue));
+  else if (is(u"bordercolor")) SetBorderColor(ParseColor(pstrValue));
+  else if (is(u"focusbordercolor")) SetFocusBorderColor(ParseColor(pstrValue));
+  else if (is(u"bordersize")) {
+    std::u16string_view v = pt::WideView(pstrValue);
+    if (v.find(u',') == std::u16string_view::npos) SetBorderSize(ParseSize(pstrValue).cx);
+    else SetBorderSize(ParseRect(pstrValue));
+  } else if (is(u"bkimage")) SetBkImage(pstrValue);
+  else if (is(u"userdata")) SetUserData(pstrValue);
+  else if (is(u"tag")) {
+    SIZE sz = ParseSize(pstrValue);
+    SetTag(static_cast<UINT_PTR>(static_cast<INT_PTR>(sz.cx)));
+  } else AddCustomAttribute(pstrName, pstrValue);
+}
+
+CControlUI* CControlUI::ApplyAttributeList(LPCTSTR list) {
+  // name="value" pairs; a value is quoted with " (or '), and may hold the other quote, as
+  // image strings do: bkimage="res='x.png' restype='TKIMGRES'".
+  std::u16string_view s = pt::WideView(list);
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == u' ' || s[i] == u'\t' || s[i] == u'\r' || s[i] == u'\n')) ++i;
+    if (i >= s.size()) break;
+    size_t start = i;
+    while (i < s.size() && s[i] != u'=' && s[i] != u' ') ++i;
+    std::u16string name(s.substr(start, i - start));
+    while (i < s.size() && s[i] == u' ') ++i;
+    if (name.empty() || i >= s.size() || s[i] != u'=') break;
+    ++i;
+    while (i < s.size() && s[i] == u' ') ++i;
+    if (i >= s.size() || (s[i] != u'"' && s[i] != u'\'')) break;
+    WCHAR quote = s[i++];
+    size_t end = s.find(quote, i);
+    if (end == std::u16string_view::npos) break;
+    std::u16string value(s.substr(i, end - i));
+    i = end + 1;
+    SetAttribute(name.c_str(), value.c_str());
+  }
+  return this;
+}
+
+CControlUI* CControlUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) {
+  if ((flags & UIFIND_VISIBLE) != 0 && !IsVisible()) return nullptr;
+  if ((flags & UIFIND_ENABLED) != 0 && !IsEnabled()) return nullptr;
+  if ((flags & UIFIND_HITTEST) != 0) {
+    const POINT* pt = static_cast<const POINT*>(data);
+    if (!m_bMouseEnabled || pt->x < m_rcItem.left || pt->x >= m_rcItem.right || pt->y < m_rcItem.top ||
+        pt->y >= m_rcItem.bottom)
+      return nullptr;
+  }
+  if ((flags & UIFIND_UPDATETEST) != 0 && !m_bUpdateNeeded) return nullptr;
+  return proc(this, data);
+}
+
+void CControlUI::Invalidate() {
+  if (!IsVisible() || !m_pManager) return;
+  m_pManager->Invalidate(m_rcItem);
+}
+
+void CControlUI::NeedUpdate() {
+  if (!IsVisible()) return;
+  m_bUpdateNeeded = true;
+  Invalidate();
+  if (m_pManager) m_pManager->NeedUpdate();
+}
+
+void CControlUI::NeedParentUpdate() {
+  if (m_pParent) {
+    m_pParent->NeedUpdate();
+  } else {
+    NeedUpdate();
+  }
+  if (m_pManager) m_pManager->NeedUpdate();
+}
+
+void CControlUI::Init() {
+  DoInit();
+  OnInit(this);
+}
+
+void CControlUI::Event(TEventUI& event) {
+  if (OnEvent(&event)) DoEvent(event);
+}
+
+void CControlUI::DoEvent(TEventUI& event) {
+  switch (event.Type) {
+    case UIEVENT_SETFOCUS:
+      m_bFocused = true;
+      Invalidate();
+      return;
+    case UIEVENT_KILLFOCUS:
+      m_bFocused = false;
+      Invalidate();
+      return;
+    case UIEVENT_TIMER:
+      if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_TIMER, event.wParam, event.lParam);
+      return;
+    case UIEVENT_SETCURSOR:
+      return;
+    case UIEVENT_CONTEXTMENU:
+      if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, event.wParam, event.lParam);
+      return;
+    default:
+      // Unhandled input goes up the tree, so a container sees what its children ignore.
+      if (m_pParent) m_pParent->DoEvent(event);
+      return;
+  }
+}
+
+void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
+  RECT rcTemp;
+  if (!CRenderEngine::IntersectRect(rcTemp, rcPaint, m_rcItem)) return;
+  PaintBkColor(hDC);
+  PaintBkImage(hDC);
+  PaintStatusImage(hDC);
+  PaintText(hDC);
+  PaintBorder(hDC);
+  OnPostPaint(this);
+}
+
+void CControlUI::PaintBkColor(HDC hDC) {
+  if (m_dwBackColor != 0) CRenderEngine::DrawColor(hDC, m_rcItem, m_dwBackColor);
+}
+
+void CControlUI::PaintBkImage(HDC hDC) {
+  if (!m_diBk.IsEmpty()) DrawImageString(hDC, m_diBk);
+}
+
+void CControlUI::PaintStatusImage(HDC) {}
+void CControlUI::PaintText(HDC) {}
+
+void CControlUI::PaintBorder(HDC hDC) {
+  DWORD color = (m_bFocused && m_dwFocusBorderColor != 0) ? m_dwFocusBorderColor : m_dwBorderColor;
+  if (color == 0) return;
+  RECT border = ToPixel(m_rcBorderSize);
+  if (border.left || border.top || border.right || border.bottom)
+    CRenderEngine::DrawBorder(hDC, m_rcItem, border, color);
+}
+
+bool CControlUI::DrawImageString(HDC hDC, const TDrawInfo& info) {
+  return CRenderEngine::DrawImageInfo(hDC, m_pManager, m_rcItem, info);
+}
+
+}  // namespace DuiLib

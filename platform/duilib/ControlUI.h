@@ -1,0 +1,185 @@
+#pragma once
+// The base of every DirectUI control: identity, state, geometry (logical sizes, pixel
+// positions), look, attributes, events and the event sources that views hook.
+
+#include <map>
+
+#include "duilib/Delegate.h"
+#include "duilib/DrawInfo.h"
+#include "duilib/DuiString.h"
+#include "duilib/UIDefine.h"
+#include "win32/WinTypes.h"
+
+namespace DuiLib {
+
+class CPaintManagerUI;
+
+// Loads the text of a string id; installed by the module at start-up.
+typedef CDuiString& (*LPLOADSTRINGFUNC)(CDuiString& out, UINT id);
+
+class CControlUI {
+ public:
+  CControlUI();
+  virtual ~CControlUI();
+  CControlUI(const CControlUI&) = delete;
+  CControlUI& operator=(const CControlUI&) = delete;
+
+  // Identity
+  virtual CDuiString GetName() const { return m_sName; }
+  virtual void SetName(LPCTSTR name);
+  virtual LPCTSTR GetClass() const;
+  virtual LPVOID GetInterface(LPCTSTR name);
+  virtual UINT GetControlFlags() const;
+  virtual bool Activate();
+  virtual CPaintManagerUI* GetManager() const { return m_pManager; }
+  virtual void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true);
+  virtual CControlUI* GetParent() const { return m_pParent; }
+
+  // Text
+  virtual CDuiString GetText() const { return m_sText; }
+  virtual void SetText(LPCTSTR text);
+  virtual CDuiString GetToolTip() const { return m_sToolTip; }
+  virtual void SetToolTip(LPCTSTR text);
+  void SetToolTipWidth(int width) { m_nTooltipWidth = width; }
+  int GetToolTipWidth() const { return m_nTooltipWidth; }
+
+  // Look
+  DWORD GetBkColor() const { return m_dwBackColor; }
+  void SetBkColor(DWORD color);
+  LPCTSTR GetBkImage() const { return m_diBk.sDrawString; }
+  void SetBkImage(LPCTSTR image);
+  const TDrawInfo& GetBkImageInfo() const { return m_diBk; }
+  DWORD GetBorderColor() const { return m_dwBorderColor; }
+  void SetBorderColor(DWORD color);
+  DWORD GetFocusBorderColor() const { return m_dwFocusBorderColor; }
+  void SetFocusBorderColor(DWORD color);
+  RECT GetBorderSize() const { return m_rcBorderSize; }
+  void SetBorderSize(RECT rc);
+  void SetBorderSize(int size) { SetBorderSize(RECT{size, size, size, size}); }
+
+  // Geometry. Sizes, padding and float positions are logical; GetPos is pixels.
+  virtual const RECT& GetPos() const { return m_rcItem; }
+  virtual void SetPos(RECT rc, bool needInvalidate = true);
+  int GetWidth() const { return m_rcItem.right - m_rcItem.left; }
+  int GetHeight() const { return m_rcItem.bottom - m_rcItem.top; }
+  virtual RECT GetPadding() const { return m_rcPadding; }
+  virtual void SetPadding(RECT rc);
+  // "pos" of a float control, relative to its parent's top-left.
+  RECT GetFloatPos() const { return m_rcFloatPos; }
+  void SetFloatPos(RECT rc);
+  // The flag tells the units: false design (logical) units, true pixels of the window.
+  virtual int GetFixedWidth(bool pixel = false) const;
+  virtual void SetFixedWidth(int cx, bool pixel = false);
+  virtual int GetFixedHeight(bool pixel = false) const;
+  virtual void SetFixedHeight(int cy, bool pixel = false);
+  virtual int GetMinWidth() const { return m_cxyMin.cx; }
+  virtual void SetMinWidth(int cx);
+  virtual int GetMaxWidth() const { return m_cxyMax.cx; }
+  virtual void SetMaxWidth(int cx);
+  virtual int GetMinHeight() const { return m_cxyMin.cy; }
+  virtual void SetMinHeight(int cy);
+  virtual int GetMaxHeight() const { return m_cxyMax.cy; }
+  virtual void SetMaxHeight(int cy);
+  // Pixels the layout should give this control; 0 on an axis means "no fixed size".
+  virtual SIZE EstimateSize(SIZE available);
+
+  // State
+  virtual bool IsVisible() const { return m_bVisible && m_bInternVisible; }
+  bool IsNativeVisible() const { return m_bVisible; }
+  virtual void SetVisible(bool visible = true);
+  virtual void SetInternVisible(bool visible = true);
+  virtual bool IsEnabled() const { return m_bEnabled; }
+  virtual void SetEnabled(bool enabled = true);
+  virtual bool IsMouseEnabled() const { return m_bMouseEnabled; }
+  virtual void SetMouseEnabled(bool enabled = true) { m_bMouseEnabled = enabled; }
+  virtual bool IsKeyboardEnabled() const { return m_bKeyboardEnabled; }
+  virtual void SetKeyboardEnabled(bool enabled = true) { m_bKeyboardEnabled = enabled; }
+  virtual bool IsFocused() const { return m_bFocused; }
+  virtual void SetFocus();
+  virtual bool IsFloat() const { return m_bFloat; }
+  virtual void SetFloat(bool isFloat = true);
+  bool IsTabStop() const { return m_bTabStop; }
+  void SetTabStop(bool tabStop) { m_bTabStop = tabStop; }
+
+  UINT_PTR GetTag() const { return m_pTag; }
+  void SetTag(UINT_PTR tag) { m_pTag = tag; }
+  CDuiString GetUserData() const { return m_sUserData; }
+  void SetUserData(LPCTSTR text) { m_sUserData = text; }
+
+  // Attributes. Names the control does not know are kept and can be read back, so
+  // derived controls can read their own.
+  virtual void SetAttribute(LPCTSTR name, LPCTSTR value);
+  CControlUI* ApplyAttributeList(LPCTSTR list);
+  void AddCustomAttribute(LPCTSTR name, LPCTSTR value);
+  CDuiString GetCustomAttribute(LPCTSTR name) const;
+
+  // Tree
+  virtual CControlUI* FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags);
+  void Invalidate();
+  bool IsUpdateNeeded() const { return m_bUpdateNeeded; }
+  void NeedUpdate();
+  void NeedParentUpdate();
+
+  // Init, events, painting
+  void Init();
+  virtual void DoInit() {}
+  // Runs the OnEvent delegates first; the control's own DoEvent only when none refused.
+  virtual void Event(TEventUI& event);
+  virtual void DoEvent(TEventUI& event);
+  virtual void DoPaint(HDC hDC, const RECT& rcPaint);
+  virtual void PaintBkColor(HDC hDC);
+  virtual void PaintBkImage(HDC hDC);
+  virtual void PaintStatusImage(HDC hDC);
+  virtual void PaintText(HDC hDC);
+  virtual void PaintBorder(HDC hDC);
+  // Draws an image description inside rcItem; false when nothing could be drawn.
+  virtual bool DrawImageString(HDC hDC, const TDrawInfo& info);
+
+  CEventSource OnInit;
+  CEventSource OnDestroy;
+  CEventSource OnSize;
+  CEventSource OnEvent;
+  CEventSource OnNotify;
+  CEventSource OnPostPaint;
+
+  static LPLOADSTRINGFUNC s_funcLoadString;
+  // Text of an attribute value: "#" and digits name a string id, anything else is literal.
+  static CDuiString ResolveText(LPCTSTR value);
+
+ protected:
+  int ToPixel(int logical) const;
+  RECT ToPixel(const RECT& rc) const;
+  int ToLogic(int pixel) const;
+
+  CPaintManagerUI* m_pManager = nullptr;
+  CControlUI* m_pParent = nullptr;
+  CDuiString m_sName;
+  CDuiString m_sText;
+  CDuiString m_sToolTip;
+  CDuiString m_sUserData;
+  UINT_PTR m_pTag = 0;
+  int m_nTooltipWidth = 300;
+  RECT m_rcItem = {0, 0, 0, 0};
+  RECT m_rcPadding = {0, 0, 0, 0};
+  RECT m_rcFloatPos = {0, 0, 0, 0};
+  SIZE m_cxyFixed = {0, 0};
+  SIZE m_cxyMin = {0, 0};
+  SIZE m_cxyMax = {9999, 9999};
+  bool m_bVisible = true;
+  bool m_bInternVisible = true;
+  bool m_bEnabled = true;
+  bool m_bMouseEnabled = true;
+  bool m_bKeyboardEnabled = true;
+  bool m_bFocused = false;
+  bool m_bFloat = false;
+  bool m_bTabStop = false;
+  bool m_bUpdateNeeded = true;
+  DWORD m_dwBackColor = 0;
+  DWORD m_dwBorderColor = 0;
+  DWORD m_dwFocusBorderColor = 0;
+  RECT m_rcBorderSize = {0, 0, 0, 0};
+  TDrawInfo m_diBk;
+  std::map<std::u16string, CDuiString> m_mCustomAttrs;
+};
+
+}  // namespace DuiLib

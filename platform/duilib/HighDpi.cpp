@@ -1,0 +1,63 @@
+#include "duilib/HighDpi.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "duilib/Win32Deps.h"
+#include "win32/WinRes.h"
+
+namespace DuiLib {
+
+CHighDpi::CHighDpi(int dpi) : m_nDPI(dpi > 0 ? dpi : 96) {}
+
+void CHighDpi::SetDPI(int dpi) { m_nDPI = dpi > 0 ? dpi : 96; }
+
+int CHighDpi::MulDivRound(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  int64_t p = static_cast<int64_t>(number) * numerator;
+  int64_t half = (denominator < 0 ? -denominator : denominator) / 2;
+  bool negative = (p < 0) != (denominator < 0);
+  int64_t ap = p < 0 ? -p : p;
+  int64_t ad = denominator < 0 ? -static_cast<int64_t>(denominator) : denominator;
+  int64_t q = (ap + half) / ad;
+  if (q > std::numeric_limits<int>::max()) return -1;
+  return static_cast<int>(negative ? -q : q);
+}
+
+int CHighDpi::ToPixel(int logical, int dpi) { return dpi == 96 ? logical : MulDivRound(logical, dpi, 96); }
+int CHighDpi::ToLogic(int pixel, int dpi) { return dpi == 96 || dpi <= 0 ? pixel : MulDivRound(pixel, 96, dpi); }
+int CHighDpi::ConvertPixel(int pixel, int fromDpi, int toDpi) {
+  return fromDpi == toDpi || fromDpi <= 0 ? pixel : MulDivRound(pixel, toDpi, fromDpi);
+}
+int CHighDpi::CalculateScaleFactor(int dpi) { return MulDivRound(100, dpi > 0 ? dpi : 96, 96); }
+
+RECT CHighDpi::ToPixel(const RECT& rc) const {
+  return {ToPixel(rc.left), ToPixel(rc.top), ToPixel(rc.right), ToPixel(rc.bottom)};
+}
+SIZE CHighDpi::ToPixel(const SIZE& sz) const { return {ToPixel(sz.cx), ToPixel(sz.cy)}; }
+POINT CHighDpi::ToPixel(const POINT& pt) const { return {ToPixel(pt.x), ToPixel(pt.y)}; }
+RECT CHighDpi::ToLogic(const RECT& rc) const {
+  return {ToLogic(rc.left), ToLogic(rc.top), ToLogic(rc.right), ToLogic(rc.bottom)};
+}
+SIZE CHighDpi::ToLogic(const SIZE& sz) const { return {ToLogic(sz.cx), ToLogic(sz.cy)}; }
+
+int CHighDpi::GetPrimaryScreenDpi() {
+  UINT dpi = GetDpiForSystem();
+  return dpi > 0 ? static_cast<int>(dpi) : 96;
+}
+
+int CHighDpi::GetDpiFromRect(const RECT& rc) {
+  HMONITOR monitor = MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST);
+  UINT x = 0, y = 0;
+  if (monitor && SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y)) && x > 0) return static_cast<int>(x);
+  return GetPrimaryScreenDpi();
+}
+
+HICON CHighDpi::LoadIconHighDpi(HINSTANCE hInst, LPCTSTR name, int dpi, int logicalSize) {
+  if (dpi <= 0) dpi = GetPrimaryScreenDpi();
+  int size = ToPixel(logicalSize, dpi);
+  if (HANDLE icon = LoadImageW(hInst, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)) return static_cast<HICON>(icon);
+  return LoadIconW(hInst, name);
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,48 @@
+#pragma once
+// Scaling between logical (design) units and device pixels. A paint manager holds one of
+// these at its window's DPI; layouts keep logical sizes and scale them on use, so a DPI
+// change is a new DPI and a re-layout, not a rewrite of every size.
+
+#include "win32/WinTypes.h"
+
+namespace DuiLib {
+
+class CHighDpi {
+ public:
+  explicit CHighDpi(int dpi = 96);
+
+  int GetDPI() const { return m_nDPI; }
+  void SetDPI(int dpi);
+  // The scale as a percentage (100 at 96 DPI, 150 at 144 DPI).
+  int GetScale() const { return CalculateScaleFactor(m_nDPI); }
+
+  int ToPixel(int logical) const { return ToPixel(logical, m_nDPI); }
+  int ToLogic(int pixel) const { return ToLogic(pixel, m_nDPI); }
+  RECT ToPixel(const RECT& rc) const;
+  SIZE ToPixel(const SIZE& sz) const;
+  POINT ToPixel(const POINT& pt) const;
+  RECT ToLogic(const RECT& rc) const;
+  SIZE ToLogic(const SIZE& sz) const;
+
+  // MulDiv(v, dpi, 96) and back; rounding is to the nearest, halves away from zero.
+  static int ToPixel(int logical, int dpi);
+  static int ToLogic(int pixel, int dpi);
+  // A value in pixels at one DPI converted to pixels at another.
+  static int ConvertPixel(int pixel, int fromDpi, int toDpi);
+  static bool IsIdenticalScale(int dpiA, int dpiB) { return CalculateScaleFactor(dpiA) == CalculateScaleFactor(dpiB); }
+  static int CalculateScaleFactor(int dpi);
+  static int MulDivRound(int number, int numerator, int denominator);
+
+  // Per-monitor figures of the desktop.
+  static int GetPrimaryScreenDpi();
+  // The DPI of the monitor a rectangle (screen pixels) lies on most.
+  static int GetDpiFromRect(const RECT& rc);
+  // An icon resource at logicalSize x logicalSize scaled to the DPI (0: the primary
+  // screen's); the plain icon when no size-specific one can be loaded.
+  static HICON LoadIconHighDpi(HINSTANCE hInst, LPCTSTR name, int dpi = 0, int logicalSize = 16);
+
+ private:
+  int m_nDPI;
+};
+
+}  // namespace DuiLib

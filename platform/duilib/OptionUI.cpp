@@ -1,0 +1,95 @@
+#include "duilib/OptionUI.h"
+
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RenderEngine.h"
+#include "duilib/Win32Deps.h"
+#include "win32/Utf.h"
+
+namespace DuiLib {
+
+COptionUI::COptionUI() = default;
+
+COptionUI::~COptionUI() {
+  if (!m_sGroupName.IsEmpty() && m_pManager) m_pManager->RemoveOptionGroup(m_sGroupName, this);
+}
+
+LPCTSTR COptionUI::GetClass() const { return u"OptionUI"; }
+
+LPVOID COptionUI::GetInterface(LPCTSTR name) {
+  if (CompareNoCase(pt::WideView(name), u"Option") == 0) return static_cast<COptionUI*>(this);
+  return CButtonUI::GetInterface(name);
+}
+
+void COptionUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init) {
+  if (m_pManager && m_pManager != manager && !m_sGroupName.IsEmpty()) m_pManager->RemoveOptionGroup(m_sGroupName, this);
+  CButtonUI::SetManager(manager, parent, init);
+  if (manager && !m_sGroupName.IsEmpty()) manager->AddOptionGroup(m_sGroupName, this);
+}
+
+void COptionUI::SetGroup(LPCTSTR group) {
+  if (m_sGroupName == group) return;
+  if (m_pManager && !m_sGroupName.IsEmpty()) m_pManager->RemoveOptionGroup(m_sGroupName, this);
+  m_sGroupName = group;
+  if (m_pManager && !m_sGroupName.IsEmpty()) m_pManager->AddOptionGroup(m_sGroupName, this);
+  Selected(m_bSelected, false);
+}
+
+void COptionUI::Selected(bool selected, bool notify) {
+  if (m_bSelected == selected && !(selected && !m_sGroupName.IsEmpty())) return;
+  bool changed = m_bSelected != selected;
+  m_bSelected = selected;
+  if (m_bSelected && m_pManager && !m_sGroupName.IsEmpty()) {
+    if (auto* group = m_pManager->GetOptionGroup(m_sGroupName)) {
+      std::vector<CControlUI*> members = *group;  // unselecting may notify and change the group
+      for (CControlUI* c : members) {
+        auto* o = static_cast<COptionUI*>(c->GetInterface(u"Option"));
+        if (o && o != this && o->IsSelected()) o->Selected(false, notify);
+      }
+    }
+  }
+  Invalidate();
+  if (changed && notify && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_SELECTCHANGED);
+}
+
+bool COptionUI::Activate() {
+  if (!CControlUI::Activate()) return false;
+  if (!m_sGroupName.IsEmpty()) Selected(true);
+  else Selected(!m_bSelected);
+  if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);
+  return true;
+}
+
+void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+  std::u16string_view name = pt::WideView(pstrName);
+  auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
+  if (is(u"group")) SetGroup(pstrValue);
+  else if (is(u"selected")) Selected(ParseBool(pstrValue), false);
+  else if (is(u"selectedimage")) SetSelectedImage(pstrValue);
+  else if (is(u"selecteddisableimage") || is(u"selecteddisabledimage")) SetSelectedDisabledImage(pstrValue);
+  else if (is(u"selectedtextcolor")) SetSelectedTextColor(ParseColor(pstrValue));
+  else if (is(u"selectedbkcolor")) SetSelectedBkColor(ParseColor(pstrValue));
+  else CButtonUI::SetAttribute(pstrName, pstrValue);
+}
+
+DWORD COptionUI::GetStateTextColor() const {
+  if (m_bSelected && IsEnabled() && m_dwSelectedTextColor) return m_dwSelectedTextColor;
+  return CButtonUI::GetStateTextColor();
+}
+
+void COptionUI::PaintBkColor(HDC hDC) {
+  if (m_bSelected && m_dwSelectedBkColor) {
+    CRenderEngine::DrawColor(hDC, m_rcItem, m_dwSelectedBkColor);
+    return;
+  }
+  CButtonUI::PaintBkColor(hDC);
+}
+
+void COptionUI::PaintStatusImage(HDC hDC) {
+  if (m_bSelected) {
+    if (!IsEnabled() && !m_diSelectedDisabled.IsEmpty() && DrawImageString(hDC, m_diSelectedDisabled)) return;
+    if (!m_diSelected.IsEmpty() && DrawImageString(hDC, m_diSelected)) return;
+  }
+  CButtonUI::PaintStatusImage(hDC);
+}
+
+}  // namespace DuiLib

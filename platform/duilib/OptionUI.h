@@ -1,0 +1,42 @@
+#pragma once
+// A button that stays selected. Options of one group in a window are exclusive: selecting
+// one unselects the others; an option without a group toggles.
+
+#include "duilib/ButtonUI.h"
+
+namespace DuiLib {
+
+class COptionUI : public CButtonUI {
+ public:
+  COptionUI();
+  ~COptionUI() override;
+  LPCTSTR GetClass() const override;
+  LPVOID GetInterface(LPCTSTR name) override;
+
+  void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true) override;
+  bool Activate() override;
+  CDuiString GetGroup() const { return m_sGroupName; }
+  void SetGroup(LPCTSTR group);
+  bool IsSelected() const { return m_bSelected; }
+  // Sends "selectchanged" when the state changes and notify is set.
+  virtual void Selected(bool selected, bool notify = true);
+
+  void SetSelectedImage(LPCTSTR image) { SetStateImage(m_diSelected, image); }
+  void SetSelectedDisabledImage(LPCTSTR image) { SetStateImage(m_diSelectedDisabled, image); }
+  void SetSelectedTextColor(DWORD c) { m_dwSelectedTextColor = c; }
+  void SetSelectedBkColor(DWORD c) { m_dwSelectedBkColor = c; }
+  void SetAttribute(LPCTSTR name, LPCTSTR value) override;
+  void PaintBkColor(HDC hDC) override;
+  void PaintStatusImage(HDC hDC) override;
+
+ protected:
+  DWORD GetStateTextColor() const override;
+
+  bool m_bSelected = false;
+  CDuiString m_sGroupName;
+  TDrawInfo m_diSelected, m_diSelectedDisabled;
+  DWORD m_dwSelectedTextColor = 0;
+  DWORD m_dwSelectedBkColor = 0;
+};
+
+}  // namespace DuiLib

@@ -1,0 +1,111 @@
+#include "duilib/RenderEngine.h"
+
+#include <algorithm>
+
+#include "duilib/PaintManagerUI.h"
+#include "duilib/Win32Deps.h"
+#include "win32/Utf.h"
+
+namespace DuiLib {
+
+namespace {
+
+COLORREF ToColorRef(DWORD argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
+
+HFONT FontOf(CPaintManagerUI* manager, int font) { return manager ? manager->GetFont(font) : nullptr; }
+
+}  // namespace
+
+bool CRenderEngine::IntersectRect(RECT& out, const RECT& a, const RECT& b) {
+  out.left = std::max(a.left, b.left);
+  out.top = std::max(a.top, b.top);
+  out.right = std::min(a.right, b.right);
+  out.bottom = std::min(a.bottom, b.bottom);
+  if (out.left >= out.right || out.top >= out.bottom) {
+    out = {0, 0, 0, 0};
+    return false;
+  }
+  return true;
+}
+
+void CRenderEngine::DrawColor(HDC hDC, const RECT& rc, DWORD color) {
+  if (!hDC || (color >> 24) == 0) return;
+  HBRUSH brush = CreateSolidBrush(ToColorRef(color));
+  if (!brush) return;
+  FillRect(hDC, &rc, brush);
+  DeleteObject(brush);
+}
+
+void CRenderEngine::DrawBorder(HDC hDC, const RECT& rc, const RECT& w, DWORD color) {
+  if (w.left > 0) DrawColor(hDC, {rc.left, rc.top, rc.left + w.left, rc.bottom}, color);
+  if (w.top > 0) DrawColor(hDC, {rc.left, rc.top, rc.right, rc.top + w.top}, color);
+  if (w.right > 0) DrawColor(hDC, {rc.right - w.right, rc.top, rc.right, rc.bottom}, color);
+  if (w.bottom > 0) DrawColor(hDC, {rc.left, rc.bottom - w.bottom, rc.right, rc.bottom}, color);
+}
+
+// Where an image goes: its dest= rectangle (logical, relative to the control) when given;
+// else, with an alignment, its own size scaled to the window's DPI and aligned in the
+// control; else stretched over the control.
+bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem, const TDrawInfo& info) {
+  if (!hDC || !manager || info.IsEmpty()) return false;
+  const TImageInfo* image = manager->GetImage(info.sName, info.sResType);
+  if (!image || !image->hBitmap) return false;
+  RECT dest = rcItem;
+  const RECT& d = info.rcDest;
+  if (d.left || d.top || d.right || d.bottom) {
+    RECT px = manager->GetDPIObj()->ToPixel(d);
+    dest = {rcItem.left + px.left, rcItem.top + px.top, rcItem.left + px.right, rcItem.top + px.bottom};
+  } else if (!info.sHAlign.IsEmpty() || !info.sVAlign.IsEmpty()) {
+    int w = manager->ToPixel(image->nX), h = manager->ToPixel(image->nY);
+    int x = rcItem.left, y = rcItem.top;
+    if (info.sHAlign == u"center") x = (rcItem.left + rcItem.right - w) / 2;
+    else if (info.sHAlign == u"right") x = rcItem.right - w;
+    if (info.sVAlign == u"center") y = (rcItem.top + rcItem.bottom - h) / 2;
+    else if (info.sVAlign == u"bottom") y = rcItem.bottom - h;
+    dest = {x, y, x + w, y + h};
+  }
+  RECT src = {0, 0, image->nX, image->nY};
+  const RECT& s = info.rcSource;
+  if (s.right > s.left && s.bottom > s.top) src = s;
+  HDC mem = CreateCompatibleDC(hDC);
+  if (!mem) return false;
+  HGDIOBJ old = SelectObject(mem, image->hBitmap);
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, info.uFade, static_cast<BYTE>(image->bAlpha ? AC_SRC_ALPHA : 0)};
+  BOOL ok = AlphaBlend(hDC, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, mem, src.left, src.top,
+                       src.right - src.left, src.bottom - src.top, blend);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  return ok != FALSE;
+}
+
+void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color, int font,
+                             UINT style) {
+  if (!hDC || !text || !*text) return;
+  HGDIOBJ old = nullptr;
+  if (HFONT f = FontOf(manager, font)) old = SelectObject(hDC, f);
+  SetBkMode(hDC, TRANSPARENT);
+  SetTextColor(hDC, ToColorRef(color));
+  DrawTextW(hDC, text, -1, &rc, style);
+  if (old) SelectObject(hDC, old);
+}
+
+SIZE CRenderEngine::GetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style) {
+  return NewGetTextSize(hDC, manager, text, font, style, RECT{0, 0, 9999, 9999});
+}
+
+SIZE CRenderEngine::NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style,
+                                   RECT rcLimit) {
+  SIZE sz = {0, 0};
+  if (!hDC || !text || !*text) return sz;
+  HGDIOBJ old = nullptr;
+  if (HFONT f = FontOf(manager, font)) old = SelectObject(hDC, f);
+  RECT rc = rcLimit;
+  if (DrawTextW(hDC, text, -1, &rc, (style & ~(DT_VCENTER | DT_BOTTOM | DT_CENTER | DT_RIGHT)) | DT_CALCRECT) != 0) {
+    sz.cx = rc.right - rc.left;
+    sz.cy = rc.bottom - rc.top;
+  }
+  if (old) SelectObject(hDC, old);
+  return sz;
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,31 @@
+#pragma once
+// Drawing helpers of the controls, over the window's drawing surface: solid fills,
+// borders, image description strings, and text measured and drawn with a font of the
+// window's table.
+
+#include "duilib/DrawInfo.h"
+#include "duilib/DuiString.h"
+#include "win32/WinTypes.h"
+
+namespace DuiLib {
+
+class CPaintManagerUI;
+
+class CRenderEngine {
+ public:
+  static bool IntersectRect(RECT& out, const RECT& a, const RECT& b);
+  // Colours are 0xAARRGGBB; an alpha of 0 draws nothing.
+  static void DrawColor(HDC hDC, const RECT& rc, DWORD color);
+  static void DrawBorder(HDC hDC, const RECT& rc, const RECT& widths, DWORD color);
+  // Draws an image description inside rcItem (its dest= rectangle when given); false when
+  // there was nothing to draw or the image could not be loaded.
+  static bool DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem, const TDrawInfo& info);
+  // Plain text in rc with a font index of the manager (-1: its default font) and DT_* style.
+  static void DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color, int font, UINT style);
+  // Size of a text in pixels; single-line unless the style breaks words, then within
+  // the width of rcLimit (9999 wide when none is given).
+  static SIZE GetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style);
+  static SIZE NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style, RECT rcLimit);
+};
+
+}  // namespace DuiLib

@@ -1,0 +1,11 @@
+#pragma once
+// The app module's client-state object with the two tests of the tray.
+
+#include "win32/WinTypes.h"
+
+class IAppClientState {
+ public:
+  virtual ~IAppClientState() = default;
+  virtual BOOL IsSignedInState() = 0;  // first test: the tray shows the signed-in icon
+  virtual BOOL IsSignInBusy() = 0;     // second test: the sign-in command is grayed
+};

@@ -1,0 +1,98 @@
+#pragma once
+// The app module "com.kavous.module.PTApp" as the module calls it. Getters answer at once
+// (null when the object is not available; texts are owned by the app module, never null
+// and valid until the next call); requests answer later through the app sinks, on the UI
+// thread and never inside the request.
+
+#include "win32/WinTypes.h"
+
+class IYLPTAppSink;
+class IUserProfile;
+class IMeetingItemMgr;
+class IFileContentMgr;
+class IPTSearchMgr;
+class IGroupMemberReader;
+class IYLPTAppAPIExt;
+class IYLPTAppMeetingAPI;
+class IAppRegion;
+class IAppPhoneObject;
+class IAppNoticeObject;
+class IAppClientState;
+namespace ns_kavo_messager {
+class IKavoMessenger;
+}
+namespace WTL {
+class CMessageLoop;
+}
+
+// The class id under which the app module offers this face (IVrelModule::QueryClass).
+inline constexpr char kClassId_IYLPTAppAPI[] = "kavous.class.IYLPTAppAPI";
+
+class IYLPTAppAPI {
+ public:
+  virtual ~IYLPTAppAPI() = default;
+
+  // Services of the app module.
+  virtual IMeetingItemMgr* GetMeetingItemMgr() = 0;
+  virtual ns_kavo_messager::IKavoMessenger* GetMessenger() = 0;
+  virtual IFileContentMgr* GetFileContentMgr() = 0;
+  virtual void* GetFilePolicyMgr() = 0;
+  virtual void* GetStickerMgr() = 0;
+  virtual void* GetChatEventService() = 0;
+  virtual IPTSearchMgr* GetSearchMgr() = 0;
+  virtual IUserProfile* GetUserProfile() = 0;
+  virtual void* GetNotificationSettingMgr() = 0;
+  virtual void* GetChatItemService() = 0;
+  virtual void* GetChatRegistrationService() = 0;
+  virtual IGroupMemberReader* GetGroupMemberReader() = 0;
+  virtual IYLPTAppAPIExt* GetAppAPIExt() = 0;
+  virtual IYLPTAppMeetingAPI* GetMeetingAPI() = 0;
+  virtual IAppRegion* GetRegionObject() = 0;
+  virtual IAppPhoneObject* GetPhoneObject() = 0;
+  virtual IAppNoticeObject* GetNoticeObject() = 0;
+  virtual IAppClientState* GetClientState() = 0;
+  virtual void* GetContactsIntegration() = 0;
+  virtual void* GetPhoneNumberService() = 0;
+
+  // Life cycle with the module. SetSink(nullptr) unregisters: no sink call follows it.
+  virtual void SetSink(IYLPTAppSink* sink) = 0;
+  virtual void SetLanguage(const WCHAR* language) = 0;
+  // The UI thread's message loop, the one the host runs.
+  virtual WTL::CMessageLoop* GetMessageLoop() = 0;
+  virtual void RequestRestart(int reason, const WCHAR* arguments) = 0;
+
+  // Sign-in state.
+  virtual void SignIn() = 0;   // result: the sink's OnSignInResult
+  virtual void SignOut() = 0;  // result: the sink's OnSignedOut
+  virtual BOOL IsSignedIn() = 0;
+  virtual int GetSignInState() = 0;
+  virtual void SetSignInState(int state, int reason) = 0;
+  virtual BOOL HasPendingStatus() = 0;
+  virtual int GetPendingStatusCode() = 0;
+
+  // Edition answers.
+  virtual const WCHAR* GetStoredSSODomain() = 0;
+  virtual int GetEditionMenuFlag() = 0;
+  virtual const WCHAR* GetEditionNoticeText() = 0;
+
+  // Features, pages and web addresses.
+  virtual BOOL IsChatEnabled() = 0;
+  virtual void OpenWebPage(int kind, const WCHAR* address) = 0;
+  virtual const WCHAR* GetWebAddress(int index) = 0;  // empty for an unknown index
+  virtual const WCHAR* GetSupportAddress() = 0;
+  virtual void ShowOwnedDialog(HWND owner, WPARAM a, LPARAM b) = 0;
+  virtual void ReportUserAction(int code, const WCHAR* text) = 0;
+
+  // Window questions of the window container and the tray.
+  virtual BOOL IsUIHidden() = 0;
+  virtual BOOL IsTrayIconHidden() = 0;
+  virtual BOOL CanShowSignInWindow() = 0;
+  virtual BOOL CanShowOnActivate() = 0;
+  virtual BOOL CanHideSignInWindow() = 0;
+
+  // Quitting when idle: the first test alone allows it; otherwise the second must hold
+  // and the third must not.
+  virtual BOOL IsQuitIdle() = 0;
+  virtual BOOL IsQuitAllowed() = 0;
+  virtual BOOL IsQuitBlocked() = 0;
+};

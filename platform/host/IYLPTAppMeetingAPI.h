@@ -1,0 +1,22 @@
+#pragma once
+// The app module's meeting face (its second interface): the state of the meeting of the
+// conference process and the requests the module frame makes about it.
+
+#include "win32/WinTypes.h"
+
+class IYLPTAppMeetingAPI {
+ public:
+  virtual ~IYLPTAppMeetingAPI() = default;
+  // 0 when no meeting runs; 1 while one starts, 2 while one runs.
+  virtual int GetMeetingState() = 0;
+  // Asks the conference to end the meeting so the client can quit; non-zero when the
+  // client may quit now, 0 when the answer comes later through the app sink.
+  virtual int EndMeetingForQuit(const WCHAR* text, const WCHAR* reason) = 0;
+  virtual void RefreshMeetingState() = 0;
+  virtual void LeaveMeeting(const WCHAR* text, const WCHAR* reason) = 0;
+  virtual BOOL IsInConference() = 0;
+  virtual const WCHAR* GetCurrentMeetingId() = 0;  // empty when none
+  virtual LONGLONG GetCurrentMeetingNumber() = 0;  // 0 when none
+  // A request to the conference process by text (e.g. raising its tool bar).
+  virtual void SendConferenceRequest(const WCHAR* text, const WCHAR* command) = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Process-wide tables of the UI base library.
+
+#include <map>
+#include <string>
+
+#include "win32/WinTypes.h"
+
+namespace Skarn {
+
+// The edition's layouts: layout id -> XML text that replaces the resource library's layout
+// of that id when a window base builds itself. An edition that uses the standard layouts
+// empties it.
+extern std::map<UINT, std::u16string> g_qel_xml;
+
+}  // namespace Skarn

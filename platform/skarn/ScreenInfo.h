@@ -1,0 +1,36 @@
+#pragma once
+// The monitors of the desktop as the UI base library lists them: one record per device
+// name, the primary one marked.
+
+#include <map>
+#include <string>
+
+#include "win32/WinTypes.h"
+
+namespace Skarn {
+
+struct tagMonitorInfo {
+  HMONITOR hMonitor = nullptr;
+  std::u16string strDevice;
+  RECT rcMonitor = {0, 0, 0, 0};
+  RECT rcWork = {0, 0, 0, 0};
+  bool bPrimary = false;
+};
+
+// Every call asks the desktop again, so a monitor added or removed since is seen at once.
+class CScreenInfo {
+ public:
+  typedef std::map<std::u16string, tagMonitorInfo> MonitorMap;
+
+  static int GetMonitorCount();
+  // By device name; the map's order is the order callers number the screens in.
+  static MonitorMap GetMonitors();
+  // The device name of the primary monitor; empty when there is none.
+  static std::u16string GetPrimaryMonitorID();
+  // Whether the point lies in the monitor's whole rectangle (right and bottom excluded).
+  static bool IsPointInMonitor(const tagMonitorInfo& monitor, POINT pt);
+  // Whether the point lies in any monitor.
+  static bool IsPointInMonitor(POINT pt);
+};
+
+}  // namespace Skarn

@@ -1,0 +1,23 @@
+#include "skarn/TKPictureMgr.h"
+
+namespace Skarn {
+
+CTKPictureMgr _TKUIImgMgr;
+
+std::u16string CTKPictureMgr::Key(LPCWSTR path) {
+  std::u16string key(path);
+  for (char16_t& c : key) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c == u'/') c = u'\\';
+  }
+  return key;
+}
+
+BOOL CTKPictureMgr::ReloadPic(LPCWSTR path, int nFlag) {
+  (void)nFlag;
+  if (!path || !*path) return FALSE;
+  ++m_mReloads[Key(path)];
+  return TRUE;
+}
+
+}  // namespace Skarn

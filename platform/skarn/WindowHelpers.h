@@ -1,0 +1,27 @@
+#pragma once
+// Placing and raising top-level windows.
+
+#include "win32/WinTypes.h"
+
+namespace Skarn {
+
+// Restores a minimised window, raises it within its band and activates it. With bForce the
+// window also passes once through the topmost band, which puts it above every window of
+// its own band even when another window holds the activation; a window that is already
+// topmost stays so.
+BOOL ActiveWindowToTop(HWND hWnd, BOOL bForce);
+
+// Centres the window's rectangle on the parent's (offsets halved toward zero) or, with no
+// parent or one that is not a window, on the work area of the monitor nearest the window.
+// A result that leaves the work area of the monitor it is placed on (nearest the parent, or
+// the window's own) is moved inside it without resizing; a window larger than the area
+// keeps its left and top edges on the area's. Neither the stacking order nor the activation
+// changes. When the move takes the window to a monitor of another DPI and the window
+// resizes itself for it, the new size is centred once more. FALSE when hWnd is no window.
+BOOL CenterWindowFromParent(HWND hWnd, HWND hParent);
+
+// TRUE when no part of the window lies on any monitor's work area, so the user could not
+// reach it; FALSE for a window that can be seen and for a handle that is no window.
+BOOL IsWndOutScreen(HWND hWnd);
+
+}  // namespace Skarn

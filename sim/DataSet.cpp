@@ -1,0 +1,144 @@
+#include "sim/DataSet.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "win32/Utf.h"
+
+#ifndef PTUI_SIM_DATA_DIR
+#define PTUI_SIM_DATA_DIR "sim/data"
+#endif
+
+namespace sim {
+namespace {
+
+// jsoncpp reports "* Line N, Column M\n  message"; keep it on one line after the file.
+std::string OneLine(const std::string& errs) {
+  std::string out;
+  for (char c : errs) {
+    if (c == '\n') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else if (!(c == '*' && out.empty())) {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  while (!out.empty() && out.front() == ' ') out.erase(out.begin());
+  return out;
+}
+
+class Reader {
+ public:
+  Reader(const std::string& source, std::string* error) : source_(source), error_(error) {}
+
+  bool Fail(const std::string& path, const char* what) {
+    if (error_) *error_ = source_ + ": " + path + ": " + what;
+    return false;
+  }
+
+  // An optional member: absent is fine; present must be an object.
+  bool Object(const Json::Value& parent, const char* key, const std::string& path,
+              const Json::Value** out) {
+    *out = nullptr;
+    if (!parent.isMember(key)) return true;
+    const Json::Value& v = parent[key];
+    if (!v.isObject()) return Fail(path, "expected an object");
+    *out = &v;
+    return true;
+  }
+
+  bool Text(const Json::Value& parent, const char* key, const std::string& path,
+            std::u16string* out) {
+    if (!parent.isMember(key)) return true;
+    const Json::Value& v = parent[key];
+    if (!v.isString()) return Fail(path, "expected a string");
+    *out = pt::Utf8ToUtf16(v.asString());
+    return true;
+  }
+
+  bool Bool(const Json::Value& parent, const char* key, const std::string& path, bool* out) {
+    if (!parent.isMember(key)) return true;
+    const Json::Value& v = parent[key];
+    if (!v.isBool()) return Fail(path, "expected true or false");
+    *out = v.asBool();
+    return true;
+  }
+
+  bool Int(const Json::Value& parent, const char* key, const std::string& path, int* out) {
+    if (!parent.isMember(key)) return true;
+    const Json::Value& v = parent[key];
+    if (!v.isInt()) return Fail(path, "expected an integer");
+    *out = v.asInt();
+    return true;
+  }
+
+ private:
+  const std::string& source_;
+  std::string* error_;
+};
+
+}  // namespace
+
+std::string DataSet::DefaultPath() { return std::string(PTUI_SIM_DATA_DIR) + "/sample.json"; }
+
+bool DataSet::LoadFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot be opened";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), path, error);
+}
+
+bool DataSet::LoadText(std::string_view text, const std::string& source, std::string* error) {
+  // Strict: data sets are written by hand, and a trailing comma or a comment that one
+  // reader accepts and another refuses should be caught here.
+  Json::CharReaderBuilder builder;
+  Json::CharReaderBuilder::strictMode(&builder.settings_);
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  Json::Value root;
+  std::string errs;
+  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errs)) {
+    if (error) *error = source + ": " + OneLine(errs);
+    return false;
+  }
+  Reader r(source, error);
+  if (!root.isObject()) return r.Fail("(top level)", "expected an object");
+
+  SimUser user;
+  SimAppSettings app;
+  const Json::Value* u = nullptr;
+  const Json::Value* a = nullptr;
+  if (!r.Object(root, "user", "user", &u)) return false;
+  if (u && !(r.Text(*u, "id", "user.id", &user.id) &&
+             r.Text(*u, "email", "user.email", &user.email) &&
+             r.Text(*u, "displayName", "user.displayName", &user.displayName) &&
+             r.Text(*u, "jid", "user.jid", &user.jid) &&
+             r.Text(*u, "meetingTopic", "user.meetingTopic", &user.meetingTopic) &&
+             r.Bool(*u, "externalLinkNotice", "user.externalLinkNotice",
+                    &user.externalLinkNotice)))
+    return false;
+  if (!r.Object(root, "app", "app", &a)) return false;
+  if (a && !(r.Text(*a, "clientVersion", "app.clientVersion", &app.clientVersion) &&
+             r.Text(*a, "ssoDomain", "app.ssoDomain", &app.ssoDomain) &&
+             r.Bool(*a, "chatEnabled", "app.chatEnabled", &app.chatEnabled) &&
+             r.Int(*a, "editionFlag", "app.editionFlag", &app.editionFlag)))
+    return false;
+  SimMessengerData messenger;
+  std::string place;
+  if (!ReadSimMessengerData(root, user.jid, messenger, place)) {
+    if (error) *error = source + ": " + place;
+    return false;
+  }
+
+  root_ = std::move(root);
+  user_ = std::move(user);
+  app_ = std::move(app);
+  messenger_ = std::move(messenger);
+  return true;
+}
+
+}  // namespace sim

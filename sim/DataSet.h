@@ -1,0 +1,54 @@
+#pragma once
+// The simulated backend's data set: a JSON file under sim/data. The app module reads the
+// "user" and "app" objects; the messenger gets "buddies", "sessions" and "messages" as
+// Messenger(). A file that does not parse or has a wrong value gives an error naming the
+// file and the place (line and column, or the key path), never a crash; a failed load
+// keeps the data set as it was.
+
+#include "sim/messenger/SimMessengerData.h"
+
+#include <json/json.h>
+
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+struct SimUser {
+  std::u16string id;
+  std::u16string email;
+  std::u16string displayName;
+  std::u16string jid;
+  std::u16string meetingTopic;
+  bool externalLinkNotice = false;
+};
+
+struct SimAppSettings {
+  std::u16string clientVersion;
+  std::u16string ssoDomain;
+  bool chatEnabled = true;
+  int editionFlag = 0;
+};
+
+class DataSet {
+ public:
+  // The sample data set shipped with the sim.
+  static std::string DefaultPath();
+
+  bool LoadFile(const std::string& path, std::string* error);
+  // `source` names the text in errors (a file name for a file).
+  bool LoadText(std::string_view text, const std::string& source, std::string* error);
+
+  const SimUser& User() const { return user_; }
+  const SimAppSettings& App() const { return app_; }
+  const SimMessengerData& Messenger() const { return messenger_; }
+  const Json::Value& Root() const { return root_; }
+
+ private:
+  Json::Value root_;
+  SimUser user_;
+  SimAppSettings app_;
+  SimMessengerData messenger_;
+};
+
+}  // namespace sim

@@ -1,0 +1,93 @@
+#include "sim/SimAppModule.h"
+
+#include <cstring>
+
+#include "host/IVrelMessageQueueService.h"
+#include "sim/SimHost.h"
+#include "sim/UiPoster.h"
+#include "win32/Utf.h"
+#include "win32/WinCore.h"
+
+namespace sim {
+
+SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
+    : host_(host),
+      profile_(data.User()),
+      editionFlag_(data.App().editionFlag),
+      chatEnabled_(data.App().chatEnabled),
+      ssoDomain_(data.App().ssoDomain) {}
+
+const char* SimAppModule::GetModuleId() { return kModuleId_PTApp; }
+
+void* SimAppModule::QueryClass(const char* classId) {
+  if (classId && std::strcmp(classId, kClassId_IYLPTAppAPI) == 0)
+    return static_cast<IYLPTAppAPI*>(this);
+  return nullptr;
+}
+
+ns_kavo_messager::IKavoMessenger* SimAppModule::GetMessenger() { return &host_.Messenger(); }
+
+IYLPTAppMeetingAPI* SimAppModule::GetMeetingAPI() { return host_.MeetingAPI(); }
+
+WTL::CMessageLoop* SimAppModule::GetMessageLoop() { return host_.MessageLoop(); }
+
+void SimAppModule::SetLanguage(const WCHAR* language) {
+  language_ = std::u16string(pt::WideView(language));
+}
+
+void SimAppModule::RequestRestart(int reason, const WCHAR* arguments) {
+  restarts_.emplace_back(reason, std::u16string(pt::WideView(arguments)));
+}
+
+void SimAppModule::SetSignInState(int state, int) { signInState_ = state; }
+
+void SimAppModule::OpenWebPage(int kind, const WCHAR* address) {
+  pages_.emplace_back(kind, std::u16string(pt::WideView(address)));
+}
+
+const WCHAR* SimAppModule::GetWebAddress(int) { return u""; }
+
+void SimAppModule::ShowOwnedDialog(HWND, WPARAM, LPARAM) {}
+
+void SimAppModule::ReportUserAction(int code, const WCHAR* text) {
+  actions_.emplace_back(code, std::u16string(pt::WideView(text)));
+}
+
+template <class F>
+void SimAppModule::PostToSink(const char* op, F call) {
+  IYLPTAppSink* sink = sink_.Get();
+  uint64_t generation = sink_.Generation();
+  if (!sink) {
+    OutputDebugStringA("sim: app request answered with no sink registered\n");
+    return;
+  }
+  PostToUiThread([this, sink, generation, op, call]() {
+    if (!sink_.IsCurrent(sink, generation)) {
+      OutputDebugStringA("sim: app answer dropped, the sink was unregistered\n");
+      return;
+    }
+    sink_.Invoke(sink, op, call);
+  });
+}
+
+void SimAppModule::SignIn() {
+  int result = nextSignInResult_;
+  nextSignInResult_ = 0;
+  PostToSink("IYLPTAppSink::OnSignInResult", [this, result](IYLPTAppSink* sink) {
+    // The state changes as the result is reported, so getters agree with what the sink
+    // was told.
+    if (result == 0) signInState_ = kStateSignedIn;
+    sink->OnSignInResult(result);
+  });
+}
+
+void SimAppModule::SignOut() { PostSignedOut(kSignedOutByUser); }
+
+void SimAppModule::PostSignedOut(int value) {
+  PostToSink("IYLPTAppSink::OnSignedOut", [this, value](IYLPTAppSink* sink) {
+    signInState_ = kStateSignedOut;
+    sink->OnSignedOut(value);
+  });
+}
+
+}  // namespace sim

@@ -1,0 +1,138 @@
+#pragma once
+// The simulated app module "com.kavous.module.PTApp": the user profile from the data set,
+// sign-in and sign-out whose results reach the sink on the next pump, the UI thread's
+// message loop, and what the module told it (language, region, pages, restarts), kept
+// for tests to read.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/IAppRegion.h"
+#include "host/IVrelModule.h"
+#include "host/IYLPTAppAPI.h"
+#include "host/IYLPTAppAPIExt.h"
+#include "host/IYLPTAppSink.h"
+#include "sim/SimUserProfile.h"
+#include "sim/SinkSlot.h"
+
+namespace sim {
+
+class SimHost;
+
+class SimAppModule : public Vrel::IVrelModule,
+                     public IYLPTAppAPI,
+                     public IYLPTAppAPIExt,
+                     public IAppRegion {
+ public:
+  // Values of OnSignedOut.
+  static constexpr int kSignedOutByUser = 0;
+  static constexpr int kSignedOutConnectionLost = 1;
+  // Sign-in states as GetSignInState answers them.
+  static constexpr int kStateSignedIn = 100;
+  static constexpr int kStateSignedOut = 102;
+
+  SimAppModule(SimHost& host, const DataSet& data);
+
+  // Vrel::IVrelModule
+  const char* GetModuleId() override;
+  void* QueryClass(const char* classId) override;
+
+  // IYLPTAppAPI
+  IMeetingItemMgr* GetMeetingItemMgr() override { return nullptr; }
+  ns_kavo_messager::IKavoMessenger* GetMessenger() override;
+  IFileContentMgr* GetFileContentMgr() override { return nullptr; }
+  void* GetFilePolicyMgr() override { return nullptr; }
+  void* GetStickerMgr() override { return nullptr; }
+  void* GetChatEventService() override { return nullptr; }
+  IPTSearchMgr* GetSearchMgr() override { return nullptr; }
+  IUserProfile* GetUserProfile() override { return &profile_; }
+  void* GetNotificationSettingMgr() override { return nullptr; }
+  void* GetChatItemService() override { return nullptr; }
+  void* GetChatRegistrationService() override { return nullptr; }
+  IGroupMemberReader* GetGroupMemberReader() override { return nullptr; }
+  IYLPTAppAPIExt* GetAppAPIExt() override { return this; }
+  IYLPTAppMeetingAPI* GetMeetingAPI() override;
+  IAppRegion* GetRegionObject() override { return this; }
+  IAppPhoneObject* GetPhoneObject() override { return nullptr; }
+  IAppNoticeObject* GetNoticeObject() override { return nullptr; }
+  IAppClientState* GetClientState() override { return nullptr; }
+  void* GetContactsIntegration() override { return nullptr; }
+  void* GetPhoneNumberService() override { return nullptr; }
+
+  void SetSink(IYLPTAppSink* sink) override { sink_.Set(sink); }
+  void SetLanguage(const WCHAR* language) override;
+  WTL::CMessageLoop* GetMessageLoop() override;
+  void RequestRestart(int reason, const WCHAR* arguments) override;
+
+  void SignIn() override;
+  void SignOut() override;
+  BOOL IsSignedIn() override { return signInState_ == kStateSignedIn; }
+  int GetSignInState() override { return signInState_; }
+  void SetSignInState(int state, int reason) override;
+  BOOL HasPendingStatus() override { return pendingStatus_ != 0; }
+  int GetPendingStatusCode() override { return pendingStatus_; }
+
+  const WCHAR* GetStoredSSODomain() override { return ssoDomain_.c_str(); }
+  int GetEditionMenuFlag() override { return 0; }
+  const WCHAR* GetEditionNoticeText() override { return u""; }
+
+  BOOL IsChatEnabled() override { return chatEnabled_; }
+  void OpenWebPage(int kind, const WCHAR* address) override;
+  const WCHAR* GetWebAddress(int index) override;
+  const WCHAR* GetSupportAddress() override { return u""; }
+  void ShowOwnedDialog(HWND owner, WPARAM a, LPARAM b) override;
+  void ReportUserAction(int code, const WCHAR* text) override;
+
+  BOOL IsUIHidden() override { return uiHidden_; }
+  BOOL IsTrayIconHidden() override { return FALSE; }
+  BOOL CanShowSignInWindow() override { return TRUE; }
+  BOOL CanShowOnActivate() override { return TRUE; }
+  BOOL CanHideSignInWindow() override { return TRUE; }
+  BOOL IsQuitIdle() override { return TRUE; }
+  BOOL IsQuitAllowed() override { return TRUE; }
+  BOOL IsQuitBlocked() override { return FALSE; }
+
+  // IYLPTAppAPIExt
+  int GetEditionFlag() override { return editionFlag_; }
+  IEditionSettings* GetEditionSettings() override { return nullptr; }
+
+  // IAppRegion
+  void SetChinaRegion(BOOL inChina) override { chinaRegion_ = inChina != FALSE; }
+
+  // What the module told the app module.
+  IYLPTAppSink* Sink() const { return sink_.Get(); }
+  const std::u16string& Language() const { return language_; }
+  std::optional<bool> ChinaRegion() const { return chinaRegion_; }
+  const std::vector<std::pair<int, std::u16string>>& OpenedPages() const { return pages_; }
+  const std::vector<std::pair<int, std::u16string>>& UserActions() const { return actions_; }
+  const std::vector<std::pair<int, std::u16string>>& Restarts() const { return restarts_; }
+
+ private:
+  // Tests and the demo host script the app module through SimScript only.
+  friend class SimScript;
+
+  // Posts `op` on the sink registered now; dropped when the module unregisters first.
+  template <class F>
+  void PostToSink(const char* op, F call);
+  void PostSignedOut(int value);
+
+  SimHost& host_;
+  SimUserProfile profile_;
+  SinkSlot<IYLPTAppSink> sink_;
+  int signInState_ = kStateSignedOut;
+  int nextSignInResult_ = 0;
+  int pendingStatus_ = 0;
+  int editionFlag_ = 0;
+  bool chatEnabled_ = true;
+  bool uiHidden_ = false;
+  std::u16string ssoDomain_;
+  std::u16string language_;
+  std::optional<bool> chinaRegion_;
+  std::vector<std::pair<int, std::u16string>> pages_;
+  std::vector<std::pair<int, std::u16string>> actions_;
+  std::vector<std::pair<int, std::u16string>> restarts_;
+};
+
+}  // namespace sim

@@ -1,0 +1,45 @@
+#include "sim/SimConfModule.h"
+
+#include <cstring>
+
+#include "host/IVrelMessageQueueService.h"
+#include "sim/UiPoster.h"
+#include "win32/Utf.h"
+
+namespace sim {
+
+const char* SimConfModule::GetModuleId() { return kModuleId_ConfApp; }
+
+void* SimConfModule::QueryClass(const char* classId) {
+  if (classId && std::strcmp(classId, kClassId_IVrelConfMgrAPI) == 0)
+    return static_cast<IVrelConfMgrAPI*>(this);
+  return nullptr;
+}
+
+int SimConfModule::EndMeetingForQuit(const WCHAR* text, const WCHAR* reason) {
+  requests_.push_back({"EndMeetingForQuit", std::u16string(pt::WideView(text)),
+                       std::u16string(pt::WideView(reason))});
+  // Without a meeting the client may quit at once; with one the conference ends it first.
+  if (meetingState_ == 0) return 1;
+  PostToUiThread([this]() { ScriptSetMeeting(0); });
+  return 0;
+}
+
+void SimConfModule::LeaveMeeting(const WCHAR* text, const WCHAR* reason) {
+  requests_.push_back({"LeaveMeeting", std::u16string(pt::WideView(text)),
+                       std::u16string(pt::WideView(reason))});
+  if (meetingState_ != 0) PostToUiThread([this]() { ScriptSetMeeting(0); });
+}
+
+void SimConfModule::SendConferenceRequest(const WCHAR* text, const WCHAR* command) {
+  requests_.push_back({"SendConferenceRequest", std::u16string(pt::WideView(text)),
+                       std::u16string(pt::WideView(command))});
+}
+
+void SimConfModule::ScriptSetMeeting(int state, std::u16string id, LONGLONG number) {
+  meetingState_ = state;
+  meetingId_ = state ? std::move(id) : std::u16string();
+  meetingNumber_ = state ? number : 0;
+}
+
+}  // namespace sim

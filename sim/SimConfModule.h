@@ -1,0 +1,59 @@
+#pragma once
+// The simulated conference module "com.kavous.module.ConfApp": the meeting state (also
+// served as the app module's meeting face) and the module's registered device face.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/IVrelConfMgrAPI.h"
+#include "host/IVrelDeviceUIAPI.h"
+#include "host/IVrelModule.h"
+#include "host/IYLPTAppMeetingAPI.h"
+#include "sim/SinkSlot.h"
+
+namespace sim {
+
+class SimConfModule : public Vrel::IVrelModule,
+                      public IVrelConfMgrAPI,
+                      public IYLPTAppMeetingAPI {
+ public:
+  // Vrel::IVrelModule
+  const char* GetModuleId() override;
+  void* QueryClass(const char* classId) override;
+
+  // IVrelConfMgrAPI
+  void SetDeviceUI(IVrelDeviceUIAPI* deviceUI) override { deviceUI_.Set(deviceUI); }
+
+  // IYLPTAppMeetingAPI
+  int GetMeetingState() override { return meetingState_; }
+  int EndMeetingForQuit(const WCHAR* text, const WCHAR* reason) override;
+  void RefreshMeetingState() override {}
+  void LeaveMeeting(const WCHAR* text, const WCHAR* reason) override;
+  BOOL IsInConference() override { return meetingState_ != 0; }
+  const WCHAR* GetCurrentMeetingId() override { return meetingId_.c_str(); }
+  LONGLONG GetCurrentMeetingNumber() override { return meetingNumber_; }
+  void SendConferenceRequest(const WCHAR* text, const WCHAR* command) override;
+
+  // Script calls for tests: a meeting starts (state 1) or runs (2) with an id and number;
+  // state 0 ends it.
+  void ScriptSetMeeting(int state, std::u16string id = u"", LONGLONG number = 0);
+
+  IVrelDeviceUIAPI* DeviceUI() const { return deviceUI_.Get(); }
+  // Requests the module made: (request, text, second text) in order.
+  struct Request {
+    std::string name;
+    std::u16string text;
+    std::u16string text2;
+  };
+  const std::vector<Request>& Requests() const { return requests_; }
+
+ private:
+  SinkSlot<IVrelDeviceUIAPI> deviceUI_;
+  int meetingState_ = 0;
+  std::u16string meetingId_;
+  LONGLONG meetingNumber_ = 0;
+  std::vector<Request> requests_;
+};
+
+}  // namespace sim

@@ -1,0 +1,116 @@
+#include "sim/SimHost.h"
+
+#include <mutex>
+
+#include "sim/UiPoster.h"
+#include "vadorar/MessageQueue.h"
+#include "win32/WinCore.h"
+#include "win32/Wtl.h"
+
+namespace sim {
+namespace {
+
+std::mutex& CallsLock() {
+  static std::mutex* lock = new std::mutex;
+  return *lock;
+}
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string>* calls = new std::vector<std::string>;
+  return *calls;
+}
+
+std::vector<std::string>& ViolationList() {
+  static std::vector<std::string>* list = new std::vector<std::string>;
+  return *list;
+}
+
+}  // namespace
+
+void ReportSinkViolation(const char* op) {
+  {
+    std::lock_guard<std::mutex> g(CallsLock());
+    ViolationList().emplace_back(op ? op : "?");
+  }
+  std::string line = std::string("sim: FAILURE: sink called after it was unregistered: ") +
+                     (op ? op : "?") + "\n";
+  OutputDebugStringA(line.c_str());
+}
+
+void RecordSinkCall(const char* op) {
+  std::lock_guard<std::mutex> g(CallsLock());
+  Calls().emplace_back(op ? op : "?");
+}
+
+int SimHost::ViolationCount() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  return static_cast<int>(ViolationList().size());
+}
+
+std::vector<std::string> SimHost::Violations() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  return ViolationList();
+}
+
+void SimHost::ResetViolations() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  ViolationList().clear();
+}
+
+std::vector<std::string> SimHost::SinkCalls() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  return Calls();
+}
+
+void SimHost::ClearSinkCalls() {
+  std::lock_guard<std::mutex> g(CallsLock());
+  Calls().clear();
+}
+
+SimHost::SimHost(DataSet data)
+    : data_(std::move(data)),
+      app_(*this, data_),
+      messenger_(CreateSimMessenger(data_.Messenger())),
+      script_(*this) {
+  service_.AddModule(&app_);
+  service_.AddModule(&conf_);
+  service_.AddModule(&web_);
+}
+
+SimHost::~SimHost() { Uninstall(); }
+
+std::unique_ptr<SimHost> SimHost::CreateDefault(std::string* error) {
+  DataSet data;
+  if (!data.LoadFile(DataSet::DefaultPath(), error)) return nullptr;
+  return std::make_unique<SimHost>(std::move(data));
+}
+
+bool SimHost::Install() {
+  if (installed_) return true;
+  if (!UiPoster::Install()) return false;
+  VrelMQ_SetService(&service_);
+  uiThread_ = GetCurrentThreadId();
+  installed_ = true;
+  return true;
+}
+
+void SimHost::Uninstall() {
+  if (!installed_) return;
+  if (VrelMQ_GetService() == &service_) VrelMQ_SetService(nullptr);
+  // Answers still queued point at this host's objects: free them unrun.
+  UiPoster::Uninstall();
+  uiThread_ = 0;
+  installed_ = false;
+}
+
+WTL::CMessageLoop* SimHost::MessageLoop() const {
+  // Each thread's loop is its own; handing the UI thread's loop to another thread would
+  // let it touch filters the UI thread runs.
+  if (!installed_ || GetCurrentThreadId() != uiThread_) {
+    OutputDebugStringA("sim: GetMessageLoop asked before Install or off the UI thread\n");
+    return nullptr;
+  }
+  return pt::CurrentMessageLoop();
+}
+
+}  // namespace sim

@@ -1,0 +1,42 @@
+#include "sim/SimScript.h"
+
+#include "sim/SimHost.h"
+
+namespace sim {
+
+void SimScript::SignIn(int code) {
+  SetNextSignInResult(code);
+  host_.App().SignIn();
+}
+
+void SimScript::SetNextSignInResult(int code) { host_.App().nextSignInResult_ = code; }
+
+void SimScript::SignOut() { host_.App().SignOut(); }
+
+std::u16string SimScript::DeliverMessage(const std::u16string& buddyJid,
+                                         const std::u16string& text) {
+  return host_.Messenger().DeliverMessage(buddyJid, text);
+}
+
+bool SimScript::SetPresence(const std::u16string& jid, int presence) {
+  return host_.Messenger().SetBuddyPresence(jid, presence);
+}
+
+void SimScript::DropConnection() {
+  host_.Messenger().DropConnection();
+  host_.App().PostSignedOut(SimAppModule::kSignedOutConnectionLost);
+}
+
+void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
+
+void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
+
+void SimScript::SetUIHidden(bool hidden) { host_.App().uiHidden_ = hidden; }
+
+void SimScript::SetPendingStatus(int code) { host_.App().pendingStatus_ = code; }
+
+void SimScript::SetMeeting(int state, std::u16string id, LONGLONG number) {
+  host_.Conf().ScriptSetMeeting(state, std::move(id), number);
+}
+
+}  // namespace sim

@@ -1,0 +1,48 @@
+#pragma once
+// The one place tests (and the demo host) drive the simulated backend as the outside world
+// would: the server answers a sign-in, a buddy writes or changes presence, the connection
+// drops, a send fails. Each call raises what sim/SinkTable.h lists for it, on the next
+// pump, never inside the call.
+
+#include <string>
+
+#include "win32/WinTypes.h"
+
+namespace sim {
+
+class SimHost;
+
+class SimScript {
+ public:
+  explicit SimScript(SimHost& host) : host_(host) {}
+  SimScript(const SimScript&) = delete;
+  SimScript& operator=(const SimScript&) = delete;
+
+  // Signs in; the sink hears OnSignInResult(code) ("app.SignIn" for 0, else
+  // "app.SignInFailed"). The code is for this sign-in only.
+  void SignIn(int code);
+  // The code the next sign-in the module asks for reports.
+  void SetNextSignInResult(int code);
+  void SignOut();  // "app.SignOut"
+  // A buddy's message to the user ("messenger.DeliverMessage"); answers its id, empty for
+  // an unknown buddy or the user.
+  std::u16string DeliverMessage(const std::u16string& buddyJid, const std::u16string& text);
+  // "messenger.SetBuddyPresence"; false for an unknown buddy.
+  bool SetPresence(const std::u16string& jid, int presence);
+  // The messenger loses its connection (sends refused from now on) and the app module
+  // reports the sign-out it causes ("script.DropConnection").
+  void DropConnection();
+  void RestoreConnection();  // "messenger.RestoreConnection"
+  // The next accepted send fails ("messenger.SendChatMessage.failed").
+  void FailNextSend();
+
+  void SetUIHidden(bool hidden);
+  void SetPendingStatus(int code);
+  // A meeting starts (state 1) or runs (2) with an id and number; state 0 ends it.
+  void SetMeeting(int state, std::u16string id = u"", LONGLONG number = 0);
+
+ private:
+  SimHost& host_;
+};
+
+}  // namespace sim

@@ -1,0 +1,61 @@
+#pragma once
+// THE table of what each request of the simulated backend raises: the sink operations, in
+// order, delivered on the next pump after the request. The sim logs each call it makes
+// under these names (SimHost::SinkCalls) and tests assert against this table.
+// The app module's rows come first; the messenger's rows follow in their own block.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+struct SinkTableRow {
+  const char* request;
+  const char* ops[6];  // in delivery order, ended by the first null
+};
+
+inline constexpr SinkTableRow kSinkTable[] = {
+    // App module.
+    {"app.SignIn", {"IYLPTAppSink::OnSignInResult"}},
+    {"app.SignInFailed", {"IYLPTAppSink::OnSignInResult"}},
+    {"app.SignOut", {"IYLPTAppSink::OnSignedOut"}},
+    // Messenger.
+    {"messenger.SendChatMessage.sent",
+     {"IKavoMessengerUI::OnMessageSendResult", "IKavoMessengerUI::OnMessageUpdated"}},
+    {"messenger.SendChatMessage.failed", {"IKavoMessengerUI::OnMessageSendFailed"}},
+    {"messenger.DeliverMessage", {"IKavoMessengerUI::OnMessageArrived"}},
+    {"messenger.MarkAllRead", {"IKavoMessengerUI::OnSessionUpdated"}},
+    {"messenger.SetBuddyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
+    {"messenger.RestoreConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
+    // Both modules: the messenger hears first, then the app module reports the sign-out.
+    {"script.DropConnection",
+     {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},
+};
+
+// The operations `request` raises, in order; empty for a request the table does not list.
+inline std::vector<std::string> SinkOpsFor(std::string_view request) {
+  for (const SinkTableRow& row : kSinkTable) {
+    if (request != row.request) continue;
+    std::vector<std::string> ops;
+    for (const char* op : row.ops) {
+      if (!op) break;
+      ops.emplace_back(op);
+    }
+    return ops;
+  }
+  return {};
+}
+
+// The operations of several requests made one after another, in order.
+inline std::vector<std::string> SinkOpsForAll(std::initializer_list<std::string_view> requests) {
+  std::vector<std::string> ops;
+  for (std::string_view request : requests) {
+    std::vector<std::string> part = SinkOpsFor(request);
+    ops.insert(ops.end(), part.begin(), part.end());
+  }
+  return ops;
+}
+
+}  // namespace sim

@@ -1,0 +1,48 @@
+#pragma once
+
+// The messenger's part of the simulated data set: keys "buddies", "sessions", "messages".
+
+#include <json/value.h>
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct SimBuddyData {
+    std::u16string jid;
+    std::u16string name;
+    std::u16string email;
+    std::u16string picturePath;
+    int presence = 0;
+    int accountStatus = 0;
+    bool self = false;        // the signed-in user: the buddy whose jid is the user's
+};
+
+struct SimSessionData {
+    std::u16string id;        // a one-to-one session is named after the peer's JID
+    bool group = false;
+};
+
+struct SimMessageData {
+    std::u16string session;
+    std::u16string id;
+    std::u16string sender;
+    std::u16string body;
+    long long time = 0;       // µs
+    bool read = true;
+};
+
+struct SimMessengerData {
+    std::vector<SimBuddyData> buddies;
+    std::vector<SimSessionData> sessions;
+    std::vector<SimMessageData> messages;
+};
+
+// Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's
+// jid) is the user. False with `error` naming the place (for example
+// "messages[2].session: unknown session") when a value is malformed.
+bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid, SimMessengerData& out,
+                          std::string& error);
+
+}  // namespace sim

@@ -1,0 +1,333 @@
+// Controls without a window: attributes, string ids, image strings, delegates, option
+// groups and notification delivery order.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "duilib/UIlib.h"
+#include "win32/Utf.h"
+
+using namespace DuiLib;
+
+namespace {
+
+CDuiString& FakeLoadString(CDuiString& out, UINT id) {
+  out = id == 2208 ? CDuiString(u"Meetings") : CDuiString();
+  return out;
+}
+
+struct Recorder : INotifyUI {
+  explicit Recorder(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+  void Notify(TNotifyUI& msg) override {
+    log.push_back(tag + " " + pt::Utf16ToUtf8(msg.sType.View()) + " " +
+                  (msg.pSender ? pt::Utf16ToUtf8(msg.pSender->GetName().View()) : std::string("-")));
+  }
+  std::vector<std::string>& log;
+  std::string tag;
+};
+
+}  // namespace
+
+TEST(ControlAttributes, TableOfAttributeValues) {
+  LPLOADSTRINGFUNC saved = CControlUI::s_funcLoadString;
+  CControlUI::s_funcLoadString = FakeLoadString;
+  CButtonUI b;
+  b.ApplyAttributeList(
+      u"name=\"btn_x\" text=\"#2208\" tooltip=\"#12a\" bkcolor=\"#FF102030\" bordercolor=\"0x80FFEEDD\" "
+      u"textcolor=\"#ABCDEF\" width=\"120\" height=\"32\" minwidth=\"10\" maxheight=\"99999999\" "
+      u"padding=\"1,2,3,4\" float=\"true\" pos=\"5,6,25,16\" visible=\"false\" enabled=\"false\" "
+      u"userdata=\"payload\" tag=\"-1\" bordersize=\"2\" "
+      u"normalimage=\"res='btn_ok.png' restype='TKIMGRES' dest='0,0,16,16' halign='center' highcontrast_coloradaptive='true'\" "
+      u"ctrl_corlorbar=\"kept\"");
+  CControlUI::s_funcLoadString = saved;
+
+  EXPECT_EQ(b.GetName(), u"btn_x");
+  EXPECT_EQ(b.GetText(), u"Meetings");  // "#" and digits name a string id
+  EXPECT_EQ(b.GetToolTip(), u"#12a");   // anything else is literal
+  EXPECT_EQ(b.GetBkColor(), 0xFF102030u);
+  EXPECT_EQ(b.GetBorderColor(), 0x80FFEEDDu);
+  EXPECT_EQ(b.GetTextColor(), 0xFFABCDEFu);  // six digits are opaque
+  EXPECT_EQ(b.GetFixedWidth(), 20);          // pos of a float control sets its size
+  EXPECT_EQ(b.GetFixedHeight(), 10);
+  EXPECT_EQ(b.GetMinWidth(), 10);
+  EXPECT_EQ(b.GetMaxHeight(), 99999999);
+  EXPECT_EQ(b.GetPadding().left, 1);
+  EXPECT_EQ(b.GetPadding().bottom, 4);
+  EXPECT_TRUE(b.IsFloat());
+  EXPECT_EQ(b.GetFloatPos().top, 6);
+  EXPECT_FALSE(b.IsVisible());
+  EXPECT_FALSE(b.IsEnabled());
+  EXPECT_EQ(b.GetUserData(), u"payload");
+  EXPECT_EQ(static_cast<INT_PTR>(b.GetTag()), -1);
+  EXPECT_EQ(b.GetBorderSize().right, 2);
+  EXPECT_EQ(b.GetCustomAttribute(u"ctrl_corlorbar"), u"kept");
+
+  // Image strings are parsed and kept with their text.
+  TDrawInfo info;
+  info.Parse(b.GetNormalImage());
+  EXPECT_EQ(info.sName, u"btn_ok.png");
+  EXPECT_EQ(info.sResType, u"TKIMGRES");
+  EXPECT_EQ(info.rcDest.right, 16);
+  EXPECT_EQ(info.sHAlign, u"center");
+  EXPECT_EQ(info.mOther[u"highcontrast_coloradaptive"], u"true");
+  info.Parse(u"plain.png");
+  EXPECT_EQ(info.sName, u"plain.png");
+}
+
+TEST(ControlIdentity, ClassInterfaceAndFlags) {
+  COptionUI o;
+  EXPECT_EQ(CompareNoCase(o.GetClass(), u"optionui"), 0);
+  EXPECT_EQ(o.GetInterface(u"Option"), &o);
+  EXPECT_NE(o.GetInterface(u"Button"), nullptr);
+  EXPECT_EQ(o.GetInterface(u"ListItem"), nullptr);
+  EXPECT_EQ(o.GetControlFlags() & UIFLAG_TABSTOP, static_cast<UINT>(UIFLAG_TABSTOP));
+  CLabelUI l;
+  EXPECT_EQ(l.GetControlFlags() & UIFLAG_TABSTOP, 0u);
+  CVerticalLayoutUI v;
+  EXPECT_NE(v.GetInterface(u"IContainer"), nullptr);
+}
+
+namespace {
+struct Counter {
+  int calls = 0;
+  bool answer = true;
+  bool OnEvent(void*) {
+    ++calls;
+    return answer;
+  }
+  bool Other(void*) { return true; }
+};
+}  // namespace
+
+TEST(Delegates, EqualForSameObjectAndMethodAndRemovable) {
+  Counter a, b;
+  EXPECT_TRUE(MakeDelegate(&a, &Counter::OnEvent) == MakeDelegate(&a, &Counter::OnEvent));
+  EXPECT_FALSE(MakeDelegate(&a, &Counter::OnEvent) == MakeDelegate(&b, &Counter::OnEvent));
+  EXPECT_FALSE(MakeDelegate(&a, &Counter::OnEvent) == MakeDelegate(&a, &Counter::Other));
+
+  CEventSource source;
+  source += MakeDelegate(&a, &Counter::OnEvent);
+  source += MakeDelegate(&b, &Counter::OnEvent);
+  source += MakeDelegate(&a, &Counter::OnEvent);  // already there
+  EXPECT_EQ(source.GetCount(), 2);
+  a.answer = false;  // a false answer stops the event
+  EXPECT_FALSE(source(nullptr));
+  EXPECT_EQ(a.calls, 1);
+  EXPECT_EQ(b.calls, 0);
+  source -= MakeDelegate(&a, &Counter::OnEvent);
+  EXPECT_TRUE(source(nullptr));
+  EXPECT_EQ(a.calls, 1);
+  EXPECT_EQ(b.calls, 1);
+}
+
+TEST(Delegates, OnEventRunsBeforeTheControlAndCanStopIt) {
+  CPaintManagerUI pm;  // outlives the control that uses it
+  CEditUI edit;
+  edit.SetManager(&pm, nullptr, false);
+  Counter c;
+  edit.OnEvent += MakeDelegate(&c, &Counter::OnEvent);
+  TEventUI e;
+  e.Type = UIEVENT_CHAR;
+  e.chKey = u'a';
+  c.answer = false;
+  edit.Event(e);
+  EXPECT_EQ(edit.GetText(), u"");
+  c.answer = true;
+  edit.Event(e);
+  EXPECT_EQ(edit.GetText(), u"a");
+  EXPECT_EQ(c.calls, 2);
+}
+
+TEST(OptionGroups, SelectingOneUnselectsTheOthersOfItsGroup) {
+  CPaintManagerUI pm;
+  CDialogBuilder builder;
+  CControlUI* root = builder.Create(
+      u"<HorizontalLayout>"
+      u"<Option name=\"opt_a\" group=\"tabbar\" selected=\"true\"/>"
+      u"<Option name=\"opt_b\" group=\"tabbar\"/>"
+      u"<Option name=\"opt_c\" group=\"other\" selected=\"true\"/>"
+      u"<Option name=\"opt_free\"/>"
+      u"</HorizontalLayout>",
+      nullptr, nullptr, &pm);
+  ASSERT_NE(root, nullptr);
+  pm.AttachDialog(root);
+  std::vector<std::string> log;
+  Recorder rec(log, "n");
+  pm.AddNotifier(&rec);
+  auto opt = [&](const char16_t* n) { return static_cast<COptionUI*>(pm.FindControl(n)); };
+  ASSERT_EQ(pm.GetOptionGroup(u"tabbar")->size(), 2u);
+
+  EXPECT_TRUE(opt(u"opt_b")->Activate());
+  EXPECT_TRUE(opt(u"opt_b")->IsSelected());
+  EXPECT_FALSE(opt(u"opt_a")->IsSelected());
+  EXPECT_TRUE(opt(u"opt_c")->IsSelected());  // another group
+  EXPECT_TRUE(opt(u"opt_free")->Activate());
+  EXPECT_TRUE(opt(u"opt_free")->IsSelected());
+  EXPECT_TRUE(opt(u"opt_free")->Activate());  // no group: toggles
+  EXPECT_FALSE(opt(u"opt_free")->IsSelected());
+  std::vector<std::string> want = {"n selectchanged opt_a", "n selectchanged opt_b", "n click opt_b",
+                                   "n selectchanged opt_free", "n click opt_free", "n selectchanged opt_free",
+                                   "n click opt_free"};
+  EXPECT_EQ(log, want);
+  pm.RemoveNotifier(&rec);
+}
+
+namespace {
+// Removes the other recorder and destroys the sender when it hears "click".
+struct Meddler : INotifyUI {
+  CPaintManagerUI* pm = nullptr;
+  INotifyUI* other = nullptr;
+  std::vector<std::string>* log = nullptr;
+  void Notify(TNotifyUI& msg) override {
+    log->push_back("meddler " + pt::Utf16ToUtf8(msg.sType.View()));
+    if (msg.sType == u"click") {
+      pm->RemoveNotifier(other);
+      static_cast<CContainerUI*>(pm->GetRoot())->Remove(msg.pSender);
+    }
+  }
+};
+struct DelegateLog {
+  std::vector<std::string>* log;
+  bool OnNotify(void* p) {
+    log->push_back("delegate " + pt::Utf16ToUtf8(static_cast<TNotifyUI*>(p)->sType.View()));
+    return true;
+  }
+};
+}  // namespace
+
+TEST(Notifications, SentToNotifiersInOrderThenTheSendersDelegates) {
+  CPaintManagerUI pm;
+  auto* root = new CVerticalLayoutUI;
+  pm.AttachDialog(root);
+  auto* btn = new CButtonUI;
+  btn->SetName(u"btn_a");
+  root->Add(btn);
+  std::vector<std::string> log;
+  DelegateLog dl{&log};
+  btn->OnNotify += MakeDelegate(&dl, &DelegateLog::OnNotify);
+  Recorder first(log, "first"), second(log, "second");
+  pm.AddNotifier(&first);
+  pm.AddNotifier(&second);
+  EXPECT_FALSE(pm.AddNotifier(&first));
+  pm.SendNotify(btn, u"custom", 1, 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"first custom btn_a", "second custom btn_a", "delegate custom"}));
+
+  // A notifier may remove another and destroy the sender while the notification runs.
+  log.clear();
+  Meddler m;
+  m.pm = &pm;
+  m.other = &second;
+  m.log = &log;
+  pm.RemoveNotifier(&first);
+  pm.RemoveNotifier(&second);
+  pm.AddNotifier(&m);
+  pm.AddNotifier(&second);
+  btn->Activate();
+  EXPECT_EQ(log, (std::vector<std::string>{"meddler click"}));
+  EXPECT_EQ(pm.FindControl(u"btn_a"), nullptr);
+}
+
+TEST(Notifications, PostedOnesWaitAndArriveInOrderWithoutTheirDestroyedSenders) {
+  CPaintManagerUI pm;
+  auto* root = new CVerticalLayoutUI;
+  pm.AttachDialog(root);
+  auto* a = new CControlUI;
+  a->SetName(u"a");
+  auto* b = new CControlUI;
+  b->SetName(u"b");
+  root->Add(a);
+  root->Add(b);
+  std::vector<std::string> log;
+  Recorder rec(log, "n");
+  pm.AddNotifier(&rec);
+  pm.SendNotify(a, u"one", 0, 0, true);
+  pm.SendNotify(nullptr, u"asyncop_shellexecute", 0, 0, true);
+  pm.SendNotify(b, u"two", 0, 0, true);
+  pm.SendNotify(a, u"three", 0, 0, true);
+  EXPECT_TRUE(log.empty());
+  root->Remove(a);  // its pending notifications go with it
+  pm.DeliverAsyncNotifications();
+  EXPECT_EQ(log, (std::vector<std::string>{"n asyncop_shellexecute -", "n two b"}));
+}
+
+TEST(DuiString, FormatChecksEachArgument) {
+  struct Row {
+    const char* name;
+    CDuiString got;
+    const char16_t* want;
+  };
+  CDuiString s;
+  auto fmt = [](auto... args) {
+    CDuiString r;
+    r.Format(args...);
+    return r;
+  };
+  std::u16string wide = u"wide";
+  const Row rows[] = {
+      {"integers and width", fmt(u"%d|%5d|%-3u|%05d", -7, 42, 3u, -12), u"-7|   42|3  |-0012"},
+      {"hex and 64-bit", fmt(u"%x %X %I64d %lld", 255, 255u, static_cast<int64_t>(1) << 40, -1LL),
+       u"ff FF 1099511627776 -1"},
+      {"wide and narrow text", fmt(u"%s/%ls/%S/%hs", u"a", wide, "b", std::string("c")), u"a/wide/b/c"},
+      {"string object and precision", fmt(u"[%s] %.2s %.3f", CDuiString(u"obj"), u"abc", 1.5), u"[obj] ab 1.500"},
+      {"char and percent", fmt(u"%c%%", u'Z'), u"Z%"},
+      {"wide %s given a number", fmt(u"%s", 5), u"<?>"},
+      {"%d given text", fmt(u"%d", u"x"), u"<?>"},
+      {"too few arguments", fmt(u"%d %d", 1), u"1 <?>"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.got, r.want) << pt::Utf16ToUtf8(r.got.View());
+  }
+  EXPECT_EQ(s.Format(u"%d", u"x"), -1);
+}
+
+TEST(DuiString, EditingAndSearching) {
+  CDuiString s(u"Hello, World");
+  EXPECT_EQ(s.GetLength(), 12);
+  EXPECT_EQ(s.Find(u'o'), 4);
+  EXPECT_EQ(s.Find(u"World"), 7);
+  EXPECT_EQ(s.Find(u'o', 5), 8);
+  EXPECT_EQ(s.ReverseFind(u'o'), 8);
+  EXPECT_EQ(s.Mid(7), u"World");
+  EXPECT_EQ(s.Left(5), u"Hello");
+  EXPECT_EQ(s.Right(5), u"World");
+  EXPECT_EQ(s.Mid(50), u"");
+  EXPECT_EQ(s.CompareNoCase(u"hello, world"), 0);
+  EXPECT_EQ(s.Replace(u"o", u"0"), 2);
+  EXPECT_EQ(s, u"Hell0, W0rld");
+  CDuiString surrogate(u"a\U0001F600b");
+  EXPECT_EQ(surrogate.GetLength(), 4);  // UTF-16 units
+  CDuiString null(static_cast<const WCHAR*>(nullptr));
+  EXPECT_TRUE(null.IsEmpty());
+}
+
+TEST(HighDpi, ToPixelIsMulDivRounded) {
+  EXPECT_EQ(CHighDpi::ToPixel(5, 144), 8);    // 7.5 rounds up
+  EXPECT_EQ(CHighDpi::ToPixel(-5, 144), -8);  // halves away from zero
+  EXPECT_EQ(CHighDpi::ToPixel(99999999, 144), 149999999);
+  EXPECT_EQ(CHighDpi::ToLogic(150, 144), 100);
+  EXPECT_EQ(CHighDpi::CalculateScaleFactor(120), 125);
+  EXPECT_EQ(CHighDpi::ConvertPixel(150, 144, 96), 100);
+  EXPECT_TRUE(CHighDpi::IsIdenticalScale(96, 96));
+}
+
+TEST(UIlibApp, KeepsStringIdsByKey) {
+  CUIlibApp::GetInstance()->AddString(1, 2325);
+  EXPECT_EQ(CUIlibApp::GetInstance()->GetStringId(1), 2325u);
+  EXPECT_EQ(CUIlibApp::GetInstance()->GetStringId(7), 0u);
+}
+
+TEST(PaintManagerStatics, InstanceAndResourcePaths) {
+  CPaintManagerUI::SetInstance(nullptr);  // the host executable
+  CDuiString path = CPaintManagerUI::GetInstancePath();
+  ASSERT_FALSE(path.IsEmpty());
+  EXPECT_EQ(path.Left(3), u"C:\\");
+  EXPECT_EQ(path.Right(1), u"\\");
+  CPaintManagerUI::SetResourcePath(u"C:\\res");
+  EXPECT_EQ(CPaintManagerUI::GetResourcePath(), u"C:\\res\\");
+  CPaintManagerUI::SetResourcePath(u"");
+  EXPECT_EQ(CPaintManagerUI::GetResourceDll(), nullptr);
+}

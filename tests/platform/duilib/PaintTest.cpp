@@ -1,0 +1,80 @@
+// Painting a tree onto a recording surface, and text measured with the fixed metrics.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "duilib/UIlib.h"
+#include "testing/Drawing.h"
+#include "win32/Win32.h"
+
+using namespace DuiLib;
+
+namespace {
+
+struct FixedMetrics {
+  FixedMetrics() { pt::testing::UseFixedMetrics(true); }
+  ~FixedMetrics() { pt::testing::UseFixedMetrics(false); }
+};
+
+}  // namespace
+
+TEST(Paint, TreePaintsBackgroundsTextsAndBordersInTreeOrder) {
+  FixedMetrics fixed;
+  for (int dpi : {96, 144}) {
+    SCOPED_TRACE(dpi);
+    CPaintManagerUI pm;
+    pm.SetDPI(dpi);
+    CDialogBuilder builder;
+    CControlUI* root = builder.Create(
+        u"<Window><Font id=\"0\" name=\"Segoe UI\" size=\"12\"/>"
+        u"<VerticalLayout bkcolor=\"#FF204060\">"
+        u"<HorizontalLayout height=\"20\">"
+        u"<Label name=\"lb_a\" text=\"Hello\" font=\"0\" autowidth=\"true\" textpadding=\"2,0,3,0\" textcolor=\"#FF010203\"/>"
+        u"<Button name=\"btn_b\" text=\"Go\" font=\"0\" bordersize=\"1\" bordercolor=\"#FF00FF00\"/>"
+        u"</HorizontalLayout></VerticalLayout></Window>",
+        nullptr, nullptr, &pm);
+    ASSERT_NE(root, nullptr);
+    pm.AttachDialog(root);
+    root->SetPos({0, 0, pm.ToPixel(200), pm.ToPixel(100)});
+
+    // Fixed metrics: every unit is round(0.6 em) wide; "Hello" plus the text padding.
+    int em = pm.ToPixel(12);
+    int advance = static_cast<int>(0.6 * em + 0.5);
+    CControlUI* label = pm.FindControl(u"lb_a");
+    EXPECT_EQ(label->GetWidth(), 5 * advance + pm.ToPixel(2) + pm.ToPixel(3));
+
+    HDC dc = pt::CreateRecordingDC(pm.ToPixel(200), pm.ToPixel(100), dpi);
+    RECT all = {0, 0, pm.ToPixel(200), pm.ToPixel(100)};
+    root->DoPaint(dc, all);
+    auto items = pt::testing::DisplayList(dc);
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_EQ(items[0].kind, pt::DisplayKind::FillRect);
+    EXPECT_EQ(items[0].color, RGB(0x20, 0x40, 0x60));
+    auto texts = pt::testing::TextItems(dc);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, u"Hello");
+    EXPECT_EQ(texts[0].color, RGB(1, 2, 3));
+    EXPECT_EQ(texts[1].text, u"Go");
+    bool border = false;
+    for (const auto& it : items)
+      if (it.kind == pt::DisplayKind::FillRect && it.color == RGB(0, 255, 0)) border = true;
+    EXPECT_TRUE(border);
+    DeleteDC(dc);
+  }
+}
+
+TEST(Paint, PasswordEditPaintsItsMask) {
+  FixedMetrics fixed;
+  CPaintManagerUI pm;
+  auto* edit = new CEditUI;
+  pm.AttachDialog(edit);
+  edit->SetPasswordMode(true);
+  edit->SetText(u"secret");
+  edit->SetPos({0, 0, 100, 20});
+  HDC dc = pt::CreateRecordingDC(100, 20, 96);
+  edit->DoPaint(dc, {0, 0, 100, 20});
+  EXPECT_EQ(pt::testing::Texts(dc), (std::vector<std::u16string>{u"******"}));
+  EXPECT_EQ(edit->GetText(), u"secret");
+  DeleteDC(dc);
+}

@@ -1,0 +1,295 @@
+// A DirectUI window driven through its real messages: built from a layout resource, clicks
+// reach the notifier, Tab walks the focus, typing edits, timers fire on the manual clock,
+// posted notifications arrive in order, and the window is written as a PNG.
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <string>
+#include <vector>
+
+#include "duilib/UIlib.h"
+#include "quarn/Quarn.h"
+#include "skarn/LoadResString.h"
+#include "support/platform/PaintManagerTestApi.h"
+#include "support/platform/UiFind.h"
+#include "support/platform/UiInput.h"
+#include "support/platform/UiRead.h"
+#include "support/platform/UiSnapshot.h"
+#include "testing/Desktop.h"
+#include "testing/Drawing.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+#include "win32/WinCore.h"
+
+using namespace DuiLib;
+using pt::test::UiClick;
+using pt::test::UiPressKey;
+using pt::test::UiPump;
+
+namespace {
+
+HMODULE ResourceLibrary() {
+  static HMODULE module = reinterpret_cast<HMODULE>(dlopen(PTUI_BIN_DIR "/kWinRes.dll", RTLD_NOW | RTLD_LOCAL));
+  return module;
+}
+
+CDuiString& LoadDuiString(CDuiString& out, UINT id) {
+  out = Skarn::LoadResStringEx(id, -1);
+  return out;
+}
+
+// The smallest DirectUI window: builds its layout on WM_CREATE (refusing creation when the
+// layout cannot be built), hands the rest to its paint manager and records notifications.
+class CTestWindow : public CWindowWnd, public INotifyUI {
+ public:
+  explicit CTestWindow(STRINGorID layout) : m_layout(layout) {}
+  LPCTSTR GetWindowClassName() const override { return u"DuiTestWindow"; }
+  void Notify(TNotifyUI& msg) override {
+    log.push_back(pt::Utf16ToUtf8(msg.sType.View()) + " " +
+                  (msg.pSender ? pt::Utf16ToUtf8(msg.pSender->GetName().View()) : std::string("-")));
+  }
+  CPaintManagerUI pm;
+  std::vector<std::string> log;
+  bool finalMessage = false;
+
+ protected:
+  LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override {
+    if (uMsg == WM_CREATE) {
+      pm.Init(m_hWnd);
+      CDialogBuilder builder;
+      CControlUI* root = builder.Create(m_layout, u"XML", nullptr, &pm);
+      if (!root) return -1;
+      pm.AttachDialog(root);
+      pm.AddNotifier(this);
+      return 0;
+    }
+    LRESULT lRes = 0;
+    if (pm.MessageHandler(uMsg, wParam, lParam, lRes)) return lRes;
+    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+  }
+  void OnFinalMessage(HWND) override { finalMessage = true; }
+
+ private:
+  STRINGorID m_layout;
+};
+
+class DuiWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pt::testing::ResetDesktop();
+    pt::testing::UseManualClock();
+    ASSERT_NE(ResourceLibrary(), nullptr);
+    ASSERT_TRUE(QuarnStartup(ResourceLibrary(), 0));
+    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(ResourceLibrary()));
+    saved_ = CControlUI::s_funcLoadString;
+    CControlUI::s_funcLoadString = LoadDuiString;
+  }
+  void TearDown() override {
+    CControlUI::s_funcLoadString = saved_;
+    CPaintManagerUI::SetResourceDll(nullptr);
+    QuarnShutdown();
+    pt::testing::ResetDesktop();
+  }
+  HWND Open(CTestWindow& w) {
+    HWND hwnd = w.Create(nullptr, u"test", WS_POPUP, 0, 0, 0, 320, 200);
+    if (hwnd) {
+      w.ShowWindow(true);
+      UiPump();
+    }
+    return hwnd;
+  }
+  LPLOADSTRINGFUNC saved_ = nullptr;
+};
+
+int Count(const std::vector<std::string>& log, const std::string& entry) {
+  return static_cast<int>(std::count(log.begin(), log.end(), entry));
+}
+
+}  // namespace
+
+TEST_F(DuiWindow, BuiltFromAResourceClickReachesTheNotifierOnce) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(pt::test::UiFindWindowByClass(u"DuiTestWindow"), hwnd);
+  ASSERT_NE(pt::test::UiFindControl(hwnd, u"btn_ok"), nullptr);
+  EXPECT_EQ(Count(w.log, "windowinit root"), 1);
+  EXPECT_EQ(*pt::test::UiText(hwnd, u"lb_title"), u"Ostrel Meetings");
+  w.log.clear();
+  ASSERT_TRUE(UiClick(hwnd, u"btn_ok"));
+  EXPECT_EQ(Count(w.log, "click btn_ok"), 1);
+  EXPECT_EQ(Count(w.log, "click btn_cancel"), 0);
+  DestroyWindow(hwnd);
+  EXPECT_TRUE(w.finalMessage);
+}
+
+TEST_F(DuiWindow, TabWalksTheTabStopsInOrderAndShiftTabGoesBack) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  auto focused = [&] { return w.pm.GetFocus() ? pt::Utf16ToUtf8(w.pm.GetFocus()->GetName().View()) : std::string(); };
+  std::vector<std::string> walk;
+  for (int i = 0; i < 4; ++i) {
+    UiPressKey(hwnd, VK_TAB);
+    walk.push_back(focused());
+  }
+  EXPECT_EQ(walk, (std::vector<std::string>{"edit_input", "btn_ok", "btn_cancel", "edit_input"}));
+  UiPressKey(hwnd, VK_TAB, true);
+  EXPECT_EQ(focused(), "btn_cancel");
+  EXPECT_EQ(Count(w.log, "setfocus btn_cancel"), 2);
+  EXPECT_EQ(Count(w.log, "killfocus edit_input"), 2);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(DuiWindow, TypingEditsTheFocusedEditAndReturnIsNotified) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  ASSERT_TRUE(pt::test::UiType(hwnd, u"edit_input", u"ab\bc"));
+  EXPECT_EQ(*pt::test::UiText(hwnd, u"edit_input"), u"ac");
+  EXPECT_EQ(Count(w.log, "textchanged edit_input"), 4);
+  PostMessageW(hwnd, WM_CHAR, u'\r', 1);
+  UiPump();
+  EXPECT_EQ(Count(w.log, "return edit_input"), 1);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(DuiWindow, HoverEntersAndLeaves) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  pt::test::UiHover(hwnd, u"btn_ok");
+  EXPECT_TRUE(pt::test::UiState(hwnd, u"btn_ok")->hot);
+  pt::test::UiHover(hwnd, u"btn_cancel");
+  EXPECT_FALSE(pt::test::UiState(hwnd, u"btn_ok")->hot);
+  EXPECT_TRUE(pt::test::UiState(hwnd, u"btn_cancel")->hot);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(DuiWindow, ControlTimerFiresOnTheManualClockUntilKilled) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  CControlUI* label = w.pm.FindControl(u"lb_literal");
+  ASSERT_TRUE(w.pm.SetTimer(label, 555, 100));
+  w.log.clear();
+  pt::testing::AdvanceClock(99);
+  EXPECT_EQ(Count(w.log, "timer lb_literal"), 0);
+  pt::testing::AdvanceClock(1);
+  EXPECT_EQ(Count(w.log, "timer lb_literal"), 1);
+  pt::testing::AdvanceClock(250);
+  EXPECT_EQ(Count(w.log, "timer lb_literal"), 3);
+  EXPECT_TRUE(w.pm.KillTimer(label, 555));
+  pt::testing::AdvanceClock(500);
+  EXPECT_EQ(Count(w.log, "timer lb_literal"), 3);
+  // A destroyed control takes its timers with it.
+  ASSERT_TRUE(w.pm.SetTimer(label, 1, 10));
+  static_cast<CContainerUI*>(label->GetParent())->Remove(label);
+  EXPECT_EQ(CPaintManagerTestApi::TimerCount(w.pm), 0u);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(DuiWindow, PostedNotificationsArriveOnTheNextPumpInOrder) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  w.log.clear();
+  CControlUI* ok = w.pm.FindControl(u"btn_ok");
+  w.pm.SendNotify(ok, u"first", 0, 0, true);
+  w.pm.SendNotify(nullptr, u"second", 0, 0, true);
+  w.pm.SendNotify(ok, u"sent", 0, 0, false);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"sent btn_ok"}));
+  UiPump();
+  EXPECT_EQ(w.log, (std::vector<std::string>{"sent btn_ok", "first btn_ok", "second -"}));
+  DestroyWindow(hwnd);
+}
+
+namespace {
+struct KeyFilter : IMessageFilterUI {
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bool& handled) override {
+    if (uMsg == WM_KEYDOWN && wParam == VK_F6) {
+      ++seen;
+      handled = true;
+    }
+    return 0;
+  }
+  int seen = 0;
+};
+}  // namespace
+
+TEST_F(DuiWindow, TranslateMessageRunsThePreMessageFilters) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  KeyFilter filter;
+  w.pm.AddPreMessageFilter(&filter);
+  MSG msg = {hwnd, WM_KEYDOWN, VK_F6, 0, 0, {0, 0}};
+  EXPECT_TRUE(CPaintManagerUI::TranslateMessage(&msg));
+  msg.wParam = VK_F5;
+  EXPECT_FALSE(CPaintManagerUI::TranslateMessage(&msg));
+  EXPECT_EQ(filter.seen, 1);
+  w.pm.RemovePreMessageFilter(&filter);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(DuiWindow, ResizingLaysTheTreeOutAgain) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  SetWindowPos(hwnd, nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOMOVE);
+  UiPump();
+  EXPECT_EQ(w.pm.GetRoot()->GetPos().right, 400);
+  EXPECT_EQ(w.pm.FindControl(u"lb_title")->GetPos().right, 400 - 8);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(DuiWindow, ADpiChangeScalesTheLayout) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(w.pm.FindControl(u"lb_title")->GetHeight(), 24);
+  w.log.clear();
+  pt::testing::SetScreenDpi(0, 144);
+  UiPump();
+  EXPECT_EQ(w.pm.GetDPI(), 144);
+  EXPECT_EQ(Count(w.log, "dpi_changed root"), 1);
+  RECT rc = {};
+  GetClientRect(hwnd, &rc);
+  EXPECT_EQ(w.pm.GetRoot()->GetPos().right, rc.right);
+  EXPECT_EQ(w.pm.FindControl(u"lb_title")->GetHeight(), 36);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(DuiWindow, BadLayoutsMakeNoWindow) {
+  for (const char16_t* xml : {u"<Window><VerticalLayout></Window>", u"<Window><Nope/></Window>"}) {
+    pt::ClearDebugLog();
+    CTestWindow w(xml);
+    EXPECT_EQ(Open(w), nullptr);
+    EXPECT_EQ(pt::test::UiFindWindowByClass(u"DuiTestWindow"), nullptr);
+    bool logged = false;
+    for (const auto& line : pt::DebugLog()) logged = logged || line.find("DirectUI: layout not built") != std::string::npos;
+    EXPECT_TRUE(logged);
+  }
+}
+
+TEST_F(DuiWindow, WindowIsWrittenAsAPngWithItsTexts) {
+  // Until the window manager hands its windows their drawing surfaces, the test does it.
+  pt::SetWindowDcProvider([](HWND h) { return GetDC(h); }, [](HWND h, HDC dc) { ReleaseDC(h, dc); });
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  RECT rc = {};
+  GetClientRect(hwnd, &rc);
+  pt::SetWindowSurfaceSize(hwnd, rc.right, rc.bottom, 96);
+  InvalidateRect(hwnd, nullptr, FALSE);
+  auto texts = pt::test::UiTexts(hwnd);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"Ostrel Meetings"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"OK"), texts.end());
+  // Beside the test binaries, for a person to look at.
+  EXPECT_TRUE(pt::test::UiWritePng(hwnd, PTUI_BIN_DIR "/dui-test-window.png"));
+  pt::ReleaseWindowSurface(hwnd);
+  DestroyWindow(hwnd);
+  pt::SetWindowDcProvider(nullptr, nullptr);
+}

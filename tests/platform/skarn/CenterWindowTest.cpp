@@ -1,0 +1,166 @@
+// Centring windows on their parent or on the work area, across monitors of different DPI.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "TestResources.h"
+#include "skarn/KUIWindowBaseImpl.h"
+#include "skarn/WindowHelpers.h"
+#include "support/platform/UiInput.h"
+#include "testing/Desktop.h"
+#include "win32/Win32.h"
+
+namespace {
+
+struct Monitor {
+  RECT rect;
+  RECT work;
+  int dpi;
+};
+
+// The desktop: the first monitor is the primary one.
+void ConfigureMonitors(const std::vector<Monitor>& monitors) {
+  std::vector<pt::testing::Screen> screens;
+  for (size_t i = 0; i < monitors.size(); ++i) {
+    pt::testing::Screen s;
+    s.rect = monitors[i].rect;
+    s.work = monitors[i].work;
+    s.dpi = static_cast<UINT>(monitors[i].dpi);
+    s.primary = i == 0;
+    screens.push_back(s);
+  }
+  pt::testing::SetScreens(screens);
+}
+
+const Monitor kPrimary = {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96};
+const Monitor kRight144 = {{1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 144};
+
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
+
+HWND PlainWindow(const RECT& rc) {
+  static const bool registered = [] {
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = PlainProc;
+    wc.lpszClassName = u"SkarnCentreTest";
+    return RegisterClassExW(&wc) != 0;
+  }();
+  if (!registered) return nullptr;
+  return CreateWindowExW(0, u"SkarnCentreTest", u"", WS_POPUP | WS_VISIBLE, rc.left, rc.top, rc.right - rc.left,
+                         rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
+}
+
+struct Row {
+  const char* name;
+  std::vector<Monitor> monitors;
+  std::optional<RECT> parent;  // none: no parent
+  RECT window;                 // where the window starts, with its size
+  RECT expected;
+};
+
+void ExpectRect(const RECT& actual, const RECT& expected) {
+  EXPECT_EQ(actual.left, expected.left);
+  EXPECT_EQ(actual.top, expected.top);
+  EXPECT_EQ(actual.right, expected.right);
+  EXPECT_EQ(actual.bottom, expected.bottom);
+}
+
+TEST(CenterWindowFromParent, PlacesTheWindowByTheTable) {
+  const Row rows[] = {
+      {"no parent: the primary work area", {kPrimary}, std::nullopt, {10, 10, 410, 310}, {760, 370, 1160, 670}},
+      {"odd differences halve toward zero", {kPrimary}, RECT{100, 100, 401, 301}, {0, 0, 100, 50},
+       {200, 175, 300, 225}},
+      {"a window larger than its parent", {kPrimary}, RECT{500, 500, 600, 600}, {0, 0, 301, 201},
+       {400, 450, 701, 651}},
+      {"parent at the right edge: pulled inside", {kPrimary}, RECT{1700, 400, 1920, 600}, {0, 0, 400, 300},
+       {1520, 350, 1920, 650}},
+      {"parent in the top-left corner: pulled inside", {kPrimary}, RECT{0, 0, 200, 100}, {500, 500, 900, 800},
+       {0, 0, 400, 300}},
+      {"parent above the taskbar: kept off it", {kPrimary}, RECT{800, 900, 1100, 1040}, {0, 0, 400, 300},
+       {750, 740, 1150, 1040}},
+      {"parent on a second monitor at 144 DPI", {kPrimary, kRight144}, RECT{2400, 300, 3400, 1100},
+       {0, 0, 400, 300}, {2700, 550, 3100, 850}},
+      {"no parent, window on the second monitor", {kPrimary, kRight144}, std::nullopt, {3000, 100, 3400, 400},
+       {3000, 550, 3400, 850}},
+      {"larger than the work area: left and top edges kept", {kPrimary}, std::nullopt, {5, 5, 2005, 1205},
+       {0, 0, 2000, 1200}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ConfigureMonitors(row.monitors);
+    HWND parent = row.parent ? PlainWindow(*row.parent) : nullptr;
+    HWND hwnd = PlainWindow(row.window);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_TRUE(Skarn::CenterWindowFromParent(hwnd, parent));
+    RECT rc;
+    ASSERT_TRUE(GetWindowRect(hwnd, &rc));
+    ExpectRect(rc, row.expected);
+    DestroyWindow(hwnd);
+    if (parent) DestroyWindow(parent);
+  }
+  ConfigureMonitors({kPrimary});
+}
+
+TEST(CenterWindowFromParent, AParentThatIsNoWindowCountsAsNone) {
+  ConfigureMonitors({kPrimary});
+  HWND gone = PlainWindow({0, 0, 100, 100});
+  DestroyWindow(gone);
+  HWND hwnd = PlainWindow({10, 10, 410, 310});
+  EXPECT_TRUE(Skarn::CenterWindowFromParent(hwnd, gone));
+  RECT rc;
+  GetWindowRect(hwnd, &rc);
+  ExpectRect(rc, {760, 370, 1160, 670});
+  DestroyWindow(hwnd);
+  EXPECT_FALSE(Skarn::CenterWindowFromParent(hwnd, nullptr));
+}
+
+class CScaledWindow : public Skarn::CKUIWindowBaseImpl {
+ public:
+  LPCTSTR GetWindowClassName() const override { return u"SkarnCentreScaled"; }
+  UINT GetSkinRes() override { return 60010; }
+};
+
+// A window of the window base follows a parent onto a 144 DPI monitor: it grows by half for
+// the new DPI and the grown window is what ends up centred.
+TEST(CenterWindowFromParent, AWindowThatRescalesOnTheParentsMonitorIsCentredAtItsNewSize) {
+  ASSERT_TRUE(skarn_test::UseResourceLibrary());
+  ConfigureMonitors({kPrimary, kRight144});
+  HWND parent = PlainWindow({2400, 300, 3400, 1100});
+  CScaledWindow window;
+  HWND hwnd = window.Create(nullptr, u"", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0);
+  ASSERT_NE(hwnd, nullptr);  // 300 x 160 at 96 DPI
+  EXPECT_TRUE(Skarn::CenterWindowFromParent(hwnd, parent));
+  RECT rc;
+  GetWindowRect(hwnd, &rc);
+  ExpectRect(rc, {2675, 580, 3125, 820});
+  DestroyWindow(hwnd);
+  DestroyWindow(parent);
+  ConfigureMonitors({kPrimary});
+  pt::test::UiPump();
+}
+
+TEST(IsWndOutScreen, OnlyAWindowOffEveryWorkAreaIsOut) {
+  ConfigureMonitors({kPrimary, kRight144});
+  struct Case {
+    const char* name;
+    RECT rc;
+    BOOL out;
+  } cases[] = {
+      {"inside the primary", {100, 100, 500, 400}, FALSE},
+      {"partly over the right monitor", {4400, 100, 4800, 400}, FALSE},
+      {"beyond the right monitor", {4500, 100, 4900, 400}, TRUE},
+      {"only over the taskbar", {100, 1045, 500, 1075}, TRUE},
+      {"above every monitor", {100, -500, 500, -100}, TRUE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND hwnd = PlainWindow(c.rc);
+    EXPECT_EQ(Skarn::IsWndOutScreen(hwnd), c.out);
+    DestroyWindow(hwnd);
+  }
+  ConfigureMonitors({kPrimary});
+}
+
+}  // namespace

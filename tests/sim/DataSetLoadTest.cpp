@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "sim/DataSet.h"
+
+namespace {
+
+TEST(DataSetLoadTest, TheSampleLoads) {
+  sim::DataSet data;
+  std::string error;
+  ASSERT_TRUE(data.LoadFile(sim::DataSet::DefaultPath(), &error)) << error;
+  EXPECT_EQ(data.User().email, u"ada.quill@example.com");
+  EXPECT_FALSE(data.User().id.empty());
+  const sim::SimMessengerData& m = data.Messenger();
+  ASSERT_FALSE(m.buddies.empty());
+  EXPECT_EQ(m.sessions.size(), 2u);
+  EXPECT_FALSE(m.messages.empty());
+  // The user is the buddy with the user's jid, and no other.
+  int self = 0;
+  for (const auto& b : m.buddies) {
+    self += b.self ? 1 : 0;
+    EXPECT_EQ(b.self, b.jid == data.User().jid);
+  }
+  EXPECT_EQ(self, 1);
+}
+
+struct BadRow {
+  const char* name;
+  const char* text;
+  std::vector<std::string> mustContain;
+};
+
+TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
+  const BadRow rows[] = {
+      {"missing comma", "{\n  \"user\": {\n    \"id\": \"a\"\n    \"email\": \"b\"\n  }\n}\n",
+       {"bad.json", "Line 4", "Column 5"}},
+      {"unterminated", "{\n \"user\": {", {"bad.json", "Line 2"}},
+      {"trailing garbage", "{}\n]", {"bad.json", "Line 2"}},
+      {"empty file", "", {"bad.json", "Line 1"}},
+      {"not an object", "[1, 2]", {"bad.json", "(top level)", "expected an object"}},
+      {"id not a string", "{\"user\": {\"id\": 7}}", {"bad.json", "user.id", "string"}},
+      {"user not an object", "{\"user\": 3}", {"bad.json", "user", "object"}},
+      {"flag not a bool", "{\"app\": {\"chatEnabled\": \"yes\"}}", {"app.chatEnabled"}},
+      {"sessions not an array", "{\"sessions\": {}}", {"bad.json", "sessions", "array"}},
+      {"buddy without jid", R"({"buddies": [{"name": "A"}]})", {"bad.json", "buddies[0].jid: missing"}},
+      {"presence not a number", R"({"buddies": [{"jid": "a", "presence": "on"}]})",
+       {"buddies[0].presence: expected an integer"}},
+      {"duplicate buddy", R"({"buddies": [{"jid": "a"}, {"jid": "a"}]})", {"buddies[1].jid: duplicate"}},
+      {"user not among the buddies", R"({"user": {"jid": "me"}, "buddies": [{"jid": "a"}]})",
+       {"bad.json", "user.jid"}},
+      {"one-to-one session of nobody", R"({"sessions": [{"id": "zed"}]})", {"sessions[0].id"}},
+      {"message in unknown session",
+       R"({"buddies": [{"jid": "a"}], "sessions": [{"id": "a"}],
+           "messages": [{"session": "a", "id": "1", "sender": "a"}, {"session": "b", "id": "2", "sender": "a"}]})",
+       {"bad.json", "messages[1].session: unknown session"}},
+      {"message time not an integer",
+       R"({"buddies": [{"jid": "a"}], "sessions": [{"id": "a"}],
+           "messages": [{"session": "a", "id": "1", "sender": "a", "time": 1.5}]})",
+       {"messages[0].time"}},
+      {"message element not an object", R"({"messages": [3]})", {"messages[0]: expected an object"}},
+      {"invalid utf8 is text, not a crash", "{\"user\": {\"id\": \"\xff\"}}", {}},
+  };
+  for (const BadRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    sim::DataSet data;
+    std::string error;
+    bool loaded = data.LoadText(row.text, "bad.json", &error);
+    if (row.mustContain.empty()) continue;  // either outcome is fine, only no crash
+    EXPECT_FALSE(loaded);
+    for (const std::string& part : row.mustContain)
+      EXPECT_NE(error.find(part), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+TEST(DataSetLoadTest, AFileErrorNamesThePathAndKeepsThePreviousData) {
+  std::string path = ::testing::TempDir() + "dataset_bad.json";
+  {
+    std::ofstream out(path);
+    out << "{\n  \"user\": {\"id\": \"x\",}\n}\n";
+  }
+  sim::DataSet data;
+  std::string error;
+  ASSERT_TRUE(data.LoadText("{\"user\": {\"id\": \"kept\"}}", "good", &error));
+  EXPECT_FALSE(data.LoadFile(path, &error));
+  EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+  EXPECT_NE(error.find("Line 2"), std::string::npos) << error;
+  EXPECT_EQ(data.User().id, u"kept");
+  std::remove(path.c_str());
+
+  EXPECT_FALSE(data.LoadFile(path, &error));
+  EXPECT_NE(error.find(path), std::string::npos);
+  EXPECT_NE(error.find("cannot be opened"), std::string::npos);
+}
+
+}  // namespace
