@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <string>
 #include <vector>
 
 #include "duilib/UIlib.h"
 #include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
+#include "support/platform/ResourceLibrary.h"
 #include "support/platform/PaintManagerTestApi.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
@@ -29,11 +28,6 @@ using pt::test::UiPressKey;
 using pt::test::UiPump;
 
 namespace {
-
-HMODULE ResourceLibrary() {
-  static HMODULE module = reinterpret_cast<HMODULE>(dlopen(PTUI_BIN_DIR "/kWinRes.dll", RTLD_NOW | RTLD_LOCAL));
-  return module;
-}
 
 CDuiString& LoadDuiString(CDuiString& out, UINT id) {
   out = Skarn::LoadResStringEx(id, -1);
@@ -80,9 +74,9 @@ class DuiWindow : public ::testing::Test {
   void SetUp() override {
     pt::testing::ResetDesktop();
     pt::testing::UseManualClock();
-    ASSERT_NE(ResourceLibrary(), nullptr);
-    ASSERT_TRUE(QuarnStartup(ResourceLibrary(), 0));
-    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(ResourceLibrary()));
+    ASSERT_NE(pt::test::ResourceLibrary(), nullptr);
+    ASSERT_TRUE(QuarnStartup(pt::test::ResourceLibrary(), 0));
+    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(pt::test::ResourceLibrary()));
     saved_ = CControlUI::s_funcLoadString;
     CControlUI::s_funcLoadString = LoadDuiString;
   }

@@ -2,14 +2,16 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
-#include "ResourceLibrary.h"
 #include "support/platform/DataRootFixture.h"
+#include "support/platform/ResourceLibrary.h"
 #include "win32/Utf.h"
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
+#include "win32/WinGdi.h"
 #include "win32/WinTrust.h"
 #include "win32/res/IconStore.h"
 

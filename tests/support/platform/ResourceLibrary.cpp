@@ -1,4 +1,4 @@
-#include "ResourceLibrary.h"
+#include "support/platform/ResourceLibrary.h"
 
 #include "win32/Path.h"
 #include "win32/WinBase.h"
