@@ -269,21 +269,13 @@ TEST_F(DuiWindow, BadLayoutsMakeNoWindow) {
 }
 
 TEST_F(DuiWindow, WindowIsWrittenAsAPngWithItsTexts) {
-  // Until the window manager hands its windows their drawing surfaces, the test does it.
-  pt::SetWindowDcProvider([](HWND h) { return GetDC(h); }, [](HWND h, HDC dc) { ReleaseDC(h, dc); });
   CTestWindow w(60001u);
   HWND hwnd = Open(w);
   ASSERT_NE(hwnd, nullptr);
-  RECT rc = {};
-  GetClientRect(hwnd, &rc);
-  pt::SetWindowSurfaceSize(hwnd, rc.right, rc.bottom, 96);
-  InvalidateRect(hwnd, nullptr, FALSE);
   auto texts = pt::test::UiTexts(hwnd);
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"Ostrel Meetings"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"OK"), texts.end());
   // Beside the test binaries, for a person to look at.
   EXPECT_TRUE(pt::test::UiWritePng(hwnd, PTUI_BIN_DIR "/dui-test-window.png"));
-  pt::ReleaseWindowSurface(hwnd);
   DestroyWindow(hwnd);
-  pt::SetWindowDcProvider(nullptr, nullptr);
 }

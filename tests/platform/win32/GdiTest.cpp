@@ -181,6 +181,8 @@ TEST_F(GdiWindowTest, PaintDrawsOnTheWindowsSurfaceSizedByItsClientArea) {
   pt::testing::PumpUntilIdle();
   ASSERT_EQ(paints, 1);
 
+  HDC held = GetDC(w);  // a DC kept across the resize follows the window
+  ASSERT_NE(held, nullptr);
   std::string png = testing::TempDir() + "ptui-window-paint.png";
   struct Step {
     const char* name;
@@ -193,16 +195,14 @@ TEST_F(GdiWindowTest, PaintDrawsOnTheWindowsSurfaceSizedByItsClientArea) {
       InvalidateRect(w, nullptr, TRUE);
       pt::testing::PumpUntilIdle();
     }
-    HDC dc = GetDC(w);
-    ASSERT_NE(dc, nullptr);
-    EXPECT_EQ(pt::testing::Texts(dc), (std::vector<std::u16string>{u"title", u"body"}));
-    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), step.width);
-    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), step.height);
-    ReleaseDC(w, dc);
+    EXPECT_EQ(pt::testing::Texts(held), (std::vector<std::u16string>{u"title", u"body"}));
+    EXPECT_EQ(GetDeviceCaps(held, HORZRES), step.width);
+    EXPECT_EQ(GetDeviceCaps(held, VERTRES), step.height);
     ASSERT_TRUE(pt::testing::WritePng(w, png));
     EXPECT_EQ(PngSize(png), std::make_pair(step.width, step.height));
   }
   std::remove(png.c_str());
+  ReleaseDC(w, held);
   DestroyWindow(w);
   EXPECT_EQ(GetDC(w), nullptr) << "a destroyed window has no surface";
 }
