@@ -111,27 +111,76 @@ TEST(Resources, LoadStringWAnswersEnglish) {
   EXPECT_EQ(buffer[0], 0);
 }
 
-int PngWidth(const uint8_t* data, size_t size) {
-  if (size < 24 || std::memcmp(data, kPngSignature, 8) != 0) return -1;
-  return (data[16] << 24) | (data[17] << 16) | (data[18] << 8) | data[19];
+// The icon's size as GetIconInfo reports it; {-1, -1} when it is not an icon.
+std::pair<int, int> IconSize(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return {-1, -1};
+  BITMAP colour{};
+  BITMAP mask{};
+  GetObjectW(info.hbmColor, sizeof(colour), &colour);
+  GetObjectW(info.hbmMask, sizeof(mask), &mask);
+  EXPECT_EQ(mask.bmWidth, colour.bmWidth);
+  EXPECT_TRUE(DeleteObject(info.hbmColor));
+  EXPECT_TRUE(DeleteObject(info.hbmMask));
+  return {colour.bmWidth, colour.bmHeight};
 }
 
-TEST(Resources, IconsAreSharedHandlesOverTheirImages) {
+bool HasVisiblePixels(HICON icon) {
+  auto image = pt::res::IconImage(icon);
+  if (!image) return false;
+  for (int y = 0; y < image->Height(); ++y)
+    for (int x = 0; x < image->Width(); ++x)
+      if (image->Pixel(x, y) >> 24) return true;
+  return false;
+}
+
+TEST(Resources, IconsAreDecodedPicturesSharedOrOwned) {
   HMODULE lib = pt::test::ResourceLibrary();
+  ASSERT_NE(lib, nullptr);
   for (WORD id : {4014, 4016}) {
     SCOPED_TRACE(id);
     HICON icon = LoadIconW(lib, MAKEINTRESOURCEW(id));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(LoadIconW(lib, MAKEINTRESOURCEW(id)), icon);
-    EXPECT_EQ(LoadImageW(lib, MAKEINTRESOURCEW(id), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), icon);
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    ASSERT_TRUE(pt::res::IconImageBytes(icon, &data, &size));
-    EXPECT_EQ(PngWidth(data, size), 32);
+    EXPECT_EQ(IconSize(icon), std::make_pair(32, 32));
+    EXPECT_TRUE(HasVisiblePixels(icon));
+    EXPECT_EQ(LoadImageW(lib, MAKEINTRESOURCEW(id), IMAGE_ICON, 32, 32, LR_SHARED), icon);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(IconSize(icon), std::make_pair(32, 32)) << "a shared icon outlives DestroyIcon";
   }
   EXPECT_NE(LoadIconW(lib, MAKEINTRESOURCEW(4014)), LoadIconW(lib, MAKEINTRESOURCEW(4016)));
+
+  struct Row {
+    const char* name;
+    int cx, cy;
+    UINT flags;
+    int width, height;
+  };
+  const Row rows[] = {
+      {"asked size, scaled", 48, 48, LR_DEFAULTCOLOR, 48, 48},
+      {"smaller", 16, 16, LR_DEFAULTCOLOR, 16, 16},
+      {"the resource's own size", 0, 0, LR_DEFAULTCOLOR, 32, 32},
+      {"the system's icon size", 0, 0, LR_DEFAULTSIZE, 32, 32},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HANDLE loaded = LoadImageW(lib, MAKEINTRESOURCEW(4014), IMAGE_ICON, row.cx, row.cy, row.flags);
+    HICON icon = static_cast<HICON>(loaded);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon, LoadIconW(lib, MAKEINTRESOURCEW(4014))) << "not shared without LR_SHARED";
+    EXPECT_EQ(IconSize(icon), std::make_pair(row.width, row.height));
+    EXPECT_TRUE(HasVisiblePixels(icon));
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(IconSize(icon), std::make_pair(-1, -1)) << "destroyed";
+    EXPECT_FALSE(DestroyIcon(icon));
+  }
+
   EXPECT_EQ(LoadIconW(lib, MAKEINTRESOURCEW(4015)), nullptr);
-  EXPECT_FALSE(pt::res::IconImageBytes(reinterpret_cast<HICON>(&lib), nullptr, nullptr));
+  EXPECT_EQ(LoadImageW(lib, MAKEINTRESOURCEW(4015), IMAGE_ICON, 32, 32, 0), nullptr);
+  ICONINFO info{};
+  EXPECT_FALSE(GetIconInfo(reinterpret_cast<HICON>(&lib), &info));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_CURSOR_HANDLE));
+  EXPECT_FALSE(DestroyIcon(reinterpret_cast<HICON>(&lib)));
 }
 
 // The build signs the library after each link; every fresh data root of the tests trusts the
