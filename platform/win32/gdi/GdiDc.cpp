@@ -14,16 +14,11 @@
 #include "win32/gdi/RecordingSurface.h"
 #include "win32/gdi/WindowSurfaces.h"
 
+using pt::DcFromHandle;
 using pt::DcObject;
 using pt::GdiTable;
 
 namespace {
-
-std::shared_ptr<DcObject> Dc(HDC hdc) {
-  auto dc = GdiTable::Instance().FindDc(hdc);
-  if (!dc) SetLastError(ERROR_INVALID_HANDLE);
-  return dc;
-}
 
 HDC AddDc(std::shared_ptr<DcObject> dc) {
   dc->state = pt::DefaultDcState();
@@ -36,7 +31,7 @@ HDC AddDc(std::shared_ptr<DcObject> dc) {
 }
 
 bool RemoveDc(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return false;
   GdiTable::Instance().Retain(dc->state, -1);
   return GdiTable::Instance().Remove(hdc);
@@ -77,7 +72,7 @@ HDC CreateRecordingDC(int width, int height, int dpi) {
 HDC GetDC(HWND hwnd) { return pt::CreateWindowDC(hwnd); }
 
 int ReleaseDC(HWND, HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || dc->kind != DcObject::Kind::Window) return 0;
   return RemoveDc(hdc) ? 1 : 0;
 }
@@ -85,7 +80,7 @@ int ReleaseDC(HWND, HDC hdc) {
 HDC CreateCompatibleDC(HDC hdc) {
   int dpi = 96;
   if (hdc) {
-    auto dc = Dc(hdc);
+    auto dc = DcFromHandle(hdc);
     if (!dc) return nullptr;
     dpi = dc->Dpi();
   }
@@ -95,20 +90,20 @@ HDC CreateCompatibleDC(HDC hdc) {
 }
 
 BOOL DeleteDC(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   return RemoveDc(hdc) ? TRUE : FALSE;
 }
 
 int SaveDC(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return 0;
   dc->saved.push_back(dc->state);
   return static_cast<int>(dc->saved.size());
 }
 
 BOOL RestoreDC(HDC hdc, int saved) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   int depth = static_cast<int>(dc->saved.size());
   int level = saved < 0 ? depth + 1 + saved : saved;
@@ -121,7 +116,7 @@ BOOL RestoreDC(HDC hdc, int saved) {
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return 0;
   pt::Surface* s = dc->Target();
   switch (index) {
@@ -138,46 +133,46 @@ int GetDeviceCaps(HDC hdc, int index) {
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return CLR_INVALID;
   return std::exchange(dc->state.textColor, color & 0xFFFFFF);
 }
 
 COLORREF GetTextColor(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   return dc ? dc->state.textColor : CLR_INVALID;
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return CLR_INVALID;
   return std::exchange(dc->state.bkColor, color & 0xFFFFFF);
 }
 
 COLORREF GetBkColor(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   return dc ? dc->state.bkColor : CLR_INVALID;
 }
 
 int SetBkMode(HDC hdc, int mode) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
   return std::exchange(dc->state.bkMode, mode);
 }
 
 int GetBkMode(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   return dc ? dc->state.bkMode : 0;
 }
 
 int SetStretchBltMode(HDC hdc, int mode) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return 0;
   return std::exchange(dc->state.stretchMode, mode);
 }
 
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   if (previous) *previous = dc->state.brushOrigin;
   dc->state.brushOrigin = POINT{x, y};
@@ -185,7 +180,7 @@ BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
 }
 
 int SelectClipRgn(HDC hdc, HRGN region) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return ERROR;
   if (!region) {
     dc->state.clip.reset();
@@ -201,7 +196,7 @@ int SelectClipRgn(HDC hdc, HRGN region) {
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return ERROR;
   RECT rect{left, top, right, bottom};
   if (dc->state.clip) dc->state.clip->Intersect(rect);
@@ -210,7 +205,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int GetClipBox(HDC hdc, LPRECT rect) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return ERROR;
   pt::Surface* s = dc->Target();
   RECT whole{0, 0, s->Width(), s->Height()};

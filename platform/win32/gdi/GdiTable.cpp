@@ -1,5 +1,6 @@
 #include "win32/gdi/GdiTable.h"
 
+#include "win32/WinCore.h"
 #include "win32/gdi/Font.h"
 #include "win32/gdi/RasterSurface.h"
 #include "win32/gdi/WindowSurfaces.h"
@@ -71,6 +72,12 @@ std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
   // A window DC follows its window: one held across a resize draws on the resized surface.
   if (dc->kind == DcObject::Kind::Window && dc->hwnd)
     if (auto surface = WindowSurfaces::Instance().SurfaceOf(dc->hwnd)) dc->surface = std::move(surface);
+  return dc;
+}
+
+std::shared_ptr<DcObject> DcFromHandle(HDC hdc) {
+  auto dc = GdiTable::Instance().FindDc(hdc);
+  if (!dc) SetLastError(ERROR_INVALID_HANDLE);
   return dc;
 }
 
