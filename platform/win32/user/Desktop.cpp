@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/WideCrt.h"
 #include "win32/WinCore.h"
 
 namespace pt::user {
@@ -158,13 +159,10 @@ void WakeAll() {
   for (auto& [tid, q] : D().queues) q->wake.notify_all();
 }
 
+// The platform's one simple case map, the one file names and resource names fold by too.
 std::u16string Fold(std::u16string_view text) {
   std::u16string out(text);
-  for (auto& c : out) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c = static_cast<char16_t>(c + 32);
-    else if (c >= 0x410 && c <= 0x42F) c = static_cast<char16_t>(c + 32);
-  }
+  for (auto& c : out) c = towlower(c);
   return out;
 }
 
