@@ -40,7 +40,7 @@ void ElapseBusy(ULONGLONG ms) {
 }
 
 void ResetDesktop() {
-  DWORD tid = user::ThisThreadId();
+  DWORD tid = GetCurrentThreadId();
   for (;;) {
     HWND victim = nullptr;
     {
@@ -109,7 +109,7 @@ void SetScreenDpi(size_t index, UINT dpi) {
     auto lock = user::Lock();
     for (HWND h : user::D().topLevel) {
       user::Window* w = user::Find(h);
-      if (w && w->threadId == user::ThisThreadId() && !w->messageOnly) windows.push_back(h);
+      if (w && w->threadId == GetCurrentThreadId() && !w->messageOnly) windows.push_back(h);
     }
   }
   for (HWND h : windows) {

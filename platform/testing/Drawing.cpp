@@ -54,6 +54,14 @@ bool WritePng(HBITMAP bitmap, const std::string& path) {
   return WriteFile(path, EncodePng(ImageFromBitmap(bitmap)));
 }
 
+bool WritePng(HWND hwnd, const std::string& path) {
+  HDC dc = GetDC(hwnd);
+  if (!dc) return false;
+  bool written = WritePng(dc, path);
+  ReleaseDC(hwnd, dc);
+  return written;
+}
+
 void SetImagePixelBudget(uint64_t pixels) { pt::SetImagePixelBudget(pixels); }
 uint64_t ImagePixelBudget() { return pt::ImagePixelBudget(); }
 

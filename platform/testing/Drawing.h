@@ -26,6 +26,8 @@ void ClearDisplayList(HDC hdc);
 // Writes the pixels as PNG (a recording surface is replayed first); false on failure.
 bool WritePng(HDC hdc, const std::string& path);
 bool WritePng(HBITMAP bitmap, const std::string& path);
+// The window's own surface, at its client size.
+bool WritePng(HWND hwnd, const std::string& path);
 
 // The most pixels one image or bitmap may have (default 100 megapixels).
 void SetImagePixelBudget(uint64_t pixels);

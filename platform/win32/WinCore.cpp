@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -11,6 +12,9 @@
 namespace {
 
 thread_local DWORD t_lastError = 0;
+// Asking the system costs a call each time, and the message functions ask on every call.
+// A forked child keeps its parent's thread's copy, so the fork clears it.
+thread_local DWORD t_threadId = 0;
 
 std::mutex& LogMutex() {
   static std::mutex m;
@@ -36,7 +40,14 @@ DWORD GetLastError() { return t_lastError; }
 void OutputDebugStringW(LPCWSTR text) { AppendLog(pt::Utf16ToUtf8(pt::WideView(text))); }
 void OutputDebugStringA(LPCSTR text) { AppendLog(text ? text : ""); }
 
-DWORD GetCurrentThreadId() { return static_cast<DWORD>(syscall(SYS_gettid)); }
+DWORD GetCurrentThreadId() {
+  if (t_threadId == 0) {
+    static const bool forgetsAtFork = pthread_atfork(nullptr, nullptr, [] { t_threadId = 0; }) == 0;
+    (void)forgetsAtFork;
+    t_threadId = static_cast<DWORD>(syscall(SYS_gettid));
+  }
+  return t_threadId;
+}
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 namespace pt {

@@ -262,11 +262,6 @@ BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics);
 
 namespace pt {
 
-// Window surfaces, until the window manager hands out its own: the surface of a window
-// is sized (and its DPI set) by whoever lays the window out; GetDC(hwnd) draws on it.
-void SetWindowSurfaceSize(HWND hwnd, int width, int height, int dpi);
-void ReleaseWindowSurface(HWND hwnd);
-
 // A DC that only records (no pixels), for measuring and for display-list checks.
 HDC CreateRecordingDC(int width, int height, int dpi);
 

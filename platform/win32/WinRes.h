@@ -38,6 +38,22 @@ BOOL FreeResource(HGLOBAL hResData);
 // read-only pointer to the text and the answer is its length.
 int LoadStringW(HINSTANCE hInstance, UINT uID, LPWSTR lpBuffer, int cchBufferMax);
 
-// Icons are shared: the same module and id answer the same handle while the module is loaded.
+#define ERROR_INVALID_CURSOR_HANDLE 1402L
+
+typedef struct _ICONINFO {
+  BOOL fIcon;
+  DWORD xHotspot;
+  DWORD yHotspot;
+  HBITMAP hbmMask;
+  HBITMAP hbmColor;
+} ICONINFO, *PICONINFO;
+
+// Icons are pictures decoded from the module's icon resources. LoadIconW's are shared and of
+// the system's icon size: the same module and id answer the same handle. LoadImageW makes a new icon of the asked size
+// (scaled when the resource has another), shared only with LR_SHARED.
 HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
 HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);
+// The caller deletes the two bitmaps; the colour bitmap's size is the icon's.
+BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo);
+// Frees an icon that is not shared; a shared one stays (TRUE) for its other users.
+BOOL DestroyIcon(HICON hIcon);

@@ -8,21 +8,17 @@
 #include <utility>
 
 #include "win32/WinCore.h"
+#include "win32/WinUser.h"
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/RasterSurface.h"
 #include "win32/gdi/RecordingSurface.h"
 #include "win32/gdi/WindowSurfaces.h"
 
+using pt::DcFromHandle;
 using pt::DcObject;
 using pt::GdiTable;
 
 namespace {
-
-std::shared_ptr<DcObject> Dc(HDC hdc) {
-  auto dc = GdiTable::Instance().FindDc(hdc);
-  if (!dc) SetLastError(ERROR_INVALID_HANDLE);
-  return dc;
-}
 
 HDC AddDc(std::shared_ptr<DcObject> dc) {
   dc->state = pt::DefaultDcState();
@@ -35,20 +31,33 @@ HDC AddDc(std::shared_ptr<DcObject> dc) {
 }
 
 bool RemoveDc(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return false;
   GdiTable::Instance().Retain(dc->state, -1);
   return GdiTable::Instance().Remove(hdc);
 }
+
+// BeginPaint hands out the same window DC as GetDC(hwnd), on the window's own surface.
+void ReleasePaintDc(HWND hwnd, HDC hdc) { ReleaseDC(hwnd, hdc); }
+
+[[maybe_unused]] const bool g_paintDcProvided = [] {
+  pt::SetWindowDcProvider(&GetDC, &ReleasePaintDc);
+  return true;
+}();
 
 }  // namespace
 
 namespace pt {
 
 HDC CreateWindowDC(HWND hwnd) {
+  std::shared_ptr<Surface> surface = WindowSurfaces::Instance().SurfaceOf(hwnd);
+  if (!surface) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
   auto dc = std::make_shared<DcObject>(DcObject::Kind::Window);
   dc->hwnd = hwnd;
-  dc->surface = WindowSurfaces::Instance().SurfaceOf(hwnd);
+  dc->surface = std::move(surface);
   return AddDc(dc);
 }
 
@@ -58,18 +67,12 @@ HDC CreateRecordingDC(int width, int height, int dpi) {
   return AddDc(dc);
 }
 
-void SetWindowSurfaceSize(HWND hwnd, int width, int height, int dpi) {
-  WindowSurfaces::Instance().Resize(hwnd, width, height, dpi);
-}
-
-void ReleaseWindowSurface(HWND hwnd) { WindowSurfaces::Instance().Release(hwnd); }
-
 }  // namespace pt
 
 HDC GetDC(HWND hwnd) { return pt::CreateWindowDC(hwnd); }
 
 int ReleaseDC(HWND, HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || dc->kind != DcObject::Kind::Window) return 0;
   return RemoveDc(hdc) ? 1 : 0;
 }
@@ -77,7 +80,7 @@ int ReleaseDC(HWND, HDC hdc) {
 HDC CreateCompatibleDC(HDC hdc) {
   int dpi = 96;
   if (hdc) {
-    auto dc = Dc(hdc);
+    auto dc = DcFromHandle(hdc);
     if (!dc) return nullptr;
     dpi = dc->Dpi();
   }
@@ -87,20 +90,20 @@ HDC CreateCompatibleDC(HDC hdc) {
 }
 
 BOOL DeleteDC(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   return RemoveDc(hdc) ? TRUE : FALSE;
 }
 
 int SaveDC(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return 0;
   dc->saved.push_back(dc->state);
   return static_cast<int>(dc->saved.size());
 }
 
 BOOL RestoreDC(HDC hdc, int saved) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   int depth = static_cast<int>(dc->saved.size());
   int level = saved < 0 ? depth + 1 + saved : saved;
@@ -113,7 +116,7 @@ BOOL RestoreDC(HDC hdc, int saved) {
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return 0;
   pt::Surface* s = dc->Target();
   switch (index) {
@@ -130,46 +133,46 @@ int GetDeviceCaps(HDC hdc, int index) {
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return CLR_INVALID;
   return std::exchange(dc->state.textColor, color & 0xFFFFFF);
 }
 
 COLORREF GetTextColor(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   return dc ? dc->state.textColor : CLR_INVALID;
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return CLR_INVALID;
   return std::exchange(dc->state.bkColor, color & 0xFFFFFF);
 }
 
 COLORREF GetBkColor(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   return dc ? dc->state.bkColor : CLR_INVALID;
 }
 
 int SetBkMode(HDC hdc, int mode) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
   return std::exchange(dc->state.bkMode, mode);
 }
 
 int GetBkMode(HDC hdc) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   return dc ? dc->state.bkMode : 0;
 }
 
 int SetStretchBltMode(HDC hdc, int mode) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return 0;
   return std::exchange(dc->state.stretchMode, mode);
 }
 
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   if (previous) *previous = dc->state.brushOrigin;
   dc->state.brushOrigin = POINT{x, y};
@@ -177,7 +180,7 @@ BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous) {
 }
 
 int SelectClipRgn(HDC hdc, HRGN region) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return ERROR;
   if (!region) {
     dc->state.clip.reset();
@@ -193,7 +196,7 @@ int SelectClipRgn(HDC hdc, HRGN region) {
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return ERROR;
   RECT rect{left, top, right, bottom};
   if (dc->state.clip) dc->state.clip->Intersect(rect);
@@ -202,7 +205,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int GetClipBox(HDC hdc, LPRECT rect) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return ERROR;
   pt::Surface* s = dc->Target();
   RECT whole{0, 0, s->Width(), s->Height()};

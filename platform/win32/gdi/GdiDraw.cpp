@@ -8,18 +8,13 @@
 #include "win32/WinCore.h"
 #include "win32/gdi/GdiTable.h"
 
+using pt::DcFromHandle;
 using pt::DcObject;
 using pt::DisplayItem;
 using pt::DisplayKind;
 using pt::GdiTable;
 
 namespace {
-
-std::shared_ptr<DcObject> Dc(HDC hdc) {
-  auto dc = GdiTable::Instance().FindDc(hdc);
-  if (!dc) SetLastError(ERROR_INVALID_HANDLE);
-  return dc;
-}
 
 std::shared_ptr<pt::BrushObject> Brush(const std::shared_ptr<DcObject>& dc, HBRUSH brush) {
   // A brush handle may also be a system colour index + 1, which this subset does not serve.
@@ -31,8 +26,8 @@ std::shared_ptr<pt::BrushObject> Brush(const std::shared_ptr<DcObject>& dc, HBRU
 
 bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, int sw, int sh,
           bool blend, BYTE alpha, bool sourceAlpha) {
-  auto d = Dc(dest);
-  auto s = Dc(source);
+  auto d = DcFromHandle(dest);
+  auto s = DcFromHandle(source);
   if (!d || !s) return false;
   if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return width == 0 || height == 0;
   pt::Surface* src = s->Target();
@@ -68,7 +63,7 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
 }  // namespace
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return 0;
   auto b = Brush(dc, brush);
   if (!b) return 0;
@@ -82,7 +77,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 }
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return 0;
   auto b = Brush(dc, brush);
   if (!b) return 0;
@@ -96,7 +91,7 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 }
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   if (previous) *previous = dc->state.position;
   dc->state.position = POINT{x, y};
@@ -104,7 +99,7 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous) {
 }
 
 BOOL LineTo(HDC hdc, int x, int y) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   POINT from = dc->state.position;
   dc->state.position = POINT{x, y};

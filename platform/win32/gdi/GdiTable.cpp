@@ -1,7 +1,9 @@
 #include "win32/gdi/GdiTable.h"
 
+#include "win32/WinCore.h"
 #include "win32/gdi/Font.h"
 #include "win32/gdi/RasterSurface.h"
+#include "win32/gdi/WindowSurfaces.h"
 
 namespace pt {
 
@@ -66,7 +68,17 @@ std::shared_ptr<GdiObject> GdiTable::Find(const void* handle) {
 std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
   auto object = Find(hdc);
   if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
-  return std::static_pointer_cast<DcObject>(object);
+  auto dc = std::static_pointer_cast<DcObject>(object);
+  // A window DC follows its window: one held across a resize draws on the resized surface.
+  if (dc->kind == DcObject::Kind::Window && dc->hwnd)
+    if (auto surface = WindowSurfaces::Instance().SurfaceOf(dc->hwnd)) dc->surface = std::move(surface);
+  return dc;
+}
+
+std::shared_ptr<DcObject> DcFromHandle(HDC hdc) {
+  auto dc = GdiTable::Instance().FindDc(hdc);
+  if (!dc) SetLastError(ERROR_INVALID_HANDLE);
+  return dc;
 }
 
 bool GdiTable::Remove(const void* handle) {

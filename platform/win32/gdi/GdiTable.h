@@ -88,6 +88,10 @@ struct DcObject : GdiObject {
   const Region* Clip() const { return state.clip ? &*state.clip : nullptr; }
 };
 
+// The DC of a handle, as the GDI functions look it up: null, with ERROR_INVALID_HANDLE set,
+// when the handle is no DC.
+std::shared_ptr<DcObject> DcFromHandle(HDC hdc);
+
 // Index of the 1x1 bitmap a new memory DC holds.
 inline constexpr int kStockBitmap = -1;
 

@@ -9,18 +9,13 @@
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/TextLayout.h"
 
+using pt::DcFromHandle;
 using pt::DcObject;
 using pt::DisplayItem;
 using pt::DisplayKind;
 using pt::GdiTable;
 
 namespace {
-
-std::shared_ptr<DcObject> Dc(HDC hdc) {
-  auto dc = GdiTable::Instance().FindDc(hdc);
-  if (!dc) SetLastError(ERROR_INVALID_HANDLE);
-  return dc;
-}
 
 pt::FontSpec FontOf(const DcObject& dc) {
   LOGFONTW lf = dc.state.font ? dc.state.font->font : pt::DefaultGuiLogFont();
@@ -52,7 +47,7 @@ void DrawLines(DcObject& dc, const pt::FontSpec& font, std::vector<pt::TextLine>
 }  // namespace
 
 int DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return 0;
   pt::FontSpec font = FontOf(*dc);
   pt::TextBlock block = pt::LayoutText(pt::CurrentTextEngine(), font, TextOf(text, length), *rect, format);
@@ -75,7 +70,7 @@ int DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
 }
 
 BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || !size || length < 0) return FALSE;
   pt::FontSpec font = FontOf(*dc);
   pt::TextEngine& engine = pt::CurrentTextEngine();
@@ -85,7 +80,7 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size) {
 }
 
 BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT length, const INT*) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   std::u16string_view run = TextOf(text, static_cast<int>(length));
   std::optional<pt::Region> clip = dc->state.clip;
@@ -118,7 +113,7 @@ BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length) {
 }
 
 BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics) {
-  auto dc = Dc(hdc);
+  auto dc = DcFromHandle(hdc);
   if (!dc || !metrics) return FALSE;
   pt::FontSpec font = FontOf(*dc);
   pt::FontMetrics m = pt::CurrentTextEngine().Metrics(font);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/WinUser.h"
 #include "win32/gdi/RasterSurface.h"
 #include "win32/gdi/RecordingSurface.h"
 
@@ -13,32 +14,40 @@ WindowSurfaces& WindowSurfaces::Instance() {
 }
 
 std::shared_ptr<Surface> WindowSurfaces::SurfaceOf(HWND hwnd) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (!hwnd) {
+  if (!hwnd || hwnd == GetDesktopWindow()) {
+    std::lock_guard<std::mutex> lock(mutex_);
     // The desktop only records: nothing paints it, and a capture of it shows what was drawn.
     if (!desktop_) desktop_ = std::make_shared<RecordingSurface>(1920, 1080, 96);
     return desktop_;
   }
-  auto& surface = surfaces_[hwnd];
-  if (!surface) surface = std::make_shared<RasterSurface>(1, 1, 96);
+  // The window manager never calls the drawing layer with its lock held, so asking it about
+  // windows (here and under our lock, in DropDestroyedLocked) cannot deadlock.
+  RECT client{};
+  if (!GetClientRect(hwnd, &client)) return nullptr;
+  int width = std::max<int>(1, client.right - client.left);
+  int height = std::max<int>(1, client.bottom - client.top);
+  int dpi = static_cast<int>(GetDpiForWindow(hwnd));
+  if (dpi <= 0) dpi = 96;
+
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto found = surfaces_.find(hwnd);
+  if (found == surfaces_.end()) {
+    DropDestroyedLocked();
+    found = surfaces_.emplace(hwnd, nullptr).first;
+  }
+  std::shared_ptr<Surface>& surface = found->second;
+  if (!surface || surface->Width() != width || surface->Height() != height)
+    surface = std::make_shared<RasterSurface>(width, height, dpi);
+  else
+    surface->SetDpi(dpi);
   return surface;
 }
 
-void WindowSurfaces::Resize(HWND hwnd, int width, int height, int dpi) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  auto& surface = surfaces_[hwnd];
-  width = std::max(1, width);
-  height = std::max(1, height);
-  if (surface && surface->Width() == width && surface->Height() == height) {
-    surface->SetDpi(dpi);
-    return;
+void WindowSurfaces::DropDestroyedLocked() {
+  for (auto it = surfaces_.begin(); it != surfaces_.end();) {
+    if (IsWindow(it->first)) ++it;
+    else it = surfaces_.erase(it);
   }
-  surface = std::make_shared<RasterSurface>(width, height, dpi);
-}
-
-void WindowSurfaces::Release(HWND hwnd) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  surfaces_.erase(hwnd);
 }
 
 }  // namespace pt

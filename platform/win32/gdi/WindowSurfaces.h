@@ -1,7 +1,7 @@
 #pragma once
 // The surface each window draws on, keyed by its handle, and the desktop's. A window's
-// surface has pixels, so a picture of the window can be written; it is replaced (blank)
-// when the window's size changes.
+// surface has pixels, so a picture of the window can be written; it is sized by the window's
+// client rectangle and replaced (blank) when that size changes.
 
 #include <map>
 #include <memory>
@@ -15,16 +15,21 @@ class WindowSurfaces {
  public:
   static WindowSurfaces& Instance();
 
-  std::shared_ptr<Surface> SurfaceOf(HWND hwnd);  // null: the desktop
-  void Resize(HWND hwnd, int width, int height, int dpi);
-  void Release(HWND hwnd);
+  // The window's surface at its current client size and DPI; null for a handle that is no
+  // window. A null hwnd, or the desktop window's, is the desktop.
+  std::shared_ptr<Surface> SurfaceOf(HWND hwnd);
 
  private:
+  // Drops the surfaces of windows that are gone (handles are never reused).
+  void DropDestroyedLocked();
+
   std::mutex mutex_;
   std::map<HWND, std::shared_ptr<Surface>> surfaces_;
   std::shared_ptr<Surface> desktop_;
 };
 
+// A window DC on the window's surface (BeginPaint's and GetDC's); null for a handle that is
+// no window.
 HDC CreateWindowDC(HWND hwnd);
 
 }  // namespace pt

@@ -2,10 +2,14 @@
 
 #include <map>
 #include <mutex>
-#include <utility>
+#include <span>
+#include <tuple>
 
 #include "win32/WinCore.h"
+#include "win32/WinGdi.h"
 #include "win32/WinRes.h"
+#include "win32/WinUser.h"
+#include "win32/gdi/RasterSurface.h"
 #include "win32/res/ModuleResources.h"
 
 namespace pt::res {
@@ -13,44 +17,90 @@ namespace pt::res {
 namespace {
 
 struct Icon {
-  const uint8_t* data;
-  size_t size;
+  std::shared_ptr<const Image> image;
+  bool shared = false;
 };
+
+using SharedKey = std::tuple<HMODULE, WORD, int, int>;
 
 struct Store {
   std::mutex lock;
-  std::map<std::pair<HMODULE, WORD>, HICON> shared;
+  std::map<SharedKey, HICON> shared;
   std::map<HICON, Icon> icons;
   uintptr_t next = 0x1C000001;  // handle values are never reused
 };
 
 Store& Icons() {
-  static Store store;
-  return store;
+  static Store* store = new Store;  // icons may be asked for while statics are torn down
+  return *store;
+}
+
+// The picture drawn into width x height, smoothed, as the platform scales an icon that has
+// no entry of the asked size.
+Image Scaled(const Image& image, int width, int height) {
+  if (image.Width() == width && image.Height() == height) return image;
+  RasterSurface target(width, height, 96);
+  DisplayItem item;
+  item.kind = DisplayKind::Image;
+  item.rect = RECT{0, 0, width, height};
+  item.source = RECT{0, 0, image.Width(), image.Height()};
+  item.image = std::make_shared<const Image>(image);
+  item.smooth = true;
+  target.Draw(std::move(item), nullptr);
+  return target.Snapshot(RECT{0, 0, width, height});
 }
 
 }  // namespace
 
-HICON SharedIcon(HMODULE module, WORD id) {
+HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shared) {
   const PtResourceEntry* entry = FindEntry(module, MAKEINTRESOURCEW(id), RT_GROUP_ICON);
   if (!entry) return nullptr;
   Store& s = Icons();
+  SharedKey key{module, id, width, height};
+  if (shared) {
+    std::lock_guard<std::mutex> guard(s.lock);
+    auto it = s.shared.find(key);
+    if (it != s.shared.end()) return it->second;
+  }
+  if ((width > 0 || height > 0) && (width <= 0 || height <= 0 || !WithinPixelBudget(width, height))) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  Image image = DecodeImage(std::span<const uint8_t>(entry->data, entry->size));
+  if (image.Empty()) {
+    OutputDebugStringA("LoadIcon: the icon resource is no image");
+    SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+    return nullptr;
+  }
+  if (width > 0) image = Scaled(image, width, height);
+  auto picture = std::make_shared<const Image>(std::move(image));
+
   std::lock_guard<std::mutex> guard(s.lock);
-  auto it = s.shared.find({module, id});
-  if (it != s.shared.end()) return it->second;
+  if (shared) {
+    // Another thread may have made it meanwhile; the first one made stays the one.
+    auto it = s.shared.find(key);
+    if (it != s.shared.end()) return it->second;
+  }
   HICON icon = reinterpret_cast<HICON>(s.next++);
-  s.shared[{module, id}] = icon;
-  s.icons[icon] = {entry->data, entry->size};
+  s.icons[icon] = Icon{std::move(picture), shared};
+  if (shared) s.shared[key] = icon;
   return icon;
 }
 
-bool IconImageBytes(HICON icon, const uint8_t** data, size_t* size) {
+std::shared_ptr<const Image> IconImage(HICON icon) {
+  Store& s = Icons();
+  std::lock_guard<std::mutex> guard(s.lock);
+  auto it = s.icons.find(icon);
+  return it == s.icons.end() ? nullptr : it->second.image;
+}
+
+bool DestroyResourceIcon(HICON icon) {
   Store& s = Icons();
   std::lock_guard<std::mutex> guard(s.lock);
   auto it = s.icons.find(icon);
   if (it == s.icons.end()) return false;
-  if (data) *data = it->second.data;
-  if (size) *size = it->second.size;
+  // A shared icon belongs to everyone who loaded it: destroying it is a no-op.
+  if (!it->second.shared) s.icons.erase(it);
   return true;
 }
 
@@ -61,14 +111,57 @@ HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
-  return pt::res::SharedIcon(hInstance, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpIconName)));
+  // The system's icon size, as LoadImageW(..., LR_DEFAULTSIZE | LR_SHARED) loads it.
+  return pt::res::LoadResourceIcon(hInstance, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpIconName)),
+                                   GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), true);
 }
 
-HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int, int, UINT fuLoad) {
+HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad) {
   if (type != IMAGE_ICON || (fuLoad & LR_LOADFROMFILE)) {
     OutputDebugStringA("LoadImageW: only icons from resources are served");
     SetLastError(ERROR_NOT_SUPPORTED);
     return nullptr;
   }
-  return LoadIconW(hInst, name);
+  if (!IS_INTRESOURCE(name)) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  // A zero size is the system's icon size with LR_DEFAULTSIZE, else the resource's own.
+  if (fuLoad & LR_DEFAULTSIZE) {
+    if (cx == 0) cx = GetSystemMetrics(SM_CXICON);
+    if (cy == 0) cy = GetSystemMetrics(SM_CYICON);
+  }
+  if (cx == 0 && cy != 0) cx = cy;
+  if (cy == 0 && cx != 0) cy = cx;
+  return pt::res::LoadResourceIcon(hInst, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name)), cx, cy,
+                                   (fuLoad & LR_SHARED) != 0);
+}
+
+BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo) {
+  std::shared_ptr<const pt::Image> image = pt::res::IconImage(hIcon);
+  if (!image || !piconinfo) {
+    SetLastError(image ? ERROR_INVALID_PARAMETER : ERROR_INVALID_CURSOR_HANDLE);
+    return FALSE;
+  }
+  *piconinfo = ICONINFO{};
+  piconinfo->fIcon = TRUE;
+  piconinfo->xHotspot = static_cast<DWORD>(image->Width() / 2);
+  piconinfo->yHotspot = static_cast<DWORD>(image->Height() / 2);
+  piconinfo->hbmColor = pt::BitmapFromImage(*image);
+  // The colour bitmap carries the alpha; a mask of zeros lets every colour pixel show.
+  piconinfo->hbmMask = pt::BitmapFromImage(pt::Image(image->Width(), image->Height()));
+  if (!piconinfo->hbmColor || !piconinfo->hbmMask) {
+    if (piconinfo->hbmColor) DeleteObject(piconinfo->hbmColor);
+    if (piconinfo->hbmMask) DeleteObject(piconinfo->hbmMask);
+    *piconinfo = ICONINFO{};
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL DestroyIcon(HICON hIcon) {
+  if (pt::res::DestroyResourceIcon(hIcon)) return TRUE;
+  SetLastError(ERROR_INVALID_CURSOR_HANDLE);
+  return FALSE;
 }

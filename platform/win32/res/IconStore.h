@@ -1,18 +1,23 @@
 #pragma once
-// Icons loaded from resources: a handle per module and id that keeps the icon's image
-// bytes (PNG), which the drawing layer decodes when the icon is drawn.
+// Icons loaded from resources: each handle holds the icon's picture, decoded through the
+// image layer when it is loaded. Shared icons (LoadIconW, LR_SHARED) are one handle per
+// module, id and size and live as long as the process; the others are freed by DestroyIcon.
 
-#include <cstddef>
-#include <cstdint>
+#include <memory>
 
 #include "win32/WinTypes.h"
+#include "win32/gdi/Image.h"
 
 namespace pt::res {
 
-// The shared icon of a module's RT_GROUP_ICON resource, made on first use.
-HICON SharedIcon(HMODULE module, WORD id);
+// An icon of a module's RT_GROUP_ICON resource at width x height (0 x 0: its own size);
+// null with the last error set when there is no such resource or it is no image.
+HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shared);
 
-// The image bytes behind an icon handle; false for a handle that is not a loaded icon.
-bool IconImageBytes(HICON icon, const uint8_t** data, size_t* size);
+// The picture behind an icon handle; null for a handle that is not a live icon.
+std::shared_ptr<const Image> IconImage(HICON icon);
+
+// Frees an icon that is not shared; false for a handle that is not a live icon.
+bool DestroyResourceIcon(HICON icon);
 
 }  // namespace pt::res

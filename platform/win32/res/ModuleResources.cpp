@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
-
+#include "win32/Path.h"
 #include "win32/Utf.h"
+#include "win32/WinBase.h"
 #include "win32/WinCore.h"
 
 namespace pt::res {
 
 namespace {
-
-char16_t Fold(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
 
 bool Matches(uint16_t id, const char16_t* text, LPCWSTR wanted) {
   if (IS_INTRESOURCE(wanted)) return !text && id == static_cast<uint16_t>(reinterpret_cast<ULONG_PTR>(wanted));
@@ -26,22 +24,16 @@ bool Matches(uint16_t id, const char16_t* text, LPCWSTR wanted) {
     }
     return value == id;
   }
-  return SameResourceText(text, pt::WideView(wanted));
+  return pt::SameTextNoCase(text, pt::WideView(wanted));
 }
 
 }  // namespace
 
-bool SameResourceText(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return true;
-}
-
-// The library loader answers the dlopen handle of the library as its module handle.
+// Through the loader, which refuses a handle it did not give out and answers the built-in
+// system modules itself (they serve no resources).
 const PtResourceTable* TableOf(HMODULE module) {
   if (!module) return nullptr;
-  auto proc = reinterpret_cast<PtResourcesProc>(dlsym(reinterpret_cast<void*>(module), PT_RESOURCE_EXPORT));
+  auto proc = reinterpret_cast<PtResourcesProc>(GetProcAddress(module, PT_RESOURCE_EXPORT));
   if (!proc) return nullptr;
   const PtResourceTable* table = proc();
   return table && table->version == PT_RESOURCE_TABLE_VERSION ? table : nullptr;

@@ -1,8 +1,6 @@
 #pragma once
 // How the resource functions reach a module's resources, and the lookups on its table.
 
-#include <string_view>
-
 #include "win32/WinTypes.h"
 #include "win32/res/ResourceTable.h"
 
@@ -23,9 +21,5 @@ const PtStringTable* StringTableById(const PtResourceTable* table, uint32_t tabl
 const PtStringTable* StringTableByLanguage(const PtResourceTable* table, uint16_t langId);
 // The string of a table, or null.
 const PtStringEntry* FindString(const PtStringTable* table, uint32_t id);
-
-// Case-insensitive comparison of resource texts (ASCII letters fold; names are ASCII in
-// practice, other characters compare exactly).
-bool SameResourceText(std::u16string_view a, std::u16string_view b);
 
 }  // namespace pt::res

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "win32/Path.h"
 #include "win32/WinCore.h"
 #include "win32/WinTrust.h"
 #include "win32/Utf.h"
 #include "win32/trust/SignatureCheck.h"
-#include "win32/trust/TrustFiles.h"
 #include "win32/trust/TrustState.h"
 
 using pt::trust::CTrustState;
@@ -41,7 +41,7 @@ LONG WinVerifyTrust(HWND, GUID* pgActionID, LPVOID pWVTData) {
     return Fail(TRUST_E_SUBJECT_FORM_UNKNOWN);
 
   auto state = std::make_unique<CTrustState>();
-  std::string path = pt::trust::NativePathOf(pt::WideView(data->pFile->pcwszFilePath));
+  std::string path = pt::ToNativePath(pt::WideView(data->pFile->pcwszFilePath));
   LONG status = pt::trust::CheckDetachedSignature(path, data->dwProvFlags, *state);
   state->Seal(data, static_cast<DWORD>(status));
   if (data->dwStateAction == WTD_STATEACTION_VERIFY) {

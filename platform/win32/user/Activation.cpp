@@ -69,7 +69,7 @@ void ActivateWindow(HWND hwnd, WORD how) {
     hwnd = RootOf(hwnd);
     Window* w = FindLive(hwnd);
     if (!w || w->messageOnly) return;
-    if (w->threadId != ThisThreadId()) {
+    if (w->threadId != GetCurrentThreadId()) {
       D().foreground = hwnd;
       return;
     }
@@ -101,7 +101,7 @@ void ActivateOtherThan(HWND leaving) {
   HWND next = nullptr;
   {
     auto lock = Lock();
-    DWORD tid = ThisThreadId();
+    DWORD tid = GetCurrentThreadId();
     Window* w = Find(leaving);
     if (w && w->owner && CanActivate(Find(w->owner), tid)) {
       next = w->owner;
@@ -134,7 +134,7 @@ HWND SetFocus(HWND hwnd) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return nullptr;
     }
-    if (w->threadId != ThisThreadId()) {
+    if (w->threadId != GetCurrentThreadId()) {
       SetLastError(ERROR_ACCESS_DENIED);
       return nullptr;
     }
@@ -168,7 +168,7 @@ HWND SetActiveWindow(HWND hwnd) {
   {
     auto lock = Lock();
     Window* w = FindLive(hwnd);
-    if (!w || w->threadId != ThisThreadId()) {
+    if (!w || w->threadId != GetCurrentThreadId()) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return nullptr;
     }

@@ -47,7 +47,7 @@ void SetManualClock(bool manual) {
   ULONGLONG before = pt::ClockNowMs();
   if (manual) {
     g_manualNow = kManualStart;
-    g_manualThread = ThisThreadId();
+    g_manualThread = GetCurrentThreadId();
   }
   g_manual = manual;
   ULONGLONG after = pt::ClockNowMs();
@@ -75,7 +75,7 @@ DWORD GetTickCount() { return static_cast<DWORD>(pt::ClockNowMs()); }
 ULONGLONG GetTickCount64() { return pt::ClockNowMs(); }
 
 void Sleep(DWORD milliseconds) {
-  if (pt::user::ManualClock() && pt::user::ManualClockThread() == pt::user::ThisThreadId()) {
+  if (pt::user::ManualClock() && pt::user::ManualClockThread() == GetCurrentThreadId()) {
     pt::user::AdvanceManualClockBy(milliseconds);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/WideCrt.h"
 #include "win32/WinCore.h"
 
 namespace pt::user {
@@ -50,11 +51,6 @@ Desktop& D() {
   return *desktop;
 }
 
-DWORD ThisThreadId() {
-  thread_local DWORD id = GetCurrentThreadId();
-  return id;
-}
-
 std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(D().mutex); }
 
 Window* Find(HWND hwnd) {
@@ -85,7 +81,7 @@ ThreadQueue& QueueOf(DWORD threadId) {
 }
 
 ThreadQueue& CurrentQueue() {
-  DWORD tid = ThisThreadId();
+  DWORD tid = GetCurrentThreadId();
   if (t_holder.threadId != tid) t_holder.threadId = tid;
   return QueueOf(tid);
 }
@@ -163,13 +159,10 @@ void WakeAll() {
   for (auto& [tid, q] : D().queues) q->wake.notify_all();
 }
 
+// The platform's one simple case map, the one file names and resource names fold by too.
 std::u16string Fold(std::u16string_view text) {
   std::u16string out(text);
-  for (auto& c : out) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c = static_cast<char16_t>(c + 32);
-    else if (c >= 0x410 && c <= 0x42F) c = static_cast<char16_t>(c + 32);
-  }
+  for (auto& c : out) c = towlower(c);
   return out;
 }
 
@@ -208,7 +201,7 @@ LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   {
     auto lock = Lock();
     Window* w = Find(hwnd);
-    if (!w || w->threadId != ThisThreadId()) return 0;
+    if (!w || w->threadId != GetCurrentThreadId()) return 0;
     proc = w->proc;
   }
   return Deliver(proc, hwnd, msg, wParam, lParam, false);

@@ -89,7 +89,6 @@ struct Window {
   RECT update = {};  // bounding box of the invalid part, client coordinates
   uint64_t paintSerial = 0;
   DWORD trackFlags = 0;
-  std::vector<UINT> allowedMessages;
 };
 
 struct Monitor {
@@ -122,8 +121,6 @@ struct Desktop {
 };
 
 Desktop& D();
-// The calling thread's id, cached: asking the system costs a call each time.
-DWORD ThisThreadId();
 std::shared_ptr<WindowClass> FindClass(LPCWSTR nameOrAtom);  // mutex held
 std::unique_lock<std::mutex> Lock();
 

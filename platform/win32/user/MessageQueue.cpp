@@ -144,7 +144,7 @@ bool WaitForWork(std::unique_lock<std::mutex>& lock, DWORD limitMs) {
   auto realLimit = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
   bool bounded = limitMs != INFINITE;
   if (ManualClock()) {
-    if (ManualClockThread() == ThisThreadId()) {
+    if (ManualClockThread() == GetCurrentThreadId()) {
       auto until = std::chrono::steady_clock::now() + kManualThreadWaitLimit;
       if (bounded && realLimit < until) until = realLimit;
       return q.wake.wait_until(lock, until) == std::cv_status::no_timeout;
@@ -171,7 +171,7 @@ bool WaitForWork(std::unique_lock<std::mutex>& lock, DWORD limitMs) {
 }  // namespace
 
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (!hwnd) return PostThreadMessageW(ThisThreadId(), msg, wParam, lParam);
+  if (!hwnd) return PostThreadMessageW(GetCurrentThreadId(), msg, wParam, lParam);
   return PostTo(hwnd, msg, wParam, lParam) ? TRUE : FALSE;
 }
 
@@ -179,7 +179,7 @@ BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return Po
 
 BOOL PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto lock = Lock();
-  ThreadQueue* q = threadId == ThisThreadId() ? &CurrentQueue() : ExistingQueue(threadId);
+  ThreadQueue* q = threadId == GetCurrentThreadId() ? &CurrentQueue() : ExistingQueue(threadId);
   if (!q) {
     SetLastError(ERROR_INVALID_THREAD_ID);
     return FALSE;
@@ -197,7 +197,7 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       std::vector<HWND> targets;
       for (HWND top : D().topLevel) {
         Window* w = FindLive(top);
-        if (w && w->threadId == ThisThreadId()) targets.push_back(top);
+        if (w && w->threadId == GetCurrentThreadId()) targets.push_back(top);
       }
       lock.unlock();
       for (HWND t : targets) SendInternal(t, msg, wParam, lParam);
@@ -209,7 +209,7 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     if (w->desktop) return 0;
-    if (w->threadId != ThisThreadId()) {
+    if (w->threadId != GetCurrentThreadId()) {
       OtherThreadFailure("SendMessageW", hwnd, msg);
       return 0;
     }
@@ -228,7 +228,7 @@ LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, U
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return 0;
     }
-    if (!w->desktop && w->threadId != ThisThreadId()) {
+    if (!w->desktop && w->threadId != GetCurrentThreadId()) {
       OtherThreadFailure("SendMessageTimeoutW", hwnd, msg);
       return 0;
     }
@@ -246,7 +246,7 @@ BOOL SendNotifyMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return FALSE;
     }
-    if (w->threadId != ThisThreadId()) {
+    if (w->threadId != GetCurrentThreadId()) {
       w->queue->sent.push_back(MakeMsg(hwnd, msg, wParam, lParam));
       w->queue->wake.notify_all();
       return TRUE;
@@ -297,7 +297,7 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD millisec
   MSG m;
   if (Retrieve(lock, nullptr, 0, 0, PM_NOREMOVE, &m)) return WAIT_OBJECT_0;
   if (milliseconds == 0) return WAIT_TIMEOUT;
-  if (ManualClock() && ManualClockThread() == ThisThreadId() && milliseconds != INFINITE) {
+  if (ManualClock() && ManualClockThread() == GetCurrentThreadId() && milliseconds != INFINITE) {
     // The wait cannot block this thread: time passes on the manual clock instead.
     lock.unlock();
     AdvanceManualClockBy(milliseconds);
@@ -364,7 +364,7 @@ LRESULT DispatchMessageW(const MSG* msg) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
       }
-      if (w->threadId != ThisThreadId() || w->desktop) return 0;
+      if (w->threadId != GetCurrentThreadId() || w->desktop) return 0;
       proc = w->proc;
       paintSerial = w->paintSerial;
     }

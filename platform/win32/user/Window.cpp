@@ -151,7 +151,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     hwnd = NewHandle();
     w->handle = hwnd;
     w->cls = cls;
-    w->threadId = ThisThreadId();
+    w->threadId = GetCurrentThreadId();
     w->queue = D().queues[w->threadId];
     if (!w->queue) {
       CurrentQueue();
@@ -238,7 +238,7 @@ BOOL DestroyWindow(HWND hwnd) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return FALSE;
     }
-    if (w->desktop || w->threadId != ThisThreadId()) {
+    if (w->desktop || w->threadId != GetCurrentThreadId()) {
       SetLastError(ERROR_ACCESS_DENIED);
       return FALSE;
     }
@@ -425,7 +425,7 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return 0;
     }
-    own = w->threadId == ThisThreadId() && !w->desktop;
+    own = w->threadId == GetCurrentThreadId() && !w->desktop;
   }
   if (own) return static_cast<int>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
   std::u16string text = TextOf(hwnd);
@@ -444,7 +444,7 @@ int GetWindowTextLengthW(HWND hwnd) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return 0;
     }
-    own = w->threadId == ThisThreadId() && !w->desktop;
+    own = w->threadId == GetCurrentThreadId() && !w->desktop;
   }
   if (own) return static_cast<int>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
   return static_cast<int>(TextOf(hwnd).size());
@@ -458,7 +458,7 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return FALSE;
     }
-    if (w->threadId != ThisThreadId()) {
+    if (w->threadId != GetCurrentThreadId()) {
       w->text = std::u16string(pt::WideView(text));
       return TRUE;
     }

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include "duilib/UIlib.h"
 #include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
+#include "support/platform/ResourceLibrary.h"
 #include "testing/Drawing.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -15,12 +14,6 @@
 using namespace DuiLib;
 
 namespace {
-
-// Loaded directly until the stand-in's library loader is merged.
-HMODULE ResourceLibrary() {
-  static HMODULE module = reinterpret_cast<HMODULE>(dlopen(PTUI_BIN_DIR "/kWinRes.dll", RTLD_NOW | RTLD_LOCAL));
-  return module;
-}
 
 // The loader the module installs: the whole text of a string id in the current language.
 CDuiString& LoadDuiString(CDuiString& out, UINT id) {
@@ -31,9 +24,9 @@ CDuiString& LoadDuiString(CDuiString& out, UINT id) {
 class ResourceLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(ResourceLibrary(), nullptr) << dlerror();
-    ASSERT_TRUE(QuarnStartup(ResourceLibrary(), 0));
-    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(ResourceLibrary()));
+    ASSERT_NE(pt::test::ResourceLibrary(), nullptr);
+    ASSERT_TRUE(QuarnStartup(pt::test::ResourceLibrary(), 0));
+    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(pt::test::ResourceLibrary()));
     saved_ = CControlUI::s_funcLoadString;
     CControlUI::s_funcLoadString = LoadDuiString;
   }

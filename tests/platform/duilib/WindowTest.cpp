@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <string>
 #include <vector>
 
 #include "duilib/UIlib.h"
 #include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
+#include "support/platform/ResourceLibrary.h"
 #include "support/platform/PaintManagerTestApi.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
@@ -29,11 +28,6 @@ using pt::test::UiPressKey;
 using pt::test::UiPump;
 
 namespace {
-
-HMODULE ResourceLibrary() {
-  static HMODULE module = reinterpret_cast<HMODULE>(dlopen(PTUI_BIN_DIR "/kWinRes.dll", RTLD_NOW | RTLD_LOCAL));
-  return module;
-}
 
 CDuiString& LoadDuiString(CDuiString& out, UINT id) {
   out = Skarn::LoadResStringEx(id, -1);
@@ -80,9 +74,9 @@ class DuiWindow : public ::testing::Test {
   void SetUp() override {
     pt::testing::ResetDesktop();
     pt::testing::UseManualClock();
-    ASSERT_NE(ResourceLibrary(), nullptr);
-    ASSERT_TRUE(QuarnStartup(ResourceLibrary(), 0));
-    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(ResourceLibrary()));
+    ASSERT_NE(pt::test::ResourceLibrary(), nullptr);
+    ASSERT_TRUE(QuarnStartup(pt::test::ResourceLibrary(), 0));
+    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(pt::test::ResourceLibrary()));
     saved_ = CControlUI::s_funcLoadString;
     CControlUI::s_funcLoadString = LoadDuiString;
   }
@@ -275,21 +269,13 @@ TEST_F(DuiWindow, BadLayoutsMakeNoWindow) {
 }
 
 TEST_F(DuiWindow, WindowIsWrittenAsAPngWithItsTexts) {
-  // Until the window manager hands its windows their drawing surfaces, the test does it.
-  pt::SetWindowDcProvider([](HWND h) { return GetDC(h); }, [](HWND h, HDC dc) { ReleaseDC(h, dc); });
   CTestWindow w(60001u);
   HWND hwnd = Open(w);
   ASSERT_NE(hwnd, nullptr);
-  RECT rc = {};
-  GetClientRect(hwnd, &rc);
-  pt::SetWindowSurfaceSize(hwnd, rc.right, rc.bottom, 96);
-  InvalidateRect(hwnd, nullptr, FALSE);
   auto texts = pt::test::UiTexts(hwnd);
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"Ostrel Meetings"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"OK"), texts.end());
   // Beside the test binaries, for a person to look at.
   EXPECT_TRUE(pt::test::UiWritePng(hwnd, PTUI_BIN_DIR "/dui-test-window.png"));
-  pt::ReleaseWindowSurface(hwnd);
   DestroyWindow(hwnd);
-  pt::SetWindowDcProvider(nullptr, nullptr);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ResourceLibrary.h"
+#include "support/platform/ResourceLibrary.h"
 #include "skarn/LoadResString.h"
 #include "win32/WinCore.h"
 

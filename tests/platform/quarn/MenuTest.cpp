@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ResourceLibrary.h"
+#include "support/platform/ResourceLibrary.h"
 #include "quarn/Quarn.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ResourceLibrary.h"
+#include "support/platform/ResourceLibrary.h"
 #include "win32/Utf.h"
 #include "win32/WinRes.h"
 #include "win32/res/ModuleResources.h"

@@ -1,16 +1,17 @@
 #include "win32/WinRes.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
-#include "ResourceLibrary.h"
-#include "support/platform/DevRoot.h"
+#include "support/platform/DataRootFixture.h"
+#include "support/platform/ResourceLibrary.h"
 #include "win32/Utf.h"
+#include "win32/WinBase.h"
 #include "win32/WinCore.h"
+#include "win32/WinGdi.h"
 #include "win32/WinTrust.h"
 #include "win32/res/IconStore.h"
 
@@ -64,10 +65,33 @@ TEST(Resources, FoundByTypeAndIdOrNameCaseInsensitively) {
 
 TEST(Resources, ForeignOrNullHandlesAreRefused) {
   HMODULE lib = pt::test::ResourceLibrary();
-  EXPECT_EQ(FindResourceW(nullptr, MAKEINTRESOURCEW(60001), u"XML"), nullptr);
+  ASSERT_NE(lib, nullptr);
+  int notAModule = 0;
+  struct Row {
+    const char* name;
+    HMODULE module;
+    DWORD error;
+  };
+  const Row rows[] = {
+      {"null (the executable, which has none)", nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},
+      {"built-in system module", GetModuleHandleW(u"kernel32.dll"), ERROR_INVALID_HANDLE},
+      {"loaded built-in module", LoadLibraryW(u"User32.dll"), ERROR_INVALID_HANDLE},
+      {"no module at all", reinterpret_cast<HMODULE>(&notAModule), ERROR_INVALID_HANDLE},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetLastError(0);
+    EXPECT_EQ(FindResourceW(row.module, MAKEINTRESOURCEW(60001), u"XML"), nullptr);
+    EXPECT_EQ(GetLastError(), row.error);
+    WCHAR buffer[8] = u"x";
+    EXPECT_EQ(LoadStringW(row.module, 2208, buffer, 8), 0);
+    EXPECT_EQ(buffer[0], 0);
+    EXPECT_EQ(LoadIconW(row.module, MAKEINTRESOURCEW(4014)), nullptr);
+  }
   HRSRC found = FindResourceW(lib, MAKEINTRESOURCEW(60001), u"XML");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(LoadResource(nullptr, found), nullptr);
+  EXPECT_EQ(LoadResource(GetModuleHandleW(u"kernel32.dll"), found), nullptr);
   EXPECT_EQ(SizeofResource(lib, reinterpret_cast<HRSRC>(&lib)), 0u);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_DATA_NOT_FOUND));
 }
@@ -87,37 +111,83 @@ TEST(Resources, LoadStringWAnswersEnglish) {
   EXPECT_EQ(buffer[0], 0);
 }
 
-int PngWidth(const uint8_t* data, size_t size) {
-  if (size < 24 || std::memcmp(data, kPngSignature, 8) != 0) return -1;
-  return (data[16] << 24) | (data[17] << 16) | (data[18] << 8) | data[19];
+// The icon's size as GetIconInfo reports it; {-1, -1} when it is not an icon.
+std::pair<int, int> IconSize(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return {-1, -1};
+  BITMAP colour{};
+  BITMAP mask{};
+  GetObjectW(info.hbmColor, sizeof(colour), &colour);
+  GetObjectW(info.hbmMask, sizeof(mask), &mask);
+  EXPECT_EQ(mask.bmWidth, colour.bmWidth);
+  EXPECT_TRUE(DeleteObject(info.hbmColor));
+  EXPECT_TRUE(DeleteObject(info.hbmMask));
+  return {colour.bmWidth, colour.bmHeight};
 }
 
-TEST(Resources, IconsAreSharedHandlesOverTheirImages) {
+bool HasVisiblePixels(HICON icon) {
+  auto image = pt::res::IconImage(icon);
+  if (!image) return false;
+  for (int y = 0; y < image->Height(); ++y)
+    for (int x = 0; x < image->Width(); ++x)
+      if (image->Pixel(x, y) >> 24) return true;
+  return false;
+}
+
+TEST(Resources, IconsAreDecodedPicturesSharedOrOwned) {
   HMODULE lib = pt::test::ResourceLibrary();
+  ASSERT_NE(lib, nullptr);
   for (WORD id : {4014, 4016}) {
     SCOPED_TRACE(id);
     HICON icon = LoadIconW(lib, MAKEINTRESOURCEW(id));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(LoadIconW(lib, MAKEINTRESOURCEW(id)), icon);
-    EXPECT_EQ(LoadImageW(lib, MAKEINTRESOURCEW(id), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR), icon);
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    ASSERT_TRUE(pt::res::IconImageBytes(icon, &data, &size));
-    EXPECT_EQ(PngWidth(data, size), 32);
+    EXPECT_EQ(IconSize(icon), std::make_pair(32, 32));
+    EXPECT_TRUE(HasVisiblePixels(icon));
+    EXPECT_EQ(LoadImageW(lib, MAKEINTRESOURCEW(id), IMAGE_ICON, 32, 32, LR_SHARED), icon);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(IconSize(icon), std::make_pair(32, 32)) << "a shared icon outlives DestroyIcon";
   }
   EXPECT_NE(LoadIconW(lib, MAKEINTRESOURCEW(4014)), LoadIconW(lib, MAKEINTRESOURCEW(4016)));
+
+  struct Row {
+    const char* name;
+    int cx, cy;
+    UINT flags;
+    int width, height;
+  };
+  const Row rows[] = {
+      {"asked size, scaled", 48, 48, LR_DEFAULTCOLOR, 48, 48},
+      {"smaller", 16, 16, LR_DEFAULTCOLOR, 16, 16},
+      {"the resource's own size", 0, 0, LR_DEFAULTCOLOR, 32, 32},
+      {"the system's icon size", 0, 0, LR_DEFAULTSIZE, 32, 32},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HANDLE loaded = LoadImageW(lib, MAKEINTRESOURCEW(4014), IMAGE_ICON, row.cx, row.cy, row.flags);
+    HICON icon = static_cast<HICON>(loaded);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon, LoadIconW(lib, MAKEINTRESOURCEW(4014))) << "not shared without LR_SHARED";
+    EXPECT_EQ(IconSize(icon), std::make_pair(row.width, row.height));
+    EXPECT_TRUE(HasVisiblePixels(icon));
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_EQ(IconSize(icon), std::make_pair(-1, -1)) << "destroyed";
+    EXPECT_FALSE(DestroyIcon(icon));
+  }
+
   EXPECT_EQ(LoadIconW(lib, MAKEINTRESOURCEW(4015)), nullptr);
-  EXPECT_FALSE(pt::res::IconImageBytes(reinterpret_cast<HICON>(&lib), nullptr, nullptr));
+  EXPECT_EQ(LoadImageW(lib, MAKEINTRESOURCEW(4015), IMAGE_ICON, 32, 32, 0), nullptr);
+  ICONINFO info{};
+  EXPECT_FALSE(GetIconInfo(reinterpret_cast<HICON>(&lib), &info));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_CURSOR_HANDLE));
+  EXPECT_FALSE(DestroyIcon(reinterpret_cast<HICON>(&lib)));
 }
 
-// The build signs the library after each link; a user's data root that trusts the
-// development root accepts it, and the signer names the publisher.
-TEST(Resources, LibrarySignatureVerifies) {
-  char pattern[] = "/tmp/ptui-res-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  setenv("PTUI_HOME", pattern, 1);
-  ASSERT_TRUE(pt::test::InstallDevRoot(pattern));
+// The build signs the library after each link; every fresh data root of the tests trusts the
+// development root, as a developer's own does, and the signer names the publisher.
+using SignedLibrary = pt::test::FreshDataRoot;
 
+TEST_F(SignedLibrary, VerifiesInAFreshDataRoot) {
   std::u16string path = pt::Utf8ToUtf16(pt::test::ResourceLibraryPath());
   WINTRUST_FILE_INFO file{sizeof(file), path.c_str(), nullptr, nullptr};
   WINTRUST_DATA data{};
@@ -137,10 +207,6 @@ TEST(Resources, LibrarySignatureVerifies) {
   EXPECT_NE(std::u16string(name).find(pt::Utf8ToUtf16(PTUI_PUBLISHER_NAME)), std::u16string::npos);
   data.dwStateAction = WTD_STATEACTION_CLOSE;
   WinVerifyTrust(nullptr, &action, &data);
-
-  unsetenv("PTUI_HOME");
-  std::error_code ec;
-  std::filesystem::remove_all(pattern, ec);
 }
 
 }  // namespace

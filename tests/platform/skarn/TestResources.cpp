@@ -2,21 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include "duilib/UIlib.h"
 #include "quarn/Quarn.h"
+#include "support/platform/ResourceLibrary.h"
 
 namespace skarn_test {
 
 bool UseResourceLibrary() {
-  // Loaded directly until the stand-in's library loader is merged.
-  static void* module = dlopen(PTUI_BIN_DIR "/kWinRes.dll", RTLD_NOW | RTLD_LOCAL);
+  HMODULE module = pt::test::ResourceLibrary();
   if (!module) {
-    ADD_FAILURE() << dlerror();
+    ADD_FAILURE() << "could not load " << pt::test::ResourceLibraryPath();
     return false;
   }
-  if (!QuarnStartup(reinterpret_cast<HMODULE>(module), 0)) {
+  if (!QuarnStartup(module, 0)) {
     ADD_FAILURE() << "resource runtime did not start";
     return false;
   }

@@ -1,5 +1,11 @@
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "support/platform/DesktopFixture.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
@@ -109,11 +115,15 @@ TEST(GdiTest, SaveAndRestoreBringBackClipColourAndFont) {
   EXPECT_EQ(SelectClipRgn(dc.hdc, nullptr), SIMPLEREGION);
 }
 
+// Windows draw on their own surfaces, which the window manager's paint hands out.
+class GdiWindowTest : public pt::testing::DesktopFixture {};
+
 // Double buffering as DirectUI paints: draw in a memory bitmap, copy it to the window.
-TEST(GdiTest, BlitCarriesPixelsAndTheSourceItemsToTheWindow) {
-  HWND hwnd = reinterpret_cast<HWND>(0x7001);
-  pt::SetWindowSurfaceSize(hwnd, 64, 32, 96);
+TEST_F(GdiWindowTest, BlitCarriesPixelsAndTheSourceItemsToTheWindow) {
+  pt::testing::Recorder rec;
+  HWND hwnd = rec.Create(WS_POPUP, 0, nullptr, {0, 0, 64, 32});
   HDC window = GetDC(hwnd);
+  ASSERT_NE(window, nullptr);
   HDC mem = CreateCompatibleDC(window);
   HBITMAP buffer = CreateCompatibleBitmap(window, 64, 32);
   HGDIOBJ old = SelectObject(mem, buffer);
@@ -138,7 +148,63 @@ TEST(GdiTest, BlitCarriesPixelsAndTheSourceItemsToTheWindow) {
   DeleteObject(green);
   DeleteDC(mem);
   EXPECT_EQ(ReleaseDC(hwnd, window), 1);
-  pt::ReleaseWindowSurface(hwnd);
+  DestroyWindow(hwnd);
+}
+
+// Width and height of a PNG file, from its header; {-1, -1} when it is not one.
+std::pair<int, int> PngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof(header)) ||
+      std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0)
+    return {-1, -1};
+  auto word = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  return {word(16), word(20)};
+}
+
+TEST_F(GdiWindowTest, PaintDrawsOnTheWindowsSurfaceSizedByItsClientArea) {
+  pt::testing::Recorder rec;
+  int paints = 0;
+  rec.OnMessage([&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg != WM_PAINT) return std::nullopt;
+    ++paints;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 4, 4, u"title", 5);
+    RECT line{4, 20, 100, 40};
+    DrawTextW(dc, u"body", -1, &line, DT_LEFT | DT_SINGLELINE);
+    EndPaint(h, &ps);
+    return 0;
+  });
+  HWND w = rec.Create(WS_POPUP | WS_VISIBLE, 0, nullptr, {10, 10, 130, 60});
+  pt::testing::PumpUntilIdle();
+  ASSERT_EQ(paints, 1);
+
+  HDC held = GetDC(w);  // a DC kept across the resize follows the window
+  ASSERT_NE(held, nullptr);
+  std::string png = testing::TempDir() + "ptui-window-paint.png";
+  struct Step {
+    const char* name;
+    int width, height;
+  };
+  for (const Step& step : {Step{"as created", 120, 50}, Step{"after a resize", 200, 80}}) {
+    SCOPED_TRACE(step.name);
+    if (step.width != 120) {
+      SetWindowPos(w, nullptr, 0, 0, step.width, step.height, SWP_NOMOVE | SWP_NOZORDER);
+      InvalidateRect(w, nullptr, TRUE);
+      pt::testing::PumpUntilIdle();
+    }
+    EXPECT_EQ(pt::testing::Texts(held), (std::vector<std::u16string>{u"title", u"body"}));
+    EXPECT_EQ(GetDeviceCaps(held, HORZRES), step.width);
+    EXPECT_EQ(GetDeviceCaps(held, VERTRES), step.height);
+    ASSERT_TRUE(pt::testing::WritePng(w, png));
+    EXPECT_EQ(PngSize(png), std::make_pair(step.width, step.height));
+  }
+  std::remove(png.c_str());
+  ReleaseDC(w, held);
+  DestroyWindow(w);
+  EXPECT_EQ(GetDC(w), nullptr) << "a destroyed window has no surface";
 }
 
 TEST(GdiTest, DibSectionSharesItsPixelsAndAlphaBlendUsesThem) {

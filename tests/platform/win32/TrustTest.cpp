@@ -278,13 +278,31 @@ TEST_F(TrustTest, RefusesUnknownActionsAndSubjects) {
 }
 
 TEST_F(TrustTest, WindowsPathsReachTheFile) {
-  std::string path = WriteFile("windows-path.dll");
-  ASSERT_TRUE(pt::testing::SignFile(path, TestChains().otherLeaf));
-  std::string windows = "C:" + path;
-  for (char& ch : windows)
-    if (ch == '/') ch = '\\';
-  Verification v(windows);
-  EXPECT_EQ(v.status, 0);
+  auto backslashed = [](std::string path) {
+    for (char& ch : path)
+      if (ch == '/') ch = '\\';
+    return path;
+  };
+  fs::create_directories(m_root + "/unc/fileserver/share");
+  fs::create_directories(m_root + "/drives/D");
+  struct Row {
+    const char* name;
+    std::string file;     // under the data root
+    std::string windows;  // how the caller names it
+  };
+  const Row rows[] = {
+      {"drive C", "c.dll", backslashed("C:" + m_root + "/c.dll")},
+      {"long-path prefix", "long.dll", backslashed("\\\\?\\C:" + m_root + "/long.dll")},
+      {"UNC share", "unc/fileserver/share/unc.dll", "\\\\FileServer\\share\\unc.dll"},
+      {"other drive", "drives/D/d.dll", "D:\\d.dll"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string path = WriteFile(row.file);
+    ASSERT_TRUE(pt::testing::SignFile(path, TestChains().otherLeaf));
+    Verification v(row.windows);
+    EXPECT_EQ(v.status, 0);
+  }
 }
 
 }  // namespace

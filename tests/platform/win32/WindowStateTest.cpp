@@ -365,7 +365,8 @@ TEST_F(WindowStateTest, PaintIsMadeWhenReadAndValidatedByBeginPaint) {
   PumpUntilIdle();
   EXPECT_EQ(paints, 4) << "hidden windows are not painted";
   DestroyWindow(w);
-  pt::SetWindowDcProvider(nullptr, nullptr);
+  // Back to the drawing layer's window DCs for the tests that follow in this process.
+  pt::SetWindowDcProvider(&GetDC, [](HWND h, HDC hdc) { ReleaseDC(h, hdc); });
 }
 
 }  // namespace

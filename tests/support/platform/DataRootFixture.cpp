@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/platform/DevRoot.h"
 #include "testing/Process.h"
 
 namespace pt::test {
@@ -14,6 +15,16 @@ std::vector<std::function<void(const std::string&)>>& Installers() {
   static std::vector<std::function<void(const std::string&)>> installers;
   return installers;
 }
+
+// Every fresh root trusts the development root, so the files the build signed verify there as
+// they do for a user. Registered here rather than beside InstallDevRoot: a static library
+// keeps only the objects a test refers to, and every test with a data root refers to this one.
+[[maybe_unused]] const bool g_devRootRegistered = [] {
+  OnFreshDataRoot([](const std::string& root) {
+    EXPECT_TRUE(InstallDevRoot(root)) << "could not trust the development root in " << root;
+  });
+  return true;
+}();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
-// The built resource library for the quarn tests, loaded once per test binary.
+// The built resource library for the tests, loaded once per test binary through the
+// platform's loader (by its Windows path, as the module names it).
 
 #include "win32/WinTypes.h"
 

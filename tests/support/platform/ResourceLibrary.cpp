@@ -1,0 +1,35 @@
+#include "support/platform/ResourceLibrary.h"
+
+#include "win32/Path.h"
+#include "win32/WinBase.h"
+
+namespace pt::test {
+
+namespace {
+
+// Holds the library for the rest of the process and gives the reference back at exit.
+class LoadedLibrary {
+ public:
+  LoadedLibrary() : module_(LoadLibraryW(pt::FromNativePath(ResourceLibraryPath()).c_str())) {}
+  ~LoadedLibrary() {
+    if (module_) FreeLibrary(module_);
+  }
+  LoadedLibrary(const LoadedLibrary&) = delete;
+  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+  HMODULE module() const { return module_; }
+
+ private:
+  HMODULE module_;
+};
+
+}  // namespace
+
+const char* ResourceLibraryPath() { return PTUI_BIN_DIR "/kWinRes.dll"; }
+
+HMODULE ResourceLibrary() {
+  static LoadedLibrary library;
+  return library.module();
+}
+
+}  // namespace pt::test
