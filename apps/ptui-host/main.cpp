@@ -175,9 +175,9 @@ int main(int argc, char** argv) {
 
   backend->Script().SignIn(0);
   RunFor(options.runMs / 2);
-  const std::u16string buddy = backend->Data().Messenger().buddies.empty()
-                                   ? std::u16string()
-                                   : backend->Data().Messenger().buddies.front().jid;
+  std::u16string buddy;
+  for (const auto& candidate : backend->Data().Messenger().buddies)
+    if (!candidate.self && buddy.empty()) buddy = candidate.jid;
   if (!buddy.empty()) {
     backend->Script().DeliverMessage(buddy, u"Hello from the simulated backend");
     std::printf("a buddy (%s) sent a message\n", pt::Utf16ToUtf8(buddy).c_str());

@@ -9,6 +9,7 @@
 #include "host/IYLPTAppAPIExt.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
 #include "skarn/Skarn.h"
 #include "win32/Utf.h"
 

@@ -4,6 +4,7 @@
 // is given. Each argument travels as a pointer-sized value: integers sign-extended,
 // pointers unchanged. Categories and events without a handler change nothing.
 
+#include <string>
 #include <type_traits>
 
 #include "win32/WinTypes.h"

@@ -49,7 +49,11 @@ void CloseState(WINTRUST_DATA& data) {
 
 }  // namespace
 
-const WCHAR* GetPublisherName() { return PTUI_PUBLISHER_NAME; }
+// The build names the publisher as narrow text; the check compares wide text.
+const WCHAR* GetPublisherName() {
+  static const std::u16string name = pt::Utf8ToUtf16(PTUI_PUBLISHER_NAME);
+  return name.c_str();
+}
 
 LoadLibraryWFn FindLoadLibraryW() {
   if (!g_kernel32) g_kernel32 = GetModuleHandleW(u"kernel32.dll");

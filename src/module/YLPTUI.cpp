@@ -3,6 +3,9 @@
 #include <string>
 
 #include "duilib/UIlib.h"
+#include "account/IPTUIAccountManager.h"
+#include "chat/IPTUIChatManager.h"
+#include "host/IAppRegion.h"
 #include "host/IGroupMemberReader.h"
 #include "host/IKavoMessenger.h"
 #include "host/IPTSearchMgr.h"
@@ -10,6 +13,7 @@
 #include "host/IVrelConfMgrAPI.h"
 #include "host/IVrelMessageQueueService.h"
 #include "host/IYLPTAppAPI.h"
+#include "meetings/IPTUIMeetingManager.h"
 #include "mainframe/MainFrameController.h"
 #include "module/EditionHook.h"
 #include "module/JumpList.h"
@@ -28,6 +32,7 @@
 #include "vadorar/AppContext.h"
 #include "vadorar/CommandLine.h"
 #include "vadorar/MessageQueue.h"
+#include "win32/Utf.h"
 
 namespace {
 
@@ -239,7 +244,7 @@ void CYLPTUI::StopToastTimer() { m_toastTimer.Stop(); }
 void CYLPTUI::OnTimer(Vrel::CTimerID* timer) {
   if (timer == &m_toastTimer) {
     m_toastTimer.Stop();
-    CToasterMgr::GetInstance()->SetReminderGate(true);
+    CToasterMgr::GetInstance()->SetReminderGate();
   } else if (timer == &m_noticeTimer) {
     m_noticeTimer.Stop();
     CNotificationCenter::GetInstance()->PostNotification(kNotifyNoticeTimer, reinterpret_cast<WPARAM>(&m_noticeField1),
@@ -364,7 +369,7 @@ void CYLPTUI::OnSignInResult(int result) {
 
 void CYLPTUI::OnSignedOut(LPARAM value) {
   StopToastTimer();
-  CToasterMgr::GetInstance()->SetReminderGate(false);
+  CToasterMgr::GetInstance()->ClearReminderGate();
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   hub->PostNotification(kNotifySignedOut, 0, 0);
   if (m_pAccountManager) {

@@ -32,6 +32,13 @@ namespace {
 constexpr WCHAR kAppId[] = u"Ostrel.Ostrel Meetings";
 constexpr WCHAR kSignInClass[] = u"TKFTEWndClass";
 
+// A buddy of the sample data who is not the user.
+std::u16string FirstBuddy(sim::SimHost& host) {
+  for (const auto& buddy : host.Data().Messenger().buddies)
+    if (!buddy.self) return buddy.jid;
+  return {};
+}
+
 // ---- loading the resource library ---------------------------------------------------
 
 class InitModuleTest : public pt::test::ModuleFixture {
@@ -101,7 +108,10 @@ TEST_F(ModuleInitTest, InitConnectsTheBackendsAndBuildsTheStartUpState) {
   ASSERT_NE(ui, nullptr);
   EXPECT_EQ(Host().App().Sink(), static_cast<IYLPTAppSink*>(ui));
   EXPECT_EQ(Host().Conf().DeviceUI(), static_cast<IVrelDeviceUIAPI*>(ui));
-  EXPECT_TRUE(Host().MessageLoop()->HasMessageFilter(ui));
+  // The filter is in the host's loop: taking it out succeeds once.
+  EXPECT_TRUE(Host().MessageLoop()->RemoveMessageFilter(ui));
+  EXPECT_FALSE(Host().MessageLoop()->RemoveMessageFilter(ui));
+  Host().MessageLoop()->AddMessageFilter(ui);
 
   ASSERT_NE(ui->GetTrayIcon(), nullptr);
   EXPECT_EQ(ui->GetTrayIcon()->GetCurrentIcon(), 4014u);
@@ -198,20 +208,14 @@ void OtherActionTest::BuildEarlierJumpList() {
   list->Release();
 }
 
-TEST(ModuleStartUpNotifications, ModuleInitAndUninitAreSentOnce) {
-  struct Fixture : pt::test::ModuleFixture {
-    bool StartsModule() const override { return false; }
-    void TestBody() override {}
-  } f;
-  f.SetUp();
+TEST_F(ModuleLanguageTest, ModuleInitAndUninitAreSentOnce) {
   pt::test::HubRecorder recorder({287, 288, 289, 290, 291, 292});
-  ASSERT_TRUE(f.StartModule());
+  ASSERT_TRUE(StartModule());
   EXPECT_EQ(recorder.Ids(), (std::vector<UINT>{287, 288, 289}));
   recorder.Clear();
-  f.Provider()->Uninit(0);
-  f.Provider()->Uninit(0);
+  Provider()->Uninit(0);
+  Provider()->Uninit(0);
   EXPECT_EQ(recorder.Ids(), (std::vector<UINT>{290, 291, 292}));
-  f.TearDown();
 }
 
 // ---- module messages --------------------------------------------------------------
@@ -240,10 +244,10 @@ TEST_F(ModuleInitTest, SignInRegistersTheMessengerAndAMessageRaisesOne146) {
   Host().Script().SignIn(0);
   Pump();
   EXPECT_EQ(recorder.Ids(), (std::vector<UINT>{294, 2, 295}));
-  EXPECT_EQ(Host().Messenger().UISink(), static_cast<ns_kavo_messager::IKavoMessengerUI*>(GetYLPTUI()));
+  EXPECT_EQ(Host().Messenger().Sink(), static_cast<ns_kavo_messager::IKavoMessengerUI*>(GetYLPTUI()));
 
   recorder.Clear();
-  const std::u16string buddy = Host().Data().FirstBuddyJid();
+  const std::u16string buddy = FirstBuddy(Host());
   std::u16string messageId = Host().Script().DeliverMessage(buddy, u"hello");
   EXPECT_TRUE(recorder.Events().empty());  // arrives on the next pump
   Pump();
@@ -269,7 +273,7 @@ TEST_F(ModuleInitTest, DestructionAfterTheQuitPathClosedTheHubAndRunner) {
   CNotificationCenter::GetInstance()->Close();
   StopModule();
   // Nothing of the module is called after TermModule.
-  Host().Script().DeliverMessage(Host().Data().FirstBuddyJid(), u"late");
+  Host().Script().DeliverMessage(FirstBuddy(Host()), u"late");
   Host().Script().SignOut();
   Pump();
   EXPECT_EQ(sim::SimHost::ViolationCount(), 0);

@@ -17,7 +17,7 @@ namespace {
 
 // A copy of the resource library in the test's own folder, signed in different ways.
 class SignedLibraryTest : public pt::test::FreshDataRoot {
- protected:
+ public:
   void SetUp() override {
     folder = fs::path(DataRootPath()) / "app";
     fs::create_directories(folder);

@@ -18,7 +18,9 @@ void ModuleFixture::SetUp() {
   ASSERT_TRUE(m_host->Install());
   sim::SimHost::ResetViolations();
   BeforeInitModule();
-  if (StartsModule()) ASSERT_TRUE(StartModule());
+  if (StartsModule()) {
+    ASSERT_TRUE(StartModule());
+  }
 }
 
 void ModuleFixture::TearDown() {

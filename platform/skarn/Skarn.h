@@ -1,0 +1,13 @@
+#pragma once
+// The maker's UI base library as the module uses it.
+
+#include "skarn/DrawMenuSink.h"
+#include "skarn/Globals.h"
+#include "skarn/KUIWindowBaseImpl.h"
+#include "skarn/KavoUserServiceSink.h"
+#include "skarn/Language.h"
+#include "skarn/LoadResString.h"
+#include "skarn/MessageCmdEvent.h"
+#include "skarn/ScreenInfo.h"
+#include "skarn/TKPictureMgr.h"
+#include "skarn/WindowHelpers.h"
