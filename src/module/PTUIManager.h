@@ -74,6 +74,8 @@ class CPTUIManager : public IPTUIManager {
   CPTUIManager& operator=(const CPTUIManager&) = delete;
 
  private:
+  friend class PTUIManagerTestApi;
+
   std::unique_ptr<IPTUIControllerManager> m_pControllerManager;
   std::unique_ptr<IPTUIDataModelManager> m_pDataModelManager;
   std::unique_ptr<IPTUIChatManager> m_pChatManager;

@@ -1,0 +1,116 @@
+// The module's filter in the host's message loop, driven by real key messages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "chat/IPTUIChatManager.h"
+#include "mainframe/MainFrameController.h"
+#include "module/ModuleAccessors.h"
+#include "module/PTUIManager.h"
+#include "module/YLWndContainer.h"
+#include "support/module/ModuleFixture.h"
+#include "support/module/PTUIManagerTestApi.h"
+#include "testing/Desktop.h"
+#include "win32/Win32.h"
+
+namespace {
+
+struct ChatManagerDouble : IPTUIChatManager {
+  std::vector<int> commands;
+  IPTUIIMPresenceManager* GetIMPresenceManager() override { return nullptr; }
+  ISessionService* GetSessionService() override { return nullptr; }
+  IPTUIChatDataManager* GetChatDataManager() override { return nullptr; }
+  BOOL HandleCommand(int command) override {
+    commands.push_back(command);
+    return TRUE;
+  }
+};
+
+class MessageFilterTest : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    pt::test::ModuleFixture::SetUp();
+    auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
+    chat = new ChatManagerDouble();
+    original = PTUIManagerTestApi::ReplaceChatManager(registry, std::unique_ptr<IPTUIChatManager>(chat));
+  }
+  void TearDown() override {
+    PTUIManagerTestApi::ReplaceChatManager(static_cast<CPTUIManager*>(GetPTUIManager()), std::move(original));
+    pt::test::ModuleFixture::TearDown();
+  }
+  HWND OpenMainWindow() {
+    CYLWndContainer::GetInstance()->OpenMainFrame();
+    Pump();
+    return GetMainFrameHwnd();
+  }
+  // A key goes through the loop as the host runs it: posted, then pumped.
+  void Key(HWND hwnd, UINT vk, bool down) {
+    pt::testing::SendKey(hwnd, vk, down);
+    Pump();
+  }
+
+  ChatManagerDouble* chat = nullptr;
+  std::unique_ptr<IPTUIChatManager> original;
+};
+
+TEST_F(MessageFilterTest, CtrlWithPlusOrMinusOnKeyUpGoesToTheChatManager) {
+  HWND main = OpenMainWindow();
+  ASSERT_TRUE(IsWindowVisible(main));
+  struct Row {
+    const char* name;
+    UINT vk;
+    int command;
+  };
+  const Row rows[] = {
+      {"plus", VK_OEM_PLUS, 49290},
+      {"keypad plus", VK_ADD, 49290},
+      {"minus", VK_OEM_MINUS, 49291},
+      {"keypad minus", VK_SUBTRACT, 49291},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    chat->commands.clear();
+    Key(main, VK_CONTROL, true);
+    Key(main, row.vk, true);
+    EXPECT_TRUE(chat->commands.empty());  // key down does nothing
+    Key(main, row.vk, false);
+    Key(main, VK_CONTROL, false);
+    EXPECT_EQ(chat->commands, std::vector<int>{row.command});
+  }
+  chat->commands.clear();
+  Key(main, VK_SUBTRACT, true);  // without Ctrl
+  Key(main, VK_SUBTRACT, false);
+  EXPECT_TRUE(chat->commands.empty());
+}
+
+TEST_F(MessageFilterTest, CtrlTabSwitchesTheMainWindowsPage) {
+  HWND main = OpenMainWindow();
+  CMainFrameController* controller = GetMainFrameController();
+  ASSERT_NE(controller, nullptr);
+  int first = controller->GetCurrentPage();
+  Key(main, VK_CONTROL, true);
+  Key(main, VK_TAB, true);
+  Key(main, VK_TAB, false);
+  EXPECT_NE(controller->GetCurrentPage(), first);
+  Key(main, VK_SHIFT, true);
+  Key(main, VK_TAB, true);
+  Key(main, VK_TAB, false);
+  Key(main, VK_SHIFT, false);
+  Key(main, VK_CONTROL, false);
+  EXPECT_EQ(controller->GetCurrentPage(), first);
+}
+
+TEST_F(MessageFilterTest, WhileTheMainWindowIsAwayNothingIsConsumed) {
+  HWND main = OpenMainWindow();
+  CYLWndContainer::GetInstance()->ShowSignInWindow(0, FALSE);
+  Pump();
+  ASSERT_FALSE(IsWindowVisible(main));
+  Key(main, VK_CONTROL, true);
+  Key(main, VK_ADD, true);
+  Key(main, VK_ADD, false);
+  Key(main, VK_CONTROL, false);
+  EXPECT_TRUE(chat->commands.empty());
+}
+
+}  // namespace
