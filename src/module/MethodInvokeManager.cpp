@@ -1,5 +1,7 @@
 #include "module/MethodInvokeManager.h"
 
+#include "module/HiddenWindow.h"
+
 namespace {
 constexpr WCHAR kInvokeClass[] = u"MethodInvokeWnd";
 }
@@ -10,15 +12,8 @@ CMethodInvokeManager* CMethodInvokeManager::GetInstance() {
 }
 
 bool CMethodInvokeManager::CreateInvokeWindow(HINSTANCE instance) {
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof(wc);
-  wc.style = CS_OWNDC;
-  wc.lpfnWndProc = &CMethodInvokeManager::WndProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = kInvokeClass;
-  if (!RegisterClassExW(&wc))
-    OutputDebugStringW(u"CMethodInvokeManager - RegisterClass(MethodInvokeWnd) has registered");
-  HWND hwnd = CreateWindowExW(0, kInvokeClass, u"", 0x80C80000, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateHiddenHelperWindow(kInvokeClass, &CMethodInvokeManager::WndProc, instance, 
+                                       u"CMethodInvokeManager - RegisterClass(MethodInvokeWnd) has registered");
   m_hWnd.store(hwnd);
   return hwnd != nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "module/HiddenWindow.h"
 #include "module/NotificationIds.h"
 
 namespace {
@@ -18,15 +19,8 @@ CNotificationCenter* CNotificationCenter::GetInstance() {
 }
 
 bool CNotificationCenter::CreateHubWindow(HINSTANCE instance) {
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof(wc);
-  wc.style = CS_OWNDC;
-  wc.lpfnWndProc = &CNotificationCenter::WndProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = kHubClass;
-  if (!RegisterClassExW(&wc))
-    OutputDebugStringW(u"CNotificationCenter - RegisterClass(NotificationWnd) has registered");
-  HWND hwnd = CreateWindowExW(0, kHubClass, u"", 0x80C80000, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateHiddenHelperWindow(kHubClass, &CNotificationCenter::WndProc, instance, 
+                                       u"CNotificationCenter - RegisterClass(NotificationWnd) has registered");
   m_hWnd.store(hwnd);
   m_closing = false;
   return hwnd != nullptr;
