@@ -3,7 +3,9 @@
 #include <atomic>
 
 #include "duilib/UIlib.h"
+#include "module/ModuleAccessors.h"
 #include "module/SignedLibrary.h"
+#include "module/YLPTUI.h"
 #include "module/YLPTUIModuleClient.h"
 #include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
@@ -54,6 +56,9 @@ Vrel::IVrelMessageQueueClient* InitModule() {
 
 int TermModule(Vrel::IVrelMessageQueueClient* module) {
   delete module;
+  // Nothing of the host is reached after this point, even through a cached pointer.
+  ClearModuleMessageQueueService();
+  ResetWebServiceAPI();
   QuarnShutdown();
   if (g_resourceLibrary) {
     g_resourceInstance.exchange(nullptr);

@@ -37,6 +37,7 @@
 namespace {
 
 CYLPTUI* g_pYLPTUI = nullptr;
+Vrel::IVrelMessageQueueService* g_pService = nullptr;
 
 constexpr WCHAR kGlobalEventName[] = u"Global\\KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}";
 constexpr WCHAR kAppUserModelId[] = u"Ostrel.Ostrel Meetings";
@@ -81,6 +82,9 @@ std::u16string TextWithSeparator(UINT id) {
 }  // namespace
 
 CYLPTUI* GetYLPTUI() { return g_pYLPTUI; }
+
+Vrel::IVrelMessageQueueService* GetModuleMessageQueueService() { return g_pService; }
+void ClearModuleMessageQueueService() { g_pService = nullptr; }
 
 CYLPTUI::CYLPTUI() {
   g_pYLPTUI = this;
@@ -158,7 +162,8 @@ void CYLPTUI::ChooseLanguage() {
 }
 
 void CYLPTUI::Init() {
-  Vrel::IVrelMessageQueueService* service = VrelMQ_GetService();
+  g_pService = VrelMQ_GetService();
+  Vrel::IVrelMessageQueueService* service = g_pService;
   if (!service) return;
   m_quitWaitState = 0;
 
@@ -300,6 +305,17 @@ bool CYLPTUI::CacheManagers() {
 ns_kavo_messager::IKavoMessenger* CYLPTUI::GetMessenger() const {
   return m_pAppAPI ? m_pAppAPI->GetMessenger() : nullptr;
 }
+IFileContentMgr* CYLPTUI::GetFileContentMgr() const { return m_pAppAPI ? m_pAppAPI->GetFileContentMgr() : nullptr; }
+void* CYLPTUI::GetFilePolicyMgr() const { return m_pAppAPI ? m_pAppAPI->GetFilePolicyMgr() : nullptr; }
+void* CYLPTUI::GetStickerMgr() const { return m_pAppAPI ? m_pAppAPI->GetStickerMgr() : nullptr; }
+void* CYLPTUI::GetChatEventService() const { return m_pAppAPI ? m_pAppAPI->GetChatEventService() : nullptr; }
+void* CYLPTUI::GetNotificationSettingMgr() const {
+  return m_pAppAPI ? m_pAppAPI->GetNotificationSettingMgr() : nullptr;
+}
+void* CYLPTUI::GetChatRegistrationService() const {
+  return m_pAppAPI ? m_pAppAPI->GetChatRegistrationService() : nullptr;
+}
+void* CYLPTUI::GetChatItemService() const { return m_pAppAPI ? m_pAppAPI->GetChatItemService() : nullptr; }
 
 GEOID CYLPTUI::GetRegion() {
   if (m_region != -1) return m_region;

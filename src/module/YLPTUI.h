@@ -27,8 +27,12 @@ class IPTUIChatManager;
 class IPTUIAccountManager;
 class IPTUIMeetingManager;
 class CNotifyIconMgr;
+class IFileContentMgr;
 namespace ns_kavo_messager {
 class IKavoMessenger;
+}
+namespace Vrel {
+class IVrelMessageQueueService;
 }
 
 class CYLPTUI : public IYLPTAppSink,
@@ -53,7 +57,15 @@ class CYLPTUI : public IYLPTAppSink,
 
   // Services used across the module.
   IYLPTAppAPI* GetAppAPI() const { return m_pAppAPI; }
+  // The app module's service objects; null before Init or when the app module has none.
   ns_kavo_messager::IKavoMessenger* GetMessenger() const;
+  IFileContentMgr* GetFileContentMgr() const;
+  void* GetFilePolicyMgr() const;
+  void* GetStickerMgr() const;
+  void* GetChatEventService() const;
+  void* GetNotificationSettingMgr() const;
+  void* GetChatRegistrationService() const;
+  void* GetChatItemService() const;
   IPTUIChatManager* GetChatManager() const { return m_pChatManager; }
   IPTUIAccountManager* GetAccountManager() const { return m_pAccountManager; }
   LCID GetLanguageId() const { return m_languageId; }
@@ -114,3 +126,7 @@ class CYLPTUI : public IYLPTAppSink,
 
 // The module-wide pointer to the module class; null outside its life.
 CYLPTUI* GetYLPTUI();
+
+// The host's message-queue service as Init found it; TermModule clears it.
+Vrel::IVrelMessageQueueService* GetModuleMessageQueueService();
+void ClearModuleMessageQueueService();

@@ -294,7 +294,11 @@ LRESULT CNotifyIconMgr::OnTaskbarCreated(UINT, WPARAM, LPARAM, BOOL&) {
   return 0;
 }
 
-void CNotifyIconMgr::RestoreMainWindow() { CYLWndContainer::GetInstance()->ActivateMainWindow(); }
+void CNotifyIconMgr::RestoreMainWindow() {
+  // The user brings the client back: whatever the host hid is no longer hidden by it.
+  if (CMainFrameController* controller = GetMainFrameController()) controller->SetHiddenByHost(0);
+  CYLWndContainer::GetInstance()->ActivateMainWindow();
+}
 
 void CNotifyIconMgr::HandleIconCallback(WPARAM, LPARAM lParam) {
   if (!IsWindow()) return;
