@@ -20,4 +20,10 @@ BOOL CTKPictureMgr::ReloadPic(LPCWSTR path, int nFlag) {
   return TRUE;
 }
 
+unsigned CTKPictureMgr::GetReloadCount(LPCWSTR path) const {
+  if (!path) return 0;
+  auto it = m_mReloads.find(Key(path));
+  return it == m_mReloads.end() ? 0 : it->second;
+}
+
 }  // namespace Skarn

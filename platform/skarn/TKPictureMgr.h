@@ -19,6 +19,8 @@ class CTKPictureMgr {
   // so the next request reads the file again: a buddy's new picture replaces the old one
   // under the same path. nFlag is reserved (0). FALSE for an empty path.
   BOOL ReloadPic(LPCWSTR path, int nFlag);
+  // How often the picture at this path was reloaded.
+  unsigned GetReloadCount(LPCWSTR path) const;
 
  private:
   static std::u16string Key(LPCWSTR path);

@@ -14,6 +14,7 @@
 #include "notifications/ToasterMgr.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/BuddySearchWatcher.h"
+#include "skarn/TKPictureMgr.h"
 
 using namespace ns_kavo_messager;
 using sink::L;
@@ -129,7 +130,10 @@ int CYLPTUIMessengerSink::OnBuddyPictureChanged(const WCHAR* jid) {
   IKavoMessenger* messenger = GetSinkMessenger();
   IMessengerBuddy* buddy = messenger && jid ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
   if (!buddy) return 0;
-  if (buddy->HasPicture()) quad.second = buddy->GetScreenName();
+  if (buddy->HasPicture()) {
+    Skarn::_TKUIImgMgr.ReloadPic(buddy->GetLocalPicturePath(), 0);
+    quad.second = buddy->GetScreenName();
+  }
   Send(kNotifyBuddyInfoRefreshed, 0, L(&quad));
   NotifyBuddyChanged(jid);
   return 0;

@@ -16,6 +16,7 @@
 
 #include "FakeHost.h"
 #include "module/NotificationCenter.h"
+#include "skarn/TKPictureMgr.h"
 #include "module/NotificationIds.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUIMessengerSink.h"
@@ -198,8 +199,8 @@ class TestMessenger : public ptui_test::FakeMessenger {
     jids = watchList;
     return true;
   }
-  void Add(const std::u16string& jid, const std::u16string& name, int status) {
-    buddies[jid] = std::make_unique<TestBuddy>(jid, name, status);
+  void Add(const std::u16string& jid, const std::u16string& name, int status, bool picture = false) {
+    buddies[jid] = std::make_unique<TestBuddy>(jid, name, status, picture);
   }
   std::map<std::u16string, std::unique_ptr<TestBuddy>> buddies;
   std::vector<std::string> refreshes;
@@ -517,6 +518,15 @@ TEST_F(MessengerSinkTest, DisabledAccountsAreMarkedWhereTheMessengerKnowsThem) {
   sink.messenger = nullptr;
   EXPECT_EQ(Run([&](TestSink& s) { s.OnBuddyListLoaded(entries, 1); }),
             (std::vector<Delivery>{{109, Posted, "0", "1"}, {142, Posted, "0", "0"}}));
+}
+
+TEST_F(MessengerSinkTest, ABuddysNewPictureIsReloadedAndItsNameSent) {
+  sink.messenger = &messenger;
+  messenger.Add(u"p@x", u"Pia", BuddyAccount_Active, true);
+  unsigned before = Skarn::_TKUIImgMgr.GetReloadCount(u"C:\\pics\\a.png");
+  EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyPictureChanged(u"p@x"); }),
+            (std::vector<Delivery>{{110, Sent, "0", "q:p@x|Pia||"}}));
+  EXPECT_EQ(Skarn::_TKUIImgMgr.GetReloadCount(u"C:\\pics\\a.png"), before + 1);
 }
 
 TEST_F(MessengerSinkTest, BuddyInfoChangeRefreshesTheBuddyTheMessengerKnows) {
