@@ -7,8 +7,9 @@ constexpr WCHAR kInvokeClass[] = u"MethodInvokeWnd";
 }
 
 CMethodInvokeManager* CMethodInvokeManager::GetInstance() {
-  static CMethodInvokeManager* instance = new CMethodInvokeManager();
-  return instance;
+  // Destroyed when the library unloads, with nothing left to deliver by then.
+  static CMethodInvokeManager instance;
+  return &instance;
 }
 
 bool CMethodInvokeManager::CreateInvokeWindow(HINSTANCE instance) {

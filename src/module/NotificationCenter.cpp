@@ -14,8 +14,9 @@ int INotifcationHandler::QueryNotification(UINT, WPARAM, LPARAM) { return 0; }
 INotifcationHandler::~INotifcationHandler() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
 CNotificationCenter* CNotificationCenter::GetInstance() {
-  static CNotificationCenter* instance = new CNotificationCenter();
-  return instance;
+  // Destroyed when the library unloads, with nothing left to deliver by then.
+  static CNotificationCenter instance;
+  return &instance;
 }
 
 bool CNotificationCenter::CreateHubWindow(HINSTANCE instance) {
