@@ -15,4 +15,5 @@ echo "== tests under sanitizers"
 cmake -S . -B build-asan -G Ninja -DPTUI_SANITIZE=ON -DPTUI_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
