@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/IYLPTAppSink.h"
+#include "host/MessengerRecords.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleEntry.h"
 #include "module/NotificationCenter.h"
@@ -148,6 +149,7 @@ TEST_F(ModuleLanguageTest, StoredAndUserLanguages) {
       {"Chinese (Taiwan) user", 0, 1028, 3076},
       {"stored simplified Chinese", 2052, 1033, 2052},
   };
+  std::u16string english;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (row.stored) Vrel::GetAppContext()->SetIntProperty(u"com.kavo.client.langid", row.stored, u"OstrelChat");
@@ -156,6 +158,12 @@ TEST_F(ModuleLanguageTest, StoredAndUserLanguages) {
     ASSERT_TRUE(StartModule());
     EXPECT_EQ(GetYLPTUI()->GetLanguageId(), row.expected);
     EXPECT_EQ(Host().App().Language(), std::u16string(pt::WideView(Skarn::GetLanguageSID(row.expected))));
+    // The language's table is loaded: string 2208 has a simplified Chinese text.
+    std::u16string text(pt::WideView(Skarn::LoadResStringEx(2208, -1)));
+    if (row.expected == 1033) english = text;
+    if (row.expected == 2052) {
+      EXPECT_NE(text, english);
+    }
     StopModule();
   }
 }
@@ -250,8 +258,19 @@ TEST_F(ModuleInitTest, SignInRegistersTheMessengerAndAMessageRaisesOne146) {
   const std::u16string buddy = FirstBuddy(Host());
   std::u16string messageId = Host().Script().DeliverMessage(buddy, u"hello");
   EXPECT_TRUE(recorder.Events().empty());  // arrives on the next pump
+  // The record lives for the send only: read it there.
+  struct Arrival : INotifcationHandler {
+    std::vector<ns_kavo_messager::tagStringTriple> seen;
+    void OnNotify(UINT, WPARAM, LPARAM value2) override { seen.push_back(*reinterpret_cast<ns_kavo_messager::tagStringTriple*>(value2)); }
+  } arrival;
+  CNotificationCenter::GetInstance()->AddHandler(146, &arrival);
   Pump();
   ASSERT_EQ(recorder.Count(146), 1);
+  ASSERT_EQ(arrival.seen.size(), 1u);
+  EXPECT_FALSE(arrival.seen[0].first.empty());     // the session
+  EXPECT_EQ(arrival.seen[0].second, messageId);    // the message
+  EXPECT_EQ(arrival.seen[0].third, buddy);         // the second id: the sender
+  CNotificationCenter::GetInstance()->RemoveHandler(&arrival);
 }
 
 TEST_F(ModuleInitTest, SignOutPostsSignedOutAndKeepsTheSignInWindow) {
