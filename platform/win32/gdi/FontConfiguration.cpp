@@ -12,11 +12,12 @@ namespace pt {
 
 namespace {
 
+// No cache directory: the six fonts are scanned in a moment, and processes running side by
+// side (the tests do) then never share or race on a cache file.
 constexpr char kFontsConf[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>/usr/share/fonts/truetype/dejavu</dir>
-  <cachedir prefix="xdg">fontconfig</cachedir>
   <selectfont>
     <rejectfont><glob>*</glob></rejectfont>
     <acceptfont>
