@@ -10,3 +10,5 @@
 #include "win32/Format.h"
 #include "win32/WinGdi.h"
 #include "win32/WinTrust.h"
+#include "win32/WinRes.h"
+#include "win32/WinMenu.h"
