@@ -23,15 +23,14 @@ set(PTUI_SIGNING_DIR "${PTUI_SIGNING_DIR_DEFAULT}" CACHE PATH "Development signi
 
 find_program(PTUI_OPENSSL_PROGRAM openssl REQUIRED)
 
-# A configure without setup.sh still gets the certificates (the script is quick when present).
-if(NOT EXISTS "${PTUI_SIGNING_DIR}/signing.pem" OR NOT EXISTS "${PTUI_SIGNING_DIR}/root-ca.pem")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "PTUI_SIGNING_DIR=${PTUI_SIGNING_DIR}"
-            "PTUI_PUBLISHER_NAME=${PTUI_PUBLISHER_NAME}" ${CMAKE_SOURCE_DIR}/tools/dev-cert.sh
-    RESULT_VARIABLE ptui_devcert_result)
-  if(NOT ptui_devcert_result EQUAL 0)
-    message(FATAL_ERROR "tools/dev-cert.sh failed (${ptui_devcert_result})")
-  endif()
+# Every configure makes sure the certificates exist and name the configured publisher (the
+# script is quick when they do), so a build never signs with a stale name.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env "PTUI_SIGNING_DIR=${PTUI_SIGNING_DIR}"
+          "PTUI_PUBLISHER_NAME=${PTUI_PUBLISHER_NAME}" ${CMAKE_SOURCE_DIR}/tools/dev-cert.sh
+  RESULT_VARIABLE ptui_devcert_result)
+if(NOT ptui_devcert_result EQUAL 0)
+  message(FATAL_ERROR "tools/dev-cert.sh failed (${ptui_devcert_result})")
 endif()
 
 add_compile_definitions(PTUI_PUBLISHER_NAME="${PTUI_PUBLISHER_NAME}"

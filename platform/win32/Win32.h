@@ -1,6 +1,7 @@
 #pragma once
 // The Win32 subset the module calls, in the platform's own terms: types and constants,
-// windows and messages, kernel objects and files, drawing, trust.
+// windows and messages, kernel objects and files, drawing, trust, resources and menus, the
+// shell.
 
 #include "win32/WinTypes.h"
 #include "win32/WinCore.h"
@@ -10,4 +11,6 @@
 #include "win32/Format.h"
 #include "win32/WinGdi.h"
 #include "win32/WinTrust.h"
+#include "win32/WinRes.h"
+#include "win32/WinMenu.h"
 #include "win32/WinShell.h"
