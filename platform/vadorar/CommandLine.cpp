@@ -1,8 +1,9 @@
 #include "vadorar/CommandLine.h"
 
-#include "win32/Utf.h"
 #include <memory>
 #include <mutex>
+
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace Vrel {

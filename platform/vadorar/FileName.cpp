@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "win32/Win32.h"
 
 namespace Vrel {
