@@ -60,34 +60,30 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   return true;
 }
 
-}  // namespace
-
-int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+// A rectangle filled or framed with a brush; a hollow brush or an empty rectangle draws
+// nothing and still succeeds.
+int DrawBrushRect(HDC hdc, const RECT* rect, HBRUSH brush, DisplayKind kind) {
   auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return 0;
   auto b = Brush(dc, brush);
   if (!b) return 0;
   if (b->hollow || pt::RectEmpty(*rect)) return 1;
   DisplayItem item;
-  item.kind = DisplayKind::FillRect;
+  item.kind = kind;
   item.rect = *rect;
   item.color = b->color;
   dc->Target()->Draw(std::move(item), dc->Clip());
   return 1;
 }
 
+}  // namespace
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+  return DrawBrushRect(hdc, rect, brush, DisplayKind::FillRect);
+}
+
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-  auto dc = DcFromHandle(hdc);
-  if (!dc || !rect) return 0;
-  auto b = Brush(dc, brush);
-  if (!b) return 0;
-  if (b->hollow || pt::RectEmpty(*rect)) return 1;
-  DisplayItem item;
-  item.kind = DisplayKind::FrameRect;
-  item.rect = *rect;
-  item.color = b->color;
-  dc->Target()->Draw(std::move(item), dc->Clip());
-  return 1;
+  return DrawBrushRect(hdc, rect, brush, DisplayKind::FrameRect);
 }
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous) {

@@ -232,11 +232,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   bool focusInside = false;
   {
     auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindLiveOrFail(hwnd);
+    if (!w) return FALSE;
     wasDisabled = (w->style & WS_DISABLED) != 0;
     if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
     if (enable) w->style &= ~WS_DISABLED;

@@ -65,6 +65,18 @@ Window* FindLive(HWND hwnd) {
   return w && !w->destroying ? w : nullptr;
 }
 
+Window* FindOrFail(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return w;
+}
+
+Window* FindLiveOrFail(HWND hwnd) {
+  Window* w = FindLive(hwnd);
+  if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return w;
+}
+
 ThreadQueue* ExistingQueue(DWORD threadId) {
   auto& queues = D().queues;
   auto it = queues.find(threadId);

@@ -127,6 +127,9 @@ std::unique_lock<std::mutex> Lock();
 // Everything below expects the desktop mutex to be held.
 Window* Find(HWND hwnd);
 Window* FindLive(HWND hwnd);  // also null while the window is being destroyed
+// The same lookups for the public functions: a miss sets ERROR_INVALID_WINDOW_HANDLE.
+Window* FindOrFail(HWND hwnd);
+Window* FindLiveOrFail(HWND hwnd);
 ThreadQueue& QueueOf(DWORD threadId);
 ThreadQueue& CurrentQueue();
 ThreadQueue* ExistingQueue(DWORD threadId);

@@ -203,11 +203,8 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       for (HWND t : targets) SendInternal(t, msg, wParam, lParam);
       return 0;
     }
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return 0;
     if (w->desktop) return 0;
     if (w->threadId != GetCurrentThreadId()) {
       OtherThreadFailure("SendMessageW", hwnd, msg);
@@ -223,11 +220,8 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return
 LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT, UINT, PDWORD_PTR result) {
   {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return 0;
     if (!w->desktop && w->threadId != GetCurrentThreadId()) {
       OtherThreadFailure("SendMessageTimeoutW", hwnd, msg);
       return 0;

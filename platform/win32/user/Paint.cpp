@@ -89,22 +89,16 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
       if (!w->desktop && !w->destroying) Invalidate(w.get(), nullptr, erase != FALSE);
     return TRUE;
   }
-  Window* w = FindLive(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindLiveOrFail(hwnd);
+  if (!w) return FALSE;
   Invalidate(w, rect, erase != FALSE);
   return TRUE;
 }
 
 BOOL ValidateRect(HWND hwnd, const RECT* rect) {
   auto lock = Lock();
-  Window* w = FindLive(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindLiveOrFail(hwnd);
+  if (!w) return FALSE;
   Validate(w, rect);
   return TRUE;
 }
@@ -121,11 +115,8 @@ BOOL UpdateWindow(HWND hwnd) {
   bool pending = false;
   {
     auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindLiveOrFail(hwnd);
+    if (!w) return FALSE;
     pending = (w->paintPending || w->internalPaint) && VisibleChain(w);
   }
   if (pending) {
@@ -143,11 +134,8 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
   std::vector<HWND> now;
   {
     auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindLiveOrFail(hwnd);
+    if (!w) return FALSE;
     bool children = (flags & RDW_ALLCHILDREN) != 0;
     if (flags & RDW_INVALIDATE) {
       ForTree(w, children, [](Window* x, const RECT* r, bool erase) { Invalidate(x, r, erase); }, rect,
@@ -183,11 +171,8 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
   pt::WindowDcAcquire acquire = nullptr;
   {
     auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return nullptr;
-    }
+    Window* w = FindLiveOrFail(hwnd);
+    if (!w) return nullptr;
     paint->rcPaint = w->paintPending ? w->update : RECT{};
     erase = w->erasePending;
     Validate(w, nullptr);

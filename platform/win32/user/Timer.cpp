@@ -135,11 +135,8 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
   auto lock = Lock();
   ThreadQueue* q = nullptr;
   if (hwnd) {
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return FALSE;
     q = w->queue.get();
   } else {
     q = &CurrentQueue();

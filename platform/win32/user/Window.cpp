@@ -139,11 +139,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       }
       parent = p->desktop ? nullptr : parentArg;
     } else if (parentArg && !messageOnly) {
-      Window* o = FindLive(parentArg);
-      if (!o) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return nullptr;
-      }
+      Window* o = FindLiveOrFail(parentArg);
+      if (!o) return nullptr;
       if (!o->desktop) owner = RootOf(parentArg);
     }
     if (!(style & (WS_CHILD | WS_POPUP))) style |= WS_CLIPSIBLINGS | WS_CAPTION;
@@ -233,11 +230,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 BOOL DestroyWindow(HWND hwnd) {
   {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return FALSE;
     if (w->desktop || w->threadId != GetCurrentThreadId()) {
       SetLastError(ERROR_ACCESS_DENIED);
       return FALSE;
@@ -267,11 +261,8 @@ LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return 0;
   switch (index) {
     case GWL_STYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->style));
     case GWL_EXSTYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->exStyle));
@@ -293,11 +284,8 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
 LONG GetWindowLongW(HWND hwnd, int index) {
   if (index >= 0) {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return 0;
     if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) {
       SetLastError(ERROR_INVALID_INDEX);
       return 0;
@@ -315,11 +303,8 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
     STYLESTRUCT ss{};
     {
       auto lock = Lock();
-      Window* w = Find(hwnd);
-      if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-      }
+      Window* w = FindOrFail(hwnd);
+      if (!w) return 0;
       ss.styleOld = index == GWL_STYLE ? w->style : w->exStyle;
       ss.styleNew = static_cast<DWORD>(value);
     }
@@ -339,11 +324,8 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
     return static_cast<LONG_PTR>(static_cast<LONG>(ss.styleOld));
   }
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return 0;
   LONG_PTR old = 0;
   switch (index) {
     case GWLP_ID: old = w->id; w->id = value; return old;
@@ -377,11 +359,8 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
 LONG SetWindowLongW(HWND hwnd, int index, LONG value) {
   if (index >= 0) {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return 0;
     if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) {
       SetLastError(ERROR_INVALID_INDEX);
       return 0;
@@ -420,11 +399,8 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) {
   bool own = false;
   {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return 0;
     own = w->threadId == GetCurrentThreadId() && !w->desktop;
   }
   if (own) return static_cast<int>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
@@ -439,11 +415,8 @@ int GetWindowTextLengthW(HWND hwnd) {
   bool own = false;
   {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return 0;
     own = w->threadId == GetCurrentThreadId() && !w->desktop;
   }
   if (own) return static_cast<int>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
@@ -453,11 +426,8 @@ int GetWindowTextLengthW(HWND hwnd) {
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) {
   {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindOrFail(hwnd);
+    if (!w) return FALSE;
     if (w->threadId != GetCurrentThreadId()) {
       w->text = std::u16string(pt::WideView(text));
       return TRUE;
@@ -474,11 +444,8 @@ BOOL SetPropW(HWND hwnd, LPCWSTR name, HANDLE data) {
     return FALSE;
   }
   auto lock = Lock();
-  Window* w = FindLive(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindLiveOrFail(hwnd);
+  if (!w) return FALSE;
   w->props[NameKey(name)] = data;
   return TRUE;
 }

@@ -438,11 +438,8 @@ BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 
 BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
   if (!placement) return FALSE;
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return FALSE;
   placement->length = sizeof(WINDOWPLACEMENT);
   placement->flags = w->restoreToMax ? WPF_RESTORETOMAXIMIZED : 0;
   placement->showCmd = (w->style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : (w->style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
@@ -457,11 +454,8 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   bool normalState = false;
   {
     auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
+    Window* w = FindLiveOrFail(hwnd);
+    if (!w) return FALSE;
     w->normal = placement->rcNormalPosition;
     normalState = !(w->style & (WS_MINIMIZE | WS_MAXIMIZE));
   }
@@ -475,11 +469,8 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
   if (!rect) return FALSE;
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return FALSE;
   *rect = WindowRectOnScreen(w);
   return TRUE;
 }
@@ -487,11 +478,8 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
   if (!rect) return FALSE;
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return FALSE;
   *rect = RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
   return TRUE;
 }
@@ -522,19 +510,13 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
   auto lock = Lock();
   POINT a{0, 0}, b{0, 0};
   if (from) {
-    Window* w = Find(from);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(from);
+    if (!w) return 0;
     if (!w->desktop) a = ClientOriginOnScreen(w);
   }
   if (to) {
-    Window* w = Find(to);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
+    Window* w = FindOrFail(to);
+    if (!w) return 0;
     if (!w->desktop) b = ClientOriginOnScreen(w);
   }
   LONG dx = a.x - b.x, dy = a.y - b.y;

@@ -87,11 +87,8 @@ HWND GetDesktopWindow() {
 
 HWND GetParent(HWND hwnd) {
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return nullptr;
   if (w->style & WS_POPUP) return w->owner;
   if (w->style & WS_CHILD) return w->parent;
   return nullptr;
@@ -128,11 +125,8 @@ HWND SetParent(HWND child, HWND newParent) {
 
 HWND GetAncestor(HWND hwnd, UINT flags) {
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return nullptr;
   if (w->desktop) return nullptr;
   switch (flags) {
     case GA_PARENT: return w->parent ? w->parent : DesktopWindowLocked();
@@ -148,11 +142,8 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
 
 HWND GetWindow(HWND hwnd, UINT cmd) {
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return nullptr;
   if (cmd == GW_OWNER) return w->parent ? nullptr : w->owner;
   if (cmd == GW_CHILD) {
     const auto& kids = w->desktop ? D().topLevel : w->children;
@@ -193,11 +184,8 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
   auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  Window* w = FindOrFail(hwnd);
+  if (!w) return 0;
   if (processId) *processId = static_cast<DWORD>(getpid());
   return w->threadId;
 }
