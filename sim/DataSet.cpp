@@ -1,5 +1,6 @@
 #include "sim/DataSet.h"
 
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -101,7 +102,15 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string errs;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errs)) {
+  bool parsed = false;
+  // The reader throws instead of answering false on some input (nesting deeper than its
+  // limit): that is one more malformed file, not a reason to end the process.
+  try {
+    parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errs);
+  } catch (const std::exception& e) {
+    errs = std::string("cannot be read as JSON: ") + e.what();
+  }
+  if (!parsed) {
     if (error) *error = source + ": " + OneLine(errs);
     return false;
   }

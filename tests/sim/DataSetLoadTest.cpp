@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "sim/DataSet.h"
 
@@ -33,8 +34,37 @@ struct BadRow {
   std::vector<std::string> mustContain;
 };
 
+std::string Nested(const std::string& open, const std::string& close, int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += "1";
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
 TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
+  // The reader gives up on deep nesting by throwing; the loader answers it as an error.
+  const std::string deepArrays = Nested("[", "]", 1000);
+  const std::string deepObjects = "{\"user\": " + Nested("{\"a\": ", "}", 1000) + "}";
+  const std::string unclosed(100000, '[');
   const BadRow rows[] = {
+      {"1,000 nested brackets", deepArrays.c_str(), {"bad.json"}},
+      {"1,000 nested objects below the user", deepObjects.c_str(), {"bad.json"}},
+      {"100,000 brackets never closed", unclosed.c_str(), {"bad.json"}},
+      {"a flag beyond an int", "{\"app\": {\"editionFlag\": 4294967296}}", {"bad.json", "app.editionFlag"}},
+      {"a flag with a fraction", "{\"app\": {\"editionFlag\": 2.5}}", {"bad.json", "app.editionFlag"}},
+      {"a presence beyond an int", R"({"buddies": [{"jid": "a", "presence": -2147483649}]})",
+       {"buddies[0].presence: expected an integer"}},
+      {"a time beyond 64 bits",
+       R"({"buddies": [{"jid": "a"}], "sessions": [{"id": "a"}],
+           "messages": [{"session": "a", "id": "1", "sender": "a", "time": 1e30}]})",
+       {"bad.json", "messages[0].time"}},
+      {"a jid that is a number", R"({"buddies": [{"jid": 5}]})", {"buddies[0].jid: expected a string"}},
+      {"a read mark that is text", R"({"buddies": [{"jid": "a"}], "sessions": [{"id": "a"}],
+           "messages": [{"session": "a", "id": "1", "sender": "a", "read": "no"}]})",
+       {"messages[0].read"}},
+      {"a group mark that is null", R"({"sessions": [{"id": "g", "group": null}]})", {}},
+      {"buddies that are an object", R"({"buddies": {"jid": "a"}})", {"bad.json", "buddies: expected an array"}},
       {"missing comma", "{\n  \"user\": {\n    \"id\": \"a\"\n    \"email\": \"b\"\n  }\n}\n",
        {"bad.json", "Line 4", "Column 5"}},
       {"unterminated", "{\n \"user\": {", {"bad.json", "Line 2"}},
@@ -88,6 +118,13 @@ TEST(DataSetLoadTest, AFileErrorNamesThePathAndKeepsThePreviousData) {
   EXPECT_FALSE(data.LoadFile(path, &error));
   EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
   EXPECT_NE(error.find("Line 2"), std::string::npos) << error;
+  EXPECT_EQ(data.User().id, u"kept");
+  {
+    std::ofstream out(path);
+    out << std::string(1000, '[') << std::string(1000, ']');
+  }
+  EXPECT_FALSE(data.LoadFile(path, &error));
+  EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
   EXPECT_EQ(data.User().id, u"kept");
   std::remove(path.c_str());
 

@@ -10,16 +10,19 @@
 //   typed/<TYPE>/<id>-<purpose>.<ext> type <TYPE>, by id; a file name not starting with a
 //   typed/<TYPE>/<name>               digit is served by its name
 //   strings/<lang>.json               string table of a language: {"<id>": "text", ...}
+// String tables and typed resources of type JSON must be valid JSON without repeated keys.
 // A file named "<x>.png.svg" (images/, icons/) is drawn at build time and served as the PNG
 // "<x>.png", so that pictures are kept as text in the repository.
 // Every language's ids must exist in English (1033): English is the fallback of each string.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -135,6 +138,28 @@ std::optional<std::string> RenderSvgToPng(const fs::path& path) {
   return png;
 }
 
+// The JSON of a resource file; a file that does not parse fails the build with its name.
+// The reader throws on some input (nesting past its limit) instead of answering false.
+bool ParseJson(const fs::path& path, const std::string& bytes, Json::Value* root) {
+  Json::CharReaderBuilder builder;
+  // A repeated key would drop one text without a word.
+  builder["rejectDupKeys"] = true;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string errors;
+  bool parsed = false;
+  try {
+    parsed = reader->parse(bytes.data(), bytes.data() + bytes.size(), root, &errors);
+  } catch (const std::exception& e) {
+    errors = e.what();
+  }
+  if (!parsed) {
+    while (!errors.empty() && (errors.back() == '\n' || errors.back() == ' ')) errors.pop_back();
+    Fail(path.string() + ": not valid JSON: " + (errors.empty() ? "cannot parse" : errors));
+    return false;
+  }
+  return true;
+}
+
 bool XmlParses(const fs::path& path, const std::string& bytes) {
   tinyxml2::XMLDocument doc;
   if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
@@ -142,6 +167,14 @@ bool XmlParses(const fs::path& path, const std::string& bytes) {
     return false;
   }
   return true;
+}
+
+// Typed resources of type "JSON" are read as JSON at run time: they must parse here.
+bool IsJsonType(const std::string& typeName) {
+  return typeName.size() == 4 && std::toupper(static_cast<unsigned char>(typeName[0])) == 'J' &&
+         std::toupper(static_cast<unsigned char>(typeName[1])) == 'S' &&
+         std::toupper(static_cast<unsigned char>(typeName[2])) == 'O' &&
+         std::toupper(static_cast<unsigned char>(typeName[3])) == 'N';
 }
 
 void AddById(std::vector<Resource>& out, const fs::path& file, int typeId, const std::string& typeName,
@@ -159,6 +192,8 @@ void AddById(std::vector<Resource>& out, const fs::path& file, int typeId, const
     return;
   }
   if (xml && !XmlParses(file, *bytes)) return;
+  Json::Value json;
+  if (IsJsonType(typeName) && !ParseJson(file, *bytes, &json)) return;
   out.push_back({typeId, typeName, id, "", *bytes, file.string()});
 }
 
@@ -175,6 +210,8 @@ void AddByName(std::vector<Resource>& out, const fs::path& file, const std::stri
     if (!g_failed) Fail(file.string() + ": cannot read");
     return;
   }
+  Json::Value json;
+  if (IsJsonType(typeName) && !ParseJson(file, *bytes, &json)) return;
   out.push_back({0, typeName, 0, name, *bytes, file.string()});
 }
 
@@ -191,7 +228,11 @@ std::u16string ToUtf16(const std::string& utf8, bool& ok) {
     else if ((c >> 3) == 30) { cp = c & 0x07; n = 4; }
     else { ok = false; return out; }
     if (i + n > utf8.size()) { ok = false; return out; }
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    for (size_t k = 1; k < n; ++k) {
+      unsigned char next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) { ok = false; return out; }
+      cp = (cp << 6) | (next & 0x3F);
+    }
     i += n;
     if (cp >= 0x10000) {
       cp -= 0x10000;
@@ -212,12 +253,14 @@ std::optional<StringTable> ReadStringTable(const fs::path& file) {
     return std::nullopt;
   }
   std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) {
+    Fail(file.string() + ": cannot read");
+    return std::nullopt;
+  }
   Json::Value root;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  std::istringstream in(bytes ? *bytes : std::string());
-  if (!bytes || !Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
-    Fail(file.string() + ": " + (errors.empty() ? "not a JSON object" : errors));
+  if (!ParseJson(file, *bytes, &root)) return std::nullopt;
+  if (!root.isObject()) {
+    Fail(file.string() + ": not a JSON object");
     return std::nullopt;
   }
   StringTable out{table->second, lang, {}};
