@@ -1,5 +1,8 @@
 #include "module/ClientConfig.h"
 
+#include <string>
+#include <string_view>
+
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IUserProfile.h"
@@ -14,18 +17,48 @@ constexpr WCHAR kSection[] = u"kavo_new_im";
 constexpr WCHAR kFileName[] = u"client.config";
 constexpr int kClientDataFolder = 5;
 constexpr DWORD kReadLimit = 1024;
+constexpr DWORD kReadLimitMax = 16u << 20;
+
+bool IsAsciiDigitOrSuperscript(WCHAR c) {
+  return (c >= u'0' && c <= u'9') || c == u'\u00B9' || c == u'\u00B2' || c == u'\u00B3';
+}
+
+WCHAR UpperAscii(WCHAR c) { return (c >= u'a' && c <= u'z') ? WCHAR(c - 32) : c; }
+
+bool SameAsciiNoCase(std::u16string_view text, std::u16string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (UpperAscii(text[i]) != upper[i]) return false;
+  return true;
+}
+
+// The names the platform opens as devices in every folder, whatever follows them after a
+// dot: "nul.txt" is the device too. Blanks before that dot do not count either.
+bool IsDeviceName(std::u16string_view name) {
+  std::u16string_view stem = name.substr(0, name.find(u'.'));
+  while (!stem.empty() && stem.back() == u' ') stem.remove_suffix(1);
+  for (std::u16string_view device : {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"})
+    if (SameAsciiNoCase(stem, device)) return true;
+  return stem.size() == 4 && IsAsciiDigitOrSuperscript(stem[3]) &&
+         (SameAsciiNoCase(stem.substr(0, 3), u"COM") || SameAsciiNoCase(stem.substr(0, 3), u"LPT"));
+}
 
 }  // namespace
 
 bool IsSafeConfigFolderName(const Vrel::CStringW& name) {
   // The ids come from the backend; one with a separator, a parent step or a drive would
-  // place the file (and the folder created for it) anywhere on the disk.
-  if (name.IsEmpty()) return false;
-  for (int i = 0; i < name.GetLength(); ++i) {
-    WCHAR c = name.GetAt(i);
-    if (c == u'\\' || c == u'/' || c == u':' || c < 0x20) return false;
-  }
-  return name.Find(u"..") < 0;
+  // place the file (and the folder created for it) anywhere on the disk. A name the
+  // platform would not keep as written is refused as well: it strips trailing dots and
+  // blanks ("." is the client folder itself), opens device names instead of files, and
+  // has no file names with wildcard or redirection characters.
+  std::u16string_view text = name.View();
+  if (text.empty()) return false;
+  constexpr std::u16string_view kRefused = u"\\/:*?\"<>|";
+  for (WCHAR c : text)
+    if (c < 0x20 || kRefused.find(c) != std::u16string_view::npos) return false;
+  if (text.back() == u'.' || text.back() == u' ') return false;
+  if (text.find(u"..") != std::u16string_view::npos) return false;
+  return !IsDeviceName(text);
 }
 
 void GetClientConfigPath(Vrel::CStringW& path) {
@@ -69,11 +102,21 @@ BOOL ReadClientConfigString(const WCHAR* key, Vrel::CStringW& value) {
   Vrel::CStringW path;
   GetClientConfigPath(path);
   if (path.IsEmpty()) return FALSE;
-  WCHAR buffer[kReadLimit] = {};
-  GetPrivateProfileStringW(kSection, key, u"", buffer, kReadLimit, path);
-  if (buffer[0] == 0) return FALSE;
-  value = buffer;
-  return TRUE;
+  // A value that fills the buffer may have been cut (the reader answers size - 1 then):
+  // read again with a larger one until it fits, so that a long list is never taken for a
+  // shorter one. The file holds each value on one line, so the loop ends; past the limit
+  // the value is reported as not read rather than cut.
+  std::u16string buffer;
+  for (DWORD size = kReadLimit; size <= kReadLimitMax; size *= 2) {
+    buffer.assign(size, u'\0');
+    DWORD read = GetPrivateProfileStringW(kSection, key, u"", buffer.data(), size, path);
+    if (read + 1 < size) {
+      if (read == 0) return FALSE;
+      value = Vrel::CStringW(buffer.data(), static_cast<int>(read));
+      return TRUE;
+    }
+  }
+  return FALSE;
 }
 
 BOOL ReadClientConfigInt(const WCHAR* key, int& value) {

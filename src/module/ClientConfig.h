@@ -16,7 +16,8 @@ void GetClientConfigPath(Vrel::CStringW& path);
 BOOL WriteClientConfigString(const WCHAR* key, const WCHAR* value);
 BOOL WriteClientConfigInt(const WCHAR* key, int value);
 
-// 1 and the value when the key holds a non-empty text; 0 otherwise, the value untouched.
+// 1 and the value when the key holds a non-empty text (all of it, however long); 0
+// otherwise, the value untouched.
 BOOL ReadClientConfigString(const WCHAR* key, Vrel::CStringW& value);
 // Like the string reader; the number is the text's decimal value (0 for no number), and
 // the answer is 1 only when that is not 0 or the text is exactly "0".
@@ -29,5 +30,7 @@ void JoinIntList(Vrel::CStringW& text, const std::vector<int>& list);
 // is 1 when it is not empty.
 BOOL ParseIntList(const Vrel::CStringW& text, std::vector<int>& list);
 
-// Whether a user id or JID may name a folder below the data folder.
+// Whether a user id or JID may name a folder below the data folder: not empty, no
+// separator, drive, wildcard, redirection or control character, no parent step, no
+// trailing dot or blank, and not a device name (CON, NUL, COM1, "nul.txt", ...).
 bool IsSafeConfigFolderName(const Vrel::CStringW& name);

@@ -199,9 +199,37 @@ TEST_F(ClientConfigTest, IdsThatWouldLeaveTheDataFolderAreRefused) {
       {"an absolute slash path", u"/tmp/escaped", nullptr},
       {"a control character", u"a\nb", nullptr},
       {"an empty user id", u"", nullptr},
+      // The platform drops trailing dots and blanks: "." is the client folder itself.
+      {"a bare dot", u".", nullptr},
+      {"three dots", u"...", nullptr},
+      {"a trailing dot", u"user.", nullptr},
+      {"a trailing blank", u"user ", nullptr},
+      {"a tab", u"a\tb", nullptr},
+      // Device names, in any case and with any extension, open the device.
+      {"CON", u"CON", nullptr},
+      {"nul in lower case", u"nul", nullptr},
+      {"PRN", u"PRN", nullptr},
+      {"AUX", u"Aux", nullptr},
+      {"COM1", u"COM1", nullptr},
+      {"com9", u"com9", nullptr},
+      {"LPT1", u"LPT1", nullptr},
+      {"lpt9 with an extension", u"lpt9.log", nullptr},
+      {"NUL with an extension", u"NUL.txt", nullptr},
+      {"NUL, blanks, an extension", u"NUL  .txt", nullptr},
+      {"COM with a superscript digit", u"COM\u00B9", nullptr},
+      {"the console input", u"CONIN$", nullptr},
+      // Wildcard and redirection characters name no file.
+      {"an asterisk", u"a*b", nullptr},
+      {"a question mark", u"a?b", nullptr},
+      {"a less-than sign", u"a<b", nullptr},
+      {"a greater-than sign", u"a>b", nullptr},
+      {"a bar", u"a|b", nullptr},
+      {"a double quote", u"a\"b", nullptr},
       // The JID replaces a sound user id, and a bad JID is not quietly swapped for it.
       {"a JID with parent steps", u"user-1", u"..\\..\\escaped"},
       {"a JID with a drive", u"user-1", u"C:escaped"},
+      {"a JID that is a dot", u"user-1", u"."},
+      {"a JID that is a device", u"user-1", u"nul.example"},
   };
   ptui_test::FakeMessenger messenger;
   for (const Row& row : rows) {
@@ -225,7 +253,8 @@ TEST_F(ClientConfigTest, IdsThatWouldLeaveTheDataFolderAreRefused) {
 }
 
 TEST_F(ClientConfigTest, OrdinaryIdsAreAccepted) {
-  for (const char16_t* id : {u"user-1", u"first.last@example.com", u"a b", u"\u00e9l\u00e8ve"}) {
+  for (const char16_t* id : {u"user-1", u"first.last@example.com", u"a b", u"\u00e9l\u00e8ve", u"console",
+                             u"com10", u"lpt", u"nul-user", u"COMa", u".hidden"}) {
     SCOPED_TRACE(pt::Utf16ToUtf8(id));
     profile.userId = id;
     Vrel::CStringW path = Path();
@@ -235,6 +264,40 @@ TEST_F(ClientConfigTest, OrdinaryIdsAreAccepted) {
     EXPECT_TRUE(fs::exists(native));
     EXPECT_EQ(pt::Utf16ToUtf8(id), native.parent_path().filename().string());
   }
+}
+
+// The reader's buffer is only where reading starts: a longer value is read whole, never
+// cut at the buffer's end and reported as read.
+TEST_F(ClientConfigTest, LongValuesAreReadWhole) {
+  struct Row {
+    const char* name;
+    size_t length;
+  };
+  const Row rows[] = {
+      {"one short of the buffer's text", 1022}, {"the buffer's text", 1023}, {"the whole buffer", 1024},
+      {"two buffers", 2048},                   {"a long list", 5000},        {"a very long list", 100000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::u16string stored;
+    for (size_t i = 0; stored.size() < row.length; ++i) stored += static_cast<char16_t>(u'a' + i % 26);
+    ASSERT_TRUE(WriteClientConfigString(u"long", stored.c_str()));
+    Vrel::CStringW value;
+    ASSERT_TRUE(ReadClientConfigString(u"long", value));
+    EXPECT_EQ(value.GetLength(), static_cast<int>(row.length));
+    EXPECT_EQ(value.Str(), stored);
+  }
+
+  std::vector<int> list(3000);
+  for (size_t i = 0; i < list.size(); ++i) list[i] = static_cast<int>(i);
+  Vrel::CStringW text;
+  JoinIntList(text, list);
+  ASSERT_TRUE(WriteClientConfigString(u"list", text));
+  Vrel::CStringW back;
+  ASSERT_TRUE(ReadClientConfigString(u"list", back));
+  std::vector<int> parsed;
+  ASSERT_TRUE(ParseIntList(back, parsed));
+  EXPECT_EQ(parsed, list);
 }
 
 TEST(IntListTest, ParseTable) {
