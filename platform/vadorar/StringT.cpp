@@ -106,11 +106,14 @@ int64_t ParseDecimal(std::basic_string_view<C> v) {
   const uint64_t limit = neg ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
                              : uint64_t(std::numeric_limits<int64_t>::max());
   for (; i < v.size() && v[i] >= C('0') && v[i] <= C('9'); ++i) {
-    value = value * 10 + uint64_t(v[i] - C('0'));
-    if (value > limit) {
-      value = limit;  // saturate rather than wrap
+    const uint64_t digit = uint64_t(v[i] - C('0'));
+    // Checked before multiplying: once the product passes 2^64 it would wrap to a small
+    // number that no later test can tell from a real one.
+    if (value > (limit - digit) / 10) {
+      value = limit;
       break;
     }
+    value = value * 10 + digit;
   }
   return neg ? int64_t(0 - value) : int64_t(value);
 }

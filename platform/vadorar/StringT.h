@@ -107,6 +107,7 @@ class CStringT {
   void ReleaseBuffer(int newLength = -1);
 
   // Decimal value after leading blanks and an optional sign; 0 when there are no digits.
+  // A value beyond the type's range saturates at its limit, as _wtoi and _wtoi64 do.
   int ToInt() const;
   int64_t ToInt64() const;
 

@@ -52,11 +52,13 @@ errno_t wcscat_s(WCHAR (&dest)[N], const WCHAR* src) {
   return wcscat_s(dest, N, src);
 }
 
+// The platform's long is 32 bits (LONG, ULONG), so _wtol and wcstol answer what _wtoi does.
+// A value out of range saturates at the limit of the result type and sets errno to ERANGE.
 int _wtoi(const WCHAR* s);
-long _wtol(const WCHAR* s);
+LONG _wtol(const WCHAR* s);
 int64_t _wtoi64(const WCHAR* s);
-long wcstol(const WCHAR* s, WCHAR** end, int base);
-unsigned long wcstoul(const WCHAR* s, WCHAR** end, int base);
+LONG wcstol(const WCHAR* s, WCHAR** end, int base);
+ULONG wcstoul(const WCHAR* s, WCHAR** end, int base);
 
 WCHAR towlower(WCHAR c);
 WCHAR towupper(WCHAR c);

@@ -211,11 +211,11 @@ Result ParseInteger(const WCHAR* s, WCHAR** end, int base, bool isUnsigned) {
 }  // namespace
 
 int _wtoi(const WCHAR* s) { return s ? ParseInteger<int>(s, nullptr, 10, false) : 0; }
-long _wtol(const WCHAR* s) { return s ? ParseInteger<long>(s, nullptr, 10, false) : 0; }
+LONG _wtol(const WCHAR* s) { return s ? ParseInteger<LONG>(s, nullptr, 10, false) : 0; }
 int64_t _wtoi64(const WCHAR* s) { return s ? ParseInteger<int64_t>(s, nullptr, 10, false) : 0; }
-long wcstol(const WCHAR* s, WCHAR** end, int base) { return ParseInteger<long>(s, end, base, false); }
-unsigned long wcstoul(const WCHAR* s, WCHAR** end, int base) {
-  return ParseInteger<unsigned long>(s, end, base, true);
+LONG wcstol(const WCHAR* s, WCHAR** end, int base) { return ParseInteger<LONG>(s, end, base, false); }
+ULONG wcstoul(const WCHAR* s, WCHAR** end, int base) {
+  return ParseInteger<ULONG>(s, end, base, true);
 }
 
 static errno_t MapCase(WCHAR* s, size_t size, WCHAR (*map)(WCHAR)) {

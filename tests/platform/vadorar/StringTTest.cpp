@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 
 #include "vadorar/Convert.h"
@@ -105,10 +106,45 @@ TEST(CStringT, FindAndCompare) {
   m[u"KEY"] = 2;
   EXPECT_EQ(m.size(), 1u);
 
-  EXPECT_EQ(CStringW(u"  -42x").ToInt(), -42);
-  EXPECT_EQ(CStringW(u"9007199254740993").ToInt64(), INT64_C(9007199254740993));
-  EXPECT_EQ(CStringW(u"abc").ToInt(), 0);
-  EXPECT_EQ(CStringW(u"99999999999").ToInt(), INT32_MAX);
+}
+
+// Numbers read like _wtoi and _wtoi64: a value beyond the range saturates at the limit of
+// the type, never wraps, whatever the number of digits.
+TEST(CStringT, NumbersSaturateAtTheLimitsOfTheirType) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    int asInt;
+    int64_t asInt64;
+  };
+  const Row rows[] = {
+      {"blanks, sign and a tail", u"  -42x", -42, -42},
+      {"no digits", u"abc", 0, 0},
+      {"a sign alone", u"-", 0, 0},
+      {"53 bits and one", u"9007199254740993", INT32_MAX, INT64_C(9007199254740993)},
+      {"int maximum", u"2147483647", INT32_MAX, INT64_C(2147483647)},
+      {"int maximum and one", u"2147483648", INT32_MAX, INT64_C(2147483648)},
+      {"int minimum", u"-2147483648", INT32_MIN, INT64_C(-2147483648)},
+      {"int minimum less one", u"-2147483649", INT32_MIN, INT64_C(-2147483649)},
+      {"64-bit maximum", u"9223372036854775807", INT32_MAX, INT64_MAX},
+      {"64-bit maximum and one", u"9223372036854775808", INT32_MAX, INT64_MAX},
+      {"64-bit minimum", u"-9223372036854775808", INT32_MIN, INT64_MIN},
+      {"64-bit minimum less one", u"-9223372036854775809", INT32_MIN, INT64_MIN},
+      {"2^64 exactly", u"18446744073709551616", INT32_MAX, INT64_MAX},
+      {"2^64 and one", u"18446744073709551617", INT32_MAX, INT64_MAX},
+      {"minus 2^64 and one", u"-18446744073709551617", INT32_MIN, INT64_MIN},
+      {"ten times 2^64 and seven", u"184467440737095516177", INT32_MAX, INT64_MAX},
+      {"forty digits", u"1234567890123456789012345678901234567890", INT32_MAX, INT64_MAX},
+      {"leading zeros", u"000000000000000000000000000012", 12, 12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(CStringW(row.text).ToInt(), row.asInt);
+    EXPECT_EQ(CStringW(row.text).ToInt64(), row.asInt64);
+    const CStringA narrow(row.text);
+    EXPECT_EQ(narrow.ToInt(), row.asInt);
+    EXPECT_EQ(narrow.ToInt64(), row.asInt64);
+  }
 }
 
 }  // namespace

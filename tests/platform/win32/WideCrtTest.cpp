@@ -85,12 +85,70 @@ TEST(WideCrt, NumbersParseAsTheCRuntimeDoes) {
   EXPECT_EQ(end, hex + 4);
   EXPECT_EQ(wcstoul(u"0x1F", nullptr, 16), 0x1Ful);
   EXPECT_EQ(wcstol(u"0x1F", nullptr, 0), 31);
-  errno = 0;
-  EXPECT_EQ(wcstol(u"99999999999999999999", nullptr, 10), LONG_MAX);
-  EXPECT_EQ(errno, ERANGE);
   const WCHAR* none = u"zz";
   EXPECT_EQ(wcstol(none, &end, 10), 0);
   EXPECT_EQ(end, none);
+}
+
+// The platform's long is 32 bits, so _wtol, wcstol and wcstoul end where _wtoi does; a
+// value out of range saturates at the limit of the type with ERANGE, and the end still
+// points after every digit.
+TEST(WideCrt, NumbersOutOfRangeSaturate) {
+  enum Fn { kWtoi, kWtol, kWtoi64, kWcstol, kWcstoul };
+  struct Row {
+    const char* name;
+    Fn fn;
+    const char16_t* text;
+    int base;
+    long long want;  // wcstoul's answer as its 32-bit value
+    bool range;
+  };
+  const Row rows[] = {
+      {"_wtoi maximum", kWtoi, u"2147483647", 10, INT32_MAX, false},
+      {"_wtoi maximum and one", kWtoi, u"2147483648", 10, INT32_MAX, true},
+      {"_wtoi minimum", kWtoi, u"-2147483648", 10, INT32_MIN, false},
+      {"_wtoi minimum less one", kWtoi, u"-2147483649", 10, INT32_MIN, true},
+      {"_wtoi 2^64 and one", kWtoi, u"18446744073709551617", 10, INT32_MAX, true},
+      {"_wtoi minus 2^64 and one", kWtoi, u"-18446744073709551617", 10, INT32_MIN, true},
+      {"_wtol maximum and one", kWtol, u"2147483648", 10, INT32_MAX, true},
+      {"_wtol minimum less one", kWtol, u"-2147483649", 10, INT32_MIN, true},
+      {"_wtoi64 maximum", kWtoi64, u"9223372036854775807", 10, INT64_MAX, false},
+      {"_wtoi64 maximum and one", kWtoi64, u"9223372036854775808", 10, INT64_MAX, true},
+      {"_wtoi64 minimum", kWtoi64, u"-9223372036854775808", 10, INT64_MIN, false},
+      {"_wtoi64 minimum less one", kWtoi64, u"-9223372036854775809", 10, INT64_MIN, true},
+      {"_wtoi64 2^64 and one", kWtoi64, u"18446744073709551617", 10, INT64_MAX, true},
+      {"wcstol maximum", kWcstol, u"2147483647", 10, INT32_MAX, false},
+      {"wcstol maximum and one", kWcstol, u"2147483648", 10, INT32_MAX, true},
+      {"wcstol minimum less one", kWcstol, u"-2147483649", 10, INT32_MIN, true},
+      {"wcstol twenty nines", kWcstol, u"99999999999999999999", 10, INT32_MAX, true},
+      {"wcstol hex past 32 bits", kWcstol, u"0x80000000", 16, INT32_MAX, true},
+      {"wcstoul maximum", kWcstoul, u"4294967295", 10, 0xFFFFFFFFll, false},
+      {"wcstoul maximum and one", kWcstoul, u"4294967296", 10, 0xFFFFFFFFll, true},
+      {"wcstoul hex maximum", kWcstoul, u"ffffffff", 16, 0xFFFFFFFFll, false},
+      {"wcstoul hex past 32 bits", kWcstoul, u"100000000", 16, 0xFFFFFFFFll, true},
+      {"wcstoul 2^64 and one", kWcstoul, u"18446744073709551617", 10, 0xFFFFFFFFll, true},
+      {"wcstoul minus one wraps as C says", kWcstoul, u"-1", 10, 0xFFFFFFFFll, false},
+      {"wcstoul minus 2^32 less one", kWcstoul, u"-4294967295", 10, 1, false},
+      {"wcstoul minus 2^32", kWcstoul, u"-4294967296", 10, 0xFFFFFFFFll, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    errno = 0;
+    WCHAR* end = nullptr;
+    long long got = 0;
+    switch (row.fn) {
+      case kWtoi: got = _wtoi(row.text); break;
+      case kWtol: got = _wtol(row.text); break;
+      case kWtoi64: got = _wtoi64(row.text); break;
+      case kWcstol: got = wcstol(row.text, &end, row.base); break;
+      case kWcstoul: got = static_cast<long long>(wcstoul(row.text, &end, row.base)); break;
+    }
+    EXPECT_EQ(got, row.want);
+    EXPECT_EQ(errno, row.range ? ERANGE : 0);
+    if (end) {
+      EXPECT_EQ(end, row.text + std::char_traits<char16_t>::length(row.text));
+    }
+  }
 }
 
 }  // namespace
