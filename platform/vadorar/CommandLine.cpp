@@ -3,26 +3,11 @@
 #include <memory>
 #include <mutex>
 
+#include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace Vrel {
-
-namespace {
-
-std::string LowerAscii(std::u16string_view s) {
-  std::string r;
-  for (WCHAR c : s) r += (c >= 'A' && c <= 'Z') ? char(c + 32) : char(c);
-  return r;
-}
-
-bool IsAsciiName(std::u16string_view s) {
-  for (WCHAR c : s)
-    if (c >= 0x80) return false;
-  return !s.empty();
-}
-
-}  // namespace
 
 std::vector<CStringW> CommandLine::Split(const WCHAR* line) {
   std::vector<CStringW> out;
@@ -82,17 +67,22 @@ CommandLine::CommandLine(const WCHAR* line) {
     size_t sep = body.find(u'=');
     if (v[0] == u'/') sep = std::min(sep, body.find(u':'));
     std::u16string_view name = body.substr(0, sep);
-    if (!IsAsciiName(name)) continue;
-    Switch sw{LowerAscii(name), sep == std::u16string_view::npos ? CStringW() : CStringW(body.substr(sep + 1))};
+    if (name.empty()) continue;
+    Switch sw{std::u16string(name),
+              sep == std::u16string_view::npos ? CStringW() : CStringW(body.substr(sep + 1))};
     m_switches.push_back(std::move(sw));
   }
 }
 
 const CommandLine::Switch* CommandLine::FindSwitch(std::string_view name) const {
-  std::string want = LowerAscii(pt::Utf8ToUtf16(name));
-  // The last one wins, as with repeated switches everywhere else.
+  std::u16string want = pt::Utf8ToUtf16(name);
+  // A name that is not UTF-8 would come back with U+FFFD in it and match an argument
+  // that has that character; it names no switch.
+  if (want.empty() || pt::Utf16ToUtf8(want) != name) return nullptr;
+  // The last one wins, as with repeated switches everywhere else. Names fold by the
+  // platform's case map, so that "--Ärger" is "ärger" and no letter stands for another.
   for (auto it = m_switches.rbegin(); it != m_switches.rend(); ++it)
-    if (it->name == want) return &*it;
+    if (pt::SameTextNoCase(it->name, want)) return &*it;
   return nullptr;
 }
 

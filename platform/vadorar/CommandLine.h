@@ -2,7 +2,8 @@
 // A process command line split as the platform splits it (spaces separate, double quotes
 // group, backslashes escape a quote only right before one), with switches in the forms
 // "--name=value", "-name=value", "/name=value" and "/name:value". Switch names compare
-// without regard to ASCII case; "--" ends the switches.
+// without regard to case through the platform's case map (the one window classes and
+// resource names fold by), letter for letter; "--" ends the switches.
 
 #include <string>
 #include <string_view>
@@ -36,7 +37,7 @@ class CommandLine {
 
  private:
   struct Switch {
-    std::string name;  // lower-case ASCII
+    std::u16string name;  // as written
     CStringW value;
   };
   const Switch* FindSwitch(std::string_view name) const;

@@ -33,6 +33,38 @@ TEST(CommandLine, SwitchValues) {
   }
 }
 
+// Names compare letter for letter through the platform's case map: a letter outside ASCII
+// is neither dropped nor read as the ASCII letter that shares its low byte.
+TEST(CommandLine, NamesFoldByThePlatformsCaseMap) {
+  struct Row {
+    const char* name;
+    const WCHAR* line;
+    const char* query;     // UTF-8
+    const WCHAR* value;    // null: the switch is absent
+  };
+  const Row rows[] = {
+      {"ASCII case", u"p.exe --Background", "BACKGROUND", u""},
+      {"s with caron is not a", u"p.exe --a", "\xC5\xA1", nullptr},
+      {"L with stroke is not A", u"p.exe --A=1", "\xC5\x81", nullptr},
+      {"a is not s with caron", u"p.exe --\u0161", "a", nullptr},
+      {"a letter outside ASCII", u"p.exe --\u0161um=v", "\xC5\xA1um", u"v"},
+      {"its capital", u"p.exe --\u0160UM=v", "\xC5\xA1um", u"v"},
+      {"Cyrillic capitals", u"p.exe /\u0421\u0415\u0420\u0412\u0415\u0420:x",
+       "\xD1\x81\xD0\xB5\xD1\x80\xD0\xB2\xD0\xB5\xD1\x80", u"x"},
+      {"Greek capitals", u"p.exe -\u0391\u0392=1", "\xCE\xB1\xCE\xB2", u"1"},
+      {"a query that is not UTF-8", u"p.exe --\uFFFD", "\xFF", nullptr},
+      {"an empty query", u"p.exe - --=x", "", nullptr},
+      {"a longer name", u"p.exe --ab", "a", nullptr},
+      {"a shorter name", u"p.exe --a", "ab", nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Vrel::CommandLine cl(row.line);
+    EXPECT_EQ(cl.HasSwitch(row.query), row.value != nullptr);
+    EXPECT_EQ(cl.GetSwitchValueNative(row.query), Vrel::CStringW(row.value ? row.value : u""));
+  }
+}
+
 TEST(CommandLine, SplitsAsThePlatformDoes) {
   auto parts = Vrel::CommandLine::Split(u"\"C:\\a b\\p.exe\"  x\\\\\"y z\" \\\"q a\\\\b \"\"");
   ASSERT_EQ(parts.size(), 5u);
