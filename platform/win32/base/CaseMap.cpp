@@ -103,5 +103,6 @@ int lstrcmpW(LPCWSTR a, LPCWSTR b) {
 }
 
 int lstrcmpiW(LPCWSTR a, LPCWSTR b) {
-  return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a ? a : u"", -1, b ? b : u"", -1) - CSTR_EQUAL;
+  return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a ? a : u"", -1, b ? b : u"", -1) -
+         CSTR_EQUAL;
 }

@@ -72,12 +72,14 @@ void NotifyParent(HWND hwnd, UINT event) {
   {
     auto lock = Lock();
     Window* w = Find(hwnd);
-    if (!w || (w->style & (WS_CHILD | WS_POPUP)) != WS_CHILD || (w->exStyle & WS_EX_NOPARENTNOTIFY)) return;
+    if (!w || (w->style & (WS_CHILD | WS_POPUP)) != WS_CHILD) return;
+    if (w->exStyle & WS_EX_NOPARENTNOTIFY) return;
     if (!w->parent || !Find(w->parent)) return;
     parent = w->parent;
     id = w->id;
   }
-  SendInternal(parent, WM_PARENTNOTIFY, MAKEWPARAM(event, static_cast<WORD>(id)), reinterpret_cast<LPARAM>(hwnd));
+  SendInternal(parent, WM_PARENTNOTIFY, MAKEWPARAM(event, static_cast<WORD>(id)),
+               reinterpret_cast<LPARAM>(hwnd));
 }
 
 bool Alive(HWND hwnd) {
@@ -147,7 +149,10 @@ void DestroyTree(HWND hwnd) {
   // The window leaves the screen first; only a child hears WM_SHOWWINDOW for it.
   if (visible) {
     if (isChild) ShowWindow(hwnd, SW_HIDE);
-    else SetWindowPosInternal(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    else
+      SetWindowPosInternal(
+          hwnd, nullptr, 0, 0, 0, 0,
+          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
   }
   std::vector<HWND> owned;
   bool wasActive = false;
@@ -227,7 +232,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if (exStyle & WS_EX_DLGMODALFRAME) {
       exStyle |= WS_EX_WINDOWEDGE;
     } else if (style & (WS_DLGFRAME | WS_THICKFRAME)) {
-      if (!((exStyle & WS_EX_STATICEDGE) && (style & (WS_CHILD | WS_POPUP)))) exStyle |= WS_EX_WINDOWEDGE;
+      if (!((exStyle & WS_EX_STATICEDGE) && (style & (WS_CHILD | WS_POPUP))))
+        exStyle |= WS_EX_WINDOWEDGE;
     } else {
       exStyle &= ~WS_EX_WINDOWEDGE;
     }

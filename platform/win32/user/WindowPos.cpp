@@ -142,7 +142,8 @@ MINMAXINFO DefaultMinMax(HWND hwnd) {
                          GetSystemMetricsForDpi(SM_CYSCREEN, dpi) + 2 * border};
   info.ptMaxPosition = POINT{-border, -border};
   if ((style & WS_CAPTION) == WS_CAPTION)
-    info.ptMinTrackSize = POINT{GetSystemMetricsForDpi(SM_CXMINTRACK, dpi), GetSystemMetricsForDpi(SM_CYMINTRACK, dpi)};
+    info.ptMinTrackSize = POINT{GetSystemMetricsForDpi(SM_CXMINTRACK, dpi),
+                                GetSystemMetricsForDpi(SM_CYMINTRACK, dpi)};
   else
     info.ptMinTrackSize = POINT{2 * border, 2 * border};
   info.ptMaxTrackSize = POINT{GetSystemMetricsForDpi(SM_CXVIRTUALSCREEN, dpi) + 2 * border,
@@ -158,7 +159,8 @@ bool EnterState(HWND hwnd, State state, RECT* next) {
   if (state == State::Maximized) {
     MINMAXINFO defaults = DefaultMinMax(hwnd);
     limits = QueryMinMaxInfo(hwnd);
-    customMax = limits.ptMaxSize.x != defaults.ptMaxSize.x || limits.ptMaxSize.y != defaults.ptMaxSize.y ||
+    customMax = limits.ptMaxSize.x != defaults.ptMaxSize.x ||
+                limits.ptMaxSize.y != defaults.ptMaxSize.y ||
                 limits.ptMaxPosition.x != defaults.ptMaxPosition.x ||
                 limits.ptMaxPosition.y != defaults.ptMaxPosition.y;
   }
@@ -169,7 +171,8 @@ bool EnterState(HWND hwnd, State state, RECT* next) {
   if (state == State::Normal && isMin && w->restoreToMax) state = State::Maximized;
   auto maxRect = [&]() {
     if (customMax && !w->parent)
-      return RECT{limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxPosition.x + limits.ptMaxSize.x,
+      return RECT{limits.ptMaxPosition.x, limits.ptMaxPosition.y,
+                  limits.ptMaxPosition.x + limits.ptMaxSize.x,
                   limits.ptMaxPosition.y + limits.ptMaxSize.y};
     if (w->parent) {
       Window* p = Find(w->parent);
@@ -302,18 +305,21 @@ void SendSizeAndMove(HWND hwnd, const WINDOWPOS& pos) {
     height = w->client.bottom - w->client.top;
     style = w->style;
   }
-  if (!(pos.flags & kSwpNoClientMove)) SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+  if (!(pos.flags & kSwpNoClientMove))
+    SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
   if ((pos.flags & kSwpNoClientSize) && !(pos.flags & kSwpStateChanged)) return;
   if (style & WS_MINIMIZE)
     SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
   else
-    SendMessageW(hwnd, WM_SIZE, (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(width, height));
+    SendMessageW(hwnd, WM_SIZE, (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                 MAKELPARAM(width, height));
 }
 
 void EnterStateAtCreation(HWND hwnd, bool minimize) {
   RECT next{};
   if (!EnterState(hwnd, minimize ? State::Minimized : State::Maximized, &next)) return;
-  SetWindowPosInternal(hwnd, nullptr, next.left, next.top, next.right - next.left, next.bottom - next.top,
+  SetWindowPosInternal(hwnd, nullptr, next.left, next.top, next.right - next.left,
+                       next.bottom - next.top,
                        SWP_NOACTIVATE | SWP_NOZORDER | SWP_FRAMECHANGED | kSwpStateChanged);
 }
 
@@ -333,7 +339,8 @@ void SendFirstSizeAndMove(HWND hwnd) {
   if (style & WS_MINIMIZE)
     SendInternal(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
   else
-    SendInternal(hwnd, WM_SIZE, (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(width, height));
+    SendInternal(hwnd, WM_SIZE, (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                 MAKELPARAM(width, height));
   SendInternal(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
 }
 
@@ -367,9 +374,11 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     pos.cx = std::max(pos.cx, 0);
     pos.cy = std::max(pos.cy, 0);
     if (pos.x == w->rect.left && pos.y == w->rect.top) pos.flags |= SWP_NOMOVE;
-    if (pos.cx == w->rect.right - w->rect.left && pos.cy == w->rect.bottom - w->rect.top) pos.flags |= SWP_NOSIZE;
+    if (pos.cx == w->rect.right - w->rect.left && pos.cy == w->rect.bottom - w->rect.top)
+      pos.flags |= SWP_NOSIZE;
   }
-  if (!(pos.flags & SWP_NOSENDCHANGING)) SendInternal(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+  if (!(pos.flags & SWP_NOSENDCHANGING))
+    SendInternal(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
   bool isTop = false;
   bool noActivateStyle = false;
   bool recalc = false;
@@ -443,10 +452,11 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
       pos.flags |= kSwpNoClientMove;
   }
   bool hidden = (pos.flags & SWP_HIDEWINDOW) != 0;
-  if (!(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && isTop && !noActivateStyle && IsWindowVisible(hwnd) &&
-      !ActiveIs(hwnd))
+  if (!(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && isTop && !noActivateStyle &&
+      IsWindowVisible(hwnd) && !ActiveIs(hwnd))
     ActivateWindow(hwnd, WA_ACTIVE);
-  constexpr UINT kNoPosChange = SWP_NOSIZE | SWP_NOMOVE | kSwpNoClientSize | kSwpNoClientMove | SWP_NOZORDER;
+  constexpr UINT kNoPosChange =
+      SWP_NOSIZE | SWP_NOMOVE | kSwpNoClientSize | kSwpNoClientMove | SWP_NOZORDER;
   constexpr UINT kStatus = kNoPosChange | SWP_FRAMECHANGED | SWP_HIDEWINDOW | SWP_SHOWWINDOW;
   if ((pos.flags & kStatus) != kNoPosChange && IsWindow(hwnd))
     SendInternal(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
@@ -485,7 +495,8 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
 BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
-  bool wasVisible = false, isTop = false, isChild = false, noActivate = false, isMin = false, isMax = false;
+  bool wasVisible = false, isTop = false, isChild = false, noActivate = false;
+  bool isMin = false, isMax = false;
   bool parentVisible = true;
   {
     auto lock = Lock();
@@ -570,7 +581,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     swp |= SWP_NOSIZE | SWP_NOMOVE;
   }
   // A change of state moves and sizes the window; it says nothing of showing it.
-  if ((show != wasVisible || cmd == SW_SHOWNA) && cmd != SW_SHOWMAXIMIZED && !(swp & kSwpStateChanged)) {
+  bool stateChanged = (swp & kSwpStateChanged) != 0;
+  if ((show != wasVisible || cmd == SW_SHOWNA) && cmd != SW_SHOWMAXIMIZED && !stateChanged) {
     SendInternal(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     if (!IsWindow(hwnd)) return wasVisible ? TRUE : FALSE;
   }
@@ -589,7 +601,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     }
     if (!show) MoveFocusOffHidden(hwnd);
   } else {
-    SetWindowPosInternal(hwnd, HWND_TOP, next.left, next.top, next.right - next.left, next.bottom - next.top, swp);
+    SetWindowPosInternal(hwnd, HWND_TOP, next.left, next.top, next.right - next.left,
+                         next.bottom - next.top, swp);
   }
   if (!show) return TRUE;
   if (deactivate && ActiveIs(hwnd)) ActivateOtherThan(hwnd);

@@ -26,7 +26,9 @@ class NameCaseTest : public pt::test::FreshDataRoot {
   }
 };
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return DefWindowProcW(h, m, w, l);
+}
 
 // The same names in two cases, with letters of several scripts, some outside Latin-1.
 struct NamePair {
@@ -53,7 +55,8 @@ TEST_F(NameCaseTest, WindowManagerNamesFoldEveryLetter) {
     WNDCLASSEXW info{};
     info.cbSize = sizeof(info);
     EXPECT_TRUE(GetClassInfoExW(nullptr, pair.asked, &info));
-    HWND w = CreateWindowExW(0, pair.asked, pair.stored, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    HWND w = CreateWindowExW(0, pair.asked, pair.stored, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                             nullptr, nullptr);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(FindWindowW(pair.asked, nullptr), w);
     EXPECT_TRUE(SetPropW(w, pair.stored, reinterpret_cast<HANDLE>(5)));
@@ -71,7 +74,8 @@ TEST_F(NameCaseTest, FileNamesInisAndServersFoldEveryLetter) {
     std::ofstream(DataRootPath() + "/" + stored + ".txt") << "abc";
     const std::u16string folder = pt::FromNativePath(DataRootPath());
     const std::u16string asked = folder + u"\\" + pair.asked + u".TXT";
-    HANDLE handle = CreateFileW(asked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE handle = CreateFileW(asked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
     EXPECT_NE(handle, INVALID_HANDLE_VALUE) << "the case-insensitive fallback finds the file";
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
 
@@ -88,8 +92,9 @@ TEST_F(NameCaseTest, FileNamesInisAndServersFoldEveryLetter) {
 
     pt::testing::SetServerReachable(pair.stored, false);
     const std::u16string unc = std::u16string(u"\\\\") + pair.asked + u"\\share\\x.txt";
-    EXPECT_EQ(CreateFileW(unc.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_NETPATH)) << "the server is the one marked";
+    HANDLE remote = CreateFileW(unc.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(remote, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_NETPATH)) << "the marked server";
     pt::testing::SetServerReachable(pair.stored, true);
   }
 }

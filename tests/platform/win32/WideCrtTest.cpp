@@ -90,14 +90,16 @@ TEST(WideCrt, RuntimeFoldsAsciiOnlyThePlatformEveryLetter) {
     EXPECT_EQ(unitByUnit == row.lower, row.runtimeFolds);
 
     EXPECT_EQ(lstrcmpiW(row.upper, row.lower), 0);
-    EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, row.upper, -1, row.lower, -1), CSTR_EQUAL);
+    EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, row.upper, -1, row.lower, -1),
+              CSTR_EQUAL);
     EXPECT_NE(CompareStringW(LOCALE_USER_DEFAULT, 0, row.upper, -1, row.lower, -1), CSTR_EQUAL);
     std::u16string mapped(row.upper);
     EXPECT_EQ(CharLowerW(mapped.data()), mapped.data());
     EXPECT_EQ(mapped, row.lower);
     EXPECT_EQ(CharUpperW(mapped.data()), mapped.data());
     EXPECT_EQ(mapped, row.upper);
-    auto one = reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(row.upper[0]))));
+    auto packed = reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(row.upper[0]));
+    auto one = reinterpret_cast<uintptr_t>(CharLowerW(packed));
     EXPECT_EQ(one, static_cast<uintptr_t>(row.lower[0])) << "one character in the low word";
   }
 }
@@ -122,9 +124,11 @@ TEST(WideCrt, CompareStringOrdersLettersBeforeCase) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, static_cast<DWORD>(row.flags), row.a, -1, row.b, -1), row.expected);
+    auto flags = static_cast<DWORD>(row.flags);
+    EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, flags, row.a, -1, row.b, -1), row.expected);
   }
-  EXPECT_EQ(CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, u"abcX", 3, u"ABCy", 3), CSTR_EQUAL) << "counted";
+  EXPECT_EQ(CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, u"abcX", 3, u"ABCy", 3), CSTR_EQUAL)
+      << "counted";
   EXPECT_LT(lstrcmpW(u"abc", u"abd"), 0);
   EXPECT_GT(lstrcmpiW(u"abd", u"ABC"), 0);
   SetLastError(0);

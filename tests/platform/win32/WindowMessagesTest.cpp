@@ -18,7 +18,8 @@ struct Step {
 
 std::vector<Expected> Steps(const std::vector<Step>& steps, HWND self, HWND parent) {
   std::vector<Expected> out;
-  for (const Step& s : steps) out.push_back(Expected{s.message, sent, s.wParam, std::nullopt, s.toParent ? parent : self});
+  for (const Step& s : steps)
+    out.push_back(Expected{s.message, sent, s.wParam, std::nullopt, s.toParent ? parent : self});
   return out;
 }
 
