@@ -1,5 +1,6 @@
 #include "testing/Process.h"
 
+#include "win32/CaseMap.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/WideCrt.h"
@@ -77,7 +78,7 @@ void RestoreBuiltinExport(std::string_view module, std::string_view name) {
 void SetServerReachable(std::u16string_view server, bool reachable) {
   std::u16string key(server);
   while (!key.empty() && key.front() == u'\\') key.erase(key.begin());
-  for (auto& c : key) c = towlower(c);
+  key = pt::LowerCase(key);
   Update([&](process::State& s) {
     if (reachable)
       s.unreachableServers.erase(key);

@@ -26,8 +26,8 @@ bool ResolvePathA(const char* utf8WindowsPath, std::string* nativePath);
 // The server of a UNC path ("\\server\share\..."), lower-cased; empty for other paths.
 std::u16string UncServer(std::u16string_view windowsPath);
 
-// Case-insensitive comparison of file names and other platform names (a simple case map:
-// Latin, Greek and Cyrillic letters).
+// Case-insensitive comparison of file names and other platform names, through the
+// platform's one full case map (win32/CaseMap.h).
 bool SameTextNoCase(std::u16string_view a, std::u16string_view b);
 
 // The Win32 error that matches an errno value of a file operation.

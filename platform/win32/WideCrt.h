@@ -60,6 +60,9 @@ int64_t _wtoi64(const WCHAR* s);
 LONG wcstol(const WCHAR* s, WCHAR** end, int base);
 ULONG wcstoul(const WCHAR* s, WCHAR** end, int base);
 
+// Case as the C runtime's default locale has it: ASCII letters only (_wcsicmp, _wcsnicmp,
+// _wcslwr_s and _wcsupr_s fold the same way). CharLowerW, CompareStringW and lstrcmpiW fold
+// every letter.
 WCHAR towlower(WCHAR c);
 WCHAR towupper(WCHAR c);
 errno_t _wcslwr_s(WCHAR* s, size_t size);

@@ -293,6 +293,20 @@ typedef DWORD GEOCLASS;
 #define LOCALE_SYSTEM_DEFAULT 0x0800
 #define LOCALE_ALLOW_NEUTRAL_NAMES 0x08000000
 #define MAX_COMPUTERNAME_LENGTH 15
+#define LOCALE_INVARIANT 0x007F
+#define NORM_IGNORECASE 0x00000001
+#define CSTR_LESS_THAN 1
+#define CSTR_EQUAL 2
+#define CSTR_GREATER_THAN 3
+
+// Comparisons of text for people: every letter folds under NORM_IGNORECASE (the C
+// runtime's _wcsicmp folds ASCII only). A count of -1 reads up to the terminator. Texts that
+// differ only in case order lower case first. Answers CSTR_*, or 0 with
+// ERROR_INVALID_PARAMETER (a null text, or flags other than NORM_IGNORECASE).
+int CompareStringW(LCID locale, DWORD flags, LPCWSTR a, int aCount, LPCWSTR b, int bCount);
+// Negative, zero or positive, as CompareStringW orders them in the user's locale.
+int lstrcmpW(LPCWSTR a, LPCWSTR b);
+int lstrcmpiW(LPCWSTR a, LPCWSTR b);
 
 LPWSTR GetCommandLineW();
 LANGID GetUserDefaultUILanguage();

@@ -427,6 +427,12 @@ HRESULT GetDpiForMonitor(HMONITOR monitor, MONITOR_DPI_TYPE type, UINT* dpiX, UI
 UINT GetDpiForWindow(HWND hwnd);
 UINT GetDpiForSystem();
 
+// ---- case of text ---------------------------------------------------------------------
+// Every letter folds (the C runtime's towlower folds ASCII only). A pointer whose high bits
+// are zero carries one character in its low word, and the answer is that character mapped.
+LPWSTR CharLowerW(LPWSTR text);
+LPWSTR CharUpperW(LPWSTR text);
+
 // ---- rectangle helpers --------------------------------------------------------------
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
 BOOL SetRectEmpty(LPRECT rect);

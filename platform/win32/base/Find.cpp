@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/CaseMap.h"
 #include "win32/Path.h"
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
@@ -27,7 +28,9 @@ bool Matches(std::u16string_view pattern, std::u16string_view name) {
   if (pattern == u"*.*") pattern = u"*";
   size_t p = 0, n = 0, star = std::u16string_view::npos, mark = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == u'?' || towlower(pattern[p]) == towlower(name[n]))) {
+    bool same = p < pattern.size() &&
+                (pattern[p] == u'?' || pt::LowerCase(pattern[p]) == pt::LowerCase(name[n]));
+    if (same) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == u'*') {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "win32/CaseMap.h"
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
 #include "win32/WideCrt.h"
@@ -18,11 +19,7 @@ namespace {
 
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
-std::u16string Lower(std::u16string_view text) {
-  std::u16string out(text);
-  for (auto& c : out) c = towlower(c);
-  return out;
-}
+std::u16string Lower(std::u16string_view text) { return LowerCase(text); }
 
 std::string Slashes(std::u16string_view text) {
   std::u16string out(text);
@@ -51,7 +48,7 @@ bool Exists(const std::string& native) {
 bool SameTextNoCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (towlower(a[i]) != towlower(b[i])) return false;
+    if (LowerCase(a[i]) != LowerCase(b[i])) return false;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "win32/CaseMap.h"
 #include "win32/Path.h"
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
@@ -139,7 +140,7 @@ BOOL GetComputerNameW(LPWSTR lpBuffer, LPDWORD nSize) {
   std::string text(host);
   text = text.substr(0, text.find('.'));
   std::u16string name = pt::Utf8ToUtf16(text.substr(0, MAX_COMPUTERNAME_LENGTH));
-  for (auto& c : name) c = towupper(c);
+  for (auto& c : name) c = pt::UpperCase(c);
   if (!lpBuffer || *nSize < name.size() + 1) {
     *nSize = static_cast<DWORD>(name.size() + 1);
     SetLastError(ERROR_BUFFER_OVERFLOW);

@@ -10,41 +10,12 @@
 
 #include "win32/Utf.h"
 
-// A small case map: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic. Enough for the
-// names and texts the module compares without case.
-WCHAR towlower(WCHAR c) {
-  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? WCHAR(c + 32) : c;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return WCHAR(c + 32);
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x130) return u'i';
-    if (c == 0x178) return 0xFF;
-    bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (oddPairs) return (c % 2 == 1) ? WCHAR(c + 1) : c;
-    if (c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    return (c % 2 == 0) ? WCHAR(c + 1) : c;
-  }
-  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return WCHAR(c + 32);
-  if (c >= 0x410 && c <= 0x42F) return WCHAR(c + 32);
-  if (c >= 0x400 && c <= 0x40F) return WCHAR(c + 80);
-  return c;
-}
+// The C runtime's default locale knows only ASCII letters: every other unit is its own case.
+// Names that must match without regard to case in every script go through the platform's
+// full case map (win32/CaseMap.h) instead.
+WCHAR towlower(WCHAR c) { return (c >= u'A' && c <= u'Z') ? WCHAR(c + 32) : c; }
 
-WCHAR towupper(WCHAR c) {
-  if (c < 0x80) return (c >= u'a' && c <= u'z') ? WCHAR(c - 32) : c;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return WCHAR(c - 32);
-  if (c == 0xFF) return 0x178;
-  if (c >= 0x100 && c <= 0x17F) {
-    if (c == 0x131) return u'I';
-    bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (oddPairs) return (c % 2 == 0) ? WCHAR(c - 1) : c;
-    if (c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    return (c % 2 == 1) ? WCHAR(c - 1) : c;
-  }
-  if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return WCHAR(c - 32);
-  if (c >= 0x430 && c <= 0x44F) return WCHAR(c - 32);
-  if (c >= 0x450 && c <= 0x45F) return WCHAR(c - 80);
-  return c;
-}
+WCHAR towupper(WCHAR c) { return (c >= u'a' && c <= u'z') ? WCHAR(c - 32) : c; }
 
 size_t wcslen(const WCHAR* s) { return pt::WideLength(s); }
 

@@ -59,6 +59,11 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       rect->bottom = std::max(rect->top, rect->bottom - f.bottom);
       return 0;
     }
+    case WM_WINDOWPOSCHANGED:
+      // The only source of WM_SIZE and WM_MOVE after creation: a window that answers this
+      // message itself hears neither.
+      if (lParam) SendSizeAndMove(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
+      return 0;
     case WM_NCACTIVATE: return TRUE;
     case WM_NCHITTEST: return HitTest(hwnd, lParam);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "win32/WideCrt.h"
+#include "win32/CaseMap.h"
 #include "win32/WinCore.h"
 
 namespace pt::user {
@@ -171,12 +171,8 @@ void WakeAll() {
   for (auto& [tid, q] : D().queues) q->wake.notify_all();
 }
 
-// The platform's one simple case map, the one file names and resource names fold by too.
-std::u16string Fold(std::u16string_view text) {
-  std::u16string out(text);
-  for (auto& c : out) c = towlower(c);
-  return out;
-}
+// The platform's one full case map, the one file names and resource names fold by too.
+std::u16string Fold(std::u16string_view text) { return pt::LowerCase(text); }
 
 std::u16string NameKey(LPCWSTR nameOrAtom) {
   if (IS_INTRESOURCE(nameOrAtom)) {

@@ -82,6 +82,9 @@ struct Window {
   std::map<std::u16string, HANDLE> props;
   std::vector<HWND> children;  // z-order, top first
   bool destroying = false;
+  bool destroySent = false;  // WM_DESTROY delivered (the window's own or as a descendant)
+  // An overlapped window hears its first WM_SIZE and WM_MOVE when first shown, not when created.
+  bool needSize = false;
   bool restoreToMax = false;
   bool paintPending = false;
   bool erasePending = false;
@@ -167,8 +170,27 @@ void SetTextOf(HWND hwnd, LPCWSTR text);
 
 // Frame added around the client area for a style at a DPI (left, top, right, bottom).
 RECT FrameFor(DWORD style, DWORD exStyle, bool menu, UINT dpi);
-// Recomputes the client rectangle through WM_NCCALCSIZE; mutex released.
-void RecalcClient(HWND hwnd);
+// Recomputes the client rectangle through WM_NCCALCSIZE; mutex released. With `valid` false
+// the message carries only the window rectangle on the screen, as at creation.
+void RecalcClient(HWND hwnd, bool valid = true);
+
+// Flags the platform itself sets in the WINDOWPOS of WM_WINDOWPOSCHANGED: the client area
+// kept its size, kept its place, the window was minimised, maximised or restored. The
+// default procedure sends WM_SIZE and WM_MOVE from them.
+constexpr UINT kSwpNoClientSize = 0x0800;
+constexpr UINT kSwpNoClientMove = 0x1000;
+constexpr UINT kSwpStateChanged = 0x8000;
+// SetWindowPos with the internal flags allowed; mutex released.
+BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// The window's limits with the defaults for its style, as its WM_GETMINMAXINFO answers them;
+// mutex released.
+MINMAXINFO QueryMinMaxInfo(HWND hwnd);
+// The default answer to WM_WINDOWPOSCHANGED: WM_MOVE and WM_SIZE for what changed.
+void SendSizeAndMove(HWND hwnd, const WINDOWPOS& pos);
+// WM_SIZE then WM_MOVE with the window's present client area, as creation sends them.
+void SendFirstSizeAndMove(HWND hwnd);
+// The minimised or maximised state a window is created in, taken without showing it.
+void EnterStateAtCreation(HWND hwnd, bool minimize);
 
 // Default monitors and resetting, used by the testing hooks.
 void DefaultMonitors(Desktop& d);

@@ -65,11 +65,97 @@ bool Contains(HWND ancestor, HWND hwnd) {
   return false;
 }
 
-void DestroyTree(HWND hwnd) {
-  std::vector<HWND> owned;
+// WM_PARENTNOTIFY to the parent of a child that is created or destroyed.
+void NotifyParent(HWND hwnd, UINT event) {
+  HWND parent = nullptr;
+  LONG_PTR id = 0;
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w || (w->style & (WS_CHILD | WS_POPUP)) != WS_CHILD) return;
+    if (w->exStyle & WS_EX_NOPARENTNOTIFY) return;
+    if (!w->parent || !Find(w->parent)) return;
+    parent = w->parent;
+    id = w->id;
+  }
+  SendInternal(parent, WM_PARENTNOTIFY, MAKEWPARAM(event, static_cast<WORD>(id)),
+               reinterpret_cast<LPARAM>(hwnd));
+}
+
+bool Alive(HWND hwnd) {
+  auto lock = Lock();
+  return Find(hwnd) != nullptr;
+}
+
+// WM_DESTROY goes to the window while its children still exist, then to each child, parents
+// before children.
+void SendDestroyMessages(HWND hwnd) {
   std::vector<HWND> children;
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w || w->destroySent) return;
+    w->destroying = true;
+    w->destroySent = true;
+  }
+  SendInternal(hwnd, WM_DESTROY, 0, 0);
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w) return;
+    children = w->children;
+  }
+  for (HWND c : children) SendDestroyMessages(c);
+}
+
+// WM_NCDESTROY goes to the children first and to the window last; the window, with its
+// properties, timers and queued messages, is gone once its own has run.
+void FreeWindow(HWND hwnd) {
+  std::vector<HWND> children;
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w) return;
+    w->destroying = true;
+    children = w->children;
+  }
+  for (HWND c : children) FreeWindow(c);
+  {
+    auto lock = Lock();
+    if (!Find(hwnd)) return;
+    DropMessagesFor(hwnd);
+  }
+  SendInternal(hwnd, WM_NCDESTROY, 0, 0);
+  auto lock = Lock();
+  Forget(hwnd);
+}
+
+void DestroyTree(HWND hwnd) {
+  bool isChild = false;
+  bool visible = false;
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w || w->destroying) return;
+    isChild = (w->style & WS_CHILD) != 0;
+  }
+  if (isChild) NotifyParent(hwnd, WM_DESTROY);
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w || w->destroying) return;
+    visible = (w->style & WS_VISIBLE) != 0;
+  }
+  // The window leaves the screen first; only a child hears WM_SHOWWINDOW for it.
+  if (visible) {
+    if (isChild) ShowWindow(hwnd, SW_HIDE);
+    else
+      SetWindowPosInternal(
+          hwnd, nullptr, 0, 0, 0, 0,
+          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+  }
+  std::vector<HWND> owned;
   bool wasActive = false;
-  bool hadFocus = false;
   bool hadCapture = false;
   HWND parent = nullptr;
   {
@@ -81,15 +167,14 @@ void DestroyTree(HWND hwnd) {
     parent = w->parent;
     ThreadQueue& q = *w->queue;
     wasActive = q.active == hwnd;
-    hadFocus = q.focus && Contains(hwnd, q.focus);
     hadCapture = q.capture && Contains(hwnd, q.capture);
     for (HWND top : D().topLevel) {
       Window* o = Find(top);
       if (o && o->owner == hwnd) owned.push_back(top);
     }
-    children = w->children;
   }
   if (wasActive) ActivateOtherThan(hwnd);
+  bool hadFocus = false;
   HWND focusTarget = nullptr;
   {
     auto lock = Lock();
@@ -99,20 +184,10 @@ void DestroyTree(HWND hwnd) {
   }
   if (hadFocus) SetFocusInternal(focusTarget);
   if (hadCapture) ReleaseCapture();
+  // Owned windows go before their owner.
   for (HWND o : owned) DestroyTree(o);
-  for (HWND c : children) DestroyTree(c);
-  {
-    auto lock = Lock();
-    DropMessagesFor(hwnd);
-    Window* w = Find(hwnd);
-    if (w) w->props.clear();
-  }
-  SendInternal(hwnd, WM_DESTROY, 0, 0);
-  SendInternal(hwnd, WM_NCDESTROY, 0, 0);
-  {
-    auto lock = Lock();
-    Forget(hwnd);
-  }
+  SendDestroyMessages(hwnd);
+  if (Alive(hwnd)) FreeWindow(hwnd);
 }
 
 }  // namespace
@@ -143,7 +218,25 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       if (!o) return nullptr;
       if (!o->desktop) owner = RootOf(parentArg);
     }
-    if (!(style & (WS_CHILD | WS_POPUP))) style |= WS_CLIPSIBLINGS | WS_CAPTION;
+    // Every window that is not a pure child clips its siblings; an overlapped one always has
+    // a caption, and hears its first WM_SIZE and WM_MOVE when it is first shown.
+    bool overlapped = false;
+    if ((style & (WS_CHILD | WS_POPUP)) != WS_CHILD) {
+      style |= WS_CLIPSIBLINGS;
+      if (!(style & WS_POPUP)) {
+        style |= WS_CAPTION;
+        overlapped = true;
+      }
+    }
+    // The raised outer edge goes with a dialog or sizing frame, and only with one.
+    if (exStyle & WS_EX_DLGMODALFRAME) {
+      exStyle |= WS_EX_WINDOWEDGE;
+    } else if (style & (WS_DLGFRAME | WS_THICKFRAME)) {
+      if (!((exStyle & WS_EX_STATICEDGE) && (style & (WS_CHILD | WS_POPUP))))
+        exStyle |= WS_EX_WINDOWEDGE;
+    } else {
+      exStyle &= ~WS_EX_WINDOWEDGE;
+    }
     auto w = std::make_unique<Window>();
     hwnd = NewHandle();
     w->handle = hwnd;
@@ -160,6 +253,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     w->parent = parent;
     w->owner = owner;
     w->messageOnly = messageOnly;
+    w->needSize = overlapped;
     w->instance = instance;
     w->extra.assign(static_cast<size_t>(cls->wndExtra), 0);
     if (style & WS_CHILD) w->id = reinterpret_cast<LONG_PTR>(menu);
@@ -181,6 +275,22 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     D().windows.emplace(reinterpret_cast<uintptr_t>(hwnd), std::move(w));
     LinkIntoZOrder(raw);
   }
+  // A window that may be sized by the user hears its limits before anything else, and its
+  // first rectangle keeps to them.
+  if ((wanted & WS_THICKFRAME) || !(wanted & (WS_POPUP | WS_CHILD))) {
+    MINMAXINFO limits = QueryMinMaxInfo(hwnd);
+    int fitWidth = std::clamp<int>(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
+    int fitHeight = std::clamp<int>(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (w && (fitWidth != width || fitHeight != height)) {
+      width = fitWidth;
+      height = fitHeight;
+      w->rect = RECT{w->rect.left, w->rect.top, w->rect.left + width, w->rect.top + height};
+      w->client = RECT{0, 0, width, height};
+      w->normal = w->rect;
+    }
+  }
   CREATESTRUCTW cs{};
   cs.lpCreateParams = param;
   cs.hInstance = instance;
@@ -194,32 +304,28 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   cs.lpszName = windowName;
   cs.lpszClass = className;
   cs.dwExStyle = exStyle;
+  // A refusal of WM_NCCREATE or WM_CREATE ends the window with WM_NCDESTROY alone.
   if (!SendInternal(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
-    SendInternal(hwnd, WM_NCDESTROY, 0, 0);
-    auto lock = Lock();
-    Forget(hwnd);
+    FreeWindow(hwnd);
     return nullptr;
   }
-  RecalcClient(hwnd);
+  RecalcClient(hwnd, false);
   if (SendInternal(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-    DestroyWindow(hwnd);
+    FreeWindow(hwnd);
     return nullptr;
   }
-  RECT client{};
-  POINT origin{};
+  bool needSize = true;
   {
     auto lock = Lock();
     Window* w = FindLive(hwnd);
     if (!w) return nullptr;
-    client = w->client;
-    origin = POINT{w->rect.left + client.left, w->rect.top + client.top};
+    needSize = w->needSize;
   }
-  SendInternal(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right - client.left, client.bottom - client.top));
-  SendInternal(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
-  if (wanted & WS_VISIBLE) {
-    int cmd = (wanted & WS_MINIMIZE) ? SW_SHOWMINIMIZED : (wanted & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW;
-    ShowWindow(hwnd, cmd);
-  }
+  if (!needSize) SendFirstSizeAndMove(hwnd);
+  if (wanted & (WS_MINIMIZE | WS_MAXIMIZE)) EnterStateAtCreation(hwnd, (wanted & WS_MINIMIZE) != 0);
+  NotifyParent(hwnd, WM_CREATE);
+  if (!Alive(hwnd)) return nullptr;
+  if (wanted & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
   {
     auto lock = Lock();
     if (!FindLive(hwnd)) return nullptr;
@@ -297,8 +403,9 @@ LONG GetWindowLongW(HWND hwnd, int index) {
   return static_cast<LONG>(GetWindowLongPtrW(hwnd, index));
 }
 
+// Success leaves the last error as it was: a caller that must tell a previous value of zero
+// from a failure clears it first.
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
-  SetLastError(0);
   if (index == GWL_STYLE || index == GWL_EXSTYLE) {
     STYLESTRUCT ss{};
     {

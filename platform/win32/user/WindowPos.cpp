@@ -103,32 +103,6 @@ void PlaceLocked(Window* w, HWND after, bool ownedFollow) {
   list.insert(pos, moving.begin(), moving.end());
 }
 
-RECT ClientOf(HWND hwnd, POINT* origin) {
-  auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) return RECT{};
-  if (origin) *origin = POINT{w->rect.left + w->client.left, w->rect.top + w->client.top};
-  return w->client;
-}
-
-WPARAM SizeType(HWND hwnd) {
-  auto lock = Lock();
-  Window* w = Find(hwnd);
-  if (!w) return SIZE_RESTORED;
-  return (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
-}
-
-// Sends WM_MOVE and WM_SIZE for what really changed since `before`.
-void NotifyGeometry(HWND hwnd, const RECT& beforeClient, POINT beforeOrigin, bool force = false) {
-  POINT origin{};
-  RECT client = ClientOf(hwnd, &origin);
-  LONG w0 = beforeClient.right - beforeClient.left, h0 = beforeClient.bottom - beforeClient.top;
-  LONG w1 = client.right - client.left, h1 = client.bottom - client.top;
-  if (force || w0 != w1 || h0 != h1) SendInternal(hwnd, WM_SIZE, SizeType(hwnd), MAKELPARAM(w1, h1));
-  if (origin.x != beforeOrigin.x || origin.y != beforeOrigin.y)
-    SendInternal(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
-}
-
 void MoveFocusOffHidden(HWND hwnd) {
   HWND target = nullptr;
   {
@@ -144,52 +118,104 @@ void MoveFocusOffHidden(HWND hwnd) {
   SetFocusInternal(target);
 }
 
-void ApplyState(HWND hwnd, State state) {
-  RECT beforeClient{};
-  POINT beforeOrigin{};
-  bool changed = false;
-  bool minimized = false;
+// What the window's limits would be had it not answered WM_GETMINMAXINFO. Mutex released.
+MINMAXINFO DefaultMinMax(HWND hwnd) {
+  MINMAXINFO info{};
+  RECT screen{};
+  POINT origin{};
+  DWORD style = 0, exStyle = 0;
   {
     auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w || state == State::Keep) return;
-    beforeClient = w->client;
-    beforeOrigin = POINT{w->rect.left + w->client.left, w->rect.top + w->client.top};
-    bool isMin = (w->style & WS_MINIMIZE) != 0, isMax = (w->style & WS_MAXIMIZE) != 0;
-    if (state == State::Normal && isMin && w->restoreToMax) state = State::Maximized;
-    auto maxRect = [w]() {
-      if (w->parent) {
-        Window* p = Find(w->parent);
-        return p ? RECT{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top} : w->normal;
-      }
-      const Monitor* m = NearestMonitor(w->normal);
-      return m ? m->work : w->normal;
-    };
-    if (state == State::Minimized && !isMin) {
-      if (!isMax) w->normal = w->rect;
-      w->restoreToMax = isMax;
-      w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
-      w->rect = RECT{kIconicPos, kIconicPos, kIconicPos + kIconicWidth, kIconicPos + kIconicHeight};
-      changed = true;
-    } else if (state == State::Maximized && (!isMax || isMin)) {
-      if (!isMin && !isMax) w->normal = w->rect;
-      w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-      w->rect = maxRect();
-      w->restoreToMax = false;
-      changed = true;
-    } else if (state == State::Normal && (isMin || isMax)) {
-      w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
-      w->rect = w->normal;
-      w->restoreToMax = false;
-      changed = true;
-    }
-    minimized = (w->style & WS_MINIMIZE) != 0;
-    if (changed && minimized) w->client = RECT{0, 0, 0, 0};
-    if (changed && !minimized) InvalidateTreeLocked(w);
+    Window* w = Find(hwnd);
+    if (!w) return info;
+    screen = WindowRectOnScreen(w);
+    origin = POINT{w->rect.left, w->rect.top};
+    style = w->style;
+    exStyle = w->exStyle;
   }
-  if (!changed) return;
-  if (!minimized) RecalcClient(hwnd);
-  NotifyGeometry(hwnd, beforeClient, beforeOrigin, true);
+  UINT dpi = pt::DpiForRect(screen);
+  if (dpi == 0) dpi = 96;
+  RECT f = FrameFor(style, exStyle, false, dpi);
+  LONG border = f.left;
+  info.ptReserved = origin;
+  info.ptMaxSize = POINT{GetSystemMetricsForDpi(SM_CXSCREEN, dpi) + 2 * border,
+                         GetSystemMetricsForDpi(SM_CYSCREEN, dpi) + 2 * border};
+  info.ptMaxPosition = POINT{-border, -border};
+  if ((style & WS_CAPTION) == WS_CAPTION)
+    info.ptMinTrackSize = POINT{GetSystemMetricsForDpi(SM_CXMINTRACK, dpi),
+                                GetSystemMetricsForDpi(SM_CYMINTRACK, dpi)};
+  else
+    info.ptMinTrackSize = POINT{2 * border, 2 * border};
+  info.ptMaxTrackSize = POINT{GetSystemMetricsForDpi(SM_CXVIRTUALSCREEN, dpi) + 2 * border,
+                              GetSystemMetricsForDpi(SM_CYVIRTUALSCREEN, dpi) + 2 * border};
+  return info;
+}
+
+// Sets the minimised, maximised or restored state in the style and answers the rectangle the
+// window takes in it; false when the window is in that state already. Mutex released.
+bool EnterState(HWND hwnd, State state, RECT* next) {
+  MINMAXINFO limits{};
+  bool customMax = false;
+  if (state == State::Maximized) {
+    MINMAXINFO defaults = DefaultMinMax(hwnd);
+    limits = QueryMinMaxInfo(hwnd);
+    customMax = limits.ptMaxSize.x != defaults.ptMaxSize.x ||
+                limits.ptMaxSize.y != defaults.ptMaxSize.y ||
+                limits.ptMaxPosition.x != defaults.ptMaxPosition.x ||
+                limits.ptMaxPosition.y != defaults.ptMaxPosition.y;
+  }
+  auto lock = Lock();
+  Window* w = FindLive(hwnd);
+  if (!w || state == State::Keep) return false;
+  bool isMin = (w->style & WS_MINIMIZE) != 0, isMax = (w->style & WS_MAXIMIZE) != 0;
+  if (state == State::Normal && isMin && w->restoreToMax) state = State::Maximized;
+  auto maxRect = [&]() {
+    if (customMax && !w->parent)
+      return RECT{limits.ptMaxPosition.x, limits.ptMaxPosition.y,
+                  limits.ptMaxPosition.x + limits.ptMaxSize.x,
+                  limits.ptMaxPosition.y + limits.ptMaxSize.y};
+    if (w->parent) {
+      Window* p = Find(w->parent);
+      return p ? RECT{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top} : w->normal;
+    }
+    const Monitor* m = NearestMonitor(w->normal);
+    return m ? m->work : w->normal;
+  };
+  if (state == State::Minimized && !isMin) {
+    if (!isMax) w->normal = w->rect;
+    w->restoreToMax = isMax;
+    w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+    *next = RECT{kIconicPos, kIconicPos, kIconicPos + kIconicWidth, kIconicPos + kIconicHeight};
+    return true;
+  }
+  if (state == State::Maximized && (!isMax || isMin)) {
+    if (!isMin && !isMax) w->normal = w->rect;
+    w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+    *next = maxRect();
+    w->restoreToMax = false;
+    return true;
+  }
+  if (state == State::Normal && (isMin || isMax)) {
+    w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+    *next = w->normal;
+    w->restoreToMax = false;
+    return true;
+  }
+  return false;
+}
+
+// A top-level window moved onto a monitor of another DPI hears WM_DPICHANGED with the
+// new DPI and its rectangle scaled to it, as a per-monitor aware window does.
+void NotifyDpiMove(HWND hwnd, const RECT& before) {
+  RECT now;
+  if (!GetWindowRect(hwnd, &now)) return;
+  UINT oldDpi = pt::DpiForRect(before);
+  UINT newDpi = pt::DpiForRect(now);
+  if (oldDpi == newDpi || oldDpi == 0 || newDpi == 0) return;
+  RECT suggested{now.left, now.top,
+                 now.left + static_cast<LONG>((now.right - now.left) * static_cast<int64_t>(newDpi) / oldDpi),
+                 now.top + static_cast<LONG>((now.bottom - now.top) * static_cast<int64_t>(newDpi) / oldDpi)};
+  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi), reinterpret_cast<LPARAM>(&suggested));
 }
 
 bool ActiveIs(HWND hwnd) {
@@ -216,35 +242,230 @@ RECT FrameFor(DWORD style, DWORD exStyle, bool menu, UINT dpi) {
   return f;
 }
 
-void RecalcClient(HWND hwnd) {
+void RecalcClient(HWND hwnd, bool valid) {
   NCCALCSIZE_PARAMS params{};
   WINDOWPOS pos{};
+  POINT screenOrigin{};
   {
     auto lock = Lock();
     Window* w = Find(hwnd);
     if (!w || (w->style & WS_MINIMIZE)) return;
-    params.rgrc[0] = w->rect;
-    params.rgrc[1] = w->rect;
-    params.rgrc[2] = RECT{w->rect.left + w->client.left, w->rect.top + w->client.top, w->rect.left + w->client.right,
-                          w->rect.top + w->client.bottom};
-    pos.hwnd = hwnd;
-    pos.x = w->rect.left;
-    pos.y = w->rect.top;
-    pos.cx = w->rect.right - w->rect.left;
-    pos.cy = w->rect.bottom - w->rect.top;
-    params.lppos = &pos;
+    if (valid) {
+      params.rgrc[0] = w->rect;
+      params.rgrc[1] = w->rect;
+      params.rgrc[2] = RECT{w->rect.left + w->client.left, w->rect.top + w->client.top,
+                            w->rect.left + w->client.right, w->rect.top + w->client.bottom};
+      pos.hwnd = hwnd;
+      pos.x = w->rect.left;
+      pos.y = w->rect.top;
+      pos.cx = w->rect.right - w->rect.left;
+      pos.cy = w->rect.bottom - w->rect.top;
+      params.lppos = &pos;
+    } else {
+      // Without valid areas the one rectangle is the window's on the screen.
+      RECT screen = WindowRectOnScreen(w);
+      params.rgrc[0] = screen;
+      screenOrigin = POINT{screen.left - w->rect.left, screen.top - w->rect.top};
+    }
   }
-  SendInternal(hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+  SendInternal(hwnd, WM_NCCALCSIZE, valid ? TRUE : FALSE, reinterpret_cast<LPARAM>(&params));
   auto lock = Lock();
   Window* w = Find(hwnd);
   if (!w) return;
   RECT c = params.rgrc[0];
+  OffsetRect(&c, -screenOrigin.x, -screenOrigin.y);
   LONG width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
   LONG left = std::clamp<LONG>(c.left - w->rect.left, 0, width);
   LONG top = std::clamp<LONG>(c.top - w->rect.top, 0, height);
   LONG right = std::clamp<LONG>(c.right - w->rect.left, left, width);
   LONG bottom = std::clamp<LONG>(c.bottom - w->rect.top, top, height);
   w->client = RECT{left, top, right, bottom};
+}
+
+MINMAXINFO QueryMinMaxInfo(HWND hwnd) {
+  MINMAXINFO info = DefaultMinMax(hwnd);
+  SendInternal(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  info.ptMinTrackSize.x = std::max<LONG>(info.ptMinTrackSize.x, 0);
+  info.ptMinTrackSize.y = std::max<LONG>(info.ptMinTrackSize.y, 0);
+  info.ptMaxTrackSize.x = std::max(info.ptMaxTrackSize.x, info.ptMinTrackSize.x);
+  info.ptMaxTrackSize.y = std::max(info.ptMaxTrackSize.y, info.ptMinTrackSize.y);
+  return info;
+}
+
+void SendSizeAndMove(HWND hwnd, const WINDOWPOS& pos) {
+  POINT origin{};
+  LONG width = 0, height = 0;
+  DWORD style = 0;
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w) return;
+    origin = POINT{w->rect.left + w->client.left, w->rect.top + w->client.top};
+    width = w->client.right - w->client.left;
+    height = w->client.bottom - w->client.top;
+    style = w->style;
+  }
+  if (!(pos.flags & kSwpNoClientMove))
+    SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+  if ((pos.flags & kSwpNoClientSize) && !(pos.flags & kSwpStateChanged)) return;
+  if (style & WS_MINIMIZE)
+    SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+  else
+    SendMessageW(hwnd, WM_SIZE, (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                 MAKELPARAM(width, height));
+}
+
+void EnterStateAtCreation(HWND hwnd, bool minimize) {
+  RECT next{};
+  if (!EnterState(hwnd, minimize ? State::Minimized : State::Maximized, &next)) return;
+  SetWindowPosInternal(hwnd, nullptr, next.left, next.top, next.right - next.left,
+                       next.bottom - next.top,
+                       SWP_NOACTIVATE | SWP_NOZORDER | SWP_FRAMECHANGED | kSwpStateChanged);
+}
+
+void SendFirstSizeAndMove(HWND hwnd) {
+  POINT origin{};
+  LONG width = 0, height = 0;
+  DWORD style = 0;
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w) return;
+    origin = POINT{w->rect.left + w->client.left, w->rect.top + w->client.top};
+    width = w->client.right - w->client.left;
+    height = w->client.bottom - w->client.top;
+    style = w->style;
+  }
+  if (style & WS_MINIMIZE)
+    SendInternal(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+  else
+    SendInternal(hwnd, WM_SIZE, (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                 MAKELPARAM(width, height));
+  SendInternal(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+}
+
+BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+  WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
+  RECT beforeRect{};
+  RECT beforeClient{};
+  bool wasVisible = false;
+  const bool stateChange = (flags & kSwpStateChanged) != 0;
+  {
+    auto lock = Lock();
+    Window* w = FindLive(hwnd);
+    if (!w || w->desktop) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return FALSE;
+    }
+    beforeRect = w->rect;
+    beforeClient = w->client;
+    wasVisible = (w->style & WS_VISIBLE) != 0;
+    // What is asked and already so is no change.
+    if (wasVisible) pos.flags &= ~SWP_SHOWWINDOW;
+    else pos.flags &= ~SWP_HIDEWINDOW;
+    if (pos.flags & SWP_NOMOVE) {
+      pos.x = w->rect.left;
+      pos.y = w->rect.top;
+    }
+    if (pos.flags & SWP_NOSIZE) {
+      pos.cx = w->rect.right - w->rect.left;
+      pos.cy = w->rect.bottom - w->rect.top;
+    }
+    pos.cx = std::max(pos.cx, 0);
+    pos.cy = std::max(pos.cy, 0);
+    if (pos.x == w->rect.left && pos.y == w->rect.top) pos.flags |= SWP_NOMOVE;
+    if (pos.cx == w->rect.right - w->rect.left && pos.cy == w->rect.bottom - w->rect.top)
+      pos.flags |= SWP_NOSIZE;
+  }
+  if (!(pos.flags & SWP_NOSENDCHANGING))
+    SendInternal(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+  bool isTop = false;
+  bool noActivateStyle = false;
+  bool recalc = false;
+  bool minimized = false;
+  {
+    auto lock = Lock();
+    Window* w = FindLive(hwnd);
+    if (!w) return FALSE;
+    pos.hwnd = hwnd;
+    // The handler of WM_WINDOWPOSCHANGING may have changed the place, the size or the flags.
+    if (pos.flags & SWP_NOMOVE) {
+      pos.x = w->rect.left;
+      pos.y = w->rect.top;
+    }
+    if (pos.flags & SWP_NOSIZE) {
+      pos.cx = w->rect.right - w->rect.left;
+      pos.cy = w->rect.bottom - w->rect.top;
+    }
+    pos.cx = std::max(pos.cx, 0);
+    pos.cy = std::max(pos.cy, 0);
+    // A minimised window keeps its place until it is restored.
+    bool placeable = stateChange || !(w->style & WS_MINIMIZE);
+    RECT next{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+    bool moved = placeable && (next.left != w->rect.left || next.top != w->rect.top);
+    bool sized = placeable && ((next.right - next.left) != (w->rect.right - w->rect.left) ||
+                               (next.bottom - next.top) != (w->rect.bottom - w->rect.top));
+    if (!moved) pos.flags |= SWP_NOMOVE;
+    if (!sized) pos.flags |= SWP_NOSIZE;
+    if (moved || sized) {
+      w->rect = next;
+      if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = next;
+    }
+    pos.x = w->rect.left;
+    pos.y = w->rect.top;
+    pos.cx = w->rect.right - w->rect.left;
+    pos.cy = w->rect.bottom - w->rect.top;
+    if (!(pos.flags & SWP_NOZORDER)) {
+      // A move to where the window already is in the stacking order is no change either.
+      auto& list = SiblingList(w);
+      std::vector<HWND> before = list;
+      std::vector<DWORD> bands;
+      for (HWND h : before) bands.push_back(Find(h) ? Find(h)->exStyle & WS_EX_TOPMOST : 0);
+      PlaceLocked(w, pos.hwndInsertAfter, !(pos.flags & SWP_NOOWNERZORDER));
+      std::vector<DWORD> after;
+      for (HWND h : before) after.push_back(Find(h) ? Find(h)->exStyle & WS_EX_TOPMOST : 0);
+      if (SiblingList(w) == before && bands == after) pos.flags |= SWP_NOZORDER;
+    }
+    if (pos.flags & SWP_SHOWWINDOW) {
+      w->style |= WS_VISIBLE;
+      InvalidateTreeLocked(w);
+    }
+    if (pos.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+    if (sized && !(pos.flags & SWP_NOREDRAW)) InvalidateTreeLocked(w);
+    minimized = (w->style & WS_MINIMIZE) != 0;
+    if (stateChange && minimized) w->client = RECT{0, 0, 0, 0};
+    if (stateChange && !minimized) InvalidateTreeLocked(w);
+    recalc = !minimized && (sized || (pos.flags & SWP_FRAMECHANGED));
+    isTop = !w->parent && !w->messageOnly;
+    noActivateStyle = (w->exStyle & WS_EX_NOACTIVATE) != 0;
+  }
+  if (recalc) RecalcClient(hwnd);
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (!w) return TRUE;
+    LONG w0 = beforeClient.right - beforeClient.left, h0 = beforeClient.bottom - beforeClient.top;
+    LONG w1 = w->client.right - w->client.left, h1 = w->client.bottom - w->client.top;
+    if (w0 == w1 && h0 == h1) pos.flags |= kSwpNoClientSize;
+    if (beforeRect.left + beforeClient.left == w->rect.left + w->client.left &&
+        beforeRect.top + beforeClient.top == w->rect.top + w->client.top)
+      pos.flags |= kSwpNoClientMove;
+  }
+  bool hidden = (pos.flags & SWP_HIDEWINDOW) != 0;
+  if (!(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && isTop && !noActivateStyle &&
+      IsWindowVisible(hwnd) && !ActiveIs(hwnd))
+    ActivateWindow(hwnd, WA_ACTIVE);
+  constexpr UINT kNoPosChange =
+      SWP_NOSIZE | SWP_NOMOVE | kSwpNoClientSize | kSwpNoClientMove | SWP_NOZORDER;
+  constexpr UINT kStatus = kNoPosChange | SWP_FRAMECHANGED | SWP_HIDEWINDOW | SWP_SHOWWINDOW;
+  if ((pos.flags & kStatus) != kNoPosChange && IsWindow(hwnd))
+    SendInternal(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  if (hidden) {
+    if (ActiveIs(hwnd)) ActivateOtherThan(hwnd);
+    MoveFocusOffHidden(hwnd);
+  }
+  if (isTop && !(pos.flags & SWP_NOMOVE) && !stateChange) NotifyDpiMove(hwnd, beforeRect);
+  return TRUE;
 }
 
 void RaiseLocked(HWND hwnd, bool ownedFollow) {
@@ -274,8 +495,9 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
 BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
-  bool wasVisible = false, isTop = false, noActivate = false, show = true, activate = false, deactivate = false;
-  State state = State::Keep;
+  bool wasVisible = false, isTop = false, isChild = false, noActivate = false;
+  bool isMin = false, isMax = false;
+  bool parentVisible = true;
   {
     auto lock = Lock();
     Window* w = FindLive(hwnd);
@@ -285,49 +507,115 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     }
     wasVisible = (w->style & WS_VISIBLE) != 0;
     isTop = !w->parent && !w->messageOnly;
+    isChild = (w->style & WS_CHILD) != 0;
     noActivate = (w->exStyle & WS_EX_NOACTIVATE) != 0;
+    isMin = (w->style & WS_MINIMIZE) != 0;
+    isMax = (w->style & WS_MAXIMIZE) != 0;
+    if (w->messageOnly) parentVisible = false;
+    else if (w->parent) parentVisible = VisibleChain(Find(w->parent));
   }
+  const bool active = ActiveIs(hwnd);
+  UINT swp = 0;
+  State state = State::Keep;
+  bool activate = false, deactivate = false;
   switch (cmd) {
-    case SW_HIDE: show = false; break;
+    case SW_HIDE:
+      if (!wasVisible) return FALSE;
+      swp = SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE;
+      if (!active) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
+      break;
+    case SW_SHOWMINNOACTIVE:
+    case SW_MINIMIZE:
+    case SW_FORCEMINIMIZE:
+    case SW_SHOWMINIMIZED:
+      if (cmd == SW_SHOWMINNOACTIVE) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
+      if (cmd != SW_SHOWMINIMIZED && isChild) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
+      if (isMin && wasVisible) return TRUE;
+      swp |= SWP_SHOWWINDOW | SWP_FRAMECHANGED;
+      state = State::Minimized;
+      activate = cmd == SW_SHOWMINIMIZED;
+      deactivate = cmd == SW_MINIMIZE || cmd == SW_FORCEMINIMIZE;
+      break;
+    case SW_SHOWMAXIMIZED:
+      if (isMax && wasVisible) return TRUE;
+      if (!wasVisible) swp |= SWP_SHOWWINDOW;
+      swp |= SWP_FRAMECHANGED;
+      state = State::Maximized;
+      activate = true;
+      break;
+    case SW_SHOWNA:
+      swp = SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE;
+      if (isChild) swp |= SWP_NOZORDER;
+      break;
+    case SW_SHOW:
+      if (wasVisible) return TRUE;
+      swp = SWP_SHOWWINDOW | SWP_NOSIZE | SWP_NOMOVE;
+      if (isChild) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
+      activate = true;
+      break;
+    case SW_SHOWNOACTIVATE:
+    case SW_RESTORE:
     case SW_SHOWNORMAL:
     case SW_SHOWDEFAULT:
-    case SW_RESTORE: activate = true; state = State::Normal; break;
-    case SW_SHOWMINIMIZED: activate = true; state = State::Minimized; break;
-    case SW_MINIMIZE:
-    case SW_FORCEMINIMIZE: deactivate = true; state = State::Minimized; break;
-    case SW_SHOWMINNOACTIVE: state = State::Minimized; break;
-    case SW_SHOWMAXIMIZED: activate = true; state = State::Maximized; break;
-    case SW_SHOWNOACTIVATE: state = State::Normal; break;
-    case SW_SHOW: activate = true; break;
-    case SW_SHOWNA: break;
+      if (cmd == SW_SHOWNOACTIVATE) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
+      swp |= SWP_SHOWWINDOW;
+      if (isMin || isMax) {
+        swp |= SWP_FRAMECHANGED;
+        state = State::Normal;
+      } else {
+        if (wasVisible) return TRUE;
+        swp |= SWP_NOSIZE | SWP_NOMOVE;
+        if (isChild) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
+      }
+      activate = cmd != SW_SHOWNOACTIVATE;
+      break;
     default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
   }
-  activate = activate && isTop && !noActivate;
-  if (!show) {
-    if (!wasVisible) return FALSE;
-    SendInternal(hwnd, WM_SHOWWINDOW, FALSE, 0);
+  const bool show = cmd != SW_HIDE;
+  if (cmd != SW_HIDE && !(activate && isTop && !noActivate)) swp |= SWP_NOACTIVATE;
+  RECT next{};
+  if (state != State::Keep && EnterState(hwnd, state, &next)) {
+    swp |= kSwpStateChanged;
+    swp &= ~static_cast<UINT>(SWP_NOSIZE | SWP_NOMOVE);
+  } else if (state != State::Keep) {
+    swp |= SWP_NOSIZE | SWP_NOMOVE;
+  }
+  // A change of state moves and sizes the window; it says nothing of showing it.
+  bool stateChanged = (swp & kSwpStateChanged) != 0;
+  if ((show != wasVisible || cmd == SW_SHOWNA) && cmd != SW_SHOWMAXIMIZED && !stateChanged) {
+    SendInternal(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    if (!IsWindow(hwnd)) return wasVisible ? TRUE : FALSE;
+  }
+  if (!parentVisible && !(swp & kSwpStateChanged)) {
+    // Under a hidden parent only the window's own flag changes.
     {
       auto lock = Lock();
-      if (Window* w = FindLive(hwnd)) w->style &= ~WS_VISIBLE;
+      Window* w = FindLive(hwnd);
+      if (!w) return wasVisible ? TRUE : FALSE;
+      if (show) {
+        w->style |= WS_VISIBLE;
+        InvalidateTreeLocked(w);
+      } else {
+        w->style &= ~WS_VISIBLE;
+      }
     }
-    if (ActiveIs(hwnd)) ActivateOtherThan(hwnd);
-    MoveFocusOffHidden(hwnd);
-    return TRUE;
+    if (!show) MoveFocusOffHidden(hwnd);
+  } else {
+    SetWindowPosInternal(hwnd, HWND_TOP, next.left, next.top, next.right - next.left,
+                         next.bottom - next.top, swp);
   }
-  if (!wasVisible) SendInternal(hwnd, WM_SHOWWINDOW, TRUE, 0);
-  ApplyState(hwnd, state);
+  if (!show) return TRUE;
+  if (deactivate && ActiveIs(hwnd)) ActivateOtherThan(hwnd);
+  bool needSize = false;
   {
     auto lock = Lock();
     Window* w = FindLive(hwnd);
-    if (!w) return wasVisible;
-    if (!wasVisible) {
-      w->style |= WS_VISIBLE;
-      InvalidateTreeLocked(w);
-    }
-    if (isTop) RaiseLocked(hwnd, true);
+    if (!w) return wasVisible ? TRUE : FALSE;
+    needSize = w->needSize;
+    w->needSize = false;
   }
-  if (deactivate && ActiveIs(hwnd)) ActivateOtherThan(hwnd);
-  if (activate) ActivateWindow(hwnd, WA_ACTIVE);
+  // The first WM_SIZE and WM_MOVE of an overlapped window, owed since its creation.
+  if (needSize) SendFirstSizeAndMove(hwnd);
   return wasVisible ? TRUE : FALSE;
 }
 
@@ -349,84 +637,9 @@ BOOL IsZoomed(HWND hwnd) {
   return w && (w->style & WS_MAXIMIZE) ? TRUE : FALSE;
 }
 
-// A top-level window moved onto a monitor of another DPI hears WM_DPICHANGED with the
-// new DPI and its rectangle scaled to it, as a per-monitor aware window does.
-void NotifyDpiMove(HWND hwnd, const RECT& before) {
-  RECT now;
-  if (!GetWindowRect(hwnd, &now)) return;
-  UINT oldDpi = pt::DpiForRect(before);
-  UINT newDpi = pt::DpiForRect(now);
-  if (oldDpi == newDpi || oldDpi == 0 || newDpi == 0) return;
-  RECT suggested{now.left, now.top,
-                 now.left + static_cast<LONG>((now.right - now.left) * static_cast<int64_t>(newDpi) / oldDpi),
-                 now.top + static_cast<LONG>((now.bottom - now.top) * static_cast<int64_t>(newDpi) / oldDpi)};
-  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi), reinterpret_cast<LPARAM>(&suggested));
-}
-
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-  WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
-  RECT beforeClient{};
-  POINT beforeOrigin{};
-  bool wasVisible = false;
-  RECT beforeRect{};
-  {
-    auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w || w->desktop) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
-    if (flags & SWP_NOMOVE) {
-      pos.x = w->rect.left;
-      pos.y = w->rect.top;
-    }
-    if (flags & SWP_NOSIZE) {
-      pos.cx = w->rect.right - w->rect.left;
-      pos.cy = w->rect.bottom - w->rect.top;
-    }
-    wasVisible = (w->style & WS_VISIBLE) != 0;
-    beforeRect = w->rect;
-  }
-  if (!(flags & SWP_NOSENDCHANGING)) SendInternal(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-  bool sized = false;
-  bool isTop = false;
-  bool noActivateStyle = false;
-  {
-    auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w) return FALSE;
-    flags = pos.flags;
-    beforeClient = w->client;
-    beforeOrigin = POINT{w->rect.left + w->client.left, w->rect.top + w->client.top};
-    RECT next{pos.x, pos.y, pos.x + std::max(pos.cx, 0), pos.y + std::max(pos.cy, 0)};
-    sized = (next.right - next.left) != (w->rect.right - w->rect.left) ||
-            (next.bottom - next.top) != (w->rect.bottom - w->rect.top);
-    if (!(w->style & WS_MINIMIZE)) {
-      w->rect = next;
-      if (!(w->style & WS_MAXIMIZE)) w->normal = next;
-    }
-    if (!(flags & SWP_NOZORDER)) PlaceLocked(w, pos.hwndInsertAfter, !(flags & SWP_NOOWNERZORDER));
-    if ((flags & SWP_SHOWWINDOW) && !wasVisible) {
-      w->style |= WS_VISIBLE;
-      InvalidateTreeLocked(w);
-    }
-    if ((flags & SWP_HIDEWINDOW) && wasVisible) w->style &= ~WS_VISIBLE;
-    if (sized && !(flags & SWP_NOREDRAW)) InvalidateTreeLocked(w);
-    isTop = !w->parent && !w->messageOnly;
-    noActivateStyle = (w->exStyle & WS_EX_NOACTIVATE) != 0;
-  }
-  if (sized || (flags & SWP_FRAMECHANGED)) RecalcClient(hwnd);
-  SendInternal(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-  NotifyGeometry(hwnd, beforeClient, beforeOrigin);
-  if (isTop && !(flags & SWP_NOMOVE)) NotifyDpiMove(hwnd, beforeRect);
-  if ((flags & SWP_HIDEWINDOW) && wasVisible) {
-    if (ActiveIs(hwnd)) ActivateOtherThan(hwnd);
-    MoveFocusOffHidden(hwnd);
-  }
-  if (!(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && isTop && !noActivateStyle && IsWindowVisible(hwnd) &&
-      !ActiveIs(hwnd))
-    ActivateWindow(hwnd, WA_ACTIVE);
-  return TRUE;
+  constexpr UINT kInternal = kSwpNoClientSize | kSwpNoClientMove | kSwpStateChanged;
+  return SetWindowPosInternal(hwnd, insertAfter, x, y, cx, cy, flags & ~kInternal);
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {

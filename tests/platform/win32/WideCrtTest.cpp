@@ -1,5 +1,9 @@
 #include "win32/WideCrt.h"
 
+#include "win32/WinBase.h"
+#include "win32/WinCore.h"
+#include "win32/WinUser.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -46,7 +50,6 @@ TEST(WideCrt, ComparisonsSearchesAndCase) {
   EXPECT_EQ(wcslen(u"abc"), 3u);
   EXPECT_LT(wcscmp(u"abc", u"abd"), 0);
   EXPECT_EQ(wcsncmp(u"abcx", u"abcy", 3), 0);
-  EXPECT_EQ(_wcsicmp(u"\u00C4BC \u0416", u"\u00E4bc \u0436"), 0);
   EXPECT_NE(_wcsicmp(u"abc", u"abd"), 0);
   EXPECT_EQ(_wcsnicmp(u"HELLO world", u"hello there", 6), 0);
   const WCHAR* text = u"a.b.c";
@@ -54,11 +57,83 @@ TEST(WideCrt, ComparisonsSearchesAndCase) {
   EXPECT_EQ(wcsrchr(text, u'.'), text + 3);
   EXPECT_EQ(wcsstr(text, u"b.c"), text + 2);
   EXPECT_EQ(wcsstr(text, u"x"), nullptr);
-  EXPECT_EQ(towupper(u'\u03B1'), u'\u0391');
-  EXPECT_EQ(towlower(u'\u0100'), u'\u0101');
-  WCHAR mixed[] = u"MiXeD \u00C9";
-  EXPECT_EQ(_wcslwr_s(mixed), 0);
-  EXPECT_EQ(std::u16string(mixed), u"mixed \u00E9");
+}
+
+struct CaseRow {
+  const char* name;
+  const WCHAR* upper;
+  const WCHAR* lower;
+  bool runtimeFolds;  // the C runtime's default locale knows ASCII letters only
+};
+
+TEST(WideCrt, RuntimeFoldsAsciiOnlyThePlatformEveryLetter) {
+  const CaseRow rows[] = {
+      {"ASCII", u"NOTIFICATIONWND", u"notificationwnd", true},
+      {"Latin-1", u"M\u00DCLLER \u00C9", u"m\u00FCller \u00E9", false},
+      {"Latin Extended-A", u"\u0160\u0100", u"\u0161\u0101", false},
+      {"Latin Extended-B", u"\u01C4\u0187", u"\u01C6\u0188", false},
+      {"Vietnamese", u"\u1EA0\u1EF8", u"\u1EA1\u1EF9", false},
+      {"Greek", u"\u0391\u03A9", u"\u03B1\u03C9", false},
+      {"Cyrillic", u"\u0416\u0401\u0490", u"\u0436\u0451\u0491", false},
+      {"Armenian", u"\u0531\u0556", u"\u0561\u0586", false},
+      {"full-width Latin", u"\uFF21\uFF3A", u"\uFF41\uFF5A", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(_wcsicmp(row.upper, row.lower) == 0, row.runtimeFolds);
+    EXPECT_EQ(_wcsnicmp(row.upper, row.lower, 64) == 0, row.runtimeFolds);
+    std::u16string lowered(row.upper);
+    EXPECT_EQ(_wcslwr_s(lowered.data(), lowered.size() + 1), 0);
+    EXPECT_EQ(lowered == row.lower, row.runtimeFolds);
+    std::u16string unitByUnit(row.upper);
+    for (auto& c : unitByUnit) c = towlower(c);
+    EXPECT_EQ(unitByUnit == row.lower, row.runtimeFolds);
+
+    EXPECT_EQ(lstrcmpiW(row.upper, row.lower), 0);
+    EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, row.upper, -1, row.lower, -1),
+              CSTR_EQUAL);
+    EXPECT_NE(CompareStringW(LOCALE_USER_DEFAULT, 0, row.upper, -1, row.lower, -1), CSTR_EQUAL);
+    std::u16string mapped(row.upper);
+    EXPECT_EQ(CharLowerW(mapped.data()), mapped.data());
+    EXPECT_EQ(mapped, row.lower);
+    EXPECT_EQ(CharUpperW(mapped.data()), mapped.data());
+    EXPECT_EQ(mapped, row.upper);
+    auto packed = reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(row.upper[0]));
+    auto one = reinterpret_cast<uintptr_t>(CharLowerW(packed));
+    EXPECT_EQ(one, static_cast<uintptr_t>(row.lower[0])) << "one character in the low word";
+  }
+}
+
+struct OrderRow {
+  const char* name;
+  const WCHAR* a;
+  const WCHAR* b;
+  int flags;
+  int expected;
+};
+
+TEST(WideCrt, CompareStringOrdersLettersBeforeCase) {
+  const OrderRow rows[] = {
+      {"equal", u"abc", u"abc", 0, CSTR_EQUAL},
+      {"letters decide before case", u"a", u"B", 0, CSTR_LESS_THAN},
+      {"without case", u"B", u"a", NORM_IGNORECASE, CSTR_GREATER_THAN},
+      {"lower case first when only case differs", u"abc", u"aBc", 0, CSTR_LESS_THAN},
+      {"upper case after", u"ABC", u"abc", 0, CSTR_GREATER_THAN},
+      {"a prefix first", u"ab", u"abc", NORM_IGNORECASE, CSTR_LESS_THAN},
+      {"non-ASCII letters without case", u"\u00C4rger", u"\u00E4RGER", NORM_IGNORECASE, CSTR_EQUAL},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto flags = static_cast<DWORD>(row.flags);
+    EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, flags, row.a, -1, row.b, -1), row.expected);
+  }
+  EXPECT_EQ(CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, u"abcX", 3, u"ABCy", 3), CSTR_EQUAL)
+      << "counted";
+  EXPECT_LT(lstrcmpW(u"abc", u"abd"), 0);
+  EXPECT_GT(lstrcmpiW(u"abd", u"ABC"), 0);
+  SetLastError(0);
+  EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, 0, nullptr, -1, u"a", -1), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
 TEST(WideCrt, BoundedCopiesReportInsteadOfOverrunning) {

@@ -76,7 +76,7 @@ TEST_F(WindowLifeTest, MinusOneFromCreateFailsTheCall) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
 }
 
-TEST_F(WindowLifeTest, DestroyTakesOwnedAndChildWindowsFirst) {
+TEST_F(WindowLifeTest, DestroyTakesOwnedWindowsFirstThenTheTreeTopDownAndBottomUp) {
   Recorder rec;
   rec.Only({WM_DESTROY, WM_NCDESTROY});
   HWND top = rec.Create(WS_OVERLAPPEDWINDOW);
@@ -89,11 +89,11 @@ TEST_F(WindowLifeTest, DestroyTakesOwnedAndChildWindowsFirst) {
   EXPECT_TRUE(DestroyWindow(top));
   EXPECT_MESSAGES(rec, {{WM_DESTROY, sent, {}, {}, owned},
                         {WM_NCDESTROY, sent, {}, {}, owned},
+                        {WM_DESTROY, sent, {}, {}, top},
+                        {WM_DESTROY, sent, {}, {}, child},
                         {WM_DESTROY, sent, {}, {}, grandchild},
                         {WM_NCDESTROY, sent, {}, {}, grandchild},
-                        {WM_DESTROY, sent, {}, {}, child},
                         {WM_NCDESTROY, sent, {}, {}, child},
-                        {WM_DESTROY, sent, {}, {}, top},
                         {WM_NCDESTROY, sent, {}, {}, top}});
   for (HWND h : {top, child, grandchild, owned}) EXPECT_FALSE(IsWindow(h));
   EXPECT_EQ(GetPropW(kept, u"KAVOIMWND"), nullptr);

@@ -172,8 +172,10 @@ TEST_F(WindowStateTest, MinimiseMaximiseAndRestoreKeepTheNormalRectangle) {
   GetWindowRect(w, &r);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.right, 500);
-  // Client sizes: the work area less the frame, nothing while iconic, then the old size.
+  // Client sizes: the work area less the frame, nothing while iconic, then the old size. The
+  // first show also hears the size owed since creation, after the default procedure's.
   EXPECT_MESSAGES(rec, {{WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1904, 1001)},
+                        {WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1904, 1001)},
                         {WM_SIZE, sent, SIZE_MINIMIZED, 0},
                         {WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1904, 1001)},
                         {WM_SIZE, sent, SIZE_RESTORED, MAKELPARAM(384, 261)}});
@@ -197,7 +199,7 @@ TEST_F(WindowStateTest, MoveAndSizeOnlyOnRealChanges) {
       {"same place and size", 10, 20, 300, 200, SWP_NOZORDER, {}},
       {"moved", 15, 20, 300, 200, SWP_NOZORDER, {WM_MOVE}},
       {"sized", 10, 20, 310, 200, SWP_NOZORDER, {WM_SIZE}},
-      {"both", 0, 0, 100, 100, SWP_NOZORDER, {WM_SIZE, WM_MOVE}},
+      {"both: the move first", 0, 0, 100, 100, SWP_NOZORDER, {WM_MOVE, WM_SIZE}},
       {"NOMOVE ignores the position", 99, 99, 310, 200, SWP_NOZORDER | SWP_NOMOVE, {WM_SIZE}},
       {"NOSIZE ignores the size", 15, 20, 1, 1, SWP_NOZORDER | SWP_NOSIZE, {WM_MOVE}},
   };
@@ -243,10 +245,11 @@ TEST_F(WindowStateTest, FramesOfCaptionedAndFramelessStyles) {
   MapWindowPoints(child, nullptr, pts, 1);
   EXPECT_EQ(pts[0].x, 118);
   EXPECT_EQ(pts[0].y, 141);
-  // A frameless window that answers WM_NCCALCSIZE itself keeps its whole rectangle.
+  // A frameless window that answers WM_NCCALCSIZE itself (at creation too, when the message
+  // carries no valid areas) keeps its whole rectangle.
   Recorder own;
-  own.OnMessage([](HWND, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
-    if (msg == WM_NCCALCSIZE && wp) return 0;
+  own.OnMessage([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_NCCALCSIZE) return 0;
     return std::nullopt;
   });
   HWND frameless = own.Create(WS_OVERLAPPEDWINDOW, 0, nullptr, {0, 0, 300, 200});

@@ -13,6 +13,10 @@ namespace {
 
 constexpr const WCHAR* kClass = u"PtRecorderWindow";
 
+// The recorder of a window being created, for what it hears before WM_NCCREATE hands the
+// window its recorder (WM_GETMINMAXINFO).
+thread_local Recorder* t_creating = nullptr;
+
 void RegisterOnce() {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
@@ -57,9 +61,12 @@ Recorder::~Recorder() {
   }
 }
 
-HWND Recorder::Create(DWORD style, DWORD exStyle, HWND parent, RECT rect, LPCWSTR title) {
+HWND Recorder::Create(DWORD style, DWORD exStyle, HWND parent, RECT rect, LPCWSTR title, HMENU menuOrId) {
+  Recorder* outer = t_creating;
+  t_creating = this;
   HWND h = CreateWindowExW(exStyle, kClass, title, style, rect.left, rect.top, rect.right - rect.left,
-                           rect.bottom - rect.top, parent, nullptr, nullptr, this);
+                           rect.bottom - rect.top, parent, menuOrId, nullptr, this);
+  t_creating = outer;
   if (h) windows_.push_back(h);
   return h;
 }
@@ -99,6 +106,7 @@ LRESULT CALLBACK Recorder::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
   }
   auto* self = reinterpret_cast<Recorder*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self && msg == WM_GETMINMAXINFO) self = t_creating;
   if (self) {
     self->Record(hwnd, msg, wParam, lParam);
     if (self->handler_) {
@@ -121,7 +129,8 @@ std::string MessageName(UINT msg) {
     PT_NAME(WM_LBUTTONDOWN) PT_NAME(WM_LBUTTONUP) PT_NAME(WM_LBUTTONDBLCLK) PT_NAME(WM_RBUTTONDOWN)
     PT_NAME(WM_RBUTTONUP) PT_NAME(WM_MOUSEWHEEL) PT_NAME(WM_CAPTURECHANGED) PT_NAME(WM_MOUSELEAVE)
     PT_NAME(WM_CONTEXTMENU) PT_NAME(WM_WINDOWPOSCHANGING) PT_NAME(WM_WINDOWPOSCHANGED) PT_NAME(WM_DPICHANGED)
-    PT_NAME(WM_SETCURSOR)
+    PT_NAME(WM_SETCURSOR) PT_NAME(WM_GETMINMAXINFO) PT_NAME(WM_PARENTNOTIFY) PT_NAME(WM_STYLECHANGING)
+    PT_NAME(WM_STYLECHANGED) PT_NAME(WM_GETTEXT) PT_NAME(WM_GETTEXTLENGTH)
 #undef PT_NAME
   }
   if (msg >= WM_APP) return "WM_APP+" + std::to_string(msg - WM_APP);

@@ -49,7 +49,7 @@ class Recorder {
 
   // A window whose procedure records into this recorder.
   HWND Create(DWORD style = WS_OVERLAPPEDWINDOW, DWORD exStyle = 0, HWND parent = nullptr,
-              RECT rect = {100, 100, 500, 400}, LPCWSTR title = u"");
+              RECT rect = {100, 100, 500, 400}, LPCWSTR title = u"", HMENU menuOrId = nullptr);
   void OnMessage(Handler handler) { handler_ = std::move(handler); }
 
   // By default the frame bookkeeping (WM_NCCALCSIZE, WM_WINDOWPOS*, WM_STYLE*, WM_GETTEXT*)
