@@ -134,8 +134,19 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   if (a && !(r.Text(*a, "clientVersion", "app.clientVersion", &app.clientVersion) &&
              r.Text(*a, "ssoDomain", "app.ssoDomain", &app.ssoDomain) &&
              r.Bool(*a, "chatEnabled", "app.chatEnabled", &app.chatEnabled) &&
-             r.Int(*a, "editionFlag", "app.editionFlag", &app.editionFlag)))
+             r.Int(*a, "editionFlag", "app.editionFlag", &app.editionFlag) &&
+             r.Int(*a, "editionMenuFlag", "app.editionMenuFlag", &app.editionMenuFlag) &&
+             r.Text(*a, "editionNoticeText", "app.editionNoticeText", &app.editionNoticeText)))
     return false;
+  const Json::Value* es = nullptr;
+  if (a && !r.Object(*a, "editionSettings", "app.editionSettings", &es)) return false;
+  if (es) {
+    SimEditionSettings settings;
+    if (!(r.Int(*es, "value", "app.editionSettings.value", &settings.value) &&
+          r.Int(*es, "type", "app.editionSettings.type", &settings.type)))
+      return false;
+    app.editionSettings = settings;
+  }
   SimMessengerData messenger;
   std::string place;
   if (!ReadSimMessengerData(root, user.jid, messenger, place)) {

@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,23 @@ struct SimUser {
   bool externalLinkNotice = false;
 };
 
+// The edition's settings object of the app module's extension face.
+struct SimEditionSettings {
+  int value = 0;
+  int type = 0;
+};
+
+// "app": besides its own values, the edition's answers ("editionFlag", "editionMenuFlag",
+// "editionNoticeText" and the settings object "editionSettings" {"value", "type"}).
 struct SimAppSettings {
   std::u16string clientVersion;
   std::u16string ssoDomain;
   bool chatEnabled = true;
   int editionFlag = 0;
+  int editionMenuFlag = 0;
+  std::u16string editionNoticeText;
+  // Absent: the app module hands out no settings object.
+  std::optional<SimEditionSettings> editionSettings;
 };
 
 class DataSet {

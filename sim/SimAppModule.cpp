@@ -14,8 +14,18 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
     : host_(host),
       profile_(data.User()),
       editionFlag_(data.App().editionFlag),
+      editionMenuFlag_(data.App().editionMenuFlag),
+      editionNoticeText_(data.App().editionNoticeText),
+      search_(data.Messenger()),
+      groupMembers_(data.Messenger()),
       chatEnabled_(data.App().chatEnabled),
-      ssoDomain_(data.App().ssoDomain) {}
+      ssoDomain_(data.App().ssoDomain) {
+  if (const auto& settings = data.App().editionSettings) {
+    editionSettings_.present = true;
+    editionSettings_.value = settings->value;
+    editionSettings_.type = settings->type;
+  }
+}
 
 const char* SimAppModule::GetModuleId() { return kModuleId_PTApp; }
 
@@ -88,6 +98,48 @@ void SimAppModule::PostSignedOut(int value) {
     signInState_ = kStateSignedOut;
     sink->OnSignedOut(value);
   });
+}
+
+void SimAppModule::PostAppRequest(int code, LPARAM value) {
+  PostToSink("IYLPTAppSink::OnAppRequest",
+             [code, value](IYLPTAppSink* sink) { sink->OnAppRequest(code, value, nullptr); });
+}
+
+void SimAppModule::PostInvitationRequest(LPARAM value, std::u16string text, int value1,
+                                         int value2, int code) {
+  PostToSink("IYLPTAppSink::OnAppRequest",
+             [value, text = std::move(text), value1, value2, code](IYLPTAppSink* sink) {
+               // The record is the app module's and lives for the call only.
+               tagInvitationRequestData data;
+               data.text = text.c_str();
+               data.value1 = value1;
+               data.value2 = value2;
+               data.code = code;
+               sink->OnAppRequest(0, value, &data);
+             });
+}
+
+void SimAppModule::PostUpdateText(std::u16string text) {
+  PostToSink("IYLPTAppSink::OnUpdateText", [text = std::move(text)](IYLPTAppSink* sink) {
+    sink->OnUpdateText(0, text.c_str());
+  });
+}
+
+void SimAppModule::PostEditionNotice(int which, WPARAM a, LPARAM b) {
+  switch (which) {
+    case 0:
+      PostToSink("IYLPTAppSink::OnEditionNotice",
+                 [a, b](IYLPTAppSink* sink) { sink->OnEditionNotice(a, b); });
+      break;
+    case 1:
+      PostToSink("IYLPTAppSink::OnEditionNoticeA",
+                 [b](IYLPTAppSink* sink) { sink->OnEditionNoticeA(b); });
+      break;
+    default:
+      PostToSink("IYLPTAppSink::OnEditionNoticeB",
+                 [b](IYLPTAppSink* sink) { sink->OnEditionNoticeB(b); });
+      break;
+  }
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #pragma once
 // The simulated app module "com.kavous.module.PTApp": the user profile from the data set,
-// sign-in and sign-out whose results reach the sink on the next pump, the UI thread's
+// sign-in and sign-out whose results reach the sink on the next pump, the search manager
+// and the group-member reader over the data set, the edition's answers, the UI thread's
 // message loop, and what the module told it (language, region, pages, restarts), kept
 // for tests to read.
 
@@ -10,10 +11,13 @@
 #include <vector>
 
 #include "host/IAppRegion.h"
+#include "host/IEditionSettings.h"
 #include "host/IVrelModule.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppAPIExt.h"
 #include "host/IYLPTAppSink.h"
+#include "sim/SimGroupMemberReader.h"
+#include "sim/SimSearchMgr.h"
 #include "sim/SimUserProfile.h"
 #include "sim/SinkSlot.h"
 
@@ -46,12 +50,12 @@ class SimAppModule : public Vrel::IVrelModule,
   void* GetFilePolicyMgr() override { return nullptr; }
   void* GetStickerMgr() override { return nullptr; }
   void* GetChatEventService() override { return nullptr; }
-  IPTSearchMgr* GetSearchMgr() override { return nullptr; }
+  IPTSearchMgr* GetSearchMgr() override { return &search_; }
   IUserProfile* GetUserProfile() override { return &profile_; }
   void* GetNotificationSettingMgr() override { return nullptr; }
   void* GetChatItemService() override { return nullptr; }
   void* GetChatRegistrationService() override { return nullptr; }
-  IGroupMemberReader* GetGroupMemberReader() override { return nullptr; }
+  IGroupMemberReader* GetGroupMemberReader() override { return &groupMembers_; }
   IYLPTAppAPIExt* GetAppAPIExt() override { return this; }
   IYLPTAppMeetingAPI* GetMeetingAPI() override;
   IAppRegion* GetRegionObject() override { return this; }
@@ -75,8 +79,8 @@ class SimAppModule : public Vrel::IVrelModule,
   int GetPendingStatusCode() override { return pendingStatus_; }
 
   const WCHAR* GetStoredSSODomain() override { return ssoDomain_.c_str(); }
-  int GetEditionMenuFlag() override { return 0; }
-  const WCHAR* GetEditionNoticeText() override { return u""; }
+  int GetEditionMenuFlag() override { return editionMenuFlag_; }
+  const WCHAR* GetEditionNoticeText() override { return editionNoticeText_.c_str(); }
 
   BOOL IsChatEnabled() override { return chatEnabled_; }
   void OpenWebPage(int kind, const WCHAR* address) override;
@@ -96,10 +100,15 @@ class SimAppModule : public Vrel::IVrelModule,
 
   // IYLPTAppAPIExt
   int GetEditionFlag() override { return editionFlag_; }
-  IEditionSettings* GetEditionSettings() override { return nullptr; }
+  IEditionSettings* GetEditionSettings() override {
+    return editionSettings_.present ? &editionSettings_ : nullptr;
+  }
 
   // IAppRegion
   void SetChinaRegion(BOOL inChina) override { chinaRegion_ = inChina != FALSE; }
+
+  SimSearchMgr& SearchMgr() { return search_; }
+  SimGroupMemberReader& GroupMembers() { return groupMembers_; }
 
   // What the module told the app module.
   IYLPTAppSink* Sink() const { return sink_.Get(); }
@@ -117,6 +126,22 @@ class SimAppModule : public Vrel::IVrelModule,
   template <class F>
   void PostToSink(const char* op, F call);
   void PostSignedOut(int value);
+  // Events the app module raises by itself, as SimScript asks (rows "app.AppRequest",
+  // "app.InvitationRequest", "app.UpdateText", "app.EditionNotice", "app.EditionNoticeA",
+  // "app.EditionNoticeB").
+  void PostAppRequest(int code, LPARAM value);
+  void PostInvitationRequest(LPARAM value, std::u16string text, int value1, int value2, int code);
+  void PostUpdateText(std::u16string text);
+  void PostEditionNotice(int which, WPARAM a, LPARAM b);
+
+  class EditionSettings final : public IEditionSettings {
+   public:
+    int GetValue() override { return value; }
+    int GetType() override { return type; }
+    bool present = false;
+    int value = 0;
+    int type = 0;
+  };
 
   SimHost& host_;
   SimUserProfile profile_;
@@ -125,6 +150,11 @@ class SimAppModule : public Vrel::IVrelModule,
   int nextSignInResult_ = 0;
   int pendingStatus_ = 0;
   int editionFlag_ = 0;
+  int editionMenuFlag_ = 0;
+  std::u16string editionNoticeText_;
+  EditionSettings editionSettings_;
+  SimSearchMgr search_;
+  SimGroupMemberReader groupMembers_;
   bool chatEnabled_ = true;
   bool uiHidden_ = false;
   std::u16string ssoDomain_;

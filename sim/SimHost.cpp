@@ -25,7 +25,15 @@ std::vector<std::string>& ViolationList() {
   return *list;
 }
 
+thread_local int t_sinkCallDepth = 0;
+
 }  // namespace
+
+bool InsideSinkCall() { return t_sinkCallDepth > 0; }
+
+SinkCallScope::SinkCallScope() { ++t_sinkCallDepth; }
+
+SinkCallScope::~SinkCallScope() { --t_sinkCallDepth; }
 
 void ReportSinkViolation(const char* op) {
   {

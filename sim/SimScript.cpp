@@ -31,6 +31,21 @@ void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
 
+void SimScript::AppRequest(int code, LPARAM value) { host_.App().PostAppRequest(code, value); }
+
+void SimScript::InvitationRequest(LPARAM value, std::u16string text, int value1, int value2,
+                                  int code) {
+  host_.App().PostInvitationRequest(value, std::move(text), value1, value2, code);
+}
+
+void SimScript::UpdateText(std::u16string text) { host_.App().PostUpdateText(std::move(text)); }
+
+void SimScript::EditionNotice(WPARAM a, LPARAM b) { host_.App().PostEditionNotice(0, a, b); }
+
+void SimScript::EditionNoticeA(LPARAM b) { host_.App().PostEditionNotice(1, 0, b); }
+
+void SimScript::EditionNoticeB(LPARAM b) { host_.App().PostEditionNotice(2, 0, b); }
+
 void SimScript::SetUIHidden(bool hidden) { host_.App().uiHidden_ = hidden; }
 
 void SimScript::SetPendingStatus(int code) { host_.App().pendingStatus_ = code; }

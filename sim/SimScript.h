@@ -36,6 +36,20 @@ class SimScript {
   // The next accepted send fails ("messenger.SendChatMessage.failed").
   void FailNextSend();
 
+  // The app module asks the module something without data: OnAppRequest(code, value,
+  // null) ("app.AppRequest").
+  void AppRequest(int code, LPARAM value);
+  // An invitation request: OnAppRequest(0, value, record of text, value1, value2, code)
+  // ("app.InvitationRequest"); the record lives for the call only.
+  void InvitationRequest(LPARAM value, std::u16string text, int value1, int value2, int code);
+  // OnUpdateText(0, text) ("app.UpdateText").
+  void UpdateText(std::u16string text);
+  // The edition notices: OnEditionNotice(a, b) ("app.EditionNotice"), OnEditionNoticeA(b)
+  // ("app.EditionNoticeA") and OnEditionNoticeB(b) ("app.EditionNoticeB").
+  void EditionNotice(WPARAM a, LPARAM b);
+  void EditionNoticeA(LPARAM b);
+  void EditionNoticeB(LPARAM b);
+
   void SetUIHidden(bool hidden);
   void SetPendingStatus(int code);
   // A meeting starts (state 1) or runs (2) with an id and number; state 0 ends it.

@@ -13,6 +13,18 @@ namespace sim {
 
 void ReportSinkViolation(const char* op);
 void RecordSinkCall(const char* op);
+// True on this thread while a sink call the sim makes runs: what the module does inside
+// it was done in the backend's call, not posted for later.
+bool InsideSinkCall();
+
+// Marks a sink call for InsideSinkCall while it lives.
+class SinkCallScope {
+ public:
+  SinkCallScope();
+  ~SinkCallScope();
+  SinkCallScope(const SinkCallScope&) = delete;
+  SinkCallScope& operator=(const SinkCallScope&) = delete;
+};
 
 template <class T>
 class SinkSlot {
@@ -37,6 +49,7 @@ class SinkSlot {
       return false;
     }
     RecordSinkCall(op);
+    SinkCallScope inside;
     fn(sink);
     return true;
   }

@@ -2,7 +2,8 @@
 // THE table of what each request of the simulated backend raises: the sink operations, in
 // order, delivered on the next pump after the request. The sim logs each call it makes
 // under these names (SimHost::SinkCalls) and tests assert against this table.
-// The app module's rows come first; the messenger's rows follow in their own block.
+// The app module's rows come first (its search manager's and group-member reader's with
+// them); the messenger's rows, its thread-data service's included, follow in their own block.
 
 #include <initializer_list>
 #include <string>
@@ -21,6 +22,15 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.SignIn", {"IYLPTAppSink::OnSignInResult"}},
     {"app.SignInFailed", {"IYLPTAppSink::OnSignInResult"}},
     {"app.SignOut", {"IYLPTAppSink::OnSignedOut"}},
+    {"app.AppRequest", {"IYLPTAppSink::OnAppRequest"}},
+    {"app.InvitationRequest", {"IYLPTAppSink::OnAppRequest"}},
+    {"app.UpdateText", {"IYLPTAppSink::OnUpdateText"}},
+    {"app.EditionNotice", {"IYLPTAppSink::OnEditionNotice"}},
+    {"app.EditionNoticeA", {"IYLPTAppSink::OnEditionNoticeA"}},
+    {"app.EditionNoticeB", {"IYLPTAppSink::OnEditionNoticeB"}},
+    // The app module's search manager and group-member reader.
+    {"search.SearchBuddies", {"SearchMgrUICallBack::OnBuddySearchResult"}},
+    {"groups.ReadMembers", {"AsynReadGroupMemberUICallback::OnGroupMembersRead"}},
     // Messenger.
     {"messenger.SendChatMessage.sent",
      {"IKavoMessengerUI::OnMessageSendResult", "IKavoMessengerUI::OnMessageUpdated"}},
@@ -29,6 +39,9 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.MarkAllRead", {"IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.SetBuddyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
     {"messenger.RestoreConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
+    // The messenger's thread-data service.
+    {"threads.SyncThreads", {"ThreadDataUI::OnThreadsSynced"}},
+    {"threads.SyncComments", {"ThreadDataUI::OnThreadDataArrived", "ThreadDataUI::OnCommentsSynced"}},
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},

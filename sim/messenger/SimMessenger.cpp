@@ -22,6 +22,9 @@ SimMessenger::SimMessenger(const SimMessengerData& data) : alive_(std::make_shar
     }
     for (const auto& s : data.sessions) AddSession(s.id, s.group);
     for (const auto& m : data.messages) {
+        if (m.time > clock_) clock_ = m.time;
+        // Comments live in their thread, with the thread-data service.
+        if (!m.thread.empty()) continue;
         SimSession* session = FindSession(m.session);
         if (!session) continue;
         auto message = std::make_unique<SimMessage>();
@@ -32,9 +35,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data) : alive_(std::make_shar
         message->time = message->serverTime = m.time;
         message->sendState = m.sender == selfJid_ ? MessageSend_Sent : MessageSend_None;
         message->unread = !m.read;
-        if (m.time > clock_) clock_ = m.time;
         session->Append(std::move(message));
     }
+    threads_ = std::make_unique<SimThreadDataService>(
+        data, [this](const std::u16string& id) { return FindSession(id) != nullptr; });
 }
 
 SimMessenger::~SimMessenger() { *alive_ = false; }

@@ -12,6 +12,7 @@
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessengerData.h"
 #include "sim/messenger/SimSession.h"
+#include "sim/messenger/SimThreadDataService.h"
 
 #include <functional>
 #include <map>
@@ -40,12 +41,13 @@ public:
     int SendChatMessage(const ns_kavo_messager::SendMessageRequest& request,
                         ns_kavo_messager::SendMessageResult& result) override;
     bool RefreshBuddyInfo(const WCHAR* jid, int force) override;
-    ns_kavo_messager::IThreadDataService* GetThreadDataService() override { return nullptr; }
+    ns_kavo_messager::IThreadDataService* GetThreadDataService() override { return threads_.get(); }
     ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() override { return nullptr; }
     bool GetAlertWatchList(ns_kavo_messager::IdSet& jids) override;
     bool IsConnected() override { return connected_; }
 
     ns_kavo_messager::IKavoMessengerUI* Sink() const { return sink_.Get(); }
+    SimThreadDataService& Threads() { return *threads_; }
 
 private:
     // Tests and the demo host script the messenger through SimScript only.
@@ -84,6 +86,7 @@ private:
     std::u16string selfJid_;
     std::map<std::u16string, std::unique_ptr<SimBuddy>> buddies_;
     std::map<std::u16string, std::unique_ptr<SimSession>> sessions_;
+    std::unique_ptr<SimThreadDataService> threads_;
     // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
     std::shared_ptr<bool> alive_;
 };

@@ -2,7 +2,9 @@
 
 #include "win32/Utf.h"
 
+#include <map>
 #include <set>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -35,6 +37,20 @@ public:
         if (v.isNull()) return true;
         if (!v.isInt64()) return Fail(key, "expected an integer");
         out = v.asInt64();
+        return true;
+    }
+
+    // An optional array of non-empty texts.
+    bool TextList(const char* key, std::vector<std::u16string>& out) {
+        const Json::Value& v = object_[key];
+        if (v.isNull()) return true;
+        if (!v.isArray()) return Fail(key, "expected an array");
+        for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+            std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+            if (!v[i].isString()) return Fail(at.c_str(), "expected a string");
+            out.push_back(pt::Utf8ToUtf16(v[i].asString()));
+            if (out.back().empty()) return Fail(at.c_str(), "must not be empty");
+        }
         return true;
     }
 
@@ -86,7 +102,9 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         error = "top level: expected an object";
         return false;
     }
-    std::set<std::u16string> buddyIds, sessionIds, messageIds;
+    std::set<std::u16string> buddyIds, sessionIds;
+    // Each message read so far: its session and whether it is a comment.
+    std::map<std::u16string, std::pair<std::u16string, bool>> messageIds;
     bool ok = EachObject(root, "buddies", error, [&](const Json::Value& v, const std::string& place) {
         Reader r(v, place, error);
         SimBuddyData b;
@@ -106,8 +124,16 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
     ok = ok && EachObject(root, "sessions", error, [&](const Json::Value& v, const std::string& place) {
         Reader r(v, place, error);
         SimSessionData s;
-        if (!r.Text("id", s.id, true) || !r.Bool("group", s.group)) return false;
+        if (!r.Text("id", s.id, true) || !r.Bool("group", s.group) || !r.TextList("members", s.members))
+            return false;
         if (!s.group && !buddyIds.count(s.id)) return r.Fail("id", "a one-to-one session must name a buddy");
+        if (!s.group && !s.members.empty()) return r.Fail("members", "only a group has members");
+        std::set<std::u16string> members;
+        for (size_t i = 0; i < s.members.size(); ++i) {
+            std::string at = "members[" + std::to_string(i) + "]";
+            if (!buddyIds.count(s.members[i])) return r.Fail(at.c_str(), "unknown buddy");
+            if (!members.insert(s.members[i]).second) return r.Fail(at.c_str(), "duplicate");
+        }
         if (!sessionIds.insert(s.id).second) return r.Fail("id", "duplicate");
         out.sessions.push_back(std::move(s));
         return true;
@@ -116,11 +142,25 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         Reader r(v, place, error);
         SimMessageData m;
         if (!r.Text("session", m.session, true) || !r.Text("id", m.id, true) || !r.Text("sender", m.sender, true) ||
-            !r.Text("body", m.body, false) || !r.Int64("time", m.time) || !r.Bool("read", m.read))
+            !r.Text("body", m.body, false) || !r.Int64("time", m.time) || !r.Bool("read", m.read) ||
+            !r.Text("thread", m.thread, false))
             return false;
         if (!sessionIds.count(m.session)) return r.Fail("session", "unknown session");
         if (!buddyIds.count(m.sender)) return r.Fail("sender", "unknown buddy");
-        if (!messageIds.insert(m.id).second) return r.Fail("id", "duplicate");
+        for (const SimSessionData& s : out.sessions) {
+            if (s.id != m.session || s.members.empty()) continue;
+            bool member = false;
+            for (const std::u16string& jid : s.members) member = member || jid == m.sender;
+            if (!member) return r.Fail("sender", "not a member of the group");
+        }
+        if (!m.thread.empty()) {
+            auto parent = messageIds.find(m.thread);
+            if (parent == messageIds.end()) return r.Fail("thread", "not an earlier message");
+            if (parent->second.first != m.session) return r.Fail("thread", "a message of another session");
+            if (parent->second.second) return r.Fail("thread", "a comment has no thread of its own");
+        }
+        if (!messageIds.emplace(m.id, std::make_pair(m.session, !m.thread.empty())).second)
+            return r.Fail("id", "duplicate");
         out.messages.push_back(std::move(m));
         return true;
     });

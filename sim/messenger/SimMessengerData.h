@@ -1,6 +1,8 @@
 #pragma once
 
 // The messenger's part of the simulated data set: keys "buddies", "sessions", "messages".
+// A group session may list its members; a message may be a comment in the thread of an
+// earlier message of its session (its "thread" names that message).
 
 #include <json/value.h>
 
@@ -22,6 +24,7 @@ struct SimBuddyData {
 struct SimSessionData {
     std::u16string id;        // a one-to-one session is named after the peer's JID
     bool group = false;
+    std::vector<std::u16string> members;  // a group's members, buddies of the data set
 };
 
 struct SimMessageData {
@@ -31,6 +34,7 @@ struct SimMessageData {
     std::u16string body;
     long long time = 0;       // µs
     bool read = true;
+    std::u16string thread;    // the message whose thread this one comments on; empty: none
 };
 
 struct SimMessengerData {
@@ -41,7 +45,9 @@ struct SimMessengerData {
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's
 // jid) is the user. False with `error` naming the place (for example
-// "messages[2].session: unknown session") when a value is malformed.
+// "messages[2].session: unknown session") when a value is malformed or the values do not
+// agree: a member who is no buddy, a sender outside the group that lists its members, a
+// thread that is not an earlier message of the same session or is itself a comment.
 bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid, SimMessengerData& out,
                           std::string& error);
 

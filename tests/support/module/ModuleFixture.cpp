@@ -13,7 +13,7 @@ void ModuleFixture::SetUp() {
   pt::testing::UseManualClock();
   CoInitialize(nullptr);
   std::string error;
-  m_host = sim::SimHost::CreateDefault(&error);
+  m_host = CreateHost(&error);
   ASSERT_TRUE(m_host) << error;
   ASSERT_TRUE(m_host->Install());
   sim::SimHost::ResetViolations();
@@ -21,6 +21,17 @@ void ModuleFixture::SetUp() {
   if (StartsModule()) {
     ASSERT_TRUE(StartModule());
   }
+}
+
+std::unique_ptr<sim::SimHost> ModuleFixture::CreateHost(std::string* error) {
+  sim::DataSet data;
+  if (!data.LoadFile(sim::DataSet::DefaultPath(), error)) return nullptr;
+  Json::Value root = data.Root();
+  if (EditDataSet(root)) {
+    Json::StreamWriterBuilder writer;
+    if (!data.LoadText(Json::writeString(writer, root), "edited sample data", error)) return nullptr;
+  }
+  return std::make_unique<sim::SimHost>(std::move(data));
 }
 
 void ModuleFixture::TearDown() {

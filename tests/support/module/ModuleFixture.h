@@ -8,6 +8,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
@@ -21,6 +22,9 @@ class ModuleFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Runs on the sample data set's JSON before the simulated host is built; a test that
+  // needs other backend data changes `root` and answers true.
+  virtual bool EditDataSet(Json::Value& /*root*/) { return false; }
   // Runs before InitModule: set the command line, OS version or executable path here.
   virtual void BeforeInitModule() {}
   // False for tests that drive InitModule themselves.
@@ -42,6 +46,8 @@ class ModuleFixture : public ::testing::Test {
   static HWND FindWindowOfClass(const WCHAR* className);
 
  private:
+  std::unique_ptr<sim::SimHost> CreateHost(std::string* error);
+
   std::unique_ptr<DataRootScope> m_root;
   std::unique_ptr<sim::SimHost> m_host;
   Vrel::IVrelMessageQueueClient* m_module = nullptr;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "module/PTUIManager.h"
 
@@ -13,5 +14,12 @@ class PTUIManagerTestApi {
                                                               std::unique_ptr<IPTUIChatManager> chat) {
     std::swap(registry->m_pChatManager, chat);
     return chat;
+  }
+  // Swaps the account manager for `account` (null: the registry has none) and answers the
+  // one that was there.
+  static std::unique_ptr<IPTUIAccountManager> ReplaceAccountManager(
+      CPTUIManager* registry, std::unique_ptr<IPTUIAccountManager> account) {
+    std::swap(registry->m_pAccountManager, account);
+    return account;
   }
 };

@@ -1,0 +1,45 @@
+#pragma once
+// The app module's reader of group members: the members each group session of the data set
+// lists. A read answers at once with a request number (0: refused) and reports on the next
+// pump through the registered callback (OnGroupMembersRead with that number, the
+// "groups.ReadMembers" row of sim/SinkTable.h).
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/AsynReadGroupMemberUICallback.h"
+#include "host/IGroupMemberReader.h"
+#include "sim/SinkSlot.h"
+#include "sim/messenger/SimMessengerData.h"
+
+namespace sim {
+
+class SimGroupMemberReader final : public IGroupMemberReader {
+ public:
+  explicit SimGroupMemberReader(const SimMessengerData& data);
+  ~SimGroupMemberReader();
+  SimGroupMemberReader(const SimGroupMemberReader&) = delete;
+  SimGroupMemberReader& operator=(const SimGroupMemberReader&) = delete;
+
+  // IGroupMemberReader
+  void SetUICallback(ns_kavo_messager::AsynReadGroupMemberUICallback* callback) override {
+    callback_.Set(callback);
+  }
+
+  ns_kavo_messager::AsynReadGroupMemberUICallback* Callback() const { return callback_.Get(); }
+
+  // A group's members in the data set's order; null for a session that is not a group.
+  const std::vector<std::u16string>* Members(const std::u16string& groupId) const;
+  // 0 for a session that is not a group of the data set.
+  int ReadMembers(const std::u16string& groupId);
+
+ private:
+  std::map<std::u16string, std::vector<std::u16string>> groups_;
+  SinkSlot<ns_kavo_messager::AsynReadGroupMemberUICallback> callback_;
+  int lastRequest_ = 0;
+  std::shared_ptr<int> alive_;
+};
+
+}  // namespace sim

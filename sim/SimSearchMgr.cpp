@@ -1,0 +1,53 @@
+#include "sim/SimSearchMgr.h"
+
+#include "sim/SlotPost.h"
+
+namespace sim {
+namespace {
+
+char16_t FoldAscii(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+bool Contains(const std::u16string& text, const std::u16string& keyword) {
+  if (keyword.size() > text.size()) return false;
+  for (size_t at = 0; at + keyword.size() <= text.size(); ++at) {
+    size_t i = 0;
+    while (i < keyword.size() && FoldAscii(text[at + i]) == FoldAscii(keyword[i])) ++i;
+    if (i == keyword.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+using ns_kavo_messager::SearchMgrUICallBack;
+
+SimSearchMgr::SimSearchMgr(const SimMessengerData& data) : alive_(std::make_shared<int>(0)) {
+  for (const SimBuddyData& b : data.buddies)
+    if (!b.self) buddies_.push_back(b);
+}
+
+SimSearchMgr::~SimSearchMgr() = default;
+
+bool SimSearchMgr::SearchBuddies(const std::u16string& requestId, const std::u16string& keyword) {
+  if (requestId.empty() || keyword.empty() || results_.count(requestId)) return false;
+  std::vector<std::u16string>& found = results_[requestId];
+  for (const SimBuddyData& b : buddies_)
+    if (Contains(b.name, keyword) || Contains(b.email, keyword) || Contains(b.jid, keyword))
+      found.push_back(b.jid);
+  const INT_PTR count = static_cast<INT_PTR>(found.size());
+  PostToSlot<SearchMgrUICallBack>(
+      callback_, alive_,
+      {{"SearchMgrUICallBack::OnBuddySearchResult", [requestId, count](SearchMgrUICallBack* ui) {
+          ui->OnBuddySearchResult(requestId.c_str(), count);
+        }}});
+  return true;
+}
+
+const std::vector<std::u16string>* SimSearchMgr::Results(const std::u16string& requestId) const {
+  auto it = results_.find(requestId);
+  return it == results_.end() ? nullptr : &it->second;
+}
+
+}  // namespace sim

@@ -1,0 +1,69 @@
+#include "sim/messenger/SimThreadDataService.h"
+
+#include "sim/SlotPost.h"
+
+namespace sim {
+
+using ns_kavo_messager::ThreadDataUI;
+
+SimThreadDataService::SimThreadDataService(const SimMessengerData& data, SessionLookup hasSession)
+    : hasSession_(std::move(hasSession)), alive_(std::make_shared<int>(0)) {
+  // The loader guarantees each thread names an earlier message of the same session, so a
+  // thread is made when its first comment comes and keeps the order of first comments.
+  for (const SimMessageData& m : data.messages) {
+    if (m.thread.empty()) continue;
+    Thread* thread = nullptr;
+    for (Thread& t : threads_)
+      if (t.sessionId == m.session && t.messageId == m.thread) thread = &t;
+    if (!thread) {
+      threads_.push_back({m.session, m.thread, {}});
+      thread = &threads_.back();
+    }
+    thread->comments.push_back({m.id, m.sender, m.body, m.time});
+  }
+}
+
+SimThreadDataService::~SimThreadDataService() = default;
+
+std::vector<const SimThreadDataService::Thread*> SimThreadDataService::Threads(
+    const std::u16string& sessionId) const {
+  std::vector<const Thread*> out;
+  for (const Thread& t : threads_)
+    if (t.sessionId == sessionId) out.push_back(&t);
+  return out;
+}
+
+const SimThreadDataService::Thread* SimThreadDataService::FindThread(
+    const std::u16string& sessionId, const std::u16string& messageId) const {
+  for (const Thread& t : threads_)
+    if (t.sessionId == sessionId && t.messageId == messageId) return &t;
+  return nullptr;
+}
+
+int SimThreadDataService::SyncThreads(const std::u16string& sessionId) {
+  if (!hasSession_ || !hasSession_(sessionId)) return 0;
+  const int request = ++lastRequest_;
+  PostToSlot<ThreadDataUI>(callback_, alive_,
+                           {{"ThreadDataUI::OnThreadsSynced",
+                             [request](ThreadDataUI* ui) { ui->OnThreadsSynced(request, 0); }}});
+  return request;
+}
+
+int SimThreadDataService::SyncComments(const std::u16string& sessionId,
+                                       const std::u16string& messageId) {
+  const Thread* thread = FindThread(sessionId, messageId);
+  if (!thread) return 0;
+  const int request = ++lastRequest_;
+  const INT_PTR count = static_cast<INT_PTR>(thread->comments.size());
+  PostToSlot<ThreadDataUI>(
+      callback_, alive_,
+      {{"ThreadDataUI::OnThreadDataArrived",
+        [sessionId, messageId, count](ThreadDataUI* ui) {
+          ui->OnThreadDataArrived(sessionId.c_str(), messageId.c_str(), count);
+        }},
+       {"ThreadDataUI::OnCommentsSynced",
+        [request](ThreadDataUI* ui) { ui->OnCommentsSynced(request, 0); }}});
+  return request;
+}
+
+}  // namespace sim

@@ -1,0 +1,66 @@
+#pragma once
+// The messenger's thread-data service: threads of the data set's messages and their
+// comments. A message whose "thread" names an earlier message of its session is a comment
+// in that message's thread; comments stay out of the session's own message list. Sync
+// requests answer at once with a request number (0: refused) and report on the next pump
+// through the registered ThreadDataUI, as the "threads." rows of sim/SinkTable.h list.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/IThreadDataService.h"
+#include "host/ThreadDataUI.h"
+#include "sim/SinkSlot.h"
+#include "sim/messenger/SimMessengerData.h"
+
+namespace sim {
+
+class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
+ public:
+  struct Comment {
+    std::u16string id;
+    std::u16string sender;
+    std::u16string body;
+    long long time = 0;  // µs
+  };
+  struct Thread {
+    std::u16string sessionId;
+    std::u16string messageId;  // the message the comments answer
+    std::vector<Comment> comments;
+  };
+  // Whether the messenger has a session of that id now (sessions can appear after load).
+  using SessionLookup = std::function<bool(const std::u16string&)>;
+
+  SimThreadDataService(const SimMessengerData& data, SessionLookup hasSession);
+  ~SimThreadDataService();
+  SimThreadDataService(const SimThreadDataService&) = delete;
+  SimThreadDataService& operator=(const SimThreadDataService&) = delete;
+
+  // IThreadDataService
+  void SetUICallback(ns_kavo_messager::ThreadDataUI* callback) override { callback_.Set(callback); }
+
+  ns_kavo_messager::ThreadDataUI* Callback() const { return callback_.Get(); }
+
+  // The threads of a session, in the order of the messages they answer.
+  std::vector<const Thread*> Threads(const std::u16string& sessionId) const;
+  // Null when the message has no comments.
+  const Thread* FindThread(const std::u16string& sessionId, const std::u16string& messageId) const;
+
+  // A session's threads: OnThreadsSynced(request, 0) ("threads.SyncThreads"); read them
+  // with Threads(). 0 for an unknown session.
+  int SyncThreads(const std::u16string& sessionId);
+  // One thread's comments: OnThreadDataArrived(session, message, number of comments), then
+  // OnCommentsSynced(request, 0) ("threads.SyncComments"). 0 when the message has no thread.
+  int SyncComments(const std::u16string& sessionId, const std::u16string& messageId);
+
+ private:
+  SessionLookup hasSession_;
+  std::vector<Thread> threads_;
+  SinkSlot<ns_kavo_messager::ThreadDataUI> callback_;
+  int lastRequest_ = 0;
+  std::shared_ptr<int> alive_;
+};
+
+}  // namespace sim
