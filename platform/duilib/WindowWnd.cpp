@@ -40,8 +40,8 @@ HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD 
   }
   HWND hwnd = CreateWindowExW(dwExStyle, GetWindowClassName(), pstrName, dwStyle, x, y, cx, cy, hwndParent, hMenu,
                               CPaintManagerUI::GetInstance(), this);
-  // WM_NCCREATE has set m_hWnd already; a window refused during creation leaves it null.
-  if (!hwnd) m_hWnd = nullptr;
+  // A window refused during creation has had WM_NCDESTROY, which cleared m_hWnd and may have
+  // deleted this object (OnFinalMessage): nothing of it may be touched after a failure.
   return hwnd;
 }
 

@@ -5,6 +5,7 @@
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/Image.h"
 #include "win32/gdi/TextEngine.h"
+#include "win32/res/IconStore.h"
 
 namespace pt::testing {
 
@@ -64,5 +65,7 @@ bool WritePng(HWND hwnd, const std::string& path) {
 
 void SetImagePixelBudget(uint64_t pixels) { pt::SetImagePixelBudget(pixels); }
 uint64_t ImagePixelBudget() { return pt::ImagePixelBudget(); }
+
+int LiveIcons() { return pt::res::LiveUnsharedIcons(); }
 
 }  // namespace pt::testing

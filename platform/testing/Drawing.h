@@ -1,6 +1,6 @@
 #pragma once
 // Test hooks of the drawing layer: which text engine measures, what a DC or bitmap was asked
-// to draw, pictures as PNG files, and the image pixel budget.
+// to draw, pictures as PNG files, the image pixel budget and the icons still alive.
 
 #include <cstdint>
 #include <string>
@@ -32,5 +32,9 @@ bool WritePng(HWND hwnd, const std::string& path);
 // The most pixels one image or bitmap may have (default 100 megapixels).
 void SetImagePixelBudget(uint64_t pixels);
 uint64_t ImagePixelBudget();
+
+// Icons loaded without sharing and not destroyed yet, in the whole process: each one is a
+// handle that its loader still has to give back with DestroyIcon.
+int LiveIcons();
 
 }  // namespace pt::testing

@@ -143,7 +143,7 @@ void CFTEWindowEx::RestoreAndCenterWindow() {
 
 void CFTEWindowEx::ShowPage(int page, int flag) {
   bool handled = false;
-  InvokeEditionHook(2, 47, 3, this, &page, &handled);
+  InvokeEditionHook(2, 47, 3, this, page, &handled);
   if (handled) return;
   m_nCurPage = page;
   if (page < 0 || page > kLastPage) return;

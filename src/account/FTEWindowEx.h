@@ -35,7 +35,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   virtual void ShowWindow(int nCmdShow);
   // Restores a minimised or maximised window and centres it on its screen.
   void RestoreAndCenterWindow();
-  // Lets the edition see (and change or take over) the switch first, then records the page
+  // Lets the edition see (or take over) the switch first, then records the page
   // and shows its panel; a page above the last one is only recorded.
   void ShowPage(int page, int flag);
   // Exactly the given panel visible; kPanelCount hides all six.

@@ -89,8 +89,9 @@ void Category2(int event, int count, const HookArgs& a) {
   if (event == 47 && count == 3) {
     bool* handled = a.Ptr<bool>(2);
     if (handled) *handled = false;
+    // The page index travels by value.
     auto* edition = dynamic_cast<CFTEWindowExQel*>(a.Ptr<CFTEWindowEx>(0));
-    if (edition && a.Ptr<int>(1)) edition->SetCurrentPage(*a.Ptr<int>(1));
+    if (edition) edition->SetCurrentPage(a.Int(1));
   } else if (event == 50 && count == 2) {
     if (auto* text = a.Ptr<DuiLib::CDuiString>(1)) {
       std::u16string value(text->GetData(), text->GetLength());

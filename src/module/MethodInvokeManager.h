@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -57,7 +58,8 @@ class CMethodInvokeManager {
   bool CreateInvokeWindow(HINSTANCE instance);
   HWND GetInvokeWindow() const { return m_hWnd.load(); }
 
-  // Takes the invoker in every case: run later when posted, dropped otherwise.
+  // Takes the invoker in every case: run later when posted, freed unrun otherwise (after
+  // Close, or when the post fails).
   BOOL PostInvoke(IMethodInvoke* invoker, LPARAM unused = 0);
   void Close();
 
@@ -65,7 +67,11 @@ class CMethodInvokeManager {
   CMethodInvokeManager() = default;
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+  // Taken by every post and by the change of window or closing mark: a post either lands
+  // before Close marks the runner closed, and is drained, or is refused.
+  std::mutex m_postLock;
   std::atomic<HWND> m_hWnd{nullptr};
+  bool m_closing = false;
 };
 
 // Builds the invoker for target->method(args...) and posts it.

@@ -7,6 +7,7 @@
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLWebServiceAPI.h"
 #include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameWindow.h"
 #include "mainframe/menus/MainMenuController.h"
 #include "mainframe/menus/PTMenuController.h"
 #include "meetings/IPTUIMeetingManager.h"
@@ -200,9 +201,10 @@ CMainMenuController* GetMainMenuController() {
 }
 
 int GetMainFrameScaleFactor() {
-  // The scale is the main window's own answer. The controller has no window until the main
-  // window's class is built, so for now this is always the "no window" answer.
-  return -1;
+  CMainFrameController* controller = GetMainFrameController();
+  CMainFrameWindow* window = controller ? controller->GetMainFrameWindow() : nullptr;
+  if (!window || !IsWindow(window->GetHWND())) return -1;
+  return window->GetScaleFactor();
 }
 
 void GetCurrentUserId(Vrel::CStringW& userId) {

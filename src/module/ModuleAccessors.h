@@ -50,8 +50,10 @@ class IMessengerBuddy;
 // The registry the module class publishes; null outside its life.
 IPTUIManager* GetPTUIManager();
 void SetPTUIManager(IPTUIManager* registry);
-// For the module class: creates and publishes a registry when none is published, and
-// deletes the published one (it stays reachable while its managers go) and clears it.
+// The module class's construction and destruction of the registry (tests that run without
+// the module class use the same two): creates and publishes a registry when none is
+// published, and deletes the published one (it stays reachable while its managers go, each
+// reading null from the moment it starts going) and clears it.
 IPTUIManager* CreatePTUIManagerIfNeeded();
 void DeletePTUIManager();
 

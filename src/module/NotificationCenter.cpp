@@ -20,8 +20,9 @@ CNotificationCenter* CNotificationCenter::GetInstance() {
 }
 
 bool CNotificationCenter::CreateHubWindow(HINSTANCE instance) {
-  HWND hwnd = CreateHiddenHelperWindow(kHubClass, &CNotificationCenter::WndProc, instance, 
+  HWND hwnd = CreateHiddenHelperWindow(kHubClass, &CNotificationCenter::WndProc, instance,
                                        u"CNotificationCenter - RegisterClass(NotificationWnd) has registered");
+  std::lock_guard<std::mutex> guard(m_postLock);
   m_hWnd.store(hwnd);
   m_closing = false;
   return hwnd != nullptr;
@@ -37,6 +38,7 @@ void CNotificationCenter::AddHandler(UINT id, INotifcationHandler* handler) {
 
 void CNotificationCenter::RemoveHandler(INotifcationHandler* handler) {
   if (!handler) return;
+  if (m_queryDepth > 0) m_removedDuringQuery.push_back(handler);
   for (auto& [id, list] : m_handlers) {
     for (Entry& e : list) {
       if (e.handler == handler) {
@@ -73,8 +75,11 @@ void CNotificationCenter::SendNotification(UINT id, WPARAM value1, LPARAM value2
 }
 
 BOOL CNotificationCenter::PostNotification(UINT id, WPARAM value1, LPARAM value2) {
+  // Held across the post, so that Close cannot mark the hub closed and drain the queue
+  // between the check and the message landing in it.
+  std::lock_guard<std::mutex> guard(m_postLock);
   HWND hwnd = m_hWnd.load();
-  if (!IsWindow(hwnd)) return FALSE;
+  if (m_closing || !IsWindow(hwnd)) return FALSE;
   auto* pair = new Pair{value1, value2};
   BOOL posted = PostMessageW(hwnd, kPostMessage, id, reinterpret_cast<LPARAM>(pair));
   if (!posted) delete pair;
@@ -86,32 +91,48 @@ std::vector<int> CNotificationCenter::CollectQueryAnswers() {
   auto it = m_handlers.find(kNotifyQueryQuit);
   if (it == m_handlers.end()) return answers;
   std::vector<Entry> copy = it->second;
+  // The copy keeps the order whatever the handlers do, but a handler removed (destroyed)
+  // after the copy was taken must not be called through it.
+  ++m_queryDepth;
   for (const Entry& e : copy) {
     if (!e.handler) continue;
+    if (std::find(m_removedDuringQuery.begin(), m_removedDuringQuery.end(), e.handler) !=
+        m_removedDuringQuery.end())
+      continue;
     int answer = e.handler->QueryNotification(kNotifyQueryQuit, 0, 0);
     if (m_closing) break;
     answers.push_back(answer);
   }
+  if (--m_queryDepth == 0) m_removedDuringQuery.clear();
   return answers;
 }
 
-void CNotificationCenter::DrainPosted() {
-  HWND hwnd = m_hWnd.load();
+void CNotificationCenter::DrainPosted(HWND hwnd) {
+  // Only what was queued before the closing mark is left: no post lands after it, so this
+  // ends however busy the posters are.
   MSG msg;
-  while (hwnd && PeekMessageW(&msg, hwnd, kPostMessage, kPostMessage, PM_REMOVE))
+  while (PeekMessageW(&msg, hwnd, kPostMessage, kPostMessage, PM_REMOVE))
     delete reinterpret_cast<Pair*>(msg.lParam);
 }
 
 void CNotificationCenter::Close() {
-  HWND hwnd = m_hWnd.load();
+  HWND hwnd = nullptr;
+  {
+    // From here on every post is refused and its poster keeps nothing to free.
+    std::lock_guard<std::mutex> guard(m_postLock);
+    m_closing = true;
+    hwnd = m_hWnd.load();
+  }
   if (IsWindow(hwnd)) {
     // Pairs still queued belong to the hub: free them before the window (and its queue)
     // goes away.
-    DrainPosted();
+    DrainPosted(hwnd);
     DestroyWindow(hwnd);
   }
-  m_hWnd.store(nullptr);
-  m_closing = true;
+  {
+    std::lock_guard<std::mutex> guard(m_postLock);
+    m_hWnd.store(nullptr);
+  }
   for (auto& [id, list] : m_handlers) list.clear();
   m_handlers.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "win32/Win32.h"
@@ -49,12 +50,19 @@ class CNotificationCenter {
 
   CNotificationCenter() = default;
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  void DrainPosted();
+  void DrainPosted(HWND hwnd);
   void PurgeRemoved();
 
+  // Taken by every post and by the change of window or closing mark: a post either lands
+  // before Close marks the hub closed, and is drained, or is refused.
+  std::mutex m_postLock;
   std::atomic<HWND> m_hWnd{nullptr};
+  // Written on the UI thread under the post lock; other threads read it only under the lock.
   bool m_closing = false;
   std::map<UINT, std::vector<Entry>> m_handlers;
   int m_deliveryDepth = 0;
   bool m_needsPurge = false;
+  // Handlers removed while a query collection walks its copy; reset when the last one ends.
+  int m_queryDepth = 0;
+  std::vector<INotifcationHandler*> m_removedDuringQuery;
 };

@@ -62,15 +62,18 @@ IVrelConfMgrAPI* FindConfModule(Vrel::IVrelMessageQueueService* service) {
   return Vrel::QueryModuleClass<IVrelConfMgrAPI>(service, kModuleId_ConfApp, kClassId_IVrelConfMgrAPI);
 }
 
-bool IsWindows7OrLater() {
+bool IsWindowsVersionOrLater(DWORD major, DWORD minor) {
   OSVERSIONINFOEXW info = {};
   info.dwOSVersionInfoSize = sizeof(info);
-  info.dwMajorVersion = 6;
-  info.dwMinorVersion = 1;
+  info.dwMajorVersion = major;
+  info.dwMinorVersion = minor;
   ULONGLONG mask = VerSetConditionMask(0, VER_MAJORVERSION, VER_GREATER_EQUAL);
   mask = VerSetConditionMask(mask, VER_MINORVERSION, VER_GREATER_EQUAL);
   return VerifyVersionInfoW(&info, VER_MAJORVERSION | VER_MINORVERSION, mask) != FALSE;
 }
+
+bool IsWindows7OrLater() { return IsWindowsVersionOrLater(6, 1); }
+bool IsWindows10OrLater() { return IsWindowsVersionOrLater(10, 0); }
 
 bool IsKeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -91,7 +94,7 @@ CYLPTUI::CYLPTUI() {
   CNotificationCenter::GetInstance()->CreateHubWindow(GetResourceInstance());
   RegisterNotifications();
   CMethodInvokeManager::GetInstance()->CreateInvokeWindow(GetResourceInstance());
-  if (!GetPTUIManager()) SetPTUIManager(new CPTUIManager());
+  CreatePTUIManagerIfNeeded();
   // The sub-managers of later subsystems are not there yet; the module works without them.
   CacheManagers();
   m_quitWaitState = 0;
@@ -110,10 +113,7 @@ CYLPTUI::~CYLPTUI() {
   m_pMeetingManager = nullptr;
   m_pAppAPI = nullptr;
   m_pConfAPI = nullptr;
-  if (IPTUIManager* registry = GetPTUIManager()) {
-    SetPTUIManager(nullptr);
-    delete registry;
-  }
+  DeletePTUIManager();
   g_pYLPTUI = nullptr;
   CMethodInvokeManager::GetInstance()->Close();
   CNotificationCenter::GetInstance()->RemoveHandler(this);
@@ -319,7 +319,9 @@ void* CYLPTUI::GetChatItemService() const { return m_pAppAPI ? m_pAppAPI->GetCha
 
 GEOID CYLPTUI::GetRegion() {
   if (m_region != -1) return m_region;
-  if (HMODULE kernel = LoadLibraryW(u"kernel32.dll")) {
+  // Older systems have no default geo name to ask; their nation setting answers.
+  HMODULE kernel = IsWindows10OrLater() ? LoadLibraryW(u"kernel32.dll") : nullptr;
+  if (kernel) {
     typedef int(WINAPI * GeoNameFn)(LPWSTR, int);
     if (auto geoName = reinterpret_cast<GeoNameFn>(GetProcAddress(kernel, "GetUserDefaultGeoName"))) {
       WCHAR name[85] = {};

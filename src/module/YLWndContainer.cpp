@@ -8,6 +8,7 @@
 #include "module/YLPTUI.h"
 #include "notifications/NotifyIconMgr.h"
 #include "skarn/Skarn.h"
+#include "win32/Win32.h"
 
 namespace {
 
@@ -51,11 +52,18 @@ void CYLWndContainer::InitWindows() {
   (void)Skarn::CScreenInfo::GetMonitorCount();
   if (!m_pSignInWnd) InvokeEditionHook(11, 118, 1, &m_pSignInWnd);
   if (m_pSignInWnd && !IsWindow(m_pSignInWnd->GetHWND())) {
-    m_pSignInWnd->Create(nullptr, Skarn::LoadResStringEx(2032, -1), kTopLevelWithMinimizeBox, kEdge, 0, 0, 0, 0);
-    // A window that could not be created is of no use; the object goes with it.
-    if (!IsWindow(m_pSignInWnd->GetHWND())) {
-      delete m_pSignInWnd;
+    CFTEWindowEx* window = m_pSignInWnd;
+    HWND hwnd = window->Create(nullptr, Skarn::LoadResStringEx(2032, -1), kTopLevelWithMinimizeBox,
+                               kEdge, 0, 0, 0, 0);
+    if (!hwnd) {
+      // A window refused while it was being created (its layout did not build) has had its
+      // final message: the object deleted itself and cleared the field on the way, so it is
+      // neither touched nor deleted here. Only an object that never got a window at all is
+      // still in the field, and is still ours to delete.
+      if (m_pSignInWnd == window) delete window;
       m_pSignInWnd = nullptr;
+      OutputDebugStringW(
+          u"CYLWndContainer::InitWindows - the sign-in window could not be created\n");
     }
   }
 }

@@ -39,6 +39,8 @@ class CYLWndContainer {
   void OnSignInWindowDestroyed(CFTEWindowEx* window);
 
  private:
+  friend class CYLWndContainerTestApi;
+
   CYLWndContainer() = default;
   bool IsSignInWindowAlive() const;
   void DestroySignInWindow();

@@ -10,6 +10,7 @@
 #include "module/YLWndContainer.h"
 #include "duilib/HighDpi.h"
 #include "host/IYLPTAppAPI.h"
+#include "host/IYLPTAppMeetingAPI.h"
 #include "skarn/LoadResString.h"
 #include "win32/Win32.h"
 
@@ -26,6 +27,7 @@ constexpr UINT kRetryMs = 5000;
 constexpr int kUserActionTrayClick = 12;
 constexpr int kKindMainWindow = 1;
 constexpr int kMainWindowMode = 1;
+constexpr WCHAR kBringToolbarToTop[] = u"BringToolbarToTopFromSystmeTray";
 
 }  // namespace
 
@@ -114,6 +116,8 @@ void CNotifyIconMgr::Destroy() {
   StopFlash();
   RemoveIcon();
   m_flashSequence.clear();
+  // The icons were loaded unshared, one set per manager and DPI: each goes when it is dropped.
+  for (const auto& [id, icon] : m_icons) DestroyIcon(icon);
   m_icons.clear();
   if (IsWindow()) DestroyWindow();
 }
@@ -185,13 +189,21 @@ void CNotifyIconMgr::SetTooltip(const WCHAR* text) { m_tooltip = text ? text : u
 
 void CNotifyIconMgr::LoadTrayIcon(UINT iconId) {
   HICON icon = DuiLib::CHighDpi::LoadIconHighDpi(GetResourceInstance(), MAKEINTRESOURCEW(iconId));
-  if (icon) m_icons[iconId] = icon;
+  if (!icon) return;
+  // Loading again replaces the icon of that id; the one replaced is no one else's.
+  auto [it, added] = m_icons.try_emplace(iconId, icon);
+  if (!added) {
+    DestroyIcon(it->second);
+    it->second = icon;
+  }
 }
 
 void CNotifyIconMgr::UnloadTrayIcon(UINT iconId) {
   if (iconId == m_currentIcon) RemoveIcon();
-  // Icons of a loaded module are shared handles that live as long as the module.
-  m_icons.erase(iconId);
+  auto it = m_icons.find(iconId);
+  if (it == m_icons.end()) return;
+  DestroyIcon(it->second);
+  m_icons.erase(it);
 }
 
 void CNotifyIconMgr::StartFlash(const std::vector<UINT>& sequence) {
@@ -308,6 +320,12 @@ void CNotifyIconMgr::HandleIconCallback(WPARAM, LPARAM lParam) {
       SetIcon(kIconNormal);
       if (IYLPTAppAPI* app = GetPTAppAPI()) app->ReportUserAction(kUserActionTrayClick, u"");
       RestoreMainWindow();
+      // A running meeting's tool bar comes up with the client.
+      if (IYLPTAppAPI* app = GetPTAppAPI()) {
+        IYLPTAppMeetingAPI* meeting = app->GetMeetingAPI();
+        if (meeting && meeting->IsInConference())
+          meeting->SendConferenceRequest(u"", kBringToolbarToTop);
+      }
       break;
     default:
       break;

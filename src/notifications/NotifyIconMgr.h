@@ -32,7 +32,7 @@ class CNotifyIconMgr : public DuiLib::CWindowImplHdpi<CNotifyIconMgr>,
 
   // Creates the tray window and, when it exists, shows the normal icon with its tooltip.
   void Create();
-  // Stops flashing, removes the icon, forgets the loaded icons and destroys the window.
+  // Stops flashing, removes the icon, destroys the loaded icons and destroys the window.
   void Destroy();
 
   bool SetIcon(UINT iconId);

@@ -1,6 +1,7 @@
 // The module's filter in the host's message loop, driven by real key messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,17 +14,28 @@
 #include "support/module/PTUIManagerTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
+#include "win32/Wtl.h"
 
 namespace {
 
 struct ChatManagerDouble : IPTUIChatManager {
   std::vector<int> commands;
+  BOOL handles = TRUE;
   IPTUIIMPresenceManager* GetIMPresenceManager() override { return nullptr; }
   ISessionService* GetSessionService() override { return nullptr; }
   IPTUIChatDataManager* GetChatDataManager() override { return nullptr; }
   BOOL HandleCommand(int command) override {
     commands.push_back(command);
-    return TRUE;
+    return handles;
+  }
+};
+
+// Added to the loop after the module's filter, so it sees only what the module let through.
+struct KeyUpWitness : WTL::CMessageFilter {
+  std::vector<WPARAM> keysUp;
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message == WM_KEYUP) keysUp.push_back(msg->wParam);
+    return FALSE;
   }
 };
 
@@ -82,6 +94,34 @@ TEST_F(MessageFilterTest, CtrlWithPlusOrMinusOnKeyUpGoesToTheChatManager) {
   Key(main, VK_SUBTRACT, true);  // without Ctrl
   Key(main, VK_SUBTRACT, false);
   EXPECT_TRUE(chat->commands.empty());
+}
+
+TEST_F(MessageFilterTest, AKeyTheChatManagerDoesNotHandleGoesOnThroughTheLoop) {
+  HWND main = OpenMainWindow();
+  ASSERT_TRUE(IsWindowVisible(main));
+  WTL::CMessageLoop* loop = Host().App().GetMessageLoop();
+  ASSERT_NE(loop, nullptr);
+  KeyUpWitness witness;
+  loop->AddMessageFilter(&witness);
+  struct Row {
+    const char* name;
+    BOOL handles;
+    bool goesOn;
+  };
+  for (const Row& row : {Row{"handled", TRUE, false}, Row{"not handled", FALSE, true}}) {
+    SCOPED_TRACE(row.name);
+    chat->handles = row.handles;
+    chat->commands.clear();
+    witness.keysUp.clear();
+    Key(main, VK_CONTROL, true);
+    Key(main, VK_OEM_PLUS, true);
+    Key(main, VK_OEM_PLUS, false);
+    EXPECT_EQ(chat->commands, std::vector<int>{49290});
+    const WPARAM plus = VK_OEM_PLUS;
+    EXPECT_EQ(std::count(witness.keysUp.begin(), witness.keysUp.end(), plus), row.goesOn ? 1 : 0);
+    Key(main, VK_CONTROL, false);
+  }
+  loop->RemoveMessageFilter(&witness);
 }
 
 TEST_F(MessageFilterTest, CtrlTabSwitchesTheMainWindowsPage) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +68,50 @@ TEST_F(MethodInvokeTest, AfterCloseNothingRuns) {
   EXPECT_FALSE(PostMethodInvoke(&target, &Target::Plain));
   pt::testing::PumpUntilIdle();
   EXPECT_TRUE(target.calls.empty());
+}
+
+// An invoker that counts the instances alive, so that one dropped without being freed shows.
+struct CountedInvoke : IMethodInvoke {
+  static std::atomic<int> alive;
+  static std::atomic<int> ran;
+  CountedInvoke() { alive.fetch_add(1); }
+  ~CountedInvoke() override { alive.fetch_sub(1); }
+  void Invoke() override { ran.fetch_add(1); }
+};
+std::atomic<int> CountedInvoke::alive{0};
+std::atomic<int> CountedInvoke::ran{0};
+
+// A worker posts without pause while the runner opens and closes again and again: every
+// invoker is run, freed by the drain or refused and freed by the poster, Close ends however
+// fast the worker posts, and nothing runs after it.
+TEST_F(MethodInvokeTest, APosterThroughRepeatedClosesLosesNoInvoker) {
+  runner->Close();  // each cycle opens its own window
+  std::atomic<bool> stop{false};
+  std::atomic<int> accepted{0};
+  std::thread worker([&] {
+    while (!stop.load())
+      if (runner->PostInvoke(new CountedInvoke())) accepted.fetch_add(1);
+  });
+  for (int cycle = 0; cycle < 300; ++cycle) {
+    runner->CreateInvokeWindow(nullptr);
+    // Each cycle closes on a worker that is posting: wait (without sleeping) for its first
+    // post into this window.
+    const int atOpen = accepted.load();
+    while (accepted.load() == atOpen) std::this_thread::yield();
+    MSG msg;
+    for (int i = 0; i < 3 && PeekMessageW(&msg, runner->GetInvokeWindow(), 0, 0, PM_REMOVE); ++i)
+      DispatchMessageW(&msg);
+    runner->Close();
+    EXPECT_FALSE(runner->PostInvoke(new CountedInvoke()));
+  }
+  stop.store(true);
+  worker.join();
+  const int ran = CountedInvoke::ran.load();
+  pt::testing::PumpUntilIdle();
+  EXPECT_EQ(CountedInvoke::ran.load(), ran) << "nothing runs after Close";
+  EXPECT_GT(accepted.load(), 0);
+  EXPECT_EQ(CountedInvoke::alive.load(), 0) << "an invoker was dropped without being freed";
+  runner->CreateInvokeWindow(nullptr);  // for the fixture's own Close
 }
 
 }  // namespace

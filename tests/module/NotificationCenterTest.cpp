@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -11,7 +12,7 @@
 
 namespace {
 
-struct Handler : INotifcationHandler {
+struct Handler final : INotifcationHandler {
   std::vector<UINT>* log;
   int tag;
   std::function<void()> onNotify;
@@ -124,6 +125,93 @@ TEST_F(NotificationCenterTest, QueryAnswersInTheOrderOfAdding) {
   hub->RemoveHandler(&b);
   hub->RemoveHandler(&c);
   EXPECT_TRUE(hub->CollectQueryAnswers().empty());
+}
+
+TEST_F(NotificationCenterTest, QueryWalkSkipsHandlersRemovedDuringIt) {
+  // The first handler takes the second away while the walk runs: only removed, or destroyed
+  // with it. The walk keeps its order and never reaches the one taken away.
+  struct Row {
+    const char* name;
+    bool destroy;
+  };
+  for (const Row& row : {Row{"removed", false}, Row{"destroyed", true}}) {
+    SCOPED_TRACE(row.name);
+    struct Answering final : INotifcationHandler {
+      std::vector<int>* calls;
+      int answer;
+      std::function<void()> onQuery;
+      Answering(std::vector<int>* c, int a) : calls(c), answer(a) {}
+      ~Answering() = default;
+      void OnNotify(UINT, WPARAM, LPARAM) override {}
+      int QueryNotification(UINT, WPARAM, LPARAM) override {
+        calls->push_back(answer);
+        if (onQuery) onQuery();
+        return answer;
+      }
+    };
+    std::vector<int> calls;
+    Answering first(&calls, 1), third(&calls, 3);
+    auto second = std::make_unique<Answering>(&calls, 2);
+    hub->AddHandler(286, &first);
+    hub->AddHandler(286, second.get());
+    hub->AddHandler(286, &third);
+    first.onQuery = [&] {
+      if (row.destroy)
+        second.reset();
+      else
+        hub->RemoveHandler(second.get());
+    };
+    EXPECT_EQ(hub->CollectQueryAnswers(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+    // A later walk sees the list as it is now; a handler removed earlier may come back.
+    first.onQuery = nullptr;
+    calls.clear();
+    if (second) hub->AddHandler(286, second.get());
+    const std::vector<int> now = row.destroy ? std::vector<int>{1, 3} : std::vector<int>{1, 3, 2};
+    EXPECT_EQ(hub->CollectQueryAnswers(), now);
+    hub->RemoveHandler(&first);
+    hub->RemoveHandler(&third);
+    second.reset();
+  }
+}
+
+// A worker posts without pause while the hub opens and closes again and again. Every post
+// either lands before the closing mark, and its pair is freed by the drain (the sanitizer
+// build sees any pair that the platform dropped with the window), or is refused; Close ends
+// however fast the worker posts, and nothing is delivered after it.
+TEST_F(NotificationCenterTest, APosterThroughRepeatedClosesLosesNoPair) {
+  struct Counter : INotifcationHandler {
+    int delivered = 0;
+    void OnNotify(UINT, WPARAM, LPARAM) override { ++delivered; }
+  } counter;
+  hub->Close();  // each cycle opens its own window
+  std::atomic<bool> stop{false};
+  std::atomic<int> accepted{0};
+  std::thread worker([&] {
+    while (!stop.load())
+      if (hub->PostNotification(9, 1, 2)) accepted.fetch_add(1);
+  });
+  for (int cycle = 0; cycle < 300; ++cycle) {
+    hub->CreateHubWindow(nullptr);
+    hub->AddHandler(9, &counter);
+    // Each cycle closes on a worker that is posting: wait (without sleeping) for its first
+    // post into this window.
+    const int atOpen = accepted.load();
+    while (accepted.load() == atOpen) std::this_thread::yield();
+    // Some of what is queued is delivered, the rest is left to Close.
+    MSG msg;
+    for (int i = 0; i < 3 && PeekMessageW(&msg, hub->GetHubWindow(), 0, 0, PM_REMOVE); ++i)
+      DispatchMessageW(&msg);
+    hub->Close();
+    EXPECT_FALSE(hub->PostNotification(9, 1, 2));
+  }
+  stop.store(true);
+  worker.join();
+  const int delivered = counter.delivered;
+  pt::testing::PumpUntilIdle();
+  EXPECT_EQ(counter.delivered, delivered) << "nothing arrives after Close";
+  EXPECT_GT(accepted.load(), 0);
+  hub->CreateHubWindow(nullptr);  // for the fixture's own Close
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "module/NotificationIds.h"
 #include "module/PTUIManager.h"
 #include "search/SearchWindowController.h"
+#include "testing/Desktop.h"
 #include "vadorar/MessageQueue.h"
 
 namespace {
@@ -46,13 +47,21 @@ class ModuleUpDownRecorder : public INotifcationHandler {
   std::vector<bool> appSeen;
 };
 
+// The registry in the state the module class gives it: created after the hub opened, and
+// deleted before the hub closes, whatever an earlier test of the process left in the hub.
 class RegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(nullptr, CreatePTUIManagerIfNeeded()); }
+  void SetUp() override {
+    pt::testing::ResetDesktop();
+    ASSERT_TRUE(CNotificationCenter::GetInstance()->CreateHubWindow(nullptr));
+    ASSERT_NE(nullptr, CreatePTUIManagerIfNeeded());
+  }
   void TearDown() override {
     DeletePTUIManager();
     ResetWebServiceAPI();
     VrelMQ_SetService(nullptr);
+    CNotificationCenter::GetInstance()->Close();
+    pt::testing::ResetDesktop();
   }
   FakeAppAPI app;
 };

@@ -1,12 +1,22 @@
 // The container's answers to the host and its switch between sign-in and main-window mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "account/FTEWindowEx.h"
+#include "account/ResourceIds.h"
 #include "mainframe/MainFrameController.h"
 #include "module/ModuleAccessors.h"
+#include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
+#include "notifications/NotifyIconMgr.h"
+#include "sim/SimScript.h"
+#include "skarn/Globals.h"
 #include "support/module/ModuleFixture.h"
+#include "testing/Shell.h"
 #include "win32/Win32.h"
+#include "win32/WinCore.h"
 
 namespace {
 
@@ -39,16 +49,26 @@ TEST_F(WndContainerTest, ShowMainWindowInSignInMode) {
       {"show and raise", 4, 0, false, true, 0, 0},
       {"any other action hides", 7, 0, false, false, 0, 0},
       {"activation in host mode 2 with both answers yes", 1, 2, false, true, 1, 0},
+      // A hidden interface takes the tray icon away; the request itself goes on as asked.
+      {"show while the interface is hidden", 0, 0, true, true, 1, 0},
+      {"hidden by the host while the interface is hidden", 3, 0, true, false, 1, 1},
   };
+  CNotifyIconMgr* tray = GetYLPTUI()->GetTrayIcon();
+  ASSERT_NE(tray, nullptr);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     GetMainFrameController()->SetHiddenByHost(0);
+    ASSERT_TRUE(tray->SetIcon(CNotifyIconMgr::kIconNormal));
+    Host().Script().SetUIHidden(row.uiHidden);
     EXPECT_EQ(Provider()->ShowMainWindow(row.action, row.hostMode, 0), 1);
     EXPECT_EQ(IsWindowVisible(SignIn()) != FALSE, row.visible);
     EXPECT_EQ(QueuedRefreshes(), row.refreshes);
     EXPECT_EQ(GetMainFrameController()->IsHiddenByHost(), row.hiddenByHost);
     EXPECT_EQ(container->GetMainFrameHwnd(), nullptr);  // the main window stays away
+    EXPECT_EQ(pt::testing::FindNotifyIcon(tray->GetTrayHwnd(), 0).has_value(), !row.uiHidden);
+    EXPECT_EQ(tray->GetCurrentIcon(), row.uiHidden ? 0u : CNotifyIconMgr::kIconNormal);
   }
+  Host().Script().SetUIHidden(false);
 }
 
 TEST_F(WndContainerTest, WindowKindsAndTheModeSwitch) {
@@ -81,6 +101,31 @@ TEST_F(WndContainerTest, ShowMainWindowWithoutATargetAnswers0) {
   EXPECT_EQ(container->GetSignInWindow(), nullptr);
   EXPECT_EQ(Provider()->ShowMainWindow(0, 0, 0), 0);
   EXPECT_EQ(Provider()->ShowMainWindow(0, 2, 0), 1);  // mode 2 answers 1 whatever happened
+}
+
+TEST_F(WndContainerTest, ASignInWindowWhoseLayoutFailsLeavesTheFieldEmpty) {
+  // The window object deletes itself when its creation is refused; the container must
+  // neither use nor delete it afterwards.
+  DestroyWindow(SignIn());
+  ASSERT_EQ(container->GetSignInWindow(), nullptr);
+  Skarn::g_qel_xml[account_res::kLayoutSignInWindow] = u"<Window size=\"600,400\"><VerticalLayout>";
+  pt::ClearDebugLog();
+  container->InitWindows();
+  Skarn::g_qel_xml.erase(account_res::kLayoutSignInWindow);
+
+  EXPECT_EQ(container->GetSignInWindow(), nullptr);
+  EXPECT_EQ(FindWindowOfClass(u"TKFTEWndClass"), nullptr);
+  EXPECT_EQ(container->GetWindowHandleByKind(2), nullptr);
+  EXPECT_EQ(Provider()->ShowMainWindow(0, 0, 0), 0);
+  const std::vector<std::string> log = pt::DebugLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+    return line.find("sign-in window could not be created") != std::string::npos;
+  }));
+
+  // With its layout whole again the next start makes the window.
+  container->InitWindows();
+  ASSERT_NE(container->GetSignInWindow(), nullptr);
+  EXPECT_TRUE(IsWindow(SignIn()));
 }
 
 TEST_F(WndContainerTest, DestroyAllEmptiesTheFieldsAndRunsTwice) {

@@ -11,10 +11,12 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "notifications/NotifyIconMgr.h"
+#include "module/YLPTUI.h"
 #include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/NotifyIconMgrTestApi.h"
 #include "testing/Desktop.h"
+#include "testing/Drawing.h"
 #include "testing/Shell.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -261,6 +263,90 @@ TEST_F(NotifyIconTest, DpiChangeReloadsTheIconsAndKeepsTheFlash) {
   pt::testing::AdvanceClock(700);
   EXPECT_NE(Shown(), 0u);
   EXPECT_EQ(pt::testing::NotifyIcons().size(), 1u);
+}
+
+TEST_F(NotifyIconTest, EveryLoadedIconIsDestroyedWhenDropped) {
+  const int before = pt::testing::LiveIcons();
+  m_tray->Create();
+  EXPECT_EQ(pt::testing::LiveIcons(), before + 2);
+  struct Row {
+    const char* name;
+    void (*act)(CNotifyIconMgr&);
+  };
+  const Row rows[] = {
+      {"unload and load again", [](CNotifyIconMgr& tray) {
+         tray.UnloadTrayIcon(kNormal);
+         tray.LoadTrayIcon(kNormal);
+       }},
+      {"load over a loaded icon", [](CNotifyIconMgr& tray) { tray.LoadTrayIcon(kNewMessage); }},
+      {"DPI change", [](CNotifyIconMgr&) {
+         pt::testing::SetScreenDpi(0, 144);
+         pt::testing::PumpUntilIdle();
+         pt::testing::SetScreenDpi(0, 96);
+         pt::testing::PumpUntilIdle();
+       }},
+      {"destroy and create again", [](CNotifyIconMgr& tray) {
+         tray.Destroy();
+         tray.Create();
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.act(*m_tray);
+    EXPECT_EQ(pt::testing::LiveIcons(), before + 2);
+    // What is loaded now is what the icon shows.
+    EXPECT_TRUE(m_tray->SetIcon(kNewMessage));
+    EXPECT_EQ(Shown(), kNewMessage);
+    EXPECT_TRUE(m_tray->SetIcon(kNormal));
+    EXPECT_EQ(Shown(), kNormal);
+  }
+  m_tray->UnloadTrayIcon(kNewMessage);
+  EXPECT_EQ(pt::testing::LiveIcons(), before + 1);
+  m_tray->Destroy();
+  EXPECT_EQ(pt::testing::LiveIcons(), before);
+}
+
+// The module's own tray, with the app module and its meeting face behind it.
+class ModuleTrayTest : public pt::test::ModuleFixture {
+ protected:
+  CNotifyIconMgr* Tray() { return GetYLPTUI()->GetTrayIcon(); }
+  void LeftClick() {
+    SendMessageW(Tray()->GetTrayHwnd(), kCallback, 0, WM_LBUTTONUP);
+    Pump();
+  }
+};
+
+TEST_F(ModuleTrayTest, LeftClickBringsARunningMeetingsToolBarToTheTop) {
+  ASSERT_NE(Tray(), nullptr);
+  struct Row {
+    const char* name;
+    int meetingState;
+    bool asks;
+  };
+  const Row rows[] = {
+      {"no meeting", 0, false},
+      {"meeting starting", 1, true},
+      {"meeting running", 2, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Conf().ScriptSetMeeting(row.meetingState, u"m-1", 123);
+    const size_t before = Host().Conf().Requests().size();
+    const size_t actionsBefore = Host().App().UserActions().size();
+    LeftClick();
+    ASSERT_EQ(Host().App().UserActions().size(), actionsBefore + 1);
+    EXPECT_EQ(Host().App().UserActions().back().first, 12);
+    // The click brings the client's face up: in sign-in mode, the sign-in window.
+    EXPECT_TRUE(IsWindowVisible(FindWindowOfClass(u"TKFTEWndClass")));
+    const auto& requests = Host().Conf().Requests();
+    ASSERT_EQ(requests.size(), before + (row.asks ? 1 : 0));
+    if (row.asks) {
+      EXPECT_EQ(requests.back().name, "SendConferenceRequest");
+      EXPECT_EQ(requests.back().text, u"");
+      EXPECT_EQ(requests.back().text2, u"BringToolbarToTopFromSystmeTray");
+    }
+  }
+  Host().Conf().ScriptSetMeeting(0);
 }
 
 }  // namespace

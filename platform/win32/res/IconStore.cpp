@@ -104,6 +104,15 @@ bool DestroyResourceIcon(HICON icon) {
   return true;
 }
 
+int LiveUnsharedIcons() {
+  Store& s = Icons();
+  std::lock_guard<std::mutex> guard(s.lock);
+  int count = 0;
+  for (const auto& [handle, icon] : s.icons)
+    if (!icon.shared) ++count;
+  return count;
+}
+
 }  // namespace pt::res
 
 HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {

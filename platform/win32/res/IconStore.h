@@ -20,4 +20,7 @@ std::shared_ptr<const Image> IconImage(HICON icon);
 // Frees an icon that is not shared; false for a handle that is not a live icon.
 bool DestroyResourceIcon(HICON icon);
 
+// How many icons that are not shared are alive (loaded and not destroyed).
+int LiveUnsharedIcons();
+
 }  // namespace pt::res

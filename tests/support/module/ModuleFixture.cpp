@@ -1,6 +1,7 @@
 #include "support/module/ModuleFixture.h"
 
 #include "module/ModuleEntry.h"
+#include "support/module/WndContainerTestApi.h"
 #include "testing/Desktop.h"
 #include "vadorar/MessageQueue.h"
 #include "win32/Win32.h"
@@ -17,6 +18,7 @@ void ModuleFixture::SetUp() {
   ASSERT_TRUE(m_host) << error;
   ASSERT_TRUE(m_host->Install());
   sim::SimHost::ResetViolations();
+  CYLWndContainerTestApi::ResetMode();
   BeforeInitModule();
   if (StartsModule()) {
     ASSERT_TRUE(StartModule());

@@ -1,0 +1,11 @@
+#pragma once
+// What the window container keeps to itself, for tests.
+
+#include "module/YLWndContainer.h"
+
+class CYLWndContainerTestApi {
+ public:
+  // The container lives as long as the process, which in a test binary outlives many
+  // modules: each test starts from the mode of a freshly loaded module.
+  static void ResetMode() { CYLWndContainer::GetInstance()->m_mode = 0; }
+};
