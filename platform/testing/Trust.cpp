@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <openssl/ec.h>
 #include <openssl/evp.h>
@@ -81,9 +82,12 @@ bool AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
   return ok;
 }
 
-// issuerPem empty: self-signed with the slot's key.
-TestCert MakeCert(const CertSubject& subject, const TestCert* issuer, KeySlot slot, bool ca,
-                  Validity validity) {
+const CertExtensions kCaExtensions{"critical,CA:TRUE", "critical,keyCertSign,cRLSign", ""};
+const CertExtensions kLeafExtensions{};
+
+// issuer null: self-signed with the slot's key.
+TestCert MakeCert(const CertSubject& subject, const TestCert* issuer, KeySlot slot,
+                  const CertExtensions& extensions, Validity validity) {
   static std::atomic<long> serial{1000};
   EVP_PKEY* key = SharedKey(slot);
   if (!key) return {};
@@ -110,11 +114,14 @@ TestCert MakeCert(const CertSubject& subject, const TestCert* issuer, KeySlot sl
     X509_set_issuer_name(cert.get(), name);
   }
   X509* signingCert = issuer ? issuerCert.get() : cert.get();
-  if (!AddExtension(cert.get(), signingCert, NID_basic_constraints,
-                    ca ? "critical,CA:TRUE" : "critical,CA:FALSE") ||
-      !AddExtension(cert.get(), signingCert, NID_key_usage,
-                    ca ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature"))
-    return {};
+  const std::pair<int, const std::string*> wanted[] = {
+      {NID_basic_constraints, &extensions.basicConstraints},
+      {NID_key_usage, &extensions.keyUsage},
+      {NID_ext_key_usage, &extensions.extendedKeyUsage},
+  };
+  for (const auto& [nid, value] : wanted) {
+    if (!value->empty() && !AddExtension(cert.get(), signingCert, nid, value->c_str())) return {};
+  }
   if (!X509_sign(cert.get(), issuer ? issuerKey.get() : key, EVP_sha256())) return {};
   return TestCert{PemOfCert(cert.get()), PemOfKey(key)};
 }
@@ -136,15 +143,20 @@ void SetRevocation(Revocation reach) {
 }
 
 TestCert MakeRootCert(const CertSubject& subject, Validity validity) {
-  return MakeCert(subject, nullptr, kRootKey, true, validity);
+  return MakeCert(subject, nullptr, kRootKey, kCaExtensions, validity);
 }
 
 TestCert MakeCaCert(const CertSubject& subject, const TestCert& issuer, Validity validity) {
-  return MakeCert(subject, &issuer, kCaKey, true, validity);
+  return MakeCert(subject, &issuer, kCaKey, kCaExtensions, validity);
 }
 
 TestCert MakeLeafCert(const CertSubject& subject, const TestCert& issuer, Validity validity) {
-  return MakeCert(subject, &issuer, kLeafKey, false, validity);
+  return MakeCert(subject, &issuer, kLeafKey, kLeafExtensions, validity);
+}
+
+TestCert MakeSignerCert(const CertSubject& subject, const TestCert& issuer,
+                        const CertExtensions& extensions, Validity validity) {
+  return MakeCert(subject, &issuer, kLeafKey, extensions, validity);
 }
 
 TestCert LoadCert(const std::string& certPemPath, const std::string& keyPemPath) {

@@ -43,9 +43,21 @@ struct Validity {
   int toDays = 365;
 };
 
+// Extensions of a certificate in the value syntax of OpenSSL's configuration files
+// ("critical,digitalSignature", "codeSigning"); an empty one is left out. The defaults are
+// those MakeLeafCert gives.
+struct CertExtensions {
+  std::string basicConstraints = "critical,CA:FALSE";
+  std::string keyUsage = "critical,digitalSignature";
+  std::string extendedKeyUsage;
+};
+
 TestCert MakeRootCert(const CertSubject& subject, Validity validity = {});
 TestCert MakeCaCert(const CertSubject& subject, const TestCert& issuer, Validity validity = {});
 TestCert MakeLeafCert(const CertSubject& subject, const TestCert& issuer, Validity validity = {});
+// A signer certificate with the extensions given, to see which ones a verification refuses.
+TestCert MakeSignerCert(const CertSubject& subject, const TestCert& issuer,
+                        const CertExtensions& extensions, Validity validity = {});
 // A certificate with its key from PEM files (e.g. the development signing certificate).
 TestCert LoadCert(const std::string& certPemPath, const std::string& keyPemPath);
 

@@ -172,6 +172,9 @@ bool FormatInto(std::string& out, std::string_view fmt, const Arg* args, size_t 
 // Copies text into a caller's buffer of `size` units; see swprintf below.
 int CopyOut(WCHAR* buffer, size_t size, size_t limit, const std::u16string& text, bool ok,
             bool emptyWhenTooLong);
+// Copies as much of text as fits into a buffer of `size` units, terminated, and answers the
+// units copied (0 when there is no buffer).
+int CopyOutCut(WCHAR* buffer, size_t size, const std::u16string& text);
 
 template <class S, class C, class... A>
 bool FormatArgs(S& out, const C* fmt, const A&... args) {
@@ -248,9 +251,11 @@ int _snwprintf_s(WCHAR (&buffer)[N], size_t count, const WCHAR* fmt, const A&...
   return _snwprintf_s(buffer, N, count, fmt, args...);
 }
 
-// The window manager's formatter writes at most 1024 units, as its callers size for.
+// The window manager's formatter fills at most 1024 units, the terminator included, as its
+// callers size their buffers; a longer text is cut there. The answer is the number of units
+// written before the terminator, also when the text was cut or an argument did not match.
 template <class... A>
 int wsprintfW(WCHAR* buffer, const WCHAR* fmt, const A&... args) {
   auto r = pt::TryFormatWide(fmt, args...);
-  return pt::format_detail::CopyOut(buffer, 1025, 1024, r.text, r.ok, false);
+  return pt::format_detail::CopyOutCut(buffer, 1024, r.text);
 }

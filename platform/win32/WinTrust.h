@@ -105,6 +105,9 @@ typedef struct _WINTRUST_DATA {
 #define CERT_E_UNTRUSTEDROOT ((HRESULT)0x800B0109L)
 #define CERT_E_CHAINING ((HRESULT)0x800B010AL)
 #define CERT_E_REVOCATION_FAILURE ((HRESULT)0x800B010EL)
+#define CERT_E_WRONG_USAGE ((HRESULT)0x800B0110L)
+#define TRUST_E_BASIC_CONSTRAINTS ((HRESULT)0x80096019L)
+#define CRYPT_E_UNKNOWN_ALGO ((HRESULT)0x80091002L)
 
 // ---- provider data: the signers of a verified file and their chains --------------------
 typedef struct _CRYPT_PROVIDER_CERT {

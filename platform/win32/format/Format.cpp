@@ -387,4 +387,12 @@ int CopyOut(WCHAR* buffer, size_t size, size_t limit, const std::u16string& text
   return (cut || !ok) ? -1 : static_cast<int>(n);
 }
 
+int CopyOutCut(WCHAR* buffer, size_t size, const std::u16string& text) {
+  if (!buffer || size == 0) return 0;
+  size_t n = std::min(text.size(), size - 1);
+  std::copy_n(text.data(), n, buffer);
+  buffer[n] = 0;
+  return static_cast<int>(n);
+}
+
 }  // namespace pt::format_detail

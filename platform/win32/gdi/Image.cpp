@@ -12,7 +12,9 @@ uint64_t ImagePixelBudget() { return g_budget.load(); }
 void SetImagePixelBudget(uint64_t pixels) { g_budget.store(pixels); }
 
 bool WithinPixelBudget(int64_t width, int64_t height) {
-  return width > 0 && height > 0 && static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= ImagePixelBudget();
+  if (width <= 0 || height <= 0) return false;
+  // Divided rather than multiplied: two sides near the largest value would wrap.
+  return static_cast<uint64_t>(width) <= ImagePixelBudget() / static_cast<uint64_t>(height);
 }
 
 Image::Image(int width, int height) {

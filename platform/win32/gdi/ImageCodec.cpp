@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "win32/gdi/PangoTextEngine.h"
+#include "win32/gdi/PixbufFeed.h"
+#include "win32/gdi/SvgCheck.h"
 
 namespace pt {
 
@@ -75,8 +77,8 @@ Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error) {
   SizeCheck check;
   g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &check);
   // A failed write closes the loader itself.
-  bool ok = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr) &&
-            gdk_pixbuf_loader_close(loader, nullptr);
+  bool ok = FeedLoader(loader, bytes, check.refused);
+  if (ok) ok = gdk_pixbuf_loader_close(loader, nullptr) && !check.refused;
   Image image;
   if (!check.refused && ok) {
     if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) image = FromPixbuf(pixbuf);
@@ -88,34 +90,28 @@ Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error) {
 }
 
 bool SvgSize(std::span<const uint8_t> bytes, int* width, int* height) {
-  EnsureFontConfiguration();
-  RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), nullptr);
-  if (!handle) return false;
   double w = 0, h = 0;
-  bool known = rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
-  if (!known) {
-    // Sizes in percent (or none): fall back to the view box.
-    gboolean hasViewBox = FALSE;
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-    if (hasViewBox) {
-      w = viewBox.width;
-      h = viewBox.height;
-      known = true;
-    }
-  }
-  g_object_unref(handle);
-  if (!known) return false;
-  *width = static_cast<int>(std::ceil(w));
-  *height = static_cast<int>(std::ceil(h));
+  int wholeWidth = 0, wholeHeight = 0;
+  if (!SvgIntrinsicSize(bytes, &w, &h) ||
+      WholeSvgSize(w, h, &wholeWidth, &wholeHeight) != ImageError::None)
+    return false;
+  *width = wholeWidth;
+  *height = wholeHeight;
   return true;
 }
 
+// Nothing is rendered before the document's own size and every picture it embeds are
+// known to be within the budget: rendering decodes each of them whole.
 Image RenderSvg(std::span<const uint8_t> bytes, int width, int height, ImageError* error) {
   if (error) *error = ImageError::None;
   EnsureFontConfiguration();  // text in an SVG is drawn in DejaVu too
+  if (ImageError content = CheckSvgDocument(bytes); content != ImageError::None)
+    return Fail(error, content);
   if (width <= 0 || height <= 0) {
-    if (!SvgSize(bytes, &width, &height)) return Fail(error, ImageError::Malformed);
+    double w = 0, h = 0;
+    if (!SvgIntrinsicSize(bytes, &w, &h)) return Fail(error, ImageError::Malformed);
+    if (ImageError size = WholeSvgSize(w, h, &width, &height); size != ImageError::None)
+      return Fail(error, size);
   }
   if (!WithinPixelBudget(width, height)) return Fail(error, ImageError::OverBudget);
   RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), nullptr);

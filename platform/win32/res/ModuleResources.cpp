@@ -1,11 +1,17 @@
 #include "win32/res/ModuleResources.h"
 
-#include <algorithm>
-
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
+#include "win32/res/TableCheck.h"
+
+#include <link.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <mutex>
 
 namespace pt::res {
 
@@ -27,6 +33,56 @@ bool Matches(uint16_t id, const char16_t* text, LPCWSTR wanted) {
   return pt::SameTextNoCase(text, pt::WideView(wanted));
 }
 
+// What a damaged table reads as.
+const PtResourceTable kNoResources{PT_RESOURCE_TABLE_VERSION, 0, nullptr, 0, nullptr};
+
+// The libraries unloaded so far: an address may hold another library's table after that.
+unsigned long long UnloadCount() {
+  unsigned long long count = 0;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t size, void* data) -> int {
+        if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof(info->dlpi_subs))
+          *static_cast<unsigned long long*>(data) = info->dlpi_subs;
+        return 1;
+      },
+      &count);
+  return count;
+}
+
+// Tables already checked, forgotten whenever a library is unloaded. Never destroyed, so a
+// lookup made while the process exits still finds it.
+struct CheckedTables {
+  std::mutex mutex;
+  unsigned long long unloads = 0;
+  std::map<const PtResourceTable*, bool> whole;
+};
+
+CheckedTables& Checked() {
+  static auto* checked = new CheckedTables;
+  return *checked;
+}
+
+bool IsWholeLibraryTable(const PtResourceTable* table) {
+  CheckedTables& checked = Checked();
+  unsigned long long unloads = UnloadCount();
+  {
+    std::lock_guard<std::mutex> lock(checked.mutex);
+    if (checked.unloads != unloads) {
+      checked.whole.clear();
+      checked.unloads = unloads;
+    }
+    auto it = checked.whole.find(table);
+    if (it != checked.whole.end()) return it->second;
+  }
+  // Outside the lock: the walk over the loaded libraries takes the loader's own.
+  const auto* at = reinterpret_cast<const uint8_t*>(table);
+  bool whole = ReadTable(at, LibraryMemoryAt(at), nullptr);
+  if (!whole) OutputDebugStringA("resources: the library's resource table is damaged");
+  std::lock_guard<std::mutex> lock(checked.mutex);
+  if (checked.unloads == unloads) checked.whole[table] = whole;
+  return whole;
+}
+
 }  // namespace
 
 // Through the loader, which refuses a handle it did not give out and answers the built-in
@@ -36,17 +92,24 @@ const PtResourceTable* TableOf(HMODULE module) {
   auto proc = reinterpret_cast<PtResourcesProc>(GetProcAddress(module, PT_RESOURCE_EXPORT));
   if (!proc) return nullptr;
   const PtResourceTable* table = proc();
-  return table && table->version == PT_RESOURCE_TABLE_VERSION ? table : nullptr;
+  if (!table) return nullptr;
+  return IsWholeLibraryTable(table) ? table : &kNoResources;
 }
 
-const PtResourceEntry* FindEntry(HMODULE module, LPCWSTR name, LPCWSTR type) {
-  const PtResourceTable* table = TableOf(module);
-  if (!table) {
-    SetLastError(module ? ERROR_INVALID_HANDLE : ERROR_RESOURCE_TYPE_NOT_FOUND);
-    return nullptr;
-  }
+std::unique_ptr<ParsedResourceTable> ParseResourceTable(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return nullptr;
+  TableMemory memory;
+  memory.bias = reinterpret_cast<uintptr_t>(bytes.data());
+  memory.ranges.emplace_back(memory.bias, memory.bias + bytes.size());
+  auto parsed = std::make_unique<ParsedResourceTable>();
+  if (!ReadTable(bytes.data(), memory, parsed.get())) return nullptr;
+  return parsed;
+}
+
+const PtResourceEntry* FindEntryIn(const PtResourceTable* table, LPCWSTR name, LPCWSTR type,
+                                   DWORD* error) {
   if (!name || !type) {
-    SetLastError(ERROR_INVALID_PARAMETER);
+    *error = ERROR_INVALID_PARAMETER;
     return nullptr;
   }
   bool typeSeen = false;
@@ -56,8 +119,20 @@ const PtResourceEntry* FindEntry(HMODULE module, LPCWSTR name, LPCWSTR type) {
     typeSeen = true;
     if (Matches(e.id, e.name, name)) return &e;
   }
-  SetLastError(typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
+  *error = typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND;
   return nullptr;
+}
+
+const PtResourceEntry* FindEntry(HMODULE module, LPCWSTR name, LPCWSTR type) {
+  const PtResourceTable* table = TableOf(module);
+  if (!table) {
+    SetLastError(module ? ERROR_INVALID_HANDLE : ERROR_RESOURCE_TYPE_NOT_FOUND);
+    return nullptr;
+  }
+  DWORD error = ERROR_SUCCESS;
+  const PtResourceEntry* entry = FindEntryIn(table, name, type, &error);
+  if (!entry) SetLastError(error);
+  return entry;
 }
 
 bool OwnsEntry(HMODULE module, const PtResourceEntry* entry) {

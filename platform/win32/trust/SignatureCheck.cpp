@@ -1,11 +1,14 @@
 #include "win32/trust/SignatureCheck.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <openssl/err.h>
+#include <openssl/objects.h>
 #include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include "win32/WinCore.h"
 #include "win32/trust/OpenSslPtr.h"
@@ -69,6 +72,102 @@ std::vector<BYTE> DerOf(X509* cert) {
 
 bool IsSelfSigned(X509* cert) { return X509_check_issued(cert, cert) == X509_V_OK; }
 
+// What the platform requires of a code signer once its chain is trusted: an end entity, not
+// a CA; the digital-signature key usage when it states key usages; and code signing among
+// the extended usages of every certificate of the chain that states extended usages, since
+// an issuer's extended usages limit what it vouches for. The chain is leaf first.
+LONG CheckSignerUsage(STACK_OF(X509) * chain) {
+  X509* signer = sk_X509_value(chain, 0);
+  uint32_t flags = X509_get_extension_flags(signer);
+  if (flags & EXFLAG_CA) return TRUST_E_BASIC_CONSTRAINTS;
+  if ((flags & EXFLAG_KUSAGE) && !(X509_get_key_usage(signer) & KU_DIGITAL_SIGNATURE))
+    return CERT_E_WRONG_USAGE;
+  for (int i = 0; i < sk_X509_num(chain); ++i) {
+    X509* cert = sk_X509_value(chain, i);
+    if ((X509_get_extension_flags(cert) & EXFLAG_XKUSAGE) &&
+        !(X509_get_extended_key_usage(cert) & XKU_CODE_SIGN))
+      return CERT_E_WRONG_USAGE;
+  }
+  return 0;
+}
+
+bool IsKnownDigest(const ASN1_OBJECT* algorithm) {
+  switch (OBJ_obj2nid(algorithm)) {
+    case NID_sha1:
+    case NID_sha256:
+    case NID_sha384:
+    case NID_sha512:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// One DER element after another inside a span of bytes.
+struct DerCursor {
+  const unsigned char* at = nullptr;
+  long left = 0;
+
+  // Steps over the next element when it has that tag and class; contents (may be null)
+  // receives its inside. Definite lengths only, as DER has.
+  bool Take(int tag, int tagClass, DerCursor* contents) {
+    const unsigned char* inside = at;
+    long length = 0;
+    int gotTag = 0, gotClass = 0;
+    int info = ASN1_get_object(&inside, &length, &gotTag, &gotClass, left);
+    if ((info & 0x80) || (info & 0x01) || gotTag != tag || gotClass != tagClass) return false;
+    if (contents) *contents = DerCursor{inside, length};
+    left -= static_cast<long>(inside - at) + length;
+    at = inside + length;
+    return true;
+  }
+};
+
+// Whether every algorithm of the signed data's digest algorithm set is one we know. The
+// message is encoded again, so the walk sees definite lengths whatever the file used.
+bool DigestSetIsKnown(CMS_ContentInfo* cms) {
+  unsigned char* der = nullptr;
+  int length = i2d_CMS_ContentInfo(cms, &der);
+  if (length <= 0) return false;
+  std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(
+      der, [](unsigned char* p) { OPENSSL_free(p); });
+  DerCursor message{der, length}, contentInfo, explicitContent, signedData, set;
+  if (!message.Take(V_ASN1_SEQUENCE, V_ASN1_UNIVERSAL, &contentInfo) ||
+      !contentInfo.Take(V_ASN1_OBJECT, V_ASN1_UNIVERSAL, nullptr) ||
+      !contentInfo.Take(0, V_ASN1_CONTEXT_SPECIFIC, &explicitContent) ||
+      !explicitContent.Take(V_ASN1_SEQUENCE, V_ASN1_UNIVERSAL, &signedData) ||
+      !signedData.Take(V_ASN1_INTEGER, V_ASN1_UNIVERSAL, nullptr) ||
+      !signedData.Take(V_ASN1_SET, V_ASN1_UNIVERSAL, &set))
+    return false;
+  while (set.left > 0) {
+    DerCursor algorithm;
+    if (!set.Take(V_ASN1_SEQUENCE, V_ASN1_UNIVERSAL, &algorithm)) return false;
+    const unsigned char* oid = algorithm.at;
+    ASN1_OBJECT* object = d2i_ASN1_OBJECT(nullptr, &oid, algorithm.left);
+    bool known = object && IsKnownDigest(object);
+    ASN1_OBJECT_free(object);
+    if (!known) return false;
+  }
+  return true;
+}
+
+// Every digest algorithm the message names, in its set and in each signer, is known. The
+// verification is never asked about another: it leaves what it set up for the content
+// unfreed when it cannot fetch an algorithm of the set.
+bool DigestsAreKnown(CMS_ContentInfo* cms, STACK_OF(CMS_SignerInfo) * signers) {
+  for (int i = 0; i < sk_CMS_SignerInfo_num(signers); ++i) {
+    X509_ALGOR* digest = nullptr;
+    CMS_SignerInfo_get0_algs(sk_CMS_SignerInfo_value(signers, i), nullptr, nullptr, &digest,
+                             nullptr);
+    const ASN1_OBJECT* algorithm = nullptr;
+    if (digest) X509_ALGOR_get0(&algorithm, nullptr, nullptr, digest);
+    if (!algorithm || !IsKnownDigest(algorithm)) return false;
+  }
+  bool known = DigestSetIsKnown(cms);
+  ERR_clear_error();
+  return known;
+}
+
 // The revocation check of a chain that is otherwise trusted. Nothing is ever revoked; only
 // reachability, which tests control, can make it fail.
 LONG CheckRevocation(DWORD provFlags) {
@@ -97,6 +196,10 @@ LONG CheckSignerChain(X509_STORE* roots, X509* signer, STACK_OF(X509) * untruste
   }
   X509StackPtr chain(X509_STORE_CTX_get1_chain(ctx.get()));
   int depth = chain ? sk_X509_num(chain.get()) : 0;
+  if (status == 0 && depth > 0) {
+    status = CheckSignerUsage(chain.get());
+    if (status != 0) Log("the signer's certificate is not for signing code");
+  }
   if (depth == 0) {
     CTrustState::Cert leaf;
     leaf.der = DerOf(signer);
@@ -111,6 +214,8 @@ LONG CheckSignerChain(X509_STORE* roots, X509* signer, STACK_OF(X509) * untruste
     entry.der = DerOf(cert);
     entry.selfSigned = IsSelfSigned(cert);
     entry.trustedRoot = status == 0 && i == depth - 1 && entry.selfSigned;
+    if (i == 0 && (status == TRUST_E_BASIC_CONSTRAINTS || status == CERT_E_WRONG_USAGE))
+      entry.error = static_cast<DWORD>(status);
     chainOut.push_back(std::move(entry));
   }
   ERR_clear_error();
@@ -137,6 +242,10 @@ LONG CheckDetachedSignature(const std::string& nativePath, DWORD provFlags, CTru
   }
   STACK_OF(CMS_SignerInfo)* signers = CMS_get0_SignerInfos(cms.get());
   if (!signers || sk_CMS_SignerInfo_num(signers) == 0) return TRUST_E_NOSIGNATURE;
+  if (!DigestsAreKnown(cms.get(), signers)) {
+    Log("unknown digest algorithm in " + nativePath + ".p7s");
+    return CRYPT_E_UNKNOWN_ALGO;
+  }
 
   // First the signatures over the content (with their signed attributes), then the chains.
   BioPtr contentBio(BIO_new_mem_buf(content->data(), static_cast<int>(content->size())));

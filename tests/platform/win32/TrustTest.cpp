@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,90 @@ TEST_F(TrustTest, EachFaultHasItsOwnStatus) {
     Verification v(path);
     EXPECT_EQ(v.status, row.status);
     EXPECT_NE(v.data.hWVTStateData, nullptr);  // open whatever the result, until closed
+  }
+}
+
+// The platform signs code only with an end entity certificate meant for it: code signing
+// among its extended usages (and its issuers'), when it states them, and the digital
+// signature key usage, when it states key usages.
+TEST_F(TrustTest, SignersNotMeantForCodeAreRefused) {
+  const Chains& c = TestChains();
+  using pt::testing::CertExtensions;
+  CertExtensions serverCa;
+  serverCa.basicConstraints = "critical,CA:TRUE";
+  serverCa.keyUsage = "critical,keyCertSign";
+  serverCa.extendedKeyUsage = "serverAuth";
+  const TestCert limitedCa =
+      pt::testing::MakeSignerCert({"Server Only CA", "", ""}, c.root, serverCa);
+  struct Row {
+    const char* name;
+    TestCert signer;
+    const TestCert* issuer;  // sent along with the signer's certificate
+    LONG status;
+  };
+  auto withUsages = [&](const char* cn, const char* keyUsage, const char* extendedKeyUsage) {
+    CertExtensions extensions;
+    extensions.keyUsage = keyUsage;
+    extensions.extendedKeyUsage = extendedKeyUsage;
+    return pt::testing::MakeSignerCert({cn, "", ""}, c.intermediate, extensions);
+  };
+  const char* kSigning = "critical,digitalSignature";
+  const Row rows[] = {
+      {"code signing", withUsages("Code", kSigning, "codeSigning"), &c.intermediate, 0},
+      {"code signing among others",
+       withUsages("Several", kSigning, "serverAuth,codeSigning"), &c.intermediate, 0},
+      {"no extended usages", c.leaf, &c.intermediate, 0},
+      {"no key usages", withUsages("Any key", "", ""), &c.intermediate, 0},
+      {"server authentication only", withUsages("Server", kSigning, "serverAuth"),
+       &c.intermediate, CERT_E_WRONG_USAGE},
+      {"key encipherment only", withUsages("Encipher", "critical,keyEncipherment", ""),
+       &c.intermediate, CERT_E_WRONG_USAGE},
+      {"issuer limited to server authentication",
+       pt::testing::MakeLeafCert({"Under Server CA", "", ""}, limitedCa), &limitedCa,
+       CERT_E_WRONG_USAGE},
+      {"issuing CA signs directly", c.intermediate, nullptr, TRUST_E_BASIC_CONSTRAINTS},
+      {"root signs directly", c.root, nullptr, TRUST_E_BASIC_CONSTRAINTS},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(row.signer.IsValid());
+    std::string path = WriteFile("usage" + std::to_string(n++) + ".dll");
+    ASSERT_TRUE(pt::testing::SignFile(path, row.signer, {row.issuer}));
+    Verification v(path);
+    EXPECT_EQ(v.status, row.status);
+  }
+}
+
+// Replaces the last arc of the nth SHA-256 identifier of a signature file (0: the message's
+// digest algorithm set, 1: the signer's) with one no one has assigned.
+bool MakeDigestUnknown(const std::string& signaturePath, int nth) {
+  std::ifstream in(signaturePath, std::ios::binary);
+  std::string der((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string sha256("\x06\x09\x60\x86\x48\x01\x65\x03\x04\x02\x01", 11);
+  size_t at = der.find(sha256);
+  for (int i = 0; i < nth && at != std::string::npos; ++i) at = der.find(sha256, at + 1);
+  if (at == std::string::npos) return false;
+  der[at + 10] = '\x7F';
+  std::ofstream out(signaturePath, std::ios::binary | std::ios::trunc);
+  out << der;
+  return static_cast<bool>(out);
+}
+
+// Refused before the signature is checked, so nothing set up for the check is left behind
+// (the sanitizer build's leak check sees it).
+TEST_F(TrustTest, UnknownDigestAlgorithmIsRefused) {
+  const struct {
+    const char* name;
+    int nth;
+  } rows[] = {{"in the message's set", 0}, {"of the signer", 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string path = WriteFile(std::string("digest") + std::to_string(row.nth) + ".dll");
+    ASSERT_TRUE(pt::testing::SignFile(path, TestChains().otherLeaf));
+    ASSERT_TRUE(MakeDigestUnknown(path + ".p7s", row.nth));
+    Verification v(path);
+    EXPECT_EQ(v.status, CRYPT_E_UNKNOWN_ALGO);
   }
 }
 
