@@ -215,6 +215,45 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
   return TRUE;
 }
 
+BOOL ReplaceFileW(LPCWSTR lpReplacedFileName, LPCWSTR lpReplacementFileName,
+                  LPCWSTR lpBackupFileName, DWORD, LPVOID lpExclude, LPVOID lpReserved) {
+  if (!lpReplacedFileName || !lpReplacementFileName || lpExclude || lpReserved)
+    return Fail(ERROR_INVALID_PARAMETER);
+  std::string replaced, replacement, backup;
+  if (!Resolve(lpReplacedFileName, &replaced) || !Resolve(lpReplacementFileName, &replacement))
+    return FALSE;
+  if (lpBackupFileName && !Resolve(lpBackupFileName, &backup)) return FALSE;
+  struct stat replacedStat, replacementStat, backupStat;
+  if (stat(replaced.c_str(), &replacedStat) != 0)
+    return Fail(errno == ENOENT ? pt::MissingFileError(replaced) : pt::ErrorFromErrno(errno));
+  if (stat(replacement.c_str(), &replacementStat) != 0)
+    return Fail(errno == ENOENT ? pt::MissingFileError(replacement) : pt::ErrorFromErrno(errno));
+  if (S_ISDIR(replacedStat.st_mode) || S_ISDIR(replacementStat.st_mode) ||
+      pt::IsReadOnly(replaced, replacedStat))
+    return Fail(ERROR_ACCESS_DENIED);
+  // The replaced file is written over and removed, the replacement renamed.
+  pt::FileUse overwrite;
+  overwrite.write = true;
+  overwrite.remove = true;
+  pt::FileUse remove;
+  remove.remove = true;
+  if (!pt::SharingAllows(replacedStat, overwrite) || !pt::SharingAllows(replacementStat, remove))
+    return Fail(ERROR_SHARING_VIOLATION);
+  if (!backup.empty() && stat(backup.c_str(), &backupStat) == 0 &&
+      !pt::SharingAllows(backupStat, remove))
+    return Fail(ERROR_SHARING_VIOLATION);
+  DWORD attributes = pt::AttributesOf(replaced, replacedStat);
+  if (!backup.empty() && rename(replaced.c_str(), backup.c_str()) != 0)
+    return Fail(ERROR_UNABLE_TO_REMOVE_REPLACED);
+  if (rename(replacement.c_str(), replaced.c_str()) != 0) {
+    if (!backup.empty()) rename(backup.c_str(), replaced.c_str());
+    return Fail(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+  }
+  struct stat after;
+  if (stat(replaced.c_str(), &after) == 0) pt::StoreAttributes(replaced, after, attributes);
+  return TRUE;
+}
+
 BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName) {
   return MoveFileExW(lpExistingFileName, lpNewFileName, MOVEFILE_COPY_ALLOWED);
 }
