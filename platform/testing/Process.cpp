@@ -11,6 +11,13 @@
 namespace pt::testing {
 namespace {
 
+// Server names compare without case and without the leading backslashes.
+std::u16string ServerKey(std::u16string_view server) {
+  std::u16string key(server);
+  while (!key.empty() && key.front() == u'\\') key.erase(key.begin());
+  return pt::LowerCase(key);
+}
+
 template <class Change>
 void Update(Change change) {
   std::lock_guard<std::mutex> lock(process::Lock());
@@ -71,20 +78,44 @@ void RemoveBuiltinExport(std::string_view module, std::string_view name) {
   SetBuiltinExportRemoved(module, name, true);
 }
 
+void ReplaceBuiltinExport(std::string_view module, std::string_view name, FARPROC proc) {
+  SetBuiltinExportReplaced(module, name, proc);
+}
+
 void RestoreBuiltinExport(std::string_view module, std::string_view name) {
   SetBuiltinExportRemoved(module, name, false);
 }
 
 void SetServerReachable(std::u16string_view server, bool reachable) {
-  std::u16string key(server);
-  while (!key.empty() && key.front() == u'\\') key.erase(key.begin());
-  key = pt::LowerCase(key);
+  std::u16string key = ServerKey(server);
   Update([&](process::State& s) {
     if (reachable)
       s.unreachableServers.erase(key);
     else
       s.unreachableServers.insert(key);
   });
+}
+
+void SetServerSlow(std::u16string_view server, bool slow) {
+  std::u16string key = ServerKey(server);
+  std::lock_guard<std::mutex> lock(process::Lock());
+  if (slow)
+    process::Get().slowServers.insert(key);
+  else
+    process::Get().slowServers.erase(key);
+  process::Changed().notify_all();
+}
+
+DWORD WaitForCallAtSlowServer(std::u16string_view server) {
+  std::u16string key = ServerKey(server);
+  std::unique_lock<std::mutex> lock(process::Lock());
+  DWORD thread = 0;
+  process::Changed().wait(lock, [&] {
+    for (const auto& [held, id] : process::Get().heldAtServers)
+      if (held == key) thread = id;
+    return thread != 0;
+  });
+  return thread;
 }
 
 void CrashNextIniWrite() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "win32/WinBase.h"
 #include "win32/WinTypes.h"
 
 namespace pt::testing {
@@ -26,12 +27,21 @@ void SetUserDefaultUILanguage(LANGID language);
 void SetUserDefaultLangID(LANGID language);
 void SetUserGeo(GEOID nation, std::u16string_view name);
 
-// Exports of the built-in modules ("kernel32.dll", "LoadLibraryW"); names without case.
+// Exports of the built-in modules ("kernel32.dll", "LoadLibraryW"); module names without
+// case. A replaced export answers the test's function (which may call the stand-in's own)
+// until it is restored; restoring also undoes a removal.
 void RemoveBuiltinExport(std::string_view module, std::string_view name);
+void ReplaceBuiltinExport(std::string_view module, std::string_view name, FARPROC proc);
 void RestoreBuiltinExport(std::string_view module, std::string_view name);
 
 // File operations on "\\server\..." fail at once with ERROR_BAD_NETPATH while unreachable.
 void SetServerReachable(std::u16string_view server, bool reachable);
+
+// While a server is slow, every file operation on "\\server\..." waits, as on a server that
+// does not answer; making it fast again (or ResetProcessHooks) lets the waiting calls go on.
+void SetServerSlow(std::u16string_view server, bool slow);
+// Waits until a call is held at the slow server and answers the id of its thread.
+DWORD WaitForCallAtSlowServer(std::u16string_view server);
 
 // The next INI write stops as a crash would: after its temporary file is written and
 // before it replaces the file (the call answers FALSE, ERROR_WRITE_FAULT).

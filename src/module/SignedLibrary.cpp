@@ -106,14 +106,23 @@ HMODULE LoadSignedLibrary(const WCHAR* path) {
     return nullptr;
   }
   // The file that is verified must be the file that is loaded: resolve the name once and
-  // load that absolute path, so a search-path lookup can never pick another file.
+  // load that absolute path, so a search-path lookup can never pick another file, and hold
+  // the file open without write or delete sharing from before the check until after the
+  // load, so it cannot be written, replaced, renamed or deleted in between.
   std::u16string resolved = ResolveLibraryPath(path);
-  if (!IsWindowsOlderThanVista() && !VerifyFileSigner(resolved.c_str())) {
-    SetLastError(ERROR_INVALID_IMAGE_HASH);
-    return nullptr;
+  HANDLE held = INVALID_HANDLE_VALUE;
+  if (!IsWindowsOlderThanVista()) {
+    held = CreateFileW(resolved.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held == INVALID_HANDLE_VALUE || !VerifyFileSigner(resolved.c_str())) {
+      if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+      SetLastError(ERROR_INVALID_IMAGE_HASH);
+      return nullptr;
+    }
   }
   HMODULE module = load(resolved.c_str());
   DWORD error = GetLastError();
+  if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
   SetLastError(error);
   return module;
 }

@@ -3,7 +3,8 @@
 // sent (or posted) to the hub under a fixed id; the listeners do the work. A few events do
 // more: they hold reminder toasts back around a reconnect, mark buddies whose accounts were
 // disabled, let the contact-search data sources refresh and forward device-list changes.
-// The face runs on the UI thread only, as the messenger calls its sink there.
+// The face runs on the UI thread only, as the messenger calls its sink there; only the
+// network-path test hands its file-system check to a worker.
 
 #include <memory>
 #include <vector>
@@ -213,13 +214,21 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   virtual void StopToastDelay();
 
  private:
-  // The network roots the reachability test has asked about, with their last answer.
+  friend class CYLPTUIMessengerSinkTestApi;
+
+  // The network roots the reachability test has asked about, with their last answer and
+  // the check that is running for them on a worker, if any.
+  struct NetworkCheck;
   struct NetworkRootEntry {
     Vrel::CStringW root;
     bool reachable = false;
     DWORD checkTick = 0;
     int64_t checkTime = 0;
+    std::shared_ptr<NetworkCheck> running;
   };
+  static std::shared_ptr<NetworkCheck> StartNetworkCheck(const Vrel::CStringW& path);
+  // Returns when no check of any face is running any more.
+  static void WaitForNetworkChecks();
 
   void SendDisabledAccount(const WCHAR* jid);
   void SendContactRequestsCleared();

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FakeHost.h"
@@ -22,6 +25,10 @@
 #include "module/YLPTUIMessengerSink.h"
 #include "notifications/ToasterMgr.h"
 #include "search/BuddySearchWatcher.h"
+#include "support/module/YLPTUIMessengerSinkTestApi.h"
+#include "support/platform/DataRootFixture.h"
+#include "testing/Desktop.h"
+#include "testing/Process.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -699,6 +706,86 @@ TEST_F(MessengerSinkTest, NetworkPathTestAnswersLocalPathsAtOnce) {
   EXPECT_EQ(sink.IsNetworkPathReachable(nullptr), 0);
   EXPECT_EQ(sink.IsNetworkPathReachable(u"C:\\tmp\\file.txt"), 1);
   EXPECT_EQ(sink.IsNetworkPathReachable(u"\\\\server"), 1) << "a UNC path without a share names no root";
+}
+
+// A file on the share "\\files\docs" of a fresh data root.
+class NetworkPathTest : public MessengerSinkTest {
+ protected:
+  void SetUp() override {
+    MessengerSinkTest::SetUp();
+    std::filesystem::create_directories(root.root() + "/unc/files/docs");
+    std::ofstream(root.root() + "/unc/files/docs/a.txt") << "a";
+  }
+  void TearDown() override {
+    pt::testing::SetServerSlow(u"files", false);
+    CYLPTUIMessengerSinkTestApi::WaitForNetworkChecks();
+    MessengerSinkTest::TearDown();
+  }
+  // Makes the call and answers the thread that was held at the slow server meanwhile.
+  // Should that be the UI thread itself, the server is let go, so that the test reports it
+  // instead of hanging.
+  DWORD HeldThreadDuring(const std::function<void()>& call) {
+    const DWORD uiThread = GetCurrentThreadId();
+    DWORD held = 0;
+    std::thread watchdog([&] {
+      held = pt::testing::WaitForCallAtSlowServer(u"files");
+      if (held == uiThread) pt::testing::SetServerSlow(u"files", false);
+    });
+    call();
+    watchdog.join();
+    return held;
+  }
+  pt::test::DataRootScope root;
+  const WCHAR* const path = u"\\\\files\\docs\\a.txt";
+};
+
+// The server does not answer: the call that asks about it returns at once, the UI thread
+// goes on pumping, and the answer is taken in once the server has answered the worker.
+TEST_F(NetworkPathTest, AServerThatDoesNotAnswerNeverHoldsTheUiThread) {
+  pt::testing::SetServerSlow(u"files", true);
+  int answer = -1;
+  EXPECT_NE(HeldThreadDuring([&] { answer = sink.IsNetworkPathReachable(path); }),
+            GetCurrentThreadId());
+  EXPECT_EQ(answer, 0) << "unreachable until the answer arrives";
+
+  EXPECT_EQ(Run([](TestSink& s) { s.OnChatServiceStateChanged(4); }),
+            (std::vector<Delivery>{{269, Posted, "0", "0"}}));
+  EXPECT_EQ(sink.IsNetworkPathReachable(u"\\\\FILES\\docs\\b.txt"), 0)
+      << "another file of the same root waits for the same answer";
+
+  pt::testing::SetServerSlow(u"files", false);
+  CYLPTUIMessengerSinkTestApi::WaitForNetworkChecks();
+  EXPECT_EQ(sink.IsNetworkPathReachable(path), 1);
+}
+
+TEST_F(NetworkPathTest, AnAnswerIsKeptThirtySecondsThenAskedForAgain) {
+  pt::testing::UseManualClock();
+  pt::testing::SetServerReachable(u"files", false);
+  EXPECT_EQ(sink.IsNetworkPathReachable(path), 0);
+  CYLPTUIMessengerSinkTestApi::WaitForNetworkChecks();
+  EXPECT_EQ(sink.IsNetworkPathReachable(path), 0) << "the worker's answer";
+  pt::testing::SetServerReachable(u"files", true);
+  pt::testing::AdvanceClock(29000);
+  EXPECT_EQ(sink.IsNetworkPathReachable(path), 0) << "from the cache";
+  CYLPTUIMessengerSinkTestApi::WaitForNetworkChecks();
+  EXPECT_EQ(sink.IsNetworkPathReachable(path), 0) << "no check was started";
+  pt::testing::AdvanceClock(1000);
+  EXPECT_EQ(sink.IsNetworkPathReachable(path), 0) << "asked again; unreachable until it answers";
+  CYLPTUIMessengerSinkTestApi::WaitForNetworkChecks();
+  EXPECT_EQ(sink.IsNetworkPathReachable(path), 1);
+  pt::testing::UseRealClock();
+}
+
+// A face that ends while its worker is held at the server neither waits for the worker
+// nor leaves it anything of its own to touch.
+TEST_F(NetworkPathTest, AFaceEndsWithoutWaitingForItsWorker) {
+  pt::testing::SetServerSlow(u"files", true);
+  auto face = std::make_unique<TestSink>();
+  EXPECT_NE(HeldThreadDuring([&] { EXPECT_EQ(face->IsNetworkPathReachable(path), 0); }),
+            GetCurrentThreadId());
+  face.reset();
+  pt::testing::SetServerSlow(u"files", false);
+  CYLPTUIMessengerSinkTestApi::WaitForNetworkChecks();
 }
 
 }  // namespace

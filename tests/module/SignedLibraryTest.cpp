@@ -4,6 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/platform/DataRootFixture.h"
 #include "testing/Process.h"
@@ -53,11 +57,100 @@ class SignedLibraryTest : public pt::test::FreshDataRoot {
 
 std::string Publisher() { return pt::Utf16ToUtf8(pt::WideView(GetPublisherName())); }
 
+std::string Contents(const fs::path& file) {
+  std::stringstream out;
+  out << std::ifstream(file, std::ios::binary).rdbuf();
+  return out.str();
+}
+
+// What runs inside the loader's LoadLibraryW, before the stand-in's own loads the file.
+std::function<void(LPCWSTR)>& DuringLoad() {
+  static std::function<void(LPCWSTR)> during;
+  return during;
+}
+
+HMODULE WINAPI LoadLibraryWithInterference(LPCWSTR path) {
+  if (DuringLoad()) DuringLoad()(path);
+  return LoadLibraryW(path);
+}
+
 TEST_F(SignedLibraryTest, TrustedSignerWithThePublisherLoads) {
   SignWithBuildCertificate();
   HMODULE module = Load();
   ASSERT_NE(module, nullptr);
   FreeLibrary(module);
+}
+
+// Between the signer check and the load, another party tries to put an unsigned file in
+// place of the verified one, or to write, rename or delete it: each attempt fails while the
+// loader holds the file, the verified file is what gets loaded, and the hold ends with the
+// load.
+TEST_F(SignedLibraryTest, TheVerifiedFileCannotBeReplacedBeforeItIsLoaded) {
+  SignWithBuildCertificate();
+  const std::string signedBytes = Contents(library);
+  const fs::path unsignedCopy = folder / "unsigned.dll";
+  fs::copy_file(library, unsignedCopy);
+  {
+    std::fstream f(unsignedCopy, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(100);
+    f.put('\x5A');
+  }
+  const std::u16string target = Path();
+  const std::u16string replacement = pt::Utf8ToUtf16(unsignedCopy.string());
+  const std::u16string moved = pt::Utf8ToUtf16((folder / "moved.dll").string());
+  struct Attempt {
+    const char* name;
+    std::function<BOOL()> run;
+  };
+  const Attempt attempts[] = {
+      {"rename over it",
+       [&] { return MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING); }},
+      {"replace it",
+       [&] {
+         return ReplaceFileW(target.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr);
+       }},
+      {"copy over it", [&] { return CopyFileW(replacement.c_str(), target.c_str(), FALSE); }},
+      {"rename it away", [&] { return MoveFileExW(target.c_str(), moved.c_str(), 0); }},
+      {"delete it", [&] { return DeleteFileW(target.c_str()); }},
+      {"open it to write",
+       [&] {
+         HANDLE h = CreateFileW(target.c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+         if (h == INVALID_HANDLE_VALUE) return FALSE;
+         CloseHandle(h);
+         return TRUE;
+       }},
+  };
+  std::vector<std::pair<BOOL, DWORD>> results;
+  std::u16string loadedPath;
+  DuringLoad() = [&](LPCWSTR path) {
+    loadedPath = path;
+    for (const auto& attempt : attempts) {
+      SetLastError(0);
+      BOOL done = attempt.run();
+      results.emplace_back(done, GetLastError());
+    }
+  };
+  pt::testing::ReplaceBuiltinExport("kernel32.dll", "LoadLibraryW",
+                                    reinterpret_cast<FARPROC>(&LoadLibraryWithInterference));
+  HMODULE module = Load();
+  pt::testing::RestoreBuiltinExport("kernel32.dll", "LoadLibraryW");
+  DuringLoad() = nullptr;
+
+  EXPECT_NE(module, nullptr);
+  EXPECT_EQ(loadedPath, target);
+  ASSERT_EQ(results.size(), std::size(attempts));
+  for (size_t i = 0; i < results.size(); ++i) {
+    SCOPED_TRACE(attempts[i].name);
+    EXPECT_FALSE(results[i].first);
+    EXPECT_EQ(results[i].second, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  }
+  EXPECT_EQ(Contents(library), signedBytes);
+  EXPECT_FALSE(fs::exists(folder / "moved.dll"));
+  if (module) FreeLibrary(module);
+  // The loader holds the file no longer.
+  EXPECT_TRUE(MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 TEST_F(SignedLibraryTest, RefusedFilesLeave577) {

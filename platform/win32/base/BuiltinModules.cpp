@@ -22,6 +22,7 @@ struct Registry {
   // Keyed by the lower-case name without ".dll"; the record's address is the handle.
   std::map<std::string, std::unique_ptr<BuiltinModule>> modules;
   std::set<std::pair<std::string, std::string>> removed;
+  std::map<std::pair<std::string, std::string>, FARPROC> replaced;
 };
 
 std::string Key(std::string_view name) {
@@ -118,7 +119,11 @@ FARPROC BuiltinExport(HMODULE module, const char* name) {
   BuiltinModule* entry = ModuleOf(registry, module);
   if (entry && name) {
     auto it = entry->exports.find(name);
-    if (it != entry->exports.end() && !registry.removed.count({Key(entry->name), name})) return it->second;
+    std::pair<std::string, std::string> key(Key(entry->name), name);
+    if (it != entry->exports.end() && !registry.removed.count(key)) {
+      auto replaced = registry.replaced.find(key);
+      return replaced != registry.replaced.end() ? replaced->second : it->second;
+    }
   }
   SetLastError(ERROR_PROC_NOT_FOUND);
   return nullptr;
@@ -135,16 +140,29 @@ void SetBuiltinExportRemoved(std::string_view module, std::string_view name, boo
   auto& registry = Modules();
   std::lock_guard<std::mutex> lock(registry.mutex);
   std::pair<std::string, std::string> key(Key(module), std::string(name));
-  if (removed)
+  if (removed) {
     registry.removed.insert(key);
-  else
+  } else {
     registry.removed.erase(key);
+    registry.replaced.erase(key);
+  }
+}
+
+void SetBuiltinExportReplaced(std::string_view module, std::string_view name, FARPROC proc) {
+  auto& registry = Modules();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  std::pair<std::string, std::string> key(Key(module), std::string(name));
+  if (proc)
+    registry.replaced[key] = proc;
+  else
+    registry.replaced.erase(key);
 }
 
 void RestoreBuiltinExports() {
   auto& registry = Modules();
   std::lock_guard<std::mutex> lock(registry.mutex);
   registry.removed.clear();
+  registry.replaced.clear();
 }
 
 }  // namespace pt

@@ -30,6 +30,8 @@ std::u16string BuiltinModulePath(HMODULE module);
 
 // Test hooks (see testing/Process.h).
 void SetBuiltinExportRemoved(std::string_view module, std::string_view name, bool removed);
+// Null proc puts the stand-in's own implementation back.
+void SetBuiltinExportReplaced(std::string_view module, std::string_view name, FARPROC proc);
 void RestoreBuiltinExports();
 
 }  // namespace pt

@@ -8,6 +8,7 @@
 #include "win32/WideCrt.h"
 #include "win32/WinCore.h"
 #include "win32/Utf.h"
+#include "win32/base/FileObject.h"
 
 namespace {
 
@@ -21,13 +22,27 @@ std::string NativeMode(std::u16string_view mode) {
   return out;
 }
 
+// The C runtime opens files sharing reading and writing: a file held without write
+// sharing cannot be opened to write, nor one held without read sharing to read.
 FILE* Open(const std::u16string& path, const std::u16string& mode) {
   std::string native;
   if (!pt::ResolvePath(path, &native)) {
     errno = ENOENT;
     return nullptr;
   }
-  return fopen(native.c_str(), NativeMode(mode).c_str());
+  std::string how = NativeMode(mode);
+  struct stat st;
+  if (stat(native.c_str(), &st) == 0) {
+    pt::FileUse use;
+    use.read = how.find_first_of("r+") != std::string::npos;
+    use.write = how.find_first_of("wa+") != std::string::npos;
+    use.share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    if (!pt::SharingAllows(st, use)) {
+      errno = EACCES;
+      return nullptr;
+    }
+  }
+  return fopen(native.c_str(), how.c_str());
 }
 
 int Stat(const std::u16string& path, struct _stat64* buffer) {

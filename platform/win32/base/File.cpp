@@ -79,7 +79,10 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
   }
   if (exists) {
     if (pt::IsReadOnly(native, st) && (use.write || use.remove || truncate)) return Fail(ERROR_ACCESS_DENIED);
-    if (!pt::SharingAllows(st, use)) return Fail(ERROR_SHARING_VIOLATION);
+    // Truncating writes the file, whatever access the handle asks for.
+    pt::FileUse wanted = use;
+    wanted.write = wanted.write || truncate;
+    if (!pt::SharingAllows(st, wanted)) return Fail(ERROR_SHARING_VIOLATION);
     if (truncate && ::truncate(native.c_str(), 0) != 0) return Fail(pt::ErrorFromErrno(errno));
   }
 

@@ -215,6 +215,45 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
   return TRUE;
 }
 
+BOOL ReplaceFileW(LPCWSTR lpReplacedFileName, LPCWSTR lpReplacementFileName,
+                  LPCWSTR lpBackupFileName, DWORD, LPVOID lpExclude, LPVOID lpReserved) {
+  if (!lpReplacedFileName || !lpReplacementFileName || lpExclude || lpReserved)
+    return Fail(ERROR_INVALID_PARAMETER);
+  std::string replaced, replacement, backup;
+  if (!Resolve(lpReplacedFileName, &replaced) || !Resolve(lpReplacementFileName, &replacement))
+    return FALSE;
+  if (lpBackupFileName && !Resolve(lpBackupFileName, &backup)) return FALSE;
+  struct stat replacedStat, replacementStat, backupStat;
+  if (stat(replaced.c_str(), &replacedStat) != 0)
+    return Fail(errno == ENOENT ? pt::MissingFileError(replaced) : pt::ErrorFromErrno(errno));
+  if (stat(replacement.c_str(), &replacementStat) != 0)
+    return Fail(errno == ENOENT ? pt::MissingFileError(replacement) : pt::ErrorFromErrno(errno));
+  if (S_ISDIR(replacedStat.st_mode) || S_ISDIR(replacementStat.st_mode) ||
+      pt::IsReadOnly(replaced, replacedStat))
+    return Fail(ERROR_ACCESS_DENIED);
+  // The replaced file is written over and removed, the replacement renamed.
+  pt::FileUse overwrite;
+  overwrite.write = true;
+  overwrite.remove = true;
+  pt::FileUse remove;
+  remove.remove = true;
+  if (!pt::SharingAllows(replacedStat, overwrite) || !pt::SharingAllows(replacementStat, remove))
+    return Fail(ERROR_SHARING_VIOLATION);
+  if (!backup.empty() && stat(backup.c_str(), &backupStat) == 0 &&
+      !pt::SharingAllows(backupStat, remove))
+    return Fail(ERROR_SHARING_VIOLATION);
+  DWORD attributes = pt::AttributesOf(replaced, replacedStat);
+  if (!backup.empty() && rename(replaced.c_str(), backup.c_str()) != 0)
+    return Fail(ERROR_UNABLE_TO_REMOVE_REPLACED);
+  if (rename(replacement.c_str(), replaced.c_str()) != 0) {
+    if (!backup.empty()) rename(backup.c_str(), replaced.c_str());
+    return Fail(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+  }
+  struct stat after;
+  if (stat(replaced.c_str(), &after) == 0) pt::StoreAttributes(replaced, after, attributes);
+  return TRUE;
+}
+
 BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName) {
   return MoveFileExW(lpExistingFileName, lpNewFileName, MOVEFILE_COPY_ALLOWED);
 }
@@ -279,67 +318,12 @@ UINT GetTempFileNameW(LPCWSTR lpPathName, LPCWSTR lpPrefixString, UINT uUnique, 
   return 0;
 }
 
-namespace {
-
-// Full path of a Windows path: against the current folder (as a Windows path), with "."
-// and ".." folded, never above the root.
-std::u16string FullPath(std::u16string path) {
-  for (auto& c : path)
-    if (c == u'/') c = u'\\';
-  char cwdBuffer[4096];
-  std::u16string cwd = getcwd(cwdBuffer, sizeof(cwdBuffer)) ? pt::FromNativePath(cwdBuffer) : u"C:\\";
-  std::u16string root, rest;
-  auto isDrive = [](const std::u16string& p) {
-    return p.size() >= 2 && p[1] == u':' && ((p[0] >= u'A' && p[0] <= u'Z') || (p[0] >= u'a' && p[0] <= u'z'));
-  };
-  if (path.rfind(u"\\\\", 0) == 0) {
-    size_t server = path.find(u'\\', 2);
-    size_t share = server == std::u16string::npos ? server : path.find(u'\\', server + 1);
-    root = path.substr(0, share);
-    rest = share == std::u16string::npos ? u"" : path.substr(share);
-  } else if (isDrive(path)) {
-    root = path.substr(0, 2);
-    root[0] = towupper(root[0]);
-    rest = path.substr(2);
-    if (rest.empty() || rest[0] != u'\\') {
-      bool sameDrive = isDrive(cwd) && cwd[0] == root[0];
-      rest = (sameDrive ? cwd.substr(2) : u"") + u"\\" + rest;
-    }
-  } else if (!path.empty() && path[0] == u'\\') {
-    root = isDrive(cwd) ? cwd.substr(0, 2) : u"C:";
-    rest = path;
-  } else {
-    root = isDrive(cwd) ? cwd.substr(0, 2) : u"C:";
-    rest = (isDrive(cwd) ? cwd.substr(2) : cwd) + u"\\" + path;
-  }
-  bool trailing = !rest.empty() && rest.back() == u'\\';
-  std::vector<std::u16string> parts;
-  for (size_t start = 0; start <= rest.size();) {
-    size_t end = rest.find(u'\\', start);
-    if (end == std::u16string::npos) end = rest.size();
-    std::u16string part = rest.substr(start, end - start);
-    start = end + 1;
-    if (part.empty() || part == u".") continue;
-    if (part == u"..") {
-      if (!parts.empty()) parts.pop_back();
-      continue;
-    }
-    parts.push_back(part);
-  }
-  std::u16string out = root;
-  for (auto& part : parts) out += u"\\" + part;
-  if (parts.empty() || trailing) out += u"\\";
-  return out;
-}
-
-}  // namespace
-
 DWORD GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lpBuffer, LPWSTR* lpFilePart) {
   if (!lpFileName || !*lpFileName) {
     SetLastError(ERROR_INVALID_NAME);
     return 0;
   }
-  std::u16string full = FullPath(std::u16string(pt::WideView(lpFileName)));
+  std::u16string full = pt::FullWindowsPath(pt::WideView(lpFileName));
   if (!lpBuffer || nBufferLength < full.size() + 1) return static_cast<DWORD>(full.size() + 1);
   std::memcpy(lpBuffer, full.c_str(), (full.size() + 1) * sizeof(WCHAR));
   if (lpFilePart) {
@@ -354,7 +338,7 @@ DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, L
     SetLastError(ERROR_INVALID_NAME);
     return 0;
   }
-  std::string full = pt::Utf16ToUtf8(FullPath(pt::Utf8ToUtf16(lpFileName)));
+  std::string full = pt::Utf16ToUtf8(pt::FullWindowsPath(pt::Utf8ToUtf16(lpFileName)));
   if (!lpBuffer || nBufferLength < full.size() + 1) return static_cast<DWORD>(full.size() + 1);
   std::memcpy(lpBuffer, full.c_str(), full.size() + 1);
   if (lpFilePart) {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win32/Path.h"
@@ -20,16 +21,22 @@
 
 namespace {
 
+// One line of the file: its bytes as they are on disk (in the file's encoding, without the
+// line end) and what they say. A write rewrites only the lines it changes; every other byte
+// goes back to the file as it was read, whatever its encoding or line ends.
 struct IniLine {
   enum Kind { kOther, kSection, kKey } kind = kOther;
-  std::u16string text;
   std::u16string name;
   std::u16string value;
+  std::string raw;
+  std::string end;  // "\r\n", "\n" or "\r" in the file's encoding; empty on a last line
 };
 
 struct IniFile {
-  std::vector<IniLine> lines;
   bool utf16 = false;
+  std::string mark;  // the byte-order mark the file starts with, if any
+  std::vector<IniLine> lines;
+  std::string tail;  // an odd last byte of a UTF-16 file
 };
 
 std::mutex& IniLock() {
@@ -44,8 +51,11 @@ std::u16string Trim(std::u16string_view text) {
   return std::u16string(text.substr(begin, end - begin));
 }
 
-IniLine Parse(std::u16string text) {
-  IniLine line;
+void Parse(std::u16string_view text, IniLine* out) {
+  IniLine& line = *out;
+  line.kind = IniLine::kOther;
+  line.name.clear();
+  line.value.clear();
   std::u16string trimmed = Trim(text);
   if (!trimmed.empty() && trimmed[0] == u'[') {
     size_t close = trimmed.find(u']');
@@ -63,8 +73,95 @@ IniLine Parse(std::u16string text) {
         line.value = line.value.substr(1, line.value.size() - 2);
     }
   }
-  line.text = std::move(text);
+}
+
+std::string Encode(const IniFile& file, std::u16string_view text) {
+  if (!file.utf16) return pt::Utf16ToUtf8(text);
+  std::string bytes;
+  for (char16_t c : text) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  return bytes;
+}
+
+std::u16string Decode(const IniFile& file, std::string_view raw) {
+  if (!file.utf16) return pt::Utf8ToUtf16(raw);
+  std::u16string text;
+  for (size_t i = 0; i + 1 < raw.size(); i += 2)
+    text += static_cast<char16_t>(static_cast<unsigned char>(raw[i]) |
+                                  (static_cast<unsigned char>(raw[i + 1]) << 8));
+  return text;
+}
+
+IniLine MakeLine(const IniFile& file, std::u16string_view text, std::string end) {
+  IniLine line;
+  line.raw = Encode(file, text);
+  line.end = std::move(end);
+  Parse(text, &line);
   return line;
+}
+
+// The line end new lines get: the file's first, else CR LF.
+std::string NewLineEnd(const IniFile& file) {
+  for (const auto& line : file.lines)
+    if (!line.end.empty()) return line.end;
+  return Encode(file, u"\r\n");
+}
+
+// Puts a new line before index; a line before it that ended the file gets a line end.
+void InsertLine(IniFile* file, size_t index, std::u16string_view text) {
+  std::string end = NewLineEnd(*file);
+  if (index > 0 && file->lines[index - 1].end.empty()) file->lines[index - 1].end = end;
+  file->lines.insert(file->lines.begin() + static_cast<long>(index), MakeLine(*file, text, end));
+}
+
+// A key line with a new value: what comes before its "=" stays byte for byte.
+void SetValue(IniFile* file, IniLine* line, std::u16string_view value) {
+  size_t equals = std::string::npos;
+  if (file->utf16) {
+    for (size_t i = 0; i + 1 < line->raw.size() && equals == std::string::npos; i += 2)
+      if (line->raw[i] == '=' && line->raw[i + 1] == 0) equals = i;
+  } else {
+    equals = line->raw.find('=');
+  }
+  if (equals == std::string::npos) return;
+  line->raw = line->raw.substr(0, equals) + Encode(*file, u"=") + Encode(*file, value);
+  Parse(Decode(*file, line->raw), line);
+}
+
+// Splits the bytes after the mark into lines at CR LF, LF or a lone CR.
+void SplitLines(std::string_view body, IniFile* file) {
+  const size_t unit = file->utf16 ? 2 : 1;
+  if (file->utf16 && body.size() % 2) {
+    file->tail = std::string(body.substr(body.size() - 1));
+    body.remove_suffix(1);
+  }
+  auto at = [&](size_t i) -> char16_t {
+    if (!file->utf16) return static_cast<unsigned char>(body[i]);
+    return static_cast<char16_t>(static_cast<unsigned char>(body[i]) |
+                                 (static_cast<unsigned char>(body[i + 1]) << 8));
+  };
+  size_t start = 0;
+  for (size_t i = 0; i < body.size(); i += unit) {
+    char16_t c = at(i);
+    if (c != u'\r' && c != u'\n') continue;
+    size_t endSize = unit;
+    if (c == u'\r' && i + unit < body.size() && at(i + unit) == u'\n') endSize = 2 * unit;
+    IniLine line;
+    line.raw = std::string(body.substr(start, i - start));
+    line.end = std::string(body.substr(i, endSize));
+    Parse(Decode(*file, line.raw), &line);
+    file->lines.push_back(std::move(line));
+    i += endSize - unit;
+    start = i + unit;
+  }
+  if (start < body.size()) {
+    IniLine line;
+    line.raw = std::string(body.substr(start));
+    Parse(Decode(*file, line.raw), &line);
+    file->lines.push_back(std::move(line));
+  }
 }
 
 // The native path of an INI file; a bare file name lives in the Windows folder.
@@ -90,6 +187,14 @@ bool Load(const std::string& native, IniFile* file) {
     SetLastError(errno == ENOENT ? ERROR_FILE_NOT_FOUND : pt::ErrorFromErrno(errno));
     return errno == ENOENT;
   }
+  struct stat st;
+  pt::FileUse reading;
+  reading.read = true;
+  if (fstat(fd, &st) == 0 && !pt::SharingAllows(st, reading)) {
+    close(fd);
+    SetLastError(ERROR_SHARING_VIOLATION);
+    return false;
+  }
   std::string bytes;
   char buffer[8192];
   for (;;) {
@@ -99,41 +204,25 @@ bool Load(const std::string& native, IniFile* file) {
     bytes.append(buffer, static_cast<size_t>(got));
   }
   close(fd);
-  std::u16string text;
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+  std::string_view body(bytes);
+  if (body.size() >= 2 && static_cast<unsigned char>(body[0]) == 0xFF &&
+      static_cast<unsigned char>(body[1]) == 0xFE) {
     file->utf16 = true;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  } else {
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
-    text = pt::Utf8ToUtf16(bytes);
+    file->mark = std::string(body.substr(0, 2));
+  } else if (body.rfind("\xEF\xBB\xBF", 0) == 0) {
+    file->mark = std::string(body.substr(0, 3));
   }
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find(u'\n', start);
-    if (end == std::u16string::npos) end = text.size();
-    std::u16string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == u'\r') line.pop_back();
-    file->lines.push_back(Parse(std::move(line)));
-    start = end + 1;
-  }
+  body.remove_prefix(file->mark.size());
+  SplitLines(body, file);
   return true;
 }
 
 // Writes the whole file beside the old one, flushes it and renames it over the old one, so
 // a crash at any point leaves either the old or the new file.
 bool Save(const std::string& native, const IniFile& file) {
-  std::u16string text;
-  for (const auto& line : file.lines) text += line.text + u"\r\n";
-  std::string bytes;
-  if (file.utf16) {
-    bytes = "\xFF\xFE";
-    for (char16_t c : text) {
-      bytes += static_cast<char>(c & 0xFF);
-      bytes += static_cast<char>(c >> 8);
-    }
-  } else {
-    bytes = pt::Utf16ToUtf8(text);
-  }
+  std::string bytes = file.mark;
+  for (const auto& line : file.lines) bytes += line.raw + line.end;
+  bytes += file.tail;
   static std::atomic<unsigned> counter{0};
   size_t slash = native.find_last_of('/');
   std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
@@ -206,6 +295,9 @@ size_t FindKey(const IniFile& file, size_t section, size_t end, std::u16string_v
   return std::u16string::npos;
 }
 
+// Section names compare without their surrounding blanks on every call, as they are read.
+std::u16string SectionName(LPCWSTR section) { return Trim(pt::WideView(section)); }
+
 bool HasLineBreak(std::u16string_view text) { return text.find_first_of(u"\r\n") != std::u16string_view::npos; }
 
 // Keys, values and sections that would change the file's structure when written.
@@ -269,7 +361,7 @@ std::optional<std::u16string> ReadValue(LPCWSTR section, LPCWSTR key, LPCWSTR fi
   *error = loaded ? ERROR_FILE_NOT_FOUND : GetLastError();
   if (!loaded) return std::nullopt;
   size_t end = 0;
-  size_t at = FindSection(file, pt::WideView(section), &end);
+  size_t at = FindSection(file, SectionName(section), &end);
   if (at == std::u16string::npos) return std::nullopt;
   size_t line = FindKey(file, at, end, Trim(pt::WideView(key)));
   if (line == std::u16string::npos) return std::nullopt;
@@ -309,7 +401,7 @@ DWORD GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpD
         }
       } else {
         size_t end = 0;
-        size_t at = FindSection(file, pt::WideView(lpAppName), &end);
+        size_t at = FindSection(file, SectionName(lpAppName), &end);
         if (at != std::u16string::npos)
           for (size_t i = at + 1; i < end; ++i)
             if (file.lines[i].kind == IniLine::kKey) names.push_back(file.lines[i].name);
@@ -365,7 +457,17 @@ BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lp
     pt::MakeFolders(pt::DataRoot() + "/folders/Windows");
   IniFile file;
   if (!Load(native, &file)) return FALSE;
-  std::u16string section = Trim(pt::WideView(lpAppName));
+  if (exists) {
+    // The file is rewritten: a handle that denies others writing stops it.
+    pt::FileUse writing;
+    writing.read = true;
+    writing.write = true;
+    if (!pt::SharingAllows(st, writing)) {
+      SetLastError(ERROR_SHARING_VIOLATION);
+      return FALSE;
+    }
+  }
+  std::u16string section = SectionName(lpAppName);
   size_t end = 0;
   size_t at = FindSection(file, section, &end);
   if (!lpKeyName) {
@@ -374,10 +476,11 @@ BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lp
     return Save(native, file) ? TRUE : FALSE;
   }
   std::u16string key = Trim(pt::WideView(lpKeyName));
+  std::u16string_view value = pt::WideView(lpString);
   if (at == std::u16string::npos) {
     if (!lpString) return TRUE;
-    file.lines.push_back(Parse(u"[" + section + u"]"));
-    file.lines.push_back(Parse(key + u"=" + std::u16string(pt::WideView(lpString))));
+    InsertLine(&file, file.lines.size(), u"[" + section + u"]");
+    InsertLine(&file, file.lines.size(), key + u"=" + std::u16string(value));
     return Save(native, file) ? TRUE : FALSE;
   }
   size_t line = FindKey(file, at, end, key);
@@ -385,13 +488,12 @@ BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lp
     if (line == std::u16string::npos) return TRUE;
     file.lines.erase(file.lines.begin() + static_cast<long>(line));
   } else if (line != std::u16string::npos) {
-    file.lines[line] = Parse(file.lines[line].name + u"=" + std::u16string(pt::WideView(lpString)));
+    SetValue(&file, &file.lines[line], value);
   } else {
     size_t insert = at + 1;
     for (size_t i = at + 1; i < end; ++i)
       if (file.lines[i].kind == IniLine::kKey) insert = i + 1;
-    file.lines.insert(file.lines.begin() + static_cast<long>(insert),
-                      Parse(key + u"=" + std::u16string(pt::WideView(lpString))));
+    InsertLine(&file, insert, key + u"=" + std::u16string(value));
   }
   return Save(native, file) ? TRUE : FALSE;
 }

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <vector>
@@ -17,30 +18,182 @@
 namespace pt {
 namespace {
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
 std::u16string Lower(std::u16string_view text) { return LowerCase(text); }
 
-std::string Slashes(std::u16string_view text) {
-  std::u16string out(text);
-  for (auto& c : out)
-    if (c == u'\\') c = u'/';
-  return Utf16ToUtf8(out);
+bool IsDriveLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// A Windows path taken apart: its root (a drive or a server's share) and the folded names
+// below it. The names are never empty, "." or "..", and hold no separator.
+struct ParsedPath {
+  enum Kind { kDrive, kUnc } kind = kDrive;
+  char16_t drive = u'C';
+  std::u16string server;
+  std::u16string share;
+  std::vector<std::u16string> parts;
+  bool trailing = false;  // the path ends in a separator
+  bool longPrefix = false;
+};
+
+// A server or share name the file system can hold as one folder name.
+bool IsUncName(std::u16string_view name) { return !name.empty() && name != u"." && name != u".."; }
+
+// Appends the names of rest to out, by the platform's rules: "." is dropped, ".." drops the
+// name before it and never climbs above the root, a name ending in a single period loses
+// it, and the last name (when the path does not end in a separator) loses its trailing
+// periods and blanks. Literal names (of a folder that exists) are taken as they are.
+void Fold(std::u16string_view rest, bool literal, ParsedPath* out) {
+  std::vector<std::u16string_view> names;
+  size_t start = 0;
+  while (start <= rest.size()) {
+    size_t end = rest.find(u'\\', start);
+    if (end == std::u16string_view::npos) end = rest.size();
+    if (end > start) names.push_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  bool trailing = !rest.empty() && rest.back() == u'\\';
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::u16string name(names[i]);
+    if (name == u".") continue;
+    if (name == u"..") {
+      if (!out->parts.empty()) out->parts.pop_back();
+      continue;
+    }
+    bool last = i + 1 == names.size() && !trailing;
+    if (!literal && last) {
+      while (!name.empty() && (name.back() == u'.' || name.back() == u' ')) name.pop_back();
+      // A last name of only periods and blanks leaves its folder.
+      if (name.empty()) trailing = true;
+    } else if (!literal && name.size() >= 2 && name.back() == u'.' &&
+               name[name.size() - 2] != u'.') {
+      name.pop_back();
+    }
+    if (!name.empty()) out->parts.push_back(std::move(name));
+  }
+  out->trailing = trailing && !out->parts.empty();
 }
 
-// Strips the "\\?\" prefix of long paths: "\\?\C:\x" is "C:\x", "\\?\UNC\s\x" is "\\s\x".
-std::u16string WithoutLongPrefix(std::u16string_view path) {
-  std::u16string text(path);
+ParsedPath Parse(std::u16string_view windowsPath, bool isCurrentFolder);
+
+// The current folder as a full Windows path (drive C: when it cannot be told).
+ParsedPath CurrentFolder() {
+  char buffer[4096];
+  if (!getcwd(buffer, sizeof(buffer)) || buffer[0] != '/') return ParsedPath();
+  ParsedPath folder = Parse(FromNativePath(buffer), true);
+  folder.trailing = false;
+  return folder;
+}
+
+// The full form of a Windows path, as GetFullPathNameW makes it. Only the text up to the
+// first NUL counts, as for every wide string the platform is given. The current folder's
+// own path is absolute and its names are taken as they are.
+ParsedPath Parse(std::u16string_view windowsPath, bool isCurrentFolder) {
+  std::u16string text(windowsPath.substr(0, windowsPath.find(u'\0')));
   for (auto& c : text)
     if (c == u'/') c = u'\\';
-  if (text.rfind(u"\\\\?\\UNC\\", 0) == 0) return u"\\\\" + text.substr(8);
-  if (text.rfind(u"\\\\?\\", 0) == 0 || text.rfind(u"\\\\.\\", 0) == 0) return text.substr(4);
-  return text;
+  ParsedPath out;
+  // "\\?\C:\x" is "C:\x", "\\?\UNC\s\x" is "\\s\x", "\\.\C:\x" is "C:\x".
+  if (text.rfind(u"\\\\?\\UNC\\", 0) == 0) {
+    text = u"\\\\" + text.substr(8);
+    out.longPrefix = true;
+  } else if (text.rfind(u"\\\\?\\", 0) == 0) {
+    text = text.substr(4);
+    out.longPrefix = text.size() >= 2 && text[1] == u':';
+  } else if (text.rfind(u"\\\\.\\", 0) == 0) {
+    text = text.substr(4);
+  }
+  std::u16string_view view(text);
+  if (view.size() >= 2 && view[0] == u'\\' && view[1] == u'\\') {
+    out.kind = ParsedPath::kUnc;
+    size_t serverEnd = view.find(u'\\', 2);
+    out.server = std::u16string(view.substr(
+        2, serverEnd == std::u16string_view::npos ? std::u16string_view::npos : serverEnd - 2));
+    if (serverEnd == std::u16string_view::npos) return out;
+    size_t shareEnd = view.find(u'\\', serverEnd + 1);
+    out.share = std::u16string(view.substr(serverEnd + 1, shareEnd == std::u16string_view::npos
+                                                              ? std::u16string_view::npos
+                                                              : shareEnd - serverEnd - 1));
+    if (shareEnd != std::u16string_view::npos) Fold(view.substr(shareEnd), isCurrentFolder, &out);
+    return out;
+  }
+  if (view.size() >= 2 && view[1] == u':' && IsDriveLetter(view[0])) {
+    char16_t drive = static_cast<char16_t>(towupper(view[0]));
+    std::u16string_view rest = view.substr(2);
+    if (rest.empty() || rest[0] != u'\\') {
+      // "D:x" is relative to the current folder when that is on D:, else to D:'s root.
+      if (!isCurrentFolder) {
+        ParsedPath folder = CurrentFolder();
+        if (folder.kind == ParsedPath::kDrive && folder.drive == drive) out = folder;
+      }
+    }
+    out.kind = ParsedPath::kDrive;
+    out.drive = drive;
+    Fold(rest, isCurrentFolder, &out);
+    return out;
+  }
+  if (!isCurrentFolder) {
+    out = CurrentFolder();
+    // "\x" is at the root of the current folder's drive or share.
+    if (!view.empty() && view[0] == u'\\') out.parts.clear();
+  }
+  Fold(view, isCurrentFolder, &out);
+  return out;
+}
+
+std::u16string ToWindows(const ParsedPath& path) {
+  std::u16string out;
+  if (path.kind == ParsedPath::kUnc) {
+    out = (path.longPrefix ? u"\\\\?\\UNC\\" : u"\\\\") + path.server;
+    if (!path.share.empty()) out += u"\\" + path.share;
+  } else {
+    out = (path.longPrefix ? u"\\\\?\\" : u"") + std::u16string(1, path.drive) + u":";
+  }
+  for (const auto& part : path.parts) out += u"\\" + part;
+  if (path.parts.empty() || path.trailing) out += u"\\";
+  return out;
+}
+
+std::string ToNative(const ParsedPath& path) {
+  std::string out;
+  if (path.kind == ParsedPath::kUnc) {
+    // A server or share the file system cannot name stands for the share folder itself,
+    // so it never reaches above it; file operations refuse such a path before this.
+    out = DataRoot() + "/unc";
+    if (!IsUncName(path.server)) return out;
+    out += "/" + Utf16ToUtf8(Lower(path.server));
+    if (path.share.empty()) return out;
+    if (!IsUncName(path.share)) return out;
+    out += "/" + Utf16ToUtf8(path.share);
+  } else if (path.drive != u'C') {
+    out = DataRoot() + "/drives/" + static_cast<char>(path.drive);
+  }
+  for (const auto& part : path.parts) out += "/" + Utf16ToUtf8(part);
+  if (out.empty() || path.trailing) out += "/";
+  return out;
 }
 
 bool Exists(const std::string& native) {
   struct stat st;
   return lstat(native.c_str(), &st) == 0;
+}
+
+// Holds the caller while a test keeps the server slow, as a server that does not answer
+// would; the held caller is listed so that a test can see it waiting.
+void WaitWhileSlow(const std::u16string& server) {
+  std::unique_lock<std::mutex> lock(process::Lock());
+  if (!process::Get().slowServers.count(server)) return;
+  auto& held = process::Get().heldAtServers;
+  const std::pair<std::u16string, DWORD> me(server, GetCurrentThreadId());
+  held.push_back(me);
+  process::Changed().notify_all();
+  process::Changed().wait(lock, [&] { return !process::Get().slowServers.count(server); });
+  auto& after = process::Get().heldAtServers;
+  for (auto it = after.begin(); it != after.end(); ++it) {
+    if (*it == me) {
+      after.erase(it);
+      break;
+    }
+  }
+  process::Changed().notify_all();
 }
 
 }  // namespace
@@ -53,31 +206,16 @@ bool SameTextNoCase(std::u16string_view a, std::u16string_view b) {
 }
 
 std::u16string UncServer(std::u16string_view windowsPath) {
-  std::u16string text = WithoutLongPrefix(windowsPath);
-  if (text.size() < 3 || text[0] != u'\\' || text[1] != u'\\') return {};
-  size_t end = text.find(u'\\', 2);
-  return Lower(text.substr(2, end == std::u16string::npos ? std::u16string::npos : end - 2));
+  ParsedPath path = Parse(windowsPath, false);
+  return path.kind == ParsedPath::kUnc ? Lower(path.server) : std::u16string();
+}
+
+std::u16string FullWindowsPath(std::u16string_view windowsPath) {
+  return ToWindows(Parse(windowsPath, false));
 }
 
 std::string ToNativePath(std::u16string_view windowsPath) {
-  std::u16string text = WithoutLongPrefix(windowsPath);
-  if (text.size() >= 2 && text[0] == u'\\' && text[1] == u'\\') {
-    std::u16string rest = text.substr(2);
-    size_t end = rest.find(u'\\');
-    std::u16string server = Lower(rest.substr(0, end));
-    std::u16string tail = end == std::u16string::npos ? std::u16string() : rest.substr(end);
-    return DataRoot() + "/unc/" + Utf16ToUtf8(server) + Slashes(tail);
-  }
-  bool hasDrive = text.size() >= 2 && text[1] == u':' &&
-                  ((text[0] >= u'A' && text[0] <= u'Z') || (text[0] >= u'a' && text[0] <= u'z'));
-  if (hasDrive) {
-    char letter = static_cast<char>(towupper(text[0]));
-    std::u16string rest = text.substr(2);
-    if (rest.empty() || !IsSeparator(rest[0])) rest.insert(rest.begin(), u'\\');
-    std::string base = letter == 'C' ? std::string() : DataRoot() + "/drives/" + letter;
-    return base + Slashes(rest);
-  }
-  return Slashes(text);
+  return ToNative(Parse(windowsPath, false));
 }
 
 std::u16string FromNativePath(std::string_view nativePath) {
@@ -104,19 +242,29 @@ std::u16string FromNativePath(std::string_view nativePath) {
 }
 
 bool ResolvePath(std::u16string_view windowsPath, std::string* nativePath) {
-  if (windowsPath.empty()) {
+  if (windowsPath.empty() || windowsPath[0] == u'\0') {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return false;
   }
-  std::u16string server = UncServer(windowsPath);
-  if (!server.empty()) {
+  ParsedPath path = Parse(windowsPath, false);
+  if (path.kind == ParsedPath::kUnc) {
+    if (!IsUncName(path.server)) {
+      SetLastError(ERROR_BAD_NETPATH);
+      return false;
+    }
+    if (!path.share.empty() && !IsUncName(path.share)) {
+      SetLastError(ERROR_BAD_NET_NAME);
+      return false;
+    }
+    std::u16string server = Lower(path.server);
+    WaitWhileSlow(server);
     std::lock_guard<std::mutex> lock(process::Lock());
     if (process::Get().unreachableServers.count(server)) {
       SetLastError(ERROR_BAD_NETPATH);
       return false;
     }
   }
-  std::string native = ToNativePath(windowsPath);
+  std::string native = ToNative(path);
   if (Exists(native)) {
     *nativePath = native;
     return true;

@@ -14,9 +14,18 @@ State& Get() {
   return *state;
 }
 
+std::condition_variable& Changed() {
+  static auto* changed = new std::condition_variable;
+  return *changed;
+}
+
 void Reset() {
   std::lock_guard<std::mutex> lock(Lock());
+  // Callers held at a slow server keep their places in the list until they leave.
+  auto held = std::move(Get().heldAtServers);
   Get() = State();
+  Get().heldAtServers = std::move(held);
+  Changed().notify_all();
 }
 
 std::string ExecutablePath() {

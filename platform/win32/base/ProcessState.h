@@ -1,12 +1,14 @@
 #pragma once
 // What a process knows about itself and its desktop that tests may change: the executable's
-// path, the command line, the OS version, the user's language and geo, unreachable servers,
-// removed exports of the built-in modules. Read and written under Lock().
+// path, the command line, the OS version, the user's language and geo, unreachable and slow
+// servers, removed exports of the built-in modules. Read and written under Lock().
 
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "win32/WinTypes.h"
 
@@ -23,12 +25,16 @@ struct State {
   GEOID geoId = 244;
   std::u16string geoName = u"US";
   std::set<std::u16string> unreachableServers;                // lower-case
+  std::set<std::u16string> slowServers;                       // lower-case
+  std::vector<std::pair<std::u16string, DWORD>> heldAtServers;  // server, thread id
   bool crashNextIniWrite = false;
 };
 
 std::mutex& Lock();
 State& Get();
 void Reset();
+// Notified under Lock() whenever the slow servers or the callers held at them change.
+std::condition_variable& Changed();
 
 // The executable's native path: the test's choice, else the real one.
 std::string ExecutablePath();

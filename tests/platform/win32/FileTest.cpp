@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -122,6 +124,146 @@ TEST_F(FileTest, ShareModesBetweenOpenHandles) {
   CloseHandle(b);
   EXPECT_FALSE(CloseHandle(b));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+// A file held open by one handle, and what others may then do with it: a new open must fit
+// the share modes of the handles already open, their access must fit its share mode, and
+// deleting, renaming, replacing or copying over need delete or write sharing.
+TEST_F(FileTest, ShareModesOfAHeldFileRuleEveryOperation) {
+  const DWORD all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const std::u16string held = Win("held.txt");
+  const std::u16string other = Win("other.txt");
+  auto open = [](const std::u16string& path, DWORD access, DWORD share,
+                 DWORD disposition = OPEN_EXISTING) {
+    HANDLE handle = CreateFileW(path.c_str(), access, share, nullptr, disposition, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(handle);
+    return true;
+  };
+  auto crtOpen = [](const std::u16string& path, const char16_t* mode) {
+    FILE* file = _wfopen(path.c_str(), mode);
+    if (!file) return false;
+    fclose(file);
+    return true;
+  };
+  struct Operation {
+    const char* name;
+    std::function<bool()> run;
+  };
+  const Operation openRead{"open to read", [&] { return open(held, GENERIC_READ, all); }};
+  const Operation openReadAlone{"open to read sharing only reading",
+                                [&] { return open(held, GENERIC_READ, FILE_SHARE_READ); }};
+  const Operation openWrite{"open to write", [&] { return open(held, GENERIC_WRITE, all); }};
+  const Operation openDelete{"open to delete", [&] { return open(held, DELETE, all); }};
+  const Operation truncate{"create over it to read",
+                           [&] { return open(held, GENERIC_READ, all, CREATE_ALWAYS); }};
+  const Operation remove{"delete", [&] { return DeleteFileW(held.c_str()) != FALSE; }};
+  const Operation renameAway{
+      "rename it", [&] { return MoveFileExW(held.c_str(), Win("away.txt").c_str(), 0) != FALSE; }};
+  const Operation renameOver{
+      "rename another over it",
+      [&] { return MoveFileExW(other.c_str(), held.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE; }};
+  const Operation replace{"replace it", [&] {
+                            return ReplaceFileW(held.c_str(), other.c_str(), nullptr, 0, nullptr,
+                                                nullptr) != FALSE;
+                          }};
+  const Operation copyOver{"copy another over it",
+                           [&] { return CopyFileW(other.c_str(), held.c_str(), FALSE) != FALSE; }};
+  const Operation iniWrite{
+      "write it as an INI file",
+      [&] { return WritePrivateProfileStringW(u"s", u"k", u"v", held.c_str()) != FALSE; }};
+  const Operation crtWrite{"C runtime open to write", [&] { return crtOpen(held, u"w"); }};
+  const Operation crtRead{"C runtime open to read", [&] { return crtOpen(held, u"rb"); }};
+
+  struct Row {
+    const char* held;
+    DWORD access;
+    DWORD share;
+    const Operation& operation;
+    bool allowed;
+  } rows[] = {
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, openRead, true},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, openReadAlone, true},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, openWrite, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, openDelete, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, truncate, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, remove, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, renameAway, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, renameOver, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, replace, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, copyOver, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, iniWrite, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, crtWrite, false},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ, crtRead, true},
+      {"read, sharing reading and writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+       openWrite, true},
+      {"read, sharing reading and writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+       iniWrite, true},
+      {"read, sharing reading and writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+       remove, false},
+      {"read, sharing reading and writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+       renameOver, false},
+      {"read, sharing reading and writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+       replace, false},
+      {"read, sharing reading and deleting", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+       remove, true},
+      {"read, sharing reading and deleting", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+       renameAway, true},
+      {"read, sharing reading and deleting", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+       renameOver, true},
+      {"read, sharing reading and deleting", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+       replace, false},
+      {"read, sharing reading and deleting", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+       copyOver, false},
+      {"read, sharing reading and deleting", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+       crtWrite, false},
+      {"write, sharing everything", GENERIC_WRITE, all, openRead, true},
+      {"write, sharing everything", GENERIC_WRITE, all, openReadAlone, false},
+      {"write, sharing everything", GENERIC_WRITE, all, crtRead, true},
+      {"write, sharing everything", GENERIC_WRITE, all, replace, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string("held for ") + row.held + ": " + row.operation.name);
+    Put("held.txt", "held");
+    Put("other.txt", "other");
+    HANDLE handle =
+        CreateFileW(held.c_str(), row.access, row.share, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    SetLastError(0);
+    errno = 0;
+    const bool allowed = row.operation.run();
+    EXPECT_EQ(allowed, row.allowed);
+    const bool crt = &row.operation == &crtWrite || &row.operation == &crtRead;
+    if (!allowed) {
+      if (crt) {
+        EXPECT_EQ(errno, EACCES);
+      } else {
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+      }
+      EXPECT_EQ(Get("held.txt"), "held");
+    }
+    CloseHandle(handle);
+    std::filesystem::remove(Native("held.txt"));
+    std::filesystem::remove(Native("other.txt"));
+    std::filesystem::remove(Native("away.txt"));
+  }
+}
+
+TEST_F(FileTest, ReplaceFileKeepsTheNameAndTheOldFileAsItsBackup) {
+  Put("target.txt", "old");
+  Put("new.txt", "new");
+  ASSERT_TRUE(SetFileAttributesW(Win("target.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(ReplaceFileW(Win("target.txt").c_str(), Win("new.txt").c_str(),
+                           Win("target.bak").c_str(), 0, nullptr, nullptr));
+  EXPECT_EQ(Get("target.txt"), "new");
+  EXPECT_EQ(Get("target.bak"), "old");
+  EXPECT_FALSE(std::filesystem::exists(Native("new.txt")));
+  EXPECT_TRUE(GetFileAttributesW(Win("target.txt").c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  SetLastError(0);
+  EXPECT_FALSE(ReplaceFileW(Win("target.txt").c_str(), Win("missing.txt").c_str(), nullptr, 0,
+                            nullptr, nullptr));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(Get("target.txt"), "new");
 }
 
 TEST_F(FileTest, AttributesFoldersDeleteCopyMove) {

@@ -32,9 +32,72 @@ class IniTest : public pt::test::FreshDataRoot {
     out << std::ifstream(native_, std::ios::binary).rdbuf();
     return out.str();
   }
+  void Put(const std::string& bytes) { std::ofstream(native_, std::ios::binary) << bytes; }
   std::string native_;
   std::u16string file_;
 };
+
+// A write rewrites its own line and nothing else: bytes of another encoding, the byte-order
+// mark, line ends of every kind and the spacing of other lines stay as they were.
+TEST_F(IniTest, AWriteChangesOnlyItsOwnLine) {
+  struct Row {
+    const char* name;
+    std::string before;
+    const char16_t* section;
+    const char16_t* key;
+    const char16_t* value;
+    std::string after;
+  } rows[] = {
+      {"bytes that are not UTF-8 on another line", "[a]\r\nname=M\xFCller\r\nk=1\r\n", u"a", u"k",
+       u"2", "[a]\r\nname=M\xFCller\r\nk=2\r\n"},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[a]\r\nk=1\r\n", u"a", u"k", u"2",
+       "\xEF\xBB\xBF[a]\r\nk=2\r\n"},
+      {"LF line ends", "[a]\nk=1\nj=x\n", u"a", u"k", u"2", "[a]\nk=2\nj=x\n"},
+      {"CR line ends", "[a]\rk=1\r", u"a", u"k", u"2", "[a]\rk=2\r"},
+      {"mixed line ends", "[a]\nk=1\r\n\rj=1\r", u"a", u"j", u"2", "[a]\nk=1\r\n\rj=2\r"},
+      {"what precedes = stays", "[a]\r\n  K = 1 ; c\r\n", u"a", u"k", u"2", "[a]\r\n  K =2\r\n"},
+      {"new key after a last line without end", "[a]\r\nk=1", u"a", u"j", u"2",
+       "[a]\r\nk=1\r\nj=2\r\n"},
+      {"new key takes the file's line end", "[a]\nk=1\n[b]\n", u"a", u"j", u"2",
+       "[a]\nk=1\nj=2\n[b]\n"},
+      {"new section", "; M\xFCller", u"b", u"k", u"v", "; M\xFCller\r\n[b]\r\nk=v\r\n"},
+      {"deleted key", "[a]\r\nx=\xFF\r\nk=1\r\n[b]\n", u"a", u"k", nullptr,
+       "[a]\r\nx=\xFF\r\n[b]\n"},
+      {"deleted section", "[a]\nk=1\n[b]\r\nx=\xFF", u"a", nullptr, nullptr, "[b]\r\nx=\xFF"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Put(row.before);
+    EXPECT_TRUE(Write(row.section, row.key, row.value));
+    EXPECT_EQ(Bytes(), row.after);
+  }
+}
+
+TEST_F(IniTest, EveryKindOfLineEndIsRead) {
+  Put("\xEF\xBB\xBF[a]\rk=1\rj=2\n[b]\r\nm=3\r\rn=4");
+  EXPECT_EQ(Read(u"a", u"k"), u"1");
+  EXPECT_EQ(Read(u"a", u"j"), u"2");
+  EXPECT_EQ(Read(u"b", u"m"), u"3");
+  EXPECT_EQ(Read(u"b", u"n"), u"4");
+  WCHAR list[64];
+  DWORD length = GetPrivateProfileStringW(nullptr, nullptr, u"", list, 64, file_.c_str());
+  EXPECT_EQ(std::u16string(list, length + 1), std::u16string(u"a\0b\0\0", 5));
+}
+
+TEST_F(IniTest, SectionNamesCompareAlikeOnReadAndWrite) {
+  ASSERT_TRUE(Write(u"  Sec  ", u"k", u"v"));
+  EXPECT_EQ(Bytes(), "[Sec]\r\nk=v\r\n");
+  EXPECT_EQ(Read(u"  Sec  ", u"k"), u"v");
+  EXPECT_EQ(Read(u"sec", u"k"), u"v");
+  WCHAR list[16];
+  DWORD length = GetPrivateProfileStringW(u" sec ", nullptr, u"", list, 16, file_.c_str());
+  EXPECT_EQ(std::u16string(list, length + 1), std::u16string(u"k\0\0", 3));
+  Put("[ Other ]\r\nk=1\r\n");
+  EXPECT_EQ(Read(u"Other", u"k"), u"1");
+  EXPECT_EQ(Read(u" other ", u"k"), u"1");
+  ASSERT_TRUE(Write(u"\tOTHER", u"k", u"2"));
+  EXPECT_EQ(Bytes(), "[ Other ]\r\nk=2\r\n");
+}
 
 TEST_F(IniTest, RefusesWhatWouldBreakTheFileAndLeavesItUnchanged) {
   ASSERT_TRUE(Write(u"kavo_new_im", u"lang", u"1033"));

@@ -1,16 +1,22 @@
 #include "win32/Path.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <vector>
 
 #include "support/platform/DataRootFixture.h"
 #include "testing/Process.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 class PathTest : public pt::test::FreshDataRoot {
  protected:
@@ -19,6 +25,7 @@ class PathTest : public pt::test::FreshDataRoot {
 
 TEST_F(PathTest, MapsWindowsPathsOntoTheFileSystem) {
   const std::string root = DataRootPath();
+  const std::string cwd = std::filesystem::current_path().string();
   struct Row {
     const char* name;
     std::u16string windows;
@@ -26,12 +33,14 @@ TEST_F(PathTest, MapsWindowsPathsOntoTheFileSystem) {
   } rows[] = {
       {"drive C is the root", u"C:\\home\\u\\x", "/home/u/x"},
       {"forward slashes, lower-case drive", u"c:/tmp/a", "/tmp/a"},
-      {"bare drive", u"C:", "/"},
-      {"UNC under the data root, server without case", u"\\\\Server\\Share\\a\\b", root + "/unc/server/Share/a/b"},
+      {"drive root", u"C:\\", "/"},
+      {"bare drive is its current folder", u"C:", cwd},
+      {"UNC under the data root, server without case", u"\\\\Server\\Share\\a\\b",
+       root + "/unc/server/Share/a/b"},
       {"long-path prefix", u"\\\\?\\C:\\x", "/x"},
       {"long UNC prefix", u"\\\\?\\UNC\\srv\\s\\f", root + "/unc/srv/s/f"},
       {"other drives under the data root", u"D:\\data", root + "/drives/D/data"},
-      {"relative stays relative", u"rel\\a", "rel/a"},
+      {"relative to the current folder", u"rel\\a", cwd + "/rel/a"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -96,6 +105,11 @@ TEST_F(PathTest, FullPathNamesFoldDotsAndNameTheFilePart) {
       {"never above the root", u"C:\\..\\..\\x", u"C:\\x", u"x"},
       {"UNC keeps server and share", u"\\\\srv\\share\\x\\..\\y", u"\\\\srv\\share\\y", u"y"},
       {"folder has no file part", u"c:/a/b/", u"C:\\a\\b\\", u""},
+      {"other drive never above its root", u"D:\\..\\..\\x", u"D:\\x", u"x"},
+      {"drive-relative parent is the root", u"D:..", u"D:\\", u""},
+      {"UNC never above the share", u"\\\\srv\\share\\..\\..\\x", u"\\\\srv\\share\\x", u"x"},
+      {"trailing periods and blanks dropped", u"C:\\a\\b. . ", u"C:\\a\\b", u"b"},
+      {"a name's single trailing period dropped", u"C:\\a.\\b", u"C:\\a\\b", u"b"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -108,6 +122,153 @@ TEST_F(PathTest, FullPathNamesFoldDotsAndNameTheFilePart) {
   }
   WCHAR tiny[4];
   EXPECT_EQ(GetFullPathNameW(u"C:\\abc\\def", 4, tiny, nullptr), 11u);  // size needed with the NUL
+}
+
+// Forms of ".." that once climbed out of the folder a drive or share maps to.
+TEST_F(PathTest, HostilePathsStayUnderTheirRoot) {
+  const std::string root = DataRootPath();
+  const std::string drive = root + "/drives/D";
+  const std::string share = root + "/unc/srv/share";
+  struct Row {
+    const char* name;
+    std::u16string windows;
+    std::string native;
+  } rows[] = {
+      {"C: climbs no higher than its root", u"C:\\..\\..\\..\\..\\x", "/x"},
+      {"rooted path climbs no higher", u"\\..\\..\\x", "/x"},
+      {"relative path climbs no higher", u"..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\x",
+       "/x"},
+      {"other drive", u"D:\\..\\..\\..\\x", drive + "/x"},
+      {"lower-case drive, deeper first", u"d:\\a\\b\\..\\..\\..\\..\\x", drive + "/x"},
+      {"drive-relative", u"D:..\\..\\x", drive + "/x"},
+      {"drive-relative alone", u"D:..", drive},
+      {"mixed separators", u"D:/a\\..//..\\/../x", drive + "/x"},
+      {"dots between separators", u"D:\\.\\..\\.\\..\\x\\.", drive + "/x"},
+      {"long-path prefix", u"\\\\?\\D:\\..\\..\\x", drive + "/x"},
+      {"device prefix", u"\\\\.\\D:\\..\\x", drive + "/x"},
+      {"UNC", u"\\\\srv\\share\\..\\..\\..\\x", share + "/x"},
+      {"UNC with forward slashes", u"//SRV/share/../../x", share + "/x"},
+      {"long UNC prefix", u"\\\\?\\UNC\\srv\\share\\..\\..\\x", share + "/x"},
+      {"UNC share alone", u"\\\\srv\\share\\..", share},
+      {"server named by dots", u"\\\\..\\..\\x", root + "/unc"},
+      {"share named by dots", u"\\\\srv\\..\\..\\x", root + "/unc/srv"},
+      {"trailing periods and blanks", u"D:\\..\\x. . ", drive + "/x"},
+      {"last name of periods and blanks", u"D:\\a\\.. .", drive + "/a/"},
+      {"single trailing period of a folder", u"D:\\a.\\..\\..\\x", drive + "/x"},
+      {"text after a NUL does not count", u"D:\\x\0\\..\\..\\..\\y"s, drive + "/x"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(pt::ToNativePath(row.windows), row.native);
+  }
+  std::string native;
+  SetLastError(0);
+  EXPECT_FALSE(pt::ResolvePath(u"\\\\..\\share\\x", &native));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_NETPATH));
+  EXPECT_FALSE(pt::ResolvePath(u"\\\\srv\\..\\x", &native));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_NET_NAME));
+}
+
+// Files and INI files written through hostile paths land inside the folder of their drive
+// or share. The data root sits three folders deep in the test's own folder, so that a path
+// that escaped would still be inside it, where the test can look.
+TEST_F(PathTest, WritesThroughHostilePathsLandUnderTheirRoot) {
+  namespace fs = std::filesystem;
+  const std::string inner = DataRootPath() + "/a/b/c";
+  fs::create_directories(inner + "/drives/D");
+  fs::create_directories(inner + "/unc/srv/share");
+  setenv("PTUI_HOME", inner.c_str(), 1);
+  struct Row {
+    const char* name;
+    std::u16string windows;
+    std::string mapped;   // under the inner root
+    std::string escaped;  // where the ".." would have led, under the inner root
+    bool ini;
+  } rows[] = {
+      {"file on another drive", u"D:\\..\\..\\..\\f1.txt", "/drives/D/f1.txt",
+       "/drives/D/../../../f1.txt", false},
+      {"file on a share", u"\\\\srv\\share\\..\\..\\..\\..\\f2.txt", "/unc/srv/share/f2.txt",
+       "/unc/srv/share/../../../../f2.txt", false},
+      {"INI on another drive", u"D:\\..\\..\\..\\f3.ini", "/drives/D/f3.ini",
+       "/drives/D/../../../f3.ini", true},
+      {"INI on a share", u"//srv/share/../../../../f4.ini", "/unc/srv/share/f4.ini",
+       "/unc/srv/share/../../../../f4.ini", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.ini) {
+      EXPECT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", row.windows.c_str()));
+    } else {
+      HANDLE file =
+          CreateFileW(row.windows.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+      EXPECT_NE(file, INVALID_HANDLE_VALUE);
+      CloseHandle(file);
+    }
+    EXPECT_TRUE(fs::exists(inner + row.mapped));
+    EXPECT_FALSE(fs::exists(fs::path(inner + row.escaped).lexically_normal()));
+  }
+  setenv("PTUI_HOME", DataRootPath().c_str(), 1);
+}
+
+// Whatever the path, its native form has no "." or ".." and lies under the folder its drive
+// or share maps to.
+TEST_F(PathTest, NoPathMapsOutsideItsRoot) {
+  const std::string root = DataRootPath();
+  struct Head {
+    std::u16string text;
+    std::string under;
+    bool whole;  // the prefix ends at a separator
+  };
+  const Head heads[] = {
+      {u"C:\\", "/", true},
+      {u"c:", "/", true},
+      {u"\\", "/", true},
+      {u"", "/", true},
+      {u"D:\\", root + "/drives/D", true},
+      {u"d:", root + "/drives/D", true},
+      {u"\\\\?\\D:", root + "/drives/D", true},
+      {u"\\\\.\\d:/", root + "/drives/D", true},
+      {u"\\\\srv\\share\\", root + "/unc/srv/share", true},
+      {u"//SRV/share", root + "/unc/srv/share", false},
+      {u"\\\\?\\UNC\\srv\\share\\", root + "/unc/srv/share", true},
+      {u"\\\\s", root + "/unc/s", false},
+  };
+  const std::u16string pieces[] = {
+      u"\\", u"/",  u".",   u"..", u"...", u" ",  u". ",   u".. ", u" ..",
+      u"a",  u"B.", u"x y", u":",  u"?",   u"C:", u"\\\\", u"UNC", std::u16string(1, u'\0')};
+  auto check = [&](const std::u16string& windows, const std::string& under, bool whole) {
+    const std::string native = pt::ToNativePath(windows);
+    SCOPED_TRACE(pt::Utf16ToUtf8(windows) + " -> " + native);
+    ASSERT_FALSE(native.empty());
+    ASSERT_EQ(native[0], '/');
+    for (size_t start = 1; start <= native.size();) {
+      size_t end = native.find('/', start);
+      if (end == std::string::npos) end = native.size();
+      const std::string part = native.substr(start, end - start);
+      ASSERT_TRUE(part != "." && part != "..");
+      ASSERT_TRUE(!part.empty() || end == native.size());
+      start = end + 1;
+    }
+    ASSERT_EQ(native.compare(0, under.size(), under), 0);
+    if (whole && under != "/") {
+      ASSERT_TRUE(native.size() == under.size() || native[under.size()] == '/');
+    }
+  };
+  std::mt19937 random(20240611u);
+  for (int i = 0; i < 20000; ++i) {
+    const Head& head = heads[random() % std::size(heads)];
+    std::u16string windows = head.text;
+    for (size_t n = random() % 12; n > 0; --n) windows += pieces[random() % std::size(pieces)];
+    ASSERT_NO_FATAL_FAILURE(check(windows, head.under, head.whole));
+  }
+  // Any units at all, unpaired surrogates included.
+  for (int i = 0; i < 5000; ++i) {
+    std::u16string windows;
+    for (size_t n = random() % 24; n > 0; --n)
+      windows +=
+          static_cast<char16_t>(random() % 4 ? u"\\/.: aD?"[random() % 8] : random() % 0x10000);
+    ASSERT_NO_FATAL_FAILURE(check(windows, "/", true));
+  }
 }
 
 }  // namespace
