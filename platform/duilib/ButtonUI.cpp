@@ -110,12 +110,12 @@ void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"pushedimage")) SetPushedImage(pstrValue);
   else if (is(u"focusedimage")) SetFocusedImage(pstrValue);
   else if (is(u"disabledimage")) SetDisabledImage(pstrValue);
-  else if (is(u"hottextcolor")) SetHotTextColor(ParseColor(pstrValue));
-  else if (is(u"pushedtextcolor")) SetPushedTextColor(ParseColor(pstrValue));
-  else if (is(u"focusedtextcolor")) SetFocusedTextColor(ParseColor(pstrValue));
-  else if (is(u"hotbkcolor")) SetHotBkColor(ParseColor(pstrValue));
-  else if (is(u"pushedbkcolor")) SetPushedBkColor(ParseColor(pstrValue));
-  else if (is(u"disabledbkcolor")) SetDisabledBkColor(ParseColor(pstrValue));
+  else if (is(u"hottextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetHotTextColor(c); });
+  else if (is(u"pushedtextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetPushedTextColor(c); });
+  else if (is(u"focusedtextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetFocusedTextColor(c); });
+  else if (is(u"hotbkcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetHotBkColor(c); });
+  else if (is(u"pushedbkcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetPushedBkColor(c); });
+  else if (is(u"disabledbkcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetDisabledBkColor(c); });
   else CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 

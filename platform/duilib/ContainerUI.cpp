@@ -1,7 +1,9 @@
 #include "duilib/ContainerUI.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/Win32Deps.h"
@@ -16,7 +18,7 @@ CContainerUI::~CContainerUI() {
   std::vector<CControlUI*> items;
   items.swap(m_items);
   for (CControlUI* c : items) {
-    bool owned = std::find(m_notOwned.begin(), m_notOwned.end(), c) == m_notOwned.end();
+    bool owned = m_notOwned.empty() || m_notOwned.count(c) == 0;
     if (owned && m_bAutoDestroy) delete c;
   }
 }
@@ -31,6 +33,10 @@ LPVOID CContainerUI::GetInterface(LPCTSTR name) {
 
 CControlUI* CContainerUI::GetItemAt(int index) const {
   return index >= 0 && index < GetCount() ? m_items[index] : nullptr;
+}
+
+bool CContainerUI::HasItem(CControlUI* control) const {
+  return control && control->GetParent() == this && GetItemIndex(control) >= 0;
 }
 
 int CContainerUI::GetItemIndex(CControlUI* control) const {
@@ -50,7 +56,7 @@ bool CContainerUI::SetItemIndex(CControlUI* control, int index) {
 bool CContainerUI::Add(CControlUI* control) { return AddAt(control, GetCount()); }
 
 bool CContainerUI::AddAt(CControlUI* control, int index) {
-  if (!control || index < 0 || index > GetCount() || GetItemIndex(control) >= 0) return false;
+  if (!control || index < 0 || index > GetCount() || HasItem(control)) return false;
   m_items.insert(m_items.begin() + index, control);
   if (m_pManager) m_pManager->InitControls(control, this);
   else control->SetManager(nullptr, this, false);
@@ -68,9 +74,7 @@ bool CContainerUI::RemoveAt(int index) {
   CControlUI* c = GetItemAt(index);
   if (!c) return false;
   m_items.erase(m_items.begin() + index);
-  auto no = std::find(m_notOwned.begin(), m_notOwned.end(), c);
-  bool owned = no == m_notOwned.end();
-  if (!owned) m_notOwned.erase(no);
+  bool owned = m_notOwned.empty() || m_notOwned.erase(c) == 0;
   if (m_pManager) m_pManager->ReapObjects(c);
   if (owned && m_bAutoDestroy) delete c;
   NeedUpdate();
@@ -83,7 +87,7 @@ void CContainerUI::RemoveAll() {
 
 bool CContainerUI::AttachControl(CControlUI* control) {
   if (!Add(control)) return false;
-  m_notOwned.push_back(control);
+  m_notOwned.insert(control);
   return true;
 }
 
@@ -91,8 +95,7 @@ bool CContainerUI::DetachControl(CControlUI* control) {
   int index = GetItemIndex(control);
   if (index < 0) return false;
   m_items.erase(m_items.begin() + index);
-  auto no = std::find(m_notOwned.begin(), m_notOwned.end(), control);
-  if (no != m_notOwned.end()) m_notOwned.erase(no);
+  m_notOwned.erase(control);
   if (m_pManager) m_pManager->ReapObjects(control);
   control->SetManager(nullptr, nullptr, false);
   NeedUpdate();
@@ -118,10 +121,10 @@ void CContainerUI::SetScrollPos(SIZE pos, bool notify) {
   if (notify && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_SCROLLPOSCHANGED);
 }
 
-void CContainerUI::UpdateScrollRange(SIZE content) {
+void CContainerUI::UpdateScrollRange(int64_t contentWidth, int64_t contentHeight) {
   RECT area = GetContentArea();
-  m_szScrollRange.cx = std::max<LONG>(0, content.cx - (area.right - area.left));
-  m_szScrollRange.cy = std::max<LONG>(0, content.cy - (area.bottom - area.top));
+  m_szScrollRange.cx = std::max<LONG>(0, SubSat(contentWidth, RectWidth(area)));
+  m_szScrollRange.cy = std::max<LONG>(0, SubSat(contentHeight, RectHeight(area)));
   m_szScrollPos.cx = std::min(m_szScrollPos.cx, m_szScrollRange.cx);
   m_szScrollPos.cy = std::min(m_szScrollPos.cy, m_szScrollRange.cy);
 }
@@ -146,17 +149,7 @@ void CContainerUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool
   CControlUI::SetManager(manager, parent, init);
 }
 
-RECT CContainerUI::GetContentArea() const {
-  RECT inset = ToPixel(m_rcInset);
-  RECT rc = m_rcItem;
-  rc.left += inset.left;
-  rc.top += inset.top;
-  rc.right -= inset.right;
-  rc.bottom -= inset.bottom;
-  if (rc.right < rc.left) rc.right = rc.left;
-  if (rc.bottom < rc.top) rc.bottom = rc.top;
-  return rc;
-}
+RECT CContainerUI::GetContentArea() const { return DeflateRect(m_rcItem, ToPixel(m_rcInset)); }
 
 // Float children: "pos" is relative to the parent's top-left corner; its width and height
 // come from the fixed size (which "pos" sets). A negative left or top counts from the
@@ -164,14 +157,11 @@ RECT CContainerUI::GetContentArea() const {
 void CContainerUI::PlaceFloatChild(CControlUI* child) {
   RECT pos = ToPixel(child->GetFloatPos());
   SIZE sz = child->EstimateSize({GetWidth(), GetHeight()});
-  int w = sz.cx > 0 ? sz.cx : pos.right - pos.left;
-  int h = sz.cy > 0 ? sz.cy : pos.bottom - pos.top;
-  RECT rc;
-  rc.left = pos.left >= 0 ? m_rcItem.left + pos.left : m_rcItem.right + pos.left - w;
-  rc.top = pos.top >= 0 ? m_rcItem.top + pos.top : m_rcItem.bottom + pos.top - h;
-  rc.right = rc.left + std::max(0, w);
-  rc.bottom = rc.top + std::max(0, h);
-  child->SetPos(rc, false);
+  const int64_t w = std::max<int64_t>(0, sz.cx > 0 ? sz.cx : RectWidth(pos));
+  const int64_t h = std::max<int64_t>(0, sz.cy > 0 ? sz.cy : RectHeight(pos));
+  const int64_t left = pos.left >= 0 ? int64_t{m_rcItem.left} + pos.left : int64_t{m_rcItem.right} + pos.left - w;
+  const int64_t top = pos.top >= 0 ? int64_t{m_rcItem.top} + pos.top : int64_t{m_rcItem.bottom} + pos.top - h;
+  child->SetPos({SaturateLong(left), SaturateLong(top), SaturateLong(left + w), SaturateLong(top + h)}, false);
 }
 
 void CContainerUI::PlaceFloatChildren() {
@@ -187,11 +177,10 @@ void CContainerUI::SetPos(RECT rc, bool needInvalidate) {
   RECT area = GetContentArea();
   for (CControlUI* c : m_items) {
     if (!c->IsVisible() || c->IsFloat()) continue;
-    RECT pad = ToPixel(c->GetPadding());
-    SIZE sz = c->EstimateSize({area.right - area.left, area.bottom - area.top});
-    RECT r = {area.left + pad.left, area.top + pad.top, area.right - pad.right, area.bottom - pad.bottom};
-    if (sz.cx > 0) r.right = r.left + std::clamp<LONG>(sz.cx, ToPixel(c->GetMinWidth()), ToPixel(c->GetMaxWidth()));
-    if (sz.cy > 0) r.bottom = r.top + std::clamp<LONG>(sz.cy, ToPixel(c->GetMinHeight()), ToPixel(c->GetMaxHeight()));
+    SIZE sz = c->EstimateSize({RectWidth(area), RectHeight(area)});
+    RECT r = DeflateRect(area, ToPixel(c->GetPadding()));
+    if (sz.cx > 0) r.right = AddSat(r.left, ClampSize(sz.cx, ToPixel(c->GetMinWidth()), ToPixel(c->GetMaxWidth())));
+    if (sz.cy > 0) r.bottom = AddSat(r.top, ClampSize(sz.cy, ToPixel(c->GetMinHeight()), ToPixel(c->GetMaxHeight())));
     c->SetPos(r, false);
   }
   PlaceFloatChildren();
@@ -210,84 +199,82 @@ void CContainerUI::SetPos(RECT rc, bool needInvalidate) {
 //  - Every size is logical and scaled with ToPixel at the window's DPI before use.
 //  - The content is moved by the scroll position; the scroll range is what the content
 //    needs beyond the area.
+//  - Sums are taken in 64 bits and edges saturate at the 32-bit limits, so hostile sizes
+//    and paddings push children to the edge of the coordinate space instead of wrapping.
 void CContainerUI::LayoutStack(bool vertical) {
   RECT area = GetContentArea();
-  const int areaMain = vertical ? area.bottom - area.top : area.right - area.left;
-  const int areaCross = vertical ? area.right - area.left : area.bottom - area.top;
-  const int childPadding = ToPixel(m_iChildPadding);
+  const SIZE available = {RectWidth(area), RectHeight(area)};
+  const int64_t areaMain = vertical ? available.cy : available.cx;
+  const int64_t areaCross = vertical ? available.cx : available.cy;
+  const int64_t childPadding = ToPixel(m_iChildPadding);
 
   struct Slot {
     CControlUI* c;
     SIZE sz;
     RECT pad;
-    int main;  // 0 = shares the remainder
+    int64_t main;  // 0 = shares the remainder
   };
   std::vector<Slot> slots;
   slots.reserve(m_items.size());
-  long long fixedTotal = 0;
-  int relatives = 0;
+  int64_t fixedTotal = 0;
+  int64_t relatives = 0;
   for (CControlUI* c : m_items) {
     if (!c->IsVisible() || c->IsFloat()) continue;
-    Slot s{c, c->EstimateSize({area.right - area.left, area.bottom - area.top}), ToPixel(c->GetPadding()), 0};
-    int want = vertical ? s.sz.cy : s.sz.cx;
+    Slot s{c, c->EstimateSize(available), ToPixel(c->GetPadding()), 0};
+    LONG want = vertical ? s.sz.cy : s.sz.cx;
     if (want > 0) {
-      int lo = ToPixel(vertical ? c->GetMinHeight() : c->GetMinWidth());
-      int hi = ToPixel(vertical ? c->GetMaxHeight() : c->GetMaxWidth());
-      s.main = std::max(lo, std::min(want, hi));
+      LONG lo = ToPixel(vertical ? c->GetMinHeight() : c->GetMinWidth());
+      LONG hi = ToPixel(vertical ? c->GetMaxHeight() : c->GetMaxWidth());
+      s.main = std::max<LONG>(0, ClampSize(want, lo, hi));
       fixedTotal += s.main;
     } else {
       ++relatives;
     }
-    fixedTotal += vertical ? s.pad.top + s.pad.bottom : s.pad.left + s.pad.right;
+    fixedTotal += vertical ? int64_t{s.pad.top} + s.pad.bottom : int64_t{s.pad.left} + s.pad.right;
     slots.push_back(s);
   }
-  if (!slots.empty()) fixedTotal += static_cast<long long>(childPadding) * (static_cast<long long>(slots.size()) - 1);
-  long long remaining = std::max<long long>(0, areaMain - fixedTotal);
-  int share = relatives > 0 ? static_cast<int>(remaining / relatives) : 0;
-  int lastShare = relatives > 0 ? static_cast<int>(remaining - static_cast<long long>(share) * (relatives - 1)) : 0;
+  if (!slots.empty()) fixedTotal += childPadding * (static_cast<int64_t>(slots.size()) - 1);
+  const int64_t remaining = std::max<int64_t>(0, areaMain - fixedTotal);
+  const int64_t share = relatives > 0 ? remaining / relatives : 0;
+  const int64_t lastShare = relatives > 0 ? remaining - share * (relatives - 1) : 0;
 
-  long long cursor = vertical ? area.top - m_szScrollPos.cy : area.left - m_szScrollPos.cx;
-  long long contentMain = 0;
-  int relativeSeen = 0;
+  int64_t cursor = vertical ? int64_t{area.top} - m_szScrollPos.cy : int64_t{area.left} - m_szScrollPos.cx;
+  const int64_t start = cursor;
+  int64_t relativeSeen = 0;
   for (size_t i = 0; i < slots.size(); ++i) {
     Slot& s = slots[i];
-    int main = s.main;
+    int64_t main = s.main;
     if (main == 0) main = ++relativeSeen == relatives ? lastShare : share;
-    int padBefore = vertical ? s.pad.top : s.pad.left;
-    int padAfter = vertical ? s.pad.bottom : s.pad.right;
-    int padCrossStart = vertical ? s.pad.left : s.pad.top;
-    int padCrossEnd = vertical ? s.pad.right : s.pad.bottom;
-    int wantCross = vertical ? s.sz.cx : s.sz.cy;
-    int cross;
+    const RECT& p = s.pad;
+    const int64_t padBefore = vertical ? p.top : p.left;
+    const int64_t padAfter = vertical ? p.bottom : p.right;
+    const int64_t padCrossStart = vertical ? p.left : p.top;
+    const int64_t padCrossEnd = vertical ? p.right : p.bottom;
+    const LONG wantCross = vertical ? s.sz.cx : s.sz.cy;
+    int64_t cross;
     if (wantCross > 0) {
-      int lo = ToPixel(vertical ? s.c->GetMinWidth() : s.c->GetMinHeight());
-      int hi = ToPixel(vertical ? s.c->GetMaxWidth() : s.c->GetMaxHeight());
-      cross = std::max(lo, std::min(wantCross, hi));
+      LONG lo = ToPixel(vertical ? s.c->GetMinWidth() : s.c->GetMinHeight());
+      LONG hi = ToPixel(vertical ? s.c->GetMaxWidth() : s.c->GetMaxHeight());
+      cross = std::max<LONG>(0, ClampSize(wantCross, lo, hi));
     } else {
-      cross = std::max(0, areaCross - padCrossStart - padCrossEnd);
+      cross = std::max<int64_t>(0, areaCross - padCrossStart - padCrossEnd);
     }
     cursor += padBefore;
+    const LONG crossStart = AddSat(vertical ? area.left : area.top, padCrossStart);
+    const LONG mainStart = SaturateLong(cursor);
     RECT r;
     if (vertical) {
-      r.left = area.left + padCrossStart;
-      r.right = r.left + cross;
-      r.top = static_cast<LONG>(cursor);
-      r.bottom = static_cast<LONG>(cursor + main);
+      r = {crossStart, mainStart, AddSat(crossStart, cross), SaturateLong(cursor + main)};
     } else {
-      r.top = area.top + padCrossStart;
-      r.bottom = r.top + cross;
-      r.left = static_cast<LONG>(cursor);
-      r.right = static_cast<LONG>(cursor + main);
+      r = {mainStart, crossStart, SaturateLong(cursor + main), AddSat(crossStart, cross)};
     }
     s.c->SetPos(r, false);
     cursor += main + padAfter;
-    contentMain += padBefore + main + padAfter;
-    if (i + 1 < slots.size()) {
-      cursor += childPadding;
-      contentMain += childPadding;
-    }
+    if (i + 1 < slots.size()) cursor += childPadding;
   }
-  UpdateScrollRange(vertical ? SIZE{0, static_cast<LONG>(contentMain)} : SIZE{static_cast<LONG>(contentMain), 0});
+  const int64_t contentMain = cursor - start;
+  if (vertical) UpdateScrollRange(0, contentMain);
+  else UpdateScrollRange(contentMain, 0);
   PlaceFloatChildren();
 }
 
@@ -305,9 +292,13 @@ void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
 
 void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   std::u16string_view name = pt::WideView(pstrName);
-  if (CompareNoCase(name, u"inset") == 0) SetInset(ParseRect(pstrValue));
-  else if (CompareNoCase(name, u"childpadding") == 0) SetChildPadding(ParseSize(pstrValue).cx);
-  else CControlUI::SetAttribute(pstrName, pstrValue);
+  if (CompareNoCase(name, u"inset") == 0) {
+    WithRect(pstrName, pstrValue, [&](RECT rc) { SetInset(rc); });
+  } else if (CompareNoCase(name, u"childpadding") == 0) {
+    WithInt(pstrName, pstrValue, [&](int v) { SetChildPadding(v); });
+  } else {
+    CControlUI::SetAttribute(pstrName, pstrValue);
+  }
 }
 
 CControlUI* CContainerUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) {

@@ -3,6 +3,8 @@
 // area (its rectangle less the inset and the child's padding); the stacking layouts and the
 // tab layout derive from it.
 
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "duilib/ControlUI.h"
@@ -75,10 +77,16 @@ class CContainerUI : public CControlUI, public IContainerUI {
   void PlaceFloatChildren();
   // Lays out the non-float visible children one after another along one axis.
   void LayoutStack(bool vertical);
-  void UpdateScrollRange(SIZE content);
+  // The range is what the content (in pixels, any size) needs beyond the content area.
+  void UpdateScrollRange(int64_t contentWidth, int64_t contentHeight);
+  // Whether the control is one of the items. Only a control whose parent is this container
+  // can be (the items list is searched only for those: a control removed but kept), so
+  // adding a control costs the same however many siblings it gets.
+  bool HasItem(CControlUI* control) const;
 
+  // Every control here has this container as its parent; see HasItem.
   std::vector<CControlUI*> m_items;
-  std::vector<CControlUI*> m_notOwned;
+  std::unordered_set<CControlUI*> m_notOwned;
   RECT m_rcInset = {0, 0, 0, 0};
   int m_iChildPadding = 0;
   SIZE m_szScrollPos = {0, 0};

@@ -1,6 +1,9 @@
 #include "duilib/ControlUI.h"
 
+#include <cstdint>
+
 #include "duilib/HighDpi.h"
+#include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/Win32Deps.h"
@@ -19,9 +22,9 @@ CControlUI::~CControlUI() {
 
 void CControlUI::SetName(LPCTSTR name) {
   if (m_sName == name) return;
-  CDuiString old = m_sName;
+  if (m_pManager) m_pManager->ForgetControlName(this);
   m_sName = name;
-  if (m_pManager) m_pManager->RenameControl(this, old);
+  if (m_pManager) m_pManager->RegisterControlName(this);
 }
 
 LPCTSTR CControlUI::GetClass() const { return u"ControlUI"; }
@@ -36,6 +39,8 @@ UINT CControlUI::GetControlFlags() const { return IsEnabled() && m_bTabStop ? UI
 bool CControlUI::Activate() { return IsVisible() && IsEnabled(); }
 
 void CControlUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init) {
+  // A control's name is registered with its own manager only.
+  if (m_pManager && m_pManager != manager) m_pManager->ForgetControlName(this);
   m_pManager = manager;
   m_pParent = parent;
   if (init && m_pParent) Init();
@@ -44,15 +49,17 @@ void CControlUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool i
 CDuiString CControlUI::ResolveText(LPCTSTR value) {
   std::u16string_view v = pt::WideView(value);
   if (v.size() > 1 && v[0] == u'#') {
-    UINT id = 0;
+    // An id that does not fit 32 bits is no id: the text stays literal.
+    uint64_t id = 0;
     bool digits = true;
     for (size_t i = 1; i < v.size() && digits; ++i) {
       if (v[i] < u'0' || v[i] > u'9') digits = false;
-      else id = id * 10 + (v[i] - u'0');
+      else id = id * 10 + static_cast<uint64_t>(v[i] - u'0');
+      if (id > UINT32_MAX) digits = false;
     }
     if (digits) {
       CDuiString text;
-      if (s_funcLoadString) s_funcLoadString(text, id);
+      if (s_funcLoadString) s_funcLoadString(text, static_cast<UINT>(id));
       return text;
     }
   }
@@ -124,8 +131,8 @@ void CControlUI::SetPadding(RECT rc) {
 void CControlUI::SetFloatPos(RECT rc) {
   m_rcFloatPos = rc;
   // A float control's pos also gives its size, so "pos" alone places it completely.
-  if (rc.right > rc.left) m_cxyFixed.cx = rc.right - rc.left;
-  if (rc.bottom > rc.top) m_cxyFixed.cy = rc.bottom - rc.top;
+  if (rc.right > rc.left) m_cxyFixed.cx = RectWidth(rc);
+  if (rc.bottom > rc.top) m_cxyFixed.cy = RectHeight(rc);
   NeedParentUpdate();
 }
 
@@ -210,37 +217,39 @@ CDuiString CControlUI::GetCustomAttribute(LPCTSTR name) const {
 void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   std::u16string_view name = pt::WideView(pstrName);
   auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
+  // A value the readers refuse leaves the control as it was.
+  auto withInt = [&](auto apply) { WithInt(pstrName, pstrValue, apply); };
+  auto withRect = [&](auto apply) { WithRect(pstrName, pstrValue, apply); };
+  auto withColor = [&](auto apply) { WithColor(pstrName, pstrValue, apply); };
   if (is(u"name")) SetName(pstrValue);
   else if (is(u"text")) SetText(ResolveText(pstrValue));
   else if (is(u"tooltip")) SetToolTip(ResolveText(pstrValue));
-  else if (is(u"tooltipwidth")) SetToolTipWidth(ParseSize(pstrValue).cx);
+  else if (is(u"tooltipwidth")) withInt([&](int v) { SetToolTipWidth(v); });
   else if (is(u"visible")) SetVisible(ParseBool(pstrValue));
   else if (is(u"enabled")) SetEnabled(ParseBool(pstrValue));
   else if (is(u"mouse")) SetMouseEnabled(ParseBool(pstrValue));
   else if (is(u"keyboard")) SetKeyboardEnabled(ParseBool(pstrValue));
   else if (is(u"tabstop")) SetTabStop(ParseBool(pstrValue));
   else if (is(u"float")) SetFloat(ParseBool(pstrValue));
-  else if (is(u"pos")) SetFloatPos(ParseRect(pstrValue));
-  else if (is(u"padding")) SetPadding(ParseRect(pstrValue));
-  else if (is(u"width")) SetFixedWidth(ParseSize(pstrValue).cx);
-  else if (is(u"height")) SetFixedHeight(ParseSize(pstrValue).cx);
-  else if (is(u"minwidth")) SetMinWidth(ParseSize(pstrValue).cx);
-  else if (is(u"minheight")) SetMinHeight(ParseSize(pstrValue).cx);
-  else if (is(u"maxwidth")) SetMaxWidth(ParseSize(pstrValue).cx);
-  else if (is(u"maxheight")) SetMaxHeight(ParseSize(pstrValue).cx);
-  else if (is(u"bkcolor")) SetBkColor(ParseColor(pstrValue));
-  else if (is(u"bordercolor")) SetBorderColor(ParseColor(pstrValue));
-  else if (is(u"focusbordercolor")) SetFocusBorderColor(ParseColor(pstrValue));
+  else if (is(u"pos")) withRect([&](RECT rc) { SetFloatPos(rc); });
+  else if (is(u"padding")) withRect([&](RECT rc) { SetPadding(rc); });
+  else if (is(u"width")) withInt([&](int v) { SetFixedWidth(v); });
+  else if (is(u"height")) withInt([&](int v) { SetFixedHeight(v); });
+  else if (is(u"minwidth")) withInt([&](int v) { SetMinWidth(v); });
+  else if (is(u"minheight")) withInt([&](int v) { SetMinHeight(v); });
+  else if (is(u"maxwidth")) withInt([&](int v) { SetMaxWidth(v); });
+  else if (is(u"maxheight")) withInt([&](int v) { SetMaxHeight(v); });
+  else if (is(u"bkcolor")) withColor([&](DWORD c) { SetBkColor(c); });
+  else if (is(u"bordercolor")) withColor([&](DWORD c) { SetBorderColor(c); });
+  else if (is(u"focusbordercolor")) withColor([&](DWORD c) { SetFocusBorderColor(c); });
   else if (is(u"bordersize")) {
     std::u16string_view v = pt::WideView(pstrValue);
-    if (v.find(u',') == std::u16string_view::npos) SetBorderSize(ParseSize(pstrValue).cx);
-    else SetBorderSize(ParseRect(pstrValue));
+    if (v.find(u',') == std::u16string_view::npos) withInt([&](int w) { SetBorderSize(w); });
+    else withRect([&](RECT rc) { SetBorderSize(rc); });
   } else if (is(u"bkimage")) SetBkImage(pstrValue);
   else if (is(u"userdata")) SetUserData(pstrValue);
-  else if (is(u"tag")) {
-    SIZE sz = ParseSize(pstrValue);
-    SetTag(static_cast<UINT_PTR>(static_cast<INT_PTR>(sz.cx)));
-  } else AddCustomAttribute(pstrName, pstrValue);
+  else if (is(u"tag")) withInt([&](int v) { SetTag(static_cast<UINT_PTR>(static_cast<INT_PTR>(v))); });
+  else AddCustomAttribute(pstrName, pstrValue);
 }
 
 CControlUI* CControlUI::ApplyAttributeList(LPCTSTR list) {

@@ -7,6 +7,7 @@
 #include "duilib/Delegate.h"
 #include "duilib/DrawInfo.h"
 #include "duilib/DuiString.h"
+#include "duilib/LayoutMath.h"
 #include "duilib/UIDefine.h"
 #include "win32/WinTypes.h"
 
@@ -60,8 +61,8 @@ class CControlUI {
   // Geometry. Sizes, padding and float positions are logical; GetPos is pixels.
   virtual const RECT& GetPos() const { return m_rcItem; }
   virtual void SetPos(RECT rc, bool needInvalidate = true);
-  int GetWidth() const { return m_rcItem.right - m_rcItem.left; }
-  int GetHeight() const { return m_rcItem.bottom - m_rcItem.top; }
+  int GetWidth() const { return RectWidth(m_rcItem); }
+  int GetHeight() const { return RectHeight(m_rcItem); }
   virtual RECT GetPadding() const { return m_rcPadding; }
   virtual void SetPadding(RECT rc);
   // "pos" of a float control, relative to its parent's top-left.
@@ -153,7 +154,6 @@ class CControlUI {
 
   CPaintManagerUI* m_pManager = nullptr;
   CControlUI* m_pParent = nullptr;
-  CDuiString m_sName;
   CDuiString m_sText;
   CDuiString m_sToolTip;
   CDuiString m_sUserData;
@@ -180,6 +180,12 @@ class CControlUI {
   RECT m_rcBorderSize = {0, 0, 0, 0};
   TDrawInfo m_diBk;
   std::map<std::u16string, CDuiString> m_mCustomAttrs;
+
+ private:
+  // The manager's name index compares names against this very text, so it changes only in
+  // SetName, which takes the control out of the index first.
+  friend class CControlNameIndex;
+  CDuiString m_sName;
 };
 
 }  // namespace DuiLib

@@ -49,6 +49,10 @@ bool IsWindowPart(std::u16string_view tag) {
          CompareNoCase(tag, u"Image") == 0 || CompareNoCase(tag, u"Style") == 0;
 }
 
+// Font sizes are logical pixels; beyond this no text of a window is readable, and the text
+// engine's own units would not hold the size.
+constexpr int kMaxFontSize = 1000;
+
 class Builder {
  public:
   Builder(IDialogBuilderCallback* callback, CPaintManagerUI* manager, CDuiString& error)
@@ -102,31 +106,58 @@ class Builder {
     for (const tinyxml2::XMLAttribute* a = window->FirstAttribute(); a; a = a->Next()) {
       std::u16string name = pt::Utf8ToUtf16(a->Name());
       std::u16string value = pt::Utf8ToUtf16(a->Value());
+      LPCTSTR n = name.c_str();
+      LPCTSTR v = value.c_str();
+      SIZE sz = {0, 0};
+      DWORD color = 0;
       if (CompareNoCase(name, u"size") == 0) {
-        SIZE sz = ParseSize(value.c_str());
-        m_manager->SetInitSize(sz.cx, sz.cy);
+        if (ParseSize(v, sz)) m_manager->SetInitSize(sz.cx, sz.cy);
+        else RefuseAttribute(n, v);
       } else if (CompareNoCase(name, u"mininfo") == 0) {
-        SIZE sz = ParseSize(value.c_str());
-        m_manager->SetMinInfo(sz.cx, sz.cy);
+        if (ParseSize(v, sz)) m_manager->SetMinInfo(sz.cx, sz.cy);
+        else RefuseAttribute(n, v);
       } else if (CompareNoCase(name, u"defaultfontcolor") == 0) {
-        m_manager->SetDefaultFontColor(ParseColor(value.c_str()));
+        if (ParseColor(v, color)) m_manager->SetDefaultFontColor(color);
+        else RefuseAttribute(n, v);
       } else if (CompareNoCase(name, u"disabledfontcolor") == 0) {
-        m_manager->SetDefaultDisabledColor(ParseColor(value.c_str()));
+        if (ParseColor(v, color)) m_manager->SetDefaultDisabledColor(color);
+        else RefuseAttribute(n, v);
       }
     }
     for (const tinyxml2::XMLElement* e = window->FirstChildElement(); e; e = e->NextSiblingElement()) {
       std::u16string tag = pt::Utf8ToUtf16(e->Name());
       if (CompareNoCase(tag, u"Font") == 0) {
-        int id = e->IntAttribute("id", -1);
-        std::u16string face = pt::Utf8ToUtf16(e->Attribute("name") ? e->Attribute("name") : "");
-        m_manager->AddFont(id, face.c_str(), e->IntAttribute("size", 12), e->BoolAttribute("bold", false),
-                           e->BoolAttribute("underline", false), e->BoolAttribute("italic", false));
+        AddFont(e);
       } else if (CompareNoCase(tag, u"Default") == 0) {
         std::u16string name = pt::Utf8ToUtf16(e->Attribute("name") ? e->Attribute("name") : "");
         std::u16string value = pt::Utf8ToUtf16(e->Attribute("value") ? e->Attribute("value") : "");
         if (!name.empty()) m_manager->AddDefaultAttributeList(name.c_str(), value.c_str());
       }
     }
+  }
+
+  // A <Font> whose id or size is malformed, or whose size no font can have, is refused
+  // whole: a font half read would stand in for the one the layout meant.
+  void AddFont(const tinyxml2::XMLElement* e) {
+    int id = -1;
+    int size = 12;
+    bool ok = ReadNumber(e, "id", id) && ReadNumber(e, "size", size) && size >= 0 && size <= kMaxFontSize;
+    std::u16string face = pt::Utf8ToUtf16(e->Attribute("name") ? e->Attribute("name") : "");
+    if (!ok) {
+      std::u16string line = u"DirectUI: font at line " + pt::Utf8ToUtf16(std::to_string(e->GetLineNum())) +
+                            u" refused\n";
+      OutputDebugStringW(line.c_str());
+      return;
+    }
+    m_manager->AddFont(id, face.c_str(), size, e->BoolAttribute("bold", false), e->BoolAttribute("underline", false),
+                       e->BoolAttribute("italic", false));
+  }
+
+  // An attribute that is absent keeps the default; one that is present must be a number.
+  static bool ReadNumber(const tinyxml2::XMLElement* e, const char* name, int& out) {
+    const char* text = e->Attribute(name);
+    if (!text) return true;
+    return ParseInt(pt::Utf8ToUtf16(text).c_str(), out);
   }
 
   void Fail(const std::string& why) {
@@ -169,8 +200,10 @@ CControlUI* CDialogBuilder::Create(STRINGorID xml, LPCTSTR type, IDialogBuilderC
   };
 
   std::string utf8;
+  UINT layoutId = 0;
   if (IS_INTRESOURCE(xml.m_lpstr)) {
     UINT id = LOWORD(reinterpret_cast<ULONG_PTR>(xml.m_lpstr));
+    layoutId = id;
     HINSTANCE hres = CPaintManagerUI::GetResourceDll();
     LPCTSTR resType = type && *type ? type : u"XML";
     HRSRC res = FindResourceW(hres, MAKEINTRESOURCEW(id), resType);
@@ -219,7 +252,7 @@ CControlUI* CDialogBuilder::Create(STRINGorID xml, LPCTSTR type, IDialogBuilderC
     root->SetManager(manager, nullptr, false);
   }
   CControlUI* result = root.release();
-  if (callback) callback->QelInitModuleEx(result);
+  if (callback) callback->QelInitModuleEx(result, layoutId, manager);
   return result;
 }
 

@@ -2,7 +2,7 @@
 
 namespace DuiLib {
 
-void IDialogBuilderCallback::QelInitModuleEx(CControlUI*) {}
+void IDialogBuilderCallback::QelInitModuleEx(CControlUI*, UINT, CPaintManagerUI*) {}
 void IDialogBuilderCallback::OnCreateControlDone(CControlUI*, LPCTSTR) {}
 
 }  // namespace DuiLib

@@ -15,8 +15,10 @@ class IDialogBuilderCallback {
   // A control for a layout tag, or null to let the builder use its own class.
   virtual CControlUI* CreateControl(LPCTSTR pstrClass) = 0;
   virtual CControlUI* CreateControlEx(LPCTSTR pstrClass, CPaintManagerUI* pManager) = 0;
-  // Called once with the root when the whole tree is built.
-  virtual void QelInitModuleEx(CControlUI* pRoot);
+  // Called once when the whole tree is built (and added to the parent, when one is given),
+  // with its root, the number of the layout resource it was built from (0 for a layout
+  // given as text) and the paint manager it was built for.
+  virtual void QelInitModuleEx(CControlUI* pControl, UINT uLayoutId, CPaintManagerUI* pManager);
   // Called for each control when it, its attributes and its children are complete.
   virtual void OnCreateControlDone(CControlUI* pControl, LPCTSTR pstrClass);
 

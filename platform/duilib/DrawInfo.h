@@ -29,11 +29,41 @@ struct TDrawInfo {
   bool IsEmpty() const { return sName.IsEmpty(); }
 };
 
-// "l,t,r,b" and "w,h" readers shared by attributes and image strings; missing numbers are 0.
-RECT ParseRect(LPCTSTR text);
-SIZE ParseSize(LPCTSTR text);
-// "#AARRGGBB", "0xAARRGGBB" or plain hex; six digits get an opaque alpha.
-DWORD ParseColor(LPCTSTR text);
+// Readers of the numbers in attributes and image strings. A number is decimal, optionally
+// signed, and fits 32 bits; a list is numbers separated by commas, blanks allowed around
+// each; numbers missing at the end read as 0 ("4" is the rectangle 4,0,0,0, an empty value
+// is all zeros). Anything else (a letter, a sign without digits, a number that does not fit,
+// more numbers than the value holds) is malformed: the reader answers false and leaves its
+// output alone, and the caller refuses the value.
+bool ParseInt(LPCTSTR text, int& out);
+bool ParseRect(LPCTSTR text, RECT& out);
+bool ParseSize(LPCTSTR text, SIZE& out);
+// "#AARRGGBB", "0xAARRGGBB" or plain hex, one to eight digits; six digits get an opaque
+// alpha. An empty value is 0 (no colour).
+bool ParseColor(LPCTSTR text, DWORD& out);
 bool ParseBool(LPCTSTR text);
+
+// Logs an attribute whose value was refused; the control keeps what it had.
+void RefuseAttribute(LPCTSTR name, LPCTSTR value);
+
+// Attribute setters: hand what the value reads as to `apply`, or refuse the attribute.
+template <class Apply>
+void WithInt(LPCTSTR name, LPCTSTR value, Apply apply) {
+  int v = 0;
+  if (ParseInt(value, v)) apply(v);
+  else RefuseAttribute(name, value);
+}
+template <class Apply>
+void WithRect(LPCTSTR name, LPCTSTR value, Apply apply) {
+  RECT rc = {0, 0, 0, 0};
+  if (ParseRect(value, rc)) apply(rc);
+  else RefuseAttribute(name, value);
+}
+template <class Apply>
+void WithColor(LPCTSTR name, LPCTSTR value, Apply apply) {
+  DWORD c = 0;
+  if (ParseColor(value, c)) apply(c);
+  else RefuseAttribute(name, value);
+}
 
 }  // namespace DuiLib

@@ -162,17 +162,16 @@ void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   if (is(u"readonly")) SetReadOnly(ParseBool(pstrValue));
   else if (is(u"password")) SetPasswordMode(ParseBool(pstrValue));
   else if (is(u"numberonly")) SetNumberOnly(ParseBool(pstrValue));
-  else if (is(u"maxchar")) SetMaxChar(ParseSize(pstrValue).cx);
+  else if (is(u"maxchar")) WithInt(pstrName, pstrValue, [&](int v) { SetMaxChar(v); });
   else if (is(u"passwordchar")) SetPasswordChar(pt::WideView(pstrValue).empty() ? u'*' : pstrValue[0]);
   else if (is(u"prompttext")) SetPromptText(ResolveText(pstrValue));
-  else if (is(u"prompttextcolor")) SetPromptTextColor(ParseColor(pstrValue));
+  else if (is(u"prompttextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetPromptTextColor(c); });
   else CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
 void CEditUI::PaintText(HDC hDC) {
   if (m_sText.IsEmpty() && !m_sPromptText.IsEmpty()) {
-    RECT pad = ToPixel(m_rcTextPadding);
-    RECT rc = {m_rcItem.left + pad.left, m_rcItem.top + pad.top, m_rcItem.right - pad.right, m_rcItem.bottom - pad.bottom};
+    RECT rc = DeflateRect(m_rcItem, ToPixel(m_rcTextPadding));
     CRenderEngine::DrawText(hDC, m_pManager, rc, m_sPromptText, m_dwPromptTextColor ? m_dwPromptTextColor : 0xFFA7A6AA,
                             m_iFont, m_uTextStyle);
     return;

@@ -24,10 +24,30 @@ int CHighDpi::MulDivRound(int number, int numerator, int denominator) {
   return static_cast<int>(negative ? -q : q);
 }
 
-int CHighDpi::ToPixel(int logical, int dpi) { return dpi == 96 ? logical : MulDivRound(logical, dpi, 96); }
-int CHighDpi::ToLogic(int pixel, int dpi) { return dpi == 96 || dpi <= 0 ? pixel : MulDivRound(pixel, 96, dpi); }
+namespace {
+
+// MulDivRound for geometry: a result beyond 32 bits saturates instead of answering -1, so a
+// huge logical size stays a huge pixel size at any DPI.
+int ScaleSaturated(int number, int numerator, int denominator) {
+  int64_t p = static_cast<int64_t>(number) * numerator;
+  int64_t d = denominator;
+  if (d < 0) {
+    p = -p;
+    d = -d;
+  }
+  int64_t q = (p < 0 ? -p + d / 2 : p + d / 2) / d;
+  if (p < 0) q = -q;
+  if (q > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (q < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(q);
+}
+
+}  // namespace
+
+int CHighDpi::ToPixel(int logical, int dpi) { return dpi == 96 ? logical : ScaleSaturated(logical, dpi, 96); }
+int CHighDpi::ToLogic(int pixel, int dpi) { return dpi == 96 || dpi <= 0 ? pixel : ScaleSaturated(pixel, 96, dpi); }
 int CHighDpi::ConvertPixel(int pixel, int fromDpi, int toDpi) {
-  return fromDpi == toDpi || fromDpi <= 0 ? pixel : MulDivRound(pixel, toDpi, fromDpi);
+  return fromDpi == toDpi || fromDpi <= 0 ? pixel : ScaleSaturated(pixel, toDpi, fromDpi);
 }
 int CHighDpi::CalculateScaleFactor(int dpi) { return MulDivRound(100, dpi > 0 ? dpi : 96, 96); }
 

@@ -24,7 +24,8 @@ class CHighDpi {
   RECT ToLogic(const RECT& rc) const;
   SIZE ToLogic(const SIZE& sz) const;
 
-  // MulDiv(v, dpi, 96) and back; rounding is to the nearest, halves away from zero.
+  // MulDiv(v, dpi, 96) and back; rounding is to the nearest, halves away from zero, and a
+  // result beyond 32 bits saturates.
   static int ToPixel(int logical, int dpi);
   static int ToLogic(int pixel, int dpi);
   // A value in pixels at one DPI converted to pixels at another.

@@ -1,6 +1,7 @@
 #include "duilib/LabelUI.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
@@ -60,8 +61,8 @@ SIZE CLabelUI::EstimateSize(SIZE available) {
     RECT pad = ToPixel(m_rcTextPadding);
     SIZE text = CRenderEngine::GetTextSize(m_pManager->GetPaintDC(), m_pManager, GetDisplayText(), m_iFont,
                                            m_uTextStyle | DT_SINGLELINE);
-    int w = text.cx + pad.left + pad.right;
-    if (m_iAutoMaxWidth > 0) w = std::min(w, ToPixel(m_iAutoMaxWidth));
+    LONG w = SaturateLong(int64_t{text.cx} + pad.left + pad.right);
+    if (m_iAutoMaxWidth > 0) w = std::min<LONG>(w, ToPixel(m_iAutoMaxWidth));
     sz.cx = w;
   }
   return sz;
@@ -94,17 +95,17 @@ void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   } else if (is(u"noprefix")) {
     SetTextStyle(ParseBool(pstrValue) ? m_uTextStyle | DT_NOPREFIX : m_uTextStyle & ~DT_NOPREFIX);
   } else if (is(u"font")) {
-    SetFont(ParseSize(pstrValue).cx);
+    WithInt(pstrName, pstrValue, [&](int v) { SetFont(v); });
   } else if (is(u"textcolor")) {
-    SetTextColor(ParseColor(pstrValue));
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetTextColor(c); });
   } else if (is(u"disabledtextcolor")) {
-    SetDisabledTextColor(ParseColor(pstrValue));
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetDisabledTextColor(c); });
   } else if (is(u"textpadding")) {
-    SetTextPadding(ParseRect(pstrValue));
+    WithRect(pstrName, pstrValue, [&](RECT rc) { SetTextPadding(rc); });
   } else if (is(u"autowidth")) {
     SetAutoWidth(ParseBool(pstrValue));
   } else if (is(u"automaxwidth")) {
-    SetAutoMaxWidth(ParseSize(pstrValue).cx);
+    WithInt(pstrName, pstrValue, [&](int v) { SetAutoMaxWidth(v); });
   } else if (is(u"showhtml")) {
     SetShowHtml(ParseBool(pstrValue));
   } else {
@@ -124,12 +125,7 @@ DWORD CLabelUI::GetStateTextColor() const {
 void CLabelUI::PaintText(HDC hDC) {
   CDuiString text = GetDisplayText();
   if (text.IsEmpty()) return;
-  RECT pad = ToPixel(m_rcTextPadding);
-  RECT rc = m_rcItem;
-  rc.left += pad.left;
-  rc.top += pad.top;
-  rc.right -= pad.right;
-  rc.bottom -= pad.bottom;
+  RECT rc = DeflateRect(m_rcItem, ToPixel(m_rcTextPadding));
   CRenderEngine::DrawText(hDC, m_pManager, rc, text, GetStateTextColor(), m_iFont, m_uTextStyle);
 }
 

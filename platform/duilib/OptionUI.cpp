@@ -66,8 +66,8 @@ void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"selected")) Selected(ParseBool(pstrValue), false);
   else if (is(u"selectedimage")) SetSelectedImage(pstrValue);
   else if (is(u"selecteddisableimage") || is(u"selecteddisabledimage")) SetSelectedDisabledImage(pstrValue);
-  else if (is(u"selectedtextcolor")) SetSelectedTextColor(ParseColor(pstrValue));
-  else if (is(u"selectedbkcolor")) SetSelectedBkColor(ParseColor(pstrValue));
+  else if (is(u"selectedtextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetSelectedTextColor(c); });
+  else if (is(u"selectedbkcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetSelectedBkColor(c); });
   else CButtonUI::SetAttribute(pstrName, pstrValue);
 }
 

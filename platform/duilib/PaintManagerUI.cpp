@@ -141,10 +141,16 @@ bool CPaintManagerUI::AttachDialog(CControlUI* root) {
 }
 
 CControlUI* CALLBACK CPaintManagerUI::RegisterName(CControlUI* control, LPVOID data) {
-  auto* pm = static_cast<CPaintManagerUI*>(data);
-  CDuiString name = control->GetName();
-  if (!name.IsEmpty()) pm->m_mNameHash.emplace(name.Str(), control);  // the first of a name wins
+  static_cast<CPaintManagerUI*>(data)->RegisterControlName(control);
   return nullptr;
+}
+
+void CPaintManagerUI::RegisterControlName(CControlUI* control) {
+  if (control) m_names.Insert(control);  // a held name stays with its holder
+}
+
+void CPaintManagerUI::ForgetControlName(CControlUI* control) {
+  if (control) m_names.Erase(control);
 }
 
 bool CPaintManagerUI::InitControls(CControlUI* control, CControlUI* parent) {
@@ -154,15 +160,12 @@ bool CPaintManagerUI::InitControls(CControlUI* control, CControlUI* parent) {
   return true;
 }
 
-void CPaintManagerUI::RenameControl(CControlUI* control, const CDuiString& oldName) {
-  auto it = m_mNameHash.find(oldName.Str());
-  if (it != m_mNameHash.end() && it->second == control) m_mNameHash.erase(it);
-  if (!control->GetName().IsEmpty()) m_mNameHash.emplace(control->GetName().Str(), control);
-}
-
 void CPaintManagerUI::ReapObjects(CControlUI* control) {
   if (!control) return;
+  // The scratch list is taken, not shared, so a nested reap gets a list of its own.
   std::vector<CControlUI*> all;
+  all.swap(m_aReapScratch);
+  all.clear();
   struct Collect {
     static CControlUI* CALLBACK Proc(CControlUI* c, LPVOID data) {
       static_cast<std::vector<CControlUI*>*>(data)->push_back(c);
@@ -178,13 +181,14 @@ void CPaintManagerUI::ReapObjects(CControlUI* control) {
     if (c == m_pNotifySender) m_bNotifySenderGone = true;
     if (c == m_pRoot) m_pRoot = nullptr;
     KillTimer(c);
-    for (auto it = m_mNameHash.begin(); it != m_mNameHash.end();)
-      it = it->second == c ? m_mNameHash.erase(it) : std::next(it);
+    ForgetControlName(c);
     for (auto& [group, members] : m_mOptionGroups) RemoveOne(members, c);
     m_aAsyncNotify.erase(std::remove_if(m_aAsyncNotify.begin(), m_aAsyncNotify.end(),
                                         [c](const TNotifyUI& n) { return n.pSender == c; }),
                          m_aAsyncNotify.end());
   }
+  all.clear();
+  m_aReapScratch.swap(all);
 }
 
 CControlUI* CALLBACK CPaintManagerUI::FindControlFromPoint(CControlUI* control, LPVOID) { return control; }
@@ -203,8 +207,7 @@ CControlUI* CPaintManagerUI::FindControl(POINT pt) const {
 }
 
 CControlUI* CPaintManagerUI::FindControl(LPCTSTR name) const {
-  auto it = m_mNameHash.find(std::u16string(pt::WideView(name)));
-  return it == m_mNameHash.end() ? nullptr : it->second;
+  return m_names.Find(pt::WideView(name));
 }
 
 CControlUI* CPaintManagerUI::FindSubControlByPoint(CControlUI* parent, POINT pt) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "duilib/ControlNameIndex.h"
 #include "duilib/DuiString.h"
 #include "duilib/HighDpi.h"
 #include "duilib/NotifyUI.h"
@@ -81,7 +82,10 @@ class CPaintManagerUI {
   bool InitControls(CControlUI* control, CControlUI* parent = nullptr);
   // Forgets a control that is going away: focus, hover, capture, timers, names, groups.
   void ReapObjects(CControlUI* control);
-  void RenameControl(CControlUI* control, const CDuiString& oldName);
+  // The name table: a control is registered under its name unless another control holds
+  // that name (the first registered wins; when it goes, the name is free again).
+  void RegisterControlName(CControlUI* control);
+  void ForgetControlName(CControlUI* control);
   CControlUI* FindControl(POINT pt) const;
   CControlUI* FindControl(LPCTSTR name) const;
   CControlUI* FindSubControlByPoint(CControlUI* parent, POINT pt) const;
@@ -205,7 +209,10 @@ class CPaintManagerUI {
   SIZE m_szInitWindowSize = {0, 0};
   SIZE m_szMinWindow = {0, 0};
   CHighDpi m_dpi;
-  std::map<std::u16string, CControlUI*> m_mNameHash;
+  // Controls by name, the first registered under a name winning; see CControlNameIndex.
+  CControlNameIndex m_names;
+  // Reused by ReapObjects, which runs for every control destroyed.
+  std::vector<CControlUI*> m_aReapScratch;
   std::map<std::u16string, std::vector<CControlUI*>> m_mOptionGroups;
   std::vector<TimerInfo> m_aTimers;
   UINT_PTR m_uNextTimerId = 0x1000;

@@ -1,7 +1,9 @@
 #include "duilib/RenderEngine.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/Win32Deps.h"
 #include "win32/Utf.h"
@@ -37,10 +39,10 @@ void CRenderEngine::DrawColor(HDC hDC, const RECT& rc, DWORD color) {
 }
 
 void CRenderEngine::DrawBorder(HDC hDC, const RECT& rc, const RECT& w, DWORD color) {
-  if (w.left > 0) DrawColor(hDC, {rc.left, rc.top, rc.left + w.left, rc.bottom}, color);
-  if (w.top > 0) DrawColor(hDC, {rc.left, rc.top, rc.right, rc.top + w.top}, color);
-  if (w.right > 0) DrawColor(hDC, {rc.right - w.right, rc.top, rc.right, rc.bottom}, color);
-  if (w.bottom > 0) DrawColor(hDC, {rc.left, rc.bottom - w.bottom, rc.right, rc.bottom}, color);
+  if (w.left > 0) DrawColor(hDC, {rc.left, rc.top, AddSat(rc.left, w.left), rc.bottom}, color);
+  if (w.top > 0) DrawColor(hDC, {rc.left, rc.top, rc.right, AddSat(rc.top, w.top)}, color);
+  if (w.right > 0) DrawColor(hDC, {SubSat(rc.right, w.right), rc.top, rc.right, rc.bottom}, color);
+  if (w.bottom > 0) DrawColor(hDC, {rc.left, SubSat(rc.bottom, w.bottom), rc.right, rc.bottom}, color);
 }
 
 // Where an image goes: its dest= rectangle (logical, relative to the control) when given;
@@ -54,15 +56,16 @@ bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT&
   const RECT& d = info.rcDest;
   if (d.left || d.top || d.right || d.bottom) {
     RECT px = manager->GetDPIObj()->ToPixel(d);
-    dest = {rcItem.left + px.left, rcItem.top + px.top, rcItem.left + px.right, rcItem.top + px.bottom};
+    dest = {AddSat(rcItem.left, px.left), AddSat(rcItem.top, px.top), AddSat(rcItem.left, px.right),
+            AddSat(rcItem.top, px.bottom)};
   } else if (!info.sHAlign.IsEmpty() || !info.sVAlign.IsEmpty()) {
-    int w = manager->ToPixel(image->nX), h = manager->ToPixel(image->nY);
-    int x = rcItem.left, y = rcItem.top;
-    if (info.sHAlign == u"center") x = (rcItem.left + rcItem.right - w) / 2;
+    const int64_t w = manager->ToPixel(image->nX), h = manager->ToPixel(image->nY);
+    int64_t x = rcItem.left, y = rcItem.top;
+    if (info.sHAlign == u"center") x = (int64_t{rcItem.left} + rcItem.right - w) / 2;
     else if (info.sHAlign == u"right") x = rcItem.right - w;
-    if (info.sVAlign == u"center") y = (rcItem.top + rcItem.bottom - h) / 2;
+    if (info.sVAlign == u"center") y = (int64_t{rcItem.top} + rcItem.bottom - h) / 2;
     else if (info.sVAlign == u"bottom") y = rcItem.bottom - h;
-    dest = {x, y, x + w, y + h};
+    dest = {SaturateLong(x), SaturateLong(y), SaturateLong(x + w), SaturateLong(y + h)};
   }
   RECT src = {0, 0, image->nX, image->nY};
   const RECT& s = info.rcSource;
@@ -71,8 +74,8 @@ bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT&
   if (!mem) return false;
   HGDIOBJ old = SelectObject(mem, image->hBitmap);
   BLENDFUNCTION blend = {AC_SRC_OVER, 0, info.uFade, static_cast<BYTE>(image->bAlpha ? AC_SRC_ALPHA : 0)};
-  BOOL ok = AlphaBlend(hDC, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, mem, src.left, src.top,
-                       src.right - src.left, src.bottom - src.top, blend);
+  BOOL ok = AlphaBlend(hDC, dest.left, dest.top, RectWidth(dest), RectHeight(dest), mem, src.left, src.top,
+                       RectWidth(src), RectHeight(src), blend);
   SelectObject(mem, old);
   DeleteDC(mem);
   return ok != FALSE;

@@ -63,16 +63,17 @@ void CTabLayoutUI::SetPos(RECT rc, bool needInvalidate) {
   RECT area = GetContentArea();
   CControlUI* page = GetItemAt(m_iCurSel);
   if (page && page->IsVisible()) {
-    RECT pad = ToPixel(page->GetPadding());
-    page->SetPos({area.left + pad.left, area.top + pad.top, area.right - pad.right, area.bottom - pad.bottom}, false);
+    page->SetPos(DeflateRect(area, ToPixel(page->GetPadding())), false);
   }
 }
 
 void CTabLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   if (CompareNoCase(pt::WideView(pstrName), u"selectedid") == 0) {
     // Pages usually come after this attribute in a layout: the first selection waits for them.
-    m_iInitSel = std::max<int>(0, ParseSize(pstrValue).cx);
-    if (!SelectItem(m_iInitSel) && GetCount() == 0) m_iCurSel = -1;
+    WithInt(pstrName, pstrValue, [&](int v) {
+      m_iInitSel = std::max<int>(0, v);
+      if (!SelectItem(m_iInitSel) && GetCount() == 0) m_iCurSel = -1;
+    });
   } else {
     CContainerUI::SetAttribute(pstrName, pstrValue);
   }

@@ -1,9 +1,11 @@
 #include "mainframe/MainFrameController.h"
 
+#include "duilib/ControlUI.h"
 #include "mainframe/MainFrameWindow.h"
 #include "mainframe/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
+#include "module/ptui_plugin_manager.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
@@ -54,6 +56,17 @@ CPTUIViewBase* CMainFrameController::CreateView(DuiLib::CPaintManagerUI*) {
 }
 
 CPTUIViewBase* CMainFrameController::GetView() { return m_pWindow.get(); }
+
+void CMainFrameController::QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayoutId,
+                                           DuiLib::CPaintManagerUI* pManager) {
+  // Only the main window's own layout starts the plug-in: built for its paint manager, with
+  // no parent (a layout built into a container of the window has one by now).
+  if (!m_pWindow || pManager != m_pWindow->GetPaintManager() || !pControl || pControl->GetParent()) return;
+  ptui_plugin_manager* plugins = GetPTUIPluginManager();
+  if (!plugins) return;
+  plugins->ForwardInitModuleEx(reinterpret_cast<WPARAM>(GetMainFrameHwnd()), reinterpret_cast<WPARAM>(pControl),
+                               static_cast<WPARAM>(uLayoutId), reinterpret_cast<WPARAM>(pManager));
+}
 
 bool CMainFrameController::IsWindowAlive() const { return m_pWindow && ::IsWindow(m_pWindow->GetHWND()); }
 

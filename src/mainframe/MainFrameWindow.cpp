@@ -48,6 +48,12 @@ DuiLib::CControlUI* CMainFrameWindow::CreateControlEx(LPCTSTR pstrClass, DuiLib:
                   : CKUIWindowBaseImpl::CreateControlEx(pstrClass, pManager);
 }
 
+void CMainFrameWindow::QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayoutId,
+                                       DuiLib::CPaintManagerUI* pManager) {
+  if (m_pOwner) m_pOwner->QelInitModuleEx(pControl, uLayoutId, pManager);
+  else CKUIWindowBaseImpl::QelInitModuleEx(pControl, uLayoutId, pManager);
+}
+
 template <class T>
 T* CMainFrameWindow::Bind(LPCTSTR name) {
   T* control = dynamic_cast<T*>(m_pm.FindControl(name));

@@ -45,6 +45,7 @@ class CMainFrameWindow : public Skarn::CKUIWindowBaseImpl, public CPTUIViewBase 
 
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
   DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI* pManager) override;
+  void QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayoutId, DuiLib::CPaintManagerUI* pManager) override;
 
  protected:
   LPCTSTR GetWindowClassName() const override;

@@ -15,5 +15,7 @@ class ptui_plugin_manager_impl : public ptui_plugin_manager {
   ptui_plugin_manager_impl& operator=(const ptui_plugin_manager_impl&) = delete;
 
  private:
+  friend class PluginManagerTestApi;
+
   ptui_sipcall_plugin_manager* m_pSipcallPluginManager = nullptr;
 };

@@ -13,4 +13,7 @@ class ptui_sipcall_plugin_manager {
   virtual void OnBuddySearchResult(const WCHAR* requestId, int result) = 0;
   // A buddy search by phone number answered (request id, result).
   virtual void OnPhoneSearchResult(const WCHAR* requestId, int result) = 0;
+  // The main window's layout is built: its handle, the layout's root, the layout number and
+  // the paint manager, for the plug-in's controller when one is loaded.
+  virtual void InitModuleEx(WPARAM value1, WPARAM value2, WPARAM value3, WPARAM value4) = 0;
 };

@@ -3,23 +3,41 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "duilib/UIlib.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameWindow.h"
+#include "mainframe/ResourceIds.h"
 #include "module/FakeHost.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/PTUIManager.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
 #include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
+#include "support/module/PluginManagerTestApi.h"
 #include "support/platform/DesktopFixture.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
+
+// Stands in for the phone subsystem's SIP-call plug-in manager; records what reaches it.
+class RecordingSipcallPluginManager : public ptui_sipcall_plugin_manager {
+ public:
+  explicit RecordingSipcallPluginManager(std::vector<std::array<WPARAM, 4>>& calls) : m_calls(calls) {}
+  void OnBuddyChanged(const WCHAR*) override {}
+  void OnBuddySearchResult(const WCHAR*, int) override {}
+  void OnPhoneSearchResult(const WCHAR*, int) override {}
+  void InitModuleEx(WPARAM a, WPARAM b, WPARAM c, WPARAM d) override { m_calls.push_back({a, b, c, d}); }
+
+ private:
+  std::vector<std::array<WPARAM, 4>>& m_calls;
+};
 
 bool UseResourceLibrary() {
   static HMODULE module = LoadLibraryW(pt::Utf8ToUtf16(PTUI_BIN_DIR "/kWinRes.dll").c_str());
@@ -173,6 +191,31 @@ TEST_F(MainFrameTest, ShutdownDestroysTheWindowAndAReopenStartsOnTheLastPage) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->GetSelectedTabPage(), 2);
   EXPECT_EQ(window->GetPageLayout()->GetCurSel(), 1);
+}
+
+TEST_F(MainFrameTest, BuildingTheWindowStartsThePluginWithTheWindowAndTheBuildersValues) {
+  std::vector<std::array<WPARAM, 4>> calls;
+  // The registry owns the double from here and deletes it in TearDown.
+  ASSERT_EQ(PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(),
+                                                              new RecordingSipcallPluginManager(calls)),
+            nullptr);
+  CMainFrameWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  DuiLib::CPaintManagerUI* pm = window->GetPaintManager();
+  ASSERT_EQ(calls.size(), 1u) << "once, when the layout is built";
+  EXPECT_EQ(calls[0][0], reinterpret_cast<WPARAM>(window->GetHWND()));
+  EXPECT_EQ(calls[0][1], reinterpret_cast<WPARAM>(pm->GetRoot()));
+  EXPECT_EQ(calls[0][2], static_cast<WPARAM>(mainframe_res::kLayoutMainFrame));
+  EXPECT_EQ(calls[0][3], reinterpret_cast<WPARAM>(pm));
+  // Showing the window again builds nothing; a layout built into the window later (as the
+  // pages' panels are) does not start the plug-in again.
+  controller.HideMainFrame();
+  controller.ShowMainFrame();
+  DuiLib::CDialogBuilder builder;
+  ASSERT_NE(builder.Create(u"<HorizontalLayout name=\"row\"/>", nullptr, &controller, pm,
+                           static_cast<DuiLib::CControlUI*>(window->GetPageLayout())),
+            nullptr);
+  EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

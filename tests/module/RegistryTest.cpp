@@ -17,6 +17,8 @@
 #include "module/IPTUIDataModelManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ptui_plugin_manager.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
+#include "support/module/PluginManagerTestApi.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/PTUIManager.h"
@@ -186,6 +188,40 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
   }
   // Without a plug-in controller the forwarding has nothing to reach.
   GetPTUIPluginManager()->ForwardInitModuleEx(1, 2, 3, 4);
+}
+
+namespace {
+
+class RecordingSipcallPluginManager : public ptui_sipcall_plugin_manager {
+ public:
+  explicit RecordingSipcallPluginManager(std::vector<std::vector<WPARAM>>& calls) : m_calls(calls) {}
+  void OnBuddyChanged(const WCHAR*) override {}
+  void OnBuddySearchResult(const WCHAR*, int) override {}
+  void OnPhoneSearchResult(const WCHAR*, int) override {}
+  void InitModuleEx(WPARAM a, WPARAM b, WPARAM c, WPARAM d) override { m_calls.push_back({a, b, c, d}); }
+
+ private:
+  std::vector<std::vector<WPARAM>>& m_calls;
+};
+
+}  // namespace
+
+TEST_F(RegistryTest, ForwardInitModuleExReachesTheSipcallPluginManagerOnlyWhileItExists) {
+  std::vector<std::vector<WPARAM>> calls;
+  ptui_plugin_manager* plugins = GetPTUIPluginManager();
+  ASSERT_NE(nullptr, plugins);
+  auto* sipcall = new RecordingSipcallPluginManager(calls);
+  ASSERT_EQ(nullptr, PluginManagerTestApi::ReplaceSipcallPluginManager(plugins, sipcall));
+  EXPECT_EQ(sipcall, GetSipcallPluginManager());
+  plugins->ForwardInitModuleEx(1, 2, 3, 4);
+  plugins->ForwardInitModuleEx(static_cast<WPARAM>(-1), 0, 0, 9);
+  const std::vector<std::vector<WPARAM>> want = {{1, 2, 3, 4}, {static_cast<WPARAM>(-1), 0, 0, 9}};
+  EXPECT_EQ(want, calls) << "the four values, unchanged and in order";
+
+  ASSERT_EQ(sipcall, PluginManagerTestApi::ReplaceSipcallPluginManager(plugins, nullptr));
+  delete sipcall;
+  plugins->ForwardInitModuleEx(5, 6, 7, 8);
+  EXPECT_EQ(want, calls);
 }
 
 TEST_F(RegistryTest, RootControllersAndTheMainMenu) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "duilib/UIlib.h"
 #include "win32/Utf.h"
+#include "win32/WinCore.h"
 
 using namespace DuiLib;
 
@@ -75,6 +77,114 @@ TEST(ControlAttributes, TableOfAttributeValues) {
   EXPECT_EQ(info.mOther[u"highcontrast_coloradaptive"], u"true");
   info.Parse(u"plain.png");
   EXPECT_EQ(info.sName, u"plain.png");
+}
+
+namespace {
+
+std::string Show(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+// What an attribute set, read back through the control's getters.
+std::string ReadBack(const std::string& attribute, CLabelUI& label, CContainerUI& container) {
+  char hex[16];
+  if (attribute == "width") return std::to_string(label.GetFixedWidth());
+  if (attribute == "height") return std::to_string(label.GetFixedHeight());
+  if (attribute == "minwidth") return std::to_string(label.GetMinWidth());
+  if (attribute == "padding") return Show(label.GetPadding());
+  if (attribute == "pos") return Show(label.GetFloatPos());
+  if (attribute == "textpadding") return Show(label.GetTextPadding());
+  if (attribute == "font") return std::to_string(label.GetFont());
+  if (attribute == "tag") return std::to_string(static_cast<INT_PTR>(label.GetTag()));
+  if (attribute == "text") return pt::Utf16ToUtf8(label.GetText().View());
+  if (attribute == "bkcolor") {
+    snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(label.GetBkColor()));
+    return hex;
+  }
+  if (attribute == "bkimage") {
+    const TDrawInfo& info = label.GetBkImageInfo();
+    return pt::Utf16ToUtf8(info.sName.View()) + " dest " + Show(info.rcDest) + " fade " + std::to_string(info.uFade) +
+           " halign " + pt::Utf16ToUtf8(info.sHAlign.View());
+  }
+  if (attribute == "inset") return Show(container.GetInset());
+  if (attribute == "childpadding") return std::to_string(container.GetChildPadding());
+  return "?";
+}
+
+bool LogHas(const std::string& part) {
+  for (const std::string& line : pt::DebugLog())
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+// Numbers in attributes fit 32 bits or the attribute is refused, as any malformed value is:
+// the control keeps what it had and the refusal is logged.
+TEST(ControlAttributes, HostileNumbersAreRefusedNotWrapped) {
+  struct Row {
+    const char* name;
+    const char* attribute;
+    const char16_t* value;
+    bool refused;
+    const char* want;  // read back after an accepted value
+  };
+  const Row rows[] = {
+      {"width at the 32-bit limit is taken", "width", u"2147483647", false, "2147483647"},
+      {"width one past the limit", "width", u"2147483648", true, nullptr},
+      {"width of 2^32 would wrap to 0", "width", u"4294967296", true, nullptr},
+      {"min width of twenty digits", "minwidth", u"99999999999999999999", true, nullptr},
+      {"height that is a sign alone", "height", u"-", true, nullptr},
+      {"height with a unit", "height", u"12px", true, nullptr},
+      {"padding at both limits", "padding", u"2147483647,0,0,-2147483648", false, "2147483647,0,0,-2147483648"},
+      {"padding one past the limit", "padding", u"2147483648,0,0,0", true, nullptr},
+      {"padding of five numbers", "padding", u"1,1,1,1,1", true, nullptr},
+      {"padding with a trailing comma", "padding", u"5,", true, nullptr},
+      {"padding of two numbers with blanks", "padding", u" 5 , 6 ", false, "5,6,0,0"},
+      {"empty padding is all zeros", "padding", u"", false, "0,0,0,0"},
+      {"pos one below the limit", "pos", u"-2147483649,0,0,0", true, nullptr},
+      {"text padding beyond 32 bits", "textpadding", u"0,0,0,2147483648", true, nullptr},
+      {"font index beyond 32 bits", "font", u"2147483648", true, nullptr},
+      {"tag beyond 32 bits", "tag", u"99999999999", true, nullptr},
+      {"colour of nine digits", "bkcolor", u"#1FFFFFFFF", true, nullptr},
+      {"colour with a letter that is no digit", "bkcolor", u"#FF00GG00", true, nullptr},
+      {"colour of six digits is opaque", "bkcolor", u" #102030 ", false, "ff102030"},
+      {"string id beyond 32 bits stays literal text", "text", u"#4294967298", false, "#4294967298"},
+      {"image dest beyond 32 bits ends the image string", "bkimage",
+       u"res='a.png' dest='0,0,4294967312,16' halign='center'", false, "a.png dest 0,0,0,0 fade 255 halign "},
+      {"image fade beyond a byte ends the image string", "bkimage", u"res='a.png' fade='256' halign='center'", false,
+       "a.png dest 0,0,0,0 fade 255 halign "},
+      {"inset beyond 32 bits", "inset", u"0,0,0,9999999999", true, nullptr},
+      {"child padding below the limit", "childpadding", u"-2147483649", true, nullptr},
+  };
+  LPLOADSTRINGFUNC saved = CControlUI::s_funcLoadString;
+  CControlUI::s_funcLoadString = FakeLoadString;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CLabelUI label;
+    label.ApplyAttributeList(
+        u"pos=\"10,11,12,13\" width=\"7\" height=\"8\" minwidth=\"1\" padding=\"1,2,3,4\" bkcolor=\"#01020304\" "
+        u"tag=\"5\" textpadding=\"4,3,2,1\" font=\"2\" text=\"base\" bkimage=\"base.png\"");
+    CVerticalLayoutUI container;
+    container.ApplyAttributeList(u"inset=\"1,1,1,1\" childpadding=\"3\"");
+    const std::string before = ReadBack(row.attribute, label, container);
+    pt::ClearDebugLog();
+    std::u16string attribute = pt::Utf8ToUtf16(row.attribute);
+    bool onContainer = attribute == u"inset" || attribute == u"childpadding";
+    if (onContainer) container.SetAttribute(attribute.c_str(), row.value);
+    else label.SetAttribute(attribute.c_str(), row.value);
+    const std::string after = ReadBack(row.attribute, label, container);
+    if (row.refused) {
+      EXPECT_EQ(after, before) << "a refused value changes nothing";
+      EXPECT_TRUE(LogHas("DirectUI: attribute " + std::string(row.attribute) + "=\"" +
+                         pt::Utf16ToUtf8(std::u16string(row.value)) + "\" refused"));
+    } else {
+      EXPECT_EQ(after, row.want);
+      EXPECT_FALSE(LogHas("refused"));
+    }
+  }
+  CControlUI::s_funcLoadString = saved;
 }
 
 TEST(ControlIdentity, ClassInterfaceAndFlags) {

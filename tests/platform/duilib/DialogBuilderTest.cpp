@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "duilib/UIlib.h"
+#include "support/platform/ResourceLibrary.h"
+#include "testing/Drawing.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 
@@ -48,13 +51,19 @@ class RecordingCallback : public IDialogBuilderCallback {
     calls.push_back("CreateControlEx " + pt::Utf16ToUtf8(pt::WideView(cls)));
     return nullptr;
   }
-  void QelInitModuleEx(CControlUI* root) override {
-    calls.push_back("QelInitModuleEx " + pt::Utf16ToUtf8(root->GetName().View()));
+  void QelInitModuleEx(CControlUI* root, UINT layoutId, CPaintManagerUI* manager) override {
+    calls.push_back("QelInitModuleEx " + pt::Utf16ToUtf8(root->GetName().View()) + " " + std::to_string(layoutId));
+    initRoot = root;
+    initManager = manager;
+    initParent = root->GetParent();
   }
   void OnCreateControlDone(CControlUI* c, LPCTSTR) override {
     calls.push_back("Done " + pt::Utf16ToUtf8(c->GetName().View()));
   }
   std::vector<std::string> calls;
+  CControlUI* initRoot = nullptr;
+  CPaintManagerUI* initManager = nullptr;
+  CControlUI* initParent = nullptr;
 };
 
 bool LogHas(const std::string& part) {
@@ -107,8 +116,10 @@ TEST(DialogBuilder, BuildsTheTreeFromTextAndFillsTheWindowPart) {
       "Done panel_row",
       "CreateControl Edit", "CreateControlEx Edit", "Done edit_name",
       "Done root",
-      "QelInitModuleEx root"};
+      "QelInitModuleEx root 0"};
   EXPECT_EQ(cb.calls, want);
+  EXPECT_EQ(cb.initRoot, root);
+  EXPECT_EQ(cb.initManager, &pm);
 }
 
 TEST(DialogBuilder, BuildsIntoAGivenContainer) {
@@ -157,4 +168,115 @@ TEST(DialogBuilder, UnknownResourceIdIsRefused) {
   CDialogBuilder builder;
   EXPECT_EQ(builder.Create(65000u, u"XML"), nullptr);
   EXPECT_TRUE(LogHas("layout resource 65000 not found"));
+}
+
+// The module-init slot, once per build: the root, the number of the layout resource (0 for
+// text) and the manager the tree was built for; with a parent, after the root joined it.
+TEST(DialogBuilder, ModuleInitSlotGetsTheRootTheLayoutNumberAndTheManager) {
+  CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(pt::test::ResourceLibrary()));
+  struct Row {
+    const char* name;
+    STRINGorID layout;
+    bool withManager;
+    bool intoParent;
+    UINT wantId;
+  };
+  const Row rows[] = {
+      {"a layout resource by number", STRINGorID(60001u), true, false, 60001},
+      {"a layout given as text", STRINGorID(u"<VerticalLayout name=\"root\"/>"), true, false, 0},
+      {"text built into a parent", STRINGorID(u"<HorizontalLayout name=\"row\"/>"), true, true, 0},
+      {"text built without a manager", STRINGorID(u"<VerticalLayout name=\"root\"/>"), false, false, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CPaintManagerUI pm;
+    CVerticalLayoutUI* host = nullptr;
+    if (row.intoParent) {
+      host = new CVerticalLayoutUI;
+      pm.AttachDialog(host);
+    }
+    RecordingCallback cb;
+    CDialogBuilder builder;
+    CControlUI* root = builder.Create(row.layout, nullptr, &cb, row.withManager ? &pm : nullptr, host);
+    ASSERT_NE(root, nullptr) << pt::Utf16ToUtf8(builder.GetLastErrorMessage().View());
+    int initCalls = 0;
+    for (const std::string& c : cb.calls) initCalls += c.rfind("QelInitModuleEx", 0) == 0;
+    EXPECT_EQ(initCalls, 1);
+    EXPECT_EQ(cb.calls.back().rfind("QelInitModuleEx", 0), 0u) << "the last call";
+    EXPECT_EQ(cb.calls.back(), "QelInitModuleEx " + pt::Utf16ToUtf8(root->GetName().View()) + " " +
+                                   std::to_string(row.wantId));
+    EXPECT_EQ(cb.initRoot, root);
+    EXPECT_EQ(cb.initManager, row.withManager ? &pm : nullptr);
+    EXPECT_EQ(cb.initParent, host);
+    if (!host) {
+      if (row.withManager) pm.AttachDialog(root);
+      else delete root;
+    }
+  }
+  CPaintManagerUI::SetResourceDll(nullptr);
+}
+
+TEST(DialogBuilder, WindowPartNumbersThatDoNotFitAreRefused) {
+  pt::ClearDebugLog();
+  CPaintManagerUI pm;
+  CDialogBuilder builder;
+  CControlUI* root = builder.Create(
+      u"<Window size=\"99999999999,10\" mininfo=\"1,2,3\" defaultfontcolor=\"#123456789\">"
+      u"<Font id=\"1\" name=\"Tahoma\" size=\"2147483648\"/>"
+      u"<Font id=\"4294967298\" name=\"Tahoma\" size=\"12\"/>"
+      u"<Font id=\"3\" name=\"Tahoma\" size=\"5000\"/>"
+      u"<Font id=\"4\" name=\"Tahoma\" size=\"14\" bold=\"true\"/>"
+      u"<VerticalLayout name=\"root\"/></Window>",
+      nullptr, nullptr, &pm);
+  ASSERT_NE(root, nullptr) << "a refused attribute leaves the rest of the layout standing";
+  pm.AttachDialog(root);
+  EXPECT_EQ(pm.GetInitSize().cx, 0);
+  EXPECT_EQ(pm.GetMinInfo().cx, 0);
+  EXPECT_EQ(pm.GetDefaultFontColor(), 0xFF000000u);
+  // A refused font falls back to the default font, as any font index the table lacks does.
+  for (int id : {1, 2, 3}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(pm.GetFontInfo(id), pm.GetFontInfo(-1));
+  }
+  EXPECT_EQ(pm.GetFontInfo(4)->iSize, 14);
+  EXPECT_TRUE(LogHas("DirectUI: attribute size=\"99999999999,10\" refused"));
+  EXPECT_TRUE(LogHas("DirectUI: attribute mininfo=\"1,2,3\" refused"));
+  EXPECT_TRUE(LogHas("DirectUI: font at line 1 refused"));
+}
+
+// Outside input at its worst: every number at a limit. The tree builds (refusing what does
+// not fit), lays out and paints without any arithmetic wrapping.
+TEST(DialogBuilder, ExtremeNumbersBuildLayOutAndPaint) {
+  const char16_t* xml =
+      u"<Window size=\"2147483647,2147483647\"><Font id=\"0\" name=\"Segoe UI\" size=\"1000\"/>"
+      u"<VerticalLayout name=\"root\" inset=\"2147483647,-2147483648,2147483647,-2147483648\" childpadding=\"2147483647\" "
+      u"bkcolor=\"#FFFFFFFF\" bordersize=\"2147483647\" bordercolor=\"#FF000000\">"
+      u"<Label text=\"a\" font=\"0\" height=\"2147483647\" padding=\"-2147483648,2147483647,-2147483648,2147483647\" "
+      u"textpadding=\"2147483647,2147483647,-2147483648,-2147483648\" autowidth=\"true\" bkcolor=\"#FF00FF00\"/>"
+      u"<Button text=\"b\" float=\"true\" pos=\"-2147483648,-2147483648,2147483647,2147483647\" "
+      u"bkimage=\"res='x.png' dest='-2147483648,-2147483648,2147483647,2147483647'\" bordersize=\"-2147483648\" "
+      u"bordercolor=\"#FF0000FF\"/>"
+      u"<HorizontalLayout minwidth=\"2147483647\" maxwidth=\"0\" width=\"2147483647\" childpadding=\"-2147483648\">"
+      u"<Edit width=\"2147483647\" textpadding=\"-2147483648,0,2147483647,0\"/><Control width=\"2147483647\"/>"
+      u"</HorizontalLayout>"
+      u"<Control width=\"99999999999999999999999\" height=\"-99999999999999999999\"/>"
+      u"</VerticalLayout></Window>";
+  for (int dpi : {96, 192}) {
+    SCOPED_TRACE(dpi);
+    CPaintManagerUI pm;
+    pm.SetDPI(dpi);
+    CDialogBuilder builder;
+    CControlUI* root = builder.Create(xml, nullptr, nullptr, &pm);
+    ASSERT_NE(root, nullptr) << pt::Utf16ToUtf8(builder.GetLastErrorMessage().View());
+    pm.AttachDialog(root);
+    for (RECT rc : {RECT{0, 0, 800, 600}, RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, RECT{INT_MAX, INT_MAX, INT_MIN, INT_MIN}}) {
+      root->SetPos(rc);
+      auto* layout = static_cast<CContainerUI*>(root);
+      for (int i = 0; i < layout->GetCount(); ++i) EXPECT_GE(layout->GetItemAt(i)->GetWidth(), 0) << i;
+      layout->SetScrollPos({INT_MAX, INT_MAX}, false);
+      HDC dc = pt::CreateRecordingDC(800, 600, dpi);
+      root->DoPaint(dc, {0, 0, 800, 600});
+      DeleteDC(dc);
+    }
+  }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,7 @@ CControlUI* MakeContainer(const char16_t* cls) {
   std::u16string tag(cls);
   if (tag == u"VerticalLayout") return new CVerticalLayoutUI;
   if (tag == u"HorizontalLayout") return new CHorizontalLayoutUI;
+  if (tag == u"Container") return new CContainerUI;
   return new CTabLayoutUI;
 }
 
@@ -140,4 +142,96 @@ TEST(LayoutRules, ScrollPositionMovesContentWithinItsRange) {
   EXPECT_EQ(a->GetPos().top, -60);
   EXPECT_EQ(b->GetPos().top, 20);
   EXPECT_EQ(b->GetPos().bottom, 100);
+}
+
+// Sizes and offsets at the 32-bit limits: every edge lands where the rules put it, saturated
+// at the limits of the coordinate space, never wrapped round to the other side.
+TEST(LayoutRules, HostileSizesSaturateInsteadOfWrapping) {
+  struct Child {
+    const char16_t* attrs;
+    RECT want;
+  };
+  struct Row {
+    const char* name;
+    const char16_t* cls;
+    const char16_t* attrs;
+    int dpi;
+    RECT rect;  // logical
+    std::vector<Child> children;
+    SIZE wantScrollRange;
+  };
+  const Row rows[] = {
+      {"a padding of 2^31-1 inside an inset", u"VerticalLayout", u"inset=\"10,10,10,10\"", 96, {0, 0, 100, 100},
+       {{u"padding=\"2147483647,0,0,0\" height=\"20\"", {INT_MAX, 10, INT_MAX, 30}}, {u"", {10, 30, 90, 90}}},
+       {0, 0}},
+      {"the same padding at 144 DPI stays at the limit", u"VerticalLayout", u"", 144, {0, 0, 100, 100},
+       {{u"padding=\"2147483647,0,0,0\" height=\"20\"", {INT_MAX, 0, INT_MAX, 30}}}, {0, 0}},
+      {"an inset of 2^31-1 on a control away from the origin", u"VerticalLayout",
+       u"inset=\"2147483647,2147483647,2147483647,2147483647\"", 96, {10, 10, 110, 110},
+       {{u"", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}}}, {0, 0}},
+      {"a float pos spanning the whole 32-bit range", u"VerticalLayout", u"", 96, {0, 0, 100, 100},
+       {{u"float=\"true\" pos=\"-2147483648,0,2147483647,0\"", {INT_MIN, 0, 100 + INT_MIN, 0}}}, {0, 0}},
+      {"a padding of -2^31 on the right in a plain container", u"Container", u"", 96, {0, 0, 100, 100},
+       {{u"padding=\"0,0,-2147483648,0\"", {0, 0, INT_MAX, 100}}}, {0, 0}},
+      {"fixed widths and child padding beyond 32 bits in a row", u"HorizontalLayout", u"childpadding=\"2147483647\"",
+       96, {0, 0, 100, 40},
+       {{u"width=\"2147483647\" maxwidth=\"2147483647\" padding=\"5,0,5,0\"", {5, 0, INT_MAX, 40}}, {u"width=\"10\"", {INT_MAX, 0, INT_MAX, 40}}},
+       {INT_MAX, 0}},
+      {"content of three times 2^31-1 saturates the scroll range", u"VerticalLayout", u"", 96, {0, 0, 50, 100},
+       {{u"height=\"2147483647\" maxheight=\"2147483647\"", {0, 0, 50, INT_MAX}},
+        {u"height=\"2147483647\" maxheight=\"2147483647\"", {0, INT_MAX, 50, INT_MAX}},
+        {u"height=\"2147483647\" maxheight=\"2147483647\"", {0, INT_MAX, 50, INT_MAX}}},
+       {0, INT_MAX}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CPaintManagerUI pm;  // no window: it only carries the DPI
+    pm.SetDPI(row.dpi);
+    std::unique_ptr<CControlUI> root(MakeContainer(row.cls));
+    root->ApplyAttributeList(row.attrs);
+    root->SetManager(&pm, nullptr, false);
+    auto* container = static_cast<CContainerUI*>(root->GetInterface(u"Container"));
+    ASSERT_NE(container, nullptr);
+    std::vector<CControlUI*> kids;
+    for (const Child& c : row.children) {
+      auto* child = new CControlUI;
+      child->ApplyAttributeList(c.attrs);
+      ASSERT_TRUE(container->Add(child));
+      kids.push_back(child);
+    }
+    root->SetPos(pm.GetDPIObj()->ToPixel(row.rect));
+    for (size_t i = 0; i < kids.size(); ++i) {
+      EXPECT_TRUE(SameRect(kids[i]->GetPos(), row.children[i].want))
+          << "child " << i << ": got " << Show(kids[i]->GetPos()) << ", want " << Show(row.children[i].want);
+      EXPECT_GE(kids[i]->GetWidth(), 0) << "child " << i;
+    }
+    EXPECT_EQ(container->GetScrollRange().cx, row.wantScrollRange.cx);
+    EXPECT_EQ(container->GetScrollRange().cy, row.wantScrollRange.cy);
+  }
+}
+
+TEST(LayoutRules, FloatPosAcrossTheWholeRangeGivesTheWidestSize) {
+  CControlUI c;
+  c.ApplyAttributeList(u"float=\"true\" pos=\"-2147483648,-2147483648,2147483647,2147483647\"");
+  EXPECT_EQ(c.GetFixedWidth(), INT_MAX);
+  EXPECT_EQ(c.GetFixedHeight(), INT_MAX);
+}
+
+TEST(LayoutRules, ScrollingToTheEndOfHugeContent) {
+  CPaintManagerUI pm;
+  CVerticalLayoutUI layout;
+  layout.SetManager(&pm, nullptr, false);
+  std::vector<CControlUI*> kids;
+  for (int i = 0; i < 3; ++i) {
+    kids.push_back(new CControlUI);
+    kids.back()->SetFixedHeight(INT_MAX);
+    kids.back()->SetMaxHeight(INT_MAX);
+    layout.Add(kids.back());
+  }
+  layout.SetPos({0, 0, 50, 100});
+  layout.SetScrollPos({0, INT_MAX}, false);
+  EXPECT_EQ(layout.GetScrollPos().cy, INT_MAX);
+  EXPECT_TRUE(SameRect(kids[0]->GetPos(), {0, -INT_MAX, 50, 0})) << Show(kids[0]->GetPos());
+  EXPECT_TRUE(SameRect(kids[1]->GetPos(), {0, 0, 50, INT_MAX})) << Show(kids[1]->GetPos());
+  EXPECT_TRUE(SameRect(kids[2]->GetPos(), {0, INT_MAX, 50, INT_MAX})) << Show(kids[2]->GetPos());
 }

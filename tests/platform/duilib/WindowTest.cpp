@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "duilib/UIlib.h"
 #include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
+#include "support/platform/DataRootFixture.h"
 #include "support/platform/ResourceLibrary.h"
 #include "support/platform/PaintManagerTestApi.h"
 #include "support/platform/UiFind.h"
@@ -69,7 +71,8 @@ class CTestWindow : public CWindowWnd, public INotifyUI {
   STRINGorID m_layout;
 };
 
-class DuiWindow : public ::testing::Test {
+// Each test has a fresh temporary folder (the data root) for what it writes.
+class DuiWindow : public pt::test::FreshDataRoot {
  protected:
   void SetUp() override {
     pt::testing::ResetDesktop();
@@ -275,7 +278,11 @@ TEST_F(DuiWindow, WindowIsWrittenAsAPngWithItsTexts) {
   auto texts = pt::test::UiTexts(hwnd);
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"Ostrel Meetings"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"OK"), texts.end());
-  // Beside the test binaries, for a person to look at.
-  EXPECT_TRUE(pt::test::UiWritePng(hwnd, PTUI_BIN_DIR "/dui-test-window.png"));
+  const std::string path = DataRootPath() + "/dui-test-window.png";
+  ASSERT_TRUE(pt::test::UiWritePng(hwnd, path));
+  std::ifstream png(path, std::ios::binary);
+  char signature[8] = {};
+  ASSERT_TRUE(png.read(signature, sizeof signature));
+  EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   DestroyWindow(hwnd);
 }
