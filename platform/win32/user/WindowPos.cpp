@@ -292,27 +292,35 @@ MINMAXINFO QueryMinMaxInfo(HWND hwnd) {
   return info;
 }
 
-void SendSizeAndMove(HWND hwnd, const WINDOWPOS& pos) {
-  POINT origin{};
-  LONG width = 0, height = 0;
-  DWORD style = 0;
-  {
-    auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) return;
-    origin = POINT{w->rect.left + w->client.left, w->rect.top + w->client.top};
-    width = w->client.right - w->client.left;
-    height = w->client.bottom - w->client.top;
-    style = w->style;
+// What WM_MOVE and WM_SIZE tell of a window: its client area's origin on screen, and the
+// size kind with the client size packed as WM_SIZE carries them.
+struct ClientReport {
+  LPARAM origin = 0;
+  WPARAM sizeKind = SIZE_RESTORED;
+  LPARAM size = 0;
+};
+
+bool ReadClientReport(HWND hwnd, ClientReport* out) {
+  auto lock = Lock();
+  Window* w = Find(hwnd);
+  if (!w) return false;
+  out->origin = MAKELPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top);
+  if (w->style & WS_MINIMIZE) {
+    out->sizeKind = SIZE_MINIMIZED;
+    out->size = 0;
+  } else {
+    out->sizeKind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    out->size = MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top);
   }
-  if (!(pos.flags & kSwpNoClientMove))
-    SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+  return true;
+}
+
+void SendSizeAndMove(HWND hwnd, const WINDOWPOS& pos) {
+  ClientReport report;
+  if (!ReadClientReport(hwnd, &report)) return;
+  if (!(pos.flags & kSwpNoClientMove)) SendMessageW(hwnd, WM_MOVE, 0, report.origin);
   if ((pos.flags & kSwpNoClientSize) && !(pos.flags & kSwpStateChanged)) return;
-  if (style & WS_MINIMIZE)
-    SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
-  else
-    SendMessageW(hwnd, WM_SIZE, (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
-                 MAKELPARAM(width, height));
+  SendMessageW(hwnd, WM_SIZE, report.sizeKind, report.size);
 }
 
 void EnterStateAtCreation(HWND hwnd, bool minimize) {
@@ -324,24 +332,10 @@ void EnterStateAtCreation(HWND hwnd, bool minimize) {
 }
 
 void SendFirstSizeAndMove(HWND hwnd) {
-  POINT origin{};
-  LONG width = 0, height = 0;
-  DWORD style = 0;
-  {
-    auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w) return;
-    origin = POINT{w->rect.left + w->client.left, w->rect.top + w->client.top};
-    width = w->client.right - w->client.left;
-    height = w->client.bottom - w->client.top;
-    style = w->style;
-  }
-  if (style & WS_MINIMIZE)
-    SendInternal(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
-  else
-    SendInternal(hwnd, WM_SIZE, (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
-                 MAKELPARAM(width, height));
-  SendInternal(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+  ClientReport report;
+  if (!ReadClientReport(hwnd, &report)) return;
+  SendInternal(hwnd, WM_SIZE, report.sizeKind, report.size);
+  SendInternal(hwnd, WM_MOVE, 0, report.origin);
 }
 
 BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {

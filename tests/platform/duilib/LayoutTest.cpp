@@ -82,6 +82,29 @@ CControlUI* MakeContainer(const char16_t* cls) {
   return new CTabLayoutUI;
 }
 
+// A container of the tag's class with the attributes, bound to the manager, holding one
+// plain control per child attribute list; the children are returned in order.
+template <class ChildList>
+std::unique_ptr<CControlUI> BuildTree(CPaintManagerUI& pm, const char16_t* cls,
+                                      const char16_t* attrs, const ChildList& children,
+                                      std::vector<CControlUI*>* kids) {
+  std::unique_ptr<CControlUI> root(MakeContainer(cls));
+  root->ApplyAttributeList(attrs);
+  root->SetManager(&pm, nullptr, false);
+  auto* container = static_cast<CContainerUI*>(root->GetInterface(u"Container"));
+  if (!container) return nullptr;
+  for (const auto& c : children) {
+    auto* child = new CControlUI;
+    child->ApplyAttributeList(c.attrs);
+    if (!container->Add(child)) {
+      delete child;
+      return nullptr;
+    }
+    kids->push_back(child);
+  }
+  return root;
+}
+
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -99,18 +122,9 @@ TEST(LayoutRules, TableAt96And144Dpi) {
       SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(dpi) + " DPI");
       CPaintManagerUI pm;  // no window: it only carries the DPI
       pm.SetDPI(dpi);
-      std::unique_ptr<CControlUI> root(MakeContainer(row.cls));
-      root->ApplyAttributeList(row.attrs);
-      root->SetManager(&pm, nullptr, false);
-      auto* container = static_cast<CContainerUI*>(root->GetInterface(u"Container"));
-      ASSERT_NE(container, nullptr);
       std::vector<CControlUI*> kids;
-      for (const ChildRow& c : row.children) {
-        auto* child = new CControlUI;
-        child->ApplyAttributeList(c.attrs);
-        ASSERT_TRUE(container->Add(child));
-        kids.push_back(child);
-      }
+      std::unique_ptr<CControlUI> root = BuildTree(pm, row.cls, row.attrs, row.children, &kids);
+      ASSERT_NE(root, nullptr);
       if (row.selected >= 0) static_cast<CTabLayoutUI*>(root.get())->SelectItem(row.selected);
       root->SetPos(pm.GetDPIObj()->ToPixel(row.rect));
       for (size_t i = 0; i < kids.size(); ++i) {
@@ -187,18 +201,10 @@ TEST(LayoutRules, HostileSizesSaturateInsteadOfWrapping) {
     SCOPED_TRACE(row.name);
     CPaintManagerUI pm;  // no window: it only carries the DPI
     pm.SetDPI(row.dpi);
-    std::unique_ptr<CControlUI> root(MakeContainer(row.cls));
-    root->ApplyAttributeList(row.attrs);
-    root->SetManager(&pm, nullptr, false);
-    auto* container = static_cast<CContainerUI*>(root->GetInterface(u"Container"));
-    ASSERT_NE(container, nullptr);
     std::vector<CControlUI*> kids;
-    for (const Child& c : row.children) {
-      auto* child = new CControlUI;
-      child->ApplyAttributeList(c.attrs);
-      ASSERT_TRUE(container->Add(child));
-      kids.push_back(child);
-    }
+    std::unique_ptr<CControlUI> root = BuildTree(pm, row.cls, row.attrs, row.children, &kids);
+    ASSERT_NE(root, nullptr);
+    auto* container = static_cast<CContainerUI*>(root->GetInterface(u"Container"));
     root->SetPos(pm.GetDPIObj()->ToPixel(row.rect));
     for (size_t i = 0; i < kids.size(); ++i) {
       EXPECT_TRUE(SameRect(kids[i]->GetPos(), row.children[i].want))
