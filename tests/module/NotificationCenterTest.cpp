@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Handler : INotifcationHandler {
+struct Handler final : INotifcationHandler {
   std::vector<UINT>* log;
   int tag;
   std::function<void()> onNotify;
