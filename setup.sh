@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine and builds: Debian packages (only when one is missing),
-# the development signing certificate, then the configured build in build/.
+# the development signing certificate, then the configured build in build/. clang and its
+# fuzzing runtime build the sanitizer and fuzzing builds; clang-format checks the style.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,7 +9,8 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libjsoncpp-dev zlib1g-dev libminizip-dev libtinyxml2-dev
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev librsvg2-dev librsvg2-common
-  libssl-dev openssl fonts-dejavu-core fontconfig)
+  libssl-dev openssl fonts-dejavu-core fontconfig
+  clang libclang-rt-14-dev clang-format)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

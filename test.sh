@@ -1,19 +1,51 @@
 #!/usr/bin/env bash
-# Builds and runs every test, then the platform and module tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test (the fuzz targets' corpus replays among them), then the
+# platform and module tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# built with clang when it is installed (so both compilers build the tree with warnings as
+# errors, and the fuzz targets link the fuzzing engine), then checks the formatting.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+start=$SECONDS
+phase_start=$SECONDS
+phase() {
+  echo "== $1 done in $((SECONDS - phase_start)) s"
+  phase_start=$SECONDS
+}
 
 ./setup.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ptui-ccache}"
 jobs="$(nproc)"
+phase "setup and build"
 
 echo "== tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+phase "tests"
 
 echo "== tests under sanitizers"
-cmake -S . -B build-asan -G Ninja -DPTUI_SANITIZE=ON -DPTUI_BENCH=OFF >/dev/null
+compilers=()
+if command -v clang >/dev/null && command -v clang++ >/dev/null; then
+  compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+  want="$(command -v clang++)"
+else
+  want="$(command -v c++ || true)"
+fi
+# A build folder configured with another compiler is configured afresh.
+if [ -f build-asan/CMakeCache.txt ]; then
+  have="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build-asan/CMakeCache.txt)"
+  if [ -n "$want" ] && [ "$(readlink -f "$have")" != "$(readlink -f "$want")" ]; then
+    rm -rf build-asan/CMakeCache.txt build-asan/CMakeFiles
+  fi
+fi
+cmake -S . -B build-asan -G Ninja -DPTUI_SANITIZE=ON -DPTUI_BENCH=OFF "${compilers[@]}" >/dev/null
 cmake --build build-asan -j "$jobs"
+phase "sanitizer build"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
+phase "tests under sanitizers"
+
+echo "== format"
+tools/format-check.sh
+phase "format check"
+echo "== all done in $((SECONDS - start)) s"

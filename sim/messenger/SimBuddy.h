@@ -7,7 +7,7 @@
 namespace sim {
 
 // A buddy of the simulated messenger; plain data behind the interface.
-class SimBuddy : public ns_kavo_messager::IMessengerBuddy {
+class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
 public:
     std::u16string jid;
     std::u16string screenName;

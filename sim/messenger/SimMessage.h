@@ -7,7 +7,7 @@
 namespace sim {
 
 // A text message of the simulated messenger.
-class SimMessage : public ns_kavo_messager::IMessengerMessage {
+class SimMessage final : public ns_kavo_messager::IMessengerMessage {
 public:
     std::u16string id;
     std::u16string sessionId;

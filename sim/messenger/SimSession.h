@@ -13,7 +13,7 @@ namespace sim {
 class SimBuddy;
 
 // A session of the simulated messenger; it owns its messages, oldest first.
-class SimSession : public ns_kavo_messager::IMessengerSession {
+class SimSession final : public ns_kavo_messager::IMessengerSession {
 public:
     // Told when the user marked the session read, so the messenger can report it.
     using ReadHandler = std::function<void(SimSession&)>;

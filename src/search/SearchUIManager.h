@@ -14,8 +14,9 @@ class CSearchUIManager : public IPTUISearchManager {
   CSearchUIManager& operator=(const CSearchUIManager&) = delete;
 
  private:
-  DWORD m_state1 = 0;
-  DWORD m_state2 = 0;
-  DWORD m_state3 = 0;
+  // Three words the registry constructs zeroed; nothing reads them yet.
+  [[maybe_unused]] DWORD m_state1 = 0;
+  [[maybe_unused]] DWORD m_state2 = 0;
+  [[maybe_unused]] DWORD m_state3 = 0;
   Vrel::CStringW m_text;
 };

@@ -1,6 +1,6 @@
-// The stand-in's own fontconfig configuration. It lists only the fonts of the DejaVu core
-// package (the extra variants installed beside them are rejected by name) and maps the
-// platform's families onto them, so text measures and looks the same on every machine.
+// The stand-in's own fontconfig configuration. It holds only the fonts of the DejaVu core
+// package (not the extra variants installed beside them) and maps the platform's families
+// onto them, so text measures and looks the same on every machine.
 
 #include "win32/gdi/PangoTextEngine.h"
 
@@ -12,23 +12,13 @@ namespace pt {
 
 namespace {
 
-// No cache directory: the six fonts are scanned in a moment, and processes running side by
-// side (the tests do) then never share or race on a cache file.
+// No font folder and no cache: the six files are added one by one as application fonts,
+// which fontconfig scans in a moment and never caches. A folder would be scanned into a
+// cache file, which needs a writable cache folder (fontconfig complains on every run
+// without one) and would be shared by the processes running side by side.
 constexpr char kFontsConf[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
-  <selectfont>
-    <rejectfont><glob>*</glob></rejectfont>
-    <acceptfont>
-      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf</glob>
-      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf</glob>
-      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf</glob>
-      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf</glob>
-      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf</glob>
-      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf</glob>
-    </acceptfont>
-  </selectfont>
   <!-- Weight rules test the original family name, so they precede the renames. -->
   <match target="pattern">
     <test name="family"><string>Segoe UI Semibold</string></test>
@@ -44,6 +34,15 @@ constexpr char kFontsConf[] = R"(<?xml version="1.0"?>
   </match>
 </fontconfig>
 )";
+
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
+};
 
 struct Mapping {
   const char* family;
@@ -88,9 +87,13 @@ void EnsureFontConfiguration() {
     FcInit();
     FcConfig* config = FcConfigCreate();
     std::string conf = BuildConfiguration();
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(conf.c_str()),
-                                        FcTrue) ||
-        !FcConfigBuildFonts(config)) {
+    bool ok = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(conf.c_str()),
+                                             FcTrue) &&
+              FcConfigBuildFonts(config);
+    int added = 0;
+    for (const char* file : kFontFiles)
+      if (ok && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file))) ++added;
+    if (!ok || added == 0) {
       FcConfigDestroy(config);
       return;
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-class Item : public IKAccViewMenuItemStub {
+class Item final : public IKAccViewMenuItemStub {
  public:
   Item(std::u16string name, bool focused) : m_name(std::move(name)), m_focused(focused) {}
   LPCWSTR GetName() override { return m_name.c_str(); }

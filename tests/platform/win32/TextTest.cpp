@@ -122,6 +122,19 @@ TEST(PangoTextTest, PlatformFamiliesResolveToDejaVu) {
   }
 }
 
+// fontconfig reports on stderr what it cannot do with a configuration (a font folder with no
+// writable cache folder, say); the stand-in's own configuration leaves it nothing to report.
+// Each test runs in a process of its own, so this is the first set-up of the fonts.
+TEST(PangoTextTest, SettingUpTheFontsPrintsNothing) {
+  ::testing::internal::CaptureStderr();
+  pt::FontSpec font;
+  font.face = u"Segoe UI";
+  std::u16string family = pt::PangoTextEngine::Instance().ResolvedFamily(font);
+  std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(family, u"DejaVu Sans");
+  EXPECT_EQ(printed, "");
+}
+
 TEST(PangoTextTest, MeasuresStableNonZeroSizes) {
   pt::testing::UseFixedMetrics(false);
   HDC hdc = pt::CreateRecordingDC(100, 100, 96);
