@@ -87,9 +87,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PTUI_FUZZ_CHECK(!filePart || (filePart > full.data() && filePart < full.data() + got),
                     "the file part lies in the answer");
     // "\\.\" and "\\?\" open the device and long-path forms; their "." and "?" are no steps.
+    // A share's server and share names are taken as written (a file operation on a server
+    // or share named "." or ".." is refused); only the names below the share are folded.
     bool device = full.starts_with(u"\\\\.\\") || full.starts_with(u"\\\\?\\");
+    std::u16string steps = device ? full.substr(4) : full;
+    if (!device && steps.starts_with(u"\\\\")) {
+      size_t serverEnd = steps.find(u'\\', 2);
+      size_t shareEnd = serverEnd == std::u16string::npos ? serverEnd : steps.find(u'\\', serverEnd + 1);
+      steps = shareEnd == std::u16string::npos ? std::u16string() : steps.substr(shareEnd);
+    }
     PTUI_FUZZ_CHECK(
-        DotStep(device ? full.substr(4) : full, u'\\').empty(),
+        DotStep(steps, u'\\').empty(),
         "\"" + pt::Utf16ToUtf8(path) + "\" has the full path \"" + pt::Utf16ToUtf8(full) + "\"");
     PTUI_FUZZ_CHECK(
         (full.size() >= 3 && full[1] == u':' && full[2] == u'\\') || full.starts_with(u"\\\\"),
