@@ -14,7 +14,9 @@ namespace {
 // 200 rows of a horizontal layout with a label, two buttons, an option and an edit in
 // each, plus padding controls: 2,000 controls below the root.
 std::u16string MakeLayout() {
-  std::string xml = "<Window size=\"800,600\"><VerticalLayout name=\"root\" inset=\"4,4,4,4\" childpadding=\"2\">";
+  std::string xml =
+      "<Window size=\"800,600\"><VerticalLayout name=\"root\" inset=\"4,4,4,4\" "
+      "childpadding=\"2\">";
   for (int row = 0; row < 200; ++row) {
     std::string r = std::to_string(row);
     xml += "<HorizontalLayout height=\"24\" childpadding=\"4\" name=\"row_" + r + "\">";
@@ -22,7 +24,8 @@ std::u16string MakeLayout() {
     xml += "<Control width=\"8\"/>";
     xml += "<Button name=\"btn_a" + r + "\" text=\"A\" width=\"60\"/>";
     xml += "<Button name=\"btn_b" + r + "\" text=\"B\" width=\"60\"/>";
-    xml += "<Option name=\"opt_" + r + "\" group=\"g" + std::to_string(row % 10) + "\" width=\"40\"/>";
+    xml +=
+        "<Option name=\"opt_" + r + "\" group=\"g" + std::to_string(row % 10) + "\" width=\"40\"/>";
     xml += "<Control/>";
     xml += "<Edit name=\"edit_" + r + "\" width=\"160\"/>";
     xml += "<Control width=\"4\"/>";

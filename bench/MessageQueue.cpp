@@ -22,7 +22,8 @@ void PostAndDispatch(benchmark::State& state) {
   wc.lpfnWndProc = CountingProc;
   wc.lpszClassName = u"PtBenchWindow";
   RegisterClassW(&wc);
-  HWND hwnd = CreateWindowExW(0, u"PtBenchWindow", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HWND hwnd = CreateWindowExW(0, u"PtBenchWindow", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              nullptr, nullptr);
   int64_t handled = 0;
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&handled));
   const int count = static_cast<int>(state.range(0));
@@ -30,7 +31,8 @@ void PostAndDispatch(benchmark::State& state) {
     for (int i = 0; i < count; ++i) PostMessageW(hwnd, WM_APP, static_cast<WPARAM>(i), 0);
     pt::testing::PumpUntilIdle();
   }
-  if (handled != count * static_cast<int64_t>(state.iterations())) state.SkipWithError("messages lost");
+  if (handled != count * static_cast<int64_t>(state.iterations()))
+    state.SkipWithError("messages lost");
   state.SetItemsProcessed(handled);
   DestroyWindow(hwnd);
 }

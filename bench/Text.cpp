@@ -14,8 +14,8 @@
 namespace {
 
 std::vector<std::u16string> ShortTexts() {
-  const char* words[] = {"Meeting", "chat", "Alice", "Bob", "notes", "today", "shared", "a", "file",
-                         "12:30", "channel", "Zoë", "会议", "call", "ended"};
+  const char* words[] = {"Meeting", "chat",  "Alice",   "Bob", "notes", "today", "shared", "a",
+                         "file",    "12:30", "channel", "Zoë", "会议",  "call",  "ended"};
   std::vector<std::u16string> texts;
   for (int i = 0; i < 10000; ++i) {
     std::string text;
@@ -79,7 +79,8 @@ void BM_CalcRectShortTexts(benchmark::State& state) {
     long total = 0;
     for (const auto& text : texts) {
       RECT rect{0, 0, 9999, 9999};
-      DrawTextW(hdc, text.c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CALCRECT);
+      DrawTextW(hdc, text.c_str(), -1, &rect,
+                DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CALCRECT);
       total += rect.right;
     }
     benchmark::DoNotOptimize(total);

@@ -122,13 +122,12 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   const Json::Value* u = nullptr;
   const Json::Value* a = nullptr;
   if (!r.Object(root, "user", "user", &u)) return false;
-  if (u && !(r.Text(*u, "id", "user.id", &user.id) &&
-             r.Text(*u, "email", "user.email", &user.email) &&
-             r.Text(*u, "displayName", "user.displayName", &user.displayName) &&
-             r.Text(*u, "jid", "user.jid", &user.jid) &&
-             r.Text(*u, "meetingTopic", "user.meetingTopic", &user.meetingTopic) &&
-             r.Bool(*u, "externalLinkNotice", "user.externalLinkNotice",
-                    &user.externalLinkNotice)))
+  if (u &&
+      !(r.Text(*u, "id", "user.id", &user.id) && r.Text(*u, "email", "user.email", &user.email) &&
+        r.Text(*u, "displayName", "user.displayName", &user.displayName) &&
+        r.Text(*u, "jid", "user.jid", &user.jid) &&
+        r.Text(*u, "meetingTopic", "user.meetingTopic", &user.meetingTopic) &&
+        r.Bool(*u, "externalLinkNotice", "user.externalLinkNotice", &user.externalLinkNotice)))
     return false;
   if (!r.Object(root, "app", "app", &a)) return false;
   if (a && !(r.Text(*a, "clientVersion", "app.clientVersion", &app.clientVersion) &&

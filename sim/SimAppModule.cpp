@@ -105,8 +105,8 @@ void SimAppModule::PostAppRequest(int code, LPARAM value) {
              [code, value](IYLPTAppSink* sink) { sink->OnAppRequest(code, value, nullptr); });
 }
 
-void SimAppModule::PostInvitationRequest(LPARAM value, std::u16string text, int value1,
-                                         int value2, int code) {
+void SimAppModule::PostInvitationRequest(LPARAM value, std::u16string text, int value1, int value2,
+                                         int code) {
   PostToSink("IYLPTAppSink::OnAppRequest",
              [value, text = std::move(text), value1, value2, code](IYLPTAppSink* sink) {
                // The record is the app module's and lives for the call only.
@@ -120,9 +120,8 @@ void SimAppModule::PostInvitationRequest(LPARAM value, std::u16string text, int 
 }
 
 void SimAppModule::PostUpdateText(std::u16string text) {
-  PostToSink("IYLPTAppSink::OnUpdateText", [text = std::move(text)](IYLPTAppSink* sink) {
-    sink->OnUpdateText(0, text.c_str());
-  });
+  PostToSink("IYLPTAppSink::OnUpdateText",
+             [text = std::move(text)](IYLPTAppSink* sink) { sink->OnUpdateText(0, text.c_str()); });
 }
 
 void SimAppModule::PostEditionNotice(int which, WPARAM a, LPARAM b) {

@@ -26,8 +26,8 @@ int SimConfModule::EndMeetingForQuit(const WCHAR* text, const WCHAR* reason) {
 }
 
 void SimConfModule::LeaveMeeting(const WCHAR* text, const WCHAR* reason) {
-  requests_.push_back({"LeaveMeeting", std::u16string(pt::WideView(text)),
-                       std::u16string(pt::WideView(reason))});
+  requests_.push_back(
+      {"LeaveMeeting", std::u16string(pt::WideView(text)), std::u16string(pt::WideView(reason))});
   if (meetingState_ != 0) PostToUiThread([this]() { ScriptSetMeeting(0); });
 }
 

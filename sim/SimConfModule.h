@@ -14,9 +14,7 @@
 
 namespace sim {
 
-class SimConfModule : public Vrel::IVrelModule,
-                      public IVrelConfMgrAPI,
-                      public IYLPTAppMeetingAPI {
+class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public IYLPTAppMeetingAPI {
  public:
   // Vrel::IVrelModule
   const char* GetModuleId() override;

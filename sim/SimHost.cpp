@@ -40,8 +40,8 @@ void ReportSinkViolation(const char* op) {
     std::lock_guard<std::mutex> g(CallsLock());
     ViolationList().emplace_back(op ? op : "?");
   }
-  std::string line = std::string("sim: FAILURE: sink called after it was unregistered: ") +
-                     (op ? op : "?") + "\n";
+  std::string line =
+      std::string("sim: FAILURE: sink called after it was unregistered: ") + (op ? op : "?") + "\n";
   OutputDebugStringA(line.c_str());
 }
 

@@ -41,7 +41,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.RestoreConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     // The messenger's thread-data service.
     {"threads.SyncThreads", {"ThreadDataUI::OnThreadsSynced"}},
-    {"threads.SyncComments", {"ThreadDataUI::OnThreadDataArrived", "ThreadDataUI::OnCommentsSynced"}},
+    {"threads.SyncComments",
+     {"ThreadDataUI::OnThreadDataArrived", "ThreadDataUI::OnCommentsSynced"}},
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},

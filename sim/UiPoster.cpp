@@ -50,8 +50,8 @@ bool UiPoster::Install() {
   wc.lpfnWndProc = PosterProc;
   wc.lpszClassName = kClassName;
   RegisterClassExW(&wc);  // already registered by an earlier install is fine
-  P().hwnd = CreateWindowExW(0, kClassName, u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
-                             nullptr);
+  P().hwnd =
+      CreateWindowExW(0, kClassName, u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
   if (!P().hwnd) OutputDebugStringA("sim: the UI poster window could not be created\n");
   return P().hwnd != nullptr;
 }

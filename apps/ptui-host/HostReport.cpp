@@ -30,7 +30,8 @@ std::vector<WindowInfo> TopLevelWindows() {
         WCHAR title[256] = {};
         GetClassNameW(hwnd, cls, 255);
         GetWindowTextW(hwnd, title, 255);
-        WindowInfo info{hwnd, pt::Utf16ToUtf8(cls), pt::Utf16ToUtf8(title), IsWindowVisible(hwnd) != FALSE, {}};
+        WindowInfo info{
+            hwnd, pt::Utf16ToUtf8(cls), pt::Utf16ToUtf8(title), IsWindowVisible(hwnd) != FALSE, {}};
         GetWindowRect(hwnd, &info.rect);
         reinterpret_cast<std::vector<WindowInfo>*>(param)->push_back(info);
         return TRUE;
@@ -50,8 +51,9 @@ std::string SafeName(std::string name) {
 void PrintWindows(const char* heading) {
   std::printf("%s\n", heading);
   for (const WindowInfo& w : TopLevelWindows())
-    std::printf("  %-8s %-44s \"%s\" at (%d,%d) %dx%d\n", w.visible ? "shown" : "hidden", w.className.c_str(),
-                w.title.c_str(), w.rect.left, w.rect.top, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
+    std::printf("  %-8s %-44s \"%s\" at (%d,%d) %dx%d\n", w.visible ? "shown" : "hidden",
+                w.className.c_str(), w.title.c_str(), w.rect.left, w.rect.top,
+                w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
 }
 
 void PrintDesktopState(sim::SimHost& sim) {
@@ -62,14 +64,18 @@ void PrintDesktopState(sim::SimHost& sim) {
   for (const auto& list : pt::testing::JumpLists()) {
     std::printf("  %s\n", pt::Utf16ToUtf8(list.appId).c_str());
     for (const auto& task : list.userTasks)
-      std::printf("    task \"%s\" %s\n", pt::Utf16ToUtf8(task.title).c_str(), pt::Utf16ToUtf8(task.arguments).c_str());
+      std::printf("    task \"%s\" %s\n", pt::Utf16ToUtf8(task.title).c_str(),
+                  pt::Utf16ToUtf8(task.arguments).c_str());
   }
   std::printf("app user model id: %s\n", pt::Utf16ToUtf8(pt::testing::AppUserModelId()).c_str());
-  std::printf("language told to the app module: %s\n", pt::Utf16ToUtf8(sim.App().Language()).c_str());
+  std::printf("language told to the app module: %s\n",
+              pt::Utf16ToUtf8(sim.App().Language()).c_str());
   for (const auto& page : sim.App().OpenedPages())
-    std::printf("shell request: open page %d %s\n", page.first, pt::Utf16ToUtf8(page.second).c_str());
+    std::printf("shell request: open page %d %s\n", page.first,
+                pt::Utf16ToUtf8(page.second).c_str());
   for (const auto& action : sim.App().UserActions())
-    std::printf("user action reported: %d %s\n", action.first, pt::Utf16ToUtf8(action.second).c_str());
+    std::printf("user action reported: %d %s\n", action.first,
+                pt::Utf16ToUtf8(action.second).c_str());
   std::printf("backend events delivered to the module:\n");
   for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
 }

@@ -109,12 +109,15 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) return 64;
 
   fs::path program = ProgramFolder();
-  fs::path home = options.home.empty() ? program.parent_path() / "demo-home" : fs::path(options.home);
+  fs::path home =
+      options.home.empty() ? program.parent_path() / "demo-home" : fs::path(options.home);
   std::error_code ec;
   fs::create_directories(home, ec);
   setenv("PTUI_HOME", home.c_str(), 1);
-  if (!InstallTrustRoot(home)) std::fprintf(stderr, "ptui-host: could not install the trust root in %s\n", home.c_str());
-  if (!options.resources.empty()) pt::testing::SetExecutablePath((fs::path(options.resources) / "ptui-host").string());
+  if (!InstallTrustRoot(home))
+    std::fprintf(stderr, "ptui-host: could not install the trust root in %s\n", home.c_str());
+  if (!options.resources.empty())
+    pt::testing::SetExecutablePath((fs::path(options.resources) / "ptui-host").string());
 
   // The run is reproducible: the clock moves only as the host says.
   pt::testing::UseManualClock();
@@ -147,7 +150,8 @@ int main(int argc, char** argv) {
   if (!module) {
     DWORD code = GetLastError();
     std::fprintf(stderr,
-                 "ptui-host: the module did not start (error %lu): the resource library kWinRes.dll in %s is "
+                 "ptui-host: the module did not start (error %lu): the resource library "
+                 "kWinRes.dll in %s is "
                  "missing, unsigned, altered or signed by another publisher\n",
                  static_cast<unsigned long>(code),
                  (options.resources.empty() ? program : fs::path(options.resources)).c_str());

@@ -8,7 +8,9 @@
 namespace DuiLib {
 
 namespace {
-bool PtIn(const RECT& rc, POINT pt) { return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom; }
+bool PtIn(const RECT& rc, POINT pt) {
+  return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
+}
 }  // namespace
 
 CButtonUI::CButtonUI() {
@@ -24,7 +26,8 @@ LPVOID CButtonUI::GetInterface(LPCTSTR name) {
 }
 
 UINT CButtonUI::GetControlFlags() const {
-  return (IsKeyboardEnabled() && m_bTabStop ? UIFLAG_TABSTOP : 0) | (IsEnabled() ? UIFLAG_SETCURSOR : 0);
+  return (IsKeyboardEnabled() && m_bTabStop ? UIFLAG_TABSTOP : 0) |
+         (IsEnabled() ? UIFLAG_SETCURSOR : 0);
 }
 
 bool CButtonUI::Activate() {
@@ -46,11 +49,10 @@ void CButtonUI::DoEvent(TEventUI& event) {
   }
   switch (event.Type) {
     case UIEVENT_SETFOCUS:
-    case UIEVENT_KILLFOCUS:
-      CLabelUI::DoEvent(event);
-      return;
+    case UIEVENT_KILLFOCUS: CLabelUI::DoEvent(event); return;
     case UIEVENT_KEYDOWN:
-      if (IsKeyboardEnabled() && IsEnabled() && (event.chKey == VK_SPACE || event.chKey == VK_RETURN)) {
+      if (IsKeyboardEnabled() && IsEnabled() &&
+          (event.chKey == VK_SPACE || event.chKey == VK_RETURN)) {
         Activate();
         return;
       }
@@ -89,10 +91,8 @@ void CButtonUI::DoEvent(TEventUI& event) {
       Invalidate();
       CLabelUI::DoEvent(event);
       return;
-    case UIEVENT_SETCURSOR:
-      return;
-    default:
-      break;
+    case UIEVENT_SETCURSOR: return;
+    default: break;
   }
   CLabelUI::DoEvent(event);
 }
@@ -110,12 +110,17 @@ void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"pushedimage")) SetPushedImage(pstrValue);
   else if (is(u"focusedimage")) SetFocusedImage(pstrValue);
   else if (is(u"disabledimage")) SetDisabledImage(pstrValue);
-  else if (is(u"hottextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetHotTextColor(c); });
-  else if (is(u"pushedtextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetPushedTextColor(c); });
-  else if (is(u"focusedtextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetFocusedTextColor(c); });
+  else if (is(u"hottextcolor"))
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetHotTextColor(c); });
+  else if (is(u"pushedtextcolor"))
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetPushedTextColor(c); });
+  else if (is(u"focusedtextcolor"))
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetFocusedTextColor(c); });
   else if (is(u"hotbkcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetHotBkColor(c); });
-  else if (is(u"pushedbkcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetPushedBkColor(c); });
-  else if (is(u"disabledbkcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetDisabledBkColor(c); });
+  else if (is(u"pushedbkcolor"))
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetPushedBkColor(c); });
+  else if (is(u"disabledbkcolor"))
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetDisabledBkColor(c); });
   else CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
@@ -138,7 +143,9 @@ void CButtonUI::PaintBkColor(HDC hDC) {
 
 void CButtonUI::PaintStatusImage(HDC hDC) {
   if (!IsEnabled() && !m_diDisabled.IsEmpty() && DrawImageString(hDC, m_diDisabled)) return;
-  if ((m_uButtonState & UISTATE_PUSHED) && !m_diPushed.IsEmpty() && DrawImageString(hDC, m_diPushed)) return;
+  if ((m_uButtonState & UISTATE_PUSHED) && !m_diPushed.IsEmpty() &&
+      DrawImageString(hDC, m_diPushed))
+    return;
   if ((m_uButtonState & UISTATE_HOT) && !m_diHot.IsEmpty() && DrawImageString(hDC, m_diHot)) return;
   if (IsFocused() && !m_diFocused.IsEmpty() && DrawImageString(hDC, m_diFocused)) return;
   if (!m_diNormal.IsEmpty()) DrawImageString(hDC, m_diNormal);

@@ -26,7 +26,8 @@ CContainerUI::~CContainerUI() {
 LPCTSTR CContainerUI::GetClass() const { return u"ContainerUI"; }
 
 LPVOID CContainerUI::GetInterface(LPCTSTR name) {
-  if (CompareNoCase(pt::WideView(name), u"IContainer") == 0) return static_cast<IContainerUI*>(this);
+  if (CompareNoCase(pt::WideView(name), u"IContainer") == 0)
+    return static_cast<IContainerUI*>(this);
   if (CompareNoCase(pt::WideView(name), u"Container") == 0) return static_cast<CContainerUI*>(this);
   return CControlUI::GetInterface(name);
 }
@@ -140,9 +141,7 @@ void CContainerUI::SetInternVisible(bool visible) {
   for (CControlUI* c : m_items) c->SetInternVisible(IsVisible());
 }
 
-void CContainerUI::SetEnabled(bool enabled) {
-  CControlUI::SetEnabled(enabled);
-}
+void CContainerUI::SetEnabled(bool enabled) { CControlUI::SetEnabled(enabled); }
 
 void CContainerUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init) {
   for (CControlUI* c : m_items) c->SetManager(manager, this, init);
@@ -159,9 +158,13 @@ void CContainerUI::PlaceFloatChild(CControlUI* child) {
   SIZE sz = child->EstimateSize({GetWidth(), GetHeight()});
   const int64_t w = std::max<int64_t>(0, sz.cx > 0 ? sz.cx : RectWidth(pos));
   const int64_t h = std::max<int64_t>(0, sz.cy > 0 ? sz.cy : RectHeight(pos));
-  const int64_t left = pos.left >= 0 ? int64_t{m_rcItem.left} + pos.left : int64_t{m_rcItem.right} + pos.left - w;
-  const int64_t top = pos.top >= 0 ? int64_t{m_rcItem.top} + pos.top : int64_t{m_rcItem.bottom} + pos.top - h;
-  child->SetPos({SaturateLong(left), SaturateLong(top), SaturateLong(left + w), SaturateLong(top + h)}, false);
+  const int64_t left =
+      pos.left >= 0 ? int64_t{m_rcItem.left} + pos.left : int64_t{m_rcItem.right} + pos.left - w;
+  const int64_t top =
+      pos.top >= 0 ? int64_t{m_rcItem.top} + pos.top : int64_t{m_rcItem.bottom} + pos.top - h;
+  child->SetPos(
+      {SaturateLong(left), SaturateLong(top), SaturateLong(left + w), SaturateLong(top + h)},
+      false);
 }
 
 void CContainerUI::PlaceFloatChildren() {
@@ -179,8 +182,12 @@ void CContainerUI::SetPos(RECT rc, bool needInvalidate) {
     if (!c->IsVisible() || c->IsFloat()) continue;
     SIZE sz = c->EstimateSize({RectWidth(area), RectHeight(area)});
     RECT r = DeflateRect(area, ToPixel(c->GetPadding()));
-    if (sz.cx > 0) r.right = AddSat(r.left, ClampSize(sz.cx, ToPixel(c->GetMinWidth()), ToPixel(c->GetMaxWidth())));
-    if (sz.cy > 0) r.bottom = AddSat(r.top, ClampSize(sz.cy, ToPixel(c->GetMinHeight()), ToPixel(c->GetMaxHeight())));
+    if (sz.cx > 0)
+      r.right =
+          AddSat(r.left, ClampSize(sz.cx, ToPixel(c->GetMinWidth()), ToPixel(c->GetMaxWidth())));
+    if (sz.cy > 0)
+      r.bottom =
+          AddSat(r.top, ClampSize(sz.cy, ToPixel(c->GetMinHeight()), ToPixel(c->GetMaxHeight())));
     c->SetPos(r, false);
   }
   PlaceFloatChildren();
@@ -238,7 +245,8 @@ void CContainerUI::LayoutStack(bool vertical) {
   const int64_t share = relatives > 0 ? remaining / relatives : 0;
   const int64_t lastShare = relatives > 0 ? remaining - share * (relatives - 1) : 0;
 
-  int64_t cursor = vertical ? int64_t{area.top} - m_szScrollPos.cy : int64_t{area.left} - m_szScrollPos.cx;
+  int64_t cursor =
+      vertical ? int64_t{area.top} - m_szScrollPos.cy : int64_t{area.left} - m_szScrollPos.cx;
   const int64_t start = cursor;
   int64_t relativeSeen = 0;
   for (size_t i = 0; i < slots.size(); ++i) {
@@ -306,7 +314,8 @@ CControlUI* CContainerUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT fl
   if ((flags & UIFIND_ENABLED) != 0 && !IsEnabled()) return nullptr;
   if ((flags & UIFIND_HITTEST) != 0) {
     const POINT* pt = static_cast<const POINT*>(data);
-    if (pt->x < m_rcItem.left || pt->x >= m_rcItem.right || pt->y < m_rcItem.top || pt->y >= m_rcItem.bottom)
+    if (pt->x < m_rcItem.left || pt->x >= m_rcItem.right || pt->y < m_rcItem.top ||
+        pt->y >= m_rcItem.bottom)
       return nullptr;
     if (!m_bMouseEnabled) {
       // A mouse-disabled container still lets its children be hit; it is never the target.

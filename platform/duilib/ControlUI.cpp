@@ -136,8 +136,12 @@ void CControlUI::SetFloatPos(RECT rc) {
   NeedParentUpdate();
 }
 
-int CControlUI::GetFixedWidth(bool pixel) const { return pixel ? ToPixel(m_cxyFixed.cx) : m_cxyFixed.cx; }
-int CControlUI::GetFixedHeight(bool pixel) const { return pixel ? ToPixel(m_cxyFixed.cy) : m_cxyFixed.cy; }
+int CControlUI::GetFixedWidth(bool pixel) const {
+  return pixel ? ToPixel(m_cxyFixed.cx) : m_cxyFixed.cx;
+}
+int CControlUI::GetFixedHeight(bool pixel) const {
+  return pixel ? ToPixel(m_cxyFixed.cy) : m_cxyFixed.cy;
+}
 
 void CControlUI::SetFixedWidth(int cx, bool pixel) {
   if (cx < 0) return;
@@ -248,7 +252,8 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     else withRect([&](RECT rc) { SetBorderSize(rc); });
   } else if (is(u"bkimage")) SetBkImage(pstrValue);
   else if (is(u"userdata")) SetUserData(pstrValue);
-  else if (is(u"tag")) withInt([&](int v) { SetTag(static_cast<UINT_PTR>(static_cast<INT_PTR>(v))); });
+  else if (is(u"tag"))
+    withInt([&](int v) { SetTag(static_cast<UINT_PTR>(static_cast<INT_PTR>(v))); });
   else AddCustomAttribute(pstrName, pstrValue);
 }
 
@@ -283,8 +288,8 @@ CControlUI* CControlUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flag
   if ((flags & UIFIND_ENABLED) != 0 && !IsEnabled()) return nullptr;
   if ((flags & UIFIND_HITTEST) != 0) {
     const POINT* pt = static_cast<const POINT*>(data);
-    if (!m_bMouseEnabled || pt->x < m_rcItem.left || pt->x >= m_rcItem.right || pt->y < m_rcItem.top ||
-        pt->y >= m_rcItem.bottom)
+    if (!m_bMouseEnabled || pt->x < m_rcItem.left || pt->x >= m_rcItem.right ||
+        pt->y < m_rcItem.top || pt->y >= m_rcItem.bottom)
       return nullptr;
   }
   if ((flags & UIFIND_UPDATETEST) != 0 && !m_bUpdateNeeded) return nullptr;
@@ -334,8 +339,7 @@ void CControlUI::DoEvent(TEventUI& event) {
     case UIEVENT_TIMER:
       if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_TIMER, event.wParam, event.lParam);
       return;
-    case UIEVENT_SETCURSOR:
-      return;
+    case UIEVENT_SETCURSOR: return;
     case UIEVENT_CONTEXTMENU:
       if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, event.wParam, event.lParam);
       return;

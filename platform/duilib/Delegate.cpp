@@ -4,19 +4,22 @@
 
 namespace DuiLib {
 
-CDelegateBase::CDelegateBase(void* object, const void* method, size_t size) : m_pObject(object), m_size(size) {
+CDelegateBase::CDelegateBase(void* object, const void* method, size_t size)
+    : m_pObject(object), m_size(size) {
   std::memset(m_method, 0, sizeof(m_method));
   std::memcpy(m_method, method, std::min(size, sizeof(m_method)));
 }
 
 bool CDelegateBase::Equals(const CDelegateBase& rhs) const {
-  return m_pObject == rhs.m_pObject && m_size == rhs.m_size && std::memcmp(m_method, rhs.m_method, m_size) == 0;
+  return m_pObject == rhs.m_pObject && m_size == rhs.m_size &&
+         std::memcmp(m_method, rhs.m_method, m_size) == 0;
 }
 
 CEventSource::operator bool() const { return GetCount() > 0; }
 
 int CEventSource::GetCount() const {
-  return static_cast<int>(std::count_if(m_aDelegates.begin(), m_aDelegates.end(), [](auto& d) { return d != nullptr; }));
+  return static_cast<int>(std::count_if(m_aDelegates.begin(), m_aDelegates.end(),
+                                        [](auto& d) { return d != nullptr; }));
 }
 
 void CEventSource::operator+=(const CDelegateBase& d) {
@@ -52,7 +55,8 @@ bool CEventSource::operator()(void* param) {
 
 void CEventSource::Compact() {
   m_aRemoved.clear();
-  m_aDelegates.erase(std::remove(m_aDelegates.begin(), m_aDelegates.end(), nullptr), m_aDelegates.end());
+  m_aDelegates.erase(std::remove(m_aDelegates.begin(), m_aDelegates.end(), nullptr),
+                     m_aDelegates.end());
 }
 
 }  // namespace DuiLib

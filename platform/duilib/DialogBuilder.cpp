@@ -74,7 +74,8 @@ class Builder {
     }
     std::unique_ptr<CControlUI> control(made);
     if (m_manager) {
-      if (LPCTSTR defaults = m_manager->GetDefaultAttributeList(tag.c_str())) control->ApplyAttributeList(defaults);
+      if (LPCTSTR defaults = m_manager->GetDefaultAttributeList(tag.c_str()))
+        control->ApplyAttributeList(defaults);
     }
     for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
       std::u16string name = pt::Utf8ToUtf16(a->Name());
@@ -82,17 +83,19 @@ class Builder {
       control->SetAttribute(name.c_str(), value.c_str());
     }
     auto* container = static_cast<IContainerUI*>(control->GetInterface(u"IContainer"));
-    for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
       if (IsWindowPart(pt::Utf8ToUtf16(child->Name()))) continue;
       if (!container) {
-        Fail("\"" + std::string(element->Name()) + "\" at line " + std::to_string(element->GetLineNum()) +
-             " cannot hold children");
+        Fail("\"" + std::string(element->Name()) + "\" at line " +
+             std::to_string(element->GetLineNum()) + " cannot hold children");
         return nullptr;
       }
       std::unique_ptr<CControlUI> sub = Parse(child);
       if (!sub) return nullptr;
       if (!container->Add(sub.get())) {
-        Fail("cannot add \"" + std::string(child->Name()) + "\" at line " + std::to_string(child->GetLineNum()));
+        Fail("cannot add \"" + std::string(child->Name()) + "\" at line " +
+             std::to_string(child->GetLineNum()));
         return nullptr;
       }
       sub.release();  // the container owns it now
@@ -124,7 +127,8 @@ class Builder {
         else RefuseAttribute(n, v);
       }
     }
-    for (const tinyxml2::XMLElement* e = window->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* e = window->FirstChildElement(); e;
+         e = e->NextSiblingElement()) {
       std::u16string tag = pt::Utf8ToUtf16(e->Name());
       if (CompareNoCase(tag, u"Font") == 0) {
         AddFont(e);
@@ -141,16 +145,17 @@ class Builder {
   void AddFont(const tinyxml2::XMLElement* e) {
     int id = -1;
     int size = 12;
-    bool ok = ReadNumber(e, "id", id) && ReadNumber(e, "size", size) && size >= 0 && size <= kMaxFontSize;
+    bool ok =
+        ReadNumber(e, "id", id) && ReadNumber(e, "size", size) && size >= 0 && size <= kMaxFontSize;
     std::u16string face = pt::Utf8ToUtf16(e->Attribute("name") ? e->Attribute("name") : "");
     if (!ok) {
-      std::u16string line = u"DirectUI: font at line " + pt::Utf8ToUtf16(std::to_string(e->GetLineNum())) +
-                            u" refused\n";
+      std::u16string line = u"DirectUI: font at line " +
+                            pt::Utf8ToUtf16(std::to_string(e->GetLineNum())) + u" refused\n";
       OutputDebugStringW(line.c_str());
       return;
     }
-    m_manager->AddFont(id, face.c_str(), size, e->BoolAttribute("bold", false), e->BoolAttribute("underline", false),
-                       e->BoolAttribute("italic", false));
+    m_manager->AddFont(id, face.c_str(), size, e->BoolAttribute("bold", false),
+                       e->BoolAttribute("underline", false), e->BoolAttribute("italic", false));
   }
 
   // An attribute that is absent keeps the default; one that is present must be a number.
@@ -175,7 +180,8 @@ class Builder {
 std::string LayoutBytesToUtf8(const unsigned char* data, size_t size) {
   if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) {
     std::u16string text;
-    for (size_t i = 2; i + 1 < size; i += 2) text += static_cast<WCHAR>(data[i] | (data[i + 1] << 8));
+    for (size_t i = 2; i + 1 < size; i += 2)
+      text += static_cast<WCHAR>(data[i] | (data[i + 1] << 8));
     return pt::Utf16ToUtf8(text);
   }
   if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
@@ -210,12 +216,15 @@ CControlUI* CDialogBuilder::Create(STRINGorID xml, LPCTSTR type, IDialogBuilderC
     HGLOBAL global = res ? LoadResource(hres, res) : nullptr;
     const void* data = global ? LockResource(global) : nullptr;
     DWORD size = res ? SizeofResource(hres, res) : 0;
-    if (!data || size == 0) return fail(CDuiString(u"layout resource " + pt::Utf8ToUtf16(std::to_string(id)) + u" not found"));
+    if (!data || size == 0)
+      return fail(
+          CDuiString(u"layout resource " + pt::Utf8ToUtf16(std::to_string(id)) + u" not found"));
     utf8 = LayoutBytesToUtf8(static_cast<const unsigned char*>(data), size);
   } else {
     std::u16string_view text = pt::WideView(xml.m_lpstr);
     size_t first = text.find_first_not_of(u" \t\r\n\xFEFF");
-    if (first == std::u16string_view::npos || text[first] != u'<') return fail(u"the layout is not XML text");
+    if (first == std::u16string_view::npos || text[first] != u'<')
+      return fail(u"the layout is not XML text");
     utf8 = pt::Utf16ToUtf8(text.substr(first));
   }
 
@@ -246,7 +255,8 @@ CControlUI* CDialogBuilder::Create(STRINGorID xml, LPCTSTR type, IDialogBuilderC
 
   if (parent) {
     auto* container = static_cast<IContainerUI*>(parent->GetInterface(u"IContainer"));
-    if (!container || !container->Add(root.get())) return fail(u"the parent cannot hold the layout");
+    if (!container || !container->Add(root.get()))
+      return fail(u"the parent cannot hold the layout");
   } else if (manager) {
     // The tree knows its window before it is attached; DoInit runs when it is attached.
     root->SetManager(manager, nullptr, false);

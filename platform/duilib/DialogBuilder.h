@@ -28,8 +28,9 @@ class CDialogBuilder {
   // malformed or names a class nobody can create; nothing is left half-built. With a
   // parent container the tree is added to it; with a manager the window part of the layout
   // fills the manager's size, fonts and defaults.
-  CControlUI* Create(STRINGorID xml, LPCTSTR type = nullptr, IDialogBuilderCallback* callback = nullptr,
-                     CPaintManagerUI* manager = nullptr, CControlUI* parent = nullptr);
+  CControlUI* Create(STRINGorID xml, LPCTSTR type = nullptr,
+                     IDialogBuilderCallback* callback = nullptr, CPaintManagerUI* manager = nullptr,
+                     CControlUI* parent = nullptr);
   // The last error as text (empty after a successful build).
   CDuiString GetLastErrorMessage() const { return m_sError; }
 

@@ -137,15 +137,13 @@ void TDrawInfo::Parse(LPCTSTR text) {
       if (!ParseRect(value, rcSource)) return;
     } else if (CompareNoCase(key, u"corner") == 0) {
       if (!ParseRect(value, rcCorner)) return;
-    }
-    else if (CompareNoCase(key, u"halign") == 0) sHAlign = value;
+    } else if (CompareNoCase(key, u"halign") == 0) sHAlign = value;
     else if (CompareNoCase(key, u"valign") == 0) sVAlign = value;
     else if (CompareNoCase(key, u"fade") == 0) {
       int fade = 0;
       if (!ParseInt(value, fade) || fade < 0 || fade > 255) return;
       uFade = static_cast<BYTE>(fade);
-    }
-    else if (CompareNoCase(key, u"hole") == 0) bHole = ParseBool(value);
+    } else if (CompareNoCase(key, u"hole") == 0) bHole = ParseBool(value);
     else mOther[key] = value;
   }
 }

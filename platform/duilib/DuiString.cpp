@@ -75,7 +75,9 @@ int CDuiString::Compare(const WCHAR* text) const {
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-int CDuiString::CompareNoCase(const WCHAR* text) const { return DuiLib::CompareNoCase(View(), pt::WideView(text)); }
+int CDuiString::CompareNoCase(const WCHAR* text) const {
+  return DuiLib::CompareNoCase(View(), pt::WideView(text));
+}
 
 void CDuiString::MakeUpper() { std::transform(m_str.begin(), m_str.end(), m_str.begin(), Upper); }
 void CDuiString::MakeLower() { std::transform(m_str.begin(), m_str.end(), m_str.begin(), Lower); }

@@ -38,12 +38,28 @@ class CDuiString {
   void Append(const WCHAR* text);
   void Assign(const WCHAR* text, int len = -1);
 
-  CDuiString& operator+=(const CDuiString& s) { m_str += s.m_str; return *this; }
+  CDuiString& operator+=(const CDuiString& s) {
+    m_str += s.m_str;
+    return *this;
+  }
   CDuiString& operator+=(const WCHAR* text);
-  CDuiString& operator+=(WCHAR ch) { m_str += ch; return *this; }
-  friend CDuiString operator+(const CDuiString& a, const CDuiString& b) { return CDuiString(a.m_str + b.m_str); }
-  friend CDuiString operator+(const CDuiString& a, const WCHAR* b) { CDuiString r(a); r += b; return r; }
-  friend CDuiString operator+(const WCHAR* a, const CDuiString& b) { CDuiString r(a); r += b; return r; }
+  CDuiString& operator+=(WCHAR ch) {
+    m_str += ch;
+    return *this;
+  }
+  friend CDuiString operator+(const CDuiString& a, const CDuiString& b) {
+    return CDuiString(a.m_str + b.m_str);
+  }
+  friend CDuiString operator+(const CDuiString& a, const WCHAR* b) {
+    CDuiString r(a);
+    r += b;
+    return r;
+  }
+  friend CDuiString operator+(const WCHAR* a, const CDuiString& b) {
+    CDuiString r(a);
+    r += b;
+    return r;
+  }
 
   friend bool operator==(const CDuiString& a, const CDuiString& b) { return a.m_str == b.m_str; }
   friend bool operator==(const CDuiString& a, const WCHAR* b);

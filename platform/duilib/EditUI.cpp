@@ -86,12 +86,8 @@ void CEditUI::DoEvent(TEventUI& event) {
     return;
   }
   switch (event.Type) {
-    case UIEVENT_SETFOCUS:
-      CLabelUI::DoEvent(event);
-      return;
-    case UIEVENT_KILLFOCUS:
-      CLabelUI::DoEvent(event);
-      return;
+    case UIEVENT_SETFOCUS: CLabelUI::DoEvent(event); return;
+    case UIEVENT_KILLFOCUS: CLabelUI::DoEvent(event); return;
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
       if (IsEnabled() && m_pManager) m_pManager->SetFocus(this);
@@ -122,11 +118,13 @@ void CEditUI::DoEvent(TEventUI& event) {
       int len = m_sText.GetLength();
       switch (event.chKey) {
         case VK_LEFT:  // a selection collapses to its start, else the caret moves one unit
-          m_iCaret = m_iSelStart != m_iCaret ? std::min(m_iSelStart, m_iCaret) : std::max(0, m_iCaret - 1);
+          m_iCaret =
+              m_iSelStart != m_iCaret ? std::min(m_iSelStart, m_iCaret) : std::max(0, m_iCaret - 1);
           m_iSelStart = m_iCaret;
           break;
         case VK_RIGHT:
-          m_iCaret = m_iSelStart != m_iCaret ? std::max(m_iSelStart, m_iCaret) : std::min(len, m_iCaret + 1);
+          m_iCaret = m_iSelStart != m_iCaret ? std::max(m_iSelStart, m_iCaret)
+                                             : std::min(len, m_iCaret + 1);
           m_iSelStart = m_iCaret;
           break;
         case VK_HOME: m_iCaret = m_iSelStart = 0; break;
@@ -148,10 +146,8 @@ void CEditUI::DoEvent(TEventUI& event) {
     }
     case UIEVENT_MOUSEENTER:
     case UIEVENT_MOUSELEAVE:
-    case UIEVENT_SETCURSOR:
-      return;
-    default:
-      break;
+    case UIEVENT_SETCURSOR: return;
+    default: break;
   }
   CLabelUI::DoEvent(event);
 }
@@ -163,17 +159,20 @@ void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"password")) SetPasswordMode(ParseBool(pstrValue));
   else if (is(u"numberonly")) SetNumberOnly(ParseBool(pstrValue));
   else if (is(u"maxchar")) WithInt(pstrName, pstrValue, [&](int v) { SetMaxChar(v); });
-  else if (is(u"passwordchar")) SetPasswordChar(pt::WideView(pstrValue).empty() ? u'*' : pstrValue[0]);
+  else if (is(u"passwordchar"))
+    SetPasswordChar(pt::WideView(pstrValue).empty() ? u'*' : pstrValue[0]);
   else if (is(u"prompttext")) SetPromptText(ResolveText(pstrValue));
-  else if (is(u"prompttextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetPromptTextColor(c); });
+  else if (is(u"prompttextcolor"))
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetPromptTextColor(c); });
   else CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
 void CEditUI::PaintText(HDC hDC) {
   if (m_sText.IsEmpty() && !m_sPromptText.IsEmpty()) {
     RECT rc = DeflateRect(m_rcItem, ToPixel(m_rcTextPadding));
-    CRenderEngine::DrawText(hDC, m_pManager, rc, m_sPromptText, m_dwPromptTextColor ? m_dwPromptTextColor : 0xFFA7A6AA,
-                            m_iFont, m_uTextStyle);
+    CRenderEngine::DrawText(hDC, m_pManager, rc, m_sPromptText,
+                            m_dwPromptTextColor ? m_dwPromptTextColor : 0xFFA7A6AA, m_iFont,
+                            m_uTextStyle);
     return;
   }
   CLabelUI::PaintText(hDC);

@@ -25,19 +25,28 @@ class CEditUI : public CLabelUI {
   bool IsPasswordMode() const { return m_bPasswordMode; }
   void SetPasswordMode(bool password);
   WCHAR GetPasswordChar() const { return m_cPasswordChar; }
-  void SetPasswordChar(WCHAR ch) { m_cPasswordChar = ch; Invalidate(); }
+  void SetPasswordChar(WCHAR ch) {
+    m_cPasswordChar = ch;
+    Invalidate();
+  }
   bool IsNumberOnly() const { return m_bNumberOnly; }
   void SetNumberOnly(bool numberOnly) { m_bNumberOnly = numberOnly; }
   // Characters the field accepts; empty accepts all.
   void SetValidChars(LPCTSTR chars) { m_sValidChars = chars; }
   CDuiString GetPromptText() const { return m_sPromptText; }
-  void SetPromptText(LPCTSTR text) { m_sPromptText = text; Invalidate(); }
+  void SetPromptText(LPCTSTR text) {
+    m_sPromptText = text;
+    Invalidate();
+  }
   DWORD GetPromptTextColor() const { return m_dwPromptTextColor; }
   void SetPromptTextColor(DWORD c) { m_dwPromptTextColor = c; }
   int GetCaret() const { return m_iCaret; }
   void SetSel(int start, int end);
   void SetSelAll() { SetSel(0, -1); }
-  void GetSel(int& start, int& end) const { start = m_iSelStart; end = m_iCaret; }
+  void GetSel(int& start, int& end) const {
+    start = m_iSelStart;
+    end = m_iCaret;
+  }
 
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void PaintText(HDC hDC) override;

@@ -44,8 +44,12 @@ int ScaleSaturated(int number, int numerator, int denominator) {
 
 }  // namespace
 
-int CHighDpi::ToPixel(int logical, int dpi) { return dpi == 96 ? logical : ScaleSaturated(logical, dpi, 96); }
-int CHighDpi::ToLogic(int pixel, int dpi) { return dpi == 96 || dpi <= 0 ? pixel : ScaleSaturated(pixel, 96, dpi); }
+int CHighDpi::ToPixel(int logical, int dpi) {
+  return dpi == 96 ? logical : ScaleSaturated(logical, dpi, 96);
+}
+int CHighDpi::ToLogic(int pixel, int dpi) {
+  return dpi == 96 || dpi <= 0 ? pixel : ScaleSaturated(pixel, 96, dpi);
+}
 int CHighDpi::ConvertPixel(int pixel, int fromDpi, int toDpi) {
   return fromDpi == toDpi || fromDpi <= 0 ? pixel : ScaleSaturated(pixel, toDpi, fromDpi);
 }
@@ -69,14 +73,16 @@ int CHighDpi::GetPrimaryScreenDpi() {
 int CHighDpi::GetDpiFromRect(const RECT& rc) {
   HMONITOR monitor = MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST);
   UINT x = 0, y = 0;
-  if (monitor && SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y)) && x > 0) return static_cast<int>(x);
+  if (monitor && SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y)) && x > 0)
+    return static_cast<int>(x);
   return GetPrimaryScreenDpi();
 }
 
 HICON CHighDpi::LoadIconHighDpi(HINSTANCE hInst, LPCTSTR name, int dpi, int logicalSize) {
   if (dpi <= 0) dpi = GetPrimaryScreenDpi();
   int size = ToPixel(logicalSize, dpi);
-  if (HANDLE icon = LoadImageW(hInst, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)) return static_cast<HICON>(icon);
+  if (HANDLE icon = LoadImageW(hInst, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR))
+    return static_cast<HICON>(icon);
   return LoadIconW(hInst, name);
 }
 

@@ -30,7 +30,9 @@ class CHighDpi {
   static int ToLogic(int pixel, int dpi);
   // A value in pixels at one DPI converted to pixels at another.
   static int ConvertPixel(int pixel, int fromDpi, int toDpi);
-  static bool IsIdenticalScale(int dpiA, int dpiB) { return CalculateScaleFactor(dpiA) == CalculateScaleFactor(dpiB); }
+  static bool IsIdenticalScale(int dpiA, int dpiB) {
+    return CalculateScaleFactor(dpiA) == CalculateScaleFactor(dpiB);
+  }
   static int CalculateScaleFactor(int dpi);
   static int MulDivRound(int number, int numerator, int denominator);
 

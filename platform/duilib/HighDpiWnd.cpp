@@ -10,7 +10,8 @@ CHighDpiWnd::CHighDpiWnd() = default;
 
 CHighDpiWnd::~CHighDpiWnd() {
   if (m_pDpiParent) m_pDpiParent->RemoveDpiChildWnd(this);
-  for (CHighDpiWnd* child : std::vector<CHighDpiWnd*>(m_aDpiChildren)) child->m_pDpiParent = nullptr;
+  for (CHighDpiWnd* child : std::vector<CHighDpiWnd*>(m_aDpiChildren))
+    child->m_pDpiParent = nullptr;
 }
 
 void CHighDpiWnd::SetDpiParentWnd(CHighDpiWnd* parent) {
@@ -22,16 +23,19 @@ void CHighDpiWnd::SetDpiParentWnd(CHighDpiWnd* parent) {
 
 void CHighDpiWnd::ChangeDpiParent(CHighDpiWnd* parent) {
   SetDpiParentWnd(parent);
-  if (parent && parent->m_nWindowDpi != m_nWindowDpi) OnParentDpiChanged(parent->m_nWindowDpi, m_nWindowDpi);
+  if (parent && parent->m_nWindowDpi != m_nWindowDpi)
+    OnParentDpiChanged(parent->m_nWindowDpi, m_nWindowDpi);
 }
 
 void CHighDpiWnd::AddDpiChildWnd(CHighDpiWnd* child) {
-  if (child && std::find(m_aDpiChildren.begin(), m_aDpiChildren.end(), child) == m_aDpiChildren.end())
+  if (child &&
+      std::find(m_aDpiChildren.begin(), m_aDpiChildren.end(), child) == m_aDpiChildren.end())
     m_aDpiChildren.push_back(child);
 }
 
 void CHighDpiWnd::RemoveDpiChildWnd(CHighDpiWnd* child) {
-  m_aDpiChildren.erase(std::remove(m_aDpiChildren.begin(), m_aDpiChildren.end(), child), m_aDpiChildren.end());
+  m_aDpiChildren.erase(std::remove(m_aDpiChildren.begin(), m_aDpiChildren.end(), child),
+                       m_aDpiChildren.end());
 }
 
 void CHighDpiWnd::OnParentDpiChanged(int newDpi, int oldDpi) {
@@ -46,10 +50,12 @@ void CHighDpiWnd::ApplyDpi(int newDpi) {
   int old = m_nWindowDpi;
   m_nWindowDpi = newDpi;
   OnDpiChanged(newDpi, old);
-  for (CHighDpiWnd* child : std::vector<CHighDpiWnd*>(m_aDpiChildren)) child->OnParentDpiChanged(newDpi, old);
+  for (CHighDpiWnd* child : std::vector<CHighDpiWnd*>(m_aDpiChildren))
+    child->OnParentDpiChanged(newDpi, old);
 }
 
-bool CHighDpiWnd::ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
+bool CHighDpiWnd::ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
+                                       LRESULT& lResult) {
   if (!m_hWndHdpi || uMsg == WM_NCCREATE) {
     m_hWndHdpi = hWnd;
     UINT dpi = GetDpiForWindow(hWnd);

@@ -9,7 +9,8 @@ CHorizontalLayoutUI::CHorizontalLayoutUI() = default;
 LPCTSTR CHorizontalLayoutUI::GetClass() const { return u"HorizontalLayoutUI"; }
 
 LPVOID CHorizontalLayoutUI::GetInterface(LPCTSTR name) {
-  if (CompareNoCase(pt::WideView(name), u"HorizontalLayout") == 0) return static_cast<CHorizontalLayoutUI*>(this);
+  if (CompareNoCase(pt::WideView(name), u"HorizontalLayout") == 0)
+    return static_cast<CHorizontalLayoutUI*>(this);
   return CContainerUI::GetInterface(name);
 }
 

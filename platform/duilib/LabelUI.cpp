@@ -59,8 +59,8 @@ SIZE CLabelUI::EstimateSize(SIZE available) {
   SIZE sz = CControlUI::EstimateSize(available);
   if (m_bAutoWidth && m_pManager) {
     RECT pad = ToPixel(m_rcTextPadding);
-    SIZE text = CRenderEngine::GetTextSize(m_pManager->GetPaintDC(), m_pManager, GetDisplayText(), m_iFont,
-                                           m_uTextStyle | DT_SINGLELINE);
+    SIZE text = CRenderEngine::GetTextSize(m_pManager->GetPaintDC(), m_pManager, GetDisplayText(),
+                                           m_iFont, m_uTextStyle | DT_SINGLELINE);
     LONG w = SaturateLong(int64_t{text.cx} + pad.left + pad.right);
     if (m_iAutoMaxWidth > 0) w = std::min<LONG>(w, ToPixel(m_iAutoMaxWidth));
     sz.cx = w;
@@ -72,7 +72,9 @@ void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   std::u16string_view name = pt::WideView(pstrName);
   std::u16string_view value = pt::WideView(pstrValue);
   auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
-  auto has = [&](std::u16string_view word) { return value.find(word) != std::u16string_view::npos; };
+  auto has = [&](std::u16string_view word) {
+    return value.find(word) != std::u16string_view::npos;
+  };
   if (is(u"align")) {
     UINT s = m_uTextStyle & ~(DT_LEFT | DT_CENTER | DT_RIGHT);
     if (has(u"left")) s |= DT_LEFT;
@@ -91,7 +93,8 @@ void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     SetTextStyle(ParseBool(pstrValue) ? (m_uTextStyle | DT_SINGLELINE) & ~DT_WORDBREAK
                                       : (m_uTextStyle & ~DT_SINGLELINE) | DT_WORDBREAK);
   } else if (is(u"endellipsis")) {
-    SetTextStyle(ParseBool(pstrValue) ? m_uTextStyle | DT_END_ELLIPSIS : m_uTextStyle & ~DT_END_ELLIPSIS);
+    SetTextStyle(ParseBool(pstrValue) ? m_uTextStyle | DT_END_ELLIPSIS
+                                      : m_uTextStyle & ~DT_END_ELLIPSIS);
   } else if (is(u"noprefix")) {
     SetTextStyle(ParseBool(pstrValue) ? m_uTextStyle | DT_NOPREFIX : m_uTextStyle & ~DT_NOPREFIX);
   } else if (is(u"font")) {

@@ -21,7 +21,8 @@ LPVOID COptionUI::GetInterface(LPCTSTR name) {
 }
 
 void COptionUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init) {
-  if (m_pManager && m_pManager != manager && !m_sGroupName.IsEmpty()) m_pManager->RemoveOptionGroup(m_sGroupName, this);
+  if (m_pManager && m_pManager != manager && !m_sGroupName.IsEmpty())
+    m_pManager->RemoveOptionGroup(m_sGroupName, this);
   CButtonUI::SetManager(manager, parent, init);
   if (manager && !m_sGroupName.IsEmpty()) manager->AddOptionGroup(m_sGroupName, this);
 }
@@ -65,9 +66,12 @@ void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   if (is(u"group")) SetGroup(pstrValue);
   else if (is(u"selected")) Selected(ParseBool(pstrValue), false);
   else if (is(u"selectedimage")) SetSelectedImage(pstrValue);
-  else if (is(u"selecteddisableimage") || is(u"selecteddisabledimage")) SetSelectedDisabledImage(pstrValue);
-  else if (is(u"selectedtextcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetSelectedTextColor(c); });
-  else if (is(u"selectedbkcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetSelectedBkColor(c); });
+  else if (is(u"selecteddisableimage") || is(u"selecteddisabledimage"))
+    SetSelectedDisabledImage(pstrValue);
+  else if (is(u"selectedtextcolor"))
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetSelectedTextColor(c); });
+  else if (is(u"selectedbkcolor"))
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetSelectedBkColor(c); });
   else CButtonUI::SetAttribute(pstrName, pstrValue);
 }
 
@@ -86,7 +90,9 @@ void COptionUI::PaintBkColor(HDC hDC) {
 
 void COptionUI::PaintStatusImage(HDC hDC) {
   if (m_bSelected) {
-    if (!IsEnabled() && !m_diSelectedDisabled.IsEmpty() && DrawImageString(hDC, m_diSelectedDisabled)) return;
+    if (!IsEnabled() && !m_diSelectedDisabled.IsEmpty() &&
+        DrawImageString(hDC, m_diSelectedDisabled))
+      return;
     if (!m_diSelected.IsEmpty() && DrawImageString(hDC, m_diSelected)) return;
   }
   CButtonUI::PaintStatusImage(hDC);

@@ -100,7 +100,9 @@ void CPaintManagerUI::SetResourcePath(LPCTSTR path) {
   if (!p.IsEmpty() && p[p.GetLength() - 1] != u'\\' && p[p.GetLength() - 1] != u'/') p += u'\\';
 }
 
-HINSTANCE CPaintManagerUI::GetResourceDll() { return g_hResourceInstance ? g_hResourceInstance : g_hInstance; }
+HINSTANCE CPaintManagerUI::GetResourceDll() {
+  return g_hResourceInstance ? g_hResourceInstance : g_hInstance;
+}
 void CPaintManagerUI::SetResourceDll(HINSTANCE hInst) { g_hResourceInstance = hInst; }
 
 bool CPaintManagerUI::TranslateMessage(const LPMSG pMsg) {
@@ -111,7 +113,8 @@ bool CPaintManagerUI::TranslateMessage(const LPMSG pMsg) {
     std::vector<CPaintManagerUI*> managers = Managers();
     for (CPaintManagerUI* pm : managers) {
       if (pm->GetPaintWindow() != hwnd) continue;
-      for (ITranslateAccelerator* a : std::vector<ITranslateAccelerator*>(pm->m_aTranslateAccelerators))
+      for (ITranslateAccelerator* a :
+           std::vector<ITranslateAccelerator*>(pm->m_aTranslateAccelerators))
         if (a->TranslateAccelerator(pMsg) == S_OK) return true;
       LRESULT lRes = 0;
       return pm->PreMessageHandler(pMsg->message, pMsg->wParam, pMsg->lParam, lRes);
@@ -191,7 +194,9 @@ void CPaintManagerUI::ReapObjects(CControlUI* control) {
   m_aReapScratch.swap(all);
 }
 
-CControlUI* CALLBACK CPaintManagerUI::FindControlFromPoint(CControlUI* control, LPVOID) { return control; }
+CControlUI* CALLBACK CPaintManagerUI::FindControlFromPoint(CControlUI* control, LPVOID) {
+  return control;
+}
 
 CControlUI* CALLBACK CPaintManagerUI::FindControlFromNameNoHash(CControlUI* control, LPVOID data) {
   return control->GetName() == static_cast<LPCTSTR>(data) ? control : nullptr;
@@ -203,7 +208,8 @@ CControlUI* CALLBACK CPaintManagerUI::FindControlFromName(CControlUI* control, L
 
 CControlUI* CPaintManagerUI::FindControl(POINT pt) const {
   if (!m_pRoot) return nullptr;
-  return m_pRoot->FindControl(FindControlFromPoint, &pt, UIFIND_VISIBLE | UIFIND_HITTEST | UIFIND_TOP_FIRST);
+  return m_pRoot->FindControl(FindControlFromPoint, &pt,
+                              UIFIND_VISIBLE | UIFIND_HITTEST | UIFIND_TOP_FIRST);
 }
 
 CControlUI* CPaintManagerUI::FindControl(LPCTSTR name) const {
@@ -213,7 +219,8 @@ CControlUI* CPaintManagerUI::FindControl(LPCTSTR name) const {
 CControlUI* CPaintManagerUI::FindSubControlByPoint(CControlUI* parent, POINT pt) const {
   if (!parent) parent = m_pRoot;
   if (!parent) return nullptr;
-  return parent->FindControl(FindControlFromPoint, &pt, UIFIND_VISIBLE | UIFIND_HITTEST | UIFIND_TOP_FIRST);
+  return parent->FindControl(FindControlFromPoint, &pt,
+                             UIFIND_VISIBLE | UIFIND_HITTEST | UIFIND_TOP_FIRST);
 }
 
 CControlUI* CPaintManagerUI::FindSubControlByName(CControlUI* parent, LPCTSTR name) const {
@@ -274,7 +281,8 @@ void CPaintManagerUI::Paint() {
 
 // ---- messages ---------------------------------------------------------------------------
 
-void CPaintManagerUI::SendEvent(CControlUI* control, int type, POINT pt, WPARAM wParam, LPARAM lParam, WCHAR key) {
+void CPaintManagerUI::SendEvent(CControlUI* control, int type, POINT pt, WPARAM wParam,
+                                LPARAM lParam, WCHAR key) {
   if (!control) return;
   TEventUI event;
   event.Type = type;
@@ -298,7 +306,9 @@ void CPaintManagerUI::SetHover(CControlUI* control, POINT pt) {
 bool CPaintManagerUI::PreMessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes) {
   std::weak_ptr<bool> alive = m_pAlive;
   for (IMessageFilterUI* f : std::vector<IMessageFilterUI*>(m_aPreMessageFilters)) {
-    if (std::find(m_aPreMessageFilters.begin(), m_aPreMessageFilters.end(), f) == m_aPreMessageFilters.end()) continue;
+    if (std::find(m_aPreMessageFilters.begin(), m_aPreMessageFilters.end(), f) ==
+        m_aPreMessageFilters.end())
+      continue;
     bool handled = false;
     LRESULT r = f->MessageHandler(uMsg, wParam, lParam, handled);
     if (handled) {
@@ -322,7 +332,8 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
   if (!m_hWndPaint) return false;
   std::weak_ptr<bool> alive = m_pAlive;
   for (IMessageFilterUI* f : std::vector<IMessageFilterUI*>(m_aMessageFilters)) {
-    if (std::find(m_aMessageFilters.begin(), m_aMessageFilters.end(), f) == m_aMessageFilters.end()) continue;
+    if (std::find(m_aMessageFilters.begin(), m_aMessageFilters.end(), f) == m_aMessageFilters.end())
+      continue;
     bool handled = false;
     LRESULT r = f->MessageHandler(uMsg, wParam, lParam, handled);
     if (alive.expired()) return true;
@@ -371,13 +382,13 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
       CControlUI* control = FindControl(pt);
       if (control && control->GetManager() != this) control = nullptr;
       SetHover(control, pt);
-      if (!alive.expired() && m_pEventClick) SendEvent(m_pEventClick, UIEVENT_MOUSEMOVE, pt, wParam, lParam);
-      else if (!alive.expired() && m_pEventHover) SendEvent(m_pEventHover, UIEVENT_MOUSEMOVE, pt, wParam, lParam);
+      if (!alive.expired() && m_pEventClick)
+        SendEvent(m_pEventClick, UIEVENT_MOUSEMOVE, pt, wParam, lParam);
+      else if (!alive.expired() && m_pEventHover)
+        SendEvent(m_pEventHover, UIEVENT_MOUSEMOVE, pt, wParam, lParam);
       return false;
     }
-    case WM_MOUSELEAVE:
-      SetHover(nullptr, m_ptLastMousePos);
-      return false;
+    case WM_MOUSELEAVE: SetHover(nullptr, m_ptLastMousePos); return false;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       m_ptLastMousePos = pt;
@@ -387,7 +398,8 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
       SetCapture(m_hWndPaint);
       control->SetFocus();
       if (alive.expired() || m_pEventClick != control) return true;
-      SendEvent(control, uMsg == WM_LBUTTONDOWN ? UIEVENT_BUTTONDOWN : UIEVENT_DBLCLICK, pt, wParam, lParam);
+      SendEvent(control, uMsg == WM_LBUTTONDOWN ? UIEVENT_BUTTONDOWN : UIEVENT_DBLCLICK, pt, wParam,
+                lParam);
       return false;
     }
     case WM_LBUTTONUP: {
@@ -438,19 +450,23 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         return true;
       }
       if (!m_pFocus) return false;
-      SendEvent(m_pFocus, UIEVENT_KEYDOWN, m_ptLastMousePos, wParam, lParam, static_cast<WCHAR>(wParam));
+      SendEvent(m_pFocus, UIEVENT_KEYDOWN, m_ptLastMousePos, wParam, lParam,
+                static_cast<WCHAR>(wParam));
       return false;
     case WM_KEYUP:
       if (!m_pFocus) return false;
-      SendEvent(m_pFocus, UIEVENT_KEYUP, m_ptLastMousePos, wParam, lParam, static_cast<WCHAR>(wParam));
+      SendEvent(m_pFocus, UIEVENT_KEYUP, m_ptLastMousePos, wParam, lParam,
+                static_cast<WCHAR>(wParam));
       return false;
     case WM_CHAR:
       if (!m_pFocus) return false;
-      SendEvent(m_pFocus, UIEVENT_CHAR, m_ptLastMousePos, wParam, lParam, static_cast<WCHAR>(wParam));
+      SendEvent(m_pFocus, UIEVENT_CHAR, m_ptLastMousePos, wParam, lParam,
+                static_cast<WCHAR>(wParam));
       return false;
     case WM_SYSKEYDOWN:
       if (!m_pFocus) return false;
-      SendEvent(m_pFocus, UIEVENT_SYSKEY, m_ptLastMousePos, wParam, lParam, static_cast<WCHAR>(wParam));
+      SendEvent(m_pFocus, UIEVENT_SYSKEY, m_ptLastMousePos, wParam, lParam,
+                static_cast<WCHAR>(wParam));
       return false;
     case WM_CAPTURECHANGED:
       if (m_pEventClick && reinterpret_cast<HWND>(lParam) != m_hWndPaint) {
@@ -459,11 +475,8 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         SendEvent(control, UIEVENT_BUTTONUP, {-1, -1});
       }
       return false;
-    case WM_CLOSE:
-      SetHover(nullptr, m_ptLastMousePos);
-      return false;
-    default:
-      return false;
+    case WM_CLOSE: SetHover(nullptr, m_ptLastMousePos); return false;
+    default: return false;
   }
 }
 
@@ -472,7 +485,8 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
 void CPaintManagerUI::SetFocus(CControlUI* control) {
   if (m_hWndPaint && ::GetFocus() != m_hWndPaint && control) ::SetFocus(m_hWndPaint);
   if (control == m_pFocus) return;
-  if (control && (control->GetManager() != this || !control->IsVisible() || !control->IsEnabled())) return;
+  if (control && (control->GetManager() != this || !control->IsVisible() || !control->IsEnabled()))
+    return;
   std::weak_ptr<bool> alive = m_pAlive;
   CControlUI* old = m_pFocus;
   m_pFocus = nullptr;
@@ -497,7 +511,8 @@ void CPaintManagerUI::SetFocus(CControlUI* control) {
   event.lParam = reinterpret_cast<LPARAM>(old);
   control->Event(event);
   if (alive.expired()) return;
-  if (m_pFocus == control) SendNotify(control, DUI_MSGTYPE_SETFOCUS, 0, reinterpret_cast<LPARAM>(old));
+  if (m_pFocus == control)
+    SendNotify(control, DUI_MSGTYPE_SETFOCUS, 0, reinterpret_cast<LPARAM>(old));
 }
 
 CControlUI* CALLBACK CPaintManagerUI::CollectTabStops(CControlUI* control, LPVOID data) {
@@ -519,7 +534,9 @@ bool CPaintManagerUI::SetNextTabControl(bool forward) {
   size_t n = stops.size();
   size_t next;
   if (it == stops.end()) next = forward ? 0 : n - 1;
-  else next = forward ? (static_cast<size_t>(it - stops.begin()) + 1) % n : (static_cast<size_t>(it - stops.begin()) + n - 1) % n;
+  else
+    next = forward ? (static_cast<size_t>(it - stops.begin()) + 1) % n
+                   : (static_cast<size_t>(it - stops.begin()) + n - 1) % n;
   m_bFocusIndicator = true;
   SetFocus(stops[next]);
   return true;
@@ -548,7 +565,8 @@ void CPaintManagerUI::RemoveOptionGroup(LPCTSTR group, CControlUI* control) {
 bool CPaintManagerUI::SetTimer(CControlUI* control, UINT timerId, UINT elapse) {
   if (!control || !m_hWndPaint) return false;
   for (const TimerInfo& t : m_aTimers) {
-    if (t.control == control && t.localId == timerId) return ::SetTimer(m_hWndPaint, t.winTimer, elapse, nullptr) != 0;
+    if (t.control == control && t.localId == timerId)
+      return ::SetTimer(m_hWndPaint, t.winTimer, elapse, nullptr) != 0;
   }
   UINT_PTR win = m_uNextTimerId++;
   if (::SetTimer(m_hWndPaint, win, elapse, nullptr) == 0) return false;
@@ -587,9 +605,12 @@ void CPaintManagerUI::RemoveAllTimers() {
 // ---- notifications -------------------------------------------------------------------------
 
 bool CPaintManagerUI::AddNotifier(INotifyUI* notifier) { return AddUnique(m_aNotifiers, notifier); }
-bool CPaintManagerUI::RemoveNotifier(INotifyUI* notifier) { return RemoveOne(m_aNotifiers, notifier); }
+bool CPaintManagerUI::RemoveNotifier(INotifyUI* notifier) {
+  return RemoveOne(m_aNotifiers, notifier);
+}
 
-void CPaintManagerUI::SendNotify(CControlUI* control, LPCTSTR type, WPARAM wParam, LPARAM lParam, bool async) {
+void CPaintManagerUI::SendNotify(CControlUI* control, LPCTSTR type, WPARAM wParam, LPARAM lParam,
+                                 bool async) {
   TNotifyUI msg;
   msg.pSender = control;
   msg.sType = type;
@@ -606,7 +627,8 @@ void CPaintManagerUI::SendNotify(TNotifyUI& msg, bool async) {
     return;
   }
   m_aAsyncNotify.push_back(msg);
-  if (m_hWndPaint && !m_bAsyncPosted) m_bAsyncPosted = PostMessageW(m_hWndPaint, UIMSG_ASYNCNOTIFY, 0, 0) != FALSE;
+  if (m_hWndPaint && !m_bAsyncPosted)
+    m_bAsyncPosted = PostMessageW(m_hWndPaint, UIMSG_ASYNCNOTIFY, 0, 0) != FALSE;
 }
 
 void CPaintManagerUI::DeliverNotify(TNotifyUI& msg) {
@@ -640,16 +662,29 @@ void CPaintManagerUI::DeliverAsyncNotifications() {
 
 // ---- filters -------------------------------------------------------------------------------
 
-bool CPaintManagerUI::AddPreMessageFilter(IMessageFilterUI* f) { return AddUnique(m_aPreMessageFilters, f); }
-bool CPaintManagerUI::RemovePreMessageFilter(IMessageFilterUI* f) { return RemoveOne(m_aPreMessageFilters, f); }
-bool CPaintManagerUI::AddMessageFilter(IMessageFilterUI* f) { return AddUnique(m_aMessageFilters, f); }
-bool CPaintManagerUI::RemoveMessageFilter(IMessageFilterUI* f) { return RemoveOne(m_aMessageFilters, f); }
-bool CPaintManagerUI::AddTranslateAccelerator(ITranslateAccelerator* a) { return AddUnique(m_aTranslateAccelerators, a); }
-bool CPaintManagerUI::RemoveTranslateAccelerator(ITranslateAccelerator* a) { return RemoveOne(m_aTranslateAccelerators, a); }
+bool CPaintManagerUI::AddPreMessageFilter(IMessageFilterUI* f) {
+  return AddUnique(m_aPreMessageFilters, f);
+}
+bool CPaintManagerUI::RemovePreMessageFilter(IMessageFilterUI* f) {
+  return RemoveOne(m_aPreMessageFilters, f);
+}
+bool CPaintManagerUI::AddMessageFilter(IMessageFilterUI* f) {
+  return AddUnique(m_aMessageFilters, f);
+}
+bool CPaintManagerUI::RemoveMessageFilter(IMessageFilterUI* f) {
+  return RemoveOne(m_aMessageFilters, f);
+}
+bool CPaintManagerUI::AddTranslateAccelerator(ITranslateAccelerator* a) {
+  return AddUnique(m_aTranslateAccelerators, a);
+}
+bool CPaintManagerUI::RemoveTranslateAccelerator(ITranslateAccelerator* a) {
+  return RemoveOne(m_aTranslateAccelerators, a);
+}
 
 // ---- fonts and defaults ----------------------------------------------------------------------
 
-int CPaintManagerUI::AddFont(int id, LPCTSTR faceName, int size, bool bold, bool underline, bool italic) {
+int CPaintManagerUI::AddFont(int id, LPCTSTR faceName, int size, bool bold, bool underline,
+                             bool italic) {
   TFontInfo& f = m_mFonts[id];
   if (f.hFont) DeleteObject(f.hFont);
   f = TFontInfo{nullptr, faceName, size > 0 ? size : 12, bold, underline, italic};
@@ -754,7 +789,8 @@ const TImageInfo* CPaintManagerUI::GetImage(LPCTSTR name, LPCTSTR resType) {
   return &info;
 }
 
-const TImageInfo* CPaintManagerUI::AddImage(LPCTSTR name, HBITMAP bitmap, int width, int height, bool alpha) {
+const TImageInfo* CPaintManagerUI::AddImage(LPCTSTR name, HBITMAP bitmap, int width, int height,
+                                            bool alpha) {
   std::u16string key(pt::WideView(name));
   if (key.empty() || !bitmap) return nullptr;
   RemoveImage(name);

@@ -117,7 +117,8 @@ class CPaintManagerUI {
   bool AddNotifier(INotifyUI* notifier);
   bool RemoveNotifier(INotifyUI* notifier);
   void SendNotify(TNotifyUI& msg, bool async = false);
-  void SendNotify(CControlUI* control, LPCTSTR type, WPARAM wParam = 0, LPARAM lParam = 0, bool async = false);
+  void SendNotify(CControlUI* control, LPCTSTR type, WPARAM wParam = 0, LPARAM lParam = 0,
+                  bool async = false);
   // Delivers what was posted; the window does it when its wake-up message arrives.
   void DeliverAsyncNotifications();
   size_t GetPendingNotifyCount() const { return m_aAsyncNotify.size(); }
@@ -131,7 +132,8 @@ class CPaintManagerUI {
   bool RemoveTranslateAccelerator(ITranslateAccelerator* accel);
 
   // Fonts by index, default text colours and default attribute lists of the layout root.
-  int AddFont(int id, LPCTSTR faceName, int size, bool bold, bool underline = false, bool italic = false);
+  int AddFont(int id, LPCTSTR faceName, int size, bool bold, bool underline = false,
+              bool italic = false);
   TFontInfo* GetFontInfo(int id);
   HFONT GetFont(int id);
   void RemoveAllFonts();
@@ -174,7 +176,8 @@ class CPaintManagerUI {
   friend class CPaintManagerTestApi;
 
   void SetHover(CControlUI* control, POINT pt);
-  void SendEvent(CControlUI* control, int type, POINT pt, WPARAM wParam = 0, LPARAM lParam = 0, WCHAR key = 0);
+  void SendEvent(CControlUI* control, int type, POINT pt, WPARAM wParam = 0, LPARAM lParam = 0,
+                 WCHAR key = 0);
   bool HandleTab(bool forward);
   void Paint();
   void DeliverNotify(TNotifyUI& msg);

@@ -12,9 +12,13 @@ namespace DuiLib {
 
 namespace {
 
-COLORREF ToColorRef(DWORD argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
+COLORREF ToColorRef(DWORD argb) {
+  return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
 
-HFONT FontOf(CPaintManagerUI* manager, int font) { return manager ? manager->GetFont(font) : nullptr; }
+HFONT FontOf(CPaintManagerUI* manager, int font) {
+  return manager ? manager->GetFont(font) : nullptr;
+}
 
 }  // namespace
 
@@ -42,13 +46,15 @@ void CRenderEngine::DrawBorder(HDC hDC, const RECT& rc, const RECT& w, DWORD col
   if (w.left > 0) DrawColor(hDC, {rc.left, rc.top, AddSat(rc.left, w.left), rc.bottom}, color);
   if (w.top > 0) DrawColor(hDC, {rc.left, rc.top, rc.right, AddSat(rc.top, w.top)}, color);
   if (w.right > 0) DrawColor(hDC, {SubSat(rc.right, w.right), rc.top, rc.right, rc.bottom}, color);
-  if (w.bottom > 0) DrawColor(hDC, {rc.left, SubSat(rc.bottom, w.bottom), rc.right, rc.bottom}, color);
+  if (w.bottom > 0)
+    DrawColor(hDC, {rc.left, SubSat(rc.bottom, w.bottom), rc.right, rc.bottom}, color);
 }
 
 // Where an image goes: its dest= rectangle (logical, relative to the control) when given;
 // else, with an alignment, its own size scaled to the window's DPI and aligned in the
 // control; else stretched over the control.
-bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem, const TDrawInfo& info) {
+bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,
+                                  const TDrawInfo& info) {
   if (!hDC || !manager || info.IsEmpty()) return false;
   const TImageInfo* image = manager->GetImage(info.sName, info.sResType);
   if (!image || !image->hBitmap) return false;
@@ -73,16 +79,17 @@ bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT&
   HDC mem = CreateCompatibleDC(hDC);
   if (!mem) return false;
   HGDIOBJ old = SelectObject(mem, image->hBitmap);
-  BLENDFUNCTION blend = {AC_SRC_OVER, 0, info.uFade, static_cast<BYTE>(image->bAlpha ? AC_SRC_ALPHA : 0)};
-  BOOL ok = AlphaBlend(hDC, dest.left, dest.top, RectWidth(dest), RectHeight(dest), mem, src.left, src.top,
-                       RectWidth(src), RectHeight(src), blend);
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, info.uFade,
+                         static_cast<BYTE>(image->bAlpha ? AC_SRC_ALPHA : 0)};
+  BOOL ok = AlphaBlend(hDC, dest.left, dest.top, RectWidth(dest), RectHeight(dest), mem, src.left,
+                       src.top, RectWidth(src), RectHeight(src), blend);
   SelectObject(mem, old);
   DeleteDC(mem);
   return ok != FALSE;
 }
 
-void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color, int font,
-                             UINT style) {
+void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color,
+                             int font, UINT style) {
   if (!hDC || !text || !*text) return;
   HGDIOBJ old = nullptr;
   if (HFONT f = FontOf(manager, font)) old = SelectObject(hDC, f);
@@ -92,18 +99,20 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTST
   if (old) SelectObject(hDC, old);
 }
 
-SIZE CRenderEngine::GetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style) {
+SIZE CRenderEngine::GetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font,
+                                UINT style) {
   return NewGetTextSize(hDC, manager, text, font, style, RECT{0, 0, 9999, 9999});
 }
 
-SIZE CRenderEngine::NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style,
-                                   RECT rcLimit) {
+SIZE CRenderEngine::NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font,
+                                   UINT style, RECT rcLimit) {
   SIZE sz = {0, 0};
   if (!hDC || !text || !*text) return sz;
   HGDIOBJ old = nullptr;
   if (HFONT f = FontOf(manager, font)) old = SelectObject(hDC, f);
   RECT rc = rcLimit;
-  if (DrawTextW(hDC, text, -1, &rc, (style & ~(DT_VCENTER | DT_BOTTOM | DT_CENTER | DT_RIGHT)) | DT_CALCRECT) != 0) {
+  if (DrawTextW(hDC, text, -1, &rc,
+                (style & ~(DT_VCENTER | DT_BOTTOM | DT_CENTER | DT_RIGHT)) | DT_CALCRECT) != 0) {
     sz.cx = rc.right - rc.left;
     sz.cy = rc.bottom - rc.top;
   }

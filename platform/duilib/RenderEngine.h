@@ -19,13 +19,16 @@ class CRenderEngine {
   static void DrawBorder(HDC hDC, const RECT& rc, const RECT& widths, DWORD color);
   // Draws an image description inside rcItem (its dest= rectangle when given); false when
   // there was nothing to draw or the image could not be loaded.
-  static bool DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem, const TDrawInfo& info);
+  static bool DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,
+                            const TDrawInfo& info);
   // Plain text in rc with a font index of the manager (-1: its default font) and DT_* style.
-  static void DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color, int font, UINT style);
+  static void DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color,
+                       int font, UINT style);
   // Size of a text in pixels; single-line unless the style breaks words, then within
   // the width of rcLimit (9999 wide when none is given).
   static SIZE GetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style);
-  static SIZE NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style, RECT rcLimit);
+  static SIZE NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style,
+                             RECT rcLimit);
 };
 
 }  // namespace DuiLib

@@ -9,7 +9,8 @@ CVerticalLayoutUI::CVerticalLayoutUI() = default;
 LPCTSTR CVerticalLayoutUI::GetClass() const { return u"VerticalLayoutUI"; }
 
 LPVOID CVerticalLayoutUI::GetInterface(LPCTSTR name) {
-  if (CompareNoCase(pt::WideView(name), u"VerticalLayout") == 0) return static_cast<CVerticalLayoutUI*>(this);
+  if (CompareNoCase(pt::WideView(name), u"VerticalLayout") == 0)
+    return static_cast<CVerticalLayoutUI*>(this);
   return CContainerUI::GetInterface(name);
 }
 

@@ -10,8 +10,8 @@ CWindowImplBase::~CWindowImplBase() {
   if (m_hWnd && ::IsWindow(m_hWnd)) SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
 }
 
-HWND CWindowImplBase::Create(HWND hWndParent, const RECT& rc, LPCTSTR szWindowName, DWORD dwStyle, DWORD dwExStyle,
-                             HMENU hMenu, LPVOID) {
+HWND CWindowImplBase::Create(HWND hWndParent, const RECT& rc, LPCTSTR szWindowName, DWORD dwStyle,
+                             DWORD dwExStyle, HMENU hMenu, LPVOID) {
   if (m_hWnd) return nullptr;
   WNDCLASSEXW wc = {};
   wc.cbSize = sizeof(wc);
@@ -19,7 +19,8 @@ HWND CWindowImplBase::Create(HWND hWndParent, const RECT& rc, LPCTSTR szWindowNa
   wc.hInstance = CPaintManagerUI::GetInstance();
   wc.lpszClassName = GetWndClassName();
   if (RegisterClassExW(&wc) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    std::u16string line = u"DirectUI: cannot register window class \"" + std::u16string(pt::WideView(GetWndClassName())) + u"\"";
+    std::u16string line = u"DirectUI: cannot register window class \"" +
+                          std::u16string(pt::WideView(GetWndClassName())) + u"\"";
     OutputDebugStringW(line.c_str());
     return nullptr;
   }
@@ -32,7 +33,9 @@ HWND CWindowImplBase::Create(HWND hWndParent, const RECT& rc, LPCTSTR szWindowNa
 
 bool CWindowImplBase::DestroyWindow() { return m_hWnd && ::DestroyWindow(m_hWnd) != FALSE; }
 bool CWindowImplBase::IsWindow() const { return m_hWnd && ::IsWindow(m_hWnd) != FALSE; }
-bool CWindowImplBase::ShowWindow(int nCmdShow) { return m_hWnd && ::ShowWindow(m_hWnd, nCmdShow) != FALSE; }
+bool CWindowImplBase::ShowWindow(int nCmdShow) {
+  return m_hWnd && ::ShowWindow(m_hWnd, nCmdShow) != FALSE;
+}
 LRESULT CWindowImplBase::SendMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   return ::SendMessageW(m_hWnd, uMsg, wParam, lParam);
 }
@@ -43,7 +46,9 @@ LRESULT CWindowImplBase::DefWindowProc(UINT uMsg, WPARAM wParam, LPARAM lParam) 
   return ::DefWindowProcW(m_hWnd, uMsg, wParam, lParam);
 }
 
-BOOL CWindowImplBase::ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&, DWORD) { return FALSE; }
+BOOL CWindowImplBase::ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&, DWORD) {
+  return FALSE;
+}
 void CWindowImplBase::OnFinalMessage(HWND) {}
 
 LRESULT CWindowImplBase::RouteMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {

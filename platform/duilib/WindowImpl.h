@@ -25,8 +25,8 @@ class CWindowImplBase {
   operator HWND() const { return m_hWnd; }
 
   // The message map; true when the message was handled (lResult holds the answer).
-  virtual BOOL ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult,
-                                    DWORD dwMsgMapID = 0);
+  virtual BOOL ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
+                                    LRESULT& lResult, DWORD dwMsgMapID = 0);
   virtual LPCTSTR GetWndClassName() const = 0;
   virtual void OnFinalMessage(HWND hWnd);
 
@@ -57,19 +57,19 @@ class CWindowImpl : public TBase {
     (void)dwMsgMapID;                                                                             \
     BOOL bHandled = TRUE;                                                                         \
     (void)bHandled;
-#define MESSAGE_HANDLER(msg, func)                       \
-  if (uMsg == (msg)) {                                   \
-    bHandled = TRUE;                                     \
-    lResult = func(uMsg, wParam, lParam, bHandled);      \
-    if (bHandled) return TRUE;                           \
+#define MESSAGE_HANDLER(msg, func)                  \
+  if (uMsg == (msg)) {                              \
+    bHandled = TRUE;                                \
+    lResult = func(uMsg, wParam, lParam, bHandled); \
+    if (bHandled) return TRUE;                      \
   }
-#define MESSAGE_RANGE_HANDLER(msgFirst, msgLast, func)   \
-  if (uMsg >= (msgFirst) && uMsg <= (msgLast)) {         \
-    bHandled = TRUE;                                     \
-    lResult = func(uMsg, wParam, lParam, bHandled);      \
-    if (bHandled) return TRUE;                           \
+#define MESSAGE_RANGE_HANDLER(msgFirst, msgLast, func) \
+  if (uMsg >= (msgFirst) && uMsg <= (msgLast)) {       \
+    bHandled = TRUE;                                   \
+    lResult = func(uMsg, wParam, lParam, bHandled);    \
+    if (bHandled) return TRUE;                         \
   }
-#define CHAIN_MSG_MAP(theChainClass)                                                       \
+#define CHAIN_MSG_MAP(theChainClass) \
   if (theChainClass::ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult)) return TRUE;
 #define END_MSG_MAP() \
   return FALSE;       \

@@ -14,7 +14,8 @@ class CWindowImplHdpi : public CWindowImpl<T, TBase>, public CHighDpiWnd {
  protected:
   LRESULT RouteMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override {
     LRESULT lResult = 0;
-    if (CHighDpiWnd::ProcessWindowMessage(this->m_hWnd, uMsg, wParam, lParam, lResult)) return lResult;
+    if (CHighDpiWnd::ProcessWindowMessage(this->m_hWnd, uMsg, wParam, lParam, lResult))
+      return lResult;
     return CWindowImpl<T, TBase>::RouteMessage(uMsg, wParam, lParam);
   }
 };

@@ -24,29 +24,30 @@ bool CWindowWnd::RegisterWindowClass() {
   return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, const RECT rc,
-                        HMENU hMenu) {
-  return Create(hwndParent, pstrName, dwStyle, dwExStyle, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                hMenu);
+HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle,
+                        const RECT rc, HMENU hMenu) {
+  return Create(hwndParent, pstrName, dwStyle, dwExStyle, rc.left, rc.top, rc.right - rc.left,
+                rc.bottom - rc.top, hMenu);
 }
 
-HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, int x, int y, int cx,
-                        int cy, HMENU hMenu) {
+HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, int x,
+                        int y, int cx, int cy, HMENU hMenu) {
   if (m_hWnd) return nullptr;  // one window per object
   if (!RegisterWindowClass()) {
-    std::u16string line = u"DirectUI: cannot register window class \"" + std::u16string(pt::WideView(GetWindowClassName())) + u"\"";
+    std::u16string line = u"DirectUI: cannot register window class \"" +
+                          std::u16string(pt::WideView(GetWindowClassName())) + u"\"";
     OutputDebugStringW(line.c_str());
     return nullptr;
   }
-  HWND hwnd = CreateWindowExW(dwExStyle, GetWindowClassName(), pstrName, dwStyle, x, y, cx, cy, hwndParent, hMenu,
-                              CPaintManagerUI::GetInstance(), this);
+  HWND hwnd = CreateWindowExW(dwExStyle, GetWindowClassName(), pstrName, dwStyle, x, y, cx, cy,
+                              hwndParent, hMenu, CPaintManagerUI::GetInstance(), this);
   // A window refused during creation has had WM_NCDESTROY, which cleared m_hWnd and may have
   // deleted this object (OnFinalMessage): nothing of it may be touched after a failure.
   return hwnd;
 }
 
-HWND CWindowWnd::CreateDuiWindow(HWND hwndParent, LPCTSTR pstrWindowName, DWORD dwStyle, DWORD dwExStyle,
-                                 int scaleFactor, HWND hwndDpiParent, DWORD) {
+HWND CWindowWnd::CreateDuiWindow(HWND hwndParent, LPCTSTR pstrWindowName, DWORD dwStyle,
+                                 DWORD dwExStyle, int scaleFactor, HWND hwndDpiParent, DWORD) {
   if (scaleFactor > 0) {
     SetScaleFactor(scaleFactor);
   } else if (hwndDpiParent) {
@@ -80,7 +81,8 @@ void CWindowWnd::ResizeClient(int cx, int cy) {
   if (!GetClientRect(m_hWnd, &rc)) return;
   if (cx != -1) rc.right = cx;
   if (cy != -1) rc.bottom = cy;
-  SetWindowPos(m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+  SetWindowPos(m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+               SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 LRESULT CWindowWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -15,14 +15,16 @@ class CWindowWnd : public CWindowScalable {
 
   bool GetSimpleRepositionFlag() const { return m_bSimpleReposition; }
   void SetSimpleRepositionFlag(bool flag) { m_bSimpleReposition = flag; }
-  virtual HWND Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, int x = CW_USEDEFAULT,
-                      int y = CW_USEDEFAULT, int cx = CW_USEDEFAULT, int cy = CW_USEDEFAULT, HMENU hMenu = nullptr);
-  virtual HWND Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, const RECT rc,
-                      HMENU hMenu = nullptr);
+  virtual HWND Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle,
+                      int x = CW_USEDEFAULT, int y = CW_USEDEFAULT, int cx = CW_USEDEFAULT,
+                      int cy = CW_USEDEFAULT, HMENU hMenu = nullptr);
+  virtual HWND Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle,
+                      const RECT rc, HMENU hMenu = nullptr);
   // Create with a scale factor to start from (0: the DPI parent's, else 100) and the
   // window whose DPI changes this one follows.
-  virtual HWND CreateDuiWindow(HWND hwndParent, LPCTSTR pstrWindowName, DWORD dwStyle = 0, DWORD dwExStyle = 0,
-                               int scaleFactor = 0, HWND hwndDpiParent = nullptr, DWORD flag = 0);
+  virtual HWND CreateDuiWindow(HWND hwndParent, LPCTSTR pstrWindowName, DWORD dwStyle = 0,
+                               DWORD dwExStyle = 0, int scaleFactor = 0,
+                               HWND hwndDpiParent = nullptr, DWORD flag = 0);
 
   HWND GetHWND() const { return m_hWnd; }
   operator HWND() const { return m_hWnd; }

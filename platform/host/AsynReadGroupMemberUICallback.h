@@ -8,9 +8,9 @@
 namespace ns_kavo_messager {
 
 class AsynReadGroupMemberUICallback {
-public:
-    virtual ~AsynReadGroupMemberUICallback() = default;
-    virtual int OnGroupMembersRead(INT_PTR /*groupValue*/) { return 0; }
+ public:
+  virtual ~AsynReadGroupMemberUICallback() = default;
+  virtual int OnGroupMembersRead(INT_PTR /*groupValue*/) { return 0; }
 };
 
 }  // namespace ns_kavo_messager

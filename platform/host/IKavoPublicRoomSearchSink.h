@@ -8,13 +8,13 @@
 namespace ns_kavo_messager {
 
 class IKavoPublicRoomSearchSink {
-public:
-    virtual int OnSearchResult(int /*result*/, INT_PTR /*valueA*/, INT_PTR /*valueB*/) { return 0; }
-    virtual int OnJoinChannelResult(const WCHAR* /*channelId*/, int /*result*/) { return 0; }
-    virtual int OnSearchEvent(INT_PTR /*value*/, INT_PTR /*detail*/) { return 0; }
+ public:
+  virtual int OnSearchResult(int /*result*/, INT_PTR /*valueA*/, INT_PTR /*valueB*/) { return 0; }
+  virtual int OnJoinChannelResult(const WCHAR* /*channelId*/, int /*result*/) { return 0; }
+  virtual int OnSearchEvent(INT_PTR /*value*/, INT_PTR /*detail*/) { return 0; }
 
-protected:
-    ~IKavoPublicRoomSearchSink() = default;
+ protected:
+  ~IKavoPublicRoomSearchSink() = default;
 };
 
 }  // namespace ns_kavo_messager

@@ -7,30 +7,30 @@
 namespace ns_kavo_messager {
 
 enum MessageSendState : int {
-    MessageSend_None = 0,     // a received message
-    MessageSend_Sending = 1,
-    MessageSend_Sent = 2,
-    MessageSend_Failed = 3,
+  MessageSend_None = 0,  // a received message
+  MessageSend_Sending = 1,
+  MessageSend_Sent = 2,
+  MessageSend_Failed = 3,
 };
 
 class IMessengerMessage {
-public:
-    virtual const WCHAR* GetMessageId() const = 0;
-    virtual const WCHAR* GetConversationJid() const = 0;
-    virtual const WCHAR* GetSenderId() const = 0;
-    virtual const WCHAR* GetSenderName() const = 0;
-    virtual const WCHAR* GetBody() const = 0;
-    // µs since the epoch: local creation and server acceptance.
-    virtual LONGLONG GetTime() const = 0;
-    virtual LONGLONG GetServerTime() const = 0;
-    virtual int GetMessageType() const = 0;
-    virtual int GetSendState() const = 0;
-    virtual bool IsSending() const = 0;
-    virtual bool HasUnreadState() const = 0;
-    virtual void SetRead() = 0;
+ public:
+  virtual const WCHAR* GetMessageId() const = 0;
+  virtual const WCHAR* GetConversationJid() const = 0;
+  virtual const WCHAR* GetSenderId() const = 0;
+  virtual const WCHAR* GetSenderName() const = 0;
+  virtual const WCHAR* GetBody() const = 0;
+  // µs since the epoch: local creation and server acceptance.
+  virtual LONGLONG GetTime() const = 0;
+  virtual LONGLONG GetServerTime() const = 0;
+  virtual int GetMessageType() const = 0;
+  virtual int GetSendState() const = 0;
+  virtual bool IsSending() const = 0;
+  virtual bool HasUnreadState() const = 0;
+  virtual void SetRead() = 0;
 
-protected:
-    ~IMessengerMessage() = default;
+ protected:
+  ~IMessengerMessage() = default;
 };
 
 }  // namespace ns_kavo_messager

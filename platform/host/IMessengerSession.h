@@ -10,22 +10,22 @@ class IMessengerBuddy;
 class IMessengerMessage;
 
 class IMessengerSession {
-public:
-    virtual const WCHAR* GetSessionId() const = 0;
-    virtual bool IsGroup() const = 0;
-    // Null for a group.
-    virtual IMessengerBuddy* GetPeerBuddy() const = 0;
-    virtual int GetMessageCount() const = 0;
-    // Oldest first; null outside [0, GetMessageCount()).
-    virtual IMessengerMessage* GetMessageAt(int index) const = 0;
-    virtual IMessengerMessage* GetMessageById(const WCHAR* messageId) const = 0;
-    virtual IMessengerMessage* GetLastMessage() const = 0;
-    virtual int GetUnreadCount() const = 0;
-    // Marks every message read; the messenger then reports the session as updated.
-    virtual bool MarkAllRead() = 0;
+ public:
+  virtual const WCHAR* GetSessionId() const = 0;
+  virtual bool IsGroup() const = 0;
+  // Null for a group.
+  virtual IMessengerBuddy* GetPeerBuddy() const = 0;
+  virtual int GetMessageCount() const = 0;
+  // Oldest first; null outside [0, GetMessageCount()).
+  virtual IMessengerMessage* GetMessageAt(int index) const = 0;
+  virtual IMessengerMessage* GetMessageById(const WCHAR* messageId) const = 0;
+  virtual IMessengerMessage* GetLastMessage() const = 0;
+  virtual int GetUnreadCount() const = 0;
+  // Marks every message read; the messenger then reports the session as updated.
+  virtual bool MarkAllRead() = 0;
 
-protected:
-    ~IMessengerSession() = default;
+ protected:
+  ~IMessengerSession() = default;
 };
 
 }  // namespace ns_kavo_messager

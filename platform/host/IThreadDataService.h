@@ -8,12 +8,12 @@ namespace ns_kavo_messager {
 class ThreadDataUI;
 
 class IThreadDataService {
-public:
-    // Null unregisters.
-    virtual void SetUICallback(ThreadDataUI* callback) = 0;
+ public:
+  // Null unregisters.
+  virtual void SetUICallback(ThreadDataUI* callback) = 0;
 
-protected:
-    ~IThreadDataService() = default;
+ protected:
+  ~IThreadDataService() = default;
 };
 
 }  // namespace ns_kavo_messager

@@ -12,8 +12,7 @@ class IVrelMessageQueueClient {
   // Slot 2: three values the host hands over; a module may ignore them.
   virtual void OnAttach(WPARAM, WPARAM, LPARAM) {}
   // Slot 3: a module message by its narrow name (null is allowed and answered 4).
-  virtual LRESULT OnMessage(const char* name, WPARAM value, const void* payload,
-                            LPARAM value2) = 0;
+  virtual LRESULT OnMessage(const char* name, WPARAM value, const void* payload, LPARAM value2) = 0;
   // Slot 4: the module's own id, a narrow constant that lives as long as the module.
   virtual const char* GetModuleId() = 0;
   // Slots 5 to 7: further host requests; a module that has nothing to say answers 0.

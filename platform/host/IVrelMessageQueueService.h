@@ -15,8 +15,7 @@ class IVrelMessageQueueService {
 
 // The class `classId` of module `moduleId` as a T, or null when a link is missing.
 template <class T>
-T* QueryModuleClass(IVrelMessageQueueService* service, const char* moduleId,
-                    const char* classId) {
+T* QueryModuleClass(IVrelMessageQueueService* service, const char* moduleId, const char* classId) {
   if (!service) return nullptr;
   IVrelModule* module = service->QueryModule(moduleId);
   return module ? static_cast<T*>(module->QueryClass(classId)) : nullptr;

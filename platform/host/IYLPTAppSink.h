@@ -51,15 +51,21 @@ class IYLPTAppSink : public IPTAppSink_KavoPresence, public IYLPTAppSinkExt {
   /* 18 */ virtual void OnAppRequest(int code, LPARAM param, void* data) {}
   /* 19 */ virtual void OnAppNotify(int code, LPARAM param, void* data) {}
   /* 20 */ virtual LRESULT ReservedOp20(WPARAM, LPARAM) { return 0; }
-  /* 21 */ virtual LRESULT OnItemListUpdated(WPARAM reserved, WPARAM a, LPARAM b, const void* list) { return 0; }
+  /* 21 */ virtual LRESULT OnItemListUpdated(WPARAM reserved, WPARAM a, LPARAM b,
+                                             const void* list) {
+    return 0;
+  }
   /* 22 */ virtual void OnAppSignal(LPARAM value) {}
   /* 23 */ virtual void OnRecordingItemId(WPARAM reserved, LONGLONG id) {}
   /* 24 */ virtual void OnConvertRecording(const char* path, LONGLONG ownerId) {}
-  /* 25 */ virtual void OnInvitationContentReady(WPARAM reserved1, WPARAM reserved2, const void* content, int ready) {}
+  /* 25 */ virtual void OnInvitationContentReady(WPARAM reserved1, WPARAM reserved2,
+                                                 const void* content, int ready) {}
   /* 26 */ virtual void OnOpenFolder(const WCHAR* path) {}
   /* 27 */ virtual void OnAppTripleEvent(LPARAM value, int a, int b, int c) {}
   /* 28 */ virtual void OnUpdateText(WPARAM reserved, const WCHAR* text) {}
-  /* 29 */ virtual int OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* second) { return 0; }
+  /* 29 */ virtual int OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* second) {
+    return 0;
+  }
   /* 30 */ virtual void OnSignInResult(int result) {}
   /* 31 */ virtual void OnAppStateNotice(LPARAM value) {}
   /* 32 */ virtual void OnSignedOut(LPARAM value) {}
@@ -77,17 +83,24 @@ class IYLPTAppSink : public IPTAppSink_KavoPresence, public IYLPTAppSinkExt {
   /* 44 */ virtual void ShowCaptcha(const void* data) {}
   /* 45 */ virtual void OnDirectShareState(int state) {}
   /* 46 */ virtual void OnSignInState(LPARAM value) {}
-  /* 47 */ virtual void OnSignInAccount(const WCHAR* first, const WCHAR* second, LPARAM value, const WCHAR* third) {}
+  /* 47 */ virtual void OnSignInAccount(const WCHAR* first, const WCHAR* second, LPARAM value,
+                                        const WCHAR* third) {}
   /* 48 */ virtual void OnSignInString(const WCHAR* first, LPARAM value, const WCHAR* second) {}
-  /* 49 */ virtual void OnSignInProgressRecord(const WCHAR* first, LPARAM a, LPARAM b, const WCHAR* second) {}
+  /* 49 */ virtual void OnSignInProgressRecord(const WCHAR* first, LPARAM a, LPARAM b,
+                                               const WCHAR* second) {}
   /* 50 */ virtual void OnSignInResultRecord(const void* record) {}
   /* 51 */ virtual void OnSignInId(const WCHAR* id) {}
   /* 52 */ virtual void OnSignInIds(const WCHAR* second, const WCHAR* third, const WCHAR* fourth) {}
   /* 53 */ virtual LRESULT RelaySipcallPair(WPARAM a, LPARAM b) { return 0; }
   /* 54 */ virtual void OnSignInPair(WPARAM a, LPARAM b) {}
-  /* 55 */ virtual LRESULT RelaySipcallFive(WPARAM a, WPARAM b, WPARAM c, LPARAM d, LPARAM e) { return 0; }
+  /* 55 */ virtual LRESULT RelaySipcallFive(WPARAM a, WPARAM b, WPARAM c, LPARAM d, LPARAM e) {
+    return 0;
+  }
   /* 56 */ virtual LRESULT RelaySipcallTriple(WPARAM a, WPARAM b, LPARAM c) { return 0; }
-  /* 57 */ virtual int OnDownloadFinished(LPARAM value, const WCHAR* path, LPARAM value2, const WCHAR* requestId, int result) { return 0; }
+  /* 57 */ virtual int OnDownloadFinished(LPARAM value, const WCHAR* path, LPARAM value2,
+                                          const WCHAR* requestId, int result) {
+    return 0;
+  }
   /* 58 */ virtual LRESULT ReservedOp58(WPARAM, LPARAM) { return 0; }
   /* 59 */ virtual LRESULT ReservedOp59(WPARAM, LPARAM) { return 0; }
   /* 60 */ virtual LRESULT ReservedOp60(WPARAM, LPARAM) { return 0; }
@@ -103,7 +116,8 @@ class IYLPTAppSink : public IPTAppSink_KavoPresence, public IYLPTAppSinkExt {
   /* 70 */ virtual void ShowSignInPage() {}
   /* 71 */ virtual void OnSignInPageValue(LPARAM value) {}
   /* 72 */ virtual void OnSignInRecord(const void* record) {}
-  /* 73 */ virtual void ShowJoinOption(const WCHAR* data, int withSecondButton, const WCHAR* name, const WCHAR* detail) {}
+  /* 73 */ virtual void ShowJoinOption(const WCHAR* data, int withSecondButton, const WCHAR* name,
+                                       const WCHAR* detail) {}
   /* 74 */ virtual void OnAccountPage(LPARAM value) {}
   /* 75 */ virtual void ResetAccountSignIn() {}
   /* 76 */ virtual void OnDomainChoice(const void* choice) {}
@@ -117,7 +131,9 @@ class IYLPTAppSink : public IPTAppSink_KavoPresence, public IYLPTAppSinkExt {
   /* 84 */ virtual void ShowForceUpdate(const void* record) {}
   /* 85 */ virtual void OnDeviceChange(WPARAM a, LPARAM b) {}
   /* 86 */ virtual int QuerySipCallAvailable() { return 0; }
-  /* 87 */ virtual const WCHAR* GetPresenceText(const WCHAR* buddyId, LPARAM kind) { return nullptr; }
+  /* 87 */ virtual const WCHAR* GetPresenceText(const WCHAR* buddyId, LPARAM kind) {
+    return nullptr;
+  }
   /* 88 */ virtual LRESULT ReservedOp88(WPARAM, LPARAM) { return 0; }
   /* 89 */ virtual LRESULT ReservedOp89(WPARAM, LPARAM) { return 0; }
   /* 90 */ virtual LRESULT ReservedOp90(WPARAM, LPARAM) { return 0; }

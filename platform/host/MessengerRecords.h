@@ -22,263 +22,263 @@ using IdSet = std::set<std::u16string>;
 // The module sends it as the payload of its message notifications; some sink operations
 // pass the messenger's own copy straight through, so both sides share this layout.
 struct tagStringTriple {
-    std::u16string first;
-    std::u16string second;
-    std::u16string third;
-    uint32_t valueA = 0;
-    uint32_t valueB = 0;
+  std::u16string first;
+  std::u16string second;
+  std::u16string third;
+  uint32_t valueA = 0;
+  uint32_t valueB = 0;
 };
 
 // A contact-invitation notice; the second text names a chat session. The code stays 318
 // unless the messenger says otherwise.
 struct tagSessionNotifyParam {
-    std::u16string address;
-    std::u16string sessionId;
-    INT_PTR value1 = 0;
-    INT_PTR value2 = 0;
-    int code = 318;
+  std::u16string address;
+  std::u16string sessionId;
+  INT_PTR value1 = 0;
+  INT_PTR value2 = 0;
+  int code = 318;
 };
 
 // One entry of the buddy list the messenger loads at sign-in.
 struct BuddyListEntry {
-    std::u16string groupId;
-    IdList buddyJids;
+  std::u16string groupId;
+  IdList buddyJids;
 };
 
 // The answer to adding a buddy: four texts, then the result.
 struct AddBuddyResultRecord {
-    std::u16string jid;
-    std::u16string email;
-    std::u16string name;
-    std::u16string requestId;
-    int result = 0;
+  std::u16string jid;
+  std::u16string email;
+  std::u16string name;
+  std::u16string requestId;
+  int result = 0;
 };
 
 // A contact request or its answer; the second text is the requester's session.
 struct ContactRequestInfo {
-    std::u16string address;
-    std::u16string sessionId;
-    int state = 0;
+  std::u16string address;
+  std::u16string sessionId;
+  int state = 0;
 };
 
 // A member entry of a group result.
 struct GroupMemberEntry {
-    std::u16string jid;
-    std::u16string name;
-    int value = 0;
+  std::u16string jid;
+  std::u16string name;
+  int value = 0;
 };
 
 // The outcome of a group or channel action (create, invite, remove, rename, leave).
 struct GroupActionResult {
-    int code = 0;                 // 0 for success
-    std::u16string firstId;       // the buddy the event is about
-    std::u16string secondId;
-    std::u16string groupId;
-    std::vector<GroupMemberEntry> members;
-    int u1 = 0;
-    int u2 = 0;
-    int u3 = 0;
-    LONGLONG time = 0;
-    std::vector<GroupMemberEntry> changes;
-    std::u16string text;
-    int v1 = 0;
-    int v2 = 0;
-    int v3 = 0;
-    int v4 = 0;
-    int errorValue = 0;           // shown with the "limit reached" error text
-    int openChat = 0;             // set on success: open the group's chat instead of notifying
-    int w = 0;
-    int y = 0;
-    IdList ids;
-    std::u16string fourthId;      // the second group of a result that names two
+  int code = 0;            // 0 for success
+  std::u16string firstId;  // the buddy the event is about
+  std::u16string secondId;
+  std::u16string groupId;
+  std::vector<GroupMemberEntry> members;
+  int u1 = 0;
+  int u2 = 0;
+  int u3 = 0;
+  LONGLONG time = 0;
+  std::vector<GroupMemberEntry> changes;
+  std::u16string text;
+  int v1 = 0;
+  int v2 = 0;
+  int v3 = 0;
+  int v4 = 0;
+  int errorValue = 0;  // shown with the "limit reached" error text
+  int openChat = 0;    // set on success: open the group's chat instead of notifying
+  int w = 0;
+  int y = 0;
+  IdList ids;
+  std::u16string fourthId;  // the second group of a result that names two
 };
 
 // Two results in one answer: a group part and a setting part, each present when its flag is set.
 struct GroupCombinedResult {
-    std::u16string firstId;
-    std::u16string secondId;
-    std::u16string groupId;
-    std::u16string fourthId;
-    LONGLONG time = 0;
-    std::u16string text;
-    int v1 = 0;
-    int v2 = 0;
-    int v3 = 0;
-    int v4 = 0;
-    int y = 0;
-    INT_PTR settingValueA = 0;
-    INT_PTR settingValueB = 0;
-    int hasGroupPart = 0;
-    int hasSettingPart = 0;
+  std::u16string firstId;
+  std::u16string secondId;
+  std::u16string groupId;
+  std::u16string fourthId;
+  LONGLONG time = 0;
+  std::u16string text;
+  int v1 = 0;
+  int v2 = 0;
+  int v3 = 0;
+  int v4 = 0;
+  int y = 0;
+  INT_PTR settingValueA = 0;
+  INT_PTR settingValueB = 0;
+  int hasGroupPart = 0;
+  int hasSettingPart = 0;
 };
 
 // A change of one group property.
 struct GroupPropertyChange {
-    std::u16string groupId;
-    std::u16string propertyText;
-    int y = 0;
+  std::u16string groupId;
+  std::u16string propertyText;
+  int y = 0;
 };
 
 // A session that waits for the messenger (for example a chat being created).
 struct PendingSessionInfo {
-    int state = 0;
-    std::u16string sessionId;
+  int state = 0;
+  std::u16string sessionId;
 };
 
 // A pinned message of a pin event.
 struct PinnedMessageEntry {
-    LONGLONG serverTime = 0;
-    std::u16string senderJid;
+  LONGLONG serverTime = 0;
+  std::u16string senderJid;
 };
 
 // A message was pinned or unpinned in a session.
 struct PinEventRecord {
-    int result = 0;               // not 0: the action failed and the module shows its own tip
-    std::u16string sessionId;
-    std::u16string actorJid;
-    std::u16string actorName;
-    std::u16string noticeMessageId;
-    LONGLONG noticeTime = 0;      // ms
-    LONGLONG secondValue = 0;
-    std::vector<PinnedMessageEntry> pinned;
-    int noLink = 0;               // unpin only
-    int alsoUnpinned = 0;         // a removed pin that also counts as an unpin
+  int result = 0;  // not 0: the action failed and the module shows its own tip
+  std::u16string sessionId;
+  std::u16string actorJid;
+  std::u16string actorName;
+  std::u16string noticeMessageId;
+  LONGLONG noticeTime = 0;  // ms
+  LONGLONG secondValue = 0;
+  std::vector<PinnedMessageEntry> pinned;
+  int noLink = 0;        // unpin only
+  int alsoUnpinned = 0;  // a removed pin that also counts as an unpin
 };
 
 // A device of the signed-in account.
 struct DeviceInfo {
-    std::u16string deviceId;
-    std::u16string name;
-    std::u16string address;
-    int kind = 0;
-    int state = 0;
-    int isCurrent = 0;
-    int value4 = 0;
-    int value5 = 0;
+  std::u16string deviceId;
+  std::u16string name;
+  std::u16string address;
+  int kind = 0;
+  int state = 0;
+  int isCurrent = 0;
+  int value4 = 0;
+  int value5 = 0;
 };
 
 // A meeting or call event inside a chat, with a block of three further values.
 struct MessageStateRecord {
-    int value = 0;
-    std::u16string sessionId;
-    LONGLONG time = 0;
-    std::u16string messageId;
-    int values[4] = {0, 0, 0, 0};
-    std::u16string text1;
-    std::u16string text2;
-    std::u16string text3;
-    int block[3] = {0, 0, 0};
+  int value = 0;
+  std::u16string sessionId;
+  LONGLONG time = 0;
+  std::u16string messageId;
+  int values[4] = {0, 0, 0, 0};
+  std::u16string text1;
+  std::u16string text2;
+  std::u16string text3;
+  int block[3] = {0, 0, 0};
 };
 
 // The end of a file transfer.
 enum FileTransferState : int {
-    FileTransfer_Canceled = 0,
-    FileTransfer_Uploaded = 1,
-    FileTransfer_Downloaded = 2,
-    FileTransfer_Failed = 3,
+  FileTransfer_Canceled = 0,
+  FileTransfer_Uploaded = 1,
+  FileTransfer_Downloaded = 2,
+  FileTransfer_Failed = 3,
 };
 
 struct FileTransferResult {
-    int state = FileTransfer_Uploaded;
-    std::u16string sessionId;
-    std::u16string messageId;
-    std::u16string fileId;        // the text after the state and the id block
-    std::u16string localPath;
-    IdSet sharedSessions;         // sessions the file went to; may be empty
+  int state = FileTransfer_Uploaded;
+  std::u16string sessionId;
+  std::u16string messageId;
+  std::u16string fileId;  // the text after the state and the id block
+  std::u16string localPath;
+  IdSet sharedSessions;  // sessions the file went to; may be empty
 };
 
 // A message that was revoked or edited.
 struct MessageChangeInfo {
-    std::u16string messageId;
-    std::u16string sessionId;
-    LONGLONG serverTime = 0;
+  std::u16string messageId;
+  std::u16string sessionId;
+  LONGLONG serverTime = 0;
 };
 
 // The messenger's answer to a buddy-detail request.
 struct BuddyDetailRecord {
-    int result = 0;
-    std::u16string requestId;
-    std::u16string jid;
-    std::u16string text1;
-    std::u16string text2;
-    std::u16string text3;
-    std::u16string text4;
-    LONGLONG value = 0;
-    std::u16string text5;
+  int result = 0;
+  std::u16string requestId;
+  std::u16string jid;
+  std::u16string text1;
+  std::u16string text2;
+  std::u16string text3;
+  std::u16string text4;
+  LONGLONG value = 0;
+  std::u16string text5;
 };
 
 // A server notice: its kind, then what it carries.
 struct ServerNoticeRecord {
-    int kind = 0;
-    std::u16string first;
-    std::u16string second;
+  int kind = 0;
+  std::u16string first;
+  std::u16string second;
 };
 
 // GIF answers.
 struct GiphyListAnswer {
-    int result = 0;
-    std::u16string requestId;
-    IdList gifIds;
-    std::u16string searchText;
+  int result = 0;
+  std::u16string requestId;
+  IdList gifIds;
+  std::u16string searchText;
 };
 
 struct GiphyDownloadAnswer {
-    int result = 0;
-    std::u16string requestId;
-    std::u16string sessionId;
+  int result = 0;
+  std::u16string requestId;
+  std::u16string sessionId;
 };
 
 // A conference event shown as a toast.
 struct ConferenceEventRecord {
-    std::u16string senderJid;
-    int type = 0;
-    LONGLONG meetingNumber = 0;
+  std::u16string senderJid;
+  int type = 0;
+  LONGLONG meetingNumber = 0;
 };
 
 // The outcome of a custom buddy-group action.
 struct CustomGroupResult {
-    int code = 0;
-    std::u16string groupId;
-    IdList members;
-    std::u16string name;
-    std::u16string requestId;
+  int code = 0;
+  std::u16string groupId;
+  IdList members;
+  std::u16string name;
+  std::u16string requestId;
 };
 
 // A message the messenger sent on the user's behalf (shared or forwarded).
 struct SentMessageInfo {
-    int kind = 0;
-    std::u16string sessionId;
-    std::u16string messageId;
+  int kind = 0;
+  std::u16string sessionId;
+  std::u16string messageId;
 };
 
 // What a send carries. Fields the plain text send does not need stay at their defaults.
 struct ReplyTarget {
-    std::u16string threadMessageId;
-    LONGLONG threadServerTime = 0;
-    std::u16string threadSenderJid;
+  std::u16string threadMessageId;
+  LONGLONG threadServerTime = 0;
+  std::u16string threadSenderJid;
 };
 
 struct SendMessageRequest {
-    uint32_t kind = 0;
-    uint32_t mode = 1;            // 1 normal, 2 reply inside a thread
-    uint32_t flag = 0;
-    uint32_t isSelfChat = 0;
-    std::u16string sessionId;
-    std::u16string bodyText;
-    std::u16string fallbackText;
-    std::u16string filePath;
-    uint32_t voiceValue = 0;
-    uint32_t mentionsAll = 0;
-    std::u16string gifId;
-    ReplyTarget replyTarget;
+  uint32_t kind = 0;
+  uint32_t mode = 1;  // 1 normal, 2 reply inside a thread
+  uint32_t flag = 0;
+  uint32_t isSelfChat = 0;
+  std::u16string sessionId;
+  std::u16string bodyText;
+  std::u16string fallbackText;
+  std::u16string filePath;
+  uint32_t voiceValue = 0;
+  uint32_t mentionsAll = 0;
+  std::u16string gifId;
+  ReplyTarget replyTarget;
 };
 
 // Filled by the send: the second text is the new message's id, the third a further id.
 struct SendMessageResult {
-    std::u16string first;
-    std::u16string messageId;
-    std::u16string secondId;
-    std::u16string fourth;
+  std::u16string first;
+  std::u16string messageId;
+  std::u16string secondId;
+  std::u16string fourth;
 };
 
 }  // namespace ns_kavo_messager

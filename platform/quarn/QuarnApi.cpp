@@ -27,17 +27,21 @@ bool IsTrue(const tinyxml2::XMLElement* e, const char* attribute) {
 
 // Appends the children of a <Menu> or <Popup> element; false on an element it does not know.
 bool AppendChildren(HMODULE module, HMENU menu, const tinyxml2::XMLElement* parent) {
-  for (const tinyxml2::XMLElement* e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+  for (const tinyxml2::XMLElement* e = parent->FirstChildElement(); e;
+       e = e->NextSiblingElement()) {
     std::string_view kind = e->Name();
-    std::u16string text = pt::quarn::ResolveText(module, pt::Utf8ToUtf16(e->Attribute("text") ? e->Attribute("text") : ""));
-    UINT state = (IsTrue(e, "grayed") ? MF_GRAYED | MF_DISABLED : 0) | (IsTrue(e, "checked") ? MF_CHECKED : 0);
+    std::u16string text = pt::quarn::ResolveText(
+        module, pt::Utf8ToUtf16(e->Attribute("text") ? e->Attribute("text") : ""));
+    UINT state = (IsTrue(e, "grayed") ? MF_GRAYED | MF_DISABLED : 0) |
+                 (IsTrue(e, "checked") ? MF_CHECKED : 0);
     if (kind == "Separator") {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     } else if (kind == "Item") {
       AppendMenuW(menu, MF_STRING | state, e->UnsignedAttribute("id"), text.c_str());
     } else if (kind == "Popup") {
       HMENU sub = CreatePopupMenu();
-      if (!AppendChildren(module, sub, e) || !AppendMenuW(menu, MF_POPUP | state, reinterpret_cast<UINT_PTR>(sub), text.c_str())) {
+      if (!AppendChildren(module, sub, e) ||
+          !AppendMenuW(menu, MF_POPUP | state, reinterpret_cast<UINT_PTR>(sub), text.c_str())) {
         DestroyMenu(sub);
         return false;
       }

@@ -31,8 +31,7 @@ LRESULT CKUIWindowBaseImpl::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lPara
   LRESULT lRes = 0;
   if (ProcessWindowMessage(m_hWnd, uMsg, wParam, lParam, lRes)) return lRes;
   switch (uMsg) {
-    case WM_CREATE:
-      return DoCreate(GetSkinRes());
+    case WM_CREATE: return DoCreate(GetSkinRes());
     case WM_KEYDOWN:
       if (wParam == VK_RETURN && !FocusTakesReturn()) {
         OnDefalutOK();
@@ -64,10 +63,10 @@ LRESULT CKUIWindowBaseImpl::DoCreate(UINT skinId) {
   auto edition = g_qel_xml.find(id);
   if (edition != g_qel_xml.end() && !edition->second.empty())
     root = builder.Create(edition->second.c_str(), nullptr, this, &m_pm);
-  else if (id != 0)
-    root = builder.Create(id, u"xml", this, &m_pm);
+  else if (id != 0) root = builder.Create(id, u"xml", this, &m_pm);
   if (!root) {
-    std::u16string line = u"Skarn: window layout " + pt::Utf8ToUtf16(std::to_string(id)) + u" not built: " +
+    std::u16string line = u"Skarn: window layout " + pt::Utf8ToUtf16(std::to_string(id)) +
+                          u" not built: " +
                           std::u16string(builder.GetLastErrorMessage().GetData()) + u"\n";
     ::OutputDebugStringW(line.c_str());
     return -1;
@@ -93,7 +92,8 @@ void CKUIWindowBaseImpl::OnDpiChanged(int newDpi, int) {
 void CKUIWindowBaseImpl::Notify(DuiLib::TNotifyUI& msg) {
   // Posted before OnNotify runs: the handler may destroy the window, and a destroyed
   // window's queued messages go with it.
-  if (msg.sType == DUI_MSGTYPE_CLICK && msg.pSender && msg.pSender->GetInterface(u"Button") && m_hWnd)
+  if (msg.sType == DUI_MSGTYPE_CLICK && msg.pSender && msg.pSender->GetInterface(u"Button") &&
+      m_hWnd)
     ::PostMessageW(m_hWnd, DeferredClickMessage(), reinterpret_cast<WPARAM>(msg.pSender), 0);
   OnNotify(msg);
 }
@@ -101,7 +101,8 @@ void CKUIWindowBaseImpl::Notify(DuiLib::TNotifyUI& msg) {
 bool CKUIWindowBaseImpl::FocusTakesReturn() const {
   DuiLib::CControlUI* focus = m_pm.GetFocus();
   if (!focus) return false;
-  return (focus->GetControlFlags() & UIFLAG_WANTRETURN) != 0 || focus->GetCustomAttribute(u"wantreturn") == u"true";
+  return (focus->GetControlFlags() & UIFLAG_WANTRETURN) != 0 ||
+         focus->GetCustomAttribute(u"wantreturn") == u"true";
 }
 
 bool CKUIWindowBaseImpl::IsOwnControl(DuiLib::CControlUI* control) const {
@@ -117,6 +118,8 @@ void CKUIWindowBaseImpl::InitWindow() {}
 UINT CKUIWindowBaseImpl::GetSkinRes() { return 0; }
 
 DuiLib::CControlUI* CKUIWindowBaseImpl::CreateControl(LPCTSTR) { return nullptr; }
-DuiLib::CControlUI* CKUIWindowBaseImpl::CreateControlEx(LPCTSTR, DuiLib::CPaintManagerUI*) { return nullptr; }
+DuiLib::CControlUI* CKUIWindowBaseImpl::CreateControlEx(LPCTSTR, DuiLib::CPaintManagerUI*) {
+  return nullptr;
+}
 
 }  // namespace Skarn

@@ -51,7 +51,8 @@ class CKUIWindowBaseImpl : public DuiLib::CWindowWnd,
   void Notify(DuiLib::TNotifyUI& msg) override;
   // IDialogBuilderCallback: the base knows no classes of its own.
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
-  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI* pManager) override;
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass,
+                                      DuiLib::CPaintManagerUI* pManager) override;
 
  protected:
   // The content follows the window to a monitor of another DPI.

@@ -34,7 +34,8 @@ bool TargetRect(HWND hWnd, HWND hParent, RECT* target) {
   RECT reference;
   RECT work;
   if (hParent && ::IsWindow(hParent) && ::GetWindowRect(hParent, &reference)) {
-    if (!WorkAreaOf(::MonitorFromWindow(hParent, MONITOR_DEFAULTTONEAREST), &work)) work = reference;
+    if (!WorkAreaOf(::MonitorFromWindow(hParent, MONITOR_DEFAULTTONEAREST), &work))
+      work = reference;
   } else {
     if (!WorkAreaOf(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST), &work)) return false;
     reference = work;
@@ -56,7 +57,8 @@ BOOL CenterWindowFromParent(HWND hWnd, HWND hParent) {
     RECT target;
     if (!::GetWindowRect(hWnd, &before) || !TargetRect(hWnd, hParent, &target)) return FALSE;
     if (target.left == before.left && target.top == before.top) return TRUE;
-    if (!::SetWindowPos(hWnd, nullptr, target.left, target.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+    if (!::SetWindowPos(hWnd, nullptr, target.left, target.top, 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
       return FALSE;
     RECT after;
     if (!::GetWindowRect(hWnd, &after)) return FALSE;
@@ -85,7 +87,9 @@ BOOL IsWndOutScreen(HWND hWnd) {
   if (monitors.empty()) return FALSE;
   for (const auto& entry : monitors) {
     const RECT& work = entry.second.rcWork;
-    if (rc.left < work.right && rc.right > work.left && rc.top < work.bottom && rc.bottom > work.top) return FALSE;
+    if (rc.left < work.right && rc.right > work.left && rc.top < work.bottom &&
+        rc.bottom > work.top)
+      return FALSE;
   }
   return TRUE;
 }

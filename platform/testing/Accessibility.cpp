@@ -10,7 +10,8 @@ void ClearAccCustomTexts() { pellam::ClearCustomTexts(); }
 
 std::vector<AccProxyRecord> LiveAccProxies() {
   std::vector<AccProxyRecord> out;
-  for (pellam::CMenuProxy* proxy : pellam::CMenuProxy::Live()) out.push_back({proxy, proxy->Stub()});
+  for (pellam::CMenuProxy* proxy : pellam::CMenuProxy::Live())
+    out.push_back({proxy, proxy->Stub()});
   return out;
 }
 

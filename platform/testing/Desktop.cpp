@@ -116,7 +116,8 @@ void SetScreenDpi(size_t index, UINT dpi) {
     if (MonitorFromWindow(h, MONITOR_DEFAULTTONEAREST) != monitor) continue;
     RECT r;
     GetWindowRect(h, &r);
-    RECT suggested{r.left, r.top, r.left + static_cast<LONG>((r.right - r.left) * static_cast<int64_t>(dpi) / old),
+    RECT suggested{r.left, r.top,
+                   r.left + static_cast<LONG>((r.right - r.left) * static_cast<int64_t>(dpi) / old),
                    r.top + static_cast<LONG>((r.bottom - r.top) * static_cast<int64_t>(dpi) / old)};
     SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
   }

@@ -42,8 +42,8 @@ struct Screen {
   RECT rect = {0, 0, 1920, 1080};
   RECT work = {0, 0, 1920, 1040};  // empty: the whole screen
   UINT dpi = 96;
-  bool primary = false;            // none marked: the first one
-  std::u16string device;           // empty: "\\.\DISPLAYn"
+  bool primary = false;   // none marked: the first one
+  std::u16string device;  // empty: "\\.\DISPLAYn"
 };
 void SetScreens(const std::vector<Screen>& screens);
 void ResetScreens();
@@ -54,7 +54,7 @@ void SetScreenDpi(size_t index, UINT dpi);
 // ---- input (queued as input of the target's thread; pump to deliver) --------------------
 // A null hwnd for keys is the focused window of the calling thread (else its active one).
 void SendKey(HWND hwnd, UINT vk, bool down);
-void PressKey(HWND hwnd, UINT vk);  // down and up
+void PressKey(HWND hwnd, UINT vk);                   // down and up
 void TypeText(HWND hwnd, std::u16string_view text);  // WM_CHAR per UTF-16 unit
 // Sets a key's state at once, for both GetKeyState and GetAsyncKeyState, without messages.
 void SetKeyState(UINT vk, bool down);

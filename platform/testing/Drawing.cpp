@@ -14,7 +14,8 @@ namespace {
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 
@@ -49,7 +50,9 @@ void ClearDisplayList(HDC hdc) {
   if (auto dc = GdiTable::Instance().FindDc(hdc)) dc->Target()->ClearList();
 }
 
-bool WritePng(HDC hdc, const std::string& path) { return WriteFile(path, EncodePng(ImageFromDc(hdc))); }
+bool WritePng(HDC hdc, const std::string& path) {
+  return WriteFile(path, EncodePng(ImageFromDc(hdc)));
+}
 
 bool WritePng(HBITMAP bitmap, const std::string& path) {
   return WriteFile(path, EncodePng(ImageFromBitmap(bitmap)));

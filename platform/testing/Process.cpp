@@ -30,7 +30,9 @@ void SetExecutablePath(std::string_view nativePath) {
   Update([&](process::State& s) { s.executablePath = std::string(nativePath); });
 }
 
-void SetExecutablePath(std::u16string_view windowsPath) { SetExecutablePath(ToNativePath(windowsPath)); }
+void SetExecutablePath(std::u16string_view windowsPath) {
+  SetExecutablePath(ToNativePath(windowsPath));
+}
 
 void ResetExecutablePath() {
   Update([](process::State& s) { s.executablePath.clear(); });
@@ -89,20 +91,16 @@ void RestoreBuiltinExport(std::string_view module, std::string_view name) {
 void SetServerReachable(std::u16string_view server, bool reachable) {
   std::u16string key = ServerKey(server);
   Update([&](process::State& s) {
-    if (reachable)
-      s.unreachableServers.erase(key);
-    else
-      s.unreachableServers.insert(key);
+    if (reachable) s.unreachableServers.erase(key);
+    else s.unreachableServers.insert(key);
   });
 }
 
 void SetServerSlow(std::u16string_view server, bool slow) {
   std::u16string key = ServerKey(server);
   std::lock_guard<std::mutex> lock(process::Lock());
-  if (slow)
-    process::Get().slowServers.insert(key);
-  else
-    process::Get().slowServers.erase(key);
+  if (slow) process::Get().slowServers.insert(key);
+  else process::Get().slowServers.erase(key);
   process::Changed().notify_all();
 }
 

@@ -130,12 +130,8 @@ TestCert MakeCert(const CertSubject& subject, const TestCert* issuer, KeySlot sl
 
 void SetRevocation(Revocation reach) {
   switch (reach) {
-    case Revocation::kOnline:
-      trust::SetRevocationReach(trust::RevocationReach::kOnline);
-      break;
-    case Revocation::kOffline:
-      trust::SetRevocationReach(trust::RevocationReach::kOffline);
-      break;
+    case Revocation::kOnline: trust::SetRevocationReach(trust::RevocationReach::kOnline); break;
+    case Revocation::kOffline: trust::SetRevocationReach(trust::RevocationReach::kOffline); break;
     case Revocation::kUnreachable:
       trust::SetRevocationReach(trust::RevocationReach::kUnreachable);
       break;

@@ -155,7 +155,8 @@ bool CAppContext::RemoveProperty(const WCHAR* key, const WCHAR* section) {
   return Store(Narrow(section), Narrow(key), nullptr);
 }
 
-bool CAppContext::Store(const std::string& section, const std::string& key, const Json::Value* value) {
+bool CAppContext::Store(const std::string& section, const std::string& key,
+                        const Json::Value* value) {
   std::lock_guard<std::mutex> lock(m_mutex);
   Json::Value next = m_root;
   if (value) {

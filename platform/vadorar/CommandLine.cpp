@@ -61,7 +61,8 @@ CommandLine::CommandLine(const WCHAR* line) {
   for (const CStringW& a : m_args) {
     std::u16string_view v = a.View();
     if (v == u"--") break;
-    size_t prefix = v.starts_with(u"--") ? 2 : ((v.starts_with(u"-") || v.starts_with(u"/")) ? 1 : 0);
+    size_t prefix =
+        v.starts_with(u"--") ? 2 : ((v.starts_with(u"-") || v.starts_with(u"/")) ? 1 : 0);
     if (prefix == 0) continue;
     std::u16string_view body = v.substr(prefix);
     size_t sep = body.find(u'=');

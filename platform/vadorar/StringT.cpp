@@ -317,7 +317,8 @@ int CStringT<C>::Replace(const C* oldText, const C* newText) {
   StringType out;
   int n = 0;
   size_t pos = 0;
-  for (size_t hit; (hit = m_str.find(from_copy, pos)) != StringType::npos; pos = hit + from_copy.size()) {
+  for (size_t hit; (hit = m_str.find(from_copy, pos)) != StringType::npos;
+       pos = hit + from_copy.size()) {
     out.append(m_str, pos, hit - pos);
     out += to;
     ++n;
@@ -402,7 +403,8 @@ void CStringT<C>::ReleaseBuffer(int newLength) {
 template <class C>
 int CStringT<C>::ToInt() const {
   int64_t v = ParseDecimal<C>(m_str);
-  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return int(
+      std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 template <class C>
 int64_t CStringT<C>::ToInt64() const {

@@ -19,7 +19,9 @@ class CTimerID {
 
   // false when the platform refused the timer (no sink, or no timer available).
   bool Start(UINT elapseMs, CTimerProc* sink, bool repeat = true);
-  bool Set(UINT elapseMs, CTimerProc* sink, bool repeat = true) { return Start(elapseMs, sink, repeat); }
+  bool Set(UINT elapseMs, CTimerProc* sink, bool repeat = true) {
+    return Start(elapseMs, sink, repeat);
+  }
   void Stop();
   void Kill() { Stop(); }
 

@@ -65,8 +65,8 @@ concept CStrText = requires(const T& t) {
   { t.c_str() } -> std::convertible_to<const C*>;
 };
 template <class T, class C>
-concept TextObject = DataSizeText<T, C> || GetStringText<T, C> || GetDataText<T, C> ||
-                     CStrText<T, C>;
+concept TextObject =
+    DataSizeText<T, C> || GetStringText<T, C> || GetDataText<T, C> || CStrText<T, C>;
 
 size_t Length(const WCHAR* text);
 size_t Length(const char* text);
@@ -179,8 +179,8 @@ int CopyOutCut(WCHAR* buffer, size_t size, const std::u16string& text);
 template <class S, class C, class... A>
 bool FormatArgs(S& out, const C* fmt, const A&... args) {
   const Arg list[sizeof...(A) + 1] = {MakeArg(args)..., Arg()};
-  std::basic_string_view<C> f = fmt ? std::basic_string_view<C>(fmt, Length(fmt))
-                                    : std::basic_string_view<C>();
+  std::basic_string_view<C> f =
+      fmt ? std::basic_string_view<C>(fmt, Length(fmt)) : std::basic_string_view<C>();
   return FormatInto(out, f, list, sizeof...(A));
 }
 

@@ -54,7 +54,8 @@ namespace pt {
 
 std::string DataRoot() {
   if (const char* home = std::getenv("PTUI_HOME"); home && *home) return home;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/ptui";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/ptui";
   const char* user = std::getenv("HOME");
   return std::string(user && *user ? user : "/tmp") + "/.local/share/ptui";
 }

@@ -49,8 +49,8 @@ typedef struct _ICONINFO {
 } ICONINFO, *PICONINFO;
 
 // Icons are pictures decoded from the module's icon resources. LoadIconW's are shared and of
-// the system's icon size: the same module and id answer the same handle. LoadImageW makes a new icon of the asked size
-// (scaled when the resource has another), shared only with LR_SHARED.
+// the system's icon size: the same module and id answer the same handle. LoadImageW makes a new
+// icon of the asked size (scaled when the resource has another), shared only with LR_SHARED.
 HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
 HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);
 // The caller deletes the two bitmaps; the colour bitmap's size is the icon's.

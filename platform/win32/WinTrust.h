@@ -32,8 +32,8 @@ typedef const CERT_CONTEXT* PCCERT_CONTEXT;
 // The simple display name is the common name, else the organisation, else the
 // organisational unit. Answers the number of characters written including the NUL (1 and
 // an empty text when there is no name); with a null buffer or a size of 0, the size needed.
-DWORD CertGetNameStringW(PCCERT_CONTEXT pCertContext, DWORD dwType, DWORD dwFlags,
-                         void* pvTypePara, LPWSTR pszNameString, DWORD cchNameString);
+DWORD CertGetNameStringW(PCCERT_CONTEXT pCertContext, DWORD dwType, DWORD dwFlags, void* pvTypePara,
+                         LPWSTR pszNameString, DWORD cchNameString);
 
 // ---- trust verification ----------------------------------------------------------------
 // {00AAC56B-CD44-11D0-8CC2-00C04FC295EE}
@@ -157,7 +157,6 @@ LONG WinVerifyTrust(HWND hwnd, GUID* pgActionID, LPVOID pWVTData);
 
 // Null for a state that is not open (never verified, or already closed).
 CRYPT_PROVIDER_DATA* WTHelperProvDataFromStateData(HANDLE hStateData);
-CRYPT_PROVIDER_SGNR* WTHelperGetProvSignerFromChain(CRYPT_PROVIDER_DATA* pProvData,
-                                                    DWORD idxSigner, BOOL fCounterSigner,
-                                                    DWORD idxCounterSigner);
+CRYPT_PROVIDER_SGNR* WTHelperGetProvSignerFromChain(CRYPT_PROVIDER_DATA* pProvData, DWORD idxSigner,
+                                                    BOOL fCounterSigner, DWORD idxCounterSigner);
 CRYPT_PROVIDER_CERT* WTHelperGetProvCertFromChain(CRYPT_PROVIDER_SGNR* pSgnr, DWORD idxCert);

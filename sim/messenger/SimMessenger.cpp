@@ -9,36 +9,36 @@ namespace sim {
 using namespace ns_kavo_messager;
 
 SimMessenger::SimMessenger(const SimMessengerData& data) : alive_(std::make_shared<bool>(true)) {
-    for (const auto& b : data.buddies) {
-        auto buddy = std::make_unique<SimBuddy>();
-        buddy->jid = b.jid;
-        buddy->screenName = b.name;
-        buddy->email = b.email;
-        buddy->picturePath = b.picturePath;
-        buddy->presence = b.presence;
-        buddy->accountStatus = b.accountStatus;
-        if (b.self) selfJid_ = b.jid;
-        buddies_[b.jid] = std::move(buddy);
-    }
-    for (const auto& s : data.sessions) AddSession(s.id, s.group);
-    for (const auto& m : data.messages) {
-        if (m.time > clock_) clock_ = m.time;
-        // Comments live in their thread, with the thread-data service.
-        if (!m.thread.empty()) continue;
-        SimSession* session = FindSession(m.session);
-        if (!session) continue;
-        auto message = std::make_unique<SimMessage>();
-        message->id = m.id;
-        message->senderJid = m.sender;
-        if (SimBuddy* sender = FindBuddy(m.sender)) message->senderName = sender->screenName;
-        message->body = m.body;
-        message->time = message->serverTime = m.time;
-        message->sendState = m.sender == selfJid_ ? MessageSend_Sent : MessageSend_None;
-        message->unread = !m.read;
-        session->Append(std::move(message));
-    }
-    threads_ = std::make_unique<SimThreadDataService>(
-        data, [this](const std::u16string& id) { return FindSession(id) != nullptr; });
+  for (const auto& b : data.buddies) {
+    auto buddy = std::make_unique<SimBuddy>();
+    buddy->jid = b.jid;
+    buddy->screenName = b.name;
+    buddy->email = b.email;
+    buddy->picturePath = b.picturePath;
+    buddy->presence = b.presence;
+    buddy->accountStatus = b.accountStatus;
+    if (b.self) selfJid_ = b.jid;
+    buddies_[b.jid] = std::move(buddy);
+  }
+  for (const auto& s : data.sessions) AddSession(s.id, s.group);
+  for (const auto& m : data.messages) {
+    if (m.time > clock_) clock_ = m.time;
+    // Comments live in their thread, with the thread-data service.
+    if (!m.thread.empty()) continue;
+    SimSession* session = FindSession(m.session);
+    if (!session) continue;
+    auto message = std::make_unique<SimMessage>();
+    message->id = m.id;
+    message->senderJid = m.sender;
+    if (SimBuddy* sender = FindBuddy(m.sender)) message->senderName = sender->screenName;
+    message->body = m.body;
+    message->time = message->serverTime = m.time;
+    message->sendState = m.sender == selfJid_ ? MessageSend_Sent : MessageSend_None;
+    message->unread = !m.read;
+    session->Append(std::move(message));
+  }
+  threads_ = std::make_unique<SimThreadDataService>(
+      data, [this](const std::u16string& id) { return FindSession(id) != nullptr; });
 }
 
 SimMessenger::~SimMessenger() { *alive_ = false; }
@@ -46,169 +46,176 @@ SimMessenger::~SimMessenger() { *alive_ = false; }
 IMessengerBuddy* SimMessenger::GetMyself() { return FindBuddy(selfJid_); }
 
 IMessengerBuddy* SimMessenger::GetBuddyWithJid(const WCHAR* jid, int, int) {
-    return jid ? FindBuddy(jid) : nullptr;
+  return jid ? FindBuddy(jid) : nullptr;
 }
 
 IMessengerSession* SimMessenger::GetSessionById(const WCHAR* sessionId) {
-    return sessionId ? FindSession(sessionId) : nullptr;
+  return sessionId ? FindSession(sessionId) : nullptr;
 }
 
 int SimMessenger::SendChatMessage(const SendMessageRequest& request, SendMessageResult& result) {
-    if (!connected_) return SendChat_NotConnected;
-    SimSession* session = FindSession(request.sessionId);
-    if (!session) return SendChat_NoSession;
-    if (request.bodyText.empty() && request.filePath.empty()) return SendChat_Empty;
+  if (!connected_) return SendChat_NotConnected;
+  SimSession* session = FindSession(request.sessionId);
+  if (!session) return SendChat_NoSession;
+  if (request.bodyText.empty() && request.filePath.empty()) return SendChat_Empty;
 
-    auto owned = std::make_unique<SimMessage>();
-    owned->id = NextMessageId();
-    owned->senderJid = selfJid_;
-    if (SimBuddy* self = FindBuddy(selfJid_)) owned->senderName = self->screenName;
-    owned->body = request.bodyText;
-    owned->type = static_cast<int>(request.kind);
-    owned->time = NextTime();
-    owned->sendState = MessageSend_Sending;
-    SimMessage& message = session->Append(std::move(owned));
-    result.messageId = message.id;
-    result.secondId = session->GetSessionId();
+  auto owned = std::make_unique<SimMessage>();
+  owned->id = NextMessageId();
+  owned->senderJid = selfJid_;
+  if (SimBuddy* self = FindBuddy(selfJid_)) owned->senderName = self->screenName;
+  owned->body = request.bodyText;
+  owned->type = static_cast<int>(request.kind);
+  owned->time = NextTime();
+  owned->sendState = MessageSend_Sending;
+  SimMessage& message = session->Append(std::move(owned));
+  result.messageId = message.id;
+  result.secondId = session->GetSessionId();
 
-    std::u16string sessionId = session->GetSessionId();
-    std::u16string messageId = message.id;
-    const bool fail = failNextSend_;
-    failNextSend_ = false;
-    if (fail) {
-        Post([this, sessionId, messageId] {
-                 if (SimSession* s = FindSession(sessionId))
-                     if (SimMessage* m = s->Find(messageId)) m->sendState = MessageSend_Failed;
-             },
-             {{"IKavoMessengerUI::OnMessageSendFailed", [sessionId, messageId](IKavoMessengerUI* ui) {
-                   ui->OnMessageSendFailed(sessionId.c_str(), messageId.c_str(), 0);
-               }}});
-        return SendChat_Accepted;
-    }
-    auto serverTime = std::make_shared<LONGLONG>(0);
-    Post([this, sessionId, messageId, serverTime] {
-             if (SimSession* s = FindSession(sessionId))
-                 if (SimMessage* m = s->Find(messageId)) {
-                     m->sendState = MessageSend_Sent;
-                     m->serverTime = *serverTime = NextTime();
-                 }
-         },
-         {{"IKavoMessengerUI::OnMessageSendResult",
-           [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
-               ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), *serverTime, 0);
-           }},
-          {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
-               ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
-           }}});
+  std::u16string sessionId = session->GetSessionId();
+  std::u16string messageId = message.id;
+  const bool fail = failNextSend_;
+  failNextSend_ = false;
+  if (fail) {
+    Post(
+        [this, sessionId, messageId] {
+          if (SimSession* s = FindSession(sessionId))
+            if (SimMessage* m = s->Find(messageId)) m->sendState = MessageSend_Failed;
+        },
+        {{"IKavoMessengerUI::OnMessageSendFailed", [sessionId, messageId](IKavoMessengerUI* ui) {
+            ui->OnMessageSendFailed(sessionId.c_str(), messageId.c_str(), 0);
+          }}});
     return SendChat_Accepted;
+  }
+  auto serverTime = std::make_shared<LONGLONG>(0);
+  Post(
+      [this, sessionId, messageId, serverTime] {
+        if (SimSession* s = FindSession(sessionId))
+          if (SimMessage* m = s->Find(messageId)) {
+            m->sendState = MessageSend_Sent;
+            m->serverTime = *serverTime = NextTime();
+          }
+      },
+      {{"IKavoMessengerUI::OnMessageSendResult",
+        [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
+          ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), *serverTime, 0);
+        }},
+       {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
+          ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
+        }}});
+  return SendChat_Accepted;
 }
 
 bool SimMessenger::RefreshBuddyInfo(const WCHAR* jid, int) { return jid && FindBuddy(jid); }
 
 bool SimMessenger::GetAlertWatchList(IdSet& jids) {
-    jids.clear();
-    return true;
+  jids.clear();
+  return true;
 }
 
-std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid, const std::u16string& text) {
-    SimBuddy* buddy = FindBuddy(buddyJid);
-    if (!buddy || buddyJid == selfJid_) return {};
-    std::u16string messageId = NextMessageId();
-    Post([this, buddyJid, messageId, text] {
-             SimBuddy* sender = FindBuddy(buddyJid);
-             if (!sender) return;
-             SimSession* session = FindSession(buddyJid);
-             if (!session) session = &AddSession(buddyJid, false);
-             auto message = std::make_unique<SimMessage>();
-             message->id = messageId;
-             message->senderJid = buddyJid;
-             message->senderName = sender->screenName;
-             message->body = text;
-             message->time = message->serverTime = NextTime();
-             message->unread = true;
-             session->Append(std::move(message));
-         },
-         {{"IKavoMessengerUI::OnMessageArrived", [buddyJid, messageId](IKavoMessengerUI* ui) {
-               // A one-to-one session is named after the peer, who is also the sender.
-               ui->OnMessageArrived(buddyJid.c_str(), buddyJid.c_str(), messageId.c_str());
-           }}});
-    return messageId;
+std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid,
+                                            const std::u16string& text) {
+  SimBuddy* buddy = FindBuddy(buddyJid);
+  if (!buddy || buddyJid == selfJid_) return {};
+  std::u16string messageId = NextMessageId();
+  Post(
+      [this, buddyJid, messageId, text] {
+        SimBuddy* sender = FindBuddy(buddyJid);
+        if (!sender) return;
+        SimSession* session = FindSession(buddyJid);
+        if (!session) session = &AddSession(buddyJid, false);
+        auto message = std::make_unique<SimMessage>();
+        message->id = messageId;
+        message->senderJid = buddyJid;
+        message->senderName = sender->screenName;
+        message->body = text;
+        message->time = message->serverTime = NextTime();
+        message->unread = true;
+        session->Append(std::move(message));
+      },
+      {{"IKavoMessengerUI::OnMessageArrived", [buddyJid, messageId](IKavoMessengerUI* ui) {
+          // A one-to-one session is named after the peer, who is also the sender.
+          ui->OnMessageArrived(buddyJid.c_str(), buddyJid.c_str(), messageId.c_str());
+        }}});
+  return messageId;
 }
 
 bool SimMessenger::SetBuddyPresence(const std::u16string& jid, int presence) {
-    if (!FindBuddy(jid)) return false;
-    Post([this, jid, presence] {
-             if (SimBuddy* b = FindBuddy(jid)) b->presence = presence;
-         },
-         {{"IKavoMessengerUI::OnBuddyPresenceChanged",
-           [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }}});
-    return true;
+  if (!FindBuddy(jid)) return false;
+  Post(
+      [this, jid, presence] {
+        if (SimBuddy* b = FindBuddy(jid)) b->presence = presence;
+      },
+      {{"IKavoMessengerUI::OnBuddyPresenceChanged",
+        [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }}});
+  return true;
 }
 
 void SimMessenger::DropConnection() {
-    // Sends are refused from now on; the sink hears of it on the next pump.
-    connected_ = false;
-    Post(nullptr, {{"IKavoMessengerUI::OnConnectionStateChanged",
-                    [](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(kConnectionLost); }}});
+  // Sends are refused from now on; the sink hears of it on the next pump.
+  connected_ = false;
+  Post(nullptr, {{"IKavoMessengerUI::OnConnectionStateChanged",
+                  [](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(kConnectionLost); }}});
 }
 
 void SimMessenger::RestoreConnection() {
-    connected_ = true;
-    Post(nullptr, {{"IKavoMessengerUI::OnConnectionStateChanged",
-                    [](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(0); }}});
+  connected_ = true;
+  Post(nullptr, {{"IKavoMessengerUI::OnConnectionStateChanged",
+                  [](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(0); }}});
 }
 
 SimBuddy* SimMessenger::FindBuddy(const std::u16string& jid) const {
-    auto it = buddies_.find(jid);
-    return it == buddies_.end() ? nullptr : it->second.get();
+  auto it = buddies_.find(jid);
+  return it == buddies_.end() ? nullptr : it->second.get();
 }
 
 SimSession* SimMessenger::FindSession(const std::u16string& id) const {
-    auto it = sessions_.find(id);
-    return it == sessions_.end() ? nullptr : it->second.get();
+  auto it = sessions_.find(id);
+  return it == sessions_.end() ? nullptr : it->second.get();
 }
 
 SimSession& SimMessenger::AddSession(const std::u16string& id, bool group) {
-    auto onRead = [this](SimSession& s) {
-        std::u16string sessionId = s.GetSessionId();
-        Post(nullptr, {{"IKavoMessengerUI::OnSessionUpdated",
-                        [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}});
-    };
-    auto session = std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead);
-    SimSession& ref = *session;
-    sessions_[id] = std::move(session);
-    return ref;
+  auto onRead = [this](SimSession& s) {
+    std::u16string sessionId = s.GetSessionId();
+    Post(nullptr, {{"IKavoMessengerUI::OnSessionUpdated", [sessionId](IKavoMessengerUI* ui) {
+                      ui->OnSessionUpdated(sessionId.c_str());
+                    }}});
+  };
+  auto session = std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead);
+  SimSession& ref = *session;
+  sessions_[id] = std::move(session);
+  return ref;
 }
 
 std::u16string SimMessenger::NextMessageId() {
-    return pt::Utf8ToUtf16("sim-msg-" + std::to_string(++messageCounter_));
+  return pt::Utf8ToUtf16("sim-msg-" + std::to_string(++messageCounter_));
 }
 
 LONGLONG SimMessenger::NextTime() {
-    // Server times only move forward, one millisecond (in µs) per event.
-    clock_ += 1000;
-    return clock_;
+  // Server times only move forward, one millisecond (in µs) per event.
+  clock_ += 1000;
+  return clock_;
 }
 
 void SimMessenger::Post(std::function<void()> work, std::vector<SinkOp> ops) {
-    IKavoMessengerUI* target = sink_.Get();
-    const uint64_t generation = sink_.Generation();
-    std::weak_ptr<bool> alive = alive_;
-    bool posted = PostToUiThread([this, alive, target, generation, work = std::move(work), ops = std::move(ops)] {
+  IKavoMessengerUI* target = sink_.Get();
+  const uint64_t generation = sink_.Generation();
+  std::weak_ptr<bool> alive = alive_;
+  bool posted = PostToUiThread(
+      [this, alive, target, generation, work = std::move(work), ops = std::move(ops)] {
         auto lock = alive.lock();
         if (!lock || !*lock) return;
         if (work) work();
         for (const SinkOp& op : ops) {
-            // Events posted for an earlier registration are dropped when they come due.
-            if (!sink_.IsCurrent(target, generation)) return;
-            sink_.Invoke(target, op.name, op.call);
+          // Events posted for an earlier registration are dropped when they come due.
+          if (!sink_.IsCurrent(target, generation)) return;
+          sink_.Invoke(target, op.name, op.call);
         }
-    });
-    if (!posted) OutputDebugStringA("sim: messenger event lost, no UI thread installed\n");
+      });
+  if (!posted) OutputDebugStringA("sim: messenger event lost, no UI thread installed\n");
 }
 
 std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data) {
-    return std::make_unique<SimMessenger>(data);
+  return std::make_unique<SimMessenger>(data);
 }
 
 }  // namespace sim

@@ -25,70 +25,71 @@ namespace sim {
 class SimScript;
 
 class SimMessenger : public ns_kavo_messager::IKavoMessenger {
-public:
-    static constexpr int kConnectionLost = 17;
+ public:
+  static constexpr int kConnectionLost = 17;
 
-    explicit SimMessenger(const SimMessengerData& data);
-    ~SimMessenger() override;
-    SimMessenger(const SimMessenger&) = delete;
-    SimMessenger& operator=(const SimMessenger&) = delete;
+  explicit SimMessenger(const SimMessengerData& data);
+  ~SimMessenger() override;
+  SimMessenger(const SimMessenger&) = delete;
+  SimMessenger& operator=(const SimMessenger&) = delete;
 
-    // IKavoMessenger
-    void SetUISink(ns_kavo_messager::IKavoMessengerUI* sink) override { sink_.Set(sink); }
-    ns_kavo_messager::IMessengerBuddy* GetMyself() override;
-    ns_kavo_messager::IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag, int includeNonContacts) override;
-    ns_kavo_messager::IMessengerSession* GetSessionById(const WCHAR* sessionId) override;
-    int SendChatMessage(const ns_kavo_messager::SendMessageRequest& request,
-                        ns_kavo_messager::SendMessageResult& result) override;
-    bool RefreshBuddyInfo(const WCHAR* jid, int force) override;
-    ns_kavo_messager::IThreadDataService* GetThreadDataService() override { return threads_.get(); }
-    ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() override { return nullptr; }
-    bool GetAlertWatchList(ns_kavo_messager::IdSet& jids) override;
-    bool IsConnected() override { return connected_; }
+  // IKavoMessenger
+  void SetUISink(ns_kavo_messager::IKavoMessengerUI* sink) override { sink_.Set(sink); }
+  ns_kavo_messager::IMessengerBuddy* GetMyself() override;
+  ns_kavo_messager::IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag,
+                                                     int includeNonContacts) override;
+  ns_kavo_messager::IMessengerSession* GetSessionById(const WCHAR* sessionId) override;
+  int SendChatMessage(const ns_kavo_messager::SendMessageRequest& request,
+                      ns_kavo_messager::SendMessageResult& result) override;
+  bool RefreshBuddyInfo(const WCHAR* jid, int force) override;
+  ns_kavo_messager::IThreadDataService* GetThreadDataService() override { return threads_.get(); }
+  ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() override { return nullptr; }
+  bool GetAlertWatchList(ns_kavo_messager::IdSet& jids) override;
+  bool IsConnected() override { return connected_; }
 
-    ns_kavo_messager::IKavoMessengerUI* Sink() const { return sink_.Get(); }
-    SimThreadDataService& Threads() { return *threads_; }
+  ns_kavo_messager::IKavoMessengerUI* Sink() const { return sink_.Get(); }
+  SimThreadDataService& Threads() { return *threads_; }
 
-private:
-    // Tests and the demo host script the messenger through SimScript only.
-    friend class SimScript;
+ private:
+  // Tests and the demo host script the messenger through SimScript only.
+  friend class SimScript;
 
-    // A buddy writes to the user: the one-to-one session gets the message on the next
-    // pump. Answers the new message's id, empty for an unknown buddy or the user.
-    std::u16string DeliverMessage(const std::u16string& buddyJid, const std::u16string& text);
-    bool SetBuddyPresence(const std::u16string& jid, int presence);
-    // Sends are refused from the call on; the sink hears of it on the next pump.
-    void DropConnection();
-    void RestoreConnection();
-    // The next accepted send fails instead of being sent.
-    void FailNextSend() { failNextSend_ = true; }
+  // A buddy writes to the user: the one-to-one session gets the message on the next
+  // pump. Answers the new message's id, empty for an unknown buddy or the user.
+  std::u16string DeliverMessage(const std::u16string& buddyJid, const std::u16string& text);
+  bool SetBuddyPresence(const std::u16string& jid, int presence);
+  // Sends are refused from the call on; the sink hears of it on the next pump.
+  void DropConnection();
+  void RestoreConnection();
+  // The next accepted send fails instead of being sent.
+  void FailNextSend() { failNextSend_ = true; }
 
-    struct SinkOp {
-        const char* name;  // as sim/SinkTable.h lists it
-        std::function<void(ns_kavo_messager::IKavoMessengerUI*)> call;
-    };
+  struct SinkOp {
+    const char* name;  // as sim/SinkTable.h lists it
+    std::function<void(ns_kavo_messager::IKavoMessengerUI*)> call;
+  };
 
-    SimBuddy* FindBuddy(const std::u16string& jid) const;
-    SimSession* FindSession(const std::u16string& id) const;
-    SimSession& AddSession(const std::u16string& id, bool group);
-    std::u16string NextMessageId();
-    LONGLONG NextTime();
-    // On the next pump: runs `work`, then makes the calls in order on the sink registered
-    // now, stopping as soon as that sink is no longer the registered one (a sink may
-    // unregister from inside one of the calls).
-    void Post(std::function<void()> work, std::vector<SinkOp> ops);
+  SimBuddy* FindBuddy(const std::u16string& jid) const;
+  SimSession* FindSession(const std::u16string& id) const;
+  SimSession& AddSession(const std::u16string& id, bool group);
+  std::u16string NextMessageId();
+  LONGLONG NextTime();
+  // On the next pump: runs `work`, then makes the calls in order on the sink registered
+  // now, stopping as soon as that sink is no longer the registered one (a sink may
+  // unregister from inside one of the calls).
+  void Post(std::function<void()> work, std::vector<SinkOp> ops);
 
-    SinkSlot<ns_kavo_messager::IKavoMessengerUI> sink_;
-    bool connected_ = true;
-    bool failNextSend_ = false;
-    int messageCounter_ = 0;
-    LONGLONG clock_ = 0;
-    std::u16string selfJid_;
-    std::map<std::u16string, std::unique_ptr<SimBuddy>> buddies_;
-    std::map<std::u16string, std::unique_ptr<SimSession>> sessions_;
-    std::unique_ptr<SimThreadDataService> threads_;
-    // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
-    std::shared_ptr<bool> alive_;
+  SinkSlot<ns_kavo_messager::IKavoMessengerUI> sink_;
+  bool connected_ = true;
+  bool failNextSend_ = false;
+  int messageCounter_ = 0;
+  LONGLONG clock_ = 0;
+  std::u16string selfJid_;
+  std::map<std::u16string, std::unique_ptr<SimBuddy>> buddies_;
+  std::map<std::u16string, std::unique_ptr<SimSession>> sessions_;
+  std::unique_ptr<SimThreadDataService> threads_;
+  // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
+  std::shared_ptr<bool> alive_;
 };
 
 // The messenger of the simulated host, filled from its data set.

@@ -11,160 +11,166 @@ namespace {
 
 // Reads one member of an object; absent optional members keep their default.
 class Reader {
-public:
-    Reader(const Json::Value& object, std::string place, std::string& error)
-        : object_(object), place_(std::move(place)), error_(error) {}
+ public:
+  Reader(const Json::Value& object, std::string place, std::string& error)
+      : object_(object), place_(std::move(place)), error_(error) {}
 
-    bool Text(const char* key, std::u16string& out, bool required) {
-        const Json::Value& v = object_[key];
-        if (v.isNull()) return required ? Fail(key, "missing") : true;
-        if (!v.isString()) return Fail(key, "expected a string");
-        out = pt::Utf8ToUtf16(v.asString());
-        if (required && out.empty()) return Fail(key, "must not be empty");
-        return true;
+  bool Text(const char* key, std::u16string& out, bool required) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return required ? Fail(key, "missing") : true;
+    if (!v.isString()) return Fail(key, "expected a string");
+    out = pt::Utf8ToUtf16(v.asString());
+    if (required && out.empty()) return Fail(key, "must not be empty");
+    return true;
+  }
+
+  bool Int(const char* key, int& out) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isInt()) return Fail(key, "expected an integer");
+    out = v.asInt();
+    return true;
+  }
+
+  bool Int64(const char* key, long long& out) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isInt64()) return Fail(key, "expected an integer");
+    out = v.asInt64();
+    return true;
+  }
+
+  // An optional array of non-empty texts.
+  bool TextList(const char* key, std::vector<std::u16string>& out) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isArray()) return Fail(key, "expected an array");
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+      std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+      if (!v[i].isString()) return Fail(at.c_str(), "expected a string");
+      out.push_back(pt::Utf8ToUtf16(v[i].asString()));
+      if (out.back().empty()) return Fail(at.c_str(), "must not be empty");
     }
+    return true;
+  }
 
-    bool Int(const char* key, int& out) {
-        const Json::Value& v = object_[key];
-        if (v.isNull()) return true;
-        if (!v.isInt()) return Fail(key, "expected an integer");
-        out = v.asInt();
-        return true;
-    }
+  bool Bool(const char* key, bool& out) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isBool()) return Fail(key, "expected true or false");
+    out = v.asBool();
+    return true;
+  }
 
-    bool Int64(const char* key, long long& out) {
-        const Json::Value& v = object_[key];
-        if (v.isNull()) return true;
-        if (!v.isInt64()) return Fail(key, "expected an integer");
-        out = v.asInt64();
-        return true;
-    }
+  bool Fail(const char* key, const std::string& why) {
+    error_ = place_ + "." + key + ": " + why;
+    return false;
+  }
 
-    // An optional array of non-empty texts.
-    bool TextList(const char* key, std::vector<std::u16string>& out) {
-        const Json::Value& v = object_[key];
-        if (v.isNull()) return true;
-        if (!v.isArray()) return Fail(key, "expected an array");
-        for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
-            std::string at = std::string(key) + "[" + std::to_string(i) + "]";
-            if (!v[i].isString()) return Fail(at.c_str(), "expected a string");
-            out.push_back(pt::Utf8ToUtf16(v[i].asString()));
-            if (out.back().empty()) return Fail(at.c_str(), "must not be empty");
-        }
-        return true;
-    }
-
-    bool Bool(const char* key, bool& out) {
-        const Json::Value& v = object_[key];
-        if (v.isNull()) return true;
-        if (!v.isBool()) return Fail(key, "expected true or false");
-        out = v.asBool();
-        return true;
-    }
-
-    bool Fail(const char* key, const std::string& why) {
-        error_ = place_ + "." + key + ": " + why;
-        return false;
-    }
-
-private:
-    const Json::Value& object_;
-    std::string place_;
-    std::string& error_;
+ private:
+  const Json::Value& object_;
+  std::string place_;
+  std::string& error_;
 };
 
 // Calls read(element, place) for each object of the array `key`; an absent key is empty.
 template <typename F>
 bool EachObject(const Json::Value& root, const char* key, std::string& error, F read) {
-    const Json::Value& list = root[key];
-    if (list.isNull()) return true;
-    if (!list.isArray()) {
-        error = std::string(key) + ": expected an array";
-        return false;
+  const Json::Value& list = root[key];
+  if (list.isNull()) return true;
+  if (!list.isArray()) {
+    error = std::string(key) + ": expected an array";
+    return false;
+  }
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    std::string place = std::string(key) + "[" + std::to_string(i) + "]";
+    if (!list[i].isObject()) {
+      error = place + ": expected an object";
+      return false;
     }
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        std::string place = std::string(key) + "[" + std::to_string(i) + "]";
-        if (!list[i].isObject()) {
-            error = place + ": expected an object";
-            return false;
-        }
-        if (!read(list[i], place)) return false;
-    }
-    return true;
+    if (!read(list[i], place)) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid, SimMessengerData& out,
-                          std::string& error) {
-    out = SimMessengerData{};
-    if (!root.isObject()) {
-        error = "top level: expected an object";
-        return false;
-    }
-    std::set<std::u16string> buddyIds, sessionIds;
-    // Each message read so far: its session and whether it is a comment.
-    std::map<std::u16string, std::pair<std::u16string, bool>> messageIds;
-    bool ok = EachObject(root, "buddies", error, [&](const Json::Value& v, const std::string& place) {
-        Reader r(v, place, error);
-        SimBuddyData b;
-        if (!r.Text("jid", b.jid, true) || !r.Text("name", b.name, false) || !r.Text("email", b.email, false) ||
-            !r.Text("picture", b.picturePath, false) || !r.Int("presence", b.presence) ||
-            !r.Int("accountStatus", b.accountStatus))
-            return false;
-        b.self = !selfJid.empty() && b.jid == selfJid;
-        if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");
-        out.buddies.push_back(std::move(b));
-        return true;
-    });
-    if (ok && !selfJid.empty() && !out.buddies.empty() && !buddyIds.count(selfJid)) {
-        error = "user.jid: not among the buddies";
-        return false;
-    }
-    ok = ok && EachObject(root, "sessions", error, [&](const Json::Value& v, const std::string& place) {
-        Reader r(v, place, error);
-        SimSessionData s;
-        if (!r.Text("id", s.id, true) || !r.Bool("group", s.group) || !r.TextList("members", s.members))
-            return false;
-        if (!s.group && !buddyIds.count(s.id)) return r.Fail("id", "a one-to-one session must name a buddy");
-        if (!s.group && !s.members.empty()) return r.Fail("members", "only a group has members");
-        std::set<std::u16string> members;
-        for (size_t i = 0; i < s.members.size(); ++i) {
-            std::string at = "members[" + std::to_string(i) + "]";
-            if (!buddyIds.count(s.members[i])) return r.Fail(at.c_str(), "unknown buddy");
-            if (!members.insert(s.members[i]).second) return r.Fail(at.c_str(), "duplicate");
-        }
-        if (!sessionIds.insert(s.id).second) return r.Fail("id", "duplicate");
-        out.sessions.push_back(std::move(s));
-        return true;
-    });
-    ok = ok && EachObject(root, "messages", error, [&](const Json::Value& v, const std::string& place) {
-        Reader r(v, place, error);
-        SimMessageData m;
-        if (!r.Text("session", m.session, true) || !r.Text("id", m.id, true) || !r.Text("sender", m.sender, true) ||
-            !r.Text("body", m.body, false) || !r.Int64("time", m.time) || !r.Bool("read", m.read) ||
-            !r.Text("thread", m.thread, false))
-            return false;
-        if (!sessionIds.count(m.session)) return r.Fail("session", "unknown session");
-        if (!buddyIds.count(m.sender)) return r.Fail("sender", "unknown buddy");
-        for (const SimSessionData& s : out.sessions) {
-            if (s.id != m.session || s.members.empty()) continue;
-            bool member = false;
-            for (const std::u16string& jid : s.members) member = member || jid == m.sender;
-            if (!member) return r.Fail("sender", "not a member of the group");
-        }
-        if (!m.thread.empty()) {
-            auto parent = messageIds.find(m.thread);
-            if (parent == messageIds.end()) return r.Fail("thread", "not an earlier message");
-            if (parent->second.first != m.session) return r.Fail("thread", "a message of another session");
-            if (parent->second.second) return r.Fail("thread", "a comment has no thread of its own");
-        }
-        if (!messageIds.emplace(m.id, std::make_pair(m.session, !m.thread.empty())).second)
-            return r.Fail("id", "duplicate");
-        out.messages.push_back(std::move(m));
-        return true;
-    });
-    return ok;
+bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid,
+                          SimMessengerData& out, std::string& error) {
+  out = SimMessengerData{};
+  if (!root.isObject()) {
+    error = "top level: expected an object";
+    return false;
+  }
+  std::set<std::u16string> buddyIds, sessionIds;
+  // Each message read so far: its session and whether it is a comment.
+  std::map<std::u16string, std::pair<std::u16string, bool>> messageIds;
+  bool ok = EachObject(root, "buddies", error, [&](const Json::Value& v, const std::string& place) {
+    Reader r(v, place, error);
+    SimBuddyData b;
+    if (!r.Text("jid", b.jid, true) || !r.Text("name", b.name, false) ||
+        !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
+        !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus))
+      return false;
+    b.self = !selfJid.empty() && b.jid == selfJid;
+    if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");
+    out.buddies.push_back(std::move(b));
+    return true;
+  });
+  if (ok && !selfJid.empty() && !out.buddies.empty() && !buddyIds.count(selfJid)) {
+    error = "user.jid: not among the buddies";
+    return false;
+  }
+  ok = ok &&
+       EachObject(root, "sessions", error, [&](const Json::Value& v, const std::string& place) {
+         Reader r(v, place, error);
+         SimSessionData s;
+         if (!r.Text("id", s.id, true) || !r.Bool("group", s.group) ||
+             !r.TextList("members", s.members))
+           return false;
+         if (!s.group && !buddyIds.count(s.id))
+           return r.Fail("id", "a one-to-one session must name a buddy");
+         if (!s.group && !s.members.empty()) return r.Fail("members", "only a group has members");
+         std::set<std::u16string> members;
+         for (size_t i = 0; i < s.members.size(); ++i) {
+           std::string at = "members[" + std::to_string(i) + "]";
+           if (!buddyIds.count(s.members[i])) return r.Fail(at.c_str(), "unknown buddy");
+           if (!members.insert(s.members[i]).second) return r.Fail(at.c_str(), "duplicate");
+         }
+         if (!sessionIds.insert(s.id).second) return r.Fail("id", "duplicate");
+         out.sessions.push_back(std::move(s));
+         return true;
+       });
+  ok = ok &&
+       EachObject(root, "messages", error, [&](const Json::Value& v, const std::string& place) {
+         Reader r(v, place, error);
+         SimMessageData m;
+         if (!r.Text("session", m.session, true) || !r.Text("id", m.id, true) ||
+             !r.Text("sender", m.sender, true) || !r.Text("body", m.body, false) ||
+             !r.Int64("time", m.time) || !r.Bool("read", m.read) ||
+             !r.Text("thread", m.thread, false))
+           return false;
+         if (!sessionIds.count(m.session)) return r.Fail("session", "unknown session");
+         if (!buddyIds.count(m.sender)) return r.Fail("sender", "unknown buddy");
+         for (const SimSessionData& s : out.sessions) {
+           if (s.id != m.session || s.members.empty()) continue;
+           bool member = false;
+           for (const std::u16string& jid : s.members) member = member || jid == m.sender;
+           if (!member) return r.Fail("sender", "not a member of the group");
+         }
+         if (!m.thread.empty()) {
+           auto parent = messageIds.find(m.thread);
+           if (parent == messageIds.end()) return r.Fail("thread", "not an earlier message");
+           if (parent->second.first != m.session)
+             return r.Fail("thread", "a message of another session");
+           if (parent->second.second) return r.Fail("thread", "a comment has no thread of its own");
+         }
+         if (!messageIds.emplace(m.id, std::make_pair(m.session, !m.thread.empty())).second)
+           return r.Fail("id", "duplicate");
+         out.messages.push_back(std::move(m));
+         return true;
+       });
+  return ok;
 }
 
 }  // namespace sim

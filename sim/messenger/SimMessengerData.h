@@ -12,35 +12,35 @@
 namespace sim {
 
 struct SimBuddyData {
-    std::u16string jid;
-    std::u16string name;
-    std::u16string email;
-    std::u16string picturePath;
-    int presence = 0;
-    int accountStatus = 0;
-    bool self = false;        // the signed-in user: the buddy whose jid is the user's
+  std::u16string jid;
+  std::u16string name;
+  std::u16string email;
+  std::u16string picturePath;
+  int presence = 0;
+  int accountStatus = 0;
+  bool self = false;  // the signed-in user: the buddy whose jid is the user's
 };
 
 struct SimSessionData {
-    std::u16string id;        // a one-to-one session is named after the peer's JID
-    bool group = false;
-    std::vector<std::u16string> members;  // a group's members, buddies of the data set
+  std::u16string id;  // a one-to-one session is named after the peer's JID
+  bool group = false;
+  std::vector<std::u16string> members;  // a group's members, buddies of the data set
 };
 
 struct SimMessageData {
-    std::u16string session;
-    std::u16string id;
-    std::u16string sender;
-    std::u16string body;
-    long long time = 0;       // µs
-    bool read = true;
-    std::u16string thread;    // the message whose thread this one comments on; empty: none
+  std::u16string session;
+  std::u16string id;
+  std::u16string sender;
+  std::u16string body;
+  long long time = 0;  // µs
+  bool read = true;
+  std::u16string thread;  // the message whose thread this one comments on; empty: none
 };
 
 struct SimMessengerData {
-    std::vector<SimBuddyData> buddies;
-    std::vector<SimSessionData> sessions;
-    std::vector<SimMessageData> messages;
+  std::vector<SimBuddyData> buddies;
+  std::vector<SimSessionData> sessions;
+  std::vector<SimMessageData> messages;
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's
@@ -48,7 +48,7 @@ struct SimMessengerData {
 // "messages[2].session: unknown session") when a value is malformed or the values do not
 // agree: a member who is no buddy, a sender outside the group that lists its members, a
 // thread that is not an earlier message of the same session or is itself a comment.
-bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid, SimMessengerData& out,
-                          std::string& error);
+bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid,
+                          SimMessengerData& out, std::string& error);
 
 }  // namespace sim

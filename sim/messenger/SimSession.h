@@ -14,31 +14,31 @@ class SimBuddy;
 
 // A session of the simulated messenger; it owns its messages, oldest first.
 class SimSession final : public ns_kavo_messager::IMessengerSession {
-public:
-    // Told when the user marked the session read, so the messenger can report it.
-    using ReadHandler = std::function<void(SimSession&)>;
+ public:
+  // Told when the user marked the session read, so the messenger can report it.
+  using ReadHandler = std::function<void(SimSession&)>;
 
-    SimSession(std::u16string id, bool group, SimBuddy* peer, ReadHandler onRead);
+  SimSession(std::u16string id, bool group, SimBuddy* peer, ReadHandler onRead);
 
-    SimMessage& Append(std::unique_ptr<SimMessage> message);
-    SimMessage* Find(const std::u16string& messageId) const;
+  SimMessage& Append(std::unique_ptr<SimMessage> message);
+  SimMessage* Find(const std::u16string& messageId) const;
 
-    const WCHAR* GetSessionId() const override { return id_.c_str(); }
-    bool IsGroup() const override { return group_; }
-    ns_kavo_messager::IMessengerBuddy* GetPeerBuddy() const override;
-    int GetMessageCount() const override { return static_cast<int>(messages_.size()); }
-    ns_kavo_messager::IMessengerMessage* GetMessageAt(int index) const override;
-    ns_kavo_messager::IMessengerMessage* GetMessageById(const WCHAR* messageId) const override;
-    ns_kavo_messager::IMessengerMessage* GetLastMessage() const override;
-    int GetUnreadCount() const override;
-    bool MarkAllRead() override;
+  const WCHAR* GetSessionId() const override { return id_.c_str(); }
+  bool IsGroup() const override { return group_; }
+  ns_kavo_messager::IMessengerBuddy* GetPeerBuddy() const override;
+  int GetMessageCount() const override { return static_cast<int>(messages_.size()); }
+  ns_kavo_messager::IMessengerMessage* GetMessageAt(int index) const override;
+  ns_kavo_messager::IMessengerMessage* GetMessageById(const WCHAR* messageId) const override;
+  ns_kavo_messager::IMessengerMessage* GetLastMessage() const override;
+  int GetUnreadCount() const override;
+  bool MarkAllRead() override;
 
-private:
-    std::u16string id_;
-    bool group_;
-    SimBuddy* peer_;
-    ReadHandler onRead_;
-    std::vector<std::unique_ptr<SimMessage>> messages_;
+ private:
+  std::u16string id_;
+  bool group_;
+  SimBuddy* peer_;
+  ReadHandler onRead_;
+  std::vector<std::unique_ptr<SimMessage>> messages_;
 };
 
 }  // namespace sim

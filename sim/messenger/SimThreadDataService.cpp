@@ -55,14 +55,13 @@ int SimThreadDataService::SyncComments(const std::u16string& sessionId,
   if (!thread) return 0;
   const int request = ++lastRequest_;
   const INT_PTR count = static_cast<INT_PTR>(thread->comments.size());
-  PostToSlot<ThreadDataUI>(
-      callback_, alive_,
-      {{"ThreadDataUI::OnThreadDataArrived",
-        [sessionId, messageId, count](ThreadDataUI* ui) {
-          ui->OnThreadDataArrived(sessionId.c_str(), messageId.c_str(), count);
-        }},
-       {"ThreadDataUI::OnCommentsSynced",
-        [request](ThreadDataUI* ui) { ui->OnCommentsSynced(request, 0); }}});
+  PostToSlot<ThreadDataUI>(callback_, alive_,
+                           {{"ThreadDataUI::OnThreadDataArrived",
+                             [sessionId, messageId, count](ThreadDataUI* ui) {
+                               ui->OnThreadDataArrived(sessionId.c_str(), messageId.c_str(), count);
+                             }},
+                            {"ThreadDataUI::OnCommentsSynced",
+                             [request](ThreadDataUI* ui) { ui->OnCommentsSynced(request, 0); }}});
   return request;
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr WCHAR kWindowProperty[] = u"KAVOIMWND";
 
 constexpr const WCHAR* kPanelNames[CFTEWindowEx::kPanelCount] = {
-    u"panel_loginstart", u"panel_loginbk", u"panel_sso", u"panel_waiting", u"panel_age_verification",
-    u"panel_mfa_authen_app",
+    u"panel_loginstart", u"panel_loginbk",          u"panel_sso",
+    u"panel_waiting",    u"panel_age_verification", u"panel_mfa_authen_app",
 };
 
 // Panel and size (logical pixels; 0: the window keeps its size) of each page. The web
@@ -56,15 +56,12 @@ UINT CFTEWindowEx::GetSkinRes() { return account_res::kLayoutSignInWindow; }
 
 LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   switch (uMsg) {
-    case WM_DESTROY:
-      ResetControlPointers();
-      break;
+    case WM_DESTROY: ResetControlPointers(); break;
     case kMsgRefreshPage:
       ++m_nRefreshRequests;
       m_nLastRefreshPage = static_cast<int>(static_cast<INT_PTR>(wParam));
       return 0;
-    default:
-      break;
+    default: break;
   }
   return CKUIWindowBaseImpl::HandleMessage(uMsg, wParam, lParam);
 }
@@ -93,7 +90,8 @@ template <class T>
 T* CFTEWindowEx::Bind(LPCTSTR name) {
   T* control = dynamic_cast<T*>(m_pm.FindControl(name));
   if (!control) {
-    std::u16string line = u"Sign-in window: control \"" + std::u16string(name) + u"\" missing from the layout\n";
+    std::u16string line =
+        u"Sign-in window: control \"" + std::u16string(name) + u"\" missing from the layout\n";
     ::OutputDebugStringW(line.c_str());
   }
   return control;

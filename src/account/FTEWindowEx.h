@@ -22,7 +22,15 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
                      public CPTUIEventHandlerBase {
  public:
   // The six panels of the layout, in the order the page table names them.
-  enum Panel { kPanelStart, kPanelSignIn, kPanelSso, kPanelWaiting, kPanelAge, kPanelMfa, kPanelCount };
+  enum Panel {
+    kPanelStart,
+    kPanelSignIn,
+    kPanelSso,
+    kPanelWaiting,
+    kPanelAge,
+    kPanelMfa,
+    kPanelCount
+  };
   static constexpr int kLastPage = 13;
   // Private message: refresh the page (wParam: the page to resume on).
   static constexpr UINT kMsgRefreshPage = WM_APP + 6;

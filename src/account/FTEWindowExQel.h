@@ -8,7 +8,9 @@
 #include "skarn/DrawMenuSink.h"
 #include "skarn/KavoUserServiceSink.h"
 
-class CFTEWindowExQel : public CFTEWindowEx, public IKavoUserServiceSink, public Skarn::IDrawMenuSink {
+class CFTEWindowExQel : public CFTEWindowEx,
+                        public IKavoUserServiceSink,
+                        public Skarn::IDrawMenuSink {
  public:
   CFTEWindowExQel();
   ~CFTEWindowExQel() override;

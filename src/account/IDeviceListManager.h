@@ -15,5 +15,6 @@ class IDeviceListManager {
   // Sends the devices a messenger event reported; nothing for an empty list.
   virtual int SendDeviceInfos(const std::vector<ns_kavo_messager::DeviceInfo>& devices) = 0;
   // Sends the result of signing one device out; fromWeb is 1 for the server's answer.
-  virtual int SendSignOutDeviceResult(int result, const ns_kavo_messager::DeviceInfo& device, int fromWeb) = 0;
+  virtual int SendSignOutDeviceResult(int result, const ns_kavo_messager::DeviceInfo& device,
+                                      int fromWeb) = 0;
 };

@@ -17,10 +17,8 @@ namespace {
 constexpr DWORD kMainFrameStyle = 0x02CF0000;
 
 void ShowRestored(HWND hwnd) {
-  if (::IsIconic(hwnd))
-    ::ShowWindow(hwnd, SW_RESTORE);
-  else if (!::IsWindowVisible(hwnd))
-    ::ShowWindow(hwnd, SW_SHOW);
+  if (::IsIconic(hwnd)) ::ShowWindow(hwnd, SW_RESTORE);
+  else if (!::IsWindowVisible(hwnd)) ::ShowWindow(hwnd, SW_SHOW);
 }
 
 }  // namespace
@@ -61,24 +59,30 @@ void CMainFrameController::QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uL
                                            DuiLib::CPaintManagerUI* pManager) {
   // Only the main window's own layout starts the plug-in: built for its paint manager, with
   // no parent (a layout built into a container of the window has one by now).
-  if (!m_pWindow || pManager != m_pWindow->GetPaintManager() || !pControl || pControl->GetParent()) return;
+  if (!m_pWindow || pManager != m_pWindow->GetPaintManager() || !pControl || pControl->GetParent())
+    return;
   ptui_plugin_manager* plugins = GetPTUIPluginManager();
   if (!plugins) return;
-  plugins->ForwardInitModuleEx(reinterpret_cast<WPARAM>(GetMainFrameHwnd()), reinterpret_cast<WPARAM>(pControl),
-                               static_cast<WPARAM>(uLayoutId), reinterpret_cast<WPARAM>(pManager));
+  plugins->ForwardInitModuleEx(reinterpret_cast<WPARAM>(GetMainFrameHwnd()),
+                               reinterpret_cast<WPARAM>(pControl), static_cast<WPARAM>(uLayoutId),
+                               reinterpret_cast<WPARAM>(pManager));
 }
 
-bool CMainFrameController::IsWindowAlive() const { return m_pWindow && ::IsWindow(m_pWindow->GetHWND()); }
+bool CMainFrameController::IsWindowAlive() const {
+  return m_pWindow && ::IsWindow(m_pWindow->GetHWND());
+}
 
-HWND CMainFrameController::GetMainFrameHwnd() const { return IsWindowAlive() ? m_pWindow->GetHWND() : nullptr; }
+HWND CMainFrameController::GetMainFrameHwnd() const {
+  return IsWindowAlive() ? m_pWindow->GetHWND() : nullptr;
+}
 
 int CMainFrameController::CreateMainFrame() {
   // A window destroyed from outside leaves its object behind; a new one starts clean.
   if (m_pWindow && !IsWindowAlive()) m_pWindow.reset();
   if (!m_pWindow) CreateView(nullptr);
   if (IsWindowAlive()) return 1;
-  m_pWindow->Create(nullptr, Skarn::LoadResStringEx(mainframe_res::kStringMainFrameTitle), kMainFrameStyle, 0, 0, 0, 0,
-                    0);
+  m_pWindow->Create(nullptr, Skarn::LoadResStringEx(mainframe_res::kStringMainFrameTitle),
+                    kMainFrameStyle, 0, 0, 0, 0, 0);
   if (!IsWindowAlive()) return 0;
   // A new window starts on the page the user was on.
   OnPageChanged(m_page);

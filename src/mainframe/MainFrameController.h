@@ -24,7 +24,8 @@ class CMainFrameController : public CPTUIControllerBase, public INotifcationHand
   CPTUIViewBase* GetView() override;
   // The main window's layout is built: hands the window's handle and the builder's three
   // values to the plug-in manager, which starts the phone plug-in's controller with them.
-  void QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayoutId, DuiLib::CPaintManagerUI* pManager) override;
+  void QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayoutId,
+                       DuiLib::CPaintManagerUI* pManager) override;
 
   // INotifcationHandler: the module's shutdown destroys the window.
   void RegisterNotifications() override;

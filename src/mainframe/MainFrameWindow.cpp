@@ -27,7 +27,8 @@ constexpr TabRow kTabs[CMainFrameWindow::kPageCount] = {
 };
 
 bool IsUsableTab(DuiLib::CControlUI* control) {
-  return control && control->GetInterface(u"Option") && control->IsVisible() && control->IsEnabled();
+  return control && control->GetInterface(u"Option") && control->IsVisible() &&
+         control->IsEnabled();
 }
 
 }  // namespace
@@ -40,10 +41,12 @@ LPCTSTR CMainFrameWindow::GetWindowClassName() const { return u"TKPTMainFrmWndCl
 UINT CMainFrameWindow::GetSkinRes() { return mainframe_res::kLayoutMainFrame; }
 
 DuiLib::CControlUI* CMainFrameWindow::CreateControl(LPCTSTR pstrClass) {
-  return m_pOwner ? m_pOwner->CreateControl(pstrClass) : CKUIWindowBaseImpl::CreateControl(pstrClass);
+  return m_pOwner ? m_pOwner->CreateControl(pstrClass)
+                  : CKUIWindowBaseImpl::CreateControl(pstrClass);
 }
 
-DuiLib::CControlUI* CMainFrameWindow::CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI* pManager) {
+DuiLib::CControlUI* CMainFrameWindow::CreateControlEx(LPCTSTR pstrClass,
+                                                      DuiLib::CPaintManagerUI* pManager) {
   return m_pOwner ? m_pOwner->CreateControlEx(pstrClass, pManager)
                   : CKUIWindowBaseImpl::CreateControlEx(pstrClass, pManager);
 }

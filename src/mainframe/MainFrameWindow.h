@@ -44,8 +44,10 @@ class CMainFrameWindow : public Skarn::CKUIWindowBaseImpl, public CPTUIViewBase 
   DuiLib::COptionUI* GetTabButton(int page) const;
 
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
-  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI* pManager) override;
-  void QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayoutId, DuiLib::CPaintManagerUI* pManager) override;
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass,
+                                      DuiLib::CPaintManagerUI* pManager) override;
+  void QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayoutId,
+                       DuiLib::CPaintManagerUI* pManager) override;
 
  protected:
   LPCTSTR GetWindowClassName() const override;

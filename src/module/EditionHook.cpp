@@ -45,7 +45,8 @@ void Category0(int event, int count, const HookArgs& a) {
     if (flag && ext) *flag = ext->GetEditionFlag() != 0;
   } else if (event == 12 && count == 1) {
     bool* flag = a.Ptr<bool>(0);
-    if (IEditionSettings* settings = EditionSettings(); flag && settings) *flag = settings->GetType() == 1;
+    if (IEditionSettings* settings = EditionSettings(); flag && settings)
+      *flag = settings->GetType() == 1;
   }
 }
 

@@ -9,5 +9,6 @@ HWND CreateHiddenHelperWindow(const WCHAR* className, WNDPROC proc, HINSTANCE in
   wc.hInstance = instance;
   wc.lpszClassName = className;
   if (!RegisterClassExW(&wc)) OutputDebugStringW(alreadyRegistered);
-  return CreateWindowExW(0, className, u"", 0x80C80000, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+  return CreateWindowExW(0, className, u"", 0x80C80000, 0, 0, 0, 0, nullptr, nullptr, instance,
+                         nullptr);
 }

@@ -29,8 +29,8 @@ std::unique_ptr<WCHAR[]> ModulePath(HMODULE module) {
 
 void BuildJumpList(const WCHAR* appId, HINSTANCE iconModule, const WCHAR* title) {
   ComPtr<ICustomDestinationList> list;
-  if (FAILED(CoCreateInstance(CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER, IID_ICustomDestinationList,
-                              list.Out())))
+  if (FAILED(CoCreateInstance(CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_ICustomDestinationList, list.Out())))
     return;
   list.p->SetAppID(appId);
   UINT minSlots = 0;
@@ -38,11 +38,13 @@ void BuildJumpList(const WCHAR* appId, HINSTANCE iconModule, const WCHAR* title)
   if (FAILED(list.p->BeginList(&minSlots, IID_IObjectArray, removed.Out()))) return;
 
   ComPtr<IObjectCollection> tasks;
-  if (FAILED(CoCreateInstance(CLSID_EnumerableObjectCollection, nullptr, CLSCTX_INPROC_SERVER, IID_IObjectCollection,
-                              tasks.Out())))
+  if (FAILED(CoCreateInstance(CLSID_EnumerableObjectCollection, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IObjectCollection, tasks.Out())))
     return;
   ComPtr<IShellLinkW> link;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.Out()))) return;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              link.Out())))
+    return;
   link.p->SetPath(ModulePath(nullptr).get());
   link.p->SetArguments(u"--initparam=exit");
   link.p->SetIconLocation(ModulePath(iconModule).get(), kIconIndex);
@@ -59,13 +61,14 @@ void BuildJumpList(const WCHAR* appId, HINSTANCE iconModule, const WCHAR* title)
   tasks.p->AddObject(link.p);
 
   ComPtr<IObjectArray> taskArray;
-  if (SUCCEEDED(tasks.p->QueryInterface(IID_IObjectArray, taskArray.Out()))) list.p->AddUserTasks(taskArray.p);
+  if (SUCCEEDED(tasks.p->QueryInterface(IID_IObjectArray, taskArray.Out())))
+    list.p->AddUserTasks(taskArray.p);
   list.p->CommitList();
 }
 
 void DeleteJumpList(const WCHAR* appId) {
   ComPtr<ICustomDestinationList> list;
-  if (SUCCEEDED(CoCreateInstance(CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER, IID_ICustomDestinationList,
-                                 list.Out())))
+  if (SUCCEEDED(CoCreateInstance(CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_ICustomDestinationList, list.Out())))
     list.p->DeleteList(appId);
 }

@@ -13,8 +13,9 @@ CMethodInvokeManager* CMethodInvokeManager::GetInstance() {
 }
 
 bool CMethodInvokeManager::CreateInvokeWindow(HINSTANCE instance) {
-  HWND hwnd = CreateHiddenHelperWindow(kInvokeClass, &CMethodInvokeManager::WndProc, instance,
-                                       u"CMethodInvokeManager - RegisterClass(MethodInvokeWnd) has registered");
+  HWND hwnd = CreateHiddenHelperWindow(
+      kInvokeClass, &CMethodInvokeManager::WndProc, instance,
+      u"CMethodInvokeManager - RegisterClass(MethodInvokeWnd) has registered");
   std::lock_guard<std::mutex> guard(m_postLock);
   m_hWnd.store(hwnd);
   m_closing = false;
@@ -68,11 +69,8 @@ LRESULT CALLBACK CMethodInvokeManager::WndProc(HWND hwnd, UINT msg, WPARAM wPara
         invoker->Invoke();
       }
       return 0;
-    case WM_DESTROY:
-      GetInstance()->m_hWnd.store(nullptr);
-      break;
-    default:
-      break;
+    case WM_DESTROY: GetInstance()->m_hWnd.store(nullptr); break;
+    default: break;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }

@@ -28,7 +28,8 @@ class MethodInvoker : public IMethodInvoke {
 
   // Each call gets copies, so the stored arguments stay whole for the invoker's owner.
   void Invoke() override {
-    std::apply([this](const auto&... a) { (m_target->*m_method)(std::decay_t<Args>(a)...); }, m_args);
+    std::apply([this](const auto&... a) { (m_target->*m_method)(std::decay_t<Args>(a)...); },
+               m_args);
   }
 
  private:

@@ -197,7 +197,8 @@ CMainMenuController* GetMainMenuController() {
   CPTMenuController* menus = GetPTMenuController();
   if (!menus) return nullptr;
   // Only the menu root makes its child 10823, and it makes it as the main menu's controller.
-  return static_cast<CMainMenuController*>(menus->FindChildController(CMainMenuController::kControllerId));
+  return static_cast<CMainMenuController*>(
+      menus->FindChildController(CMainMenuController::kControllerId));
 }
 
 int GetMainFrameScaleFactor() {

@@ -11,7 +11,9 @@ constexpr WCHAR kHubClass[] = u"NotificationWnd";
 
 int INotifcationHandler::QueryNotification(UINT, WPARAM, LPARAM) { return 0; }
 
-INotifcationHandler::~INotifcationHandler() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+INotifcationHandler::~INotifcationHandler() {
+  CNotificationCenter::GetInstance()->RemoveHandler(this);
+}
 
 CNotificationCenter* CNotificationCenter::GetInstance() {
   // Destroyed when the library unloads, with nothing left to deliver by then.
@@ -20,8 +22,9 @@ CNotificationCenter* CNotificationCenter::GetInstance() {
 }
 
 bool CNotificationCenter::CreateHubWindow(HINSTANCE instance) {
-  HWND hwnd = CreateHiddenHelperWindow(kHubClass, &CNotificationCenter::WndProc, instance,
-                                       u"CNotificationCenter - RegisterClass(NotificationWnd) has registered");
+  HWND hwnd = CreateHiddenHelperWindow(
+      kHubClass, &CNotificationCenter::WndProc, instance,
+      u"CNotificationCenter - RegisterClass(NotificationWnd) has registered");
   std::lock_guard<std::mutex> guard(m_postLock);
   m_hWnd.store(hwnd);
   m_closing = false;
@@ -55,7 +58,8 @@ void CNotificationCenter::RemoveHandler(INotifcationHandler* handler) {
 void CNotificationCenter::PurgeRemoved() {
   if (!m_needsPurge) return;
   for (auto& [id, list] : m_handlers)
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.handler; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.handler; }),
+               list.end());
   m_needsPurge = false;
 }
 
@@ -148,13 +152,9 @@ LRESULT CALLBACK CNotificationCenter::WndProc(HWND hwnd, UINT msg, WPARAM wParam
         hub->SendNotification(static_cast<UINT>(wParam), values.value1, values.value2);
       }
       return 0;
-    case WM_CLOSE:
-      return 0;
-    case WM_DESTROY:
-      hub->m_hWnd.store(nullptr);
-      break;
-    default:
-      break;
+    case WM_CLOSE: return 0;
+    case WM_DESTROY: hub->m_hWnd.store(nullptr); break;
+    default: break;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }

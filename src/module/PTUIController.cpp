@@ -4,7 +4,9 @@
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 
-HWND CPTUIController::GetMainWindowHandle() { return CYLWndContainer::GetInstance()->GetMainFrameHwnd(); }
+HWND CPTUIController::GetMainWindowHandle() {
+  return CYLWndContainer::GetInstance()->GetMainFrameHwnd();
+}
 
 int CPTUIController::Init(WPARAM, LPARAM) {
   // The edition chooses the language and runs the module class's Init; no other path

@@ -18,7 +18,8 @@ class CPTUIControllerBase : public DuiLib::IDialogBuilderCallback {
 
   // No custom control unless a derived controller makes one.
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
-  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI* pManager) override;
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass,
+                                      DuiLib::CPaintManagerUI* pManager) override;
 
   // Deletes every child, in the order they were added.
   virtual ~CPTUIControllerBase();

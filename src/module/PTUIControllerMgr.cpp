@@ -16,7 +16,9 @@ CPTUIControllerMgr::~CPTUIControllerMgr() {
   m_pSearchWindowController.reset();
 }
 
-CMainFrameController* CPTUIControllerMgr::GetMainFrameController() { return m_pMainFrameController.get(); }
+CMainFrameController* CPTUIControllerMgr::GetMainFrameController() {
+  return m_pMainFrameController.get();
+}
 CPTMenuController* CPTUIControllerMgr::GetPTMenuController() { return m_pPTMenuController.get(); }
 CSearchWindowController* CPTUIControllerMgr::GetSearchWindowController() {
   return m_pSearchWindowController.get();

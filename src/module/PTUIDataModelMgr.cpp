@@ -21,11 +21,15 @@ CPTUIDataModelMgr::~CPTUIDataModelMgr() {
 }
 
 CPTUIDataModelBase* CPTUIDataModelMgr::GetReservedDataModel() { return m_pReserved.get(); }
-CMainFrameDataModel* CPTUIDataModelMgr::GetMainFrameDataModel() { return m_pMainFrameDataModel.get(); }
+CMainFrameDataModel* CPTUIDataModelMgr::GetMainFrameDataModel() {
+  return m_pMainFrameDataModel.get();
+}
 CMeetingOptionDataModel* CPTUIDataModelMgr::GetMeetingOptionDataModel() {
   return m_pMeetingOptionDataModel.get();
 }
 IPTHomeUpcomingMeetingDataModel* CPTUIDataModelMgr::GetHomeUpcomingMeetingDataModel() {
   return m_pHomeUpcomingMeetingDataModel.get();  // null stays null through the conversion
 }
-CShareOptionDataModel* CPTUIDataModelMgr::GetShareOptionDataModel() { return m_pShareOptionDataModel.get(); }
+CShareOptionDataModel* CPTUIDataModelMgr::GetShareOptionDataModel() {
+  return m_pShareOptionDataModel.get();
+}

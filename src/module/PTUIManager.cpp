@@ -52,7 +52,9 @@ IPTUIPhoneManager* CPTUIManager::GetPhoneManager() { return m_pPhoneManager.get(
 IPTUIMeetingManager* CPTUIManager::GetMeetingManager() { return m_pMeetingManager.get(); }
 IPTUIContactsManager* CPTUIManager::GetContactsManager() { return m_pContactsManager.get(); }
 IPTUIAccountManager* CPTUIManager::GetAccountManager() { return m_pAccountManager.get(); }
-IOutlookPluginUIManager* CPTUIManager::GetOutlookPluginManager() { return m_pOutlookPluginManager.get(); }
+IOutlookPluginUIManager* CPTUIManager::GetOutlookPluginManager() {
+  return m_pOutlookPluginManager.get();
+}
 IPTUICallInvitationManager* CPTUIManager::GetCallInvitationManager() {
   return m_pCallInvitationManager.get();
 }

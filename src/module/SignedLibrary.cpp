@@ -58,10 +58,12 @@ const WCHAR* GetPublisherName() {
 LoadLibraryWFn FindLoadLibraryW() {
   if (!g_kernel32) g_kernel32 = GetModuleHandleW(u"kernel32.dll");
   if (g_kernel32)
-    if (FARPROC fn = GetProcAddress(g_kernel32, "LoadLibraryW")) return reinterpret_cast<LoadLibraryWFn>(fn);
+    if (FARPROC fn = GetProcAddress(g_kernel32, "LoadLibraryW"))
+      return reinterpret_cast<LoadLibraryWFn>(fn);
   if (!g_kernelBase) g_kernelBase = GetModuleHandleW(u"Kernelbase.dll");
   if (g_kernelBase)
-    if (FARPROC fn = GetProcAddress(g_kernelBase, "LoadLibraryW")) return reinterpret_cast<LoadLibraryWFn>(fn);
+    if (FARPROC fn = GetProcAddress(g_kernelBase, "LoadLibraryW"))
+      return reinterpret_cast<LoadLibraryWFn>(fn);
   return nullptr;
 }
 
@@ -77,8 +79,9 @@ bool IsWindowsOlderThanVista() {
   mask = VerSetConditionMask(mask, VER_MINORVERSION, VER_GREATER_EQUAL);
   mask = VerSetConditionMask(mask, VER_SERVICEPACKMAJOR, VER_GREATER_EQUAL);
   mask = VerSetConditionMask(mask, VER_SERVICEPACKMINOR, VER_GREATER_EQUAL);
-  if (VerifyVersionInfoW(&info, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR | VER_SERVICEPACKMINOR,
-                         mask))
+  if (VerifyVersionInfoW(
+          &info, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR | VER_SERVICEPACKMINOR,
+          mask))
     return false;
   return GetLastError() == ERROR_OLD_WIN_VERSION;
 }
@@ -129,8 +132,9 @@ HMODULE LoadSignedLibrary(const WCHAR* path) {
 
 bool VerifyFileSigner(const WCHAR* path) {
   if (!path) return false;
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   LONG status = 0;
   bool ok = VerifyEmbeddedSignature(path, file, GetPublisherName(), &status);
@@ -144,7 +148,8 @@ bool VerifyEmbeddedSignature(const WCHAR* path, HANDLE file, const WCHAR* publis
   LONG result = VerifyOnce(path, file, WTD_REVOCATION_CHECK_NONE, data, info);
   if (result == CERT_E_REVOCATION_FAILURE) {
     CloseState(data);
-    result = VerifyOnce(path, file, WTD_REVOCATION_CHECK_NONE | WTD_CACHE_ONLY_URL_RETRIEVAL, data, info);
+    result = VerifyOnce(path, file, WTD_REVOCATION_CHECK_NONE | WTD_CACHE_ONLY_URL_RETRIEVAL, data,
+                        info);
   }
   if (status) *status = result;
   bool named = result == 0 && SignerChainContainsName(publisher, data.hWVTStateData);
@@ -164,7 +169,8 @@ bool SignerChainContainsName(const WCHAR* publisher, HANDLE stateData) {
       if (!cert) break;
       std::unique_ptr<WCHAR[]> name(GetCertificateSimpleName(cert->pCert));
       if (!name || !name[0]) continue;
-      if (wanted.empty() || pt::WideView(name.get()).find(wanted) != std::u16string_view::npos) return true;
+      if (wanted.empty() || pt::WideView(name.get()).find(wanted) != std::u16string_view::npos)
+        return true;
     }
   }
   return false;
@@ -172,7 +178,8 @@ bool SignerChainContainsName(const WCHAR* publisher, HANDLE stateData) {
 
 WCHAR* GetCertificateSimpleName(PCCERT_CONTEXT certificate) {
   if (!certificate) return nullptr;
-  DWORD chars = CertGetNameStringW(certificate, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, nullptr, 0);
+  DWORD chars =
+      CertGetNameStringW(certificate, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, nullptr, 0);
   if (chars <= 1) return nullptr;
   WCHAR* name = new (std::nothrow) WCHAR[chars];
   if (!name) return nullptr;

@@ -59,7 +59,8 @@ IYLPTAppAPI* FindAppModule(Vrel::IVrelMessageQueueService* service) {
 }
 
 IVrelConfMgrAPI* FindConfModule(Vrel::IVrelMessageQueueService* service) {
-  return Vrel::QueryModuleClass<IVrelConfMgrAPI>(service, kModuleId_ConfApp, kClassId_IVrelConfMgrAPI);
+  return Vrel::QueryModuleClass<IVrelConfMgrAPI>(service, kModuleId_ConfApp,
+                                                 kClassId_IVrelConfMgrAPI);
 }
 
 bool IsWindowsVersionOrLater(DWORD major, DWORD minor) {
@@ -196,11 +197,13 @@ void CYLPTUI::Init() {
   if (IsWindows7OrLater()) {
     if (HMODULE shell = LoadLibraryW(u"Shell32.dll")) {
       typedef HRESULT(WINAPI * SetAppIdFn)(LPCWSTR);
-      if (auto setAppId = reinterpret_cast<SetAppIdFn>(GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")))
+      if (auto setAppId = reinterpret_cast<SetAppIdFn>(
+              GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")))
         setAppId(kAppUserModelId);
       FreeLibrary(shell);
     }
-    if (HasNoActionArgument()) BuildJumpList(kAppUserModelId, GetResourceInstance(), Skarn::LoadResStringEx(12034, -1));
+    if (HasNoActionArgument())
+      BuildJumpList(kAppUserModelId, GetResourceInstance(), Skarn::LoadResStringEx(12034, -1));
   }
 }
 
@@ -231,11 +234,8 @@ void CYLPTUI::RegisterNotifications() {
 
 void CYLPTUI::OnNotify(UINT id, WPARAM, LPARAM) {
   switch (id) {
-    case kNotifySignedOut:
-      CYLWndContainer::GetInstance()->DestroyAllExcept();
-      break;
-    default:
-      break;
+    case kNotifySignedOut: CYLWndContainer::GetInstance()->DestroyAllExcept(); break;
+    default: break;
   }
 }
 
@@ -252,7 +252,8 @@ void CYLPTUI::OnTimer(Vrel::CTimerID* timer) {
     CToasterMgr::GetInstance()->SetReminderGate();
   } else if (timer == &m_noticeTimer) {
     m_noticeTimer.Stop();
-    CNotificationCenter::GetInstance()->PostNotification(kNotifyNoticeTimer, reinterpret_cast<WPARAM>(&m_noticeField1),
+    CNotificationCenter::GetInstance()->PostNotification(kNotifyNoticeTimer,
+                                                         reinterpret_cast<WPARAM>(&m_noticeField1),
                                                          reinterpret_cast<LPARAM>(&m_noticeField2));
   }
 }
@@ -263,7 +264,8 @@ BOOL CYLPTUI::PreTranslateMessage(MSG* msg) {
   if (IsWindow(mainFrame) && IsWindowVisible(mainFrame)) {
     const bool ctrl = IsKeyDown(VK_CONTROL);
     const bool forward = !IsKeyDown(VK_SHIFT);
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && ctrl && GetActiveWindow() == mainFrame) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && ctrl &&
+        GetActiveWindow() == mainFrame) {
       CMainFrameController* controller = GetMainFrameController();
       if (controller && !controller->IsSearchDetailVisible()) {
         controller->SwitchPage(forward);
@@ -276,7 +278,8 @@ BOOL CYLPTUI::PreTranslateMessage(MSG* msg) {
       if (key == VK_OEM_PLUS || key == VK_ADD) command = kChatFontLarger;
       if (key == VK_OEM_MINUS || key == VK_SUBTRACT) command = kChatFontSmaller;
       if (command)
-        if (IPTUIChatManager* chat = GetPTUIChatManager(); chat && chat->HandleCommand(command)) return TRUE;
+        if (IPTUIChatManager* chat = GetPTUIChatManager(); chat && chat->HandleCommand(command))
+          return TRUE;
     }
     return DuiLib::CPaintManagerUI::TranslateMessage(msg);
   }
@@ -297,25 +300,35 @@ bool CYLPTUI::CacheManagers() {
   m_pMeetingManager = m_pRegistry->GetMeetingManager();
   if (!m_pMeetingManager) return false;
   // The meeting manager's sub-managers arrive with the meetings subsystem.
-  return m_pMeetingManager->GetMeetingControlUIManager() && m_pMeetingManager->GetMeetingListUIManager() &&
-         m_pMeetingManager->GetMeetingScheduleUIManager() && m_pMeetingManager->GetDirectShareUIManager() &&
+  return m_pMeetingManager->GetMeetingControlUIManager() &&
+         m_pMeetingManager->GetMeetingListUIManager() &&
+         m_pMeetingManager->GetMeetingScheduleUIManager() &&
+         m_pMeetingManager->GetDirectShareUIManager() &&
          m_pMeetingManager->GetRecordControlUIManager();
 }
 
 ns_kavo_messager::IKavoMessenger* CYLPTUI::GetMessenger() const {
   return m_pAppAPI ? m_pAppAPI->GetMessenger() : nullptr;
 }
-IFileContentMgr* CYLPTUI::GetFileContentMgr() const { return m_pAppAPI ? m_pAppAPI->GetFileContentMgr() : nullptr; }
-void* CYLPTUI::GetFilePolicyMgr() const { return m_pAppAPI ? m_pAppAPI->GetFilePolicyMgr() : nullptr; }
+IFileContentMgr* CYLPTUI::GetFileContentMgr() const {
+  return m_pAppAPI ? m_pAppAPI->GetFileContentMgr() : nullptr;
+}
+void* CYLPTUI::GetFilePolicyMgr() const {
+  return m_pAppAPI ? m_pAppAPI->GetFilePolicyMgr() : nullptr;
+}
 void* CYLPTUI::GetStickerMgr() const { return m_pAppAPI ? m_pAppAPI->GetStickerMgr() : nullptr; }
-void* CYLPTUI::GetChatEventService() const { return m_pAppAPI ? m_pAppAPI->GetChatEventService() : nullptr; }
+void* CYLPTUI::GetChatEventService() const {
+  return m_pAppAPI ? m_pAppAPI->GetChatEventService() : nullptr;
+}
 void* CYLPTUI::GetNotificationSettingMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetNotificationSettingMgr() : nullptr;
 }
 void* CYLPTUI::GetChatRegistrationService() const {
   return m_pAppAPI ? m_pAppAPI->GetChatRegistrationService() : nullptr;
 }
-void* CYLPTUI::GetChatItemService() const { return m_pAppAPI ? m_pAppAPI->GetChatItemService() : nullptr; }
+void* CYLPTUI::GetChatItemService() const {
+  return m_pAppAPI ? m_pAppAPI->GetChatItemService() : nullptr;
+}
 
 GEOID CYLPTUI::GetRegion() {
   if (m_region != -1) return m_region;
@@ -323,7 +336,8 @@ GEOID CYLPTUI::GetRegion() {
   HMODULE kernel = IsWindows10OrLater() ? LoadLibraryW(u"kernel32.dll") : nullptr;
   if (kernel) {
     typedef int(WINAPI * GeoNameFn)(LPWSTR, int);
-    if (auto geoName = reinterpret_cast<GeoNameFn>(GetProcAddress(kernel, "GetUserDefaultGeoName"))) {
+    if (auto geoName =
+            reinterpret_cast<GeoNameFn>(GetProcAddress(kernel, "GetUserDefaultGeoName"))) {
       WCHAR name[85] = {};
       if (geoName(name, 85) > 0) {
         std::u16string_view text(name);
@@ -346,7 +360,8 @@ bool CYLPTUI::HasNoActionArgument() const {
   const Vrel::CommandLine* commandLine = Vrel::CommandLine::ForCurrentProcess();
   if (!commandLine) return true;
   for (const Vrel::CStringW& arg : commandLine->GetArgs())
-    if (std::u16string_view(arg.GetString(), arg.GetLength()).find(u"--action=") != std::u16string_view::npos)
+    if (std::u16string_view(arg.GetString(), arg.GetLength()).find(u"--action=") !=
+        std::u16string_view::npos)
       return false;
   return true;
 }
@@ -400,14 +415,17 @@ void CYLPTUI::OnSignedOut(LPARAM value) {
 }
 
 void CYLPTUI::OnAppSignal(LPARAM value) {
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppSignal, static_cast<WPARAM>(value), 0);
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppSignal, static_cast<WPARAM>(value),
+                                                       0);
 }
 
 void CYLPTUI::OnAppStateNotice(LPARAM value) {
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppStateNotice, static_cast<WPARAM>(value), 0);
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppStateNotice,
+                                                       static_cast<WPARAM>(value), 0);
 }
 
 void CYLPTUI::OnSignInProgress(LPARAM value) {
   RestartToastTimer();
-  CNotificationCenter::GetInstance()->SendNotification(kNotifySignInProgress, reinterpret_cast<WPARAM>(&value), 0);
+  CNotificationCenter::GetInstance()->SendNotification(kNotifySignInProgress,
+                                                       reinterpret_cast<WPARAM>(&value), 0);
 }

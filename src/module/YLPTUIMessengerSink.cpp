@@ -60,12 +60,14 @@ void CYLPTUIMessengerSink::SendDisabledAccount(const WCHAR* jid) {
   Send(kNotifyBuddyAccountDisabled, W(copy.c_str()), 0);
 }
 
-void CYLPTUIMessengerSink::AddBuddySearchWatcher(BuddySearchList list, std::weak_ptr<CBuddySearchWatcher> watcher) {
+void CYLPTUIMessengerSink::AddBuddySearchWatcher(BuddySearchList list,
+                                                 std::weak_ptr<CBuddySearchWatcher> watcher) {
   if (list != BuddySearchByType && list != BuddySearchByPhone) return;
   m_buddySearchLists[list].push_back(std::move(watcher));
 }
 
-void CYLPTUIMessengerSink::RefreshBuddySearchList(BuddySearchList list, const tagBuddySearchEvent& event) {
+void CYLPTUIMessengerSink::RefreshBuddySearchList(BuddySearchList list,
+                                                  const tagBuddySearchEvent& event) {
   auto& watchers = m_buddySearchLists[list];
   if (watchers.empty()) return;
   // Fetched at each event: the objects come and go with the app module's sign-in.
@@ -190,7 +192,8 @@ int CYLPTUIMessengerSink::OnSessionMembersChanged(INT_PTR value, const IdList& s
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& entries, int complete) {
+int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& entries,
+                                            int complete) {
   // The chat manager replays its pending chat records here once it has them.
   Post(kNotifyChatDataRefreshed, 0, complete != 0 ? 1 : 0);
   Post(kNotifyChatListRefresh);
@@ -237,7 +240,8 @@ int CYLPTUIMessengerSink::OnPresenceListEvent(const IdList& jids, int mode) {
 
 // ---- Contacts, invitations and searches for people ----
 
-int CYLPTUIMessengerSink::OnContactInviteResult(const WCHAR* address, int result, const WCHAR* jid) {
+int CYLPTUIMessengerSink::OnContactInviteResult(const WCHAR* address, int result,
+                                                const WCHAR* jid) {
   tagStringQuad quad;
   quad.first = address;
   quad.second = jid;
@@ -283,7 +287,8 @@ int CYLPTUIMessengerSink::OnDirectorySearchResult(const WCHAR* key, int result) 
 }
 
 int CYLPTUIMessengerSink::OnSearchBuddyByTypeResult(const WCHAR* requestId, int result) {
-  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager()) sip->OnBuddySearchResult(requestId, result);
+  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
+    sip->OnBuddySearchResult(requestId, result);
   tagBuddySearchEvent event;
   event.kind = tagBuddySearchEvent::SearchResult;
   event.id = requestId;
@@ -296,7 +301,8 @@ int CYLPTUIMessengerSink::OnSearchBuddyByTypeResult(const WCHAR* requestId, int 
 }
 
 int CYLPTUIMessengerSink::OnSearchBuddyByPhoneResult(const WCHAR* requestId, int result) {
-  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager()) sip->OnPhoneSearchResult(requestId, result);
+  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
+    sip->OnPhoneSearchResult(requestId, result);
   tagBuddySearchEvent event;
   event.kind = tagBuddySearchEvent::SearchResult;
   event.id = requestId;
@@ -395,7 +401,8 @@ int CYLPTUIMessengerSink::OnSessionPending(const PendingSessionInfo& session) {
   Send(kNotifyChatDataRefreshed);
   Send(kNotifySessionPending);
   // The chat list tests this mark to tell a session the module is still waiting for.
-  if (IPTUIChatDataManager* data = GetPTUIChatDataManager()) data->MarkPending(session.sessionId.c_str(), 2);
+  if (IPTUIChatDataManager* data = GetPTUIChatDataManager())
+    data->MarkPending(session.sessionId.c_str(), 2);
   if (ISessionService* service = GetSessionService()) service->UpdateFlaggedEntryText();
   return 0;
 }
@@ -448,10 +455,13 @@ int CYLPTUIMessengerSink::OnStarredMessagesChanged() {
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnSessionInfoChanged(const WCHAR* sessionId) { return OnSessionUpdated(sessionId); }
+int CYLPTUIMessengerSink::OnSessionInfoChanged(const WCHAR* sessionId) {
+  return OnSessionUpdated(sessionId);
+}
 
-int CYLPTUIMessengerSink::OnStarredMessagesResult(const WCHAR* requestId, int result,
-                                                  const std::map<std::u16string, IdList>& messageIdsBySession) {
+int CYLPTUIMessengerSink::OnStarredMessagesResult(
+    const WCHAR* requestId, int result,
+    const std::map<std::u16string, IdList>& messageIdsBySession) {
   if (result == 0) Send(kNotifyStarredMessagesResult, W(requestId), L(&messageIdsBySession));
   return 0;
 }
@@ -507,6 +517,7 @@ int CYLPTUIMessengerSink::OnDeviceInfosUpdated(const std::vector<DeviceInfo>& li
 
 int CYLPTUIMessengerSink::OnSignOutDeviceResult(int result, const DeviceInfo& device) {
   // 1: this is the server's final answer, after the immediate reply to the request.
-  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendSignOutDeviceResult(result, device, 1);
+  if (IDeviceListManager* devices = GetDeviceListManager())
+    devices->SendSignOutDeviceResult(result, device, 1);
   return 0;
 }

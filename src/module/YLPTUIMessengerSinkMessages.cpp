@@ -22,8 +22,12 @@ using sink::W;
 
 namespace {
 
-int Low32(LONGLONG value) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
-int High32(LONGLONG value) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value) >> 32)); }
+int Low32(LONGLONG value) {
+  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+int High32(LONGLONG value) {
+  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value) >> 32));
+}
 
 // A 64-bit argument that the records keep as two adjacent 32-bit halves.
 tagStringTriple MakeTriple(const WCHAR* first, const WCHAR* second, LONGLONG value = 0) {
@@ -53,13 +57,16 @@ tagFileEventInfo MakeFileEvent(int kind, const WCHAR* s1, const WCHAR* s2, int p
   return event;
 }
 
-void SendFileEvent(WPARAM value, const tagFileEventInfo& event) { Send(kNotifyFileEvent, value, L(&event)); }
+void SendFileEvent(WPARAM value, const tagFileEventInfo& event) {
+  Send(kNotifyFileEvent, value, L(&event));
+}
 
 void SendTransferProgress(INT_PTR downloadId, const tagTransferProgressRecord& record) {
   Send(kNotifyTransferProgress, W(downloadId), L(&record));
 }
 
-tagFileStatusRecord MakeFileStatus(const WCHAR* s0, int flag, int v1, int v2, int v3, int v4, int v5) {
+tagFileStatusRecord MakeFileStatus(const WCHAR* s0, int flag, int v1, int v2, int v3, int v4,
+                                   int v5) {
   tagFileStatusRecord record;
   record.s0 = s0;
   record.flag = flag;
@@ -93,8 +100,8 @@ int CYLPTUIMessengerSink::OnPinRemoved(const PinEventRecord& event) {
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnPinStatesChanged(INT_PTR, INT_PTR state,
-                                             const std::map<std::u16string, std::u16string>& bySession) {
+int CYLPTUIMessengerSink::OnPinStatesChanged(
+    INT_PTR, INT_PTR state, const std::map<std::u16string, std::u16string>& bySession) {
   for (const auto& entry : bySession) {
     const std::u16string key = entry.first;
     Send(kNotifyPinStateChanged, W(key.c_str()), L(state));
@@ -102,7 +109,8 @@ int CYLPTUIMessengerSink::OnPinStatesChanged(INT_PTR, INT_PTR state,
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* sessionId, INT_PTR, LONGLONG anchor) {
+int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* sessionId, INT_PTR,
+                                             LONGLONG anchor) {
   // A failed sync tells the listener to give up the anchor and load from the start.
   if (showTip != 0) anchor = -1;
   Send(kNotifyPinHistorySynced, W(sessionId), L(&anchor));
@@ -111,27 +119,29 @@ int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* 
 
 // ---- Messages ----
 
-int CYLPTUIMessengerSink::OnMessageUpdated(const WCHAR* sessionId, const WCHAR* messageId, int result) {
+int CYLPTUIMessengerSink::OnMessageUpdated(const WCHAR* sessionId, const WCHAR* messageId,
+                                           int result) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId);
   Send(kNotifyMessageUpdated, W(result), L(&triple));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnMessageSendResult(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG serverTime,
-                                              int result) {
+int CYLPTUIMessengerSink::OnMessageSendResult(const WCHAR* sessionId, const WCHAR* messageId,
+                                              LONGLONG serverTime, int result) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   Send(kNotifyMessageSendResult, W(result), L(&triple));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnMessageEditResult(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG serverTime,
-                                              int result) {
+int CYLPTUIMessengerSink::OnMessageEditResult(const WCHAR* sessionId, const WCHAR* messageId,
+                                              LONGLONG serverTime, int result) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   Send(kNotifyMessageEditResult, W(result), L(&triple));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnMessageArrived(const WCHAR* sessionId, const WCHAR* senderJid, const WCHAR* messageId) {
+int CYLPTUIMessengerSink::OnMessageArrived(const WCHAR* sessionId, const WCHAR* senderJid,
+                                           const WCHAR* messageId) {
   // The listeners read the message id second and the other id third.
   tagStringTriple triple = MakeTriple(sessionId, messageId);
   if (senderJid) triple.third = senderJid;
@@ -162,11 +172,16 @@ int CYLPTUIMessengerSink::SendMessageStateCopy(const MessageStateRecord& event) 
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnMeetingChatEvent(const MessageStateRecord& event) { return SendMessageStateCopy(event); }
+int CYLPTUIMessengerSink::OnMeetingChatEvent(const MessageStateRecord& event) {
+  return SendMessageStateCopy(event);
+}
 
-int CYLPTUIMessengerSink::OnCallChatEvent(const MessageStateRecord& event) { return SendMessageStateCopy(event); }
+int CYLPTUIMessengerSink::OnCallChatEvent(const MessageStateRecord& event) {
+  return SendMessageStateCopy(event);
+}
 
-int CYLPTUIMessengerSink::OnSubscriptionEvent(const WCHAR* id, INT_PTR value, int valueA, int valueB) {
+int CYLPTUIMessengerSink::OnSubscriptionEvent(const WCHAR* id, INT_PTR value, int valueA,
+                                              int valueB) {
   tagStringIntRecord record;
   record.text = id;
   record.valueA = valueA;
@@ -177,15 +192,16 @@ int CYLPTUIMessengerSink::OnSubscriptionEvent(const WCHAR* id, INT_PTR value, in
 
 // ---- Files and transfers ----
 
-int CYLPTUIMessengerSink::OnFileTransferResult(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG time,
-                                               int result) {
+int CYLPTUIMessengerSink::OnFileTransferResult(const WCHAR* sessionId, const WCHAR* messageId,
+                                               LONGLONG time, int result) {
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
   Send(kNotifyFileTransferResult, W(result), L(&record));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileTransferProgress(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG time,
-                                                 int valueA, int valueB, int valueC) {
+int CYLPTUIMessengerSink::OnFileTransferProgress(const WCHAR* sessionId, const WCHAR* messageId,
+                                                 LONGLONG time, int valueA, int valueB,
+                                                 int valueC) {
   tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
   record.valueA = valueA;
   record.valueB = valueB;
@@ -194,14 +210,15 @@ int CYLPTUIMessengerSink::OnFileTransferProgress(const WCHAR* sessionId, const W
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileStateChanged(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG time,
-                                             int state) {
+int CYLPTUIMessengerSink::OnFileStateChanged(const WCHAR* sessionId, const WCHAR* messageId,
+                                             LONGLONG time, int state) {
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
   Send(kNotifyFileStateChanged, W(state), L(&record));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileProgress(const WCHAR* fileId, const WCHAR* sessionId, int percent, int q, int r) {
+int CYLPTUIMessengerSink::OnFileProgress(const WCHAR* fileId, const WCHAR* sessionId, int percent,
+                                         int q, int r) {
   tagFileEventInfo event = MakeFileEvent(FileEvent_Progress, fileId, sessionId, percent);
   event.q = q;
   event.r = r;
@@ -227,25 +244,29 @@ int CYLPTUIMessengerSink::OnFileProgressById(const WCHAR* fileId, int percent, i
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnMessageSendFailed(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG serverTime) {
+int CYLPTUIMessengerSink::OnMessageSendFailed(const WCHAR* sessionId, const WCHAR* messageId,
+                                              LONGLONG serverTime) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   Send(kNotifyMessageSendResult, kMessengerFailedResult, L(&triple));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileTransferFailed(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG time) {
+int CYLPTUIMessengerSink::OnFileTransferFailed(const WCHAR* sessionId, const WCHAR* messageId,
+                                               LONGLONG time) {
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
   Send(kNotifyFileTransferResult, kMessengerFailedResult, L(&record));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileShareFailed(const WCHAR* fileId, const WCHAR* sessionId) {
-  SendFileEvent(kMessengerFailedResult, MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
+  SendFileEvent(kMessengerFailedResult,
+                MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileUploadFailed(const WCHAR* fileId) {
-  SendFileEvent(kMessengerFailedResult, MakeFileEvent(FileEvent_UploadCompleted, fileId, nullptr, kPercentDone));
+  SendFileEvent(kMessengerFailedResult,
+                MakeFileEvent(FileEvent_UploadCompleted, fileId, nullptr, kPercentDone));
   return 0;
 }
 
@@ -264,13 +285,15 @@ int CYLPTUIMessengerSink::OnDownloadFinished(INT_PTR downloadId, int result) {
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileShared(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
+int CYLPTUIMessengerSink::OnFileShared(const WCHAR* fileId, const WCHAR* sessionId,
+                                       INT_PTR result) {
   SendFileEvent(W(result), MakeFileEvent(FileEvent_Shared, fileId, sessionId));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileForwarded(const WCHAR* fileId, const WCHAR* name, const WCHAR* sessionId, INT_PTR,
-                                          const WCHAR* messageId, INT_PTR result) {
+int CYLPTUIMessengerSink::OnFileForwarded(const WCHAR* fileId, const WCHAR* name,
+                                          const WCHAR* sessionId, INT_PTR, const WCHAR* messageId,
+                                          INT_PTR result) {
   tagFileEventInfo event = MakeFileEvent(FileEvent_Forwarded, fileId, name);
   event.s0 = sessionId;
   event.s3 = messageId;
@@ -278,45 +301,52 @@ int CYLPTUIMessengerSink::OnFileForwarded(const WCHAR* fileId, const WCHAR* name
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileRemoved(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
+int CYLPTUIMessengerSink::OnFileRemoved(const WCHAR* fileId, const WCHAR* sessionId,
+                                        INT_PTR result) {
   tagFileEventInfo event = MakeFileEvent(FileEvent_Removed, fileId, sessionId);
   event.s0.Empty();
   SendFileEvent(W(result), event);
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileUploadCompleted(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
-  SendFileEvent(W(result), MakeFileEvent(FileEvent_UploadCompleted, fileId, sessionId, kPercentDone));
+int CYLPTUIMessengerSink::OnFileUploadCompleted(const WCHAR* fileId, const WCHAR* sessionId,
+                                                INT_PTR result) {
+  SendFileEvent(W(result),
+                MakeFileEvent(FileEvent_UploadCompleted, fileId, sessionId, kPercentDone));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileShareCompleted(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
-  SendFileEvent(W(result), MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
+int CYLPTUIMessengerSink::OnFileShareCompleted(const WCHAR* fileId, const WCHAR* sessionId,
+                                               INT_PTR result) {
+  SendFileEvent(W(result),
+                MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileTransferReset(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) {
+int CYLPTUIMessengerSink::OnFileTransferReset(const WCHAR* fileId, const WCHAR* sessionId,
+                                              INT_PTR result) {
   SendFileEvent(W(result), MakeFileEvent(FileEvent_Reset, fileId, sessionId, 0));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnSessionFilesPage(const WCHAR* sessionId, INT_PTR requestId, int v1, int v2, int v3,
-                                             int v4, int v5) {
+int CYLPTUIMessengerSink::OnSessionFilesPage(const WCHAR* sessionId, INT_PTR requestId, int v1,
+                                             int v2, int v3, int v4, int v5) {
   const tagFileStatusRecord record = MakeFileStatus(sessionId, 1, v1, v2, v3, v4, v5);
   Send(kNotifyFileStatus, W(requestId), L(&record));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnSessionFilesPageByKey(const WCHAR* sessionId, const WCHAR* key, INT_PTR requestId, int v1,
-                                                  int v2, int v3, int v4, int v5) {
+int CYLPTUIMessengerSink::OnSessionFilesPageByKey(const WCHAR* sessionId, const WCHAR* key,
+                                                  INT_PTR requestId, int v1, int v2, int v3, int v4,
+                                                  int v5) {
   tagFileStatusRecord record = MakeFileStatus(sessionId, 1, v1, v2, v3, v4, v5);
   record.s1 = key;
   Send(kNotifyFileStatus, W(requestId), L(&record));
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnSessionImagesPage(const WCHAR* sessionId, INT_PTR requestId, int v1, int v2, int v3,
-                                              int v4, int v5) {
+int CYLPTUIMessengerSink::OnSessionImagesPage(const WCHAR* sessionId, INT_PTR requestId, int v1,
+                                              int v2, int v3, int v4, int v5) {
   const tagFileStatusRecord record = MakeFileStatus(sessionId, 0, v1, v2, v3, v4, v5);
   Send(kNotifyFileStatus, W(requestId), L(&record));
   return 0;
@@ -365,15 +395,16 @@ int CYLPTUIMessengerSink::OnFileTransferCompleted(const FileTransferResult& resu
   event.kind = kind;
   event.s2 = result.fileId;
   event.s3 = result.localPath;
-  for (const std::u16string& session : result.sharedSessions) event.sessions.insert(Vrel::CStringW(session));
+  for (const std::u16string& session : result.sharedSessions)
+    event.sessions.insert(Vrel::CStringW(session));
   event.backendRecord = &result;
   SendFileEvent(0, event);
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileMessageEditResult(INT_PTR value, INT_PTR, INT_PTR result, INT_PTR, INT_PTR,
-                                                  const WCHAR* sessionId, const WCHAR* messageId,
-                                                  LONGLONG serverTime) {
+int CYLPTUIMessengerSink::OnFileMessageEditResult(INT_PTR value, INT_PTR, INT_PTR result, INT_PTR,
+                                                  INT_PTR, const WCHAR* sessionId,
+                                                  const WCHAR* messageId, LONGLONG serverTime) {
   Send(kNotifyFileMessageEditResult, W(value), L(result));
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   Send(kNotifyMessageEditResult, W(result), L(&triple));
@@ -394,7 +425,8 @@ int CYLPTUIMessengerSink::OnDisplaySettingsChanged(INT_PTR value) {
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnSessionRedraw(INT_PTR value, const WCHAR* sessionId, int valueA, int valueB) {
+int CYLPTUIMessengerSink::OnSessionRedraw(INT_PTR value, const WCHAR* sessionId, int valueA,
+                                          int valueB) {
   tagStringIntRecord record;
   record.text = sessionId;
   record.valueA = valueA;
@@ -511,8 +543,8 @@ int CYLPTUIMessengerSink::OnGiphySearchResult(const GiphyListAnswer& answer) {
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnReactionChanged(const WCHAR* first, const WCHAR* second, const WCHAR* third,
-                                            const WCHAR* fourth) {
+int CYLPTUIMessengerSink::OnReactionChanged(const WCHAR* first, const WCHAR* second,
+                                            const WCHAR* third, const WCHAR* fourth) {
   // The listeners read the fourth argument first and the first last.
   tagStringQuad quad;
   quad.first = fourth;
@@ -606,7 +638,9 @@ int CYLPTUIMessengerSink::OnAlertWatchAdded(const IdList& jids, int ok) {
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnAlertWatchRemoved(const IdList& jids, int ok) { return OnAlertWatchAdded(jids, ok); }
+int CYLPTUIMessengerSink::OnAlertWatchRemoved(const IdList& jids, int ok) {
+  return OnAlertWatchAdded(jids, ok);
+}
 
 int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message, int) {
   if (!GetPTUIChatManager()) return 0;

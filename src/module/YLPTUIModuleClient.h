@@ -6,7 +6,9 @@
 #include "module/PTUIController.h"
 #include "module/YLPTUIQel.h"
 
-class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient, public CPTUIController, public CYLPTUIQel {
+class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient,
+                            public CPTUIController,
+                            public CYLPTUIQel {
  public:
   CYLPTUIModuleClient() = default;
   ~CYLPTUIModuleClient() override = default;

@@ -15,7 +15,8 @@ void CYLPTUIQel::OnAppRequest(int code, LPARAM param, void* data) {
     m_invitation.value1 = request->value1;
     m_invitation.value2 = request->value2;
     m_invitation.code = request->code;
-    CNotificationCenter::GetInstance()->PostNotification(kNotifyShowInvitation, static_cast<WPARAM>(param), 0);
+    CNotificationCenter::GetInstance()->PostNotification(kNotifyShowInvitation,
+                                                         static_cast<WPARAM>(param), 0);
     return;
   }
   if ((code == 0 || code == 11) && !data) return;

@@ -158,9 +158,7 @@ int CYLWndContainer::ShowMainWindow(int action, int hostMode) {
       if (controller) controller->SetHiddenByHost(1);
       refreshSignIn();
       return 1;
-    case kHide:
-      ::ShowWindow(target, SW_HIDE);
-      return 1;
+    case kHide: ::ShowWindow(target, SW_HIDE); return 1;
   }
   return 1;
 }
@@ -196,11 +194,13 @@ void CYLWndContainer::ShowSignInWindowWithNotice(WPARAM, const WCHAR* notice) {
 void CYLWndContainer::HideSignInWindow() {
   IYLPTAppAPI* app = AppModule();
   if (!app || !app->CanHideSignInWindow() || !IsSignInWindowAlive()) return;
-  for (int i = 0; i < 3 && IsWindowVisible(m_pSignInWnd->GetHWND()); ++i) m_pSignInWnd->ShowWindow(SW_HIDE);
+  for (int i = 0; i < 3 && IsWindowVisible(m_pSignInWnd->GetHWND()); ++i)
+    m_pSignInWnd->ShowWindow(SW_HIDE);
 }
 
 void CYLWndContainer::HideVisibleSignInWindow() {
-  if (IsSignInWindowAlive() && IsWindowVisible(m_pSignInWnd->GetHWND())) m_pSignInWnd->ShowWindow(SW_HIDE);
+  if (IsSignInWindowAlive() && IsWindowVisible(m_pSignInWnd->GetHWND()))
+    m_pSignInWnd->ShowWindow(SW_HIDE);
 }
 
 void CYLWndContainer::ActivateMainWindow() {
@@ -223,11 +223,13 @@ void CYLWndContainer::ActivateMainWindow() {
 
 void CYLWndContainer::MinimizeAll() {
   if (CMainFrameController* controller = GetMainFrameController()) controller->MinimizeMainFrame();
-  if (IsSignInWindowAlive() && IsWindowVisible(m_pSignInWnd->GetHWND())) m_pSignInWnd->ShowWindow(SW_MINIMIZE);
+  if (IsSignInWindowAlive() && IsWindowVisible(m_pSignInWnd->GetHWND()))
+    m_pSignInWnd->ShowWindow(SW_MINIMIZE);
 }
 
 void CYLWndContainer::RestoreAll() {
-  if (CMainFrameController* controller = GetMainFrameController()) controller->BringMainFrameToTop();
+  if (CMainFrameController* controller = GetMainFrameController())
+    controller->BringMainFrameToTop();
   if (!IsSignInWindowAlive()) return;
   HWND signIn = m_pSignInWnd->GetHWND();
   if (IsWindowVisible(signIn) && IsIconic(signIn)) {

@@ -18,6 +18,8 @@ ptui_sipcall_plugin_manager* ptui_plugin_manager_impl::GetSipcallPluginManager()
 
 // The SIP-call plug-in manager knows whether the plug-in's controller is loaded; without
 // that manager no controller can exist.
-void ptui_plugin_manager_impl::ForwardInitModuleEx(WPARAM value1, WPARAM value2, WPARAM value3, WPARAM value4) {
-  if (m_pSipcallPluginManager) m_pSipcallPluginManager->InitModuleEx(value1, value2, value3, value4);
+void ptui_plugin_manager_impl::ForwardInitModuleEx(WPARAM value1, WPARAM value2, WPARAM value3,
+                                                   WPARAM value4) {
+  if (m_pSipcallPluginManager)
+    m_pSipcallPluginManager->InitModuleEx(value1, value2, value3, value4);
 }

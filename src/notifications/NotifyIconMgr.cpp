@@ -85,8 +85,7 @@ void CNotifyIconMgr::OnNotify(UINT id, WPARAM value1, LPARAM) {
       StopFlash();
       SetIcon(kIconNormal);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -99,8 +98,9 @@ bool CNotifyIconMgr::CreateTrayWindow() {
   wc.hInstance = instance;
   wc.lpszClassName = GetWndClassName();
   if (RegisterClassExW(&wc) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
-  HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, GetWndClassName(), nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                              instance, static_cast<DuiLib::CWindowImplBase*>(this));
+  HWND hwnd =
+      CreateWindowExW(WS_EX_TOOLWINDOW, GetWndClassName(), nullptr, WS_POPUP, 0, 0, 0, 0, nullptr,
+                      nullptr, instance, static_cast<DuiLib::CWindowImplBase*>(this));
   return hwnd != nullptr;
 }
 
@@ -233,8 +233,7 @@ void CNotifyIconMgr::OnFlashTick() {
     auto it = std::find(m_flashSequence.begin(), m_flashSequence.end(), m_currentIcon);
     if (it != m_flashSequence.end() && std::next(it) != m_flashSequence.end())
       next = *std::next(it);
-    else
-      ++m_flashCycles;
+    else ++m_flashCycles;
   }
   m_currentIcon = next;
   FillRecord(next);
@@ -261,10 +260,8 @@ void CNotifyIconMgr::OnDpiChanged(int newDpi, int oldDpi) {
     UnloadTrayIcon(id);
     LoadTrayIcon(id);
   }
-  if (wasFlashing)
-    StartFlash(sequence);
-  else if (shown != 0)
-    SetIcon(shown);
+  if (wasFlashing) StartFlash(sequence);
+  else if (shown != 0) SetIcon(shown);
 }
 
 LRESULT CNotifyIconMgr::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
@@ -280,16 +277,17 @@ LRESULT CNotifyIconMgr::OnClose(UINT, WPARAM, LPARAM, BOOL&) { return 0; }
 
 LRESULT CNotifyIconMgr::OnIconCallback(UINT, WPARAM wParam, LPARAM lParam, BOOL&) {
   // The shell waits for this call; the work, which may show windows, runs after it returns.
-  PostMethodInvoke(CallbackRelay::Get(), &CallbackRelay::Run, std::weak_ptr<CNotifyIconMgr*>(m_self), wParam,
-                   lParam);
+  PostMethodInvoke(CallbackRelay::Get(), &CallbackRelay::Run,
+                   std::weak_ptr<CNotifyIconMgr*>(m_self), wParam, lParam);
   return 0;
 }
 
 LRESULT CNotifyIconMgr::OnRestoreMainWindow(UINT, WPARAM wParam, LPARAM, BOOL&) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   // A main window that is hidden on purpose stays hidden when the request says so.
-  const bool keepHidden = container->GetMode() == kMainWindowMode && GetMainFrameController() != nullptr &&
-                          wParam != 0 && !container->IsWindowOfKindVisible(kKindMainWindow);
+  const bool keepHidden = container->GetMode() == kMainWindowMode &&
+                          GetMainFrameController() != nullptr && wParam != 0 &&
+                          !container->IsWindowOfKindVisible(kKindMainWindow);
   if (!keepHidden) RestoreMainWindow();
   return 0;
 }
@@ -327,7 +325,6 @@ void CNotifyIconMgr::HandleIconCallback(WPARAM, LPARAM lParam) {
           meeting->SendConferenceRequest(u"", kBringToolbarToTop);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }

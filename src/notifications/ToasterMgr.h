@@ -14,7 +14,9 @@ class CToasterMgr {
   void ClearReminderGate() { m_reminderGate = 0; }
   bool IsReminderGateSet() const { return m_reminderGate != 0; }
   // Whether a toast of this kind may be shown as far as the gate is concerned.
-  bool PassesReminderGate(int kind) const { return kind != kReminderToastKind || IsReminderGateSet(); }
+  bool PassesReminderGate(int kind) const {
+    return kind != kReminderToastKind || IsReminderGateSet();
+  }
 
  private:
   CToasterMgr() = default;

@@ -25,13 +25,14 @@ class CBuddySearchWatcher {
  public:
   // Called with the messenger and the app module's contacts-integration and phone-number
   // objects as they are at the time of the event (each may be null).
-  using Callback = std::function<void(ns_kavo_messager::IKavoMessenger* messenger, void* contactsIntegration,
-                                      void* phoneNumbers, const tagBuddySearchEvent& event)>;
+  using Callback =
+      std::function<void(ns_kavo_messager::IKavoMessenger* messenger, void* contactsIntegration,
+                         void* phoneNumbers, const tagBuddySearchEvent& event)>;
 
   explicit CBuddySearchWatcher(Callback callback) : m_callback(std::move(callback)) {}
 
-  void Notify(ns_kavo_messager::IKavoMessenger* messenger, void* contactsIntegration, void* phoneNumbers,
-              const tagBuddySearchEvent& event) const {
+  void Notify(ns_kavo_messager::IKavoMessenger* messenger, void* contactsIntegration,
+              void* phoneNumbers, const tagBuddySearchEvent& event) const {
     if (m_callback) m_callback(messenger, contactsIntegration, phoneNumbers, event);
   }
 

@@ -83,7 +83,8 @@ class SignInWindowTest : public pt::testing::DesktopFixture {
   template <class... Args>
   RecordingSignInWindow* Create(Args... args) {
     auto* window = new RecordingSignInWindow(args...);
-    m_hwnd = window->Create(nullptr, u"Sign in", kTopLevelWithMinimizeBox, WS_EX_WINDOWEDGE, 0, 0, 0, 0);
+    m_hwnd =
+        window->Create(nullptr, u"Sign in", kTopLevelWithMinimizeBox, WS_EX_WINDOWEDGE, 0, 0, 0, 0);
     EXPECT_TRUE(IsWindow(m_hwnd));
     return window;
   }
@@ -102,11 +103,13 @@ TEST_F(SignInWindowTest, BuildsItsLayoutAndBindsEveryNamedControl) {
 
   DuiLib::CPaintManagerUI* pm = window->GetPaintManager();
   static const char16_t* const kNames[] = {
-      u"panel_loginstart",  u"panel_loginbk",    u"panel_sso",           u"panel_waiting",
-      u"panel_age_verification", u"panel_mfa_authen_app", u"edit_sso",  u"lb_getcopmanydomain",
-      u"sso_combo_domains", u"ctrl_privacy_div", u"lb_phonemessage_login", u"lb_inactive_logout",
+      u"panel_loginstart", u"panel_loginbk",          u"panel_sso",
+      u"panel_waiting",    u"panel_age_verification", u"panel_mfa_authen_app",
+      u"edit_sso",         u"lb_getcopmanydomain",    u"sso_combo_domains",
+      u"ctrl_privacy_div", u"lb_phonemessage_login",  u"lb_inactive_logout",
   };
-  for (const char16_t* name : kNames) EXPECT_NE(pm->FindControl(name), nullptr) << pt::Utf16ToUtf8(name);
+  for (const char16_t* name : kNames)
+    EXPECT_NE(pm->FindControl(name), nullptr) << pt::Utf16ToUtf8(name);
   EXPECT_EQ(window->GetSsoEdit(), pm->FindControl(u"edit_sso"));
   EXPECT_EQ(window->GetCompanyDomainLink(), pm->FindControl(u"lb_getcopmanydomain"));
   EXPECT_EQ(window->GetSsoDomainCombo(), pm->FindControl(u"sso_combo_domains"));
@@ -145,7 +148,8 @@ TEST_F(SignInWindowTest, PageSwitchAsksTheEditionFirstThenShowsThePanel) {
     window->ShowPage(row.page, 1);
     ASSERT_EQ(window->hookCalls.size(), 1u);
     EXPECT_EQ(window->hookCalls[0].page, row.page);
-    EXPECT_EQ(window->hookCalls[0].currentBefore, before) << "the edition is asked before the page is stored";
+    EXPECT_EQ(window->hookCalls[0].currentBefore, before)
+        << "the edition is asked before the page is stored";
     EXPECT_EQ(window->GetCurrentPage(), row.page);
     for (int panel = 0; panel < CFTEWindowEx::kPanelCount; ++panel)
       EXPECT_EQ(Visible(window->GetPanel(panel)), panel == row.panel) << "panel " << panel;
@@ -211,7 +215,8 @@ TEST_F(SignInWindowTest, NoticeIsShownOnceAndHiddenOnRequest) {
   window->SetNoticeText(u"You were signed out after a period of inactivity.");
   window->ShowNotice(TRUE);
   EXPECT_TRUE(label->IsVisible());
-  EXPECT_EQ(std::u16string(label->GetText().GetData()), u"You were signed out after a period of inactivity.");
+  EXPECT_EQ(std::u16string(label->GetText().GetData()),
+            u"You were signed out after a period of inactivity.");
 
   // The message was used up: showing again changes nothing, hiding clears the label.
   window->ShowNotice(TRUE);
@@ -241,7 +246,8 @@ TEST_F(SignInWindowTest, EditionDropsNotificationsWhileThereIsNoPaintManager) {
   window->Notify(msg);
   EXPECT_EQ(window->notifications, 0) << "no window yet";
 
-  m_hwnd = window->Create(nullptr, u"Sign in", kTopLevelWithMinimizeBox, WS_EX_WINDOWEDGE, 0, 0, 0, 0);
+  m_hwnd =
+      window->Create(nullptr, u"Sign in", kTopLevelWithMinimizeBox, WS_EX_WINDOWEDGE, 0, 0, 0, 0);
   ASSERT_TRUE(IsWindow(m_hwnd));
   window->Notify(msg);
   EXPECT_EQ(window->notifications, 1);

@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string steps = device ? full.substr(4) : full;
     if (!device && steps.starts_with(u"\\\\")) {
       size_t serverEnd = steps.find(u'\\', 2);
-      size_t shareEnd = serverEnd == std::u16string::npos ? serverEnd : steps.find(u'\\', serverEnd + 1);
+      size_t shareEnd =
+          serverEnd == std::u16string::npos ? serverEnd : steps.find(u'\\', serverEnd + 1);
       steps = shareEnd == std::u16string::npos ? std::u16string() : steps.substr(shareEnd);
     }
     PTUI_FUZZ_CHECK(

@@ -29,11 +29,14 @@ namespace {
 // Stands in for the phone subsystem's SIP-call plug-in manager; records what reaches it.
 class RecordingSipcallPluginManager : public ptui_sipcall_plugin_manager {
  public:
-  explicit RecordingSipcallPluginManager(std::vector<std::array<WPARAM, 4>>& calls) : m_calls(calls) {}
+  explicit RecordingSipcallPluginManager(std::vector<std::array<WPARAM, 4>>& calls)
+      : m_calls(calls) {}
   void OnBuddyChanged(const WCHAR*) override {}
   void OnBuddySearchResult(const WCHAR*, int) override {}
   void OnPhoneSearchResult(const WCHAR*, int) override {}
-  void InitModuleEx(WPARAM a, WPARAM b, WPARAM c, WPARAM d) override { m_calls.push_back({a, b, c, d}); }
+  void InitModuleEx(WPARAM a, WPARAM b, WPARAM c, WPARAM d) override {
+    m_calls.push_back({a, b, c, d});
+  }
 
  private:
   std::vector<std::array<WPARAM, 4>>& m_calls;
@@ -105,7 +108,9 @@ TEST_F(MainFrameTest, WindowHasItsClassStyleTitleAndLayout) {
   GetClassNameW(hwnd, text, 64);
   EXPECT_EQ(std::u16string(text), u"TKPTMainFrmWndClassEx");
   // The system adds WS_CLIPSIBLINGS to every overlapped window.
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)) & ~(WS_VISIBLE | WS_CLIPSIBLINGS), 0x02CF0000u);
+  EXPECT_EQ(
+      static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)) & ~(WS_VISIBLE | WS_CLIPSIBLINGS),
+      0x02CF0000u);
   GetWindowTextW(hwnd, text, 64);
   EXPECT_EQ(std::u16string(text), std::u16string(Skarn::LoadResStringEx(2033)));
   EXPECT_EQ(GetPropW(hwnd, u"KAVOIMWND"), reinterpret_cast<HANDLE>(1));
@@ -116,8 +121,10 @@ TEST_F(MainFrameTest, WindowHasItsClassStyleTitleAndLayout) {
     const char16_t* name;
     const char16_t* panel;
     UINT label;
-  } tabs[] = {{u"tbtn_home", u"panel_home", 12179},       {u"tbtn_chats", u"panel_chat", 2086},
-              {u"tbtn_sipcall", u"panel_phone", 12181},   {u"tbtn_mymeeting", u"panel_mettings", 12180},
+  } tabs[] = {{u"tbtn_home", u"panel_home", 12179},
+              {u"tbtn_chats", u"panel_chat", 2086},
+              {u"tbtn_sipcall", u"panel_phone", 12181},
+              {u"tbtn_mymeeting", u"panel_mettings", 12180},
               {u"tbtn_contacts", u"panel_contacts", 13061}};
   DuiLib::CPaintManagerUI* pm = window->GetPaintManager();
   for (int page = 1; page <= 5; ++page) {
@@ -127,7 +134,8 @@ TEST_F(MainFrameTest, WindowHasItsClassStyleTitleAndLayout) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button, pm->FindControl(tab.name));
     EXPECT_EQ(window->GetTabBar()->GetItemIndex(button), page - 1);
-    EXPECT_EQ(std::u16string(button->GetText().GetData()), std::u16string(Skarn::LoadResStringEx(tab.label)));
+    EXPECT_EQ(std::u16string(button->GetText().GetData()),
+              std::u16string(Skarn::LoadResStringEx(tab.label)));
     EXPECT_FALSE(button->GetText().IsEmpty());
     EXPECT_EQ(window->GetPageLayout()->GetItemIndex(pm->FindControl(tab.panel)), page - 1);
   }
@@ -144,8 +152,12 @@ TEST_F(MainFrameTest, PageSwitchMovesForwardAndBackAndWraps) {
     bool forward;
     int page;
   } steps[] = {
-      {"home to chat", true, 2},       {"past the hidden phone tab", true, 4}, {"to contacts", true, 5},
-      {"wraps to home", true, 1},      {"back wraps to contacts", false, 5},   {"back to meetings", false, 4},
+      {"home to chat", true, 2},
+      {"past the hidden phone tab", true, 4},
+      {"to contacts", true, 5},
+      {"wraps to home", true, 1},
+      {"back wraps to contacts", false, 5},
+      {"back to meetings", false, 4},
       {"back past phone", false, 2},
   };
   for (const auto& step : steps) {
@@ -196,8 +208,8 @@ TEST_F(MainFrameTest, ShutdownDestroysTheWindowAndAReopenStartsOnTheLastPage) {
 TEST_F(MainFrameTest, BuildingTheWindowStartsThePluginWithTheWindowAndTheBuildersValues) {
   std::vector<std::array<WPARAM, 4>> calls;
   // The registry owns the double from here and deletes it in TearDown.
-  ASSERT_EQ(PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(),
-                                                              new RecordingSipcallPluginManager(calls)),
+  ASSERT_EQ(PluginManagerTestApi::ReplaceSipcallPluginManager(
+                GetPTUIPluginManager(), new RecordingSipcallPluginManager(calls)),
             nullptr);
   CMainFrameWindow* window = Open();
   ASSERT_NE(window, nullptr);

@@ -31,8 +31,8 @@ fs::path NativePath(const Vrel::CStringW& windowsPath) {
 std::vector<fs::path> ConfigFilesBelow(const fs::path& dir) {
   std::vector<fs::path> found;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
+  for (auto it = fs::recursive_directory_iterator(dir, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
     if (it->path().filename() == "client.config") found.push_back(it->path());
   return found;
 }
@@ -57,10 +57,8 @@ class ClientConfigTest : public ::testing::Test {
   }
   void TearDown() override {
     DeletePTUIManager();
-    if (m_hadHome)
-      setenv("PTUI_HOME", m_oldHome.c_str(), 1);
-    else
-      unsetenv("PTUI_HOME");
+    if (m_hadHome) setenv("PTUI_HOME", m_oldHome.c_str(), 1);
+    else unsetenv("PTUI_HOME");
     std::error_code ec;
     fs::remove_all(m_outer, ec);
   }
@@ -253,8 +251,8 @@ TEST_F(ClientConfigTest, IdsThatWouldLeaveTheDataFolderAreRefused) {
 }
 
 TEST_F(ClientConfigTest, OrdinaryIdsAreAccepted) {
-  for (const char16_t* id : {u"user-1", u"first.last@example.com", u"a b", u"\u00e9l\u00e8ve", u"console",
-                             u"com10", u"lpt", u"nul-user", u"COMa", u".hidden"}) {
+  for (const char16_t* id : {u"user-1", u"first.last@example.com", u"a b", u"\u00e9l\u00e8ve",
+                             u"console", u"com10", u"lpt", u"nul-user", u"COMa", u".hidden"}) {
     SCOPED_TRACE(pt::Utf16ToUtf8(id));
     profile.userId = id;
     Vrel::CStringW path = Path();
@@ -274,13 +272,18 @@ TEST_F(ClientConfigTest, LongValuesAreReadWhole) {
     size_t length;
   };
   const Row rows[] = {
-      {"one short of the buffer's text", 1022}, {"the buffer's text", 1023}, {"the whole buffer", 1024},
-      {"two buffers", 2048},                   {"a long list", 5000},        {"a very long list", 100000},
+      {"one short of the buffer's text", 1022},
+      {"the buffer's text", 1023},
+      {"the whole buffer", 1024},
+      {"two buffers", 2048},
+      {"a long list", 5000},
+      {"a very long list", 100000},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::u16string stored;
-    for (size_t i = 0; stored.size() < row.length; ++i) stored += static_cast<char16_t>(u'a' + i % 26);
+    for (size_t i = 0; stored.size() < row.length; ++i)
+      stored += static_cast<char16_t>(u'a' + i % 26);
     ASSERT_TRUE(WriteClientConfigString(u"long", stored.c_str()));
     Vrel::CStringW value;
     ASSERT_TRUE(ReadClientConfigString(u"long", value));

@@ -20,7 +20,9 @@ class LoggedController : public CPTUIControllerBase {
   ~LoggedController() override {
     if (m_log) m_log->push_back(GetControllerId());
   }
-  CPTUIControllerBase* GetOrCreateChildController(UINT id) override { return FindChildController(id); }
+  CPTUIControllerBase* GetOrCreateChildController(UINT id) override {
+    return FindChildController(id);
+  }
   CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI*) override { return nullptr; }
   CPTUIViewBase* GetView() override { return nullptr; }
 

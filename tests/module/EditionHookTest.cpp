@@ -17,7 +17,8 @@ TEST(EditionHook, SsoAddressIsTrimmedLowerCasedAndOnTheSecureScheme) {
       {"spaces and capitals", u"  Example.COM ", u"https://example.com"},
       {"already secure", u" HTTPS://Example.com", u"https://example.com"},
       {"plain scheme moves to the secure one", u"http://example.com", u"https://example.com"},
-      {"secure scheme later in the text does not count", u"x?https://example.com", u"https://x?https://example.com"},
+      {"secure scheme later in the text does not count", u"x?https://example.com",
+       u"https://x?https://example.com"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

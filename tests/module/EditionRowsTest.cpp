@@ -66,10 +66,8 @@ class EditionRowsTest : public pt::test::ModuleFixture, public ::testing::WithPa
       return false;
     }
     for (const std::string& key : app.getMemberNames()) {
-      if (app[key].isNull())
-        root["app"].removeMember(key);
-      else
-        root["app"][key] = app[key];
+      if (app[key].isNull()) root["app"].removeMember(key);
+      else root["app"][key] = app[key];
     }
     return true;
   }
@@ -105,18 +103,22 @@ INSTANTIATE_TEST_SUITE_P(
             ShortcutUnavailable(0x10000 + 250), 0, 1},
         Row{"Shortcut1_183_ValueNotZero", R"({"editionSettings": {"value": 1, "type": 0}})",
             ShortcutUnavailable(246), 0, 0},
-        Row{"Shortcut1_183_NoSettings", R"({"editionSettings": null})", ShortcutUnavailable(246), 0, 0},
+        Row{"Shortcut1_183_NoSettings", R"({"editionSettings": null})", ShortcutUnavailable(246), 0,
+            0},
         Row{"Shortcut1_183_OnlyEverSetsTheFlag", R"({"editionSettings": {"value": 1, "type": 0}})",
             ShortcutUnavailable(246), 1, 1},
         // 19/14: the app module has an edition notice text.
-        Row{"Notice19_14_Text", R"({"editionNoticeText": "Managed by your school"})", Flag(19, 14), 0, 1},
+        Row{"Notice19_14_Text", R"({"editionNoticeText": "Managed by your school"})", Flag(19, 14),
+            0, 1},
         Row{"Notice19_14_EmptyLeavesTheFlag", R"({"editionNoticeText": ""})", Flag(19, 14), 0, 0},
         Row{"Notice19_14_EmptyNeverClears", R"({"editionNoticeText": ""})", Flag(19, 14), 1, 1},
         // 20/168: the settings' value.
-        Row{"Value20_168", R"({"editionSettings": {"value": 7, "type": 0}})", Number(20, 168), -1, 7},
-        Row{"Value20_168_Zero", R"({"editionSettings": {"value": 0, "type": 1}})", Number(20, 168), -1, 0},
-        Row{"Value20_168_NoSettingsLeavesTheNumber", R"({"editionSettings": null})", Number(20, 168), -1,
-            -1}),
+        Row{"Value20_168", R"({"editionSettings": {"value": 7, "type": 0}})", Number(20, 168), -1,
+            7},
+        Row{"Value20_168_Zero", R"({"editionSettings": {"value": 0, "type": 1}})", Number(20, 168),
+            -1, 0},
+        Row{"Value20_168_NoSettingsLeavesTheNumber", R"({"editionSettings": null})",
+            Number(20, 168), -1, -1}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // ---- the rows that act on the module rather than answer ----------------------------
@@ -160,15 +162,14 @@ TEST_P(EditionWarningRowTest, Code98TakesTheSignInWindowToItsFirstPage) {
   ASSERT_TRUE(IsWindow(window->GetHWND()));
   window->ShowPage(3, 0);
   ASSERT_EQ(window->GetCurrentPage(), 3);
-  if (row.count == 2)
-    InvokeEditionHook(1, 22, 2, row.code, 0);
-  else
-    InvokeEditionHook(1, 22, 1, row.code);
+  if (row.count == 2) InvokeEditionHook(1, 22, 2, row.code, 0);
+  else InvokeEditionHook(1, 22, 1, row.code);
   EXPECT_EQ(window->GetCurrentPage(), row.expectedPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, EditionWarningRowTest,
-                         ::testing::Values(WarningRow{"Code98", 2, 98, 0}, WarningRow{"OtherCode", 2, 97, 3},
+                         ::testing::Values(WarningRow{"Code98", 2, 98, 0},
+                                           WarningRow{"OtherCode", 2, 97, 3},
                                            WarningRow{"WrongCount", 1, 98, 3}),
                          [](const ::testing::TestParamInfo<WarningRow>& info) {
                            return std::string(info.param.name);

@@ -39,12 +39,14 @@ class FakeMessenger : public ns_kavo_messager::IKavoMessenger {
   };
   void SetUISink(ns_kavo_messager::IKavoMessengerUI*) override {}
   ns_kavo_messager::IMessengerBuddy* GetMyself() override { return myself; }
-  ns_kavo_messager::IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag, int include) override {
+  ns_kavo_messager::IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag,
+                                                     int include) override {
     lookups.push_back({jid ? jid : u"", flag, include});
     return buddy;
   }
   ns_kavo_messager::IMessengerSession* GetSessionById(const WCHAR*) override { return nullptr; }
-  int SendChatMessage(const ns_kavo_messager::SendMessageRequest&, ns_kavo_messager::SendMessageResult&) override {
+  int SendChatMessage(const ns_kavo_messager::SendMessageRequest&,
+                      ns_kavo_messager::SendMessageResult&) override {
     return ns_kavo_messager::SendChat_NotConnected;
   }
   bool RefreshBuddyInfo(const WCHAR*, int) override { return false; }
@@ -139,7 +141,7 @@ class RecordingWebService : public Vrel::IVrelModule,
   const char* GetModuleId() override { return kModuleId_WebService; }
   void* QueryClass(const char* classId) override {
     return std::string(classId) == kClassId_IYLWebServiceAPI ? static_cast<IYLWebServiceAPI*>(this)
-                                                              : nullptr;
+                                                             : nullptr;
   }
   IYLWebServiceRequestFactory* GetRequestFactory() override {
     return hasFactory ? static_cast<IYLWebServiceRequestFactory*>(this) : nullptr;
@@ -149,12 +151,13 @@ class RecordingWebService : public Vrel::IVrelModule,
     return makesRequests ? static_cast<IYLWebServiceRequest*>(this) : nullptr;
   }
   int SendRequest(IYLWebServiceRequest* request, int flags) override {
-    log.push_back("send " + std::string(request == this ? "request" : "other") + " " + std::to_string(flags));
+    log.push_back("send " + std::string(request == this ? "request" : "other") + " " +
+                  std::to_string(flags));
     return 1;
   }
   void SetHeader(int a, int b, int c, int d) override {
-    log.push_back("header " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
-                  std::to_string(d));
+    log.push_back("header " + std::to_string(a) + " " + std::to_string(b) + " " +
+                  std::to_string(c) + " " + std::to_string(d));
   }
   void AddParam(int key, const WCHAR* value) override {
     std::string text;

@@ -45,10 +45,12 @@ class MessageFilterTest : public pt::test::ModuleFixture {
     pt::test::ModuleFixture::SetUp();
     auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
     chat = new ChatManagerDouble();
-    original = PTUIManagerTestApi::ReplaceChatManager(registry, std::unique_ptr<IPTUIChatManager>(chat));
+    original =
+        PTUIManagerTestApi::ReplaceChatManager(registry, std::unique_ptr<IPTUIChatManager>(chat));
   }
   void TearDown() override {
-    PTUIManagerTestApi::ReplaceChatManager(static_cast<CPTUIManager*>(GetPTUIManager()), std::move(original));
+    PTUIManagerTestApi::ReplaceChatManager(static_cast<CPTUIManager*>(GetPTUIManager()),
+                                           std::move(original));
     pt::test::ModuleFixture::TearDown();
   }
   HWND OpenMainWindow() {

@@ -49,31 +49,31 @@ struct IdShape {
 
 const std::map<UINT, IdShape>& Shapes() {
   static const std::map<UINT, IdShape> shapes = {
-      {43, {S, I}},        {45, {IntRec, I}},     {54, {S, I}},          {56, {I, I}},
-      {57, {S, I}},        {58, {I, P}},          {59, {S, I}},          {60, {I, I}},
-      {61, {I, P}},        {62, {I, I}},          {106, {I, I}},         {107, {I, I}},
-      {108, {I, I}},       {109, {I, I}},         {110, {I, Quad}},      {111, {I, Quad}},
-      {112, {I, Quad}},    {113, {I, Quad}},      {114, {I, I}},         {115, {I, Quad}},
-      {117, {I, Quad}},    {118, {S, I}},         {119, {I, Quad}},      {120, {I, I}},
-      {121, {I, Quad}},    {137, {I, List}},      {138, {I, P}},         {139, {I, I}},
-      {140, {I, I}},       {142, {I, I}},         {143, {S, I}},         {146, {I, Triple}},
-      {147, {I, Triple}},  {148, {I, Triple}},    {150, {I, Triple}},    {151, {P, P}},
-      {152, {I, Triple}},  {153, {I, I}},         {156, {I, IntRec}},    {158, {I, MsgState}},
-      {159, {I, MsgState}}, {160, {I, MsgState}}, {161, {I, I}},         {162, {I, IntRec}},
-      {163, {I, IntRec}},  {164, {S, List}},      {166, {I, I}},         {167, {I, I}},
-      {177, {I, FileEv}},  {178, {I, FileStat}},  {181, {I, I}},         {197, {P, I}},
-      {198, {S, I}},       {199, {P, I}},         {200, {P, I}},         {202, {P, I}},
-      {203, {S, I}},       {204, {S, P}},         {206, {I, I}},         {207, {S, I}},
-      {208, {Set, I}},     {210, {I, I}},         {211, {S, I}},         {213, {S, Pair}},
-      {214, {S, I}},       {216, {S, S}},         {217, {S, List}},      {218, {I, List}},
-      {220, {I, List}},    {222, {I, P}},         {223, {I, List}},      {224, {I, Progress}},
-      {225, {P, I}},       {226, {P, I}},         {227, {P, I}},         {228, {P, I}},
-      {229, {Quad, I}},    {230, {P, I}},         {244, {I, I}},         {245, {I, P}},
-      {246, {S, I}},       {248, {S, I}},         {251, {P, I}},         {269, {I, I}},
-      {277, {S, I}},       {285, {List, I}},      {304, {S, I}},         {306, {I, I}},
-      {307, {I, I}},       {308, {S, P}},         {320, {I, I}},         {360, {S, I}},
-      {361, {S, I}},       {369, {P, I}},         {397, {I, I}},         {398, {I, I}},
-      {399, {S, I}},       {400, {I, I}},
+      {43, {S, I}},         {45, {IntRec, I}},    {54, {S, I}},       {56, {I, I}},
+      {57, {S, I}},         {58, {I, P}},         {59, {S, I}},       {60, {I, I}},
+      {61, {I, P}},         {62, {I, I}},         {106, {I, I}},      {107, {I, I}},
+      {108, {I, I}},        {109, {I, I}},        {110, {I, Quad}},   {111, {I, Quad}},
+      {112, {I, Quad}},     {113, {I, Quad}},     {114, {I, I}},      {115, {I, Quad}},
+      {117, {I, Quad}},     {118, {S, I}},        {119, {I, Quad}},   {120, {I, I}},
+      {121, {I, Quad}},     {137, {I, List}},     {138, {I, P}},      {139, {I, I}},
+      {140, {I, I}},        {142, {I, I}},        {143, {S, I}},      {146, {I, Triple}},
+      {147, {I, Triple}},   {148, {I, Triple}},   {150, {I, Triple}}, {151, {P, P}},
+      {152, {I, Triple}},   {153, {I, I}},        {156, {I, IntRec}}, {158, {I, MsgState}},
+      {159, {I, MsgState}}, {160, {I, MsgState}}, {161, {I, I}},      {162, {I, IntRec}},
+      {163, {I, IntRec}},   {164, {S, List}},     {166, {I, I}},      {167, {I, I}},
+      {177, {I, FileEv}},   {178, {I, FileStat}}, {181, {I, I}},      {197, {P, I}},
+      {198, {S, I}},        {199, {P, I}},        {200, {P, I}},      {202, {P, I}},
+      {203, {S, I}},        {204, {S, P}},        {206, {I, I}},      {207, {S, I}},
+      {208, {Set, I}},      {210, {I, I}},        {211, {S, I}},      {213, {S, Pair}},
+      {214, {S, I}},        {216, {S, S}},        {217, {S, List}},   {218, {I, List}},
+      {220, {I, List}},     {222, {I, P}},        {223, {I, List}},   {224, {I, Progress}},
+      {225, {P, I}},        {226, {P, I}},        {227, {P, I}},      {228, {P, I}},
+      {229, {Quad, I}},     {230, {P, I}},        {244, {I, I}},      {245, {I, P}},
+      {246, {S, I}},        {248, {S, I}},        {251, {P, I}},      {269, {I, I}},
+      {277, {S, I}},        {285, {List, I}},     {304, {S, I}},      {306, {I, I}},
+      {307, {I, I}},        {308, {S, P}},        {320, {I, I}},      {360, {S, I}},
+      {361, {S, I}},        {369, {P, I}},        {397, {I, I}},      {398, {I, I}},
+      {399, {S, I}},        {400, {I, I}},
   };
   return shapes;
 }
@@ -95,8 +95,8 @@ std::string Describe(Kind kind, INT_PTR value) {
     }
     case Triple: {
       auto* t = static_cast<const tagStringTriple*>(address);
-      out << "t:" << U8(t->first) << "|" << U8(t->second) << "|" << U8(t->third) << "|" << t->valueA << "|"
-          << t->valueB;
+      out << "t:" << U8(t->first) << "|" << U8(t->second) << "|" << U8(t->third) << "|" << t->valueA
+          << "|" << t->valueB;
       return out.str();
     }
     case IntRec: {
@@ -106,22 +106,22 @@ std::string Describe(Kind kind, INT_PTR value) {
     }
     case MsgState: {
       auto* m = static_cast<const tagMsgStateRecord*>(address);
-      out << "m:" << U8(m->first) << "|" << U8(m->second) << "|" << m->valueA << "|" << m->valueB << "|" << m->valueC
-          << "|" << m->valueX << "|" << m->valueD << "|" << m->valueE;
+      out << "m:" << U8(m->first) << "|" << U8(m->second) << "|" << m->valueA << "|" << m->valueB
+          << "|" << m->valueC << "|" << m->valueX << "|" << m->valueD << "|" << m->valueE;
       return out.str();
     }
     case FileEv: {
       auto* f = static_cast<const tagFileEventInfo*>(address);
-      out << "f" << f->kind << ":" << U8(f->s0) << "|" << U8(f->s1) << "|" << U8(f->s2) << "|" << U8(f->s3) << "|"
-          << f->p << "|" << f->q << "|" << f->r;
+      out << "f" << f->kind << ":" << U8(f->s0) << "|" << U8(f->s1) << "|" << U8(f->s2) << "|"
+          << U8(f->s3) << "|" << f->p << "|" << f->q << "|" << f->r;
       for (const auto& s : f->sessions) out << "|set " << U8(s);
       if (f->backendRecord) out << "|rec";
       return out.str();
     }
     case FileStat: {
       auto* f = static_cast<const tagFileStatusRecord*>(address);
-      out << "st:" << U8(f->s0) << "|" << f->flag << "|" << U8(f->s1) << "|" << f->v1 << "|" << f->v2 << "|" << f->v3
-          << "|" << f->v4 << "|" << f->v5;
+      out << "st:" << U8(f->s0) << "|" << f->flag << "|" << U8(f->s1) << "|" << f->v1 << "|"
+          << f->v2 << "|" << f->v3 << "|" << f->v4 << "|" << f->v5;
       return out.str();
     }
     case Progress: {
@@ -148,7 +148,9 @@ std::string Describe(Kind kind, INT_PTR value) {
   }
 }
 
-std::string At(const void* address) { return "@" + std::to_string(reinterpret_cast<uintptr_t>(address)); }
+std::string At(const void* address) {
+  return "@" + std::to_string(reinterpret_cast<uintptr_t>(address));
+}
 
 struct Delivery {
   UINT id;
@@ -159,13 +161,15 @@ struct Delivery {
 };
 
 std::ostream& operator<<(std::ostream& out, const Delivery& d) {
-  return out << "{" << d.id << (d.how == Sent ? " sent " : " posted ") << d.v1 << ", " << d.v2 << "}";
+  return out << "{" << d.id << (d.how == Sent ? " sent " : " posted ") << d.v1 << ", " << d.v2
+             << "}";
 }
 
 class Recorder final : public INotifcationHandler {
  public:
   Recorder() {
-    for (const auto& [id, shape] : Shapes()) CNotificationCenter::GetInstance()->AddHandler(id, this);
+    for (const auto& [id, shape] : Shapes())
+      CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
   ~Recorder() = default;
   void OnNotify(UINT id, WPARAM v1, LPARAM v2) override {
@@ -206,7 +210,8 @@ class TestMessenger : public ptui_test::FakeMessenger {
     jids = watchList;
     return true;
   }
-  void Add(const std::u16string& jid, const std::u16string& name, int status, bool picture = false) {
+  void Add(const std::u16string& jid, const std::u16string& name, int status,
+           bool picture = false) {
     buddies[jid] = std::make_unique<TestBuddy>(jid, name, status, picture);
   }
   std::map<std::u16string, std::unique_ptr<TestBuddy>> buddies;
@@ -240,7 +245,9 @@ class TestSink final : public CYLPTUIMessengerSink {
 
 class MessengerSinkTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(CNotificationCenter::GetInstance()->CreateHubWindow(nullptr)); }
+  void SetUp() override {
+    ASSERT_TRUE(CNotificationCenter::GetInstance()->CreateHubWindow(nullptr));
+  }
   void TearDown() override {
     recorder.reset();
     CNotificationCenter::GetInstance()->Close();
@@ -294,64 +301,132 @@ std::vector<Row> TableRows() {
   return {
       {"4 presence", [](TestSink& s) { s.OnMyPresenceChanged(1, 2); }, {{108, Posted, "0", "0"}}},
       {"5 chat data", [](TestSink& s) { s.OnChatDataRefreshed(); }, {{109, Posted, "0", "0"}}},
-      {"9 profile ready", [](TestSink& s) { s.OnBuddyProfileReady(u"a@x", 0); }, {{246, Sent, "a@x", "0"}}},
+      {"9 profile ready",
+       [](TestSink& s) { s.OnBuddyProfileReady(u"a@x", 0); },
+       {{246, Sent, "a@x", "0"}}},
       {"9 empty id", [](TestSink& s) { s.OnBuddyProfileReady(u"", 0); }, {}},
       {"9 failed", [](TestSink& s) { s.OnBuddyProfileReady(u"a@x", 1); }, {}},
-      {"10 infos updated", [](TestSink& s) { s.OnBuddiesInfoUpdated(kJids); }, {{197, Sent, At(&kJids), "0"}}},
-      {"11 infos loaded", [](TestSink& s) { s.OnBuddiesInfoLoaded(kJids); }, {{197, Sent, At(&kJids), "0"}}},
-      {"12 groups loaded", [](TestSink& s) { s.OnBuddyGroupsLoaded(-1); }, {{210, Sent, "-1", "0"}}},
-      {"13 presence", [](TestSink& s) { s.OnBuddyPresenceChanged(u"a@x"); }, {{198, Sent, "a@x", "0"}}},
-      {"14 group changed", [](TestSink& s) { s.OnBuddyGroupChanged(u"g1"); }, {{211, Sent, "g1", "0"}}},
-      {"15 group removed", [](TestSink& s) { s.OnBuddyGroupRemoved(u"g1"); }, {{214, Sent, "g1", "0"}}},
-      {"16 member added", [](TestSink& s) { s.OnBuddyGroupMemberAdded(u"g1", u"a@x"); }, {{216, Sent, "g1", "a@x"}}},
-      {"18 session members", [](TestSink& s) { s.OnSessionMembersChanged(5, kJids); }, {{218, Sent, "5", "l:a@x,b@x,"}}},
-      {"21 group list", [](TestSink& s) { s.OnBuddyGroupListChanged(3, {u"g1"}); }, {{220, Sent, "3", "l:g1,"}}},
-      {"22 group list loaded", [](TestSink& s) { s.OnBuddyGroupListLoaded(3, {u"g1"}); }, {{220, Sent, "3", "l:g1,"}}},
-      {"24 presences", [](TestSink& s) { s.OnBuddiesPresenceChanged(kJids); },
+      {"10 infos updated",
+       [](TestSink& s) { s.OnBuddiesInfoUpdated(kJids); },
+       {{197, Sent, At(&kJids), "0"}}},
+      {"11 infos loaded",
+       [](TestSink& s) { s.OnBuddiesInfoLoaded(kJids); },
+       {{197, Sent, At(&kJids), "0"}}},
+      {"12 groups loaded",
+       [](TestSink& s) { s.OnBuddyGroupsLoaded(-1); },
+       {{210, Sent, "-1", "0"}}},
+      {"13 presence",
+       [](TestSink& s) { s.OnBuddyPresenceChanged(u"a@x"); },
+       {{198, Sent, "a@x", "0"}}},
+      {"14 group changed",
+       [](TestSink& s) { s.OnBuddyGroupChanged(u"g1"); },
+       {{211, Sent, "g1", "0"}}},
+      {"15 group removed",
+       [](TestSink& s) { s.OnBuddyGroupRemoved(u"g1"); },
+       {{214, Sent, "g1", "0"}}},
+      {"16 member added",
+       [](TestSink& s) { s.OnBuddyGroupMemberAdded(u"g1", u"a@x"); },
+       {{216, Sent, "g1", "a@x"}}},
+      {"18 session members",
+       [](TestSink& s) { s.OnSessionMembersChanged(5, kJids); },
+       {{218, Sent, "5", "l:a@x,b@x,"}}},
+      {"21 group list",
+       [](TestSink& s) { s.OnBuddyGroupListChanged(3, {u"g1"}); },
+       {{220, Sent, "3", "l:g1,"}}},
+      {"22 group list loaded",
+       [](TestSink& s) { s.OnBuddyGroupListLoaded(3, {u"g1"}); },
+       {{220, Sent, "3", "l:g1,"}}},
+      {"24 presences",
+       [](TestSink& s) { s.OnBuddiesPresenceChanged(kJids); },
        {{198, Sent, "a@x", "0"}, {198, Sent, "b@x", "0"}}},
-      {"25 presence list", [](TestSink& s) { s.OnPresenceListEvent(kJids, 2); }, {{285, Sent, "l:a@x,b@x,", "2"}}},
-      {"26 invite result", [](TestSink& s) { s.OnContactInviteResult(u"e@x", 4, u"a@x"); },
+      {"25 presence list",
+       [](TestSink& s) { s.OnPresenceListEvent(kJids, 2); },
+       {{285, Sent, "l:a@x,b@x,", "2"}}},
+      {"26 invite result",
+       [](TestSink& s) { s.OnContactInviteResult(u"e@x", 4, u"a@x"); },
        {{111, Sent, "4", "q:e@x|a@x||"}}},
-      {"27 invite by id", [](TestSink& s) { s.OnContactInviteResultById(9, u"a@x"); }, {{111, Sent, "0", "q:|a@x||"}}},
+      {"27 invite by id",
+       [](TestSink& s) { s.OnContactInviteResultById(9, u"a@x"); },
+       {{111, Sent, "0", "q:|a@x||"}}},
       {"29 contacts", [](TestSink& s) { s.OnContactsChanged(4); }, {{117, Sent, "0", "q:|||"}}},
-      {"30 add buddy", [](TestSink& s) { s.OnAddBuddyResult(u"a@x", 2); }, {{115, Sent, "2", "q:|a@x||"}}},
-      {"31 directory", [](TestSink& s) { s.OnDirectorySearchResult(u"k", 2); }, {{112, Sent, "2", "q:||k|"}}},
-      {"32 search by type", [](TestSink& s) { s.OnSearchBuddyByTypeResult(u"r1", 2); }, {{113, Sent, "2", "q:||r1|"}}},
+      {"30 add buddy",
+       [](TestSink& s) { s.OnAddBuddyResult(u"a@x", 2); },
+       {{115, Sent, "2", "q:|a@x||"}}},
+      {"31 directory",
+       [](TestSink& s) { s.OnDirectorySearchResult(u"k", 2); },
+       {{112, Sent, "2", "q:||k|"}}},
+      {"32 search by type",
+       [](TestSink& s) { s.OnSearchBuddyByTypeResult(u"r1", 2); },
+       {{113, Sent, "2", "q:||r1|"}}},
       {"33 search by phone", [](TestSink& s) { s.OnSearchBuddyByPhoneResult(u"r1", 2); }, {}},
       {"34 add buddy record",
-       [](TestSink& s) { s.OnAddBuddyResultRecord({u"a@x", u"e", u"n", u"r", 7}); }, {{115, Sent, "7", "q:|a@x||"}}},
-      {"35 directory reset", [](TestSink& s) { s.OnDirectorySearchReset(); }, {{114, Sent, "0", "0"}}},
-      {"37 email invite", [](TestSink& s) { s.OnEmailInvitationResult(u"a@x", 3); }, {{121, Sent, "3", "q:|a@x||"}}},
-      {"38 request received", [](TestSink& s) { s.OnContactRequestReceived(u"a@x", 0); },
+       [](TestSink& s) {
+         s.OnAddBuddyResultRecord({u"a@x", u"e", u"n", u"r", 7});
+       },
+       {{115, Sent, "7", "q:|a@x||"}}},
+      {"35 directory reset",
+       [](TestSink& s) { s.OnDirectorySearchReset(); },
+       {{114, Sent, "0", "0"}}},
+      {"37 email invite",
+       [](TestSink& s) { s.OnEmailInvitationResult(u"a@x", 3); },
+       {{121, Sent, "3", "q:|a@x||"}}},
+      {"38 request received",
+       [](TestSink& s) { s.OnContactRequestReceived(u"a@x", 0); },
        {{120, Posted, "0", "0"}, {43, Posted, "0", "1"}}},
-      {"39 accepted", [](TestSink& s) { s.OnContactRequestAccepted(u"a@x"); },
+      {"39 accepted",
+       [](TestSink& s) { s.OnContactRequestAccepted(u"a@x"); },
        {{54, Sent, "a@x", "1"}, {43, Posted, "0", "1"}}},
-      {"40 declined", [](TestSink& s) { s.OnContactRequestDeclined(u"a@x"); },
+      {"40 declined",
+       [](TestSink& s) { s.OnContactRequestDeclined(u"a@x"); },
        {{54, Sent, "a@x", "0"}, {43, Posted, "0", "1"}}},
-      {"42 cleared", [](TestSink& s) { s.OnContactRequestsCleared(1); }, {{54, Sent, "0", "0"}, {43, Posted, "0", "0"}}},
-      {"47 request updated", [](TestSink& s) { s.OnContactRequestUpdated({u"e@x", u"s9", 0}); },
+      {"42 cleared",
+       [](TestSink& s) { s.OnContactRequestsCleared(1); },
+       {{54, Sent, "0", "0"}, {43, Posted, "0", "0"}}},
+      {"47 request updated",
+       [](TestSink& s) {
+         s.OnContactRequestUpdated({u"e@x", u"s9", 0});
+       },
        {{54, Sent, "s9", "1"}, {43, Posted, "0", "1"}}},
-      {"48 request removed", [](TestSink& s) { s.OnContactRequestRemoved(u"a@x"); },
+      {"48 request removed",
+       [](TestSink& s) { s.OnContactRequestRemoved(u"a@x"); },
        {{54, Sent, "a@x", "2"}, {117, Sent, "0", "q:|||"}, {43, Posted, "0", "1"}}},
-      {"49 reloaded", [](TestSink& s) { s.OnContactRequestsReloaded(1); }, {{54, Sent, "0", "0"}, {43, Posted, "0", "0"}}},
-      {"62 session pending", [](TestSink& s) { s.OnSessionPending({0, u"s1"}); },
+      {"49 reloaded",
+       [](TestSink& s) { s.OnContactRequestsReloaded(1); },
+       {{54, Sent, "0", "0"}, {43, Posted, "0", "0"}}},
+      {"62 session pending",
+       [](TestSink& s) {
+         s.OnSessionPending({0, u"s1"});
+       },
        {{109, Sent, "0", "0"}, {320, Sent, "0", "0"}}},
       {"63", [](TestSink& s) { s.OnMembersJoinedByLink(6); }, {{397, Sent, "6", "0"}}},
       {"64", [](TestSink& s) { s.OnMembersMoved(6); }, {{398, Sent, "6", "0"}}},
       {"65", [](TestSink& s) { s.OnChannelNotice(6); }, {{400, Sent, "6", "0"}}},
       {"66", [](TestSink& s) { s.OnSessionPresenceLineChanged(u"s1"); }, {{399, Sent, "s1", "0"}}},
       {"71 chat list", [](TestSink& s) { s.OnChatListChanged(); }, {{142, Posted, "0", "0"}}},
-      {"72 session updated", [](TestSink& s) { s.OnSessionUpdated(u"s1"); }, {{143, Sent, "s1", "0"}}},
-      {"73 history cleared", [](TestSink& s) { s.OnSessionHistoryCleared(u"s1"); }, {{277, Sent, "s1", "0"}}},
-      {"74 session state", [](TestSink& s) { s.OnSessionStateChanged(u"s1"); },
-       {{59, Sent, "s1", "0"}, {57, Sent, "s1", "0"}, {142, Posted, "0", "0"}, {56, Posted, "0", "0"}}},
+      {"72 session updated",
+       [](TestSink& s) { s.OnSessionUpdated(u"s1"); },
+       {{143, Sent, "s1", "0"}}},
+      {"73 history cleared",
+       [](TestSink& s) { s.OnSessionHistoryCleared(u"s1"); },
+       {{277, Sent, "s1", "0"}}},
+      {"74 session state",
+       [](TestSink& s) { s.OnSessionStateChanged(u"s1"); },
+       {{59, Sent, "s1", "0"},
+        {57, Sent, "s1", "0"},
+        {142, Posted, "0", "0"},
+        {56, Posted, "0", "0"}}},
       {"75 starred", [](TestSink& s) { s.OnStarredMessagesChanged(); }, {{307, Sent, "0", "0"}}},
-      {"76 session info", [](TestSink& s) { s.OnSessionInfoChanged(u"s1"); }, {{143, Sent, "s1", "0"}}},
-      {"78 starred result", [](TestSink& s) { s.OnStarredMessagesResult(u"r1", 0, kStarred); },
+      {"76 session info",
+       [](TestSink& s) { s.OnSessionInfoChanged(u"s1"); },
+       {{143, Sent, "s1", "0"}}},
+      {"78 starred result",
+       [](TestSink& s) { s.OnStarredMessagesResult(u"r1", 0, kStarred); },
        {{308, Sent, "r1", At(&kStarred)}}},
       {"78 starred failed", [](TestSink& s) { s.OnStarredMessagesResult(u"r1", 1, kStarred); }, {}},
       {"79 order", [](TestSink& s) { s.OnChatListOrderChanged(); }, {{244, Posted, "0", "0"}}},
-      {"81 reloaded", [](TestSink& s) { s.OnChatListReloaded(); }, {{153, Sent, "0", "0"}, {142, Sent, "1", "0"}}},
+      {"81 reloaded",
+       [](TestSink& s) { s.OnChatListReloaded(); },
+       {{153, Sent, "0", "0"}, {142, Sent, "1", "0"}}},
       {"82 refresh", [](TestSink& s) { s.OnChatListRefreshNeeded(); }, {{142, Sent, "1", "0"}}},
       {"83 thread sync", [](TestSink& s) { s.OnThreadSyncAvailable(1); }, {{62, Sent, "0", "0"}}},
       {"84", [](TestSink& s) { s.OnSyncStarted(); }, {{139, Sent, "0", "0"}}},
@@ -359,120 +434,214 @@ std::vector<Row> TableRows() {
       {"86 pinned", [](TestSink& s) { s.OnMessagePinned(kPin); }, {{199, Sent, pin, "0"}}},
       {"87 unpinned", [](TestSink& s) { s.OnMessageUnpinned(kPin); }, {{200, Sent, pin, "0"}}},
       {"88 pin removed", [](TestSink& s) { s.OnPinRemoved(kPin); }, {{202, Sent, pin, "0"}}},
-      {"88 pin removed and unpinned", [](TestSink& s) { s.OnPinRemoved(kPinAlsoUnpinned); },
+      {"88 pin removed and unpinned",
+       [](TestSink& s) { s.OnPinRemoved(kPinAlsoUnpinned); },
        {{200, Sent, pin2, "0"}, {202, Sent, pin2, "0"}}},
-      {"89 pin states", [](TestSink& s) { s.OnPinStatesChanged(1, 3, {{u"s1", u"x"}, {u"s2", u"y"}}); },
+      {"89 pin states",
+       [](TestSink& s) {
+         s.OnPinStatesChanged(1, 3, {{u"s1", u"x"}, {u"s2", u"y"}});
+       },
        {{203, Sent, "s1", "3"}, {203, Sent, "s2", "3"}}},
-      {"95 message updated", [](TestSink& s) { s.OnMessageUpdated(u"s1", u"m1", 3); },
+      {"95 message updated",
+       [](TestSink& s) { s.OnMessageUpdated(u"s1", u"m1", 3); },
        {{147, Sent, "3", "t:s1|m1||0|0"}}},
-      {"96 send result", [](TestSink& s) { s.OnMessageSendResult(u"s1", u"m1", 0x200000001LL, 4); },
+      {"96 send result",
+       [](TestSink& s) { s.OnMessageSendResult(u"s1", u"m1", 0x200000001LL, 4); },
        {{148, Sent, "4", "t:s1|m1||1|2"}}},
-      {"98 edit result", [](TestSink& s) { s.OnMessageEditResult(u"s1", u"m1", 0x300000002LL, 4); },
+      {"98 edit result",
+       [](TestSink& s) { s.OnMessageEditResult(u"s1", u"m1", 0x300000002LL, 4); },
        {{150, Sent, "4", "t:s1|m1||2|3"}}},
-      {"101 message arrived", [](TestSink& s) { s.OnMessageArrived(u"s1", u"x1", u"m1"); },
+      {"101 message arrived",
+       [](TestSink& s) { s.OnMessageArrived(u"s1", u"x1", u"m1"); },
        {{146, Sent, "0", "t:s1|m1|x1|0|0"}}},
-      {"106 subscription", [](TestSink& s) { s.OnSubscriptionEvent(u"a@x", 9, 1, 2); },
+      {"106 subscription",
+       [](TestSink& s) { s.OnSubscriptionEvent(u"a@x", 9, 1, 2); },
        {{156, Sent, "9", "r:a@x|1|2|0"}}},
-      {"109 transfer result", [](TestSink& s) { s.OnFileTransferResult(u"s1", u"m1", 0x500000004LL, 7); },
+      {"109 transfer result",
+       [](TestSink& s) { s.OnFileTransferResult(u"s1", u"m1", 0x500000004LL, 7); },
        {{158, Sent, "7", "m:s1|m1|0|0|0|0|4|5"}}},
-      {"110 transfer progress", [](TestSink& s) { s.OnFileTransferProgress(u"s1", u"m1", 0x500000004LL, 1, 2, 3); },
+      {"110 transfer progress",
+       [](TestSink& s) { s.OnFileTransferProgress(u"s1", u"m1", 0x500000004LL, 1, 2, 3); },
        {{159, Sent, "0", "m:s1|m1|1|2|3|0|4|5"}}},
-      {"111 file state", [](TestSink& s) { s.OnFileStateChanged(u"s1", u"m1", 4, 8); },
+      {"111 file state",
+       [](TestSink& s) { s.OnFileStateChanged(u"s1", u"m1", 4, 8); },
        {{160, Sent, "8", "m:s1|m1|0|0|0|0|4|0"}}},
-      {"112 file progress", [](TestSink& s) { s.OnFileProgress(u"f1", u"s1", 40, 5, 6); },
+      {"112 file progress",
+       [](TestSink& s) { s.OnFileProgress(u"f1", u"s1", 40, 5, 6); },
        {{177, Sent, "0", "f0:|f1|s1||40|5|6"}}},
-      {"113 download progress", [](TestSink& s) { s.OnDownloadProgress(11, 1, 2, 3); },
+      {"113 download progress",
+       [](TestSink& s) { s.OnDownloadProgress(11, 1, 2, 3); },
        {{224, Sent, "11", "p1:1|2|3|0"}}},
-      {"114 progress by id", [](TestSink& s) { s.OnFileProgressById(u"f1", 40, 5, 6); },
+      {"114 progress by id",
+       [](TestSink& s) { s.OnFileProgressById(u"f1", 40, 5, 6); },
        {{177, Sent, "0", "f1:|f1|||40|5|6"}}},
-      {"115 send failed", [](TestSink& s) { s.OnMessageSendFailed(u"s1", u"m1", 0x200000001LL); },
+      {"115 send failed",
+       [](TestSink& s) { s.OnMessageSendFailed(u"s1", u"m1", 0x200000001LL); },
        {{148, Sent, "5003", "t:s1|m1||1|2"}}},
-      {"116 transfer failed", [](TestSink& s) { s.OnFileTransferFailed(u"s1", u"m1", 0x500000004LL); },
+      {"116 transfer failed",
+       [](TestSink& s) { s.OnFileTransferFailed(u"s1", u"m1", 0x500000004LL); },
        {{158, Sent, "5003", "m:s1|m1|0|0|0|0|4|5"}}},
-      {"117 share failed", [](TestSink& s) { s.OnFileShareFailed(u"f1", u"s1"); },
+      {"117 share failed",
+       [](TestSink& s) { s.OnFileShareFailed(u"f1", u"s1"); },
        {{177, Sent, "5003", "f10:|f1|s1||100|0|0"}}},
-      {"118 upload failed", [](TestSink& s) { s.OnFileUploadFailed(u"f1"); },
+      {"118 upload failed",
+       [](TestSink& s) { s.OnFileUploadFailed(u"f1"); },
        {{177, Sent, "5003", "f9:|f1|||100|0|0"}}},
-      {"119 download started", [](TestSink& s) { s.OnDownloadStarted(11); }, {{224, Sent, "11", "p2:0|0|0|0"}}},
-      {"120 download finished", [](TestSink& s) { s.OnDownloadFinished(11, 6); }, {{224, Sent, "11", "p0:0|0|0|6"}}},
-      {"121 shared", [](TestSink& s) { s.OnFileShared(u"f1", u"s1", 2); }, {{177, Sent, "2", "f4:|f1|s1||0|0|0"}}},
-      {"122 forwarded", [](TestSink& s) { s.OnFileForwarded(u"f1", u"n", u"s1", 99, u"m1", 2); },
+      {"119 download started",
+       [](TestSink& s) { s.OnDownloadStarted(11); },
+       {{224, Sent, "11", "p2:0|0|0|0"}}},
+      {"120 download finished",
+       [](TestSink& s) { s.OnDownloadFinished(11, 6); },
+       {{224, Sent, "11", "p0:0|0|0|6"}}},
+      {"121 shared",
+       [](TestSink& s) { s.OnFileShared(u"f1", u"s1", 2); },
+       {{177, Sent, "2", "f4:|f1|s1||0|0|0"}}},
+      {"122 forwarded",
+       [](TestSink& s) { s.OnFileForwarded(u"f1", u"n", u"s1", 99, u"m1", 2); },
        {{177, Sent, "2", "f6:s1|f1|n|m1|0|0|0"}}},
-      {"124 removed", [](TestSink& s) { s.OnFileRemoved(u"f1", u"s1", 2); }, {{177, Sent, "2", "f7:|f1|s1||0|0|0"}}},
-      {"125 upload completed", [](TestSink& s) { s.OnFileUploadCompleted(u"f1", u"s1", 2); },
+      {"124 removed",
+       [](TestSink& s) { s.OnFileRemoved(u"f1", u"s1", 2); },
+       {{177, Sent, "2", "f7:|f1|s1||0|0|0"}}},
+      {"125 upload completed",
+       [](TestSink& s) { s.OnFileUploadCompleted(u"f1", u"s1", 2); },
        {{177, Sent, "2", "f9:|f1|s1||100|0|0"}}},
-      {"126 share completed", [](TestSink& s) { s.OnFileShareCompleted(u"f1", u"s1", 2); },
+      {"126 share completed",
+       [](TestSink& s) { s.OnFileShareCompleted(u"f1", u"s1", 2); },
        {{177, Sent, "2", "f10:|f1|s1||100|0|0"}}},
-      {"127 reset", [](TestSink& s) { s.OnFileTransferReset(u"f1", u"s1", 2); }, {{177, Sent, "2", "f11:|f1|s1||0|0|0"}}},
-      {"129 files page", [](TestSink& s) { s.OnSessionFilesPage(u"s1", 12, 1, 2, 3, 4, 5); },
+      {"127 reset",
+       [](TestSink& s) { s.OnFileTransferReset(u"f1", u"s1", 2); },
+       {{177, Sent, "2", "f11:|f1|s1||0|0|0"}}},
+      {"129 files page",
+       [](TestSink& s) { s.OnSessionFilesPage(u"s1", 12, 1, 2, 3, 4, 5); },
        {{178, Sent, "12", "st:s1|1||1|2|3|4|5"}}},
-      {"130 files by key", [](TestSink& s) { s.OnSessionFilesPageByKey(u"s1", u"k", 12, 1, 2, 3, 4, 5); },
+      {"130 files by key",
+       [](TestSink& s) { s.OnSessionFilesPageByKey(u"s1", u"k", 12, 1, 2, 3, 4, 5); },
        {{178, Sent, "12", "st:s1|1|k|1|2|3|4|5"}}},
-      {"132 images page", [](TestSink& s) { s.OnSessionImagesPage(u"s1", 12, 1, 2, 3, 4, 5); },
+      {"132 images page",
+       [](TestSink& s) { s.OnSessionImagesPage(u"s1", 12, 1, 2, 3, 4, 5); },
        {{178, Sent, "12", "st:s1|0||1|2|3|4|5"}}},
-      {"135 file event", [](TestSink& s) { s.OnFileEvent(2, u"f1", u"s1", u"t1"); },
+      {"135 file event",
+       [](TestSink& s) { s.OnFileEvent(2, u"f1", u"s1", u"t1"); },
        {{177, Sent, "2", "f12:|f1|s1|t1|0|0|0"}}},
-      {"136 deleted", [](TestSink& s) { s.OnFileDeleted(u"f1"); }, {{177, Sent, "0", "f13:||f1||0|0|0"}}},
-      {"137 info updated", [](TestSink& s) { s.OnFileInfoUpdated(u"f1"); }, {{177, Sent, "0", "f2:||f1||0|0|0"}}},
-      {"138 info removed", [](TestSink& s) { s.OnFileInfoRemoved(u"f1"); }, {{177, Sent, "0", "f3:||f1||0|0|0"}}},
-      {"139 message deleted", [](TestSink& s) { s.OnMessageDeleted(u"s1", u"m1"); },
+      {"136 deleted",
+       [](TestSink& s) { s.OnFileDeleted(u"f1"); },
+       {{177, Sent, "0", "f13:||f1||0|0|0"}}},
+      {"137 info updated",
+       [](TestSink& s) { s.OnFileInfoUpdated(u"f1"); },
+       {{177, Sent, "0", "f2:||f1||0|0|0"}}},
+      {"138 info removed",
+       [](TestSink& s) { s.OnFileInfoRemoved(u"f1"); },
+       {{177, Sent, "0", "f3:||f1||0|0|0"}}},
+      {"139 message deleted",
+       [](TestSink& s) { s.OnMessageDeleted(u"s1", u"m1"); },
        {{152, Sent, "0", "t:s1|m1||0|0"}, {43, Sent, "s1", "0"}}},
-      {"141 file edit", [](TestSink& s) { s.OnFileMessageEditResult(1, 0, 3, 0, 0, u"s1", u"m1", 0x200000001LL); },
+      {"141 file edit",
+       [](TestSink& s) { s.OnFileMessageEditResult(1, 0, 3, 0, 0, u"s1", u"m1", 0x200000001LL); },
        {{181, Sent, "1", "3"}, {150, Sent, "3", "t:s1|m1||1|2"}}},
-      {"149 invalidated", [](TestSink& s) { s.OnChatListInvalidated(); }, {{142, Posted, "0", "0"}}},
+      {"149 invalidated",
+       [](TestSink& s) { s.OnChatListInvalidated(); },
+       {{142, Posted, "0", "0"}}},
       {"150 note", [](TestSink& s) { s.OnPersonalNoteResult(u"r1", 4); }, {{304, Sent, "r1", "4"}}},
       {"151 display", [](TestSink& s) { s.OnDisplaySettingsChanged(2); }, {{161, Sent, "2", "0"}}},
-      {"152 redraw", [](TestSink& s) { s.OnSessionRedraw(3, u"s1", 1, 2); }, {{162, Sent, "3", "r:s1|1|2|0"}}},
-      {"153 counts", [](TestSink& s) { s.OnMessageCountsChanged(3, u"s1", 9); }, {{163, Sent, "3", "r:s1|9|0|0"}}},
-      {"155 message files", [](TestSink& s) { s.OnMessageFilesChanged(u"s1", kJids); },
+      {"152 redraw",
+       [](TestSink& s) { s.OnSessionRedraw(3, u"s1", 1, 2); },
+       {{162, Sent, "3", "r:s1|1|2|0"}}},
+      {"153 counts",
+       [](TestSink& s) { s.OnMessageCountsChanged(3, u"s1", 9); },
+       {{163, Sent, "3", "r:s1|9|0|0"}}},
+      {"155 message files",
+       [](TestSink& s) { s.OnMessageFilesChanged(u"s1", kJids); },
        {{164, Sent, "s1", "l:a@x,b@x,"}}},
-      {"157 state 1", [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 1); }, {{361, Sent, "a@x", "0"}}},
-      {"157 state 3", [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 3); }, {{361, Sent, "a@x", "0"}}},
+      {"157 state 1",
+       [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 1); },
+       {{361, Sent, "a@x", "0"}}},
+      {"157 state 3",
+       [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 3); },
+       {{361, Sent, "a@x", "0"}}},
       {"157 state 0", [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 0); }, {}},
       {"157 state 4", [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 4); }, {}},
-      {"158 sessions removed", [](TestSink& s) { s.OnSessionsRemoved({u"s1"}); }, {{137, Sent, "0", "l:s1,"}}},
-      {"159 revoked", [](TestSink& s) { s.OnMessageRevoked(kChange, 5); },
+      {"158 sessions removed",
+       [](TestSink& s) { s.OnSessionsRemoved({u"s1"}); },
+       {{137, Sent, "0", "l:s1,"}}},
+      {"159 revoked",
+       [](TestSink& s) { s.OnMessageRevoked(kChange, 5); },
        {{222, Sent, "5", At(&kChange)}, {43, Sent, "s1", "0"}}},
-      {"160 edited", [](TestSink& s) { s.OnMessageEdited(kChange, 1); },
+      {"160 edited",
+       [](TestSink& s) { s.OnMessageEdited(kChange, 1); },
        {{225, Sent, At(&kChange), "1"}, {143, Sent, "s1", "0"}}},
-      {"160 not changed", [](TestSink& s) { s.OnMessageEdited(kChange, 0); }, {{225, Sent, At(&kChange), "0"}}},
-      {"161 changed", [](TestSink& s) { s.OnMessageChanged(kTriple, 2); }, {{147, Sent, "2", "t:s1|m1||1|2"}}},
-      {"162 blocked list", [](TestSink& s) { s.OnBlockedListChanged(); },
+      {"160 not changed",
+       [](TestSink& s) { s.OnMessageEdited(kChange, 0); },
+       {{225, Sent, At(&kChange), "0"}}},
+      {"161 changed",
+       [](TestSink& s) { s.OnMessageChanged(kTriple, 2); },
+       {{147, Sent, "2", "t:s1|m1||1|2"}}},
+      {"162 blocked list",
+       [](TestSink& s) { s.OnBlockedListChanged(); },
        {{223, Posted, "0", "0"}, {109, Posted, "0", "0"}}},
-      {"163 blocked", [](TestSink& s) { s.OnBuddiesBlocked(kJids); },
-       {{223, Sent, "1", "l:a@x,b@x,"}, {198, Sent, "a@x", "0"}, {198, Sent, "b@x", "0"},
-        {109, Posted, "0", "0"}, {142, Posted, "0", "0"}}},
-      {"163 none blocked", [](TestSink& s) { s.OnBuddiesBlocked(kNoJids); },
+      {"163 blocked",
+       [](TestSink& s) { s.OnBuddiesBlocked(kJids); },
+       {{223, Sent, "1", "l:a@x,b@x,"},
+        {198, Sent, "a@x", "0"},
+        {198, Sent, "b@x", "0"},
+        {109, Posted, "0", "0"},
+        {142, Posted, "0", "0"}}},
+      {"163 none blocked",
+       [](TestSink& s) { s.OnBuddiesBlocked(kNoJids); },
        {{223, Sent, "1", "l:"}, {109, Posted, "0", "0"}, {142, Posted, "0", "0"}}},
-      {"164 unblocked", [](TestSink& s) { s.OnBuddiesUnblocked({u"a@x"}); },
-       {{223, Sent, "-1", "l:a@x,"}, {198, Sent, "a@x", "0"}, {109, Posted, "0", "0"}, {142, Posted, "0", "0"}}},
-      {"167 giphy list", [](TestSink& s) { s.OnGiphyListResult(kGiphy); }, {{226, Sent, At(&kGiphy), "0"}}},
-      {"168 giphy search", [](TestSink& s) { s.OnGiphySearchResult(kGiphy); }, {{228, Sent, At(&kGiphy), "0"}}},
-      {"169 reaction", [](TestSink& s) { s.OnReactionChanged(u"1", u"2", u"3", u"4"); },
+      {"164 unblocked",
+       [](TestSink& s) { s.OnBuddiesUnblocked({u"a@x"}); },
+       {{223, Sent, "-1", "l:a@x,"},
+        {198, Sent, "a@x", "0"},
+        {109, Posted, "0", "0"},
+        {142, Posted, "0", "0"}}},
+      {"167 giphy list",
+       [](TestSink& s) { s.OnGiphyListResult(kGiphy); },
+       {{226, Sent, At(&kGiphy), "0"}}},
+      {"168 giphy search",
+       [](TestSink& s) { s.OnGiphySearchResult(kGiphy); },
+       {{228, Sent, At(&kGiphy), "0"}}},
+      {"169 reaction",
+       [](TestSink& s) { s.OnReactionChanged(u"1", u"2", u"3", u"4"); },
        {{229, Sent, "q:4|2|3|1", "0"}}},
-      {"170 giphy file", [](TestSink& s) { s.OnGiphyFileDownloaded(kGiphyFile); },
+      {"170 giphy file",
+       [](TestSink& s) { s.OnGiphyFileDownloaded(kGiphyFile); },
        {{227, Sent, At(&kGiphyFile), "0"}}},
       {"176 notice", [](TestSink& s) { s.OnBuddyNotice(u"a@x", 12); }, {{248, Sent, "a@x", "12"}}},
-      {"177 conference", [](TestSink& s) { s.OnConferenceEvent(kConference); },
+      {"177 conference",
+       [](TestSink& s) { s.OnConferenceEvent(kConference); },
        {{251, Sent, At(&kConference), "0"}}},
-      {"178 starred sessions", [](TestSink& s) { s.OnStarredSessionsChanged(); },
+      {"178 starred sessions",
+       [](TestSink& s) { s.OnStarredSessionsChanged(); },
        {{306, Sent, "0", "0"}, {142, Sent, "1", "0"}}},
-      {"179 custom group failed", [](TestSink& s) { s.OnCustomGroupResult(kCustomFailed); },
+      {"179 custom group failed",
+       [](TestSink& s) { s.OnCustomGroupResult(kCustomFailed); },
        {{369, Sent, At(&kCustomFailed), "0"}}},
       {"179 custom group ok", [](TestSink& s) { s.OnCustomGroupResult(kCustomOk); }, {}},
       {"181 members ok", [](TestSink& s) { s.OnCustomGroupMembersResult(kCustomOk); }, {}},
-      {"183 watch list", [](TestSink& s) { s.OnAlertWatchListChanged({u"b@x", u"a@x", u"a@x"}); },
+      {"183 watch list",
+       [](TestSink& s) {
+         s.OnAlertWatchListChanged({u"b@x", u"a@x", u"a@x"});
+       },
        {{208, Sent, "set:a@x,b@x,", "0"}}},
-      {"184 available", [](TestSink& s) { s.OnAlertBuddyAvailable(u"a@x", 1); },
+      {"184 available",
+       [](TestSink& s) { s.OnAlertBuddyAvailable(u"a@x", 1); },
        {{207, Sent, "a@x", "0"}, {208, Sent, "set:a@x,", "0"}}},
-      {"185 added", [](TestSink& s) { s.OnAlertWatchAdded(kJids, 1); }, {{208, Sent, "set:a@x,b@x,", "0"}}},
+      {"185 added",
+       [](TestSink& s) { s.OnAlertWatchAdded(kJids, 1); },
+       {{208, Sent, "set:a@x,b@x,", "0"}}},
       {"185 not added", [](TestSink& s) { s.OnAlertWatchAdded(kJids, 0); }, {}},
-      {"186 removed", [](TestSink& s) { s.OnAlertWatchRemoved(kJids, 1); }, {{208, Sent, "set:a@x,b@x,", "0"}}},
-      {"191 shared file", [](TestSink& s) { s.OnSharedFileChanged(1, u"f1", 2); }, {{360, Sent, "f1", "0"}}},
+      {"186 removed",
+       [](TestSink& s) { s.OnAlertWatchRemoved(kJids, 1); },
+       {{208, Sent, "set:a@x,b@x,", "0"}}},
+      {"191 shared file",
+       [](TestSink& s) { s.OnSharedFileChanged(1, u"f1", 2); },
+       {{360, Sent, "f1", "0"}}},
       {"194 state 0", [](TestSink& s) { s.OnChatServiceStateChanged(0); }, {{161, Sent, "0", "0"}}},
       {"194 state 1", [](TestSink& s) { s.OnChatServiceStateChanged(1); }, {{166, Sent, "0", "0"}}},
       {"194 state 2", [](TestSink& s) { s.OnChatServiceStateChanged(2); }, {{167, Sent, "0", "0"}}},
-      {"194 state 4", [](TestSink& s) { s.OnChatServiceStateChanged(4); }, {{269, Posted, "0", "0"}}},
+      {"194 state 4",
+       [](TestSink& s) { s.OnChatServiceStateChanged(4); },
+       {{269, Posted, "0", "0"}}},
       {"194 state 5", [](TestSink& s) { s.OnChatServiceStateChanged(5); }, {}},
       {"1 initialized", [](TestSink& s) { s.OnMessengerInitialized(); }, {}},
       {"51 group result keeps the default", [](TestSink& s) { s.OnCreateGroupResult({}); }, {}},
@@ -489,17 +658,21 @@ TEST_F(MessengerSinkTest, EachEventRaisesItsNotifications) {
 TEST_F(MessengerSinkTest, ReconnectClosesTheReminderGateUntilTheDelayRunsAgain) {
   CToasterMgr* toaster = CToasterMgr::GetInstance();
   toaster->SetReminderGate();
-  EXPECT_EQ(Run([](TestSink& s) { s.OnReconnecting(); }), (std::vector<Delivery>{{106, Sent, "0", "0"}}));
+  EXPECT_EQ(Run([](TestSink& s) { s.OnReconnecting(); }),
+            (std::vector<Delivery>{{106, Sent, "0", "0"}}));
   EXPECT_FALSE(toaster->IsReminderGateSet());
   EXPECT_FALSE(toaster->PassesReminderGate(7));
   EXPECT_TRUE(toaster->PassesReminderGate(1));
   EXPECT_EQ(sink.stops, 1);
 
   // Only a successful connection restarts the delay; every code is reported.
-  EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(17); }), (std::vector<Delivery>{{107, Sent, "17", "0"}}));
+  EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(17); }),
+            (std::vector<Delivery>{{107, Sent, "17", "0"}}));
   EXPECT_EQ(sink.restarts, 0);
-  EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(0); }), (std::vector<Delivery>{{107, Sent, "0", "0"}}));
-  EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(0); }), (std::vector<Delivery>{{107, Sent, "0", "0"}}));
+  EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(0); }),
+            (std::vector<Delivery>{{107, Sent, "0", "0"}}));
+  EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(0); }),
+            (std::vector<Delivery>{{107, Sent, "0", "0"}}));
   EXPECT_EQ(sink.restarts, 2);
   EXPECT_FALSE(toaster->IsReminderGateSet()) << "the gate opens only when the delay expires";
 }
@@ -508,19 +681,25 @@ TEST_F(MessengerSinkTest, DisabledAccountsAreMarkedWhereTheMessengerKnowsThem) {
   sink.messenger = &messenger;
   messenger.Add(u"a@x", u"Ann", BuddyAccount_Active);
   messenger.Add(u"b@x", u"Bob", BuddyAccount_Disabled);
-  EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyGroupMembersRemoved(u"g1", {u"a@x", u"b@x", u"c@x"}); }),
+  EXPECT_EQ(Run([](TestSink& s) {
+              s.OnBuddyGroupMembersRemoved(u"g1", {u"a@x", u"b@x", u"c@x"});
+            }),
             (std::vector<Delivery>{{217, Sent, "g1", "l:a@x,b@x,c@x,"}, {118, Sent, "b@x", "0"}}));
   EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyGroupMembersRemoved(u"g1", {}); }),
             (std::vector<Delivery>{{217, Sent, "g1", "l:"}}));
 
   const std::vector<BuddyListEntry> entries = {{u"g1", {u"a@x"}}, {u"g2", {u"b@x", u"c@x"}}};
   EXPECT_EQ(Run([&](TestSink& s) { s.OnBuddyListLoaded(entries, 1); }),
-            (std::vector<Delivery>{{118, Sent, "b@x", "0"}, {109, Posted, "0", "1"}, {142, Posted, "0", "0"}}));
+            (std::vector<Delivery>{
+                {118, Sent, "b@x", "0"}, {109, Posted, "0", "1"}, {142, Posted, "0", "0"}}));
   EXPECT_EQ(Run([&](TestSink& s) { s.OnBuddyListLoaded(entries, 0); }),
-            (std::vector<Delivery>{{118, Sent, "b@x", "0"}, {109, Posted, "0", "0"}, {142, Posted, "0", "0"}}));
+            (std::vector<Delivery>{
+                {118, Sent, "b@x", "0"}, {109, Posted, "0", "0"}, {142, Posted, "0", "0"}}));
 
-  EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyContactChanged(u"b@x", 3); }),
-            (std::vector<Delivery>{{117, Sent, "3", "q:b@x|||"}, {110, Sent, "0", "q:b@x|||"}, {118, Sent, "b@x", "0"}}));
+  EXPECT_EQ(
+      Run([](TestSink& s) { s.OnBuddyContactChanged(u"b@x", 3); }),
+      (std::vector<Delivery>{
+          {117, Sent, "3", "q:b@x|||"}, {110, Sent, "0", "q:b@x|||"}, {118, Sent, "b@x", "0"}}));
 
   sink.messenger = nullptr;
   EXPECT_EQ(Run([&](TestSink& s) { s.OnBuddyListLoaded(entries, 1); }),
@@ -539,8 +718,9 @@ TEST_F(MessengerSinkTest, ABuddysNewPictureIsReloadedAndItsNameSent) {
 TEST_F(MessengerSinkTest, BuddyInfoChangeRefreshesTheBuddyTheMessengerKnows) {
   sink.messenger = &messenger;
   messenger.Add(u"a@x", u"Ann", BuddyAccount_Active);
-  EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyInfoChanged(u"a@x", 4, -5); }),
-            (std::vector<Delivery>{{213, Sent, "a@x", "pair:4,-5"}, {110, Sent, "0", "q:a@x|Ann||"}}));
+  EXPECT_EQ(
+      Run([](TestSink& s) { s.OnBuddyInfoChanged(u"a@x", 4, -5); }),
+      (std::vector<Delivery>{{213, Sent, "a@x", "pair:4,-5"}, {110, Sent, "0", "q:a@x|Ann||"}}));
   EXPECT_EQ(messenger.refreshes, (std::vector<std::string>{"a@x/1"}));
   EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyInfoChanged(u"z@x", 1, 2); }),
             (std::vector<Delivery>{{213, Sent, "z@x", "pair:1,2"}}));
@@ -556,9 +736,11 @@ TEST_F(MessengerSinkTest, OwnStatusChangeIsPostedAndOthersAreSent) {
   TestBuddy me(u"me@x", u"Me", 0);
   EXPECT_TRUE(Run([](TestSink& s) { s.OnBuddyStatusChanged(u"me@x"); }).empty()) << "no messenger";
   sink.messenger = &messenger;
-  EXPECT_TRUE(Run([](TestSink& s) { s.OnBuddyStatusChanged(u"me@x"); }).empty()) << "nobody signed in";
+  EXPECT_TRUE(Run([](TestSink& s) { s.OnBuddyStatusChanged(u"me@x"); }).empty())
+      << "nobody signed in";
   messenger.myself = &me;
-  EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyStatusChanged(u"me@x"); }), (std::vector<Delivery>{{108, Posted, "0", "0"}}));
+  EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyStatusChanged(u"me@x"); }),
+            (std::vector<Delivery>{{108, Posted, "0", "0"}}));
   EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyStatusChanged(u"a@x"); }),
             (std::vector<Delivery>{{119, Sent, "0", "q:a@x|||"}}));
 }
@@ -568,13 +750,17 @@ TEST_F(MessengerSinkTest, AddContactCodesMapToTheSessionNotice) {
     int code;
     const char* mapped;
   };
-  for (const Case& c : {Case{424, "4"}, Case{425, "3"}, Case{426, "5"}, Case{0, "6"}, Case{500, "6"}}) {
+  for (const Case& c :
+       {Case{424, "4"}, Case{425, "3"}, Case{426, "5"}, Case{0, "6"}, Case{500, "6"}}) {
     SCOPED_TRACE(c.code);
     std::u16string session;
     recorder->onDelivery = [&](UINT id, WPARAM, LPARAM v2) {
-      if (id == kNotifySessionNotice) session = reinterpret_cast<const tagSessionNotifyParam*>(v2)->sessionId;
+      if (id == kNotifySessionNotice)
+        session = reinterpret_cast<const tagSessionNotifyParam*>(v2)->sessionId;
     };
-    const std::vector<Delivery> got = Run([&](TestSink& s) { s.OnAddContactResult({u"e@x", u"s7", 0}, c.code); });
+    const std::vector<Delivery> got = Run([&](TestSink& s) {
+      s.OnAddContactResult({u"e@x", u"s7", 0}, c.code);
+    });
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].id, kNotifySessionNotice);
     EXPECT_EQ(got[0].how, Sent);
@@ -621,8 +807,9 @@ TEST_F(MessengerSinkTest, MessageStateTravelsAsBlockAndCopy) {
     const int* block = reinterpret_cast<const int*>(v1);
     const auto* copy = reinterpret_cast<const tagMsgStateCopy*>(v2);
     std::ostringstream out;
-    out << block[0] << "," << block[1] << "," << block[2] << " " << copy->value << " " << U8(copy->first) << " "
-        << copy->time << " " << U8(copy->second) << " " << copy->values[3] << " " << U8(copy->text3);
+    out << block[0] << "," << block[1] << "," << block[2] << " " << copy->value << " "
+        << U8(copy->first) << " " << copy->time << " " << U8(copy->second) << " " << copy->values[3]
+        << " " << U8(copy->text3);
     seen = out.str();
   };
   for (auto call : {&TestSink::OnMeetingChatEvent, &TestSink::OnCallChatEvent}) {
@@ -649,8 +836,10 @@ TEST_F(MessengerSinkTest, TransferResultKindFollowsTheState) {
     recorder->onDelivery = [&](UINT, WPARAM, LPARAM v2) {
       seenRecord = reinterpret_cast<const tagFileEventInfo*>(v2)->backendRecord;
     };
-    EXPECT_EQ(Run([&](TestSink& s) { s.OnFileTransferCompleted(result); }),
-              (std::vector<Delivery>{{177, Sent, "0", std::string(c.kind) + ":||f1|C:\\d\\f1|0|0|0|set s1|set s2|rec"}}));
+    EXPECT_EQ(
+        Run([&](TestSink& s) { s.OnFileTransferCompleted(result); }),
+        (std::vector<Delivery>{
+            {177, Sent, "0", std::string(c.kind) + ":||f1|C:\\d\\f1|0|0|0|set s1|set s2|rec"}}));
     EXPECT_EQ(seenRecord, &result);
   }
   FileTransferResult other;
@@ -673,11 +862,13 @@ TEST_F(MessengerSinkTest, BuddySearchWatchersHearTheirEventsUntilTheyExpire) {
   messenger.Add(u"a@x", u"Ann", BuddyAccount_Active);
   std::vector<std::string> heard;
   auto makeWatcher = [&](std::string name) {
-    return std::make_shared<CBuddySearchWatcher>(
-        [&heard, name](IKavoMessenger* m, void* contacts, void* phones, const tagBuddySearchEvent& e) {
-          heard.push_back(name + " " + std::to_string(e.kind) + " " + U8(std::u16string(e.id)) + " " +
-                          std::to_string(e.value) + (m ? " m" : "") + (contacts ? " c" : "") + (phones ? " p" : ""));
-        });
+    return std::make_shared<CBuddySearchWatcher>([&heard, name](IKavoMessenger* m, void* contacts,
+                                                                void* phones,
+                                                                const tagBuddySearchEvent& e) {
+      heard.push_back(name + " " + std::to_string(e.kind) + " " + U8(std::u16string(e.id)) + " " +
+                      std::to_string(e.value) + (m ? " m" : "") + (contacts ? " c" : "") +
+                      (phones ? " p" : ""));
+    });
   };
   auto byType = makeWatcher("type");
   auto byPhone = makeWatcher("phone");
@@ -690,8 +881,8 @@ TEST_F(MessengerSinkTest, BuddySearchWatchersHearTheirEventsUntilTheyExpire) {
   Run([](TestSink& s) { s.OnBuddyInfoChanged(u"a@x", 0, 0); });
   Run([](TestSink& s) { s.OnSearchBuddyByTypeResult(u"r1", 3); });
   Run([](TestSink& s) { s.OnSearchBuddyByPhoneResult(u"r2", 4); });
-  EXPECT_EQ(heard, (std::vector<std::string>{"type 0 a@x 0 m c", "phone 0 a@x 0 m c", "type 1 r1 3 m c",
-                                             "phone 1 r2 4 m c"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"type 0 a@x 0 m c", "phone 0 a@x 0 m c",
+                                             "type 1 r1 3 m c", "phone 1 r2 4 m c"}));
 }
 
 TEST_F(MessengerSinkTest, WebAddressOpensThroughTheAppModule) {
@@ -705,7 +896,8 @@ TEST_F(MessengerSinkTest, NetworkPathTestAnswersLocalPathsAtOnce) {
   EXPECT_EQ(sink.IsNetworkPathReachable(u""), 0);
   EXPECT_EQ(sink.IsNetworkPathReachable(nullptr), 0);
   EXPECT_EQ(sink.IsNetworkPathReachable(u"C:\\tmp\\file.txt"), 1);
-  EXPECT_EQ(sink.IsNetworkPathReachable(u"\\\\server"), 1) << "a UNC path without a share names no root";
+  EXPECT_EQ(sink.IsNetworkPathReachable(u"\\\\server"), 1)
+      << "a UNC path without a share names no root";
 }
 
 // A file on the share "\\files\docs" of a fresh data root.

@@ -14,7 +14,9 @@ namespace {
 struct Target {
   std::vector<std::u16string> calls;
   void Plain() { calls.push_back(u"plain"); }
-  void WithText(std::u16string text, int n) { calls.push_back(text + u"/" + std::u16string(n, u'*')); }
+  void WithText(std::u16string text, int n) {
+    calls.push_back(text + u"/" + std::u16string(n, u'*'));
+  }
   void PostsAnother() {
     calls.push_back(u"outer begins");
     PostMethodInvoke(this, &Target::Plain);
@@ -55,7 +57,8 @@ TEST_F(MethodInvokeTest, ACallPostedFromARunningCallRunsAfterIt) {
 
 TEST_F(MethodInvokeTest, WorkerPostsRunOnTheUiThread) {
   std::thread worker([&] {
-    for (int i = 0; i < 3; ++i) PostMethodInvoke(&target, &Target::WithText, std::u16string(u"w"), i);
+    for (int i = 0; i < 3; ++i)
+      PostMethodInvoke(&target, &Target::WithText, std::u16string(u"w"), i);
   });
   worker.join();
   pt::testing::PumpUntilIdle();

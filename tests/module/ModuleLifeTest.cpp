@@ -49,7 +49,8 @@ class InitModuleTest : public pt::test::ModuleFixture {
   fs::path CopyLibrary(bool withSignature) {
     fs::path folder = fs::path(pt::DataRoot()) / "host";
     fs::create_directories(folder);
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", folder / "kWinRes.dll", fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", folder / "kWinRes.dll",
+                  fs::copy_options::overwrite_existing);
     if (withSignature)
       fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll.p7s", folder / "kWinRes.dll.p7s",
                     fs::copy_options::overwrite_existing);
@@ -152,12 +153,14 @@ TEST_F(ModuleLanguageTest, StoredAndUserLanguages) {
   std::u16string english;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    if (row.stored) Vrel::GetAppContext()->SetIntProperty(u"com.kavo.client.langid", row.stored, u"OstrelChat");
+    if (row.stored)
+      Vrel::GetAppContext()->SetIntProperty(u"com.kavo.client.langid", row.stored, u"OstrelChat");
     else Vrel::GetAppContext()->RemoveProperty(u"com.kavo.client.langid", u"OstrelChat");
     pt::testing::SetUserDefaultUILanguage(row.user);
     ASSERT_TRUE(StartModule());
     EXPECT_EQ(GetYLPTUI()->GetLanguageId(), row.expected);
-    EXPECT_EQ(Host().App().Language(), std::u16string(pt::WideView(Skarn::GetLanguageSID(row.expected))));
+    EXPECT_EQ(Host().App().Language(),
+              std::u16string(pt::WideView(Skarn::GetLanguageSID(row.expected))));
     // The language's table is loaded: string 2208 has a simplified Chinese text.
     std::u16string text(pt::WideView(Skarn::LoadResStringEx(2208, -1)));
     if (row.expected == 1033) english = text;
@@ -205,8 +208,9 @@ TEST_F(OtherActionTest, NoJumpListIsBuiltOrDeleted) {
 
 void OtherActionTest::BuildEarlierJumpList() {
   ICustomDestinationList* list = nullptr;
-  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER,
-                                         IID_ICustomDestinationList, reinterpret_cast<void**>(&list))));
+  ASSERT_TRUE(
+      SUCCEEDED(CoCreateInstance(CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_ICustomDestinationList, reinterpret_cast<void**>(&list))));
   list->SetAppID(kAppId);
   UINT slots = 0;
   IObjectArray* removed = nullptr;
@@ -252,7 +256,8 @@ TEST_F(ModuleInitTest, SignInRegistersTheMessengerAndAMessageRaisesOne146) {
   Host().Script().SignIn(0);
   Pump();
   EXPECT_EQ(recorder.Ids(), (std::vector<UINT>{294, 2, 295}));
-  EXPECT_EQ(Host().Messenger().Sink(), static_cast<ns_kavo_messager::IKavoMessengerUI*>(GetYLPTUI()));
+  EXPECT_EQ(Host().Messenger().Sink(),
+            static_cast<ns_kavo_messager::IKavoMessengerUI*>(GetYLPTUI()));
 
   recorder.Clear();
   const std::u16string buddy = FirstBuddy(Host());
@@ -261,15 +266,17 @@ TEST_F(ModuleInitTest, SignInRegistersTheMessengerAndAMessageRaisesOne146) {
   // The record lives for the send only: read it there.
   struct Arrival : INotifcationHandler {
     std::vector<ns_kavo_messager::tagStringTriple> seen;
-    void OnNotify(UINT, WPARAM, LPARAM value2) override { seen.push_back(*reinterpret_cast<ns_kavo_messager::tagStringTriple*>(value2)); }
+    void OnNotify(UINT, WPARAM, LPARAM value2) override {
+      seen.push_back(*reinterpret_cast<ns_kavo_messager::tagStringTriple*>(value2));
+    }
   } arrival;
   CNotificationCenter::GetInstance()->AddHandler(146, &arrival);
   Pump();
   ASSERT_EQ(recorder.Count(146), 1);
   ASSERT_EQ(arrival.seen.size(), 1u);
-  EXPECT_FALSE(arrival.seen[0].first.empty());     // the session
-  EXPECT_EQ(arrival.seen[0].second, messageId);    // the message
-  EXPECT_EQ(arrival.seen[0].third, buddy);         // the second id: the sender
+  EXPECT_FALSE(arrival.seen[0].first.empty());   // the session
+  EXPECT_EQ(arrival.seen[0].second, messageId);  // the message
+  EXPECT_EQ(arrival.seen[0].third, buddy);       // the second id: the sender
   CNotificationCenter::GetInstance()->RemoveHandler(&arrival);
 }
 

@@ -156,10 +156,8 @@ TEST_F(NotificationCenterTest, QueryWalkSkipsHandlersRemovedDuringIt) {
     hub->AddHandler(286, second.get());
     hub->AddHandler(286, &third);
     first.onQuery = [&] {
-      if (row.destroy)
-        second.reset();
-      else
-        hub->RemoveHandler(second.get());
+      if (row.destroy) second.reset();
+      else hub->RemoveHandler(second.get());
     };
     EXPECT_EQ(hub->CollectQueryAnswers(), (std::vector<int>{1, 3}));
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));

@@ -194,11 +194,14 @@ namespace {
 
 class RecordingSipcallPluginManager : public ptui_sipcall_plugin_manager {
  public:
-  explicit RecordingSipcallPluginManager(std::vector<std::vector<WPARAM>>& calls) : m_calls(calls) {}
+  explicit RecordingSipcallPluginManager(std::vector<std::vector<WPARAM>>& calls)
+      : m_calls(calls) {}
   void OnBuddyChanged(const WCHAR*) override {}
   void OnBuddySearchResult(const WCHAR*, int) override {}
   void OnPhoneSearchResult(const WCHAR*, int) override {}
-  void InitModuleEx(WPARAM a, WPARAM b, WPARAM c, WPARAM d) override { m_calls.push_back({a, b, c, d}); }
+  void InitModuleEx(WPARAM a, WPARAM b, WPARAM c, WPARAM d) override {
+    m_calls.push_back({a, b, c, d});
+  }
 
  private:
   std::vector<std::vector<WPARAM>>& m_calls;
@@ -335,8 +338,8 @@ TEST_F(WebServiceTest, ParametersInAscendingKeyOrder) {
   params[3] = u"three";
   params[1] = u"one";
   EXPECT_EQ(1, SendWebServiceRequest(1, 5, 87, 112, params));
-  const std::vector<std::string> expected = {"create", "header 1 5 87 112", "param 1 one", "param 3 three",
-                                             "send request 0"};
+  const std::vector<std::string> expected = {"create", "header 1 5 87 112", "param 1 one",
+                                             "param 3 three", "send request 0"};
   EXPECT_EQ(expected, web.log);
 }
 

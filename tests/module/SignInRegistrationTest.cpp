@@ -65,7 +65,8 @@ TEST_F(SignInRegistrationTest, ASuccessfulSignInHandsOutEveryFaceAndTheBackendRe
   pt::test::HubRecorder recorder({294, 2, 295});
   Host().Script().SignIn(0);
   Pump();
-  EXPECT_EQ(recorder.Events(), (std::vector<pt::test::HubEvent>{{294, 0, 0}, {2, 0, 0}, {295, 0, 0}}));
+  EXPECT_EQ(recorder.Events(),
+            (std::vector<pt::test::HubEvent>{{294, 0, 0}, {2, 0, 0}, {295, 0, 0}}));
   EXPECT_EQ(Registered(), ModuleFaces());
 
   // Each object's answers reach the module's face on the next pump.
@@ -74,15 +75,17 @@ TEST_F(SignInRegistrationTest, ASuccessfulSignInHandsOutEveryFaceAndTheBackendRe
   EXPECT_GT(Host().App().GroupMembers().ReadMembers(kGroup), 0);
   EXPECT_GT(Host().Messenger().Threads().SyncComments(kGroup, u"m-4"), 0);
   Pump();
-  EXPECT_EQ(sim::SimHost::SinkCalls(),
-            sim::SinkOpsForAll({"search.SearchBuddies", "groups.ReadMembers", "threads.SyncComments"}));
+  EXPECT_EQ(
+      sim::SimHost::SinkCalls(),
+      sim::SinkOpsForAll({"search.SearchBuddies", "groups.ReadMembers", "threads.SyncComments"}));
 }
 
 TEST_F(SignInRegistrationTest, AFailedSignInSendsItsNotificationsButHandsOutNoFace) {
   pt::test::HubRecorder recorder({294, 2, 295});
   Host().Script().SignIn(5);
   Pump();
-  EXPECT_EQ(recorder.Events(), (std::vector<pt::test::HubEvent>{{294, 5, 0}, {2, 5, 0}, {295, 5, 0}}));
+  EXPECT_EQ(recorder.Events(),
+            (std::vector<pt::test::HubEvent>{{294, 5, 0}, {2, 5, 0}, {295, 5, 0}}));
   EXPECT_EQ(Registered(), Faces{});
   // A later successful one does.
   Host().Script().SignIn(0);
@@ -93,7 +96,8 @@ TEST_F(SignInRegistrationTest, AFailedSignInSendsItsNotificationsButHandsOutNoFa
 TEST_F(SignInRegistrationTest, WithoutAnAccountManagerTheFacesAreHandedOutButNothingIsSent) {
   auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
   ASSERT_NE(registry, nullptr);
-  std::unique_ptr<IPTUIAccountManager> account = PTUIManagerTestApi::ReplaceAccountManager(registry, nullptr);
+  std::unique_ptr<IPTUIAccountManager> account =
+      PTUIManagerTestApi::ReplaceAccountManager(registry, nullptr);
   GetYLPTUI()->CacheManagers();
   ASSERT_EQ(GetYLPTUI()->GetAccountManager(), nullptr);
 
@@ -141,11 +145,14 @@ TEST_P(SignInEventResetTest, TheResultResetsTheGlobalEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, SignInEventResetTest,
-                         ::testing::Values(EventRow{"SignedIn", 0, true}, EventRow{"Refused", 5, true},
+                         ::testing::Values(EventRow{"SignedIn", 0, true},
+                                           EventRow{"Refused", 5, true},
                                            EventRow{"NegativeCode", -1, true},
                                            EventRow{"SignedInWithoutAccountManager", 0, false},
                                            EventRow{"RefusedWithoutAccountManager", 5, false}),
-                         [](const ::testing::TestParamInfo<EventRow>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EventRow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SignInRegistrationTest, TheModulesDestructionTakesEveryFaceBack) {
   Host().Script().SignIn(0);

@@ -170,7 +170,8 @@ TEST_F(SignedLibraryTest, RefusedFilesLeave577) {
     SetLastError(0);
     EXPECT_EQ(Load(), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_IMAGE_HASH));
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", library, fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", library,
+                  fs::copy_options::overwrite_existing);
   }
 }
 
@@ -200,7 +201,8 @@ TEST_F(SignedLibraryTest, SignerNamesInTheChain) {
 
 TEST_F(SignedLibraryTest, EmptyPublisherAcceptsAnyTrustedSigner) {
   SignWithChain("Someone Else Ltd", "Someone Else CA");
-  HANDLE file = CreateFileW(Path().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE file = CreateFileW(Path().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   LONG status = -1;
   EXPECT_TRUE(VerifyEmbeddedSignature(Path().c_str(), file, u"", &status));

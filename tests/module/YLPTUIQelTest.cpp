@@ -28,7 +28,8 @@ struct Seen {
   bool insideBackendCall;
   bool operator==(const Seen&) const = default;
   friend void PrintTo(const Seen& s, std::ostream* os) {
-    *os << "{" << s.id << ", " << s.value1 << ", " << s.value2 << (s.insideBackendCall ? ", sent}" : ", posted}");
+    *os << "{" << s.id << ", " << s.value1 << ", " << s.value2
+        << (s.insideBackendCall ? ", sent}" : ", posted}");
   }
 };
 
@@ -104,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       InvitationRow{"CloseCodeWithAWindow", true, 99, true},
                       InvitationRow{"OtherCodeWithAWindow", true, 5, true},
                       InvitationRow{"OtherCodeWithoutAWindow", false, 5, false}),
-    [](const ::testing::TestParamInfo<InvitationRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<InvitationRow>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(YLPTUIQelTest, RequestsWithoutDataOfCodeZeroOrElevenDoNothing) {
   Watcher watcher;
@@ -138,9 +141,9 @@ TEST_F(YLPTUIQelTest, EditionNoticesAreSentWithTheirValues) {
   Host().Script().EditionNoticeA(9);
   Host().Script().EditionNoticeB(-1);
   Pump();
-  EXPECT_EQ(watcher.seen, (std::vector<Seen>{{402, 7, 8, true},
-                                             {403, 0, 9, true},
-                                             {404, 0, static_cast<LPARAM>(-1), true}}));
+  EXPECT_EQ(watcher.seen,
+            (std::vector<Seen>{
+                {402, 7, 8, true}, {403, 0, 9, true}, {404, 0, static_cast<LPARAM>(-1), true}}));
 }
 
 }  // namespace

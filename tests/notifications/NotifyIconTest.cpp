@@ -27,7 +27,9 @@ constexpr UINT kNormal = 4014;
 constexpr UINT kNewMessage = 4016;
 constexpr UINT kCallback = 0x8027;
 
-std::u16string Text(UINT id) { return std::u16string(pt::WideView(Skarn::LoadResStringEx(id, -1))); }
+std::u16string Text(UINT id) {
+  return std::u16string(pt::WideView(Skarn::LoadResStringEx(id, -1)));
+}
 
 class NotifyIconTest : public pt::test::ModuleFixture {
  protected:
@@ -80,7 +82,8 @@ TEST_F(NotifyIconTest, CreateShowsTheNormalIconFromAHiddenToolWindow) {
   WCHAR className[64] = {};
   GetClassNameW(hwnd, className, 64);
   EXPECT_EQ(std::u16string(className), u"TK_PT_7A0561B8-97F2-4985-84A9-8740781062D1");
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)) & WS_POPUP, static_cast<DWORD>(WS_POPUP));
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)) & WS_POPUP,
+            static_cast<DWORD>(WS_POPUP));
   EXPECT_NE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
   EXPECT_FALSE(IsWindowVisible(hwnd));
   EXPECT_EQ(GetParent(hwnd), nullptr);
@@ -110,8 +113,8 @@ TEST_F(NotifyIconTest, HubNotificationsSetTooltipAndIcon) {
     const char* name;
     UINT id;
     WPARAM value1;
-    bool acts;             // stops the flash and shows the normal icon
-    UINT tipText;          // 0: the tooltip stays
+    bool acts;     // stops the flash and shows the normal icon
+    UINT tipText;  // 0: the tooltip stays
   };
   const Row rows[] = {
       {"sign-in succeeded", kNotifySignInResult, 1, true, 12000},
@@ -153,8 +156,8 @@ TEST_F(NotifyIconTest, FlashRunsThreeCyclesAndStaysOnTheNewMessageIcon) {
     pt::testing::AdvanceClock(700);
     seen.push_back(Shown());
   }
-  EXPECT_EQ(seen, (std::vector<UINT>{kNewMessage, kNormal, kNewMessage, kNormal, kNewMessage, kNewMessage,
-                                     kNewMessage, kNewMessage}));
+  EXPECT_EQ(seen, (std::vector<UINT>{kNewMessage, kNormal, kNewMessage, kNormal, kNewMessage,
+                                     kNewMessage, kNewMessage, kNewMessage}));
   EXPECT_FALSE(Api().IsFlashing());
   EXPECT_EQ(m_tray->GetCurrentIcon(), kNewMessage);
   EXPECT_EQ(pt::testing::NotifyIcons().size(), 1u);
@@ -199,10 +202,8 @@ TEST_F(NotifyIconTest, AChangeDuringTheWaitDeletesFirstAndCancelsTheRetry) {
     pt::testing::FailNextNotifyIconCalls(1, ERROR_TIMEOUT, pt::testing::NotifyIconFailure::kLate);
     m_tray->Create();
     pt::testing::AdvanceClock(200);
-    if (row.remove)
-      m_tray->RemoveIcon();
-    else
-      EXPECT_TRUE(m_tray->SetIcon(kNewMessage));
+    if (row.remove) m_tray->RemoveIcon();
+    else EXPECT_TRUE(m_tray->SetIcon(kNewMessage));
     EXPECT_EQ(pt::testing::NotifyIcons().size(), row.icons);
     EXPECT_EQ(Api().PendingIcon(), 0u);
     pt::testing::AdvanceClock(6000);
@@ -274,18 +275,21 @@ TEST_F(NotifyIconTest, EveryLoadedIconIsDestroyedWhenDropped) {
     void (*act)(CNotifyIconMgr&);
   };
   const Row rows[] = {
-      {"unload and load again", [](CNotifyIconMgr& tray) {
+      {"unload and load again",
+       [](CNotifyIconMgr& tray) {
          tray.UnloadTrayIcon(kNormal);
          tray.LoadTrayIcon(kNormal);
        }},
       {"load over a loaded icon", [](CNotifyIconMgr& tray) { tray.LoadTrayIcon(kNewMessage); }},
-      {"DPI change", [](CNotifyIconMgr&) {
+      {"DPI change",
+       [](CNotifyIconMgr&) {
          pt::testing::SetScreenDpi(0, 144);
          pt::testing::PumpUntilIdle();
          pt::testing::SetScreenDpi(0, 96);
          pt::testing::PumpUntilIdle();
        }},
-      {"destroy and create again", [](CNotifyIconMgr& tray) {
+      {"destroy and create again",
+       [](CNotifyIconMgr& tray) {
          tray.Destroy();
          tray.Create();
        }},

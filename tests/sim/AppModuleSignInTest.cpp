@@ -85,25 +85,30 @@ TEST_P(AppModuleScriptTest, RaisesTheOperationsOfTheTable) {
   EXPECT_EQ(app.IsSignedIn() != FALSE, row.signedInAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AppModuleScriptTest,
-    ::testing::Values(
-        ScriptRow{"FailedSignInReportsTheScriptedCode",
-                  [](sim::SimHost& h) {
-                    h.Script().SignOut();
-                    h.Script().SignIn(1006);
-                  },
-                  {"app.SignOut", "app.SignInFailed"}, {"OnSignedOut(0)", "OnSignInResult(1006)"}, false},
-        ScriptRow{"SignOut", [](sim::SimHost& h) { h.Script().SignOut(); }, {"app.SignOut"},
-                  {"OnSignedOut(0)"}, false},
-        ScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
-                  [](sim::SimHost& h) {
-                    h.Script().SetNextSignInResult(1006);
-                    h.App().SignIn();
-                    h.App().SignIn();
-                  },
-                  {"app.SignInFailed", "app.SignIn"}, {"OnSignInResult(1006)", "OnSignInResult(0)"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, AppModuleScriptTest,
+                         ::testing::Values(ScriptRow{"FailedSignInReportsTheScriptedCode",
+                                                     [](sim::SimHost& h) {
+                                                       h.Script().SignOut();
+                                                       h.Script().SignIn(1006);
+                                                     },
+                                                     {"app.SignOut", "app.SignInFailed"},
+                                                     {"OnSignedOut(0)", "OnSignInResult(1006)"},
+                                                     false},
+                                           ScriptRow{"SignOut",
+                                                     [](sim::SimHost& h) { h.Script().SignOut(); },
+                                                     {"app.SignOut"},
+                                                     {"OnSignedOut(0)"},
+                                                     false},
+                                           ScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
+                                                     [](sim::SimHost& h) {
+                                                       h.Script().SetNextSignInResult(1006);
+                                                       h.App().SignIn();
+                                                       h.App().SignIn();
+                                                     },
+                                                     {"app.SignInFailed", "app.SignIn"},
+                                                     {"OnSignInResult(1006)", "OnSignInResult(0)"},
+                                                     true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppModuleSignInTest, AnswerPendingWhenTheSinkIsUnregisteredIsDropped) {
   host_->App().SignIn();

@@ -68,8 +68,7 @@ class Recorder : public SearchMgrUICallBack,
                std::to_string(value) + ")");
   }
   int OnCommentsSynced(INT_PTR request, INT_PTR result) override {
-    return Add("OnCommentsSynced(" + std::to_string(request) + "," + std::to_string(result) +
-               ")");
+    return Add("OnCommentsSynced(" + std::to_string(request) + "," + std::to_string(result) + ")");
   }
 
  private:
@@ -120,7 +119,7 @@ TEST_F(CallbackObjectsTest, TheHostInterfacesAnswerTheSimsObjects) {
 struct RequestRow {
   const char* name;
   std::function<bool(CallbackObjectsTest&)> request;  // false: refused at once
-  const char* tableRequest;                            // null for a refused request
+  const char* tableRequest;                           // null for a refused request
   std::vector<std::string> calls;
   friend void PrintTo(const RequestRow& row, std::ostream* os) { *os << row.name; }
 };
@@ -144,66 +143,65 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RequestRow{"BuddiesByNameInEitherCase",
                    [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"r1", u"ANN"); },
-                   "search.SearchBuddies", {"OnBuddySearchResult(r1,2)"}},
-        RequestRow{"BuddiesByEmail",
-                   [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"r2", u"corp.test"); },
-                   "search.SearchBuddies", {"OnBuddySearchResult(r2,1)"}},
-        RequestRow{"TheUserIsNotAmongTheBuddiesFound",
-                   [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"r3", u"myself"); },
-                   "search.SearchBuddies", {"OnBuddySearchResult(r3,0)"}},
+                   "search.SearchBuddies",
+                   {"OnBuddySearchResult(r1,2)"}},
+        RequestRow{
+            "BuddiesByEmail",
+            [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"r2", u"corp.test"); },
+            "search.SearchBuddies",
+            {"OnBuddySearchResult(r2,1)"}},
+        RequestRow{
+            "TheUserIsNotAmongTheBuddiesFound",
+            [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"r3", u"myself"); },
+            "search.SearchBuddies",
+            {"OnBuddySearchResult(r3,0)"}},
         RequestRow{"AGroupsMembers",
-                   [](CallbackObjectsTest& t) {
-                     return t.Groups().ReadMembers(u"team@g") > 0;
-                   },
-                   "groups.ReadMembers", {"OnGroupMembersRead(1)"}},
+                   [](CallbackObjectsTest& t) { return t.Groups().ReadMembers(u"team@g") > 0; },
+                   "groups.ReadMembers",
+                   {"OnGroupMembersRead(1)"}},
         RequestRow{"AGroupWithoutAMemberList",
-                   [](CallbackObjectsTest& t) {
-                     return t.Groups().ReadMembers(u"open@g") > 0;
-                   },
-                   "groups.ReadMembers", {"OnGroupMembersRead(1)"}},
+                   [](CallbackObjectsTest& t) { return t.Groups().ReadMembers(u"open@g") > 0; },
+                   "groups.ReadMembers",
+                   {"OnGroupMembersRead(1)"}},
         RequestRow{"ASessionsThreads",
-                   [](CallbackObjectsTest& t) {
-                     return t.Threads().SyncThreads(u"team@g") > 0;
-                   },
-                   "threads.SyncThreads", {"OnThreadsSynced(1,0)"}},
-        RequestRow{"AThreadsComments",
-                   [](CallbackObjectsTest& t) {
-                     return t.Threads().SyncComments(u"team@g",
-                                                                                         u"t1") > 0;
-                   },
-                   "threads.SyncComments",
-                   {"OnThreadDataArrived(team@g,t1,2)", "OnCommentsSynced(1,0)"}},
-        RequestRow{"AnEmptySearch", [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"r4", u""); },
-                   nullptr, {}},
+                   [](CallbackObjectsTest& t) { return t.Threads().SyncThreads(u"team@g") > 0; },
+                   "threads.SyncThreads",
+                   {"OnThreadsSynced(1,0)"}},
+        RequestRow{
+            "AThreadsComments",
+            [](CallbackObjectsTest& t) { return t.Threads().SyncComments(u"team@g", u"t1") > 0; },
+            "threads.SyncComments",
+            {"OnThreadDataArrived(team@g,t1,2)", "OnCommentsSynced(1,0)"}},
+        RequestRow{"AnEmptySearch",
+                   [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"r4", u""); },
+                   nullptr,
+                   {}},
         RequestRow{"ASearchWithoutARequestId",
-                   [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"", u"ann"); }, nullptr, {}},
+                   [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"", u"ann"); },
+                   nullptr,
+                   {}},
         RequestRow{"MembersOfAOneToOneSession",
-                   [](CallbackObjectsTest& t) {
-                     return t.Groups().ReadMembers(u"ann@x") > 0;
-                   },
-                   nullptr, {}},
+                   [](CallbackObjectsTest& t) { return t.Groups().ReadMembers(u"ann@x") > 0; },
+                   nullptr,
+                   {}},
         RequestRow{"MembersOfAnUnknownGroup",
-                   [](CallbackObjectsTest& t) {
-                     return t.Groups().ReadMembers(u"none@g") > 0;
-                   },
-                   nullptr, {}},
+                   [](CallbackObjectsTest& t) { return t.Groups().ReadMembers(u"none@g") > 0; },
+                   nullptr,
+                   {}},
         RequestRow{"ThreadsOfAnUnknownSession",
-                   [](CallbackObjectsTest& t) {
-                     return t.Threads().SyncThreads(u"none@g") > 0;
-                   },
-                   nullptr, {}},
-        RequestRow{"CommentsOfAMessageWithoutAThread",
-                   [](CallbackObjectsTest& t) {
-                     return t.Threads().SyncComments(u"ann@x",
-                                                                                         u"a1") > 0;
-                   },
-                   nullptr, {}},
-        RequestRow{"CommentsOfAThreadAskedInAnotherSession",
-                   [](CallbackObjectsTest& t) {
-                     return t.Threads().SyncComments(u"ann@x",
-                                                                                         u"t1") > 0;
-                   },
-                   nullptr, {}}),
+                   [](CallbackObjectsTest& t) { return t.Threads().SyncThreads(u"none@g") > 0; },
+                   nullptr,
+                   {}},
+        RequestRow{
+            "CommentsOfAMessageWithoutAThread",
+            [](CallbackObjectsTest& t) { return t.Threads().SyncComments(u"ann@x", u"a1") > 0; },
+            nullptr,
+            {}},
+        RequestRow{
+            "CommentsOfAThreadAskedInAnotherSession",
+            [](CallbackObjectsTest& t) { return t.Threads().SyncComments(u"ann@x", u"t1") > 0; },
+            nullptr,
+            {}}),
     [](const ::testing::TestParamInfo<RequestRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CallbackObjectsTest, AnswersCarryTheDataSetsBuddiesMembersAndComments) {
@@ -214,7 +212,8 @@ TEST_F(CallbackObjectsTest, AnswersCarryTheDataSetsBuddiesMembersAndComments) {
   EXPECT_FALSE(Search().SearchBuddies(u"s", u"cy")) << "a request id searches once";
 
   ASSERT_NE(Groups().Members(u"team@g"), nullptr);
-  EXPECT_EQ(*Groups().Members(u"team@g"), (std::vector<std::u16string>{u"me@x", u"bob@x", u"ann@x"}));
+  EXPECT_EQ(*Groups().Members(u"team@g"),
+            (std::vector<std::u16string>{u"me@x", u"bob@x", u"ann@x"}));
   EXPECT_EQ(Groups().Members(u"ann@x"), nullptr);
 
   std::vector<const sim::SimThreadDataService::Thread*> threads = Threads().Threads(u"team@g");
@@ -227,7 +226,8 @@ TEST_F(CallbackObjectsTest, AnswersCarryTheDataSetsBuddiesMembersAndComments) {
   EXPECT_TRUE(Threads().Threads(u"ann@x").empty());
 
   // Comments are their thread's, not part of the session's own list.
-  ns_kavo_messager::IMessengerSession* team = host_->App().GetMessenger()->GetSessionById(u"team@g");
+  ns_kavo_messager::IMessengerSession* team =
+      host_->App().GetMessenger()->GetSessionById(u"team@g");
   ASSERT_NE(team, nullptr);
   EXPECT_EQ(team->GetMessageCount(), 2);
   EXPECT_EQ(team->GetMessageById(u"t2"), nullptr);
@@ -285,26 +285,33 @@ TEST_P(CallbackTakenBackTest, HearsNothingMoreAndNothingIsMadeOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     TakeBack, CallbackTakenBackTest,
-    ::testing::Values(
-        TakeBackRow{"BeforeDelivery", [](CallbackObjectsTest& t, Recorder&) { t.Register(nullptr); },
-                    {}, {}},
-        // The answers were for the first registration.
-        TakeBackRow{"ReplacedBeforeDelivery",
-                    [](CallbackObjectsTest& t, Recorder& other) { t.Register(&other); }, {}, {}},
-        TakeBackRow{"TakenBackAndRegisteredAgain",
-                    [](CallbackObjectsTest& t, Recorder&) {
-                      t.Register(nullptr);
-                      t.Register(&t.recorder);
-                    },
-                    {}, {}},
-        TakeBackRow{"InsideTheFirstOfTwoCalls",
-                    [](CallbackObjectsTest& t, Recorder&) {
-                      CallbackObjectsTest* test = &t;
-                      t.recorder.onNextCall = [test] { test->Threads().SetUICallback(nullptr); };
-                    },
-                    {"OnThreadDataArrived(team@g,t1,2)", "OnGroupMembersRead(1)",
-                     "OnBuddySearchResult(q,2)"},
-                    {}}),
+    ::testing::Values(TakeBackRow{"BeforeDelivery",
+                                  [](CallbackObjectsTest& t, Recorder&) { t.Register(nullptr); },
+                                  {},
+                                  {}},
+                      // The answers were for the first registration.
+                      TakeBackRow{
+                          "ReplacedBeforeDelivery",
+                          [](CallbackObjectsTest& t, Recorder& other) { t.Register(&other); },
+                          {},
+                          {}},
+                      TakeBackRow{"TakenBackAndRegisteredAgain",
+                                  [](CallbackObjectsTest& t, Recorder&) {
+                                    t.Register(nullptr);
+                                    t.Register(&t.recorder);
+                                  },
+                                  {},
+                                  {}},
+                      TakeBackRow{"InsideTheFirstOfTwoCalls",
+                                  [](CallbackObjectsTest& t, Recorder&) {
+                                    CallbackObjectsTest* test = &t;
+                                    t.recorder.onNextCall = [test] {
+                                      test->Threads().SetUICallback(nullptr);
+                                    };
+                                  },
+                                  {"OnThreadDataArrived(team@g,t1,2)", "OnGroupMembersRead(1)",
+                                   "OnBuddySearchResult(q,2)"},
+                                  {}}),
     [](const ::testing::TestParamInfo<TakeBackRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CallbackObjectsTest, WithoutACallbackARequestIsAcceptedAndAnswersNobody) {

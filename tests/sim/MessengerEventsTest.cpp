@@ -15,97 +15,97 @@ namespace {
 using MessengerEventsTest = simtest::MessengerTest;
 
 TEST_F(MessengerEventsTest, BuddyMessageArrivesOnNextPumpWithSessionSecondAndMessageIds) {
-    // bob has no session yet: the first message opens one.
-    const std::u16string id = host_->Script().DeliverMessage(u"bob@x", u"ping");
-    ASSERT_FALSE(id.empty());
-    EXPECT_TRUE(sink.calls.empty());
-    EXPECT_EQ(nullptr, messenger->GetSessionById(u"bob@x"));
+  // bob has no session yet: the first message opens one.
+  const std::u16string id = host_->Script().DeliverMessage(u"bob@x", u"ping");
+  ASSERT_FALSE(id.empty());
+  EXPECT_TRUE(sink.calls.empty());
+  EXPECT_EQ(nullptr, messenger->GetSessionById(u"bob@x"));
 
-    Pump();
-    EXPECT_EQ(sim::SinkOpsFor("messenger.DeliverMessage"), sink.Ops());
-    EXPECT_EQ(sim::SinkOpsFor("messenger.DeliverMessage"), sim::SimHost::SinkCalls());
-    ASSERT_EQ(1u, sink.calls.size());
-    EXPECT_EQ((std::vector<std::u16string>{u"bob@x", u"bob@x", id}), sink.calls[0].texts);
+  Pump();
+  EXPECT_EQ(sim::SinkOpsFor("messenger.DeliverMessage"), sink.Ops());
+  EXPECT_EQ(sim::SinkOpsFor("messenger.DeliverMessage"), sim::SimHost::SinkCalls());
+  ASSERT_EQ(1u, sink.calls.size());
+  EXPECT_EQ((std::vector<std::u16string>{u"bob@x", u"bob@x", id}), sink.calls[0].texts);
 
-    IMessengerSession* session = messenger->GetSessionById(u"bob@x");
-    ASSERT_NE(nullptr, session);
-    IMessengerMessage* message = session->GetMessageById(id.c_str());
-    ASSERT_NE(nullptr, message);
-    EXPECT_EQ(u"ping", std::u16string(message->GetBody()));
-    EXPECT_EQ(u"bob@x", std::u16string(message->GetSenderId()));
-    EXPECT_TRUE(message->HasUnreadState());
-    EXPECT_EQ(1, session->GetUnreadCount());
+  IMessengerSession* session = messenger->GetSessionById(u"bob@x");
+  ASSERT_NE(nullptr, session);
+  IMessengerMessage* message = session->GetMessageById(id.c_str());
+  ASSERT_NE(nullptr, message);
+  EXPECT_EQ(u"ping", std::u16string(message->GetBody()));
+  EXPECT_EQ(u"bob@x", std::u16string(message->GetSenderId()));
+  EXPECT_TRUE(message->HasUnreadState());
+  EXPECT_EQ(1, session->GetUnreadCount());
 }
 
 TEST_F(MessengerEventsTest, UnknownBuddyOrTheUserDeliversNothing) {
-    EXPECT_TRUE(host_->Script().DeliverMessage(u"ghost@x", u"boo").empty());
-    EXPECT_TRUE(host_->Script().DeliverMessage(u"me@x", u"to myself").empty());
-    EXPECT_EQ(0u, sim::UiPoster::PendingCount());
+  EXPECT_TRUE(host_->Script().DeliverMessage(u"ghost@x", u"boo").empty());
+  EXPECT_TRUE(host_->Script().DeliverMessage(u"me@x", u"to myself").empty());
+  EXPECT_EQ(0u, sim::UiPoster::PendingCount());
 }
 
 TEST_F(MessengerEventsTest, MarkingReadClearsUnreadAndReportsTheSession) {
-    host_->Script().DeliverMessage(u"ann@x", u"a");
-    host_->Script().DeliverMessage(u"ann@x", u"b");
-    Pump();
-    sink.calls.clear();
-    sim::SimHost::ClearSinkCalls();
-    IMessengerSession* session = messenger->GetSessionById(u"ann@x");
-    ASSERT_EQ(2, session->GetUnreadCount());
+  host_->Script().DeliverMessage(u"ann@x", u"a");
+  host_->Script().DeliverMessage(u"ann@x", u"b");
+  Pump();
+  sink.calls.clear();
+  sim::SimHost::ClearSinkCalls();
+  IMessengerSession* session = messenger->GetSessionById(u"ann@x");
+  ASSERT_EQ(2, session->GetUnreadCount());
 
-    EXPECT_TRUE(session->MarkAllRead());
-    EXPECT_EQ(0, session->GetUnreadCount());
-    EXPECT_TRUE(sink.calls.empty());
-    Pump();
-    EXPECT_EQ(sim::SinkOpsFor("messenger.MarkAllRead"), sink.Ops());
-    EXPECT_EQ(sim::SinkOpsFor("messenger.MarkAllRead"), sim::SimHost::SinkCalls());
-    EXPECT_EQ(u"ann@x", sink.calls[0].texts[0]);
+  EXPECT_TRUE(session->MarkAllRead());
+  EXPECT_EQ(0, session->GetUnreadCount());
+  EXPECT_TRUE(sink.calls.empty());
+  Pump();
+  EXPECT_EQ(sim::SinkOpsFor("messenger.MarkAllRead"), sink.Ops());
+  EXPECT_EQ(sim::SinkOpsFor("messenger.MarkAllRead"), sim::SimHost::SinkCalls());
+  EXPECT_EQ(u"ann@x", sink.calls[0].texts[0]);
 }
 
 class AppSink : public IYLPTAppSink {
-public:
-    void OnSignedOut(LPARAM value) override { signedOut.push_back(static_cast<int>(value)); }
-    std::vector<int> signedOut;
+ public:
+  void OnSignedOut(LPARAM value) override { signedOut.push_back(static_cast<int>(value)); }
+  std::vector<int> signedOut;
 };
 
 TEST_F(MessengerEventsTest, PresenceAndConnectionScriptsRaiseTheirRowsInOrder) {
-    AppSink app;
-    host_->App().SetSink(&app);
-    EXPECT_TRUE(host_->Script().SetPresence(u"bob@x", BuddyPresence_Busy));
-    EXPECT_FALSE(host_->Script().SetPresence(u"ghost@x", BuddyPresence_Busy));
-    EXPECT_EQ(BuddyPresence_Offline, messenger->GetBuddyWithJid(u"bob@x", 0, 0)->GetPresenceState());
-    host_->Script().DropConnection();
-    EXPECT_FALSE(messenger->IsConnected());
-    host_->Script().RestoreConnection();
-    EXPECT_TRUE(sink.calls.empty());
-    EXPECT_TRUE(app.signedOut.empty());
-    Pump();
+  AppSink app;
+  host_->App().SetSink(&app);
+  EXPECT_TRUE(host_->Script().SetPresence(u"bob@x", BuddyPresence_Busy));
+  EXPECT_FALSE(host_->Script().SetPresence(u"ghost@x", BuddyPresence_Busy));
+  EXPECT_EQ(BuddyPresence_Offline, messenger->GetBuddyWithJid(u"bob@x", 0, 0)->GetPresenceState());
+  host_->Script().DropConnection();
+  EXPECT_FALSE(messenger->IsConnected());
+  host_->Script().RestoreConnection();
+  EXPECT_TRUE(sink.calls.empty());
+  EXPECT_TRUE(app.signedOut.empty());
+  Pump();
 
-    EXPECT_EQ(BuddyPresence_Busy, messenger->GetBuddyWithJid(u"bob@x", 0, 0)->GetPresenceState());
-    EXPECT_EQ(sim::SinkOpsForAll({"messenger.SetBuddyPresence", "script.DropConnection",
-                                  "messenger.RestoreConnection"}),
-              sim::SimHost::SinkCalls());
-    ASSERT_EQ(3u, sink.calls.size());
-    EXPECT_EQ(u"bob@x", sink.calls[0].texts[0]);
-    EXPECT_EQ(sim::SimMessenger::kConnectionLost, sink.calls[1].value);
-    EXPECT_EQ(0, sink.calls[2].value);
-    EXPECT_EQ((std::vector<int>{sim::SimAppModule::kSignedOutConnectionLost}), app.signedOut);
-    EXPECT_TRUE(messenger->IsConnected());
-    host_->App().SetSink(nullptr);
+  EXPECT_EQ(BuddyPresence_Busy, messenger->GetBuddyWithJid(u"bob@x", 0, 0)->GetPresenceState());
+  EXPECT_EQ(sim::SinkOpsForAll({"messenger.SetBuddyPresence", "script.DropConnection",
+                                "messenger.RestoreConnection"}),
+            sim::SimHost::SinkCalls());
+  ASSERT_EQ(3u, sink.calls.size());
+  EXPECT_EQ(u"bob@x", sink.calls[0].texts[0]);
+  EXPECT_EQ(sim::SimMessenger::kConnectionLost, sink.calls[1].value);
+  EXPECT_EQ(0, sink.calls[2].value);
+  EXPECT_EQ((std::vector<int>{sim::SimAppModule::kSignedOutConnectionLost}), app.signedOut);
+  EXPECT_TRUE(messenger->IsConnected());
+  host_->App().SetSink(nullptr);
 }
 
 TEST_F(MessengerEventsTest, EventsPendingWhenTheSinkIsUnregisteredAreDropped) {
-    host_->Script().DeliverMessage(u"ann@x", u"queued before unregistering");
-    messenger->SetUISink(nullptr);
-    Pump();
-    // Registered again: what was posted for the old registration stays dropped.
-    host_->Script().DeliverMessage(u"ann@x", u"queued for the old registration");
-    messenger->SetUISink(nullptr);
-    messenger->SetUISink(&sink);
-    Pump();
-    EXPECT_TRUE(sink.calls.empty());
-    EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
-    // The messages still land; only the sink hears nothing.
-    EXPECT_EQ(2, messenger->GetSessionById(u"ann@x")->GetMessageCount());
+  host_->Script().DeliverMessage(u"ann@x", u"queued before unregistering");
+  messenger->SetUISink(nullptr);
+  Pump();
+  // Registered again: what was posted for the old registration stays dropped.
+  host_->Script().DeliverMessage(u"ann@x", u"queued for the old registration");
+  messenger->SetUISink(nullptr);
+  messenger->SetUISink(&sink);
+  Pump();
+  EXPECT_TRUE(sink.calls.empty());
+  EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
+  // The messages still land; only the sink hears nothing.
+  EXPECT_EQ(2, messenger->GetSessionById(u"ann@x")->GetMessageCount());
 }
 
 }  // namespace

@@ -12,48 +12,54 @@
 namespace simtest {
 
 struct SinkCallRecord {
-    std::string op;  // as sim/SinkTable.h names it
-    std::vector<std::u16string> texts;
-    long long value = 0;
+  std::string op;  // as sim/SinkTable.h names it
+  std::vector<std::u16string> texts;
+  long long value = 0;
 };
 
 class RecordingSink : public ns_kavo_messager::IKavoMessengerUI {
-public:
-    std::vector<SinkCallRecord> calls;
-    // Runs inside the next call, once (a sink that unregisters from a handler).
-    std::function<void()> onNextCall;
+ public:
+  std::vector<SinkCallRecord> calls;
+  // Runs inside the next call, once (a sink that unregisters from a handler).
+  std::function<void()> onNextCall;
 
-    std::vector<std::string> Ops() const {
-        std::vector<std::string> out;
-        for (const auto& c : calls) out.push_back(c.op);
-        return out;
-    }
+  std::vector<std::string> Ops() const {
+    std::vector<std::string> out;
+    for (const auto& c : calls) out.push_back(c.op);
+    return out;
+  }
 
-    int OnConnectionStateChanged(int code) override { return Add("OnConnectionStateChanged", {}, code); }
-    int OnBuddyPresenceChanged(const WCHAR* jid) override { return Add("OnBuddyPresenceChanged", {jid}); }
-    int OnSessionUpdated(const WCHAR* sessionId) override { return Add("OnSessionUpdated", {sessionId}); }
-    int OnMessageUpdated(const WCHAR* s, const WCHAR* m, int result) override {
-        return Add("OnMessageUpdated", {s, m}, result);
-    }
-    int OnMessageSendResult(const WCHAR* s, const WCHAR* m, LONGLONG, int result) override {
-        return Add("OnMessageSendResult", {s, m}, result);
-    }
-    int OnMessageSendFailed(const WCHAR* s, const WCHAR* m, LONGLONG) override {
-        return Add("OnMessageSendFailed", {s, m});
-    }
-    int OnMessageArrived(const WCHAR* s, const WCHAR* second, const WCHAR* m) override {
-        return Add("OnMessageArrived", {s, second, m});
-    }
+  int OnConnectionStateChanged(int code) override {
+    return Add("OnConnectionStateChanged", {}, code);
+  }
+  int OnBuddyPresenceChanged(const WCHAR* jid) override {
+    return Add("OnBuddyPresenceChanged", {jid});
+  }
+  int OnSessionUpdated(const WCHAR* sessionId) override {
+    return Add("OnSessionUpdated", {sessionId});
+  }
+  int OnMessageUpdated(const WCHAR* s, const WCHAR* m, int result) override {
+    return Add("OnMessageUpdated", {s, m}, result);
+  }
+  int OnMessageSendResult(const WCHAR* s, const WCHAR* m, LONGLONG, int result) override {
+    return Add("OnMessageSendResult", {s, m}, result);
+  }
+  int OnMessageSendFailed(const WCHAR* s, const WCHAR* m, LONGLONG) override {
+    return Add("OnMessageSendFailed", {s, m});
+  }
+  int OnMessageArrived(const WCHAR* s, const WCHAR* second, const WCHAR* m) override {
+    return Add("OnMessageArrived", {s, second, m});
+  }
 
-private:
-    int Add(const char* op, std::vector<std::u16string> texts, long long value = 0) {
-        calls.push_back({std::string("IKavoMessengerUI::") + op, std::move(texts), value});
-        if (auto run = std::move(onNextCall)) {
-            onNextCall = nullptr;
-            run();
-        }
-        return 0;
+ private:
+  int Add(const char* op, std::vector<std::u16string> texts, long long value = 0) {
+    calls.push_back({std::string("IKavoMessengerUI::") + op, std::move(texts), value});
+    if (auto run = std::move(onNextCall)) {
+      onNextCall = nullptr;
+      run();
     }
+    return 0;
+  }
 };
 
 // The user, two buddies (one with a session) and nothing else.
@@ -69,20 +75,20 @@ inline constexpr const char* kSmallData = R"({
 
 // A host on the small data set with the recording sink registered with its messenger.
 class MessengerTest : public SimHostTest {
-protected:
-    const char* DataText() const override { return kSmallData; }
-    void SetUp() override {
-        SimHostTest::SetUp();
-        messenger = host_->App().GetMessenger();
-        ASSERT_NE(nullptr, messenger);
-        messenger->SetUISink(&sink);
-    }
-    void TearDown() override {
-        if (messenger) messenger->SetUISink(nullptr);
-        SimHostTest::TearDown();
-    }
-    RecordingSink sink;
-    ns_kavo_messager::IKavoMessenger* messenger = nullptr;
+ protected:
+  const char* DataText() const override { return kSmallData; }
+  void SetUp() override {
+    SimHostTest::SetUp();
+    messenger = host_->App().GetMessenger();
+    ASSERT_NE(nullptr, messenger);
+    messenger->SetUISink(&sink);
+  }
+  void TearDown() override {
+    if (messenger) messenger->SetUISink(nullptr);
+    SimHostTest::TearDown();
+  }
+  RecordingSink sink;
+  ns_kavo_messager::IKavoMessenger* messenger = nullptr;
 };
 
 }  // namespace simtest

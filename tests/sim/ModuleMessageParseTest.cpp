@@ -22,7 +22,8 @@ TEST(ModuleMessageParseTest, EachMessageParsesItsOwnPayloadOnly) {
   for (int kind = 0; kind < 4; ++kind) {
     for (int payloadKind = 0; payloadKind < 4; ++payloadKind) {
       SCOPED_TRACE(std::string(names[kind]) + " <- " + names[payloadKind]);
-      tagYLMBMessageData data = MakeYLMBMessageData(names[payloadKind], "com.Yalder.module.PTUI", 42);
+      tagYLMBMessageData data =
+          MakeYLMBMessageData(names[payloadKind], "com.Yalder.module.PTUI", 42);
       auto msg = Make(kind);
       EXPECT_STREQ(msg->GetName(), names[kind]);
       bool parsed = msg->ParseMsg(&data);
@@ -45,7 +46,8 @@ TEST(ModuleMessageParseTest, RefusesNullWrongSizeAndAlteredNames) {
       {"name differs in case", [](tagYLMBMessageData& d) { d.szName[10] = 'k'; }},
       {"name with a suffix", [](tagYLMBMessageData& d) { std::strcat(d.szName, "X"); }},
       {"name empty", [](tagYLMBMessageData& d) { d.szName[0] = 0; }},
-      {"name unterminated", [](tagYLMBMessageData& d) { std::memset(d.szName, 'a', sizeof(d.szName)); }},
+      {"name unterminated",
+       [](tagYLMBMessageData& d) { std::memset(d.szName, 'a', sizeof(d.szName)); }},
       {"module id unterminated",
        [](tagYLMBMessageData& d) { std::memset(d.szModuleId, 'a', sizeof(d.szModuleId)); }},
   };

@@ -18,7 +18,8 @@ TEST_F(ServiceContentTest, AnswersTheThreeModulesByIdAndNullOtherwise) {
   EXPECT_EQ(service->QueryModule(kModuleId_PTApp), &host_->App());
   EXPECT_EQ(service->QueryModule(kModuleId_ConfApp), &host_->Conf());
   EXPECT_EQ(service->QueryModule(kModuleId_WebService), &host_->Web());
-  for (const char* id : {"com.kavous.module.Unknown", "com.kavous.module.ptapp", "", kModuleId_PTUI}) {
+  for (const char* id :
+       {"com.kavous.module.Unknown", "com.kavous.module.ptapp", "", kModuleId_PTUI}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(service->QueryModule(id), nullptr);
   }
@@ -29,16 +30,16 @@ TEST_F(ServiceContentTest, ModulesHandOutTheirFacesByClassOnly) {
   auto* service = VrelMQ_GetService();
   EXPECT_EQ(Vrel::QueryModuleClass<IYLPTAppAPI>(service, kModuleId_PTApp, kClassId_IYLPTAppAPI),
             static_cast<IYLPTAppAPI*>(&host_->App()));
-  EXPECT_EQ(Vrel::QueryModuleClass<IVrelConfMgrAPI>(service, kModuleId_ConfApp,
-                                                    kClassId_IVrelConfMgrAPI),
-            static_cast<IVrelConfMgrAPI*>(&host_->Conf()));
+  EXPECT_EQ(
+      Vrel::QueryModuleClass<IVrelConfMgrAPI>(service, kModuleId_ConfApp, kClassId_IVrelConfMgrAPI),
+      static_cast<IVrelConfMgrAPI*>(&host_->Conf()));
   EXPECT_EQ(Vrel::QueryModuleClass<IYLWebServiceAPI>(service, kModuleId_WebService,
                                                      kClassId_IYLWebServiceAPI),
             static_cast<IYLWebServiceAPI*>(&host_->Web()));
   // A class of another module, or none at all, is not handed out.
-  EXPECT_EQ(Vrel::QueryModuleClass<IYLWebServiceAPI>(service, kModuleId_PTApp,
-                                                     kClassId_IYLWebServiceAPI),
-            nullptr);
+  EXPECT_EQ(
+      Vrel::QueryModuleClass<IYLWebServiceAPI>(service, kModuleId_PTApp, kClassId_IYLWebServiceAPI),
+      nullptr);
   EXPECT_EQ(host_->App().QueryClass(nullptr), nullptr);
 }
 

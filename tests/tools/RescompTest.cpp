@@ -25,8 +25,8 @@ struct Outcome {
 Outcome RunRescomp(const fs::path& resources, const fs::path& out) {
   // The drawing libraries keep caches to the end of the process; a sanitizer build must not
   // call that a leak of the compiler.
-  std::string command = "ASAN_OPTIONS=detect_leaks=0 '" PTUI_RESCOMP "' '" + resources.string() + "' '" +
-                        out.string() + "' 2>&1";
+  std::string command = "ASAN_OPTIONS=detect_leaks=0 '" PTUI_RESCOMP "' '" + resources.string() +
+                        "' '" + out.string() + "' 2>&1";
   Outcome run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -79,7 +79,8 @@ TEST_F(RescompTest, MalformedJsonFailsNamingTheFile) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     fs::remove_all(Resources());
-    if (std::string(row.file) != "strings/1033.json") Write(Resources() / "strings/1033.json", goodTable);
+    if (std::string(row.file) != "strings/1033.json")
+      Write(Resources() / "strings/1033.json", goodTable);
     Write(Resources() / row.file, row.text);
     Outcome run = RunRescomp(Resources(), Output());
     EXPECT_TRUE(run.exited) << "ended by a signal:\n" << run.output;

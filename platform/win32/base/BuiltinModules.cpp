@@ -70,7 +70,8 @@ void AddSystemExports(Registry& r) {
     AddTo(r, module, "GetUserDefaultUILanguage", &GetUserDefaultUILanguage);
     AddTo(r, module, "LCIDToLocaleName", &LCIDToLocaleName);
   }
-  AddTo(r, "Shell32.dll", "SetCurrentProcessExplicitAppUserModelID", &SetCurrentProcessExplicitAppUserModelID);
+  AddTo(r, "Shell32.dll", "SetCurrentProcessExplicitAppUserModelID",
+        &SetCurrentProcessExplicitAppUserModelID);
   AddTo(r, "Shell32.dll", "SHGetFolderPathW", &SHGetFolderPathW);
   AddTo(r, "Shell32.dll", "SHGetSpecialFolderPathW", &SHGetSpecialFolderPathW);
   AddTo(r, "User32.dll", "ChangeWindowMessageFilterEx", &ChangeWindowMessageFilterEx);
@@ -97,7 +98,8 @@ HMODULE FindBuiltinModule(std::u16string_view name) {
   size_t cut = text.find_last_of(u"\\/");
   if (cut != std::u16string::npos) {
     std::u16string folder = text.substr(0, cut);
-    if (!SameTextNoCase(folder, u"C:\\Windows\\System32") && !SameTextNoCase(folder, u"C:\\Windows\\SysWOW64"))
+    if (!SameTextNoCase(folder, u"C:\\Windows\\System32") &&
+        !SameTextNoCase(folder, u"C:\\Windows\\SysWOW64"))
       return nullptr;
     text = text.substr(cut + 1);
   }
@@ -133,7 +135,8 @@ std::u16string BuiltinModulePath(HMODULE module) {
   auto& registry = Modules();
   std::lock_guard<std::mutex> lock(registry.mutex);
   BuiltinModule* entry = ModuleOf(registry, module);
-  return entry ? FromNativePath(DataRoot() + "/folders/Windows/System32/" + entry->name) : std::u16string();
+  return entry ? FromNativePath(DataRoot() + "/folders/Windows/System32/" + entry->name)
+               : std::u16string();
 }
 
 void SetBuiltinExportRemoved(std::string_view module, std::string_view name, bool removed) {
@@ -152,10 +155,8 @@ void SetBuiltinExportReplaced(std::string_view module, std::string_view name, FA
   auto& registry = Modules();
   std::lock_guard<std::mutex> lock(registry.mutex);
   std::pair<std::string, std::string> key(Key(module), std::string(name));
-  if (proc)
-    registry.replaced[key] = proc;
-  else
-    registry.replaced.erase(key);
+  if (proc) registry.replaced[key] = proc;
+  else registry.replaced.erase(key);
 }
 
 void RestoreBuiltinExports() {

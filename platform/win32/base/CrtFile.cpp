@@ -60,7 +60,9 @@ int Stat(const std::u16string& path, struct _stat64* buffer) {
   *buffer = {};
   buffer->st_dev = static_cast<uint32_t>(st.st_dev);
   buffer->st_ino = static_cast<uint16_t>(st.st_ino);
-  buffer->st_mode = static_cast<uint16_t>((S_ISDIR(st.st_mode) ? _S_IFDIR : S_ISREG(st.st_mode) ? _S_IFREG : 0) |
+  buffer->st_mode = static_cast<uint16_t>((S_ISDIR(st.st_mode)   ? _S_IFDIR
+                                           : S_ISREG(st.st_mode) ? _S_IFREG
+                                                                 : 0) |
                                           (st.st_mode & 0777));
   buffer->st_nlink = static_cast<int16_t>(st.st_nlink);
   buffer->st_size = st.st_size;

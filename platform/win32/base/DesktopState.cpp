@@ -35,7 +35,8 @@ std::u16string AppUserModelId() {
 bool MessageFilterAllows(HWND hwnd, UINT message) {
   std::lock_guard<std::mutex> lock(State().mutex);
   auto it = State().allowed.find(hwnd);
-  return State().processAllowed.count(message) || (it != State().allowed.end() && it->second.count(message));
+  return State().processAllowed.count(message) ||
+         (it != State().allowed.end() && it->second.count(message));
 }
 
 void ResetDesktopState() {
@@ -55,7 +56,8 @@ HRESULT SetCurrentProcessExplicitAppUserModelID(LPCWSTR AppID) {
   return S_OK;
 }
 
-BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT pChangeFilterStruct) {
+BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action,
+                                 PCHANGEFILTERSTRUCT pChangeFilterStruct) {
   if (!hwnd || action > MSGFLT_DISALLOW ||
       (pChangeFilterStruct && pChangeFilterStruct->cbSize != sizeof(CHANGEFILTERSTRUCT))) {
     SetLastError(hwnd ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
@@ -81,9 +83,7 @@ BOOL ChangeWindowMessageFilter(UINT message, DWORD dwFlag) {
     return FALSE;
   }
   std::lock_guard<std::mutex> lock(pt::State().mutex);
-  if (dwFlag == MSGFLT_ADD)
-    pt::State().processAllowed.insert(message);
-  else
-    pt::State().processAllowed.erase(message);
+  if (dwFlag == MSGFLT_ADD) pt::State().processAllowed.insert(message);
+  else pt::State().processAllowed.erase(message);
   return TRUE;
 }

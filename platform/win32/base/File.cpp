@@ -29,8 +29,9 @@ HANDLE Fail(DWORD error) {
 
 }  // namespace
 
-HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
-                   DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes, HANDLE) {
+HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                   LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes,
+                   HANDLE) {
   std::string native;
   if (!lpFileName) return Fail(ERROR_INVALID_PARAMETER);
   if (!pt::ResolvePath(pt::WideView(lpFileName), &native)) return INVALID_HANDLE_VALUE;
@@ -63,14 +64,11 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
     case CREATE_NEW:
       if (exists) return Fail(ERROR_FILE_EXISTS);
       break;
-    case CREATE_ALWAYS:
-      truncate = exists;
-      break;
+    case CREATE_ALWAYS: truncate = exists; break;
     case OPEN_EXISTING:
       if (!exists) return Fail(pt::MissingFileError(native));
       break;
-    case OPEN_ALWAYS:
-      break;
+    case OPEN_ALWAYS: break;
     case TRUNCATE_EXISTING:
       if (!exists) return Fail(pt::MissingFileError(native));
       if (!use.write) return Fail(ERROR_INVALID_PARAMETER);
@@ -78,7 +76,8 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
       break;
   }
   if (exists) {
-    if (pt::IsReadOnly(native, st) && (use.write || use.remove || truncate)) return Fail(ERROR_ACCESS_DENIED);
+    if (pt::IsReadOnly(native, st) && (use.write || use.remove || truncate))
+      return Fail(ERROR_ACCESS_DENIED);
     // Truncating writes the file, whatever access the handle asks for.
     pt::FileUse wanted = use;
     wanted.write = wanted.write || truncate;
@@ -87,14 +86,13 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
   }
 
   int flags = O_CLOEXEC;
-  if (exists && S_ISDIR(st.st_mode))
-    flags |= O_RDONLY | O_DIRECTORY;
-  else
-    flags |= use.read && use.write ? O_RDWR : use.write ? O_WRONLY : O_RDONLY;
+  if (exists && S_ISDIR(st.st_mode)) flags |= O_RDONLY | O_DIRECTORY;
+  else flags |= use.read && use.write ? O_RDWR : use.write ? O_WRONLY : O_RDONLY;
   if (appendOnly) flags |= O_APPEND;
   if (!exists) flags |= O_CREAT | O_EXCL;
   int fd = open(native.c_str(), flags, 0666);
-  if (fd < 0 && errno == EACCES && !use.read && !use.write) fd = open(native.c_str(), O_PATH | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES && !use.read && !use.write)
+    fd = open(native.c_str(), O_PATH | O_CLOEXEC);
   if (fd < 0) {
     int error = errno;
     if (error == ENOENT) return Fail(exists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
@@ -107,14 +105,16 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                                                FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY);
     pt::StoreAttributes(native, st, attributes | FILE_ATTRIBUTE_ARCHIVE);
   }
-  HANDLE handle = pt::AddHandle(std::make_shared<pt::CFileObject>(fd, native, st, use, deleteOnClose));
-  bool opened = exists && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
+  HANDLE handle =
+      pt::AddHandle(std::make_shared<pt::CFileObject>(fd, native, st, use, deleteOnClose));
+  bool opened =
+      exists && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
   SetLastError(opened ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return handle;
 }
 
-BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
-              LPOVERLAPPED lpOverlapped) {
+BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
+              LPDWORD lpNumberOfBytesRead, LPOVERLAPPED lpOverlapped) {
   if (lpNumberOfBytesRead) *lpNumberOfBytesRead = 0;
   auto file = FileOf(hFile);
   if (!file) return FALSE;
@@ -128,7 +128,8 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD
   }
   // A synchronous handle reads at the offset of an OVERLAPPED record and moves there.
   if (lpOverlapped) {
-    off_t at = static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) | lpOverlapped->Offset);
+    off_t at = static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) |
+                                  lpOverlapped->Offset);
     lseek(file->fd(), at, SEEK_SET);
   }
   char* out = static_cast<char*>(lpBuffer);
@@ -152,8 +153,8 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD
   return TRUE;
 }
 
-BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDWORD lpNumberOfBytesWritten,
-               LPOVERLAPPED lpOverlapped) {
+BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
+               LPDWORD lpNumberOfBytesWritten, LPOVERLAPPED lpOverlapped) {
   if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = 0;
   auto file = FileOf(hFile);
   if (!file) return FALSE;
@@ -166,7 +167,8 @@ BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDW
     return FALSE;
   }
   if (lpOverlapped) {
-    off_t at = static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) | lpOverlapped->Offset);
+    off_t at = static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) |
+                                  lpOverlapped->Offset);
     lseek(file->fd(), at, SEEK_SET);
   }
   const char* in = static_cast<const char*>(lpBuffer);
@@ -201,7 +203,8 @@ BOOL GetFileSizeEx(HANDLE hFile, PLARGE_INTEGER lpFileSize) {
 DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
   LARGE_INTEGER size;
   if (!GetFileSizeEx(hFile, &size)) return INVALID_FILE_SIZE;
-  if (lpFileSizeHigh) *lpFileSizeHigh = static_cast<DWORD>(static_cast<uint64_t>(size.QuadPart) >> 32);
+  if (lpFileSizeHigh)
+    *lpFileSizeHigh = static_cast<DWORD>(static_cast<uint64_t>(size.QuadPart) >> 32);
   // A size whose low part is all ones is told from a failure by the last error.
   SetLastError(ERROR_SUCCESS);
   return static_cast<DWORD>(size.QuadPart & 0xFFFFFFFF);
@@ -211,8 +214,10 @@ BOOL SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove, PLARGE_INTEG
                       DWORD dwMoveMethod) {
   auto file = FileOf(hFile);
   if (!file) return FALSE;
-  int whence = dwMoveMethod == FILE_BEGIN ? SEEK_SET : dwMoveMethod == FILE_CURRENT ? SEEK_CUR
-             : dwMoveMethod == FILE_END   ? SEEK_END : -1;
+  int whence = dwMoveMethod == FILE_BEGIN     ? SEEK_SET
+               : dwMoveMethod == FILE_CURRENT ? SEEK_CUR
+               : dwMoveMethod == FILE_END     ? SEEK_END
+                                              : -1;
   if (whence < 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -231,15 +236,19 @@ BOOL SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove, PLARGE_INTEG
   return TRUE;
 }
 
-DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDistanceToMoveHigh, DWORD dwMoveMethod) {
+DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDistanceToMoveHigh,
+                     DWORD dwMoveMethod) {
   LARGE_INTEGER distance;
-  distance.QuadPart = lpDistanceToMoveHigh
-                          ? static_cast<LONGLONG>((static_cast<uint64_t>(static_cast<uint32_t>(*lpDistanceToMoveHigh)) << 32) |
-                                                  static_cast<uint32_t>(lDistanceToMove))
-                          : lDistanceToMove;
+  distance.QuadPart =
+      lpDistanceToMoveHigh
+          ? static_cast<LONGLONG>(
+                (static_cast<uint64_t>(static_cast<uint32_t>(*lpDistanceToMoveHigh)) << 32) |
+                static_cast<uint32_t>(lDistanceToMove))
+          : lDistanceToMove;
   LARGE_INTEGER at;
   if (!SetFilePointerEx(hFile, distance, &at, dwMoveMethod)) return INVALID_SET_FILE_POINTER;
-  if (lpDistanceToMoveHigh) *lpDistanceToMoveHigh = static_cast<LONG>(static_cast<uint64_t>(at.QuadPart) >> 32);
+  if (lpDistanceToMoveHigh)
+    *lpDistanceToMoveHigh = static_cast<LONG>(static_cast<uint64_t>(at.QuadPart) >> 32);
   SetLastError(ERROR_SUCCESS);
   return static_cast<DWORD>(at.QuadPart & 0xFFFFFFFF);
 }
@@ -269,7 +278,8 @@ BOOL FlushFileBuffers(HANDLE hFile) {
   return TRUE;
 }
 
-BOOL GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLastAccessTime, LPFILETIME lpLastWriteTime) {
+BOOL GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLastAccessTime,
+                 LPFILETIME lpLastWriteTime) {
   auto file = FileOf(hFile);
   if (!file) return FALSE;
   struct statx sx;
@@ -291,7 +301,8 @@ BOOL GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLastAcces
   return TRUE;
 }
 
-BOOL SetFileTime(HANDLE hFile, const FILETIME*, const FILETIME* lpLastAccessTime, const FILETIME* lpLastWriteTime) {
+BOOL SetFileTime(HANDLE hFile, const FILETIME*, const FILETIME* lpLastAccessTime,
+                 const FILETIME* lpLastWriteTime) {
   auto file = FileOf(hFile);
   if (!file) return FALSE;
   // Linux keeps no settable creation time; the other two are set as asked.
@@ -306,7 +317,8 @@ BOOL SetFileTime(HANDLE hFile, const FILETIME*, const FILETIME* lpLastAccessTime
     return pt::FromFileTime(*time);
   };
   struct timespec times[2] = {pick(lpLastAccessTime), pick(lpLastWriteTime)};
-  if (futimens(file->fd(), times) != 0 && utimensat(AT_FDCWD, file->path().c_str(), times, 0) != 0) {
+  if (futimens(file->fd(), times) != 0 &&
+      utimensat(AT_FDCWD, file->path().c_str(), times, 0) != 0) {
     SetLastError(pt::ErrorFromErrno(errno));
     return FALSE;
   }

@@ -30,13 +30,14 @@ std::map<FileKey, DWORD>& StoredAttributes() {
 }
 
 constexpr const char* kAttributeName = "user.ptui.attributes";
-constexpr DWORD kStoredBits =
-    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY;
+constexpr DWORD kStoredBits = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                              FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY;
 constexpr int64_t kEpochDifference = 11644473600LL;  // seconds from 1601 to 1970
 
 }  // namespace
 
-CFileObject::CFileObject(int fd, std::string path, const struct stat& st, FileUse use, bool deleteOnClose)
+CFileObject::CFileObject(int fd, std::string path, const struct stat& st, FileUse use,
+                         bool deleteOnClose)
     : fd_(fd),
       path_(std::move(path)),
       device_(st.st_dev),
@@ -68,10 +69,12 @@ bool SharingAllows(const struct stat& st, const FileUse& wanted) {
   auto range = OpenFiles().equal_range(FileKey(st.st_dev, st.st_ino));
   for (auto it = range.first; it != range.second; ++it) {
     const FileUse& open = *it->second;
-    if ((wanted.read && !(open.share & FILE_SHARE_READ)) || (wanted.write && !(open.share & FILE_SHARE_WRITE)) ||
+    if ((wanted.read && !(open.share & FILE_SHARE_READ)) ||
+        (wanted.write && !(open.share & FILE_SHARE_WRITE)) ||
         (wanted.remove && !(open.share & FILE_SHARE_DELETE)))
       return false;
-    if ((open.read && !(wanted.share & FILE_SHARE_READ)) || (open.write && !(wanted.share & FILE_SHARE_WRITE)) ||
+    if ((open.read && !(wanted.share & FILE_SHARE_READ)) ||
+        (open.write && !(wanted.share & FILE_SHARE_WRITE)) ||
         (open.remove && !(wanted.share & FILE_SHARE_DELETE)))
       return false;
   }
@@ -103,8 +106,9 @@ DWORD AttributesOf(const std::string& native, const struct stat& st) {
 bool StoreAttributes(const std::string& native, const struct stat& st, DWORD attributes) {
   if (!S_ISDIR(st.st_mode)) {
     mode_t mode = st.st_mode & 07777;
-    mode_t wanted = (attributes & FILE_ATTRIBUTE_READONLY) ? (mode & ~(S_IWUSR | S_IWGRP | S_IWOTH))
-                                                            : (IsReadOnly(native, st) ? (mode | S_IWUSR) : mode);
+    mode_t wanted = (attributes & FILE_ATTRIBUTE_READONLY)
+                        ? (mode & ~(S_IWUSR | S_IWGRP | S_IWOTH))
+                        : (IsReadOnly(native, st) ? (mode | S_IWUSR) : mode);
     if (wanted != mode && chmod(native.c_str(), wanted) != 0) return false;
   }
   DWORD stored = attributes & kStoredBits;
@@ -120,7 +124,8 @@ DWORD MissingFileError(const std::string& native) {
   if (slash == std::string::npos) return ERROR_FILE_NOT_FOUND;
   std::string folder = slash == 0 ? "/" : native.substr(0, slash);
   struct stat st;
-  return (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+  return (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? ERROR_FILE_NOT_FOUND
+                                                                 : ERROR_PATH_NOT_FOUND;
 }
 
 bool MakeFolders(const std::string& native) {

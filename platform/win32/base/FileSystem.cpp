@@ -80,7 +80,8 @@ BOOL CopyContents(const std::string& from, const struct stat& fromStat, const st
     return Fail(pt::ErrorFromErrno(error));
   }
   struct stat toStat;
-  if (stat(to.c_str(), &toStat) == 0) pt::StoreAttributes(to, toStat, pt::AttributesOf(from, fromStat));
+  if (stat(to.c_str(), &toStat) == 0)
+    pt::StoreAttributes(to, toStat, pt::AttributesOf(from, fromStat));
   return TRUE;
 }
 
@@ -170,7 +171,8 @@ BOOL CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfEx
   if (stat(to.c_str(), &toStat) == 0) {
     if (bFailIfExists) return Fail(ERROR_FILE_EXISTS);
     if (S_ISDIR(toStat.st_mode) || pt::IsReadOnly(to, toStat)) return Fail(ERROR_ACCESS_DENIED);
-    if (toStat.st_dev == fromStat.st_dev && toStat.st_ino == fromStat.st_ino) return Fail(ERROR_SHARING_VIOLATION);
+    if (toStat.st_dev == fromStat.st_dev && toStat.st_ino == fromStat.st_ino)
+      return Fail(ERROR_SHARING_VIOLATION);
     pt::FileUse writing;
     writing.write = true;
     writing.share = 0;
@@ -197,7 +199,8 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
       // Only the case differs: the new name is taken as written.
       std::u16string wanted = WithoutTrailingSeparator(std::u16string(pt::WideView(lpNewFileName)));
       size_t cut = wanted.find_last_of(u"\\/");
-      std::string leaf = pt::Utf16ToUtf8(cut == std::u16string::npos ? wanted : wanted.substr(cut + 1));
+      std::string leaf =
+          pt::Utf16ToUtf8(cut == std::u16string::npos ? wanted : wanted.substr(cut + 1));
       size_t slash = to.find_last_of('/');
       to = (slash == std::string::npos ? std::string() : to.substr(0, slash + 1)) + leaf;
     } else {
@@ -208,8 +211,10 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
     }
   }
   if (rename(from.c_str(), to.c_str()) == 0) return TRUE;
-  if (errno != EXDEV) return Fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : pt::ErrorFromErrno(errno));
-  if (S_ISDIR(fromStat.st_mode) || !(dwFlags & MOVEFILE_COPY_ALLOWED)) return Fail(ERROR_NOT_SAME_DEVICE);
+  if (errno != EXDEV)
+    return Fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : pt::ErrorFromErrno(errno));
+  if (S_ISDIR(fromStat.st_mode) || !(dwFlags & MOVEFILE_COPY_ALLOWED))
+    return Fail(ERROR_NOT_SAME_DEVICE);
   if (!CopyContents(from, fromStat, to)) return FALSE;
   unlink(from.c_str());
   return TRUE;
@@ -267,7 +272,8 @@ DWORD GetTempPathW(DWORD nBufferLength, LPWSTR lpBuffer) {
   return static_cast<DWORD>(path.size());
 }
 
-UINT GetTempFileNameW(LPCWSTR lpPathName, LPCWSTR lpPrefixString, UINT uUnique, LPWSTR lpTempFileName) {
+UINT GetTempFileNameW(LPCWSTR lpPathName, LPCWSTR lpPrefixString, UINT uUnique,
+                      LPWSTR lpTempFileName) {
   if (!lpPathName || !lpTempFileName) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -302,7 +308,8 @@ UINT GetTempFileNameW(LPCWSTR lpPathName, LPCWSTR lpPrefixString, UINT uUnique, 
     UINT number = (counter.fetch_add(1) & 0xFFFF);
     if (number == 0) continue;
     std::u16string name = nameFor(number);
-    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
       CloseHandle(file);
       if (!give(name)) {
@@ -318,7 +325,8 @@ UINT GetTempFileNameW(LPCWSTR lpPathName, LPCWSTR lpPrefixString, UINT uUnique, 
   return 0;
 }
 
-DWORD GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lpBuffer, LPWSTR* lpFilePart) {
+DWORD GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lpBuffer,
+                       LPWSTR* lpFilePart) {
   if (!lpFileName || !*lpFileName) {
     SetLastError(ERROR_INVALID_NAME);
     return 0;
@@ -328,7 +336,8 @@ DWORD GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lpBuffer,
   std::memcpy(lpBuffer, full.c_str(), (full.size() + 1) * sizeof(WCHAR));
   if (lpFilePart) {
     size_t cut = full.find_last_of(u'\\');
-    *lpFilePart = (cut == std::u16string::npos || cut + 1 == full.size()) ? nullptr : lpBuffer + cut + 1;
+    *lpFilePart =
+        (cut == std::u16string::npos || cut + 1 == full.size()) ? nullptr : lpBuffer + cut + 1;
   }
   return static_cast<DWORD>(full.size());
 }
@@ -343,7 +352,8 @@ DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, L
   std::memcpy(lpBuffer, full.c_str(), full.size() + 1);
   if (lpFilePart) {
     size_t cut = full.find_last_of('\\');
-    *lpFilePart = (cut == std::string::npos || cut + 1 == full.size()) ? nullptr : lpBuffer + cut + 1;
+    *lpFilePart =
+        (cut == std::string::npos || cut + 1 == full.size()) ? nullptr : lpBuffer + cut + 1;
   }
   return static_cast<DWORD>(full.size());
 }

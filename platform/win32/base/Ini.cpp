@@ -60,7 +60,8 @@ void Parse(std::u16string_view text, IniLine* out) {
   if (!trimmed.empty() && trimmed[0] == u'[') {
     size_t close = trimmed.find(u']');
     line.kind = IniLine::kSection;
-    line.name = Trim(trimmed.substr(1, close == std::u16string::npos ? std::u16string::npos : close - 1));
+    line.name =
+        Trim(trimmed.substr(1, close == std::u16string::npos ? std::u16string::npos : close - 1));
   } else if (!trimmed.empty() && trimmed[0] != u';') {
     size_t equals = trimmed.find(u'=');
     if (equals != std::u16string::npos) {
@@ -225,12 +226,15 @@ bool Save(const std::string& native, const IniFile& file) {
   bytes += file.tail;
   static std::atomic<unsigned> counter{0};
   size_t slash = native.find_last_of('/');
-  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+  std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
   std::string leaf = slash == std::string::npos ? native : native.substr(slash + 1);
-  std::string temp = folder + "/." + leaf + ".~" + std::to_string(getpid()) + "." + std::to_string(counter++);
+  std::string temp =
+      folder + "/." + leaf + ".~" + std::to_string(getpid()) + "." + std::to_string(counter++);
   struct stat old;
   bool existed = stat(native.c_str(), &old) == 0;
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? (old.st_mode & 0777) : 0666);
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                existed ? (old.st_mode & 0777) : 0666);
   if (fd < 0) {
     SetLastError(errno == ENOENT ? ERROR_PATH_NOT_FOUND : pt::ErrorFromErrno(errno));
     return false;
@@ -239,7 +243,8 @@ bool Save(const std::string& native, const IniFile& file) {
   for (size_t done = 0; ok && done < bytes.size();) {
     ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) ok = false; else done += static_cast<size_t>(put);
+    if (put <= 0) ok = false;
+    else done += static_cast<size_t>(put);
   }
   int error = errno;
   if (ok && fsync(fd) != 0) {
@@ -279,7 +284,8 @@ bool Save(const std::string& native, const IniFile& file) {
 // Index of the first section of that name, or npos; end is the index after its last line.
 size_t FindSection(const IniFile& file, std::u16string_view section, size_t* end) {
   for (size_t i = 0; i < file.lines.size(); ++i) {
-    if (file.lines[i].kind == IniLine::kSection && pt::SameTextNoCase(file.lines[i].name, section)) {
+    if (file.lines[i].kind == IniLine::kSection &&
+        pt::SameTextNoCase(file.lines[i].name, section)) {
       size_t j = i + 1;
       while (j < file.lines.size() && file.lines[j].kind != IniLine::kSection) ++j;
       *end = j;
@@ -291,14 +297,17 @@ size_t FindSection(const IniFile& file, std::u16string_view section, size_t* end
 
 size_t FindKey(const IniFile& file, size_t section, size_t end, std::u16string_view key) {
   for (size_t i = section + 1; i < end; ++i)
-    if (file.lines[i].kind == IniLine::kKey && pt::SameTextNoCase(file.lines[i].name, key)) return i;
+    if (file.lines[i].kind == IniLine::kKey && pt::SameTextNoCase(file.lines[i].name, key))
+      return i;
   return std::u16string::npos;
 }
 
 // Section names compare without their surrounding blanks on every call, as they are read.
 std::u16string SectionName(LPCWSTR section) { return Trim(pt::WideView(section)); }
 
-bool HasLineBreak(std::u16string_view text) { return text.find_first_of(u"\r\n") != std::u16string_view::npos; }
+bool HasLineBreak(std::u16string_view text) {
+  return text.find_first_of(u"\r\n") != std::u16string_view::npos;
+}
 
 // Keys, values and sections that would change the file's structure when written.
 bool Writable(LPCWSTR section, LPCWSTR key, LPCWSTR value) {
@@ -306,7 +315,8 @@ bool Writable(LPCWSTR section, LPCWSTR key, LPCWSTR value) {
   if (HasLineBreak(s) || s.find(u']') != std::u16string_view::npos) return false;
   if (key) {
     std::u16string k = Trim(pt::WideView(key));
-    if (k.empty() || HasLineBreak(k) || k.find(u'=') != std::u16string::npos || k[0] == u'[' || k[0] == u';')
+    if (k.empty() || HasLineBreak(k) || k.find(u'=') != std::u16string::npos || k[0] == u'[' ||
+        k[0] == u';')
       return false;
   }
   return !value || !HasLineBreak(pt::WideView(value));
@@ -349,7 +359,8 @@ DWORD CopyValue(std::u16string_view value, LPWSTR out, DWORD size) {
 
 // The value of a key; when there is none, error says why (ERROR_FILE_NOT_FOUND for a
 // missing file, section or key, as the platform answers).
-std::optional<std::u16string> ReadValue(LPCWSTR section, LPCWSTR key, LPCWSTR fileName, DWORD* error) {
+std::optional<std::u16string> ReadValue(LPCWSTR section, LPCWSTR key, LPCWSTR fileName,
+                                        DWORD* error) {
   std::string native;
   IniFile file;
   if (!IniPath(fileName, &native)) {
@@ -370,8 +381,8 @@ std::optional<std::u16string> ReadValue(LPCWSTR section, LPCWSTR key, LPCWSTR fi
 
 }  // namespace
 
-DWORD GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpDefault, LPWSTR lpReturnedString,
-                               DWORD nSize, LPCWSTR lpFileName) {
+DWORD GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpDefault,
+                               LPWSTR lpReturnedString, DWORD nSize, LPCWSTR lpFileName) {
   if (!lpReturnedString || nSize == 0) return 0;
   if (lpAppName && lpKeyName) {
     DWORD error = ERROR_SUCCESS;
@@ -422,8 +433,10 @@ UINT GetPrivateProfileIntW(LPCWSTR lpAppName, LPCWSTR lpKeyName, INT nDefault, L
   uint32_t number = 0;
   if (p[0] == u'0' && (p[1] == u'x' || p[1] == u'X')) {
     for (p += 2;; ++p) {
-      int digit = (*p >= u'0' && *p <= u'9') ? *p - u'0' : (*p >= u'a' && *p <= u'f') ? *p - u'a' + 10
-                : (*p >= u'A' && *p <= u'F') ? *p - u'A' + 10 : -1;
+      int digit = (*p >= u'0' && *p <= u'9')   ? *p - u'0'
+                  : (*p >= u'a' && *p <= u'f') ? *p - u'a' + 10
+                  : (*p >= u'A' && *p <= u'F') ? *p - u'A' + 10
+                                               : -1;
       if (digit < 0) break;
       number = number * 16 + static_cast<uint32_t>(digit);
     }
@@ -433,7 +446,8 @@ UINT GetPrivateProfileIntW(LPCWSTR lpAppName, LPCWSTR lpKeyName, INT nDefault, L
   return negative ? 0u - number : number;
 }
 
-BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpString, LPCWSTR lpFileName) {
+BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpString,
+                                LPCWSTR lpFileName) {
   if (!lpAppName) {
     // All null: the platform flushes its cache; there is none here.
     if (!lpKeyName && !lpString) return TRUE;
@@ -472,7 +486,8 @@ BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lp
   size_t at = FindSection(file, section, &end);
   if (!lpKeyName) {
     if (at == std::u16string::npos) return TRUE;
-    file.lines.erase(file.lines.begin() + static_cast<long>(at), file.lines.begin() + static_cast<long>(end));
+    file.lines.erase(file.lines.begin() + static_cast<long>(at),
+                     file.lines.begin() + static_cast<long>(end));
     return Save(native, file) ? TRUE : FALSE;
   }
   std::u16string key = Trim(pt::WideView(lpKeyName));

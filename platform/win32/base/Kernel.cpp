@@ -168,7 +168,8 @@ static BOOL SetEventState(HANDLE hEvent, bool signaled) {
 BOOL SetEvent(HANDLE hEvent) { return SetEventState(hEvent, true); }
 BOOL ResetEvent(HANDLE hEvent) { return SetEventState(hEvent, false); }
 
-DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAll, DWORD dwMilliseconds) {
+DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAll,
+                             DWORD dwMilliseconds) {
   if (nCount == 0 || nCount > MAXIMUM_WAIT_OBJECTS || !lpHandles) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return WAIT_FAILED;

@@ -23,7 +23,7 @@
 namespace {
 
 struct KnownModule {
-  int loads = 0;        // our LoadLibrary/GetModuleHandleEx references still to free
+  int loads = 0;         // our LoadLibrary/GetModuleHandleEx references still to free
   bool foreign = false;  // loaded by someone else (the host, the linker)
 };
 
@@ -63,7 +63,8 @@ std::string FindLibraryFile(std::u16string_view name) {
   std::vector<std::string> folders;
   {
     std::lock_guard<std::mutex> lock(pt::process::Lock());
-    if (!pt::process::Get().executablePath.empty()) folders.push_back(FolderOf(pt::process::Get().executablePath));
+    if (!pt::process::Get().executablePath.empty())
+      folders.push_back(FolderOf(pt::process::Get().executablePath));
   }
   char real[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", real, sizeof(real) - 1);
@@ -90,7 +91,8 @@ bool IsKnown(void* handle) {
 
 std::string LeafLower(std::string_view path) {
   size_t slash = path.find_last_of('/');
-  std::u16string leaf = pt::Utf8ToUtf16(path.substr(slash == std::string_view::npos ? 0 : slash + 1));
+  std::u16string leaf =
+      pt::Utf8ToUtf16(path.substr(slash == std::string_view::npos ? 0 : slash + 1));
   std::string out;
   for (char16_t c : leaf) out += (c >= u'A' && c <= u'Z') ? char(c + 32) : char(c < 0x80 ? c : '?');
   return out;
@@ -114,7 +116,8 @@ void* FindLoaded(std::u16string_view name) {
         bool match = false;
         if (s->byPath) {
           char a[PATH_MAX], b[PATH_MAX];
-          match = realpath(object.c_str(), a) && realpath(s->path.c_str(), b) && std::strcmp(a, b) == 0;
+          match =
+              realpath(object.c_str(), a) && realpath(s->path.c_str(), b) && std::strcmp(a, b) == 0;
         } else {
           std::string leaf = LeafLower(object);
           match = leaf == s->leaf || leaf == s->leaf + ".dll";
@@ -187,7 +190,8 @@ HMODULE LoadLibraryA(LPCSTR lpLibFileName) {
 }
 
 BOOL FreeLibrary(HMODULE hLibModule) {
-  if (pt::IsBuiltinModule(hLibModule) || (hLibModule && hLibModule == reinterpret_cast<HMODULE>(Executable())))
+  if (pt::IsBuiltinModule(hLibModule) ||
+      (hLibModule && hLibModule == reinterpret_cast<HMODULE>(Executable())))
     return TRUE;
   void* handle = reinterpret_cast<void*>(hLibModule);
   bool close = false;
@@ -246,10 +250,12 @@ BOOL GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule) 
     return FALSE;
   }
   *phModule = nullptr;
-  bool counted = !(dwFlags & (GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT | GET_MODULE_HANDLE_EX_FLAG_PIN));
+  bool counted =
+      !(dwFlags & (GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT | GET_MODULE_HANDLE_EX_FLAG_PIN));
   if (dwFlags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) {
     Dl_info info;
-    if (!lpModuleName || !dladdr(reinterpret_cast<const void*>(lpModuleName), &info) || !info.dli_fname) {
+    if (!lpModuleName || !dladdr(reinterpret_cast<const void*>(lpModuleName), &info) ||
+        !info.dli_fname) {
       SetLastError(ERROR_MOD_NOT_FOUND);
       return FALSE;
     }
@@ -266,7 +272,8 @@ BOOL GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule) 
   }
   HMODULE module = GetModuleHandleW(lpModuleName);
   if (!module) return FALSE;
-  if (counted && module != reinterpret_cast<HMODULE>(Executable()) && !pt::IsBuiltinModule(module)) {
+  if (counted && module != reinterpret_cast<HMODULE>(Executable()) &&
+      !pt::IsBuiltinModule(module)) {
     link_map* map = nullptr;
     if (dlinfo(reinterpret_cast<void*>(module), RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name) {
       if (void* again = dlopen(map->l_name, RTLD_NOW | RTLD_NOLOAD)) Remember(again, true, false);
@@ -279,9 +286,11 @@ BOOL GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule) 
 DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize) {
   if (!hModule || hModule == reinterpret_cast<HMODULE>(Executable()))
     return CopyOut(pt::FromNativePath(pt::process::ExecutablePath()), lpFilename, nSize);
-  if (pt::IsBuiltinModule(hModule)) return CopyOut(pt::BuiltinModulePath(hModule), lpFilename, nSize);
+  if (pt::IsBuiltinModule(hModule))
+    return CopyOut(pt::BuiltinModulePath(hModule), lpFilename, nSize);
   link_map* map = nullptr;
-  if (!IsKnown(reinterpret_cast<void*>(hModule)) || dlinfo(reinterpret_cast<void*>(hModule), RTLD_DI_LINKMAP, &map) != 0 || !map ||
+  if (!IsKnown(reinterpret_cast<void*>(hModule)) ||
+      dlinfo(reinterpret_cast<void*>(hModule), RTLD_DI_LINKMAP, &map) != 0 || !map ||
       !map->l_name || !*map->l_name) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return 0;

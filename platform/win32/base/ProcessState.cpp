@@ -35,7 +35,8 @@ std::string ExecutablePath() {
   }
   char buffer[4096];
   ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string("/proc/self/exe");
+  return length > 0 ? std::string(buffer, static_cast<size_t>(length))
+                    : std::string("/proc/self/exe");
 }
 
 }  // namespace pt::process

@@ -24,8 +24,8 @@ struct State {
   LANGID userLanguage = 1033;
   GEOID geoId = 244;
   std::u16string geoName = u"US";
-  std::set<std::u16string> unreachableServers;                // lower-case
-  std::set<std::u16string> slowServers;                       // lower-case
+  std::set<std::u16string> unreachableServers;                  // lower-case
+  std::set<std::u16string> slowServers;                         // lower-case
   std::vector<std::pair<std::u16string, DWORD>> heldAtServers;  // server, thread id
   bool crashNextIniWrite = false;
 };

@@ -11,7 +11,8 @@ namespace {
 
 const char* FolderName(int csidl) {
   switch (csidl) {
-    case CSIDL_DESKTOP: case CSIDL_DESKTOPDIRECTORY: return "Desktop";
+    case CSIDL_DESKTOP:
+    case CSIDL_DESKTOPDIRECTORY: return "Desktop";
     case CSIDL_PROGRAMS: return "Programs";
     case CSIDL_PERSONAL: return "Documents";
     case CSIDL_STARTMENU: return "StartMenu";
@@ -45,7 +46,8 @@ HRESULT SHGetFolderPathW(HWND, int csidl, HANDLE, DWORD, LPWSTR pszPath) {
 }
 
 BOOL SHGetSpecialFolderPathW(HWND hwnd, LPWSTR pszPath, int csidl, BOOL fCreate) {
-  return SUCCEEDED(SHGetFolderPathW(hwnd, csidl | (fCreate ? CSIDL_FLAG_CREATE : 0), nullptr, SHGFP_TYPE_CURRENT, pszPath))
+  return SUCCEEDED(SHGetFolderPathW(hwnd, csidl | (fCreate ? CSIDL_FLAG_CREATE : 0), nullptr,
+                                    SHGFP_TYPE_CURRENT, pszPath))
              ? TRUE
              : FALSE;
 }

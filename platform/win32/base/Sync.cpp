@@ -9,7 +9,8 @@
 namespace {
 
 pthread_mutex_t* MutexOf(LPCRITICAL_SECTION section) {
-  static_assert(sizeof(pthread_mutex_t) <= sizeof(section->Storage), "critical section storage too small");
+  static_assert(sizeof(pthread_mutex_t) <= sizeof(section->Storage),
+                "critical section storage too small");
   return reinterpret_cast<pthread_mutex_t*>(section->Storage);
 }
 
@@ -63,7 +64,8 @@ DWORD TlsAlloc() {
 }
 
 BOOL TlsFree(DWORD dwTlsIndex) {
-  if (dwTlsIndex == TLS_OUT_OF_INDEXES || pthread_key_delete(static_cast<pthread_key_t>(dwTlsIndex)) != 0) {
+  if (dwTlsIndex == TLS_OUT_OF_INDEXES ||
+      pthread_key_delete(static_cast<pthread_key_t>(dwTlsIndex)) != 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
@@ -71,7 +73,8 @@ BOOL TlsFree(DWORD dwTlsIndex) {
 }
 
 BOOL TlsSetValue(DWORD dwTlsIndex, LPVOID lpTlsValue) {
-  if (dwTlsIndex == TLS_OUT_OF_INDEXES || pthread_setspecific(static_cast<pthread_key_t>(dwTlsIndex), lpTlsValue) != 0) {
+  if (dwTlsIndex == TLS_OUT_OF_INDEXES ||
+      pthread_setspecific(static_cast<pthread_key_t>(dwTlsIndex), lpTlsValue) != 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

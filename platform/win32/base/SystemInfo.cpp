@@ -19,7 +19,8 @@ namespace {
 
 // One argument as the platform's command-line parser reads it back.
 std::u16string Quote(const std::u16string& argument) {
-  if (!argument.empty() && argument.find_first_of(u" \t\"") == std::u16string::npos) return argument;
+  if (!argument.empty() && argument.find_first_of(u" \t\"") == std::u16string::npos)
+    return argument;
   std::u16string out = u"\"";
   size_t backslashes = 0;
   for (char16_t c : argument) {
@@ -40,9 +41,11 @@ std::u16string RealCommandLine() {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   char exe[4096];
   ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-  std::u16string line = Quote(pt::FromNativePath(length > 0 ? std::string(exe, static_cast<size_t>(length)) : ""));
+  std::u16string line =
+      Quote(pt::FromNativePath(length > 0 ? std::string(exe, static_cast<size_t>(length)) : ""));
   size_t first = bytes.find('\0');
-  for (size_t start = first == std::string::npos ? bytes.size() : first + 1; start < bytes.size();) {
+  for (size_t start = first == std::string::npos ? bytes.size() : first + 1;
+       start < bytes.size();) {
     size_t end = bytes.find('\0', start);
     if (end == std::string::npos) end = bytes.size();
     line += u" " + Quote(pt::Utf8ToUtf16(bytes.substr(start, end - start)));
@@ -181,7 +184,8 @@ bool Compare(int order, BYTE condition) {
 
 }  // namespace
 
-BOOL VerifyVersionInfoW(LPOSVERSIONINFOEXW lpVersionInformation, DWORD dwTypeMask, DWORDLONG dwlConditionMask) {
+BOOL VerifyVersionInfoW(LPOSVERSIONINFOEXW lpVersionInformation, DWORD dwTypeMask,
+                        DWORDLONG dwlConditionMask) {
   if (!lpVersionInformation || dwTypeMask == 0 || dwlConditionMask == 0) {
     SetLastError(ERROR_BAD_ARGUMENTS);
     return FALSE;
@@ -200,8 +204,10 @@ BOOL VerifyVersionInfoW(LPOSVERSIONINFOEXW lpVersionInformation, DWORD dwTypeMas
   bool ok = true;
   // Major, minor and service pack compare as one version number, most significant first,
   // under the condition of the most significant part asked for.
-  const DWORD parts[] = {VER_MAJORVERSION, VER_MINORVERSION, VER_SERVICEPACKMAJOR, VER_SERVICEPACKMINOR};
-  const DWORD have[] = {state.osMajor, state.osMinor, state.servicePackMajor, state.servicePackMinor};
+  const DWORD parts[] = {VER_MAJORVERSION, VER_MINORVERSION, VER_SERVICEPACKMAJOR,
+                         VER_SERVICEPACKMINOR};
+  const DWORD have[] = {state.osMajor, state.osMinor, state.servicePackMajor,
+                        state.servicePackMinor};
   const DWORD want[] = {wanted.dwMajorVersion, wanted.dwMinorVersion, wanted.wServicePackMajor,
                         wanted.wServicePackMinor};
   BYTE condition = 0;
@@ -213,14 +219,19 @@ BOOL VerifyVersionInfoW(LPOSVERSIONINFOEXW lpVersionInformation, DWORD dwTypeMas
   }
   if (condition) ok = Compare(order, condition);
   if (ok && (dwTypeMask & VER_BUILDNUMBER)) {
-    int buildOrder = state.osBuild == wanted.dwBuildNumber ? 0 : (state.osBuild > wanted.dwBuildNumber ? 1 : -1);
+    int buildOrder =
+        state.osBuild == wanted.dwBuildNumber ? 0 : (state.osBuild > wanted.dwBuildNumber ? 1 : -1);
     ok = Compare(buildOrder, ConditionOf(dwlConditionMask, VER_BUILDNUMBER));
   }
   if (ok && (dwTypeMask & VER_PLATFORMID))
-    ok = Compare(VER_PLATFORM_WIN32_NT == wanted.dwPlatformId ? 0 : (VER_PLATFORM_WIN32_NT > wanted.dwPlatformId ? 1 : -1),
+    ok = Compare(VER_PLATFORM_WIN32_NT == wanted.dwPlatformId
+                     ? 0
+                     : (VER_PLATFORM_WIN32_NT > wanted.dwPlatformId ? 1 : -1),
                  ConditionOf(dwlConditionMask, VER_PLATFORMID));
   if (ok && (dwTypeMask & VER_PRODUCT_TYPE))
-    ok = Compare(VER_NT_WORKSTATION == wanted.wProductType ? 0 : (VER_NT_WORKSTATION > wanted.wProductType ? 1 : -1),
+    ok = Compare(VER_NT_WORKSTATION == wanted.wProductType
+                     ? 0
+                     : (VER_NT_WORKSTATION > wanted.wProductType ? 1 : -1),
                  ConditionOf(dwlConditionMask, VER_PRODUCT_TYPE));
   if (ok && (dwTypeMask & VER_SUITENAME)) {
     // A workstation without suites: AND needs no suite asked for, OR needs none either.

@@ -54,8 +54,8 @@ HANDLE StartThread(std::function<DWORD()> body, bool autoClose, DWORD* threadId)
 }  // namespace
 }  // namespace pt
 
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE lpStartAddress, LPVOID lpParameter,
-                    DWORD dwCreationFlags, LPDWORD lpThreadId) {
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE lpStartAddress,
+                    LPVOID lpParameter, DWORD dwCreationFlags, LPDWORD lpThreadId) {
   if (!lpStartAddress) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -75,7 +75,8 @@ uintptr_t _beginthreadex(void*, unsigned, unsigned(WINAPI* start_address)(void*)
     return 0;
   }
   DWORD id = 0;
-  HANDLE handle = pt::StartThread([=] { return static_cast<DWORD>(start_address(arglist)); }, false, &id);
+  HANDLE handle =
+      pt::StartThread([=] { return static_cast<DWORD>(start_address(arglist)); }, false, &id);
   if (thrdaddr) *thrdaddr = id;
   return reinterpret_cast<uintptr_t>(handle);
 }

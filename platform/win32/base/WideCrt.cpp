@@ -40,7 +40,9 @@ int _wcsnicmp(const WCHAR* a, const WCHAR* b, size_t count) {
   return 0;
 }
 
-WCHAR* wcschr(WCHAR* s, WCHAR c) { return const_cast<WCHAR*>(wcschr(static_cast<const WCHAR*>(s), c)); }
+WCHAR* wcschr(WCHAR* s, WCHAR c) {
+  return const_cast<WCHAR*>(wcschr(static_cast<const WCHAR*>(s), c));
+}
 const WCHAR* wcschr(const WCHAR* s, WCHAR c) {
   for (;; ++s) {
     if (*s == c) return s;
@@ -48,7 +50,9 @@ const WCHAR* wcschr(const WCHAR* s, WCHAR c) {
   }
 }
 
-WCHAR* wcsrchr(WCHAR* s, WCHAR c) { return const_cast<WCHAR*>(wcsrchr(static_cast<const WCHAR*>(s), c)); }
+WCHAR* wcsrchr(WCHAR* s, WCHAR c) {
+  return const_cast<WCHAR*>(wcsrchr(static_cast<const WCHAR*>(s), c));
+}
 const WCHAR* wcsrchr(const WCHAR* s, WCHAR c) {
   const WCHAR* found = nullptr;
   for (;; ++s) {
@@ -57,7 +61,9 @@ const WCHAR* wcsrchr(const WCHAR* s, WCHAR c) {
   }
 }
 
-WCHAR* wcsstr(WCHAR* s, const WCHAR* find) { return const_cast<WCHAR*>(wcsstr(static_cast<const WCHAR*>(s), find)); }
+WCHAR* wcsstr(WCHAR* s, const WCHAR* find) {
+  return const_cast<WCHAR*>(wcsstr(static_cast<const WCHAR*>(s), find));
+}
 const WCHAR* wcsstr(const WCHAR* s, const WCHAR* find) {
   auto hay = pt::WideView(s);
   size_t at = hay.find(pt::WideView(find));
@@ -145,7 +151,8 @@ Result ParseInteger(const WCHAR* s, WCHAR** end, int base, bool isUnsigned) {
     if (c >= u'A' && c <= u'Z') return c - u'A' + 10;
     return 99;
   };
-  if ((base == 0 || base == 16) && p[0] == u'0' && (p[1] == u'x' || p[1] == u'X') && digit(p[2]) < 16) {
+  if ((base == 0 || base == 16) && p[0] == u'0' && (p[1] == u'x' || p[1] == u'X') &&
+      digit(p[2]) < 16) {
     p += 2;
     base = 16;
   } else if (base == 0) {
@@ -153,7 +160,8 @@ Result ParseInteger(const WCHAR* s, WCHAR** end, int base, bool isUnsigned) {
   }
   unsigned long long value = 0;
   bool overflow = false, any = false;
-  const unsigned long long limit = isUnsigned ? ULLONG_MAX : static_cast<unsigned long long>(LLONG_MAX) + 1;
+  const unsigned long long limit =
+      isUnsigned ? ULLONG_MAX : static_cast<unsigned long long>(LLONG_MAX) + 1;
   for (; digit(*p) < base; ++p) {
     any = true;
     unsigned long long next = value * base + digit(*p);
@@ -184,7 +192,9 @@ Result ParseInteger(const WCHAR* s, WCHAR** end, int base, bool isUnsigned) {
 int _wtoi(const WCHAR* s) { return s ? ParseInteger<int>(s, nullptr, 10, false) : 0; }
 LONG _wtol(const WCHAR* s) { return s ? ParseInteger<LONG>(s, nullptr, 10, false) : 0; }
 int64_t _wtoi64(const WCHAR* s) { return s ? ParseInteger<int64_t>(s, nullptr, 10, false) : 0; }
-LONG wcstol(const WCHAR* s, WCHAR** end, int base) { return ParseInteger<LONG>(s, end, base, false); }
+LONG wcstol(const WCHAR* s, WCHAR** end, int base) {
+  return ParseInteger<LONG>(s, end, base, false);
+}
 ULONG wcstoul(const WCHAR* s, WCHAR** end, int base) {
   return ParseInteger<ULONG>(s, end, base, true);
 }
@@ -229,17 +239,23 @@ size_t wcsftime(WCHAR* buffer, size_t size, const WCHAR* format, const struct tm
     WCHAR spec = p[2];
     if (spec == 0) break;
     switch (spec) {
-      case u'd': case u'H': case u'I': case u'j': case u'm': case u'M':
-      case u'S': case u'U': case u'w': case u'W': case u'y': case u'Y':
+      case u'd':
+      case u'H':
+      case u'I':
+      case u'j':
+      case u'm':
+      case u'M':
+      case u'S':
+      case u'U':
+      case u'w':
+      case u'W':
+      case u'y':
+      case u'Y':
         converted += u"%-";
         converted += spec;
         break;
-      case u'c':
-        converted += u"%A, %B %-d, %Y %H:%M:%S";
-        break;
-      case u'x':
-        converted += u"%A, %B %-d, %Y";
-        break;
+      case u'c': converted += u"%A, %B %-d, %Y %H:%M:%S"; break;
+      case u'x': converted += u"%A, %B %-d, %Y"; break;
       default:
         converted += u'%';
         converted += spec;

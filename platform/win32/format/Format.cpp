@@ -79,12 +79,10 @@ std::string CNumber(const Spec& s, const char* lengthMod, char conv, uint64_t u,
   std::string buf(64, '\0');
   for (int pass = 0; pass < 2; ++pass) {
     int n = 0;
-    if (which == 0)
-      n = std::snprintf(buf.data(), buf.size(), f.c_str(), static_cast<long long>(i));
+    if (which == 0) n = std::snprintf(buf.data(), buf.size(), f.c_str(), static_cast<long long>(i));
     else if (which == 1)
       n = std::snprintf(buf.data(), buf.size(), f.c_str(), static_cast<unsigned long long>(u));
-    else
-      n = std::snprintf(buf.data(), buf.size(), f.c_str(), d);
+    else n = std::snprintf(buf.data(), buf.size(), f.c_str(), d);
     if (n < 0) return std::string(kMarker);
     if (size_t(n) < buf.size()) {
       buf.resize(size_t(n));
@@ -280,8 +278,7 @@ class Formatter {
       case 'C':
         if (!IsInteger(*a)) return Mismatch(start, end);
         return Char(s, *a);
-      default:
-        return Text(s, *a, start, end);
+      default: return Text(s, *a, start, end);
     }
   }
 

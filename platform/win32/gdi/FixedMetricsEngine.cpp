@@ -32,8 +32,8 @@ int FixedMetricsEngine::Width(const FontSpec& font, std::u16string_view run) {
   return static_cast<int>(run.size()) * Advance(font);
 }
 
-std::vector<LineSpan> FixedMetricsEngine::BreakLines(const FontSpec& font,
-                                                     std::u16string_view text, int maxWidth) {
+std::vector<LineSpan> FixedMetricsEngine::BreakLines(const FontSpec& font, std::u16string_view text,
+                                                     int maxWidth) {
   int advance = Advance(font);
   return BreakLinesGreedy(text, maxWidth, [advance](std::u16string_view run) {
     return static_cast<int>(run.size()) * advance;

@@ -36,7 +36,8 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   if (blend && !sourceAlpha) {
     // Constant alpha only: the source counts as opaque.
     uint32_t* p = image->Pixels();
-    for (size_t i = 0, n = size_t(image->Width()) * image->Height(); i < n; ++i) p[i] |= 0xFF000000u;
+    for (size_t i = 0, n = size_t(image->Width()) * image->Height(); i < n; ++i)
+      p[i] |= 0xFF000000u;
   }
   DisplayItem item;
   item.kind = DisplayKind::Image;
@@ -51,7 +52,8 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
     // Unscaled: the source's drawing reappears in the destination's list, in place.
     std::vector<DisplayItem> within;
     for (const DisplayItem& i : src->List().Items()) {
-      if (i.kind == DisplayKind::Clip || !pt::RectEmpty(pt::IntersectRects(i.rect, srcRect))) within.push_back(i);
+      if (i.kind == DisplayKind::Clip || !pt::RectEmpty(pt::IntersectRects(i.rect, srcRect)))
+        within.push_back(i);
     }
     dst->DrawBlit(std::move(item), d->Clip(), within, x - sx, y - sy);
   } else {
@@ -105,7 +107,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
   item.kind = DisplayKind::Line;
   item.from = from;
   item.to = POINT{x, y};
-  item.rect = RECT{std::min(from.x, x), std::min(from.y, y), std::max(from.x, x) + 1, std::max(from.y, y) + 1};
+  item.rect = RECT{std::min(from.x, x), std::min(from.y, y), std::max(from.x, x) + 1,
+                   std::max(from.y, y) + 1};
   item.color = pen->color;
   item.width = pen->width;
   dc->Target()->Draw(std::move(item), dc->Clip());
@@ -117,21 +120,24 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
     SetLastError(ERROR_NOT_SUPPORTED);
     return FALSE;
   }
-  return Blit(dest, x, y, width, height, source, sx, sy, width, height, false, 255, false) ? TRUE : FALSE;
+  return Blit(dest, x, y, width, height, source, sx, sy, width, height, false, 255, false) ? TRUE
+                                                                                           : FALSE;
 }
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, int sourceWidth,
-                int sourceHeight, DWORD rop) {
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
+                int sourceWidth, int sourceHeight, DWORD rop) {
   if ((rop & ~CAPTUREBLT) != SRCCOPY) {
     SetLastError(ERROR_NOT_SUPPORTED);
     return FALSE;
   }
-  return Blit(dest, x, y, width, height, source, sx, sy, sourceWidth, sourceHeight, false, 255, false) ? TRUE
-                                                                                                      : FALSE;
+  return Blit(dest, x, y, width, height, source, sx, sy, sourceWidth, sourceHeight, false, 255,
+              false)
+             ? TRUE
+             : FALSE;
 }
 
-BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, int sourceWidth,
-                int sourceHeight, BLENDFUNCTION blend) {
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
+                int sourceWidth, int sourceHeight, BLENDFUNCTION blend) {
   if (blend.BlendOp != AC_SRC_OVER) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

@@ -36,7 +36,9 @@ int DpiOf(HDC hdc) {
 
 }  // namespace
 
-HGDIOBJ GetStockObject(int index) { return index >= 0 ? GdiTable::Instance().Stock(index) : nullptr; }
+HGDIOBJ GetStockObject(int index) {
+  return index >= 0 ? GdiTable::Instance().Stock(index) : nullptr;
+}
 
 HBRUSH CreateSolidBrush(COLORREF color) {
   auto brush = std::make_shared<pt::BrushObject>();
@@ -107,8 +109,8 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bit
   bitmap->dib = true;
   bitmap->bottomUp = info->bmiHeader.biHeight > 0;
   bitmap->dibBits.reset(new uint32_t[static_cast<size_t>(width) * height]());
-  bitmap->surface = std::make_shared<pt::RasterSurface>(width, height, DpiOf(hdc), bitmap->dibBits.get(),
-                                                        bitmap->bottomUp);
+  bitmap->surface = std::make_shared<pt::RasterSurface>(width, height, DpiOf(hdc),
+                                                        bitmap->dibBits.get(), bitmap->bottomUp);
   if (bits) *bits = bitmap->dibBits.get();
   return static_cast<HBITMAP>(AddObject(bitmap));
 }
@@ -120,7 +122,8 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom) {
   return static_cast<HRGN>(AddObject(region));
 }
 
-HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth,
+                        int ellipseHeight) {
   auto region = std::make_shared<pt::RegionObject>();
   region->region = pt::Region::RoundRect(RECT{std::min(left, right), std::min(top, bottom),
                                               std::max(left, right), std::max(top, bottom)},
@@ -154,23 +157,21 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     return previous;
   };
   switch (o->type) {
-    case OBJ_FONT:
-      return swap(s.font, std::static_pointer_cast<pt::FontObject>(o));
-    case OBJ_BRUSH:
-      return swap(s.brush, std::static_pointer_cast<pt::BrushObject>(o));
-    case OBJ_PEN:
-      return swap(s.pen, std::static_pointer_cast<pt::PenObject>(o));
+    case OBJ_FONT: return swap(s.font, std::static_pointer_cast<pt::FontObject>(o));
+    case OBJ_BRUSH: return swap(s.brush, std::static_pointer_cast<pt::BrushObject>(o));
+    case OBJ_PEN: return swap(s.pen, std::static_pointer_cast<pt::PenObject>(o));
     case OBJ_BITMAP: {
       auto bitmap = std::static_pointer_cast<pt::BitmapObject>(o);
       // A bitmap draws in one memory DC at a time.
-      if (dc->kind != pt::DcObject::Kind::Memory || (!bitmap->stock && bitmap->selections > 0 && s.bitmap != bitmap))
+      if (dc->kind != pt::DcObject::Kind::Memory ||
+          (!bitmap->stock && bitmap->selections > 0 && s.bitmap != bitmap))
         return nullptr;
       return swap(s.bitmap, bitmap);
     }
     case OBJ_REGION:
-      return reinterpret_cast<HGDIOBJ>(static_cast<INT_PTR>(SelectClipRgn(hdc, static_cast<HRGN>(object))));
-    default:
-      return nullptr;
+      return reinterpret_cast<HGDIOBJ>(
+          static_cast<INT_PTR>(SelectClipRgn(hdc, static_cast<HRGN>(object))));
+    default: return nullptr;
   }
 }
 
@@ -227,9 +228,7 @@ int GetObjectW(HANDLE object, int size, LPVOID out) {
       std::memcpy(out, &std::static_pointer_cast<pt::FontObject>(o)->font, n);
       return n;
     }
-    default:
-      SetLastError(ERROR_INVALID_PARAMETER);
-      return 0;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return 0;
   }
 }
 

@@ -71,7 +71,8 @@ std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
   auto dc = std::static_pointer_cast<DcObject>(object);
   // A window DC follows its window: one held across a resize draws on the resized surface.
   if (dc->kind == DcObject::Kind::Window && dc->hwnd)
-    if (auto surface = WindowSurfaces::Instance().SurfaceOf(dc->hwnd)) dc->surface = std::move(surface);
+    if (auto surface = WindowSurfaces::Instance().SurfaceOf(dc->hwnd))
+      dc->surface = std::move(surface);
   return dc;
 }
 
@@ -92,8 +93,8 @@ HGDIOBJ GdiTable::Stock(int index) {
 }
 
 void GdiTable::Retain(const DcState& state, int delta) {
-  for (GdiObject* o : std::initializer_list<GdiObject*>{state.font.get(), state.brush.get(), state.pen.get(),
-                                                        state.bitmap.get()})
+  for (GdiObject* o : std::initializer_list<GdiObject*>{state.font.get(), state.brush.get(),
+                                                        state.pen.get(), state.bitmap.get()})
     if (o) o->selections += delta;
 }
 

@@ -80,7 +80,9 @@ struct DcObject : GdiObject {
   DcState state;
   std::vector<DcState> saved;
 
-  Surface* Target() const { return kind == Kind::Memory ? state.bitmap->surface.get() : surface.get(); }
+  Surface* Target() const {
+    return kind == Kind::Memory ? state.bitmap->surface.get() : surface.get();
+  }
   std::shared_ptr<Surface> TargetShared() const {
     return kind == Kind::Memory ? state.bitmap->surface : surface;
   }

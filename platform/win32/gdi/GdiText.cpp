@@ -27,8 +27,8 @@ std::u16string_view TextOf(LPCWSTR text, int length) {
   return length < 0 ? pt::WideView(text) : std::u16string_view(text, static_cast<size_t>(length));
 }
 
-void DrawLines(DcObject& dc, const pt::FontSpec& font, std::vector<pt::TextLine> lines, const RECT& bounds,
-               UINT format, bool opaque, const pt::Region* clip) {
+void DrawLines(DcObject& dc, const pt::FontSpec& font, std::vector<pt::TextLine> lines,
+               const RECT& bounds, UINT format, bool opaque, const pt::Region* clip) {
   DisplayItem item;
   item.kind = DisplayKind::Text;
   item.rect = bounds;
@@ -50,7 +50,8 @@ int DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
   auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return 0;
   pt::FontSpec font = FontOf(*dc);
-  pt::TextBlock block = pt::LayoutText(pt::CurrentTextEngine(), font, TextOf(text, length), *rect, format);
+  pt::TextBlock block =
+      pt::LayoutText(pt::CurrentTextEngine(), font, TextOf(text, length), *rect, format);
   if (format & DT_CALCRECT) {
     rect->right = rect->left + (block.bounds.right - block.bounds.left);
     rect->bottom = rect->top + block.height;
@@ -62,7 +63,8 @@ int DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
     if (clip) clip->Intersect(*rect);
     else clip = pt::Region::Rect(*rect);
   }
-  bool hasText = std::any_of(block.lines.begin(), block.lines.end(), [](const pt::TextLine& l) { return !l.text.empty(); });
+  bool hasText = std::any_of(block.lines.begin(), block.lines.end(),
+                             [](const pt::TextLine& l) { return !l.text.empty(); });
   if (hasText)
     DrawLines(*dc, font, std::move(block.lines), block.bounds, format, dc->state.bkMode == OPAQUE,
               clip ? &*clip : nullptr);
@@ -79,7 +81,8 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size) {
   return TRUE;
 }
 
-BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT length, const INT*) {
+BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT length,
+                 const INT*) {
   auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
   std::u16string_view run = TextOf(text, static_cast<int>(length));
@@ -103,7 +106,8 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
   pt::TextLine line{std::u16string(run), RECT{x, y, x + width, y + height}};
   bool opaque = dc->state.bkMode == OPAQUE && !(rect && (options & ETO_OPAQUE));
   RECT bounds = line.box;
-  DrawLines(*dc, font, {line}, bounds, DT_SINGLELINE | DT_NOPREFIX, opaque, clip ? &*clip : nullptr);
+  DrawLines(*dc, font, {line}, bounds, DT_SINGLELINE | DT_NOPREFIX, opaque,
+            clip ? &*clip : nullptr);
   return TRUE;
 }
 

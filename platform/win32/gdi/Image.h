@@ -60,7 +60,8 @@ Image ImageFromDc(HDC hdc);
 
 // 0xAARRGGBB premultiplied -> COLORREF and back (alpha kept separately by callers).
 inline uint32_t ArgbOf(COLORREF c, uint8_t alpha = 255) {
-  uint32_t r = GetRValue(c) * alpha / 255, g = GetGValue(c) * alpha / 255, b = GetBValue(c) * alpha / 255;
+  uint32_t r = GetRValue(c) * alpha / 255, g = GetGValue(c) * alpha / 255,
+           b = GetBValue(c) * alpha / 255;
   return (uint32_t(alpha) << 24) | (r << 16) | (g << 8) | b;
 }
 

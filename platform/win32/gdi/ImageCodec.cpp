@@ -117,8 +117,9 @@ Image RenderSvg(std::span<const uint8_t> bytes, int width, int height, ImageErro
   RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), nullptr);
   if (!handle) return Fail(error, ImageError::Malformed);
   Image image(width, height);
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(image.Pixels()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.Pixels()),
+                                          CAIRO_FORMAT_ARGB32, width, height, width * 4);
   cairo_t* cr = cairo_create(surface);
   RsvgRectangle viewport{0, 0, double(width), double(height)};
   bool ok = rsvg_handle_render_document(handle, cr, &viewport, nullptr);
@@ -143,7 +144,9 @@ std::vector<uint8_t> EncodePng(const Image& image) {
     for (int x = 0; x < w; ++x) {
       uint32_t p = image.Pixel(x, y);
       uint32_t a = p >> 24;
-      auto un = [a](uint32_t c) { return a ? static_cast<guchar>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)) : 0; };
+      auto un = [a](uint32_t c) {
+        return a ? static_cast<guchar>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)) : 0;
+      };
       row[x * 4 + 0] = un((p >> 16) & 0xFF);
       row[x * 4 + 1] = un((p >> 8) & 0xFF);
       row[x * 4 + 2] = un(p & 0xFF);

@@ -49,8 +49,8 @@ std::vector<LineSpan> BreakLinesGreedy(std::u16string_view text, int maxWidth, W
       // Prefer the last break opportunity within the fitting prefix.
       size_t cut = 0;
       for (size_t i = fit; i > lineStart; --i) {
-        if (i < paraEnd && (IsBlank(text[i - 1]) || BreaksAnywhere(text[i]) ||
-                            BreaksAnywhere(text[i - 1]))) {
+        if (i < paraEnd &&
+            (IsBlank(text[i - 1]) || BreaksAnywhere(text[i]) || BreaksAnywhere(text[i - 1]))) {
           cut = i;
           break;
         }
@@ -68,7 +68,8 @@ std::vector<LineSpan> BreakLinesGreedy(std::u16string_view text, int maxWidth, W
       if (lineStart >= paraEnd) break;
     }
     if (paraEnd >= n) break;
-    pos = paraEnd + ((text[paraEnd] == u'\r' && paraEnd + 1 < n && text[paraEnd + 1] == u'\n') ? 2 : 1);
+    pos = paraEnd +
+          ((text[paraEnd] == u'\r' && paraEnd + 1 < n && text[paraEnd + 1] == u'\n') ? 2 : 1);
     if (pos >= n) break;  // a final line break opens no further line
   }
   return lines;

@@ -15,8 +15,8 @@ namespace {
 
 std::string KeyOf(const FontSpec& font) {
   std::string key = Utf16ToUtf8(font.face);
-  key += '|' + std::to_string(std::lround(font.pixelSize * 64)) + '|' + std::to_string(font.weight) +
-         (font.italic ? "|i" : "|r");
+  key += '|' + std::to_string(std::lround(font.pixelSize * 64)) + '|' +
+         std::to_string(font.weight) + (font.italic ? "|i" : "|r");
   return key;
 }
 
@@ -101,8 +101,10 @@ struct PangoTextEngine::State {
     if (it != metrics.end()) return it->second;
     PangoFontMetrics* pm = pango_context_get_metrics(context, Description(font), nullptr);
     FontMetrics m;
-    m.ascent = static_cast<int>(std::lround(pango_font_metrics_get_ascent(pm) / double(PANGO_SCALE)));
-    m.descent = static_cast<int>(std::lround(pango_font_metrics_get_descent(pm) / double(PANGO_SCALE)));
+    m.ascent =
+        static_cast<int>(std::lround(pango_font_metrics_get_ascent(pm) / double(PANGO_SCALE)));
+    m.descent =
+        static_cast<int>(std::lround(pango_font_metrics_get_descent(pm) / double(PANGO_SCALE)));
     m.height = m.ascent + m.descent;
     m.internalLeading = std::max(0, m.height - static_cast<int>(std::lround(font.pixelSize)));
     m.averageCharWidth = PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(pm));
@@ -173,7 +175,8 @@ std::vector<LineSpan> PangoTextEngine::BreakLines(const FontSpec& font, std::u16
   // A final line break opens no further line (as with the fixed-metrics engine).
   if (lines.size() > 1 && lines.back().length == 0 && lines.back().start >= text.size())
     lines.pop_back();
-  for (LineSpan& span : lines) span.width = state_->WidthLocked(font, text.substr(span.start, span.length));
+  for (LineSpan& span : lines)
+    span.width = state_->WidthLocked(font, text.substr(span.start, span.length));
   if (lines.empty()) lines.push_back(LineSpan{});
   return lines;
 }
@@ -209,12 +212,14 @@ void PangoTextEngine::PaintLine(void* cairoContext, const FontSpec& font, std::u
   pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
   if (font.underline || font.strikeOut) {
     PangoAttrList* attrs = pango_attr_list_new();
-    if (font.underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.underline)
+      pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     if (font.strikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
   }
-  cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+  cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
+                       GetBValue(color) / 255.0);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);

@@ -14,8 +14,7 @@ namespace pt {
 
 // Writes bytes in pieces that start small (the header comes first) and grow, until all are
 // written or stop becomes true. False when a write failed (the loader is then closed).
-inline bool FeedLoader(GdkPixbufLoader* loader, std::span<const uint8_t> bytes,
-                       const bool& stop) {
+inline bool FeedLoader(GdkPixbufLoader* loader, std::span<const uint8_t> bytes, const bool& stop) {
   size_t at = 0, piece = 256;
   while (at < bytes.size() && !stop) {
     size_t size = std::min(piece, bytes.size() - at);

@@ -63,15 +63,18 @@ RasterSurface::RasterSurface(int width, int height, int dpi)
   if (!WithinPixelBudget(width, height)) return;
   own_.assign(static_cast<size_t>(width) * height, 0);
   bits_ = own_.data();
-  cairo_->surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bits_),
-                                                        CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_->surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bits_), CAIRO_FORMAT_ARGB32, width, height, width * 4);
 }
 
 RasterSurface::RasterSurface(int width, int height, int dpi, uint32_t* memory, bool bottomUp)
-    : Surface(width, height, dpi), bits_(memory), bottomUp_(bottomUp), cairo_(std::make_unique<Cairo>()) {
+    : Surface(width, height, dpi),
+      bits_(memory),
+      bottomUp_(bottomUp),
+      cairo_(std::make_unique<Cairo>()) {
   if (memory)
-    cairo_->surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bits_),
-                                                          CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_->surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(bits_), CAIRO_FORMAT_ARGB32, width, height, width * 4);
 }
 
 RasterSurface::~RasterSurface() {
@@ -83,7 +86,8 @@ void RasterSurface::Load(const Image& image) {
   int w = std::min(Width(), image.Width()), h = std::min(Height(), image.Height());
   for (int y = 0; y < h; ++y) {
     int row = bottomUp_ ? Height() - 1 - y : y;
-    std::copy_n(image.Pixels() + static_cast<size_t>(y) * image.Width(), w, bits_ + static_cast<size_t>(row) * Width());
+    std::copy_n(image.Pixels() + static_cast<size_t>(y) * image.Width(), w,
+                bits_ + static_cast<size_t>(row) * Width());
   }
 }
 
@@ -99,7 +103,8 @@ Image RasterSurface::Snapshot(const RECT& rect) {
     for (int x = 0; x < w; ++x) {
       int sx = rect.left + x;
       if (sx < 0 || sx >= Width()) continue;
-      image.Pixels()[static_cast<size_t>(y) * w + x] = bits_[static_cast<size_t>(row) * Width() + sx];
+      image.Pixels()[static_cast<size_t>(y) * w + x] =
+          bits_[static_cast<size_t>(row) * Width() + sx];
     }
   }
   return image;
@@ -151,13 +156,14 @@ void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
       if (!item.image || item.image->Empty()) break;
       const Image& img = *item.image;
       cairo_surface_t* src = cairo_image_surface_create_for_data(
-          reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img.Pixels())), CAIRO_FORMAT_ARGB32,
-          img.Width(), img.Height(), img.Width() * 4);
+          reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img.Pixels())),
+          CAIRO_FORMAT_ARGB32, img.Width(), img.Height(), img.Width() * 4);
       const RECT& d = item.rect;
       cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top);
       cairo_clip(cr);
       cairo_translate(cr, d.left, d.top);
-      cairo_scale(cr, double(d.right - d.left) / img.Width(), double(d.bottom - d.top) / img.Height());
+      cairo_scale(cr, double(d.right - d.left) / img.Width(),
+                  double(d.bottom - d.top) / img.Height());
       cairo_set_source_surface(cr, src, 0, 0);
       cairo_pattern_t* pattern = cairo_get_source(cr);
       cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
@@ -168,8 +174,7 @@ void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
       cairo_surface_destroy(src);
       break;
     }
-    case DisplayKind::Clip:
-      break;
+    case DisplayKind::Clip: break;
   }
   cairo_destroy(cr);
   cairo_surface_flush(cairo_->surface);

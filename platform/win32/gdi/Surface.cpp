@@ -16,7 +16,8 @@ void Surface::Record(DisplayItem item, const Region* clip) {
                      RectContains(item.rect, whole) &&
                      (!clip || (!clip->IsRounded() && RectContains(clip->Bounds(), whole)));
   if (opaqueCover) ClearList();
-  bool clipChanged = clip ? (!recordedClip_ || !(*recordedClip_ == *clip)) : recordedClip_.has_value();
+  bool clipChanged =
+      clip ? (!recordedClip_ || !(*recordedClip_ == *clip)) : recordedClip_.has_value();
   if (clipChanged) {
     DisplayItem c;
     c.kind = DisplayKind::Clip;
@@ -38,8 +39,8 @@ void Surface::Draw(DisplayItem item, const Region* clip) {
   Record(std::move(item), clip);
 }
 
-void Surface::DrawBlit(DisplayItem image, const Region* clip, const std::vector<DisplayItem>& sourceItems,
-                       int dx, int dy) {
+void Surface::DrawBlit(DisplayItem image, const Region* clip,
+                       const std::vector<DisplayItem>& sourceItems, int dx, int dy) {
   Draw(std::move(image), clip);
   if (&sourceItems != &list_.Items()) list_.AddCovered(sourceItems, dx, dy);
 }

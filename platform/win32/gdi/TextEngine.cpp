@@ -24,12 +24,9 @@ FontSpec TextEngine::SpecFromLogFont(const LOGFONTW& lf) {
   spec.italic = lf.lfItalic != 0;
   spec.underline = lf.lfUnderline != 0;
   spec.strikeOut = lf.lfStrikeOut != 0;
-  if (lf.lfHeight < 0)
-    spec.pixelSize = -static_cast<double>(lf.lfHeight);
-  else if (lf.lfHeight > 0)
-    spec.pixelSize = EmForCellHeight(spec, lf.lfHeight);
-  else
-    spec.pixelSize = -DefaultGuiLogFont().lfHeight;
+  if (lf.lfHeight < 0) spec.pixelSize = -static_cast<double>(lf.lfHeight);
+  else if (lf.lfHeight > 0) spec.pixelSize = EmForCellHeight(spec, lf.lfHeight);
+  else spec.pixelSize = -DefaultGuiLogFont().lfHeight;
   return spec;
 }
 

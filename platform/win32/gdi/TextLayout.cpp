@@ -22,7 +22,8 @@ std::u16string StripPrefixes(std::u16string_view text) {
 
 namespace {
 
-std::vector<LineSpan> HardLines(TextEngine& engine, const FontSpec& font, std::u16string_view text) {
+std::vector<LineSpan> HardLines(TextEngine& engine, const FontSpec& font,
+                                std::u16string_view text) {
   std::vector<LineSpan> lines;
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
@@ -109,7 +110,8 @@ TextBlock LayoutText(TextEngine& engine, const FontSpec& font, std::u16string_vi
       block.bounds.right = std::max(block.bounds.right, line.box.right);
     }
   }
-  bool offsetAnswer = !(format & DT_CALCRECT) && (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
+  bool offsetAnswer =
+      !(format & DT_CALCRECT) && (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
   block.returnValue = offsetAnswer ? (top - rect.top) + block.height : block.height;
   return block;
 }

@@ -13,7 +13,7 @@ namespace pt {
 
 struct TextBlock {
   std::vector<TextLine> lines;
-  RECT bounds{};        // union of the line boxes
+  RECT bounds{};  // union of the line boxes
   int lineHeight = 0;
   int height = 0;       // all lines
   int returnValue = 0;  // what DrawTextW answers

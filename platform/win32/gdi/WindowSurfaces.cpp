@@ -38,8 +38,7 @@ std::shared_ptr<Surface> WindowSurfaces::SurfaceOf(HWND hwnd) {
   std::shared_ptr<Surface>& surface = found->second;
   if (!surface || surface->Width() != width || surface->Height() != height)
     surface = std::make_shared<RasterSurface>(width, height, dpi);
-  else
-    surface->SetDpi(dpi);
+  else surface->SetDpi(dpi);
   return surface;
 }
 

@@ -114,7 +114,8 @@ int GetMenuItemCount(HMENU hMenu) {
 UINT GetMenuItemID(HMENU hMenu, int nPos) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
   Menu* menu = Find(hMenu);
-  if (!menu || nPos < 0 || static_cast<size_t>(nPos) >= menu->items.size()) return static_cast<UINT>(-1);
+  if (!menu || nPos < 0 || static_cast<size_t>(nPos) >= menu->items.size())
+    return static_cast<UINT>(-1);
   const Item& item = menu->items[static_cast<size_t>(nPos)];
   return (item.flags & MF_POPUP) ? static_cast<UINT>(-1) : item.id;
 }

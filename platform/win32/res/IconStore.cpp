@@ -62,7 +62,8 @@ HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shar
     auto it = s.shared.find(key);
     if (it != s.shared.end()) return it->second;
   }
-  if ((width > 0 || height > 0) && (width <= 0 || height <= 0 || !WithinPixelBudget(width, height))) {
+  if ((width > 0 || height > 0) &&
+      (width <= 0 || height <= 0 || !WithinPixelBudget(width, height))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
@@ -121,7 +122,8 @@ HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
     return nullptr;
   }
   // The system's icon size, as LoadImageW(..., LR_DEFAULTSIZE | LR_SHARED) loads it.
-  return pt::res::LoadResourceIcon(hInstance, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpIconName)),
+  return pt::res::LoadResourceIcon(hInstance,
+                                   static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpIconName)),
                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), true);
 }
 
@@ -142,8 +144,8 @@ HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT
   }
   if (cx == 0 && cy != 0) cx = cy;
   if (cy == 0 && cx != 0) cy = cx;
-  return pt::res::LoadResourceIcon(hInst, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name)), cx, cy,
-                                   (fuLoad & LR_SHARED) != 0);
+  return pt::res::LoadResourceIcon(hInst, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name)), cx,
+                                   cy, (fuLoad & LR_SHARED) != 0);
 }
 
 BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo) {

@@ -18,7 +18,8 @@ namespace pt::res {
 namespace {
 
 bool Matches(uint16_t id, const char16_t* text, LPCWSTR wanted) {
-  if (IS_INTRESOURCE(wanted)) return !text && id == static_cast<uint16_t>(reinterpret_cast<ULONG_PTR>(wanted));
+  if (IS_INTRESOURCE(wanted))
+    return !text && id == static_cast<uint16_t>(reinterpret_cast<ULONG_PTR>(wanted));
   if (!text) {
     // "#123" names the number 123, as resource scripts write it.
     std::u16string_view w = pt::WideView(wanted);

@@ -41,8 +41,7 @@ int LoadStringW(HINSTANCE hInstance, UINT uID, LPWSTR lpBuffer, int cchBufferMax
     return 0;
   }
   const PtResourceTable* table = pt::res::TableOf(hInstance);
-  const PtStringEntry* s =
-      pt::res::FindString(pt::res::StringTableByLanguage(table, 1033), uID);
+  const PtStringEntry* s = pt::res::FindString(pt::res::StringTableByLanguage(table, 1033), uID);
   if (!s) {
     if (cchBufferMax > 0) lpBuffer[0] = 0;
     SetLastError(table ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);

@@ -104,8 +104,8 @@ bool ReadEntry(const Reader& reader, const uint8_t* at, PtResourceEntry* out) {
 bool ReadStrings(const Reader& reader, const PtStringTable& table,
                  std::vector<PtStringEntry>* out) {
   if (table.count == 0) return true;
-  const uint8_t* strings = reader.Array(ValueOf(table.strings), table.count,
-                                        sizeof(PtStringEntry), alignof(PtStringEntry));
+  const uint8_t* strings = reader.Array(ValueOf(table.strings), table.count, sizeof(PtStringEntry),
+                                        alignof(PtStringEntry));
   if (!strings) return false;
   if (out) out->reserve(table.count);
   uint32_t previous = 0;

@@ -31,7 +31,9 @@ const ComClass kClasses[] = {
 
 }  // namespace
 
-HRESULT CoInitialize(LPVOID pvReserved) { return CoInitializeEx(pvReserved, COINIT_APARTMENTTHREADED); }
+HRESULT CoInitialize(LPVOID pvReserved) {
+  return CoInitializeEx(pvReserved, COINIT_APARTMENTTHREADED);
+}
 
 HRESULT CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit) {
   if (pvReserved) return E_INVALIDARG;
@@ -78,13 +80,9 @@ HRESULT InitPropVariantFromString(LPCWSTR psz, PROPVARIANT* ppropvar) {
 HRESULT PropVariantClear(PROPVARIANT* pvar) {
   if (!pvar) return S_OK;
   switch (pvar->vt) {
-    case VT_EMPTY:
-      break;
-    case VT_LPWSTR:
-      CoTaskMemFree(pvar->pwszVal);
-      break;
-    default:
-      return DISP_E_BADVARTYPE;
+    case VT_EMPTY: break;
+    case VT_LPWSTR: CoTaskMemFree(pvar->pwszVal); break;
+    default: return DISP_E_BADVARTYPE;
   }
   *pvar = PROPVARIANT{};
   pvar->vt = VT_EMPTY;

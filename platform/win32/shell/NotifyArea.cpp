@@ -78,11 +78,8 @@ bool NotifyArea::Apply(DWORD message, const NOTIFYICONDATAW& data) {
     case NIM_MODIFY:
     case NIM_DELETE:
     case NIM_SETFOCUS:
-    case NIM_SETVERSION:
-      break;
-    default:
-      SetLastError(ERROR_INVALID_PARAMETER);
-      return false;
+    case NIM_SETVERSION: break;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return false;
   }
 
   if (!exists) {

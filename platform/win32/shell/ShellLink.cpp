@@ -60,9 +60,13 @@ HRESULT ShellLink::GetPath(LPWSTR pszFile, int cch, _WIN32_FIND_DATAW* pfd, DWOR
   return m_path.empty() ? S_FALSE : S_OK;
 }
 
-HRESULT ShellLink::GetDescription(LPWSTR pszName, int cch) { return CopyOut(m_description, pszName, cch); }
+HRESULT ShellLink::GetDescription(LPWSTR pszName, int cch) {
+  return CopyOut(m_description, pszName, cch);
+}
 HRESULT ShellLink::SetDescription(LPCWSTR pszName) { return SetText(m_description, pszName); }
-HRESULT ShellLink::GetArguments(LPWSTR pszArgs, int cch) { return CopyOut(m_arguments, pszArgs, cch); }
+HRESULT ShellLink::GetArguments(LPWSTR pszArgs, int cch) {
+  return CopyOut(m_arguments, pszArgs, cch);
+}
 HRESULT ShellLink::SetArguments(LPCWSTR pszArgs) { return SetText(m_arguments, pszArgs); }
 HRESULT ShellLink::SetPath(LPCWSTR pszFile) { return SetText(m_path, pszFile); }
 
@@ -97,10 +101,8 @@ HRESULT ShellLink::SetValue(REFPROPERTYKEY key, REFPROPVARIANT propvar) {
   }
   if (propvar.vt != VT_LPWSTR || !propvar.pwszVal) return E_INVALIDARG;
   std::u16string value(WideView(propvar.pwszVal));
-  if (it != m_storeValues.end())
-    it->second = std::move(value);
-  else
-    m_storeValues.emplace_back(key, std::move(value));
+  if (it != m_storeValues.end()) it->second = std::move(value);
+  else m_storeValues.emplace_back(key, std::move(value));
   return S_OK;
 }
 

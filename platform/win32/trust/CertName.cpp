@@ -24,8 +24,8 @@ std::string EntryText(X509_NAME* name, int nid) {
 }
 
 std::string NameOf(X509* cert, DWORD type, DWORD flags, void* typePara) {
-  X509_NAME* name = (flags & CERT_NAME_ISSUER_FLAG) ? X509_get_issuer_name(cert)
-                                                    : X509_get_subject_name(cert);
+  X509_NAME* name =
+      (flags & CERT_NAME_ISSUER_FLAG) ? X509_get_issuer_name(cert) : X509_get_subject_name(cert);
   if (!name) return {};
   switch (type) {
     case CERT_NAME_SIMPLE_DISPLAY_TYPE:
@@ -35,8 +35,7 @@ std::string NameOf(X509* cert, DWORD type, DWORD flags, void* typePara) {
         if (!text.empty()) return text;
       }
       return EntryText(name, NID_pkcs9_emailAddress);
-    case CERT_NAME_EMAIL_TYPE:
-      return EntryText(name, NID_pkcs9_emailAddress);
+    case CERT_NAME_EMAIL_TYPE: return EntryText(name, NID_pkcs9_emailAddress);
     case CERT_NAME_ATTR_TYPE: {
       // The attribute is named by its dotted object identifier.
       const char* oid = static_cast<const char*>(typePara);
@@ -51,15 +50,14 @@ std::string NameOf(X509* cert, DWORD type, DWORD flags, void* typePara) {
       long len = BIO_get_mem_data(out.get(), &text);
       return len > 0 ? std::string(text, static_cast<size_t>(len)) : std::string();
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
 }  // namespace
 
-DWORD CertGetNameStringW(PCCERT_CONTEXT pCertContext, DWORD dwType, DWORD dwFlags,
-                         void* pvTypePara, LPWSTR pszNameString, DWORD cchNameString) {
+DWORD CertGetNameStringW(PCCERT_CONTEXT pCertContext, DWORD dwType, DWORD dwFlags, void* pvTypePara,
+                         LPWSTR pszNameString, DWORD cchNameString) {
   std::u16string name;
   if (pCertContext && pCertContext->pbCertEncoded) {
     const unsigned char* der = pCertContext->pbCertEncoded;

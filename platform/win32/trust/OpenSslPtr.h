@@ -22,7 +22,8 @@ using BioPtr = std::unique_ptr<BIO, OsslDeleter<BIO, FreeBio>>;
 using X509Ptr = std::unique_ptr<X509, OsslDeleter<X509, X509_free>>;
 using X509StackPtr = std::unique_ptr<STACK_OF(X509), OsslDeleter<STACK_OF(X509), FreeX509Stack>>;
 using StorePtr = std::unique_ptr<X509_STORE, OsslDeleter<X509_STORE, X509_STORE_free>>;
-using StoreCtxPtr = std::unique_ptr<X509_STORE_CTX, OsslDeleter<X509_STORE_CTX, X509_STORE_CTX_free>>;
+using StoreCtxPtr =
+    std::unique_ptr<X509_STORE_CTX, OsslDeleter<X509_STORE_CTX, X509_STORE_CTX_free>>;
 using CmsPtr = std::unique_ptr<CMS_ContentInfo, OsslDeleter<CMS_ContentInfo, CMS_ContentInfo_free>>;
 
 }  // namespace pt::trust

@@ -43,21 +43,16 @@ StorePtr LoadTrustedRoots() {
 
 LONG StatusOfChainError(int error) {
   switch (error) {
-    case X509_V_OK:
-      return 0;
+    case X509_V_OK: return 0;
     case X509_V_ERR_CERT_HAS_EXPIRED:
-    case X509_V_ERR_CERT_NOT_YET_VALID:
-      return CERT_E_EXPIRED;
+    case X509_V_ERR_CERT_NOT_YET_VALID: return CERT_E_EXPIRED;
     case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
     case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
     case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
     case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
-    case X509_V_ERR_CERT_UNTRUSTED:
-      return CERT_E_UNTRUSTEDROOT;
-    case X509_V_ERR_CERT_SIGNATURE_FAILURE:
-      return TRUST_E_CERT_SIGNATURE;
-    default:
-      return CERT_E_CHAINING;
+    case X509_V_ERR_CERT_UNTRUSTED: return CERT_E_UNTRUSTEDROOT;
+    case X509_V_ERR_CERT_SIGNATURE_FAILURE: return TRUST_E_CERT_SIGNATURE;
+    default: return CERT_E_CHAINING;
   }
 }
 
@@ -96,10 +91,8 @@ bool IsKnownDigest(const ASN1_OBJECT* algorithm) {
     case NID_sha1:
     case NID_sha256:
     case NID_sha384:
-    case NID_sha512:
-      return true;
-    default:
-      return false;
+    case NID_sha512: return true;
+    default: return false;
   }
 }
 
@@ -172,12 +165,10 @@ bool DigestsAreKnown(CMS_ContentInfo* cms, STACK_OF(CMS_SignerInfo) * signers) {
 // reachability, which tests control, can make it fail.
 LONG CheckRevocation(DWORD provFlags) {
   switch (GetRevocationReach()) {
-    case RevocationReach::kOnline:
-      return 0;
+    case RevocationReach::kOnline: return 0;
     case RevocationReach::kOffline:
       return (provFlags & WTD_CACHE_ONLY_URL_RETRIEVAL) ? 0 : CERT_E_REVOCATION_FAILURE;
-    case RevocationReach::kUnreachable:
-      return CERT_E_REVOCATION_FAILURE;
+    case RevocationReach::kUnreachable: return CERT_E_REVOCATION_FAILURE;
   }
   return 0;
 }
@@ -192,7 +183,8 @@ LONG CheckSignerChain(X509_STORE* roots, X509* signer, STACK_OF(X509) * untruste
   int verified = X509_verify_cert(ctx.get());
   LONG status = verified == 1 ? 0 : StatusOfChainError(X509_STORE_CTX_get_error(ctx.get()));
   if (status != 0) {
-    Log(std::string("chain: ") + X509_verify_cert_error_string(X509_STORE_CTX_get_error(ctx.get())));
+    Log(std::string("chain: ") +
+        X509_verify_cert_error_string(X509_STORE_CTX_get_error(ctx.get())));
   }
   X509StackPtr chain(X509_STORE_CTX_get1_chain(ctx.get()));
   int depth = chain ? sk_X509_num(chain.get()) : 0;

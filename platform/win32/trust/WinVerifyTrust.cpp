@@ -34,7 +34,8 @@ LONG WinVerifyTrust(HWND, GUID* pgActionID, LPVOID pWVTData) {
     data->hWVTStateData = nullptr;
     return 0;
   }
-  if (data->dwStateAction != WTD_STATEACTION_VERIFY && data->dwStateAction != WTD_STATEACTION_IGNORE)
+  if (data->dwStateAction != WTD_STATEACTION_VERIFY &&
+      data->dwStateAction != WTD_STATEACTION_IGNORE)
     return Fail(TRUST_E_ACTION_UNKNOWN);
 
   if (data->dwUnionChoice != WTD_CHOICE_FILE || !data->pFile || !data->pFile->pcwszFilePath)
@@ -55,9 +56,8 @@ CRYPT_PROVIDER_DATA* WTHelperProvDataFromStateData(HANDLE hStateData) {
   return state ? state->ProviderData() : nullptr;
 }
 
-CRYPT_PROVIDER_SGNR* WTHelperGetProvSignerFromChain(CRYPT_PROVIDER_DATA* pProvData,
-                                                    DWORD idxSigner, BOOL fCounterSigner,
-                                                    DWORD idxCounterSigner) {
+CRYPT_PROVIDER_SGNR* WTHelperGetProvSignerFromChain(CRYPT_PROVIDER_DATA* pProvData, DWORD idxSigner,
+                                                    BOOL fCounterSigner, DWORD idxCounterSigner) {
   if (!pProvData || idxSigner >= pProvData->csSigners || !pProvData->pasSigners) return nullptr;
   CRYPT_PROVIDER_SGNR* signer = &pProvData->pasSigners[idxSigner];
   if (!fCounterSigner) return signer;

@@ -82,11 +82,13 @@ void ActivateWindow(HWND hwnd, WORD how) {
   }
   if (old && IsWindow(old)) {
     SendInternal(old, WM_NCACTIVATE, FALSE, reinterpret_cast<LPARAM>(hwnd));
-    SendInternal(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old) ? 1 : 0), reinterpret_cast<LPARAM>(hwnd));
+    SendInternal(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old) ? 1 : 0),
+                 reinterpret_cast<LPARAM>(hwnd));
   }
   if (GetActiveWindow() != hwnd) return;
   SendInternal(hwnd, WM_NCACTIVATE, TRUE, reinterpret_cast<LPARAM>(old));
-  SendInternal(hwnd, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(hwnd) ? 1 : 0), reinterpret_cast<LPARAM>(old));
+  SendInternal(hwnd, WM_ACTIVATE, MAKEWPARAM(how, IsIconic(hwnd) ? 1 : 0),
+               reinterpret_cast<LPARAM>(old));
   // Focus lives in the active window: if the new one did not take it, the old one loses it.
   bool focusElsewhere = false;
   {

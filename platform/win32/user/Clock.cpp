@@ -20,7 +20,8 @@ std::atomic<DWORD> g_manualThread{0};
 
 ULONGLONG RealNow() {
   using namespace std::chrono;
-  return static_cast<ULONGLONG>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  return static_cast<ULONGLONG>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ namespace pt {
 ULONGLONG ClockNowMs() { return g_manual.load() ? g_manualNow.load() : RealNow(); }
 
 int64_t ClockWallMs() {
-  if (g_manual.load()) return kManualWallStart + static_cast<int64_t>(g_manualNow.load() - kManualStart);
+  if (g_manual.load())
+    return kManualWallStart + static_cast<int64_t>(g_manualNow.load() - kManualStart);
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -21,7 +21,8 @@ LRESULT HitTest(HWND hwnd, LPARAM lParam) {
   if (pt.x >= c.x && pt.x < c.x + cw && pt.y >= c.y && pt.y < c.y + ch) return HTCLIENT;
   if ((w->style & WS_CAPTION) == WS_CAPTION && pt.y < c.y) {
     RECT f = FrameFor(w->style, w->exStyle, false, 96);
-    if (pt.y >= r.top + f.left && pt.x >= r.left + f.left && pt.x < r.right - f.right) return HTCAPTION;
+    if (pt.y >= r.top + f.left && pt.x >= r.left + f.left && pt.x < r.right - f.right)
+      return HTCAPTION;
   }
   return (w->style & WS_THICKFRAME) ? HTBORDER : HTNOWHERE;
 }
@@ -85,9 +86,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) SetFocus(hwnd);
       return 0;
-    case WM_SETTEXT:
-      SetTextOf(hwnd, reinterpret_cast<LPCWSTR>(lParam));
-      return TRUE;
+    case WM_SETTEXT: SetTextOf(hwnd, reinterpret_cast<LPCWSTR>(lParam)); return TRUE;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<WCHAR*>(lParam);
       if (!buffer || wParam == 0) return 0;

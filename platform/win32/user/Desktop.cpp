@@ -158,8 +158,9 @@ void DropMessagesFor(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w || !w->queue) return;
   auto drop = [hwnd](std::deque<MSG>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+        list.end());
   };
   drop(w->queue->sent);
   drop(w->queue->posted);

@@ -230,8 +230,8 @@ void ResetInputLocked();
 bool ManualClock();
 DWORD ManualClockThread();
 void AdvanceManualClockBy(ULONGLONG ms);  // mutex not held
-void SetManualClock(bool manual);          // mutex not held; rebases every timer
-void SetManualClockTo(ULONGLONG now);      // mutex not held; never moves backwards
+void SetManualClock(bool manual);         // mutex not held; rebases every timer
+void SetManualClockTo(ULONGLONG now);     // mutex not held; never moves backwards
 
 // Timers of the calling thread due at the current time, in due order then setting order.
 std::vector<std::pair<HWND, UINT_PTR>> DueTimersOfThisThread();

@@ -253,7 +253,8 @@ void InjectMouse(HWND target, UINT msg, POINT screen, int wheelDelta) {
   m.time = static_cast<DWORD>(pt::ClockNowMs());
   m.pt = screen;
   if (msg == WM_MOUSEWHEEL || msg == WM_MOUSEHWHEEL) {
-    m.wParam = MAKEWPARAM(MouseKeys(d.asyncKeys), static_cast<WORD>(static_cast<SHORT>(wheelDelta)));
+    m.wParam =
+        MAKEWPARAM(MouseKeys(d.asyncKeys), static_cast<WORD>(static_cast<SHORT>(wheelDelta)));
     m.lParam = MAKELPARAM(screen.x, screen.y);
   } else {
     POINT o = ClientOriginOnScreen(w);

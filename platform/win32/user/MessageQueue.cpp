@@ -34,8 +34,8 @@ MSG MakeMsg(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 bool IsButtonDown(UINT msg) {
-  return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_NCLBUTTONDOWN ||
-         msg == WM_NCRBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
+  return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN ||
+         msg == WM_NCLBUTTONDOWN || msg == WM_NCRBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
 }
 
 // A click on a window of an inactive top-level window asks it whether to activate and
@@ -60,7 +60,8 @@ bool MouseActivate(std::unique_lock<std::mutex>& lock, const MSG& m) {
 
 bool TakeFrom(std::deque<MSG>& list, HWND filter, UINT min, UINT max, bool remove, MSG* out) {
   for (auto it = list.begin(); it != list.end(); ++it) {
-    bool match = it->message == WM_QUIT || (MatchesWindowFilter(filter, it->hwnd) && InRange(it->message, min, max));
+    bool match = it->message == WM_QUIT ||
+                 (MatchesWindowFilter(filter, it->hwnd) && InRange(it->message, min, max));
     if (!match) continue;
     *out = *it;
     if (remove) list.erase(it);
@@ -70,7 +71,8 @@ bool TakeFrom(std::deque<MSG>& list, HWND filter, UINT min, UINT max, bool remov
 }
 
 // Mutex held on entry and exit.
-bool Retrieve(std::unique_lock<std::mutex>& lock, HWND filter, UINT min, UINT max, UINT flags, MSG* out) {
+bool Retrieve(std::unique_lock<std::mutex>& lock, HWND filter, UINT min, UINT max, UINT flags,
+              MSG* out) {
   bool remove = (flags & PM_REMOVE) != 0;
   for (;;) {
     ThreadQueue& q = CurrentQueue();
@@ -132,7 +134,8 @@ bool PostTo(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void OtherThreadFailure(const char* function, HWND hwnd, UINT msg) {
   SetLastError(ERROR_WINDOW_OF_OTHER_THREAD);
-  std::string line = std::string(function) + ": window " + std::to_string(reinterpret_cast<uintptr_t>(hwnd)) +
+  std::string line = std::string(function) + ": window " +
+                     std::to_string(reinterpret_cast<uintptr_t>(hwnd)) +
                      " belongs to another thread; message " + std::to_string(msg) + " not sent";
   OutputDebugStringA(line.c_str());
 }
@@ -175,7 +178,9 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return PostTo(hwnd, msg, wParam, lParam) ? TRUE : FALSE;
 }
 
-BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return PostMessageW(hwnd, msg, wParam, lParam); }
+BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return PostMessageW(hwnd, msg, wParam, lParam);
+}
 
 BOOL PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto lock = Lock();
@@ -215,9 +220,12 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return Deliver(proc, hwnd, msg, wParam, lParam, false);
 }
 
-LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return SendMessageW(hwnd, msg, wParam, lParam); }
+LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return SendMessageW(hwnd, msg, wParam, lParam);
+}
 
-LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT, UINT, PDWORD_PTR result) {
+LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT, UINT,
+                            PDWORD_PTR result) {
   {
     auto lock = Lock();
     Window* w = FindOrFail(hwnd);
@@ -267,7 +275,8 @@ BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     if (!WaitForWork(lock, INFINITE)) {
       // Under the manual clock nothing can arrive on this thread unless another thread
       // posts; rather than hang the test, end the loop as a quit would.
-      OutputDebugStringA("GetMessageW: the queue of the manual-clock thread stayed empty; ending the loop");
+      OutputDebugStringA(
+          "GetMessageW: the queue of the manual-clock thread stayed empty; ending the loop");
       *msg = MakeMsg(nullptr, WM_QUIT, 0, 0);
       return FALSE;
     }
@@ -321,7 +330,9 @@ DWORD GetQueueStatus(UINT flags) {
 }
 
 BOOL InSendMessage() { return t_inCrossThreadSend ? TRUE : FALSE; }
-DWORD InSendMessageEx(LPVOID) { return t_inCrossThreadSend ? (ISMEX_SEND | ISMEX_NOTIFY) : ISMEX_NOSEND; }
+DWORD InSendMessageEx(LPVOID) {
+  return t_inCrossThreadSend ? (ISMEX_SEND | ISMEX_NOTIFY) : ISMEX_NOSEND;
+}
 
 DWORD GetMessageTime() {
   auto lock = Lock();
@@ -348,7 +359,8 @@ LRESULT DispatchMessageW(const MSG* msg) {
       // and a forged WM_TIMER cannot make us call an arbitrary address.
       ThreadQueue& q = CurrentQueue();
       for (auto& t : q.timers)
-        if (t.hwnd == msg->hwnd && t.id == msg->wParam && reinterpret_cast<LPARAM>(t.proc) == msg->lParam)
+        if (t.hwnd == msg->hwnd && t.id == msg->wParam &&
+            reinterpret_cast<LPARAM>(t.proc) == msg->lParam)
           timerProc = t.proc;
       if (!timerProc) return 0;
     } else {
@@ -376,7 +388,8 @@ LRESULT DispatchMessageW(const MSG* msg) {
       w->paintPending = false;
       w->erasePending = false;
       w->internalPaint = false;
-      OutputDebugStringA("DispatchMessageW: WM_PAINT handled without BeginPaint or ValidateRect; validated");
+      OutputDebugStringA(
+          "DispatchMessageW: WM_PAINT handled without BeginPaint or ValidateRect; validated");
     }
   }
   return result;
@@ -400,7 +413,6 @@ UINT RegisterWindowMessageW(LPCWSTR name) {
   d.atoms.emplace(key, value);
   return value;
 }
-
 
 BOOL TranslateMessage(const MSG* msg) {
   if (!msg) return FALSE;

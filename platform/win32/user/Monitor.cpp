@@ -13,9 +13,13 @@ namespace {
 
 constexpr LONG kTaskbarHeight = 40;
 
-int Scale(int value, UINT dpi) { return static_cast<int>((static_cast<int64_t>(value) * dpi + 48) / 96); }
+int Scale(int value, UINT dpi) {
+  return static_cast<int>((static_cast<int64_t>(value) * dpi + 48) / 96);
+}
 
-LONG Area(const RECT& r) { return std::max<LONG>(0, r.right - r.left) * std::max<LONG>(0, r.bottom - r.top); }
+LONG Area(const RECT& r) {
+  return std::max<LONG>(0, r.right - r.left) * std::max<LONG>(0, r.bottom - r.top);
+}
 
 int64_t DistanceSq(const RECT& r, POINT p) {
   int64_t dx = std::max<int64_t>({0, r.left - p.x, p.x - (r.right - 1)});
@@ -124,11 +128,13 @@ void SetMonitors(const std::vector<Monitor>& monitors) {
     ++n;
   }
   if (d.monitors.empty()) DefaultMonitors(d);
-  if (std::none_of(d.monitors.begin(), d.monitors.end(), [](const Monitor& m) { return m.primary; }))
+  if (std::none_of(d.monitors.begin(), d.monitors.end(),
+                   [](const Monitor& m) { return m.primary; }))
     d.monitors.front().primary = true;
   if (Window* desk = Find(d.desktopWindow)) {
     desk->rect = PrimaryMonitor()->rect;
-    desk->client = RECT{0, 0, desk->rect.right - desk->rect.left, desk->rect.bottom - desk->rect.top};
+    desk->client =
+        RECT{0, 0, desk->rect.right - desk->rect.left, desk->rect.bottom - desk->rect.top};
   }
 }
 

@@ -13,7 +13,9 @@ namespace {
 pt::WindowDcAcquire g_acquire = nullptr;
 pt::WindowDcRelease g_release = nullptr;
 
-RECT FullClient(const Window* w) { return RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top}; }
+RECT FullClient(const Window* w) {
+  return RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+}
 
 void Invalidate(Window* w, const RECT* rect, bool erase) {
   RECT area = rect ? *rect : FullClient(w);
@@ -42,7 +44,8 @@ void Validate(Window* w, const RECT* rect) {
   if (EqualRect(&covered, &w->update)) Validate(w, nullptr);
 }
 
-void ForTree(Window* w, bool children, void (*fn)(Window*, const RECT*, bool), const RECT* rect, bool flag) {
+void ForTree(Window* w, bool children, void (*fn)(Window*, const RECT*, bool), const RECT* rect,
+             bool flag) {
   fn(w, rect, flag);
   if (!children) return;
   for (HWND c : w->children)
@@ -62,7 +65,8 @@ void SetWindowDcProvider(WindowDcAcquire acquire, WindowDcRelease release) {
 namespace pt::user {
 
 void InvalidateTreeLocked(Window* w) {
-  ForTree(w, true, [](Window* x, const RECT*, bool) { Invalidate(x, nullptr, true); }, nullptr, true);
+  ForTree(
+      w, true, [](Window* x, const RECT*, bool) { Invalidate(x, nullptr, true); }, nullptr, true);
 }
 
 bool TakePaint(ThreadQueue& q, HWND filter, UINT min, UINT max, bool, MSG* out) {
@@ -130,7 +134,9 @@ BOOL UpdateWindow(HWND hwnd) {
 }
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
-  if (!hwnd) return (flags & RDW_INVALIDATE) ? InvalidateRect(nullptr, nullptr, (flags & RDW_ERASE) != 0) : TRUE;
+  if (!hwnd)
+    return (flags & RDW_INVALIDATE) ? InvalidateRect(nullptr, nullptr, (flags & RDW_ERASE) != 0)
+                                    : TRUE;
   std::vector<HWND> now;
   {
     auto lock = Lock();
@@ -138,11 +144,14 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
     if (!w) return FALSE;
     bool children = (flags & RDW_ALLCHILDREN) != 0;
     if (flags & RDW_INVALIDATE) {
-      ForTree(w, children, [](Window* x, const RECT* r, bool erase) { Invalidate(x, r, erase); }, rect,
-              (flags & RDW_ERASE) != 0);
+      ForTree(
+          w, children, [](Window* x, const RECT* r, bool erase) { Invalidate(x, r, erase); }, rect,
+          (flags & RDW_ERASE) != 0);
     }
     if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
-    if (flags & RDW_VALIDATE) ForTree(w, children, [](Window* x, const RECT* r, bool) { Validate(x, r); }, rect, false);
+    if (flags & RDW_VALIDATE)
+      ForTree(
+          w, children, [](Window* x, const RECT* r, bool) { Validate(x, r); }, rect, false);
     if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
     if (flags & RDW_UPDATENOW) {
       now.push_back(hwnd);
@@ -180,7 +189,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
   }
   paint->hdc = acquire ? acquire(hwnd) : nullptr;
   paint->fErase = TRUE;
-  if (erase) paint->fErase = SendInternal(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
+  if (erase)
+    paint->fErase =
+        SendInternal(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
   return paint->hdc;
 }
 

@@ -13,10 +13,13 @@ BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
 
 BOOL SetRectEmpty(LPRECT rect) { return SetRect(rect, 0, 0, 0, 0); }
 
-BOOL IsRectEmpty(const RECT* rect) { return !rect || rect->right <= rect->left || rect->bottom <= rect->top; }
+BOOL IsRectEmpty(const RECT* rect) {
+  return !rect || rect->right <= rect->left || rect->bottom <= rect->top;
+}
 
 BOOL PtInRect(const RECT* rect, POINT pt) {
-  return rect && pt.x >= rect->left && pt.x < rect->right && pt.y >= rect->top && pt.y < rect->bottom;
+  return rect && pt.x >= rect->left && pt.x < rect->right && pt.y >= rect->top &&
+         pt.y < rect->bottom;
 }
 
 BOOL OffsetRect(LPRECT rect, int dx, int dy) {
@@ -69,7 +72,8 @@ BOOL UnionRect(LPRECT dst, const RECT* a, const RECT* b) {
 }
 
 BOOL EqualRect(const RECT* a, const RECT* b) {
-  return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+  return a && b && a->left == b->left && a->top == b->top && a->right == b->right &&
+         a->bottom == b->bottom;
 }
 
 BOOL CopyRect(LPRECT dst, const RECT* src) {

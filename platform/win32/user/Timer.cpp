@@ -11,7 +11,9 @@ namespace pt::user {
 
 namespace {
 
-bool Earlier(const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.serial < b.serial; }
+bool Earlier(const Timer& a, const Timer& b) {
+  return a.due != b.due ? a.due < b.due : a.serial < b.serial;
+}
 
 void FillTimerMessage(const Timer& t, MSG* out) {
   out->hwnd = t.hwnd;
@@ -45,7 +47,8 @@ ULONGLONG NextTimerDue(ThreadQueue& q) {
 }
 
 void DropTimersFor(ThreadQueue& q, HWND hwnd) {
-  q.timers.erase(std::remove_if(q.timers.begin(), q.timers.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
+  q.timers.erase(std::remove_if(q.timers.begin(), q.timers.end(),
+                                [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
                  q.timers.end());
 }
 

@@ -192,8 +192,9 @@ void DestroyTree(HWND hwnd) {
 
 }  // namespace
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-                     int height, HWND parentArg, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
+                     int y, int width, int height, HWND parentArg, HMENU menu, HINSTANCE instance,
+                     LPVOID param) {
   HWND hwnd = nullptr;
   DWORD wanted = style;
   {
@@ -209,7 +210,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if (style & WS_CHILD) {
       Window* p = messageOnly ? nullptr : FindLive(parentArg);
       if (!p) {
-        SetLastError(parentArg && !messageOnly ? ERROR_INVALID_WINDOW_HANDLE : ERROR_TLW_WITH_WSCHILD);
+        SetLastError(parentArg && !messageOnly ? ERROR_INVALID_WINDOW_HANDLE
+                                               : ERROR_TLW_WITH_WSCHILD);
         return nullptr;
       }
       parent = p->desktop ? nullptr : parentArg;
@@ -435,8 +437,14 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
   if (!w) return 0;
   LONG_PTR old = 0;
   switch (index) {
-    case GWLP_ID: old = w->id; w->id = value; return old;
-    case GWLP_USERDATA: old = w->userData; w->userData = value; return old;
+    case GWLP_ID:
+      old = w->id;
+      w->id = value;
+      return old;
+    case GWLP_USERDATA:
+      old = w->userData;
+      w->userData = value;
+      return old;
     case GWLP_WNDPROC:
       old = reinterpret_cast<LONG_PTR>(w->proc);
       w->proc = reinterpret_cast<WNDPROC>(value);
@@ -477,8 +485,9 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value) {
     std::memcpy(w->extra.data() + index, &value, sizeof(value));
     return old;
   }
-  LONG_PTR wide = (index == GWL_STYLE || index == GWL_EXSTYLE) ? static_cast<LONG_PTR>(static_cast<DWORD>(value))
-                                                                 : static_cast<LONG_PTR>(value);
+  LONG_PTR wide = (index == GWL_STYLE || index == GWL_EXSTYLE)
+                      ? static_cast<LONG_PTR>(static_cast<DWORD>(value))
+                      : static_cast<LONG_PTR>(value);
   return static_cast<LONG>(SetWindowLongPtrW(hwnd, index, wide));
 }
 
@@ -510,7 +519,9 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) {
     if (!w) return 0;
     own = w->threadId == GetCurrentThreadId() && !w->desktop;
   }
-  if (own) return static_cast<int>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
+  if (own)
+    return static_cast<int>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount),
+                                         reinterpret_cast<LPARAM>(buffer)));
   std::u16string text = TextOf(hwnd);
   int n = static_cast<int>(std::min<size_t>(text.size(), static_cast<size_t>(maxCount - 1)));
   std::copy(text.begin(), text.begin() + n, buffer);

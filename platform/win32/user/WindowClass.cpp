@@ -210,14 +210,26 @@ ULONG_PTR SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value) {
   WindowClass& c = *w->cls;
   ULONG_PTR old = 0;
   switch (index) {
-    case GCLP_HICON: old = reinterpret_cast<ULONG_PTR>(c.icon); c.icon = reinterpret_cast<HICON>(value); return old;
-    case GCLP_HICONSM: old = reinterpret_cast<ULONG_PTR>(c.iconSm); c.iconSm = reinterpret_cast<HICON>(value); return old;
-    case GCLP_HCURSOR: old = reinterpret_cast<ULONG_PTR>(c.cursor); c.cursor = reinterpret_cast<HCURSOR>(value); return old;
+    case GCLP_HICON:
+      old = reinterpret_cast<ULONG_PTR>(c.icon);
+      c.icon = reinterpret_cast<HICON>(value);
+      return old;
+    case GCLP_HICONSM:
+      old = reinterpret_cast<ULONG_PTR>(c.iconSm);
+      c.iconSm = reinterpret_cast<HICON>(value);
+      return old;
+    case GCLP_HCURSOR:
+      old = reinterpret_cast<ULONG_PTR>(c.cursor);
+      c.cursor = reinterpret_cast<HCURSOR>(value);
+      return old;
     case GCLP_HBRBACKGROUND:
       old = reinterpret_cast<ULONG_PTR>(c.background);
       c.background = reinterpret_cast<HBRUSH>(value);
       return old;
-    case GCL_STYLE: old = c.style; c.style = static_cast<UINT>(value); return old;
+    case GCL_STYLE:
+      old = c.style;
+      c.style = static_cast<UINT>(value);
+      return old;
   }
   SetLastError(ERROR_INVALID_INDEX);
   return 0;

@@ -19,7 +19,9 @@ constexpr LONG kIconicHeight = 28;
 
 enum class State { Keep, Normal, Minimized, Maximized };
 
-int Scale(int value, UINT dpi) { return static_cast<int>((static_cast<int64_t>(value) * dpi + 48) / 96); }
+int Scale(int value, UINT dpi) {
+  return static_cast<int>((static_cast<int64_t>(value) * dpi + 48) / 96);
+}
 
 bool IsTopmost(const Window* w) { return (w->exStyle & WS_EX_TOPMOST) != 0; }
 
@@ -144,8 +146,7 @@ MINMAXINFO DefaultMinMax(HWND hwnd) {
   if ((style & WS_CAPTION) == WS_CAPTION)
     info.ptMinTrackSize = POINT{GetSystemMetricsForDpi(SM_CXMINTRACK, dpi),
                                 GetSystemMetricsForDpi(SM_CYMINTRACK, dpi)};
-  else
-    info.ptMinTrackSize = POINT{2 * border, 2 * border};
+  else info.ptMinTrackSize = POINT{2 * border, 2 * border};
   info.ptMaxTrackSize = POINT{GetSystemMetricsForDpi(SM_CXVIRTUALSCREEN, dpi) + 2 * border,
                               GetSystemMetricsForDpi(SM_CYVIRTUALSCREEN, dpi) + 2 * border};
   return info;
@@ -176,7 +177,8 @@ bool EnterState(HWND hwnd, State state, RECT* next) {
                   limits.ptMaxPosition.y + limits.ptMaxSize.y};
     if (w->parent) {
       Window* p = Find(w->parent);
-      return p ? RECT{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top} : w->normal;
+      return p ? RECT{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top}
+               : w->normal;
     }
     const Monitor* m = NearestMonitor(w->normal);
     return m ? m->work : w->normal;
@@ -212,10 +214,12 @@ void NotifyDpiMove(HWND hwnd, const RECT& before) {
   UINT oldDpi = pt::DpiForRect(before);
   UINT newDpi = pt::DpiForRect(now);
   if (oldDpi == newDpi || oldDpi == 0 || newDpi == 0) return;
-  RECT suggested{now.left, now.top,
-                 now.left + static_cast<LONG>((now.right - now.left) * static_cast<int64_t>(newDpi) / oldDpi),
-                 now.top + static_cast<LONG>((now.bottom - now.top) * static_cast<int64_t>(newDpi) / oldDpi)};
-  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi), reinterpret_cast<LPARAM>(&suggested));
+  RECT suggested{
+      now.left, now.top,
+      now.left + static_cast<LONG>((now.right - now.left) * static_cast<int64_t>(newDpi) / oldDpi),
+      now.top + static_cast<LONG>((now.bottom - now.top) * static_cast<int64_t>(newDpi) / oldDpi)};
+  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi),
+               reinterpret_cast<LPARAM>(&suggested));
 }
 
 bool ActiveIs(HWND hwnd) {
@@ -486,7 +490,9 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
   return AdjustWindowRectExForDpi(rect, style, menu, exStyle, pt::PrimaryDpi());
 }
 
-BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
+BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
+  return AdjustWindowRectEx(rect, style, menu, 0);
+}
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
   bool wasVisible = false, isTop = false, isChild = false, noActivate = false;
@@ -637,10 +643,13 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-  return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+  return SetWindowPos(hwnd, nullptr, x, y, width, height,
+                      SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+BOOL BringWindowToTop(HWND hwnd) {
+  return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
 
 BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
   if (!placement) return FALSE;
@@ -649,7 +658,9 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
   if (!w) return FALSE;
   placement->length = sizeof(WINDOWPLACEMENT);
   placement->flags = w->restoreToMax ? WPF_RESTORETOMAXIMIZED : 0;
-  placement->showCmd = (w->style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : (w->style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+  placement->showCmd = (w->style & WS_MINIMIZE)   ? SW_SHOWMINIMIZED
+                       : (w->style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+                                                  : SW_SHOWNORMAL;
   placement->ptMinPosition = POINT{-1, -1};
   placement->ptMaxPosition = POINT{-1, -1};
   placement->rcNormalPosition = (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) ? w->normal : w->rect;
@@ -668,7 +679,8 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   }
   const RECT& r = placement->rcNormalPosition;
   if (normalState)
-    SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd, static_cast<int>(placement->showCmd));
   return TRUE;
 }
@@ -732,5 +744,6 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
     points[i].y += dy;
   }
   SetLastError(0);
-  return MAKELONG(static_cast<WORD>(static_cast<SHORT>(dx)), static_cast<WORD>(static_cast<SHORT>(dy)));
+  return MAKELONG(static_cast<WORD>(static_cast<SHORT>(dx)),
+                  static_cast<WORD>(static_cast<SHORT>(dy)));
 }

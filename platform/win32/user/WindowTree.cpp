@@ -16,7 +16,8 @@ bool Enumerable(const Window* w) { return w && !w->messageOnly && !w->destroying
 bool ClassMatches(const Window* w, LPCWSTR className) {
   if (!className) return true;
   if (!w->cls) return false;
-  if (IS_INTRESOURCE(className)) return w->cls->atom == static_cast<ATOM>(reinterpret_cast<uintptr_t>(className));
+  if (IS_INTRESOURCE(className))
+    return w->cls->atom == static_cast<ATOM>(reinterpret_cast<uintptr_t>(className));
   return Fold(w->cls->name) == Fold(pt::WideView(className));
 }
 
@@ -48,7 +49,8 @@ bool SkippedByHitTest(const Window* w) {
 HWND DeepestChildAt(Window* w, POINT screen) {
   for (HWND c : w->children) {
     Window* child = Find(c);
-    if (!child || child->destroying || !(child->style & WS_VISIBLE) || (child->style & WS_DISABLED)) continue;
+    if (!child || child->destroying || !(child->style & WS_VISIBLE) || (child->style & WS_DISABLED))
+      continue;
     if (SkippedByHitTest(child) || !Contains(child, screen)) continue;
     return DeepestChildAt(child, screen);
   }
@@ -261,13 +263,17 @@ HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR wind
   return nullptr;
 }
 
-HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) { return FindWindowExW(nullptr, nullptr, className, windowName); }
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
+  return FindWindowExW(nullptr, nullptr, className, windowName);
+}
 
 HWND WindowFromPoint(POINT pt) {
   auto lock = Lock();
   for (HWND h : D().topLevel) {
     Window* w = Find(h);
-    if (!Enumerable(w) || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) || SkippedByHitTest(w)) continue;
+    if (!Enumerable(w) || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) ||
+        SkippedByHitTest(w))
+      continue;
     if (!Contains(w, pt)) continue;
     return DeepestChildAt(w, pt);
   }
@@ -285,6 +291,8 @@ HWND ChildWindowFromPoint(HWND parent, POINT pt) {
     if (child && !child->destroying && Contains(child, screen)) return c;
   }
   RECT client = p->client;
-  if (pt.x >= 0 && pt.y >= 0 && pt.x < client.right - client.left && pt.y < client.bottom - client.top) return parent;
+  if (pt.x >= 0 && pt.y >= 0 && pt.x < client.right - client.left &&
+      pt.y < client.bottom - client.top)
+    return parent;
   return nullptr;
 }

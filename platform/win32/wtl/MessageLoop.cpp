@@ -37,10 +37,18 @@ bool IsIdleMessage(const MSG& msg) {
 
 namespace WTL {
 
-BOOL CMessageLoop::AddMessageFilter(CMessageFilter* pMessageFilter) { return AddOnce(m_aMsgFilter, pMessageFilter); }
-BOOL CMessageLoop::RemoveMessageFilter(CMessageFilter* pMessageFilter) { return RemoveFrom(m_aMsgFilter, pMessageFilter); }
-BOOL CMessageLoop::AddIdleHandler(CIdleHandler* pIdleHandler) { return AddOnce(m_aIdleHandler, pIdleHandler); }
-BOOL CMessageLoop::RemoveIdleHandler(CIdleHandler* pIdleHandler) { return RemoveFrom(m_aIdleHandler, pIdleHandler); }
+BOOL CMessageLoop::AddMessageFilter(CMessageFilter* pMessageFilter) {
+  return AddOnce(m_aMsgFilter, pMessageFilter);
+}
+BOOL CMessageLoop::RemoveMessageFilter(CMessageFilter* pMessageFilter) {
+  return RemoveFrom(m_aMsgFilter, pMessageFilter);
+}
+BOOL CMessageLoop::AddIdleHandler(CIdleHandler* pIdleHandler) {
+  return AddOnce(m_aIdleHandler, pIdleHandler);
+}
+BOOL CMessageLoop::RemoveIdleHandler(CIdleHandler* pIdleHandler) {
+  return RemoveFrom(m_aIdleHandler, pIdleHandler);
+}
 
 BOOL CMessageLoop::PreTranslateMessage(MSG* pMsg) {
   // A filter may add or remove filters while it runs: walk a copy, and skip any that
@@ -56,7 +64,8 @@ BOOL CMessageLoop::PreTranslateMessage(MSG* pMsg) {
 BOOL CMessageLoop::OnIdle(int) {
   std::vector<CIdleHandler*> handlers = m_aIdleHandler;
   for (CIdleHandler* handler : handlers) {
-    if (std::find(m_aIdleHandler.begin(), m_aIdleHandler.end(), handler) == m_aIdleHandler.end()) continue;
+    if (std::find(m_aIdleHandler.begin(), m_aIdleHandler.end(), handler) == m_aIdleHandler.end())
+      continue;
     handler->OnIdle();
   }
   return FALSE;

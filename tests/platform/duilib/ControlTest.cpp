@@ -22,10 +22,12 @@ CDuiString& FakeLoadString(CDuiString& out, UINT id) {
 }
 
 struct Recorder : INotifyUI {
-  explicit Recorder(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+  explicit Recorder(std::vector<std::string>& log, std::string tag)
+      : log(log), tag(std::move(tag)) {}
   void Notify(TNotifyUI& msg) override {
-    log.push_back(tag + " " + pt::Utf16ToUtf8(msg.sType.View()) + " " +
-                  (msg.pSender ? pt::Utf16ToUtf8(msg.pSender->GetName().View()) : std::string("-")));
+    log.push_back(
+        tag + " " + pt::Utf16ToUtf8(msg.sType.View()) + " " +
+        (msg.pSender ? pt::Utf16ToUtf8(msg.pSender->GetName().View()) : std::string("-")));
   }
   std::vector<std::string>& log;
   std::string tag;
@@ -38,11 +40,13 @@ TEST(ControlAttributes, TableOfAttributeValues) {
   CControlUI::s_funcLoadString = FakeLoadString;
   CButtonUI b;
   b.ApplyAttributeList(
-      u"name=\"btn_x\" text=\"#2208\" tooltip=\"#12a\" bkcolor=\"#FF102030\" bordercolor=\"0x80FFEEDD\" "
+      u"name=\"btn_x\" text=\"#2208\" tooltip=\"#12a\" bkcolor=\"#FF102030\" "
+      u"bordercolor=\"0x80FFEEDD\" "
       u"textcolor=\"#ABCDEF\" width=\"120\" height=\"32\" minwidth=\"10\" maxheight=\"99999999\" "
       u"padding=\"1,2,3,4\" float=\"true\" pos=\"5,6,25,16\" visible=\"false\" enabled=\"false\" "
       u"userdata=\"payload\" tag=\"-1\" bordersize=\"2\" "
-      u"normalimage=\"res='btn_ok.png' restype='TKIMGRES' dest='0,0,16,16' halign='center' highcontrast_coloradaptive='true'\" "
+      u"normalimage=\"res='btn_ok.png' restype='TKIMGRES' dest='0,0,16,16' halign='center' "
+      u"highcontrast_coloradaptive='true'\" "
       u"ctrl_corlorbar=\"kept\"");
   CControlUI::s_funcLoadString = saved;
 
@@ -82,8 +86,8 @@ TEST(ControlAttributes, TableOfAttributeValues) {
 namespace {
 
 std::string Show(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
 }
 
 // What an attribute set, read back through the control's getters.
@@ -104,8 +108,8 @@ std::string ReadBack(const std::string& attribute, CLabelUI& label, CContainerUI
   }
   if (attribute == "bkimage") {
     const TDrawInfo& info = label.GetBkImageInfo();
-    return pt::Utf16ToUtf8(info.sName.View()) + " dest " + Show(info.rcDest) + " fade " + std::to_string(info.uFade) +
-           " halign " + pt::Utf16ToUtf8(info.sHAlign.View());
+    return pt::Utf16ToUtf8(info.sName.View()) + " dest " + Show(info.rcDest) + " fade " +
+           std::to_string(info.uFade) + " halign " + pt::Utf16ToUtf8(info.sHAlign.View());
   }
   if (attribute == "inset") return Show(container.GetInset());
   if (attribute == "childpadding") return std::to_string(container.GetChildPadding());
@@ -137,7 +141,8 @@ TEST(ControlAttributes, HostileNumbersAreRefusedNotWrapped) {
       {"min width of twenty digits", "minwidth", u"99999999999999999999", true, nullptr},
       {"height that is a sign alone", "height", u"-", true, nullptr},
       {"height with a unit", "height", u"12px", true, nullptr},
-      {"padding at both limits", "padding", u"2147483647,0,0,-2147483648", false, "2147483647,0,0,-2147483648"},
+      {"padding at both limits", "padding", u"2147483647,0,0,-2147483648", false,
+       "2147483647,0,0,-2147483648"},
       {"padding one past the limit", "padding", u"2147483648,0,0,0", true, nullptr},
       {"padding of five numbers", "padding", u"1,1,1,1,1", true, nullptr},
       {"padding with a trailing comma", "padding", u"5,", true, nullptr},
@@ -152,9 +157,10 @@ TEST(ControlAttributes, HostileNumbersAreRefusedNotWrapped) {
       {"colour of six digits is opaque", "bkcolor", u" #102030 ", false, "ff102030"},
       {"string id beyond 32 bits stays literal text", "text", u"#4294967298", false, "#4294967298"},
       {"image dest beyond 32 bits ends the image string", "bkimage",
-       u"res='a.png' dest='0,0,4294967312,16' halign='center'", false, "a.png dest 0,0,0,0 fade 255 halign "},
-      {"image fade beyond a byte ends the image string", "bkimage", u"res='a.png' fade='256' halign='center'", false,
+       u"res='a.png' dest='0,0,4294967312,16' halign='center'", false,
        "a.png dest 0,0,0,0 fade 255 halign "},
+      {"image fade beyond a byte ends the image string", "bkimage",
+       u"res='a.png' fade='256' halign='center'", false, "a.png dest 0,0,0,0 fade 255 halign "},
       {"inset beyond 32 bits", "inset", u"0,0,0,9999999999", true, nullptr},
       {"child padding below the limit", "childpadding", u"-2147483649", true, nullptr},
   };
@@ -164,7 +170,8 @@ TEST(ControlAttributes, HostileNumbersAreRefusedNotWrapped) {
     SCOPED_TRACE(row.name);
     CLabelUI label;
     label.ApplyAttributeList(
-        u"pos=\"10,11,12,13\" width=\"7\" height=\"8\" minwidth=\"1\" padding=\"1,2,3,4\" bkcolor=\"#01020304\" "
+        u"pos=\"10,11,12,13\" width=\"7\" height=\"8\" minwidth=\"1\" padding=\"1,2,3,4\" "
+        u"bkcolor=\"#01020304\" "
         u"tag=\"5\" textpadding=\"4,3,2,1\" font=\"2\" text=\"base\" bkimage=\"base.png\"");
     CVerticalLayoutUI container;
     container.ApplyAttributeList(u"inset=\"1,1,1,1\" childpadding=\"3\"");
@@ -278,8 +285,9 @@ TEST(OptionGroups, SelectingOneUnselectsTheOthersOfItsGroup) {
   EXPECT_TRUE(opt(u"opt_free")->IsSelected());
   EXPECT_TRUE(opt(u"opt_free")->Activate());  // no group: toggles
   EXPECT_FALSE(opt(u"opt_free")->IsSelected());
-  std::vector<std::string> want = {"n selectchanged opt_a", "n selectchanged opt_b", "n click opt_b",
-                                   "n selectchanged opt_free", "n click opt_free", "n selectchanged opt_free",
+  std::vector<std::string> want = {"n selectchanged opt_a", "n selectchanged opt_b",
+                                   "n click opt_b",         "n selectchanged opt_free",
+                                   "n click opt_free",      "n selectchanged opt_free",
                                    "n click opt_free"};
   EXPECT_EQ(log, want);
   pm.RemoveNotifier(&rec);
@@ -323,7 +331,8 @@ TEST(Notifications, SentToNotifiersInOrderThenTheSendersDelegates) {
   pm.AddNotifier(&second);
   EXPECT_FALSE(pm.AddNotifier(&first));
   pm.SendNotify(btn, u"custom", 1, 2);
-  EXPECT_EQ(log, (std::vector<std::string>{"first custom btn_a", "second custom btn_a", "delegate custom"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"first custom btn_a", "second custom btn_a",
+                                           "delegate custom"}));
 
   // A notifier may remove another and destroy the sender while the notification runs.
   log.clear();
@@ -380,8 +389,10 @@ TEST(DuiString, FormatChecksEachArgument) {
       {"integers and width", fmt(u"%d|%5d|%-3u|%05d", -7, 42, 3u, -12), u"-7|   42|3  |-0012"},
       {"hex and 64-bit", fmt(u"%x %X %I64d %lld", 255, 255u, static_cast<int64_t>(1) << 40, -1LL),
        u"ff FF 1099511627776 -1"},
-      {"wide and narrow text", fmt(u"%s/%ls/%S/%hs", u"a", wide, "b", std::string("c")), u"a/wide/b/c"},
-      {"string object and precision", fmt(u"[%s] %.2s %.3f", CDuiString(u"obj"), u"abc", 1.5), u"[obj] ab 1.500"},
+      {"wide and narrow text", fmt(u"%s/%ls/%S/%hs", u"a", wide, "b", std::string("c")),
+       u"a/wide/b/c"},
+      {"string object and precision", fmt(u"[%s] %.2s %.3f", CDuiString(u"obj"), u"abc", 1.5),
+       u"[obj] ab 1.500"},
       {"char and percent", fmt(u"%c%%", u'Z'), u"Z%"},
       {"wide %s given a number", fmt(u"%s", 5), u"<?>"},
       {"%d given text", fmt(u"%d", u"x"), u"<?>"},

@@ -18,7 +18,8 @@ using namespace DuiLib;
 
 namespace {
 
-const char16_t* kLayout = uR"(<?xml version="1.0" encoding="utf-8"?>
+const char16_t* kLayout =
+    uR"(<?xml version="1.0" encoding="utf-8"?>
 <Window size="400,300">
   <Font id="0" name="Segoe UI" size="12" />
   <Font id="2" name="Tahoma" size="14" bold="true" />
@@ -52,7 +53,8 @@ class RecordingCallback : public IDialogBuilderCallback {
     return nullptr;
   }
   void QelInitModuleEx(CControlUI* root, UINT layoutId, CPaintManagerUI* manager) override {
-    calls.push_back("QelInitModuleEx " + pt::Utf16ToUtf8(root->GetName().View()) + " " + std::to_string(layoutId));
+    calls.push_back("QelInitModuleEx " + pt::Utf16ToUtf8(root->GetName().View()) + " " +
+                    std::to_string(layoutId));
     initRoot = root;
     initManager = manager;
     initParent = root->GetParent();
@@ -106,17 +108,27 @@ TEST(DialogBuilder, BuildsTheTreeFromTextAndFillsTheWindowPart) {
 
   // Built-in tags ask the callback first (both slots, in order); the callback's answer wins;
   // each control is done after its children; the root is reported once, last.
-  std::vector<std::string> want = {
-      "CreateControl VerticalLayout", "CreateControlEx VerticalLayout",
-      "CreateControl Label", "CreateControlEx Label", "Done lb_title",
-      "CreateControl HorizontalLayout", "CreateControlEx HorizontalLayout",
-      "CreateControl Button", "CreateControlEx Button", "Done btn_ok",
-      "CreateControl Button", "CreateControlEx Button", "Done btn_cancel",
-      "CreateControl TunedText", "Done custom",
-      "Done panel_row",
-      "CreateControl Edit", "CreateControlEx Edit", "Done edit_name",
-      "Done root",
-      "QelInitModuleEx root 0"};
+  std::vector<std::string> want = {"CreateControl VerticalLayout",
+                                   "CreateControlEx VerticalLayout",
+                                   "CreateControl Label",
+                                   "CreateControlEx Label",
+                                   "Done lb_title",
+                                   "CreateControl HorizontalLayout",
+                                   "CreateControlEx HorizontalLayout",
+                                   "CreateControl Button",
+                                   "CreateControlEx Button",
+                                   "Done btn_ok",
+                                   "CreateControl Button",
+                                   "CreateControlEx Button",
+                                   "Done btn_cancel",
+                                   "CreateControl TunedText",
+                                   "Done custom",
+                                   "Done panel_row",
+                                   "CreateControl Edit",
+                                   "CreateControlEx Edit",
+                                   "Done edit_name",
+                                   "Done root",
+                                   "QelInitModuleEx root 0"};
   EXPECT_EQ(cb.calls, want);
   EXPECT_EQ(cb.initRoot, root);
   EXPECT_EQ(cb.initManager, &pm);
@@ -127,8 +139,9 @@ TEST(DialogBuilder, BuildsIntoAGivenContainer) {
   auto* host = new CVerticalLayoutUI;
   pm.AttachDialog(host);
   CDialogBuilder builder;
-  CControlUI* item = builder.Create(u"<HorizontalLayout name=\"row\"><Label name=\"lb_x\" text=\"x\"/></HorizontalLayout>",
-                                    nullptr, nullptr, &pm, host);
+  CControlUI* item = builder.Create(
+      u"<HorizontalLayout name=\"row\"><Label name=\"lb_x\" text=\"x\"/></HorizontalLayout>",
+      nullptr, nullptr, &pm, host);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(host->GetItemAt(0), item);
   EXPECT_EQ(pm.FindControl(u"lb_x"), static_cast<CContainerUI*>(item)->GetItemAt(0));
@@ -142,10 +155,12 @@ TEST(DialogBuilder, RefusesBadLayoutsWithAClearErrorAndNoTree) {
   };
   const Row rows[] = {
       {"malformed XML", u"<Window><VerticalLayout name=\"a\"></Window>", "malformed XML"},
-      {"unknown class", u"<Window><VerticalLayout><Frobnicator name=\"f\"/></VerticalLayout></Window>",
+      {"unknown class",
+       u"<Window><VerticalLayout><Frobnicator name=\"f\"/></VerticalLayout></Window>",
        "unknown control class \"Frobnicator\" at line 1"},
       {"not XML at all", u"just words", "not XML"},
-      {"window without a control", u"<Window><Font id=\"1\" name=\"x\"/></Window>", "has no control"},
+      {"window without a control", u"<Window><Font id=\"1\" name=\"x\"/></Window>",
+       "has no control"},
       {"children under a leaf", u"<Label><Button/></Label>", "cannot hold children"},
   };
   for (const Row& row : rows) {
@@ -159,7 +174,8 @@ TEST(DialogBuilder, RefusesBadLayoutsWithAClearErrorAndNoTree) {
     EXPECT_TRUE(LogHas("DirectUI: layout not built"));
     EXPECT_FALSE(builder.GetLastErrorMessage().IsEmpty());
     EXPECT_EQ(pm.GetRoot(), nullptr);
-    for (const std::string& c : cb.calls) EXPECT_EQ(c.rfind("QelInitModuleEx", 0), std::string::npos);
+    for (const std::string& c : cb.calls)
+      EXPECT_EQ(c.rfind("QelInitModuleEx", 0), std::string::npos);
   }
 }
 
@@ -185,7 +201,8 @@ TEST(DialogBuilder, ModuleInitSlotGetsTheRootTheLayoutNumberAndTheManager) {
       {"a layout resource by number", STRINGorID(60001u), true, false, 60001},
       {"a layout given as text", STRINGorID(u"<VerticalLayout name=\"root\"/>"), true, false, 0},
       {"text built into a parent", STRINGorID(u"<HorizontalLayout name=\"row\"/>"), true, true, 0},
-      {"text built without a manager", STRINGorID(u"<VerticalLayout name=\"root\"/>"), false, false, 0},
+      {"text built without a manager", STRINGorID(u"<VerticalLayout name=\"root\"/>"), false, false,
+       0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -197,7 +214,8 @@ TEST(DialogBuilder, ModuleInitSlotGetsTheRootTheLayoutNumberAndTheManager) {
     }
     RecordingCallback cb;
     CDialogBuilder builder;
-    CControlUI* root = builder.Create(row.layout, nullptr, &cb, row.withManager ? &pm : nullptr, host);
+    CControlUI* root =
+        builder.Create(row.layout, nullptr, &cb, row.withManager ? &pm : nullptr, host);
     ASSERT_NE(root, nullptr) << pt::Utf16ToUtf8(builder.GetLastErrorMessage().View());
     int initCalls = 0;
     for (const std::string& c : cb.calls) initCalls += c.rfind("QelInitModuleEx", 0) == 0;
@@ -249,15 +267,21 @@ TEST(DialogBuilder, WindowPartNumbersThatDoNotFitAreRefused) {
 TEST(DialogBuilder, ExtremeNumbersBuildLayOutAndPaint) {
   const char16_t* xml =
       u"<Window size=\"2147483647,2147483647\"><Font id=\"0\" name=\"Segoe UI\" size=\"1000\"/>"
-      u"<VerticalLayout name=\"root\" inset=\"2147483647,-2147483648,2147483647,-2147483648\" childpadding=\"2147483647\" "
+      u"<VerticalLayout name=\"root\" inset=\"2147483647,-2147483648,2147483647,-2147483648\" "
+      u"childpadding=\"2147483647\" "
       u"bkcolor=\"#FFFFFFFF\" bordersize=\"2147483647\" bordercolor=\"#FF000000\">"
-      u"<Label text=\"a\" font=\"0\" height=\"2147483647\" padding=\"-2147483648,2147483647,-2147483648,2147483647\" "
-      u"textpadding=\"2147483647,2147483647,-2147483648,-2147483648\" autowidth=\"true\" bkcolor=\"#FF00FF00\"/>"
+      u"<Label text=\"a\" font=\"0\" height=\"2147483647\" "
+      u"padding=\"-2147483648,2147483647,-2147483648,2147483647\" "
+      u"textpadding=\"2147483647,2147483647,-2147483648,-2147483648\" autowidth=\"true\" "
+      u"bkcolor=\"#FF00FF00\"/>"
       u"<Button text=\"b\" float=\"true\" pos=\"-2147483648,-2147483648,2147483647,2147483647\" "
-      u"bkimage=\"res='x.png' dest='-2147483648,-2147483648,2147483647,2147483647'\" bordersize=\"-2147483648\" "
+      u"bkimage=\"res='x.png' dest='-2147483648,-2147483648,2147483647,2147483647'\" "
+      u"bordersize=\"-2147483648\" "
       u"bordercolor=\"#FF0000FF\"/>"
-      u"<HorizontalLayout minwidth=\"2147483647\" maxwidth=\"0\" width=\"2147483647\" childpadding=\"-2147483648\">"
-      u"<Edit width=\"2147483647\" textpadding=\"-2147483648,0,2147483647,0\"/><Control width=\"2147483647\"/>"
+      u"<HorizontalLayout minwidth=\"2147483647\" maxwidth=\"0\" width=\"2147483647\" "
+      u"childpadding=\"-2147483648\">"
+      u"<Edit width=\"2147483647\" textpadding=\"-2147483648,0,2147483647,0\"/><Control "
+      u"width=\"2147483647\"/>"
       u"</HorizontalLayout>"
       u"<Control width=\"99999999999999999999999\" height=\"-99999999999999999999\"/>"
       u"</VerticalLayout></Window>";
@@ -269,10 +293,12 @@ TEST(DialogBuilder, ExtremeNumbersBuildLayOutAndPaint) {
     CControlUI* root = builder.Create(xml, nullptr, nullptr, &pm);
     ASSERT_NE(root, nullptr) << pt::Utf16ToUtf8(builder.GetLastErrorMessage().View());
     pm.AttachDialog(root);
-    for (RECT rc : {RECT{0, 0, 800, 600}, RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, RECT{INT_MAX, INT_MAX, INT_MIN, INT_MIN}}) {
+    for (RECT rc : {RECT{0, 0, 800, 600}, RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                    RECT{INT_MAX, INT_MAX, INT_MIN, INT_MIN}}) {
       root->SetPos(rc);
       auto* layout = static_cast<CContainerUI*>(root);
-      for (int i = 0; i < layout->GetCount(); ++i) EXPECT_GE(layout->GetItemAt(i)->GetWidth(), 0) << i;
+      for (int i = 0; i < layout->GetCount(); ++i)
+        EXPECT_GE(layout->GetItemAt(i)->GetWidth(), 0) << i;
       layout->SetScrollPos({INT_MAX, INT_MAX}, false);
       HDC dc = pt::CreateRecordingDC(800, 600, dpi);
       root->DoPaint(dc, {0, 0, 800, 600});

@@ -30,8 +30,10 @@ TEST(Paint, TreePaintsBackgroundsTextsAndBordersInTreeOrder) {
         u"<Window><Font id=\"0\" name=\"Segoe UI\" size=\"12\"/>"
         u"<VerticalLayout bkcolor=\"#FF204060\">"
         u"<HorizontalLayout height=\"20\">"
-        u"<Label name=\"lb_a\" text=\"Hello\" font=\"0\" autowidth=\"true\" textpadding=\"2,0,3,0\" textcolor=\"#FF010203\"/>"
-        u"<Button name=\"btn_b\" text=\"Go\" font=\"0\" bordersize=\"1\" bordercolor=\"#FF00FF00\"/>"
+        u"<Label name=\"lb_a\" text=\"Hello\" font=\"0\" autowidth=\"true\" "
+        u"textpadding=\"2,0,3,0\" textcolor=\"#FF010203\"/>"
+        u"<Button name=\"btn_b\" text=\"Go\" font=\"0\" bordersize=\"1\" "
+        u"bordercolor=\"#FF00FF00\"/>"
         u"</HorizontalLayout></VerticalLayout></Window>",
         nullptr, nullptr, &pm);
     ASSERT_NE(root, nullptr);

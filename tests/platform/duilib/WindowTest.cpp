@@ -43,8 +43,9 @@ class CTestWindow : public CWindowWnd, public INotifyUI {
   explicit CTestWindow(STRINGorID layout) : m_layout(layout) {}
   LPCTSTR GetWindowClassName() const override { return u"DuiTestWindow"; }
   void Notify(TNotifyUI& msg) override {
-    log.push_back(pt::Utf16ToUtf8(msg.sType.View()) + " " +
-                  (msg.pSender ? pt::Utf16ToUtf8(msg.pSender->GetName().View()) : std::string("-")));
+    log.push_back(
+        pt::Utf16ToUtf8(msg.sType.View()) + " " +
+        (msg.pSender ? pt::Utf16ToUtf8(msg.pSender->GetName().View()) : std::string("-")));
   }
   CPaintManagerUI pm;
   std::vector<std::string> log;
@@ -126,7 +127,9 @@ TEST_F(DuiWindow, TabWalksTheTabStopsInOrderAndShiftTabGoesBack) {
   CTestWindow w(60001u);
   HWND hwnd = Open(w);
   ASSERT_NE(hwnd, nullptr);
-  auto focused = [&] { return w.pm.GetFocus() ? pt::Utf16ToUtf8(w.pm.GetFocus()->GetName().View()) : std::string(); };
+  auto focused = [&] {
+    return w.pm.GetFocus() ? pt::Utf16ToUtf8(w.pm.GetFocus()->GetName().View()) : std::string();
+  };
   std::vector<std::string> walk;
   for (int i = 0; i < 4; ++i) {
     UiPressKey(hwnd, VK_TAB);
@@ -266,7 +269,8 @@ TEST_F(DuiWindow, BadLayoutsMakeNoWindow) {
     EXPECT_EQ(Open(w), nullptr);
     EXPECT_EQ(pt::test::UiFindWindowByClass(u"DuiTestWindow"), nullptr);
     bool logged = false;
-    for (const auto& line : pt::DebugLog()) logged = logged || line.find("DirectUI: layout not built") != std::string::npos;
+    for (const auto& line : pt::DebugLog())
+      logged = logged || line.find("DirectUI: layout not built") != std::string::npos;
     EXPECT_TRUE(logged);
   }
 }

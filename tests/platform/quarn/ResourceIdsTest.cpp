@@ -46,8 +46,9 @@ std::optional<ResourceId> ParseLine(std::string_view text) {
   size_t at = text.find("constexpr ");
   size_t eq = text.find('=');
   size_t semi = text.find(';');
-  if (at == std::string_view::npos || eq == std::string_view::npos || semi == std::string_view::npos ||
-      eq < at || semi < eq || Trim(text.substr(0, at)).find_first_not_of("inlinestatic ") != std::string::npos)
+  if (at == std::string_view::npos || eq == std::string_view::npos ||
+      semi == std::string_view::npos || eq < at || semi < eq ||
+      Trim(text.substr(0, at)).find_first_not_of("inlinestatic ") != std::string::npos)
     return std::nullopt;
   std::string left = Trim(text.substr(at, eq - at));
   size_t nameAt = left.find_last_of(" *&");
@@ -55,7 +56,8 @@ std::optional<ResourceId> ParseLine(std::string_view text) {
   std::string value = Trim(text.substr(eq + 1, semi - eq - 1));
   for (const char* kind : kKinds) {
     std::string prefix = std::string("k") + kind;
-    if (constant.compare(0, prefix.size(), prefix) != 0 || constant.size() == prefix.size()) continue;
+    if (constant.compare(0, prefix.size(), prefix) != 0 || constant.size() == prefix.size())
+      continue;
     if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos)
       return ResourceId{"", constant, kind, value};
     if (value.size() >= 3 && value[0] == 'u' && value[1] == '"' && value.back() == '"')
@@ -68,8 +70,8 @@ std::vector<ResourceId> ScanResourceIds(const fs::path& root) {
   std::vector<ResourceId> ids;
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return ids;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(root, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (it->path().filename() != "ResourceIds.h") continue;
     std::ifstream in(it->path());
     std::string text;
@@ -86,8 +88,7 @@ std::vector<ResourceId> ScanResourceIds(const fs::path& root) {
 // The constants whose resource the library lacks, as "file:line constant".
 std::vector<std::string> MissingResources(const std::vector<ResourceId>& ids) {
   HMODULE lib = pt::test::ResourceLibrary();
-  const PtStringTable* english =
-      pt::res::StringTableByLanguage(pt::res::TableOf(lib), 1033);
+  const PtStringTable* english = pt::res::StringTableByLanguage(pt::res::TableOf(lib), 1033);
   std::vector<std::string> missing;
   for (const ResourceId& id : ids) {
     bool found = false;

@@ -44,9 +44,11 @@ TEST(Resources, FoundByTypeAndIdOrNameCaseInsensitively) {
       {"menu", MAKEINTRESOURCEW(10000), RT_MENU, "<?xml", 0},
       {"icon", MAKEINTRESOURCEW(4014), RT_GROUP_ICON, kPngSignature, 0},
       {"missing id", MAKEINTRESOURCEW(59999), u"XML", nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
-      {"id given as a name", MAKEINTRESOURCEW(60001), u"TKIMGRES", nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {"id given as a name", MAKEINTRESOURCEW(60001), u"TKIMGRES", nullptr,
+       ERROR_RESOURCE_NAME_NOT_FOUND},
       {"missing name", u"nothing.png", u"TKIMGRES", nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
-      {"unknown type", MAKEINTRESOURCEW(60001), u"NOSUCHTYPE", nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},
+      {"unknown type", MAKEINTRESOURCEW(60001), u"NOSUCHTYPE", nullptr,
+       ERROR_RESOURCE_TYPE_NOT_FOUND},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -200,7 +202,9 @@ TEST_F(SignedLibrary, VerifiesInAFreshDataRoot) {
   GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
   EXPECT_EQ(WinVerifyTrust(nullptr, &action, &data), 0);
   CRYPT_PROVIDER_CERT* leaf = WTHelperGetProvCertFromChain(
-      WTHelperGetProvSignerFromChain(WTHelperProvDataFromStateData(data.hWVTStateData), 0, FALSE, 0), 0);
+      WTHelperGetProvSignerFromChain(WTHelperProvDataFromStateData(data.hWVTStateData), 0, FALSE,
+                                     0),
+      0);
   ASSERT_NE(leaf, nullptr);
   WCHAR name[128];
   CertGetNameStringW(leaf->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name, 128);

@@ -37,7 +37,9 @@ void ConfigureMonitors(const std::vector<Monitor>& monitors) {
 const Monitor kPrimary = {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96};
 const Monitor kRight144 = {{1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 144};
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return DefWindowProcW(h, m, w, l);
+}
 
 HWND PlainWindow(const RECT& rc) {
   static const bool registered = [] {
@@ -48,8 +50,9 @@ HWND PlainWindow(const RECT& rc) {
     return RegisterClassExW(&wc) != 0;
   }();
   if (!registered) return nullptr;
-  return CreateWindowExW(0, u"SkarnCentreTest", u"", WS_POPUP | WS_VISIBLE, rc.left, rc.top, rc.right - rc.left,
-                         rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
+  return CreateWindowExW(0, u"SkarnCentreTest", u"", WS_POPUP | WS_VISIBLE, rc.left, rc.top,
+                         rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr,
+                         nullptr);
 }
 
 struct Row {
@@ -69,22 +72,50 @@ void ExpectRect(const RECT& actual, const RECT& expected) {
 
 TEST(CenterWindowFromParent, PlacesTheWindowByTheTable) {
   const Row rows[] = {
-      {"no parent: the primary work area", {kPrimary}, std::nullopt, {10, 10, 410, 310}, {760, 370, 1160, 670}},
-      {"odd differences halve toward zero", {kPrimary}, RECT{100, 100, 401, 301}, {0, 0, 100, 50},
+      {"no parent: the primary work area",
+       {kPrimary},
+       std::nullopt,
+       {10, 10, 410, 310},
+       {760, 370, 1160, 670}},
+      {"odd differences halve toward zero",
+       {kPrimary},
+       RECT{100, 100, 401, 301},
+       {0, 0, 100, 50},
        {200, 175, 300, 225}},
-      {"a window larger than its parent", {kPrimary}, RECT{500, 500, 600, 600}, {0, 0, 301, 201},
+      {"a window larger than its parent",
+       {kPrimary},
+       RECT{500, 500, 600, 600},
+       {0, 0, 301, 201},
        {400, 450, 701, 651}},
-      {"parent at the right edge: pulled inside", {kPrimary}, RECT{1700, 400, 1920, 600}, {0, 0, 400, 300},
+      {"parent at the right edge: pulled inside",
+       {kPrimary},
+       RECT{1700, 400, 1920, 600},
+       {0, 0, 400, 300},
        {1520, 350, 1920, 650}},
-      {"parent in the top-left corner: pulled inside", {kPrimary}, RECT{0, 0, 200, 100}, {500, 500, 900, 800},
+      {"parent in the top-left corner: pulled inside",
+       {kPrimary},
+       RECT{0, 0, 200, 100},
+       {500, 500, 900, 800},
        {0, 0, 400, 300}},
-      {"parent above the taskbar: kept off it", {kPrimary}, RECT{800, 900, 1100, 1040}, {0, 0, 400, 300},
+      {"parent above the taskbar: kept off it",
+       {kPrimary},
+       RECT{800, 900, 1100, 1040},
+       {0, 0, 400, 300},
        {750, 740, 1150, 1040}},
-      {"parent on a second monitor at 144 DPI", {kPrimary, kRight144}, RECT{2400, 300, 3400, 1100},
-       {0, 0, 400, 300}, {2700, 550, 3100, 850}},
-      {"no parent, window on the second monitor", {kPrimary, kRight144}, std::nullopt, {3000, 100, 3400, 400},
+      {"parent on a second monitor at 144 DPI",
+       {kPrimary, kRight144},
+       RECT{2400, 300, 3400, 1100},
+       {0, 0, 400, 300},
+       {2700, 550, 3100, 850}},
+      {"no parent, window on the second monitor",
+       {kPrimary, kRight144},
+       std::nullopt,
+       {3000, 100, 3400, 400},
        {3000, 550, 3400, 850}},
-      {"larger than the work area: left and top edges kept", {kPrimary}, std::nullopt, {5, 5, 2005, 1205},
+      {"larger than the work area: left and top edges kept",
+       {kPrimary},
+       std::nullopt,
+       {5, 5, 2005, 1205},
        {0, 0, 2000, 1200}},
   };
   for (const Row& row : rows) {

@@ -21,7 +21,9 @@ namespace {
 
 constexpr UINT kTestLayout = 60010;
 
-std::string Name(CControlUI* control) { return control ? pt::Utf16ToUtf8(control->GetName().GetData()) : "?"; }
+std::string Name(CControlUI* control) {
+  return control ? pt::Utf16ToUtf8(control->GetName().GetData()) : "?";
+}
 
 class CTestWindow : public Skarn::CKUIWindowBaseImpl {
  public:
@@ -33,12 +35,15 @@ class CTestWindow : public Skarn::CKUIWindowBaseImpl {
 
   LPCTSTR GetWindowClassName() const override { return u"SkarnTestWindow"; }
   UINT GetSkinRes() override { return m_skin; }
-  void InitWindow() override { events.push_back(m_pm.FindControl(u"btn_ok") ? "init, bound" : "init, unbound"); }
+  void InitWindow() override {
+    events.push_back(m_pm.FindControl(u"btn_ok") ? "init, bound" : "init, unbound");
+  }
   void OnNotify(TNotifyUI& msg) override {
     if (msg.sType != DUI_MSGTYPE_CLICK) return;
     events.push_back("click " + Name(msg.pSender));
     if (msg.pSender->GetName() == removeOnClick.c_str()) {
-      auto* parent = static_cast<CContainerUI*>(msg.pSender->GetParent()->GetInterface(u"Container"));
+      auto* parent =
+          static_cast<CContainerUI*>(msg.pSender->GetParent()->GetInterface(u"Container"));
       parent->Remove(msg.pSender);
     }
   }
@@ -58,9 +63,7 @@ class CTestWindow : public Skarn::CKUIWindowBaseImpl {
 
 class WindowBase : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(skarn_test::UseResourceLibrary());
-  }
+  void SetUp() override { ASSERT_TRUE(skarn_test::UseResourceLibrary()); }
   void TearDown() override {
     if (window_.GetHWND()) DestroyWindow(window_.GetHWND());
     pt::test::UiPump();
@@ -117,8 +120,9 @@ TEST_F(WindowBase, AButtonRemovedByItsClickDoesNotArriveAsTheButtonMessage) {
 }
 
 TEST_F(WindowBase, TheEditionTableReplacesALayoutOfTheSameId) {
-  Skarn::g_qel_xml[kTestLayout] = u"<Window size=\"120,90\"><VerticalLayout><Button name=\"btn_ok\"/>"
-                                  u"</VerticalLayout></Window>";
+  Skarn::g_qel_xml[kTestLayout] =
+      u"<Window size=\"120,90\"><VerticalLayout><Button name=\"btn_ok\"/>"
+      u"</VerticalLayout></Window>";
   HWND hwnd = CreateShown();
   ASSERT_NE(hwnd, nullptr);
   RECT rc;

@@ -43,7 +43,8 @@ TEST_F(AppContextTest, SurvivesARestart) {
     EXPECT_FALSE(ctx.GetIntProperty(u"com.kavo.client.langid", n, u"OstrelChat"));
     EXPECT_EQ(n, 7);  // untouched when absent
     EXPECT_TRUE(ctx.SetIntProperty(u"com.kavo.client.langid", 2052, u"OstrelChat"));
-    EXPECT_TRUE(ctx.SetProperty(u"com.kavo.client.leaveAction", u"reset.data \U0001F600", u"KavoChat"));
+    EXPECT_TRUE(
+        ctx.SetProperty(u"com.kavo.client.leaveAction", u"reset.data \U0001F600", u"KavoChat"));
   }
   Vrel::CAppContext again(path_);
   int lang = 0;
@@ -55,7 +56,8 @@ TEST_F(AppContextTest, SurvivesARestart) {
   EXPECT_EQ(text, u"reset.data \U0001F600");
   EXPECT_FALSE(again.GetIntProperty(u"com.kavo.client.leaveAction", lang, u"KavoChat"));
   EXPECT_TRUE(again.RemoveProperty(u"com.kavo.client.langid", u"OstrelChat"));
-  EXPECT_FALSE(Vrel::CAppContext(path_).GetIntProperty(u"com.kavo.client.langid", lang, u"OstrelChat"));
+  EXPECT_FALSE(
+      Vrel::CAppContext(path_).GetIntProperty(u"com.kavo.client.langid", lang, u"OstrelChat"));
 }
 
 TEST_F(AppContextTest, FailedWriteLeavesTheOldFile) {
@@ -81,7 +83,8 @@ TEST_F(AppContextTest, MalformedFileIsReportedKeptAndReplacedOnlyByAWrite) {
     const char* name;
     const char* text;
   };
-  const Row rows[] = {{"truncated", "{\"S\": {\"k\": 1"}, {"not an object", "[1, 2]"}, {"garbage", "\x01\xFFzz"}};
+  const Row rows[] = {
+      {"truncated", "{\"S\": {\"k\": 1"}, {"not an object", "[1, 2]"}, {"garbage", "\x01\xFFzz"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     WriteFile(path_, r.text);
@@ -101,10 +104,12 @@ TEST_F(AppContextTest, MalformedFileIsReportedKeptAndReplacedOnlyByAWrite) {
 }
 
 TEST_F(AppContextTest, WrongKindsReadAsAbsentWithoutThrowing) {
-  WriteFile(path_, R"({"S": {"big": 99999999999, "f": 1.5, "t": true, "n": "12", "o": {}}, "X": 5})");
+  WriteFile(path_,
+            R"({"S": {"big": 99999999999, "f": 1.5, "t": true, "n": "12", "o": {}}, "X": 5})");
   Vrel::CAppContext ctx(path_);
   int v = -1;
-  for (const WCHAR* key : {u"big", u"f", u"t", u"o"}) EXPECT_FALSE(ctx.GetIntProperty(key, v, u"S"));
+  for (const WCHAR* key : {u"big", u"f", u"t", u"o"})
+    EXPECT_FALSE(ctx.GetIntProperty(key, v, u"S"));
   EXPECT_EQ(v, -1);
   EXPECT_TRUE(ctx.GetIntProperty(u"n", v, u"S"));
   EXPECT_EQ(v, 12);

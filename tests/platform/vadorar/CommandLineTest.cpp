@@ -39,8 +39,8 @@ TEST(CommandLine, NamesFoldByThePlatformsCaseMap) {
   struct Row {
     const char* name;
     const WCHAR* line;
-    const char* query;     // UTF-8
-    const WCHAR* value;    // null: the switch is absent
+    const char* query;   // UTF-8
+    const WCHAR* value;  // null: the switch is absent
   };
   const Row rows[] = {
       {"ASCII case", u"p.exe --Background", "BACKGROUND", u""},

@@ -72,10 +72,12 @@ TEST(Format, TextArgumentsWideAndNarrow) {
        u"abc|"},
       {"width pads", pt::FormatWide(u"[%5s][%-5s]", u"ab", u"cd"), u"[   ab][cd   ]"},
       {"null text", pt::FormatWide(u"%s", nullText), u"(null)"},
-      {"buffer array", [] {
+      {"buffer array",
+       [] {
          WCHAR buf[8] = {u'h', u'i', 0, u'x'};
          return pt::FormatWide(u"%s", buf);
-       }(), u"hi"},
+       }(),
+       u"hi"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);

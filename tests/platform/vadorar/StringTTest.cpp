@@ -21,7 +21,8 @@ TEST(CStringT, SurrogatePairsSurviveEveryConversion) {
   CStringW assigned;
   assigned = narrow;
   const CStringW viaA2W = Vrel::A2W_UTF8(utf8);
-  for (const CStringW* w : std::initializer_list<const CStringW*>{&fromNarrowPtr, &fromNarrowObj, &assigned, &viaA2W}) {
+  for (const CStringW* w :
+       std::initializer_list<const CStringW*>{&fromNarrowPtr, &fromNarrowObj, &assigned, &viaA2W}) {
     EXPECT_EQ(w->Str(), wide);
     EXPECT_EQ(w->GetLength(), 5);  // the pair is two units
   }
@@ -55,29 +56,53 @@ TEST(CStringT, EditingTable) {
     return s;
   };
   const Row rows[] = {
-      {"replace placeholders", edit(u"%1 of %2, %1", [](CStringW& s) { EXPECT_EQ(s.Replace(u"%1", u"x"), 2); s.Replace(u"%2", u"@1"); }), u"x of @1, x"},
-      {"replace growing into itself", edit(u"aa", [](CStringW& s) { EXPECT_EQ(s.Replace(u"a", u"aa"), 2); }), u"aaaa"},
-      {"replace empty pattern", edit(u"ab", [](CStringW& s) { EXPECT_EQ(s.Replace(u"", u"x"), 0); }), u"ab"},
-      {"replace char", edit(u"a/b/c", [](CStringW& s) { EXPECT_EQ(s.Replace(u'/', u'\\'), 2); }), u"a\\b\\c"},
+      {"replace placeholders",
+       edit(u"%1 of %2, %1",
+            [](CStringW& s) {
+              EXPECT_EQ(s.Replace(u"%1", u"x"), 2);
+              s.Replace(u"%2", u"@1");
+            }),
+       u"x of @1, x"},
+      {"replace growing into itself",
+       edit(u"aa", [](CStringW& s) { EXPECT_EQ(s.Replace(u"a", u"aa"), 2); }), u"aaaa"},
+      {"replace empty pattern",
+       edit(u"ab", [](CStringW& s) { EXPECT_EQ(s.Replace(u"", u"x"), 0); }), u"ab"},
+      {"replace char", edit(u"a/b/c", [](CStringW& s) { EXPECT_EQ(s.Replace(u'/', u'\\'), 2); }),
+       u"a\\b\\c"},
       {"trim blanks", edit(u" \t x y \r\n", [](CStringW& s) { s.Trim(); }), u"x y"},
       {"trim all blank", edit(u"   ", [](CStringW& s) { s.Trim(); }), u""},
       {"trim set", edit(u"--=x=--", [](CStringW& s) { s.Trim(u"-="); }), u"x"},
       {"trim left char", edit(u"00120", [](CStringW& s) { s.TrimLeft(u'0'); }), u"120"},
       {"trim right set", edit(u"path\\//", [](CStringW& s) { s.TrimRight(u"\\/"); }), u"path"},
-      {"lower", edit(u"HeLLo \u00C9\u0416\u0130", [](CStringW& s) { s.MakeLower(); }), u"hello \u00E9\u0436i"},
+      {"lower", edit(u"HeLLo \u00C9\u0416\u0130", [](CStringW& s) { s.MakeLower(); }),
+       u"hello \u00E9\u0436i"},
       {"upper", edit(u"straße \u00E9", [](CStringW& s) { s.MakeUpper(); }), u"STRAßE \u00C9"},
-      {"insert and delete", edit(u"abcd", [](CStringW& s) { EXPECT_EQ(s.Insert(2, u"XY"), 6); EXPECT_EQ(s.Delete(0, 1), 5); EXPECT_EQ(s.Delete(4, 10), 4); }), u"bXYc"},
+      {"insert and delete",
+       edit(u"abcd",
+            [](CStringW& s) {
+              EXPECT_EQ(s.Insert(2, u"XY"), 6);
+              EXPECT_EQ(s.Delete(0, 1), 5);
+              EXPECT_EQ(s.Delete(4, 10), 4);
+            }),
+       u"bXYc"},
       {"insert past end appends", edit(u"ab", [](CStringW& s) { s.Insert(99, u'c'); }), u"abc"},
-      {"left right mid clamp", edit(u"abcdef", [](CStringW& s) { s = s.Left(5).Mid(1, 3) + s.Right(2) + s.Mid(99) + s.Left(-1); }), u"bcdef"},
-      {"set at and buffer", edit(u"abc", [](CStringW& s) {
-         s.SetAt(0, u'X');
-         s.SetAt(9, u'Y');
-         WCHAR* p = s.GetBuffer(10);
-         p[3] = u'!';
-         p[4] = 0;
-         s.ReleaseBuffer();
-       }), u"Xbc!"},
-      {"append format", edit(u"n=", [](CStringW& s) { s.AppendFormat(u"%d/%s", 3, s); }), u"n=3/n="},
+      {"left right mid clamp",
+       edit(u"abcdef",
+            [](CStringW& s) { s = s.Left(5).Mid(1, 3) + s.Right(2) + s.Mid(99) + s.Left(-1); }),
+       u"bcdef"},
+      {"set at and buffer",
+       edit(u"abc",
+            [](CStringW& s) {
+              s.SetAt(0, u'X');
+              s.SetAt(9, u'Y');
+              WCHAR* p = s.GetBuffer(10);
+              p[3] = u'!';
+              p[4] = 0;
+              s.ReleaseBuffer();
+            }),
+       u"Xbc!"},
+      {"append format", edit(u"n=", [](CStringW& s) { s.AppendFormat(u"%d/%s", 3, s); }),
+       u"n=3/n="},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -105,7 +130,6 @@ TEST(CStringT, FindAndCompare) {
   m[u"Key"] = 1;
   m[u"KEY"] = 2;
   EXPECT_EQ(m.size(), 1u);
-
 }
 
 // Numbers read like _wtoi and _wtoi64: a value beyond the range saturates at the limit of

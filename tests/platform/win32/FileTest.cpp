@@ -19,9 +19,13 @@ namespace {
 
 class FileTest : public pt::test::FreshDataRoot {
  protected:
-  std::u16string Win(const std::string& leaf) { return pt::FromNativePath(DataRootPath() + "/" + leaf); }
+  std::u16string Win(const std::string& leaf) {
+    return pt::FromNativePath(DataRootPath() + "/" + leaf);
+  }
   std::string Native(const std::string& leaf) { return DataRootPath() + "/" + leaf; }
-  void Put(const std::string& leaf, const std::string& text) { std::ofstream(Native(leaf)) << text; }
+  void Put(const std::string& leaf, const std::string& text) {
+    std::ofstream(Native(leaf)) << text;
+  }
   std::string Get(const std::string& leaf) {
     std::stringstream out;
     out << std::ifstream(Native(leaf)).rdbuf();
@@ -54,8 +58,8 @@ TEST_F(FileTest, DispositionsOnExistingAndMissingFiles) {
     SCOPED_TRACE(row.name);
     std::string leaf = "f" + std::to_string(n++);
     if (row.exists) Put(leaf, "old");
-    HANDLE handle = CreateFileW(Win(leaf).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, row.disposition,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(Win(leaf).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                row.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_EQ(handle != INVALID_HANDLE_VALUE, row.opens);
     EXPECT_EQ(GetLastError(), row.error);
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
@@ -64,13 +68,15 @@ TEST_F(FileTest, DispositionsOnExistingAndMissingFiles) {
     }
   }
   SetLastError(0);
-  EXPECT_EQ(CreateFileW(Win("no/such/x").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr),
-            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(
+      CreateFileW(Win("no/such/x").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr),
+      INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
 TEST_F(FileTest, ReadWriteSeekAndSize) {
-  HANDLE handle = CreateFileW(Win("data.bin").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  HANDLE handle = CreateFileW(Win("data.bin").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, 0, nullptr);
   ASSERT_NE(handle, INVALID_HANDLE_VALUE);
   DWORD done = 0;
   EXPECT_TRUE(WriteFile(handle, "hello world", 11, &done, nullptr));
@@ -79,7 +85,8 @@ TEST_F(FileTest, ReadWriteSeekAndSize) {
   char text[16] = {};
   EXPECT_TRUE(ReadFile(handle, text, sizeof(text), &done, nullptr));
   EXPECT_EQ(std::string(text, done), "world");
-  EXPECT_TRUE(ReadFile(handle, text, sizeof(text), &done, nullptr));  // end of file: success, nothing read
+  EXPECT_TRUE(
+      ReadFile(handle, text, sizeof(text), &done, nullptr));  // end of file: success, nothing read
   EXPECT_EQ(done, 0u);
   LARGE_INTEGER size;
   EXPECT_TRUE(GetFileSizeEx(handle, &size));
@@ -96,7 +103,8 @@ TEST_F(FileTest, ReadWriteSeekAndSize) {
   EXPECT_EQ(Get("data.bin"), "hello ");
 
   // A read-only handle can't write.
-  handle = CreateFileW(Win("data.bin").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  handle = CreateFileW(Win("data.bin").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
   EXPECT_FALSE(WriteFile(handle, "x", 1, &done, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
   CloseHandle(handle);
@@ -107,8 +115,9 @@ TEST_F(FileTest, ShareModesBetweenOpenHandles) {
   const std::u16string path = Win("shared.txt");
   HANDLE exclusive = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
-            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+      INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   EXPECT_FALSE(DeleteFileW(path.c_str()));
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
@@ -116,7 +125,8 @@ TEST_F(FileTest, ShareModesBetweenOpenHandles) {
 
   const DWORD all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   HANDLE a = CreateFileW(path.c_str(), GENERIC_READ, all, nullptr, OPEN_EXISTING, 0, nullptr);
-  HANDLE b = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, all, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE b = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, all, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
   EXPECT_NE(a, INVALID_HANDLE_VALUE);
   EXPECT_NE(b, INVALID_HANDLE_VALUE);
   EXPECT_TRUE(DeleteFileW(path.c_str()));
@@ -269,7 +279,8 @@ TEST_F(FileTest, ReplaceFileKeepsTheNameAndTheOldFileAsItsBackup) {
 TEST_F(FileTest, AttributesFoldersDeleteCopyMove) {
   Put("a.txt", "alpha");
   const std::u16string a = Win("a.txt"), b = Win("b.txt");
-  EXPECT_EQ(GetFileAttributesW(Win("").c_str()) & FILE_ATTRIBUTE_DIRECTORY, DWORD(FILE_ATTRIBUTE_DIRECTORY));
+  EXPECT_EQ(GetFileAttributesW(Win("").c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+            DWORD(FILE_ATTRIBUTE_DIRECTORY));
   EXPECT_EQ(GetFileAttributesW(Win("none").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 
@@ -277,7 +288,8 @@ TEST_F(FileTest, AttributesFoldersDeleteCopyMove) {
   EXPECT_EQ(GetFileAttributesW(a.c_str()), DWORD(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
   EXPECT_FALSE(DeleteFileW(a.c_str()));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(CreateFileW(a.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileW(a.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+            INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
   EXPECT_TRUE(SetFileAttributesW(a.c_str(), FILE_ATTRIBUTE_NORMAL));
   EXPECT_EQ(GetFileAttributesW(a.c_str()), DWORD(FILE_ATTRIBUTE_NORMAL));
@@ -334,7 +346,8 @@ TEST_F(FileTest, FindMatchesWildcardsWithoutCaseAndReportsLargeSizes) {
   };
   EXPECT_EQ(list(u"*.m4a"), (std::set<std::u16string>{u"a.m4a", u"B.M4A"}));
   EXPECT_EQ(list(u"?.TXT"), (std::set<std::u16string>{u"c.txt"}));
-  EXPECT_EQ(list(u"*.*"), (std::set<std::u16string>{u".", u"..", u"a.m4a", u"B.M4A", u"c.txt", u"sub", u"big.bin"}));
+  EXPECT_EQ(list(u"*.*"), (std::set<std::u16string>{u".", u"..", u"a.m4a", u"B.M4A", u"c.txt",
+                                                    u"sub", u"big.bin"}));
   EXPECT_TRUE(list(u"*.wav").empty());
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 
@@ -377,14 +390,20 @@ TEST_F(FileTest, SpecialFoldersLiveUnderTheDataRoot) {
   struct Row {
     int csidl;
     const char* folder;
-  } rows[] = {{CSIDL_DESKTOP, "Desktop"},          {CSIDL_PROGRAMS, "Programs"},
-              {CSIDL_PERSONAL, "Documents"},       {CSIDL_COMMON_PROGRAMS, "CommonPrograms"},
-              {CSIDL_APPDATA, "AppData"},          {CSIDL_LOCAL_APPDATA, "LocalAppData"},
-              {CSIDL_PROGRAM_FILES, "ProgramFiles"}, {CSIDL_PROGRAM_FILESX86, "ProgramFilesX86"}};
+  } rows[] = {{CSIDL_DESKTOP, "Desktop"},
+              {CSIDL_PROGRAMS, "Programs"},
+              {CSIDL_PERSONAL, "Documents"},
+              {CSIDL_COMMON_PROGRAMS, "CommonPrograms"},
+              {CSIDL_APPDATA, "AppData"},
+              {CSIDL_LOCAL_APPDATA, "LocalAppData"},
+              {CSIDL_PROGRAM_FILES, "ProgramFiles"},
+              {CSIDL_PROGRAM_FILESX86, "ProgramFilesX86"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.folder);
     WCHAR path[MAX_PATH];
-    EXPECT_EQ(SHGetFolderPathW(nullptr, row.csidl | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path), S_OK);
+    EXPECT_EQ(
+        SHGetFolderPathW(nullptr, row.csidl | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path),
+        S_OK);
     EXPECT_EQ(std::u16string(path), Win(std::string("folders/") + row.folder));
     EXPECT_EQ(std::u16string(path).substr(0, 3), u"C:\\");
     EXPECT_TRUE(std::filesystem::is_directory(Native(std::string("folders/") + row.folder)));
@@ -416,7 +435,8 @@ TEST_F(FileTest, CRuntimeFilesFollowThePathRules) {
 }
 
 TEST_F(FileTest, FileTimesRoundTrip) {
-  HANDLE handle = CreateFileW(Win("t.txt").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  HANDLE handle = CreateFileW(Win("t.txt").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, 0, nullptr);
   ASSERT_NE(handle, INVALID_HANDLE_VALUE);
   FILETIME set{0x12345600, 0x01D00000};  // a day in 2014
   EXPECT_TRUE(SetFileTime(handle, nullptr, nullptr, &set));

@@ -69,7 +69,8 @@ TEST(GdiTest, ObjectLifetimes) {
   EXPECT_NE(GetObjectType(GetStockObject(DEFAULT_GUI_FONT)), 0u);
 
   LOGFONTW lf{};
-  ASSERT_EQ(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf), static_cast<int>(sizeof(lf)));
+  ASSERT_EQ(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf),
+            static_cast<int>(sizeof(lf)));
   EXPECT_EQ(std::u16string_view(lf.lfFaceName), u"Segoe UI");
   EXPECT_LT(lf.lfHeight, 0);
 
@@ -158,7 +159,9 @@ std::pair<int, int> PngSize(const std::string& path) {
   if (!in.read(reinterpret_cast<char*>(header), sizeof(header)) ||
       std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0)
     return {-1, -1};
-  auto word = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  auto word = [&](int at) {
+    return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+  };
   return {word(16), word(20)};
 }
 

@@ -19,7 +19,8 @@ class IniTest : public pt::test::FreshDataRoot {
     native_ = DataRootPath() + "/client.config";
     file_ = pt::FromNativePath(native_);
   }
-  std::u16string Read(const char16_t* section, const char16_t* key, const char16_t* fallback = u"<none>") {
+  std::u16string Read(const char16_t* section, const char16_t* key,
+                      const char16_t* fallback = u"<none>") {
     WCHAR buffer[256];
     DWORD length = GetPrivateProfileStringW(section, key, fallback, buffer, 256, file_.c_str());
     return std::u16string(buffer, length);

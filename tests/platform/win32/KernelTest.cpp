@@ -16,7 +16,8 @@ TEST(Kernel, NamedEventsOpenedTwiceAreOneObject) {
   EXPECT_NE(second, first);
   HANDLE opened = OpenEventW(EVENT_ALL_ACCESS, FALSE, name);
   ASSERT_NE(opened, nullptr);
-  HANDLE local = CreateEventW(nullptr, TRUE, FALSE, u"KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}");
+  HANDLE local =
+      CreateEventW(nullptr, TRUE, FALSE, u"KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}");
   EXPECT_EQ(GetLastError(), ERROR_SUCCESS);  // the session namespace is another one
 
   EXPECT_EQ(WaitForSingleObject(second, 0), DWORD(WAIT_TIMEOUT));
@@ -71,7 +72,8 @@ unsigned WINAPI WaitThenAnswer(void* argument) {
 TEST(Kernel, AThreadHandleWaitsUntilTheThreadEnds) {
   Worker worker{CreateEventW(nullptr, TRUE, FALSE, nullptr), 0};
   unsigned id = 0;
-  HANDLE thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &WaitThenAnswer, &worker, 0, &id));
+  HANDLE thread =
+      reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &WaitThenAnswer, &worker, 0, &id));
   ASSERT_NE(thread, nullptr);
   EXPECT_NE(id, 0u);
   EXPECT_EQ(GetThreadId(thread), id);

@@ -13,7 +13,9 @@ using AnswerProc = int (*)();
 
 class LibraryTest : public pt::test::FreshDataRoot {
  protected:
-  std::u16string TestLibrary() { return pt::FromNativePath(std::string(PTUI_BIN_DIR) + "/libpttestlib.so"); }
+  std::u16string TestLibrary() {
+    return pt::FromNativePath(std::string(PTUI_BIN_DIR) + "/libpttestlib.so");
+  }
   std::u16string FileName(HMODULE module) {
     WCHAR path[3000];
     DWORD length = GetModuleFileNameW(module, path, 3000);
@@ -35,11 +37,13 @@ TEST_F(LibraryTest, LoadsALibraryByPathAndFindsItsExports) {
   EXPECT_EQ(GetModuleHandleW(u"LIBPTTESTLIB.so"), module);
   EXPECT_EQ(FileName(module), TestLibrary());
   HMODULE fromAddress = nullptr;
-  EXPECT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                 reinterpret_cast<LPCWSTR>(answer), &fromAddress));
+  EXPECT_TRUE(GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(answer), &fromAddress));
   EXPECT_EQ(fromAddress, module);
-  EXPECT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                 reinterpret_cast<LPCWSTR>(&LocalFunction), &fromAddress));
+  EXPECT_TRUE(GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&LocalFunction), &fromAddress));
   EXPECT_EQ(fromAddress, GetModuleHandleW(nullptr));
 
   // A bare name is looked for in the executable's folder.
@@ -61,7 +65,8 @@ TEST_F(LibraryTest, BuiltInModulesServeOurExportsAndTestsCanRemoveThem) {
   ASSERT_NE(kernelbase, nullptr);
   EXPECT_NE(kernel32, kernelbase);
   EXPECT_EQ(LoadLibraryW(u"Kernel32.DLL"), kernel32);
-  EXPECT_EQ(GetProcAddress(kernel32, "LoadLibraryW"), reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&LoadLibraryW)));
+  EXPECT_EQ(GetProcAddress(kernel32, "LoadLibraryW"),
+            reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&LoadLibraryW)));
 
   pt::testing::RemoveBuiltinExport("KERNEL32.dll", "LoadLibraryW");
   EXPECT_EQ(GetProcAddress(kernel32, "LoadLibraryW"), nullptr);
@@ -84,14 +89,15 @@ TEST_F(LibraryTest, BuiltInModulesServeOurExportsAndTestsCanRemoveThem) {
   EXPECT_EQ(std::u16string(locale), u"zh-CN");
 
   using AppIdProc = HRESULT (*)(LPCWSTR);
-  auto setAppId = reinterpret_cast<AppIdProc>(GetProcAddress(LoadLibraryW(u"Shell32.dll"),
-                                                            "SetCurrentProcessExplicitAppUserModelID"));
+  auto setAppId = reinterpret_cast<AppIdProc>(
+      GetProcAddress(LoadLibraryW(u"Shell32.dll"), "SetCurrentProcessExplicitAppUserModelID"));
   ASSERT_NE(setAppId, nullptr);
   EXPECT_EQ(setAppId(u"Kavo.PTUI"), S_OK);
   EXPECT_EQ(pt::testing::AppUserModelId(), u"Kavo.PTUI");
 
   using FilterProc = BOOL (*)(HWND, UINT, DWORD, PCHANGEFILTERSTRUCT);
-  auto filter = reinterpret_cast<FilterProc>(GetProcAddress(GetModuleHandleW(u"User32.dll"), "ChangeWindowMessageFilterEx"));
+  auto filter = reinterpret_cast<FilterProc>(
+      GetProcAddress(GetModuleHandleW(u"User32.dll"), "ChangeWindowMessageFilterEx"));
   ASSERT_NE(filter, nullptr);
   HWND window = reinterpret_cast<HWND>(0x1234);
   CHANGEFILTERSTRUCT status{sizeof(CHANGEFILTERSTRUCT), 0};

@@ -47,12 +47,13 @@ TEST_F(MonitorTest, MonitorFromPointAndRectangle) {
   right.dpi = 144;
   SetScreens({left, right});
   std::vector<HMONITOR> handles;
-  EnumDisplayMonitors(nullptr, nullptr,
-                      [](HMONITOR h, HDC, LPRECT, LPARAM p) {
-                        reinterpret_cast<std::vector<HMONITOR>*>(p)->push_back(h);
-                        return TRUE;
-                      },
-                      reinterpret_cast<LPARAM>(&handles));
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR h, HDC, LPRECT, LPARAM p) {
+        reinterpret_cast<std::vector<HMONITOR>*>(p)->push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&handles));
   ASSERT_EQ(handles.size(), 2u);
   const FromCase cases[] = {
       {"point on the primary", {10, 10, 10, 10}, MONITOR_DEFAULTTONULL, 0},
@@ -66,8 +67,9 @@ TEST_F(MonitorTest, MonitorFromPointAndRectangle) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    HMONITOR got = IsRectEmpty(&row.rect) ? MonitorFromPoint(POINT{row.rect.left, row.rect.top}, row.flags)
-                                          : MonitorFromRect(&row.rect, row.flags);
+    HMONITOR got = IsRectEmpty(&row.rect)
+                       ? MonitorFromPoint(POINT{row.rect.left, row.rect.top}, row.flags)
+                       : MonitorFromRect(&row.rect, row.flags);
     EXPECT_EQ(got, row.expected < 0 ? nullptr : handles[static_cast<size_t>(row.expected)]);
   }
   EXPECT_EQ(GetSystemMetrics(SM_XVIRTUALSCREEN), 0);

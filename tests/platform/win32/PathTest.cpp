@@ -55,7 +55,8 @@ TEST_F(PathTest, UnreachableServerFailsAtOnceAndReachableOneWorks) {
   pt::testing::SetServerReachable(u"Files", false);
   const std::u16string file = u"\\\\files\\share\\note.txt";
   SetLastError(0);
-  EXPECT_EQ(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr),
+            INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_BAD_NETPATH);
   EXPECT_EQ(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetLastError(), ERROR_BAD_NETPATH);
@@ -77,8 +78,8 @@ TEST_F(PathTest, OpeningFallsBackToACaseInsensitiveMatch) {
   std::ofstream(DataRootPath() + "/Folder/File.TXT") << "abc";
   const std::u16string folder = Win(DataRootPath() + "/folder");
 
-  HANDLE handle = CreateFileW((folder + u"\\file.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+  HANDLE handle = CreateFileW((folder + u"\\file.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(handle, INVALID_HANDLE_VALUE);
   char text[4] = {};
   DWORD read = 0;
@@ -87,8 +88,8 @@ TEST_F(PathTest, OpeningFallsBackToACaseInsensitiveMatch) {
   CloseHandle(handle);
 
   // A new file goes into the existing folder and keeps the case it was given.
-  handle = CreateFileW((Win(DataRootPath() + "/FOLDER") + u"\\New.txt").c_str(), GENERIC_WRITE, 0, nullptr,
-                       CREATE_NEW, 0, nullptr);
+  handle = CreateFileW((Win(DataRootPath() + "/FOLDER") + u"\\New.txt").c_str(), GENERIC_WRITE, 0,
+                       nullptr, CREATE_NEW, 0, nullptr);
   ASSERT_NE(handle, INVALID_HANDLE_VALUE);
   CloseHandle(handle);
   struct stat st;

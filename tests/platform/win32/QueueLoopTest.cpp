@@ -37,16 +37,19 @@ TEST_F(QueueLoopTest, NestedLoopDeliversWhileTheOuterWaits) {
   PostMessageW(w, WM_APP, 0, 0);
   PostMessageW(w, WM_APP + 3, 0, 0);
   PumpUntilIdle();
-  EXPECT_EQ(depths, (std::vector<std::pair<UINT, int>>{{WM_APP, 0}, {WM_APP + 3, 1}, {WM_APP + 1, 1}, {WM_APP + 2, 1}}));
+  EXPECT_EQ(depths, (std::vector<std::pair<UINT, int>>{
+                        {WM_APP, 0}, {WM_APP + 3, 1}, {WM_APP + 1, 1}, {WM_APP + 2, 1}}));
   EXPECT_EQ(nestedExit, 7);
   MSG m;
-  EXPECT_FALSE(PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE)) << "the quit belonged to the nested loop";
+  EXPECT_FALSE(PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE))
+      << "the quit belonged to the nested loop";
   DestroyWindow(w);
 }
 
 class LoggingFilter : public WTL::CMessageFilter {
  public:
-  LoggingFilter(const char* name, std::vector<std::string>& log, UINT consumes) : name_(name), log_(log), consumes_(consumes) {}
+  LoggingFilter(const char* name, std::vector<std::string>& log, UINT consumes)
+      : name_(name), log_(log), consumes_(consumes) {}
   BOOL PreTranslateMessage(MSG* msg) override {
     if (msg->message < WM_APP && msg->message != WM_TIMER) return FALSE;
     log_.push_back(std::string(name_) + ":" + MessageName(msg->message));
@@ -73,7 +76,8 @@ TEST_F(QueueLoopTest, FiltersSeeEachMessageInTheOrderAdded) {
   PostMessageW(w, WM_APP, 0, 0);
   PostMessageW(w, WM_APP + 1, 0, 0);
   PumpUntilIdle();
-  EXPECT_EQ(log, (std::vector<std::string>{"first:WM_APP+0", "second:WM_APP+0", "first:WM_APP+1", "second:WM_APP+1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"first:WM_APP+0", "second:WM_APP+0", "first:WM_APP+1",
+                                           "second:WM_APP+1"}));
   EXPECT_MESSAGES(rec, {{WM_APP, posted}});  // a filter answering TRUE consumes the message
 
   log.clear();

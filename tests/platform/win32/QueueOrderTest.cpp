@@ -19,9 +19,12 @@ struct OrderCase {
 // Whatever order the kinds were queued in, they come out sent > posted > input > paint > timer.
 TEST_F(QueueOrderTest, KindsComeOutInPriorityOrder) {
   const OrderCase cases[] = {
-      {"queued in priority order", {Pending::Sent, Pending::Posted, Pending::Input, Pending::Paint, Pending::Timer}},
-      {"queued in reverse", {Pending::Timer, Pending::Paint, Pending::Input, Pending::Posted, Pending::Sent}},
-      {"queued mixed", {Pending::Input, Pending::Timer, Pending::Sent, Pending::Paint, Pending::Posted}},
+      {"queued in priority order",
+       {Pending::Sent, Pending::Posted, Pending::Input, Pending::Paint, Pending::Timer}},
+      {"queued in reverse",
+       {Pending::Timer, Pending::Paint, Pending::Input, Pending::Posted, Pending::Sent}},
+      {"queued mixed",
+       {Pending::Input, Pending::Timer, Pending::Sent, Pending::Paint, Pending::Posted}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -64,7 +67,10 @@ TEST_F(QueueOrderTest, PostedMessagesKeepTheirOrder) {
   HWND w = rec.Create(WS_POPUP);
   for (WPARAM i = 0; i < 5; ++i) PostMessageW(w, WM_APP, i, 0);
   PumpUntilIdle();
-  EXPECT_MESSAGES(rec, {{WM_APP, posted, 0}, {WM_APP, posted, 1}, {WM_APP, posted, 2}, {WM_APP, posted, 3},
+  EXPECT_MESSAGES(rec, {{WM_APP, posted, 0},
+                        {WM_APP, posted, 1},
+                        {WM_APP, posted, 2},
+                        {WM_APP, posted, 3},
                         {WM_APP, posted, 4}});
 }
 
@@ -88,7 +94,8 @@ TEST_F(QueueOrderTest, WorkerPostIsDeliveredOnTheUiThread) {
   EXPECT_MESSAGES(rec, {{WM_APP, posted, 0}, {WM_APP, posted, 1}, {WM_APP, posted, 2}});
   EXPECT_EQ(threads, std::vector<DWORD>(3, GetCurrentThreadId()));
   bool logged = false;  // ...and says so
-  for (const auto& line : pt::DebugLog()) logged = logged || line.find("another thread") != std::string::npos;
+  for (const auto& line : pt::DebugLog())
+    logged = logged || line.find("another thread") != std::string::npos;
   EXPECT_TRUE(logged);
 }
 

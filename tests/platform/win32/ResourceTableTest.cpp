@@ -83,9 +83,9 @@ TableImage PristineImage(Layout* layout) {
   size_t stringsAt = image.Add(strings, sizeof(strings), alignof(PtStringEntry));
   PtStringTable table{4101, 1033, 2, Offset<const PtStringEntry>(stringsAt)};
   size_t tablesAt = image.Add(&table, sizeof(table), alignof(PtStringTable));
-  image.Put(0, PtResourceTable{PT_RESOURCE_TABLE_VERSION, 2,
-                               Offset<const PtResourceEntry>(entriesAt), 1,
-                               Offset<const PtStringTable>(tablesAt)});
+  image.Put(
+      0, PtResourceTable{PT_RESOURCE_TABLE_VERSION, 2, Offset<const PtResourceEntry>(entriesAt), 1,
+                         Offset<const PtStringTable>(tablesAt)});
   *layout = Layout{entriesAt, stringsAt, tablesAt, dataAt};
   return image;
 }
@@ -143,41 +143,40 @@ TEST(ResourceTable, DamagedTablesAreRefused) {
       {"entries past the end",
        [](TableImage& image, const Layout&) {
          uintptr_t end = image.bytes.size();
-         image.Edit<PtResourceTable>(0, [&](PtResourceTable& t) {
-           t.resources = Offset<const PtResourceEntry>(end);
-         });
+         image.Edit<PtResourceTable>(
+             0, [&](PtResourceTable& t) { t.resources = Offset<const PtResourceEntry>(end); });
        }},
       {"entries offset that wraps around", header([](PtResourceTable& t) {
          t.resources = Offset<const PtResourceEntry>(UINTPTR_MAX - 8);
        })},
-      {"entries misaligned", [](TableImage& image, const Layout& at) {
+      {"entries misaligned",
+       [](TableImage& image, const Layout& at) {
          image.Edit<PtResourceTable>(0, [&](PtResourceTable& t) {
            t.resources = Offset<const PtResourceEntry>(at.entries + 1);
          });
        }},
-      {"name past the end", firstEntry([&](PtResourceEntry& e) {
-         e.name = Offset<const char16_t>(kFar);
-       })},
+      {"name past the end",
+       firstEntry([&](PtResourceEntry& e) { e.name = Offset<const char16_t>(kFar); })},
       {"name without a terminator",
        [](TableImage& image, const Layout& at) {
          size_t name = image.AddText(u"unterminated", false);
-         image.Edit<PtResourceEntry>(at.entries, [&](PtResourceEntry& e) {
-           e.name = Offset<const char16_t>(name);
-         });
+         image.Edit<PtResourceEntry>(
+             at.entries, [&](PtResourceEntry& e) { e.name = Offset<const char16_t>(name); });
        }},
       {"type name longer than any name",
        [](TableImage& image, const Layout& at) {
          size_t type = image.AddText(std::u16string(5000, u't'));
-         image.Edit<PtResourceEntry>(at.entries + sizeof(PtResourceEntry),
-                                     [&](PtResourceEntry& e) {
-                                       e.typeName = Offset<const char16_t>(type);
-                                     });
+         image.Edit<PtResourceEntry>(at.entries + sizeof(PtResourceEntry), [&](PtResourceEntry& e) {
+           e.typeName = Offset<const char16_t>(type);
+         });
        }},
-      {"data past the end", [](TableImage& image, const Layout& at) {
+      {"data past the end",
+       [](TableImage& image, const Layout& at) {
          uint32_t size = static_cast<uint32_t>(image.bytes.size() - at.dataAt + 1);
          image.Edit<PtResourceEntry>(at.entries, [&](PtResourceEntry& e) { e.size = size; });
        }},
-      {"data size far beyond the bytes", firstEntry([](PtResourceEntry& e) { e.size = 0xFFFFFFFF; })},
+      {"data size far beyond the bytes",
+       firstEntry([](PtResourceEntry& e) { e.size = 0xFFFFFFFF; })},
       {"no data", firstEntry([](PtResourceEntry& e) { e.data = nullptr; })},
       {"more string tables than the bytes hold",
        header([](PtResourceTable& t) { t.stringTableCount = 1u << 30; })},
@@ -232,8 +231,7 @@ class LibraryTableTest : public ::testing::Test {
   using TableProc = PtResourceTable* (*)();
 
   HMODULE Load() {
-    HMODULE module =
-        LoadLibraryW(pt::FromNativePath(PTUI_BIN_DIR "/libptrestablelib.so").c_str());
+    HMODULE module = LoadLibraryW(pt::FromNativePath(PTUI_BIN_DIR "/libptrestablelib.so").c_str());
     EXPECT_NE(module, nullptr);
     return module;
   }

@@ -15,7 +15,9 @@ constexpr const char16_t* kTitle = u"Quit";
 template <typename T>
 T* Create(REFCLSID clsid, REFIID iid) {
   T* object = nullptr;
-  EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(&object)), S_OK);
+  EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid,
+                             reinterpret_cast<void**>(&object)),
+            S_OK);
   return object;
 }
 
@@ -34,7 +36,8 @@ HRESULT BuildJumpList(Variant variant) {
   EXPECT_EQ(removed->GetCount(&removedCount), S_OK);
   EXPECT_EQ(removedCount, 0u);
 
-  auto* collection = Create<IObjectCollection>(CLSID_EnumerableObjectCollection, IID_IObjectCollection);
+  auto* collection =
+      Create<IObjectCollection>(CLSID_EnumerableObjectCollection, IID_IObjectCollection);
   auto* link = Create<IShellLinkW>(CLSID_ShellLink, IID_IShellLinkW);
   EXPECT_EQ(link->SetPath(kExe), S_OK);
   EXPECT_EQ(link->SetArguments(u"--initparam=exit"), S_OK);
@@ -85,8 +88,10 @@ TEST_F(ShellJumpList, CommittedListIsDesktopState) {
     const char16_t* title;
   } rows[] = {
       {"built as the client builds it", Variant::kAsTheModule, true, kTitle},
-      {"a title set but never committed is not part of the link", Variant::kTitleNotCommitted, true, u""},
-      {"the list keeps the link as it was when added", Variant::kLinkChangedAfterAdding, true, kTitle},
+      {"a title set but never committed is not part of the link", Variant::kTitleNotCommitted, true,
+       u""},
+      {"the list keeps the link as it was when added", Variant::kLinkChangedAfterAdding, true,
+       kTitle},
       {"an aborted list leaves nothing", Variant::kAborted, false, nullptr},
   };
   for (const auto& row : rows) {
@@ -142,10 +147,12 @@ TEST_F(ShellJumpList, ListRulesOutsideBeginAndCommit) {
   ASSERT_EQ(list->BeginList(&slots, IID_IObjectArray, reinterpret_cast<void**>(&removed)), S_OK);
   EXPECT_EQ(list->SetAppID(kAppId), E_UNEXPECTED);
   IObjectArray* again = nullptr;
-  EXPECT_EQ(list->BeginList(&slots, IID_IObjectArray, reinterpret_cast<void**>(&again)), E_UNEXPECTED);
+  EXPECT_EQ(list->BeginList(&slots, IID_IObjectArray, reinterpret_cast<void**>(&again)),
+            E_UNEXPECTED);
   EXPECT_EQ(again, nullptr);
   // Anything but a shell link is refused as a task.
-  auto* notALink = Create<IObjectCollection>(CLSID_EnumerableObjectCollection, IID_IObjectCollection);
+  auto* notALink =
+      Create<IObjectCollection>(CLSID_EnumerableObjectCollection, IID_IObjectCollection);
   notALink->AddObject(empty);
   EXPECT_EQ(list->AddUserTasks(notALink), E_INVALIDARG);
   notALink->Release();
@@ -166,13 +173,19 @@ TEST_F(ShellJumpList, CreateInstanceRules) {
     const IID& iid;
     HRESULT result;
   } rows[] = {
-      {"destination list", CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER, IID_ICustomDestinationList, S_OK},
-      {"shell link as its property store", CLSID_ShellLink, nullptr, CLSCTX_ALL, IID_IPropertyStore, S_OK},
-      {"collection as an array", CLSID_EnumerableObjectCollection, nullptr, CLSCTX_INPROC_SERVER, IID_IObjectArray, S_OK},
+      {"destination list", CLSID_DestinationList, nullptr, CLSCTX_INPROC_SERVER,
+       IID_ICustomDestinationList, S_OK},
+      {"shell link as its property store", CLSID_ShellLink, nullptr, CLSCTX_ALL, IID_IPropertyStore,
+       S_OK},
+      {"collection as an array", CLSID_EnumerableObjectCollection, nullptr, CLSCTX_INPROC_SERVER,
+       IID_IObjectArray, S_OK},
       {"unknown class", unknown, nullptr, CLSCTX_ALL, IID_IUnknown, REGDB_E_CLASSNOTREG},
-      {"interface the class lacks", CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IObjectArray, E_NOINTERFACE},
-      {"aggregation", CLSID_ShellLink, outer, CLSCTX_INPROC_SERVER, IID_IUnknown, CLASS_E_NOAGGREGATION},
-      {"out-of-process only", CLSID_ShellLink, nullptr, CLSCTX_LOCAL_SERVER, IID_IUnknown, REGDB_E_CLASSNOTREG},
+      {"interface the class lacks", CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+       IID_IObjectArray, E_NOINTERFACE},
+      {"aggregation", CLSID_ShellLink, outer, CLSCTX_INPROC_SERVER, IID_IUnknown,
+       CLASS_E_NOAGGREGATION},
+      {"out-of-process only", CLSID_ShellLink, nullptr, CLSCTX_LOCAL_SERVER, IID_IUnknown,
+       REGDB_E_CLASSNOTREG},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -181,7 +194,8 @@ TEST_F(ShellJumpList, CreateInstanceRules) {
     if (SUCCEEDED(row.result)) {
       ASSERT_NE(object, nullptr);
       // Each interface pointer is released through its own IUnknown.
-      if (row.iid == IID_ICustomDestinationList) static_cast<ICustomDestinationList*>(object)->Release();
+      if (row.iid == IID_ICustomDestinationList)
+        static_cast<ICustomDestinationList*>(object)->Release();
       if (row.iid == IID_IPropertyStore) static_cast<IPropertyStore*>(object)->Release();
       if (row.iid == IID_IObjectArray) static_cast<IObjectArray*>(object)->Release();
     } else {
@@ -194,20 +208,23 @@ TEST_F(ShellJumpList, CreateInstanceRules) {
 TEST_F(ShellJumpList, ApartmentRulesPerThread) {
   std::thread([] {
     void* object = nullptr;
-    EXPECT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, &object),
-              CO_E_NOTINITIALIZED);
+    EXPECT_EQ(
+        CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, &object),
+        CO_E_NOTINITIALIZED);
     EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
     EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE);
     EXPECT_EQ(CoInitialize(nullptr), RPC_E_CHANGED_MODE);
     CoUninitialize();
     CoUninitialize();
-    EXPECT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, &object),
-              CO_E_NOTINITIALIZED);
+    EXPECT_EQ(
+        CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, &object),
+        CO_E_NOTINITIALIZED);
   }).join();
 }
 
 TEST_F(ShellJumpList, CollectionHoldsItsObjects) {
-  auto* collection = Create<IObjectCollection>(CLSID_EnumerableObjectCollection, IID_IObjectCollection);
+  auto* collection =
+      Create<IObjectCollection>(CLSID_EnumerableObjectCollection, IID_IObjectCollection);
   auto* link = Create<IShellLinkW>(CLSID_ShellLink, IID_IShellLinkW);
   ASSERT_EQ(link->SetPath(kExe), S_OK);
   ASSERT_EQ(collection->AddObject(link), S_OK);
@@ -219,7 +236,8 @@ TEST_F(ShellJumpList, CollectionHoldsItsObjects) {
   ASSERT_EQ(collection->GetAt(0, IID_IShellLinkW, reinterpret_cast<void**>(&back)), S_OK);
   WCHAR path[8];
   EXPECT_EQ(back->GetPath(path, 8, nullptr, 0), S_OK);
-  EXPECT_EQ(std::u16string(path), std::u16string(kExe).substr(0, 7)) << "cut to the buffer, terminated";
+  EXPECT_EQ(std::u16string(path), std::u16string(kExe).substr(0, 7))
+      << "cut to the buffer, terminated";
   back->Release();
   void* none = reinterpret_cast<void*>(1);
   EXPECT_EQ(collection->GetAt(1, IID_IShellLinkW, &none), E_INVALIDARG);

@@ -40,7 +40,9 @@ struct Step {
 
 Step Call(Do what, const char16_t* tip = u"") { return {what, tip}; }
 Step Fails(Do what, DWORD error, const char16_t* tip = u"") { return {what, tip, FALSE, error}; }
-Step Script(int count, DWORD error, NotifyIconFailure how) { return {Do::Script, u"", TRUE, error, count, how}; }
+Step Script(int count, DWORD error, NotifyIconFailure how) {
+  return {Do::Script, u"", TRUE, error, count, how};
+}
 Step Just(Do what) { return {what}; }
 
 struct Row {
@@ -65,7 +67,8 @@ TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
       {"delete", {Call(Do::Add, u"a"), Call(Do::Delete)}, std::nullopt},
       {"delete missing fails", {Fails(Do::Delete, ERROR_NOT_FOUND)}, std::nullopt},
       {"late 1008 on add: the retry as modify succeeds",
-       {Script(1, ERROR_NO_TOKEN, late), Fails(Do::Add, ERROR_NO_TOKEN, u"a"), Call(Do::Modify, u"a")},
+       {Script(1, ERROR_NO_TOKEN, late), Fails(Do::Add, ERROR_NO_TOKEN, u"a"),
+        Call(Do::Modify, u"a")},
        u"a"},
       {"rejected 1008 on add: the icon is missing, so modify fails",
        {Script(1, ERROR_NO_TOKEN, rejected), Fails(Do::Add, ERROR_NO_TOKEN, u"a"),
@@ -73,11 +76,13 @@ TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
        u"a"},
       {"scripted failures count adds and modifies only",
        {Call(Do::Add, u"a"), Script(2, ERROR_TIMEOUT, rejected), Call(Do::Delete),
-        Fails(Do::Add, ERROR_TIMEOUT, u"b"), Fails(Do::Modify, ERROR_TIMEOUT, u"b"), Call(Do::Add, u"c")},
+        Fails(Do::Add, ERROR_TIMEOUT, u"b"), Fails(Do::Modify, ERROR_TIMEOUT, u"b"),
+        Call(Do::Add, u"c")},
        u"c"},
       {"shell not running refuses every call and loses the icons",
        {Call(Do::Add, u"a"), Just(Do::StopShell), Fails(Do::Modify, ERROR_INVALID_WINDOW_HANDLE),
-        Fails(Do::Delete, ERROR_INVALID_WINDOW_HANDLE), Fails(Do::Add, ERROR_INVALID_WINDOW_HANDLE)},
+        Fails(Do::Delete, ERROR_INVALID_WINDOW_HANDLE),
+        Fails(Do::Add, ERROR_INVALID_WINDOW_HANDLE)},
        std::nullopt},
       {"after a restart the icon must be added again",
        {Call(Do::Add, u"a"), Just(Do::RestartShell), Fails(Do::Modify, ERROR_NOT_FOUND, u"a"),
@@ -91,12 +96,16 @@ TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
       const Step& step = row.steps[i];
       SCOPED_TRACE("step " + std::to_string(i));
       switch (step.what) {
-        case Do::Script: pt::testing::FailNextNotifyIconCalls(step.count, step.error, step.how); continue;
+        case Do::Script:
+          pt::testing::FailNextNotifyIconCalls(step.count, step.error, step.how);
+          continue;
         case Do::StopShell: pt::testing::StopShell(); continue;
         case Do::RestartShell: pt::testing::RestartShell(); continue;
         default: break;
       }
-      const DWORD message = step.what == Do::Add ? NIM_ADD : step.what == Do::Modify ? NIM_MODIFY : NIM_DELETE;
+      const DWORD message = step.what == Do::Add      ? NIM_ADD
+                            : step.what == Do::Modify ? NIM_MODIFY
+                                                      : NIM_DELETE;
       NOTIFYICONDATAW data = Record(step.tip);
       SetLastError(0);
       EXPECT_EQ(Shell_NotifyIconW(message, &data), step.result);

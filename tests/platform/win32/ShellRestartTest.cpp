@@ -17,9 +17,12 @@ TEST(ShellRestart, PostsTaskbarCreatedToEveryTopLevelWindow) {
   wc.lpfnWndProc = DefWindowProcW;
   wc.lpszClassName = u"ShellRestartTestWindow";
   ASSERT_NE(RegisterClassExW(&wc), 0);
-  HWND first = CreateWindowExW(0, wc.lpszClassName, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  HWND second = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  HWND child = CreateWindowExW(0, wc.lpszClassName, u"", WS_CHILD, 0, 0, 5, 5, first, nullptr, nullptr, nullptr);
+  HWND first = CreateWindowExW(0, wc.lpszClassName, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND second = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, u"", WS_POPUP, 0, 0, 10, 10,
+                                nullptr, nullptr, nullptr, nullptr);
+  HWND child = CreateWindowExW(0, wc.lpszClassName, u"", WS_CHILD, 0, 0, 5, 5, first, nullptr,
+                               nullptr, nullptr);
   ASSERT_TRUE(first && second && child);
 
   pt::testing::RestartShell();

@@ -21,7 +21,8 @@ BOOL AtLeast(DWORD major, DWORD minor, WORD spMajor) {
   mask = VerSetConditionMask(mask, VER_MAJORVERSION, VER_GREATER_EQUAL);
   mask = VerSetConditionMask(mask, VER_MINORVERSION, VER_GREATER_EQUAL);
   mask = VerSetConditionMask(mask, VER_SERVICEPACKMAJOR, VER_GREATER_EQUAL);
-  return VerifyVersionInfoW(&info, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR, mask);
+  return VerifyVersionInfoW(&info, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR,
+                            mask);
 }
 
 TEST_F(SystemInfoTest, VerifyVersionInfoComparesTheWholeVersion) {
@@ -56,8 +57,10 @@ TEST_F(SystemInfoTest, VerifyVersionInfoComparesTheWholeVersion) {
   EXPECT_FALSE(VerifyVersionInfoW(&info, VER_MAJORVERSION, 0));
   EXPECT_EQ(GetLastError(), ERROR_BAD_ARGUMENTS);
   info.dwMajorVersion = 10;
-  EXPECT_TRUE(VerifyVersionInfoW(&info, VER_MAJORVERSION, VerSetConditionMask(0, VER_MAJORVERSION, VER_EQUAL)));
-  EXPECT_FALSE(VerifyVersionInfoW(&info, VER_MAJORVERSION, VerSetConditionMask(0, VER_MAJORVERSION, VER_LESS)));
+  EXPECT_TRUE(VerifyVersionInfoW(&info, VER_MAJORVERSION,
+                                 VerSetConditionMask(0, VER_MAJORVERSION, VER_EQUAL)));
+  EXPECT_FALSE(VerifyVersionInfoW(&info, VER_MAJORVERSION,
+                                  VerSetConditionMask(0, VER_MAJORVERSION, VER_LESS)));
 }
 
 TEST_F(SystemInfoTest, SurrogatePairsSurviveTheCodePageConversions) {
@@ -67,7 +70,8 @@ TEST_F(SystemInfoTest, SurrogatePairsSurviveTheCodePageConversions) {
     SCOPED_TRACE(page);
     EXPECT_EQ(MultiByteToWideChar(page, 0, utf8.c_str(), -1, nullptr, 0), 5);  // with the NUL
     WCHAR wide[8];
-    EXPECT_EQ(MultiByteToWideChar(page, 0, utf8.c_str(), static_cast<int>(utf8.size()), wide, 8), 4);
+    EXPECT_EQ(MultiByteToWideChar(page, 0, utf8.c_str(), static_cast<int>(utf8.size()), wide, 8),
+              4);
     EXPECT_EQ(std::u16string(wide, 4), utf16);
     EXPECT_EQ(WideCharToMultiByte(page, 0, utf16.c_str(), -1, nullptr, 0, nullptr, nullptr), 9);
     char narrow[16];
@@ -81,7 +85,8 @@ TEST_F(SystemInfoTest, SurrogatePairsSurviveTheCodePageConversions) {
   EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
   const char16_t lone[] = {0xD83D, 0};
   char out[8];
-  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, lone, 1, out, 8, nullptr, nullptr), 0);
+  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, lone, 1, out, 8, nullptr, nullptr),
+            0);
   EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
   EXPECT_EQ(MultiByteToWideChar(1252, 0, "a", 1, tiny, 2), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);

@@ -98,7 +98,8 @@ TEST_F(FixedTextTest, ExtentAndMetricsFollowTheRule) {
   EXPECT_EQ(tm.tmDescent, 2);
   EXPECT_EQ(tm.tmAveCharWidth, 6);
   // A positive height is a cell height: 24 px lines mean a 20 px em.
-  HFONT cell = CreateFontW(24, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+  HFONT cell =
+      CreateFontW(24, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
   HGDIOBJ old = SelectObject(hdc_, cell);
   ASSERT_TRUE(GetTextMetricsW(hdc_, &tm));
   EXPECT_EQ(tm.tmHeight, 24);
@@ -146,7 +147,8 @@ TEST(PangoTextTest, MeasuresStableNonZeroSizes) {
   EXPECT_EQ(a.cx, b.cx);
   EXPECT_EQ(a.cy, b.cy);
 
-  HFONT bold = CreateFontW(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+  HFONT bold =
+      CreateFontW(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
   HGDIOBJ old = SelectObject(hdc, bold);
   SIZE c{};
   GetTextExtentPoint32W(hdc, u"Hello, world", 12, &c);

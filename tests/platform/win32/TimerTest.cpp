@@ -15,7 +15,9 @@ struct Fire {
   bool operator==(const Fire&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Fire& f) { return out << "{" << f.id << " @" << f.at << "}"; }
+std::ostream& operator<<(std::ostream& out, const Fire& f) {
+  return out << "{" << f.id << " @" << f.at << "}";
+}
 
 struct TimerCase {
   const char* name;
@@ -31,10 +33,7 @@ TEST_F(TimerTest, PeriodsAndChangesFromHandlers) {
   const TimerCase cases[] = {
       {"one period", [](HWND w) { SetTimer(w, 1, 100, nullptr); }, none, 100, {{1, 100}}},
       {"not before its period", [](HWND w) { SetTimer(w, 1, 100, nullptr); }, none, 99, {}},
-      {"20 periods in one advance",
-       [](HWND w) { SetTimer(w, 1, 100, nullptr); },
-       none,
-       2000,
+      {"20 periods in one advance", [](HWND w) { SetTimer(w, 1, 100, nullptr); }, none, 2000,
        [] {
          std::vector<Fire> f;
          for (ULONGLONG i = 1; i <= 20; ++i) f.push_back({1, i * 100});

@@ -104,8 +104,8 @@ struct Verification {
     CRYPT_PROVIDER_DATA* prov = WTHelperProvDataFromStateData(data.hWVTStateData);
     CRYPT_PROVIDER_SGNR* signer = WTHelperGetProvSignerFromChain(prov, 0, FALSE, 0);
     for (DWORD i = 0; CRYPT_PROVIDER_CERT* cert = WTHelperGetProvCertFromChain(signer, i); ++i) {
-      DWORD size = CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr,
-                                      nullptr, 0);
+      DWORD size =
+          CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, nullptr, 0);
       std::u16string name(size, u'\0');
       DWORD written = CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr,
                                          name.data(), size);
@@ -190,12 +190,12 @@ TEST_F(TrustTest, SignersNotMeantForCodeAreRefused) {
   const char* kSigning = "critical,digitalSignature";
   const Row rows[] = {
       {"code signing", withUsages("Code", kSigning, "codeSigning"), &c.intermediate, 0},
-      {"code signing among others",
-       withUsages("Several", kSigning, "serverAuth,codeSigning"), &c.intermediate, 0},
+      {"code signing among others", withUsages("Several", kSigning, "serverAuth,codeSigning"),
+       &c.intermediate, 0},
       {"no extended usages", c.leaf, &c.intermediate, 0},
       {"no key usages", withUsages("Any key", "", ""), &c.intermediate, 0},
-      {"server authentication only", withUsages("Server", kSigning, "serverAuth"),
-       &c.intermediate, CERT_E_WRONG_USAGE},
+      {"server authentication only", withUsages("Server", kSigning, "serverAuth"), &c.intermediate,
+       CERT_E_WRONG_USAGE},
       {"key encipherment only", withUsages("Encipher", "critical,keyEncipherment", ""),
        &c.intermediate, CERT_E_WRONG_USAGE},
       {"issuer limited to server authentication",
@@ -263,9 +263,9 @@ TEST_F(TrustTest, IntermediateNameIsReachableThroughTheChain) {
   ASSERT_TRUE(pt::testing::SignFile(path, c.leaf, {&c.intermediate}));
   Verification v(path);
   ASSERT_EQ(v.status, 0);
-  EXPECT_EQ(v.ChainNames(), (std::vector<std::u16string>{u"Trust Test Signer",
-                                                          u"Trust Test Issuing CA",
-                                                          u"Trust Test Root"}));
+  EXPECT_EQ(v.ChainNames(),
+            (std::vector<std::u16string>{u"Trust Test Signer", u"Trust Test Issuing CA",
+                                         u"Trust Test Root"}));
   CRYPT_PROVIDER_SGNR* signer = WTHelperGetProvSignerFromChain(
       WTHelperProvDataFromStateData(v.data.hWVTStateData), 0, FALSE, 0);
   ASSERT_NE(signer, nullptr);
@@ -304,12 +304,13 @@ TEST_F(TrustTest, CertGetNameStringWTruncatesToTheBuffer) {
   ASSERT_TRUE(pt::testing::SignFile(path, TestChains().otherLeaf));
   Verification v(path);
   CRYPT_PROVIDER_CERT* cert = WTHelperGetProvCertFromChain(
-      WTHelperGetProvSignerFromChain(WTHelperProvDataFromStateData(v.data.hWVTStateData), 0,
-                                     FALSE, 0),
+      WTHelperGetProvSignerFromChain(WTHelperProvDataFromStateData(v.data.hWVTStateData), 0, FALSE,
+                                     0),
       0);
   ASSERT_NE(cert, nullptr);
   WCHAR small[6];
-  EXPECT_EQ(CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, small, 6), 6u);
+  EXPECT_EQ(CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, small, 6),
+            6u);
   EXPECT_EQ(std::u16string(small), u"Other");
   WCHAR issuer[64];
   CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, CERT_NAME_ISSUER_FLAG, nullptr,

@@ -36,7 +36,8 @@ TEST(WideCrt, WcsftimeTranslatesTheHashFlag) {
       {u"", u""},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.format, row.format + std::char_traits<char16_t>::length(row.format)));
+    SCOPED_TRACE(
+        std::string(row.format, row.format + std::char_traits<char16_t>::length(row.format)));
     WCHAR buffer[64];
     size_t length = wcsftime(buffer, 64, row.format, &time);
     EXPECT_EQ(std::u16string(buffer, length), row.out);

@@ -7,8 +7,12 @@ namespace {
 
 class WindowLifeTest : public DesktopFixture {};
 
-LRESULT CALLBACK FirstProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
-LRESULT CALLBACK SecondProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
+LRESULT CALLBACK FirstProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return DefWindowProcW(h, m, w, l);
+}
+LRESULT CALLBACK SecondProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return DefWindowProcW(h, m, w, l);
+}
 LRESULT CALLBACK RefusingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_CREATE) return -1;
   return DefWindowProcW(h, m, w, l);
@@ -33,7 +37,8 @@ TEST_F(WindowLifeTest, ClassNamesIgnoreCaseAndRegisteringAgainChangesNothing) {
   EXPECT_EQ(info.style, static_cast<UINT>(CS_DBLCLKS));
   EXPECT_EQ(std::u16string(info.lpszClassName), u"NotificationWnd");
 
-  HWND w = CreateWindowExW(0, u"notificationWND", u"t", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  HWND w = CreateWindowExW(0, u"notificationWND", u"t", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                           nullptr, nullptr);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(GetWindowLongPtrW(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&FirstProc));
   EXPECT_FALSE(UnregisterClassW(u"NotificationWnd", nullptr)) << "a class with windows stays";
@@ -55,7 +60,9 @@ TEST_F(WindowLifeTest, CreateSendsItsMessagesBeforeReturning) {
   });
   HWND w = rec.Create(WS_POPUP, WS_EX_TOOLWINDOW, nullptr, {10, 20, 310, 220}, u"title");
   ASSERT_NE(w, nullptr);
-  EXPECT_MESSAGES(rec, {{WM_NCCREATE, sent}, {WM_CREATE, sent}, {WM_SIZE, sent, SIZE_RESTORED, MAKELPARAM(300, 200)},
+  EXPECT_MESSAGES(rec, {{WM_NCCREATE, sent},
+                        {WM_CREATE, sent},
+                        {WM_SIZE, sent, SIZE_RESTORED, MAKELPARAM(300, 200)},
                         {WM_MOVE, sent, 0, MAKELPARAM(10, 20)}});
   EXPECT_TRUE(sawParam);
   WCHAR text[16];
@@ -70,9 +77,13 @@ TEST_F(WindowLifeTest, MinusOneFromCreateFailsTheCall) {
   wc.lpfnWndProc = RefusingProc;
   wc.lpszClassName = u"PtRefusing";
   RegisterClassW(&wc);
-  EXPECT_EQ(CreateWindowExW(0, u"PtRefusing", u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowExW(0, u"PtRefusing", u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                            nullptr),
+            nullptr);
   EXPECT_EQ(LeftoverWindows(), 0);
-  EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                            nullptr),
+            nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
 }
 
@@ -170,8 +181,10 @@ TEST_F(WindowLifeTest, TreeQueriesAndSearch) {
   EXPECT_EQ(GetWindow(b, GW_HWNDPREV), a);
 
   std::vector<HWND> children;
-  EnumChildWindows(top, [](HWND h, LPARAM p) { return reinterpret_cast<std::vector<HWND>*>(p)->push_back(h), TRUE; },
-                   reinterpret_cast<LPARAM>(&children));
+  EnumChildWindows(
+      top,
+      [](HWND h, LPARAM p) { return reinterpret_cast<std::vector<HWND>*>(p)->push_back(h), TRUE; },
+      reinterpret_cast<LPARAM>(&children));
   EXPECT_EQ(children, (std::vector<HWND>{a, inner, b}));
 
   EXPECT_EQ(FindWindowW(u"ptrecorderwindow", u"Main"), top);
@@ -180,8 +193,10 @@ TEST_F(WindowLifeTest, TreeQueriesAndSearch) {
   EXPECT_EQ(FindWindowExW(top, nullptr, nullptr, u"b"), b);
   EXPECT_EQ(FindWindowExW(top, a, u"PtRecorderWindow", nullptr), b);
 
-  HWND hidden = CreateWindowExW(0, u"PtRecorderWindow", u"helper", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, &rec);
-  EXPECT_EQ(FindWindowW(nullptr, u"helper"), nullptr) << "message-only windows are not on the desktop";
+  HWND hidden = CreateWindowExW(0, u"PtRecorderWindow", u"helper", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                nullptr, nullptr, &rec);
+  EXPECT_EQ(FindWindowW(nullptr, u"helper"), nullptr)
+      << "message-only windows are not on the desktop";
   EXPECT_EQ(FindWindowExW(HWND_MESSAGE, nullptr, nullptr, u"helper"), hidden);
   DestroyWindow(hidden);
   DestroyWindow(top);

@@ -9,8 +9,9 @@ class WindowStateTest : public DesktopFixture {};
 
 std::vector<HWND> TopLevelOrder(const std::vector<HWND>& among) {
   std::vector<HWND> all;
-  EnumWindows([](HWND h, LPARAM p) { return reinterpret_cast<std::vector<HWND>*>(p)->push_back(h), TRUE; },
-              reinterpret_cast<LPARAM>(&all));
+  EnumWindows(
+      [](HWND h, LPARAM p) { return reinterpret_cast<std::vector<HWND>*>(p)->push_back(h), TRUE; },
+      reinterpret_cast<LPARAM>(&all));
   std::vector<HWND> out;
   for (HWND h : all)
     if (std::find(among.begin(), among.end(), h) != among.end()) out.push_back(h);
@@ -40,7 +41,8 @@ TEST_F(WindowStateTest, VisibleOnlyWhenEveryAncestorIs) {
     ShowWindow(middle, row.middle ? SW_SHOW : SW_HIDE);
     ShowWindow(leaf, row.leaf ? SW_SHOW : SW_HIDE);
     EXPECT_EQ(IsWindowVisible(leaf) != FALSE, row.expectedLeaf);
-    EXPECT_EQ((GetWindowLongW(leaf, GWL_STYLE) & WS_VISIBLE) != 0, row.leaf) << "the own flag is kept";
+    EXPECT_EQ((GetWindowLongW(leaf, GWL_STYLE) & WS_VISIBLE) != 0, row.leaf)
+        << "the own flag is kept";
     DestroyWindow(top);
   }
 }
@@ -54,11 +56,13 @@ TEST_F(WindowStateTest, ZOrderWithATopmostBand) {
   SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   EXPECT_TRUE(GetWindowLongW(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
   BringWindowToTop(b);
-  EXPECT_EQ(TopLevelOrder({a, b, c}), (std::vector<HWND>{a, b, c})) << "the top of the normal band is below topmost";
+  EXPECT_EQ(TopLevelOrder({a, b, c}), (std::vector<HWND>{a, b, c}))
+      << "the top of the normal band is below topmost";
   HWND d = rec.Create(WS_POPUP | WS_VISIBLE);
   EXPECT_EQ(TopLevelOrder({a, b, c, d}), (std::vector<HWND>{a, d, b, c}));
   SetWindowPos(a, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  EXPECT_EQ(TopLevelOrder({a, b, c, d}), (std::vector<HWND>{a, d, b, c})) << "topmost then not-topmost: in front";
+  EXPECT_EQ(TopLevelOrder({a, b, c, d}), (std::vector<HWND>{a, d, b, c}))
+      << "topmost then not-topmost: in front";
   EXPECT_FALSE(GetWindowLongW(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
   SetWindowPos(a, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   EXPECT_EQ(TopLevelOrder({a, b, c, d}), (std::vector<HWND>{d, b, c, a}));
@@ -67,7 +71,8 @@ TEST_F(WindowStateTest, ZOrderWithATopmostBand) {
 
   HWND owned = rec.Create(WS_POPUP | WS_VISIBLE, 0, a);
   BringWindowToTop(a);
-  EXPECT_EQ(TopLevelOrder({a, owned, d}), (std::vector<HWND>{owned, a, d})) << "owned windows stay above the owner";
+  EXPECT_EQ(TopLevelOrder({a, owned, d}), (std::vector<HWND>{owned, a, d}))
+      << "owned windows stay above the owner";
 
   // The top-most visible window under a point, hidden ones skipped.
   SetWindowPos(d, HWND_TOP, 0, 0, 100, 100, SWP_NOACTIVATE);
@@ -101,7 +106,8 @@ TEST_F(WindowStateTest, ActivationAndFocusMessages) {
   HWND child = rec.Create(WS_CHILD | WS_VISIBLE, 0, b, {0, 0, 10, 10});
   rec.Clear();
   EXPECT_EQ(SetFocus(child), b);
-  EXPECT_MESSAGES(rec, {{WM_KILLFOCUS, sent, W(child), {}, b}, {WM_SETFOCUS, sent, W(b), {}, child}});
+  EXPECT_MESSAGES(rec,
+                  {{WM_KILLFOCUS, sent, W(child), {}, b}, {WM_SETFOCUS, sent, W(b), {}, child}});
 
   rec.Clear();
   SetForegroundWindow(a);
@@ -274,7 +280,8 @@ TEST_F(WindowStateTest, ClickOnAnInactiveWindowAsksFirst) {
   rec.Clear();
   Click(a, 5, 5);
   PumpUntilIdle();
-  EXPECT_MESSAGES(rec, {{WM_MOUSEACTIVATE, sent, reinterpret_cast<WPARAM>(a), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN), a},
+  EXPECT_MESSAGES(rec, {{WM_MOUSEACTIVATE, sent, reinterpret_cast<WPARAM>(a),
+                         MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN), a},
                         {WM_LBUTTONDOWN, posted, MK_LBUTTON, MAKELPARAM(5, 5), a},
                         {WM_LBUTTONUP, posted, 0, MAKELPARAM(5, 5), a}});
   EXPECT_EQ(GetActiveWindow(), b) << "MA_NOACTIVATE keeps the active window";
@@ -303,7 +310,8 @@ TEST_F(WindowStateTest, CaptureAndMouseLeave) {
   rec.Clear();
   MoveMouse(b, 10, 10);
   PumpUntilIdle();
-  EXPECT_MESSAGES(rec, {{WM_MOUSELEAVE, posted, {}, {}, a}, {WM_MOUSEMOVE, posted, {}, MAKELPARAM(10, 10), b}});
+  EXPECT_MESSAGES(
+      rec, {{WM_MOUSELEAVE, posted, {}, {}, a}, {WM_MOUSEMOVE, posted, {}, MAKELPARAM(10, 10), b}});
   POINT cursor;
   GetCursorPos(&cursor);
   EXPECT_EQ(cursor.x, 210);
@@ -313,7 +321,8 @@ TEST_F(WindowStateTest, CaptureAndMouseLeave) {
   MoveMouse(b, 20, 10);  // goes to the capture, in its client coordinates
   ReleaseCapture();
   PumpUntilIdle();
-  EXPECT_MESSAGES(rec, {{WM_CAPTURECHANGED, sent, 0, 0, a}, {WM_MOUSEMOVE, posted, {}, MAKELPARAM(220, 10), a}});
+  EXPECT_MESSAGES(rec, {{WM_CAPTURECHANGED, sent, 0, 0, a},
+                        {WM_MOUSEMOVE, posted, {}, MAKELPARAM(220, 10), a}});
   DestroyWindow(a);
   DestroyWindow(b);
 }

@@ -18,8 +18,8 @@ extern "C" PT_EXPORT HWND PtTestLibCreateWindow() {
   wc.lpfnWndProc = LibWindowProc;
   wc.lpszClassName = u"PtTestLibWindow";
   RegisterClassW(&wc);
-  return CreateWindowExW(0, u"PtTestLibWindow", u"from the library", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                         nullptr, nullptr);
+  return CreateWindowExW(0, u"PtTestLibWindow", u"from the library", WS_POPUP, 0, 0, 10, 10,
+                         nullptr, nullptr, nullptr, nullptr);
 }
 
 extern "C" PT_EXPORT BOOL PtTestLibPost(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

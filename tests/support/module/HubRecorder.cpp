@@ -6,7 +6,9 @@ HubRecorder::HubRecorder(std::initializer_list<UINT> ids) {
   for (UINT id : ids) CNotificationCenter::GetInstance()->AddHandler(id, this);
 }
 
-void HubRecorder::OnNotify(UINT id, WPARAM value1, LPARAM value2) { m_events.push_back({id, value1, value2}); }
+void HubRecorder::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
+  m_events.push_back({id, value1, value2});
+}
 
 std::vector<UINT> HubRecorder::Ids() const {
   std::vector<UINT> ids;

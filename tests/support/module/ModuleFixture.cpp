@@ -31,7 +31,8 @@ std::unique_ptr<sim::SimHost> ModuleFixture::CreateHost(std::string* error) {
   Json::Value root = data.Root();
   if (EditDataSet(root)) {
     Json::StreamWriterBuilder writer;
-    if (!data.LoadText(Json::writeString(writer, root), "edited sample data", error)) return nullptr;
+    if (!data.LoadText(Json::writeString(writer, root), "edited sample data", error))
+      return nullptr;
   }
   return std::make_unique<sim::SimHost>(std::move(data));
 }
@@ -68,7 +69,9 @@ void ModuleFixture::StopModule() {
   }
 }
 
-Vrel::IYLUIProvider* ModuleFixture::Provider() const { return dynamic_cast<Vrel::IYLUIProvider*>(m_module); }
+Vrel::IYLUIProvider* ModuleFixture::Provider() const {
+  return dynamic_cast<Vrel::IYLUIProvider*>(m_module);
+}
 
 void ModuleFixture::Pump() { pt::testing::PumpUntilIdle(); }
 
@@ -76,13 +79,17 @@ void ModuleFixture::Advance(unsigned ms) { pt::testing::AdvanceClock(ms); }
 
 int ModuleFixture::WindowCount() {
   int count = 0;
-  EnumWindows([](HWND, LPARAM counter) -> BOOL {
-    ++*reinterpret_cast<int*>(counter);
-    return TRUE;
-  }, reinterpret_cast<LPARAM>(&count));
+  EnumWindows(
+      [](HWND, LPARAM counter) -> BOOL {
+        ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
   return count;
 }
 
-HWND ModuleFixture::FindWindowOfClass(const WCHAR* className) { return FindWindowW(className, nullptr); }
+HWND ModuleFixture::FindWindowOfClass(const WCHAR* className) {
+  return FindWindowW(className, nullptr);
+}
 
 }  // namespace pt::test

@@ -10,8 +10,8 @@
 class PTUIManagerTestApi {
  public:
   // Swaps the chat manager for `chat` and answers the one that was there.
-  static std::unique_ptr<IPTUIChatManager> ReplaceChatManager(CPTUIManager* registry,
-                                                              std::unique_ptr<IPTUIChatManager> chat) {
+  static std::unique_ptr<IPTUIChatManager> ReplaceChatManager(
+      CPTUIManager* registry, std::unique_ptr<IPTUIChatManager> chat) {
     std::swap(registry->m_pChatManager, chat);
     return chat;
   }

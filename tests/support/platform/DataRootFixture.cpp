@@ -50,10 +50,8 @@ DataRootScope::DataRootScope() {
 
 DataRootScope::~DataRootScope() {
   pt::testing::ResetProcessHooks();
-  if (hadOld_)
-    setenv("PTUI_HOME", old_.c_str(), 1);
-  else
-    unsetenv("PTUI_HOME");
+  if (hadOld_) setenv("PTUI_HOME", old_.c_str(), 1);
+  else unsetenv("PTUI_HOME");
   if (!root_.empty()) {
     std::error_code error;
     // Read-only files and folders a test left behind must not stop the clean-up.

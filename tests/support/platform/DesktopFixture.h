@@ -23,8 +23,9 @@ class DesktopFixture : public ::testing::Test {
   }
   static int LeftoverWindows() {
     int count = 0;
-    EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM p) { return ++*reinterpret_cast<int*>(p), TRUE; },
-                      reinterpret_cast<LPARAM>(&count));
+    EnumThreadWindows(
+        GetCurrentThreadId(), [](HWND, LPARAM p) { return ++*reinterpret_cast<int*>(p), TRUE; },
+        reinterpret_cast<LPARAM>(&count));
     return count;
   }
 };

@@ -32,7 +32,8 @@ std::string Hex(uint64_t v) {
   return buf;
 }
 
-std::string Describe(UINT msg, Kind kind, std::optional<WPARAM> w, std::optional<LPARAM> l, HWND hwnd) {
+std::string Describe(UINT msg, Kind kind, std::optional<WPARAM> w, std::optional<LPARAM> l,
+                     HWND hwnd) {
   std::string s = "{" + MessageName(msg) + ", " + (kind == Kind::Sent ? "sent" : "posted");
   if (w) s += ", w=" + Hex(*w);
   if (l) s += ", l=" + Hex(static_cast<uint64_t>(*l));
@@ -49,8 +50,8 @@ bool Matches(const Recorded& a, const Expected& e) {
 
 Recorder::Recorder() {
   RegisterOnce();
-  ignored_ = {WM_NCCALCSIZE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_STYLECHANGING, WM_STYLECHANGED,
-              WM_GETTEXT,    WM_GETTEXTLENGTH,     WM_GETMINMAXINFO};
+  ignored_ = {WM_NCCALCSIZE,   WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_STYLECHANGING,
+              WM_STYLECHANGED, WM_GETTEXT,           WM_GETTEXTLENGTH,    WM_GETMINMAXINFO};
 }
 
 Recorder::~Recorder() {
@@ -61,11 +62,13 @@ Recorder::~Recorder() {
   }
 }
 
-HWND Recorder::Create(DWORD style, DWORD exStyle, HWND parent, RECT rect, LPCWSTR title, HMENU menuOrId) {
+HWND Recorder::Create(DWORD style, DWORD exStyle, HWND parent, RECT rect, LPCWSTR title,
+                      HMENU menuOrId) {
   Recorder* outer = t_creating;
   t_creating = this;
-  HWND h = CreateWindowExW(exStyle, kClass, title, style, rect.left, rect.top, rect.right - rect.left,
-                           rect.bottom - rect.top, parent, menuOrId, nullptr, this);
+  HWND h =
+      CreateWindowExW(exStyle, kClass, title, style, rect.left, rect.top, rect.right - rect.left,
+                      rect.bottom - rect.top, parent, menuOrId, nullptr, this);
   t_creating = outer;
   if (h) windows_.push_back(h);
   return h;
@@ -77,7 +80,9 @@ void Recorder::Only(std::initializer_list<UINT> messages) {
   messages_.clear();
 }
 
-void Recorder::Ignore(std::initializer_list<UINT> messages) { ignored_.insert(messages.begin(), messages.end()); }
+void Recorder::Ignore(std::initializer_list<UINT> messages) {
+  ignored_.insert(messages.begin(), messages.end());
+}
 
 void Recorder::RecordAll() {
   only_.clear();
@@ -91,7 +96,8 @@ bool Recorder::Wanted(UINT msg) const {
 
 void Recorder::Record(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!Wanted(msg)) return;
-  messages_.push_back(Recorded{hwnd, msg, wParam, lParam, DeliveredFromQueue() ? Kind::Posted : Kind::Sent});
+  messages_.push_back(
+      Recorded{hwnd, msg, wParam, lParam, DeliveredFromQueue() ? Kind::Posted : Kind::Sent});
 }
 
 std::vector<UINT> Recorder::MessageIds() const {
@@ -120,17 +126,56 @@ std::string MessageName(UINT msg) {
   switch (msg) {
 #define PT_NAME(m) \
   case m: return #m;
-    PT_NAME(WM_NULL) PT_NAME(WM_CREATE) PT_NAME(WM_DESTROY) PT_NAME(WM_MOVE) PT_NAME(WM_SIZE) PT_NAME(WM_ACTIVATE)
-    PT_NAME(WM_SETFOCUS) PT_NAME(WM_KILLFOCUS) PT_NAME(WM_ENABLE) PT_NAME(WM_SETTEXT) PT_NAME(WM_PAINT)
-    PT_NAME(WM_CLOSE) PT_NAME(WM_QUIT) PT_NAME(WM_ERASEBKGND) PT_NAME(WM_SHOWWINDOW) PT_NAME(WM_MOUSEACTIVATE)
-    PT_NAME(WM_NCCREATE) PT_NAME(WM_NCDESTROY) PT_NAME(WM_NCCALCSIZE) PT_NAME(WM_NCHITTEST) PT_NAME(WM_NCACTIVATE)
-    PT_NAME(WM_KEYDOWN) PT_NAME(WM_KEYUP) PT_NAME(WM_CHAR) PT_NAME(WM_SYSKEYDOWN) PT_NAME(WM_SYSKEYUP)
-    PT_NAME(WM_SYSCHAR) PT_NAME(WM_COMMAND) PT_NAME(WM_SYSCOMMAND) PT_NAME(WM_TIMER) PT_NAME(WM_MOUSEMOVE)
-    PT_NAME(WM_LBUTTONDOWN) PT_NAME(WM_LBUTTONUP) PT_NAME(WM_LBUTTONDBLCLK) PT_NAME(WM_RBUTTONDOWN)
-    PT_NAME(WM_RBUTTONUP) PT_NAME(WM_MOUSEWHEEL) PT_NAME(WM_CAPTURECHANGED) PT_NAME(WM_MOUSELEAVE)
-    PT_NAME(WM_CONTEXTMENU) PT_NAME(WM_WINDOWPOSCHANGING) PT_NAME(WM_WINDOWPOSCHANGED) PT_NAME(WM_DPICHANGED)
-    PT_NAME(WM_SETCURSOR) PT_NAME(WM_GETMINMAXINFO) PT_NAME(WM_PARENTNOTIFY) PT_NAME(WM_STYLECHANGING)
-    PT_NAME(WM_STYLECHANGED) PT_NAME(WM_GETTEXT) PT_NAME(WM_GETTEXTLENGTH)
+    PT_NAME(WM_NULL)
+    PT_NAME(WM_CREATE)
+    PT_NAME(WM_DESTROY)
+    PT_NAME(WM_MOVE)
+    PT_NAME(WM_SIZE)
+    PT_NAME(WM_ACTIVATE)
+    PT_NAME(WM_SETFOCUS)
+    PT_NAME(WM_KILLFOCUS)
+    PT_NAME(WM_ENABLE)
+    PT_NAME(WM_SETTEXT)
+    PT_NAME(WM_PAINT)
+    PT_NAME(WM_CLOSE)
+    PT_NAME(WM_QUIT)
+    PT_NAME(WM_ERASEBKGND)
+    PT_NAME(WM_SHOWWINDOW)
+    PT_NAME(WM_MOUSEACTIVATE)
+    PT_NAME(WM_NCCREATE)
+    PT_NAME(WM_NCDESTROY)
+    PT_NAME(WM_NCCALCSIZE)
+    PT_NAME(WM_NCHITTEST)
+    PT_NAME(WM_NCACTIVATE)
+    PT_NAME(WM_KEYDOWN)
+    PT_NAME(WM_KEYUP)
+    PT_NAME(WM_CHAR)
+    PT_NAME(WM_SYSKEYDOWN)
+    PT_NAME(WM_SYSKEYUP)
+    PT_NAME(WM_SYSCHAR)
+    PT_NAME(WM_COMMAND)
+    PT_NAME(WM_SYSCOMMAND)
+    PT_NAME(WM_TIMER)
+    PT_NAME(WM_MOUSEMOVE)
+    PT_NAME(WM_LBUTTONDOWN)
+    PT_NAME(WM_LBUTTONUP)
+    PT_NAME(WM_LBUTTONDBLCLK)
+    PT_NAME(WM_RBUTTONDOWN)
+    PT_NAME(WM_RBUTTONUP)
+    PT_NAME(WM_MOUSEWHEEL)
+    PT_NAME(WM_CAPTURECHANGED)
+    PT_NAME(WM_MOUSELEAVE)
+    PT_NAME(WM_CONTEXTMENU)
+    PT_NAME(WM_WINDOWPOSCHANGING)
+    PT_NAME(WM_WINDOWPOSCHANGED)
+    PT_NAME(WM_DPICHANGED)
+    PT_NAME(WM_SETCURSOR)
+    PT_NAME(WM_GETMINMAXINFO)
+    PT_NAME(WM_PARENTNOTIFY)
+    PT_NAME(WM_STYLECHANGING)
+    PT_NAME(WM_STYLECHANGED)
+    PT_NAME(WM_GETTEXT)
+    PT_NAME(WM_GETTEXTLENGTH)
 #undef PT_NAME
   }
   if (msg >= WM_APP) return "WM_APP+" + std::to_string(msg - WM_APP);
@@ -138,8 +183,8 @@ std::string MessageName(UINT msg) {
   return Hex(msg);
 }
 
-void ExpectSequence(const std::vector<Recorded>& actual, const std::vector<Expected>& expected, const char* file,
-                    int line) {
+void ExpectSequence(const std::vector<Recorded>& actual, const std::vector<Expected>& expected,
+                    const char* file, int line) {
   size_t n = std::min(actual.size(), expected.size());
   size_t mismatch = n;
   for (size_t i = 0; i < n; ++i) {
@@ -153,7 +198,8 @@ void ExpectSequence(const std::vector<Recorded>& actual, const std::vector<Expec
   out << "message sequence differs at position " << mismatch << "\n  expected:";
   for (size_t i = 0; i < expected.size(); ++i) {
     const auto& e = expected[i];
-    out << (i == mismatch ? "\n  >> " : "\n     ") << Describe(e.message, e.kind, e.wParam, e.lParam, e.hwnd);
+    out << (i == mismatch ? "\n  >> " : "\n     ")
+        << Describe(e.message, e.kind, e.wParam, e.lParam, e.hwnd);
   }
   out << "\n  actual:";
   for (size_t i = 0; i < actual.size(); ++i) {

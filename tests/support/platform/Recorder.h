@@ -77,8 +77,8 @@ class Recorder {
 };
 
 std::string MessageName(UINT msg);
-void ExpectSequence(const std::vector<Recorded>& actual, const std::vector<Expected>& expected, const char* file,
-                    int line);
+void ExpectSequence(const std::vector<Recorded>& actual, const std::vector<Expected>& expected,
+                    const char* file, int line);
 
 }  // namespace pt::testing
 

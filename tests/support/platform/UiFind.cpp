@@ -7,7 +7,9 @@ namespace pt::test {
 
 HWND UiFindWindowByClass(LPCWSTR className) { return FindWindowW(className, nullptr); }
 
-DuiLib::CPaintManagerUI* UiManagerOf(HWND hwnd) { return DuiLib::CPaintManagerTestApi::ManagerOf(hwnd); }
+DuiLib::CPaintManagerUI* UiManagerOf(HWND hwnd) {
+  return DuiLib::CPaintManagerTestApi::ManagerOf(hwnd);
+}
 
 DuiLib::CControlUI* UiFindControl(HWND hwnd, LPCWSTR name) {
   DuiLib::CPaintManagerUI* pm = UiManagerOf(hwnd);

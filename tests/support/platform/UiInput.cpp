@@ -12,7 +12,9 @@ namespace {
 
 class DuiTranslateFilter : public WTL::CMessageFilter {
  public:
-  BOOL PreTranslateMessage(MSG* pMsg) override { return DuiLib::CPaintManagerUI::TranslateMessage(pMsg); }
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    return DuiLib::CPaintManagerUI::TranslateMessage(pMsg);
+  }
 };
 
 void InstallFilter() {

@@ -22,7 +22,8 @@ std::optional<UiControlState> UiState(HWND hwnd, LPCWSTR name) {
     s.hot = (b->GetButtonState() & UISTATE_HOT) != 0;
     s.pushed = (b->GetButtonState() & UISTATE_PUSHED) != 0;
   }
-  if (auto* o = static_cast<DuiLib::COptionUI*>(c->GetInterface(u"Option"))) s.selected = o->IsSelected();
+  if (auto* o = static_cast<DuiLib::COptionUI*>(c->GetInterface(u"Option")))
+    s.selected = o->IsSelected();
   return s;
 }
 
