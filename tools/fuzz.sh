@@ -34,6 +34,10 @@ corpus="$PWD/tests/fuzz/corpus/$target"
 work="$PWD/$build/fuzz-work/$target"
 crashes="$PWD/$build/fuzz-crashes/$target"
 mkdir -p "$work" "$crashes"
+# The data roots of runs that crash stay behind; they all go into one folder emptied here.
+export PTUI_FUZZ_TMPDIR="$PWD/$build/fuzz-roots"
+mkdir -p "$PTUI_FUZZ_TMPDIR"
+trap 'rm -rf "$PTUI_FUZZ_TMPDIR"' EXIT
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -17,7 +17,10 @@ namespace {
 
 std::string MakeRoot() {
   std::error_code error;
-  std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
+  // A run that crashes never gets to remove its root; tools/fuzz.sh gives such runs a
+  // folder of their own (PTUI_FUZZ_TMPDIR) and empties it afterwards.
+  const char* chosen = getenv("PTUI_FUZZ_TMPDIR");
+  std::string base = chosen && *chosen ? chosen : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
   if (base.empty()) base = std::filesystem::temp_directory_path(error).string();
   if (base.empty()) base = "/tmp";
   std::string pattern = base + "/ptui-fuzz-XXXXXX";
@@ -73,6 +76,8 @@ bool ReadFile(const std::string& nativePath, std::string* bytes) {
 void Fail(const char* file, int line, const char* check, const std::string& detail) {
   std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n  %s\n", file, line, check, detail.c_str());
   std::fflush(stderr);
+  std::error_code error;
+  std::filesystem::remove_all(DataRoot(), error);
   std::abort();
 }
 
