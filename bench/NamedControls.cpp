@@ -16,6 +16,13 @@ using namespace DuiLib;
 
 namespace {
 
+// Names of one length at every size ("lb_00042"), so that a larger tree does not also pay
+// for names that no longer fit the string's inline buffer.
+std::string LabelName(int i) {
+  std::string digits = std::to_string(i);
+  return "lb_" + std::string(digits.size() < 5 ? 5 - digits.size() : 0, '0') + digits;
+}
+
 // Freed memory stays in the process, so that each iteration after the first measures the
 // tree and not the kernel handing out (and taking back) the pages of 40,000 controls.
 const bool kKeepFreedMemory = [] {
@@ -30,8 +37,7 @@ void BuildAndDestroyLabels(benchmark::State& state, bool named) {
   const int count = static_cast<int>(state.range(0));
   std::vector<std::u16string> names;
   names.reserve(count);
-  for (int i = 0; i < count; ++i)
-    names.push_back(named ? pt::Utf8ToUtf16("lb_" + std::to_string(i)) : u"");
+  for (int i = 0; i < count; ++i) names.push_back(named ? pt::Utf8ToUtf16(LabelName(i)) : u"");
   for (auto _ : state) {
     auto* pm = new CPaintManagerUI;
     auto* root = new CVerticalLayoutUI;
@@ -68,14 +74,14 @@ BENCHMARK(BM_BuildAndDestroyUnnamedLabels)
 void BM_BuildAndDestroyNamedLayout(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   std::string xml = "<VerticalLayout name=\"root\">";
-  for (int i = 0; i < count; ++i) xml += "<Label name=\"lb_" + std::to_string(i) + "\"/>";
+  for (int i = 0; i < count; ++i) xml += "<Label name=\"" + LabelName(i) + "\"/>";
   xml += "</VerticalLayout>";
   const std::u16string text = pt::Utf8ToUtf16(xml);
   for (auto _ : state) {
     auto* pm = new CPaintManagerUI;
     CDialogBuilder builder;
     pm->AttachDialog(builder.Create(text.c_str(), nullptr, nullptr, pm));
-    benchmark::DoNotOptimize(pm->FindControl(u"lb_0"));
+    benchmark::DoNotOptimize(pm->FindControl(u"lb_00000"));
     delete pm;
   }
   state.SetComplexityN(count);

@@ -26,6 +26,22 @@ const char* SniffType(std::span<const uint8_t> b) {
   return nullptr;
 }
 
+uint32_t ReadLe32(std::span<const uint8_t> b, size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+// The bitmap decoder allocates its header by the header's own size field before it reports
+// the picture's size, so a field claiming gigabytes would be honoured. A bitmap's info
+// header is one of the sizes the format defines and lies within the file.
+bool BmpHeaderIsSound(std::span<const uint8_t> b) {
+  const size_t kFileHeader = 14;
+  if (b.size() < kFileHeader + 4) return false;
+  uint32_t infoSize = ReadLe32(b, kFileHeader);
+  bool known = infoSize == 12 || infoSize == 40 || infoSize == 52 || infoSize == 56 ||
+               infoSize == 108 || infoSize == 124 || (infoSize >= 16 && infoSize <= 64);
+  return known && infoSize <= b.size() - kFileHeader;
+}
+
 struct SizeCheck {
   bool refused = false;
 };
@@ -72,6 +88,8 @@ Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error) {
   if (error) *error = ImageError::None;
   const char* type = SniffType(bytes);
   if (!type) return Fail(error, bytes.empty() ? ImageError::Malformed : ImageError::Unsupported);
+  if (std::strcmp(type, "bmp") == 0 && !BmpHeaderIsSound(bytes))
+    return Fail(error, ImageError::Malformed);
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
   if (!loader) return Fail(error, ImageError::Unsupported);
   SizeCheck check;

@@ -142,8 +142,13 @@ TEST(ImageTest, RefusesDamagedAndOversizedInput) {
   };
   Bytes truncated = Fixture("png");
   truncated.resize(truncated.size() / 2);
+  // A bitmap whose info header claims 3 GB: the decoder would allocate that before it
+  // reads the picture's size (the fuzz replay's memory limit shows it).
+  Bytes hugeInfo = {'B', 'M', 0x40, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0, 0, 0, 0xC0};
+  hugeInfo.resize(64, 0);
   const Row rows[] = {
       {"empty", {}, pt::ImageError::Malformed},
+      {"bitmap info header claiming 3 GB", hugeInfo, pt::ImageError::Malformed},
       {"not an image", {'h', 'e', 'l', 'l', 'o'}, pt::ImageError::Unsupported},
       {"truncated png", truncated, pt::ImageError::Malformed},
       {"header claiming 60000x60000", PngHeaderClaiming(60000, 60000), pt::ImageError::OverBudget},
