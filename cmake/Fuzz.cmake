@@ -44,8 +44,11 @@ function(ptui_add_fuzzer target)
     target_sources(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/FuzzReplayMain.cpp)
   endif()
   set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${target})
-  # -runs=0: the engine runs the corpus it is given and stops without making new inputs.
-  add_test(NAME FuzzCorpus.${target} COMMAND ${name} -runs=0 ${corpus}
-           WORKING_DIRECTORY ${PTUI_BIN_DIR})
+  # -runs=0: the engine runs the corpus it is given and stops without making new inputs. An
+  # input that fails is written to a folder of the build's own, never beside the binaries.
+  set(artifacts ${CMAKE_CURRENT_BINARY_DIR}/fuzz-artifacts/${target})
+  file(MAKE_DIRECTORY ${artifacts})
+  add_test(NAME FuzzCorpus.${target} COMMAND ${name} -runs=0 -artifact_prefix=${artifacts}/ ${corpus}
+           WORKING_DIRECTORY ${artifacts})
   set_tests_properties(FuzzCorpus.${target} PROPERTIES LABELS fuzz)
 endfunction()
