@@ -54,6 +54,41 @@ int CHighDpi::ConvertPixel(int pixel, int fromDpi, int toDpi) {
   return fromDpi == toDpi || fromDpi <= 0 ? pixel : ScaleSaturated(pixel, toDpi, fromDpi);
 }
 int CHighDpi::CalculateScaleFactor(int dpi) { return MulDivRound(100, dpi > 0 ? dpi : 96, 96); }
+int CHighDpi::DpiFromScale(int scale) { return scale > 0 ? ScaleSaturated(scale, 96, 100) : 96; }
+
+RECT CHighDpi::ConvertPixel(const RECT& rc, int fromDpi, int toDpi) {
+  return {ConvertPixel(rc.left, fromDpi, toDpi), ConvertPixel(rc.top, fromDpi, toDpi),
+          ConvertPixel(rc.right, fromDpi, toDpi), ConvertPixel(rc.bottom, fromDpi, toDpi)};
+}
+RECT CHighDpi::ToPixel(const RECT& rc, int dpi) {
+  return {ToPixel(rc.left, dpi), ToPixel(rc.top, dpi), ToPixel(rc.right, dpi),
+          ToPixel(rc.bottom, dpi)};
+}
+
+BOOL CHighDpi::AdjustWindowRectExHdpi(RECT* rc, DWORD style, BOOL menu, DWORD exStyle, int scale) {
+  if (!rc) return FALSE;
+  int dpi = DpiFromScale(scale);
+  // The frame alone, so that the client rectangle itself is never rounded twice.
+  RECT frame = {0, 0, 0, 0};
+  if (!AdjustWindowRectExForDpi(&frame, style, menu, exStyle, static_cast<UINT>(dpi))) return FALSE;
+  rc->left -= ToLogic(-frame.left, dpi);
+  rc->top -= ToLogic(-frame.top, dpi);
+  rc->right += ToLogic(frame.right, dpi);
+  rc->bottom += ToLogic(frame.bottom, dpi);
+  return TRUE;
+}
+
+RECT CHighDpi::GetNearScreenRectByRectHdpi(const RECT& rc, BOOL bWorkArea, int scale) {
+  int dpi = DpiFromScale(scale);
+  RECT pixels = ToPixel(rc, dpi);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  HMONITOR monitor = MonitorFromRect(&pixels, MONITOR_DEFAULTTONEAREST);
+  if (!monitor || !GetMonitorInfoW(monitor, &info)) return {0, 0, 0, 0};
+  const RECT& screen = bWorkArea ? info.rcWork : info.rcMonitor;
+  return {ToLogic(screen.left, dpi), ToLogic(screen.top, dpi), ToLogic(screen.right, dpi),
+          ToLogic(screen.bottom, dpi)};
+}
 
 RECT CHighDpi::ToPixel(const RECT& rc) const {
   return {ToPixel(rc.left), ToPixel(rc.top), ToPixel(rc.right), ToPixel(rc.bottom)};

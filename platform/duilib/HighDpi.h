@@ -34,7 +34,21 @@ class CHighDpi {
     return CalculateScaleFactor(dpiA) == CalculateScaleFactor(dpiB);
   }
   static int CalculateScaleFactor(int dpi);
+  // The DPI of a scale factor in percent (144 for 150); 96 for a scale of 0 or less.
+  static int DpiFromScale(int scale);
   static int MulDivRound(int number, int numerator, int denominator);
+  // A rectangle's four edges converted as ConvertPixel does.
+  static RECT ConvertPixel(const RECT& rc, int fromDpi, int toDpi);
+  // A rectangle in logical units converted to pixels at a DPI.
+  static RECT ToPixel(const RECT& rc, int dpi);
+
+  // A client rectangle in logical units at a scale (percent) grown by the frame a window of
+  // the style has at that scale, the frame converted to logical units too; so a caller
+  // keeps working in one unit and converts the result once.
+  static BOOL AdjustWindowRectExHdpi(RECT* rc, DWORD style, BOOL menu, DWORD exStyle, int scale);
+  // The monitor nearest a rectangle given in logical units at a scale: with bWorkArea its
+  // work area, else its whole rectangle, in logical units at the same scale.
+  static RECT GetNearScreenRectByRectHdpi(const RECT& rc, BOOL bWorkArea, int scale);
 
   // Per-monitor figures of the desktop.
   static int GetPrimaryScreenDpi();

@@ -42,19 +42,19 @@ UINT CMainFrameWindow::GetSkinRes() { return mainframe_res::kLayoutMainFrame; }
 
 DuiLib::CControlUI* CMainFrameWindow::CreateControl(LPCTSTR pstrClass) {
   return m_pOwner ? m_pOwner->CreateControl(pstrClass)
-                  : CKUIWindowBaseImpl::CreateControl(pstrClass);
+                  : CPTUIWinPopupBase::CreateControl(pstrClass);
 }
 
 DuiLib::CControlUI* CMainFrameWindow::CreateControlEx(LPCTSTR pstrClass,
                                                       DuiLib::CPaintManagerUI* pManager) {
   return m_pOwner ? m_pOwner->CreateControlEx(pstrClass, pManager)
-                  : CKUIWindowBaseImpl::CreateControlEx(pstrClass, pManager);
+                  : CPTUIWinPopupBase::CreateControlEx(pstrClass, pManager);
 }
 
 void CMainFrameWindow::QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayoutId,
                                        DuiLib::CPaintManagerUI* pManager) {
   if (m_pOwner) m_pOwner->QelInitModuleEx(pControl, uLayoutId, pManager);
-  else CKUIWindowBaseImpl::QelInitModuleEx(pControl, uLayoutId, pManager);
+  else CPTUIWinPopupBase::QelInitModuleEx(pControl, uLayoutId, pManager);
 }
 
 template <class T>
@@ -92,7 +92,7 @@ LRESULT CMainFrameWindow::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
     ForgetControls();
     m_bPlaced = false;
   }
-  return CKUIWindowBaseImpl::HandleMessage(uMsg, wParam, lParam);
+  return CPTUIWinPopupBase::HandleMessage(uMsg, wParam, lParam);
 }
 
 int CMainFrameWindow::TabIndexOf(DuiLib::CControlUI* control) const {

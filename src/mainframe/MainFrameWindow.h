@@ -4,7 +4,7 @@
 // and destroys it; a tab the user selects goes to the controller, which switches the page.
 
 #include "module/PTUIViewBase.h"
-#include "skarn/KUIWindowBaseImpl.h"
+#include "module/PTUIWinPopupBase.h"
 
 namespace DuiLib {
 class CContainerUI;
@@ -14,7 +14,7 @@ class CTabLayoutUI;
 
 class CMainFrameController;
 
-class CMainFrameWindow : public Skarn::CKUIWindowBaseImpl, public CPTUIViewBase {
+class CMainFrameWindow : public CPTUIWinPopupBase, public CPTUIViewBase {
  public:
   static constexpr int kPageCount = 5;
 

@@ -1,0 +1,4 @@
+#include "module/PTUIWinPopupBase.h"
+
+CPTUIWinPopupBase::CPTUIWinPopupBase() = default;
+CPTUIWinPopupBase::~CPTUIWinPopupBase() = default;
