@@ -21,7 +21,8 @@ CMeetingUIPosHelper::~CMeetingUIPosHelper() = default;
 void CMeetingUIPosHelper::GetDefaultWindowSize(SIZE* pSize, const RECT& rcScreen) {
   if (!pSize) return;
   int h = std::min<int>(rcScreen.bottom - rcScreen.top, kMaxScreenHeight);
-  // Single precision on purpose: a double product rounds some screens to another height.
+  // Single precision on purpose: a double product of the same factors falls just below a
+  // half on some heights and lands a whole step of 9 lower.
   float factor = 0.638f;
   if (h <= 720) factor = 0.8f;
   else if (h <= 800) factor = 0.75f;

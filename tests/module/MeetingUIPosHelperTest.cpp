@@ -52,6 +52,9 @@ TEST(MeetingUIPosHelperTest, DefaultWindowSizeIsSixteenByNineOnAMultipleOfNine) 
       {"720 high takes 0.8", {0, 0, 1280, 720}, {1024, 576}},
       {"800 high takes 0.75", {0, 0, 1280, 800}, {1056, 594}},
       {"900 high takes 0.7", {0, 0, 1600, 900}, {1120, 630}},
+      // 835 x 0.7 is 584.5 in single precision; the same factor in a double product is a
+      // hair below, which would truncate to 584 and step down to 576.
+      {"835 high rounds in single precision", {0, 0, 1480, 835}, {1040, 585}},
       {"only the height counts, not the top", {0, 1080, 1920, 2160}, {1216, 684}},
   };
   for (const Row& row : rows) {
