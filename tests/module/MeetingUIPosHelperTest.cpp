@@ -72,16 +72,8 @@ class MeetingUIPosHelperPlaceTest : public pt::testing::DesktopFixture {
  protected:
   void SetUp() override {
     DesktopFixture::SetUp();
-    pt::testing::Screen left;
-    left.rect = {0, 0, 1920, 1080};
-    left.work = {0, 0, 1920, 1040};
-    left.dpi = 96;
-    left.primary = true;
-    pt::testing::Screen right;
-    right.rect = {1920, 0, 4800, 1620};
-    right.work = {1920, 0, 4800, 1560};  // 1280, 0, 3200, 1040 in logical units
-    right.dpi = 144;
-    pt::testing::SetScreens({left, right});
+    UseSecondScreenAt144Dpi({1920, 0, 4800, 1620},
+                            {1920, 0, 4800, 1560});  // 1280, 0, 3200, 1040 in logical units
   }
 };
 

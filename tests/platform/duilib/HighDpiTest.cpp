@@ -21,16 +21,7 @@ class HighDpiDesktopTest : public pt::testing::DesktopFixture {
  protected:
   void SetUp() override {
     DesktopFixture::SetUp();
-    pt::testing::Screen left;
-    left.rect = {0, 0, 1920, 1080};
-    left.work = {0, 0, 1920, 1040};
-    left.dpi = 96;
-    left.primary = true;
-    pt::testing::Screen right;
-    right.rect = {1920, 0, 4480, 1440};
-    right.work = {1920, 0, 4480, 1400};
-    right.dpi = 144;
-    pt::testing::SetScreens({left, right});
+    UseSecondScreenAt144Dpi({1920, 0, 4480, 1440}, {1920, 0, 4480, 1400});
   }
 };
 

@@ -21,6 +21,16 @@ class DesktopFixture : public ::testing::Test {
     EXPECT_EQ(LeftoverWindows(), 0) << "the test left windows behind";
     ResetDesktop();
   }
+  // The primary 1920x1080 screen at 96 DPI with a 144 DPI screen to its right.
+  static void UseSecondScreenAt144Dpi(const RECT& rect, const RECT& work) {
+    Screen left;
+    left.primary = true;
+    Screen right;
+    right.rect = rect;
+    right.work = work;
+    right.dpi = 144;
+    SetScreens({left, right});
+  }
   static int LeftoverWindows() {
     int count = 0;
     EnumThreadWindows(
