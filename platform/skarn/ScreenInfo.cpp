@@ -21,7 +21,46 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   return TRUE;
 }
 
+RECT AreaOf(HMONITOR monitor, BOOL bWorkArea) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof(info);
+  if (!monitor || !::GetMonitorInfoW(monitor, &info)) return RECT{0, 0, 0, 0};
+  return bWorkArea ? info.rcWork : info.rcMonitor;
+}
+
+// Moves [lo, hi) inside [areaLo, areaHi) keeping its length, then cuts it to the area when
+// it is longer. True when either end changed.
+bool KeepInside(LONG& lo, LONG& hi, LONG areaLo, LONG areaHi) {
+  const LONG oldLo = lo, oldHi = hi;
+  if (hi > areaHi) {
+    lo -= hi - areaHi;
+    hi = areaHi;
+  }
+  if (lo < areaLo) {
+    hi += areaLo - lo;
+    lo = areaLo;
+  }
+  if (hi > areaHi) hi = areaHi;
+  return lo != oldLo || hi != oldHi;
+}
+
 }  // namespace
+
+BOOL CScreenInfo::RistrictRectInScreen(RECT& rc, BOOL bAdjustX, BOOL bAdjustY, HWND hRelative) {
+  HMONITOR monitor = hRelative && ::IsWindow(hRelative)
+                         ? ::MonitorFromWindow(hRelative, MONITOR_DEFAULTTONEAREST)
+                         : ::MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST);
+  const RECT area = AreaOf(monitor, TRUE);
+  if (::IsRectEmpty(&area)) return FALSE;
+  bool changed = false;
+  if (bAdjustX) changed |= KeepInside(rc.left, rc.right, area.left, area.right);
+  if (bAdjustY) changed |= KeepInside(rc.top, rc.bottom, area.top, area.bottom);
+  return changed ? TRUE : FALSE;
+}
+
+RECT CScreenInfo::GetNearScreenRectByRect(const RECT& rc, BOOL bWorkArea) {
+  return AreaOf(::MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST), bWorkArea);
+}
 
 int CScreenInfo::GetMonitorCount() { return static_cast<int>(GetMonitors().size()); }
 

@@ -31,6 +31,15 @@ class CScreenInfo {
   static bool IsPointInMonitor(const tagMonitorInfo& monitor, POINT pt);
   // Whether the point lies in any monitor.
   static bool IsPointInMonitor(POINT pt);
+  // Keeps rc inside the work area of the monitor nearest hRelative when that is a window,
+  // else nearest rc itself. Along each axis allowed (bAdjustX, bAdjustY) the rectangle is
+  // first moved, keeping its size; only one larger than the area is then cut to the area.
+  // TRUE when rc changed. Coordinates are the desktop's pixels.
+  static BOOL RistrictRectInScreen(RECT& rc, BOOL bAdjustX, BOOL bAdjustY,
+                                   HWND hRelative = nullptr);
+  // The work area (bWorkArea) or the whole rectangle of the monitor nearest rc; an empty
+  // rectangle when there is no monitor.
+  static RECT GetNearScreenRectByRect(const RECT& rc, BOOL bWorkArea);
 };
 
 }  // namespace Skarn

@@ -94,4 +94,16 @@ BOOL IsWndOutScreen(HWND hWnd) {
   return TRUE;
 }
 
+LPCWSTR MagicWindowPropertyName() { return u"SkarnMagicWindow"; }
+
+BOOL SetMagicWindowProperty(HWND hWnd) {
+  if (!::IsWindow(hWnd)) return FALSE;
+  return ::SetPropW(hWnd, MagicWindowPropertyName(), reinterpret_cast<HANDLE>(1));
+}
+
+BOOL RemoveMagicWindowProperty(HWND hWnd) {
+  if (!::IsWindow(hWnd)) return FALSE;
+  return ::RemovePropW(hWnd, MagicWindowPropertyName()) ? TRUE : FALSE;
+}
+
 }  // namespace Skarn

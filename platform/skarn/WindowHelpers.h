@@ -24,4 +24,11 @@ BOOL CenterWindowFromParent(HWND hWnd, HWND hParent);
 // reach it; FALSE for a window that can be seen and for a handle that is no window.
 BOOL IsWndOutScreen(HWND hWnd);
 
+// The UI base library's mark on the windows it manages: a window property of this name with
+// the value 1. It is a property of its own, apart from any the application sets.
+LPCWSTR MagicWindowPropertyName();
+// Set or remove the mark; FALSE when hWnd is no window (or, on removal, has no mark).
+BOOL SetMagicWindowProperty(HWND hWnd);
+BOOL RemoveMagicWindowProperty(HWND hWnd);
+
 }  // namespace Skarn

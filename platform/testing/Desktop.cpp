@@ -69,6 +69,7 @@ void ResetDesktop() {
   q.focus = q.active = q.capture = nullptr;
   user::Desktop& d = user::D();
   d.foreground = nullptr;
+  d.highContrast = false;
   user::ResetInputLocked();
   user::ResetMonitorsLocked();
 }
@@ -120,6 +121,24 @@ void SetScreenDpi(size_t index, UINT dpi) {
                    r.left + static_cast<LONG>((r.right - r.left) * static_cast<int64_t>(dpi) / old),
                    r.top + static_cast<LONG>((r.bottom - r.top) * static_cast<int64_t>(dpi) / old)};
     SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  }
+}
+
+void SetHighContrast(bool on) {
+  std::vector<HWND> windows;
+  {
+    auto lock = user::Lock();
+    user::Desktop& d = user::D();
+    if (d.highContrast == on) return;
+    d.highContrast = on;
+    for (HWND h : d.topLevel) {
+      user::Window* w = user::Find(h);
+      if (w && w->threadId == GetCurrentThreadId() && !w->messageOnly) windows.push_back(h);
+    }
+  }
+  // A handler may destroy windows further down the list; those are skipped.
+  for (HWND h : windows) {
+    if (IsWindow(h)) SendMessageW(h, WM_SYSCOLORCHANGE, 0, 0);
   }
 }
 

@@ -50,6 +50,11 @@ void ResetScreens();
 // Changes a screen's DPI; top-level windows of this thread on it get WM_DPICHANGED with the
 // suggested rectangle scaled to the new DPI.
 void SetScreenDpi(size_t index, UINT dpi);
+// Switches the system's high-contrast mode (SPI_GETHIGHCONTRAST answers it). A change sends
+// WM_SYSCOLORCHANGE to every top-level window of this thread (message-only windows aside),
+// as the system does when the user switches it; setting the current value sends nothing.
+// ResetDesktop switches it off without messages.
+void SetHighContrast(bool on);
 
 // ---- input (queued as input of the target's thread; pump to deliver) --------------------
 // A null hwnd for keys is the focused window of the calling thread (else its active one).

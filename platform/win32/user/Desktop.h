@@ -121,6 +121,7 @@ struct Desktop {
   BYTE asyncKeys[256] = {};
   std::vector<Monitor> monitors;
   uintptr_t nextMonitor = 0x30000;
+  bool highContrast = false;  // the system's high-contrast mode, switched by tests
 };
 
 Desktop& D();

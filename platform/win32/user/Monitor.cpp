@@ -322,6 +322,16 @@ BOOL SystemParametersInfoW(UINT action, UINT, PVOID param, UINT) {
       *static_cast<RECT*>(param) = p ? p->work : RECT{0, 0, 1920, 1040};
       return TRUE;
     }
+    case SPI_GETHIGHCONTRAST: {
+      // As on the real system the caller states the structure's size, so a caller passing a
+      // structure of another layout fails instead of being written past its end.
+      auto* hc = static_cast<HIGHCONTRASTW*>(param);
+      if (!hc || hc->cbSize != sizeof(HIGHCONTRASTW)) break;
+      auto lock = Lock();
+      hc->dwFlags = HCF_AVAILABLE | (D().highContrast ? HCF_HIGHCONTRASTON : 0);
+      hc->lpszDefaultScheme = nullptr;
+      return TRUE;
+    }
     case SPI_GETMOUSEHOVERTIME:
       if (!param) break;
       *static_cast<UINT*>(param) = 400;
