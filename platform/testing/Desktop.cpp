@@ -2,6 +2,7 @@
 
 #include "win32/WinCore.h"
 #include "win32/Wtl.h"
+#include "win32/user/Clipboard.h"
 #include "win32/user/Desktop.h"
 
 namespace pt::testing {
@@ -56,6 +57,7 @@ void ResetDesktop() {
     if (!victim) break;
     DestroyWindow(victim);
   }
+  pt::clipboard::Reset();
   pt::ResetCurrentMessageLoop();
   user::SetManualClock(false);
   auto lock = user::Lock();

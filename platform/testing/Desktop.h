@@ -35,7 +35,8 @@ bool DeliveredFromQueue();
 
 // ---- the desktop -------------------------------------------------------------------------
 // Destroys the calling thread's windows, empties its queue, timers and message loop, resets
-// focus, capture, input state and screens, and goes back to the real clock.
+// focus, capture, input state and screens, empties and closes the clipboard, and goes back
+// to the real clock.
 void ResetDesktop();
 
 struct Screen {

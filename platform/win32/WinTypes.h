@@ -605,6 +605,16 @@ typedef struct tagACCEL {
 #define GMEM_ZEROINIT 0x0040
 #define GMEM_SHARE 0x2000
 #define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+#define GMEM_NOCOMPACT 0x0010
+#define GMEM_NODISCARD 0x0020
+#define GMEM_MODIFY 0x0080
+#define GMEM_DISCARDABLE 0x0100
+#define GMEM_NOT_BANKED 0x1000
+#define GMEM_DDESHARE GMEM_SHARE
+#define GMEM_DISCARDED 0x4000
+#define GMEM_LOCKCOUNT 0x00FF
+#define GMEM_INVALID_HANDLE 0x8000
+#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
 
 // ---- text conversion -----------------------------------------------------------------
 #define CP_ACP 0

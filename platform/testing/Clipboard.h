@@ -1,0 +1,23 @@
+#pragma once
+// Test hooks of the clipboard and the global memory blocks behind it.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pt::testing {
+
+// The text on the clipboard as CF_UNICODETEXT, up to its first null; none when that format
+// is absent. Works whether or not anyone has the clipboard open.
+std::optional<std::u16string> ClipboardText();
+// Replaces everything on the clipboard with `text` as CF_UNICODETEXT, as another program
+// copying would: afterwards the clipboard has no owner.
+void SetClipboardText(std::u16string_view text);
+// Closed, empty, no owner; the blocks it held are freed. ResetDesktop does this too.
+void ResetClipboard();
+
+// Global memory blocks alive in the process, the clipboard's included.
+std::size_t LiveGlobalBlocks();
+
+}  // namespace pt::testing
