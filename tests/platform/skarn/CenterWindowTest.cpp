@@ -8,6 +8,7 @@
 #include "TestResources.h"
 #include "skarn/KUIWindowBaseImpl.h"
 #include "skarn/WindowHelpers.h"
+#include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
@@ -37,23 +38,7 @@ void ConfigureMonitors(const std::vector<Monitor>& monitors) {
 const Monitor kPrimary = {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96};
 const Monitor kRight144 = {{1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 144};
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-  return DefWindowProcW(h, m, w, l);
-}
-
-HWND PlainWindow(const RECT& rc) {
-  static const bool registered = [] {
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = PlainProc;
-    wc.lpszClassName = u"SkarnCentreTest";
-    return RegisterClassExW(&wc) != 0;
-  }();
-  if (!registered) return nullptr;
-  return CreateWindowExW(0, u"SkarnCentreTest", u"", WS_POPUP | WS_VISIBLE, rc.left, rc.top,
-                         rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr,
-                         nullptr);
-}
+HWND PlainWindow(const RECT& rc) { return pt::testing::PlainPopup(rc, WS_POPUP | WS_VISIBLE); }
 
 struct Row {
   const char* name;

@@ -24,23 +24,7 @@ void TwoScreens() {
   SetScreens({left, right});
 }
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-  return DefWindowProcW(h, m, w, l);
-}
-
-HWND PlainWindow(const RECT& rc) {
-  static const bool registered = [] {
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = PlainProc;
-    wc.lpszClassName = u"SkarnPlacementTest";
-    return RegisterClassExW(&wc) != 0;
-  }();
-  if (!registered) return nullptr;
-  return CreateWindowExW(0, u"SkarnPlacementTest", u"", WS_POPUP, rc.left, rc.top,
-                         rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr,
-                         nullptr);
-}
+HWND PlainWindow(const RECT& rc) { return pt::testing::PlainPopup(rc, WS_POPUP); }
 
 class ScreenPlacementTest : public DesktopFixture {
  protected:

@@ -11,6 +11,20 @@
 
 namespace pt::testing {
 
+// A pop-up window of a plain class (every message to DefWindowProcW) at the rectangle.
+inline HWND PlainPopup(const RECT& rc, DWORD style = WS_POPUP) {
+  static const bool registered = [] {
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = u"PtTestPlainPopup";
+    return RegisterClassExW(&wc) != 0;
+  }();
+  if (!registered) return nullptr;
+  return CreateWindowExW(0, u"PtTestPlainPopup", u"", style, rc.left, rc.top, rc.right - rc.left,
+                         rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
+}
+
 class DesktopFixture : public ::testing::Test {
  protected:
   void SetUp() override {
