@@ -296,6 +296,21 @@ MINMAXINFO QueryMinMaxInfo(HWND hwnd) {
   return info;
 }
 
+// A position change keeps the place under SWP_NOMOVE and the size under SWP_NOSIZE; a size
+// is never negative.
+static void KeepWhatIsNotChanged(WINDOWPOS* pos, const RECT& rect) {
+  if (pos->flags & SWP_NOMOVE) {
+    pos->x = rect.left;
+    pos->y = rect.top;
+  }
+  if (pos->flags & SWP_NOSIZE) {
+    pos->cx = rect.right - rect.left;
+    pos->cy = rect.bottom - rect.top;
+  }
+  pos->cx = std::max(pos->cx, 0);
+  pos->cy = std::max(pos->cy, 0);
+}
+
 // What WM_MOVE and WM_SIZE tell of a window: its client area's origin on screen, and the
 // size kind with the client size packed as WM_SIZE carries them.
 struct ClientReport {
@@ -361,16 +376,7 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     // What is asked and already so is no change.
     if (wasVisible) pos.flags &= ~SWP_SHOWWINDOW;
     else pos.flags &= ~SWP_HIDEWINDOW;
-    if (pos.flags & SWP_NOMOVE) {
-      pos.x = w->rect.left;
-      pos.y = w->rect.top;
-    }
-    if (pos.flags & SWP_NOSIZE) {
-      pos.cx = w->rect.right - w->rect.left;
-      pos.cy = w->rect.bottom - w->rect.top;
-    }
-    pos.cx = std::max(pos.cx, 0);
-    pos.cy = std::max(pos.cy, 0);
+    KeepWhatIsNotChanged(&pos, w->rect);
     if (pos.x == w->rect.left && pos.y == w->rect.top) pos.flags |= SWP_NOMOVE;
     if (pos.cx == w->rect.right - w->rect.left && pos.cy == w->rect.bottom - w->rect.top)
       pos.flags |= SWP_NOSIZE;
@@ -387,16 +393,7 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     if (!w) return FALSE;
     pos.hwnd = hwnd;
     // The handler of WM_WINDOWPOSCHANGING may have changed the place, the size or the flags.
-    if (pos.flags & SWP_NOMOVE) {
-      pos.x = w->rect.left;
-      pos.y = w->rect.top;
-    }
-    if (pos.flags & SWP_NOSIZE) {
-      pos.cx = w->rect.right - w->rect.left;
-      pos.cy = w->rect.bottom - w->rect.top;
-    }
-    pos.cx = std::max(pos.cx, 0);
-    pos.cy = std::max(pos.cy, 0);
+    KeepWhatIsNotChanged(&pos, w->rect);
     // A minimised window keeps its place until it is restored.
     bool placeable = stateChange || !(w->style & WS_MINIMIZE);
     RECT next{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
