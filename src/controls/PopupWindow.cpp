@@ -112,7 +112,16 @@ bool CPopupWindow::ShowPopupCentered(HWND hReference, bool bNoShow) {
     return false;
   }
   Reposition();
+  const int dpi = m_pm.GetDPI();
   FitWindowToMonitorWorkArea(m_hWnd, hReference);
+  if (m_pm.GetDPI() != dpi && m_hWnd) {
+    // Centred on a monitor of another scale: laid out again at that scale where it is (an
+    // unanchored layout would move it back to the screen's origin), then centred again.
+    RECT rc = LayOut();
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitWindowToMonitorWorkArea(m_hWnd, hReference);
+  }
   if (!bNoShow) ::ShowWindow(m_hWnd, SW_SHOW);
   m_bArrowWanted = arrowWanted;
   return true;
@@ -127,35 +136,36 @@ bool CPopupWindow::HidePopup() {
 bool CPopupWindow::Reposition() {
   if (!m_hWnd || !::IsWindow(m_hWnd)) return false;
   const int dpi = m_pm.GetDPI();
-  MoveToComputedRect();
+  RECT rc = LayOut();
+  ::MoveWindow(m_hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
   // The move may have carried the window to a monitor of another scale, which rescaled it:
   // the layout is made again at the new scale, where the window now is.
   const int newDpi = m_pm.GetDPI();
   if (newDpi != dpi && m_hWnd) {
     m_nGap = DuiLib::CHighDpi::ConvertPixel(m_nGap, dpi, newDpi);
-    MoveToComputedRect();
+    rc = LayOut();
+    ::MoveWindow(m_hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
   }
   return true;
 }
 
-void CPopupWindow::MoveToComputedRect() {
+RECT CPopupWindow::LayOut() {
   RECT rc = ComputePopupRect();
-  if (m_pBubble) {
-    const DuiLib::CHighDpi* scale = m_pm.GetDPIObj();
-    const RECT logical = scale->ToLogic(rc);
-    int dir = -1, pos = 50;
-    if (m_bArrowShown && m_nPlacement >= 0 && m_nPlacement <= 3) {
-      const int length = ArrowOnHorizontalEdge(m_nPlacement) ? logical.right - logical.left
-                                                             : logical.bottom - logical.top;
-      const int span = length - 2 * m_nCornerRadius - m_nArrowSize;
-      dir = m_nPlacement;
-      pos = static_cast<int>(static_cast<float>(span) * m_fAlignment) + m_nCornerRadius;
-    }
-    m_pBubble->SetArrowDir(dir);
-    m_pBubble->SetArrowPos(pos - (m_nArrowSize >> 2));
-    m_pBubble->SetInset(scale->ToPixel(m_rcBubbleInset), true);
+  if (!m_pBubble) return rc;
+  const DuiLib::CHighDpi* scale = m_pm.GetDPIObj();
+  const RECT logical = scale->ToLogic(rc);
+  int dir = -1, pos = 50;
+  if (m_bArrowShown && m_nPlacement >= 0 && m_nPlacement <= 3) {
+    const int length = ArrowOnHorizontalEdge(m_nPlacement) ? logical.right - logical.left
+                                                           : logical.bottom - logical.top;
+    const int span = length - 2 * m_nCornerRadius - m_nArrowSize;
+    dir = m_nPlacement;
+    pos = static_cast<int>(static_cast<float>(span) * m_fAlignment) + m_nCornerRadius;
   }
-  ::MoveWindow(m_hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+  m_pBubble->SetArrowDir(dir);
+  m_pBubble->SetArrowPos(pos - (m_nArrowSize >> 2));
+  m_pBubble->SetInset(scale->ToPixel(m_rcBubbleInset), true);
+  return rc;
 }
 
 void CPopupWindow::RefreshLayout() {

@@ -63,7 +63,8 @@ class CPopupWindow : public CPTUIWinPopupBase {
   // Steps of ComputePopupRect.
   bool TryPlacement(int placement, const RECT& screen, int gap, int arrowSpan, SIZE size,
                     const RECT& margins, RECT* out);
-  void MoveToComputedRect();
+  // ComputePopupRect, then the bubble's arrow and inset for it; the window is not moved.
+  RECT LayOut();
 
   DWORD m_dwBubbleColor = 0xFFFFFFFF;
   float m_fSmoothness = 0.5f;
