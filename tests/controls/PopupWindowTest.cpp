@@ -20,6 +20,7 @@
 #include "support/platform/UiSnapshot.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
+#include "win32/WinCore.h"
 
 namespace {
 
@@ -550,8 +551,13 @@ TEST_F(PopupWindowTest, HideHidesAndRefreshRelaysOut) {
 TEST_F(PopupWindowTest, AFrameWithoutTheBubbleStillBindsTheControls) {
   CTestPopup* popup = MakePopup({200, 100});
   popup->frame = kFrameWithoutBubble;
+  pt::ClearDebugLog();
   ASSERT_NE(popup->Create(), nullptr);
   EXPECT_EQ(popup->initControls, 1);
+  bool logged = false;
+  for (const std::string& line : pt::DebugLog())
+    logged |= line.find("Attach UI fails. Check XML please!!!") != std::string::npos;
+  EXPECT_TRUE(logged);
   EXPECT_EQ(Api::Bubble(*popup), nullptr);
   // Placing it still works; only the bubble's part is left out.
   ASSERT_TRUE(popup->ShowPopup(kMiddle, 1, 0.5f, 0, false));
