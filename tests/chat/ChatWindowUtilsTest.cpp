@@ -7,10 +7,13 @@
 
 #include "chat/input/ChatWindowUtils.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 namespace {
+
+using pt::testing::ExpectRect;
 
 using pt::testing::Recorder;
 
@@ -21,19 +24,6 @@ class ChatWindowUtilsTest : public pt::testing::DesktopFixture {
     UseSecondScreenAt144Dpi({1920, 0, 4480, 1440}, {1920, 0, 4480, 1400});
   }
 };
-
-RECT WindowRect(HWND hwnd) {
-  RECT rc = {0, 0, 0, 0};
-  GetWindowRect(hwnd, &rc);
-  return rc;
-}
-
-void ExpectRect(const RECT& got, const RECT& want) {
-  EXPECT_EQ(got.left, want.left);
-  EXPECT_EQ(got.top, want.top);
-  EXPECT_EQ(got.right, want.right);
-  EXPECT_EQ(got.bottom, want.bottom);
-}
 
 TEST_F(ChatWindowUtilsTest, CentresTheWindowInTheReferencesWorkArea) {
   enum Reference { kNone, kOnPrimary, kOnSecond, kGone };
@@ -68,7 +58,7 @@ TEST_F(ChatWindowUtilsTest, CentresTheWindowInTheReferencesWorkArea) {
                      : row.reference == kGone     ? gone
                                                   : nullptr;
     EXPECT_EQ(FitWindowToMonitorWorkArea(hwnd, reference), 1);
-    ExpectRect(WindowRect(hwnd), row.want);
+    ExpectRect(pt::testing::WindowRectOf(hwnd), row.want);
     DestroyWindow(hwnd);
   }
   DestroyWindow(onPrimary);
@@ -97,7 +87,7 @@ TEST_F(ChatWindowUtilsTest, ASizeChangedOnTheWayIsSetOnceMore) {
   HWND onSecond = pt::testing::PlainPopup({2500, 100, 2600, 200});
   rec.Only({WM_DPICHANGED});
   EXPECT_EQ(FitWindowToMonitorWorkArea(hwnd, onSecond), 1);
-  ExpectRect(WindowRect(hwnd), {3100, 650, 3300, 750});
+  ExpectRect(pt::testing::WindowRectOf(hwnd), {3100, 650, 3300, 750});
   EXPECT_MESSAGES(rec, {{WM_DPICHANGED, pt::testing::sent}});
   DestroyWindow(onSecond);
 }

@@ -16,6 +16,7 @@
 #include "quarn/Quarn.h"
 #include "support/module/PopupWindowTestApi.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "support/platform/ResourceLibrary.h"
 #include "support/platform/UiSnapshot.h"
 #include "testing/Desktop.h"
@@ -23,6 +24,9 @@
 #include "win32/WinCore.h"
 
 namespace {
+
+using pt::testing::ExpectRect;
+using pt::testing::WindowRectOf;
 
 using Api = CPopupWindowTestApi;
 
@@ -61,19 +65,6 @@ class CTestPopup : public CPopupWindow {
   SIZE m_content;
 };
 
-RECT WindowRect(HWND hwnd) {
-  RECT rc = {0, 0, 0, 0};
-  GetWindowRect(hwnd, &rc);
-  return rc;
-}
-
-void ExpectRect(const RECT& got, const RECT& want) {
-  EXPECT_EQ(got.left, want.left);
-  EXPECT_EQ(got.top, want.top);
-  EXPECT_EQ(got.right, want.right);
-  EXPECT_EQ(got.bottom, want.bottom);
-}
-
 class PopupWindowTest : public pt::testing::DesktopFixture {
  protected:
   void SetUp() override {
@@ -106,257 +97,87 @@ class PopupWindowTest : public pt::testing::DesktopFixture {
 // The primary screen is 1920 x 1080 with its work area 1920 x 1040. The popup has the
 // default margins (12), arrow (16) and corner radius (8), so a 200 x 100 content makes a
 // 224 x 124 bubble and the arrow keeps 16 + 8 from the bubble's ends.
-struct PlacementRow {
-  const char* name;
-  SIZE content;
-  RECT anchor;
+struct Ask {
   int placement;
   float alignment;
   int gap;
   bool highContrast;
-  RECT want;
-  int wantPlacement;
-  bool wantArrow;
-  float wantAlignment;
+};
+struct Want {
+  RECT rect;
+  int placement;
+  bool arrow;
+  float alignment;
+};
+struct PlacementRow {
+  const char* name;
+  SIZE content;
+  RECT anchor;
+  Ask ask;
+  Want want;
 };
 
 const RECT kMiddle = {900, 500, 1000, 540};  // centre 950, 520
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
+// clang-format off
 const PlacementRow kPlacements[] = {
-    {"above, the arrow in the middle of the bottom edge",
-     {200, 100},
-     kMiddle,
-     3,
-     0.5f,
-     0,
-     false,
-     {838, 368, 1062, 500},
-     3,
-     true,
-     0.5f},
-    {"below, the window taller by half the arrow",
-     {200, 100},
-     kMiddle,
-     1,
-     0.5f,
-     0,
-     false,
-     {838, 540, 1062, 672},
-     1,
-     true,
-     0.5f},
-    {"right of the anchor, the arrow on the left edge",
-     {200, 100},
-     kMiddle,
-     0,
-     0.5f,
-     0,
-     false,
-     {1000, 458, 1232, 582},
-     0,
-     true,
-     0.5f},
-    {"left of the anchor, the arrow on the right edge",
-     {200, 100},
-     kMiddle,
-     2,
-     0.5f,
-     0,
-     false,
-     {668, 458, 900, 582},
-     2,
-     true,
-     0.5f},
-    {"the asked alignment holds on the asked side",
-     {200, 100},
-     kMiddle,
-     1,
-     0.25f,
-     0,
-     false,
-     {886, 540, 1110, 672},
-     1,
-     true,
-     0.25f},
-    {"alignment 1 stops the arrow short of the corner",
-     {200, 100},
-     kMiddle,
-     1,
-     1.0f,
-     0,
-     false,
-     {754, 540, 978, 672},
-     1,
-     true,
-     0.9375f},
-    {"alignment 1.7 is taken as 1",
-     {200, 100},
-     kMiddle,
-     1,
-     1.7f,
-     0,
-     false,
-     {754, 540, 978, 672},
-     1,
-     true,
-     0.9375f},
-    {"alignment -0.2 is taken as 0",
-     {200, 100},
-     kMiddle,
-     1,
-     -0.2f,
-     0,
-     false,
-     {922, 540, 1146, 672},
-     1,
-     true,
-     0.0625f},
-    {"a gap between anchor and bubble",
-     {200, 100},
-     kMiddle,
-     1,
-     0.5f,
-     6,
-     false,
-     {838, 546, 1062, 678},
-     1,
-     true,
-     0.5f},
-    {"high contrast widens the gap by 4",
-     {200, 100},
-     kMiddle,
-     1,
-     0.5f,
-     6,
-     true,
-     {838, 550, 1062, 682},
-     1,
-     true,
-     0.5f},
-    {"above at the top of the screen goes below, the arrow up",
-     {200, 100},
-     {900, 0, 1000, 30},
-     3,
-     0.25f,
-     0,
-     false,
-     {838, 30, 1062, 162},
-     1,
-     true,
-     0.5f},
-    {"a placement out of range is skipped: right is next",
-     {200, 100},
-     kMiddle,
-     7,
-     0.5f,
-     0,
-     false,
-     {1000, 458, 1232, 582},
-     0,
-     true,
-     0.5f},
-    {"wide near the right edge: moved left, the arrow right",
-     {400, 100},
-     {1850, 500, 1900, 540},
-     3,
-     0.5f,
-     0,
-     false,
-     {1496, 368, 1920, 500},
-     3,
-     true,
-     363.0f / 392.0f},
-    {"wide near the left edge: moved right, the arrow left",
-     {400, 100},
-     {10, 500, 60, 540},
-     3,
-     0.5f,
-     0,
-     false,
-     {0, 368, 424, 500},
-     3,
-     true,
-     19.0f / 392.0f},
-    {"right near the bottom of the work area: moved up",
-     {200, 100},
-     {900, 990, 1000, 1010},
-     0,
-     0.5f,
-     0,
-     false,
-     {1000, 916, 1232, 1040},
-     0,
-     true,
-     68.0f / 92.0f},
-    {"an anchor over the whole work area: at its corner, no arrow",
-     {200, 100},
-     {0, 0, 1920, 1040},
-     3,
-     0.5f,
-     0,
-     false,
-     {0, 0, 224, 124},
-     3,
-     false,
-     0.5f},
-    {"larger than the screen: moved in and cut to the work area",
-     {1900, 1000},
-     {100, 100, 200, 140},
-     1,
-     0.5f,
-     0,
-     false,
-     {0, 16, 1920, 1040},
-     1,
-     false,
-     0.5f},
+    {"above, the arrow in the middle of the bottom edge", {200, 100}, kMiddle,
+     {3, 0.5f, 0, false}, {{838, 368, 1062, 500}, 3, true, 0.5f}},
+    {"below, the window taller by half the arrow", {200, 100}, kMiddle,
+     {1, 0.5f, 0, false}, {{838, 540, 1062, 672}, 1, true, 0.5f}},
+    {"right of the anchor, the arrow on the left edge", {200, 100}, kMiddle,
+     {0, 0.5f, 0, false}, {{1000, 458, 1232, 582}, 0, true, 0.5f}},
+    {"left of the anchor, the arrow on the right edge", {200, 100}, kMiddle,
+     {2, 0.5f, 0, false}, {{668, 458, 900, 582}, 2, true, 0.5f}},
+    {"the asked alignment holds on the asked side", {200, 100}, kMiddle,
+     {1, 0.25f, 0, false}, {{886, 540, 1110, 672}, 1, true, 0.25f}},
+    {"alignment 1 stops the arrow short of the corner", {200, 100}, kMiddle,
+     {1, 1.0f, 0, false}, {{754, 540, 978, 672}, 1, true, 0.9375f}},
+    {"alignment 1.7 is taken as 1", {200, 100}, kMiddle,
+     {1, 1.7f, 0, false}, {{754, 540, 978, 672}, 1, true, 0.9375f}},
+    {"alignment -0.2 is taken as 0", {200, 100}, kMiddle,
+     {1, -0.2f, 0, false}, {{922, 540, 1146, 672}, 1, true, 0.0625f}},
+    {"a gap between anchor and bubble", {200, 100}, kMiddle,
+     {1, 0.5f, 6, false}, {{838, 546, 1062, 678}, 1, true, 0.5f}},
+    {"high contrast widens the gap by 4", {200, 100}, kMiddle,
+     {1, 0.5f, 6, true}, {{838, 550, 1062, 682}, 1, true, 0.5f}},
+    {"above at the top of the screen goes below, the arrow up", {200, 100}, {900, 0, 1000, 30},
+     {3, 0.25f, 0, false}, {{838, 30, 1062, 162}, 1, true, 0.5f}},
+    {"a placement out of range is skipped: right is next", {200, 100}, kMiddle,
+     {7, 0.5f, 0, false}, {{1000, 458, 1232, 582}, 0, true, 0.5f}},
+    {"wide near the right edge: moved left, the arrow right", {400, 100}, {1850, 500, 1900, 540},
+     {3, 0.5f, 0, false}, {{1496, 368, 1920, 500}, 3, true, 363.0f / 392.0f}},
+    {"wide near the left edge: moved right, the arrow left", {400, 100}, {10, 500, 60, 540},
+     {3, 0.5f, 0, false}, {{0, 368, 424, 500}, 3, true, 19.0f / 392.0f}},
+    {"right near the bottom of the work area: moved up", {200, 100}, {900, 990, 1000, 1010},
+     {0, 0.5f, 0, false}, {{1000, 916, 1232, 1040}, 0, true, 68.0f / 92.0f}},
+    {"an anchor over the whole work area: at its corner, no arrow", {200, 100}, {0, 0, 1920, 1040},
+     {3, 0.5f, 0, false}, {{0, 0, 224, 124}, 3, false, 0.5f}},
+    {"larger than the screen: moved in, cut to the work area", {1900, 1000}, {100, 100, 200, 140},
+     {1, 0.5f, 0, false}, {{0, 16, 1920, 1040}, 1, false, 0.5f}},
     // The faults' sound form: with no room for the arrow to move along the edge, and for an
     // alignment that is no number, the arrow stays in the middle.
-    {"no room along the edge: the alignment stays 0.5",
-     {8, 20},
-     kMiddle,
-     3,
-     0.3f,
-     0,
-     false,
-     {946, 448, 978, 500},
-     3,
-     true,
-     0.5f},
-    {"less than no room: the alignment stays 0.5",
-     {0, 20},
-     kMiddle,
-     1,
-     0.8f,
-     0,
-     false,
-     {950, 540, 974, 592},
-     1,
-     true,
-     0.5f},
-    {"an alignment that is no number is the middle",
-     {200, 100},
-     kMiddle,
-     3,
-     std::numeric_limits<float>::quiet_NaN(),
-     0,
-     false,
-     {838, 368, 1062, 500},
-     3,
-     true,
-     0.5f},
+    {"no room along the edge: the alignment stays 0.5", {8, 20}, kMiddle,
+     {3, 0.3f, 0, false}, {{946, 448, 978, 500}, 3, true, 0.5f}},
+    {"less than no room: the alignment stays 0.5", {0, 20}, kMiddle,
+     {1, 0.8f, 0, false}, {{950, 540, 974, 592}, 1, true, 0.5f}},
+    {"an alignment that is no number is the middle", {200, 100}, kMiddle,
+     {3, kNaN, 0, false}, {{838, 368, 1062, 500}, 3, true, 0.5f}},
 };
+// clang-format on
 
 TEST_F(PopupWindowTest, PlacesThePopupByTheTable) {
   for (const PlacementRow& row : kPlacements) {
     SCOPED_TRACE(row.name);
-    pt::testing::SetHighContrast(row.highContrast);
+    pt::testing::SetHighContrast(row.ask.highContrast);
     CTestPopup* popup = Created(row.content);
-    ASSERT_TRUE(popup->ShowPopup(row.anchor, row.placement, row.alignment, row.gap, false));
-    ExpectRect(WindowRect(popup->GetHWND()), row.want);
-    EXPECT_EQ(Api::Placement(*popup), row.wantPlacement);
-    EXPECT_EQ(Api::ArrowShown(*popup), row.wantArrow);
-    EXPECT_FLOAT_EQ(Api::Alignment(*popup), row.wantAlignment);
+    ASSERT_TRUE(
+        popup->ShowPopup(row.anchor, row.ask.placement, row.ask.alignment, row.ask.gap, false));
+    ExpectRect(WindowRectOf(popup->GetHWND()), row.want.rect);
+    EXPECT_EQ(Api::Placement(*popup), row.want.placement);
+    EXPECT_EQ(Api::ArrowShown(*popup), row.want.arrow);
+    EXPECT_FLOAT_EQ(Api::Alignment(*popup), row.want.alignment);
     EXPECT_TRUE(IsWindowVisible(popup->GetHWND()));
     CPopupWindow::ClosePopup(popup);
   }
@@ -399,7 +220,7 @@ TEST_F(PopupWindowTest, TheBubbleTakesTheArrowAndInsetOfThePlacement) {
 TEST_F(PopupWindowTest, WithoutArrowTheBubbleHasNoneAndNoGrowth) {
   CTestPopup* popup = Created({200, 100}, false);
   ASSERT_TRUE(popup->ShowPopup(kMiddle, 1, 0.5f, 0, false));
-  ExpectRect(WindowRect(popup->GetHWND()), {838, 540, 1062, 664});
+  ExpectRect(WindowRectOf(popup->GetHWND()), {838, 540, 1062, 664});
   EXPECT_EQ(Api::Bubble(*popup)->GetArrowDir(), -1);
   EXPECT_EQ(Api::Bubble(*popup)->GetArrowPos(), 50 - 4);
   ExpectRect(Api::BubbleInset(*popup), {12, 12, 12, 12});
@@ -432,7 +253,7 @@ TEST_F(PopupWindowTest, OnASecondScreenAt144DpiTheLayoutIsInThatScreensPixels) {
     SCOPED_TRACE(row.name);
     CTestPopup* popup = Created({200, 100});
     ASSERT_TRUE(popup->ShowPopup(row.anchor, row.placement, 0.5f, row.gap, false));
-    ExpectRect(WindowRect(popup->GetHWND()), row.want);
+    ExpectRect(WindowRectOf(popup->GetHWND()), row.want);
     EXPECT_EQ(Api::Placement(*popup), row.wantPlacement);
     EXPECT_EQ(popup->Manager()->GetDPI(), 144);
     CPopupWindow::ClosePopup(popup);
@@ -444,7 +265,7 @@ TEST_F(PopupWindowTest, RepositionFollowsTheContentAndAnchorsStay) {
   ASSERT_TRUE(popup->ShowPopup(kMiddle, 1, 0.5f, 0, false));
   // The placement found last is asked first next time: still below.
   ASSERT_TRUE(popup->Reposition());
-  ExpectRect(WindowRect(popup->GetHWND()), {838, 540, 1062, 672});
+  ExpectRect(WindowRectOf(popup->GetHWND()), {838, 540, 1062, 672});
   CPopupWindow::ClosePopup(popup);
   EXPECT_FALSE(popup->Reposition()) << "no window";
 }
@@ -482,7 +303,7 @@ TEST_F(PopupWindowTest, CentredOnTheMonitorOfTheReferenceWithoutArrow) {
     SCOPED_TRACE(row.name);
     CTestPopup* popup = Created({200, 100});
     ASSERT_TRUE(popup->ShowPopupCentered(row.reference, false));
-    ExpectRect(WindowRect(popup->GetHWND()), row.want);
+    ExpectRect(WindowRectOf(popup->GetHWND()), row.want);
     EXPECT_FALSE(Api::ArrowShown(*popup));
     EXPECT_EQ(Api::Bubble(*popup)->GetArrowDir(), -1);
     EXPECT_TRUE(Api::ArrowWanted(*popup)) << "the arrow setting is left as it was";
@@ -561,7 +382,7 @@ TEST_F(PopupWindowTest, AFrameWithoutTheBubbleStillBindsTheControls) {
   EXPECT_EQ(Api::Bubble(*popup), nullptr);
   // Placing it still works; only the bubble's part is left out.
   ASSERT_TRUE(popup->ShowPopup(kMiddle, 1, 0.5f, 0, false));
-  ExpectRect(WindowRect(popup->GetHWND()), {838, 540, 1062, 672});
+  ExpectRect(WindowRectOf(popup->GetHWND()), {838, 540, 1062, 672});
   popup->RefreshLayout();
   pt::test::UiImage(popup->GetHWND());
   EXPECT_TRUE(popup->postPaints.empty());
@@ -584,7 +405,7 @@ TEST_F(PopupWindowTest, TheBubbleHoldsTheContentLayoutAndTheColoursOfTheConstruc
   EXPECT_EQ(bubble->GetItemAt(0)->GetName(), u"content");
   // Margins 4, 6, 8, 10: 132 x 76, the arrow (20) under it adds 10 at the bottom's expense.
   ASSERT_TRUE(popup->ShowPopup(kMiddle, 3, 0.5f, 0, false));
-  ExpectRect(WindowRect(popup->GetHWND()), {950 - 66, 500 - 76 - 10, 950 + 66, 500});
+  ExpectRect(WindowRectOf(popup->GetHWND()), {950 - 66, 500 - 76 - 10, 950 + 66, 500});
   CPopupWindow::ClosePopup(popup);
 }
 

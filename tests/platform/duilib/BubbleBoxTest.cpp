@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "duilib/UIlib.h"
+#include "support/platform/RectAsserts.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
@@ -17,19 +18,14 @@ using namespace DuiLib;
 
 namespace {
 
+using pt::testing::ExpectRect;
+
 CBubbleBoxUI* Build(CPaintManagerUI& pm, const std::u16string& xml) {
   CDialogBuilder builder;
   CControlUI* root = builder.Create(xml.c_str(), nullptr, nullptr, &pm);
   if (!root) return nullptr;
   pm.AttachDialog(root);
   return static_cast<CBubbleBoxUI*>(root->GetInterface(u"BubbleBox"));
-}
-
-void ExpectRect(const RECT& got, const RECT& want) {
-  EXPECT_EQ(got.left, want.left);
-  EXPECT_EQ(got.top, want.top);
-  EXPECT_EQ(got.right, want.right);
-  EXPECT_EQ(got.bottom, want.bottom);
 }
 
 TEST(BubbleBox, TakesItsAttributesFromTheLayout) {

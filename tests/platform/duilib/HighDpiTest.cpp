@@ -8,12 +8,15 @@
 
 #include "duilib/HighDpi.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 using DuiLib::CHighDpi;
 
 namespace {
+
+using pt::testing::ExpectRect;
 
 constexpr DWORD kOverlappedClipping = 0x06CF0000;
 
@@ -24,13 +27,6 @@ class HighDpiDesktopTest : public pt::testing::DesktopFixture {
     UseSecondScreenAt144Dpi({1920, 0, 4480, 1440}, {1920, 0, 4480, 1400});
   }
 };
-
-void ExpectRect(const RECT& got, const RECT& want) {
-  EXPECT_EQ(got.left, want.left);
-  EXPECT_EQ(got.top, want.top);
-  EXPECT_EQ(got.right, want.right);
-  EXPECT_EQ(got.bottom, want.bottom);
-}
 
 TEST_F(HighDpiDesktopTest, GetDpiFromRectAnswersTheMonitorTheRectangleLiesOnMost) {
   struct Row {

@@ -9,11 +9,14 @@
 #include "skarn/KUIWindowBaseImpl.h"
 #include "skarn/WindowHelpers.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 namespace {
+
+using pt::testing::ExpectRect;
 
 struct Monitor {
   RECT rect;
@@ -47,13 +50,6 @@ struct Row {
   RECT window;                 // where the window starts, with its size
   RECT expected;
 };
-
-void ExpectRect(const RECT& actual, const RECT& expected) {
-  EXPECT_EQ(actual.left, expected.left);
-  EXPECT_EQ(actual.top, expected.top);
-  EXPECT_EQ(actual.right, expected.right);
-  EXPECT_EQ(actual.bottom, expected.bottom);
-}
 
 TEST(CenterWindowFromParent, PlacesTheWindowByTheTable) {
   const Row rows[] = {
