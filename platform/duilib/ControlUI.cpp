@@ -305,11 +305,17 @@ void CControlUI::NeedUpdate() {
   if (!IsVisible()) return;
   m_bUpdateNeeded = true;
   Invalidate();
+  if (m_pParent) m_pParent->ChildNeedsUpdate(this);
   if (m_pManager) m_pManager->NeedUpdate();
+}
+
+void CControlUI::ChildNeedsUpdate(CControlUI*) {
+  if (m_pParent) m_pParent->ChildNeedsUpdate(this);
 }
 
 void CControlUI::NeedParentUpdate() {
   if (m_pParent) {
+    m_pParent->ChildNeedsUpdate(this);
     m_pParent->NeedUpdate();
   } else {
     NeedUpdate();
