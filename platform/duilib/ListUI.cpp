@@ -437,6 +437,13 @@ CListUI::CListUI(bool virtualLayout)
 
 CListUI::~CListUI() = default;
 
+CListHeaderUI* CListUI::GetHeader() const {
+  // Only compared, never followed, until it is found among the children.
+  for (CControlUI* c : m_items)
+    if (c == m_pHeader) return m_pHeader;
+  return nullptr;
+}
+
 LPCTSTR CListUI::GetClass() const { return u"ListUI"; }
 
 LPVOID CListUI::GetInterface(LPCTSTR name) {
@@ -528,7 +535,7 @@ bool CListUI::SetItemIndex(CControlUI* control, int index) {
   if (control && control->GetInterface(u"ListHeader"))
     return CVerticalLayoutUI::SetItemIndex(control, index);
   if (control && control->GetInterface(u"ListHeaderItem"))
-    return m_pHeader->SetItemIndex(control, index);
+    return GetHeader() && m_pHeader->SetItemIndex(control, index);
   CControlUI* selected = GetItemAt(m_iCurSel);
   CControlUI* hot = GetItemAt(m_iHotItem);
   if (!m_pList->SetItemIndex(control, index)) return false;
@@ -546,12 +553,14 @@ bool CListUI::Add(CControlUI* control) {
 bool CListUI::AddAt(CControlUI* control, int index) {
   if (!control) return false;
   if (auto* header = static_cast<CListHeaderUI*>(control->GetInterface(u"ListHeader"))) {
-    if (header == m_pHeader) return false;
-    // A header of the layout takes the place of the list's own, empty one.
-    auto at = std::find(m_items.begin(), m_items.end(), static_cast<CControlUI*>(m_pHeader));
-    if (at == m_items.end()) return false;
-    CControlUI* old = m_pHeader;
-    *at = header;
+    CListHeaderUI* old = GetHeader();
+    if (header == old) return false;
+    // A header of the layout takes the place of the list's own (or the place it had).
+    if (!old) {
+      m_pHeader = header;
+      return CVerticalLayoutUI::AddAt(header, 0);
+    }
+    *std::find(m_items.begin(), m_items.end(), static_cast<CControlUI*>(old)) = header;
     m_pHeader = header;
     if (m_pManager) {
       m_pManager->ReapObjects(old);
@@ -563,7 +572,8 @@ bool CListUI::AddAt(CControlUI* control, int index) {
     NeedUpdate();
     return true;
   }
-  if (control->GetInterface(u"ListHeaderItem")) return m_pHeader->AddAt(control, index);
+  if (control->GetInterface(u"ListHeaderItem"))
+    return GetHeader() && m_pHeader->AddAt(control, index);
   if (!m_pList->AddAt(control, index)) return false;
   if (m_iCurSel >= index) ++m_iCurSel;
   if (m_iHotItem >= index) ++m_iHotItem;
@@ -572,7 +582,7 @@ bool CListUI::AddAt(CControlUI* control, int index) {
 
 bool CListUI::Remove(CControlUI* control) {
   if (!control || control == m_pHeader || control == m_pList) return false;
-  if (control->GetInterface(u"ListHeaderItem") && control->GetParent() == m_pHeader)
+  if (control->GetInterface(u"ListHeaderItem") && GetHeader() && control->GetParent() == m_pHeader)
     return m_pHeader->Remove(control);
   const int index = m_pList->GetItemIndex(control);
   return index >= 0 && RemoveAt(index);
@@ -639,8 +649,10 @@ void CListUI::GetVisibleItemsRange(int& first, int& last) const {
 }
 
 void CListUI::SetPos(RECT rc, bool needInvalidate) {
-  const bool showHeader = !m_bHeaderHidden && m_pHeader->GetCount() > 0;
-  if (m_pHeader->IsNativeVisible() != showHeader) m_pHeader->SetVisible(showHeader);
+  if (CListHeaderUI* header = GetHeader()) {
+    const bool showHeader = !m_bHeaderHidden && header->GetCount() > 0;
+    if (header->IsNativeVisible() != showHeader) header->SetVisible(showHeader);
+  }
   CVerticalLayoutUI::SetPos(rc, needInvalidate);
 }
 

@@ -188,7 +188,8 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   LPVOID GetInterface(LPCTSTR name) override;
   UINT GetControlFlags() const override;
 
-  CListHeaderUI* GetHeader() const { return m_pHeader; }
+  // Null once the header was removed through the container's own operations.
+  CListHeaderUI* GetHeader() const;
   CListBodyUI* GetList() const { return m_pList; }
   CScrollBarUI* GetVerticalScrollBar() const;
   CScrollBarUI* GetHorizontalScrollBar() const;

@@ -509,3 +509,54 @@ TEST(ListBuilder, ElementsAndAttributes) {
   EXPECT_TRUE(sb->IsHorizontal());
   EXPECT_EQ(sb->GetScrollPos(), 50);  // clamped to the range
 }
+
+namespace {
+
+int g_barNotices = 0;
+bool CountBarNotice(void* param) {
+  auto* msg = static_cast<TNotifyUI*>(param);
+  if (msg->sType == u"listscroll") ++g_barNotices;
+  return true;
+}
+
+}  // namespace
+
+// The list's own children (header and body) stay reachable through the container's own
+// operations while the list's container face answers for the items.
+TEST_F(ListWindow, TheContainersOwnOperationsWorkOnTheHeaderAndBody) {
+  Fill(3);
+  CListUI& list = List();
+  CControlUI* body = list.GetList();
+  ASSERT_TRUE(list.CVerticalLayoutUI::SetItemIndex(list.GetHeader(), 1));
+  EXPECT_EQ(list.CVerticalLayoutUI::GetItemIndex(body), 0);
+  EXPECT_EQ(list.GetCount(), 3);  // the items, not the two children
+  ASSERT_TRUE(list.CVerticalLayoutUI::Remove(list.GetHeader()));
+  EXPECT_EQ(list.GetHeader(), nullptr);
+  Layout();  // no header to show or hide
+  auto* header = new CListHeaderUI;
+  ASSERT_TRUE(list.Add(header));
+  EXPECT_EQ(list.GetHeader(), header);
+  EXPECT_TRUE(list.Add(new CListHeaderItemUI));
+  EXPECT_EQ(header->GetCount(), 1);
+  EXPECT_EQ(list.GetCount(), 3);
+}
+
+TEST_F(ListWindow, TheVerticalBarIsTheSourceOfListScroll) {
+  Fill(10);
+  g_barNotices = 0;
+  List().GetVerticalScrollBar()->OnNotify += MakeDelegate(&CountBarNotice);
+  List().LineDown();
+  List().EndDown();
+  EXPECT_EQ(g_barNotices, 2);
+  EXPECT_TRUE(List().GetVerticalScrollBar()->IsVisible());
+  EXPECT_EQ(List().GetVerticalScrollBar()->GetScrollPos(), 100);
+  // Dragging the thumb to the top scrolls the list through the list itself.
+  const RECT thumb = List().GetVerticalScrollBar()->GetThumbRect();
+  const int x = (thumb.left + thumb.right) / 2;
+  pt::testing::MoveMouse(hwnd_, x, thumb.top + 2);
+  pt::testing::MouseButton(hwnd_, x, thumb.top + 2, WM_LBUTTONDOWN);
+  pt::testing::MoveMouse(hwnd_, x, 0);
+  pt::testing::MouseButton(hwnd_, x, 0, WM_LBUTTONUP);
+  UiPump();
+  EXPECT_EQ(List().GetScrollPos().cy, 0);
+}
