@@ -506,7 +506,9 @@ bool CListUI::SelectItem(int index, bool takeFocus, bool byKeyboard) {
   return true;
 }
 
-void CListUI::NotifyGotAccFocus() { m_iLastAccFocus = m_iCurSel; }
+void CListUI::NotifyGotAccFocus() {
+  if (m_bAccFocusNotify) m_iLastAccFocus = m_iCurSel;
+}
 
 bool CListUI::EnsureVisible(int index) {
   if (!GetItemAt(index)) return false;
@@ -822,13 +824,18 @@ void CListContainerElementUI::DoEvent(TEventUI& event) {
     return;
   }
   switch (event.Type) {
-    case UIEVENT_BUTTONDOWN:
-      if (IsEnabled()) {
-        if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMCLICK);
+    case UIEVENT_BUTTONDOWN: break;
+    case UIEVENT_BUTTONUP: {
+      // A release over the item selects it and is its click; the list sees the release too.
+      const RECT& rc = GetPos();
+      const POINT pt = event.ptMouse;
+      if (IsEnabled() && pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom) {
         if (m_pOwner) m_pOwner->SelectItem(GetIndex(), true);
         else Select();
+        if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMCLICK);
       }
       break;
+    }
     case UIEVENT_DBLCLICK:
       if (IsEnabled() && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMACTIVATE);
       break;

@@ -402,18 +402,25 @@ TEST_F(ListWindow, KeysSelectByKeyboardAndWheelScrollsByLines) {
   EXPECT_EQ(List().GetScrollPos().cy, 0);
 }
 
-TEST_F(ListWindow, AClickNotifiesItemClickThenItemSelectWithTheOldSelection) {
+TEST_F(ListWindow, AReleaseSelectsWithTheOldSelectionThenNotifiesItemClick) {
   std::vector<CCountingItem*> items = Fill(4);
   ASSERT_TRUE(List().SelectItem(1));
   w_.Take();
   pt::testing::MoveMouse(hwnd_, 50, 50);  // item 2
   pt::testing::Click(hwnd_, 50, 50);
   UiPump();
-  EXPECT_EQ(w_.Take("item"), (std::vector<std::string>{"itemclick i2 0 0", "itemselect list 2 1"}));
+  EXPECT_EQ(w_.Take("item"), (std::vector<std::string>{"itemselect list 2 1", "itemclick i2 0 0"}));
   EXPECT_FALSE(items[1]->IsSelected());
   EXPECT_TRUE(items[2]->IsSelected());
   EXPECT_FALSE(List().IsLatestSelectByKeyboard());
   EXPECT_TRUE(items[2]->IsHot());
+  // A press on one item released over another is no click of either.
+  pt::testing::MouseButton(hwnd_, 50, 70, WM_LBUTTONDOWN);
+  pt::testing::MoveMouse(hwnd_, 50, 5);
+  pt::testing::MouseButton(hwnd_, 50, 5, WM_LBUTTONUP);
+  UiPump();
+  EXPECT_EQ(w_.Take("item"), std::vector<std::string>{});
+  EXPECT_EQ(List().GetCurSel(), 2);
   // Removing the selected item selects the one that takes its place (or the one before).
   List().RemoveAt(2);
   EXPECT_EQ(List().GetCurSel(), 2);
