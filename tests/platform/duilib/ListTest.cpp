@@ -306,6 +306,14 @@ TEST_F(ListWindow, HeightsAreTakenAgainOnUpdateVisibilityAndWidth) {
   EXPECT_EQ(items[1]->GetPos().top, 20);
   EXPECT_EQ(items[1]->GetPos().bottom, 20);
   EXPECT_EQ(items[3]->GetPos().top, 70);
+  // Changes made while the list is hidden are measured when it shows again.
+  List().SetVisible(false);
+  items[1]->SetVisible(true);
+  child->SetFixedHeight(10);
+  List().SetVisible(true);
+  Layout();
+  EXPECT_EQ(items[1]->GetPos().bottom, 40);
+  EXPECT_EQ(items[3]->GetPos().top, 50);
   // A width change measures every item: one whose height depends on the width follows.
   class CWidthItem : public CListContainerElementUI {
    public:
