@@ -575,3 +575,33 @@ TEST_F(ListWindow, TheVerticalBarIsTheSourceOfListScroll) {
   UiPump();
   EXPECT_EQ(List().GetScrollPos().cy, 0);
 }
+
+// Without a window: a list that is not virtual lays out every item on each pass; a header
+// wider than the view gives the horizontal bar its range.
+TEST(ListLayout, APlainListLaysOutEveryItemAndAWideHeaderScrollsAcross) {
+  CListUI list(false);
+  std::vector<CCountingItem*> items;
+  for (int i = 0; i < 30; ++i) {
+    items.push_back(new CCountingItem(20));
+    list.Add(items.back());
+  }
+  auto* header = new CListHeaderUI;
+  list.Add(header);
+  auto* column = new CListHeaderItemUI;
+  column->SetFixedWidth(300);
+  column->SetFixedHeight(16);
+  list.Add(column);
+  list.EnableScrollBar(true, true);
+  list.SetPos({0, 0, 200, 100});
+  for (CCountingItem* item : items) EXPECT_EQ(item->layouts, 1);
+  EXPECT_TRUE(list.GetHeader()->IsVisible());
+  EXPECT_EQ(list.GetHeader()->GetPos().bottom, 16);
+  EXPECT_EQ(items[0]->GetPos().top, 16);
+  ASSERT_TRUE(list.GetHorizontalScrollBar()->IsVisible());
+  EXPECT_EQ(list.GetScrollRange().cx, 300 - 192);
+  list.SetScrollPos({50, 0});
+  EXPECT_EQ(items[0]->GetPos().left, -50);
+  // The bars take their fixed size at the body's edges.
+  EXPECT_EQ(list.GetVerticalScrollBar()->GetPos().left, 192);
+  EXPECT_EQ(list.GetHorizontalScrollBar()->GetPos().top, 92);
+}
