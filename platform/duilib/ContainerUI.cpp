@@ -37,27 +37,35 @@ CControlUI* CContainerUI::GetItemAt(int index) const {
 }
 
 bool CContainerUI::HasItem(CControlUI* control) const {
-  return control && control->GetParent() == this && GetItemIndex(control) >= 0;
+  return control && control->GetParent() == this && IndexInItems(control) >= 0;
 }
 
-int CContainerUI::GetItemIndex(CControlUI* control) const {
+// The container's own operations work on its item vector, not on the virtual answers, so a
+// derived container that keeps its items elsewhere (a list) can still call them for the
+// children it holds itself.
+int CContainerUI::IndexInItems(CControlUI* control) const {
   auto it = std::find(m_items.begin(), m_items.end(), control);
   return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
 }
 
+int CContainerUI::GetItemIndex(CControlUI* control) const { return IndexInItems(control); }
+
 bool CContainerUI::SetItemIndex(CControlUI* control, int index) {
-  int old = GetItemIndex(control);
-  if (old < 0 || index < 0 || index >= GetCount()) return false;
+  int old = IndexInItems(control);
+  if (old < 0 || index < 0 || index >= static_cast<int>(m_items.size())) return false;
   m_items.erase(m_items.begin() + old);
   m_items.insert(m_items.begin() + index, control);
   NeedUpdate();
   return true;
 }
 
-bool CContainerUI::Add(CControlUI* control) { return AddAt(control, GetCount()); }
+bool CContainerUI::Add(CControlUI* control) {
+  return CContainerUI::AddAt(control, static_cast<int>(m_items.size()));
+}
 
 bool CContainerUI::AddAt(CControlUI* control, int index) {
-  if (!control || index < 0 || index > GetCount() || HasItem(control)) return false;
+  if (!control || index < 0 || index > static_cast<int>(m_items.size()) || HasItem(control))
+    return false;
   m_items.insert(m_items.begin() + index, control);
   if (m_pManager) m_pManager->InitControls(control, this);
   else control->SetManager(nullptr, this, false);
@@ -66,14 +74,14 @@ bool CContainerUI::AddAt(CControlUI* control, int index) {
 }
 
 bool CContainerUI::Remove(CControlUI* control) {
-  int index = GetItemIndex(control);
+  int index = IndexInItems(control);
   if (index < 0) return false;
-  return RemoveAt(index);
+  return CContainerUI::RemoveAt(index);
 }
 
 bool CContainerUI::RemoveAt(int index) {
-  CControlUI* c = GetItemAt(index);
-  if (!c) return false;
+  if (index < 0 || index >= static_cast<int>(m_items.size())) return false;
+  CControlUI* c = m_items[static_cast<size_t>(index)];
   m_items.erase(m_items.begin() + index);
   bool owned = m_notOwned.empty() || m_notOwned.erase(c) == 0;
   if (m_pManager) m_pManager->ReapObjects(c);
@@ -83,7 +91,7 @@ bool CContainerUI::RemoveAt(int index) {
 }
 
 void CContainerUI::RemoveAll() {
-  while (!m_items.empty()) RemoveAt(GetCount() - 1);
+  while (!m_items.empty()) CContainerUI::RemoveAt(static_cast<int>(m_items.size()) - 1);
 }
 
 bool CContainerUI::AttachControl(CControlUI* control) {
@@ -93,7 +101,7 @@ bool CContainerUI::AttachControl(CControlUI* control) {
 }
 
 bool CContainerUI::DetachControl(CControlUI* control) {
-  int index = GetItemIndex(control);
+  int index = IndexInItems(control);
   if (index < 0) return false;
   m_items.erase(m_items.begin() + index);
   m_notOwned.erase(control);

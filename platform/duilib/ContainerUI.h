@@ -55,9 +55,9 @@ class CContainerUI : public CControlUI, public IContainerUI {
   int GetChildPadding() const { return m_iChildPadding; }
   void SetChildPadding(int padding);
   // Scroll position of the content in pixels, clamped to what the content allows.
-  SIZE GetScrollPos() const { return m_szScrollPos; }
-  SIZE GetScrollRange() const { return m_szScrollRange; }
-  void SetScrollPos(SIZE pos, bool notify = true);
+  virtual SIZE GetScrollPos() const { return m_szScrollPos; }
+  virtual SIZE GetScrollRange() const { return m_szScrollRange; }
+  virtual void SetScrollPos(SIZE pos, bool notify = true);
 
   void SetVisible(bool visible = true) override;
   void SetInternVisible(bool visible = true) override;
@@ -83,6 +83,7 @@ class CContainerUI : public CControlUI, public IContainerUI {
   // can be (the items list is searched only for those: a control removed but kept), so
   // adding a control costs the same however many siblings it gets.
   bool HasItem(CControlUI* control) const;
+  int IndexInItems(CControlUI* control) const;
 
   // Every control here has this container as its parent; see HasItem.
   std::vector<CControlUI*> m_items;

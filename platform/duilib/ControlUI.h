@@ -120,6 +120,9 @@ class CControlUI {
   bool IsUpdateNeeded() const { return m_bUpdateNeeded; }
   void NeedUpdate();
   void NeedParentUpdate();
+  // Told when child (a direct child) or anything inside it asked for an update or changed
+  // visibility; passes it up so a container that measures its children can find which one.
+  virtual void ChildNeedsUpdate(CControlUI* child);
 
   // Init, events, painting
   void Init();

@@ -11,6 +11,7 @@
 #include "duilib/EditUI.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/LabelUI.h"
+#include "duilib/ListUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/TabLayoutUI.h"
@@ -22,7 +23,7 @@ namespace DuiLib {
 
 namespace {
 
-// The library's own classes by layout tag. The rest of the family (lists, combo, tile
+// The library's own classes by layout tag. The rest of the family (combo, tile
 // layout, GIF image, rich edit, ...) joins this table when it is built.
 CControlUI* CreateBuiltin(std::u16string_view tag) {
   struct Entry {
@@ -40,6 +41,12 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Option", [] { return static_cast<CControlUI*>(new COptionUI); }},
       {u"Edit", [] { return static_cast<CControlUI*>(new CEditUI); }},
       {u"BubbleBox", [] { return static_cast<CControlUI*>(new CBubbleBoxUI); }},
+      {u"List", [] { return static_cast<CControlUI*>(new CListUI); }},
+      {u"ListHeader", [] { return static_cast<CControlUI*>(new CListHeaderUI); }},
+      {u"ListHeaderItem", [] { return static_cast<CControlUI*>(new CListHeaderItemUI); }},
+      {u"ListContainerElement",
+       [] { return static_cast<CControlUI*>(new CListContainerElementUI); }},
+      {u"ScrollBar", [] { return static_cast<CControlUI*>(new CScrollBarUI); }},
   };
   for (const Entry& e : kClasses)
     if (CompareNoCase(e.name, tag) == 0) return e.make();

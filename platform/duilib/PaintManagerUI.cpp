@@ -321,6 +321,13 @@ bool CPaintManagerUI::PreMessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam,
   return false;
 }
 
+int CPaintManagerUI::GetWheelScrollLines() const {
+  if (m_nWheelLines >= 0) return m_nWheelLines;
+  UINT lines = 3;
+  if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) return 3;
+  return static_cast<int>(lines);
+}
+
 bool CPaintManagerUI::HandleTab(bool forward) {
   // A focused control that takes Tab itself (rich text with "wanttab") keeps it.
   if (m_pFocus && m_pFocus->GetCustomAttribute(u"wanttab") == u"true") return false;

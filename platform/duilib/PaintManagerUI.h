@@ -98,6 +98,9 @@ class CPaintManagerUI {
   bool SetNextTabControl(bool forward = true);
   CControlUI* GetHover() const { return m_pEventHover; }
   CControlUI* GetCaptured() const { return m_pEventClick; }
+  // Lines one wheel notch scrolls: the system's setting unless one was set here.
+  int GetWheelScrollLines() const;
+  void SetWheelScrollLines(int lines) { m_nWheelLines = lines; }
   void SetNeedFocusIndicator(bool need) { m_bFocusIndicator = need; }
   bool IsFocusIndicatorOn() const { return m_bFocusIndicator; }
 
@@ -208,6 +211,7 @@ class CPaintManagerUI {
   bool m_bFocusIndicator = false;
   bool m_bTransparent = false;
   bool m_bMouseTracking = false;
+  int m_nWheelLines = -1;  // -1: the system's
   POINT m_ptLastMousePos = {-1, -1};
   SIZE m_szInitWindowSize = {0, 0};
   SIZE m_szMinWindow = {0, 0};
