@@ -317,7 +317,9 @@ bool CPaintManagerUI::PreMessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam,
     }
     if (alive.expired()) return true;
   }
-  if (uMsg == WM_KEYDOWN && wParam == VK_TAB) return HandleTab(GetKeyState(VK_SHIFT) >= 0);
+  // Tab is not taken here: it moves the focus in the window's own key handling, after the
+  // message filters, so a filter on this manager (a tooltip's, a navigation step's) can take
+  // it first.
   return false;
 }
 
