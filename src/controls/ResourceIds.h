@@ -8,6 +8,11 @@ namespace controls_res {
 // Popup frames.
 
 // Tips and tooltips.
+constexpr UINT kLayoutAutoCloseTip = 821;
+constexpr UINT kStringPinFailedTip = 14269;
+constexpr UINT kStringUnpinFailedTip = 14272;
+constexpr UINT kStringPinRemoveFailedTip = 14279;
+constexpr UINT kStringPinHistoryFailedTip = 14283;
 
 // Lists.
 
