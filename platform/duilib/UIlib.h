@@ -18,6 +18,7 @@
 #include "duilib/ButtonUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/EditUI.h"
+#include "duilib/BubbleBoxUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/DialogBuilderCallback.h"

@@ -6,8 +6,11 @@
 namespace controls_res {
 
 // Popup frames.
+constexpr UINT kLayoutPopupFrame = 11082;
 
 // Tips and tooltips.
+constexpr UINT kLayoutNewTooltip = 11083;
+constexpr UINT kLayoutNewTooltipWithClose = 11084;
 
 // Lists.
 
