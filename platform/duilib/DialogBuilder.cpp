@@ -4,6 +4,7 @@
 #include <string>
 #include <tinyxml2.h>
 
+#include "duilib/BubbleBoxUI.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/ControlUI.h"
@@ -38,6 +39,7 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Button", [] { return static_cast<CControlUI*>(new CButtonUI); }},
       {u"Option", [] { return static_cast<CControlUI*>(new COptionUI); }},
       {u"Edit", [] { return static_cast<CControlUI*>(new CEditUI); }},
+      {u"BubbleBox", [] { return static_cast<CControlUI*>(new CBubbleBoxUI); }},
   };
   for (const Entry& e : kClasses)
     if (CompareNoCase(e.name, tag) == 0) return e.make();

@@ -515,6 +515,8 @@ void CPaintManagerUI::SetFocus(CControlUI* control) {
   if (alive.expired()) return;
   if (m_pFocus == control)
     SendNotify(control, DUI_MSGTYPE_SETFOCUS, 0, reinterpret_cast<LPARAM>(old));
+  // Accessibility clients hear of the focus once the control holds it.
+  if (!alive.expired() && m_pFocus == control && m_hWndPaint) control->NotifyGotAccFocus();
 }
 
 CControlUI* CALLBACK CPaintManagerUI::CollectTabStops(CControlUI* control, LPVOID data) {

@@ -41,4 +41,12 @@ std::vector<std::u16string> UiTexts(HWND hwnd) {
   return texts;
 }
 
+pt::Image UiImage(HWND hwnd) {
+  HDC dc = PaintedDc(hwnd);
+  if (!dc) return {};
+  pt::Image image = pt::ImageFromDc(dc);
+  ReleaseDC(hwnd, dc);
+  return image;
+}
+
 }  // namespace pt::test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "win32/gdi/DisplayList.h"
+#include "win32/gdi/Image.h"
 #include "win32/WinTypes.h"
 
 namespace pt::test {
@@ -13,5 +14,7 @@ namespace pt::test {
 bool UiWritePng(HWND hwnd, const std::string& path);
 std::vector<pt::DisplayItem> UiDisplayList(HWND hwnd);
 std::vector<std::u16string> UiTexts(HWND hwnd);
+// The pixels of the window's client area (premultiplied 0xAARRGGBB).
+pt::Image UiImage(HWND hwnd);
 
 }  // namespace pt::test
