@@ -106,7 +106,7 @@ LRESULT CAutoCloseTooltipWithXWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARA
 }
 
 void CAutoCloseTooltipWithXWnd::OnActivated() {
-  if (m_pLink && m_pLink->IsVisible() && !m_pLink->GetText().IsEmpty() && m_pLink->IsShowHtml()) {
+  if (m_pLink && m_pLink->IsVisible() && m_pLink->GetLinkCount() > 0) {
     m_pm.SetNeedFocusIndicator(true);
     m_pLink->SetFocus();
   } else if (IsCloseButtonVisible()) {
@@ -156,8 +156,7 @@ void CAutoCloseTooltipWithXWnd::SetTipType(int kind) {
 
 void CAutoCloseTooltipWithXWnd::SetActionKind(int kind) {
   m_nActionKind = kind;
-  if (m_pLink)
-    m_pLink->SetAttribute(u"customize_acc_role", kind == kLinkActionKind ? u"link" : u"pushbutton");
+  if (m_pLink) m_pLink->SetCustomizeAccRole(kind == kLinkActionKind ? u"link" : u"pushbutton");
 }
 
 bool CAutoCloseTooltipWithXWnd::IsCloseButtonVisible() const {
@@ -208,10 +207,7 @@ void CAutoCloseTooltipWithXWnd::SetTipContent(const Vrel::CString& text, int tim
   const int rightSpacing = closeVisible ? m_rcTextPadding.right : closePad.right;
   const int textWidth = std::max(0, width - rightSpacing - m_rcTextPadding.left - used);
   m_pText->SetMaxWidth(textWidth);
-  RECT limit = {0, 0, m_pm.ToPixel(textWidth), 9999};
-  SIZE measured = DuiLib::CRenderEngine::NewGetTextSize(
-      m_pm.GetPaintDC(), &m_pm, text, m_pText->GetFont(),
-      (m_pText->GetTextStyle() & ~DT_SINGLELINE) | DT_WORDBREAK, limit);
+  const SIZE measured = m_pText->CalculateControlSize({m_pm.ToPixel(textWidth), 0});
   const int textHeight = m_pm.ToLogic(measured.cy);
   m_pText->SetFixedHeight(textHeight);
 

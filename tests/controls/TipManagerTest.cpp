@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,8 +230,10 @@ TEST_F(TipTest, TheUsersClicksAndKeys) {
     SCOPED_TRACE(row.name);
     ActionLog log;
     const bool link = std::string(row.gesture) == "link";
-    Show(Args{
-        .link = link ? u"Open" : u"", .persistent = row.persistent, .force = true, .sink = &log});
+    Show(Args{.link = link ? u"{a}Open{/a}" : u"",
+              .persistent = row.persistent,
+              .force = true,
+              .sink = &log});
     HWND hwnd = Tip(0)->GetHWND();
     const std::string gesture = row.gesture;
     if (gesture == "body") {
@@ -237,9 +241,13 @@ TEST_F(TipTest, TheUsersClicksAndKeys) {
     } else if (gesture == "close") {
       ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_close"));
     } else if (gesture == "link") {
-      DuiLib::CControlUI* control = pt::test::UiFindControl(hwnd, u"action_link");
-      ASSERT_NE(control, nullptr);
-      control->GetManager()->SendNotify(control, DUI_MSGTYPE_LINK, 0);
+      // On the first letters of the link, at the left of its label.
+      DuiLib::CControlUI* link = pt::test::UiFindControl(hwnd, u"action_link");
+      ASSERT_NE(link, nullptr);
+      const RECT rc = link->GetPos();
+      const POINT at = {rc.left + 4, (rc.top + rc.bottom) / 2};
+      pt::testing::MoveMouse(hwnd, at.x, at.y);
+      pt::testing::Click(hwnd, at.x, at.y);
       pt::test::UiPump();
     } else {
       pt::test::UiPressKey(hwnd, VK_ESCAPE);
@@ -256,13 +264,13 @@ TEST_F(TipTest, KindsColourTheSideBarAndActionKindsNameTheLinksRole) {
     int kind;
     DWORD colour;
     int actionKind;
-    const char16_t* role;
+    int role;
   };
   const Row rows[] = {
-      {"kind 0", 0, 0xFF0E71EB, 0, u"pushbutton"},
-      {"kind 1", 1, 0xFFFF742E, 3, u"link"},
-      {"kind 2", 2, 0xFFFF4242, 1, u"pushbutton"},
-      {"an unknown kind", 7, 0xFF0E71EB, 3, u"link"},
+      {"kind 0", 0, 0xFF0E71EB, 0, ROLE_SYSTEM_PUSHBUTTON},
+      {"kind 1", 1, 0xFFFF742E, 3, ROLE_SYSTEM_LINK},
+      {"kind 2", 2, 0xFFFF4242, 1, ROLE_SYSTEM_PUSHBUTTON},
+      {"an unknown kind", 7, 0xFF0E71EB, 3, ROLE_SYSTEM_LINK},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -273,22 +281,42 @@ TEST_F(TipTest, KindsColourTheSideBarAndActionKindsNameTheLinksRole) {
         pt::test::UiFindControl(hwnd, u"ctrl_corlorbar")->GetInterface(u"VerticalSideBar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetVerticalSideBarColor(), row.colour);
-    EXPECT_EQ(pt::test::UiFindControl(hwnd, u"action_link")
-                  ->GetCustomAttribute(u"customize_acc_role")
-                  .View(),
-              row.role);
+    EXPECT_EQ(pt::test::UiFindControl(hwnd, u"action_link")->GetAccRole(), row.role);
     manager->DestroyAll();
   }
 }
 
 TEST_F(TipTest, TheTextIsPlainEvenWhenANameLooksLikeMarkup) {
-  const std::u16string name = u"{b}Eve{/b} <a href='x'>joined</a>";
-  Show(Args{.text = name});
-  DuiLib::CControlUI* text = pt::test::UiFindControl(Tip(0)->GetHWND(), u"text");
-  ASSERT_NE(text, nullptr);
-  EXPECT_FALSE(static_cast<DuiLib::CLabelUI*>(text->GetInterface(u"Label"))->IsShowHtml());
-  EXPECT_EQ(text->GetText().View(), name);
-  EXPECT_EQ(Tip(0)->GetTipText().View(), name);
+  // Also under a layout whose text label asks for markup: names reach the text as written.
+  std::ifstream file(std::string(PTUI_SOURCE_DIR) + "/resources/layouts/821-auto-close-tip.xml");
+  std::stringstream layout;
+  layout << file.rdbuf();
+  std::u16string markupLayout = pt::Utf8ToUtf16(layout.str());
+  const std::u16string label = u"<Label name=\"text\"";
+  ASSERT_NE(markupLayout.find(label), std::u16string::npos);
+  markupLayout.replace(markupLayout.find(label), label.size(), label + u" showhtml=\"true\"");
+  struct Row {
+    const char* name;
+    bool markupLayout;
+  };
+  for (const Row& row : {Row{"the tip's layout", false}, Row{"a layout asking for markup", true}}) {
+    SCOPED_TRACE(row.name);
+    if (row.markupLayout) UseTipLayout(markupLayout.c_str());
+    const std::u16string name = u"{b}Eve{/b} <a href='x'>joined</a>";
+    Show(Args{.link = u"{a}Say hello{/a}", .text = name});
+    auto* text = static_cast<DuiLib::CLabelUI*>(
+        pt::test::UiFindControl(Tip(0)->GetHWND(), u"text")->GetInterface(u"Label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->IsShowHtml());
+    EXPECT_EQ(text->GetText().View(), name);
+    EXPECT_EQ(Tip(0)->GetTipText().View(), name);
+    // The action link is the one place for markup.
+    auto* link = static_cast<DuiLib::CLabelUI*>(
+        pt::test::UiFindControl(Tip(0)->GetHWND(), u"action_link")->GetInterface(u"Label"));
+    EXPECT_EQ(link->GetLinkCount(), 1);
+    manager->DestroyAll();
+    Skarn::g_qel_xml.erase(kTipLayout);
+  }
 }
 
 TEST_F(TipTest, AnOwnerNarrowerThanTheTipCentresIt) {
@@ -430,4 +458,29 @@ TEST_F(TipTest, DestroyAllLeavesNoTipWindowAndNoRequest) {
   EXPECT_EQ(sink.log, std::vector<std::string>(5, "destroyed"));
   EXPECT_FALSE(manager->IsPendingRunScheduled());
   manager->SetManagerSink(nullptr);
+}
+
+TEST_F(TipTest, ActivationFocusesTheLinkElseTheCloseButton) {
+  struct Row {
+    const char* name;
+    Args args;
+    const char16_t* focus;
+  };
+  const Row rows[] = {
+      {"a link with a link in it", {.link = u"{a}Undo{/a}"}, u"action_link"},
+      {"a link text without links", {.link = u"Undo", .force = true}, u"btn_close"},
+      {"no link", {.force = true}, u"btn_close"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Show(row.args);
+    HWND hwnd = Tip(0)->GetHWND();
+    SetForegroundWindow(hwnd);
+    pt::test::UiPump();
+    ASSERT_EQ(GetActiveWindow(), hwnd);
+    DuiLib::CControlUI* focus = Tip(0)->GetPaintManager()->GetFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->GetName().View(), row.focus);
+    manager->DestroyAll();
+  }
 }
