@@ -484,3 +484,32 @@ TEST_F(TipTest, ActivationFocusesTheLinkElseTheCloseButton) {
     manager->DestroyAll();
   }
 }
+
+TEST_F(TipTest, TouchFindAndRepositionTheirOwnTipsOnly) {
+  for (const char16_t* key : {u"k1", u"k2", u"k3", u"k4", u"k5", u"k6"}) Show(key);
+  // Queued: a manager-sink request and an ordinary one with the same key, and another key.
+  manager->ShowTip(u"a", owner, 100, 0, 0, u"", 0, nullptr, u"msg", false, 1, false);
+  manager->ShowTip(u"b", owner, 100, 0, 0, u"", 0, nullptr, u"MSG", false, 0, false);
+  manager->ShowTip(u"c", owner, 100, 0, 0, u"", 0, nullptr, u"other", false, 1, false);
+  pt::testing::AdvanceClock(1000);
+  manager->TouchPendingTip(u"Msg");
+  const auto& pending = manager->GetPendingTips();
+  ASSERT_EQ(pending.size(), 3u);
+  EXPECT_NE(pending[0]->time, 0);
+  EXPECT_EQ(pending[1]->time, 0);  // not the manager sink's
+  EXPECT_EQ(pending[2]->time, 0);  // another key
+
+  EXPECT_EQ(manager->FindTipByHwnd(Tip(3)->GetHWND()), Tip(3));
+  EXPECT_EQ(manager->FindTipByHwnd(owner), nullptr);
+
+  // The owner moves; a visible-only pass leaves a hidden tip where it was.
+  Tip(1)->ShowTipWindow(false);
+  const RECT hiddenBefore = RectOf(Tip(1)->GetHWND());
+  SetWindowPos(owner, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  manager->RepositionAll(true);
+  EXPECT_EQ(RectOf(Tip(0)->GetHWND()).top, 100);
+  EXPECT_EQ(RectOf(Tip(1)->GetHWND()).top, hiddenBefore.top);
+  EXPECT_FALSE(IsWindowVisible(Tip(1)->GetHWND()));
+  manager->RepositionAll(false);
+  EXPECT_EQ(RectOf(Tip(1)->GetHWND()).top, RectOf(Tip(0)->GetHWND()).bottom);
+}
