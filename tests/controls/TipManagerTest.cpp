@@ -19,6 +19,7 @@
 #include "support/platform/ResourceWindowFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
+#include "support/platform/UiSnapshot.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -512,4 +513,24 @@ TEST_F(TipTest, TouchFindAndRepositionTheirOwnTipsOnly) {
   EXPECT_FALSE(IsWindowVisible(Tip(1)->GetHWND()));
   manager->RepositionAll(false);
   EXPECT_EQ(RectOf(Tip(1)->GetHWND()).top, RectOf(Tip(0)->GetHWND()).bottom);
+}
+
+TEST_F(TipTest, TheSnapshotShowsTheBarTheTextAndTheCloseButton) {
+  Show(Args{.force = true, .kind = 2, .text = u"Could not pin"});
+  HWND hwnd = Tip(0)->GetHWND();
+  pt::Image image = pt::test::UiImage(hwnd);
+  ASSERT_FALSE(image.Empty());
+  const RECT bar = pt::test::UiFindControl(hwnd, u"ctrl_corlorbar")->GetPos();
+  ASSERT_GT(bar.bottom - bar.top, 0);
+  EXPECT_EQ(image.Pixel((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2), 0xFFFF4242u);
+  EXPECT_EQ(image.Pixel(bar.right + 2, (bar.top + bar.bottom) / 2), 0xFFFFFFFFu);
+  auto inked = [&image](const RECT& rc) {
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x)
+        if (image.Pixel(x, y) != 0xFFFFFFFFu) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(pt::test::UiFindControl(hwnd, u"text")->GetPos()));
+  EXPECT_TRUE(inked(pt::test::UiFindControl(hwnd, u"btn_close")->GetPos()));
+  ASSERT_TRUE(pt::test::UiWritePng(hwnd, DataRootPath() + "/tip.png"));
 }
