@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "duilib/AccProxyObject.h"
 #include "duilib/HighDpi.h"
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
@@ -204,6 +205,33 @@ void CControlUI::SetFocus() {
   if (m_pManager) m_pManager->SetFocus(this);
 }
 
+CAccProxyObject* CControlUI::GetAccProxyObject() {
+  if (!m_bAccEnabled) return nullptr;
+  if (!m_pAccObject) m_pAccObject = std::make_unique<CAccProxyObject>(this);
+  return m_pAccObject.get();
+}
+
+void CControlUI::SetAccObjectEnabled(bool enabled) {
+  m_bAccEnabled = enabled;
+  if (!enabled) m_pAccObject.reset();
+}
+
+void CControlUI::SetCustomizeAccRole(LPCTSTR role) {
+  int value = AccRoleFromName(role);
+  if (value == 0 && role && *role) RefuseAttribute(u"customize_acc_role", role);
+  m_iCustomAccRole = value;
+}
+
+int CControlUI::GetAccRole() const {
+  return m_iCustomAccRole ? m_iCustomAccRole : ROLE_SYSTEM_CLIENT;
+}
+
+CDuiString CControlUI::GetAccText() const { return m_sText; }
+
+void CControlUI::NotifyGotAccFocus() { RaiseAccNotice(EAccNotice::GotFocus, this); }
+
+void CControlUI::NotifyAccStatusChange() { RaiseAccNotice(EAccNotice::StateChange, this); }
+
 void CControlUI::SetFloat(bool isFloat) {
   if (m_bFloat == isFloat) return;
   m_bFloat = isFloat;
@@ -253,6 +281,7 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     else withRect([&](RECT rc) { SetBorderSize(rc); });
   } else if (is(u"bkimage")) SetBkImage(pstrValue);
   else if (is(u"userdata")) SetUserData(pstrValue);
+  else if (is(u"customize_acc_role")) SetCustomizeAccRole(pstrValue);
   else if (is(u"tag"))
     withInt([&](int v) { SetTag(static_cast<UINT_PTR>(static_cast<INT_PTR>(v))); });
   else AddCustomAttribute(pstrName, pstrValue);

@@ -3,6 +3,7 @@
 // positions), look, attributes, events and the event sources that views hook.
 
 #include <map>
+#include <memory>
 
 #include "duilib/Delegate.h"
 #include "duilib/DrawInfo.h"
@@ -14,6 +15,7 @@
 namespace DuiLib {
 
 class CPaintManagerUI;
+class CAccProxyObject;
 
 // Loads the text of a string id; installed by the module at start-up.
 typedef CDuiString& (*LPLOADSTRINGFUNC)(CDuiString& out, UINT id);
@@ -139,6 +141,20 @@ class CControlUI {
   // Draws an image description inside rcItem; false when nothing could be drawn.
   virtual bool DrawImageString(HDC hDC, const TDrawInfo& info);
 
+  // Accessibility. Every control has an accessibility object (made on first use) unless it
+  // was turned off for the control; the custom role ("customize_acc_role") wins over the
+  // control's own.
+  CAccProxyObject* GetAccProxyObject();
+  bool HasAccObject() const { return m_bAccEnabled; }
+  void SetAccObjectEnabled(bool enabled);
+  void SetCustomizeAccRole(LPCTSTR role);
+  int GetCustomizeAccRole() const { return m_iCustomAccRole; }
+  virtual int GetAccRole() const;
+  // The text announced when the accessibility object has no display name.
+  virtual CDuiString GetAccText() const;
+  virtual void NotifyGotAccFocus();
+  virtual void NotifyAccStatusChange();
+
   CEventSource OnInit;
   CEventSource OnDestroy;
   CEventSource OnSize;
@@ -183,6 +199,9 @@ class CControlUI {
   RECT m_rcBorderSize = {0, 0, 0, 0};
   TDrawInfo m_diBk;
   std::map<std::u16string, CDuiString> m_mCustomAttrs;
+  std::unique_ptr<CAccProxyObject> m_pAccObject;
+  int m_iCustomAccRole = 0;
+  bool m_bAccEnabled = true;
 
  private:
   // The manager's name index compares names against this very text, so it changes only in

@@ -1,6 +1,10 @@
 #pragma once
 // A control that shows one text with a font of the window's table, a colour, a text style
-// (DT_*) and a text padding; it can size itself to its text ("autowidth").
+// (DT_*) and a text padding; it can size itself to its text ("autowidth", "autoheight").
+// With "showhtml" the text is markup (see HtmlText.h): its links take the mouse and, while
+// the label has the focus, the keyboard.
+
+#include <memory>
 
 #include "duilib/ControlUI.h"
 
@@ -27,18 +31,40 @@ class CLabelUI : public CControlUI {
   void SetAutoWidth(bool autoWidth);
   int GetAutoMaxWidth() const { return m_iAutoMaxWidth; }
   void SetAutoMaxWidth(int width) { m_iAutoMaxWidth = width; }
+  bool IsAutoHeight() const { return m_bAutoHeight; }
+  void SetAutoHeight(bool autoHeight);
   bool IsShowHtml() const { return m_bShowHtml; }
-  void SetShowHtml(bool show) { m_bShowHtml = show; }
+  void SetShowHtml(bool show);
 
+  // The size in pixels the text needs when it may be available.cx wide (wrapping there when
+  // the style breaks words) and available.cy high (0: no limit on either), without the text
+  // padding; what painting the text in such a rectangle covers.
+  SIZE CalculateControlSize(SIZE available);
+  // Links of the markup: how many, the target of one (empty when out of range), and the one
+  // that Return or Space follows while the label has the focus.
+  int GetLinkCount() const;
+  CDuiString GetLinkContent(int index) const;
+  int GetFocusedLink() const { return m_iFocusLink; }
+
+  UINT GetControlFlags() const override;
   SIZE EstimateSize(SIZE available) override;
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
+  void DoEvent(TEventUI& event) override;
   void PaintText(HDC hDC) override;
+  int GetAccRole() const override;
+  CDuiString GetAccText() const override;
 
  protected:
   // The text as painted (an edit's password mask replaces it).
   virtual CDuiString GetDisplayText() const { return m_sText; }
   // Colour for the current state; derived buttons choose per state.
   virtual DWORD GetStateTextColor() const;
+  RECT GetTextRect() const;
+  int LinkAt(POINT pt);
+  void SetHoverLink(int link);
+  // Sends "link", then the link message to the window; the handlers may destroy this label
+  // and its window, so nothing of the label is touched after them.
+  void FollowLink(int link);
 
   int m_iFont = -1;
   UINT m_uTextStyle;
@@ -47,7 +73,13 @@ class CLabelUI : public CControlUI {
   RECT m_rcTextPadding = {0, 0, 0, 0};
   bool m_bAutoWidth = false;
   int m_iAutoMaxWidth = 0;
+  bool m_bAutoHeight = false;
   bool m_bShowHtml = false;
+  int m_iHoverLink = -1;
+  int m_iPressedLink = -1;
+  int m_iFocusLink = -1;
+  // Expires with the label, so a link's handlers can be seen to have destroyed it.
+  std::shared_ptr<char> m_pAlive = std::make_shared<char>();
 };
 
 }  // namespace DuiLib

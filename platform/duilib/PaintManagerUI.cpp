@@ -317,7 +317,9 @@ bool CPaintManagerUI::PreMessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam,
     }
     if (alive.expired()) return true;
   }
-  if (uMsg == WM_KEYDOWN && wParam == VK_TAB) return HandleTab(GetKeyState(VK_SHIFT) >= 0);
+  // Tab is not taken here: it moves the focus in the window's own key handling, after the
+  // message filters, so a filter on this manager (a tooltip's, a navigation step's) can take
+  // it first.
   return false;
 }
 
@@ -520,6 +522,8 @@ void CPaintManagerUI::SetFocus(CControlUI* control) {
   if (alive.expired()) return;
   if (m_pFocus == control)
     SendNotify(control, DUI_MSGTYPE_SETFOCUS, 0, reinterpret_cast<LPARAM>(old));
+  // Accessibility clients hear of the focus once the control holds it.
+  if (!alive.expired() && m_pFocus == control && m_hWndPaint) control->NotifyGotAccFocus();
 }
 
 CControlUI* CALLBACK CPaintManagerUI::CollectTabStops(CControlUI* control, LPVOID data) {

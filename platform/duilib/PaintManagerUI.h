@@ -144,6 +144,11 @@ class CPaintManagerUI {
   void SetDefaultFontColor(DWORD c) { m_dwDefaultFontColor = c; }
   DWORD GetDefaultDisabledColor() const { return m_dwDefaultDisabledColor; }
   void SetDefaultDisabledColor(DWORD c) { m_dwDefaultDisabledColor = c; }
+  // Colours of markup links, at rest and under the mouse.
+  DWORD GetDefaultLinkFontColor() const { return m_dwDefaultLinkFontColor; }
+  void SetDefaultLinkFontColor(DWORD c) { m_dwDefaultLinkFontColor = c; }
+  DWORD GetDefaultLinkHoverFontColor() const { return m_dwDefaultLinkHoverFontColor; }
+  void SetDefaultLinkHoverFontColor(DWORD c) { m_dwDefaultLinkHoverFontColor = c; }
   void AddDefaultAttributeList(LPCTSTR controlName, LPCTSTR attrList);
   LPCTSTR GetDefaultAttributeList(LPCTSTR controlName) const;
   bool RemoveDefaultAttributeList(LPCTSTR controlName);
@@ -234,6 +239,8 @@ class CPaintManagerUI {
   std::map<std::u16string, TImageInfo> m_mImages;
   DWORD m_dwDefaultFontColor = 0xFF000000;
   DWORD m_dwDefaultDisabledColor = 0xFFA7A6AA;
+  DWORD m_dwDefaultLinkFontColor = 0xFF0E71EB;
+  DWORD m_dwDefaultLinkHoverFontColor = 0xFF0956B5;
 };
 
 // The window message that wakes a paint window to deliver posted notifications.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "duilib/HtmlText.h"
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/Win32Deps.h"
@@ -20,6 +21,16 @@ HFONT FontOf(CPaintManagerUI* manager, int font) {
   return manager ? manager->GetFont(font) : nullptr;
 }
 
+// Fills or frames rc with a solid brush of the colour; an alpha of 0 draws nothing.
+template <class Draw>
+void WithBrush(HDC hDC, const RECT& rc, DWORD color, Draw draw) {
+  if (!hDC || (color >> 24) == 0) return;
+  HBRUSH brush = CreateSolidBrush(ToColorRef(color));
+  if (!brush) return;
+  draw(hDC, &rc, brush);
+  DeleteObject(brush);
+}
+
 }  // namespace
 
 bool CRenderEngine::IntersectRect(RECT& out, const RECT& a, const RECT& b) {
@@ -35,11 +46,7 @@ bool CRenderEngine::IntersectRect(RECT& out, const RECT& a, const RECT& b) {
 }
 
 void CRenderEngine::DrawColor(HDC hDC, const RECT& rc, DWORD color) {
-  if (!hDC || (color >> 24) == 0) return;
-  HBRUSH brush = CreateSolidBrush(ToColorRef(color));
-  if (!brush) return;
-  FillRect(hDC, &rc, brush);
-  DeleteObject(brush);
+  WithBrush(hDC, rc, color, FillRect);
 }
 
 void CRenderEngine::DrawBorder(HDC hDC, const RECT& rc, const RECT& w, DWORD color) {
@@ -118,6 +125,46 @@ SIZE CRenderEngine::NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR te
   }
   if (old) SelectObject(hDC, old);
   return sz;
+}
+
+void CRenderEngine::DrawHtmlText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text,
+                                 DWORD color, RECT* linkRects, CDuiString* linkTexts,
+                                 int* linkCount, int font, UINT style) {
+  const int capacity = linkCount ? std::max(0, *linkCount) : 0;
+  if (linkCount) *linkCount = 0;
+  if (!hDC || !text) return;
+  THtmlLayout layout =
+      LayoutHtml(hDC, manager, ParseHtmlText(pt::WideView(text)), RectWidth(rc), font, style);
+  if (style & DT_CALCRECT) {
+    rc.right = AddSat(rc.left, layout.size.cx);
+    rc.bottom = AddSat(rc.top, layout.size.cy);
+  }
+  if (linkCount && (linkRects || linkTexts)) {
+    auto links = HtmlLinkRects(layout, rc, style);
+    int n = 0;
+    for (size_t i = 0; i < links.size(); ++i) {
+      for (const RECT& r : links[i]) {
+        if (n >= capacity) break;
+        if (linkRects) linkRects[n] = r;
+        if (linkTexts) linkTexts[n] = layout.doc.links[i].c_str();
+        ++n;
+      }
+    }
+    *linkCount = n;
+  }
+  if (!(style & DT_CALCRECT)) PaintHtml(hDC, manager, layout, rc, color, style, {});
+}
+
+CDuiString CRenderEngine::EscapeHtmlText(LPCTSTR text) {
+  return CDuiString(EscapeHtml(pt::WideView(text)).c_str());
+}
+
+CDuiString CRenderEngine::GetHtmlPlainText(LPCTSTR text) {
+  return CDuiString(HtmlPlainText(ParseHtmlText(pt::WideView(text))).c_str());
+}
+
+void CRenderEngine::DrawFocusIndicator(HDC hDC, const RECT& rc, DWORD color) {
+  WithBrush(hDC, rc, color, FrameRect);
 }
 
 }  // namespace DuiLib

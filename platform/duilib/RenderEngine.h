@@ -29,6 +29,19 @@ class CRenderEngine {
   static SIZE GetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style);
   static SIZE NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font, UINT style,
                              RECT rcLimit);
+  // Marked-up text (see HtmlText.h) in rc. With DT_CALCRECT nothing is drawn and rc becomes
+  // the text's size from its top-left corner (wrapping at rc's width with DT_WORDBREAK).
+  // linkRects and linkTexts (either may be null) receive up to *linkCount areas of links, one
+  // per link and line, with the link's target; *linkCount becomes the number stored.
+  static void DrawHtmlText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color,
+                           RECT* linkRects, CDuiString* linkTexts, int* linkCount, int font,
+                           UINT style);
+  // Text that markup shows exactly as given (contacts' names, file names, ...).
+  static CDuiString EscapeHtmlText(LPCTSTR text);
+  // What marked-up text reads as: tags removed, breaks as line feeds.
+  static CDuiString GetHtmlPlainText(LPCTSTR text);
+  // The library's focus frame around rc: a one-pixel frame in the focus colour.
+  static void DrawFocusIndicator(HDC hDC, const RECT& rc, DWORD color = 0xFF0E71EB);
 };
 
 }  // namespace DuiLib

@@ -63,6 +63,10 @@ enum EVENTTYPE_UI {
 #define UISTATE_READONLY 0x00000020
 #define UISTATE_CAPTURED 0x00000040
 
+// Sent to a window when a markup link inside one of its controls was clicked, after the
+// control's "link" notification: wParam the control, lParam the link's index.
+#define UIMSG_LINKCLICK 0xB6B1
+
 // Notification types raised by the library.
 #define DUI_MSGTYPE_WINDOWINIT (u"windowinit")
 #define DUI_MSGTYPE_CLICK (u"click")

@@ -9,6 +9,7 @@
 #include "duilib/HighDpi.h"
 #include "duilib/NotifyUI.h"
 #include "duilib/ControlUI.h"
+#include "duilib/AccProxyObject.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/VerticalLayoutUI.h"
 #include "duilib/HorizontalLayoutUI.h"

@@ -10,4 +10,5 @@
 #include "skarn/MessageCmdEvent.h"
 #include "skarn/ScreenInfo.h"
 #include "skarn/TKPictureMgr.h"
+#include "skarn/VerticalSideBarUI.h"
 #include "skarn/WindowHelpers.h"

@@ -15,4 +15,7 @@ std::vector<AccProxyRecord> LiveAccProxies() {
   return out;
 }
 
+std::vector<DuiLib::TAccNotice> AccNotices() { return DuiLib::AccNoticeRecord(); }
+void ClearAccNotices() { DuiLib::ClearAccNoticeRecord(); }
+
 }  // namespace pt::testing

@@ -9,6 +9,11 @@ namespace controls_res {
 constexpr UINT kLayoutPopupFrame = 11082;
 
 // Tips and tooltips.
+constexpr UINT kLayoutAutoCloseTip = 821;
+constexpr UINT kStringPinFailedTip = 14269;
+constexpr UINT kStringUnpinFailedTip = 14272;
+constexpr UINT kStringPinRemoveFailedTip = 14279;
+constexpr UINT kStringPinHistoryFailedTip = 14283;
 constexpr UINT kLayoutNewTooltip = 11083;
 constexpr UINT kLayoutNewTooltipWithClose = 11084;
 

@@ -5,6 +5,7 @@
 #include "duilib/UIlib.h"
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
+#include "controls/Navigation.h"
 #include "host/IAppRegion.h"
 #include "host/IGroupMemberReader.h"
 #include "host/IKavoMessenger.h"
@@ -264,6 +265,10 @@ BOOL CYLPTUI::PreTranslateMessage(MSG* msg) {
   if (IsWindow(mainFrame) && IsWindowVisible(mainFrame)) {
     const bool ctrl = IsKeyDown(VK_CONTROL);
     const bool forward = !IsKeyDown(VK_SHIFT);
+    // Tab that leaves a window goes on to the next window that takes the focus.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && !ctrl &&
+        NavigateFromWindow(msg->hwnd, forward))
+      return TRUE;
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && ctrl &&
         GetActiveWindow() == mainFrame) {
       CMainFrameController* controller = GetMainFrameController();

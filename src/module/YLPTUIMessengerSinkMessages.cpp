@@ -3,6 +3,7 @@
 #include "module/YLPTUIMessengerSink.h"
 
 #include "chat/services/ISessionService.h"
+#include "controls/ResourceIds.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IYLPTAppAPI.h"
@@ -10,6 +11,8 @@
 #include "module/NotificationIds.h"
 #include "module/SinkNotify.h"
 #include "module/SinkRecords.h"
+#include "module/YLWndContainer.h"
+#include "skarn/LoadResString.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -80,21 +83,34 @@ tagFileStatusRecord MakeFileStatus(const WCHAR* s0, int flag, int v1, int v2, in
 
 constexpr int kPercentDone = 100;
 
+// A pin action the backend refused: a red tip on the main window for three seconds, with a
+// close button.
+void ShowFailureTip(UINT textId) {
+  constexpr int kErrorKind = 2;
+  constexpr int kTimeoutMs = 3000;
+  CYLWndContainer::GetInstance()->ShowTipOnMainFrame(Skarn::LoadResStringEx(textId, -1), kErrorKind,
+                                                     kTimeoutMs, Vrel::CString(), 0, nullptr,
+                                                     Vrel::CString(), false, 0, true);
+}
+
 }  // namespace
 
 // ---- Pinned messages ----
 
 int CYLPTUIMessengerSink::OnMessagePinned(const PinEventRecord& event) {
+  if (event.result != 0) ShowFailureTip(controls_res::kStringPinFailedTip);
   Send(kNotifyMessagePinned, W(&event), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageUnpinned(const PinEventRecord& event) {
+  if (event.result != 0) ShowFailureTip(controls_res::kStringUnpinFailedTip);
   Send(kNotifyMessageUnpinned, W(&event), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnPinRemoved(const PinEventRecord& event) {
+  if (event.result != 0) ShowFailureTip(controls_res::kStringPinRemoveFailedTip);
   if (event.alsoUnpinned != 0) Send(kNotifyMessageUnpinned, W(&event), 0);
   Send(kNotifyPinRemoved, W(&event), 0);
   return 0;
@@ -112,7 +128,10 @@ int CYLPTUIMessengerSink::OnPinStatesChanged(
 int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* sessionId, INT_PTR,
                                              LONGLONG anchor) {
   // A failed sync tells the listener to give up the anchor and load from the start.
-  if (showTip != 0) anchor = -1;
+  if (showTip != 0) {
+    ShowFailureTip(controls_res::kStringPinHistoryFailedTip);
+    anchor = -1;
+  }
   Send(kNotifyPinHistorySynced, W(sessionId), L(&anchor));
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "module/YLWndContainer.h"
 
 #include "account/FTEWindowEx.h"
+#include "controls/TipXWndMgr.h"
 #include "host/IYLPTAppAPI.h"
 #include "mainframe/MainFrameController.h"
 #include "module/EditionHook.h"
@@ -82,6 +83,8 @@ void CYLWndContainer::DestroySignInWindow() {
 void CYLWndContainer::RunDestroyTable(bool atUninit) {
   static const DestroyRow kRows[] = {
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
+      {"tip manager", kLastStep, kLastStep,
+       [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };
   for (int step = 1; step <= kLastStep; ++step) {
     if (atUninit && step == kEditionStep) InvokeEditionHook(11, 122, 1, this);
@@ -91,6 +94,16 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
 }
 
 void CYLWndContainer::DestroyAll() { RunDestroyTable(true); }
+
+void CYLWndContainer::ShowTipOnMainFrame(const Vrel::CString& text, int kind, int timeoutMs,
+                                         const Vrel::CString& linkText, int actionKind,
+                                         INewTipXWndActionSink* actionSink,
+                                         const Vrel::CString& key, bool persistent, int sinkKind,
+                                         bool forceCloseButton) {
+  CNewTipXWndMgr::GetInstance()->ShowTip(
+      text, GetMainFrameHwnd(), static_cast<UINT>(GetMainFrameScaleFactor()), kind, timeoutMs,
+      linkText, actionKind, actionSink, key, persistent, sinkKind, forceCloseButton);
+}
 
 void CYLWndContainer::DestroyAllExcept() { RunDestroyTable(false); }
 

@@ -3,9 +3,11 @@
 // host's questions about the two top-level windows and switches between sign-in mode and
 // main-window mode.
 
+#include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 class CFTEWindowEx;
+class INewTipXWndActionSink;
 
 class CYLWndContainer {
  public:
@@ -31,6 +33,13 @@ class CYLWndContainer {
   void ActivateMainWindow();
   void MinimizeAll();
   void RestoreAll();
+
+  // An auto-closing tip on the main window at its scale, with the tip manager's values as
+  // callers pass them after the owner and the scale.
+  void ShowTipOnMainFrame(const Vrel::CString& text, int kind, int timeoutMs,
+                          const Vrel::CString& linkText, int actionKind,
+                          INewTipXWndActionSink* actionSink, const Vrel::CString& key,
+                          bool persistent, int sinkKind, bool forceCloseButton);
 
   int GetMode() const { return m_mode; }
   CFTEWindowEx* GetSignInWindow() const { return m_pSignInWnd; }

@@ -11,6 +11,7 @@
 #include "module/PTUIManager.h"
 #include "module/YLWndContainer.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/NavigationWindows.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
@@ -27,6 +28,16 @@ struct ChatManagerDouble : IPTUIChatManager {
   BOOL HandleCommand(int command) override {
     commands.push_back(command);
     return handles;
+  }
+};
+
+// Added to the loop after the module's filter, so it sees only the Tab downs the module let
+// through.
+struct TabDownWitness : WTL::CMessageFilter {
+  int tabsDown = 0;
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) ++tabsDown;
+    return FALSE;
   }
 };
 
@@ -141,6 +152,55 @@ TEST_F(MessageFilterTest, CtrlTabSwitchesTheMainWindowsPage) {
   Key(main, VK_SHIFT, false);
   Key(main, VK_CONTROL, false);
   EXPECT_EQ(controller->GetCurrentPage(), first);
+}
+
+TEST_F(MessageFilterTest, TabWithoutCtrlIsOfferedToTheNavigationBetweenWindows) {
+  HWND main = OpenMainWindow();
+  CMainFrameController* controller = GetMainFrameController();
+  ASSERT_NE(controller, nullptr);
+  pt::test::NavScene scene;
+  ASSERT_TRUE(scene.Open());
+  Pump();
+  WTL::CMessageLoop* loop = Host().App().GetMessageLoop();
+  ASSERT_NE(loop, nullptr);
+  TabDownWitness witness;
+  loop->AddMessageFilter(&witness);
+  struct Row {
+    const char* name;
+    bool ctrl;
+    bool mainVisible;
+    bool consumed;
+    const char* focus;  // after the key, from "a.btn_cancel"
+  };
+  const Row rows[] = {
+      {"Tab leaving a child goes to its sibling", false, true, true, "b.edit_input"},
+      // Ctrl+Tab outside the active main window is no page switch and no navigation either:
+      // the child's own stops take it.
+      {"Ctrl+Tab is never navigation", true, true, false, "a.edit_input"},
+      {"with the main window hidden the child keeps Tab", false, false, false, "a.edit_input"},
+  };
+  const int page = controller->GetCurrentPage();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!row.mainVisible) {
+      CYLWndContainer::GetInstance()->ShowSignInWindow(0, FALSE);
+      Pump();
+      ASSERT_FALSE(IsWindowVisible(main));
+    }
+    scene.FocusOn("a", u"btn_cancel");
+    witness.tabsDown = 0;
+    HWND target = GetFocus();
+    if (row.ctrl) Key(target, VK_CONTROL, true);
+    Key(target, VK_TAB, true);
+    Key(target, VK_TAB, false);
+    if (row.ctrl) Key(target, VK_CONTROL, false);
+    EXPECT_EQ(witness.tabsDown, row.consumed ? 0 : 1);
+    EXPECT_EQ(scene.Focus(), row.focus);
+  }
+  EXPECT_EQ(controller->GetCurrentPage(), page);
+  loop->RemoveMessageFilter(&witness);
+  scene.Close();
+  Pump();
 }
 
 TEST_F(MessageFilterTest, WhileTheMainWindowIsAwayNothingIsConsumed) {

@@ -18,6 +18,11 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "controls/AutoCloseTooltipWithXWnd.h"
+#include "controls/TipXWndMgr.h"
+#include "duilib/UIlib.h"
+#include "quarn/Quarn.h"
+#include "skarn/LoadResString.h"
 #include "module/NotificationCenter.h"
 #include "skarn/TKPictureMgr.h"
 #include "module/NotificationIds.h"
@@ -27,6 +32,7 @@
 #include "search/BuddySearchWatcher.h"
 #include "support/module/YLPTUIMessengerSinkTestApi.h"
 #include "support/platform/DataRootFixture.h"
+#include "support/platform/ResourceLibrary.h"
 #include "testing/Desktop.h"
 #include "testing/Process.h"
 #include "win32/Utf.h"
@@ -901,6 +907,83 @@ TEST_F(MessengerSinkTest, NetworkPathTestAnswersLocalPathsAtOnce) {
 }
 
 // A file on the share "\\files\docs" of a fresh data root.
+// The pin events that carry a failure show a tip on the main window before their
+// notification; the tip manager's sink tells what was shown, in the order of deliveries.
+class MessengerSinkTipTest : public MessengerSinkTest, public INewTipXWndMgrActionSink {
+ protected:
+  void SetUp() override {
+    MessengerSinkTest::SetUp();
+    ASSERT_TRUE(QuarnStartup(pt::test::ResourceLibrary(), 0));
+    DuiLib::CPaintManagerUI::SetResourceDll(
+        reinterpret_cast<HINSTANCE>(pt::test::ResourceLibrary()));
+    CNewTipXWndMgr::GetInstance()->SetManagerSink(this);
+    recorder->onDelivery = [this](UINT id, WPARAM, LPARAM) {
+      events.push_back(std::to_string(id));
+    };
+  }
+  void TearDown() override {
+    CNewTipXWndMgr::GetInstance()->SetManagerSink(nullptr);
+    CNewTipXWndMgr::GetInstance()->DestroyAll();
+    DuiLib::CPaintManagerUI::SetResourceDll(nullptr);
+    QuarnShutdown();
+    MessengerSinkTest::TearDown();
+  }
+  void OnTipPrepared(CAutoCloseTooltipWithXWnd* tip) override { prepared = tip; }
+  int ShowPendingTip(CNewTipXWndMgr*, TipRequest*) override { return 1; }
+  void GetTipZOrder(CAutoCloseTooltipWithXWnd*, HWND*, UINT*) override {}
+  void OnTipText(const Vrel::CString& text) override {
+    std::ostringstream out;
+    out << "tip " << U8(text) << " kind " << prepared->GetTipType() << " timeout "
+        << (prepared->GetAutoCloseTimer().IsRunning() ? prepared->GetAutoCloseTimer().GetElapse()
+                                                      : 0)
+        << (prepared->IsCloseButtonVisible() ? " close" : "")
+        << (prepared->GetKey().IsEmpty() ? "" : " keyed")
+        << (prepared->IsPersistent() ? " kept" : "");
+    events.push_back(out.str());
+  }
+  void OnTipDestroyed(CAutoCloseTooltipWithXWnd*) override {}
+
+  CAutoCloseTooltipWithXWnd* prepared = nullptr;
+  std::vector<std::string> events;
+};
+
+TEST_F(MessengerSinkTipTest, FailedPinEventsShowTheirTipBeforeTheirNotification) {
+  PinEventRecord failed;
+  failed.result = 1;
+  PinEventRecord failedAlsoUnpinned = failed;
+  failedAlsoUnpinned.alsoUnpinned = 1;
+  auto tip = [](UINT textId) {
+    return "tip " + pt::Utf16ToUtf8(std::u16string(Skarn::LoadResStringEx(textId, -1))) +
+           " kind 2 timeout 3000 close";
+  };
+  struct Row {
+    const char* name;
+    std::function<void(TestSink&)> call;
+    std::vector<std::string> events;
+  };
+  const Row rows[] = {
+      {"86 failed", [&](TestSink& s) { s.OnMessagePinned(failed); }, {tip(14269), "199"}},
+      {"86 flag 0", [](TestSink& s) { s.OnMessagePinned(kPin); }, {"199"}},
+      {"87 failed", [&](TestSink& s) { s.OnMessageUnpinned(failed); }, {tip(14272), "200"}},
+      {"87 flag 0", [](TestSink& s) { s.OnMessageUnpinned(kPin); }, {"200"}},
+      {"88 failed, also unpinned",
+       [&](TestSink& s) { s.OnPinRemoved(failedAlsoUnpinned); },
+       {tip(14279), "200", "202"}},
+      {"88 flag 0", [](TestSink& s) { s.OnPinRemoved(kPin); }, {"202"}},
+      {"90 failed",
+       [](TestSink& s) { s.OnPinHistorySynced(1, 1, u"s1", 0, 5); },
+       {tip(14283), "204"}},
+      {"90 flag 0", [](TestSink& s) { s.OnPinHistorySynced(1, 0, u"s1", 0, 5); }, {"204"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    events.clear();
+    Run(row.call);
+    EXPECT_EQ(events, row.events);
+    CNewTipXWndMgr::GetInstance()->DestroyAll();
+  }
+}
+
 class NetworkPathTest : public MessengerSinkTest {
  protected:
   void SetUp() override {

@@ -3,17 +3,23 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "account/FTEWindowEx.h"
 #include "account/ResourceIds.h"
+#include "controls/AutoCloseTooltipWithXWnd.h"
+#include "controls/TipXWndMgr.h"
 #include "mainframe/MainFrameController.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/NotifyIconMgr.h"
 #include "sim/SimScript.h"
 #include "skarn/Globals.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/UiFind.h"
 #include "testing/Shell.h"
 #include "win32/Win32.h"
 #include "win32/WinCore.h"
@@ -136,3 +142,59 @@ TEST_F(WndContainerTest, DestroyAllEmptiesTheFieldsAndRunsTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hears each tip window go and whether the sign-in window was still there at that moment.
+struct TipWatch : INewTipXWndMgrActionSink {
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  std::vector<bool> signInAliveAtTip;
+  void OnTipPrepared(CAutoCloseTooltipWithXWnd*) override {}
+  int ShowPendingTip(CNewTipXWndMgr*, TipRequest*) override { return 1; }
+  void GetTipZOrder(CAutoCloseTooltipWithXWnd*, HWND*, UINT*) override {}
+  void OnTipText(const Vrel::CString&) override {}
+  void OnTipDestroyed(CAutoCloseTooltipWithXWnd*) override {
+    signInAliveAtTip.push_back(IsWindow(container->GetWindowHandleByKind(2)) != FALSE);
+  }
+};
+
+}  // namespace
+
+TEST_F(WndContainerTest, BothDestroyPassesEndWithTheTipManager) {
+  struct Row {
+    const char* name;
+    bool atUninit;
+    bool signInKept;
+  };
+  const Row rows[] = {
+      {"sign-out (hub 19) keeps the sign-in window and then closes every tip", false, true},
+      {"DestroyAll closes the tips after the sign-in window", true, false},
+  };
+  CNewTipXWndMgr* tips = CNewTipXWndMgr::GetInstance();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    container->OpenMainFrame();
+    Pump();
+    TipWatch watch;
+    tips->SetManagerSink(&watch);
+    for (int i = 0; i < 7; ++i) {
+      const Vrel::CString key(std::u16string(u"k") + static_cast<char16_t>(u'0' + i));
+      container->ShowTipOnMainFrame(u"notice", 0, 0, Vrel::CString(), 0, nullptr, key, false, 0,
+                                    false);
+    }
+    Pump();
+    ASSERT_EQ(pt::test::UiCountWindowsByClass(u"KCAutoCloseTooltipWithXWndClass"), 6);
+    ASSERT_EQ(tips->GetPendingTips().size(), 1u);
+    if (row.atUninit) {
+      container->DestroyAll();
+    } else {
+      CNotificationCenter::GetInstance()->PostNotification(kNotifySignedOut, 0, 0);
+      Pump();
+    }
+    EXPECT_EQ(pt::test::UiCountWindowsByClass(u"KCAutoCloseTooltipWithXWndClass"), 0);
+    EXPECT_TRUE(tips->GetShownTips().empty());
+    EXPECT_TRUE(tips->GetPendingTips().empty());
+    EXPECT_EQ(watch.signInAliveAtTip, std::vector<bool>(6, row.signInKept));
+    tips->SetManagerSink(nullptr);
+  }
+}

@@ -14,6 +14,7 @@
 #include "support/platform/DataRootFixture.h"
 #include "support/platform/ResourceLibrary.h"
 #include "support/platform/PaintManagerTestApi.h"
+#include "support/platform/ResourceWindowFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
@@ -73,22 +74,16 @@ class CTestWindow : public CWindowWnd, public INotifyUI {
 };
 
 // Each test has a fresh temporary folder (the data root) for what it writes.
-class DuiWindow : public pt::test::FreshDataRoot {
+class DuiWindow : public pt::test::ResourceWindowFixture {
  protected:
   void SetUp() override {
-    pt::testing::ResetDesktop();
-    pt::testing::UseManualClock();
-    ASSERT_NE(pt::test::ResourceLibrary(), nullptr);
-    ASSERT_TRUE(QuarnStartup(pt::test::ResourceLibrary(), 0));
-    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(pt::test::ResourceLibrary()));
+    pt::test::ResourceWindowFixture::SetUp();
     saved_ = CControlUI::s_funcLoadString;
     CControlUI::s_funcLoadString = LoadDuiString;
   }
   void TearDown() override {
     CControlUI::s_funcLoadString = saved_;
-    CPaintManagerUI::SetResourceDll(nullptr);
-    QuarnShutdown();
-    pt::testing::ResetDesktop();
+    pt::test::ResourceWindowFixture::TearDown();
   }
   HWND Open(CTestWindow& w) {
     HWND hwnd = w.Create(nullptr, u"test", WS_POPUP, 0, 0, 0, 320, 200);

@@ -6,6 +6,8 @@
 namespace pt::test {
 
 HWND UiFindWindowByClass(LPCWSTR className);
+// How many top-level windows of the calling thread have the class.
+int UiCountWindowsByClass(LPCWSTR className);
 DuiLib::CPaintManagerUI* UiManagerOf(HWND hwnd);
 // The named control of the window, or null (with a test failure message when required).
 DuiLib::CControlUI* UiFindControl(HWND hwnd, LPCWSTR name);

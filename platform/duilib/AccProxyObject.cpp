@@ -1,0 +1,87 @@
+#include "duilib/AccProxyObject.h"
+
+#include <string_view>
+
+#include "duilib/ControlUI.h"
+#include "duilib/PaintManagerUI.h"
+#include "win32/Utf.h"
+
+namespace DuiLib {
+
+namespace {
+
+// The record is bounded, so a long session does not grow it without end.
+constexpr size_t kRecordLimit = 4096;
+
+std::vector<TAccNotice>& Record() {
+  static std::vector<TAccNotice> record;
+  return record;
+}
+
+}  // namespace
+
+int AccRoleFromName(LPCTSTR name) {
+  std::u16string_view n = pt::WideView(name);
+  struct Row {
+    std::u16string_view name;
+    int role;
+  };
+  static constexpr Row kRoles[] = {
+      {u"link", ROLE_SYSTEM_LINK},
+      {u"pushbutton", ROLE_SYSTEM_PUSHBUTTON},
+      {u"statictext", ROLE_SYSTEM_STATICTEXT},
+      {u"whitespace", ROLE_SYSTEM_WHITESPACE},
+      {u"grouping", ROLE_SYSTEM_GROUPING},
+      {u"text", ROLE_SYSTEM_TEXT},
+      {u"menuitem", ROLE_SYSTEM_MENUITEM},
+      {u"checkbutton", ROLE_SYSTEM_CHECKBUTTON},
+      {u"radiobutton", ROLE_SYSTEM_RADIOBUTTON},
+  };
+  for (const Row& r : kRoles)
+    if (CompareNoCase(n, r.name) == 0) return r.role;
+  if (n.empty() || n.size() > 4) return 0;
+  int v = 0;
+  for (char16_t c : n) {
+    if (c < u'0' || c > u'9') return 0;
+    v = v * 10 + (c - u'0');
+  }
+  return v;
+}
+
+void CAccProxyObject::Set(CDuiString& part, LPCTSTR value) {
+  if (part == (value ? value : u"")) return;
+  part = value ? value : u"";
+  RaiseAccNotice(EAccNotice::NameChange, m_pOwner);
+}
+
+void CAccProxyObject::SetDisplayName(LPCTSTR name) { Set(m_sDisplayName, name); }
+void CAccProxyObject::SetPrefixName(LPCTSTR prefix) { Set(m_sPrefix, prefix); }
+void CAccProxyObject::SetSuffixName(LPCTSTR suffix) { Set(m_sSuffix, suffix); }
+
+CDuiString CAccProxyObject::GetName() const {
+  CDuiString name = m_sPrefix;
+  name += m_sDisplayName.IsEmpty() && m_pOwner ? m_pOwner->GetAccText() : m_sDisplayName;
+  name += m_sSuffix;
+  return name;
+}
+
+int CAccProxyObject::GetRole() const { return m_pOwner ? m_pOwner->GetAccRole() : 0; }
+
+void RaiseAccNotice(EAccNotice kind, CControlUI* control) {
+  if (!control) return;
+  TAccNotice n;
+  n.kind = kind;
+  n.control = control;
+  CPaintManagerUI* pm = control->GetManager();
+  n.hWnd = pm ? pm->GetPaintWindow() : nullptr;
+  if (CAccProxyObject* acc = control->GetAccProxyObject()) n.name = acc->GetName();
+  n.role = control->GetAccRole();
+  auto& record = Record();
+  if (record.size() >= kRecordLimit) record.erase(record.begin());
+  record.push_back(std::move(n));
+}
+
+const std::vector<TAccNotice>& AccNoticeRecord() { return Record(); }
+void ClearAccNoticeRecord() { Record().clear(); }
+
+}  // namespace DuiLib

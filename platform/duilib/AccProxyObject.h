@@ -1,0 +1,73 @@
+#pragma once
+// The accessibility object of a control: what a screen reader announces for it (a prefix,
+// its name, a suffix) and in which role, and the notices the control raises toward
+// accessibility clients (focus, name and state changes). Notices are kept in a record that
+// tests read.
+
+#include <vector>
+
+#include "duilib/DuiString.h"
+#include "win32/WinTypes.h"
+
+namespace DuiLib {
+
+class CControlUI;
+
+// Accessible roles by their standard numbers.
+#define ROLE_SYSTEM_MENUITEM 0x0C
+#define ROLE_SYSTEM_CLIENT 0x0A
+#define ROLE_SYSTEM_GROUPING 0x14
+#define ROLE_SYSTEM_LINK 0x1E
+#define ROLE_SYSTEM_STATICTEXT 0x29
+#define ROLE_SYSTEM_TEXT 0x2A
+#define ROLE_SYSTEM_PUSHBUTTON 0x2B
+#define ROLE_SYSTEM_CHECKBUTTON 0x2C
+#define ROLE_SYSTEM_RADIOBUTTON 0x2D
+#define ROLE_SYSTEM_WHITESPACE 0x3B
+
+// A role from its layout name ("link", "pushbutton", ...) or its number; 0 when unknown.
+int AccRoleFromName(LPCTSTR name);
+
+class CAccProxyObject {
+ public:
+  explicit CAccProxyObject(CControlUI* owner) : m_pOwner(owner) {}
+  CControlUI* GetOwner() const { return m_pOwner; }
+
+  // Each change of a part of the name raises a name-change notice.
+  void SetDisplayName(LPCTSTR name);
+  CDuiString GetDisplayName() const { return m_sDisplayName; }
+  void SetPrefixName(LPCTSTR prefix);
+  CDuiString GetPrefixName() const { return m_sPrefix; }
+  void SetSuffixName(LPCTSTR suffix);
+  CDuiString GetSuffixName() const { return m_sSuffix; }
+
+  // What is announced: the prefix, the display name (else the control's own accessible
+  // text), the suffix.
+  CDuiString GetName() const;
+  int GetRole() const;
+
+ private:
+  void Set(CDuiString& part, LPCTSTR value);
+
+  CControlUI* m_pOwner;
+  CDuiString m_sDisplayName;
+  CDuiString m_sPrefix;
+  CDuiString m_sSuffix;
+};
+
+enum class EAccNotice { GotFocus, NameChange, StateChange };
+
+// One notice as raised: the control's window, the control, and its name and role then.
+struct TAccNotice {
+  EAccNotice kind = EAccNotice::GotFocus;
+  HWND hWnd = nullptr;
+  CControlUI* control = nullptr;
+  CDuiString name;
+  int role = 0;
+};
+
+void RaiseAccNotice(EAccNotice kind, CControlUI* control);
+const std::vector<TAccNotice>& AccNoticeRecord();
+void ClearAccNoticeRecord();
+
+}  // namespace DuiLib

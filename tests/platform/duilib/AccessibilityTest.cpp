@@ -1,0 +1,70 @@
+// The accessibility object of a control: roles from layout names, the announced name built
+// from prefix, name and suffix, and the notices raised only for real changes.
+
+#include <gtest/gtest.h>
+
+#include "duilib/UIlib.h"
+#include "testing/Accessibility.h"
+
+using namespace DuiLib;
+
+TEST(Accessibility, CustomRolesComeFromNamesOrNumbers) {
+  struct Row {
+    const char* value;
+    int role;
+  };
+  const Row rows[] = {
+      {"link", ROLE_SYSTEM_LINK},
+      {"PushButton", ROLE_SYSTEM_PUSHBUTTON},
+      {"statictext", ROLE_SYSTEM_STATICTEXT},
+      {"whitespace", ROLE_SYSTEM_WHITESPACE},
+      {"grouping", ROLE_SYSTEM_GROUPING},
+      {"text", ROLE_SYSTEM_TEXT},
+      {"menuitem", ROLE_SYSTEM_MENUITEM},
+      {"checkbutton", ROLE_SYSTEM_CHECKBUTTON},
+      {"44", 44},
+      {"45", 45},
+      {"no such role", 0},
+      {"12345", 0},
+      {"", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.value);
+    CControlUI control;
+    std::u16string value(row.value, row.value + strlen(row.value));
+    control.SetAttribute(u"customize_acc_role", value.c_str());
+    EXPECT_EQ(control.GetCustomizeAccRole(), row.role);
+    EXPECT_EQ(control.GetAccRole(), row.role ? row.role : ROLE_SYSTEM_CLIENT);
+  }
+  CButtonUI button;
+  EXPECT_EQ(button.GetAccRole(), ROLE_SYSTEM_STATICTEXT);  // a label's own role
+  button.SetCustomizeAccRole(u"pushbutton");
+  EXPECT_EQ(button.GetAccRole(), ROLE_SYSTEM_PUSHBUTTON);
+}
+
+TEST(Accessibility, TheNameIsPrefixNameSuffixAndChangesAreNoticed) {
+  CLabelUI label;
+  label.SetText(u"Send");
+  CAccProxyObject* acc = label.GetAccProxyObject();
+  ASSERT_NE(acc, nullptr);
+  EXPECT_EQ(acc, label.GetAccProxyObject());
+  EXPECT_EQ(acc->GetName(), u"Send");
+  pt::testing::ClearAccNotices();
+  acc->SetPrefixName(u"Chat, ");
+  acc->SetSuffixName(u", 3 unread");
+  EXPECT_EQ(acc->GetName(), u"Chat, Send, 3 unread");
+  acc->SetDisplayName(u"Send message");
+  EXPECT_EQ(acc->GetName(), u"Chat, Send message, 3 unread");
+  acc->SetDisplayName(u"Send message");  // no change, no notice
+  ASSERT_EQ(pt::testing::AccNotices().size(), 3u);
+  EXPECT_EQ(pt::testing::AccNotices().back().kind, EAccNotice::NameChange);
+  EXPECT_EQ(pt::testing::AccNotices().back().name, u"Chat, Send message, 3 unread");
+  label.NotifyAccStatusChange();
+  EXPECT_EQ(pt::testing::AccNotices().back().kind, EAccNotice::StateChange);
+
+  // Without an accessibility object there is nothing to set names on.
+  label.SetAccObjectEnabled(false);
+  EXPECT_FALSE(label.HasAccObject());
+  EXPECT_EQ(label.GetAccProxyObject(), nullptr);
+  pt::testing::ClearAccNotices();
+}
