@@ -78,6 +78,17 @@ BOOL CHighDpi::AdjustWindowRectExHdpi(RECT* rc, DWORD style, BOOL menu, DWORD ex
   return TRUE;
 }
 
+BOOL CHighDpi::FitWindowRectHdpi(RECT* rc, int scale) {
+  if (!rc) return FALSE;
+  *rc = ToPixel(*rc, DpiFromScale(scale));
+  return TRUE;
+}
+
+BOOL CHighDpi::GetWindowRectHdpi(HWND hWnd, RECT* rc) {
+  if (!rc) return FALSE;
+  return GetWindowRect(hWnd, rc);
+}
+
 RECT CHighDpi::GetNearScreenRectByRectHdpi(const RECT& rc, BOOL bWorkArea, int scale) {
   int dpi = DpiFromScale(scale);
   RECT pixels = ToPixel(rc, dpi);

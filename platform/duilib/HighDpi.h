@@ -46,6 +46,11 @@ class CHighDpi {
   // the style has at that scale, the frame converted to logical units too; so a caller
   // keeps working in one unit and converts the result once.
   static BOOL AdjustWindowRectExHdpi(RECT* rc, DWORD style, BOOL menu, DWORD exStyle, int scale);
+  // A window rectangle worked out in logical units at a scale (percent), made the pixel
+  // rectangle the window takes: edge by edge, so neighbouring windows keep their seams.
+  static BOOL FitWindowRectHdpi(RECT* rc, int scale);
+  // A window's rectangle in screen pixels, whatever the scale of the monitor it is on.
+  static BOOL GetWindowRectHdpi(HWND hWnd, RECT* rc);
   // The monitor nearest a rectangle given in logical units at a scale: with bWorkArea its
   // work area, else its whole rectangle, in logical units at the same scale.
   static RECT GetNearScreenRectByRectHdpi(const RECT& rc, BOOL bWorkArea, int scale);

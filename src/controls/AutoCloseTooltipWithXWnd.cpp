@@ -243,15 +243,16 @@ void CAutoCloseTooltipWithXWnd::SetTipContent(const Vrel::CString& text, int tim
   // 6. The window's rectangle for that height, in pixels of the window's scale.
   RECT rc = {0, 0, width, height};
   DuiLib::CHighDpi::AdjustWindowRectExHdpi(&rc, kTipStyle, FALSE, kTipExStyle, m_pm.GetScale());
+  DuiLib::CHighDpi::FitWindowRectHdpi(&rc, m_pm.GetScale());
   const int oldHeight = m_nHeight;
-  m_nWidth = m_pm.ToPixel(rc.right - rc.left);
-  m_nHeight = m_pm.ToPixel(rc.bottom - rc.top);
+  m_nWidth = rc.right - rc.left;
+  m_nHeight = rc.bottom - rc.top;
   if (relayoutIfHeightChanges && m_pManager && m_nHeight != oldHeight) m_pManager->RelayoutTips();
 }
 
 void CAutoCloseTooltipWithXWnd::UpdatePosition(HWND insertAfter, UINT flags) {
   RECT owner = {0, 0, 0, 0};
-  if (m_hOwner) ::GetWindowRect(m_hOwner, &owner);
+  if (m_hOwner) DuiLib::CHighDpi::GetWindowRectHdpi(m_hOwner, &owner);
   int x = owner.right - m_nWidth - kRightMargin;
   if (x < owner.left) x = owner.left + (owner.right - m_nWidth - owner.left) / 2;
   const int y = owner.top + m_nVerticalOffset;

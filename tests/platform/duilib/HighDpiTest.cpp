@@ -132,4 +132,41 @@ TEST_F(HighDpiDesktopTest, GetNearScreenRectByRectHdpiAnswersInTheCallersUnits) 
   }
 }
 
+TEST(HighDpiScaleTest, FitWindowRectHdpiGivesThePixelsEdgeByEdge) {
+  struct Row {
+    const char* name;
+    RECT logical;
+    int scale;
+    RECT want;
+  };
+  const Row rows[] = {
+      {"100 % keeps the rectangle", {-2, -2, 202, 102}, 100, {-2, -2, 202, 102}},
+      {"150 % rounds each edge", {-1, 0, 201, 101}, 150, {-2, 0, 302, 152}},
+      {"200 % doubles", {10, 20, 30, 40}, 200, {20, 40, 60, 80}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RECT rc = row.logical;
+    EXPECT_TRUE(CHighDpi::FitWindowRectHdpi(&rc, row.scale));
+    ExpectRect(rc, row.want);
+  }
+  EXPECT_FALSE(CHighDpi::FitWindowRectHdpi(nullptr, 150));
+}
+
+TEST_F(HighDpiDesktopTest, GetWindowRectHdpiAnswersScreenPixelsOnEitherScreen) {
+  HWND first = pt::testing::PlainPopup({100, 100, 400, 300});
+  HWND second = pt::testing::PlainPopup({2000, 100, 2600, 500});
+  RECT rc{};
+  ASSERT_TRUE(CHighDpi::GetWindowRectHdpi(first, &rc));
+  ExpectRect(rc, {100, 100, 400, 300});
+  ASSERT_TRUE(CHighDpi::GetWindowRectHdpi(second, &rc));
+  ExpectRect(rc, {2000, 100, 2600, 500});
+  EXPECT_FALSE(CHighDpi::GetWindowRectHdpi(first, nullptr));
+  DestroyWindow(second);
+  SetLastError(0);
+  EXPECT_FALSE(CHighDpi::GetWindowRectHdpi(second, &rc));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+  DestroyWindow(first);
+}
+
 }  // namespace
