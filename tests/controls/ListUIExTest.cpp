@@ -1,0 +1,330 @@
+// The extended list in a real window: positions that follow their items, the anchor,
+// docked headers, the visible range and its cache, auto height, attributes, named objects.
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ListUIExTestApi.h"
+#include "ListUIExTestWindow.h"
+#include "controls/ControlFactory.h"
+#include "duilib/UIlib.h"
+#include "support/platform/UiFind.h"
+#include "support/platform/UiInput.h"
+#include "testing/Desktop.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+using namespace DuiLib;
+using listex_test::CTestItem;
+using listex_test::ListExFixture;
+using Positions = CListUIExTestApi::Positions;
+
+namespace {
+
+std::string Str(const Positions& p) {
+  return "sel " + std::to_string(p.selStart) + ".." + std::to_string(p.selEnd) + ", hover " +
+         std::to_string(p.hover) + ", applied " + std::to_string(p.appliedFirst) + ".." +
+         std::to_string(p.appliedLast) + ", anchor " + std::to_string(p.anchor);
+}
+
+// The items' texts in order, "Item " left out.
+std::string Texts(CListUIEx* list) {
+  std::string out;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    std::string text = pt::Utf16ToUtf8(static_cast<CTestItem*>(list->GetItemAt(i))->Text());
+    if (text.rfind("Item ", 0) == 0) text.erase(0, 5);
+    out += (i ? "," : "") + text;
+  }
+  return out;
+}
+
+class ListEx : public ListExFixture {};
+
+// ---- stored positions ----------------------------------------------------------------------
+
+struct PositionRow {
+  const char* name;
+  Positions before;
+  std::function<void(CListUIEx*)> change;
+  const char* order;  // the items' original numbers afterwards
+  Positions after;
+};
+
+TEST_F(ListEx, StoredPositionsFollowTheirItems) {
+  const Positions usual{2, 5, 3, 2, 5, 3};
+  const PositionRow rows[] = {
+      {"Add at the end", usual, [](CListUIEx* l) { l->Add(new CTestItem(20, u"new", nullptr)); },
+       "0,1,2,3,4,5,6,7,new", usual},
+      {"AddAt 0 shifts all",
+       usual,
+       [](CListUIEx* l) { l->AddAt(new CTestItem(20, u"new", nullptr), 0); },
+       "new,0,1,2,3,4,5,6,7",
+       {3, 6, 4, 3, 6, 4}},
+      {"AddAt 3 shifts 3 and after",
+       usual,
+       [](CListUIEx* l) { l->AddAt(new CTestItem(20, u"new", nullptr), 3); },
+       "0,1,2,new,3,4,5,6,7",
+       {2, 6, 4, 2, 6, 4}},
+      {"RemoveAt before the range",
+       usual,
+       [](CListUIEx* l) { l->RemoveAt(1); },
+       "0,2,3,4,5,6,7",
+       {1, 4, 2, 1, 4, 2}},
+      {"RemoveAt inside the range",
+       usual,
+       [](CListUIEx* l) { l->RemoveAt(4); },
+       "0,1,2,3,5,6,7",
+       {2, 4, 3, 2, 4, 3}},
+      {"RemoveAt the hovered and anchored item",
+       usual,
+       [](CListUIEx* l) { l->RemoveAt(3); },
+       "0,1,2,4,5,6,7",
+       {2, 4, -1, 2, 4, 2}},
+      {"RemoveAt after the range", usual, [](CListUIEx* l) { l->RemoveAt(7); }, "0,1,2,3,4,5,6",
+       usual},
+      {"Remove the low end",
+       usual,
+       [](CListUIEx* l) { l->Remove(l->GetItemAt(2)); },
+       "0,1,3,4,5,6,7",
+       {2, 4, 2, 2, 4, 2}},
+      {"Remove keeps a reversed pair's order",
+       {5, 2, 3, 5, 2, -1},
+       [](CListUIEx* l) { l->Remove(l->GetItemAt(0)); },
+       "1,2,3,4,5,6,7",
+       {4, 1, 2, 4, 1, -1}},
+      {"Remove the only item of the range",
+       {4, 4, 6, 4, 4, -1},
+       [](CListUIEx* l) { l->RemoveAt(4); },
+       "0,1,2,3,5,6,7",
+       {-1, -1, 5, -1, -1, -1}},
+      {"Remove the last item while it is hovered",
+       {-1, -1, 7, -1, -1, -1},
+       [](CListUIEx* l) { l->RemoveAt(7); },
+       "0,1,2,3,4,5,6",
+       {-1, -1, -1, -1, -1, -1}},
+      {"Remove anchored item 0 keeps the anchor on 0",
+       {-1, -1, -1, -1, -1, 0},
+       [](CListUIEx* l) { l->RemoveAt(0); },
+       "1,2,3,4,5,6,7",
+       {-1, -1, -1, -1, -1, 0}},
+      {"SetItemIndex forward 2 to 5",
+       {2, 5, 3, 4, 5, 3},
+       [](CListUIEx* l) { l->SetItemIndex(l->GetItemAt(2), 5); },
+       "0,1,3,4,5,2,6,7",
+       {5, 4, 2, 3, 4, 2}},
+      {"SetItemIndex back 5 to 2",
+       {2, 5, 3, 4, 5, 3},
+       [](CListUIEx* l) { l->SetItemIndex(l->GetItemAt(5), 2); },
+       "0,1,5,2,3,4,6,7",
+       {3, 2, 4, 5, 2, 4}},
+      {"SetItemIndex to its own place", usual,
+       [](CListUIEx* l) { l->SetItemIndex(l->GetItemAt(4), 4); }, "0,1,2,3,4,5,6,7", usual},
+      {"RemoveAll", usual, [](CListUIEx* l) { l->RemoveAll(); }, "", {}},
+  };
+  for (const PositionRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    list->RemoveAll();
+    for (int i = 0; i < 8; ++i) {
+      std::u16string n = std::u16string(1, static_cast<char16_t>(u'0' + i));
+      auto* item = new CTestItem(30, u"Item " + n, nullptr);
+      item->SetName((u"item " + n).c_str());
+      list->Add(item);
+    }
+    Layout();
+    CListUIExTestApi::Set(*list, row.before);
+    row.change(list);
+    EXPECT_EQ(Texts(list), row.order);
+    EXPECT_EQ(Str(CListUIExTestApi::Get(*list)), Str(row.after));
+  }
+}
+
+// ---- anchor --------------------------------------------------------------------------------
+
+struct AnchorRow {
+  const char* name;
+  int index;
+  int mode;
+  bool offsetGiven;
+  int offset;
+  int top;  // of the anchored item relative to the list, after three items came in above
+};
+
+TEST_F(ListEx, AnchorHoldsItsItemAcrossInsertionsAbove) {
+  // Twenty items of 40 pixels in a list 200 high; item 10 starts at 400.
+  const AnchorRow rows[] = {
+      {"mode 1 keeps a visible item where it was", 2, 1, false, 0, 80},
+      {"mode 2, measured", 3, 2, false, 0, 120},
+      {"mode 2, top 30 above the bottom", 10, 2, true, 30, 170},
+      {"mode 3, bottom 10 above the bottom", 10, 3, true, 10, 150},
+      {"mode 4, top at the top", 10, 4, true, 0, 0},
+      {"mode 5, bottom 60 below the top", 10, 5, true, -60, 20},
+      {"mode 6 brings it into view at the bottom", 10, 6, true, 0, 160},
+      {"mode 6 with a bottom margin of 8", 10, 6, true, (0 << 16) | 8, 152},
+      {"mode 6 with a top margin, from below", 10, 6, true, (12 << 16) | 0, 160},
+      {"mode 7 centres it", 10, 7, true, 0, 80},
+  };
+  for (const AnchorRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    list->RemoveAll();
+    list->SetScrollPos({0, 0});
+    AddItems(std::vector<int>(20, 40));
+    Layout();
+    ASSERT_TRUE(list->AnchorToIndex(row.index, row.mode, row.offsetGiven, row.offset));
+    Layout();
+    for (int i = 0; i < 3; ++i) list->AddAt(new CTestItem(40, u"above", nullptr), 0);
+    Layout();
+    EXPECT_EQ(RelativePos(row.index + 3).top, row.top);
+    EXPECT_TRUE(list->IsAnchoredTo(list->GetItemAt(row.index + 3)));
+  }
+}
+
+TEST_F(ListEx, AnchorRefusesWhatItCannotHold) {
+  AddItems({40, 40, 40});
+  Layout();
+  EXPECT_FALSE(list->AnchorToIndex(1, 1, true, 0)) << "mode 1 with an offset";
+  EXPECT_FALSE(list->AnchorToIndex(1, 8, false, 0));
+  EXPECT_FALSE(list->AnchorToIndex(1, 0, true, 0));
+  EXPECT_FALSE(list->AnchorToIndex(3, 4, true, 0)) << "no item at 3";
+  EXPECT_FALSE(list->AnchorToControl(nullptr, 4, true, 0));
+  EXPECT_FALSE(list->GetAnchor().active);
+
+  // Modes 6 and 7 ask for a layout even without an offset.
+  for (int mode : {6, 7}) {
+    SCOPED_TRACE(mode);
+    Layout();
+    ASSERT_FALSE(list->IsUpdateNeeded());
+    EXPECT_TRUE(list->AnchorToIndex(mode == 6 ? 1 : 2, mode, false, 0));
+    EXPECT_TRUE(list->IsUpdateNeeded());
+  }
+}
+
+TEST_F(ListEx, AnchoredControlThatIsDestroyedDropsTheAnchor) {
+  AddItems(std::vector<int>(20, 40));
+  Layout();
+  CControlUI* target = list->GetItemAt(6);
+  ASSERT_TRUE(list->AnchorToControl(target, 4, true, 0));
+  Layout();
+  EXPECT_EQ(RelativePos(6).top, 0);
+  EXPECT_TRUE(list->IsAnchoredTo(target));
+  list->Remove(target);
+  EXPECT_FALSE(list->GetAnchor().active);
+  Layout();  // nothing left to apply
+}
+
+TEST_F(ListEx, UserScrollDropsTheAnchorUnlessAutoAnchor) {
+  AddItems(std::vector<int>(20, 40));
+  Layout();
+  ASSERT_TRUE(list->AnchorToIndex(5, 4, true, 0));
+  Layout();
+  list->LineDown();
+  pt::test::UiPump();
+  EXPECT_FALSE(list->GetAnchor().active);
+
+  list->SetAttribute(u"autovanchor", u"true");
+  list->LineDown();
+  pt::test::UiPump();
+  int first = -1;
+  int last = -1;
+  list->GetVisibleItemRange(first, last);
+  ASSERT_TRUE(list->GetAnchor().active);
+  EXPECT_EQ(list->GetAnchor().index, last) << "the last visible item holds the view";
+}
+
+// ---- docking -------------------------------------------------------------------------------
+
+struct DockRow {
+  const char* name;
+  const char* mode;
+  bool inclusive;
+  int scroll;
+  // Tops of the headers (items 0, 4, 8, 12, 16) relative to the list, and their flags:
+  // 't' docked at the top, 'b' at the bottom, '-' neither.
+  std::vector<int> tops;
+  const char* flags;
+};
+
+// Headers of 20 at 0, 4, 8, 12 and 16 between items of 40: 700 pixels in a view of 200.
+TEST_F(ListEx, DockedHeadersStickToTheirEdges) {
+  const DockRow rows[] = {
+      {"top single: the last header above the top sticks",
+       "top_single",
+       false,
+       150,
+       {-150, 0, 130, 270, 410},
+       "-t---"},
+      {"top single: the next header pushes it up",
+       "top_single",
+       false,
+       270,
+       {-270, -10, 10, 150, 290},
+       "-----"},
+      {"top multi: every header above stacks",
+       "top_multi",
+       false,
+       150,
+       {0, 20, 130, 270, 410},
+       "tt---"},
+      {"bottom single: the first header below sticks",
+       "bottom_single",
+       false,
+       0,
+       {0, 140, 180, 420, 560},
+       "--b--"},
+      {"bottom single: the header coming in pushes it down",
+       "bottom_single",
+       false,
+       110,
+       {-110, 30, 170, 190, 450},
+       "-----"},
+      {"bottom multi: every header below stacks",
+       "bottom_multi",
+       false,
+       0,
+       {0, 120, 140, 160, 180},
+       "-bbbb"},
+      {"bottom multi: a header ending at the edge stays",
+       "bottom_multi",
+       false,
+       380,
+       {-380, -240, -100, 40, 180},
+       "-----"},
+      {"bottom multi, inclusive: a header ending at the edge docks",
+       "bottom_multi",
+       true,
+       380,
+       {-380, -240, -100, 40, 180},
+       "----b"},
+      {"both edges", "top_single,bottom_multi", false, 150, {-150, 0, 130, 160, 180}, "-t-bb"},
+  };
+  for (const DockRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    list->RemoveAll();
+    list->SetScrollPos({0, 0});
+    list->SetInclusiveBottomDocking(row.inclusive);
+    CListUIExTestApi::SetDockMode(*list, 0);  // "dockitem" only adds bits
+    list->SetAttribute(u"dockitem", pt::Utf8ToUtf16(row.mode).c_str());
+    for (int i = 0; i < 20; ++i) {
+      AddItems({i % 4 == 0 ? 20 : 40});
+      if (i % 4 == 0) list->AddDockItem(list->GetItemAt(i));
+    }
+    Layout();
+    list->SetScrollPos({0, row.scroll});
+    pt::test::UiPump();
+    std::vector<int> tops;
+    std::string flags;
+    for (int h = 0; h < 5; ++h) {
+      tops.push_back(RelativePos(h * 4).top);
+      CTestItem* header = Item(h * 4);
+      flags += header->IsDockedAt(true) ? 't' : header->IsDockedAt(false) ? 'b' : '-';
+    }
+    EXPECT_EQ(tops, row.tops);
+    EXPECT_EQ(flags, row.flags);
+  }
+}
+
+}  // namespace
