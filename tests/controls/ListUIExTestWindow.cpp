@@ -54,22 +54,6 @@ void CTestItem::GetSelectedContent(tagSelectedContent& content) {
   content.mapParts[GetIndex()].push_back({0, static_cast<int>(m_selected.size())});
 }
 
-void CTestItem::DoEvent(TEventUI& event) {
-  switch (event.Type) {
-    case UIEVENT_MOUSEMOVE:
-    case UIEVENT_BUTTONUP:
-    case UIEVENT_SCROLLWHEEL:
-    case UIEVENT_TIMER:
-      if (GetOwner()) {
-        GetOwner()->DoEvent(event);
-        return;
-      }
-      break;
-    default: break;
-  }
-  CListContainerElementUI::DoEvent(event);
-}
-
 void CTestWindow::OnNotify(TNotifyUI& msg) {
   std::string type = pt::Utf16ToUtf8(msg.sType.GetData());
   if (type.rfind("ExtendedList", 0) != 0 && type != "itemselect" && type != "mouseenter" &&

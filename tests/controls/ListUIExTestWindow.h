@@ -35,8 +35,6 @@ class CTestItem : public DuiLib::CListContainerElementUI, public IDockItem {
   void SelectContent(const DuiLib::tagContentSelect& request) override;
   // Adds its selected text on a line of its own, and one part (0, length) under its index.
   void GetSelectedContent(DuiLib::tagSelectedContent& content) override;
-  // A message item passes the pointer and the wheel to its list, as real ones do.
-  void DoEvent(DuiLib::TEventUI& event) override;
 
   const std::u16string& Text() const { return m_text; }
   const std::u16string& SelectedText() const { return m_selected; }
