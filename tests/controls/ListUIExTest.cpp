@@ -15,6 +15,7 @@
 #include "duilib/UIlib.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
+#include "support/platform/UiSnapshot.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -325,6 +326,305 @@ TEST_F(ListEx, DockedHeadersStickToTheirEdges) {
     EXPECT_EQ(tops, row.tops);
     EXPECT_EQ(flags, row.flags);
   }
+}
+
+TEST_F(ListEx, DockedItemsLeaveWhollyAndComeOnlyOnce) {
+  AddItems({20, 40, 20, 40});
+  CControlUI* header = list->GetItemAt(0);
+  list->AddDockItem(header);
+  list->AddDockItem(header);
+  list->AddDockItem(list->GetItemAt(2));
+  list->AddDockItem(nullptr);
+  EXPECT_EQ(list->GetDockItems().size(), 2u) << "the same item twice is one docked item";
+
+  list->Remove(header);
+  EXPECT_EQ(list->GetDockItems(), std::vector<CControlUI*>{list->GetItemAt(1)});
+  // An item destroyed some other way leaves too: the body drops it without the list.
+  CControlUI* other = list->GetItemAt(1);
+  list->GetList()->Remove(other);
+  EXPECT_TRUE(list->GetDockItems().empty());
+  list->SetAttribute(u"dockitem", u"top_single");
+  list->SetScrollPos({0, 10});
+  Layout();  // nothing dangling to lay out
+}
+
+TEST_F(ListEx, DockedHeaderCoversTheContentAndIsHitFirst) {
+  list->SetAttribute(u"dockitem", u"top_single");
+  for (int i = 0; i < 12; ++i) {
+    AddItems({i % 4 == 0 ? 20 : 40});
+    if (i % 4 == 0) {
+      list->AddDockItem(list->GetItemAt(i));
+      list->GetItemAt(i)->SetBkColor(0xFF0000C0);
+    } else {
+      list->GetItemAt(i)->SetBkColor(0xFF00C000);
+    }
+  }
+  Layout();
+  list->SetScrollPos({0, 30});
+  Layout();
+  ASSERT_TRUE(Item(0)->IsDockedAt(true));
+  EXPECT_EQ(RelativePos(0).top, 0);
+
+  // The header is drawn after the items under it.
+  std::vector<pt::DisplayItem> drawn = pt::test::UiDisplayList(hwnd);
+  int lastHeader = -1;
+  int lastItem = -1;
+  for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+    const pt::DisplayItem& d = drawn[i];
+    if (d.kind != pt::DisplayKind::FillRect || d.rect.top > ListTop() + 10 ||
+        d.rect.bottom < ListTop() + 10)
+      continue;
+    if (d.color == RGB(0xC0, 0, 0) || d.color == RGB(0, 0, 0xC0)) lastHeader = i;
+    if (d.color == RGB(0, 0xC0, 0)) lastItem = i;
+  }
+  EXPECT_GT(lastHeader, lastItem);
+
+  // Item 1 lies under the header now; the header takes the click.
+  CPaintManagerUI* pm = pt::test::UiManagerOf(hwnd);
+  EXPECT_EQ(pm->FindControl(POINT{50, ListTop() + 10}), list->GetItemAt(0));
+  EXPECT_EQ(pm->FindControl(POINT{50, ListTop() + 25}), list->GetItemAt(1));
+}
+
+TEST_F(ListEx, VisibleRangeIsCachedUntilTheListScrollsOrIsLaidOut) {
+  int first = 7;
+  int last = 8;
+  list->GetVisibleItemRange(first, last);
+  EXPECT_EQ(first, 7) << "an empty list leaves the outputs";
+  EXPECT_EQ(last, 8);
+  EXPECT_EQ(CListUIExTestApi::VisibleCache(*list), std::make_pair(-1, -1));
+
+  AddItems({40, 30, 50, 40, 60, 40, 30, 40, 50, 40, 40, 40});
+  Layout();
+  list->GetVisibleItemRange(first, last);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, 4) << "items up to 220 of a view of 200";
+  EXPECT_EQ(CListUIExTestApi::VisibleCache(*list), std::make_pair(0, 4));
+
+  list->LineDown();  // "listscroll"
+  EXPECT_EQ(CListUIExTestApi::VisibleCache(*list), std::make_pair(-1, -1));
+  list->SetScrollPos({0, 100});
+  list->GetVisibleItemRange(first, last);
+  EXPECT_EQ(first, 2) << "70-120";
+  EXPECT_EQ(last, 7) << "290-330";
+  list->NeedUpdate();
+  Layout();  // "listupdated"
+  EXPECT_EQ(CListUIExTestApi::VisibleCache(*list), std::make_pair(-1, -1));
+
+  // Docked headers narrow the band.
+  list->SetAttribute(u"dockitem", u"top_single");
+  list->AddDockItem(list->GetItemAt(2));
+  list->SetScrollPos({0, 90});
+  Layout();
+  int bottom = 0;
+  int top = 0;
+  list->GetVisibleBounds(bottom, top);
+  EXPECT_EQ(top, ListTop() + 50) << "below the docked header";
+  EXPECT_EQ(bottom, ListTop() + 200);
+  list->GetVisibleItemRange(first, last);
+  EXPECT_EQ(first, 3) << "item 3 spans 30-70 from the top, under and below the header";
+}
+
+TEST_F(ListEx, HiddenItemsBeforeAnItemCostNoStack) {
+  AddItems(std::vector<int>(3000, 10));
+  Layout();
+  for (int i = 0; i < 2999; ++i) list->GetItemAt(i)->SetVisible(false);
+  Layout();
+  // On a thread with a small stack: one frame per hidden item would not fit.
+  struct Call {
+    CListUIEx* list;
+    int place = 99;
+  } call{list};
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 64 * 1024);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attr,
+                [](void* p) -> void* {
+                  auto* c = static_cast<Call*>(p);
+                  c->place = CListUIExTestApi::ItemPlace(*c->list, 2998);
+                  return nullptr;
+                },
+                &call),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_EQ(call.place, -1);
+}
+
+TEST_F(ListEx, AutoHeightFollowsTheItems) {
+  auto* grown = dynamic_cast<CListUIEx*>(pt::test::UiFindControl(hwnd, u"list_attrs"));
+  ASSERT_TRUE(grown);
+  ASSERT_TRUE(grown->IsAutoHeight());
+  for (int h : {30, 50, 20}) grown->Add(new CTestItem(h, u"grown", nullptr));
+  grown->GetItemAt(1)->SetPadding({0, 4, 0, 6});
+  auto* floating = new CTestItem(500, u"float", nullptr);
+  floating->SetFloat(true);
+  grown->Add(floating);
+  Layout();
+  EXPECT_EQ(grown->GetFixedHeight(true), 30 + 4 + 50 + 6 + 20);
+  grown->GetItemAt(2)->SetVisible(false);
+  Layout();
+  EXPECT_EQ(grown->GetFixedHeight(true), 30 + 4 + 50 + 6);
+}
+
+TEST_F(ListEx, AttributesOfTheLayoutAndBadValues) {
+  auto* attrs = dynamic_cast<CListUIEx*>(pt::test::UiFindControl(hwnd, u"list_attrs"));
+  ASSERT_TRUE(attrs);
+  EXPECT_FALSE(attrs->IsSelectContent());
+  EXPECT_EQ(attrs->GetDockMode(), CListUIEx::kDockTopMulti | CListUIEx::kDockBottomSingle);
+  EXPECT_TRUE(attrs->IsAutoAnchor());
+  EXPECT_TRUE(attrs->IsSelectInvisibleItems());
+  EXPECT_FALSE(attrs->IsEnsureSelectedItemVisible());
+  EXPECT_EQ(attrs->GetItemHeight(), 24);
+  EXPECT_EQ(list->GetItemHeight(), 10);
+
+  struct Row {
+    const char* name;
+    const char16_t* attr;
+    const char16_t* value;
+    int dockMode;
+    bool selectInvisible;
+    int itemHeight;
+    bool logged;
+  };
+  const Row rows[] = {
+      {"one edge's multi replaces its single", u"dockitem", u"top_single|top_multi", 16, false, 10,
+       false},
+      {"both edges", u"dockitem", u"bottom_multi top_single", 33, false, 10, false},
+      {"unknown words", u"dockitem", u"sideways", 0, false, 10, false},
+      {"select invisible", u"can_select_when_not_visble", u"true", 0, true, 10, false},
+      {"scroll speed", u"scrollspeed", u"16", 0, false, 16, false},
+      {"a scroll speed that is no number", u"scrollspeed", u"fast", 0, false, 10, true},
+      {"a scroll speed with a unit", u"scrollspeed", u"12px", 0, false, 10, true},
+      {"a negative scroll speed", u"scrollspeed", u"-3", 0, false, 10, true},
+      {"an empty scroll speed", u"scrollspeed", u"", 0, false, 10, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* fresh = static_cast<CListUIEx*>(CreateCommonControl(u"ListEx"));
+    ASSERT_TRUE(fresh);
+    fresh->SetItemHeight(10);
+    pt::ClearDebugLog();
+    fresh->SetAttribute(row.attr, row.value);
+    EXPECT_EQ(fresh->GetDockMode(), row.dockMode);
+    EXPECT_EQ(fresh->IsSelectInvisibleItems(), row.selectInvisible);
+    EXPECT_EQ(fresh->GetItemHeight(), row.itemHeight);
+    bool logged = false;
+    for (const std::string& line : pt::DebugLog())
+      logged |= line.find("scrollspeed") != std::string::npos;
+    EXPECT_EQ(logged, row.logged);
+    // "false" never takes the switch back.
+    fresh->SetAttribute(u"can_select_when_not_visble", u"false");
+    EXPECT_EQ(fresh->IsSelectInvisibleItems(), row.selectInvisible);
+    delete fresh;
+  }
+}
+
+TEST_F(ListEx, LayoutClassNamesMapToNewControls) {
+  for (const char16_t* name : {u"ListEx", u"listex"}) {
+    CControlUI* made = CreateCommonControl(name);
+    EXPECT_TRUE(dynamic_cast<CListUIEx*>(made)) << pt::Utf16ToUtf8(name);
+    delete made;
+  }
+  EXPECT_EQ(CreateCommonControl(u"List"), nullptr) << "the library's own class";
+  EXPECT_EQ(CreateCommonControl(u"Nope"), nullptr);
+  EXPECT_EQ(CreateCommonControl(nullptr), nullptr);
+}
+
+class CountedObject : public CListUIEx::NamedObject {
+ public:
+  CountedObject(std::vector<std::string>* log, std::string name)
+      : m_log(log), m_name(std::move(name)) {}
+  ~CountedObject() override { m_log->push_back(m_name); }
+
+ private:
+  std::vector<std::string>* m_log;
+  std::string m_name;
+};
+
+TEST_F(ListEx, NamedObjectsAreKeptReplacedAndDeletedAfterTheItems) {
+  AddItems({20, 20});
+  auto* first = new CountedObject(&destroyed, "first");
+  list->SetNamedObject(u"CTestItem", first);
+  list->SetNamedObject(u"CTestItem", first);
+  EXPECT_TRUE(destroyed.empty()) << "the same object again is kept";
+  EXPECT_EQ(list->GetNamedObject(u"CTestItem"), first);
+  list->SetNamedObject(u"CTestItem", new CountedObject(&destroyed, "second"));
+  EXPECT_EQ(destroyed, std::vector<std::string>{"first"});
+  EXPECT_EQ(list->GetNamedObject(u"Other"), nullptr);
+
+  destroyed.clear();
+  auto* root = static_cast<CContainerUI*>(pt::test::UiFindControl(hwnd, u"root"));
+  ASSERT_TRUE(root->Remove(list));
+  list = nullptr;
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"Item 0", "Item 1", "second"}));
+}
+
+TEST_F(ListEx, HoverIsToldEvenForTheSameItem) {
+  AddItems({40, 40, 40});
+  Layout();
+  window.notes.clear();
+  list->OnHoverItemChanged(1);
+  list->OnHoverItemChanged(1);
+  list->OnHoverItemChanged(2);
+  EXPECT_EQ(window.notes, (std::vector<std::string>{"ExtendedListHoverItemChanged 1 -1",
+                                                    "ExtendedListHoverItemChanged 1 1",
+                                                    "ExtendedListHoverItemChanged 2 1"}));
+  EXPECT_FALSE(Item(1)->IsHot());
+}
+
+TEST_F(ListEx, SelectingByKeyboardBringsTheItemIntoView) {
+  AddItems(std::vector<int>(20, 40));
+  Layout();
+  window.notes.clear();
+  ASSERT_TRUE(list->SelectItemEx(12, false, true, false));
+  Layout();
+  EXPECT_EQ(RelativePos(12).bottom, 200) << "scrolled into view at the bottom";
+  EXPECT_TRUE(Item(12)->IsSelected());
+  EXPECT_TRUE(Item(12)->IsHot());
+  EXPECT_TRUE(list->IsLatestSelectByKeyboard());
+  EXPECT_EQ(window.notes.front(), "itemselect 12 -1");
+
+  EXPECT_TRUE(list->SelectItemEx(12, false, false, false)) << "already selected";
+  list->GetItemAt(3)->SetEnabled(false);
+  EXPECT_FALSE(list->SelectItemEx(3, false, false, false));
+  EXPECT_EQ(list->GetCurSel(), -1) << "the old selection went first";
+  EXPECT_FALSE(Item(12)->IsSelected());
+  list->GetItemAt(4)->SetVisible(false);
+  EXPECT_FALSE(list->SelectItemEx(4, false, false, false));
+  list->SetAttribute(u"can_select_when_not_visble", u"true");
+  EXPECT_TRUE(list->SelectItemEx(4, false, false, false));
+}
+
+TEST_F(ListEx, WheelScrollsTheListOrItsParent) {
+  AddItems({40, 40});  // nothing to scroll: the bar is hidden
+  Layout();
+  window.notes.clear();
+  pt::testing::MouseWheel(hwnd, 50, 60, -120);
+  pt::test::UiPump();
+  EXPECT_EQ(window.notes.back().rfind("ExtendedListScrollWheel", 0), 0u);
+  EXPECT_EQ(list->GetScrollPos().cy, 0);
+
+  AddItems(std::vector<int>(20, 40));
+  Layout();
+  pt::testing::MouseWheel(hwnd, 50, 60, -120);
+  pt::test::UiPump();
+  EXPECT_GT(list->GetScrollPos().cy, 0);
+  const int scrolled = list->GetScrollPos().cy;
+  list->SetIgnoreKeys(true);
+  pt::testing::MouseWheel(hwnd, 50, 60, -120);
+  pt::test::UiPump();
+  EXPECT_EQ(list->GetScrollPos().cy, scrolled) << "the starred list passes the wheel on";
+}
+
+TEST_F(ListEx, ScrollingTellsTheVisibleItemsFirst) {
+  AddItems(std::vector<int>(20, 40));
+  Layout();
+  list->SetScrollPos({0, 40});
+  EXPECT_EQ(Item(0)->StartScrollCount(), 1);
+  EXPECT_EQ(Item(4)->StartScrollCount(), 1);
+  EXPECT_EQ(Item(5)->StartScrollCount(), 0) << "out of view before the scroll";
 }
 
 }  // namespace
