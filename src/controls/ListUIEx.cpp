@@ -37,21 +37,9 @@ bool ParseCount(LPCTSTR value, int& out) {
   return true;
 }
 
-RECT OffsetVertically(const RECT& rc, int dy) {
-  return {rc.left, rc.top + dy, rc.right, rc.bottom + dy};
-}
-
 bool Intersects(const RECT& a, const RECT& b) {
   return std::max(a.left, b.left) < std::min(a.right, b.right) &&
          std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
-
-// Position of a control among the children of its parent; -1 when the parent holds none.
-int PositionInParent(CControlUI* control) {
-  CControlUI* parent = control->GetParent();
-  auto* container =
-      parent ? static_cast<IContainerUI*>(parent->GetInterface(u"IContainer")) : nullptr;
-  return container ? container->GetItemIndex(control) : -1;
 }
 
 }  // namespace
@@ -168,11 +156,6 @@ void CListUIEx::SetScrollPos(SIZE pos, bool notify) {
   m_bInOwnScroll = !m_bInAnchorScroll;
   CListUI::SetScrollPos(pos, notify);
   m_bInOwnScroll = outer;
-}
-
-void CListUIEx::CollectDockedItems(std::vector<CControlUI*>& items) {
-  CListUI::CollectDockedItems(items);
-  items.insert(items.end(), m_aDockItems.begin(), m_aDockItems.end());
 }
 
 void CListUIEx::DoInit() {
@@ -336,7 +319,10 @@ bool CListUIEx::SetItemIndex(CControlUI* control, int index) {
   int from = control ? GetItemIndex(control) : -1;
   if (!CListUI::SetItemIndex(control, index)) return false;
   int to = from >= 0 ? GetItemIndex(control) : -1;
-  if (from >= 0 && to >= 0 && from != to) OnItemMoved(from, to);
+  if (from >= 0 && to >= 0 && from != to) {
+    OnItemMoved(from, to);
+    m_bDockSorted = false;
+  }
   return true;
 }
 
@@ -376,26 +362,6 @@ RECT CListUIEx::GetBodyContentRect() const {
   CScrollBarUI* hbar = GetHorizontalScrollBar();
   if (hbar && hbar->IsVisible()) rc.bottom -= hbar->GetFixedHeight(true);
   return rc;
-}
-
-void CListUIEx::GetVisibleBounds(int& bottom, int& top) {
-  RECT rc = GetBodyContentRect();
-  bottom = rc.bottom;
-  top = rc.top;
-  if (m_nDockMode == 0) return;
-  SortDockItems();
-  for (auto it = m_aDockItems.rbegin(); it != m_aDockItems.rend(); ++it) {
-    CControlUI* control = *it;
-    auto* dock = dynamic_cast<IDockItem*>(control);
-    if (!control->IsVisible() || !dock) continue;
-    RECT padding = ToPixel(control->GetPadding());
-    int h = control->GetHeight() + padding.top + padding.bottom;
-    if (dock->IsDockedAt(false)) {
-      bottom -= h;
-    } else if (dock->IsDockedAt(true)) {
-      top += h;
-    }
-  }
 }
 
 int CListUIEx::GetItemPlace(int index) {
@@ -589,135 +555,6 @@ void CListUIEx::ApplyAnchor() {
   m_bInAnchorScroll = outer;
 }
 
-// ---- docked items -------------------------------------------------------------------------
-
-void CListUIEx::AddDockItem(CControlUI* control) {
-  if (!control ||
-      std::find(m_aDockItems.begin(), m_aDockItems.end(), control) != m_aDockItems.end())
-    return;
-  m_aDockItems.push_back(control);
-  control->OnDestroy += MakeDelegate(this, &CListUIEx::OnDockItemDestroy);
-}
-
-void CListUIEx::ForgetDockItem(CControlUI* control) {
-  auto it = std::find(m_aDockItems.begin(), m_aDockItems.end(), control);
-  if (it == m_aDockItems.end()) return;
-  m_aDockItems.erase(it);
-  control->OnDestroy -= MakeDelegate(this, &CListUIEx::OnDockItemDestroy);
-}
-
-void CListUIEx::ForgetAllDockItems() {
-  for (CControlUI* control : m_aDockItems)
-    control->OnDestroy -= MakeDelegate(this, &CListUIEx::OnDockItemDestroy);
-  m_aDockItems.clear();
-}
-
-bool CListUIEx::OnDockItemDestroy(void* param) {
-  auto it = std::find(m_aDockItems.begin(), m_aDockItems.end(), static_cast<CControlUI*>(param));
-  if (it != m_aDockItems.end()) m_aDockItems.erase(it);
-  return true;
-}
-
-void CListUIEx::SortDockItems() {
-  std::stable_sort(m_aDockItems.begin(), m_aDockItems.end(), [](CControlUI* a, CControlUI* b) {
-    IListItemUI* ia = ListItemOf(a);
-    IListItemUI* ib = ListItemOf(b);
-    if (ia && ib) return ia->GetIndex() < ib->GetIndex();
-    if (!ia && !ib && a->GetParent() && a->GetParent() == b->GetParent())
-      return PositionInParent(a) < PositionInParent(b);
-    return false;
-  });
-}
-
-void CListUIEx::LayoutDockItems() {
-  CListBodyUI* body = GetList();
-  if (m_nDockMode == 0 || m_aDockItems.empty() || !body) return;
-  const RECT b = body->GetPos();
-  SortDockItems();
-  if (m_nDockMode & (kDockBottomSingle | kDockBottomMulti)) LayoutBottomDockItems(b);
-  if (m_nDockMode & (kDockTopSingle | kDockTopMulti)) LayoutTopDockItems(b);
-}
-
-void CListUIEx::LayoutBottomDockItems(const RECT& body) {
-  const bool multi = (m_nDockMode & kDockBottomMulti) != 0;
-  int limit = body.bottom;
-  CControlUI* pending = nullptr;
-  for (auto it = m_aDockItems.rbegin(); it != m_aDockItems.rend(); ++it) {
-    CControlUI* control = *it;
-    auto* dock = dynamic_cast<IDockItem*>(control);
-    if (!control || !control->IsVisible() || !dock) continue;
-    const RECT r = control->GetPos();
-    if (multi) {
-      if (m_bInclusiveBottomDock ? limit <= r.bottom : limit < r.bottom) {
-        RECT moved = OffsetVertically(r, limit - r.bottom);
-        control->SetPos(moved, true);
-        if (!dock->IsDockedAt(false)) dock->SetDocked(false);
-        limit = moved.top;
-        continue;
-      }
-    } else if (r.bottom > limit) {
-      if (!pending || r.bottom >= body.bottom) {
-        pending = control;
-        limit = body.bottom - (r.bottom - r.top);
-      } else {
-        const RECT& p = pending->GetPos();
-        pending->SetPos(OffsetVertically(p, r.bottom - p.top), true);
-        pending = nullptr;
-      }
-      continue;
-    }
-    if (dock->IsDockedAt(false)) dock->ClearDocked(false);
-  }
-  if (multi) return;
-  if (pending) {
-    const RECT& p = pending->GetPos();
-    pending->SetPos(OffsetVertically(p, body.bottom - p.bottom), true);
-    dynamic_cast<IDockItem*>(pending)->SetDocked(false);
-  }
-  for (CControlUI* control : m_aDockItems) {
-    auto* dock = dynamic_cast<IDockItem*>(control);
-    if (control != pending && dock && dock->IsDockedAt(false)) dock->ClearDocked(false);
-  }
-}
-
-void CListUIEx::LayoutTopDockItems(const RECT& body) {
-  const bool multi = (m_nDockMode & kDockTopMulti) != 0;
-  int limit = body.top;
-  CControlUI* pending = nullptr;
-  for (CControlUI* control : m_aDockItems) {
-    auto* dock = dynamic_cast<IDockItem*>(control);
-    if (!control || !control->IsVisible() || !dock) continue;
-    const RECT r = control->GetPos();
-    if (r.top < limit) {
-      if (multi) {
-        RECT moved = OffsetVertically(r, limit - r.top);
-        control->SetPos(moved, true);
-        dock->SetDocked(true);
-        limit = moved.bottom;
-      } else if (!pending || r.top <= body.top) {
-        pending = control;
-        limit = body.top + (r.bottom - r.top);
-      } else {
-        const RECT& p = pending->GetPos();
-        pending->SetPos(OffsetVertically(p, r.top - p.bottom), true);
-        pending = nullptr;
-      }
-      continue;
-    }
-    if (dock->IsDockedAt(true)) dock->ClearDocked(true);
-  }
-  if (multi) return;
-  if (pending) {
-    const RECT& p = pending->GetPos();
-    pending->SetPos(OffsetVertically(p, body.top - p.top), true);
-    dynamic_cast<IDockItem*>(pending)->SetDocked(true);
-  }
-  for (CControlUI* control : m_aDockItems) {
-    auto* dock = dynamic_cast<IDockItem*>(control);
-    if (control != pending && dock && dock->IsDockedAt(true)) dock->ClearDocked(true);
-  }
-}
-
 // ---- notifications of the list and its bar ------------------------------------------------
 
 bool CListUIEx::OnListNotify(void* param) {
@@ -852,14 +689,14 @@ void CListUIEx::DoPaint(HDC hDC, const RECT& rcPaint) {
   if (!CRenderEngine::IntersectRect(overlap, rcPaint, m_rcItem)) return;
   CListUI::DoPaint(hDC, rcPaint);
   // Docked items cover the content that scrolls under them.
-  for (CControlUI* control : m_aDockItems) {
+  for (CControlUI* control : m_aDockedNow) {
     if (!control->IsVisible() || !dynamic_cast<IDockItem*>(control)) continue;
     if (Intersects(control->GetPos(), overlap)) control->DoPaint(hDC, overlap);
   }
 }
 
 CControlUI* CListUIEx::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) {
-  if ((flags & UIFIND_HITTEST) == 0 || m_aDockItems.empty())
+  if ((flags & UIFIND_HITTEST) == 0 || m_aDockedNow.empty())
     return CListUI::FindControl(proc, data, flags);
   if ((flags & UIFIND_VISIBLE) != 0 && !IsVisible()) return nullptr;
   if ((flags & UIFIND_ENABLED) != 0 && !IsEnabled()) return nullptr;
@@ -874,7 +711,7 @@ CControlUI* CListUIEx::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags
   }
   if (vbar && vbar->IsVisible()) inner.right -= vbar->GetFixedWidth(true);
   if (hbar && hbar->IsVisible()) inner.bottom -= hbar->GetFixedHeight(true);
-  for (CControlUI* control : m_aDockItems) {
+  for (CControlUI* control : m_aDockedNow) {
     CControlUI* hit = control->FindControl(proc, data, flags);
     if (hit && (hit->IsFloat() || PtInRect(&inner, pt))) return hit;
   }

@@ -181,10 +181,11 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   bool OnAnchorControlDestroy(void* param);
   bool OnDockItemDestroy(void* param);
   bool OnListNotify(void* param);
+  static void SortByItemOrder(std::vector<DuiLib::CControlUI*>& controls);
   void SortDockItems();
   void LayoutDockItems();
-  void LayoutBottomDockItems(const RECT& body);
-  void LayoutTopDockItems(const RECT& body);
+  void LayoutBottomDockItems(const RECT& body, const std::vector<DuiLib::CControlUI*>& before);
+  void LayoutTopDockItems(const RECT& body, const std::vector<DuiLib::CControlUI*>& before);
   void ForgetDockItem(DuiLib::CControlUI* control);
   void ForgetAllDockItems();
   // Stored positions follow their items.
@@ -220,6 +221,13 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   bool m_bReleasedBefore = false;
   int m_nDockMode = 0;
   std::vector<DuiLib::CControlUI*> m_aDockItems;
+  // Whether the docked items are in item order, and whether they are all items of this
+  // list (whose rects are then ordered by y, so the layout can search them).
+  bool m_bDockSorted = true;
+  bool m_bDockOrdered = true;
+  // The docked items that the last layout of them docked, in their order: what lies over
+  // the content, what the body keeps laying out, what is painted again and hit first.
+  std::vector<DuiLib::CControlUI*> m_aDockedNow;
   bool m_bInDockRelayout = false;
   bool m_bAutoAnchor = false;
   AnchorData m_anchor;

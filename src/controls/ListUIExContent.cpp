@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
@@ -295,12 +296,12 @@ void CListUIEx::SelectContentRange(const tagContentSelect& request) {
 void CListUIEx::CopySelectedContent() {
   tagSelectedContent content;
   GetSelectedContent(content);
-  const CDuiString text = content.sText;
+  const CDuiString& text = content.sText;
   m_sLastCopiedText = Vrel::CStringW();
   m_mLastCopiedParts.clear();
   if (!content.mapParts.empty()) {
     m_sLastCopiedText = text.GetData();
-    m_mLastCopiedParts = content.mapParts;
+    m_mLastCopiedParts = std::move(content.mapParts);  // the record goes with this call
   }
   if (m_pManager) m_pManager->SendNotify(this, kCopiedTextChanged, 0, 0, false);
 
