@@ -185,6 +185,7 @@ void CControlUI::SetVisible(bool visible) {
   if (m_bFocused && !visible) m_bFocused = false;
   if (!visible && m_pManager && m_pManager->GetFocus() == this) m_pManager->SetFocus(nullptr);
   if (IsVisible() != was) NeedParentUpdate();
+  else if (m_pParent) m_pParent->ChildNeedsUpdate(this);
 }
 
 void CControlUI::SetInternVisible(bool visible) {
@@ -302,10 +303,12 @@ void CControlUI::Invalidate() {
 }
 
 void CControlUI::NeedUpdate() {
+  // Told even while hidden: a container measuring its children must not keep a stale size
+  // for when it shows again.
+  if (m_pParent) m_pParent->ChildNeedsUpdate(this);
   if (!IsVisible()) return;
   m_bUpdateNeeded = true;
   Invalidate();
-  if (m_pParent) m_pParent->ChildNeedsUpdate(this);
   if (m_pManager) m_pManager->NeedUpdate();
 }
 

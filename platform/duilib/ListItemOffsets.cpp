@@ -59,21 +59,27 @@ int64_t CListItemOffsets::SumBefore(size_t ordinal) const {
   return r;
 }
 
-size_t CListItemOffsets::Locate(int index, int& inBlock) const {
-  // Descends the count tree to the last block whose preceding count is <= index.
+// Descends a tree to the block where the running total passes rest; rest becomes what is
+// left of it inside that block.
+size_t CListItemOffsets::Descend(const std::vector<int64_t>& tree, int64_t& rest) {
   size_t pos = 0;
-  int64_t rest = index;
   size_t step = 1;
-  while (step * 2 < m_fenCount.size()) step *= 2;
+  while (step * 2 < tree.size()) step *= 2;
   for (; step > 0; step /= 2) {
     size_t next = pos + step;
-    if (next < m_fenCount.size() && m_fenCount[next] <= rest) {
+    if (next < tree.size() && tree[next] <= rest) {
       pos = next;
-      rest -= m_fenCount[next];
+      rest -= tree[next];
     }
   }
-  inBlock = static_cast<int>(rest);
   return pos;
+}
+
+size_t CListItemOffsets::Locate(int index, int& inBlock) const {
+  int64_t rest = index;
+  const size_t ordinal = Descend(m_fenCount, rest);
+  inBlock = static_cast<int>(rest);
+  return ordinal;
 }
 
 void CListItemOffsets::SplitIfFull(size_t ordinal) {
@@ -206,18 +212,9 @@ int64_t CListItemOffsets::Offset(int index) const {
 
 int CListItemOffsets::IndexAt(int64_t y) const {
   if (y < 0 || y >= m_total) return -1;
-  // Descends the sum tree to the block holding y, then searches its running sums.
-  size_t pos = 0;
+  // The block holding y, then its running sums.
   int64_t rest = y;
-  size_t step = 1;
-  while (step * 2 < m_fenSum.size()) step *= 2;
-  for (; step > 0; step /= 2) {
-    size_t next = pos + step;
-    if (next < m_fenSum.size() && m_fenSum[next] <= rest) {
-      pos = next;
-      rest -= m_fenSum[next];
-    }
-  }
+  const size_t pos = Descend(m_fenSum, rest);
   if (pos >= m_blocks.size()) return -1;
   const Block& b = *m_blocks[pos];
   auto at = std::upper_bound(b.ends.begin(), b.ends.end(), rest);

@@ -62,6 +62,7 @@ class CListItemOffsets {
   // Fenwick trees over the blocks' item counts and height sums.
   void Rebuild();
   void AddToBlock(size_t ordinal, int64_t dCount, int64_t dSum);
+  static size_t Descend(const std::vector<int64_t>& tree, int64_t& rest);
   // The block holding position index and the position inside it.
   size_t Locate(int index, int& inBlock) const;
   int64_t CountBefore(size_t ordinal) const;

@@ -437,6 +437,13 @@ CListUI::CListUI(bool virtualLayout)
 
 CListUI::~CListUI() = default;
 
+CListHeaderUI* CListUI::GetHeader() const {
+  // Only compared, never followed, until it is found among the children.
+  for (CControlUI* c : m_items)
+    if (c == m_pHeader) return m_pHeader;
+  return nullptr;
+}
+
 LPCTSTR CListUI::GetClass() const { return u"ListUI"; }
 
 LPVOID CListUI::GetInterface(LPCTSTR name) {
@@ -499,7 +506,9 @@ bool CListUI::SelectItem(int index, bool takeFocus, bool byKeyboard) {
   return true;
 }
 
-void CListUI::NotifyGotAccFocus() { m_iLastAccFocus = m_iCurSel; }
+void CListUI::NotifyGotAccFocus() {
+  if (m_bAccFocusNotify) m_iLastAccFocus = m_iCurSel;
+}
 
 bool CListUI::EnsureVisible(int index) {
   if (!GetItemAt(index)) return false;
@@ -528,7 +537,7 @@ bool CListUI::SetItemIndex(CControlUI* control, int index) {
   if (control && control->GetInterface(u"ListHeader"))
     return CVerticalLayoutUI::SetItemIndex(control, index);
   if (control && control->GetInterface(u"ListHeaderItem"))
-    return m_pHeader->SetItemIndex(control, index);
+    return GetHeader() && m_pHeader->SetItemIndex(control, index);
   CControlUI* selected = GetItemAt(m_iCurSel);
   CControlUI* hot = GetItemAt(m_iHotItem);
   if (!m_pList->SetItemIndex(control, index)) return false;
@@ -546,12 +555,14 @@ bool CListUI::Add(CControlUI* control) {
 bool CListUI::AddAt(CControlUI* control, int index) {
   if (!control) return false;
   if (auto* header = static_cast<CListHeaderUI*>(control->GetInterface(u"ListHeader"))) {
-    if (header == m_pHeader) return false;
-    // A header of the layout takes the place of the list's own, empty one.
-    auto at = std::find(m_items.begin(), m_items.end(), static_cast<CControlUI*>(m_pHeader));
-    if (at == m_items.end()) return false;
-    CControlUI* old = m_pHeader;
-    *at = header;
+    CListHeaderUI* old = GetHeader();
+    if (header == old) return false;
+    // A header of the layout takes the place of the list's own (or the place it had).
+    if (!old) {
+      m_pHeader = header;
+      return CVerticalLayoutUI::AddAt(header, 0);
+    }
+    *std::find(m_items.begin(), m_items.end(), static_cast<CControlUI*>(old)) = header;
     m_pHeader = header;
     if (m_pManager) {
       m_pManager->ReapObjects(old);
@@ -563,7 +574,8 @@ bool CListUI::AddAt(CControlUI* control, int index) {
     NeedUpdate();
     return true;
   }
-  if (control->GetInterface(u"ListHeaderItem")) return m_pHeader->AddAt(control, index);
+  if (control->GetInterface(u"ListHeaderItem"))
+    return GetHeader() && m_pHeader->AddAt(control, index);
   if (!m_pList->AddAt(control, index)) return false;
   if (m_iCurSel >= index) ++m_iCurSel;
   if (m_iHotItem >= index) ++m_iHotItem;
@@ -572,7 +584,7 @@ bool CListUI::AddAt(CControlUI* control, int index) {
 
 bool CListUI::Remove(CControlUI* control) {
   if (!control || control == m_pHeader || control == m_pList) return false;
-  if (control->GetInterface(u"ListHeaderItem") && control->GetParent() == m_pHeader)
+  if (control->GetInterface(u"ListHeaderItem") && GetHeader() && control->GetParent() == m_pHeader)
     return m_pHeader->Remove(control);
   const int index = m_pList->GetItemIndex(control);
   return index >= 0 && RemoveAt(index);
@@ -639,8 +651,10 @@ void CListUI::GetVisibleItemsRange(int& first, int& last) const {
 }
 
 void CListUI::SetPos(RECT rc, bool needInvalidate) {
-  const bool showHeader = !m_bHeaderHidden && m_pHeader->GetCount() > 0;
-  if (m_pHeader->IsNativeVisible() != showHeader) m_pHeader->SetVisible(showHeader);
+  if (CListHeaderUI* header = GetHeader()) {
+    const bool showHeader = !m_bHeaderHidden && header->GetCount() > 0;
+    if (header->IsNativeVisible() != showHeader) header->SetVisible(showHeader);
+  }
   CVerticalLayoutUI::SetPos(rc, needInvalidate);
 }
 
@@ -810,13 +824,18 @@ void CListContainerElementUI::DoEvent(TEventUI& event) {
     return;
   }
   switch (event.Type) {
-    case UIEVENT_BUTTONDOWN:
-      if (IsEnabled()) {
-        if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMCLICK);
+    case UIEVENT_BUTTONDOWN: break;
+    case UIEVENT_BUTTONUP: {
+      // A release over the item selects it and is its click; the list sees the release too.
+      const RECT& rc = GetPos();
+      const POINT pt = event.ptMouse;
+      if (IsEnabled() && pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom) {
         if (m_pOwner) m_pOwner->SelectItem(GetIndex(), true);
         else Select();
+        if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMCLICK);
       }
       break;
+    }
     case UIEVENT_DBLCLICK:
       if (IsEnabled() && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMACTIVATE);
       break;

@@ -75,6 +75,8 @@ class IListItemUI {
   virtual void OnListStartScroll() {}
   // The item was selected with the keyboard.
   virtual void OnSelectedByKeyboard() {}
+  // The item's selected content changed (after SelectContent requests of one gesture).
+  virtual void OnSelectedContentChanged() {}
 
  protected:
   ~IListItemUI() = default;
@@ -188,7 +190,8 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   LPVOID GetInterface(LPCTSTR name) override;
   UINT GetControlFlags() const override;
 
-  CListHeaderUI* GetHeader() const { return m_pHeader; }
+  // Null once the header was removed through the container's own operations.
+  CListHeaderUI* GetHeader() const;
   CListBodyUI* GetList() const { return m_pList; }
   CScrollBarUI* GetVerticalScrollBar() const;
   CScrollBarUI* GetHorizontalScrollBar() const;
@@ -201,14 +204,17 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   virtual int FindSelectable(int index, bool forward = true) const;
   bool IsLatestSelectByKeyboard() const { return m_bLatestSelectByKeyboard; }
   void SetLatestSelectByKeyboard(bool byKeyboard) { m_bLatestSelectByKeyboard = byKeyboard; }
-  // Announces the selected item to assistive technology when it or the list has the focus.
+  // Announces the selected item to assistive technology when it or the list has the focus,
+  // unless switched off.
   virtual void NotifyGotAccFocus();
+  void EnableAccFocusNotify(bool enable) { m_bAccFocusNotify = enable; }
   // The item last announced, -1 before any.
   int GetLastAccFocusItem() const { return m_iLastAccFocus; }
   bool EnsureVisible(int index);
 
   // Hover
   void OnHoverItemChanged(int index) override;
+  int GetHotItem() const { return m_iHotItem; }
 
   // The items, held by the body.
   CControlUI* GetItemAt(int index) const override;
@@ -264,6 +270,7 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   int m_iLastAccFocus = -1;
   bool m_bLatestSelectByKeyboard = false;
   bool m_bHeaderHidden = false;
+  bool m_bAccFocusNotify = true;
 };
 
 // The usual item: a container that owns its look and takes part in selection and hover.
