@@ -627,4 +627,26 @@ TEST_F(ListEx, ScrollingTellsTheVisibleItemsFirst) {
   EXPECT_EQ(Item(5)->StartScrollCount(), 0) << "out of view before the scroll";
 }
 
+TEST_F(ListEx, ThePointerEnteringAndLeavingTheListIsTold) {
+  AddItems({40});
+  Layout();
+  window.notes.clear();
+  pt::testing::MoveMouse(hwnd, 50, ListTop() + 100);  // below the item, over the list
+  pt::test::UiPump();
+  ASSERT_TRUE(pt::test::UiHover(hwnd, u"btn_outside"));
+  auto pointerNotes = [this] {
+    std::vector<std::string> out;
+    for (const std::string& n : window.notes)
+      if (n.rfind("mouse", 0) == 0) out.push_back(n);
+    return out;
+  };
+  EXPECT_EQ(pointerNotes(), (std::vector<std::string>{"mouseenter 0 0", "mouseleave 0 0"}));
+
+  list->SetEnabled(false);
+  window.notes.clear();
+  pt::testing::MoveMouse(hwnd, 50, ListTop() + 100);
+  pt::test::UiPump();
+  EXPECT_TRUE(pointerNotes().empty());
+}
+
 }  // namespace
