@@ -467,32 +467,30 @@ bool CListUIEx::ComputeAnchor(CControlUI* control, int& mode, bool& offsetGiven,
 bool CListUIEx::AnchorToIndex(int index, int mode, bool offsetGiven, int offset) {
   CControlUI* item = GetItemAt(index);
   if (!item || !ComputeAnchor(item, mode, offsetGiven, offset)) return false;
-  if (m_anchor.active && m_anchor.byPosition && m_anchor.index == index && m_anchor.mode == mode &&
-      m_anchor.offset == offset)
-    return true;
-  m_anchor.Reset();
-  m_anchor.active = true;
-  m_anchor.byPosition = true;
-  m_anchor.index = index;
-  m_anchor.mode = mode;
-  m_anchor.offset = offset;
-  if (offsetGiven) NeedUpdate();
+  SetAnchor(nullptr, index, mode, offset, offsetGiven);
   return true;
 }
 
 bool CListUIEx::AnchorToControl(CControlUI* control, int mode, bool offsetGiven, int offset) {
   if (!control || !ComputeAnchor(control, mode, offsetGiven, offset)) return false;
-  if (m_anchor.active && !m_anchor.byPosition && m_anchor.control == control &&
-      m_anchor.mode == mode && m_anchor.offset == offset)
-    return true;
+  SetAnchor(control, -1, mode, offset, offsetGiven);
+  return true;
+}
+
+void CListUIEx::SetAnchor(CControlUI* control, int index, int mode, int offset, bool relayout) {
+  const bool byPosition = control == nullptr;
+  if (m_anchor.active && m_anchor.byPosition == byPosition && m_anchor.control == control &&
+      m_anchor.index == index && m_anchor.mode == mode && m_anchor.offset == offset)
+    return;
   m_anchor.Reset();
   m_anchor.active = true;
+  m_anchor.byPosition = byPosition;
   m_anchor.control = control;
+  m_anchor.index = index;
   m_anchor.mode = mode;
   m_anchor.offset = offset;
-  control->OnDestroy += MakeDelegate(this, &CListUIEx::OnAnchorControlDestroy);
-  if (offsetGiven) NeedUpdate();
-  return true;
+  if (control) control->OnDestroy += MakeDelegate(this, &CListUIEx::OnAnchorControlDestroy);
+  if (relayout) NeedUpdate();
 }
 
 void CListUIEx::ScrollItemIntoView(CControlUI* control) {

@@ -177,6 +177,9 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   // -1 before the visible band, 0 inside it, 1 after it.
   int GetItemPlace(int index);
   bool ComputeAnchor(DuiLib::CControlUI* control, int& mode, bool& offsetGiven, int& offset);
+  // Stores an anchor on the control, or on the position when the control is null; the same
+  // anchor again changes nothing.
+  void SetAnchor(DuiLib::CControlUI* control, int index, int mode, int offset, bool relayout);
   void ApplyAnchor();
   bool OnAnchorControlDestroy(void* param);
   bool OnDockItemDestroy(void* param);
