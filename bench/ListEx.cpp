@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "controls/ListUIEx.h"
@@ -97,13 +96,14 @@ class Scene {
   CListUIEx* list = nullptr;
 };
 
-// One scene per size, kept across the benchmarks of that size.
+// One scene per size, kept across the benchmarks of that size. The last one is left to the
+// end of the process: the thread's message loop is gone before static objects would go.
 Scene& SceneOf(int count) {
-  static std::unique_ptr<Scene> scene;
+  static Scene* scene = nullptr;
   static int made = -1;
   if (made != count) {
-    scene.reset();
-    scene = std::make_unique<Scene>(count);
+    delete scene;
+    scene = new Scene(count);
     made = count;
   }
   return *scene;
