@@ -651,7 +651,7 @@ void CListUIEx::DoEvent(TEventUI& event) {
   switch (event.Type) {
     case UIEVENT_KEYDOWN:
       if (m_bIgnoreKeys || !IsKeyboardEnabled()) return;
-      if (GetKeyState(VK_CONTROL) < 0) {
+      if (m_bSelectContent && GetKeyState(VK_CONTROL) < 0) {
         if (event.wParam == 'A') {
           SelectAllContent();
         } else if (event.wParam == 'C') {

@@ -163,15 +163,28 @@ TEST_F(ListExContent, CopyThatCannotOpenTheClipboardFreesItsBlock) {
   DestroyWindow(other);
 }
 
-TEST_F(ListExContent, KeysIgnoredMeansNoSelectAllAndNoCopy) {
-  pt::testing::SetClipboardText(u"before");
-  list->SetIgnoreKeys(true);
-  list->SetFocus();
-  Take();
-  CtrlKey('A');
-  CtrlKey('C');
-  EXPECT_TRUE(Take().empty());
-  EXPECT_EQ(pt::testing::ClipboardText(), u"before");
+TEST_F(ListExContent, KeysIgnoredOrNoContentSelectionMeansNoSelectAllAndNoCopy) {
+  struct Row {
+    const char* name;
+    bool ignoreKeys;
+    const char16_t* selectContent;
+  };
+  const Row rows[] = {
+      {"keys ignored", true, u"true"},
+      {"content selection off", false, u"false"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::SetClipboardText(u"before");
+    list->SetIgnoreKeys(row.ignoreKeys);
+    list->SetAttribute(u"selectcontent", row.selectContent);
+    list->SetFocus();
+    Take();
+    CtrlKey('A');
+    CtrlKey('C');
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(pt::testing::ClipboardText(), u"before");
+  }
 }
 
 struct ReleaseRow {
