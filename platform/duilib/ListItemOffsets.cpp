@@ -1,6 +1,7 @@
 #include "duilib/ListItemOffsets.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace DuiLib {
 
@@ -25,6 +26,7 @@ void CListItemOffsets::Block::Recount(size_t from) {
 }
 
 void CListItemOffsets::Rebuild() {
+  m_cacheBlock = SIZE_MAX;
   const size_t n = m_blocks.size();
   m_fenCount.assign(n + 1, 0);
   m_fenSum.assign(n + 1, 0);
@@ -41,6 +43,7 @@ void CListItemOffsets::Rebuild() {
 }
 
 void CListItemOffsets::AddToBlock(size_t ordinal, int64_t dCount, int64_t dSum) {
+  if (dCount != 0) m_cacheBlock = SIZE_MAX;
   for (size_t i = ordinal + 1; i < m_fenCount.size(); i += i & (~i + 1)) {
     m_fenCount[i] += dCount;
     m_fenSum[i] += dSum;
@@ -76,9 +79,17 @@ size_t CListItemOffsets::Descend(const std::vector<int64_t>& tree, int64_t& rest
 }
 
 size_t CListItemOffsets::Locate(int index, int& inBlock) const {
+  // Walks in order (layout, paint, gathering every item) stay in the block found last.
+  if (m_cacheBlock < m_blocks.size() && index >= m_cacheStart &&
+      index - m_cacheStart < static_cast<int64_t>(m_blocks[m_cacheBlock]->items.size())) {
+    inBlock = static_cast<int>(index - m_cacheStart);
+    return m_cacheBlock;
+  }
   int64_t rest = index;
   const size_t ordinal = Descend(m_fenCount, rest);
   inBlock = static_cast<int>(rest);
+  m_cacheBlock = ordinal;
+  m_cacheStart = index - rest;
   return ordinal;
 }
 

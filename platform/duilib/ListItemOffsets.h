@@ -76,6 +76,9 @@ class CListItemOffsets {
   std::unordered_map<const CControlUI*, Block*> m_where;
   int m_count = 0;
   int64_t m_total = 0;
+  // The block Locate found last and the position of its first item.
+  mutable size_t m_cacheBlock = SIZE_MAX;
+  mutable int64_t m_cacheStart = 0;
 };
 
 }  // namespace DuiLib

@@ -112,9 +112,9 @@ class CListBodyUI : public CVerticalLayoutUI {
   // The scroll position changes only here; the vertical bar then sends "listscroll".
   void SetScrollPos(SIZE pos, bool notify = true) override;
 
-  // Geometry from the offsets, in window pixels at the current scroll position. An item's
-  // rect is where the last layout pass put it when it was laid out in that pass, else its
-  // band (an empty band for a hidden item).
+  // Where the item's place is by the offsets, in window pixels at the current scroll
+  // position: its band less its padding (an empty band at its place for a hidden item).
+  // A list item's own GetPos answers this unless the last pass laid it out.
   RECT GetItemPos(int index) const;
   // The item whose band holds the window y, -1 when none.
   int GetItemIndexAtY(int y) const;
