@@ -5,7 +5,9 @@
 
 #include <pthread.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,12 @@
 #include "ListUIExTestWindow.h"
 #include "controls/ControlFactory.h"
 #include "duilib/UIlib.h"
+#include "support/platform/DataRootFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiSnapshot.h"
 #include "testing/Desktop.h"
+#include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -647,6 +651,33 @@ TEST_F(ListEx, ThePointerEnteringAndLeavingTheListIsTold) {
   pt::testing::MoveMouse(hwnd, 50, ListTop() + 100);
   pt::test::UiPump();
   EXPECT_TRUE(pointerNotes().empty());
+}
+
+TEST_F(ListEx, ASnapshotShowsTheDockedHeaderOverTheContent) {
+  pt::test::DataRootScope root;
+  list->SetAttribute(u"dockitem", u"top_single");
+  for (int i = 0; i < 12; ++i) {
+    AddItems({i % 4 == 0 ? 20 : 40});
+    list->GetItemAt(i)->SetBkColor(i % 4 == 0 ? 0xFF0000C0 : 0xFF00C000);
+    if (i % 4 == 0) list->AddDockItem(list->GetItemAt(i));
+  }
+  Layout();
+  list->SetScrollPos({0, 30});
+  Layout();
+  const std::string path = root.root() + "/list-with-docked-header.png";
+  ASSERT_TRUE(pt::test::UiWritePng(hwnd, path));
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+  pt::Image picture = pt::DecodeImage(bytes);
+  ASSERT_GT(picture.Width(), 60);
+  ASSERT_GT(picture.Height(), ListTop() + 60);
+  auto blue = [](uint32_t argb) { return argb & 0xFF; };
+  auto green = [](uint32_t argb) { return (argb >> 8) & 0xFF; };
+  const uint32_t header = picture.Pixel(50, ListTop() + 10);
+  const uint32_t content = picture.Pixel(50, ListTop() + 40);
+  EXPECT_GT(blue(header), 0x80u) << std::hex << header;
+  EXPECT_LT(green(header), 0x40u) << std::hex << header;
+  EXPECT_GT(green(content), 0x80u) << std::hex << content;
 }
 
 }  // namespace
