@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/ResourceIds.h"
+#include "controls/ControlFactory.h"
 #include "duilib/UIlib.h"
 #include "host/IYLPTAppAPI.h"
 #include "module/EditionHook.h"
@@ -74,6 +75,10 @@ void CFTEWindowEx::OnFinalMessage(HWND hWnd) {
 }
 
 void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) { CKUIWindowBaseImpl::OnNotify(msg); }
+
+DuiLib::CControlUI* CFTEWindowEx::CreateControl(LPCTSTR pstrClass) {
+  return CreateCommonControl(pstrClass);
+}
 
 void CFTEWindowEx::InitWindow() {
   ::SetPropW(m_hWnd, kWindowProperty, reinterpret_cast<HANDLE>(1));

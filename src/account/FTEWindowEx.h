@@ -81,6 +81,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   void OnFinalMessage(HWND hWnd) override;
   void OnNotify(DuiLib::TNotifyUI& msg) override;
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
   void InitWindow() override;
   UINT GetSkinRes() override;
 

@@ -41,8 +41,10 @@ LPCTSTR CMainFrameWindow::GetWindowClassName() const { return u"TKPTMainFrmWndCl
 UINT CMainFrameWindow::GetSkinRes() { return mainframe_res::kLayoutMainFrame; }
 
 DuiLib::CControlUI* CMainFrameWindow::CreateControl(LPCTSTR pstrClass) {
-  return m_pOwner ? m_pOwner->CreateControl(pstrClass)
-                  : CPTUIWinPopupBase::CreateControl(pstrClass);
+  if (m_pOwner) {
+    if (DuiLib::CControlUI* control = m_pOwner->CreateControl(pstrClass)) return control;
+  }
+  return CPTUIWinPopupBase::CreateControl(pstrClass);
 }
 
 DuiLib::CControlUI* CMainFrameWindow::CreateControlEx(LPCTSTR pstrClass,

@@ -1,0 +1,32 @@
+#include "controls/ControlFactory.h"
+
+#include <string_view>
+
+#include "controls/ListUIEx.h"
+#include "duilib/DuiString.h"
+
+namespace {
+
+struct ControlClass {
+  std::u16string_view name;
+  DuiLib::CControlUI* (*make)();
+};
+
+template <class T>
+DuiLib::CControlUI* Make() {
+  return new T;
+}
+
+// Layout class names compare without case, as the builder's own classes do.
+constexpr ControlClass kClasses[] = {
+    {u"ListEx", &Make<CListUIEx>},
+};
+
+}  // namespace
+
+DuiLib::CControlUI* CreateCommonControl(LPCTSTR className) {
+  if (!className) return nullptr;
+  for (const ControlClass& entry : kClasses)
+    if (DuiLib::CompareNoCase(entry.name, className) == 0) return entry.make();
+  return nullptr;
+}

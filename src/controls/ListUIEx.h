@@ -1,0 +1,249 @@
+#pragma once
+// The list behind every long scrolling list of the client (message lists, the chat list,
+// starred messages). On top of the library's list it keeps one item at a chosen place
+// across relayouts (the anchor), lets section headers stick to the top or bottom edge while
+// the content scrolls under them, caches the range of visible items, can follow its content
+// in height, keeps objects its items share, and lets the user select text across items and
+// copy it. Layouts create it under the class name "ListEx".
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "duilib/ListUI.h"
+#include "duilib/NotifyUI.h"
+#include "vadorar/StringT.h"
+
+class CListUIExTestApi;
+
+// An item that may stick to an edge of its list. The list sets and clears the flags while
+// it lays its docked items out; an item may read them to draw itself differently.
+class IDockItem {
+ public:
+  virtual void SetDocked(bool atTop);
+  virtual void ClearDocked(bool atTop);
+  virtual bool IsDocked() const;
+  virtual bool IsDockedAt(bool atTop) const;
+
+ protected:
+  virtual ~IDockItem() = default;
+
+ private:
+  bool m_bDockedAtTop = false;
+  bool m_bDockedAtBottom = false;
+};
+
+class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
+ public:
+  // Dock mode bits ("dockitem").
+  enum DockMode {
+    kDockTopSingle = 1,
+    kDockBottomSingle = 2,
+    kDockTopMulti = 16,
+    kDockBottomMulti = 32,
+  };
+  // Anchor modes: 1 keeps the item where it is now (as 2 when its bottom is below the
+  // list's bottom, else as 3); 2-5 keep the item's top or bottom at an offset from the
+  // list's bottom (2, 3) or top (4, 5); 6 scrolls it into view with margins packed as
+  // (top << 16) | bottom; 7 centres it.
+  enum AnchorMode {
+    kAnchorKeep = 1,
+    kAnchorTopFromBottom = 2,
+    kAnchorBottomFromBottom = 3,
+    kAnchorTopFromTop = 4,
+    kAnchorBottomFromTop = 5,
+    kAnchorIntoView = 6,
+    kAnchorCentre = 7,
+  };
+  // An object the list keeps for its items (one shared object per item class); the list
+  // deletes it after the items.
+  class NamedObject {
+   public:
+    virtual ~NamedObject() = default;
+  };
+  using CopiedParts = std::map<int, std::vector<std::pair<int, int>>>;
+
+  // The anchor: an item position or a control, a mode and an offset.
+  struct AnchorData {
+    explicit AnchorData(CListUIEx* list) : owner(list) {}
+    // Drops the anchor; a control target is first let go of (its destroy event).
+    void Reset();
+
+    CListUIEx* owner;
+    bool active = false;
+    DuiLib::CControlUI* control = nullptr;
+    int index = -1;
+    bool byPosition = false;
+    int mode = 0;
+    int offset = 0;
+  };
+
+  CListUIEx();
+  ~CListUIEx() override;
+
+  LPCTSTR GetClass() const override;
+  LPVOID GetInterface(LPCTSTR name) override;
+
+  // Main face.
+  void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                  bool init = true) override;
+  void SetMaxHeight(int cy) override;
+  DuiLib::CControlUI* FindControl(DuiLib::FINDCONTROLPROC proc, LPVOID data, UINT flags) override;
+  void DoInit() override;
+  void DoEvent(DuiLib::TEventUI& event) override;
+  void SetAttribute(LPCTSTR name, LPCTSTR value) override;
+  SIZE EstimateSize(SIZE available) override;
+  void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  void SetScrollPos(SIZE pos, bool notify = true) override;
+  // The body lays the docked items out on every pass, in view or not.
+  void CollectDockedItems(std::vector<DuiLib::CControlUI*>& items) override;
+
+  // Container face.
+  bool SetItemIndex(DuiLib::CControlUI* control, int index) override;
+  bool Add(DuiLib::CControlUI* control) override;
+  bool AddAt(DuiLib::CControlUI* control, int index) override;
+  bool Remove(DuiLib::CControlUI* control) override;
+  bool RemoveAt(int index) override;
+  void RemoveAll() override;
+
+  // List-owner face.
+  bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false) override;
+  void OnHoverItemChanged(int index) override;
+
+  // The window's notifications: focus moving elsewhere ends the content selection.
+  void Notify(DuiLib::TNotifyUI& msg) override;
+
+  // Anchoring. False when the index names no item or the mode is refused (mode 1 with an
+  // explicit offset, or any mode outside 1-7).
+  bool AnchorToIndex(int index, int mode, bool offsetGiven, int offset);
+  bool AnchorToControl(DuiLib::CControlUI* control, int mode, bool offsetGiven, int offset);
+  void ScrollItemIntoView(DuiLib::CControlUI* control);
+  bool IsAnchoredTo(DuiLib::CControlUI* control) const;
+  const AnchorData& GetAnchor() const { return m_anchor; }
+
+  // The first and last visible item; untouched outputs for an empty list.
+  void GetVisibleItemRange(int& first, int& last);
+  // The band in which items count as visible: the body less its inset, its horizontal bar
+  // and the docked items. Note the order of the outputs.
+  void GetVisibleBounds(int& bottom, int& top);
+
+  // Docking. Adding a control twice changes nothing; an item removed from the list or
+  // destroyed leaves the docked items.
+  void AddDockItem(DuiLib::CControlUI* control);
+  int GetDockMode() const { return m_nDockMode; }
+  const std::vector<DuiLib::CControlUI*>& GetDockItems() const { return m_aDockItems; }
+  // Set by the chat list: an item whose bottom is exactly at the edge docks at the bottom.
+  void SetInclusiveBottomDocking(bool inclusive) { m_bInclusiveBottomDock = inclusive; }
+
+  bool SelectItemEx(int index, bool takeFocus, bool byKeyboard, bool ensureVisible);
+  // Set by the starred-messages list: key presses are ignored and the wheel goes to the
+  // parent.
+  void SetIgnoreKeys(bool ignore) { m_bIgnoreKeys = ignore; }
+  bool IsIgnoreKeys() const { return m_bIgnoreKeys; }
+
+  bool IsSelectContent() const { return m_bSelectContent; }
+  bool IsAutoAnchor() const { return m_bAutoAnchor; }
+  bool IsAutoHeight() const { return m_bAutoHeight; }
+  bool IsEnsureSelectedItemVisible() const { return m_bEnsureSelItemVisible; }
+  bool IsSelectInvisibleItems() const { return m_bSelectInvisible; }
+  int GetHoverItem() const { return m_nHoverItem; }
+
+  // Named objects: an object under a name already taken replaces (deletes) the one there;
+  // the same object again changes nothing.
+  void SetNamedObject(const Vrel::CStringW& name, NamedObject* object);
+  NamedObject* GetNamedObject(const Vrel::CStringW& name) const;
+
+  // Content selection across items, and copy.
+  void SelectAllContent();
+  void ClearContentSelection();
+  void GetSelectedContent(DuiLib::tagSelectedContent& content);
+  void CopySelectedContent();
+  void SelectContentRange(const DuiLib::tagContentSelect& request);
+  int GetItemIndexAtPoint(POINT pt);
+  // What the last copy took, for the receivers of "ExtendedListCopiedTextChanged".
+  const Vrel::CStringW& GetLastCopiedText() const { return m_sLastCopiedText; }
+  const CopiedParts& GetLastCopiedParts() const { return m_mLastCopiedParts; }
+
+ private:
+  friend class CListUIExTestApi;
+  friend struct AnchorData;
+
+  struct Range {
+    int first = -1;
+    int last = -1;
+  };
+
+  // -1 before the visible band, 0 inside it, 1 after it.
+  int GetItemPlace(int index);
+  bool ComputeAnchor(DuiLib::CControlUI* control, int& mode, bool& offsetGiven, int& offset);
+  // Stores an anchor on the control, or on the position when the control is null; the same
+  // anchor again changes nothing.
+  void SetAnchor(DuiLib::CControlUI* control, int index, int mode, int offset, bool relayout);
+  void ApplyAnchor();
+  bool OnAnchorControlDestroy(void* param);
+  bool OnDockItemDestroy(void* param);
+  bool OnListNotify(void* param);
+  static void SortByItemOrder(std::vector<DuiLib::CControlUI*>& controls);
+  void SortDockItems();
+  void LayoutDockItems();
+  void LayoutBottomDockItems(const RECT& body, const std::vector<DuiLib::CControlUI*>& before);
+  void LayoutTopDockItems(const RECT& body, const std::vector<DuiLib::CControlUI*>& before);
+  void ForgetDockItem(DuiLib::CControlUI* control);
+  void ForgetAllDockItems();
+  // Stored positions follow their items.
+  void OnItemInserted(int pos);
+  void OnItemRemoved(int pos);
+  void OnItemMoved(int from, int to);
+  bool RemoveKeepingInvisibleSelection(DuiLib::CControlUI* control);
+  RECT GetBodyContentRect() const;
+  static DuiLib::IListItemUI* ListItemOf(DuiLib::CControlUI* control);
+  DuiLib::IListItemUI* ListItemAt(int index) const;
+  void SendContentRequest(int index, const DuiLib::tagContentSelect& request);
+  void SendFlagToAll(bool whole);
+
+  // Content selection.
+  void HandleSelectionEvent(DuiLib::TEventUI& event);
+  void UpdateContentSelection();
+  void AutoScrollSelection();
+  void StopAutoScroll();
+
+  bool m_bSelectContent = true;
+  POINT m_ptGripOffset = {0, 0};
+  int m_nSelStart = -1;
+  POINT m_ptSelEnd = {0, 0};
+  int m_nSelEnd = -1;
+  int m_nHoverItem = -1;
+  Range m_applied;
+  bool m_bAutoScrollUp = false;
+  bool m_bSelecting = false;
+  bool m_bWordSelect = false;
+  DWORD m_dwLastButtonUp = 0;
+  // Whether a release was seen at all, so that the first one is never half of a double
+  // click however early in the clock it comes.
+  bool m_bReleasedBefore = false;
+  int m_nDockMode = 0;
+  std::vector<DuiLib::CControlUI*> m_aDockItems;
+  // Whether the docked items are in item order, and whether they are all items of this
+  // list (whose rects are then ordered by y, so the layout can search them).
+  bool m_bDockSorted = true;
+  bool m_bDockOrdered = true;
+  // The docked items that the last layout of them docked, in their order: what lies over
+  // the content, what the body keeps laying out, what is painted again and hit first.
+  std::vector<DuiLib::CControlUI*> m_aDockedNow;
+  bool m_bInDockRelayout = false;
+  bool m_bAutoAnchor = false;
+  AnchorData m_anchor;
+  bool m_bInAnchorScroll = false;
+  // A scroll not made by the anchor is under way (see SetScrollPos).
+  bool m_bInOwnScroll = false;
+  Range m_visibleCache;
+  bool m_bIgnoreKeys = false;
+  bool m_bEnsureSelItemVisible = true;
+  bool m_bAutoHeight = false;
+  std::map<Vrel::CStringW, std::unique_ptr<NamedObject>> m_mNamedObjects;
+  bool m_bSelectInvisible = false;
+  bool m_bInclusiveBottomDock = false;
+  Vrel::CStringW m_sLastCopiedText;
+  CopiedParts m_mLastCopiedParts;
+};

@@ -1,0 +1,340 @@
+// The extended list's text selection across items: the mouse gestures that make it, the
+// requests each item gets for its part, and copying what the items report.
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "controls/ListUIEx.h"
+#include "duilib/UIlib.h"
+#include "win32/Win32.h"
+#include "win32/WinClipboard.h"
+
+using namespace DuiLib;
+
+namespace {
+
+constexpr UINT kAutoScrollTimer = 1000;
+constexpr DWORD kDoubleClickTime = 500;
+// The drag scrolls fast once the pointer is this far (logical pixels) beyond the edge.
+constexpr int kFastScrollDistance = 10;
+constexpr UINT kSlowScrollMs = 50;
+constexpr UINT kFastScrollMs = 10;
+constexpr UINT kGlobalMoveableShare = 0x2002;
+constexpr WCHAR kCopiedTextChanged[] = u"ExtendedListCopiedTextChanged";
+
+POINT TopLeft(const RECT& rc) { return {rc.left, rc.top}; }
+POINT BottomRight(const RECT& rc) { return {rc.right, rc.bottom}; }
+POINT Plus(POINT a, POINT b) { return {a.x + b.x, a.y + b.y}; }
+POINT Minus(POINT a, POINT b) { return {a.x - b.x, a.y - b.y}; }
+
+bool LeftButtonDown() { return GetKeyState(VK_LBUTTON) < 0; }
+
+tagContentSelect Request(POINT start, POINT end) {
+  tagContentSelect request{};
+  request.ptStart = start;
+  request.ptEnd = end;
+  return request;
+}
+
+tagContentSelect WholeRequest() {
+  tagContentSelect request{};
+  request.bWhole = true;
+  return request;
+}
+
+tagContentSelect ClearRequest() {
+  tagContentSelect request{};
+  request.bClear = true;
+  return request;
+}
+
+}  // namespace
+
+void CListUIEx::SendContentRequest(int index, const tagContentSelect& request) {
+  if (IListItemUI* item = ListItemAt(index)) item->SelectContent(request);
+}
+
+void CListUIEx::SendFlagToAll(bool whole) {
+  const tagContentSelect request = whole ? WholeRequest() : ClearRequest();
+  for (int i = 0; i < GetCount(); ++i) SendContentRequest(i, request);
+}
+
+void CListUIEx::SelectAllContent() {
+  m_nSelStart = 0;
+  m_nSelEnd = GetCount() - 1;
+  SendFlagToAll(true);
+  m_applied = {0, GetCount() - 1};
+}
+
+void CListUIEx::ClearContentSelection() {
+  SendFlagToAll(false);
+  m_nSelStart = m_nSelEnd = -1;
+  m_applied = Range();
+}
+
+void CListUIEx::GetSelectedContent(tagSelectedContent& content) {
+  const int low = std::min(m_nSelStart, m_nSelEnd);
+  const int high = std::max(m_nSelStart, m_nSelEnd);
+  for (int i = std::max(low, 0); i <= high && i < GetCount(); ++i) {
+    IListItemUI* item = ListItemAt(i);
+    if (!item) continue;
+    item->GetSelectedContent(content);
+    content.nLastItem = i;
+  }
+}
+
+int CListUIEx::GetItemIndexAtPoint(POINT pt) {
+  int low = 0;
+  int high = GetCount() - 1;
+  for (int probes = 0; low <= high && probes < 64; ++probes) {
+    const int mid = (low + high) / 2;
+    CControlUI* item = GetItemAt(mid);
+    if (!item) return -1;
+    const RECT& r = item->GetPos();
+    if (r.top > pt.y) {
+      high = mid - 1;
+    } else if (r.bottom >= pt.y) {
+      return mid;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return -1;
+}
+
+void CListUIEx::UpdateContentSelection() {
+  const int low = std::min(m_nSelStart, m_nSelEnd);
+  const int high = std::max(m_nSelStart, m_nSelEnd);
+  if (m_applied.first >= 0 || m_applied.last >= 0) {
+    const int from = std::min(m_applied.first, m_applied.last);
+    const int to = std::max(m_applied.first, m_applied.last);
+    for (int p = std::max(from, 0); p <= to; ++p)
+      if (p < low || p > high) SendContentRequest(p, ClearRequest());
+  }
+  CControlUI* startControl = GetItemAt(m_nSelStart);
+  CControlUI* endControl = GetItemAt(m_nSelEnd);
+  IListItemUI* start = ListItemOf(startControl);
+  IListItemUI* end = ListItemOf(endControl);
+  if (!start || !end) return;
+  const RECT startRect = startControl->GetPos();
+  const RECT endRect = endControl->GetPos();
+  const POINT grip = Plus(TopLeft(startRect), m_ptGripOffset);
+  if (m_nSelStart == m_nSelEnd) {
+    tagContentSelect request = Request(grip, m_ptSelEnd);
+    request.bWord = m_bWordSelect;
+    start->SelectContent(request);
+  } else if (m_nSelStart < m_nSelEnd) {
+    start->SelectContent(Request(grip, BottomRight(startRect)));
+    for (int p = m_nSelStart + 1; p < m_nSelEnd; ++p) SendContentRequest(p, WholeRequest());
+    end->SelectContent(Request(TopLeft(endRect), m_ptSelEnd));
+  } else {
+    start->SelectContent(Request(TopLeft(startRect), grip));
+    for (int p = m_nSelEnd + 1; p < m_nSelStart; ++p) SendContentRequest(p, WholeRequest());
+    end->SelectContent(Request(m_ptSelEnd, BottomRight(endRect)));
+  }
+  m_applied = {m_nSelStart, m_nSelEnd};
+}
+
+void CListUIEx::StopAutoScroll() {
+  if (m_pManager) m_pManager->KillTimer(this, kAutoScrollTimer);
+}
+
+void CListUIEx::HandleSelectionEvent(TEventUI& event) {
+  const POINT pt = event.ptMouse;
+  switch (event.Type) {
+    case UIEVENT_BUTTONDOWN: {
+      if (!IsEnabled() || !PtInRect(&m_rcItem, pt) || !m_pManager) return;
+      if (GetKeyState(VK_SHIFT) < 0 && GetItemAt(m_nSelStart)) {
+        m_nSelEnd = m_nHoverItem;
+        m_ptSelEnd = pt;
+        UpdateContentSelection();
+      } else {
+        ClearContentSelection();
+        m_nSelStart = m_nHoverItem;
+        if (!GetItemAt(m_nSelStart)) {
+          m_nSelStart = GetItemIndexAtPoint(pt);
+          m_nHoverItem = m_nSelStart;
+        }
+        if (CControlUI* item = GetItemAt(m_nSelStart))
+          m_ptGripOffset = Minus(pt, TopLeft(item->GetPos()));
+      }
+      m_bSelecting = true;
+      return;
+    }
+    case UIEVENT_MOUSEMOVE: {
+      if (!LeftButtonDown() || !m_pManager || !m_bSelecting || (pt.x == -1 && pt.y == -1)) return;
+      m_nSelEnd = m_nHoverItem;
+      m_ptSelEnd = pt;
+      UpdateContentSelection();
+      StopAutoScroll();
+      if (!m_pManager) return;
+      const int fast = ToPixel(kFastScrollDistance);
+      if (pt.y >= m_rcItem.bottom - 1) {
+        m_bAutoScrollUp = false;
+        m_pManager->SetTimer(this, kAutoScrollTimer,
+                             pt.y - m_rcItem.bottom < fast ? kSlowScrollMs : kFastScrollMs);
+      } else if (pt.y <= m_rcItem.top + 1) {
+        m_bAutoScrollUp = true;
+        m_pManager->SetTimer(this, kAutoScrollTimer,
+                             m_rcItem.top - pt.y >= fast ? kFastScrollMs : kSlowScrollMs);
+      }
+      return;
+    }
+    case UIEVENT_BUTTONUP: {
+      const DWORD sinceLast = event.dwTimestamp - m_dwLastButtonUp;
+      if (!m_bReleasedBefore || sinceLast > kDoubleClickTime) {
+        if (m_pManager) {
+          m_nSelEnd = m_nHoverItem;
+          m_ptSelEnd = pt;
+          UpdateContentSelection();
+          StopAutoScroll();
+          m_bSelecting = false;
+        }
+      } else {
+        m_nSelStart = m_nSelEnd = m_nHoverItem;
+        m_ptSelEnd = pt;
+        m_bWordSelect = true;
+        UpdateContentSelection();
+        m_bWordSelect = false;
+      }
+      m_dwLastButtonUp = event.dwTimestamp;
+      m_bReleasedBefore = true;
+      return;
+    }
+    case UIEVENT_TIMER: {
+      if (event.pSender != this || event.wParam != kAutoScrollTimer) return;
+      if (LeftButtonDown() && m_bSelecting) {
+        AutoScrollSelection();
+      } else {
+        // The release went elsewhere (another window took the mouse): the drag is over.
+        StopAutoScroll();
+        m_bSelecting = false;
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+void CListUIEx::AutoScrollSelection() {
+  if (!GetItemAt(m_nSelEnd)) return;
+  if (m_bAutoScrollUp) {
+    LineUp();
+  } else {
+    LineDown();
+  }
+  CControlUI* endItem = GetItemAt(m_nSelEnd);
+  if (!endItem) return;
+  const RECT r = endItem->GetPos();
+  const RECT body = GetBodyContentRect();
+  int next = m_nSelEnd;
+  if (m_bAutoScrollUp && r.top >= body.top) {
+    next = m_nSelEnd - 1;
+  } else if (!m_bAutoScrollUp && r.bottom < body.bottom) {
+    next = m_nSelEnd + 1;
+  }
+  if (next >= 0 && next < GetCount()) {
+    m_nHoverItem = m_nSelEnd = next;
+    UpdateContentSelection();
+  } else {
+    StopAutoScroll();
+  }
+}
+
+void CListUIEx::SelectContentRange(const tagContentSelect& request) {
+  if (!m_pManager) return;
+  if (request.bWhole) {
+    SelectAllContent();
+    return;
+  }
+  if (request.bClear) {
+    ClearContentSelection();
+    return;
+  }
+  CControlUI* firstItem = GetItemAt(0);
+  CControlUI* lastItem = GetItemAt(GetCount() - 1);
+  if (!firstItem || !lastItem) return;
+  POINT p = request.ptStart;
+  POINT q = request.ptEnd;
+  const RECT& list = m_rcItem;
+  const RECT first = firstItem->GetPos();
+  const RECT last = lastItem->GetPos();
+  if ((p.y <= list.top && q.y <= list.top) || (p.y >= list.bottom && q.y >= list.bottom)) return;
+  if (p.y < q.y) {
+    if (p.y <= list.top) {
+      if (q.y >= list.bottom) {
+        SelectAllContent();
+        return;
+      }
+      p = TopLeft(first);
+    } else if (q.y >= list.bottom) {
+      q = BottomRight(last);
+    }
+  } else {
+    if (q.y <= list.top) {
+      if (p.y >= list.bottom) {
+        SelectAllContent();
+        return;
+      }
+      q = TopLeft(first);
+    } else if (p.y >= list.bottom) {
+      p = BottomRight(last);
+    }
+  }
+  m_nSelStart = GetItemIndexAtPoint(p);
+  m_nSelEnd = GetItemIndexAtPoint(q);
+  CControlUI* startItem = GetItemAt(m_nSelStart);
+  if (!startItem) return;
+  m_ptGripOffset = Minus(p, TopLeft(startItem->GetPos()));
+  m_ptSelEnd = q;
+  m_bWordSelect = request.bWord;
+  UpdateContentSelection();
+  m_bWordSelect = false;
+}
+
+void CListUIEx::CopySelectedContent() {
+  tagSelectedContent content;
+  GetSelectedContent(content);
+  const CDuiString& text = content.sText;
+  m_sLastCopiedText = Vrel::CStringW();
+  m_mLastCopiedParts.clear();
+  if (!content.mapParts.empty()) {
+    m_sLastCopiedText = text.GetData();
+    m_mLastCopiedParts = std::move(content.mapParts);  // the record goes with this call
+  }
+  if (m_pManager) m_pManager->SendNotify(this, kCopiedTextChanged, 0, 0, false);
+
+  const size_t units = static_cast<size_t>(text.GetLength()) + 1;
+  HGLOBAL block = GlobalAlloc(kGlobalMoveableShare, units * sizeof(WCHAR));
+  if (!block) return;
+  auto* data = static_cast<WCHAR*>(GlobalLock(block));
+  if (!data) {
+    GlobalFree(block);
+    return;
+  }
+  std::memcpy(data, text.GetData(), (units - 1) * sizeof(WCHAR));
+  data[units - 1] = 0;
+  GlobalUnlock(block);
+  HWND owner = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+  if (!OpenClipboard(owner)) {
+    GlobalFree(block);
+    return;
+  }
+  if (!EmptyClipboard() || !SetClipboardData(CF_UNICODETEXT, block)) {
+    CloseClipboard();
+    GlobalFree(block);
+    return;
+  }
+  CloseClipboard();
+}
+
+void CListUIEx::Notify(TNotifyUI& msg) {
+  if (msg.sType != DUI_MSGTYPE_SETFOCUS || !m_bSelectContent) return;
+  if (m_applied.first < 0 || m_applied.last < 0) return;
+  if (m_pManager) {
+    for (CControlUI* c = m_pManager->GetFocus(); c; c = c->GetParent())
+      if (c == this) return;
+  }
+  ClearContentSelection();
+}
