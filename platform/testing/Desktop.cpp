@@ -189,4 +189,17 @@ void MouseWheel(HWND hwnd, int x, int y, int delta) {
   user::InjectMouse(hwnd, WM_MOUSEWHEEL, pt, delta);
 }
 
+HWND MouseButtonAtScreen(POINT screen, UINT message) {
+  HWND target = WindowFromPoint(screen);
+  if (target) user::InjectMouse(target, message, screen, 0);
+  return target;
+}
+
+HWND ClickAtScreen(POINT screen) {
+  HWND target = MouseButtonAtScreen(screen, WM_MOUSEMOVE);
+  MouseButtonAtScreen(screen, WM_LBUTTONDOWN);
+  MouseButtonAtScreen(screen, WM_LBUTTONUP);
+  return target;
+}
+
 }  // namespace pt::testing

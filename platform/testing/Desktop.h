@@ -71,5 +71,11 @@ void Click(HWND hwnd, int x, int y);
 void RightClick(HWND hwnd, int x, int y);
 void DoubleClick(HWND hwnd, int x, int y);
 void MouseWheel(HWND hwnd, int x, int y, int delta);
+// Pointer input at a screen point, for the window the desktop's hit test finds there (so a
+// layered or transparent window may let it through to one below); answers that window, or
+// null when there is none and nothing was sent.
+HWND MouseButtonAtScreen(POINT screen, UINT message);
+// A move, a left press and a release at the screen point; answers the window clicked.
+HWND ClickAtScreen(POINT screen);
 
 }  // namespace pt::testing

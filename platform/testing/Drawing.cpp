@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "win32/gdi/DesktopSnapshot.h"
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/Image.h"
 #include "win32/gdi/TextEngine.h"
@@ -65,6 +66,8 @@ bool WritePng(HWND hwnd, const std::string& path) {
   ReleaseDC(hwnd, dc);
   return written;
 }
+
+Image DesktopSnapshot(const RECT& rect) { return pt::DesktopSnapshot(rect); }
 
 void SetImagePixelBudget(uint64_t pixels) { pt::SetImagePixelBudget(pixels); }
 uint64_t ImagePixelBudget() { return pt::ImagePixelBudget(); }

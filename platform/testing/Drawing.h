@@ -29,6 +29,10 @@ bool WritePng(HBITMAP bitmap, const std::string& path);
 // The window's own surface, at its client size.
 bool WritePng(HWND hwnd, const std::string& path);
 
+// The screens' picture of a rectangle in screen pixels (see pt::DesktopSnapshot): the shown
+// windows as their surfaces hold them, layered ones at their alpha and colour key.
+Image DesktopSnapshot(const RECT& rect);
+
 // The most pixels one image or bitmap may have (default 100 megapixels).
 void SetImagePixelBudget(uint64_t pixels);
 uint64_t ImagePixelBudget();

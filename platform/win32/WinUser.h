@@ -342,6 +342,16 @@ HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR wind
 HWND WindowFromPoint(POINT pt);
 HWND ChildWindowFromPoint(HWND parent, POINT pt);
 
+// ---- layered windows -------------------------------------------------------------------
+#define LWA_COLORKEY 0x00000001
+#define LWA_ALPHA 0x00000002
+// Only for a window with WS_EX_LAYERED (else ERROR_INVALID_PARAMETER). Until it is given
+// its attributes a layered window is not shown and lets the pointer through.
+BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags);
+// ERROR_INVALID_PARAMETER unless SetLayeredWindowAttributes was called since the window
+// became layered.
+BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
+
 // ---- showing, position and z-order ----------------------------------------------------
 BOOL ShowWindow(HWND hwnd, int cmdShow);
 BOOL IsWindowVisible(HWND hwnd);

@@ -92,6 +92,11 @@ struct Window {
   RECT update = {};  // bounding box of the invalid part, client coordinates
   uint64_t paintSerial = 0;
   DWORD trackFlags = 0;
+  // SetLayeredWindowAttributes; forgotten when WS_EX_LAYERED is taken away.
+  bool layeredSet = false;
+  COLORREF layeredKey = 0;
+  BYTE layeredAlpha = 255;
+  DWORD layeredFlags = 0;
 };
 
 struct Monitor {
@@ -192,6 +197,26 @@ void SendSizeAndMove(HWND hwnd, const WINDOWPOS& pos);
 void SendFirstSizeAndMove(HWND hwnd);
 // The minimised or maximised state a window is created in, taken without showing it.
 void EnterStateAtCreation(HWND hwnd, bool minimize);
+
+// How the desktop's hit test treats a window under the pointer (mutex held): it takes the
+// pointer, lets it through to what is below, or lets it through where its pixel has the
+// colour key.
+enum class HitPass { Take, Through, ColorKey };
+HitPass LayeredHitPass(const Window* w);
+
+// A window of the desktop picture: its client area on the screen, the part of it its
+// parents let show, and how it is layered; bottom to top.
+struct ComposedWindow {
+  HWND hwnd = nullptr;
+  RECT client = {};  // screen coordinates
+  RECT visible = {};
+  bool layered = false;
+  bool layeredSet = false;
+  COLORREF key = 0;
+  BYTE alpha = 255;
+  DWORD flags = 0;
+};
+std::vector<ComposedWindow> DesktopWindowsBottomUp();  // mutex not held
 
 // Default monitors and resetting, used by the testing hooks.
 void DefaultMonitors(Desktop& d);

@@ -5,6 +5,8 @@
 
 #include "win32/WinCore.h"
 #include "win32/Utf.h"
+#include "win32/gdi/Image.h"
+#include "win32/gdi/WindowSurfaces.h"
 #include "win32/user/Desktop.h"
 
 using namespace pt::user;
@@ -42,8 +44,24 @@ bool Contains(const Window* w, POINT screen) {
   return screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom;
 }
 
-bool SkippedByHitTest(const Window* w) {
-  return (w->exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) == (WS_EX_LAYERED | WS_EX_TRANSPARENT);
+// A child whose pixels are keyed out is taken whole: only a top-level window's colour key
+// is tested against its picture.
+bool SkippedByHitTest(const Window* w) { return LayeredHitPass(w) == HitPass::Through; }
+
+// Whether the window's own picture has its colour key at the screen point; a point outside
+// the client area has no picture and is the window's. Mutex not held: the drawing layer is
+// asked.
+bool KeyedOutAt(HWND hwnd, COLORREF key, POINT client) {
+  std::shared_ptr<pt::Surface> surface = pt::WindowSurfaces::Instance().SurfaceOf(hwnd);
+  if (!surface || client.x < 0 || client.y < 0 || client.x >= surface->Width() ||
+      client.y >= surface->Height())
+    return false;
+  pt::Image pixel = surface->Snapshot({client.x, client.y, client.x + 1, client.y + 1});
+  if (pixel.Empty()) return false;
+  // The window shows opaque, so the colour compared is the pixel over black.
+  const uint32_t rgb = pixel.Pixel(0, 0) & 0xFFFFFF;
+  return rgb ==
+         ((uint32_t{GetRValue(key)} << 16) | (uint32_t{GetGValue(key)} << 8) | GetBValue(key));
 }
 
 HWND DeepestChildAt(Window* w, POINT screen) {
@@ -268,15 +286,33 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
 }
 
 HWND WindowFromPoint(POINT pt) {
-  auto lock = Lock();
-  for (HWND h : D().topLevel) {
-    Window* w = Find(h);
-    if (!Enumerable(w) || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) ||
-        SkippedByHitTest(w))
-      continue;
-    if (!Contains(w, pt)) continue;
-    return DeepestChildAt(w, pt);
+  // The windows under the point from the top down to the first that takes it for sure;
+  // those on the way whose colour key may let the point through are decided afterwards,
+  // outside the desktop's lock.
+  struct Candidate {
+    HWND top;
+    HWND hit;
+    bool keyed;
+    COLORREF key;
+    POINT client;
+  };
+  std::vector<Candidate> candidates;
+  {
+    auto lock = Lock();
+    for (HWND h : D().topLevel) {
+      Window* w = Find(h);
+      if (!Enumerable(w) || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) ||
+          SkippedByHitTest(w) || !Contains(w, pt))
+        continue;
+      HWND hit = DeepestChildAt(w, pt);
+      bool keyed = LayeredHitPass(w) == HitPass::ColorKey && hit == h;
+      POINT o = ClientOriginOnScreen(w);
+      candidates.push_back({h, hit, keyed, w->layeredKey, {pt.x - o.x, pt.y - o.y}});
+      if (!keyed) break;
+    }
   }
+  for (const Candidate& c : candidates)
+    if (!c.keyed || !KeyedOutAt(c.top, c.key, c.client)) return c.hit;
   return nullptr;
 }
 
