@@ -11,6 +11,10 @@ constexpr UINT kLayoutPopupFrame = 11082;
 // Tips and tooltips.
 constexpr UINT kLayoutNewTooltip = 11083;
 constexpr UINT kLayoutNewTooltipWithClose = 11084;
+// A link tooltip's text: "%1" the text, then "%2" as a link.
+constexpr UINT kStringTooltipLink = 13409;
+// Appended (after ", ") to what a link tooltip announces.
+constexpr UINT kStringTooltipLinkAccSuffix = 2247;
 
 // Lists.
 
