@@ -281,6 +281,19 @@ TEST_F(TooltipTest, TabInTheOwnerReachesTheLinkAndItsClickClosesTheTooltipOnce) 
   EXPECT_TRUE(handler.focusLost.empty());
 }
 
+TEST_F(TooltipTest, EscapeClosesAFocusedLinkTooltip) {
+  HWND tip = ShowLinkTooltip(u"Muted.", u"Undo");
+  ASSERT_NE(tip, nullptr);
+  SendMessageW(ownerHwnd_, WM_KEYDOWN, VK_TAB, 0);
+  ASSERT_EQ(GetFocus(), tip);
+  pt::testing::PressKey(tip, VK_ESCAPE);
+  Pump();
+  EXPECT_EQ(Tooltip(), nullptr);
+  EXPECT_EQ(handler.clicks, 0);
+  // The same object shows again, in a window of its own.
+  EXPECT_NE(ShowLinkTooltip(u"Muted.", u"Undo"), nullptr);
+}
+
 TEST_F(TooltipTest, ALinkTooltipTellsWhichWindowTookTheFocus) {
   HWND tip = ShowLinkTooltip(u"Muted.", u"Undo");
   ASSERT_NE(tip, nullptr);
