@@ -133,7 +133,9 @@ CDuiString CLabelUI::GetLinkContent(int index) const {
 
 UINT CLabelUI::GetControlFlags() const {
   UINT flags = CControlUI::GetControlFlags();
-  if (IsEnabled() && GetLinkCount() > 0) flags |= UIFLAG_TABSTOP | UIFLAG_SETCURSOR;
+  // With links it is a stop of the Tab order and follows the focused link on Return.
+  if (IsEnabled() && GetLinkCount() > 0)
+    flags |= UIFLAG_TABSTOP | UIFLAG_SETCURSOR | UIFLAG_WANTRETURN;
   return flags;
 }
 

@@ -3,6 +3,8 @@
 
 #include "chat/IPTUIChatManager.h"
 
+class ISessionHost;
+
 class CChatUIManager : public IPTUIChatManager {
  public:
   CChatUIManager();
@@ -12,6 +14,12 @@ class CChatUIManager : public IPTUIChatManager {
   ISessionService* GetSessionService() override;
   IPTUIChatDataManager* GetChatDataManager() override;
   BOOL HandleCommand(int command) override;
+
+  // Whether the user sees the chat view of the window: false when it is missing, minimised
+  // or hidden; true when it is maximised in the foreground or active; otherwise whether
+  // enough of sampled points of its message area (the window itself while no session host
+  // knows its message list) show the window itself, by weight against the threshold.
+  bool IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost* host, float threshold);
 
   CChatUIManager(const CChatUIManager&) = delete;
   CChatUIManager& operator=(const CChatUIManager&) = delete;

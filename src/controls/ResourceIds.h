@@ -16,6 +16,10 @@ constexpr UINT kStringPinRemoveFailedTip = 14279;
 constexpr UINT kStringPinHistoryFailedTip = 14283;
 constexpr UINT kLayoutNewTooltip = 11083;
 constexpr UINT kLayoutNewTooltipWithClose = 11084;
+// A link tooltip's text: "%1" the text, then "%2" as a link.
+constexpr UINT kStringTooltipLink = 13409;
+// Appended (after ", ") to what a link tooltip announces.
+constexpr UINT kStringTooltipLinkAccSuffix = 2247;
 
 // Lists.
 

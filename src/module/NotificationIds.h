@@ -17,6 +17,8 @@ constexpr UINT kNotifySignInProgress = 15;  // (address of the value, 0)
 constexpr UINT kNotifyAppSignal = 105;
 // Sign-out: the window container destroys the chat-side windows.
 constexpr UINT kNotifySignedOut = 19;
+// The user closed the tooltip with close button: (0, 0).
+constexpr UINT kNotifyTooltipWithCloseClosed = 249;
 // Invitation window and proxy settings window, filled by the app-module sinks.
 constexpr UINT kNotifyShowInvitation = 72;
 constexpr UINT kNotifyShowProxySettings = 88;

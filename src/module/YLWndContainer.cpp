@@ -1,6 +1,8 @@
 #include "module/YLWndContainer.h"
 
 #include "account/FTEWindowEx.h"
+#include "controls/NewTooltipWithCloseWnd.h"
+#include "controls/NewTooltipWnd.h"
 #include "controls/TipXWndMgr.h"
 #include "host/IYLPTAppAPI.h"
 #include "mainframe/MainFrameController.h"
@@ -83,6 +85,12 @@ void CYLWndContainer::DestroySignInWindow() {
 void CYLWndContainer::RunDestroyTable(bool atUninit) {
   static const DestroyRow kRows[] = {
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
+      {"small tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSmallTooltip); }},
+      {"tooltip with close button", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pTooltipWithClose); }},
+      {"shared tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSharedTooltip); }},
+      {"second tooltip with close button", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pSecondTooltipWithClose); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };
@@ -91,6 +99,14 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
     for (const DestroyRow& row : kRows)
       if ((atUninit ? row.atUninit : row.atSignOut) == step) row.destroy(this);
   }
+}
+
+template <class Popup>
+void CYLWndContainer::DestroyPopup(Popup*& popup) {
+  if (!popup) return;
+  if (HWND hwnd = popup->GetHWND(); hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);
+  delete popup;
+  popup = nullptr;
 }
 
 void CYLWndContainer::DestroyAll() { RunDestroyTable(true); }
@@ -250,4 +266,54 @@ void CYLWndContainer::RestoreAll() {
     if (Skarn::IsWndOutScreen(signIn)) m_pSignInWnd->RestoreAndCenterWindow();
     Skarn::ActiveWindowToTop(signIn, TRUE);
   }
+}
+
+// ---- tooltips ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kSmallTooltipMaxWidth = 180;
+constexpr int kSmallTooltipGap = 3;
+
+}  // namespace
+
+void CYLWndContainer::ShowSmallTooltip(DuiLib::CControlUI* control, const Vrel::CStringW& text) {
+  if (!control) return;
+  if (!m_pSmallTooltip)
+    m_pSmallTooltip = new CNewTooltipWnd(RECT{8, 6, 8, 6}, 10, 0xFF39394D, 0xFFFFFFFF);
+  m_pSmallTooltip->ShowTip(control, text, kSmallTooltipMaxWidth, kSmallTooltipGap, false,
+                           Vrel::CStringW(), nullptr, false);
+}
+
+void CYLWndContainer::ShowTooltipWithClose(DuiLib::CControlUI* control, const Vrel::CStringW& text,
+                                           int* closedFlag) {
+  if (!control) return;
+  if (!m_pTooltipWithClose)
+    m_pTooltipWithClose = new CNewTooltipWithCloseWnd(RECT{12, 12, 12, 12}, 0, 0, 0, 220);
+  m_pTooltipWithClose->ShowTip(control, text, 0, closedFlag);
+}
+
+BOOL CYLWndContainer::IsTooltipWithCloseVisible() {
+  HWND hwnd = m_pTooltipWithClose ? m_pTooltipWithClose->GetHWND() : nullptr;
+  return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd);
+}
+
+BOOL CYLWndContainer::IsSecondTooltipWithCloseVisible() {
+  HWND hwnd = m_pSecondTooltipWithClose ? m_pSecondTooltipWithClose->GetHWND() : nullptr;
+  return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd);
+}
+
+void CYLWndContainer::ShowNewTooltip(DuiLib::CControlUI* control, const Vrel::CStringW& text,
+                                     int maxWidth, int gap, bool linkMode,
+                                     const Vrel::CStringW& linkText,
+                                     INewTooltipWndActionHandler* handler, bool closeOnTextClick) {
+  if (!control) return;
+  if (!m_pSharedTooltip)
+    m_pSharedTooltip = new CNewTooltipWnd(RECT{12, 12, 12, 12}, 16, 0xFFFFFFFF, 0xFF232333);
+  m_pSharedTooltip->ShowTip(control, text, maxWidth, gap, linkMode, linkText, handler,
+                            closeOnTextClick);
+}
+
+void CYLWndContainer::HideNewTooltip() {
+  if (m_pSharedTooltip) m_pSharedTooltip->HidePopup();
 }

@@ -8,6 +8,14 @@
 
 class CFTEWindowEx;
 class INewTipXWndActionSink;
+class CNewTooltipWnd;
+class CNewTooltipWithCloseWnd;
+class INewTooltipWndActionHandler;
+class CPopupWindow;
+
+namespace DuiLib {
+class CControlUI;
+}
 
 class CYLWndContainer {
  public:
@@ -47,6 +55,21 @@ class CYLWndContainer {
   // through this call first.
   void OnSignInWindowDestroyed(CFTEWindowEx* window);
 
+  // Tooltips of the chat pages; each does nothing without an anchor control.
+  // The small dark tooltip above the control (maximum width 180, gap 3, no link).
+  void ShowSmallTooltip(DuiLib::CControlUI* control, const Vrel::CStringW& text);
+  // The tooltip with close button below the control; closing it sets *closedFlag to 1.
+  void ShowTooltipWithClose(DuiLib::CControlUI* control, const Vrel::CStringW& text,
+                            int* closedFlag);
+  BOOL IsTooltipWithCloseVisible();
+  // No operation fills the second tooltip with close button, so it is never visible.
+  BOOL IsSecondTooltipWithCloseVisible();
+  // The shared light tooltip, with the caller's values.
+  void ShowNewTooltip(DuiLib::CControlUI* control, const Vrel::CStringW& text, int maxWidth,
+                      int gap, bool linkMode, const Vrel::CStringW& linkText,
+                      INewTooltipWndActionHandler* handler, bool closeOnTextClick);
+  void HideNewTooltip();
+
  private:
   friend class CYLWndContainerTestApi;
 
@@ -56,7 +79,15 @@ class CYLWndContainer {
   // Runs the destroy steps of one pass (Uninit or sign-out) in the order of its table.
   void RunDestroyTable(bool atUninit);
 
+  // Destroys the popup's window when it has one, then deletes the popup.
+  template <class Popup>
+  static void DestroyPopup(Popup*& popup);
+
   CFTEWindowEx* m_pSignInWnd = nullptr;
+  CNewTooltipWnd* m_pSmallTooltip = nullptr;
+  CNewTooltipWithCloseWnd* m_pTooltipWithClose = nullptr;
+  CNewTooltipWnd* m_pSharedTooltip = nullptr;
+  CNewTooltipWithCloseWnd* m_pSecondTooltipWithClose = nullptr;
   // 0: sign-in mode (the sign-in window is the top-level window); 1: main-window mode.
   int m_mode = 0;
 };

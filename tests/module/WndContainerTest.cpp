@@ -19,6 +19,7 @@
 #include "sim/SimScript.h"
 #include "skarn/Globals.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/WndContainerTestApi.h"
 #include "support/platform/UiFind.h"
 #include "testing/Shell.h"
 #include "win32/Win32.h"
@@ -139,6 +140,45 @@ TEST_F(WndContainerTest, DestroyAllEmptiesTheFieldsAndRunsTwice) {
   EXPECT_EQ(container->GetSignInWindow(), nullptr);
   container->DestroyAll();
   EXPECT_EQ(FindWindowOfClass(u"TKFTEWndClass"), nullptr);
+}
+
+TEST_F(WndContainerTest, BothDestroyPassesEmptyTheTooltipFields) {
+  struct Row {
+    const char* name;
+    void (*destroy)(CYLWndContainer*);
+  };
+  const Row rows[] = {
+      {"sign-out",
+       [](CYLWndContainer*) {
+         CNotificationCenter::GetInstance()->SendNotification(kNotifySignedOut, 0, 0);
+       }},
+      {"DestroyAll", [](CYLWndContainer* c) { c->DestroyAll(); }},
+  };
+  const std::vector<const void*> empty(4, nullptr);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    container->OpenMainFrame();
+    Pump();
+    DuiLib::CControlUI* anchor =
+        pt::test::UiFindControl(container->GetMainFrameHwnd(), u"tbtn_chats");
+    ASSERT_NE(anchor, nullptr);
+    int closed = 0;
+    container->ShowSmallTooltip(anchor, u"small");
+    container->ShowTooltipWithClose(anchor, u"with close", &closed);
+    container->ShowNewTooltip(anchor, u"shared", 200, 0, false, u"", nullptr, false);
+    Pump();
+    auto fields = CYLWndContainerTestApi::TooltipFields();
+    EXPECT_NE(fields[0], nullptr);
+    EXPECT_NE(fields[1], nullptr);
+    EXPECT_NE(fields[2], nullptr);
+    EXPECT_EQ(fields[3], nullptr);  // no operation fills it
+    EXPECT_FALSE(container->IsSecondTooltipWithCloseVisible());
+    row.destroy(container);
+    Pump();
+    EXPECT_EQ(CYLWndContainerTestApi::TooltipFields(), empty);
+    EXPECT_EQ(FindWindowOfClass(u"TKNewTooltipWndClass"), nullptr);
+    EXPECT_EQ(FindWindowOfClass(u"TKNewTooltipWithCloseWndClass"), nullptr);
+  }
 }
 
 }  // namespace
