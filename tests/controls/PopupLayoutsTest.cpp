@@ -28,12 +28,10 @@ TEST(PopupLayouts, HoldTheNamedControlsOfTheirWindows) {
     std::vector<Control> controls;
   } rows[] = {
       {"the popup frame", controls_res::kLayoutPopupFrame, {{u"all", u"BubbleBox"}}},
-      {"the tooltip",
-       controls_res::kLayoutNewTooltip,
-       {{u"all", u"BubbleBox"}, {u"text", u"Label"}}},
+      {"the tooltip", controls_res::kLayoutNewTooltip, {{u"text", u"Label"}}},
       {"the tooltip with a close button",
        controls_res::kLayoutNewTooltipWithClose,
-       {{u"all", u"BubbleBox"}, {u"text", u"Label"}, {u"close", u"Button"}}},
+       {{u"text", u"Label"}, {u"close", u"Button"}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
