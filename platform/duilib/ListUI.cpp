@@ -507,7 +507,11 @@ bool CListUI::SelectItem(int index, bool takeFocus, bool byKeyboard) {
 }
 
 void CListUI::NotifyGotAccFocus() {
-  if (m_bAccFocusNotify) m_iLastAccFocus = m_iCurSel;
+  if (!m_bAccFocusNotify) return;
+  m_iLastAccFocus = m_iCurSel;
+  // Assistive technology follows the selected row; with none selected, the list itself.
+  if (CControlUI* item = GetItemAt(m_iCurSel)) item->CControlUI::NotifyGotAccFocus();
+  else CControlUI::NotifyGotAccFocus();
 }
 
 bool CListUI::EnsureVisible(int index) {

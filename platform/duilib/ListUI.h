@@ -206,7 +206,7 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   void SetLatestSelectByKeyboard(bool byKeyboard) { m_bLatestSelectByKeyboard = byKeyboard; }
   // Announces the selected item to assistive technology when it or the list has the focus,
   // unless switched off.
-  virtual void NotifyGotAccFocus();
+  void NotifyGotAccFocus() override;
   void EnableAccFocusNotify(bool enable) { m_bAccFocusNotify = enable; }
   // The item last announced, -1 before any.
   int GetLastAccFocusItem() const { return m_iLastAccFocus; }

@@ -15,6 +15,7 @@
 
 #include "duilib/UIlib.h"
 #include "support/platform/UiInput.h"
+#include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -400,6 +401,16 @@ TEST_F(ListWindow, KeysSelectByKeyboardAndWheelScrollsByLines) {
   UiPressKey(hwnd_, VK_UP);
   EXPECT_EQ(List().GetCurSel(), 8);
   EXPECT_EQ(List().GetLastAccFocusItem(), 8);
+  // The list announces its selected row, not itself, and stays quiet when switched off.
+  pt::testing::ClearAccNotices();
+  List().NotifyGotAccFocus();
+  List().EnableAccFocusNotify(false);
+  List().NotifyGotAccFocus();
+  List().EnableAccFocusNotify(true);
+  const std::vector<DuiLib::TAccNotice> notices = pt::testing::AccNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].kind, DuiLib::EAccNotice::GotFocus);
+  EXPECT_EQ(notices[0].control, static_cast<DuiLib::CControlUI*>(items[8]));
 
   List().SetScrollPos({0, 0});
   pt::testing::MouseWheel(hwnd_, 50, 50, -120);  // one notch down: three lines of 10 px
