@@ -49,7 +49,7 @@ class CTestPopup : public CPopupWindow {
   int initControls = 0;
   std::vector<RECT> postPaints;
 
-  HWND Create() { return CreatePopup(nullptr, u"popup", 100); }
+  HWND MakeWindow() { return CreatePopup(nullptr, u"popup", 100); }
   void InitControls() override { ++initControls; }
   SIZE GetContentSize() override {
     return {m_pm.ToPixel(m_content.cx), m_pm.ToPixel(m_content.cy)};
@@ -87,7 +87,7 @@ class PopupWindowTest : public pt::testing::DesktopFixture {
   }
   CTestPopup* Created(SIZE content, bool arrow = true) {
     CTestPopup* p = MakePopup(content, arrow);
-    EXPECT_NE(p->Create(), nullptr);
+    EXPECT_NE(p->MakeWindow(), nullptr);
     return p;
   }
 
@@ -348,7 +348,7 @@ class CStubbornPopup : public CTestPopup {
 
 TEST_F(PopupWindowTest, ClosePopupHidesTheBaseWayAndDestroysTheWindow) {
   CStubbornPopup popup({200, 100});
-  HWND hwnd = popup.Create();
+  HWND hwnd = popup.MakeWindow();
   ASSERT_NE(hwnd, nullptr);
   ASSERT_TRUE(popup.ShowPopup(kMiddle, 1, 0.5f, 0, false));
   ASSERT_TRUE(IsWindowVisible(hwnd));
@@ -373,7 +373,7 @@ TEST_F(PopupWindowTest, AFrameWithoutTheBubbleStillBindsTheControls) {
   CTestPopup* popup = MakePopup({200, 100});
   popup->frame = kFrameWithoutBubble;
   pt::ClearDebugLog();
-  ASSERT_NE(popup->Create(), nullptr);
+  ASSERT_NE(popup->MakeWindow(), nullptr);
   EXPECT_EQ(popup->initControls, 1);
   bool logged = false;
   for (const std::string& line : pt::DebugLog())
@@ -393,7 +393,7 @@ TEST_F(PopupWindowTest, TheBubbleHoldsTheContentLayoutAndTheColoursOfTheConstruc
   m_popups.push_back(
       std::make_unique<CTestPopup>(SIZE{120, 60}, 0xFF102030, RECT{4, 6, 8, 10}, 20));
   CTestPopup* popup = m_popups.back().get();
-  ASSERT_NE(popup->Create(), nullptr);
+  ASSERT_NE(popup->MakeWindow(), nullptr);
   EXPECT_EQ(popup->initControls, 1);
   DuiLib::CBubbleBoxUI* bubble = Api::Bubble(*popup);
   ASSERT_NE(bubble, nullptr);
