@@ -35,8 +35,10 @@ bool RemoveOne(std::vector<T*>& v, T* p) {
 }  // namespace
 
 std::vector<CPaintManagerUI*>& CPaintManagerUI::Managers() {
-  static std::vector<CPaintManagerUI*> managers;
-  return managers;
+  // Never destroyed: managers owned by other process-wide objects go during exit, in an
+  // order this library does not control, and each still takes itself off the list.
+  static auto* managers = new std::vector<CPaintManagerUI*>;
+  return *managers;
 }
 
 CPaintManagerUI::CPaintManagerUI() : m_pAlive(std::make_shared<bool>(true)) {
