@@ -21,7 +21,7 @@ using namespace DuiLib;
 
 namespace {
 
-constexpr UINT kLayout = 60020;
+constexpr UINT kLayout = 60030;
 constexpr int kHeaderEvery = 50;
 
 class CBenchItem : public CListContainerElementUI, public IDockItem {
