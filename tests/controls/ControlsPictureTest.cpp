@@ -59,15 +59,7 @@ class ControlsPicture : public ListExFixture {};
 
 TEST_F(ControlsPicture, ShowsTheListWithItsDockedHeaderATipAndATooltip) {
   pt::test::DataRootScope root;
-  list->SetAttribute(u"dockitem", u"top_single");
-  for (int i = 0; i < 12; ++i) {
-    AddItems({i % 4 == 0 ? 20 : 40});
-    list->GetItemAt(i)->SetBkColor(i % 4 == 0 ? 0xFF0000C0 : 0xFF00C000);
-    if (i % 4 == 0) list->AddDockItem(list->GetItemAt(i));
-  }
-  Layout();
-  list->SetScrollPos({0, 30});
-  Layout();
+  ShowDockedHeaderOverRows();
 
   CNewTipXWndMgr* tips = CNewTipXWndMgr::GetInstance();
   tips->ShowTip(u"Saved to Downloads", hwnd, 100, 1, 0, u"", 0, nullptr, u"picture", false, 0,

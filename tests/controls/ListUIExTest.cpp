@@ -655,15 +655,7 @@ TEST_F(ListEx, ThePointerEnteringAndLeavingTheListIsTold) {
 
 TEST_F(ListEx, ASnapshotShowsTheDockedHeaderOverTheContent) {
   pt::test::DataRootScope root;
-  list->SetAttribute(u"dockitem", u"top_single");
-  for (int i = 0; i < 12; ++i) {
-    AddItems({i % 4 == 0 ? 20 : 40});
-    list->GetItemAt(i)->SetBkColor(i % 4 == 0 ? 0xFF0000C0 : 0xFF00C000);
-    if (i % 4 == 0) list->AddDockItem(list->GetItemAt(i));
-  }
-  Layout();
-  list->SetScrollPos({0, 30});
-  Layout();
+  ShowDockedHeaderOverRows();
   const std::string path = root.root() + "/list-with-docked-header.png";
   ASSERT_TRUE(pt::test::UiWritePng(hwnd, path));
   std::ifstream file(path, std::ios::binary);

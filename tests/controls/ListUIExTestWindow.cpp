@@ -97,6 +97,18 @@ void ListExFixture::Layout() {
   pt::test::UiPump();
 }
 
+void ListExFixture::ShowDockedHeaderOverRows() {
+  list->SetAttribute(u"dockitem", u"top_single");
+  for (int i = 0; i < 12; ++i) {
+    AddItems({i % 4 == 0 ? 20 : 40});
+    list->GetItemAt(i)->SetBkColor(i % 4 == 0 ? 0xFF0000C0 : 0xFF00C000);
+    if (i % 4 == 0) list->AddDockItem(list->GetItemAt(i));
+  }
+  Layout();
+  list->SetScrollPos({0, 30});
+  Layout();
+}
+
 void ListExFixture::MoveTo(int x, int y) {
   pt::testing::MoveMouse(hwnd, x, y);
   pt::test::UiPump();

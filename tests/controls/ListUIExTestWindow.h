@@ -70,6 +70,9 @@ class ListExFixture : public pt::testing::DesktopFixture {
   CTestItem* Item(int index) const;
   // Lays the window out (as its next paint would) and delivers what it posted.
   void Layout();
+  // Twelve items, every fourth a 20 px blue header docked "top_single" and the others 40 px
+  // green rows, laid out and scrolled 30 px down so a header is docked over the rows.
+  void ShowDockedHeaderOverRows();
   // The pointer, in window pixels.
   void MoveTo(int x, int y);
   void Press(int x, int y);
