@@ -2,6 +2,8 @@
 // What the vector-drawing objects hold behind their public faces, shared by the files that
 // implement them.
 
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +60,13 @@ struct GraphicsData {
            smoothing == SmoothingModeAntiAlias8x8;
   }
 };
+
+// Whether every value is a number (no NaN, no infinity): anything else is a bad argument.
+inline bool Finite(std::initializer_list<REAL> values) {
+  for (REAL v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
 
 // The rectangle around an arc's points.
 pt::RealRect ArcBounds(const pt::ShapeSegment& arc);

@@ -9,12 +9,6 @@ namespace Gdiplus {
 
 namespace {
 
-bool Finite(std::initializer_list<REAL> values) {
-  for (REAL v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 pt::ShapeSegment ArcSegment(REAL x, REAL y, REAL w, REAL h, REAL start, REAL sweep) {
   pt::ShapeSegment arc;
   arc.kind = pt::ShapeSegment::Kind::Arc;

@@ -23,10 +23,6 @@ Tokens& StartupTokens() {
   return *tokens;
 }
 
-bool Finite(std::initializer_list<REAL> values) {
-  return std::all_of(values.begin(), values.end(), [](REAL v) { return std::isfinite(v); });
-}
-
 }  // namespace
 
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,

@@ -93,7 +93,6 @@ StringLayout LayOutString(const pt::FontSpec& font, std::u16string_view text, co
   }
   const StringTrimming trimming = f.GetTrimming();
   const bool ellipsis = trimming >= StringTrimmingEllipsisCharacter;
-  double widest = 0;
   for (size_t i = 0; i < shown; ++i) {
     const pt::LineSpan& s = spans[i];
     pt::TextLine line;
@@ -112,7 +111,6 @@ StringLayout LayOutString(const pt::FontSpec& font, std::u16string_view text, co
       line.text = std::u16string(run);
     }
     line.box = RECT{0, 0, width, lineHeight};
-    widest = std::max(widest, double(width));
     out.lines.push_back(std::move(line));
     out.codepointsFitted = static_cast<int>(s.start + s.length);
   }
@@ -137,7 +135,6 @@ StringLayout LayOutString(const pt::FontSpec& font, std::u16string_view text, co
     if (i == 0 || x + width > right) right = x + width;
   }
   out.bounds = pt::RealRect{left - padding, top, (right - left) + 2 * padding, blockHeight};
-  (void)widest;
 
   UINT& dt = out.drawTextFormat;
   if (f.GetAlignment() == StringAlignmentCenter) dt |= DT_CENTER;
