@@ -13,25 +13,18 @@ struct Attribute {
 };
 
 constexpr Attribute kKeyAttributes[] = {
-    {u"font", u"2"},           {u"textcolor", u"#FF747487"}, {u"align", u"left,singleline"},
-    {u"valign", u"center"},    {u"endellipsis", u"true"},    {u"autotooltip", u"true"},
+    {u"font", u"2"},        {u"textcolor", u"#FF747487"}, {u"align", u"left,singleline"},
+    {u"valign", u"center"}, {u"endellipsis", u"true"},    {u"autotooltip", u"true"},
 };
 
 constexpr Attribute kValueAttributes[] = {
-    {u"readonly", u"true"},
-    {u"highcontrast_showborder", u"false"},
-    {u"outline", u"true"},
-    {u"font", u"2"},
-    {u"textcolor", u"#FF232333"},
-    {u"wantreturn", u"false"},
-    {u"wanttab", u"false"},
-    {u"customize_acc_role", u"link"},
-    {u"valign", u"center"},
-    {u"autowidth", u"true"},
-    {u"wantrichcolor", u"true"},
-    {u"align", u"left"},
-    {u"menu", u"true"},
-    {u"multiline", u"true"},
+    {u"readonly", u"true"},       {u"highcontrast_showborder", u"false"},
+    {u"outline", u"true"},        {u"font", u"2"},
+    {u"textcolor", u"#FF232333"}, {u"wantreturn", u"false"},
+    {u"wanttab", u"false"},       {u"customize_acc_role", u"link"},
+    {u"valign", u"center"},       {u"autowidth", u"true"},
+    {u"wantrichcolor", u"true"},  {u"align", u"left"},
+    {u"menu", u"true"},           {u"multiline", u"true"},
     {u"use_uifonts", u"true"},
 };
 

@@ -21,8 +21,7 @@ class IKVHLayoutUIEventHandler {
   virtual void OnValueMenu(DuiLib::CControlUI* value) = 0;
   // The row got or lost the user's attention; next is the control taking the focus when
   // it leaves, else 0.
-  virtual void OnRowFocus(DuiLib::CControlUI* row, int* rowKind, bool entered,
-                          UINT_PTR next) = 0;
+  virtual void OnRowFocus(DuiLib::CControlUI* row, int* rowKind, bool entered, UINT_PTR next) = 0;
 
  protected:
   ~IKVHLayoutUIEventHandler() = default;
