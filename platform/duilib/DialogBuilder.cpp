@@ -9,6 +9,7 @@
 #include "duilib/ContainerUI.h"
 #include "duilib/ControlUI.h"
 #include "duilib/EditUI.h"
+#include "duilib/RichEditUI.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/LabelUI.h"
 #include "duilib/ListUI.h"
@@ -40,6 +41,7 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Button", [] { return static_cast<CControlUI*>(new CButtonUI); }},
       {u"Option", [] { return static_cast<CControlUI*>(new COptionUI); }},
       {u"Edit", [] { return static_cast<CControlUI*>(new CEditUI); }},
+      {u"RichEdit", [] { return static_cast<CControlUI*>(new CRichEditUI); }},
       {u"BubbleBox", [] { return static_cast<CControlUI*>(new CBubbleBoxUI); }},
       {u"List", [] { return static_cast<CControlUI*>(new CListUI); }},
       {u"ListHeader", [] { return static_cast<CControlUI*>(new CListHeaderUI); }},

@@ -509,7 +509,8 @@ void CPaintManagerUI::SetFocus(CControlUI* control) {
     event.lParam = reinterpret_cast<LPARAM>(control);
     old->Event(event);
     if (alive.expired()) return;
-    SendNotify(old, DUI_MSGTYPE_KILLFOCUS, 0, reinterpret_cast<LPARAM>(control));
+    SendNotify(old, DUI_MSGTYPE_KILLFOCUS, reinterpret_cast<WPARAM>(control),
+               reinterpret_cast<LPARAM>(control));
     if (alive.expired()) return;
   }
   // A killfocus handler may have moved the focus elsewhere or destroyed the target.

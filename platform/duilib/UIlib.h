@@ -18,6 +18,7 @@
 #include "duilib/ButtonUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/EditUI.h"
+#include "duilib/RichEditUI.h"
 #include "duilib/BubbleBoxUI.h"
 #include "duilib/ScrollBarUI.h"
 #include "duilib/ListItemOffsets.h"

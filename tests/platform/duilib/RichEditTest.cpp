@@ -1,0 +1,329 @@
+// The rich edit: per-character formats over the default read back and painted, the
+// selection, typing under the switches, the event mask, the fitted size, the menu and the
+// link's posted action; and the focus notifications that name the control gaining the focus.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "duilib/UIlib.h"
+#include "platform/duilib/RichEditTestWindow.h"
+#include "support/platform/DesktopFixture.h"
+#include "support/platform/UiInput.h"
+#include "testing/Drawing.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+using namespace DuiLib;
+
+namespace {
+
+CHARFORMAT2W Format(DWORD mask, DWORD effects, COLORREF color = 0, COLORREF back = 0) {
+  CHARFORMAT2W cf = {};
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = mask;
+  cf.dwEffects = effects;
+  cf.crTextColor = color;
+  cf.crBackColor = back;
+  return cf;
+}
+
+// A bare rich edit in a manager without a window, laid out at 0, 0, 200, 30.
+struct BareEdit {
+  BareEdit() {
+    pt::testing::UseFixedMetrics(true);
+    CDialogBuilder builder;
+    root = builder.Create(
+        u"<Window><HorizontalLayout><RichEdit name=\"re\"/></HorizontalLayout>"
+        u"</Window>",
+        nullptr, nullptr, &pm);
+    pm.AttachDialog(root);
+    root->SetPos({0, 0, 200, 30});
+    edit = static_cast<CRichEditUI*>(pm.FindControl(u"re")->GetInterface(u"RichEdit"));
+  }
+  ~BareEdit() { pt::testing::UseFixedMetrics(false); }
+  DWORD FormatAt(long cp, CHARFORMAT2W& cf) {
+    edit->SetSel(cp, cp + 1);
+    return edit->GetSelectionCharFormat(cf);
+  }
+  CPaintManagerUI pm;
+  CControlUI* root = nullptr;
+  CRichEditUI* edit = nullptr;
+};
+
+}  // namespace
+
+TEST(RichEdit, CharacterFormatsOverTheDefaultAreKeptPerCharacter) {
+  BareEdit b;
+  ASSERT_NE(b.edit, nullptr);
+  EXPECT_EQ(b.edit->GetInterface(u"Label"), nullptr);
+  b.edit->SetText(u"abcdef");
+  CHARFORMAT2W blue = Format(CFM_COLOR | CFM_BACKCOLOR, 0, RGB(0, 0, 255), RGB(250, 219, 194));
+  b.edit->SetSel(1, 3);
+  b.edit->SetSelectionCharFormat(blue);
+  CHARFORMAT2W under = Format(CFM_UNDERLINE, CFE_UNDERLINE);
+  b.edit->SetSel(2, 4);
+  b.edit->SetSelectionCharFormat(under);
+  // The default changes every character that did not set the colour itself.
+  CHARFORMAT2W red = Format(CFM_COLOR, 0, RGB(255, 0, 0));
+  b.edit->SetDefaultCharFormat(red);
+
+  struct Row {
+    const char* name;
+    long cp;
+    COLORREF color;
+    bool autoBack;
+    bool underline;
+  };
+  const Row rows[] = {
+      {"before the ranges", 0, RGB(255, 0, 0), true, false},
+      {"coloured only", 1, RGB(0, 0, 255), false, false},
+      {"coloured and underlined", 2, RGB(0, 0, 255), false, true},
+      {"underlined only", 3, RGB(255, 0, 0), true, true},
+      {"after the ranges", 5, RGB(255, 0, 0), true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CHARFORMAT2W cf = {};
+    cf.cbSize = sizeof(cf);
+    DWORD mask = b.FormatAt(row.cp, cf);
+    EXPECT_TRUE(mask & CFM_COLOR);
+    EXPECT_EQ(cf.dwEffects & CFE_AUTOCOLOR, 0u);
+    EXPECT_EQ(cf.crTextColor, row.color);
+    EXPECT_EQ((cf.dwEffects & CFE_AUTOBACKCOLOR) != 0, row.autoBack);
+    if (!row.autoBack) {
+      EXPECT_EQ(cf.crBackColor, RGB(250, 219, 194));
+    }
+    EXPECT_EQ((cf.dwEffects & CFE_UNDERLINE) != 0, row.underline);
+  }
+
+  // Across a mixed selection only the fields that agree stay in the mask.
+  CHARFORMAT2W cf = {};
+  b.edit->SetSel(0, 3);
+  DWORD mask = b.edit->GetSelectionCharFormat(cf);
+  EXPECT_FALSE(mask & CFM_COLOR);
+  EXPECT_FALSE(mask & CFM_BACKCOLOR);
+  EXPECT_FALSE(mask & CFM_UNDERLINE);
+  EXPECT_TRUE(mask & CFM_BOLD);
+
+  // Automatic background over the whole text removes every colour behind it.
+  b.edit->SetSelAll();
+  CHARFORMAT2W clear = Format(CFM_BACKCOLOR, CFE_AUTOBACKCOLOR);
+  b.edit->SetSelectionCharFormat(clear);
+  mask = b.edit->GetSelectionCharFormat(cf);
+  EXPECT_TRUE(mask & CFM_BACKCOLOR);
+  EXPECT_TRUE(cf.dwEffects & CFE_AUTOBACKCOLOR);
+}
+
+TEST(RichEdit, TheInsertionPointKeepsItsFormatUntilTheCaretMoves) {
+  BareEdit b;
+  b.edit->SetText(u"ab");
+  b.edit->SetSel(2, 2);
+  CHARFORMAT2W back = Format(CFM_BACKCOLOR, 0, 0, RGB(1, 2, 3));
+  b.edit->SetSelectionCharFormat(back);
+  b.edit->ReplaceSel(u"c");
+  CHARFORMAT2W cf = {};
+  b.FormatAt(2, cf);
+  EXPECT_EQ(cf.dwEffects & CFE_AUTOBACKCOLOR, 0u);
+  EXPECT_EQ(cf.crBackColor, RGB(1, 2, 3));
+  b.FormatAt(1, cf);
+  EXPECT_TRUE(cf.dwEffects & CFE_AUTOBACKCOLOR);
+
+  // Set at the caret, then the caret moves away and back: typed text is plain again.
+  b.edit->SetSel(0, 0);
+  b.edit->SetSelectionCharFormat(back);
+  b.edit->SetSel(1, 1);
+  b.edit->SetSel(0, 0);
+  b.edit->ReplaceSel(u"x");
+  b.FormatAt(0, cf);
+  EXPECT_TRUE(cf.dwEffects & CFE_AUTOBACKCOLOR);
+  EXPECT_EQ(b.edit->GetText(), u"xabc");
+}
+
+TEST(RichEdit, SelectionPositionsAreCutToTheText) {
+  BareEdit b;
+  b.edit->SetText(u"hello");
+  struct Row {
+    const char* name;
+    long start, end;
+    long wantStart, wantEnd;
+    const char16_t* text;
+  };
+  const Row rows[] = {
+      {"a range", 1, 3, 1, 3, u"el"},
+      {"everything", 0, -1, 0, 5, u"hello"},
+      {"past the end", 3, 99, 3, 5, u"lo"},
+      {"backwards", 4, 1, 1, 4, u"ell"},
+      {"start -1 removes it at its end", -1, 0, 4, 4, u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    b.edit->SetSel(row.start, row.end);
+    long s = -9, e = -9;
+    b.edit->GetSel(s, e);
+    EXPECT_EQ(s, row.wantStart);
+    EXPECT_EQ(e, row.wantEnd);
+    EXPECT_EQ(b.edit->GetSelText(), row.text);
+  }
+  EXPECT_EQ(b.edit->GetTextLength(), 5);
+}
+
+TEST(RichEdit, PaintsEachRunsBackgroundColourAndUnderline) {
+  BareEdit b;
+  b.edit->SetText(u"abcdef");
+  b.edit->SetSel(2, 4);
+  CHARFORMAT2W cf = Format(CFM_BACKCOLOR | CFM_COLOR | CFM_UNDERLINE, CFE_UNDERLINE,
+                           RGB(0x11, 0x22, 0x33), RGB(0xFA, 0xDB, 0xC2));
+  b.edit->SetSelectionCharFormat(cf);
+  HDC dc = pt::CreateRecordingDC(200, 30, 96);
+  RECT all = {0, 0, 200, 30};
+  b.root->DoPaint(dc, all);
+  auto items = pt::testing::DisplayList(dc);
+  auto text = [&](const char16_t* s) {
+    return std::find_if(items.begin(), items.end(), [&](const pt::DisplayItem& i) {
+      return i.kind == pt::DisplayKind::Text && i.text == s;
+    });
+  };
+  auto mid = text(u"cd");
+  ASSERT_NE(mid, items.end());
+  EXPECT_EQ(mid->color, RGB(0x11, 0x22, 0x33));
+  EXPECT_TRUE(mid->font.underline);
+  auto head = text(u"ab");
+  ASSERT_NE(head, items.end());
+  EXPECT_FALSE(head->font.underline);
+  // The background lies under the coloured run only, painted before its text.
+  auto fill = std::find_if(items.begin(), items.end(), [&](const pt::DisplayItem& i) {
+    return i.kind == pt::DisplayKind::FillRect && i.color == RGB(0xFA, 0xDB, 0xC2);
+  });
+  ASSERT_NE(fill, items.end());
+  EXPECT_LT(fill - items.begin(), mid - items.begin());
+  EXPECT_EQ(fill->rect.left, head->rect.right);
+  EXPECT_EQ(fill->rect.right - fill->rect.left, mid->rect.right - mid->rect.left);
+  DeleteDC(dc);
+}
+
+TEST(RichEdit, FitContentSizeWrapsMultilineTextAndClampsItsHeight) {
+  BareEdit b;
+  b.edit->SetText(u"aaaa bbbb cccc dddd");
+  b.edit->SetMultiLine(true);
+  SIZE wide = b.edit->GetFitContentSize(1000);
+  SIZE narrow = b.edit->GetFitContentSize(60);
+  EXPECT_GT(narrow.cy, wide.cy);
+  EXPECT_LE(narrow.cx, 60);
+  b.edit->SetMaxHeight(wide.cy);
+  EXPECT_EQ(b.edit->GetFitContentSize(60).cy, wide.cy);
+  b.edit->SetMaxHeight(9999);
+  b.edit->SetMinHeight(200);
+  EXPECT_EQ(b.edit->GetFitContentSize(60).cy, 200);
+}
+
+class RichEditWindow : public pt::testing::DesktopFixture {};
+
+TEST_F(RichEditWindow, TypingFollowsTheSwitchesAndTheEventMaskSendsTextChanged) {
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"30\" multiline=\"true\"/>"
+      u"<Button name=\"other\" height=\"20\"/></VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  auto* re = w.Find<CRichEditUI>(u"re");
+  ASSERT_NE(re, nullptr);
+
+  struct Row {
+    const char* name;
+    bool readOnly, wantReturn, wantTab;
+    const char16_t* typed;
+    const char16_t* text;
+  };
+  const Row rows[] = {
+      {"plain", false, false, false, u"a\rb\tc", u"abc"},
+      {"want return", false, true, false, u"a\rb", u"a\rb"},
+      {"want tab", false, false, true, u"a\tb", u"a\tb"},
+      {"read-only", true, true, true, u"a\rb", u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    re->SetText(u"");
+    re->SetReadOnly(row.readOnly);
+    re->SetWantReturn(row.wantReturn);
+    re->SetWantTab(row.wantTab);
+    EXPECT_TRUE(pt::test::UiType(hwnd, u"re", row.typed));
+    EXPECT_EQ(re->GetText(), row.text);
+  }
+
+  re->SetReadOnly(false);
+  re->SetText(u"");
+  w.log.clear();
+  pt::test::UiType(hwnd, u"re", u"x");
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "textchanged re 0"), 0);
+  EXPECT_EQ(re->SetEventMask(ENM_CHANGE), 0u);
+  pt::test::UiType(hwnd, u"re", u"y");
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "textchanged re 0"), 1);
+  DestroyWindow(hwnd);
+}
+
+// The control losing the focus is told who gains it in both parameters.
+TEST_F(RichEditWindow, KillFocusNamesTheControlGainingTheFocusInWParam) {
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"30\"/>"
+      u"<Edit name=\"other\" height=\"20\"/></VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  CControlUI* other = w.pm.FindControl(u"other");
+  struct Recorder {
+    bool Record(void* p) {
+      auto* msg = static_cast<TNotifyUI*>(p);
+      if (msg->sType == DUI_MSGTYPE_KILLFOCUS) {
+        wParam = msg->wParam;
+        lParam = msg->lParam;
+      }
+      return true;
+    }
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+  } rec;
+  CControlUI* re = w.pm.FindControl(u"re");
+  re->OnNotify += MakeDelegate(&rec, &Recorder::Record);
+  re->SetFocus();
+  other->SetFocus();
+  EXPECT_EQ(rec.wParam, reinterpret_cast<WPARAM>(other));
+  EXPECT_EQ(rec.lParam, reinterpret_cast<LPARAM>(other));
+  re->OnNotify -= MakeDelegate(&rec, &Recorder::Record);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(RichEditWindow, MenuAndLinkClicksNotifyAndTheLinkActionArrivesOnALaterPump) {
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"30\" readonly=\"true\"/>"
+      u"</VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  pt::test::UiPump();
+  auto* re = w.Find<CRichEditUI>(u"re");
+  re->SetText(u"abc");
+  w.log.clear();
+  SendMessageW(hwnd, WM_RBUTTONDOWN, 0, MAKELPARAM(5, 10));
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "menu re 0"), 0) << "the menu is off";
+  re->SetAttribute(u"menu", u"true");
+  SendMessageW(hwnd, WM_RBUTTONDOWN, 0, MAKELPARAM(5, 10));
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "menu re 0"), 1);
+
+  // The whole text a link: a click posts the action, which arrives with the next pump.
+  re->SetSelAll();
+  CHARFORMAT2W link = Format(CFM_LINK, CFE_LINK);
+  re->SetSelectionCharFormat(link);
+  w.log.clear();
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 15));
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(3, 15));
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "richedit_link re 0"), 0);
+  pt::test::UiPump();
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "richedit_link re 0"), 1);
+  EXPECT_EQ(re->GetActionLinkerURL(), u"abc");
+  // A click past the text is no link.
+  w.log.clear();
+  SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 15));
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(300, 15));
+  pt::test::UiPump();
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "richedit_link re 0"), 0);
+  DestroyWindow(hwnd);
+}
