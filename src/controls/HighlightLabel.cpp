@@ -3,6 +3,7 @@
 #include <string>
 
 #include "duilib/UIlib.h"
+#include "win32/GdiPlus.h"
 #include "win32/Win32.h"
 
 using namespace DuiLib;
@@ -111,13 +112,13 @@ const CHighlightLabel::TBoxLayout& CHighlightLabel::MeasureBoxes(HDC hDC, const 
 }
 
 void CHighlightLabel::FillBoxes(HDC hDC, const RECT& textRect, const TBoxLayout& layout) const {
+  const int top = textRect.top + layout.top;
+  const int bottom = textRect.top + layout.bottom;
   // A GDI brush has no alpha: the colour's red, green and blue only.
-  const COLORREF rgb = RGB((m_dwHighlightColor >> 16) & 0xFF, (m_dwHighlightColor >> 8) & 0xFF,
-                           m_dwHighlightColor & 0xFF);
-  HBRUSH brush = CreateSolidBrush(rgb);
+  HBRUSH brush = CreateSolidBrush(RGB((m_dwHighlightColor >> 16) & 0xFF,
+                                      (m_dwHighlightColor >> 8) & 0xFF, m_dwHighlightColor & 0xFF));
   for (const auto& [left, right] : layout.boxes) {
-    RECT box{textRect.left + left, textRect.top + layout.top, textRect.left + right,
-             textRect.top + layout.bottom};
+    RECT box{textRect.left + left, top, textRect.left + right, bottom};
     FillRect(hDC, &box, brush);
   }
   DeleteObject(brush);

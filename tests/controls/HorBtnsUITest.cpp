@@ -82,9 +82,9 @@ TEST_F(HorBtnsTest, TheGroupIsItsLayoutsThreeNamedButtonsAtItsFixedSize) {
     LPCTSTR name;
     const char* text;
   };
-  for (const Row& r : {Row{u"btn_blind_transfer", "Blind transfer"},
-                       Row{u"btn_warm_transfer", "Warm transfer"},
-                       Row{u"btn_sendto_voicemail", "Send to voicemail"}}) {
+  for (const Row& r :
+       {Row{u"btn_blind_transfer", "Blind transfer"}, Row{u"btn_warm_transfer", "Warm transfer"},
+        Row{u"btn_sendto_voicemail", "Send to voicemail"}}) {
     SCOPED_TRACE(r.text);
     CButtonUI* button = Button(r.name);
     ASSERT_NE(button, nullptr);
@@ -102,8 +102,8 @@ TEST_F(HorBtnsTest, AClickTellsTheOwnerFirstThenTransfersWhatTheGroupHeld) {
     int numberKind;
   };
   const Row rows[] = {
-      {"warm transfer of an extension row", u"btn_warm_transfer", 2,
-       tagCallTransferRequest::kWarm, 2},
+      {"warm transfer of an extension row", u"btn_warm_transfer", 2, tagCallTransferRequest::kWarm,
+       2},
       {"blind transfer of a direct number row", u"btn_blind_transfer", 3,
        tagCallTransferRequest::kBlind, 1},
       {"voicemail of a phone row", u"btn_sendto_voicemail", 4, tagCallTransferRequest::kVoicemail,
