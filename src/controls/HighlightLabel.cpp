@@ -111,6 +111,8 @@ const CHighlightLabel::TBoxLayout& CHighlightLabel::MeasureBoxes(HDC hDC, const 
   return l;
 }
 
+// Boxes are ascending; those that start past the label are clipped away by its painting and
+// are not drawn at all, so a long text costs what its visible part shows.
 void CHighlightLabel::FillBoxes(HDC hDC, const RECT& textRect, const TBoxLayout& layout) const {
   const int top = textRect.top + layout.top;
   const int bottom = textRect.top + layout.bottom;
@@ -118,6 +120,7 @@ void CHighlightLabel::FillBoxes(HDC hDC, const RECT& textRect, const TBoxLayout&
   HBRUSH brush = CreateSolidBrush(RGB((m_dwHighlightColor >> 16) & 0xFF,
                                       (m_dwHighlightColor >> 8) & 0xFF, m_dwHighlightColor & 0xFF));
   for (const auto& [left, right] : layout.boxes) {
+    if (textRect.left + left >= m_rcItem.right) break;
     RECT box{textRect.left + left, top, textRect.left + right, bottom};
     FillRect(hDC, &box, brush);
   }

@@ -191,6 +191,13 @@ TEST_F(HighlightLabelTest, MatchesPastAShortenedTextDrawNothing) {
   EXPECT_EQ(Str(Boxes()), "");
 }
 
+TEST_F(HighlightLabelTest, BoxesStartingPastTheLabelAreNotDrawn) {
+  label->SetPos({10, 5, 70, 45});
+  label->SetText(u"ab ab ab ab");
+  label->SetHighlightKeyword(u"ab");
+  EXPECT_EQ(Str(Boxes()), Str({Box(0, 2), Box(3, 2)}));
+}
+
 TEST_F(HighlightLabelTest, ColourAttributesWithOrWithoutHashAndOtherAttributesReachTheLabel) {
   struct Row {
     const char* name;
