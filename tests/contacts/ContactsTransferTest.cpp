@@ -61,12 +61,9 @@ TEST_F(ContactsTransfer, EachOperationHandsTheCallOverWithItsKindAndThePluginsNu
     tagContactPhoneNumber entry{row.entryKind, u"Work", u"+1 555 0100"};
     EXPECT_TRUE(row.transfer(Contacts(), u"Ada Lovelace", entry));
     ASSERT_EQ(sip->requests.size(), 1u);
-    const tagCallTransferRequest& r = sip->requests[0];
-    EXPECT_EQ(pt::Utf16ToUtf8(r.activeCallId), "call-7");
-    EXPECT_EQ(pt::Utf16ToUtf8(r.number), "+1 555 0100");
-    EXPECT_EQ(pt::Utf16ToUtf8(r.targetName), "Ada Lovelace");
-    EXPECT_EQ(r.transferKind, row.transferKind);
-    EXPECT_EQ(r.numberKind, row.numberKind);
+    EXPECT_EQ(pt::test::Describe(sip->requests[0]), "call-7 | +1 555 0100 | Ada Lovelace | " +
+                                                        std::to_string(row.transferKind) + " | " +
+                                                        std::to_string(row.numberKind));
   }
 }
 

@@ -121,12 +121,9 @@ TEST_F(HorBtnsTest, AClickTellsTheOwnerFirstThenTransfersWhatTheGroupHeld) {
     EXPECT_EQ(sink.events, (std::vector<std::string>{"done", "transfer"}));
     EXPECT_EQ(sink.lastOwner, reinterpret_cast<UINT_PTR>(row));
     ASSERT_EQ(sip->requests.size(), 1u);
-    const tagCallTransferRequest& req = sip->requests[0];
-    EXPECT_EQ(pt::Utf16ToUtf8(req.activeCallId), "call-7");
-    EXPECT_EQ(pt::Utf16ToUtf8(req.number), "+1 555 0199");
-    EXPECT_EQ(pt::Utf16ToUtf8(req.targetName), "Grace Hopper");
-    EXPECT_EQ(req.transferKind, r.transferKind);
-    EXPECT_EQ(req.numberKind, r.numberKind);
+    EXPECT_EQ(pt::test::Describe(sip->requests[0]), "call-7 | +1 555 0199 | Grace Hopper | " +
+                                                        std::to_string(r.transferKind) + " | " +
+                                                        std::to_string(r.numberKind));
   }
 }
 

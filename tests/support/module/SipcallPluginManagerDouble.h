@@ -8,8 +8,16 @@
 #include "module/ModuleAccessors.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "support/module/PluginManagerTestApi.h"
+#include "win32/Utf.h"
 
 namespace pt::test {
+
+// A request as one line: "call id | number | target name | transfer kind | number kind".
+inline std::string Describe(const tagCallTransferRequest& r) {
+  return pt::Utf16ToUtf8(r.activeCallId) + " | " + pt::Utf16ToUtf8(r.number) + " | " +
+         pt::Utf16ToUtf8(r.targetName) + " | " + std::to_string(r.transferKind) + " | " +
+         std::to_string(r.numberKind);
+}
 
 class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
  public:
