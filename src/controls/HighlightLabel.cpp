@@ -116,6 +116,33 @@ const CHighlightLabel::TBoxLayout& CHighlightLabel::MeasureBoxes(HDC hDC, const 
 void CHighlightLabel::FillBoxes(HDC hDC, const RECT& textRect, const TBoxLayout& layout) const {
   const int top = textRect.top + layout.top;
   const int bottom = textRect.top + layout.bottom;
+  if (m_bUseRound) {
+    // Rounded boxes through the vector interface, which keeps the colour's alpha.
+    Gdiplus::Graphics graphics(hDC);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    Gdiplus::SolidBrush brush(Gdiplus::Color(static_cast<Gdiplus::ARGB>(m_dwHighlightColor)));
+    constexpr Gdiplus::REAL d = 6;  // corner arcs
+    constexpr Gdiplus::REAL r = d / 2;
+    for (const auto& [left, right] : layout.boxes) {
+      if (textRect.left + left >= m_rcItem.right) break;
+      const Gdiplus::REAL x0 = static_cast<Gdiplus::REAL>(textRect.left + left);
+      const Gdiplus::REAL x1 = static_cast<Gdiplus::REAL>(textRect.left + right);
+      const Gdiplus::REAL y0 = static_cast<Gdiplus::REAL>(top);
+      const Gdiplus::REAL y1 = static_cast<Gdiplus::REAL>(bottom);
+      Gdiplus::GraphicsPath path;
+      path.AddArc(x0, y0, d, d, 180, 90);
+      path.AddLine(x0 + r, y0, x1 - r, y0);
+      path.AddArc(x1 - d, y0, d, d, 270, 90);
+      path.AddLine(x1, y0 + r, x1, y1 - r);
+      path.AddArc(x1 - d, y1 - d, d, d, 0, 90);
+      path.AddLine(x1 - r, y1, x0 + r, y1);
+      path.AddArc(x0, y1 - d, d, d, 90, 90);
+      path.AddLine(x0, y1 - r, x0, y0 + r);
+      path.CloseFigure();
+      graphics.FillPath(&brush, &path);
+    }
+    return;
+  }
   // A GDI brush has no alpha: the colour's red, green and blue only.
   HBRUSH brush = CreateSolidBrush(RGB((m_dwHighlightColor >> 16) & 0xFF,
                                       (m_dwHighlightColor >> 8) & 0xFF, m_dwHighlightColor & 0xFF));

@@ -270,4 +270,41 @@ TEST_F(HighlightLabelTest, BoxesAreMeasuredAgainOnlyWhenTextMatchesFontOrWidthCh
   }
 }
 
+TEST_F(HighlightLabelTest, RoundBoxesArePathsWithSixPixelCornerArcsInTheColourWithItsAlpha) {
+  label->SetAttribute(u"hightlightcolor", u"#80C0FFEE");
+  label->SetAttribute(u"useround", u"true");
+  label->SetText(u"aaaa");
+  label->SetHighlightKeyword(u"aa");
+  pt::testing::ClearDisplayList(dc);
+  label->PaintText(dc);
+  std::vector<pt::Shape> shapes;
+  for (const pt::DisplayItem& item : pt::testing::DisplayList(dc)) {
+    if (item.kind == pt::DisplayKind::Text) break;
+    EXPECT_NE(item.kind, pt::DisplayKind::FillRect) << "a round box is no plain fill";
+    if (item.kind == pt::DisplayKind::Shape) shapes.push_back(item.shape);
+  }
+  ASSERT_EQ(shapes.size(), 2u);
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const pt::Shape& s = shapes[i];
+    const RECT box = Box(static_cast<int>(2 * i), 2);
+    EXPECT_TRUE(s.filled);
+    EXPECT_TRUE(s.antialias);
+    EXPECT_EQ(s.argb, 0x80C0FFEEu);
+    EXPECT_EQ(s.bounds, (pt::RealRect{static_cast<double>(box.left), static_cast<double>(box.top),
+                                      24.0, 24.0}));
+    ASSERT_EQ(s.figures.size(), 1u);
+    EXPECT_TRUE(s.figures[0].closed);
+    std::vector<double> starts;
+    for (const pt::ShapeSegment& seg : s.figures[0].segments) {
+      if (seg.kind != pt::ShapeSegment::Kind::Arc) continue;
+      starts.push_back(seg.startAngle);
+      EXPECT_EQ(seg.box.width, 6.0);
+      EXPECT_EQ(seg.box.height, 6.0);
+      EXPECT_EQ(seg.sweepAngle, 90.0);
+    }
+    EXPECT_EQ(starts, (std::vector<double>{180, 270, 0, 90}));
+  }
+}
+
 }  // namespace
