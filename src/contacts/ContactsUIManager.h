@@ -8,6 +8,11 @@ class CContactsUIManager : public IPTUIContactsManager {
   CContactsUIManager();
   ~CContactsUIManager() override;
 
+  bool BlindTransferToNumber(const WCHAR* targetName, const tagContactPhoneNumber& entry) override;
+  bool WarmTransferToNumber(const WCHAR* targetName, const tagContactPhoneNumber& entry) override;
+  bool TransferToNumberVoicemail(const WCHAR* targetName,
+                                 const tagContactPhoneNumber& entry) override;
+
   CContactsUIManager(const CContactsUIManager&) = delete;
   CContactsUIManager& operator=(const CContactsUIManager&) = delete;
 };

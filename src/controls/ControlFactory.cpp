@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "controls/HighlightLabel.h"
 #include "controls/KVHLayoutUI.h"
 #include "controls/ListUIEx.h"
 #include "duilib/DuiString.h"
@@ -22,6 +23,7 @@ DuiLib::CControlUI* Make() {
 constexpr ControlClass kClasses[] = {
     {u"ListEx", &Make<CListUIEx>},
     {u"KVHLayoutUI", &Make<CKVHLayoutUI>},
+    {u"HighlightLabel", &Make<CHighlightLabel>},
 };
 
 }  // namespace

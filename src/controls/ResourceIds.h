@@ -23,4 +23,11 @@ constexpr UINT kStringTooltipLinkAccSuffix = 2247;
 
 // Lists.
 
+// Call transfer buttons: the group's layout, then the buttons' accessible names and
+// tooltips.
+constexpr UINT kLayoutHorBtns = 11232;
+constexpr UINT kStringBlindTransfer = 2333;
+constexpr UINT kStringWarmTransfer = 2334;
+constexpr UINT kStringSendToVoicemail = 2335;
+
 }  // namespace controls_res

@@ -2,7 +2,22 @@
 // The SIP-call plug-in manager's face: calls through the SIP-call plug-in. Only the
 // operations the module calls so far are declared here; each passes its event to the plug-in.
 
+#include <string>
+
 #include "win32/WinTypes.h"
+
+// What the plug-in needs to hand the active call over to another party.
+struct tagCallTransferRequest {
+  // How the call goes over: blind, straight to the target's voicemail, or after the user
+  // has spoken to the target first.
+  enum Kind { kBlind = 0, kVoicemail = 1, kWarm = 2 };
+
+  std::u16string activeCallId;
+  std::u16string number;
+  std::u16string targetName;
+  int transferKind = kWarm;
+  int numberKind = 0;
+};
 
 class ptui_sipcall_plugin_manager {
  public:
@@ -16,4 +31,8 @@ class ptui_sipcall_plugin_manager {
   // The main window's layout is built: its handle, the layout's root, the layout number and
   // the paint manager, for the plug-in's controller when one is loaded.
   virtual void InitModuleEx(WPARAM value1, WPARAM value2, WPARAM value3, WPARAM value4) = 0;
+  // The id of the call in progress; empty when there is none.
+  virtual std::u16string GetActiveCallId() = 0;
+  // Asks the plug-in to transfer the call the request names; true when it took the request.
+  virtual bool TransferCall(const tagCallTransferRequest& request) = 0;
 };

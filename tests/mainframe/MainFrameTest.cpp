@@ -37,6 +37,8 @@ class RecordingSipcallPluginManager : public ptui_sipcall_plugin_manager {
   void InitModuleEx(WPARAM a, WPARAM b, WPARAM c, WPARAM d) override {
     m_calls.push_back({a, b, c, d});
   }
+  std::u16string GetActiveCallId() override { return u""; }
+  bool TransferCall(const tagCallTransferRequest&) override { return false; }
 
  private:
   std::vector<std::array<WPARAM, 4>>& m_calls;

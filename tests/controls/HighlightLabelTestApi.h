@@ -1,0 +1,14 @@
+#pragma once
+// Test access to a highlight label: its matches, colour, and how often it measured boxes.
+
+#include <vector>
+
+#include "controls/HighlightLabel.h"
+
+class HighlightLabelTestApi {
+ public:
+  static const std::vector<int>& Matches(const CHighlightLabel& l) { return l.m_vecMatchPos; }
+  static DWORD Color(const CHighlightLabel& l) { return l.m_dwHighlightColor; }
+  static bool UseRound(const CHighlightLabel& l) { return l.m_bUseRound; }
+  static int MeasureCount(const CHighlightLabel& l) { return l.m_iMeasureCount; }
+};
