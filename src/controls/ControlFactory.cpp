@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "controls/KVHLayoutUI.h"
 #include "controls/ListUIEx.h"
 #include "duilib/DuiString.h"
 
@@ -20,6 +21,7 @@ DuiLib::CControlUI* Make() {
 // Layout class names compare without case, as the builder's own classes do.
 constexpr ControlClass kClasses[] = {
     {u"ListEx", &Make<CListUIEx>},
+    {u"KVHLayoutUI", &Make<CKVHLayoutUI>},
 };
 
 }  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// Character formats and switches of the rich edit: the record the module fills
+// (CHARFORMAT2W), its mask and effect bits, where a format applies, the event-mask bits and
+// the text-length flag. Values are the platform's.
+
+#include "win32/WinGdi.h"
+#include "win32/WinTypes.h"
+
+typedef struct _charformat2w {
+  UINT cbSize;
+  DWORD dwMask;
+  DWORD dwEffects;
+  LONG yHeight;
+  LONG yOffset;
+  COLORREF crTextColor;
+  BYTE bCharSet;
+  BYTE bPitchAndFamily;
+  WCHAR szFaceName[LF_FACESIZE];
+  WORD wWeight;
+  SHORT sSpacing;
+  COLORREF crBackColor;
+  LCID lcid;
+  DWORD dwReserved;
+  SHORT sStyle;
+  WORD wKerning;
+  BYTE bUnderlineType;
+  BYTE bAnimation;
+  BYTE bRevAuthor;
+  BYTE bUnderlineColor;
+} CHARFORMAT2W;
+
+// Mask bits: which fields of the record count.
+#define CFM_BOLD 0x00000001
+#define CFM_ITALIC 0x00000002
+#define CFM_UNDERLINE 0x00000004
+#define CFM_STRIKEOUT 0x00000008
+#define CFM_PROTECTED 0x00000010
+#define CFM_LINK 0x00000020
+#define CFM_UNDERLINETYPE 0x00800000
+#define CFM_BACKCOLOR 0x04000000
+#define CFM_FACE 0x20000000
+#define CFM_COLOR 0x40000000
+#define CFM_SIZE 0x80000000
+
+// Effect bits; each shares its value with the mask bit that governs it.
+#define CFE_BOLD 0x00000001
+#define CFE_ITALIC 0x00000002
+#define CFE_UNDERLINE 0x00000004
+#define CFE_STRIKEOUT 0x00000008
+#define CFE_PROTECTED 0x00000010
+#define CFE_LINK 0x00000020
+#define CFE_AUTOBACKCOLOR CFM_BACKCOLOR
+#define CFE_AUTOCOLOR CFM_COLOR
+
+#define CFU_UNDERLINENONE 0
+#define CFU_UNDERLINE 1
+
+// Where EM_SETCHARFORMAT applies a format.
+#define SCF_DEFAULT 0x0000
+#define SCF_SELECTION 0x0001
+#define SCF_ALL 0x0004
+
+// Event-mask bits.
+#define ENM_NONE 0x00000000
+#define ENM_CHANGE 0x00000001
+#define ENM_UPDATE 0x00000002
+#define ENM_SCROLL 0x00000004
+#define ENM_KEYEVENTS 0x00010000
+#define ENM_MOUSEEVENTS 0x00020000
+#define ENM_REQUESTRESIZE 0x00040000
+#define ENM_SELCHANGE 0x00080000
+#define ENM_LINK 0x04000000
+
+#define GTL_DEFAULT 0
+
+#define IMF_UIFONTS 0x0020

@@ -1,0 +1,496 @@
+#include "duilib/RichEditUI.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "duilib/AccProxyObject.h"
+#include "duilib/HtmlText.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RenderEngine.h"
+#include "duilib/Win32Deps.h"
+#include "win32/Utf.h"
+
+namespace DuiLib {
+
+namespace {
+
+bool PtIn(const RECT& rc, POINT pt) {
+  return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
+}
+
+DWORD ArgbFromColorRef(COLORREF c) {
+  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+COLORREF ColorRefFromArgb(DWORD argb) {
+  return RGB((argb >> 16) & 0xFFu, (argb >> 8) & 0xFFu, argb & 0xFFu);
+}
+
+constexpr WCHAR kVkApps = 0x5D;
+
+bool IsBreak(char16_t ch) { return ch == u'\r' || ch == u'\n'; }
+
+}  // namespace
+
+bool CRichEditUI::TCharFormat::operator==(const TCharFormat& rhs) const {
+  return mask == rhs.mask && effects == rhs.effects && color == rhs.color && back == rhs.back &&
+         underlineType == rhs.underlineType;
+}
+
+void CRichEditUI::TCharFormat::Apply(const CHARFORMAT2W& cf) {
+  DWORD m = cf.dwMask & kSupportedMask;
+  mask |= m;
+  // Every supported mask bit governs the effect bit of the same value.
+  effects = (effects & ~m) | (cf.dwEffects & m);
+  if (m & CFM_COLOR) color = cf.crTextColor;
+  if (m & CFM_BACKCOLOR) back = cf.crBackColor;
+  if (m & CFM_UNDERLINETYPE) underlineType = cf.bUnderlineType;
+}
+
+CRichEditUI::TCharFormat CRichEditUI::TCharFormat::Overlaid(const TCharFormat& over) const {
+  TCharFormat r = *this;
+  r.mask |= over.mask;
+  r.effects = (effects & ~over.mask) | (over.effects & over.mask);
+  if (over.mask & CFM_COLOR) r.color = over.color;
+  if (over.mask & CFM_BACKCOLOR) r.back = over.back;
+  if (over.mask & CFM_UNDERLINETYPE) r.underlineType = over.underlineType;
+  return r;
+}
+
+CRichEditUI::CRichEditUI() {
+  m_cfDefault.mask = kSupportedMask;
+  m_cfDefault.effects = CFE_AUTOCOLOR | CFE_AUTOBACKCOLOR;
+  m_uTextStyle = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+}
+
+CRichEditUI::~CRichEditUI() = default;
+
+LPCTSTR CRichEditUI::GetClass() const { return u"RichEditUI"; }
+
+LPVOID CRichEditUI::GetInterface(LPCTSTR name) {
+  if (CompareNoCase(pt::WideView(name), u"RichEdit") == 0) return static_cast<CRichEditUI*>(this);
+  if (CompareNoCase(pt::WideView(name), u"Label") == 0) return nullptr;
+  return CLabelUI::GetInterface(name);
+}
+
+UINT CRichEditUI::GetControlFlags() const {
+  if (!IsEnabled()) return CControlUI::GetControlFlags();
+  UINT flags = UIFLAG_TABSTOP | UIFLAG_SETCURSOR;
+  if (m_bWantReturn) flags |= UIFLAG_WANTRETURN;
+  return flags;
+}
+
+void CRichEditUI::SetText(LPCTSTR text) {
+  std::u16string value(pt::WideView(text));
+  if (value == m_sText.Str() && m_aFormats.empty()) return;
+  m_aFormats.assign(value.size(), TCharFormat{});
+  m_iSelStart = m_iCaret = 0;
+  m_cfInsert = TCharFormat{};
+  ChangeText(std::move(value));
+}
+
+void CRichEditUI::ChangeText(std::u16string text) {
+  m_sText = CDuiString(std::move(text));
+  if (m_bAutoWidth || m_bAutoHeight) NeedParentUpdate();
+  Invalidate();
+  TextChanged();
+}
+
+void CRichEditUI::TextChanged() {
+  if ((m_dwEventMask & ENM_CHANGE) && m_pManager)
+    m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
+}
+
+long CRichEditUI::GetTextLength(DWORD) const { return m_sText.GetLength(); }
+
+void CRichEditUI::SetReadOnly(bool readOnly) {
+  m_bReadOnly = readOnly;
+  Invalidate();
+}
+
+void CRichEditUI::SetMultiLine(bool multiLine) {
+  m_bMultiLine = multiLine;
+  NeedParentUpdate();
+  Invalidate();
+}
+
+void CRichEditUI::SetOutline(bool outline) {
+  m_bOutline = outline;
+  Invalidate();
+}
+
+void CRichEditUI::SetTextColor(DWORD color) {
+  CLabelUI::SetTextColor(color);
+  CHARFORMAT2W cf = {};
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = CFM_COLOR;
+  cf.crTextColor = ColorRefFromArgb(color);
+  m_cfDefault.Apply(cf);
+}
+
+// ---- selection ----------------------------------------------------------------------------
+
+int CRichEditUI::SetSel(long start, long end) {
+  const long len = GetTextLength();
+  if (start < 0) {
+    long at = std::max(m_iSelStart, m_iCaret);
+    start = end = at;
+  } else if (end < 0) {
+    end = len;
+  }
+  start = std::min(start, len);
+  end = std::min(end, len);
+  if (start != m_iSelStart || end != m_iCaret) m_cfInsert = TCharFormat{};
+  m_iSelStart = start;
+  m_iCaret = end;
+  Invalidate();
+  return static_cast<int>(m_iCaret);
+}
+
+void CRichEditUI::GetSel(long& start, long& end) const {
+  start = std::min(m_iSelStart, m_iCaret);
+  end = std::max(m_iSelStart, m_iCaret);
+}
+
+CDuiString CRichEditUI::GetSelText() const {
+  long s, e;
+  GetSel(s, e);
+  return CDuiString(m_sText.Str().substr(static_cast<size_t>(s), static_cast<size_t>(e - s)));
+}
+
+void CRichEditUI::ReplaceSel(LPCTSTR text, bool) {
+  long s, e;
+  GetSel(s, e);
+  TCharFormat fmt = InsertionFormat();
+  ReplaceRange(s, e, std::u16string(pt::WideView(text)), fmt);
+}
+
+void CRichEditUI::ReplaceRange(long start, long end, const std::u16string& text,
+                               const TCharFormat& fmt) {
+  std::u16string value = m_sText.Str();
+  value.replace(static_cast<size_t>(start), static_cast<size_t>(end - start), text);
+  m_aFormats.erase(m_aFormats.begin() + start, m_aFormats.begin() + end);
+  m_aFormats.insert(m_aFormats.begin() + start, text.size(), fmt);
+  m_iSelStart = m_iCaret = start + static_cast<long>(text.size());
+  // The insertion point's format lasts while typing goes on at the same place.
+  m_cfInsert = fmt;
+  ChangeText(std::move(value));
+}
+
+// ---- formats ------------------------------------------------------------------------------
+
+CRichEditUI::TCharFormat CRichEditUI::EffectiveFormatAt(long cp) const {
+  if (cp < 0 || static_cast<size_t>(cp) >= m_aFormats.size()) return m_cfDefault;
+  return m_cfDefault.Overlaid(m_aFormats[static_cast<size_t>(cp)]);
+}
+
+// What a character typed at the caret gets: the format of the character before it, what was
+// set at the caret laid over it. Kept as a character's own fields so it survives a change of
+// the default only where it was set.
+CRichEditUI::TCharFormat CRichEditUI::InsertionFormat() const {
+  long s, e;
+  GetSel(s, e);
+  TCharFormat own = s > 0 && static_cast<size_t>(s - 1) < m_aFormats.size()
+                        ? m_aFormats[static_cast<size_t>(s - 1)]
+                        : TCharFormat{};
+  return own.Overlaid(m_cfInsert);
+}
+
+namespace {
+
+void FillRecord(CHARFORMAT2W& cf, DWORD mask, DWORD effects, COLORREF color, COLORREF back,
+                BYTE underlineType) {
+  UINT size = cf.cbSize;
+  cf = CHARFORMAT2W{};
+  cf.cbSize = size ? size : sizeof(CHARFORMAT2W);
+  cf.dwMask = mask;
+  cf.dwEffects = effects & mask;
+  cf.crTextColor = color;
+  cf.crBackColor = back;
+  cf.bUnderlineType = underlineType;
+}
+
+}  // namespace
+
+bool CRichEditUI::SetDefaultCharFormat(CHARFORMAT2W& cf) {
+  m_cfDefault.Apply(cf);
+  Invalidate();
+  return true;
+}
+
+DWORD CRichEditUI::GetDefaultCharFormat(CHARFORMAT2W& cf) const {
+  FillRecord(cf, kSupportedMask, m_cfDefault.effects, m_cfDefault.color, m_cfDefault.back,
+             m_cfDefault.underlineType);
+  return cf.dwMask;
+}
+
+bool CRichEditUI::SetSelectionCharFormat(CHARFORMAT2W& cf) {
+  long s, e;
+  GetSel(s, e);
+  if (s == e) {
+    m_cfInsert.Apply(cf);
+    return true;
+  }
+  for (long i = s; i < e; ++i) m_aFormats[static_cast<size_t>(i)].Apply(cf);
+  Invalidate();
+  return true;
+}
+
+DWORD CRichEditUI::GetSelectionCharFormat(CHARFORMAT2W& cf) const {
+  long s, e;
+  GetSel(s, e);
+  if (s == e) {
+    TCharFormat f = m_cfDefault.Overlaid(InsertionFormat());
+    FillRecord(cf, kSupportedMask, f.effects, f.color, f.back, f.underlineType);
+    return cf.dwMask;
+  }
+  TCharFormat first = EffectiveFormatAt(s);
+  DWORD same = kSupportedMask;
+  for (long i = s + 1; i < e && same; ++i) {
+    TCharFormat f = EffectiveFormatAt(i);
+    same &= ~(f.effects ^ first.effects);
+    if (f.color != first.color) same &= ~static_cast<DWORD>(CFM_COLOR);
+    if (f.back != first.back) same &= ~static_cast<DWORD>(CFM_BACKCOLOR);
+    if (f.underlineType != first.underlineType) same &= ~static_cast<DWORD>(CFM_UNDERLINETYPE);
+  }
+  FillRecord(cf, same, first.effects, first.color, first.back, first.underlineType);
+  return cf.dwMask;
+}
+
+DWORD CRichEditUI::SetEventMask(DWORD mask) {
+  DWORD old = m_dwEventMask;
+  m_dwEventMask = mask;
+  return old;
+}
+
+// ---- layout -------------------------------------------------------------------------------
+
+UINT CRichEditUI::LayoutStyle() const {
+  UINT style = m_uTextStyle & ~(DT_END_ELLIPSIS | DT_CALCRECT);
+  if (m_bMultiLine) return (style & ~DT_SINGLELINE) | DT_WORDBREAK;
+  return (style | DT_SINGLELINE) & ~DT_WORDBREAK;
+}
+
+THtmlLayout CRichEditUI::Layout(HDC hDC, int width, std::vector<long>* runStarts) const {
+  THtmlDocument doc;
+  const std::u16string& text = m_sText.Str();
+  const DWORD autoColor = GetStateTextColor();
+  size_t i = 0;
+  while (i < text.size()) {
+    if (IsBreak(text[i])) {
+      // "\r\n" is one paragraph break.
+      size_t next = i + 1;
+      if (text[i] == u'\r' && next < text.size() && text[next] == u'\n') ++next;
+      THtmlRun brk;
+      brk.kind = THtmlRun::Break;
+      doc.runs.push_back(brk);
+      if (runStarts) runStarts->push_back(static_cast<long>(i));
+      i = next;
+      continue;
+    }
+    TCharFormat f = EffectiveFormatAt(static_cast<long>(i));
+    size_t j = i + 1;
+    while (j < text.size() && !IsBreak(text[j]) && EffectiveFormatAt(static_cast<long>(j)) == f)
+      ++j;
+    THtmlRun run;
+    run.text = text.substr(i, j - i);
+    run.font = m_iFont;
+    run.bold = (f.effects & CFE_BOLD) != 0;
+    run.italic = (f.effects & CFE_ITALIC) != 0;
+    run.underline = (f.effects & CFE_UNDERLINE) != 0 || (f.effects & CFE_LINK) != 0 ||
+                    ((f.mask & CFM_UNDERLINETYPE) && f.underlineType != CFU_UNDERLINENONE);
+    run.color = (f.effects & CFE_AUTOCOLOR) ? autoColor : ArgbFromColorRef(f.color);
+    doc.runs.push_back(run);
+    if (runStarts) runStarts->push_back(static_cast<long>(i));
+    i = j;
+  }
+  // Every run gets an index of its own, so its rectangles can be found for backgrounds and
+  // hits; painting clears them again.
+  for (size_t r = 0; r < doc.runs.size(); ++r) {
+    doc.runs[r].link = static_cast<int>(r);
+    doc.links.emplace_back();
+  }
+  return LayoutHtml(hDC, m_pManager, std::move(doc), width, m_iFont, LayoutStyle());
+}
+
+SIZE CRichEditUI::GetFitContentSize(int width, bool scaled) {
+  if (!m_pManager) return {0, 0};
+  int px = scaled ? width : ToPixel(width);
+  RECT pad = ToPixel(m_rcTextPadding);
+  int textWidth = std::max(1, px - pad.left - pad.right);
+  THtmlLayout layout = Layout(m_pManager->GetPaintDC(), textWidth, nullptr);
+  int64_t h = int64_t{layout.size.cy} + pad.top + pad.bottom;
+  int64_t w = int64_t{layout.size.cx} + pad.left + pad.right;
+  int minH = ToPixel(m_cxyMin.cy);
+  int maxH = m_cxyMax.cy > 0 && m_cxyMax.cy < 9999 ? ToPixel(m_cxyMax.cy) : 9999;
+  h = std::clamp<int64_t>(h, minH, std::max(minH, std::min(maxH, 9999)));
+  SIZE sz = {SaturateLong(std::min<int64_t>(w, px)), SaturateLong(h)};
+  if (!scaled) sz = {ToLogic(sz.cx), ToLogic(sz.cy)};
+  return sz;
+}
+
+SIZE CRichEditUI::EstimateSize(SIZE available) {
+  SIZE sz = CControlUI::EstimateSize(available);
+  if (!m_pManager || !m_bAutoWidth) return sz;
+  RECT pad = ToPixel(m_rcTextPadding);
+  THtmlLayout layout = Layout(m_pManager->GetPaintDC(), 9999, nullptr);
+  int64_t w = int64_t{layout.size.cx} + pad.left + pad.right;
+  if (m_cxyMax.cx > 0 && m_cxyMax.cx < 9999) w = std::min<int64_t>(w, ToPixel(m_cxyMax.cx));
+  if (m_iAutoMaxWidth > 0) w = std::min<int64_t>(w, ToPixel(m_iAutoMaxWidth));
+  sz.cx = SaturateLong(w);
+  return sz;
+}
+
+// ---- links and events ---------------------------------------------------------------------
+
+bool CRichEditUI::LinkAtPoint(POINT pt, CDuiString& target) {
+  if (!m_pManager) return false;
+  RECT rc = GetTextRect();
+  std::vector<long> starts;
+  THtmlLayout layout = Layout(m_pManager->GetPaintDC(), RectWidth(rc), &starts);
+  auto rects = HtmlLinkRects(layout, rc, LayoutStyle());
+  for (size_t r = 0; r < rects.size() && r < starts.size(); ++r) {
+    if (!(EffectiveFormatAt(starts[r]).effects & CFE_LINK)) continue;
+    for (const RECT& part : rects[r]) {
+      if (!PtIn(part, pt)) continue;
+      // The whole stretch of linked text around the run is the target.
+      long s = starts[r], e = starts[r];
+      while (s > 0 && (EffectiveFormatAt(s - 1).effects & CFE_LINK) &&
+             !IsBreak(m_sText.Str()[static_cast<size_t>(s - 1)]))
+        --s;
+      while (e < GetTextLength() && (EffectiveFormatAt(e).effects & CFE_LINK) &&
+             !IsBreak(m_sText.Str()[static_cast<size_t>(e)]))
+        ++e;
+      target = CDuiString(m_sText.Str().substr(static_cast<size_t>(s), static_cast<size_t>(e - s)));
+      return true;
+    }
+  }
+  return false;
+}
+
+void CRichEditUI::PostLinkAction() {
+  if (!m_pManager) return;
+  m_pManager->SendNotify(this, DUI_MSGTYPE_RICHEDITLINK, 0, 0, true);
+}
+
+void CRichEditUI::DoEvent(TEventUI& event) {
+  if (!IsEnabled()) {
+    CControlUI::DoEvent(event);
+    return;
+  }
+  switch (event.Type) {
+    case UIEVENT_BUTTONDOWN:
+    case UIEVENT_DBLCLICK: {
+      CDuiString target;
+      if (LinkAtPoint(event.ptMouse, target)) {
+        m_sActionLinkerURL = target;
+        PostLinkAction();
+      }
+      return;
+    }
+    case UIEVENT_BUTTONUP: return;
+    case UIEVENT_RBUTTONDOWN:
+    case UIEVENT_CONTEXTMENU:
+      if (m_bMenu && m_pManager) {
+        // The context-menu key sends no mouse position; the menu opens at the control.
+        WPARAM how = event.Type == UIEVENT_CONTEXTMENU && event.lParam == -1 ? 2 : 0;
+        m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, how,
+                               MAKELPARAM(event.ptMouse.x, event.ptMouse.y));
+      }
+      return;
+    case UIEVENT_KEYDOWN:
+      if (event.chKey == kVkApps || (event.chKey == VK_F10 && GetKeyState(VK_SHIFT) < 0)) {
+        if (m_bMenu && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, 2, 0);
+        return;
+      }
+      if (event.chKey == VK_DELETE && !m_bReadOnly) {
+        long s, e;
+        GetSel(s, e);
+        if (s == e && e < GetTextLength()) ++e;
+        if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat());
+        return;
+      }
+      break;
+    case UIEVENT_CHAR: {
+      WCHAR ch = event.chKey;
+      if (m_bReadOnly) return;
+      long s, e;
+      GetSel(s, e);
+      if (ch == VK_BACK) {
+        if (s == e && s > 0) --s;
+        if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat());
+        return;
+      }
+      if (ch == VK_RETURN) {
+        if (!m_bWantReturn || !m_bMultiLine) return;
+        ch = u'\r';
+      } else if (ch == VK_TAB) {
+        if (!m_bWantTab) return;
+      } else if (ch < 0x20) {
+        return;
+      }
+      ReplaceRange(s, e, std::u16string(1, ch), InsertionFormat());
+      return;
+    }
+    default: break;
+  }
+  CControlUI::DoEvent(event);
+}
+
+// ---- painting -----------------------------------------------------------------------------
+
+void CRichEditUI::PaintText(HDC hDC) {
+  RECT rc = GetTextRect();
+  if (!m_sText.IsEmpty()) {
+    std::vector<long> starts;
+    THtmlLayout layout = Layout(hDC, RectWidth(rc), &starts);
+    auto rects = HtmlLinkRects(layout, rc, LayoutStyle());
+    for (size_t r = 0; r < rects.size() && r < starts.size(); ++r) {
+      TCharFormat f = EffectiveFormatAt(starts[r]);
+      if (f.effects & CFE_AUTOBACKCOLOR) continue;
+      for (const RECT& part : rects[r])
+        CRenderEngine::DrawColor(hDC, part, ArgbFromColorRef(f.back));
+    }
+    for (THtmlRun& run : layout.doc.runs) run.link = -1;
+    layout.doc.links.clear();
+    PaintHtml(hDC, m_pManager, layout, rc, GetStateTextColor(), LayoutStyle(), THtmlPaintState{});
+  }
+  if (m_bOutline && IsFocused() && m_pManager && m_pManager->IsFocusIndicatorOn())
+    CRenderEngine::DrawFocusIndicator(hDC, m_rcItem);
+}
+
+int CRichEditUI::GetAccRole() const {
+  return GetCustomizeAccRole() ? GetCustomizeAccRole() : ROLE_SYSTEM_TEXT;
+}
+
+// ---- attributes ---------------------------------------------------------------------------
+
+void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+  std::u16string_view name = pt::WideView(pstrName);
+  auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
+  if (is(u"readonly")) {
+    SetReadOnly(ParseBool(pstrValue));
+  } else if (is(u"multiline")) {
+    SetMultiLine(ParseBool(pstrValue));
+  } else if (is(u"wantreturn")) {
+    SetWantReturn(ParseBool(pstrValue));
+  } else if (is(u"wanttab")) {
+    SetWantTab(ParseBool(pstrValue));
+  } else if (is(u"menu")) {
+    SetMenuEnabled(ParseBool(pstrValue));
+  } else if (is(u"wantrichcolor")) {
+    SetWantRichColor(ParseBool(pstrValue));
+  } else if (is(u"outline")) {
+    SetOutline(ParseBool(pstrValue));
+  } else if (is(u"use_uifonts")) {
+    SetLangOptions(ParseBool(pstrValue) ? m_dwLangOptions | IMF_UIFONTS
+                                        : m_dwLangOptions & ~static_cast<DWORD>(IMF_UIFONTS));
+  } else if (is(u"textcolor")) {
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetTextColor(c); });
+  } else {
+    // "highcontrast_showborder" and other switches of later looks are kept and readable.
+    CLabelUI::SetAttribute(pstrName, pstrValue);
+  }
+}
+
+}  // namespace DuiLib

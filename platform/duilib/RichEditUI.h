@@ -1,0 +1,151 @@
+#pragma once
+// A rich text field: UTF-16 text with a format per character over a default format, a
+// selection with its caret, and the switches of a text box (read-only, multiline,
+// want-return, want-tab). It lays its text out like label markup, one run per stretch of
+// equal format, and paints each run's background, colour and underline. Characters typed
+// while it has the focus go in at the caret unless it is read-only.
+//
+// A character's format is the default format overlaid with what was set on that character;
+// changing the default changes every character that did not set the field itself. With
+// ENM_CHANGE in the event mask every change of the text sends "textchanged". A right click
+// (or the context-menu key) sends "menu" when the menu is on. A click on linked text (CFE_LINK)
+// posts the link's action: "richedit_link" arrives on a later pump.
+
+#include <vector>
+
+#include "duilib/LabelUI.h"
+#include "duilib/RichEditFormat.h"
+
+#define DUI_MSGTYPE_RICHEDITLINK (u"richedit_link")
+
+namespace DuiLib {
+
+struct THtmlLayout;
+
+class CRichEditUI : public CLabelUI {
+ public:
+  CRichEditUI();
+  ~CRichEditUI() override;
+  LPCTSTR GetClass() const override;
+  // Answers "RichEdit"; it is no label to callers that look for one.
+  LPVOID GetInterface(LPCTSTR name) override;
+  UINT GetControlFlags() const override;
+
+  // Text. Setting it drops every character's own format and puts the caret at the start.
+  void SetText(LPCTSTR text) override;
+  long GetTextLength(DWORD flags = GTL_DEFAULT) const;
+  bool IsReadOnly() const { return m_bReadOnly; }
+  void SetReadOnly(bool readOnly);
+  bool IsMultiLine() const { return m_bMultiLine; }
+  void SetMultiLine(bool multiLine);
+  bool IsWantReturn() const { return m_bWantReturn; }
+  void SetWantReturn(bool want) { m_bWantReturn = want; }
+  bool IsWantTab() const { return m_bWantTab; }
+  void SetWantTab(bool want) { m_bWantTab = want; }
+  bool IsMenuEnabled() const { return m_bMenu; }
+  void SetMenuEnabled(bool menu) { m_bMenu = menu; }
+  bool IsWantRichColor() const { return m_bWantRichColor; }
+  void SetWantRichColor(bool want) { m_bWantRichColor = want; }
+  // Draws the focus frame while focused and keyboard use asked for it.
+  bool IsOutline() const { return m_bOutline; }
+  void SetOutline(bool outline);
+  DWORD GetLangOptions() const { return m_dwLangOptions; }
+  void SetLangOptions(DWORD options) { m_dwLangOptions = options; }
+  // The label's text colour is the default format's colour.
+  void SetTextColor(DWORD color);
+
+  // Selection in character positions. (0, -1) selects everything; a start of -1 removes the
+  // selection and leaves the caret where the selection ended; positions past the text are
+  // cut at its end. The caret is at the end given. Answers the caret position.
+  int SetSel(long start, long end);
+  void GetSel(long& start, long& end) const;
+  int SetSelAll() { return SetSel(0, -1); }
+  int SetSelNone() { return SetSel(-1, 0); }
+  CDuiString GetSelText() const;
+  // Replaces the selection with text in the insertion point's format; the caret follows it.
+  void ReplaceSel(LPCTSTR text, bool canUndo = false);
+
+  // Formats. The getters fill cf and answer its mask: for a selection, the fields that are
+  // the same across it; for an empty selection, the format typed text gets. The selection
+  // setter formats the selected characters, or, with nothing selected, what is typed at the
+  // caret until the selection moves. Fields outside the supported ones are ignored.
+  bool SetDefaultCharFormat(CHARFORMAT2W& cf);
+  DWORD GetDefaultCharFormat(CHARFORMAT2W& cf) const;
+  bool SetSelectionCharFormat(CHARFORMAT2W& cf);
+  DWORD GetSelectionCharFormat(CHARFORMAT2W& cf) const;
+
+  DWORD GetEventMask() const { return m_dwEventMask; }
+  // Answers the previous mask.
+  DWORD SetEventMask(DWORD mask);
+
+  // The size the text needs when laid out width wide (text padding included), its height
+  // clamped by the minimum and maximum heights and 9,999. With scaled the width and the
+  // answer are pixels of the window, else design units.
+  SIZE GetFitContentSize(int width, bool scaled = true);
+
+  // Posts the action of the link: "richedit_link" from this control on a later pump. The
+  // control opens nothing itself; whoever handles the notification decides.
+  void PostLinkAction();
+  // The target of the last link acted on: the linked text itself here.
+  virtual CDuiString GetActionLinkerURL() const { return m_sActionLinkerURL; }
+  void ClearActionLinkerURL() { m_sActionLinkerURL.Empty(); }
+
+  SIZE EstimateSize(SIZE available) override;
+  void SetAttribute(LPCTSTR name, LPCTSTR value) override;
+  void DoEvent(TEventUI& event) override;
+  void PaintText(HDC hDC) override;
+  int GetAccRole() const override;
+
+ protected:
+  // Fields a character may set for itself, in the mask's terms.
+  static constexpr DWORD kSupportedMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT |
+                                          CFM_LINK | CFM_UNDERLINETYPE | CFM_BACKCOLOR | CFM_COLOR;
+  struct TCharFormat {
+    DWORD mask = 0;  // the fields this format sets; the rest come from below
+    DWORD effects = 0;
+    COLORREF color = 0;
+    COLORREF back = 0;
+    BYTE underlineType = 0;
+    bool operator==(const TCharFormat& rhs) const;
+    // Sets the fields cf's mask names.
+    void Apply(const CHARFORMAT2W& cf);
+    // This format with the fields of over laid on it.
+    TCharFormat Overlaid(const TCharFormat& over) const;
+  };
+
+  // Whether a click at pt reaches text the control acts on as a link; fills the link's
+  // target. Here: characters with CFE_LINK.
+  virtual bool LinkAtPoint(POINT pt, CDuiString& target);
+  TCharFormat EffectiveFormatAt(long cp) const;
+  TCharFormat InsertionFormat() const;
+  // Replaces [start, end) by text in format fmt, sends "textchanged" when asked for.
+  void ReplaceRange(long start, long end, const std::u16string& text, const TCharFormat& fmt);
+  void TextChanged();
+
+  long m_iSelStart = 0;
+  long m_iCaret = 0;
+  // What each character set for itself, one per UTF-16 unit of m_sText.
+  std::vector<TCharFormat> m_aFormats;
+  TCharFormat m_cfDefault;
+  TCharFormat m_cfInsert;  // set at the caret with nothing selected, until the caret moves
+  DWORD m_dwEventMask = 0;
+  DWORD m_dwLangOptions = 0;
+  bool m_bReadOnly = false;
+  bool m_bMultiLine = false;
+  bool m_bWantReturn = false;
+  bool m_bWantTab = false;
+  bool m_bMenu = false;
+  bool m_bWantRichColor = false;
+  bool m_bOutline = false;
+  CDuiString m_sActionLinkerURL;
+
+ private:
+  UINT LayoutStyle() const;
+  // Lays the text out width wide, one run per stretch of equal format, each run carrying its
+  // own index as link so its rectangles can be found; runStarts (if given) receives the
+  // position where each run starts.
+  THtmlLayout Layout(HDC hDC, int width, std::vector<long>* runStarts) const;
+  void ChangeText(std::u16string text);
+};
+
+}  // namespace DuiLib
