@@ -1,10 +1,13 @@
 #include "controls/UIHelpers.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "controls/Navigation.h"
 #include "controls/ResourceIds.h"
+#include "duilib/HighContrast.h"
+#include "duilib/RichEditUI.h"
 #include "duilib/UIlib.h"
 #include "skarn/LoadResString.h"
 #include "win32/Utf.h"
@@ -263,6 +266,53 @@ void SetContactActionButtonIcon(CButtonUI* button, int kind, bool selected, bool
 void SetRoundActionButtonIcon(CButtonUI* button, int kind, bool selected, bool withVideo) {
   SetActionButtonImages(button, RoundImages(kind, withVideo), selected, kRoundBack,
                         kRoundBackSelected);
+}
+
+namespace {
+
+CHARFORMAT2W BackColorFormat(bool automatic, COLORREF color) {
+  CHARFORMAT2W cf = {};
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = CFM_BACKCOLOR;
+  cf.dwEffects = automatic ? CFE_AUTOBACKCOLOR : 0;
+  cf.crBackColor = color;
+  return cf;
+}
+
+// The search-hit colour, as a COLORREF.
+constexpr COLORREF kHighlightBackColor = 0xFADBC2;
+
+}  // namespace
+
+void HighlightRichEditRanges(CRichEditUI* edit, const RichEditRangeList* ranges) {
+  if (!edit) return;
+  CHARFORMAT2W clear = BackColorFormat(true, 0);
+  edit->SetSelAll();
+  edit->SetSelectionCharFormat(clear);
+  if (ranges) {
+    const long length = edit->GetTextLength();
+    for (const auto& [start, end] : *ranges) {
+      if (start < 0 || end < 0 || end < start || start > length) continue;
+      edit->SetSel(start, std::min<long>(end, length));
+      CHARFORMAT2W hit = BackColorFormat(false, kHighlightBackColor);
+      edit->SetSelectionCharFormat(hit);
+    }
+  }
+  // With nothing selected the format applies to what is typed next.
+  edit->SetSelNone();
+  edit->SetSelectionCharFormat(clear);
+}
+
+void SetRichEditDefaultTextStyle(CRichEditUI* edit, bool underline, COLORREF color) {
+  if (!edit) return;
+  CHARFORMAT2W cf = {};
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = CFM_UNDERLINE | CFM_COLOR;
+  cf.dwEffects = underline ? CFE_UNDERLINE : 0;
+  cf.crTextColor = edit->HighContrastIsUsing()
+                       ? CHighContrast::RgbFromAbgr(CHighContrast::GetThemeColor(kHcEditText))
+                       : color;
+  edit->SetDefaultCharFormat(cf);
 }
 
 bool IsNavigableWindow(HWND hWnd) {

@@ -17,7 +17,11 @@ class CButtonUI;
 class CContainerUI;
 class CControlUI;
 class CLabelUI;
+class CRichEditUI;
 }  // namespace DuiLib
+
+// Character ranges [start, end) of a rich edit's text, in UTF-16 positions.
+using RichEditRangeList = std::vector<std::pair<int32_t, int32_t>>;
 
 // Texts and visibility.
 void SetControlTextById(DuiLib::CControlUI* control, UINT textId);
@@ -63,6 +67,15 @@ enum EActionButtonKind {
 // nothing more.
 void SetContactActionButtonIcon(DuiLib::CButtonUI* button, int kind, bool selected, bool withVideo);
 void SetRoundActionButtonIcon(DuiLib::CButtonUI* button, int kind, bool selected, bool withVideo);
+
+// Rich edits.
+// Removes every background colour, then colours each valid range (start and end not
+// negative, end not before start, start within the text; an end past the text is cut
+// there). The selection goes and typed text gets no colour afterwards.
+void HighlightRichEditRanges(DuiLib::CRichEditUI* edit, const RichEditRangeList* ranges);
+// The default character format: underlined or not, in the colour (a COLORREF), or in the
+// high-contrast theme's edit-text colour while the control draws for high contrast.
+void SetRichEditDefaultTextStyle(DuiLib::CRichEditUI* edit, bool underline, COLORREF color);
 
 // Windows.
 // A window that is a window, visible, not minimised and no child window.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -687,4 +688,105 @@ TEST_F(NavigableWindowsTest, LoneOrNoNavigableWindow) {
     EXPECT_EQ(GetNextNavigableWindow(only, forward), nullptr);
     EXPECT_EQ(GetNextNavigableWindow(nullptr, forward), nullptr);
   }
+}
+
+namespace {
+
+// Each character's background as read back through the selection: 0 for automatic.
+std::vector<COLORREF> Backgrounds(CRichEditUI& edit) {
+  std::vector<COLORREF> out;
+  for (long i = 0; i < edit.GetTextLength(); ++i) {
+    edit.SetSel(i, i + 1);
+    CHARFORMAT2W cf = {};
+    cf.cbSize = sizeof(cf);
+    edit.GetSelectionCharFormat(cf);
+    out.push_back((cf.dwEffects & CFE_AUTOBACKCOLOR) ? 0 : cf.crBackColor);
+  }
+  return out;
+}
+
+constexpr COLORREF H = 0xFADBC2;  // the hit colour (red 0xC2, green 0xDB, blue 0xFA)
+
+}  // namespace
+
+TEST(UIHelpers, HighlightedRangesReadBackPerCharacter) {
+  struct Row {
+    const char* name;
+    std::optional<RichEditRangeList> ranges;
+    std::vector<COLORREF> expected;  // over "abcdef"
+  };
+  const Row rows[] = {
+      {"null list only clears", std::nullopt, {0, 0, 0, 0, 0, 0}},
+      {"empty list only clears", RichEditRangeList{}, {0, 0, 0, 0, 0, 0}},
+      {"one range", RichEditRangeList{{1, 3}}, {0, H, H, 0, 0, 0}},
+      {"two ranges", RichEditRangeList{{0, 1}, {4, 6}}, {H, 0, 0, 0, H, H}},
+      {"end past the text is cut", RichEditRangeList{{4, 100}}, {0, 0, 0, 0, H, H}},
+      {"start past the text is skipped", RichEditRangeList{{7, 9}, {0, 1}}, {H, 0, 0, 0, 0, 0}},
+      {"start at the end colours nothing", RichEditRangeList{{6, 8}}, {0, 0, 0, 0, 0, 0}},
+      {"negative start or end skipped", RichEditRangeList{{-1, 2}, {2, -1}}, {0, 0, 0, 0, 0, 0}},
+      {"end before start skipped", RichEditRangeList{{3, 2}}, {0, 0, 0, 0, 0, 0}},
+      {"empty range", RichEditRangeList{{2, 2}}, {0, 0, 0, 0, 0, 0}},
+      {"overlapping ranges", RichEditRangeList{{0, 3}, {2, 4}}, {H, H, H, H, 0, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CRichEditUI edit;
+    edit.SetText(u"abcdef");
+    // An earlier search's colours go first.
+    edit.SetSel(0, 6);
+    CHARFORMAT2W old = {};
+    old.cbSize = sizeof(old);
+    old.dwMask = CFM_BACKCOLOR;
+    old.crBackColor = 0x123456;
+    edit.SetSelectionCharFormat(old);
+    HighlightRichEditRanges(&edit, row.ranges ? &*row.ranges : nullptr);
+    long start = 0, end = 0;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, end) << "the selection is removed";
+    EXPECT_EQ(Backgrounds(edit), row.expected);
+  }
+}
+
+TEST(UIHelpers, TextTypedAfterHighlightingIsNotColoured) {
+  CRichEditUI edit;
+  edit.SetText(u"abcdef");
+  const RichEditRangeList ranges = {{0, 3}};
+  HighlightRichEditRanges(&edit, &ranges);
+  // The caret stays where the last range ended, right behind coloured text.
+  edit.ReplaceSel(u"X");
+  EXPECT_EQ(S(edit.GetText()), u"abcXdef");
+  EXPECT_EQ(Backgrounds(edit), (std::vector<COLORREF>{H, H, H, 0, 0, 0, 0}));
+}
+
+TEST(UIHelpers, RichEditDefaultTextStyle) {
+  pt::testing::ResetDesktop();
+  CRichEditUI edit;
+  edit.SetText(u"ab");
+  auto read = [&] {
+    CHARFORMAT2W cf = {};
+    cf.cbSize = sizeof(cf);
+    edit.GetDefaultCharFormat(cf);
+    return cf;
+  };
+  SetRichEditDefaultTextStyle(&edit, true, RGB(1, 2, 3));
+  CHARFORMAT2W cf = read();
+  EXPECT_NE(cf.dwEffects & CFE_UNDERLINE, 0u);
+  EXPECT_EQ(cf.dwEffects & CFE_AUTOCOLOR, 0u);
+  EXPECT_EQ(cf.crTextColor, RGB(1, 2, 3));
+  SetRichEditDefaultTextStyle(&edit, false, RGB(4, 5, 6));
+  cf = read();
+  EXPECT_EQ(cf.dwEffects & CFE_UNDERLINE, 0u);
+  EXPECT_EQ(cf.crTextColor, RGB(4, 5, 6));
+
+  // In high contrast the theme's edit-text colour wins over the one given.
+  pt::testing::SetHighContrast(true);
+  ASSERT_TRUE(edit.HighContrastIsUsing());
+  SetRichEditDefaultTextStyle(&edit, true, RGB(4, 5, 6));
+  cf = read();
+  EXPECT_EQ(cf.crTextColor, CHighContrast::RgbFromAbgr(CHighContrast::GetThemeColor(kHcEditText)));
+  EXPECT_NE(cf.crTextColor, RGB(4, 5, 6));
+  pt::testing::SetHighContrast(false);
+  pt::testing::ResetDesktop();
+  SetRichEditDefaultTextStyle(nullptr, true, 0);
+  HighlightRichEditRanges(nullptr, nullptr);
 }
