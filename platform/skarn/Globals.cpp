@@ -3,6 +3,6 @@
 namespace Skarn {
 
 std::map<UINT, std::u16string> g_qel_xml;
-const std::u16string g_strDefaultFont_SegoeUI = u"Segoe UI";
+std::u16string g_strDefaultFont_SegoeUI = u"Segoe UI";
 
 }  // namespace Skarn

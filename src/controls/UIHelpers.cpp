@@ -9,7 +9,9 @@
 #include "duilib/HighContrast.h"
 #include "duilib/RichEditUI.h"
 #include "duilib/UIlib.h"
+#include "skarn/Globals.h"
 #include "skarn/LoadResString.h"
+#include "win32/GdiPlus.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -266,6 +268,93 @@ void SetContactActionButtonIcon(CButtonUI* button, int kind, bool selected, bool
 void SetRoundActionButtonIcon(CButtonUI* button, int kind, bool selected, bool withVideo) {
   SetActionButtonImages(button, RoundImages(kind, withVideo), selected, kRoundBack,
                         kRoundBackSelected);
+}
+
+namespace {
+
+constexpr Gdiplus::ARGB kBadgeRed = 0xFFFA3C3C;
+
+// 32 px on a window scaled above 100%, else 16.
+int TaskbarIconSize(HWND hWnd) {
+  return CHighDpi::CalculateScaleFactor(static_cast<int>(GetDpiForWindow(hWnd))) > 100 ? 32 : 16;
+}
+
+HICON IconOf(const Gdiplus::Bitmap& bitmap) {
+  HICON icon = nullptr;
+  if (bitmap.GetHICON(&icon) != Gdiplus::Ok) return nullptr;
+  return icon;
+}
+
+// The stock GUI font with the library's default face and the height, for any charset. The
+// face is cut to fit the field, its terminator included.
+LOGFONTW BadgeLogFont(LONG height) {
+  LOGFONTW lf = {};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
+  const std::u16string& face = Skarn::g_strDefaultFont_SegoeUI;
+  const size_t n = std::min<size_t>(face.size(), LF_FACESIZE - 1);
+  std::copy_n(face.begin(), n, lf.lfFaceName);
+  lf.lfFaceName[n] = 0;
+  lf.lfHeight = height;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  return lf;
+}
+
+}  // namespace
+
+HICON CreateBadgeIcon(HWND hWnd, HDC hdc, LPCTSTR text) {
+  if (!hWnd || !text) return nullptr;
+  const int size = TaskbarIconSize(hWnd);
+  const bool large = size == 32;
+  const Gdiplus::REAL radius = large ? 8.0f : 4.0f;
+  Gdiplus::Bitmap bitmap(size, size, PixelFormat32bppARGB);
+  if (bitmap.GetLastStatus() != Gdiplus::Ok) return nullptr;
+  {
+    Gdiplus::Graphics g(&bitmap);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    g.Clear(Gdiplus::Color(0));
+    const Gdiplus::REAL d = radius * 2, far = static_cast<Gdiplus::REAL>(size) - d;
+    Gdiplus::GraphicsPath path;
+    path.AddArc(0, 0, d, d, 180, 90);
+    path.AddArc(far, 0, d, d, 270, 90);
+    path.AddArc(far, far, d, d, 0, 90);
+    path.AddArc(0, far, d, d, 90, 90);
+    path.CloseFigure();
+    Gdiplus::SolidBrush red{Gdiplus::Color(kBadgeRed)};
+    g.FillPath(&red, &path);
+
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+    // The font comes from the caller's DC, or the window's when none is given.
+    HDC dc = hdc ? hdc : GetDC(hWnd);
+    LOGFONTW lf = BadgeLogFont(large ? -22 : -11);
+    Gdiplus::Font font(dc, &lf);
+    if (!hdc && dc) ReleaseDC(hWnd, dc);
+    Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
+    format.SetFormatFlags(format.GetFormatFlags() | Gdiplus::StringFormatFlagsNoWrap);
+    format.SetAlignment(Gdiplus::StringAlignmentCenter);
+    format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Gdiplus::SolidBrush white{Gdiplus::Color(0xFFFFFFFF)};
+    const Gdiplus::RectF box(0, 0, static_cast<Gdiplus::REAL>(size),
+                             static_cast<Gdiplus::REAL>(size));
+    g.DrawString(text, -1, &font, box, &format, &white);
+  }
+  return IconOf(bitmap);
+}
+
+HICON CreateDotIcon(HWND hWnd) {
+  if (!hWnd) return nullptr;
+  const int size = TaskbarIconSize(hWnd);
+  Gdiplus::Bitmap bitmap(size, size, PixelFormat32bppARGB);
+  if (bitmap.GetLastStatus() != Gdiplus::Ok) return nullptr;
+  {
+    Gdiplus::Graphics g(&bitmap);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    g.Clear(Gdiplus::Color(0));
+    Gdiplus::SolidBrush red{Gdiplus::Color(kBadgeRed)};
+    const int at = size == 32 ? 12 : 6, dot = size == 32 ? 16 : 8;
+    g.FillEllipse(&red, at, at, dot, dot);
+  }
+  return IconOf(bitmap);
 }
 
 namespace {

@@ -68,6 +68,12 @@ enum EActionButtonKind {
 void SetContactActionButtonIcon(DuiLib::CButtonUI* button, int kind, bool selected, bool withVideo);
 void SetRoundActionButtonIcon(DuiLib::CButtonUI* button, int kind, bool selected, bool withVideo);
 
+// Taskbar icons, owned by the caller (DestroyIcon): 16 px square, 32 px on a window scaled
+// above 100%. The badge shows the text in white on a red rounded square; null for a null
+// window or text. The dot icon is a red dot; null for a null window.
+HICON CreateBadgeIcon(HWND hWnd, HDC hdc, LPCTSTR text);
+HICON CreateDotIcon(HWND hWnd);
+
 // Rich edits.
 // Removes every background colour, then colours each valid range (start and end not
 // negative, end not before start, start within the text; an end past the text is cut

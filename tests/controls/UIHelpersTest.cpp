@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,12 +14,14 @@
 
 #include "controls/Navigation.h"
 #include "duilib/UIlib.h"
+#include "skarn/Globals.h"
 #include "skarn/LoadResString.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/ResourceWindowFixture.h"
 #include "testing/Drawing.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "win32/gdi/Image.h"
 
 using namespace DuiLib;
 
@@ -789,4 +793,115 @@ TEST(UIHelpers, RichEditDefaultTextStyle) {
   pt::testing::ResetDesktop();
   SetRichEditDefaultTextStyle(nullptr, true, 0);
   HighlightRichEditRanges(nullptr, nullptr);
+}
+
+namespace {
+
+// The colour pixels of an icon (premultiplied ARGB); empty when it has none.
+pt::Image IconPixels(HICON icon) {
+  ICONINFO info = {};
+  if (!icon || !GetIconInfo(icon, &info)) return {};
+  pt::Image image = pt::ImageFromBitmap(info.hbmColor);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  return image;
+}
+
+bool IsWhitish(uint32_t p) {
+  return (p >> 24) == 0xFF && ((p >> 16) & 0xFF) > 0xE0 && ((p >> 8) & 0xFF) > 0xE0 &&
+         (p & 0xFF) > 0xE0;
+}
+
+class TaskbarIconTest : public pt::testing::DesktopFixture {};
+
+}  // namespace
+
+TEST_F(TaskbarIconTest, BadgeIsARedRoundedSquareWithWhiteTextSizedByScale) {
+  struct Row {
+    const char* name;
+    UINT dpi;
+    int size;
+  };
+  const Row rows[] = {{"scale 100", 96, 16}, {"scale 101", 97, 32}, {"scale 150", 144, 32}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::SetScreenDpi(0, row.dpi);
+    HWND hwnd = pt::testing::PlainPopup({10, 10, 200, 200}, WS_POPUP | WS_VISIBLE);
+    ASSERT_NE(hwnd, nullptr);
+    HDC dc = GetDC(hwnd);
+    HICON icon = CreateBadgeIcon(hwnd, dc, u"8");
+    ReleaseDC(hwnd, dc);
+    ASSERT_NE(icon, nullptr);
+    pt::Image px = IconPixels(icon);
+    ASSERT_EQ(px.Width(), row.size);
+    ASSERT_EQ(px.Height(), row.size);
+    const int s = row.size;
+    // Corners outside the arcs stay transparent; the edges between them are red.
+    for (POINT corner : {POINT{0, 0}, POINT{s - 1, 0}, POINT{0, s - 1}, POINT{s - 1, s - 1}})
+      EXPECT_EQ(px.Pixel(corner.x, corner.y) >> 24, 0u) << corner.x << "," << corner.y;
+    EXPECT_EQ(px.Pixel(s / 2, 0), 0xFFFA3C3Cu);
+    EXPECT_EQ(px.Pixel(0, s / 2), 0xFFFA3C3Cu);
+    EXPECT_EQ(px.Pixel(s - 1, s / 2), 0xFFFA3C3Cu);
+    // The text is white, near the middle.
+    int white = 0, whiteLeft = s, whiteRight = -1;
+    for (int y = 0; y < s; ++y) {
+      for (int x = 0; x < s; ++x) {
+        if (!IsWhitish(px.Pixel(x, y))) continue;
+        ++white;
+        whiteLeft = std::min(whiteLeft, x);
+        whiteRight = std::max(whiteRight, x);
+      }
+    }
+    EXPECT_GT(white, 0);
+    EXPECT_LE(std::abs((whiteLeft + whiteRight + 1) - s), 3) << "centred";
+    DestroyIcon(icon);
+    DestroyWindow(hwnd);
+  }
+  pt::testing::SetScreenDpi(0, 96);
+  EXPECT_EQ(CreateBadgeIcon(nullptr, nullptr, u"1"), nullptr);
+  HWND hwnd = pt::testing::PlainPopup({10, 10, 200, 200});
+  EXPECT_EQ(CreateBadgeIcon(hwnd, nullptr, nullptr), nullptr);
+  // Without a DC the window's serves for the font.
+  HICON icon = CreateBadgeIcon(hwnd, nullptr, u"99+");
+  EXPECT_EQ(IconPixels(icon).Width(), 16);
+  DestroyIcon(icon);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(TaskbarIconTest, DotIsARedDotOnTransparency) {
+  struct Row {
+    const char* name;
+    UINT dpi;
+    int size, at, dot;
+  };
+  const Row rows[] = {{"scale 100", 96, 16, 6, 8}, {"scale 101", 97, 32, 12, 16}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::SetScreenDpi(0, row.dpi);
+    HWND hwnd = pt::testing::PlainPopup({10, 10, 200, 200}, WS_POPUP | WS_VISIBLE);
+    HICON icon = CreateDotIcon(hwnd);
+    pt::Image px = IconPixels(icon);
+    ASSERT_EQ(px.Width(), row.size);
+    const int mid = row.at + row.dot / 2;
+    EXPECT_EQ(px.Pixel(mid, mid), 0xFFFA3C3Cu);
+    EXPECT_EQ(px.Pixel(row.at - 1, mid) >> 24, 0u);
+    EXPECT_EQ(px.Pixel(mid, row.at + row.dot) >> 24, 0u);
+    EXPECT_EQ(px.Pixel(0, 0) >> 24, 0u);
+    DestroyIcon(icon);
+    DestroyWindow(hwnd);
+  }
+  pt::testing::SetScreenDpi(0, 96);
+  EXPECT_EQ(CreateDotIcon(nullptr), nullptr);
+}
+
+TEST_F(TaskbarIconTest, FaceNameLongerThanTheFontFieldIsCut) {
+  // A face of 40 characters: copied whole it would run past the 32 of the field.
+  const std::u16string saved = Skarn::g_strDefaultFont_SegoeUI;
+  Skarn::g_strDefaultFont_SegoeUI = std::u16string(40, u'F');
+  HWND hwnd = pt::testing::PlainPopup({10, 10, 200, 200});
+  HICON icon = CreateBadgeIcon(hwnd, nullptr, u"3");
+  Skarn::g_strDefaultFont_SegoeUI = saved;
+  EXPECT_EQ(IconPixels(icon).Width(), 16);
+  DestroyIcon(icon);
+  DestroyWindow(hwnd);
 }
