@@ -110,6 +110,10 @@ void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"pushedimage")) SetPushedImage(pstrValue);
   else if (is(u"focusedimage")) SetFocusedImage(pstrValue);
   else if (is(u"disabledimage")) SetDisabledImage(pstrValue);
+  else if (is(u"foreimage")) SetForeImage(pstrValue);
+  else if (is(u"hotforeimage")) SetHotForeImage(pstrValue);
+  else if (is(u"pushedforeimage")) SetPushedForeImage(pstrValue);
+  else if (is(u"disabledforeimage")) SetDisabledForeImage(pstrValue);
   else if (is(u"hottextcolor"))
     WithColor(pstrName, pstrValue, [&](DWORD c) { SetHotTextColor(c); });
   else if (is(u"pushedtextcolor"))
@@ -142,13 +146,33 @@ void CButtonUI::PaintBkColor(HDC hDC) {
 }
 
 void CButtonUI::PaintStatusImage(HDC hDC) {
-  if (!IsEnabled() && !m_diDisabled.IsEmpty() && DrawImageString(hDC, m_diDisabled)) return;
-  if ((m_uButtonState & UISTATE_PUSHED) && !m_diPushed.IsEmpty() &&
-      DrawImageString(hDC, m_diPushed))
+  [&] {
+    if (!IsEnabled() && !m_diDisabled.IsEmpty() && DrawImageString(hDC, m_diDisabled)) return;
+    if ((m_uButtonState & UISTATE_PUSHED) && !m_diPushed.IsEmpty() &&
+        DrawImageString(hDC, m_diPushed))
+      return;
+    if ((m_uButtonState & UISTATE_HOT) && !m_diHot.IsEmpty() && DrawImageString(hDC, m_diHot))
+      return;
+    if (IsFocused() && !m_diFocused.IsEmpty() && DrawImageString(hDC, m_diFocused)) return;
+    if (!m_diNormal.IsEmpty()) DrawImageString(hDC, m_diNormal);
+  }();
+  PaintForeImage(hDC);
+}
+
+// A disabled button shows only its disabled foreground: an empty one draws none, so a
+// disabled icon never looks pressable. A state without its own image falls back to the
+// plain foreground.
+void CButtonUI::PaintForeImage(HDC hDC) {
+  if (!IsEnabled()) {
+    if (!m_diDisabledFore.IsEmpty()) DrawImageString(hDC, m_diDisabledFore);
     return;
-  if ((m_uButtonState & UISTATE_HOT) && !m_diHot.IsEmpty() && DrawImageString(hDC, m_diHot)) return;
-  if (IsFocused() && !m_diFocused.IsEmpty() && DrawImageString(hDC, m_diFocused)) return;
-  if (!m_diNormal.IsEmpty()) DrawImageString(hDC, m_diNormal);
+  }
+  if ((m_uButtonState & UISTATE_PUSHED) && !m_diPushedFore.IsEmpty() &&
+      DrawImageString(hDC, m_diPushedFore))
+    return;
+  if ((m_uButtonState & UISTATE_HOT) && !m_diHotFore.IsEmpty() && DrawImageString(hDC, m_diHotFore))
+    return;
+  if (!m_diFore.IsEmpty()) DrawImageString(hDC, m_diFore);
 }
 
 }  // namespace DuiLib

@@ -29,6 +29,15 @@ class CButtonUI : public CLabelUI {
   LPCTSTR GetPushedImage() const { return m_diPushed.sDrawString; }
   LPCTSTR GetFocusedImage() const { return m_diFocused.sDrawString; }
   LPCTSTR GetDisabledImage() const { return m_diDisabled.sDrawString; }
+  // Foreground images are drawn over the state's background image, for the same state.
+  void SetForeImage(LPCTSTR image) { SetStateImage(m_diFore, image); }
+  void SetHotForeImage(LPCTSTR image) { SetStateImage(m_diHotFore, image); }
+  void SetPushedForeImage(LPCTSTR image) { SetStateImage(m_diPushedFore, image); }
+  void SetDisabledForeImage(LPCTSTR image) { SetStateImage(m_diDisabledFore, image); }
+  LPCTSTR GetForeImage() const { return m_diFore.sDrawString; }
+  LPCTSTR GetHotForeImage() const { return m_diHotFore.sDrawString; }
+  LPCTSTR GetPushedForeImage() const { return m_diPushedFore.sDrawString; }
+  LPCTSTR GetDisabledForeImage() const { return m_diDisabledFore.sDrawString; }
   void SetHotTextColor(DWORD c) { m_dwHotTextColor = c; }
   void SetPushedTextColor(DWORD c) { m_dwPushedTextColor = c; }
   void SetFocusedTextColor(DWORD c) { m_dwFocusedTextColor = c; }
@@ -39,6 +48,7 @@ class CButtonUI : public CLabelUI {
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void PaintBkColor(HDC hDC) override;
   void PaintStatusImage(HDC hDC) override;
+  void PaintForeImage(HDC hDC);
 
  protected:
   void SetStateImage(TDrawInfo& info, LPCTSTR image);
@@ -46,6 +56,7 @@ class CButtonUI : public CLabelUI {
 
   UINT m_uButtonState = 0;
   TDrawInfo m_diNormal, m_diHot, m_diPushed, m_diFocused, m_diDisabled;
+  TDrawInfo m_diFore, m_diHotFore, m_diPushedFore, m_diDisabledFore;
   DWORD m_dwHotTextColor = 0, m_dwPushedTextColor = 0, m_dwFocusedTextColor = 0;
   DWORD m_dwHotBkColor = 0, m_dwPushedBkColor = 0, m_dwDisabledBkColor = 0;
 };

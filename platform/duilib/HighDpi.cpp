@@ -89,6 +89,16 @@ BOOL CHighDpi::GetWindowRectHdpi(HWND hWnd, RECT* rc) {
   return GetWindowRect(hWnd, rc);
 }
 
+BOOL CHighDpi::ScreenToClientHdpi(HWND hWnd, POINT* pt, int scale) {
+  if (!pt || scale <= 0 || !IsWindow(hWnd)) return FALSE;
+  return ScreenToClient(hWnd, pt);
+}
+
+BOOL CHighDpi::ClientToScreenHdpi(HWND hWnd, POINT* pt, int scale) {
+  if (!pt || scale <= 0 || !IsWindow(hWnd)) return FALSE;
+  return ClientToScreen(hWnd, pt);
+}
+
 RECT CHighDpi::GetNearScreenRectByRectHdpi(const RECT& rc, BOOL bWorkArea, int scale) {
   int dpi = DpiFromScale(scale);
   RECT pixels = ToPixel(rc, dpi);

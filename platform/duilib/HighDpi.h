@@ -55,6 +55,13 @@ class CHighDpi {
   // work area, else its whole rectangle, in logical units at the same scale.
   static RECT GetNearScreenRectByRectHdpi(const RECT& rc, BOOL bWorkArea, int scale);
 
+  // Between screen and client coordinates of a window at a scale (percent). Windows and
+  // their controls are laid out in pixels at their own scale, so the conversion moves the
+  // point by the client area's origin; false for a null point, a scale of 0 or less, or a
+  // handle that is no window (the point is left alone).
+  static BOOL ScreenToClientHdpi(HWND hWnd, POINT* pt, int scale);
+  static BOOL ClientToScreenHdpi(HWND hWnd, POINT* pt, int scale);
+
   // Per-monitor figures of the desktop.
   static int GetPrimaryScreenDpi();
   // The DPI of the monitor a rectangle (screen pixels) lies on most.

@@ -7,6 +7,7 @@
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/Win32Deps.h"
+#include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 
 namespace DuiLib {
@@ -31,7 +32,101 @@ void WithBrush(HDC hDC, const RECT& rc, DWORD color, Draw draw) {
   DeleteObject(brush);
 }
 
+// What follows the resource name in an image name (see GetImageOfName).
+struct TImageSuffix {
+  enum class Kind { None, Tint, Modulate } kind = Kind::None;
+  DWORD color = 0;
+  std::u16string state;
+};
+
+bool IsImageState(std::u16string_view s) {
+  return s == u"selected" || s == u"selected_hover" || s == u"press" || s == u"selected_press";
+}
+
+// Splits "name|:#AARRGGBB?state" into the resource name and what the suffixes ask for; a
+// suffix of another form, or a colour that is no hex number, is ignored.
+std::u16string SplitImageName(std::u16string_view full, TImageSuffix& suffix) {
+  const size_t cut = full.find_first_of(u"|?");
+  std::u16string base(full.substr(0, cut));
+  size_t i = cut;
+  while (i != std::u16string_view::npos && i < full.size()) {
+    const size_t next = full.find_first_of(u"|?", i + 1);
+    std::u16string_view piece = full.substr(
+        i + 1, next == std::u16string_view::npos ? std::u16string_view::npos : next - i - 1);
+    if (full[i] == u'?') {
+      if (IsImageState(piece)) suffix.state = std::u16string(piece);
+    } else if (piece.size() > 2 && (piece[0] == u':' || piece[0] == u'*') && piece[1] == u'#') {
+      std::u16string hex(piece.substr(2));
+      DWORD color = 0;
+      if (hex.size() <= 8 && ParseColor(hex.c_str(), color)) {
+        suffix.kind = piece[0] == u':' ? TImageSuffix::Kind::Tint : TImageSuffix::Kind::Modulate;
+        suffix.color = color;
+      }
+    }
+    i = next;
+  }
+  return base;
+}
+
+// "round_bk.SVG" in state "press" is "round_bk_press.SVG".
+std::u16string StateImageName(const std::u16string& base, const std::u16string& state) {
+  const size_t dot = base.rfind(u'.');
+  if (dot == std::u16string::npos) return base + u"_" + state;
+  return base.substr(0, dot) + u"_" + state + base.substr(dot);
+}
+
+uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
+
+// Pixels are premultiplied: a tint keeps each pixel's alpha and gives it the colour at that
+// coverage; a modulation scales every channel by the colour's.
+void Recolor(pt::Image& image, const TImageSuffix& suffix) {
+  const uint32_t ca = Channel(suffix.color, 24), cr = Channel(suffix.color, 16),
+                 cg = Channel(suffix.color, 8), cb = Channel(suffix.color, 0);
+  uint32_t* px = image.Pixels();
+  const size_t n = static_cast<size_t>(image.Width()) * static_cast<size_t>(image.Height());
+  for (size_t k = 0; k < n; ++k) {
+    const uint32_t p = px[k];
+    uint32_t a = Channel(p, 24), r, g, b;
+    if (suffix.kind == TImageSuffix::Kind::Tint) {
+      a = a * ca / 255;
+      r = cr * a / 255;
+      g = cg * a / 255;
+      b = cb * a / 255;
+    } else {
+      a = a * ca / 255;
+      r = Channel(p, 16) * cr / 255 * ca / 255;
+      g = Channel(p, 8) * cg / 255 * ca / 255;
+      b = Channel(p, 0) * cb / 255 * ca / 255;
+    }
+    px[k] = (a << 24) | (r << 16) | (g << 8) | b;
+  }
+}
+
 }  // namespace
+
+const TImageInfo* CRenderEngine::GetImageOfName(CPaintManagerUI* manager, LPCTSTR name,
+                                                LPCTSTR resType) {
+  if (!manager) return nullptr;
+  std::u16string_view full = pt::WideView(name);
+  if (full.find_first_of(u"|?") == std::u16string_view::npos)
+    return manager->GetImage(name, resType);
+  std::u16string key(full);
+  if (const TImageInfo* made = manager->GetImage(key.c_str())) return made;
+  TImageSuffix suffix;
+  std::u16string base = SplitImageName(full, suffix);
+  const TImageInfo* plain = nullptr;
+  if (!suffix.state.empty())
+    plain = manager->GetImage(StateImageName(base, suffix.state).c_str(), resType);
+  if (!plain) plain = manager->GetImage(base.c_str(), resType);
+  if (!plain || !plain->hBitmap) return nullptr;
+  if (suffix.kind == TImageSuffix::Kind::None) return plain;
+  pt::Image pixels = pt::ImageFromBitmap(plain->hBitmap);
+  if (pixels.Empty()) return nullptr;
+  Recolor(pixels, suffix);
+  HBITMAP bitmap = pt::BitmapFromImage(pixels);
+  if (!bitmap) return nullptr;
+  return manager->AddImage(key.c_str(), bitmap, plain->nX, plain->nY, true);
+}
 
 bool CRenderEngine::IntersectRect(RECT& out, const RECT& a, const RECT& b) {
   out.left = std::max(a.left, b.left);
@@ -63,7 +158,7 @@ void CRenderEngine::DrawBorder(HDC hDC, const RECT& rc, const RECT& w, DWORD col
 bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,
                                   const TDrawInfo& info) {
   if (!hDC || !manager || info.IsEmpty()) return false;
-  const TImageInfo* image = manager->GetImage(info.sName, info.sResType);
+  const TImageInfo* image = GetImageOfName(manager, info.sName, info.sResType);
   if (!image || !image->hBitmap) return false;
   RECT dest = rcItem;
   const RECT& d = info.rcDest;

@@ -10,6 +10,7 @@
 namespace DuiLib {
 
 class CPaintManagerUI;
+struct TImageInfo;
 
 class CRenderEngine {
  public:
@@ -17,6 +18,14 @@ class CRenderEngine {
   // Colours are 0xAARRGGBB; an alpha of 0 draws nothing.
   static void DrawColor(HDC hDC, const RECT& rc, DWORD color);
   static void DrawBorder(HDC hDC, const RECT& rc, const RECT& widths, DWORD color);
+  // The picture an image name stands for. A name may end in suffixes that change the
+  // picture of the resource before them: "|:#AARRGGBB" tints it (every pixel takes the
+  // colour, keeping its coverage), "|*#AARRGGBB" modulates it (each channel multiplied by
+  // the colour's), and a state "?selected", "?selected_hover", "?press" or "?selected_press"
+  // draws the state's own picture "<stem>_<state><extension>" where the resource library has
+  // one. Any other suffix draws the plain picture. Variants are made once per window and kept
+  // in its image table under the full name.
+  static const TImageInfo* GetImageOfName(CPaintManagerUI* manager, LPCTSTR name, LPCTSTR resType);
   // Draws an image description inside rcItem (its dest= rectangle when given); false when
   // there was nothing to draw or the image could not be loaded.
   static bool DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,

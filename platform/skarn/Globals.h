@@ -13,4 +13,7 @@ namespace Skarn {
 // empties it.
 extern std::map<UINT, std::u16string> g_qel_xml;
 
+// The face name of the library's default UI font; an edition may set another.
+extern std::u16string g_strDefaultFont_SegoeUI;
+
 }  // namespace Skarn

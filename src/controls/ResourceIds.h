@@ -29,5 +29,13 @@ constexpr UINT kLayoutHorBtns = 11232;
 constexpr UINT kStringBlindTransfer = 2333;
 constexpr UINT kStringWarmTransfer = 2334;
 constexpr UINT kStringSendToVoicemail = 2335;
+// A calendar's prefixes and tooltips.
+constexpr UINT kStringCalendarPrefixYear = 13556;
+constexpr UINT kStringCalendarPrefixMonth = 13557;
+constexpr UINT kStringCalendarPrevTooltip = 13558;
+constexpr UINT kStringCalendarNextTooltip = 13559;
+constexpr UINT kStringCalendarTodayTooltip = 13560;
+constexpr UINT kStringCalendarPrefixDay = 13561;
+constexpr UINT kStringCalendarModeTooltip = 13562;
 
 }  // namespace controls_res

@@ -1,0 +1,150 @@
+// Image names with suffixes: tints, modulation and state pictures made from the resource
+// library's pictures, and a button's foreground images per state.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "duilib/UIlib.h"
+#include "support/platform/ResourceWindowFixture.h"
+#include "testing/Drawing.h"
+#include "win32/Win32.h"
+#include "win32/gdi/Image.h"
+
+using namespace DuiLib;
+
+namespace {
+
+class ImageSuffixTest : public pt::test::ResourceWindowFixture {
+ protected:
+  // The pixel at (x, y) of the picture a name stands for; 1 when there is none.
+  uint32_t PixelOf(const WCHAR* name, int x, int y) {
+    const TImageInfo* info = CRenderEngine::GetImageOfName(&pm, name, u"TKIMGRES");
+    if (!info) return 1;
+    pt::Image image = pt::ImageFromBitmap(info->hBitmap);
+    if (image.Empty() || x >= image.Width() || y >= image.Height()) return 1;
+    return image.Pixel(x, y);
+  }
+  CPaintManagerUI pm;
+};
+
+// The test circle is 24 px, r 10, of 0xFF34A853; round_bk's state pictures are opaque
+// circles of 32 px.
+constexpr uint32_t kCircle = 0xFF34A853;
+
+}  // namespace
+
+TEST_F(ImageSuffixTest, SuffixesChangeThePicture) {
+  struct Row {
+    const char* name;
+    const WCHAR* image;
+    int x, y;
+    uint32_t expected;
+  };
+  const Row rows[] = {
+      {"plain", u"platform_test_circle.svg", 12, 12, kCircle},
+      {"tint takes the colour", u"platform_test_circle.svg|:#FF0E71EB", 12, 12, 0xFF0E71EB},
+      {"tint keeps the transparent corner", u"platform_test_circle.svg|:#FF0E71EB", 0, 0, 0},
+      {"tint with half alpha, premultiplied", u"platform_test_circle.svg|:#80FF0000", 12, 12,
+       0x80800000},
+      {"modulate by white keeps the picture", u"platform_test_circle.svg|*#FFFFFFFF", 12, 12,
+       kCircle},
+      {"modulate by black", u"platform_test_circle.svg|*#FF000000", 12, 12, 0xFF000000},
+      {"modulate per channel", u"platform_test_circle.svg|*#FFFF0000", 12, 12, 0xFF340000},
+      {"state picture", u"round_bk.svg?press", 16, 16, 0xFFDCDCE6},
+      {"another state picture", u"round_bk.svg?selected_press", 16, 16, 0xFF0E5FC4},
+      {"state without its own picture is the plain one", u"platform_test_circle.svg?selected", 12,
+       12, kCircle},
+      {"unknown state suffix", u"round_bk.svg?hover", 16, 16, 0xFFEDEDF4},
+      {"unknown bar suffix", u"platform_test_circle.svg|r90", 12, 12, kCircle},
+      {"colour that is no hex number", u"platform_test_circle.svg|:#GG0000", 12, 12, kCircle},
+      {"colour too long", u"platform_test_circle.svg|:#FF0E71EB00", 12, 12, kCircle},
+      {"empty tint", u"platform_test_circle.svg|:#", 12, 12, kCircle},
+      {"state and tint", u"round_bk.svg?press|:#FF0000FF", 16, 16, 0xFF0000FF},
+      {"missing picture", u"no_such_picture.svg|:#FF0E71EB", 0, 0, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(PixelOf(row.image, row.x, row.y), row.expected);
+  }
+}
+
+TEST_F(ImageSuffixTest, VariantIsMadeOnceAndKeptUnderItsFullName) {
+  const TImageInfo* first =
+      CRenderEngine::GetImageOfName(&pm, u"platform_test_circle.svg|:#FF0E71EB", u"TKIMGRES");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->nX, 24);
+  EXPECT_EQ(first->nY, 24);
+  EXPECT_EQ(CRenderEngine::GetImageOfName(&pm, u"platform_test_circle.svg|:#FF0E71EB", u"TKIMGRES"),
+            first);
+  // The plain picture is not changed by its variants.
+  EXPECT_EQ(PixelOf(u"platform_test_circle.svg", 12, 12), kCircle);
+}
+
+TEST_F(ImageSuffixTest, ButtonDrawsTheForegroundOfItsState) {
+  auto* button = new CButtonUI;
+  pm.AttachDialog(button);
+  button->SetPos({0, 0, 32, 32});
+  button->SetHotImage(u"res='round_bk.svg' restype='TKIMGRES'");
+  button->SetForeImage(u"res='platform_test_circle.svg' restype='TKIMGRES'");
+  button->SetHotForeImage(u"res='platform_test_circle.svg|:#FF0000FF' restype='TKIMGRES'");
+  button->SetPushedForeImage(u"res='platform_test_circle.svg|:#FFFF0000' restype='TKIMGRES'");
+  button->SetDisabledForeImage(u"res='platform_test_circle.svg|:#FF808080' restype='TKIMGRES'");
+  // What the pictures drawn show at the circle's centre, in order.
+  auto drawn = [&] {
+    HDC dc = pt::CreateRecordingDC(32, 32, 96);
+    button->DoPaint(dc, {0, 0, 32, 32});
+    std::vector<uint32_t> centres;
+    for (const auto& item : pt::testing::DisplayList(dc)) {
+      if (item.kind != pt::DisplayKind::Image || !item.image) continue;
+      centres.push_back(item.image->Pixel(item.image->Width() / 2, item.image->Height() / 2));
+    }
+    DeleteDC(dc);
+    return centres;
+  };
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{kCircle}));
+  TEventUI enter = {};
+  enter.Type = UIEVENT_MOUSEENTER;
+  button->DoEvent(enter);
+  // The hot background first, the hot foreground over it.
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{0xFFEDEDF4, 0xFF0000FF}));
+  TEventUI down = {};
+  down.Type = UIEVENT_BUTTONDOWN;
+  down.ptMouse = {5, 5};
+  button->DoEvent(down);
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{0xFFEDEDF4, 0xFFFF0000}));
+  button->SetEnabled(false);
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{0xFF808080}));
+  // Disabled without a disabled foreground: none, rather than a pressable-looking icon.
+  button->SetDisabledForeImage(u"");
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{}));
+  button->SetEnabled(true);
+  button->SetAttribute(u"hotforeimage", u"");
+  button->SetAttribute(u"pushedforeimage", u"");
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{kCircle}));
+}
+
+TEST(HighDpiPoints, ScreenAndClientOfAWindow) {
+  pt::testing::ResetDesktop();
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.lpszClassName = u"PtHighDpiPoints";
+  RegisterClassExW(&wc);
+  HWND hwnd = CreateWindowExW(0, u"PtHighDpiPoints", u"", WS_POPUP, 100, 50, 200, 100, nullptr,
+                              nullptr, nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  POINT pt = {130, 70};
+  EXPECT_TRUE(CHighDpi::ScreenToClientHdpi(hwnd, &pt, 150));
+  EXPECT_EQ(pt.x, 30);
+  EXPECT_EQ(pt.y, 20);
+  EXPECT_TRUE(CHighDpi::ClientToScreenHdpi(hwnd, &pt, 150));
+  EXPECT_EQ(pt.x, 130);
+  EXPECT_EQ(pt.y, 70);
+  EXPECT_FALSE(CHighDpi::ScreenToClientHdpi(hwnd, nullptr, 100));
+  EXPECT_FALSE(CHighDpi::ScreenToClientHdpi(hwnd, &pt, 0));
+  DestroyWindow(hwnd);
+  EXPECT_FALSE(CHighDpi::ClientToScreenHdpi(hwnd, &pt, 100));
+  EXPECT_EQ(pt.x, 130);
+  pt::testing::ResetDesktop();
+}
