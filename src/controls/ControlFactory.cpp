@@ -2,7 +2,11 @@
 
 #include <string_view>
 
+#include "controls/AudioWaveDiagramProgressUI.h"
 #include "controls/ListUIEx.h"
+#include "controls/PhotoWallElementUI.h"
+#include "controls/TunedTextUI.h"
+#include "controls/UpTailVertiaclLayoutUI.h"
 #include "duilib/DuiString.h"
 
 namespace {
@@ -20,6 +24,10 @@ DuiLib::CControlUI* Make() {
 // Layout class names compare without case, as the builder's own classes do.
 constexpr ControlClass kClasses[] = {
     {u"ListEx", &Make<CListUIEx>},
+    {u"PhotoWallElement", &Make<CPhotoWallElementUI>},
+    {u"TunedText", &Make<CTunedTextUI>},
+    {u"AudioWaveDiagramProgress", &Make<CAudioWaveDiagramProgressUI>},
+    {u"UpTailVerticalLayout", &Make<CUpTailVertiaclLayoutUI>},
 };
 
 }  // namespace
