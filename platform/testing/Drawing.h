@@ -9,6 +9,10 @@
 #include "win32/WinGdi.h"
 #include "win32/gdi/DisplayList.h"
 
+namespace Gdiplus {
+class Bitmap;
+}
+
 namespace pt::testing {
 
 // Fixed metrics (every UTF-16 unit 0.6 x the em size wide, lines 1.2 x) instead of pango.
@@ -18,6 +22,7 @@ void UseFixedMetrics(bool fixed);
 // or of a bitmap, oldest first.
 std::vector<DisplayItem> DisplayList(HDC hdc);
 std::vector<DisplayItem> DisplayList(HBITMAP bitmap);
+std::vector<DisplayItem> DisplayList(const Gdiplus::Bitmap& bitmap);
 // Only the text items, or the texts drawn, in order.
 std::vector<DisplayItem> TextItems(HDC hdc);
 std::vector<std::u16string> Texts(HDC hdc);
@@ -40,5 +45,8 @@ uint64_t ImagePixelBudget();
 // Icons loaded without sharing and not destroyed yet, in the whole process: each one is a
 // handle that its loader still has to give back with DestroyIcon.
 int LiveIcons();
+
+// Vector-drawing start-up tokens not shut down yet.
+int OpenGdiplusTokens();
 
 }  // namespace pt::testing

@@ -9,6 +9,22 @@ void OffsetRect(RECT& r, int dx, int dy) {
   r.bottom += dy;
 }
 
+void OffsetShape(Shape& shape, double dx, double dy) {
+  auto move = [&](RealPoint& p) {
+    p.x += dx;
+    p.y += dy;
+  };
+  for (ShapeFigure& figure : shape.figures)
+    for (ShapeSegment& segment : figure.segments) {
+      move(segment.from);
+      move(segment.to);
+      segment.box.x += dx;
+      segment.box.y += dy;
+    }
+  shape.bounds.x += dx;
+  shape.bounds.y += dy;
+}
+
 void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int dy) {
   for (DisplayItem item : items) {
     OffsetRect(item.rect, dx, dy);
@@ -18,6 +34,7 @@ void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int 
     item.to.x += dx;
     item.to.y += dy;
     if (item.clip) item.clip->Offset(dx, dy);
+    OffsetShape(item.shape, dx, dy);
     item.covered = true;
     items_.push_back(std::move(item));
   }

@@ -2,6 +2,7 @@
 // What a surface was asked to draw, in order, in device pixels. Tests read it to check what
 // a window shows; a recording surface replays it to make pixels.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,55 @@
 
 namespace pt {
 
-enum class DisplayKind { FillRect, FrameRect, Line, Text, Image, Clip };
+enum class DisplayKind { FillRect, FrameRect, Line, Text, Image, Clip, Shape };
+
+struct RealPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const RealPoint&) const = default;
+};
+
+struct RealRect {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  bool operator==(const RealRect&) const = default;
+};
+
+// One piece of a figure: a straight line, or an arc of the ellipse in box from startAngle
+// over sweepAngle (degrees, clockwise from the positive x axis, as given by the caller).
+struct ShapeSegment {
+  enum class Kind { Line, Arc };
+  Kind kind = Kind::Line;
+  RealPoint from;
+  RealPoint to;
+  RealRect box;
+  double startAngle = 0;
+  double sweepAngle = 0;
+  bool operator==(const ShapeSegment&) const = default;
+};
+
+struct ShapeFigure {
+  std::vector<ShapeSegment> segments;
+  bool closed = false;
+  bool operator==(const ShapeFigure&) const = default;
+};
+
+// A vector shape, filled or stroked: what a vector-drawing call asked for, in device pixels.
+struct Shape {
+  enum class Kind { Clear, Rectangle, Ellipse, Arc, Line, Path };
+  Kind kind = Kind::Path;
+  std::vector<ShapeFigure> figures;
+  bool filled = false;
+  bool windingFill = false;
+  double penWidth = 0;  // stroked shapes
+  int lineJoin = 0;     // the pen's line join
+  bool antialias = true;
+  bool sourceCopy = false;  // replaces the pixels instead of blending over them
+  uint32_t argb = 0;        // straight (not premultiplied) 0xAARRGGBB
+  RealRect bounds;          // around the figures' points (before any pen width)
+};
 
 struct TextLine {
   std::u16string text;
@@ -50,6 +99,10 @@ struct DisplayItem {
   // Clip: the clip in force from here on; none when the clip was removed.
   std::optional<Region> clip;
 
+  // Shape: the figures and how they are painted. Text drawn by the vector interface also
+  // keeps its colour with alpha here (argb) and whether it is smoothed.
+  Shape shape;
+
   // Copied along with a blit whose pixels already hold it: listed, not painted again.
   bool covered = false;
 };
@@ -67,5 +120,6 @@ class DisplayList {
 };
 
 void OffsetRect(RECT& r, int dx, int dy);
+void OffsetShape(Shape& shape, double dx, double dy);
 
 }  // namespace pt

@@ -56,6 +56,76 @@ void FillBox(cairo_t* cr, const RECT& r, COLORREF color) {
   cairo_fill(cr);
 }
 
+// An arc of the ellipse in box, its angles measured to the points themselves (not as the
+// ellipse's parameter), so an arc from 0 over 45 degrees of a wide ellipse ends on the
+// diagonal through the centre. A sweep beyond a whole turn draws the whole turn.
+void ArcPath(cairo_t* cr, const ShapeSegment& arc, bool join) {
+  double rx = arc.box.width / 2, ry = arc.box.height / 2;
+  if (rx <= 0 || ry <= 0) return;
+  double cx = arc.box.x + rx, cy = arc.box.y + ry;
+  auto parameter = [&](double degrees) {
+    double a = degrees * M_PI / 180;
+    double turns = std::floor(a / (2 * M_PI));
+    double t = std::atan2(rx * std::sin(a), ry * std::cos(a));
+    if (t < 0) t += 2 * M_PI;
+    return t + turns * 2 * M_PI;
+  };
+  double sweep = std::clamp(arc.sweepAngle, -360.0, 360.0);
+  double from = parameter(arc.startAngle);
+  double to = std::abs(sweep) >= 360 ? from + (sweep > 0 ? 2 * M_PI : -2 * M_PI)
+                                     : parameter(arc.startAngle + sweep);
+  if (sweep > 0 && to < from) to += 2 * M_PI;
+  if (sweep < 0 && to > from) to -= 2 * M_PI;
+  if (!join) cairo_new_sub_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  if (sweep >= 0) cairo_arc(cr, 0, 0, 1, from, to);
+  else cairo_arc_negative(cr, 0, 0, 1, from, to);
+  cairo_restore(cr);
+}
+
+void ShapePath(cairo_t* cr, const Shape& shape) {
+  cairo_new_path(cr);
+  for (const ShapeFigure& figure : shape.figures) {
+    bool started = false;
+    for (const ShapeSegment& segment : figure.segments) {
+      if (segment.kind == ShapeSegment::Kind::Arc) {
+        ArcPath(cr, segment, started);
+      } else {
+        if (started) cairo_line_to(cr, segment.from.x, segment.from.y);
+        else cairo_move_to(cr, segment.from.x, segment.from.y);
+        cairo_line_to(cr, segment.to.x, segment.to.y);
+      }
+      started = true;
+    }
+    if (started && figure.closed) cairo_close_path(cr);
+  }
+}
+
+void PaintShape(cairo_t* cr, const Shape& shape) {
+  cairo_set_antialias(cr, shape.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_operator(cr, shape.sourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+  cairo_set_source_rgba(cr, ((shape.argb >> 16) & 0xFF) / 255.0, ((shape.argb >> 8) & 0xFF) / 255.0,
+                        (shape.argb & 0xFF) / 255.0, (shape.argb >> 24) / 255.0);
+  if (shape.kind == Shape::Kind::Clear) {
+    cairo_paint(cr);
+    return;
+  }
+  ShapePath(cr, shape);
+  if (shape.filled) {
+    cairo_set_fill_rule(cr, shape.windingFill ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+    return;
+  }
+  cairo_set_line_width(cr, std::max(shape.penWidth, 1.0));
+  // The pen's joins as the vector interface numbers them: miter, bevel, round, clipped miter.
+  cairo_set_line_join(cr, shape.lineJoin == 1   ? CAIRO_LINE_JOIN_BEVEL
+                          : shape.lineJoin == 2 ? CAIRO_LINE_JOIN_ROUND
+                                                : CAIRO_LINE_JOIN_MITER);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 RasterSurface::RasterSurface(int width, int height, int dpi)
@@ -145,6 +215,7 @@ void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
       cairo_stroke(cr);
       break;
     }
+    case DisplayKind::Shape: PaintShape(cr, item.shape); break;
     case DisplayKind::Text:
       for (const TextLine& line : item.lines) {
         if (item.background) FillBox(cr, line.box, *item.background);

@@ -11,7 +11,9 @@ void Surface::ClearList() {
 
 void Surface::Record(DisplayItem item, const Region* clip) {
   RECT whole{0, 0, width_, height_};
-  bool opaqueCover = (item.kind == DisplayKind::FillRect ||
+  // A vector clear replaces every pixel, whatever its alpha.
+  bool clear = item.kind == DisplayKind::Shape && item.shape.kind == Shape::Kind::Clear;
+  bool opaqueCover = (item.kind == DisplayKind::FillRect || clear ||
                       (item.kind == DisplayKind::Image && !item.blend && item.alpha == 255)) &&
                      RectContains(item.rect, whole) &&
                      (!clip || (!clip->IsRounded() && RectContains(clip->Bounds(), whole)));

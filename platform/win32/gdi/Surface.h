@@ -26,7 +26,7 @@ class Surface {
   void ClearList();
 
   // Records the item (after a clip item when the clip changed) and paints it. An opaque
-  // fill or copy over the whole surface hides everything before it, so those items are
+  // fill, a clear or a copy over the whole surface hides everything before it, so those items are
   // dropped: a buffer painted again and again keeps a list of one frame.
   void Draw(DisplayItem item, const Region* clip);
   // A blit: the image item, then the source's own items moved into place, listed only.
