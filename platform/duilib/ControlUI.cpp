@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "duilib/AccProxyObject.h"
+#include "duilib/HighContrast.h"
 #include "duilib/HighDpi.h"
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
@@ -275,6 +276,9 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"bkcolor")) withColor([&](DWORD c) { SetBkColor(c); });
   else if (is(u"bordercolor")) withColor([&](DWORD c) { SetBorderColor(c); });
   else if (is(u"focusbordercolor")) withColor([&](DWORD c) { SetFocusBorderColor(c); });
+  else if (is(u"focuscolor")) withColor([&](DWORD c) { SetFocusColor(c); });
+  else if (is(u"focuspadding")) withRect([&](RECT rc) { SetFocusPadding(rc); });
+  else if (is(u"highcontrast")) SetHighContrastEnabled(ParseBool(pstrValue));
   else if (is(u"bordersize")) {
     std::u16string_view v = pt::WideView(pstrValue);
     if (v.find(u',') == std::u16string_view::npos) withInt([&](int w) { SetBorderSize(w); });
@@ -421,5 +425,32 @@ void CControlUI::PaintBorder(HDC hDC) {
 bool CControlUI::DrawImageString(HDC hDC, const TDrawInfo& info) {
   return CRenderEngine::DrawImageInfo(hDC, m_pManager, m_rcItem, info);
 }
+
+void CControlUI::SetFocusColor(DWORD color) {
+  if (m_dwFocusColor == color) return;
+  m_dwFocusColor = color;
+  if (m_bFocused) Invalidate();
+}
+
+void CControlUI::SetFocusPadding(RECT rc) {
+  m_rcFocusPadding = rc;
+  if (m_bFocused) Invalidate();
+}
+
+bool CControlUI::HighContrastIsUsing() const {
+  return m_bHighContrastEnabled && HighContrastSupportAndModeON();
+}
+
+void CControlUI::SetHighContrastEnabled(bool enabled) {
+  if (m_bHighContrastEnabled == enabled) return;
+  m_bHighContrastEnabled = enabled;
+  Invalidate();
+}
+
+DWORD CControlUI::GetHighContrastFocusFrameColor() const {
+  return HighContrastGetColor(kHcSelected);
+}
+
+void CControlUI::OnSysColorChanged() { Invalidate(); }
 
 }  // namespace DuiLib

@@ -56,6 +56,11 @@ class CControlUI {
   void SetBorderColor(DWORD color);
   DWORD GetFocusBorderColor() const { return m_dwFocusBorderColor; }
   void SetFocusBorderColor(DWORD color);
+  // The keyboard-focus frame: its colour, and its padding (logical) inside the control.
+  DWORD GetFocusColor() const { return m_dwFocusColor; }
+  void SetFocusColor(DWORD color);
+  RECT GetFocusPadding() const { return m_rcFocusPadding; }
+  void SetFocusPadding(RECT rc);
   RECT GetBorderSize() const { return m_rcBorderSize; }
   void SetBorderSize(RECT rc);
   void SetBorderSize(int size) { SetBorderSize(RECT{size, size, size, size}); }
@@ -108,6 +113,17 @@ class CControlUI {
   void SetTag(UINT_PTR tag) { m_pTag = tag; }
   CDuiString GetUserData() const { return m_sUserData; }
   void SetUserData(LPCTSTR text) { m_sUserData = text; }
+
+  // High contrast. A control uses the high-contrast theme while the library draws for it
+  // and the control has not opted out ("highcontrast" false).
+  virtual bool HighContrastIsUsing() const;
+  bool IsHighContrastEnabled() const { return m_bHighContrastEnabled; }
+  void SetHighContrastEnabled(bool enabled);
+  // The focus frame's colour while the theme is in use.
+  virtual DWORD GetHighContrastFocusFrameColor() const;
+  // Told when the system's colours changed (the high-contrast mode among them); the
+  // control draws again.
+  virtual void OnSysColorChanged();
 
   // Attributes. Names the control does not know are kept and can be read back, so
   // derived controls can read their own.
@@ -197,6 +213,9 @@ class CControlUI {
   DWORD m_dwBorderColor = 0;
   DWORD m_dwFocusBorderColor = 0;
   RECT m_rcBorderSize = {0, 0, 0, 0};
+  DWORD m_dwFocusColor = 0xFF0E71EB;
+  RECT m_rcFocusPadding = {0, 0, 0, 0};
+  bool m_bHighContrastEnabled = true;
   TDrawInfo m_diBk;
   std::map<std::u16string, CDuiString> m_mCustomAttrs;
   std::unique_ptr<CAccProxyObject> m_pAccObject;

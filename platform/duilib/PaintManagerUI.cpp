@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "duilib/ControlUI.h"
+#include "duilib/HighContrast.h"
 #include "duilib/Win32Deps.h"
 #include <fstream>
 #include <string>
@@ -80,6 +81,7 @@ void CPaintManagerUI::Init(HWND hWnd, LPCTSTR name) {
     UINT dpi = GetDpiForWindow(hWnd);
     if (dpi > 0) SetDPI(static_cast<int>(dpi));
   }
+  m_bHighContrast = HighContrastSupportAndModeON();
   AddUnique(Managers(), this);
 }
 
@@ -269,6 +271,34 @@ void CPaintManagerUI::UpdateLayout() {
   if (rc.right > rc.left && rc.bottom > rc.top) m_pRoot->SetPos(rc, true);
 }
 
+CControlUI* CALLBACK CPaintManagerUI::TellSysColorChanged(CControlUI* control, LPVOID data) {
+  static_cast<std::vector<CControlUI*>*>(data)->push_back(control);
+  return nullptr;
+}
+
+void CPaintManagerUI::OnSysColorChange() {
+  if (!m_pRoot) {
+    m_bHighContrast = HighContrastSupportAndModeON();
+    return;
+  }
+  // Collected first, so a control that rebuilds its own children while it takes the new
+  // colours does not disturb the walk; controls must not delete their siblings here.
+  std::vector<CControlUI*> controls;
+  m_pRoot->FindControl(TellSysColorChanged, &controls, UIFIND_ALL | UIFIND_ME_FIRST);
+  std::weak_ptr<bool> alive = m_pAlive;
+  for (CControlUI* c : controls) {
+    c->OnSysColorChanged();
+    if (alive.expired()) return;
+  }
+  bool on = HighContrastSupportAndModeON();
+  if (on != m_bHighContrast) {
+    m_bHighContrast = on;
+    SendNotify(m_pRoot, DUI_MSGTYPE_HIGHCONTRASTCHANGED, on ? 1 : 0);
+    if (alive.expired()) return;
+  }
+  InvalidateRect(m_hWndPaint, nullptr, FALSE);
+}
+
 void CPaintManagerUI::Paint() {
   UpdateLayout();
   if (m_bFirstLayout && m_pRoot) {
@@ -375,6 +405,7 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         InvalidateRect(m_hWndPaint, nullptr, FALSE);
       }
       return false;
+    case WM_SYSCOLORCHANGE: OnSysColorChange(); return false;
     case WM_DPICHANGED:
       // The window moves to the suggested rectangle itself (DefWindowProc or its DPI face);
       // the tree takes the new DPI and is laid out again at the new size.

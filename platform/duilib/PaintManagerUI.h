@@ -164,6 +164,10 @@ class CPaintManagerUI {
   const TImageInfo* PrepareDrawInfo(const TDrawInfo& info);
   void RemoveAllImages();
 
+  // The high-contrast drawing the window last heard of (HighContrastSupportAndModeON when
+  // it was attached, then at each WM_SYSCOLORCHANGE).
+  bool IsHighContrastMode() const { return m_bHighContrast; }
+
   void SetTransparentBackground(bool on) { m_bTransparent = on; }
   bool IsTransparentBackground() const { return m_bTransparent; }
 
@@ -194,6 +198,9 @@ class CPaintManagerUI {
   bool HandleTab(bool forward);
   void Paint();
   void DeliverNotify(TNotifyUI& msg);
+  // WM_SYSCOLORCHANGE: every control hears of it, then the notifiers when the mode changed.
+  void OnSysColorChange();
+  static CControlUI* CALLBACK TellSysColorChanged(CControlUI* control, LPVOID data);
   // Every manager attached to a window, newest last (UI thread only).
   static std::vector<CPaintManagerUI*>& Managers();
   static CControlUI* CALLBACK FindControlFromName(CControlUI* control, LPVOID data);
@@ -220,6 +227,7 @@ class CPaintManagerUI {
   bool m_bFirstLayout = true;
   bool m_bFocusIndicator = false;
   bool m_bTransparent = false;
+  bool m_bHighContrast = false;
   bool m_bMouseTracking = false;
   int m_nWheelLines = -1;  // -1: the system's
   POINT m_ptLastMousePos = {-1, -1};

@@ -88,6 +88,8 @@ enum EVENTTYPE_UI {
 #define DUI_MSGTYPE_SCROLLPOSCHANGED (u"scroll_pos_changed")
 #define DUI_MSGTYPE_DPICHANGED (u"dpi_changed")
 #define DUI_MSGTYPE_DPICHANGING (u"dpi_changing")
+// Sent by the root when the high-contrast mode changed; wParam 1 when it is now on.
+#define DUI_MSGTYPE_HIGHCONTRASTCHANGED (u"high_contrast_mode_changed")
 
 typedef struct tagTEventUI {
   int Type = 0;

@@ -7,6 +7,7 @@
 #include "duilib/Delegate.h"
 #include "duilib/DrawInfo.h"
 #include "duilib/HighDpi.h"
+#include "duilib/HighContrast.h"
 #include "duilib/NotifyUI.h"
 #include "duilib/ControlUI.h"
 #include "duilib/AccProxyObject.h"
