@@ -56,8 +56,7 @@ void CAudioWaveDiagramProgressUI::PaintStatusImage(HDC hDC) {
   for (int64_t i = 0; i < n; ++i) {
     const float from = static_cast<float>(i) * span, to = static_cast<float>(i + 1) * span;
     int a = 0;
-    for (auto it = m_mapSamples.upper_bound(from); it != m_mapSamples.end() && it->first < to;
-         ++it)
+    for (auto it = m_mapSamples.upper_bound(from); it != m_mapSamples.end() && it->first < to; ++it)
       a = std::max(a, it->second);
     // A silent recording (maximum sample 0) shows every bar at the middle height.
     int64_t h = m;
@@ -67,8 +66,8 @@ void CAudioWaveDiagramProgressUI::PaintStatusImage(HDC hDC) {
     h = std::clamp<int64_t>(h, 0, H);
     const int64_t left = R.left + i * step;
     const int64_t top = (int64_t{R.top} + R.bottom - h) >> 1;
-    const RECT bar = {static_cast<LONG>(left), static_cast<LONG>(top),
-                      static_cast<LONG>(left + b), static_cast<LONG>(top + h)};
+    const RECT bar = {static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(left + b),
+                      static_cast<LONG>(top + h)};
     DuiLib::CRenderEngine::DrawImageInfo(hDC, m_pManager, bar, m_diWaveBar);
   }
   const RECT middle = {static_cast<LONG>(R.left + pe + 1), static_cast<LONG>(middleTop),

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "controls/AudioWaveDiagramProgressUI.h"
+#include "controls/FocusBorderButton.h"
 #include "controls/ListUIEx.h"
 #include "controls/PhotoWallElementUI.h"
 #include "controls/TunedTextUI.h"
@@ -28,6 +29,7 @@ constexpr ControlClass kClasses[] = {
     {u"TunedText", &Make<CTunedTextUI>},
     {u"AudioWaveDiagramProgress", &Make<CAudioWaveDiagramProgressUI>},
     {u"UpTailVerticalLayout", &Make<CUpTailVertiaclLayoutUI>},
+    {u"FocusBorderButton", &Make<CFocusBorderButton>},
 };
 
 }  // namespace

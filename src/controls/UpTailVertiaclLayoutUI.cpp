@@ -59,9 +59,8 @@ void CUpTailVertiaclLayoutUI::DoPaint(HDC hDC, const RECT& rcPaint) {
          {tipRight, 0, m_nPicWidth, m_nPicHeight}},
     };
     for (const auto& s : slices)
-      DuiLib::CRenderEngine::DrawImage(hDC, m_hBitmap, s.dest, R, s.source, m_rcCorner, empty,
-                                       true, 255, false, false, false, u"", u"", true, false,
-                                       this);
+      DuiLib::CRenderEngine::DrawImage(hDC, m_hBitmap, s.dest, R, s.source, m_rcCorner, empty, true,
+                                       255, false, false, false, u"", u"", true, false, this);
   }
   CVerticalLayoutUI::DoPaint(hDC, rcPaint);
 }
