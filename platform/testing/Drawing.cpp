@@ -6,6 +6,7 @@
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/Image.h"
 #include "win32/gdi/TextEngine.h"
+#include "win32/gdiplus/GdiPlusData.h"
 #include "win32/res/IconStore.h"
 
 namespace pt::testing {
@@ -32,6 +33,11 @@ std::vector<DisplayItem> DisplayList(HDC hdc) {
 std::vector<DisplayItem> DisplayList(HBITMAP bitmap) {
   auto b = GdiTable::Instance().Find<BitmapObject>(bitmap, OBJ_BITMAP);
   return b ? b->surface->List().Items() : std::vector<DisplayItem>{};
+}
+
+std::vector<DisplayItem> DisplayList(const Gdiplus::Bitmap& bitmap) {
+  const auto& surface = bitmap.Data().surface;
+  return surface ? surface->List().Items() : std::vector<DisplayItem>{};
 }
 
 std::vector<DisplayItem> TextItems(HDC hdc) {
@@ -73,5 +79,7 @@ void SetImagePixelBudget(uint64_t pixels) { pt::SetImagePixelBudget(pixels); }
 uint64_t ImagePixelBudget() { return pt::ImagePixelBudget(); }
 
 int LiveIcons() { return pt::res::LiveUnsharedIcons(); }
+
+int OpenGdiplusTokens() { return Gdiplus::OpenStartupTokens(); }
 
 }  // namespace pt::testing

@@ -399,6 +399,7 @@ class FontFamily : public GdiplusBase {
   static const FontFamily* GenericMonospace();
 
  private:
+  friend class Font;
   WCHAR name_[LF_FACESIZE] = {};
   bool available_ = false;
 };

@@ -23,6 +23,10 @@ struct FontSpec {
 // The font a new DC starts with and DEFAULT_GUI_FONT: "Segoe UI", 12 px (9 pt at 96 DPI).
 LOGFONTW DefaultGuiLogFont();
 
+// Whether the platform has a family of that name (case-insensitive): the families it maps
+// onto its own fonts, those fonts' own names and the generic names.
+bool IsKnownFontFamily(std::u16string_view family);
+
 // A LOGFONTW with the given face, em height in pixels and weight.
 LOGFONTW MakeLogFont(std::u16string_view face, int pixelHeight, int weight = FW_NORMAL);
 

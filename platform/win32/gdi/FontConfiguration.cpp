@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cctype>
+#include <cstring>
 #include <mutex>
 
 namespace pt {
@@ -91,6 +93,22 @@ std::string BuildConfiguration() {
 }
 
 }  // namespace
+
+bool IsKnownFontFamily(std::u16string_view family) {
+  auto same = [&](const char* name) {
+    size_t n = std::strlen(name);
+    if (n != family.size()) return false;
+    for (size_t i = 0; i < n; ++i) {
+      char16_t a = family[i], b = static_cast<unsigned char>(name[i]);
+      if (a < 0x80 && std::tolower(a) != std::tolower(b)) return false;
+      if (a >= 0x80) return false;
+    }
+    return true;
+  };
+  for (const Mapping& m : kMappings)
+    if (same(m.family) || same(m.target)) return true;
+  return false;
+}
 
 void EnsureFontConfiguration() {
   static std::once_flag once;

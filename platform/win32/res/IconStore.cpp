@@ -88,6 +88,16 @@ HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shar
   return icon;
 }
 
+HICON IconFromImage(Image image) {
+  if (image.Empty()) return nullptr;
+  auto picture = std::make_shared<const Image>(std::move(image));
+  Store& s = Icons();
+  std::lock_guard<std::mutex> guard(s.lock);
+  HICON icon = reinterpret_cast<HICON>(s.next++);
+  s.icons[icon] = Icon{std::move(picture), false};
+  return icon;
+}
+
 std::shared_ptr<const Image> IconImage(HICON icon) {
   Store& s = Icons();
   std::lock_guard<std::mutex> guard(s.lock);

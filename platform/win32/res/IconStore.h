@@ -14,6 +14,10 @@ namespace pt::res {
 // null with the last error set when there is no such resource or it is no image.
 HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shared);
 
+// A new icon, not shared, of an image's size and pixels (premultiplied ARGB); null when the
+// image is empty. DestroyIcon frees it.
+HICON IconFromImage(Image image);
+
 // The picture behind an icon handle; null for a handle that is not a live icon.
 std::shared_ptr<const Image> IconImage(HICON icon);
 

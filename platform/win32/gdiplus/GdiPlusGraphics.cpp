@@ -1,0 +1,312 @@
+// Graphics: the modes in force and the drawing calls, each one display item on the surface
+// of the DC or bitmap it was made for.
+
+#include <cmath>
+
+#include "win32/gdiplus/GdiPlusData.h"
+
+namespace Gdiplus {
+
+namespace {
+
+bool Finite(std::initializer_list<REAL> values) {
+  for (REAL v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+pt::ShapeSegment ArcSegment(REAL x, REAL y, REAL w, REAL h, REAL start, REAL sweep) {
+  pt::ShapeSegment arc;
+  arc.kind = pt::ShapeSegment::Kind::Arc;
+  arc.box = {x, y, w, h};
+  arc.startAngle = start;
+  arc.sweepAngle = sweep;
+  return arc;
+}
+
+pt::ShapeSegment LineSegment(double x1, double y1, double x2, double y2) {
+  pt::ShapeSegment line;
+  line.kind = pt::ShapeSegment::Kind::Line;
+  line.from = {x1, y1};
+  line.to = {x2, y2};
+  return line;
+}
+
+std::vector<pt::ShapeFigure> RectangleFigure(REAL x, REAL y, REAL w, REAL h) {
+  pt::ShapeFigure figure;
+  figure.segments = {LineSegment(x, y, x + w, y), LineSegment(x + w, y, x + w, y + h),
+                     LineSegment(x + w, y + h, x, y + h)};
+  figure.closed = true;
+  return {figure};
+}
+
+}  // namespace
+
+Graphics::Graphics(HDC hdc) : data_(std::make_unique<GraphicsData>()) {
+  data_->dc = pt::DcFromHandle(hdc);
+  if (!data_->dc || !data_->dc->Target()) {
+    data_->dc.reset();
+    SetStatus(OutOfMemory);  // what a DC that cannot be drawn on answers
+  }
+}
+
+Graphics::Graphics(Image* image) : data_(std::make_unique<GraphicsData>()) {
+  if (!image || !image->Data().surface) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  if (image->Data().locked) {
+    SetStatus(WrongState);
+    return;
+  }
+  data_->surface = image->Data().surface;
+}
+
+Graphics::~Graphics() = default;
+
+Graphics* Graphics::FromHDC(HDC hdc) { return new Graphics(hdc); }
+Graphics* Graphics::FromImage(Image* image) { return new Graphics(image); }
+
+// ---- modes -----------------------------------------------------------------------------
+
+Status Graphics::SetSmoothingMode(SmoothingMode mode) {
+  if (mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias8x8)
+    return SetStatus(InvalidParameter);
+  data_->smoothing = mode;
+  return Ok;
+}
+SmoothingMode Graphics::GetSmoothingMode() const { return data_->smoothing; }
+
+Status Graphics::SetCompositingMode(CompositingMode mode) {
+  if (mode != CompositingModeSourceOver && mode != CompositingModeSourceCopy)
+    return SetStatus(InvalidParameter);
+  data_->compositing = mode;
+  return Ok;
+}
+CompositingMode Graphics::GetCompositingMode() const { return data_->compositing; }
+
+Status Graphics::SetCompositingQuality(CompositingQuality quality) {
+  if (quality < CompositingQualityDefault || quality > CompositingQualityAssumeLinear)
+    return SetStatus(InvalidParameter);
+  data_->compositingQuality = quality;
+  return Ok;
+}
+CompositingQuality Graphics::GetCompositingQuality() const { return data_->compositingQuality; }
+
+Status Graphics::SetInterpolationMode(InterpolationMode mode) {
+  if (mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic)
+    return SetStatus(InvalidParameter);
+  data_->interpolation = mode;
+  return Ok;
+}
+InterpolationMode Graphics::GetInterpolationMode() const { return data_->interpolation; }
+
+Status Graphics::SetTextRenderingHint(TextRenderingHint hint) {
+  if (hint < TextRenderingHintSystemDefault || hint > TextRenderingHintClearTypeGridFit)
+    return SetStatus(InvalidParameter);
+  data_->textHint = hint;
+  return Ok;
+}
+TextRenderingHint Graphics::GetTextRenderingHint() const { return data_->textHint; }
+
+REAL Graphics::GetDpiX() const { return REAL(data_->Dpi()); }
+REAL Graphics::GetDpiY() const { return REAL(data_->Dpi()); }
+
+// ---- shapes ----------------------------------------------------------------------------
+
+namespace {
+
+// Records and paints one shape; a stroke's item rectangle covers half the pen around it.
+Status DrawShape(GraphicsData& g, pt::Shape shape) {
+  pt::Surface* target = g.Target();
+  shape.antialias = g.Antialias();
+  if (shape.kind != pt::Shape::Kind::Clear)
+    shape.sourceCopy = g.compositing == CompositingModeSourceCopy;
+  shape.bounds = FigureBounds(shape.figures);
+  pt::DisplayItem item;
+  item.kind = pt::DisplayKind::Shape;
+  item.color = Color(shape.argb).ToCOLORREF();
+  item.rect =
+      shape.kind == pt::Shape::Kind::Clear
+          ? RECT{0, 0, target->Width(), target->Height()}
+          : CoveringRect(shape.bounds, shape.filled ? 0 : std::max(shape.penWidth, 1.0) / 2);
+  item.width = shape.filled ? 0 : std::max(1, int(std::lround(shape.penWidth)));
+  item.shape = std::move(shape);
+  target->Draw(std::move(item), g.Clip());
+  return Ok;
+}
+
+pt::Shape Stroke(pt::Shape::Kind kind, const Pen& pen, std::vector<pt::ShapeFigure> figures) {
+  pt::Shape shape;
+  shape.kind = kind;
+  Color color;
+  pen.GetColor(&color);
+  shape.argb = color.GetValue();
+  shape.penWidth = pen.GetWidth();
+  shape.lineJoin = pen.GetLineJoin();
+  shape.figures = std::move(figures);
+  return shape;
+}
+
+pt::Shape Fill(pt::Shape::Kind kind, const Brush& brush, std::vector<pt::ShapeFigure> figures) {
+  pt::Shape shape;
+  shape.kind = kind;
+  shape.filled = true;
+  shape.argb = brush.PaintColor();
+  shape.figures = std::move(figures);
+  return shape;
+}
+
+std::vector<pt::ShapeFigure> OneFigure(pt::ShapeSegment segment, bool closed) {
+  pt::ShapeFigure figure;
+  figure.segments.push_back(segment);
+  figure.closed = closed;
+  return {figure};
+}
+
+}  // namespace
+
+#define PT_GRAPHICS_READY()                                                                     \
+  do {                                                                                          \
+    if (!data_->Target()) return SetStatus(lastStatus_ != Ok ? lastStatus_ : InvalidParameter); \
+  } while (0)
+
+Status Graphics::Clear(const Color& color) {
+  PT_GRAPHICS_READY();
+  pt::Shape shape;
+  shape.kind = pt::Shape::Kind::Clear;
+  shape.filled = true;
+  shape.sourceCopy = true;
+  shape.argb = color.GetValue();
+  pt::Surface* target = data_->Target();
+  shape.figures = RectangleFigure(0, 0, REAL(target->Width()), REAL(target->Height()));
+  return DrawShape(*data_, std::move(shape));
+}
+
+Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
+  PT_GRAPHICS_READY();
+  if (!pen || !Finite({x1, y1, x2, y2})) return SetStatus(InvalidParameter);
+  return DrawShape(
+      *data_, Stroke(pt::Shape::Kind::Line, *pen, OneFigure(LineSegment(x1, y1, x2, y2), false)));
+}
+
+Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
+                         REAL sweepAngle) {
+  PT_GRAPHICS_READY();
+  if (!pen || !Finite({x, y, width, height, startAngle, sweepAngle}))
+    return SetStatus(InvalidParameter);
+  if (width <= 0 || height <= 0) return Ok;  // nothing to draw
+  return DrawShape(
+      *data_, Stroke(pt::Shape::Kind::Arc, *pen,
+                     OneFigure(ArcSegment(x, y, width, height, startAngle, sweepAngle), false)));
+}
+
+Status Graphics::DrawArc(const Pen* pen, const RectF& r, REAL startAngle, REAL sweepAngle) {
+  return DrawArc(pen, r.X, r.Y, r.Width, r.Height, startAngle, sweepAngle);
+}
+
+Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height) {
+  PT_GRAPHICS_READY();
+  if (!pen || !Finite({x, y, width, height})) return SetStatus(InvalidParameter);
+  if (width <= 0 || height <= 0) return Ok;
+  return DrawShape(*data_, Stroke(pt::Shape::Kind::Ellipse, *pen,
+                                  OneFigure(ArcSegment(x, y, width, height, 0, 360), true)));
+}
+
+Status Graphics::DrawEllipse(const Pen* pen, const RectF& r) {
+  return DrawEllipse(pen, r.X, r.Y, r.Width, r.Height);
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height) {
+  PT_GRAPHICS_READY();
+  if (!pen || !Finite({x, y, width, height})) return SetStatus(InvalidParameter);
+  if (width < 0 || height < 0) return Ok;
+  return DrawShape(*data_,
+                   Stroke(pt::Shape::Kind::Rectangle, *pen, RectangleFigure(x, y, width, height)));
+}
+
+Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
+  PT_GRAPHICS_READY();
+  if (!pen || !path) return SetStatus(InvalidParameter);
+  if (path->Data().figures.empty()) return Ok;
+  pt::Shape shape = Stroke(pt::Shape::Kind::Path, *pen, path->Data().figures);
+  shape.windingFill = path->Data().fillMode == FillModeWinding;
+  return DrawShape(*data_, std::move(shape));
+}
+
+Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
+  PT_GRAPHICS_READY();
+  if (!brush || !Finite({x, y, width, height})) return SetStatus(InvalidParameter);
+  if (width <= 0 || height <= 0) return Ok;
+  return DrawShape(*data_, Fill(pt::Shape::Kind::Ellipse, *brush,
+                                OneFigure(ArcSegment(x, y, width, height, 0, 360), true)));
+}
+
+Status Graphics::FillEllipse(const Brush* brush, const RectF& r) {
+  return FillEllipse(brush, r.X, r.Y, r.Width, r.Height);
+}
+
+Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT width, INT height) {
+  return FillEllipse(brush, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
+  PT_GRAPHICS_READY();
+  if (!brush || !Finite({x, y, width, height})) return SetStatus(InvalidParameter);
+  if (width <= 0 || height <= 0) return Ok;
+  return DrawShape(*data_,
+                   Fill(pt::Shape::Kind::Rectangle, *brush, RectangleFigure(x, y, width, height)));
+}
+
+Status Graphics::FillRectangle(const Brush* brush, const RectF& r) {
+  return FillRectangle(brush, r.X, r.Y, r.Width, r.Height);
+}
+
+Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height) {
+  return FillRectangle(brush, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+Status Graphics::FillRectangle(const Brush* brush, const Rect& r) {
+  return FillRectangle(brush, r.X, r.Y, r.Width, r.Height);
+}
+
+Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
+  PT_GRAPHICS_READY();
+  if (!brush || !path) return SetStatus(InvalidParameter);
+  if (path->Data().figures.empty()) return Ok;
+  // A fill closes every figure.
+  std::vector<pt::ShapeFigure> figures = path->Data().figures;
+  for (pt::ShapeFigure& figure : figures) figure.closed = true;
+  pt::Shape shape = Fill(pt::Shape::Kind::Path, *brush, std::move(figures));
+  shape.windingFill = path->Data().fillMode == FillModeWinding;
+  return DrawShape(*data_, std::move(shape));
+}
+
+// ---- images ----------------------------------------------------------------------------
+
+Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height) {
+  PT_GRAPHICS_READY();
+  if (!image || !image->Data().surface || !Finite({x, y, width, height}))
+    return SetStatus(InvalidParameter);
+  if (image->Data().locked) return SetStatus(WrongState);
+  pt::RasterSurface& source = *image->Data().surface;
+  RECT whole{0, 0, source.Width(), source.Height()};
+  pt::DisplayItem item;
+  item.kind = pt::DisplayKind::Image;
+  item.rect = RECT{LONG(std::lround(x)), LONG(std::lround(y)), LONG(std::lround(x + width)),
+                   LONG(std::lround(y + height))};
+  item.source = whole;
+  item.image = std::make_shared<pt::Image>(source.Snapshot(whole));
+  item.blend = data_->compositing == CompositingModeSourceOver;
+  item.smooth = data_->interpolation != InterpolationModeNearestNeighbor;
+  data_->Target()->Draw(std::move(item), data_->Clip());
+  return Ok;
+}
+
+Status Graphics::DrawImage(Image* image, INT x, INT y, INT width, INT height) {
+  return DrawImage(image, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+#undef PT_GRAPHICS_READY
+
+}  // namespace Gdiplus
