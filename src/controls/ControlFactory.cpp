@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "controls/AudioWaveDiagramProgressUI.h"
+#include "controls/CircleProgressUI.h"
 #include "controls/FocusBorderButton.h"
 #include "controls/ListUIEx.h"
 #include "controls/PhotoWallElementUI.h"
@@ -30,6 +31,7 @@ constexpr ControlClass kClasses[] = {
     {u"AudioWaveDiagramProgress", &Make<CAudioWaveDiagramProgressUI>},
     {u"UpTailVerticalLayout", &Make<CUpTailVertiaclLayoutUI>},
     {u"FocusBorderButton", &Make<CFocusBorderButton>},
+    {u"CircleProgress", &Make<CCircleProgressUI>},
 };
 
 }  // namespace
