@@ -15,7 +15,9 @@
 #include "duilib/ListUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/PaintManagerUI.h"
+#include "duilib/ProgressUI.h"
 #include "duilib/TabLayoutUI.h"
+#include "duilib/TextUI.h"
 #include "duilib/VerticalLayoutUI.h"
 #include "duilib/Win32Deps.h"
 #include "win32/Utf.h"
@@ -49,6 +51,8 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"ListContainerElement",
        [] { return static_cast<CControlUI*>(new CListContainerElementUI); }},
       {u"ScrollBar", [] { return static_cast<CControlUI*>(new CScrollBarUI); }},
+      {u"Text", [] { return static_cast<CControlUI*>(new CTextUI); }},
+      {u"Progress", [] { return static_cast<CControlUI*>(new CProgressUI); }},
   };
   for (const Entry& e : kClasses)
     if (CompareNoCase(e.name, tag) == 0) return e.make();

@@ -5,6 +5,11 @@
 #include "duilib/ControlUI.h"
 #include "duilib/HighContrast.h"
 #include "duilib/Win32Deps.h"
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "win32/Path.h"
 #include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 
@@ -856,6 +861,41 @@ void CPaintManagerUI::RemoveAllImages() {
   for (auto& [name, info] : m_mImages)
     if (info.hBitmap) DeleteObject(info.hBitmap);
   m_mImages.clear();
+}
+
+}  // namespace DuiLib
+
+namespace DuiLib {
+
+const TImageInfo* CPaintManagerUI::PrepareDrawInfo(const TDrawInfo& info) {
+  if (info.IsEmpty()) return nullptr;
+  if (!info.sResType.IsEmpty()) return GetImage(info.sName, info.sResType);
+  if (const TImageInfo* kept = GetImage(info.sName)) return kept;
+  std::string native;
+  if (!pt::ResolvePath(info.sName.View(), &native)) return nullptr;
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return nullptr;
+  // A picture file larger than this is refused before it is read.
+  constexpr std::streamoff kMaxFileBytes = 64 << 20;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size <= 0 || size > kMaxFileBytes) return nullptr;
+  in.seekg(0);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
+  pt::Image image =
+      LooksLikeSvg(info.sName.View(), bytes) ? pt::RenderSvg(bytes) : pt::DecodeImage(bytes);
+  if (image.Empty()) {
+    std::u16string line =
+        u"DirectUI: picture file \"" + std::u16string(info.sName.View()) + u"\" cannot be decoded";
+    OutputDebugStringW(line.c_str());
+    return nullptr;
+  }
+  HBITMAP bitmap = pt::BitmapFromImage(image);
+  if (!bitmap) return nullptr;
+  TImageInfo& kept = m_mImages[std::u16string(info.sName.View())];
+  kept = TImageInfo{bitmap, image.Width(), image.Height(), image.HasAlpha(), CDuiString()};
+  return &kept;
 }
 
 }  // namespace DuiLib

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "duilib/ControlNameIndex.h"
+#include "duilib/DrawInfo.h"
 #include "duilib/DuiString.h"
 #include "duilib/HighDpi.h"
 #include "duilib/NotifyUI.h"
@@ -157,6 +158,10 @@ class CPaintManagerUI {
   const TImageInfo* GetImage(LPCTSTR name, LPCTSTR resType = nullptr);
   const TImageInfo* AddImage(LPCTSTR name, HBITMAP bitmap, int width, int height, bool alpha);
   bool RemoveImage(LPCTSTR name);
+  // The picture an image description names, ready to draw: a resource by name and type as
+  // GetImage gives it, or with no type a picture file by its path, read once and kept under
+  // that path (a later GetImage of the path finds it). Null when missing or undecodable.
+  const TImageInfo* PrepareDrawInfo(const TDrawInfo& info);
   void RemoveAllImages();
 
   // The high-contrast drawing the window last heard of (HighContrastSupportAndModeON when

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "duilib/ControlUI.h"
 #include "duilib/HtmlText.h"
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
@@ -260,6 +261,78 @@ CDuiString CRenderEngine::GetHtmlPlainText(LPCTSTR text) {
 
 void CRenderEngine::DrawFocusIndicator(HDC hDC, const RECT& rc, DWORD color) {
   WithBrush(hDC, rc, color, FrameRect);
+}
+
+}  // namespace DuiLib
+
+namespace DuiLib {
+
+namespace {
+
+// One piece of a nine-grid: the part of dest inside paint, from the matching share of src.
+void BlendPiece(HDC hDC, HDC mem, RECT dest, RECT src, const RECT& paint,
+                const BLENDFUNCTION& blend) {
+  if (dest.right <= dest.left || dest.bottom <= dest.top || src.right <= src.left ||
+      src.bottom <= src.top)
+    return;
+  RECT cut;
+  if (!CRenderEngine::IntersectRect(cut, dest, paint)) return;
+  const int64_t dw = int64_t{dest.right} - dest.left, dh = int64_t{dest.bottom} - dest.top;
+  const int64_t sw = int64_t{src.right} - src.left, sh = int64_t{src.bottom} - src.top;
+  RECT s = {static_cast<LONG>(src.left + (cut.left - dest.left) * sw / dw),
+            static_cast<LONG>(src.top + (cut.top - dest.top) * sh / dh),
+            static_cast<LONG>(src.left + (cut.right - dest.left) * sw / dw),
+            static_cast<LONG>(src.top + (cut.bottom - dest.top) * sh / dh)};
+  if (s.right <= s.left) s.right = s.left + 1;
+  if (s.bottom <= s.top) s.bottom = s.top + 1;
+  AlphaBlend(hDC, cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top, mem, s.left, s.top,
+             s.right - s.left, s.bottom - s.top, blend);
+}
+
+}  // namespace
+
+void CRenderEngine::DrawImage(HDC hDC, HBITMAP bitmap, const RECT& rc, const RECT& rcPaint,
+                              const RECT& rcBmpPart, const RECT& rcCorners, const RECT&, bool alpha,
+                              BYTE fade, bool hole, bool, bool, LPCTSTR, LPCTSTR, bool scaleCorners,
+                              bool, CControlUI* control) {
+  if (!hDC || !bitmap || rc.right <= rc.left || rc.bottom <= rc.top ||
+      rcBmpPart.right <= rcBmpPart.left || rcBmpPart.bottom <= rcBmpPart.top)
+    return;
+  RECT ignored;
+  if (!IntersectRect(ignored, rc, rcPaint)) return;
+  // Corners never exceed their part of the picture nor of the destination.
+  const LONG sw = rcBmpPart.right - rcBmpPart.left, sh = rcBmpPart.bottom - rcBmpPart.top;
+  RECT sc = {std::clamp<LONG>(rcCorners.left, 0, sw), std::clamp<LONG>(rcCorners.top, 0, sh),
+             std::clamp<LONG>(rcCorners.right, 0, sw), std::clamp<LONG>(rcCorners.bottom, 0, sh)};
+  sc.right = std::min(sc.right, sw - sc.left);
+  sc.bottom = std::min(sc.bottom, sh - sc.top);
+  RECT dc = sc;
+  if (scaleCorners && control && control->GetManager())
+    dc = control->GetManager()->GetDPIObj()->ToPixel(sc);
+  const LONG dw = rc.right - rc.left, dh = rc.bottom - rc.top;
+  dc.left = std::min(dc.left, dw);
+  dc.right = std::min(dc.right, dw - dc.left);
+  dc.top = std::min(dc.top, dh);
+  dc.bottom = std::min(dc.bottom, dh - dc.top);
+
+  HDC mem = CreateCompatibleDC(hDC);
+  if (!mem) return;
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, fade, static_cast<BYTE>(alpha ? AC_SRC_ALPHA : 0)};
+  const LONG dx[4] = {rc.left, rc.left + dc.left, rc.right - dc.right, rc.right};
+  const LONG dy[4] = {rc.top, rc.top + dc.top, rc.bottom - dc.bottom, rc.bottom};
+  const LONG sx[4] = {rcBmpPart.left, rcBmpPart.left + sc.left, rcBmpPart.right - sc.right,
+                      rcBmpPart.right};
+  const LONG sy[4] = {rcBmpPart.top, rcBmpPart.top + sc.top, rcBmpPart.bottom - sc.bottom,
+                      rcBmpPart.bottom};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      if (hole && row == 1 && col == 1) continue;
+      BlendPiece(hDC, mem, {dx[col], dy[row], dx[col + 1], dy[row + 1]},
+                 {sx[col], sy[row], sx[col + 1], sy[row + 1]}, rcPaint, blend);
+    }
+  SelectObject(mem, old);
+  DeleteDC(mem);
 }
 
 }  // namespace DuiLib

@@ -9,6 +9,7 @@
 
 namespace DuiLib {
 
+class CControlUI;
 class CPaintManagerUI;
 struct TImageInfo;
 
@@ -49,6 +50,18 @@ class CRenderEngine {
   static CDuiString EscapeHtmlText(LPCTSTR text);
   // What marked-up text reads as: tags removed, breaks as line feeds.
   static CDuiString GetHtmlPlainText(LPCTSTR text);
+  // A nine-grid picture: the part rcBmpPart of the bitmap drawn into rc, its corners
+  // (rcCorners: left, top, right and bottom widths in bitmap pixels) kept at their size (scaled
+  // to the control's DPI when scaleCorners), the edges stretched along and the middle
+  // stretched both ways (left out with hole); only what lies in rcPaint is drawn. rcScale9,
+  // the tiling flags, the two names and mirror are kept for callers that pass them; this
+  // drawing stretches. Nothing is drawn for an empty part or destination.
+  static void DrawImage(HDC hDC, HBITMAP bitmap, const RECT& rc, const RECT& rcPaint,
+                        const RECT& rcBmpPart, const RECT& rcCorners, const RECT& rcScale9,
+                        bool alpha, BYTE fade = 255, bool hole = false, bool xtiled = false,
+                        bool ytiled = false, LPCTSTR imageName = nullptr, LPCTSTR resType = nullptr,
+                        bool scaleCorners = true, bool mirror = false,
+                        CControlUI* control = nullptr);
   // The library's focus frame around rc: a one-pixel frame in the focus colour.
   static void DrawFocusIndicator(HDC hDC, const RECT& rc, DWORD color = 0xFF0E71EB);
 };

@@ -17,6 +17,8 @@
 #include "duilib/TabLayoutUI.h"
 #include "duilib/LabelUI.h"
 #include "duilib/ButtonUI.h"
+#include "duilib/TextUI.h"
+#include "duilib/ProgressUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/EditUI.h"
 #include "duilib/RichEditUI.h"

@@ -11,6 +11,7 @@
 #include "skarn/LoadResString.h"
 #include "skarn/MessageCmdEvent.h"
 #include "skarn/ScreenInfo.h"
+#include "skarn/TKImage.h"
 #include "skarn/TKPictureMgr.h"
 #include "skarn/VerticalSideBarUI.h"
 #include "skarn/WindowHelpers.h"

@@ -2,9 +2,15 @@
 
 #include <string_view>
 
+#include "controls/AudioWaveDiagramProgressUI.h"
+#include "controls/CircleProgressUI.h"
+#include "controls/FocusBorderButton.h"
 #include "controls/HighlightLabel.h"
 #include "controls/KVHLayoutUI.h"
 #include "controls/ListUIEx.h"
+#include "controls/PhotoWallElementUI.h"
+#include "controls/TunedTextUI.h"
+#include "controls/UpTailVertiaclLayoutUI.h"
 #include "duilib/DuiString.h"
 
 namespace {
@@ -24,6 +30,12 @@ constexpr ControlClass kClasses[] = {
     {u"ListEx", &Make<CListUIEx>},
     {u"KVHLayoutUI", &Make<CKVHLayoutUI>},
     {u"HighlightLabel", &Make<CHighlightLabel>},
+    {u"PhotoWallElement", &Make<CPhotoWallElementUI>},
+    {u"TunedText", &Make<CTunedTextUI>},
+    {u"AudioWaveDiagramProgress", &Make<CAudioWaveDiagramProgressUI>},
+    {u"UpTailVerticalLayout", &Make<CUpTailVertiaclLayoutUI>},
+    {u"FocusBorderButton", &Make<CFocusBorderButton>},
+    {u"CircleProgress", &Make<CCircleProgressUI>},
 };
 
 }  // namespace
