@@ -6,6 +6,7 @@
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/Image.h"
 #include "win32/gdi/TextEngine.h"
+#include "win32/gdi/WindowSurfaces.h"
 #include "win32/res/IconStore.h"
 
 namespace pt::testing {
@@ -32,6 +33,16 @@ std::vector<DisplayItem> DisplayList(HDC hdc) {
 std::vector<DisplayItem> DisplayList(HBITMAP bitmap) {
   auto b = GdiTable::Instance().Find<BitmapObject>(bitmap, OBJ_BITMAP);
   return b ? b->surface->List().Items() : std::vector<DisplayItem>{};
+}
+
+std::vector<DisplayItem> LayeredDisplayList(HWND hwnd) {
+  auto picture = pt::WindowSurfaces::Instance().LayeredPictureOf(hwnd);
+  return picture ? picture->items : std::vector<DisplayItem>{};
+}
+
+Image LayeredPixels(HWND hwnd) {
+  auto picture = pt::WindowSurfaces::Instance().LayeredPictureOf(hwnd);
+  return picture ? picture->pixels : Image{};
 }
 
 std::vector<DisplayItem> TextItems(HDC hdc) {
