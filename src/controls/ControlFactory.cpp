@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "controls/ListUIEx.h"
+#include "controls/PopupWindowMaskView.h"
 #include "duilib/DuiString.h"
 
 namespace {
@@ -20,6 +21,7 @@ DuiLib::CControlUI* Make() {
 // Layout class names compare without case, as the builder's own classes do.
 constexpr ControlClass kClasses[] = {
     {u"ListEx", &Make<CListUIEx>},
+    {u"PopupWindowMaskView", &Make<CPopupWindowMaskView>},
 };
 
 }  // namespace

@@ -23,4 +23,9 @@ constexpr UINT kStringTooltipLinkAccSuffix = 2247;
 
 // Lists.
 
+// The layered frame's panel pictures.
+constexpr const WCHAR* kImageAtListBg = u"bg_at_list.png";
+constexpr const WCHAR* kImageEmojiBg = u"emoji_bg.png";
+constexpr const WCHAR* kImageEmojiBgRightArrow = u"emoji_bg_rightarrow.png";
+
 }  // namespace controls_res
