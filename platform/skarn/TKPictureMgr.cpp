@@ -1,8 +1,171 @@
 #include "skarn/TKPictureMgr.h"
 
+#include <algorithm>
+#include <span>
+
+#include "win32/Win32.h"
+#include "win32/gdi/Image.h"
+
 namespace Skarn {
 
 CTKPictureMgr _TKUIImgMgr;
+
+// A decoded picture: its bitmap (premultiplied, with alpha) and size.
+struct CTKPictureMgr::Decoded {
+  HBITMAP bitmap = nullptr;
+  int width = 0;
+  int height = 0;
+  ~Decoded() {
+    if (bitmap) DeleteObject(bitmap);
+  }
+};
+
+namespace {
+
+bool LooksLikeSvg(std::u16string_view name, std::span<const uint8_t> bytes) {
+  if (name.size() > 4) {
+    std::u16string tail(name.substr(name.size() - 4));
+    for (char16_t& c : tail)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (tail == u".svg") return true;
+  }
+  for (uint8_t b : bytes) {
+    if (b == ' ' || b == '\t' || b == '\r' || b == '\n') continue;
+    return b == '<';
+  }
+  return false;
+}
+
+void Log(const std::u16string& name, const char16_t* what) {
+  std::u16string line = u"Skarn: picture \"" + name + u"\" " + what;
+  OutputDebugStringW(line.c_str());
+}
+
+}  // namespace
+
+class CTKUIPic : public ITKUIPicEx {
+ public:
+  CTKUIPic(CTKPictureMgr& owner, std::shared_ptr<CTKPictureMgr::Decoded> picture, int kind,
+           RECT corners)
+      : m_owner(owner), m_picture(std::move(picture)), m_kind(kind), m_corners(corners) {
+    ++m_owner.m_nLivePics;
+  }
+
+  BOOL GetSize(SIZE* size) override {
+    if (!size) return FALSE;
+    *size = SIZE{m_picture->width, m_picture->height};
+    return TRUE;
+  }
+
+  BOOL Draw(int frame, HDC hdc, const RECT* dest, const RECT* inner, BOOL bEdges, BOOL bCentre,
+            BOOL bTile, BOOL bMirror, BOOL bAlpha) override {
+    if (bTile || bMirror) {
+      SetLastError(ERROR_NOT_SUPPORTED);
+      return FALSE;
+    }
+    if (frame != 0 || !hdc || !dest || dest->right <= dest->left || dest->bottom <= dest->top)
+      return FALSE;
+    HDC source = CreateCompatibleDC(hdc);
+    if (!source) return FALSE;
+    HGDIOBJ old = SelectObject(source, m_picture->bitmap);
+    const int w = m_picture->width, h = m_picture->height;
+    auto piece = [&](const RECT& to, const RECT& from) {
+      if (to.right <= to.left || to.bottom <= to.top) return;
+      if (from.right <= from.left || from.bottom <= from.top) return;
+      const int tw = to.right - to.left, th = to.bottom - to.top;
+      const int fw = from.right - from.left, fh = from.bottom - from.top;
+      if (bAlpha) {
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(hdc, to.left, to.top, tw, th, source, from.left, from.top, fw, fh, blend);
+      } else {
+        StretchBlt(hdc, to.left, to.top, tw, th, source, from.left, from.top, fw, fh, SRCCOPY);
+      }
+    };
+    if (m_kind != 1) {
+      piece(*dest, RECT{0, 0, w, h});
+    } else {
+      const RECT& d = *dest;
+      RECT in;
+      if (inner && inner->right > inner->left && inner->bottom > inner->top) {
+        // The inner rectangle within the destination: bands are never negative.
+        in = RECT{std::clamp(inner->left, d.left, d.right), std::clamp(inner->top, d.top, d.bottom),
+                  std::clamp(inner->right, d.left, d.right),
+                  std::clamp(inner->bottom, d.top, d.bottom)};
+      } else {
+        in = RECT{d.left + m_corners.left, d.top + m_corners.top, d.right - m_corners.right,
+                  d.bottom - m_corners.bottom};
+        in.right = std::max(in.right, in.left);
+        in.bottom = std::max(in.bottom, in.top);
+      }
+      const LONG dx[4] = {d.left, in.left, in.right, d.right};
+      const LONG dy[4] = {d.top, in.top, in.bottom, d.bottom};
+      const LONG sx[4] = {0, m_corners.left, w - m_corners.right, w};
+      const LONG sy[4] = {0, m_corners.top, h - m_corners.bottom, h};
+      for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+          const bool centre = row == 1 && col == 1;
+          if (centre ? !bCentre : !bEdges && (row == 1 || col == 1)) continue;
+          piece(RECT{dx[col], dy[row], dx[col + 1], dy[row + 1]},
+                RECT{sx[col], sy[row], sx[col + 1], sy[row + 1]});
+        }
+      }
+    }
+    SelectObject(source, old);
+    DeleteDC(source);
+    return TRUE;
+  }
+
+  int GetFrameCount() override { return 1; }
+
+  void Release() override {
+    --m_owner.m_nLivePics;
+    delete this;
+  }
+
+ private:
+  ~CTKUIPic() override = default;
+
+  CTKPictureMgr& m_owner;
+  std::shared_ptr<CTKPictureMgr::Decoded> m_picture;
+  int m_kind;
+  RECT m_corners;
+};
+
+ITKUIPicEx* CTKPictureMgr::GetPic(HINSTANCE instance, LPCWSTR name, int kind, int left, int top,
+                                  int right, int bottom) {
+  if (!name || !*name) return nullptr;
+  std::u16string key(name);
+  std::shared_ptr<Decoded>& decoded = m_mDecoded[{instance, Key(name)}];
+  if (!decoded) {
+    HRSRC res = FindResourceW(instance, name, u"TKIMGRES");
+    HGLOBAL global = res ? LoadResource(instance, res) : nullptr;
+    const void* data = global ? LockResource(global) : nullptr;
+    DWORD size = res ? SizeofResource(instance, res) : 0;
+    if (!data || size == 0) {
+      Log(key, u"is not among the resources");
+      m_mDecoded.erase({instance, Key(name)});
+      return nullptr;
+    }
+    std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
+    pt::Image image = LooksLikeSvg(key, bytes) ? pt::RenderSvg(bytes) : pt::DecodeImage(bytes);
+    HBITMAP bitmap = image.Empty() ? nullptr : pt::BitmapFromImage(image);
+    if (!bitmap) {
+      Log(key, u"cannot be decoded");
+      m_mDecoded.erase({instance, Key(name)});
+      return nullptr;
+    }
+    decoded = std::make_shared<Decoded>();
+    decoded->bitmap = bitmap;
+    decoded->width = image.Width();
+    decoded->height = image.Height();
+  }
+  // Corners are kept within the picture, the two of an axis together no larger than it.
+  const int w = decoded->width, h = decoded->height;
+  RECT corners{std::clamp(left, 0, w), std::clamp(top, 0, h), 0, 0};
+  corners.right = std::clamp(right, 0, w - corners.left);
+  corners.bottom = std::clamp(bottom, 0, h - corners.top);
+  return new CTKUIPic(*this, decoded, kind, corners);
+}
 
 std::u16string CTKPictureMgr::Key(LPCWSTR path) {
   std::u16string key(path);

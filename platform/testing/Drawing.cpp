@@ -6,6 +6,7 @@
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/Image.h"
 #include "win32/gdi/TextEngine.h"
+#include "win32/gdi/WindowSurfaces.h"
 #include "win32/gdiplus/GdiPlusData.h"
 #include "win32/res/IconStore.h"
 
@@ -38,6 +39,16 @@ std::vector<DisplayItem> DisplayList(HBITMAP bitmap) {
 std::vector<DisplayItem> DisplayList(const Gdiplus::Bitmap& bitmap) {
   const auto& surface = bitmap.Data().surface;
   return surface ? surface->List().Items() : std::vector<DisplayItem>{};
+}
+
+std::vector<DisplayItem> LayeredDisplayList(HWND hwnd) {
+  auto picture = pt::WindowSurfaces::Instance().LayeredPictureOf(hwnd);
+  return picture ? picture->items : std::vector<DisplayItem>{};
+}
+
+Image LayeredPixels(HWND hwnd) {
+  auto picture = pt::WindowSurfaces::Instance().LayeredPictureOf(hwnd);
+  return picture ? picture->pixels : Image{};
 }
 
 std::vector<DisplayItem> TextItems(HDC hdc) {

@@ -38,6 +38,11 @@ bool WritePng(HWND hwnd, const std::string& path);
 // windows as their surfaces hold them, layered ones at their alpha and colour key.
 Image DesktopSnapshot(const RECT& rect);
 
+// What UpdateLayeredWindow last gave a window: the source's drawing moved to the window's
+// origin, and the pixels; empty before the first picture.
+std::vector<DisplayItem> LayeredDisplayList(HWND hwnd);
+Image LayeredPixels(HWND hwnd);
+
 // The most pixels one image or bitmap may have (default 100 megapixels).
 void SetImagePixelBudget(uint64_t pixels);
 uint64_t ImagePixelBudget();

@@ -351,6 +351,21 @@ BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags
 // ERROR_INVALID_PARAMETER unless SetLayeredWindowAttributes was called since the window
 // became layered.
 BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
+#define ULW_COLORKEY 0x00000001
+#define ULW_ALPHA 0x00000002
+#define ULW_OPAQUE 0x00000004
+typedef struct _BLENDFUNCTION BLENDFUNCTION;
+// Gives a layered window its whole picture at once: the source DC's pixels from *srcPoint
+// (0, 0 when null) at *size (the window's size when null), blended by *blend with ULW_ALPHA
+// (constant alpha, and per-pixel alpha with AC_SRC_ALPHA), keyed out by `key` with
+// ULW_COLORKEY, or copied with ULW_OPAQUE. *dstPoint and *size move and size the window
+// first. Without a source DC only the place and the blend change. The window then shows
+// that picture, whatever it paints, until the next call. Only for a WS_EX_LAYERED window
+// that was not given SetLayeredWindowAttributes since it became layered; otherwise, and for
+// unknown flags, a missing blend with ULW_ALPHA or a size that is not positive,
+// ERROR_INVALID_PARAMETER. The screen DC is not used.
+BOOL UpdateLayeredWindow(HWND hwnd, HDC screen, POINT* dstPoint, SIZE* size, HDC source,
+                         POINT* srcPoint, COLORREF key, BLENDFUNCTION* blend, DWORD flags);
 
 // ---- showing, position and z-order ----------------------------------------------------
 BOOL ShowWindow(HWND hwnd, int cmdShow);

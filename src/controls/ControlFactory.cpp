@@ -9,6 +9,7 @@
 #include "controls/KVHLayoutUI.h"
 #include "controls/ListUIEx.h"
 #include "controls/PhotoWallElementUI.h"
+#include "controls/PopupWindowMaskView.h"
 #include "controls/TunedTextUI.h"
 #include "controls/UpTailVertiaclLayoutUI.h"
 #include "duilib/DuiString.h"
@@ -36,6 +37,7 @@ constexpr ControlClass kClasses[] = {
     {u"UpTailVerticalLayout", &Make<CUpTailVertiaclLayoutUI>},
     {u"FocusBorderButton", &Make<CFocusBorderButton>},
     {u"CircleProgress", &Make<CCircleProgressUI>},
+    {u"PopupWindowMaskView", &Make<CPopupWindowMaskView>},
 };
 
 }  // namespace

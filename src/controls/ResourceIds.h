@@ -21,14 +21,13 @@ constexpr UINT kStringTooltipLink = 13409;
 // Appended (after ", ") to what a link tooltip announces.
 constexpr UINT kStringTooltipLinkAccSuffix = 2247;
 
-// Lists.
-
 // Call transfer buttons: the group's layout, then the buttons' accessible names and
 // tooltips.
 constexpr UINT kLayoutHorBtns = 11232;
 constexpr UINT kStringBlindTransfer = 2333;
 constexpr UINT kStringWarmTransfer = 2334;
 constexpr UINT kStringSendToVoicemail = 2335;
+
 // A calendar's prefixes and tooltips.
 constexpr UINT kStringCalendarPrefixYear = 13556;
 constexpr UINT kStringCalendarPrefixMonth = 13557;
@@ -37,5 +36,10 @@ constexpr UINT kStringCalendarNextTooltip = 13559;
 constexpr UINT kStringCalendarTodayTooltip = 13560;
 constexpr UINT kStringCalendarPrefixDay = 13561;
 constexpr UINT kStringCalendarModeTooltip = 13562;
+
+// The layered frame's panel pictures.
+constexpr const WCHAR* kImageAtListBg = u"bg_at_list.png";
+constexpr const WCHAR* kImageEmojiBg = u"emoji_bg.png";
+constexpr const WCHAR* kImageEmojiBgRightArrow = u"emoji_bg_rightarrow.png";
 
 }  // namespace controls_res

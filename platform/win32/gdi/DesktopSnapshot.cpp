@@ -25,6 +25,30 @@ uint32_t Blend(uint32_t src, uint32_t dst, uint32_t alpha) {
   return out;
 }
 
+// A premultiplied pixel over an opaque one, its alpha scaled by the constant alpha first.
+uint32_t Over(uint32_t src, uint32_t dst, uint32_t constant) {
+  const uint32_t a = ((src >> 24) * constant + 127) / 255;
+  uint32_t out = kOpaque;
+  for (int shift = 0; shift < 24; shift += 8) {
+    uint32_t s = (((src >> shift) & 0xFF) * constant + 127) / 255, d = (dst >> shift) & 0xFF;
+    out |= std::min<uint32_t>(255, s + (d * (255 - a) + 127) / 255) << shift;
+  }
+  return out;
+}
+
+// The part of an image inside a rectangle of its own coordinates (transparent outside it).
+Image Crop(const Image& from, const RECT& r) {
+  Image out(std::max<int>(0, r.right - r.left), std::max<int>(0, r.bottom - r.top));
+  for (int y = 0; y < out.Height(); ++y) {
+    for (int x = 0; x < out.Width(); ++x) {
+      const int sx = r.left + x, sy = r.top + y;
+      if (sx >= 0 && sy >= 0 && sx < from.Width() && sy < from.Height())
+        out.Pixels()[static_cast<size_t>(y) * out.Width() + x] = from.Pixel(sx, sy);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Image DesktopSnapshot(const RECT& rect) {
@@ -37,26 +61,40 @@ Image DesktopSnapshot(const RECT& rect) {
 
   for (const user::ComposedWindow& w : user::DesktopWindowsBottomUp()) {
     if (w.layered && !w.layeredSet) continue;
-    const RECT area{std::max(w.visible.left, rect.left), std::max(w.visible.top, rect.top),
-                    std::min(w.visible.right, rect.right), std::min(w.visible.bottom, rect.bottom)};
+    const bool updated = w.layered && w.byUpdate;
+    // A picture given by UpdateLayeredWindow covers the whole window, from its corner.
+    const RECT& place = updated ? w.window : w.client;
+    const RECT shown = updated ? w.window : w.visible;
+    const RECT area{std::max(shown.left, rect.left), std::max(shown.top, rect.top),
+                    std::min(shown.right, rect.right), std::min(shown.bottom, rect.bottom)};
     if (area.left >= area.right || area.top >= area.bottom) continue;
-    std::shared_ptr<Surface> surface = WindowSurfaces::Instance().SurfaceOf(w.hwnd);
-    if (!surface) continue;
-    const RECT source{area.left - w.client.left, area.top - w.client.top,
-                      area.right - w.client.left, area.bottom - w.client.top};
-    Image picture = surface->Snapshot(source);
+    const RECT source{area.left - place.left, area.top - place.top, area.right - place.left,
+                      area.bottom - place.top};
+    Image picture;
+    if (updated) {
+      auto given = WindowSurfaces::Instance().LayeredPictureOf(w.hwnd);
+      if (!given) continue;
+      picture = Crop(given->pixels, source);
+    } else {
+      std::shared_ptr<Surface> surface = WindowSurfaces::Instance().SurfaceOf(w.hwnd);
+      if (!surface) continue;
+      picture = surface->Snapshot(source);
+    }
     if (picture.Empty()) continue;
     const bool keyed = w.layered && (w.flags & LWA_COLORKEY);
     const uint32_t alpha = w.layered && (w.flags & LWA_ALPHA) ? w.alpha : 255;
+    const bool perPixel = updated && w.perPixel;
     const uint32_t key = RgbOfKey(w.key);
     for (int y = 0; y < picture.Height(); ++y) {
       uint32_t* row = canvas.Pixels() + static_cast<size_t>(area.top - rect.top + y) * width +
                       (area.left - rect.left);
       for (int x = 0; x < picture.Width(); ++x) {
+        const uint32_t pixel = picture.Pixel(x, y);
         // Premultiplied, so the colour over black is the colour bits as they are.
-        const uint32_t src = picture.Pixel(x, y) & 0xFFFFFF;
+        const uint32_t src = pixel & 0xFFFFFF;
         if (keyed && src == key) continue;
-        row[x] = alpha == 255 ? (src | kOpaque) : Blend(src, row[x], alpha);
+        if (perPixel) row[x] = Over(pixel, row[x], alpha);
+        else row[x] = alpha == 255 ? (src | kOpaque) : Blend(src, row[x], alpha);
       }
     }
   }

@@ -42,10 +42,27 @@ std::shared_ptr<Surface> WindowSurfaces::SurfaceOf(HWND hwnd) {
   return surface;
 }
 
+void WindowSurfaces::SetLayeredPicture(HWND hwnd, std::shared_ptr<const LayeredPicture> picture) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  DropDestroyedLocked();
+  layered_[hwnd] = std::move(picture);
+}
+
+std::shared_ptr<const LayeredPicture> WindowSurfaces::LayeredPictureOf(HWND hwnd) {
+  if (!IsWindow(hwnd)) return nullptr;
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto found = layered_.find(hwnd);
+  return found == layered_.end() ? nullptr : found->second;
+}
+
 void WindowSurfaces::DropDestroyedLocked() {
   for (auto it = surfaces_.begin(); it != surfaces_.end();) {
     if (IsWindow(it->first)) ++it;
     else it = surfaces_.erase(it);
+  }
+  for (auto it = layered_.begin(); it != layered_.end();) {
+    if (IsWindow(it->first)) ++it;
+    else it = layered_.erase(it);
   }
 }
 

@@ -6,14 +6,26 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "win32/gdi/Surface.h"
 
 namespace pt {
 
+// What UpdateLayeredWindow last gave a window: the pixels (premultiplied) and the source's
+// drawing within them, moved to the window's origin.
+struct LayeredPicture {
+  Image pixels;
+  std::vector<DisplayItem> items;
+};
+
 class WindowSurfaces {
  public:
   static WindowSurfaces& Instance();
+
+  // The layered window's picture; null before the first one (or for no window).
+  void SetLayeredPicture(HWND hwnd, std::shared_ptr<const LayeredPicture> picture);
+  std::shared_ptr<const LayeredPicture> LayeredPictureOf(HWND hwnd);
 
   // The window's surface at its current client size and DPI; null for a handle that is no
   // window. A null hwnd, or the desktop window's, is the desktop.
@@ -25,6 +37,7 @@ class WindowSurfaces {
 
   std::mutex mutex_;
   std::map<HWND, std::shared_ptr<Surface>> surfaces_;
+  std::map<HWND, std::shared_ptr<const LayeredPicture>> layered_;
   std::shared_ptr<Surface> desktop_;
 };
 

@@ -97,6 +97,10 @@ struct Window {
   COLORREF layeredKey = 0;
   BYTE layeredAlpha = 255;
   DWORD layeredFlags = 0;
+  // UpdateLayeredWindow: the window shows the picture it was given (kept by the drawing
+  // layer), blended with the attributes above (LWA_* flags) and, when per-pixel, its alpha.
+  bool layeredByUpdate = false;
+  bool layeredPerPixel = false;
 };
 
 struct Monitor {
@@ -215,6 +219,9 @@ struct ComposedWindow {
   COLORREF key = 0;
   BYTE alpha = 255;
   DWORD flags = 0;
+  bool byUpdate = false;  // shows the picture UpdateLayeredWindow gave it
+  bool perPixel = false;
+  RECT window = {};  // screen coordinates
 };
 std::vector<ComposedWindow> DesktopWindowsBottomUp();  // mutex not held
 

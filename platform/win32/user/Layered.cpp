@@ -41,6 +41,12 @@ void Collect(const Window* w, const RECT& clip, std::vector<ComposedWindow>& out
   c.key = w->layeredKey;
   c.alpha = w->layeredAlpha;
   c.flags = w->layeredFlags;
+  c.byUpdate = w->layeredByUpdate;
+  c.perPixel = w->layeredPerPixel;
+  const POINT o = ClientOriginOnScreen(w);
+  c.window = {o.x - w->client.left, o.y - w->client.top,
+              o.x - w->client.left + (w->rect.right - w->rect.left),
+              o.y - w->client.top + (w->rect.bottom - w->rect.top)};
   out.push_back(c);
   // Children are listed top first; the picture is painted from the bottom.
   for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
@@ -84,6 +90,8 @@ BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags
     return FALSE;
   }
   w->layeredSet = true;
+  w->layeredByUpdate = false;
+  w->layeredPerPixel = false;
   w->layeredKey = key;
   w->layeredAlpha = alpha;
   w->layeredFlags = flags;
@@ -94,7 +102,7 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
   auto lock = Lock();
   Window* w = FindLiveOrFail(hwnd);
   if (!w) return FALSE;
-  if (!(w->exStyle & WS_EX_LAYERED) || !w->layeredSet) {
+  if (!(w->exStyle & WS_EX_LAYERED) || !w->layeredSet || w->layeredByUpdate) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

@@ -429,7 +429,11 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
         w->exStyle = (ss.styleNew & ~WS_EX_TOPMOST) | (w->exStyle & WS_EX_TOPMOST);
         // A window that stops being layered forgets its attributes; layered again, it has
         // to be given them anew before it shows.
-        if (!(w->exStyle & WS_EX_LAYERED)) w->layeredSet = false;
+        if (!(w->exStyle & WS_EX_LAYERED)) {
+          w->layeredSet = false;
+          w->layeredByUpdate = false;
+          w->layeredPerPixel = false;
+        }
       }
     }
     SendInternal(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&ss));

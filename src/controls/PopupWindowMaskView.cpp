@@ -1,0 +1,3 @@
+#include "controls/PopupWindowMaskView.h"
+
+CPopupWindowMaskView::~CPopupWindowMaskView() = default;
