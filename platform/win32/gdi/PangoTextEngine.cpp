@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -156,7 +157,10 @@ std::vector<LineSpan> PangoTextEngine::BreakLines(const FontSpec& font, std::u16
   pango_layout_set_font_description(layout, state_->Description(font));
   pango_layout_set_single_paragraph_mode(layout, FALSE);
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  pango_layout_set_width(layout, std::max(1, maxWidth) * PANGO_SCALE);
+  // Pango counts in 1/1024 px: a width it cannot hold is no limit at all.
+  const int pangoWidth =
+      maxWidth >= INT_MAX / PANGO_SCALE ? -1 : std::max(1, maxWidth) * PANGO_SCALE;
+  pango_layout_set_width(layout, pangoWidth);
   pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
   std::vector<LineSpan> lines;
   int count = pango_layout_get_line_count(layout);

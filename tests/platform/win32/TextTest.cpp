@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
 #include "win32/Utf.h"
@@ -134,6 +136,29 @@ TEST(PangoTextTest, SettingUpTheFontsPrintsNothing) {
   std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(family, u"DejaVu Sans");
   EXPECT_EQ(printed, "");
+}
+
+// Callers that want no wrapping pass the largest width there is; lines then break only at
+// hard breaks, at any width.
+TEST(PangoTextTest, AnUnboundedWidthBreaksOnlyAtHardBreaks) {
+  pt::TextEngine& engine = pt::PangoTextEngine::Instance();
+  pt::FontSpec font;
+  font.face = u"Segoe UI";
+  struct Row {
+    const char* name;
+    int maxWidth;
+  };
+  for (Row row :
+       {Row{"the largest int", INT_MAX}, Row{"just past what pango holds", INT_MAX / 1024},
+        Row{"wide but expressible", 1000000}}) {
+    SCOPED_TRACE(row.name);
+    const std::vector<pt::LineSpan> lines =
+        engine.BreakLines(font, u"a long line of words that never wraps\nsecond", row.maxWidth);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].start, 0u);
+    EXPECT_EQ(lines[0].length, 37u);
+    EXPECT_EQ(lines[1].length, 6u);
+  }
 }
 
 TEST(PangoTextTest, MeasuresStableNonZeroSizes) {
