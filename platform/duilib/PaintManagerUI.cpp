@@ -799,19 +799,6 @@ bool CPaintManagerUI::RemoveDefaultAttributeList(LPCTSTR controlName) {
 
 namespace DuiLib {
 
-namespace {
-
-bool LooksLikeSvg(std::u16string_view name, std::span<const uint8_t> bytes) {
-  if (name.size() > 4 && CompareNoCase(name.substr(name.size() - 4), u".svg") == 0) return true;
-  for (uint8_t b : bytes) {
-    if (b == ' ' || b == '\t' || b == '\r' || b == '\n') continue;
-    return b == '<';
-  }
-  return false;
-}
-
-}  // namespace
-
 const TImageInfo* CPaintManagerUI::GetImage(LPCTSTR name, LPCTSTR resType) {
   std::u16string key(pt::WideView(name));
   if (key.empty()) return nullptr;
@@ -826,7 +813,7 @@ const TImageInfo* CPaintManagerUI::GetImage(LPCTSTR name, LPCTSTR resType) {
   DWORD size = res ? SizeofResource(hres, res) : 0;
   if (!data || size == 0) return nullptr;
   std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
-  pt::Image image = LooksLikeSvg(key, bytes) ? pt::RenderSvg(bytes) : pt::DecodeImage(bytes);
+  pt::Image image = pt::DecodeNamedPicture(key, bytes);
   if (image.Empty()) {
     std::u16string line = u"DirectUI: image \"" + key + u"\" cannot be decoded";
     OutputDebugStringW(line.c_str());
@@ -883,8 +870,7 @@ const TImageInfo* CPaintManagerUI::PrepareDrawInfo(const TDrawInfo& info) {
   in.seekg(0);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
-  pt::Image image =
-      LooksLikeSvg(info.sName.View(), bytes) ? pt::RenderSvg(bytes) : pt::DecodeImage(bytes);
+  pt::Image image = pt::DecodeNamedPicture(info.sName.View(), bytes);
   if (image.Empty()) {
     std::u16string line =
         u"DirectUI: picture file \"" + std::u16string(info.sName.View()) + u"\" cannot be decoded";

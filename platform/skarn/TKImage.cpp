@@ -11,24 +11,6 @@
 
 namespace Skarn {
 
-namespace {
-
-bool IsSvg(std::u16string_view name, std::span<const uint8_t> bytes) {
-  if (name.size() > 4) {
-    std::u16string tail(name.substr(name.size() - 4));
-    for (auto& c : tail)
-      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    if (tail == u".svg") return true;
-  }
-  for (uint8_t b : bytes) {
-    if (b == ' ' || b == '\t' || b == '\r' || b == '\n') continue;
-    return b == '<';
-  }
-  return false;
-}
-
-}  // namespace
-
 CTKImage::~CTKImage() { Release(); }
 
 BOOL CTKImage::LoadFromResource(HINSTANCE instance, LPCWSTR name, LPCWSTR type) {
@@ -40,8 +22,7 @@ BOOL CTKImage::LoadFromResource(HINSTANCE instance, LPCWSTR name, LPCWSTR type) 
   DWORD size = res ? SizeofResource(instance, res) : 0;
   if (!data || size == 0) return FALSE;
   std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
-  pt::Image image =
-      IsSvg(pt::WideView(name), bytes) ? pt::RenderSvg(bytes) : pt::DecodeImage(bytes);
+  pt::Image image = pt::DecodeNamedPicture(pt::WideView(name), bytes);
   if (image.Empty()) {
     std::u16string line =
         u"Skarn: picture \"" + std::u16string(pt::WideView(name)) + u"\" cannot be decoded\n";

@@ -22,20 +22,6 @@ struct CTKPictureMgr::Decoded {
 
 namespace {
 
-bool LooksLikeSvg(std::u16string_view name, std::span<const uint8_t> bytes) {
-  if (name.size() > 4) {
-    std::u16string tail(name.substr(name.size() - 4));
-    for (char16_t& c : tail)
-      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    if (tail == u".svg") return true;
-  }
-  for (uint8_t b : bytes) {
-    if (b == ' ' || b == '\t' || b == '\r' || b == '\n') continue;
-    return b == '<';
-  }
-  return false;
-}
-
 void Log(const std::u16string& name, const char16_t* what) {
   std::u16string line = u"Skarn: picture \"" + name + u"\" " + what;
   OutputDebugStringW(line.c_str());
@@ -147,7 +133,7 @@ ITKUIPicEx* CTKPictureMgr::GetPic(HINSTANCE instance, LPCWSTR name, int kind, in
       return nullptr;
     }
     std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
-    pt::Image image = LooksLikeSvg(key, bytes) ? pt::RenderSvg(bytes) : pt::DecodeImage(bytes);
+    pt::Image image = pt::DecodeNamedPicture(key, bytes);
     HBITMAP bitmap = image.Empty() ? nullptr : pt::BitmapFromImage(image);
     if (!bitmap) {
       Log(key, u"cannot be decoded");

@@ -17,7 +17,7 @@ typedef float REAL;
 typedef DWORD ARGB;
 typedef INT PixelFormat;
 
-enum Status {
+enum Status : int {
   Ok = 0,
   GenericError = 1,
   InvalidParameter = 2,
@@ -67,14 +67,16 @@ Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
 void GdiplusShutdown(ULONG_PTR token);
 
 // ---- modes -----------------------------------------------------------------------------
-enum QualityMode {
+// Every enumeration holds any int, so a caller's out-of-range value reaches the check that
+// refuses it with InvalidParameter instead of being undefined on the way in.
+enum QualityMode : int {
   QualityModeInvalid = -1,
   QualityModeDefault = 0,
   QualityModeLow = 1,
   QualityModeHigh = 2
 };
 
-enum SmoothingMode {
+enum SmoothingMode : int {
   SmoothingModeInvalid = QualityModeInvalid,
   SmoothingModeDefault = QualityModeDefault,
   SmoothingModeHighSpeed = QualityModeLow,
@@ -85,9 +87,9 @@ enum SmoothingMode {
   SmoothingModeAntiAlias8x8 = 5,
 };
 
-enum CompositingMode { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
+enum CompositingMode : int { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
 
-enum CompositingQuality {
+enum CompositingQuality : int {
   CompositingQualityInvalid = QualityModeInvalid,
   CompositingQualityDefault = QualityModeDefault,
   CompositingQualityHighSpeed = QualityModeLow,
@@ -96,7 +98,7 @@ enum CompositingQuality {
   CompositingQualityAssumeLinear = 4,
 };
 
-enum InterpolationMode {
+enum InterpolationMode : int {
   InterpolationModeInvalid = QualityModeInvalid,
   InterpolationModeDefault = QualityModeDefault,
   InterpolationModeLowQuality = QualityModeLow,
@@ -108,7 +110,7 @@ enum InterpolationMode {
   InterpolationModeHighQualityBicubic = 7,
 };
 
-enum TextRenderingHint {
+enum TextRenderingHint : int {
   TextRenderingHintSystemDefault = 0,
   TextRenderingHintSingleBitPerPixelGridFit = 1,
   TextRenderingHintSingleBitPerPixel = 2,
@@ -117,7 +119,7 @@ enum TextRenderingHint {
   TextRenderingHintClearTypeGridFit = 5,
 };
 
-enum Unit {
+enum Unit : int {
   UnitWorld = 0,
   UnitDisplay = 1,
   UnitPixel = 2,
@@ -127,11 +129,16 @@ enum Unit {
   UnitMillimeter = 6,
 };
 
-enum FillMode { FillModeAlternate = 0, FillModeWinding = 1 };
+enum FillMode : int { FillModeAlternate = 0, FillModeWinding = 1 };
 
-enum LineJoin { LineJoinMiter = 0, LineJoinBevel = 1, LineJoinRound = 2, LineJoinMiterClipped = 3 };
+enum LineJoin : int {
+  LineJoinMiter = 0,
+  LineJoinBevel = 1,
+  LineJoinRound = 2,
+  LineJoinMiterClipped = 3
+};
 
-enum FontStyle {
+enum FontStyle : int {
   FontStyleRegular = 0,
   FontStyleBold = 1,
   FontStyleItalic = 2,
@@ -140,7 +147,7 @@ enum FontStyle {
   FontStyleStrikeout = 8,
 };
 
-enum StringFormatFlags {
+enum StringFormatFlags : int {
   StringFormatFlagsDirectionRightToLeft = 0x00000001,
   StringFormatFlagsDirectionVertical = 0x00000002,
   StringFormatFlagsNoFitBlackBox = 0x00000004,
@@ -152,9 +159,13 @@ enum StringFormatFlags {
   StringFormatFlagsNoClip = 0x00004000,
 };
 
-enum StringAlignment { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
+enum StringAlignment : int {
+  StringAlignmentNear = 0,
+  StringAlignmentCenter = 1,
+  StringAlignmentFar = 2
+};
 
-enum StringTrimming {
+enum StringTrimming : int {
   StringTrimmingNone = 0,
   StringTrimmingCharacter = 1,
   StringTrimmingWord = 2,
@@ -163,7 +174,11 @@ enum StringTrimming {
   StringTrimmingEllipsisPath = 5,
 };
 
-enum ImageLockMode { ImageLockModeRead = 1, ImageLockModeWrite = 2, ImageLockModeUserInputBuf = 4 };
+enum ImageLockMode : int {
+  ImageLockModeRead = 1,
+  ImageLockModeWrite = 2,
+  ImageLockModeUserInputBuf = 4
+};
 
 #define PixelFormatIndexed 0x00010000
 #define PixelFormatGDI 0x00020000

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win32/WinTypes.h"
@@ -48,6 +49,9 @@ Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error = nullptr);
 // SVG rendered at width x height, or at its intrinsic size when both are 0.
 Image RenderSvg(std::span<const uint8_t> bytes, int width = 0, int height = 0,
                 ImageError* error = nullptr);
+// A picture named as a resource or a file: rendered as SVG when the name ends in ".svg"
+// (any case) or the bytes open with markup, else decoded.
+Image DecodeNamedPicture(std::u16string_view name, std::span<const uint8_t> bytes);
 // The intrinsic size of an SVG document; false when it cannot be parsed.
 bool SvgSize(std::span<const uint8_t> bytes, int* width, int* height);
 std::vector<uint8_t> EncodePng(const Image& image);

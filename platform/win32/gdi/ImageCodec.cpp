@@ -181,4 +181,21 @@ std::vector<uint8_t> EncodePng(const Image& image) {
   return out;
 }
 
+Image DecodeNamedPicture(std::u16string_view name, std::span<const uint8_t> bytes) {
+  bool svg = false;
+  if (name.size() > 4) {
+    std::u16string tail(name.substr(name.size() - 4));
+    for (char16_t& c : tail)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    svg = tail == u".svg";
+  }
+  for (size_t n = 0; !svg && n < bytes.size(); ++n) {
+    const uint8_t b = bytes[n];
+    if (b == ' ' || b == '\t' || b == '\r' || b == '\n') continue;
+    svg = b == '<';
+    break;
+  }
+  return svg ? RenderSvg(bytes) : DecodeImage(bytes);
+}
+
 }  // namespace pt
