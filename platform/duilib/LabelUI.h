@@ -25,7 +25,10 @@ class CLabelUI : public CControlUI {
   void SetTextColor(DWORD color);
   DWORD GetDisabledTextColor() const { return m_dwDisabledTextColor; }
   void SetDisabledTextColor(DWORD color);
-  RECT GetTextPadding() const { return m_rcTextPadding; }
+  // In design units, or with scaled in pixels at the manager's scale.
+  RECT GetTextPadding(bool scaled = false) const {
+    return scaled ? ToPixel(m_rcTextPadding) : m_rcTextPadding;
+  }
   void SetTextPadding(RECT rc);
   bool IsAutoWidth() const { return m_bAutoWidth; }
   void SetAutoWidth(bool autoWidth);

@@ -20,7 +20,7 @@ SIZE CTunedTextUI::EstimateSize(SIZE available, bool pixels) {
   const int fixedW = GetFixedWidth(true), fixedH = GetFixedHeight(true);
   SIZE size = {fixedW, fixedH};
   if (fixedW == 0 || fixedH == 0) {
-    const RECT pad = ToPixel(m_rcTextPadding);
+    const RECT pad = GetTextPadding(true);
     const int64_t right = int64_t{std::max<LONG>(available.cx, fixedW)} - pad.right;
     RECT rc = {pad.left, 0, Saturate(right), 9999};
     const UINT style = m_uTextStyle | DT_CALCRECT;

@@ -74,6 +74,33 @@ bool LogHas(const std::string& part) {
   return false;
 }
 
+TEST(DialogBuilderScaleTest, ALabelsTextPaddingIsInDesignUnitsOrScaled) {
+  const char16_t* xml = u"<Window><Label textpadding=\"2,4,6,8\"/></Window>";
+  struct Row {
+    const char* name;
+    int dpi;
+    RECT scaled;
+  };
+  for (const Row& row : {Row{"100 %", 96, {2, 4, 6, 8}}, Row{"150 %", 144, {3, 6, 9, 12}},
+                         Row{"200 %", 192, {4, 8, 12, 16}}}) {
+    SCOPED_TRACE(row.name);
+    CPaintManagerUI pm;
+    pm.SetDPI(row.dpi);
+    CDialogBuilder builder;
+    auto* label = static_cast<CLabelUI*>(builder.Create(xml, nullptr, nullptr, &pm));
+    ASSERT_NE(label, nullptr);
+    pm.AttachDialog(label);
+    const RECT design = label->GetTextPadding();
+    const RECT pixels = label->GetTextPadding(true);
+    EXPECT_EQ(design.left, 2);
+    EXPECT_EQ(design.bottom, 8);
+    EXPECT_EQ(pixels.left, row.scaled.left);
+    EXPECT_EQ(pixels.top, row.scaled.top);
+    EXPECT_EQ(pixels.right, row.scaled.right);
+    EXPECT_EQ(pixels.bottom, row.scaled.bottom);
+  }
+}
+
 }  // namespace
 
 TEST(DialogBuilder, BuildsTheTreeFromTextAndFillsTheWindowPart) {
