@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 
 #include "controls/AutoCloseTooltipWithXWnd.h"
@@ -13,6 +12,7 @@
 #include "ListUIExTestWindow.h"
 #include "support/platform/DataRootFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/platform/RectAsserts.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
@@ -21,16 +21,7 @@ namespace {
 
 using listex_test::ListExFixture;
 
-RECT Union(const RECT& a, const RECT& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
-RECT WindowRect(HWND hwnd) {
-  RECT rc = {0, 0, 0, 0};
-  GetWindowRect(hwnd, &rc);
-  return rc;
-}
+using pt::testing::WindowRectOf;
 
 // The share of a rectangle's pixels (in the picture's frame) that pass the test.
 template <class Test>
@@ -73,7 +64,11 @@ TEST_F(ControlsPicture, ShowsTheListWithItsDockedHeaderATipAndATooltip) {
   HWND tip = tips->GetShownTips()[0]->GetHWND();
   ASSERT_TRUE(IsWindowVisible(tip));
   ASSERT_TRUE(IsWindowVisible(tooltip.GetHWND()));
-  const RECT all = Union(Union(WindowRect(hwnd), WindowRect(tip)), WindowRect(tooltip.GetHWND()));
+  RECT all = WindowRectOf(hwnd);
+  for (HWND shown : {tip, tooltip.GetHWND()}) {
+    const RECT rc = WindowRectOf(shown);
+    UnionRect(&all, &all, &rc);
+  }
   const pt::Image picture = pt::testing::DesktopSnapshot(all);
   ASSERT_FALSE(picture.Empty());
   const std::vector<uint8_t> png = pt::EncodePng(picture);
@@ -88,13 +83,13 @@ TEST_F(ControlsPicture, ShowsTheListWithItsDockedHeaderATipAndATooltip) {
             0.3);
   // The tip's orange bar and its light body.
   EXPECT_GT(
-      Share(picture, Offset(WindowRect(tip), all), [](uint32_t p) { return p == 0xFFFF742Eu; }),
+      Share(picture, Offset(WindowRectOf(tip), all), [](uint32_t p) { return p == 0xFFFF742Eu; }),
       0.0);
   EXPECT_GT(
-      Share(picture, Offset(WindowRect(tip), all), [](uint32_t p) { return p == 0xFFFFFFFFu; }),
+      Share(picture, Offset(WindowRectOf(tip), all), [](uint32_t p) { return p == 0xFFFFFFFFu; }),
       0.3);
   // The tooltip's dark bubble covers much of its window, over the green rows.
-  EXPECT_GT(Share(picture, Offset(WindowRect(tooltip.GetHWND()), all),
+  EXPECT_GT(Share(picture, Offset(WindowRectOf(tooltip.GetHWND()), all),
                   [](uint32_t p) { return p == 0xFF222222u; }),
             0.3);
 

@@ -12,6 +12,7 @@
 #include "skarn/TKPictureMgr.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
@@ -23,11 +24,7 @@ using pt::DisplayKind;
 
 std::vector<LONG> R(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-std::vector<LONG> WindowRect(HWND hwnd) {
-  RECT rc{};
-  GetWindowRect(hwnd, &rc);
-  return R(rc);
-}
+std::vector<LONG> WindowRect(HWND hwnd) { return R(pt::testing::WindowRectOf(hwnd)); }
 
 // The pieces of the frame's picture: the panel's nine slices, drawn as images.
 std::vector<DisplayItem> Pieces(HWND frame) {

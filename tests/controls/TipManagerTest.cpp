@@ -20,6 +20,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiSnapshot.h"
+#include "support/platform/RectAsserts.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -104,11 +105,6 @@ class TipTest : public pt::test::ResourceWindowFixture {
       keys.push_back(pt::Utf16ToUtf8(tip->GetKey().View()));
     return keys;
   }
-  static RECT RectOf(HWND hwnd) {
-    RECT rc = {0, 0, 0, 0};
-    GetWindowRect(hwnd, &rc);
-    return rc;
-  }
   void Advance(ULONGLONG ms) { pt::testing::AdvanceClock(ms); }
   // A layout of the tip's id from the edition table instead of the resource library.
   static void UseTipLayout(const char16_t* xml) { Skarn::g_qel_xml[kTipLayout] = xml; }
@@ -126,7 +122,7 @@ TEST_F(TipTest, SixTipsStackAndTheSeventhWaitsForAPlace) {
   // Downwards from 100 below the owner's top, each at the bottom of the one above.
   int y = kOwnerRect.top + 100;
   for (CAutoCloseTooltipWithXWnd* tip : manager->GetShownTips()) {
-    RECT rc = RectOf(tip->GetHWND());
+    RECT rc = pt::testing::WindowRectOf(tip->GetHWND());
     EXPECT_EQ(rc.top, y);
     EXPECT_EQ(rc.right, kOwnerRect.right - 15);
     EXPECT_TRUE(IsWindowVisible(tip->GetHWND()));
@@ -136,13 +132,15 @@ TEST_F(TipTest, SixTipsStackAndTheSeventhWaitsForAPlace) {
   manager->CloseTip(u"K3");  // keys compare without regard to case
   pt::test::UiPump();
   EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"k1", "k2", "k4", "k5", "k6"}));
-  EXPECT_EQ(RectOf(Tip(2)->GetHWND()).top, RectOf(Tip(1)->GetHWND()).bottom);  // re-stacked
+  EXPECT_EQ(pt::testing::WindowRectOf(Tip(2)->GetHWND()).top,
+            pt::testing::WindowRectOf(Tip(1)->GetHWND()).bottom);  // re-stacked
   Advance(99);
   EXPECT_EQ(manager->GetPendingTips().size(), 1u);
   Advance(1);
   EXPECT_TRUE(manager->GetPendingTips().empty());
   EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"k1", "k2", "k4", "k5", "k6", "k7"}));
-  EXPECT_EQ(RectOf(Tip(5)->GetHWND()).top, RectOf(Tip(4)->GetHWND()).bottom);
+  EXPECT_EQ(pt::testing::WindowRectOf(Tip(5)->GetHWND()).top,
+            pt::testing::WindowRectOf(Tip(4)->GetHWND()).bottom);
 }
 
 TEST_F(TipTest, ClosingAKeyThatIsNotShownDropsItsQueuedRequests) {
@@ -167,7 +165,7 @@ TEST_F(TipTest, TheKeyOfAShownTipUpdatesItInPlace) {
   EXPECT_EQ(first->GetHWND(), hwnd);
   EXPECT_EQ(first->GetTipText().View(), u"Saved");
   EXPECT_EQ(first->GetTipType(), 1);
-  EXPECT_EQ(RectOf(hwnd).top, kOwnerRect.top + 100);
+  EXPECT_EQ(pt::testing::WindowRectOf(hwnd).top, kOwnerRect.top + 100);
 }
 
 TEST_F(TipTest, TimeoutLinkAndPersistenceDecideTheCloseButtonAndTheAutoClose) {
@@ -335,7 +333,7 @@ TEST_F(TipTest, AnOwnerNarrowerThanTheTipCentresIt) {
                  row.ownerRect.right - row.ownerRect.left, row.ownerRect.bottom - row.ownerRect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     Show(u"k");
-    const RECT tip = RectOf(Tip(0)->GetHWND());
+    const RECT tip = pt::testing::WindowRectOf(Tip(0)->GetHWND());
     const int width = tip.right - tip.left;
     int x = row.ownerRect.right - width - 15;
     if (x < row.ownerRect.left)
@@ -505,14 +503,15 @@ TEST_F(TipTest, TouchFindAndRepositionTheirOwnTipsOnly) {
 
   // The owner moves; a visible-only pass leaves a hidden tip where it was.
   Tip(1)->ShowTipWindow(false);
-  const RECT hiddenBefore = RectOf(Tip(1)->GetHWND());
+  const RECT hiddenBefore = pt::testing::WindowRectOf(Tip(1)->GetHWND());
   SetWindowPos(owner, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   manager->RepositionAll(true);
-  EXPECT_EQ(RectOf(Tip(0)->GetHWND()).top, 100);
-  EXPECT_EQ(RectOf(Tip(1)->GetHWND()).top, hiddenBefore.top);
+  EXPECT_EQ(pt::testing::WindowRectOf(Tip(0)->GetHWND()).top, 100);
+  EXPECT_EQ(pt::testing::WindowRectOf(Tip(1)->GetHWND()).top, hiddenBefore.top);
   EXPECT_FALSE(IsWindowVisible(Tip(1)->GetHWND()));
   manager->RepositionAll(false);
-  EXPECT_EQ(RectOf(Tip(1)->GetHWND()).top, RectOf(Tip(0)->GetHWND()).bottom);
+  EXPECT_EQ(pt::testing::WindowRectOf(Tip(1)->GetHWND()).top,
+            pt::testing::WindowRectOf(Tip(0)->GetHWND()).bottom);
 }
 
 TEST_F(TipTest, TheSnapshotShowsTheBarTheTextAndTheCloseButton) {

@@ -21,6 +21,7 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiFind.h"
+#include "support/platform/RectAsserts.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
@@ -65,11 +66,7 @@ struct RecordingHandler : INewTooltipWndActionHandler {
   void OnFocusLost(HWND newFocus) override { focusLost.push_back(newFocus); }
 };
 
-RECT WindowRect(HWND hwnd) {
-  RECT rc = {0, 0, 0, 0};
-  GetWindowRect(hwnd, &rc);
-  return rc;
-}
+using pt::testing::WindowRectOf;
 
 RECT ScreenRect(HWND hwnd, DuiLib::CControlUI* control) {
   RECT rc = control->GetPos();
@@ -144,7 +141,7 @@ TEST_F(TooltipTest, TheSmallTooltipIsDarkNarrowAndThreePixelsAboveTheControl) {
   EXPECT_TRUE(IsWindowVisible(tip));
   EXPECT_EQ(GetParent(tip), ownerHwnd_);
   const RECT anchor = ScreenRect(ownerHwnd_, owner_->Anchor());
-  const RECT rc = WindowRect(tip);
+  const RECT rc = WindowRectOf(tip);
   EXPECT_EQ(rc.bottom, anchor.top - 3);
   EXPECT_EQ((rc.left + rc.right) / 2, (anchor.left + anchor.right) / 2);
 
@@ -380,7 +377,7 @@ TEST_F(TooltipWithCloseTest, ShownBelowTheControlOverlappingItAndTheCloseButtonT
   EXPECT_TRUE(container->IsTooltipWithCloseVisible());
   EXPECT_FALSE(container->IsSecondTooltipWithCloseVisible());
   const RECT anchor = ScreenRect(main_, tab_);
-  EXPECT_EQ(WindowRect(tip).top, anchor.bottom - 15);
+  EXPECT_EQ(WindowRectOf(tip).top, anchor.bottom - 15);
   DuiLib::CLabelUI* text = TextOf(tip);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetMaxWidth(), 180);
@@ -404,7 +401,7 @@ TEST_F(TooltipWithCloseTest, NotShownWhileTheMainWindowIsMinimisedOrMostlyCovere
   ASSERT_TRUE(container->IsTooltipWithCloseVisible());
 
   // Covered: another window over all but the top strip, and in front.
-  RECT m = WindowRect(main_);
+  RECT m = WindowRectOf(main_);
   HWND cover = pt::testing::PlainPopup(RECT{m.left, m.top + 60, m.right, m.bottom});
   ASSERT_NE(cover, nullptr);
   ShowWindow(cover, SW_SHOW);
