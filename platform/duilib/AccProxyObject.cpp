@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "duilib/AccListItem.h"
 #include "duilib/ControlUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "win32/Utf.h"
@@ -60,7 +61,13 @@ void CAccProxyObject::SetSuffixName(LPCTSTR suffix) { Set(m_sSuffix, suffix); }
 
 CDuiString CAccProxyObject::GetName() const {
   CDuiString name = m_sPrefix;
-  name += m_sDisplayName.IsEmpty() && m_pOwner ? m_pOwner->GetAccText() : m_sDisplayName;
+  if (!m_sDisplayName.IsEmpty() || !m_pOwner) {
+    name += m_sDisplayName;
+  } else if (auto* row = dynamic_cast<const IAccListItemContainerImpl*>(m_pOwner)) {
+    name += row->GetAccessibleText();
+  } else {
+    name += m_pOwner->GetAccText();
+  }
   name += m_sSuffix;
   return name;
 }

@@ -85,13 +85,18 @@ bool CContainerUI::RemoveAt(int index) {
   m_items.erase(m_items.begin() + index);
   bool owned = m_notOwned.empty() || m_notOwned.erase(c) == 0;
   if (m_pManager) m_pManager->ReapObjects(c);
-  if (owned && m_bAutoDestroy) delete c;
+  if (owned && m_bAutoDestroy) DestroyRemoved(c);
   NeedUpdate();
   return true;
 }
 
 void CContainerUI::RemoveAll() {
   while (!m_items.empty()) CContainerUI::RemoveAt(static_cast<int>(m_items.size()) - 1);
+}
+
+void CContainerUI::DestroyRemoved(CControlUI* control) {
+  if (m_bDelayedDestroy && m_pManager && m_pManager->AddDelayedCleanup(control)) return;
+  delete control;
 }
 
 bool CContainerUI::AttachControl(CControlUI* control) {

@@ -49,6 +49,10 @@ class CContainerUI : public CControlUI, public IContainerUI {
   bool DetachControl(CControlUI* control);
   void SetAutoDestroy(bool autoDestroy) { m_bAutoDestroy = autoDestroy; }
   bool IsAutoDestroy() const { return m_bAutoDestroy; }
+  // A removed child is destroyed when its window next delivers posted work, not inside the
+  // removal, so a control may remove itself (or its group) from its own notification.
+  void SetDelayedDestroy(bool delayed) { m_bDelayedDestroy = delayed; }
+  bool IsDelayedDestroy() const { return m_bDelayedDestroy; }
 
   RECT GetInset() const { return m_rcInset; }
   void SetInset(RECT rc);
@@ -84,6 +88,8 @@ class CContainerUI : public CControlUI, public IContainerUI {
   // adding a control costs the same however many siblings it gets.
   bool HasItem(CControlUI* control) const;
   int IndexInItems(CControlUI* control) const;
+  // Destroys a removed child now, or hands it to the manager for later (see SetDelayedDestroy).
+  void DestroyRemoved(CControlUI* control);
 
   // Every control here has this container as its parent; see HasItem.
   std::vector<CControlUI*> m_items;
@@ -93,6 +99,7 @@ class CContainerUI : public CControlUI, public IContainerUI {
   SIZE m_szScrollPos = {0, 0};
   SIZE m_szScrollRange = {0, 0};
   bool m_bAutoDestroy = true;
+  bool m_bDelayedDestroy = true;
 };
 
 }  // namespace DuiLib

@@ -100,7 +100,7 @@ bool CListBodyUI::RemoveAt(int index) {
   if (IListItemUI* item = AsListItem(c)) item->SetOwner(nullptr);
   if (m_pManager) m_pManager->ReapObjects(c);
   if (owned && m_bAutoDestroy) {
-    delete c;
+    DestroyRemoved(c);
     m_dirty.erase(c);  // its destructor may have asked for an update
   }
   NeedUpdate();
@@ -115,7 +115,7 @@ void CListBodyUI::RemoveAll() {
     const bool owned = m_notOwned.empty() || m_notOwned.erase(c) == 0;
     if (IListItemUI* item = AsListItem(c)) item->SetOwner(nullptr);
     if (m_pManager) m_pManager->ReapObjects(c);
-    if (owned && m_bAutoDestroy) delete c;
+    if (owned && m_bAutoDestroy) DestroyRemoved(c);
   }
   m_dirty.clear();
   NeedUpdate();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "duilib/AccListItem.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/ListItemOffsets.h"
@@ -274,13 +275,17 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
 };
 
 // The usual item: a container that owns its look and takes part in selection and hover.
-class CListContainerElementUI : public CContainerUI, public IListItemUI {
+class CListContainerElementUI : public CContainerUI,
+                                public IListItemUI,
+                                public IAccListItemContainerImpl {
  public:
   CListContainerElementUI();
 
   LPCTSTR GetClass() const override;
   LPVOID GetInterface(LPCTSTR name) override;
   UINT GetControlFlags() const override;
+  // The item's text, as any control's.
+  CDuiString GetAccText() const override { return CContainerUI::GetAccText(); }
 
   int GetIndex() const override;
   void SetIndex(int index) override { m_iIndex = index; }

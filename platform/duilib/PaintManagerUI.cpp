@@ -59,6 +59,7 @@ CPaintManagerUI::~CPaintManagerUI() {
   CControlUI* root = m_pRoot;
   m_pRoot = nullptr;
   delete root;
+  DestroyDelayedCleanup();
   m_aAsyncNotify.clear();
   RemoveAllImages();
   RemoveAllFonts();
@@ -699,8 +700,27 @@ void CPaintManagerUI::DeliverNotify(TNotifyUI& msg) {
   m_bNotifySenderGone = savedGone;
 }
 
+bool CPaintManagerUI::AddDelayedCleanup(CControlUI* control) {
+  if (!control || !m_hWndPaint) return false;
+  // Detached from its old parent, which may go before the control does.
+  control->SetManager(this, nullptr, false);
+  m_aDelayedCleanup.push_back(control);
+  if (!m_bAsyncPosted) m_bAsyncPosted = PostMessageW(m_hWndPaint, UIMSG_ASYNCNOTIFY, 0, 0) != FALSE;
+  return true;
+}
+
+void CPaintManagerUI::DestroyDelayedCleanup() {
+  // A destructor may remove more controls: they join the list and go in this same round.
+  while (!m_aDelayedCleanup.empty()) {
+    std::vector<CControlUI*> batch;
+    batch.swap(m_aDelayedCleanup);
+    for (CControlUI* c : batch) delete c;
+  }
+}
+
 void CPaintManagerUI::DeliverAsyncNotifications() {
   m_bAsyncPosted = false;
+  DestroyDelayedCleanup();
   std::weak_ptr<bool> alive = m_pAlive;
   while (!m_aAsyncNotify.empty()) {
     TNotifyUI msg = m_aAsyncNotify.front();

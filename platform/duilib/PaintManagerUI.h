@@ -83,6 +83,10 @@ class CPaintManagerUI {
   bool InitControls(CControlUI* control, CControlUI* parent = nullptr);
   // Forgets a control that is going away: focus, hover, capture, timers, names, groups.
   void ReapObjects(CControlUI* control);
+  // Takes a removed control to destroy when the window next delivers posted work (or with
+  // the manager). False when there is no window to deliver it: the caller destroys it.
+  bool AddDelayedCleanup(CControlUI* control);
+  size_t GetDelayedCleanupCount() const { return m_aDelayedCleanup.size(); }
   // The name table: a control is registered under its name unless another control holds
   // that name (the first registered wins; when it goes, the name is free again).
   void RegisterControlName(CControlUI* control);
@@ -198,6 +202,7 @@ class CPaintManagerUI {
   bool HandleTab(bool forward);
   void Paint();
   void DeliverNotify(TNotifyUI& msg);
+  void DestroyDelayedCleanup();
   // WM_SYSCOLORCHANGE: every control hears of it, then the notifiers when the mode changed.
   void OnSysColorChange();
   static CControlUI* CALLBACK TellSysColorChanged(CControlUI* control, LPVOID data);
@@ -246,6 +251,7 @@ class CPaintManagerUI {
   std::vector<IMessageFilterUI*> m_aPreMessageFilters;
   std::vector<ITranslateAccelerator*> m_aTranslateAccelerators;
   std::deque<TNotifyUI> m_aAsyncNotify;
+  std::vector<CControlUI*> m_aDelayedCleanup;
   bool m_bAsyncPosted = false;
   std::map<int, TFontInfo> m_mFonts;
   std::map<std::u16string, CDuiString> m_mDefaultAttrs;

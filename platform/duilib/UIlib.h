@@ -10,6 +10,7 @@
 #include "duilib/HighContrast.h"
 #include "duilib/NotifyUI.h"
 #include "duilib/ControlUI.h"
+#include "duilib/AccListItem.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/VerticalLayoutUI.h"

@@ -76,7 +76,9 @@ CListUIEx::~CListUIEx() {
   if (m_pManager) m_pManager->RemoveNotifier(this);
   m_anchor.Reset();
   ForgetAllDockItems();
-  // The items go before the named objects they share.
+  // The items go before the named objects they share: now, not when the window next
+  // delivers posted work.
+  GetList()->SetDelayedDestroy(false);
   CListUI::RemoveAll();
   m_mNamedObjects.clear();
 }

@@ -4,11 +4,12 @@
 // it under the class name "PhotoWallElement"; the chat information's shared-image tile
 // derives from it.
 
+#include "duilib/AccListItem.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/DuiString.h"
 #include "vadorar/StringT.h"
 
-class CPhotoWallElementUI : public DuiLib::CContainerUI {
+class CPhotoWallElementUI : public DuiLib::CContainerUI, public DuiLib::IAccListItemContainerImpl {
  public:
   CPhotoWallElementUI() = default;
   LPCTSTR GetClass() const override;

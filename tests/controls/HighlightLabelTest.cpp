@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "HighlightLabelTestApi.h"
-#include "controls/ControlFactory.h"
 #include "controls/HighlightLabel.h"
 #include "duilib/UIlib.h"
+#include "support/module/LayoutTestWindow.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
 
@@ -23,27 +23,16 @@ namespace {
 constexpr int kUnit = 12;
 constexpr RECT kLabelPos = {10, 5, 310, 45};
 
-class CCommonControls : public IDialogBuilderCallback {
- public:
-  CControlUI* CreateControl(LPCTSTR name) override { return CreateCommonControl(name); }
-  CControlUI* CreateControlEx(LPCTSTR name, CPaintManagerUI*) override {
-    return CreateCommonControl(name);
-  }
-};
-
 class HighlightLabelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pt::testing::UseFixedMetrics(true);
-    CCommonControls controls;
-    CDialogBuilder builder;
-    root = builder.Create(
+    root = pt::test::BuildLayoutInto(
+        pm,
         u"<Window><Font id=\"0\" name=\"Segoe UI\" size=\"20\"/><Font id=\"1\" name=\"Segoe UI\" "
         u"size=\"10\"/><VerticalLayout><HighlightLabel name=\"hl\" font=\"0\" "
-        u"textcolor=\"#FF232333\"/></VerticalLayout></Window>",
-        nullptr, &controls, &pm);
+        u"textcolor=\"#FF232333\"/></VerticalLayout></Window>");
     ASSERT_NE(root, nullptr);
-    pm.AttachDialog(root);
     label = dynamic_cast<CHighlightLabel*>(pm.FindControl(u"hl"));
     ASSERT_NE(label, nullptr) << "the class-name table did not make a HighlightLabel";
     label->SetPos(kLabelPos);

@@ -34,9 +34,15 @@ class CRecordingSink : public IHorBtnsUISink {
  public:
   std::vector<std::string> events;
   UINT_PTR lastOwner = 0;
+  // The owner takes the group out of its row at once, as the contact pane does.
+  bool removeGroup = false;
   void OnHorBtnsDone(UINT_PTR owner, CHorBtnsUI* group) override {
     events.push_back("done");
     lastOwner = owner;
+    if (removeGroup) {
+      reinterpret_cast<CContainerUI*>(owner)->Remove(group);
+      return;
+    }
     group->SetUserData(u"changed");
     group->SetNumber(u"000");
     group->SetNumberKind(0);
@@ -125,6 +131,21 @@ TEST_F(HorBtnsTest, AClickTellsTheOwnerFirstThenTransfersWhatTheGroupHeld) {
                                                         std::to_string(r.transferKind) + " | " +
                                                         std::to_string(r.numberKind));
   }
+}
+
+TEST_F(HorBtnsTest, TheOwnerMayRemoveTheGroupWhileItsClickIsDelivered) {
+  pt::test::ScopedSipcallPluginManager sip;
+  sip->events = &sink.events;
+  sink.removeGroup = true;
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_blind_transfer"));
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"done", "transfer"}));
+  EXPECT_EQ(window->Find(u"btn_blind_transfer"), nullptr);
+  ASSERT_EQ(sip->requests.size(), 1u);
+  EXPECT_EQ(pt::test::Describe(sip->requests[0]),
+            "call-7 | +1 555 0199 | Grace Hopper | " +
+                std::to_string(tagCallTransferRequest::kBlind) + " | 2");
+  window->Layout();  // the group is destroyed now, after its notification
+  group = nullptr;
 }
 
 TEST_F(HorBtnsTest, WithoutThePluginAClickOnlyTellsTheOwner) {

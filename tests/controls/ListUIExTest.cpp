@@ -217,6 +217,7 @@ TEST_F(ListEx, AnchoredControlThatIsDestroyedDropsTheAnchor) {
   EXPECT_EQ(RelativePos(6).top, 0);
   EXPECT_TRUE(list->IsAnchoredTo(target));
   list->Remove(target);
+  Layout();  // a removed item is destroyed when the window delivers its posted work
   EXPECT_FALSE(list->GetAnchor().active);
   Layout();  // nothing left to apply
 }
@@ -346,6 +347,7 @@ TEST_F(ListEx, DockedItemsLeaveWhollyAndComeOnlyOnce) {
   // An item destroyed some other way leaves too: the body drops it without the list.
   CControlUI* other = list->GetItemAt(1);
   list->GetList()->Remove(other);
+  Layout();
   EXPECT_TRUE(list->GetDockItems().empty());
   list->SetAttribute(u"dockitem", u"top_single");
   list->SetScrollPos({0, 10});
@@ -562,6 +564,8 @@ TEST_F(ListEx, NamedObjectsAreKeptReplacedAndDeletedAfterTheItems) {
   auto* root = static_cast<CContainerUI*>(pt::test::UiFindControl(hwnd, u"root"));
   ASSERT_TRUE(root->Remove(list));
   list = nullptr;
+  EXPECT_TRUE(destroyed.empty()) << "destroyed only when the window delivers its posted work";
+  Layout();
   EXPECT_EQ(destroyed, (std::vector<std::string>{"Item 0", "Item 1", "second"}));
 }
 

@@ -106,6 +106,12 @@ TEST(PhotoWallElement, IsMadeByNameAndAnnouncesNoText) {
   EXPECT_NE(c->GetInterface(u"PhotoWallElement"), nullptr);
   c->SetText(u"shown");
   EXPECT_TRUE(c->GetAccText().IsEmpty());
+  auto* row = dynamic_cast<DuiLib::IAccListItemContainerImpl*>(c.get());
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->GetAccessibleText().IsEmpty());
+  ASSERT_NE(c->GetAccProxyObject(), nullptr);
+  c->GetAccProxyObject()->SetPrefixName(u"Photo");
+  EXPECT_EQ(c->GetAccProxyObject()->GetName(), DuiLib::CDuiString(u"Photo"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "support/module/HubRecorder.h"
+#include "support/module/LayoutTestWindow.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiFind.h"
@@ -36,28 +37,8 @@ constexpr const char16_t* kOwnerLayout =
     u"<Button name=\"other\" width=\"100\" text=\"B\"/></HorizontalLayout>"
     u"</VerticalLayout></Window>";
 
-// A DirectUI window that owns tooltips: a button "anchor" 200 pixels below its top.
-class COwnerWindow : public DuiLib::CWindowWnd {
- public:
-  LPCTSTR GetWindowClassName() const override { return u"TooltipTestOwner"; }
-  DuiLib::CPaintManagerUI pm;
-  DuiLib::CControlUI* Anchor() { return pm.FindControl(u"anchor"); }
-
- protected:
-  LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override {
-    if (uMsg == WM_CREATE) {
-      pm.Init(m_hWnd);
-      DuiLib::CDialogBuilder builder;
-      DuiLib::CControlUI* root = builder.Create(kOwnerLayout, nullptr, nullptr, &pm);
-      if (!root) return -1;
-      pm.AttachDialog(root);
-      return 0;
-    }
-    LRESULT lRes = 0;
-    if (pm.MessageHandler(uMsg, wParam, lParam, lRes)) return lRes;
-    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
-  }
-};
+// The tooltips' owner is a DirectUI window with a button "anchor" 200 pixels below its top.
+DuiLib::CControlUI* AnchorOf(pt::test::CLayoutTestWindow* owner) { return owner->Find(u"anchor"); }
 
 struct RecordingHandler : INewTooltipWndActionHandler {
   int clicks = 0;
@@ -99,9 +80,9 @@ class TooltipTest : public pt::test::ModuleFixture {
   void SetUp() override {
     pt::test::ModuleFixture::SetUp();
     pt::testing::UseFixedMetrics(true);
-    owner_ = std::make_unique<COwnerWindow>();
-    ownerHwnd_ = owner_->Create(nullptr, u"owner", WS_POPUP, 0, 300, 300, 400, 300);
-    ASSERT_NE(ownerHwnd_, nullptr);
+    owner_ = pt::test::CLayoutTestWindow::Open(kOwnerLayout, {300, 300, 700, 600}, WS_POPUP);
+    ASSERT_NE(owner_, nullptr);
+    ownerHwnd_ = owner_->GetHWND();
     ShowWindow(ownerHwnd_, SW_SHOW);
     SetForegroundWindow(ownerHwnd_);
     Pump();
@@ -109,7 +90,7 @@ class TooltipTest : public pt::test::ModuleFixture {
   void TearDown() override {
     // The container's tooltips go with the module; the owner window is the test's.
     if (ownerHwnd_ && IsWindow(ownerHwnd_)) DestroyWindow(ownerHwnd_);
-    owner_.reset();
+    owner_ = nullptr;
     pt::testing::UseFixedMetrics(false);
     pt::test::ModuleFixture::TearDown();
   }
@@ -119,13 +100,13 @@ class TooltipTest : public pt::test::ModuleFixture {
   }
   // A link tooltip on the shared tooltip, with the recording handler.
   HWND ShowLinkTooltip(const Vrel::CStringW& text, const Vrel::CStringW& link) {
-    container->ShowNewTooltip(owner_->Anchor(), text, 240, 4, true, link, &handler, false);
+    container->ShowNewTooltip(AnchorOf(owner_), text, 240, 4, true, link, &handler, false);
     Pump();
     return Tooltip();
   }
 
   CYLWndContainer* container = CYLWndContainer::GetInstance();
-  std::unique_ptr<COwnerWindow> owner_;
+  pt::test::CLayoutTestWindow* owner_ = nullptr;  // deletes itself with its window
   HWND ownerHwnd_ = nullptr;
   RecordingHandler handler;
 };
@@ -134,13 +115,13 @@ class TooltipTest : public pt::test::ModuleFixture {
 
 TEST_F(TooltipTest, TheSmallTooltipIsDarkNarrowAndThreePixelsAboveTheControl) {
   container->ShowSmallTooltip(
-      owner_->Anchor(), u"A rather long explanation that cannot fit in one narrow line of text");
+      AnchorOf(owner_), u"A rather long explanation that cannot fit in one narrow line of text");
   Pump();
   HWND tip = Tooltip();
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(IsWindowVisible(tip));
   EXPECT_EQ(GetParent(tip), ownerHwnd_);
-  const RECT anchor = ScreenRect(ownerHwnd_, owner_->Anchor());
+  const RECT anchor = ScreenRect(ownerHwnd_, AnchorOf(owner_));
   const RECT rc = WindowRectOf(tip);
   EXPECT_EQ(rc.bottom, anchor.top - 3);
   EXPECT_EQ((rc.left + rc.right) / 2, (anchor.left + anchor.right) / 2);
@@ -171,7 +152,7 @@ TEST_F(TooltipTest, TheSmallTooltipIsDarkNarrowAndThreePixelsAboveTheControl) {
   EXPECT_EQ(WindowFromPoint(Centre(rc)), ownerHwnd_);
 
   // The text is plain: markup in it shows as typed.
-  container->ShowSmallTooltip(owner_->Anchor(), u"{b}not bold{/b}");
+  container->ShowSmallTooltip(AnchorOf(owner_), u"{b}not bold{/b}");
   Pump();
   EXPECT_EQ(Tooltip(), tip);
   HDC dc = pt::CreateRecordingDC(400, 300, 96);
@@ -191,7 +172,7 @@ TEST_F(TooltipTest, APlainTooltipClosesWhenItsOwnerMovesOrResizes) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    container->ShowSmallTooltip(owner_->Anchor(), u"tip");
+    container->ShowSmallTooltip(AnchorOf(owner_), u"tip");
     Pump();
     ASSERT_NE(Tooltip(), nullptr);
     SetWindowPos(ownerHwnd_, nullptr, 310, 310, 420, 320,
@@ -321,7 +302,7 @@ TEST_F(TooltipTest, CloseOnTextClickNeedsAPressAndAReleaseInTheText) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    container->ShowNewTooltip(owner_->Anchor(), u"Click me to dismiss", 200, 4, row.linkMode, u"",
+    container->ShowNewTooltip(AnchorOf(owner_), u"Click me to dismiss", 200, 4, row.linkMode, u"",
                               nullptr, true);
     Pump();
     HWND tip = Tooltip();
@@ -433,7 +414,7 @@ TEST_F(TooltipWithCloseTest, NoTooltipIsLeftAfterDestroyAllOrSignOut) {
   const Row rows[] = {{"sign-out (hub 19)", true}, {"DestroyAll", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    container->ShowSmallTooltip(owner_->Anchor(), u"small");
+    container->ShowSmallTooltip(AnchorOf(owner_), u"small");
     container->ShowTooltipWithClose(tab_, u"with close", &closed_);
     container->ShowNewTooltip(tab_, u"shared", 200, 0, true, u"link", &handler, false);
     Pump();

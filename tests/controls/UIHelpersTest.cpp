@@ -16,6 +16,7 @@
 #include "duilib/UIlib.h"
 #include "skarn/Globals.h"
 #include "skarn/LoadResString.h"
+#include "support/module/LayoutTestWindow.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/ResourceWindowFixture.h"
 #include "testing/Drawing.h"
@@ -544,13 +545,11 @@ TEST_F(UIHelpersTest, LabelTextWidthWithPadding) {
     SCOPED_TRACE(dpi);
     CPaintManagerUI pm;
     pm.SetDPI(dpi);
-    CDialogBuilder builder;
-    CControlUI* root = builder.Create(
-        u"<Window><Font id=\"0\" name=\"Segoe UI\" size=\"12\"/>"
-        u"<Label name=\"lb\" font=\"0\" textpadding=\"2,1,3,1\"/></Window>",
-        nullptr, nullptr, &pm);
-    ASSERT_NE(root, nullptr);
-    pm.AttachDialog(root);
+    ASSERT_NE(pt::test::BuildLayoutInto(
+                  pm,
+                  u"<Window><Font id=\"0\" name=\"Segoe UI\" size=\"12\"/>"
+                  u"<Label name=\"lb\" font=\"0\" textpadding=\"2,1,3,1\"/></Window>"),
+              nullptr);
     auto* label = static_cast<CLabelUI*>(pm.FindControl(u"lb"));
     ASSERT_NE(label, nullptr);
     const int advance = static_cast<int>(0.6 * pm.ToPixel(12) + 0.5);
@@ -566,15 +565,12 @@ TEST_F(UIHelpersTest, LabelTextWidthWithPadding) {
 
 TEST_F(UIHelpersTest, EnsureControlVisibleScrollsOnlyAsFarAsNeeded) {
   CPaintManagerUI pm;
-  CDialogBuilder builder;
   std::u16string xml = u"<Window><VerticalLayout name=\"list\">";
   for (int i = 0; i < 10; ++i)
     xml += u"<Control name=\"c" + std::u16string(1, static_cast<char16_t>(u'0' + i)) +
            u"\" height=\"20\"/>";
   xml += u"</VerticalLayout></Window>";
-  CControlUI* root = builder.Create(xml.c_str(), nullptr, nullptr, &pm);
-  ASSERT_NE(root, nullptr);
-  pm.AttachDialog(root);
+  ASSERT_NE(pt::test::BuildLayoutInto(pm, xml), nullptr);
   auto* list = static_cast<CContainerUI*>(pm.FindControl(u"list"));
   ASSERT_NE(list, nullptr);
   list->SetPos({0, 10, 100, 60});  // 50 high over 200 of content

@@ -68,3 +68,39 @@ TEST(Accessibility, TheNameIsPrefixNameSuffixAndChangesAreNoticed) {
   EXPECT_EQ(label.GetAccProxyObject(), nullptr);
   pt::testing::ClearAccNotices();
 }
+
+namespace {
+// A row with a name of its own, as a file or meeting row is.
+class CNamedRow : public CListContainerElementUI {
+ public:
+  CDuiString name;
+  CDuiString GetAccDisplayName() const override { return name; }
+};
+}  // namespace
+
+TEST(Accessibility, AListRowAnnouncesItsOwnNameElseItsText) {
+  struct Row {
+    const char* name;
+    LPCTSTR rowName;
+    LPCTSTR displayName;  // set on the accessibility object
+    LPCTSTR announced;
+  } rows[] = {
+      {"the row's text", u"", u"", u"Weekly sync"},
+      {"the row's own name over its text", u"report.pdf", u"", u"report.pdf"},
+      {"the object's display name over both", u"report.pdf", u"Shared file", u"Shared file"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CNamedRow item;
+    item.SetText(u"Weekly sync");
+    item.name = row.rowName;
+    CAccProxyObject* acc = item.GetAccProxyObject();
+    ASSERT_NE(acc, nullptr);
+    acc->SetDisplayName(row.displayName);
+    acc->SetPrefixName(u"Row ");
+    EXPECT_EQ(acc->GetName(), CDuiString(u"Row ") + row.announced);
+    const IAccListItemContainerImpl& face = item;
+    EXPECT_EQ(face.GetAccessibleText(), *row.rowName ? row.rowName : u"Weekly sync");
+  }
+  pt::testing::ClearAccNotices();
+}

@@ -202,6 +202,72 @@ TEST_F(DuiWindow, PostedNotificationsArriveOnTheNextPumpInOrder) {
 }
 
 namespace {
+// Controls whose destruction was seen, by name.
+std::vector<std::string> g_destroyed;
+bool RecordDestroyed(void* param) {
+  g_destroyed.push_back(pt::Utf16ToUtf8(static_cast<CControlUI*>(param)->GetName().View()));
+  return true;
+}
+
+// Removes the clicked button from its container while the click is being delivered, then
+// reads the sender again, as a handler that hides its own row does.
+struct RemoveOnClick : INotifyUI {
+  std::string nameAfterRemoval;
+  bool destroyedDuringNotify = false;
+  void Notify(TNotifyUI& msg) override {
+    if (msg.sType != DUI_MSGTYPE_CLICK) return;
+    static_cast<CContainerUI*>(msg.pSender->GetParent())->Remove(msg.pSender);
+    destroyedDuringNotify = !g_destroyed.empty();
+    nameAfterRemoval = pt::Utf16ToUtf8(msg.pSender->GetName().View());
+  }
+};
+}  // namespace
+
+TEST_F(DuiWindow, ARemovedControlIsDestroyedWhenTheWindowDeliversPostedWork) {
+  CTestWindow w(60001u);
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  g_destroyed.clear();
+  RemoveOnClick remover;
+  w.pm.AddNotifier(&remover);
+  w.pm.FindControl(u"btn_ok")->OnDestroy += RecordDestroyed;
+  w.pm.FindControl(u"btn_cancel")->OnDestroy += RecordDestroyed;
+  ASSERT_TRUE(UiClick(hwnd, u"btn_ok"));
+  EXPECT_FALSE(remover.destroyedDuringNotify) << "the sender outlives its own notification";
+  EXPECT_EQ(remover.nameAfterRemoval, "btn_ok");
+  EXPECT_EQ(w.pm.FindControl(u"btn_ok"), nullptr) << "its name is free at once";
+  UiPump();
+  EXPECT_EQ(g_destroyed, std::vector<std::string>{"btn_ok"});
+  EXPECT_EQ(w.pm.GetDelayedCleanupCount(), 0u);
+
+  // A container told to destroy at once does; one removed with the window still pending
+  // goes with the window (the leak check sees it).
+  CControlUI* cancel = w.pm.FindControl(u"btn_cancel");
+  auto* parent = static_cast<CContainerUI*>(cancel->GetParent());
+  parent->SetDelayedDestroy(false);
+  parent->Remove(cancel);
+  EXPECT_EQ(g_destroyed, (std::vector<std::string>{"btn_ok", "btn_cancel"}));
+  CControlUI* literal = w.pm.FindControl(u"lb_literal");
+  static_cast<CContainerUI*>(literal->GetParent())->Remove(literal);
+  EXPECT_EQ(w.pm.GetDelayedCleanupCount(), 1u);
+  w.pm.RemoveNotifier(&remover);
+  DestroyWindow(hwnd);
+}
+
+TEST(DuiContainer, WithoutAWindowARemovedControlIsDestroyedAtOnce) {
+  CPaintManagerUI pm;
+  auto* root = new CVerticalLayoutUI;
+  pm.AttachDialog(root);
+  auto* child = new CControlUI;
+  child->SetName(u"child");
+  root->Add(child);
+  g_destroyed.clear();
+  child->OnDestroy += RecordDestroyed;
+  ASSERT_TRUE(root->Remove(child));
+  EXPECT_EQ(g_destroyed, std::vector<std::string>{"child"}) << "no window would ever deliver it";
+}
+
+namespace {
 struct KeyFilter : IMessageFilterUI {
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bool& handled) override {
     if (uMsg == WM_KEYDOWN && wParam == VK_F6) {
