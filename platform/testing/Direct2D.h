@@ -24,6 +24,9 @@ void ResetD2DFailures();
 // released yet, in the whole process.
 int LiveD2DObjects();
 
+// Targets between BeginDraw and EndDraw now, in the whole process.
+int OpenD2DPasses();
+
 // While on, every call of a named operation is recorded, in order (its name only).
 void RecordD2DCalls(bool on);
 std::vector<std::string> D2DCalls();
