@@ -635,4 +635,279 @@ TEST_F(Direct2DTest, EndPointArcsBecomeArcsOfTheirEllipse) {
   }
 }
 
+// The outline of a box with every corner rounded, clockwise from the left edge.
+void RoundedBox(ID2D1GeometrySink* sink, float w, float h, float r) {
+  auto arc = [&](float x, float y) {
+    sink->AddArc(D2D1::ArcSegment(D2D1::Point2F(x, y), D2D1::SizeF(r, r), 0,
+                                  D2D1_SWEEP_DIRECTION_CLOCKWISE, D2D1_ARC_SIZE_SMALL));
+  };
+  sink->SetFillMode(D2D1_FILL_MODE_WINDING);
+  sink->BeginFigure(D2D1::Point2F(0, r), D2D1_FIGURE_BEGIN_FILLED);
+  arc(r, 0);
+  sink->AddLine(D2D1::Point2F(w - r, 0));
+  arc(w, r);
+  sink->AddLine(D2D1::Point2F(w, h - r));
+  arc(w - r, h);
+  sink->AddLine(D2D1::Point2F(r, h));
+  arc(0, h - r);
+  sink->EndFigure(D2D1_FIGURE_END_OPEN);
+}
+
+TEST_F(Direct2DTest, PathsFillAndStrokeWithSolidBrushes) {
+  RECT bound{10, 10, 50, 40};
+  ASSERT_EQ(target_->BindDC(memory_, &bound), S_OK);
+  Com<ID2D1PathGeometry> path;
+  path.p = MakePath(factory_, [](ID2D1GeometrySink* sink) { RoundedBox(sink, 40, 30, 8); });
+  UINT32 figures = 0, segments = 0;
+  ASSERT_EQ(path->GetFigureCount(&figures), S_OK);
+  ASSERT_EQ(path->GetSegmentCount(&segments), S_OK);
+  EXPECT_EQ(figures, 1u);
+  EXPECT_EQ(segments, 7u);
+  Com<ID2D1SolidColorBrush> white, blue;
+  ASSERT_EQ(target_->CreateSolidColorBrush(D2D1::ColorF(D2D1::ColorF::White), &white), S_OK);
+  ASSERT_EQ(target_->CreateSolidColorBrush(D2D1::ColorF(0, 0, 1, 0.5f), &blue), S_OK);
+  pt::testing::ClearDisplayList(memory_);
+  target_->BeginDraw();
+  target_->FillGeometry(path.get(), white.get());
+  target_->DrawGeometry(path.get(), blue.get(), 2.0f);
+  ASSERT_EQ(target_->EndDraw(), S_OK);
+
+  auto items = Drawn(memory_);
+  ASSERT_EQ(items.size(), 2u);
+  const pt::Shape& fill = items[0].shape;
+  EXPECT_EQ(fill.kind, pt::Shape::Kind::Path);
+  EXPECT_TRUE(fill.filled);
+  EXPECT_TRUE(fill.windingFill);
+  EXPECT_FALSE(fill.pattern.has_value());
+  EXPECT_EQ(fill.argb, 0xFFFFFFFFu);
+  ASSERT_EQ(fill.figures.size(), 1u);
+  EXPECT_TRUE(fill.figures[0].closed) << "a fill closes the open figure";
+  RECT around{10, 10, 50, 40};
+  EXPECT_TRUE(EqualRect(&items[0].rect, &around));
+  const pt::Shape& stroke = items[1].shape;
+  EXPECT_FALSE(stroke.filled);
+  EXPECT_FALSE(stroke.figures[0].closed);
+  EXPECT_EQ(stroke.penWidth, 2.0);
+  EXPECT_EQ(stroke.argb >> 24, 128u);
+
+  struct Probe {
+    const char* name;
+    POINT at;
+    COLORREF color;
+  };
+  const Probe probes[] = {
+      {"a rounded corner keeps the DC's colour", {10, 10}, RGB(128, 128, 128)},
+      {"the middle is filled", {30, 25}, RGB(255, 255, 255)},
+      {"outside the bound rectangle", {5, 25}, RGB(128, 128, 128)},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(Pixel(p.at.x, p.at.y), Opaque(p.color));
+  }
+}
+
+TEST_F(Direct2DTest, AWrappingBitmapBrushRepeatsItsBitmapFromTheTargetsOrigin) {
+  RECT bound{20, 20, 60, 60};
+  ASSERT_EQ(target_->BindDC(memory_, &bound), S_OK);
+  // Two columns: red, green.
+  Com<ID2D1Bitmap> stripes;
+  stripes.p = MakeBitmap(target_, 2, 1, std::vector<uint32_t>{0xFFFF0000u, 0xFF00FF00u});
+  Com<ID2D1BitmapBrush> brush;
+  ASSERT_EQ(target_->CreateBitmapBrush(
+                stripes.get(),
+                D2D1::BitmapBrushProperties(D2D1_EXTEND_MODE_WRAP, D2D1_EXTEND_MODE_WRAP,
+                                            D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR),
+                &brush),
+            S_OK);
+  Com<ID2D1PathGeometry> box;
+  box.p = MakePath(factory_, [](ID2D1GeometrySink* sink) {
+    sink->BeginFigure(D2D1::Point2F(4, 4), D2D1_FIGURE_BEGIN_FILLED);
+    D2D1_POINT_2F corners[] = {{20, 4}, {20, 20}, {4, 20}};
+    sink->AddLines(corners, 3);
+    sink->EndFigure(D2D1_FIGURE_END_CLOSED);
+  });
+  pt::testing::ClearDisplayList(memory_);
+  target_->BeginDraw();
+  target_->FillGeometry(box.get(), brush.get());
+  ASSERT_EQ(target_->EndDraw(), S_OK);
+
+  auto items = Drawn(memory_);
+  ASSERT_EQ(items.size(), 1u);
+  ASSERT_TRUE(items[0].shape.pattern.has_value());
+  const pt::ShapePattern& pattern = *items[0].shape.pattern;
+  EXPECT_EQ(pattern.extendX, pt::ShapePattern::Extend::Wrap);
+  EXPECT_EQ(pattern.tile.x, 20);
+  EXPECT_EQ(pattern.tile.width, 2);
+  ASSERT_TRUE(pattern.image);
+  EXPECT_EQ(pattern.image->Pixel(1, 0), 0xFF00FF00u);
+  // Even device columns from the bound origin are red, odd ones green, far past the bitmap.
+  EXPECT_EQ(Pixel(30, 30), 0xFFFF0000u);
+  EXPECT_EQ(Pixel(31, 30), 0xFF00FF00u);
+  EXPECT_EQ(Pixel(38, 38), 0xFFFF0000u);
+  EXPECT_EQ(Pixel(22, 30), Opaque(RGB(128, 128, 128))) << "outside the path";
+}
+
+TEST_F(Direct2DTest, SinksAndGeometriesRefuseCallsOutOfOrder) {
+  RECT bound{0, 0, 40, 40};
+  ASSERT_EQ(target_->BindDC(memory_, &bound), S_OK);
+  Com<ID2D1SolidColorBrush> brush;
+  ASSERT_EQ(target_->CreateSolidColorBrush(D2D1::ColorF(0, 0, 0, 1), &brush), S_OK);
+  struct Row {
+    const char* name;
+    void (*write)(ID2D1GeometrySink*);
+    HRESULT close;
+    HRESULT draw;  // what a pass that fills the path ends with
+  };
+  const Row rows[] = {
+      {"an empty path", [](ID2D1GeometrySink*) {}, S_OK, S_OK},
+      {"a line without a figure", [](ID2D1GeometrySink* s) { s->AddLine(D2D1::Point2F(1, 1)); },
+       D2DERR_WRONG_STATE, D2DERR_WRONG_STATE},
+      {"a figure begun twice",
+       [](ID2D1GeometrySink* s) {
+         s->BeginFigure(D2D1::Point2F(0, 0), D2D1_FIGURE_BEGIN_FILLED);
+         s->BeginFigure(D2D1::Point2F(0, 0), D2D1_FIGURE_BEGIN_FILLED);
+       },
+       D2DERR_WRONG_STATE, D2DERR_WRONG_STATE},
+      {"a figure left open",
+       [](ID2D1GeometrySink* s) {
+         s->BeginFigure(D2D1::Point2F(0, 0), D2D1_FIGURE_BEGIN_FILLED);
+         s->AddLine(D2D1::Point2F(5, 5));
+       },
+       D2DERR_WRONG_STATE, D2DERR_WRONG_STATE},
+      {"a point that is no number",
+       [](ID2D1GeometrySink* s) {
+         s->BeginFigure(D2D1::Point2F(0, 0), D2D1_FIGURE_BEGIN_FILLED);
+         s->AddLine(D2D1::Point2F(NAN, 5));
+         s->EndFigure(D2D1_FIGURE_END_CLOSED);
+       },
+       D2DERR_BAD_NUMBER, D2DERR_WRONG_STATE},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HRESULT closed = S_OK;
+    Com<ID2D1PathGeometry> path;
+    path.p = MakePath(factory_, row.write, &closed);
+    EXPECT_EQ(closed, row.close);
+    Com<ID2D1GeometrySink> again;
+    EXPECT_EQ(path->Open(&again), D2DERR_WRONG_STATE) << "a path opens once";
+    pt::testing::ClearDisplayList(memory_);
+    target_->BeginDraw();
+    target_->FillGeometry(path.get(), brush.get());
+    EXPECT_EQ(target_->EndDraw(), row.draw);
+    EXPECT_TRUE(Drawn(memory_).empty()) << "none of these paths has anything to fill";
+  }
+
+  // A geometry of another factory.
+  Com<ID2D1Factory> other;
+  ASSERT_EQ(D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, &other), S_OK);
+  Com<ID2D1PathGeometry> foreign;
+  foreign.p = MakePath(other.get(), [](ID2D1GeometrySink* sink) { RoundedBox(sink, 9, 9, 2); });
+  target_->BeginDraw();
+  target_->FillGeometry(foreign.get(), brush.get());
+  EXPECT_EQ(target_->EndDraw(), D2DERR_WRONG_FACTORY);
+}
+
+// ---- the failure hook ---------------------------------------------------------------------
+
+TEST_F(Direct2DTest, TheFailureHookFailsTheNextCallOfANamedOperation) {
+  RECT bound{0, 0, 40, 40};
+  ASSERT_EQ(target_->BindDC(memory_, &bound), S_OK);
+  Com<ID2D1Bitmap> picture;
+  picture.p = MakeBitmap(target_, 2, 2, 0xFF0000FFu);
+  const HRESULT hr = D2DERR_RECREATE_TARGET;
+  struct Row {
+    const char* name;
+    const char* operation;
+    // Runs the operation; returns what it or its pass's EndDraw answered.
+    HRESULT (*run)(ID2D1Factory*, ID2D1DCRenderTarget*, ID2D1Bitmap*);
+  };
+  const Row rows[] = {
+      {"a factory", "D2D1CreateFactory",
+       [](ID2D1Factory*, ID2D1DCRenderTarget*, ID2D1Bitmap*) {
+         ID2D1Factory* f = nullptr;
+         HRESULT r = D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, &f);
+         if (f) f->Release();
+         return r;
+       }},
+      {"a compatible target", "CreateCompatibleRenderTarget",
+       [](ID2D1Factory*, ID2D1DCRenderTarget* t, ID2D1Bitmap*) {
+         ID2D1BitmapRenderTarget* c = nullptr;
+         HRESULT r = t->CreateCompatibleRenderTarget(D2D1::SizeF(4, 4), &c);
+         if (c) c->Release();
+         return r;
+       }},
+      {"a path's sink", "Open",
+       [](ID2D1Factory* f, ID2D1DCRenderTarget*, ID2D1Bitmap*) {
+         ID2D1PathGeometry* p = nullptr;
+         f->CreatePathGeometry(&p);
+         ID2D1GeometrySink* s = nullptr;
+         HRESULT r = p->Open(&s);
+         if (s) s->Release();
+         p->Release();
+         return r;
+       }},
+      {"a drawing call", "DrawBitmap",
+       [](ID2D1Factory*, ID2D1DCRenderTarget* t, ID2D1Bitmap* b) {
+         t->BeginDraw();
+         t->DrawBitmap(b);
+         return t->EndDraw();
+       }},
+      {"the pass's end", "EndDraw",
+       [](ID2D1Factory*, ID2D1DCRenderTarget* t, ID2D1Bitmap*) {
+         t->BeginDraw();
+         t->Clear(D2D1::ColorF(D2D1::ColorF::White));
+         return t->EndDraw();
+       }},
+      {"a copy", "CopyFromBitmap",
+       [](ID2D1Factory*, ID2D1DCRenderTarget*, ID2D1Bitmap* b) {
+         return b->CopyFromBitmap(nullptr, b, nullptr);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(pt::testing::FailNextD2DCall(row.operation, hr));
+    ASSERT_TRUE(pt::testing::FailNextD2DCall(row.operation, hr));
+    EXPECT_EQ(row.run(factory_, target_, picture.get()), hr);
+    EXPECT_EQ(row.run(factory_, target_, picture.get()), hr) << "each arming fails one call";
+    EXPECT_EQ(row.run(factory_, target_, picture.get()), S_OK);
+    EXPECT_EQ(pt::testing::OpenD2DPasses(), 0) << "a failed EndDraw still ends the pass";
+  }
+  EXPECT_FALSE(pt::testing::FailNextD2DCall("EndPaint"));
+  EXPECT_FALSE(pt::testing::FailNextD2DCall("EndDraw", S_OK));
+
+  pt::testing::RecordD2DCalls(true);
+  pt::testing::ClearD2DCalls();
+  target_->BeginDraw();
+  target_->DrawBitmap(picture.get());
+  target_->EndDraw();
+  EXPECT_EQ(pt::testing::D2DCalls(),
+            (std::vector<std::string>{"BeginDraw", "DrawBitmap", "EndDraw"}));
+}
+
+// ---- snapshots ----------------------------------------------------------------------------
+
+TEST_F(Direct2DTest, ARecordingSurfaceReplaysExactSourcesIntoItsSnapshot) {
+  std::vector<uint32_t> halves(20 * 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) halves[y * 20 + x] = x < 10 ? 0xFFFF0000u : 0xFF00FF00u;
+  Com<ID2D1Bitmap> picture;
+  picture.p = MakeBitmap(target_, 20, 10, halves);
+  RECT bound{0, 0, 200, 150};
+  ASSERT_EQ(target_->BindDC(recording_, &bound), S_OK);
+  target_->BeginDraw();
+  target_->Clear(D2D1::ColorF(D2D1::ColorF::White));
+  // The middle ten columns, twice as large: red on the left, green on the right.
+  target_->DrawBitmap(picture.get(), D2D1::RectF(0, 0, 20, 20), 1.0f,
+                      D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR, D2D1::RectF(5, 0, 15, 10));
+  ASSERT_EQ(target_->EndDraw(), S_OK);
+  auto items = Drawn(recording_);
+  ASSERT_EQ(items.size(), 2u);
+  ASSERT_TRUE(items[1].exactSource.has_value());
+  EXPECT_EQ(items[1].exactSource->x, 5);
+  pt::Image shot = pt::ImageFromDc(recording_);
+  EXPECT_EQ(shot.Pixel(2, 10), 0xFFFF0000u);
+  EXPECT_EQ(shot.Pixel(17, 10), 0xFF00FF00u);
+  EXPECT_EQ(shot.Pixel(30, 10), 0xFFFFFFFFu);
+}
+
 }  // namespace
