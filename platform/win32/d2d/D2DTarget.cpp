@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "win32/WinUser.h"
 #include "win32/d2d/D2DObjects.h"
@@ -356,11 +357,21 @@ HRESULT Target<I>::CreateBitmap(D2D1_SIZE_U size, const void* srcData, UINT32 pi
   if (size.width == 0 || size.height == 0) return E_INVALIDARG;
   if (!WithinPixelBudget(size.width, size.height)) return D2DERR_MAX_TEXTURE_SIZE_EXCEEDED;
   if (srcData && pitch < size.width * 4) return E_INVALIDARG;
-  auto pixels = std::make_shared<Pixels>(int(size.width), int(size.height), int(dpiX),
-                                         format.alphaMode == D2D1_ALPHA_MODE_IGNORE);
-  auto* made = new Bitmap(OwnerFactory(), OwnerDomain(), pixels, format, dpiX, dpiY);
-  if (srcData) made->CopyFromMemory(nullptr, srcData, pitch);
-  *bitmap = made;
+  bool opaque = format.alphaMode == D2D1_ALPHA_MODE_IGNORE;
+  auto pixels = std::make_shared<Pixels>(int(size.width), int(size.height), int(dpiX), opaque);
+  if (srcData) {
+    // The whole picture given: held as it is, without a surface until something draws.
+    auto picture = std::make_shared<Image>(int(size.width), int(size.height));
+    const auto* bytes = static_cast<const uint8_t*>(srcData);
+    for (UINT32 y = 0; y < size.height; ++y) {
+      uint32_t* row = picture->Pixels() + size_t(y) * size.width;
+      std::memcpy(row, bytes + size_t(y) * pitch, size_t(size.width) * 4);
+      if (opaque)
+        for (UINT32 x = 0; x < size.width; ++x) row[x] |= 0xFF000000u;
+    }
+    pixels->SetPicture(std::move(picture));
+  }
+  *bitmap = new Bitmap(OwnerFactory(), OwnerDomain(), pixels, format, dpiX, dpiY);
   return S_OK;
 }
 

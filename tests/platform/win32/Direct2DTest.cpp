@@ -417,6 +417,81 @@ TEST_F(Direct2DTest, DrawingFollowsTheTargetsDpi) {
   EXPECT_TRUE(EqualRect(&items[0].rect, &expected));
 }
 
+TEST_F(Direct2DTest, TranslationsAndScalesMoveDrawingOtherTransformsFail) {
+  RECT bound{10, 10, 110, 90};
+  ASSERT_EQ(target_->BindDC(recording_, &bound), S_OK);
+  Com<ID2D1Bitmap> picture;
+  picture.p = MakeBitmap(target_, 4, 4, 0xFF00FF00u);
+  struct Row {
+    const char* name;
+    D2D1::Matrix3x2F transform;
+    HRESULT expected;
+    RECT expectedRect;
+  };
+  const Row rows[] = {
+      {"identity", D2D1::Matrix3x2F::Identity(), S_OK, {11, 11, 14, 14}},
+      {"moved and doubled", D2D1::Matrix3x2F(2, 0, 0, 2, 3, 4), S_OK, {15, 16, 21, 22}},
+      {"turned", D2D1::Matrix3x2F(0, 1, -1, 0, 0, 0), D2DERR_UNSUPPORTED_OPERATION, {}},
+      {"mirrored", D2D1::Matrix3x2F(-1, 0, 0, 1, 0, 0), D2DERR_UNSUPPORTED_OPERATION, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::ClearDisplayList(recording_);
+    target_->SetTransform(row.transform);
+    target_->BeginDraw();
+    target_->DrawBitmap(picture.get(), D2D1::RectF(1, 1, 4, 4));
+    EXPECT_EQ(target_->EndDraw(), row.expected);
+    auto items = Drawn(recording_);
+    ASSERT_EQ(items.size(), row.expected == S_OK ? 1u : 0u);
+    if (!items.empty()) {
+      EXPECT_TRUE(EqualRect(&items[0].rect, &row.expectedRect));
+    }
+  }
+  target_->SetTransform(D2D1::Matrix3x2F::Identity());
+}
+
+TEST_F(Direct2DTest, BitmapsAreMadeInServedFormatsWithinThePixelBudget) {
+  uint64_t budget = pt::testing::ImagePixelBudget();
+  pt::testing::SetImagePixelBudget(400);
+  std::vector<uint32_t> clear(400, 0);
+  const D2D1_PIXEL_FORMAT premultiplied{DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED};
+  struct Row {
+    const char* name;
+    D2D1_SIZE_U size;
+    D2D1_PIXEL_FORMAT format;
+    UINT32 pitch;
+    HRESULT expected;
+    uint32_t firstPixel;
+  };
+  const Row rows[] = {
+      {"premultiplied", {20, 20}, premultiplied, 80, S_OK, 0},
+      {"the target's format", {20, 20}, D2D1::PixelFormat(), 80, S_OK, 0xFF000000u},
+      {"alpha ignored reads opaque", {10, 10}, kIgnore, 40, S_OK, 0xFF000000u},
+      {"straight alpha",
+       {10, 10},
+       {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_STRAIGHT},
+       40,
+       D2DERR_UNSUPPORTED_PIXEL_FORMAT,
+       0},
+      {"over the budget", {21, 20}, premultiplied, 84, D2DERR_MAX_TEXTURE_SIZE_EXCEEDED, 0},
+      {"empty", {0, 20}, premultiplied, 0, E_INVALIDARG, 0},
+      {"rows shorter than the width", {10, 10}, premultiplied, 36, E_INVALIDARG, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Com<ID2D1Bitmap> bitmap;
+    EXPECT_EQ(target_->CreateBitmap(row.size, clear.data(), row.pitch,
+                                    D2D1::BitmapProperties(row.format), &bitmap),
+              row.expected);
+    if (row.expected != S_OK) {
+      EXPECT_EQ(bitmap.get(), nullptr);
+      continue;
+    }
+    EXPECT_EQ(pt::testing::D2DBitmapPixels(bitmap.get()).Pixel(0, 0), row.firstPixel);
+  }
+  pt::testing::SetImagePixelBudget(budget);
+}
+
 // ---- compatible targets and bitmap copies -------------------------------------------------
 
 TEST_F(Direct2DTest, CompatibleTargetsShareResourcesWithinThePixelBudget) {
