@@ -118,11 +118,16 @@ class Pixels {
   std::unique_ptr<RasterSurface> surface_;
 };
 
+// The part of a picture inside r (the picture itself when r is all of it).
+std::shared_ptr<const Image> Cut(const std::shared_ptr<const Image>& picture, const RECT& r);
+
 class Resource {
  public:
   Resource(Factory* factory, std::shared_ptr<Domain> domain);
   Factory* OwnerFactory() const { return factory_.get(); }
   const std::shared_ptr<Domain>& OwnerDomain() const { return domain_; }
+  // GetFactory's answer: a new reference.
+  void FactoryTo(ID2D1Factory** factory) const;
 
  private:
   Ref<Factory> factory_;

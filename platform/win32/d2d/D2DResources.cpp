@@ -63,11 +63,14 @@ RasterSurface& Pixels::Surface() {
 Resource::Resource(Factory* factory, std::shared_ptr<Domain> domain)
     : factory_(factory), domain_(std::move(domain)) {}
 
+void Resource::FactoryTo(ID2D1Factory** factory) const {
+  if (factory) factory_.CopyTo(factory);
+}
+
 // ---- bitmaps ------------------------------------------------------------------------------
 
-namespace {
+namespace {}  // namespace
 
-// The part of a picture inside r (the picture itself when r is all of it).
 std::shared_ptr<const Image> Cut(const std::shared_ptr<const Image>& picture, const RECT& r) {
   if (r.left == 0 && r.top == 0 && r.right == picture->Width() && r.bottom == picture->Height())
     return picture;
@@ -77,6 +80,8 @@ std::shared_ptr<const Image> Cut(const std::shared_ptr<const Image>& picture, co
                 part->Pixels() + size_t(y - r.top) * part->Width());
   return part;
 }
+
+namespace {
 
 // Writes pixels into a rectangle of a bitmap as they are (no blending).
 void Put(Pixels& into, const RECT& at, std::shared_ptr<const Image> pixels, const RECT& source) {
@@ -109,11 +114,7 @@ bool Bitmap::Answers(REFIID riid) const {
   return riid == IID_ID2D1Resource || riid == IID_ID2D1Image || riid == IID_ID2D1Bitmap;
 }
 
-void Bitmap::GetFactory(ID2D1Factory** factory) const {
-  if (!factory) return;
-  *factory = OwnerFactory();
-  (*factory)->AddRef();
-}
+void Bitmap::GetFactory(ID2D1Factory** factory) const { FactoryTo(factory); }
 
 D2D1_SIZE_F Bitmap::GetSize() const {
   return {FLOAT(pixels_->Width() * 96.0 / dpiX_), FLOAT(pixels_->Height() * 96.0 / dpiY_)};
@@ -178,11 +179,7 @@ class Brush : public Object<I>, public Resource, public BrushPaint {
   Brush(Factory* factory, std::shared_ptr<Domain> domain, FLOAT opacity)
       : Resource(factory, std::move(domain)), opacity_(opacity) {}
 
-  void STDMETHODCALLTYPE GetFactory(ID2D1Factory** factory) const override {
-    if (!factory) return;
-    *factory = OwnerFactory();
-    (*factory)->AddRef();
-  }
+  void STDMETHODCALLTYPE GetFactory(ID2D1Factory** factory) const override { FactoryTo(factory); }
   void STDMETHODCALLTYPE SetOpacity(FLOAT opacity) override {
     if (std::isfinite(opacity)) opacity_ = std::clamp(opacity, 0.0f, 1.0f);
   }

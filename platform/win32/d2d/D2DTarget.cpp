@@ -53,9 +53,7 @@ Target<I>::~Target() {
 
 template <typename I>
 void Target<I>::GetFactory(ID2D1Factory** factory) const {
-  if (!factory) return;
-  *factory = OwnerFactory();
-  (*factory)->AddRef();
+  FactoryTo(factory);
 }
 
 // ---- passes -------------------------------------------------------------------------------
@@ -239,17 +237,7 @@ void Target<I>::DrawBitmap(ID2D1Bitmap* bitmap, const D2D1_RECT_F* destinationRe
   item.kind = DisplayKind::Image;
   item.rect = Covering(dest);
   item.source = held;
-  std::shared_ptr<const Image> picture = b->Content().Read();
-  if (held.left == 0 && held.top == 0 && held.right == picture->Width() &&
-      held.bottom == picture->Height()) {
-    item.image = std::move(picture);
-  } else {
-    auto part = std::make_shared<Image>(held.right - held.left, held.bottom - held.top);
-    for (LONG y = held.top; y < held.bottom; ++y)
-      std::copy_n(picture->Pixels() + size_t(y) * picture->Width() + held.left, part->Width(),
-                  part->Pixels() + size_t(y - held.top) * part->Width());
-    item.image = std::move(part);
-  }
+  item.image = Cut(b->Content().Read(), held);
   item.alpha = BYTE(std::lround(std::clamp(double(opacity), 0.0, 1.0) * 255));
   item.blend = true;
   item.smooth = interpolationMode == D2D1_BITMAP_INTERPOLATION_MODE_LINEAR;
