@@ -99,9 +99,14 @@ void CContainerUI::DestroyRemoved(CControlUI* control) {
   delete control;
 }
 
+// The container only holds the control; the control joins and leaves the manager itself,
+// so a control that follows its window (AttachToManager, DetachFromManager) sees each move.
 bool CContainerUI::AttachControl(CControlUI* control) {
-  if (!Add(control)) return false;
+  if (!control || HasItem(control)) return false;
+  m_items.push_back(control);
   m_notOwned.insert(control);
+  control->AttachToManager(m_pManager, this);
+  if (IsVisible()) NeedUpdate();
   return true;
 }
 
@@ -110,8 +115,7 @@ bool CContainerUI::DetachControl(CControlUI* control) {
   if (index < 0) return false;
   m_items.erase(m_items.begin() + index);
   m_notOwned.erase(control);
-  if (m_pManager) m_pManager->ReapObjects(control);
-  control->SetManager(nullptr, nullptr, false);
+  control->DetachFromManager();
   NeedUpdate();
   return true;
 }

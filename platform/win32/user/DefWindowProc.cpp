@@ -33,6 +33,12 @@ HWND ParentOf(HWND hwnd) {
   return w && (w->style & WS_CHILD) ? w->parent : nullptr;
 }
 
+HCURSOR ClassCursorOf(HWND hwnd) {
+  auto lock = Lock();
+  Window* w = Find(hwnd);
+  return w && w->cls ? w->cls->cursor : nullptr;
+}
+
 }  // namespace
 
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -125,9 +131,15 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
       if (HWND parent = ParentOf(hwnd)) SendMessageW(parent, WM_CONTEXTMENU, wParam, lParam);
       return 0;
-    case WM_SETCURSOR:
-      if (HWND parent = ParentOf(hwnd)) return SendMessageW(parent, WM_SETCURSOR, wParam, lParam);
-      return FALSE;
+    case WM_SETCURSOR: {
+      // The parent decides first; a cursor over the client area is then the class's own.
+      if (HWND parent = ParentOf(hwnd))
+        if (SendMessageW(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+      HCURSOR cursor = LOWORD(lParam) == HTCLIENT ? ClassCursorOf(hwnd) : nullptr;
+      if (!cursor) return FALSE;
+      SetCursor(cursor);
+      return TRUE;
+    }
     case WM_SHOWWINDOW:
     case WM_GETICON:
     case WM_SETICON:

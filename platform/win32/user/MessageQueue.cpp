@@ -58,6 +58,20 @@ bool MouseActivate(std::unique_lock<std::mutex>& lock, const MSG& m) {
   return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
 
+// The window under the pointer chooses the cursor before it gets the mouse message; nobody
+// is asked while a window of the thread holds the capture.
+void AskForCursor(std::unique_lock<std::mutex>& lock, const MSG& m) {
+  if (m.message < WM_MOUSEFIRST || m.message > WM_MOUSELAST || m.message == WM_MOUSEWHEEL ||
+      m.message == WM_MOUSEHWHEEL)
+    return;
+  if (CurrentQueue().capture || !FindLive(m.hwnd)) return;
+  HWND target = m.hwnd;
+  lock.unlock();
+  SendInternal(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
+               MAKELPARAM(HTCLIENT, m.message));
+  lock.lock();
+}
+
 bool TakeFrom(std::deque<MSG>& list, HWND filter, UINT min, UINT max, bool remove, MSG* out) {
   for (auto it = list.begin(); it != list.end(); ++it) {
     bool match = it->message == WM_QUIT ||
@@ -100,6 +114,7 @@ bool Retrieve(std::unique_lock<std::mutex>& lock, HWND filter, UINT min, UINT ma
       if (!remove) break;
       ApplyInputToKeyState(cq, *out);
       if (IsButtonDown(out->message) && !MouseActivate(lock, *out)) continue;
+      AskForCursor(lock, *out);
       break;
     }
     if (TakePaint(cq, filter, min, max, remove, out)) break;

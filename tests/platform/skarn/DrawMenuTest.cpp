@@ -1,0 +1,247 @@
+// The owner-drawn menu: its set-up, its items, and each showing as its sink hears it, with
+// the answer a test scripts or gives while the menu is up.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skarn/DrawMenu.h"
+#include "support/platform/DesktopFixture.h"
+#include "testing/DrawMenus.h"
+
+namespace {
+
+using Skarn::CDrawMenu;
+using Skarn::CSafeDrawMenu;
+using Skarn::tagPicResData;
+
+// Records what the menu tells, in order; may delete the menu when told of a command.
+class SinkLog : public Skarn::IDrawMenuSink {
+ public:
+  void OnMenuCommand(int id) override {
+    log.push_back("command " + std::to_string(id));
+    if (deleteOnCommand) delete deleteOnCommand;
+  }
+  void OnBeginPopUpMenu() override { log.push_back("begin"); }
+  void OnEndPopUpMenu() override { log.push_back("end"); }
+  void OnPrePopUpMenu(Skarn::IDrawMenu* menu) override {
+    log.push_back("pre " + std::to_string(menu->GetMenuItemCount()));
+  }
+  void OnPostEndPopUpMenu(Skarn::IDrawMenu*) override { log.push_back("post end"); }
+  std::vector<std::string> log;
+  CDrawMenu* deleteOnCommand = nullptr;
+};
+
+tagPicResData Pic(const char16_t* name, RECT corner) {
+  tagPicResData pic;
+  pic.strImageName = name;
+  pic.nDrawMode = 1;
+  pic.rcCorner = corner;
+  return pic;
+}
+
+class DrawMenu : public pt::testing::DesktopFixture {
+ protected:
+  void SetUp() override {
+    DesktopFixture::SetUp();
+    pt::testing::ResetDrawMenus();
+    owner = pt::testing::PlainPopup(RECT{0, 0, 400, 300});
+    ASSERT_NE(owner, nullptr);
+    Fill(menu);
+  }
+  void TearDown() override {
+    DestroyWindow(owner);
+    pt::testing::ResetDrawMenus();
+    DesktopFixture::TearDown();
+  }
+  // The viewer's kind of menu: copy, show in folder, a separator, add to emoji.
+  void Fill(CDrawMenu& m) {
+    ASSERT_TRUE(m.InitDrawMenu(owner, &sink, Pic(u"Menu_bk_default.png", {14, 14, 14, 14}),
+                               tagPicResData{}, Pic(u"MENU_ITEM_SELECTED.PNG", {0, 4, 0, 4}),
+                               Pic(u"Menu_seperatorbk_default.png", {}), tagPicResData{}, 9, 13, 9,
+                               13, TRUE));
+    ASSERT_TRUE(m.AddMenuItem(57, u"Copy", u"", 0, 0, FALSE, 0x20, 0));
+    ASSERT_TRUE(m.AddMenuItem(54, u"Show in folder", u"", 0, 0, FALSE, 0x20, 0));
+    ASSERT_TRUE(m.AddMenuItem(0, u"", u"", 0, 0, TRUE, 9, 0));
+    ASSERT_TRUE(m.AddMenuItem(25, u"Add to emoji", u"", 0, 0, FALSE, 0x20, 7, u"data"));
+  }
+  HWND owner = nullptr;
+  SinkLog sink;
+  CSafeDrawMenu menu;
+};
+
+TEST_F(DrawMenu, SetUpKeepsThePicturesAndLookAndEmptiesTheItems) {
+  menu.SetMenuTextColor(0x000000, 0xFFFFFF);
+  menu.SetLeftInnerMargin(24);
+  menu.SetRightInnerMargin(24);
+  EXPECT_EQ(menu.GetParentWnd(), owner);
+  EXPECT_EQ(menu.GetSink(), &sink);
+  EXPECT_EQ(menu.GetBackgroundPic().strImageName, u"Menu_bk_default.png");
+  EXPECT_EQ(menu.GetBackgroundPic().rcCorner.right, 14);
+  EXPECT_EQ(menu.GetSelectedPic().rcCorner.top, 4);
+  EXPECT_EQ(menu.GetSeparatorPic().nDrawMode, 1);
+  EXPECT_TRUE(menu.GetCheckPic().strImageName.IsEmpty());
+  EXPECT_EQ(menu.GetItemInset().top, 13);
+  EXPECT_EQ(menu.GetItemInset().right, 9);
+  EXPECT_TRUE(menu.IsDpiScaled());
+  EXPECT_EQ(menu.GetMenuHotTextColor(), 0xFFFFFFu);
+  EXPECT_EQ(menu.GetLeftInnerMargin(), 24);
+  EXPECT_EQ(menu.GetMenuItemCount(), 4);
+  ASSERT_TRUE(menu.InitDrawMenu(nullptr, nullptr, {}, {}, {}, {}, {}, 0, 0, 0, 0, FALSE));
+  EXPECT_EQ(menu.GetMenuItemCount(), 0);
+}
+
+TEST_F(DrawMenu, ItemsKeepTheirOrderAndSettings) {
+  EXPECT_FALSE(menu.AddMenuItem(57, u"Copy again", u"", 0, 0, FALSE, 0x20, 0)) << "taken id";
+  EXPECT_TRUE(menu.AddMenuItem(0, u"", u"", 0, 0, TRUE, 9, 0)) << "separators share theirs";
+  std::vector<UINT> ids;
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) ids.push_back(menu.GetMenuItemAt(i)->nID);
+  EXPECT_EQ(ids, (std::vector<UINT>{57, 54, 0, 25, 0}));
+  EXPECT_EQ(menu.GetLastMenuItemID(), 0u);
+  const Skarn::CDrawMenuItem* emoji = menu.GetMenuItem(25);
+  ASSERT_NE(emoji, nullptr);
+  EXPECT_EQ(emoji->strText, u"Add to emoji");
+  EXPECT_EQ(emoji->nHeight, 0x20);
+  EXPECT_EQ(emoji->nData, 7u);
+  EXPECT_EQ(emoji->strData, u"data");
+
+  EXPECT_TRUE(menu.SetMenuIconVisible(57, FALSE));
+  EXPECT_TRUE(menu.SetMenuHasCheckbox(57, FALSE));
+  EXPECT_TRUE(menu.SetMenuChecked(54, TRUE));
+  EXPECT_TRUE(menu.SetMenuEnabled(25, FALSE));
+  EXPECT_FALSE(menu.SetMenuEnabled(99, FALSE));
+  EXPECT_FALSE(menu.GetMenuItem(57)->bIconVisible);
+  EXPECT_TRUE(menu.GetMenuChecked(54));
+  EXPECT_FALSE(menu.GetMenuChecked(99));
+  EXPECT_FALSE(menu.GetMenuItem(25)->bEnabled);
+  EXPECT_EQ(menu.GetMenuItem(99), nullptr);
+
+  EXPECT_TRUE(menu.RemoveMenuItem(54));
+  EXPECT_FALSE(menu.RemoveMenuItem(54));
+  EXPECT_EQ(menu.GetMenuItemCount(), 4);
+  EXPECT_TRUE(menu.RemoveAllMenus());
+  EXPECT_EQ(menu.GetMenuItemCount(), 0);
+}
+
+struct AnswerRow {
+  const char* name;
+  UINT disable;  // an item disabled before showing (0: none)
+  UINT answer;
+  std::vector<std::string> heard;
+  UINT recorded;
+};
+
+class DrawMenuAnswer : public DrawMenu, public ::testing::WithParamInterface<AnswerRow> {};
+
+TEST_P(DrawMenuAnswer, TheSinkHearsTheShowingAndThePick) {
+  const AnswerRow& row = GetParam();
+  if (row.disable) menu.SetMenuEnabled(row.disable, FALSE);
+  pt::testing::ScriptDrawMenuAnswer(row.answer);
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{120, 80}));
+  EXPECT_EQ(sink.log, row.heard);
+  EXPECT_FALSE(menu.IsMenuShown());
+  EXPECT_EQ(pt::testing::ShownDrawMenu(), nullptr);
+  std::vector<pt::testing::DrawMenuShowing> shown = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].number, menu.GetShowingNumber());
+  EXPECT_EQ(shown[0].owner, owner);
+  EXPECT_EQ(shown[0].point.x, 120);
+  EXPECT_EQ(shown[0].point.y, 80);
+  EXPECT_TRUE(shown[0].logicalPoint);
+  ASSERT_EQ(shown[0].items.size(), 4u);
+  EXPECT_EQ(shown[0].items[1].strText, u"Show in folder");
+  EXPECT_TRUE(shown[0].closed);
+  EXPECT_EQ(shown[0].command, row.recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DrawMenuAnswer,
+    ::testing::Values(
+        AnswerRow{"PickedItem", 0, 54, {"pre 4", "begin", "end", "command 54", "post end"}, 54},
+        AnswerRow{"Dismissed", 0, 0, {"pre 4", "begin", "end", "post end"}, 0},
+        AnswerRow{"DisabledItemIsNoPick", 57, 57, {"pre 4", "begin", "end", "post end"}, 0},
+        AnswerRow{"CommandOfNoItem", 0, 999, {"pre 4", "begin", "end", "post end"}, 0}),
+    [](const ::testing::TestParamInfo<AnswerRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawMenu, UnansweredItStaysUpAndInUseUntilPicked) {
+  ASSERT_TRUE(menu.ShowMenu(nullptr, POINT{5, 6}, 0, FALSE));
+  EXPECT_TRUE(menu.IsMenuShown());
+  EXPECT_EQ(pt::testing::ShownDrawMenu(), &menu);
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"pre 4", "begin"}));
+  // In use: neither refilled nor shown again.
+  EXPECT_FALSE(menu.RemoveAllMenus());
+  EXPECT_FALSE(menu.AddMenuItem(60, u"More", u"", 0, 0, FALSE, 0x20, 0));
+  EXPECT_FALSE(menu.InitDrawMenu(owner, &sink, {}, {}, {}, {}, {}, 0, 0, 0, 0, FALSE));
+  EXPECT_FALSE(menu.ShowMenu(owner, POINT{0, 0}));
+  EXPECT_EQ(menu.GetMenuItemCount(), 4);
+
+  // The pick reaches the sink that is current when it is made.
+  SinkLog later;
+  menu.SetSink(&later);
+  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(57));
+  EXPECT_EQ(later.log, (std::vector<std::string>{"end", "command 57", "post end"}));
+  EXPECT_FALSE(menu.IsMenuShown());
+  EXPECT_FALSE(pt::testing::AnswerShownDrawMenu(57)) << "nothing is up";
+  std::vector<pt::testing::DrawMenuShowing> shown = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].owner, owner) << "the owner given before";
+  EXPECT_FALSE(shown[0].logicalPoint);
+  EXPECT_EQ(shown[0].command, 57u);
+}
+
+TEST_F(DrawMenu, HideMenuAndANewMenuCloseItAsDismissed) {
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{1, 1}));
+  menu.HideMenu();
+  EXPECT_FALSE(menu.IsMenuShown());
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{1, 1}));
+  CDrawMenu other;
+  SinkLog otherSink;
+  ASSERT_TRUE(other.InitDrawMenu(owner, &otherSink, {}, {}, {}, {}, {}, 0, 0, 0, 0, FALSE));
+  ASSERT_TRUE(other.AddMenuItem(1, u"One", u"", 0, 0, FALSE, 0x20, 0));
+  ASSERT_TRUE(other.ShowMenu(owner, POINT{2, 2}));
+  EXPECT_FALSE(menu.IsMenuShown());
+  EXPECT_EQ(pt::testing::ShownDrawMenu(), &other);
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"pre 4", "begin", "end", "post end", "pre 4",
+                                                "begin", "end", "post end"}));
+  other.HideMenu();
+  std::vector<pt::testing::DrawMenuShowing> shown = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(shown.size(), 3u);
+  for (const auto& s : shown) EXPECT_TRUE(s.closed);
+}
+
+TEST_F(DrawMenu, ShowingIsRefusedWithoutItemsOrWithAGoneOwner) {
+  CDrawMenu empty;
+  EXPECT_FALSE(empty.ShowMenu(owner, POINT{0, 0}));
+  HWND gone = pt::testing::PlainPopup(RECT{0, 0, 10, 10});
+  DestroyWindow(gone);
+  EXPECT_FALSE(menu.ShowMenu(gone, POINT{0, 0}));
+  EXPECT_TRUE(pt::testing::DrawMenuShowings().empty());
+  EXPECT_TRUE(sink.log.empty());
+}
+
+TEST_F(DrawMenu, TheSinkMayDeleteTheMenuWhenToldOfThePick) {
+  auto* shared = new CSafeDrawMenu;
+  Fill(*shared);
+  sink.deleteOnCommand = shared;
+  pt::testing::ScriptDrawMenuAnswer(25);
+  ASSERT_TRUE(shared->ShowMenu(owner, POINT{0, 0}));  // answered and deleted inside
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"pre 4", "begin", "end", "command 25"}));
+  EXPECT_EQ(pt::testing::ShownDrawMenu(), nullptr);
+  EXPECT_EQ(pt::testing::DrawMenuShowings().back().command, 25u);
+}
+
+TEST_F(DrawMenu, TheSharedMenuGoesWithItsLastReferenceEvenWhileUp) {
+  auto* shared = new CSafeDrawMenu;
+  Fill(*shared);
+  EXPECT_EQ(shared->AddRef(), 2u);
+  ASSERT_TRUE(shared->ShowMenu(owner, POINT{0, 0}));
+  EXPECT_EQ(shared->Release(), 1u);
+  EXPECT_EQ(pt::testing::ShownDrawMenu(), shared);
+  EXPECT_EQ(shared->Release(), 0u);
+  EXPECT_EQ(pt::testing::ShownDrawMenu(), nullptr);
+  EXPECT_TRUE(pt::testing::DrawMenuShowings().back().closed);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The avatar: initials from a user name, presence, its picture file, what a screen reader
+// hears, and what it draws (the disc, the picture, the presence mark) as pixels.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "duilib/UIlib.h"
+#include "skarn/NewAvatarUI.h"
+#include "support/platform/DataRootFixture.h"
+#include "testing/Desktop.h"
+#include "win32/Path.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+#include "win32/WinCore.h"
+#include "win32/WinGdi.h"
+#include "win32/gdi/Image.h"
+
+using Skarn::CNewAvatarUI;
+
+namespace {
+
+struct InitialsRow {
+  const char* name;
+  const char16_t* user;
+  const char16_t* initials;
+};
+
+class AvatarInitials : public ::testing::TestWithParam<InitialsRow> {};
+
+TEST_P(AvatarInitials, FirstLettersOfTheFirstAndLastWords) {
+  CNewAvatarUI avatar;
+  avatar.SetUserName(GetParam().user);
+  EXPECT_EQ(avatar.GetInitials(), GetParam().initials);
+  EXPECT_EQ(avatar.GetUserName(), GetParam().user);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AvatarInitials,
+    ::testing::Values(InitialsRow{"TwoWords", u"ann lee", u"AL"},
+                      InitialsRow{"MiddleWordsLeftOut", u"Ann Marie Lee", u"AL"},
+                      InitialsRow{"OneWord", u"ann", u"A"},
+                      InitialsRow{"SpacesAround", u"  lee \t ann ", u"LA"},
+                      InitialsRow{"Empty", u"", u""}, InitialsRow{"OnlySpaces", u"   ", u""},
+                      InitialsRow{"AccentedCapitals", u"\u00e9mile zola", u"\u00c9Z"},
+                      InitialsRow{"SurrogatePairKeptWhole", u"\U0001D49Cbc def", u"\U0001D49CD"},
+                      InitialsRow{"IdeographicSpace", u"\u5c71\u7530\u3000\u592a\u90ce",
+                                  u"\u5c71\u592a"}),
+    [](const ::testing::TestParamInfo<InitialsRow>& info) { return std::string(info.param.name); });
+
+TEST(Avatar, PresenceOutsideTheStatesIsNone) {
+  CNewAvatarUI avatar;
+  for (int state : {-1, 0, 9, 14}) {
+    avatar.SetPresence(state);
+    EXPECT_EQ(avatar.GetPresence(), state);
+  }
+  for (int state : {15, -2, 1000}) {
+    avatar.SetPresence(state);
+    EXPECT_EQ(avatar.GetPresence(), -1) << state;
+  }
+  avatar.SetPresence(3);
+  avatar.ClearPresence();
+  EXPECT_EQ(avatar.GetPresence(), -1);
+  EXPECT_EQ(CNewAvatarUI::PresenceColor(-1), 0u);
+  EXPECT_NE(CNewAvatarUI::PresenceColor(9), 0u);
+}
+
+TEST(Avatar, ScreenReadersHearTheUserNameUnlessTheProxyNamesIt) {
+  CNewAvatarUI avatar;
+  avatar.ApplyAttributeList(u"username=\"Ann Lee\" tooltip=\"Ann's picture\" presence=\"1\"");
+  EXPECT_EQ(avatar.GetAccText(), u"Ann Lee");
+  EXPECT_EQ(avatar.GetToolTip(), u"Ann's picture");
+  EXPECT_EQ(avatar.GetPresence(), 1);
+  avatar.SetCustomizeAccRole(u"");
+  DuiLib::CAccProxyObject* proxy = avatar.GetAccProxyObject();
+  ASSERT_NE(proxy, nullptr);
+  proxy->SetPrefixName(u"Ann Lee");
+  proxy->SetDisplayName(u"photo.png");
+  proxy->SetSuffixName(u", 10:42");
+  EXPECT_EQ(proxy->GetDisplayName(), u"photo.png");
+  EXPECT_EQ(proxy->GetPrefixName(), u"Ann Lee");
+  EXPECT_TRUE(avatar.IsTabStop()) << "the avatar can take the keyboard focus";
+  EXPECT_NE(avatar.GetInterface(u"NewAvatar"), nullptr);
+  EXPECT_EQ(Skarn::GetAvatarBkColor(u"u1@x"), Skarn::GetAvatarBkColor(u"u1@x"));
+}
+
+// The avatar drawn 40 x 40 (a presence mark at its lower right) into a bitmap of a window's
+// manager, read back as pixels.
+class AvatarDrawing : public pt::test::FreshDataRoot {
+ protected:
+  void SetUp() override {
+    pt::testing::ResetDesktop();
+    avatar = new CNewAvatarUI;
+    pm.AttachDialog(avatar);
+    avatar->SetPos(RECT{0, 0, 40, 40});
+  }
+  void TearDown() override { pt::testing::ResetDesktop(); }
+
+  pt::Image Draw() {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 40);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    avatar->DoPaint(dc, RECT{0, 0, 40, 40});
+    SelectObject(dc, old);
+    pt::Image pixels = pt::ImageFromBitmap(bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+  }
+  // A picture file of one colour in the data root; its Windows path.
+  std::u16string WritePicture(const char* name, uint32_t argb) {
+    pt::Image image(8, 8);
+    for (int i = 0; i < 64; ++i) image.Pixels()[i] = argb;
+    std::vector<uint8_t> png = pt::EncodePng(image);
+    std::string path = DataRootPath() + "/" + name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return pt::FromNativePath(path);
+  }
+  std::u16string WriteBytes(const char* name, const std::string& bytes) {
+    std::string path = DataRootPath() + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return pt::FromNativePath(path);
+  }
+
+  DuiLib::CPaintManagerUI pm;
+  CNewAvatarUI* avatar = nullptr;
+};
+
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kBlue = 0xFF0000FF;
+// A point of the disc away from the initials, a corner outside the disc, the presence mark.
+constexpr POINT kDisc = {6, 20};
+constexpr POINT kCorner = {1, 1};
+constexpr POINT kMark = {34, 34};
+
+TEST_F(AvatarDrawing, WithoutAPictureTheColourDiscAndTheMarkShow) {
+  avatar->SetUserName(u"Ann Lee");
+  avatar->SetAvatarBkColor(0xFF336699);
+  avatar->SetPresence(1);
+  pt::Image pixels = Draw();
+  ASSERT_FALSE(pixels.Empty());
+  EXPECT_EQ(pixels.Pixel(kDisc.x, kDisc.y), 0xFF336699u);
+  EXPECT_EQ(pixels.Pixel(kCorner.x, kCorner.y) >> 24, 0u) << "the disc is round";
+  EXPECT_EQ(pixels.Pixel(kMark.x, kMark.y), CNewAvatarUI::PresenceColor(1));
+  EXPECT_FALSE(avatar->IsAvatarImageShown());
+}
+
+TEST_F(AvatarDrawing, APictureFileReplacesTheDiscAndBadFilesLeaveIt) {
+  avatar->SetAvatarBkColor(0xFF336699);
+  struct Row {
+    const char* name;
+    std::u16string path;
+    bool shown;
+    uint32_t disc;
+  };
+  const Row rows[] = {
+      {"a picture", WritePicture("red.png", kRed), true, kRed},
+      {"a missing file", pt::FromNativePath(DataRootPath() + "/none.png"), false, 0xFF336699},
+      {"not a picture", WriteBytes("text.png", "no picture here"), false, 0xFF336699},
+      {"an empty file", WriteBytes("empty.png", ""), false, 0xFF336699},
+      {"a truncated picture", WriteBytes("cut.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)),
+       false, 0xFF336699},
+      {"none", u"", false, 0xFF336699},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    avatar->SetAvatarImage(row.path.c_str());
+    EXPECT_EQ(avatar->IsAvatarImageShown(), row.shown);
+    EXPECT_EQ(Draw().Pixel(kDisc.x, kDisc.y), row.disc);
+  }
+}
+
+TEST_F(AvatarDrawing, TheFileIsReadAgainOnlyWhenAsked) {
+  std::u16string path = WritePicture("face.png", kRed);
+  avatar->SetAvatarImage(path.c_str());
+  WritePicture("face.png", kBlue);
+  avatar->SetAvatarImage(path.c_str());
+  EXPECT_EQ(Draw().Pixel(kDisc.x, kDisc.y), kRed) << "the same path is not read again";
+  avatar->SetAvatarImage(path.c_str(), FALSE, TRUE);
+  EXPECT_EQ(Draw().Pixel(kDisc.x, kDisc.y), kBlue);
+  WritePicture("face.png", kRed);
+  avatar->RefreshBitmap();
+  EXPECT_EQ(Draw().Pixel(kDisc.x, kDisc.y), kRed);
+}
+
+TEST_F(AvatarDrawing, TheHoveredPictureShowsWhileTheMouseIsOver) {
+  avatar->SetAvatarImage(WritePicture("plain.png", kRed).c_str());
+  avatar->SetAvatarImage(WritePicture("hover.png", kBlue).c_str(), TRUE);
+  EXPECT_EQ(Draw().Pixel(kDisc.x, kDisc.y), kRed);
+  DuiLib::TEventUI enter;
+  enter.Type = DuiLib::UIEVENT_MOUSEENTER;
+  enter.pSender = avatar;
+  avatar->DoEvent(enter);
+  EXPECT_EQ(Draw().Pixel(kDisc.x, kDisc.y), kBlue);
+  DuiLib::TEventUI leave = enter;
+  leave.Type = DuiLib::UIEVENT_MOUSELEAVE;
+  avatar->DoEvent(leave);
+  EXPECT_EQ(Draw().Pixel(kDisc.x, kDisc.y), kRed);
+}
+
+}  // namespace
