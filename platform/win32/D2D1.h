@@ -16,7 +16,6 @@
 #include "win32/WinCom.h"
 #include "win32/WinGdi.h"
 
-typedef unsigned int UINT32;
 typedef unsigned long long UINT64;
 
 // Defined by the imaging component's header.

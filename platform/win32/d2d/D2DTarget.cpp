@@ -2,9 +2,11 @@
 // surface the target draws on (a DC's, or its own bitmap's).
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
+#include "win32/WinCodec.h"
 #include "win32/WinUser.h"
 #include "win32/d2d/D2DObjects.h"
 #include "win32/gdiplus/GdiPlusData.h"
@@ -371,9 +373,40 @@ HRESULT Target<I>::CreateBitmapFromWicBitmap(IWICBitmapSource* wicBitmapSource,
   if (FailsNow("CreateBitmapFromWicBitmap", &failure)) return failure;
   if (!bitmap) return E_POINTER;
   *bitmap = nullptr;
-  (void)wicBitmapSource;
-  (void)bitmapProperties;
-  return E_NOTIMPL;
+  if (!wicBitmapSource) return E_INVALIDARG;
+  UINT width = 0, height = 0;
+  WICPixelFormatGUID wicFormat{};
+  HRESULT hr = wicBitmapSource->GetSize(&width, &height);
+  if (SUCCEEDED(hr)) hr = wicBitmapSource->GetPixelFormat(&wicFormat);
+  if (FAILED(hr)) return hr;
+  // The source's layout names the bitmap's format; properties may only repeat it, or ignore
+  // the alpha of premultiplied pixels.
+  D2D1_PIXEL_FORMAT native{DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED};
+  if (wicFormat == GUID_WICPixelFormat32bppBGR) native.alphaMode = D2D1_ALPHA_MODE_IGNORE;
+  else if (!(wicFormat == GUID_WICPixelFormat32bppPBGRA)) return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
+  D2D1_PIXEL_FORMAT format;
+  if (!ResolveFormat(bitmapProperties ? bitmapProperties->pixelFormat : D2D1::PixelFormat(), native,
+                     &format) ||
+      (format.alphaMode != native.alphaMode && format.alphaMode != D2D1_ALPHA_MODE_IGNORE))
+    return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
+  FLOAT dpiX, dpiY;
+  if (!DpiOf(bitmapProperties, &dpiX, &dpiY)) return E_INVALIDARG;
+  if (width == 0 || height == 0) return E_INVALIDARG;
+  if (!WithinPixelBudget(width, height) || uint64_t(width) * height * 4 > UINT_MAX)
+    return D2DERR_MAX_TEXTURE_SIZE_EXCEEDED;
+  auto picture = std::make_shared<Image>(int(width), int(height));
+  hr = wicBitmapSource->CopyPixels(nullptr, width * 4, width * height * 4,
+                                   reinterpret_cast<BYTE*>(picture->Pixels()));
+  if (FAILED(hr)) return hr;
+  bool opaque = format.alphaMode == D2D1_ALPHA_MODE_IGNORE;
+  if (opaque) {
+    uint32_t* p = picture->Pixels();
+    for (size_t i = 0, n = size_t(width) * height; i < n; ++i) p[i] |= 0xFF000000u;
+  }
+  auto pixels = std::make_shared<Pixels>(int(width), int(height), int(dpiX), opaque);
+  pixels->SetPicture(std::move(picture));
+  *bitmap = new Bitmap(OwnerFactory(), OwnerDomain(), pixels, format, dpiX, dpiY);
+  return S_OK;
 }
 
 template <typename I>

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +9,11 @@
 #include "testing/Desktop.h"
 #include "testing/Direct2D.h"
 #include "testing/Drawing.h"
+#include "support/platform/DataRootFixture.h"
 #include "win32/D2D1.h"
+#include "win32/Path.h"
+#include "win32/WinCodec.h"
+#include "win32/WinCom.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
 
@@ -490,6 +495,152 @@ TEST_F(Direct2DTest, BitmapsAreMadeInServedFormatsWithinThePixelBudget) {
     EXPECT_EQ(pt::testing::D2DBitmapPixels(bitmap.get()).Pixel(0, 0), row.firstPixel);
   }
   pt::testing::SetImagePixelBudget(budget);
+}
+
+// A source of pixels with a scripted size, format and answers.
+class FakeSource final : public IWICBitmapSource {
+ public:
+  FakeSource(UINT w, UINT h, const WICPixelFormatGUID& format, uint32_t pixel)
+      : w_(w), h_(h), format_(format), pixel_(pixel) {}
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override {
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetSize(UINT* w, UINT* h) override {
+    *w = w_;
+    *h = h_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetPixelFormat(WICPixelFormatGUID* format) override {
+    *format = format_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetResolution(double* x, double* y) override {
+    *x = *y = 300;  // ignored: the bitmap takes the properties' DPI
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE CopyPalette(IWICPalette*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE CopyPixels(const WICRect* rect, UINT stride, UINT size,
+                                       BYTE* buffer) override {
+    if (copyFails != S_OK) return copyFails;
+    if (rect || stride < w_ * 4 || size < stride * h_) return E_INVALIDARG;
+    for (UINT i = 0; i < w_ * h_; ++i) reinterpret_cast<uint32_t*>(buffer)[i] = pixel_;
+    return S_OK;
+  }
+  HRESULT copyFails = S_OK;
+
+ private:
+  UINT w_, h_;
+  WICPixelFormatGUID format_;
+  uint32_t pixel_;
+};
+
+TEST_F(Direct2DTest, BitmapsFromImagingSourcesKeepTheirPixelsInTheirFormat) {
+  uint64_t budget = pt::testing::ImagePixelBudget();
+  pt::testing::SetImagePixelBudget(10000);
+  struct Row {
+    const char* name;
+    UINT w, h;
+    WICPixelFormatGUID format;
+    std::optional<D2D1_BITMAP_PROPERTIES> properties;
+    HRESULT copyFails;
+    HRESULT expected;
+    D2D1_ALPHA_MODE alpha = D2D1_ALPHA_MODE_UNKNOWN;
+    FLOAT dpi = 0;
+    uint32_t pixel = 0;  // read back
+  };
+  const D2D1_PIXEL_FORMAT straight{DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_STRAIGHT};
+  const Row rows[] = {
+      {"premultiplied, default properties", 30, 20, GUID_WICPixelFormat32bppPBGRA, std::nullopt,
+       S_OK, S_OK, D2D1_ALPHA_MODE_PREMULTIPLIED, 96, 0x80400000u},
+      {"alpha unused reads opaque", 30, 20, GUID_WICPixelFormat32bppBGR, std::nullopt, S_OK, S_OK,
+       D2D1_ALPHA_MODE_IGNORE, 96, 0xFF400000u},
+      {"premultiplied taken as opaque", 30, 20, GUID_WICPixelFormat32bppPBGRA,
+       D2D1::BitmapProperties(kIgnore, 144, 144), S_OK, S_OK, D2D1_ALPHA_MODE_IGNORE, 144,
+       0xFF400000u},
+      {"straight pixels, not converted", 30, 20, GUID_WICPixelFormat32bppBGRA, std::nullopt, S_OK,
+       D2DERR_UNSUPPORTED_PIXEL_FORMAT},
+      {"palette pixels, not converted", 30, 20, GUID_WICPixelFormat8bppIndexed, std::nullopt, S_OK,
+       D2DERR_UNSUPPORTED_PIXEL_FORMAT},
+      {"properties asking straight alpha", 30, 20, GUID_WICPixelFormat32bppPBGRA,
+       D2D1::BitmapProperties(straight), S_OK, D2DERR_UNSUPPORTED_PIXEL_FORMAT},
+      {"over the budget", 101, 100, GUID_WICPixelFormat32bppPBGRA, std::nullopt, S_OK,
+       D2DERR_MAX_TEXTURE_SIZE_EXCEEDED},
+      {"the source fails to copy", 30, 20, GUID_WICPixelFormat32bppPBGRA, std::nullopt,
+       E_OUTOFMEMORY, E_OUTOFMEMORY},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FakeSource source(row.w, row.h, row.format, 0x80400000u);
+    source.copyFails = row.copyFails;
+    Com<ID2D1Bitmap> bitmap;
+    EXPECT_EQ(target_->CreateBitmapFromWicBitmap(
+                  &source, row.properties ? &*row.properties : nullptr, &bitmap),
+              row.expected);
+    if (row.expected != S_OK) {
+      EXPECT_EQ(bitmap.get(), nullptr);
+      continue;
+    }
+    ASSERT_TRUE(bitmap.get());
+    EXPECT_EQ(bitmap->GetPixelSize().width, row.w);
+    EXPECT_EQ(bitmap->GetPixelFormat().alphaMode, row.alpha);
+    FLOAT dpiX, dpiY;
+    bitmap->GetDpi(&dpiX, &dpiY);
+    EXPECT_EQ(dpiX, row.dpi);
+    EXPECT_FLOAT_EQ(bitmap->GetSize().width, row.w * 96.f / row.dpi);
+    EXPECT_EQ(pt::testing::D2DBitmapPixels(bitmap.get()).Pixel(3, 3), row.pixel);
+  }
+  pt::testing::SetImagePixelBudget(budget);
+}
+
+class Direct2DFileTest : public pt::test::FreshDataRoot {};
+
+TEST_F(Direct2DFileTest, AFileDecodedAndConvertedBecomesABitmap) {
+  pt::Image picture(6, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) picture.Pixels()[y * 6 + x] = x < 3 ? 0xFFFF0000u : 0xFF0000FFu;
+  std::vector<uint8_t> png = pt::EncodePng(picture);
+  std::string native = DataRootPath() + "/halves.png";
+  std::ofstream(native, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  std::u16string path = pt::FromNativePath(native);
+
+  ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+  int live = pt::testing::LiveD2DObjects();
+  {
+    Com<IWICImagingFactory> imaging;
+    ASSERT_EQ(CoCreateInstance(CLSID_WICImagingFactory2, nullptr, CLSCTX_INPROC_SERVER,
+                               IID_IWICImagingFactory, reinterpret_cast<void**>(&imaging)),
+              S_OK);
+    Com<IWICBitmapDecoder> decoder;
+    ASSERT_EQ(imaging->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                 WICDecodeMetadataCacheOnDemand, &decoder),
+              S_OK);
+    Com<IWICBitmapFrameDecode> frame;
+    ASSERT_EQ(decoder->GetFrame(0, &frame), S_OK);
+    Com<IWICFormatConverter> converter;
+    ASSERT_EQ(imaging->CreateFormatConverter(&converter), S_OK);
+    ASSERT_EQ(
+        converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
+                              nullptr, 0, WICBitmapPaletteTypeCustom),
+        S_OK);
+    Com<ID2D1Factory> factory;
+    ASSERT_EQ(D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, &factory), S_OK);
+    Com<ID2D1DCRenderTarget> target;
+    ASSERT_EQ(factory->CreateDCRenderTarget(
+                  D2D1::RenderTargetProperties(D2D1_RENDER_TARGET_TYPE_DEFAULT, kIgnore), &target),
+              S_OK);
+    Com<ID2D1Bitmap> bitmap;
+    ASSERT_EQ(target->CreateBitmapFromWicBitmap(converter.get(), nullptr, &bitmap), S_OK);
+    EXPECT_EQ(bitmap->GetSize().width, 6.f);
+    pt::Image pixels = pt::testing::D2DBitmapPixels(bitmap.get());
+    EXPECT_EQ(pixels.Pixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(pixels.Pixel(4, 2), 0xFF0000FFu);
+  }
+  EXPECT_EQ(pt::testing::LiveD2DObjects(), live);
+  CoUninitialize();
 }
 
 // ---- compatible targets and bitmap copies -------------------------------------------------
