@@ -17,6 +17,7 @@
 //   JPEG frame and its fast metadata encoder's writer: "/app1/ifd/{ushort=274}" (VT_UI2).
 // A name the picture does not carry answers WINCODEC_ERR_PROPERTYNOTFOUND.
 
+#include "win32/WinBase.h"
 #include "win32/WinCom.h"
 #include "win32/WinTypes.h"
 

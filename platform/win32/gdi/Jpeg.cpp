@@ -10,10 +10,21 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 namespace pt {
 
 namespace {
+
+std::mutex g_decodesMutex;
+std::deque<JpegDecodeSize> g_decodes;
+
+void RecordDecode(int width, int height) {
+  std::lock_guard<std::mutex> lock(g_decodesMutex);
+  g_decodes.push_back({width, height});
+  if (g_decodes.size() > 16) g_decodes.pop_front();
+}
 
 // ---- EXIF ------------------------------------------------------------------------------
 
@@ -240,10 +251,21 @@ Image DecodeJpeg(std::span<const uint8_t> bytes, int minWidth, int minHeight, Im
   Outcome outcome;
   std::vector<uint8_t> rows;
   Run(bytes, Request{minWidth, minHeight, true}, &outcome, &rows);
+  if (outcome.width > 0 && outcome.height > 0) RecordDecode(outcome.width, outcome.height);
   if (outcome.error == ImageError::None && outcome.image.Empty())
     outcome.error = ImageError::Malformed;
   if (error) *error = outcome.error;
   return outcome.error == ImageError::None ? std::move(outcome.image) : Image();
+}
+
+std::vector<JpegDecodeSize> RecentJpegDecodes() {
+  std::lock_guard<std::mutex> lock(g_decodesMutex);
+  return {g_decodes.begin(), g_decodes.end()};
+}
+
+void ClearRecentJpegDecodes() {
+  std::lock_guard<std::mutex> lock(g_decodesMutex);
+  g_decodes.clear();
 }
 
 }  // namespace pt

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "win32/gdi/Image.h"
 
@@ -26,5 +27,14 @@ bool JpegScaledSize(std::span<const uint8_t> bytes, int minWidth, int minHeight,
 // reason when the bytes are damaged or the decoded size is over the budget.
 Image DecodeJpeg(std::span<const uint8_t> bytes, int minWidth = 0, int minHeight = 0,
                  ImageError* error = nullptr);
+
+// The sizes of the most recent pixel decodes (the last 16, oldest first), so tests can tell a
+// reduced decode from a full one; the hooks in testing/ImageFiles.h read and clear it.
+struct JpegDecodeSize {
+  int width;
+  int height;
+};
+std::vector<JpegDecodeSize> RecentJpegDecodes();
+void ClearRecentJpegDecodes();
 
 }  // namespace pt
