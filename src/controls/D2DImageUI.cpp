@@ -163,15 +163,11 @@ bool CD2DImageUI::LoadScaled(const Vrel::CStringW& path) {
   UINT w = 0, h = 0;
   hr = m_pConverter->GetSize(&w, &h);
   if (FAILED(hr)) return LogLoadFailure(u"scaled", u"the picture's size", path, hr);
-  // The product in 64 bits: a picture of more than 4 gigapixels would otherwise wrap round
-  // to a small count and load unscaled.
-  const double ratio =
-      static_cast<double>(static_cast<uint64_t>(w) * h) / static_cast<double>(m_uPixelBudget);
   ComRef<IWICBitmapSource> source;
   ComRef<IWICBitmapScaler> scaler;
   m_dScale = 1.0;
-  if (ratio > 1.0) {
-    const double scale = std::sqrt(ratio);
+  const double scale = ScaleForBudget(w, h, m_uPixelBudget);
+  if (scale > 1.0) {
     if (SUCCEEDED(m_pWICFactory->CreateBitmapScaler(scaler.Put())) &&
         SUCCEEDED(scaler->Initialize(m_pConverter.Get(), static_cast<UINT>(w / scale),
                                      static_cast<UINT>(h / scale),
@@ -191,6 +187,14 @@ bool CD2DImageUI::LoadScaled(const Vrel::CStringW& path) {
   if (FAILED(hr)) return LogLoadFailure(u"scaled", u"the bitmap", path, hr);
   m_strPath = path;
   return true;
+}
+
+double CD2DImageUI::ScaleForBudget(UINT width, UINT height, UINT budget) {
+  // The product in 64 bits: a picture of more than 4 gigapixels would otherwise wrap round
+  // to a small count and shrink too little.
+  const double ratio =
+      static_cast<double>(static_cast<uint64_t>(width) * height) / static_cast<double>(budget);
+  return ratio > 1.0 ? std::sqrt(ratio) : 1.0;
 }
 
 // ---- Orientation ----

@@ -81,6 +81,9 @@ class CD2DImageUI : public DuiLib::CButtonUI {
                         ComRef<IWICBitmapFlipRotator>& flip,
                         ComRef<IWICBitmapFlipRotator>& rotation);
   bool LoadScaled(const Vrel::CStringW& path);
+  // How much a picture of width x height pixels shrinks to fit the budget: the square root
+  // of the pixel count over the budget, or 1 when it fits.
+  static double ScaleForBudget(UINT width, UINT height, UINT budget);
   bool LoadAnimated(const Vrel::CStringW& path);
   bool ReadGlobalMetadata();
   bool ReadBackgroundColor(IWICMetadataQueryReader* reader);
