@@ -1,15 +1,57 @@
 #include "skarn/TKImage.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "win32/Path.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "win32/WinRes.h"
 #include "win32/gdi/Image.h"
-#include "win32/Utf.h"
 
 namespace Skarn {
+
+namespace {
+
+void Log(std::u16string_view what, std::u16string_view name) {
+  std::u16string line =
+      u"Skarn: picture \"" + std::u16string(name) + u"\" " + std::u16string(what) + u"\n";
+  OutputDebugStringW(line.c_str());
+}
+
+bool ReadFileBytes(std::u16string_view path, std::vector<uint8_t>* bytes) {
+  std::string native;
+  if (!pt::ResolvePath(path, &native)) return false;
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+// The frames of a GIF file and where its playback stands.
+struct CTKImage::Animation {
+  bool prepared = false;  // InitGif found two frames or more
+  std::vector<ULONGLONG> delays;
+  ULONGLONG cycle = 0;  // the sum of the delays
+  int active = 0;
+  bool counting = false;
+  ULONGLONG last = 0;       // the clock at the previous Play
+  ULONGLONG intoFrame = 0;  // time the active frame has been shown
+  HBITMAP frameBitmap = nullptr;
+  int frameOfBitmap = -1;
+
+  ~Animation() {
+    if (frameBitmap) DeleteObject(frameBitmap);
+  }
+};
+
+CTKImage::CTKImage() = default;
 
 CTKImage::~CTKImage() { Release(); }
 
@@ -24,9 +66,7 @@ BOOL CTKImage::LoadFromResource(HINSTANCE instance, LPCWSTR name, LPCWSTR type) 
   std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
   pt::Image image = pt::DecodeNamedPicture(pt::WideView(name), bytes);
   if (image.Empty()) {
-    std::u16string line =
-        u"Skarn: picture \"" + std::u16string(pt::WideView(name)) + u"\" cannot be decoded\n";
-    OutputDebugStringW(line.c_str());
+    Log(u"cannot be decoded", pt::WideView(name));
     return FALSE;
   }
   m_hBitmap = pt::BitmapFromImage(image);
@@ -37,20 +77,119 @@ BOOL CTKImage::LoadFromResource(HINSTANCE instance, LPCWSTR name, LPCWSTR type) 
   return TRUE;
 }
 
-BOOL CTKImage::FastRender(HDC hdc, const RECT& rc) const {
-  if (!m_hBitmap || !hdc || rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
+BOOL CTKImage::LoadFromFile(LPCWSTR path) {
+  Release();
+  if (!path || !*path) return FALSE;
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(pt::WideView(path), &bytes) || bytes.empty()) {
+    Log(u"cannot be read", pt::WideView(path));
+    return FALSE;
+  }
+  pt::Image image = pt::DecodeNamedPicture(pt::WideView(path), bytes);
+  if (image.Empty()) {
+    Log(u"cannot be decoded", pt::WideView(path));
+    return FALSE;
+  }
+  m_hBitmap = pt::BitmapFromImage(image);
+  if (!m_hBitmap) return FALSE;
+  m_nWidth = image.Width();
+  m_nHeight = image.Height();
+  m_bAlpha = image.HasAlpha();
+  return TRUE;
+}
+
+BOOL CTKImage::InitGif() { return FALSE; }
+
+bool CTKImage::IsGif() const { return m_pAnimation && m_pAnimation->prepared; }
+
+int CTKImage::GetFrameCount() const {
+  return IsGif() ? static_cast<int>(m_pAnimation->delays.size()) : (IsNull() ? 0 : 1);
+}
+
+void CTKImage::Play() {
+  if (!IsGif()) return;
+  Animation& a = *m_pAnimation;
+  ULONGLONG now = GetTickCount64();
+  if (!a.counting) {
+    a.counting = true;
+    a.last = now;
+    return;
+  }
+  a.intoFrame += now > a.last ? now - a.last : 0;
+  a.last = now;
+  // A whole cycle brings the same frame back: only the remainder moves it.
+  if (a.cycle) a.intoFrame %= a.cycle;
+  int count = static_cast<int>(a.delays.size());
+  while (a.intoFrame >= a.delays[a.active]) {
+    a.intoFrame -= a.delays[a.active];
+    a.active = (a.active + 1) % count;
+  }
+}
+
+int CTKImage::GetAniActiveFrame() const { return IsGif() ? m_pAnimation->active : 0; }
+
+void CTKImage::Stop() {
+  if (!IsGif()) return;
+  m_pAnimation->active = 0;
+  m_pAnimation->counting = false;
+  m_pAnimation->intoFrame = 0;
+}
+
+HBITMAP CTKImage::ActiveBitmap() { return m_hBitmap; }
+
+BOOL CTKImage::Draw(HDC hdc, const RECT& rc, bool smooth) {
+  HBITMAP bitmap = ActiveBitmap();
+  if (!bitmap || !hdc || rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
   HDC mem = CreateCompatibleDC(hdc);
   if (!mem) return FALSE;
-  HGDIOBJ old = SelectObject(mem, m_hBitmap);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  int mode = SetStretchBltMode(hdc, smooth ? HALFTONE : COLORONCOLOR);
   BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, static_cast<BYTE>(m_bAlpha ? AC_SRC_ALPHA : 0)};
   BOOL ok = AlphaBlend(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, mem, 0, 0,
                        m_nWidth, m_nHeight, blend);
+  if (mode) SetStretchBltMode(hdc, mode);
   SelectObject(mem, old);
   DeleteDC(mem);
   return ok;
 }
 
+BOOL CTKImage::Render(HDC hdc, const RECT& rc) { return Draw(hdc, rc, true); }
+
+BOOL CTKImage::FastRender(HDC hdc, const RECT& rc) { return Draw(hdc, rc, false); }
+
+BOOL CTKImage::ThumbnailImage(int width, int height) {
+  if (IsNull() || width < 1 || height < 1) return FALSE;
+  HBITMAP still = ActiveBitmap();
+  HDC src = CreateCompatibleDC(nullptr);
+  HDC dst = CreateCompatibleDC(nullptr);
+  HBITMAP reduced = dst ? CreateCompatibleBitmap(dst, width, height) : nullptr;
+  BOOL ok = FALSE;
+  if (src && reduced) {
+    HGDIOBJ oldSrc = SelectObject(src, still);
+    HGDIOBJ oldDst = SelectObject(dst, reduced);
+    SetStretchBltMode(dst, HALFTONE);
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ok = AlphaBlend(dst, 0, 0, width, height, src, 0, 0, m_nWidth, m_nHeight, blend);
+    SelectObject(dst, oldDst);
+    SelectObject(src, oldSrc);
+  }
+  if (src) DeleteDC(src);
+  if (dst) DeleteDC(dst);
+  if (!ok) {
+    if (reduced) DeleteObject(reduced);
+    return FALSE;
+  }
+  bool alpha = m_bAlpha;
+  Release();
+  m_hBitmap = reduced;
+  m_nWidth = width;
+  m_nHeight = height;
+  m_bAlpha = alpha;
+  return TRUE;
+}
+
 void CTKImage::Release() {
+  m_pAnimation.reset();
   if (m_hBitmap) DeleteObject(m_hBitmap);
   m_hBitmap = nullptr;
   m_nWidth = m_nHeight = 0;
