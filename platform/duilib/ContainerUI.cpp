@@ -94,9 +94,14 @@ void CContainerUI::RemoveAll() {
   while (!m_items.empty()) CContainerUI::RemoveAt(static_cast<int>(m_items.size()) - 1);
 }
 
+// The container only holds the control; the control joins and leaves the manager itself,
+// so a control that follows its window (AttachToManager, DetachFromManager) sees each move.
 bool CContainerUI::AttachControl(CControlUI* control) {
-  if (!Add(control)) return false;
+  if (!control || HasItem(control)) return false;
+  m_items.push_back(control);
   m_notOwned.insert(control);
+  control->AttachToManager(m_pManager, this);
+  if (IsVisible()) NeedUpdate();
   return true;
 }
 
@@ -105,8 +110,7 @@ bool CContainerUI::DetachControl(CControlUI* control) {
   if (index < 0) return false;
   m_items.erase(m_items.begin() + index);
   m_notOwned.erase(control);
-  if (m_pManager) m_pManager->ReapObjects(control);
-  control->SetManager(nullptr, nullptr, false);
+  control->DetachFromManager();
   NeedUpdate();
   return true;
 }

@@ -48,6 +48,16 @@ void CControlUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool i
   if (init && m_pParent) Init();
 }
 
+void CControlUI::DetachFromManager() {
+  if (m_pManager) m_pManager->ReapObjects(this);
+  SetManager(nullptr, nullptr, false);
+}
+
+void CControlUI::AttachToManager(CPaintManagerUI* manager, CControlUI* parent) {
+  if (manager) manager->InitControls(this, parent);
+  else SetManager(nullptr, parent, false);
+}
+
 CDuiString CControlUI::ResolveText(LPCTSTR value) {
   std::u16string_view v = pt::WideView(value);
   if (v.size() > 1 && v[0] == u'#') {

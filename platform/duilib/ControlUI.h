@@ -36,6 +36,13 @@ class CControlUI {
   virtual bool Activate();
   virtual CPaintManagerUI* GetManager() const { return m_pManager; }
   virtual void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true);
+  // A control that a container holds without owning it (CContainerUI::AttachControl and
+  // DetachControl) joins and leaves a manager's tree through these, so a control that moves
+  // between windows can follow its manager. Leaving forgets the control (and everything in
+  // it) in its manager's tables and leaves it without manager and parent; joining gives it
+  // the manager (null: none) and parent, initialises it and registers its names.
+  virtual void DetachFromManager();
+  virtual void AttachToManager(CPaintManagerUI* manager, CControlUI* parent);
   virtual CControlUI* GetParent() const { return m_pParent; }
 
   // Text

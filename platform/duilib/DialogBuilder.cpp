@@ -16,6 +16,7 @@
 #include "duilib/OptionUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/ProgressUI.h"
+#include "duilib/SliderUI.h"
 #include "duilib/TabLayoutUI.h"
 #include "duilib/TextUI.h"
 #include "duilib/VerticalLayoutUI.h"
@@ -53,6 +54,7 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"ScrollBar", [] { return static_cast<CControlUI*>(new CScrollBarUI); }},
       {u"Text", [] { return static_cast<CControlUI*>(new CTextUI); }},
       {u"Progress", [] { return static_cast<CControlUI*>(new CProgressUI); }},
+      {u"Slider", [] { return static_cast<CControlUI*>(new CSliderUI); }},
   };
   for (const Entry& e : kClasses)
     if (CompareNoCase(e.name, tag) == 0) return e.make();

@@ -19,6 +19,7 @@
 #include "duilib/ButtonUI.h"
 #include "duilib/TextUI.h"
 #include "duilib/ProgressUI.h"
+#include "duilib/SliderUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/EditUI.h"
 #include "duilib/RichEditUI.h"

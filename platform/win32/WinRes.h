@@ -57,3 +57,9 @@ HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT
 BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo);
 // Frees an icon that is not shared; a shared one stays (TRUE) for its other users.
 BOOL DestroyIcon(HICON hIcon);
+
+// Cursors are pictures of the module's cursor resources (RT_GROUP_CURSOR), shared like
+// LoadIconW's: the same module and id answer the same handle, which lives as long as the
+// process. A name that is not a number, or a module without that cursor, answers null with
+// ERROR_RESOURCE_NAME_NOT_FOUND (ERROR_RESOURCE_TYPE_NOT_FOUND when it has no cursors).
+HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName);

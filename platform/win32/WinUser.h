@@ -447,6 +447,11 @@ SHORT GetAsyncKeyState(int vk);
 BOOL GetKeyboardState(BYTE* state);
 BOOL GetCursorPos(LPPOINT pt);
 BOOL SetCursorPos(int x, int y);
+// The desktop's one cursor shape (null: none shown). SetCursor answers the one before; a
+// handle that is no cursor or icon is refused (null, ERROR_INVALID_CURSOR_HANDLE) and the
+// shape stays.
+HCURSOR SetCursor(HCURSOR hCursor);
+HCURSOR GetCursor();
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track);
 
 // ---- monitors, metrics and DPI --------------------------------------------------------

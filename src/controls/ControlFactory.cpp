@@ -13,6 +13,7 @@
 #include "controls/TunedTextUI.h"
 #include "controls/UpTailVertiaclLayoutUI.h"
 #include "duilib/DuiString.h"
+#include "skarn/NewAvatarUI.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ constexpr ControlClass kClasses[] = {
     {u"FocusBorderButton", &Make<CFocusBorderButton>},
     {u"CircleProgress", &Make<CCircleProgressUI>},
     {u"PopupWindowMaskView", &Make<CPopupWindowMaskView>},
+    {u"NewAvatarUI", &Make<Skarn::CNewAvatarUI>},
 };
 
 }  // namespace

@@ -42,4 +42,19 @@ constexpr const WCHAR* kImageAtListBg = u"bg_at_list.png";
 constexpr const WCHAR* kImageEmojiBg = u"emoji_bg.png";
 constexpr const WCHAR* kImageEmojiBgRightArrow = u"emoji_bg_rightarrow.png";
 
+// The image viewer: its layout, its own window's layout and title, the magnification
+// buttons' tooltips, the cursors that tell what a click on the image does, and the pictures
+// of its context menu.
+constexpr UINT kLayoutImageViewer = 11081;
+constexpr UINT kLayoutImageViewerWnd = 11216;
+constexpr UINT kStringImageViewerTitle = 13940;
+constexpr UINT kStringImageViewerZoomIn = 12685;
+constexpr UINT kStringImageViewerZoomOut = 12686;
+constexpr UINT kCursorImageViewerMagnify = 4028;
+constexpr UINT kCursorImageViewerReduce = 4029;
+constexpr UINT kCursorImageViewerGrab = 4023;
+constexpr const WCHAR* kImageMenuBkDefault = u"Menu_bk_default.png";
+constexpr const WCHAR* kImageMenuItemSelected = u"MENU_ITEM_SELECTED.PNG";
+constexpr const WCHAR* kImageMenuSeparatorBkDefault = u"Menu_seperatorbk_default.png";
+
 }  // namespace controls_res

@@ -6,12 +6,14 @@
 //   layouts/<id>-<purpose>.xml        type "XML", by id (must parse)
 //   menus/<id>-<purpose>.xml          type RT_MENU, by id (must parse)
 //   icons/<id>-<purpose>.png          type RT_GROUP_ICON, by id
+//   cursors/<id>-<purpose>.png        type RT_GROUP_CURSOR, by id
 //   images/<name>                     type "TKIMGRES", by file name (PNG, SVG)
 //   typed/<TYPE>/<id>-<purpose>.<ext> type <TYPE>, by id; a file name not starting with a
 //   typed/<TYPE>/<name>               digit is served by its name
 //   strings/<lang>.json               string table of a language: {"<id>": "text", ...}
 // String tables and typed resources of type JSON must be valid JSON without repeated keys.
-// A file named "<x>.png.svg" (images/, icons/) is drawn at build time and served as the PNG
+// A file named "<x>.png.svg" (images/, icons/, cursors/) is drawn at build time and served as the
+// PNG
 // "<x>.png", so that pictures are kept as text in the repository.
 // Every language's ids must exist in English (1033): English is the fallback of each string.
 
@@ -38,6 +40,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRtMenu = 4;
+constexpr int kRtGroupCursor = 12;
 constexpr int kRtGroupIcon = 14;
 
 struct Resource {
@@ -375,6 +378,8 @@ int main(int argc, char** argv) {
   for (const fs::path& f : FilesIn(root / "layouts")) AddById(resources, f, 0, "XML", true);
   for (const fs::path& f : FilesIn(root / "menus")) AddById(resources, f, kRtMenu, "", true);
   for (const fs::path& f : FilesIn(root / "icons")) AddById(resources, f, kRtGroupIcon, "", false);
+  for (const fs::path& f : FilesIn(root / "cursors"))
+    AddById(resources, f, kRtGroupCursor, "", false);
   for (const fs::path& f : FilesIn(root / "images")) AddByName(resources, f, "TKIMGRES");
   std::error_code ec;
   if (fs::is_directory(root / "typed", ec)) {

@@ -21,7 +21,8 @@ struct Icon {
   bool shared = false;
 };
 
-using SharedKey = std::tuple<HMODULE, WORD, int, int>;
+// Icons and cursors share the store; their ids are apart by the resource type.
+using SharedKey = std::tuple<HMODULE, WORD, WORD, int, int>;
 
 struct Store {
   std::mutex lock;
@@ -52,11 +53,13 @@ Image Scaled(const Image& image, int width, int height) {
 
 }  // namespace
 
-HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shared) {
-  const PtResourceEntry* entry = FindEntry(module, MAKEINTRESOURCEW(id), RT_GROUP_ICON);
+namespace {
+
+HICON LoadPicture(HMODULE module, LPCWSTR type, WORD id, int width, int height, bool shared) {
+  const PtResourceEntry* entry = FindEntry(module, MAKEINTRESOURCEW(id), type);
   if (!entry) return nullptr;
   Store& s = Icons();
-  SharedKey key{module, id, width, height};
+  SharedKey key{module, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(type)), id, width, height};
   if (shared) {
     std::lock_guard<std::mutex> guard(s.lock);
     auto it = s.shared.find(key);
@@ -69,7 +72,7 @@ HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shar
   }
   Image image = DecodeImage(std::span<const uint8_t>(entry->data, entry->size));
   if (image.Empty()) {
-    OutputDebugStringA("LoadIcon: the icon resource is no image");
+    OutputDebugStringA("LoadIcon/LoadCursor: the resource is no image");
     SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return nullptr;
   }
@@ -86,6 +89,16 @@ HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shar
   s.icons[icon] = Icon{std::move(picture), shared};
   if (shared) s.shared[key] = icon;
   return icon;
+}
+
+}  // namespace
+
+HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shared) {
+  return LoadPicture(module, RT_GROUP_ICON, id, width, height, shared);
+}
+
+HCURSOR LoadResourceCursor(HMODULE module, WORD id) {
+  return LoadPicture(module, RT_GROUP_CURSOR, id, 0, 0, true);
 }
 
 HICON IconFromImage(Image image) {
@@ -156,6 +169,15 @@ HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT
   if (cy == 0 && cx != 0) cy = cx;
   return pt::res::LoadResourceIcon(hInst, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name)), cx,
                                    cy, (fuLoad & LR_SHARED) != 0);
+}
+
+HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
+  if (!IS_INTRESOURCE(lpCursorName)) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  return pt::res::LoadResourceCursor(hInstance,
+                                     static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpCursorName)));
 }
 
 BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo) {

@@ -1,7 +1,7 @@
 #pragma once
-// Icons loaded from resources: each handle holds the icon's picture, decoded through the
-// image layer when it is loaded. Shared icons (LoadIconW, LR_SHARED) are one handle per
-// module, id and size and live as long as the process; the others are freed by DestroyIcon.
+// Icons and cursors loaded from resources: each handle holds the icon's picture, decoded through
+// the image layer when it is loaded. Shared icons (LoadIconW, LR_SHARED) are one handle per module,
+// id and size and live as long as the process; the others are freed by DestroyIcon.
 
 #include <memory>
 
@@ -13,6 +13,10 @@ namespace pt::res {
 // An icon of a module's RT_GROUP_ICON resource at width x height (0 x 0: its own size);
 // null with the last error set when there is no such resource or it is no image.
 HICON LoadResourceIcon(HMODULE module, WORD id, int width, int height, bool shared);
+
+// The shared cursor of a module's RT_GROUP_CURSOR resource at its own size; null with the
+// last error set when there is no such resource or it is no image.
+HCURSOR LoadResourceCursor(HMODULE module, WORD id);
 
 // A new icon, not shared, of an image's size and pixels (premultiplied ARGB); null when the
 // image is empty. DestroyIcon frees it.

@@ -126,6 +126,7 @@ struct Desktop {
   HWND foreground = nullptr;
   HWND desktopWindow = nullptr;
   POINT cursor = {0, 0};
+  HCURSOR cursorShape = nullptr;  // what SetCursor last showed
   HWND hover = nullptr;
   BYTE asyncKeys[256] = {};
   std::vector<Monitor> monitors;

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "win32/WinCore.h"
+#include "win32/WinRes.h"
+#include "win32/res/IconStore.h"
 #include "win32/user/Desktop.h"
 
 using namespace pt::user;
@@ -276,6 +278,7 @@ void ResetInputLocked() {
   Desktop& d = D();
   std::fill(std::begin(d.asyncKeys), std::end(d.asyncKeys), 0);
   d.cursor = POINT{0, 0};
+  d.cursorShape = nullptr;
   d.hover = nullptr;
   ThreadQueue& q = CurrentQueue();
   std::fill(std::begin(q.keys), std::end(q.keys), 0);
@@ -308,6 +311,23 @@ BOOL GetCursorPos(LPPOINT pt) {
   auto lock = Lock();
   *pt = D().cursor;
   return TRUE;
+}
+
+HCURSOR SetCursor(HCURSOR hCursor) {
+  // Cursors are pictures of the icon store; any live one may be shown.
+  if (hCursor && !pt::res::IconImage(hCursor)) {
+    SetLastError(ERROR_INVALID_CURSOR_HANDLE);
+    return nullptr;
+  }
+  auto lock = Lock();
+  HCURSOR before = D().cursorShape;
+  D().cursorShape = hCursor;
+  return before;
+}
+
+HCURSOR GetCursor() {
+  auto lock = Lock();
+  return D().cursorShape;
 }
 
 BOOL SetCursorPos(int x, int y) {

@@ -5,6 +5,7 @@
 //   constexpr UINT kString<Name> = <id>;          a string (English table)
 //   constexpr UINT kMenu<Name> = <id>;            a menu
 //   constexpr UINT kIcon<Name> = <id>;            an icon
+//   constexpr UINT kCursor<Name> = <id>;          a cursor
 //   constexpr const WCHAR* kImage<Name> = u"<name>";  an image (type "TKIMGRES")
 // Constants without one of these prefixes are not resource ids and are not checked.
 
@@ -33,7 +34,7 @@ struct ResourceId {
   std::string value;  // a number, or an image name
 };
 
-const char* const kKinds[] = {"Layout", "String", "Menu", "Icon", "Image"};
+const char* const kKinds[] = {"Layout", "String", "Menu", "Icon", "Cursor", "Image"};
 
 std::string Trim(std::string_view s) {
   size_t b = s.find_first_not_of(" \t");
@@ -99,7 +100,10 @@ std::vector<std::string> MissingResources(const std::vector<ResourceId>& ids) {
       if (id.kind == "String") {
         found = pt::res::FindString(english, static_cast<uint32_t>(number)) != nullptr;
       } else if (number <= 0xFFFF) {
-        LPCWSTR type = id.kind == "Layout" ? u"XML" : id.kind == "Menu" ? RT_MENU : RT_GROUP_ICON;
+        LPCWSTR type = id.kind == "Layout"   ? u"XML"
+                       : id.kind == "Menu"   ? RT_MENU
+                       : id.kind == "Cursor" ? RT_GROUP_CURSOR
+                                             : RT_GROUP_ICON;
         found = FindResourceW(lib, MAKEINTRESOURCEW(number), type) != nullptr;
       }
     }
@@ -118,14 +122,16 @@ TEST(ResourceIds, EveryConstantOfTheModuleIsInTheLibrary) {
 TEST(ResourceIds, CheckFindsEachKindAndNamesWhatIsMissing) {
   fs::path fixtures = fs::path(PTUI_SOURCE_DIR) / "tests/platform/quarn/fixtures";
   std::vector<ResourceId> good = ScanResourceIds(fixtures / "good");
-  ASSERT_EQ(good.size(), 7u);  // the unmarked constant is left out
+  ASSERT_EQ(good.size(), 8u);  // the unmarked constant is left out
   EXPECT_TRUE(MissingResources(good).empty()) << ::testing::PrintToString(MissingResources(good));
 
   std::vector<std::string> missing = MissingResources(ScanResourceIds(fixtures / "bad"));
-  ASSERT_EQ(missing.size(), 3u);
+  ASSERT_EQ(missing.size(), 4u);
   EXPECT_NE(missing[0].find("ResourceIds.h:8 kLayoutMissing"), std::string::npos);
   EXPECT_NE(missing[1].find("kStringMissing"), std::string::npos);
   EXPECT_NE(missing[2].find("kImageMissing"), std::string::npos);
+  // An icon's id is no cursor: the kinds are told apart by type.
+  EXPECT_NE(missing[3].find("kCursorIsAnIcon"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+#include "skarn/DrawMenu.h"
+
+#include <algorithm>
+
+#include "skarn/DrawMenuRecorder.h"
+#include "win32/WinCore.h"
+#include "win32/WinUser.h"
+
+namespace pt::skarn {
+
+DrawMenuRecorder& DrawMenus() {
+  static DrawMenuRecorder* recorder = new DrawMenuRecorder;  // menus may outlive statics
+  return *recorder;
+}
+
+pt::testing::DrawMenuShowing* DrawMenuRecorder::Find(size_t number) {
+  for (auto it = showings.rbegin(); it != showings.rend(); ++it)
+    if (it->number == number) return &*it;
+  return nullptr;
+}
+
+}  // namespace pt::skarn
+
+namespace Skarn {
+
+CDrawMenu::CDrawMenu() = default;
+
+CDrawMenu::~CDrawMenu() {
+  if (m_pAlive) *m_pAlive = false;
+  // Deleted while up, the menu goes away as a dismissal nobody hears of.
+  if (m_bShown) {
+    pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
+    std::lock_guard<std::mutex> guard(r.lock);
+    if (r.shown == this) r.shown = nullptr;
+    if (pt::testing::DrawMenuShowing* showing = r.Find(m_nShowing)) showing->closed = true;
+  }
+}
+
+BOOL CDrawMenu::InitDrawMenu(HWND hOwner, IDrawMenuSink* pSink, const tagPicResData& background,
+                             const tagPicResData& hotBackground, const tagPicResData& selected,
+                             const tagPicResData& separator, const tagPicResData& check,
+                             int nInsetLeft, int nInsetTop, int nInsetRight, int nInsetBottom,
+                             BOOL bDpiScaled) {
+  if (m_bShown) return FALSE;
+  m_hOwner = hOwner;
+  m_pSink = pSink;
+  m_picBk = background;
+  m_picHotBk = hotBackground;
+  m_picSelected = selected;
+  m_picSeparator = separator;
+  m_picCheck = check;
+  m_rcInset = {nInsetLeft, nInsetTop, nInsetRight, nInsetBottom};
+  m_bDpiScaled = bDpiScaled;
+  m_items.clear();
+  return TRUE;
+}
+
+void CDrawMenu::SetMenuTextColor(COLORREF normal, COLORREF hot) {
+  m_crText = normal;
+  m_crHotText = hot;
+}
+
+BOOL CDrawMenu::RemoveAllMenus() {
+  if (m_bShown) return FALSE;
+  m_items.clear();
+  return TRUE;
+}
+
+BOOL CDrawMenu::AddMenuItem(UINT nID, LPCTSTR text, LPCTSTR icon, int nIconKind, int nIndent,
+                            BOOL bSeparator, int nHeight, UINT_PTR nData, LPCTSTR stringData,
+                            LPCTSTR rightText) {
+  if (m_bShown) return FALSE;
+  if (!bSeparator && FindItem(nID)) return FALSE;
+  CDrawMenuItem item;
+  item.nID = nID;
+  item.strText = text ? text : u"";
+  item.strIcon = icon ? icon : u"";
+  item.nIconKind = nIconKind;
+  item.nIndent = nIndent;
+  item.bSeparator = bSeparator != FALSE;
+  item.nHeight = nHeight;
+  item.nData = nData;
+  item.strData = stringData ? stringData : u"";
+  item.strRightText = rightText ? rightText : u"";
+  m_items.push_back(std::move(item));
+  return TRUE;
+}
+
+BOOL CDrawMenu::RemoveMenuItem(UINT nID) {
+  if (m_bShown) return FALSE;
+  auto it = std::find_if(m_items.begin(), m_items.end(),
+                         [nID](const CDrawMenuItem& i) { return i.nID == nID; });
+  if (it == m_items.end()) return FALSE;
+  m_items.erase(it);
+  return TRUE;
+}
+
+CDrawMenuItem* CDrawMenu::FindItem(UINT nID) {
+  for (CDrawMenuItem& item : m_items)
+    if (item.nID == nID) return &item;
+  return nullptr;
+}
+
+const CDrawMenuItem* CDrawMenu::GetMenuItem(UINT nID) const {
+  return const_cast<CDrawMenu*>(this)->FindItem(nID);
+}
+
+const CDrawMenuItem* CDrawMenu::GetMenuItemAt(int index) const {
+  return index >= 0 && index < GetMenuItemCount() ? &m_items[static_cast<size_t>(index)] : nullptr;
+}
+
+UINT CDrawMenu::GetLastMenuItemID() const { return m_items.empty() ? 0 : m_items.back().nID; }
+
+BOOL CDrawMenu::SetItemFlag(UINT nID, bool CDrawMenuItem::*flag, BOOL value) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->*flag = value != FALSE;
+  return TRUE;
+}
+
+BOOL CDrawMenu::SetMenuEnabled(UINT nID, BOOL v) {
+  return SetItemFlag(nID, &CDrawMenuItem::bEnabled, v);
+}
+BOOL CDrawMenu::SetMenuChecked(UINT nID, BOOL v) {
+  return SetItemFlag(nID, &CDrawMenuItem::bChecked, v);
+}
+BOOL CDrawMenu::SetMenuHasCheckbox(UINT nID, BOOL v) {
+  return SetItemFlag(nID, &CDrawMenuItem::bHasCheckbox, v);
+}
+BOOL CDrawMenu::SetMenuIconVisible(UINT nID, BOOL v) {
+  return SetItemFlag(nID, &CDrawMenuItem::bIconVisible, v);
+}
+BOOL CDrawMenu::SetMenuBoldFont(UINT nID, BOOL v) {
+  return SetItemFlag(nID, &CDrawMenuItem::bBold, v);
+}
+
+BOOL CDrawMenu::GetMenuChecked(UINT nID) const {
+  const CDrawMenuItem* item = GetMenuItem(nID);
+  return item && item->bChecked;
+}
+
+BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint) {
+  (void)uAlign;
+  if (m_bShown || m_items.empty()) return FALSE;
+  HWND owner = hParent ? hParent : m_hOwner;
+  if (owner && !IsWindow(owner)) return FALSE;
+  m_hOwner = owner;
+
+  pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
+  CDrawMenu* other = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(r.lock);
+    other = r.shown;
+  }
+  // One menu is up at a time: a new one closes the other, as a click outside it would.
+  if (other) other->HideMenu();
+
+  bool alive = true;
+  m_pAlive = &alive;
+  bool answered = false;
+  UINT answer = 0;
+  {
+    std::lock_guard<std::mutex> guard(r.lock);
+    pt::testing::DrawMenuShowing showing;
+    showing.owner = owner;
+    showing.point = pt;
+    showing.logicalPoint = bLogicalPoint != FALSE;
+    showing.items = m_items;
+    showing.number = m_nShowing = ++r.lastNumber;
+    r.showings.push_back(std::move(showing));
+    r.shown = this;
+    if (!r.answers.empty()) {
+      answered = true;
+      answer = r.answers.front();
+      r.answers.pop_front();
+    }
+  }
+  m_bShown = true;
+  if (m_pSink) m_pSink->OnPrePopUpMenu(this);
+  if (alive && m_pSink) m_pSink->OnBeginPopUpMenu();
+  if (alive && answered && m_bShown) CloseWithCommand(answer);
+  if (alive) m_pAlive = nullptr;
+  return TRUE;
+}
+
+void CDrawMenu::HideMenu() { CloseWithCommand(0); }
+
+BOOL CDrawMenu::CloseWithCommand(UINT nID) {
+  if (!m_bShown) return FALSE;
+  const CDrawMenuItem* item = nID ? GetMenuItem(nID) : nullptr;
+  const UINT command = item && item->bEnabled && !item->bSeparator ? nID : 0;
+  m_bShown = false;
+  {
+    pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
+    std::lock_guard<std::mutex> guard(r.lock);
+    if (r.shown == this) r.shown = nullptr;
+    if (pt::testing::DrawMenuShowing* showing = r.Find(m_nShowing)) {
+      showing->closed = true;
+      showing->command = command;
+    }
+  }
+  // The sink may delete the menu in any of these: the flag tells.
+  bool alive = true;
+  bool* outer = m_pAlive;
+  m_pAlive = &alive;
+  auto restore = [&] {
+    if (alive) m_pAlive = outer;
+    else if (outer) *outer = false;
+  };
+  if (m_pSink) m_pSink->OnEndPopUpMenu();
+  if (alive && command && m_pSink) m_pSink->OnMenuCommand(static_cast<int>(command));
+  if (alive && m_pSink) m_pSink->OnPostEndPopUpMenu(this);
+  restore();
+  return TRUE;
+}
+
+ULONG CSafeDrawMenu::Release() {
+  ULONG left = --m_nRef;
+  if (left == 0) delete this;
+  return left;
+}
+
+}  // namespace Skarn

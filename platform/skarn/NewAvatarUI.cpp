@@ -1,0 +1,298 @@
+#include "skarn/NewAvatarUI.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RenderEngine.h"
+#include "duilib/Win32Deps.h"
+#include "win32/CaseMap.h"
+#include "win32/Utf.h"
+#include "win32/WinBase.h"
+#include "win32/WinGdi.h"
+#include "win32/gdi/Image.h"
+
+namespace Skarn {
+
+namespace {
+
+// A picture file larger than this is not a portrait: it is refused unread.
+constexpr LONGLONG kMaxPictureFileBytes = 32LL * 1024 * 1024;
+
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\x3000' || c == u'\xA0'; }
+
+// The first letter (a whole surrogate pair) of a word, in capitals.
+std::u16string FirstLetter(std::u16string_view word) {
+  if (word.empty()) return {};
+  if (word.size() > 1 && word[0] >= 0xD800 && word[0] <= 0xDBFF && word[1] >= 0xDC00 &&
+      word[1] <= 0xDFFF)
+    return std::u16string(word.substr(0, 2));
+  return std::u16string(1, pt::UpperCase(word[0]));
+}
+
+std::u16string InitialsOf(std::u16string_view name) {
+  std::vector<std::u16string_view> words;
+  size_t i = 0;
+  while (i < name.size()) {
+    while (i < name.size() && IsSpace(name[i])) ++i;
+    size_t start = i;
+    while (i < name.size() && !IsSpace(name[i])) ++i;
+    if (i > start) words.push_back(name.substr(start, i - start));
+  }
+  if (words.empty()) return {};
+  std::u16string initials = FirstLetter(words.front());
+  if (words.size() > 1) initials += FirstLetter(words.back());
+  return initials;
+}
+
+std::vector<uint8_t> ReadPictureFile(LPCTSTR path) {
+  std::vector<uint8_t> bytes;
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxPictureFileBytes) {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+        read != bytes.size())
+      bytes.clear();
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+// Fills a disc (or a rounded rectangle) of rc: the drawing surface clips to the shape.
+class ShapeClip {
+ public:
+  ShapeClip(HDC hDC, const RECT& rc, SIZE corner) : m_hDC(hDC), m_saved(SaveDC(hDC)) {
+    int cx = corner.cx > 0 ? corner.cx * 2 : rc.right - rc.left;
+    int cy = corner.cy > 0 ? corner.cy * 2 : rc.bottom - rc.top;
+    HRGN region = CreateRoundRectRgn(rc.left, rc.top, rc.right + 1, rc.bottom + 1, cx, cy);
+    if (region) {
+      ExtSelect(region);
+      DeleteObject(region);
+    }
+  }
+  ~ShapeClip() { RestoreDC(m_hDC, m_saved); }
+  ShapeClip(const ShapeClip&) = delete;
+  ShapeClip& operator=(const ShapeClip&) = delete;
+
+ private:
+  // The shape within what was already clipped: the control's own paint rectangle.
+  void ExtSelect(HRGN region) {
+    RECT box{};
+    GetClipBox(m_hDC, &box);
+    SelectClipRgn(m_hDC, region);
+    if (box.right > box.left && box.bottom > box.top)
+      IntersectClipRect(m_hDC, box.left, box.top, box.right, box.bottom);
+  }
+  HDC m_hDC;
+  int m_saved;
+};
+
+}  // namespace
+
+CNewAvatarUI::CNewAvatarUI() {
+  m_bTabStop = true;
+  m_uTextStyle = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
+  m_dwTextColor = 0xFFFFFFFF;
+}
+
+CNewAvatarUI::~CNewAvatarUI() { FreePictures(); }
+
+LPCTSTR CNewAvatarUI::GetClass() const { return u"NewAvatarUI"; }
+
+LPVOID CNewAvatarUI::GetInterface(LPCTSTR name) {
+  if (DuiLib::CompareNoCase(pt::WideView(name), u"NewAvatar") == 0)
+    return static_cast<CNewAvatarUI*>(this);
+  return CButtonUI::GetInterface(name);
+}
+
+void CNewAvatarUI::LoadPicture(const DuiLib::CDuiString& path, HBITMAP& bitmap, SIZE& size) {
+  if (bitmap) DeleteObject(bitmap);
+  bitmap = nullptr;
+  size = {0, 0};
+  if (path.IsEmpty()) return;
+  std::vector<uint8_t> bytes = ReadPictureFile(path);
+  pt::Image image = bytes.empty() ? pt::Image() : pt::DecodeImage(std::span<const uint8_t>(bytes));
+  if (image.Empty()) {
+    std::u16string line = u"NewAvatarUI: picture \"" + path.Str() + u"\" not shown\n";
+    OutputDebugStringW(line.c_str());
+    return;
+  }
+  bitmap = pt::BitmapFromImage(image);
+  if (bitmap) size = {image.Width(), image.Height()};
+}
+
+void CNewAvatarUI::FreePictures() {
+  if (m_hImage) DeleteObject(m_hImage);
+  if (m_hHoverImage) DeleteObject(m_hHoverImage);
+  m_hImage = m_hHoverImage = nullptr;
+}
+
+void CNewAvatarUI::SetAvatarImage(LPCTSTR path, BOOL bHovered, BOOL bForceReload) {
+  DuiLib::CDuiString& current = bHovered ? m_sHoverImagePath : m_sImagePath;
+  DuiLib::CDuiString next(path ? path : u"");
+  if (current == next && !bForceReload) return;
+  current = next;
+  if (bHovered) LoadPicture(current, m_hHoverImage, m_szHoverImage);
+  else LoadPicture(current, m_hImage, m_szImage);
+  Invalidate();
+}
+
+void CNewAvatarUI::RefreshBitmap() {
+  LoadPicture(m_sImagePath, m_hImage, m_szImage);
+  LoadPicture(m_sHoverImagePath, m_hHoverImage, m_szHoverImage);
+  Invalidate();
+}
+
+bool CNewAvatarUI::IsAvatarImageShown() const {
+  return m_hImage != nullptr || (m_bHovered && m_hHoverImage != nullptr);
+}
+
+void CNewAvatarUI::SetUserName(LPCTSTR name) {
+  DuiLib::CDuiString next(name ? name : u"");
+  if (m_sUserName == next) return;
+  m_sUserName = next;
+  m_sInitials = DuiLib::CDuiString(InitialsOf(m_sUserName.Str()));
+  Invalidate();
+}
+
+void CNewAvatarUI::SetAvatarBkColor(DWORD argb) {
+  if (m_dwAvatarBk == argb) return;
+  m_dwAvatarBk = argb;
+  Invalidate();
+}
+
+void CNewAvatarUI::SetAvatarCornerRadius(int cx, int cy) {
+  m_szCorner = {std::max(0, cx), std::max(0, cy)};
+  Invalidate();
+}
+
+void CNewAvatarUI::SetPresence(int state, BOOL bSelected, BOOL bHovered, BOOL bDark) {
+  m_nPresence = state >= -1 && state <= 14 ? state : -1;
+  m_bPresenceSelected = bSelected;
+  m_bPresenceHovered = bHovered;
+  m_bPresenceDark = bDark;
+  Invalidate();
+}
+
+DWORD CNewAvatarUI::PresenceColor(int state) {
+  switch (state) {
+    case 0: return 0xFF9E9EA8;   // offline
+    case 1: return 0xFF2EB84B;   // available
+    case 2: return 0xFFFFB100;   // away
+    case 3: return 0xFFE8453C;   // busy
+    case 4: return 0xFFE8453C;   // do not disturb
+    case 5: return 0xFFE8453C;   // in a meeting
+    case 6: return 0xFFE8453C;   // on a call
+    case 7: return 0xFF7A5AF8;   // presenting
+    case 8: return 0xFFFFB100;   // out of office
+    case 9: return 0xFF0E71EB;   // the group mark
+    case 10: return 0xFF2EB84B;  // mobile
+    case 11: return 0xFFFFB100;  // idle
+    case 12: return 0xFF9E9EA8;  // invisible
+    case 13: return 0xFFE8453C;  // calendar busy
+    case 14: return 0xFF9E9EA8;  // unknown
+    default: return 0;
+  }
+}
+
+DuiLib::CDuiString CNewAvatarUI::GetAccText() const { return m_sUserName; }
+
+void CNewAvatarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+  std::u16string_view name = pt::WideView(pstrName);
+  auto is = [&](std::u16string_view n) { return DuiLib::CompareNoCase(name, n) == 0; };
+  if (is(u"username")) SetUserName(ResolveText(pstrValue));
+  else if (is(u"avatarimage")) SetAvatarImage(pstrValue);
+  else if (is(u"avatarbkcolor"))
+    DuiLib::WithColor(pstrName, pstrValue, [&](DWORD c) { SetAvatarBkColor(c); });
+  else if (is(u"presence")) DuiLib::WithInt(pstrName, pstrValue, [&](int v) { SetPresence(v); });
+  else if (is(u"cornerradius")) {
+    SIZE size{};
+    if (DuiLib::ParseSize(pstrValue, size)) SetAvatarCornerRadius(size.cx, size.cy);
+    else DuiLib::RefuseAttribute(pstrName, pstrValue);
+  } else CButtonUI::SetAttribute(pstrName, pstrValue);
+}
+
+void CNewAvatarUI::DoEvent(DuiLib::TEventUI& event) {
+  if (event.Type == DuiLib::UIEVENT_MOUSEENTER || event.Type == DuiLib::UIEVENT_MOUSELEAVE) {
+    bool hovered = event.Type == DuiLib::UIEVENT_MOUSEENTER;
+    if (hovered != m_bHovered) {
+      m_bHovered = hovered;
+      if (m_hHoverImage) Invalidate();
+    }
+  }
+  CButtonUI::DoEvent(event);
+}
+
+RECT CNewAvatarUI::DiscRect() const {
+  // The largest square of the control, centred: a portrait is never stretched out of round.
+  const RECT& rc = m_rcItem;
+  LONG side = std::min(rc.right - rc.left, rc.bottom - rc.top);
+  LONG left = rc.left + (rc.right - rc.left - side) / 2;
+  LONG top = rc.top + (rc.bottom - rc.top - side) / 2;
+  return RECT{left, top, left + side, top + side};
+}
+
+void CNewAvatarUI::PaintBkColor(HDC hDC) {
+  RECT disc = DiscRect();
+  if (disc.right <= disc.left) return;
+  ShapeClip clip(hDC, disc, m_szCorner);
+  HBITMAP picture = m_bHovered && m_hHoverImage ? m_hHoverImage : m_hImage;
+  SIZE size = picture == m_hHoverImage && m_hHoverImage ? m_szHoverImage : m_szImage;
+  if (picture) {
+    // The picture's middle square fills the disc.
+    LONG side = std::min(size.cx, size.cy);
+    RECT part{(size.cx - side) / 2, (size.cy - side) / 2, 0, 0};
+    part.right = part.left + side;
+    part.bottom = part.top + side;
+    DuiLib::CRenderEngine::DrawImage(hDC, picture, disc, disc, part, RECT{}, RECT{}, true);
+  } else {
+    DuiLib::CRenderEngine::DrawColor(hDC, disc, m_dwAvatarBk);
+  }
+}
+
+void CNewAvatarUI::PaintStatusImage(HDC hDC) {
+  DWORD fill = PresenceColor(m_nPresence);
+  if (!fill) return;
+  RECT disc = DiscRect();
+  LONG side = (disc.right - disc.left) * 3 / 10;
+  if (side < 4) return;
+  RECT ring{disc.right - side, disc.bottom - side, disc.right, disc.bottom};
+  DWORD ringColor = m_bPresenceDark       ? 0xFF1E1E22
+                    : m_bPresenceSelected ? 0xFFE0ECFD
+                    : m_bPresenceHovered  ? 0xFFEDEDF4
+                                          : 0xFFFFFFFF;
+  {
+    ShapeClip clip(hDC, ring, SIZE{});
+    DuiLib::CRenderEngine::DrawColor(hDC, ring, ringColor);
+  }
+  RECT dot{ring.left + 2, ring.top + 2, ring.right - 2, ring.bottom - 2};
+  ShapeClip clip(hDC, dot, SIZE{});
+  DuiLib::CRenderEngine::DrawColor(hDC, dot, fill);
+}
+
+void CNewAvatarUI::PaintText(HDC hDC) {
+  if (IsAvatarImageShown() || m_sInitials.IsEmpty() || !m_pManager) return;
+  RECT disc = DiscRect();
+  DuiLib::CRenderEngine::DrawText(hDC, m_pManager, disc, m_sInitials, m_dwTextColor, m_iFont,
+                                  m_uTextStyle);
+}
+
+DWORD GetAvatarBkColor(LPCTSTR id) {
+  static const DWORD kPalette[] = {0xFF0E71EB, 0xFF2EB84B, 0xFFE8453C, 0xFFFFB100, 0xFF7A5AF8,
+                                   0xFF00A3BF, 0xFFDB3E8B, 0xFF6E7BFF, 0xFF8C6D46, 0xFF4A8F6D};
+  // FNV-1a over the UTF-16 units: the same id gives the same colour in every process.
+  uint32_t hash = 2166136261u;
+  for (char16_t c : pt::WideView(id)) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  return kPalette[hash % (sizeof(kPalette) / sizeof(kPalette[0]))];
+}
+
+}  // namespace Skarn

@@ -1,0 +1,36 @@
+#pragma once
+// Test hooks of the library's owner-drawn menus: script the answer of the next menu shown,
+// pick in or dismiss a menu that is up, and read every showing with what it answered.
+
+#include <cstdint>
+#include <vector>
+
+#include "skarn/DrawMenu.h"
+#include "win32/WinTypes.h"
+
+namespace pt::testing {
+
+// One showing of a draw menu, in the order shown.
+struct DrawMenuShowing {
+  size_t number = 0;  // the menu's GetShowingNumber for this showing
+  HWND owner = nullptr;
+  POINT point = {0, 0};
+  bool logicalPoint = true;
+  std::vector<Skarn::CDrawMenuItem> items;  // as they were when it was shown
+  bool closed = false;                      // false while it is still up
+  UINT command = 0;                         // the command picked; 0 when dismissed
+};
+
+// The next menu shown answers at once, inside its ShowMenu, with this command (0: it is
+// dismissed). Answers queue in order; a menu shown with none queued stays up.
+void ScriptDrawMenuAnswer(UINT command);
+// Picks the command in the menu that is up (0: dismisses it), as a user's click would.
+// False when no menu is up.
+bool AnswerShownDrawMenu(UINT command);
+// The menu that is up, or null.
+Skarn::CDrawMenu* ShownDrawMenu();
+std::vector<DrawMenuShowing> DrawMenuShowings();
+// Forgets the showings and the queued answers.
+void ResetDrawMenus();
+
+}  // namespace pt::testing
