@@ -1,5 +1,6 @@
 #include "skarn/TKImage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,17 @@ void Log(std::u16string_view what, std::u16string_view name) {
   std::u16string line =
       u"Skarn: picture \"" + std::u16string(name) + u"\" " + std::u16string(what) + u"\n";
   OutputDebugStringW(line.c_str());
+}
+
+// Logical units to pixels, to the nearest pixel.
+int Scale(int v, int dpi) {
+  int64_t n = int64_t{v} * dpi;
+  return static_cast<int>(n >= 0 ? (n + 48) / 96 : (n - 48) / 96);
+}
+
+RECT ToPixels(const RECT& rc, int dpi) {
+  if (dpi == 96) return rc;
+  return {Scale(rc.left, dpi), Scale(rc.top, dpi), Scale(rc.right, dpi), Scale(rc.bottom, dpi)};
 }
 
 bool ReadFileBytes(std::u16string_view path, std::vector<uint8_t>* bytes) {
@@ -137,9 +149,12 @@ void CTKImage::Stop() {
 
 HBITMAP CTKImage::ActiveBitmap() { return m_hBitmap; }
 
-BOOL CTKImage::Draw(HDC hdc, const RECT& rc, bool smooth) {
+BOOL CTKImage::Draw(HDC hdc, const RECT& logical, bool smooth) {
   HBITMAP bitmap = ActiveBitmap();
-  if (!bitmap || !hdc || rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
+  if (!bitmap || !hdc) return FALSE;
+  int dpi = GetDeviceCaps(hdc, LOGPIXELSX);
+  RECT rc = ToPixels(logical, dpi > 0 ? dpi : 96);
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
   HDC mem = CreateCompatibleDC(hdc);
   if (!mem) return FALSE;
   HGDIOBJ old = SelectObject(mem, bitmap);
@@ -157,8 +172,11 @@ BOOL CTKImage::Render(HDC hdc, const RECT& rc) { return Draw(hdc, rc, true); }
 
 BOOL CTKImage::FastRender(HDC hdc, const RECT& rc) { return Draw(hdc, rc, false); }
 
-BOOL CTKImage::ThumbnailImage(int width, int height) {
-  if (IsNull() || width < 1 || height < 1) return FALSE;
+BOOL CTKImage::ThumbnailImage(int logicalWidth, int logicalHeight) {
+  if (IsNull() || logicalWidth < 1 || logicalHeight < 1) return FALSE;
+  int dpi = static_cast<int>(GetDpiForSystem());
+  int width = std::max(1, Scale(logicalWidth, dpi));
+  int height = std::max(1, Scale(logicalHeight, dpi));
   HBITMAP still = ActiveBitmap();
   HDC src = CreateCompatibleDC(nullptr);
   HDC dst = CreateCompatibleDC(nullptr);

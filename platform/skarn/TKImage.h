@@ -45,14 +45,16 @@ class CTKImage {
   // Back to frame 0; the next Play starts counting again.
   void Stop();
 
-  // Draw the active frame (the still picture when not animated) stretched into rc,
-  // blending by its alpha; FALSE when empty. Both smooth here; callers pick FastRender for
-  // large pictures, where a native library trades quality for speed.
+  // Draw the active frame (the still picture when not animated) stretched into rc, given in
+  // logical units of the DC (scaled by its DPI), blending by its alpha; FALSE when empty. Both
+  // smooth here; callers pick FastRender for large pictures, where a native library trades quality
+  // for speed.
   BOOL Render(HDC hdc, const RECT& rc);
   BOOL FastRender(HDC hdc, const RECT& rc);
 
-  // Reduces the picture to width x height (a GIF keeps its first frame and stops being
-  // animated). FALSE, unchanged, for an empty picture or a size below 1.
+  // Reduces the picture to width x height, in logical units of the system DPI (a GIF keeps
+  // its first frame and stops being animated). FALSE, unchanged, for an empty picture or a
+  // size below 1.
   BOOL ThumbnailImage(int width, int height);
 
   // Frees the picture; the object may load again.
