@@ -15,3 +15,4 @@
 #include "win32/WinMenu.h"
 #include "win32/WinShell.h"
 #include "win32/WinClipboard.h"
+#include "win32/WinCodec.h"
