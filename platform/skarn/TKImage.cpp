@@ -12,6 +12,8 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "win32/WinRes.h"
+#include "win32/gdi/Gif.h"
+#include "win32/gdi/GifAnimation.h"
 #include "win32/gdi/Image.h"
 
 namespace Skarn {
@@ -46,21 +48,10 @@ bool ReadFileBytes(std::u16string_view path, std::vector<uint8_t>* bytes) {
 
 }  // namespace
 
-// The frames of a GIF file and where its playback stands.
+// A picture read from a GIF: its frames, and whether InitGif made it animated.
 struct CTKImage::Animation {
+  std::unique_ptr<pt::GifAnimation> gif;
   bool prepared = false;  // InitGif found two frames or more
-  std::vector<ULONGLONG> delays;
-  ULONGLONG cycle = 0;  // the sum of the delays
-  int active = 0;
-  bool counting = false;
-  ULONGLONG last = 0;       // the clock at the previous Play
-  ULONGLONG intoFrame = 0;  // time the active frame has been shown
-  HBITMAP frameBitmap = nullptr;
-  int frameOfBitmap = -1;
-
-  ~Animation() {
-    if (frameBitmap) DeleteObject(frameBitmap);
-  }
 };
 
 CTKImage::CTKImage() = default;
@@ -75,18 +66,8 @@ BOOL CTKImage::LoadFromResource(HINSTANCE instance, LPCWSTR name, LPCWSTR type) 
   const void* data = global ? LockResource(global) : nullptr;
   DWORD size = res ? SizeofResource(instance, res) : 0;
   if (!data || size == 0) return FALSE;
-  std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
-  pt::Image image = pt::DecodeNamedPicture(pt::WideView(name), bytes);
-  if (image.Empty()) {
-    Log(u"cannot be decoded", pt::WideView(name));
-    return FALSE;
-  }
-  m_hBitmap = pt::BitmapFromImage(image);
-  if (!m_hBitmap) return FALSE;
-  m_nWidth = image.Width();
-  m_nHeight = image.Height();
-  m_bAlpha = image.HasAlpha();
-  return TRUE;
+  return LoadFromBytes(pt::WideView(name),
+                       std::span<const uint8_t>(static_cast<const uint8_t*>(data), size));
 }
 
 BOOL CTKImage::LoadFromFile(LPCWSTR path) {
@@ -97,57 +78,65 @@ BOOL CTKImage::LoadFromFile(LPCWSTR path) {
     Log(u"cannot be read", pt::WideView(path));
     return FALSE;
   }
-  pt::Image image = pt::DecodeNamedPicture(pt::WideView(path), bytes);
-  if (image.Empty()) {
-    Log(u"cannot be decoded", pt::WideView(path));
+  return LoadFromBytes(pt::WideView(path), bytes);
+}
+
+// A GIF shows its first composed frame until InitGif; anything else is decoded once.
+BOOL CTKImage::LoadFromBytes(std::u16string_view name, std::span<const uint8_t> bytes) {
+  if (pt::LooksLikeGif(bytes)) {
+    auto animation = std::make_unique<Animation>();
+    animation->gif = pt::GifAnimation::Create(bytes);
+    const pt::Image* first = animation->gif ? &animation->gif->Frame(0) : nullptr;
+    if (!first || first->Empty() || !(m_hBitmap = pt::BitmapFromImage(*first))) {
+      Log(u"cannot be decoded as a GIF", name);
+      return FALSE;
+    }
+    m_nWidth = first->Width();
+    m_nHeight = first->Height();
+    m_bAlpha = true;
+    m_pAnimation = std::move(animation);
+    return TRUE;
+  }
+  pt::Image image = pt::DecodeNamedPicture(name, bytes);
+  if (image.Empty() || !(m_hBitmap = pt::BitmapFromImage(image))) {
+    Log(u"cannot be decoded", name);
     return FALSE;
   }
-  m_hBitmap = pt::BitmapFromImage(image);
-  if (!m_hBitmap) return FALSE;
   m_nWidth = image.Width();
   m_nHeight = image.Height();
   m_bAlpha = image.HasAlpha();
   return TRUE;
 }
 
-BOOL CTKImage::InitGif() { return FALSE; }
+BOOL CTKImage::InitGif() {
+  if (!m_pAnimation || !m_pAnimation->gif) return FALSE;
+  m_pAnimation->prepared = m_pAnimation->gif->FrameCount() >= 2;
+  m_pAnimation->gif->Stop();
+  return m_pAnimation->prepared ? TRUE : FALSE;
+}
 
 bool CTKImage::IsGif() const { return m_pAnimation && m_pAnimation->prepared; }
 
 int CTKImage::GetFrameCount() const {
-  return IsGif() ? static_cast<int>(m_pAnimation->delays.size()) : (IsNull() ? 0 : 1);
+  return IsGif() ? m_pAnimation->gif->FrameCount() : (IsNull() ? 0 : 1);
 }
 
 void CTKImage::Play() {
-  if (!IsGif()) return;
-  Animation& a = *m_pAnimation;
-  ULONGLONG now = GetTickCount64();
-  if (!a.counting) {
-    a.counting = true;
-    a.last = now;
-    return;
-  }
-  a.intoFrame += now > a.last ? now - a.last : 0;
-  a.last = now;
-  // A whole cycle brings the same frame back: only the remainder moves it.
-  if (a.cycle) a.intoFrame %= a.cycle;
-  int count = static_cast<int>(a.delays.size());
-  while (a.intoFrame >= a.delays[a.active]) {
-    a.intoFrame -= a.delays[a.active];
-    a.active = (a.active + 1) % count;
-  }
+  if (IsGif()) m_pAnimation->gif->Play();
 }
 
-int CTKImage::GetAniActiveFrame() const { return IsGif() ? m_pAnimation->active : 0; }
+int CTKImage::GetAniActiveFrame() const { return IsGif() ? m_pAnimation->gif->Active() : 0; }
 
 void CTKImage::Stop() {
-  if (!IsGif()) return;
-  m_pAnimation->active = 0;
-  m_pAnimation->counting = false;
-  m_pAnimation->intoFrame = 0;
+  if (IsGif()) m_pAnimation->gif->Stop();
 }
 
-HBITMAP CTKImage::ActiveBitmap() { return m_hBitmap; }
+HBITMAP CTKImage::ActiveBitmap() {
+  if (IsGif()) {
+    if (HBITMAP frame = m_pAnimation->gif->ActiveBitmap()) return frame;
+  }
+  return m_hBitmap;
+}
 
 BOOL CTKImage::Draw(HDC hdc, const RECT& logical, bool smooth) {
   HBITMAP bitmap = ActiveBitmap();
@@ -177,7 +166,7 @@ BOOL CTKImage::ThumbnailImage(int logicalWidth, int logicalHeight) {
   int dpi = static_cast<int>(GetDpiForSystem());
   int width = std::max(1, Scale(logicalWidth, dpi));
   int height = std::max(1, Scale(logicalHeight, dpi));
-  HBITMAP still = ActiveBitmap();
+  HBITMAP still = m_hBitmap;
   HDC src = CreateCompatibleDC(nullptr);
   HDC dst = CreateCompatibleDC(nullptr);
   HBITMAP reduced = dst ? CreateCompatibleBitmap(dst, width, height) : nullptr;

@@ -7,7 +7,10 @@
 // One object is used by one thread at a time (its owner locks around it when a worker
 // animates it); different objects may be used on different threads at once.
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "win32/WinTypes.h"
 
@@ -62,6 +65,7 @@ class CTKImage {
 
  private:
   struct Animation;
+  BOOL LoadFromBytes(std::u16string_view name, std::span<const uint8_t> bytes);
   BOOL Draw(HDC hdc, const RECT& rc, bool smooth);
   HBITMAP ActiveBitmap();
 
