@@ -79,6 +79,26 @@ class Reader {
   std::string* error_;
 };
 
+// "app.fileRestrictions": an optional array of {"path", "restricted", "secondary"}.
+bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFileRestriction>* out) {
+  if (!app.isMember("fileRestrictions")) return true;
+  const Json::Value& list = app["fileRestrictions"];
+  if (!list.isArray()) return r.Fail("app.fileRestrictions", "expected an array");
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    std::string place = "app.fileRestrictions[" + std::to_string(i) + "]";
+    const Json::Value& row = list[i];
+    if (!row.isObject()) return r.Fail(place, "expected an object");
+    SimFileRestriction rule;
+    if (!(r.Text(row, "path", place + ".path", &rule.path) &&
+          r.Bool(row, "restricted", place + ".restricted", &rule.restricted) &&
+          r.Bool(row, "secondary", place + ".secondary", &rule.secondary)))
+      return false;
+    if (rule.path.empty()) return r.Fail(place + ".path", "expected a path");
+    out->push_back(std::move(rule));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string DataSet::DefaultPath() { return std::string(PTUI_SIM_DATA_DIR) + "/sample.json"; }
@@ -146,6 +166,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
       return false;
     app.editionSettings = settings;
   }
+  if (a && !ReadFileRestrictions(r, *a, &app.fileRestrictions)) return false;
   SimMessengerData messenger;
   std::string place;
   if (!ReadSimMessengerData(root, user.jid, messenger, place)) {

@@ -5,11 +5,13 @@
 // file and the place (line and column, or the key path), never a crash; a failed load
 // keeps the data set as it was.
 
+#include "sim/SimFileRestriction.h"
 #include "sim/messenger/SimMessengerData.h"
 
 #include <json/json.h>
 
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,8 @@ struct SimAppSettings {
   std::u16string editionNoticeText;
   // Absent: the app module hands out no settings object.
   std::optional<SimEditionSettings> editionSettings;
+  // "fileRestrictions": the file-transfer policy's answers per path.
+  std::vector<SimFileRestriction> fileRestrictions;
 };
 
 class DataSet {

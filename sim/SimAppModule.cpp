@@ -18,6 +18,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       editionNoticeText_(data.App().editionNoticeText),
       search_(data.Messenger()),
       groupMembers_(data.Messenger()),
+      fileRestrictions_(data.App().fileRestrictions),
       chatEnabled_(data.App().chatEnabled),
       ssoDomain_(data.App().ssoDomain) {
   if (const auto& settings = data.App().editionSettings) {

@@ -16,6 +16,7 @@
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppAPIExt.h"
 #include "host/IYLPTAppSink.h"
+#include "sim/SimFileRestriction.h"
 #include "sim/SimGroupMemberReader.h"
 #include "sim/SimSearchMgr.h"
 #include "sim/SimUserProfile.h"
@@ -47,7 +48,7 @@ class SimAppModule : public Vrel::IVrelModule,
   IMeetingItemMgr* GetMeetingItemMgr() override { return nullptr; }
   ns_kavo_messager::IKavoMessenger* GetMessenger() override;
   IFileContentMgr* GetFileContentMgr() override { return nullptr; }
-  void* GetFilePolicyMgr() override { return nullptr; }
+  IFileRestrictionService* GetFilePolicyMgr() override { return &fileRestrictions_; }
   void* GetStickerMgr() override { return nullptr; }
   void* GetChatEventService() override { return nullptr; }
   IPTSearchMgr* GetSearchMgr() override { return &search_; }
@@ -109,6 +110,7 @@ class SimAppModule : public Vrel::IVrelModule,
 
   SimSearchMgr& SearchMgr() { return search_; }
   SimGroupMemberReader& GroupMembers() { return groupMembers_; }
+  SimFileRestrictionService& FileRestrictions() { return fileRestrictions_; }
 
   // What the module told the app module.
   IYLPTAppSink* Sink() const { return sink_.Get(); }
@@ -155,6 +157,7 @@ class SimAppModule : public Vrel::IVrelModule,
   EditionSettings editionSettings_;
   SimSearchMgr search_;
   SimGroupMemberReader groupMembers_;
+  SimFileRestrictionService fileRestrictions_;
   bool chatEnabled_ = true;
   bool uiHidden_ = false;
   std::u16string ssoDomain_;

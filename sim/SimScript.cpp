@@ -48,6 +48,10 @@ void SimScript::EditionNoticeB(LPARAM b) { host_.App().PostEditionNotice(2, 0, b
 
 void SimScript::SetUIHidden(bool hidden) { host_.App().uiHidden_ = hidden; }
 
+void SimScript::SetFileRestriction(const std::u16string& path, bool restricted, bool secondary) {
+  host_.App().FileRestrictions().Set(path, restricted, secondary);
+}
+
 void SimScript::SetPendingStatus(int code) { host_.App().pendingStatus_ = code; }
 
 void SimScript::SetMeeting(int state, std::u16string id, LONGLONG number) {

@@ -50,6 +50,10 @@ class SimScript {
   void EditionNoticeA(LPARAM b);
   void EditionNoticeB(LPARAM b);
 
+  // The file-transfer policy's answers for one path (IsRestricted, IsSecondaryRestriction),
+  // from the next question on.
+  void SetFileRestriction(const std::u16string& path, bool restricted, bool secondary);
+
   void SetUIHidden(bool hidden);
   void SetPendingStatus(int code);
   // A meeting starts (state 1) or runs (2) with an id and number; state 0 ends it.

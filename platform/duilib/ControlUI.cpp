@@ -345,6 +345,10 @@ void CControlUI::Invalidate() {
   m_pManager->Invalidate(m_rcItem);
 }
 
+void CControlUI::ReLayout(int, int) {}
+
+void CControlUI::ReLayoutSelf(int, int) {}
+
 void CControlUI::NeedUpdate() {
   // Told even while hidden: a container measuring its children must not keep a stale size
   // for when it shows again.

@@ -148,6 +148,12 @@ class CControlUI {
   // Told when child (a direct child) or anything inside it asked for an update or changed
   // visibility; passes it up so a container that measures its children can find which one.
   virtual void ChildNeedsUpdate(CControlUI* child);
+  // A change of the window's scale (percent, 100 at 96 DPI): the manager calls ReLayout on
+  // every control of its tree once; ReLayoutSelf is the same for one control whose owner
+  // rescales it alone. Sizes kept in logical units need nothing (the base does nothing); a
+  // control that keeps values in pixels converts them.
+  virtual void ReLayout(int oldScale, int newScale);
+  virtual void ReLayoutSelf(int oldScale, int newScale);
 
   // Init, events, painting
   void Init();

@@ -256,6 +256,17 @@ void CPaintManagerUI::SetDPI(int dpi) {
   }
   m_bUpdateNeeded = true;
   if (m_pRoot) {
+    struct Scales {
+      int from;
+      int to;
+    } scales{CHighDpi::CalculateScaleFactor(old), CHighDpi::CalculateScaleFactor(dpi)};
+    m_pRoot->FindControl(
+        [](CControlUI* control, LPVOID data) -> CControlUI* {
+          auto* s = static_cast<Scales*>(data);
+          control->ReLayout(s->from, s->to);
+          return nullptr;
+        },
+        &scales, UIFIND_ALL);
     m_pRoot->NeedUpdate();
     SendNotify(m_pRoot, DUI_MSGTYPE_DPICHANGED, static_cast<WPARAM>(dpi), static_cast<LPARAM>(old));
   }

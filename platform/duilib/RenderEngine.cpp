@@ -8,6 +8,7 @@
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/Win32Deps.h"
+#include "win32/GdiPlus.h"
 #include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 
@@ -151,6 +152,30 @@ void CRenderEngine::DrawBorder(HDC hDC, const RECT& rc, const RECT& w, DWORD col
   if (w.right > 0) DrawColor(hDC, {SubSat(rc.right, w.right), rc.top, rc.right, rc.bottom}, color);
   if (w.bottom > 0)
     DrawColor(hDC, {rc.left, SubSat(rc.bottom, w.bottom), rc.right, rc.bottom}, color);
+}
+
+void CRenderEngine::DrawRoundRect(HDC hDC, const RECT& rc, int size, int width, int height,
+                                  DWORD color) {
+  if (!hDC || rc.right <= rc.left || rc.bottom <= rc.top || (color >> 24) == 0) return;
+  Gdiplus::REAL pen = static_cast<Gdiplus::REAL>(std::max(1, size));
+  Gdiplus::REAL x = rc.left + pen / 2, y = rc.top + pen / 2;
+  Gdiplus::REAL w = (rc.right - rc.left) - pen, h = (rc.bottom - rc.top) - pen;
+  Gdiplus::REAL ew = std::clamp(static_cast<Gdiplus::REAL>(width), Gdiplus::REAL(0), w);
+  Gdiplus::REAL eh = std::clamp(static_cast<Gdiplus::REAL>(height), Gdiplus::REAL(0), h);
+  Gdiplus::GraphicsPath path;
+  if (ew > 0 && eh > 0) {
+    path.AddArc(x, y, ew, eh, 180, 90);
+    path.AddArc(x + w - ew, y, ew, eh, 270, 90);
+    path.AddArc(x + w - ew, y + h - eh, ew, eh, 0, 90);
+    path.AddArc(x, y + h - eh, ew, eh, 90, 90);
+    path.CloseFigure();
+  } else {
+    path.AddRectangle(Gdiplus::RectF(x, y, w, h));
+  }
+  Gdiplus::Graphics graphics(hDC);
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  Gdiplus::Pen outline(Gdiplus::Color(color), pen);
+  graphics.DrawPath(&outline, &path);
 }
 
 // Where an image goes: its dest= rectangle (logical, relative to the control) when given;

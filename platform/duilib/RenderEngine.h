@@ -19,6 +19,9 @@ class CRenderEngine {
   // Colours are 0xAARRGGBB; an alpha of 0 draws nothing.
   static void DrawColor(HDC hDC, const RECT& rc, DWORD color);
   static void DrawBorder(HDC hDC, const RECT& rc, const RECT& widths, DWORD color);
+  // The outline of rc with rounded corners (each corner a quarter of a width x height
+  // ellipse), drawn with a pen of `size` pixels (0 is a one-pixel pen) inside rc.
+  static void DrawRoundRect(HDC hDC, const RECT& rc, int size, int width, int height, DWORD color);
   // The picture an image name stands for. A name may end in suffixes that change the
   // picture of the resource before them: "|:#AARRGGBB" tints it (every pixel takes the
   // colour, keeping its coverage), "|*#AARRGGBB" modulates it (each channel multiplied by

@@ -18,6 +18,7 @@ class IAppRegion;
 class IAppPhoneObject;
 class IAppNoticeObject;
 class IAppClientState;
+class IFileRestrictionService;
 namespace ns_kavo_messager {
 class IKavoMessenger;
 }
@@ -36,7 +37,7 @@ class IYLPTAppAPI {
   virtual IMeetingItemMgr* GetMeetingItemMgr() = 0;
   virtual ns_kavo_messager::IKavoMessenger* GetMessenger() = 0;
   virtual IFileContentMgr* GetFileContentMgr() = 0;
-  virtual void* GetFilePolicyMgr() = 0;
+  virtual IFileRestrictionService* GetFilePolicyMgr() = 0;
   virtual void* GetStickerMgr() = 0;
   virtual void* GetChatEventService() = 0;
   virtual IPTSearchMgr* GetSearchMgr() = 0;

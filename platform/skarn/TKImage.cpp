@@ -1,15 +1,60 @@
 #include "skarn/TKImage.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "win32/Path.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "win32/WinRes.h"
+#include "win32/gdi/Gif.h"
+#include "win32/gdi/GifAnimation.h"
 #include "win32/gdi/Image.h"
-#include "win32/Utf.h"
 
 namespace Skarn {
+
+namespace {
+
+void Log(std::u16string_view what, std::u16string_view name) {
+  std::u16string line =
+      u"Skarn: picture \"" + std::u16string(name) + u"\" " + std::u16string(what) + u"\n";
+  OutputDebugStringW(line.c_str());
+}
+
+// Logical units to pixels, to the nearest pixel.
+int Scale(int v, int dpi) {
+  int64_t n = int64_t{v} * dpi;
+  return static_cast<int>(n >= 0 ? (n + 48) / 96 : (n - 48) / 96);
+}
+
+RECT ToPixels(const RECT& rc, int dpi) {
+  if (dpi == 96) return rc;
+  return {Scale(rc.left, dpi), Scale(rc.top, dpi), Scale(rc.right, dpi), Scale(rc.bottom, dpi)};
+}
+
+bool ReadFileBytes(std::u16string_view path, std::vector<uint8_t>* bytes) {
+  std::string native;
+  if (!pt::ResolvePath(path, &native)) return false;
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+// A picture read from a GIF: its frames, and whether InitGif made it animated.
+struct CTKImage::Animation {
+  std::unique_ptr<pt::GifAnimation> gif;
+  bool prepared = false;  // InitGif found two frames or more
+};
+
+CTKImage::CTKImage() = default;
 
 CTKImage::~CTKImage() { Release(); }
 
@@ -21,36 +66,137 @@ BOOL CTKImage::LoadFromResource(HINSTANCE instance, LPCWSTR name, LPCWSTR type) 
   const void* data = global ? LockResource(global) : nullptr;
   DWORD size = res ? SizeofResource(instance, res) : 0;
   if (!data || size == 0) return FALSE;
-  std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
-  pt::Image image = pt::DecodeNamedPicture(pt::WideView(name), bytes);
-  if (image.Empty()) {
-    std::u16string line =
-        u"Skarn: picture \"" + std::u16string(pt::WideView(name)) + u"\" cannot be decoded\n";
-    OutputDebugStringW(line.c_str());
+  return LoadFromBytes(pt::WideView(name),
+                       std::span<const uint8_t>(static_cast<const uint8_t*>(data), size));
+}
+
+BOOL CTKImage::LoadFromFile(LPCWSTR path) {
+  Release();
+  if (!path || !*path) return FALSE;
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(pt::WideView(path), &bytes) || bytes.empty()) {
+    Log(u"cannot be read", pt::WideView(path));
     return FALSE;
   }
-  m_hBitmap = pt::BitmapFromImage(image);
-  if (!m_hBitmap) return FALSE;
+  return LoadFromBytes(pt::WideView(path), bytes);
+}
+
+// A GIF shows its first composed frame until InitGif; anything else is decoded once.
+BOOL CTKImage::LoadFromBytes(std::u16string_view name, std::span<const uint8_t> bytes) {
+  if (pt::LooksLikeGif(bytes)) {
+    auto animation = std::make_unique<Animation>();
+    animation->gif = pt::GifAnimation::Create(bytes);
+    const pt::Image* first = animation->gif ? &animation->gif->Frame(0) : nullptr;
+    if (!first || first->Empty() || !(m_hBitmap = pt::BitmapFromImage(*first))) {
+      Log(u"cannot be decoded as a GIF", name);
+      return FALSE;
+    }
+    m_nWidth = first->Width();
+    m_nHeight = first->Height();
+    m_bAlpha = true;
+    m_pAnimation = std::move(animation);
+    return TRUE;
+  }
+  pt::Image image = pt::DecodeNamedPicture(name, bytes);
+  if (image.Empty() || !(m_hBitmap = pt::BitmapFromImage(image))) {
+    Log(u"cannot be decoded", name);
+    return FALSE;
+  }
   m_nWidth = image.Width();
   m_nHeight = image.Height();
   m_bAlpha = image.HasAlpha();
   return TRUE;
 }
 
-BOOL CTKImage::FastRender(HDC hdc, const RECT& rc) const {
-  if (!m_hBitmap || !hdc || rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
+BOOL CTKImage::InitGif() {
+  if (!m_pAnimation || !m_pAnimation->gif) return FALSE;
+  m_pAnimation->prepared = m_pAnimation->gif->FrameCount() >= 2;
+  m_pAnimation->gif->Stop();
+  return m_pAnimation->prepared ? TRUE : FALSE;
+}
+
+bool CTKImage::IsGif() const { return m_pAnimation && m_pAnimation->prepared; }
+
+int CTKImage::GetFrameCount() const {
+  return IsGif() ? m_pAnimation->gif->FrameCount() : (IsNull() ? 0 : 1);
+}
+
+void CTKImage::Play() {
+  if (IsGif()) m_pAnimation->gif->Play();
+}
+
+int CTKImage::GetAniActiveFrame() const { return IsGif() ? m_pAnimation->gif->Active() : 0; }
+
+void CTKImage::Stop() {
+  if (IsGif()) m_pAnimation->gif->Stop();
+}
+
+HBITMAP CTKImage::ActiveBitmap() {
+  if (IsGif()) {
+    if (HBITMAP frame = m_pAnimation->gif->ActiveBitmap()) return frame;
+  }
+  return m_hBitmap;
+}
+
+BOOL CTKImage::Draw(HDC hdc, const RECT& logical, bool smooth) {
+  HBITMAP bitmap = ActiveBitmap();
+  if (!bitmap || !hdc) return FALSE;
+  int dpi = GetDeviceCaps(hdc, LOGPIXELSX);
+  RECT rc = ToPixels(logical, dpi > 0 ? dpi : 96);
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
   HDC mem = CreateCompatibleDC(hdc);
   if (!mem) return FALSE;
-  HGDIOBJ old = SelectObject(mem, m_hBitmap);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  int mode = SetStretchBltMode(hdc, smooth ? HALFTONE : COLORONCOLOR);
   BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, static_cast<BYTE>(m_bAlpha ? AC_SRC_ALPHA : 0)};
   BOOL ok = AlphaBlend(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, mem, 0, 0,
                        m_nWidth, m_nHeight, blend);
+  if (mode) SetStretchBltMode(hdc, mode);
   SelectObject(mem, old);
   DeleteDC(mem);
   return ok;
 }
 
+BOOL CTKImage::Render(HDC hdc, const RECT& rc) { return Draw(hdc, rc, true); }
+
+BOOL CTKImage::FastRender(HDC hdc, const RECT& rc) { return Draw(hdc, rc, false); }
+
+BOOL CTKImage::ThumbnailImage(int logicalWidth, int logicalHeight) {
+  if (IsNull() || logicalWidth < 1 || logicalHeight < 1) return FALSE;
+  int dpi = static_cast<int>(GetDpiForSystem());
+  int width = std::max(1, Scale(logicalWidth, dpi));
+  int height = std::max(1, Scale(logicalHeight, dpi));
+  HBITMAP still = m_hBitmap;
+  HDC src = CreateCompatibleDC(nullptr);
+  HDC dst = CreateCompatibleDC(nullptr);
+  HBITMAP reduced = dst ? CreateCompatibleBitmap(dst, width, height) : nullptr;
+  BOOL ok = FALSE;
+  if (src && reduced) {
+    HGDIOBJ oldSrc = SelectObject(src, still);
+    HGDIOBJ oldDst = SelectObject(dst, reduced);
+    SetStretchBltMode(dst, HALFTONE);
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ok = AlphaBlend(dst, 0, 0, width, height, src, 0, 0, m_nWidth, m_nHeight, blend);
+    SelectObject(dst, oldDst);
+    SelectObject(src, oldSrc);
+  }
+  if (src) DeleteDC(src);
+  if (dst) DeleteDC(dst);
+  if (!ok) {
+    if (reduced) DeleteObject(reduced);
+    return FALSE;
+  }
+  bool alpha = m_bAlpha;
+  Release();
+  m_hBitmap = reduced;
+  m_nWidth = width;
+  m_nHeight = height;
+  m_bAlpha = alpha;
+  return TRUE;
+}
+
 void CTKImage::Release() {
+  m_pAnimation.reset();
   if (m_hBitmap) DeleteObject(m_hBitmap);
   m_hBitmap = nullptr;
   m_nWidth = m_nHeight = 0;

@@ -1,7 +1,16 @@
 #pragma once
 // The library's picture object: a picture read from a resource library by name and type
-// ("TKIMGRES"), kept as a bitmap of its own size and drawn into rectangles. Later users add
-// the other sources (files, bitmaps, streams) and the animation.
+// ("TKIMGRES") or from a file, kept as a bitmap of its own size and drawn into rectangles.
+// A GIF read from a file can also animate: InitGif prepares its frames and Play moves the
+// active frame on by the time passed on the one clock.
+//
+// One object is used by one thread at a time (its owner locks around it when a worker
+// animates it); different objects may be used on different threads at once.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
 
 #include "win32/WinTypes.h"
 
@@ -9,7 +18,7 @@ namespace Skarn {
 
 class CTKImage {
  public:
-  CTKImage() = default;
+  CTKImage();
   ~CTKImage();
   CTKImage(const CTKImage&) = delete;
   CTKImage& operator=(const CTKImage&) = delete;
@@ -18,19 +27,53 @@ class CTKImage {
   // held before is released first; FALSE (and an empty picture) when the resource is
   // missing or cannot be decoded.
   BOOL LoadFromResource(HINSTANCE instance, LPCWSTR name, LPCWSTR type);
+  // Reads a picture file (PNG, JPEG, BMP, SVG or GIF; a GIF shows its first frame until
+  // InitGif). What was held before is released first; FALSE, logged, when the file is
+  // missing, empty, damaged or over the pixel budget.
+  BOOL LoadFromFile(LPCWSTR path);
   bool IsNull() const { return m_hBitmap == nullptr; }
   int GetImageWidth() const { return m_nWidth; }
   int GetImageHeight() const { return m_nHeight; }
-  // Draws the whole picture stretched into rc, blending by its alpha; FALSE when empty.
-  BOOL FastRender(HDC hdc, const RECT& rc) const;
+
+  // Prepares the frames of a picture read from a GIF file. TRUE when it has two frames or
+  // more; then IsGif answers true and frame 0 is active. FALSE for any other picture.
+  BOOL InitGif();
+  bool IsGif() const;
+  int GetFrameCount() const;
+  // Moves the active frame on by the time since the previous Play (the first Play after
+  // InitGif or Stop only starts the count). A frame stays for its delay; delays under
+  // 20 ms count as 100 ms, as viewers show such files. Loops forever.
+  void Play();
+  int GetAniActiveFrame() const;
+  // Back to frame 0; the next Play starts counting again.
+  void Stop();
+
+  // Draw the active frame (the still picture when not animated) stretched into rc, given in
+  // logical units of the DC (scaled by its DPI), blending by its alpha; FALSE when empty. Both
+  // smooth here; callers pick FastRender for large pictures, where a native library trades quality
+  // for speed.
+  BOOL Render(HDC hdc, const RECT& rc);
+  BOOL FastRender(HDC hdc, const RECT& rc);
+
+  // Reduces the picture to width x height, in logical units of the system DPI (a GIF keeps
+  // its first frame and stops being animated). FALSE, unchanged, for an empty picture or a
+  // size below 1.
+  BOOL ThumbnailImage(int width, int height);
+
   // Frees the picture; the object may load again.
   void Release();
 
  private:
+  struct Animation;
+  BOOL LoadFromBytes(std::u16string_view name, std::span<const uint8_t> bytes);
+  BOOL Draw(HDC hdc, const RECT& rc, bool smooth);
+  HBITMAP ActiveBitmap();
+
   HBITMAP m_hBitmap = nullptr;
   int m_nWidth = 0;
   int m_nHeight = 0;
   bool m_bAlpha = true;
+  std::unique_ptr<Animation> m_pAnimation;
 };
 
 }  // namespace Skarn

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "controls/AudioWaveDiagramProgressUI.h"
+#include "controls/ChatImageContainerUI.h"
+#include "controls/ChatImageUI.h"
 #include "controls/CircleProgressUI.h"
 #include "controls/D2DImageUI.h"
 #include "controls/FocusBorderButton.h"
@@ -15,6 +17,7 @@
 #include "controls/UpTailVertiaclLayoutUI.h"
 #include "duilib/DuiString.h"
 #include "skarn/NewAvatarUI.h"
+#include "module/YLPTUI.h"
 
 namespace {
 
@@ -26,6 +29,12 @@ struct ControlClass {
 template <class T>
 DuiLib::CControlUI* Make() {
   return new T;
+}
+
+// A chat image checks its files against the app module's file-transfer policy.
+DuiLib::CControlUI* MakeChatImage() {
+  CYLPTUI* ui = GetYLPTUI();
+  return new CChatImageUI(ui ? ui->GetFilePolicyMgr() : nullptr);
 }
 
 // Layout class names compare without case, as the builder's own classes do.
@@ -42,6 +51,8 @@ constexpr ControlClass kClasses[] = {
     {u"PopupWindowMaskView", &Make<CPopupWindowMaskView>},
     {u"NewAvatarUI", &Make<Skarn::CNewAvatarUI>},
     {u"D2DImage", &Make<CD2DImageUI>},
+    {u"ChatImage", &MakeChatImage},
+    {u"ChatImageContainer", &Make<CChatImageContainerUI>},
 };
 
 }  // namespace

@@ -57,4 +57,7 @@ constexpr const WCHAR* kImageMenuBkDefault = u"Menu_bk_default.png";
 constexpr const WCHAR* kImageMenuItemSelected = u"MENU_ITEM_SELECTED.PNG";
 constexpr const WCHAR* kImageMenuSeparatorBkDefault = u"Menu_seperatorbk_default.png";
 
+// The chat image's error indicator.
+constexpr const WCHAR* kImageChatImageError = u"indicator_imageerro.png";
+
 }  // namespace controls_res

@@ -318,7 +318,7 @@ ns_kavo_messager::IKavoMessenger* CYLPTUI::GetMessenger() const {
 IFileContentMgr* CYLPTUI::GetFileContentMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetFileContentMgr() : nullptr;
 }
-void* CYLPTUI::GetFilePolicyMgr() const {
+IFileRestrictionService* CYLPTUI::GetFilePolicyMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetFilePolicyMgr() : nullptr;
 }
 void* CYLPTUI::GetStickerMgr() const { return m_pAppAPI ? m_pAppAPI->GetStickerMgr() : nullptr; }

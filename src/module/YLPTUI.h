@@ -28,6 +28,7 @@ class IPTUIAccountManager;
 class IPTUIMeetingManager;
 class CNotifyIconMgr;
 class IFileContentMgr;
+class IFileRestrictionService;
 namespace ns_kavo_messager {
 class IKavoMessenger;
 }
@@ -60,7 +61,7 @@ class CYLPTUI : public IYLPTAppSink,
   // The app module's service objects; null before Init or when the app module has none.
   ns_kavo_messager::IKavoMessenger* GetMessenger() const;
   IFileContentMgr* GetFileContentMgr() const;
-  void* GetFilePolicyMgr() const;
+  IFileRestrictionService* GetFilePolicyMgr() const;
   void* GetStickerMgr() const;
   void* GetChatEventService() const;
   void* GetNotificationSettingMgr() const;

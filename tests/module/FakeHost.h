@@ -78,7 +78,7 @@ class FakeAppAPI : public IYLPTAppAPI {
   IMeetingItemMgr* GetMeetingItemMgr() override { return meetingItemMgr; }
   ns_kavo_messager::IKavoMessenger* GetMessenger() override { return messenger; }
   IFileContentMgr* GetFileContentMgr() override { return fileContentMgr; }
-  void* GetFilePolicyMgr() override { return nullptr; }
+  IFileRestrictionService* GetFilePolicyMgr() override { return nullptr; }
   void* GetStickerMgr() override { return nullptr; }
   void* GetChatEventService() override { return nullptr; }
   IPTSearchMgr* GetSearchMgr() override { return searchMgr; }

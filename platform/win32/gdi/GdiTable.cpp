@@ -44,10 +44,12 @@ GdiTable::GdiTable() {
     f->stock = true;
     stock_[index] = Add(f);
   }
-  // The 1x1 bitmap a new memory DC holds.
+  // The 1x1 bitmap a new memory DC holds, shared by every such DC on every thread: what is
+  // drawn on it is dropped, so one DC never shows another's drawing.
   auto b = std::make_shared<BitmapObject>();
   b->stock = true;
   b->surface = std::make_shared<RasterSurface>(1, 1, 96);
+  b->surface->Freeze();
   stock_[kStockBitmap] = Add(b);
 }
 

@@ -209,7 +209,7 @@ RasterSurface::~RasterSurface() {
 }
 
 void RasterSurface::Load(const Image& image) {
-  if (!bits_) return;
+  if (!bits_ || Frozen()) return;
   int w = std::min(Width(), image.Width()), h = std::min(Height(), image.Height());
   for (int y = 0; y < h; ++y) {
     int row = bottomUp_ ? Height() - 1 - y : y;
@@ -222,7 +222,8 @@ Image RasterSurface::Snapshot(const RECT& rect) {
   int w = std::max(0, int(rect.right - rect.left)), h = std::max(0, int(rect.bottom - rect.top));
   Image image(w, h);
   if (image.Empty() || !bits_) return image;
-  if (cairo_->surface) cairo_surface_flush(cairo_->surface);
+  // Nothing paints a frozen surface, and its readers may be on several threads at once.
+  if (cairo_->surface && !Frozen()) cairo_surface_flush(cairo_->surface);
   for (int y = 0; y < h; ++y) {
     int sy = rect.top + y;
     if (sy < 0 || sy >= Height()) continue;

@@ -37,12 +37,14 @@ void Surface::Record(DisplayItem item, const Region* clip) {
 }
 
 void Surface::Draw(DisplayItem item, const Region* clip) {
+  if (frozen_) return;
   Paint(item, clip);
   Record(std::move(item), clip);
 }
 
 void Surface::DrawBlit(DisplayItem image, const Region* clip,
                        const std::vector<DisplayItem>& sourceItems, int dx, int dy) {
+  if (frozen_) return;
   Draw(std::move(image), clip);
   if (&sourceItems != &list_.Items()) list_.AddCovered(sourceItems, dx, dy);
 }

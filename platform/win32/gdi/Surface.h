@@ -25,6 +25,11 @@ class Surface {
   const DisplayList& List() const { return list_; }
   void ClearList();
 
+  // A surface that many DCs on many threads share (the stock bitmap of a new memory DC)
+  // keeps nothing drawn on it, so it stays the same for every reader.
+  void Freeze() { frozen_ = true; }
+  bool Frozen() const { return frozen_; }
+
   // Records the item (after a clip item when the clip changed) and paints it. An opaque
   // fill, a clear or a copy over the whole surface hides everything before it, so those items are
   // dropped: a buffer painted again and again keeps a list of one frame.
@@ -48,6 +53,7 @@ class Surface {
   int dpi_;
   DisplayList list_;
   std::optional<Region> recordedClip_;
+  bool frozen_ = false;
 };
 
 }  // namespace pt
