@@ -9,6 +9,7 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libjsoncpp-dev zlib1g-dev libminizip-dev libtinyxml2-dev
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev librsvg2-dev librsvg2-common
+  libgif-dev libjpeg-dev
   libssl-dev openssl fonts-dejavu-core fontconfig
   clang libclang-rt-14-dev clang-format)
 

@@ -7,6 +7,7 @@
 // ---- errors used by this part ----------------------------------------------------------
 #ifndef ERROR_WRITE_FAULT
 #define ERROR_WRITE_FAULT 29L
+#define ERROR_READ_FAULT 30L
 #endif
 #define ERROR_SHARING_VIOLATION 32L
 #define ERROR_HANDLE_EOF 38L

@@ -1,5 +1,6 @@
 #pragma once
-// The COM subset: IUnknown, apartment set-up, object creation and task memory. Objects
+// The COM subset: IUnknown, apartment set-up, object creation, task memory and property
+// values. Objects
 // are created only after the calling thread has initialised COM, as on the platform;
 // every class id the desktop serves maps to one of its built-in objects, any other fails
 // with REGDB_E_CLASSNOTREG.
@@ -43,3 +44,63 @@ HRESULT CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContex
                          LPVOID* ppv);
 LPVOID CoTaskMemAlloc(SIZE_T cb);
 void CoTaskMemFree(LPVOID pv);
+
+// ---- property values -----------------------------------------------------------------
+typedef unsigned short VARTYPE;
+typedef short VARIANT_BOOL;
+#define VARIANT_TRUE ((VARIANT_BOOL)-1)
+#define VARIANT_FALSE ((VARIANT_BOOL)0)
+
+#define VT_EMPTY 0
+#define VT_I2 2
+#define VT_I4 3
+#define VT_BOOL 11
+#define VT_I1 16
+#define VT_UI1 17
+#define VT_UI2 18
+#define VT_UI4 19
+#define VT_I8 20
+#define VT_UI8 21
+#define VT_LPSTR 30
+#define VT_LPWSTR 31
+#define VT_BLOB 65
+#define VT_VECTOR 0x1000
+
+#define DISP_E_BADVARTYPE ((HRESULT)0x80020008L)
+
+typedef struct tagCAUB {
+  ULONG cElems;
+  BYTE* pElems;
+} CAUB;
+
+typedef struct tagBLOB {
+  ULONG cbSize;
+  BYTE* pBlobData;
+} BLOB;
+
+typedef struct tagPROPVARIANT {
+  VARTYPE vt;
+  WORD wReserved1;
+  WORD wReserved2;
+  WORD wReserved3;
+  union {
+    CHAR cVal;
+    BYTE bVal;
+    SHORT iVal;
+    USHORT uiVal;
+    LONG lVal;
+    ULONG ulVal;
+    LONGLONG hVal;
+    ULONGLONG uhVal;
+    VARIANT_BOOL boolVal;
+    LPSTR pszVal;
+    LPWSTR pwszVal;
+    CAUB caub;
+    BLOB blob;
+  };
+} PROPVARIANT;
+typedef const PROPVARIANT& REFPROPVARIANT;
+
+inline void PropVariantInit(PROPVARIANT* pvar) { *pvar = PROPVARIANT{}; }
+// Frees what the value holds in task memory (strings, vectors, blobs) and empties it.
+HRESULT PropVariantClear(PROPVARIANT* pvar);

@@ -91,24 +91,7 @@ typedef struct _AppBarData {
 
 UINT_PTR SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData);
 
-// ---- property values -----------------------------------------------------------------
-typedef unsigned short VARTYPE;
-#define VT_EMPTY 0
-#define VT_LPWSTR 31
-
-#define DISP_E_BADVARTYPE ((HRESULT)0x80020008L)
-
-typedef struct tagPROPVARIANT {
-  VARTYPE vt;
-  WORD wReserved1;
-  WORD wReserved2;
-  WORD wReserved3;
-  union {
-    LPWSTR pwszVal;
-  };
-} PROPVARIANT;
-typedef const PROPVARIANT& REFPROPVARIANT;
-
+// ---- property keys (values are the COM bits' PROPVARIANT) ----------------------------
 typedef struct _tagpropertykey {
   GUID fmtid;
   DWORD pid;
@@ -124,7 +107,6 @@ inline constexpr PROPERTYKEY PKEY_Title = {
 
 // The string is copied into task memory; PropVariantClear frees it.
 HRESULT InitPropVariantFromString(LPCWSTR psz, PROPVARIANT* ppropvar);
-HRESULT PropVariantClear(PROPVARIANT* pvar);
 
 // ---- shell objects of the jump list ----------------------------------------------------
 inline constexpr CLSID CLSID_DestinationList = {

@@ -20,6 +20,7 @@ typedef uint64_t DWORD64;
 typedef uint64_t ULONGLONG;
 typedef int64_t LONGLONG;
 typedef unsigned int UINT;
+typedef unsigned int UINT32;
 typedef int INT;
 typedef int32_t LONG;
 typedef uint32_t ULONG;

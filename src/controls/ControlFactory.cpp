@@ -4,6 +4,7 @@
 
 #include "controls/AudioWaveDiagramProgressUI.h"
 #include "controls/CircleProgressUI.h"
+#include "controls/D2DImageUI.h"
 #include "controls/FocusBorderButton.h"
 #include "controls/HighlightLabel.h"
 #include "controls/KVHLayoutUI.h"
@@ -40,6 +41,7 @@ constexpr ControlClass kClasses[] = {
     {u"CircleProgress", &Make<CCircleProgressUI>},
     {u"PopupWindowMaskView", &Make<CPopupWindowMaskView>},
     {u"NewAvatarUI", &Make<Skarn::CNewAvatarUI>},
+    {u"D2DImage", &Make<CD2DImageUI>},
 };
 
 }  // namespace

@@ -23,6 +23,10 @@ void OffsetShape(Shape& shape, double dx, double dy) {
     }
   shape.bounds.x += dx;
   shape.bounds.y += dy;
+  if (shape.pattern) {
+    shape.pattern->tile.x += dx;
+    shape.pattern->tile.y += dy;
+  }
 }
 
 void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int dy) {
@@ -34,6 +38,10 @@ void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int 
     item.to.x += dx;
     item.to.y += dy;
     if (item.clip) item.clip->Offset(dx, dy);
+    if (item.exactDest) {
+      item.exactDest->x += dx;
+      item.exactDest->y += dy;
+    }
     OffsetShape(item.shape, dx, dy);
     item.covered = true;
     items_.push_back(std::move(item));

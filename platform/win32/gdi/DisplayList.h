@@ -49,6 +49,17 @@ struct ShapeFigure {
   bool operator==(const ShapeFigure&) const = default;
 };
 
+// An image that paints a shape instead of one colour: laid out over tile (device pixels) and
+// extended beyond it as the modes say.
+struct ShapePattern {
+  enum class Extend { Clamp, Wrap, Mirror };
+  std::shared_ptr<const Image> image;
+  RealRect tile;
+  Extend extendX = Extend::Clamp;
+  Extend extendY = Extend::Clamp;
+  bool smooth = true;
+};
+
 // A vector shape, filled or stroked: what a vector-drawing call asked for, in device pixels.
 struct Shape {
   enum class Kind { Clear, Rectangle, Ellipse, Arc, Line, Path };
@@ -62,6 +73,8 @@ struct Shape {
   bool sourceCopy = false;  // replaces the pixels instead of blending over them
   uint32_t argb = 0;        // straight (not premultiplied) 0xAARRGGBB
   RealRect bounds;          // around the figures' points (before any pen width)
+  // Painted with the pattern instead of argb's colour; argb's alpha is then the opacity.
+  std::optional<ShapePattern> pattern;
 };
 
 struct TextLine {
@@ -95,6 +108,10 @@ struct DisplayItem {
   BYTE alpha = 255;
   bool blend = false;
   bool smooth = false;
+  // Drawn with real coordinates: the exact destination, and the exact source in the source's
+  // coordinates (rect and source above are the pixels that cover them).
+  std::optional<RealRect> exactDest;
+  std::optional<RealRect> exactSource;
 
   // Clip: the clip in force from here on; none when the clip was removed.
   std::optional<Region> clip;

@@ -1,6 +1,7 @@
 #pragma once
 // The image layer: decoded pictures as premultiplied ARGB (0xAARRGGBB per pixel, rows top
-// down, no padding), decoding of PNG, JPEG and BMP, SVG rendering and PNG encoding. Every
+// down, no padding), decoding of PNG, JPEG, BMP and GIF, SVG rendering and PNG encoding
+// (GIF frames one by one in Gif.h, JPEG orientation and reduced decoding in Jpeg.h). Every
 // size is checked against the pixel budget before anything of that size is allocated, so
 // a file that claims a huge size gives an empty image instead of exhausting memory.
 
@@ -38,13 +39,18 @@ class Image {
 
 enum class ImageError { None, Malformed, Unsupported, OverBudget };
 
+// The format the bytes open with, whatever the file is called.
+enum class ImageFormat { Unknown, Png, Jpeg, Bmp, Gif };
+ImageFormat SniffImageFormat(std::span<const uint8_t> bytes);
+
 // Pixel budget for one image or bitmap (default 100 megapixels).
 uint64_t ImagePixelBudget();
 void SetImagePixelBudget(uint64_t pixels);
 bool WithinPixelBudget(int64_t width, int64_t height);
 
-// PNG, JPEG or BMP bytes to an image; empty (with the reason) when the bytes are not one of
-// them, are damaged, or claim more pixels than the budget.
+// PNG, JPEG, BMP or GIF bytes to an image (a GIF's first frame on its logical screen); empty
+// (with the reason) when the bytes are not one of them, are damaged, or claim more pixels
+// than the budget.
 Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error = nullptr);
 // SVG rendered at width x height, or at its intrinsic size when both are 0.
 Image RenderSvg(std::span<const uint8_t> bytes, int width = 0, int height = 0,

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "win32/gdi/Gif.h"
 #include "win32/gdi/PangoTextEngine.h"
 #include "win32/gdi/PixbufFeed.h"
 #include "win32/gdi/SvgCheck.h"
@@ -20,10 +21,12 @@ namespace pt {
 namespace {
 
 const char* SniffType(std::span<const uint8_t> b) {
-  if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return "png";
-  if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return "jpeg";
-  if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return "bmp";
-  return nullptr;
+  switch (SniffImageFormat(b)) {
+    case ImageFormat::Png: return "png";
+    case ImageFormat::Jpeg: return "jpeg";
+    case ImageFormat::Bmp: return "bmp";
+    default: return nullptr;
+  }
 }
 
 uint32_t ReadLe32(std::span<const uint8_t> b, size_t at) {
@@ -84,8 +87,22 @@ Image Fail(ImageError* error, ImageError reason) {
 
 }  // namespace
 
+ImageFormat SniffImageFormat(std::span<const uint8_t> b) {
+  if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return ImageFormat::Png;
+  if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return ImageFormat::Jpeg;
+  if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return ImageFormat::Bmp;
+  if (LooksLikeGif(b)) return ImageFormat::Gif;
+  return ImageFormat::Unknown;
+}
+
 Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error) {
   if (error) *error = ImageError::None;
+  if (SniffImageFormat(bytes) == ImageFormat::Gif) {
+    std::shared_ptr<const GifPicture> gif = DecodeGif(bytes, error);
+    if (!gif) return Image();
+    GifComposer composer(gif);
+    return composer.Frame(0);
+  }
   const char* type = SniffType(bytes);
   if (!type) return Fail(error, bytes.empty() ? ImageError::Malformed : ImageError::Unsupported);
   if (std::strcmp(type, "bmp") == 0 && !BmpHeaderIsSound(bytes))

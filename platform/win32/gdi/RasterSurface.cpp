@@ -103,9 +103,66 @@ void ShapePath(cairo_t* cr, const Shape& shape) {
   }
 }
 
+cairo_surface_t* ImageSurface(const Image& image) {
+  return cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.Pixels())), CAIRO_FORMAT_ARGB32,
+      image.Width(), image.Height(), image.Width() * 4);
+}
+
+// cairo extends a pattern one way on both axes: the horizontal mode serves both.
+cairo_extend_t PatternExtend(ShapePattern::Extend extend) {
+  switch (extend) {
+    case ShapePattern::Extend::Wrap: return CAIRO_EXTEND_REPEAT;
+    case ShapePattern::Extend::Mirror: return CAIRO_EXTEND_REFLECT;
+    case ShapePattern::Extend::Clamp: break;
+  }
+  return CAIRO_EXTEND_PAD;
+}
+
+// The pattern as the source, or null when it has nothing to paint.
+cairo_surface_t* SetPatternSource(cairo_t* cr, const ShapePattern& pattern) {
+  const Image* image = pattern.image.get();
+  if (!image || image->Empty() || pattern.tile.width <= 0 || pattern.tile.height <= 0)
+    return nullptr;
+  cairo_surface_t* src = ImageSurface(*image);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(src);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, image->Width() / pattern.tile.width,
+                          image->Height() / pattern.tile.height);
+  cairo_matrix_translate(&m, -pattern.tile.x, -pattern.tile.y);
+  cairo_pattern_set_matrix(p, &m);
+  cairo_pattern_set_extend(p, PatternExtend(pattern.extendX));
+  cairo_pattern_set_filter(p, pattern.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+  return src;
+}
+
 void PaintShape(cairo_t* cr, const Shape& shape) {
   cairo_set_antialias(cr, shape.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
   cairo_set_operator(cr, shape.sourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+  if (shape.pattern) {
+    // The pattern's pixels as they are, then the opacity over the whole shape.
+    cairo_push_group(cr);
+    cairo_surface_t* src = SetPatternSource(cr, *shape.pattern);
+    if (src) {
+      Shape plain = shape;
+      plain.pattern.reset();
+      plain.sourceCopy = false;
+      ShapePath(cr, plain);
+      cairo_set_fill_rule(cr,
+                          shape.windingFill ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+      if (shape.filled) cairo_fill(cr);
+      else {
+        cairo_set_line_width(cr, std::max(shape.penWidth, 1.0));
+        cairo_stroke(cr);
+      }
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, (shape.argb >> 24) / 255.0);
+    if (src) cairo_surface_destroy(src);
+    return;
+  }
   cairo_set_source_rgba(cr, ((shape.argb >> 16) & 0xFF) / 255.0, ((shape.argb >> 8) & 0xFF) / 255.0,
                         (shape.argb & 0xFF) / 255.0, (shape.argb >> 24) / 255.0);
   if (shape.kind == Shape::Kind::Clear) {
@@ -226,16 +283,21 @@ void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
     case DisplayKind::Image: {
       if (!item.image || item.image->Empty()) break;
       const Image& img = *item.image;
-      cairo_surface_t* src = cairo_image_surface_create_for_data(
-          reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img.Pixels())),
-          CAIRO_FORMAT_ARGB32, img.Width(), img.Height(), img.Width() * 4);
-      const RECT& d = item.rect;
-      cairo_rectangle(cr, d.left, d.top, d.right - d.left, d.bottom - d.top);
+      // The destination, and the source within the pixels held (all of them unless exact).
+      const RECT& r = item.rect;
+      RealRect d = item.exactDest.value_or(RealRect{
+          double(r.left), double(r.top), double(r.right - r.left), double(r.bottom - r.top)});
+      RealRect s{0, 0, double(img.Width()), double(img.Height())};
+      if (item.exactSource)
+        s = RealRect{item.exactSource->x - item.source.left, item.exactSource->y - item.source.top,
+                     item.exactSource->width, item.exactSource->height};
+      if (d.width <= 0 || d.height <= 0 || s.width <= 0 || s.height <= 0) break;
+      cairo_surface_t* src = ImageSurface(img);
+      cairo_rectangle(cr, d.x, d.y, d.width, d.height);
       cairo_clip(cr);
-      cairo_translate(cr, d.left, d.top);
-      cairo_scale(cr, double(d.right - d.left) / img.Width(),
-                  double(d.bottom - d.top) / img.Height());
-      cairo_set_source_surface(cr, src, 0, 0);
+      cairo_translate(cr, d.x, d.y);
+      cairo_scale(cr, d.width / s.width, d.height / s.height);
+      cairo_set_source_surface(cr, src, -s.x, -s.y);
       cairo_pattern_t* pattern = cairo_get_source(cr);
       cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
       cairo_pattern_set_filter(pattern, item.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);

@@ -7,10 +7,12 @@
 #include <cstring>
 
 #include "win32/Utf.h"
+#include "win32/WinCodec.h"
 #include "win32/WinShell.h"
 #include "win32/shell/DestinationList.h"
 #include "win32/shell/ObjectCollection.h"
 #include "win32/shell/ShellLink.h"
+#include "win32/wic/ComObject.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ const ComClass kClasses[] = {
     {&CLSID_DestinationList, &pt::DestinationList::Create},
     {&CLSID_EnumerableObjectCollection, &pt::ObjectCollection::Create},
     {&CLSID_ShellLink, &pt::ShellLink::Create},
+    {&CLSID_WICImagingFactory, &pt::wic::CreateImagingFactory},
+    {&CLSID_WICImagingFactory2, &pt::wic::CreateImagingFactory},
 };
 
 }  // namespace
@@ -80,8 +84,20 @@ HRESULT InitPropVariantFromString(LPCWSTR psz, PROPVARIANT* ppropvar) {
 HRESULT PropVariantClear(PROPVARIANT* pvar) {
   if (!pvar) return S_OK;
   switch (pvar->vt) {
-    case VT_EMPTY: break;
+    case VT_EMPTY:
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_BOOL: break;
+    case VT_LPSTR: CoTaskMemFree(pvar->pszVal); break;
     case VT_LPWSTR: CoTaskMemFree(pvar->pwszVal); break;
+    case VT_VECTOR | VT_UI1: CoTaskMemFree(pvar->caub.pElems); break;
+    case VT_BLOB: CoTaskMemFree(pvar->blob.pBlobData); break;
     default: return DISP_E_BADVARTYPE;
   }
   *pvar = PROPVARIANT{};
