@@ -15,6 +15,7 @@
 #include "controls/ResourceIds.h"
 #include "support/module/ImageViewerTestApi.h"
 #include "support/platform/PictureFixtures.h"
+#include "win32/gdi/Image.h"
 #include "support/platform/UiFind.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
