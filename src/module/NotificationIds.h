@@ -148,6 +148,9 @@ constexpr UINT kNotifyMembersJoinedByLink = 397;         // send (value, 0)
 constexpr UINT kNotifyMembersMoved = 398;                // send (value, 0)
 constexpr UINT kNotifySessionPresenceLineChanged = 399;  // send (session id, 0)
 constexpr UINT kNotifyChannelNotice = 400;               // send (value, 0)
+// The main window's layout (1 wide, 0 narrow) and the start of a message image's download.
+constexpr UINT kNotifyMainFrameWideLayout = 301;      // send (wide-layout flag, 0)
+constexpr UINT kNotifyMessageImageDownloading = 329;  // send (ChatMessageInfo*, 0)
 // The first value of the failed variants of 148, 158 and 177.
 constexpr WPARAM kMessengerFailedResult = 5003;
 // Tray icon: app-module events 7 (value, 0) and 16 (0, 0) of the app sink, and the ids the

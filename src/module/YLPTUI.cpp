@@ -5,6 +5,7 @@
 #include "duilib/UIlib.h"
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
+#include "controls/ImageViewerUI.h"
 #include "controls/Navigation.h"
 #include "host/IAppRegion.h"
 #include "host/IGroupMemberReader.h"
@@ -105,6 +106,9 @@ CYLPTUI::CYLPTUI() {
 }
 
 CYLPTUI::~CYLPTUI() {
+  // The single image viewer goes with the module, after Uninit destroyed the windows: with
+  // it go its own window, its menu, its timers and its hub handlers.
+  CImageViewerUI::DeleteInstance();
   // No backend may call into a destroyed module: look the backends up again and take back
   // every face that Init and sign-in handed out, whatever Uninit did before.
   UnregisterFromBackends();

@@ -285,6 +285,8 @@ void CYLWndContainer::ShowSmallTooltip(DuiLib::CControlUI* control, const Vrel::
                            Vrel::CStringW(), nullptr, false);
 }
 
+void CYLWndContainer::CloseSmallTooltip() { CPopupWindow::ClosePopup(m_pSmallTooltip); }
+
 void CYLWndContainer::ShowTooltipWithClose(DuiLib::CControlUI* control, const Vrel::CStringW& text,
                                            int* closedFlag) {
   if (!control) return;

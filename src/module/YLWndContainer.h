@@ -58,6 +58,8 @@ class CYLWndContainer {
   // Tooltips of the chat pages; each does nothing without an anchor control.
   // The small dark tooltip above the control (maximum width 180, gap 3, no link).
   void ShowSmallTooltip(DuiLib::CControlUI* control, const Vrel::CStringW& text);
+  // Hides and destroys the small tooltip's window when it has one.
+  void CloseSmallTooltip();
   // The tooltip with close button below the control; closing it sets *closedFlag to 1.
   void ShowTooltipWithClose(DuiLib::CControlUI* control, const Vrel::CStringW& text,
                             int* closedFlag);

@@ -1,0 +1,448 @@
+// The image viewer's magnification, panning and input, in a test host window under the
+// running module: pictures are loaded into its image control as a load would, and the
+// user's mouse and keys reach the host window as real messages.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "ImageViewerHost.h"
+#include "controls/D2DImageUI.h"
+#include "controls/ImageViewerUI.h"
+#include "controls/ImageViewerWnd.h"
+#include "controls/ResourceIds.h"
+#include "support/module/ImageViewerTestApi.h"
+#include "support/platform/PictureFixtures.h"
+#include "win32/gdi/Image.h"
+#include "support/platform/UiFind.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+using viewer_test::CViewerHost;
+using viewer_test::kHostWithViewer;
+using Api = CImageViewerTestApi;
+
+namespace {
+
+constexpr RECT kHostRect = {0, 0, 900, 700};
+// The view of a 900 x 700 window: 170 and 160 pixels less.
+constexpr int kWidthLimit = 730;
+constexpr int kHeightLimit = 540;
+
+LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
+
+RECT PosOf(DuiLib::CControlUI* control) { return control->GetPos(); }
+
+POINT Centre(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
+
+class ImageViewerMagnifyTest : public viewer_test::ViewerFixture {
+ protected:
+  // Opens the viewer in place with one message item and a picture of that size loaded into
+  // its image control, the range computed and the tree laid out.
+  void Open(int width, int height, int items = 1) {
+    host = OpenHost(kHostWithViewer, kHostRect);
+    ASSERT_TRUE(host);
+    AddMessageItems(items);
+    CImageViewerUI::ShowImage(&host->pm, u"m0", 0, false);
+    Load(width, height);
+  }
+
+  void Load(int width, int height) {
+    std::string file = std::string(std::getenv("PTUI_HOME")) + "/pic-" + std::to_string(width) +
+                       "x" + std::to_string(height) + ".png";
+    std::vector<uint8_t> png =
+        pt::test::SolidPng(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::u16string path = u"C:" + pt::Utf8ToUtf16(file);
+    for (char16_t& c : path)
+      if (c == u'/') c = u'\\';
+    CD2DImageUI* image = Api::Image();
+    ASSERT_TRUE(image);
+    image->SetVisible(true);
+    image->LoadScaledFromFile(Vrel::CStringW(path.c_str()));
+    ASSERT_EQ(image->GetImageSize().cx, width);
+    Api::Slider()->SetMinValue(0);
+    Api::Slider()->SetValue(0);
+    Api::UpdateMagnifyRange();
+    Settle();
+  }
+
+  // Lets every pending relayout run and lays the window out.
+  void Settle() {
+    Advance(20);
+    host->Layout();
+    Advance(20);
+    host->Layout();
+  }
+
+  int Value() const { return Api::Slider()->GetValue(); }
+  int Minimum() const { return Api::Slider()->GetMinValue(); }
+  int Maximum() const { return Api::Slider()->GetMaxValue(); }
+
+  void Message(UINT message, WPARAM wParam, int x, int y) {
+    POINT screen = {x, y};
+    ClientToScreen(host->GetHWND(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    LPARAM lParam = message == WM_MOUSEWHEEL ? Point(screen.x, screen.y) : Point(x, y);
+    SendMessageW(host->GetHWND(), message, wParam, lParam);
+  }
+  void Click(POINT pt) {
+    Message(WM_LBUTTONDOWN, MK_LBUTTON, pt.x, pt.y);
+    Message(WM_LBUTTONUP, 0, pt.x, pt.y);
+    Settle();
+  }
+  void Wheel(POINT pt, int delta, bool ctrl = false) {
+    WPARAM wParam = MAKEWPARAM(ctrl ? MK_CONTROL : 0, static_cast<WORD>(static_cast<short>(delta)));
+    Message(WM_MOUSEWHEEL, wParam, pt.x, pt.y);
+  }
+  void Key(UINT vk) { SendMessageW(host->GetHWND(), WM_KEYDOWN, vk, 0); }
+  POINT ImageCentre() const {
+    return Centre(PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image())));
+  }
+  HWND SmallTooltip() const { return FindWindowW(u"TKNewTooltipWndClass", nullptr); }
+
+  CViewerHost* host = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ImageViewerMagnifyTest, TheRangeGoesFromTheFittedWidthToTwiceTheNaturalOne) {
+  struct Row {
+    const char* name;
+    int width, height;
+    int minimum, maximum;
+    int shownHeight;
+  };
+  const Row rows[] = {
+      {"a small picture opens at 100 %", 300, 200, 300, 600, 200},
+      {"a wide picture fits the width", 1600, 1000, kWidthLimit, 3200, 456},
+      {"a tall picture fits the height", 500, 1080, 250, 1000, kHeightLimit},
+      {"a picture of one pixel", 1, 1, 1, 2, 1},
+      // Fitted to the height, its width truncates to nothing: no height from a division by it.
+      {"a hair-thin picture", 1, 5000, 0, 2, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!host) Open(row.width, row.height);
+    else Load(row.width, row.height);
+    EXPECT_EQ(Api::WidthLimit(), kWidthLimit);
+    EXPECT_EQ(Api::HeightLimit(), kHeightLimit);
+    EXPECT_EQ(Minimum(), row.minimum);
+    EXPECT_EQ(Maximum(), row.maximum);
+    EXPECT_EQ(Value(), row.minimum);
+    EXPECT_EQ(Api::Image()->GetFixedWidth(), row.minimum);
+    EXPECT_EQ(Api::Image()->GetFixedHeight(), row.shownHeight);
+  }
+}
+
+TEST_F(ImageViewerMagnifyTest, AWindowSmallerThanItsMarginsKeepsAViewOfOnePixel) {
+  host = OpenHost(kHostWithViewer, {0, 0, 100, 100});
+  ASSERT_TRUE(host);
+  AddMessageItems(1);
+  CImageViewerUI::ShowImage(&host->pm, u"m0", 0, false);
+  Load(400, 300);
+  EXPECT_EQ(Api::WidthLimit(), 1);
+  EXPECT_EQ(Api::HeightLimit(), 1);
+  EXPECT_EQ(Minimum(), 1) << "the fitted width never drops to nothing";
+  EXPECT_EQ(Maximum(), 800);
+}
+
+TEST_F(ImageViewerMagnifyTest, WithoutAPictureTheRangeIsEmpty) {
+  host = OpenHost(kHostWithViewer, kHostRect);
+  ASSERT_TRUE(host);
+  AddMessageItems(1);
+  CImageViewerUI::ShowImage(&host->pm, u"m0", 0, false);
+  Api::UpdateMagnifyRange();
+  EXPECT_EQ(Minimum(), 0);
+  EXPECT_EQ(Maximum(), 0);
+  EXPECT_EQ(Api::Image()->GetFixedHeight(), 0);
+  Api::MagnifyBy(0.05f);
+  EXPECT_EQ(Value(), 0);
+}
+
+TEST_F(ImageViewerMagnifyTest, TheButtonsMoveBetweenTheFittedSize100And200Percent) {
+  struct Row {
+    const char* name;
+    int width, height;
+    std::vector<std::pair<bool, int>> steps;  // plus?, expected value
+  };
+  const Row rows[] = {
+      {"a small picture", 300, 200, {{true, 600}, {true, 600}, {false, 300}, {false, 300}}},
+      {"a large picture",
+       1600,
+       1000,
+       {{true, 1600}, {true, 3200}, {false, 1600}, {false, kWidthLimit}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!host) Open(row.width, row.height);
+    else Load(row.width, row.height);
+    for (auto [plus, expected] : row.steps) {
+      host->pm.SendNotify(
+          Api::Viewer()->FindSubControl(plus ? u"btn_slider_plus" : u"btn_slider_minus"),
+          DUI_MSGTYPE_CLICK);
+      EXPECT_EQ(Value(), expected) << (plus ? "plus" : "minus");
+    }
+    Settle();
+  }
+}
+
+TEST_F(ImageViewerMagnifyTest, AClickOnALargePictureGoesTo100PercentAndBack) {
+  Open(1600, 1000);
+  Click(ImageCentre());
+  EXPECT_EQ(Value(), 1600);
+  EXPECT_EQ(Api::Image()->GetFixedWidth(), 1600);
+  Click(ImageCentre());
+  EXPECT_EQ(Value(), kWidthLimit);
+}
+
+TEST_F(ImageViewerMagnifyTest, AClickOnASmallPictureGoesTo200PercentAndBack) {
+  Open(300, 200);
+  Click(ImageCentre());
+  EXPECT_EQ(Value(), 600);
+  Click(ImageCentre());
+  EXPECT_EQ(Value(), 300);
+}
+
+TEST_F(ImageViewerMagnifyTest, AWheelStepOfAVerySmallRangeStillMovesOneUnit) {
+  Open(10, 10);
+  ASSERT_EQ(Value(), 10);
+  Wheel(ImageCentre(), 120);
+  EXPECT_EQ(Value(), 11);
+  Advance(20);
+  Wheel(ImageCentre(), -120);
+  EXPECT_EQ(Value(), 10);
+  Wheel(ImageCentre(), -120);
+  EXPECT_EQ(Value(), 10) << "never below the fitted width";
+}
+
+TEST_F(ImageViewerMagnifyTest, TheWheelKeepsThePointUnderTheCursorInPlace) {
+  Open(1600, 1000);
+  Click(ImageCentre());  // 100 %
+  RECT before = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  POINT at = {before.left + (before.right - before.left) / 4, Centre(before).y};
+  at.x = std::max(at.x, PosOf(Api::ImageLayout()).left + 10);
+  float fraction = static_cast<float>(at.x - before.left) / (before.right - before.left);
+  Wheel(at, 120);
+  Settle();
+  RECT after = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  EXPECT_GT(after.right - after.left, before.right - before.left);
+  int under = after.left + static_cast<int>(fraction * (after.right - after.left));
+  EXPECT_NEAR(under, at.x, 2);
+  EXPECT_EQ(Api::Anchor().x, -999) << "the anchor is used once";
+}
+
+TEST_F(ImageViewerMagnifyTest, ADragMovesAMagnifiedPictureAndKeepsItOverTheCentre) {
+  Open(1600, 1000);
+  Click(ImageCentre());  // 100 %
+  RECT start = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  POINT from = Centre(PosOf(Api::ImageLayout()));
+  Message(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
+  Message(WM_MOUSEMOVE, MK_LBUTTON, from.x + 40, from.y + 10);
+  EXPECT_TRUE(Api::GrabMode());
+  RECT moved = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  EXPECT_EQ(moved.left - start.left, 40);
+  EXPECT_EQ(moved.top - start.top, 10);
+  Message(WM_MOUSEMOVE, MK_LBUTTON, from.x + 5000, from.y);
+  RECT far = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  POINT centre = Centre(PosOf(Api::ImageLayout()));
+  EXPECT_LE(far.left, centre.x) << "the picture still covers the layout's centre";
+  Message(WM_LBUTTONUP, 0, from.x + 5000, from.y);
+  EXPECT_FALSE(Api::GrabMode());
+  EXPECT_EQ(Value(), 1600) << "the end of a drag is no click";
+}
+
+TEST_F(ImageViewerMagnifyTest, ADragThatStartsOnTheMagnifierBarDoesNotPan) {
+  Open(1600, 1000);
+  Click(ImageCentre());
+  ASSERT_TRUE(Api::Bar()->IsVisible());
+  RECT start = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  POINT from = Centre(PosOf(Api::Bar()));
+  Message(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
+  Message(WM_MOUSEMOVE, MK_LBUTTON, from.x + 40, from.y - 30);
+  EXPECT_FALSE(Api::GrabMode());
+  EXPECT_EQ(PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image())).left, start.left);
+  Message(WM_LBUTTONUP, 0, from.x + 40, from.y - 30);
+}
+
+TEST_F(ImageViewerMagnifyTest, HoldingTheButtonShowsTheGrabCursorOnlyOnALargerPicture) {
+  struct Row {
+    const char* name;
+    int width, height;
+    bool magnify;  // to 100 % first
+    bool grab;
+  };
+  const Row rows[] = {
+      {"a picture larger than the view", 1600, 1000, true, true},
+      {"a picture that fits", 300, 200, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!host) Open(row.width, row.height);
+    else Load(row.width, row.height);
+    if (row.magnify) Click(ImageCentre());
+    POINT at = ImageCentre();
+    Message(WM_LBUTTONDOWN, MK_LBUTTON, at.x, at.y);
+    Advance(499);
+    EXPECT_FALSE(Api::GrabMode());
+    Advance(1);
+    EXPECT_TRUE(Api::GrabMode());
+    EXPECT_EQ(GetCursor() == Api::GrabCursor(), row.grab);
+    Message(WM_LBUTTONUP, 0, at.x, at.y);
+    EXPECT_FALSE(Api::GrabMode());
+    Settle();
+  }
+}
+
+TEST_F(ImageViewerMagnifyTest, TheCursorShowsWhatAClickWouldDo) {
+  Open(1600, 1000);
+  DuiLib::TEventUI event = {};
+  event.Type = DuiLib::UIEVENT_SETCURSOR;
+  event.pSender = reinterpret_cast<DuiLib::CControlUI*>(Api::Image());
+  POINT at = ImageCentre();
+  Message(WM_MOUSEMOVE, 0, at.x, at.y);
+  Api::Image()->Event(event);
+  EXPECT_EQ(GetCursor(), Api::MagnifyCursor());
+  Click(at);  // 100 %
+  at = ImageCentre();
+  Message(WM_MOUSEMOVE, 0, at.x, at.y);
+  Api::Image()->Event(event);
+  EXPECT_EQ(GetCursor(), Api::ReduceCursor());
+  EXPECT_TRUE(Api::MagnifyCursor() && Api::ReduceCursor() && Api::GrabCursor());
+}
+
+TEST_F(ImageViewerMagnifyTest, TheBarShowsWhileTheMouseIsOverTheView) {
+  Open(300, 200);
+  ASSERT_TRUE(Api::Bar());
+  EXPECT_FALSE(Api::Bar()->IsVisible()) << "at the fitted size the bar waits for the mouse";
+  POINT inside = Centre(PosOf(Api::ImageLayout()));
+  Message(WM_MOUSEMOVE, 0, inside.x, inside.y);
+  ASSERT_TRUE(Api::Bar()->IsVisible());
+  RECT bar = PosOf(Api::Bar());
+  RECT client = {};
+  GetClientRect(host->GetHWND(), &client);
+  EXPECT_EQ(bar.bottom, client.bottom - 20);
+  EXPECT_EQ(bar.top, client.bottom - 52);
+  EXPECT_EQ(bar.right - bar.left, 160);
+  EXPECT_EQ((bar.left + bar.right) / 2, (client.left + client.right) / 2);
+  RECT layout = PosOf(Api::ImageLayout());
+  POINT outside = {layout.left - 1, layout.top - 1};
+  if (outside.x >= 0 && outside.y >= 0) {
+    Message(WM_MOUSEMOVE, 0, outside.x, outside.y);
+    EXPECT_FALSE(Api::Bar()->IsVisible());
+  }
+}
+
+TEST_F(ImageViewerMagnifyTest, ThePercentageTipShowsAndClosesAfterTwoSeconds) {
+  Open(1600, 1000);
+  POINT inside = Centre(PosOf(Api::ImageLayout()));
+  Message(WM_MOUSEMOVE, 0, inside.x, inside.y);  // the bar shows with the mouse over the view
+  ASSERT_TRUE(Api::Slider()->IsVisible());
+  host->pm.SendNotify(Api::Viewer()->FindSubControl(u"btn_slider_plus"), DUI_MSGTYPE_CLICK);
+  HWND tip = SmallTooltip();
+  ASSERT_TRUE(tip);
+  EXPECT_TRUE(IsWindowVisible(tip));
+  EXPECT_TRUE(Api::Running(Api::Timer::MagnifyTip));
+  DuiLib::CPaintManagerUI* tipManager = pt::test::UiManagerOf(tip);
+  ASSERT_TRUE(tipManager);
+  EXPECT_EQ(tipManager->FindControl(u"text")->GetText().View(), u"100%");
+  Advance(1999);
+  EXPECT_TRUE(IsWindow(tip) && IsWindowVisible(tip));
+  Advance(1);
+  EXPECT_FALSE(IsWindow(tip) && IsWindowVisible(tip));
+}
+
+TEST_F(ImageViewerMagnifyTest, KeysCloseAndStepWithAPause) {
+  Open(300, 200, 3);
+  Key(VK_RIGHT);
+  EXPECT_EQ(Api::Current(), 1);
+  Key(VK_RIGHT);
+  EXPECT_EQ(Api::Current(), 1) << "a second step within 300 ms is ignored";
+  Advance(300);
+  Key(VK_RIGHT);
+  EXPECT_EQ(Api::Current(), 2);
+  Advance(300);
+  Key(VK_RIGHT);
+  EXPECT_EQ(Api::Current(), 2);
+  EXPECT_FALSE(Api::Running(Api::Timer::Navigation)) << "no pause when nothing moved";
+  Key(VK_LEFT);
+  EXPECT_EQ(Api::Current(), 1);
+  Key(VK_CONTROL);
+  EXPECT_TRUE(Api::Viewer()->IsVisible());
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(Api::Viewer()->IsVisible());
+  Advance(300);
+  Key(VK_LEFT);
+  EXPECT_EQ(Api::Current(), 1) << "a hidden viewer takes no keys";
+}
+
+TEST_F(ImageViewerMagnifyTest, CtrlWheelStepsWithAPause) {
+  Open(300, 200, 3);
+  POINT at = ImageCentre();
+  Wheel(at, -120, true);
+  EXPECT_EQ(Api::Current(), 1);
+  Wheel(at, -120, true);
+  EXPECT_EQ(Api::Current(), 1);
+  Advance(300);
+  Wheel(at, 120, true);
+  EXPECT_EQ(Api::Current(), 0);
+  EXPECT_EQ(Value(), 300) << "Ctrl+wheel does not magnify";
+}
+
+TEST_F(ImageViewerMagnifyTest, AClickBesideThePictureClosesInPlaceButNotInTheWindow) {
+  Open(300, 200);
+  RECT image = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  RECT layout = PosOf(Api::ImageLayout());
+  POINT beside = {image.left - 20, Centre(image).y};
+  ASSERT_TRUE(PtInRect(&layout, beside));
+  Click(beside);
+  EXPECT_FALSE(Api::Viewer()->IsVisible());
+
+  CImageViewerUI::ShowImage(&host->pm, u"m0", 0, true);
+  HWND window = Api::Window()->GetHWND();
+  ASSERT_TRUE(IsWindowVisible(window));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, Point(5, 5));
+  SendMessageW(window, WM_LBUTTONUP, 0, Point(5, 5));
+  EXPECT_TRUE(Api::Viewer()->IsVisible());
+  EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(ImageViewerMagnifyTest, ResizesAreCoalescedIntoOneRelayout) {
+  Open(1600, 1000);
+  host->pm.SendNotify(Api::Viewer()->FindSubControl(u"btn_slider_plus"), DUI_MSGTYPE_CLICK);
+  Settle();
+  ASSERT_EQ(Value(), 1600);
+  for (int i = 0; i < 100; ++i) SendMessageW(host->GetHWND(), WM_SIZE, 0, MAKELPARAM(900, 700));
+  EXPECT_TRUE(Api::Running(Api::Timer::Relayout));
+  EXPECT_EQ(Value(), 1600);
+  SetWindowPos(host->GetHWND(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
+  Advance(10);
+  EXPECT_FALSE(Api::Running(Api::Timer::Relayout));
+  EXPECT_EQ(Api::WidthLimit(), 530);
+  EXPECT_EQ(Minimum(), 530);
+  EXPECT_EQ(Value(), 530) << "a new view width starts again at the fitted size";
+}
+
+TEST_F(ImageViewerMagnifyTest, InItsWindowTheWheelMagnifiesAndEscapeHidesTheWindow) {
+  Open(1600, 1000, 2);
+  CImageViewerUI::ShowImage(&host->pm, u"m0", 0, true);
+  HWND window = Api::Window()->GetHWND();
+  ASSERT_TRUE(IsWindowVisible(window));
+  Advance(20);
+  Api::Window()->GetPaintManager()->UpdateLayout();
+  int fitted = Value();
+  POINT at = ImageCentre();
+  POINT screen = at;
+  ClientToScreen(window, &screen);
+  SetCursorPos(screen.x, screen.y);
+  SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(screen.x, screen.y));
+  EXPECT_GT(Value(), fitted);
+  SendMessageW(window, WM_KEYDOWN, VK_RIGHT, 0);
+  EXPECT_EQ(Api::Current(), 1);
+  SendMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_FALSE(Api::Viewer()->IsVisible());
+}
