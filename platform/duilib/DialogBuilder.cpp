@@ -16,6 +16,7 @@
 #include "duilib/OptionUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/ProgressUI.h"
+#include "duilib/GifImageUI.h"
 #include "duilib/SliderUI.h"
 #include "duilib/TabLayoutUI.h"
 #include "duilib/TextUI.h"
@@ -55,6 +56,7 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Text", [] { return static_cast<CControlUI*>(new CTextUI); }},
       {u"Progress", [] { return static_cast<CControlUI*>(new CProgressUI); }},
       {u"Slider", [] { return static_cast<CControlUI*>(new CSliderUI); }},
+      {u"GifImage", [] { return static_cast<CControlUI*>(new CGifImageUI); }},
   };
   for (const Entry& e : kClasses)
     if (CompareNoCase(e.name, tag) == 0) return e.make();

@@ -20,6 +20,7 @@
 #include "duilib/ButtonUI.h"
 #include "duilib/TextUI.h"
 #include "duilib/ProgressUI.h"
+#include "duilib/GifImageUI.h"
 #include "duilib/SliderUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/EditUI.h"

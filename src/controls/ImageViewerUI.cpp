@@ -256,7 +256,9 @@ void CImageViewerUI::BindControls() {
   m_pBtnClose = find(u"btn_close");
   m_pBtnPrevious = find(u"btn_previous");
   m_pBtnNext = find(u"btn_next");
-  m_pGifWaiting = find(u"gif_waiting");
+  DuiLib::CControlUI* waiting = find(u"gif_waiting");
+  m_pGifWaiting =
+      waiting ? static_cast<DuiLib::CGifImageUI*>(waiting->GetInterface(u"GifImage")) : nullptr;
   m_pImageLayout = AsContainer(find(u"image_layout"));
   m_pImageInfoArea = find(u"image_info_area");
   m_pWinLoadFail = find(u"win_loadfail");
@@ -528,7 +530,7 @@ void CImageViewerUI::ShowFailedState() {
   m_pBtnDownload->SetVisible(false);
   m_pImage->SetVisible(false);
   m_pWinWaitingMask->SetVisible(true);
-  // The busy animation stops with its container hidden.
+  m_pGifWaiting->Stop();
 }
 
 void CImageViewerUI::ShowBusyState() {
@@ -536,8 +538,8 @@ void CImageViewerUI::ShowBusyState() {
   m_pWinWaitingMask->SetVisible(true);
   m_pImage->SetVisible(false);
   m_pWinLoading->SetVisible(true);
-  // The busy animation plays with its container shown.
   m_pGifWaiting->SetVisible(true);
+  m_pGifWaiting->Play();
 }
 
 // ---- the buttons

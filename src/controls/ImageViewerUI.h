@@ -171,7 +171,7 @@ class CImageViewerUI : public DuiLib::CContainerUI,
   DuiLib::CControlUI* m_pBtnPrevious = nullptr;
   DuiLib::CControlUI* m_pBtnNext = nullptr;
   // The busy animation: it plays while shown and stops when hidden.
-  DuiLib::CControlUI* m_pGifWaiting = nullptr;
+  DuiLib::CGifImageUI* m_pGifWaiting = nullptr;
   DuiLib::CContainerUI* m_pImageLayout = nullptr;
   DuiLib::CControlUI* m_pImageInfoArea = nullptr;
   DuiLib::CControlUI* m_pWinLoadFail = nullptr;

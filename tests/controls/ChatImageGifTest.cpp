@@ -48,6 +48,7 @@ class ChatImageGifTest : public pt::test::ModuleFixture {
   }
   void TearDown() override {
     window_.list->RemoveAll();
+    Pump();  // removed controls go when the window delivers posted work
     if (IsWindow(window_.GetHWND())) DestroyWindow(window_.GetHWND());
     ChatImageTestApi::SetWorkerThread(true);
     EXPECT_EQ(ChatImageTestApi::RegisteredCount(), 0);
@@ -110,6 +111,7 @@ TEST_F(ChatImageGifTest, ALargeGifGetsBuffersWithin1080AndAsksForThatSize) {
     EXPECT_EQ(display.cx, row.bufferWidth);
     EXPECT_EQ(display.cy, row.bufferHeight);
     window_.list->Remove(image);
+    Pump();
   }
 }
 
@@ -130,10 +132,13 @@ TEST_F(ChatImageGifTest, OneWorkerServesEveryImageAndIsJoinedWhenTheLastLeaves) 
   EXPECT_EQ(ChatImageTestApi::Picture(*second).GetAniActiveFrame(), 1);
 
   window_.list->Remove(first);
+
+  Pump();
   EXPECT_TRUE(ChatImageTestApi::HasWorkerThread()) << "one image still animates";
   EXPECT_TRUE(ChatImageTestApi::WorkerRunning());
   EXPECT_EQ(ChatImageTestApi::ListSize(), 1u);
   window_.list->Remove(second);
+  Pump();
   EXPECT_FALSE(ChatImageTestApi::HasWorkerThread());
   EXPECT_FALSE(ChatImageTestApi::WorkerRunning());
   EXPECT_EQ(ChatImageTestApi::ListSize(), 0u);
@@ -168,6 +173,7 @@ TEST_F(ChatImageGifTest, OfTwoHundredImagesOnlyTheTenInViewPaintAndRender) {
 
   // The 11th scrolls into view: the next tick sees it, the next pass renders its frame.
   window_.list->Remove(images[0]);
+  Pump();
   images.erase(images.begin());
   window_.pm.UpdateLayout();
   pt::testing::AdvanceClock(20);
@@ -176,6 +182,7 @@ TEST_F(ChatImageGifTest, OfTwoHundredImagesOnlyTheTenInViewPaintAndRender) {
   ChatImageTestApi::RunPass();
   EXPECT_NE(ChatImageTestApi::FrontBitmap(*images[9]), stale) << "its current frame was rendered";
   window_.list->RemoveAll();
+  Pump();
 }
 
 TEST_F(ChatImageGifTest, AMoveToAnotherWindowStopsTheTimerButKeepsTheRegistration) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "support/platform/UiSnapshot.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
+#include "testing/ImageFiles.h"
+#include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "win32/WinCore.h"
@@ -350,4 +353,80 @@ TEST_F(DuiWindow, WindowIsWrittenAsAPngWithItsTexts) {
   ASSERT_TRUE(png.read(signature, sizeof signature));
   EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   DestroyWindow(hwnd);
+}
+
+TEST_F(DuiWindow, AGifImageStepsThroughItsFramesAtTheirDelaysWhilePlaying) {
+  pt::testing::GifSpec spec;
+  spec.width = spec.height = 4;
+  spec.globalColors = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
+  for (int delay : {10, 30, 0}) {  // 100 ms, 300 ms, and a delay too short: 100 ms
+    pt::testing::GifFrameSpec frame;
+    frame.width = frame.height = 4;
+    frame.fill = static_cast<int>(spec.frames.size());
+    frame.delay = delay;
+    spec.frames.push_back(frame);
+  }
+  const std::u16string path = u"C:\\pictures\\busy.gif";
+  std::filesystem::create_directories(std::filesystem::path(pt::ToNativePath(path)).parent_path());
+  const std::vector<uint8_t> bytes = pt::testing::GifBytes(spec);
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_TRUE(pt::testing::WriteBytes(pt::ToNativePath(path), bytes));
+  const std::u16string layout =
+      u"<Window size=\"100,100\"><VerticalLayout><GifImage name=\"gif\" "
+      u"autoplay=\"false\" width=\"40\" height=\"40\" bkimage=\"" +
+      path + u"\"/></VerticalLayout></Window>";
+  CTestWindow w(layout.c_str());
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  auto* gif = static_cast<CGifImageUI*>(w.pm.FindControl(u"gif")->GetInterface(u"GifImage"));
+  ASSERT_NE(gif, nullptr);
+  UiPump();
+  EXPECT_EQ(gif->GetFrameCount(), 3u);
+  EXPECT_FALSE(gif->IsPlaying());
+  pt::testing::AdvanceClock(500);
+  EXPECT_EQ(gif->GetCurrentFrame(), 0u) << "stopped until played";
+
+  gif->Play();
+  struct Step {
+    UINT ms;
+    size_t frame;
+  } steps[] = {{99, 0}, {1, 1}, {299, 1}, {1, 2}, {100, 0}, {100, 1}};
+  for (const Step& step : steps) {
+    pt::testing::AdvanceClock(step.ms);
+    EXPECT_EQ(gif->GetCurrentFrame(), step.frame) << "after " << step.ms << " ms more";
+  }
+  // Hidden it waits; shown it goes on; stopped it is back at the first frame.
+  gif->SetVisible(false);
+  pt::testing::AdvanceClock(1000);
+  EXPECT_EQ(gif->GetCurrentFrame(), 1u);
+  gif->SetVisible(true);
+  pt::testing::AdvanceClock(300);
+  EXPECT_EQ(gif->GetCurrentFrame(), 2u);
+  gif->Stop();
+  EXPECT_EQ(gif->GetCurrentFrame(), 0u);
+  pt::testing::AdvanceClock(1000);
+  EXPECT_EQ(gif->GetCurrentFrame(), 0u);
+
+  // The first frame is what the window shows.
+  pt::Image shot = pt::test::UiImage(hwnd);
+  ASSERT_FALSE(shot.Empty());
+  EXPECT_EQ(shot.Pixel(20, 20) & 0xFFFFFF, 0xFF0000u);
+  DestroyWindow(hwnd);
+}
+
+TEST(DuiGifImage, WithoutAReadablePictureItDrawsNothingAndKeepsItsState) {
+  for (LPCTSTR name : {u"", u"no-such-picture.gif"}) {
+    CGifImageUI gif;
+    gif.SetGifImage(name);
+    gif.Play();
+    EXPECT_TRUE(gif.IsPlaying());
+    EXPECT_EQ(gif.GetFrameCount(), 0u);
+    HDC dc = pt::CreateRecordingDC(40, 40, 96);
+    gif.SetPos({0, 0, 40, 40});
+    gif.PaintBkImage(dc);
+    EXPECT_TRUE(pt::testing::DisplayList(dc).empty());
+    DeleteDC(dc);
+    gif.Stop();
+    EXPECT_FALSE(gif.IsPlaying());
+  }
 }
