@@ -8,6 +8,7 @@
 
 #include "win32/Utf.h"
 #include "win32/WinShell.h"
+#include "win32/shell/DesktopDispatch.h"
 #include "win32/shell/DestinationList.h"
 #include "win32/shell/ObjectCollection.h"
 #include "win32/shell/ShellLink.h"
@@ -27,6 +28,12 @@ const ComClass kClasses[] = {
     {&CLSID_DestinationList, &pt::DestinationList::Create},
     {&CLSID_EnumerableObjectCollection, &pt::ObjectCollection::Create},
     {&CLSID_ShellLink, &pt::ShellLink::Create},
+};
+
+// Classes served by the shell's own process.
+const ComClass kLocalClasses[] = {
+    {&CLSID_ShellWindows, &pt::CreateShellWindows},
+    {&CLSID_ImmersiveShell, &pt::CreateImmersiveShell},
 };
 
 }  // namespace
@@ -55,6 +62,10 @@ HRESULT CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContex
   if (pUnkOuter) return CLASS_E_NOAGGREGATION;
   if (dwClsContext & CLSCTX_INPROC_SERVER) {
     for (const ComClass& c : kClasses)
+      if (*c.clsid == rclsid) return c.create(riid, ppv);
+  }
+  if (dwClsContext & CLSCTX_LOCAL_SERVER) {
+    for (const ComClass& c : kLocalClasses)
       if (*c.clsid == rclsid) return c.create(riid, ppv);
   }
   return REGDB_E_CLASSNOTREG;
