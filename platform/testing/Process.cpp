@@ -76,6 +76,10 @@ void SetUserGeo(GEOID nation, std::u16string_view name) {
   });
 }
 
+void SetElevatedAdministrator(bool elevated) {
+  Update([&](process::State& s) { s.elevatedAdministrator = elevated; });
+}
+
 void RemoveBuiltinExport(std::string_view module, std::string_view name) {
   SetBuiltinExportRemoved(module, name, true);
 }

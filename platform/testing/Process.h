@@ -27,6 +27,10 @@ void SetUserDefaultUILanguage(LANGID language);
 void SetUserDefaultLangID(LANGID language);
 void SetUserGeo(GEOID nation, std::u16string_view name);
 
+// The user is an administrator and this process runs elevated: its token is the full one,
+// a member of the built-in Administrators group. Default: not elevated.
+void SetElevatedAdministrator(bool elevated);
+
 // Exports of the built-in modules ("kernel32.dll", "LoadLibraryW"); module names without
 // case. A replaced export answers the test's function (which may call the stand-in's own)
 // until it is restored; restoring also undoes a removal.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "win32/WinTypes.h"
+#include "win32/WinShell.h"
+#include "win32/shell/Launches.h"
 #include "win32/shell/ShellRecords.h"
 
 namespace pt::testing {
@@ -34,11 +36,21 @@ void StopShell();
 void RestartShell();
 bool IsShellRunning();
 
+// Launches the desktop was asked for (ShellExecuteW, the shell's own ShellExecute and
+// starts with a token), oldest first; nothing is ever opened.
+std::vector<ShellLaunchRecord> ShellLaunches();
+// The next `count` ShellExecuteW calls answer `value` (32 or less) and record nothing.
+void FailNextShellExecute(int count = 1, INT_PTR value = SE_ERR_ACCESSDENIED);
+// The desktop shell's dispatch chain fails at `step` until set back to kNone.
+void FailShellDispatch(ShellDispatchFailure step);
+// Whether IVirtualDesktopManager reports the window as on another virtual desktop.
+void SetWindowOnOtherVirtualDesktop(HWND hwnd, bool other);
+
 // COM objects of the desktop still alive: zero once every reference has been released.
 int LiveComObjects();
 
-// Back to a fresh desktop shell: running, no icons, app bars, jump lists or scripted
-// failures.
+// Back to a fresh desktop shell: running, no icons, app bars, jump lists, launches, windows
+// on other virtual desktops or scripted failures.
 void ResetShell();
 
 }  // namespace pt::testing

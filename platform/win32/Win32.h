@@ -14,5 +14,8 @@
 #include "win32/WinRes.h"
 #include "win32/WinMenu.h"
 #include "win32/WinShell.h"
+#include "win32/WinSecurity.h"
+#include "win32/WinOleAuto.h"
+#include "win32/WinShellDispatch.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinCodec.h"

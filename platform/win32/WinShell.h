@@ -91,6 +91,19 @@ typedef struct _AppBarData {
 
 UINT_PTR SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData);
 
+// ---- opening files, folders and links --------------------------------------------------
+#define SE_ERR_FNF 2
+#define SE_ERR_PNF 3
+#define SE_ERR_ACCESSDENIED 5
+#define SE_ERR_OOM 8
+#define SE_ERR_NOASSOC 31
+
+// Records the launch on the desktop (testing/Shell.h) and opens nothing. Answers 42 (above
+// 32: success), or the value a test scripted (32 or less), which records nothing. A null
+// or empty file fails with SE_ERR_FNF.
+HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
+                        LPCWSTR lpDirectory, INT nShowCmd);
+
 // ---- property keys (values are the COM bits' PROPVARIANT) ----------------------------
 typedef struct _tagpropertykey {
   GUID fmtid;

@@ -27,6 +27,7 @@ class IPTUIChatManager;
 class IPTUIAccountManager;
 class IPTUIMeetingManager;
 class CNotifyIconMgr;
+struct ShellOpenRequest;
 class IFileContentMgr;
 class IFileRestrictionService;
 namespace ns_kavo_messager {
@@ -77,6 +78,11 @@ class CYLPTUI : public IYLPTAppSink,
   void SendRegionFlag();
   // 0 when any argument after the program name contains "--action=".
   bool HasNoActionArgument() const;
+  // Posts OpenWithShell (kind, window, verb, file, parameters, no folder, show 1) to the task
+  // runner with copies of the three texts (each may be null), so the caller's buffers may go
+  // at once; the folder and show given are not passed on. Answers the result of posting.
+  BOOL ShellOpenAsync(int kind, HWND hwnd, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters,
+                      LPCWSTR folder, int show);
 
   // The toast-delay timer: while it runs the toaster's reminder gate is closed.
   void RestartToastTimer();
@@ -102,6 +108,7 @@ class CYLPTUI : public IYLPTAppSink,
 
  protected:
   void UnregisterFromBackends();
+  void RunShellOpen(ShellOpenRequest request);
 
   IPTUIManager* m_pRegistry = nullptr;
   IPTUIChatManager* m_pChatManager = nullptr;

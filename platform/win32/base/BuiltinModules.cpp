@@ -6,6 +6,7 @@
 #include <set>
 
 #include "win32/Path.h"
+#include "win32/base/Security.h"
 #include "win32/WinCore.h"
 #include "win32/Utf.h"
 
@@ -76,6 +77,7 @@ void AddSystemExports(Registry& r) {
   AddTo(r, "Shell32.dll", "SHGetSpecialFolderPathW", &SHGetSpecialFolderPathW);
   AddTo(r, "User32.dll", "ChangeWindowMessageFilterEx", &ChangeWindowMessageFilterEx);
   AddTo(r, "User32.dll", "ChangeWindowMessageFilter", &ChangeWindowMessageFilter);
+  AddTo(r, "ADVAPI32.dll", "CreateProcessWithTokenW", &CreateProcessWithTokenW);
 }
 
 BuiltinModule* ModuleOf(Registry& registry, HMODULE module) {

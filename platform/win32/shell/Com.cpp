@@ -9,6 +9,7 @@
 #include "win32/Utf.h"
 #include "win32/WinCodec.h"
 #include "win32/WinShell.h"
+#include "win32/shell/DesktopDispatch.h"
 #include "win32/shell/DestinationList.h"
 #include "win32/shell/ObjectCollection.h"
 #include "win32/shell/ShellLink.h"
@@ -31,6 +32,12 @@ const ComClass kClasses[] = {
     {&CLSID_ShellLink, &pt::ShellLink::Create},
     {&CLSID_WICImagingFactory, &pt::wic::CreateImagingFactory},
     {&CLSID_WICImagingFactory2, &pt::wic::CreateImagingFactory},
+};
+
+// Classes served by the shell's own process.
+const ComClass kLocalClasses[] = {
+    {&CLSID_ShellWindows, &pt::CreateShellWindows},
+    {&CLSID_ImmersiveShell, &pt::CreateImmersiveShell},
 };
 
 }  // namespace
@@ -59,6 +66,10 @@ HRESULT CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContex
   if (pUnkOuter) return CLASS_E_NOAGGREGATION;
   if (dwClsContext & CLSCTX_INPROC_SERVER) {
     for (const ComClass& c : kClasses)
+      if (*c.clsid == rclsid) return c.create(riid, ppv);
+  }
+  if (dwClsContext & CLSCTX_LOCAL_SERVER) {
+    for (const ComClass& c : kLocalClasses)
       if (*c.clsid == rclsid) return c.create(riid, ppv);
   }
   return REGDB_E_CLASSNOTREG;

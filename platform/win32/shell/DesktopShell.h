@@ -1,7 +1,8 @@
 #pragma once
 // Whether the desktop's shell process is running. While it is not, the notification area
-// and the app bars refuse every call; when it comes back its icons and app bars are gone
-// (and, with TaskbarBroadcast, every top-level window is told "TaskbarCreated").
+// and the app bars refuse every call, and its tray window ("Shell_TrayWnd") is gone; when it
+// comes back its icons and app bars are gone (and, with TaskbarBroadcast, every top-level
+// window is told "TaskbarCreated") and its tray window has a new handle.
 
 #include <atomic>
 

@@ -44,4 +44,25 @@ struct JumpListRecord {
   std::vector<JumpListTask> userTasks;
 };
 
+// A program or document the desktop was asked to open; nothing is opened.
+enum class LaunchWay {
+  kPlain,       // ShellExecuteW from this process
+  kUnelevated,  // CreateProcessWithTokenW with another process's token
+  kDesktop,     // ShellExecute of the desktop shell's own dispatch object
+};
+
+struct ShellLaunchRecord {
+  LaunchWay way = LaunchWay::kPlain;
+  HWND window = nullptr;
+  std::u16string verb;  // empty: none given
+  std::u16string file;  // the application of a launch with a token
+  std::u16string parameters;
+  std::u16string directory;
+  int show = 0;
+  std::u16string commandLine;  // launches with a token only
+  // Whether what was opened runs elevated: a plain launch inherits this process's token; the
+  // desktop shell's launches and those with the shell's token do not.
+  bool elevated = false;
+};
+
 }  // namespace pt

@@ -46,6 +46,7 @@ Desktop& D() {
   static Desktop* desktop = [] {
     auto* d = new Desktop();
     DefaultMonitors(*d);
+    AddShellTray(*d);
     return d;
   }();
   return *desktop;

@@ -71,6 +71,10 @@ struct Window {
   HWND owner = nullptr;
   bool messageOnly = false;
   bool desktop = false;
+  // A window of another process of the desktop (the shell's tray): found by class and
+  // asked for its process, never enumerated, sent to or changed from here.
+  bool foreign = false;
+  DWORD processId = 0;
   RECT rect = {};    // window rectangle in the parent's client coordinates (screen for top level)
   RECT client = {};  // client rectangle relative to the window rectangle's origin
   RECT normal = {};  // restored rectangle, kept while minimised or maximised
@@ -132,9 +136,16 @@ struct Desktop {
   std::vector<Monitor> monitors;
   uintptr_t nextMonitor = 0x30000;
   bool highContrast = false;  // the system's high-contrast mode, switched by tests
+  std::vector<HWND> foreign;  // top-level windows of other processes, oldest first
 };
 
 Desktop& D();
+// The shell's tray window ("Shell_TrayWnd") while the shell runs; it is made again, with a
+// new handle, each time the shell starts. Mutex held, except while the desktop is built.
+void AddShellTray(Desktop& d);
+void RemoveShellTray(Desktop& d);
+HWND ShellTrayLocked();
+DWORD ShellProcessId();
 std::shared_ptr<WindowClass> FindClass(LPCWSTR nameOrAtom);  // mutex held
 std::unique_lock<std::mutex> Lock();
 

@@ -206,7 +206,7 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
   auto lock = Lock();
   Window* w = FindOrFail(hwnd);
   if (!w) return 0;
-  if (processId) *processId = static_cast<DWORD>(getpid());
+  if (processId) *processId = w->foreign ? w->processId : static_cast<DWORD>(getpid());
   return w->threadId;
 }
 
@@ -276,6 +276,12 @@ HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR wind
     Window* w = Find(h);
     if (!w || w->destroying || (!p && w->messageOnly != messageWindows)) continue;
     if (ClassMatches(w, className) && TitleMatches(w, windowName)) return h;
+  }
+  if (!p && !messageWindows && started) {
+    for (HWND h : D().foreign) {
+      Window* w = Find(h);
+      if (w && ClassMatches(w, className) && TitleMatches(w, windowName)) return h;
+    }
   }
   SetLastError(ERROR_NOT_FOUND);
   return nullptr;
