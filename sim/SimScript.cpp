@@ -48,6 +48,16 @@ void SimScript::EditionNoticeB(LPARAM b) { host_.App().PostEditionNotice(2, 0, b
 
 void SimScript::SetUIHidden(bool hidden) { host_.App().uiHidden_ = hidden; }
 
+void SimScript::SetQuitTests(bool idle, bool allowed, bool blocked) {
+  host_.App().quitIdle_ = idle;
+  host_.App().quitAllowed_ = allowed;
+  host_.App().quitBlocked_ = blocked;
+}
+
+void SimScript::SetAccountObject(bool present) { host_.App().hasAccount_ = present; }
+
+void SimScript::SetSignInState(int state) { host_.App().signInState_ = state; }
+
 void SimScript::SetPendingStatus(int code) { host_.App().pendingStatus_ = code; }
 
 void SimScript::SetMeeting(int state, std::u16string id, LONGLONG number) {
