@@ -3,7 +3,6 @@
 // the entry points that decide how to quit.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,14 @@
 #include "win32/Win32.h"
 
 namespace {
+
+// Year, month and day, "_", hour, minute and second: "20220424_093005".
+bool IsEndTimeForm(const std::u16string& text) {
+  if (text.size() != 15 || text[8] != u'_') return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (i != 8 && (text[i] < u'0' || text[i] > u'9')) return false;
+  return true;
+}
 
 // A handler of the quit query that objects while `answer` is non-zero and counts the
 // questions.
@@ -119,8 +126,7 @@ TEST_F(QuitTest, AQuitShutsTheModuleDownOnceAndPostsTheQuitMessage) {
   ASSERT_EQ(properties.size(), 1u);
   EXPECT_EQ(properties[0].name, u"PT End Time");
   EXPECT_EQ(properties[0].flags, 1);
-  const std::string value = pt::Utf16ToUtf8(properties[0].value);
-  EXPECT_TRUE(std::regex_match(value, std::regex("[0-9]{8}_[0-9]{6}"))) << value;
+  EXPECT_TRUE(IsEndTimeForm(properties[0].value)) << pt::Utf16ToUtf8(properties[0].value);
   EXPECT_EQ(properties[0].value,
             std::u16string(Vrel::CTime::GetCurrentTime().Format(u"%Y%m%d_%H%M%S").GetString()));
   EXPECT_EQ(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr);
