@@ -50,7 +50,14 @@ void SimAppModule::RequestRestart(int reason, const WCHAR* arguments) {
   restarts_.emplace_back(reason, std::u16string(pt::WideView(arguments)));
 }
 
-void SimAppModule::SetSignInState(int state, int) { signInState_ = state; }
+void SimAppModule::SetSignInState(int state, int reason) {
+  stateChanges_.emplace_back(state, reason);
+  signInState_ = state;
+}
+
+void SimAppModule::SetAccountText(const WCHAR* text) {
+  accountTexts_.emplace_back(pt::WideView(text));
+}
 
 void SimAppModule::OpenWebPage(int kind, const WCHAR* address) {
   pages_.emplace_back(kind, std::u16string(pt::WideView(address)));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/IAppAccountObject.h"
 #include "host/IAppRegion.h"
 #include "host/IEditionSettings.h"
 #include "host/IVrelModule.h"
@@ -29,7 +30,8 @@ class SimHost;
 class SimAppModule : public Vrel::IVrelModule,
                      public IYLPTAppAPI,
                      public IYLPTAppAPIExt,
-                     public IAppRegion {
+                     public IAppRegion,
+                     public IAppAccountObject {
  public:
   // Values of OnSignedOut.
   static constexpr int kSignedOutByUser = 0;
@@ -74,6 +76,7 @@ class SimAppModule : public Vrel::IVrelModule,
   void SignIn() override;
   void SignOut() override;
   BOOL IsSignedIn() override { return signInState_ == kStateSignedIn; }
+  IAppAccountObject* GetAccountObject() override { return hasAccount_ ? this : nullptr; }
   int GetSignInState() override { return signInState_; }
   void SetSignInState(int state, int reason) override;
   BOOL HasPendingStatus() override { return pendingStatus_ != 0; }
@@ -95,9 +98,9 @@ class SimAppModule : public Vrel::IVrelModule,
   BOOL CanShowSignInWindow() override { return TRUE; }
   BOOL CanShowOnActivate() override { return TRUE; }
   BOOL CanHideSignInWindow() override { return TRUE; }
-  BOOL IsQuitIdle() override { return TRUE; }
-  BOOL IsQuitAllowed() override { return TRUE; }
-  BOOL IsQuitBlocked() override { return FALSE; }
+  BOOL IsQuitIdle() override { return quitIdle_; }
+  BOOL IsQuitAllowed() override { return quitAllowed_; }
+  BOOL IsQuitBlocked() override { return quitBlocked_; }
 
   // IYLPTAppAPIExt
   int GetEditionFlag() override { return editionFlag_; }
@@ -107,6 +110,9 @@ class SimAppModule : public Vrel::IVrelModule,
 
   // IAppRegion
   void SetChinaRegion(BOOL inChina) override { chinaRegion_ = inChina != FALSE; }
+
+  // IAppAccountObject
+  void SetAccountText(const WCHAR* text) override;
 
   SimSearchMgr& SearchMgr() { return search_; }
   SimGroupMemberReader& GroupMembers() { return groupMembers_; }
@@ -119,6 +125,9 @@ class SimAppModule : public Vrel::IVrelModule,
   const std::vector<std::pair<int, std::u16string>>& OpenedPages() const { return pages_; }
   const std::vector<std::pair<int, std::u16string>>& UserActions() const { return actions_; }
   const std::vector<std::pair<int, std::u16string>>& Restarts() const { return restarts_; }
+  // Each SetSignInState (state, reason) and each text the account object took, in order.
+  const std::vector<std::pair<int, int>>& SignInStateChanges() const { return stateChanges_; }
+  const std::vector<std::u16string>& AccountTexts() const { return accountTexts_; }
 
  private:
   // Tests and the demo host script the app module through SimScript only.
@@ -160,6 +169,12 @@ class SimAppModule : public Vrel::IVrelModule,
   SimFileRestrictionService fileRestrictions_;
   bool chatEnabled_ = true;
   bool uiHidden_ = false;
+  bool hasAccount_ = true;
+  BOOL quitIdle_ = TRUE;
+  BOOL quitAllowed_ = TRUE;
+  BOOL quitBlocked_ = FALSE;
+  std::vector<std::pair<int, int>> stateChanges_;
+  std::vector<std::u16string> accountTexts_;
   std::u16string ssoDomain_;
   std::u16string language_;
   std::optional<bool> chinaRegion_;

@@ -52,6 +52,16 @@ void SimScript::SetFileRestriction(const std::u16string& path, bool restricted, 
   host_.App().FileRestrictions().Set(path, restricted, secondary);
 }
 
+void SimScript::SetQuitTests(bool idle, bool allowed, bool blocked) {
+  host_.App().quitIdle_ = idle;
+  host_.App().quitAllowed_ = allowed;
+  host_.App().quitBlocked_ = blocked;
+}
+
+void SimScript::SetAccountObject(bool present) { host_.App().hasAccount_ = present; }
+
+void SimScript::SetSignInState(int state) { host_.App().signInState_ = state; }
+
 void SimScript::SetPendingStatus(int code) { host_.App().pendingStatus_ = code; }
 
 void SimScript::SetMeeting(int state, std::u16string id, LONGLONG number) {

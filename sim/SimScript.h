@@ -55,6 +55,13 @@ class SimScript {
   void SetFileRestriction(const std::u16string& path, bool restricted, bool secondary);
 
   void SetUIHidden(bool hidden);
+  // The app module's answers to the three quit-when-idle tests (default: idle, allowed,
+  // not blocked).
+  void SetQuitTests(bool idle, bool allowed, bool blocked);
+  // Whether the app module has an account object (default yes), and its sign-in state as
+  // GetSignInState answers it, without any sink call.
+  void SetAccountObject(bool present);
+  void SetSignInState(int state);
   void SetPendingStatus(int code);
   // A meeting starts (state 1) or runs (2) with an id and number; state 0 ends it.
   void SetMeeting(int state, std::u16string id = u"", LONGLONG number = 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sim/SimHost.h"
+#include "testing/CrashReport.h"
 #include "testing/Drawing.h"
 #include "testing/Process.h"
 #include "testing/Shell.h"
@@ -96,6 +97,17 @@ int WriteSnapshots(const std::string& folder) {
     if (dc) ReleaseDC(w.hwnd, dc);
   }
   return written;
+}
+
+void PrintQuitReport(sim::SimHost& sim) {
+  const auto properties = pt::testing::CrashReportProperties();
+  std::printf("crash-report properties: %zu\n", properties.size());
+  for (const auto& p : properties)
+    std::printf("  %s = %s (%d)\n", pt::Utf16ToUtf8(p.name).c_str(),
+                pt::Utf16ToUtf8(p.value).c_str(), p.flags);
+  std::printf("restart requests: %zu\n", sim.App().Restarts().size());
+  for (const auto& [reason, arguments] : sim.App().Restarts())
+    std::printf("  reason %d, arguments \"%s\"\n", reason, pt::Utf16ToUtf8(arguments).c_str());
 }
 
 }  // namespace host

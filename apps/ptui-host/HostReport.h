@@ -12,6 +12,8 @@ namespace host {
 
 void PrintWindows(const char* heading);
 void PrintDesktopState(sim::SimHost& sim);
+// The crash-report properties the module wrote and the restarts it asked for.
+void PrintQuitReport(sim::SimHost& sim);
 // A PNG of each visible top-level window in `folder`; answers how many were written.
 int WriteSnapshots(const std::string& folder);
 

@@ -13,6 +13,7 @@
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
 #include "sim/SimHost.h"
+#include "testing/CrashReport.h"
 #include "testing/Desktop.h"
 #include "testing/Process.h"
 #include "vadorar/ModuleMessages.h"
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
     return 3;
   }
   backend->Install();
+  // The crash reporter is the host's: loaded before the module, which only looks it up.
+  HMODULE crashReporter = LoadLibraryW(u"kCrashReport.dll");
+  if (!crashReporter)
+    std::fprintf(stderr, "ptui-host: kCrashReport.dll could not be loaded; no crash properties\n");
 
   std::u16string modulePath = pt::Utf8ToUtf16((program / "libptui.so").string());
   HMODULE library = LoadLibraryW(modulePath.c_str());
@@ -197,6 +202,8 @@ int main(int argc, char** argv) {
   std::printf("TermModule answered %d\n", term(module));
   pt::testing::PumpUntilIdle();
   FreeLibrary(library);
+  host::PrintQuitReport(*backend);
+  if (crashReporter) FreeLibrary(crashReporter);
   backend->Uninstall();
   host::PrintWindows("windows left:");
   CoUninitialize();

@@ -19,6 +19,7 @@ class IAppPhoneObject;
 class IAppNoticeObject;
 class IAppClientState;
 class IFileRestrictionService;
+class IAppAccountObject;
 namespace ns_kavo_messager {
 class IKavoMessenger;
 }
@@ -66,6 +67,8 @@ class IYLPTAppAPI {
   virtual void SignIn() = 0;   // result: the sink's OnSignInResult
   virtual void SignOut() = 0;  // result: the sink's OnSignedOut
   virtual BOOL IsSignedIn() = 0;
+  // The signed-in account; null when the app module has none.
+  virtual IAppAccountObject* GetAccountObject() = 0;
   virtual int GetSignInState() = 0;
   virtual void SetSignInState(int state, int reason) = 0;
   virtual BOOL HasPendingStatus() = 0;

@@ -25,6 +25,8 @@ constexpr UINT kNotifyShowProxySettings = 88;
 // App-module state events: (value, 0).
 constexpr UINT kNotifyAppState0 = 102;
 constexpr UINT kNotifyAppState2 = 104;
+// The module quits now: (0, 0), sent before the registry hears that the module goes down.
+constexpr UINT kNotifyQuitting = 18;
 // The quit query: handlers answer non-zero while something objects to quitting.
 constexpr UINT kNotifyQueryQuit = 286;
 // The module comes up (after the app module is known) and goes down.

@@ -7,6 +7,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/Navigation.h"
+#include "host/IAppAccountObject.h"
 #include "host/IAppRegion.h"
 #include "host/IGroupMemberReader.h"
 #include "host/IKavoMessenger.h"
@@ -15,6 +16,7 @@
 #include "host/IVrelConfMgrAPI.h"
 #include "host/IVrelMessageQueueService.h"
 #include "host/IYLPTAppAPI.h"
+#include "host/IYLPTAppMeetingAPI.h"
 #include "meetings/IPTUIMeetingManager.h"
 #include "mainframe/MainFrameController.h"
 #include "module/EditionHook.h"
@@ -28,12 +30,15 @@
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/ToasterMgr.h"
 #include "pellam/Pellam.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
 #include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
 #include "skarn/Skarn.h"
 #include "vadorar/AppContext.h"
+#include "vadorar/AppPropData.h"
 #include "vadorar/CommandLine.h"
 #include "vadorar/MessageQueue.h"
+#include "vadorar/Time.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -46,6 +51,31 @@ constexpr WCHAR kAppUserModelId[] = u"Ostrel.Ostrel Meetings";
 constexpr UINT kToastDelayMs = 15000;
 constexpr UINT kChatFontLarger = 49290;
 constexpr UINT kChatFontSmaller = 49291;
+constexpr UINT kQuitWaitMs = 200;
+constexpr DWORD kQuitWaitLimitMs = 5000;
+constexpr UINT kCountdownTickMs = 1000;
+constexpr int kCountdownStart = 20;
+
+bool IsInterfaceLanguage(LCID id) { return id == 1033 || id == 2052 || id == 3076; }
+
+// Nothing objects while every handler of the quit query answers 0 (or there is none).
+bool QuitQueryClear() {
+  for (int answer : CNotificationCenter::GetInstance()->CollectQueryAnswers())
+    if (answer != 0) return false;
+  return true;
+}
+
+// The end of this run, for a crash report made later: only when the host has already
+// loaded the crash reporter; the module never loads it.
+void WriteEndTimeProperty() {
+  HMODULE reporter = GetModuleHandleW(u"kCrashReport.dll");
+  if (!reporter) return;
+  typedef int (*AddPropertyFn)(const WCHAR*, const WCHAR*, int);
+  auto addProperty = reinterpret_cast<AddPropertyFn>(GetProcAddress(reporter, "crAddPropertyW"));
+  if (!addProperty) return;
+  Vrel::CStringW now = Vrel::CTime::GetCurrentTime().Format(u"%Y%m%d_%H%M%S");
+  addProperty(u"PT End Time", now.GetString(), 1);
+}
 
 // The languages the interface is written in, with the resource table of each.
 UINT LanguageTable(LCID id) {
@@ -255,6 +285,19 @@ void CYLPTUI::OnTimer(Vrel::CTimerID* timer) {
   if (timer == &m_toastTimer) {
     m_toastTimer.Stop();
     CToasterMgr::GetInstance()->SetReminderGate();
+  } else if (timer == &m_quitWaitTimer) {
+    const bool timedOut =
+        m_quitWaitTick != 0 && GetTickCount() - m_quitWaitTick >= kQuitWaitLimitMs;
+    if (!timedOut && !QuitQueryClear()) return;
+    m_quitWaitTimer.Stop();
+    m_quitWaitTick = 0;
+    m_quitWaitState = 2;
+    QuitNow();
+  } else if (timer == &m_countdownTimer) {
+    if (--m_countdown > 0) return;
+    m_countdownTimer.Stop();
+    if (m_pAppAPI) m_pAppAPI->RequestRestart(0, u"");
+    PostMethodInvoke(this, &CYLPTUI::RequestQuit);
   } else if (timer == &m_noticeTimer) {
     m_noticeTimer.Stop();
     CNotificationCenter::GetInstance()->PostNotification(kNotifyNoticeTimer,
@@ -438,3 +481,114 @@ void CYLPTUI::OnSignInProgress(LPARAM value) {
   CNotificationCenter::GetInstance()->SendNotification(kNotifySignInProgress,
                                                        reinterpret_cast<WPARAM>(&value), 0);
 }
+
+// ---- quitting ------------------------------------------------------------------------
+
+void CYLPTUI::RequestQuit() {
+  if (m_quitWaitState != 0) return;
+  if (QuitQueryClear()) {
+    m_quitWaitTimer.Stop();
+    m_quitWaitTick = 0;
+    m_quitWaitState = 2;
+    QuitNow();
+    return;
+  }
+  if (m_quitWaitTimer.Start(kQuitWaitMs, this)) {
+    m_quitWaitTick = GetTickCount();
+    m_quitWaitState = 1;
+    return;
+  }
+  m_quitWaitState = 2;
+  QuitNow();
+}
+
+void CYLPTUI::QuitNow() {
+  WriteEndTimeProperty();
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  hub->SendNotification(kNotifyQuitting, 0, 0);
+  if (IPTUIManager* registry = GetPTUIManager()) registry->OnModuleUninit();
+  CMethodInvokeManager::GetInstance()->Close();
+  hub->Close();
+  // The tray menu manager arrives with the tray menu; until then there is no menu to close.
+  int taken = 0;
+  InvokeEditionHook(1, 21, 2, this, &taken);
+  if (taken != 0) return;
+  if (m_pAppAPI && m_pAppAPI->GetAccountObject()) {
+    const int state = m_pAppAPI->GetSignInState();
+    if (state != 100 && state != 101) m_pAppAPI->SetSignInState(1, 102);
+  }
+  PostQuitMessage(0);
+}
+
+int CYLPTUI::GetMeetingState() const {
+  IYLPTAppMeetingAPI* meeting = m_pAppAPI ? m_pAppAPI->GetMeetingAPI() : nullptr;
+  return meeting ? meeting->GetMeetingState() : 0;
+}
+
+void CYLPTUI::QuitClient(int, int reason) {
+  if (!m_pAppAPI) return;
+  if (reason == 4 || reason == 5)
+    if (Vrel::IKavoAppPropData* props = Vrel::GetKavoAppPropData())
+      props->SetProperty(u"com.kavo.client.leaveAction",
+                         reason == 4 ? u"reset.data" : u"reset.config", u"KavoChat", 0);
+  if (GetMeetingState() != 0) {
+    WCHAR text[16] = {};
+    swprintf(text, 16, u"%d", reason);
+    if (m_pAppAPI->GetMeetingAPI()->EndMeetingForQuit(u"", text)) RequestQuit();
+    return;
+  }
+  if (IsSipCallActive())
+    if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager(); sip && sip->QueryQuit())
+      return;
+  RequestQuit();
+}
+
+void CYLPTUI::RestartOrLeave() {
+  if (!m_pAppAPI) return;
+  if (GetMeetingState() == 0 && !IsSipCallActive()) {
+    m_pAppAPI->RequestRestart(0, u"");
+    RequestQuit();
+    return;
+  }
+  QuitClient(0, 6);
+}
+
+void CYLPTUI::SetLanguage(LCID languageId) {
+  // Init would turn any other id into English, so storing it would restart the client into
+  // English whatever the user asked for.
+  if (!IsInterfaceLanguage(languageId)) return;
+  if (languageId == m_languageId || !m_pAppAPI) return;
+  Vrel::CAppContext* context = Vrel::GetAppContext();
+  if (!context) return;
+  context->SetIntProperty(u"com.kavo.client.langid", static_cast<int>(languageId), u"OstrelChat");
+  if (GetMeetingState() != 0) {
+    if (m_pAppAPI->GetMeetingAPI()->EndMeetingForQuit(u"", u"49")) RequestQuit();
+    return;
+  }
+  m_pAppAPI->RequestRestart(0, u"");
+  RequestQuit();
+}
+
+BOOL CYLPTUI::IsSipCallActive() {
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  return sip && sip->QueryIdle() == 0;
+}
+
+void CYLPTUI::QuitIfIdle() {
+  if (!m_pAppAPI) return;
+  bool quit = m_pAppAPI->IsQuitIdle() != FALSE;
+  if (!quit && m_pAppAPI->IsQuitAllowed() && !m_pAppAPI->IsQuitBlocked()) {
+    CYLWndContainer* windows = CYLWndContainer::GetInstance();
+    // The floating mini window arrives with the meeting windows; until then none can show.
+    quit = !windows->IsWindowOfKindVisible(2) && !windows->IsWindowOfKindVisible(1);
+  }
+  if (quit) PostMethodInvoke(this, &CYLPTUI::RequestQuit);
+}
+
+void CYLPTUI::StartCountdown() {
+  m_countdownTimer.Stop();
+  m_countdown = kCountdownStart;
+  m_countdownTimer.Start(kCountdownTickMs, this);
+}
+
+void CYLPTUI::StopCountdown() { m_countdownTimer.Stop(); }

@@ -84,6 +84,26 @@ class CYLPTUI : public IYLPTAppSink,
   BOOL ShellOpenAsync(int kind, HWND hwnd, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters,
                       LPCWSTR folder, int show);
 
+  // Quitting. Every quit goes through RequestQuit: it waits while a handler of the quit
+  // query objects, at most 5,000 ms, then shuts the module's services down and posts the
+  // quit message. A request while a quit is under way (or after Uninit) does nothing.
+  void RequestQuit();
+  // Reasons: 3 plain exit, 4 and 5 reset the data or the configuration at the next start,
+  // 6 exit after a refused restart. A running meeting is ended first.
+  void QuitClient(int reserved, int reason);
+  // Restarts when neither a meeting nor a SIP call runs, else quits with reason 6.
+  void RestartOrLeave();
+  // Stores the language for the next start and restarts; only the languages the interface
+  // is written in are taken.
+  void SetLanguage(LCID languageId);
+  // True while the SIP-call plug-in reports a call in progress.
+  BOOL IsSipCallActive();
+  // Posts a quit when the app module says the client is idle.
+  void QuitIfIdle();
+  // The leave countdown: 20 ticks of 1,000 ms, then a restart and a posted quit.
+  void StartCountdown();
+  void StopCountdown();
+
   // The toast-delay timer: while it runs the toaster's reminder gate is closed.
   void RestartToastTimer();
   void StopToastTimer();
@@ -109,6 +129,8 @@ class CYLPTUI : public IYLPTAppSink,
  protected:
   void UnregisterFromBackends();
   void RunShellOpen(ShellOpenRequest request);
+  void QuitNow();
+  int GetMeetingState() const;
 
   IPTUIManager* m_pRegistry = nullptr;
   IPTUIChatManager* m_pChatManager = nullptr;

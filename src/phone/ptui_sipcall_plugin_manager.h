@@ -35,4 +35,9 @@ class ptui_sipcall_plugin_manager {
   virtual std::u16string GetActiveCallId() = 0;
   // Asks the plug-in to transfer the call the request names; true when it took the request.
   virtual bool TransferCall(const tagCallTransferRequest& request) = 0;
+  // The idle query: 1 while no plug-in is loaded or ready, otherwise the plug-in's own
+  // answer; 0 means a SIP call is active. Without a plug-in: 1.
+  virtual int QueryIdle() { return 1; }
+  // The quit check: non-zero when calls keep the client open. Without a plug-in: 0.
+  virtual int QueryQuit() { return 0; }
 };

@@ -102,6 +102,7 @@ class FakeAppAPI : public IYLPTAppAPI {
   void SignIn() override {}
   void SignOut() override {}
   BOOL IsSignedIn() override { return FALSE; }
+  IAppAccountObject* GetAccountObject() override { return nullptr; }
   int GetSignInState() override { return 0; }
   void SetSignInState(int, int) override {}
   BOOL HasPendingStatus() override { return FALSE; }

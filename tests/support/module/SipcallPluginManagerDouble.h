@@ -24,6 +24,9 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
   // What the double answers: the call in progress (empty: none) and a transfer's result.
   std::u16string activeCallId = u"call-7";
   bool transferAnswer = true;
+  // The idle query's and the quit check's answers: by default no call is active.
+  int idleAnswer = 1;
+  int quitAnswer = 0;
   std::vector<tagCallTransferRequest> requests;
   // When set, each transfer also appends "transfer" here, to order it among other events.
   std::vector<std::string>* events = nullptr;
@@ -38,6 +41,8 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
     if (events) events->push_back("transfer");
     return transferAnswer;
   }
+  int QueryIdle() override { return idleAnswer; }
+  int QueryQuit() override { return quitAnswer; }
 };
 
 // Installs the double for the scope's life (the module must be running); then puts back

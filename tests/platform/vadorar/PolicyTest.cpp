@@ -1,0 +1,108 @@
+// Administrator policies read from memory, and the app-property face over the app context.
+#include "vadorar/Policy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/platform/DataRootFixture.h"
+#include "testing/Policies.h"
+#include "vadorar/AppContext.h"
+#include "vadorar/AppPropData.h"
+#include "win32/Utf.h"
+
+namespace {
+
+class PolicyTest : public pt::test::FreshDataRoot {
+ protected:
+  // "absent" or the value the query found.
+  static std::string Boolean(int id) {
+    bool value = false;
+    if (!QueryBooleanPolicyValueFromMemory(id, value)) return "absent";
+    return value ? "true" : "false";
+  }
+  static std::string Text(int id) {
+    Vrel::CStringW text(u"untouched");
+    if (!QueryStringPolicyValueFromMemory(id, text, nullptr, nullptr)) return "absent";
+    return pt::Utf16ToUtf8(text.GetString());
+  }
+};
+
+TEST_F(PolicyTest, QueriesFindOnlyValuesOfTheirOwnKind) {
+  EXPECT_EQ(Boolean(72), "absent");  // no document at all
+  pt::testing::SetBooleanPolicy(72, true);
+  pt::testing::SetBooleanPolicy(49, false);
+  pt::testing::SetStringPolicy(271, u"Ctrl+Alt+\u00e9");
+  EXPECT_EQ(Boolean(72), "true");
+  EXPECT_EQ(Boolean(49), "false");
+  EXPECT_EQ(Text(271), "Ctrl+Alt+\xc3\xa9");
+  EXPECT_EQ(Text(72), "absent");
+  EXPECT_EQ(Boolean(271), "absent");
+  pt::testing::RemovePolicy(72);
+  EXPECT_EQ(Boolean(72), "absent");
+  EXPECT_EQ(Boolean(49), "false");
+  EXPECT_EQ(pt::testing::PolicyDocumentError(), "");
+}
+
+TEST_F(PolicyTest, DocumentsOfTheAdministrator) {
+  struct Row {
+    const char* name;
+    const char* document;
+    std::string policy72;
+    std::string policy304;
+    bool error;
+  };
+  const Row rows[] = {
+      {"booleans and texts", R"({"72": true, "304": "x"})", "true", "x", false},
+      {"a number is no boolean", R"({"72": 1, "304": "x"})", "absent", "x", false},
+      {"a text is no boolean", R"({"72": "true"})", "absent", "absent", false},
+      {"a boolean is no text", R"({"304": false})", "absent", "absent", false},
+      {"bad ids are left out", R"({"072": true, "70000": true, "x": 1, "304": "y"})", "absent", "y",
+       true},
+      {"a nested value is left out", R"({"72": {"v": true}, "304": "z"})", "absent", "z", true},
+      {"not JSON", R"({"72": true,)", "absent", "absent", true},
+      {"trailing text", R"({"72": true} x)", "absent", "absent", true},
+      {"an array", R"([true])", "absent", "absent", true},
+      {"empty", "", "absent", "absent", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::WritePolicyDocument(row.document);
+    EXPECT_EQ(Boolean(72), row.policy72);
+    EXPECT_EQ(Text(304), row.policy304);
+    EXPECT_EQ(!pt::testing::PolicyDocumentError().empty(), row.error);
+  }
+}
+
+TEST_F(PolicyTest, ANewDataRootHasItsOwnPolicies) {
+  pt::testing::SetBooleanPolicy(72, true);
+  {
+    pt::test::DataRootScope other;
+    EXPECT_EQ(Boolean(72), "absent");
+  }
+  EXPECT_EQ(Boolean(72), "true");
+}
+
+TEST_F(PolicyTest, AppPropertiesAndTheAppContextAreOneStore) {
+  Vrel::IKavoAppPropData* props = Vrel::GetKavoAppPropData();
+  ASSERT_NE(props, nullptr);
+  EXPECT_TRUE(props->SetProperty(u"com.kavo.client.leaveAction", u"reset.data", u"KavoChat", 0));
+  Vrel::CStringW text;
+  EXPECT_TRUE(
+      Vrel::GetAppContext()->GetProperty(u"com.kavo.client.leaveAction", text, u"KavoChat"));
+  EXPECT_EQ(std::u16string(text.GetString()), u"reset.data");
+  EXPECT_FALSE(props->GetProperty(u"com.kavo.client.leaveAction", text, u"OstrelChat", 0, 0));
+
+  EXPECT_TRUE(
+      Vrel::GetAppContext()->SetIntProperty(u"com.kavo.client.langid", 2052, u"OstrelChat"));
+  int id = 0;
+  EXPECT_TRUE(props->GetIntProperty(u"com.kavo.client.langid", id, u"OstrelChat"));
+  EXPECT_EQ(id, 2052);
+  EXPECT_TRUE(props->SetIntProperty(u"com.kavo.client.langid", 3076, u"OstrelChat"));
+  EXPECT_TRUE(Vrel::GetAppContext()->GetIntProperty(u"com.kavo.client.langid", id, u"OstrelChat"));
+  EXPECT_EQ(id, 3076);
+  EXPECT_FALSE(props->SetProperty(nullptr, u"x", u"KavoChat", 0));
+  EXPECT_FALSE(props->GetIntProperty(u"com.kavo.client.langid", id, nullptr));
+}
+
+}  // namespace
