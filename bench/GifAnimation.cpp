@@ -59,6 +59,8 @@ void BM_AnimationTick(benchmark::State& state) {
       state.SkipWithError("no window");
       return;
     }
+    // The tests' record of notifications would grow with every tick.
+    window.pm.RemoveNotifier(&window);
     for (int i = 0; i < state.range(0); ++i) {
       auto* image = new CChatImageUI(nullptr);
       image->SetFixedHeight(10);
