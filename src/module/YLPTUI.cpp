@@ -520,7 +520,7 @@ void CYLPTUI::QuitNow() {
   PostQuitMessage(0);
 }
 
-int CYLPTUI::GetMeetingState() const {
+int CYLPTUI::CurrentMeetingState() const {
   IYLPTAppMeetingAPI* meeting = m_pAppAPI ? m_pAppAPI->GetMeetingAPI() : nullptr;
   return meeting ? meeting->GetMeetingState() : 0;
 }
@@ -531,7 +531,7 @@ void CYLPTUI::QuitClient(int, int reason) {
     if (Vrel::IKavoAppPropData* props = Vrel::GetKavoAppPropData())
       props->SetProperty(u"com.kavo.client.leaveAction",
                          reason == 4 ? u"reset.data" : u"reset.config", u"KavoChat", 0);
-  if (GetMeetingState() != 0) {
+  if (CurrentMeetingState() != 0) {
     WCHAR text[16] = {};
     swprintf(text, 16, u"%d", reason);
     if (m_pAppAPI->GetMeetingAPI()->EndMeetingForQuit(u"", text)) RequestQuit();
@@ -545,7 +545,7 @@ void CYLPTUI::QuitClient(int, int reason) {
 
 void CYLPTUI::RestartOrLeave() {
   if (!m_pAppAPI) return;
-  if (GetMeetingState() == 0 && !IsSipCallActive()) {
+  if (CurrentMeetingState() == 0 && !IsSipCallActive()) {
     m_pAppAPI->RequestRestart(0, u"");
     RequestQuit();
     return;
@@ -561,7 +561,7 @@ void CYLPTUI::SetLanguage(LCID languageId) {
   Vrel::CAppContext* context = Vrel::GetAppContext();
   if (!context) return;
   context->SetIntProperty(u"com.kavo.client.langid", static_cast<int>(languageId), u"OstrelChat");
-  if (GetMeetingState() != 0) {
+  if (CurrentMeetingState() != 0) {
     if (m_pAppAPI->GetMeetingAPI()->EndMeetingForQuit(u"", u"49")) RequestQuit();
     return;
   }

@@ -97,7 +97,7 @@ class CYLPTUI : public IYLPTAppSink,
   // is written in are taken.
   void SetLanguage(LCID languageId);
   // True while the SIP-call plug-in reports a call in progress.
-  BOOL IsSipCallActive();
+  BOOL IsSipCallActive() override;
   // Posts a quit when the app module says the client is idle.
   void QuitIfIdle();
   // The leave countdown: 20 ticks of 1,000 ms, then a restart and a posted quit.
@@ -130,7 +130,8 @@ class CYLPTUI : public IYLPTAppSink,
   void UnregisterFromBackends();
   void RunShellOpen(ShellOpenRequest request);
   void QuitNow();
-  int GetMeetingState() const;
+  // The meeting face's state, 0 without the app module or a meeting.
+  int CurrentMeetingState() const;
 
   IPTUIManager* m_pRegistry = nullptr;
   IPTUIChatManager* m_pChatManager = nullptr;
