@@ -46,7 +46,7 @@ CContainerUI* AsContainer(CControlUI* control) {
 
 // Watches one registered host's window: when it goes, the viewer leaves it before the
 // window's tree (which may hold the viewer) is deleted, and the entry leaves the map.
-class CImageViewerUI::CHostWatch : public DuiLib::IMessageFilterUI {
+class CImageViewerUI::CHostWatch final : public DuiLib::IMessageFilterUI {
  public:
   explicit CHostWatch(CPaintManagerUI* manager) : m_manager(manager) {
     m_manager->AddMessageFilter(this);
@@ -352,7 +352,7 @@ void CImageViewerUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     }
     case kNotifyMessageDeleted: {
       auto* triple = reinterpret_cast<const tagStringTriple*>(value2);
-      if (triple) Remove(triple->second.c_str());
+      if (triple) RemoveById(triple->second.c_str());
       break;
     }
     case kNotifyFileEvent: {
@@ -362,7 +362,7 @@ void CImageViewerUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
         case FileEvent_Shared:
         case FileEvent_Uploaded:
         case FileEvent_Removed:
-        case FileEvent_Downloaded: Remove(event->s2); break;
+        case FileEvent_Downloaded: RemoveById(event->s2); break;
         default:
           if (HasCurrentItem() && !m_images[m_nCurrent].messageItem &&
               SameId(m_images[m_nCurrent].id, event->s2) && event->kind == FileEvent_Progress)
@@ -373,7 +373,7 @@ void CImageViewerUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     }
     case kNotifyMessageRevoked: {
       auto* change = reinterpret_cast<const ns_kavo_messager::MessageChangeInfo*>(value2);
-      if (value1 != 0 && change) Remove(change->messageId.c_str());
+      if (value1 != 0 && change) RemoveById(change->messageId.c_str());
       break;
     }
     case kNotifyMainFrameWideLayout:
@@ -425,10 +425,10 @@ void CImageViewerUI::SelectImage(const Vrel::CStringW& id, int64_t fileIndex) {
 }
 
 void CImageViewerUI::RemoveImage(const Vrel::CStringW& id) {
-  if (s_pInstance) s_pInstance->Remove(id);
+  if (s_pInstance) s_pInstance->RemoveById(id);
 }
 
-void CImageViewerUI::Remove(const Vrel::CStringW& id) {
+void CImageViewerUI::RemoveById(const Vrel::CStringW& id) {
   if (!HasCurrentItem()) return;
   for (size_t i = 0; i < m_images.size(); ++i) {
     if (!SameId(m_images[i].id, id)) continue;

@@ -69,8 +69,8 @@ class CImageViewerUI : public DuiLib::CContainerUI,
   static void RemoveImage(const Vrel::CStringW& id);
 
   ~CImageViewerUI() override;
-  virtual void DetachFromManager();
-  virtual void AttachToManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent);
+  void DetachFromManager() override;
+  void AttachToManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent) override;
   void DoInit() override;
   void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
                   bool init = true) override;
@@ -109,7 +109,7 @@ class CImageViewerUI : public DuiLib::CContainerUI,
   void BindControls();
   void HookControls(bool hook);
   void Close();
-  void Remove(const Vrel::CStringW& id);
+  void RemoveById(const Vrel::CStringW& id);
   void SelectImage(const Vrel::CStringW& id, int64_t fileIndex);
   // Leaves the parent it sits in and joins the container (null: joins nothing).
   void MoveToContainer(DuiLib::CContainerUI* container);
