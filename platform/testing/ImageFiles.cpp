@@ -101,6 +101,12 @@ bool PutFrame(GifFileType* file, const GifFrameSpec& frame) {
     if (EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, 4, gce) != GIF_OK) return false;
   }
   ColorMapObject* local = MakeMap(frame.localColors);
+  // The encoder forgets (without freeing) the previous frame's local table when this frame
+  // has none; free it first.
+  if (!local && file->Image.ColorMap) {
+    GifFreeMapObject(file->Image.ColorMap);
+    file->Image.ColorMap = nullptr;
+  }
   const int ok = EGifPutImageDesc(file, frame.left, frame.top, frame.width, frame.height,
                                   frame.interlaced, local);
   GifFreeMapObject(local);

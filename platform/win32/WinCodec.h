@@ -94,12 +94,12 @@ inline constexpr WICPixelFormatGUID GUID_WICPixelFormat32bppPBGRA = {
     0x6FDDC324, 0x4E03, 0x4BFE, {0xB1, 0x85, 0x3D, 0x77, 0x76, 0x8D, 0xC9, 0x10}};
 
 // ---- enumerations ----------------------------------------------------------------------
-enum WICDecodeOptions {
+enum WICDecodeOptions : int {
   WICDecodeMetadataCacheOnDemand = 0,
   WICDecodeMetadataCacheOnLoad = 1,
 };
 
-enum WICBitmapDitherType {
+enum WICBitmapDitherType : int {
   WICBitmapDitherTypeNone = 0,
   WICBitmapDitherTypeSolid = 0,
   WICBitmapDitherTypeOrdered4x4 = 1,
@@ -112,14 +112,14 @@ enum WICBitmapDitherType {
   WICBitmapDitherTypeErrorDiffusion = 8,
 };
 
-enum WICBitmapPaletteType {
+enum WICBitmapPaletteType : int {
   WICBitmapPaletteTypeCustom = 0,
   WICBitmapPaletteTypeMedianCut = 1,
   WICBitmapPaletteTypeFixedBW = 2,
   WICBitmapPaletteTypeFixedGray256 = 0x0B,
 };
 
-enum WICBitmapInterpolationMode {
+enum WICBitmapInterpolationMode : int {
   WICBitmapInterpolationModeNearestNeighbor = 0,
   WICBitmapInterpolationModeLinear = 1,
   WICBitmapInterpolationModeCubic = 2,
@@ -128,7 +128,7 @@ enum WICBitmapInterpolationMode {
 };
 
 // Rotations are clockwise; a flip applies before the rotation when both are asked for.
-enum WICBitmapTransformOptions {
+enum WICBitmapTransformOptions : int {
   WICBitmapTransformRotate0 = 0,
   WICBitmapTransformRotate90 = 0x1,
   WICBitmapTransformRotate180 = 0x2,

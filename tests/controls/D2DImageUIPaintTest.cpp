@@ -333,7 +333,8 @@ TEST_F(D2DImagePaintTest, MagnifiedCutCentresThePictureInTheVisiblePart) {
   image->SetAttribute(u"autocutimage", u"true");
   image->LoadScaledFromFile(Write("small.png", pt::EncodePng(pt::Image(100, 50))));
   image->SetPos({0, 0, 300, 200});
-  const auto draws = Paint(*image, 400, 300).Of(pt::DisplayKind::Image);
+  const Painted painted = Paint(*image, 400, 300);
+  const auto draws = painted.Of(pt::DisplayKind::Image);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(*draws[0]->exactDest, (pt::RealRect{100, 75, 100, 50}));
   EXPECT_EQ(*draws[0]->exactSource, (pt::RealRect{0, 0, 100, 50}));
