@@ -143,7 +143,37 @@ bool CRenderEngine::IntersectRect(RECT& out, const RECT& a, const RECT& b) {
 }
 
 void CRenderEngine::DrawColor(HDC hDC, const RECT& rc, DWORD color) {
-  WithBrush(hDC, rc, color, FillRect);
+  const BYTE alpha = static_cast<BYTE>(color >> 24);
+  if (alpha == 255 || !hDC || alpha == 0 || rc.right <= rc.left || rc.bottom <= rc.top) {
+    WithBrush(hDC, rc, color, FillRect);
+    return;
+  }
+  // A translucent colour is blended over what is there: one premultiplied pixel stretched
+  // over the rectangle.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 1;
+  info.bmiHeader.biHeight = 1;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP pixel = CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!pixel || !bits) {
+    if (pixel) DeleteObject(pixel);
+    return;
+  }
+  const uint32_t r = ((color >> 16) & 0xFF) * alpha / 255, g = ((color >> 8) & 0xFF) * alpha / 255,
+                 b = (color & 0xFF) * alpha / 255;
+  *static_cast<uint32_t*>(bits) = (uint32_t{alpha} << 24) | (r << 16) | (g << 8) | b;
+  HDC memory = CreateCompatibleDC(hDC);
+  HGDIOBJ old = SelectObject(memory, pixel);
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(hDC, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, memory, 0, 0, 1, 1,
+             blend);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(pixel);
 }
 
 void CRenderEngine::DrawBorder(HDC hDC, const RECT& rc, const RECT& w, DWORD color) {

@@ -80,3 +80,31 @@ TEST(Paint, PasswordEditPaintsItsMask) {
   EXPECT_EQ(edit->GetText(), u"secret");
   DeleteDC(dc);
 }
+
+TEST(RenderEngine, ATranslucentColourIsBlendedOverWhatIsThere) {
+  struct Row {
+    const char* name;
+    DWORD color;
+    uint32_t expected;  // 0xRRGGBB over opaque red
+  } rows[] = {
+      {"opaque white covers", 0xFFFFFFFF, 0xFFFFFF},
+      {"half white lightens", 0x80FFFFFF, 0xFF8080},
+      {"a quarter black darkens", 0x40000000, 0xBF0000},
+      {"no alpha draws nothing", 0x00FFFFFF, 0xFF0000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HDC dc = pt::CreateRecordingDC(10, 10, 96);
+    CRenderEngine::DrawColor(dc, {0, 0, 10, 10}, 0xFFFF0000);
+    CRenderEngine::DrawColor(dc, {2, 2, 8, 8}, row.color);
+    pt::Image pixels = pt::ImageFromDc(dc);
+    ASSERT_FALSE(pixels.Empty());
+    const uint32_t inside = pixels.Pixel(5, 5) & 0xFFFFFF;
+    for (int shift : {16, 8, 0})
+      EXPECT_NEAR(static_cast<int>((inside >> shift) & 0xFF),
+                  static_cast<int>((row.expected >> shift) & 0xFF), 1)
+          << "channel at bit " << shift;
+    EXPECT_EQ(pixels.Pixel(0, 0) & 0xFFFFFF, 0xFF0000u) << "outside stays as it was";
+    DeleteDC(dc);
+  }
+}
