@@ -1,14 +1,11 @@
 #include "duilib/GifImageUI.h"
 
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <vector>
 
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/Win32Deps.h"
-#include "win32/Path.h"
 #include "win32/Utf.h"
 
 namespace DuiLib {
@@ -83,10 +80,9 @@ bool CGifImageUI::Load() {
         pt::DecodeGif(std::span<const uint8_t>(static_cast<const uint8_t*>(data), size), &error);
   } else {
     // Not in the resource library: a file by its path.
-    std::ifstream file(pt::ToNativePath(m_sGifImage.View()), std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                               std::istreambuf_iterator<char>());
-    if (!bytes.empty()) m_pGif = pt::DecodeGif(bytes, &error);
+    std::vector<uint8_t> bytes;
+    if (pt::ReadPictureFile(m_sGifImage.View(), &bytes) && !bytes.empty())
+      m_pGif = pt::DecodeGif(bytes, &error);
   }
   if (!m_pGif || m_pGif->frames.empty()) {
     std::u16string line =

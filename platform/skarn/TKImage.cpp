@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,15 +35,6 @@ RECT ToPixels(const RECT& rc, int dpi) {
   return {Scale(rc.left, dpi), Scale(rc.top, dpi), Scale(rc.right, dpi), Scale(rc.bottom, dpi)};
 }
 
-bool ReadFileBytes(std::u16string_view path, std::vector<uint8_t>* bytes) {
-  std::string native;
-  if (!pt::ResolvePath(path, &native)) return false;
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 }  // namespace
 
 // A picture read from a GIF: its frames, and whether InitGif made it animated.
@@ -74,7 +63,7 @@ BOOL CTKImage::LoadFromFile(LPCWSTR path) {
   Release();
   if (!path || !*path) return FALSE;
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(pt::WideView(path), &bytes) || bytes.empty()) {
+  if (!pt::ReadPictureFile(pt::WideView(path), &bytes) || bytes.empty()) {
     Log(u"cannot be read", pt::WideView(path));
     return FALSE;
   }

@@ -369,8 +369,8 @@ bool CImageViewerUI::OnControlEvent(void* param) {
         m_magnifyTipTimer.Stop();
       } else if ((sender == m_pBtnSliderMinus || sender == m_pBtnSliderPlus) &&
                  !m_magnifyTipTimer.IsRunning()) {
-        UINT text = sender == m_pBtnSliderMinus ? controls_res::kStringImageViewerZoomOut
-                                                : controls_res::kStringImageViewerZoomIn;
+        UINT text = sender == m_pBtnSliderMinus ? controls_res::kStringImageViewerReduce
+                                                : controls_res::kStringImageViewerEnlarge;
         CYLWndContainer::GetInstance()->ShowSmallTooltip(sender, Skarn::LoadResStringEx(text));
       }
       break;

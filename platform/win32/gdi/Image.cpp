@@ -1,6 +1,10 @@
 #include "win32/gdi/Image.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
+
+#include "win32/Path.h"
 
 namespace pt {
 
@@ -10,6 +14,15 @@ std::atomic<uint64_t> g_budget{100'000'000};
 
 uint64_t ImagePixelBudget() { return g_budget.load(); }
 void SetImagePixelBudget(uint64_t pixels) { g_budget.store(pixels); }
+
+bool ReadPictureFile(std::u16string_view path, std::vector<uint8_t>* bytes) {
+  std::string native;
+  if (!ResolvePath(path, &native)) return false;
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
 
 bool WithinPixelBudget(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) return false;

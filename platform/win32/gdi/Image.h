@@ -48,6 +48,10 @@ uint64_t ImagePixelBudget();
 void SetImagePixelBudget(uint64_t pixels);
 bool WithinPixelBudget(int64_t width, int64_t height);
 
+// The bytes of a picture file named by its Windows path; false when the path does not resolve
+// or the file cannot be read.
+bool ReadPictureFile(std::u16string_view path, std::vector<uint8_t>* bytes);
+
 // PNG, JPEG, BMP or GIF bytes to an image (a GIF's first frame on its logical screen); empty
 // (with the reason) when the bytes are not one of them, are damaged, or claim more pixels
 // than the budget.
