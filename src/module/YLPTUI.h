@@ -11,10 +11,12 @@
 #include "host/IKavoPublicRoomSearchSink.h"
 #include "host/IVrelDeviceUIAPI.h"
 #include "host/IYLPTAppSink.h"
+#include "host/MeetingOptionRecord.h"
 #include "host/SearchMgrUICallBack.h"
 #include "host/ThreadDataUI.h"
 #include "module/NotificationCenter.h"
 #include "module/YLPTUIMessengerSink.h"
+#include "skarn/MessageCmdEvent.h"
 #include "vadorar/PolicyUpdateObserver.h"
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
@@ -104,6 +106,14 @@ class CYLPTUI : public IYLPTAppSink,
   void StartCountdown();
   void StopCountdown();
 
+  // What a dialog's button means: each command code's action, then the edition hook. Data
+  // is a number or, for the record commands, a record this call takes over and frees.
+  void OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text, int flag);
+  // The meeting options the start-meeting prompt was shown for; commands 32 and 33 hand a
+  // copy to the app module.
+  void SetMeetingOptions(const tagMeetingOptionRecord& options) { m_meetingOptions = options; }
+  void BuildMeetingOptions(tagMeetingOptionRecord& out) const { out = m_meetingOptions; }
+
   // The toast-delay timer: while it runs the toaster's reminder gate is closed.
   void RestartToastTimer();
   void StopToastTimer();
@@ -153,6 +163,7 @@ class CYLPTUI : public IYLPTAppSink,
   int m_noticeField1 = 0;
   int m_noticeField2 = 0;
   GEOID m_region = -1;
+  tagMeetingOptionRecord m_meetingOptions;
 };
 
 // The module-wide pointer to the module class; null outside its life.

@@ -12,6 +12,10 @@ class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
 class INewTooltipWndActionHandler;
 class CPopupWindow;
+class CSimpleMessageDialog;
+namespace Skarn {
+class CMessageDlgEx;
+}
 
 namespace DuiLib {
 class CControlUI;
@@ -50,6 +54,8 @@ class CYLWndContainer {
                           bool persistent, int sinkKind, bool forceCloseButton);
 
   int GetMode() const { return m_mode; }
+  // The simple message dialog shown last; null when there is none.
+  CSimpleMessageDialog* GetSimpleMessageDialog() const { return m_pSimpleMsgDlg; }
   CFTEWindowEx* GetSignInWindow() const { return m_pSignInWnd; }
   // The sign-in window deletes itself when its window is destroyed; it clears its field
   // through this call first.
@@ -86,6 +92,9 @@ class CYLWndContainer {
   static void DestroyPopup(Popup*& popup);
 
   CFTEWindowEx* m_pSignInWnd = nullptr;
+  Skarn::CMessageDlgEx* m_pMessageDlg = nullptr;
+  CSimpleMessageDialog* m_pStatusDlg = nullptr;
+  CSimpleMessageDialog* m_pSimpleMsgDlg = nullptr;
   CNewTooltipWnd* m_pSmallTooltip = nullptr;
   CNewTooltipWithCloseWnd* m_pTooltipWithClose = nullptr;
   CNewTooltipWnd* m_pSharedTooltip = nullptr;

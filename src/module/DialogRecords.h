@@ -1,0 +1,31 @@
+#pragma once
+// Records a dialog carries in its data value. The command that takes one frees it; when the
+// dialog goes without that command (cancel, close box, replacement, shutdown), the window
+// container frees it, so each is freed exactly once.
+
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+struct tagDialogRecord {
+  virtual ~tagDialogRecord() = default;
+};
+
+// The choice the sign-in asks the user to confirm (commands 55 and 56).
+struct tagSignInChoiceRecord : tagDialogRecord {
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+  Vrel::CStringW third;
+  Vrel::CStringW fourth;
+  Vrel::CStringW fifth;
+};
+
+// A notice the user may defer (commands 64 and 65); the file prompt shows the sender's name
+// (first) and the file's name (second), and the app module is told the fifth text.
+struct tagDeferredNoticeRecord : tagDialogRecord {
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+  Vrel::CStringW third;
+  Vrel::CStringW fourth;
+  Vrel::CStringW fifth;
+  ULONGLONG value = 0;
+};
