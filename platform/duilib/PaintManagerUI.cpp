@@ -426,15 +426,16 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
       SetDPI(HIWORD(wParam));
       return false;
     case WM_TIMER: {
-      for (const TimerInfo& t : m_aTimers) {
-        if (t.winTimer != wParam) continue;
-        CControlUI* control = t.control;
-        UINT id = t.localId;
-        SendEvent(control, UIEVENT_TIMER, m_ptLastMousePos, id, 0);
-        lRes = 0;
-        return true;
-      }
-      return false;
+      // Window timer ids only grow and timers are appended, so the list is sorted by them.
+      auto t =
+          std::lower_bound(m_aTimers.begin(), m_aTimers.end(), static_cast<UINT_PTR>(wParam),
+                           [](const TimerInfo& info, UINT_PTR win) { return info.winTimer < win; });
+      if (t == m_aTimers.end() || t->winTimer != wParam) return false;
+      CControlUI* control = t->control;
+      UINT id = t->localId;
+      SendEvent(control, UIEVENT_TIMER, m_ptLastMousePos, id, 0);
+      lRes = 0;
+      return true;
     }
     case WM_MOUSEMOVE: {
       m_ptLastMousePos = pt;

@@ -67,7 +67,7 @@ void ResetDesktop() {
   q.input.clear();
   q.quit = false;
   q.quitCode = 0;
-  q.timers.clear();
+  q.timers.Clear();
   q.focus = q.active = q.capture = nullptr;
   user::Desktop& d = user::D();
   d.foreground = nullptr;

@@ -54,8 +54,7 @@ void SetManualClock(bool manual) {
   g_manual = manual;
   ULONGLONG after = pt::ClockNowMs();
   // Timers keep their remaining time across the switch.
-  for (auto& [tid, q] : D().queues)
-    for (auto& t : q->timers) t.due = t.due - before + after;
+  for (auto& [tid, q] : D().queues) q->timers.Rebase(before, after);
   WakeAll();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "win32/WinUser.h"
+#include "win32/user/TimerTable.h"
 
 namespace pt::user {
 
@@ -33,15 +34,6 @@ struct WindowClass {
   int windows = 0;
 };
 
-struct Timer {
-  HWND hwnd = nullptr;
-  UINT_PTR id = 0;
-  UINT period = 0;
-  ULONGLONG due = 0;
-  TIMERPROC proc = nullptr;
-  uint64_t serial = 0;  // order of setting, to break ties between timers due together
-};
-
 struct ThreadQueue {
   DWORD threadId = 0;
   std::deque<MSG> sent;  // notifications sent from other threads; delivered before anything
@@ -49,7 +41,7 @@ struct ThreadQueue {
   std::deque<MSG> input;
   bool quit = false;
   int quitCode = 0;
-  std::vector<Timer> timers;
+  TimerTable timers;
   std::condition_variable wake;
   HWND focus = nullptr;
   HWND active = nullptr;

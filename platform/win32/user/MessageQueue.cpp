@@ -373,10 +373,8 @@ LRESULT DispatchMessageW(const MSG* msg) {
       // Only a timer that is still set calls its procedure: a killed timer never fires,
       // and a forged WM_TIMER cannot make us call an arbitrary address.
       ThreadQueue& q = CurrentQueue();
-      for (auto& t : q.timers)
-        if (t.hwnd == msg->hwnd && t.id == msg->wParam &&
-            reinterpret_cast<LPARAM>(t.proc) == msg->lParam)
-          timerProc = t.proc;
+      const Timer* t = q.timers.Find(msg->hwnd, msg->wParam);
+      if (t && reinterpret_cast<LPARAM>(t->proc) == msg->lParam) timerProc = t->proc;
       if (!timerProc) return 0;
     } else {
       if (!msg->hwnd) return 0;

@@ -11,10 +11,6 @@ namespace pt::user {
 
 namespace {
 
-bool Earlier(const Timer& a, const Timer& b) {
-  return a.due != b.due ? a.due < b.due : a.serial < b.serial;
-}
-
 void FillTimerMessage(const Timer& t, MSG* out) {
   out->hwnd = t.hwnd;
   out->message = WM_TIMER;
@@ -29,39 +25,23 @@ void FillTimerMessage(const Timer& t, MSG* out) {
 bool TakeTimer(ThreadQueue& q, HWND filter, UINT min, UINT max, bool remove, MSG* out) {
   if (!InRange(WM_TIMER, min, max)) return false;
   ULONGLONG now = pt::ClockNowMs();
-  Timer* best = nullptr;
-  for (auto& t : q.timers) {
-    if (t.due > now || !MatchesWindowFilter(filter, t.hwnd)) continue;
-    if (!best || Earlier(t, *best)) best = &t;
-  }
+  const Timer* best =
+      q.timers.FirstDue(now, [filter](HWND hwnd) { return MatchesWindowFilter(filter, hwnd); });
   if (!best) return false;
   FillTimerMessage(*best, out);
-  if (remove) best->due = now + best->period;
+  if (remove) q.timers.Rearm(best->hwnd, best->id, now + best->period);
   return true;
 }
 
-ULONGLONG NextTimerDue(ThreadQueue& q) {
-  ULONGLONG next = ULLONG_MAX;
-  for (auto& t : q.timers) next = std::min(next, t.due);
-  return next;
-}
+ULONGLONG NextTimerDue(ThreadQueue& q) { return q.timers.NextDue(); }
 
-void DropTimersFor(ThreadQueue& q, HWND hwnd) {
-  q.timers.erase(std::remove_if(q.timers.begin(), q.timers.end(),
-                                [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
-                 q.timers.end());
-}
+void DropTimersFor(ThreadQueue& q, HWND hwnd) { q.timers.DropWindow(hwnd); }
 
 std::vector<std::pair<HWND, UINT_PTR>> DueTimersOfThisThread() {
   auto lock = Lock();
-  ThreadQueue& q = CurrentQueue();
-  ULONGLONG now = pt::ClockNowMs();
-  std::vector<Timer> due;
-  for (auto& t : q.timers)
-    if (t.due <= now) due.push_back(t);
-  std::sort(due.begin(), due.end(), Earlier);
   std::vector<std::pair<HWND, UINT_PTR>> out;
-  for (auto& t : due) out.emplace_back(t.hwnd, t.id);
+  for (const Timer& t : CurrentQueue().timers.DueBy(pt::ClockNowMs()))
+    out.emplace_back(t.hwnd, t.id);
   return out;
 }
 
@@ -69,14 +49,11 @@ bool TakeDueTimer(HWND hwnd, UINT_PTR id, MSG* out) {
   auto lock = Lock();
   ThreadQueue& q = CurrentQueue();
   ULONGLONG now = pt::ClockNowMs();
-  for (auto& t : q.timers) {
-    if (t.hwnd != hwnd || t.id != id) continue;
-    if (t.due > now) return false;
-    FillTimerMessage(t, out);
-    t.due = now + t.period;
-    return true;
-  }
-  return false;
+  const Timer* t = q.timers.Find(hwnd, id);
+  if (!t || t->due > now) return false;
+  FillTimerMessage(*t, out);
+  q.timers.Rearm(hwnd, id, now + t->period);
+  return true;
 }
 
 ULONGLONG NextTimerDueOfThisThread() {
@@ -104,21 +81,13 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   elapse = std::clamp<UINT>(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
   Desktop& d = D();
   UINT_PTR result = id;
-  Timer* existing = nullptr;
-  if (hwnd || id) {
-    for (auto& t : q->timers)
-      if (t.hwnd == hwnd && t.id == id) existing = &t;
-  }
-  if (!hwnd && !existing) {
+  bool replacing = (hwnd || id) && q->timers.Find(hwnd, id);
+  if (!hwnd && !replacing) {
     // Thread timers get an id of their own; the id passed only names one to replace.
-    auto used = [q](UINT_PTR candidate) {
-      return std::any_of(q->timers.begin(), q->timers.end(),
-                         [candidate](const Timer& t) { return !t.hwnd && t.id == candidate; });
-    };
     do {
       result = d.nextThreadTimerId++;
       if (d.nextThreadTimerId == 0) d.nextThreadTimerId = 1;
-    } while (result == 0 || used(result));
+    } while (result == 0 || q->timers.HasThreadTimer(result));
   }
   Timer fresh;
   fresh.hwnd = hwnd;
@@ -127,8 +96,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   fresh.due = pt::ClockNowMs() + elapse;
   fresh.proc = proc;
   fresh.serial = d.nextTimerSerial++;
-  if (existing) *existing = fresh;
-  else q->timers.push_back(fresh);
+  q->timers.Set(fresh);
   q->wake.notify_all();
   if (hwnd) return id ? id : 1;
   return result;
@@ -145,12 +113,9 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     q = &CurrentQueue();
   }
   if (!q) return FALSE;
-  auto it = std::find_if(q->timers.begin(), q->timers.end(),
-                         [hwnd, id](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
-  if (it == q->timers.end()) {
+  if (!q->timers.Kill(hwnd, id)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  q->timers.erase(it);
   return TRUE;
 }

@@ -188,5 +188,47 @@ TEST_F(TimerTest, SleepOnTheManualClockThreadMovesTimeWithoutBlocking) {
   DestroyWindow(w);
 }
 
+// Many timers of two windows: retrieval with a window filter, destruction of one window and
+// killing between the two tables the queue keeps (by window and id, and by due time).
+TEST_F(TimerTest, ManyTimersOfTwoWindows) {
+  Recorder first, second;
+  HWND a = first.Create(WS_POPUP);
+  HWND b = second.Create(WS_POPUP);
+  std::vector<std::pair<HWND, UINT_PTR>> fired;
+  auto record = [&](HWND hwnd, UINT msg, WPARAM id, LPARAM) -> std::optional<LRESULT> {
+    if (msg != WM_TIMER) return std::nullopt;
+    fired.emplace_back(hwnd, id);
+    return 0;
+  };
+  first.OnMessage(record);
+  second.OnMessage(record);
+  for (UINT_PTR id = 1; id <= 50; ++id) {
+    SetTimer(a, id, 100, nullptr);
+    SetTimer(b, id, 50, nullptr);
+  }
+  Sleep(100);  // everything is due; b's timers have been due longer
+
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, a, WM_TIMER, WM_TIMER, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, a) << "a window filter passes over the other window's earlier timers";
+  EXPECT_EQ(msg.wParam, 1u) << "the first set of those due together";
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, b) << "without a filter the earliest due comes first";
+  EXPECT_EQ(msg.wParam, 1u);
+
+  for (UINT_PTR id = 2; id <= 50; id += 2) EXPECT_TRUE(KillTimer(a, id));
+  EXPECT_FALSE(KillTimer(a, 2)) << "killed once";
+  DestroyWindow(b);
+  EXPECT_FALSE(KillTimer(b, 3)) << "destruction dropped the window's timers";
+
+  PumpUntilIdle();  // a's timers still due from before
+  fired.clear();
+  AdvanceClock(100);
+  std::vector<std::pair<HWND, UINT_PTR>> expected;
+  for (UINT_PTR id = 1; id <= 50; id += 2) expected.emplace_back(a, id);
+  EXPECT_EQ(fired, expected) << "a's odd timers, once each, in the order they were set";
+  DestroyWindow(a);
+}
+
 }  // namespace
 }  // namespace pt::testing
