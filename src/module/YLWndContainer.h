@@ -79,6 +79,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void RaiseWindow(HWND hwnd);
 
   // ---- ready-made prompts ----
+  // The object travels as the data value; its flags (bit 64) choose the other texts for
+  // kind 7, as kind 16 always does.
   void ShowPrompt0(HWND owner, INT_PTR object, int kind, UINT objectFlags);
   void ShowPrompt36(HWND owner);
   void ShowPrompt13(HWND owner, ULONGLONG meetingNumber, const Vrel::CStringW& text,

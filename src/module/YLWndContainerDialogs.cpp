@@ -108,8 +108,8 @@ void CYLWndContainer::PostRaise(HWND hwnd) {
 
 void CYLWndContainer::PlaceAndShow(HWND hwnd, HWND centerOn, bool topmost) {
   Skarn::CenterWindowFromParent(hwnd, centerOn);
-  ::ShowWindow(hwnd, SW_SHOW);
   if (topmost) SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, kTopmostFlags);
+  ::ShowWindow(hwnd, SW_SHOW);
   PostRaise(hwnd);
 }
 

@@ -91,13 +91,16 @@ tagSimpleDlgParams Prompt(HWND owner, UINT title, const Vrel::CStringW& descript
   return p;
 }
 
-// The contact's name for a prompt; false without the chat session service.
+// The contact's name for a prompt, cut to `keep` units; false without the chat session
+// service.
 bool ContactName(const Vrel::CStringW& contactId, int keep, Vrel::CStringW& name) {
   ISessionService* sessions = GetSessionService();
   if (!sessions) return false;
   int isSelf = 0;
   Vrel::CStringW found;
-  if (sessions->GetScreenNameByJid(contactId, found, isSelf)) name = CutName(found, keep, keep);
+  // A contact the messenger does not know is shown by its id.
+  if (!sessions->GetScreenNameByJid(contactId, found, isSelf)) found = contactId;
+  name = CutName(found, keep, keep);
   return true;
 }
 

@@ -71,10 +71,10 @@ class DialogPromptsTest : public pt::test::ModuleFixture {
     CYLWndContainerTestApi::SetCommandHook(
         [this](DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text, int flag) {
           reports.push_back({code, data, std::u16string(text.GetString()), flag});
+          if (onReport) onReport();
           // The commands own the records they are given, as the real handler does.
           if (data != 0 && (code == 55 || code == 56 || code == 64 || code == 65))
             delete reinterpret_cast<tagDialogRecord*>(data);
-          if (onReport) onReport();
         });
   }
   void TearDown() override {
@@ -122,6 +122,31 @@ class DialogPromptsTest : public pt::test::ModuleFixture {
   std::unique_ptr<IPTUIChatManager> originalChat;
   bool chatSwapped = false;
 };
+
+TEST_F(DialogPromptsTest, EachFacePassesItsValuesOnUnchanged) {
+  struct Row {
+    const char* name;
+    std::function<void(CYLWndContainer*)> report;
+    Report expected;
+  };
+  const Row rows[] = {
+      {"message dialog face",
+       [](CYLWndContainer* c) { c->OnMessageCmd(5, 70, u"t1", 1); },
+       {5, 70, u"t1", 1}},
+      {"simple dialog face",
+       [](CYLWndContainer* c) { c->OnDlgCommand(-1, -7, u"t2", 1); },
+       {-1, -7, u"t2", 1}},
+      {"join-failure face",
+       [](CYLWndContainer* c) { c->OnJoinFailedDlgCmd(12, 3, u"t3"); },
+       {12, 3, u"t3", 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    reports.clear();
+    row.report(container);
+    EXPECT_EQ(reports, std::vector<Report>{row.expected});
+  }
+}
 
 // ---- the simple message dialog's prompts, one row each --------------------------------------
 
@@ -386,6 +411,9 @@ TEST_F(DialogPromptsTest, LongNamesAreCutWithoutSplittingACharacter) {
   container->ShowPrompt17(nullptr, u"l@x");
   EXPECT_EQ(VisibleText(SimpleHwnd(), u"lb_msg_title"),
             u"Remove " + std::u16string(32, u'b') + u"... from contacts?");
+  // A contact the messenger does not know is named by its id.
+  container->ShowPrompt17(nullptr, u"nobody@x");
+  EXPECT_EQ(VisibleText(SimpleHwnd(), u"lb_msg_title"), u"Remove nobody@x from contacts?");
 }
 
 // ---- prompt 64: the file record, the shortened name and the escaped names --------------------
