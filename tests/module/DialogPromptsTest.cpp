@@ -28,6 +28,7 @@
 #include "support/module/SessionServiceDouble.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/DialogReport.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
@@ -38,20 +39,7 @@
 
 namespace {
 
-struct Report {
-  DLG_CMD_CODE code;
-  INT_PTR data;
-  std::u16string text;
-  int flag;
-  bool operator==(const Report& o) const {
-    return code == o.code && data == o.data && text == o.text && flag == o.flag;
-  }
-};
-
-void PrintTo(const Report& r, std::ostream* os) {
-  *os << "{" << r.code << ", " << r.data << ", \"" << pt::Utf16ToUtf8(r.text) << "\", " << r.flag
-      << "}";
-}
+using Report = pt::test::DialogReport;
 
 std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
 
@@ -742,6 +730,43 @@ TEST_F(DialogPromptsTest, TheMessageDialogPromptsShowTheirTextsAndReportTheirCom
   tagMeetingOptionRecord copied;
   GetYLPTUI()->BuildMeetingOptions(copied);
   EXPECT_EQ(std::u16string(copied.texts[0].GetString()), u"Weekly sync");
+}
+
+TEST_F(DialogPromptsTest, AnOwnerThatIsNoWindowIsNoneAndTheTextDialogMayCentreOnItsOwner) {
+  HWND owner = pt::testing::PlainPopup(RECT{100, 100, 700, 500}, WS_POPUP | WS_VISIBLE);
+  HWND gone = pt::testing::PlainPopup(RECT{0, 0, 10, 10});
+  DestroyWindow(gone);
+  auto centre = [](HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  };
+  struct Row {
+    const char* name;
+    HWND owner;
+    BOOL centerOnOwner;
+    HWND expectedOwner;
+    bool onOwner;
+  };
+  const Row rows[] = {
+      {"centred on its owner", owner, TRUE, owner, true},
+      {"owned, centred elsewhere", owner, FALSE, owner, false},
+      {"an owner that is gone", gone, TRUE, nullptr, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    container->ShowMessageDlgExText(row.owner, 2033, u"text", u"", 2023, 0, -1, -1, 0, u"", FALSE,
+                                    Skarn::MSG_ICON_NONE, row.centerOnOwner, 0);
+    HWND hwnd = MessageHwnd();
+    ASSERT_TRUE(hwnd);
+    EXPECT_EQ(GetWindow(hwnd, GW_OWNER), row.expectedOwner);
+    const POINT at = centre(hwnd), ownerAt = centre(owner);
+    EXPECT_EQ(at.x == ownerAt.x && at.y == ownerAt.y, row.onOwner);
+  }
+  container->ShowPlainMessage(gone, u"text", 0);
+  ASSERT_TRUE(SimpleHwnd());
+  EXPECT_EQ(GetWindow(SimpleHwnd(), GW_OWNER), nullptr);
+  DestroyWindow(owner);
 }
 
 // ---- status dialog and the modal prompt --------------------------------------------------------

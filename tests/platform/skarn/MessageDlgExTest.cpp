@@ -10,6 +10,7 @@
 #include "TestResources.h"
 #include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
+#include "support/platform/DialogReport.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
@@ -18,19 +19,7 @@
 
 namespace {
 
-struct Report {
-  DLG_CMD_CODE code;
-  INT_PTR data;
-  std::u16string text;
-  int flag;
-  bool operator==(const Report& o) const {
-    return code == o.code && data == o.data && text == o.text && flag == o.flag;
-  }
-};
-
-void PrintTo(const Report& r, std::ostream* os) {
-  *os << "{" << r.code << ", " << r.data << ", " << r.text.size() << " units, " << r.flag << "}";
-}
+using Report = pt::test::DialogReport;
 
 struct RecordingSink : Skarn::IMessageCmdEvent {
   std::vector<Report> reports;
