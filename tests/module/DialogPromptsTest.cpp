@@ -261,6 +261,20 @@ TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
        {},
        true,
        false},
+      {"prompt 68, kind 6",
+       [](CYLWndContainer* c) { c->ShowPrompt68(nullptr, 6, u"Bo", u"d1"); },
+       {u"Bo is not available", Res(13828), Res(2023), std::nullopt},
+       {},
+       {},
+       true,
+       false},
+      {"prompt 68, kind 8",
+       [](CYLWndContainer* c) { c->ShowPrompt68(nullptr, 8, u"Bo", u"d1"); },
+       {u"Bo cannot be reached", Res(14018), Res(2023), std::nullopt},
+       {},
+       {},
+       true,
+       false},
       {"prompt 68, another kind",
        [](CYLWndContainer* c) { c->ShowPrompt68(nullptr, 3, u"Bo", u"d1"); },
        {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
@@ -361,6 +375,19 @@ TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
       EXPECT_FALSE(IsWindow(hwnd));
     }
   }
+}
+
+TEST_F(DialogPromptsTest, Prompt68OfKindSixHasItsLinkLine) {
+  container->ShowPrompt68(nullptr, 6, u"Bo", u"d1");
+  HWND hwnd = SimpleHwnd();
+  auto left = pt::test::UiState(hwnd, u"btn_left");
+  ASSERT_TRUE(left.has_value());
+  EXPECT_TRUE(left->visible);
+  EXPECT_EQ(pt::test::UiText(hwnd, u"btn_left"), u"{u}" + Res(13939) + u"{/u}");
+  ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_left"));
+  EXPECT_EQ(reports, (std::vector<Report>{{68, 0, u"d1", 0}}));
+  // The link line does not close the prompt.
+  EXPECT_TRUE(IsWindow(hwnd));
 }
 
 TEST_F(DialogPromptsTest, TheContactPromptsShowNothingWithoutASessionService) {
@@ -802,29 +829,97 @@ TEST_F(DialogPromptsTest, TheStatusDialogShowsItsKindAndSurvivesTheSignOut) {
 }
 
 TEST_F(DialogPromptsTest, TheModalPromptRunsAfterTheCurrentMessageWithItsOwnerDisabled) {
+  struct Row {
+    const char* name;
+    int kind;
+    int subKind;
+    LPCWSTR button;  // clicked inside the modal run
+    Shown shown;
+    std::vector<Report> expected;
+  };
+  const std::vector<Row> rows = {
+      {"kind 2, OK",
+       2,
+       0,
+       u"btn_ok",
+       {Res(14307), u"Everyone in the chat with Design can see your screen.", Res(14309),
+        Res(2024)},
+       {{69, 0, u"share-1", 0}}},
+      {"kind 2, second button", 2, 0, u"btn_cancel", {}, {{70, 0, u"share-1", 0}}},
+      {"kind 2, sub-kind 4",
+       2,
+       4,
+       u"btn_ok",
+       {Res(14305), u"Everyone in the channel Design can see your screen.", Res(13887), Res(2024)},
+       {{69, 4, u"share-1", 0}}},
+      {"kind 3",
+       3,
+       0,
+       u"btn_ok",
+       {Res(14310), u"Design cannot view a shared screen right now.", Res(2023), std::nullopt},
+       {{71, 0, u"share-1", 0}}},
+      {"kind 3, sub-kind 4",
+       3,
+       4,
+       u"btn_ok",
+       {Res(14342), u"The channel Design cannot view a shared screen right now.", Res(2023),
+        std::nullopt},
+       {{71, 4, u"share-1", 0}}},
+  };
   HWND owner = pt::testing::PlainPopup(RECT{0, 0, 300, 200}, WS_POPUP | WS_VISIBLE);
   ASSERT_TRUE(owner);
   std::vector<std::string> seen;
   onReport = [&] { seen.push_back(IsWindowEnabled(owner) ? "owner enabled" : "owner disabled"); };
-  container->ShowPrompt69(owner, 2, u"share-1", u"Design", 0);
-  HWND hwnd = SimpleHwnd();
-  ASSERT_TRUE(hwnd);
-  // Not modal yet: the modal run waits for the task runner.
-  EXPECT_TRUE(IsWindowEnabled(owner));
-  ExpectShown(hwnd, {Res(14307), u"Everyone in the chat with Design can see your screen.",
-                     Res(14309), Res(2024)});
-  // The click waits in the queue behind the modal run; the modal loop delivers it.
-  auto* ok = pt::test::UiFindControl(hwnd, u"btn_ok");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    reports.clear();
+    seen.clear();
+    container->ShowPrompt69(owner, row.kind, u"share-1", u"Design", row.subKind);
+    HWND hwnd = SimpleHwnd();
+    ASSERT_TRUE(hwnd);
+    // Not modal yet: the modal run waits for the task runner.
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    if (row.shown.ok) ExpectShown(hwnd, row.shown);
+    // The click waits in the queue behind the modal run; the modal loop delivers it.
+    auto* button = pt::test::UiFindControl(hwnd, row.button);
+    ASSERT_NE(button, nullptr);
+    const RECT at = button->GetPos();
+    const int x = (at.left + at.right) / 2, y = (at.top + at.bottom) / 2;
+    pt::testing::MoveMouse(hwnd, x, y);
+    pt::testing::Click(hwnd, x, y);
+    pt::test::UiPump();
+    EXPECT_EQ(reports, row.expected);
+    EXPECT_EQ(seen, (std::vector<std::string>{"owner disabled"}));
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+  }
+  DestroyWindow(owner);
+}
+
+TEST_F(DialogPromptsTest, AModalPromptReplacedBeforeItsRunIsNotRun) {
+  HWND owner = pt::testing::PlainPopup(RECT{0, 0, 300, 200}, WS_POPUP | WS_VISIBLE);
+  std::vector<std::string> seen;
+  onReport = [&] { seen.push_back(IsWindowEnabled(owner) ? "owner enabled" : "owner disabled"); };
+  container->ShowPrompt69(owner, 3, u"share-1", u"Design", 0);
+  HWND first = SimpleHwnd();
+  // Replaced by a plain dialog of the same owner before the task runner runs the modal
+  // prompt: the run finds no dialog of its handle, so the click on the new dialog is an
+  // ordinary one.
+  tagSimpleDlgParams params;
+  params.owner = owner;
+  params.okText = u"OK";
+  params.okCode = 5;
+  container->ShowSimpleMessageDialog(params);
+  HWND second = SimpleHwnd();
+  auto* ok = pt::test::UiFindControl(second, u"btn_ok");
   ASSERT_NE(ok, nullptr);
   const RECT at = ok->GetPos();
-  const int x = (at.left + at.right) / 2, y = (at.top + at.bottom) / 2;
-  pt::testing::MoveMouse(hwnd, x, y);
-  pt::testing::Click(hwnd, x, y);
+  pt::testing::MoveMouse(second, (at.left + at.right) / 2, (at.top + at.bottom) / 2);
+  pt::testing::Click(second, (at.left + at.right) / 2, (at.top + at.bottom) / 2);
   pt::test::UiPump();
-  EXPECT_EQ(reports, (std::vector<Report>{{69, 0, u"share-1", 0}}));
-  EXPECT_EQ(seen, (std::vector<std::string>{"owner disabled"}));
-  EXPECT_FALSE(IsWindow(hwnd));
-  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_FALSE(IsWindow(first));
+  EXPECT_EQ(reports, (std::vector<Report>{{5, 0, u"", 0}}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"owner enabled"}));
   DestroyWindow(owner);
 }
 
