@@ -490,25 +490,26 @@ TEST_F(SimpleMessageDialogTest, ADialogWithoutSinkStillCloses) {
 }
 
 TEST_F(SimpleMessageDialogTest, TheTitleGetsATooltipOnlyWhenItIsCut) {
+  // The title is 372 pixels wide; font 1 gives 10-pixel characters.
   struct Row {
     const char* name;
-    const char16_t* title;
-    bool multiLine;
+    std::u16string title;
     bool tooltip;
   } rows[] = {
-      {"a short title", u"Delete the file?", false, false},
+      {"a short title", u"Delete the file?", false},
+      {"a title that just fits", std::u16string(37, u'x'), false},
+      {"a title one character too long", std::u16string(38, u'x'), true},
       {"a long title",
        u"Delete every file of this chat, with the pictures and the recordings, for everyone?",
-       false, true},
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     tagSimpleDlgParams p = Notice();
-    p.title = row.title;
-    p.titleMultiLine = row.multiLine;
+    p.title = row.title.c_str();
     ASSERT_NE(Show(p), nullptr);
     EXPECT_EQ(std::u16string(Control(u"lb_msg_title")->GetToolTip().GetData()),
-              row.tooltip ? std::u16string(row.title) : std::u16string());
+              row.tooltip ? row.title : std::u16string());
     EXPECT_EQ(Control(u"lb_msg_title")->GetFixedHeight(), 40);
   }
 }
