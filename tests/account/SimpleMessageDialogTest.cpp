@@ -490,25 +490,26 @@ TEST_F(SimpleMessageDialogTest, ADialogWithoutSinkStillCloses) {
 }
 
 TEST_F(SimpleMessageDialogTest, TheTitleGetsATooltipOnlyWhenItIsCut) {
+  // The title is 372 pixels wide; font 1 gives 10-pixel characters.
   struct Row {
     const char* name;
-    const char16_t* title;
-    bool multiLine;
+    std::u16string title;
     bool tooltip;
   } rows[] = {
-      {"a short title", u"Delete the file?", false, false},
+      {"a short title", u"Delete the file?", false},
+      {"a title that just fits", std::u16string(37, u'x'), false},
+      {"a title one character too long", std::u16string(38, u'x'), true},
       {"a long title",
        u"Delete every file of this chat, with the pictures and the recordings, for everyone?",
-       false, true},
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     tagSimpleDlgParams p = Notice();
-    p.title = row.title;
-    p.titleMultiLine = row.multiLine;
+    p.title = row.title.c_str();
     ASSERT_NE(Show(p), nullptr);
     EXPECT_EQ(std::u16string(Control(u"lb_msg_title")->GetToolTip().GetData()),
-              row.tooltip ? std::u16string(row.title) : std::u16string());
+              row.tooltip ? row.title : std::u16string());
     EXPECT_EQ(Control(u"lb_msg_title")->GetFixedHeight(), 40);
   }
 }
@@ -593,6 +594,53 @@ TEST_F(SimpleMessageDialogTest, AnOwnerThatIsNoWindowRefusesCreationButNoOwnerWo
   ASSERT_NE(hwnd, nullptr);
   EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr);
   DestroyWindow(hwnd);
+}
+
+TEST_F(SimpleMessageDialogTest, RunModallyItAnswersTheCloseOfItsButtonOrEscape) {
+  struct Row {
+    const char* name;
+    bool escape;  // else a click on OK
+    UINT answer;
+    std::vector<DLG_CMD_CODE> codes;
+  } rows[] = {
+      {"OK", false, 1, {13, 7}},
+      {"Escape", true, 0, {7}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m_sink.reports.clear();
+    HWND owner = pt::testing::PlainPopup({0, 0, 800, 600}, WS_POPUP | WS_VISIBLE);
+    ASSERT_NE(owner, nullptr);
+    tagSimpleDlgParams p = Notice();
+    p.owner = owner;
+    p.okCode = 13;
+    p.closeCode = 7;
+    ASSERT_NE(Show(p), nullptr);
+    EXPECT_EQ(GetWindow(m_hwnd, GW_OWNER), owner);
+    std::vector<bool> ownerEnabled;
+    m_sink.onReport = [&](const Vrel::CStringW&) {
+      ownerEnabled.push_back(IsWindowEnabled(owner) != FALSE);
+    };
+    // Queued before the loop starts: the modal loop delivers it.
+    if (row.escape) {
+      pt::testing::PressKey(m_hwnd, VK_ESCAPE);
+    } else {
+      RECT ok = Control(u"btn_ok")->GetPos();
+      pt::testing::Click(m_hwnd, (ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    }
+    EXPECT_EQ(m_dialog->ShowModal(), row.answer);
+    m_sink.onReport = nullptr;
+    EXPECT_FALSE(IsWindow(m_hwnd));
+    std::vector<DLG_CMD_CODE> codes;
+    for (const Report& r : m_sink.reports) codes.push_back(r.code);
+    EXPECT_EQ(codes, row.codes);
+    // The owner comes back before the close is reported.
+    std::vector<bool> expected(row.codes.size(), false);
+    expected.back() = true;
+    EXPECT_EQ(ownerEnabled, expected);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(owner);
+  }
 }
 
 // A link click on the description, through the label's own click.
