@@ -4,7 +4,43 @@
 #include "duilib/Win32Deps.h"
 #include "win32/Utf.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace DuiLib {
+
+namespace {
+
+// One modal run of a window. It lives on the stack of ShowModal, which outlives every
+// message the loop dispatches, and is found by window handle: the object may be gone.
+struct ModalRun {
+  HWND hwnd = nullptr;
+  HWND owner = nullptr;
+  bool ownerWasDisabled = false;  // by someone else: left as it is
+  bool ownerDisabled = false;     // by this run
+  UINT code = 0;
+
+  void EnableOwner() {
+    if (!ownerDisabled) return;
+    ownerDisabled = false;
+    if (IsWindow(owner)) EnableWindow(owner, TRUE);
+  }
+  void DisableOwner() {
+    if (ownerDisabled || ownerWasDisabled || !owner || !IsWindow(owner)) return;
+    ownerWasDisabled = EnableWindow(owner, FALSE) != FALSE;
+    ownerDisabled = !ownerWasDisabled;
+  }
+};
+
+thread_local std::vector<ModalRun*> t_modalRuns;
+
+ModalRun* FindModalRun(HWND hwnd) {
+  for (ModalRun* run : t_modalRuns)
+    if (run->hwnd == hwnd) return run;
+  return nullptr;
+}
+
+}  // namespace
 
 CWindowWnd::CWindowWnd() = default;
 
@@ -67,6 +103,38 @@ void CWindowWnd::Close(UINT nRet) {
   PostMessage(WM_CLOSE, static_cast<WPARAM>(nRet), 0);
 }
 
+UINT CWindowWnd::ShowModal() {
+  HWND hwnd = m_hWnd;
+  if (!hwnd || !IsWindow(hwnd) || FindModalRun(hwnd)) return 0;
+  ModalRun run;
+  run.hwnd = hwnd;
+  run.owner = GetWindow(hwnd, GW_OWNER);
+  if (!run.owner) run.owner = GetParent(hwnd);
+  t_modalRuns.push_back(&run);
+  if (!IsWindowVisible(hwnd)) ::ShowWindow(hwnd, SW_SHOWNORMAL);
+  run.DisableOwner();
+
+  MSG msg = {};
+  bool quit = false;
+  while (IsWindow(hwnd)) {
+    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got == -1) break;
+    if (!got) {
+      quit = true;
+      break;
+    }
+    if (!CPaintManagerUI::TranslateMessage(&msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+
+  t_modalRuns.erase(std::find(t_modalRuns.begin(), t_modalRuns.end(), &run));
+  run.EnableOwner();
+  if (quit) PostQuitMessage(static_cast<int>(msg.wParam));
+  return run.code;
+}
+
 LRESULT CWindowWnd::SendMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   return ::SendMessageW(m_hWnd, uMsg, wParam, lParam);
 }
@@ -104,6 +172,17 @@ LRESULT CALLBACK CWindowWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM
     self = reinterpret_cast<CWindowWnd*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
   }
   if (!self) return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+  if (ModalRun* run = FindModalRun(hWnd)) {
+    // The owner comes back before the window can go, so the activation returns to it.
+    if (uMsg == WM_CLOSE) {
+      run->code = static_cast<UINT>(wParam);
+      run->EnableOwner();
+      LRESULT r = self->HandleMessage(uMsg, wParam, lParam);  // may delete self
+      if (IsWindow(hWnd) && (run = FindModalRun(hWnd)) != nullptr) run->DisableOwner();
+      return r;
+    }
+    if (uMsg == WM_DESTROY) run->EnableOwner();
+  }
   if (uMsg == WM_NCDESTROY) {
     LRESULT r = self->HandleMessage(uMsg, wParam, lParam);
     SetWindowLongPtrW(hWnd, GWLP_USERDATA, 0);

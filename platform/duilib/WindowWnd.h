@@ -31,6 +31,14 @@ class CWindowWnd : public CWindowScalable {
   void ShowWindow(bool bShow = true, bool bTakeFocus = true);
   // Posts WM_CLOSE with the code as wParam; the window closes on its own turn.
   void Close(UINT nRet = 1);
+  // Shows the window and runs a nested message loop until the window is destroyed, with its
+  // owner disabled meanwhile. The owner is enabled again when the window receives WM_CLOSE
+  // or WM_DESTROY, before the window goes, so the activation can return to it (and disabled
+  // again when the window refuses to close); an owner that was already disabled stays so.
+  // Answers the wParam of the last WM_CLOSE (the code given to Close), 0 when the window went
+  // without one. A WM_QUIT ends the loop and is posted again for the loop outside. The object
+  // may be deleted while the loop runs (with its window): nothing of it is touched after.
+  UINT ShowModal();
   LRESULT SendMessage(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
   LRESULT PostMessage(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
   void ResizeClient(int cx = -1, int cy = -1);

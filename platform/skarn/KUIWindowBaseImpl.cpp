@@ -5,6 +5,8 @@
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 
+#include <algorithm>
+
 namespace Skarn {
 
 namespace {
@@ -109,6 +111,35 @@ bool CKUIWindowBaseImpl::IsOwnControl(DuiLib::CControlUI* control) const {
   DuiLib::CControlUI* root = m_pm.GetRoot();
   if (!control || !root) return false;
   return root->FindControl(MatchControl, control, UIFIND_ALL) == control;
+}
+
+int CKUIWindowBaseImpl::GetControlFitHeight(DuiLib::CControlUI* control, int width) {
+  auto* label = control ? static_cast<DuiLib::CLabelUI*>(control->GetInterface(u"Label")) : nullptr;
+  if (!label || width < 1) return 0;
+  RECT pad = label->GetTextPadding(true);
+  int textWidth = std::max(1, width - pad.left - pad.right);
+  SIZE text = label->CalculateControlSize({textWidth, 0});
+  int pixels = text.cy + pad.top + pad.bottom;
+  int logical = m_pm.ToLogic(pixels);
+  if (m_pm.ToPixel(logical) < pixels) ++logical;
+  return logical;
+}
+
+void CKUIWindowBaseImpl::FitWindowWidth() {
+  DuiLib::CControlUI* root = m_pm.GetRoot();
+  if (!root || !m_hWnd || !::IsWindow(m_hWnd)) return;
+  RECT client = {0, 0, 0, 0};
+  RECT window = {0, 0, 0, 0};
+  if (!::GetClientRect(m_hWnd, &client) || !::GetWindowRect(m_hWnd, &window)) return;
+  int width = root->EstimateSize({client.right - client.left, client.bottom - client.top}).cx;
+  if (width <= 0 || width == client.right - client.left) return;
+  int frame = (window.right - window.left) - (client.right - client.left);
+  ::SetWindowPos(m_hWnd, nullptr, 0, 0, width + frame, window.bottom - window.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+}
+
+void CKUIWindowBaseImpl::SetCustomAccWindowTitle(LPCTSTR title) {
+  m_sCustomAccTitle = title ? title : u"";
 }
 
 void CKUIWindowBaseImpl::OnNotify(DuiLib::TNotifyUI&) {}

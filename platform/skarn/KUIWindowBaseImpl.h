@@ -47,6 +47,19 @@ class CKUIWindowBaseImpl : public DuiLib::CWindowWnd,
 
   DuiLib::CPaintManagerUI* GetPaintManager() { return &m_pm; }
 
+  // The height in design units that the label's text needs when the label is `width` pixels
+  // wide, its text padding included (rounded up, so nothing of the text is cut); 0 for a
+  // control that is no label or a width below 1.
+  int GetControlFitHeight(DuiLib::CControlUI* control, int width);
+  // The client area takes the width the content's root asks for (its fixed width at the
+  // window's DPI), keeping its top-left corner, its height and its place in the stacking
+  // order; nothing when the root states no width or the window is gone.
+  void FitWindowWidth();
+  // What screen readers announce as the window's title instead of the window text; empty
+  // gives the window text back.
+  void SetCustomAccWindowTitle(LPCTSTR title);
+  DuiLib::CDuiString GetCustomAccWindowTitle() const { return m_sCustomAccTitle; }
+
   // INotifyUI: raises the button message for button clicks, then OnNotify.
   void Notify(DuiLib::TNotifyUI& msg) override;
   // IDialogBuilderCallback: the base knows no classes of its own.
@@ -61,6 +74,8 @@ class CKUIWindowBaseImpl : public DuiLib::CWindowWnd,
   DuiLib::CPaintManagerUI m_pm;
 
  private:
+  DuiLib::CDuiString m_sCustomAccTitle;
+
   bool FocusTakesReturn() const;
   bool IsOwnControl(DuiLib::CControlUI* control) const;
 };

@@ -11,6 +11,7 @@
 #include "skarn/LinkRichEditUI.h"
 #include "skarn/LoadResString.h"
 #include "skarn/MessageCmdEvent.h"
+#include "skarn/MessageDlgEx.h"
 #include "skarn/NewAvatarUI.h"
 #include "skarn/ScreenInfo.h"
 #include "skarn/TKImage.h"

@@ -6,5 +6,9 @@
 namespace account_res {
 
 constexpr UINT kLayoutSignInWindow = 11183;
+constexpr UINT kLayoutSimpleMessageDialog = 11190;
+
+// Read after a description that carries a link.
+constexpr UINT kStringDescriptionLinkSuffix = 2277;
 
 }  // namespace account_res

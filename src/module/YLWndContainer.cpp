@@ -84,6 +84,9 @@ void CYLWndContainer::DestroySignInWindow() {
 
 void CYLWndContainer::RunDestroyTable(bool atUninit) {
   static const DestroyRow kRows[] = {
+      {"message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyMessageDialog(); }},
+      {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
+      {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"small tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSmallTooltip); }},
       {"tooltip with close button", 8, 8,
@@ -109,7 +112,11 @@ void CYLWndContainer::DestroyPopup(Popup*& popup) {
   popup = nullptr;
 }
 
-void CYLWndContainer::DestroyAll() { RunDestroyTable(true); }
+void CYLWndContainer::DestroyAll() {
+  RunDestroyTable(true);
+  // Dialogs kept for a report in progress go too, whether or not their task has run.
+  if (m_reportDepth == 0) DeleteRetiredDialogs();
+}
 
 void CYLWndContainer::ShowTipOnMainFrame(const Vrel::CString& text, int kind, int timeoutMs,
                                          const Vrel::CString& linkText, int actionKind,

@@ -3,6 +3,14 @@
 // host's questions about the two top-level windows and switches between sign-in mode and
 // main-window mode.
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "account/dialogs/SimpleDlgNotify.h"
+#include "module/DialogRecords.h"
+#include "module/JoinMeetingFailedDlgNotify.h"
+#include "skarn/MessageCmdEvent.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
@@ -13,17 +21,92 @@ class CNewTooltipWithCloseWnd;
 class INewTooltipWndActionHandler;
 class CPopupWindow;
 class CSimpleMessageDialog;
+struct tagSimpleDlgParams;
+struct tagMeetingOptionRecord;
 namespace Skarn {
 class CMessageDlgEx;
+enum MsgIconType : int;
+}  // namespace Skarn
+namespace DuiLib {
+class CWindowWnd;
 }
 
 namespace DuiLib {
 class CControlUI;
 }
 
-class CYLWndContainer {
+// Its dialogs report to it through three faces; each passes the report on to the module
+// class's dialog-command handler.
+class CYLWndContainer : public Skarn::IMessageCmdEvent,
+                        public CSimpleDlgNotify,
+                        public IJoinMeetingFailedDlgNotify {
  public:
   static CYLWndContainer* GetInstance();
+
+  void OnMessageCmd(DLG_CMD_CODE code, INT_PTR data, LPCWSTR text, int flag) override;
+  // A report that carries the record the container keeps beside the simple message dialog
+  // hands the record over with it; a later report of the same address passes data 0.
+  void OnDlgCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text,
+                    int checked) override;
+  void OnJoinFailedDlgCmd(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text) override;
+
+  // ---- message dialogs (each showing replaces the previous dialog of its kind) ----
+  void ShowMessageDlgEx(HWND owner, UINT titleId, UINT textId, int unused1, UINT buttonId,
+                        int unused2, DLG_CMD_CODE command, DLG_CMD_CODE cancelCommand, INT_PTR data,
+                        BOOL topmost, int autoCloseSeconds);
+  void ShowMessageDlgExText(HWND owner, UINT titleId, const Vrel::CStringW& text,
+                            const Vrel::CStringW& secondText, UINT buttonId, UINT cancelButtonId,
+                            DLG_CMD_CODE command, DLG_CMD_CODE cancelCommand, INT_PTR data,
+                            const Vrel::CStringW& dataText, BOOL topmost, Skarn::MsgIconType icon,
+                            BOOL centerOnOwner, int autoCloseSeconds);
+  void ShowDefaultMessageDlg(HWND owner);
+  void ShowMessageDlgExWithData(HWND owner, UINT textId, INT_PTR data);
+  // The dialog, or null when its window was not created. A record given here is kept beside
+  // the dialog, its address is the dialog's data value, and it is freed exactly once: by the
+  // command it is reported with, or by the container when the dialog goes without that.
+  CSimpleMessageDialog* ShowSimpleMessageDialog(const tagSimpleDlgParams& params,
+                                                std::unique_ptr<tagDialogRecord> record = nullptr);
+  // Shown as above, then run modally from a task of the task runner.
+  void ShowSimpleMessageDialogModal(const tagSimpleDlgParams& params, int unused,
+                                    std::unique_ptr<tagDialogRecord> record = nullptr);
+  // Runs the simple message dialog modally when it is still the window hwnd.
+  void RunModal(HWND hwnd);
+  void ShowPlainMessage(HWND owner, const Vrel::CStringW& text, int unused);
+  // A notice without sink for the kinds 0 to 3 of the sign-out; it reports nothing.
+  void ShowStatusDialog(int unused, int kind);
+  void CloseStatusDialog();
+  // Raises the window when it still is one; the dialogs post it to the task runner.
+  void RaiseWindow(HWND hwnd);
+
+  // ---- ready-made prompts ----
+  // The object travels as the data value; its flags (bit 64) choose the other texts for
+  // kind 7, as kind 16 always does.
+  void ShowPrompt0(HWND owner, INT_PTR object, int kind, UINT objectFlags);
+  void ShowPrompt36(HWND owner);
+  void ShowPrompt13(HWND owner, ULONGLONG meetingNumber, const Vrel::CStringW& text,
+                    const Vrel::CStringW& linkAddress);
+  void ShowPrompt15(HWND owner, const Vrel::CStringW& dataText);
+  void ShowNotice12523(HWND owner);
+  void ShowPrompt17(HWND owner, const Vrel::CStringW& contactId);
+  void ShowPrompt18(int unused, const Vrel::CStringW& contactId, int kind);
+  void ShowPrompt72(int unused, const Vrel::CStringW& contactId);
+  void ShowPrompt64(const tagDeferredNoticeRecord& file);
+  void ShowPrompt68(HWND owner, int kind, const Vrel::CStringW& nameText,
+                    const Vrel::CStringW& dataText);
+  void ShowPrompt69(HWND owner, int kind, const Vrel::CStringW& dataText,
+                    const Vrel::CStringW& nameText, int subKind);
+  void ShowPrompt73(int unused, const Vrel::CStringW& firstText, const Vrel::CStringW& secondText);
+  void ShowPrompt48(int value);
+  void ShowNotice13619(int count);
+  void ShowPrompt60(BOOL a, BOOL b, BOOL c, const Vrel::CStringW& text1,
+                    const Vrel::CStringW& text2);
+  void ShowLinkPrompt(const Vrel::CStringW& title, const Vrel::CStringW& description,
+                      DLG_CMD_CODE command);
+  void ShowFormattedMessage12092(HWND owner, const Vrel::CStringW& text);
+  void ShowFormattedMessage12099(HWND owner, const Vrel::CStringW& text);
+  void ShowMessage13587();
+  // Copies the record into the module class for the command handler; answers 1.
+  int ShowPrompt32(int unused, const tagMeetingOptionRecord& meeting);
 
   void InitWindows();
   void DestroyAll();
@@ -90,11 +173,35 @@ class CYLWndContainer {
   // Destroys the popup's window when it has one, then deletes the popup.
   template <class Popup>
   static void DestroyPopup(Popup*& popup);
+  // The same for a dialog, whose object may be in the middle of its own report: then it
+  // is deleted by a task of the task runner, after the report and the dialog's handler.
+  template <class Dialog>
+  void DestroyDialog(Dialog*& dialog);
+  void DestroyMessageDialog();
+  void DestroySimpleMessageDialog();
+  void DeleteRetiredDialogs();
+  void ForwardDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text, int flag);
+  // Centred on the main window, top-most when asked, shown, then raised later.
+  void PlaceAndShow(HWND hwnd, HWND centerOn, bool topmost);
+  void PostRaise(HWND hwnd);
+  // Creates the filled message dialog's window and shows it; a dialog without a window is
+  // deleted.
+  void CreateMessageDlg(Skarn::CMessageDlgEx* dialog, HWND owner, HWND centerOn, bool topmost);
+  void ShowFormattedMessage(HWND owner, UINT textId, const Vrel::CStringW& text);
 
   CFTEWindowEx* m_pSignInWnd = nullptr;
   Skarn::CMessageDlgEx* m_pMessageDlg = nullptr;
   CSimpleMessageDialog* m_pStatusDlg = nullptr;
   CSimpleMessageDialog* m_pSimpleMsgDlg = nullptr;
+  // The record shown with the simple message dialog, and the address of the last record
+  // handed over with a report.
+  std::unique_ptr<tagDialogRecord> m_simpleRecord;
+  INT_PTR m_handedRecord = 0;
+  int m_reportDepth = 0;
+  bool m_retiredDeletePosted = false;
+  std::vector<std::unique_ptr<DuiLib::CWindowWnd>> m_retiredDialogs;
+  // Set by tests in place of the module class's handler.
+  std::function<void(DLG_CMD_CODE, INT_PTR, const Vrel::CStringW&, int)> m_commandHookForTests;
   CNewTooltipWnd* m_pSmallTooltip = nullptr;
   CNewTooltipWithCloseWnd* m_pTooltipWithClose = nullptr;
   CNewTooltipWnd* m_pSharedTooltip = nullptr;

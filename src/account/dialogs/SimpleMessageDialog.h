@@ -4,6 +4,8 @@
 // check box). What the user picks goes to the sink as a command code; the window container
 // keeps the one instance and applies a caller's record to it.
 
+#include <memory>
+
 #include "account/dialogs/SimpleDlgNotify.h"
 #include "skarn/KUIWindowBaseImpl.h"
 #include "vadorar/StringT.h"
@@ -61,6 +63,30 @@ class CSimpleMessageDialog : public Skarn::CKUIWindowBaseImpl {
 
  private:
   friend class CSimpleMessageDialogTestApi;
+  class LinkTask;
+
+  void BindControls();
+  void UpdateTitleToolTip();
+  void UpdateAccessibleTitle();
+  void FitDescriptionHeight();
+  void OnSize();
+  void OnButtonClicked(DuiLib::CControlUI* button);
+  void OpenLink(DuiLib::CControlUI* control);
+  // Hands the code to the sink; false when the dialog object went during the report.
+  bool Report(DLG_CMD_CODE code, int checked);
+  bool IsShown() const;
+  void PostClose(WPARAM code);
+
+  DuiLib::CControlUI* m_pIcon = nullptr;
+  DuiLib::CControlUI* m_pTopDistance = nullptr;
+  DuiLib::CLabelUI* m_pTitle = nullptr;
+  DuiLib::CLabelUI* m_pDesc = nullptr;
+  DuiLib::CButtonUI* m_pOk = nullptr;
+  DuiLib::CButtonUI* m_pCancel = nullptr;
+  DuiLib::CButtonUI* m_pLeft = nullptr;
+  DuiLib::COptionUI* m_pCheckBox = nullptr;
+  // Expires with the object, so a report or a posted task sees that the dialog went.
+  std::shared_ptr<char> m_pAlive = std::make_shared<char>();
 
   CSimpleDlgNotify* m_sink = nullptr;
   DLG_CMD_CODE m_okCode = -1;

@@ -2,6 +2,7 @@
 // The chat session service: sessions, buddies and messages over the messenger. Only the
 // operations the module frame calls so far are declared here.
 
+#include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
@@ -15,4 +16,9 @@ class ISessionService {
   virtual void UpdateFlaggedEntryText() = 0;
   // The session with this id; null when the messenger does not know it.
   virtual ns_kavo_messager::IMessengerSession* GetSession(const WCHAR* sessionId, int flag) = 0;
+  // The contact's display name (the user's own when the id is the user's, in any letter
+  // case, with isSelf 1); false when the messenger knows no such contact.
+  virtual bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) = 0;
+  // The messenger's option of the contact-request texts; nonzero when it is on.
+  virtual int QueryMessengerJ() = 0;
 };

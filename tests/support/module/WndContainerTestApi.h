@@ -1,6 +1,8 @@
 #pragma once
 // What the window container keeps to itself, for tests.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "module/YLWndContainer.h"
@@ -15,5 +17,21 @@ class CYLWndContainerTestApi {
     CYLWndContainer* c = CYLWndContainer::GetInstance();
     return {c->m_pSmallTooltip, c->m_pTooltipWithClose, c->m_pSharedTooltip,
             c->m_pSecondTooltipWithClose};
+  }
+  using CommandHook = std::function<void(DLG_CMD_CODE, INT_PTR, const Vrel::CStringW&, int)>;
+  // What the faces pass on goes to the hook instead of the module class's handler (empty:
+  // back to the handler).
+  static void SetCommandHook(CommandHook hook) {
+    CYLWndContainer::GetInstance()->m_commandHookForTests = std::move(hook);
+  }
+  static Skarn::CMessageDlgEx* MessageDialog() {
+    return CYLWndContainer::GetInstance()->m_pMessageDlg;
+  }
+  static CSimpleMessageDialog* StatusDialog() {
+    return CYLWndContainer::GetInstance()->m_pStatusDlg;
+  }
+  // The record the container keeps beside the simple message dialog; null when none.
+  static const tagDialogRecord* HeldRecord() {
+    return CYLWndContainer::GetInstance()->m_simpleRecord.get();
   }
 };

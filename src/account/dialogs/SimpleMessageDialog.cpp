@@ -1,0 +1,341 @@
+#include "account/dialogs/SimpleMessageDialog.h"
+
+#include "account/ResourceIds.h"
+#include "module/MethodInvokeManager.h"
+#include "module/ShellLaunch.h"
+#include "duilib/UIlib.h"
+#include "skarn/LoadResString.h"
+#include "skarn/ScreenInfo.h"
+#include "skarn/WindowHelpers.h"
+#include "win32/Win32.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int kSingleLineTitleHeight = 40;
+// The client height that holds a description of up to kPlainDescriptionHeight; a taller
+// description makes the window taller by the difference.
+constexpr int kBaseClientHeight = 180;
+constexpr int kPlainDescriptionHeight = 40;
+constexpr int kMinIconTop = 16;
+constexpr int kFontDescriptionAlone = 15;
+constexpr int kFontDescriptionUnderTitle = 2;
+
+constexpr const WCHAR* kRedNormalImage =
+    u"res='btn_red_32.svg' restype='TKIMGRES' corner='14,5,14,5'";
+constexpr const WCHAR* kRedHotImage =
+    u"res='btn_red_hover_32.svg' restype='TKIMGRES' corner='14,5,14,5'";
+constexpr const WCHAR* kRedPushedImage =
+    u"res='btn_red_pressed_32.svg' restype='TKIMGRES' corner='14,5,14,5'";
+
+template <class T>
+T* Bind(DuiLib::CPaintManagerUI& pm, LPCTSTR name, LPCTSTR face) {
+  DuiLib::CControlUI* control = pm.FindControl(name);
+  T* bound = control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
+  if (!bound) {
+    std::u16string line = u"CSimpleMessageDialog: the layout has no \"" + std::u16string(name) +
+                          u"\"; what needs it is left out\n";
+    ::OutputDebugStringW(line.c_str());
+  }
+  return bound;
+}
+
+// Pixels to design units, rounded up so a measured text is never cut.
+int LogicalCeil(const DuiLib::CPaintManagerUI& pm, int pixels) {
+  int logical = pm.ToLogic(pixels);
+  return pm.ToPixel(logical) < pixels ? logical + 1 : logical;
+}
+
+}  // namespace
+
+// The link opens after the label's click has returned. The dialog may be replaced or
+// destroyed before the task runs: the task then finds its token expired and does nothing.
+class CSimpleMessageDialog::LinkTask : public IMethodInvoke {
+ public:
+  LinkTask(CSimpleMessageDialog* dialog, DuiLib::CControlUI* control)
+      : m_alive(dialog->m_pAlive), m_dialog(dialog), m_control(control) {}
+  void Invoke() override {
+    if (!m_alive.expired()) m_dialog->OpenLink(m_control);
+  }
+
+ private:
+  std::weak_ptr<char> m_alive;
+  CSimpleMessageDialog* m_dialog;
+  DuiLib::CControlUI* m_control;
+};
+
+CSimpleMessageDialog::CSimpleMessageDialog(CSimpleDlgNotify* sink) : m_sink(sink) {}
+
+CSimpleMessageDialog::~CSimpleMessageDialog() = default;
+
+LPCTSTR CSimpleMessageDialog::GetWindowClassName() const { return u"kSimpleMessageDialogClass"; }
+
+UINT CSimpleMessageDialog::GetClassStyle() const { return CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS; }
+
+UINT CSimpleMessageDialog::GetSkinRes() { return account_res::kLayoutSimpleMessageDialog; }
+
+LRESULT CSimpleMessageDialog::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  switch (uMsg) {
+    case WM_KUI_BUTTONCLICKED:
+      OnButtonClicked(reinterpret_cast<DuiLib::CControlUI*>(wParam));  // may delete this
+      return 0;
+    case UIMSG_LINKCLICK:
+      // The label is still inside its click; the link opens from the task runner.
+      CMethodInvokeManager::GetInstance()->PostInvoke(
+          new LinkTask(this, reinterpret_cast<DuiLib::CControlUI*>(wParam)));
+      return 0;
+    case WM_CLOSE: {
+      HWND hwnd = m_hWnd;
+      if (!Report(m_closeCode, 0) || !::IsWindow(hwnd) || hwnd != m_hWnd) {
+        // The sink replaced or destroyed the dialog: only the window's own closing is left.
+        return ::IsWindow(hwnd) ? ::DefWindowProcW(hwnd, uMsg, wParam, lParam) : 0;
+      }
+      break;
+    }
+    case WM_SHOWWINDOW:
+      if (wParam) UpdateLayout();
+      break;
+    case WM_SIZE: OnSize(); break;
+    case WM_DESTROY:
+      Skarn::RemoveMagicWindowProperty(m_hWnd);
+      m_pIcon = m_pTopDistance = nullptr;
+      m_pTitle = m_pDesc = nullptr;
+      m_pOk = m_pCancel = m_pLeft = nullptr;
+      m_pCheckBox = nullptr;
+      m_linkAddress.Empty();
+      break;
+    default: break;
+  }
+  return CKUIWindowBaseImpl::HandleMessage(uMsg, wParam, lParam);
+}
+
+void CSimpleMessageDialog::OnNotify(DuiLib::TNotifyUI& msg) {
+  if (msg.sType == DUI_MSGTYPE_WINDOWINIT) UpdateLayout();
+}
+
+void CSimpleMessageDialog::OnDefalutOK() {}
+
+void CSimpleMessageDialog::OnDefaultCancel() { PostClose(0); }
+
+void CSimpleMessageDialog::InitWindow() {
+  ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, ::GetWindowLongW(m_hWnd, GWL_EXSTYLE) | WS_EX_LAYERED);
+  ::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
+  Skarn::SetMagicWindowProperty(m_hWnd);
+  BindControls();
+  if (m_pLeft) m_pLeft->SetVisible(false);
+  if (m_pCheckBox) m_pCheckBox->SetVisible(false);
+}
+
+void CSimpleMessageDialog::BindControls() {
+  m_pIcon = Bind<DuiLib::CControlUI>(m_pm, u"ctrl_icon", u"Control");
+  m_pTopDistance = Bind<DuiLib::CControlUI>(m_pm, u"ctrl_top_distance", u"Control");
+  m_pTitle = Bind<DuiLib::CLabelUI>(m_pm, u"lb_msg_title", u"Label");
+  m_pDesc = Bind<DuiLib::CLabelUI>(m_pm, u"lb_msg_desc", u"Label");
+  m_pOk = Bind<DuiLib::CButtonUI>(m_pm, u"btn_ok", u"Button");
+  m_pCancel = Bind<DuiLib::CButtonUI>(m_pm, u"btn_cancel", u"Button");
+  m_pLeft = Bind<DuiLib::CButtonUI>(m_pm, u"btn_left", u"Button");
+  m_pCheckBox = Bind<DuiLib::COptionUI>(m_pm, u"checkbox_left", u"Option");
+}
+
+void CSimpleMessageDialog::SetCaption(const Vrel::CStringW& text) {
+  if (!text.IsEmpty() && m_hWnd) ::SetWindowTextW(m_hWnd, text);
+}
+
+void CSimpleMessageDialog::SetTitle(const Vrel::CStringW& text) {
+  if (!m_pTitle) return;
+  m_pTitle->SetText(text);
+  m_pTitle->SetVisible(!text.IsEmpty());
+  m_pTitle->SetTabStop(!text.IsEmpty());
+}
+
+void CSimpleMessageDialog::SetDescription(const Vrel::CStringW& text) {
+  if (!m_pDesc) return;
+  m_pDesc->SetText(text);
+  m_pDesc->SetVisible(!text.IsEmpty());
+  m_pDesc->SetTabStop(!text.IsEmpty());
+}
+
+void CSimpleMessageDialog::SetDescriptionHtml(bool markup, const Vrel::CStringW& linkAddress) {
+  if (!markup) m_linkAddress.Empty();
+  if (!m_pDesc) return;
+  m_pDesc->SetShowHtml(markup);
+  if (DuiLib::CAccProxyObject* acc = m_pDesc->GetAccProxyObject()) {
+    acc->SetSuffixName(markup ? Skarn::LoadResStringEx(account_res::kStringDescriptionLinkSuffix)
+                              : u"");
+  }
+  if (markup && !linkAddress.IsEmpty()) m_linkAddress = linkAddress;
+}
+
+void CSimpleMessageDialog::SetDescriptionEndEllipsis(bool on) {
+  if (m_pDesc) m_pDesc->SetAttribute(u"endellipsis", on ? u"true" : u"false");
+}
+
+void CSimpleMessageDialog::SetButtonTexts(const Vrel::CStringW& okText,
+                                          const Vrel::CStringW& cancelText) {
+  if (m_pOk) {
+    m_pOk->SetText(okText);
+    m_pOk->SetVisible(!okText.IsEmpty());
+  }
+  if (m_pCancel) {
+    m_pCancel->SetText(cancelText);
+    m_pCancel->SetVisible(!cancelText.IsEmpty());
+  }
+}
+
+void CSimpleMessageDialog::SetOkStyle(int style) {
+  m_okStyle = style;
+  if (style != 1 || !m_pOk) return;
+  m_pOk->SetNormalImage(kRedNormalImage);
+  m_pOk->SetHotImage(kRedHotImage);
+  m_pOk->SetPushedImage(kRedPushedImage);
+}
+
+void CSimpleMessageDialog::SetIconImage(const Vrel::CStringW& image) {
+  if (m_pIcon) m_pIcon->SetBkImage(image);
+}
+
+void CSimpleMessageDialog::SetCheckBoxText(const Vrel::CStringW& text) {
+  if (!m_pCheckBox || !m_pLeft) return;
+  m_pCheckBox->SetText(text);
+  m_pCheckBox->SetVisible(!text.IsEmpty());
+  if (!text.IsEmpty()) m_pLeft->SetVisible(false);
+}
+
+void CSimpleMessageDialog::SetLeftButton(const Vrel::CStringW& markupText,
+                                         const Vrel::CStringW& plainText, bool markup,
+                                         DLG_CMD_CODE code, bool closes) {
+  if (!m_pLeft || !m_pOk || !m_pCancel) return;
+  m_pLeft->SetShowHtml(markup);
+  m_pLeft->SetText(markup ? markupText : plainText);
+  if (markup) {
+    if (DuiLib::CAccProxyObject* acc = m_pLeft->GetAccProxyObject()) acc->SetDisplayName(plainText);
+  }
+  m_pLeft->SetVisible(!plainText.IsEmpty());
+  m_leftCode = code;
+  m_leftCloses = closes;
+  RECT pad = m_pLeft->GetTextPadding(true);
+  SIZE text = m_pLeft->CalculateControlSize({0, 0});
+  m_pLeft->SetFixedWidth(text.cx + pad.left + pad.right, true);
+}
+
+void CSimpleMessageDialog::UpdateLayout() {
+  if (m_pIcon) m_pIcon->SetVisible(!DuiLib::CDuiString(m_pIcon->GetBkImage()).IsEmpty());
+  // The steps below read the controls' widths, which only a current layout gives.
+  if (m_hWnd && ::IsWindow(m_hWnd)) m_pm.UpdateLayout();
+  UpdateTitleToolTip();
+  if (!m_pTopDistance || !m_pTitle || !m_pDesc) return;
+  UpdateAccessibleTitle();
+
+  if (!m_titleMultiLine) {
+    m_pTitle->SetAttribute(u"align", u"left,singleline");
+    m_pTitle->SetFixedHeight(kSingleLineTitleHeight);
+  } else {
+    m_pTitle->SetAttribute(u"align", u"left,multiline");
+    int width = m_pTitle->GetWidth();
+    if (width > 0) m_pTitle->SetFixedHeight(GetControlFitHeight(m_pTitle, width) + 1);
+  }
+  const bool noTitle = m_pTitle->GetText().IsEmpty();
+  // One text alone sits lower.
+  m_pTopDistance->SetVisible(noTitle || m_pDesc->GetText().IsEmpty());
+  m_pDesc->SetFont(noTitle ? kFontDescriptionAlone : kFontDescriptionUnderTitle);
+  FitDescriptionHeight();
+  FitWindowWidth();
+}
+
+void CSimpleMessageDialog::UpdateTitleToolTip() {
+  if (!m_pTitle || m_pTitle->GetWidth() <= 0 || !m_pm.GetPaintWindow()) return;
+  DuiLib::CDuiString text = m_pTitle->GetText();
+  SIZE size = DuiLib::CRenderEngine::GetTextSize(m_pm.GetPaintDC(), &m_pm, text,
+                                                 m_pTitle->GetFont(), DT_SINGLELINE | DT_LEFT);
+  RECT pad = m_pTitle->GetTextPadding(true);
+  bool cut = size.cx > m_pTitle->GetWidth() - pad.left - pad.right;
+  m_pTitle->SetToolTip(cut ? text.GetData() : u"");
+}
+
+void CSimpleMessageDialog::UpdateAccessibleTitle() {
+  WCHAR caption[512] = {};
+  if (m_hWnd) ::GetWindowTextW(m_hWnd, caption, 512);
+  std::u16string title;
+  auto add = [&title](std::u16string_view part, bool last) {
+    if (part.empty()) return;
+    title += part;
+    if (!last) title += u',';
+  };
+  add(caption, false);
+  add(m_pTitle->GetText().View(), false);
+  add(m_pDesc->GetAccText().View(), true);
+  if (!title.empty()) SetCustomAccWindowTitle(title.c_str());
+}
+
+void CSimpleMessageDialog::FitDescriptionHeight() {
+  const int width = m_pDesc->GetWidth();
+  if (width <= 0 || !m_hWnd || !::IsWindow(m_hWnd)) return;
+  m_pDesc->SetFixedHeight(0);
+  SIZE available = {width, m_pm.ToPixel(9999)};
+  const int estimated = LogicalCeil(m_pm, m_pDesc->EstimateSize(available).cy);
+  m_pDesc->SetFixedHeight(estimated + 1);
+
+  const int clientHeight = estimated > kPlainDescriptionHeight
+                               ? kBaseClientHeight + (estimated - kPlainDescriptionHeight)
+                               : kBaseClientHeight;
+  RECT client = {0, 0, 0, 0};
+  POINT origin = {0, 0};
+  if (!::GetClientRect(m_hWnd, &client) || !::ClientToScreen(m_hWnd, &origin)) return;
+  RECT rc = {origin.x, origin.y, origin.x + (client.right - client.left),
+             origin.y + m_pm.ToPixel(clientHeight)};
+  ::AdjustWindowRectExForDpi(&rc, static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_EXSTYLE)),
+                             ::GetDpiForWindow(m_hWnd));
+  Skarn::CScreenInfo::RistrictRectInScreen(rc, TRUE, TRUE, m_hWnd);
+  ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+}
+
+void CSimpleMessageDialog::OnSize() {
+  if (!m_pIcon || !m_pTopDistance || !m_pIcon->IsVisible() || !m_pTopDistance->IsVisible()) return;
+  int spacer = m_pTopDistance->GetFixedHeight();
+  if (spacer <= 0) spacer = m_pm.ToLogic(m_pTopDistance->GetHeight());
+  RECT padding = m_pIcon->GetPadding();
+  padding.top = std::max(spacer, kMinIconTop);
+  m_pIcon->SetPadding(padding);
+}
+
+void CSimpleMessageDialog::OnButtonClicked(DuiLib::CControlUI* button) {
+  if (!button) return;
+  if (button == m_pOk) {
+    int checked = m_pCheckBox && m_pCheckBox->IsSelected() ? 1 : 0;
+    if (Report(m_okCode, checked)) PostClose(1);
+  } else if (button == m_pCancel) {
+    if (Report(m_cancelCode, 0)) PostClose(0);
+  } else if (button == m_pLeft) {
+    if (Report(m_leftCode, 0) && m_leftCloses) PostClose(0);
+  }
+}
+
+bool CSimpleMessageDialog::Report(DLG_CMD_CODE code, int checked) {
+  std::weak_ptr<char> alive = m_pAlive;
+  if (m_sink && code != -1) {
+    // The sink may delete this dialog: it reads its own copies, never the members.
+    CSimpleDlgNotify* sink = m_sink;
+    INT_PTR data = m_callerData;
+    Vrel::CStringW text = m_callerString;
+    sink->OnDlgCommand(code, data, text, checked);
+  }
+  return !alive.expired();
+}
+
+bool CSimpleMessageDialog::IsShown() const {
+  return m_hWnd && ::IsWindow(m_hWnd) && ::IsWindowVisible(m_hWnd);
+}
+
+void CSimpleMessageDialog::PostClose(WPARAM code) {
+  if (IsShown()) ::PostMessageW(m_hWnd, WM_CLOSE, code, 0);
+}
+
+void CSimpleMessageDialog::OpenLink(DuiLib::CControlUI* control) {
+  if (!control || control != m_pDesc || m_linkAddress.IsEmpty()) return;
+  Vrel::CStringW address = m_linkAddress;
+  OpenWithShell(kShellOpenWebLink, m_hWnd, u"open", address, nullptr, nullptr, SW_SHOWNORMAL);
+}

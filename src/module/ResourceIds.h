@@ -1,0 +1,98 @@
+#pragma once
+// Resource ids of the module frame: the texts of its message dialogs and prompts.
+
+#include "win32/WinTypes.h"
+
+namespace module_res {
+
+constexpr UINT kStringCaption = 2033;
+constexpr UINT kStringDefaultMessage = 2038;
+constexpr UINT kStringOk = 2023;
+constexpr UINT kStringCancel = 2024;
+constexpr UINT kStringYes = 2003;
+constexpr UINT kStringRemove = 2108;
+constexpr UINT kStringGotIt = 2328;
+constexpr UINT kStringAccept = 2131;
+constexpr UINT kStringStatusTitle = 13233;
+constexpr UINT kStringStatusTitleKind3 = 14338;
+constexpr UINT kStringStatusSignedOut = 13234;
+constexpr UINT kStringStatusSignedElsewhere = 12366;
+constexpr UINT kStringStatusSessionExpired = 13160;
+constexpr UINT kStringStatusAccountChanged = 14339;
+constexpr UINT kStringPrompt0Title = 13818;
+constexpr UINT kStringPrompt0TitleAlt = 13819;
+constexpr UINT kStringPrompt0Description = 13820;
+constexpr UINT kStringPrompt0DescriptionAlt = 13821;
+constexpr UINT kStringPrompt0Button = 13816;
+constexpr UINT kStringPrompt0ButtonAlt = 13817;
+constexpr UINT kStringPrompt36Title = 13933;
+constexpr UINT kStringPrompt36Description = 13934;
+constexpr UINT kStringPrompt13Title = 13217;
+constexpr UINT kStringPrompt13Button = 12990;
+constexpr UINT kStringPrompt15Title = 13279;
+constexpr UINT kStringPrompt15Description = 12330;
+constexpr UINT kStringNotice12523Title = 12523;
+constexpr UINT kStringNotice12524Description = 12524;
+constexpr UINT kStringPrompt17Title = 12380;
+constexpr UINT kStringPrompt17Description = 12381;
+constexpr UINT kStringContactRequestTitle = 13662;
+constexpr UINT kStringContactRequestExternal = 13663;
+constexpr UINT kStringContactRequestInternal = 13664;
+constexpr UINT kStringContactDeclineTitle = 13665;
+constexpr UINT kStringContactDeclineExternal = 13666;
+constexpr UINT kStringContactDeclineInternal = 13667;
+constexpr UINT kStringContactAccept = 13235;
+constexpr UINT kStringContactDecline = 13675;
+constexpr UINT kStringPrompt64Title = 13707;
+constexpr UINT kStringPrompt64Description = 13708;
+constexpr UINT kStringPrompt64DontAsk = 13709;
+constexpr UINT kStringPrompt68Title1 = 13824;
+constexpr UINT kStringPrompt68Title4 = 13822;
+constexpr UINT kStringPrompt68Title6 = 13827;
+constexpr UINT kStringPrompt68Title7 = 13829;
+constexpr UINT kStringPrompt68Title8 = 14017;
+constexpr UINT kStringPrompt68Description1 = 13825;
+constexpr UINT kStringPrompt68Description4 = 13823;
+constexpr UINT kStringPrompt68Description6 = 13828;
+constexpr UINT kStringPrompt68Description7 = 13833;
+constexpr UINT kStringPrompt68Description8 = 14018;
+constexpr UINT kStringPrompt68Link = 13939;
+constexpr UINT kStringPrompt69Title2 = 14307;
+constexpr UINT kStringPrompt69Title2Sub4 = 14305;
+constexpr UINT kStringPrompt69Title3 = 14310;
+constexpr UINT kStringPrompt69Title3Sub4 = 14342;
+constexpr UINT kStringPrompt69Description2 = 14308;
+constexpr UINT kStringPrompt69Description2Sub4 = 14341;
+constexpr UINT kStringPrompt69Description3 = 14311;
+constexpr UINT kStringPrompt69Description3Sub4 = 14343;
+constexpr UINT kStringPrompt69Button2 = 14309;
+constexpr UINT kStringPrompt69Button2Sub4 = 13887;
+constexpr UINT kStringPrompt73Title = 14371;
+constexpr UINT kStringPrompt73Description = 14372;
+constexpr UINT kStringPrompt73Button = 12483;
+constexpr UINT kStringPrompt48Title = 13602;
+constexpr UINT kStringPrompt48Description = 13601;
+constexpr UINT kStringNotice13619Title = 13619;
+constexpr UINT kStringNotice13620Description = 13620;
+constexpr UINT kStringPrompt60TitleA = 13625;
+constexpr UINT kStringPrompt60TitleB = 13621;
+constexpr UINT kStringPrompt60DescriptionAB = 13626;
+constexpr UINT kStringPrompt60DescriptionA = 13628;
+constexpr UINT kStringPrompt60DescriptionBC = 13622;
+constexpr UINT kStringPrompt60DescriptionB = 13623;
+constexpr UINT kStringPrompt60ButtonAB = 13627;
+constexpr UINT kStringPrompt60ButtonA = 13629;
+constexpr UINT kStringPrompt60ButtonB = 13624;
+constexpr UINT kStringLinkPromptTitle = 13109;
+constexpr UINT kStringLinkPromptButton = 12599;
+constexpr UINT kStringFormatted12092 = 12092;
+constexpr UINT kStringFormatted12099 = 12099;
+constexpr UINT kStringMessage13587 = 13587;
+constexpr UINT kStringMessage13588 = 13588;
+constexpr UINT kStringPrompt32Message = 12500;
+constexpr UINT kStringPrompt32Locked = 12501;
+constexpr UINT kStringPrompt32Join = 12497;
+constexpr UINT kStringPrompt32Question = 12499;
+constexpr UINT kStringPrompt32Start = 12498;
+
+}  // namespace module_res
