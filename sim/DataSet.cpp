@@ -99,6 +99,62 @@ bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFile
   return true;
 }
 
+// "meetings": an optional array of {"number" (positive, distinct), "topic"}.
+bool ReadMeetings(Reader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
+  if (!root.isMember("meetings")) return true;
+  const Json::Value& list = root["meetings"];
+  if (!list.isArray()) return r.Fail("meetings", "expected an array");
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    std::string place = "meetings[" + std::to_string(i) + "]";
+    const Json::Value& row = list[i];
+    if (!row.isObject()) return r.Fail(place, "expected an object");
+    SimMeetingData meeting;
+    const Json::Value& number = row["number"];
+    if (!number.isInt64() || number.asInt64() <= 0)
+      return r.Fail(place + ".number", "expected a positive integer");
+    meeting.number = number.asInt64();
+    if (!r.Text(row, "topic", place + ".topic", &meeting.topic)) return false;
+    for (const SimMeetingData& m : *out)
+      if (m.number == meeting.number) return r.Fail(place + ".number", "duplicate");
+    out->push_back(std::move(meeting));
+  }
+  return true;
+}
+
+// "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions)}.
+bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
+               std::vector<SimFileData>* out) {
+  if (!root.isMember("files")) return true;
+  const Json::Value& list = root["files"];
+  if (!list.isArray()) return r.Fail("files", "expected an array");
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    std::string place = "files[" + std::to_string(i) + "]";
+    const Json::Value& row = list[i];
+    if (!row.isObject()) return r.Fail(place, "expected an object");
+    SimFileData file;
+    if (!(r.Text(row, "id", place + ".id", &file.id) &&
+          r.Text(row, "path", place + ".path", &file.path)))
+      return false;
+    if (file.id.empty()) return r.Fail(place + ".id", "expected an id");
+    for (const SimFileData& f : *out)
+      if (f.id == file.id) return r.Fail(place + ".id", "duplicate");
+    const Json::Value& sessions = row["sessions"];
+    if (!sessions.isNull() && !sessions.isArray())
+      return r.Fail(place + ".sessions", "expected an array");
+    for (Json::ArrayIndex k = 0; !sessions.isNull() && k < sessions.size(); ++k) {
+      std::string at = place + ".sessions[" + std::to_string(k) + "]";
+      if (!sessions[k].isString()) return r.Fail(at, "expected a string");
+      std::u16string id = pt::Utf8ToUtf16(sessions[k].asString());
+      bool known = false;
+      for (const SimSessionData& s : messenger.sessions) known = known || s.id == id;
+      if (!known) return r.Fail(at, "unknown session");
+      file.sessions.push_back(std::move(id));
+    }
+    out->push_back(std::move(file));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string DataSet::DefaultPath() { return std::string(PTUI_SIM_DATA_DIR) + "/sample.json"; }
@@ -173,11 +229,16 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     if (error) *error = source + ": " + place;
     return false;
   }
+  std::vector<SimMeetingData> meetings;
+  std::vector<SimFileData> files;
+  if (!ReadMeetings(r, root, &meetings) || !ReadFiles(r, root, messenger, &files)) return false;
 
   root_ = std::move(root);
   user_ = std::move(user);
   app_ = std::move(app);
   messenger_ = std::move(messenger);
+  meetings_ = std::move(meetings);
+  files_ = std::move(files);
   return true;
 }
 

@@ -17,7 +17,7 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   EXPECT_FALSE(data.User().id.empty());
   const sim::SimMessengerData& m = data.Messenger();
   ASSERT_FALSE(m.buddies.empty());
-  EXPECT_EQ(m.sessions.size(), 2u);
+  EXPECT_EQ(m.sessions.size(), 4u);
   EXPECT_FALSE(m.messages.empty());
   // The user is the buddy with the user's jid, and no other.
   int self = 0;
