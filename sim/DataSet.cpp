@@ -79,58 +79,58 @@ class Reader {
   std::string* error_;
 };
 
-// "app.fileRestrictions": an optional array of {"path", "restricted", "secondary"}.
-bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFileRestriction>* out) {
-  if (!app.isMember("fileRestrictions")) return true;
-  const Json::Value& list = app["fileRestrictions"];
-  if (!list.isArray()) return r.Fail("app.fileRestrictions", "expected an array");
+// Calls read(object, place) for each element of the optional array `key` of `parent`, whose
+// path is `path`; an element that is no object is refused.
+template <class F>
+bool EachRow(Reader& r, const Json::Value& parent, const char* key, const std::string& path,
+             F read) {
+  if (!parent.isMember(key)) return true;
+  const Json::Value& list = parent[key];
+  if (!list.isArray()) return r.Fail(path, "expected an array");
   for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-    std::string place = "app.fileRestrictions[" + std::to_string(i) + "]";
-    const Json::Value& row = list[i];
-    if (!row.isObject()) return r.Fail(place, "expected an object");
-    SimFileRestriction rule;
-    if (!(r.Text(row, "path", place + ".path", &rule.path) &&
-          r.Bool(row, "restricted", place + ".restricted", &rule.restricted) &&
-          r.Bool(row, "secondary", place + ".secondary", &rule.secondary)))
-      return false;
-    if (rule.path.empty()) return r.Fail(place + ".path", "expected a path");
-    out->push_back(std::move(rule));
+    std::string place = path + "[" + std::to_string(i) + "]";
+    if (!list[i].isObject()) return r.Fail(place, "expected an object");
+    if (!read(list[i], place)) return false;
   }
   return true;
 }
 
+// "app.fileRestrictions": an optional array of {"path", "restricted", "secondary"}.
+bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFileRestriction>* out) {
+  return EachRow(r, app, "fileRestrictions", "app.fileRestrictions",
+                 [&](const Json::Value& row, const std::string& place) {
+                   SimFileRestriction rule;
+                   if (!(r.Text(row, "path", place + ".path", &rule.path) &&
+                         r.Bool(row, "restricted", place + ".restricted", &rule.restricted) &&
+                         r.Bool(row, "secondary", place + ".secondary", &rule.secondary)))
+                     return false;
+                   if (rule.path.empty()) return r.Fail(place + ".path", "expected a path");
+                   out->push_back(std::move(rule));
+                   return true;
+                 });
+}
+
 // "meetings": an optional array of {"number" (positive, distinct), "topic"}.
 bool ReadMeetings(Reader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
-  if (!root.isMember("meetings")) return true;
-  const Json::Value& list = root["meetings"];
-  if (!list.isArray()) return r.Fail("meetings", "expected an array");
-  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-    std::string place = "meetings[" + std::to_string(i) + "]";
-    const Json::Value& row = list[i];
-    if (!row.isObject()) return r.Fail(place, "expected an object");
-    SimMeetingData meeting;
-    const Json::Value& number = row["number"];
-    if (!number.isInt64() || number.asInt64() <= 0)
-      return r.Fail(place + ".number", "expected a positive integer");
-    meeting.number = number.asInt64();
-    if (!r.Text(row, "topic", place + ".topic", &meeting.topic)) return false;
-    for (const SimMeetingData& m : *out)
-      if (m.number == meeting.number) return r.Fail(place + ".number", "duplicate");
-    out->push_back(std::move(meeting));
-  }
-  return true;
+  return EachRow(r, root, "meetings", "meetings",
+                 [&](const Json::Value& row, const std::string& place) {
+                   SimMeetingData meeting;
+                   const Json::Value& number = row["number"];
+                   if (!number.isInt64() || number.asInt64() <= 0)
+                     return r.Fail(place + ".number", "expected a positive integer");
+                   meeting.number = number.asInt64();
+                   if (!r.Text(row, "topic", place + ".topic", &meeting.topic)) return false;
+                   for (const SimMeetingData& m : *out)
+                     if (m.number == meeting.number) return r.Fail(place + ".number", "duplicate");
+                   out->push_back(std::move(meeting));
+                   return true;
+                 });
 }
 
 // "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions)}.
 bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
                std::vector<SimFileData>* out) {
-  if (!root.isMember("files")) return true;
-  const Json::Value& list = root["files"];
-  if (!list.isArray()) return r.Fail("files", "expected an array");
-  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-    std::string place = "files[" + std::to_string(i) + "]";
-    const Json::Value& row = list[i];
-    if (!row.isObject()) return r.Fail(place, "expected an object");
+  return EachRow(r, root, "files", "files", [&](const Json::Value& row, const std::string& place) {
     SimFileData file;
     if (!(r.Text(row, "id", place + ".id", &file.id) &&
           r.Text(row, "path", place + ".path", &file.path)))
@@ -151,8 +151,8 @@ bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messe
       file.sessions.push_back(std::move(id));
     }
     out->push_back(std::move(file));
-  }
-  return true;
+    return true;
+  });
 }
 
 }  // namespace

@@ -112,8 +112,7 @@ class SimAppModule : public Vrel::IVrelModule,
   IAppContactRequest* GetContactRequestObject() override { return this; }
   IYLPTAppThirdAPI* GetThirdAPI() override { return this; }
   void DeferNotice(const WCHAR* text, int flag) override;
-  void TakeMeetingOptions(const tagMeetingOptionRecord& options, int start,
-                          int confirmed) override;
+  void TakeMeetingOptions(const tagMeetingOptionRecord& options, int start, int confirmed) override;
 
   // IYLPTAppAPIExt
   int GetEditionFlag() override { return editionFlag_; }

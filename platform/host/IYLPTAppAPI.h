@@ -103,8 +103,8 @@ class IYLPTAppAPI {
   virtual BOOL IsQuitAllowed() = 0;
   virtual BOOL IsQuitBlocked() = 0;
 
-  // Answers the user gave in the module's dialogs.
-  // The contact requests the user answers; null when the app module has none.
+  // What the user answered in the module's dialogs.
+  // The contact-request object; null when the app module has none.
   virtual IAppContactRequest* GetContactRequestObject() = 0;
   // The third interface; null when the app module has none.
   virtual IYLPTAppThirdAPI* GetThirdAPI() = 0;

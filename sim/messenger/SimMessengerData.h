@@ -2,8 +2,9 @@
 
 // The messenger's part of the simulated data set: keys "buddies", "sessions", "messages".
 // A group session may list its members and have a name and option bits ("name", "flags");
-// any session may have a subject line ("subject") and starred messages ("starred"); a message may be a comment in the thread of an
-// earlier message of its session (its "thread" names that message).
+// any session may have a subject line ("subject") and starred messages ("starred"); a message may
+// be a comment in the thread of an earlier message of its session (its "thread" names that
+// message).
 
 #include <json/value.h>
 
@@ -19,7 +20,7 @@ struct SimBuddyData {
   std::u16string picturePath;
   int presence = 0;
   int accountStatus = 0;
-  bool self = false;  // the signed-in user: the buddy whose jid is the user's
+  bool self = false;    // the signed-in user: the buddy whose jid is the user's
   bool contact = true;  // "contact": false for someone the user has not added yet
 };
 

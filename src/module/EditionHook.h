@@ -16,8 +16,8 @@ class CEditionHookWatch {
   friend class CEditionHookTestApi;
   friend void DispatchEditionHook(int category, int event, int count, const INT_PTR* args,
                                   int given);
-  using Watcher = void (*)(void* context, int category, int event, int count,
-                           const INT_PTR* args, int given);
+  using Watcher = void (*)(void* context, int category, int event, int count, const INT_PTR* args,
+                           int given);
   static inline Watcher s_watcher = nullptr;
   static inline void* s_context = nullptr;
 };

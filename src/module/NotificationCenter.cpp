@@ -187,10 +187,8 @@ LRESULT CALLBACK CNotificationCenter::WndProc(HWND hwnd, UINT msg, WPARAM wParam
         auto* pair = reinterpret_cast<Pair*>(lParam);
         Pair values = *pair;
         delete pair;
-        if (values.deleter)
-          hub->DeliverOwned(static_cast<UINT>(wParam), values);
-        else
-          hub->SendNotification(static_cast<UINT>(wParam), values.value1, values.value2);
+        if (values.deleter) hub->DeliverOwned(static_cast<UINT>(wParam), values);
+        else hub->SendNotification(static_cast<UINT>(wParam), values.value1, values.value2);
       }
       return 0;
     case WM_CLOSE: return 0;

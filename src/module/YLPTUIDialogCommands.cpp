@@ -32,7 +32,9 @@ constexpr UINT kNoticeDelayMs = 100;
 constexpr ULONGLONG kGroupUpdatedBit = 0x20;
 
 // The commands whose data value is a record the command takes over.
-bool CarriesRecord(DLG_CMD_CODE code) { return code == 55 || code == 56 || code == 64 || code == 65; }
+bool CarriesRecord(DLG_CMD_CODE code) {
+  return code == 55 || code == 56 || code == 64 || code == 65;
+}
 
 // A text that is a whole decimal number (an optional minus, then digits only, within 64
 // bits) gives that number; any other text gives 0, so a stray text never names a meeting.
@@ -103,7 +105,7 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
       break;
     }
     case 17: {
-      // The chat manager opens the group's chat when it arrives.
+      // Opening the group's chat arrives with the chat manager.
       std::u16string answer;
       if (messenger->CheckGroup(Address(text), answer) && !answer.empty() &&
           messenger->JoinGroup(Address(text), 1, 1))
@@ -111,15 +113,13 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
       break;
     }
     case 19:
-      // The contacts directory follows the new contact when it arrives.
+      // Showing the contact in the directory arrives with the contacts directory.
       if (messenger->IsBuddyAvailable(Address(text))) {
         messenger->AddContact(Address(text), 1);
         hub->PostNotification(kNotifyContactAdded, 0, 0);
       }
       break;
-    case 24:
-      messenger->RemoveSessions(IdList{std::u16string(view)});
-      break;
+    case 24: messenger->RemoveSessions(IdList{std::u16string(view)}); break;
     case 49:
       if (data != 0) {
         const auto* record = reinterpret_cast<const ns_kavo_messager::tagStringTriple*>(data);

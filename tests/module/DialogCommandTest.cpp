@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/IVrelMessageQueueService.h"
 #include "host/MessengerRecords.h"
 #include "module/DialogRecords.h"
 #include "module/NotificationCenter.h"
@@ -31,12 +32,11 @@ std::string U8(const WCHAR* text) { return text ? U8(std::u16string(text)) : "(n
 class CommandRecorder : public INotifcationHandler {
  public:
   CommandRecorder() {
-    for (UINT id :
-         {kNotifyMeetingItemDeleted, kNotifyChatDataRefreshed, kNotifyChatTextCommand,
-          kNotifyChatListRefresh, kNotifySessionSecondText, kNotifyGroupUpdated,
-          kNotifyFileTextAnswer, kNotifyNoticeTimer, kNotifyStarredMessagesChanged,
-          kNotifyContactAdded, kNotifyMessageCommand0, kNotifyMessageCommand1,
-          kNotifyMessageCommand2, kNotifyMessageCommand3, kNotifyMessageCommand4})
+    for (UINT id : {kNotifyMeetingItemDeleted, kNotifyChatDataRefreshed, kNotifyChatTextCommand,
+                    kNotifyChatListRefresh, kNotifySessionSecondText, kNotifyGroupUpdated,
+                    kNotifyFileTextAnswer, kNotifyNoticeTimer, kNotifyStarredMessagesChanged,
+                    kNotifyContactAdded, kNotifyMessageCommand0, kNotifyMessageCommand1,
+                    kNotifyMessageCommand2, kNotifyMessageCommand3, kNotifyMessageCommand4})
       CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
   ~CommandRecorder() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
@@ -44,7 +44,9 @@ class CommandRecorder : public INotifcationHandler {
   void OnNotify(UINT id, WPARAM v1, LPARAM v2) override {
     std::string line = std::string(inCommand ? "send " : "post ") + std::to_string(id);
     switch (id) {
-      case kNotifySessionSecondText: line += "(" + U8(reinterpret_cast<const WCHAR*>(v1)) + ")"; break;
+      case kNotifySessionSecondText:
+        line += "(" + U8(reinterpret_cast<const WCHAR*>(v1)) + ")";
+        break;
       case kNotifyGroupUpdated:
         line += "(" + U8(reinterpret_cast<const WCHAR*>(v1)) + "," + std::to_string(v2) + ")";
         break;
@@ -111,7 +113,8 @@ class DialogCommandTest : public pt::test::ModuleFixture {
       out.push_back("conf." + r.name + "(" + U8(r.text) + "," + U8(r.text2) + ")");
     for (const auto& [reason, args] : Host().App().Restarts())
       out.push_back("app.RequestRestart(" + std::to_string(reason) + "," + U8(args) + ")");
-    for (const auto& text : Host().App().AccountTexts()) out.push_back("app.SetAccountText(" + U8(text) + ")");
+    for (const auto& text : Host().App().AccountTexts())
+      out.push_back("app.SetAccountText(" + U8(text) + ")");
     for (const auto& line : Host().App().Calls().Lines()) out.push_back("app." + line);
     for (const auto& line : Host().App().MeetingItems().Calls().Lines())
       out.push_back("meetings." + line);
@@ -154,62 +157,117 @@ const CommandRow kRows[] = {
     {"ContactRequestEmpty", 9, 0, u"", {}, {}},
     {"QuitIfIdle10", 10, 0, u"", {}, {}, "later"},
     {"QuitIfIdle11", 11, 0, u"", {}, {}, "later"},
-    {"DeleteMeeting", 13, 0, u"81234567890",
-     {"meetings.DeleteMeetingItem(81234567890,UIDelete)"}, {"post 92"}},
+    {"DeleteMeeting",
+     13,
+     0,
+     u"81234567890",
+     {"meetings.DeleteMeetingItem(81234567890,UIDelete)"},
+     {"post 92"}},
     {"DeleteUnknownMeeting", 13, 0, u"5", {"meetings.DeleteMeetingItem(5,UIDelete)"}, {}},
     {"DeleteMeetingZero", 13, 0, u"0", {}, {}},
     {"DeleteMeetingEmpty", 13, 0, u"", {}, {}},
     {"DeleteMeetingTrailingText", 13, 0, u"81234567890x", {}, {}},
     {"DeleteMeetingLeadingBlank", 13, 0, u" 81234567890", {}, {}},
     {"DeleteMeetingPastSixtyFourBits", 13, 0, u"99999999999999999999", {}, {}},
-    {"LeaveAndRemoveSession", 14, 0, u"design-team@groups.sim.local",
+    {"LeaveAndRemoveSession",
+     14,
+     0,
+     u"design-team@groups.sim.local",
      {"messenger.LeaveSession(design-team@groups.sim.local,0)",
       "messenger.RemoveSession(design-team@groups.sim.local)"},
      {"post 109"}},
-    {"RemoveSessionAlreadyLeft", 14, 0, u"book-club@groups.sim.local",
-     {"messenger.RemoveSession(book-club@groups.sim.local)"}, {"post 109"}},
+    {"RemoveSessionAlreadyLeft",
+     14,
+     0,
+     u"book-club@groups.sim.local",
+     {"messenger.RemoveSession(book-club@groups.sim.local)"},
+     {"post 109"}},
     {"RemoveUnknownSession", 14, 0, u"nobody", {"messenger.RemoveSession(nobody)"}, {"post 109"}},
-    {"SecondTextOfStarredSession", 15, 0, u"design-team@groups.sim.local", {},
+    {"SecondTextOfStarredSession",
+     15,
+     0,
+     u"design-team@groups.sim.local",
+     {},
      {"send 155(design-team@groups.sim.local)", "send 307"}},
-    {"SecondTextOfPlainSession", 15, 0, u"launch@groups.sim.local", {},
+    {"SecondTextOfPlainSession",
+     15,
+     0,
+     u"launch@groups.sim.local",
+     {},
      {"send 155(launch@groups.sim.local)"}},
     {"NoSecondText", 15, 0, u"alex@sim.local", {}, {}},
-    {"JoinGroupAgain", 17, 0, u"book-club@groups.sim.local",
-     {"messenger.JoinGroup(book-club@groups.sim.local,1,1)"}, {"post 142"}},
+    {"JoinGroupAgain",
+     17,
+     0,
+     u"book-club@groups.sim.local",
+     {"messenger.JoinGroup(book-club@groups.sim.local,1,1)"},
+     {"post 142"}},
     {"JoinGroupAlreadyIn", 17, 0, u"design-team@groups.sim.local", {}, {}},
-    {"AddContact", 19, 0, u"sam@sim.local", {"messenger.AddContact(sam@sim.local,1)"},
+    {"AddContact",
+     19,
+     0,
+     u"sam@sim.local",
+     {"messenger.AddContact(sam@sim.local,1)"},
      {"post 315"}},
     {"AddContactAlreadyOne", 19, 0, u"alex@sim.local", {}, {}},
     {"TextCopyPosted", 20, 0, u"hello", {}, {"post 116(hello)"}},
-    {"FileText", 21, 0, u"file-1", {"files.QueryFileText(file-1)"},
+    {"FileText",
+     21,
+     0,
+     u"file-1",
+     {"files.QueryFileText(file-1)"},
      {"send 179(file-1,C:\\Users\\Public\\Shared\\slides.pdf)"}},
     {"FileTextUnknown", 21, 0, u"file-9", {"files.QueryFileText(file-9)"}, {}},
     {"FileTextEmpty", 21, 0, u"", {}, {}},
-    {"UnshareFile", 22, 0, std::u16string(u"file-1\0alex@sim.local", 21),
-     {"files.UnshareFile(file-1,[alex@sim.local])"}, {}},
+    {"UnshareFile",
+     22,
+     0,
+     std::u16string(u"file-1\0alex@sim.local", 21),
+     {"files.UnshareFile(file-1,[alex@sim.local])"},
+     {}},
     {"UnshareWithoutNul", 22, 0, u"file-1 alex@sim.local", {}, {}},
     {"UnshareSecondPartEmpty", 22, 0, std::u16string(u"file-1\0", 7), {}, {}},
-    {"UpdateGroup", 23, 0, u"design-team@groups.sim.local",
+    {"UpdateGroup",
+     23,
+     0,
+     u"design-team@groups.sim.local",
      {"messenger.UpdateGroup(design-team@groups.sim.local,Design "
       "Team,[ada.quill@sim.local|bo@sim.local|kim@sim.local],36)"},
      {"send 157(design-team@groups.sim.local,0)"}},
-    {"RemoveSessionsList", 24, 0, u"alex@sim.local",
-     {"messenger.RemoveSessions([alex@sim.local])"}, {}},
+    {"RemoveSessionsList",
+     24,
+     0,
+     u"alex@sim.local",
+     {"messenger.RemoveSessions([alex@sim.local])"},
+     {}},
     {"RestartAndQuit", 25, 0, u"", {"app.RequestRestart(0,)"}, {}, "now"},
     {"StartWithMeetingOptions", 32, 0, u"", {"app.TakeMeetingOptions(Roadmap,3,1,1)"}, {}},
     {"KeepMeetingOptions", 33, 0, u"", {"app.TakeMeetingOptions(Roadmap,3,0,1)"}, {}},
     {"RestartAndPostedQuit", 34, 0, u"", {"app.RequestRestart(0,)"}, {}, "later"},
     {"Quit", 37, 0, u"", {}, {}, "now"},
-    {"OpenLinkAndQuitIfIdle", 38, 0, u"https://example.com/help",
-     {"shell(open,https://example.com/help)"}, {}, "later"},
+    {"OpenLinkAndQuitIfIdle",
+     38,
+     0,
+     u"https://example.com/help",
+     {"shell(open,https://example.com/help)"},
+     {},
+     "later"},
     {"QuitIfIdleWithoutLink", 38, 0, u"", {}, {}, "later"},
-    {"ForwardMessage", 49, reinterpret_cast<INT_PTR>(&g_forwardRecord), u"launch@groups.sim.local",
-     {"messenger.ForwardMessage(launch@groups.sim.local,m-1)"}, {}},
+    {"ForwardMessage",
+     49,
+     reinterpret_cast<INT_PTR>(&g_forwardRecord),
+     u"launch@groups.sim.local",
+     {"messenger.ForwardMessage(launch@groups.sim.local,m-1)"},
+     {}},
     {"ForwardWithoutRecord", 49, 0, u"launch@groups.sim.local", {}, {}},
     {"ResendMessage", 50, 0, u"m-3", {"messenger.ResendMessage(m-3)"}, {}},
     {"Proceed", 57, 0, u"", {"app.Proceed()"}, {}},
     {"StopCountdownRestartAndPostedQuit", 58, 0, u"", {"app.RequestRestart(0,)"}, {}, "later"},
-    {"OpenLink", 59, 0, u"https://example.com/terms", {"shell(open,https://example.com/terms)"},
+    {"OpenLink",
+     59,
+     0,
+     u"https://example.com/terms",
+     {"shell(open,https://example.com/terms)"},
      {}},
     {"OpenLinkEmpty", 59, 0, u"", {}, {}},
     {"MessageCommand69Data0", 69, 0, u"m-1", {}, {"send 392(m-1,0)"}},
@@ -218,10 +276,18 @@ const CommandRow kRows[] = {
     {"MessageCommand69Data3", 69, 3, u"m-1", {}, {"send 396(m-1,0)"}},
     {"MessageCommand69Data4", 69, 4, u"m-1", {}, {"send 394(m-1,0)"}},
     {"MessageCommand69Data5", 69, 5, u"m-1", {}, {}},
-    {"RemoveGroupMember", 73, 0, u"bo@sim.local;launch@groups.sim.local",
-     {"messenger.RemoveGroupMembers(launch@groups.sim.local,[bo@sim.local])"}, {}},
-    {"RemoveGroupMemberSplitsAtTheLastSemicolon", 73, 0, u"Bo; the second;launch@groups.sim.local",
-     {"messenger.RemoveGroupMembers(launch@groups.sim.local,[Bo; the second])"}, {}},
+    {"RemoveGroupMember",
+     73,
+     0,
+     u"bo@sim.local;launch@groups.sim.local",
+     {"messenger.RemoveGroupMembers(launch@groups.sim.local,[bo@sim.local])"},
+     {}},
+    {"RemoveGroupMemberSplitsAtTheLastSemicolon",
+     73,
+     0,
+     u"Bo; the second;launch@groups.sim.local",
+     {"messenger.RemoveGroupMembers(launch@groups.sim.local,[Bo; the second])"},
+     {}},
     {"RemoveGroupMemberSecondPartEmpty", 73, 0, u"bo@sim.local;", {}, {}},
     {"RemoveGroupMemberWithoutSemicolon", 73, 0, u"bo@sim.local", {}, {}},
 };
@@ -254,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, DialogCommandRowTest, ::testing::ValuesIn(kRows),
 // built elsewhere.
 TEST_F(DialogCommandTest, HookOnlyCodesRequestNothing) {
   for (DLG_CMD_CODE code :
-       {2, 3, 5, 16, 31, 40, 41, 42, 43, 44, 52, 6, 12, 18, 26, 27, 28, 29, 30, 35, 36, 39, 45, 46,
-        47, 48, 51, 53, 54, 60, 61, 62, 63, 66, 67, 68, 72, 74, -1}) {
+       {2,  3,  5,  16, 31, 40, 41, 42, 43, 44, 52, 6,  12, 18, 26, 27, 28, 29, 30, 35,
+        36, 39, 45, 46, 47, 48, 51, 53, 54, 60, 61, 62, 63, 66, 67, 68, 72, 74, -1}) {
     SCOPED_TRACE(code);
     CEditionHookTestApi hook;
     Run(code, 0, Vrel::CStringW(u"design-team@groups.sim.local"));
@@ -328,10 +394,10 @@ TEST_F(DialogCommandTest, RecordCommandsFreeTheirRecordOnce) {
     DLG_CMD_CODE code;
     bool signInChoice;
   };
-  for (const Row& row : {Row{"sign-in choice taken", 55, true}, Row{"sign-in choice dropped", 56, true},
-                         Row{"deferred notice taken", 64, false},
-                         Row{"deferred notice dropped", 65, false},
-                         Row{"notice command given the other record", 64, true}}) {
+  for (const Row& row :
+       {Row{"sign-in choice taken", 55, true}, Row{"sign-in choice dropped", 56, true},
+        Row{"deferred notice taken", 64, false}, Row{"deferred notice dropped", 65, false},
+        Row{"notice command given the other record", 64, true}}) {
     SCOPED_TRACE(row.name);
     tagDialogRecord* record = row.signInChoice
                                   ? static_cast<tagDialogRecord*>(new tagSignInChoiceRecord)
@@ -340,6 +406,29 @@ TEST_F(DialogCommandTest, RecordCommandsFreeTheirRecordOnce) {
     Run(row.code, 0, Vrel::CStringW(u"x"));
   }
   EXPECT_EQ(BackendCalls(), (Lines{"app.DeferNotice(,0)"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogCommandTest, WithoutTheAppModuleNothingHappensButRecordsAreFreed) {
+  StopModule();
+  Host().Service().RemoveModule(kModuleId_PTApp);
+  ASSERT_TRUE(StartModule());
+  ASSERT_EQ(GetYLPTUI()->GetAppAPI(), nullptr);
+  m_recorder = std::make_unique<CommandRecorder>();
+  CEditionHookTestApi hook;
+  for (DLG_CMD_CODE code : {0, 13, 14, 20, 23, 25, 37, 59, 69}) {
+    SCOPED_TRACE(code);
+    Run(code, 0, Vrel::CStringW(u"81234567890"));
+  }
+  Run(56, reinterpret_cast<INT_PTR>(new tagSignInChoiceRecord), Vrel::CStringW());
+  Run(64, reinterpret_cast<INT_PTR>(new tagDeferredNoticeRecord), Vrel::CStringW());
+  EXPECT_EQ(BackendCalls(), Lines{});
+  EXPECT_EQ(Hub(), Lines{});
+  EXPECT_EQ(quit, "no");
+  EXPECT_TRUE(hook.CallsOf(1, 36).empty());
 }
 
 }  // namespace

@@ -60,8 +60,7 @@ class FakeMessenger : public ns_kavo_messager::IKavoMessenger {
   bool IsSessionStarred(const WCHAR*) override { return false; }
   bool CheckGroup(const WCHAR*, std::u16string&) override { return false; }
   bool JoinGroup(const WCHAR*, int, int) override { return false; }
-  int UpdateGroup(const WCHAR*, const WCHAR*, const ns_kavo_messager::IdList&,
-                  ULONGLONG) override {
+  int UpdateGroup(const WCHAR*, const WCHAR*, const ns_kavo_messager::IdList&, ULONGLONG) override {
     return 1;
   }
   bool IsBuddyAvailable(const WCHAR*) override { return false; }
@@ -69,9 +68,7 @@ class FakeMessenger : public ns_kavo_messager::IKavoMessenger {
   bool RemoveSessions(const ns_kavo_messager::IdList&) override { return false; }
   bool ForwardMessage(const WCHAR*, const WCHAR*, std::u16string&) override { return false; }
   bool ResendMessage(const WCHAR*, std::u16string&) override { return false; }
-  bool RemoveGroupMembers(const WCHAR*, const ns_kavo_messager::IdList&) override {
-    return false;
-  }
+  bool RemoveGroupMembers(const WCHAR*, const ns_kavo_messager::IdList&) override { return false; }
 
   ns_kavo_messager::IMessengerBuddy* myself = nullptr;
   ns_kavo_messager::IMessengerBuddy* buddy = nullptr;

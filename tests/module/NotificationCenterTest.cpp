@@ -245,9 +245,9 @@ struct PayloadHandler final : INotifcationHandler {
 TEST_F(NotificationCenterTest, AnOwnedPayloadIsFreedOnceWhereverItsPostEnds) {
   struct Row {
     const char* name;
-    bool handled;  // a handler is added for the id
-    bool take;     // the handler takes the payload
-    bool closeFirst;  // the hub closes before the post
+    bool handled;      // a handler is added for the id
+    bool take;         // the handler takes the payload
+    bool closeFirst;   // the hub closes before the post
     bool closeQueued;  // the hub closes while the post is queued
     int seen;
     int freedByHub;

@@ -101,7 +101,8 @@ TEST_F(DialogAnswersTest, AGroupUpdateWritesOnlyWhatTheDataAllows) {
 
   EXPECT_EQ(Messenger().UpdateGroup(u"team@g", u"X", IdList{u"stranger@x"}, 0),
             sim::SimMessenger::kUnknownMember);
-  EXPECT_EQ(std::u16string(Group(u"team@g")->GetGroupName()), u"Core") << "a refusal changes nothing";
+  EXPECT_EQ(std::u16string(Group(u"team@g")->GetGroupName()), u"Core")
+      << "a refusal changes nothing";
   EXPECT_EQ(Messenger().UpdateGroup(u"nobody@g", u"X", members, 0),
             sim::SimMessenger::kNoSuchGroup);
   EXPECT_EQ(Messenger().UpdateGroup(u"ann@x", u"X", members, 0), sim::SimMessenger::kNoSuchGroup);
@@ -134,10 +135,9 @@ TEST_F(DialogAnswersTest, ADeletedMeetingIsGone) {
   EXPECT_FALSE(meetings.DeleteMeetingItem(111, u"UIDelete"));
   EXPECT_FALSE(meetings.DeleteMeetingItem(0, u"UIDelete"));
   ASSERT_NE(meetings.Find(222), nullptr);
-  EXPECT_EQ(meetings.Calls().Lines(),
-            (std::vector<std::string>{"DeleteMeetingItem(111,UIDelete)",
-                                      "DeleteMeetingItem(111,UIDelete)",
-                                      "DeleteMeetingItem(0,UIDelete)"}));
+  EXPECT_EQ(meetings.Calls().Lines(), (std::vector<std::string>{"DeleteMeetingItem(111,UIDelete)",
+                                                                "DeleteMeetingItem(111,UIDelete)",
+                                                                "DeleteMeetingItem(0,UIDelete)"}));
 }
 
 TEST_F(DialogAnswersTest, AnUnsharedFileLosesThatShareOnly) {
