@@ -29,7 +29,7 @@ std::string U8(const WCHAR* text) { return text ? U8(std::u16string(text)) : "(n
 
 // The ids the commands raise. Each is recorded as "send ID(...)" while the command runs and
 // as "post ID(...)" when it arrives later; texts are read while the notification lasts.
-class CommandRecorder : public INotifcationHandler {
+class CommandRecorder final : public INotifcationHandler {
  public:
   CommandRecorder() {
     for (UINT id : {kNotifyMeetingItemDeleted, kNotifyChatDataRefreshed, kNotifyChatTextCommand,
