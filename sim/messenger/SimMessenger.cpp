@@ -273,6 +273,22 @@ void SimMessenger::RestoreConnection() {
                   [](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(0); }}});
 }
 
+void SimMessenger::RaiseBuddyNotice(const std::u16string& jid, int code) {
+  Post(nullptr, {{"IKavoMessengerUI::OnBuddyNotice",
+                  [jid, code](IKavoMessengerUI* ui) { ui->OnBuddyNotice(jid.c_str(), code); }}});
+}
+
+void SimMessenger::RaiseChatServiceState(int state) {
+  Post(nullptr, {{"IKavoMessengerUI::OnChatServiceStateChanged",
+                  [state](IKavoMessengerUI* ui) { ui->OnChatServiceStateChanged(state); }}});
+}
+
+void SimMessenger::RaiseLeaveNotice(int countdown, int value) {
+  Post(nullptr, {{"IKavoMessengerUI::OnLeaveNotice", [countdown, value](IKavoMessengerUI* ui) {
+                    ui->OnLeaveNotice(countdown, value);
+                  }}});
+}
+
 SimBuddy* SimMessenger::FindBuddy(const std::u16string& jid) const {
   auto it = buddies_.find(jid);
   return it == buddies_.end() ? nullptr : it->second.get();

@@ -88,6 +88,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RestoreConnection();
   // The next accepted send fails instead of being sent.
   void FailNextSend() { failNextSend_ = true; }
+  // Notices the server raises by itself ("messenger.BuddyNotice", "messenger.ChatServiceState",
+  // "messenger.LeaveNotice").
+  void RaiseBuddyNotice(const std::u16string& jid, int code);
+  void RaiseChatServiceState(int state);
+  void RaiseLeaveNotice(int countdown, int value);
 
   struct SinkOp {
     const char* name;  // as sim/SinkTable.h lists it
