@@ -79,24 +79,80 @@ class Reader {
   std::string* error_;
 };
 
-// "app.fileRestrictions": an optional array of {"path", "restricted", "secondary"}.
-bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFileRestriction>* out) {
-  if (!app.isMember("fileRestrictions")) return true;
-  const Json::Value& list = app["fileRestrictions"];
-  if (!list.isArray()) return r.Fail("app.fileRestrictions", "expected an array");
+// Calls read(object, place) for each element of the optional array `key` of `parent`, whose
+// path is `path`; an element that is no object is refused.
+template <class F>
+bool EachRow(Reader& r, const Json::Value& parent, const char* key, const std::string& path,
+             F read) {
+  if (!parent.isMember(key)) return true;
+  const Json::Value& list = parent[key];
+  if (!list.isArray()) return r.Fail(path, "expected an array");
   for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-    std::string place = "app.fileRestrictions[" + std::to_string(i) + "]";
-    const Json::Value& row = list[i];
-    if (!row.isObject()) return r.Fail(place, "expected an object");
-    SimFileRestriction rule;
-    if (!(r.Text(row, "path", place + ".path", &rule.path) &&
-          r.Bool(row, "restricted", place + ".restricted", &rule.restricted) &&
-          r.Bool(row, "secondary", place + ".secondary", &rule.secondary)))
-      return false;
-    if (rule.path.empty()) return r.Fail(place + ".path", "expected a path");
-    out->push_back(std::move(rule));
+    std::string place = path + "[" + std::to_string(i) + "]";
+    if (!list[i].isObject()) return r.Fail(place, "expected an object");
+    if (!read(list[i], place)) return false;
   }
   return true;
+}
+
+// "app.fileRestrictions": an optional array of {"path", "restricted", "secondary"}.
+bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFileRestriction>* out) {
+  return EachRow(r, app, "fileRestrictions", "app.fileRestrictions",
+                 [&](const Json::Value& row, const std::string& place) {
+                   SimFileRestriction rule;
+                   if (!(r.Text(row, "path", place + ".path", &rule.path) &&
+                         r.Bool(row, "restricted", place + ".restricted", &rule.restricted) &&
+                         r.Bool(row, "secondary", place + ".secondary", &rule.secondary)))
+                     return false;
+                   if (rule.path.empty()) return r.Fail(place + ".path", "expected a path");
+                   out->push_back(std::move(rule));
+                   return true;
+                 });
+}
+
+// "meetings": an optional array of {"number" (positive, distinct), "topic"}.
+bool ReadMeetings(Reader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
+  return EachRow(r, root, "meetings", "meetings",
+                 [&](const Json::Value& row, const std::string& place) {
+                   SimMeetingData meeting;
+                   const Json::Value& number = row["number"];
+                   if (!number.isInt64() || number.asInt64() <= 0)
+                     return r.Fail(place + ".number", "expected a positive integer");
+                   meeting.number = number.asInt64();
+                   if (!r.Text(row, "topic", place + ".topic", &meeting.topic)) return false;
+                   for (const SimMeetingData& m : *out)
+                     if (m.number == meeting.number) return r.Fail(place + ".number", "duplicate");
+                   out->push_back(std::move(meeting));
+                   return true;
+                 });
+}
+
+// "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions)}.
+bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
+               std::vector<SimFileData>* out) {
+  return EachRow(r, root, "files", "files", [&](const Json::Value& row, const std::string& place) {
+    SimFileData file;
+    if (!(r.Text(row, "id", place + ".id", &file.id) &&
+          r.Text(row, "path", place + ".path", &file.path)))
+      return false;
+    if (file.id.empty()) return r.Fail(place + ".id", "expected an id");
+    for (const SimFileData& f : *out)
+      if (f.id == file.id) return r.Fail(place + ".id", "duplicate");
+    const Json::Value& sessions = row["sessions"];
+    if (!sessions.isNull() && !sessions.isArray())
+      return r.Fail(place + ".sessions", "expected an array");
+    for (Json::ArrayIndex k = 0; !sessions.isNull() && k < sessions.size(); ++k) {
+      std::string at = place + ".sessions[" + std::to_string(k) + "]";
+      if (!sessions[k].isString()) return r.Fail(at, "expected a string");
+      std::u16string id = pt::Utf8ToUtf16(sessions[k].asString());
+      bool known = false;
+      for (const SimSessionData& s : messenger.sessions) known = known || s.id == id;
+      if (!known) return r.Fail(at, "unknown session");
+      file.sessions.push_back(std::move(id));
+    }
+    out->push_back(std::move(file));
+    return true;
+  });
 }
 
 }  // namespace
@@ -173,11 +229,16 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     if (error) *error = source + ": " + place;
     return false;
   }
+  std::vector<SimMeetingData> meetings;
+  std::vector<SimFileData> files;
+  if (!ReadMeetings(r, root, &meetings) || !ReadFiles(r, root, messenger, &files)) return false;
 
   root_ = std::move(root);
   user_ = std::move(user);
   app_ = std::move(app);
   messenger_ = std::move(messenger);
+  meetings_ = std::move(meetings);
+  files_ = std::move(files);
   return true;
 }
 

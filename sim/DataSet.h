@@ -5,7 +5,9 @@
 // file and the place (line and column, or the key path), never a crash; a failed load
 // keeps the data set as it was.
 
+#include "sim/SimFileContentMgr.h"
 #include "sim/SimFileRestriction.h"
+#include "sim/SimMeetingItemMgr.h"
 #include "sim/messenger/SimMessengerData.h"
 
 #include <json/json.h>
@@ -59,6 +61,10 @@ class DataSet {
   const SimUser& User() const { return user_; }
   const SimAppSettings& App() const { return app_; }
   const SimMessengerData& Messenger() const { return messenger_; }
+  // "meetings": [{"number", "topic"}], numbers positive and distinct.
+  const std::vector<SimMeetingData>& Meetings() const { return meetings_; }
+  // "files": [{"id", "path", "sessions"}], ids distinct, sessions of the data set.
+  const std::vector<SimFileData>& Files() const { return files_; }
   const Json::Value& Root() const { return root_; }
 
  private:
@@ -66,6 +72,8 @@ class DataSet {
   SimUser user_;
   SimAppSettings app_;
   SimMessengerData messenger_;
+  std::vector<SimMeetingData> meetings_;
+  std::vector<SimFileData> files_;
 };
 
 }  // namespace sim

@@ -19,6 +19,8 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       search_(data.Messenger()),
       groupMembers_(data.Messenger()),
       fileRestrictions_(data.App().fileRestrictions),
+      meetings_(data.Meetings()),
+      files_(data.Files()),
       chatEnabled_(data.App().chatEnabled),
       ssoDomain_(data.App().ssoDomain) {
   if (const auto& settings = data.App().editionSettings) {
@@ -57,6 +59,21 @@ void SimAppModule::SetSignInState(int state, int reason) {
 
 void SimAppModule::SetAccountText(const WCHAR* text) {
   accountTexts_.emplace_back(pt::WideView(text));
+}
+
+void SimAppModule::HandleRequest(const WCHAR* text) { calls_.Add("HandleRequest", text); }
+
+void SimAppModule::Proceed() { calls_.Add("Proceed"); }
+
+void SimAppModule::DeferNotice(const WCHAR* text, int flag) {
+  calls_.Add("DeferNotice", text, flag);
+}
+
+void SimAppModule::TakeMeetingOptions(const tagMeetingOptionRecord& options, int start,
+                                      int confirmed) {
+  meetingOptions_ = options;
+  calls_.Add("TakeMeetingOptions", std::u16string(options.texts[0].GetString()), options.value,
+             start, confirmed);
 }
 
 void SimAppModule::OpenWebPage(int kind, const WCHAR* address) {

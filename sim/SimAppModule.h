@@ -11,14 +11,20 @@
 #include <vector>
 
 #include "host/IAppAccountObject.h"
+#include "host/IAppContactRequest.h"
 #include "host/IAppRegion.h"
 #include "host/IEditionSettings.h"
 #include "host/IVrelModule.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppAPIExt.h"
 #include "host/IYLPTAppSink.h"
+#include "host/IYLPTAppThirdAPI.h"
+#include "host/MeetingOptionRecord.h"
+#include "sim/CallLog.h"
+#include "sim/SimFileContentMgr.h"
 #include "sim/SimFileRestriction.h"
 #include "sim/SimGroupMemberReader.h"
+#include "sim/SimMeetingItemMgr.h"
 #include "sim/SimSearchMgr.h"
 #include "sim/SimUserProfile.h"
 #include "sim/SinkSlot.h"
@@ -31,7 +37,9 @@ class SimAppModule : public Vrel::IVrelModule,
                      public IYLPTAppAPI,
                      public IYLPTAppAPIExt,
                      public IAppRegion,
-                     public IAppAccountObject {
+                     public IAppAccountObject,
+                     public IAppContactRequest,
+                     public IYLPTAppThirdAPI {
  public:
   // Values of OnSignedOut.
   static constexpr int kSignedOutByUser = 0;
@@ -47,9 +55,9 @@ class SimAppModule : public Vrel::IVrelModule,
   void* QueryClass(const char* classId) override;
 
   // IYLPTAppAPI
-  IMeetingItemMgr* GetMeetingItemMgr() override { return nullptr; }
+  IMeetingItemMgr* GetMeetingItemMgr() override { return &meetings_; }
   ns_kavo_messager::IKavoMessenger* GetMessenger() override;
-  IFileContentMgr* GetFileContentMgr() override { return nullptr; }
+  IFileContentMgr* GetFileContentMgr() override { return &files_; }
   IFileRestrictionService* GetFilePolicyMgr() override { return &fileRestrictions_; }
   void* GetStickerMgr() override { return nullptr; }
   void* GetChatEventService() override { return nullptr; }
@@ -101,6 +109,10 @@ class SimAppModule : public Vrel::IVrelModule,
   BOOL IsQuitIdle() override { return quitIdle_; }
   BOOL IsQuitAllowed() override { return quitAllowed_; }
   BOOL IsQuitBlocked() override { return quitBlocked_; }
+  IAppContactRequest* GetContactRequestObject() override { return this; }
+  IYLPTAppThirdAPI* GetThirdAPI() override { return this; }
+  void DeferNotice(const WCHAR* text, int flag) override;
+  void TakeMeetingOptions(const tagMeetingOptionRecord& options, int start, int confirmed) override;
 
   // IYLPTAppAPIExt
   int GetEditionFlag() override { return editionFlag_; }
@@ -114,9 +126,17 @@ class SimAppModule : public Vrel::IVrelModule,
   // IAppAccountObject
   void SetAccountText(const WCHAR* text) override;
 
+  // IAppContactRequest
+  void HandleRequest(const WCHAR* text) override;
+
+  // IYLPTAppThirdAPI
+  void Proceed() override;
+
   SimSearchMgr& SearchMgr() { return search_; }
   SimGroupMemberReader& GroupMembers() { return groupMembers_; }
   SimFileRestrictionService& FileRestrictions() { return fileRestrictions_; }
+  SimMeetingItemMgr& MeetingItems() { return meetings_; }
+  SimFileContentMgr& FileContent() { return files_; }
 
   // What the module told the app module.
   IYLPTAppSink* Sink() const { return sink_.Get(); }
@@ -128,6 +148,11 @@ class SimAppModule : public Vrel::IVrelModule,
   // Each SetSignInState (state, reason) and each text the account object took, in order.
   const std::vector<std::pair<int, int>>& SignInStateChanges() const { return stateChanges_; }
   const std::vector<std::u16string>& AccountTexts() const { return accountTexts_; }
+  // The answers the user's dialogs gave: contact requests, the third interface's proceed,
+  // deferred notices and meeting options ("TakeMeetingOptions(name,value,start,confirmed)").
+  const CallLog& Calls() const { return calls_; }
+  // The meeting options last taken.
+  const tagMeetingOptionRecord& MeetingOptions() const { return meetingOptions_; }
 
  private:
   // Tests and the demo host script the app module through SimScript only.
@@ -167,6 +192,10 @@ class SimAppModule : public Vrel::IVrelModule,
   SimSearchMgr search_;
   SimGroupMemberReader groupMembers_;
   SimFileRestrictionService fileRestrictions_;
+  SimMeetingItemMgr meetings_;
+  SimFileContentMgr files_;
+  CallLog calls_;
+  tagMeetingOptionRecord meetingOptions_;
   bool chatEnabled_ = true;
   bool uiHidden_ = false;
   bool hasAccount_ = true;

@@ -36,6 +36,15 @@ void SimConfModule::SendConferenceRequest(const WCHAR* text, const WCHAR* comman
                        std::u16string(pt::WideView(command))});
 }
 
+void SimConfModule::AnswerConfirmation(INT_PTR data, int accepted, int reserved) {
+  requests_.push_back({"AnswerConfirmation", pt::Utf8ToUtf16(std::to_string(data)),
+                       pt::Utf8ToUtf16(std::to_string(accepted) + "," + std::to_string(reserved))});
+}
+
+void SimConfModule::SendSecondAnswer(INT_PTR data) {
+  requests_.push_back({"SendSecondAnswer", pt::Utf8ToUtf16(std::to_string(data)), u""});
+}
+
 void SimConfModule::ScriptSetMeeting(int state, std::u16string id, LONGLONG number) {
   meetingState_ = state;
   meetingId_ = state ? std::move(id) : std::u16string();

@@ -32,6 +32,10 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   const WCHAR* GetCurrentMeetingId() override { return meetingId_.c_str(); }
   LONGLONG GetCurrentMeetingNumber() override { return meetingNumber_; }
   void SendConferenceRequest(const WCHAR* text, const WCHAR* command) override;
+  // Recorded as ("AnswerConfirmation", data, "accepted,reserved") and ("SendSecondAnswer",
+  // data, "").
+  void AnswerConfirmation(INT_PTR data, int accepted, int reserved) override;
+  void SendSecondAnswer(INT_PTR data) override;
 
   // Script calls for tests: a meeting starts (state 1) or runs (2) with an id and number;
   // state 0 ends it.

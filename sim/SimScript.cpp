@@ -31,6 +31,16 @@ void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
 
+void SimScript::BuddyNotice(const std::u16string& jid, int code) {
+  host_.Messenger().RaiseBuddyNotice(jid, code);
+}
+
+void SimScript::ChatServiceState(int state) { host_.Messenger().RaiseChatServiceState(state); }
+
+void SimScript::LeaveNotice(int countdown, int value) {
+  host_.Messenger().RaiseLeaveNotice(countdown, value);
+}
+
 void SimScript::AppRequest(int code, LPARAM value) { host_.App().PostAppRequest(code, value); }
 
 void SimScript::InvitationRequest(LPARAM value, std::u16string text, int value1, int value2,

@@ -35,6 +35,12 @@ class SimScript {
   void RestoreConnection();  // "messenger.RestoreConnection"
   // The next accepted send fails ("messenger.SendChatMessage.failed").
   void FailNextSend();
+  // The server's own notices: about a buddy ("messenger.BuddyNotice"), the chat service's
+  // state ("messenger.ChatServiceState") and the client's forced leave with its countdown in
+  // seconds ("messenger.LeaveNotice").
+  void BuddyNotice(const std::u16string& jid, int code);
+  void ChatServiceState(int state);
+  void LeaveNotice(int countdown, int value);
 
   // The app module asks the module something without data: OnAppRequest(code, value,
   // null) ("app.AppRequest").

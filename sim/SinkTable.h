@@ -39,6 +39,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.MarkAllRead", {"IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.SetBuddyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
     {"messenger.RestoreConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
+    // Notices the server raises by itself.
+    {"messenger.BuddyNotice", {"IKavoMessengerUI::OnBuddyNotice"}},
+    {"messenger.ChatServiceState", {"IKavoMessengerUI::OnChatServiceStateChanged"}},
+    {"messenger.LeaveNotice", {"IKavoMessengerUI::OnLeaveNotice"}},
     // The messenger's thread-data service.
     {"threads.SyncThreads", {"ThreadDataUI::OnThreadsSynced"}},
     {"threads.SyncComments",

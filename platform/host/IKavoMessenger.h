@@ -12,6 +12,7 @@ namespace ns_kavo_messager {
 class IKavoMessengerUI;
 class IKavoPublicRoomSearch;
 class IMessengerBuddy;
+class IMessengerGroup;
 class IMessengerSession;
 class IThreadDataService;
 
@@ -44,6 +45,36 @@ class IKavoMessenger {
   // The buddies whose availability the user asked to be alerted about.
   virtual bool GetAlertWatchList(IdSet& jids) = 0;
   virtual bool IsConnected() = 0;
+
+  // A group or channel; null for an id the messenger does not know as a group.
+  virtual IMessengerGroup* GetGroupById(const WCHAR* groupId) = 0;
+  // The user leaves a group session; flag 0 keeps its history. False for an unknown one.
+  virtual bool LeaveSession(const WCHAR* sessionId, int flag) = 0;
+  // Takes the session out of the user's chats. False for an unknown one.
+  virtual bool RemoveSession(const WCHAR* sessionId) = 0;
+  // True when the session holds messages the user starred.
+  virtual bool IsSessionStarred(const WCHAR* sessionId) = 0;
+  // Fills `name` with the group's name when the user may join it again (a group the user
+  // left); false otherwise.
+  virtual bool CheckGroup(const WCHAR* groupId, std::u16string& name) = 0;
+  // The user joins the group again; false when the group cannot be joined.
+  virtual bool JoinGroup(const WCHAR* groupId, int openChat, int notify) = 0;
+  // Writes a group's name, members and option bits; 0 on success, else an error code.
+  virtual int UpdateGroup(const WCHAR* groupId, const WCHAR* name, const IdList& members,
+                          ULONGLONG optionFlags) = 0;
+  // True when the buddy may be added to the user's contacts.
+  virtual bool IsBuddyAvailable(const WCHAR* jid) = 0;
+  // Adds the buddy to the user's contacts; flag 1 also tells the buddy.
+  virtual bool AddContact(const WCHAR* jid, int flag) = 0;
+  // Takes the listed sessions out of the user's chats; false when none was known.
+  virtual bool RemoveSessions(const IdList& sessionIds) = 0;
+  // Forwards a message (by id) to a session; `answer` names the copy.
+  virtual bool ForwardMessage(const WCHAR* sessionId, const WCHAR* messageId,
+                              std::u16string& answer) = 0;
+  // Sends a message that failed again; `answer` names the new attempt.
+  virtual bool ResendMessage(const WCHAR* messageId, std::u16string& answer) = 0;
+  // Takes the listed buddies out of a group.
+  virtual bool RemoveGroupMembers(const WCHAR* groupId, const IdList& jids) = 0;
 };
 
 }  // namespace ns_kavo_messager

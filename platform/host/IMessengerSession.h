@@ -2,6 +2,8 @@
 
 // A chat session: a one-to-one chat (its id is the peer's JID) or a group.
 
+#include <string>
+
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
@@ -23,6 +25,10 @@ class IMessengerSession {
   virtual int GetUnreadCount() const = 0;
   // Marks every message read; the messenger then reports the session as updated.
   virtual bool MarkAllRead() = 0;
+  // False once the user has left the session (a group); a one-to-one session answers true.
+  virtual bool IsMember() const = 0;
+  // The session's second text (its subject line); false when it has none.
+  virtual bool QuerySecondText(std::u16string& text) const = 0;
 
  protected:
   ~IMessengerSession() = default;

@@ -20,6 +20,9 @@ class IAppNoticeObject;
 class IAppClientState;
 class IFileRestrictionService;
 class IAppAccountObject;
+class IAppContactRequest;
+class IYLPTAppThirdAPI;
+struct tagMeetingOptionRecord;
 namespace ns_kavo_messager {
 class IKavoMessenger;
 }
@@ -99,4 +102,16 @@ class IYLPTAppAPI {
   virtual BOOL IsQuitIdle() = 0;
   virtual BOOL IsQuitAllowed() = 0;
   virtual BOOL IsQuitBlocked() = 0;
+
+  // What the user answered in the module's dialogs.
+  // The contact-request object; null when the app module has none.
+  virtual IAppContactRequest* GetContactRequestObject() = 0;
+  // The third interface; null when the app module has none.
+  virtual IYLPTAppThirdAPI* GetThirdAPI() = 0;
+  // The user put a notice off: `text` names it, `flag` is the dialog's flag.
+  virtual void DeferNotice(const WCHAR* text, int flag) = 0;
+  // The options of the meeting the user chose to start (start 1) or only to keep (start
+  // 0); the app module copies what it keeps.
+  virtual void TakeMeetingOptions(const tagMeetingOptionRecord& options, int start,
+                                  int confirmed) = 0;
 };

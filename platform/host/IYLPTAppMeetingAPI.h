@@ -19,4 +19,8 @@ class IYLPTAppMeetingAPI {
   virtual LONGLONG GetCurrentMeetingNumber() = 0;  // 0 when none
   // A request to the conference process by text (e.g. raising its tool bar).
   virtual void SendConferenceRequest(const WCHAR* text, const WCHAR* command) = 0;
+  // The user's answer to the conference's confirmation `data`: accepted 1 or 0.
+  virtual void AnswerConfirmation(INT_PTR data, int accepted, int reserved) = 0;
+  // The user's answer to the conference's second question, as the dialog's data value.
+  virtual void SendSecondAnswer(INT_PTR data) = 0;
 };

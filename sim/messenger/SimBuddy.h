@@ -17,6 +17,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   std::u16string picturePath;
   int accountStatus = ns_kavo_messager::BuddyAccount_Active;
   int presence = ns_kavo_messager::BuddyPresence_Offline;
+  bool contact = true;  // among the user's contacts
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }

@@ -1,5 +1,7 @@
 #include "sim/messenger/SimMessenger.h"
 
+#include <algorithm>
+
 #include "sim/UiPoster.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
@@ -17,10 +19,21 @@ SimMessenger::SimMessenger(const SimMessengerData& data) : alive_(std::make_shar
     buddy->picturePath = b.picturePath;
     buddy->presence = b.presence;
     buddy->accountStatus = b.accountStatus;
+    buddy->contact = b.contact;
     if (b.self) selfJid_ = b.jid;
     buddies_[b.jid] = std::move(buddy);
   }
-  for (const auto& s : data.sessions) AddSession(s.id, s.group);
+  for (const auto& s : data.sessions) {
+    SimSession& session = AddSession(s.id, s.group);
+    session.members = s.members;
+    session.name = s.name;
+    session.flags = static_cast<ULONGLONG>(s.flags);
+    session.subject = s.subject;
+    session.starred = s.starred;
+    // A group that lists its members without the user is one the user has left.
+    if (s.group && !s.members.empty())
+      session.left = std::find(s.members.begin(), s.members.end(), selfJid_) == s.members.end();
+  }
   for (const auto& m : data.messages) {
     if (m.time > clock_) clock_ = m.time;
     // Comments live in their thread, with the thread-data service.
@@ -112,6 +125,103 @@ bool SimMessenger::GetAlertWatchList(IdSet& jids) {
   return true;
 }
 
+IMessengerGroup* SimMessenger::GetGroupById(const WCHAR* groupId) { return FindGroup(groupId); }
+
+SimSession* SimMessenger::FindGroup(const WCHAR* id) const {
+  SimSession* session = id ? FindSession(id) : nullptr;
+  return session && session->IsGroup() ? session : nullptr;
+}
+
+bool SimMessenger::LeaveSession(const WCHAR* sessionId, int flag) {
+  calls_.Add("LeaveSession", sessionId, flag);
+  SimSession* group = FindGroup(sessionId);
+  if (!group || group->left) return false;
+  group->left = true;
+  std::erase(group->members, selfJid_);
+  return true;
+}
+
+bool SimMessenger::RemoveSession(const WCHAR* sessionId) {
+  calls_.Add("RemoveSession", sessionId);
+  return sessionId && sessions_.erase(sessionId) > 0;
+}
+
+bool SimMessenger::IsSessionStarred(const WCHAR* sessionId) {
+  SimSession* session = sessionId ? FindSession(sessionId) : nullptr;
+  return session && session->starred;
+}
+
+bool SimMessenger::CheckGroup(const WCHAR* groupId, std::u16string& name) {
+  SimSession* group = FindGroup(groupId);
+  if (!group || !group->left) return false;
+  name = group->name;
+  return true;
+}
+
+bool SimMessenger::JoinGroup(const WCHAR* groupId, int openChat, int notify) {
+  calls_.Add("JoinGroup", groupId, openChat, notify);
+  SimSession* group = FindGroup(groupId);
+  if (!group || !group->left) return false;
+  group->left = false;
+  group->members.push_back(selfJid_);
+  return true;
+}
+
+int SimMessenger::UpdateGroup(const WCHAR* groupId, const WCHAR* name, const IdList& members,
+                              ULONGLONG optionFlags) {
+  calls_.Add("UpdateGroup", groupId, name, members, optionFlags);
+  SimSession* group = FindGroup(groupId);
+  if (!group) return kNoSuchGroup;
+  for (const std::u16string& jid : members)
+    if (!FindBuddy(jid)) return kUnknownMember;
+  group->name = name ? name : u"";
+  group->members = members;
+  group->flags = optionFlags;
+  return 0;
+}
+
+bool SimMessenger::IsBuddyAvailable(const WCHAR* jid) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->jid != selfJid_ && buddy->accountStatus == BuddyAccount_Active &&
+         !buddy->contact;
+}
+
+bool SimMessenger::AddContact(const WCHAR* jid, int flag) {
+  calls_.Add("AddContact", jid, flag);
+  if (!IsBuddyAvailable(jid)) return false;
+  FindBuddy(jid)->contact = true;
+  return true;
+}
+
+bool SimMessenger::RemoveSessions(const IdList& sessionIds) {
+  calls_.Add("RemoveSessions", sessionIds);
+  bool any = false;
+  for (const std::u16string& id : sessionIds) any = sessions_.erase(id) > 0 || any;
+  return any;
+}
+
+bool SimMessenger::ForwardMessage(const WCHAR* sessionId, const WCHAR* messageId,
+                                  std::u16string& answer) {
+  calls_.Add("ForwardMessage", sessionId, messageId);
+  if (!sessionId || !FindSession(sessionId)) return false;
+  answer = pt::Utf8ToUtf16("sim-request-" + std::to_string(++requestCounter_));
+  return true;
+}
+
+bool SimMessenger::ResendMessage(const WCHAR* messageId, std::u16string& answer) {
+  calls_.Add("ResendMessage", messageId);
+  answer = pt::Utf8ToUtf16("sim-request-" + std::to_string(++requestCounter_));
+  return messageId != nullptr;
+}
+
+bool SimMessenger::RemoveGroupMembers(const WCHAR* groupId, const IdList& jids) {
+  calls_.Add("RemoveGroupMembers", groupId, jids);
+  SimSession* group = FindGroup(groupId);
+  if (!group) return false;
+  for (const std::u16string& jid : jids) std::erase(group->members, jid);
+  return true;
+}
+
 std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid,
                                             const std::u16string& text) {
   SimBuddy* buddy = FindBuddy(buddyJid);
@@ -161,6 +271,22 @@ void SimMessenger::RestoreConnection() {
   connected_ = true;
   Post(nullptr, {{"IKavoMessengerUI::OnConnectionStateChanged",
                   [](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(0); }}});
+}
+
+void SimMessenger::RaiseBuddyNotice(const std::u16string& jid, int code) {
+  Post(nullptr, {{"IKavoMessengerUI::OnBuddyNotice",
+                  [jid, code](IKavoMessengerUI* ui) { ui->OnBuddyNotice(jid.c_str(), code); }}});
+}
+
+void SimMessenger::RaiseChatServiceState(int state) {
+  Post(nullptr, {{"IKavoMessengerUI::OnChatServiceStateChanged",
+                  [state](IKavoMessengerUI* ui) { ui->OnChatServiceStateChanged(state); }}});
+}
+
+void SimMessenger::RaiseLeaveNotice(int countdown, int value) {
+  Post(nullptr, {{"IKavoMessengerUI::OnLeaveNotice", [countdown, value](IKavoMessengerUI* ui) {
+                    ui->OnLeaveNotice(countdown, value);
+                  }}});
 }
 
 SimBuddy* SimMessenger::FindBuddy(const std::u16string& jid) const {

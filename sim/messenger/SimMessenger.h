@@ -8,6 +8,7 @@
 
 #include "host/IKavoMessenger.h"
 #include "host/IKavoMessengerUI.h"
+#include "sim/CallLog.h"
 #include "sim/SinkSlot.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessengerData.h"
@@ -46,6 +47,30 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() override { return nullptr; }
   bool GetAlertWatchList(ns_kavo_messager::IdSet& jids) override;
   bool IsConnected() override { return connected_; }
+  ns_kavo_messager::IMessengerGroup* GetGroupById(const WCHAR* groupId) override;
+  bool LeaveSession(const WCHAR* sessionId, int flag) override;
+  bool RemoveSession(const WCHAR* sessionId) override;
+  bool IsSessionStarred(const WCHAR* sessionId) override;
+  bool CheckGroup(const WCHAR* groupId, std::u16string& name) override;
+  bool JoinGroup(const WCHAR* groupId, int openChat, int notify) override;
+  int UpdateGroup(const WCHAR* groupId, const WCHAR* name, const ns_kavo_messager::IdList& members,
+                  ULONGLONG optionFlags) override;
+  bool IsBuddyAvailable(const WCHAR* jid) override;
+  bool AddContact(const WCHAR* jid, int flag) override;
+  bool RemoveSessions(const ns_kavo_messager::IdList& sessionIds) override;
+  bool ForwardMessage(const WCHAR* sessionId, const WCHAR* messageId,
+                      std::u16string& answer) override;
+  bool ResendMessage(const WCHAR* messageId, std::u16string& answer) override;
+  bool RemoveGroupMembers(const WCHAR* groupId, const ns_kavo_messager::IdList& jids) override;
+
+  // UpdateGroup's answers besides 0.
+  static constexpr int kNoSuchGroup = 1;
+  static constexpr int kUnknownMember = 2;
+
+  // The requests of the operations above (not the getters and tests), in order.
+  const CallLog& Calls() const { return calls_; }
+  // The user's own buddy's jid.
+  const std::u16string& SelfJid() const { return selfJid_; }
 
   ns_kavo_messager::IKavoMessengerUI* Sink() const { return sink_.Get(); }
   SimThreadDataService& Threads() { return *threads_; }
@@ -63,6 +88,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RestoreConnection();
   // The next accepted send fails instead of being sent.
   void FailNextSend() { failNextSend_ = true; }
+  // Notices the server raises by itself ("messenger.BuddyNotice", "messenger.ChatServiceState",
+  // "messenger.LeaveNotice").
+  void RaiseBuddyNotice(const std::u16string& jid, int code);
+  void RaiseChatServiceState(int state);
+  void RaiseLeaveNotice(int countdown, int value);
 
   struct SinkOp {
     const char* name;  // as sim/SinkTable.h lists it
@@ -71,6 +101,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
   SimBuddy* FindBuddy(const std::u16string& jid) const;
   SimSession* FindSession(const std::u16string& id) const;
+  SimSession* FindGroup(const WCHAR* id) const;
   SimSession& AddSession(const std::u16string& id, bool group);
   std::u16string NextMessageId();
   LONGLONG NextTime();
@@ -85,6 +116,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int messageCounter_ = 0;
   LONGLONG clock_ = 0;
   std::u16string selfJid_;
+  CallLog calls_;
+  int requestCounter_ = 0;
   std::map<std::u16string, std::unique_ptr<SimBuddy>> buddies_;
   std::map<std::u16string, std::unique_ptr<SimSession>> sessions_;
   std::unique_ptr<SimThreadDataService> threads_;

@@ -110,7 +110,8 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
     SimBuddyData b;
     if (!r.Text("jid", b.jid, true) || !r.Text("name", b.name, false) ||
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
-        !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus))
+        !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
+        !r.Bool("contact", b.contact))
       return false;
     b.self = !selfJid.empty() && b.jid == selfJid;
     if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");
@@ -126,11 +127,16 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          Reader r(v, place, error);
          SimSessionData s;
          if (!r.Text("id", s.id, true) || !r.Bool("group", s.group) ||
-             !r.TextList("members", s.members))
+             !r.TextList("members", s.members) || !r.Text("name", s.name, false) ||
+             !r.Int64("flags", s.flags) || !r.Text("subject", s.subject, false) ||
+             !r.Bool("starred", s.starred))
            return false;
          if (!s.group && !buddyIds.count(s.id))
            return r.Fail("id", "a one-to-one session must name a buddy");
          if (!s.group && !s.members.empty()) return r.Fail("members", "only a group has members");
+         if (!s.group && !s.name.empty()) return r.Fail("name", "only a group has a name");
+         if (!s.group && s.flags != 0) return r.Fail("flags", "only a group has option bits");
+         if (s.flags < 0) return r.Fail("flags", "must not be negative");
          std::set<std::u16string> members;
          for (size_t i = 0; i < s.members.size(); ++i) {
            std::string at = "members[" + std::to_string(i) + "]";

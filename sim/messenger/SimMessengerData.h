@@ -1,8 +1,10 @@
 #pragma once
 
 // The messenger's part of the simulated data set: keys "buddies", "sessions", "messages".
-// A group session may list its members; a message may be a comment in the thread of an
-// earlier message of its session (its "thread" names that message).
+// A group session may list its members and have a name and option bits ("name", "flags");
+// any session may have a subject line ("subject") and starred messages ("starred"); a message may
+// be a comment in the thread of an earlier message of its session (its "thread" names that
+// message).
 
 #include <json/value.h>
 
@@ -18,13 +20,18 @@ struct SimBuddyData {
   std::u16string picturePath;
   int presence = 0;
   int accountStatus = 0;
-  bool self = false;  // the signed-in user: the buddy whose jid is the user's
+  bool self = false;    // the signed-in user: the buddy whose jid is the user's
+  bool contact = true;  // "contact": false for someone the user has not added yet
 };
 
 struct SimSessionData {
   std::u16string id;  // a one-to-one session is named after the peer's JID
   bool group = false;
   std::vector<std::u16string> members;  // a group's members, buddies of the data set
+  std::u16string name;                  // a group's name
+  long long flags = 0;                  // a group's option bits
+  std::u16string subject;               // the session's second text; empty: none
+  bool starred = false;                 // the session holds starred messages
 };
 
 struct SimMessageData {

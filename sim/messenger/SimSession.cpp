@@ -49,4 +49,10 @@ bool SimSession::MarkAllRead() {
   return true;
 }
 
+bool SimSession::QuerySecondText(std::u16string& text) const {
+  if (subject.empty()) return false;
+  text = subject;
+  return true;
+}
+
 }  // namespace sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/IMessengerGroup.h"
 #include "host/IMessengerSession.h"
 #include "sim/messenger/SimMessage.h"
 
@@ -12,8 +13,10 @@ namespace sim {
 
 class SimBuddy;
 
-// A session of the simulated messenger; it owns its messages, oldest first.
-class SimSession final : public ns_kavo_messager::IMessengerSession {
+// A session of the simulated messenger; it owns its messages, oldest first. A group session
+// is also the messenger's group of that id: its name, members and option bits.
+class SimSession final : public ns_kavo_messager::IMessengerSession,
+                         public ns_kavo_messager::IMessengerGroup {
  public:
   // Told when the user marked the session read, so the messenger can report it.
   using ReadHandler = std::function<void(SimSession&)>;
@@ -32,6 +35,21 @@ class SimSession final : public ns_kavo_messager::IMessengerSession {
   ns_kavo_messager::IMessengerMessage* GetLastMessage() const override;
   int GetUnreadCount() const override;
   bool MarkAllRead() override;
+  bool IsMember() const override { return !left; }
+  bool QuerySecondText(std::u16string& text) const override;
+
+  const WCHAR* GetGroupId() const override { return id_.c_str(); }
+  const WCHAR* GetGroupName() const override { return name.c_str(); }
+  const ns_kavo_messager::IdList& GetMembers() const override { return members; }
+  ULONGLONG GetOptionFlags() const override { return flags; }
+
+  // Plain data the messenger changes as the server would.
+  ns_kavo_messager::IdList members;
+  bool left = false;  // the user has left this group
+  std::u16string name;
+  ULONGLONG flags = 0;
+  std::u16string subject;
+  bool starred = false;
 
  private:
   std::u16string id_;

@@ -148,6 +148,8 @@ void NormalizeSsoAddress(std::u16string& text) {
 }
 
 void DispatchEditionHook(int category, int event, int count, const INT_PTR* args, int given) {
+  if (CEditionHookWatch::s_watcher)
+    CEditionHookWatch::s_watcher(CEditionHookWatch::s_context, category, event, count, args, given);
   if (count < 0 || count > given) return;
   HookArgs a{args};
   switch (category) {

@@ -11,6 +11,17 @@
 
 void DispatchEditionHook(int category, int event, int count, const INT_PTR* args, int given);
 
+// What reaches the dispatcher, for a watcher a test installs (CEditionHookTestApi).
+class CEditionHookWatch {
+  friend class CEditionHookTestApi;
+  friend void DispatchEditionHook(int category, int event, int count, const INT_PTR* args,
+                                  int given);
+  using Watcher = void (*)(void* context, int category, int event, int count, const INT_PTR* args,
+                           int given);
+  static inline Watcher s_watcher = nullptr;
+  static inline void* s_context = nullptr;
+};
+
 template <class T>
 INT_PTR ToEditionArg(T value) {
   if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) {

@@ -79,15 +79,50 @@ void CNotificationCenter::SendNotification(UINT id, WPARAM value1, LPARAM value2
 }
 
 BOOL CNotificationCenter::PostNotification(UINT id, WPARAM value1, LPARAM value2) {
-  // Held across the post, so that Close cannot mark the hub closed and drain the queue
-  // between the check and the message landing in it.
-  std::lock_guard<std::mutex> guard(m_postLock);
-  HWND hwnd = m_hWnd.load();
-  if (m_closing || !IsWindow(hwnd)) return FALSE;
-  auto* pair = new Pair{value1, value2};
-  BOOL posted = PostMessageW(hwnd, kPostMessage, id, reinterpret_cast<LPARAM>(pair));
-  if (!posted) delete pair;
+  return PostPair(id, new Pair{value1, value2});
+}
+
+BOOL CNotificationCenter::PostOwnedNotification(UINT id, void* payload, PayloadDeleter deleter,
+                                                LPARAM value2) {
+  if (!deleter) return FALSE;
+  return PostPair(id, new Pair{reinterpret_cast<WPARAM>(payload), value2, deleter});
+}
+
+BOOL CNotificationCenter::PostPair(UINT id, Pair* pair) {
+  BOOL posted = FALSE;
+  {
+    // Held across the post, so that Close cannot mark the hub closed and drain the queue
+    // between the check and the message landing in it.
+    std::lock_guard<std::mutex> guard(m_postLock);
+    HWND hwnd = m_hWnd.load();
+    if (!m_closing && IsWindow(hwnd))
+      posted = PostMessageW(hwnd, kPostMessage, id, reinterpret_cast<LPARAM>(pair));
+  }
+  if (!posted) {
+    if (pair->deleter) pair->deleter(reinterpret_cast<void*>(pair->value1));
+    delete pair;
+  }
   return posted;
+}
+
+bool CNotificationCenter::TakePayload(WPARAM value1) {
+  for (auto it = m_ownedDeliveries.rbegin(); it != m_ownedDeliveries.rend(); ++it) {
+    if (it->payload != reinterpret_cast<void*>(value1)) continue;
+    if (it->taken) return false;
+    it->taken = true;
+    return true;
+  }
+  return false;
+}
+
+void CNotificationCenter::DeliverOwned(UINT id, const Pair& pair) {
+  void* payload = reinterpret_cast<void*>(pair.value1);
+  m_ownedDeliveries.push_back({payload, false});
+  SendNotification(id, pair.value1, pair.value2);
+  // Handlers may post and deliver further owned payloads meanwhile; this one is the last.
+  const bool taken = m_ownedDeliveries.back().taken;
+  m_ownedDeliveries.pop_back();
+  if (!taken) pair.deleter(payload);
 }
 
 std::vector<int> CNotificationCenter::CollectQueryAnswers() {
@@ -115,8 +150,11 @@ void CNotificationCenter::DrainPosted(HWND hwnd) {
   // Only what was queued before the closing mark is left: no post lands after it, so this
   // ends however busy the posters are.
   MSG msg;
-  while (PeekMessageW(&msg, hwnd, kPostMessage, kPostMessage, PM_REMOVE))
-    delete reinterpret_cast<Pair*>(msg.lParam);
+  while (PeekMessageW(&msg, hwnd, kPostMessage, kPostMessage, PM_REMOVE)) {
+    auto* pair = reinterpret_cast<Pair*>(msg.lParam);
+    if (pair && pair->deleter) pair->deleter(reinterpret_cast<void*>(pair->value1));
+    delete pair;
+  }
 }
 
 void CNotificationCenter::Close() {
@@ -149,7 +187,8 @@ LRESULT CALLBACK CNotificationCenter::WndProc(HWND hwnd, UINT msg, WPARAM wParam
         auto* pair = reinterpret_cast<Pair*>(lParam);
         Pair values = *pair;
         delete pair;
-        hub->SendNotification(static_cast<UINT>(wParam), values.value1, values.value2);
+        if (values.deleter) hub->DeliverOwned(static_cast<UINT>(wParam), values);
+        else hub->SendNotification(static_cast<UINT>(wParam), values.value1, values.value2);
       }
       return 0;
     case WM_CLOSE: return 0;

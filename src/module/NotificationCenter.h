@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -34,6 +35,20 @@ class CNotificationCenter {
   void RemoveHandler(INotifcationHandler* handler);
   void SendNotification(UINT id, WPARAM value1, LPARAM value2);
   BOOL PostNotification(UINT id, WPARAM value1, LPARAM value2);
+  // A posted notification whose first value is the address of a heap payload the hub owns
+  // with `deleter`: a handler may take it while it is delivered (TakePayload); otherwise the
+  // hub frees it after the delivery, at once when the post fails, or when Close drains it.
+  using PayloadDeleter = void (*)(void*);
+  BOOL PostOwnedNotification(UINT id, void* payload, PayloadDeleter deleter, LPARAM value2);
+  template <class T>
+  BOOL PostOwned(UINT id, std::unique_ptr<T> payload, LPARAM value2 = 0) {
+    return PostOwnedNotification(
+        id, payload.release(), +[](void* p) { delete static_cast<T*>(p); }, value2);
+  }
+  // Called by a handler with the first value it was given: true when that is the payload of
+  // the owned post being delivered, which the caller owns from then on. Each payload is
+  // taken at most once.
+  bool TakePayload(WPARAM value1);
   std::vector<int> CollectQueryAnswers();
   void Close();
 
@@ -46,11 +61,18 @@ class CNotificationCenter {
   struct Pair {
     WPARAM value1;
     LPARAM value2;
+    PayloadDeleter deleter = nullptr;  // set for an owned post: value1 is its payload
+  };
+  struct Delivery {
+    void* payload;
+    bool taken;
   };
 
   CNotificationCenter() = default;
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void DrainPosted(HWND hwnd);
+  BOOL PostPair(UINT id, Pair* pair);
+  void DeliverOwned(UINT id, const Pair& pair);
   void PurgeRemoved();
 
   // Taken by every post and by the change of window or closing mark: a post either lands
@@ -65,4 +87,6 @@ class CNotificationCenter {
   // Handlers removed while a query collection walks its copy; reset when the last one ends.
   int m_queryDepth = 0;
   std::vector<INotifcationHandler*> m_removedDuringQuery;
+  // The payloads of owned posts being delivered, innermost last.
+  std::vector<Delivery> m_ownedDeliveries;
 };

@@ -38,6 +38,20 @@ constexpr UINT kNotifyModuleUninit2 = 291;
 constexpr UINT kNotifyModuleUninit3 = 292;
 // The notice timer's expiry: (address of the first notice field, address of the second).
 constexpr UINT kNotifyNoticeTimer = 191;
+// Dialog commands. A text value is a `const WCHAR*` valid only while the send runs.
+constexpr UINT kNotifyMeetingItemDeleted = 92;  // post (0, 0)
+// Owned post (address of a heap Vrel::CStringW, 0): a handler takes it with TakePayload.
+constexpr UINT kNotifyChatTextCommand = 116;
+constexpr UINT kNotifySessionSecondText = 155;  // send (session id, 0)
+constexpr UINT kNotifyGroupUpdated = 157;       // send (group id, the update's result)
+constexpr UINT kNotifyFileTextAnswer = 179;     // send (file id, the file-content answer)
+constexpr UINT kNotifyContactAdded = 315;       // post (0, 0)
+// Message commands, by the dialog's data value 0 to 4: send (text, 0, 1 or 2 by command).
+constexpr UINT kNotifyMessageCommand0 = 392;
+constexpr UINT kNotifyMessageCommand1 = 393;
+constexpr UINT kNotifyMessageCommand4 = 394;
+constexpr UINT kNotifyMessageCommand2 = 395;
+constexpr UINT kNotifyMessageCommand3 = 396;
 // Edition notices of the app module's extension sink.
 constexpr UINT kNotifyEditionNotice1 = 402;
 constexpr UINT kNotifyEditionNotice2 = 403;

@@ -301,8 +301,8 @@ void CYLPTUI::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_noticeTimer) {
     m_noticeTimer.Stop();
     CNotificationCenter::GetInstance()->PostNotification(kNotifyNoticeTimer,
-                                                         reinterpret_cast<WPARAM>(&m_noticeField1),
-                                                         reinterpret_cast<LPARAM>(&m_noticeField2));
+                                                         reinterpret_cast<WPARAM>(&m_noticeText),
+                                                         reinterpret_cast<LPARAM>(&m_noticeValue));
   }
 }
 

@@ -30,6 +30,7 @@ class IPTUIAccountManager;
 class IPTUIMeetingManager;
 class CNotifyIconMgr;
 struct ShellOpenRequest;
+struct tagDeferredNoticeRecord;
 class IFileContentMgr;
 class IFileRestrictionService;
 namespace ns_kavo_messager {
@@ -113,6 +114,8 @@ class CYLPTUI : public IYLPTAppSink,
   // copy to the app module.
   void SetMeetingOptions(const tagMeetingOptionRecord& options) { m_meetingOptions = options; }
   void BuildMeetingOptions(tagMeetingOptionRecord& out) const { out = m_meetingOptions; }
+  // Hands a copy of the meeting options to the app module: start 1 starts the meeting.
+  void SendMeetingOptions(int start, int confirmed);
 
   // The toast-delay timer: while it runs the toaster's reminder gate is closed.
   void RestartToastTimer();
@@ -138,6 +141,9 @@ class CYLPTUI : public IYLPTAppSink,
 
  protected:
   void UnregisterFromBackends();
+  // Command 64: the app module hears of the deferred notice; its text and value are kept
+  // for the notice timer.
+  void DeferNotice(const tagDeferredNoticeRecord& record, const Vrel::CStringW& text, int flag);
   void RunShellOpen(ShellOpenRequest request);
   void QuitNow();
   // The meeting face's state, 0 without the app module or a meeting.
@@ -160,8 +166,9 @@ class CYLPTUI : public IYLPTAppSink,
   Vrel::CTimerID m_countdownTimer;
   int m_countdown = 0;
   Vrel::CTimerID m_noticeTimer;
-  int m_noticeField1 = 0;
-  int m_noticeField2 = 0;
+  // What the deferred notice keeps for the notice timer, whose post carries their addresses.
+  Vrel::CStringW m_noticeText;
+  ULONGLONG m_noticeValue = 0;
   GEOID m_region = -1;
   tagMeetingOptionRecord m_meetingOptions;
 };

@@ -54,6 +54,21 @@ class FakeMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() override { return nullptr; }
   bool GetAlertWatchList(ns_kavo_messager::IdSet&) override { return false; }
   bool IsConnected() override { return false; }
+  ns_kavo_messager::IMessengerGroup* GetGroupById(const WCHAR*) override { return nullptr; }
+  bool LeaveSession(const WCHAR*, int) override { return false; }
+  bool RemoveSession(const WCHAR*) override { return false; }
+  bool IsSessionStarred(const WCHAR*) override { return false; }
+  bool CheckGroup(const WCHAR*, std::u16string&) override { return false; }
+  bool JoinGroup(const WCHAR*, int, int) override { return false; }
+  int UpdateGroup(const WCHAR*, const WCHAR*, const ns_kavo_messager::IdList&, ULONGLONG) override {
+    return 1;
+  }
+  bool IsBuddyAvailable(const WCHAR*) override { return false; }
+  bool AddContact(const WCHAR*, int) override { return false; }
+  bool RemoveSessions(const ns_kavo_messager::IdList&) override { return false; }
+  bool ForwardMessage(const WCHAR*, const WCHAR*, std::u16string&) override { return false; }
+  bool ResendMessage(const WCHAR*, std::u16string&) override { return false; }
+  bool RemoveGroupMembers(const WCHAR*, const ns_kavo_messager::IdList&) override { return false; }
 
   ns_kavo_messager::IMessengerBuddy* myself = nullptr;
   ns_kavo_messager::IMessengerBuddy* buddy = nullptr;
@@ -124,6 +139,10 @@ class FakeAppAPI : public IYLPTAppAPI {
   BOOL IsQuitIdle() override { return TRUE; }
   BOOL IsQuitAllowed() override { return TRUE; }
   BOOL IsQuitBlocked() override { return FALSE; }
+  IAppContactRequest* GetContactRequestObject() override { return nullptr; }
+  IYLPTAppThirdAPI* GetThirdAPI() override { return nullptr; }
+  void DeferNotice(const WCHAR*, int) override {}
+  void TakeMeetingOptions(const tagMeetingOptionRecord&, int, int) override {}
 
   IMeetingItemMgr* meetingItemMgr = nullptr;
   ns_kavo_messager::IKavoMessenger* messenger = nullptr;

@@ -213,3 +213,95 @@ TEST_F(NotificationCenterTest, APosterThroughRepeatedClosesLosesNoPair) {
 }
 
 }  // namespace
+
+// ---- owned posts ---------------------------------------------------------------------------
+
+// A payload that counts its destructions in the test's counter.
+struct Payload {
+  explicit Payload(int* freed) : freed(freed) {}
+  ~Payload() { ++*freed; }
+  int* freed;
+};
+
+// A handler of the owned post's id that reads the payload it gets and takes it when told.
+struct PayloadHandler final : INotifcationHandler {
+  bool take = false;
+  int seen = 0;
+  std::unique_ptr<Payload> taken;
+  void OnNotify(UINT, WPARAM v1, LPARAM) override {
+    ++seen;
+    auto* payload = reinterpret_cast<Payload*>(v1);
+    EXPECT_EQ(*payload->freed, 0) << "the payload lives while it is delivered";
+    CNotificationCenter* hub = CNotificationCenter::GetInstance();
+    // A value that is no payload being delivered gets nothing.
+    EXPECT_FALSE(hub->TakePayload(v1 + 1));
+    if (!take) return;
+    ASSERT_TRUE(hub->TakePayload(v1));
+    taken.reset(payload);
+    EXPECT_FALSE(hub->TakePayload(v1)) << "a payload is taken once";
+  }
+};
+
+TEST_F(NotificationCenterTest, AnOwnedPayloadIsFreedOnceWhereverItsPostEnds) {
+  struct Row {
+    const char* name;
+    bool handled;      // a handler is added for the id
+    bool take;         // the handler takes the payload
+    bool closeFirst;   // the hub closes before the post
+    bool closeQueued;  // the hub closes while the post is queued
+    int seen;
+    int freedByHub;
+  };
+  for (const Row& row : {Row{"delivered, left to the hub", true, false, false, false, 1, 1},
+                         Row{"delivered and taken", true, true, false, false, 1, 0},
+                         Row{"delivered to nobody", false, false, false, false, 0, 1},
+                         Row{"refused by a closed hub", true, false, true, false, 0, 1},
+                         Row{"drained by Close", true, false, false, true, 0, 1}}) {
+    SCOPED_TRACE(row.name);
+    hub->CreateHubWindow(nullptr);
+    PayloadHandler handler;
+    handler.take = row.take;
+    if (row.handled) hub->AddHandler(116, &handler);
+    if (row.closeFirst) hub->Close();
+    int freed = 0;
+    const BOOL posted = hub->PostOwned(116, std::make_unique<Payload>(&freed), 7);
+    EXPECT_EQ(posted != FALSE, !row.closeFirst);
+    if (row.closeQueued) hub->Close();
+    pt::testing::PumpUntilIdle();
+    EXPECT_EQ(handler.seen, row.seen);
+    EXPECT_EQ(freed, row.freedByHub);
+    handler.taken.reset();
+    EXPECT_EQ(freed, 1) << "freed exactly once in all";
+    hub->RemoveHandler(&handler);
+    hub->Close();
+  }
+}
+
+TEST_F(NotificationCenterTest, AnOwnedPostMadeDuringADeliveryKeepsEachPayloadApart) {
+  // The handler of the first payload posts a second and delivers it at once (a nested
+  // loop); taking the first must not take the second, nor leave the first to the hub.
+  int freedFirst = 0, freedSecond = 0;
+  PayloadHandler inner;
+  struct Outer final : INotifcationHandler {
+    int* freedSecond;
+    std::unique_ptr<Payload> kept;
+    void OnNotify(UINT, WPARAM v1, LPARAM) override {
+      CNotificationCenter* hub = CNotificationCenter::GetInstance();
+      hub->PostOwned(117, std::make_unique<Payload>(freedSecond));
+      pt::testing::PumpUntilIdle();
+      if (hub->TakePayload(v1)) kept.reset(reinterpret_cast<Payload*>(v1));
+    }
+  } outer;
+  outer.freedSecond = &freedSecond;
+  hub->AddHandler(116, &outer);
+  hub->AddHandler(117, &inner);
+  hub->PostOwned(116, std::make_unique<Payload>(&freedFirst));
+  pt::testing::PumpUntilIdle();
+  EXPECT_EQ(inner.seen, 1);
+  EXPECT_EQ(freedSecond, 1) << "the hub frees the payload nobody took";
+  EXPECT_EQ(freedFirst, 0) << "the first payload was taken";
+  outer.kept.reset();
+  EXPECT_EQ(freedFirst, 1);
+  hub->RemoveHandler(&outer);
+  hub->RemoveHandler(&inner);
+}

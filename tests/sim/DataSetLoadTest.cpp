@@ -17,7 +17,7 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   EXPECT_FALSE(data.User().id.empty());
   const sim::SimMessengerData& m = data.Messenger();
   ASSERT_FALSE(m.buddies.empty());
-  EXPECT_EQ(m.sessions.size(), 2u);
+  EXPECT_EQ(m.sessions.size(), 4u);
   EXPECT_FALSE(m.messages.empty());
   // The user is the buddy with the user's jid, and no other.
   int self = 0;
@@ -119,6 +119,31 @@ TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
       {"message element not an object",
        R"({"messages": [3]})",
        {"messages[0]: expected an object"}},
+      {"a one-to-one session with a group name",
+       R"({"buddies": [{"jid": "a"}], "sessions": [{"id": "a", "name": "A"}]})",
+       {"sessions[0].name: only a group has a name"}},
+      {"negative group option bits",
+       R"({"sessions": [{"id": "g", "group": true, "flags": -1}]})",
+       {"sessions[0].flags"}},
+      {"a contact mark that is text",
+       R"({"buddies": [{"jid": "a", "contact": "no"}]})",
+       {"buddies[0].contact"}},
+      {"meetings not an array", R"({"meetings": {}})", {"meetings: expected an array"}},
+      {"a meeting number of zero", R"({"meetings": [{"number": 0}]})", {"meetings[0].number"}},
+      {"a meeting number that is text",
+       R"({"meetings": [{"number": "12"}]})",
+       {"meetings[0].number"}},
+      {"a duplicate meeting",
+       R"({"meetings": [{"number": 12}, {"number": 12}]})",
+       {"meetings[1].number: duplicate"}},
+      {"a file without an id", R"({"files": [{"path": "a.pdf"}]})", {"files[0].id"}},
+      {"a duplicate file", R"({"files": [{"id": "f"}, {"id": "f"}]})", {"files[1].id: duplicate"}},
+      {"a file shared to an unknown session",
+       R"({"files": [{"id": "f", "sessions": ["s"]}]})",
+       {"files[0].sessions[0]: unknown session"}},
+      {"file sessions that are text",
+       R"({"files": [{"id": "f", "sessions": "s"}]})",
+       {"files[0].sessions: expected an array"}},
       {"invalid utf8 is text, not a crash", "{\"user\": {\"id\": \"\xff\"}}", {}},
   };
   for (const BadRow& row : rows) {

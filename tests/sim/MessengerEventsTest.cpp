@@ -109,3 +109,23 @@ TEST_F(MessengerEventsTest, EventsPendingWhenTheSinkIsUnregisteredAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessengerEventsTest, ServerNoticesArriveOnTheNextPumpInOrder) {
+  host_->Script().BuddyNotice(u"ann@x", 4);
+  host_->Script().ChatServiceState(3);
+  host_->Script().LeaveNotice(20, 1);
+  EXPECT_TRUE(sink.calls.empty()) << "never inside the script's call";
+  Pump();
+  EXPECT_EQ(sim::SinkOpsForAll(
+                {"messenger.BuddyNotice", "messenger.ChatServiceState", "messenger.LeaveNotice"}),
+            sim::SimHost::SinkCalls());
+  ASSERT_EQ(sink.calls.size(), 3u);
+  EXPECT_EQ(sink.calls[0].texts, (std::vector<std::u16string>{u"ann@x"}));
+  EXPECT_EQ(sink.calls[0].value, 4);
+  EXPECT_EQ(sink.calls[1].value, 3);
+  EXPECT_EQ(sink.calls[2].value, 20 * 1000 + 1) << "the countdown and the value";
+}
+
+}  // namespace

@@ -50,6 +50,15 @@ class RecordingSink : public ns_kavo_messager::IKavoMessengerUI {
   int OnMessageArrived(const WCHAR* s, const WCHAR* second, const WCHAR* m) override {
     return Add("OnMessageArrived", {s, second, m});
   }
+  int OnBuddyNotice(const WCHAR* jid, int code) override {
+    return Add("OnBuddyNotice", {jid}, code);
+  }
+  int OnChatServiceStateChanged(int state) override {
+    return Add("OnChatServiceStateChanged", {}, state);
+  }
+  int OnLeaveNotice(int countdown, int value) override {
+    return Add("OnLeaveNotice", {}, countdown * 1000 + value);
+  }
 
  private:
   int Add(const char* op, std::vector<std::u16string> texts, long long value = 0) {
