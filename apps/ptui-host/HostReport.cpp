@@ -105,6 +105,15 @@ void PrintQuitReport(sim::SimHost& sim) {
   for (const auto& p : properties)
     std::printf("  %s = %s (%d)\n", pt::Utf16ToUtf8(p.name).c_str(),
                 pt::Utf16ToUtf8(p.value).c_str(), p.flags);
+  const auto launches = pt::testing::ShellLaunches();
+  std::printf("shell launches: %zu\n", launches.size());
+  for (const auto& l : launches) {
+    const char* way = l.way == pt::LaunchWay::kPlain        ? "plain"
+                      : l.way == pt::LaunchWay::kUnelevated ? "unelevated"
+                                                            : "through the desktop";
+    std::printf("  %s: %s \"%s\" \"%s\"\n", way, pt::Utf16ToUtf8(l.verb).c_str(),
+                pt::Utf16ToUtf8(l.file).c_str(), pt::Utf16ToUtf8(l.parameters).c_str());
+  }
   std::printf("restart requests: %zu\n", sim.App().Restarts().size());
   for (const auto& [reason, arguments] : sim.App().Restarts())
     std::printf("  reason %d, arguments \"%s\"\n", reason, pt::Utf16ToUtf8(arguments).c_str());

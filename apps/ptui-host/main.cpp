@@ -43,8 +43,10 @@ void PrintHelp() {
       "\n"
       "The host loads libptui.so, starts it (InitModule, the registry message, Init, the\n"
       "after-init message), shows its first window, signs in on the simulated app module,\n"
-      "lets a buddy send a message, then shuts the module down (the before-term message,\n"
-      "Uninit, the unregistry message, TermModule) and prints an account of it all.\n");
+      "lets a buddy send a message and the server send a leave notice whose countdown ends\n"
+      "in a restart request and the module's quit, then shuts the module down (the\n"
+      "before-term message, Uninit, the unregistry message, TermModule) and prints an\n"
+      "account of it all.\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -101,6 +103,22 @@ void SendModuleMessage(Vrel::IVrelMessageQueueClient* module, const char* name) 
 void RunFor(unsigned ms) {
   const unsigned step = 100;
   for (unsigned done = 0; done < ms; done += step) pt::testing::AdvanceClock(step);
+}
+
+// Runs as a host's message loop would until the module posts its quit message; false when
+// it has not after `ms`.
+bool RunUntilQuit(unsigned ms, unsigned* waited) {
+  const unsigned step = 100;
+  for (*waited = 0; *waited < ms;) {
+    pt::testing::AdvanceClock(step);
+    *waited += step;
+    MSG msg;
+    if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+      std::printf("the module posted its quit message (code %d)\n", static_cast<int>(msg.wParam));
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -194,6 +212,17 @@ int main(int argc, char** argv) {
   RunFor(options.runMs - options.runMs / 2);
 
   host::PrintDesktopState(*backend);
+
+  // The server tells the client to leave: its notice counts down, then the client asks the
+  // app module for a restart and quits.
+  backend->Script().LeaveNotice(1, 0);
+  pt::testing::PumpUntilIdle();
+  host::PrintWindows("windows with the leave notice:");
+  if (!options.snapshots.empty()) host::WriteSnapshots(options.snapshots);
+  unsigned waited = 0;
+  if (RunUntilQuit(30000, &waited))
+    std::printf("the leave notice's countdown ran out after %u ms\n", waited);
+  else std::printf("the module did not quit within %u ms of the leave notice\n", waited);
   host::PrintWindows("windows before shutdown:");
 
   SendModuleMessage(module, kYLMBMsg_NotifyBeforeTerm);

@@ -369,12 +369,15 @@ void CChatImageUI::AdvanceFrame() {
 bool CChatImageUI::IsInVisibleArea() const {
   if (!m_pManager || !IsVisible()) return false;
   HWND hwnd = m_pManager->GetPaintWindow();
-  if (!hwnd || !IsWindowVisible(hwnd)) return false;
+  if (!hwnd) return false;
+  // The parents first: most images of a long list are scrolled out, and this answers for
+  // them without asking the window.
   RECT visible = m_rcItem;
   for (CControlUI* parent = m_pParent; parent; parent = parent->GetParent()) {
     if (!parent->IsVisible()) return false;
     if (!DuiLib::CRenderEngine::IntersectRect(visible, visible, parent->GetPos())) return false;
   }
+  if (!IsWindowVisible(hwnd)) return false;
   RECT client{};
   GetClientRect(hwnd, &client);
   return DuiLib::CRenderEngine::IntersectRect(visible, visible, client);

@@ -95,4 +95,14 @@ constexpr UINT kStringPrompt32Join = 12497;
 constexpr UINT kStringPrompt32Question = 12499;
 constexpr UINT kStringPrompt32Start = 12498;
 
+// Notices of the messenger: a buddy accepted the request, a link leaves the app, the
+// client must restart.
+constexpr UINT kStringBuddyAccepted = 13114;
+constexpr UINT kStringExternalLinkNotice = 13110;
+constexpr UINT kStringLeaveTitle = 13863;
+constexpr UINT kStringLeaveDescription = 13864;
+constexpr UINT kStringLeaveCountdown = 13865;
+constexpr UINT kStringLeaveLater = 13866;
+constexpr UINT kStringLeaveRestartNow = 13867;
+
 }  // namespace module_res

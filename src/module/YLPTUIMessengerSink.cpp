@@ -6,11 +6,13 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IYLPTAppAPI.h"
+#include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/SinkNotify.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
 #include "notifications/ToasterMgr.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/BuddySearchWatcher.h"
@@ -49,7 +51,20 @@ void CYLPTUIMessengerSink::StopToastDelay() {
   if (CYLPTUI* ui = GetYLPTUI()) ui->StopToastTimer();
 }
 
+void CYLPTUIMessengerSink::StartLeaveCountdown() {
+  if (CYLPTUI* ui = GetYLPTUI()) ui->StartCountdown();
+}
+
+void CYLPTUIMessengerSink::StopLeaveCountdown() {
+  if (CYLPTUI* ui = GetYLPTUI()) ui->StopCountdown();
+}
+
 // ---- Shared steps ----
+
+void CYLPTUIMessengerSink::PostLinkPrompt(const Vrel::CStringW& description) {
+  PostMethodInvoke(CYLWndContainer::GetInstance(), &CYLWndContainer::ShowLinkPrompt,
+                   Vrel::CStringW(), description, DLG_CMD_CODE(-1));
+}
 
 void CYLPTUIMessengerSink::SendDisabledAccount(const WCHAR* jid) {
   IKavoMessenger* messenger = GetSinkMessenger();

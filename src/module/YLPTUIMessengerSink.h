@@ -225,6 +225,7 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
                        INT_PTR extra) override;                                         // 190
   int OnSharedFileChanged(INT_PTR value, const WCHAR* fileId, INT_PTR extra) override;  // 191
   int OnChatServiceStateChanged(int state) override;                                    // 194
+  int OnLeaveNotice(int countdown, int value) override;                                 // 197
   int IsNetworkPathReachable(const WCHAR* path) override;                               // 199
 
  protected:
@@ -238,6 +239,9 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   // The toast-delay timer: restarted after a successful connection, stopped on reconnect.
   virtual void RestartToastDelay();
   virtual void StopToastDelay();
+  // The leave notice's countdown of the module class: 20 ticks, then a restart and a quit.
+  virtual void StartLeaveCountdown();
+  virtual void StopLeaveCountdown();
 
  private:
   friend class CYLPTUIMessengerSinkTestApi;
@@ -257,6 +261,8 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   static void WaitForNetworkChecks();
 
   void SendDisabledAccount(const WCHAR* jid);
+  // The window container's link prompt with this description, after the current callback.
+  void PostLinkPrompt(const Vrel::CStringW& description);
   void SendContactRequestsCleared();
   void SendAlertWatchSet(const ns_kavo_messager::IdList& jids);
   void NotifyBuddyChanged(const WCHAR* jid);

@@ -2,16 +2,21 @@
 
 #include "module/YLPTUIMessengerSink.h"
 
+#include "account/dialogs/SimpleDlgParams.h"
 #include "chat/services/ISessionService.h"
 #include "controls/ResourceIds.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
+#include "host/IUserProfile.h"
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
+#include "module/MethodInvokeManager.h"
 #include "module/NotificationIds.h"
+#include "module/ResourceIds.h"
 #include "module/SinkNotify.h"
 #include "module/SinkRecords.h"
 #include "module/YLWndContainer.h"
+#include "duilib/RenderEngine.h"
 #include "skarn/LoadResString.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
@@ -24,6 +29,12 @@ using sink::Send;
 using sink::W;
 
 namespace {
+
+// The buddy notice that names who accepted the user's contact request.
+constexpr int kBuddyNoticeAccepted = 12;
+// The leave notice's countdown, and the command of its restart button.
+constexpr int kLeaveCountdownSeconds = 20;
+constexpr DLG_CMD_CODE kCommandRestartNow = 58;
 
 int Low32(LONGLONG value) {
   return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
@@ -592,6 +603,16 @@ int CYLPTUIMessengerSink::OnFilesOutdated(const IdList& ids, int valueA, int val
 
 int CYLPTUIMessengerSink::OnBuddyNotice(const WCHAR* jid, int code) {
   Send(kNotifyBuddyNotice, W(jid), L(code));
+  ISessionService* sessions = GetSessionService();
+  if (code != kBuddyNoticeAccepted || !sessions || !jid) return 0;
+  Vrel::CStringW name;
+  int isSelf = 0;
+  if (!sessions->GetScreenNameByJid(jid, name, isSelf)) name = jid;
+  // The prompt's description is markup: the name is shown as written.
+  Vrel::CStringW text;
+  text.Format(Skarn::LoadResStringEx(module_res::kStringBuddyAccepted, -1),
+              Vrel::CStringW(DuiLib::CRenderEngine::EscapeHtmlText(name).GetData()));
+  PostLinkPrompt(text);
   return 0;
 }
 
@@ -685,8 +706,38 @@ int CYLPTUIMessengerSink::OnChatServiceStateChanged(int state) {
     case 0: Send(kNotifyDisplaySettingsChanged); break;
     case 1: Send(kNotifyChatServiceLimited); break;
     case 2: Send(kNotifyChatServiceRestored); break;
+    case 3: {
+      IYLPTAppAPI* app = GetSinkAppAPI();
+      IUserProfile* profile = app ? app->GetUserProfile() : nullptr;
+      if (profile && profile->IsExternalLinkNoticeEnabled())
+        PostLinkPrompt(Skarn::LoadResStringEx(module_res::kStringExternalLinkNotice, -1));
+      break;
+    }
     case 4: Post(kNotifyChatServiceSuspended); break;
-    default: break;  // state 3 is a link prompt of the window container
+    default: break;
   }
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnLeaveNotice(int countdown, int value) {
+  using namespace module_res;
+  StopLeaveCountdown();
+  if (value != 0) return 0;
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  tagSimpleDlgParams p;
+  p.owner = container->GetMainFrameHwnd();
+  p.caption = Skarn::LoadResStringEx(kStringCaption, -1);
+  p.topmost = true;
+  p.title = Skarn::LoadResStringEx(kStringLeaveTitle, -1);
+  if (countdown) {
+    p.description.Format(Skarn::LoadResStringEx(kStringLeaveCountdown, -1), kLeaveCountdownSeconds);
+    StartLeaveCountdown();
+  } else {
+    p.description = Skarn::LoadResStringEx(kStringLeaveDescription, -1);
+    p.cancelText = Skarn::LoadResStringEx(kStringLeaveLater, -1);
+  }
+  p.okText = Skarn::LoadResStringEx(kStringLeaveRestartNow, -1);
+  p.okCode = kCommandRestartNow;
+  container->ShowSimpleMessageDialog(p);
   return 0;
 }

@@ -4,8 +4,8 @@
 // does not look at every timer a busy window keeps.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,14 +39,16 @@ class TimerTable {
   void Rebase(ULONGLONG before, ULONGLONG after);
 
   // ULLONG_MAX when there is none.
-  ULONGLONG NextDue() const;
+  ULONGLONG NextDue();
   // The earliest timer due by `now` that `accept` takes (it is given the timer's window),
   // or null.
   template <class Accept>
-  const Timer* FirstDue(ULONGLONG now, Accept accept) const {
-    for (const auto& [order, key] : byDue_) {
-      if (order.first > now) break;
-      if (accept(key.first)) return &byKey_.at(key);
+  const Timer* FirstDue(ULONGLONG now, Accept accept) {
+    DropStaleFront();
+    for (const Entry& e : queue_) {
+      if (e.due > now) break;
+      const Timer* t = Live(e);
+      if (t && accept(t->hwnd)) return t;
     }
     return nullptr;
   }
@@ -56,16 +58,40 @@ class TimerTable {
   bool HasThreadTimer(UINT_PTR id) const { return byKey_.count({nullptr, id}) != 0; }
 
  private:
+  friend class TimerTableTestApi;
   using Key = std::pair<HWND, UINT_PTR>;
-  using Order = std::pair<ULONGLONG, uint64_t>;  // due, serial
   struct KeyHash {
     size_t operator()(const Key& key) const {
       return std::hash<const void*>()(key.first) * 31 + std::hash<UINT_PTR>()(key.second);
     }
   };
+  struct Slot {
+    Timer timer;
+    uint64_t version = 0;  // the queue entry with this version is the timer's live one
+  };
+  // The due order is a queue of entries; an entry whose timer was killed or re-armed since
+  // is stale and skipped. Re-armed timers almost always go last, so taking and re-arming a
+  // due timer moves nothing.
+  struct Entry {
+    ULONGLONG due;
+    uint64_t serial;
+    Key key;
+    uint64_t version;
+    bool Before(const Entry& other) const {
+      return due != other.due ? due < other.due : serial < other.serial;
+    }
+  };
 
-  std::unordered_map<Key, Timer, KeyHash> byKey_;
-  std::map<Order, Key> byDue_;
+  const Timer* Live(const Entry& e) const;
+  void Enqueue(const Slot& slot);
+  void Forget();  // one entry went stale
+  void DropStaleFront();
+  void Rebuild();
+
+  std::unordered_map<Key, Slot, KeyHash> byKey_;
+  std::deque<Entry> queue_;
+  size_t stale_ = 0;
+  uint64_t nextVersion_ = 1;
 };
 
 }  // namespace pt::user
