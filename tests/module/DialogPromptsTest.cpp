@@ -67,20 +67,14 @@ class DialogPromptsTest : public pt::test::ModuleFixture {
   }
   void TearDown() override {
     CYLWndContainerTestApi::SetCommandHook(nullptr);
-    if (chatSwapped) {
-      auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
-      if (registry) PTUIManagerTestApi::ReplaceChatManager(registry, std::move(originalChat));
-    }
+    installedSessions.reset();
     ModuleFixture::TearDown();
   }
 
   // Gives the module a chat session service that knows these names.
   void UseSessions() {
-    auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
-    ASSERT_NE(registry, nullptr);
-    originalChat = PTUIManagerTestApi::ReplaceChatManager(
-        registry, std::make_unique<pt::test::ChatManagerWithSessions>(&sessions));
-    chatSwapped = true;
+    installedSessions.emplace(&sessions);
+    ASSERT_TRUE(installedSessions->installed());
   }
 
   HWND SimpleHwnd() {
@@ -107,8 +101,7 @@ class DialogPromptsTest : public pt::test::ModuleFixture {
   std::vector<Report> reports;
   std::function<void()> onReport;
   pt::test::SessionServiceDouble sessions;
-  std::unique_ptr<IPTUIChatManager> originalChat;
-  bool chatSwapped = false;
+  std::optional<pt::test::SessionServiceInstall> installedSessions;
 };
 
 TEST_F(DialogPromptsTest, EachFacePassesItsValuesOnUnchanged) {

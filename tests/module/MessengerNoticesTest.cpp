@@ -43,18 +43,12 @@ class MessengerNoticesTest : public pt::test::ModuleFixture {
     Pump();
   }
   void TearDown() override {
-    if (chatSwapped) {
-      auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
-      if (registry) PTUIManagerTestApi::ReplaceChatManager(registry, std::move(originalChat));
-    }
+    installedSessions.reset();
     ModuleFixture::TearDown();
   }
   void UseSessions() {
-    auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
-    ASSERT_NE(registry, nullptr);
-    originalChat = PTUIManagerTestApi::ReplaceChatManager(
-        registry, std::make_unique<pt::test::ChatManagerWithSessions>(&sessions));
-    chatSwapped = true;
+    installedSessions.emplace(&sessions);
+    ASSERT_TRUE(installedSessions->installed());
   }
 
   static HWND Dialog() {
@@ -70,8 +64,7 @@ class MessengerNoticesTest : public pt::test::ModuleFixture {
 
   bool linkNotice = true;
   pt::test::SessionServiceDouble sessions;
-  std::unique_ptr<IPTUIChatManager> originalChat;
-  bool chatSwapped = false;
+  std::optional<pt::test::SessionServiceInstall> installedSessions;
 };
 
 TEST_F(MessengerNoticesTest, AnAcceptedRequestOpensTheLinkPromptAfterTheCallback) {

@@ -3,10 +3,14 @@
 // hands it out, for tests that need the service before the chat services exist.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/ISessionService.h"
+#include "module/ModuleAccessors.h"
+#include "module/PTUIManager.h"
+#include "support/module/PTUIManagerTestApi.h"
 
 namespace pt::test {
 
@@ -37,6 +41,28 @@ class ChatManagerWithSessions : public IPTUIChatManager {
 
  private:
   ISessionService* m_sessions;
+};
+
+// Gives the started module's registry a chat manager that hands out `sessions`, and puts
+// the original back when it goes (before the module stops).
+class SessionServiceInstall {
+ public:
+  explicit SessionServiceInstall(ISessionService* sessions) {
+    if (auto* registry = static_cast<CPTUIManager*>(GetPTUIManager()))
+      m_original = PTUIManagerTestApi::ReplaceChatManager(
+          registry, std::make_unique<ChatManagerWithSessions>(sessions));
+    m_installed = GetPTUIManager() != nullptr;
+  }
+  ~SessionServiceInstall() {
+    auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
+    if (m_installed && registry)
+      PTUIManagerTestApi::ReplaceChatManager(registry, std::move(m_original));
+  }
+  bool installed() const { return m_installed; }
+
+ private:
+  std::unique_ptr<IPTUIChatManager> m_original;
+  bool m_installed = false;
 };
 
 }  // namespace pt::test
