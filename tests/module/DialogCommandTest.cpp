@@ -1,6 +1,6 @@
-// What each dialog command does, through the module class's handler on the simulated host:
-// the backend requests it makes (recorded by the sim), the hub notifications it sends or
-// posts, whether the module quits, and the edition hook it raises afterwards.
+// What each dialog command does, reported through the window container to the module class
+// on the simulated host: the backend requests it makes (recorded by the sim), the hub
+// notifications it sends or posts, whether the module quits, and the edition hook after it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "testing/Shell.h"
@@ -98,7 +99,9 @@ class DialogCommandTest : public pt::test::ModuleFixture {
   // inside the call ("now"), only afterwards ("later") or not at all ("no").
   void Run(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text, int flag = 0) {
     m_recorder->inCommand = true;
-    GetYLPTUI()->OnDialogCommand(code, data, text, flag);
+    // Through the simple dialog's face, as a button of the dialog reports it (the face keeps
+    // a text with a NUL whole); the faces' own pass-through has its table with the prompts.
+    CYLWndContainer::GetInstance()->OnDlgCommand(code, data, text, flag);
     m_recorder->inCommand = false;
     const bool quitNow = Closed();
     Pump();
