@@ -166,4 +166,56 @@ void SimAppModule::PostEditionNotice(int which, WPARAM a, LPARAM b) {
   }
 }
 
+void SimAppModule::PostItemListUpdated(WPARAM a, LPARAM b, AppItemList list) {
+  PostToSink("IYLPTAppSink::OnItemListUpdated",
+             [this, a, b, list = std::move(list)](IYLPTAppSink* sink) {
+               // The list is the app module's: it goes as soon as the call returns.
+               AppItemList own = list;
+               LRESULT result = sink->OnItemListUpdated(0, a, b, own);
+               own.clear();
+               sinkAnswers_.Add("OnItemListUpdated", static_cast<long long>(result));
+             });
+}
+
+void SimAppModule::PostRecordingItemId(LONGLONG id) {
+  PostToSink("IYLPTAppSink::OnRecordingItemId",
+             [id](IYLPTAppSink* sink) { sink->OnRecordingItemId(0, id); });
+}
+
+void SimAppModule::PostOpenFolder(std::u16string path) {
+  PostToSink("IYLPTAppSink::OnOpenFolder", [path = std::move(path)](IYLPTAppSink* sink) {
+    std::u16string own = path;
+    sink->OnOpenFolder(own.c_str());
+    own.assign(own.size(), u'x');
+  });
+}
+
+void SimAppModule::PostAppTripleEvent(LPARAM value, int a, int b, int c) {
+  PostToSink("IYLPTAppSink::OnAppTripleEvent",
+             [value, a, b, c](IYLPTAppSink* sink) { sink->OnAppTripleEvent(value, a, b, c); });
+}
+
+void SimAppModule::PostProxyAuthRequired(std::u16string first, LPARAM value,
+                                         std::u16string second) {
+  PostToSink("IYLPTAppSink::OnProxyAuthRequired", [this, first = std::move(first), value,
+                                                   second = std::move(second)](IYLPTAppSink* sink) {
+    std::u16string ownFirst = first;
+    std::u16string ownSecond = second;
+    int result = sink->OnProxyAuthRequired(ownFirst.c_str(), value, ownSecond.c_str());
+    ownFirst.assign(ownFirst.size(), u'x');
+    ownSecond.assign(ownSecond.size(), u'x');
+    sinkAnswers_.Add("OnProxyAuthRequired", result);
+  });
+}
+
+void SimAppModule::PostAccountNotice(LPARAM value) {
+  PostToSink("IYLPTAppSink::OnAccountNotice",
+             [value](IYLPTAppSink* sink) { sink->OnAccountNotice(value); });
+}
+
+void SimAppModule::PostAppStatePost(LPARAM value) {
+  PostToSink("IYLPTAppSink::OnAppStatePost",
+             [value](IYLPTAppSink* sink) { sink->OnAppStatePost(value); });
+}
+
 }  // namespace sim

@@ -153,6 +153,9 @@ class SimAppModule : public Vrel::IVrelModule,
   const CallLog& Calls() const { return calls_; }
   // The meeting options last taken.
   const tagMeetingOptionRecord& MeetingOptions() const { return meetingOptions_; }
+  // What the sink answered to the operations that answer: "OnItemListUpdated(result)" and
+  // "OnProxyAuthRequired(result)", in the order made.
+  const CallLog& SinkAnswers() const { return sinkAnswers_; }
 
  private:
   // Tests and the demo host script the app module through SimScript only.
@@ -169,6 +172,16 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostInvitationRequest(LPARAM value, std::u16string text, int value1, int value2, int code);
   void PostUpdateText(std::u16string text);
   void PostEditionNotice(int which, WPARAM a, LPARAM b);
+  // The single-purpose reports, as SimScript asks (rows "app.ItemListUpdated",
+  // "app.RecordingItemId", "app.OpenFolder", "app.AppTripleEvent", "app.ProxyAuthRequired",
+  // "app.AccountNotice", "app.AppStatePost"). Lists and texts live for the call only.
+  void PostItemListUpdated(WPARAM a, LPARAM b, AppItemList list);
+  void PostRecordingItemId(LONGLONG id);
+  void PostOpenFolder(std::u16string path);
+  void PostAppTripleEvent(LPARAM value, int a, int b, int c);
+  void PostProxyAuthRequired(std::u16string first, LPARAM value, std::u16string second);
+  void PostAccountNotice(LPARAM value);
+  void PostAppStatePost(LPARAM value);
 
   class EditionSettings final : public IEditionSettings {
    public:
@@ -195,6 +208,7 @@ class SimAppModule : public Vrel::IVrelModule,
   SimMeetingItemMgr meetings_;
   SimFileContentMgr files_;
   CallLog calls_;
+  CallLog sinkAnswers_;
   tagMeetingOptionRecord meetingOptions_;
   bool chatEnabled_ = true;
   bool uiHidden_ = false;

@@ -5,6 +5,7 @@
 #include "host/IVrelMessageQueueService.h"
 #include "sim/UiPoster.h"
 #include "win32/Utf.h"
+#include "win32/WinCore.h"
 
 namespace sim {
 
@@ -49,6 +50,35 @@ void SimConfModule::ScriptSetMeeting(int state, std::u16string id, LONGLONG numb
   meetingState_ = state;
   meetingId_ = state ? std::move(id) : std::u16string();
   meetingNumber_ = state ? number : 0;
+}
+
+template <class F>
+void SimConfModule::PostToDeviceUI(const char* op, F call) {
+  IVrelDeviceUIAPI* face = deviceUI_.Get();
+  if (!face) {
+    OutputDebugStringA("sim: device report with no device face registered\n");
+    return;
+  }
+  const uint64_t generation = deviceUI_.Generation();
+  PostToUiThread([this, face, generation, op, call]() {
+    if (!deviceUI_.IsCurrent(face, generation)) {
+      OutputDebugStringA("sim: device report dropped, the face was taken back\n");
+      return;
+    }
+    deviceUI_.Invoke(face, op, call);
+  });
+}
+
+void SimConfModule::PostDeviceStatus(WPARAM a, WPARAM b, LPARAM c) {
+  PostToDeviceUI("IVrelDeviceUIAPI::OnDeviceStatus", [this, a, b, c](IVrelDeviceUIAPI* face) {
+    deviceAnswers_.Add("OnDeviceStatus", face->OnDeviceStatus(a, b, c));
+  });
+}
+
+void SimConfModule::PostDeviceNotice(WPARAM a, WPARAM b, LPARAM c) {
+  PostToDeviceUI("IVrelDeviceUIAPI::OnDeviceNotice", [this, a, b, c](IVrelDeviceUIAPI* face) {
+    deviceAnswers_.Add("OnDeviceNotice", face->OnDeviceNotice(a, b, c));
+  });
 }
 
 }  // namespace sim

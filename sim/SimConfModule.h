@@ -10,6 +10,7 @@
 #include "host/IVrelDeviceUIAPI.h"
 #include "host/IVrelModule.h"
 #include "host/IYLPTAppMeetingAPI.h"
+#include "sim/CallLog.h"
 #include "sim/SinkSlot.h"
 
 namespace sim {
@@ -50,7 +51,17 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   };
   const std::vector<Request>& Requests() const { return requests_; }
 
+  // The device reports, on the next pump, to the device face registered now (rows
+  // "conf.DeviceStatus" and "conf.DeviceNotice"); the face's answers are kept in order as
+  // "OnDeviceStatus(answer)" and "OnDeviceNotice(answer)".
+  void PostDeviceStatus(WPARAM a, WPARAM b, LPARAM c);
+  void PostDeviceNotice(WPARAM a, WPARAM b, LPARAM c);
+  const CallLog& DeviceAnswers() const { return deviceAnswers_; }
+
  private:
+  template <class F>
+  void PostToDeviceUI(const char* op, F call);
+  CallLog deviceAnswers_;
   SinkSlot<IVrelDeviceUIAPI> deviceUI_;
   int meetingState_ = 0;
   std::u16string meetingId_;

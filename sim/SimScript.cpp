@@ -78,4 +78,32 @@ void SimScript::SetMeeting(int state, std::u16string id, LONGLONG number) {
   host_.Conf().ScriptSetMeeting(state, std::move(id), number);
 }
 
+void SimScript::ItemListUpdated(WPARAM a, LPARAM b, AppItemList list) {
+  host_.App().PostItemListUpdated(a, b, std::move(list));
+}
+
+void SimScript::RecordingItemId(LONGLONG id) { host_.App().PostRecordingItemId(id); }
+
+void SimScript::OpenFolder(std::u16string path) { host_.App().PostOpenFolder(std::move(path)); }
+
+void SimScript::AppTripleEvent(LPARAM value, int a, int b, int c) {
+  host_.App().PostAppTripleEvent(value, a, b, c);
+}
+
+void SimScript::ProxyAuthRequired(std::u16string first, LPARAM value, std::u16string second) {
+  host_.App().PostProxyAuthRequired(std::move(first), value, std::move(second));
+}
+
+void SimScript::AccountNotice(LPARAM value) { host_.App().PostAccountNotice(value); }
+
+void SimScript::AppStatePost(LPARAM value) { host_.App().PostAppStatePost(value); }
+
+void SimScript::DeviceStatus(WPARAM a, WPARAM b, LPARAM c) {
+  host_.Conf().PostDeviceStatus(a, b, c);
+}
+
+void SimScript::DeviceNotice(WPARAM a, WPARAM b, LPARAM c) {
+  host_.Conf().PostDeviceNotice(a, b, c);
+}
+
 }  // namespace sim

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/IYLPTAppSink.h"
 #include "win32/WinTypes.h"
 
 namespace sim {
@@ -55,6 +56,24 @@ class SimScript {
   void EditionNotice(WPARAM a, LPARAM b);
   void EditionNoticeA(LPARAM b);
   void EditionNoticeB(LPARAM b);
+
+  // The app module's single-purpose reports, each with what it carries; lists and texts
+  // live for the call only: OnItemListUpdated(0, a, b, list) ("app.ItemListUpdated"),
+  // OnRecordingItemId(0, id) ("app.RecordingItemId"), OnOpenFolder(path)
+  // ("app.OpenFolder"), OnAppTripleEvent ("app.AppTripleEvent"), OnProxyAuthRequired
+  // ("app.ProxyAuthRequired"), OnAccountNotice ("app.AccountNotice") and OnAppStatePost
+  // ("app.AppStatePost"). The answers are kept in SimAppModule::SinkAnswers.
+  void ItemListUpdated(WPARAM a, LPARAM b, AppItemList list);
+  void RecordingItemId(LONGLONG id);
+  void OpenFolder(std::u16string path);
+  void AppTripleEvent(LPARAM value, int a, int b, int c);
+  void ProxyAuthRequired(std::u16string first, LPARAM value, std::u16string second);
+  void AccountNotice(LPARAM value);
+  void AppStatePost(LPARAM value);
+  // The conference module's audio-device reports ("conf.DeviceStatus", "conf.DeviceNotice");
+  // the answers are kept in SimConfModule::DeviceAnswers.
+  void DeviceStatus(WPARAM a, WPARAM b, LPARAM c);
+  void DeviceNotice(WPARAM a, WPARAM b, LPARAM c);
 
   // The file-transfer policy's answers for one path (IsRestricted, IsSecondaryRestriction),
   // from the next question on.

@@ -28,6 +28,17 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.EditionNotice", {"IYLPTAppSink::OnEditionNotice"}},
     {"app.EditionNoticeA", {"IYLPTAppSink::OnEditionNoticeA"}},
     {"app.EditionNoticeB", {"IYLPTAppSink::OnEditionNoticeB"}},
+    // The app module's single-purpose reports.
+    {"app.ItemListUpdated", {"IYLPTAppSink::OnItemListUpdated"}},
+    {"app.RecordingItemId", {"IYLPTAppSink::OnRecordingItemId"}},
+    {"app.OpenFolder", {"IYLPTAppSink::OnOpenFolder"}},
+    {"app.AppTripleEvent", {"IYLPTAppSink::OnAppTripleEvent"}},
+    {"app.ProxyAuthRequired", {"IYLPTAppSink::OnProxyAuthRequired"}},
+    {"app.AccountNotice", {"IYLPTAppSink::OnAccountNotice"}},
+    {"app.AppStatePost", {"IYLPTAppSink::OnAppStatePost"}},
+    // The conference module's device reports.
+    {"conf.DeviceStatus", {"IVrelDeviceUIAPI::OnDeviceStatus"}},
+    {"conf.DeviceNotice", {"IVrelDeviceUIAPI::OnDeviceNotice"}},
     // The app module's search manager and group-member reader.
     {"search.SearchBuddies", {"SearchMgrUICallBack::OnBuddySearchResult"}},
     {"groups.ReadMembers", {"AsynReadGroupMemberUICallback::OnGroupMembersRead"}},

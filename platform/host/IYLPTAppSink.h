@@ -5,6 +5,9 @@
 // role the module has no use for yet are kept as reserved operations so the order holds.
 // Records passed by pointer are the app module's and valid during the call only.
 
+#include <string>
+#include <vector>
+
 #include "host/IPTAppSink_KavoPresence.h"
 #include "host/IYLPTAppSinkExt.h"
 #include "win32/WinTypes.h"
@@ -23,6 +26,17 @@ struct tagInvitationRequestData {
   int value2 = 0;
   int code = 0;
 };
+
+// One entry of the item list the app module reports with OnItemListUpdated: ten texts, four
+// values, one more text and one more value. The list is the app module's and valid during
+// the call only; a sink that keeps it copies every record whole.
+struct tagAppItemRecord {
+  std::u16string texts[10];
+  int values[4] = {0, 0, 0, 0};
+  std::u16string lastText;
+  int lastValue = 0;
+};
+using AppItemList = std::vector<tagAppItemRecord>;
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -52,7 +66,7 @@ class IYLPTAppSink : public IPTAppSink_KavoPresence, public IYLPTAppSinkExt {
   /* 19 */ virtual void OnAppNotify(int code, LPARAM param, void* data) {}
   /* 20 */ virtual LRESULT ReservedOp20(WPARAM, LPARAM) { return 0; }
   /* 21 */ virtual LRESULT OnItemListUpdated(WPARAM reserved, WPARAM a, LPARAM b,
-                                             const void* list) {
+                                             const AppItemList& list) {
     return 0;
   }
   /* 22 */ virtual void OnAppSignal(LPARAM value) {}

@@ -139,6 +139,27 @@ class CYLPTUI : public IYLPTAppSink,
   void OnSignedOut(LPARAM value) override;
   void OnSignInProgress(LPARAM value) override;
 
+  // IYLPTAppSink: the single-purpose operations that keep a value or relay it to the hub.
+  LRESULT OnItemListUpdated(WPARAM reserved, WPARAM a, LPARAM b, const AppItemList& list) override;
+  void OnRecordingItemId(WPARAM reserved, LONGLONG id) override;
+  void OnOpenFolder(const WCHAR* path) override;
+  void OnAppTripleEvent(LPARAM value, int a, int b, int c) override;
+  int OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* second) override;
+  void OnAccountNotice(LPARAM value) override;
+  void OnAppStatePost(LPARAM value) override;
+  // What the last list update and proxy request left for the hub's handlers.
+  const AppItemList& GetItemList() const { return m_itemList; }
+  struct ProxyRequest {
+    Vrel::CStringW first;
+    LPARAM value = 0;
+    Vrel::CStringW second;
+  };
+  const ProxyRequest& GetProxyRequest() const { return m_proxyRequest; }
+
+  // IVrelDeviceUIAPI: the audio-device reports of the conference module.
+  int OnDeviceStatus(WPARAM a, WPARAM b, LPARAM c) override;
+  int OnDeviceNotice(WPARAM a, WPARAM b, LPARAM c) override;
+
  protected:
   void UnregisterFromBackends();
   // Command 64: the app module hears of the deferred notice; its text and value are kept
@@ -171,6 +192,8 @@ class CYLPTUI : public IYLPTAppSink,
   ULONGLONG m_noticeValue = 0;
   GEOID m_region = -1;
   tagMeetingOptionRecord m_meetingOptions;
+  AppItemList m_itemList;
+  ProxyRequest m_proxyRequest;
 };
 
 // The module-wide pointer to the module class; null outside its life.

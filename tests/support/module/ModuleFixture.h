@@ -38,6 +38,8 @@ class ModuleFixture : public ::testing::Test {
   Vrel::IVrelMessageQueueClient* Module() const { return m_module; }
   Vrel::IYLUIProvider* Provider() const;
   sim::SimHost& Host() { return *m_host; }
+  // The test's fresh data root (a Linux path).
+  const std::string& DataRootPath() const { return m_root->root(); }
 
   void Pump();
   void Advance(unsigned ms);

@@ -5,6 +5,7 @@
 
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
+#include "meetings/IPTUIMeetingManager.h"
 #include "module/PTUIManager.h"
 
 class PTUIManagerTestApi {
@@ -21,5 +22,11 @@ class PTUIManagerTestApi {
       CPTUIManager* registry, std::unique_ptr<IPTUIAccountManager> account) {
     std::swap(registry->m_pAccountManager, account);
     return account;
+  }
+  // Swaps the meeting manager for `meetings` and answers the one that was there.
+  static std::unique_ptr<IPTUIMeetingManager> ReplaceMeetingManager(
+      CPTUIManager* registry, std::unique_ptr<IPTUIMeetingManager> meetings) {
+    std::swap(registry->m_pMeetingManager, meetings);
+    return meetings;
   }
 };

@@ -1,0 +1,55 @@
+// The module class's single-purpose operations of the app-module sink, and the device face
+// the conference module reports to: each keeps what its hub handler needs, then relays.
+
+#include "meetings/IRecordControlUIManager.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/ShellLaunch.h"
+#include "module/SinkNotify.h"
+#include "module/YLPTUI.h"
+
+LRESULT CYLPTUI::OnItemListUpdated(WPARAM, WPARAM a, LPARAM b, const AppItemList& list) {
+  // The app module's list lives for this call only; the handlers read the kept copy later.
+  m_itemList = list;
+  return CNotificationCenter::GetInstance()->PostNotification(kNotifyItemListUpdated, a, b);
+}
+
+void CYLPTUI::OnRecordingItemId(WPARAM, LONGLONG id) {
+  if (id <= 0) return;
+  IRecordControlUIManager* recording = GetRecordControlUIManager();
+  if (!recording) return;
+  Vrel::CStringW text;
+  text.Format(u"%lld", id);
+  recording->WriteRecordItemID(text.GetString());
+}
+
+void CYLPTUI::OnOpenFolder(const WCHAR* path) {
+  if (!path || !*path) return;
+  ShellOpenAsync(kShellOpenFolder, nullptr, u"open", path, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CYLPTUI::OnAppTripleEvent(LPARAM value, int a, int b, int c) {
+  const int values[3] = {a, b, c};
+  sink::Send(kNotifyAppTripleEvent, static_cast<WPARAM>(value), sink::L(values));
+}
+
+int CYLPTUI::OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* second) {
+  m_proxyRequest.first = Vrel::CStringW(first);
+  m_proxyRequest.value = value;
+  m_proxyRequest.second = Vrel::CStringW(second);
+  sink::Post(kNotifyShowProxySettings);
+  return 1;
+}
+
+void CYLPTUI::OnAccountNotice(LPARAM value) { sink::Send(kNotifyAccountNotice, sink::W(&value)); }
+
+void CYLPTUI::OnAppStatePost(LPARAM value) {
+  sink::Post(kNotifyAppStatePost, static_cast<WPARAM>(value));
+}
+
+// The incoming-call manager, the chat manager's device status and the captcha window's
+// audio are the targets of these reports; none of them is in this build yet, so the
+// reports are only acknowledged.
+int CYLPTUI::OnDeviceStatus(WPARAM, WPARAM, LPARAM) { return 1; }
+
+int CYLPTUI::OnDeviceNotice(WPARAM, WPARAM, LPARAM) { return 1; }
