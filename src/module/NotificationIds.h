@@ -1,33 +1,129 @@
 #pragma once
-// Hub notification ids: the module's event vocabulary. Each id's two values are described
-// where it is sent.
+// Hub notification ids: the module's event vocabulary, shared by the raising code and the
+// handlers that add themselves for an id.
 
 #include "win32/WinTypes.h"
 
-// Sign-in result (result, 0): 294, 2 and 295 in this order; sign-out (value, 0): 296, 17, 297.
-constexpr UINT kNotifySignInResult = 2;
-constexpr UINT kNotifySignInResultBegin = 294;
-constexpr UINT kNotifySignInResultEnd = 295;
-constexpr UINT kNotifySignedOutState = 17;
-constexpr UINT kNotifySignedOutBegin = 296;
-constexpr UINT kNotifySignedOutEnd = 297;
-// Relays of the app-module sink.
-constexpr UINT kNotifyAppStateNotice = 13;
-constexpr UINT kNotifySignInProgress = 15;  // (address of the value, 0)
-constexpr UINT kNotifyAppSignal = 105;
-// Sign-out: the window container destroys the chat-side windows.
+// ---- App-module events, dialog commands and the quit sequence ----
+// Each id tells who raises it, whether it is sent (synchronous) or posted, and its two values.
+// "data" is the app module's event record, valid only while the send runs; "value" and
+// "param" are the event's integer argument. An address sent with an id is valid only while
+// the send runs: a handler copies what it keeps.
+
+// Sign-in and sign-out. OnSignInResult sends 294, 2, 295 (result, 0) in this order;
+// OnSignedOut sends 296, 17, 297 (value, 0), then posts 19 (0, 0).
+constexpr UINT kNotifySignInResult = 2;         // OnSignInResult: send (result, 0)
+constexpr UINT kNotifySignInResultBegin = 294;  // OnSignInResult, before 2: send (result, 0)
+constexpr UINT kNotifySignInResultEnd = 295;    // OnSignInResult, after 2: send (result, 0)
+constexpr UINT kNotifySignedOutState = 17;      // OnSignedOut: send (value, 0)
+constexpr UINT kNotifySignedOutBegin = 296;     // OnSignedOut, before 17: send (value, 0)
+constexpr UINT kNotifySignedOutEnd = 297;       // OnSignedOut, after 17: send (value, 0)
+// OnSignedOut: post (0, 0); the window container destroys the chat-side windows.
 constexpr UINT kNotifySignedOut = 19;
+
+// OnAppEvent, by the event's number.
+constexpr UINT kNotifyAppEvent15 = 3;         // OnAppEvent 15: send (value, 0)
+constexpr UINT kNotifyAppEvent6 = 4;          // OnAppEvent 6: send (0, 0)
+constexpr UINT kNotifyAppEvent7Before = 293;  // OnAppEvent 7, before 5: send (value, 0)
+constexpr UINT kNotifyAppEvent7 = 5;          // OnAppEvent 7, after 293: send (value, 0)
+constexpr UINT kNotifyAppEvent16 = 6;         // OnAppEvent 16: send (0, 0)
+constexpr UINT kNotifyAppEvent35 = 10;        // OnAppEvent 35: send (0, 0)
+constexpr UINT kNotifyAppEvent36 = 11;        // OnAppEvent 36: send (0, 0)
+constexpr UINT kNotifyAppEvent37 = 12;        // OnAppEvent 37: send (0, 0)
+constexpr UINT kNotifyAppStateNotice = 13;    // OnAppStateNotice (OnAppEvent 8): send (value, 0)
+// OnSignInProgress (OnAppEvent 10): send (address of the value, 0).
+constexpr UINT kNotifySignInProgress = 15;
+constexpr UINT kNotifyAppEvent14 = 16;  // OnAppEvent 14: send (address of the value, 0)
+constexpr UINT kNotifyAppEvent21 = 21;  // OnAppEvent 21: send (0, 0)
+// OnAccountNotice (OnAppEvent 11): send (address of the value, 0).
+constexpr UINT kNotifyAccountNotice = 25;
+constexpr UINT kNotifyAppStatePost = 26;          // OnAppStatePost (OnAppEvent 9): post (value, 0)
+constexpr UINT kNotifyAppEvent12 = 27;            // OnAppEvent 12: post (0, 0)
+constexpr UINT kNotifyAppEvent50 = 30;            // OnAppEvent 50: post (0, 0)
+constexpr UINT kNotifyAppEvent22 = 75;            // OnAppEvent 22: post (value, 0)
+constexpr UINT kNotifyAppEvent23 = 76;            // OnAppEvent 23: post (0, 0)
+constexpr UINT kNotifyAppEvent17 = 81;            // OnAppEvent 17: post (value, 0)
+constexpr UINT kNotifyUpdateDownloaded = 85;      // OnAppEvent 25: post (value, 0)
+constexpr UINT kNotifyUpdateDownloadFailed = 86;  // OnAppEvent 28: post (0, 0)
+constexpr UINT kNotifyAppEvent30 = 87;            // OnAppEvent 30: post (value, 0)
+constexpr UINT kNotifyAppEvent70 = 94;            // OnAppEvent 70: post (0, 0)
+constexpr UINT kNotifyAppEvent71 = 95;            // OnAppEvent 71: post (0, 0)
+constexpr UINT kNotifyAppEvent86 = 101;           // OnAppEvent 86: post (0, 0)
+constexpr UINT kNotifyAppEvent72 = 372;           // OnAppEvent 72: post (0, 0)
+constexpr UINT kNotifyAppEvent31 = 373;           // OnAppEvent 31: post (0, 0)
+constexpr UINT kNotifyAppEvent32 = 374;           // OnAppEvent 32: post (0, 0)
+constexpr UINT kNotifyAppEvent78 = 376;           // OnAppEvent 78: send (value, 0)
+constexpr UINT kNotifyAppEvent84 = 377;           // OnAppEvent 84: send (value, 0)
+
+// OnAppDataEvent, by the event's number: (data, 0) unless told otherwise.
+constexpr UINT kNotifyAppData0 = 35;  // OnAppDataEvent 0: send (data, 0)
+constexpr UINT kNotifyAppData1 = 38;  // OnAppDataEvent 1: send (data, 0)
+constexpr UINT kNotifyAppData2 = 39;  // OnAppDataEvent 2: send (data, 0)
+constexpr UINT kNotifyAppData3 = 36;  // OnAppDataEvent 3: send (data, 0)
+constexpr UINT kNotifyAppData7 = 37;  // OnAppDataEvent 7: send (data, 0)
+constexpr UINT kNotifyAppData8 = 40;  // OnAppDataEvent 8: send (0, 0)
+constexpr UINT kNotifyAppData9 = 46;  // OnAppDataEvent 9: send (data, 0)
+// OnAppDataEvent 10 about another account: send (data, 0).
+constexpr UINT kNotifyAppData10Other = 47;
+// OnAppDataEvent 10 about the user's own account: send (0, address of a copy of its 64-bit value).
+constexpr UINT kNotifyAppData10Own = 65;
+constexpr UINT kNotifyAppData11 = 48;   // OnAppDataEvent 11: send (data, 0)
+constexpr UINT kNotifyAppData12 = 49;   // OnAppDataEvent 12: send (data, 0)
+constexpr UINT kNotifyAppData13 = 79;   // OnAppDataEvent 13: send (data, 0)
+constexpr UINT kNotifyAppData18 = 22;   // OnAppDataEvent 18: send (data, 0)
+constexpr UINT kNotifyAppData19 = 23;   // OnAppDataEvent 19: send (data, 0)
+constexpr UINT kNotifyAppData20 = 24;   // OnAppDataEvent 20: send (data, 0)
+constexpr UINT kNotifyAppData21 = 51;   // OnAppDataEvent 21: send (data, 0)
+constexpr UINT kNotifyAppData23 = 53;   // OnAppDataEvent 23: post (0, 0)
+constexpr UINT kNotifyAppData24 = 99;   // OnAppDataEvent 24: send (data, 0)
+constexpr UINT kNotifyAppData25 = 100;  // OnAppDataEvent 25: send (data, 0)
+// OnIncomingRequest (OnAppDataEvent 4): send (data, 0); 43 follows with the picked name.
+constexpr UINT kNotifyIncomingRequest = 42;
+
+// OnAppNotify, by the notice's number: (param, data) unless told otherwise.
+constexpr UINT kNotifyAppNotify0 = 90;    // OnAppNotify 0: send (param, data)
+constexpr UINT kNotifyAppNotify2 = 91;    // OnAppNotify 2: send (param, data)
+constexpr UINT kNotifyAppNotify3 = 93;    // OnAppNotify 3: send (param, data)
+constexpr UINT kNotifyAppNotify4 = 28;    // OnAppNotify 4: post (param, 0)
+constexpr UINT kNotifyAppNotify5 = 29;    // OnAppNotify 5: post (param, 0)
+constexpr UINT kNotifyAppNotify8 = 168;   // OnAppNotify 8: send (param, data)
+constexpr UINT kNotifyAppNotify9 = 97;    // OnAppNotify 9: send (param, data)
+constexpr UINT kNotifyAppNotify10 = 96;   // OnAppNotify 10: send (param, data)
+constexpr UINT kNotifyAppNotify25 = 98;   // OnAppNotify 25: send (param, data)
+constexpr UINT kNotifyAppNotify26 = 169;  // OnAppNotify 26: send (param, data)
+// OnAppNotify 27, after the invitation dialog is shown: send (param, address of the
+// invitation record's further block).
+constexpr UINT kNotifyAppNotify27 = 170;
+constexpr UINT kNotifyAppNotify28 = 32;   // OnAppNotify 28: send (param, data)
+constexpr UINT kNotifyAppNotify29 = 33;   // OnAppNotify 29: send (param, data)
+constexpr UINT kNotifyAppNotify32 = 375;  // OnAppNotify 32: send (param, data)
+
+// OnAppRequest and the single-purpose sink operations.
+// OnAppRequest 0: post (owner window, 0); the invitation window is filled and shown.
+constexpr UINT kNotifyShowInvitation = 72;
+// CloseInvitation (OnAppRequest 4, OnAppEvent 22 with value 0): post (0, 0).
+constexpr UINT kNotifyInvitationClosed = 74;
+constexpr UINT kNotifyAppRequest22 = 77;  // OnAppRequest 22: post (param, 0)
+constexpr UINT kNotifyAppRequest23 = 78;  // OnAppRequest 23: post (0, 0)
+// OnAppTripleEvent: send (value, address of three 32-bit values).
+constexpr UINT kNotifyAppTripleEvent = 50;
+// OnProxyAuthRequired: post (0, 0); the proxy settings window is shown.
+constexpr UINT kNotifyShowProxySettings = 88;
+// OnItemListUpdated: post (the operation's second argument, its third argument).
+constexpr UINT kNotifyItemListUpdated = 103;
+constexpr UINT kNotifyAppSignal = 105;  // OnAppSignal: send (value, 0)
+// Conference-process message asking to always show the meeting controls: post (flag, 0).
+constexpr UINT kNotifyAlwaysShowMeetingControls = 278;
 // The user closed the tooltip with close button: (0, 0).
 constexpr UINT kNotifyTooltipWithCloseClosed = 249;
-// Invitation window and proxy settings window, filled by the app-module sinks.
-constexpr UINT kNotifyShowInvitation = 72;
-constexpr UINT kNotifyShowProxySettings = 88;
-// App-module state events: (value, 0).
+// App-module state events: post (value, 0).
 constexpr UINT kNotifyAppState0 = 102;
 constexpr UINT kNotifyAppState2 = 104;
-// The module quits now: (0, 0), sent before the registry hears that the module goes down.
+
+// Quit. RequestQuit asks 286 through CollectQueryAnswers (0, 0): handlers answer non-zero
+// while something objects to quitting; when it quits it sends 18 (0, 0) before the registry
+// hears that the module goes down.
 constexpr UINT kNotifyQuitting = 18;
-// The quit query: handlers answer non-zero while something objects to quitting.
 constexpr UINT kNotifyQueryQuit = 286;
 // The module comes up (after the app module is known) and goes down.
 constexpr UINT kNotifyModuleInit1 = 287;
@@ -36,17 +132,25 @@ constexpr UINT kNotifyModuleInit3 = 289;
 constexpr UINT kNotifyModuleUninit1 = 290;
 constexpr UINT kNotifyModuleUninit2 = 291;
 constexpr UINT kNotifyModuleUninit3 = 292;
-// The notice timer's expiry: (address of the first notice field, address of the second).
-constexpr UINT kNotifyNoticeTimer = 191;
+
 // Dialog commands. A text value is a `const WCHAR*` valid only while the send runs.
-constexpr UINT kNotifyMeetingItemDeleted = 92;  // post (0, 0)
-// Owned post (address of a heap Vrel::CStringW, 0): a handler takes it with TakePayload.
+// Dialog command 64, when the 100 ms notice timer fires: post (address of the kept text,
+// address of the kept 64-bit value); both live in the module class.
+constexpr UINT kNotifyNoticeTimer = 191;
+constexpr UINT kNotifyMeetingItemDeleted = 92;  // command 13, after a deletion: post (0, 0)
+// Command 20: owned post (address of a heap Vrel::CStringW, 0): a handler takes it with
+// TakePayload.
 constexpr UINT kNotifyChatTextCommand = 116;
-constexpr UINT kNotifySessionSecondText = 155;  // send (session id, 0)
-constexpr UINT kNotifyGroupUpdated = 157;       // send (group id, the update's result)
-constexpr UINT kNotifyFileTextAnswer = 179;     // send (file id, the file-content answer)
-constexpr UINT kNotifyContactAdded = 315;       // post (0, 0)
-// Message commands, by the dialog's data value 0 to 4: send (text, 0, 1 or 2 by command).
+constexpr UINT kNotifySessionSecondText = 155;  // command 15: send (text, 0)
+constexpr UINT kNotifyGroupUpdated =
+    157;  // command 23: send (group id, the group operation's result)
+// Command 21: send (text, address of the file-content manager's answer text).
+constexpr UINT kNotifyFileTextAnswer = 179;
+constexpr UINT kNotifyContactAdded = 315;  // command 19: post (0, 0)
+// Command 48: send (address of the chat data manager's first pending text, address of its
+// second).
+constexpr UINT kNotifyPendingChatTexts = 363;
+// Commands 69 to 71, by the dialog's data value 0 to 4: send (text, 0, 1 or 2 by command).
 constexpr UINT kNotifyMessageCommand0 = 392;
 constexpr UINT kNotifyMessageCommand1 = 393;
 constexpr UINT kNotifyMessageCommand4 = 394;
@@ -57,24 +161,58 @@ constexpr UINT kNotifyEditionNotice1 = 402;
 constexpr UINT kNotifyEditionNotice2 = 403;
 constexpr UINT kNotifyEditionNotice3 = 404;
 
+// ---- App-module sink, second block ----
+// Sign-in records. A sent record lives only while the send runs; the heap record of a posted
+// 174, 175 or 378 belongs to the handler, which deletes it.
+// OnSignInProgressRecord: send (address of {string, two values, string}, 0).
+constexpr UINT kNotifySignInProgressRecord = 7;
+// OnSignInString: send (address of {string, value, string}, 0).
+constexpr UINT kNotifySignInStringEvent = 8;
+// OnSignInAccount: send (address of {two strings, value, string}, 0).
+constexpr UINT kNotifySignInAccountEvent = 9;
+constexpr UINT kNotifySignInPair = 14;  // OnSignInPair: send (value, value)
+// OnSignInNotice: post (heap record {value, string, string}, 0).
+constexpr UINT kNotifySignInHeapRecord = 174;
+// OnSignInId and OnSignInIds: post (heap tagStringQuad, 0).
+constexpr UINT kNotifySignInHeapQuad = 175;
+// OnSignInResultRecord: post (heap sign-in result record, 0).
+constexpr UINT kNotifySignInResultRecord = 378;
+constexpr UINT kNotifySignInState = 390;     // OnSignInState: send (value, 0)
+constexpr UINT kNotifyMainFrameEvent = 247;  // OnMainFrameEvent: send (value, 0)
+// OnDownloadFinished, for the pending request: send (result, 0).
+constexpr UINT kNotifyDownloadFinished = 266;
+constexpr UINT kNotifyDirectShareState = 281;  // OnDirectShareState: send (state, 0)
+// Entry result code 0: send (address of the record's fourth string, address of the record).
+constexpr UINT kNotifyEntryResult = 354;
+// Entry result code 1 and the pending meeting result, through SendEntryState: send (state,
+// 0), never for state 102.
+constexpr UINT kNotifyEntryState = 355;
+// The pending meeting result and CheckPendingMeeting: send (address of the record's second
+// trailing string, address of its first trailing string).
+constexpr UINT kNotifyPendingMeetingResult = 389;
+
 // ---- Messenger events ----
 // Raised by the messenger face of the module class. A string value is a `const WCHAR*`
 // (NUL-terminated); a record, list or set value is its address. Both live only while the
 // synchronous send runs. Posted ids carry plain integers only.
-constexpr UINT kNotifyUnreadCountsChanged = 43;       // post (0, 0 or 1) / send (session id, 0)
-constexpr UINT kNotifySessionValueChanged = 45;       // send (tagStringIntRecord*, 0)
-constexpr UINT kNotifyContactRequestChanged = 54;     // send (jid or 0, 0/1/2)
-constexpr UINT kNotifyChatListStateRefresh = 56;      // post (0, 0)
-constexpr UINT kNotifySessionStateChanged = 57;       // send (session id, 0)
-constexpr UINT kNotifyServerNotice = 58;              // send (kind, address of the notice's texts)
-constexpr UINT kNotifySessionStateListChanged = 59;   // send (session id, 0)
-constexpr UINT kNotifyAddContactResultCode = 60;      // post (0, code)
-constexpr UINT kNotifyInvitationSent = 61;            // send (0, tagSessionNotifyParam*)
-constexpr UINT kNotifyThreadSyncAvailable = 62;       // send (0, 0)
-constexpr UINT kNotifyMessengerReconnecting = 106;    // send (0, 0)
-constexpr UINT kNotifyConnectionStateChanged = 107;   // send (code, 0)
-constexpr UINT kNotifyMyPresenceChanged = 108;        // post (0, 0)
-constexpr UINT kNotifyChatDataRefreshed = 109;        // post (0, 0 or 1); send (0, 0)
+// Messenger sink: post (0, 0 or 1) or send (session id, 0); OnIncomingRequest, after 42:
+// send (address of the picked name, 0).
+constexpr UINT kNotifyUnreadCountsChanged = 43;
+// Messenger sink: send (tagStringIntRecord*, 0); OnAppDataEvent 5: send (data, 0).
+constexpr UINT kNotifySessionValueChanged = 45;
+constexpr UINT kNotifyContactRequestChanged = 54;    // send (jid or 0, 0/1/2)
+constexpr UINT kNotifyChatListStateRefresh = 56;     // post (0, 0)
+constexpr UINT kNotifySessionStateChanged = 57;      // send (session id, 0)
+constexpr UINT kNotifyServerNotice = 58;             // send (kind, address of the notice's texts)
+constexpr UINT kNotifySessionStateListChanged = 59;  // send (session id, 0)
+constexpr UINT kNotifyAddContactResultCode = 60;     // post (0, code)
+constexpr UINT kNotifyInvitationSent = 61;           // send (0, tagSessionNotifyParam*)
+constexpr UINT kNotifyThreadSyncAvailable = 62;      // send (0, 0)
+constexpr UINT kNotifyMessengerReconnecting = 106;   // send (0, 0)
+constexpr UINT kNotifyConnectionStateChanged = 107;  // send (code, 0)
+constexpr UINT kNotifyMyPresenceChanged = 108;       // post (0, 0)
+// Messenger sink: post (0, 0 or 1), one row sends (0, 0); dialog command 14: post (0, 0).
+constexpr UINT kNotifyChatDataRefreshed = 109;
 constexpr UINT kNotifyBuddyInfoRefreshed = 110;       // send (0, tagStringQuad* {jid, name})
 constexpr UINT kNotifyContactInviteResult = 111;      // send (result, tagStringQuad*)
 constexpr UINT kNotifyDirectorySearchResult = 112;    // send (result, tagStringQuad* {third = key})
@@ -90,8 +228,10 @@ constexpr UINT kNotifySessionsRemoved = 137;         // send (0, IdList*)
 constexpr UINT kNotifyBuddyDetailResult = 138;       // send (0, tagBuddyDetailRecord*)
 constexpr UINT kNotifySyncStarted = 139;             // send (0, 0)
 constexpr UINT kNotifySyncFinished = 140;            // send (0, 0)
-constexpr UINT kNotifyChatListRefresh = 142;         // post (0, 0) / send (1, 0)
-constexpr UINT kNotifySessionUpdated = 143;          // send (session id, 0)
+// Messenger sink and public-room join: post (0, 0) or send (1, 0); dialog command 17:
+// post (0, 0).
+constexpr UINT kNotifyChatListRefresh = 142;
+constexpr UINT kNotifySessionUpdated = 143;  // send (session id, 0)
 constexpr UINT kNotifyMessageArrived =
     146;  // send (0, tagStringTriple* {session, message, second id})
 constexpr UINT kNotifyMessageUpdated = 147;  // send (result, tagStringTriple* {session, message})
@@ -169,9 +309,7 @@ constexpr UINT kNotifyMainFrameWideLayout = 301;      // send (wide-layout flag,
 constexpr UINT kNotifyMessageImageDownloading = 329;  // send (ChatMessageInfo*, 0)
 // The first value of the failed variants of 148, 158 and 177.
 constexpr WPARAM kMessengerFailedResult = 5003;
-// Tray icon: app-module events 7 (value, 0) and 16 (0, 0) of the app sink, and the ids the
-// tray listens to beside sign-in (2), sign-out (17) and a new message (146).
-constexpr UINT kNotifyAppEvent7 = 5;
-constexpr UINT kNotifyAppEvent16 = 6;
+// Tray icon: beside app-module events 7 (5) and 16 (6), sign-in (2), sign-out (17) and a new
+// message (146), the tray listens to these.
 constexpr UINT kNotifyTrayClientState = 83;
 constexpr UINT kNotifyTrayNormalIcon = 184;
