@@ -8,6 +8,7 @@
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "notifications/IPTUIIMPresenceManager.h"
 #include "skarn/WindowHelpers.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-// Sent before the sign-out, (0, 0) for the plain one, so the windows that end with the
-// account close while the account is still there.
-constexpr UINT kNotifySignOutStarting = 18;
 // The e-mail sign-in page, on which the sign-in window resumes a sign-in.
 constexpr WPARAM kEmailSignInPage = 4;
 
@@ -43,11 +41,14 @@ int CAccountUIManager::SyncMyPresenceToConf() {
 }
 
 int CAccountUIManager::SignOut(const WCHAR* reason) {
-  CNotificationCenter::GetInstance()->SendNotification(kNotifySignOutStarting, 0, 0);
+  // The quit's id, sent (0, 0) for the plain sign-out: what closes when the module ends
+  // closes now too, while the account is still there.
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyQuitting, 0, 0);
   bool handled = false;
   InvokeEditionHook(1, 38, 1, &handled);
   if (handled) return 1;
   if (IYLPTAppAPI* app = GetPTAppAPI()) app->SignOut(0, kSignOutReasonUser);
+  // A visible privacy-notice window is hidden here once the container has one.
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   if (!reason || !reason[0]) container->ShowSignInWindow(0, TRUE);
   else container->ShowSignInWindowWithNotice(0, reason);

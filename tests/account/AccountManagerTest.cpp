@@ -16,6 +16,7 @@
 #include "host/IMessengerBuddy.h"
 #include "mainframe/MainFrameController.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "notifications/IPTUIIMPresenceManager.h"
 #include "sim/SimScript.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr UINT kSignOutStarting = 18;
 constexpr UINT kRefreshPage = 0x8006;
 
 class AccountManagerTest : public pt::test::ModuleFixture {
@@ -87,11 +87,12 @@ TEST_F(AccountManagerTest, SignOutTellsTheAppModuleAndShowsTheSignInWindow) {
     CEditionHookTestApi hook;
     if (row.editionClaims)
       hook.AnswerWith(1, 38, [](const INT_PTR* args) { *reinterpret_cast<bool*>(args[0]) = true; });
-    pt::test::HubRecorder recorder({kSignOutStarting, 296, 17, 297, 19});
+    pt::test::HubRecorder recorder({kNotifyQuitting, kNotifySignedOutBegin, kNotifySignedOutState,
+                                    kNotifySignedOutEnd, kNotifySignedOut});
 
     EXPECT_EQ(Account()->SignOut(row.reason), 1);
     // Sent, not posted: the windows that end with the account hear it before it goes.
-    EXPECT_EQ(recorder.Events(), (std::vector<pt::test::HubEvent>{{kSignOutStarting, 0, 0}}));
+    EXPECT_EQ(recorder.Events(), (std::vector<pt::test::HubEvent>{{kNotifyQuitting, 0, 0}}));
     EXPECT_EQ(hook.CallsOf(1, 38).size(), 1u);
 
     const auto& signOuts = Host().App().SignOuts();
@@ -118,8 +119,10 @@ TEST_F(AccountManagerTest, SignOutTellsTheAppModuleAndShowsTheSignInWindow) {
     // The app module's report follows on the pump.
     recorder.Clear();
     Pump();
-    EXPECT_EQ(recorder.Ids(),
-              row.signedOut ? (std::vector<UINT>{296, 17, 297, 19}) : std::vector<UINT>{});
+    EXPECT_EQ(recorder.Ids(), row.signedOut
+                                  ? (std::vector<UINT>{kNotifySignedOutBegin, kNotifySignedOutState,
+                                                       kNotifySignedOutEnd, kNotifySignedOut})
+                                  : std::vector<UINT>{});
     window->ShowNotice(FALSE);
   }
 }
