@@ -88,6 +88,16 @@ void SimAppModule::ReportUserAction(int code, const WCHAR* text) {
   actions_.emplace_back(code, std::u16string(pt::WideView(text)));
 }
 
+int SimAppModule::SendConfMessage(int number, const void* data, int length) {
+  if (length < 0 || (length > 0 && !data)) {
+    OutputDebugStringA("sim: conference message refused, its data is missing\n");
+    return 0;
+  }
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  confMessages_.push_back({number, std::vector<unsigned char>(bytes, bytes + length)});
+  return 1;
+}
+
 template <class F>
 void SimAppModule::PostToSink(const char* op, F call) {
   IYLPTAppSink* sink = sink_.Get();
@@ -116,7 +126,13 @@ void SimAppModule::SignIn() {
   });
 }
 
-void SimAppModule::SignOut() { PostSignedOut(kSignedOutByUser); }
+void SimAppModule::SignOut(int complete, int reason) {
+  signOuts_.emplace_back(complete, reason);
+  // The module's own request takes effect at once, so its next signed-in test already
+  // answers no; the sink hears of it on the next pump, as of a sign-out from elsewhere.
+  signInState_ = kStateSignedOut;
+  PostSignedOut(kSignedOutByUser);
+}
 
 void SimAppModule::PostSignedOut(int value) {
   PostToSink("IYLPTAppSink::OnSignedOut", [this, value](IYLPTAppSink* sink) {

@@ -82,7 +82,7 @@ class SimAppModule : public Vrel::IVrelModule,
   void RequestRestart(int reason, const WCHAR* arguments) override;
 
   void SignIn() override;
-  void SignOut() override;
+  void SignOut(int complete, int reason) override;
   BOOL IsSignedIn() override { return signInState_ == kStateSignedIn; }
   IAppAccountObject* GetAccountObject() override { return hasAccount_ ? this : nullptr; }
   int GetSignInState() override { return signInState_; }
@@ -100,6 +100,8 @@ class SimAppModule : public Vrel::IVrelModule,
   const WCHAR* GetSupportAddress() override { return u""; }
   void ShowOwnedDialog(HWND owner, WPARAM a, LPARAM b) override;
   void ReportUserAction(int code, const WCHAR* text) override;
+
+  int SendConfMessage(int number, const void* data, int length) override;
 
   BOOL IsUIHidden() override { return uiHidden_; }
   BOOL IsTrayIconHidden() override { return FALSE; }
@@ -151,6 +153,15 @@ class SimAppModule : public Vrel::IVrelModule,
   // The answers the user's dialogs gave: contact requests, the third interface's proceed,
   // deferred notices and meeting options ("TakeMeetingOptions(name,value,start,confirmed)").
   const CallLog& Calls() const { return calls_; }
+
+  // The sign-outs the module asked for: (complete, reason), in order.
+  const std::vector<std::pair<int, int>>& SignOuts() const { return signOuts_; }
+  // The messages the module sent to the conference process, with their bytes, in order.
+  struct ConfMessage {
+    int number;
+    std::vector<unsigned char> bytes;
+  };
+  const std::vector<ConfMessage>& ConfMessages() const { return confMessages_; }
   // The meeting options last taken.
   const tagMeetingOptionRecord& MeetingOptions() const { return meetingOptions_; }
   // What the sink answered to the operations that answer: "OnItemListUpdated(result)" and
@@ -224,6 +235,8 @@ class SimAppModule : public Vrel::IVrelModule,
   std::vector<std::pair<int, std::u16string>> pages_;
   std::vector<std::pair<int, std::u16string>> actions_;
   std::vector<std::pair<int, std::u16string>> restarts_;
+  std::vector<std::pair<int, int>> signOuts_;
+  std::vector<ConfMessage> confMessages_;
 };
 
 }  // namespace sim

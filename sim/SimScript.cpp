@@ -11,7 +11,9 @@ void SimScript::SignIn(int code) {
 
 void SimScript::SetNextSignInResult(int code) { host_.App().nextSignInResult_ = code; }
 
-void SimScript::SignOut() { host_.App().SignOut(); }
+// The server's sign-out, not one the module asked for: it is not among the app module's
+// recorded sign-outs.
+void SimScript::SignOut() { host_.App().PostSignedOut(SimAppModule::kSignedOutByUser); }
 
 std::u16string SimScript::DeliverMessage(const std::u16string& buddyJid,
                                          const std::u16string& text) {

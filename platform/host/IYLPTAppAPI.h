@@ -67,8 +67,11 @@ class IYLPTAppAPI {
   virtual void RequestRestart(int reason, const WCHAR* arguments) = 0;
 
   // Sign-in state.
-  virtual void SignIn() = 0;   // result: the sink's OnSignInResult
-  virtual void SignOut() = 0;  // result: the sink's OnSignedOut
+  virtual void SignIn() = 0;  // result: the sink's OnSignInResult
+  // `complete` is 1 for the complete sign-out, 0 for the plain one; `reason` says why the
+  // module asks (102: the user's choice). The app module is signed out when the call returns;
+  // the sink's OnSignedOut reports it later.
+  virtual void SignOut(int complete, int reason) = 0;
   virtual BOOL IsSignedIn() = 0;
   // The signed-in account; null when the app module has none.
   virtual IAppAccountObject* GetAccountObject() = 0;
@@ -89,6 +92,10 @@ class IYLPTAppAPI {
   virtual const WCHAR* GetSupportAddress() = 0;
   virtual void ShowOwnedDialog(HWND owner, WPARAM a, LPARAM b) = 0;
   virtual void ReportUserAction(int code, const WCHAR* text) = 0;
+
+  // A numbered message to the conference process with `length` bytes of data; answers
+  // non-zero when the app module took it, 0 when it refused it.
+  virtual int SendConfMessage(int number, const void* data, int length) = 0;
 
   // Window questions of the window container and the tray.
   virtual BOOL IsUIHidden() = 0;

@@ -150,16 +150,20 @@ void NormalizeSsoAddress(std::u16string& text) {
 void DispatchEditionHook(int category, int event, int count, const INT_PTR* args, int given) {
   if (CEditionHookWatch::s_watcher)
     CEditionHookWatch::s_watcher(CEditionHookWatch::s_context, category, event, count, args, given);
-  if (count < 0 || count > given) return;
-  HookArgs a{args};
-  switch (category) {
-    case 0: Category0(event, count, a); break;
-    case 1: Category1(event, count, a); break;
-    case 2: Category2(event, count, a); break;
-    case 3: Category3(event, count, a); break;
-    case 11: Category11(event, count, a); break;
-    case 19: Category19(event, count, a); break;
-    case 20: Category20(event, count, a); break;
-    default: break;
+  if (count >= 0 && count <= given) {
+    HookArgs a{args};
+    switch (category) {
+      case 0: Category0(event, count, a); break;
+      case 1: Category1(event, count, a); break;
+      case 2: Category2(event, count, a); break;
+      case 3: Category3(event, count, a); break;
+      case 11: Category11(event, count, a); break;
+      case 19: Category19(event, count, a); break;
+      case 20: Category20(event, count, a); break;
+      default: break;
+    }
   }
+  if (CEditionHookWatch::s_answerer)
+    CEditionHookWatch::s_answerer(CEditionHookWatch::s_context, category, event, count, args,
+                                  given);
 }

@@ -11,7 +11,9 @@
 
 void DispatchEditionHook(int category, int event, int count, const INT_PTR* args, int given);
 
-// What reaches the dispatcher, for a watcher a test installs (CEditionHookTestApi).
+// What reaches the dispatcher, for a watcher a test installs (CEditionHookTestApi). The
+// watcher sees each call before the edition's handler; the answerer, after it, may change
+// what the handler left in the out arguments.
 class CEditionHookWatch {
   friend class CEditionHookTestApi;
   friend void DispatchEditionHook(int category, int event, int count, const INT_PTR* args,
@@ -19,6 +21,7 @@ class CEditionHookWatch {
   using Watcher = void (*)(void* context, int category, int event, int count, const INT_PTR* args,
                            int given);
   static inline Watcher s_watcher = nullptr;
+  static inline Watcher s_answerer = nullptr;
   static inline void* s_context = nullptr;
 };
 

@@ -1,7 +1,15 @@
 #pragma once
 // The presence manager: the signed-in user's presence and the presence of buddies.
 
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
 class IPTUIIMPresenceManager {
  public:
   virtual ~IPTUIIMPresenceManager() = default;
+  // The presence state of the buddy with this id, 0 to 14 (4 available, 1 away, 5 do not
+  // disturb).
+  virtual int GetBuddyPresenceState(const WCHAR* buddyId) = 0;
+  // The display text of a state; `flag` picks the form the caller shows.
+  virtual Vrel::CStringW GetPresenceText(int state, int flag) = 0;
 };

@@ -115,7 +115,7 @@ class FakeAppAPI : public IYLPTAppAPI {
   WTL::CMessageLoop* GetMessageLoop() override { return nullptr; }
   void RequestRestart(int, const WCHAR*) override {}
   void SignIn() override {}
-  void SignOut() override {}
+  void SignOut(int, int) override {}
   BOOL IsSignedIn() override { return FALSE; }
   IAppAccountObject* GetAccountObject() override { return nullptr; }
   int GetSignInState() override { return 0; }
@@ -131,6 +131,7 @@ class FakeAppAPI : public IYLPTAppAPI {
   const WCHAR* GetSupportAddress() override { return u""; }
   void ShowOwnedDialog(HWND, WPARAM, LPARAM) override {}
   void ReportUserAction(int, const WCHAR*) override {}
+  int SendConfMessage(int, const void*, int) override { return 0; }
   BOOL IsUIHidden() override { return FALSE; }
   BOOL IsTrayIconHidden() override { return FALSE; }
   BOOL CanShowSignInWindow() override { return TRUE; }

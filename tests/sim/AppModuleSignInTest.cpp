@@ -144,7 +144,7 @@ TEST_F(AppModuleSignInTest, ACallToAnUnregisteredSinkIsAReportedFailure) {
 
 TEST_F(AppModuleSignInTest, UninstallFreesQueuedAnswersWithoutRunningThem) {
   host_->App().SignIn();
-  host_->App().SignOut();
+  host_->App().SignOut(0, 102);
   host_->Script().DeliverMessage(u"alex@sim.local", u"never seen");
   EXPECT_EQ(sim::UiPoster::PendingCount(), 3u);
   host_->Uninstall();
@@ -202,6 +202,68 @@ TEST_F(AppModuleSignInTest, KeepsWhatTheModuleTellsIt) {
   EXPECT_EQ(app.GetMeetingAPI()->EndMeetingForQuit(u"", u"3"), 0);
   Pump();
   EXPECT_EQ(app.GetMeetingAPI()->GetMeetingState(), 0);
+}
+
+TEST_F(AppModuleSignInTest, TheModulesSignOutIsRecordedAndTakesEffectAtOnce) {
+  struct Row {
+    const char* name;
+    bool signedInBefore;
+    bool sinkRegistered;
+    int complete;
+    std::vector<std::string> heard;
+  };
+  const Row rows[] = {
+      {"plain, signed in", true, true, 0, {"OnSignedOut(0)"}},
+      {"complete, signed in", true, true, 1, {"OnSignedOut(0)"}},
+      {"already signed out: reported all the same", false, true, 0, {"OnSignedOut(0)"}},
+      // Nobody hears of it, yet the app module is signed out.
+      {"no sink registered", true, false, 0, {}},
+  };
+  sim::SimAppModule& app = host_->App();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    app.SetSink(sink_.get());
+    if (row.signedInBefore) host_->Script().SignIn(0);
+    Pump();
+    ASSERT_EQ(app.IsSignedIn() != FALSE, row.signedInBefore);
+    sink_->calls.clear();
+    const size_t before = app.SignOuts().size();
+    if (!row.sinkRegistered) app.SetSink(nullptr);
+
+    app.SignOut(row.complete, 102);
+    EXPECT_FALSE(app.IsSignedIn());
+    EXPECT_EQ(app.GetSignInState(), sim::SimAppModule::kStateSignedOut);
+    ASSERT_EQ(app.SignOuts().size(), before + 1);
+    EXPECT_EQ(app.SignOuts().back(), (std::pair<int, int>{row.complete, 102}));
+    EXPECT_TRUE(sink_->calls.empty()) << "answered inside the call";
+    Pump();
+    EXPECT_EQ(sink_->calls, row.heard);
+    EXPECT_FALSE(app.IsSignedIn());
+  }
+  // The server's sign-out is no request of the module's.
+  app.SetSink(sink_.get());
+  const size_t before = app.SignOuts().size();
+  host_->Script().SignOut();
+  Pump();
+  EXPECT_EQ(app.SignOuts().size(), before);
+}
+
+TEST_F(AppModuleSignInTest, ConferenceMessagesKeepTheirBytes) {
+  sim::SimAppModule& app = host_->App();
+  const int value = -1;
+  const char text[] = "ab";
+  EXPECT_EQ(app.SendConfMessage(20015, &value, sizeof(value)), 1);
+  EXPECT_EQ(app.SendConfMessage(20023, text, 2), 1);
+  EXPECT_EQ(app.SendConfMessage(20007, nullptr, 0), 1);
+  // Data the message claims but does not carry is refused and not kept.
+  EXPECT_EQ(app.SendConfMessage(20008, nullptr, 4), 0);
+  EXPECT_EQ(app.SendConfMessage(20008, text, -1), 0);
+  ASSERT_EQ(app.ConfMessages().size(), 3u);
+  EXPECT_EQ(app.ConfMessages()[0].number, 20015);
+  EXPECT_EQ(app.ConfMessages()[0].bytes, (std::vector<unsigned char>{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(app.ConfMessages()[1].bytes, (std::vector<unsigned char>{'a', 'b'}));
+  EXPECT_EQ(app.ConfMessages()[2].number, 20007);
+  EXPECT_TRUE(app.ConfMessages()[2].bytes.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A chat session service that answers contact names from a table, and the chat manager that
-// hands it out, for tests that need the service before the chat services exist.
+// hands it out (and a presence manager, when given one), for tests that need them before
+// the chat services exist.
 
 #include <map>
 #include <memory>
@@ -33,24 +34,29 @@ class SessionServiceDouble : public ISessionService {
 
 class ChatManagerWithSessions : public IPTUIChatManager {
  public:
-  explicit ChatManagerWithSessions(ISessionService* sessions) : m_sessions(sessions) {}
-  IPTUIIMPresenceManager* GetIMPresenceManager() override { return nullptr; }
+  explicit ChatManagerWithSessions(ISessionService* sessions,
+                                   IPTUIIMPresenceManager* presence = nullptr)
+      : m_sessions(sessions), m_presence(presence) {}
+  IPTUIIMPresenceManager* GetIMPresenceManager() override { return m_presence; }
   ISessionService* GetSessionService() override { return m_sessions; }
   IPTUIChatDataManager* GetChatDataManager() override { return nullptr; }
   BOOL HandleCommand(int) override { return FALSE; }
 
  private:
   ISessionService* m_sessions;
+  IPTUIIMPresenceManager* m_presence;
 };
 
-// Gives the started module's registry a chat manager that hands out `sessions`, and puts
-// the original back when it goes (before the module stops).
+// Gives the started module's registry a chat manager that hands out `sessions` and
+// `presence` (either may be null), and puts the original back when it goes (before the
+// module stops).
 class SessionServiceInstall {
  public:
-  explicit SessionServiceInstall(ISessionService* sessions) {
+  explicit SessionServiceInstall(ISessionService* sessions,
+                                 IPTUIIMPresenceManager* presence = nullptr) {
     if (auto* registry = static_cast<CPTUIManager*>(GetPTUIManager()))
       m_original = PTUIManagerTestApi::ReplaceChatManager(
-          registry, std::make_unique<ChatManagerWithSessions>(sessions));
+          registry, std::make_unique<ChatManagerWithSessions>(sessions, presence));
     m_installed = GetPTUIManager() != nullptr;
   }
   ~SessionServiceInstall() {

@@ -1,0 +1,232 @@
+// The account manager's operations through the module's accessor, on the simulated host:
+// the sign-out and what the edition may claim of it, the sign-in check, the signed-in test
+// and the user's presence as the conference process hears it.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "account/AccountUIManager.h"
+#include "account/FTEWindowEx.h"
+#include "account/IPTUIAccountManager.h"
+#include "duilib/UIlib.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "mainframe/MainFrameController.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
+#include "notifications/IPTUIIMPresenceManager.h"
+#include "sim/SimScript.h"
+#include "support/module/EditionHookTestApi.h"
+#include "support/module/HubRecorder.h"
+#include "support/module/ModuleFixture.h"
+#include "support/module/SessionServiceDouble.h"
+#include "support/module/WndContainerTestApi.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr UINT kRefreshPage = 0x8006;
+
+class AccountManagerTest : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    CYLWndContainerTestApi::ResetMode();
+    ModuleFixture::SetUp();
+  }
+
+  IPTUIAccountManager* Account() { return GetPTUIAccountManager(); }
+  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
+  HWND SignInHwnd() { return Container()->GetWindowHandleByKind(2); }
+  bool SignInVisible() { return IsWindowVisible(SignInHwnd()) != FALSE; }
+  bool MainVisible() { return Container()->IsWindowOfKindVisible(1) != FALSE; }
+
+  // Signed in with the main window up and the sign-in window away.
+  void SignInToMainWindow() {
+    Host().Script().SignIn(0);
+    Pump();
+    Container()->OpenMainFrame();
+    Pump();
+    ASSERT_TRUE(MainVisible());
+    ASSERT_FALSE(SignInVisible());
+  }
+
+  // The first parameters of the refresh messages still queued for the sign-in window.
+  std::vector<WPARAM> TakeQueuedRefreshes() {
+    std::vector<WPARAM> pages;
+    MSG msg;
+    while (PeekMessageW(&msg, SignInHwnd(), kRefreshPage, kRefreshPage, PM_REMOVE))
+      pages.push_back(msg.wParam);
+    return pages;
+  }
+};
+
+TEST_F(AccountManagerTest, SignOutTellsTheAppModuleAndShowsTheSignInWindow) {
+  struct Row {
+    const char* name;
+    const WCHAR* reason;
+    bool editionClaims;
+    bool signedOut;    // the app module was asked and the sign-in window shows
+    bool noticeShown;  // the reason on the sign-in window's notice line
+  };
+  const Row rows[] = {
+      {"empty reason: the plain sign-in window", u"", false, true, false},
+      {"no reason at all is an empty one", nullptr, false, true, false},
+      {"a reason shows on the notice line", u"You were signed out by your admin.", false, true,
+       true},
+      {"the edition claims it: only the announcement", u"ignored", true, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SignInToMainWindow();
+    const size_t signOutsBefore = Host().App().SignOuts().size();
+    CEditionHookTestApi hook;
+    if (row.editionClaims)
+      hook.AnswerWith(1, 38, [](const INT_PTR* args) { *reinterpret_cast<bool*>(args[0]) = true; });
+    pt::test::HubRecorder recorder({kNotifyQuitting, kNotifySignedOutBegin, kNotifySignedOutState,
+                                    kNotifySignedOutEnd, kNotifySignedOut});
+
+    EXPECT_EQ(Account()->SignOut(row.reason), 1);
+    // Sent, not posted: the windows that end with the account hear it before it goes.
+    EXPECT_EQ(recorder.Events(), (std::vector<pt::test::HubEvent>{{kNotifyQuitting, 0, 0}}));
+    EXPECT_EQ(hook.CallsOf(1, 38).size(), 1u);
+
+    const auto& signOuts = Host().App().SignOuts();
+    ASSERT_EQ(signOuts.size(), signOutsBefore + (row.signedOut ? 1 : 0));
+    if (row.signedOut) {
+      EXPECT_EQ(signOuts.back(), (std::pair<int, int>{0, 102}));
+    }
+    EXPECT_EQ(Account()->IsLoggedIn() == FALSE, row.signedOut);
+    EXPECT_EQ(SignInVisible(), row.signedOut);
+    EXPECT_EQ(MainVisible(), !row.signedOut);
+    CFTEWindowEx* window = Container()->GetSignInWindow();
+    ASSERT_NE(window, nullptr);
+    DuiLib::CLabelUI* notice = window->GetInactiveLogoutLabel();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->IsVisible(), row.noticeShown);
+    if (row.signedOut) {
+      EXPECT_EQ(Container()->GetMode(), 0);
+      EXPECT_EQ(window->GetCurrentPage(), 4);
+    }
+    if (row.noticeShown) {
+      EXPECT_EQ(std::u16string(notice->GetText().GetData()), std::u16string(row.reason));
+    }
+
+    // The app module's report follows on the pump.
+    recorder.Clear();
+    Pump();
+    EXPECT_EQ(recorder.Ids(), row.signedOut
+                                  ? (std::vector<UINT>{kNotifySignedOutBegin, kNotifySignedOutState,
+                                                       kNotifySignedOutEnd, kNotifySignedOut})
+                                  : std::vector<UINT>{});
+    window->ShowNotice(FALSE);
+  }
+}
+
+TEST_F(AccountManagerTest, SignInCheckBringsTheSignInWindowBackOnlyWhenNobodyIsSignedIn) {
+  struct Row {
+    const char* name;
+    bool signedIn;
+    bool signInWindowGone;
+    int answer;
+    bool mainHidden;
+    std::vector<WPARAM> refreshes;  // first parameters of the queued refresh messages
+  };
+  const Row rows[] = {
+      {"signed in: nothing happens", true, false, 0, false, {}},
+      {"signed out: the sign-in window resumes on the e-mail page", false, false, 1, true, {4}},
+      {"signed out without a sign-in window: the main window still goes", false, true, 1, true, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SignInToMainWindow();
+    if (!row.signedIn) {
+      // The server ends the session while the main window is still up.
+      Host().Script().SignOut();
+      Pump();
+      Container()->OpenMainFrame();
+      Pump();
+    }
+    if (row.signInWindowGone) DestroyWindow(SignInHwnd());
+    TakeQueuedRefreshes();
+
+    EXPECT_EQ(Account()->ShowSignInIfLoggedOut(), row.answer);
+    EXPECT_EQ(MainVisible(), !row.mainHidden);
+    if (!row.signInWindowGone) {
+      EXPECT_EQ(SignInVisible(), row.answer == 1);
+      if (row.answer == 1) {
+        EXPECT_EQ(GetForegroundWindow(), SignInHwnd());
+      }
+    }
+    EXPECT_EQ(TakeQueuedRefreshes(), row.refreshes);
+    if (row.signInWindowGone) Container()->InitWindows();
+  }
+}
+
+TEST_F(AccountManagerTest, SignedInTestFollowsTheAppModule) {
+  EXPECT_FALSE(Account()->IsLoggedIn());
+  Host().Script().SignIn(0);
+  EXPECT_FALSE(Account()->IsLoggedIn()) << "signed in only once the result arrived";
+  Pump();
+  EXPECT_TRUE(Account()->IsLoggedIn());
+  Host().Script().SetSignInState(102);
+  EXPECT_FALSE(Account()->IsLoggedIn());
+}
+
+// A presence manager whose states come from a table; asked about anyone else it answers 0.
+class PresenceManagerDouble : public IPTUIIMPresenceManager {
+ public:
+  int GetBuddyPresenceState(const WCHAR* buddyId) override {
+    asked.emplace_back(pt::WideView(buddyId));
+    return state;
+  }
+  Vrel::CStringW GetPresenceText(int, int) override { return u""; }
+  int state = 0;
+  std::vector<std::u16string> asked;
+};
+
+std::vector<unsigned char> BytesOf(int value) {
+  std::vector<unsigned char> bytes(sizeof(value));
+  std::memcpy(bytes.data(), &value, sizeof(value));
+  return bytes;
+}
+
+TEST_F(AccountManagerTest, PresenceSyncSendsTheOwnStateOrMinusOne) {
+  struct Row {
+    const char* name;
+    bool presenceManager;
+    int state;
+    int sent;
+  };
+  const Row rows[] = {
+      {"no presence manager", false, 4, -1},
+      {"available", true, 4, 4},
+      {"state 0 is a state, not a missing one", true, 0, 0},
+      {"do not disturb", true, 5, 5},
+  };
+  Host().Script().SignIn(0);
+  Pump();
+  const std::u16string self(pt::WideView(GetKavoMessenger()->GetMyself()->GetJid()));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PresenceManagerDouble presence;
+    presence.state = row.state;
+    pt::test::SessionServiceInstall install(nullptr, row.presenceManager ? &presence : nullptr);
+    ASSERT_TRUE(install.installed());
+
+    EXPECT_EQ(Account()->SyncMyPresenceToConf(), 1);
+    ASSERT_FALSE(Host().App().ConfMessages().empty());
+    const auto& message = Host().App().ConfMessages().back();
+    EXPECT_EQ(message.number, 20015);
+    EXPECT_EQ(message.bytes, BytesOf(row.sent));
+    EXPECT_EQ(presence.asked, row.presenceManager ? std::vector<std::u16string>{self}
+                                                  : std::vector<std::u16string>{});
+  }
+  EXPECT_EQ(Host().App().ConfMessages().size(), std::size(rows));
+}
+
+}  // namespace
