@@ -5,6 +5,7 @@
 // message loop, and what the module told it (language, region, pages, restarts), kept
 // for tests to read.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -153,6 +154,8 @@ class SimAppModule : public Vrel::IVrelModule,
   const CallLog& Calls() const { return calls_; }
   // The meeting options last taken.
   const tagMeetingOptionRecord& MeetingOptions() const { return meetingOptions_; }
+  // The indexes GetWebAddress was asked, in order.
+  const std::vector<int>& AskedWebAddresses() const { return askedWebAddresses_; }
 
  private:
   // Tests and the demo host script the app module through SimScript only.
@@ -210,6 +213,8 @@ class SimAppModule : public Vrel::IVrelModule,
   std::vector<std::pair<int, std::u16string>> pages_;
   std::vector<std::pair<int, std::u16string>> actions_;
   std::vector<std::pair<int, std::u16string>> restarts_;
+  std::map<int, std::u16string> webAddresses_;  // GetWebAddress's answers; empty otherwise
+  std::vector<int> askedWebAddresses_;
 };
 
 }  // namespace sim
