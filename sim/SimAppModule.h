@@ -13,6 +13,7 @@
 
 #include "host/IAppAccountObject.h"
 #include "host/IAppContactRequest.h"
+#include "host/IAppPhoneObject.h"
 #include "host/IAppRegion.h"
 #include "host/IEditionSettings.h"
 #include "host/IVrelModule.h"
@@ -71,7 +72,7 @@ class SimAppModule : public Vrel::IVrelModule,
   IYLPTAppAPIExt* GetAppAPIExt() override { return this; }
   IYLPTAppMeetingAPI* GetMeetingAPI() override;
   IAppRegion* GetRegionObject() override { return this; }
-  IAppPhoneObject* GetPhoneObject() override { return nullptr; }
+  IAppPhoneObject* GetPhoneObject() override { return &phone_; }
   IAppNoticeObject* GetNoticeObject() override { return nullptr; }
   IAppClientState* GetClientState() override { return nullptr; }
   void* GetContactsIntegration() override { return nullptr; }
@@ -173,6 +174,13 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostUpdateText(std::u16string text);
   void PostEditionNotice(int which, WPARAM a, LPARAM b);
 
+  // The phone: busy as the script says, for every kind asked.
+  class Phone final : public IAppPhoneObject {
+   public:
+    BOOL IsBusy(int) override { return busy; }
+    BOOL busy = FALSE;
+  };
+
   class EditionSettings final : public IEditionSettings {
    public:
     int GetValue() override { return value; }
@@ -192,6 +200,7 @@ class SimAppModule : public Vrel::IVrelModule,
   int editionMenuFlag_ = 0;
   std::u16string editionNoticeText_;
   EditionSettings editionSettings_;
+  Phone phone_;
   SimSearchMgr search_;
   SimGroupMemberReader groupMembers_;
   SimFileRestrictionService fileRestrictions_;

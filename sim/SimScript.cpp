@@ -45,6 +45,8 @@ void SimScript::LeaveNotice(int countdown, int value) {
 
 void SimScript::SetMessengerState(int state) { host_.Messenger().state_ = state; }
 
+void SimScript::SetPhoneBusy(bool busy) { host_.App().phone_.busy = busy ? TRUE : FALSE; }
+
 void SimScript::AppRequest(int code, LPARAM value) { host_.App().PostAppRequest(code, value); }
 
 void SimScript::InvitationRequest(LPARAM value, std::u16string text, int value1, int value2,

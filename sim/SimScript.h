@@ -44,6 +44,8 @@ class SimScript {
   // What the messenger's GetMessengerState answers from now on (1 usable, 2 chat
   // unavailable); no sink hears of it.
   void SetMessengerState(int state);
+  // Whether the app module's phone object answers that it is busy (default not).
+  void SetPhoneBusy(bool busy);
 
   // The app module asks the module something without data: OnAppRequest(code, value,
   // null) ("app.AppRequest").

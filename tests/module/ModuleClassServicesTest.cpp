@@ -51,7 +51,23 @@ struct ChatRow {
 
 void PrintTo(const ChatRow& row, std::ostream* os) { *os << row.name; }
 
-class ChatAvailableTest : public pt::test::ModuleFixture,
+// A started module that a test may give a chat session service; it is taken back before
+// the module stops.
+class ModuleClassServicesTest : public pt::test::ModuleFixture {
+ protected:
+  void TearDown() override {
+    installed.reset();
+    ModuleFixture::TearDown();
+  }
+  void UseSessionService() {
+    installed.emplace(&sessions);
+    ASSERT_TRUE(installed->installed());
+  }
+  pt::test::SessionServiceDouble sessions;
+  std::optional<pt::test::SessionServiceInstall> installed;
+};
+
+class ChatAvailableTest : public ModuleClassServicesTest,
                           public ::testing::WithParamInterface<ChatRow> {
  protected:
   bool EditDataSet(Json::Value& root) override {
@@ -59,21 +75,12 @@ class ChatAvailableTest : public pt::test::ModuleFixture,
     root["messengerState"] = GetParam().messengerState;
     return true;
   }
-  void TearDown() override {
-    installed.reset();
-    ModuleFixture::TearDown();
-  }
-  pt::test::SessionServiceDouble sessions;
-  std::optional<pt::test::SessionServiceInstall> installed;
 };
 
 TEST_P(ChatAvailableTest, EveryLinkMustBeThere) {
   CYLPTUI* ui = GetYLPTUI();
   ASSERT_NE(ui, nullptr);
-  if (GetParam().sessionService) {
-    installed.emplace(&sessions);
-    ASSERT_TRUE(installed->installed());
-  }
+  if (GetParam().sessionService) UseSessionService();
   EXPECT_EQ(ui->IsChatEnabled() != FALSE, GetParam().chatEnabled);
   EXPECT_EQ(ui->IsChatAvailable(), GetParam().expected);
   NoAppModule without(ui);
@@ -91,20 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Links, ChatAvailableTest,
                            return std::string(info.param.name);
                          });
 
-class ModuleClassServicesTest : public pt::test::ModuleFixture {
- protected:
-  void TearDown() override {
-    installed.reset();
-    ModuleFixture::TearDown();
-  }
-  pt::test::SessionServiceDouble sessions;
-  std::optional<pt::test::SessionServiceInstall> installed;
-};
-
 TEST_F(ModuleClassServicesTest, ChatAvailabilityFollowsTheMessengersState) {
   CYLPTUI* ui = GetYLPTUI();
   ASSERT_NE(ui, nullptr);
-  installed.emplace(&sessions);
+  UseSessionService();
   EXPECT_TRUE(ui->IsChatAvailable());
   Host().Script().SetMessengerState(2);
   EXPECT_FALSE(ui->IsChatAvailable());
@@ -129,20 +126,23 @@ TEST_F(ModuleClassServicesTest, TheGlobalEventIsSetWhileTheClientIsOccupied) {
     const char* name;
     int force;
     int meetingState;
+    bool phoneBusy;
     bool expected;
   };
   const Row rows[] = {
-      {"idle", 0, 0, false},
-      {"forced", 1, 0, true},
-      {"idle again", 0, 0, false},
-      {"meeting starting", 0, 1, true},
-      {"meeting running", 0, 2, true},
-      {"meeting in another state", 0, 3, false},
-      {"any forcing value", -1, 0, true},
+      {"idle", 0, 0, false, false},
+      {"forced", 1, 0, false, true},
+      {"idle again", 0, 0, false, false},
+      {"meeting starting", 0, 1, false, true},
+      {"meeting running", 0, 2, false, true},
+      {"meeting in another state", 0, 3, false, false},
+      {"busy on the phone", 0, 0, true, true},
+      {"any forcing value", -1, 0, false, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Host().Script().SetMeeting(row.meetingState, u"m-1", 123456789);
+    Host().Script().SetPhoneBusy(row.phoneBusy);
     ui->UpdateGlobalStateEvent(row.force);
     EXPECT_EQ(GlobalEventIsSet(), row.expected);
   }

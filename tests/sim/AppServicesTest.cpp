@@ -1,5 +1,6 @@
 // What the simulated backend answers the module class's small services: the messenger's
-// state from the data set and the script, and the app module's web addresses by index.
+// state from the data set and the script, the phone's busy answer, and the app module's web
+// addresses by index.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +31,16 @@ class UnavailableChatDataTest : public SimHostTest {
 
 TEST_F(UnavailableChatDataTest, TheDataSetGivesTheFirstState) {
   EXPECT_EQ(host_->App().GetMessenger()->GetMessengerState(), 2);
+}
+
+TEST_F(MessengerStateTest, ThePhoneIsBusyOnlyWhileTheScriptSaysSo) {
+  IAppPhoneObject* phone = host_->App().GetPhoneObject();
+  ASSERT_NE(phone, nullptr);
+  EXPECT_EQ(phone->IsBusy(1), FALSE);
+  host_->Script().SetPhoneBusy(true);
+  EXPECT_EQ(phone->IsBusy(1), TRUE);
+  host_->Script().SetPhoneBusy(false);
+  EXPECT_EQ(phone->IsBusy(1), FALSE);
 }
 
 class WebAddressTest : public SimHostTest {};
