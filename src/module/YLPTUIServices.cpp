@@ -52,7 +52,8 @@ bool CYLPTUI::GetLanguageWebUrl(Vrel::CStringW& url, int flag) const {
   LanguagePages pages = kDefaultPages;
   for (const LanguagePages& row : kLanguagePages)
     if (row.language == m_languageId) pages = row;
-  url = m_pAppAPI->GetWebAddress(flag != 0 ? pages.withFlag : pages.withoutFlag);
+  const WCHAR* address = m_pAppAPI->GetWebAddress(flag != 0 ? pages.withFlag : pages.withoutFlag);
+  url = address ? address : u"";
   return !url.IsEmpty();
 }
 

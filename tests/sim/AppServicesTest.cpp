@@ -33,7 +33,9 @@ TEST_F(UnavailableChatDataTest, TheDataSetGivesTheFirstState) {
   EXPECT_EQ(host_->App().GetMessenger()->GetMessengerState(), 2);
 }
 
-TEST_F(MessengerStateTest, ThePhoneIsBusyOnlyWhileTheScriptSaysSo) {
+class PhoneTest : public SimHostTest {};
+
+TEST_F(PhoneTest, ThePhoneIsBusyOnlyWhileTheScriptSaysSo) {
   IAppPhoneObject* phone = host_->App().GetPhoneObject();
   ASSERT_NE(phone, nullptr);
   EXPECT_EQ(phone->IsBusy(1), FALSE);
