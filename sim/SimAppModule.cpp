@@ -80,7 +80,11 @@ void SimAppModule::OpenWebPage(int kind, const WCHAR* address) {
   pages_.emplace_back(kind, std::u16string(pt::WideView(address)));
 }
 
-const WCHAR* SimAppModule::GetWebAddress(int) { return u""; }
+const WCHAR* SimAppModule::GetWebAddress(int index) {
+  askedWebAddresses_.push_back(index);
+  auto found = webAddresses_.find(index);
+  return found == webAddresses_.end() ? u"" : found->second.c_str();
+}
 
 void SimAppModule::ShowOwnedDialog(HWND, WPARAM, LPARAM) {}
 

@@ -5,6 +5,7 @@
 // message loop, and what the module told it (language, region, pages, restarts), kept
 // for tests to read.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "host/IAppAccountObject.h"
 #include "host/IAppContactRequest.h"
+#include "host/IAppPhoneObject.h"
 #include "host/IAppRegion.h"
 #include "host/IEditionSettings.h"
 #include "host/IVrelModule.h"
@@ -70,7 +72,7 @@ class SimAppModule : public Vrel::IVrelModule,
   IYLPTAppAPIExt* GetAppAPIExt() override { return this; }
   IYLPTAppMeetingAPI* GetMeetingAPI() override;
   IAppRegion* GetRegionObject() override { return this; }
-  IAppPhoneObject* GetPhoneObject() override { return nullptr; }
+  IAppPhoneObject* GetPhoneObject() override { return &phone_; }
   IAppNoticeObject* GetNoticeObject() override { return nullptr; }
   IAppClientState* GetClientState() override { return nullptr; }
   void* GetContactsIntegration() override { return nullptr; }
@@ -167,6 +169,8 @@ class SimAppModule : public Vrel::IVrelModule,
   // What the sink answered to the operations that answer: "OnItemListUpdated(result)" and
   // "OnProxyAuthRequired(result)", in the order made.
   const CallLog& SinkAnswers() const { return sinkAnswers_; }
+  // The indexes GetWebAddress was asked, in order.
+  const std::vector<int>& AskedWebAddresses() const { return askedWebAddresses_; }
 
  private:
   // Tests and the demo host script the app module through SimScript only.
@@ -194,6 +198,13 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostAccountNotice(LPARAM value);
   void PostAppStatePost(LPARAM value);
 
+  // The phone: busy as the script says, for every kind asked.
+  class Phone final : public IAppPhoneObject {
+   public:
+    BOOL IsBusy(int) override { return busy; }
+    BOOL busy = FALSE;
+  };
+
   class EditionSettings final : public IEditionSettings {
    public:
     int GetValue() override { return value; }
@@ -213,6 +224,7 @@ class SimAppModule : public Vrel::IVrelModule,
   int editionMenuFlag_ = 0;
   std::u16string editionNoticeText_;
   EditionSettings editionSettings_;
+  Phone phone_;
   SimSearchMgr search_;
   SimGroupMemberReader groupMembers_;
   SimFileRestrictionService fileRestrictions_;
@@ -237,6 +249,8 @@ class SimAppModule : public Vrel::IVrelModule,
   std::vector<std::pair<int, std::u16string>> restarts_;
   std::vector<std::pair<int, int>> signOuts_;
   std::vector<ConfMessage> confMessages_;
+  std::map<int, std::u16string> webAddresses_;  // GetWebAddress's answers; empty otherwise
+  std::vector<int> askedWebAddresses_;
 };
 
 }  // namespace sim

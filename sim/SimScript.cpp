@@ -1,5 +1,7 @@
 #include "sim/SimScript.h"
 
+#include <utility>
+
 #include "sim/SimHost.h"
 
 namespace sim {
@@ -43,6 +45,10 @@ void SimScript::LeaveNotice(int countdown, int value) {
   host_.Messenger().RaiseLeaveNotice(countdown, value);
 }
 
+void SimScript::SetMessengerState(int state) { host_.Messenger().state_ = state; }
+
+void SimScript::SetPhoneBusy(bool busy) { host_.App().phone_.busy = busy ? TRUE : FALSE; }
+
 void SimScript::AppRequest(int code, LPARAM value) { host_.App().PostAppRequest(code, value); }
 
 void SimScript::InvitationRequest(LPARAM value, std::u16string text, int value1, int value2,
@@ -57,6 +63,10 @@ void SimScript::EditionNotice(WPARAM a, LPARAM b) { host_.App().PostEditionNotic
 void SimScript::EditionNoticeA(LPARAM b) { host_.App().PostEditionNotice(1, 0, b); }
 
 void SimScript::EditionNoticeB(LPARAM b) { host_.App().PostEditionNotice(2, 0, b); }
+
+void SimScript::SetWebAddress(int index, std::u16string address) {
+  host_.App().webAddresses_[index] = std::move(address);
+}
 
 void SimScript::SetUIHidden(bool hidden) { host_.App().uiHidden_ = hidden; }
 

@@ -42,6 +42,11 @@ class SimScript {
   void BuddyNotice(const std::u16string& jid, int code);
   void ChatServiceState(int state);
   void LeaveNotice(int countdown, int value);
+  // What the messenger's GetMessengerState answers from now on (1 usable, 2 chat
+  // unavailable); no sink hears of it.
+  void SetMessengerState(int state);
+  // Whether the app module's phone object answers that it is busy (default not).
+  void SetPhoneBusy(bool busy);
 
   // The app module asks the module something without data: OnAppRequest(code, value,
   // null) ("app.AppRequest").
@@ -78,6 +83,10 @@ class SimScript {
   // The file-transfer policy's answers for one path (IsRestricted, IsSecondaryRestriction),
   // from the next question on.
   void SetFileRestriction(const std::u16string& path, bool restricted, bool secondary);
+
+  // What the app module's GetWebAddress answers for an index from now on (empty for
+  // the others).
+  void SetWebAddress(int index, std::u16string address);
 
   void SetUIHidden(bool hidden);
   // The app module's answers to the three quit-when-idle tests (default: idle, allowed,

@@ -75,6 +75,8 @@ class IKavoMessenger {
   virtual bool ResendMessage(const WCHAR* messageId, std::u16string& answer) = 0;
   // Takes the listed buddies out of a group.
   virtual bool RemoveGroupMembers(const WCHAR* groupId, const IdList& jids) = 0;
+  // 1 while the messenger is usable, 2 while chat is unavailable to the user.
+  virtual int GetMessengerState() = 0;
 };
 
 }  // namespace ns_kavo_messager

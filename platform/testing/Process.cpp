@@ -124,7 +124,15 @@ void CrashNextIniWrite() {
   Update([](process::State& s) { s.crashNextIniWrite = true; });
 }
 
+void FailNextCreateEvents(int count) {
+  Update([count](process::State& s) { s.failCreateEvents = count; });
+}
+
 std::u16string AppUserModelId() { return pt::AppUserModelId(); }
+
+EXECUTION_STATE ThreadExecutionState() { return pt::ExecutionState(); }
+
+void FailNextExecutionStateCalls(int count) { pt::FailNextExecutionStateCalls(count); }
 
 bool MessageFilterAllows(HWND hwnd, UINT message) { return pt::MessageFilterAllows(hwnd, message); }
 

@@ -51,9 +51,16 @@ DWORD WaitForCallAtSlowServer(std::u16string_view server);
 // before it replaces the file (the call answers FALSE, ERROR_WRITE_FAULT).
 void CrashNextIniWrite();
 
+// The next `count` CreateEventW calls fail with ERROR_NOT_ENOUGH_MEMORY.
+void FailNextCreateEvents(int count);
+
 // Desktop state kept by the built-in modules.
 std::u16string AppUserModelId();
 bool MessageFilterAllows(HWND hwnd, UINT message);
+// What SetThreadExecutionState keeps (ES_CONTINUOUS at first), and its next `count` calls
+// refused (answering 0, nothing changed).
+EXECUTION_STATE ThreadExecutionState();
+void FailNextExecutionStateCalls(int count);
 
 void ResetProcessHooks();
 

@@ -48,6 +48,17 @@ DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds);
 DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAll,
                              DWORD dwMilliseconds);
 
+// ---- power requests ------------------------------------------------------------------
+typedef DWORD EXECUTION_STATE;
+#define ES_SYSTEM_REQUIRED ((EXECUTION_STATE)0x00000001)
+#define ES_DISPLAY_REQUIRED ((EXECUTION_STATE)0x00000002)
+#define ES_USER_PRESENT ((EXECUTION_STATE)0x00000004)
+#define ES_AWAYMODE_REQUIRED ((EXECUTION_STATE)0x00000040)
+#define ES_CONTINUOUS ((EXECUTION_STATE)0x80000000)
+// The previous state, or 0 when the flags are refused (nothing changes then). Without
+// ES_CONTINUOUS the call only resets the idle timers and the kept state stays.
+EXECUTION_STATE SetThreadExecutionState(EXECUTION_STATE esFlags);
+
 // ---- threads ----------------------------------------------------------------------------
 #define STILL_ACTIVE 259L
 #define CREATE_SUSPENDED 0x00000004

@@ -10,7 +10,8 @@ namespace sim {
 
 using namespace ns_kavo_messager;
 
-SimMessenger::SimMessenger(const SimMessengerData& data) : alive_(std::make_shared<bool>(true)) {
+SimMessenger::SimMessenger(const SimMessengerData& data)
+    : state_(data.state), alive_(std::make_shared<bool>(true)) {
   for (const auto& b : data.buddies) {
     auto buddy = std::make_unique<SimBuddy>();
     buddy->jid = b.jid;

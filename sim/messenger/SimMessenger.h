@@ -62,6 +62,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                       std::u16string& answer) override;
   bool ResendMessage(const WCHAR* messageId, std::u16string& answer) override;
   bool RemoveGroupMembers(const WCHAR* groupId, const ns_kavo_messager::IdList& jids) override;
+  int GetMessengerState() override { return state_; }
 
   // UpdateGroup's answers besides 0.
   static constexpr int kNoSuchGroup = 1;
@@ -112,6 +113,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
   SinkSlot<ns_kavo_messager::IKavoMessengerUI> sink_;
   bool connected_ = true;
+  int state_ = 1;  // GetMessengerState's answer: the data set's, then the script's
   bool failNextSend_ = false;
   int messageCounter_ = 0;
   LONGLONG clock_ = 0;

@@ -102,6 +102,12 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
     error = "top level: expected an object";
     return false;
   }
+  const Json::Value& state = root["messengerState"];
+  if (!state.isNull() && !state.isInt()) {
+    error = "messengerState: expected an integer";
+    return false;
+  }
+  if (state.isInt()) out.state = state.asInt();
   std::set<std::u16string> buddyIds, sessionIds;
   // Each message read so far: its session and whether it is a comment.
   std::map<std::u16string, std::pair<std::u16string, bool>> messageIds;

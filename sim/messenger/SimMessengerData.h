@@ -1,6 +1,7 @@
 #pragma once
 
-// The messenger's part of the simulated data set: keys "buddies", "sessions", "messages".
+// The messenger's part of the simulated data set: keys "buddies", "sessions", "messages", and
+// the messenger's state "messengerState" (an integer, 1 when absent).
 // A group session may list its members and have a name and option bits ("name", "flags");
 // any session may have a subject line ("subject") and starred messages ("starred"); a message may
 // be a comment in the thread of an earlier message of its session (its "thread" names that
@@ -48,6 +49,7 @@ struct SimMessengerData {
   std::vector<SimBuddyData> buddies;
   std::vector<SimSessionData> sessions;
   std::vector<SimMessageData> messages;
+  int state = 1;  // "messengerState": 1 usable, 2 chat unavailable
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

@@ -13,6 +13,7 @@ constexpr UINT kStringYes = 2003;
 constexpr UINT kStringRemove = 2108;
 constexpr UINT kStringGotIt = 2328;
 constexpr UINT kStringAccept = 2131;
+constexpr UINT kStringServiceNotice = 12900;
 constexpr UINT kStringStatusTitle = 13233;
 constexpr UINT kStringStatusTitleKind3 = 14338;
 constexpr UINT kStringStatusSignedOut = 13234;

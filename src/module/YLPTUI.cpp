@@ -8,6 +8,7 @@
 #include "controls/ImageViewerUI.h"
 #include "controls/Navigation.h"
 #include "host/IAppAccountObject.h"
+#include "host/IAppPhoneObject.h"
 #include "host/IAppRegion.h"
 #include "host/IGroupMemberReader.h"
 #include "host/IKavoMessenger.h"
@@ -135,6 +136,22 @@ CYLPTUI::CYLPTUI() {
   m_hEvent = CreateEventW(nullptr, TRUE, FALSE, kGlobalEventName);
 }
 
+void CYLPTUI::UpdateGlobalStateEvent(int force) {
+  if (!m_hEvent) m_hEvent = CreateEventW(nullptr, TRUE, FALSE, kGlobalEventName);
+  if (!m_hEvent) return;
+  bool occupied = false;
+  if (m_pAppAPI) {
+    const int meeting = CurrentMeetingState();
+    occupied = force != 0 || meeting == 1 || meeting == 2;
+    // The incoming calls are counted here once the phone's call manager exists.
+    if (!occupied)
+      if (IAppPhoneObject* phone = m_pAppAPI->GetPhoneObject())
+        occupied = phone->IsBusy(1) != FALSE;
+  }
+  if (occupied) SetEvent(m_hEvent);
+  else ResetEvent(m_hEvent);
+}
+
 CYLPTUI::~CYLPTUI() {
   // The single image viewer goes with the module, after Uninit destroyed the windows: with
   // it go its own window, its menu, its timers and its hub handlers.
@@ -155,6 +172,12 @@ CYLPTUI::~CYLPTUI() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
   CNotificationCenter::GetInstance()->Close();
   if (IsWindows7OrLater() && HasNoActionArgument()) DeleteJumpList(kAppUserModelId);
+  // Keep-awake requests still open would otherwise keep the system awake after the module.
+  if (m_savedExecutionState != 0) {
+    SetThreadExecutionState(m_savedExecutionState);
+    m_savedExecutionState = 0;
+    m_wakeCount = 0;
+  }
   if (m_hEvent) {
     ResetEvent(m_hEvent);
     CloseHandle(m_hEvent);

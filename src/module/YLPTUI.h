@@ -103,6 +103,27 @@ class CYLPTUI : public IYLPTAppSink,
   BOOL IsSipCallActive() override;
   // Posts a quit when the app module says the client is idle.
   void QuitIfIdle();
+
+  // The app module's chat switch; FALSE without the app module.
+  BOOL IsChatEnabled() const;
+  // Chat can be used: the switch is on, the messenger is there and not in its
+  // chat-unavailable state (2), and the chat session service exists.
+  bool IsChatAvailable() const;
+  // Signals other processes through the named global event that the client is in a
+  // meeting, busy on the phone, or (force) otherwise occupied; resets it when none holds
+  // and always without the app module. An event that could not be made is tried again.
+  void UpdateGlobalStateEvent(int force);
+  // The app module's web address for the interface language: the help pages with the flag,
+  // the other pages without. False (and `url` untouched without the app module) when empty.
+  bool GetLanguageWebUrl(Vrel::CStringW& url, int flag) const;
+  // Keep-awake requests, paired by their callers: the first one keeps the system and the
+  // display awake, the last release restores the execution state saved then.
+  void PreventSleep();
+  void AllowSleep();
+  // The notice that a service is unavailable, owned by the main window.
+  void ShowServiceNotice();
+  // Opens a page through the app module; nothing for an empty address.
+  void OpenWebPage(int kind, const WCHAR* address);
   // The leave countdown: 20 ticks of 1,000 ms, then a restart and a posted quit.
   void StartCountdown();
   void StopCountdown();
@@ -194,6 +215,13 @@ class CYLPTUI : public IYLPTAppSink,
   tagMeetingOptionRecord m_meetingOptions;
   AppItemList m_itemList;
   ProxyRequest m_proxyRequest;
+  // Outstanding keep-awake requests, and the execution state from before the first (0: none
+  // saved).
+  int m_wakeCount = 0;
+  DWORD m_savedExecutionState = 0;
+
+ private:
+  friend class CYLPTUITestApi;
 };
 
 // The module-wide pointer to the module class; null outside its life.

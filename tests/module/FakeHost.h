@@ -69,6 +69,7 @@ class FakeMessenger : public ns_kavo_messager::IKavoMessenger {
   bool ForwardMessage(const WCHAR*, const WCHAR*, std::u16string&) override { return false; }
   bool ResendMessage(const WCHAR*, std::u16string&) override { return false; }
   bool RemoveGroupMembers(const WCHAR*, const ns_kavo_messager::IdList&) override { return false; }
+  int GetMessengerState() override { return 1; }
 
   ns_kavo_messager::IMessengerBuddy* myself = nullptr;
   ns_kavo_messager::IMessengerBuddy* buddy = nullptr;

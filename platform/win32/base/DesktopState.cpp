@@ -18,6 +18,9 @@ struct Desktop {
   std::u16string appUserModelId;
   std::map<HWND, std::set<UINT>> allowed;
   std::set<UINT> processAllowed;
+  // One desktop, one power request: the module asks for it from its UI thread only.
+  EXECUTION_STATE executionState = ES_CONTINUOUS;
+  int failExecutionStateCalls = 0;
 };
 
 Desktop& State() {
@@ -44,6 +47,18 @@ void ResetDesktopState() {
   State().appUserModelId.clear();
   State().allowed.clear();
   State().processAllowed.clear();
+  State().executionState = ES_CONTINUOUS;
+  State().failExecutionStateCalls = 0;
+}
+
+DWORD ExecutionState() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().executionState;
+}
+
+void FailNextExecutionStateCalls(int count) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().failExecutionStateCalls = count;
 }
 
 }  // namespace pt
@@ -86,4 +101,22 @@ BOOL ChangeWindowMessageFilter(UINT message, DWORD dwFlag) {
   if (dwFlag == MSGFLT_ADD) pt::State().processAllowed.insert(message);
   else pt::State().processAllowed.erase(message);
   return TRUE;
+}
+
+EXECUTION_STATE SetThreadExecutionState(EXECUTION_STATE esFlags) {
+  constexpr EXECUTION_STATE known =
+      ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED | ES_AWAYMODE_REQUIRED | ES_CONTINUOUS;
+  std::lock_guard<std::mutex> lock(pt::State().mutex);
+  pt::Desktop& desktop = pt::State();
+  // The user-present flag is not supported, and away mode holds only as a lasting request.
+  const bool refused =
+      (esFlags & ~known) != 0 || ((esFlags & ES_AWAYMODE_REQUIRED) && !(esFlags & ES_CONTINUOUS));
+  if (desktop.failExecutionStateCalls > 0 || refused) {
+    if (desktop.failExecutionStateCalls > 0) --desktop.failExecutionStateCalls;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const EXECUTION_STATE previous = desktop.executionState;
+  if (esFlags & ES_CONTINUOUS) desktop.executionState = esFlags;
+  return previous;
 }

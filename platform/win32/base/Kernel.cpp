@@ -1,5 +1,6 @@
 // The handle table, events, waits and CloseHandle.
 #include "win32/base/KernelObject.h"
+#include "win32/base/ProcessState.h"
 
 #include <chrono>
 #include <map>
@@ -111,6 +112,14 @@ BOOL CloseHandle(HANDLE hObject) {
 }
 
 HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState, LPCWSTR lpName) {
+  {
+    std::lock_guard<std::mutex> lock(pt::process::Lock());
+    if (pt::process::Get().failCreateEvents > 0) {
+      --pt::process::Get().failCreateEvents;
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+  }
   std::u16string name = pt::ObjectName(lpName);
   std::shared_ptr<pt::CEvent> event;
   bool existed = false;

@@ -28,6 +28,7 @@ struct State {
   std::set<std::u16string> slowServers;                         // lower-case
   std::vector<std::pair<std::u16string, DWORD>> heldAtServers;  // server, thread id
   bool crashNextIniWrite = false;
+  int failCreateEvents = 0;  // the next this many CreateEventW calls fail
   // The user is an administrator and this process runs elevated (its token is the full one).
   bool elevatedAdministrator = false;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// Test access to the module class: the interface language beyond the three the interface is
+// written in, and the app-module link, so tests reach the paths without one.
+
+#include "module/YLPTUI.h"
+
+class CYLPTUITestApi {
+ public:
+  static void SetLanguageId(CYLPTUI* ui, LCID id) { ui->m_languageId = id; }
+  // Swaps the app-module link and answers the one that was there.
+  static IYLPTAppAPI* ReplaceAppAPI(CYLPTUI* ui, IYLPTAppAPI* app) {
+    IYLPTAppAPI* previous = ui->m_pAppAPI;
+    ui->m_pAppAPI = app;
+    return previous;
+  }
+  static int WakeCount(const CYLPTUI* ui) { return ui->m_wakeCount; }
+};
