@@ -317,17 +317,8 @@ struct FolderRow {
   friend void PrintTo(const FolderRow& row, std::ostream* os) { *os << row.name; }
 };
 
-class OpenFolderFixture : public pt::test::ModuleFixture {
+class OpenFolderFixture : public pt::test::ShellModuleFixture {
  protected:
-  void SetUp() override {
-    pt::testing::ResetShell();
-    ModuleFixture::SetUp();
-  }
-  void TearDown() override {
-    ModuleFixture::TearDown();
-    pt::testing::ResetShell();
-  }
-
   std::u16string PathFor(Target target) {
     const fs::path folder = fs::path(DataRootPath()) / "Recordings 2026";
     fs::create_directories(folder);

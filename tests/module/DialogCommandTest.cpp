@@ -78,11 +78,10 @@ class CommandRecorder final : public INotifcationHandler {
   Lines lines;
 };
 
-class DialogCommandTest : public pt::test::ModuleFixture {
+class DialogCommandTest : public pt::test::ShellModuleFixture {
  protected:
   void SetUp() override {
-    pt::testing::ResetShell();
-    ModuleFixture::SetUp();
+    ShellModuleFixture::SetUp();
     tagMeetingOptionRecord options;
     options.texts[0] = u"Roadmap";
     options.value = 3;
@@ -91,8 +90,7 @@ class DialogCommandTest : public pt::test::ModuleFixture {
   }
   void TearDown() override {
     m_recorder.reset();
-    ModuleFixture::TearDown();
-    pt::testing::ResetShell();
+    ShellModuleFixture::TearDown();
   }
 
   // Runs the command, then delivers what it posted. `quit` tells whether the module quit

@@ -365,17 +365,7 @@ TEST_F(VirtualDesktopHelperTest, NoShellLeavesTheManagerNull) {
 
 // The deferred form, on a started module: it runs from the task runner, with copies of the
 // texts, no folder and show 1 whatever the caller gave.
-class ShellOpenAsyncTest : public pt::test::ModuleFixture {
- protected:
-  void SetUp() override {
-    pt::testing::ResetShell();
-    ModuleFixture::SetUp();
-  }
-  void TearDown() override {
-    ModuleFixture::TearDown();
-    pt::testing::ResetShell();
-  }
-};
+class ShellOpenAsyncTest : public pt::test::ShellModuleFixture {};
 
 TEST_F(ShellOpenAsyncTest, OpensLaterWithCopiesNoFolderAndShowOne) {
   CYLPTUI* ui = GetYLPTUI();

@@ -3,6 +3,7 @@
 #include "module/ModuleEntry.h"
 #include "support/module/WndContainerTestApi.h"
 #include "testing/Desktop.h"
+#include "testing/Shell.h"
 #include "vadorar/MessageQueue.h"
 #include "win32/Win32.h"
 
@@ -90,6 +91,16 @@ int ModuleFixture::WindowCount() {
 
 HWND ModuleFixture::FindWindowOfClass(const WCHAR* className) {
   return FindWindowW(className, nullptr);
+}
+
+void ShellModuleFixture::SetUp() {
+  pt::testing::ResetShell();
+  ModuleFixture::SetUp();
+}
+
+void ShellModuleFixture::TearDown() {
+  ModuleFixture::TearDown();
+  pt::testing::ResetShell();
 }
 
 }  // namespace pt::test

@@ -56,4 +56,12 @@ class ModuleFixture : public ::testing::Test {
   bool m_initDone = false;
 };
 
+// A module fixture that starts and ends with no recorded shell launches and no scripted
+// shell failures, for tests that read what the module opened.
+class ShellModuleFixture : public ModuleFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 }  // namespace pt::test
