@@ -339,6 +339,8 @@ BOOL CYLPTUI::PreTranslateMessage(MSG* msg) {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && !ctrl &&
         NavigateFromWindow(msg->hwnd, forward))
       return TRUE;
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F6 && FocusNextPopupWindow(forward))
+      return TRUE;
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && ctrl &&
         GetActiveWindow() == mainFrame) {
       CMainFrameController* controller = GetMainFrameController();

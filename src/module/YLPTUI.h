@@ -103,6 +103,9 @@ class CYLPTUI : public IYLPTAppSink,
   BOOL IsSipCallActive() override;
   // Posts a quit when the app module says the client is idle.
   void QuitIfIdle();
+  // Brings the next navigable top-level window after the foreground one to the front
+  // (F6, Shift+F6 going back); 1 when it did.
+  int FocusNextPopupWindow(bool forward);
 
   // The app module's chat switch; FALSE without the app module.
   BOOL IsChatEnabled() const;

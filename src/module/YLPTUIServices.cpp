@@ -1,7 +1,8 @@
 // The module class's small services: the chat-availability test, the localised web
-// addresses, keep-awake requests, the service notice and web pages.
+// addresses, keep-awake requests, the service notice, web pages and the F6 window cycle.
 
 #include "account/dialogs/SimpleDlgParams.h"
+#include "controls/UIHelpers.h"
 #include "host/IKavoMessenger.h"
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
@@ -85,4 +86,12 @@ void CYLPTUI::ShowServiceNotice() {
 
 void CYLPTUI::OpenWebPage(int kind, const WCHAR* address) {
   if (m_pAppAPI && address && *address) m_pAppAPI->OpenWebPage(kind, address);
+}
+
+int CYLPTUI::FocusNextPopupWindow(bool forward) {
+  HWND foreground = GetForegroundWindow();
+  HWND next = GetNextNavigableWindow(foreground, forward);
+  if (!next || next == foreground) return 0;
+  SetForegroundWindow(next);
+  return 1;
 }

@@ -203,6 +203,65 @@ TEST_F(MessageFilterTest, TabWithoutCtrlIsOfferedToTheNavigationBetweenWindows) 
   Pump();
 }
 
+TEST_F(MessageFilterTest, F6BringsTheNextNavigableWindowToTheFront) {
+  OpenMainWindow();
+  pt::test::NavLog log;
+  pt::test::NavTopWindow first{"first", log};
+  pt::test::NavTopWindow second{"second", log};
+  ASSERT_TRUE(first.Open());
+  ASSERT_TRUE(second.Open());
+  ShowWindow(first, SW_SHOW);
+  ShowWindow(second, SW_SHOW);
+  Pump();
+  WTL::CMessageLoop* loop = Host().App().GetMessageLoop();
+  ASSERT_NE(loop, nullptr);
+  struct F6Witness : WTL::CMessageFilter {
+    int seen = 0;
+    BOOL PreTranslateMessage(MSG* msg) override {
+      if (msg->message == WM_KEYDOWN && msg->wParam == VK_F6) ++seen;
+      return FALSE;
+    }
+  } witness;
+  loop->AddMessageFilter(&witness);
+  struct Row {
+    const char* name;
+    HWND from;
+    bool shift;
+    HWND expected;
+  };
+  const Row rows[] = {
+      {"F6 goes to the window opened next", first, false, second},
+      {"Shift+F6 goes back", second, true, first},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetForegroundWindow(row.from);
+    Pump();
+    witness.seen = 0;
+    if (row.shift) Key(row.from, VK_SHIFT, true);
+    Key(row.from, VK_F6, true);
+    Key(row.from, VK_F6, false);
+    if (row.shift) Key(row.from, VK_SHIFT, false);
+    EXPECT_EQ(GetForegroundWindow(), row.expected);
+    EXPECT_EQ(witness.seen, 0) << "the key was consumed";
+  }
+
+  // With the only other navigable windows gone, F6 has nowhere to go and goes on through.
+  ShowWindow(second, SW_HIDE);
+  ShowWindow(GetMainFrameHwnd(), SW_MINIMIZE);
+  SetForegroundWindow(first);
+  Pump();
+  witness.seen = 0;
+  Key(first, VK_F6, true);
+  Key(first, VK_F6, false);
+  EXPECT_EQ(GetForegroundWindow(), static_cast<HWND>(first));
+  EXPECT_EQ(witness.seen, 1);
+  loop->RemoveMessageFilter(&witness);
+  DestroyWindow(second);
+  DestroyWindow(first);
+  Pump();
+}
+
 TEST_F(MessageFilterTest, WhileTheMainWindowIsAwayNothingIsConsumed) {
   HWND main = OpenMainWindow();
   CYLWndContainer::GetInstance()->ShowSignInWindow(0, FALSE);
