@@ -13,10 +13,10 @@
 #include "module/MethodInvokeManager.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
+#include "module/ResourceText.h"
 #include "module/SinkNotify.h"
 #include "module/SinkRecords.h"
 #include "module/YLWndContainer.h"
-#include "duilib/RenderEngine.h"
 #include "skarn/LoadResString.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
@@ -609,10 +609,8 @@ int CYLPTUIMessengerSink::OnBuddyNotice(const WCHAR* jid, int code) {
   int isSelf = 0;
   if (!sessions->GetScreenNameByJid(jid, name, isSelf)) name = jid;
   // The prompt's description is markup: the name is shown as written.
-  Vrel::CStringW text;
-  text.Format(Skarn::LoadResStringEx(module_res::kStringBuddyAccepted, -1),
-              Vrel::CStringW(DuiLib::CRenderEngine::EscapeHtmlText(name).GetData()));
-  PostLinkPrompt(text);
+  PostLinkPrompt(
+      module_res::Formatted(module_res::kStringBuddyAccepted, module_res::MarkupEscaped(name)));
   return 0;
 }
 

@@ -7,10 +7,13 @@
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceIds.h"
+#include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "skarn/LoadResString.h"
 #include "win32/WinBase.h"
+
+using module_res::Text;
 
 namespace {
 
@@ -34,8 +37,6 @@ constexpr LanguagePages kLanguagePages[] = {
     {1049, 27, 39}, {1042, 28, 40}, {3076, 29, 41}, {1040, 30, 42}, {1066, 31, 43},
 };
 constexpr LanguagePages kDefaultPages = {0, 21, 33};
-
-Vrel::CStringW Text(UINT id) { return Vrel::CStringW(Skarn::LoadResStringEx(id, -1)); }
 
 }  // namespace
 

@@ -193,10 +193,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   Skarn::CMessageDlgEx* m_pMessageDlg = nullptr;
   CSimpleMessageDialog* m_pStatusDlg = nullptr;
   CSimpleMessageDialog* m_pSimpleMsgDlg = nullptr;
-  // The record shown with the simple message dialog, and the address of the last record
-  // handed over with a report.
+  // The record shown with the simple message dialog until a command takes it.
   std::unique_ptr<tagDialogRecord> m_simpleRecord;
-  INT_PTR m_handedRecord = 0;
   int m_reportDepth = 0;
   bool m_retiredDeletePosted = false;
   std::vector<std::unique_ptr<DuiLib::CWindowWnd>> m_retiredDialogs;

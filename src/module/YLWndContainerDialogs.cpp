@@ -6,11 +6,14 @@
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ResourceIds.h"
+#include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "skarn/MessageDlgEx.h"
 #include "skarn/Skarn.h"
 #include "win32/Win32.h"
+
+using module_res::Text;
 
 namespace {
 
@@ -19,8 +22,6 @@ constexpr DWORD kEdge = WS_EX_WINDOWEDGE;
 constexpr UINT kTopmostFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
 
 HWND WindowOrNone(HWND hwnd) { return hwnd && IsWindow(hwnd) ? hwnd : nullptr; }
-
-Vrel::CStringW Text(UINT id) { return Vrel::CStringW(Skarn::LoadResStringEx(id, -1)); }
 
 }  // namespace
 
@@ -46,12 +47,10 @@ void CYLWndContainer::OnMessageCmd(DLG_CMD_CODE code, INT_PTR data, LPCWSTR text
 void CYLWndContainer::OnDlgCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text,
                                    int checked) {
   if (data != 0 && m_simpleRecord && data == reinterpret_cast<INT_PTR>(m_simpleRecord.get())) {
-    // The command takes the record; the address stays known so that the close report
-    // after it does not hand the same record over a second time.
-    m_handedRecord = data;
+    // The command takes the record. The dialog forgets its address, so a report it makes
+    // afterwards (the close after OK) hands nothing over a second time.
     (void)m_simpleRecord.release();
-  } else if (data != 0 && data == m_handedRecord) {
-    data = 0;
+    if (m_pSimpleMsgDlg) m_pSimpleMsgDlg->SetCallerData(0, text);
   }
   ForwardDialogCommand(code, data, text, checked);
 }
@@ -88,7 +87,6 @@ void CYLWndContainer::DestroySimpleMessageDialog() {
   if (m_pSimpleMsgDlg) m_pSimpleMsgDlg->SetCommandCodes(-1, -1, -1);
   DestroyDialog(m_pSimpleMsgDlg);
   m_simpleRecord.reset();
-  m_handedRecord = 0;
 }
 
 void CYLWndContainer::CloseStatusDialog() { DestroyDialog(m_pStatusDlg); }

@@ -3,11 +3,11 @@
 
 #include "account/dialogs/SimpleDlgParams.h"
 #include "chat/services/ISessionService.h"
-#include "duilib/RenderEngine.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/MeetingOptionRecord.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceIds.h"
+#include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "skarn/MessageDlgEx.h"
@@ -21,15 +21,6 @@ using namespace module_res;
 constexpr int kPolicyOwnMeetingSettingsLocked = 72;
 constexpr int kFileNameShown = 36;
 constexpr const WCHAR* kEllipsis = u"...";
-
-Vrel::CStringW Text(UINT id) { return Vrel::CStringW(Skarn::LoadResStringEx(id, -1)); }
-
-template <class... A>
-Vrel::CStringW Formatted(UINT id, const A&... args) {
-  Vrel::CStringW out;
-  out.Format(Skarn::LoadResStringEx(id, -1), args...);
-  return out;
-}
 
 bool IsHighSurrogate(WCHAR c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(WCHAR c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -72,11 +63,6 @@ Vrel::CStringW ShortFileName(const Vrel::CStringW& name) {
   out += kEllipsis;
   out += Tail(name, tail);
   return out;
-}
-
-// Text from outside (a name, a file name) that a markup description shows as it is.
-Vrel::CStringW Escaped(const Vrel::CStringW& text) {
-  return Vrel::CStringW(DuiLib::CRenderEngine::EscapeHtmlText(text).GetData());
 }
 
 tagSimpleDlgParams Prompt(HWND owner, UINT title, const Vrel::CStringW& description, UINT okText,
@@ -202,8 +188,8 @@ void CYLWndContainer::ShowPrompt64(const tagDeferredNoticeRecord& file) {
   // The names are shown in bold through the description's markup, so they are escaped:
   // a name that looks like markup shows as written and adds no tags or links.
   Vrel::CStringW description = Text(kStringPrompt64Description);
-  Vrel::CStringW sender = u"{b}" + Escaped(CutName(file.first, 17, 20)) + u"{/b}";
-  Vrel::CStringW fileName = u"{b}" + Escaped(ShortFileName(file.second)) + u"{/b}";
+  Vrel::CStringW sender = u"{b}" + MarkupEscaped(CutName(file.first, 17, 20)) + u"{/b}";
+  Vrel::CStringW fileName = u"{b}" + MarkupEscaped(ShortFileName(file.second)) + u"{/b}";
   description.Replace(u"@1", sender);
   description.Replace(u"@2", fileName);
   tagSimpleDlgParams p = Prompt(nullptr, kStringPrompt64Title, description, kStringAccept, 64);
