@@ -73,6 +73,8 @@ class SimAppModule : public Vrel::IVrelModule,
   IYLPTAppMeetingAPI* GetMeetingAPI() override;
   IAppRegion* GetRegionObject() override { return this; }
   IAppPhoneObject* GetPhoneObject() override { return &phone_; }
+  // The values the module passed to the phone object, in order.
+  const std::vector<LPARAM>& PhoneValues() const { return phone_.values; }
   IAppNoticeObject* GetNoticeObject() override { return nullptr; }
   IAppClientState* GetClientState() override { return nullptr; }
   void* GetContactsIntegration() override { return nullptr; }
@@ -202,7 +204,9 @@ class SimAppModule : public Vrel::IVrelModule,
   class Phone final : public IAppPhoneObject {
    public:
     BOOL IsBusy(int) override { return busy; }
+    void SetValue(LPARAM value) override { values.push_back(value); }
     BOOL busy = FALSE;
+    std::vector<LPARAM> values;  // each value the module passed on, in order
   };
 
   class EditionSettings final : public IEditionSettings {

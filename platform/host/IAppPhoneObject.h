@@ -7,4 +7,6 @@ class IAppPhoneObject {
  public:
   virtual ~IAppPhoneObject() = default;
   virtual BOOL IsBusy(int kind) = 0;
+  // A value the app module reports for the phone, passed on unchanged.
+  virtual void SetValue(LPARAM value) = 0;
 };

@@ -17,4 +17,6 @@ class IDeviceListManager {
   // Sends the result of signing one device out; fromWeb is 1 for the server's answer.
   virtual int SendSignOutDeviceResult(int result, const ns_kavo_messager::DeviceInfo& device,
                                       int fromWeb) = 0;
+  // A device of the account changed (two values of the app module's report, then 1).
+  virtual void OnDeviceChange(WPARAM a, LPARAM b, int flag) = 0;
 };

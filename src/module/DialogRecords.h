@@ -10,13 +10,15 @@ struct tagDialogRecord {
   virtual ~tagDialogRecord() = default;
 };
 
-// The choice the sign-in asks the user to confirm (commands 55 and 56).
+// The choice the sign-in asks the user to confirm (commands 55 and 56): three texts, the
+// domain, a fallback domain text, and the kind (101 picks the sign-in window's page 7).
 struct tagSignInChoiceRecord : tagDialogRecord {
   Vrel::CStringW first;
   Vrel::CStringW second;
   Vrel::CStringW third;
-  Vrel::CStringW fourth;
-  Vrel::CStringW fifth;
+  Vrel::CStringW fourth;  // the domain
+  Vrel::CStringW fifth;   // the fallback domain text
+  int kind = 102;
 };
 
 // A notice the user may defer (commands 64 and 65); the file prompt shows the sender's name

@@ -78,6 +78,9 @@ IPTUIChatManager* GetPTUIChatManager();
 IPTUIIMPresenceManager* GetIMPresenceUIManager();
 ISessionService* GetSessionService();
 IPTUIChatDataManager* GetPTUIChatDataManager();
+// The same two under the names the chat subsystem gives them.
+inline ISessionService* GetChatSessionService() { return GetSessionService(); }
+inline IPTUIChatDataManager* GetChatDataManager() { return GetPTUIChatDataManager(); }
 
 IPTUIPhoneManager* GetPTUIPhoneManager();
 

@@ -11,6 +11,7 @@
 #include "host/IKavoPublicRoomSearchSink.h"
 #include "host/IVrelDeviceUIAPI.h"
 #include "host/IYLPTAppSink.h"
+#include "host/AppSinkRecords.h"
 #include "host/MeetingOptionRecord.h"
 #include "host/SearchMgrUICallBack.h"
 #include "host/ThreadDataUI.h"
@@ -31,6 +32,7 @@ class IPTUIMeetingManager;
 class CNotifyIconMgr;
 struct ShellOpenRequest;
 struct tagDeferredNoticeRecord;
+struct tagSignInChoiceRecord;
 class IFileContentMgr;
 class IFileRestrictionService;
 namespace ns_kavo_messager {
@@ -184,6 +186,101 @@ class CYLPTUI : public IYLPTAppSink,
   int OnDeviceStatus(WPARAM a, WPARAM b, LPARAM c) override;
   int OnDeviceNotice(WPARAM a, WPARAM b, LPARAM c) override;
 
+  // Meeting entry, the pending meeting and the direct share.
+  // Sends 355 (state, 0) unless the state is 102 (nothing to report).
+  void SendEntryState(int state);
+  // Keeps a copy of the record as the chat data manager's last entry record.
+  void StoreEntryRecord(const tagEntryResultRecord& record);
+  // The chat data manager's pending meeting record, copied in or out (out: untouched
+  // without the chat data manager).
+  void StorePendingMeeting(const tagPendingMeetingRecord& record);
+  void LoadPendingMeeting(tagPendingMeetingRecord& record) const;
+  // With the leave-pending flag set: clears it and, when the meeting the app module is in is
+  // the pending one, sends 389 with the record's two trailing texts.
+  void CheckPendingMeeting();
+  // The user's choice about entering a meeting (1 to 5), posted by the dialog commands.
+  void ApplyDataChoice(int choice);
+  // Gets a direct share ready and leaves the running meeting.
+  void LeaveMeetingState();
+  // Starts a direct share, asking first when a meeting runs.
+  void StartDirectShare();
+  void LeaveMeetingAndShare();
+  // Goes on with the sign-in the user chose; takes over the record and frees it.
+  void ContinueSignIn(tagSignInChoiceRecord* choice);
+  // IYLPTAppSink: the account step before the sign-in window is switched.
+  void ResetAccountSignIn() override;
+
+  // IYLPTAppSink: the general events and the data events.
+  void OnAppEvent(int event, LPARAM value) override;
+  void OnAppDataEvent(int event, int reserved, void* data) override;
+  // A contact request arrived: picks the name to show and relays it.
+  void OnIncomingRequest(void* data);
+  // Posts 74 (0, 0) and closes the invitation dialog.
+  void CloseInvitation();
+  // The update download's progress (0 to 100) and whether the update must be taken.
+  int GetUpdateProgress() const { return m_updateProgress; }
+  int GetMandatoryUpdateFlag() const { return m_mandatoryUpdate; }
+
+  // IYLPTAppSink: the app module's requests and notices, and the conference process's keyed
+  // messages.
+  void OnAppRequest(int code, LPARAM param, void* data) override;
+  void OnAppNotify(int code, LPARAM param, void* data) override;
+  void OnConferenceMessage(const void* record);
+  void ApplySipPhoneSettings(const Vrel::CStringW& value);
+
+  // IYLPTAppSink: the sign-in window's events, the conference's numbered messages, the
+  // update state, the download result and the relays to the phone and presence managers.
+  void OnConfMessage(int number, const void* data, int length) override;
+  void OnPhoneValue(LPARAM value) override;
+  void OnUpdateState(int kind, const char* text, int status) override;
+  void OnSignInNotice(const WCHAR* first, LPARAM value, const WCHAR* second) override;
+  int ShowMeetingPrompt(const void* meeting) override;
+  void OnDirectShareState(int state) override;
+  void OnSignInState(LPARAM value) override;
+  void OnSignInAccount(const WCHAR* first, const WCHAR* second, LPARAM value,
+                       const WCHAR* third) override;
+  void OnSignInString(const WCHAR* first, LPARAM value, const WCHAR* second) override;
+  void OnSignInProgressRecord(const WCHAR* first, LPARAM a, LPARAM b, const WCHAR* second) override;
+  void OnSignInResultRecord(const void* record) override;
+  void OnSignInId(const WCHAR* id) override;
+  void OnSignInIds(const WCHAR* second, const WCHAR* third, const WCHAR* fourth) override;
+  LRESULT RelaySipcallPair(WPARAM a, LPARAM b) override;
+  void OnSignInPair(WPARAM a, LPARAM b) override;
+  LRESULT RelaySipcallFive(WPARAM a, WPARAM b, WPARAM c, LPARAM d, LPARAM e) override;
+  LRESULT RelaySipcallTriple(WPARAM a, WPARAM b, LPARAM c) override;
+  int OnDownloadFinished(LPARAM value, const WCHAR* path, LPARAM value2, const WCHAR* requestId,
+                         int result) override;
+  void OnMainFrameEvent(LPARAM value) override;
+  void OnDeviceChange(WPARAM a, LPARAM b) override;
+  int QuerySipCallAvailable() override;
+  const WCHAR* GetPresenceText(const WCHAR* buddyId, LPARAM kind) override;
+  int GetMeetingState() override;
+  int CanUseSipCall() override;
+  // The notice text of a meeting error code (56 to 63); other codes leave `text` unchanged.
+  void FormatMeetingErrorText(Vrel::CStringW& text, int code) const;
+  // The download the code-snippet window waits for, and the file it left.
+  void SetPendingDownloadId(const WCHAR* id) { m_pendingDownloadId = id; }
+  const Vrel::CStringW& GetPendingDownloadId() const { return m_pendingDownloadId; }
+  const Vrel::CStringW& GetDownloadedFilePath() const { return m_downloadedFilePath; }
+
+  // IYLPTAppSink: the entry and pending-meeting results, the privacy, disclaimer, account and
+  // join-option windows, the sign-in window's pages, the domain choice and the recording
+  // folder.
+  void OnEntryResult(int code, const void* record) override;
+  void ShowPrivacyNotice(WPARAM a, LPARAM b) override;
+  void ShowLoginDisclaimer(const void* texts) override;
+  void ShowSignInPage() override;
+  void OnSignInPageValue(LPARAM value) override;
+  void OnSignInRecord(const void* record) override;
+  void ShowJoinOption(const WCHAR* data, int withSecondButton, const WCHAR* name,
+                      const WCHAR* detail) override;
+  void OnAccountPage(LPARAM value) override;
+  void OnDomainChoice(const void* choice) override;
+  void OpenLocalRecordingFolder(const OpenLocalRecordingFolderParam_s& param) override;
+  void OnPendingMeetingResult(const void* result) override;
+  void ShowAccountDialog() override;
+  void ShowForceUpdate(const void* record) override;
+
  protected:
   void UnregisterFromBackends();
   // Command 64: the app module hears of the deferred notice; its text and value are kept
@@ -222,6 +319,24 @@ class CYLPTUI : public IYLPTAppSink,
   // saved).
   int m_wakeCount = 0;
   DWORD m_savedExecutionState = 0;
+  // Set by data choice 4 until the pending meeting was checked.
+  int m_leavePending = 0;
+  int m_updateProgress = 0;
+  int m_mandatoryUpdate = 0;
+  // The invitation request kept for hub 72's handler.
+  struct InvitationRequest {
+    Vrel::CStringW text;
+    int valueA = 0;
+    int valueB = 0;
+    int kind = 0;
+  };
+  InvitationRequest m_invitation;
+  // The update-state notices: the last kind, status code and announced version.
+  int m_lastUpdateKind = 0;
+  int m_lastUpdateCode = 0;
+  std::string m_lastAnnouncedVersion;
+  Vrel::CStringW m_pendingDownloadId;
+  Vrel::CStringW m_downloadedFilePath;
 
  private:
   friend class CYLPTUITestApi;

@@ -40,4 +40,31 @@ class ptui_sipcall_plugin_manager {
   virtual int QueryIdle() { return 1; }
   // The quit check: non-zero when calls keep the client open. Without a plug-in: 0.
   virtual int QueryQuit() { return 0; }
+
+  // What the rest of the module asks of the plug-in; each passes on to the loaded plug-in
+  // and, while none is loaded, does nothing and answers 0.
+  // Non-zero while the plug-in runs.
+  virtual int IsSipCallAvailable() { return 0; }
+  // Non-zero while a plug-in is loaded (running or not).
+  virtual int IsPluginLoaded() { return 0; }
+  // The plug-in's cloud phone system and phone integration, and their settings resyncs.
+  virtual int IsCloudPbxAvailable() { return 0; }
+  virtual int IsIntegrationAvailable() { return 0; }
+  virtual void ResyncCloudPbxSettings() {}
+  virtual void ResyncIntegrationSettings() {}
+  // The applications the plug-in may dial through, as the conference's text.
+  virtual void SetAutoDialApps(const WCHAR* /*text*/) {}
+  // Reports the plug-in's diagnostics with the conference's text.
+  virtual void ReportDiagnostics(const WCHAR* /*text*/) {}
+  // The location permission (kind, reserved, allowed).
+  virtual void SetLocationPermission(int /*kind*/, int /*reserved*/, bool /*allowed*/) {}
+  // Opens the plug-in's management of emergency addresses.
+  virtual void OpenAddressManagement() {}
+  // The app module's relays to the plug-in, with two, five and three values; each answers
+  // the plug-in's result.
+  virtual LRESULT RelayPair(WPARAM /*a*/, LPARAM /*b*/) { return 0; }
+  virtual LRESULT RelayFive(WPARAM /*a*/, WPARAM /*b*/, WPARAM /*c*/, LPARAM /*d*/, LPARAM /*e*/) {
+    return 0;
+  }
+  virtual LRESULT RelayTriple(WPARAM /*a*/, WPARAM /*b*/, LPARAM /*c*/) { return 0; }
 };

@@ -21,4 +21,9 @@ class ISessionService {
   virtual bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) = 0;
   // The messenger's option of the contact-request texts; nonzero when it is on.
   virtual int QueryMessengerJ() = 0;
+  // Chat-list settings the conference process changes: notices for replies in threads,
+  // unread sessions kept on top, the unread badge shown for channels.
+  virtual void SetThreadReplyNotification(bool on) = 0;
+  virtual void SetKeepUnreadOnTop(bool on) = 0;
+  virtual void SetUnreadBadgeForChannels(bool on) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "chat/IPTUIChatManager.h"
@@ -30,33 +31,44 @@ class SessionServiceDouble : public ISessionService {
     return true;
   }
   int QueryMessengerJ() override { return messengerOptionJ; }
+  void SetThreadReplyNotification(bool on) override { threadReplies = on; }
+  void SetKeepUnreadOnTop(bool on) override { keepUnreadOnTop = on; }
+  void SetUnreadBadgeForChannels(bool on) override { unreadBadgeForChannels = on; }
+
+  // The chat-list settings as last set; unset until then.
+  std::optional<bool> threadReplies;
+  std::optional<bool> keepUnreadOnTop;
+  std::optional<bool> unreadBadgeForChannels;
 };
 
 class ChatManagerWithSessions : public IPTUIChatManager {
  public:
   explicit ChatManagerWithSessions(ISessionService* sessions,
-                                   IPTUIIMPresenceManager* presence = nullptr)
-      : m_sessions(sessions), m_presence(presence) {}
+                                   IPTUIIMPresenceManager* presence = nullptr,
+                                   IPTUIChatDataManager* data = nullptr)
+      : m_sessions(sessions), m_presence(presence), m_data(data) {}
   IPTUIIMPresenceManager* GetIMPresenceManager() override { return m_presence; }
   ISessionService* GetSessionService() override { return m_sessions; }
-  IPTUIChatDataManager* GetChatDataManager() override { return nullptr; }
+  IPTUIChatDataManager* GetChatDataManager() override { return m_data; }
   BOOL HandleCommand(int) override { return FALSE; }
 
  private:
   ISessionService* m_sessions;
   IPTUIIMPresenceManager* m_presence;
+  IPTUIChatDataManager* m_data;
 };
 
-// Gives the started module's registry a chat manager that hands out `sessions` and
-// `presence` (either may be null), and puts the original back when it goes (before the
-// module stops).
+// Gives the started module's registry a chat manager that hands out `sessions`, `presence`
+// and `data` (any may be null), and puts the original back when it goes (before the module
+// stops).
 class SessionServiceInstall {
  public:
   explicit SessionServiceInstall(ISessionService* sessions,
-                                 IPTUIIMPresenceManager* presence = nullptr) {
+                                 IPTUIIMPresenceManager* presence = nullptr,
+                                 IPTUIChatDataManager* data = nullptr) {
     if (auto* registry = static_cast<CPTUIManager*>(GetPTUIManager()))
       m_original = PTUIManagerTestApi::ReplaceChatManager(
-          registry, std::make_unique<ChatManagerWithSessions>(sessions, presence));
+          registry, std::make_unique<ChatManagerWithSessions>(sessions, presence, data));
     m_installed = GetPTUIManager() != nullptr;
   }
   ~SessionServiceInstall() {

@@ -1,0 +1,29 @@
+#pragma once
+// Records the app module hands the module with its sink operations (valid during the call
+// only) that the module keeps as whole copies: the entry result and the pending meeting
+// result. Their layouts are the app module's.
+
+#include "vadorar/StringT.h"
+
+// The result of entering a meeting from a chat: three texts, the state (102: nothing to
+// report), a fourth text.
+struct tagEntryResultRecord {
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+  Vrel::CStringW third;
+  int state = 102;
+  Vrel::CStringW fourth;
+};
+
+// The result of a meeting the user asked to join while another was pending: a code (0
+// success), the state, the meeting's id and number, the name of who asked, and two trailing
+// texts (the join's addresses).
+struct tagPendingMeetingRecord {
+  int code = 0;
+  int state = 102;
+  Vrel::CStringW meetingId;
+  int number = 0;
+  Vrel::CStringW name;
+  Vrel::CStringW trailing1;
+  Vrel::CStringW trailing2;
+};
