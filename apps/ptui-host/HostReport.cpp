@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "sim/SimHost.h"
@@ -9,6 +10,7 @@
 #include "testing/Drawing.h"
 #include "testing/Process.h"
 #include "testing/Shell.h"
+#include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -97,6 +99,35 @@ int WriteSnapshots(const std::string& folder) {
     if (dc) ReleaseDC(w.hwnd, dc);
   }
   return written;
+}
+
+bool WriteDesktopPicture(const std::string& folder, const std::string& name) {
+  RECT bounds{};
+  bool any = false;
+  for (const WindowInfo& w : TopLevelWindows()) {
+    if (!w.visible) continue;
+    RedrawWindow(w.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (!any) bounds = w.rect;
+    else UnionRect(&bounds, &bounds, &w.rect);
+    any = true;
+  }
+  if (!any || IsRectEmpty(&bounds)) {
+    std::printf("picture %s: no window is shown\n", name.c_str());
+    return false;
+  }
+  std::vector<uint8_t> png = pt::EncodePng(pt::testing::DesktopSnapshot(bounds));
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string path = folder + "/" + name + ".png";
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (png.empty() || !out.flush()) {
+    std::fprintf(stderr, "ptui-host: the picture %s could not be written\n", path.c_str());
+    return false;
+  }
+  std::printf("picture %s of the shown windows at (%d,%d) %dx%d: %s\n", name.c_str(), bounds.left,
+              bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, path.c_str());
+  return true;
 }
 
 void PrintQuitReport(sim::SimHost& sim) {

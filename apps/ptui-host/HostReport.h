@@ -16,5 +16,8 @@ void PrintDesktopState(sim::SimHost& sim);
 void PrintQuitReport(sim::SimHost& sim);
 // A PNG of each visible top-level window in `folder`; answers how many were written.
 int WriteSnapshots(const std::string& folder);
+// One PNG, `folder`/`name`.png, of the screen area the shown windows cover, as the screen
+// shows them; false when no window is shown or the file is not written.
+bool WriteDesktopPicture(const std::string& folder, const std::string& name);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 // backend for a while (a sign-in, a buddy's message), prints what happened and can write
 // pictures of the visible windows.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "HostReport.h"
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
+#include "sim/ScriptFile.h"
 #include "sim/SimHost.h"
 #include "testing/CrashReport.h"
 #include "testing/Desktop.h"
@@ -28,6 +30,7 @@ struct Options {
   std::string snapshots;
   std::string home;
   std::string resources;  // the folder whose kWinRes.dll the module loads
+  std::string script;
   unsigned runMs = 3000;
 };
 
@@ -39,6 +42,8 @@ void PrintHelp() {
       "  --run-ms N       how long the client runs after signing in, in ms (default 3000)\n"
       "  --home DIR       the data root (settings, trust store); default build/demo-home\n"
       "  --resources DIR  load kWinRes.dll from DIR instead of the program's folder\n"
+      "  --script FILE    after signing in, run the steps of FILE instead of the built-in\n"
+      "                   story (see below)\n"
       "  --help           this text\n"
       "\n"
       "The host loads libptui.so, starts it (InitModule, the registry message, Init, the\n"
@@ -46,7 +51,19 @@ void PrintHelp() {
       "lets a buddy send a message and the server send a leave notice whose countdown ends\n"
       "in a restart request and the module's quit, then shuts the module down (the\n"
       "before-term message, Uninit, the unregistry message, TermModule) and prints an\n"
-      "account of it all.\n");
+      "account of it all.\n"
+      "\n"
+      "A script has one step per line; '#' starts a comment:\n"
+      "  app.AppRequest 4 -1        a call of the simulated backend with its arguments:\n"
+      "                             numbers (decimal or 0x hex), \"quoted texts\" (\\\" and\n"
+      "                             \\\\ inside), records as {field=value ...}\n"
+      "  wait 1500                  let the client run for 1500 ms on the clock\n"
+      "  snapshot NAME              write NAME.png of the shown windows into the --snapshot\n"
+      "                             folder\n"
+      "The whole file is read first: a line that does not read stops the host with its\n"
+      "number before the client starts (exit code 64). The calls a script may make:\n");
+  for (const std::string& name : sim::ScriptFile::CommandNames())
+    std::printf("  %s\n", name.c_str());
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -67,6 +84,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       if (!value(options.home)) return false;
     } else if (arg == "--resources") {
       if (!value(options.resources)) return false;
+    } else if (arg == "--script") {
+      if (!value(options.script)) return false;
     } else if (arg == "--run-ms") {
       if (!value(number)) return false;
       options.runMs = static_cast<unsigned>(std::strtoul(number.c_str(), nullptr, 10));
@@ -110,8 +129,9 @@ void RunFor(unsigned ms) {
 bool RunUntilQuit(unsigned ms, unsigned* waited) {
   const unsigned step = 100;
   for (*waited = 0; *waited < ms;) {
-    pt::testing::AdvanceClock(step);
-    *waited += step;
+    unsigned now = std::min(step, ms - *waited);
+    pt::testing::AdvanceClock(now);
+    *waited += now;
     MSG msg;
     if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
       std::printf("the module posted its quit message (code %d)\n", static_cast<int>(msg.wParam));
@@ -121,11 +141,72 @@ bool RunUntilQuit(unsigned ms, unsigned* waited) {
   return false;
 }
 
+// The script's steps, after the sign-in; a wait in which the module quits ends the run.
+void RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Options& options) {
+  sim::ScriptHooks hooks;
+  hooks.before = [](const sim::ScriptStep& step) {
+    std::printf("script line %d: %s\n", step.line, step.text.c_str());
+  };
+  bool quit = false;
+  hooks.wait = [&quit](unsigned ms) {
+    pt::testing::PumpUntilIdle();
+    unsigned waited = 0;
+    quit = ms > 0 && RunUntilQuit(ms, &waited);
+    return !quit;
+  };
+  hooks.snapshot = [&options](const std::string& name) {
+    pt::testing::PumpUntilIdle();
+    if (options.snapshots.empty())
+      std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
+    else host::WriteDesktopPicture(options.snapshots, name);
+  };
+  size_t ran = script.Run(backend.Script(), hooks);
+  pt::testing::PumpUntilIdle();
+  if (quit)
+    std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
+                script.Steps()[ran - 1].line, ran, script.Steps().size());
+  else std::printf("the script ran its %zu steps\n", ran);
+}
+
+// Without a script: a buddy writes, then the server tells the client to leave; its notice
+// counts down, then the client asks the app module for a restart and quits.
+void RunBuiltInStory(sim::SimHost& backend, const Options& options) {
+  RunFor(options.runMs / 2);
+  std::u16string buddy;
+  for (const auto& candidate : backend.Data().Messenger().buddies)
+    if (!candidate.self && buddy.empty()) buddy = candidate.jid;
+  if (!buddy.empty()) {
+    backend.Script().DeliverMessage(buddy, u"Hello from the simulated backend");
+    std::printf("a buddy (%s) sent a message\n", pt::Utf16ToUtf8(buddy).c_str());
+  }
+  RunFor(options.runMs - options.runMs / 2);
+
+  host::PrintDesktopState(backend);
+
+  backend.Script().LeaveNotice(1, 0);
+  pt::testing::PumpUntilIdle();
+  host::PrintWindows("windows with the leave notice:");
+  if (!options.snapshots.empty()) host::WriteSnapshots(options.snapshots);
+  unsigned waited = 0;
+  if (RunUntilQuit(30000, &waited))
+    std::printf("the leave notice's countdown ran out after %u ms\n", waited);
+  else std::printf("the module did not quit within %u ms of the leave notice\n", waited);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) return 64;
+  // A script is read whole before anything starts, so a bad one costs no run.
+  sim::ScriptFile script;
+  if (!options.script.empty()) {
+    std::string error;
+    if (!script.Load(options.script, &error)) {
+      std::fprintf(stderr, "ptui-host: %s\n", error.c_str());
+      return 64;
+    }
+  }
 
   fs::path program = ProgramFolder();
   fs::path home =
@@ -201,28 +282,13 @@ int main(int argc, char** argv) {
   if (!options.snapshots.empty()) host::WriteSnapshots(options.snapshots);
 
   backend->Script().SignIn(0);
-  RunFor(options.runMs / 2);
-  std::u16string buddy;
-  for (const auto& candidate : backend->Data().Messenger().buddies)
-    if (!candidate.self && buddy.empty()) buddy = candidate.jid;
-  if (!buddy.empty()) {
-    backend->Script().DeliverMessage(buddy, u"Hello from the simulated backend");
-    std::printf("a buddy (%s) sent a message\n", pt::Utf16ToUtf8(buddy).c_str());
+  if (!options.script.empty()) {
+    pt::testing::PumpUntilIdle();
+    RunScript(script, *backend, options);
+    host::PrintDesktopState(*backend);
+  } else {
+    RunBuiltInStory(*backend, options);
   }
-  RunFor(options.runMs - options.runMs / 2);
-
-  host::PrintDesktopState(*backend);
-
-  // The server tells the client to leave: its notice counts down, then the client asks the
-  // app module for a restart and quits.
-  backend->Script().LeaveNotice(1, 0);
-  pt::testing::PumpUntilIdle();
-  host::PrintWindows("windows with the leave notice:");
-  if (!options.snapshots.empty()) host::WriteSnapshots(options.snapshots);
-  unsigned waited = 0;
-  if (RunUntilQuit(30000, &waited))
-    std::printf("the leave notice's countdown ran out after %u ms\n", waited);
-  else std::printf("the module did not quit within %u ms of the leave notice\n", waited);
   host::PrintWindows("windows before shutdown:");
 
   SendModuleMessage(module, kYLMBMsg_NotifyBeforeTerm);

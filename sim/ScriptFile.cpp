@@ -1,0 +1,625 @@
+#include "sim/ScriptFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "host/AppSinkRecords.h"
+#include "host/IYLPTAppSink.h"
+#include "sim/SimScript.h"
+#include "vadorar/StringT.h"
+#include "win32/Utf.h"
+
+namespace sim {
+
+namespace {
+
+// ---- tokens ------------------------------------------------------------------------------
+
+struct Token {
+  enum class Kind { kWord, kText, kField, kOpen, kClose };
+  Kind kind = Kind::kWord;
+  std::string word;     // a word, or a field's name
+  std::u16string text;  // a text, or a field's text value
+  bool fieldIsText = false;
+  std::string fieldWord;  // a field's value when it is a word
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool EndsWord(char c) { return IsSpace(c) || c == '"' || c == '{' || c == '}' || c == '#'; }
+
+// A quoted text from `at` (on the opening quote); moves `at` past the closing one.
+bool ReadQuoted(std::string_view line, size_t& at, std::u16string* out, std::string* error) {
+  std::string bytes;
+  for (++at; at < line.size(); ++at) {
+    char c = line[at];
+    if (c == '"') {
+      ++at;
+      if (at < line.size() && !IsSpace(line[at]) && line[at] != '}' && line[at] != '#') {
+        *error = "a text must be followed by a space";
+        return false;
+      }
+      *out = pt::Utf8ToUtf16(bytes);
+      return true;
+    }
+    if (c != '\\') {
+      bytes += c;
+      continue;
+    }
+    if (++at == line.size()) break;
+    switch (line[at]) {
+      case '"': bytes += '"'; break;
+      case '\\': bytes += '\\'; break;
+      case 'n': bytes += '\n'; break;
+      default: *error = std::string("unknown escape \\") + line[at] + " in a text"; return false;
+    }
+  }
+  *error = "the text has no closing quote";
+  return false;
+}
+
+// The tokens of a line up to its comment; `end` is where the comment starts.
+bool Tokenize(std::string_view line, std::vector<Token>* tokens, size_t* end, std::string* error) {
+  size_t at = 0;
+  *end = line.size();
+  while (at < line.size()) {
+    char c = line[at];
+    if (IsSpace(c)) {
+      ++at;
+      continue;
+    }
+    if (c == '#') {
+      *end = at;
+      break;
+    }
+    Token token;
+    if (c == '{' || c == '}') {
+      token.kind = c == '{' ? Token::Kind::kOpen : Token::Kind::kClose;
+      ++at;
+    } else if (c == '"') {
+      token.kind = Token::Kind::kText;
+      if (!ReadQuoted(line, at, &token.text, error)) return false;
+    } else {
+      size_t start = at;
+      while (at < line.size() && !EndsWord(line[at]) && line[at] != '=') ++at;
+      token.word = std::string(line.substr(start, at - start));
+      if (at < line.size() && line[at] == '=') {
+        token.kind = Token::Kind::kField;
+        if (token.word.empty()) {
+          *error = "a field has no name before \"=\"";
+          return false;
+        }
+        ++at;
+        if (at < line.size() && line[at] == '"') {
+          token.fieldIsText = true;
+          if (!ReadQuoted(line, at, &token.text, error)) return false;
+        } else {
+          size_t value = at;
+          while (at < line.size() && !EndsWord(line[at])) ++at;
+          token.fieldWord = std::string(line.substr(value, at - value));
+          if (token.fieldWord.empty()) {
+            *error = "field " + token.word + " has no value";
+            return false;
+          }
+        }
+      } else if (at < line.size() && line[at] == '"') {
+        *error = "a text must start after a space: " + token.word + "\"";
+        return false;
+      }
+    }
+    tokens->push_back(std::move(token));
+  }
+  return true;
+}
+
+// ---- values --------------------------------------------------------------------------------
+
+// A number as written: its magnitude and sign, and whether it was hex.
+struct Number {
+  uint64_t magnitude = 0;
+  bool negative = false;
+  bool hex = false;
+  bool tooLong = false;  // more than 64 bits
+};
+
+bool ParseNumber(std::string_view word, Number* out) {
+  size_t at = 0;
+  if (at < word.size() && word[at] == '-') {
+    out->negative = true;
+    ++at;
+  }
+  if (word.size() - at > 2 && word[at] == '0' && (word[at + 1] == 'x' || word[at + 1] == 'X')) {
+    out->hex = true;
+    at += 2;
+  }
+  if (at == word.size()) return false;
+  const uint64_t base = out->hex ? 16 : 10;
+  for (; at < word.size(); ++at) {
+    char c = word[at];
+    uint64_t digit;
+    if (c >= '0' && c <= '9') digit = static_cast<uint64_t>(c - '0');
+    else if (out->hex && c >= 'a' && c <= 'f') digit = static_cast<uint64_t>(c - 'a' + 10);
+    else if (out->hex && c >= 'A' && c <= 'F') digit = static_cast<uint64_t>(c - 'A' + 10);
+    else return false;
+    if (out->magnitude > (std::numeric_limits<uint64_t>::max() - digit) / base) out->tooLong = true;
+    else out->magnitude = out->magnitude * base + digit;
+  }
+  return true;
+}
+
+template <class T>
+const char* TypeName() {
+  if constexpr (std::is_same_v<T, int>) return "a 32-bit number";
+  else if constexpr (std::is_signed_v<T>) return "a signed 64-bit number";
+  else return "an unsigned 64-bit number";
+}
+
+// A number into T. Negative numbers of an unsigned T travel sign-extended; a hex number may
+// spell a signed T's bit pattern (0xFFFFFFFF is -1 for a 32-bit number).
+template <class T>
+bool ToInteger(std::string_view word, T* out, std::string* error) {
+  Number n;
+  if (!ParseNumber(word, &n)) {
+    *error = "\"" + std::string(word) + "\" is not a number";
+    return false;
+  }
+  using S = std::make_signed_t<T>;
+  using U = std::make_unsigned_t<T>;
+  const uint64_t maxUnsigned = std::numeric_limits<U>::max();
+  const uint64_t maxSigned = static_cast<uint64_t>(std::numeric_limits<S>::max());
+  bool fits;
+  if (n.tooLong) fits = false;
+  else if (n.negative) fits = n.magnitude <= maxSigned + 1;
+  else if (std::is_unsigned_v<T> || n.hex) fits = n.magnitude <= maxUnsigned;
+  else fits = n.magnitude <= maxSigned;
+  if (!fits) {
+    *error = std::string(word) + " is out of range for " + TypeName<T>();
+    return false;
+  }
+  U bits = static_cast<U>(n.magnitude);
+  if (n.negative) bits = static_cast<U>(U{0} - bits);
+  *out = static_cast<T>(bits);
+  return true;
+}
+
+bool ToBool(std::string_view word, bool* out, std::string* error) {
+  if (word == "true" || word == "1") *out = true;
+  else if (word == "false" || word == "0") *out = false;
+  else {
+    *error = "\"" + std::string(word) + "\" is not true or false";
+    return false;
+  }
+  return true;
+}
+
+// One value of type T from a word or a text (a field's value, or an argument).
+template <class T>
+bool ReadValue(const std::string* word, const std::u16string* text, T* out, std::string* error) {
+  if constexpr (std::is_same_v<T, std::u16string> || std::is_same_v<T, Vrel::CStringW>) {
+    if (!text) {
+      *error = "\"" + *word + "\" is not a quoted text";
+      return false;
+    }
+    *out = T(*text);
+    return true;
+  } else {
+    if (!word) {
+      *error = std::is_same_v<T, bool> ? "a text where true or false belongs"
+                                       : "a text where a number belongs";
+      return false;
+    }
+    if constexpr (std::is_same_v<T, bool>) return ToBool(*word, out, error);
+    else return ToInteger(*word, out, error);
+  }
+}
+
+// ---- records -------------------------------------------------------------------------------
+
+template <class R>
+struct FieldDef {
+  std::string name;
+  std::function<bool(R&, const Token&, std::string*)> set;
+};
+
+template <class R, class M>
+FieldDef<R> Field(std::string name, M R::*member) {
+  return {std::move(name), [member](R& record, const Token& token, std::string* error) {
+            return ReadValue(token.fieldIsText ? nullptr : &token.fieldWord,
+                             token.fieldIsText ? &token.text : nullptr, &(record.*member), error);
+          }};
+}
+
+// Each element of an array member, named "name[i]".
+template <class R, class M, size_t N>
+void AddArrayFields(std::vector<FieldDef<R>>& fields, const std::string& name, M (R::*member)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    fields.push_back({name + "[" + std::to_string(i) + "]",
+                      [member, i](R& record, const Token& token, std::string* error) {
+                        return ReadValue(token.fieldIsText ? nullptr : &token.fieldWord,
+                                         token.fieldIsText ? &token.text : nullptr,
+                                         &(record.*member)[i], error);
+                      }});
+}
+
+// The fields a script may set on each record the backend's calls take; a record type gets
+// one specialization here.
+template <class R>
+struct RecordFields;
+
+template <>
+struct RecordFields<tagAppItemRecord> {
+  static const std::vector<FieldDef<tagAppItemRecord>>& Get() {
+    static const auto fields = [] {
+      std::vector<FieldDef<tagAppItemRecord>> f;
+      AddArrayFields(f, "texts", &tagAppItemRecord::texts);
+      AddArrayFields(f, "values", &tagAppItemRecord::values);
+      f.push_back(Field("lastText", &tagAppItemRecord::lastText));
+      f.push_back(Field("lastValue", &tagAppItemRecord::lastValue));
+      return f;
+    }();
+    return fields;
+  }
+};
+
+template <>
+struct RecordFields<tagEntryResultRecord> {
+  static const std::vector<FieldDef<tagEntryResultRecord>>& Get() {
+    using R = tagEntryResultRecord;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("first", &R::first), Field("second", &R::second), Field("third", &R::third),
+        Field("state", &R::state), Field("fourth", &R::fourth)};
+    return fields;
+  }
+};
+
+template <>
+struct RecordFields<tagPendingMeetingRecord> {
+  static const std::vector<FieldDef<tagPendingMeetingRecord>>& Get() {
+    using R = tagPendingMeetingRecord;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("code", &R::code),           Field("state", &R::state),
+        Field("meetingId", &R::meetingId), Field("number", &R::number),
+        Field("name", &R::name),           Field("trailing1", &R::trailing1),
+        Field("trailing2", &R::trailing2)};
+    return fields;
+  }
+};
+
+template <class T, class = void>
+struct IsRecord : std::false_type {};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(RecordFields<T>::Get())>> : std::true_type {};
+
+template <class T>
+struct IsRecordList : std::false_type {};
+template <class R>
+struct IsRecordList<std::vector<R>> : IsRecord<R> {};
+
+// ---- arguments -----------------------------------------------------------------------------
+
+class Cursor {
+ public:
+  explicit Cursor(const std::vector<Token>& tokens) : tokens_(tokens) {}
+  bool AtEnd() const { return at_ == tokens_.size(); }
+  const Token& Peek() const { return tokens_[at_]; }
+  const Token& Take() { return tokens_[at_++]; }
+  size_t Position() const { return at_; }
+
+ private:
+  const std::vector<Token>& tokens_;
+  size_t at_ = 0;
+};
+
+// The fields of one record up to a closing brace (`grouped`) or the end of the line.
+template <class R>
+bool ReadFields(Cursor& cursor, bool grouped, R* record, std::string* error) {
+  const auto& fields = RecordFields<R>::Get();
+  std::vector<std::string> seen;
+  while (!cursor.AtEnd()) {
+    const Token& token = cursor.Take();
+    if (token.kind == Token::Kind::kClose && grouped) return true;
+    if (token.kind != Token::Kind::kField) {
+      *error = "a record holds only field=value";
+      return false;
+    }
+    const FieldDef<R>* def = nullptr;
+    for (const auto& f : fields)
+      if (f.name == token.word) def = &f;
+    if (!def) {
+      std::string names;
+      for (const auto& f : fields)
+        if (f.name.find('[') == std::string::npos || f.name.find("[0]") != std::string::npos)
+          names += (names.empty() ? "" : ", ") + f.name;
+      *error = "the record has no field " + token.word + " (fields: " + names + ")";
+      return false;
+    }
+    for (const std::string& name : seen)
+      if (name == token.word) {
+        *error = "field " + token.word + " is given twice";
+        return false;
+      }
+    seen.push_back(token.word);
+    std::string why;
+    if (!def->set(*record, token, &why)) {
+      *error = "field " + token.word + ": " + why;
+      return false;
+    }
+  }
+  if (grouped) {
+    *error = "a record has no closing brace";
+    return false;
+  }
+  return true;
+}
+
+template <class T>
+bool ReadArgument(Cursor& cursor, bool last, T* out, std::string* error) {
+  if constexpr (IsRecordList<T>::value) {
+    // Braced records to the end of the line, or the bare fields of one.
+    if (!cursor.AtEnd() && cursor.Peek().kind == Token::Kind::kField) {
+      out->emplace_back();
+      return ReadFields(cursor, false, &out->back(), error);
+    }
+    while (!cursor.AtEnd()) {
+      if (cursor.Take().kind != Token::Kind::kOpen) {
+        *error = "a list of records is braced records: {field=value ...}";
+        return false;
+      }
+      out->emplace_back();
+      if (!ReadFields(cursor, true, &out->back(), error)) return false;
+    }
+    return true;
+  } else if constexpr (IsRecord<T>::value) {
+    if (last && !cursor.AtEnd() && cursor.Peek().kind == Token::Kind::kField)
+      return ReadFields(cursor, false, out, error);
+    if (cursor.AtEnd() || cursor.Peek().kind != Token::Kind::kOpen) {
+      *error = "a record is written {field=value ...}";
+      return false;
+    }
+    cursor.Take();
+    return ReadFields(cursor, true, out, error);
+  } else {
+    if (cursor.AtEnd()) {
+      *error = "too few arguments";
+      return false;
+    }
+    const Token& token = cursor.Take();
+    if (token.kind == Token::Kind::kWord) return ReadValue<T>(&token.word, nullptr, out, error);
+    if (token.kind == Token::Kind::kText) return ReadValue<T>(nullptr, &token.text, out, error);
+    *error = "a record where a single value belongs";
+    return false;
+  }
+}
+
+// What a command does with its tokens: binds its arguments into a call, or says why not.
+using Binder =
+    std::function<bool(const std::vector<Token>&, std::function<void(SimScript&)>*, std::string*)>;
+
+// The arguments of a SimScript operation, read from the tokens in the order the operation
+// declares them; the call keeps them by value.
+template <class Ret, class... Params>
+Binder Bind(Ret (SimScript::*op)(Params...)) {
+  return [op](const std::vector<Token>& tokens, std::function<void(SimScript&)>* call,
+              std::string* error) {
+    Cursor cursor(tokens);
+    std::tuple<std::decay_t<Params>...> args;
+    size_t index = 0;
+    constexpr size_t count = sizeof...(Params);
+    bool ok = std::apply(
+        [&](auto&... arg) {
+          return ((ReadArgument(cursor, ++index == count, &arg, error) ||
+                   (*error = "argument " + std::to_string(index) + ": " + *error, false)) &&
+                  ...);
+        },
+        args);
+    if (!ok) return false;
+    if (!cursor.AtEnd()) {
+      *error = "too many arguments (it takes " + std::to_string(count) + ")";
+      return false;
+    }
+    *call = [op, args](SimScript& script) {
+      std::apply([&](const auto&... arg) { (script.*op)(arg...); }, args);
+    };
+    return true;
+  };
+}
+
+struct Command {
+  const char* name;
+  Binder bind;
+};
+
+// Every operation of the backend a script may call; a new one is one row. The names are
+// the sink table's where the operation raises its row.
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"app.SignIn", Bind(&SimScript::SignIn)},
+      {"app.SetNextSignInResult", Bind(&SimScript::SetNextSignInResult)},
+      {"app.SignOut", Bind(&SimScript::SignOut)},
+      {"messenger.DeliverMessage", Bind(&SimScript::DeliverMessage)},
+      {"messenger.SetBuddyPresence", Bind(&SimScript::SetPresence)},
+      {"script.DropConnection", Bind(&SimScript::DropConnection)},
+      {"messenger.RestoreConnection", Bind(&SimScript::RestoreConnection)},
+      {"messenger.FailNextSend", Bind(&SimScript::FailNextSend)},
+      {"messenger.BuddyNotice", Bind(&SimScript::BuddyNotice)},
+      {"messenger.ChatServiceState", Bind(&SimScript::ChatServiceState)},
+      {"messenger.LeaveNotice", Bind(&SimScript::LeaveNotice)},
+      {"messenger.SetMessengerState", Bind(&SimScript::SetMessengerState)},
+      {"app.SetPhoneBusy", Bind(&SimScript::SetPhoneBusy)},
+      {"app.AppRequest", Bind(&SimScript::AppRequest)},
+      {"app.InvitationRequest", Bind(&SimScript::InvitationRequest)},
+      {"app.UpdateText", Bind(&SimScript::UpdateText)},
+      {"app.EditionNotice", Bind(&SimScript::EditionNotice)},
+      {"app.EditionNoticeA", Bind(&SimScript::EditionNoticeA)},
+      {"app.EditionNoticeB", Bind(&SimScript::EditionNoticeB)},
+      {"app.ItemListUpdated", Bind(&SimScript::ItemListUpdated)},
+      {"app.RecordingItemId", Bind(&SimScript::RecordingItemId)},
+      {"app.OpenFolder", Bind(&SimScript::OpenFolder)},
+      {"app.AppTripleEvent", Bind(&SimScript::AppTripleEvent)},
+      {"app.ProxyAuthRequired", Bind(&SimScript::ProxyAuthRequired)},
+      {"app.AccountNotice", Bind(&SimScript::AccountNotice)},
+      {"app.AppStatePost", Bind(&SimScript::AppStatePost)},
+      {"conf.DeviceStatus", Bind(&SimScript::DeviceStatus)},
+      {"conf.DeviceNotice", Bind(&SimScript::DeviceNotice)},
+      {"app.SetFileRestriction", Bind(&SimScript::SetFileRestriction)},
+      {"app.SetWebAddress", Bind(&SimScript::SetWebAddress)},
+      {"app.SetUIHidden", Bind(&SimScript::SetUIHidden)},
+      {"app.SetQuitTests", Bind(&SimScript::SetQuitTests)},
+      {"app.SetAccountObject", Bind(&SimScript::SetAccountObject)},
+      {"app.SetSignInState", Bind(&SimScript::SetSignInState)},
+      {"app.SetPendingStatus", Bind(&SimScript::SetPendingStatus)},
+      {"conf.SetMeeting", Bind(&SimScript::SetMeeting)},
+  };
+  return commands;
+}
+
+// A snapshot's name becomes part of a file name: no folders, nothing hidden.
+bool IsPictureName(std::string_view name) {
+  if (name.empty() || name.size() > 64 || name[0] == '.') return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-' || c == '_' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
+  std::vector<Token> tokens;
+  size_t end = 0;
+  if (!Tokenize(line, &tokens, &end, error)) return false;
+  if (tokens.empty()) return true;
+  if (tokens[0].kind != Token::Kind::kWord) {
+    *error = "a step starts with its name";
+    return false;
+  }
+  const std::string head = tokens[0].word;
+  tokens.erase(tokens.begin());
+  if (head == "wait") {
+    step->kind = ScriptStep::Kind::kWait;
+    if (tokens.size() != 1 || tokens[0].kind != Token::Kind::kWord) {
+      *error = "wait takes one number of milliseconds";
+      return false;
+    }
+    std::string why;
+    long long ms = 0;
+    if (!ToInteger(tokens[0].word, &ms, &why) || ms < 0 || ms > ScriptFile::kMaxWaitMs) {
+      *error = "wait takes 0 to " + std::to_string(ScriptFile::kMaxWaitMs) + " milliseconds, not " +
+               tokens[0].word;
+      return false;
+    }
+    step->waitMs = static_cast<unsigned>(ms);
+  } else if (head == "snapshot") {
+    step->kind = ScriptStep::Kind::kSnapshot;
+    std::string name;
+    if (tokens.size() == 1 && tokens[0].kind == Token::Kind::kWord) name = tokens[0].word;
+    if (tokens.size() == 1 && tokens[0].kind == Token::Kind::kText)
+      name = pt::Utf16ToUtf8(tokens[0].text);
+    if (!IsPictureName(name)) {
+      *error = "snapshot takes one name of letters, digits, '-', '_' and '.'";
+      return false;
+    }
+    step->name = name;
+  } else {
+    const Command* command = nullptr;
+    for (const Command& c : Commands())
+      if (head == c.name) command = &c;
+    if (!command) {
+      *error = "unknown step \"" + head + "\"";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kCall;
+    step->name = head;
+    std::string why;
+    if (!command->bind(tokens, &step->call, &why)) {
+      *error = head + ": " + why;
+      return false;
+    }
+  }
+  std::string_view text = line.substr(0, end);
+  text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t")));
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  step->text = std::string(text);
+  return true;
+}
+
+}  // namespace
+
+bool ScriptFile::Parse(std::string_view text, std::string* error) {
+  std::vector<ScriptStep> steps;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    std::string why;
+    if (line.find('\0') != std::string_view::npos) why = "the line holds a NUL character";
+    else if (pt::Utf16ToUtf8(pt::Utf8ToUtf16(line)) != line) why = "the line is not UTF-8";
+    ScriptStep step;
+    step.line = number;
+    if (why.empty() && ParseStep(line, &step, &why) && !step.text.empty()) {
+      steps.push_back(std::move(step));
+    } else if (!why.empty()) {
+      *error = "line " + std::to_string(number) + ": " + why;
+      return false;
+    }
+  }
+  steps_ = std::move(steps);
+  return true;
+}
+
+bool ScriptFile::Load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = path + ": the script cannot be read";
+    return false;
+  }
+  std::string text;
+  char buffer[4096];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+      *error = path + ": the script is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+      return false;
+    }
+  }
+  std::string why;
+  if (!Parse(text, &why)) {
+    *error = path + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
+  size_t ran = 0;
+  for (const ScriptStep& step : steps_) {
+    if (hooks.before) hooks.before(step);
+    ++ran;
+    switch (step.kind) {
+      case ScriptStep::Kind::kCall: step.call(script); break;
+      case ScriptStep::Kind::kWait:
+        if (hooks.wait && !hooks.wait(step.waitMs)) return ran;
+        break;
+      case ScriptStep::Kind::kSnapshot:
+        if (hooks.snapshot) hooks.snapshot(step.name);
+        break;
+    }
+  }
+  return ran;
+}
+
+std::vector<std::string> ScriptFile::CommandNames() {
+  std::vector<std::string> names;
+  for (const Command& c : Commands()) names.emplace_back(c.name);
+  return names;
+}
+
+}  // namespace sim

@@ -1,0 +1,68 @@
+#pragma once
+// A script of the simulated backend, one step per line, read whole before anything runs:
+//
+//   app.AppRequest 4 -1              a SimScript operation with its arguments
+//   app.ItemListUpdated 0 0 {texts[0]="Weekly" values[1]=3} {lastText="x"}
+//   wait 1500                        lets the message loop run on the clock for 1500 ms
+//   snapshot after-request           pictures of the visible windows, named after-request
+//
+// Numbers are decimal or 0x hex and may be negative; texts are quoted ("\"" and "\\" escape
+// a quote and a backslash, "\n" is a line break) and UTF-8 in the file; a record is a group
+// of field=value in braces, and the fields of a last record may stand without them. "#"
+// starts a comment; blank lines are skipped. A line that does not read is refused with its
+// number and the reason, and then no step of the file runs.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+class SimScript;
+
+// One step of a script: a call of the backend, a wait or a snapshot.
+struct ScriptStep {
+  enum class Kind { kCall, kWait, kSnapshot };
+  Kind kind = Kind::kCall;
+  int line = 0;                          // where the file wrote it, from 1
+  std::string text;                      // the line without its comment, for the account of a run
+  std::string name;                      // the command of a call, the picture's name of a snapshot
+  unsigned waitMs = 0;                   // of a wait
+  std::function<void(SimScript&)> call;  // of a call, with its arguments bound
+};
+
+// What a run does for the steps that are not calls of the backend.
+struct ScriptHooks {
+  // Lets the message loop run for `ms` on the clock; false stops the run (the module quit).
+  std::function<bool(unsigned ms)> wait;
+  std::function<void(const std::string& name)> snapshot;
+  // Told of each step just before it runs.
+  std::function<void(const ScriptStep& step)> before;
+};
+
+class ScriptFile {
+ public:
+  // The longest wait one step may ask for, and the largest file read.
+  static constexpr unsigned kMaxWaitMs = 3600 * 1000;
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+
+  // Reads a whole script; false with "line N: reason" (and nothing kept) when a line does
+  // not read.
+  bool Parse(std::string_view text, std::string* error);
+  // Reads the file at a native path; the error names the file.
+  bool Load(const std::string& path, std::string* error);
+
+  const std::vector<ScriptStep>& Steps() const { return steps_; }
+
+  // Runs the steps in order; answers how many ran (fewer when a wait stopped the run).
+  size_t Run(SimScript& script, const ScriptHooks& hooks) const;
+
+  // The commands a script may call, in the table's order.
+  static std::vector<std::string> CommandNames();
+
+ private:
+  std::vector<ScriptStep> steps_;
+};
+
+}  // namespace sim

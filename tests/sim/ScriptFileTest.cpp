@@ -1,0 +1,348 @@
+// Scripts of the simulated backend: each line a step, read whole before any runs. A good
+// line becomes the backend's call with the values the file wrote; a bad one is refused with
+// its line number and why, and nothing of the file runs.
+#include "sim/ScriptFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SimHostFixture.h"
+#include "host/IYLPTAppSink.h"
+#include "sim/SinkTable.h"
+#include "win32/Utf.h"
+
+namespace {
+
+std::string Utf8(const WCHAR* text) { return pt::Utf16ToUtf8(pt::WideView(text)); }
+
+// What the module would hear, written out with every value it was given.
+class RecordingSink : public IYLPTAppSink {
+ public:
+  void OnAppRequest(int code, LPARAM param, void* data) override {
+    std::string call = "AppRequest(" + std::to_string(code) + "," + std::to_string(param);
+    if (auto* d = static_cast<tagInvitationRequestData*>(data))
+      call += ",\"" + Utf8(d->text) + "\"," + std::to_string(d->value1) + "," +
+              std::to_string(d->value2) + "," + std::to_string(d->code);
+    calls.push_back(call + ")");
+  }
+  void OnUpdateText(WPARAM, const WCHAR* text) override {
+    calls.push_back("UpdateText(\"" + Utf8(text) + "\")");
+  }
+  void OnEditionNotice(WPARAM a, LPARAM b) override {
+    calls.push_back("EditionNotice(" + std::to_string(a) + "," + std::to_string(b) + ")");
+  }
+  LRESULT OnItemListUpdated(WPARAM, WPARAM a, LPARAM b, const AppItemList& list) override {
+    std::string call = "ItemListUpdated(" + std::to_string(a) + "," + std::to_string(b);
+    for (const tagAppItemRecord& r : list) {
+      call += ",{";
+      for (const std::u16string& t : r.texts) call += pt::Utf16ToUtf8(t) + "|";
+      for (int v : r.values) call += std::to_string(v) + "|";
+      call += pt::Utf16ToUtf8(r.lastText) + "|" + std::to_string(r.lastValue) + "}";
+    }
+    calls.push_back(call + ")");
+    return 0;
+  }
+  void OnRecordingItemId(WPARAM, LONGLONG id) override {
+    calls.push_back("RecordingItemId(" + std::to_string(id) + ")");
+  }
+  void OnOpenFolder(const WCHAR* path) override {
+    calls.push_back("OpenFolder(\"" + Utf8(path) + "\")");
+  }
+  void OnAppTripleEvent(LPARAM value, int a, int b, int c) override {
+    calls.push_back("AppTripleEvent(" + std::to_string(value) + "," + std::to_string(a) + "," +
+                    std::to_string(b) + "," + std::to_string(c) + ")");
+  }
+  void OnSignInResult(int result) override {
+    calls.push_back("SignInResult(" + std::to_string(result) + ")");
+  }
+
+  std::vector<std::string> calls;
+};
+
+class ScriptFileTest : public SimHostTest {
+ protected:
+  void SetUp() override {
+    SimHostTest::SetUp();
+    host_->App().SetSink(&sink_);
+  }
+  void TearDown() override {
+    host_->App().SetSink(nullptr);
+    SimHostTest::TearDown();
+  }
+
+  // Parses and runs `text` (no waits asked for) and delivers what it raised.
+  void RunText(const std::string& text) {
+    sim::ScriptFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse(text, &error)) << error;
+    EXPECT_EQ(file.Run(host_->Script(), {}), file.Steps().size());
+    Pump();
+  }
+
+  RecordingSink sink_;
+};
+
+struct GoodRow {
+  const char* name;
+  const char* text;
+  std::vector<std::string> calls;     // what the sink heard, in order
+  std::vector<const char*> requests;  // the sink-table rows it raised
+};
+
+void PrintTo(const GoodRow& row, std::ostream* os) { *os << row.name; }
+
+const std::string kBlank = "|||||||||";  // the nine empty texts after a first one
+
+const GoodRow kGoodRows[] = {
+    {"decimal and negative numbers",
+     "app.AppRequest 4 -1",
+     {"AppRequest(4,-1)"},
+     {"app.AppRequest"}},
+    {"hex numbers, a 32-bit pattern and a negative hex",
+     "app.AppTripleEvent 0x10 0xFFFFFFFF -0x2 0X7fffffff",
+     {"AppTripleEvent(16,-1,-2,2147483647)"},
+     {"app.AppTripleEvent"}},
+    {"the ends of a 64-bit id",
+     "app.RecordingItemId -9223372036854775808",
+     {"RecordingItemId(-9223372036854775808)"},
+     {"app.RecordingItemId"}},
+    {"an unsigned value, written whole or negative",
+     "app.EditionNotice 18446744073709551615 9223372036854775807\napp.EditionNotice -1 0",
+     {"EditionNotice(18446744073709551615,9223372036854775807)",
+      "EditionNotice(18446744073709551615,0)"},
+     {"app.EditionNotice", "app.EditionNotice"}},
+    {"a text with escapes and UTF-8",
+     "app.UpdateText \"say \\\"hi\\\" \\\\ \xC3\xA9 \xF0\x9F\x98\x80\"",
+     {"UpdateText(\"say \"hi\" \\ \xC3\xA9 \xF0\x9F\x98\x80\")"},
+     {"app.UpdateText"}},
+    {"a line break and an empty text",
+     "app.UpdateText \"a\\nb\"\napp.UpdateText \"\"",
+     {"UpdateText(\"a\nb\")", "UpdateText(\"\")"},
+     {"app.UpdateText", "app.UpdateText"}},
+    {"a # inside a text is no comment",
+     "app.OpenFolder \"C:\\\\a#b\"  # the folder",
+     {"OpenFolder(\"C:\\a#b\")"},
+     {"app.OpenFolder"}},
+    {"texts and numbers mixed",
+     "app.InvitationRequest 7 \"join now\" 1 -2 99",
+     {"AppRequest(0,7,\"join now\",1,-2,99)"},
+     {"app.InvitationRequest"}},
+    {"braced records of a list",
+     "app.ItemListUpdated 5 -6 {texts[0]=\"w\" values[3]=-1} {lastText=\"x\" lastValue=0x7fffffff}",
+     {"ItemListUpdated(5,-6,{w|" + kBlank + "0|0|0|-1||0},{" + kBlank + "|0|0|0|0|x|2147483647})"},
+     {"app.ItemListUpdated"}},
+    {"the bare fields of one record",
+     "app.ItemListUpdated 0 0 texts[9]=\"nine\" values[0]=2",
+     {"ItemListUpdated(0,0,{|||||||||nine|2|0|0|0||0})"},
+     {"app.ItemListUpdated"}},
+    {"an empty list and an empty record",
+     "app.ItemListUpdated 1 2\napp.ItemListUpdated 1 2 {}",
+     {"ItemListUpdated(1,2)", "ItemListUpdated(1,2,{" + kBlank + "|0|0|0|0||0})"},
+     {"app.ItemListUpdated", "app.ItemListUpdated"}},
+    {"steps in order among comments, blank lines and CRLF",
+     "# a script\r\n\r\n   app.AppRequest 1 0   \r\n\t# indented comment\r\napp.SignIn 0\r\n",
+     {"AppRequest(1,0)", "SignInResult(0)"},
+     {"app.AppRequest", "app.SignIn"}},
+    {"a byte-order mark before the first step",
+     "\xEF\xBB\xBF"
+     "app.AppRequest 3 3",
+     {"AppRequest(3,3)"},
+     {"app.AppRequest"}},
+};
+
+class ScriptFileGoodLineTest : public ScriptFileTest,
+                               public ::testing::WithParamInterface<GoodRow> {};
+
+TEST_P(ScriptFileGoodLineTest, CallsTheBackendWithTheValuesWritten) {
+  const GoodRow& row = GetParam();
+  RunText(row.text);
+  EXPECT_EQ(sink_.calls, row.calls);
+  std::vector<std::string> ops;
+  for (const char* request : row.requests)
+    for (const std::string& op : sim::SinkOpsFor(request)) ops.push_back(op);
+  EXPECT_EQ(sim::SimHost::SinkCalls(), ops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptFileGoodLineTest, ::testing::ValuesIn(kGoodRows),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// The answers the backend gives from now on, set as the script says (truth values
+// included), with no sink call.
+TEST_F(ScriptFileTest, SetsTheBackendsAnswers) {
+  RunText(
+      "app.SetWebAddress 3 \"https://help.example.com/x?a=1\"\n"
+      "app.SetQuitTests false true 1\n"
+      "app.SetSignInState 100\n"
+      "app.SetAccountObject 0\n"
+      "messenger.SetMessengerState 2\n");
+  sim::SimAppModule& app = host_->App();
+  EXPECT_EQ(pt::WideView(app.GetWebAddress(3)), u"https://help.example.com/x?a=1");
+  EXPECT_FALSE(app.IsQuitIdle());
+  EXPECT_TRUE(app.IsQuitAllowed());
+  EXPECT_TRUE(app.IsQuitBlocked());
+  EXPECT_TRUE(app.IsSignedIn());
+  EXPECT_EQ(app.GetAccountObject(), nullptr);
+  EXPECT_EQ(host_->Messenger().GetMessengerState(), 2);
+  EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
+  EXPECT_TRUE(sink_.calls.empty());
+}
+
+struct BadRow {
+  const char* name;
+  const char* text;
+  const char* error;  // the whole message
+};
+
+void PrintTo(const BadRow& row, std::ostream* os) { *os << row.name; }
+
+const BadRow kBadRows[] = {
+    {"unknown step", "app.NoSuchThing 1", "line 1: unknown step \"app.NoSuchThing\""},
+    {"step without a name", "\"app.AppRequest\" 1 2", "line 1: a step starts with its name"},
+    {"too few arguments", "app.AppRequest 4",
+     "line 1: app.AppRequest: argument 2: too few arguments"},
+    {"too many arguments", "app.AppRequest 4 5 6",
+     "line 1: app.AppRequest: too many arguments (it takes 2)"},
+    {"a word for a number", "app.AppRequest four 5",
+     "line 1: app.AppRequest: argument 1: \"four\" is not a number"},
+    {"a number with a tail", "app.AppRequest 4x 5",
+     "line 1: app.AppRequest: argument 1: \"4x\" is not a number"},
+    {"a sign alone", "app.AppRequest - 5",
+     "line 1: app.AppRequest: argument 1: \"-\" is not a number"},
+    {"hex without digits", "app.AppRequest 0x 5",
+     "line 1: app.AppRequest: argument 1: \"0x\" is not a number"},
+    {"past 32 bits in decimal", "app.AppTripleEvent 0 2147483648 0 0",
+     "line 1: app.AppTripleEvent: argument 2: 2147483648 is out of range for a 32-bit number"},
+    {"past 32 bits in hex", "app.AppTripleEvent 0 0x100000000 0 0",
+     "line 1: app.AppTripleEvent: argument 2: 0x100000000 is out of range for a 32-bit number"},
+    {"below 32 bits", "app.AppTripleEvent 0 -2147483649 0 0",
+     "line 1: app.AppTripleEvent: argument 2: -2147483649 is out of range for a 32-bit number"},
+    {"past 64 bits", "app.RecordingItemId 9223372036854775808",
+     "line 1: app.RecordingItemId: argument 1: 9223372036854775808 is out of range for a "
+     "signed 64-bit number"},
+    {"far past 64 bits", "app.EditionNotice 999999999999999999999 0",
+     "line 1: app.EditionNotice: argument 1: 999999999999999999999 is out of range for an "
+     "unsigned 64-bit number"},
+    {"a text for a number", "app.AppRequest \"4\" 5",
+     "line 1: app.AppRequest: argument 1: a text where a number belongs"},
+    {"a number for a text", "app.UpdateText 5",
+     "line 1: app.UpdateText: argument 1: \"5\" is not a quoted text"},
+    {"a word for a truth value", "app.SetUIHidden yes",
+     "line 1: app.SetUIHidden: argument 1: \"yes\" is not true or false"},
+    {"an open text", "app.UpdateText \"abc", "line 1: the text has no closing quote"},
+    {"a text ending in a backslash", "app.UpdateText \"abc\\",
+     "line 1: the text has no closing quote"},
+    {"an unknown escape", "app.UpdateText \"a\\tb\"", "line 1: unknown escape \\t in a text"},
+    {"a text glued to a word", "app.UpdateText \"a\"b",
+     "line 1: a text must be followed by a space"},
+    {"two texts glued", "app.UpdateText \"a\"\"b\"", "line 1: a text must be followed by a space"},
+    {"a word glued to a text", "app.UpdateText x\"a\"",
+     "line 1: a text must start after a space: x\""},
+    {"a record for a single value", "app.AppRequest {} 1",
+     "line 1: app.AppRequest: argument 1: a record where a single value belongs"},
+    {"an unknown field", "app.ItemListUpdated 0 0 {colour=1}",
+     "line 1: app.ItemListUpdated: argument 3: the record has no field colour (fields: "
+     "texts[0], values[0], lastText, lastValue)"},
+    {"an index past the array", "app.ItemListUpdated 0 0 texts[10]=\"x\"",
+     "line 1: app.ItemListUpdated: argument 3: the record has no field texts[10] (fields: "
+     "texts[0], values[0], lastText, lastValue)"},
+    {"a field given twice", "app.ItemListUpdated 0 0 {lastValue=1 lastValue=2}",
+     "line 1: app.ItemListUpdated: argument 3: field lastValue is given twice"},
+    {"a field of the wrong type", "app.ItemListUpdated 0 0 {lastText=5}",
+     "line 1: app.ItemListUpdated: argument 3: field lastText: \"5\" is not a quoted text"},
+    {"a record without its closing brace", "app.ItemListUpdated 0 0 {lastValue=1",
+     "line 1: app.ItemListUpdated: argument 3: a record has no closing brace"},
+    {"a value among records", "app.ItemListUpdated 0 0 {lastValue=1} 7",
+     "line 1: app.ItemListUpdated: argument 3: a list of records is braced records: "
+     "{field=value ...}"},
+    {"a field without a value",
+     "app.ItemListUpdated 0 0 lastValue=", "line 1: field lastValue has no value"},
+    {"a field without a name", "app.ItemListUpdated 0 0 =1",
+     "line 1: a field has no name before \"=\""},
+    {"a wait without its time", "wait", "line 1: wait takes one number of milliseconds"},
+    {"a negative wait", "wait -1", "line 1: wait takes 0 to 3600000 milliseconds, not -1"},
+    {"a wait past an hour", "wait 3600001",
+     "line 1: wait takes 0 to 3600000 milliseconds, not 3600001"},
+    {"a wait in words", "wait soon", "line 1: wait takes 0 to 3600000 milliseconds, not soon"},
+    {"a snapshot into another folder", "snapshot \"../x\"",
+     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.'"},
+    {"a hidden snapshot name", "snapshot .png",
+     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.'"},
+    {"a snapshot of two names", "snapshot a b",
+     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.'"},
+    {"a line that is not UTF-8", "app.UpdateText \"\xC3\x28\"", "line 1: the line is not UTF-8"},
+    {"the line counts blank lines, comments and CR LF",
+     "# first\r\n\r\nwait 1\r\n  # fourth\r\napp.Nope\r\nwait 1\r\n",
+     "line 5: unknown step \"app.Nope\""},
+    {"the first bad line of several", "wait x\napp.Nope",
+     "line 1: wait takes 0 to 3600000 "
+     "milliseconds, not x"},
+};
+
+class ScriptFileBadLineTest : public ::testing::TestWithParam<BadRow> {};
+
+TEST_P(ScriptFileBadLineTest, IsRefusedWithItsNumberAndWhy) {
+  const BadRow& row = GetParam();
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse("wait 5\nsnapshot kept\n", &error)) << error;
+  EXPECT_FALSE(file.Parse(row.text, &error));
+  EXPECT_EQ(error, row.error);
+  // The script read before stays as it was.
+  ASSERT_EQ(file.Steps().size(), 2u);
+  EXPECT_EQ(file.Steps()[1].name, "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptFileBadLineTest, ::testing::ValuesIn(kBadRows),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+TEST(ScriptFileLoadTest, ANulOrAMissingFileIsRefused) {
+  sim::ScriptFile file;
+  std::string error;
+  EXPECT_FALSE(file.Parse(std::string_view("wait 1\nwait\0 1\n", 14), &error));
+  EXPECT_EQ(error, "line 2: the line holds a NUL character");
+  EXPECT_FALSE(file.Load("/nonexistent/folder/demo.script", &error));
+  EXPECT_EQ(error, "/nonexistent/folder/demo.script: the script cannot be read");
+}
+
+// Waits and snapshots go to the runner's hooks in the file's order, and a wait that answers
+// false ends the run: the steps after it never reach the backend.
+TEST_F(ScriptFileTest, RunsStepsInOrderUntilAWaitStopsIt) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse(
+      "app.AppRequest 1 0\nwait 10\nsnapshot first-picture\n\nwait 20 # the module quits\n"
+      "app.AppRequest 2 0\n",
+      &error))
+      << error;
+  std::vector<std::string> seen;
+  sim::ScriptHooks hooks;
+  hooks.before = [&](const sim::ScriptStep& step) {
+    seen.push_back(std::to_string(step.line) + ": " + step.text);
+  };
+  hooks.wait = [&](unsigned ms) {
+    seen.push_back("wait " + std::to_string(ms));
+    Pump();
+    return ms != 20;
+  };
+  hooks.snapshot = [&](const std::string& name) { seen.push_back("picture " + name); };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 4u);
+  Pump();
+  EXPECT_EQ(seen, (std::vector<std::string>{"1: app.AppRequest 1 0", "2: wait 10", "wait 10",
+                                            "3: snapshot first-picture", "picture first-picture",
+                                            "5: wait 20", "wait 20"}));
+  EXPECT_EQ(sink_.calls, (std::vector<std::string>{"AppRequest(1,0)"}));
+}
+
+}  // namespace
