@@ -1,6 +1,6 @@
 // The demo host: loads the module as a real host does, runs it against the simulated
-// backend for a while (a sign-in, a buddy's message), prints what happened and can write
-// pictures of the visible windows.
+// backend for a while (a sign-in, then a script's steps or a buddy's message and a leave
+// notice), prints what happened and can write pictures of the visible windows.
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +39,8 @@ void PrintHelp() {
       "ptui-host: runs the client module on the simulated backend and its sample data.\n"
       "\n"
       "  --snapshot DIR   write a PNG of each visible window into DIR\n"
-      "  --run-ms N       how long the client runs after signing in, in ms (default 3000)\n"
+      "  --run-ms N       how long the client runs after signing in, in ms (default 3000;\n"
+      "                   not with --script, whose waits say it)\n"
       "  --home DIR       the data root (settings, trust store); default build/demo-home\n"
       "  --resources DIR  load kWinRes.dll from DIR instead of the program's folder\n"
       "  --script FILE    after signing in, run the steps of FILE instead of the built-in\n"
@@ -48,8 +49,9 @@ void PrintHelp() {
       "\n"
       "The host loads libptui.so, starts it (InitModule, the registry message, Init, the\n"
       "after-init message), shows its first window, signs in on the simulated app module,\n"
-      "lets a buddy send a message and the server send a leave notice whose countdown ends\n"
-      "in a restart request and the module's quit, then shuts the module down (the\n"
+      "runs the script's steps or, without one, lets a buddy send a message and the\n"
+      "server send a leave notice whose countdown ends in a restart request and the\n"
+      "module's quit, then shuts the module down (the\n"
       "before-term message, Uninit, the unregistry message, TermModule) and prints an\n"
       "account of it all.\n"
       "\n"

@@ -61,6 +61,15 @@ class RecordingSink : public IYLPTAppSink {
   std::vector<std::string> calls;
 };
 
+// A row's name as a test name: letters and digits, the rest underscores.
+template <class Row>
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
 class ScriptFileTest : public SimHostTest {
  protected:
   void SetUp() override {
@@ -166,12 +175,7 @@ TEST_P(ScriptFileGoodLineTest, CallsTheBackendWithTheValuesWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptFileGoodLineTest, ::testing::ValuesIn(kGoodRows),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         RowName<GoodRow>);
 
 // The answers the backend gives from now on, set as the script says (truth values
 // included), with no sink call.
@@ -300,12 +304,7 @@ TEST_P(ScriptFileBadLineTest, IsRefusedWithItsNumberAndWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptFileBadLineTest, ::testing::ValuesIn(kBadRows),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         RowName<BadRow>);
 
 TEST(ScriptFileLoadTest, ANulOrAMissingFileIsRefused) {
   sim::ScriptFile file;

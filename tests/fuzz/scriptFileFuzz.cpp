@@ -1,0 +1,60 @@
+// The simulated backend's script reader over any text. A text reads whole or is refused
+// with "line N: why" for a line the text has, and a refused text leaves the script read
+// before as it was; every step read is one the runner can take.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "FuzzSupport.h"
+#include "sim/ScriptFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 64 * 1024) return 0;
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  size_t lines = 0;
+  for (size_t at = 0; at < text.size(); ++lines) {
+    size_t end = text.find('\n', at);
+    at = end == std::string_view::npos ? text.size() : end + 1;
+  }
+
+  sim::ScriptFile file;
+  std::string error;
+  PTUI_FUZZ_CHECK(file.Parse("wait 1\nsnapshot known\n", &error), error);
+  error.clear();
+  if (!file.Parse(text, &error)) {
+    PTUI_FUZZ_CHECK(error.starts_with("line "), "the error names the line: " + error);
+    size_t colon = error.find(": ");
+    PTUI_FUZZ_CHECK(colon != std::string::npos && colon + 2 < error.size(),
+                    "the error says why: " + error);
+    unsigned long line = std::stoul(error.substr(5, colon - 5));
+    PTUI_FUZZ_CHECK(line >= 1 && line <= lines, "the error's line is in the text: " + error);
+    PTUI_FUZZ_CHECK(file.Steps().size() == 2 && file.Steps()[1].name == "known",
+                    "a refused text leaves the script as it was");
+  } else {
+    int last = 0;
+    for (const sim::ScriptStep& step : file.Steps()) {
+      PTUI_FUZZ_CHECK(step.line > last && static_cast<size_t>(step.line) <= lines,
+                      "steps keep the order and numbers of their lines");
+      last = step.line;
+      PTUI_FUZZ_CHECK(!step.text.empty(), "a step keeps its text");
+      switch (step.kind) {
+        case sim::ScriptStep::Kind::kCall:
+          PTUI_FUZZ_CHECK(static_cast<bool>(step.call), "a call is bound: " + step.text);
+          break;
+        case sim::ScriptStep::Kind::kWait:
+          PTUI_FUZZ_CHECK(step.waitMs <= sim::ScriptFile::kMaxWaitMs, "a wait is bounded");
+          break;
+        case sim::ScriptStep::Kind::kSnapshot:
+          PTUI_FUZZ_CHECK(!step.name.empty() && step.name[0] != '.' &&
+                              step.name.find('/') == std::string::npos &&
+                              step.name.find('\\') == std::string::npos,
+                          "a picture's name stays in its folder: " + step.name);
+          break;
+      }
+    }
+  }
+  pt::fuzz::EndInput();
+  return 0;
+}
