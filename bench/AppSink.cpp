@@ -56,7 +56,7 @@ CYLPTUI& Module() {
   return *ui;
 }
 
-class CountingHandler : public INotifcationHandler {
+class CountingHandler final : public INotifcationHandler {
  public:
   void OnNotify(UINT, WPARAM, LPARAM) override { ++seen; }
   long long seen = 0;

@@ -212,6 +212,8 @@ bool ReadValue(const std::string* word, const std::u16string* text, T* out, std:
                                        : "a text where a number belongs";
       return false;
     }
+    static_assert(std::is_integral_v<T>,
+                  "a parameter type scripts cannot write: a record type needs RecordFields");
     if constexpr (std::is_same_v<T, bool>) return ToBool(*word, out, error);
     else return ToInteger(*word, out, error);
   }
