@@ -89,30 +89,30 @@ void PrintTo(const Shown& s, std::ostream* os) {
 struct Seen {
   UINT id = 0;
   bool sent = false;
-  long long value1 = 0;  // 0 where an address travels
-  long long value2 = 0;
+  int state = 0;  // the state of 354's record
   std::vector<std::u16string> texts;
   bool operator==(const Seen&) const = default;
 };
 
 void PrintTo(const Seen& s, std::ostream* os) {
-  *os << "{" << s.id << (s.sent ? " sent " : " posted ") << s.value1 << ", " << s.value2;
+  *os << "{" << s.id << (s.sent ? " sent " : " posted ") << s.state;
   for (const auto& t : s.texts) *os << ", \"" << pt::Utf16ToUtf8(t) << "\"";
   *os << "}";
 }
 
-// 354 carries (fourth text, record), 389 (second trailing text, first trailing text), 355
-// (state, 0); the probe reads the addresses during the delivery.
+// 354 carries (fourth text, record), 389 (second trailing text, first trailing text); the
+// probe reads the addresses during the delivery. The entry state (355) is SendEntryState's,
+// tested with it.
 class HubProbe : public INotifcationHandler {
  public:
   HubProbe() {
-    for (UINT id : {kNotifyEntryResult, kNotifyEntryState, kNotifyPendingMeetingResult})
+    for (UINT id : {kNotifyEntryResult, kNotifyPendingMeetingResult})
       CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
   ~HubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
-    Seen seen{id, sim::InsideSinkCall(), 0, 0, {}};
+    Seen seen{id, sim::InsideSinkCall(), 0, {}};
     if (id == kNotifyEntryResult) {
       seen.texts.emplace_back(reinterpret_cast<const WCHAR*>(value1));
       const auto* record = reinterpret_cast<const tagEntryResultRecord*>(value2);
@@ -120,13 +120,10 @@ class HubProbe : public INotifcationHandler {
       seen.texts.emplace_back(record->second.GetString());
       seen.texts.emplace_back(record->third.GetString());
       seen.texts.emplace_back(record->fourth.GetString());
-      seen.value2 = record->state;
-    } else if (id == kNotifyPendingMeetingResult) {
+      seen.state = record->state;
+    } else {
       seen.texts.emplace_back(reinterpret_cast<const WCHAR*>(value1));
       seen.texts.emplace_back(reinterpret_cast<const WCHAR*>(value2));
-    } else {
-      seen.value1 = static_cast<int>(static_cast<INT_PTR>(value1));
-      seen.value2 = static_cast<int>(value2);
     }
     events.push_back(seen);
   }
@@ -295,7 +292,6 @@ INSTANTIATE_TEST_SUITE_P(
                  Entry(u"third", 7),
                  {{kNotifyEntryResult,
                    true,
-                   0,
                    7,
                    {u"https://join.example/j/1", u"first", u"second", u"third",
                     u"https://join.example/j/1"}}},
