@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "host/IVrelMessageQueueService.h"
+#include "sim/DataSet.h"
 #include "sim/SimHost.h"
 #include "sim/UiPoster.h"
+#include "vadorar/AppPropData.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 
@@ -28,6 +30,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
     editionSettings_.value = settings->value;
     editionSettings_.type = settings->type;
   }
+  ApplyEntrySettings(data);
 }
 
 const char* SimAppModule::GetModuleId() { return kModuleId_PTApp; }
@@ -236,6 +239,98 @@ void SimAppModule::PostAccountNotice(LPARAM value) {
 void SimAppModule::PostAppStatePost(LPARAM value) {
   PostToSink("IYLPTAppSink::OnAppStatePost",
              [value](IYLPTAppSink* sink) { sink->OnAppStatePost(value); });
+}
+
+// ---- the entry results, the sign-in window's steps and the account dialog ----
+
+void SimAppModule::ApplyEntrySettings(const DataSet& data) {
+  const Json::Value& app = data.Root()["app"];
+  if (!app.isObject()) return;
+  if (app["accountReady"].isBool()) accountReady_ = app["accountReady"].asBool() ? TRUE : FALSE;
+  const Json::Value& domain = app["governmentDomain"];
+  if (domain.isString())
+    if (Vrel::IKavoAppPropData* props = Vrel::GetKavoAppPropData())
+      props->SetProperty(u"com.kavo.client.governmentDomain",
+                         pt::Utf8ToUtf16(domain.asString()).c_str(), u"KavoChat", 0);
+}
+
+namespace {
+
+// What the app module does with its records once the sink returns: they are gone, so a
+// sink that kept an address reads rubbish instead of the old text.
+void Scrub(Vrel::CStringW& text) { text = Vrel::CStringW(std::u16string(text.GetLength(), u'x')); }
+
+}  // namespace
+
+void SimAppModule::PostEntryResult(int code, tagEntryResultRecord record) {
+  PostToSink("IYLPTAppSink::OnEntryResult", [code, record](IYLPTAppSink* sink) {
+    tagEntryResultRecord own = record;
+    sink->OnEntryResult(code, &own);
+    for (Vrel::CStringW* text : {&own.first, &own.second, &own.third, &own.fourth}) Scrub(*text);
+  });
+}
+
+void SimAppModule::PostLoginDisclaimer(tagLoginDisclaimerRecord record) {
+  PostToSink("IYLPTAppSink::ShowLoginDisclaimer", [record](IYLPTAppSink* sink) {
+    tagLoginDisclaimerRecord own = record;
+    sink->ShowLoginDisclaimer(&own);
+  });
+}
+
+void SimAppModule::PostShowSignInPage() {
+  PostToSink("IYLPTAppSink::ShowSignInPage", [](IYLPTAppSink* sink) { sink->ShowSignInPage(); });
+}
+
+void SimAppModule::PostSignInRecord() {
+  PostToSink("IYLPTAppSink::OnSignInRecord", [](IYLPTAppSink* sink) {
+    // The sign-in window's own record; the module only raises the window with it.
+    int record = 0;
+    sink->OnSignInRecord(&record);
+  });
+}
+
+void SimAppModule::PostAccountPage(LPARAM value) {
+  PostToSink("IYLPTAppSink::OnAccountPage",
+             [value](IYLPTAppSink* sink) { sink->OnAccountPage(value); });
+}
+
+void SimAppModule::PostDomainChoice(tagDomainChoiceRecord record) {
+  PostToSink("IYLPTAppSink::OnDomainChoice", [record](IYLPTAppSink* sink) {
+    tagDomainChoiceRecord own = record;
+    sink->OnDomainChoice(&own);
+    for (Vrel::CStringW* text : {&own.first, &own.second, &own.third, &own.domain, &own.fallback})
+      Scrub(*text);
+  });
+}
+
+void SimAppModule::PostOpenLocalRecordingFolder(std::u16string computerName,
+                                                std::u16string folderPath) {
+  PostToSink("IYLPTAppSink::OpenLocalRecordingFolder",
+             [computerName = std::move(computerName),
+              folderPath = std::move(folderPath)](IYLPTAppSink* sink) {
+               std::u16string ownComputer = computerName;
+               std::u16string ownFolder = folderPath;
+               OpenLocalRecordingFolderParam_s param;
+               param.computerName = ownComputer.c_str();
+               param.folderPath = ownFolder.c_str();
+               sink->OpenLocalRecordingFolder(param);
+               ownComputer.assign(ownComputer.size(), u'x');
+               ownFolder.assign(ownFolder.size(), u'x');
+             });
+}
+
+void SimAppModule::PostPendingMeetingResult(tagPendingMeetingRecord record) {
+  PostToSink("IYLPTAppSink::OnPendingMeetingResult", [record](IYLPTAppSink* sink) {
+    tagPendingMeetingRecord own = record;
+    sink->OnPendingMeetingResult(&own);
+    for (Vrel::CStringW* text : {&own.meetingId, &own.name, &own.trailing1, &own.trailing2})
+      Scrub(*text);
+  });
+}
+
+void SimAppModule::PostShowAccountDialog() {
+  PostToSink("IYLPTAppSink::ShowAccountDialog",
+             [](IYLPTAppSink* sink) { sink->ShowAccountDialog(); });
 }
 
 }  // namespace sim

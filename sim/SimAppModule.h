@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/AppSinkRecords.h"
 #include "host/IAppAccountObject.h"
 #include "host/IAppContactRequest.h"
 #include "host/IAppPhoneObject.h"
@@ -255,6 +256,27 @@ class SimAppModule : public Vrel::IVrelModule,
   std::vector<ConfMessage> confMessages_;
   std::map<int, std::u16string> webAddresses_;  // GetWebAddress's answers; empty otherwise
   std::vector<int> askedWebAddresses_;
+
+  // The entry results, the sign-in window's steps, the domain choice, the recording folder
+  // and the account dialog, as SimScript asks (rows "app.EntryResult", "app.DomainChoice",
+  // ...); records live for the call only. The account test answers the data set's
+  // "app.accountReady" (default yes) until the script sets it; the data set's
+  // "app.governmentDomain" is the client's configured government-cloud domain.
+ public:
+  BOOL IsAccountReady() override { return accountReady_; }
+
+ private:
+  void ApplyEntrySettings(const DataSet& data);
+  void PostEntryResult(int code, tagEntryResultRecord record);
+  void PostLoginDisclaimer(tagLoginDisclaimerRecord record);
+  void PostShowSignInPage();
+  void PostSignInRecord();
+  void PostAccountPage(LPARAM value);
+  void PostDomainChoice(tagDomainChoiceRecord record);
+  void PostOpenLocalRecordingFolder(std::u16string computerName, std::u16string folderPath);
+  void PostPendingMeetingResult(tagPendingMeetingRecord record);
+  void PostShowAccountDialog();
+  BOOL accountReady_ = TRUE;
 };
 
 }  // namespace sim

@@ -118,4 +118,34 @@ void SimScript::DeviceNotice(WPARAM a, WPARAM b, LPARAM c) {
   host_.Conf().PostDeviceNotice(a, b, c);
 }
 
+void SimScript::EntryResult(int code, tagEntryResultRecord record) {
+  host_.App().PostEntryResult(code, std::move(record));
+}
+
+void SimScript::ShowLoginDisclaimer(tagLoginDisclaimerRecord record) {
+  host_.App().PostLoginDisclaimer(std::move(record));
+}
+
+void SimScript::ShowSignInPage() { host_.App().PostShowSignInPage(); }
+
+void SimScript::SignInRecord() { host_.App().PostSignInRecord(); }
+
+void SimScript::AccountPage(LPARAM value) { host_.App().PostAccountPage(value); }
+
+void SimScript::DomainChoice(tagDomainChoiceRecord record) {
+  host_.App().PostDomainChoice(std::move(record));
+}
+
+void SimScript::OpenLocalRecordingFolder(std::u16string computerName, std::u16string folderPath) {
+  host_.App().PostOpenLocalRecordingFolder(std::move(computerName), std::move(folderPath));
+}
+
+void SimScript::PendingMeetingResult(tagPendingMeetingRecord record) {
+  host_.App().PostPendingMeetingResult(std::move(record));
+}
+
+void SimScript::ShowAccountDialog() { host_.App().PostShowAccountDialog(); }
+
+void SimScript::SetAccountReady(bool ready) { host_.App().accountReady_ = ready ? TRUE : FALSE; }
+
 }  // namespace sim

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/AppSinkRecords.h"
 #include "host/IYLPTAppSink.h"
 #include "win32/WinTypes.h"
 
@@ -99,6 +100,25 @@ class SimScript {
   void SetPendingStatus(int code);
   // A meeting starts (state 1) or runs (2) with an id and number; state 0 ends it.
   void SetMeeting(int state, std::u16string id = u"", LONGLONG number = 0);
+
+  // The app module's entry and pending-meeting results, the sign-in window's steps, the
+  // domain choice, the recording folder and the account dialog; each record lives for the
+  // call only: OnEntryResult(code, record) ("app.EntryResult"), ShowLoginDisclaimer
+  // ("app.ShowLoginDisclaimer"), ShowSignInPage ("app.ShowSignInPage"), OnSignInRecord
+  // ("app.SignInRecord"), OnAccountPage ("app.AccountPage"), OnDomainChoice
+  // ("app.DomainChoice"), OpenLocalRecordingFolder ("app.OpenLocalRecordingFolder"),
+  // OnPendingMeetingResult ("app.PendingMeetingResult") and ShowAccountDialog
+  // ("app.ShowAccountDialog"). SetAccountReady sets the account test's answer, no sink call.
+  void EntryResult(int code, tagEntryResultRecord record);
+  void ShowLoginDisclaimer(tagLoginDisclaimerRecord record);
+  void ShowSignInPage();
+  void SignInRecord();
+  void AccountPage(LPARAM value);
+  void DomainChoice(tagDomainChoiceRecord record);
+  void OpenLocalRecordingFolder(std::u16string computerName, std::u16string folderPath);
+  void PendingMeetingResult(tagPendingMeetingRecord record);
+  void ShowAccountDialog();
+  void SetAccountReady(bool ready);
 
  private:
   SimHost& host_;

@@ -61,6 +61,18 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},
+
+    // The app module's entry results, sign-in window steps, domain choice, recording folder
+    // and account dialog.
+    {"app.EntryResult", {"IYLPTAppSink::OnEntryResult"}},
+    {"app.ShowLoginDisclaimer", {"IYLPTAppSink::ShowLoginDisclaimer"}},
+    {"app.ShowSignInPage", {"IYLPTAppSink::ShowSignInPage"}},
+    {"app.SignInRecord", {"IYLPTAppSink::OnSignInRecord"}},
+    {"app.AccountPage", {"IYLPTAppSink::OnAccountPage"}},
+    {"app.DomainChoice", {"IYLPTAppSink::OnDomainChoice"}},
+    {"app.OpenLocalRecordingFolder", {"IYLPTAppSink::OpenLocalRecordingFolder"}},
+    {"app.PendingMeetingResult", {"IYLPTAppSink::OnPendingMeetingResult"}},
+    {"app.ShowAccountDialog", {"IYLPTAppSink::ShowAccountDialog"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

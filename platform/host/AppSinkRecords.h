@@ -27,3 +27,21 @@ struct tagPendingMeetingRecord {
   Vrel::CStringW trailing1;
   Vrel::CStringW trailing2;
 };
+
+// The sign-in domain the app module asks the user to confirm (OnDomainChoice): three texts,
+// the domain, a fallback domain text used when the domain is empty, and the kind (101 signs
+// in to the government cloud).
+struct tagDomainChoiceRecord {
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+  Vrel::CStringW third;
+  Vrel::CStringW domain;
+  Vrel::CStringW fallback;
+  int kind = 102;
+};
+
+// The five texts of the sign-in disclaimer (ShowLoginDisclaimer); all empty when the app
+// module could not get them.
+struct tagLoginDisclaimerRecord {
+  Vrel::CStringW texts[5];
+};

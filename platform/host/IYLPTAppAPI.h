@@ -121,4 +121,7 @@ class IYLPTAppAPI {
   // 0); the app module copies what it keeps.
   virtual void TakeMeetingOptions(const tagMeetingOptionRecord& options, int start,
                                   int confirmed) = 0;
+
+  // The account dialog's question: whether the user's account is ready to be managed here.
+  virtual BOOL IsAccountReady() = 0;
 };

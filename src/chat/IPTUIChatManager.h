@@ -16,4 +16,10 @@ class IPTUIChatManager {
   virtual IPTUIChatDataManager* GetChatDataManager() = 0;
   // The chat font commands (49290 enlarge, 49291 reduce); non-zero when handled.
   virtual BOOL HandleCommand(int command) = 0;
+
+  // Whether the meeting the two join addresses name can be joined without leaving the one
+  // running; no while the chat services cannot tell.
+  virtual BOOL CanJoinMeetingDirectly(const WCHAR* /*first*/, const WCHAR* /*second*/) {
+    return FALSE;
+  }
 };

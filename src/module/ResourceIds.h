@@ -106,4 +106,21 @@ constexpr UINT kStringLeaveCountdown = 13865;
 constexpr UINT kStringLeaveLater = 13866;
 constexpr UINT kStringLeaveRestartNow = 13867;
 
+// The entry and pending-meeting results, the disclaimer, the domain choice, the recording
+// folder and the account dialog.
+constexpr UINT kStringEntryAskTitle = 13585;
+constexpr UINT kStringEntryAskDescription = 13586;
+constexpr UINT kStringEntryAskButton = 13589;
+constexpr UINT kStringDisclaimerUnavailable = 2207;
+constexpr UINT kStringDomainChoiceDescription = 13443;
+constexpr UINT kStringDomainChoiceSignOut = 2008;
+constexpr UINT kStringDomainChoiceStay = 13444;
+constexpr UINT kStringRecordingFolderGoneTitle = 13157;
+constexpr UINT kStringRecordingFolderGone = 13158;
+constexpr UINT kStringRecordingElsewhere = 13159;
+constexpr UINT kStringAccountTitle = 12120;
+constexpr UINT kStringAccountReady = 13486;
+constexpr UINT kStringAccountNotReady = 13485;
+constexpr UINT kStringAccountUpdate = 12032;
+
 }  // namespace module_res

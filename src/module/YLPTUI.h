@@ -281,6 +281,15 @@ class CYLPTUI : public IYLPTAppSink,
   void ShowAccountDialog() override;
   void ShowForceUpdate(const void* record) override;
 
+ private:
+  // The copy of a recording's folder that the posted opener carries.
+  struct RecordingFolder {
+    Vrel::CStringW computerName;
+    Vrel::CStringW folderPath;
+  };
+  // Opens the folder, or tells why it cannot be opened.
+  void OpenRecordingFolderNow(RecordingFolder folder);
+
  protected:
   void UnregisterFromBackends();
   // Command 64: the app module hears of the deferred notice; its text and value are kept

@@ -151,6 +151,9 @@ class FakeAppAPI : public IYLPTAppAPI {
   IFileContentMgr* fileContentMgr = nullptr;
   IPTSearchMgr* searchMgr = nullptr;
   IUserProfile* profile = nullptr;
+
+  // The account dialog's question.
+  BOOL IsAccountReady() override { return TRUE; }
 };
 
 // The web service as one recorder: the API, its factory and its requests write one line
