@@ -238,4 +238,9 @@ void SimAppModule::PostAppStatePost(LPARAM value) {
              [value](IYLPTAppSink* sink) { sink->OnAppStatePost(value); });
 }
 
+// The sign-in window's events, numbered messages, update state, downloads and relays.
+void SimAppModule::RaiseSinkOperation(const char* op, std::function<void(IYLPTAppSink*)> call) {
+  PostToSink(op, std::move(call));
+}
+
 }  // namespace sim

@@ -61,6 +61,32 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},
+
+    // The app module's sign-in events, numbered messages, update state, downloads, relays.
+    {"app.ConfMessage", {"IYLPTAppSink::OnConfMessage"}},
+    {"app.PhoneValue", {"IYLPTAppSink::OnPhoneValue"}},
+    {"app.UpdateState", {"IYLPTAppSink::OnUpdateState"}},
+    {"app.SignInNotice", {"IYLPTAppSink::OnSignInNotice"}},
+    {"app.MeetingPrompt", {"IYLPTAppSink::ShowMeetingPrompt"}},
+    {"app.DirectShareState", {"IYLPTAppSink::OnDirectShareState"}},
+    {"app.SignInState", {"IYLPTAppSink::OnSignInState"}},
+    {"app.SignInAccount", {"IYLPTAppSink::OnSignInAccount"}},
+    {"app.SignInString", {"IYLPTAppSink::OnSignInString"}},
+    {"app.SignInProgressRecord", {"IYLPTAppSink::OnSignInProgressRecord"}},
+    {"app.SignInResultRecord", {"IYLPTAppSink::OnSignInResultRecord"}},
+    {"app.SignInId", {"IYLPTAppSink::OnSignInId"}},
+    {"app.SignInIds", {"IYLPTAppSink::OnSignInIds"}},
+    {"app.RelaySipcallPair", {"IYLPTAppSink::RelaySipcallPair"}},
+    {"app.SignInPair", {"IYLPTAppSink::OnSignInPair"}},
+    {"app.RelaySipcallFive", {"IYLPTAppSink::RelaySipcallFive"}},
+    {"app.RelaySipcallTriple", {"IYLPTAppSink::RelaySipcallTriple"}},
+    {"app.DownloadFinished", {"IYLPTAppSink::OnDownloadFinished"}},
+    {"app.MainFrameEvent", {"IYLPTAppSink::OnMainFrameEvent"}},
+    {"app.DeviceChange", {"IYLPTAppSink::OnDeviceChange"}},
+    {"app.QuerySipCallAvailable", {"IYLPTAppSink::QuerySipCallAvailable"}},
+    {"app.PresenceText", {"IYLPTAppSink::GetPresenceText"}},
+    {"app.MeetingState", {"IYLPTAppSink::GetMeetingState"}},
+    {"app.CanUseSipCall", {"IYLPTAppSink::CanUseSipCall"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -121,4 +121,8 @@ class IYLPTAppAPI {
   // 0); the app module copies what it keeps.
   virtual void TakeMeetingOptions(const tagMeetingOptionRecord& options, int start,
                                   int confirmed) = 0;
+
+  // The sign-in window's events.
+  // The sign-in state changed while SIP calls can be used; the app module updates its phone.
+  virtual void RefreshSipCallState() = 0;
 };

@@ -153,3 +153,39 @@ struct tagMsgStateCopy {
   Vrel::CStringW text2;
   Vrel::CStringW text3;
 };
+
+// The sign-in window's events. The progress, string and account events are sent and live
+// only while the send runs; the notice and the result are posted on the heap, owned by the
+// hub until the handler that receives them takes them.
+struct tagSignInProgressRecord {
+  Vrel::CStringW first;
+  int valueA = 0;
+  int valueB = 0;
+  Vrel::CStringW second;
+};
+struct tagSignInStringEvent {
+  Vrel::CStringW first;
+  int value = 0;
+  Vrel::CStringW second;
+};
+struct tagSignInAccountEvent {
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+  int value = 0;
+  Vrel::CStringW third;
+};
+struct tagSignInNoticeRecord {
+  int value = 0;
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+};
+// A copy of the app module's sign-in result, field by field.
+struct tagSignInResultRecord {
+  int code = 102;
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+  int valueA = 0;
+  int valueB = 0;
+  Vrel::CStringW third;
+  Vrel::CStringW fourth;
+};

@@ -151,6 +151,9 @@ class FakeAppAPI : public IYLPTAppAPI {
   IFileContentMgr* fileContentMgr = nullptr;
   IPTSearchMgr* searchMgr = nullptr;
   IUserProfile* profile = nullptr;
+
+  // The sign-in window's events.
+  void RefreshSipCallState() override {}
 };
 
 // The web service as one recorder: the API, its factory and its requests write one line
