@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "host/AppSinkRecords.h"
 #include "host/MessengerRecords.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
@@ -179,13 +180,5 @@ struct tagSignInNoticeRecord {
   Vrel::CStringW first;
   Vrel::CStringW second;
 };
-// A copy of the app module's sign-in result, field by field.
-struct tagSignInResultRecord {
-  int code = 102;
-  Vrel::CStringW first;
-  Vrel::CStringW second;
-  int valueA = 0;
-  int valueB = 0;
-  Vrel::CStringW third;
-  Vrel::CStringW fourth;
-};
+// The heap copy of the app module's sign-in result, whole.
+using tagSignInResultRecord = tagAppSignInResult;

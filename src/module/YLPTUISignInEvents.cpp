@@ -204,15 +204,8 @@ void CYLPTUI::OnSignInProgressRecord(const WCHAR* first, LPARAM a, LPARAM b, con
 
 void CYLPTUI::OnSignInResultRecord(const void* record) {
   if (!record) return;
-  const auto& from = *static_cast<const tagAppSignInResult*>(record);
-  auto copy = std::make_unique<tagSignInResultRecord>();
-  copy->code = from.code;
-  copy->first = from.first;
-  copy->second = from.second;
-  copy->valueA = from.valueA;
-  copy->valueB = from.valueB;
-  copy->third = from.third;
-  copy->fourth = from.fourth;
+  auto copy =
+      std::make_unique<tagSignInResultRecord>(*static_cast<const tagAppSignInResult*>(record));
   CNotificationCenter::GetInstance()->PostOwned(kNotifySignInResultRecord, std::move(copy));
 }
 
