@@ -333,4 +333,9 @@ void SimAppModule::PostShowAccountDialog() {
              [](IYLPTAppSink* sink) { sink->ShowAccountDialog(); });
 }
 
+// The sign-in window's events, numbered messages, update state, downloads and relays.
+void SimAppModule::RaiseSinkOperation(const char* op, std::function<void(IYLPTAppSink*)> call) {
+  PostToSink(op, std::move(call));
+}
+
 }  // namespace sim

@@ -5,6 +5,7 @@
 // message loop, and what the module told it (language, region, pages, restarts), kept
 // for tests to read.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -277,6 +278,17 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostPendingMeetingResult(tagPendingMeetingRecord record);
   void PostShowAccountDialog();
   BOOL accountReady_ = TRUE;
+  // The sign-in window's events, numbered messages, update state, downloads and relays.
+ public:
+  void RefreshSipCallState() override { ++sipCallStateRefreshes_; }
+  // How often the module told of a sign-in state while SIP calls could be used.
+  int SipCallStateRefreshes() const { return sipCallStateRefreshes_; }
+
+ private:
+  // Makes `call` on the sink registered now, on the next pump, logged as `op`; dropped when
+  // the module unregisters first.
+  void RaiseSinkOperation(const char* op, std::function<void(IYLPTAppSink*)> call);
+  int sipCallStateRefreshes_ = 0;
 };
 
 }  // namespace sim

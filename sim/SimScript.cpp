@@ -147,5 +147,220 @@ void SimScript::PendingMeetingResult(tagPendingMeetingRecord record) {
 void SimScript::ShowAccountDialog() { host_.App().PostShowAccountDialog(); }
 
 void SimScript::SetAccountReady(bool ready) { host_.App().accountReady_ = ready ? TRUE : FALSE; }
+// The sign-in window's events, numbered messages, update state, downloads and relays.
+
+namespace {
+
+// The app module's copy of a text, spoiled as soon as the call returns, so that a sink that
+// kept the address instead of the text reads garbage.
+class CallText {
+ public:
+  explicit CallText(const std::u16string& text) : text_(text) {}
+  ~CallText() { text_.assign(text_.size(), u'x'); }
+  const WCHAR* get() const { return text_.c_str(); }
+
+ private:
+  std::u16string text_;
+};
+
+}  // namespace
+
+void SimScript::ConfMessage(int number, std::vector<unsigned char> bytes) {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::OnConfMessage", [number, bytes](IYLPTAppSink* sink) {
+    std::vector<unsigned char> own = bytes;
+    sink->OnConfMessage(number, own.empty() ? nullptr : own.data(), static_cast<int>(own.size()));
+  });
+}
+
+void SimScript::PhoneValue(LPARAM value) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnPhoneValue",
+                                 [value](IYLPTAppSink* sink) { sink->OnPhoneValue(value); });
+}
+
+void SimScript::UpdateState(int kind, std::string text, int status) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnUpdateState",
+                                 [kind, text = std::move(text), status](IYLPTAppSink* sink) {
+                                   std::string own = text;
+                                   sink->OnUpdateState(kind, own.c_str(), status);
+                                   own.assign(own.size(), 'x');
+                                 });
+}
+
+void SimScript::SignInNotice(std::u16string first, LPARAM value, std::u16string second) {
+  host_.App().RaiseSinkOperation(
+      "IYLPTAppSink::OnSignInNotice",
+      [first = std::move(first), value, second = std::move(second)](IYLPTAppSink* sink) {
+        CallText a(first), b(second);
+        sink->OnSignInNotice(a.get(), value, b.get());
+      });
+}
+
+void SimScript::MeetingPrompt(tagMeetingOptionRecord meeting) {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::ShowMeetingPrompt",
+                         [&app, meeting = std::move(meeting)](IYLPTAppSink* sink) {
+                           tagMeetingOptionRecord own = meeting;
+                           int answer = sink->ShowMeetingPrompt(&own);
+                           app.sinkAnswers_.Add("ShowMeetingPrompt", answer);
+                         });
+}
+
+void SimScript::DirectShareState(int state) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnDirectShareState",
+                                 [state](IYLPTAppSink* sink) { sink->OnDirectShareState(state); });
+}
+
+void SimScript::SignInState(LPARAM value) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnSignInState",
+                                 [value](IYLPTAppSink* sink) { sink->OnSignInState(value); });
+}
+
+void SimScript::SignInAccount(std::u16string first, std::u16string second, LPARAM value,
+                              std::u16string third) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnSignInAccount",
+                                 [first = std::move(first), second = std::move(second), value,
+                                  third = std::move(third)](IYLPTAppSink* sink) {
+                                   CallText a(first), b(second), c(third);
+                                   sink->OnSignInAccount(a.get(), b.get(), value, c.get());
+                                 });
+}
+
+void SimScript::SignInString(std::u16string first, LPARAM value, std::u16string second) {
+  host_.App().RaiseSinkOperation(
+      "IYLPTAppSink::OnSignInString",
+      [first = std::move(first), value, second = std::move(second)](IYLPTAppSink* sink) {
+        CallText a(first), b(second);
+        sink->OnSignInString(a.get(), value, b.get());
+      });
+}
+
+void SimScript::SignInProgressRecord(std::u16string first, LPARAM a, LPARAM b,
+                                     std::u16string second) {
+  host_.App().RaiseSinkOperation(
+      "IYLPTAppSink::OnSignInProgressRecord",
+      [first = std::move(first), a, b, second = std::move(second)](IYLPTAppSink* sink) {
+        CallText x(first), y(second);
+        sink->OnSignInProgressRecord(x.get(), a, b, y.get());
+      });
+}
+
+void SimScript::SignInResultRecord(tagAppSignInResult record) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnSignInResultRecord",
+                                 [record = std::move(record)](IYLPTAppSink* sink) {
+                                   tagAppSignInResult own = record;
+                                   sink->OnSignInResultRecord(&own);
+                                   own = tagAppSignInResult{-1, u"x", u"x", -1, -1, u"x", u"x"};
+                                 });
+}
+
+void SimScript::SignInId(std::u16string id) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnSignInId",
+                                 [id = std::move(id)](IYLPTAppSink* sink) {
+                                   CallText a(id);
+                                   sink->OnSignInId(a.get());
+                                 });
+}
+
+void SimScript::SignInIds(std::u16string second, std::u16string third, std::u16string fourth) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnSignInIds",
+                                 [second = std::move(second), third = std::move(third),
+                                  fourth = std::move(fourth)](IYLPTAppSink* sink) {
+                                   CallText a(second), b(third), c(fourth);
+                                   sink->OnSignInIds(a.get(), b.get(), c.get());
+                                 });
+}
+
+void SimScript::RelaySipcallPair(WPARAM a, LPARAM b) {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::RelaySipcallPair", [&app, a, b](IYLPTAppSink* sink) {
+    app.sinkAnswers_.Add("RelaySipcallPair", static_cast<long long>(sink->RelaySipcallPair(a, b)));
+  });
+}
+
+void SimScript::SignInPair(WPARAM a, LPARAM b) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnSignInPair",
+                                 [a, b](IYLPTAppSink* sink) { sink->OnSignInPair(a, b); });
+}
+
+void SimScript::RelaySipcallFive(WPARAM a, WPARAM b, WPARAM c, LPARAM d, LPARAM e) {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation(
+      "IYLPTAppSink::RelaySipcallFive", [&app, a, b, c, d, e](IYLPTAppSink* sink) {
+        app.sinkAnswers_.Add("RelaySipcallFive",
+                             static_cast<long long>(sink->RelaySipcallFive(a, b, c, d, e)));
+      });
+}
+
+void SimScript::RelaySipcallTriple(WPARAM a, WPARAM b, LPARAM c) {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::RelaySipcallTriple", [&app, a, b, c](IYLPTAppSink* sink) {
+    app.sinkAnswers_.Add("RelaySipcallTriple",
+                         static_cast<long long>(sink->RelaySipcallTriple(a, b, c)));
+  });
+}
+
+void SimScript::DownloadFinished(LPARAM value, std::u16string path, LPARAM value2,
+                                 std::u16string requestId, int result) {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::OnDownloadFinished",
+                         [&app, value, path = std::move(path), value2,
+                          requestId = std::move(requestId), result](IYLPTAppSink* sink) {
+                           int answer = 0;
+                           {
+                             CallText a(path), b(requestId);
+                             answer =
+                                 sink->OnDownloadFinished(value, a.get(), value2, b.get(), result);
+                           }
+                           app.sinkAnswers_.Add("OnDownloadFinished", answer);
+                         });
+}
+
+void SimScript::MainFrameEvent(LPARAM value) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnMainFrameEvent",
+                                 [value](IYLPTAppSink* sink) { sink->OnMainFrameEvent(value); });
+}
+
+void SimScript::DeviceChange(WPARAM a, LPARAM b) {
+  host_.App().RaiseSinkOperation("IYLPTAppSink::OnDeviceChange",
+                                 [a, b](IYLPTAppSink* sink) { sink->OnDeviceChange(a, b); });
+}
+
+void SimScript::QuerySipCallAvailable() {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::QuerySipCallAvailable", [&app](IYLPTAppSink* sink) {
+    app.sinkAnswers_.Add("QuerySipCallAvailable", sink->QuerySipCallAvailable());
+  });
+}
+
+void SimScript::PresenceText(std::optional<std::u16string> buddyId, LPARAM kind) {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::GetPresenceText",
+                         [&app, buddyId = std::move(buddyId), kind](IYLPTAppSink* sink) {
+                           const WCHAR* text = nullptr;
+                           if (buddyId) {
+                             CallText id(*buddyId);
+                             text = sink->GetPresenceText(id.get(), kind);
+                           } else {
+                             text = sink->GetPresenceText(nullptr, kind);
+                           }
+                           // Read after the call: the module keeps the text for its caller.
+                           app.sinkAnswers_.Add("GetPresenceText", text);
+                         });
+}
+
+void SimScript::MeetingState() {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::GetMeetingState", [&app](IYLPTAppSink* sink) {
+    app.sinkAnswers_.Add("GetMeetingState", sink->GetMeetingState());
+  });
+}
+
+void SimScript::CanUseSipCall() {
+  SimAppModule& app = host_.App();
+  app.RaiseSinkOperation("IYLPTAppSink::CanUseSipCall", [&app](IYLPTAppSink* sink) {
+    app.sinkAnswers_.Add("CanUseSipCall", sink->CanUseSipCall());
+  });
+}
 
 }  // namespace sim

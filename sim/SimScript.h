@@ -4,10 +4,13 @@
 // drops, a send fails. Each call raises what sim/SinkTable.h lists for it, on the next
 // pump, never inside the call.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/AppSinkRecords.h"
 #include "host/IYLPTAppSink.h"
+#include "host/MeetingOptionRecord.h"
 #include "win32/WinTypes.h"
 
 namespace sim {
@@ -122,6 +125,41 @@ class SimScript {
 
  private:
   SimHost& host_;
+
+  // The sign-in window's events, numbered messages, update state, downloads and relays.
+ public:
+  // Each raises its IYLPTAppSink operation, the row "app.<name>" of sim/SinkTable.h; texts
+  // and records are the app module's and live for the call only. What an operation answers
+  // goes to SimAppModule::SinkAnswers as "<operation>(answer)".
+  // OnConfMessage(number, bytes, their count); no bytes pass a null data pointer.
+  void ConfMessage(int number, std::vector<unsigned char> bytes);
+  void PhoneValue(LPARAM value);
+  // OnUpdateState(kind, text, status): kind 3 a status, kind 2 a new version.
+  void UpdateState(int kind, std::string text, int status);
+  void SignInNotice(std::u16string first, LPARAM value, std::u16string second);
+  void MeetingPrompt(tagMeetingOptionRecord meeting);
+  void DirectShareState(int state);
+  void SignInState(LPARAM value);
+  void SignInAccount(std::u16string first, std::u16string second, LPARAM value,
+                     std::u16string third);
+  void SignInString(std::u16string first, LPARAM value, std::u16string second);
+  void SignInProgressRecord(std::u16string first, LPARAM a, LPARAM b, std::u16string second);
+  void SignInResultRecord(tagAppSignInResult record);
+  void SignInId(std::u16string id);
+  void SignInIds(std::u16string second, std::u16string third, std::u16string fourth);
+  void RelaySipcallPair(WPARAM a, LPARAM b);
+  void SignInPair(WPARAM a, LPARAM b);
+  void RelaySipcallFive(WPARAM a, WPARAM b, WPARAM c, LPARAM d, LPARAM e);
+  void RelaySipcallTriple(WPARAM a, WPARAM b, LPARAM c);
+  void DownloadFinished(LPARAM value, std::u16string path, LPARAM value2, std::u16string requestId,
+                        int result);
+  void MainFrameEvent(LPARAM value);
+  void DeviceChange(WPARAM a, LPARAM b);
+  // The app module's questions; GetPresenceText's answer is read after the call returns.
+  void QuerySipCallAvailable();
+  void PresenceText(std::optional<std::u16string> buddyId, LPARAM kind);
+  void MeetingState();
+  void CanUseSipCall();
 };
 
 }  // namespace sim

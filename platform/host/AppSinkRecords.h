@@ -45,3 +45,15 @@ struct tagDomainChoiceRecord {
 struct tagLoginDisclaimerRecord {
   Vrel::CStringW texts[5];
 };
+
+// The sign-in result the app module reports with OnSignInResultRecord: a code (102: no
+// result), two texts, two values and two more texts.
+struct tagAppSignInResult {
+  int code = 102;
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+  int valueA = 0;
+  int valueB = 0;
+  Vrel::CStringW third;
+  Vrel::CStringW fourth;
+};

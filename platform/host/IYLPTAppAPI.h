@@ -124,4 +124,7 @@ class IYLPTAppAPI {
 
   // The account dialog's question: whether the user's account is ready to be managed here.
   virtual BOOL IsAccountReady() = 0;
+  // The sign-in window's events.
+  // The sign-in state changed while SIP calls can be used; the app module updates its phone.
+  virtual void RefreshSipCallState() = 0;
 };

@@ -122,5 +122,13 @@ constexpr UINT kStringAccountTitle = 12120;
 constexpr UINT kStringAccountReady = 13486;
 constexpr UINT kStringAccountNotReady = 13485;
 constexpr UINT kStringAccountUpdate = 12032;
+// The update state's notices: a new version, and the texts of meeting error codes 56 to 63.
+constexpr UINT kStringNewVersion = 13684;
+constexpr UINT kStringMeetingError56 = 13685;
+constexpr UINT kStringMeetingError58 = 13686;
+constexpr UINT kStringMeetingError59 = 13687;
+constexpr UINT kStringMeetingError60 = 13688;
+constexpr UINT kStringMeetingError62 = 13694;
+constexpr UINT kStringMeetingError63 = 13696;
 
 }  // namespace module_res

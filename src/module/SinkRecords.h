@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "host/AppSinkRecords.h"
 #include "host/MessengerRecords.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
@@ -153,3 +154,31 @@ struct tagMsgStateCopy {
   Vrel::CStringW text2;
   Vrel::CStringW text3;
 };
+
+// The sign-in window's events. The progress, string and account events are sent and live
+// only while the send runs; the notice and the result are posted on the heap, owned by the
+// hub until the handler that receives them takes them.
+struct tagSignInProgressRecord {
+  Vrel::CStringW first;
+  int valueA = 0;
+  int valueB = 0;
+  Vrel::CStringW second;
+};
+struct tagSignInStringEvent {
+  Vrel::CStringW first;
+  int value = 0;
+  Vrel::CStringW second;
+};
+struct tagSignInAccountEvent {
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+  int value = 0;
+  Vrel::CStringW third;
+};
+struct tagSignInNoticeRecord {
+  int value = 0;
+  Vrel::CStringW first;
+  Vrel::CStringW second;
+};
+// The heap copy of the app module's sign-in result, whole.
+using tagSignInResultRecord = tagAppSignInResult;

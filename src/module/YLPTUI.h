@@ -263,6 +263,14 @@ class CYLPTUI : public IYLPTAppSink,
   const Vrel::CStringW& GetPendingDownloadId() const { return m_pendingDownloadId; }
   const Vrel::CStringW& GetDownloadedFilePath() const { return m_downloadedFilePath; }
 
+ private:
+  // Kind 3 and kind 2 of the update state.
+  void OnUpdateStatus(const char* text, int status);
+  void OnNewVersion(const char* text);
+  // The text GetPresenceText answered last; the caller reads it after the call.
+  Vrel::CStringW m_presenceText;
+
+ public:
   // IYLPTAppSink: the entry and pending-meeting results, the privacy, disclaimer, account and
   // join-option windows, the sign-in window's pages, the domain choice and the recording
   // folder.

@@ -1,30 +1,279 @@
 // The sign-in window's events, the conference's numbered messages, the update state, the
 // download result and the relays to the phone and presence managers.
 
-#include "module/YLPTUI.h"
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
 
-void CYLPTUI::OnConfMessage(int, const void*, int) {}
-void CYLPTUI::OnPhoneValue(LPARAM) {}
-void CYLPTUI::OnUpdateState(int, const char*, int) {}
-void CYLPTUI::OnSignInNotice(const WCHAR*, LPARAM, const WCHAR*) {}
-int CYLPTUI::ShowMeetingPrompt(const void*) { return 0; }
-void CYLPTUI::OnDirectShareState(int) {}
-void CYLPTUI::OnSignInState(LPARAM) {}
-void CYLPTUI::OnSignInAccount(const WCHAR*, const WCHAR*, LPARAM, const WCHAR*) {}
-void CYLPTUI::OnSignInString(const WCHAR*, LPARAM, const WCHAR*) {}
-void CYLPTUI::OnSignInProgressRecord(const WCHAR*, LPARAM, LPARAM, const WCHAR*) {}
-void CYLPTUI::OnSignInResultRecord(const void*) {}
-void CYLPTUI::OnSignInId(const WCHAR*) {}
-void CYLPTUI::OnSignInIds(const WCHAR*, const WCHAR*, const WCHAR*) {}
-LRESULT CYLPTUI::RelaySipcallPair(WPARAM, LPARAM) { return 0; }
-void CYLPTUI::OnSignInPair(WPARAM, LPARAM) {}
-LRESULT CYLPTUI::RelaySipcallFive(WPARAM, WPARAM, WPARAM, LPARAM, LPARAM) { return 0; }
-LRESULT CYLPTUI::RelaySipcallTriple(WPARAM, WPARAM, LPARAM) { return 0; }
-int CYLPTUI::OnDownloadFinished(LPARAM, const WCHAR*, LPARAM, const WCHAR*, int) { return 0; }
-void CYLPTUI::OnMainFrameEvent(LPARAM) {}
-void CYLPTUI::OnDeviceChange(WPARAM, LPARAM) {}
-int CYLPTUI::QuerySipCallAvailable() { return 0; }
-const WCHAR* CYLPTUI::GetPresenceText(const WCHAR*, LPARAM) { return nullptr; }
-int CYLPTUI::GetMeetingState() { return 0; }
-int CYLPTUI::CanUseSipCall() { return 0; }
-void CYLPTUI::FormatMeetingErrorText(Vrel::CStringW&, int) const {}
+#include "account/IDeviceListManager.h"
+#include "host/IAppPhoneObject.h"
+#include "host/IYLPTAppAPI.h"
+#include "host/MeetingOptionRecord.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
+#include "module/SinkNotify.h"
+#include "module/SinkRecords.h"
+#include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "notifications/IPTUIIMPresenceManager.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
+#include "skarn/MessageDlgEx.h"
+#include "vadorar/Policy.h"
+
+namespace {
+
+// The conference process asks the client to quit; its 32-bit flag chooses what is reset at
+// the next start.
+constexpr int kConfMessageQuitAndReset = 20024;
+
+constexpr int kUpdateKindNewVersion = 2;
+constexpr int kUpdateKindStatus = 3;
+constexpr int kUpdateStatusCleared = 2;
+
+// The version this module was built as; a new-version notice for it announces nothing.
+constexpr char kOwnVersion[] = "5.5.50150.0424";
+
+constexpr int kPolicyAnnounceNewVersion = 308;
+constexpr int kPolicyMeetingErrorText = 304;
+constexpr int kPolicyBlockedClientText = 319;
+
+constexpr DLG_CMD_CODE kCommandQuit = 37;
+
+// Sign-in events travel as 32-bit values, whatever the width of the app module's argument.
+int Value32(LPARAM value) { return static_cast<int>(value); }
+
+Vrel::CStringW TextOf(const WCHAR* text) { return Vrel::CStringW(text ? text : u""); }
+
+// The notice number of an update status; 1 names no notice.
+int NoticeForStatus(int status) {
+  switch (status) {
+    case 3: return 56;
+    case 4: return 57;
+    case 5: return 58;
+    case 6: return 59;
+    case 8: return 60;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+void CYLPTUI::OnConfMessage(int number, const void* data, int length) {
+  if (!data) return;
+  switch (number) {
+    case kConfMessageQuitAndReset: {
+      // The flag is read only when the message carries all four of its bytes.
+      if (length < static_cast<int>(sizeof(int32_t))) return;
+      int32_t flag = 0;
+      std::memcpy(&flag, data, sizeof(flag));
+      QuitClient(0, flag != 0 ? 4 : 5);
+      break;
+    }
+    default: break;
+  }
+}
+
+void CYLPTUI::OnPhoneValue(LPARAM value) {
+  if (!m_pAppAPI) return;
+  if (IAppPhoneObject* phone = m_pAppAPI->GetPhoneObject()) phone->SetValue(value);
+}
+
+void CYLPTUI::OnUpdateState(int kind, const char* text, int status) {
+  if (!text) text = "";
+  if (kind == kUpdateKindStatus) OnUpdateStatus(text, status);
+  else if (kind == kUpdateKindNewVersion) OnNewVersion(text);
+}
+
+void CYLPTUI::OnUpdateStatus(const char* text, int status) {
+  m_lastUpdateKind = kUpdateKindStatus;
+  if (status == kUpdateStatusCleared) {
+    m_lastAnnouncedVersion.clear();
+    m_lastUpdateCode = kUpdateStatusCleared;
+    return;
+  }
+  const bool quit = std::strcmp(text, "QuitPT") == 0;
+  // The same status again is shown again only when it asks to quit or says the service is gone.
+  if (status == m_lastUpdateCode && !quit && std::strcmp(text, "unavailable") != 0) return;
+  Vrel::CStringW notice;
+  FormatMeetingErrorText(notice, NoticeForStatus(status));
+  m_lastUpdateCode = status;
+  if (notice.IsEmpty()) return;
+  CYLWndContainer* windows = CYLWndContainer::GetInstance();
+  if (quit) {
+    windows->ShowMessageDlgExText(nullptr, 0, notice, Vrel::CStringW(), module_res::kStringOk, 0,
+                                  kCommandQuit, kCommandQuit, 0, Vrel::CStringW(), TRUE,
+                                  Skarn::MSG_ICON_INFO, TRUE, 0);
+  } else {
+    windows->ShowPlainMessage(nullptr, notice, 0);
+  }
+}
+
+void CYLPTUI::OnNewVersion(const char* text) {
+  m_lastUpdateKind = kUpdateKindNewVersion;
+  m_lastUpdateCode = 0;
+  if (m_lastAnnouncedVersion == text) return;
+  m_lastAnnouncedVersion = text;
+  bool announce = false;
+  QueryBooleanPolicyValueFromMemory(kPolicyAnnounceNewVersion, announce);
+  if (!announce || m_lastAnnouncedVersion == kOwnVersion) return;
+  const Vrel::CStringW version(m_lastAnnouncedVersion.c_str());
+  const Vrel::CStringW own(kOwnVersion);
+  CYLWndContainer::GetInstance()->ShowPlainMessage(
+      nullptr, module_res::Formatted(module_res::kStringNewVersion, version, own), 0);
+}
+
+void CYLPTUI::FormatMeetingErrorText(Vrel::CStringW& text, int code) const {
+  using namespace module_res;
+  switch (code) {
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+    case 60: {
+      Vrel::CStringW policy;
+      if (QueryStringPolicyValueFromMemory(kPolicyMeetingErrorText, policy, nullptr, nullptr) &&
+          !policy.IsEmpty()) {
+        text.Format(u"%s\n\nError code: %d", policy, code);
+        // Administrators write line breaks in the policy as a backslash and an "n".
+        text.Replace(u"\\n", u"\n");
+        return;
+      }
+      const UINT id = code <= 57   ? kStringMeetingError56
+                      : code == 58 ? kStringMeetingError58
+                      : code == 59 ? kStringMeetingError59
+                                   : kStringMeetingError60;
+      text = Text(id);
+      return;
+    }
+    case 62: {
+      Vrel::CStringW policy;
+      if (QueryStringPolicyValueFromMemory(kPolicyBlockedClientText, policy, nullptr, nullptr) &&
+          !policy.IsEmpty())
+        text = policy;
+      else text = Text(kStringMeetingError62);
+      return;
+    }
+    case 63: text = Text(kStringMeetingError63); return;
+    default: return;
+  }
+}
+
+void CYLPTUI::OnSignInNotice(const WCHAR* first, LPARAM value, const WCHAR* second) {
+  auto record = std::make_unique<tagSignInNoticeRecord>();
+  record->value = Value32(value);
+  record->first = TextOf(second);
+  record->second = TextOf(first);
+  CNotificationCenter::GetInstance()->PostOwned(kNotifySignInHeapRecord, std::move(record));
+}
+
+int CYLPTUI::ShowMeetingPrompt(const void* meeting) {
+  if (meeting)
+    CYLWndContainer::GetInstance()->ShowPrompt32(
+        0, *static_cast<const tagMeetingOptionRecord*>(meeting));
+  return 0;
+}
+
+void CYLPTUI::OnDirectShareState(int state) {
+  sink::Send(kNotifyDirectShareState, sink::W(state));
+  if (state == 50 && m_pAppAPI) QuitIfIdle();
+}
+
+void CYLPTUI::OnSignInState(LPARAM value) {
+  if (CanUseSipCall() && m_pAppAPI) m_pAppAPI->RefreshSipCallState();
+  sink::Send(kNotifySignInState, sink::W(Value32(value)));
+}
+
+void CYLPTUI::OnSignInAccount(const WCHAR* first, const WCHAR* second, LPARAM value,
+                              const WCHAR* third) {
+  const tagSignInAccountEvent record{TextOf(first), TextOf(second), Value32(value), TextOf(third)};
+  sink::Send(kNotifySignInAccountEvent, sink::W(&record));
+}
+
+void CYLPTUI::OnSignInString(const WCHAR* first, LPARAM value, const WCHAR* second) {
+  const tagSignInStringEvent record{TextOf(first), Value32(value), TextOf(second)};
+  sink::Send(kNotifySignInStringEvent, sink::W(&record));
+}
+
+void CYLPTUI::OnSignInProgressRecord(const WCHAR* first, LPARAM a, LPARAM b, const WCHAR* second) {
+  const tagSignInProgressRecord record{TextOf(first), Value32(a), Value32(b), TextOf(second)};
+  sink::Send(kNotifySignInProgressRecord, sink::W(&record));
+}
+
+void CYLPTUI::OnSignInResultRecord(const void* record) {
+  if (!record) return;
+  auto copy =
+      std::make_unique<tagSignInResultRecord>(*static_cast<const tagAppSignInResult*>(record));
+  CNotificationCenter::GetInstance()->PostOwned(kNotifySignInResultRecord, std::move(copy));
+}
+
+void CYLPTUI::OnSignInId(const WCHAR* id) {
+  auto quad = std::make_unique<tagStringQuad>();
+  quad->first = TextOf(id);
+  CNotificationCenter::GetInstance()->PostOwned(kNotifySignInHeapQuad, std::move(quad));
+}
+
+void CYLPTUI::OnSignInIds(const WCHAR* second, const WCHAR* third, const WCHAR* fourth) {
+  auto quad = std::make_unique<tagStringQuad>();
+  quad->second = TextOf(second);
+  quad->third = TextOf(third);
+  quad->fourth = TextOf(fourth);
+  CNotificationCenter::GetInstance()->PostOwned(kNotifySignInHeapQuad, std::move(quad));
+}
+
+LRESULT CYLPTUI::RelaySipcallPair(WPARAM a, LPARAM b) {
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  return sip ? sip->RelayPair(a, b) : 0;
+}
+
+void CYLPTUI::OnSignInPair(WPARAM a, LPARAM b) { sink::Send(kNotifySignInPair, a, b); }
+
+LRESULT CYLPTUI::RelaySipcallFive(WPARAM a, WPARAM b, WPARAM c, LPARAM d, LPARAM e) {
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  return sip ? sip->RelayFive(a, b, c, d, e) : 0;
+}
+
+LRESULT CYLPTUI::RelaySipcallTriple(WPARAM a, WPARAM b, LPARAM c) {
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  return sip ? sip->RelayTriple(a, b, c) : 0;
+}
+
+int CYLPTUI::OnDownloadFinished(LPARAM, const WCHAR* path, LPARAM, const WCHAR* requestId,
+                                int result) {
+  // With no download pending, no report is the one the code-snippet window waits for, even
+  // one without an id.
+  if (m_pendingDownloadId.IsEmpty() || m_pendingDownloadId.CompareNoCase(TextOf(requestId)) != 0)
+    return 0;
+  m_pendingDownloadId.Empty();
+  if (result == 0) m_downloadedFilePath = TextOf(path);
+  sink::Send(kNotifyDownloadFinished, sink::W(result));
+  return 1;
+}
+
+void CYLPTUI::OnMainFrameEvent(LPARAM value) {
+  sink::Send(kNotifyMainFrameEvent, sink::W(Value32(value)));
+}
+
+void CYLPTUI::OnDeviceChange(WPARAM a, LPARAM b) {
+  if (IDeviceListManager* devices = GetDeviceListManager()) devices->OnDeviceChange(a, b, 1);
+}
+
+int CYLPTUI::QuerySipCallAvailable() {
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  return sip ? sip->IsSipCallAvailable() : 0;
+}
+
+const WCHAR* CYLPTUI::GetPresenceText(const WCHAR* buddyId, LPARAM kind) {
+  if (!buddyId) return nullptr;
+  IPTUIIMPresenceManager* presence = GetIMPresenceUIManager();
+  if (!presence) return nullptr;
+  const int state = presence->GetBuddyPresenceState(buddyId);
+  m_presenceText = presence->GetPresenceText(state, Value32(kind));
+  return m_presenceText.GetString();
+}
+
+int CYLPTUI::GetMeetingState() { return CurrentMeetingState(); }
+
+int CYLPTUI::CanUseSipCall() { return QuerySipCallAvailable(); }

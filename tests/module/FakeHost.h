@@ -154,6 +154,8 @@ class FakeAppAPI : public IYLPTAppAPI {
 
   // The account dialog's question.
   BOOL IsAccountReady() override { return TRUE; }
+  // The sign-in window's events.
+  void RefreshSipCallState() override {}
 };
 
 // The web service as one recorder: the API, its factory and its requests write one line
