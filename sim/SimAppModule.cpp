@@ -238,4 +238,9 @@ void SimAppModule::PostAppStatePost(LPARAM value) {
              [value](IYLPTAppSink* sink) { sink->OnAppStatePost(value); });
 }
 
+void SimAppModule::PostResetAccountSignIn() {
+  PostToSink("IYLPTAppSink::ResetAccountSignIn",
+             [](IYLPTAppSink* sink) { sink->ResetAccountSignIn(); });
+}
+
 }  // namespace sim

@@ -255,6 +255,10 @@ class SimAppModule : public Vrel::IVrelModule,
   std::vector<ConfMessage> confMessages_;
   std::map<int, std::u16string> webAddresses_;  // GetWebAddress's answers; empty otherwise
   std::vector<int> askedWebAddresses_;
+
+  // The account step before the sign-in window is switched, as SimScript asks (row
+  // "app.ResetAccountSignIn").
+  void PostResetAccountSignIn();
 };
 
 }  // namespace sim

@@ -118,4 +118,6 @@ void SimScript::DeviceNotice(WPARAM a, WPARAM b, LPARAM c) {
   host_.Conf().PostDeviceNotice(a, b, c);
 }
 
+void SimScript::ResetAccountSignIn() { host_.App().PostResetAccountSignIn(); }
+
 }  // namespace sim

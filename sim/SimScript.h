@@ -100,6 +100,10 @@ class SimScript {
   // A meeting starts (state 1) or runs (2) with an id and number; state 0 ends it.
   void SetMeeting(int state, std::u16string id = u"", LONGLONG number = 0);
 
+  // The app module asks for the account step before it switches the sign-in window:
+  // ResetAccountSignIn() ("app.ResetAccountSignIn").
+  void ResetAccountSignIn();
+
  private:
   SimHost& host_;
 };

@@ -61,6 +61,9 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},
+
+    // The app module's account step before the sign-in window is switched.
+    {"app.ResetAccountSignIn", {"IYLPTAppSink::ResetAccountSignIn"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.
