@@ -338,4 +338,9 @@ void SimAppModule::RaiseSinkOperation(const char* op, std::function<void(IYLPTAp
   PostToSink(op, std::move(call));
 }
 
+void SimAppModule::PostResetAccountSignIn() {
+  PostToSink("IYLPTAppSink::ResetAccountSignIn",
+             [](IYLPTAppSink* sink) { sink->ResetAccountSignIn(); });
+}
+
 }  // namespace sim

@@ -289,6 +289,9 @@ class SimAppModule : public Vrel::IVrelModule,
   // the module unregisters first.
   void RaiseSinkOperation(const char* op, std::function<void(IYLPTAppSink*)> call);
   int sipCallStateRefreshes_ = 0;
+  // The account step before the sign-in window is switched, as SimScript asks (row
+  // "app.ResetAccountSignIn").
+  void PostResetAccountSignIn();
 };
 
 }  // namespace sim

@@ -26,6 +26,10 @@ int SimConfModule::EndMeetingForQuit(const WCHAR* text, const WCHAR* reason) {
   return 0;
 }
 
+void SimConfModule::RefreshMeetingState() {
+  requests_.push_back({"RefreshMeetingState", u"", u""});
+}
+
 void SimConfModule::LeaveMeeting(const WCHAR* text, const WCHAR* reason) {
   requests_.push_back(
       {"LeaveMeeting", std::u16string(pt::WideView(text)), std::u16string(pt::WideView(reason))});

@@ -27,7 +27,7 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   // IYLPTAppMeetingAPI
   int GetMeetingState() override { return meetingState_; }
   int EndMeetingForQuit(const WCHAR* text, const WCHAR* reason) override;
-  void RefreshMeetingState() override {}
+  void RefreshMeetingState() override;
   void LeaveMeeting(const WCHAR* text, const WCHAR* reason) override;
   BOOL IsInConference() override { return meetingState_ != 0; }
   const WCHAR* GetCurrentMeetingId() override { return meetingId_.c_str(); }

@@ -147,6 +147,7 @@ void SimScript::PendingMeetingResult(tagPendingMeetingRecord record) {
 void SimScript::ShowAccountDialog() { host_.App().PostShowAccountDialog(); }
 
 void SimScript::SetAccountReady(bool ready) { host_.App().accountReady_ = ready ? TRUE : FALSE; }
+
 // The sign-in window's events, numbered messages, update state, downloads and relays.
 
 namespace {
@@ -362,5 +363,7 @@ void SimScript::CanUseSipCall() {
     app.sinkAnswers_.Add("CanUseSipCall", sink->CanUseSipCall());
   });
 }
+
+void SimScript::ResetAccountSignIn() { host_.App().PostResetAccountSignIn(); }
 
 }  // namespace sim

@@ -122,6 +122,9 @@ class SimScript {
   void PendingMeetingResult(tagPendingMeetingRecord record);
   void ShowAccountDialog();
   void SetAccountReady(bool ready);
+  // The app module asks for the account step before it switches the sign-in window:
+  // ResetAccountSignIn() ("app.ResetAccountSignIn").
+  void ResetAccountSignIn();
 
  private:
   SimHost& host_;

@@ -98,6 +98,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.PresenceText", {"IYLPTAppSink::GetPresenceText"}},
     {"app.MeetingState", {"IYLPTAppSink::GetMeetingState"}},
     {"app.CanUseSipCall", {"IYLPTAppSink::CanUseSipCall"}},
+    // The app module's account step before the sign-in window is switched.
+    {"app.ResetAccountSignIn", {"IYLPTAppSink::ResetAccountSignIn"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

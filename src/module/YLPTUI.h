@@ -209,6 +209,12 @@ class CYLPTUI : public IYLPTAppSink,
   void ContinueSignIn(tagSignInChoiceRecord* choice);
   // IYLPTAppSink: the account step before the sign-in window is switched.
   void ResetAccountSignIn() override;
+  // Command 55's later ContinueSignIn: the task holds the record, so a runner that closes
+  // before the task runs frees it as well.
+  void ContinueSignInLater(std::shared_ptr<tagSignInChoiceRecord> choice);
+  // The sign-in steps of ContinueSignIn; the caller keeps the record (null: the account
+  // step only).
+  void ApplySignInChoice(const tagSignInChoiceRecord* choice);
 
   // IYLPTAppSink: the general events and the data events.
   void OnAppEvent(int event, LPARAM value) override;

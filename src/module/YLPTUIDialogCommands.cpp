@@ -237,11 +237,21 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
       if (!text.IsEmpty()) ShellOpenAsync(1, nullptr, u"open", Address(text), nullptr, nullptr, 1);
       if (code == 38) QuitIfIdle();
       break;
-    case 55:
+    case 39: ResetAccountSignIn(); break;
+    case 46: PostMethodInvoke(this, &CYLPTUI::ApplyDataChoice, 1); break;
+    case 51: LeaveMeetingAndShare(); break;
+    case 55: {
       // The sign-in goes on without the dialog's pending command; the record goes with it.
       if (CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog())
         dialog->SetCloseCode(-1);
+      std::shared_ptr<tagSignInChoiceRecord> choice;
+      if (auto* signIn = dynamic_cast<tagSignInChoiceRecord*>(record.get())) {
+        (void)record.release();
+        choice.reset(signIn);
+      }
+      PostMethodInvoke(this, &CYLPTUI::ContinueSignInLater, std::move(choice));
       break;
+    }
     case 57:
       if (IYLPTAppThirdAPI* third = m_pAppAPI->GetThirdAPI()) third->Proceed();
       break;
@@ -250,6 +260,10 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
       m_pAppAPI->RequestRestart(0, u"");
       PostMethodInvoke(this, &CYLPTUI::RequestQuit);
       break;
+    case 60:
+    case 61:
+    case 62:
+    case 63: PostMethodInvoke(this, &CYLPTUI::ApplyDataChoice, code - 58); break;
     case 64:
       if (auto* notice = dynamic_cast<tagDeferredNoticeRecord*>(record.get()))
         DeferNotice(*notice, text, flag);
