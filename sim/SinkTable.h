@@ -61,6 +61,14 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},
+
+    // The app module's general and data events.
+    {"app.AppEvent", {"IYLPTAppSink::OnAppEvent"}},
+    {"app.AppEventNotice", {"IYLPTAppSink::OnAppEvent"}},
+    {"app.AppEventText", {"IYLPTAppSink::OnAppEvent"}},
+    {"app.AppDataEvent", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.AccountEvent", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.IncomingRequest", {"IYLPTAppSink::OnAppDataEvent"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.
