@@ -25,6 +25,7 @@
 #include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/EditionHookTestApi.h"
+#include "support/module/HubRecorder.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/WndContainerTestApi.h"
@@ -32,6 +33,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -471,5 +473,291 @@ INSTANTIATE_TEST_SUITE_P(Codes, AppDataEventTest, ::testing::ValuesIn(kDataRows)
                          [](const ::testing::TestParamInfo<DataRow>& info) {
                            return std::string(info.param.name);
                          });
+
+// ---- what the events leave besides the hub ------------------------------------------------
+
+class AppEventEffectsTest : public AppEventsFixture {};
+
+bool GlobalEventIsSet() {
+  HANDLE event = OpenEventW(EVENT_ALL_ACCESS, FALSE,
+                            u"Global\\KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}");
+  if (!event) return false;
+  const bool set = WaitForSingleObject(event, 0) == WAIT_OBJECT_0;
+  CloseHandle(event);
+  return set;
+}
+
+TEST_F(AppEventEffectsTest, TheUpdateEventsKeepTheProgressAndTheMandatoryFlag) {
+  CYLPTUI* ui = GetYLPTUI();
+  ASSERT_NE(ui, nullptr);
+  struct Row {
+    const char* name;
+    int code;
+    LPARAM value;
+    int progress;
+    int mandatory;
+  };
+  const Row rows[] = {
+      {"progress", 27, 35, 35, 0},
+      {"downloaded, mandatory", 25, 1, 100, 1},
+      {"download started again", 26, 0, 0, 1},
+      {"progress again", 27, 60, 60, 1},
+      {"failed: the flag stays", 28, 0, 0, 1},
+      {"downloaded, optional", 25, 0, 100, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().AppEvent(row.code, row.value);
+    Pump();
+    EXPECT_EQ(ui->GetUpdateProgress(), row.progress);
+    EXPECT_EQ(ui->GetMandatoryUpdateFlag(), row.mandatory);
+  }
+}
+
+TEST_F(AppEventEffectsTest, Events22And74UpdateTheGlobalStateEvent) {
+  CYLPTUI* ui = GetYLPTUI();
+  ASSERT_NE(ui, nullptr);
+  for (int value : {0, 1, 2}) {
+    SCOPED_TRACE(value);
+    ui->UpdateGlobalStateEvent(1);
+    ASSERT_TRUE(GlobalEventIsSet());
+    Host().Script().AppEvent(22, value);
+    Pump();
+    EXPECT_FALSE(GlobalEventIsSet()) << "nothing occupies the client any more";
+  }
+  Host().Script().SetPhoneBusy(true);
+  Host().Script().AppEvent(74, 0);
+  Pump();
+  EXPECT_TRUE(GlobalEventIsSet());
+  Host().Script().SetPhoneBusy(false);
+  Host().Script().AppEvent(74, 0);
+  Pump();
+  EXPECT_FALSE(GlobalEventIsSet());
+}
+
+TEST_F(AppEventEffectsTest, Event14StopsTheToastDelayAndClosesTheReminderGate) {
+  Host().Script().AppEvent(10, 0);  // arms the 15-second toast delay
+  Pump();
+  Advance(10000);
+  Host().Script().AppEvent(14, 0);
+  Pump();
+  Advance(10000);
+  EXPECT_FALSE(CToasterMgr::GetInstance()->IsReminderGateSet())
+      << "the delay was stopped before it opened the gate";
+  // A gate already open is closed.
+  Host().Script().AppEvent(10, 0);
+  Pump();
+  Advance(15000);
+  ASSERT_TRUE(CToasterMgr::GetInstance()->IsReminderGateSet());
+  Host().Script().AppEvent(14, 0);
+  Pump();
+  EXPECT_FALSE(CToasterMgr::GetInstance()->IsReminderGateSet());
+}
+
+TEST_F(AppEventEffectsTest, Events0And1MoveTheSimsSignInStateWithThem) {
+  ASSERT_FALSE(Host().App().IsSignedIn());
+  Host().Script().AppEvent(0, 5);
+  Pump();
+  EXPECT_FALSE(Host().App().IsSignedIn()) << "a failed sign-in";
+  Host().Script().AppEvent(0, 0);
+  Pump();
+  EXPECT_TRUE(Host().App().IsSignedIn());
+  Host().Script().AppEvent(1, 0);
+  Pump();
+  EXPECT_FALSE(Host().App().IsSignedIn());
+}
+
+TEST_F(AppEventEffectsTest, Event65ResetsTheSignInStateAndShowsTheSignInWindow) {
+  Host().Script().AppEvent(65, 0);
+  Pump();
+  EXPECT_EQ(Host().App().SignInStateChanges(), (std::vector<std::pair<int, int>>{{0, 102}}));
+  ExpectScreen({0, false, true, 4});
+  // Without the app module the window is still shown.
+  ShowWindow(SignIn()->GetHWND(), SW_HIDE);
+  CYLPTUI* ui = GetYLPTUI();
+  IYLPTAppAPI* app = CYLPTUITestApi::ReplaceAppAPI(ui, nullptr);
+  ui->OnAppEvent(65, 0);
+  CYLPTUITestApi::ReplaceAppAPI(ui, app);
+  EXPECT_EQ(Host().App().SignInStateChanges().size(), 1u);
+  ExpectScreen({0, false, true, 4});
+}
+
+TEST_F(AppEventEffectsTest, Event33sDialogCarriesTheRecordsDataOnTop) {
+  Host().Script().AppEventNotice(-77, 2);
+  Pump();
+  Skarn::CMessageDlgEx* dialog = MessageDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetData(), -77);
+  EXPECT_EQ(std::u16string(dialog->GetTitle().GetString()), Res(2033));
+  EXPECT_EQ(std::u16string(dialog->GetOkText().GetString()), Res(2023));
+  EXPECT_EQ(GetWindow(dialog->GetHWND(), GW_OWNER), nullptr);
+  EXPECT_NE(GetWindowLongW(dialog->GetHWND(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  ASSERT_TRUE(pt::test::UiClick(dialog->GetHWND(), u"btn_ok"));
+  EXPECT_TRUE(reports.empty()) << "the notice reports no command";
+}
+
+TEST_F(AppEventEffectsTest, Event44sDialogQuitsFromEitherButton) {
+  for (const WCHAR* button : {u"btn_ok", u"btn_close"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(button));
+    reports.clear();
+    Host().Script().AppEvent(44, 0);
+    Pump();
+    Skarn::CMessageDlgEx* dialog = MessageDialog();
+    ASSERT_NE(dialog, nullptr);
+    HWND hwnd = dialog->GetHWND();
+    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_title"), Res(2033));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_info"), Res(12100));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(12034));
+    EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr);
+    EXPECT_NE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    ASSERT_TRUE(pt::test::UiClick(hwnd, button));
+    EXPECT_EQ(reports, (std::vector<std::pair<DLG_CMD_CODE, INT_PTR>>{{37, 0}}));
+  }
+}
+
+TEST_F(AppEventEffectsTest, Event51SwitchesTheSignInWindowOnlyFor1001) {
+  CFTEWindowEx* signIn = SignIn();
+  ASSERT_NE(signIn, nullptr);
+  signIn->ShowPage(2, 1);
+  for (const char16_t* text : {u"1000", u"", u"-1001", u"10010"}) {
+    Host().Script().AppEventText(text);
+    Pump();
+    EXPECT_EQ(signIn->GetCurrentPage(), 2) << pt::Utf16ToUtf8(text);
+  }
+  Host().Script().AppEventText(u"1001");
+  Pump();
+  EXPECT_EQ(signIn->GetCurrentPage(), 4);
+}
+
+// ---- meeting list and direct share ------------------------------------------------------
+
+TEST_F(AppEventEffectsTest, Event68RefreshesTheMeetingListThenRunsTheHook) {
+  pt::test::MeetingListDouble list;
+  pt::test::MeetingManagersInstall install(nullptr, &list);
+  ASSERT_TRUE(install.installed());
+  EventLog log;
+  Host().Script().AppEvent(68, 4);
+  Pump();
+  EXPECT_EQ(list.listRefreshes, 1);
+  EXPECT_EQ(list.upcomingRefreshes, 0);
+  EXPECT_TRUE(list.events.empty());
+  ExpectLog(log.events, {H(68, 4)});
+}
+
+TEST_F(AppEventEffectsTest, Event73AsksTheDirectShareManagerFirst) {
+  pt::test::DirectShareDouble share;
+  pt::test::MeetingManagersInstall install(&share, nullptr);
+  ASSERT_TRUE(install.installed());
+
+  // Allowed: the share is started from the task runner, and no dialog is shown.
+  Host().Script().AppEvent(73, 0);
+  Pump();
+  EXPECT_EQ(SimpleDialog(), nullptr);
+
+  // Turned off by policy: the notice, owned by the window the user sees.
+  share.disabled = true;
+  Host().Script().AppEvent(73, 0);
+  Pump();
+  CSimpleMessageDialog* dialog = SimpleDialog();
+  ASSERT_NE(dialog, nullptr);
+  HWND hwnd = dialog->GetHWND();
+  EXPECT_EQ(GetWindow(hwnd, GW_OWNER), CYLWndContainer::GetInstance()->GetActiveMainHwnd());
+  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_title"), Res(13373));
+  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_desc"), Res(13374));
+  EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(2023));
+  DuiLib::CControlUI* icon = pt::test::UiFindControl(hwnd, u"ctrl_icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(std::u16string(icon->GetBkImage()),
+            u"res='NPT_CHAT_ICON_WARNING.SVG|x3.5' restype='TKIMGRES' valign='center' "
+            u"halign='center'");
+  DestroyWindow(hwnd);
+
+  // Without the app module nothing at all.
+  CYLPTUI* ui = GetYLPTUI();
+  IYLPTAppAPI* app = CYLPTUITestApi::ReplaceAppAPI(ui, nullptr);
+  ui->OnAppEvent(73, 0);
+  CYLPTUITestApi::ReplaceAppAPI(ui, app);
+  Pump();
+  EXPECT_EQ(SimpleDialog(), nullptr);
+}
+
+// ---- the own-account check and the incoming request ---------------------------------------
+
+// The module over a fake app module whose messenger's own buddy a test chooses.
+class OwnAccountTest : public AppEventsFixture {
+ protected:
+  void SetUp() override {
+    AppEventsFixture::SetUp();
+    if (HasFatalFailure()) return;
+    app.messenger = &messenger;
+    messenger.myself = &myself;
+    saved = CYLPTUITestApi::ReplaceAppAPI(GetYLPTUI(), &app);
+  }
+  void TearDown() override {
+    if (GetYLPTUI()) CYLPTUITestApi::ReplaceAppAPI(GetYLPTUI(), saved);
+    AppEventsFixture::TearDown();
+  }
+
+  ptui_test::FakeBuddy myself{u""};
+  ptui_test::FakeMessenger messenger;
+  ptui_test::FakeAppAPI app;
+  IYLPTAppAPI* saved = nullptr;
+};
+
+TEST_F(OwnAccountTest, AnEmptyOwnIdIsNeverTheRecordsContact) {
+  struct Row {
+    const char* name;
+    const char16_t* ownId;
+    bool hasMyself;
+    const char16_t* contactId;
+    UINT expected;
+  };
+  const Row rows[] = {
+      {"both ids empty", u"", true, u"", 47},
+      {"own id empty", u"", true, u"ada@x", 47},
+      {"no own buddy", u"", false, u"", 47},
+      {"the same account", u"ada@x", true, u"ADA@x", 65},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    myself.jid = row.ownId;
+    messenger.myself = row.hasMyself ? &myself : nullptr;
+    tagAccountEventRecord record;
+    record.contactId = row.contactId;
+    record.textA = u"same";
+    record.textB = u"same";
+    record.value = 9;
+    pt::test::HubRecorder hub({47, 65});
+    GetYLPTUI()->OnAppDataEvent(10, 0, &record);
+    ASSERT_EQ(hub.Events().size(), 1u);
+    EXPECT_EQ(hub.Events()[0].id, row.expected);
+    if (row.expected == 47) {
+      EXPECT_EQ(hub.Events()[0].value1, reinterpret_cast<WPARAM>(&record));
+    }
+  }
+  // Without a messenger the record is always someone else's.
+  app.messenger = nullptr;
+  tagAccountEventRecord record;
+  record.contactId = u"ada@x";
+  record.textA = record.textB = u"same";
+  pt::test::HubRecorder hub({47, 65});
+  GetYLPTUI()->OnAppDataEvent(10, 0, &record);
+  EXPECT_EQ(hub.Ids(), std::vector<UINT>{47});
+}
+
+TEST_F(AppEventEffectsTest, AnIncomingRequestIsMarkedOnlyWithTheAccountObject) {
+  pt::test::HubRecorder hub({42, 43});
+  Host().Script().IncomingRequest(u"a@sim.local", u"b@sim.local", u"text");
+  Pump();
+  EXPECT_EQ(Host().App().IncomingRequestStates(), std::vector<int>{1});
+  EXPECT_EQ(hub.Ids(), (std::vector<UINT>{42, 43}));
+
+  hub.Clear();
+  Host().Script().SetAccountObject(false);
+  Host().Script().IncomingRequest(u"a@sim.local", u"b@sim.local", u"text");
+  Pump();
+  EXPECT_EQ(Host().App().IncomingRequestStates(), std::vector<int>{1}) << "untouched";
+  EXPECT_TRUE(hub.Events().empty());
+}
 
 }  // namespace
