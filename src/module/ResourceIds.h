@@ -116,5 +116,6 @@ constexpr UINT kStringQuitNotice = 12100;
 constexpr UINT kStringQuitClient = 12034;
 constexpr UINT kStringDirectShareDisabledTitle = 13373;
 constexpr UINT kStringDirectShareDisabledDescription = 13374;
+constexpr const WCHAR* kImageWarningIcon = u"NPT_CHAT_ICON_WARNING.SVG";
 
 }  // namespace module_res

@@ -26,6 +26,7 @@
 
 namespace {
 
+// The image is module_res::kImageWarningIcon at three and a half times its size.
 constexpr WCHAR kWarningIcon[] =
     u"res='NPT_CHAT_ICON_WARNING.SVG|x3.5' restype='TKIMGRES' valign='center' halign='center'";
 // The sign-in step of general event 51 that brings the sign-in window to its page 4.
