@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "host/AppEventRecords.h"
+#include "host/IAppIncomingRequest.h"
 #include "host/IVrelMessageQueueService.h"
 #include "sim/DataSet.h"
 #include "sim/SimHost.h"
@@ -341,6 +343,95 @@ void SimAppModule::RaiseSinkOperation(const char* op, std::function<void(IYLPTAp
 void SimAppModule::PostResetAccountSignIn() {
   PostToSink("IYLPTAppSink::ResetAccountSignIn",
              [](IYLPTAppSink* sink) { sink->ResetAccountSignIn(); });
+}
+
+// ---- the general and data events ----
+
+namespace {
+
+// The incoming-request object of data event 4: the app module's, for the call only.
+class SimIncomingRequest final : public IAppIncomingRequest {
+ public:
+  SimIncomingRequest(const std::u16string& first, const std::u16string& second,
+                     const std::u16string& text, std::vector<int>& states)
+      : first_(first), second_(second), text_(text), states_(states) {}
+  const WCHAR* GetFirstName() override { return first_.c_str(); }
+  const WCHAR* GetSecondName() override { return second_.c_str(); }
+  const WCHAR* GetRequestText() override { return text_.c_str(); }
+  void SetState(int state) override { states_.push_back(state); }
+
+ private:
+  std::u16string first_;
+  std::u16string second_;
+  std::u16string text_;
+  std::vector<int>& states_;
+};
+
+}  // namespace
+
+// The account is the one the messenger signs in as: the user's contact id.
+const WCHAR* SimAppModule::GetAccountId() { return host_.Messenger().SelfJid().c_str(); }
+
+void SimAppModule::PostAppEvent(int code, LPARAM value) {
+  PostToSink("IYLPTAppSink::OnAppEvent", [this, code, value](IYLPTAppSink* sink) {
+    // Events 0 and 1 report a sign-in result and a sign-out: the state changes as they are
+    // reported, as with the sim's own sign-in and sign-out.
+    if (code == 0 && value == 0) signInState_ = kStateSignedIn;
+    if (code == 1) signInState_ = kStateSignedOut;
+    sink->OnAppEvent(code, value);
+  });
+}
+
+void SimAppModule::PostAppEventNotice(int data, int kind) {
+  PostToSink("IYLPTAppSink::OnAppEvent", [data, kind](IYLPTAppSink* sink) {
+    tagAppEventNoticeRecord record;
+    record.data = data;
+    record.kind = kind;
+    sink->OnAppEvent(33, reinterpret_cast<LPARAM>(&record));
+    record = {-1, -1};
+  });
+}
+
+void SimAppModule::PostAppEventText(std::u16string text) {
+  PostToSink("IYLPTAppSink::OnAppEvent", [text = std::move(text)](IYLPTAppSink* sink) {
+    std::u16string own = text;
+    sink->OnAppEvent(51, reinterpret_cast<LPARAM>(own.c_str()));
+    own.assign(own.size(), u'x');
+  });
+}
+
+void SimAppModule::PostAppDataEvent(int code, std::optional<std::u16string> text) {
+  PostToSink("IYLPTAppSink::OnAppDataEvent", [code, text = std::move(text)](IYLPTAppSink* sink) {
+    // The module passes these records on unread; a text stands in for their content.
+    std::u16string own = text.value_or(u"");
+    sink->OnAppDataEvent(code, 0, text ? own.data() : nullptr);
+    own.assign(own.size(), u'x');
+  });
+}
+
+void SimAppModule::PostAccountEvent(std::u16string contactId, std::u16string textA,
+                                    std::u16string textB, LONGLONG value) {
+  PostToSink("IYLPTAppSink::OnAppDataEvent",
+             [contactId = std::move(contactId), textA = std::move(textA), textB = std::move(textB),
+              value](IYLPTAppSink* sink) {
+               tagAccountEventRecord record;
+               record.contactId = contactId.c_str();
+               record.textA = textA.c_str();
+               record.textB = textB.c_str();
+               record.value = value;
+               sink->OnAppDataEvent(10, 0, &record);
+               record.value = -1;
+             });
+}
+
+void SimAppModule::PostIncomingRequest(std::u16string first, std::u16string second,
+                                       std::u16string text) {
+  PostToSink("IYLPTAppSink::OnAppDataEvent",
+             [this, first = std::move(first), second = std::move(second),
+              text = std::move(text)](IYLPTAppSink* sink) {
+               SimIncomingRequest request(first, second, text, requestStates_);
+               sink->OnAppDataEvent(4, 0, static_cast<IAppIncomingRequest*>(&request));
+             });
 }
 
 }  // namespace sim

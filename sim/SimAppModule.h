@@ -292,6 +292,24 @@ class SimAppModule : public Vrel::IVrelModule,
   // The account step before the sign-in window is switched, as SimScript asks (row
   // "app.ResetAccountSignIn").
   void PostResetAccountSignIn();
+  // The general and data events, as SimScript asks (rows "app.AppEvent",
+  // "app.AppEventNotice", "app.AppEventText", "app.AppDataEvent", "app.AccountEvent",
+  // "app.IncomingRequest"): records and objects live for the call only. The account object
+  // answers the user's contact id from the data set; each state the module gave an incoming
+  // request is kept, in order.
+ public:
+  const WCHAR* GetAccountId() override;
+  const std::vector<int>& IncomingRequestStates() const { return requestStates_; }
+
+ private:
+  void PostAppEvent(int code, LPARAM value);
+  void PostAppEventNotice(int data, int kind);
+  void PostAppEventText(std::u16string text);
+  void PostAppDataEvent(int code, std::optional<std::u16string> text);
+  void PostAccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
+                        LONGLONG value);
+  void PostIncomingRequest(std::u16string first, std::u16string second, std::u16string text);
+  std::vector<int> requestStates_;
 };
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include "sim/SimScript.h"
 
+#include <optional>
 #include <utility>
 
 #include "sim/SimHost.h"
@@ -365,5 +366,28 @@ void SimScript::CanUseSipCall() {
 }
 
 void SimScript::ResetAccountSignIn() { host_.App().PostResetAccountSignIn(); }
+
+// The app module's general and data events.
+
+void SimScript::AppEvent(int code, LPARAM value) { host_.App().PostAppEvent(code, value); }
+
+void SimScript::AppEventNotice(int data, int kind) { host_.App().PostAppEventNotice(data, kind); }
+
+void SimScript::AppEventText(std::u16string text) { host_.App().PostAppEventText(std::move(text)); }
+
+void SimScript::AppDataEvent(int code, std::u16string text) {
+  host_.App().PostAppDataEvent(code, std::move(text));
+}
+
+void SimScript::AppDataEventNull(int code) { host_.App().PostAppDataEvent(code, std::nullopt); }
+
+void SimScript::AccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
+                             LONGLONG value) {
+  host_.App().PostAccountEvent(std::move(contactId), std::move(textA), std::move(textB), value);
+}
+
+void SimScript::IncomingRequest(std::u16string first, std::u16string second, std::u16string text) {
+  host_.App().PostIncomingRequest(std::move(first), std::move(second), std::move(text));
+}
 
 }  // namespace sim

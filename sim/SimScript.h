@@ -125,6 +125,23 @@ class SimScript {
   // The app module asks for the account step before it switches the sign-in window:
   // ResetAccountSignIn() ("app.ResetAccountSignIn").
   void ResetAccountSignIn();
+  // The app module's general events: OnAppEvent(code, value) ("app.AppEvent"). Event 0
+  // with value 0 signs the sim in and event 1 signs it out, as its own sign-in and sign-out
+  // do. Event 33 with its record {data, kind} ("app.AppEventNotice") and event 51 with a
+  // text ("app.AppEventText"); AppEvent(33, 0) and AppEvent(51, 0) pass null instead.
+  void AppEvent(int code, LPARAM value);
+  void AppEventNotice(int data, int kind);
+  void AppEventText(std::u16string text);
+  // The data events: OnAppDataEvent(code, 0, record) ("app.AppDataEvent"), the record a
+  // text here (the module passes these records on unread), or null without one.
+  void AppDataEvent(int code, std::u16string text);
+  void AppDataEventNull(int code);
+  // Data event 10 with its account record ("app.AccountEvent") and data event 4 with an
+  // incoming-request object ("app.IncomingRequest"; its states are kept in
+  // SimAppModule::IncomingRequestStates).
+  void AccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
+                    LONGLONG value);
+  void IncomingRequest(std::u16string first, std::u16string second, std::u16string text);
 
  private:
   SimHost& host_;

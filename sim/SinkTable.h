@@ -100,6 +100,13 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.CanUseSipCall", {"IYLPTAppSink::CanUseSipCall"}},
     // The app module's account step before the sign-in window is switched.
     {"app.ResetAccountSignIn", {"IYLPTAppSink::ResetAccountSignIn"}},
+    // The app module's general and data events.
+    {"app.AppEvent", {"IYLPTAppSink::OnAppEvent"}},
+    {"app.AppEventNotice", {"IYLPTAppSink::OnAppEvent"}},
+    {"app.AppEventText", {"IYLPTAppSink::OnAppEvent"}},
+    {"app.AppDataEvent", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.AccountEvent", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.IncomingRequest", {"IYLPTAppSink::OnAppDataEvent"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

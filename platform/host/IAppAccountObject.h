@@ -8,4 +8,7 @@ class IAppAccountObject {
   virtual ~IAppAccountObject() = default;
   // Takes a text the user gave for the account.
   virtual void SetAccountText(const WCHAR* text) = 0;
+
+  // The account's contact id; never null, empty before a sign-in gave one.
+  virtual const WCHAR* GetAccountId() = 0;
 };

@@ -54,6 +54,7 @@ class CMessageDlgEx : public CKUIWindowBaseImpl {
   const Vrel::CStringW& GetOkText() const { return m_okText; }
   const Vrel::CStringW& GetCancelText() const { return m_cancelText; }
   MsgIconType GetMsgIcon() const { return m_icon; }
+  INT_PTR GetData() const { return m_data; }
 
   LPCTSTR GetWindowClassName() const override;
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;

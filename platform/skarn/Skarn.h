@@ -4,6 +4,7 @@
 #include "skarn/DrawMenu.h"
 #include "skarn/DrawMenuSink.h"
 #include "skarn/Globals.h"
+#include "skarn/Jid.h"
 #include "skarn/KUIWindowBaseImpl.h"
 #include "skarn/KavoUserServiceSink.h"
 #include "skarn/LabelRichEditUI.h"

@@ -130,5 +130,16 @@ constexpr UINT kStringMeetingError59 = 13687;
 constexpr UINT kStringMeetingError60 = 13688;
 constexpr UINT kStringMeetingError62 = 13694;
 constexpr UINT kStringMeetingError63 = 13696;
+// The app module's general events: the meeting notices of event 33 by kind, the quit
+// notice of event 44 with its button, and the notice that direct sharing is turned off.
+constexpr UINT kStringMeetingNotice1 = 12084;
+constexpr UINT kStringMeetingNotice2 = 12085;
+constexpr UINT kStringMeetingNotice3 = 12086;
+constexpr UINT kStringMeetingNotice4 = 12074;
+constexpr UINT kStringQuitNotice = 12100;
+constexpr UINT kStringQuitClient = 12034;
+constexpr UINT kStringDirectShareDisabledTitle = 13373;
+constexpr UINT kStringDirectShareDisabledDescription = 13374;
+constexpr const WCHAR* kImageWarningIcon = u"NPT_CHAT_ICON_WARNING.SVG";
 
 }  // namespace module_res

@@ -1,0 +1,28 @@
+#pragma once
+// Records the app module hands the module with its general events (OnAppEvent) and data
+// events (OnAppDataEvent). Each is the app module's and valid during the call only; the
+// module reads the fields named here and passes the rest on unread.
+
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+// General event 33: a notice about a meeting the user tried to reach. The kind chooses the
+// text (0: nothing to tell); the data goes with the notice's dialog unchanged.
+struct tagAppEventNoticeRecord {
+  int data = 0;
+  int kind = 0;
+};
+
+// General event 51 carries no record but a text (const WCHAR*, NUL-terminated): a decimal
+// code of the sign-in step the app module reached.
+
+// Data event 10: an account's state changed. The record names the contact and carries two
+// further texts and a 64-bit value; the module compares the contact with the user's own and
+// the two texts with each other to tell whether the event is about this client's own
+// account.
+struct tagAccountEventRecord {
+  Vrel::CStringW contactId;
+  Vrel::CStringW textA;
+  Vrel::CStringW textB;
+  LONGLONG value = 0;
+};

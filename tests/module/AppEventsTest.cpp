@@ -1,0 +1,763 @@
+// The app module's general events and data events, raised through the simulated backend as
+// the app module raises them: what each code relays to the hub (sent inside the backend's
+// call, or posted for later) with both values, the dialog or window it shows, and the
+// edition hook that follows every general event.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "account/FTEWindowEx.h"
+#include "account/dialogs/SimpleMessageDialog.h"
+#include "host/AppEventRecords.h"
+#include "host/IAppIncomingRequest.h"
+#include "module/ModuleAccessors.h"
+#include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "notifications/ToasterMgr.h"
+#include "sim/SimScript.h"
+#include "sim/SinkSlot.h"
+#include "sim/SinkTable.h"
+#include "skarn/LoadResString.h"
+#include "skarn/MessageDlgEx.h"
+#include "support/module/EditionHookTestApi.h"
+#include "support/module/HubRecorder.h"
+#include "support/module/ManagerDoubles.h"
+#include "support/module/ModuleFixture.h"
+#include "support/module/WndContainerTestApi.h"
+#include "support/module/YLPTUITestApi.h"
+#include "support/platform/UiFind.h"
+#include "support/platform/UiInput.h"
+#include "support/platform/UiRead.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace {
+
+std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+
+// The edition hook's call in the log, among the hub's ids.
+constexpr UINT kHook = 0xFFFF;
+
+// How a notification's values are read while it is delivered.
+enum class Read {
+  kValues,        // both values are numbers
+  kFirstNumber,   // the first is the address of a pointer-sized number
+  kSecondWide,    // the second is the address of a 64-bit number
+  kFirstText,     // the first is a text
+  kFirstRequest,  // the first is the incoming-request object (its first name is read)
+  kFirstAccount,  // the first is the account record (its contact id is read)
+  kHookAddress,   // the hook's second argument is an address (not compared)
+};
+
+// One entry of the log: a hub notification or the hook, inside the backend's call (sent)
+// or after it (posted), and what an address pointed at during the delivery.
+struct Seen {
+  UINT id = 0;
+  bool sent = false;
+  long long value1 = 0;
+  long long value2 = 0;
+  long long pointee = 0;
+  std::u16string text;
+};
+
+struct Expect {
+  UINT id;
+  bool sent;
+  long long value1 = 0;
+  long long value2 = 0;
+  Read read = Read::kValues;
+  long long pointee = 0;
+  std::u16string text = {};
+};
+
+Expect S(UINT id, long long v1 = 0, long long v2 = 0) { return {id, true, v1, v2}; }
+Expect P(UINT id, long long v1 = 0, long long v2 = 0) { return {id, false, v1, v2}; }
+Expect H(int code, long long value) { return {kHook, true, code, value}; }
+Expect SAddr(UINT id, long long pointee) {
+  return {id, true, 0, 0, Read::kFirstNumber, pointee, u""};
+}
+Expect SText(UINT id, std::u16string text) {
+  return {id, true, 0, 0, Read::kFirstText, 0, std::move(text)};
+}
+Expect HAddr(int code) { return {kHook, true, code, 0, Read::kHookAddress}; }
+
+// Every id the two tables raise.
+constexpr UINT kWatchedIds[] = {
+    2,  3,  4,  5,  6,  10, 11, 12, 13,  15,  16,  17,  19,  21,  22,  23,  24,  25,  26,  27,
+    30, 35, 36, 37, 38, 39, 40, 42, 43,  45,  46,  47,  48,  49,  51,  53,  65,  74,  75,  76,
+    79, 81, 85, 86, 87, 94, 95, 99, 100, 101, 293, 294, 295, 296, 297, 372, 373, 374, 376, 377};
+
+// Logs the watched ids and the hook (1, 22) in one sequence; `reads` says how the values of
+// an id are read during the delivery, as long as they are valid.
+class EventLog : public INotifcationHandler {
+ public:
+  EventLog() {
+    for (UINT id : kWatchedIds) CNotificationCenter::GetInstance()->AddHandler(id, this);
+    hook.AnswerWith(1, 22, [this](const INT_PTR* args) {
+      events.push_back({kHook, sim::InsideSinkCall(), args[0], args[1], 0, u""});
+    });
+  }
+  ~EventLog() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
+    Seen seen{id,
+              sim::InsideSinkCall(),
+              static_cast<long long>(static_cast<INT_PTR>(value1)),
+              static_cast<long long>(value2),
+              0,
+              u""};
+    const Read read = ReadOf(id);
+    if (read == Read::kFirstNumber && value1) seen.pointee = *reinterpret_cast<LPARAM*>(value1);
+    if (read == Read::kSecondWide && value2) seen.pointee = *reinterpret_cast<LONGLONG*>(value2);
+    if (read == Read::kFirstText && value1) seen.text = reinterpret_cast<const WCHAR*>(value1);
+    if (read == Read::kFirstRequest && value1)
+      seen.text = reinterpret_cast<IAppIncomingRequest*>(value1)->GetFirstName();
+    if (read == Read::kFirstAccount && value1)
+      seen.text = reinterpret_cast<const tagAccountEventRecord*>(value1)->contactId.GetString();
+    events.push_back(seen);
+  }
+
+  Read ReadOf(UINT id) const {
+    for (const Expect& e : reads)
+      if (e.id == id) return e.read;
+    return Read::kValues;
+  }
+
+  std::vector<Seen> events;
+  std::vector<Expect> reads;
+  CEditionHookTestApi hook;
+};
+
+void ExpectLog(const std::vector<Seen>& seen, const std::vector<Expect>& expected) {
+  ASSERT_EQ(seen.size(), expected.size()) << "entries in the log";
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE("entry " + std::to_string(i) + ", id " + std::to_string(expected[i].id));
+    const Seen& s = seen[i];
+    const Expect& e = expected[i];
+    EXPECT_EQ(s.id, e.id);
+    EXPECT_EQ(s.sent, e.sent) << (e.sent ? "sent inside the backend's call"
+                                         : "posted, delivered after the backend's call");
+    switch (e.read) {
+      case Read::kValues:
+        EXPECT_EQ(s.value1, e.value1);
+        EXPECT_EQ(s.value2, e.value2);
+        break;
+      case Read::kFirstNumber:
+      case Read::kFirstText:
+      case Read::kFirstRequest:
+      case Read::kFirstAccount:
+        EXPECT_NE(s.value1, 0);
+        EXPECT_EQ(s.value2, e.value2);
+        break;
+      case Read::kSecondWide:
+        EXPECT_EQ(s.value1, e.value1);
+        EXPECT_NE(s.value2, 0);
+        break;
+      case Read::kHookAddress: EXPECT_EQ(s.value1, e.value1); break;
+    }
+    EXPECT_EQ(s.pointee, e.pointee);
+    EXPECT_EQ(s.text, e.text);
+  }
+}
+
+// What a row leaves on the screen.
+struct Screen {
+  UINT messageText = 0;  // the message dialog's text id; 0: no message dialog
+  bool simpleDialog = false;
+  bool signInVisible = false;
+  int signInPage = -1;  // -1: not compared
+};
+
+// The module fixture with the container's command reports captured instead of acted on (a
+// click on a quit dialog must not quit the test).
+class AppEventsFixture : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
+    CYLWndContainerTestApi::SetCommandHook([this](DLG_CMD_CODE code, INT_PTR data,
+                                                  const Vrel::CStringW&,
+                                                  int) { reports.emplace_back(code, data); });
+  }
+  void TearDown() override {
+    CYLWndContainerTestApi::SetCommandHook(nullptr);
+    ModuleFixture::TearDown();
+  }
+
+  static Skarn::CMessageDlgEx* MessageDialog() {
+    Skarn::CMessageDlgEx* dialog = CYLWndContainerTestApi::MessageDialog();
+    return dialog && IsWindow(dialog->GetHWND()) ? dialog : nullptr;
+  }
+  static CSimpleMessageDialog* SimpleDialog() {
+    CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog();
+    return dialog && IsWindow(dialog->GetHWND()) ? dialog : nullptr;
+  }
+  static CFTEWindowEx* SignIn() { return CYLWndContainer::GetInstance()->GetSignInWindow(); }
+
+  void ExpectScreen(const Screen& screen) {
+    Skarn::CMessageDlgEx* message = MessageDialog();
+    if (screen.messageText == 0) {
+      EXPECT_EQ(message, nullptr) << "no message dialog";
+    } else if (message) {
+      EXPECT_EQ(std::u16string(message->GetInfo().GetString()), Res(screen.messageText));
+    } else {
+      ADD_FAILURE() << "the message dialog " << screen.messageText << " is not shown";
+    }
+    EXPECT_EQ(SimpleDialog() != nullptr, screen.simpleDialog) << "the simple message dialog";
+    CFTEWindowEx* signIn = SignIn();
+    ASSERT_NE(signIn, nullptr);
+    EXPECT_EQ(IsWindowVisible(signIn->GetHWND()) != FALSE, screen.signInVisible)
+        << "the sign-in window";
+    if (screen.signInPage >= 0) {
+      EXPECT_EQ(signIn->GetCurrentPage(), screen.signInPage);
+    }
+  }
+
+  std::vector<std::pair<DLG_CMD_CODE, INT_PTR>> reports;
+};
+
+// ---- the general events ----------------------------------------------------------------
+
+struct EventRow {
+  const char* name;
+  const char* request;  // the sink-table row
+  std::function<void(sim::SimScript&)> raise;
+  std::vector<Expect> log;
+  Screen screen = {};
+  friend void PrintTo(const EventRow& row, std::ostream* os) { *os << row.name; }
+};
+
+std::function<void(sim::SimScript&)> Event(int code, LPARAM value) {
+  return [code, value](sim::SimScript& s) { s.AppEvent(code, value); };
+}
+
+const EventRow kEventRows[] = {
+    {"SignInResult", "app.AppEvent", Event(0, 0), {S(294), S(2), S(295), H(0, 0)}, {}},
+    {"SignedOut", "app.AppEvent", Event(1, 3), {S(296, 3), S(17, 3), S(297, 3), H(1, 3), P(19)}},
+    {"Event6", "app.AppEvent", Event(6, 9), {S(4), H(6, 9)}},
+    {"Event7", "app.AppEvent", Event(7, -5), {S(293, -5), S(5, -5), H(7, -5)}},
+    {"StateNotice8", "app.AppEvent", Event(8, 3), {S(13, 3), H(8, 3)}},
+    {"StatePost9", "app.AppEvent", Event(9, -4), {H(9, -4), P(26, -4)}},
+    {"SignInProgress10", "app.AppEvent", Event(10, 77), {SAddr(15, 77), H(10, 77)}},
+    {"AccountNotice11", "app.AppEvent", Event(11, -8), {SAddr(25, -8), H(11, -8)}},
+    {"Event12", "app.AppEvent", Event(12, 5), {H(12, 5), P(27)}},
+    {"Event14", "app.AppEvent", Event(14, 123), {SAddr(16, 123), H(14, 123)}},
+    {"Event15", "app.AppEvent", Event(15, -2), {S(3, -2), H(15, -2)}},
+    {"Event16", "app.AppEvent", Event(16, 4), {S(6), H(16, 4)}},
+    {"Event17", "app.AppEvent", Event(17, 42), {H(17, 42), P(81, 42)}},
+    {"BlockedUsers18", "app.AppEvent", Event(18, 1), {H(18, 1)}},
+    {"Event21", "app.AppEvent", Event(21, 7), {S(21), H(21, 7)}},
+    {"Event22Value0ClosesTheInvitation", "app.AppEvent", Event(22, 0), {H(22, 0), P(75, 0), P(74)}},
+    {"Event22Value1", "app.AppEvent", Event(22, 1), {H(22, 1), P(75, 1)}},
+    {"Event22Value2", "app.AppEvent", Event(22, 2), {H(22, 2), P(75, 2)}},
+    {"Event23", "app.AppEvent", Event(23, 8), {H(23, 8), P(76)}},
+    {"WaitingPromote24", "app.AppEvent", Event(24, 1), {H(24, 1)}},
+    {"UpdateDownloaded25", "app.AppEvent", Event(25, 1), {H(25, 1), P(85, 1)}},
+    {"UpdateStarted26", "app.AppEvent", Event(26, 0), {H(26, 0)}},
+    {"UpdateProgress27", "app.AppEvent", Event(27, 40), {H(27, 40)}},
+    {"UpdateFailed28", "app.AppEvent", Event(28, 3), {H(28, 3), P(86)}},
+    {"Event30", "app.AppEvent", Event(30, 6), {H(30, 6), P(87, 6)}},
+    {"Event31", "app.AppEvent", Event(31, 1), {H(31, 1), P(373)}},
+    {"Event32", "app.AppEvent", Event(32, 1), {H(32, 1), P(374)}},
+    {"Notice33Kind1",
+     "app.AppEventNotice",
+     [](sim::SimScript& s) { s.AppEventNotice(7, 1); },
+     {HAddr(33)},
+     {12084}},
+    {"Notice33Kind2",
+     "app.AppEventNotice",
+     [](sim::SimScript& s) { s.AppEventNotice(7, 2); },
+     {HAddr(33)},
+     {12085}},
+    {"Notice33Kind3",
+     "app.AppEventNotice",
+     [](sim::SimScript& s) { s.AppEventNotice(7, 3); },
+     {HAddr(33)},
+     {12086}},
+    {"Notice33Kind4",
+     "app.AppEventNotice",
+     [](sim::SimScript& s) { s.AppEventNotice(7, 4); },
+     {HAddr(33)},
+     {12074}},
+    {"Notice33KindAbove4",
+     "app.AppEventNotice",
+     [](sim::SimScript& s) { s.AppEventNotice(7, 9); },
+     {HAddr(33)},
+     {12086}},
+    {"Notice33Kind0ShowsNothing",
+     "app.AppEventNotice",
+     [](sim::SimScript& s) { s.AppEventNotice(7, 0); },
+     {HAddr(33)},
+     {}},
+    {"Notice33NegativeKindShowsNothing",
+     "app.AppEventNotice",
+     [](sim::SimScript& s) { s.AppEventNotice(7, -1); },
+     {HAddr(33)},
+     {}},
+    {"Notice33NullRecord", "app.AppEvent", Event(33, 0), {H(33, 0)}, {}},
+    {"Event35", "app.AppEvent", Event(35, 1), {S(10), H(35, 1)}},
+    {"Event36", "app.AppEvent", Event(36, 1), {S(11), H(36, 1)}},
+    {"Event37", "app.AppEvent", Event(37, 1), {S(12), H(37, 1)}},
+    {"ActivateMainWindow38", "app.AppEvent", Event(38, 0), {H(38, 0)}, {0, false, true}},
+    {"QuitNotice44", "app.AppEvent", Event(44, 0), {H(44, 0)}, {12100}},
+    {"Event50", "app.AppEvent", Event(50, 2), {H(50, 2), P(30)}},
+    {"SignInStep51Is1001",
+     "app.AppEventText",
+     [](sim::SimScript& s) { s.AppEventText(u"1001"); },
+     {HAddr(51)},
+     {0, false, false, 4}},
+    {"SignInStep51Is1000",
+     "app.AppEventText",
+     [](sim::SimScript& s) { s.AppEventText(u"1000"); },
+     {HAddr(51)},
+     {0, false, false, 0}},
+    {"SignInStep51NotANumber",
+     "app.AppEventText",
+     [](sim::SimScript& s) { s.AppEventText(u"page"); },
+     {HAddr(51)},
+     {0, false, false, 0}},
+    {"SignInStep51NullText", "app.AppEvent", Event(51, 0), {H(51, 0)}, {0, false, false, 0}},
+    {"BreakoutWaiting52", "app.AppEvent", Event(52, 2), {H(52, 2)}},
+    {"Connecting53", "app.AppEvent", Event(53, 0), {H(53, 0)}},
+    {"SignInAgain65", "app.AppEvent", Event(65, 0), {H(65, 0)}, {0, false, true, 4}},
+    {"Event70", "app.AppEvent", Event(70, 1), {H(70, 1), P(94)}},
+    {"Event71", "app.AppEvent", Event(71, 1), {H(71, 1), P(95)}},
+    {"Event72", "app.AppEvent", Event(72, 1), {H(72, 1), P(372)}},
+    {"DirectShare73WithoutManager", "app.AppEvent", Event(73, 0), {H(73, 0)}, {0, true}},
+    {"GlobalState74", "app.AppEvent", Event(74, 5), {H(74, 5)}},
+    {"Event78", "app.AppEvent", Event(78, 3), {S(376, 3), H(78, 3)}},
+    {"Event84", "app.AppEvent", Event(84, -3), {S(377, -3), H(84, -3)}},
+    {"Event86", "app.AppEvent", Event(86, 1), {H(86, 1), P(101)}},
+    // Codes without an action still reach the edition.
+    {"Unlisted2", "app.AppEvent", Event(2, 11), {H(2, 11)}},
+    {"Unlisted13", "app.AppEvent", Event(13, 0), {H(13, 0)}},
+    {"Unlisted29", "app.AppEvent", Event(29, 1), {H(29, 1)}},
+    {"Unlisted85", "app.AppEvent", Event(85, 1), {H(85, 1)}},
+    {"Unlisted87", "app.AppEvent", Event(87, 1), {H(87, 1)}},
+    {"UnlistedNegative", "app.AppEvent", Event(-1, -1), {H(-1, -1)}},
+    {"Unlisted1000", "app.AppEvent", Event(1000, 1000), {H(1000, 1000)}},
+    // No meeting-list manager: the event stops before the hook.
+    {"MeetingList68WithoutManager", "app.AppEvent", Event(68, 1), {}},
+};
+
+class AppEventTest : public AppEventsFixture, public ::testing::WithParamInterface<EventRow> {};
+
+TEST_P(AppEventTest, RelaysShowsAndEndsWithTheHook) {
+  const EventRow& row = GetParam();
+  EventLog log;
+  log.reads = row.log;
+  sim::SimHost::ClearSinkCalls();
+  row.raise(Host().Script());
+  EXPECT_TRUE(log.events.empty()) << "the backend's event arrives only on the next pump";
+  Pump();
+  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
+  ExpectLog(log.events, row.log);
+  // The hook's arguments as the edition sees them: two, the code and the value.
+  for (const EditionHookCall& call : log.hook.CallsOf(1, 22)) {
+    EXPECT_EQ(call.count, 2);
+    EXPECT_EQ(call.args.size(), 2u);
+  }
+  ExpectScreen(row.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, AppEventTest, ::testing::ValuesIn(kEventRows),
+                         [](const ::testing::TestParamInfo<EventRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- the data events -------------------------------------------------------------------
+
+struct DataRow {
+  const char* name;
+  const char* request;
+  std::function<void(sim::SimScript&)> raise;
+  std::vector<Expect> log;
+  friend void PrintTo(const DataRow& row, std::ostream* os) { *os << row.name; }
+};
+
+std::function<void(sim::SimScript&)> Data(int code, std::u16string text = u"record") {
+  return [code, text](sim::SimScript& s) { s.AppDataEvent(code, text); };
+}
+std::function<void(sim::SimScript&)> NullData(int code) {
+  return [code](sim::SimScript& s) { s.AppDataEventNull(code); };
+}
+
+const DataRow kDataRows[] = {
+    {"Data0", "app.AppDataEvent", Data(0), {SText(35, u"record")}},
+    {"Data1", "app.AppDataEvent", Data(1), {SText(38, u"record")}},
+    {"Data2", "app.AppDataEvent", Data(2), {SText(39, u"record")}},
+    {"Data3", "app.AppDataEvent", Data(3), {SText(36, u"record")}},
+    {"Data5", "app.AppDataEvent", Data(5), {SText(45, u"record")}},
+    {"Data7", "app.AppDataEvent", Data(7), {SText(37, u"record")}},
+    {"Data8DropsItsRecord", "app.AppDataEvent", Data(8), {S(40, 0, 0)}},
+    {"Data9", "app.AppDataEvent", Data(9), {SText(46, u"record")}},
+    {"Data11", "app.AppDataEvent", Data(11), {SText(48, u"record")}},
+    {"Data12", "app.AppDataEvent", Data(12), {SText(49, u"record")}},
+    {"Data13", "app.AppDataEvent", Data(13), {SText(79, u"record")}},
+    {"Data18", "app.AppDataEvent", Data(18), {SText(22, u"record")}},
+    {"Data19", "app.AppDataEvent", Data(19), {SText(23, u"record")}},
+    {"Data20", "app.AppDataEvent", Data(20), {SText(24, u"record")}},
+    {"Data21", "app.AppDataEvent", Data(21), {SText(51, u"record")}},
+    {"Data23IsPosted", "app.AppDataEvent", Data(23), {P(53, 0, 0)}},
+    {"Data24", "app.AppDataEvent", Data(24), {SText(99, u"record")}},
+    {"Data25", "app.AppDataEvent", Data(25), {SText(100, u"record")}},
+    // A null record is passed on as it is.
+    {"Data0NullRecord", "app.AppDataEvent", NullData(0), {S(35, 0, 0)}},
+    {"Data4NullObjectDoesNothing", "app.AppDataEvent", NullData(4), {}},
+    // Codes without an action.
+    {"Ignored6", "app.AppDataEvent", Data(6), {}},
+    {"Ignored14", "app.AppDataEvent", Data(14), {}},
+    {"Ignored17", "app.AppDataEvent", Data(17), {}},
+    {"Ignored22", "app.AppDataEvent", Data(22), {}},
+    {"Ignored26", "app.AppDataEvent", Data(26), {}},
+    {"IgnoredNegative", "app.AppDataEvent", Data(-1), {}},
+    // The account event: the user's own account on this client, or any other.
+    {"Account10Own",
+     "app.AccountEvent",
+     [](sim::SimScript& s) {
+       s.AccountEvent(u"Ada.Quill@sim.local", u"dev-1", u"DEV-1", 1LL << 40);
+     },
+     {{65, true, 0, 0, Read::kSecondWide, 1LL << 40, u""}}},
+    {"Account10OtherContact",
+     "app.AccountEvent",
+     [](sim::SimScript& s) { s.AccountEvent(u"alex@sim.local", u"dev-1", u"dev-1", 5); },
+     {{47, true, 0, 0, Read::kFirstAccount, 0, u"alex@sim.local"}}},
+    {"Account10OtherDevice",
+     "app.AccountEvent",
+     [](sim::SimScript& s) { s.AccountEvent(u"ada.quill@sim.local", u"dev-1", u"dev-2", 5); },
+     {{47, true, 0, 0, Read::kFirstAccount, 0, u"ada.quill@sim.local"}}},
+    {"Account10EmptyTexts",
+     "app.AccountEvent",
+     [](sim::SimScript& s) { s.AccountEvent(u"ada.quill@sim.local", u"", u"", 5); },
+     {{47, true, 0, 0, Read::kFirstAccount, 0, u"ada.quill@sim.local"}}},
+    {"Account10EmptyContact",
+     "app.AccountEvent",
+     [](sim::SimScript& s) { s.AccountEvent(u"", u"dev-1", u"dev-1", 5); },
+     {{47, true, 0, 0, Read::kFirstAccount, 0, u""}}},
+    {"Account10NullRecord", "app.AppDataEvent", NullData(10), {S(47, 0, 0)}},
+    // The incoming request names the other account: the second unless that is the user.
+    {"Request4SecondIsTheUser",
+     "app.IncomingRequest",
+     [](sim::SimScript& s) {
+       s.IncomingRequest(u"alex@sim.local", u"ADA.quill@sim.local/pc", u"hi");
+     },
+     {{42, true, 0, 0, Read::kFirstRequest, 0, u"alex@sim.local"}, SText(43, u"alex@sim.local")}},
+    {"Request4SecondIsAnother",
+     "app.IncomingRequest",
+     [](sim::SimScript& s) { s.IncomingRequest(u"ada.quill@sim.local", u"sam@sim.local", u""); },
+     {{42, true, 0, 0, Read::kFirstRequest, 0, u"ada.quill@sim.local"},
+      SText(43, u"sam@sim.local")}},
+};
+
+class AppDataEventTest : public AppEventsFixture, public ::testing::WithParamInterface<DataRow> {};
+
+TEST_P(AppDataEventTest, RelaysTheRecordUnchangedWithoutTheHook) {
+  const DataRow& row = GetParam();
+  EventLog log;
+  log.reads = row.log;
+  sim::SimHost::ClearSinkCalls();
+  row.raise(Host().Script());
+  Pump();
+  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
+  ExpectLog(log.events, row.log);
+  EXPECT_TRUE(log.hook.CallsOf(1, 22).empty()) << "data events have no edition hook";
+  ExpectScreen({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, AppDataEventTest, ::testing::ValuesIn(kDataRows),
+                         [](const ::testing::TestParamInfo<DataRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- what the events leave besides the hub ------------------------------------------------
+
+class AppEventEffectsTest : public AppEventsFixture {};
+
+bool GlobalEventIsSet() {
+  HANDLE event = OpenEventW(EVENT_ALL_ACCESS, FALSE,
+                            u"Global\\KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}");
+  if (!event) return false;
+  const bool set = WaitForSingleObject(event, 0) == WAIT_OBJECT_0;
+  CloseHandle(event);
+  return set;
+}
+
+TEST_F(AppEventEffectsTest, TheUpdateEventsKeepTheProgressAndTheMandatoryFlag) {
+  CYLPTUI* ui = GetYLPTUI();
+  ASSERT_NE(ui, nullptr);
+  struct Row {
+    const char* name;
+    int code;
+    LPARAM value;
+    int progress;
+    int mandatory;
+  };
+  const Row rows[] = {
+      {"progress", 27, 35, 35, 0},
+      {"downloaded, mandatory", 25, 1, 100, 1},
+      {"download started again", 26, 0, 0, 1},
+      {"progress again", 27, 60, 60, 1},
+      {"failed: the flag stays", 28, 0, 0, 1},
+      {"downloaded, optional", 25, 0, 100, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().AppEvent(row.code, row.value);
+    Pump();
+    EXPECT_EQ(ui->GetUpdateProgress(), row.progress);
+    EXPECT_EQ(ui->GetMandatoryUpdateFlag(), row.mandatory);
+  }
+}
+
+TEST_F(AppEventEffectsTest, Events22And74UpdateTheGlobalStateEvent) {
+  CYLPTUI* ui = GetYLPTUI();
+  ASSERT_NE(ui, nullptr);
+  for (int value : {0, 1, 2}) {
+    SCOPED_TRACE(value);
+    ui->UpdateGlobalStateEvent(1);
+    ASSERT_TRUE(GlobalEventIsSet());
+    Host().Script().AppEvent(22, value);
+    Pump();
+    EXPECT_FALSE(GlobalEventIsSet()) << "nothing occupies the client any more";
+  }
+  Host().Script().SetPhoneBusy(true);
+  Host().Script().AppEvent(74, 0);
+  Pump();
+  EXPECT_TRUE(GlobalEventIsSet());
+  Host().Script().SetPhoneBusy(false);
+  Host().Script().AppEvent(74, 0);
+  Pump();
+  EXPECT_FALSE(GlobalEventIsSet());
+}
+
+TEST_F(AppEventEffectsTest, Event14StopsTheToastDelayAndClosesTheReminderGate) {
+  Host().Script().AppEvent(10, 0);  // arms the 15-second toast delay
+  Pump();
+  Advance(10000);
+  Host().Script().AppEvent(14, 0);
+  Pump();
+  Advance(10000);
+  EXPECT_FALSE(CToasterMgr::GetInstance()->IsReminderGateSet())
+      << "the delay was stopped before it opened the gate";
+  // A gate already open is closed.
+  Host().Script().AppEvent(10, 0);
+  Pump();
+  Advance(15000);
+  ASSERT_TRUE(CToasterMgr::GetInstance()->IsReminderGateSet());
+  Host().Script().AppEvent(14, 0);
+  Pump();
+  EXPECT_FALSE(CToasterMgr::GetInstance()->IsReminderGateSet());
+}
+
+TEST_F(AppEventEffectsTest, Events0And1MoveTheSimsSignInStateWithThem) {
+  ASSERT_FALSE(Host().App().IsSignedIn());
+  Host().Script().AppEvent(0, 5);
+  Pump();
+  EXPECT_FALSE(Host().App().IsSignedIn()) << "a failed sign-in";
+  Host().Script().AppEvent(0, 0);
+  Pump();
+  EXPECT_TRUE(Host().App().IsSignedIn());
+  Host().Script().AppEvent(1, 0);
+  Pump();
+  EXPECT_FALSE(Host().App().IsSignedIn());
+}
+
+TEST_F(AppEventEffectsTest, Event65ResetsTheSignInStateAndShowsTheSignInWindow) {
+  Host().Script().AppEvent(65, 0);
+  Pump();
+  EXPECT_EQ(Host().App().SignInStateChanges(), (std::vector<std::pair<int, int>>{{0, 102}}));
+  ExpectScreen({0, false, true, 4});
+  // Without the app module the window is still shown.
+  ShowWindow(SignIn()->GetHWND(), SW_HIDE);
+  CYLPTUI* ui = GetYLPTUI();
+  IYLPTAppAPI* app = CYLPTUITestApi::ReplaceAppAPI(ui, nullptr);
+  ui->OnAppEvent(65, 0);
+  CYLPTUITestApi::ReplaceAppAPI(ui, app);
+  EXPECT_EQ(Host().App().SignInStateChanges().size(), 1u);
+  ExpectScreen({0, false, true, 4});
+}
+
+TEST_F(AppEventEffectsTest, Event33sDialogCarriesTheRecordsDataOnTop) {
+  Host().Script().AppEventNotice(-77, 2);
+  Pump();
+  Skarn::CMessageDlgEx* dialog = MessageDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetData(), -77);
+  EXPECT_EQ(std::u16string(dialog->GetTitle().GetString()), Res(2033));
+  EXPECT_EQ(std::u16string(dialog->GetOkText().GetString()), Res(2023));
+  EXPECT_EQ(GetWindow(dialog->GetHWND(), GW_OWNER), nullptr);
+  EXPECT_NE(GetWindowLongW(dialog->GetHWND(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  ASSERT_TRUE(pt::test::UiClick(dialog->GetHWND(), u"btn_ok"));
+  EXPECT_TRUE(reports.empty()) << "the notice reports no command";
+}
+
+TEST_F(AppEventEffectsTest, Event44sDialogQuitsFromEitherButton) {
+  for (const WCHAR* button : {u"btn_ok", u"btn_close"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(button));
+    reports.clear();
+    Host().Script().AppEvent(44, 0);
+    Pump();
+    Skarn::CMessageDlgEx* dialog = MessageDialog();
+    ASSERT_NE(dialog, nullptr);
+    HWND hwnd = dialog->GetHWND();
+    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_title"), Res(2033));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_info"), Res(12100));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(12034));
+    EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr);
+    EXPECT_NE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    ASSERT_TRUE(pt::test::UiClick(hwnd, button));
+    EXPECT_EQ(reports, (std::vector<std::pair<DLG_CMD_CODE, INT_PTR>>{{37, 0}}));
+  }
+}
+
+TEST_F(AppEventEffectsTest, Event51SwitchesTheSignInWindowOnlyFor1001) {
+  CFTEWindowEx* signIn = SignIn();
+  ASSERT_NE(signIn, nullptr);
+  signIn->ShowPage(2, 1);
+  for (const char16_t* text : {u"1000", u"", u"-1001", u"10010"}) {
+    Host().Script().AppEventText(text);
+    Pump();
+    EXPECT_EQ(signIn->GetCurrentPage(), 2) << pt::Utf16ToUtf8(text);
+  }
+  Host().Script().AppEventText(u"1001");
+  Pump();
+  EXPECT_EQ(signIn->GetCurrentPage(), 4);
+}
+
+// ---- meeting list and direct share ------------------------------------------------------
+
+TEST_F(AppEventEffectsTest, Event68RefreshesTheMeetingListThenRunsTheHook) {
+  pt::test::MeetingListDouble list;
+  pt::test::MeetingManagersInstall install(nullptr, &list);
+  ASSERT_TRUE(install.installed());
+  EventLog log;
+  Host().Script().AppEvent(68, 4);
+  Pump();
+  EXPECT_EQ(list.listRefreshes, 1);
+  EXPECT_EQ(list.upcomingRefreshes, 0);
+  EXPECT_TRUE(list.events.empty());
+  ExpectLog(log.events, {H(68, 4)});
+}
+
+TEST_F(AppEventEffectsTest, Event73AsksTheDirectShareManagerFirst) {
+  pt::test::DirectShareDouble share;
+  pt::test::MeetingManagersInstall install(&share, nullptr);
+  ASSERT_TRUE(install.installed());
+
+  // Allowed: the share is started from the task runner, and no dialog is shown.
+  Host().Script().AppEvent(73, 0);
+  Pump();
+  EXPECT_EQ(SimpleDialog(), nullptr);
+
+  // Turned off by policy: the notice, owned by the window the user sees.
+  share.disabled = true;
+  Host().Script().AppEvent(73, 0);
+  Pump();
+  CSimpleMessageDialog* dialog = SimpleDialog();
+  ASSERT_NE(dialog, nullptr);
+  HWND hwnd = dialog->GetHWND();
+  EXPECT_EQ(GetWindow(hwnd, GW_OWNER), CYLWndContainer::GetInstance()->GetActiveMainHwnd());
+  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_title"), Res(13373));
+  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_desc"), Res(13374));
+  EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(2023));
+  DuiLib::CControlUI* icon = pt::test::UiFindControl(hwnd, u"ctrl_icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(std::u16string(icon->GetBkImage()),
+            u"res='NPT_CHAT_ICON_WARNING.SVG|x3.5' restype='TKIMGRES' valign='center' "
+            u"halign='center'");
+  DestroyWindow(hwnd);
+
+  // Without the app module nothing at all.
+  CYLPTUI* ui = GetYLPTUI();
+  IYLPTAppAPI* app = CYLPTUITestApi::ReplaceAppAPI(ui, nullptr);
+  ui->OnAppEvent(73, 0);
+  CYLPTUITestApi::ReplaceAppAPI(ui, app);
+  Pump();
+  EXPECT_EQ(SimpleDialog(), nullptr);
+}
+
+// ---- the own-account check and the incoming request ---------------------------------------
+
+// The module over a fake app module whose messenger's own buddy a test chooses.
+class OwnAccountTest : public AppEventsFixture {
+ protected:
+  void SetUp() override {
+    AppEventsFixture::SetUp();
+    if (HasFatalFailure()) return;
+    app.messenger = &messenger;
+    messenger.myself = &myself;
+    saved = CYLPTUITestApi::ReplaceAppAPI(GetYLPTUI(), &app);
+  }
+  void TearDown() override {
+    if (GetYLPTUI()) CYLPTUITestApi::ReplaceAppAPI(GetYLPTUI(), saved);
+    AppEventsFixture::TearDown();
+  }
+
+  ptui_test::FakeBuddy myself{u""};
+  ptui_test::FakeMessenger messenger;
+  ptui_test::FakeAppAPI app;
+  IYLPTAppAPI* saved = nullptr;
+};
+
+TEST_F(OwnAccountTest, AnEmptyOwnIdIsNeverTheRecordsContact) {
+  struct Row {
+    const char* name;
+    const char16_t* ownId;
+    bool hasMyself;
+    const char16_t* contactId;
+    UINT expected;
+  };
+  const Row rows[] = {
+      {"both ids empty", u"", true, u"", 47},
+      {"own id empty", u"", true, u"ada@x", 47},
+      {"no own buddy", u"", false, u"", 47},
+      {"the same account", u"ada@x", true, u"ADA@x", 65},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    myself.jid = row.ownId;
+    messenger.myself = row.hasMyself ? &myself : nullptr;
+    tagAccountEventRecord record;
+    record.contactId = row.contactId;
+    record.textA = u"same";
+    record.textB = u"same";
+    record.value = 9;
+    pt::test::HubRecorder hub({47, 65});
+    GetYLPTUI()->OnAppDataEvent(10, 0, &record);
+    ASSERT_EQ(hub.Events().size(), 1u);
+    EXPECT_EQ(hub.Events()[0].id, row.expected);
+    if (row.expected == 47) {
+      EXPECT_EQ(hub.Events()[0].value1, reinterpret_cast<WPARAM>(&record));
+    }
+  }
+  // Without a messenger the record is always someone else's.
+  app.messenger = nullptr;
+  tagAccountEventRecord record;
+  record.contactId = u"ada@x";
+  record.textA = record.textB = u"same";
+  pt::test::HubRecorder hub({47, 65});
+  GetYLPTUI()->OnAppDataEvent(10, 0, &record);
+  EXPECT_EQ(hub.Ids(), std::vector<UINT>{47});
+}
+
+TEST_F(AppEventEffectsTest, AnIncomingRequestIsMarkedOnlyWithTheAccountObject) {
+  pt::test::HubRecorder hub({42, 43});
+  Host().Script().IncomingRequest(u"a@sim.local", u"b@sim.local", u"text");
+  Pump();
+  EXPECT_EQ(Host().App().IncomingRequestStates(), std::vector<int>{1});
+  EXPECT_EQ(hub.Ids(), (std::vector<UINT>{42, 43}));
+
+  hub.Clear();
+  Host().Script().SetAccountObject(false);
+  Host().Script().IncomingRequest(u"a@sim.local", u"b@sim.local", u"text");
+  Pump();
+  EXPECT_EQ(Host().App().IncomingRequestStates(), std::vector<int>{1}) << "untouched";
+  EXPECT_TRUE(hub.Events().empty());
+}
+
+}  // namespace
