@@ -61,6 +61,12 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},
+
+    // The app module's notices, its requests with records and the conference's keyed messages.
+    {"app.AppNotify", {"IYLPTAppSink::OnAppNotify"}},
+    {"app.InvitationDialogNotice", {"IYLPTAppSink::OnAppNotify"}},
+    {"app.ConferenceMessage", {"IYLPTAppSink::OnAppRequest"}},
+    {"app.ConfirmationRequest", {"IYLPTAppSink::OnAppRequest"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.
