@@ -103,20 +103,16 @@ bool ReportDiagnostics(CYLPTUI&, const Vrel::CStringW& value) {
   return true;
 }
 
-bool ThreadReplies(CYLPTUI&, const Vrel::CStringW& value) {
+// The chat list's settings of the session service, each a switch.
+template <void (ISessionService::*Set)(bool)>
+bool SessionSetting(CYLPTUI&, const Vrel::CStringW& value) {
   if (ISessionService* sessions = GetChatSessionService())
-    WithBool(value, [sessions](bool on) { sessions->SetThreadReplyNotification(on); });
+    WithBool(value, [sessions](bool on) { (sessions->*Set)(on); });
   return true;
 }
 
 bool AlwaysShowMeetingControls(CYLPTUI&, const Vrel::CStringW& value) {
   WithBool(value, [](bool on) { sink::Post(kNotifyAlwaysShowMeetingControls, on ? 1 : 0); });
-  return true;
-}
-
-bool KeepUnreadOnTop(CYLPTUI&, const Vrel::CStringW& value) {
-  if (ISessionService* sessions = GetChatSessionService())
-    WithBool(value, [sessions](bool on) { sessions->SetKeepUnreadOnTop(on); });
   return true;
 }
 
@@ -129,12 +125,6 @@ bool ChannelStartPosition(CYLPTUI& ui, const Vrel::CStringW& value) {
   if (!settings || !store) return false;
   settings->SetChannelStartPosition(on ? 1 : 2);
   store->SetIntProperty(kStartPositionKey, on ? 2 : 3, kStartPositionSection);
-  return true;
-}
-
-bool UnreadBadgeForChannels(CYLPTUI&, const Vrel::CStringW& value) {
-  if (ISessionService* sessions = GetChatSessionService())
-    WithBool(value, [sessions](bool on) { sessions->SetUnreadBadgeForChannels(on); });
   return true;
 }
 
@@ -167,11 +157,13 @@ constexpr Row kRows[] = {
     {u"IPC_CONF_TO_PT_NOTIFICATION_MUTE_IN_CALL_TYPE", MuteInCall},
     {u"IPC_CONF_PT_SYNC_SETTINGS_TO_SIPPHONE", SipPhoneSettings},
     {u"IPC_CONF_PT_SYNC_SIPCALL_REPORT_DIAGNOSTICS", ReportDiagnostics},
-    {u"IPC_CONF_PT_NOTIFICATION_REPLIES_ON_THREAD_TYPE", ThreadReplies},
+    {u"IPC_CONF_PT_NOTIFICATION_REPLIES_ON_THREAD_TYPE",
+     SessionSetting<&ISessionService::SetThreadReplyNotification>},
     {u"IPC_CONF_PT_ACCESSIBILITY_ALWAYS_SHOW_MEETING_CTROLS", AlwaysShowMeetingControls},
-    {u"IPC_CONF_PT_SYNC_KEEP_UNREAD_ON_TOP", KeepUnreadOnTop},
+    {u"IPC_CONF_PT_SYNC_KEEP_UNREAD_ON_TOP", SessionSetting<&ISessionService::SetKeepUnreadOnTop>},
     {u"IPC_CONF_PT_START_POS_FOR_CHANNELS", ChannelStartPosition},
-    {u"IPC_CONF_PT_SYNC_SHOW_UNREAD_MESSAGE_BADGE_FOR_CHANNELS", UnreadBadgeForChannels},
+    {u"IPC_CONF_PT_SYNC_SHOW_UNREAD_MESSAGE_BADGE_FOR_CHANNELS",
+     SessionSetting<&ISessionService::SetUnreadBadgeForChannels>},
     {u"IPC_CONF_PT_SYNC_ACCOUNT_USER_PRESENCE_CHANGED", SyncPresence},
     {u"IPC_CONF_PT_SYNC_SIPCALL_QUERY_CHANNELS_INFO", QueryChannelsInfo},
     {u"IPC_CONF_PT_SYNC_SIPCALL_AUTODIAL_APPS_INFO", AutoDialApps},
