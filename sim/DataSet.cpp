@@ -223,6 +223,9 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     app.editionSettings = settings;
   }
   if (a && !ReadFileRestrictions(r, *a, &app.fileRestrictions)) return false;
+
+  // The client identifier of the single-sign-on page.
+  if (a && !r.Text(*a, "clientId", "app.clientId", &app.clientId)) return false;
   SimMessengerData messenger;
   std::string place;
   if (!ReadSimMessengerData(root, user.jid, messenger, place)) {

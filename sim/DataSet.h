@@ -47,6 +47,9 @@ struct SimAppSettings {
   std::optional<SimEditionSettings> editionSettings;
   // "fileRestrictions": the file-transfer policy's answers per path.
   std::vector<SimFileRestriction> fileRestrictions;
+
+  // "clientId": the client identifier the app module answers (empty: none).
+  std::u16string clientId;
 };
 
 class DataSet {

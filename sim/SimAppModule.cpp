@@ -4,6 +4,7 @@
 
 #include "host/AppEventRecords.h"
 #include "host/IAppIncomingRequest.h"
+#include "host/ConferenceMessageRecord.h"
 #include "host/IVrelMessageQueueService.h"
 #include "sim/DataSet.h"
 #include "sim/SimHost.h"
@@ -26,7 +27,8 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       meetings_(data.Meetings()),
       files_(data.Files()),
       chatEnabled_(data.App().chatEnabled),
-      ssoDomain_(data.App().ssoDomain) {
+      ssoDomain_(data.App().ssoDomain),
+      clientId_(data.App().clientId) {
   if (const auto& settings = data.App().editionSettings) {
     editionSettings_.present = true;
     editionSettings_.value = settings->value;
@@ -432,6 +434,50 @@ void SimAppModule::PostIncomingRequest(std::u16string first, std::u16string seco
                SimIncomingRequest request(first, second, text, requestStates_);
                sink->OnAppDataEvent(4, 0, static_cast<IAppIncomingRequest*>(&request));
              });
+}
+
+void SimAppModule::PostAppNotify(int code, LPARAM param, std::optional<std::u16string> text) {
+  // Notice 27's data is the invitation record: a text in its place would be read as one.
+  if (code == 27 && text) {
+    OutputDebugStringA("sim: notice 27 refused, its data is the invitation record\n");
+    return;
+  }
+  PostToSink("IYLPTAppSink::OnAppNotify",
+             [code, param, text = std::move(text)](IYLPTAppSink* sink) {
+               if (!text) {
+                 sink->OnAppNotify(code, param, nullptr);
+                 return;
+               }
+               Vrel::CStringW own(*text);
+               sink->OnAppNotify(code, param, &own);
+               own = Vrel::CStringW(std::u16string(own.GetLength(), u'x'));
+             });
+}
+
+void SimAppModule::PostInvitationDialogNotice(LPARAM param, tagInvitationDialogRecord record) {
+  PostToSink("IYLPTAppSink::OnAppNotify", [param, record = std::move(record)](IYLPTAppSink* sink) {
+    tagInvitationDialogRecord own = record;
+    sink->OnAppNotify(27, param, &own);
+    own.details.meetingId = Vrel::CStringW(u"gone");
+    own.details.meetingNumber = -1;
+  });
+}
+
+void SimAppModule::PostConferenceMessage(std::u16string key, std::u16string value) {
+  PostToSink("IYLPTAppSink::OnAppRequest",
+             [key = std::move(key), value = std::move(value)](IYLPTAppSink* sink) {
+               tagConferenceMessageRecord record;
+               record.key = Vrel::CStringW(key);
+               record.value = Vrel::CStringW(value);
+               sink->OnAppRequest(11, 0, &record);
+             });
+}
+
+void SimAppModule::PostConfirmationRequest(int code, UINT flags) {
+  confirmations_.push_back(tagConfirmationRequest{flags});
+  tagConfirmationRequest* question = &confirmations_.back();
+  PostToSink("IYLPTAppSink::OnAppRequest",
+             [code, question](IYLPTAppSink* sink) { sink->OnAppRequest(code, 0, question); });
 }
 
 }  // namespace sim

@@ -6,6 +6,7 @@
 // for tests to read.
 
 #include <functional>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,11 +14,13 @@
 #include <vector>
 
 #include "host/AppSinkRecords.h"
+#include "host/AppRequestRecords.h"
 #include "host/IAppAccountObject.h"
 #include "host/IAppContactRequest.h"
 #include "host/IAppPhoneObject.h"
 #include "host/IAppRegion.h"
 #include "host/IEditionSettings.h"
+#include "host/INotificationSettingMgr.h"
 #include "host/IVrelModule.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppAPIExt.h"
@@ -29,9 +32,11 @@
 #include "sim/SimFileRestriction.h"
 #include "sim/SimGroupMemberReader.h"
 #include "sim/SimMeetingItemMgr.h"
+#include "sim/SimPhoneSettings.h"
 #include "sim/SimSearchMgr.h"
 #include "sim/SimUserProfile.h"
 #include "sim/SinkSlot.h"
+#include "win32/Utf.h"
 
 namespace sim {
 
@@ -67,7 +72,7 @@ class SimAppModule : public Vrel::IVrelModule,
   void* GetChatEventService() override { return nullptr; }
   IPTSearchMgr* GetSearchMgr() override { return &search_; }
   IUserProfile* GetUserProfile() override { return &profile_; }
-  void* GetNotificationSettingMgr() override { return nullptr; }
+  INotificationSettingMgr* GetNotificationSettingMgr() override { return &notificationSettings_; }
   void* GetChatItemService() override { return nullptr; }
   void* GetChatRegistrationService() override { return nullptr; }
   IGroupMemberReader* GetGroupMemberReader() override { return &groupMembers_; }
@@ -209,6 +214,23 @@ class SimAppModule : public Vrel::IVrelModule,
     void SetValue(LPARAM value) override { values.push_back(value); }
     BOOL busy = FALSE;
     std::vector<LPARAM> values;  // each value the module passed on, in order
+
+    // The channel query and the call settings, kept as they stand.
+    void QueryChannelsInfo() override { ++settings.channelQueries; }
+    void SetCallSuppression(BOOL suppress) override { settings.suppressCalls = suppress != FALSE; }
+    ULONGLONG GetCallOptions() override { return settings.options; }
+    void SetCallOptions(ULONGLONG options) override {
+      settings.options = options;
+      settings.optionChanges.emplace_back(~0ull, options);
+    }
+    void UpdateCallOptions(ULONGLONG mask, BOOL on) override {
+      settings.options = on ? settings.options | mask : settings.options & ~mask;
+      settings.optionChanges.emplace_back(mask, settings.options & mask);
+    }
+    void SetSavedUrlCommand(const WCHAR* command) override {
+      settings.savedUrlCommand = std::u16string(pt::WideView(command));
+    }
+    SimPhoneSettings settings;
   };
 
   class EditionSettings final : public IEditionSettings {
@@ -310,6 +332,30 @@ class SimAppModule : public Vrel::IVrelModule,
                         LONGLONG value);
   void PostIncomingRequest(std::u16string first, std::u16string second, std::u16string text);
   std::vector<int> requestStates_;
+  // The requests and notices, the conference's keyed messages and what they leave behind.
+ public:
+  const WCHAR* GetClientIdentifier() override { return clientId_.c_str(); }
+  const SimPhoneSettings& PhoneSettings() const { return phone_.settings; }
+  // Each start position the notification-settings service was told, in order.
+  const std::vector<int>& ChannelStartPositions() const { return notificationSettings_.positions; }
+
+ private:
+  // Rows "app.AppNotify", "app.InvitationDialogNotice", "app.ConferenceMessage" and
+  // "app.ConfirmationRequest"; the records live for the call only, the confirmations until
+  // the sim goes (the module answers them later).
+  void PostAppNotify(int code, LPARAM param, std::optional<std::u16string> text);
+  void PostInvitationDialogNotice(LPARAM param, tagInvitationDialogRecord record);
+  void PostConferenceMessage(std::u16string key, std::u16string value);
+  void PostConfirmationRequest(int code, UINT flags);
+
+  class NotificationSettings final : public INotificationSettingMgr {
+   public:
+    void SetChannelStartPosition(int position) override { positions.push_back(position); }
+    std::vector<int> positions;
+  };
+  NotificationSettings notificationSettings_;
+  std::u16string clientId_;
+  std::deque<tagConfirmationRequest> confirmations_;
 };
 
 }  // namespace sim

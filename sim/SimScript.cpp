@@ -390,4 +390,35 @@ void SimScript::IncomingRequest(std::u16string first, std::u16string second, std
   host_.App().PostIncomingRequest(std::move(first), std::move(second), std::move(text));
 }
 
+void SimScript::AppNotify(int code, LPARAM param, std::optional<std::u16string> text) {
+  host_.App().PostAppNotify(code, param, std::move(text));
+}
+
+void SimScript::InvitationDialogNotice(LPARAM param, LPARAM owner, std::u16string text, int valueA,
+                                       int valueB, std::u16string meetingId,
+                                       LONGLONG meetingNumber) {
+  tagInvitationDialogRecord record;
+  record.owner = reinterpret_cast<HWND>(owner);
+  record.text = Vrel::CStringW(text);
+  record.valueA = valueA;
+  record.valueB = valueB;
+  record.details.meetingId = Vrel::CStringW(meetingId);
+  record.details.meetingNumber = meetingNumber;
+  host_.App().PostInvitationDialogNotice(param, std::move(record));
+}
+
+void SimScript::ConferenceMessage(std::u16string key, std::u16string value) {
+  host_.App().PostConferenceMessage(std::move(key), std::move(value));
+}
+
+void SimScript::ConfirmationRequest(int code, UINT flags) {
+  host_.App().PostConfirmationRequest(code, flags);
+}
+
+void SimScript::SetClientIdentifier(std::u16string id) { host_.App().clientId_ = std::move(id); }
+
+void SimScript::SetPhoneCallOptions(ULONGLONG options) {
+  host_.App().phone_.settings.options = options;
+}
+
 }  // namespace sim

@@ -142,6 +142,22 @@ class SimScript {
   void AccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
                     LONGLONG value);
   void IncomingRequest(std::u16string first, std::u16string second, std::u16string text);
+  // The app module's notices, requests and the conference's keyed messages.
+  // OnAppNotify(code, param, data) ("app.AppNotify"): data null, or the address of a text
+  // (Vrel::CStringW) when one is given, as the sign-on domain of notice 30. Notice 27 takes
+  // its record only (InvitationDialogNotice); with a text it is refused.
+  void AppNotify(int code, LPARAM param, std::optional<std::u16string> text = std::nullopt);
+  // OnAppNotify(27, param, invitation record) ("app.InvitationDialogNotice").
+  void InvitationDialogNotice(LPARAM param, LPARAM owner, std::u16string text, int valueA,
+                              int valueB, std::u16string meetingId, LONGLONG meetingNumber);
+  // OnAppRequest(11, 0, record of key and value) ("app.ConferenceMessage").
+  void ConferenceMessage(std::u16string key, std::u16string value);
+  // OnAppRequest(code, 0, question with the flags) for the questions the user confirms (7,
+  // 16, 30) ("app.ConfirmationRequest"); the question stays valid for its answer.
+  void ConfirmationRequest(int code, UINT flags);
+  // What GetClientIdentifier answers from now on, and the phone's call options.
+  void SetClientIdentifier(std::u16string id);
+  void SetPhoneCallOptions(ULONGLONG options);
 
  private:
   SimHost& host_;

@@ -107,6 +107,11 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.AppDataEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.AccountEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.IncomingRequest", {"IYLPTAppSink::OnAppDataEvent"}},
+    // The app module's notices, its requests with records and the conference's keyed messages.
+    {"app.AppNotify", {"IYLPTAppSink::OnAppNotify"}},
+    {"app.InvitationDialogNotice", {"IYLPTAppSink::OnAppNotify"}},
+    {"app.ConferenceMessage", {"IYLPTAppSink::OnAppRequest"}},
+    {"app.ConfirmationRequest", {"IYLPTAppSink::OnAppRequest"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -21,6 +21,7 @@ class IAppClientState;
 class IFileRestrictionService;
 class IAppAccountObject;
 class IAppContactRequest;
+class INotificationSettingMgr;
 class IYLPTAppThirdAPI;
 struct tagMeetingOptionRecord;
 namespace ns_kavo_messager {
@@ -46,7 +47,7 @@ class IYLPTAppAPI {
   virtual void* GetChatEventService() = 0;
   virtual IPTSearchMgr* GetSearchMgr() = 0;
   virtual IUserProfile* GetUserProfile() = 0;
-  virtual void* GetNotificationSettingMgr() = 0;
+  virtual INotificationSettingMgr* GetNotificationSettingMgr() = 0;
   virtual void* GetChatItemService() = 0;
   virtual void* GetChatRegistrationService() = 0;
   virtual IGroupMemberReader* GetGroupMemberReader() = 0;
@@ -127,4 +128,6 @@ class IYLPTAppAPI {
   // The sign-in window's events.
   // The sign-in state changed while SIP calls can be used; the app module updates its phone.
   virtual void RefreshSipCallState() = 0;
+  // The client's identifier, which the single-sign-on page is told; empty when it has none.
+  virtual const WCHAR* GetClientIdentifier() = 0;
 };

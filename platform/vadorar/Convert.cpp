@@ -1,5 +1,7 @@
 #include "vadorar/Convert.h"
 
+#include <cstdint>
+
 #include "win32/Utf.h"
 
 namespace Vrel {
@@ -13,5 +15,36 @@ CStringA W2A_UTF8(std::u16string_view wide) { return CStringA(pt::Utf16ToUtf8(wi
 CStringA W2A_UTF8(const WCHAR* wide) { return W2A_UTF8(pt::WideView(wide)); }
 CStringA W2A_UTF8(const CStringW& wide) { return W2A_UTF8(wide.View()); }
 CStringA W2A_UTF8(const std::u16string& wide) { return W2A_UTF8(std::u16string_view(wide)); }
+
+bool StringToInt(const CStringW& text, int& value) {
+  std::u16string_view digits = text.View();
+  const bool negative = !digits.empty() && digits.front() == u'-';
+  if (!digits.empty() && (digits.front() == u'-' || digits.front() == u'+'))
+    digits.remove_prefix(1);
+  if (digits.empty()) return false;
+  const int64_t limit = negative ? int64_t{INT32_MAX} + 1 : int64_t{INT32_MAX};
+  int64_t magnitude = 0;
+  for (char16_t c : digits) {
+    if (c < u'0' || c > u'9') return false;
+    magnitude = magnitude * 10 + (c - u'0');
+    if (magnitude > limit) return false;
+  }
+  value = static_cast<int>(negative ? -magnitude : magnitude);
+  return true;
+}
+
+bool StringToBool(const CStringW& text, bool& value) {
+  std::u16string lower(text.View());
+  for (char16_t& c : lower)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  if (lower == u"true" || lower == u"false") {
+    value = lower == u"true";
+    return true;
+  }
+  int number = 0;
+  if (!StringToInt(text, number)) return false;
+  value = number != 0;
+  return true;
+}
 
 }  // namespace Vrel

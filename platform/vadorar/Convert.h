@@ -1,6 +1,7 @@
 #pragma once
 // UTF-8 <-> UTF-16 conversions of the common library, all over pt::Utf8ToUtf16 and
-// pt::Utf16ToUtf8 (a malformed sequence or a lone surrogate becomes U+FFFD).
+// pt::Utf16ToUtf8 (a malformed sequence or a lone surrogate becomes U+FFFD), and the
+// reading of numbers and switches from text.
 
 #include <string>
 #include <string_view>
@@ -18,5 +19,12 @@ CStringA W2A_UTF8(std::u16string_view wide);
 CStringA W2A_UTF8(const WCHAR* wide);
 CStringA W2A_UTF8(const CStringW& wide);
 CStringA W2A_UTF8(const std::u16string& wide);
+
+// The whole text as a decimal 32-bit integer: an optional sign, then digits only, within
+// range. Anything else answers false and leaves `value` as it was.
+bool StringToInt(const CStringW& text, int& value);
+// "true" or "false" in any case, or a decimal integer (0 is false, any other true). Anything
+// else answers false and leaves `value` as it was.
+bool StringToBool(const CStringW& text, bool& value);
 
 }  // namespace Vrel

@@ -397,7 +397,7 @@ void* CYLPTUI::GetStickerMgr() const { return m_pAppAPI ? m_pAppAPI->GetStickerM
 void* CYLPTUI::GetChatEventService() const {
   return m_pAppAPI ? m_pAppAPI->GetChatEventService() : nullptr;
 }
-void* CYLPTUI::GetNotificationSettingMgr() const {
+INotificationSettingMgr* CYLPTUI::GetNotificationSettingMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetNotificationSettingMgr() : nullptr;
 }
 void* CYLPTUI::GetChatRegistrationService() const {

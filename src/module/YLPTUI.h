@@ -35,6 +35,8 @@ struct tagDeferredNoticeRecord;
 struct tagSignInChoiceRecord;
 class IFileContentMgr;
 class IFileRestrictionService;
+class INotificationSettingMgr;
+struct tagConferenceMessageRecord;
 namespace ns_kavo_messager {
 class IKavoMessenger;
 }
@@ -70,7 +72,7 @@ class CYLPTUI : public IYLPTAppSink,
   IFileRestrictionService* GetFilePolicyMgr() const;
   void* GetStickerMgr() const;
   void* GetChatEventService() const;
-  void* GetNotificationSettingMgr() const;
+  INotificationSettingMgr* GetNotificationSettingMgr() const;
   void* GetChatRegistrationService() const;
   void* GetChatItemService() const;
   IPTUIChatManager* GetChatManager() const { return m_pChatManager; }
@@ -231,7 +233,10 @@ class CYLPTUI : public IYLPTAppSink,
   // messages.
   void OnAppRequest(int code, LPARAM param, void* data) override;
   void OnAppNotify(int code, LPARAM param, void* data) override;
-  void OnConferenceMessage(const void* record);
+  // Applies the one setting the record's key names; nothing for a null record.
+  void OnConferenceMessage(const tagConferenceMessageRecord* record);
+  // The phone settings object of the conference (JSON); a text that is no JSON object
+  // changes nothing and leaves a debug-log line.
   void ApplySipPhoneSettings(const Vrel::CStringW& value);
 
   // IYLPTAppSink: the sign-in window's events, the conference's numbered messages, the

@@ -1,6 +1,194 @@
-// The app module's requests and notices.
+// The app module's requests and notices: windows it asks to open or close, the conference's
+// keyed messages, the notices relayed to the hub and the single-sign-on page.
 
+#include <string_view>
+
+#include "account/IPTUIAccountManager.h"
+#include "account/dialogs/SimpleDlgParams.h"
+#include "host/AppRequestRecords.h"
+#include "host/ConferenceMessageRecord.h"
+#include "host/IYLPTAppAPI.h"
+#include "meetings/IMeetingListUIManager.h"
+#include "module/MethodInvokeManager.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
+#include "module/SinkNotify.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
 
-void CYLPTUI::OnAppRequest(int, LPARAM, void*) {}
-void CYLPTUI::OnAppNotify(int, LPARAM, void*) {}
+namespace {
+
+// The invitation request's kind that closes the invitation window instead of showing it.
+constexpr int kCloseInvitationKind = 99;
+// The page kind the app module opens the single-sign-on page with.
+constexpr int kSignOnPageKind = 5;
+
+UINT PromptFlags(const void* data) {
+  return data ? static_cast<const tagConfirmationRequest*>(data)->flags : 0;
+}
+
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char16_t c = text[i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Every byte of the UTF-8 form but the unreserved characters as %XX, so an identifier can
+// never end the query or add a parameter of its own.
+Vrel::CStringW PercentEncoded(std::u16string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::u16string out;
+  for (unsigned char byte : pt::Utf16ToUtf8(text)) {
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                            byte == '_' || byte == '~';
+    if (unreserved) {
+      out += static_cast<char16_t>(byte);
+    } else {
+      out += u'%';
+      out += static_cast<char16_t>(kHex[byte >> 4]);
+      out += static_cast<char16_t>(kHex[byte & 15]);
+    }
+  }
+  return Vrel::CStringW(out);
+}
+
+// The sign-on page is always reached over "https://": a domain given with it keeps it, one
+// given with "http://" has it replaced, any other gets it in front. Only the start of the
+// text counts, so a scheme further in never passes for the domain's own.
+Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId) {
+  std::u16string_view host = domain.View();
+  if (StartsWithNoCase(host, u"https://")) host.remove_prefix(8);
+  else if (StartsWithNoCase(host, u"http://")) host.remove_prefix(7);
+  while (!host.empty() && host.back() == u'/') host.remove_suffix(1);
+  if (host.empty()) return Vrel::CStringW();
+  Vrel::CStringW address(u"https://");
+  address += Vrel::CStringW(std::u16string(host));
+  address += u"/saml/login?from=desktop";
+  if (clientId && *clientId) {
+    address += u"&km-cid=";
+    address += PercentEncoded(pt::WideView(clientId));
+  }
+  return address;
+}
+
+}  // namespace
+
+void CYLPTUI::OnAppRequest(int code, LPARAM param, void* data) {
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  switch (code) {
+    case 0: {
+      if (!data) return;
+      const auto* request = static_cast<const tagInvitationRequestData*>(data);
+      if (request->code != kCloseInvitationKind && !IsWindow(reinterpret_cast<HWND>(param))) return;
+      m_invitation.text = Vrel::CStringW(request->text);
+      m_invitation.valueA = request->value1;
+      m_invitation.valueB = request->value2;
+      m_invitation.kind = request->code;
+      sink::Post(kNotifyShowInvitation, sink::W(param));
+      break;
+    }
+    case 4: CloseInvitation(); break;
+    case 7:
+    case 16:
+    case 30:
+      container->ShowPrompt0(container->GetActiveMainHwnd(), reinterpret_cast<INT_PTR>(data), code,
+                             PromptFlags(data));
+      break;
+    case 9:
+      // The result itself is shown by the meeting-result dialogs, which are not part of this
+      // build; the pending meeting is checked all the same.
+      if (data) CheckPendingMeeting();
+      break;
+    case 11: OnConferenceMessage(static_cast<const tagConferenceMessageRecord*>(data)); break;
+    case 12:
+    case 18:
+      // The check shows the sign-in window itself when nobody is signed in.
+      if (IPTUIAccountManager* account = GetPTUIAccountManager())
+        if (account->ShowSignInIfLoggedOut() == 0)
+          PostMethodInvoke(container, &CYLWndContainer::ActivateMainWindow);
+      break;
+    case 21:
+    case 24:
+      // The calendar actions that follow a passed check have no target in this build.
+      if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->ShowSignInIfLoggedOut();
+      break;
+    case 22: sink::Post(kNotifyAppRequest22, sink::W(param)); break;
+    case 23: sink::Post(kNotifyAppRequest23); break;
+    case 27: {
+      tagSimpleDlgParams params;
+      params.owner = container->GetActiveMainHwnd();
+      params.caption = module_res::Text(module_res::kStringCaption);
+      params.description = module_res::Text(module_res::kStringServiceNotice);
+      params.okText = module_res::Text(module_res::kStringOk);
+      container->ShowSimpleMessageDialog(params);
+      break;
+    }
+    default: break;
+  }
+}
+
+void CYLPTUI::OnAppNotify(int code, LPARAM param, void* data) {
+  const WPARAM value = sink::W(param);
+  switch (code) {
+    case 0: sink::Send(kNotifyAppNotify0, value, sink::L(data)); break;
+    case 2: sink::Send(kNotifyAppNotify2, value, sink::L(data)); break;
+    case 3: sink::Send(kNotifyAppNotify3, value, sink::L(data)); break;
+    case 4:
+      if (IMeetingListUIManager* meetings = GetMeetingListUIManager())
+        meetings->RefreshUpcomingMeetings();
+      sink::Post(kNotifyAppNotify4, value);
+      break;
+    case 5: sink::Post(kNotifyAppNotify5, value); break;
+    case 6: {
+      Vrel::CStringW number;
+      number.Format(u"%d", static_cast<int>(param));
+      CYLWndContainer* container = CYLWndContainer::GetInstance();
+      container->ShowFormattedMessage12099(container->GetMainFrameHwnd(), number);
+      break;
+    }
+    case 8: sink::Send(kNotifyAppNotify8, value, sink::L(data)); break;
+    case 9: sink::Send(kNotifyAppNotify9, value, sink::L(data)); break;
+    case 10: sink::Send(kNotifyAppNotify10, value, sink::L(data)); break;
+    case 11:
+    case 19:
+      if (IMeetingListUIManager* meetings = GetMeetingListUIManager())
+        meetings->OnMeetingListEvent(code, param, data);
+      break;
+    case 25: sink::Send(kNotifyAppNotify25, value, sink::L(data)); break;
+    case 26: sink::Send(kNotifyAppNotify26, value, sink::L(data)); break;
+    case 27:
+      // The invitation window it would show first is not part of this build; its hub
+      // handlers still hear of the invitation.
+      if (data)
+        sink::Send(kNotifyAppNotify27, value,
+                   sink::L(&static_cast<const tagInvitationDialogRecord*>(data)->details));
+      break;
+    case 28: sink::Send(kNotifyAppNotify28, value, sink::L(data)); break;
+    case 29: sink::Send(kNotifyAppNotify29, value, sink::L(data)); break;
+    case 30: {
+      if (!data || !m_pAppAPI) break;
+      const Vrel::CStringW address = SignOnAddress(*static_cast<const Vrel::CStringW*>(data),
+                                                   m_pAppAPI->GetClientIdentifier());
+      OpenWebPage(kSignOnPageKind, address.GetString());
+      break;
+    }
+    case 31: {
+      IPTUIAccountManager* account = GetPTUIAccountManager();
+      if (!account) break;
+      if (account->IsLoggedIn()) account->SignOut(u"");
+      CYLWndContainer::GetInstance()->ShowSignInWindow(0, TRUE);
+      break;
+    }
+    case 32: sink::Send(kNotifyAppNotify32, value, sink::L(data)); break;
+    default: break;
+  }
+}

@@ -1,6 +1,212 @@
-// The conference process's keyed messages.
+// The conference process's keyed messages: each key changes one setting of the chat, the
+// notifications or the phone, or is answered with a numbered message back.
 
+#include <string>
+#include <string_view>
+
+#include "account/IPTUIAccountManager.h"
+#include "chat/services/IPTUIChatDataManager.h"
+#include "chat/services/ISessionService.h"
+#include "host/ConferenceMessageRecord.h"
+#include "host/IAppPhoneObject.h"
+#include "host/INotificationSettingMgr.h"
+#include "host/IYLPTAppAPI.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/SinkNotify.h"
+#include "module/SipPhoneSettings.h"
 #include "module/YLPTUI.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
+#include "vadorar/AppPropData.h"
+#include "vadorar/Convert.h"
+#include "win32/WinCore.h"
 
-void CYLPTUI::OnConferenceMessage(const void*) {}
-void CYLPTUI::ApplySipPhoneSettings(const Vrel::CStringW&) {}
+namespace {
+
+// The answer to the conference's question whether the audio devices need synchronising.
+constexpr int kConfMessageAudioDeviceSync = 20007;
+// Option bits of the phone's call settings.
+constexpr ULONGLONG kReceiveSlgOption = 0x80;
+constexpr ULONGLONG kLaunchUrlCommandOption = 0x20;
+// The location permission's kind for the SIP call plug-in.
+constexpr int kLocationPermissionKind = 1;
+
+constexpr WCHAR kStartPositionKey[] = u"messenger.view_message_pos";
+constexpr WCHAR kStartPositionSection[] = u"KavoChat";
+
+// What a row does with the message's value; false ends the handling.
+using Action = bool (*)(CYLPTUI& ui, const Vrel::CStringW& value);
+
+struct Row {
+  std::u16string_view key;
+  Action action;
+};
+
+// The plug-in manager when its plug-in reports the cloud phone system.
+ptui_sipcall_plugin_manager* CloudPbxPlugin() {
+  ptui_sipcall_plugin_manager* plugin = GetSipcallPluginManager();
+  return plugin && plugin->IsCloudPbxAvailable() ? plugin : nullptr;
+}
+
+// Runs `apply` with the value as a boolean; a value that does not convert changes nothing.
+template <class F>
+void WithBool(const Vrel::CStringW& value, F apply) {
+  bool on = false;
+  if (Vrel::StringToBool(value, on)) apply(on);
+}
+
+bool AskAudioDeviceSync(CYLPTUI& ui, const Vrel::CStringW&) {
+  if (IYLPTAppAPI* app = ui.GetAppAPI()) {
+    const int zero = 0;
+    app->SendConfMessage(kConfMessageAudioDeviceSync, &zero, sizeof(zero));
+  }
+  return true;
+}
+
+bool ResyncCloudPbx(CYLPTUI&, const Vrel::CStringW&) {
+  if (ptui_sipcall_plugin_manager* plugin = CloudPbxPlugin()) plugin->ResyncCloudPbxSettings();
+  return true;
+}
+
+bool ResyncIntegration(CYLPTUI&, const Vrel::CStringW&) {
+  ptui_sipcall_plugin_manager* plugin = GetSipcallPluginManager();
+  if (plugin && plugin->IsIntegrationAvailable()) plugin->ResyncIntegrationSettings();
+  return true;
+}
+
+bool DesktopBlockAll(CYLPTUI&, const Vrel::CStringW& value) {
+  IPTUIChatDataManager* data = GetChatDataManager();
+  int type = 0;
+  if (data && Vrel::StringToInt(value, type)) data->SetDesktopBlockAllType(type);
+  return true;
+}
+
+bool DndParam(CYLPTUI&, const Vrel::CStringW& value) {
+  if (IPTUIChatDataManager* data = GetChatDataManager()) data->SetDndParam(value.GetString());
+  return true;
+}
+
+bool MuteInCall(CYLPTUI&, const Vrel::CStringW& value) {
+  if (IPTUIChatDataManager* data = GetChatDataManager())
+    WithBool(value, [data](bool on) { data->SetMuteInCall(on); });
+  return true;
+}
+
+bool SipPhoneSettings(CYLPTUI& ui, const Vrel::CStringW& value) {
+  ui.ApplySipPhoneSettings(value);
+  return true;
+}
+
+bool ReportDiagnostics(CYLPTUI&, const Vrel::CStringW& value) {
+  ptui_sipcall_plugin_manager* plugin = GetSipcallPluginManager();
+  if (plugin && plugin->IsPluginLoaded()) plugin->ReportDiagnostics(value.GetString());
+  return true;
+}
+
+// The chat list's settings of the session service, each a switch.
+template <void (ISessionService::*Set)(bool)>
+bool SessionSetting(CYLPTUI&, const Vrel::CStringW& value) {
+  if (ISessionService* sessions = GetChatSessionService())
+    WithBool(value, [sessions](bool on) { (sessions->*Set)(on); });
+  return true;
+}
+
+bool AlwaysShowMeetingControls(CYLPTUI&, const Vrel::CStringW& value) {
+  WithBool(value, [](bool on) { sink::Post(kNotifyAlwaysShowMeetingControls, on ? 1 : 0); });
+  return true;
+}
+
+// Without the service or the store nothing after this row is looked at.
+bool ChannelStartPosition(CYLPTUI& ui, const Vrel::CStringW& value) {
+  bool on = false;
+  if (!Vrel::StringToBool(value, on)) return true;
+  INotificationSettingMgr* settings = ui.GetNotificationSettingMgr();
+  Vrel::IKavoAppPropData* store = Vrel::GetKavoAppPropData();
+  if (!settings || !store) return false;
+  settings->SetChannelStartPosition(on ? 1 : 2);
+  store->SetIntProperty(kStartPositionKey, on ? 2 : 3, kStartPositionSection);
+  return true;
+}
+
+bool SyncPresence(CYLPTUI&, const Vrel::CStringW&) {
+  if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->SyncMyPresenceToConf();
+  return true;
+}
+
+bool QueryChannelsInfo(CYLPTUI& ui, const Vrel::CStringW&) {
+  if (IYLPTAppAPI* app = ui.GetAppAPI())
+    if (IAppPhoneObject* phone = app->GetPhoneObject()) phone->QueryChannelsInfo();
+  return true;
+}
+
+bool AutoDialApps(CYLPTUI&, const Vrel::CStringW& value) {
+  if (ptui_sipcall_plugin_manager* plugin = CloudPbxPlugin())
+    plugin->SetAutoDialApps(value.GetString());
+  return true;
+}
+
+// In the order the keys are tested. The feedback and leave-a-message windows, the headset
+// host, the notification settings' own synchronisation and the device list have keys of
+// their own that are not part of this build; their messages change nothing.
+constexpr Row kRows[] = {
+    {u"IPC_CONF_PT_ASK_NEED_SYNC_AUDIODEVICE_INFO", AskAudioDeviceSync},
+    {u"IPC_CONF_PT_SYNC_SIPCALL_CLOUDPBX_SETTINGS_INFO", ResyncCloudPbx},
+    {u"IPC_CONF_PT_SYNC_SIPCALL_INTEGRATION_SETTINGS_INFO", ResyncIntegration},
+    {u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE", DesktopBlockAll},
+    {u"IPC_CONF_TO_PT_NOTIFICATION_DND_PARAM", DndParam},
+    {u"IPC_CONF_TO_PT_NOTIFICATION_MUTE_IN_CALL_TYPE", MuteInCall},
+    {u"IPC_CONF_PT_SYNC_SETTINGS_TO_SIPPHONE", SipPhoneSettings},
+    {u"IPC_CONF_PT_SYNC_SIPCALL_REPORT_DIAGNOSTICS", ReportDiagnostics},
+    {u"IPC_CONF_PT_NOTIFICATION_REPLIES_ON_THREAD_TYPE",
+     SessionSetting<&ISessionService::SetThreadReplyNotification>},
+    {u"IPC_CONF_PT_ACCESSIBILITY_ALWAYS_SHOW_MEETING_CTROLS", AlwaysShowMeetingControls},
+    {u"IPC_CONF_PT_SYNC_KEEP_UNREAD_ON_TOP", SessionSetting<&ISessionService::SetKeepUnreadOnTop>},
+    {u"IPC_CONF_PT_START_POS_FOR_CHANNELS", ChannelStartPosition},
+    {u"IPC_CONF_PT_SYNC_SHOW_UNREAD_MESSAGE_BADGE_FOR_CHANNELS",
+     SessionSetting<&ISessionService::SetUnreadBadgeForChannels>},
+    {u"IPC_CONF_PT_SYNC_ACCOUNT_USER_PRESENCE_CHANGED", SyncPresence},
+    {u"IPC_CONF_PT_SYNC_SIPCALL_QUERY_CHANNELS_INFO", QueryChannelsInfo},
+    {u"IPC_CONF_PT_SYNC_SIPCALL_AUTODIAL_APPS_INFO", AutoDialApps},
+};
+
+}  // namespace
+
+void CYLPTUI::OnConferenceMessage(const tagConferenceMessageRecord* record) {
+  if (!record) return;
+  const std::u16string_view key = record->key.View();
+  for (const Row& row : kRows)
+    if (key == row.key && !row.action(*this, record->value)) return;
+}
+
+void CYLPTUI::ApplySipPhoneSettings(const Vrel::CStringW& value) {
+  IAppPhoneObject* phone = m_pAppAPI ? m_pAppAPI->GetPhoneObject() : nullptr;
+  ptui_sipcall_plugin_manager* plugin = GetSipcallPluginManager();
+  if (!phone || !plugin || !plugin->IsPluginLoaded()) return;
+  SipPhoneSetting setting;
+  std::string error;
+  if (!ParseSipPhoneSettings(Vrel::W2A_UTF8(value).View(), setting, error)) {
+    OutputDebugStringA(("ptui: phone settings ignored, " + error + "\n").c_str());
+    return;
+  }
+  switch (setting.kind) {
+    case SipPhoneSetting::kLocationPermission:
+      plugin->SetLocationPermission(kLocationPermissionKind, 0, setting.flag);
+      break;
+    case SipPhoneSetting::kSuppressCall: phone->SetCallSuppression(setting.flag); break;
+    case SipPhoneSetting::kReceiveSlg:
+      if (((phone->GetCallOptions() & kReceiveSlgOption) != 0) != setting.flag)
+        phone->UpdateCallOptions(kReceiveSlgOption, setting.flag);
+      break;
+    case SipPhoneSetting::kManageAddress:
+      if (setting.flag) plugin->OpenAddressManagement();
+      break;
+    case SipPhoneSetting::kLaunchUrlCommand: {
+      const ULONGLONG options = phone->GetCallOptions();
+      phone->SetCallOptions(setting.flag ? options | kLaunchUrlCommandOption
+                                         : options & ~kLaunchUrlCommandOption);
+      break;
+    }
+    case SipPhoneSetting::kSavedUrlCommand: phone->SetSavedUrlCommand(setting.text.c_str()); break;
+    case SipPhoneSetting::kNone: break;
+  }
+}

@@ -3,22 +3,9 @@
 #include "module/NotificationIds.h"
 #include "win32/Utf.h"
 
-namespace {
-constexpr int kCloseInvitationCode = 99;
-}
-
+// Code 0 is handled as the shared class handles it, into the module class's one invitation
+// record; requests of codes 0 and 11 without their record go no further.
 void CYLPTUIQel::OnAppRequest(int code, LPARAM param, void* data) {
-  if (code == 0 && data) {
-    const auto* request = static_cast<const tagInvitationRequestData*>(data);
-    if (request->code != kCloseInvitationCode && !IsWindow(reinterpret_cast<HWND>(param))) return;
-    m_invitation.text = std::u16string(pt::WideView(request->text));
-    m_invitation.value1 = request->value1;
-    m_invitation.value2 = request->value2;
-    m_invitation.code = request->code;
-    CNotificationCenter::GetInstance()->PostNotification(kNotifyShowInvitation,
-                                                         static_cast<WPARAM>(param), 0);
-    return;
-  }
   if ((code == 0 || code == 11) && !data) return;
   CYLPTUI::OnAppRequest(code, param, data);
 }

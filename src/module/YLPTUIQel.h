@@ -17,17 +17,8 @@ class CYLPTUIQel : public CYLPTUI {
   void OnEditionNoticeA(LPARAM a) override;
   void OnEditionNoticeB(LPARAM a) override;
 
-  // The invitation record that notification 72 shows.
-  struct InvitationRecord {
-    std::u16string text;
-    int value1 = 0;
-    int value2 = 0;
-    int code = 0;
-  };
-  const InvitationRecord& GetInvitationRecord() const { return m_invitation; }
   const std::u16string& GetUpdateText() const { return m_updateText; }
 
  private:
-  InvitationRecord m_invitation;
   std::u16string m_updateText;
 };

@@ -660,10 +660,10 @@ tagPendingMeetingRecord Pending(int code, const WCHAR* name) {
   return r;
 }
 
-class PendingMeetingTest : public EntryResultsFixture,
+class PendingMeetingResultTest : public EntryResultsFixture,
                            public ::testing::WithParamInterface<PendingRow> {};
 
-TEST_P(PendingMeetingTest, ChoosesByConferenceAndMeeting) {
+TEST_P(PendingMeetingResultTest, ChoosesByConferenceAndMeeting) {
   const PendingRow& row = GetParam();
   auto chat = std::make_unique<ChatManagerDouble>();
   chat->canJoin = row.canJoinDirectly;
@@ -705,7 +705,7 @@ std::optional<Shown> JoinWithBothNames() {
 std::optional<Shown> NoDialog() { return std::nullopt; }
 
 INSTANTIATE_TEST_SUITE_P(
-    Branches, PendingMeetingTest,
+    Branches, PendingMeetingResultTest,
     ::testing::Values(PendingRow{"FailureCodeShowsItsNotice",
                                  10005,
                                  Conference::kNone,

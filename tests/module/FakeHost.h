@@ -99,7 +99,7 @@ class FakeAppAPI : public IYLPTAppAPI {
   void* GetChatEventService() override { return nullptr; }
   IPTSearchMgr* GetSearchMgr() override { return searchMgr; }
   IUserProfile* GetUserProfile() override { return profile; }
-  void* GetNotificationSettingMgr() override { return nullptr; }
+  INotificationSettingMgr* GetNotificationSettingMgr() override { return nullptr; }
   void* GetChatItemService() override { return nullptr; }
   void* GetChatRegistrationService() override { return nullptr; }
   IGroupMemberReader* GetGroupMemberReader() override { return nullptr; }
@@ -145,6 +145,9 @@ class FakeAppAPI : public IYLPTAppAPI {
   IYLPTAppThirdAPI* GetThirdAPI() override { return nullptr; }
   void DeferNotice(const WCHAR*, int) override {}
   void TakeMeetingOptions(const tagMeetingOptionRecord&, int, int) override {}
+
+  // The single-sign-on page's client identifier.
+  const WCHAR* GetClientIdentifier() override { return u""; }
 
   IMeetingItemMgr* meetingItemMgr = nullptr;
   ns_kavo_messager::IKavoMessenger* messenger = nullptr;

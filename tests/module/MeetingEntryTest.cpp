@@ -369,10 +369,10 @@ const PendingRow kPendingRows[] = {
     {"FlagNotSet", false, u"MTG-1", PendingRecord(u"MTG-1", 42, u"first", u"second"), {}},
 };
 
-class PendingMeetingTest : public MeetingEntryTest,
+class PendingMeetingCheckTest : public MeetingEntryTest,
                            public ::testing::WithParamInterface<PendingRow> {};
 
-TEST_P(PendingMeetingTest, ReportsOnlyTheMeetingTheUserIsInOnceAndClearsTheFlag) {
+TEST_P(PendingMeetingCheckTest, ReportsOnlyTheMeetingTheUserIsInOnceAndClearsTheFlag) {
   const PendingRow& row = GetParam();
   if (row.flag) {
     GetYLPTUI()->ApplyDataChoice(4);
@@ -386,7 +386,7 @@ TEST_P(PendingMeetingTest, ReportsOnlyTheMeetingTheUserIsInOnceAndClearsTheFlag)
   EXPECT_FALSE(LeavePending()) << "the check clears the flag whatever it finds";
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, PendingMeetingTest, ::testing::ValuesIn(kPendingRows),
+INSTANTIATE_TEST_SUITE_P(Checks, PendingMeetingCheckTest, ::testing::ValuesIn(kPendingRows),
                          [](const ::testing::TestParamInfo<PendingRow>& info) {
                            return std::string(info.param.name);
                          });

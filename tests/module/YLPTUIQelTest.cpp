@@ -12,6 +12,7 @@
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/YLPTUITestApi.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -83,18 +84,18 @@ TEST_P(InvitationRequestTest, PostsTheInvitationNoticeWhenAWindowIsGivenOrTheCod
   Host().Script().InvitationRequest(value, u"Join the weekly review", 11, 22, row.codeField);
   Pump();
 
-  CYLPTUIQel::InvitationRecord kept = Edition()->GetInvitationRecord();
+  const auto& kept = CYLPTUITestApi::Invitation(Edition());
   if (row.posts72) {
     EXPECT_EQ(watcher.seen,
               (std::vector<Seen>{{kShowInvitation, static_cast<WPARAM>(value), 0, false}}));
     EXPECT_EQ(kept.text, u"Join the weekly review");
-    EXPECT_EQ(kept.value1, 11);
-    EXPECT_EQ(kept.value2, 22);
-    EXPECT_EQ(kept.code, row.codeField);
+    EXPECT_EQ(kept.valueA, 11);
+    EXPECT_EQ(kept.valueB, 22);
+    EXPECT_EQ(kept.kind, row.codeField);
   } else {
     EXPECT_TRUE(watcher.seen.empty());
     EXPECT_EQ(kept.text, u"");
-    EXPECT_EQ(kept.code, 0);
+    EXPECT_EQ(kept.kind, 0);
   }
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.InvitationRequest"));
 }
@@ -115,7 +116,7 @@ TEST_F(YLPTUIQelTest, RequestsWithoutDataOfCodeZeroOrElevenDoNothing) {
   Host().Script().AppRequest(11, reinterpret_cast<LPARAM>(AWindow()));
   Pump();
   EXPECT_TRUE(watcher.seen.empty());
-  EXPECT_EQ(Edition()->GetInvitationRecord().text, u"");
+  EXPECT_EQ(CYLPTUITestApi::Invitation(Edition()).text, u"");
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsForAll({"app.AppRequest", "app.AppRequest"}));
 }
 
@@ -123,10 +124,10 @@ TEST_F(YLPTUIQelTest, AnInvitationRequestReplacesTheKeptRecord) {
   Host().Script().InvitationRequest(kNoWindow, u"first", 1, 2, 99);
   Host().Script().InvitationRequest(kNoWindow, u"second", 3, 4, 99);
   Pump();
-  CYLPTUIQel::InvitationRecord kept = Edition()->GetInvitationRecord();
+  const auto& kept = CYLPTUITestApi::Invitation(Edition());
   EXPECT_EQ(kept.text, u"second");
-  EXPECT_EQ(kept.value1, 3);
-  EXPECT_EQ(kept.value2, 4);
+  EXPECT_EQ(kept.valueA, 3);
+  EXPECT_EQ(kept.valueB, 4);
 }
 
 TEST_F(YLPTUIQelTest, TheUpdateTextIsKept) {

@@ -14,4 +14,9 @@ class CYLPTUITestApi {
     return previous;
   }
   static int WakeCount(const CYLPTUI* ui) { return ui->m_wakeCount; }
+
+  // The invitation request the app module's request 0 left for hub 72's handler.
+  static const CYLPTUI::InvitationRequest& Invitation(const CYLPTUI* ui) {
+    return ui->m_invitation;
+  }
 };
