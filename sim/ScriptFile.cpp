@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "host/AppSinkRecords.h"
 #include "host/IYLPTAppSink.h"
+#include "host/MeetingOptionRecord.h"
 #include "sim/SimScript.h"
 #include "vadorar/StringT.h"
 #include "win32/Utf.h"
@@ -186,6 +188,30 @@ bool ToInteger(std::string_view word, T* out, std::string* error) {
   return true;
 }
 
+bool ToBytes(std::string_view word, std::vector<unsigned char>* out, std::string* error) {
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  if (word.empty() || word.front() != 'x' || word.size() % 2 != 1) {
+    *error = "\"" + std::string(word) + "\" is not bytes (a quoted text, or x and hex pairs)";
+    return false;
+  }
+  out->clear();
+  for (size_t i = 1; i < word.size(); i += 2) {
+    const int high = digit(word[i]);
+    const int low = digit(word[i + 1]);
+    if (high < 0 || low < 0) {
+      *error = "\"" + std::string(word) + "\" is not bytes (a quoted text, or x and hex pairs)";
+      return false;
+    }
+    out->push_back(static_cast<unsigned char>(high * 16 + low));
+  }
+  return true;
+}
+
 bool ToBool(std::string_view word, bool* out, std::string* error) {
   if (word == "true" || word == "1") *out = true;
   else if (word == "false" || word == "0") *out = false;
@@ -206,6 +232,22 @@ bool ReadValue(const std::string* word, const std::u16string* text, T* out, std:
     }
     *out = T(*text);
     return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    // A narrow text of the backend: the quoted text in UTF-8.
+    if (!text) {
+      *error = "\"" + *word + "\" is not a quoted text";
+      return false;
+    }
+    *out = pt::Utf16ToUtf8(*text);
+    return true;
+  } else if constexpr (std::is_same_v<T, std::vector<unsigned char>>) {
+    // Bytes: a quoted text's UTF-8 bytes, or hex digit pairs after "x" (x01000000).
+    if (text) {
+      const std::string utf8 = pt::Utf16ToUtf8(*text);
+      out->assign(utf8.begin(), utf8.end());
+      return true;
+    }
+    return ToBytes(*word, out, error);
   } else {
     if (!word) {
       *error = std::is_same_v<T, bool> ? "a text where true or false belongs"
@@ -291,6 +333,55 @@ struct RecordFields<tagPendingMeetingRecord> {
   }
 };
 
+template <>
+struct RecordFields<tagDomainChoiceRecord> {
+  static const std::vector<FieldDef<tagDomainChoiceRecord>>& Get() {
+    using R = tagDomainChoiceRecord;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("first", &R::first),   Field("second", &R::second),     Field("third", &R::third),
+        Field("domain", &R::domain), Field("fallback", &R::fallback), Field("kind", &R::kind)};
+    return fields;
+  }
+};
+
+template <>
+struct RecordFields<tagMeetingOptionRecord> {
+  static const std::vector<FieldDef<tagMeetingOptionRecord>>& Get() {
+    static const auto fields = [] {
+      std::vector<FieldDef<tagMeetingOptionRecord>> f;
+      AddArrayFields(f, "texts", &tagMeetingOptionRecord::texts);
+      f.push_back(Field("value", &tagMeetingOptionRecord::value));
+      AddArrayFields(f, "moreTexts", &tagMeetingOptionRecord::moreTexts);
+      return f;
+    }();
+    return fields;
+  }
+};
+
+template <>
+struct RecordFields<tagLoginDisclaimerRecord> {
+  static const std::vector<FieldDef<tagLoginDisclaimerRecord>>& Get() {
+    static const auto fields = [] {
+      std::vector<FieldDef<tagLoginDisclaimerRecord>> f;
+      AddArrayFields(f, "texts", &tagLoginDisclaimerRecord::texts);
+      return f;
+    }();
+    return fields;
+  }
+};
+
+template <>
+struct RecordFields<tagAppSignInResult> {
+  static const std::vector<FieldDef<tagAppSignInResult>>& Get() {
+    using R = tagAppSignInResult;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("code", &R::code),     Field("first", &R::first),   Field("second", &R::second),
+        Field("valueA", &R::valueA), Field("valueB", &R::valueB), Field("third", &R::third),
+        Field("fourth", &R::fourth)};
+    return fields;
+  }
+};
+
 template <class T, class = void>
 struct IsRecord : std::false_type {};
 template <class T>
@@ -359,8 +450,21 @@ bool ReadFields(Cursor& cursor, bool grouped, R* record, std::string* error) {
 }
 
 template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
 bool ReadArgument(Cursor& cursor, bool last, T* out, std::string* error) {
-  if constexpr (IsRecordList<T>::value) {
+  if constexpr (IsOptional<T>::value) {
+    // A last argument the operation may go without.
+    if (cursor.AtEnd()) {
+      out->reset();
+      return true;
+    }
+    out->emplace();
+    return ReadArgument(cursor, last, &**out, error);
+  } else if constexpr (IsRecordList<T>::value) {
     // Braced records to the end of the line, or the bare fields of one.
     if (!cursor.AtEnd() && cursor.Peek().kind == Token::Kind::kField) {
       out->emplace_back();
@@ -475,6 +579,59 @@ const std::vector<Command>& Commands() {
       {"app.SetSignInState", Bind(&SimScript::SetSignInState)},
       {"app.SetPendingStatus", Bind(&SimScript::SetPendingStatus)},
       {"conf.SetMeeting", Bind(&SimScript::SetMeeting)},
+      // The general events and data events.
+      {"app.AppEvent", Bind(&SimScript::AppEvent)},
+      {"app.AppEventNotice", Bind(&SimScript::AppEventNotice)},
+      {"app.AppEventText", Bind(&SimScript::AppEventText)},
+      {"app.AppDataEvent", Bind(&SimScript::AppDataEvent)},
+      {"app.AppDataEventNull", Bind(&SimScript::AppDataEventNull)},
+      {"app.AccountEvent", Bind(&SimScript::AccountEvent)},
+      {"app.IncomingRequest", Bind(&SimScript::IncomingRequest)},
+      // The requests and notices, and the conference's keyed messages.
+      {"app.AppNotify", Bind(&SimScript::AppNotify)},
+      {"app.InvitationDialogNotice", Bind(&SimScript::InvitationDialogNotice)},
+      {"app.ConferenceMessage", Bind(&SimScript::ConferenceMessage)},
+      {"app.ConfirmationRequest", Bind(&SimScript::ConfirmationRequest)},
+      {"app.SetClientIdentifier", Bind(&SimScript::SetClientIdentifier)},
+      {"app.SetPhoneCallOptions", Bind(&SimScript::SetPhoneCallOptions)},
+      // The sign-in window's events, numbered messages, update state, downloads, relays.
+      {"app.ConfMessage", Bind(&SimScript::ConfMessage)},
+      {"app.PhoneValue", Bind(&SimScript::PhoneValue)},
+      {"app.UpdateState", Bind(&SimScript::UpdateState)},
+      {"app.SignInNotice", Bind(&SimScript::SignInNotice)},
+      {"app.MeetingPrompt", Bind(&SimScript::MeetingPrompt)},
+      {"app.DirectShareState", Bind(&SimScript::DirectShareState)},
+      {"app.SignInState", Bind(&SimScript::SignInState)},
+      {"app.SignInAccount", Bind(&SimScript::SignInAccount)},
+      {"app.SignInString", Bind(&SimScript::SignInString)},
+      {"app.SignInProgressRecord", Bind(&SimScript::SignInProgressRecord)},
+      {"app.SignInResultRecord", Bind(&SimScript::SignInResultRecord)},
+      {"app.SignInId", Bind(&SimScript::SignInId)},
+      {"app.SignInIds", Bind(&SimScript::SignInIds)},
+      {"app.RelaySipcallPair", Bind(&SimScript::RelaySipcallPair)},
+      {"app.SignInPair", Bind(&SimScript::SignInPair)},
+      {"app.RelaySipcallFive", Bind(&SimScript::RelaySipcallFive)},
+      {"app.RelaySipcallTriple", Bind(&SimScript::RelaySipcallTriple)},
+      {"app.DownloadFinished", Bind(&SimScript::DownloadFinished)},
+      {"app.MainFrameEvent", Bind(&SimScript::MainFrameEvent)},
+      {"app.DeviceChange", Bind(&SimScript::DeviceChange)},
+      {"app.QuerySipCallAvailable", Bind(&SimScript::QuerySipCallAvailable)},
+      {"app.PresenceText", Bind(&SimScript::PresenceText)},
+      {"app.MeetingState", Bind(&SimScript::MeetingState)},
+      {"app.CanUseSipCall", Bind(&SimScript::CanUseSipCall)},
+      // The entry results, the sign-in window's steps, the domain choice, the recording
+      // folder, the account dialog and the account step.
+      {"app.EntryResult", Bind(&SimScript::EntryResult)},
+      {"app.ShowLoginDisclaimer", Bind(&SimScript::ShowLoginDisclaimer)},
+      {"app.ShowSignInPage", Bind(&SimScript::ShowSignInPage)},
+      {"app.SignInRecord", Bind(&SimScript::SignInRecord)},
+      {"app.AccountPage", Bind(&SimScript::AccountPage)},
+      {"app.DomainChoice", Bind(&SimScript::DomainChoice)},
+      {"app.OpenLocalRecordingFolder", Bind(&SimScript::OpenLocalRecordingFolder)},
+      {"app.PendingMeetingResult", Bind(&SimScript::PendingMeetingResult)},
+      {"app.ShowAccountDialog", Bind(&SimScript::ShowAccountDialog)},
+      {"app.SetAccountReady", Bind(&SimScript::SetAccountReady)},
+      {"app.ResetAccountSignIn", Bind(&SimScript::ResetAccountSignIn)},
   };
   return commands;
 }

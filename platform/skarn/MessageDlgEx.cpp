@@ -30,8 +30,10 @@ constexpr const char16_t* kLayout =
     u"</HorizontalLayout>"
     u"<HorizontalLayout height=\"32\" childpadding=\"8\">"
     u"<Control/>"
-    u"<Button name=\"btn_ok\" width=\"96\"/>"
-    u"<Button name=\"btn_cancel\" width=\"96\"/>"
+    u"<Button name=\"btn_ok\" autowidth=\"true\" textpadding=\"16,0,16,0\" "
+    u"textcolor=\"#FFFFFFFF\" bkcolor=\"#FF0E71EB\"/>"
+    u"<Button name=\"btn_cancel\" autowidth=\"true\" textpadding=\"16,0,16,0\" "
+    u"textcolor=\"#FF232333\" bkcolor=\"#FFEDEDF4\"/>"
     u"</HorizontalLayout>"
     u"</VerticalLayout>"
     u"</Window>";

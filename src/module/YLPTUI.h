@@ -127,8 +127,9 @@ class CYLPTUI : public IYLPTAppSink,
   // display awake, the last release restores the execution state saved then.
   void PreventSleep();
   void AllowSleep();
-  // The notice that a service is unavailable, owned by the main window.
+  // The notice that a service is unavailable, owned by the main window (or by `owner`).
   void ShowServiceNotice();
+  void ShowServiceNoticeOwnedBy(HWND owner);
   // Opens a page through the app module; nothing for an empty address.
   void OpenWebPage(int kind, const WCHAR* address);
   // The leave countdown: 20 ticks of 1,000 ms, then a restart and a posted quit.

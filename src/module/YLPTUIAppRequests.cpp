@@ -123,15 +123,7 @@ void CYLPTUI::OnAppRequest(int code, LPARAM param, void* data) {
       break;
     case 22: sink::Post(kNotifyAppRequest22, sink::W(param)); break;
     case 23: sink::Post(kNotifyAppRequest23); break;
-    case 27: {
-      tagSimpleDlgParams params;
-      params.owner = container->GetActiveMainHwnd();
-      params.caption = module_res::Text(module_res::kStringCaption);
-      params.description = module_res::Text(module_res::kStringServiceNotice);
-      params.okText = module_res::Text(module_res::kStringOk);
-      container->ShowSimpleMessageDialog(params);
-      break;
-    }
+    case 27: ShowServiceNoticeOwnedBy(container->GetActiveMainHwnd()); break;
     default: break;
   }
 }

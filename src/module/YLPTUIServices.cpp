@@ -76,9 +76,11 @@ void CYLPTUI::AllowSleep() {
   m_savedExecutionState = 0;
 }
 
-void CYLPTUI::ShowServiceNotice() {
+void CYLPTUI::ShowServiceNotice() { ShowServiceNoticeOwnedBy(GetMainFrameHwnd()); }
+
+void CYLPTUI::ShowServiceNoticeOwnedBy(HWND owner) {
   tagSimpleDlgParams params;
-  params.owner = GetMainFrameHwnd();
+  params.owner = owner;
   params.caption = Text(module_res::kStringCaption);
   params.description = Text(module_res::kStringServiceNotice);
   params.okText = Text(module_res::kStringOk);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SimHostFixture.h"
+#include "host/AppSinkRecords.h"
 #include "host/IYLPTAppSink.h"
 #include "sim/SinkTable.h"
 #include "win32/Utf.h"
@@ -56,6 +57,28 @@ class RecordingSink : public IYLPTAppSink {
   }
   void OnSignInResult(int result) override {
     calls.push_back("SignInResult(" + std::to_string(result) + ")");
+  }
+  void OnAppNotify(int code, LPARAM param, void* data) override {
+    std::string call = "AppNotify(" + std::to_string(code) + "," + std::to_string(param);
+    if (auto* text = static_cast<const Vrel::CStringW*>(data))
+      call += ",\"" + Utf8(text->GetString()) + "\"";
+    calls.push_back(call + ")");
+  }
+  void OnConfMessage(int number, const void* data, int length) override {
+    std::string call = "ConfMessage(" + std::to_string(number) + ",";
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (int i = 0; i < length; ++i) call += (i ? " " : "") + std::to_string(bytes[i]);
+    calls.push_back(call + ")");
+  }
+  void OnUpdateState(int kind, const char* text, int status) override {
+    calls.push_back("UpdateState(" + std::to_string(kind) + ",\"" + text + "\"," +
+                    std::to_string(status) + ")");
+  }
+  void OnDomainChoice(const void* choice) override {
+    const auto* r = static_cast<const tagDomainChoiceRecord*>(choice);
+    calls.push_back("DomainChoice(" + Utf8(r->third.GetString()) + "|" +
+                    Utf8(r->domain.GetString()) + "|" + Utf8(r->fallback.GetString()) + "|" +
+                    std::to_string(r->kind) + ")");
   }
 
   std::vector<std::string> calls;
@@ -154,6 +177,22 @@ const GoodRow kGoodRows[] = {
      "# a script\r\n\r\n   app.AppRequest 1 0   \r\n\t# indented comment\r\napp.SignIn 0\r\n",
      {"AppRequest(1,0)", "SignInResult(0)"},
      {"app.AppRequest", "app.SignIn"}},
+    {"bytes as hex pairs, as a text, and none",
+     "app.ConfMessage 20024 x01000000\napp.ConfMessage 20025 \"{}\"\napp.ConfMessage 7 x\n",
+     {"ConfMessage(20024,1 0 0 0)", "ConfMessage(20025,123 125)", "ConfMessage(7,)"},
+     {"app.ConfMessage", "app.ConfMessage", "app.ConfMessage"}},
+    {"a narrow text",
+     "app.UpdateState 3 \"QuitPT\" 5",
+     {"UpdateState(3,\"QuitPT\",5)"},
+     {"app.UpdateState"}},
+    {"a last argument given or left out",
+     "app.AppNotify 30 0 \"sso.example.com\"\napp.AppNotify 0 4\n",
+     {"AppNotify(30,0,\"sso.example.com\")", "AppNotify(0,4)"},
+     {"app.AppNotify", "app.AppNotify"}},
+    {"a record's fields in any order, the rest at their defaults",
+     "app.DomainChoice kind=101 fallback=\"gov.example\"",
+     {"DomainChoice(||gov.example|101)"},
+     {"app.DomainChoice"}},
     {"a byte-order mark before the first step",
      "\xEF\xBB\xBF"
      "app.AppRequest 3 3",
@@ -237,6 +276,12 @@ const BadRow kBadRows[] = {
      "line 1: app.AppRequest: argument 1: a text where a number belongs"},
     {"a number for a text", "app.UpdateText 5",
      "line 1: app.UpdateText: argument 1: \"5\" is not a quoted text"},
+    {"bytes with an odd digit", "app.ConfMessage 20024 x010",
+     "line 1: app.ConfMessage: argument 2: \"x010\" is not bytes (a quoted text, or x and hex "
+     "pairs)"},
+    {"bytes with a stray letter", "app.ConfMessage 20024 x0g",
+     "line 1: app.ConfMessage: argument 2: \"x0g\" is not bytes (a quoted text, or x and hex "
+     "pairs)"},
     {"a word for a truth value", "app.SetUIHidden yes",
      "line 1: app.SetUIHidden: argument 1: \"yes\" is not true or false"},
     {"an open text", "app.UpdateText \"abc", "line 1: the text has no closing quote"},

@@ -192,4 +192,19 @@ TEST_F(MessageDlgEx, ASinkThatDeletesTheDialogInsideItsReportIsSafe) {
   EXPECT_FALSE(IsWindow(hwnd));
 }
 
+// A button's text is never cut: the button grows with it.
+TEST_F(MessageDlgEx, ButtonsAreAsWideAsTheirTexts) {
+  HWND hwnd = Show();
+  ASSERT_NE(hwnd, nullptr);
+  auto narrow = pt::test::UiState(hwnd, u"btn_ok");
+  ASSERT_TRUE(narrow.has_value());
+  dialog_->SetOkText(Vrel::CStringW(u"Quit the whole client now"));
+  dialog_->RefreshUI();
+  UpdateWindow(hwnd);
+  auto wide = pt::test::UiState(hwnd, u"btn_ok");
+  ASSERT_TRUE(wide.has_value());
+  EXPECT_GT(wide->pos.right - wide->pos.left, 2 * (narrow->pos.right - narrow->pos.left));
+  EXPECT_GE(wide->pos.left, 0) << "still inside the dialog";
+}
+
 }  // namespace
