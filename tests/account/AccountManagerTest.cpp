@@ -46,15 +46,6 @@ class AccountManagerTest : public pt::test::ModuleFixture {
   bool MainVisible() { return Container()->IsWindowOfKindVisible(1) != FALSE; }
 
   // Signed in with the main window up and the sign-in window away.
-  void SignInToMainWindow() {
-    Host().Script().SignIn(0);
-    Pump();
-    Container()->OpenMainFrame();
-    Pump();
-    ASSERT_TRUE(MainVisible());
-    ASSERT_FALSE(SignInVisible());
-  }
-
   // The first parameters of the refresh messages still queued for the sign-in window.
   std::vector<WPARAM> TakeQueuedRefreshes() {
     std::vector<WPARAM> pages;

@@ -154,13 +154,9 @@ class AppRequestsTest : public pt::test::ModuleFixture {
   }
 
   // Signed in with the main window up and the sign-in window away.
-  void SignInToMainWindow() {
-    Host().Script().SignIn(0);
-    Pump();
-    Container()->OpenMainFrame();
-    Pump();
-    ASSERT_TRUE(MainVisible());
-    ASSERT_FALSE(SignInVisible());
+  // Signed in on the main window, with the sign-in's own sink calls forgotten.
+  void SignInAndForget() {
+    SignInToMainWindow();
     sim::SimHost::ClearSinkCalls();
   }
 
@@ -396,7 +392,7 @@ TEST_F(AppRequestsTest, TheSignInCheckOfRequests12And18) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SignInToMainWindow();
+    SignInAndForget();
     if (!c.signedIn) {
       Host().Script().SignOut();
       Pump();
@@ -447,7 +443,7 @@ TEST_F(AppRequestsTest, WithoutTheMeetingListNotice4StillPosts28) {
 TEST_F(AppRequestsTest, Notice31SignsTheUserOutAndShowsTheSignInWindow) {
   for (bool signedIn : {true, false}) {
     SCOPED_TRACE(signedIn ? "signed in" : "signed out");
-    if (signedIn) SignInToMainWindow();
+    if (signedIn) SignInAndForget();
     const size_t before = Host().App().SignOuts().size();
     Host().Script().AppNotify(31, 0);
     Pump();

@@ -23,13 +23,6 @@ class AppSinkFlowsTest : public pt::test::ModuleFixture {
  protected:
   CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
 
-  void SignInToMainWindow() {
-    Host().Script().SignIn(0);
-    Pump();
-    Container()->OpenMainFrame();
-    Pump();
-    ASSERT_TRUE(Container()->IsWindowOfKindVisible(1));
-  }
   HWND SimpleDialog() {
     CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
     HWND hwnd = dialog ? dialog->GetHWND() : nullptr;

@@ -183,14 +183,6 @@ class EntryResultsFixture : public pt::test::ModuleFixture {
   bool SignInVisible() { return IsWindowVisible(SignInHwnd()) != FALSE; }
   bool MainVisible() { return Container()->IsWindowOfKindVisible(1) != FALSE; }
 
-  void SignInToMainWindow() {
-    Host().Script().SignIn(0);
-    Pump();
-    Container()->OpenMainFrame();
-    Pump();
-    ASSERT_TRUE(MainVisible());
-  }
-
   // The shown simple message dialog's window; null when none is shown.
   HWND SimpleDialog() {
     CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
@@ -661,7 +653,7 @@ tagPendingMeetingRecord Pending(int code, const WCHAR* name) {
 }
 
 class PendingMeetingResultTest : public EntryResultsFixture,
-                           public ::testing::WithParamInterface<PendingRow> {};
+                                 public ::testing::WithParamInterface<PendingRow> {};
 
 TEST_P(PendingMeetingResultTest, ChoosesByConferenceAndMeeting) {
   const PendingRow& row = GetParam();

@@ -370,7 +370,7 @@ const PendingRow kPendingRows[] = {
 };
 
 class PendingMeetingCheckTest : public MeetingEntryTest,
-                           public ::testing::WithParamInterface<PendingRow> {};
+                                public ::testing::WithParamInterface<PendingRow> {};
 
 TEST_P(PendingMeetingCheckTest, ReportsOnlyTheMeetingTheUserIsInOnceAndClearsTheFlag) {
   const PendingRow& row = GetParam();

@@ -1,6 +1,7 @@
 #include "support/module/ModuleFixture.h"
 
 #include "module/ModuleEntry.h"
+#include "module/YLWndContainer.h"
 #include "support/module/WndContainerTestApi.h"
 #include "testing/Desktop.h"
 #include "testing/Shell.h"
@@ -75,6 +76,16 @@ Vrel::IYLUIProvider* ModuleFixture::Provider() const {
 }
 
 void ModuleFixture::Pump() { pt::testing::PumpUntilIdle(); }
+
+void ModuleFixture::SignInToMainWindow() {
+  Host().Script().SignIn(0);
+  Pump();
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  container->OpenMainFrame();
+  Pump();
+  ASSERT_TRUE(container->IsWindowOfKindVisible(1));
+  ASSERT_FALSE(IsWindowVisible(container->GetWindowHandleByKind(2)));
+}
 
 void ModuleFixture::Advance(unsigned ms) { pt::testing::AdvanceClock(ms); }
 

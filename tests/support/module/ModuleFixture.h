@@ -43,6 +43,9 @@ class ModuleFixture : public ::testing::Test {
 
   void Pump();
   void Advance(unsigned ms);
+  // Signs in through the simulated backend and opens the main window, as the sign-in
+  // window's hand-over does: afterwards the main window is shown and the sign-in window not.
+  void SignInToMainWindow();
   // Top-level windows of the desktop (visible or not).
   static int WindowCount();
   static HWND FindWindowOfClass(const WCHAR* className);
