@@ -260,6 +260,8 @@ class CYLPTUI : public IYLPTAppSink,
   void OnSignInPair(WPARAM a, LPARAM b) override;
   LRESULT RelaySipcallFive(WPARAM a, WPARAM b, WPARAM c, LPARAM d, LPARAM e) override;
   LRESULT RelaySipcallTriple(WPARAM a, WPARAM b, LPARAM c) override;
+  // The messenger's download report of the same name is its sink face's own.
+  using CYLPTUIMessengerSink::OnDownloadFinished;
   int OnDownloadFinished(LPARAM value, const WCHAR* path, LPARAM value2, const WCHAR* requestId,
                          int result) override;
   void OnMainFrameEvent(LPARAM value) override;

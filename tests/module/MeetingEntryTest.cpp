@@ -113,7 +113,7 @@ class LoggedAccount : public IPTUIAccountManager {
 // 355 and 389 as the hub delivers them; 389's two addresses are read during the delivery.
 // Posts arrive only while the test pumps, so a line present right after a direct call that
 // did not pump was sent.
-class EntryHubLog : public INotifcationHandler {
+class EntryHubLog final : public INotifcationHandler {
  public:
   explicit EntryHubLog(OrderLog& log) : m_log(log) {
     CNotificationCenter::GetInstance()->AddHandler(kNotifyEntryState, this);
