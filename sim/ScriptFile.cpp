@@ -632,6 +632,8 @@ const std::vector<Command>& Commands() {
       {"app.ShowAccountDialog", Bind(&SimScript::ShowAccountDialog)},
       {"app.SetAccountReady", Bind(&SimScript::SetAccountReady)},
       {"app.ResetAccountSignIn", Bind(&SimScript::ResetAccountSignIn)},
+      {"app.SetReleaseNotes", Bind(&SimScript::SetReleaseNotes)},
+      {"app.SetUpdatePending", Bind(&SimScript::SetUpdatePending)},
   };
   return commands;
 }

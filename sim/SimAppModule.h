@@ -356,6 +356,18 @@ class SimAppModule : public Vrel::IVrelModule,
   NotificationSettings notificationSettings_;
   std::u16string clientId_;
   std::deque<tagConfirmationRequest> confirmations_;
+
+  // The client update: the release notes of the update held, and whether one waits to be
+  // installed (both set by the script).
+ public:
+  const WCHAR* GetReleaseNotes(int) override { return releaseNotes_.c_str(); }
+  void IsUpdatePending(int, BOOL* pending) override {
+    if (pending) *pending = updatePending_ ? TRUE : FALSE;
+  }
+
+ private:
+  std::u16string releaseNotes_;
+  bool updatePending_ = false;
 };
 
 }  // namespace sim

@@ -421,4 +421,10 @@ void SimScript::SetPhoneCallOptions(ULONGLONG options) {
   host_.App().phone_.settings.options = options;
 }
 
+void SimScript::SetReleaseNotes(std::u16string notes) {
+  host_.App().releaseNotes_ = std::move(notes);
+}
+
+void SimScript::SetUpdatePending(bool pending) { host_.App().updatePending_ = pending; }
+
 }  // namespace sim

@@ -125,6 +125,11 @@ class SimScript {
   // The app module asks for the account step before it switches the sign-in window:
   // ResetAccountSignIn() ("app.ResetAccountSignIn").
   void ResetAccountSignIn();
+
+  // The client update the app module holds: its release notes and whether it waits to be
+  // installed; no sink call.
+  void SetReleaseNotes(std::u16string notes);
+  void SetUpdatePending(bool pending);
   // The app module's general events: OnAppEvent(code, value) ("app.AppEvent"). Event 0
   // with value 0 signs the sim in and event 1 signs it out, as its own sign-in and sign-out
   // do. Event 33 with its record {data, kind} ("app.AppEventNotice") and event 51 with a

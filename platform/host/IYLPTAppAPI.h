@@ -130,4 +130,11 @@ class IYLPTAppAPI {
   virtual void RefreshSipCallState() = 0;
   // The client's identifier, which the single-sign-on page is told; empty when it has none.
   virtual const WCHAR* GetClientIdentifier() = 0;
+
+  // The client update.
+  // The release notes of the update the app module holds (`kind` 1: the text the update
+  // window shows); empty when there is none.
+  virtual const WCHAR* GetReleaseNotes(int kind) = 0;
+  // Whether a downloaded update waits to be installed, answered in `*pending`.
+  virtual void IsUpdatePending(int reserved, BOOL* pending) = 0;
 };

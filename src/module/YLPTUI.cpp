@@ -471,8 +471,8 @@ void CYLPTUI::OnSignInResult(int result) {
       if (!reader) return;
       reader->SetUICallback(this);
     }
-    // The sign-in status check, the shortcut manager and the new-message popups arrive
-    // with their subsystems.
+    CheckSignInStatus();
+    // The shortcut manager and the new-message popups arrive with their subsystems.
   }
   if (m_hEvent) ResetEvent(m_hEvent);
 }

@@ -5,6 +5,7 @@
 // over the module.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/AsynReadGroupMemberUICallback.h"
@@ -16,6 +17,7 @@
 #include "host/SearchMgrUICallBack.h"
 #include "host/ThreadDataUI.h"
 #include "module/NotificationCenter.h"
+#include "module/UpdatePrompts.h"
 #include "module/YLPTUIMessengerSink.h"
 #include "skarn/MessageCmdEvent.h"
 #include "vadorar/PolicyUpdateObserver.h"
@@ -285,6 +287,21 @@ class CYLPTUI : public IYLPTAppSink,
   Vrel::CStringW m_presenceText;
 
  public:
+  // Client update prompts. The decision chooses the update window's arguments, or nothing
+  // when the window is not to be shown (one is shown already, a meeting runs).
+  std::optional<tagUpdateWndRequest> ChooseUpdateWindow(UpdateCause cause, int value) const;
+  void ShowMandatoryUpdate();
+  // With an update waiting, restarts (or leaves); otherwise offers the update window again.
+  void CheckForUpdateAgain();
+  // After the sign-in: the app module's pending status (8 the mandatory update, others the
+  // error-code dialog).
+  void CheckSignInStatus();
+  // A status code of the chat services: 8 the mandatory update, 14 its notice, 0 nothing,
+  // any other the error-code dialog.
+  void HandleStatusCode(int code);
+  void OnUpdateText(WPARAM reserved, const WCHAR* text) override;
+  const Vrel::CStringW& GetUpdateText() const { return m_updateText; }
+
   // IYLPTAppSink: the entry and pending-meeting results, the privacy, disclaimer, account and
   // join-option windows, the sign-in window's pages, the domain choice and the recording
   // folder.
@@ -366,6 +383,7 @@ class CYLPTUI : public IYLPTAppSink,
   int m_lastUpdateKind = 0;
   int m_lastUpdateCode = 0;
   std::string m_lastAnnouncedVersion;
+  Vrel::CStringW m_updateText;
   Vrel::CStringW m_pendingDownloadId;
   Vrel::CStringW m_downloadedFilePath;
 

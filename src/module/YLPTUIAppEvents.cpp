@@ -122,6 +122,7 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
       m_updateProgress = 100;
       sink::Post(kNotifyUpdateDownloaded, v);
       m_mandatoryUpdate = static_cast<int>(value);
+      (void)ChooseUpdateWindow(UpdateCause::kDownloadFinished, static_cast<int>(value));
       break;
     case 26: m_updateProgress = 0; break;
     case 27: m_updateProgress = static_cast<int>(value); break;

@@ -121,6 +121,7 @@ void CYLPTUI::OnAppRequest(int code, LPARAM param, void* data) {
       // The calendar actions that follow a passed check have no target in this build.
       if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->ShowSignInIfLoggedOut();
       break;
+    case 14: ShowMandatoryUpdate(); break;
     case 22: sink::Post(kNotifyAppRequest22, sink::W(param)); break;
     case 23: sink::Post(kNotifyAppRequest23); break;
     case 27: ShowServiceNoticeOwnedBy(container->GetActiveMainHwnd()); break;

@@ -186,6 +186,7 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
       if (meeting) meeting->AnswerConfirmation(data, code == 0 ? 1 : 0, 0);
       break;
     case 4: RestartOrLeave(); break;
+    case 6: CheckForUpdateAgain(); break;
     case 7:
       if (meeting) meeting->SendSecondAnswer(data);
       break;

@@ -10,11 +10,6 @@ void CYLPTUIQel::OnAppRequest(int code, LPARAM param, void* data) {
   CYLPTUI::OnAppRequest(code, param, data);
 }
 
-void CYLPTUIQel::OnUpdateText(WPARAM reserved, const WCHAR* text) {
-  m_updateText = std::u16string(pt::WideView(text));
-  CYLPTUI::OnUpdateText(reserved, text);
-}
-
 void CYLPTUIQel::OnEditionNotice(WPARAM a, LPARAM b) {
   CNotificationCenter::GetInstance()->SendNotification(kNotifyEditionNotice1, a, b);
 }

@@ -12,13 +12,9 @@ class CYLPTUIQel : public CYLPTUI {
   ~CYLPTUIQel() override = default;
 
   void OnAppRequest(int code, LPARAM param, void* data) override;
-  void OnUpdateText(WPARAM reserved, const WCHAR* text) override;
   void OnEditionNotice(WPARAM a, LPARAM b) override;
   void OnEditionNoticeA(LPARAM a) override;
   void OnEditionNoticeB(LPARAM a) override;
 
-  const std::u16string& GetUpdateText() const { return m_updateText; }
-
  private:
-  std::u16string m_updateText;
 };

@@ -159,6 +159,11 @@ class FakeAppAPI : public IYLPTAppAPI {
   BOOL IsAccountReady() override { return TRUE; }
   // The sign-in window's events.
   void RefreshSipCallState() override {}
+  // The client update.
+  const WCHAR* GetReleaseNotes(int) override { return u""; }
+  void IsUpdatePending(int, BOOL* pending) override {
+    if (pending) *pending = FALSE;
+  }
 };
 
 // The web service as one recorder: the API, its factory and its requests write one line

@@ -1,0 +1,133 @@
+// The client update prompts: which arguments the update window is offered with, or none;
+// the status codes that lead to the mandatory update or to a notice; the update text kept.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "skarn/MessageDlgEx.h"
+#include "support/module/ModuleFixture.h"
+#include "support/module/WndContainerTestApi.h"
+#include "support/module/YLPTUITestApi.h"
+#include "support/platform/UiRead.h"
+
+namespace {
+
+class UpdatePromptsTest : public pt::test::ModuleFixture {
+ protected:
+  CYLPTUI* Ui() { return GetYLPTUI(); }
+  // The text of the shown message dialog; nullopt when none is shown.
+  std::optional<std::u16string> MessageText() {
+    Skarn::CMessageDlgEx* dialog = CYLWndContainerTestApi::MessageDialog();
+    HWND hwnd = dialog ? dialog->GetHWND() : nullptr;
+    if (!hwnd || !IsWindowVisible(hwnd)) return std::nullopt;
+    return pt::test::UiText(hwnd, u"lb_info");
+  }
+};
+
+tagUpdateWndRequest Request(const char16_t* notes, int forced, int kind) {
+  tagUpdateWndRequest request;
+  request.notes = notes;
+  request.forced = forced;
+  request.kind = kind;
+  return request;
+}
+
+TEST_F(UpdatePromptsTest, TheDecisionChoosesTheWindowsArgumentsOrNothing) {
+  struct Row {
+    const char* name;
+    UpdateCause cause;
+    int value;
+    int meetingState;
+    bool appModule;
+    std::optional<tagUpdateWndRequest> chosen;
+  };
+  const char16_t* notes = u"Faster sign-in.";
+  const std::vector<Row> rows = {
+      {"mandatory", UpdateCause::kMandatory, 0, 0, true, Request(notes, 1, 0)},
+      {"mandatory in a meeting", UpdateCause::kMandatory, 0, 2, true, Request(notes, 1, 0)},
+      {"finished, may wait", UpdateCause::kDownloadFinished, 0, 0, true, Request(notes, 0, 0)},
+      {"finished, may wait, in a meeting", UpdateCause::kDownloadFinished, 0, 2, true,
+       std::nullopt},
+      {"finished, may wait, meeting starting", UpdateCause::kDownloadFinished, 0, 1, true,
+       std::nullopt},
+      {"finished, must be taken, in a meeting", UpdateCause::kDownloadFinished, 1, 2, true,
+       Request(notes, 1, 0)},
+      {"finished without the app module", UpdateCause::kDownloadFinished, 0, 2, false,
+       Request(u"", 0, 0)},
+      {"checked again", UpdateCause::kCheckAgain, 0, 0, true, Request(notes, 1, 2)},
+  };
+  Host().Script().SetReleaseNotes(notes);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().SetMeeting(row.meetingState, u"m-1", 1);
+    IYLPTAppAPI* app = CYLPTUITestApi::ReplaceAppAPI(Ui(), row.appModule ? GetPTAppAPI() : nullptr);
+    EXPECT_EQ(Ui()->ChooseUpdateWindow(row.cause, row.value), row.chosen);
+    CYLPTUITestApi::ReplaceAppAPI(Ui(), app);
+  }
+}
+
+TEST_F(UpdatePromptsTest, CheckingAgainRestartsOnlyWhenAnUpdateWaits) {
+  Ui()->OnDialogCommand(6, 0, Vrel::CStringW(), 0);
+  Pump();
+  EXPECT_TRUE(Host().App().Restarts().empty());
+  Host().Script().SetUpdatePending(true);
+  Ui()->OnDialogCommand(6, 0, Vrel::CStringW(), 0);
+  Pump();
+  EXPECT_EQ(Host().App().Restarts().size(), 1u);
+}
+
+TEST_F(UpdatePromptsTest, StatusCodesShowTheirNoticeOrNothing) {
+  struct Row {
+    const char* name;
+    int code;
+    std::optional<std::u16string> shown;
+  };
+  const std::vector<Row> rows = {
+      {"nothing to report", 0, std::nullopt},
+      {"the mandatory update has no notice of its own", 8, std::nullopt},
+      {"the update notice", 14, u"You cannot join this meeting right now."},
+      {"any other code", 5, u"Something went wrong (error code 5)."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CYLWndContainer::GetInstance()->DestroyAll();
+    Ui()->HandleStatusCode(row.code);
+    EXPECT_EQ(MessageText(), row.shown);
+  }
+}
+
+TEST_F(UpdatePromptsTest, TheSignInChecksTheAppModulesPendingStatus) {
+  struct Row {
+    const char* name;
+    int pending;
+    std::optional<std::u16string> shown;
+  };
+  const std::vector<Row> rows = {
+      {"none pending", 0, std::nullopt},
+      {"the mandatory update", 8, std::nullopt},
+      {"an error", 1027, u"Something went wrong (error code 1027)."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CYLWndContainer::GetInstance()->DestroyAll();
+    Host().Script().SetPendingStatus(row.pending);
+    Host().Script().SignIn(0);
+    Pump();
+    EXPECT_EQ(MessageText(), row.shown);
+  }
+}
+
+TEST_F(UpdatePromptsTest, AnUpdateTextIsKeptWhileNoUpdateWindowIsOpen) {
+  Host().Script().UpdateText(u"Version 5.6 is ready");
+  Pump();
+  EXPECT_EQ(std::u16string(Ui()->GetUpdateText().GetString()), u"Version 5.6 is ready");
+  EXPECT_EQ(MessageText(), std::nullopt);
+}
+
+}  // namespace
