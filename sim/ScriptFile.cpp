@@ -632,6 +632,11 @@ const std::vector<Command>& Commands() {
       {"app.ShowAccountDialog", Bind(&SimScript::ShowAccountDialog)},
       {"app.SetAccountReady", Bind(&SimScript::SetAccountReady)},
       {"app.ResetAccountSignIn", Bind(&SimScript::ResetAccountSignIn)},
+
+      // The messenger's channel and group results.
+      {"messenger.CreateGroupResult", Bind(&SimScript::CreateGroupResult)},
+      {"messenger.MemberLeftResult", Bind(&SimScript::MemberLeftResult)},
+      {"messenger.GroupRemoved", Bind(&SimScript::GroupRemoved)},
   };
   return commands;
 }
