@@ -295,6 +295,9 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   void ShowInvitationRefused(const WCHAR* groupId);
   // The create result's O flag: the group's chat is opened instead of notifying.
   void OpenCreatedGroupChat(const WCHAR* groupId);
+  // A member's event with its time: sent as `id`, or the error text of a failed code.
+  int SendMemberEvent(UINT id, int code, const WCHAR* memberId, const WCHAR* groupId,
+                      const WCHAR* fourthId, const LONGLONG* time);
 
   std::vector<std::weak_ptr<CBuddySearchWatcher>> m_buddySearchLists[2];
   std::vector<NetworkRootEntry> m_networkRoots;

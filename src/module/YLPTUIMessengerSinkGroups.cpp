@@ -104,6 +104,22 @@ void CYLPTUIMessengerSink::OpenCreatedGroupChat(const WCHAR* groupId) {
   data->SetPendingCreationText(u"");
 }
 
+int CYLPTUIMessengerSink::SendMemberEvent(UINT id, int code, const WCHAR* memberId,
+                                          const WCHAR* groupId, const WCHAR* fourthId,
+                                          const LONGLONG* time) {
+  if (code != 0) {
+    ShowGroupResultError(code, 0);
+    return 0;
+  }
+  tagGroupEventInfo info;
+  info.g1 = Str(memberId);
+  info.g3 = Str(groupId);
+  info.g4 = Str(fourthId);
+  info.time = time ? *time : 0;
+  SendRecord(id, info);
+  return 0;
+}
+
 // ---- The rows ----
 
 int CYLPTUIMessengerSink::OnCreateGroupResult(const GroupActionResult& result) {
@@ -192,16 +208,7 @@ int CYLPTUIMessengerSink::OnGroupSettingResult(int code, const GroupCombinedResu
 
 int CYLPTUIMessengerSink::OnGroupMembershipEnded(int code, const WCHAR* memberId,
                                                  const WCHAR* groupId, const LONGLONG* time) {
-  if (code != 0) {
-    ShowGroupResultError(code, 0);
-    return 0;
-  }
-  tagGroupEventInfo info;
-  info.g1 = Str(memberId);
-  info.g3 = Str(groupId);
-  info.time = time ? *time : 0;
-  SendRecord(kNotifyGroupMembershipEnded, info);
-  return 0;
+  return SendMemberEvent(kNotifyGroupMembershipEnded, code, memberId, groupId, nullptr, time);
 }
 
 int CYLPTUIMessengerSink::OnGroupInvitationResult(const GroupActionResult& result) {
@@ -251,17 +258,7 @@ int CYLPTUIMessengerSink::OnGroupPropertyChanged(const GroupPropertyChange& chan
 int CYLPTUIMessengerSink::OnGroupMemberChanged(int code, const WCHAR* memberId,
                                                const WCHAR* groupId, const WCHAR* fourthId,
                                                const LONGLONG* time) {
-  if (code != 0) {
-    ShowGroupResultError(code, 0);
-    return 0;
-  }
-  tagGroupEventInfo info;
-  info.g1 = Str(memberId);
-  info.g3 = Str(groupId);
-  info.g4 = Str(fourthId);
-  info.time = time ? *time : 0;
-  SendRecord(kNotifyGroupMemberChanged, info);
-  return 0;
+  return SendMemberEvent(kNotifyGroupMemberChanged, code, memberId, groupId, fourthId, time);
 }
 
 int CYLPTUIMessengerSink::OnGroupMembersAdded(const GroupActionResult& result) {
