@@ -634,6 +634,11 @@ const std::vector<Command>& Commands() {
       {"app.ResetAccountSignIn", Bind(&SimScript::ResetAccountSignIn)},
       {"app.SetReleaseNotes", Bind(&SimScript::SetReleaseNotes)},
       {"app.SetUpdatePending", Bind(&SimScript::SetUpdatePending)},
+
+      // The messenger's channel and group results.
+      {"messenger.CreateGroupResult", Bind(&SimScript::CreateGroupResult)},
+      {"messenger.MemberLeftResult", Bind(&SimScript::MemberLeftResult)},
+      {"messenger.GroupRemoved", Bind(&SimScript::GroupRemoved)},
   };
   return commands;
 }

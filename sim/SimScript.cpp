@@ -426,5 +426,19 @@ void SimScript::SetReleaseNotes(std::u16string notes) {
 }
 
 void SimScript::SetUpdatePending(bool pending) { host_.App().updatePending_ = pending; }
+// ---- channel and group results ----
+
+void SimScript::CreateGroupResult(std::u16string groupId, std::u16string name, int code,
+                                  int openChat) {
+  host_.Messenger().RaiseCreateGroupResult(groupId, name, code, openChat);
+}
+
+void SimScript::MemberLeftResult(std::u16string groupId, std::u16string jid) {
+  host_.Messenger().RaiseMemberLeftResult(groupId, jid);
+}
+
+bool SimScript::GroupRemoved(std::u16string groupId) {
+  return host_.Messenger().RaiseGroupRemoved(groupId);
+}
 
 }  // namespace sim

@@ -201,6 +201,15 @@ class SimScript {
   void PresenceText(std::optional<std::u16string> buddyId, LPARAM kind);
   void MeetingState();
   void CanUseSipCall();
+
+  // Channel and group results the server reports, on the data set's groups: the create
+  // result ("messenger.CreateGroupResult"; code 0 adds the group), a member's leave
+  // ("messenger.MemberLeftResult"; it removes the member, an unknown group or member fails
+  // with code 10) and a removed group ("messenger.GroupRemoved"; false and nothing raised for
+  // an unknown id).
+  void CreateGroupResult(std::u16string groupId, std::u16string name, int code, int openChat);
+  void MemberLeftResult(std::u16string groupId, std::u16string jid);
+  bool GroupRemoved(std::u16string groupId);
 };
 
 }  // namespace sim

@@ -112,6 +112,11 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.InvitationDialogNotice", {"IYLPTAppSink::OnAppNotify"}},
     {"app.ConferenceMessage", {"IYLPTAppSink::OnAppRequest"}},
     {"app.ConfirmationRequest", {"IYLPTAppSink::OnAppRequest"}},
+
+    // The messenger's channel and group results.
+    {"messenger.CreateGroupResult", {"IKavoMessengerUI::OnCreateGroupResult"}},
+    {"messenger.MemberLeftResult", {"IKavoMessengerUI::OnGroupMemberLeftResult"}},
+    {"messenger.GroupRemoved", {"IKavoMessengerUI::OnGroupRemoved"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -119,7 +119,10 @@ int SimMessenger::SendChatMessage(const SendMessageRequest& request, SendMessage
   return SendChat_Accepted;
 }
 
-bool SimMessenger::RefreshBuddyInfo(const WCHAR* jid, int) { return jid && FindBuddy(jid); }
+bool SimMessenger::RefreshBuddyInfo(const WCHAR* jid, int force) {
+  calls_.Add("RefreshBuddyInfo", jid, force);
+  return jid && FindBuddy(jid);
+}
 
 bool SimMessenger::GetAlertWatchList(IdSet& jids) {
   jids.clear();
@@ -339,6 +342,70 @@ void SimMessenger::Post(std::function<void()> work, std::vector<SinkOp> ops) {
         }
       });
   if (!posted) OutputDebugStringA("sim: messenger event lost, no UI thread installed\n");
+}
+
+// ---- channel and group results ----
+
+GroupActionResult SimMessenger::GroupResultOf(const SimSession& group) const {
+  GroupActionResult result;
+  result.groupId = group.GetSessionId();
+  result.secondId = group.name;
+  result.text = group.name;
+  result.time = clock_;
+  for (const std::u16string& jid : group.members) {
+    SimBuddy* buddy = FindBuddy(jid);
+    result.members.push_back({jid, buddy ? buddy->screenName : u"", 0});
+  }
+  return result;
+}
+
+void SimMessenger::RaiseCreateGroupResult(const std::u16string& groupId, const std::u16string& name,
+                                          int code, int openChat) {
+  auto result = std::make_shared<GroupActionResult>();
+  Post(
+      [this, result, groupId, name, code, openChat] {
+        if (code == 0 && !groupId.empty() && !FindSession(groupId)) {
+          SimSession& group = AddSession(groupId, true);
+          group.name = name;
+          group.members = {selfJid_};
+        }
+        SimSession* group = code == 0 ? FindGroup(groupId.c_str()) : nullptr;
+        if (group) *result = GroupResultOf(*group);
+        result->code = code;
+        result->firstId = selfJid_;
+        result->groupId = groupId;
+        result->openChat = openChat;
+      },
+      {{"IKavoMessengerUI::OnCreateGroupResult",
+        [result](IKavoMessengerUI* ui) { ui->OnCreateGroupResult(*result); }}});
+}
+
+void SimMessenger::RaiseMemberLeftResult(const std::u16string& groupId, const std::u16string& jid) {
+  auto result = std::make_shared<GroupActionResult>();
+  Post(
+      [this, result, groupId, jid] {
+        SimSession* group = FindGroup(groupId.c_str());
+        const bool member = group && std::find(group->members.begin(), group->members.end(), jid) !=
+                                         group->members.end();
+        if (member) {
+          std::erase(group->members, jid);
+          if (jid == selfJid_) group->left = true;
+          *result = GroupResultOf(*group);
+        }
+        result->code = member ? 0 : kGroupNotFound;
+        result->firstId = jid;
+        result->groupId = groupId;
+      },
+      {{"IKavoMessengerUI::OnGroupMemberLeftResult",
+        [result](IKavoMessengerUI* ui) { ui->OnGroupMemberLeftResult(*result); }}});
+}
+
+bool SimMessenger::RaiseGroupRemoved(const std::u16string& groupId) {
+  if (!FindGroup(groupId.c_str())) return false;
+  Post([this, groupId] { sessions_.erase(groupId); },
+       {{"IKavoMessengerUI::OnGroupRemoved",
+         [groupId](IKavoMessengerUI* ui) { ui->OnGroupRemoved(groupId.c_str()); }}});
+  return true;
 }
 
 std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data) {

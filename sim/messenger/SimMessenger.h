@@ -125,6 +125,19 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::unique_ptr<SimThreadDataService> threads_;
   // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
   std::shared_ptr<bool> alive_;
+
+  // Channel and group results the server reports, each changing the groups on the next
+  // pump just before the sink hears of it. A create with code 0 adds the group with the
+  // user as its only member (a known id is kept as it is); a leave of a member takes the
+  // member out, the user's own marks the group left; a leave from an unknown group or of
+  // someone who is no member fails with code 10 and changes nothing. A removed group is
+  // gone; an unknown id raises nothing.
+  static constexpr int kGroupNotFound = 10;
+  void RaiseCreateGroupResult(const std::u16string& groupId, const std::u16string& name, int code,
+                              int openChat);
+  void RaiseMemberLeftResult(const std::u16string& groupId, const std::u16string& jid);
+  bool RaiseGroupRemoved(const std::u16string& groupId);
+  ns_kavo_messager::GroupActionResult GroupResultOf(const SimSession& group) const;
 };
 
 // The messenger of the simulated host, filled from its data set.

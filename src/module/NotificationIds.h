@@ -313,3 +313,18 @@ constexpr WPARAM kMessengerFailedResult = 5003;
 // message (146), the tray listens to these.
 constexpr UINT kNotifyTrayClientState = 83;
 constexpr UINT kNotifyTrayNormalIcon = 184;
+
+// Channel and group results of the messenger face. The record is a tagGroupEventInfo that
+// lives for the send only; the rows that put it first carry a number second.
+constexpr UINT kNotifyGroupCreated = 123;           // send (0, tagGroupEventInfo*)
+constexpr UINT kNotifyGroupActionResult = 124;      // send (0, tagGroupEventInfo*)
+constexpr UINT kNotifyGroupInfoChanged = 125;       // send (tagGroupEventInfo*, code)
+constexpr UINT kNotifyGroupSettingResult = 126;     // send (GroupCombinedResult*, code)
+constexpr UINT kNotifyGroupMembershipEnded = 127;   // send (0, tagGroupEventInfo*)
+constexpr UINT kNotifyGroupInvitationResult = 128;  // send (0, tagGroupEventInfo*)
+constexpr UINT kNotifyGroupMemberLeftResult = 129;  // send (0, tagGroupEventInfo*)
+constexpr UINT kNotifyGroupPairEvent = 130;         // send (tagGroupEventInfo*, value)
+constexpr UINT kNotifyGroupRemoved = 131;           // send (0, tagGroupEventInfo*)
+constexpr UINT kNotifyGroupMemberChanged = 132;     // send (0, tagGroupEventInfo*)
+constexpr UINT kNotifyGroupPropertyChanged = 133;   // send (0, tagGroupEventInfo*)
+constexpr UINT kNotifyGroupMembersAdded = 134;      // send (0, tagGroupEventInfo*)

@@ -142,4 +142,17 @@ constexpr UINT kStringDirectShareDisabledTitle = 13373;
 constexpr UINT kStringDirectShareDisabledDescription = 13374;
 constexpr const WCHAR* kImageWarningIcon = u"NPT_CHAT_ICON_WARNING.SVG";
 
+// The error texts of channel and group results, the simple dialog of code 9 on a result
+// with a second group, and the tips of code 50 on an invitation result.
+constexpr UINT kStringGroupErrorNotAllowed = 12237;
+constexpr UINT kStringGroupErrorNotFound = 12236;
+constexpr UINT kStringGroupErrorLimit = 12239;
+constexpr UINT kStringGroupErrorRemoved = 13119;
+constexpr UINT kStringGroupErrorOther = 12238;
+constexpr UINT kStringGroupMoveTitle = 12597;
+constexpr UINT kStringGroupMoveDescription = 12598;
+constexpr UINT kStringGroupMoveButton = 12599;
+constexpr UINT kStringGroupInviteRestricted = 13140;
+constexpr UINT kStringGroupInviteRestrictedChannel = 13141;
+
 }  // namespace module_res

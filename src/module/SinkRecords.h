@@ -182,3 +182,28 @@ struct tagSignInNoticeRecord {
 };
 // The heap copy of the app module's sign-in result, whole.
 using tagSignInResultRecord = tagAppSignInResult;
+
+// The outcome of a channel or group action as the listeners of 123 to 134 read it. G1 is
+// the buddy the event is about, G3 the group; the other strings and values only pass
+// through. Member entries keep their id, name and value.
+struct tagGroupEventInfo {
+  Vrel::CStringW g1;
+  Vrel::CStringW g2;
+  Vrel::CStringW g3;
+  Vrel::CStringW g4;
+  std::vector<ns_kavo_messager::GroupMemberEntry> members;
+  std::vector<Vrel::CStringW> ids;
+  LONGLONG time = 0;
+  std::vector<ns_kavo_messager::GroupMemberEntry> changes;
+  Vrel::CStringW text1;
+  Vrel::CStringW text2;
+  int v1 = 0;
+  int v2 = 0;
+  int v3 = 0;
+  int v4 = 0;
+  int u3 = 0;
+  int u1 = 0;
+  int u2 = 0;
+  int y = 0;
+  int w = 0;
+};

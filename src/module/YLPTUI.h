@@ -389,6 +389,11 @@ class CYLPTUI : public IYLPTAppSink,
 
  private:
   friend class CYLPTUITestApi;
+
+  // Channel and group results.
+ public:
+  // The error text of a failed group result, in the plain message dialog without owner.
+  void ShowGroupError(int code, int value);
 };
 
 // The module-wide pointer to the module class; null outside its life.

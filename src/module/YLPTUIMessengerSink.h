@@ -228,6 +228,26 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   int OnLeaveNotice(int countdown, int value) override;                                 // 197
   int IsNetworkPathReachable(const WCHAR* path) override;                               // 199
 
+  // Channel and group results: each sends one tagGroupEventInfo, or shows the error text
+  // of a failure instead.
+  int OnCreateGroupResult(const ns_kavo_messager::GroupActionResult& result) override;  // 51
+  int OnGroupActionResult(const ns_kavo_messager::GroupActionResult& result) override;  // 52
+  int OnGroupInfoChanged(int code, const WCHAR* firstId, const WCHAR* groupId, INT_PTR valueA,
+                         INT_PTR valueB, const LONGLONG* time, int v1, int v2, int v3,
+                         int v4) override;  // 53
+  int OnGroupSettingResult(int code,
+                           const ns_kavo_messager::GroupCombinedResult& result) override;  // 54
+  int OnGroupMembershipEnded(int code, const WCHAR* memberId, const WCHAR* groupId,
+                             const LONGLONG* time) override;                                 // 55
+  int OnGroupInvitationResult(const ns_kavo_messager::GroupActionResult& result) override;   // 56
+  int OnGroupMemberLeftResult(const ns_kavo_messager::GroupActionResult& result) override;   // 57
+  int OnGroupPropertyChanged(const ns_kavo_messager::GroupPropertyChange& change) override;  // 59
+  int OnGroupMemberChanged(int code, const WCHAR* memberId, const WCHAR* groupId,
+                           const WCHAR* fourthId, const LONGLONG* time) override;            // 60
+  int OnGroupMembersAdded(const ns_kavo_messager::GroupActionResult& result) override;       // 61
+  int OnGroupRemoved(const WCHAR* groupId) override;                                         // 67
+  int OnGroupPairEvent(const WCHAR* groupId, const WCHAR* firstId, INT_PTR value) override;  // 107
+
  protected:
   CYLPTUIMessengerSink() = default;
   ~CYLPTUIMessengerSink();
@@ -268,6 +288,16 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   void NotifyBuddyChanged(const WCHAR* jid);
   void RefreshBuddySearchList(BuddySearchList list, const tagBuddySearchEvent& event);
   int SendMessageStateCopy(const ns_kavo_messager::MessageStateRecord& event);
+  // The error text of a failed group result (the module class's ShowGroupError).
+  void ShowGroupResultError(int code, int value);
+  // Code 50 of an invitation result: the tip about the refused members and the refresh of
+  // the id the session service relates to the group.
+  void ShowInvitationRefused(const WCHAR* groupId);
+  // The create result's O flag: the group's chat is opened instead of notifying.
+  void OpenCreatedGroupChat(const WCHAR* groupId);
+  // A member's event with its time: sent as `id`, or the error text of a failed code.
+  int SendMemberEvent(UINT id, int code, const WCHAR* memberId, const WCHAR* groupId,
+                      const WCHAR* fourthId, const LONGLONG* time);
 
   std::vector<std::weak_ptr<CBuddySearchWatcher>> m_buddySearchLists[2];
   std::vector<NetworkRootEntry> m_networkRoots;

@@ -26,4 +26,11 @@ class ISessionService {
   virtual void SetThreadReplyNotification(bool on) = 0;
   virtual void SetKeepUnreadOnTop(bool on) = 0;
   virtual void SetUnreadBadgeForChannels(bool on) = 0;
+
+  // Channel and group results. Whether the group has the property that picks the channel
+  // wording of a refused invitation; the id the service relates to the group (false and
+  // empty when none); making the group's session known to the messenger before it opens.
+  virtual bool IsGroupPropertySet(const WCHAR* /*groupId*/) { return false; }
+  virtual bool GetGroupRelatedId(Vrel::CStringW& /*id*/, const WCHAR* /*groupId*/) { return false; }
+  virtual void EnsureSession(const WCHAR* /*groupId*/) {}
 };

@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/ISessionService.h"
@@ -39,6 +41,24 @@ class SessionServiceDouble : public ISessionService {
   std::optional<bool> threadReplies;
   std::optional<bool> keepUnreadOnTop;
   std::optional<bool> unreadBadgeForChannels;
+
+  // Channel and group results: the groups whose property test answers yes, the id each
+  // group relates to, and the groups whose sessions were made known, in order.
+  std::set<std::u16string> groupsWithProperty;
+  std::map<std::u16string, std::u16string> relatedIds;
+  std::vector<std::u16string> ensuredSessions;
+  bool IsGroupPropertySet(const WCHAR* groupId) override {
+    return groupsWithProperty.count(groupId ? groupId : u"") != 0;
+  }
+  bool GetGroupRelatedId(Vrel::CStringW& id, const WCHAR* groupId) override {
+    auto found = relatedIds.find(groupId ? groupId : u"");
+    if (found == relatedIds.end()) return false;
+    id = found->second.c_str();
+    return true;
+  }
+  void EnsureSession(const WCHAR* groupId) override {
+    ensuredSessions.emplace_back(groupId ? groupId : u"");
+  }
 };
 
 class ChatManagerWithSessions : public IPTUIChatManager {
