@@ -12,6 +12,7 @@
 #include "host/AppSinkRecords.h"
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
+#include "host/MeetingResultRecord.h"
 #include "sim/SimScript.h"
 #include "vadorar/StringT.h"
 #include "win32/Utf.h"
@@ -382,6 +383,19 @@ struct RecordFields<tagAppSignInResult> {
   }
 };
 
+template <>
+struct RecordFields<tagMeetingResultRecord> {
+  static const std::vector<FieldDef<tagMeetingResultRecord>>& Get() {
+    using R = tagMeetingResultRecord;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("resultText", &R::resultText), Field("valid", &R::valid),
+        Field("value", &R::value),           Field("textB", &R::textB),
+        Field("link", &R::link),             Field("textC", &R::textC),
+        Field("meetingNumber", &R::meetingNumber)};
+    return fields;
+  }
+};
+
 template <class T, class = void>
 struct IsRecord : std::false_type {};
 template <class T>
@@ -639,6 +653,8 @@ const std::vector<Command>& Commands() {
       {"messenger.CreateGroupResult", Bind(&SimScript::CreateGroupResult)},
       {"messenger.MemberLeftResult", Bind(&SimScript::MemberLeftResult)},
       {"messenger.GroupRemoved", Bind(&SimScript::GroupRemoved)},
+      {"app.SetClientVersion", Bind(&SimScript::SetClientVersion)},
+      {"app.MeetingResult", Bind(&SimScript::MeetingResult)},
   };
   return commands;
 }

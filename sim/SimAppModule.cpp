@@ -35,6 +35,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
     editionSettings_.type = settings->type;
   }
   ApplyEntrySettings(data);
+  clientVersion_ = data.App().clientVersion;
 }
 
 const char* SimAppModule::GetModuleId() { return kModuleId_PTApp; }
@@ -478,6 +479,15 @@ void SimAppModule::PostConfirmationRequest(int code, UINT flags) {
   tagConfirmationRequest* question = &confirmations_.back();
   PostToSink("IYLPTAppSink::OnAppRequest",
              [code, question](IYLPTAppSink* sink) { sink->OnAppRequest(code, 0, question); });
+}
+
+// ---- the meeting results ----
+
+void SimAppModule::PostMeetingResult(tagMeetingResultRecord record) {
+  PostToSink("IYLPTAppSink::OnAppRequest", [record](IYLPTAppSink* sink) {
+    tagMeetingResultRecord own = record;
+    sink->OnAppRequest(9, 0, &own);
+  });
 }
 
 }  // namespace sim

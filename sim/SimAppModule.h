@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/AppSinkRecords.h"
+#include "host/MeetingResultRecord.h"
 #include "host/AppRequestRecords.h"
 #include "host/IAppAccountObject.h"
 #include "host/IAppContactRequest.h"
@@ -364,10 +365,14 @@ class SimAppModule : public Vrel::IVrelModule,
   void IsUpdatePending(int, BOOL* pending) override {
     if (pending) *pending = updatePending_ ? TRUE : FALSE;
   }
+  const WCHAR* GetClientVersion() override { return clientVersion_.c_str(); }
 
  private:
   std::u16string releaseNotes_;
   bool updatePending_ = false;
+  std::u16string clientVersion_;
+  // Row "app.MeetingResult": request 9 with a copy of the record, for the call only.
+  void PostMeetingResult(tagMeetingResultRecord record);
 };
 
 }  // namespace sim

@@ -441,4 +441,12 @@ bool SimScript::GroupRemoved(std::u16string groupId) {
   return host_.Messenger().RaiseGroupRemoved(groupId);
 }
 
+void SimScript::SetClientVersion(std::u16string version) {
+  host_.App().clientVersion_ = std::move(version);
+}
+
+void SimScript::MeetingResult(tagMeetingResultRecord record) {
+  host_.App().PostMeetingResult(std::move(record));
+}
+
 }  // namespace sim

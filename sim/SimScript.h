@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/AppSinkRecords.h"
+#include "host/MeetingResultRecord.h"
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
 #include "win32/WinTypes.h"
@@ -130,6 +131,10 @@ class SimScript {
   // installed; no sink call.
   void SetReleaseNotes(std::u16string notes);
   void SetUpdatePending(bool pending);
+  // The client version the app module answers (empty: unknown); no sink call.
+  void SetClientVersion(std::u16string version);
+  // A meeting result the user must see: OnAppRequest(9, 0, record) ("app.MeetingResult").
+  void MeetingResult(tagMeetingResultRecord record);
   // The app module's general events: OnAppEvent(code, value) ("app.AppEvent"). Event 0
   // with value 0 signs the sim in and event 1 signs it out, as its own sign-in and sign-out
   // do. Event 33 with its record {data, kind} ("app.AppEventNotice") and event 51 with a

@@ -117,6 +117,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.CreateGroupResult", {"IKavoMessengerUI::OnCreateGroupResult"}},
     {"messenger.MemberLeftResult", {"IKavoMessengerUI::OnGroupMemberLeftResult"}},
     {"messenger.GroupRemoved", {"IKavoMessengerUI::OnGroupRemoved"}},
+    // A meeting result the user must see.
+    {"app.MeetingResult", {"IYLPTAppSink::OnAppRequest"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -137,4 +137,6 @@ class IYLPTAppAPI {
   virtual const WCHAR* GetReleaseNotes(int kind) = 0;
   // Whether a downloaded update waits to be installed, answered in `*pending`.
   virtual void IsUpdatePending(int reserved, BOOL* pending) = 0;
+  // The client's version text ("5.5.50150.0424"); empty when the app module does not know it.
+  virtual const WCHAR* GetClientVersion() = 0;
 };

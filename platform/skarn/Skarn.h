@@ -14,6 +14,7 @@
 #include "skarn/MessageCmdEvent.h"
 #include "skarn/MessageDlgEx.h"
 #include "skarn/NewAvatarUI.h"
+#include "skarn/Outlook.h"
 #include "skarn/ScreenInfo.h"
 #include "skarn/TKImage.h"
 #include "skarn/TKPictureMgr.h"

@@ -76,6 +76,10 @@ void SetUserGeo(GEOID nation, std::u16string_view name) {
   });
 }
 
+void SetOutlookInstallationPath(std::u16string_view path) {
+  Update([&](process::State& s) { s.outlookInstallationPath = std::u16string(path); });
+}
+
 void SetElevatedAdministrator(bool elevated) {
   Update([&](process::State& s) { s.elevatedAdministrator = elevated; });
 }

@@ -31,6 +31,10 @@ void SetUserGeo(GEOID nation, std::u16string_view name);
 // a member of the built-in Administrators group. Default: not elevated.
 void SetElevatedAdministrator(bool elevated);
 
+// Where the mail and calendar client is installed (Skarn::GetOutlookInstallationPath);
+// default empty, not installed.
+void SetOutlookInstallationPath(std::u16string_view path);
+
 // Exports of the built-in modules ("kernel32.dll", "LoadLibraryW"); module names without
 // case. A replaced export answers the test's function (which may call the stand-in's own)
 // until it is restored; restoring also undoes a removal.

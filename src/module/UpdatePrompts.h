@@ -22,4 +22,5 @@ enum class UpdateCause {
   kMandatory,         // an update that must be taken
   kDownloadFinished,  // the download finished; the value says whether it must be taken
   kCheckAgain,        // the user asked to check again and no update waits
+  kMeetingResult,     // a meeting result asks for a newer client (the result picks the rest)
 };

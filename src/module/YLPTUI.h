@@ -35,6 +35,7 @@ class CNotifyIconMgr;
 struct ShellOpenRequest;
 struct tagDeferredNoticeRecord;
 struct tagSignInChoiceRecord;
+struct tagMeetingResultRecord;
 class IFileContentMgr;
 class IFileRestrictionService;
 class INotificationSettingMgr;
@@ -301,6 +302,17 @@ class CYLPTUI : public IYLPTAppSink,
   void HandleStatusCode(int code);
   void OnUpdateText(WPARAM reserved, const WCHAR* text) override;
   const Vrel::CStringW& GetUpdateText() const { return m_updateText; }
+
+  // Meeting results: the result's web page, then the update window when the result asks
+  // for a newer client, else its message or join-failure dialog, a quit or a restart.
+  void HandleMeetingResult(const tagMeetingResultRecord& record);
+  void OpenResultLink(const Vrel::CStringW& resultText, const Vrel::CStringW& link);
+  // 1 when the result was handled here, 0 when its dialog is to be shown.
+  int ShowUpdateForResult(const tagMeetingResultRecord& record);
+  void ShowResultDialog(const tagMeetingResultRecord& record);
+  // The update window's arguments for a result; nothing for the codes it does not show.
+  std::optional<tagUpdateWndRequest> ChooseUpdateWindowForResult(
+      const tagMeetingResultRecord& record) const;
 
   // IYLPTAppSink: the entry and pending-meeting results, the privacy, disclaimer, account and
   // join-option windows, the sign-in window's pages, the domain choice and the recording

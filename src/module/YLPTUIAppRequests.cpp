@@ -8,6 +8,7 @@
 #include "host/AppRequestRecords.h"
 #include "host/ConferenceMessageRecord.h"
 #include "host/IYLPTAppAPI.h"
+#include "host/MeetingResultRecord.h"
 #include "meetings/IMeetingListUIManager.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
@@ -104,9 +105,9 @@ void CYLPTUI::OnAppRequest(int code, LPARAM param, void* data) {
                              PromptFlags(data));
       break;
     case 9:
-      // The result itself is shown by the meeting-result dialogs, which are not part of this
-      // build; the pending meeting is checked all the same.
-      if (data) CheckPendingMeeting();
+      if (!data) break;
+      HandleMeetingResult(*static_cast<const tagMeetingResultRecord*>(data));
+      CheckPendingMeeting();
       break;
     case 11: OnConferenceMessage(static_cast<const tagConferenceMessageRecord*>(data)); break;
     case 12:
@@ -122,6 +123,14 @@ void CYLPTUI::OnAppRequest(int code, LPARAM param, void* data) {
       if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->ShowSignInIfLoggedOut();
       break;
     case 14: ShowMandatoryUpdate(); break;
+    case 28: {
+      // The text is the app module's for the call only; the notice shows after it.
+      const auto* text = static_cast<const Vrel::CStringW*>(data);
+      PostMethodInvoke(container, &CYLWndContainer::ShowJoinFailedNotice,
+                       static_cast<HWND>(nullptr), static_cast<int>(param),
+                       text ? *text : Vrel::CStringW());
+      break;
+    }
     case 22: sink::Post(kNotifyAppRequest22, sink::W(param)); break;
     case 23: sink::Post(kNotifyAppRequest23); break;
     case 27: ShowServiceNoticeOwnedBy(container->GetActiveMainHwnd()); break;

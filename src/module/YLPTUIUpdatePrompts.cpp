@@ -38,6 +38,7 @@ std::optional<tagUpdateWndRequest> CYLPTUI::ChooseUpdateWindow(UpdateCause cause
       request.forced = 1;
       request.kind = 2;
       break;
+    case UpdateCause::kMeetingResult: request.kind = 1; break;
   }
   return request;
 }

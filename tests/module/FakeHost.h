@@ -164,6 +164,7 @@ class FakeAppAPI : public IYLPTAppAPI {
   void IsUpdatePending(int, BOOL* pending) override {
     if (pending) *pending = FALSE;
   }
+  const WCHAR* GetClientVersion() override { return u""; }
 };
 
 // The web service as one recorder: the API, its factory and its requests write one line

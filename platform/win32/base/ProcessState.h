@@ -31,6 +31,8 @@ struct State {
   int failCreateEvents = 0;  // the next this many CreateEventW calls fail
   // The user is an administrator and this process runs elevated (its token is the full one).
   bool elevatedAdministrator = false;
+  // Where the mail and calendar client is installed; empty: not installed.
+  std::u16string outlookInstallationPath;
 };
 
 std::mutex& Lock();

@@ -1,0 +1,197 @@
+// Meeting results the user must see, as the app module hands them over (request 9): the
+// result's web page, the update window's arguments when the result asks for a newer client,
+// otherwise the result's dialog, a quit or a restart.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/MeetingResultRecord.h"
+#include "meetings/dialogs/JoinMeetingFailedDlg.h"
+#include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "skarn/MessageDlgEx.h"
+#include "support/module/ModuleFixture.h"
+#include "support/module/WndContainerTestApi.h"
+#include "support/platform/UiRead.h"
+#include "testing/Policies.h"
+#include "testing/Process.h"
+
+namespace {
+
+constexpr int kPolicySkipUpdate = 268;
+
+tagMeetingResultRecord Result(const char16_t* text, const char16_t* link = u"", int value = 0) {
+  tagMeetingResultRecord record;
+  record.resultText = text;
+  record.valid = 1;
+  record.link = link;
+  record.value = value;
+  return record;
+}
+
+class MeetingResultsTest : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    pt::testing::RemovePolicy(kPolicySkipUpdate);
+  }
+  void TearDown() override {
+    pt::testing::RemovePolicy(kPolicySkipUpdate);
+    pt::testing::RemovePolicy(304);
+    pt::testing::SetOutlookInstallationPath(u"");
+    ModuleFixture::TearDown();
+  }
+  CYLPTUI* Ui() { return GetYLPTUI(); }
+  void Raise(const tagMeetingResultRecord& record) {
+    Host().Script().MeetingResult(record);
+    Pump();
+  }
+  // The shown message dialog's text; nullopt when none is shown.
+  std::optional<std::u16string> MessageText() {
+    Skarn::CMessageDlgEx* dialog = CYLWndContainerTestApi::MessageDialog();
+    HWND hwnd = dialog ? dialog->GetHWND() : nullptr;
+    if (!hwnd || !IsWindowVisible(hwnd)) return std::nullopt;
+    return pt::test::UiText(hwnd, u"lb_info");
+  }
+  bool JoinFailedShown() {
+    CJoinMeetingFailedDlg* dialog = CYLWndContainer::GetInstance()->GetJoinMeetingFailedDlg();
+    return dialog && IsWindow(dialog->GetHWND()) && IsWindowVisible(dialog->GetHWND());
+  }
+  std::vector<std::u16string> OpenedAddresses() {
+    std::vector<std::u16string> out;
+    for (const auto& page : Host().App().OpenedPages()) out.push_back(page.second);
+    return out;
+  }
+};
+
+TEST_F(MeetingResultsTest, AResultMarkedInvalidChangesNothing) {
+  tagMeetingResultRecord record = Result(u"2", u"https://join.example/r");
+  record.valid = 0;
+  Raise(record);
+  EXPECT_TRUE(OpenedAddresses().empty());
+  EXPECT_EQ(MessageText(), std::nullopt);
+}
+
+TEST_F(MeetingResultsTest, OnlyAWebLinkOfTheLinkCodesOpensWithThePluginMark) {
+  struct Row {
+    const char* name;
+    const char16_t* result;
+    const char16_t* link;
+    bool outlook;
+    std::vector<std::u16string> opened;
+  };
+  const std::vector<Row> rows = {
+      {"a query gets &plugin", u"2", u"https://join.example/r?id=7", false,
+       {u"https://join.example/r?id=7&plugin=0"}},
+      {"no query gets ?plugin", u"1;5", u"HTTP://join.example/r", true,
+       {u"HTTP://join.example/r?plugin=1"}},
+      {"code 38", u"38", u"https://help.example/x", false, {u"https://help.example/x?plugin=0"}},
+      {"another code opens nothing", u"4", u"https://join.example/r", false, {}},
+      {"no web link opens nothing", u"2", u"file:///C:/Windows/calc.exe", false, {}},
+      {"a link not at the start opens nothing", u"2", u"x https://join.example", false, {}},
+      {"an empty link", u"2", u"", false, {}},
+  };
+  pt::testing::SetBooleanPolicy(kPolicySkipUpdate, true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const size_t before = OpenedAddresses().size();
+    pt::testing::SetOutlookInstallationPath(row.outlook ? u"C:\\Office" : u"");
+    Raise(Result(row.result, row.link));
+    const std::vector<std::u16string> all = OpenedAddresses();
+    EXPECT_EQ(std::vector<std::u16string>(all.begin() + before, all.end()), row.opened);
+  }
+}
+
+// With a known client version and policy 268 off, the update step takes the result.
+TEST_F(MeetingResultsTest, TheUpdateStepAnswersForTheCodesItKnows) {
+  Host().Script().SetClientVersion(u"5.5.50150.0424");
+  Raise(Result(u"2"));
+  EXPECT_EQ(MessageText(), std::nullopt) << "handled by the update step: no dialog, no quit";
+  EXPECT_TRUE(Host().App().Restarts().empty());
+  Raise(Result(u"6"));
+  EXPECT_EQ(Host().App().Restarts().size(), 1u) << "6 goes on to the dialog step";
+  Raise(Result(u"51"));
+  EXPECT_TRUE(JoinFailedShown()) << "51's message stands in for the update window";
+}
+
+TEST_F(MeetingResultsTest, WithoutTheUpdateStepEachCodeShowsItsDialog) {
+  struct Row {
+    const char* name;
+    const char16_t* result;
+    std::optional<std::u16string> message;
+    bool joinFailed;
+  };
+  const std::vector<Row> rows = {
+      {"61 shows nothing", u"61", std::nullopt, false},
+      {"0 shows nothing", u"0", std::nullopt, false},
+      {"no code shows nothing", u"", std::nullopt, false},
+      {"above 63 shows nothing", u"64", std::nullopt, false},
+      {"13 is a join failure", u"13", std::nullopt, true},
+      {"36 with its update sub-code", u"36;104203", std::nullopt, true},
+      {"36 with another sub-code", u"36;1027", std::nullopt, true},
+      {"25 to 31 share one message", u"27", std::nullopt, true},
+      {"42", u"42", u"", false},
+  };
+  pt::testing::SetBooleanPolicy(kPolicySkipUpdate, true);
+  Host().Script().SetClientVersion(u"5.5.50150.0424");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CYLWndContainer::GetInstance()->DestroyAll();
+    Raise(Result(row.result));
+    EXPECT_EQ(JoinFailedShown(), row.joinFailed);
+    if (!row.message) EXPECT_EQ(MessageText(), std::nullopt);
+  }
+}
+
+TEST_F(MeetingResultsTest, MessagesOfTheDialogStep) {
+  pt::testing::SetBooleanPolicy(kPolicySkipUpdate, true);
+  pt::testing::SetStringPolicy(304, u"Call the help desk.\\nExtension 12.");
+  Raise(Result(u"58"));
+  EXPECT_EQ(MessageText(), u"Call the help desk.\nExtension 12.\n\nError code: 58");
+}
+
+TEST_F(MeetingResultsTest, TheUpdateWindowsArgumentsForAResult) {
+  struct Row {
+    const char* name;
+    tagMeetingResultRecord record;
+    std::optional<std::u16string> message;
+    int forced;
+    INT_PTR data;
+    std::u16string text;
+  };
+  const std::vector<Row> rows = {
+      {"14 without a value", Result(u"14"), u"This meeting needs a newer version.", 0, 0, u""},
+      {"36 with the update sub-code", Result(u"36;104203"), std::nullopt, 0, 1, u""},
+      {"61 has none", Result(u"61"), std::nullopt, 0, 0, u""},
+  };
+  Host().Script().SetReleaseNotes(u"Notes");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<tagUpdateWndRequest> chosen = Ui()->ChooseUpdateWindowForResult(row.record);
+    if (std::string(row.name) == "61 has none") {
+      EXPECT_EQ(chosen, std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::u16string(chosen->notes.GetString()), u"Notes");
+    EXPECT_EQ(chosen->kind, 1);
+    EXPECT_EQ(chosen->forced, row.forced);
+    EXPECT_EQ(chosen->data, row.data);
+  }
+  // 56 to 63 are forced whatever the mandatory flag says.
+  pt::testing::SetStringPolicy(304, u"");
+  const auto error = Ui()->ChooseUpdateWindowForResult(Result(u"58"));
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->forced, 1);
+}
+
+TEST_F(MeetingResultsTest, AJoinFailureNoticeShowsAfterTheRequest) {
+  Host().Script().AppRequest(28, 1);
+  EXPECT_FALSE(JoinFailedShown());
+  Pump();
+  EXPECT_TRUE(JoinFailedShown());
+}
+
+}  // namespace
