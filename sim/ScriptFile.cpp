@@ -632,6 +632,8 @@ const std::vector<Command>& Commands() {
       {"app.ShowAccountDialog", Bind(&SimScript::ShowAccountDialog)},
       {"app.SetAccountReady", Bind(&SimScript::SetAccountReady)},
       {"app.ResetAccountSignIn", Bind(&SimScript::ResetAccountSignIn)},
+      // The join-failure dialog's feature switch.
+      {"app.SetFeatureEnabled", Bind(&SimScript::SetFeatureEnabled)},
   };
   return commands;
 }

@@ -421,4 +421,10 @@ void SimScript::SetPhoneCallOptions(ULONGLONG options) {
   host_.App().phone_.settings.options = options;
 }
 
+// The join-failure dialog's feature switch.
+void SimScript::SetFeatureEnabled(int feature, int on) {
+  if (on) host_.App().enabledFeatures_.insert(feature);
+  else host_.App().enabledFeatures_.erase(feature);
+}
+
 }  // namespace sim

@@ -196,6 +196,10 @@ class SimScript {
   void PresenceText(std::optional<std::u16string> buddyId, LPARAM kind);
   void MeetingState();
   void CanUseSipCall();
+
+  // The join-failure dialog's feature switch.
+ public:
+  void SetFeatureEnabled(int feature, int on);
 };
 
 }  // namespace sim

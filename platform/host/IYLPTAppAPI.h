@@ -130,4 +130,10 @@ class IYLPTAppAPI {
   virtual void RefreshSipCallState() = 0;
   // The client's identifier, which the single-sign-on page is told; empty when it has none.
   virtual const WCHAR* GetClientIdentifier() = 0;
+
+  // The join-failure dialog's questions and answer.
+  // Whether the client has the numbered feature on (1: the join-failure dialog's report line).
+  virtual BOOL IsFeatureEnabled(int /*feature*/) { return FALSE; }
+  // The user put aside the join that failed because another meeting runs.
+  virtual void DismissJoinResult() {}
 };

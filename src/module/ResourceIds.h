@@ -142,4 +142,53 @@ constexpr UINT kStringDirectShareDisabledTitle = 13373;
 constexpr UINT kStringDirectShareDisabledDescription = 13374;
 constexpr const WCHAR* kImageWarningIcon = u"NPT_CHAT_ICON_WARNING.SVG";
 
+// The join-failure dialog: its report line, the ready-made failure messages (named after the
+// failure code they answer), the error-code line and the message's link.
+constexpr UINT kStringReportProblem = 12877;
+constexpr UINT kStringCancelJoin = 2028;
+constexpr UINT kStringErrorCode = 2053;
+constexpr UINT kStringLearnMore = 2070;
+constexpr UINT kStringJoinFailedTitle = 13155;
+constexpr UINT kStringJoinFailed13Title = 13951;
+constexpr UINT kStringJoinFailed13Message = 13952;
+constexpr UINT kStringJoinFailed13TextTitle = 13482;
+constexpr UINT kStringJoinFailed13TextMessage = 13483;
+constexpr UINT kStringJoinFailed13TextButton = 13484;
+constexpr UINT kStringJoinFailed14Message = 13959;
+constexpr UINT kStringJoinFailed15Title = 13957;
+constexpr UINT kStringJoinFailed15Message = 13958;
+constexpr UINT kStringJoinFailed16Message = 2041;
+constexpr UINT kStringJoinFailed17Title = 12075;
+constexpr UINT kStringJoinFailed18Title = 2040;
+constexpr UINT kStringJoinFailed18Message = 13682;
+constexpr UINT kStringJoinFailed19Title = 12073;
+constexpr UINT kStringJoinFailed22Title = 13954;
+constexpr UINT kStringJoinFailed22Message = 13955;
+constexpr UINT kStringJoinFailed23Message = 13956;
+constexpr UINT kStringJoinFailed24Message = 13953;
+constexpr UINT kStringJoinFailed25Title = 12027;
+constexpr UINT kStringJoinFailed25Message = 12415;
+constexpr UINT kStringJoinFailed26Title = 13965;
+constexpr UINT kStringJoinFailed26Message = 13966;
+constexpr UINT kStringJoinFailed27Title = 13962;
+constexpr UINT kStringJoinFailed27Message = 13963;
+constexpr UINT kStringJoinFailed28Message = 13964;
+constexpr UINT kStringJoinFailed31Message = 13967;
+constexpr UINT kStringJoinFailed33Title = 12422;
+constexpr UINT kStringJoinFailed33Message = 13968;
+constexpr UINT kStringJoinFailed33Button = 12424;
+constexpr UINT kStringJoinFailed34Message = 13156;
+constexpr UINT kStringJoinFailed35Message = 12082;
+constexpr UINT kStringJoinFailed36Title = 13960;
+constexpr UINT kStringJoinFailed36Message = 13961;
+constexpr UINT kStringJoinFailed36Link = 12081;
+constexpr UINT kStringJoinFailed36Button = 12804;
+constexpr UINT kStringJoinFailed51Title = 13950;
+constexpr UINT kStringJoinFailed51Message = 12077;
+constexpr UINT kStringJoinFailedCodeTitle = 12059;
+constexpr UINT kStringJoinFailedCodeMessage = 12060;
+constexpr UINT kStringJoinFailedUnknownTitle = 12030;
+constexpr UINT kStringJoinFailedNoticeMessage = 12121;
+constexpr UINT kStringJoinFailedNoticeMessageAlt = 12122;
+
 }  // namespace module_res
