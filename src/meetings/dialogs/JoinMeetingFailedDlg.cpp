@@ -5,6 +5,7 @@
 
 #include "duilib/UIlib.h"
 #include "meetings/ResourceIds.h"
+#include "controls/DialogParts.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ShellLaunch.h"
 #include "skarn/LoadResString.h"
@@ -16,18 +17,6 @@ namespace {
 constexpr size_t kMaxCaption = 511;
 constexpr size_t kStep = 3;
 constexpr std::u16string_view kDots = u"...";
-
-template <class T>
-T* Bind(DuiLib::CPaintManagerUI& pm, LPCTSTR name, LPCTSTR face) {
-  DuiLib::CControlUI* control = pm.FindControl(name);
-  T* bound = control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-  if (!bound) {
-    std::u16string line = u"CJoinMeetingFailedDlg: the layout has no \"" + std::u16string(name) +
-                          u"\"; what needs it is left out\n";
-    ::OutputDebugStringW(line.c_str());
-  }
-  return bound;
-}
 
 RECT ToPixel(const DuiLib::CPaintManagerUI& pm, RECT rc) {
   return {pm.ToPixel(rc.left), pm.ToPixel(rc.top), pm.ToPixel(rc.right), pm.ToPixel(rc.bottom)};
@@ -169,22 +158,6 @@ class CMarkupCut {
 
 }  // namespace
 
-// The link opens after the label's click has returned. The dialog may be replaced or
-// destroyed before the task runs: the task then finds its token expired and does nothing.
-class CJoinMeetingFailedDlg::LinkTask : public IMethodInvoke {
- public:
-  LinkTask(CJoinMeetingFailedDlg* dialog, DuiLib::CControlUI* control)
-      : m_alive(dialog->m_pAlive), m_dialog(dialog), m_control(control) {}
-  void Invoke() override {
-    if (!m_alive.expired()) m_dialog->OpenLink(m_control);
-  }
-
- private:
-  std::weak_ptr<char> m_alive;
-  CJoinMeetingFailedDlg* m_dialog;
-  DuiLib::CControlUI* m_control;
-};
-
 std::u16string CJoinMeetingFailedDlg::EllipsizedText(std::u16string_view text, size_t keep,
                                                      bool markup) {
   keep = std::min(keep, text.size());
@@ -213,9 +186,11 @@ LRESULT CJoinMeetingFailedDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lP
       }
       break;
     case UIMSG_LINKCLICK:
-      // The label is still inside its click; the link opens from the task runner.
-      CMethodInvokeManager::GetInstance()->PostInvoke(
-          new LinkTask(this, reinterpret_cast<DuiLib::CControlUI*>(wParam)));
+      // The label is still inside its click. The dialog may be replaced or destroyed before
+      // the task runs: the task then does nothing.
+      CMethodInvokeManager::GetInstance()->PostInvoke(new CAliveTask(
+          m_pAlive,
+          [this, control = reinterpret_cast<DuiLib::CControlUI*>(wParam)] { OpenLink(control); }));
       return 0;
     case WM_CLOSE: {
       HWND hwnd = m_hWnd;
@@ -256,13 +231,16 @@ void CJoinMeetingFailedDlg::OnNotify(DuiLib::TNotifyUI& msg) {
 }
 
 void CJoinMeetingFailedDlg::BindControls() {
-  m_pContent = Bind<DuiLib::CContainerUI>(m_pm, u"vl_content", u"Container");
-  m_pTitle = Bind<DuiLib::CLabelUI>(m_pm, u"lb_msg_title", u"Label");
-  m_pDesc = Bind<DuiLib::CLabelUI>(m_pm, u"lb_msg_desc", u"Label");
-  m_pLink = Bind<DuiLib::CButtonUI>(m_pm, u"btn_link", u"Button");
-  m_pButtons = Bind<DuiLib::CControlUI>(m_pm, u"hor_btns", u"Control");
-  m_pOk = Bind<DuiLib::CButtonUI>(m_pm, u"btn_ok", u"Button");
-  m_pCancel = Bind<DuiLib::CButtonUI>(m_pm, u"btn_cancel", u"Button");
+  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
+    field = BindNamedControl<T>(m_pm, name, face, u"CJoinMeetingFailedDlg");
+  };
+  bind(m_pContent, u"vl_content", u"Container");
+  bind(m_pTitle, u"lb_msg_title", u"Label");
+  bind(m_pDesc, u"lb_msg_desc", u"Label");
+  bind(m_pLink, u"btn_link", u"Button");
+  bind(m_pButtons, u"hor_btns", u"Control");
+  bind(m_pOk, u"btn_ok", u"Button");
+  bind(m_pCancel, u"btn_cancel", u"Button");
 }
 
 void CJoinMeetingFailedDlg::SetTitle(const Vrel::CStringW& text) {

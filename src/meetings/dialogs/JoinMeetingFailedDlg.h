@@ -55,7 +55,6 @@ class CJoinMeetingFailedDlg : public Skarn::CKUIWindowBaseImpl {
 
  private:
   friend class CJoinMeetingFailedDlgTestApi;
-  class LinkTask;
 
   void BindControls();
   void UpdateAccTitle();
