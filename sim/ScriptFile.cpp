@@ -387,11 +387,13 @@ template <>
 struct RecordFields<tagMeetingResultRecord> {
   static const std::vector<FieldDef<tagMeetingResultRecord>>& Get() {
     using R = tagMeetingResultRecord;
-    static const std::vector<FieldDef<R>> fields = {
-        Field("resultText", &R::resultText), Field("valid", &R::valid),
-        Field("value", &R::value),           Field("textB", &R::textB),
-        Field("link", &R::link),             Field("textC", &R::textC),
-        Field("meetingNumber", &R::meetingNumber)};
+    static const std::vector<FieldDef<R>> fields = {Field("resultText", &R::resultText),
+                                                    Field("valid", &R::valid),
+                                                    Field("value", &R::value),
+                                                    Field("textB", &R::textB),
+                                                    Field("link", &R::link),
+                                                    Field("textC", &R::textC),
+                                                    Field("meetingNumber", &R::meetingNumber)};
     return fields;
   }
 };
@@ -655,6 +657,8 @@ const std::vector<Command>& Commands() {
       {"messenger.GroupRemoved", Bind(&SimScript::GroupRemoved)},
       {"app.SetClientVersion", Bind(&SimScript::SetClientVersion)},
       {"app.MeetingResult", Bind(&SimScript::MeetingResult)},
+      // The join-failure dialog's feature switch.
+      {"app.SetFeatureEnabled", Bind(&SimScript::SetFeatureEnabled)},
   };
   return commands;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <deque>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <utility>
@@ -373,6 +374,17 @@ class SimAppModule : public Vrel::IVrelModule,
   std::u16string clientVersion_;
   // Row "app.MeetingResult": request 9 with a copy of the record, for the call only.
   void PostMeetingResult(tagMeetingResultRecord record);
+  // The join-failure dialog's questions: the features that are on (none until the script
+  // turns one on, row "app.SetFeatureEnabled"), and how often the module put a failed join
+  // aside.
+ public:
+  BOOL IsFeatureEnabled(int feature) override { return enabledFeatures_.count(feature) ? 1 : 0; }
+  void DismissJoinResult() override { ++joinResultDismissals_; }
+  int JoinResultDismissals() const { return joinResultDismissals_; }
+
+ private:
+  std::set<int> enabledFeatures_;
+  int joinResultDismissals_ = 0;
 };
 
 }  // namespace sim

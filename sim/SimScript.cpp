@@ -449,4 +449,10 @@ void SimScript::MeetingResult(tagMeetingResultRecord record) {
   host_.App().PostMeetingResult(std::move(record));
 }
 
+// The join-failure dialog's feature switch.
+void SimScript::SetFeatureEnabled(int feature, int on) {
+  if (on) host_.App().enabledFeatures_.insert(feature);
+  else host_.App().enabledFeatures_.erase(feature);
+}
+
 }  // namespace sim

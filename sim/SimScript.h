@@ -215,6 +215,9 @@ class SimScript {
   void CreateGroupResult(std::u16string groupId, std::u16string name, int code, int openChat);
   void MemberLeftResult(std::u16string groupId, std::u16string jid);
   bool GroupRemoved(std::u16string groupId);
+  // The join-failure dialog's feature switch.
+ public:
+  void SetFeatureEnabled(int feature, int on);
 };
 
 }  // namespace sim

@@ -139,4 +139,9 @@ class IYLPTAppAPI {
   virtual void IsUpdatePending(int reserved, BOOL* pending) = 0;
   // The client's version text ("5.5.50150.0424"); empty when the app module does not know it.
   virtual const WCHAR* GetClientVersion() = 0;
+  // The join-failure dialog's questions and answer.
+  // Whether the client has the numbered feature on (1: the join-failure dialog's report line).
+  virtual BOOL IsFeatureEnabled(int /*feature*/) { return FALSE; }
+  // The user put aside the join that failed because another meeting runs.
+  virtual void DismissJoinResult() {}
 };

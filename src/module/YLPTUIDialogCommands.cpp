@@ -239,6 +239,7 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
       if (code == 38) QuitIfIdle();
       break;
     case 39: ResetAccountSignIn(); break;
+    case 45: m_pAppAPI->DismissJoinResult(); break;
     case 46: PostMethodInvoke(this, &CYLPTUI::ApplyDataChoice, 1); break;
     case 51: LeaveMeetingAndShare(); break;
     case 55: {

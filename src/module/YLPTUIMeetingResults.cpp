@@ -257,8 +257,8 @@ void CYLPTUI::ShowResultDialog(const tagMeetingResultRecord& record) {
       FormatMeetingErrorText(text, code);
       if (!text.IsEmpty())
         container->ShowMessageDlgExText(nullptr, kStringResultTitle, text, Vrel::CStringW(),
-                                        module_res::kStringOk, 0, -1, -1, 0, Vrel::CStringW(),
-                                        TRUE, Skarn::MSG_ICON_INFO, TRUE, 0);
+                                        module_res::kStringOk, 0, -1, -1, 0, Vrel::CStringW(), TRUE,
+                                        Skarn::MSG_ICON_INFO, TRUE, 0);
       break;
     }
     default: break;

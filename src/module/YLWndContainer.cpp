@@ -86,6 +86,7 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
   static const DestroyRow kRows[] = {
       {"message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyMessageDialog(); }},
       {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
+      {"join-failure dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyJoinMeetingFailedDlg(); }},
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"small tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSmallTooltip); }},

@@ -15,6 +15,9 @@
 #include "win32/WinTypes.h"
 
 class CFTEWindowEx;
+class CJoinMeetingFailedDlg;
+struct JoinMeetingFailedDlgParam;
+struct JoinFailureDetails;
 class INewTipXWndActionSink;
 class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
@@ -206,4 +209,35 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CNewTooltipWithCloseWnd* m_pSecondTooltipWithClose = nullptr;
   // 0: sign-in mode (the sign-in window is the top-level window); 1: main-window mode.
   int m_mode = 0;
+
+  // ---- the join-failure dialog: one instance, replaced by each showing ----
+ public:
+  void ShowJoinMeetingFailedDlg(const JoinMeetingFailedDlgParam& param);
+  // The ready-made failure messages, named after the meeting result's failure code. The
+  // unnamed arguments are values the callers pass and the messages do not need.
+  void ShowJoinFailed13(int, int, const Vrel::CStringW& text);
+  void ShowJoinFailed14(int, int detail, int);
+  void ShowJoinFailed15(int);
+  void ShowJoinFailed16(int);
+  void ShowJoinFailed17(int, int, int);
+  void ShowJoinFailed18(int);
+  void ShowJoinFailed19(int);
+  void ShowJoinFailed22(int, int);
+  void ShowJoinFailed23(int);
+  void ShowJoinFailed24(int);
+  void ShowJoinFailed25(int, int code);
+  void ShowJoinFailed33(int);
+  void ShowJoinFailed34(int);
+  void ShowJoinFailed35(int);
+  void ShowJoinFailed36(int, const Vrel::CStringW& dataText);
+  void ShowJoinFailed51(int);
+  // The meeting result's own title, reason and link, for failures without a text here.
+  void ShowJoinFailedWithCode(int first, int detailCode, const Vrel::CStringW& dataText,
+                              const JoinFailureDetails& details);
+  void ShowJoinFailedNotice(HWND owner, int flag, const Vrel::CStringW&);
+  CJoinMeetingFailedDlg* GetJoinMeetingFailedDlg() const { return m_pJoinFailedDlg; }
+
+ private:
+  void DestroyJoinMeetingFailedDlg();
+  CJoinMeetingFailedDlg* m_pJoinFailedDlg = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "account/dialogs/SimpleDlgParams.h"
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "meetings/dialogs/JoinMeetingFailedDlg.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
@@ -264,3 +265,6 @@ void CYLWndContainer::ShowStatusDialog(int, int kind) {
   SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, kTopmostFlags);
   RaiseWindow(hwnd);
 }
+
+// The join-failure dialog goes the way of the other dialogs (YLWndContainerJoinFailed.cpp).
+template void CYLWndContainer::DestroyDialog<CJoinMeetingFailedDlg>(CJoinMeetingFailedDlg*&);

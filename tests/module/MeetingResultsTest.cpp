@@ -83,9 +83,15 @@ TEST_F(MeetingResultsTest, OnlyAWebLinkOfTheLinkCodesOpensWithThePluginMark) {
     std::vector<std::u16string> opened;
   };
   const std::vector<Row> rows = {
-      {"a query gets &plugin", u"2", u"https://join.example/r?id=7", false,
+      {"a query gets &plugin",
+       u"2",
+       u"https://join.example/r?id=7",
+       false,
        {u"https://join.example/r?id=7&plugin=0"}},
-      {"no query gets ?plugin", u"1;5", u"HTTP://join.example/r", true,
+      {"no query gets ?plugin",
+       u"1;5",
+       u"HTTP://join.example/r",
+       true,
        {u"HTTP://join.example/r?plugin=1"}},
       {"code 38", u"38", u"https://help.example/x", false, {u"https://help.example/x?plugin=0"}},
       {"another code opens nothing", u"4", u"https://join.example/r", false, {}},
@@ -132,7 +138,7 @@ TEST_F(MeetingResultsTest, WithoutTheUpdateStepEachCodeShowsItsDialog) {
       {"36 with its update sub-code", u"36;104203", std::nullopt, true},
       {"36 with another sub-code", u"36;1027", std::nullopt, true},
       {"25 to 31 share one message", u"27", std::nullopt, true},
-      {"42", u"42", u"", false},
+      {"42 has its message", u"42", u"This meeting has reached its limit.", false},
   };
   pt::testing::SetBooleanPolicy(kPolicySkipUpdate, true);
   Host().Script().SetClientVersion(u"5.5.50150.0424");
@@ -141,7 +147,7 @@ TEST_F(MeetingResultsTest, WithoutTheUpdateStepEachCodeShowsItsDialog) {
     CYLWndContainer::GetInstance()->DestroyAll();
     Raise(Result(row.result));
     EXPECT_EQ(JoinFailedShown(), row.joinFailed);
-    if (!row.message) EXPECT_EQ(MessageText(), std::nullopt);
+    EXPECT_EQ(MessageText(), row.message);
   }
 }
 
@@ -162,7 +168,7 @@ TEST_F(MeetingResultsTest, TheUpdateWindowsArgumentsForAResult) {
     std::u16string text;
   };
   const std::vector<Row> rows = {
-      {"14 without a value", Result(u"14"), u"This meeting needs a newer version.", 0, 0, u""},
+      {"14 without a value", Result(u"14"), u"Something went wrong. Please try again.", 0, 0, u""},
       {"36 with the update sub-code", Result(u"36;104203"), std::nullopt, 0, 1, u""},
       {"61 has none", Result(u"61"), std::nullopt, 0, 0, u""},
   };
@@ -179,6 +185,7 @@ TEST_F(MeetingResultsTest, TheUpdateWindowsArgumentsForAResult) {
     EXPECT_EQ(chosen->kind, 1);
     EXPECT_EQ(chosen->forced, row.forced);
     EXPECT_EQ(chosen->data, row.data);
+    if (row.message) EXPECT_EQ(std::u16string(chosen->message.GetString()), *row.message);
   }
   // 56 to 63 are forced whatever the mandatory flag says.
   pt::testing::SetStringPolicy(304, u"");

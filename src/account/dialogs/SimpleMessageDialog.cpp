@@ -1,6 +1,7 @@
 #include "account/dialogs/SimpleMessageDialog.h"
 
 #include "account/ResourceIds.h"
+#include "controls/DialogParts.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ShellLaunch.h"
 #include "duilib/UIlib.h"
@@ -30,18 +31,6 @@ constexpr const WCHAR* kRedHotImage =
 constexpr const WCHAR* kRedPushedImage =
     u"res='btn_red_pressed_32.svg' restype='TKIMGRES' corner='14,5,14,5'";
 
-template <class T>
-T* Bind(DuiLib::CPaintManagerUI& pm, LPCTSTR name, LPCTSTR face) {
-  DuiLib::CControlUI* control = pm.FindControl(name);
-  T* bound = control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-  if (!bound) {
-    std::u16string line = u"CSimpleMessageDialog: the layout has no \"" + std::u16string(name) +
-                          u"\"; what needs it is left out\n";
-    ::OutputDebugStringW(line.c_str());
-  }
-  return bound;
-}
-
 // Pixels to design units, rounded up so a measured text is never cut.
 int LogicalCeil(const DuiLib::CPaintManagerUI& pm, int pixels) {
   int logical = pm.ToLogic(pixels);
@@ -49,22 +38,6 @@ int LogicalCeil(const DuiLib::CPaintManagerUI& pm, int pixels) {
 }
 
 }  // namespace
-
-// The link opens after the label's click has returned. The dialog may be replaced or
-// destroyed before the task runs: the task then finds its token expired and does nothing.
-class CSimpleMessageDialog::LinkTask : public IMethodInvoke {
- public:
-  LinkTask(CSimpleMessageDialog* dialog, DuiLib::CControlUI* control)
-      : m_alive(dialog->m_pAlive), m_dialog(dialog), m_control(control) {}
-  void Invoke() override {
-    if (!m_alive.expired()) m_dialog->OpenLink(m_control);
-  }
-
- private:
-  std::weak_ptr<char> m_alive;
-  CSimpleMessageDialog* m_dialog;
-  DuiLib::CControlUI* m_control;
-};
 
 CSimpleMessageDialog::CSimpleMessageDialog(CSimpleDlgNotify* sink) : m_sink(sink) {}
 
@@ -82,9 +55,11 @@ LRESULT CSimpleMessageDialog::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lPa
       OnButtonClicked(reinterpret_cast<DuiLib::CControlUI*>(wParam));  // may delete this
       return 0;
     case UIMSG_LINKCLICK:
-      // The label is still inside its click; the link opens from the task runner.
-      CMethodInvokeManager::GetInstance()->PostInvoke(
-          new LinkTask(this, reinterpret_cast<DuiLib::CControlUI*>(wParam)));
+      // The label is still inside its click. The dialog may be replaced or destroyed before
+      // the task runs: the task then does nothing.
+      CMethodInvokeManager::GetInstance()->PostInvoke(new CAliveTask(
+          m_pAlive,
+          [this, control = reinterpret_cast<DuiLib::CControlUI*>(wParam)] { OpenLink(control); }));
       return 0;
     case WM_CLOSE: {
       HWND hwnd = m_hWnd;
@@ -129,14 +104,17 @@ void CSimpleMessageDialog::InitWindow() {
 }
 
 void CSimpleMessageDialog::BindControls() {
-  m_pIcon = Bind<DuiLib::CControlUI>(m_pm, u"ctrl_icon", u"Control");
-  m_pTopDistance = Bind<DuiLib::CControlUI>(m_pm, u"ctrl_top_distance", u"Control");
-  m_pTitle = Bind<DuiLib::CLabelUI>(m_pm, u"lb_msg_title", u"Label");
-  m_pDesc = Bind<DuiLib::CLabelUI>(m_pm, u"lb_msg_desc", u"Label");
-  m_pOk = Bind<DuiLib::CButtonUI>(m_pm, u"btn_ok", u"Button");
-  m_pCancel = Bind<DuiLib::CButtonUI>(m_pm, u"btn_cancel", u"Button");
-  m_pLeft = Bind<DuiLib::CButtonUI>(m_pm, u"btn_left", u"Button");
-  m_pCheckBox = Bind<DuiLib::COptionUI>(m_pm, u"checkbox_left", u"Option");
+  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
+    field = BindNamedControl<T>(m_pm, name, face, u"CSimpleMessageDialog");
+  };
+  bind(m_pIcon, u"ctrl_icon", u"Control");
+  bind(m_pTopDistance, u"ctrl_top_distance", u"Control");
+  bind(m_pTitle, u"lb_msg_title", u"Label");
+  bind(m_pDesc, u"lb_msg_desc", u"Label");
+  bind(m_pOk, u"btn_ok", u"Button");
+  bind(m_pCancel, u"btn_cancel", u"Button");
+  bind(m_pLeft, u"btn_left", u"Button");
+  bind(m_pCheckBox, u"checkbox_left", u"Option");
 }
 
 void CSimpleMessageDialog::SetCaption(const Vrel::CStringW& text) {

@@ -63,7 +63,6 @@ class CSimpleMessageDialog : public Skarn::CKUIWindowBaseImpl {
 
  private:
   friend class CSimpleMessageDialogTestApi;
-  class LinkTask;
 
   void BindControls();
   void UpdateTitleToolTip();
