@@ -142,4 +142,8 @@ constexpr UINT kStringDirectShareDisabledTitle = 13373;
 constexpr UINT kStringDirectShareDisabledDescription = 13374;
 constexpr const WCHAR* kImageWarningIcon = u"NPT_CHAT_ICON_WARNING.SVG";
 
+// The public channel search: the channel found, asked to join, and its join button.
+constexpr UINT kStringPublicChannelFound = 13590;
+constexpr UINT kStringPublicChannelJoin = 13591;
+
 }  // namespace module_res

@@ -182,3 +182,10 @@ struct tagSignInNoticeRecord {
 };
 // The heap copy of the app module's sign-in result, whole.
 using tagSignInResultRecord = tagAppSignInResult;
+
+// A thread's parent message arrived: its session and message, and the event's last value.
+struct tagThreadParentRecord {
+  Vrel::CStringW sessionId;
+  Vrel::CStringW messageId;
+  int value = 0;
+};
