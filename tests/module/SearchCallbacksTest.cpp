@@ -199,6 +199,7 @@ struct ReportRow {
   const char* sinkRow;  // the sim's row the script raises
   std::function<void(sim::SimScript&)> raise;
   std::vector<std::string> hub;
+  friend void PrintTo(const ReportRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class SearchReportTest : public SearchCallbacksTest,
@@ -431,6 +432,7 @@ struct PolicyRow {
   std::optional<std::u16string> value;  // policy 271's text; nullopt: not set
   int stored;                           // the chat data manager's field afterwards
   bool sends364;
+  friend void PrintTo(const PolicyRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class PolicyObserverTest : public SearchCallbacksTest,
