@@ -480,6 +480,17 @@ bool ReadArgument(Cursor& cursor, bool last, T* out, std::string* error) {
     }
     out->emplace();
     return ReadArgument(cursor, last, &**out, error);
+  } else if constexpr (std::is_same_v<T, std::vector<std::u16string>>) {
+    // A list of ids: the quoted texts to the end of the line, none for an empty list.
+    while (!cursor.AtEnd()) {
+      const Token& token = cursor.Take();
+      if (token.kind != Token::Kind::kText) {
+        *error = "a list of texts holds only quoted texts";
+        return false;
+      }
+      out->push_back(token.text);
+    }
+    return true;
   } else if constexpr (IsRecordList<T>::value) {
     // Braced records to the end of the line, or the bare fields of one.
     if (!cursor.AtEnd() && cursor.Peek().kind == Token::Kind::kField) {
@@ -659,6 +670,27 @@ const std::vector<Command>& Commands() {
       {"app.MeetingResult", Bind(&SimScript::MeetingResult)},
       // The join-failure dialog's feature switch.
       {"app.SetFeatureEnabled", Bind(&SimScript::SetFeatureEnabled)},
+
+      // The search manager's, group-member reader's and thread-data service's reports, and
+      // the public channel search's own event.
+      {"search.MessageSearchResult", Bind(&SimScript::MessageSearchResult)},
+      {"search.SearchProgress", Bind(&SimScript::SearchProgress)},
+      {"search.FileSearchResult", Bind(&SimScript::FileSearchResult)},
+      {"search.LocalMessageSearchResult", Bind(&SimScript::LocalMessageSearchResult)},
+      {"search.RecentSearchResult", Bind(&SimScript::RecentSearchResult)},
+      {"search.BuddySearchResult", Bind(&SimScript::BuddySearchResult)},
+      {"groups.MembersRead", Bind(&SimScript::GroupMembersRead)},
+      {"threads.ThreadsSynced", Bind(&SimScript::ThreadsSynced)},
+      {"threads.CommentsSynced", Bind(&SimScript::CommentsSynced)},
+      {"threads.ThreadStateChanged", Bind(&SimScript::ThreadStateChanged)},
+      {"threads.ThreadDataArrived", Bind(&SimScript::ThreadDataArrived)},
+      {"threads.ThreadInfoChanged", Bind(&SimScript::ThreadInfoChanged)},
+      {"threads.CommentsChanged", Bind(&SimScript::CommentsChanged)},
+      {"threads.ThreadMessageUpdated", Bind(&SimScript::ThreadMessageUpdated)},
+      {"threads.ThreadOptionChanged", Bind(&SimScript::ThreadOptionChanged)},
+      {"threads.ParentMessageArrived", Bind(&SimScript::ParentMessageArrived)},
+      {"threads.CommentsRemoved", Bind(&SimScript::CommentsRemoved)},
+      {"rooms.SearchEvent", Bind(&SimScript::RoomSearchEvent)},
   };
   return commands;
 }

@@ -4,6 +4,7 @@
 // pump through the registered callback (OnGroupMembersRead with that number, the
 // "groups.ReadMembers" row of sim/SinkTable.h).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/AsynReadGroupMemberUICallback.h"
 #include "host/IGroupMemberReader.h"
 #include "sim/SinkSlot.h"
+#include "sim/SlotPost.h"
 #include "sim/messenger/SimMessengerData.h"
 
 namespace sim {
@@ -40,6 +42,15 @@ class SimGroupMemberReader final : public IGroupMemberReader {
   SinkSlot<ns_kavo_messager::AsynReadGroupMemberUICallback> callback_;
   int lastRequest_ = 0;
   std::shared_ptr<int> alive_;
+
+  // A report the backend raises by itself (a script's), through the registered callback on
+  // the next pump, under its row's name in sim/SinkTable.h.
+ public:
+  void Raise(const char* op,
+             std::function<void(ns_kavo_messager::AsynReadGroupMemberUICallback*)> call) {
+    PostToSlot<ns_kavo_messager::AsynReadGroupMemberUICallback>(callback_, alive_,
+                                                                {{op, std::move(call)}});
+  }
 };
 
 }  // namespace sim

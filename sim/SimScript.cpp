@@ -455,4 +455,139 @@ void SimScript::SetFeatureEnabled(int feature, int on) {
   else host_.App().enabledFeatures_.erase(feature);
 }
 
+// ---- The search manager's, group-member reader's and thread-data service's reports ----
+
+namespace {
+
+using ns_kavo_messager::AsynReadGroupMemberUICallback;
+using ns_kavo_messager::SearchMgrUICallBack;
+using ns_kavo_messager::ThreadDataUI;
+
+}  // namespace
+
+void SimScript::MessageSearchResult(std::u16string requestId, int result, int count) {
+  host_.App().SearchMgr().Raise("SearchMgrUICallBack::OnMessageSearchResult",
+                                [requestId, result, count](SearchMgrUICallBack* ui) {
+                                  ui->OnMessageSearchResult(requestId.c_str(), result, count);
+                                });
+}
+
+void SimScript::SearchProgress(INT_PTR value, INT_PTR state) {
+  host_.App().SearchMgr().Raise(
+      "SearchMgrUICallBack::OnSearchProgress",
+      [value, state](SearchMgrUICallBack* ui) { ui->OnSearchProgress(value, state); });
+}
+
+void SimScript::FileSearchResult(std::u16string requestId, int result, int count) {
+  host_.App().SearchMgr().Raise("SearchMgrUICallBack::OnFileSearchResult",
+                                [requestId, result, count](SearchMgrUICallBack* ui) {
+                                  ui->OnFileSearchResult(requestId.c_str(), result, count);
+                                });
+}
+
+void SimScript::LocalMessageSearchResult(std::u16string requestId, int result) {
+  host_.App().SearchMgr().Raise("SearchMgrUICallBack::OnLocalMessageSearchResult",
+                                [requestId, result](SearchMgrUICallBack* ui) {
+                                  ui->OnLocalMessageSearchResult(requestId.c_str(), result);
+                                });
+}
+
+void SimScript::RecentSearchResult(std::u16string requestId, int count) {
+  host_.App().SearchMgr().Raise("SearchMgrUICallBack::OnRecentSearchResult",
+                                [requestId, count](SearchMgrUICallBack* ui) {
+                                  ui->OnRecentSearchResult(requestId.c_str(), count);
+                                });
+}
+
+void SimScript::BuddySearchResult(std::u16string requestId, INT_PTR result) {
+  host_.App().SearchMgr().Raise("SearchMgrUICallBack::OnBuddySearchResult",
+                                [requestId, result](SearchMgrUICallBack* ui) {
+                                  ui->OnBuddySearchResult(requestId.c_str(), result);
+                                });
+}
+
+void SimScript::GroupMembersRead(INT_PTR groupValue) {
+  host_.App().GroupMembers().Raise(
+      "AsynReadGroupMemberUICallback::OnGroupMembersRead",
+      [groupValue](AsynReadGroupMemberUICallback* ui) { ui->OnGroupMembersRead(groupValue); });
+}
+
+void SimScript::ThreadsSynced(INT_PTR request, INT_PTR result) {
+  host_.Messenger().Threads().Raise(
+      "ThreadDataUI::OnThreadsSynced",
+      [request, result](ThreadDataUI* ui) { ui->OnThreadsSynced(request, result); });
+}
+
+void SimScript::CommentsSynced(INT_PTR request, INT_PTR result) {
+  host_.Messenger().Threads().Raise(
+      "ThreadDataUI::OnCommentsSynced",
+      [request, result](ThreadDataUI* ui) { ui->OnCommentsSynced(request, result); });
+}
+
+void SimScript::ThreadStateChanged(INT_PTR value, INT_PTR state) {
+  host_.Messenger().Threads().Raise(
+      "ThreadDataUI::OnThreadStateChanged",
+      [value, state](ThreadDataUI* ui) { ui->OnThreadStateChanged(value, state); });
+}
+
+void SimScript::ThreadDataArrived(std::u16string sessionId, std::u16string threadId,
+                                  INT_PTR value) {
+  host_.Messenger().Threads().Raise(
+      "ThreadDataUI::OnThreadDataArrived", [sessionId, threadId, value](ThreadDataUI* ui) {
+        ui->OnThreadDataArrived(sessionId.c_str(), threadId.c_str(), value);
+      });
+}
+
+void SimScript::ThreadInfoChanged(std::u16string first, std::u16string second, std::u16string third,
+                                  std::u16string fourth, int changed) {
+  host_.Messenger().Threads().Raise("ThreadDataUI::OnThreadInfoChanged",
+                                    [first, second, third, fourth, changed](ThreadDataUI* ui) {
+                                      ui->OnThreadInfoChanged(first.c_str(), second.c_str(),
+                                                              third.c_str(), fourth.c_str(),
+                                                              changed);
+                                    });
+}
+
+void SimScript::CommentsChanged(INT_PTR value, INT_PTR threadValue, int changed,
+                                std::vector<std::u16string> ids) {
+  host_.Messenger().Threads().Raise("ThreadDataUI::OnCommentsChanged",
+                                    [value, threadValue, changed, ids](ThreadDataUI* ui) {
+                                      ui->OnCommentsChanged(value, threadValue, ids, changed);
+                                    });
+}
+
+void SimScript::ThreadMessageUpdated(std::u16string sessionId, std::u16string messageId) {
+  host_.Messenger().Threads().Raise(
+      "ThreadDataUI::OnThreadMessageUpdated", [sessionId, messageId](ThreadDataUI* ui) {
+        ui->OnThreadMessageUpdated(sessionId.c_str(), messageId.c_str());
+      });
+}
+
+void SimScript::ThreadOptionChanged(INT_PTR value) {
+  host_.Messenger().Threads().Raise(
+      "ThreadDataUI::OnThreadOptionChanged",
+      [value](ThreadDataUI* ui) { ui->OnThreadOptionChanged(value); });
+}
+
+void SimScript::ParentMessageArrived(INT_PTR value, std::u16string sessionId,
+                                     std::u16string messageId, INT_PTR extra) {
+  host_.Messenger().Threads().Raise("ThreadDataUI::OnParentMessageArrived",
+                                    [value, sessionId, messageId, extra](ThreadDataUI* ui) {
+                                      ui->OnParentMessageArrived(value, sessionId.c_str(),
+                                                                 messageId.c_str(), extra);
+                                    });
+}
+
+void SimScript::CommentsRemoved(INT_PTR value, INT_PTR threadValue, INT_PTR extra,
+                                std::vector<std::u16string> ids) {
+  host_.Messenger().Threads().Raise("ThreadDataUI::OnCommentsRemoved",
+                                    [value, threadValue, extra, ids](ThreadDataUI* ui) {
+                                      ui->OnCommentsRemoved(value, threadValue, ids, extra);
+                                    });
+}
+
+void SimScript::RoomSearchEvent(INT_PTR value, INT_PTR detail) {
+  host_.Messenger().Rooms().RaiseSearchEvent(value, detail);
+}
+
 }  // namespace sim

@@ -218,6 +218,33 @@ class SimScript {
   // The join-failure dialog's feature switch.
  public:
   void SetFeatureEnabled(int feature, int on);
+  // The search manager's, group-member reader's and thread-data service's reports as the
+  // backend raises them by itself, each the row of its name in sim/SinkTable.h ("search.",
+  // "groups.", "threads."), and the public channel search's own event ("rooms.SearchEvent").
+  // Texts and id lists live for the call only; a list of ids comes last.
+ public:
+  void MessageSearchResult(std::u16string requestId, int result, int count);
+  void SearchProgress(INT_PTR value, INT_PTR state);
+  void FileSearchResult(std::u16string requestId, int result, int count);
+  void LocalMessageSearchResult(std::u16string requestId, int result);
+  void RecentSearchResult(std::u16string requestId, int count);
+  void BuddySearchResult(std::u16string requestId, INT_PTR result);
+  void GroupMembersRead(INT_PTR groupValue);
+  void ThreadsSynced(INT_PTR request, INT_PTR result);
+  void CommentsSynced(INT_PTR request, INT_PTR result);
+  void ThreadStateChanged(INT_PTR value, INT_PTR state);
+  void ThreadDataArrived(std::u16string sessionId, std::u16string threadId, INT_PTR value);
+  void ThreadInfoChanged(std::u16string first, std::u16string second, std::u16string third,
+                         std::u16string fourth, int changed);
+  void CommentsChanged(INT_PTR value, INT_PTR threadValue, int changed,
+                       std::vector<std::u16string> ids);
+  void ThreadMessageUpdated(std::u16string sessionId, std::u16string messageId);
+  void ThreadOptionChanged(INT_PTR value);
+  void ParentMessageArrived(INT_PTR value, std::u16string sessionId, std::u16string messageId,
+                            INT_PTR extra);
+  void CommentsRemoved(INT_PTR value, INT_PTR threadValue, INT_PTR extra,
+                       std::vector<std::u16string> ids);
+  void RoomSearchEvent(INT_PTR value, INT_PTR detail);
 };
 
 }  // namespace sim

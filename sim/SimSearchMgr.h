@@ -4,6 +4,7 @@
 // next pump (OnBuddySearchResult, the "search.SearchBuddies" row of sim/SinkTable.h) and
 // the buddies found can be read by the request's id from then on.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/IPTSearchMgr.h"
 #include "host/SearchMgrUICallBack.h"
 #include "sim/SinkSlot.h"
+#include "sim/SlotPost.h"
 #include "sim/messenger/SimMessengerData.h"
 
 namespace sim {
@@ -42,6 +44,13 @@ class SimSearchMgr final : public IPTSearchMgr {
   std::map<std::u16string, std::vector<std::u16string>> results_;
   SinkSlot<ns_kavo_messager::SearchMgrUICallBack> callback_;
   std::shared_ptr<int> alive_;
+
+  // A report the backend raises by itself (a script's), through the registered callback on
+  // the next pump, under its row's name in sim/SinkTable.h.
+ public:
+  void Raise(const char* op, std::function<void(ns_kavo_messager::SearchMgrUICallBack*)> call) {
+    PostToSlot<ns_kavo_messager::SearchMgrUICallBack>(callback_, alive_, {{op, std::move(call)}});
+  }
 };
 
 }  // namespace sim

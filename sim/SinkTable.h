@@ -119,6 +119,28 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.GroupRemoved", {"IKavoMessengerUI::OnGroupRemoved"}},
     // A meeting result the user must see.
     {"app.MeetingResult", {"IYLPTAppSink::OnAppRequest"}},
+    // The search manager's, group-member reader's and thread-data service's reports as the
+    // backend raises them by itself, and the messenger's public channel search and join.
+    {"search.MessageSearchResult", {"SearchMgrUICallBack::OnMessageSearchResult"}},
+    {"search.SearchProgress", {"SearchMgrUICallBack::OnSearchProgress"}},
+    {"search.FileSearchResult", {"SearchMgrUICallBack::OnFileSearchResult"}},
+    {"search.LocalMessageSearchResult", {"SearchMgrUICallBack::OnLocalMessageSearchResult"}},
+    {"search.RecentSearchResult", {"SearchMgrUICallBack::OnRecentSearchResult"}},
+    {"search.BuddySearchResult", {"SearchMgrUICallBack::OnBuddySearchResult"}},
+    {"groups.MembersRead", {"AsynReadGroupMemberUICallback::OnGroupMembersRead"}},
+    {"threads.ThreadsSynced", {"ThreadDataUI::OnThreadsSynced"}},
+    {"threads.CommentsSynced", {"ThreadDataUI::OnCommentsSynced"}},
+    {"threads.ThreadStateChanged", {"ThreadDataUI::OnThreadStateChanged"}},
+    {"threads.ThreadDataArrived", {"ThreadDataUI::OnThreadDataArrived"}},
+    {"threads.ThreadInfoChanged", {"ThreadDataUI::OnThreadInfoChanged"}},
+    {"threads.CommentsChanged", {"ThreadDataUI::OnCommentsChanged"}},
+    {"threads.ThreadMessageUpdated", {"ThreadDataUI::OnThreadMessageUpdated"}},
+    {"threads.ThreadOptionChanged", {"ThreadDataUI::OnThreadOptionChanged"}},
+    {"threads.ParentMessageArrived", {"ThreadDataUI::OnParentMessageArrived"}},
+    {"threads.CommentsRemoved", {"ThreadDataUI::OnCommentsRemoved"}},
+    {"rooms.Search", {"IKavoPublicRoomSearchSink::OnSearchResult"}},
+    {"rooms.JoinChannel", {"IKavoPublicRoomSearchSink::OnJoinChannelResult"}},
+    {"rooms.SearchEvent", {"IKavoPublicRoomSearchSink::OnSearchEvent"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -21,7 +21,8 @@ std::vector<uint64_t> Numbers(std::u16string_view text) {
       digits = true;
     } else if (c >= u'0' && c <= u'9' && digits) {
       // Saturates instead of wrapping, so a long number stays large.
-      number = number > (UINT64_MAX - 9) / 10 ? UINT64_MAX : number * 10 + (c - u'0');
+      const uint64_t digit = static_cast<uint64_t>(c - u'0');
+      number = number > (UINT64_MAX - digit) / 10 ? UINT64_MAX : number * 10 + digit;
     } else {
       digits = false;
     }

@@ -53,6 +53,17 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
   }
   threads_ = std::make_unique<SimThreadDataService>(
       data, [this](const std::u16string& id) { return FindSession(id) != nullptr; });
+  for (const auto& s : data.sessions)
+    if (s.isPublic) publicChannels_.push_back(s.id);
+  rooms_ = std::make_unique<SimPublicRoomSearch>(
+      [this] {
+        std::vector<SimPublicRoomSearch::Channel> channels;
+        for (const std::u16string& id : publicChannels_)
+          if (SimSession* session = FindSession(id))
+            channels.push_back({id, session->name, static_cast<int>(session->members.size())});
+        return channels;
+      },
+      [this](const std::u16string& id) { return JoinPublicChannel(id); });
 }
 
 SimMessenger::~SimMessenger() { *alive_ = false; }
@@ -410,6 +421,22 @@ bool SimMessenger::RaiseGroupRemoved(const std::u16string& groupId) {
 
 std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data) {
   return std::make_unique<SimMessenger>(data);
+}
+
+// ---- Public channels ----
+
+IKavoPublicRoomSearch* SimMessenger::GetPublicRoomSearch() { return rooms_.get(); }
+
+bool SimMessenger::JoinPublicChannel(const std::u16string& id) {
+  if (std::find(publicChannels_.begin(), publicChannels_.end(), id) == publicChannels_.end())
+    return false;
+  SimSession* session = FindSession(id);
+  if (!session) return false;
+  if (std::find(session->members.begin(), session->members.end(), selfJid_) ==
+      session->members.end())
+    session->members.push_back(selfJid_);
+  session->left = false;
+  return true;
 }
 
 }  // namespace sim

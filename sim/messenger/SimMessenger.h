@@ -12,6 +12,7 @@
 #include "sim/SinkSlot.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessengerData.h"
+#include "sim/messenger/SimPublicRoomSearch.h"
 #include "sim/messenger/SimSession.h"
 #include "sim/messenger/SimThreadDataService.h"
 
@@ -44,7 +45,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                       ns_kavo_messager::SendMessageResult& result) override;
   bool RefreshBuddyInfo(const WCHAR* jid, int force) override;
   ns_kavo_messager::IThreadDataService* GetThreadDataService() override { return threads_.get(); }
-  ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() override { return nullptr; }
+  ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() override;
   bool GetAlertWatchList(ns_kavo_messager::IdSet& jids) override;
   bool IsConnected() override { return connected_; }
   ns_kavo_messager::IMessengerGroup* GetGroupById(const WCHAR* groupId) override;
@@ -138,6 +139,17 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RaiseMemberLeftResult(const std::u16string& groupId, const std::u16string& jid);
   bool RaiseGroupRemoved(const std::u16string& groupId);
   ns_kavo_messager::GroupActionResult GroupResultOf(const SimSession& group) const;
+  // The public channels: the data set's group sessions marked public, in its order, and
+  // their search.
+ public:
+  SimPublicRoomSearch& Rooms() { return *rooms_; }
+  const std::vector<std::u16string>& PublicChannelIds() const { return publicChannels_; }
+
+ private:
+  // Adds the user to a public channel; false for an id that is none.
+  bool JoinPublicChannel(const std::u16string& id);
+  std::vector<std::u16string> publicChannels_;
+  std::unique_ptr<SimPublicRoomSearch> rooms_;
 };
 
 // The messenger of the simulated host, filled from its data set.

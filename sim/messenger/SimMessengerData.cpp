@@ -137,6 +137,8 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              !r.Int64("flags", s.flags) || !r.Text("subject", s.subject, false) ||
              !r.Bool("starred", s.starred))
            return false;
+         if (!r.Bool("public", s.isPublic)) return false;
+         if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && !buddyIds.count(s.id))
            return r.Fail("id", "a one-to-one session must name a buddy");
          if (!s.group && !s.members.empty()) return r.Fail("members", "only a group has members");

@@ -33,6 +33,9 @@ struct SimSessionData {
   long long flags = 0;                  // a group's option bits
   std::u16string subject;               // the session's second text; empty: none
   bool starred = false;                 // the session holds starred messages
+
+  // A group anyone may find by the public channel search and join ("public").
+  bool isPublic = false;
 };
 
 struct SimMessageData {

@@ -13,6 +13,7 @@
 #include "host/IThreadDataService.h"
 #include "host/ThreadDataUI.h"
 #include "sim/SinkSlot.h"
+#include "sim/SlotPost.h"
 #include "sim/messenger/SimMessengerData.h"
 
 namespace sim {
@@ -61,6 +62,13 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
   SinkSlot<ns_kavo_messager::ThreadDataUI> callback_;
   int lastRequest_ = 0;
   std::shared_ptr<int> alive_;
+
+  // A report the backend raises by itself (a script's), through the registered callback on
+  // the next pump, under its row's name in sim/SinkTable.h.
+ public:
+  void Raise(const char* op, std::function<void(ns_kavo_messager::ThreadDataUI*)> call) {
+    PostToSlot<ns_kavo_messager::ThreadDataUI>(callback_, alive_, {{op, std::move(call)}});
+  }
 };
 
 }  // namespace sim

@@ -22,4 +22,8 @@ class IPTUIChatManager {
   virtual BOOL CanJoinMeetingDirectly(const WCHAR* /*first*/, const WCHAR* /*second*/) {
     return FALSE;
   }
+
+  // Shows the chat page of the session and makes it the current one; nothing while there
+  // are no chat pages to open.
+  virtual void OpenChatSession(const WCHAR* /*sessionId*/, int /*show*/, int /*activate*/) {}
 };

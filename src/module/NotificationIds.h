@@ -328,3 +328,32 @@ constexpr UINT kNotifyGroupRemoved = 131;           // send (0, tagGroupEventInf
 constexpr UINT kNotifyGroupMemberChanged = 132;     // send (0, tagGroupEventInfo*)
 constexpr UINT kNotifyGroupPropertyChanged = 133;   // send (0, tagGroupEventInfo*)
 constexpr UINT kNotifyGroupMembersAdded = 134;      // send (0, tagGroupEventInfo*)
+// The search manager's, group-member reader's, public-room search's, thread-data service's
+// and policy observer's reports. Records are tagStringIntRecord {text, A, B, C}; ids are
+// sent as the address of their text. All are sent, none posted (the join result's 142 is
+// kNotifyChatListRefresh, posted (0, 0)).
+constexpr UINT kNotifyFileSearchResult = 185;          // OnFileSearchResult: send (record*, 0)
+constexpr UINT kNotifyMessageSearchResult = 186;       // OnMessageSearchResult: send (record*, 0)
+constexpr UINT kNotifyLocalMessageSearchResult = 187;  // OnLocalMessageSearchResult: (record*, 0)
+constexpr UINT kNotifyRecentSearchResult = 188;        // OnRecentSearchResult: send (record*, 0)
+constexpr UINT kNotifySearchProgress = 189;            // OnSearchProgress: send (value, state)
+constexpr UINT kNotifySearchBuddyResult = 190;         // OnBuddySearchResult: send (request id, 0)
+constexpr UINT kNotifyGroupMembersRead = 305;          // OnGroupMembersRead: send (group value, 0)
+constexpr UINT kNotifyPublicRoomEvent = 136;       // OnSearchEvent: send (value, INT_PTR* detail)
+constexpr UINT kNotifyChatFontScaleChanged = 364;  // policy 271 stored: send (0, 0)
+constexpr UINT kNotifyThreadsSynced = 379;         // OnThreadsSynced: send (request, result)
+constexpr UINT kNotifyCommentsSynced = 380;        // OnCommentsSynced: send (request, result)
+// OnThreadMessageUpdated: send (tagStringTriple* {session id, message id}, 1).
+constexpr UINT kNotifyThreadMessageUpdated = 381;
+// OnCommentsChanged with its flag set: send (thread value, comment id) once per id.
+constexpr UINT kNotifyCommentChanged = 382;
+// OnThreadInfoChanged with its flag set: send (tagStringQuad* of the four texts, 0).
+constexpr UINT kNotifyThreadInfoChanged = 383;
+constexpr UINT kNotifyThreadOptionChanged = 384;  // OnThreadOptionChanged: send (value, 0)
+constexpr UINT kNotifyThreadStateChanged = 385;   // OnThreadStateChanged: send (value, state)
+// OnThreadDataArrived: send (session id, thread id); its count is not passed on.
+constexpr UINT kNotifyThreadDataArrived = 386;
+// OnParentMessageArrived: send (tagThreadParentRecord* {session id, message id, extra}, 0).
+constexpr UINT kNotifyParentMessageArrived = 387;
+// OnCommentsRemoved: send (thread value, comment id) once per id.
+constexpr UINT kNotifyCommentRemoved = 388;

@@ -202,5 +202,8 @@ constexpr UINT kStringJoinFailedCodeMessage = 12060;
 constexpr UINT kStringJoinFailedUnknownTitle = 12030;
 constexpr UINT kStringJoinFailedNoticeMessage = 12121;
 constexpr UINT kStringJoinFailedNoticeMessageAlt = 12122;
+// The public channel search: the channel found, asked to join, and its join button.
+constexpr UINT kStringPublicChannelFound = 13590;
+constexpr UINT kStringPublicChannelJoin = 13591;
 
 }  // namespace module_res

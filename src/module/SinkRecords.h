@@ -207,3 +207,10 @@ struct tagGroupEventInfo {
   int y = 0;
   int w = 0;
 };
+
+// A thread's parent message arrived: its session and message, and the event's last value.
+struct tagThreadParentRecord {
+  Vrel::CStringW sessionId;
+  Vrel::CStringW messageId;
+  int value = 0;
+};

@@ -7,6 +7,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/Navigation.h"
+#include "host/IKavoPublicRoomSearch.h"
 #include "host/IAppAccountObject.h"
 #include "host/IAppPhoneObject.h"
 #include "host/IAppRegion.h"
@@ -196,6 +197,9 @@ void CYLPTUI::UnregisterFromBackends() {
       messenger->SetUISink(nullptr);
       if (ns_kavo_messager::IThreadDataService* threads = messenger->GetThreadDataService())
         threads->SetUICallback(nullptr);
+      // The public-room search keeps the sink of the last search or join.
+      if (ns_kavo_messager::IKavoPublicRoomSearch* rooms = messenger->GetPublicRoomSearch())
+        rooms->SetSink(nullptr);
     }
     if (IPTSearchMgr* search = app->GetSearchMgr()) search->SetUICallback(nullptr);
     if (IGroupMemberReader* reader = app->GetGroupMemberReader()) reader->SetUICallback(nullptr);

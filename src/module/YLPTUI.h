@@ -42,7 +42,8 @@ class INotificationSettingMgr;
 struct tagConferenceMessageRecord;
 namespace ns_kavo_messager {
 class IKavoMessenger;
-}
+class IKavoPublicRoomSearch;
+}  // namespace ns_kavo_messager
 namespace Vrel {
 class IVrelMessageQueueService;
 }
@@ -406,6 +407,53 @@ class CYLPTUI : public IYLPTAppSink,
  public:
   // The error text of a failed group result, in the plain message dialog without owner.
   void ShowGroupError(int code, int value);
+  // The search manager's, group-member reader's, public-room search's, thread-data
+  // service's and policy observer's reports, each turned into hub notifications; and the
+  // public channel search and join they answer.
+ public:
+  // SearchMgrUICallBack
+  int OnMessageSearchResult(const WCHAR* requestId, int result, int count) override;
+  int OnSearchProgress(INT_PTR value, INT_PTR state) override;
+  int OnFileSearchResult(const WCHAR* requestId, int result, int count) override;
+  int OnLocalMessageSearchResult(const WCHAR* requestId, int result) override;
+  int OnRecentSearchResult(const WCHAR* requestId, int count) override;
+  int OnBuddySearchResult(const WCHAR* requestId, INT_PTR result) override;
+  // AsynReadGroupMemberUICallback
+  int OnGroupMembersRead(INT_PTR groupValue) override;
+  // IKavoPublicRoomSearchSink
+  int OnSearchResult(int result, INT_PTR valueA, INT_PTR valueB) override;
+  int OnJoinChannelResult(const WCHAR* channelId, int result) override;
+  int OnSearchEvent(INT_PTR value, INT_PTR detail) override;
+  // kpref::IPolicyUpdateObserver
+  void OnPolicyUpdated(const kpref::PolicyChangeSet& changes) override;
+  // ThreadDataUI
+  int OnThreadsSynced(INT_PTR request, INT_PTR result) override;
+  int OnCommentsSynced(INT_PTR request, INT_PTR result) override;
+  int OnThreadStateChanged(INT_PTR value, INT_PTR state) override;
+  int OnThreadDataArrived(const WCHAR* sessionId, const WCHAR* threadId, INT_PTR value) override;
+  int OnThreadInfoChanged(const WCHAR* first, const WCHAR* second, const WCHAR* third,
+                          const WCHAR* fourth, int changed) override;
+  int OnCommentsChanged(INT_PTR value, INT_PTR threadValue, const ns_kavo_messager::IdList& ids,
+                        int changed) override;
+  int OnThreadMessageUpdated(const WCHAR* sessionId, const WCHAR* messageId) override;
+  int OnThreadOptionChanged(INT_PTR value) override;
+  int OnParentMessageArrived(INT_PTR value, const WCHAR* sessionId, const WCHAR* messageId,
+                             INT_PTR extra) override;
+  int OnCommentsRemoved(INT_PTR value, INT_PTR threadValue, const ns_kavo_messager::IdList& ids,
+                        INT_PTR extra) override;
+
+  // Starts a search of the public channels for the keyword (trimmed; a search still running
+  // is cancelled first). Its answer reaches OnSearchResult, which acts only for the pending
+  // channel and the keyword remembered here.
+  void SearchPublicChannels(const Vrel::CStringW& keyword);
+  const Vrel::CStringW& GetPublicChannelKeyword() const { return m_publicChannelKeyword; }
+  // Command 47: asks to join the channel the join dialog was opened for.
+  void JoinPublicChannelOfDialog();
+
+ private:
+  // The public-room search object, or null without the messenger or the object.
+  ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() const;
+  Vrel::CStringW m_publicChannelKeyword;
 };
 
 // The module-wide pointer to the module class; null outside its life.

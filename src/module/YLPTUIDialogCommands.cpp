@@ -241,6 +241,7 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
     case 39: ResetAccountSignIn(); break;
     case 45: m_pAppAPI->DismissJoinResult(); break;
     case 46: PostMethodInvoke(this, &CYLPTUI::ApplyDataChoice, 1); break;
+    case 47: JoinPublicChannelOfDialog(); break;
     case 51: LeaveMeetingAndShare(); break;
     case 55: {
       // The sign-in goes on without the dialog's pending command; the record goes with it.

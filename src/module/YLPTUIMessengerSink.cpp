@@ -536,3 +536,13 @@ int CYLPTUIMessengerSink::OnSignOutDeviceResult(int result, const DeviceInfo& de
     devices->SendSignOutDeviceResult(result, device, 1);
   return 0;
 }
+
+// ---- The search manager's buddy-search answer ----
+
+void CYLPTUIMessengerSink::RefreshFirstBuddySearchList(const WCHAR* requestId, int result) {
+  tagBuddySearchEvent event;
+  event.kind = tagBuddySearchEvent::SearchResult;
+  event.id = requestId;
+  event.value = result;
+  RefreshBuddySearchList(BuddySearchByType, event);
+}

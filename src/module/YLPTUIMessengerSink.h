@@ -301,4 +301,8 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
 
   std::vector<std::weak_ptr<CBuddySearchWatcher>> m_buddySearchLists[2];
   std::vector<NetworkRootEntry> m_networkRoots;
+
+  // The search manager's buddy-search answer for the first buddy-search list's watchers.
+ protected:
+  void RefreshFirstBuddySearchList(const WCHAR* requestId, int result);
 };

@@ -67,4 +67,8 @@ class ptui_sipcall_plugin_manager {
     return 0;
   }
   virtual LRESULT RelayTriple(WPARAM /*a*/, WPARAM /*b*/, LPARAM /*c*/) { return 0; }
+
+  // The search manager's buddy search answered (request id, result); nothing without a
+  // plug-in.
+  virtual void OnSearchResult(const WCHAR* /*requestId*/, INT_PTR /*result*/) {}
 };

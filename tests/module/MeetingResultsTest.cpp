@@ -185,7 +185,9 @@ TEST_F(MeetingResultsTest, TheUpdateWindowsArgumentsForAResult) {
     EXPECT_EQ(chosen->kind, 1);
     EXPECT_EQ(chosen->forced, row.forced);
     EXPECT_EQ(chosen->data, row.data);
-    if (row.message) EXPECT_EQ(std::u16string(chosen->message.GetString()), *row.message);
+    if (row.message) {
+      EXPECT_EQ(std::u16string(chosen->message.GetString()), *row.message);
+    }
   }
   // 56 to 63 are forced whatever the mandatory flag says.
   pt::testing::SetStringPolicy(304, u"");

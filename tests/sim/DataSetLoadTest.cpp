@@ -17,7 +17,11 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   EXPECT_FALSE(data.User().id.empty());
   const sim::SimMessengerData& m = data.Messenger();
   ASSERT_FALSE(m.buddies.empty());
-  EXPECT_EQ(m.sessions.size(), 4u);
+  // Four chats of the user's, and two public channels to find and join.
+  EXPECT_EQ(m.sessions.size(), 6u);
+  int publicChannels = 0;
+  for (const auto& session : m.sessions) publicChannels += session.isPublic ? 1 : 0;
+  EXPECT_EQ(publicChannels, 2);
   EXPECT_FALSE(m.messages.empty());
   // The user is the buddy with the user's jid, and no other.
   int self = 0;

@@ -329,6 +329,8 @@ const BadRow kBadRows[] = {
     {"the line counts blank lines, comments and CR LF",
      "# first\r\n\r\nwait 1\r\n  # fourth\r\napp.Nope\r\nwait 1\r\n",
      "line 5: unknown step \"app.Nope\""},
+    {"a number in a list of texts", "threads.CommentsRemoved 1 2 3 \"a\" 4",
+     "line 1: threads.CommentsRemoved: argument 4: a list of texts holds only quoted texts"},
     {"the first bad line of several", "wait x\napp.Nope",
      "line 1: wait takes 0 to 3600000 "
      "milliseconds, not x"},

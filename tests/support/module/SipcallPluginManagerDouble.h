@@ -43,6 +43,13 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
   }
   int QueryIdle() override { return idleAnswer; }
   int QueryQuit() override { return quitAnswer; }
+
+  // The search manager's buddy-search answers it heard, as "request id|result".
+  std::vector<std::string> searchResults;
+  void OnSearchResult(const WCHAR* requestId, INT_PTR result) override {
+    searchResults.push_back(pt::Utf16ToUtf8(requestId ? requestId : u"") + "|" +
+                            std::to_string(result));
+  }
 };
 
 // Installs the double for the scope's life (the module must be running); then puts back

@@ -19,4 +19,9 @@ class CYLPTUITestApi {
   static const CYLPTUI::InvitationRequest& Invitation(const CYLPTUI* ui) {
     return ui->m_invitation;
   }
+
+  // The keyword the public channel search remembered, as a later search would leave it.
+  static void SetPublicChannelKeyword(CYLPTUI* ui, const WCHAR* keyword) {
+    ui->m_publicChannelKeyword = keyword;
+  }
 };

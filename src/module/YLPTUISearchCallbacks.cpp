@@ -1,0 +1,294 @@
+// The search manager's, group-member reader's, public-room search's, thread-data service's
+// and policy observer's reports, and the public channel search and join they answer.
+
+#include <string>
+
+#include "account/dialogs/SimpleDlgParams.h"
+#include "chat/IPTUIChatManager.h"
+#include "chat/services/IPTUIChatDataManager.h"
+#include "host/IKavoMessenger.h"
+#include "host/IKavoPublicRoomSearch.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
+#include "module/SinkNotify.h"
+#include "module/SinkRecords.h"
+#include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
+#include "search/IPTUISearchManager.h"
+#include "vadorar/Policy.h"
+#include "win32/Utf.h"
+
+using module_res::Formatted;
+using module_res::MarkupEscaped;
+using module_res::Text;
+using ns_kavo_messager::IdList;
+using ns_kavo_messager::IKavoPublicRoomSearch;
+using ns_kavo_messager::tagBuddySearchResult;
+using sink::L;
+using sink::Post;
+using sink::Send;
+using sink::W;
+
+namespace {
+
+constexpr int kPublicChannelSearchLimit = 256;
+constexpr int kPolicyChatFontScale = 271;
+constexpr DLG_CMD_CODE kCommandJoinPublicChannel = 47;
+
+const WCHAR* Safe(const WCHAR* text) { return text ? text : u""; }
+
+// A chat font scale in percent: the policy text must be a whole number, written in decimal
+// digits only (blanks around it aside), and one of the scales the chat views offer. Anything
+// else answers 0.
+int FontScaleFromPolicy(Vrel::CStringW text) {
+  text.Trim();
+  const std::u16string_view digits = text.View();
+  if (digits.empty() || digits.size() > 3) return 0;
+  int value = 0;
+  for (char16_t c : digits) {
+    if (c < u'0' || c > u'9') return 0;
+    value = value * 10 + (c - u'0');
+  }
+  for (int scale : {80, 100, 120, 150, 180, 200})
+    if (value == scale) return value;
+  return 0;
+}
+
+void SendRecord(UINT id, const WCHAR* text, int a, int b, int c) {
+  tagStringIntRecord record;
+  record.text = Safe(text);
+  record.valueA = a;
+  record.valueB = b;
+  record.valueC = c;
+  Send(id, W(&record), 0);
+}
+
+// One send per id, in order, each with the value and the address of the id's text.
+void SendEachId(UINT id, INT_PTR value, const IdList& ids) {
+  for (const std::u16string& each : ids) Send(id, W(value), L(each.c_str()));
+}
+
+}  // namespace
+
+// ---- search manager ---------------------------------------------------------------
+
+int CYLPTUI::OnMessageSearchResult(const WCHAR* requestId, int result, int count) {
+  SendRecord(kNotifyMessageSearchResult, requestId, result, count, 0);
+  return 0;
+}
+
+int CYLPTUI::OnSearchProgress(INT_PTR value, INT_PTR state) {
+  Send(kNotifySearchProgress, W(value), L(state));
+  return 0;
+}
+
+int CYLPTUI::OnFileSearchResult(const WCHAR* requestId, int result, int count) {
+  SendRecord(kNotifyFileSearchResult, requestId, result, 0, count);
+  return 0;
+}
+
+int CYLPTUI::OnLocalMessageSearchResult(const WCHAR* requestId, int result) {
+  SendRecord(kNotifyLocalMessageSearchResult, requestId, 0, result, 0);
+  return 0;
+}
+
+int CYLPTUI::OnRecentSearchResult(const WCHAR* requestId, int count) {
+  SendRecord(kNotifyRecentSearchResult, requestId, 0, 0, count);
+  return 0;
+}
+
+int CYLPTUI::OnBuddySearchResult(const WCHAR* requestId, INT_PTR result) {
+  // The search manager's own result step arrives with the search subsystem.
+  if (GetPTUISearchManager()) Send(kNotifySearchBuddyResult, W(requestId), 0);
+  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
+    sip->OnSearchResult(requestId, result);
+  RefreshFirstBuddySearchList(requestId, static_cast<int>(result));
+  return 0;
+}
+
+// ---- group-member reader ------------------------------------------------------------
+
+int CYLPTUI::OnGroupMembersRead(INT_PTR groupValue) {
+  Send(kNotifyGroupMembersRead, W(groupValue), 0);
+  return 0;
+}
+
+// ---- public channel search ----------------------------------------------------------
+
+IKavoPublicRoomSearch* CYLPTUI::GetPublicRoomSearch() const {
+  ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
+  return messenger ? messenger->GetPublicRoomSearch() : nullptr;
+}
+
+void CYLPTUI::SearchPublicChannels(const Vrel::CStringW& keyword) {
+  IKavoPublicRoomSearch* search = GetPublicRoomSearch();
+  if (!search) return;
+  Vrel::CStringW trimmed = keyword;
+  trimmed.Trim();
+  if (search->IsSearching()) {
+    search->Cancel();
+    search->SetSink(nullptr);
+  }
+  m_publicChannelKeyword = trimmed;
+  search->SetSink(this);
+  const std::string utf8 = pt::Utf16ToUtf8(trimmed.View());
+  search->Search(utf8.c_str(), kPublicChannelSearchLimit);
+}
+
+int CYLPTUI::OnSearchResult(int result, INT_PTR, INT_PTR) {
+  IPTUIChatDataManager* data = GetChatDataManager();
+  if (!data) return 0;
+  const Vrel::CStringW pending = data->GetPendingPublicChannelId();
+  if (pending.IsEmpty()) return 0;
+  IKavoPublicRoomSearch* search = GetPublicRoomSearch();
+  if (!search) return 0;
+
+  const char* answered = search->GetKeyword();
+  const Vrel::CStringW keyword(pt::Utf8ToUtf16(answered ? answered : ""));
+  Vrel::CStringW remembered = m_publicChannelKeyword;
+  remembered.Trim();
+  if (keyword.CompareNoCase(remembered) != 0 || result != 0) {
+    // An answer to an older keyword, or a failed search: the user sees nothing.
+    search->Cancel();
+    search->SetSink(nullptr);
+    return 0;
+  }
+
+  const tagBuddySearchResult* found = nullptr;
+  const int count = search->GetCount();
+  for (int i = 0; i < count && !found; ++i) {
+    const tagBuddySearchResult* channel = search->GetResultAt(i);
+    if (channel && pending.CompareNoCase(channel->id.c_str()) == 0) found = channel;
+  }
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  if (!found) {
+    container->ShowMessage13587();
+    return 0;
+  }
+  // Both are copied before the dialog shows: the result list belongs to the search object.
+  const Vrel::CStringW channelId(found->id);
+  const Vrel::CStringW channelName(found->name);
+  tagSimpleDlgParams p;
+  p.caption = Text(module_res::kStringCaption);
+  p.description = Formatted(module_res::kStringPublicChannelFound, MarkupEscaped(channelName));
+  p.descriptionIsMarkup = true;
+  p.okText = Text(module_res::kStringPublicChannelJoin);
+  p.cancelText = Text(module_res::kStringCancel);
+  p.okCode = kCommandJoinPublicChannel;
+  container->ShowSimpleMessageDialog(p);
+  if (IPTUIChatDataManager* stillThere = GetChatDataManager())
+    stillThere->SetJoinDialogChannelId(channelId.GetString());
+  return 0;
+}
+
+void CYLPTUI::JoinPublicChannelOfDialog() {
+  IPTUIChatDataManager* data = GetChatDataManager();
+  if (!data) return;
+  const Vrel::CStringW channelId = data->GetJoinDialogChannelId();
+  if (channelId.IsEmpty()) return;
+  IKavoPublicRoomSearch* search = GetPublicRoomSearch();
+  if (!search) return;
+  search->SetSink(this);
+  search->JoinChannel(channelId.GetString());
+}
+
+int CYLPTUI::OnJoinChannelResult(const WCHAR* channelId, int result) {
+  if (result != 0) return 0;
+  if (IPTUIChatManager* chat = GetPTUIChatManager()) chat->OpenChatSession(channelId, 1, 1);
+  Post(kNotifyChatListRefresh, 0, 0);
+  return 0;
+}
+
+int CYLPTUI::OnSearchEvent(INT_PTR value, INT_PTR detail) {
+  Send(kNotifyPublicRoomEvent, W(value), L(&detail));
+  return 0;
+}
+
+// ---- policy observer ------------------------------------------------------------------
+
+void CYLPTUI::OnPolicyUpdated(const kpref::PolicyChangeSet& changes) {
+  // The set is ordered by policy id. The shortcut policies arrive with the shortcut manager.
+  for (const auto& entry : changes) {
+    if (entry.first != kPolicyChatFontScale) continue;
+    IPTUIChatDataManager* data = GetChatDataManager();
+    if (!data) continue;
+    Vrel::CStringW text;
+    if (!QueryStringPolicyValueFromMemory(kPolicyChatFontScale, text, nullptr, nullptr) ||
+        text.IsEmpty())
+      continue;
+    const int scale = FontScaleFromPolicy(text);
+    if (scale == 0) continue;
+    data->SetPolicy271Value(scale);
+    Send(kNotifyChatFontScaleChanged, 0, 0);
+  }
+}
+
+// ---- thread-data service --------------------------------------------------------------
+
+int CYLPTUI::OnThreadsSynced(INT_PTR request, INT_PTR result) {
+  Send(kNotifyThreadsSynced, W(request), L(result));
+  return 0;
+}
+
+int CYLPTUI::OnCommentsSynced(INT_PTR request, INT_PTR result) {
+  Send(kNotifyCommentsSynced, W(request), L(result));
+  return 0;
+}
+
+int CYLPTUI::OnThreadStateChanged(INT_PTR value, INT_PTR state) {
+  Send(kNotifyThreadStateChanged, W(value), L(state));
+  return 0;
+}
+
+int CYLPTUI::OnThreadDataArrived(const WCHAR* sessionId, const WCHAR* threadId, INT_PTR) {
+  Send(kNotifyThreadDataArrived, W(sessionId), L(threadId));
+  return 0;
+}
+
+int CYLPTUI::OnThreadInfoChanged(const WCHAR* first, const WCHAR* second, const WCHAR* third,
+                                 const WCHAR* fourth, int changed) {
+  if (!changed) return 0;
+  tagStringQuad quad;
+  quad.first = Safe(first);
+  quad.second = Safe(second);
+  quad.third = Safe(third);
+  quad.fourth = Safe(fourth);
+  Send(kNotifyThreadInfoChanged, W(&quad), 0);
+  return 0;
+}
+
+int CYLPTUI::OnCommentsChanged(INT_PTR, INT_PTR threadValue, const IdList& ids, int changed) {
+  if (changed) SendEachId(kNotifyCommentChanged, threadValue, ids);
+  return 0;
+}
+
+int CYLPTUI::OnThreadMessageUpdated(const WCHAR* sessionId, const WCHAR* messageId) {
+  tagStringTriple triple;
+  triple.first = Safe(sessionId);
+  triple.second = Safe(messageId);
+  Send(kNotifyThreadMessageUpdated, W(&triple), 1);
+  return 0;
+}
+
+int CYLPTUI::OnThreadOptionChanged(INT_PTR value) {
+  Send(kNotifyThreadOptionChanged, W(value), 0);
+  return 0;
+}
+
+int CYLPTUI::OnParentMessageArrived(INT_PTR, const WCHAR* sessionId, const WCHAR* messageId,
+                                    INT_PTR extra) {
+  tagThreadParentRecord record;
+  record.sessionId = Safe(sessionId);
+  record.messageId = Safe(messageId);
+  record.value = static_cast<int>(extra);
+  Send(kNotifyParentMessageArrived, W(&record), 0);
+  return 0;
+}
+
+int CYLPTUI::OnCommentsRemoved(INT_PTR, INT_PTR threadValue, const IdList& ids, INT_PTR) {
+  SendEachId(kNotifyCommentRemoved, threadValue, ids);
+  return 0;
+}
