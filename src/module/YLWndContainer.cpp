@@ -6,6 +6,7 @@
 #include "controls/TipXWndMgr.h"
 #include "host/IYLPTAppAPI.h"
 #include "mainframe/MainFrameController.h"
+#include "meetings/dialogs/WaitingPromoteWndEx.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
@@ -84,6 +85,8 @@ void CYLWndContainer::DestroySignInWindow() {
 
 void CYLWndContainer::RunDestroyTable(bool atUninit) {
   static const DestroyRow kRows[] = {
+      {"waiting-promote window", 1, 0,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pWaitingPromoteWnd); }},
       {"message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyMessageDialog(); }},
       {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},

@@ -15,6 +15,7 @@
 #include "win32/WinTypes.h"
 
 class CFTEWindowEx;
+class CWaitingPromoteWndEx;
 class INewTipXWndActionSink;
 class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
@@ -206,4 +207,15 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CNewTooltipWithCloseWnd* m_pSecondTooltipWithClose = nullptr;
   // 0: sign-in mode (the sign-in window is the top-level window); 1: main-window mode.
   int m_mode = 0;
+
+  // Waiting windows: the container builds and keeps them itself; sign-out keeps them.
+ public:
+  // Creates the window once, then centres and shows it on each call.
+  void ShowWaitingPromoteWnd(WPARAM unused);
+  // Destroys its window when it is one; the object stays for the next show.
+  void CloseWaitingPromoteWnd();
+  CWaitingPromoteWndEx* GetWaitingPromoteWnd() const { return m_pWaitingPromoteWnd; }
+
+ private:
+  CWaitingPromoteWndEx* m_pWaitingPromoteWnd = nullptr;
 };

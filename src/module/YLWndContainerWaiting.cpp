@@ -1,0 +1,33 @@
+// The waiting windows of the window container: built and kept here, closed by the code that
+// opened them.
+
+#include "meetings/dialogs/WaitingPromoteWndEx.h"
+#include "module/YLWndContainer.h"
+#include "skarn/Skarn.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr DWORD kResizableTopLevel = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+constexpr DWORD kEdgeTopmost = WS_EX_TOPMOST | WS_EX_WINDOWEDGE;
+constexpr UINT kStringClientName = 2033;
+
+bool IsAlive(const DuiLib::CWindowWnd* window) { return window && IsWindow(window->GetHWND()); }
+
+}  // namespace
+
+void CYLWndContainer::ShowWaitingPromoteWnd(WPARAM) {
+  if (!m_pWaitingPromoteWnd) m_pWaitingPromoteWnd = new CWaitingPromoteWndEx();
+  if (!IsAlive(m_pWaitingPromoteWnd) &&
+      !m_pWaitingPromoteWnd->Create(nullptr, Skarn::LoadResStringEx(kStringClientName, -1),
+                                    kResizableTopLevel, kEdgeTopmost, 0, 0, 0, 0)) {
+    OutputDebugStringW(u"CYLWndContainer::ShowWaitingPromoteWnd - no window\n");
+    return;
+  }
+  Skarn::CenterWindowFromParent(m_pWaitingPromoteWnd->GetHWND(), nullptr);
+  m_pWaitingPromoteWnd->ShowWindow(true);
+}
+
+void CYLWndContainer::CloseWaitingPromoteWnd() {
+  if (IsAlive(m_pWaitingPromoteWnd)) DestroyWindow(m_pWaitingPromoteWnd->GetHWND());
+}
