@@ -130,4 +130,9 @@ class IYLPTAppAPI {
   virtual void RefreshSipCallState() = 0;
   // The client's identifier, which the single-sign-on page is told; empty when it has none.
   virtual const WCHAR* GetClientIdentifier() = 0;
+
+  // Waiting windows
+  // The name of the breakout room the user is moving into; null when the app module has no
+  // breakout information.
+  virtual const WCHAR* GetBreakoutInfo() { return nullptr; }
 };

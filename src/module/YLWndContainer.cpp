@@ -87,6 +87,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
   static const DestroyRow kRows[] = {
       {"waiting-promote window", 1, 0,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pWaitingPromoteWnd); }},
+      {"breakout waiting animation", 1, 0,
+       [](CYLWndContainer* c) { c->DestroyWaitingBOAnimationWnd(); }},
       {"message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyMessageDialog(); }},
       {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},

@@ -16,6 +16,7 @@
 
 class CFTEWindowEx;
 class CWaitingPromoteWndEx;
+class CWaitingBOAnimationWnd;
 class INewTipXWndActionSink;
 class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
@@ -215,7 +216,15 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // Destroys its window when it is one; the object stays for the next show.
   void CloseWaitingPromoteWnd();
   CWaitingPromoteWndEx* GetWaitingPromoteWnd() const { return m_pWaitingPromoteWnd; }
+  // A new window on each call, its Close item greyed, shown for joining (non-zero) or
+  // leaving a breakout room.
+  void ShowWaitingBOAnimationWnd(WPARAM unused, int joining);
+  void CloseWaitingBOAnimationWnd();
+  CWaitingBOAnimationWnd* GetWaitingBOAnimationWnd() const { return m_pWaitingBOAnimationWnd; }
 
  private:
+  void DestroyWaitingBOAnimationWnd();
+
   CWaitingPromoteWndEx* m_pWaitingPromoteWnd = nullptr;
+  CWaitingBOAnimationWnd* m_pWaitingBOAnimationWnd = nullptr;
 };

@@ -1,6 +1,7 @@
 // The waiting windows of the window container: built and kept here, closed by the code that
 // opened them.
 
+#include "meetings/dialogs/WaitingBOAnimationWnd.h"
 #include "meetings/dialogs/WaitingPromoteWndEx.h"
 #include "module/YLWndContainer.h"
 #include "skarn/Skarn.h"
@@ -10,7 +11,9 @@ namespace {
 
 constexpr DWORD kResizableTopLevel = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr DWORD kEdgeTopmost = WS_EX_TOPMOST | WS_EX_WINDOWEDGE;
+constexpr DWORD kTopLevel = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
 constexpr UINT kStringClientName = 2033;
+constexpr UINT kStringBreakoutRooms = 22509;
 
 bool IsAlive(const DuiLib::CWindowWnd* window) { return window && IsWindow(window->GetHWND()); }
 
@@ -30,4 +33,31 @@ void CYLWndContainer::ShowWaitingPromoteWnd(WPARAM) {
 
 void CYLWndContainer::CloseWaitingPromoteWnd() {
   if (IsAlive(m_pWaitingPromoteWnd)) DestroyWindow(m_pWaitingPromoteWnd->GetHWND());
+}
+
+void CYLWndContainer::ShowWaitingBOAnimationWnd(WPARAM, int joining) {
+  DestroyWaitingBOAnimationWnd();
+  auto* window = new CWaitingBOAnimationWnd();
+  m_pWaitingBOAnimationWnd = window;
+  if (!window->Create(nullptr, Skarn::LoadResStringEx(kStringBreakoutRooms, -1), kTopLevel,
+                      kEdgeTopmost, 0, 0, 0, 0)) {
+    OutputDebugStringW(u"CYLWndContainer::ShowWaitingBOAnimationWnd - no window\n");
+    DestroyWaitingBOAnimationWnd();
+    return;
+  }
+  // The move ends it, not the user.
+  EnableMenuItem(GetSystemMenu(window->GetHWND(), FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  window->ShowForMode(joining);
+  window->LayoutArrow();
+  Skarn::ActiveWindowToTop(window->GetHWND(), FALSE);
+}
+
+void CYLWndContainer::CloseWaitingBOAnimationWnd() {
+  if (IsAlive(m_pWaitingBOAnimationWnd)) DestroyWindow(m_pWaitingBOAnimationWnd->GetHWND());
+}
+
+void CYLWndContainer::DestroyWaitingBOAnimationWnd() {
+  CloseWaitingBOAnimationWnd();
+  delete m_pWaitingBOAnimationWnd;
+  m_pWaitingBOAnimationWnd = nullptr;
 }

@@ -136,3 +136,173 @@ TEST_F(WaitingWindowsTest, PromoteWindowDragsOnlyByItsCaptionBand) {
 }
 
 }  // namespace
+
+#include "meetings/dialogs/WaitingBOAnimationWnd.h"
+#include "support/module/WaitingBOAnimationWndTestApi.h"
+#include "support/platform/UiFind.h"
+#include "vadorar/AppPropData.h"
+
+namespace {
+
+constexpr WCHAR kBreakoutClass[] = u"kWaitingBOAnimationWnd";
+constexpr WCHAR kSection[] = u"KavoChat";
+constexpr const WCHAR* kNewKeys[4] = {u"com.kavo.conf.pri_window_placement_normal_new_l",
+                                      u"com.kavo.conf.pri_window_placement_normal_new_t",
+                                      u"com.kavo.conf.pri_window_placement_normal_new_r",
+                                      u"com.kavo.conf.pri_window_placement_normal_new_b"};
+constexpr WCHAR kDpiKey[] = u"com.kavo.conf.pri_window_placement_normal_dpi";
+
+void StorePlacement(const RECT& rc, int dpi) {
+  Vrel::IKavoAppPropData* store = Vrel::GetKavoAppPropData();
+  const LONG sides[4] = {rc.left, rc.top, rc.right, rc.bottom};
+  for (int i = 0; i < 4; ++i) store->SetIntProperty(kNewKeys[i], sides[i], kSection);
+  store->SetIntProperty(kDpiKey, dpi, kSection);
+}
+
+int StoredSide(int i) {
+  int value = -1;
+  Vrel::GetKavoAppPropData()->GetIntProperty(kNewKeys[i], value, kSection);
+  return value;
+}
+
+std::u16string BkImage(HWND hwnd, LPCWSTR name) {
+  DuiLib::CControlUI* control = pt::test::UiFindControl(hwnd, name);
+  return control ? std::u16string(control->GetBkImage()) : u"<missing>";
+}
+
+using BreakoutWindowTest = WaitingWindowsTest;
+
+TEST_F(BreakoutWindowTest, EachShowRecreatesTheWindowWithItsCloseGreyed) {
+  container->ShowWaitingBOAnimationWnd(0, 1);
+  CWaitingBOAnimationWnd* first = container->GetWaitingBOAnimationWnd();
+  ASSERT_NE(first, nullptr);
+  HWND firstHwnd = first->GetHWND();
+  ASSERT_TRUE(IsWindowVisible(firstHwnd));
+  EXPECT_EQ(TextOf(firstHwnd), std::u16string(Skarn::LoadResStringEx(22509, -1)));
+  EXPECT_NE(GetWindowLongPtrW(firstHwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+
+  container->ShowWaitingBOAnimationWnd(0, 0);
+  HWND second = container->GetWaitingBOAnimationWnd()->GetHWND();
+  EXPECT_FALSE(IsWindow(firstHwnd));
+  EXPECT_NE(second, firstHwnd);
+  EXPECT_EQ(pt::test::UiCountWindowsByClass(kBreakoutClass), 1);
+  EXPECT_NE(GetMenuState(GetSystemMenu(second, FALSE), SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+  // The user cannot close it; the code that opened it does.
+  SendMessageW(second, WM_SYSCOMMAND, SC_CLOSE, 0);
+  SendMessageW(second, WM_SYSKEYDOWN, VK_F4, 1 << 29);
+  Pump();
+  EXPECT_TRUE(IsWindow(second));
+  container->CloseWaitingBOAnimationWnd();
+  EXPECT_FALSE(IsWindow(second));
+}
+
+TEST_F(BreakoutWindowTest, ModeChoosesArrowAndDescription) {
+  container->ShowWaitingBOAnimationWnd(0, 0);
+  HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+  EXPECT_EQ(BkImage(hwnd, u"ctrl_arrow"),
+            u"res='waiting_BO_arrow_left.svg|r180' restype='TKIMGRES'");
+  EXPECT_EQ(std::u16string(pt::test::UiFindControl(hwnd, u"lb_desc")->GetText()),
+            std::u16string(Skarn::LoadResStringEx(meetings_res::kStringLeavingBreakoutRoom, -1)));
+
+  // Without breakout information from the app module the description is left as it is.
+  container->ShowWaitingBOAnimationWnd(0, 1);
+  hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+  EXPECT_EQ(BkImage(hwnd, u"ctrl_arrow"), u"res='waiting_BO_arrow_left.svg' restype='TKIMGRES'");
+  EXPECT_EQ(std::u16string(pt::test::UiFindControl(hwnd, u"lb_desc")->GetText()), u"");
+}
+
+TEST_F(BreakoutWindowTest, BoxesLightClockwiseAndComeBackAfterFourTicks) {
+  container->ShowWaitingBOAnimationWnd(0, 1);
+  CWaitingBOAnimationWnd* window = container->GetWaitingBOAnimationWnd();
+  HWND hwnd = window->GetHWND();
+  const std::u16string lit = u"res='waiting_BO_animation_box.svg' restype='TKIMGRES' ";
+  const std::u16string dim = u"res='waiting_BO_animation_box.svg|:#FF4B4B4B' restype='TKIMGRES' ";
+  struct Row {
+    const char* name;
+    LPCWSTR litBox;
+    LPCWSTR dimBox;
+  };
+  const Row rows[] = {{"step 1", u"ctrl_tr", u"ctrl_tl"},
+                      {"step 2", u"ctrl_br", u"ctrl_tr"},
+                      {"step 3", u"ctrl_bl", u"ctrl_br"},
+                      {"step 0 again", u"ctrl_tl", u"ctrl_bl"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Advance(CWaitingBOAnimationWnd::kAnimationPeriodMs);
+    EXPECT_EQ(BkImage(hwnd, row.litBox), lit);
+    EXPECT_EQ(BkImage(hwnd, row.dimBox), dim);
+  }
+  EXPECT_EQ(window->GetAnimationStep(), 0);
+}
+
+TEST_F(BreakoutWindowTest, DefaultSizeForA1080Screen) {
+  CWaitingBOAnimationWnd window;
+  RECT rc = {};
+  window.GetWindowSize(&rc, RECT{0, 0, 1920, 1080});
+  EXPECT_EQ(rc.right - rc.left, 1216);
+  EXPECT_EQ(rc.bottom - rc.top, 780);
+}
+
+TEST_F(BreakoutWindowTest, TheFirstMoveIsNotStoredAndANarrowWindowIsNot) {
+  container->ShowWaitingBOAnimationWnd(0, 1);
+  HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+  // Creation and placing made the one move that is skipped.
+  EXPECT_EQ(StoredSide(0), -1);
+  SetWindowPos(hwnd, nullptr, 50, 60, 150, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(StoredSide(0), -1) << "narrower than 160";
+  SetWindowPos(hwnd, nullptr, 70, 80, 800, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(StoredSide(0), 70);
+  EXPECT_EQ(StoredSide(1), 80);
+  EXPECT_EQ(StoredSide(2), 870);
+  EXPECT_EQ(StoredSide(3), 580);
+
+  // The next window goes where this one was.
+  container->ShowWaitingBOAnimationWnd(0, 1);
+  RECT placed = {};
+  GetWindowRect(container->GetWaitingBOAnimationWnd()->GetHWND(), &placed);
+  EXPECT_EQ(placed.left, 70);
+  EXPECT_EQ(placed.top, 80);
+  EXPECT_EQ(placed.right, 870);
+}
+
+TEST_F(BreakoutWindowTest, SavedPlacementIsCheckedAgainstDpiAndScreen) {
+  struct Row {
+    const char* name;
+    RECT stored;
+    int dpi;
+    bool usable;
+  };
+  const Row rows[] = {
+      {"inside the screen", {100, 100, 900, 700}, 96, true},
+      {"2 pixels past the right edge", {1122, 100, 1922, 700}, 96, true},
+      {"3 pixels past the right edge", {1123, 100, 1923, 700}, 96, false},
+      {"stored at 144 DPI on a 96 DPI screen", {100, 100, 900, 700}, 144, false},
+      {"empty", {0, 0, 0, 0}, 96, false},
+  };
+  CWaitingBOAnimationWnd window;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StorePlacement(row.stored, row.dpi);
+    RECT rc = {};
+    EXPECT_EQ(CWaitingBOAnimationWndTestApi::LoadSavedPlacement(&window, &rc), row.usable);
+  }
+  // An unusable place gives the default rectangle instead.
+  StorePlacement(RECT{100, 100, 900, 700}, 144);
+  const RECT placed = window.GetPlacementRect();
+  EXPECT_NE(placed.left, 100);
+  EXPECT_GE(placed.right - placed.left, 1216);
+}
+
+TEST_F(BreakoutWindowTest, SignOutKeepsItAndUninitDestroysIt) {
+  container->ShowWaitingBOAnimationWnd(0, 1);
+  HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+  CNotificationCenter::GetInstance()->SendNotification(kNotifySignedOut, 0, 0);
+  Pump();
+  EXPECT_TRUE(IsWindow(hwnd));
+  container->DestroyAll();
+  EXPECT_EQ(container->GetWaitingBOAnimationWnd(), nullptr);
+  EXPECT_FALSE(IsWindow(hwnd));
+}
+
+}  // namespace
