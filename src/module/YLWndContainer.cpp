@@ -1,6 +1,7 @@
 #include "module/YLWndContainer.h"
 
 #include "account/FTEWindowEx.h"
+#include "account/dialogs/CommonConnectingWnd.h"
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "controls/NewTooltipWnd.h"
 #include "controls/TipXWndMgr.h"
@@ -99,6 +100,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"shared tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSharedTooltip); }},
       {"second tooltip with close button", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pSecondTooltipWithClose); }},
+      {"common connecting window", 10, 0,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pCommonConnectingWnd); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

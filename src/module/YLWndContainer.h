@@ -17,6 +17,7 @@
 class CFTEWindowEx;
 class CWaitingPromoteWndEx;
 class CWaitingBOAnimationWnd;
+class CCommonConnectingWnd;
 class INewTipXWndActionSink;
 class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
@@ -221,10 +222,15 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowWaitingBOAnimationWnd(WPARAM unused, int joining);
   void CloseWaitingBOAnimationWnd();
   CWaitingBOAnimationWnd* GetWaitingBOAnimationWnd() const { return m_pWaitingBOAnimationWnd; }
+  // Created once with the text as its name (2033 when empty), later calls keep that name;
+  // its Close item greyed, centred on the screen, shown and raised.
+  void ShowCommonConnectingWnd(const Vrel::CStringW& text);
+  CCommonConnectingWnd* GetCommonConnectingWnd() const { return m_pCommonConnectingWnd; }
 
  private:
   void DestroyWaitingBOAnimationWnd();
 
   CWaitingPromoteWndEx* m_pWaitingPromoteWnd = nullptr;
   CWaitingBOAnimationWnd* m_pWaitingBOAnimationWnd = nullptr;
+  CCommonConnectingWnd* m_pCommonConnectingWnd = nullptr;
 };

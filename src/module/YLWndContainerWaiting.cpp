@@ -1,6 +1,7 @@
 // The waiting windows of the window container: built and kept here, closed by the code that
 // opened them.
 
+#include "account/dialogs/CommonConnectingWnd.h"
 #include "meetings/dialogs/WaitingBOAnimationWnd.h"
 #include "meetings/dialogs/WaitingPromoteWndEx.h"
 #include "module/YLWndContainer.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr DWORD kResizableTopLevel = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr DWORD kEdgeTopmost = WS_EX_TOPMOST | WS_EX_WINDOWEDGE;
 constexpr DWORD kTopLevel = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kDialog = WS_POPUP | kTopLevel;
 constexpr UINT kStringClientName = 2033;
 constexpr UINT kStringBreakoutRooms = 22509;
 
@@ -60,4 +62,22 @@ void CYLWndContainer::DestroyWaitingBOAnimationWnd() {
   CloseWaitingBOAnimationWnd();
   delete m_pWaitingBOAnimationWnd;
   m_pWaitingBOAnimationWnd = nullptr;
+}
+
+void CYLWndContainer::ShowCommonConnectingWnd(const Vrel::CStringW& text) {
+  if (!m_pCommonConnectingWnd) m_pCommonConnectingWnd = new CCommonConnectingWnd();
+  CCommonConnectingWnd* window = m_pCommonConnectingWnd;
+  if (!IsAlive(window)) {
+    const Vrel::CStringW name =
+        text.IsEmpty() ? Vrel::CStringW(Skarn::LoadResStringEx(kStringClientName, -1)) : text;
+    if (!window->Create(nullptr, name, kDialog, kEdgeTopmost, 0, 0, 0, 0)) {
+      OutputDebugStringW(u"CYLWndContainer::ShowCommonConnectingWnd - no window\n");
+      return;
+    }
+  }
+  HWND hwnd = window->GetHWND();
+  EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  Skarn::CenterWindowFromParent(hwnd, nullptr);
+  ::ShowWindow(hwnd, SW_SHOW);
+  Skarn::ActiveWindowToTop(hwnd, TRUE);
 }

@@ -306,3 +306,76 @@ TEST_F(BreakoutWindowTest, SignOutKeepsItAndUninitDestroysIt) {
 }
 
 }  // namespace
+
+#include "account/dialogs/CommonConnectingWnd.h"
+
+namespace {
+
+constexpr WCHAR kCommonConnectingClass[] = u"kCommonConnectingWndClass";
+
+using CommonConnectingTest = WaitingWindowsTest;
+
+TEST_F(CommonConnectingTest, AnEmptyTextNamesTheWindowAndTheFirstNameIsKept) {
+  container->ShowCommonConnectingWnd(u"");
+  CCommonConnectingWnd* first = container->GetCommonConnectingWnd();
+  ASSERT_NE(first, nullptr);
+  HWND hwnd = first->GetHWND();
+  ASSERT_TRUE(IsWindowVisible(hwnd));
+  EXPECT_EQ(TextOf(hwnd), std::u16string(Skarn::LoadResStringEx(2033, -1)));
+
+  container->ShowCommonConnectingWnd(u"Reconnecting");
+  EXPECT_EQ(container->GetCommonConnectingWnd(), first);
+  EXPECT_EQ(first->GetHWND(), hwnd);
+  EXPECT_EQ(TextOf(hwnd), std::u16string(Skarn::LoadResStringEx(2033, -1)));
+  EXPECT_EQ(pt::test::UiCountWindowsByClass(kCommonConnectingClass), 1);
+  EXPECT_EQ(std::u16string(pt::test::UiFindControl(hwnd, u"lb_connecting")->GetText()),
+            std::u16string(Skarn::LoadResStringEx(2010, -1)));
+}
+
+TEST_F(CommonConnectingTest, TheUserCannotCloseIt) {
+  container->ShowCommonConnectingWnd(u"Connecting");
+  HWND hwnd = container->GetCommonConnectingWnd()->GetHWND();
+  EXPECT_EQ(TextOf(hwnd), u"Connecting");
+  struct Row {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
+  const Row rows[] = {
+      {"Escape", WM_KEYDOWN, VK_ESCAPE, 0},
+      {"Alt+F4", WM_SYSKEYDOWN, VK_F4, 1 << 29},
+      {"greyed close command", WM_SYSCOMMAND, SC_CLOSE, 0},
+      {"close box", WM_NCLBUTTONUP, HTCLOSE, 0},
+      {"WM_CLOSE itself", WM_CLOSE, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SendMessageW(hwnd, row.message, row.wParam, row.lParam);
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+  }
+}
+
+TEST_F(CommonConnectingTest, SpinnerTurnsOnTheClockUntilUninitDestroysTheWindow) {
+  container->ShowCommonConnectingWnd(u"");
+  CCommonConnectingWnd* window = container->GetCommonConnectingWnd();
+  Skarn::CAnimateWaitingImg* spinner = window->GetWaitingImage();
+  ASSERT_NE(spinner, nullptr);
+  ASSERT_TRUE(spinner->IsRunning());
+  EXPECT_EQ(std::u16string(spinner->GetBkImage()),
+            u"res='g_waiting.svg|x1.33|r0' restype='tkimgres' highcontrast_coloradaptive='true'");
+  Advance(Skarn::CAnimateWaitingImg::kPeriodMs * 2);
+  EXPECT_EQ(spinner->GetAngle(), 2 * Skarn::CAnimateWaitingImg::kStepDegrees);
+  EXPECT_NE(std::u16string(spinner->GetBkImage()).find(u"|r60'"), std::u16string::npos);
+
+  HWND hwnd = window->GetHWND();
+  CNotificationCenter::GetInstance()->SendNotification(kNotifySignedOut, 0, 0);
+  Pump();
+  EXPECT_TRUE(IsWindow(hwnd));
+  container->DestroyAll();
+  EXPECT_EQ(container->GetCommonConnectingWnd(), nullptr);
+  EXPECT_FALSE(IsWindow(hwnd));
+}
+
+}  // namespace
