@@ -3,13 +3,19 @@
 // button and its frameless drag band.
 #include <gtest/gtest.h>
 
+#include "account/dialogs/CommonConnectingWnd.h"
 #include "meetings/ResourceIds.h"
+#include "meetings/dialogs/WaitingBOAnimationWnd.h"
 #include "meetings/dialogs/WaitingPromoteWndEx.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "skarn/Skarn.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/WaitingBOAnimationWndTestApi.h"
+#include "support/platform/UiFind.h"
+#include "vadorar/AppPropData.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -136,11 +142,6 @@ TEST_F(WaitingWindowsTest, PromoteWindowDragsOnlyByItsCaptionBand) {
 }
 
 }  // namespace
-
-#include "meetings/dialogs/WaitingBOAnimationWnd.h"
-#include "support/module/WaitingBOAnimationWndTestApi.h"
-#include "support/platform/UiFind.h"
-#include "vadorar/AppPropData.h"
 
 namespace {
 
@@ -307,8 +308,6 @@ TEST_F(BreakoutWindowTest, SignOutKeepsItAndUninitDestroysIt) {
 
 }  // namespace
 
-#include "account/dialogs/CommonConnectingWnd.h"
-
 namespace {
 
 constexpr WCHAR kCommonConnectingClass[] = u"kCommonConnectingWndClass";
@@ -376,6 +375,36 @@ TEST_F(CommonConnectingTest, SpinnerTurnsOnTheClockUntilUninitDestroysTheWindow)
   container->DestroyAll();
   EXPECT_EQ(container->GetCommonConnectingWnd(), nullptr);
   EXPECT_FALSE(IsWindow(hwnd));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WaitingWindowsTest, EachLayoutHoldsEveryControlItsWindowBinds) {
+  container->ShowWaitingPromoteWnd(0);
+  container->ShowWaitingBOAnimationWnd(0, 1);
+  container->ShowCommonConnectingWnd(u"");
+  struct Row {
+    const char* name;
+    HWND hwnd;
+    std::vector<LPCWSTR> controls;
+  };
+  const Row rows[] = {
+      {"waiting-promote window", container->GetWaitingPromoteWnd()->GetHWND(), {u"btn_join"}},
+      {"breakout waiting animation",
+       container->GetWaitingBOAnimationWnd()->GetHWND(),
+       {u"hor_anim", u"ctrl_arrow", u"hor_boxs", u"ctrl_tl", u"ctrl_bl", u"ctrl_tr", u"ctrl_br",
+        u"lb_desc"}},
+      {"common connecting window",
+       container->GetCommonConnectingWnd()->GetHWND(),
+       {u"gif_waiting", u"lb_connecting"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (LPCWSTR control : row.controls)
+      EXPECT_NE(pt::test::UiFindControl(row.hwnd, control), nullptr) << pt::Utf16ToUtf8(control);
+  }
 }
 
 }  // namespace
