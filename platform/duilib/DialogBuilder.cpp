@@ -8,6 +8,7 @@
 #include "duilib/ButtonUI.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/ControlUI.h"
+#include "duilib/DrawInfo.h"
 #include "duilib/EditUI.h"
 #include "duilib/RichEditUI.h"
 #include "duilib/HorizontalLayoutUI.h"
@@ -137,6 +138,10 @@ class Builder {
         else RefuseAttribute(n, v);
       } else if (CompareNoCase(name, u"mininfo") == 0) {
         if (ParseSize(v, sz)) m_manager->SetMinInfo(sz.cx, sz.cy);
+        else RefuseAttribute(n, v);
+      } else if (CompareNoCase(name, u"caption") == 0) {
+        RECT rc = {};
+        if (ParseRect(v, rc)) m_manager->SetCaptionRect(rc);
         else RefuseAttribute(n, v);
       } else if (CompareNoCase(name, u"defaultfontcolor") == 0) {
         if (ParseColor(v, color)) m_manager->SetDefaultFontColor(color);

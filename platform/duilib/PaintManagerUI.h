@@ -66,6 +66,10 @@ class CPaintManagerUI {
   void SetInitSize(int cx, int cy) { m_szInitWindowSize = {cx, cy}; }
   SIZE GetMinInfo() const { return m_szMinWindow; }
   void SetMinInfo(int cx, int cy) { m_szMinWindow = {cx, cy}; }
+  // The layout's "caption" insets (left, top, right, bottom): where a frameless window can
+  // be dragged; design units, as the layout gives them.
+  RECT GetCaptionRect() const { return m_rcCaption; }
+  void SetCaptionRect(const RECT& rc) { m_rcCaption = rc; }
 
   // DPI
   CHighDpi* GetDPIObj() { return &m_dpi; }
@@ -238,6 +242,7 @@ class CPaintManagerUI {
   POINT m_ptLastMousePos = {-1, -1};
   SIZE m_szInitWindowSize = {0, 0};
   SIZE m_szMinWindow = {0, 0};
+  RECT m_rcCaption = {0, 0, 0, 0};
   CHighDpi m_dpi;
   // Controls by name, the first registered under a name winning; see CControlNameIndex.
   CControlNameIndex m_names;

@@ -144,4 +144,8 @@ class IYLPTAppAPI {
   virtual BOOL IsFeatureEnabled(int /*feature*/) { return FALSE; }
   // The user put aside the join that failed because another meeting runs.
   virtual void DismissJoinResult() {}
+  // Waiting windows
+  // The name of the breakout room the user is moving into; null when the app module has no
+  // breakout information.
+  virtual const WCHAR* GetBreakoutInfo() { return nullptr; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The maker's UI base library as the module uses it.
 
+#include "skarn/AnimateButtonUI.h"
+#include "skarn/AnimateWaitingImg.h"
 #include "skarn/DrawMenu.h"
 #include "skarn/DrawMenuSink.h"
 #include "skarn/Globals.h"

@@ -39,3 +39,12 @@ UINT GetMenuState(HMENU hMenu, UINT uId, UINT uFlags);
 // Destroys the menu and its sub-menus.
 BOOL DestroyMenu(HMENU hMenu);
 BOOL IsMenu(HMENU hMenu);
+
+// The window's system menu
+// The window's own copy of the system menu (Restore, Move, Size, Minimize, Maximize, a
+// separator, Close), made on first use and kept until the window goes; bRevert drops the copy
+// and answers null.
+HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
+// Sets MF_ENABLED, MF_GRAYED or MF_DISABLED on the item; the item's previous state of those
+// three, or (UINT)-1 when there is no such item.
+UINT EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable);

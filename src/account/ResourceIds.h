@@ -7,6 +7,10 @@ namespace account_res {
 
 constexpr UINT kLayoutSignInWindow = 11183;
 constexpr UINT kLayoutSimpleMessageDialog = 11190;
+constexpr UINT kLayoutCommonConnectingWnd = 11200;
+
+constexpr UINT kStringConnecting = 2010;
+constexpr const WCHAR* kImageWaitingSpinner = u"g_waiting.svg";
 
 // Read after a description that carries a link.
 constexpr UINT kStringDescriptionLinkSuffix = 2277;

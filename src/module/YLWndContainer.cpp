@@ -1,11 +1,13 @@
 #include "module/YLWndContainer.h"
 
 #include "account/FTEWindowEx.h"
+#include "account/dialogs/CommonConnectingWnd.h"
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "controls/NewTooltipWnd.h"
 #include "controls/TipXWndMgr.h"
 #include "host/IYLPTAppAPI.h"
 #include "mainframe/MainFrameController.h"
+#include "meetings/dialogs/WaitingPromoteWndEx.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
@@ -84,6 +86,10 @@ void CYLWndContainer::DestroySignInWindow() {
 
 void CYLWndContainer::RunDestroyTable(bool atUninit) {
   static const DestroyRow kRows[] = {
+      {"waiting-promote window", 1, 0,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pWaitingPromoteWnd); }},
+      {"breakout waiting animation", 1, 0,
+       [](CYLWndContainer* c) { c->DestroyWaitingBOAnimationWnd(); }},
       {"message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyMessageDialog(); }},
       {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
       {"join-failure dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyJoinMeetingFailedDlg(); }},
@@ -95,6 +101,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"shared tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSharedTooltip); }},
       {"second tooltip with close button", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pSecondTooltipWithClose); }},
+      {"common connecting window", 10, 0,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pCommonConnectingWnd); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

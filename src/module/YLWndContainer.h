@@ -18,6 +18,9 @@ class CFTEWindowEx;
 class CJoinMeetingFailedDlg;
 struct JoinMeetingFailedDlgParam;
 struct JoinFailureDetails;
+class CWaitingPromoteWndEx;
+class CWaitingBOAnimationWnd;
+class CCommonConnectingWnd;
 class INewTipXWndActionSink;
 class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
@@ -240,4 +243,27 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   void DestroyJoinMeetingFailedDlg();
   CJoinMeetingFailedDlg* m_pJoinFailedDlg = nullptr;
+  // Waiting windows: the container builds and keeps them itself; sign-out keeps them.
+ public:
+  // Creates the window once, then centres and shows it on each call.
+  void ShowWaitingPromoteWnd(WPARAM unused);
+  // Destroys its window when it is one; the object stays for the next show.
+  void CloseWaitingPromoteWnd();
+  CWaitingPromoteWndEx* GetWaitingPromoteWnd() const { return m_pWaitingPromoteWnd; }
+  // A new window on each call, its Close item greyed, shown for joining (non-zero) or
+  // leaving a breakout room.
+  void ShowWaitingBOAnimationWnd(WPARAM unused, int joining);
+  void CloseWaitingBOAnimationWnd();
+  CWaitingBOAnimationWnd* GetWaitingBOAnimationWnd() const { return m_pWaitingBOAnimationWnd; }
+  // Created once with the text as its name (2033 when empty), later calls keep that name;
+  // its Close item greyed, centred on the screen, shown and raised.
+  void ShowCommonConnectingWnd(const Vrel::CStringW& text);
+  CCommonConnectingWnd* GetCommonConnectingWnd() const { return m_pCommonConnectingWnd; }
+
+ private:
+  void DestroyWaitingBOAnimationWnd();
+
+  CWaitingPromoteWndEx* m_pWaitingPromoteWnd = nullptr;
+  CWaitingBOAnimationWnd* m_pWaitingBOAnimationWnd = nullptr;
+  CCommonConnectingWnd* m_pCommonConnectingWnd = nullptr;
 };

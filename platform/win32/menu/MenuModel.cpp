@@ -11,6 +11,8 @@
 
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
+#include "win32/WinUser.h"
+#include "win32/menu/SystemMenu.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ struct Menu {
 struct Menus {
   std::recursive_mutex lock;
   std::map<HMENU, Menu> open;
+  // Each window's copy of the system menu; a copy whose window is gone is dropped when the
+  // map is next used (handles are never reused, so a stale key can match nothing).
+  std::map<HWND, HMENU> systemMenus;
   uintptr_t next = 0x3E000001;  // handle values are never reused
 };
 
@@ -165,3 +170,73 @@ BOOL IsMenu(HMENU hMenu) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
   return All().open.count(hMenu) ? TRUE : FALSE;
 }
+
+// ---- system menus ----------------------------------------------------------------------
+
+namespace {
+
+constexpr UINT kStateFlags = MF_GRAYED | MF_DISABLED;
+
+void DropSystemMenusOfGoneWindows() {
+  auto& menus = All().systemMenus;
+  for (auto it = menus.begin(); it != menus.end();) {
+    if (IsWindow(it->first)) {
+      ++it;
+      continue;
+    }
+    DestroyTree(it->second);
+    it = menus.erase(it);
+  }
+}
+
+HMENU NewSystemMenu() {
+  HMENU menu = NewMenu(true);
+  AppendMenuW(menu, MF_STRING, SC_RESTORE, u"&Restore");
+  AppendMenuW(menu, MF_STRING, SC_MOVE, u"&Move");
+  AppendMenuW(menu, MF_STRING, SC_SIZE, u"&Size");
+  AppendMenuW(menu, MF_STRING, SC_MINIMIZE, u"Mi&nimize");
+  AppendMenuW(menu, MF_STRING, SC_MAXIMIZE, u"Ma&ximize");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, SC_CLOSE, u"&Close\tAlt+F4");
+  return menu;
+}
+
+}  // namespace
+
+HMENU GetSystemMenu(HWND hWnd, BOOL bRevert) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  DropSystemMenusOfGoneWindows();
+  auto& menus = All().systemMenus;
+  auto it = menus.find(hWnd);
+  if (bRevert) {
+    if (it != menus.end()) {
+      DestroyTree(it->second);
+      menus.erase(it);
+    }
+    return nullptr;
+  }
+  if (!IsWindow(hWnd)) return nullptr;
+  if (it != menus.end()) return it->second;
+  return menus[hWnd] = NewSystemMenu();
+}
+
+UINT EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Item* item = FindItem(Find(hMenu), uIDEnableItem, uEnable & MF_BYPOSITION);
+  if (!item) return static_cast<UINT>(-1);
+  UINT previous = item->flags & kStateFlags;
+  item->flags = (item->flags & ~kStateFlags) | (uEnable & kStateFlags);
+  return previous;
+}
+
+namespace pt::menu {
+
+bool IsSystemCloseDisabled(HWND hwnd) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  auto it = All().systemMenus.find(hwnd);
+  if (it == All().systemMenus.end()) return false;
+  Item* item = FindItem(Find(it->second), SC_CLOSE, MF_BYCOMMAND);
+  return item && (item->flags & kStateFlags);
+}
+
+}  // namespace pt::menu

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win32/WinCore.h"
+#include "win32/menu/SystemMenu.h"
 #include "win32/user/Desktop.h"
 
 using namespace pt::user;
@@ -79,7 +80,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
         case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
         case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
-        case SC_CLOSE: SendMessageW(hwnd, WM_CLOSE, 0, 0); return 0;
+        case SC_CLOSE:
+          // A greyed Close item takes the close box, Alt+F4 and the command with it.
+          if (!pt::menu::IsSystemCloseDisabled(hwnd)) SendMessageW(hwnd, WM_CLOSE, 0, 0);
+          return 0;
       }
       return 0;
     case WM_MOUSEACTIVATE: {
@@ -114,6 +118,9 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       Window* w = Find(hwnd);
       return w && w->cls && w->cls->background ? 1 : 0;
     }
+    case WM_NCLBUTTONUP:
+      if (wParam == HTCLOSE) SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+      return 0;
     case WM_SYSKEYDOWN:
       if (wParam == VK_F4 && (lParam & (1 << 29))) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
