@@ -2,6 +2,7 @@
 // call of another sink operation, or a window of the container.
 
 #include "account/FTEWindowEx.h"
+#include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/SimpleDlgParams.h"
 #include "host/AppEventRecords.h"
 #include "host/IAppAccountObject.h"
@@ -29,6 +30,8 @@ namespace {
 // The image is module_res::kImageWarningIcon at three and a half times its size.
 constexpr WCHAR kWarningIcon[] =
     u"res='NPT_CHAT_ICON_WARNING.SVG|x3.5' restype='TKIMGRES' valign='center' halign='center'";
+// The common connecting window's text.
+constexpr UINT kStringConnecting = 2010;
 // The sign-in step of general event 51 that brings the sign-in window to its page 4.
 constexpr int kSignInStepPage4 = 1001;
 
@@ -113,11 +116,22 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
     case 21: sink::Send(kNotifyAppEvent21); break;
     case 22:
       sink::Post(kNotifyAppEvent22, v);
+      if (value == 0 || value == 2) {
+        // The direct-share window's close comes with that window.
+        container->CloseWaitingPromoteWnd();
+        container->CloseWaitingBOAnimationWnd();
+        if (CCommonConnectingWnd* connecting = container->GetCommonConnectingWnd();
+            connecting && IsWindow(connecting->GetHWND()))
+          DestroyWindow(connecting->GetHWND());
+      }
       if (value == 0) CloseInvitation();
       UpdateGlobalStateEvent(0);
       break;
     case 23: sink::Post(kNotifyAppEvent23); break;
-    // 24 shows or closes the waiting-promote window, which is not built.
+    case 24:
+      if (value == 0) container->CloseWaitingPromoteWnd();
+      else if (value == 1 || value == 2) container->ShowWaitingPromoteWnd(value == 1 ? 1 : 0);
+      break;
     case 25:
       m_updateProgress = 100;
       sink::Post(kNotifyUpdateDownloaded, v);
@@ -145,7 +159,8 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
       break;
     case 50: sink::Post(kNotifyAppEvent50); break;
     case 51: ShowSignInStep(reinterpret_cast<const WCHAR*>(value)); break;
-    // 52 and 53 show the breakout waiting animation and the connecting window, not built.
+    case 52: container->ShowWaitingBOAnimationWnd(0, value == 1 ? 1 : 0); break;
+    case 53: container->ShowCommonConnectingWnd(module_res::Text(kStringConnecting)); break;
     case 65:
       if (m_pAppAPI) m_pAppAPI->SetSignInState(0, 102);
       container->ShowSignInWindow(0, FALSE);

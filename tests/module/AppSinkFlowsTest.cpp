@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "account/FTEWindowEx.h"
+#include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "meetings/dialogs/WaitingBOAnimationWnd.h"
+#include "meetings/dialogs/WaitingPromoteWndEx.h"
 #include "host/AppSinkRecords.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
@@ -103,6 +106,43 @@ TEST_F(AppSinkFlowsTest, CloseInvitationRequestPostsItsNotification) {
   Host().Script().AppRequest(4, 0);
   Pump();
   EXPECT_EQ(hub.Events(), (std::vector<pt::test::HubEvent>{{kNotifyInvitationClosed, 0, 0}}));
+}
+
+// The app module's waiting events show and close the waiting windows.
+TEST_F(AppSinkFlowsTest, WaitingEventsShowAndCloseTheWaitingWindows) {
+  CYLWndContainer* container = Container();
+  auto shown = [](auto* window) {
+    return window && IsWindow(window->GetHWND()) && IsWindowVisible(window->GetHWND());
+  };
+  Host().Script().AppEvent(24, 1);
+  Host().Script().AppEvent(52, 2);
+  Host().Script().AppEvent(53, 0);
+  Pump();
+  EXPECT_TRUE(shown(container->GetWaitingPromoteWnd()));
+  EXPECT_TRUE(shown(container->GetWaitingBOAnimationWnd()));
+  EXPECT_TRUE(shown(container->GetCommonConnectingWnd()));
+
+  // 22 with 1 closes none of them; with 2 it closes all three.
+  Host().Script().AppEvent(22, 1);
+  Pump();
+  EXPECT_TRUE(shown(container->GetWaitingPromoteWnd()));
+  EXPECT_TRUE(shown(container->GetCommonConnectingWnd()));
+  Host().Script().AppEvent(22, 2);
+  Pump();
+  EXPECT_FALSE(shown(container->GetWaitingPromoteWnd()));
+  EXPECT_FALSE(shown(container->GetWaitingBOAnimationWnd()));
+  EXPECT_FALSE(shown(container->GetCommonConnectingWnd()));
+
+  // 24 with 0 closes the promote window, with an unknown value does nothing.
+  Host().Script().AppEvent(24, 2);
+  Pump();
+  EXPECT_TRUE(shown(container->GetWaitingPromoteWnd()));
+  Host().Script().AppEvent(24, 7);
+  Pump();
+  EXPECT_TRUE(shown(container->GetWaitingPromoteWnd()));
+  Host().Script().AppEvent(24, 0);
+  Pump();
+  EXPECT_FALSE(shown(container->GetWaitingPromoteWnd()));
 }
 
 }  // namespace
