@@ -150,13 +150,7 @@ void CYLPTUI::OnAppNotify(int code, LPARAM param, void* data) {
       sink::Post(kNotifyAppNotify4, value);
       break;
     case 5: sink::Post(kNotifyAppNotify5, value); break;
-    case 6: {
-      Vrel::CStringW number;
-      number.Format(u"%d", static_cast<int>(param));
-      CYLWndContainer* container = CYLWndContainer::GetInstance();
-      container->ShowFormattedMessage12099(container->GetMainFrameHwnd(), number);
-      break;
-    }
+    case 6: CYLWndContainer::GetInstance()->ShowErrorCodeMessage(static_cast<int>(param)); break;
     case 8: sink::Send(kNotifyAppNotify8, value, sink::L(data)); break;
     case 9: sink::Send(kNotifyAppNotify9, value, sink::L(data)); break;
     case 10: sink::Send(kNotifyAppNotify10, value, sink::L(data)); break;

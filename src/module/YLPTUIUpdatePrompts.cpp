@@ -14,13 +14,6 @@ constexpr int kStatusMandatoryUpdate = 8;
 constexpr int kStatusUpdateNotice = 14;
 constexpr int kReleaseNotesForWindow = 1;
 
-void ShowErrorCode(int code) {
-  Vrel::CStringW number;
-  number.Format(u"%d", code);
-  CYLWndContainer* container = CYLWndContainer::GetInstance();
-  container->ShowFormattedMessage12099(container->GetMainFrameHwnd(), number);
-}
-
 }  // namespace
 
 std::optional<tagUpdateWndRequest> CYLPTUI::ChooseUpdateWindow(UpdateCause cause, int value) const {
@@ -62,7 +55,7 @@ void CYLPTUI::CheckSignInStatus() {
   if (!m_pAppAPI || !m_pAppAPI->HasPendingStatus()) return;
   const int code = m_pAppAPI->GetPendingStatusCode();
   if (code == kStatusMandatoryUpdate) ShowMandatoryUpdate();
-  else if (code != 0) ShowErrorCode(code);
+  else if (code != 0) CYLWndContainer::GetInstance()->ShowErrorCodeMessage(code);
 }
 
 void CYLPTUI::HandleStatusCode(int code) {
@@ -74,7 +67,7 @@ void CYLPTUI::HandleStatusCode(int code) {
     container->ShowMessageDlgExWithData(container->GetMainFrameHwnd(),
                                         module_res::kStringMeetingNotice4, 0);
   } else {
-    ShowErrorCode(code);
+    CYLWndContainer::GetInstance()->ShowErrorCodeMessage(code);
   }
 }
 

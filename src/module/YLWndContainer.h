@@ -110,6 +110,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                       DLG_CMD_CODE command);
   void ShowFormattedMessage12092(HWND owner, const Vrel::CStringW& text);
   void ShowFormattedMessage12099(HWND owner, const Vrel::CStringW& text);
+  // The error-code dialog (12099 with the code), owned by the main window.
+  void ShowErrorCodeMessage(int code);
   void ShowMessage13587();
   // Copies the record into the module class for the command handler; answers 1.
   int ShowPrompt32(int unused, const tagMeetingOptionRecord& meeting);

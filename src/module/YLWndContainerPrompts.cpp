@@ -339,6 +339,12 @@ void CYLWndContainer::ShowFormattedMessage12099(HWND owner, const Vrel::CStringW
   ShowFormattedMessage(owner, kStringFormatted12099, text);
 }
 
+void CYLWndContainer::ShowErrorCodeMessage(int code) {
+  Vrel::CStringW number;
+  number.Format(u"%d", code);
+  ShowFormattedMessage12099(GetMainFrameHwnd(), number);
+}
+
 void CYLWndContainer::ShowMessage13587() {
   ShowMessageDlgExText(nullptr, kStringCaption, Text(kStringMessage13587),
                        Text(kStringMessage13588), kStringOk, 0, -1, -1, 0, Vrel::CStringW(), FALSE,
