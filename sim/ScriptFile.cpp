@@ -670,6 +670,12 @@ const std::vector<Command>& Commands() {
       {"app.MeetingResult", Bind(&SimScript::MeetingResult)},
       // The join-failure dialog's feature switch.
       {"app.SetFeatureEnabled", Bind(&SimScript::SetFeatureEnabled)},
+      {"app.SetBreakoutInfo", Bind(&SimScript::SetBreakoutInfo)},
+      {"conf.SetShareState", Bind(&SimScript::SetShareState)},
+      {"app.SetConsentAsked", Bind(&SimScript::SetConsentAsked)},
+      {"app.PrivacyNotice", Bind(&SimScript::PrivacyNotice)},
+      {"app.SetBooleanPolicy", Bind(&SimScript::SetBooleanPolicy)},
+      {"app.SetStringPolicy", Bind(&SimScript::SetStringPolicy)},
 
       // The search manager's, group-member reader's and thread-data service's reports, and
       // the public channel search's own event.
@@ -742,6 +748,18 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
       return false;
     }
     step->name = name;
+  } else if (head == "press") {
+    step->kind = ScriptStep::Kind::kPress;
+    std::string why;
+    long long key = 0;
+    if (tokens.size() != 2 || tokens[0].kind != Token::Kind::kText ||
+        tokens[1].kind != Token::Kind::kWord || !ToInteger(tokens[1].word, &key, &why) || key < 1 ||
+        key > 254 || tokens[0].text.empty()) {
+      *error = "press takes a window class in quotes and a key code from 1 to 254";
+      return false;
+    }
+    step->windowClass = tokens[0].text;
+    step->key = static_cast<unsigned>(key);
   } else {
     const Command* command = nullptr;
     for (const Command& c : Commands())
@@ -828,6 +846,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kSnapshot:
         if (hooks.snapshot) hooks.snapshot(step.name);
+        break;
+      case ScriptStep::Kind::kPress:
+        if (hooks.press) hooks.press(step.windowClass, step.key);
         break;
     }
   }

@@ -21,14 +21,17 @@ namespace sim {
 
 class SimScript;
 
-// One step of a script: a call of the backend, a wait or a snapshot.
+// One step of a script: a call of the backend, a wait, a snapshot, or the user pressing a key
+// in a window.
 struct ScriptStep {
-  enum class Kind { kCall, kWait, kSnapshot };
+  enum class Kind { kCall, kWait, kSnapshot, kPress };
   Kind kind = Kind::kCall;
   int line = 0;                          // where the file wrote it, from 1
   std::string text;                      // the line without its comment, for the account of a run
   std::string name;                      // the command of a call, the picture's name of a snapshot
   unsigned waitMs = 0;                   // of a wait
+  std::u16string windowClass;            // of a key press: the window's class
+  unsigned key = 0;                      // of a key press: the virtual-key code
   std::function<void(SimScript&)> call;  // of a call, with its arguments bound
 };
 
@@ -37,6 +40,8 @@ struct ScriptHooks {
   // Lets the message loop run for `ms` on the clock; false stops the run (the module quit).
   std::function<bool(unsigned ms)> wait;
   std::function<void(const std::string& name)> snapshot;
+  // The user presses and releases the key in the first shown window of the class.
+  std::function<void(const std::u16string& windowClass, unsigned key)> press;
   // Told of each step just before it runs.
   std::function<void(const ScriptStep& step)> before;
 };

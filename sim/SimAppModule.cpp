@@ -299,6 +299,13 @@ void SimAppModule::PostAccountPage(LPARAM value) {
              [value](IYLPTAppSink* sink) { sink->OnAccountPage(value); });
 }
 
+void SimAppModule::PostPrivacyNotice(std::u16string first, std::u16string second) {
+  PostToSink("IYLPTAppSink::ShowPrivacyNotice", [first, second](IYLPTAppSink* sink) {
+    sink->ShowPrivacyNotice(reinterpret_cast<WPARAM>(first.c_str()),
+                            reinterpret_cast<LPARAM>(second.c_str()));
+  });
+}
+
 void SimAppModule::PostDomainChoice(tagDomainChoiceRecord record) {
   PostToSink("IYLPTAppSink::OnDomainChoice", [record](IYLPTAppSink* sink) {
     tagDomainChoiceRecord own = record;

@@ -25,6 +25,7 @@
 #include "host/INotificationSettingMgr.h"
 #include "host/IVrelModule.h"
 #include "host/IYLPTAppAPI.h"
+#include "vadorar/GDPRConfirmer.h"
 #include "host/IYLPTAppAPIExt.h"
 #include "host/IYLPTAppSink.h"
 #include "host/IYLPTAppThirdAPI.h"
@@ -385,6 +386,37 @@ class SimAppModule : public Vrel::IVrelModule,
  private:
   std::set<int> enabledFeatures_;
   int joinResultDismissals_ = 0;
+
+  // The waiting windows: the breakout room the user moves into (row "app.SetBreakoutInfo";
+  // null until set).
+ public:
+  const WCHAR* GetBreakoutInfo() override {
+    return hasBreakoutInfo_ ? breakoutInfo_.c_str() : nullptr;
+  }
+
+ private:
+  std::u16string breakoutInfo_;
+  bool hasBreakoutInfo_ = false;
+
+  // The privacy notice: the consent face records each answer (type, accepted); row
+  // "app.SetConsentAsked" 0 makes the app module ask for no consent. Row
+  // "app.PrivacyNotice" raises the notice with its two addresses, as the app module passes
+  // them.
+ public:
+  class Confirmer : public IVrelGDPRConfirmer {
+   public:
+    void OnGDPRConfirmed(int msgType, bool accepted) override {
+      answers.emplace_back(msgType, accepted);
+    }
+    std::vector<std::pair<int, bool>> answers;
+  };
+  IVrelGDPRConfirmer* GetGDPRConfirmer() override { return consentAsked_ ? &confirmer_ : nullptr; }
+  const std::vector<std::pair<int, bool>>& ConsentAnswers() const { return confirmer_.answers; }
+
+ private:
+  void PostPrivacyNotice(std::u16string first, std::u16string second);
+  Confirmer confirmer_;
+  bool consentAsked_ = true;
 };
 
 }  // namespace sim

@@ -36,6 +36,12 @@ void SimConfModule::LeaveMeeting(const WCHAR* text, const WCHAR* reason) {
   if (meetingState_ != 0) PostToUiThread([this]() { ScriptSetMeeting(0); });
 }
 
+void SimConfModule::SendDirectShareCommand(const DirectShareParam& param) {
+  requests_.push_back({"SendDirectShareCommand", pt::Utf8ToUtf16(std::to_string(param.command)),
+                       pt::Utf8ToUtf16(std::to_string(param.shareMode))});
+  if (param.command == DirectShareParam::kStop) shareState_ = 0;
+}
+
 void SimConfModule::SendConferenceRequest(const WCHAR* text, const WCHAR* command) {
   requests_.push_back({"SendConferenceRequest", std::u16string(pt::WideView(text)),
                        std::u16string(pt::WideView(command))});

@@ -9,6 +9,7 @@
 #include "host/IVrelConfMgrAPI.h"
 #include "host/IVrelDeviceUIAPI.h"
 #include "host/IVrelModule.h"
+#include "host/DirectShareParam.h"
 #include "host/IYLPTAppMeetingAPI.h"
 #include "sim/CallLog.h"
 #include "sim/SinkSlot.h"
@@ -37,6 +38,11 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   // data, "").
   void AnswerConfirmation(INT_PTR data, int accepted, int reserved) override;
   void SendSecondAnswer(INT_PTR data) override;
+  // The direct share to a room: its state (0 none, set by row "conf.SetShareState"), and the
+  // requests, recorded as ("SendDirectShareCommand", command, mode). A stop ends the share.
+  int GetMeetingSubState() override { return shareState_; }
+  void SendDirectShareCommand(const DirectShareParam& param) override;
+  void ScriptSetShareState(int state) { shareState_ = state; }
 
   // Script calls for tests: a meeting starts (state 1) or runs (2) with an id and number;
   // state 0 ends it.
@@ -67,6 +73,7 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   std::u16string meetingId_;
   LONGLONG meetingNumber_ = 0;
   std::vector<Request> requests_;
+  int shareState_ = 0;
 };
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sim/SimHost.h"
+#include "testing/Policies.h"
 
 namespace sim {
 
@@ -453,6 +454,25 @@ void SimScript::MeetingResult(tagMeetingResultRecord record) {
 void SimScript::SetFeatureEnabled(int feature, int on) {
   if (on) host_.App().enabledFeatures_.insert(feature);
   else host_.App().enabledFeatures_.erase(feature);
+}
+
+void SimScript::SetBreakoutInfo(std::u16string name) {
+  host_.App().breakoutInfo_ = std::move(name);
+  host_.App().hasBreakoutInfo_ = true;
+}
+
+void SimScript::SetShareState(int state) { host_.Conf().ScriptSetShareState(state); }
+
+void SimScript::SetConsentAsked(int asked) { host_.App().consentAsked_ = asked != 0; }
+
+void SimScript::PrivacyNotice(std::u16string first, std::u16string second) {
+  host_.App().PostPrivacyNotice(std::move(first), std::move(second));
+}
+
+void SimScript::SetBooleanPolicy(int id, bool value) { pt::testing::SetBooleanPolicy(id, value); }
+
+void SimScript::SetStringPolicy(int id, std::u16string value) {
+  pt::testing::SetStringPolicy(id, value);
 }
 
 // ---- The search manager's, group-member reader's and thread-data service's reports ----

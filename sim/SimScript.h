@@ -218,6 +218,16 @@ class SimScript {
   // The join-failure dialog's feature switch.
  public:
   void SetFeatureEnabled(int feature, int on);
+  // The waiting, connecting and privacy-notice windows: the breakout room's name, the state
+  // of the direct share to a room, whether the app module asks for consent, and the privacy
+  // notice raised with its two addresses.
+  void SetBreakoutInfo(std::u16string name);
+  void SetShareState(int state);
+  void SetConsentAsked(int asked);
+  void PrivacyNotice(std::u16string first, std::u16string second);
+  // Administrator policies, as the host's policy store would hold them.
+  void SetBooleanPolicy(int id, bool value);
+  void SetStringPolicy(int id, std::u16string value);
   // The search manager's, group-member reader's and thread-data service's reports as the
   // backend raises them by itself, each the row of its name in sim/SinkTable.h ("search.",
   // "groups.", "threads."), and the public channel search's own event ("rooms.SearchEvent").

@@ -119,6 +119,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.GroupRemoved", {"IKavoMessengerUI::OnGroupRemoved"}},
     // A meeting result the user must see.
     {"app.MeetingResult", {"IYLPTAppSink::OnAppRequest"}},
+    {"app.PrivacyNotice", {"IYLPTAppSink::ShowPrivacyNotice"}},
     // The search manager's, group-member reader's and thread-data service's reports as the
     // backend raises them by itself, and the messenger's public channel search and join.
     {"search.MessageSearchResult", {"SearchMgrUICallBack::OnMessageSearchResult"}},

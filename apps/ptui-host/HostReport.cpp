@@ -79,6 +79,9 @@ void PrintDesktopState(sim::SimHost& sim) {
   for (const auto& action : sim.App().UserActions())
     std::printf("user action reported: %d %s\n", action.first,
                 pt::Utf16ToUtf8(action.second).c_str());
+  for (const auto& answer : sim.App().ConsentAnswers())
+    std::printf("privacy notice answered: type %d, %s\n", answer.first,
+                answer.second ? "accepted" : "declined");
   std::printf("backend events delivered to the module:\n");
   for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
 }

@@ -162,6 +162,17 @@ void RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);
   };
+  hooks.press = [](const std::u16string& windowClass, unsigned key) {
+    pt::testing::PumpUntilIdle();
+    HWND hwnd = FindWindowW(windowClass.c_str(), nullptr);
+    if (!hwnd || !IsWindowVisible(hwnd)) {
+      std::printf("key %u not pressed: no window of class %s is shown\n", key,
+                  pt::Utf16ToUtf8(windowClass).c_str());
+      return;
+    }
+    pt::testing::PressKey(hwnd, key);
+    pt::testing::PumpUntilIdle();
+  };
   size_t ran = script.Run(backend.Script(), hooks);
   pt::testing::PumpUntilIdle();
   if (quit)

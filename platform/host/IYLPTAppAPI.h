@@ -15,6 +15,7 @@ class IGroupMemberReader;
 class IYLPTAppAPIExt;
 class IYLPTAppMeetingAPI;
 class IAppRegion;
+class IVrelGDPRConfirmer;
 class IAppPhoneObject;
 class IAppNoticeObject;
 class IAppClientState;
@@ -148,4 +149,8 @@ class IYLPTAppAPI {
   // The name of the breakout room the user is moving into; null when the app module has no
   // breakout information.
   virtual const WCHAR* GetBreakoutInfo() { return nullptr; }
+  // The privacy notice
+  // The host's consent face that the privacy notice tells the user's answer; null when the
+  // host asks for no consent.
+  virtual IVrelGDPRConfirmer* GetGDPRConfirmer() { return nullptr; }
 };

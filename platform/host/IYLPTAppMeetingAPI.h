@@ -4,6 +4,8 @@
 
 #include "win32/WinTypes.h"
 
+struct DirectShareParam;
+
 class IYLPTAppMeetingAPI {
  public:
   virtual ~IYLPTAppMeetingAPI() = default;
@@ -23,4 +25,10 @@ class IYLPTAppMeetingAPI {
   virtual void AnswerConfirmation(INT_PTR data, int accepted, int reserved) = 0;
   // The user's answer to the conference's second question, as the dialog's data value.
   virtual void SendSecondAnswer(INT_PTR data) = 0;
+
+  // Direct share
+  // The state of the direct share to a room; 0 and 50 mean none runs.
+  virtual int GetMeetingSubState() { return 0; }
+  // Hands the app module a direct-share request (start or stop); it copies what it keeps.
+  virtual void SendDirectShareCommand(const DirectShareParam& /*param*/) {}
 };

@@ -5,6 +5,7 @@
 #include "skarn/AnimateWaitingImg.h"
 #include "skarn/DrawMenu.h"
 #include "skarn/DrawMenuSink.h"
+#include "skarn/GDPRWnd.h"
 #include "skarn/Globals.h"
 #include "skarn/Jid.h"
 #include "skarn/KUIWindowBaseImpl.h"

@@ -48,8 +48,8 @@ int CAccountUIManager::SignOut(const WCHAR* reason) {
   InvokeEditionHook(1, 38, 1, &handled);
   if (handled) return 1;
   if (IYLPTAppAPI* app = GetPTAppAPI()) app->SignOut(0, kSignOutReasonUser);
-  // A visible privacy-notice window is hidden here once the container has one.
   CYLWndContainer* container = CYLWndContainer::GetInstance();
+  container->HideVisiblePrivacyNoticeWnd();
   if (!reason || !reason[0]) container->ShowSignInWindow(0, TRUE);
   else container->ShowSignInWindowWithNotice(0, reason);
   return 1;

@@ -5,11 +5,14 @@
 
 namespace account_res {
 
+constexpr UINT kLayoutConnectingWnd = 11018;
 constexpr UINT kLayoutSignInWindow = 11183;
 constexpr UINT kLayoutSimpleMessageDialog = 11190;
 constexpr UINT kLayoutCommonConnectingWnd = 11200;
 
 constexpr UINT kStringConnecting = 2010;
+// The connecting window's name, read by screen readers and the task switcher.
+constexpr UINT kStringConnectingWindowName = 12129;
 constexpr const WCHAR* kImageWaitingSpinner = u"g_waiting.svg";
 
 // Read after a description that carries a link.

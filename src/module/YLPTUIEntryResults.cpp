@@ -143,7 +143,16 @@ void CYLPTUI::OnEntryResult(int code, const void* record) {
   }
 }
 
-void CYLPTUI::ShowPrivacyNotice(WPARAM, LPARAM) {}
+// The two addresses arrive as wide texts, the second first: the window takes (a2, a1).
+void CYLPTUI::ShowPrivacyNotice(WPARAM a, LPARAM b) {
+  auto text = [](INT_PTR value) {
+    const auto* chars = reinterpret_cast<const WCHAR*>(value);
+    return chars ? Vrel::CStringW(chars) : Vrel::CStringW();
+  };
+  HideSignInAndMainWindows();
+  CYLWndContainer::GetInstance()->ShowPrivacyNoticeWnd(text(static_cast<INT_PTR>(b)),
+                                                       text(static_cast<INT_PTR>(a)));
+}
 
 void CYLPTUI::ShowLoginDisclaimer(const void* texts) {
   if (!texts) return;

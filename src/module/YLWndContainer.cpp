@@ -2,6 +2,7 @@
 
 #include "account/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
+#include "account/dialogs/ConnectingWnd.h"
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "controls/NewTooltipWnd.h"
 #include "controls/TipXWndMgr.h"
@@ -95,6 +96,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"join-failure dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyJoinMeetingFailedDlg(); }},
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
+      {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
+      {"privacy notice", 8, 0, [](CYLWndContainer* c) { c->DestroyPrivacyNoticeWnd(); }},
       {"small tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSmallTooltip); }},
       {"tooltip with close button", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pTooltipWithClose); }},

@@ -21,6 +21,7 @@ struct JoinFailureDetails;
 class CWaitingPromoteWndEx;
 class CWaitingBOAnimationWnd;
 class CCommonConnectingWnd;
+class CConnectingWnd;
 class INewTipXWndActionSink;
 class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
@@ -31,6 +32,7 @@ struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
 namespace Skarn {
 class CMessageDlgEx;
+class CGDPRWnd;
 enum MsgIconType : int;
 }  // namespace Skarn
 namespace DuiLib {
@@ -261,11 +263,25 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // its Close item greyed, centred on the screen, shown and raised.
   void ShowCommonConnectingWnd(const Vrel::CStringW& text);
   CCommonConnectingWnd* GetCommonConnectingWnd() const { return m_pCommonConnectingWnd; }
+  // Created once and reused: centred on the screen and shown.
+  void ShowConnectingWnd();
+  // Destroys its window when it is one; the object stays for the next show.
+  void CloseConnectingWnd();
+  CConnectingWnd* GetConnectingWnd() const { return m_pConnectingWnd; }
+  // The privacy notice with its two addresses, unless a notice shows already (this one, or
+  // any window of the notice's class) or the app module asks for no consent.
+  void ShowPrivacyNoticeWnd(const Vrel::CStringW& first, const Vrel::CStringW& second);
+  Skarn::CGDPRWnd* GetPrivacyNoticeWnd() const { return m_pPrivacyNoticeWnd; }
+  // Hides the privacy notice when it is a visible window (at sign-out).
+  void HideVisiblePrivacyNoticeWnd();
 
  private:
   void DestroyWaitingBOAnimationWnd();
+  void DestroyPrivacyNoticeWnd();
 
   CWaitingPromoteWndEx* m_pWaitingPromoteWnd = nullptr;
   CWaitingBOAnimationWnd* m_pWaitingBOAnimationWnd = nullptr;
   CCommonConnectingWnd* m_pCommonConnectingWnd = nullptr;
+  CConnectingWnd* m_pConnectingWnd = nullptr;
+  Skarn::CGDPRWnd* m_pPrivacyNoticeWnd = nullptr;
 };

@@ -1,9 +1,12 @@
-// The waiting windows of the window container: built and kept here, closed by the code that
-// opened them.
+// The waiting, connecting and privacy-notice windows of the window container: built and kept
+// here, closed by the code that opened them.
 
 #include "account/dialogs/CommonConnectingWnd.h"
+#include "account/dialogs/ConnectingWnd.h"
+#include "host/IYLPTAppAPI.h"
 #include "meetings/dialogs/WaitingBOAnimationWnd.h"
 #include "meetings/dialogs/WaitingPromoteWndEx.h"
+#include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
 #include "skarn/Skarn.h"
 #include "win32/Win32.h"
@@ -15,6 +18,7 @@ constexpr DWORD kEdgeTopmost = WS_EX_TOPMOST | WS_EX_WINDOWEDGE;
 constexpr DWORD kTopLevel = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kDialog = WS_POPUP | kTopLevel;
 constexpr UINT kStringClientName = 2033;
+constexpr UINT kStringSignInName = 2032;
 constexpr UINT kStringBreakoutRooms = 22509;
 
 bool IsAlive(const DuiLib::CWindowWnd* window) { return window && IsWindow(window->GetHWND()); }
@@ -80,4 +84,55 @@ void CYLWndContainer::ShowCommonConnectingWnd(const Vrel::CStringW& text) {
   Skarn::CenterWindowFromParent(hwnd, nullptr);
   ::ShowWindow(hwnd, SW_SHOW);
   Skarn::ActiveWindowToTop(hwnd, TRUE);
+}
+
+void CYLWndContainer::ShowConnectingWnd() {
+  if (!m_pConnectingWnd) m_pConnectingWnd = new CConnectingWnd();
+  CConnectingWnd* window = m_pConnectingWnd;
+  if (!IsAlive(window) && !window->Create(nullptr, u"", kTopLevel, kEdgeTopmost, 0, 0, 0, 0)) {
+    OutputDebugStringW(u"CYLWndContainer::ShowConnectingWnd - no window\n");
+    return;
+  }
+  Skarn::CenterWindowFromParent(window->GetHWND(), nullptr);
+  ::ShowWindow(window->GetHWND(), SW_SHOW);
+}
+
+void CYLWndContainer::CloseConnectingWnd() {
+  if (IsAlive(m_pConnectingWnd)) DestroyWindow(m_pConnectingWnd->GetHWND());
+}
+
+void CYLWndContainer::ShowPrivacyNoticeWnd(const Vrel::CStringW& first,
+                                           const Vrel::CStringW& second) {
+  // Another part of the client shows its notice already.
+  if (FindWindowW(Skarn::CGDPRWnd::kClassName, nullptr)) return;
+  if (IsAlive(m_pPrivacyNoticeWnd) && IsWindowVisible(m_pPrivacyNoticeWnd->GetHWND())) return;
+  DestroyPrivacyNoticeWnd();
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IVrelGDPRConfirmer* confirmer = app ? app->GetGDPRConfirmer() : nullptr;
+  if (!confirmer) return;
+  m_pPrivacyNoticeWnd = new Skarn::CGDPRWnd(confirmer);
+  Skarn::CGDPRWnd* window = m_pPrivacyNoticeWnd;
+  window->SetUrls(first, second);
+  if (!IsAlive(window) && !window->Create(nullptr, Skarn::LoadResStringEx(kStringSignInName, -1),
+                                          kDialog, kEdgeTopmost, 0, 0, 0, 0)) {
+    OutputDebugStringW(u"CYLWndContainer::ShowPrivacyNoticeWnd - no window\n");
+    DestroyPrivacyNoticeWnd();
+    return;
+  }
+  window->SetGDPRMsgType(1);
+  HWND hwnd = window->GetHWND();
+  Skarn::CenterWindowFromParent(hwnd, nullptr);
+  ::ShowWindow(hwnd, SW_SHOW);
+  Skarn::ActiveWindowToTop(hwnd, FALSE);
+}
+
+void CYLWndContainer::DestroyPrivacyNoticeWnd() {
+  if (IsAlive(m_pPrivacyNoticeWnd)) DestroyWindow(m_pPrivacyNoticeWnd->GetHWND());
+  delete m_pPrivacyNoticeWnd;
+  m_pPrivacyNoticeWnd = nullptr;
+}
+
+void CYLWndContainer::HideVisiblePrivacyNoticeWnd() {
+  if (IsAlive(m_pPrivacyNoticeWnd) && IsWindowVisible(m_pPrivacyNoticeWnd->GetHWND()))
+    ::ShowWindow(m_pPrivacyNoticeWnd->GetHWND(), SW_HIDE);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "account/dialogs/CommonConnectingWnd.h"
+#include "account/dialogs/ConnectingWnd.h"
 #include "meetings/ResourceIds.h"
 #include "meetings/dialogs/WaitingBOAnimationWnd.h"
 #include "meetings/dialogs/WaitingPromoteWndEx.h"
@@ -385,6 +386,7 @@ TEST_F(WaitingWindowsTest, EachLayoutHoldsEveryControlItsWindowBinds) {
   container->ShowWaitingPromoteWnd(0);
   container->ShowWaitingBOAnimationWnd(0, 1);
   container->ShowCommonConnectingWnd(u"");
+  container->ShowConnectingWnd();
   struct Row {
     const char* name;
     HWND hwnd;
@@ -399,6 +401,7 @@ TEST_F(WaitingWindowsTest, EachLayoutHoldsEveryControlItsWindowBinds) {
       {"common connecting window",
        container->GetCommonConnectingWnd()->GetHWND(),
        {u"gif_waiting", u"lb_connecting"}},
+      {"connecting window", container->GetConnectingWnd()->GetHWND(), {u"lb_waitinginfo"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
