@@ -43,6 +43,7 @@ struct tagConferenceMessageRecord;
 namespace ns_kavo_messager {
 class IKavoMessenger;
 class IKavoPublicRoomSearch;
+struct tagBuddySearchResult;
 }  // namespace ns_kavo_messager
 namespace Vrel {
 class IVrelMessageQueueService;
@@ -441,6 +442,10 @@ class CYLPTUI : public IYLPTAppSink,
                              INT_PTR extra) override;
   int OnCommentsRemoved(INT_PTR value, INT_PTR threadValue, const ns_kavo_messager::IdList& ids,
                         INT_PTR extra) override;
+  // The search's result for the channel id (any case), or null; the result belongs to the
+  // search.
+  static const ns_kavo_messager::tagBuddySearchResult* FindSearchedChannel(
+      const ns_kavo_messager::IKavoPublicRoomSearch& search, const Vrel::CStringW& channelId);
 
   // Starts a search of the public channels for the keyword (trimmed; a search still running
   // is cancelled first). Its answer reaches OnSearchResult, which acts only for the pending

@@ -138,6 +138,16 @@ void CYLPTUI::SearchPublicChannels(const Vrel::CStringW& keyword) {
   search->Search(utf8.c_str(), kPublicChannelSearchLimit);
 }
 
+const tagBuddySearchResult* CYLPTUI::FindSearchedChannel(const IKavoPublicRoomSearch& search,
+                                                         const Vrel::CStringW& channelId) {
+  const int count = search.GetCount();
+  for (int i = 0; i < count; ++i) {
+    const tagBuddySearchResult* channel = search.GetResultAt(i);
+    if (channel && channelId.CompareNoCase(channel->id.c_str()) == 0) return channel;
+  }
+  return nullptr;
+}
+
 int CYLPTUI::OnSearchResult(int result, INT_PTR, INT_PTR) {
   IPTUIChatDataManager* data = GetChatDataManager();
   if (!data) return 0;
@@ -157,12 +167,7 @@ int CYLPTUI::OnSearchResult(int result, INT_PTR, INT_PTR) {
     return 0;
   }
 
-  const tagBuddySearchResult* found = nullptr;
-  const int count = search->GetCount();
-  for (int i = 0; i < count && !found; ++i) {
-    const tagBuddySearchResult* channel = search->GetResultAt(i);
-    if (channel && pending.CompareNoCase(channel->id.c_str()) == 0) found = channel;
-  }
+  const tagBuddySearchResult* found = FindSearchedChannel(*search, pending);
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   if (!found) {
     container->ShowMessage13587();

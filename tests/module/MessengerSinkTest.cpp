@@ -661,6 +661,145 @@ TEST_F(MessengerSinkTest, EachEventRaisesItsNotifications) {
   }
 }
 
+// The shared vocabulary of the backend sinks, for the ids the messenger rows raise: which
+// rows may raise each id, and whether sent (s), posted (p) or either (e). Written from the
+// table of ids, not from the event list, so the two tables check each other.
+const std::map<UINT, const char*>& SharedIdTable() {
+  static const std::map<UINT, const char*> table = {
+      {43, "38p 39p 40p 42p 47p 48p 49p 139s 159s"},
+      {45, "102s"},
+      {54, "39s 40s 42s 47s 48s 49s"},
+      {56, "74p"},
+      {57, "74s"},
+      {58, "166s"},
+      {59, "74s"},
+      {60, "45p"},
+      {61, "50s"},
+      {62, "83s"},
+      {106, "2s"},
+      {107, "3s"},
+      {108, "4p 156p"},
+      {109, "5p 19p 62s 162p 163p 164p"},
+      {110, "8s 20s 28s"},
+      {111, "26s 27s"},
+      {112, "31s"},
+      {113, "32s"},
+      {114, "35s"},
+      {115, "30s 34s"},  // row 34 raises it through row 30
+      {117, "28s 29s 48s"},
+      {118, "17s 19s 28s"},
+      {119, "156s"},
+      {120, "38p"},
+      {121, "37s"},
+      {137, "158s"},
+      {138, "165s"},
+      {139, "84s"},
+      {140, "85s"},
+      {142, "19e 71e 74e 81e 82e 149e 163e 164e 178e"},
+      {143, "72s 76s 160s"},
+      {146, "101s"},
+      {147, "95s 123s 161s"},
+      {148, "96s 115s"},
+      {150, "98s 141s"},
+      {151, "104s 105s"},
+      {152, "139s"},
+      {153, "81s"},
+      {156, "106s"},
+      {158, "109s 116s"},
+      {159, "110s"},
+      {160, "111s"},
+      {161, "151s 194s"},
+      {162, "152s"},
+      {163, "153s"},
+      {164, "155s"},
+      {166, "194s"},
+      {167, "194s"},
+      {177, "112s 114s 117s 118s 121s 122s 123s 124s 125s 126s 127s 135s 136s 137s 138s 140s"},
+      {178, "129s 130s 132s"},
+      {181, "141s"},
+      {197, "10s 11s"},
+      {198, "13s 24s 163s 164s"},
+      {199, "86s"},
+      {200, "87s 88s"},
+      {202, "88s"},
+      {203, "89s"},
+      {204, "90s"},
+      {206, "182p"},
+      {207, "184s"},
+      {208, "182s 183s 184s 185s 186s"},
+      {210, "12s"},
+      {211, "14s"},
+      {213, "20s"},
+      {214, "15s"},
+      {216, "16s"},
+      {217, "17s"},
+      {218, "18s"},
+      {220, "21s 22s"},
+      {222, "159s"},
+      {223, "162e 163e 164e"},
+      {224, "113s 119s 120s"},
+      {225, "160s"},
+      {226, "167s"},
+      {227, "170s"},
+      {228, "168s"},
+      {229, "169s"},
+      {230, "172s"},
+      {244, "79p"},
+      {245, "45s 50s"},
+      {246, "9s"},
+      {248, "176s"},
+      {251, "177s"},
+      {269, "194p"},
+      {277, "73s"},
+      {285, "25s"},
+      {304, "150s"},
+      {306, "178s"},
+      {307, "75s"},
+      {308, "78s"},
+      {320, "62s"},
+      {360, "191s"},
+      {361, "157s"},
+      {369, "179s 181s"},
+      {397, "63s"},
+      {398, "64s"},
+      {399, "66s"},
+      {400, "65s"},
+  };
+  return table;
+}
+
+// The rows and ways the shared table allows for an id: row -> 's', 'p' or 'e'.
+std::map<int, char> AllowedRaisers(const char* spec) {
+  std::map<int, char> allowed;
+  std::istringstream in(spec);
+  std::string item;
+  while (in >> item) allowed[std::stoi(item)] = item.back();
+  return allowed;
+}
+
+TEST_F(MessengerSinkTest, EveryIdTravelsAsTheSharedTableSays) {
+  for (const Row& row : TableRows()) {
+    SCOPED_TRACE(row.name);
+    const int number = std::stoi(row.name);
+    for (const Delivery& d : Run(row.call)) {
+      auto entry = SharedIdTable().find(d.id);
+      if (entry == SharedIdTable().end()) {
+        ADD_FAILURE() << "id " << d.id << " is raised but not in the shared table";
+        continue;
+      }
+      const std::map<int, char> allowed = AllowedRaisers(entry->second);
+      auto raiser = allowed.find(number);
+      if (raiser == allowed.end()) {
+        ADD_FAILURE() << "id " << d.id << " is not raised by row " << number;
+        continue;
+      }
+      if (raiser->second != 'e') {
+        EXPECT_EQ(d.how == Sent ? 's' : 'p', raiser->second) << "id " << d.id;
+      }
+    }
+  }
+}
+
 TEST_F(MessengerSinkTest, ReconnectClosesTheReminderGateUntilTheDelayRunsAgain) {
   CToasterMgr* toaster = CToasterMgr::GetInstance();
   toaster->SetReminderGate();
