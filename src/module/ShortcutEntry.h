@@ -27,6 +27,8 @@ class ShortcutEntry {
   void SetFVirt(BYTE flags);
   DWORD modifiers() const { return m_modifiers; }
 
+  // The fields keep the record's order; the flags and the modifiers are private so that
+  // nothing can set one without the other.
   WORD id = 0;
   bool global = false;
   bool can_edit = false;
