@@ -150,23 +150,26 @@ UINT GlobalGetAtomNameW(ATOM nAtom, LPWSTR lpBuffer, int nSize) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  std::u16string name;
+  auto copyOut = [&](std::u16string_view name) {
+    size_t copy = std::min(name.size(), static_cast<size_t>(nSize - 1));
+    std::copy(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(copy), lpBuffer);
+    lpBuffer[copy] = 0;
+    return static_cast<UINT>(copy);
+  };
   if (nAtom != 0 && nAtom < kFirstString) {
-    name = u"#";
-    for (char c : std::to_string(nAtom)) name.push_back(static_cast<char16_t>(c));
-  } else {
-    Table& t = T();
-    std::lock_guard<std::mutex> guard(t.lock);
-    auto it = t.byAtom.find(nAtom);
-    if (it == t.byAtom.end()) {
-      SetLastError(ERROR_INVALID_HANDLE);
-      lpBuffer[0] = 0;
-      return 0;
-    }
-    name = it->second.name;
+    // An integer atom is named by its decimal form, "#n".
+    char16_t text[8] = {u'#'};
+    std::string digits = std::to_string(nAtom);
+    for (size_t i = 0; i < digits.size(); ++i) text[i + 1] = static_cast<char16_t>(digits[i]);
+    return copyOut(std::u16string_view(text, digits.size() + 1));
   }
-  size_t copy = std::min(name.size(), static_cast<size_t>(nSize - 1));
-  std::copy(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(copy), lpBuffer);
-  lpBuffer[copy] = 0;
-  return static_cast<UINT>(copy);
+  Table& t = T();
+  std::lock_guard<std::mutex> guard(t.lock);
+  auto it = t.byAtom.find(nAtom);
+  if (it == t.byAtom.end()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    lpBuffer[0] = 0;
+    return 0;
+  }
+  return copyOut(it->second.name);
 }
