@@ -2,6 +2,8 @@
 
 #include "win32/WinCore.h"
 #include "win32/Wtl.h"
+#include "win32/menu/PopupTracking.h"
+#include "win32/user/AcceleratorTables.h"
 #include "win32/user/Clipboard.h"
 #include "win32/user/Desktop.h"
 
@@ -74,6 +76,10 @@ void ResetDesktop() {
   d.highContrast = false;
   user::ResetInputLocked();
   user::ResetMonitorsLocked();
+
+  // Scripted menu picks and failing accelerator tables were meant for this desktop only.
+  pt::menu::ResetTracking();
+  pt::accel::ResetFailures();
 }
 
 void SetScreens(const std::vector<Screen>& screens) {

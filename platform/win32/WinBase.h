@@ -423,3 +423,12 @@ typedef struct tagCHANGEFILTERSTRUCT {
 BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action,
                                  PCHANGEFILTERSTRUCT pChangeFilterStruct);
 BOOL ChangeWindowMessageFilter(UINT message, DWORD dwFlag);
+
+// Global atoms: reference-counted names (compared without case), 0xC000 to 0xFFFF; a name
+// "#n" or an integer atom (MAKEINTATOM) below 0xC000 stands for itself.
+#define MAKEINTATOM(i) ((LPWSTR)((ULONG_PTR)((WORD)(i))))
+ATOM GlobalAddAtomW(LPCWSTR lpString);
+// 0 on success; the atom itself when there is no such atom.
+ATOM GlobalDeleteAtom(ATOM nAtom);
+ATOM GlobalFindAtomW(LPCWSTR lpString);
+UINT GlobalGetAtomNameW(ATOM nAtom, LPWSTR lpBuffer, int nSize);

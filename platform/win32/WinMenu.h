@@ -48,3 +48,34 @@ HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
 // Sets MF_ENABLED, MF_GRAYED or MF_DISABLED on the item; the item's previous state of those
 // three, or (UINT)-1 when there is no such item.
 UINT EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable);
+
+// Checking and deleting items
+// The item's previous MF_CHECKED state, or (UINT)-1 when there is no such item.
+DWORD CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck);
+// Removes the item; a sub-menu it opens is destroyed with it. By command, the first item
+// with the command in this menu or any sub-menu.
+BOOL DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags);
+
+// Shortcut menus
+#define TPM_LEFTBUTTON 0x0000L
+#define TPM_RIGHTBUTTON 0x0002L
+#define TPM_LEFTALIGN 0x0000L
+#define TPM_CENTERALIGN 0x0004L
+#define TPM_RIGHTALIGN 0x0008L
+#define TPM_TOPALIGN 0x0000L
+#define TPM_VCENTERALIGN 0x0010L
+#define TPM_BOTTOMALIGN 0x0020L
+#define TPM_NONOTIFY 0x0080L
+#define TPM_RETURNCMD 0x0100L
+
+#define ERROR_POPUP_ALREADY_ACTIVE 1446L
+
+// Shows the menu for hWnd and waits for a pick. The owner hears WM_ENTERMENULOOP (TRUE),
+// then, unless TPM_NONOTIFY, WM_INITMENU and WM_INITMENUPOPUP; WM_EXITMENULOOP (TRUE) when
+// the menu closes. With TPM_RETURNCMD the answer is the command picked (0: dismissed);
+// otherwise a pick is posted to hWnd as WM_COMMAND (unless TPM_NONOTIFY) and the answer is
+// TRUE. WM_CANCELMODE reaching the owner's default procedure dismisses the menu.
+BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
+                    const RECT* prcRect);
+// Dismisses the menu this thread shows, if any.
+BOOL EndMenu();

@@ -200,3 +200,7 @@ struct IPropertyStore : public IUnknown {
  protected:
   ~IPropertyStore() = default;
 };
+
+// What a NOTIFYICON_VERSION_4 icon hears after a left click (a right click gives it
+// WM_CONTEXTMENU).
+#define NIN_SELECT (WM_USER + 0)

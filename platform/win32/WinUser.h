@@ -508,3 +508,31 @@ UINT DpiForRect(const RECT& rect);
 UINT PrimaryDpi();
 
 }  // namespace pt
+
+// ---- hot keys, keyboard accelerators, ending the session ----------------------------
+#define ERROR_INVALID_ACCEL_HANDLE 1403L
+#define ERROR_HOTKEY_ALREADY_REGISTERED 1409L
+#define ERROR_HOTKEY_NOT_REGISTERED 1419L
+
+// A system-wide hot key: a matching key press is posted as WM_HOTKEY (wParam id, lParam
+// MAKELPARAM(modifiers, vk)) to hWnd, or to the calling thread's queue when hWnd is null,
+// and the key messages of that press are not delivered. A hot key goes with its window.
+BOOL RegisterHotKey(HWND hWnd, int id, UINT fsModifiers, UINT vk);
+BOOL UnregisterHotKey(HWND hWnd, int id);
+
+#define FVIRTKEY 0x01
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+HACCEL CreateAcceleratorTableW(LPACCEL paccel, int cAccel);
+BOOL DestroyAcceleratorTable(HACCEL hAccel);
+// Sends WM_COMMAND (MAKEWPARAM(cmd, 1), 0) to hWnd for the first record matching a
+// WM_KEYDOWN or WM_SYSKEYDOWN (FVIRTKEY records, exact Ctrl, Alt and Shift state) or a
+// WM_CHAR or WM_SYSCHAR (character records; FALT only with WM_SYSCHAR); nonzero when sent.
+int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+
+// lParam of WM_QUERYENDSESSION and WM_ENDSESSION (0: the system shuts down).
+#define ENDSESSION_CLOSEAPP 0x00000001
+#define ENDSESSION_CRITICAL 0x40000000
+#define ENDSESSION_LOGOFF 0x80000000

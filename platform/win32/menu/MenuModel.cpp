@@ -12,6 +12,7 @@
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 #include "win32/WinUser.h"
+#include "win32/menu/MenuTree.h"
 #include "win32/menu/SystemMenu.h"
 
 namespace {
@@ -177,6 +178,17 @@ namespace {
 
 constexpr UINT kStateFlags = MF_GRAYED | MF_DISABLED;
 
+// Sets the `mask` bits of the item found by `flags` to those of `flags`; the item's previous
+// bits of `mask`, or (UINT)-1 when there is no such item.
+UINT SetItemState(HMENU menu, UINT which, UINT flags, UINT mask) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Item* item = FindItem(Find(menu), which, flags & MF_BYPOSITION);
+  if (!item) return static_cast<UINT>(-1);
+  UINT previous = item->flags & mask;
+  item->flags = (item->flags & ~mask) | (flags & mask);
+  return previous;
+}
+
 void DropSystemMenusOfGoneWindows() {
   auto& menus = All().systemMenus;
   for (auto it = menus.begin(); it != menus.end();) {
@@ -221,12 +233,7 @@ HMENU GetSystemMenu(HWND hWnd, BOOL bRevert) {
 }
 
 UINT EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable) {
-  std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Item* item = FindItem(Find(hMenu), uIDEnableItem, uEnable & MF_BYPOSITION);
-  if (!item) return static_cast<UINT>(-1);
-  UINT previous = item->flags & kStateFlags;
-  item->flags = (item->flags & ~kStateFlags) | (uEnable & kStateFlags);
-  return previous;
+  return SetItemState(hMenu, uIDEnableItem, uEnable, kStateFlags);
 }
 
 namespace pt::menu {
@@ -237,6 +244,89 @@ bool IsSystemCloseDisabled(HWND hwnd) {
   if (it == All().systemMenus.end()) return false;
   Item* item = FindItem(Find(it->second), SC_CLOSE, MF_BYCOMMAND);
   return item && (item->flags & kStateFlags);
+}
+
+}  // namespace pt::menu
+
+// ---- checking and deleting items ------------------------------------------------------
+
+namespace {
+
+struct Place {
+  Menu* menu = nullptr;
+  size_t index = 0;
+};
+
+// Where the item is: by position in this menu, or by command in this menu or a sub-menu.
+Place Locate(Menu* menu, UINT which, UINT flags) {
+  if (!menu) return {};
+  if (flags & MF_BYPOSITION) {
+    if (which >= menu->items.size()) return {};
+    return {menu, which};
+  }
+  for (size_t i = 0; i < menu->items.size(); ++i) {
+    const Item& item = menu->items[i];
+    if (item.flags & MF_POPUP) {
+      Place inner = Locate(Find(item.sub), which, flags);
+      if (inner.menu) return inner;
+    } else if (!(item.flags & MF_SEPARATOR) && item.id == which) {
+      return {menu, i};
+    }
+  }
+  return {};
+}
+
+void Shot(const Menu& menu, std::vector<pt::ShownMenuItem>* out) {
+  for (const Item& item : menu.items) {
+    pt::ShownMenuItem shown;
+    shown.separator = (item.flags & MF_SEPARATOR) != 0;
+    shown.popup = (item.flags & MF_POPUP) != 0;
+    shown.id = shown.popup ? 0 : item.id;
+    shown.text = item.text;
+    shown.grayed = (item.flags & kStateFlags) != 0;
+    shown.checked = (item.flags & MF_CHECKED) != 0;
+    if (shown.popup)
+      if (Menu* sub = Find(item.sub)) Shot(*sub, &shown.sub);
+    out->push_back(std::move(shown));
+  }
+}
+
+}  // namespace
+
+DWORD CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck) {
+  return SetItemState(hMenu, uIDCheckItem, uCheck, MF_CHECKED);
+}
+
+BOOL DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Menu* menu = Find(hMenu);
+  if (!menu) return FALSE;
+  Place place = Locate(menu, uPosition, uFlags & MF_BYPOSITION);
+  if (!place.menu) {
+    SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
+    return FALSE;
+  }
+  Item item = std::move(place.menu->items[place.index]);
+  place.menu->items.erase(place.menu->items.begin() + static_cast<std::ptrdiff_t>(place.index));
+  if (item.flags & MF_POPUP) DestroyTree(item.sub);
+  return TRUE;
+}
+
+namespace pt::menu {
+
+bool Snapshot(HMENU menu, std::vector<ShownMenuItem>* items) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Menu* m = Find(menu);
+  if (!m) return false;
+  items->clear();
+  Shot(*m, items);
+  return true;
+}
+
+bool IsEnabledCommand(HMENU menu, UINT command) {
+  std::lock_guard<std::recursive_mutex> guard(All().lock);
+  Item* item = FindItem(Find(menu), command, MF_BYCOMMAND);
+  return item && !(item->flags & kStateFlags);
 }
 
 }  // namespace pt::menu

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win32/WinCore.h"
+#include "win32/menu/PopupTracking.h"
 #include "win32/menu/SystemMenu.h"
 #include "win32/user/Desktop.h"
 
@@ -147,6 +148,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       SetCursor(cursor);
       return TRUE;
     }
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_CANCELMODE:
+      // Ends the menu the window tracks and gives up the mouse.
+      pt::menu::CancelTracking(hwnd);
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
     case WM_SHOWWINDOW:
     case WM_GETICON:
     case WM_SETICON:

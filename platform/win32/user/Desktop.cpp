@@ -167,6 +167,7 @@ void DropMessagesFor(HWND hwnd) {
   drop(w->queue->posted);
   drop(w->queue->input);
   DropTimersFor(*w->queue, hwnd);
+  DropHotKeysFor(hwnd);
 }
 
 void WakeAll() {

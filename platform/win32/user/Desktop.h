@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -99,6 +100,15 @@ struct Window {
   bool layeredPerPixel = false;
 };
 
+// A system-wide hot key; a null hwnd belongs to the thread that registered it.
+struct HotKey {
+  HWND hwnd = nullptr;
+  DWORD threadId = 0;
+  int id = 0;
+  UINT modifiers = 0;  // MOD_ALT, MOD_CONTROL, MOD_SHIFT, MOD_WIN, MOD_NOREPEAT
+  UINT vk = 0;
+};
+
 struct Monitor {
   HMONITOR handle = nullptr;
   RECT rect = {};
@@ -129,6 +139,11 @@ struct Desktop {
   uintptr_t nextMonitor = 0x30000;
   bool highContrast = false;  // the system's high-contrast mode, switched by tests
   std::vector<HWND> foreign;  // top-level windows of other processes, oldest first
+
+  // Hot keys in registration order, and the combinations (modifiers without MOD_NOREPEAT,
+  // key) that other programs hold.
+  std::vector<HotKey> hotKeys;
+  std::set<std::pair<UINT, UINT>> hotKeysHeldElsewhere;
 };
 
 Desktop& D();
@@ -275,5 +290,11 @@ std::vector<std::pair<HWND, UINT_PTR>> DueTimersOfThisThread();
 // The WM_TIMER of a timer if it is still set and due; re-arms it from now.
 bool TakeDueTimer(HWND hwnd, UINT_PTR id, MSG* out);
 ULONGLONG NextTimerDueOfThisThread();
+
+// Hot keys (mutex held). A key press that a hot key takes is posted as its WM_HOTKEY (none
+// for an auto-repeat of a MOD_NOREPEAT hot key) and reaches no window as key messages.
+bool TakeHotKeyPress(UINT vk, bool repeat);
+void DropHotKeysFor(HWND hwnd);
+void ResetHotKeysLocked();  // this thread's hot keys and the combinations held elsewhere
 
 }  // namespace pt::user

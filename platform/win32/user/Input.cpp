@@ -186,6 +186,8 @@ void InjectKey(HWND target, UINT vk, bool down) {
   ScanInfo s = Scan(vk);
   bool wasDown = (d.asyncKeys[s.generic] & 0x80) != 0;
   SetKeyWithPair(d.asyncKeys, s.generic, SpecificFor(vk, s), down);
+  // A hot key takes the press before any window sees it, whichever window has the focus.
+  if (down && TakeHotKeyPress(s.generic, wasDown)) return;
   if (!target) {
     ThreadQueue& q = CurrentQueue();
     target = q.focus ? q.focus : q.active;
@@ -282,6 +284,7 @@ void ResetInputLocked() {
   d.hover = nullptr;
   ThreadQueue& q = CurrentQueue();
   std::fill(std::begin(q.keys), std::end(q.keys), 0);
+  ResetHotKeysLocked();
 }
 
 }  // namespace pt::user

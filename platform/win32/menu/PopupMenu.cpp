@@ -1,0 +1,176 @@
+// TrackPopupMenu on a desktop without a user: the owner hears the menu loop begin and end
+// as it would around a real menu, and the choice comes from what a test scripted.
+
+#include "win32/menu/PopupTracking.h"
+
+#include <deque>
+#include <optional>
+#include <mutex>
+#include <sstream>
+
+#include "win32/Utf.h"
+#include "win32/WinCore.h"
+#include "win32/WinMenu.h"
+#include "win32/WinUser.h"
+#include "win32/menu/MenuTree.h"
+
+namespace pt::menu {
+namespace {
+
+struct Tracking {
+  std::mutex lock;
+  std::deque<UINT> picks;
+  std::deque<WhileShown> whileShown;
+  std::vector<ShownMenu> shown;
+  HWND owner = nullptr;  // while a menu is up
+  bool cancelled = false;
+};
+
+Tracking& T() {
+  static Tracking tracking;
+  return tracking;
+}
+
+std::optional<UINT> TakePick() {
+  std::lock_guard<std::mutex> guard(T().lock);
+  if (T().picks.empty()) return std::nullopt;
+  UINT pick = T().picks.front();
+  T().picks.pop_front();
+  return pick;
+}
+
+WhileShown TakeWhileShown() {
+  std::lock_guard<std::mutex> guard(T().lock);
+  if (T().whileShown.empty()) return nullptr;
+  WhileShown run = std::move(T().whileShown.front());
+  T().whileShown.pop_front();
+  return run;
+}
+
+void FormatItems(const std::vector<ShownMenuItem>& items, int depth, std::ostringstream& out) {
+  for (const ShownMenuItem& item : items) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ');
+    if (item.separator) {
+      out << "--------\n";
+      continue;
+    }
+    if (item.popup) out << "> ";
+    else out << item.id << ' ';
+    if (item.checked) out << "[x] ";
+    out << pt::Utf16ToUtf8(item.text);
+    if (item.grayed) out << " (grayed)";
+    out << '\n';
+    FormatItems(item.sub, depth + 1, out);
+  }
+}
+
+}  // namespace
+
+void ScriptPick(UINT command) {
+  std::lock_guard<std::mutex> guard(T().lock);
+  T().picks.push_back(command);
+}
+
+void ScriptWhileShown(WhileShown run) {
+  std::lock_guard<std::mutex> guard(T().lock);
+  T().whileShown.push_back(std::move(run));
+}
+
+std::vector<ShownMenu> Shown() {
+  std::lock_guard<std::mutex> guard(T().lock);
+  return T().shown;
+}
+
+HWND TrackingOwner() {
+  std::lock_guard<std::mutex> guard(T().lock);
+  return T().owner;
+}
+
+void CancelTracking(HWND owner) {
+  std::lock_guard<std::mutex> guard(T().lock);
+  if (T().owner && T().owner == owner) T().cancelled = true;
+}
+
+void ResetTracking() {
+  std::lock_guard<std::mutex> guard(T().lock);
+  T().picks.clear();
+  T().whileShown.clear();
+  T().shown.clear();
+}
+
+}  // namespace pt::menu
+
+namespace pt {
+
+std::string FormatShownMenu(const ShownMenu& menu) {
+  std::ostringstream out;
+  menu::FormatItems(menu.items, 0, out);
+  return out.str();
+}
+
+}  // namespace pt
+
+using namespace pt::menu;
+
+BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, const RECT*) {
+  if (!IsMenu(hMenu)) {
+    SetLastError(ERROR_INVALID_MENU_HANDLE);
+    return FALSE;
+  }
+  if (!IsWindow(hWnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  if (GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+    SetLastError(ERROR_WINDOW_OF_OTHER_THREAD);
+    return FALSE;
+  }
+  {
+    std::lock_guard<std::mutex> guard(T().lock);
+    if (T().owner) {
+      SetLastError(ERROR_POPUP_ALREADY_ACTIVE);
+      return FALSE;
+    }
+    T().owner = hWnd;
+    T().cancelled = false;
+  }
+  bool notify = !(uFlags & TPM_NONOTIFY);
+  SendMessageW(hWnd, WM_ENTERMENULOOP, TRUE, 0);
+  if (notify && IsWindow(hWnd)) {
+    SendMessageW(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
+    SendMessageW(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
+  }
+  // The record is taken after the owner's init messages, as the user would see the menu.
+  pt::ShownMenu shown;
+  shown.menu = hMenu;
+  shown.owner = hWnd;
+  shown.flags = uFlags;
+  shown.at = POINT{x, y};
+  Snapshot(hMenu, &shown.items);
+  if (WhileShown run = TakeWhileShown()) run(shown);
+  std::optional<UINT> pick = TakePick();
+  bool ownerLives = IsWindow(hWnd) != FALSE;
+  {
+    std::lock_guard<std::mutex> guard(T().lock);
+    shown.cancelled = T().cancelled || !ownerLives;
+  }
+  if (!shown.cancelled && pick && *pick && IsMenu(hMenu) && IsEnabledCommand(hMenu, *pick))
+    shown.picked = *pick;
+  if (ownerLives) SendMessageW(hWnd, WM_EXITMENULOOP, TRUE, 0);
+  {
+    std::lock_guard<std::mutex> guard(T().lock);
+    T().owner = nullptr;
+    T().cancelled = false;
+    T().shown.push_back(shown);
+  }
+  if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(shown.picked);
+  if (shown.picked && notify && IsWindow(hWnd))
+    PostMessageW(hWnd, WM_COMMAND, MAKEWPARAM(shown.picked, 0), 0);
+  return TRUE;
+}
+
+BOOL EndMenu() {
+  std::lock_guard<std::mutex> guard(T().lock);
+  if (T().owner) T().cancelled = true;
+  return TRUE;
+}
