@@ -275,6 +275,18 @@ TEST_F(UserSettingsTest, AnObserverRemovedBeforeThePumpIsNotCalled) {
   EXPECT_EQ(first.calls, (Lines{"271=120", "271=150"}));
   EXPECT_EQ(second.calls, Lines{});
   EXPECT_EQ(pt::testing::PolicyObserverCount(), 1u);
+
+  // The last observer may leave inside its own call; a later one is told as before.
+  first.during = [&] { Provider()->RemoveObserver(&first); };
+  Vrel::UpdateUserSettingAsString(271, u"180", 1, nullptr);
+  pt::testing::PumpUntilIdle();
+  EXPECT_EQ(first.calls.back(), "271=180");
+  EXPECT_EQ(pt::testing::PolicyObserverCount(), 0u);
+  ASSERT_TRUE(Provider()->AddObserver(&second, {271}));
+  Vrel::UpdateUserSettingAsString(271, u"200", 1, nullptr);
+  pt::testing::PumpUntilIdle();
+  EXPECT_EQ(second.calls, Lines{"271=200"});
+  EXPECT_EQ(first.calls.size(), 3u);
 }
 
 TEST_F(UserSettingsTest, RegistrationsAddUpAndEndWithTheirLastId) {
@@ -288,6 +300,22 @@ TEST_F(UserSettingsTest, RegistrationsAddUpAndEndWithTheirLastId) {
   EXPECT_TRUE(Provider()->RemoveObserver(&first, {217, 245, 265}));
   EXPECT_EQ(pt::testing::PolicyObserverCount(), 0u);
   EXPECT_EQ(pt::testing::ObservedPolicyIds(&first), std::vector<int>{});
+}
+
+// The provider's hidden window may go under it (a test resets the desktop): the next
+// change makes a new one, and what was queued on the old one is delivered with it.
+TEST_F(UserSettingsTest, ObserversOutliveTheProvidersWindow) {
+  ASSERT_TRUE(Provider()->AddObserver(&first, {271, 273}));
+  Vrel::UpdateUserSettingAsString(273, u"queued", 1, nullptr);
+  pt::testing::ResetDesktop();
+  pt::testing::UseManualClock();
+  EXPECT_EQ(first.calls, Lines{});
+  Vrel::UpdateUserSettingAsString(272, u"x", 1, nullptr);  // nobody observes it
+  pt::testing::PumpUntilIdle();
+  EXPECT_EQ(first.calls, Lines{});
+  Vrel::UpdateUserSettingAsString(271, u"150", 1, nullptr);
+  pt::testing::PumpUntilIdle();
+  EXPECT_EQ(first.calls, Lines{"271=150 273=queued"});
 }
 
 // An observer may write settings from its call; the others hear of it on the following
