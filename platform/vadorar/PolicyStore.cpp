@@ -183,6 +183,9 @@ bool PolicyStore::Store(int id, const Json::Value* value) {
   }
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "  ";
+  // Texts are written byte for byte: escaping would turn a text that is not valid UTF-8
+  // into another text, and a write must not change the members it does not touch.
+  builder["emitUTF8"] = true;
   const std::string text = Json::writeString(builder, next) + "\n";
   std::string error;
   if (!ReplaceFileAtomically(m_loadedPath, text, error)) {

@@ -52,8 +52,8 @@ class IPolicyUpdateObserver {
 // observer of that id at the next pump of the UI thread's message loop: one call per
 // observer with all its ids that changed since, in id order, each with its latest value.
 // The observer a write names as its source is not told of that write. An observer removed
-// before the pump is not called. Everything but the changes themselves runs on the UI
-// thread (the thread of the first registration).
+// before the pump is not called. Registrations and calls belong to the UI thread (the one
+// that registered first); a change may come from any thread.
 class IPolicyProvider {
  public:
   // Adds `ids` to those `observer` is told about. False for a null observer or no id.
