@@ -3,14 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include "vadorar/SettingsFile.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 
@@ -21,37 +19,6 @@ namespace {
 void Log(const std::string& text) { OutputDebugStringA(("app context: " + text).c_str()); }
 
 std::string Narrow(const WCHAR* text) { return pt::Utf16ToUtf8(pt::WideView(text)); }
-
-bool ReadWhole(const std::string& path, std::string& out, bool& missing) {
-  missing = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    missing = errno == ENOENT;
-    return false;
-  }
-  out.clear();
-  char buf[8192];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, size_t(n));
-  ::close(fd);
-  return n == 0;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
-}
-
-void MakeParents(const std::string& path) {
-  for (size_t p = path.find('/', 1); p != std::string::npos; p = path.find('/', p + 1))
-    ::mkdir(path.substr(0, p).c_str(), 0755);
-}
 
 bool DecimalText(const std::string& s, int& out) {
   if (s.empty() || s.size() > 11) return false;
@@ -77,7 +44,7 @@ void CAppContext::Load() {
   m_root = Json::Value(Json::objectValue);
   std::string text;
   bool missing = false;
-  if (!ReadWhole(m_path, text, missing)) {
+  if (!pt::ReadWholeFile(m_path, text, missing)) {
     if (!missing) Log("cannot read " + m_path + ": " + std::strerror(errno) + "; starting empty");
     return;
   }
@@ -96,12 +63,8 @@ void CAppContext::Load() {
     if (parsed) errors = "the top level is not an object";
     Log(m_path + " is not a valid settings file (" + errors + "); starting empty, copy kept as " +
         m_path + ".bad");
-    std::string bad = m_path + ".bad";
-    int fd = ::open(bad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      WriteAll(fd, text);
-      ::close(fd);
-    }
+    std::string ignored;
+    pt::ReplaceFileAtomically(m_path + ".bad", text, ignored);
     return;
   }
   m_root = std::move(root);
@@ -170,34 +133,14 @@ bool CAppContext::Store(const std::string& section, const std::string& key,
   return true;
 }
 
-// Write a sibling temporary, flush it to the disk, then rename it over the file: readers
-// and a crash at any point see either the old file or the new one, never a mix.
 bool CAppContext::WriteFile(const Json::Value& root) {
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "  ";
-  std::string text = Json::writeString(builder, root) + "\n";
-  MakeParents(m_path);
-  std::string tmp = m_path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log("cannot write " + tmp + ": " + std::strerror(errno));
-    return false;
-  }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(tmp.c_str(), m_path.c_str()) != 0) {
-    Log("cannot replace " + m_path + ": " + std::strerror(errno));
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  size_t slash = m_path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : m_path.substr(0, slash));
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  std::string error;
+  if (pt::ReplaceFileAtomically(m_path, Json::writeString(builder, root) + "\n", error))
+    return true;
+  Log(error);
+  return false;
 }
 
 CAppContext* GetAppContext() {

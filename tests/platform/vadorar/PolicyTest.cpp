@@ -2,9 +2,14 @@
 #include "vadorar/Policy.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "PolicyReads.h"
 #include "support/platform/DataRootFixture.h"
 #include "testing/Policies.h"
 #include "vadorar/AppContext.h"
@@ -15,17 +20,8 @@ namespace {
 
 class PolicyTest : public pt::test::FreshDataRoot {
  protected:
-  // "absent" or the value the query found.
-  static std::string Boolean(int id) {
-    bool value = false;
-    if (!QueryBooleanPolicyValueFromMemory(id, value)) return "absent";
-    return value ? "true" : "false";
-  }
-  static std::string Text(int id) {
-    Vrel::CStringW text(u"untouched");
-    if (!QueryStringPolicyValueFromMemory(id, text, nullptr, nullptr)) return "absent";
-    return pt::Utf16ToUtf8(text.GetString());
-  }
+  static std::string Boolean(int id) { return pt::test::QueriedBoolean(id); }
+  static std::string Text(int id) { return pt::test::QueriedText(id); }
 };
 
 TEST_F(PolicyTest, QueriesFindOnlyValuesOfTheirOwnKind) {
@@ -103,6 +99,38 @@ TEST_F(PolicyTest, AppPropertiesAndTheAppContextAreOneStore) {
   EXPECT_EQ(id, 3076);
   EXPECT_FALSE(props->SetProperty(nullptr, u"x", u"KavoChat", 0));
   EXPECT_FALSE(props->GetIntProperty(u"com.kavo.client.langid", id, nullptr));
+}
+
+// A setter changes its own id only: members the store does not take stay in the document.
+TEST_F(PolicyTest, ASetterKeepsTheMembersItDoesNotTake) {
+  pt::testing::WritePolicyDocument(R"({"271": "120", "300": {"v": 1}, "abc": true, "09": 2})");
+  pt::testing::SetBooleanPolicy(72, true);
+  pt::testing::RemovePolicy(271);
+  std::ifstream in(DataRootPath() + "/policies.json");
+  std::ostringstream text;
+  text << in.rdbuf();
+  Json::Value kept;
+  std::istringstream parse(text.str());
+  ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), parse, &kept, nullptr));
+  EXPECT_EQ(kept["300"]["v"].asInt(), 1);
+  EXPECT_TRUE(kept["abc"].asBool());
+  EXPECT_EQ(kept["09"].asInt(), 2);
+  EXPECT_FALSE(kept.isMember("271"));
+  EXPECT_EQ(Boolean(72), "true");
+}
+
+// A document that is no JSON object is kept aside as "policies.json.bad" by the next
+// setter, never overwritten unseen.
+TEST_F(PolicyTest, ASetterAfterAnUnreadableDocumentKeepsItAside) {
+  pt::testing::WritePolicyDocument(R"({"72": true,)");
+  pt::testing::SetBooleanPolicy(49, false);
+  std::ifstream in(DataRootPath() + "/policies.json.bad");
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), R"({"72": true,)");
+  EXPECT_EQ(Boolean(49), "false");
+  EXPECT_EQ(Boolean(72), "absent");
+  EXPECT_EQ(pt::testing::PolicyDocumentError(), "");
 }
 
 }  // namespace
