@@ -1,7 +1,5 @@
 #include "skarn/GDPRWnd.h"
 
-#include <string>
-
 #include "vadorar/GDPRConfirmer.h"
 #include "win32/Win32.h"
 
@@ -55,26 +53,6 @@ void CGDPRWnd::SetGDPRMsgType(int type) { m_msgType = type; }
 
 LPCTSTR CGDPRWnd::GetWindowClassName() const { return kClassName; }
 
-LRESULT CGDPRWnd::BuildContent() {
-  m_pm.Init(m_hWnd);
-  SetDpi(m_pm.GetDPI());
-  DuiLib::CDialogBuilder builder;
-  DuiLib::CControlUI* root = builder.Create(kLayout, nullptr, this, &m_pm);
-  if (!root) {
-    std::u16string line = u"Skarn: privacy notice not built: " +
-                          std::u16string(builder.GetLastErrorMessage().GetData()) + u"\n";
-    ::OutputDebugStringW(line.c_str());
-    return -1;
-  }
-  m_pm.AttachDialog(root);
-  m_pm.AddNotifier(this);
-  SIZE size = m_pm.GetInitSize();
-  ::SetWindowPos(m_hWnd, nullptr, 0, 0, m_pm.ToPixel(size.cx), m_pm.ToPixel(size.cy),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InitWindow();
-  return 0;
-}
-
 // A link shows only when it has an address.
 void CGDPRWnd::InitWindow() {
   if (DuiLib::CControlUI* first = m_pm.FindControl(u"lnk_first"))
@@ -89,7 +67,7 @@ void CGDPRWnd::OpenLink(const Vrel::CStringW& url) {
 
 LRESULT CGDPRWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   switch (uMsg) {
-    case WM_CREATE: return BuildContent();
+    case WM_CREATE: return DoCreateFromText(kLayout, u"privacy notice");
     case WM_KUI_BUTTONCLICKED: {
       auto* button = reinterpret_cast<DuiLib::CControlUI*>(wParam);
       const DuiLib::CDuiString& name = button->GetName();

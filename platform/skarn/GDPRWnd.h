@@ -42,7 +42,6 @@ class CGDPRWnd : public CKUIWindowBaseImpl {
   // after the confirmer returns.
   void Answer(bool accepted);
   void OpenLink(const Vrel::CStringW& url);
-  LRESULT BuildContent();
 
   IVrelGDPRConfirmer* m_confirmer = nullptr;
   Vrel::CStringW m_firstUrl;

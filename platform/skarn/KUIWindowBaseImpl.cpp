@@ -66,9 +66,21 @@ LRESULT CKUIWindowBaseImpl::DoCreate(UINT skinId) {
   if (edition != g_qel_xml.end() && !edition->second.empty())
     root = builder.Create(edition->second.c_str(), nullptr, this, &m_pm);
   else if (id != 0) root = builder.Create(id, u"xml", this, &m_pm);
+  return AttachContent(root, builder, u"window layout " + pt::Utf8ToUtf16(std::to_string(id)));
+}
+
+LRESULT CKUIWindowBaseImpl::DoCreateFromText(const char16_t* layout, const char16_t* what) {
+  m_pm.Init(m_hWnd);
+  SetDpi(m_pm.GetDPI());
+  DuiLib::CDialogBuilder builder;
+  DuiLib::CControlUI* root = builder.Create(layout, nullptr, this, &m_pm);
+  return AttachContent(root, builder, what);
+}
+
+LRESULT CKUIWindowBaseImpl::AttachContent(DuiLib::CControlUI* root, DuiLib::CDialogBuilder& builder,
+                                          const std::u16string& what) {
   if (!root) {
-    std::u16string line = u"Skarn: window layout " + pt::Utf8ToUtf16(std::to_string(id)) +
-                          u" not built: " +
+    std::u16string line = u"Skarn: " + what + u" not built: " +
                           std::u16string(builder.GetLastErrorMessage().GetData()) + u"\n";
     ::OutputDebugStringW(line.c_str());
     return -1;

@@ -4,6 +4,8 @@
 // content, hands the content's notifications to the window and turns Enter and Esc into
 // the window's default actions.
 
+#include <string>
+
 #include "duilib/UIlib.h"
 #include "duilib/HighDpiWnd.h"
 #include "duilib/WindowPositionFlag.h"
@@ -44,6 +46,9 @@ class CKUIWindowBaseImpl : public DuiLib::CWindowWnd,
   // window's DPI, then calls InitWindow. 0 on success; -1 when the layout cannot be built,
   // which fails the window's creation.
   LRESULT DoCreate(UINT skinId);
+  // The same with a layout given as text: the library's own windows, which read the same
+  // whatever resources the application ships. `what` names the window in the failure line.
+  LRESULT DoCreateFromText(const char16_t* layout, const char16_t* what);
 
   DuiLib::CPaintManagerUI* GetPaintManager() { return &m_pm; }
 
@@ -77,6 +82,8 @@ class CKUIWindowBaseImpl : public DuiLib::CWindowWnd,
   DuiLib::CDuiString m_sCustomAccTitle;
 
   bool FocusTakesReturn() const;
+  LRESULT AttachContent(DuiLib::CControlUI* root, DuiLib::CDialogBuilder& builder,
+                        const std::u16string& what);
   bool IsOwnControl(DuiLib::CControlUI* control) const;
 };
 

@@ -102,26 +102,6 @@ void CMessageDlgEx::RefreshUI() {
 
 LPCTSTR CMessageDlgEx::GetWindowClassName() const { return u"SkarnMessageDlgEx"; }
 
-LRESULT CMessageDlgEx::BuildContent() {
-  m_pm.Init(m_hWnd);
-  SetDpi(m_pm.GetDPI());
-  DuiLib::CDialogBuilder builder;
-  DuiLib::CControlUI* root = builder.Create(kLayout, nullptr, this, &m_pm);
-  if (!root) {
-    std::u16string line = u"Skarn: message dialog not built: " +
-                          std::u16string(builder.GetLastErrorMessage().GetData()) + u"\n";
-    ::OutputDebugStringW(line.c_str());
-    return -1;
-  }
-  m_pm.AttachDialog(root);
-  m_pm.AddNotifier(this);
-  SIZE size = m_pm.GetInitSize();
-  ::SetWindowPos(m_hWnd, nullptr, 0, 0, m_pm.ToPixel(size.cx), m_pm.ToPixel(size.cy),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InitWindow();
-  return 0;
-}
-
 void CMessageDlgEx::InitWindow() {
   RefreshUI();
   StartAutoCloseTimer();
@@ -129,7 +109,7 @@ void CMessageDlgEx::InitWindow() {
 
 LRESULT CMessageDlgEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   switch (uMsg) {
-    case WM_CREATE: return BuildContent();
+    case WM_CREATE: return DoCreateFromText(kLayout, u"message dialog");
     case WM_KUI_BUTTONCLICKED: {
       // A button click, outside the content's notification: choosing may destroy the window
       // and, through the sink, the dialog.

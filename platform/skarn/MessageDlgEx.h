@@ -67,7 +67,6 @@ class CMessageDlgEx : public CKUIWindowBaseImpl {
   // object is touched after the sink returns: the sink may delete the dialog.
   void Choose(bool ok);
   void StartAutoCloseTimer();
-  LRESULT BuildContent();
 
   IMessageCmdEvent* m_sink = nullptr;
   Vrel::CStringW m_title;
