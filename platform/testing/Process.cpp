@@ -1,5 +1,7 @@
 #include "testing/Process.h"
 
+#include "testing/FileReads.h"
+#include "testing/Threads.h"
 #include "win32/CaseMap.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
@@ -144,6 +146,10 @@ void ResetProcessHooks() {
   process::Reset();
   RestoreBuiltinExports();
   ResetDesktopState();
+
+  // Held or failing reads of a file and failing worker-thread creations.
+  ResetFileReadHooks();
+  FailNextThreadCreations(0);
 }
 
 }  // namespace pt::testing

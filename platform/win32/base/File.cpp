@@ -10,6 +10,7 @@
 #include "win32/WinCore.h"
 #include "win32/Utf.h"
 #include "win32/base/FileObject.h"
+#include "win32/base/ReadHooks.h"
 
 namespace {
 
@@ -124,6 +125,10 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
   }
   if (!lpBuffer && nNumberOfBytesToRead) {
     SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (!pt::reads::BeforeRead(file->path())) {
+    SetLastError(ERROR_READ_FAULT);
     return FALSE;
   }
   // A synchronous handle reads at the offset of an OVERLAPPED record and moves there.
