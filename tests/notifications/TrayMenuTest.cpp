@@ -253,6 +253,33 @@ TEST_F(TrayTest, SignInWindowMenuShowsOnlyWhatTheSignInWindowOffers) {
   EXPECT_TRUE(FindItem(menu->items, 10006)->checked);
 }
 
+TEST_F(TrayTest, MenuOpensAtThePointerKeptOnAScreen) {
+  struct Row {
+    const char* name;
+    POINT pointer;
+    LONG expectedX;  // -1: the pointer's own x
+  };
+  MONITORINFO info = {};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info));
+  const Row rows[] = {
+      {"on the screen", {1800, 1060}, -1},
+      {"left of every screen", {-4000, 500}, info.rcWork.left},
+      {"right of every screen", {info.rcMonitor.right + 4000, 500}, info.rcWork.right - 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const size_t before = pt::testing::ShownPopupMenus().size();
+    ASSERT_TRUE(
+        pt::testing::ClickNotifyIcon(TrayHwnd(), 0, pt::testing::TrayClick::kRight, row.pointer));
+    Pump();
+    ASSERT_EQ(pt::testing::ShownPopupMenus().size(), before + 1);
+    const pt::ShownMenu menu = *pt::testing::LastShownPopupMenu();
+    EXPECT_EQ(menu.at.x, row.expectedX < 0 ? row.pointer.x : row.expectedX);
+    EXPECT_EQ(menu.at.y, row.pointer.y);
+  }
+}
+
 TEST_F(TrayTest, MeetingGraysStartAndShareInBothMenus) {
   Host().Script().SetMeeting(2, u"meeting-1", 123456789);
   auto signIn = RightClick();
