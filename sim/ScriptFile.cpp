@@ -601,6 +601,8 @@ const std::vector<Command>& Commands() {
       {"app.SetFileRestriction", Bind(&SimScript::SetFileRestriction)},
       {"app.SetWebAddress", Bind(&SimScript::SetWebAddress)},
       {"app.SetUIHidden", Bind(&SimScript::SetUIHidden)},
+      {"app.SetNewMessageNotice", Bind(&SimScript::SetNewMessageNotice)},
+      {"app.SetClientState", Bind(&SimScript::SetClientState)},
       {"app.SetQuitTests", Bind(&SimScript::SetQuitTests)},
       {"app.SetAccountObject", Bind(&SimScript::SetAccountObject)},
       {"app.SetSignInState", Bind(&SimScript::SetSignInState)},

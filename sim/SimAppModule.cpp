@@ -10,6 +10,8 @@
 #include "sim/SimHost.h"
 #include "sim/UiPoster.h"
 #include "vadorar/AppPropData.h"
+#include "vadorar/FileName.h"
+#include "win32/WinBase.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 
@@ -94,7 +96,21 @@ const WCHAR* SimAppModule::GetWebAddress(int index) {
   return found == webAddresses_.end() ? u"" : found->second.c_str();
 }
 
-void SimAppModule::ShowOwnedDialog(HWND, WPARAM, LPARAM) {}
+void SimAppModule::ShowOwnedDialog(HWND owner, WPARAM, LPARAM) {
+  ownedWindowRequests_.push_back(owner);
+}
+
+const WCHAR* SimAppModule::GetTrayFolderPath() {
+  if (trayFolder_.empty()) {
+    Vrel::CStringW folder = Vrel::CFileName::GetSpecialDirectory(5, true);
+    if (folder.IsEmpty()) return u"";
+    folder += u"\\Logs";
+    if (!CreateDirectoryW(folder.GetString(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+      return u"";
+    trayFolder_ = folder.GetString();
+  }
+  return trayFolder_.c_str();
+}
 
 void SimAppModule::ReportUserAction(int code, const WCHAR* text) {
   actions_.emplace_back(code, std::u16string(pt::WideView(text)));

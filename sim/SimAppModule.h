@@ -18,6 +18,8 @@
 #include "host/MeetingResultRecord.h"
 #include "host/AppRequestRecords.h"
 #include "host/IAppAccountObject.h"
+#include "host/IAppClientState.h"
+#include "host/IAppNoticeObject.h"
 #include "host/IAppContactRequest.h"
 #include "host/IAppPhoneObject.h"
 #include "host/IAppRegion.h"
@@ -85,8 +87,8 @@ class SimAppModule : public Vrel::IVrelModule,
   IAppPhoneObject* GetPhoneObject() override { return &phone_; }
   // The values the module passed to the phone object, in order.
   const std::vector<LPARAM>& PhoneValues() const { return phone_.values; }
-  IAppNoticeObject* GetNoticeObject() override { return nullptr; }
-  IAppClientState* GetClientState() override { return nullptr; }
+  IAppNoticeObject* GetNoticeObject() override { return &notice_; }
+  IAppClientState* GetClientState() override { return &clientState_; }
   void* GetContactsIntegration() override { return nullptr; }
   void* GetPhoneNumberService() override { return nullptr; }
 
@@ -184,6 +186,13 @@ class SimAppModule : public Vrel::IVrelModule,
   // The indexes GetWebAddress was asked, in order.
   const std::vector<int>& AskedWebAddresses() const { return askedWebAddresses_; }
 
+  // The tray: the folder it opens (made under the data root when first asked), the account
+  // page's address, and the owner windows of the requests that take one, in order.
+  const WCHAR* GetTrayFolderPath() override;
+  const WCHAR* GetAccountPageAddress() override { return kAccountPageAddress; }
+  static constexpr WCHAR kAccountPageAddress[] = u"https://accounts.sim.local/profile";
+  const std::vector<HWND>& OwnedWindowRequests() const { return ownedWindowRequests_; }
+
  private:
   // Tests and the demo host script the app module through SimScript only.
   friend class SimScript;
@@ -236,6 +245,27 @@ class SimAppModule : public Vrel::IVrelModule,
     SimPhoneSettings settings;
   };
 
+  // The tray's tests: new messages flash the icon (default yes); the client is signed in as
+  // the sign-in state says unless the script decides; the sign-in is not busy.
+  class NoticeObject final : public IAppNoticeObject {
+   public:
+    BOOL IsNewMessageNoticeEnabled() override { return enabled; }
+    BOOL enabled = TRUE;
+  };
+  class ClientState final : public IAppClientState {
+   public:
+    explicit ClientState(const SimAppModule& app) : app_(app) {}
+    BOOL IsSignedInState() override {
+      return signedIn ? *signedIn : app_.signInState_ == kStateSignedIn;
+    }
+    BOOL IsSignInBusy() override { return signInBusy; }
+    std::optional<BOOL> signedIn;
+    BOOL signInBusy = FALSE;
+
+   private:
+    const SimAppModule& app_;
+  };
+
   class EditionSettings final : public IEditionSettings {
    public:
     int GetValue() override { return value; }
@@ -282,6 +312,10 @@ class SimAppModule : public Vrel::IVrelModule,
   std::vector<ConfMessage> confMessages_;
   std::map<int, std::u16string> webAddresses_;  // GetWebAddress's answers; empty otherwise
   std::vector<int> askedWebAddresses_;
+  NoticeObject notice_;
+  ClientState clientState_{*this};
+  std::u16string trayFolder_;
+  std::vector<HWND> ownedWindowRequests_;
 
   // The entry results, the sign-in window's steps, the domain choice, the recording folder
   // and the account dialog, as SimScript asks (rows "app.EntryResult", "app.DomainChoice",

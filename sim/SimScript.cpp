@@ -72,6 +72,13 @@ void SimScript::SetWebAddress(int index, std::u16string address) {
 
 void SimScript::SetUIHidden(bool hidden) { host_.App().uiHidden_ = hidden; }
 
+void SimScript::SetNewMessageNotice(bool enabled) { host_.App().notice_.enabled = enabled; }
+
+void SimScript::SetClientState(bool signedIn, bool signInBusy) {
+  host_.App().clientState_.signedIn = signedIn;
+  host_.App().clientState_.signInBusy = signInBusy;
+}
+
 void SimScript::SetFileRestriction(const std::u16string& path, bool restricted, bool secondary) {
   host_.App().FileRestrictions().Set(path, restricted, secondary);
 }

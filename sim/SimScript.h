@@ -94,6 +94,10 @@ class SimScript {
   void SetWebAddress(int index, std::u16string address);
 
   void SetUIHidden(bool hidden);
+  // The tray's tests: whether new messages may flash the icon, and the client-state
+  // object's two answers (signed in, sign-in busy).
+  void SetNewMessageNotice(bool enabled);
+  void SetClientState(bool signedIn, bool signInBusy);
   // The app module's answers to the three quit-when-idle tests (default: idle, allowed,
   // not blocked).
   void SetQuitTests(bool idle, bool allowed, bool blocked);

@@ -17,7 +17,10 @@
 #include "sim/SimHost.h"
 #include "testing/CrashReport.h"
 #include "testing/Desktop.h"
+#include "testing/PopupMenus.h"
 #include "testing/Process.h"
+#include "testing/Shell.h"
+#include "testing/Tray.h"
 #include "vadorar/ModuleMessages.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -144,7 +147,8 @@ bool RunUntilQuit(unsigned ms, unsigned* waited) {
 }
 
 // The script's steps, after the sign-in; a wait in which the module quits ends the run.
-void RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Options& options) {
+// Answers whether the module quit during the script.
+bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Options& options) {
   sim::ScriptHooks hooks;
   hooks.before = [](const sim::ScriptStep& step) {
     std::printf("script line %d: %s\n", step.line, step.text.c_str());
@@ -179,6 +183,7 @@ void RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
                 script.Steps()[ran - 1].line, ran, script.Steps().size());
   else std::printf("the script ran its %zu steps\n", ran);
+  return quit;
 }
 
 // Without a script: a buddy writes, then the server tells the client to leave; its notice
@@ -204,6 +209,32 @@ void RunBuiltInStory(sim::SimHost& backend, const Options& options) {
   if (RunUntilQuit(30000, &waited))
     std::printf("the leave notice's countdown ran out after %u ms\n", waited);
   else std::printf("the module did not quit within %u ms of the leave notice\n", waited);
+}
+
+// Right-clicks the client's tray icon, prints the menu it shows and picks its Quit (the main
+// window's or the sign-in window's); true when the module then posted its quit message.
+bool QuitFromTrayMenu(Vrel::IYLUIProvider* provider) {
+  auto icons = pt::testing::NotifyIcons();
+  if (icons.empty()) {
+    std::printf("the tray menu was not opened: the client has no tray icon\n");
+    return false;
+  }
+  const UINT quit = provider->IsWindowOfKindVisible(1) ? 10025 : 10032;
+  pt::testing::PickNextPopupCommand(quit);
+  if (!pt::testing::ClickNotifyIcon(icons[0].hWnd, icons[0].id, pt::testing::TrayClick::kRight)) {
+    std::printf("the tray icon could not be clicked\n");
+    return false;
+  }
+  pt::testing::PumpUntilIdle();
+  auto menu = pt::testing::LastShownPopupMenu();
+  if (!menu) {
+    std::printf("the tray icon showed no menu\n");
+    return false;
+  }
+  std::printf("tray menu shown:\n%s", pt::FormatShownMenu(*menu).c_str());
+  std::printf("tray menu picked: %u\n", menu->picked);
+  unsigned waited = 0;
+  return RunUntilQuit(10000, &waited);
 }
 
 }  // namespace
@@ -297,8 +328,10 @@ int main(int argc, char** argv) {
   backend->Script().SignIn(0);
   if (!options.script.empty()) {
     pt::testing::PumpUntilIdle();
-    RunScript(script, *backend, options);
+    bool quit = RunScript(script, *backend, options);
     host::PrintDesktopState(*backend);
+    if (!quit && !QuitFromTrayMenu(provider))
+      std::printf("the module did not quit from the tray menu\n");
   } else {
     RunBuiltInStory(*backend, options);
   }

@@ -29,6 +29,10 @@ class IMessengerMessage {
   virtual bool HasUnreadState() const = 0;
   virtual void SetRead() = 0;
 
+  // Whether the message asks for the user's attention even in a muted session (the tray
+  // flashes for it).
+  virtual bool OverridesMute() const { return false; }
+
  protected:
   ~IMessengerMessage() = default;
 };

@@ -153,4 +153,10 @@ class IYLPTAppAPI {
   // The host's consent face that the privacy notice tells the user's answer; null when the
   // host asks for no consent.
   virtual IVrelGDPRConfirmer* GetGDPRConfirmer() { return nullptr; }
+
+  // The tray menu
+  // The existing folder the tray menu opens in the shell; empty when there is none.
+  virtual const WCHAR* GetTrayFolderPath() { return u""; }
+  // The address of the account's web page, which the tray menu opens; empty when unknown.
+  virtual const WCHAR* GetAccountPageAddress() { return u""; }
 };

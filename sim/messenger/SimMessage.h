@@ -19,6 +19,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int type = 0;
   int sendState = ns_kavo_messager::MessageSend_None;
   bool unread = false;
+  bool overridesMute = false;
 
   const WCHAR* GetMessageId() const override { return id.c_str(); }
   const WCHAR* GetConversationJid() const override { return sessionId.c_str(); }
@@ -32,6 +33,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool IsSending() const override { return sendState == ns_kavo_messager::MessageSend_Sending; }
   bool HasUnreadState() const override { return unread; }
   void SetRead() override { unread = false; }
+  bool OverridesMute() const override { return overridesMute; }
 };
 
 }  // namespace sim

@@ -29,6 +29,7 @@
 #include "module/NotificationIds.h"
 #include "module/PTUIManager.h"
 #include "module/YLWndContainer.h"
+#include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/ToasterMgr.h"
 #include "pellam/Pellam.h"
@@ -279,6 +280,7 @@ void CYLPTUI::Uninit() {
     m_pTrayIcon->Destroy();
     m_pTrayIcon.reset();
   }
+  CMenuMgr::GetInstance()->ReleaseHandlerWnd();
   if (IPTUIManager* registry = GetPTUIManager()) {
     registry->OnModuleUninit();
     registry->SetPTAppAPI(nullptr);
@@ -538,7 +540,7 @@ void CYLPTUI::QuitNow() {
   if (IPTUIManager* registry = GetPTUIManager()) registry->OnModuleUninit();
   CMethodInvokeManager::GetInstance()->Close();
   hub->Close();
-  // The tray menu manager arrives with the tray menu; until then there is no menu to close.
+  if (CMenuMgr::Exists()) CMenuMgr::GetInstance()->CloseMenu();
   int taken = 0;
   InvokeEditionHook(1, 21, 2, this, &taken);
   if (taken != 0) return;

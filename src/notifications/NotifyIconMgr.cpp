@@ -10,7 +10,16 @@
 #include "module/YLWndContainer.h"
 #include "duilib/HighDpi.h"
 #include "host/IYLPTAppAPI.h"
+#include "host/IAppClientState.h"
+#include "host/IAppNoticeObject.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerMessage.h"
 #include "host/IYLPTAppMeetingAPI.h"
+#include "host/MessengerRecords.h"
+#include "account/IPTUIAccountManager.h"
+#include "chat/services/ISessionService.h"
+#include "notifications/MenuMgr.h"
+#include "module/YLPTUI.h"
 #include "skarn/LoadResString.h"
 #include "win32/Win32.h"
 
@@ -25,6 +34,10 @@ constexpr UINT kFlashCycles = 3;
 constexpr UINT kDeleteWaitMs = 500;
 constexpr UINT kRetryMs = 5000;
 constexpr int kUserActionTrayClick = 12;
+constexpr int kUserActionTrayMenu = 13;
+constexpr int kUserActionQuit = 9;
+constexpr int kQuitFromJumpList = 3;
+constexpr int kMessengerStateBusy = 2;
 constexpr int kKindMainWindow = 1;
 constexpr int kMainWindowMode = 1;
 constexpr WCHAR kBringToolbarToTop[] = u"BringToolbarToTopFromSystmeTray";
@@ -63,9 +76,17 @@ void CNotifyIconMgr::RegisterNotifications() {
     hub->AddHandler(id, this);
 }
 
-void CNotifyIconMgr::OnNotify(UINT id, WPARAM value1, LPARAM) {
+void CNotifyIconMgr::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   if (!IsWindow()) return;
   switch (id) {
+    case kNotifyMessageArrived: OnMessageArrived(value2); break;
+    case kNotifyTrayClientState:
+      if (IYLPTAppAPI* app = GetPTAppAPI())
+        if (IAppClientState* state = app->GetClientState(); state && state->IsSignedInState()) {
+          SetTooltip(Skarn::LoadResStringEx(kTextOffline));
+          SetIcon(kIconNormal);
+        }
+      break;
     case kNotifySignInResult:
       StopFlash();
       SetTooltip(Skarn::LoadResStringEx(value1 != 0 ? kTextOnline : kTextOffline));
@@ -87,6 +108,26 @@ void CNotifyIconMgr::OnNotify(UINT id, WPARAM value1, LPARAM) {
       break;
     default: break;
   }
+}
+
+void CNotifyIconMgr::OnMessageArrived(LPARAM value) {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IAppNoticeObject* notice = app ? app->GetNoticeObject() : nullptr;
+  ns_kavo_messager::IKavoMessenger* messenger = app ? app->GetMessenger() : nullptr;
+  ISessionService* sessions = GetSessionService();
+  if (!notice || !messenger || !sessions) return;
+  // A muted session stays quiet unless the message itself asks for attention.
+  bool quiet = false;
+  if (const auto* record = reinterpret_cast<const ns_kavo_messager::tagStringTriple*>(value)) {
+    ns_kavo_messager::IMessengerMessage* message =
+        sessions->GetMessage(record->first.c_str(), record->second.c_str());
+    if (message && sessions->IsSessionMuted(record->first.c_str()))
+      quiet = !message->OverridesMute();
+  }
+  if (!notice->IsNewMessageNoticeEnabled() || quiet) return;
+  if (CYLWndContainer::GetInstance()->IsWindowOfKindVisible(kKindMainWindow)) return;
+  if (messenger->GetMessengerState() == kMessengerStateBusy) return;
+  StartFlash({kIconNewMessage, kIconNormal});
 }
 
 bool CNotifyIconMgr::CreateTrayWindow() {
@@ -294,6 +335,28 @@ LRESULT CNotifyIconMgr::OnRestoreMainWindow(UINT, WPARAM wParam, LPARAM, BOOL&) 
 
 LRESULT CNotifyIconMgr::OnEndSession(UINT, WPARAM, LPARAM, BOOL&) { return 1; }
 
+LRESULT CNotifyIconMgr::OnSignOutRequest(UINT, WPARAM, LPARAM, BOOL&) {
+  if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->SignOut(u"");
+  return 0;
+}
+
+LRESULT CNotifyIconMgr::OnQuitFromJumpList(UINT, WPARAM, LPARAM, BOOL&) {
+  if (IYLPTAppAPI* app = GetPTAppAPI()) app->ReportUserAction(kUserActionQuit, u"From Jump List");
+  if (CYLPTUI* module = GetYLPTUI()) module->QuitClient(0, kQuitFromJumpList);
+  return 0;
+}
+
+LRESULT CNotifyIconMgr::OnMandatoryUpdate(UINT, WPARAM, LPARAM, BOOL&) {
+  if (CYLPTUI* module = GetYLPTUI()) module->ShowMandatoryUpdate();
+  return 0;
+}
+
+LRESULT CNotifyIconMgr::OnQueryEndSession(UINT, WPARAM, LPARAM, BOOL&) {
+  // The client agrees to end and quits in its own way; the session need not wait for it.
+  if (CYLPTUI* module = GetYLPTUI()) module->RequestQuit();
+  return 1;
+}
+
 LRESULT CNotifyIconMgr::OnTaskbarCreated(UINT, WPARAM, LPARAM, BOOL&) {
   // A restarted shell has none of the old icons: add the current (or pending) one anew.
   UINT icon = m_currentIcon != 0 ? m_currentIcon : m_pendingIcon;
@@ -324,6 +387,10 @@ void CNotifyIconMgr::HandleIconCallback(WPARAM, LPARAM lParam) {
         if (meeting && meeting->IsInConference())
           meeting->SendConferenceRequest(u"", kBringToolbarToTop);
       }
+      break;
+    case WM_RBUTTONUP:
+      if (IYLPTAppAPI* app = GetPTAppAPI()) app->ReportUserAction(kUserActionTrayMenu, u"");
+      CMenuMgr::GetInstance()->ShowTrayMenu();
       break;
     default: break;
   }

@@ -24,6 +24,9 @@ class CNotifyIconMgr : public DuiLib::CWindowImplHdpi<CNotifyIconMgr>,
   static constexpr UINT kIconNewMessage = 4016;
   static constexpr UINT kIconCallbackMessage = 0x8027;
   static constexpr UINT kRestoreMainWindowMessage = 0x8001;
+  static constexpr UINT kSignOutMessage = 0x8002;
+  static constexpr UINT kQuitFromJumpListMessage = 0x8003;
+  static constexpr UINT kMandatoryUpdateMessage = 0xB6B9;
 
   DECLARE_WND_CLASS(u"TK_PT_7A0561B8-97F2-4985-84A9-8740781062D1")
 
@@ -60,6 +63,10 @@ class CNotifyIconMgr : public DuiLib::CWindowImplHdpi<CNotifyIconMgr>,
     MESSAGE_HANDLER(WM_CLOSE, OnClose)
     MESSAGE_HANDLER(kIconCallbackMessage, OnIconCallback)
     MESSAGE_HANDLER(kRestoreMainWindowMessage, OnRestoreMainWindow)
+    MESSAGE_HANDLER(kSignOutMessage, OnSignOutRequest)
+    MESSAGE_HANDLER(kQuitFromJumpListMessage, OnQuitFromJumpList)
+    MESSAGE_HANDLER(kMandatoryUpdateMessage, OnMandatoryUpdate)
+    MESSAGE_HANDLER(WM_QUERYENDSESSION, OnQueryEndSession)
     MESSAGE_HANDLER(WM_ENDSESSION, OnEndSession)
     MESSAGE_HANDLER(m_taskbarCreatedMessage, OnTaskbarCreated)
   END_MSG_MAP()
@@ -76,6 +83,12 @@ class CNotifyIconMgr : public DuiLib::CWindowImplHdpi<CNotifyIconMgr>,
   LRESULT OnIconCallback(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnRestoreMainWindow(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnEndSession(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnSignOutRequest(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnQuitFromJumpList(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnMandatoryUpdate(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  LRESULT OnQueryEndSession(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+  // Hub 146: flashes for a new chat message the user would not see otherwise.
+  void OnMessageArrived(LPARAM record);
   LRESULT OnTaskbarCreated(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
   // The icon callback, run from the UI-thread task runner after the shell's call returned.

@@ -124,8 +124,8 @@ TEST_F(NotifyIconTest, HubNotificationsSetTooltipAndIcon) {
       {"signed out without a value", kNotifySignedOutState, 0, false, 0},
       {"normal icon", kNotifyTrayNormalIcon, 0, true, 0},
       {"app event 7", kNotifyAppEvent7, 1, false, 0},
-      {"client state (not handled yet)", kNotifyTrayClientState, 1, false, 0},
-      {"message arrived (not handled yet)", kNotifyMessageArrived, 0, false, 0},
+      {"client state without the app module", kNotifyTrayClientState, 1, false, 0},
+      {"message arrived without the app module", kNotifyMessageArrived, 0, false, 0},
   };
   m_tray->Create();
   for (const Row& row : rows) {

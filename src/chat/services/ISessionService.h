@@ -7,7 +7,8 @@
 
 namespace ns_kavo_messager {
 class IMessengerSession;
-}
+class IMessengerMessage;
+}  // namespace ns_kavo_messager
 
 class ISessionService {
  public:
@@ -33,4 +34,12 @@ class ISessionService {
   virtual bool IsGroupPropertySet(const WCHAR* /*groupId*/) { return false; }
   virtual bool GetGroupRelatedId(Vrel::CStringW& /*id*/, const WCHAR* /*groupId*/) { return false; }
   virtual void EnsureSession(const WCHAR* /*groupId*/) {}
+
+  // New messages. The message of a session by its id (null when unknown; it belongs to the
+  // service), and whether the user muted the session.
+  virtual ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* /*sessionId*/,
+                                                          const WCHAR* /*messageId*/) {
+    return nullptr;
+  }
+  virtual bool IsSessionMuted(const WCHAR* /*sessionId*/) { return false; }
 };

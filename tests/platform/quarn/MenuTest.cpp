@@ -59,10 +59,10 @@ TEST(Menus, TrayMenuResourceInTheChosenLanguage) {
   EXPECT_GE(GetMenuItemCount(main), 16);
   EXPECT_NE(GetSubMenu(main, 7), nullptr);  // the language sub-menu
   EXPECT_NE(GetSubMenu(signIn, 6), nullptr);
-  EXPECT_EQ(ItemText(main, 10010, MF_BYCOMMAND),
+  EXPECT_EQ(ItemText(main, 10025, MF_BYCOMMAND),
             u"\u9000\u51FA Ostrel \u4F1A\u8BAE");                   // translated
   EXPECT_EQ(ItemText(main, 10005, MF_BYCOMMAND), u"Settings");      // English fallback
-  EXPECT_EQ(ItemText(main, 10003, MF_BYCOMMAND), u"Share screen");  // literal
+  EXPECT_EQ(ItemText(main, 10002, MF_BYCOMMAND), u"Share screen");  // literal
   for (UINT id : {10001u, 10002u, 10003u, 10020u, 10021u, 10022u, 10023u})
     EXPECT_NE(GetMenuState(main, id, MF_BYCOMMAND), static_cast<UINT>(-1)) << id;
   for (UINT id : {10026u, 10030u, 10031u})

@@ -14,6 +14,7 @@
 #include "chat/services/ISessionService.h"
 #include "module/ModuleAccessors.h"
 #include "module/PTUIManager.h"
+#include "sim/messenger/SimMessage.h"
 #include "support/module/PTUIManagerTestApi.h"
 
 namespace pt::test {
@@ -58,6 +59,18 @@ class SessionServiceDouble : public ISessionService {
   }
   void EnsureSession(const WCHAR* groupId) override {
     ensuredSessions.emplace_back(groupId ? groupId : u"");
+  }
+
+  // New messages: the messages known by (session id, message id) and the muted sessions.
+  std::map<std::pair<std::u16string, std::u16string>, sim::SimMessage> messages;
+  std::set<std::u16string> mutedSessions;
+  ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* sessionId,
+                                                  const WCHAR* messageId) override {
+    auto found = messages.find({sessionId ? sessionId : u"", messageId ? messageId : u""});
+    return found == messages.end() ? nullptr : &found->second;
+  }
+  bool IsSessionMuted(const WCHAR* sessionId) override {
+    return mutedSessions.count(sessionId ? sessionId : u"") != 0;
   }
 };
 
