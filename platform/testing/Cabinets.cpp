@@ -62,6 +62,11 @@ std::string MakeCabinet(const std::vector<CabinetEntry>& entries, bool compress)
     Put16(&written, offsets[i] + 10, entries[i].date);
     Put16(&written, offsets[i] + 12, entries[i].time);
     Put16(&written, offsets[i] + 14, entries[i].attribs);
+    // libgcab stores "/" as "\": the archive gets the name's bytes as given.
+    if (written.compare(offsets[i] + 16, entries[i].name.size() + 1, entries[i].name.c_str(),
+                        entries[i].name.size() + 1) != 0 &&
+        written[offsets[i] + 16 + entries[i].name.size()] == '\0')
+      written.replace(offsets[i] + 16, entries[i].name.size(), entries[i].name);
   }
   return written;
 }

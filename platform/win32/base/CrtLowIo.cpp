@@ -12,6 +12,7 @@
 #include "win32/WideCrt.h"
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
+#include "win32/base/FileObject.h"
 
 int _wopen(const WCHAR* filename, int oflag, int pmode) {
   std::string native;
@@ -33,7 +34,11 @@ int _wopen(const WCHAR* filename, int oflag, int pmode) {
   mode_t mode = (pmode & _S_IWRITE) ? 0666 : 0444;
   int fd = open(native.c_str(), flags, mode);
   // The system error stands beside errno, as the run-time's own _doserrno does.
-  if (fd < 0) SetLastError(pt::ErrorFromErrno(errno));
+  if (fd < 0) {
+    int error = errno;
+    SetLastError(error == ENOENT ? pt::MissingFileError(native) : pt::ErrorFromErrno(error));
+    errno = error;
+  }
   return fd;
 }
 

@@ -111,9 +111,9 @@ TEST(FileTimes, DosDateTimeToFileTime) {
     SCOPED_TRACE(row.name);
     FILETIME out = {};
     EXPECT_EQ(DosDateTimeToFileTime(row.date, row.time, &out), row.ok);
-    if (row.ok)
-      EXPECT_EQ((static_cast<uint64_t>(out.dwHighDateTime) << 32) | out.dwLowDateTime,
-                row.ticks);
+    if (row.ok) {
+      EXPECT_EQ((static_cast<uint64_t>(out.dwHighDateTime) << 32) | out.dwLowDateTime, row.ticks);
+    }
   }
 }
 
