@@ -11,6 +11,7 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config git
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev librsvg2-dev librsvg2-common
   libgif-dev libjpeg-dev
   libssl-dev openssl fonts-dejavu-core fontconfig
+  libgcab-dev
   clang libclang-rt-14-dev clang-format)
 
 missing=()

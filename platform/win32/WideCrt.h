@@ -113,3 +113,22 @@ struct _stat64 {
 };
 int _wstat64(const WCHAR* path, struct _stat64* buffer);
 int _stat64(const char* path, struct _stat64* buffer);  // UTF-8 path
+
+// ---- low-level files of the C run-time: descriptors over the stand-in's paths ------------
+#define _O_RDONLY 0x0000
+#define _O_WRONLY 0x0001
+#define _O_RDWR 0x0002
+#define _O_APPEND 0x0008
+#define _O_CREAT 0x0100
+#define _O_TRUNC 0x0200
+#define _O_EXCL 0x0400
+#define _O_TEXT 0x4000
+#define _O_BINARY 0x8000
+#define _S_IREAD 0x0100
+#define _S_IWRITE 0x0080
+// -1 with errno set on failure; a file created without _S_IWRITE is read-only once closed.
+int _wopen(const WCHAR* filename, int oflag, int pmode = 0);
+int _read(int fd, void* buffer, unsigned int count);
+int _write(int fd, const void* buffer, unsigned int count);
+LONG _lseek(int fd, LONG offset, int origin);
+int _close(int fd);

@@ -19,3 +19,6 @@
 #include "win32/WinShellDispatch.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinCodec.h"
+
+// The file decompression interface of the built-in "Cabinet.dll".
+#include "win32/WinCabinet.h"

@@ -392,7 +392,7 @@ ULONGLONG VerSetConditionMask(ULONGLONG ConditionMask, DWORD TypeMask, BYTE Cond
 BOOL VerifyVersionInfoW(LPOSVERSIONINFOEXW lpVersionInformation, DWORD dwTypeMask,
                         DWORDLONG dwlConditionMask);
 
-// CP_ACP and CP_OEMCP are UTF-8 here, as CP_UTF8.
+// CP_ACP and CP_OEMCP are UTF-8 here, as CP_UTF8; MultiByteToWideChar also reads 1252.
 #define MB_PRECOMPOSED 0x00000001
 #define MB_ERR_INVALID_CHARS 0x00000008
 #define WC_ERR_INVALID_CHARS 0x00000080
@@ -432,3 +432,8 @@ ATOM GlobalAddAtomW(LPCWSTR lpString);
 ATOM GlobalDeleteAtom(ATOM nAtom);
 ATOM GlobalFindAtomW(LPCWSTR lpString);
 UINT GlobalGetAtomNameW(ATOM nAtom, LPWSTR lpBuffer, int nSize);
+
+// File times from the packed date and time of archives (local time, two-second steps) and
+// from local to universal time through the process's time zone. Invalid fields: FALSE.
+BOOL DosDateTimeToFileTime(WORD wFatDate, WORD wFatTime, LPFILETIME lpFileTime);
+BOOL LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileTime);

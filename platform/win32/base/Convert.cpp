@@ -12,21 +12,41 @@ bool IsUtf8Page(UINT codePage) {
   return codePage == CP_UTF8 || codePage == CP_ACP || codePage == CP_OEMCP;
 }
 
+// Windows-1252: Latin-1 but for 0x80-0x9F; the five bytes it leaves undefined map to the
+// control characters of the same value, as the platform's own table does.
+constexpr char16_t kWestern[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr UINT kWesternPage = 1252;
+
+std::u16string FromWestern(std::string_view input) {
+  std::u16string wide;
+  wide.reserve(input.size());
+  for (char c : input) {
+    auto byte = static_cast<unsigned char>(c);
+    wide += byte >= 0x80 && byte < 0xA0 ? kWestern[byte - 0x80] : static_cast<char16_t>(byte);
+  }
+  return wide;
+}
+
 }  // namespace
 
 int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
                         LPWSTR lpWideCharStr, int cchWideChar) {
-  if (!IsUtf8Page(CodePage) || !lpMultiByteStr || cbMultiByte == 0 || cbMultiByte < -1 ||
-      cchWideChar < 0 || (cchWideChar > 0 && !lpWideCharStr)) {
-    SetLastError(IsUtf8Page(CodePage) ? ERROR_INVALID_PARAMETER : ERROR_INVALID_PARAMETER);
+  bool western = CodePage == kWesternPage;
+  if ((!IsUtf8Page(CodePage) && !western) || !lpMultiByteStr || cbMultiByte == 0 ||
+      cbMultiByte < -1 || cchWideChar < 0 || (cchWideChar > 0 && !lpWideCharStr)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
   // -1: the text ends at its NUL, which is converted too.
   size_t length =
       cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : static_cast<size_t>(cbMultiByte);
   std::string_view input(lpMultiByteStr, length);
-  std::u16string wide = pt::Utf8ToUtf16(input);
-  if ((dwFlags & MB_ERR_INVALID_CHARS) && pt::Utf16ToUtf8(wide) != input) {
+  std::u16string wide = western ? FromWestern(input) : pt::Utf8ToUtf16(input);
+  if (!western && (dwFlags & MB_ERR_INVALID_CHARS) && pt::Utf16ToUtf8(wide) != input) {
     SetLastError(ERROR_NO_UNICODE_TRANSLATION);
     return 0;
   }

@@ -88,7 +88,7 @@ TEST_F(SystemInfoTest, SurrogatePairsSurviveTheCodePageConversions) {
   EXPECT_EQ(WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, lone, 1, out, 8, nullptr, nullptr),
             0);
   EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
-  EXPECT_EQ(MultiByteToWideChar(1252, 0, "a", 1, tiny, 2), 0);
+  EXPECT_EQ(MultiByteToWideChar(1251, 0, "a", 1, tiny, 2), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
