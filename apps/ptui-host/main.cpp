@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
   if (!options.snapshots.empty()) host::WriteSnapshots(options.snapshots);
 
   backend->Script().SignIn(0);
+  host::PrintShortcuts();
   if (!options.script.empty()) {
     pt::testing::PumpUntilIdle();
     RunScript(script, *backend, options);
