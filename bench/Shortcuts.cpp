@@ -5,12 +5,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "mainframe/MainFrameController.h"
+#include "host/IVrelMessageQueueClient.h"
+#include "host/IYLUIProvider.h"
 #include "module/ModuleAccessors.h"
+#include "module/ModuleEntry.h"
 #include "module/ShortcutMgr.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "sim/DataSet.h"
+#include "sim/SimHost.h"
+#include "support/platform/DataRootFixture.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
@@ -22,21 +30,27 @@ struct QuietSink final : CAcceleratorAcionSink {
   long long fired = 0;
 };
 
-struct QuietObserver final : kpref::IPolicyUpdateObserver {};
-
-// The module class with its main window shown, as after sign-in.
-CYLPTUI& Module() {
+// The module on the simulated host, signed in with its main window shown.
+CYLPTUI* SignedInModule() {
   static CYLPTUI* ui = [] {
+    static pt::test::DataRootScope root;
+    pt::testing::ResetDesktop();
     pt::testing::UseManualClock();
-    auto* module = new CYLPTUI();
-    if (CMainFrameController* controller = GetMainFrameController()) {
-      controller->OpenMainFrame();
-      if (HWND hwnd = GetMainFrameHwnd()) ShowWindow(hwnd, SW_SHOW);
-    }
+    CoInitialize(nullptr);
+    std::string error;
+    sim::DataSet data;
+    if (!data.LoadFile(sim::DataSet::DefaultPath(), &error)) return static_cast<CYLPTUI*>(nullptr);
+    static sim::SimHost host(std::move(data));
+    host.Install();
+    Vrel::IVrelMessageQueueClient* module = InitModule();
+    if (auto* provider = dynamic_cast<Vrel::IYLUIProvider*>(module)) provider->Init(0, 0);
+    CYLWndContainer::GetInstance()->OpenMainFrame();
     pt::testing::PumpUntilIdle();
-    return module;
+    host.Script().SignIn(0);
+    pt::testing::PumpUntilIdle();
+    return GetYLPTUI();
   }();
-  return *ui;
+  return ui;
 }
 
 // Letters typed, the mouse moved and clicked: none of them a shortcut.
@@ -70,26 +84,30 @@ std::vector<MSG> Stream(HWND hwnd, int count) {
 }
 
 void RunFilter(benchmark::State& state, bool withTable) {
-  CYLPTUI& module = Module();
+  CYLPTUI* module = SignedInModule();
+  if (!module) {
+    state.SkipWithError("the sample data set cannot be read");
+    return;
+  }
   HWND mainFrame = GetMainFrameHwnd();
   if (!mainFrame || !IsWindowVisible(mainFrame)) {
     state.SkipWithError("the main window is not shown");
     return;
   }
   static QuietSink sink;
-  static QuietObserver observer;
   CShortcutMgr* shortcuts = CShortcutMgr::GetInstance();
   shortcuts->Uninit();
-  if (withTable) shortcuts->Init(&observer, &sink);
+  if (withTable) shortcuts->Init(module, &sink);
   std::vector<MSG> messages = Stream(mainFrame, 10000);
   for (auto _ : state) {
     int consumed = 0;
-    for (MSG& m : messages) consumed += module.PreTranslateMessage(&m) ? 1 : 0;
+    for (MSG& m : messages) consumed += module->PreTranslateMessage(&m) ? 1 : 0;
     benchmark::DoNotOptimize(consumed);
   }
   if (sink.fired != 0) state.SkipWithError("a message of the stream fired a shortcut");
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(messages.size()));
   shortcuts->Uninit();
+  sink.fired = 0;
 }
 
 void BM_FilterWithoutTable(benchmark::State& state) { RunFilter(state, false); }

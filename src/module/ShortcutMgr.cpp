@@ -253,7 +253,14 @@ void CShortcutMgr::Shutdown() {
 }
 
 bool CShortcutMgr::TranslateAccelerator(HWND hwnd, MSG* msg) {
-  if (!hwnd || !msg || !IsWindow(hwnd) || !m_accelTable) return false;
+  if (!hwnd || !msg || !m_accelTable) return false;
+  // Only key presses and characters can match a record; the mouse and key releases, most of
+  // the stream, need not reach the table.
+  const UINT message = msg->message;
+  if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN && message != WM_CHAR &&
+      message != WM_SYSCHAR)
+    return false;
+  if (!IsWindow(hwnd)) return false;
   return TranslateAcceleratorW(hwnd, m_accelTable, msg) != 0;
 }
 
