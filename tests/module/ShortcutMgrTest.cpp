@@ -109,6 +109,7 @@ class ShortcutMgrTest : public pt::test::ModuleFixture {
   void TearDown() override {
     Release(VK_CONTROL);
     Release(VK_SHIFT);
+    Release(VK_MENU);
     pt::test::ModuleFixture::TearDown();
   }
 
@@ -165,6 +166,25 @@ TEST_F(ShortcutMgrTest, SignInInstallsTheTableAndStoresEveryResultButTheFontKeys
   for (int id = 259; id <= 265; ++id) expected.push_back(id);
   expected.push_back(271);
   EXPECT_EQ(observed, expected);
+}
+
+TEST_F(ShortcutMgrTest, StoredDocumentsCannotInstallTheScreenshotOrMoveTheFontKeys) {
+  // Screenshots are not allowed here, so the screenshot keys stay out of the table even as
+  // a local shortcut; the font keys have no stored form.
+  StoreDocument(Shortcut(kScreenshot, false), true);
+  pt::testing::SetStringUserSetting(
+      kEnlargeFontShortcutId,
+      pt::Utf8ToUtf16(MakeShortcutSettingDocument(Shortcut(251, false, 9, 'Q'), true)));
+  HWND mainFrame = OpenMainWindowAndSignIn();
+  Api::SetSink(&sink);
+
+  Chord(mainFrame, {VK_MENU, VK_SHIFT}, 'T');
+  Chord(mainFrame, {VK_CONTROL}, 'Q');
+  EXPECT_TRUE(sink.commands.empty());
+  EXPECT_EQ(Api::Entry(kEnlargeFontShortcutId)->key, VK_OEM_PLUS);
+  GetMainFrameController()->OnTabSelected(1);  // the chat page, where the font keys act
+  Chord(mainFrame, {VK_CONTROL}, VK_OEM_PLUS);
+  EXPECT_EQ(sink.commands, std::vector<WORD>{kEnlargeFontShortcutId});
 }
 
 TEST_F(ShortcutMgrTest, OnlyResultsThatChangedAreWrittenBack) {
