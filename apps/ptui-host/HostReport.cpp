@@ -5,7 +5,15 @@
 #include <fstream>
 #include <vector>
 
+#include <json/json.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
 #include "sim/SimHost.h"
+#include "testing/Keyboard.h"
+#include "testing/Policies.h"
 #include "testing/CrashReport.h"
 #include "testing/Drawing.h"
 #include "testing/Process.h"
@@ -131,6 +139,59 @@ bool WriteDesktopPicture(const std::string& folder, const std::string& name) {
   std::printf("picture %s of the shown windows at (%d,%d) %dx%d: %s\n", name.c_str(), bounds.left,
               bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, path.c_str());
   return true;
+}
+
+namespace {
+
+// "Ctrl+Shift+A" for accelerator flags (Shift 4, Ctrl 8, Alt 16) and a virtual key.
+std::string KeysText(int fVirt, int key) {
+  std::string text;
+  if (fVirt & 8) text += "Ctrl+";
+  if (fVirt & 16) text += "Alt+";
+  if (fVirt & 4) text += "Shift+";
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return text + char(key);
+  return text + "key " + std::to_string(key);
+}
+
+}  // namespace
+
+void PrintShortcuts() {
+  std::ifstream in(pt::testing::UserSettingsPath(), std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string document = buffer.str();
+  Json::Value settings;
+  Json::CharReaderBuilder builder;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string errors;
+  int shown = 0;
+  std::printf("keyboard shortcuts stored after sign-in:\n");
+  if (!document.empty() &&
+      reader->parse(document.data(), document.data() + document.size(), &settings, &errors) &&
+      settings.isObject()) {
+    for (const std::string& id : settings.getMemberNames()) {
+      const Json::Value& value = settings[id];
+      if (!value.isString()) continue;
+      Json::Value shortcut;
+      const std::string text = value.asString();
+      if (!reader->parse(text.data(), text.data() + text.size(), &shortcut, &errors) ||
+          !shortcut.isObject() || !shortcut["shortcuts"].isObject())
+        continue;
+      const Json::Value& keys = shortcut["shortcuts"];
+      const Json::Value& accel = keys["accel"];
+      if (!accel.isObject() || !accel["fVirt"].isInt() || !accel["key"].isInt()) continue;
+      std::printf("  %s: %s, %s, register result %s\n", id.c_str(),
+                  KeysText(accel["fVirt"].asInt(), accel["key"].asInt()).c_str(),
+                  keys["global"].asBool() ? "hot key" : "accelerator",
+                  shortcut["register_result"].asBool() ? "true" : "false");
+      ++shown;
+    }
+  }
+  if (shown == 0) std::printf("  none\n");
+  const auto hotKeys = pt::testing::HotKeys();
+  std::printf("hot keys registered: %zu\n", hotKeys.size());
+  for (const auto& hotKey : hotKeys)
+    std::printf("  id %d, modifiers %u, key %u\n", hotKey.id, hotKey.modifiers, hotKey.vk);
 }
 
 void PrintQuitReport(sim::SimHost& sim) {

@@ -12,6 +12,10 @@ namespace host {
 
 void PrintWindows(const char* heading);
 void PrintDesktopState(sim::SimHost& sim);
+// Each keyboard shortcut the user settings hold after the sign-in (id, keys, accelerator or
+// hot key, whether installing it worked), then the hot keys registered, as the system shows
+// them.
+void PrintShortcuts();
 // The crash-report properties the module wrote and the restarts it asked for.
 void PrintQuitReport(sim::SimHost& sim);
 // A PNG of each visible top-level window in `folder`; answers how many were written.

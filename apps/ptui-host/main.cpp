@@ -326,6 +326,7 @@ int main(int argc, char** argv) {
   if (!options.snapshots.empty()) host::WriteSnapshots(options.snapshots);
 
   backend->Script().SignIn(0);
+  host::PrintShortcuts();
   if (!options.script.empty()) {
     pt::testing::PumpUntilIdle();
     bool quit = RunScript(script, *backend, options);

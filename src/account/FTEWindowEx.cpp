@@ -7,6 +7,7 @@
 #include "duilib/UIlib.h"
 #include "host/IYLPTAppAPI.h"
 #include "module/EditionHook.h"
+#include "module/ShortcutMgr.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "skarn/WindowHelpers.h"
@@ -58,6 +59,7 @@ UINT CFTEWindowEx::GetSkinRes() { return account_res::kLayoutSignInWindow; }
 LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   switch (uMsg) {
     case WM_DESTROY: ResetControlPointers(); break;
+    case WM_HOTKEY: CShortcutMgr::GetInstance()->OnHotKey(uMsg, wParam, lParam); return 0;
     case kMsgRefreshPage:
       ++m_nRefreshRequests;
       m_nLastRefreshPage = static_cast<int>(static_cast<INT_PTR>(wParam));

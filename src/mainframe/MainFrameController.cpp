@@ -1,6 +1,7 @@
 #include "mainframe/MainFrameController.h"
 
 #include "duilib/ControlUI.h"
+#include "mainframe/MainFrameDataModel.h"
 #include "mainframe/MainFrameWindow.h"
 #include "mainframe/ResourceIds.h"
 #include "module/ModuleAccessors.h"
@@ -142,6 +143,7 @@ void CMainFrameController::OnTabSelected(int index) {
 }
 
 void CMainFrameController::OnPageChanged(int page) {
+  if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->SetMainFramePage(page);
   if (!IsWindowAlive()) return;
   m_pWindow->ShowPage(page);
   m_pWindow->SelectTab(page);

@@ -5,6 +5,7 @@
 #include "duilib/UIlib.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/ResourceIds.h"
+#include "module/ShortcutMgr.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
@@ -88,6 +89,16 @@ void CMainFrameWindow::ForgetControls() {
 }
 
 LRESULT CMainFrameWindow::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  // Accelerator commands and hot keys of the shortcuts come back as the shortcut.
+  if (uMsg == WM_COMMAND) {
+    const WORD cmd = LOWORD(wParam);
+    CShortcutMgr* shortcuts = CShortcutMgr::GetInstance();
+    if (!CShortcutMgr::IsShortcutCommandBlocked() && !CShortcutMgr::IsFontSizeCommandBlocked(cmd))
+      if (const WORD id = shortcuts->GetShortcutIdByCommand(cmd)) shortcuts->FireCommand(id);
+  } else if (uMsg == WM_HOTKEY) {
+    CShortcutMgr::GetInstance()->OnHotKey(uMsg, wParam, lParam);
+    return 0;
+  }
   if (uMsg == WM_DESTROY) {
     ::RemovePropW(m_hWnd, kWindowProperty);
     FireViewDestroy();

@@ -1,138 +1,470 @@
 #include "module/ShortcutMgr.h"
 
-#include <json/json.h>
+#include <algorithm>
+#include <vector>
 
-#include <cstdint>
-#include <exception>
-
-#include "vadorar/Convert.h"
+#include "chat/services/IPTUIChatDataManager.h"
+#include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameDataModel.h"
+#include "module/EditionHook.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
+#include "phone/IPTUIPhoneManager.h"
 #include "vadorar/Policy.h"
+#include "win32/Win32.h"
 
 namespace {
 
-// The member `key` of an object, or null when `object` is no object or lacks it.
-const Json::Value* Member(const Json::Value& object, const char* key) {
-  if (!object.isObject()) return nullptr;
-  return object.find(key, key + std::char_traits<char>::length(key));
-}
+constexpr WORD kScreenshotShortcutId = 248;
+constexpr WORD kViewModeShortcutId = 249;
+constexpr int kShareHotKeySetting = 266;
+constexpr int kChatFontScaleSetting = 271;
+constexpr int kRestoreDefaultsSetting = 217;
+constexpr int kShareToolbarToggleSetting = 265;
+constexpr WCHAR kEscAtomName[] = u"im_globaleschotkey";
+constexpr WORD kChatFontLargerCommand = 49290;
+constexpr WORD kChatFontSmallerCommand = 49291;
+constexpr int kChatPage = 2;
+constexpr int kPhonePage = 3;
+// The full table: the twenty entries and the share entry.
+constexpr int kMaxAcceleratorRecords = kShortcutEntryCount + 1;
 
-// An integer written as one (a number with a fraction or an exponent is not a key code)
-// within [low, high].
-bool WholeNumberIn(const Json::Value* value, Json::LargestInt low, Json::LargestInt high,
-                   Json::LargestInt& out) {
-  if (!value) return false;
-  if (value->type() == Json::uintValue) {
-    if (value->asLargestUInt() > static_cast<Json::LargestUInt>(high)) return false;
-    out = static_cast<Json::LargestInt>(value->asLargestUInt());
-  } else if (value->type() == Json::intValue) {
-    out = value->asLargestInt();
-  } else {
-    return false;
-  }
-  return out >= low && out <= high;
-}
+// The register result each entry's stored document carried at the last load (false when
+// the document was absent or rejected).
+bool g_loadedRegisterResults[kShortcutEntryCount] = {};
 
-constexpr BYTE kKnownFVirtBits =
-    kShortcutVirtKey | kShortcutShift | kShortcutControl | kShortcutAlt;
+// Where the hot keys of the share entry and Esc live: the sign-in window, or the thread.
+HWND SignInWindowHandle() { return CYLWndContainer::GetInstance()->GetWindowHandleByKind(2); }
 
-// Where the user setting reaches the store. The user-setting store is not part of this
-// build yet, so nothing is stored and the write reports the failure.
-BOOL StoreShortcutDocument(WORD id, const Vrel::CStringW& text,
-                           kpref::IPolicyUpdateObserver* observer) {
-  (void)id;
-  (void)text;
-  (void)observer;
-  return FALSE;
+void CopyDefault(ShortcutEntry& entry, const ShortcutEntry& row, HWND hwnd) {
+  entry = row;
+  entry.hwnd = hwnd;
 }
 
 }  // namespace
 
-std::string MakeShortcutSettingDocument(const ShortcutEntry& entry, bool registerResult) {
-  Json::Value accel(Json::objectValue);
-  accel["fVirt"] = Json::Value(static_cast<int>(entry.fVirt()));
-  accel["key"] = Json::Value(static_cast<int>(entry.key));
-  accel["cmd"] = Json::Value(static_cast<int>(entry.cmd));
-  Json::Value shortcuts(Json::objectValue);
-  shortcuts["global"] = Json::Value(entry.global);
-  shortcuts["can_edit"] = Json::Value(entry.can_edit);
-  shortcuts["can_global"] = Json::Value(entry.can_global);
-  shortcuts["accel"] = accel;
-  Json::Value root(Json::objectValue);
-  root["group_name"] = Json::Value(Vrel::W2A_UTF8(entry.group).GetString());
-  root["register_result"] = Json::Value(registerResult);
-  root["shortcuts"] = shortcuts;
-  // The stored form is the compact writer's, which the settings pages read back as it is.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  Json::FastWriter writer;
-  return writer.write(root);
-#pragma GCC diagnostic pop
+// ---- the manager ----------------------------------------------------------------------
+
+CShortcutMgr* CShortcutMgr::GetInstance() {
+  static CShortcutMgr instance;
+  return &instance;
 }
 
-bool ApplyShortcutSettingDocument(WORD id, std::string_view utf8, ShortcutEntry& entry,
-                                  bool* registerResult) {
-  const ShortcutEntry* rights = FindShortcutDefault(id);
-  if (!rights || IsFixedFontShortcut(id)) return false;
+// The entries start cleared, as Uninit leaves them: only loading gives them their shortcuts.
+CShortcutMgr::CShortcutMgr() = default;
 
-  Json::Value root;
-  bool parsed = false;
-  // The reader throws when the nesting runs past its limit.
-  try {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::Reader reader;
-    parsed = reader.parse(utf8.data(), utf8.data() + utf8.size(), root, true);
-#pragma GCC diagnostic pop
-  } catch (const std::exception&) {
-    parsed = false;
+CShortcutMgr::~CShortcutMgr() { Shutdown(); }
+
+void CShortcutMgr::Init(kpref::IPolicyUpdateObserver* observer, CAcceleratorAcionSink* sink) {
+  m_fullStarted = true;
+  kpref::IPolicyProvider* provider = kpref::GetPolicyProvider();
+  if (provider && observer) {
+    m_pObserver = observer;
+    std::vector<kpref::kPolicyId> ids;
+    for (int id : {kRestoreDefaultsSetting, kChatFontScaleSetting,
+                   static_cast<int>(kShareShortcutId), kShareToolbarToggleSetting})
+      ids.push_back(static_cast<kpref::kPolicyId>(id));
+    for (const ShortcutEntry& row : kShortcutDefaults) {
+      const auto id = static_cast<kpref::kPolicyId>(row.id);
+      if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    provider->AddObserver(observer, ids);
   }
-  if (!parsed || !root.isObject()) return false;
+  m_pSink = sink;
+  LoadShortcuts();
+  StoreRegisterResults(false);
+}
 
-  const Json::Value* result = Member(root, "register_result");
-  const Json::Value* shortcuts = Member(root, "shortcuts");
-  const Json::Value* global = shortcuts ? Member(*shortcuts, "global") : nullptr;
-  const Json::Value* accel = shortcuts ? Member(*shortcuts, "accel") : nullptr;
-  const Json::Value* fVirt = accel ? Member(*accel, "fVirt") : nullptr;
-  const Json::Value* key = accel ? Member(*accel, "key") : nullptr;
-  // Out-of-range values reject the document rather than being cut to the field's width,
-  // which would turn them into some other key.
-  Json::LargestInt flags = 0;
-  Json::LargestInt code = 0;
-  if (!result || !result->isBool() || !global || !global->isBool() ||
-      !WholeNumberIn(fVirt, 0, 0xFF, flags) || !WholeNumberIn(key, 1, 254, code) ||
-      (flags & ~static_cast<Json::LargestInt>(kKnownFVirtBits)) != 0)
+void CShortcutMgr::InitShareOnly(kpref::IPolicyUpdateObserver* observer,
+                                 CAcceleratorAcionSink* sink) {
+  if (m_fullStarted || m_shareOnlyStarted) return;
+  m_shareOnlyStarted = true;
+  kpref::IPolicyProvider* provider = kpref::GetPolicyProvider();
+  if (!provider || !observer || !sink) return;
+  m_pObserver = observer;
+  provider->AddObserver(observer, {kShareShortcutId, kShareToolbarToggleSetting});
+  m_pSink = sink;
+  if (!m_shareEntry.global) RebuildAcceleratorTable();
+}
+
+void CShortcutMgr::Uninit() {
+  m_fullStarted = false;
+  m_shareOnlyStarted = false;
+  if (m_pObserver)
+    if (kpref::IPolicyProvider* provider = kpref::GetPolicyProvider())
+      provider->RemoveObserver(m_pObserver);
+  m_pObserver = nullptr;
+  m_pSink = nullptr;
+  if (m_accelTable) {
+    DestroyAcceleratorTable(m_accelTable);
+    m_accelTable = nullptr;
+  }
+  for (ShortcutEntry& entry : m_entries) ReleaseShortcut(entry);
+}
+
+void CShortcutMgr::Shutdown() {
+  Uninit();
+  DisableShareToolbarShortcut(false, false);
+  UnregisterGlobalEscHotKey();
+}
+
+bool CShortcutMgr::TranslateAccelerator(HWND hwnd, MSG* msg) {
+  if (!hwnd || !msg || !m_accelTable) return false;
+  // Only key presses and characters can match a record; the mouse and key releases, most of
+  // the stream, need not reach the table.
+  const UINT message = msg->message;
+  if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN && message != WM_CHAR &&
+      message != WM_SYSCHAR)
     return false;
+  if (!IsWindow(hwnd)) return false;
+  return TranslateAcceleratorW(hwnd, m_accelTable, msg) != 0;
+}
 
-  if (registerResult) *registerResult = result->asBool();
-  // A document cannot give a shortcut more than its default allows: the keys of a shortcut
-  // the user may not edit stay the default's, and so does the scope of one the user may not
-  // make system-wide.
-  if (rights->can_edit) {
-    entry.SetFVirt(static_cast<BYTE>(flags));
-    entry.key = static_cast<WORD>(code);
-  } else {
-    entry.SetFVirt(rights->fVirt());
-    entry.key = rights->key;
+void CShortcutMgr::OnHotKey(UINT message, WPARAM id, LPARAM) {
+  if (message != WM_HOTKEY) return;
+  if (m_escAtom != 0 && id == m_escAtom) {
+    RunEscHotKey();
+    return;
   }
-  entry.global = rights->can_global ? global->asBool() : rights->global;
+  if (m_shareEntry.atom != 0 && id == m_shareEntry.atom) {
+    if (m_shareActive) FireCommand(m_shareEntry.id);
+    return;
+  }
+  for (const ShortcutEntry& entry : m_entries)
+    if (entry.atom != 0 && id == entry.atom) {
+      FireCommand(entry.id);
+      return;
+    }
+}
+
+void CShortcutMgr::RunEscHotKey() {
+  // The direct-share toolbar is not part of this build: there is never a hidden toolbar to
+  // bring back, so a press only ends the Esc hot key.
+  UnregisterGlobalEscHotKey();
+}
+
+WORD CShortcutMgr::GetShortcutIdByCommand(WORD cmd) const {
+  if (m_shareEntry.cmd == cmd && m_shareEntry.id != 0) return m_shareActive ? m_shareEntry.id : 0;
+  for (const ShortcutEntry& entry : m_entries)
+    if (entry.cmd == cmd) return entry.id;
+  return 0;
+}
+
+void CShortcutMgr::FireCommand(WORD id) {
+  if (m_pSink && id != 0) m_pSink->OnShortcutCommand(id);
+}
+
+ShortcutEntry* CShortcutMgr::FindEntry(WORD id) {
+  for (ShortcutEntry& entry : m_entries)
+    if (entry.id == id) return &entry;
+  return nullptr;
+}
+
+const ShortcutEntry* CShortcutMgr::FindEntry(WORD id) const {
+  return const_cast<CShortcutMgr*>(this)->FindEntry(id);
+}
+
+Vrel::CStringW CShortcutMgr::GetShortcutText(WORD id) const {
+  if (m_shareEntry.id == id && id != 0)
+    return FormatShortcutText(m_shareEntry.fVirt(), m_shareEntry.key);
+  if (const ShortcutEntry* entry = FindEntry(id))
+    return FormatShortcutText(entry->fVirt(), entry->key);
+  return Vrel::CStringW();
+}
+
+void CShortcutMgr::RegisterAllAndNotify() {
+  for (ShortcutEntry& entry : m_entries) SetHotKeyRegistered(entry, true);
+  NotifyShortcutText();
+}
+
+void CShortcutMgr::LoadShortcuts() {
+  HWND mainFrame = GetMainFrameHwnd();
+  if (!mainFrame) return;
+  for (ShortcutEntry& entry : m_entries) ReleaseShortcut(entry);
+  for (int k = 0; k < kShortcutEntryCount; ++k) {
+    const ShortcutEntry& row = kShortcutDefaults[k];
+    ShortcutEntry& entry = m_entries[k];
+    g_loadedRegisterResults[k] = false;
+    entry.group = row.group;
+    if (IsFixedFontShortcut(row.id)) {
+      entry.SetFVirt(row.fVirt());
+      entry.key = row.key;
+      entry.global = row.global;
+    } else if (!ReadShortcutSetting(row.id, entry, nullptr, &g_loadedRegisterResults[k])) {
+      entry = row;
+    }
+    entry.cmd = row.cmd;
+    entry.name = row.name;
+    entry.id = row.id;
+    entry.can_edit = row.can_edit;
+    entry.can_global = row.can_global;
+    entry.hwnd = mainFrame;
+  }
+  if (RebuildAcceleratorTable()) RegisterAllAndNotify();
+}
+
+void CShortcutMgr::RestoreDefaults() {
+  HWND mainFrame = GetMainFrameHwnd();
+  if (!mainFrame) return;
+  for (ShortcutEntry& entry : m_entries) ReleaseShortcut(entry);
+  for (int k = 0; k < kShortcutEntryCount; ++k)
+    CopyDefault(m_entries[k], kShortcutDefaults[k], mainFrame);
+  if (m_shareActive) {
+    DisableShareToolbarShortcut(false, false);
+    EnableShareToolbarShortcut(false, true);
+  }
+  if (RebuildAcceleratorTable()) RegisterAllAndNotify();
+}
+
+bool CShortcutMgr::SetHotKeyRegistered(ShortcutEntry& entry, bool on) {
+  if (on) {
+    if (!entry.global) return false;
+    if (entry.id == kScreenshotShortcutId && !IsScreenshotShortcutAllowed()) return false;
+    entry.atom = GlobalAddAtomW(entry.name.GetString());
+    entry.registered =
+        RegisterHotKey(entry.hwnd, entry.atom, entry.modifiers(), entry.key) != FALSE;
+    if (!entry.registered && entry.atom != 0) {
+      // A number kept after its atom went could come back for another name and fire this
+      // shortcut's command for a key it never registered.
+      GlobalDeleteAtom(entry.atom);
+      entry.atom = 0;
+    }
+    return entry.registered;
+  }
+  if (!entry.registered) return false;
+  if (!UnregisterHotKey(entry.hwnd, entry.atom)) return false;
+  entry.registered = false;
+  GlobalDeleteAtom(entry.atom);
+  entry.atom = 0;
   return true;
 }
 
-bool CShortcutMgr::WriteShortcutSetting(const ShortcutEntry& entry, bool registerResult,
-                                        kpref::IPolicyUpdateObserver* observer) {
-  if (IsFixedFontShortcut(entry.id)) return false;
-  const Vrel::CStringW text = Vrel::A2W_UTF8(MakeShortcutSettingDocument(entry, registerResult));
-  return StoreShortcutDocument(entry.id, text, observer) != FALSE;
+bool CShortcutMgr::ReleaseShortcut(ShortcutEntry& entry) {
+  const bool off = SetHotKeyRegistered(entry, false);
+  if (!off && entry.registered && entry.atom != 0) GlobalDeleteAtom(entry.atom);
+  entry.Clear();
+  return off;
 }
 
-bool CShortcutMgr::ReadShortcutSetting(WORD id, ShortcutEntry& entry,
-                                       const kpref::IPolicyItem* item, bool* registerResult) {
-  Vrel::CStringW text;
-  if (item) {
-    if (const kpref::IPolicyValue* value = item->GetValue())
-      text = Vrel::A2W_UTF8(value->GetStringValue());
-  } else if (!QueryStringPolicyValueFromMemory(id, text, nullptr, nullptr)) {
-    return false;
+bool CShortcutMgr::RebuildAcceleratorTable() {
+  if (m_accelTable) {
+    DestroyAcceleratorTable(m_accelTable);
+    m_accelTable = nullptr;
   }
-  return ApplyShortcutSettingDocument(id, Vrel::W2A_UTF8(text).View(), entry, registerResult);
+  ACCEL records[kMaxAcceleratorRecords] = {};
+  int count = 0;
+  if (m_fullStarted) {
+    for (const ShortcutEntry& entry : m_entries) {
+      // A released entry (id 0) is no shortcut until it is loaded again.
+      if (entry.id == 0 || entry.global) continue;
+      if (entry.id == kScreenshotShortcutId && !IsScreenshotShortcutAllowed()) continue;
+      records[count++] = ACCEL{entry.fVirt(), entry.key, entry.cmd};
+    }
+  }
+  if (m_shareActive && !m_shareEntry.global)
+    records[count++] = ACCEL{m_shareEntry.fVirt(), m_shareEntry.key, m_shareEntry.cmd};
+  if (count == 0) return true;
+  m_accelTable = CreateAcceleratorTableW(records, count);
+  return m_accelTable != nullptr;
+}
+
+bool CShortcutMgr::RegisterResultOf(const ShortcutEntry& entry) const {
+  return entry.global ? entry.registered : m_accelTable != nullptr;
+}
+
+void CShortcutMgr::StoreRegisterResults(bool all) {
+  for (int k = 0; k < kShortcutEntryCount; ++k) {
+    const ShortcutEntry& entry = m_entries[k];
+    const bool result = RegisterResultOf(entry);
+    if (all || !result || !g_loadedRegisterResults[k])
+      WriteShortcutSetting(entry, result, m_pObserver);
+  }
+}
+
+void CShortcutMgr::StoreLocalShortcutsFailed() {
+  for (const ShortcutEntry& entry : m_entries)
+    if (!entry.global) WriteShortcutSetting(entry, false, m_pObserver);
+}
+
+bool CShortcutMgr::ApplyShortcutChange(ShortcutEntry& entry, const kpref::IPolicyItem* item,
+                                       bool* registerResult) {
+  const bool wasGlobal = entry.global;
+  const BYTE oldFVirt = entry.fVirt();
+  const WORD oldKey = entry.key;
+  if (IsFixedFontShortcut(entry.id)) return true;
+  if (!ReadShortcutSetting(entry.id, entry, item, registerResult)) return false;
+  if ((!wasGlobal || !entry.global) && !RebuildAcceleratorTable()) return false;
+  if (entry.fVirt() != oldFVirt || entry.key != oldKey) {
+    if (wasGlobal && entry.global) {
+      if (entry.registered && !SetHotKeyRegistered(entry, false)) return false;
+      if (!SetHotKeyRegistered(entry, true)) return false;
+    }
+    NotifyShortcutText(&entry);
+  }
+  if (wasGlobal == entry.global) return true;
+  if (wasGlobal && entry.registered && !SetHotKeyRegistered(entry, false)) return false;
+  if (!entry.global) return true;
+  return SetHotKeyRegistered(entry, true);
+}
+
+void CShortcutMgr::OnShortcutSettingChanged(WORD id, const kpref::IPolicyItem* item) {
+  ShortcutEntry* entry = FindEntry(id);
+  if (!entry) return;
+  bool documentResult = false;
+  if (ApplyShortcutChange(*entry, item, &documentResult)) {
+    if (!documentResult) WriteShortcutSetting(*entry, true, m_pObserver);
+    return;
+  }
+  if (!m_accelTable) {
+    StoreLocalShortcutsFailed();
+    if (!entry->global) return;
+  }
+  WriteShortcutSetting(*entry, false, m_pObserver);
+}
+
+void CShortcutMgr::EnableShareToolbarShortcut(bool rebuild, bool skipStored) {
+  if (m_shareActive) return;
+  m_shareEntry = kShareShortcutDefault;
+  if (!skipStored) ReadShortcutSetting(kShareShortcutId, m_shareEntry, nullptr, nullptr);
+  m_shareEntry.hwnd = SignInWindowHandle();
+  m_shareActive = true;
+  if (m_shareEntry.global) {
+    if (SetHotKeyRegistered(m_shareEntry, true))
+      Vrel::UpdateUserSettingAsBoolean(kShareHotKeySetting, true, 1, m_pObserver);
+  } else if (rebuild && !RebuildAcceleratorTable()) {
+    StoreLocalShortcutsFailed();
+  }
+  NotifyShortcutText(&m_shareEntry);
+}
+
+void CShortcutMgr::DisableShareToolbarShortcut(bool rebuild, bool store) {
+  if (!m_shareActive) return;
+  m_shareActive = false;
+  if (m_shareEntry.global) {
+    if (ReleaseShortcut(m_shareEntry) && store)
+      Vrel::UpdateUserSettingAsBoolean(kShareHotKeySetting, false, 1, m_pObserver);
+  } else if (rebuild && !RebuildAcceleratorTable()) {
+    StoreLocalShortcutsFailed();
+  }
+  m_shareEntry.Clear();
+}
+
+void CShortcutMgr::RegisterGlobalEscHotKey() {
+  if (m_escAtom != 0) return;
+  m_escAtom = GlobalAddAtomW(kEscAtomName);
+  if (m_escAtom == 0) return;
+  m_escWindow = SignInWindowHandle();
+  if (!RegisterHotKey(m_escWindow, m_escAtom, MOD_NOREPEAT, VK_ESCAPE)) {
+    GlobalDeleteAtom(m_escAtom);
+    m_escAtom = 0;
+  }
+}
+
+void CShortcutMgr::UnregisterGlobalEscHotKey() {
+  if (m_escAtom == 0) return;
+  // A window already gone took its hot key with it; the atom is still ours to delete.
+  UnregisterHotKey(m_escWindow, m_escAtom);
+  m_escWindow = nullptr;
+  GlobalDeleteAtom(m_escAtom);
+  m_escAtom = 0;
+}
+
+void CShortcutMgr::NotifyShortcutText(const ShortcutEntry* entry) {
+  if (!m_pSink) return;
+  if (entry) {
+    m_pSink->OnShortcutTextChanged(entry->id, GetShortcutText(entry->id));
+    return;
+  }
+  for (const ShortcutEntry& each : m_entries)
+    m_pSink->OnShortcutTextChanged(each.id, GetShortcutText(each.id));
+}
+
+void CShortcutMgr::OnShareShortcutSettingChanged() {
+  if (!m_shareActive) return;
+  const bool wasGlobal = m_shareEntry.global;
+  DisableShareToolbarShortcut(false, false);
+  EnableShareToolbarShortcut(false, false);
+  if ((!wasGlobal || !m_shareEntry.global) && !RebuildAcceleratorTable())
+    StoreLocalShortcutsFailed();
+}
+
+void CShortcutMgr::OnShareToolbarToggleSetting() {
+  if (m_shareActive && m_pSink) m_pSink->OnShortcutCommand(kShareShortcutId);
+}
+
+bool CShortcutMgr::IsScreenshotShortcutAllowed() {
+  IPTUIChatDataManager* data = GetPTUIChatDataManager();
+  return data && data->IsScreenshotEnabled();
+}
+
+bool CShortcutMgr::IsShortcutCommandBlocked() {
+  // The search detail popup and the chat profile card join this test with their windows.
+  return GetMainFrameController() == nullptr;
+}
+
+bool CShortcutMgr::IsFontSizeCommandBlocked(WORD cmd) {
+  if (cmd != kChatFontLargerCommand && cmd != kChatFontSmallerCommand) return false;
+  CMainFrameDataModel* model = GetMainFrameDataModel();
+  if (!model) return false;
+  const int page = model->GetMainFramePage();
+  return page != kChatPage && page != kPhonePage;
+}
+
+// ---- the command sink -----------------------------------------------------------------
+
+CAcceleratorAcion* CAcceleratorAcion::GetInstance() {
+  static CAcceleratorAcion instance;
+  return &instance;
+}
+
+void CAcceleratorAcion::OnShortcutTextChanged(WORD id, const Vrel::CStringW& text) {
+  // The other texts go to the chat list, the session menus and the search box, which join
+  // with their windows.
+  if (id != kViewModeShortcutId || !GetMainFrameController()) return;
+  if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->SetViewModeShortcutText(text);
+}
+
+void CAcceleratorAcion::OnShortcutCommand(WORD id) {
+  bool claimed = false;
+  InvokeEditionHook(1, 183, 2, id, &claimed);
+  if (claimed) return;
+  switch (id) {
+    case kEnlargeFontShortcutId: StepChatFontScale(true); break;
+    case kReduceFontShortcutId: StepChatFontScale(false); break;
+    case 259:
+    case 260:
+    case 261:
+    case 262:
+    case 263:
+      if (IPTUIPhoneManager* phone = GetPTUIPhoneManager()) phone->HandlePhoneShortcut(id);
+      break;
+    // The share toolbar, the screenshot, the layout switch, the chat list, the search box,
+    // the new line and the copied selection act through windows that join with their own
+    // pages.
+    default: break;
+  }
+}
+
+void CAcceleratorAcion::StepChatFontScale(bool up) {
+  static constexpr int kScales[] = {80, 100, 120, 150, 180, 200};
+  constexpr int kCount = static_cast<int>(sizeof(kScales) / sizeof(kScales[0]));
+  Vrel::CStringW text;
+  if (!QueryStringPolicyValueFromMemory(kChatFontScaleSetting, text, nullptr, nullptr) ||
+      text.IsEmpty())
+    return;
+  const int current = ChatFontScaleFromText(text);
+  int next = 0;
+  for (int i = 0; i < kCount; ++i)
+    if (kScales[i] == current) {
+      const int j = up ? i + 1 : i - 1;
+      if (j >= 0 && j < kCount) next = kScales[j];
+    }
+  if (next == 0) return;
+  Vrel::CStringW stored;
+  stored.Format(u"%d", next);
+  Vrel::UpdateUserSettingAsString(kChatFontScaleSetting, stored.GetString(), 1, nullptr);
+  if (IPTUIChatDataManager* data = GetPTUIChatDataManager()) data->SetPolicy271Value(next);
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyChatFontScaleChanged, 0, 0);
 }

@@ -28,6 +28,7 @@
 #include "module/ModuleEntry.h"
 #include "module/NotificationIds.h"
 #include "module/PTUIManager.h"
+#include "module/ShortcutMgr.h"
 #include "module/YLWndContainer.h"
 #include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
@@ -161,6 +162,9 @@ CYLPTUI::~CYLPTUI() {
   // No backend may call into a destroyed module: look the backends up again and take back
   // every face that Init and sign-in handed out, whatever Uninit did before.
   UnregisterFromBackends();
+  // The policy provider must never call a deleted observer, and no hot key may reach a
+  // destroyed window: the shortcut manager lets go of everything it installed.
+  CShortcutMgr::GetInstance()->Shutdown();
 
   m_pRegistry = nullptr;
   m_pChatManager = nullptr;
@@ -347,6 +351,7 @@ BOOL CYLPTUI::PreTranslateMessage(MSG* msg) {
       return TRUE;
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_F6 && FocusNextPopupWindow(forward))
       return TRUE;
+    if (CShortcutMgr::GetInstance()->TranslateAccelerator(mainFrame, msg)) return TRUE;
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && ctrl &&
         GetActiveWindow() == mainFrame) {
       CMainFrameController* controller = GetMainFrameController();
@@ -478,7 +483,8 @@ void CYLPTUI::OnSignInResult(int result) {
       reader->SetUICallback(this);
     }
     CheckSignInStatus();
-    // The shortcut manager and the new-message popups arrive with their subsystems.
+    CShortcutMgr::GetInstance()->Init(this, CAcceleratorAcion::GetInstance());
+    // The new-message popups arrive with their subsystem.
   }
   if (m_hEvent) ResetEvent(m_hEvent);
 }
@@ -488,6 +494,9 @@ void CYLPTUI::OnSignedOut(LPARAM value) {
   CToasterMgr::GetInstance()->ClearReminderGate();
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   hub->PostNotification(kNotifySignedOut, 0, 0);
+  CShortcutMgr* shortcuts = CShortcutMgr::GetInstance();
+  shortcuts->Uninit();
+  shortcuts->InitShareOnly(this, CAcceleratorAcion::GetInstance());
   if (m_pAccountManager) {
     const WPARAM v = static_cast<WPARAM>(value);
     hub->SendNotification(kNotifySignedOutBegin, v, 0);

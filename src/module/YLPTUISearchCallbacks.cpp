@@ -13,6 +13,7 @@
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/SinkNotify.h"
+#include "module/ShortcutMgr.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -36,26 +37,11 @@ namespace {
 
 constexpr int kPublicChannelSearchLimit = 256;
 constexpr int kPolicyChatFontScale = 271;
+constexpr int kPolicyRestoreShortcuts = 217;
+constexpr int kPolicyShareToolbarToggle = 265;
 constexpr DLG_CMD_CODE kCommandJoinPublicChannel = 47;
 
 const WCHAR* Safe(const WCHAR* text) { return text ? text : u""; }
-
-// A chat font scale in percent: the policy text must be a whole number, written in decimal
-// digits only (blanks around it aside), and one of the scales the chat views offer. Anything
-// else answers 0.
-int FontScaleFromPolicy(Vrel::CStringW text) {
-  text.Trim();
-  const std::u16string_view digits = text.View();
-  if (digits.empty() || digits.size() > 3) return 0;
-  int value = 0;
-  for (char16_t c : digits) {
-    if (c < u'0' || c > u'9') return 0;
-    value = value * 10 + (c - u'0');
-  }
-  for (int scale : {80, 100, 120, 150, 180, 200})
-    if (value == scale) return value;
-  return 0;
-}
 
 void SendRecord(UINT id, const WCHAR* text, int a, int b, int c) {
   tagStringIntRecord record;
@@ -215,16 +201,35 @@ int CYLPTUI::OnSearchEvent(INT_PTR value, INT_PTR detail) {
 // ---- policy observer ------------------------------------------------------------------
 
 void CYLPTUI::OnPolicyUpdated(const kpref::PolicyChangeSet& changes) {
-  // The set is ordered by policy id. The shortcut policies arrive with the shortcut manager.
+  // The set is ordered by policy id.
+  CShortcutMgr* shortcuts = CShortcutMgr::GetInstance();
   for (const auto& entry : changes) {
-    if (entry.first != kPolicyChatFontScale) continue;
+    const int id = entry.first;
+    if (id == kPolicyRestoreShortcuts) {
+      shortcuts->RestoreDefaults();
+      shortcuts->StoreRegisterResults(true);
+      continue;
+    }
+    if (id == kShareShortcutId) {
+      shortcuts->OnShareShortcutSettingChanged();
+      continue;
+    }
+    if ((id >= 248 && id <= 257) || (id >= 259 && id <= 264)) {
+      shortcuts->OnShortcutSettingChanged(static_cast<WORD>(id), entry.second);
+      continue;
+    }
+    if (id == kPolicyShareToolbarToggle) {
+      shortcuts->OnShareToolbarToggleSetting();
+      continue;
+    }
+    if (id != kPolicyChatFontScale) continue;
     IPTUIChatDataManager* data = GetChatDataManager();
     if (!data) continue;
     Vrel::CStringW text;
     if (!QueryStringPolicyValueFromMemory(kPolicyChatFontScale, text, nullptr, nullptr) ||
         text.IsEmpty())
       continue;
-    const int scale = FontScaleFromPolicy(text);
+    const int scale = ChatFontScaleFromText(text);
     if (scale == 0) continue;
     data->SetPolicy271Value(scale);
     Send(kNotifyChatFontScaleChanged, 0, 0);

@@ -1,4 +1,11 @@
 #include "phone/PhoneUIManager.h"
 
+#include "module/ModuleAccessors.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
+
 CPhoneUIManager::CPhoneUIManager() = default;
 CPhoneUIManager::~CPhoneUIManager() = default;
+
+void CPhoneUIManager::HandlePhoneShortcut(WORD id) {
+  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager()) sip->HandleShortcut(id);
+}

@@ -10,4 +10,7 @@ class CPhoneUIManager : public IPTUIPhoneManager {
 
   CPhoneUIManager(const CPhoneUIManager&) = delete;
   CPhoneUIManager& operator=(const CPhoneUIManager&) = delete;
+
+  // Hands the shortcut to the SIP-call plug-in; nothing without its manager.
+  void HandlePhoneShortcut(WORD id) override;
 };

@@ -71,4 +71,7 @@ class ptui_sipcall_plugin_manager {
   // The search manager's buddy search answered (request id, result); nothing without a
   // plug-in.
   virtual void OnSearchResult(const WCHAR* /*requestId*/, INT_PTR /*result*/) {}
+
+  // A phone shortcut fired: 259 end, 260 accept, 261 decline, 262 mute, 263 hold the call.
+  virtual void HandleShortcut(WORD /*id*/) {}
 };

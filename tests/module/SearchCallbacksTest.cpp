@@ -441,8 +441,11 @@ class PolicyObserverTest : public SearchCallbacksTest,
 TEST_P(PolicyObserverTest, StoresOnlyAFontScale) {
   const PolicyRow& row = GetParam();
   UseChatDoubles();
-  data.policy271 = 100;
   if (row.value) pt::testing::SetStringPolicy(271, *row.value);
+  // The signed-in module observes 271: the provider's own delivery comes first, then the
+  // call under test starts from a known scale.
+  Pump();
+  data.policy271 = 100;
   HubProbe probe;
   kpref::PolicyChangeSet changes;
   changes[static_cast<kpref::kPolicyId>(row.policyId)] = nullptr;

@@ -34,6 +34,9 @@ class IPTUIChatDataManager {
   virtual void SetPolicy271Value(int value) = 0;
   virtual int GetPolicy271Value() = 0;
 
+  // Whether the user may take screenshots from the chat; the screenshot shortcut follows it.
+  virtual bool IsScreenshotEnabled() { return false; }
+
   // Notification settings the conference process changes: desktop notices blocked for all
   // kinds (the kind), the do-not-disturb parameters (a text), quiet during calls.
   virtual void SetDesktopBlockAllType(int type) = 0;
