@@ -24,6 +24,9 @@ class IAppAccountObject;
 class IAppContactRequest;
 class INotificationSettingMgr;
 class IYLPTAppThirdAPI;
+namespace ns_im_crawler {
+class IImCrawler;
+}
 struct tagMeetingOptionRecord;
 namespace ns_kavo_messager {
 class IKavoMessenger;
@@ -153,4 +156,8 @@ class IYLPTAppAPI {
   // The host's consent face that the privacy notice tells the user's answer; null when the
   // host asks for no consent.
   virtual IVrelGDPRConfirmer* GetGDPRConfirmer() { return nullptr; }
+
+  // The link crawler
+  // The crawler of link previews (ns_im_crawler); null when the app module has none.
+  virtual ns_im_crawler::IImCrawler* GetCrawler() { return nullptr; }
 };
