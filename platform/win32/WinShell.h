@@ -222,7 +222,8 @@ typedef struct _SHFILEOPSTRUCTW {
 } SHFILEOPSTRUCTW, *LPSHFILEOPSTRUCTW;
 
 // Deletes each listed file or folder with everything under it; 0 on success, else a Win32
-// error. An empty list, an empty path, a root ("C:\", a share) or a path with wildcards is
-// refused with ERROR_INVALID_PARAMETER and deletes nothing; other operations answer
+// error. An empty list, a path that is not full (relative, or drive-relative as "C:"), a
+// root ("C:\", a share) or a path with wildcards is refused with ERROR_INVALID_PARAMETER
+// and deletes nothing; other operations answer
 // ERROR_NOT_SUPPORTED. A missing path answers ERROR_FILE_NOT_FOUND.
 int SHFileOperationW(LPSHFILEOPSTRUCTW lpFileOp);

@@ -307,16 +307,15 @@ TEST_F(UrlDownloads, WaitersMayChangeTheDownloadsFromInsideTheirCall) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().progress.finished, 1);
 
-  // At the finish a waiter forces a new download of the same address and the other one
-  // still hears the finished path; the new download ends in its own file.
+  // At the finish a waiter forces a new download of the same address: the other waiter
+  // still hears the finished path, and the new download keeps its waiter and its own file.
   log.clear();
   Waiter again{"again", &log, nullptr}, other{"other", &log, nullptr};
-  Vrel::CStringW forcedId;
+  Vrel::CStringW idAgain, idOther, forcedId;
   again.act = [&](const Heard& h) {
-    if (h.progress.finished == 1 && h.requestId != forcedId.Str())
-      Request(kPicture, again, forcedId, TRUE);
+    if (h.progress.finished == 1 && h.requestId == idAgain.Str())
+      Request(kPack, again, forcedId, TRUE);
   };
-  Vrel::CStringW idAgain, idOther;
   Request(kPack, again, idAgain);
   Request(kPack, other, idOther);
   Finish();
@@ -324,10 +323,13 @@ TEST_F(UrlDownloads, WaitersMayChangeTheDownloadsFromInsideTheirCall) {
   for (const Heard& h : log)
     if (h.progress.finished) ends.push_back(h);
   ASSERT_EQ(ends.size(), 3u);
-  EXPECT_EQ(ends[0].path, ends[1].path);
+  EXPECT_EQ(ends[0].waiter, "again");
   EXPECT_EQ(ends[1].waiter, "other");
-  EXPECT_EQ(ends[2].address, kPicture);
-  EXPECT_TRUE(Exists(ends[2].path));
+  EXPECT_EQ(ends[0].path, ends[1].path);
+  EXPECT_EQ(ends[2].waiter, "again");
+  EXPECT_EQ(ends[2].requestId, forcedId.Str());
+  EXPECT_NE(ends[2].path, ends[0].path);
+  EXPECT_EQ(ReadAll(ends[2].path), "emoji pack");
 
   // A waiter that clears everything at a progress ends the download for everyone.
   log.clear();

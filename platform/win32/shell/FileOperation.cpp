@@ -30,12 +30,26 @@ bool IsRootOrLess(const std::u16string& full) {
   return path.find_first_of(u"\\/") == std::u16string::npos;
 }
 
+bool IsSep(WCHAR c) { return c == u'\\' || c == u'/'; }
+
+// Only a full path ("X:\...", "\\server\share\...") names what it deletes by itself: a
+// relative or drive-relative one ("C:", "C:x", "x") resolves against the current folder,
+// which a delete of a whole tree must never take by accident.
+bool IsFullPath(const std::u16string& path) {
+  const bool drive =
+      path.size() >= 3 &&
+      ((path[0] >= u'A' && path[0] <= u'Z') || (path[0] >= u'a' && path[0] <= u'z')) &&
+      path[1] == u':' && IsSep(path[2]);
+  const bool unc = path.size() >= 3 && IsSep(path[0]) && IsSep(path[1]) && !IsSep(path[2]);
+  return drive || unc;
+}
+
 bool HasWildcards(const std::u16string& path) {
   return path.find_first_of(u"*?") != std::u16string::npos;
 }
 
 int DeleteTree(const std::u16string& path) {
-  if (path.empty() || HasWildcards(path)) return ERROR_INVALID_PARAMETER;
+  if (!IsFullPath(path) || HasWildcards(path)) return ERROR_INVALID_PARAMETER;
   const std::u16string full = pt::FullWindowsPath(path);
   if (full.empty() || IsRootOrLess(full)) return ERROR_INVALID_PARAMETER;
   std::string native;
@@ -59,7 +73,7 @@ int SHFileOperationW(LPSHFILEOPSTRUCTW lpFileOp) {
   // Every path is checked before any is deleted, so a bad entry deletes nothing.
   for (LPCWSTR p = lpFileOp->pFrom; *p; p += std::char_traits<WCHAR>::length(p) + 1) {
     const std::u16string path(p);
-    if (HasWildcards(path) || IsRootOrLess(pt::FullWindowsPath(path)))
+    if (!IsFullPath(path) || HasWildcards(path) || IsRootOrLess(pt::FullWindowsPath(path)))
       return ERROR_INVALID_PARAMETER;
   }
   for (LPCWSTR p = lpFileOp->pFrom; *p; p += std::char_traits<WCHAR>::length(p) + 1) {

@@ -1,5 +1,6 @@
-// SHFileOperationW's delete: a file or a whole folder tree, never a root, nothing on a bad
-// list.
+// SHFileOperationW's delete: a file or a whole folder tree, never a root or a path that is
+// not full, nothing on a bad list. Every path lies on drive D: or a share, both of which
+// live inside the test's data root, so a refusal that fails cannot reach anything else.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,13 +19,18 @@ namespace {
 class ShellFileOperation : public pt::test::FreshDataRoot {
  protected:
   void SetUp() override {
-    base = DataRootPath() + "/ops";
+    base = pt::ToNativePath(u"D:\\ops");
+    ASSERT_EQ(base.rfind(DataRootPath(), 0), 0u) << base;
+    std::filesystem::create_directories(pt::ToNativePath(u"\\\\server\\share\\kept"));
     std::filesystem::create_directories(base + "/tree/sub/deeper");
     std::ofstream(base + "/tree/a.txt") << "a";
     std::ofstream(base + "/tree/sub/deeper/b.txt") << "b";
     std::ofstream(base + "/keep.txt") << "k";
   }
-  std::u16string Win(const std::string& native) const { return pt::FromNativePath(native); }
+  // The Windows path on drive D: of a native path below `base`.
+  std::u16string Win(const std::string& native) const {
+    return u"D:\\ops" + pt::Utf8ToUtf16(native.substr(base.size()));
+  }
   static bool Exists(const std::string& native) {
     struct stat st;
     return lstat(native.c_str(), &st) == 0;
@@ -60,13 +66,15 @@ TEST_F(ShellFileOperation, RefusesWhatWouldReachTooFarAndDeletesNothing) {
     int answer;
   } rows[] = {
       {"empty list", std::u16string(1, u'\0'), ERROR_INVALID_PARAMETER},
-      {"drive root", One(u"C:\\"), ERROR_INVALID_PARAMETER},
-      {"drive without separator", One(u"C:"), ERROR_INVALID_PARAMETER},
-      {"climbing to the root", One(Win(base) + u"\\..\\..\\..\\..\\..\\..\\..\\.."),
-       ERROR_INVALID_PARAMETER},
+      {"drive root", One(u"D:\\"), ERROR_INVALID_PARAMETER},
+      {"drive-relative", One(u"D:"), ERROR_INVALID_PARAMETER},
+      {"drive-relative name", One(u"D:ops"), ERROR_INVALID_PARAMETER},
+      {"relative", One(u"no-such-folder-here"), ERROR_INVALID_PARAMETER},
+      {"climbing to the root", One(u"D:\\ops\\tree\\..\\..\\..\\.."), ERROR_INVALID_PARAMETER},
       {"share root", One(u"\\\\server\\share\\"), ERROR_INVALID_PARAMETER},
+      {"share without its separator", One(u"\\\\server\\share"), ERROR_INVALID_PARAMETER},
       {"wildcard", One(Win(base) + u"\\tree\\*"), ERROR_INVALID_PARAMETER},
-      {"a good path before a root", Win(base + "/tree") + u'\0' + u"C:\\" + u'\0',
+      {"a good path before a root", Win(base + "/tree") + u'\0' + u"D:\\" + u'\0',
        ERROR_INVALID_PARAMETER},
       {"missing", One(Win(base) + u"\\nothing"), ERROR_FILE_NOT_FOUND},
   };
@@ -75,6 +83,7 @@ TEST_F(ShellFileOperation, RefusesWhatWouldReachTooFarAndDeletesNothing) {
     EXPECT_EQ(Delete(row.list), row.answer);
     EXPECT_TRUE(Exists(base + "/tree/sub/deeper/b.txt"));
     EXPECT_TRUE(Exists(base + "/keep.txt"));
+    EXPECT_TRUE(Exists(pt::ToNativePath(u"\\\\server\\share\\kept")));
   }
   SHFILEOPSTRUCTW copy = {};
   copy.wFunc = 2;  // FO_COPY
