@@ -699,6 +699,10 @@ const std::vector<Command>& Commands() {
       {"threads.ParentMessageArrived", Bind(&SimScript::ParentMessageArrived)},
       {"threads.CommentsRemoved", Bind(&SimScript::CommentsRemoved)},
       {"rooms.SearchEvent", Bind(&SimScript::RoomSearchEvent)},
+
+      // The messenger's downloads by address.
+      {"messenger.HoldDownloads", Bind(&SimScript::HoldDownloads)},
+      {"messenger.FailNextDownload", Bind(&SimScript::FailNextDownload)},
   };
   return commands;
 }

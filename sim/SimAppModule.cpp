@@ -31,6 +31,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       chatEnabled_(data.App().chatEnabled),
       ssoDomain_(data.App().ssoDomain),
       clientId_(data.App().clientId) {
+  crawler_ = std::make_unique<SimCrawler>(data.Root());
   if (const auto& settings = data.App().editionSettings) {
     editionSettings_.present = true;
     editionSettings_.value = settings->value;

@@ -35,6 +35,7 @@
 #include "sim/CallLog.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimFileRestriction.h"
+#include "sim/SimCrawler.h"
 #include "sim/SimGroupMemberReader.h"
 #include "sim/SimMeetingItemMgr.h"
 #include "sim/SimPhoneSettings.h"
@@ -451,6 +452,14 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostPrivacyNotice(std::u16string first, std::u16string second);
   Confirmer confirmer_;
   bool consentAsked_ = true;
+
+  // The link crawler of the data set's "crawlerLinks".
+ public:
+  ns_im_crawler::IImCrawler* GetCrawler() override { return crawler_.get(); }
+  SimCrawler& Crawler() { return *crawler_; }
+
+ private:
+  std::unique_ptr<SimCrawler> crawler_;
 };
 
 }  // namespace sim

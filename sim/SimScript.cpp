@@ -617,4 +617,8 @@ void SimScript::RoomSearchEvent(INT_PTR value, INT_PTR detail) {
   host_.Messenger().Rooms().RaiseSearchEvent(value, detail);
 }
 
+void SimScript::HoldDownloads(int hold) { host_.Messenger().HoldDownloads(hold != 0); }
+
+void SimScript::FailNextDownload(int code) { host_.Messenger().FailNextDownload(code); }
+
 }  // namespace sim

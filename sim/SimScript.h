@@ -259,6 +259,12 @@ class SimScript {
   void CommentsRemoved(INT_PTR value, INT_PTR threadValue, INT_PTR extra,
                        std::vector<std::u16string> ids);
   void RoomSearchEvent(INT_PTR value, INT_PTR detail);
+
+  // The messenger's downloads by address: held downloads write every step but wait before
+  // their finish until released; the next accepted download fails with `code` instead.
+ public:
+  void HoldDownloads(int hold);
+  void FailNextDownload(int code);
 };
 
 }  // namespace sim

@@ -142,6 +142,19 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"rooms.Search", {"IKavoPublicRoomSearchSink::OnSearchResult"}},
     {"rooms.JoinChannel", {"IKavoPublicRoomSearchSink::OnJoinChannelResult"}},
     {"rooms.SearchEvent", {"IKavoPublicRoomSearchSink::OnSearchEvent"}},
+
+    // The messenger's downloads by address: a file in four steps, a failure, an abort.
+    {"messenger.DownloadFileByUrl",
+     {"IKavoMessengerUI::OnDownloadProgress", "IKavoMessengerUI::OnDownloadProgress",
+      "IKavoMessengerUI::OnDownloadProgress", "IKavoMessengerUI::OnDownloadProgress",
+      "IKavoMessengerUI::OnDownloadFinished"}},
+    {"messenger.DownloadFileByUrl.failed", {"IKavoMessengerUI::OnDownloadFinished"}},
+    {"messenger.DownloadFileByUrl.aborted", {"IKavoMessengerUI::OnDownloadAborted"}},
+
+    // The app module's link crawler.
+    {"crawler.RequestMetadata", {"CrawlerUICallback::OnLinkMetadataArrived"}},
+    {"crawler.DownloadFirstImage", {"CrawlerUICallback::OnFirstImageDownloaded"}},
+    {"crawler.DownloadSecondImage", {"CrawlerUICallback::OnSecondImageDownloaded"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -77,6 +77,17 @@ class IKavoMessenger {
   virtual bool RemoveGroupMembers(const WCHAR* groupId, const IdList& jids) = 0;
   // 1 while the messenger is usable, 2 while chat is unavailable to the user.
   virtual int GetMessengerState() = 0;
+
+  // Downloads by address, whose progress and end reach the sink as rows 113, 120 and 119.
+  // Starts downloading `address` into the file `target` (role name: the download request);
+  // `kind` is 1 for a plain file, flags A and B choose the messenger's own handling. True
+  // with the new request's id (decimal text, the number the events carry) when accepted.
+  virtual bool DownloadFileByUrl(const WCHAR* /*address*/, const WCHAR* /*target*/, int /*kind*/,
+                                 std::u16string& /*requestId*/, int /*flagA*/, int /*flagB*/) {
+    return false;
+  }
+  // Stops a running download by its id; its sink hears nothing more of it. True when one ran.
+  virtual bool CancelDownloadByUrl(const WCHAR* /*requestId*/) { return false; }
 };
 
 }  // namespace ns_kavo_messager

@@ -237,7 +237,7 @@ class IKavoMessengerUI {
     return 0;
   }                                                                                     // 117
   virtual int OnFileUploadFailed(const WCHAR* /*fileId*/) { return 0; }                 // 118
-  virtual int OnDownloadStarted(INT_PTR /*downloadId*/) { return 0; }                   // 119
+  virtual int OnDownloadAborted(INT_PTR /*downloadId*/) { return 0; }                   // 119
   virtual int OnDownloadFinished(INT_PTR /*downloadId*/, int /*result*/) { return 0; }  // 120
   virtual int OnFileShared(const WCHAR* /*fileId*/, const WCHAR* /*sessionId*/,
                            INT_PTR /*result*/) {

@@ -24,6 +24,9 @@ class IAppAccountObject;
 class IAppContactRequest;
 class INotificationSettingMgr;
 class IYLPTAppThirdAPI;
+namespace ns_im_crawler {
+class IImCrawler;
+}
 struct tagMeetingOptionRecord;
 namespace ns_kavo_messager {
 class IKavoMessenger;
@@ -159,4 +162,7 @@ class IYLPTAppAPI {
   virtual const WCHAR* GetTrayFolderPath() { return u""; }
   // The address of the account's web page, which the tray menu opens; empty when unknown.
   virtual const WCHAR* GetAccountPageAddress() { return u""; }
+  // The link crawler
+  // The crawler of link previews (ns_im_crawler); null when the app module has none.
+  virtual ns_im_crawler::IImCrawler* GetCrawler() { return nullptr; }
 };

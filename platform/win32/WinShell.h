@@ -204,3 +204,26 @@ struct IPropertyStore : public IUnknown {
 // What a NOTIFYICON_VERSION_4 icon hears after a left click (a right click gives it
 // WM_CONTEXTMENU).
 #define NIN_SELECT (WM_USER + 0)
+
+// ---- file operations: only FO_DELETE of a file or a folder tree is served ------------------
+#define FO_DELETE 0x0003
+#define FOF_SILENT 0x0004
+#define FOF_NOCONFIRMATION 0x0010
+typedef WORD FILEOP_FLAGS;
+typedef struct _SHFILEOPSTRUCTW {
+  HWND hwnd;
+  UINT wFunc;
+  LPCWSTR pFrom;  // double-null terminated list of paths
+  LPCWSTR pTo;
+  FILEOP_FLAGS fFlags;
+  BOOL fAnyOperationsAborted;
+  LPVOID hNameMappings;
+  LPCWSTR lpszProgressTitle;
+} SHFILEOPSTRUCTW, *LPSHFILEOPSTRUCTW;
+
+// Deletes each listed file or folder with everything under it; 0 on success, else a Win32
+// error. An empty list, a path that is not full (relative, or drive-relative as "C:"), a
+// root ("C:\", a share) or a path with wildcards is refused with ERROR_INVALID_PARAMETER
+// and deletes nothing; other operations answer
+// ERROR_NOT_SUPPORTED. A missing path answers ERROR_FILE_NOT_FOUND.
+int SHFileOperationW(LPSHFILEOPSTRUCTW lpFileOp);

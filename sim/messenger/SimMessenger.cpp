@@ -12,6 +12,7 @@ using namespace ns_kavo_messager;
 
 SimMessenger::SimMessenger(const SimMessengerData& data)
     : state_(data.state), alive_(std::make_shared<bool>(true)) {
+  for (const SimDownloadData& d : data.downloads) downloadTable_[d.address] = d;
   for (const auto& b : data.buddies) {
     auto buddy = std::make_unique<SimBuddy>();
     buddy->jid = b.jid;

@@ -64,6 +64,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool ResendMessage(const WCHAR* messageId, std::u16string& answer) override;
   bool RemoveGroupMembers(const WCHAR* groupId, const ns_kavo_messager::IdList& jids) override;
   int GetMessengerState() override { return state_; }
+  bool DownloadFileByUrl(const WCHAR* address, const WCHAR* target, int kind,
+                         std::u16string& requestId, int flagA, int flagB) override;
+  bool CancelDownloadByUrl(const WCHAR* requestId) override;
 
   // UpdateGroup's answers besides 0.
   static constexpr int kNoSuchGroup = 1;
@@ -150,8 +153,36 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool JoinPublicChannel(const std::u16string& id);
   std::vector<std::u16string> publicChannels_;
   std::unique_ptr<SimPublicRoomSearch> rooms_;
-};
 
+  // Downloads by address: a known address is written to its target in kDownloadSteps
+  // steps, one per pump, each raising a progress (113), then the finish (120, result 0);
+  // an address given a failure finishes with it at once, one given an abort raises 119.
+  // An unknown address, or one that is not http(s), is refused.
+ public:
+  static constexpr int kDownloadSteps = 4;
+  // The running downloads' ids (text), in order.
+  std::vector<std::u16string> RunningDownloads() const;
+
+ private:
+  struct RunningDownload {
+    std::u16string address;
+    std::u16string target;
+    std::string bytes;  // the file's content
+    size_t written = 0;
+    int failure = 0;
+    bool abort = false;
+  };
+  // A script holds downloads before their finish until released, or fails the next one.
+  void HoldDownloads(bool hold);
+  void FailNextDownload(int code) { failNextDownload_ = code; }
+  void DownloadStep(const std::u16string& id);
+  std::map<std::u16string, SimDownloadData> downloadTable_;
+  std::map<std::u16string, RunningDownload> downloads_;
+  std::vector<std::u16string> heldDownloads_;
+  bool holdDownloads_ = false;
+  int failNextDownload_ = 0;
+  int downloadCounter_ = 0;
+};
 // The messenger of the simulated host, filled from its data set.
 std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data);
 

@@ -184,6 +184,22 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          out.messages.push_back(std::move(m));
          return true;
        });
+  std::set<std::u16string> addresses;
+  ok = ok &&
+       EachObject(root, "downloads", error, [&](const Json::Value& v, const std::string& place) {
+         Reader r(v, place, error);
+         SimDownloadData d;
+         if (!r.Text("address", d.address, true) || !r.Text("file", d.file, false) ||
+             !r.Int("failure", d.failure) || !r.Bool("abort", d.abort))
+           return false;
+         if (d.file.find_first_of(u"/\\") != std::u16string::npos || d.file == u"..")
+           return r.Fail("file", "must be a plain file name");
+         if (d.file.empty() == (d.failure == 0 && !d.abort))
+           return r.Fail("file", "give a file, or a failure or an abort instead");
+         if (!addresses.insert(d.address).second) return r.Fail("address", "duplicate");
+         out.downloads.push_back(std::move(d));
+         return true;
+       });
   return ok;
 }
 

@@ -48,11 +48,23 @@ struct SimMessageData {
   std::u16string thread;  // the message whose thread this one comments on; empty: none
 };
 
+// An address the messenger can download ("downloads"): a file of sim/data/files, or a
+// failure code or an abort in its place.
+struct SimDownloadData {
+  std::u16string address;
+  std::u16string file;  // a plain file name in sim/data/files
+  int failure = 0;      // the finish's result instead of a file
+  bool abort = false;   // the download is aborted instead
+};
+
 struct SimMessengerData {
   std::vector<SimBuddyData> buddies;
   std::vector<SimSessionData> sessions;
   std::vector<SimMessageData> messages;
   int state = 1;  // "messengerState": 1 usable, 2 chat unavailable
+
+  // The addresses downloads may fetch.
+  std::vector<SimDownloadData> downloads;
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

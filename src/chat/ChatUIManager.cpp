@@ -1,8 +1,10 @@
 #include "chat/ChatUIManager.h"
 
+#include "chat/services/ChatFileTransferManager.h"
 #include "win32/Win32.h"
 
-CChatUIManager::CChatUIManager() = default;
+CChatUIManager::CChatUIManager()
+    : m_pFileTransferManager(std::make_unique<CChatFileTransferManager>()) {}
 CChatUIManager::~CChatUIManager() = default;
 
 // The presence manager, the session service and the data manager come with the chat
@@ -42,4 +44,8 @@ bool CChatUIManager::IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost*, float t
     if (::WindowFromPoint(s.at) == hwnd) seen += s.weight;
   }
   return static_cast<float>(seen) >= static_cast<float>(total) * threshold;
+}
+
+IPTUIChatFileTransferManager* CChatUIManager::GetChatFileTransferManager() {
+  return m_pFileTransferManager.get();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The chat manager: owns the chat services; owned by the manager registry.
 
+#include <memory>
+
 #include "chat/IPTUIChatManager.h"
 
 class ISessionHost;
+class CChatFileTransferManager;
 
 class CChatUIManager : public IPTUIChatManager {
  public:
@@ -23,4 +26,10 @@ class CChatUIManager : public IPTUIChatManager {
 
   CChatUIManager(const CChatUIManager&) = delete;
   CChatUIManager& operator=(const CChatUIManager&) = delete;
+
+  // Created with the chat manager and destroyed with it.
+  IPTUIChatFileTransferManager* GetChatFileTransferManager() override;
+
+ private:
+  std::unique_ptr<CChatFileTransferManager> m_pFileTransferManager;
 };

@@ -6,6 +6,7 @@
 class IPTUIIMPresenceManager;
 class ISessionService;
 class IPTUIChatDataManager;
+class IPTUIChatFileTransferManager;
 
 class IPTUIChatManager {
  public:
@@ -26,4 +27,7 @@ class IPTUIChatManager {
   // Shows the chat page of the session and makes it the current one; nothing while there
   // are no chat pages to open.
   virtual void OpenChatSession(const WCHAR* /*sessionId*/, int /*show*/, int /*activate*/) {}
+
+  // The holder of the download services the chat views share; null while there is none.
+  virtual IPTUIChatFileTransferManager* GetChatFileTransferManager() { return nullptr; }
 };

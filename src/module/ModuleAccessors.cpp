@@ -2,6 +2,7 @@
 
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
+#include "chat/services/ChatFileTransferManager.h"
 #include "host/IKavoMessenger.h"
 #include "host/IUserProfile.h"
 #include "host/IYLPTAppAPI.h"
@@ -239,3 +240,10 @@ int SendWebServiceRequest(int a, int b, int c, int d, const std::map<int, Vrel::
 int SendWebServiceRequestSimple(int a, int b) { return SendWebServiceRequest(a, b, 87, 112, {}); }
 
 void ResetWebServiceAPI() { g_pWebServiceAPI = nullptr; }
+
+CChatFileTransferManager* GetChatFileTransferManager() {
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  // The chat manager makes no other kind of holder.
+  return chat ? static_cast<CChatFileTransferManager*>(chat->GetChatFileTransferManager())
+              : nullptr;
+}

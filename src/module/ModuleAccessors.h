@@ -119,3 +119,7 @@ int SendWebServiceRequest(int a, int b, int c, int d, const std::map<int, Vrel::
 int SendWebServiceRequestSimple(int a, int b);
 // Forgets the cached API (the host's service goes away with the module).
 void ResetWebServiceAPI();
+
+// The chat manager's download services; null while the chat manager does not exist.
+class CChatFileTransferManager;
+CChatFileTransferManager* GetChatFileTransferManager();

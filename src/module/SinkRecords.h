@@ -104,7 +104,7 @@ struct tagFileStatusRecord {
 enum TransferProgressKind : int {
   TransferProgress_Finished = 0,
   TransferProgress_Progress = 1,
-  TransferProgress_Started = 2,
+  TransferProgress_Aborted = 2,
 };
 
 // Progress of a download by request.

@@ -146,7 +146,7 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
                            LONGLONG time) override;                                        // 116
   int OnFileShareFailed(const WCHAR* fileId, const WCHAR* sessionId) override;             // 117
   int OnFileUploadFailed(const WCHAR* fileId) override;                                    // 118
-  int OnDownloadStarted(INT_PTR downloadId) override;                                      // 119
+  int OnDownloadAborted(INT_PTR downloadId) override;                                      // 119
   int OnDownloadFinished(INT_PTR downloadId, int result) override;                         // 120
   int OnFileShared(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) override;  // 121
   int OnFileForwarded(const WCHAR* fileId, const WCHAR* name, const WCHAR* sessionId,

@@ -300,9 +300,9 @@ int CYLPTUIMessengerSink::OnFileUploadFailed(const WCHAR* fileId) {
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnDownloadStarted(INT_PTR downloadId) {
+int CYLPTUIMessengerSink::OnDownloadAborted(INT_PTR downloadId) {
   tagTransferProgressRecord record;
-  record.kind = TransferProgress_Started;
+  record.kind = TransferProgress_Aborted;
   SendTransferProgress(downloadId, record);
   return 0;
 }
