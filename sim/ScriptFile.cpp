@@ -697,6 +697,10 @@ const std::vector<Command>& Commands() {
       {"threads.ParentMessageArrived", Bind(&SimScript::ParentMessageArrived)},
       {"threads.CommentsRemoved", Bind(&SimScript::CommentsRemoved)},
       {"rooms.SearchEvent", Bind(&SimScript::RoomSearchEvent)},
+
+      // Recording conversion and the meeting face's second availability test.
+      {"app.ConvertRecording", Bind(&SimScript::ConvertRecording)},
+      {"conf.SetCanStartAnyway", Bind(&SimScript::SetCanStartAnyway)},
   };
   return commands;
 }

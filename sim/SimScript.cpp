@@ -5,6 +5,7 @@
 
 #include "sim/SimHost.h"
 #include "testing/Policies.h"
+#include "win32/Utf.h"
 
 namespace sim {
 
@@ -609,5 +610,11 @@ void SimScript::CommentsRemoved(INT_PTR value, INT_PTR threadValue, INT_PTR extr
 void SimScript::RoomSearchEvent(INT_PTR value, INT_PTR detail) {
   host_.Messenger().Rooms().RaiseSearchEvent(value, detail);
 }
+
+void SimScript::ConvertRecording(std::u16string encodedPath, LONGLONG ownerId) {
+  host_.App().PostConvertRecording(pt::Utf16ToUtf8(encodedPath), ownerId);
+}
+
+void SimScript::SetCanStartAnyway(int can) { host_.Conf().ScriptSetCanStartAnyway(can != 0); }
 
 }  // namespace sim

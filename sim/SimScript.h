@@ -255,6 +255,13 @@ class SimScript {
   void CommentsRemoved(INT_PTR value, INT_PTR threadValue, INT_PTR extra,
                        std::vector<std::u16string> ids);
   void RoomSearchEvent(INT_PTR value, INT_PTR detail);
+
+  // OnConvertRecording(path, owner id) ("app.ConvertRecording"): the path is passed as the
+  // app module does, as UTF-8 text that is already URL-encoded. "conf.SetCanStartAnyway"
+  // sets the meeting face's second availability test.
+ public:
+  void ConvertRecording(std::u16string encodedPath, LONGLONG ownerId);
+  void SetCanStartAnyway(int can);
 };
 
 }  // namespace sim

@@ -142,6 +142,9 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"rooms.Search", {"IKavoPublicRoomSearchSink::OnSearchResult"}},
     {"rooms.JoinChannel", {"IKavoPublicRoomSearchSink::OnJoinChannelResult"}},
     {"rooms.SearchEvent", {"IKavoPublicRoomSearchSink::OnSearchEvent"}},
+
+    // The app module asks for a recording to be converted.
+    {"app.ConvertRecording", {"IYLPTAppSink::OnConvertRecording"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

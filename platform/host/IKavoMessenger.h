@@ -6,6 +6,7 @@
 
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
+#include "host/IMessengerBuddyStore.h"
 
 namespace ns_kavo_messager {
 
@@ -77,6 +78,10 @@ class IKavoMessenger {
   virtual bool RemoveGroupMembers(const WCHAR* groupId, const IdList& jids) = 0;
   // 1 while the messenger is usable, 2 while chat is unavailable to the user.
   virtual int GetMessengerState() = 0;
+
+  // Recording conversion and accessors of the module class
+  // The second buddy store (people found on the server); null when the messenger has none.
+  virtual IMessengerBuddyStore* GetSecondBuddyStore() { return nullptr; }
 };
 
 }  // namespace ns_kavo_messager
