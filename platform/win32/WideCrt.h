@@ -5,6 +5,7 @@
 
 // The C library's own declarations come first, so that the standard library's
 // using-declarations (std::wcstol, ...) name only those, never these overloads.
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
