@@ -21,6 +21,20 @@ struct CrtLocale {
 
 namespace {
 
+using Months = std::array<const char16_t*, 12>;
+using Days = std::array<const char16_t*, 7>;
+
+// Names two locales share.
+constexpr Months kChineseMonths = {u"一月", u"二月", u"三月", u"四月", u"五月",   u"六月",
+                                   u"七月", u"八月", u"九月", u"十月", u"十一月", u"十二月"};
+constexpr Days kChineseDays = {u"星期日", u"星期一", u"星期二", u"星期三",
+                               u"星期四", u"星期五", u"星期六"};
+constexpr Months kFrenchMonths = {u"janvier",   u"février", u"mars",     u"avril",
+                                  u"mai",       u"juin",    u"juillet",  u"août",
+                                  u"septembre", u"octobre", u"novembre", u"décembre"};
+constexpr Days kFrenchDays = {u"dimanche", u"lundi",    u"mardi", u"mercredi",
+                              u"jeudi",    u"vendredi", u"samedi"};
+
 const CrtLocale kLocales[] = {
     {"english",
      {u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August",
@@ -29,20 +43,8 @@ const CrtLocale kLocales[] = {
      nullptr,
      nullptr,
      false},
-    {"chinese-simplified",
-     {u"一月", u"二月", u"三月", u"四月", u"五月", u"六月", u"七月", u"八月", u"九月", u"十月",
-      u"十一月", u"十二月"},
-     {u"星期日", u"星期一", u"星期二", u"星期三", u"星期四", u"星期五", u"星期六"},
-     u"上午",
-     u"下午",
-     true},
-    {"chinese-traditional",
-     {u"一月", u"二月", u"三月", u"四月", u"五月", u"六月", u"七月", u"八月", u"九月", u"十月",
-      u"十一月", u"十二月"},
-     {u"星期日", u"星期一", u"星期二", u"星期三", u"星期四", u"星期五", u"星期六"},
-     u"上午",
-     u"下午",
-     true},
+    {"chinese-simplified", kChineseMonths, kChineseDays, u"上午", u"下午", true},
+    {"chinese-traditional", kChineseMonths, kChineseDays, u"上午", u"下午", true},
     {"italian",
      {u"gennaio", u"febbraio", u"marzo", u"aprile", u"maggio", u"giugno", u"luglio", u"agosto",
       u"settembre", u"ottobre", u"novembre", u"dicembre"},
@@ -50,13 +52,7 @@ const CrtLocale kLocales[] = {
      nullptr,
      nullptr,
      false},
-    {"french",
-     {u"janvier", u"février", u"mars", u"avril", u"mai", u"juin", u"juillet", u"août", u"septembre",
-      u"octobre", u"novembre", u"décembre"},
-     {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"},
-     nullptr,
-     nullptr,
-     false},
+    {"french", kFrenchMonths, kFrenchDays, nullptr, nullptr, false},
     {"german",
      {u"Januar", u"Februar", u"März", u"April", u"Mai", u"Juni", u"Juli", u"August", u"September",
       u"Oktober", u"November", u"Dezember"},
@@ -78,13 +74,7 @@ const CrtLocale kLocales[] = {
      nullptr,
      nullptr,
      false},
-    {"french-canadian",
-     {u"janvier", u"février", u"mars", u"avril", u"mai", u"juin", u"juillet", u"août", u"septembre",
-      u"octobre", u"novembre", u"décembre"},
-     {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"},
-     nullptr,
-     nullptr,
-     false},
+    {"french-canadian", kFrenchMonths, kFrenchDays, nullptr, nullptr, false},
 };
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
