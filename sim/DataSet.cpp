@@ -110,6 +110,24 @@ bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFile
                  });
 }
 
+// "scheduleForHosts": an optional array of {"account", "id" (not empty), "firstName",
+// "lastName"}.
+bool ReadScheduleForHosts(Reader& r, const Json::Value& app,
+                          std::vector<tagScheduleForHostInfo>* out) {
+  return EachRow(r, app, "scheduleForHosts", "app.scheduleForHosts",
+                 [&](const Json::Value& row, const std::string& place) {
+                   tagScheduleForHostInfo host;
+                   if (!(r.Text(row, "account", place + ".account", &host.account) &&
+                         r.Text(row, "id", place + ".id", &host.hostId) &&
+                         r.Text(row, "firstName", place + ".firstName", &host.firstName) &&
+                         r.Text(row, "lastName", place + ".lastName", &host.lastName)))
+                     return false;
+                   if (host.hostId.empty()) return r.Fail(place + ".id", "expected an id");
+                   out->push_back(std::move(host));
+                   return true;
+                 });
+}
+
 // "meetings": an optional array of {"number" (positive, distinct), "topic"}.
 bool ReadMeetings(Reader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
   return EachRow(r, root, "meetings", "meetings",
@@ -226,6 +244,16 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
 
   // The client identifier of the single-sign-on page.
   if (a && !r.Text(*a, "clientId", "app.clientId", &app.clientId)) return false;
+  // The module class's accessors: the update's version text, the schedule-for hosts and the
+  // share-after-convert choice.
+  if (a && !(r.Text(*a, "updateVersionText", "app.updateVersionText", &app.updateVersionText) &&
+             ReadScheduleForHosts(r, *a, &app.scheduleForHosts)))
+    return false;
+  if (a && a->isMember("shareAfterConvert")) {
+    int share = 0;
+    if (!r.Int(*a, "shareAfterConvert", "app.shareAfterConvert", &share)) return false;
+    app.shareAfterConvert = share;
+  }
   SimMessengerData messenger;
   std::string place;
   if (!ReadSimMessengerData(root, user.jid, messenger, place)) {

@@ -5,6 +5,7 @@
 // file and the place (line and column, or the key path), never a crash; a failed load
 // keeps the data set as it was.
 
+#include "host/ScheduleForHostInfo.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimFileRestriction.h"
 #include "sim/SimMeetingItemMgr.h"
@@ -50,6 +51,13 @@ struct SimAppSettings {
 
   // "clientId": the client identifier the app module answers (empty: none).
   std::u16string clientId;
+
+  // "updateVersionText": the version of the update on offer; "scheduleForHosts":
+  // [{"account", "id", "firstName", "lastName"}]; "shareAfterConvert": the stored choice to
+  // share a converted recording (absent: nothing is stored).
+  std::u16string updateVersionText;
+  std::vector<tagScheduleForHostInfo> scheduleForHosts;
+  std::optional<int> shareAfterConvert;
 };
 
 class DataSet {

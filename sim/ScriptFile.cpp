@@ -703,6 +703,9 @@ const std::vector<Command>& Commands() {
       // The messenger's downloads by address.
       {"messenger.HoldDownloads", Bind(&SimScript::HoldDownloads)},
       {"messenger.FailNextDownload", Bind(&SimScript::FailNextDownload)},
+      // Recording conversion and the meeting face's second availability test.
+      {"app.ConvertRecording", Bind(&SimScript::ConvertRecording)},
+      {"conf.SetCanStartAnyway", Bind(&SimScript::SetCanStartAnyway)},
   };
   return commands;
 }

@@ -39,6 +39,13 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   }
   ApplyEntrySettings(data);
   clientVersion_ = data.App().clientVersion;
+  updateVersionText_ = data.App().updateVersionText;
+  displayName_ = data.User().displayName;
+  scheduleForHosts_ = data.App().scheduleForHosts;
+  if (const std::optional<int>& share = data.App().shareAfterConvert) {
+    if (Vrel::IKavoAppPropData* props = Vrel::GetKavoAppPropData())
+      props->SetIntProperty(u"com.kavo.record.shareafterconvert", *share, u"KavoChat");
+  }
 }
 
 const char* SimAppModule::GetModuleId() { return kModuleId_PTApp; }
@@ -512,6 +519,21 @@ void SimAppModule::PostMeetingResult(tagMeetingResultRecord record) {
     tagMeetingResultRecord own = record;
     sink->OnAppRequest(9, 0, &own);
   });
+}
+
+BOOL SimAppModule::GetScheduleForHost(int index, tagScheduleForHostInfo& info) {
+  if (index < 0 || index >= GetScheduleForHostCount()) return FALSE;
+  info = scheduleForHosts_[index];
+  return TRUE;
+}
+
+void SimAppModule::PostConvertRecording(std::string path, LONGLONG ownerId) {
+  PostToSink("IYLPTAppSink::OnConvertRecording",
+             [path = std::move(path), ownerId](IYLPTAppSink* sink) {
+               std::string own = path;
+               sink->OnConvertRecording(own.c_str(), ownerId);
+               own.assign(own.size(), 'x');
+             });
 }
 
 }  // namespace sim

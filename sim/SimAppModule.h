@@ -460,6 +460,35 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   std::unique_ptr<SimCrawler> crawler_;
+  // Recording conversion, meeting topics and the module class's accessors: the update's
+  // version text, the user's display name and the schedule-for hosts of the data set; the
+  // pages the module opened, as (value, first flag, second flag). Row
+  // "app.ConvertRecording" asks for a conversion with a URL-encoded path and an owner id.
+ public:
+  const WCHAR* GetUpdateVersionText() override { return updateVersionText_.c_str(); }
+  void OpenAppPage(INT_PTR value, int flagA, int flagB) override {
+    appPages_.push_back({value, flagA, flagB});
+  }
+  const WCHAR* GetMyDisplayName() override { return displayName_.c_str(); }
+  int GetScheduleForHostCount() override { return static_cast<int>(scheduleForHosts_.size()); }
+  BOOL GetScheduleForHost(int index, tagScheduleForHostInfo& info) override;
+  struct AppPage {
+    INT_PTR value;
+    int flagA;
+    int flagB;
+  };
+  const std::vector<AppPage>& AppPages() const { return appPages_; }
+  void SetDisplayName(std::u16string name) { displayName_ = std::move(name); }
+  void SetScheduleForHosts(std::vector<tagScheduleForHostInfo> hosts) {
+    scheduleForHosts_ = std::move(hosts);
+  }
+
+ private:
+  void PostConvertRecording(std::string path, LONGLONG ownerId);
+  std::u16string updateVersionText_;
+  std::u16string displayName_;
+  std::vector<tagScheduleForHostInfo> scheduleForHosts_;
+  std::vector<AppPage> appPages_;
 };
 
 }  // namespace sim

@@ -74,6 +74,37 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   LONGLONG meetingNumber_ = 0;
   std::vector<Request> requests_;
   int shareState_ = 0;
+
+  // The conference module's two services, which exist unless a test takes them away; the
+  // meeting face's second availability test (row "conf.SetCanStartAnyway") and the current
+  // meeting record, whose requests are counted.
+ public:
+  class AudioDeviceService final : public IVrelAudioDeviceService {};
+  class RecordingService final : public IVrelRecordingService {};
+  IVrelAudioDeviceService* GetAudioDeviceService() override {
+    return hasServices_ ? &audioDevices_ : nullptr;
+  }
+  IVrelRecordingService* GetRecordingService() override {
+    return hasServices_ ? &recording_ : nullptr;
+  }
+  void SetHasServices(bool has) { hasServices_ = has; }
+  BOOL CanStartMeetingAnyway() override { return canStartAnyway_ ? TRUE : FALSE; }
+  void ScriptSetCanStartAnyway(bool can) { canStartAnyway_ = can; }
+  int GetCurrentMeetingRecord(tagCurrentMeetingRecord& record) override {
+    ++meetingRecordRequests_;
+    if (meetingState_ == 0) return 0;
+    record.meetingId = meetingId_;
+    record.meetingNumber = meetingNumber_;
+    return 1;
+  }
+  int MeetingRecordRequests() const { return meetingRecordRequests_; }
+
+ private:
+  AudioDeviceService audioDevices_;
+  RecordingService recording_;
+  bool hasServices_ = true;
+  bool canStartAnyway_ = false;
+  int meetingRecordRequests_ = 0;
 };
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 
 #include "sim/SimHost.h"
 #include "testing/Policies.h"
+#include "win32/Utf.h"
 
 namespace sim {
 
@@ -620,5 +621,10 @@ void SimScript::RoomSearchEvent(INT_PTR value, INT_PTR detail) {
 void SimScript::HoldDownloads(int hold) { host_.Messenger().HoldDownloads(hold != 0); }
 
 void SimScript::FailNextDownload(int code) { host_.Messenger().FailNextDownload(code); }
+void SimScript::ConvertRecording(std::u16string encodedPath, LONGLONG ownerId) {
+  host_.App().PostConvertRecording(pt::Utf16ToUtf8(encodedPath), ownerId);
+}
+
+void SimScript::SetCanStartAnyway(int can) { host_.Conf().ScriptSetCanStartAnyway(can != 0); }
 
 }  // namespace sim

@@ -265,6 +265,12 @@ class SimScript {
  public:
   void HoldDownloads(int hold);
   void FailNextDownload(int code);
+  // OnConvertRecording(path, owner id) ("app.ConvertRecording"): the path is passed as the
+  // app module does, as UTF-8 text that is already URL-encoded. "conf.SetCanStartAnyway"
+  // sets the meeting face's second availability test.
+ public:
+  void ConvertRecording(std::u16string encodedPath, LONGLONG ownerId);
+  void SetCanStartAnyway(int can);
 };
 
 }  // namespace sim

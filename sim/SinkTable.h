@@ -155,6 +155,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"crawler.RequestMetadata", {"CrawlerUICallback::OnLinkMetadataArrived"}},
     {"crawler.DownloadFirstImage", {"CrawlerUICallback::OnFirstImageDownloaded"}},
     {"crawler.DownloadSecondImage", {"CrawlerUICallback::OnSecondImageDownloaded"}},
+    // The app module asks for a recording to be converted.
+    {"app.ConvertRecording", {"IYLPTAppSink::OnConvertRecording"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -6,6 +6,7 @@
 
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
+#include "host/IMessengerBuddyStore.h"
 
 namespace ns_kavo_messager {
 
@@ -88,6 +89,9 @@ class IKavoMessenger {
   }
   // Stops a running download by its id; its sink hears nothing more of it. True when one ran.
   virtual bool CancelDownloadByUrl(const WCHAR* /*requestId*/) { return false; }
+  // Recording conversion and accessors of the module class
+  // The second buddy store (people found on the server); null when the messenger has none.
+  virtual IMessengerBuddyStore* GetSecondBuddyStore() { return nullptr; }
 };
 
 }  // namespace ns_kavo_messager

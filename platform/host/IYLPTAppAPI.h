@@ -5,6 +5,7 @@
 // thread and never inside the request.
 
 #include "win32/WinTypes.h"
+#include "host/ScheduleForHostInfo.h"
 
 class IYLPTAppSink;
 class IUserProfile;
@@ -165,4 +166,16 @@ class IYLPTAppAPI {
   // The link crawler
   // The crawler of link previews (ns_im_crawler); null when the app module has none.
   virtual ns_im_crawler::IImCrawler* GetCrawler() { return nullptr; }
+  // Recording conversion, meeting topics and accessors of the module class
+  // The second version text: the version of the update the app module offers; empty when
+  // it has none.
+  virtual const WCHAR* GetUpdateVersionText() { return u""; }
+  // Opens the app module's page `value`; the two flags say how (the module passes 1, 0).
+  virtual void OpenAppPage(INT_PTR /*value*/, int /*flagA*/, int /*flagB*/) {}
+  // The signed-in user's display name; empty when unknown.
+  virtual const WCHAR* GetMyDisplayName() { return u""; }
+  // The hosts the user may schedule meetings for, in the app module's order; GetScheduleForHost
+  // fills `info` and answers FALSE past the end.
+  virtual int GetScheduleForHostCount() { return 0; }
+  virtual BOOL GetScheduleForHost(int /*index*/, tagScheduleForHostInfo& /*info*/) { return FALSE; }
 };

@@ -2,9 +2,17 @@
 // The app module's meeting face (its second interface): the state of the meeting of the
 // conference process and the requests the module frame makes about it.
 
+#include <string>
+
 #include "win32/WinTypes.h"
 
 struct DirectShareParam;
+
+// The meeting that runs, as the meeting face reports it.
+struct tagCurrentMeetingRecord {
+  std::u16string meetingId;
+  LONGLONG meetingNumber = 0;
+};
 
 class IYLPTAppMeetingAPI {
  public:
@@ -31,4 +39,11 @@ class IYLPTAppMeetingAPI {
   virtual int GetMeetingSubState() { return 0; }
   // Hands the app module a direct-share request (start or stop); it copies what it keeps.
   virtual void SendDirectShareCommand(const DirectShareParam& /*param*/) {}
+
+  // Chat meetings and the current meeting
+  // The second availability test: a chat meeting may start even though the signed-in test
+  // would refuse it (the app module holds a meeting account of its own).
+  virtual BOOL CanStartMeetingAnyway() { return FALSE; }
+  // Fills `record` with the current meeting; answers 0 when none runs.
+  virtual int GetCurrentMeetingRecord(tagCurrentMeetingRecord& /*record*/) { return 0; }
 };

@@ -16,6 +16,7 @@
 #include "skarn/LoadResString.h"
 #include "skarn/MessageCmdEvent.h"
 #include "skarn/MessageDlgEx.h"
+#include "skarn/ModulePath.h"
 #include "skarn/NewAvatarUI.h"
 #include "skarn/Outlook.h"
 #include "skarn/ScreenInfo.h"

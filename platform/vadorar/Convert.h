@@ -28,3 +28,10 @@ bool StringToInt(const CStringW& text, int& value);
 bool StringToBool(const CStringW& text, bool& value);
 
 }  // namespace Vrel
+
+// Percent-decoding and the narrow-to-wide step of the common library's C face.
+// "%XX" with two hex digits becomes that byte (also "%00"); any other "%" and every "+"
+// stay as they are.
+std::string vrel_urldec(std::string_view text);
+// UTF-8 to UTF-16, embedded NULs kept.
+Vrel::CStringW vrel_str_convert(std::string_view utf8);

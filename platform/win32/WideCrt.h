@@ -5,6 +5,7 @@
 
 // The C library's own declarations come first, so that the standard library's
 // using-declarations (std::wcstol, ...) name only those, never these overloads.
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,22 @@ errno_t _wcsupr_s(WCHAR (&s)[N]) {
 // the long forms of %#c and %#x. Answers the count of units written without the NUL, or 0
 // when the result does not fit.
 size_t wcsftime(WCHAR* buffer, size_t size, const WCHAR* format, const struct tm* time);
+
+// Locales of the C runtime by name. The stand-in knows nine: "english",
+// "chinese-simplified", "chinese-traditional", "italian", "french", "german", "spanish",
+// "polish" and "french-canadian", each with its own month and day names (and, for the two
+// Chinese ones, the morning and afternoon marks); any other name answers null.
+struct CrtLocale;
+using _locale_t = CrtLocale*;
+_locale_t _create_locale(int category, const char* name);
+void _free_locale(_locale_t locale);
+// wcsftime with the locale's names for %a, %A, %b, %B, %h and %p (also inside %#c and
+// %#x); a null locale formats as wcsftime does.
+size_t _wcsftime_l(WCHAR* buffer, size_t size, const WCHAR* format, const struct tm* time,
+                   _locale_t locale);
+// A 64-bit count of seconds since 1970 as local time; 0 on success, EINVAL otherwise.
+using __time64_t = int64_t;
+errno_t _localtime64_s(struct tm* out, const __time64_t* time);
 
 // ---- files through the C runtime, with the path rules of win32/Path.h -------------------
 FILE* _wfopen(const WCHAR* filename, const WCHAR* mode);

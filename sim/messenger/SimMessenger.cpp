@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sim/UiPoster.h"
+#include "vadorar/StringT.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 
@@ -23,6 +24,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->accountStatus = b.accountStatus;
     buddy->contact = b.contact;
     if (b.self) selfJid_ = b.jid;
+    if (b.secondStore) {
+      secondStore_.buddies.push_back(std::move(buddy));
+      continue;
+    }
     buddies_[b.jid] = std::move(buddy);
   }
   for (const auto& s : data.sessions) {
@@ -438,6 +443,15 @@ bool SimMessenger::JoinPublicChannel(const std::u16string& id) {
     session->members.push_back(selfJid_);
   session->left = false;
   return true;
+}
+
+IMessengerBuddy* SimMessenger::SecondStore::FindBuddy(const WCHAR* jid) {
+  if (!jid) return nullptr;
+  const Vrel::CStringW wanted(jid);
+  for (const auto& buddy : buddies) {
+    if (wanted.CompareNoCase(buddy->jid.c_str()) == 0) return buddy.get();
+  }
+  return nullptr;
 }
 
 }  // namespace sim

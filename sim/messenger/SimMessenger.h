@@ -154,6 +154,26 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::vector<std::u16string> publicChannels_;
   std::unique_ptr<SimPublicRoomSearch> rooms_;
 
+  // The second buddy store: the data set's buddies marked "secondStore", whom only it knows
+  // (GetBuddyWithJid does not find them); found by id in any case.
+ public:
+  ns_kavo_messager::IMessengerBuddyStore* GetSecondBuddyStore() override { return &secondStore_; }
+
+ private:
+  class SecondStore final : public ns_kavo_messager::IMessengerBuddyStore {
+   public:
+    const WCHAR* GetKeyword() override { return keyword.c_str(); }
+    int GetCount() override { return static_cast<int>(buddies.size()); }
+    ns_kavo_messager::IMessengerBuddy* GetAt(int index) override {
+      return index >= 0 && index < GetCount() ? buddies[index].get() : nullptr;
+    }
+    ns_kavo_messager::IMessengerBuddy* FindBuddy(const WCHAR* jid) override;
+    std::u16string keyword;
+    std::vector<std::unique_ptr<SimBuddy>> buddies;
+  };
+  SecondStore secondStore_;
+};
+
   // Downloads by address: a known address is written to its target in kDownloadSteps
   // steps, one per pump, each raising a progress (113), then the finish (120, result 0);
   // an address given a failure finishes with it at once, one given an abort raises 119.

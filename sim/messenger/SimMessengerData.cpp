@@ -117,7 +117,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
     if (!r.Text("jid", b.jid, true) || !r.Text("name", b.name, false) ||
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
         !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
-        !r.Bool("contact", b.contact))
+        !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore))
       return false;
     b.self = !selfJid.empty() && b.jid == selfJid;
     if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");

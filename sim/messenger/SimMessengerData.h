@@ -23,6 +23,9 @@ struct SimBuddyData {
   int accountStatus = 0;
   bool self = false;    // the signed-in user: the buddy whose jid is the user's
   bool contact = true;  // "contact": false for someone the user has not added yet
+
+  // "secondStore": known only to the messenger's second buddy store.
+  bool secondStore = false;
 };
 
 struct SimSessionData {

@@ -7,6 +7,7 @@
 #include "host/IEditionSettings.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppAPIExt.h"
+#include "module/LoadTimeGlobals.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -102,9 +103,21 @@ void Category2(int event, int count, const HookArgs& a) {
   }
 }
 
-void Category3(int event, int count, const HookArgs&) {
+void Category3(int event, int count, const HookArgs& a) {
   // The edition fetches the user profile for meeting views and shows nothing of it.
   if (event == 77 && count == 5) (void)GetPTUserProfile();
+  // Meeting time texts: (seconds since 1970, buffer, buffer size, format), in the locale of
+  // the interface language.
+  if (event == 75 && count == 4) {
+    const auto* seconds = a.Ptr<const __time64_t>(0);
+    WCHAR* buffer = a.Ptr<WCHAR>(1);
+    const auto* format = a.Ptr<const WCHAR>(3);
+    const INT_PTR size = a.values[2];
+    CYLPTUI* ui = GetYLPTUI();
+    if (seconds && buffer && format && size > 0)
+      FormatTimeForLanguage(ui ? ui->GetLanguageId() : 0, *seconds, buffer,
+                            static_cast<size_t>(size), format);
+  }
 }
 
 void Category11(int event, int count, const HookArgs& a) {

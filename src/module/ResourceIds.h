@@ -206,4 +206,10 @@ constexpr UINT kStringJoinFailedNoticeMessageAlt = 12122;
 constexpr UINT kStringPublicChannelFound = 13590;
 constexpr UINT kStringPublicChannelJoin = 13591;
 
+// Meeting topics and the default display text of the module class.
+constexpr UINT kStringMeetingTopicNameEndingInS = 12111;
+constexpr UINT kStringMeetingTopicName = 2066;
+constexpr UINT kStringMeetingTopicNoName = 2067;
+constexpr UINT kStringDefaultDisplayText = 12008;
+
 }  // namespace module_res

@@ -27,6 +27,8 @@
 
 class IYLPTAppAPI;
 class IVrelConfMgrAPI;
+class IVrelAudioDeviceService;
+class IVrelRecordingService;
 class IPTUIManager;
 class IPTUIChatManager;
 class IPTUIAccountManager;
@@ -42,6 +44,7 @@ class INotificationSettingMgr;
 struct tagConferenceMessageRecord;
 namespace ns_kavo_messager {
 class IKavoMessenger;
+class IMessengerBuddy;
 class IKavoPublicRoomSearch;
 struct tagBuddySearchResult;
 }  // namespace ns_kavo_messager
@@ -459,6 +462,37 @@ class CYLPTUI : public IYLPTAppSink,
   // The public-room search object, or null without the messenger or the object.
   ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() const;
   Vrel::CStringW m_publicChannelKeyword;
+
+  // Recording conversion, meeting topics and the accessors of the app and conference modules
+ public:
+  // Starts the converter beside the module for the URL-encoded path. The path and the user
+  // id go in double quotes; a decoded path or id holding a quote, CR, LF or NUL starts
+  // nothing.
+  void OnConvertRecording(const char* path, LONGLONG ownerId) override;
+  // The topic of a new meeting: the user's own topic, else one made from a name.
+  void GetDefaultMeetingTopic(Vrel::CStringW& topic) const;
+  // The same for a meeting scheduled for the host `hostId` (empty: the user).
+  void GetMeetingTopicFor(Vrel::CStringW& topic, const Vrel::CStringW& hostId) const;
+  // Each answers its module's value, or the value in brackets without the module.
+  void GetClientVersion(Vrel::CStringW& version) const;    // (empty)
+  void GetUpdateVersionText(Vrel::CStringW& text) const;   // (empty)
+  BOOL IsSignedIn() const;                                 // (0)
+  int GetSignInState() const;                              // (102)
+  IVrelAudioDeviceService* GetAudioDeviceService() const;  // (null)
+  IVrelRecordingService* GetConfRecordingService() const;  // (null)
+  // 0 while a meeting runs, 1 when the meeting face allows it anyway, else IsSignedIn.
+  BOOL CanStartChatMeeting() const;
+  void RefreshMeetingInfo() const;
+  void OpenAppPage(INT_PTR value) const;
+  BOOL GetDefaultDisplayText(Vrel::CStringW& text) const;  // always 1
+  // The messenger's contact, else the second buddy store's; null for an empty id.
+  ns_kavo_messager::IMessengerBuddy* GetBuddyByJid(const WCHAR* jid) const;
+  HWND GetTrayIconHwnd() const;  // (0)
+
+ private:
+  // The name a meeting topic is made from: the user's, or the schedule-for host's.
+  Vrel::CStringW MeetingTopicName(const Vrel::CStringW* hostId) const;
+  void MakeMeetingTopic(Vrel::CStringW& topic, const Vrel::CStringW* hostId) const;
 };
 
 // The module-wide pointer to the module class; null outside its life.

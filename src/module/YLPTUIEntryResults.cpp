@@ -66,7 +66,7 @@ CFTEWindowEx* LiveSignInWindow() {
 
 void RaiseSignInWindow(CFTEWindowEx* window) { Skarn::ActiveWindowToTop(window->GetHWND(), TRUE); }
 
-bool IsSignedIn() {
+bool IsAccountSignedIn() {
   IPTUIAccountManager* account = GetPTUIAccountManager();
   return account && account->IsLoggedIn();
 }
@@ -182,7 +182,7 @@ void CYLPTUI::OnSignInRecord(const void*) {
 void CYLPTUI::ShowJoinOption(const WCHAR*, int, const WCHAR*, const WCHAR*) {}
 
 void CYLPTUI::OnAccountPage(LPARAM) {
-  if (IsSignedIn()) GetPTUIAccountManager()->SignOut(u"");
+  if (IsAccountSignedIn()) GetPTUIAccountManager()->SignOut(u"");
   if (CFTEWindowEx* window = LiveSignInWindow()) RaiseSignInWindow(window);
 }
 
@@ -199,7 +199,7 @@ void CYLPTUI::OnDomainChoice(const void* choice) {
   copy->fourth = ChosenDomain(*copy);
 
   CYLWndContainer* container = CYLWndContainer::GetInstance();
-  if (!IsSignedIn()) {
+  if (!IsAccountSignedIn()) {
     // The sign-in window's own domain step is not part of this build; the window is shown on
     // the page the kind asks for.
     CFTEWindowEx* window = LiveSignInWindow();

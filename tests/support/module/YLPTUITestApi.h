@@ -24,4 +24,11 @@ class CYLPTUITestApi {
   static void SetPublicChannelKeyword(CYLPTUI* ui, const WCHAR* keyword) {
     ui->m_publicChannelKeyword = keyword;
   }
+
+  // Swaps the conference-module link and answers the one that was there.
+  static IVrelConfMgrAPI* ReplaceConfAPI(CYLPTUI* ui, IVrelConfMgrAPI* conf) {
+    IVrelConfMgrAPI* previous = ui->m_pConfAPI;
+    ui->m_pConfAPI = conf;
+    return previous;
+  }
 };
