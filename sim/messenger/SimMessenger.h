@@ -172,7 +172,6 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     std::vector<std::unique_ptr<SimBuddy>> buddies;
   };
   SecondStore secondStore_;
-};
 
   // Downloads by address: a known address is written to its target in kDownloadSteps
   // steps, one per pump, each raising a progress (113), then the finish (120, result 0);
@@ -203,6 +202,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int failNextDownload_ = 0;
   int downloadCounter_ = 0;
 };
+
 // The messenger of the simulated host, filled from its data set.
 std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data);
 

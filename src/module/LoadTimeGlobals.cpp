@@ -1,6 +1,7 @@
 #include "module/LoadTimeGlobals.h"
 
 #include "duilib/UIlib.h"
+#include "module/CabinetExtract.h"
 
 namespace {
 
@@ -25,6 +26,15 @@ constexpr LanguageLocale kLanguageLocales[] = {
 // Everything above is built now, while the library loads, not at its first use.
 [[maybe_unused]] const bool g_builtAtLoad =
     (GetTaskbarCreatedMessage(), GetLoadTimeScreenDpi(), GetLanguageLocaleNames(), true);
+
+// The cabinet extractors' thread slot is taken while the library loads and given back when
+// it unloads, so a library loaded again takes a fresh one.
+struct CabinetSlotAtLoad {
+  CabinetSlotAtLoad() { Cabinet::ThreadSlot(); }
+  ~CabinetSlotAtLoad() { Cabinet::FreeThreadSlot(); }
+  CabinetSlotAtLoad(const CabinetSlotAtLoad&) = delete;
+  CabinetSlotAtLoad& operator=(const CabinetSlotAtLoad&) = delete;
+} g_cabinetSlot;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mainframe/MainFrameController.h"
+#include "module/LoadTimeGlobals.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
@@ -59,7 +60,7 @@ class CNotifyIconMgr::CallbackRelay {
 };
 
 CNotifyIconMgr::CNotifyIconMgr()
-    : m_taskbarCreatedMessage(RegisterWindowMessageW(u"TaskbarCreated")),
+    : m_taskbarCreatedMessage(GetTaskbarCreatedMessage()),
       m_self(std::make_shared<CNotifyIconMgr*>(this)) {
   RegisterNotifications();
 }
