@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "module/DownloadFileByUrlMgr.h"
 #include "module/FakeHost.h"
@@ -87,20 +88,27 @@ BENCHMARK(BM_RequestAndFinishWithHeldAddresses)
 void BM_FinishToWaiters(benchmark::State& state) {
   TheBackend();
   CDownloadFileByUrlMgr manager;
-  long long heard = 0;
+  // One context per waiter: the same callback and context wait only once.
+  std::vector<long long> heard(static_cast<size_t>(state.range(0)), 0);
   long long next = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const Vrel::CStringW address(Address(++next));
     Vrel::CStringW id;
-    for (long long i = 0; i < state.range(0); ++i)
-      manager.RequestDownload(address, &Waiter, &heard, id, 0, FALSE, Vrel::CStringW(), 0);
+    for (long long& context : heard)
+      manager.RequestDownload(address, &Waiter, &context, id, 0, FALSE, Vrel::CStringW(), 0);
     state.ResumeTiming();
     manager.OnDownloadFinished(id, 0);
   }
+  long long total = 0;
+  for (long long n : heard) total += n;
+  if (total != static_cast<long long>(state.iterations()) * state.range(0))
+    state.SkipWithError("not every waiter heard the finish");
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  benchmark::DoNotOptimize(heard);
 }
-BENCHMARK(BM_FinishToWaiters)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// A fixed count of rounds: setting up each round (the waiters' requests) costs far more than
+// the finish it times, and the library would otherwise repeat it until the finish alone
+// filled its time budget.
+BENCHMARK(BM_FinishToWaiters)->Arg(100)->Arg(1000)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
