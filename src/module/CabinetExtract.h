@@ -136,8 +136,8 @@ class CExtract {
   ProgressHook m_pfnProgress = nullptr;
   CabinetInfoHook m_pfnCabinetInfo = nullptr;
   NextCabinetHook m_pfnNextCabinet = nullptr;
-  void* m_pReserved1 = nullptr;
-  void* m_pReserved2 = nullptr;
+  [[maybe_unused]] void* m_pReserved1 = nullptr;
+  [[maybe_unused]] void* m_pReserved2 = nullptr;
   DWORD m_dwReportInterval = 200;
   std::vector<OpenArchive> m_archives;
   Vrel::CStringW m_strTarget;
