@@ -30,7 +30,7 @@ constexpr char16_t kMissing[] = u"https://files.example.com/missing.png";
 constexpr char16_t kDropped[] = u"https://files.example.com/dropped.png";
 
 // The chat services' dispatch of the messenger's download events.
-class Dispatcher : public INotifcationHandler {
+class Dispatcher final : public INotifcationHandler {
  public:
   explicit Dispatcher(CDownloadFileByUrlMgr& m) : m_(m) {
     CNotificationCenter::GetInstance()->AddHandler(kNotifyTransferProgress, this);

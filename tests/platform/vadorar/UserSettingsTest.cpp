@@ -24,7 +24,7 @@
 namespace {
 
 // Each call as one line, "248=Ctrl+W 271=(none)", ids in the order the change set gives.
-class RecordingObserver : public kpref::IPolicyUpdateObserver {
+class RecordingObserver final : public kpref::IPolicyUpdateObserver {
  public:
   void OnPolicyUpdated(const kpref::PolicyChangeSet& changes) override {
     std::string line;
