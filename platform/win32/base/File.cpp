@@ -133,22 +133,17 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead,
   }
   // A synchronous handle reads at the offset of an OVERLAPPED record and moves there.
   if (lpOverlapped) {
+    file->SettleReadAhead();
     off_t at = static_cast<off_t>((static_cast<uint64_t>(lpOverlapped->OffsetHigh) << 32) |
                                   lpOverlapped->Offset);
     lseek(file->fd(), at, SEEK_SET);
   }
-  char* out = static_cast<char*>(lpBuffer);
-  DWORD total = 0;
-  while (total < nNumberOfBytesToRead) {
-    ssize_t got = read(file->fd(), out + total, nNumberOfBytesToRead - total);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      SetLastError(pt::ErrorFromErrno(errno));
-      return FALSE;
-    }
-    if (got == 0) break;
-    total += static_cast<DWORD>(got);
+  size_t got = 0;
+  if (!file->Read(static_cast<char*>(lpBuffer), nNumberOfBytesToRead, &got)) {
+    SetLastError(pt::ErrorFromErrno(errno));
+    return FALSE;
   }
+  DWORD total = static_cast<DWORD>(got);
   if (lpNumberOfBytesRead) *lpNumberOfBytesRead = total;
   if (lpOverlapped) lpOverlapped->InternalHigh = total;
   if (lpOverlapped && total == 0 && nNumberOfBytesToRead) {
@@ -227,6 +222,7 @@ BOOL SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove, PLARGE_INTEG
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
+  file->SettleReadAhead();
   off_t base = whence == SEEK_SET ? 0 : lseek(file->fd(), 0, whence);
   if (base < 0 || base + liDistanceToMove.QuadPart < 0) {
     SetLastError(base < 0 ? pt::ErrorFromErrno(errno) : ERROR_NEGATIVE_SEEK);

@@ -3,7 +3,10 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -62,6 +65,48 @@ CFileObject::~CFileObject() {
   }
   if (deleteOnClose_) unlink(path_.c_str());
   if (fd_ >= 0) close(fd_);
+}
+
+bool CFileObject::CanReadAhead() const {
+  return use_.read && !use_.write && !(use_.share & FILE_SHARE_WRITE) && !directory_;
+}
+
+bool CFileObject::Read(char* out, size_t size, size_t* got) {
+  constexpr size_t kAheadBlock = 256 * 1024;
+  std::lock_guard<std::mutex> lock(readLock_);
+  *got = 0;
+  bool ahead = CanReadAhead() && size < kAheadBlock;
+  while (*got < size) {
+    if (aheadAt_ < ahead_.size()) {
+      size_t take = std::min(size - *got, ahead_.size() - aheadAt_);
+      memcpy(out + *got, ahead_.data() + aheadAt_, take);
+      aheadAt_ += take;
+      *got += take;
+      continue;
+    }
+    char* into = out + *got;
+    size_t want = size - *got;
+    if (ahead) {
+      ahead_.resize(kAheadBlock);
+      aheadAt_ = 0;
+      into = ahead_.data();
+      want = kAheadBlock;
+    }
+    ssize_t n = read(fd_, into, want);
+    if (ahead) ahead_.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    if (!ahead) *got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void CFileObject::SettleReadAhead() {
+  std::lock_guard<std::mutex> lock(readLock_);
+  if (aheadAt_ < ahead_.size()) lseek(fd_, -static_cast<off_t>(ahead_.size() - aheadAt_), SEEK_CUR);
+  ahead_.clear();
+  aheadAt_ = 0;
 }
 
 bool SharingAllows(const struct stat& st, const FileUse& wanted) {

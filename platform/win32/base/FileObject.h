@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "win32/WinBase.h"
 #include "win32/base/KernelObject.h"
@@ -29,7 +31,21 @@ class CFileObject : public CKernelObject {
   const FileUse& use() const { return use_; }
   bool isDirectory() const { return directory_; }
 
+  // Reads up to size bytes at the handle's position, as ReadFile does: fewer only at the end
+  // of the file. A handle that cannot write, and that lets no one else write, reads ahead in
+  // large blocks, as the system's file cache does: nothing can change the file under it.
+  // False with errno set when the system read fails.
+  bool Read(char* out, size_t size, size_t* got);
+  // Puts the system position back where the handle's reads stand, before anything else uses
+  // or moves it.
+  void SettleReadAhead();
+
  private:
+  bool CanReadAhead() const;
+
+  std::mutex readLock_;
+  std::vector<char> ahead_;  // bytes read from the file past the handle's position
+  size_t aheadAt_ = 0;
   int fd_;
   std::string path_;
   dev_t device_;

@@ -110,6 +110,61 @@ TEST_F(FileTest, ReadWriteSeekAndSize) {
   CloseHandle(handle);
 }
 
+// A handle that lets no one write may read ahead of its position; the position it reports,
+// seeks from it and reads at an offset must not notice. A handle that shares writing must see
+// a write made through another handle at once.
+TEST_F(FileTest, ReadAheadKeepsThePositionAndSharedWritesShowAtOnce) {
+  std::string bytes(300000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+  Put("big.bin", bytes);
+  struct Row {
+    const char* name;
+    DWORD share;
+  } rows[] = {{"read only shared", FILE_SHARE_READ},
+              {"write shared", FILE_SHARE_READ | FILE_SHARE_WRITE}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    HANDLE handle = CreateFileW(Win("big.bin").c_str(), GENERIC_READ, row.share, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    char block[4096];
+    DWORD done = 0;
+    ASSERT_TRUE(ReadFile(handle, block, sizeof(block), &done, nullptr));
+    EXPECT_EQ(std::string(block, done), bytes.substr(0, 4096));
+    EXPECT_EQ(SetFilePointer(handle, 0, nullptr, FILE_CURRENT), 4096u);
+    EXPECT_EQ(SetFilePointer(handle, 100, nullptr, FILE_CURRENT), 4196u);
+    ASSERT_TRUE(ReadFile(handle, block, 10, &done, nullptr));
+    EXPECT_EQ(std::string(block, done), bytes.substr(4196, 10));
+    OVERLAPPED at = {};
+    at.Offset = 299990;
+    ASSERT_TRUE(ReadFile(handle, block, sizeof(block), &done, &at));
+    EXPECT_EQ(std::string(block, done), bytes.substr(299990));
+    EXPECT_EQ(SetFilePointer(handle, 0, nullptr, FILE_CURRENT), 300000u);
+    EXPECT_EQ(SetFilePointer(handle, 8, nullptr, FILE_BEGIN), 8u);
+    std::string all;
+    while (ReadFile(handle, block, 1000, &done, nullptr) && done) all.append(block, done);
+    EXPECT_EQ(all, bytes.substr(8));
+    CloseHandle(handle);
+  }
+  HANDLE reader =
+      CreateFileW(Win("big.bin").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, 0, nullptr);
+  HANDLE writer =
+      CreateFileW(Win("big.bin").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  char block[4];
+  DWORD done = 0;
+  ASSERT_TRUE(ReadFile(reader, block, 4, &done, nullptr));
+  SetFilePointer(writer, 4, nullptr, FILE_BEGIN);
+  ASSERT_TRUE(WriteFile(writer, "abcd", 4, &done, nullptr));
+  ASSERT_TRUE(ReadFile(reader, block, 4, &done, nullptr));
+  EXPECT_EQ(std::string(block, done), "abcd");
+  CloseHandle(writer);
+  CloseHandle(reader);
+}
+
 TEST_F(FileTest, ShareModesBetweenOpenHandles) {
   Put("shared.txt", "x");
   const std::u16string path = Win("shared.txt");
