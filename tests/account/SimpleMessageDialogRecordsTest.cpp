@@ -26,6 +26,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiSnapshot.h"
+#include "testing/Desktop.h"
 #include "testing/Drawing.h"
 #include "testing/Shell.h"
 #include "win32/Utf.h"
@@ -56,6 +57,7 @@ struct Shown {
   const char16_t* titleTooltip = nullptr;
   std::optional<bool> redOk = std::nullopt;
   std::optional<bool> owned = std::nullopt;  // by the main window, else by none
+  std::optional<bool> topmost = std::nullopt;
 };
 
 class SimpleMessageDialogRecordsTest : public pt::test::ShellModuleFixture {
@@ -74,6 +76,7 @@ class SimpleMessageDialogRecordsTest : public pt::test::ShellModuleFixture {
     onReport = nullptr;
     CYLWndContainerTestApi::SetCommandHook(nullptr);
     Skarn::g_qel_xml.erase(account_res::kLayoutSimpleMessageDialog);
+    pt::testing::ResetScreens();
     pt::testing::UseFixedMetrics(false);
     ShellModuleFixture::TearDown();
   }
@@ -289,6 +292,12 @@ TEST_F(SimpleMessageDialogRecordsTest, EachRecordShowsAndReportsAsItAsks) {
        {},
        {},
        false},
+      {"topmost asked: a topmost window",
+       [](tagSimpleDlgParams& p) { p.topmost = true; },
+       {.topmost = true},
+       {},
+       {},
+       false},
       {"style 2: the layout's images",
        [](tagSimpleDlgParams& p) { p.okStyle = 2; },
        {.redOk = false},
@@ -356,6 +365,10 @@ TEST_F(SimpleMessageDialogRecordsTest, EachRecordShowsAndReportsAsItAsks) {
     }
     if (s.owned) {
       EXPECT_EQ(GetWindow(hwnd, GW_OWNER), *s.owned ? main : nullptr);
+    }
+
+    if (s.topmost) {
+      EXPECT_EQ((GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, *s.topmost);
     }
 
     for (Act act : row.acts) Do(hwnd, act);
@@ -478,6 +491,25 @@ TEST_F(SimpleMessageDialogRecordsTest, APictureOfADestructiveConfirmationShowsTh
     for (int x = title.left; x < title.right && !inked; ++x)
       inked = picture.Pixel(x, y) != 0xFFFFFFFFu;
   EXPECT_TRUE(inked) << "the title is drawn";
+}
+
+// On a screen at 150 % the layout's sizes are design units: the label's height is the text's
+// pixel height in design units (rounded up) + 1, and the window grows by it at the scale.
+TEST_F(SimpleMessageDialogRecordsTest, OnAScaledScreenTheHeightsAreDesignUnits) {
+  pt::testing::Screen screen;
+  screen.dpi = 144;
+  pt::testing::SetScreens({screen});
+  tagSimpleDlgParams p;
+  p.description = u"One\nTwo\nThree\nFour\nFive";
+  p.okText = u"OK";
+  HWND hwnd = Show(p);
+  ASSERT_TRUE(hwnd);
+  DuiLib::CPaintManagerUI* pm = container->GetSimpleMessageDialog()->GetPaintManager();
+  // Font 15 is 24 pixels at this scale, its lines 29: five lines are 145 pixels, 97 units.
+  const int label = Control(hwnd, u"lb_msg_desc")->GetFixedHeight();
+  EXPECT_EQ(label, 97 + 1);
+  EXPECT_EQ(ClientHeight(hwnd), pm->ToPixel(180 + 97 - 40));
+  EXPECT_EQ(ClientWidth(hwnd), pm->ToPixel(420));
 }
 
 // Layouts that lack a control the dialog works with: it still shows; without one of the
