@@ -58,6 +58,7 @@ struct Shown {
   std::optional<bool> redOk = std::nullopt;
   std::optional<bool> owned = std::nullopt;  // by the main window, else by none
   std::optional<bool> topmost = std::nullopt;
+  std::optional<bool> endEllipsis = std::nullopt;  // of the description
 };
 
 class SimpleMessageDialogRecordsTest : public pt::test::ShellModuleFixture {
@@ -253,7 +254,7 @@ TEST_F(SimpleMessageDialogRecordsTest, EachRecordShowsAndReportsAsItAsks) {
          p.descriptionEndEllipsis = false;
          p.linkAddress = u"https://example.com/notes";
        },
-       {},
+       {.endEllipsis = false},
        {Act::kLink},
        {},
        false,
@@ -367,6 +368,10 @@ TEST_F(SimpleMessageDialogRecordsTest, EachRecordShowsAndReportsAsItAsks) {
       EXPECT_EQ(GetWindow(hwnd, GW_OWNER), *s.owned ? main : nullptr);
     }
 
+    if (s.endEllipsis) {
+      const UINT style = Control<DuiLib::CLabelUI>(hwnd, u"lb_msg_desc")->GetTextStyle();
+      EXPECT_EQ((style & DT_END_ELLIPSIS) != 0, *s.endEllipsis);
+    }
     if (s.topmost) {
       EXPECT_EQ((GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, *s.topmost);
     }
