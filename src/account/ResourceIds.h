@@ -18,4 +18,9 @@ constexpr const WCHAR* kImageWaitingSpinner = u"g_waiting.svg";
 // Read after a description that carries a link.
 constexpr UINT kStringDescriptionLinkSuffix = 2277;
 
+// The OK button of a destructive choice: normal, hot and pushed.
+constexpr const WCHAR* kImageRedButton = u"btn_red_32.svg";
+constexpr const WCHAR* kImageRedButtonHover = u"btn_red_hover_32.svg";
+constexpr const WCHAR* kImageRedButtonPressed = u"btn_red_pressed_32.svg";
+
 }  // namespace account_res

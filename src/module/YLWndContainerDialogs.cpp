@@ -19,6 +19,9 @@ using module_res::Text;
 namespace {
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// The simple message dialog's windows, the status dialog's included.
+constexpr DWORD kSimpleDialogStyle =
+    WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kEdge = WS_EX_WINDOWEDGE;
 constexpr UINT kTopmostFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
 
@@ -188,7 +191,7 @@ CSimpleMessageDialog* CYLWndContainer::ShowSimpleMessageDialog(
   HWND owner = WindowOrNone(params.owner);
   auto* dialog = new CSimpleMessageDialog(this);
   m_pSimpleMsgDlg = dialog;
-  HWND hwnd = dialog->Create(owner, params.caption, kDialogStyle, kEdge, 0, 0, 0, 0);
+  HWND hwnd = dialog->Create(owner, params.caption, kSimpleDialogStyle, kEdge, 0, 0, 0, 0);
   if (!hwnd) {
     // The record goes with the dialog that would have carried it.
     DestroySimpleMessageDialog();
@@ -245,8 +248,8 @@ void CYLWndContainer::ShowStatusDialog(int, int kind) {
   CloseStatusDialog();
   auto* dialog = new CSimpleMessageDialog(nullptr);
   m_pStatusDlg = dialog;
-  HWND hwnd =
-      dialog->Create(nullptr, Text(module_res::kStringCaption), kDialogStyle, kEdge, 0, 0, 0, 0);
+  HWND hwnd = dialog->Create(nullptr, Text(module_res::kStringCaption), kSimpleDialogStyle, kEdge,
+                             0, 0, 0, 0);
   if (!hwnd) {
     CloseStatusDialog();
     return;

@@ -24,12 +24,10 @@ constexpr int kMinIconTop = 16;
 constexpr int kFontDescriptionAlone = 15;
 constexpr int kFontDescriptionUnderTitle = 2;
 
-constexpr const WCHAR* kRedNormalImage =
-    u"res='btn_red_32.svg' restype='TKIMGRES' corner='14,5,14,5'";
-constexpr const WCHAR* kRedHotImage =
-    u"res='btn_red_hover_32.svg' restype='TKIMGRES' corner='14,5,14,5'";
-constexpr const WCHAR* kRedPushedImage =
-    u"res='btn_red_pressed_32.svg' restype='TKIMGRES' corner='14,5,14,5'";
+// The button images stretch between corners of 14 by 5 pixels.
+std::u16string ButtonImage(const WCHAR* name) {
+  return u"res='" + std::u16string(name) + u"' restype='TKIMGRES' corner='14,5,14,5'";
+}
 
 // Pixels to design units, rounded up so a measured text is never cut.
 int LogicalCeil(const DuiLib::CPaintManagerUI& pm, int pixels) {
@@ -165,9 +163,9 @@ void CSimpleMessageDialog::SetButtonTexts(const Vrel::CStringW& okText,
 void CSimpleMessageDialog::SetOkStyle(int style) {
   m_okStyle = style;
   if (style != 1 || !m_pOk) return;
-  m_pOk->SetNormalImage(kRedNormalImage);
-  m_pOk->SetHotImage(kRedHotImage);
-  m_pOk->SetPushedImage(kRedPushedImage);
+  m_pOk->SetNormalImage(ButtonImage(account_res::kImageRedButton).c_str());
+  m_pOk->SetHotImage(ButtonImage(account_res::kImageRedButtonHover).c_str());
+  m_pOk->SetPushedImage(ButtonImage(account_res::kImageRedButtonPressed).c_str());
 }
 
 void CSimpleMessageDialog::SetIconImage(const Vrel::CStringW& image) {
@@ -313,6 +311,7 @@ void CSimpleMessageDialog::PostClose(WPARAM code) {
 }
 
 void CSimpleMessageDialog::OpenLink(DuiLib::CControlUI* control) {
+  // A dialog whose window went (replaced or closed since the click) has no description left.
   if (!control || control != m_pDesc || m_linkAddress.IsEmpty()) return;
   Vrel::CStringW address = m_linkAddress;
   OpenWithShell(kShellOpenWebLink, m_hWnd, u"open", address, nullptr, nullptr, SW_SHOWNORMAL);
