@@ -54,6 +54,10 @@ void CShadowFrame::UpdatePosition(BOOL bRepaintOnResize) {
 
 void CShadowFrame::Paint() {
   if (DuiLib::HighContrastSupportAndModeON() || !IsWindow()) return;
+  UpdateLayered(true);
+}
+
+void CShadowFrame::UpdateLayered(bool drawShadow) {
   RECT rc{};
   GetWindowRect(&rc);
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
@@ -72,7 +76,7 @@ void CShadowFrame::Paint() {
       memory ? CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
   if (dib) {
     HGDIOBJ old = SelectObject(memory, dib);
-    DrawShadow(memory);
+    if (drawShadow) DrawShadow(memory);
     POINT dst{rc.left, rc.top};
     SIZE size{w, h};
     POINT src{0, 0};
@@ -102,6 +106,12 @@ BOOL CShadowFrame::ProcessWindowMessage(HWND, UINT uMsg, WPARAM, LPARAM, LRESULT
   if (dwMsgMapID != 0) return FALSE;
   switch (uMsg) {
     case WM_CREATE: Paint(); return FALSE;
+    case WM_SYSCOLORCHANGE:
+      // A shadow drawn before high contrast came on would stay: it goes blank instead,
+      // and comes back when the mode goes off.
+      if (DuiLib::HighContrastSupportAndModeON()) UpdateLayered(false);
+      else Paint();
+      return FALSE;
     case WM_CLOSE:
       // The shadow goes with its owner, never on its own.
       lResult = 0;

@@ -42,6 +42,8 @@ class CShadowFrame : public ATL::CWindowImpl<CShadowFrame, ATL::CWindow, ATL::CN
  private:
   friend class CShadowFrameTestApi;
 
+  // Gives the layered window a picture of its size: the shadow, or nothing at all.
+  void UpdateLayered(bool drawShadow);
   // Draws the picture around the owner into a DC of the shadow window's size.
   void DrawShadow(HDC hdc) const;
 

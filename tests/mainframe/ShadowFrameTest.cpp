@@ -232,6 +232,21 @@ TEST_F(ShadowFrameTest, HighContrastOrAMissingPictureDrawsNoShadow) {
   EXPECT_TRUE(Pieces(hwnd).empty());
 }
 
+TEST_F(ShadowFrameTest, AShadowDrawnBeforeHighContrastGoesBlankUntilItEnds) {
+  HWND hwnd = MakeFrame();
+  ASSERT_EQ(Pieces(hwnd).size(), 9u);
+  pt::testing::SetHighContrast(true);
+  EXPECT_TRUE(Pieces(hwnd).empty()) << "no shadow is left on the screen";
+  pt::Image blank = pt::testing::LayeredPixels(hwnd);
+  ASSERT_EQ(blank.Width(), 424);
+  bool clear = true;
+  for (int y = 0; y < blank.Height() && clear; ++y)
+    for (int x = 0; x < blank.Width() && clear; ++x) clear = blank.Pixel(x, y) == 0;
+  EXPECT_TRUE(clear);
+  pt::testing::SetHighContrast(false);
+  EXPECT_EQ(Middle(hwnd), (std::vector<LONG>{10, 12, 410, 312}));
+}
+
 TEST_F(ShadowFrameTest, ThePictureIsLoadedOnceAndTheMarginsEveryTime) {
   CShadowFrame frame;
   frame.Init(u"no_such_shadow.png", RECT{}, RECT{1, 1, 1, 1});
