@@ -6,6 +6,9 @@
 // is made of a class registered for such windows, each of its messages goes to the object's
 // message map, and what the map leaves to the default procedure.
 
+#include <cstdint>
+#include <string>
+
 #include "win32/WinTypes.h"
 #include "win32/WinUser.h"
 
@@ -83,6 +86,57 @@ class CWindowImplRoot : public TBase, public CWindowImplRootBase {
 
  protected:
   HWND& Handle() override { return this->m_hWnd; }
+};
+
+// Styles that a window of an implementation gets when Create is given none (0).
+template <DWORD t_dwStyle = 0, DWORD t_dwExStyle = 0>
+class CWinTraits {
+ public:
+  static DWORD GetWndStyle(DWORD dwStyle) { return dwStyle == 0 ? t_dwStyle : dwStyle; }
+  static DWORD GetWndExStyle(DWORD dwExStyle) { return dwExStyle == 0 ? t_dwExStyle : dwExStyle; }
+};
+using CControlWinTraits = CWinTraits<WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0>;
+using CNullTraits = CWinTraits<0, 0>;
+
+// A native window implemented by T: Create registers T's class with the routing procedure
+// (a second registration of the name is harmless) and makes T's window, whose messages go
+// to T's message map (ProcessWindowMessage) first. T names its class with a static
+// GetWndClassNameStatic(); without one the class gets a name of its own, "ATL:" and hex
+// digits, one per implementation.
+template <class T, class TBase = CWindow, class TWinTraits = CControlWinTraits>
+class CWindowImpl : public CWindowImplRoot<TBase> {
+ public:
+  static LPCWSTR GetWndClassNameStatic() { return nullptr; }
+
+  // Null when the window cannot be made or the object has one already. Without a rectangle
+  // the window starts at the origin with no size, for its owner to place it. A style or
+  // extended style of 0 takes the traits' one.
+  HWND Create(HWND hWndParent, const RECT& rect, LPCWSTR szWindowName = nullptr, DWORD dwStyle = 0,
+              DWORD dwExStyle = 0) {
+    return this->CreateImplWindow(ClassName(), hWndParent, rect, szWindowName,
+                                  TWinTraits::GetWndStyle(dwStyle),
+                                  TWinTraits::GetWndExStyle(dwExStyle));
+  }
+  HWND Create(HWND hWndParent, const RECT* rect = nullptr, LPCWSTR szWindowName = nullptr,
+              DWORD dwStyle = 0, DWORD dwExStyle = 0) {
+    return Create(hWndParent, rect ? *rect : RECT{0, 0, 0, 0}, szWindowName, dwStyle, dwExStyle);
+  }
+
+ private:
+  static LPCWSTR ClassName() {
+    if (LPCWSTR named = T::GetWndClassNameStatic()) return named;
+    // One static per instantiation: its address tells the implementations apart.
+    static const char tag = 0;
+    static const std::u16string generated = [] {
+      static const char16_t digits[] = u"0123456789ABCDEF";
+      std::u16string name = u"ATL:";
+      const auto value = reinterpret_cast<std::uintptr_t>(&tag);
+      for (int shift = static_cast<int>(sizeof(value)) * 8 - 4; shift >= 0; shift -= 4)
+        name += digits[(value >> shift) & 0xF];
+      return name;
+    }();
+    return generated.c_str();
+  }
 };
 
 }  // namespace ATL

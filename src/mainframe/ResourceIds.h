@@ -13,4 +13,7 @@ constexpr UINT kStringTabPhone = 12181;
 constexpr UINT kStringTabMeetings = 12180;
 constexpr UINT kStringTabContacts = 13061;
 
+// The shadow that frameless windows cast unless they name their own.
+constexpr const WCHAR* kImageDefaultShadow = u"chat_UserWnd_bk.png";
+
 }  // namespace mainframe_res
