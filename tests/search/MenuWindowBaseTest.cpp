@@ -15,6 +15,7 @@
 #include "search/widgets/MenuWindowBase.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
+#include "testing/Desktop.h"
 #include "testing/WinEvents.h"
 #include "win32/Win32.h"
 
@@ -205,6 +206,13 @@ TEST_F(MenuWindowBaseTest, LosingTheFocusToAControlClosesItAndReleasingItHides) 
   // Hiding what is hidden announces nothing.
   popup->HideMenu();
   EXPECT_EQ(EventsOf(Popup()).size(), 2u);
+
+  // Releasing takes only the edit's focus: another control that holds it keeps it.
+  ASSERT_TRUE(pt::test::UiClick(Owner(), u"other"));
+  popup->ShowForText(u"a");
+  popup->ReleaseOwnerFocus();
+  EXPECT_TRUE(owner->Find(u"other")->IsFocused());
+  EXPECT_FALSE(popup->IsMenuVisible());
 }
 
 TEST_F(MenuWindowBaseTest, ItNeverTakesTheActivationFromTheOwner) {
@@ -218,6 +226,11 @@ TEST_F(MenuWindowBaseTest, ItNeverTakesTheActivationFromTheOwner) {
   ASSERT_TRUE(pt::test::UiType(Owner(), u"edit", u"a"));
   EXPECT_EQ(std::u16string(edit->GetText()), u"a");
   EXPECT_EQ(GetActiveWindow(), Owner());
+  // Not even a click on the popup itself activates it.
+  RECT shown = WindowRect(Popup());
+  EXPECT_EQ(pt::testing::ClickAtScreen({shown.left + 20, shown.top + 20}), Popup());
+  EXPECT_EQ(GetActiveWindow(), Owner());
+  EXPECT_EQ(GetFocus(), Owner());
 }
 
 TEST_F(MenuWindowBaseTest, ItShowsUnderTheEditAtItsOwnSizeInsideTheWorkArea) {

@@ -49,7 +49,9 @@ bool CMenuWindowBase::OnOwnerKeyDown(WPARAM, LPARAM) { return false; }
 bool CMenuWindowBase::OnOwnerMouseDown(POINT) { return false; }
 
 void CMenuWindowBase::ReleaseOwnerFocus() {
-  if (m_pEdit && m_pEdit->GetManager()) m_pEdit->GetManager()->SetFocus(nullptr);
+  DuiLib::CPaintManagerUI* manager = m_pEdit ? m_pEdit->GetManager() : nullptr;
+  // Only the edit's focus goes: another control of the window that holds it keeps it.
+  if (manager && manager->GetFocus() == m_pEdit) manager->SetFocus(nullptr);
   HideMenu();
 }
 
