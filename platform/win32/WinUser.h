@@ -536,3 +536,13 @@ int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
 #define ENDSESSION_CLOSEAPP 0x00000001
 #define ENDSESSION_CRITICAL 0x40000000
 #define ENDSESSION_LOGOFF 0x80000000
+
+// ---- accessibility events -------------------------------------------------------------
+#define EVENT_SYSTEM_MENUPOPUPSTART 0x0006
+#define EVENT_SYSTEM_MENUPOPUPEND 0x0007
+#define EVENT_OBJECT_FOCUS 0x8005
+#define OBJID_CLIENT ((LONG)0xFFFFFFFC)
+#define CHILDID_SELF 0
+// Tells accessibility clients that something happened to an object of hwnd. There are no
+// clients here: the desktop keeps each event, in order, for tests to read.
+void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild);

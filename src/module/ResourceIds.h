@@ -212,4 +212,7 @@ constexpr UINT kStringMeetingTopicName = 2066;
 constexpr UINT kStringMeetingTopicNoName = 2067;
 constexpr UINT kStringDefaultDisplayText = 12008;
 
+// The close button of an in-window popup view: its tooltip and accessible name.
+constexpr UINT kStringFakePopupViewClose = 2028;
+
 }  // namespace module_res
