@@ -18,4 +18,10 @@ constexpr const WCHAR* kImageWaitingSpinner = u"g_waiting.svg";
 // Read after a description that carries a link.
 constexpr UINT kStringDescriptionLinkSuffix = 2277;
 
+// The notice shown instead of the update check when updates come only from the web.
+constexpr UINT kStringWebUpdateCaption = 13247;
+constexpr UINT kStringWebUpdateTitle = 13248;
+constexpr UINT kStringWebUpdateDescription = 13249;
+constexpr UINT kStringWebUpdateButton = 2028;
+
 }  // namespace account_res
