@@ -544,8 +544,8 @@ int SimAppModule::SignMeOutOfAllDevices() {
   if (refuseSignOutAll_) return 0;
   // The server answers a round later than the request, after the caller's own reply.
   PostToUiThread([this] {
-    PostToSink("IYLPTAppSink::OnSignOutAllDevicesResult", [this](IYLPTAppSink* sink) {
-      host_.Messenger().KeepOnlyCurrentDevice();
+    host_.Messenger().KeepOnlyCurrentDevice();
+    PostToSink("IYLPTAppSink::OnSignOutAllDevicesResult", [](IYLPTAppSink* sink) {
       sink->OnSignOutAllDevicesResult(u"signed out of all other devices", 0);
     });
   });
