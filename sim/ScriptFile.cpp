@@ -706,6 +706,17 @@ const std::vector<Command>& Commands() {
       // Recording conversion and the meeting face's second availability test.
       {"app.ConvertRecording", Bind(&SimScript::ConvertRecording)},
       {"conf.SetCanStartAnyway", Bind(&SimScript::SetCanStartAnyway)},
+
+      // The account and its devices.
+      {"app.SetAllowMultiDeviceLogin", Bind(&SimScript::SetAllowMultiDeviceLogin)},
+      {"app.RefuseSignOutAllDevices", Bind(&SimScript::RefuseSignOutAllDevices)},
+      {"app.SetWebUpdateOnly", Bind(&SimScript::SetWebUpdateOnly)},
+      {"app.SetNeedsSignInWindow", Bind(&SimScript::SetNeedsSignInWindow)},
+      {"app.SetAccountLevels", Bind(&SimScript::SetAccountLevels)},
+      {"app.SetAlternateProductTitle", Bind(&SimScript::SetAlternateProductTitle)},
+      {"app.SetOpenWebPageResult", Bind(&SimScript::SetOpenWebPageResult)},
+      {"messenger.SetSignOutDemand", Bind(&SimScript::SetSignOutDemand)},
+      {"messenger.SetMessengerMode", Bind(&SimScript::SetMessengerMode)},
   };
   return commands;
 }

@@ -94,8 +94,9 @@ void SimAppModule::TakeMeetingOptions(const tagMeetingOptionRecord& options, int
              start, confirmed);
 }
 
-void SimAppModule::OpenWebPage(int kind, const WCHAR* address) {
+int SimAppModule::OpenWebPage(int kind, const WCHAR* address) {
   pages_.emplace_back(kind, std::u16string(pt::WideView(address)));
+  return openWebPageResult_;
 }
 
 const WCHAR* SimAppModule::GetWebAddress(int index) {
@@ -534,6 +535,21 @@ void SimAppModule::PostConvertRecording(std::string path, LONGLONG ownerId) {
                sink->OnConvertRecording(own.c_str(), ownerId);
                own.assign(own.size(), 'x');
              });
+}
+
+// ---- the account's devices ----
+
+int SimAppModule::SignMeOutOfAllDevices() {
+  ++signOutAllRequests_;
+  if (refuseSignOutAll_) return 0;
+  // The server answers a round later than the request, after the caller's own reply.
+  PostToUiThread([this] {
+    host_.Messenger().KeepOnlyCurrentDevice();
+    PostToSink("IYLPTAppSink::OnSignOutAllDevicesResult", [](IYLPTAppSink* sink) {
+      sink->OnSignOutAllDevicesResult(u"signed out of all other devices", 0);
+    });
+  });
+  return 1;
 }
 
 }  // namespace sim

@@ -112,7 +112,7 @@ class SimAppModule : public Vrel::IVrelModule,
   const WCHAR* GetEditionNoticeText() override { return editionNoticeText_.c_str(); }
 
   BOOL IsChatEnabled() override { return chatEnabled_; }
-  void OpenWebPage(int kind, const WCHAR* address) override;
+  int OpenWebPage(int kind, const WCHAR* address) override;
   const WCHAR* GetWebAddress(int index) override;
   const WCHAR* GetSupportAddress() override { return u""; }
   void ShowOwnedDialog(HWND owner, WPARAM a, LPARAM b) override;
@@ -489,6 +489,38 @@ class SimAppModule : public Vrel::IVrelModule,
   std::u16string displayName_;
   std::vector<tagScheduleForHostInfo> scheduleForHosts_;
   std::vector<AppPage> appPages_;
+
+  // The account manager's and the device-list manager's questions, as the script sets them.
+  // A sign-out of all devices leaves only the messenger's current device and raises
+  // "app.SignMeOutOfAllDevices" (the answer's text, 0); a refused one changes nothing.
+ public:
+  int GetAllowMultiDeviceLogin() override { return allowMultiDeviceLogin_; }
+  int SignMeOutOfAllDevices() override;
+  BOOL IsWebUpdateOnly() override { return webUpdateOnly_ ? TRUE : FALSE; }
+  BOOL NeedsSignInWindow() override { return needsSignInWindow_ ? TRUE : FALSE; }
+  void CancelLogin() override { ++cancelledLogins_; }
+  int GetAccountLevel(int kind) override {
+    askedAccountLevels_.push_back(kind);
+    return accountLevel_;
+  }
+  int GetAccountSubLevel() override { return accountSubLevel_; }
+  BOOL IsAlternateProductTitle() override { return alternateTitle_ ? TRUE : FALSE; }
+  int CancelledLogins() const { return cancelledLogins_; }
+  int SignOutAllRequests() const { return signOutAllRequests_; }
+  const std::vector<int>& AskedAccountLevels() const { return askedAccountLevels_; }
+
+ private:
+  int allowMultiDeviceLogin_ = 1;
+  bool refuseSignOutAll_ = false;
+  bool webUpdateOnly_ = false;
+  bool needsSignInWindow_ = false;
+  int cancelledLogins_ = 0;
+  int signOutAllRequests_ = 0;
+  int accountLevel_ = 0;
+  int accountSubLevel_ = 0;
+  bool alternateTitle_ = false;
+  int openWebPageResult_ = 0;
+  std::vector<int> askedAccountLevels_;
 };
 
 }  // namespace sim

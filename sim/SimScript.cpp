@@ -627,4 +627,32 @@ void SimScript::ConvertRecording(std::u16string encodedPath, LONGLONG ownerId) {
 
 void SimScript::SetCanStartAnyway(int can) { host_.Conf().ScriptSetCanStartAnyway(can != 0); }
 
+void SimScript::SetAllowMultiDeviceLogin(int allow) { host_.App().allowMultiDeviceLogin_ = allow; }
+
+void SimScript::RefuseSignOutAllDevices(int refuse) { host_.App().refuseSignOutAll_ = refuse != 0; }
+
+void SimScript::SetWebUpdateOnly(int only) { host_.App().webUpdateOnly_ = only != 0; }
+
+void SimScript::SetNeedsSignInWindow(int needs) { host_.App().needsSignInWindow_ = needs != 0; }
+
+void SimScript::SetAccountLevels(int level, int subLevel) {
+  host_.App().accountLevel_ = level;
+  host_.App().accountSubLevel_ = subLevel;
+}
+
+void SimScript::SetAlternateProductTitle(int alternate) {
+  host_.App().alternateTitle_ = alternate != 0;
+}
+
+void SimScript::SetOpenWebPageResult(int result) { host_.App().openWebPageResult_ = result; }
+
+void SimScript::SetSignOutDemand(int needs, int full, int kind) {
+  SimMessenger& messenger = host_.Messenger();
+  messenger.needsSignOut_ = needs != 0;
+  messenger.needsFullSignOut_ = full != 0;
+  messenger.fullSignOutKind_ = kind;
+}
+
+void SimScript::SetMessengerMode(int mode) { host_.Messenger().messengerMode_ = mode; }
+
 }  // namespace sim

@@ -271,6 +271,20 @@ class SimScript {
  public:
   void ConvertRecording(std::u16string encodedPath, LONGLONG ownerId);
   void SetCanStartAnyway(int can);
+
+  // The account and its devices: what the app module answers the account manager and the
+  // device-list manager, whether it refuses a sign-out of all devices, what its web pages
+  // answer (0 opened); the messenger's sign-out demands (needs, full, kind) and its mode.
+ public:
+  void SetAllowMultiDeviceLogin(int allow);
+  void RefuseSignOutAllDevices(int refuse);
+  void SetWebUpdateOnly(int only);
+  void SetNeedsSignInWindow(int needs);
+  void SetAccountLevels(int level, int subLevel);
+  void SetAlternateProductTitle(int alternate);
+  void SetOpenWebPageResult(int result);
+  void SetSignOutDemand(int needs, int full, int kind);
+  void SetMessengerMode(int mode);
 };
 
 }  // namespace sim

@@ -113,6 +113,13 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.ConferenceMessage", {"IYLPTAppSink::OnAppRequest"}},
     {"app.ConfirmationRequest", {"IYLPTAppSink::OnAppRequest"}},
 
+    // The account's devices: the messenger's list and sign-out of one device, the app
+    // module's sign-out of all the others.
+    {"messenger.RequestDeviceList", {"IKavoMessengerUI::OnDeviceListUpdated"}},
+    {"messenger.SignOutDevice",
+     {"IKavoMessengerUI::OnSignOutDeviceResult", "IKavoMessengerUI::OnDeviceListUpdated"}},
+    {"app.SignMeOutOfAllDevices", {"IYLPTAppSink::OnSignOutAllDevicesResult"}},
+
     // The messenger's channel and group results.
     {"messenger.CreateGroupResult", {"IKavoMessengerUI::OnCreateGroupResult"}},
     {"messenger.MemberLeftResult", {"IKavoMessengerUI::OnGroupMemberLeftResult"}},

@@ -92,6 +92,22 @@ class IKavoMessenger {
   // Recording conversion and accessors of the module class
   // The second buddy store (people found on the server); null when the messenger has none.
   virtual IMessengerBuddyStore* GetSecondBuddyStore() { return nullptr; }
+
+  // The devices signed in to the account and the server's sign-out demands
+  // Copies the known devices into `devices`, in the server's order.
+  virtual void GetDeviceList(std::vector<kDeviceInfo>& devices) { devices.clear(); }
+  // Asks the server for a fresh list (answered by OnDeviceListUpdated); 0 when refused.
+  virtual int RequestDeviceList() { return 0; }
+  // Signs one device out by id and resource (answered by OnSignOutDeviceResult); 0 when refused.
+  virtual int SignOutDevice(const WCHAR* /*deviceId*/, const WCHAR* /*resource*/) { return 0; }
+  // True when the server asks this client to sign out.
+  virtual bool NeedsSignOut() { return false; }
+  // True when the server asks for a sign-out that also forgets the account.
+  virtual bool NeedsFullSignOut() { return false; }
+  // Why the full sign-out is asked for; 1 names the case the user is told of separately.
+  virtual int GetFullSignOutKind() { return 0; }
+  // 2 when the messenger runs with chat only partly available; other values: full use.
+  virtual int GetMessengerMode() { return 0; }
 };
 
 }  // namespace ns_kavo_messager

@@ -160,10 +160,10 @@ class IKavoMessengerUI {
   }  // 90
 
   // Devices of the account.
-  virtual int OnDeviceListUpdated() { return 0; }                                             // 91
-  virtual int OnDeviceInfoUpdated(const DeviceInfo& /*device*/) { return 0; }                 // 92
-  virtual int OnDeviceInfosUpdated(const std::vector<DeviceInfo>& /*devices*/) { return 0; }  // 93
-  virtual int OnSignOutDeviceResult(int /*result*/, const DeviceInfo& /*device*/) {
+  virtual int OnDeviceListUpdated() { return 0; }                                              // 91
+  virtual int OnDeviceInfoUpdated(const kDeviceInfo& /*device*/) { return 0; }                 // 92
+  virtual int OnDeviceInfosUpdated(const std::vector<kDeviceInfo>& /*devices*/) { return 0; }  // 93
+  virtual int OnSignOutDeviceResult(int /*result*/, const kDeviceInfo& /*device*/) {
     return 0;
   }  // 94
 

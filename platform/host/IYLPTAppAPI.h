@@ -93,7 +93,8 @@ class IYLPTAppAPI {
 
   // Features, pages and web addresses.
   virtual BOOL IsChatEnabled() = 0;
-  virtual void OpenWebPage(int kind, const WCHAR* address) = 0;
+  // 0 when the page was opened; any other value is the app module's failure.
+  virtual int OpenWebPage(int kind, const WCHAR* address) = 0;
   virtual const WCHAR* GetWebAddress(int index) = 0;  // empty for an unknown index
   virtual const WCHAR* GetSupportAddress() = 0;
   virtual void ShowOwnedDialog(HWND owner, WPARAM a, LPARAM b) = 0;
@@ -178,4 +179,23 @@ class IYLPTAppAPI {
   // fills `info` and answers FALSE past the end.
   virtual int GetScheduleForHostCount() { return 0; }
   virtual BOOL GetScheduleForHost(int /*index*/, tagScheduleForHostInfo& /*info*/) { return FALSE; }
+
+  // The account manager and the device-list manager
+  // Whether the account may be signed in on several devices at once (0 or 1).
+  virtual int GetAllowMultiDeviceLogin() { return 0; }
+  // Asks the server to sign out every other device (answered by OnSignOutAllDevicesResult);
+  // 0 when refused.
+  virtual int SignMeOutOfAllDevices() { return 0; }
+  // True when updates come only from the web page, never from the client itself.
+  virtual BOOL IsWebUpdateOnly() { return FALSE; }
+  // True when a sign-out must bring the sign-in window back even when it was never shown.
+  virtual BOOL NeedsSignInWindow() { return FALSE; }
+  // Drops a sign-in in progress; its result never arrives.
+  virtual void CancelLogin() {}
+  // The account's level; `kind` picks which (the module asks for 0).
+  virtual int GetAccountLevel(int /*kind*/) { return 0; }
+  // The account's sub-level within its level.
+  virtual int GetAccountSubLevel() { return 0; }
+  // True when the client carries its alternate product title.
+  virtual BOOL IsAlternateProductTitle() { return FALSE; }
 };

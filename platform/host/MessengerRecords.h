@@ -145,16 +145,16 @@ struct PinEventRecord {
   int alsoUnpinned = 0;  // a removed pin that also counts as an unpin
 };
 
-// A device of the signed-in account.
-struct DeviceInfo {
+// A device signed in to the user's account; copied by value.
+struct kDeviceInfo {
+  std::u16string deviceName;
   std::u16string deviceId;
-  std::u16string name;
-  std::u16string address;
-  int kind = 0;
-  int state = 0;
-  int isCurrent = 0;
-  int value4 = 0;
-  int value5 = 0;
+  std::u16string resource;
+  int resType = 0;             // 2 and 3 are mobile kinds, 4 a room device
+  int isCurrentSession = 0;    // 0 or 1
+  int isSupportedSignOut = 0;  // 0 or 1
+  int presenceStatus = 0;
+  int presenceSubStatus = 0;
 };
 
 // A meeting or call event inside a chat, with a block of three further values.

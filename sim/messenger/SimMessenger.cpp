@@ -14,6 +14,7 @@ using namespace ns_kavo_messager;
 SimMessenger::SimMessenger(const SimMessengerData& data)
     : state_(data.state), alive_(std::make_shared<bool>(true)) {
   for (const SimDownloadData& d : data.downloads) downloadTable_[d.address] = d;
+  devices_ = data.devices;
   for (const auto& b : data.buddies) {
     auto buddy = std::make_unique<SimBuddy>();
     buddy->jid = b.jid;
@@ -452,6 +453,47 @@ IMessengerBuddy* SimMessenger::SecondStore::FindBuddy(const WCHAR* jid) {
     if (wanted.CompareNoCase(buddy->jid.c_str()) == 0) return buddy.get();
   }
   return nullptr;
+}
+
+// ---- the account's devices ----
+
+int SimMessenger::RequestDeviceList() {
+  calls_.Add("RequestDeviceList");
+  Post(nullptr, {{"IKavoMessengerUI::OnDeviceListUpdated",
+                  [](IKavoMessengerUI* ui) { ui->OnDeviceListUpdated(); }}});
+  return 1;
+}
+
+int SimMessenger::SignOutDevice(const WCHAR* deviceId, const WCHAR* resource) {
+  const std::u16string id(pt::WideView(deviceId));
+  calls_.Add("SignOutDevice", id, std::u16string(pt::WideView(resource)));
+  auto found = std::find_if(devices_.begin(), devices_.end(),
+                            [&id](const kDeviceInfo& d) { return d.deviceId == id; });
+  if (id.empty() || found == devices_.end()) {
+    OutputDebugStringA("sim: device sign-out refused, no such device\n");
+    return 0;
+  }
+  const kDeviceInfo device = *found;
+  // The server answers a round later than the request, so whatever the caller posts while
+  // it handles the request (its own immediate reply) comes first.
+  std::weak_ptr<bool> alive = alive_;
+  PostToUiThread([this, alive, id, device] {
+    auto lock = alive.lock();
+    if (!lock || !*lock) return;
+    Post(
+        [this, id] {
+          std::erase_if(devices_, [&id](const kDeviceInfo& d) { return d.deviceId == id; });
+        },
+        {{"IKavoMessengerUI::OnSignOutDeviceResult",
+          [device](IKavoMessengerUI* ui) { ui->OnSignOutDeviceResult(0, device); }},
+         {"IKavoMessengerUI::OnDeviceListUpdated",
+          [](IKavoMessengerUI* ui) { ui->OnDeviceListUpdated(); }}});
+  });
+  return 1;
+}
+
+void SimMessenger::KeepOnlyCurrentDevice() {
+  std::erase_if(devices_, [](const kDeviceInfo& d) { return d.isCurrentSession == 0; });
 }
 
 }  // namespace sim

@@ -201,6 +201,31 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool holdDownloads_ = false;
   int failNextDownload_ = 0;
   int downloadCounter_ = 0;
+
+  // The account's devices ("messenger.RequestDeviceList", "messenger.SignOutDevice"): a
+  // sign-out by an empty or unknown id is refused (0) and signs nothing out; an accepted one
+  // (1) takes the device off the list on the next pump, reports its result (0) and then the
+  // list. The server's sign-out demands and the messenger mode come from the script.
+ public:
+  void GetDeviceList(std::vector<ns_kavo_messager::kDeviceInfo>& devices) override {
+    devices = devices_;
+  }
+  int RequestDeviceList() override;
+  int SignOutDevice(const WCHAR* deviceId, const WCHAR* resource) override;
+  bool NeedsSignOut() override { return needsSignOut_; }
+  bool NeedsFullSignOut() override { return needsFullSignOut_; }
+  int GetFullSignOutKind() override { return fullSignOutKind_; }
+  int GetMessengerMode() override { return messengerMode_; }
+  // What a sign-out of all devices leaves: the current session only.
+  void KeepOnlyCurrentDevice();
+  const std::vector<ns_kavo_messager::kDeviceInfo>& Devices() const { return devices_; }
+
+ private:
+  std::vector<ns_kavo_messager::kDeviceInfo> devices_;
+  bool needsSignOut_ = false;
+  bool needsFullSignOut_ = false;
+  int fullSignOutKind_ = 0;
+  int messengerMode_ = 1;
 };
 
 // The messenger of the simulated host, filled from its data set.

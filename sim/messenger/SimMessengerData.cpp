@@ -200,6 +200,27 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          out.downloads.push_back(std::move(d));
          return true;
        });
+  std::set<std::u16string> deviceIds;
+  bool currentSeen = false;
+  ok =
+      ok && EachObject(root, "devices", error, [&](const Json::Value& v, const std::string& place) {
+        Reader r(v, place, error);
+        ns_kavo_messager::kDeviceInfo d;
+        bool current = false;
+        bool canSignOut = false;
+        if (!r.Text("name", d.deviceName, false) || !r.Text("id", d.deviceId, true) ||
+            !r.Text("resource", d.resource, false) || !r.Int("resType", d.resType) ||
+            !r.Bool("current", current) || !r.Bool("canSignOut", canSignOut) ||
+            !r.Int("presence", d.presenceStatus) || !r.Int("subPresence", d.presenceSubStatus))
+          return false;
+        if (!deviceIds.insert(d.deviceId).second) return r.Fail("id", "duplicate");
+        if (current && currentSeen) return r.Fail("current", "only one device is this client");
+        currentSeen = currentSeen || current;
+        d.isCurrentSession = current ? 1 : 0;
+        d.isSupportedSignOut = canSignOut ? 1 : 0;
+        out.devices.push_back(std::move(d));
+        return true;
+      });
   return ok;
 }
 

@@ -9,6 +9,8 @@
 
 #include <json/value.h>
 
+#include "host/MessengerRecords.h"
+
 #include <string>
 #include <vector>
 
@@ -68,6 +70,11 @@ struct SimMessengerData {
 
   // The addresses downloads may fetch.
   std::vector<SimDownloadData> downloads;
+
+  // The devices signed in to the account ("devices"): "name", "id" (required, unique),
+  // "resource", "resType", "current" (true for this client's own session, at most one),
+  // "canSignOut", "presence", "subPresence".
+  std::vector<ns_kavo_messager::kDeviceInfo> devices;
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

@@ -1,6 +1,9 @@
 #include "account/AccountUIManager.h"
 
+#include "account/DeviceListManager.h"
 #include "account/FTEWindowEx.h"
+#include "account/ResourceIds.h"
+#include "account/dialogs/SimpleDlgParams.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IYLPTAppAPI.h"
@@ -11,6 +14,7 @@
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "notifications/IPTUIIMPresenceManager.h"
+#include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
 
@@ -18,15 +22,31 @@ namespace {
 
 // The e-mail sign-in page, on which the sign-in window resumes a sign-in.
 constexpr WPARAM kEmailSignInPage = 4;
+// The app module's web pages: the help page and the main menu's page.
+constexpr int kWebPageHelp = 0;
+constexpr int kWebPageMainMenu = 1;
+// The messenger mode in which chat is only partly available.
+constexpr int kMessengerModePartial = 2;
+// The full sign-out's kind that the user is told of as an expired session.
+constexpr int kFullSignOutSessionExpired = 1;
+
+// Sends the three notifications of one announcement, all with (value, 0).
+void SendFramed(UINT begin, UINT middle, UINT end, WPARAM value) {
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  hub->SendNotification(begin, value, 0);
+  hub->SendNotification(middle, value, 0);
+  hub->SendNotification(end, value, 0);
+}
 
 }  // namespace
 
-CAccountUIManager::CAccountUIManager() = default;
+CAccountUIManager::CAccountUIManager()
+    : m_pDeviceListManager(std::make_unique<CDeviceListManager>()) {}
 CAccountUIManager::~CAccountUIManager() = default;
 
-// The device-list manager is created here once it exists; until then the device events
-// find none and skip their work.
-IDeviceListManager* CAccountUIManager::GetDeviceListManager() { return nullptr; }
+IPTUIDeviceListManager* CAccountUIManager::GetDeviceListManager() {
+  return m_pDeviceListManager.get();
+}
 
 int CAccountUIManager::SyncMyPresenceToConf() {
   IYLPTAppAPI* app = GetPTAppAPI();
@@ -72,4 +92,106 @@ int CAccountUIManager::ShowSignInIfLoggedOut() {
     ::PostMessageW(window->GetHWND(), CFTEWindowEx::kMsgRefreshPage, kEmailSignInPage, 0);
   }
   return 1;
+}
+
+// The update window is not part of this build: there is nothing to show the note in.
+void CAccountUIManager::ShowUpdateWindow() {}
+
+void CAccountUIManager::CheckForUpdates() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  if (!app) return;
+  // Without the update window only the web-only notice can be shown.
+  if (!app->IsWebUpdateOnly()) return;
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  tagSimpleDlgParams params;
+  params.owner = container->GetMainFrameHwnd();
+  params.caption = Skarn::LoadResStringEx(account_res::kStringWebUpdateCaption);
+  params.title = Skarn::LoadResStringEx(account_res::kStringWebUpdateTitle);
+  params.description = Skarn::LoadResStringEx(account_res::kStringWebUpdateDescription);
+  params.cancelText = Skarn::LoadResStringEx(account_res::kStringWebUpdateButton);
+  container->ShowSimpleMessageDialog(params);
+}
+
+int CAccountUIManager::BringSignInWindowForward() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  CFTEWindowEx* window = CYLWndContainer::GetInstance()->GetSignInWindow();
+  if (!app || !window) return 0;
+  const HWND hwnd = window->GetHWND();
+  if (::IsWindow(hwnd) && ::IsWindowVisible(hwnd)) Skarn::ActiveWindowToTop(hwnd, TRUE);
+  if (app->NeedsSignInWindow()) {
+    window->ShowWindow(SW_SHOW);
+    Skarn::ActiveWindowToTop(hwnd, TRUE);
+  }
+  if (CMainFrameController* controller = GetMainFrameController()) controller->HideMainFrame();
+  return 1;
+}
+
+bool CAccountUIManager::SignOutCompletely() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  if (!app) return false;
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyQuitting, 1, 0);
+  bool handled = false;
+  InvokeEditionHook(22, 177, 1, &handled);
+  if (handled) return true;
+  app->SignOut(1, kSignOutReasonUser);
+  CYLWndContainer::GetInstance()->ShowSignInWindow(0, TRUE);
+  app->CancelLogin();
+  return true;
+}
+
+int CAccountUIManager::CheckMessengerSignOut() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!app || !messenger) return 0;
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  if (messenger->NeedsFullSignOut()) {
+    SignOutCompletely();
+    container->ShowStatusDialog(0, messenger->GetFullSignOutKind() == kFullSignOutSessionExpired
+                                       ? kNoticeSessionExpired
+                                       : kNoticeFullSignOut);
+  } else if (messenger->NeedsSignOut()) {
+    SignOut(u"");
+    container->ShowStatusDialog(0, kNoticeSignOut);
+  }
+  return 1;
+}
+
+bool CAccountUIManager::OpenMainMenuWebPage() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app && app->OpenWebPage(kWebPageMainMenu, u"") == 0;
+}
+
+bool CAccountUIManager::OpenHelpWebPage() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app && app->OpenWebPage(kWebPageHelp, u"") == 0;
+}
+
+int CAccountUIManager::GetAccountLevel() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app ? app->GetAccountLevel(0) : 0;
+}
+
+int CAccountUIManager::GetAccountSubLevel() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app ? app->GetAccountSubLevel() : 0;
+}
+
+bool CAccountUIManager::IsFullMessengerMode() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  return messenger && messenger->GetMessengerMode() != kMessengerModePartial;
+}
+
+bool CAccountUIManager::UseAlternateProductTitle() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app && app->IsAlternateProductTitle();
+}
+
+void NotifyLoginResult(int value) {
+  SendFramed(kNotifySignInResultBegin, kNotifySignInResult, kNotifySignInResultEnd,
+             static_cast<WPARAM>(static_cast<INT_PTR>(value)));
+}
+
+void NotifyLogout(LPARAM value) {
+  SendFramed(kNotifySignedOutBegin, kNotifySignedOutState, kNotifySignedOutEnd,
+             static_cast<WPARAM>(value));
 }

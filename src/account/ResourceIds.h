@@ -23,4 +23,10 @@ constexpr const WCHAR* kImageRedButton = u"btn_red_32.svg";
 constexpr const WCHAR* kImageRedButtonHover = u"btn_red_hover_32.svg";
 constexpr const WCHAR* kImageRedButtonPressed = u"btn_red_pressed_32.svg";
 
+// The notice shown instead of the update check when updates come only from the web.
+constexpr UINT kStringWebUpdateCaption = 13247;
+constexpr UINT kStringWebUpdateTitle = 13248;
+constexpr UINT kStringWebUpdateDescription = 13249;
+constexpr UINT kStringWebUpdateButton = 2028;
+
 }  // namespace account_res

@@ -165,7 +165,7 @@ IPTUIAccountManager* GetPTUIAccountManager() {
   return g_pPTUIManager ? g_pPTUIManager->GetAccountManager() : nullptr;
 }
 
-IDeviceListManager* GetDeviceListManager() {
+IPTUIDeviceListManager* GetDeviceListManager() {
   IPTUIAccountManager* account = GetPTUIAccountManager();
   return account ? account->GetDeviceListManager() : nullptr;
 }

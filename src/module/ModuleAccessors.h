@@ -36,7 +36,7 @@ class IMeetingScheduleUIManager;
 class IRecordControlUIManager;
 class IPTUIContactsManager;
 class IPTUIAccountManager;
-class IDeviceListManager;
+class IPTUIDeviceListManager;
 class IOutlookPluginUIManager;
 class IPTUISearchManager;
 class ptui_plugin_manager;
@@ -93,7 +93,7 @@ IRecordControlUIManager* GetRecordControlUIManager();
 
 IPTUIContactsManager* GetPTUIContactsManager();
 IPTUIAccountManager* GetPTUIAccountManager();
-IDeviceListManager* GetDeviceListManager();
+IPTUIDeviceListManager* GetDeviceListManager();
 IOutlookPluginUIManager* GetOutlookPluginUIManager();
 IPTUISearchManager* GetPTUISearchManager();
 ptui_plugin_manager* GetPTUIPluginManager();

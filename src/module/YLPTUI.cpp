@@ -3,6 +3,7 @@
 #include <string>
 
 #include "duilib/UIlib.h"
+#include "account/AccountUIManager.h"
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "controls/ImageViewerUI.h"
@@ -463,13 +464,7 @@ void CYLPTUI::OnStateValue(int state, LPARAM value) {
 }
 
 void CYLPTUI::OnSignInResult(int result) {
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  const WPARAM code = static_cast<WPARAM>(static_cast<INT_PTR>(result));
-  if (m_pAccountManager) {
-    hub->SendNotification(kNotifySignInResultBegin, code, 0);
-    hub->SendNotification(kNotifySignInResult, code, 0);
-    hub->SendNotification(kNotifySignInResultEnd, code, 0);
-  }
+  if (m_pAccountManager) NotifyLoginResult(result);
   if (result == 0) {
     if (ns_kavo_messager::IKavoMessenger* messenger = GetMessenger()) {
       messenger->SetUISink(this);
@@ -497,12 +492,7 @@ void CYLPTUI::OnSignedOut(LPARAM value) {
   CShortcutMgr* shortcuts = CShortcutMgr::GetInstance();
   shortcuts->Uninit();
   shortcuts->InitShareOnly(this, CAcceleratorAcion::GetInstance());
-  if (m_pAccountManager) {
-    const WPARAM v = static_cast<WPARAM>(value);
-    hub->SendNotification(kNotifySignedOutBegin, v, 0);
-    hub->SendNotification(kNotifySignedOutState, v, 0);
-    hub->SendNotification(kNotifySignedOutEnd, v, 0);
-  }
+  if (m_pAccountManager) NotifyLogout(value);
   if (m_hEvent) ResetEvent(m_hEvent);
 }
 

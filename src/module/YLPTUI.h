@@ -493,6 +493,13 @@ class CYLPTUI : public IYLPTAppSink,
   // The name a meeting topic is made from: the user's, or the schedule-for host's.
   Vrel::CStringW MeetingTopicName(const Vrel::CStringW* hostId) const;
   void MakeMeetingTopic(Vrel::CStringW& topic, const Vrel::CStringW* hostId) const;
+
+  // The account: the sign-out the sign-in window asks for, and the server's answer to a
+  // sign-out of all devices.
+ public:
+  // The account manager's sign-out with an empty reason; nothing without the manager.
+  void SignOut();
+  void OnSignOutAllDevicesResult(const WCHAR* text, int result) override;
 };
 
 // The module-wide pointer to the module class; null outside its life.

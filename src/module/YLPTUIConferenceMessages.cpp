@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "account/IPTUIAccountManager.h"
+#include "account/IPTUIDeviceListManager.h"
 #include "chat/services/IPTUIChatDataManager.h"
 #include "chat/services/ISessionService.h"
 #include "host/ConferenceMessageRecord.h"
@@ -133,6 +134,30 @@ bool SyncPresence(CYLPTUI&, const Vrel::CStringW&) {
   return true;
 }
 
+// The conference process's device list: each request goes to the device-list manager, which
+// answers with numbered messages of its own.
+bool AllowMultiDeviceLogin(CYLPTUI&, const Vrel::CStringW&) {
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager())
+    devices->SendAllowMultiDeviceLogin();
+  return true;
+}
+
+bool RequestDeviceList(CYLPTUI&, const Vrel::CStringW&) {
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->RequestDeviceList();
+  return true;
+}
+
+bool SignOutDevice(CYLPTUI&, const Vrel::CStringW& value) {
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager())
+    devices->SignOutDevice(Vrel::W2A_UTF8(value).GetString());
+  return true;
+}
+
+bool SignMeOutOfAllDevices(CYLPTUI&, const Vrel::CStringW&) {
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SignMeOutOfAllDevices();
+  return true;
+}
+
 bool QueryChannelsInfo(CYLPTUI& ui, const Vrel::CStringW&) {
   if (IYLPTAppAPI* app = ui.GetAppAPI())
     if (IAppPhoneObject* phone = app->GetPhoneObject()) phone->QueryChannelsInfo();
@@ -146,8 +171,8 @@ bool AutoDialApps(CYLPTUI&, const Vrel::CStringW& value) {
 }
 
 // In the order the keys are tested. The feedback and leave-a-message windows, the headset
-// host, the notification settings' own synchronisation and the device list have keys of
-// their own that are not part of this build; their messages change nothing.
+// host and the notification settings' own synchronisation have keys of their own that are
+// not part of this build; their messages change nothing.
 constexpr Row kRows[] = {
     {u"IPC_CONF_PT_ASK_NEED_SYNC_AUDIODEVICE_INFO", AskAudioDeviceSync},
     {u"IPC_CONF_PT_SYNC_SIPCALL_CLOUDPBX_SETTINGS_INFO", ResyncCloudPbx},
@@ -164,7 +189,11 @@ constexpr Row kRows[] = {
     {u"IPC_CONF_PT_START_POS_FOR_CHANNELS", ChannelStartPosition},
     {u"IPC_CONF_PT_SYNC_SHOW_UNREAD_MESSAGE_BADGE_FOR_CHANNELS",
      SessionSetting<&ISessionService::SetUnreadBadgeForChannels>},
+    {u"IPC_CONF_PT_SYNC_ALLOW_MULTI_DEVICE_LOGIN", AllowMultiDeviceLogin},
     {u"IPC_CONF_PT_SYNC_ACCOUNT_USER_PRESENCE_CHANGED", SyncPresence},
+    {u"IPC_CONF_PT_SYNC_DEVICE_LIST", RequestDeviceList},
+    {u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE", SignOutDevice},
+    {u"IPC_CONF_PT_SYNC_SIGN_ME_OUT_OF_ALL_DEVICES", SignMeOutOfAllDevices},
     {u"IPC_CONF_PT_SYNC_SIPCALL_QUERY_CHANNELS_INFO", QueryChannelsInfo},
     {u"IPC_CONF_PT_SYNC_SIPCALL_AUTODIAL_APPS_INFO", AutoDialApps},
 };

@@ -1,6 +1,6 @@
 #include "module/YLPTUIMessengerSink.h"
 
-#include "account/IDeviceListManager.h"
+#include "account/IPTUIDeviceListManager.h"
 #include "chat/services/IPTUIChatDataManager.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
@@ -516,23 +516,23 @@ int CYLPTUIMessengerSink::OnSyncFinished(INT_PTR) {
 // ---- Devices of the account ----
 
 int CYLPTUIMessengerSink::OnDeviceListUpdated() {
-  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceList();
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceList();
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnDeviceInfoUpdated(const DeviceInfo& device) {
-  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos({device});
+int CYLPTUIMessengerSink::OnDeviceInfoUpdated(const kDeviceInfo& device) {
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos({device});
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnDeviceInfosUpdated(const std::vector<DeviceInfo>& list) {
-  if (IDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos(list);
+int CYLPTUIMessengerSink::OnDeviceInfosUpdated(const std::vector<kDeviceInfo>& list) {
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos(list);
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnSignOutDeviceResult(int result, const DeviceInfo& device) {
+int CYLPTUIMessengerSink::OnSignOutDeviceResult(int result, const kDeviceInfo& device) {
   // 1: this is the server's final answer, after the immediate reply to the request.
-  if (IDeviceListManager* devices = GetDeviceListManager())
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager())
     devices->SendSignOutDeviceResult(result, device, 1);
   return 0;
 }

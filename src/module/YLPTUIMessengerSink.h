@@ -110,11 +110,12 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
                          LONGLONG anchor) override;  // 90
 
   // Devices of the account.
-  int OnDeviceListUpdated() override;                                            // 91
-  int OnDeviceInfoUpdated(const ns_kavo_messager::DeviceInfo& device) override;  // 92
+  int OnDeviceListUpdated() override;                                             // 91
+  int OnDeviceInfoUpdated(const ns_kavo_messager::kDeviceInfo& device) override;  // 92
   int OnDeviceInfosUpdated(
-      const std::vector<ns_kavo_messager::DeviceInfo>& devices) override;                      // 93
-  int OnSignOutDeviceResult(int result, const ns_kavo_messager::DeviceInfo& device) override;  // 94
+      const std::vector<ns_kavo_messager::kDeviceInfo>& devices) override;  // 93
+  int OnSignOutDeviceResult(int result,
+                            const ns_kavo_messager::kDeviceInfo& device) override;  // 94
 
   // Messages.
   int OnMessageUpdated(const WCHAR* sessionId, const WCHAR* messageId, int result) override;  // 95

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "account/IDeviceListManager.h"
+#include "account/IPTUIAccountManager.h"
+#include "account/IPTUIDeviceListManager.h"
 #include "host/IAppPhoneObject.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/MeetingOptionRecord.h"
@@ -256,8 +257,21 @@ void CYLPTUI::OnMainFrameEvent(LPARAM value) {
   sink::Send(kNotifyMainFrameEvent, sink::W(Value32(value)));
 }
 
+// The numbered form of the server's answer to a sign-out of all devices: a1 carries the
+// answer's text, which the manager does not read, a2 the result.
 void CYLPTUI::OnDeviceChange(WPARAM a, LPARAM b) {
-  if (IDeviceListManager* devices = GetDeviceListManager()) devices->OnDeviceChange(a, b, 1);
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager())
+    devices->SendSignOutAllResult(reinterpret_cast<const WCHAR*>(a), Value32(b), 1);
+}
+
+void CYLPTUI::OnSignOutAllDevicesResult(const WCHAR* text, int result) {
+  // 1: the server's final answer, after the immediate reply to the request.
+  if (IPTUIDeviceListManager* devices = GetDeviceListManager())
+    devices->SendSignOutAllResult(text, result, 1);
+}
+
+void CYLPTUI::SignOut() {
+  if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->SignOut(u"");
 }
 
 int CYLPTUI::QuerySipCallAvailable() {

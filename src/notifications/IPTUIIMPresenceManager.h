@@ -12,4 +12,7 @@ class IPTUIIMPresenceManager {
   virtual int GetBuddyPresenceState(const WCHAR* buddyId) = 0;
   // The display text of a state; `flag` picks the form the caller shows.
   virtual Vrel::CStringW GetPresenceText(int state, int flag) = 0;
+
+  // The presence state (as above) of a status and sub-status the messenger reports.
+  virtual int GetPresenceState(int status, int subStatus) = 0;
 };

@@ -232,6 +232,10 @@ void CMenuMgr::RunCommand(UINT command) {
       if (tray && ::IsWindow(tray->GetTrayHwnd())) app->ShowOwnedDialog(tray->GetTrayHwnd(), 0, 0);
       break;
     }
+    case 10018:
+    case 10028:
+      if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->CheckForUpdates();
+      break;
     case 10020:
       app->ReportUserAction(kActionAccountPage, u"");
       app->OpenWebPage(1, app->GetAccountPageAddress());
@@ -239,6 +243,10 @@ void CMenuMgr::RunCommand(UINT command) {
     case 10021:
       app->ReportUserAction(kActionSignUpPage, u"");
       app->OpenWebPage(2, u"");
+      break;
+    case 10022:
+    case 10030:
+      if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->OpenHelpWebPage();
       break;
     case 10023:
     case 10031:
@@ -253,6 +261,10 @@ void CMenuMgr::RunCommand(UINT command) {
     case 10032:
       app->ReportUserAction(kActionQuit, u"");
       if (CYLPTUI* module = GetYLPTUI()) module->QuitClient(0, kQuitFromMenu);
+      break;
+    case 10026:
+      if (IPTUIAccountManager* account = GetPTUIAccountManager())
+        account->BringSignInWindowForward();
       break;
     default: break;
   }

@@ -176,6 +176,7 @@ class PresenceManagerDouble : public IPTUIIMPresenceManager {
     return state;
   }
   Vrel::CStringW GetPresenceText(int, int) override { return u""; }
+  int GetPresenceState(int status, int) override { return status; }
   int state = 0;
   std::vector<std::u16string> asked;
 };

@@ -127,7 +127,7 @@ class FakeAppAPI : public IYLPTAppAPI {
   int GetEditionMenuFlag() override { return 0; }
   const WCHAR* GetEditionNoticeText() override { return u""; }
   BOOL IsChatEnabled() override { return TRUE; }
-  void OpenWebPage(int, const WCHAR*) override {}
+  int OpenWebPage(int, const WCHAR*) override { return 0; }
   const WCHAR* GetWebAddress(int) override { return u""; }
   const WCHAR* GetSupportAddress() override { return u""; }
   void ShowOwnedDialog(HWND, WPARAM, LPARAM) override {}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "account/FTEWindowEx.h"
+#include "account/AccountUIManager.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleDlgParams.h"
 #include "account/dialogs/SimpleMessageDialog.h"
@@ -93,17 +94,14 @@ class LoggedShare : public pt::test::DirectShareDouble {
 
 // The account manager's two operations these services use: its state test and its string
 // operation.
-class LoggedAccount : public IPTUIAccountManager {
+class LoggedAccount : public CAccountUIManager {
  public:
   explicit LoggedAccount(OrderLog& log) : m_log(log) {}
-  IDeviceListManager* GetDeviceListManager() override { return nullptr; }
-  int SyncMyPresenceToConf() override { return 0; }
   int SignOut(const WCHAR* reason) override {
     m_log.Note("account.SignOut(" + U8(reason) + ")");
     return 1;
   }
   BOOL IsLoggedIn() override { return loggedIn; }
-  int ShowSignInIfLoggedOut() override { return 0; }
   BOOL loggedIn = TRUE;
 
  private:

@@ -227,8 +227,9 @@ class TestMessenger : public ptui_test::FakeMessenger {
 
 class TestAppAPI : public ptui_test::FakeAppAPI {
  public:
-  void OpenWebPage(int kind, const WCHAR* address) override {
+  int OpenWebPage(int kind, const WCHAR* address) override {
     opened.push_back(std::to_string(kind) + " " + U8(std::u16string(address)));
+    return 0;
   }
   void* GetContactsIntegration() override { return &contacts; }
   std::vector<std::string> opened;

@@ -178,7 +178,6 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
       {"meeting list", GetMeetingListUIManager()},
       {"meeting schedule", GetMeetingScheduleUIManager()},
       {"record control", GetRecordControlUIManager()},
-      {"device list", GetDeviceListManager()},
       {"sip-call plug-in", GetSipcallPluginManager()},
       {"main menu before the menu exists", GetMainMenuController()},
   };
@@ -188,6 +187,9 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
   }
   // Without a plug-in controller the forwarding has nothing to reach.
   GetPTUIPluginManager()->ForwardInitModuleEx(1, 2, 3, 4);
+
+  // The account manager brings its device-list manager with it.
+  EXPECT_NE(GetDeviceListManager(), nullptr);
 }
 
 namespace {

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "account/IDeviceListManager.h"
+#include "account/AccountUIManager.h"
+#include "account/DeviceListManager.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "host/AppSinkRecords.h"
@@ -364,40 +365,37 @@ TEST_F(SignInEventsTest, ThePhoneValueGoesToTheAppModulesPhoneObject) {
   EXPECT_EQ(Host().App().PhoneValues(), (std::vector<LPARAM>{-3, 0x7fffffffffffLL}));
 }
 
-class DeviceListDouble : public IDeviceListManager {
+// Records the sign-out-of-all answers it is given; the rest answers 0.
+class DeviceListDouble : public CDeviceListManager {
  public:
-  int SendDeviceList() override { return 0; }
-  int SendDeviceInfos(const std::vector<ns_kavo_messager::DeviceInfo>&) override { return 0; }
-  int SendSignOutDeviceResult(int, const ns_kavo_messager::DeviceInfo&, int) override { return 0; }
-  void OnDeviceChange(WPARAM a, LPARAM b, int flag) override {
-    changes.push_back(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(flag));
+  int SendSignOutAllResult(const WCHAR* text, int result, int fromWeb) override {
+    changes.push_back(std::to_string(reinterpret_cast<WPARAM>(text)) + " " +
+                      std::to_string(result) + " " + std::to_string(fromWeb));
+    return 0;
   }
   std::vector<std::string> changes;
 };
 
-class AccountWithDevices : public IPTUIAccountManager {
+class AccountWithDevices : public CAccountUIManager {
  public:
-  explicit AccountWithDevices(IDeviceListManager* devices) : devices_(devices) {}
-  IDeviceListManager* GetDeviceListManager() override { return devices_; }
-  int SyncMyPresenceToConf() override { return 0; }
-  int SignOut(const WCHAR*) override { return 1; }
-  BOOL IsLoggedIn() override { return FALSE; }
-  int ShowSignInIfLoggedOut() override { return 0; }
+  explicit AccountWithDevices(IPTUIDeviceListManager* devices) : devices_(devices) {}
+  IPTUIDeviceListManager* GetDeviceListManager() override { return devices_; }
 
  private:
-  IDeviceListManager* devices_;
+  IPTUIDeviceListManager* devices_;
 };
 
 TEST_F(SignInEventsTest, ADeviceChangeReachesTheDeviceListManagerWithFlagOne) {
-  // The account manager of this build has no device-list manager: nothing to call.
-  ASSERT_EQ(GetDeviceListManager(), nullptr);
+  auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
+  // Without a device-list manager there is nothing to call.
+  auto saved = PTUIManagerTestApi::ReplaceAccountManager(
+      registry, std::make_unique<AccountWithDevices>(nullptr));
   Host().Script().DeviceChange(1, 2);
   Pump();
 
   DeviceListDouble devices;
-  auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
-  auto saved = PTUIManagerTestApi::ReplaceAccountManager(
-      registry, std::make_unique<AccountWithDevices>(&devices));
+  PTUIManagerTestApi::ReplaceAccountManager(registry,
+                                            std::make_unique<AccountWithDevices>(&devices));
   Host().Script().DeviceChange(5, -6);
   Pump();
   PTUIManagerTestApi::ReplaceAccountManager(registry, std::move(saved));
@@ -428,6 +426,7 @@ class PresenceDouble : public IPTUIIMPresenceManager {
     text.Format(u"state %d in form %d", state, flag);
     return text;
   }
+  int GetPresenceState(int status, int) override { return status; }
   std::map<std::u16string, int, std::less<>> states{{u"ann@x", 4}};
 };
 

@@ -300,9 +300,9 @@ TEST_F(TrayTest, CommandsOutsideTheBuiltOnesRunNothing) {
   SignInToMainWindow();
   const size_t actions = App().UserActions().size();
   const size_t pages = App().OpenedPages().size();
-  // Outside the range, the about dialog and the update check (not built yet), and a
-  // language command of a language without a string table.
-  for (UINT command : {0u, 10000u, 10081u, 10019u, 10018u, 10022u, 10009u}) {
+  // Outside the range, the about dialog (not built yet), and a language command of a
+  // language without a string table.
+  for (UINT command : {0u, 10000u, 10081u, 10019u, 10009u}) {
     SCOPED_TRACE(command);
     CMenuMgr::GetInstance()->RunCommand(command);
     Pump();
