@@ -489,6 +489,14 @@ class SimAppModule : public Vrel::IVrelModule,
   std::u16string displayName_;
   std::vector<tagScheduleForHostInfo> scheduleForHosts_;
   std::vector<AppPage> appPages_;
+
+  // The main window's forced narrow layout, set by tests and scripts
+ public:
+  BOOL IsNarrowLayoutForced() override { return narrowLayoutForced_ ? TRUE : FALSE; }
+  void SetNarrowLayoutForced(bool forced) { narrowLayoutForced_ = forced; }
+
+ private:
+  bool narrowLayoutForced_ = false;
 };
 
 }  // namespace sim

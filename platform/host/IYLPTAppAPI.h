@@ -178,4 +178,8 @@ class IYLPTAppAPI {
   // fills `info` and answers FALSE past the end.
   virtual int GetScheduleForHostCount() { return 0; }
   virtual BOOL GetScheduleForHost(int /*index*/, tagScheduleForHostInfo& /*info*/) { return FALSE; }
+
+  // The main window
+  // Nonzero when the client must keep the narrow layout, whatever the user chose before.
+  virtual BOOL IsNarrowLayoutForced() { return FALSE; }
 };
