@@ -521,6 +521,14 @@ class SimAppModule : public Vrel::IVrelModule,
   bool alternateTitle_ = false;
   int openWebPageResult_ = 0;
   std::vector<int> askedAccountLevels_;
+
+  // The main window's forced narrow layout, set by tests and scripts
+ public:
+  BOOL IsNarrowLayoutForced() override { return narrowLayoutForced_ ? TRUE : FALSE; }
+  void SetNarrowLayoutForced(bool forced) { narrowLayoutForced_ = forced; }
+
+ private:
+  bool narrowLayoutForced_ = false;
 };
 
 }  // namespace sim

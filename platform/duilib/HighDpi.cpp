@@ -142,4 +142,15 @@ HICON CHighDpi::LoadIconHighDpi(HINSTANCE hInst, LPCTSTR name, int dpi, int logi
   return LoadIconW(hInst, name);
 }
 
+RECT CHighDpi::GetPrimaryScreenRectHdpi(BOOL bWorkArea) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info))
+    return RECT{0, 0, 0, 0};
+  const RECT& rc = bWorkArea ? info.rcWork : info.rcMonitor;
+  const int dpi = GetPrimaryScreenDpi();
+  return RECT{ToLogic(rc.left, dpi), ToLogic(rc.top, dpi), ToLogic(rc.right, dpi),
+              ToLogic(rc.bottom, dpi)};
+}
+
 }  // namespace DuiLib

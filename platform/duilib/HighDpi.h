@@ -72,6 +72,12 @@ class CHighDpi {
 
  private:
   int m_nDPI;
+
+  // The primary screen in logical units
+ public:
+  // The primary monitor's work area (bWorkArea) or whole rectangle, each edge converted to
+  // logical units at that monitor's DPI.
+  static RECT GetPrimaryScreenRectHdpi(BOOL bWorkArea);
 };
 
 }  // namespace DuiLib

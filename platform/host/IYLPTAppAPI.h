@@ -198,4 +198,8 @@ class IYLPTAppAPI {
   virtual int GetAccountSubLevel() { return 0; }
   // True when the client carries its alternate product title.
   virtual BOOL IsAlternateProductTitle() { return FALSE; }
+
+  // The main window
+  // Nonzero when the client must keep the narrow layout, whatever the user chose before.
+  virtual BOOL IsNarrowLayoutForced() { return FALSE; }
 };

@@ -184,6 +184,16 @@ BOOL CTKImage::ThumbnailImage(int logicalWidth, int logicalHeight) {
   return TRUE;
 }
 
+BOOL CTKImage::LoadFromBitmap(HBITMAP bitmap) {
+  Release();
+  pt::Image image = pt::ImageFromBitmap(bitmap);
+  if (image.Empty() || !(m_hBitmap = pt::BitmapFromImage(image))) return FALSE;
+  m_nWidth = image.Width();
+  m_nHeight = image.Height();
+  m_bAlpha = image.HasAlpha();
+  return TRUE;
+}
+
 void CTKImage::Release() {
   m_pAnimation.reset();
   if (m_hBitmap) DeleteObject(m_hBitmap);

@@ -74,6 +74,14 @@ class CTKImage {
   int m_nHeight = 0;
   bool m_bAlpha = true;
   std::unique_ptr<Animation> m_pAnimation;
+
+  // Pictures handed over as bitmaps (the clipboard's)
+ public:
+  // Keeps a copy of the bitmap, which stays the caller's; what was held before is released
+  // first. FALSE (and an empty picture) for a handle that is no bitmap.
+  BOOL LoadFromBitmap(HBITMAP bitmap);
+  // The picture's own bitmap (its first frame); null when empty. It stays the picture's.
+  HBITMAP GetHBitmap() const { return m_hBitmap; }
 };
 
 }  // namespace Skarn

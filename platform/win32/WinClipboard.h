@@ -50,10 +50,14 @@ BOOL CloseClipboard();
 BOOL EmptyClipboard();
 // Only for the owner with the clipboard open. On success the clipboard owns hMem (a null
 // hMem marks the format available with nothing behind it); a block set before for the same
-// format is freed.
+// format is freed. CF_BITMAP takes a bitmap handle (deleted with DeleteObject when the
+// clipboard lets it go), every other format a global memory block.
 HANDLE SetClipboardData(UINT uFormat, HANDLE hMem);
-// Only while the caller has it open; the block stays the clipboard's.
+// Only while the caller has it open; the block stays the clipboard's. CF_BITMAP asked for
+// while only a 32-bit CF_DIB is there (or the other way round) is made from it, kept beside
+// it and answered; a format placed with no data answers null.
 HANDLE GetClipboardData(UINT uFormat);
+// CF_BITMAP and CF_DIB each count as available while the other is.
 BOOL IsClipboardFormatAvailable(UINT format);
 int CountClipboardFormats();
 HWND GetClipboardOwner();

@@ -143,7 +143,7 @@ void CMainFrameController::OnTabSelected(int index) {
 }
 
 void CMainFrameController::OnPageChanged(int page) {
-  if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->SetMainFramePage(page);
+  SetMainFramePage(page);
   if (!IsWindowAlive()) return;
   m_pWindow->ShowPage(page);
   m_pWindow->SelectTab(page);

@@ -357,3 +357,6 @@ constexpr UINT kNotifyThreadDataArrived = 386;
 constexpr UINT kNotifyParentMessageArrived = 387;
 // OnCommentsRemoved: send (thread value, comment id) once per id.
 constexpr UINT kNotifyCommentRemoved = 388;
+
+// The main window's page changed; the data model sends it after storing the page.
+constexpr UINT kNotifyMainFramePageChanged = 300;  // send (page, 0)

@@ -408,7 +408,7 @@ bool CShortcutMgr::IsFontSizeCommandBlocked(WORD cmd) {
   if (cmd != kChatFontLargerCommand && cmd != kChatFontSmallerCommand) return false;
   CMainFrameDataModel* model = GetMainFrameDataModel();
   if (!model) return false;
-  const int page = model->GetMainFramePage();
+  const int page = model->GetPage();
   return page != kChatPage && page != kPhonePage;
 }
 

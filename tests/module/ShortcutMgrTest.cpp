@@ -157,7 +157,7 @@ TEST_F(ShortcutMgrTest, SignInInstallsTheTableAndStoresEveryResultButTheFontKeys
   }
   // The texts went out: the view-mode shortcut's reached the main window's model.
   ASSERT_NE(GetMainFrameDataModel(), nullptr);
-  EXPECT_EQ(pt::Utf16ToUtf8(GetMainFrameDataModel()->GetViewModeShortcutText().View()),
+  EXPECT_EQ(pt::Utf16ToUtf8(GetMainFrameDataModel()->GetViewSwitchText().View()),
             pt::Utf16ToUtf8(FormatShortcutText(17, 76).View()));
 
   std::vector<int> observed = pt::testing::ObservedPolicyIds(GetYLPTUI());
@@ -250,7 +250,7 @@ TEST_F(ShortcutMgrTest, WithoutAnAcceleratorTableNothingIsRegisteredAndNoTextIsS
 
   EXPECT_EQ(Api::Table(), nullptr);
   EXPECT_TRUE(pt::testing::HotKeys().empty());
-  EXPECT_TRUE(GetMainFrameDataModel()->GetViewModeShortcutText().IsEmpty());
+  EXPECT_TRUE(GetMainFrameDataModel()->GetViewSwitchText().IsEmpty());
   EXPECT_EQ(StoredResult(kCloseChat), "false");
   EXPECT_EQ(StoredResult(kAcceptCall), "false");
 }

@@ -1,5 +1,8 @@
 // The desktop's one clipboard. Its lock is its own: nothing else is called while it is held,
-// so a window answering WM_DESTROYCLIPBOARD may call back into the clipboard.
+// so a window answering WM_DESTROYCLIPBOARD may call back into the clipboard. CF_BITMAP holds
+// a bitmap handle, every other format a global memory block; each is freed by its own kind.
+// CF_BITMAP and CF_DIB stand for each other: asking for the one that was not placed makes it
+// from the other, once, and the clipboard keeps the copy with the original.
 
 #include "win32/user/Clipboard.h"
 
@@ -11,7 +14,9 @@
 
 #include "win32/WinClipboard.h"
 #include "win32/WinCore.h"
+#include "win32/WinGdi.h"
 #include "win32/WinUser.h"
+#include "win32/gdi/Image.h"
 
 namespace pt::clipboard {
 
@@ -24,8 +29,10 @@ struct State {
   DWORD openerThread = 0;
   HWND owner = nullptr;
   // In the order placed; a null block marks a format placed without data.
-  std::vector<std::pair<UINT, HGLOBAL>> formats;
+  std::vector<std::pair<UINT, HANDLE>> formats;
 };
+
+using Entry = std::pair<UINT, HANDLE>;
 
 State& S() {
   static State state;
@@ -34,22 +41,100 @@ State& S() {
 
 bool HeldByCaller(const State& s) { return s.open && s.openerThread == GetCurrentThreadId(); }
 
-std::vector<std::pair<UINT, HGLOBAL>>::iterator FindFormat(State& s, UINT format) {
+std::vector<Entry>::iterator FindFormat(State& s, UINT format) {
   return std::find_if(s.formats.begin(), s.formats.end(),
                       [format](const auto& f) { return f.first == format; });
 }
 
+bool Has(State& s, UINT format) { return FindFormat(s, format) != s.formats.end(); }
+
+void FreeData(UINT format, HANDLE data) {
+  if (!data) return;
+  if (format == CF_BITMAP) DeleteObject(data);
+  else GlobalFree(data);
+}
+
 // Takes every block out; the caller frees them once the lock is released.
-std::vector<HGLOBAL> TakeAll(State& s) {
-  std::vector<HGLOBAL> blocks;
+std::vector<Entry> TakeAll(State& s) {
+  std::vector<Entry> blocks;
   for (auto& f : s.formats)
-    if (f.second) blocks.push_back(f.second);
+    if (f.second) blocks.push_back(f);
   s.formats.clear();
   return blocks;
 }
 
-void FreeAll(const std::vector<HGLOBAL>& blocks) {
-  for (HGLOBAL b : blocks) GlobalFree(b);
+void FreeAll(const std::vector<Entry>& blocks) {
+  for (const Entry& b : blocks) FreeData(b.first, b.second);
+}
+
+// A 32-bit uncompressed DIB (header and rows, either direction) as a bitmap; null for any
+// other layout, a block shorter than its rows, or a size over the pixel budget.
+HANDLE BitmapFromDib(const std::vector<uint8_t>& dib) {
+  BITMAPINFOHEADER header;
+  if (dib.size() < sizeof(header)) return nullptr;
+  std::memcpy(&header, dib.data(), sizeof(header));
+  if (header.biSize < sizeof(header) || header.biSize > dib.size() || header.biBitCount != 32 ||
+      header.biCompression != BI_RGB || header.biWidth <= 0 || header.biHeight == 0 ||
+      header.biHeight == INT32_MIN)
+    return nullptr;
+  const int64_t width = header.biWidth;
+  const int64_t height = header.biHeight < 0 ? -int64_t(header.biHeight) : header.biHeight;
+  if (!pt::WithinPixelBudget(width, height)) return nullptr;
+  const size_t rowBytes = size_t(width) * 4;
+  if ((dib.size() - header.biSize) / rowBytes < size_t(height)) return nullptr;
+  pt::Image image(static_cast<int>(width), static_cast<int>(height));
+  if (image.Empty()) return nullptr;
+  const uint8_t* rows = dib.data() + header.biSize;
+  bool anyAlpha = false;
+  for (int64_t y = 0; y < height; ++y) {
+    const int64_t from = header.biHeight > 0 ? height - 1 - y : y;
+    uint32_t* out = image.Pixels() + y * width;
+    std::memcpy(out, rows + from * int64_t(rowBytes), rowBytes);
+    for (int64_t x = 0; x < width && !anyAlpha; ++x) anyAlpha = (out[x] >> 24) != 0;
+  }
+  // Programs leave the fourth byte of a plain 32-bit DIB at zero: such a picture is opaque.
+  if (!anyAlpha) {
+    for (int64_t i = 0; i < width * height; ++i) image.Pixels()[i] |= 0xFF000000u;
+    image.SetHasAlpha(false);
+  }
+  return pt::BitmapFromImage(image);
+}
+
+// A bitmap as a moveable block holding a bottom-up 32-bit DIB; null for a handle that is no
+// bitmap.
+HANDLE DibFromBitmap(HANDLE bitmap) {
+  pt::Image image = pt::ImageFromBitmap(static_cast<HBITMAP>(bitmap));
+  if (image.Empty()) return nullptr;
+  BITMAPINFOHEADER header = {};
+  header.biSize = sizeof(header);
+  header.biWidth = image.Width();
+  header.biHeight = image.Height();
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  header.biCompression = BI_RGB;
+  const size_t rowBytes = size_t(image.Width()) * 4;
+  header.biSizeImage = DWORD(rowBytes * size_t(image.Height()));
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(header) + header.biSizeImage);
+  auto* bytes = static_cast<uint8_t*>(GlobalLock(block));
+  if (!bytes) {
+    GlobalFree(block);
+    return nullptr;
+  }
+  std::memcpy(bytes, &header, sizeof(header));
+  for (int y = 0; y < image.Height(); ++y)
+    std::memcpy(bytes + sizeof(header) + size_t(image.Height() - 1 - y) * rowBytes,
+                image.Pixels() + size_t(y) * size_t(image.Width()), rowBytes);
+  GlobalUnlock(block);
+  return block;
+}
+
+std::vector<uint8_t> CopyBlock(HANDLE block) {
+  std::vector<uint8_t> bytes;
+  const auto* data = static_cast<const uint8_t*>(GlobalLock(block));
+  if (!data) return bytes;
+  bytes.assign(data, data + GlobalSize(block));
+  GlobalUnlock(block);
+  return bytes;
 }
 
 }  // namespace
@@ -73,7 +158,7 @@ void PlaceText(std::u16string_view text) {
   std::memcpy(chars, text.data(), text.size() * sizeof(char16_t));
   chars[text.size()] = u'\0';
   GlobalUnlock(block);
-  std::vector<HGLOBAL> old;
+  std::vector<pt::clipboard::Entry> old;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     old = TakeAll(S());
@@ -84,7 +169,7 @@ void PlaceText(std::u16string_view text) {
 }
 
 void Reset() {
-  std::vector<HGLOBAL> old;
+  std::vector<pt::clipboard::Entry> old;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     old = TakeAll(S());
@@ -145,7 +230,7 @@ BOOL EmptyClipboard() {
     previous = S().owner;
   }
   if (previous && IsWindow(previous)) SendMessageW(previous, WM_DESTROYCLIPBOARD, 0, 0);
-  std::vector<HGLOBAL> old;
+  std::vector<pt::clipboard::Entry> old;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     auto& s = S();
@@ -161,11 +246,13 @@ BOOL EmptyClipboard() {
 }
 
 HANDLE SetClipboardData(UINT uFormat, HANDLE hMem) {
-  if (hMem && GlobalFlags(hMem) == GMEM_INVALID_HANDLE) {
+  const bool valid = uFormat == CF_BITMAP ? GetObjectType(hMem) == OBJ_BITMAP
+                                          : GlobalFlags(hMem) != GMEM_INVALID_HANDLE;
+  if (hMem && !valid) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
-  HGLOBAL old = nullptr;
+  HANDLE old = nullptr;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     auto& s = S();
@@ -185,29 +272,71 @@ HANDLE SetClipboardData(UINT uFormat, HANDLE hMem) {
       s.formats.emplace_back(uFormat, hMem);
     }
   }
-  if (old) GlobalFree(old);
+  pt::clipboard::FreeData(uFormat, old);
   SetLastError(ERROR_SUCCESS);
   return hMem;
 }
 
+namespace {
+
+// The format that stands for `format` when it was not placed; 0 for none.
+UINT StandIn(UINT format) {
+  if (format == CF_BITMAP) return CF_DIB;
+  if (format == CF_DIB) return CF_BITMAP;
+  return 0;
+}
+
+}  // namespace
+
 HANDLE GetClipboardData(UINT uFormat) {
-  std::lock_guard<std::mutex> lock(S().mutex);
-  auto& s = S();
-  if (!HeldByCaller(s)) {
-    SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+  UINT source = 0;
+  HANDLE sourceData = nullptr;
+  std::vector<uint8_t> dib;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    auto& s = S();
+    if (!HeldByCaller(s)) {
+      SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+      return nullptr;
+    }
+    auto it = FindFormat(s, uFormat);
+    if (it != s.formats.end()) return it->second;
+    source = StandIn(uFormat);
+    auto from = source ? FindFormat(s, source) : s.formats.end();
+    if (from == s.formats.end() || !from->second) {
+      SetLastError(ERROR_NOT_FOUND);
+      return nullptr;
+    }
+    sourceData = from->second;
+    // The block is copied while the lock keeps it alive; a bitmap is read outside the lock,
+    // which is safe because only the opener, this thread, can free it.
+    if (source == CF_DIB) dib = pt::clipboard::CopyBlock(sourceData);
+  }
+  HANDLE made = source == CF_DIB ? pt::clipboard::BitmapFromDib(dib)
+                                 : pt::clipboard::DibFromBitmap(sourceData);
+  if (!made) {
+    SetLastError(ERROR_INVALID_DATA);
     return nullptr;
   }
-  auto it = FindFormat(s, uFormat);
-  if (it == s.formats.end()) {
-    SetLastError(ERROR_NOT_FOUND);
-    return nullptr;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    auto& s = S();
+    if (HeldByCaller(s) && !pt::clipboard::Has(s, uFormat)) {
+      s.formats.emplace_back(uFormat, made);
+      return made;
+    }
   }
-  return it->second;
+  pt::clipboard::FreeData(uFormat, made);
+  SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+  return nullptr;
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
   std::lock_guard<std::mutex> lock(S().mutex);
-  return FindFormat(S(), format) != S().formats.end() ? TRUE : FALSE;
+  auto& s = S();
+  const UINT standIn = StandIn(format);
+  return pt::clipboard::Has(s, format) || (standIn && pt::clipboard::Has(s, standIn)) ? TRUE
+                                                                                      : FALSE;
 }
 
 int CountClipboardFormats() {
