@@ -536,3 +536,16 @@ int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
 #define ENDSESSION_CLOSEAPP 0x00000001
 #define ENDSESSION_CRITICAL 0x40000000
 #define ENDSESSION_LOGOFF 0x80000000
+
+// Accessibility events: raised for clients listening to the desktop (see testing/WinEvents.h).
+#define EVENT_SYSTEM_MENUPOPUPSTART 0x0006
+#define EVENT_SYSTEM_MENUPOPUPEND 0x0007
+#define EVENT_OBJECT_FOCUS 0x8005
+#define OBJID_CLIENT (static_cast<LONG>(0xFFFFFFFC))
+#define CHILDID_SELF 0
+void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild);
+
+// MsgWaitForMultipleObjects with flags; MWMO_INPUTAVAILABLE also wakes for input already
+// waiting. Only the no-handle wait is supported, as for the plain call.
+DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds,
+                                  DWORD wakeMask, DWORD flags);
