@@ -140,25 +140,17 @@ CDuiString CCustomizableItemComboUI::GetText() const {
   return item ? item->GetText() : CDuiString();
 }
 
-void CCustomizableItemComboUI::SetText(LPCTSTR text) {
-  CControlUI::SetText(text);
-  CControlUI* selected = GetItemAt(m_iCurSel);
-  if (selected && selected->GetText() == text) return;
-  for (int i = 0; i < GetCount(); ++i) {
-    if (GetItemAt(i)->GetText() == text) {
-      SelectItemInternal(i, true);
-      return;
-    }
-  }
-}
+void CCustomizableItemComboUI::SetText(LPCTSTR text) { SetTextAndSelect(text, true); }
 
-void CCustomizableItemComboUI::SetTextSilently(LPCTSTR text) {
+void CCustomizableItemComboUI::SetTextSilently(LPCTSTR text) { SetTextAndSelect(text, false); }
+
+void CCustomizableItemComboUI::SetTextAndSelect(LPCTSTR text, bool notify) {
   CControlUI::SetText(text);
   CControlUI* selected = GetItemAt(m_iCurSel);
   if (selected && selected->GetText() == text) return;
   for (int i = 0; i < GetCount(); ++i) {
     if (GetItemAt(i)->GetText() == text) {
-      SelectItemInternal(i, false);
+      SelectItemInternal(i, notify);
       return;
     }
   }

@@ -96,6 +96,8 @@ class CCustomizableItemComboUI : public DuiLib::CContainerUI, public DuiLib::ILi
  private:
   bool SelectItemInternal(int index, bool notify);
   void SetTextSilently(LPCTSTR text);
+  // The control's text, then the first item of that text selected unless it already is.
+  void SetTextAndSelect(LPCTSTR text, bool notify);
   // No items, or the list switched off: the empty_ images show and no text is painted.
   bool CountsAsEmpty() const { return !m_bListEnabled || GetCount() == 0; }
   void ItemsChanged();
