@@ -365,4 +365,13 @@ CControlUI* CContainerUI::FindSubControl(LPCTSTR name) {
   return FindControl(Finder::Proc, const_cast<WCHAR*>(name), UIFIND_ALL);
 }
 
+int CContainerUI::GetNextItem(int from, bool forward) const {
+  const int count = GetCount();
+  for (int i = from; i >= 0 && i < count; i += forward ? 1 : -1) {
+    CControlUI* item = GetItemAt(i);
+    if (item && item->IsVisible() && item->IsEnabled() && item->GetInterface(u"ListItem")) return i;
+  }
+  return -1;
+}
+
 }  // namespace DuiLib

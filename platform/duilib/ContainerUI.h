@@ -73,6 +73,10 @@ class CContainerUI : public CControlUI, public IContainerUI {
   CControlUI* FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) override;
   CControlUI* FindSubControl(LPCTSTR name);
 
+  // Keyboard navigation among the items: the first index from `from` (itself included)
+  // in the direction whose item is a visible, enabled list item; -1 when there is none.
+  int GetNextItem(int from, bool forward = true) const;
+
  protected:
   // The area children share: the rectangle less the inset, moved by the scroll position.
   RECT GetContentArea() const;

@@ -1,5 +1,6 @@
 #include "duilib/ControlUI.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "duilib/AccProxyObject.h"
@@ -466,5 +467,26 @@ DWORD CControlUI::GetHighContrastFocusFrameColor() const {
 }
 
 void CControlUI::OnSysColorChanged() { Invalidate(); }
+
+void CControlUI::SetFloatingLabelStyle(bool on) {
+  if (m_bFloatingLabel == on) return;
+  m_bFloatingLabel = on;
+  Invalidate();
+}
+
+int CControlUI::GetFloatingLabelOffset() const {
+  if (!m_pManager) return 0;
+  const TFontInfo* font = m_pManager->GetFontInfo(m_iFloatingLabelFont);
+  return font ? m_pManager->ToPixel(font->iSize) / 2 : 0;
+}
+
+void CControlUI::PaintFloatingLabelBorder(HDC hDC) {
+  RECT rc = m_rcItem;
+  rc.top = std::min<LONG>(rc.bottom, rc.top + GetFloatingLabelOffset());
+  const DWORD color = HighContrastIsUsing()
+                          ? HighContrastGetColor(IsEnabled() ? kHcBorder : kHcDisabledText)
+                          : m_dwBorderColor;
+  CRenderEngine::DrawBorder(hDC, rc, RECT{1, 1, 1, 1}, color);
+}
 
 }  // namespace DuiLib

@@ -240,6 +240,28 @@ class CControlUI {
   // SetName, which takes the control out of the index first.
   friend class CControlNameIndex;
   CDuiString m_sName;
+
+  // High-contrast border and floating-label style.
+ public:
+  // Whether the control frames itself in high-contrast mode (the control decides how).
+  bool IsHighContrastBorder() const { return m_bHighContrastBorder; }
+  void SetHighContrastBorder(bool on) { m_bHighContrastBorder = on; }
+  // The floating-label style: the control's frame starts half a line of the label's font
+  // below its top, where a caption sits on the frame.
+  bool IsFloatingLabelStyle() const { return m_bFloatingLabel; }
+  void SetFloatingLabelStyle(bool on);
+  int GetFloatingLabelFont() const { return m_iFloatingLabelFont; }
+  void SetFloatingLabelFont(int font) { m_iFloatingLabelFont = font; }
+  // Pixels the frame is lowered by: half the label font's height, 0 without a manager.
+  int GetFloatingLabelOffset() const;
+  // The frame of the style: one pixel in the border colour (the high-contrast border colour
+  // while the theme is in use), lowered by the offset.
+  virtual void PaintFloatingLabelBorder(HDC hDC);
+
+ private:
+  bool m_bHighContrastBorder = false;
+  bool m_bFloatingLabel = false;
+  int m_iFloatingLabelFont = 0;
 };
 
 }  // namespace DuiLib

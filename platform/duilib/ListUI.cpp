@@ -881,4 +881,23 @@ void CListContainerElementUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) 
   }
 }
 
+void CListContainerElementUI::SetSelectedState(bool selected) {
+  if (m_bSelected == selected) return;
+  m_bSelected = selected;
+  Invalidate();
+}
+
+void CListContainerElementUI::DrawItemText(HDC hDC, const RECT& rcItem) {
+  if (m_sText.IsEmpty() || !m_pOwner) return;
+  TListInfoUI* info = m_pOwner->GetListInfo();
+  if (!info) return;
+  const DWORD color = !IsEnabled()  ? info->dwDisabledTextColor
+                      : m_bSelected ? info->dwSelectedTextColor
+                      : m_bHot      ? info->dwHotTextColor
+                                    : info->dwTextColor;
+  RECT rc = DeflateRect(rcItem, ToPixel(info->rcTextPadding));
+  CRenderEngine::DrawText(hDC, m_pManager, rc, m_sText.GetData(), color, info->nFont,
+                          DT_SINGLELINE | info->uTextStyle);
+}
+
 }  // namespace DuiLib

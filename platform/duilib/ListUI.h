@@ -44,6 +44,27 @@ struct tagSelectedContent {
   int nReserved2 = 0;
 };
 
+// The look a list owner shares with its items.
+struct TListInfoUI {
+  int nColumns = 0;
+  RECT rcColumn[32] = {};
+  int nFont = -1;
+  UINT uTextStyle = 0x00000004;  // DT_VCENTER
+  RECT rcTextPadding = {0, 0, 0, 0};
+  DWORD dwTextColor = 0xFF000000;
+  DWORD dwBkColor = 0;
+  DWORD dwSelectedTextColor = 0xFF000000;
+  DWORD dwSelectedBkColor = 0;
+  DWORD dwHotTextColor = 0xFF000000;
+  DWORD dwHotBkColor = 0;
+  DWORD dwDisabledTextColor = 0xFF808080;
+  DWORD dwDisabledBkColor = 0xFFFFFFFF;
+  DWORD dwLineColor = 0;
+  bool bAlternateBk = false;
+  bool bShowHtml = false;
+  bool bMultiExpandable = false;
+};
+
 // The face a list shows its items.
 class IListOwnerUI {
  public:
@@ -52,6 +73,9 @@ class IListOwnerUI {
   virtual void DoEvent(TEventUI& event) = 0;
   // The item at index has the mouse now (sent on every mouse-enter of an item).
   virtual void OnHoverItemChanged(int index) = 0;
+
+  // The look items take from their owner; null for an owner that has none to share.
+  virtual TListInfoUI* GetListInfo() { return nullptr; }
 
  protected:
   ~IListOwnerUI() = default;
@@ -310,6 +334,13 @@ class CListContainerElementUI : public CContainerUI,
 
   DWORD GetSelectedBkColor() const { return m_dwSelectedBkColor; }
   DWORD GetHotBkColor() const { return m_dwHotBkColor; }
+
+  // Whether the pointer (or keyboard navigation of the owner) marks the item hovered.
+  bool IsItemHovered() const { return m_bHot; }
+  // Marks the item selected or not without telling its owner (an owner selecting it itself).
+  void SetSelectedState(bool selected);
+  // Draws the item's text in rcItem with the owner's list look (nothing without one).
+  virtual void DrawItemText(HDC hDC, const RECT& rcItem);
 
  protected:
   CListBodyUI* GetBody() const;

@@ -543,7 +543,8 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
 // ---- focus ------------------------------------------------------------------------------
 
 void CPaintManagerUI::SetFocus(CControlUI* control) {
-  if (m_hWndPaint && ::GetFocus() != m_hWndPaint && control) ::SetFocus(m_hWndPaint);
+  if (m_hWndPaint && !m_bNoWindowFocus && ::GetFocus() != m_hWndPaint && control)
+    ::SetFocus(m_hWndPaint);
   if (control == m_pFocus) return;
   if (control && (control->GetManager() != this || !control->IsVisible() || !control->IsEnabled()))
     return;
@@ -775,6 +776,7 @@ int CPaintManagerUI::AddFont(int id, LPCTSTR faceName, int size, bool bold, bool
 
 TFontInfo* CPaintManagerUI::GetFontInfo(int id) {
   auto it = m_mFonts.find(id);
+  if (it == m_mFonts.end() && m_pParentResourcePM) return m_pParentResourcePM->GetFontInfo(id);
   if (it == m_mFonts.end()) it = m_mFonts.find(-1);
   return &it->second;
 }
@@ -820,7 +822,13 @@ void CPaintManagerUI::AddDefaultAttributeList(LPCTSTR controlName, LPCTSTR attrL
 
 LPCTSTR CPaintManagerUI::GetDefaultAttributeList(LPCTSTR controlName) const {
   auto it = m_mDefaultAttrs.find(DefaultKey(controlName));
+  if (it == m_mDefaultAttrs.end() && m_pParentResourcePM)
+    return m_pParentResourcePM->GetDefaultAttributeList(controlName);
   return it == m_mDefaultAttrs.end() ? nullptr : it->second.GetData();
+}
+
+void CPaintManagerUI::SetUseParentResource(CPaintManagerUI* parent) {
+  m_pParentResourcePM = parent == this ? nullptr : parent;
 }
 
 bool CPaintManagerUI::RemoveDefaultAttributeList(LPCTSTR controlName) {
@@ -836,6 +844,9 @@ const TImageInfo* CPaintManagerUI::GetImage(LPCTSTR name, LPCTSTR resType) {
   if (key.empty()) return nullptr;
   auto it = m_mImages.find(key);
   if (it != m_mImages.end()) return &it->second;
+  if (m_pParentResourcePM) {
+    if (const TImageInfo* kept = m_pParentResourcePM->GetImage(name, resType)) return kept;
+  }
   std::u16string_view type = pt::WideView(resType);
   if (type.empty()) return nullptr;  // pictures come from the resource library
   HINSTANCE hres = GetResourceDll();

@@ -192,6 +192,15 @@ class CPaintManagerUI {
   // accelerators) of the manager of the target window or one of its parents.
   static bool TranslateMessage(const LPMSG pMsg);
 
+  // Resources of another window: fonts, images and default attribute lists this manager
+  // lacks are looked up in the parent's (a popup shows the look of the window it belongs
+  // to). The parent must outlive this manager or be unset first; null unsets it.
+  void SetUseParentResource(CPaintManagerUI* parent);
+  CPaintManagerUI* GetParentResource() const { return m_pParentResourcePM; }
+  // For a window that never takes the focus (a popup that leaves it with its owner): the
+  // focus moves between its controls without the window taking the system's focus.
+  void SetNoWindowFocus(bool on) { m_bNoWindowFocus = on; }
+
  private:
   struct TimerInfo {
     CControlUI* control;
@@ -265,6 +274,10 @@ class CPaintManagerUI {
   DWORD m_dwDefaultDisabledColor = 0xFFA7A6AA;
   DWORD m_dwDefaultLinkFontColor = 0xFF0E71EB;
   DWORD m_dwDefaultLinkHoverFontColor = 0xFF0956B5;
+
+  // Where missing resources are looked up (SetUseParentResource).
+  CPaintManagerUI* m_pParentResourcePM = nullptr;
+  bool m_bNoWindowFocus = false;
 };
 
 // The window message that wakes a paint window to deliver posted notifications.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "duilib/ControlUI.h"
 #include "duilib/HtmlText.h"
@@ -275,6 +276,27 @@ SIZE CRenderEngine::NewGetTextSize(HDC hDC, CPaintManagerUI* manager, LPCTSTR te
     sz.cy = rc.bottom - rc.top;
   }
   if (old) SelectObject(hDC, old);
+  return sz;
+}
+
+void CRenderEngine::DrawLines(HDC hDC, const TPointF* points, int count, float width, DWORD color) {
+  if (!hDC || !points || count < 2 || (color >> 24) == 0) return;
+  std::vector<Gdiplus::PointF> pts;
+  pts.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) pts.emplace_back(points[i].x, points[i].y);
+  Gdiplus::Graphics g(hDC);
+  g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  Gdiplus::Pen pen(Gdiplus::Color(color), width);
+  g.DrawLines(&pen, pts.data(), count);
+}
+
+SIZE CRenderEngine::GetTextSizeEllipsis(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font,
+                                        int maxWidth) {
+  SIZE sz =
+      NewGetTextSize(hDC, manager, text, font, DT_SINGLELINE | DT_NOPREFIX, RECT{0, 0, 9999, 9999});
+  if (sz.cx <= maxWidth) return sz;
+  // Only the width changes when the line is cut: the ellipsis keeps it within maxWidth.
+  sz.cx = std::max(0, maxWidth);
   return sz;
 }
 

@@ -13,6 +13,12 @@ class CControlUI;
 class CPaintManagerUI;
 struct TImageInfo;
 
+// A point in pixels with a fraction, for anti-aliased drawing.
+struct TPointF {
+  float x = 0;
+  float y = 0;
+};
+
 class CRenderEngine {
  public:
   static bool IntersectRect(RECT& out, const RECT& a, const RECT& b);
@@ -65,6 +71,13 @@ class CRenderEngine {
                         bool ytiled = false, LPCTSTR imageName = nullptr, LPCTSTR resType = nullptr,
                         bool scaleCorners = true, bool mirror = false,
                         CControlUI* control = nullptr);
+  // An anti-aliased polyline through the points (pixels, fractional), width pixels wide.
+  static void DrawLines(HDC hDC, const TPointF* points, int count, float width, DWORD color);
+  // The width (pixels) text takes on one line in at most maxWidth, cut with an end
+  // ellipsis when it does not fit; its height is the line's.
+  static SIZE GetTextSizeEllipsis(HDC hDC, CPaintManagerUI* manager, LPCTSTR text, int font,
+                                  int maxWidth);
+
   // The library's focus frame around rc: a one-pixel frame in the focus colour.
   static void DrawFocusIndicator(HDC hDC, const RECT& rc, DWORD color = 0xFF0E71EB);
 };

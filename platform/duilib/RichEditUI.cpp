@@ -165,8 +165,10 @@ void CRichEditUI::ReplaceSel(LPCTSTR text, bool) {
   ReplaceRange(s, e, std::u16string(pt::WideView(text)), fmt);
 }
 
-void CRichEditUI::ReplaceRange(long start, long end, const std::u16string& text,
+void CRichEditUI::ReplaceRange(long start, long end, const std::u16string& typed,
                                const TCharFormat& fmt) {
+  const std::u16string text = FitToLimit(start, end, typed);
+  if (text.empty() && start == end) return;
   std::u16string value = m_sText.Str();
   value.replace(static_cast<size_t>(start), static_cast<size_t>(end - start), text);
   m_aFormats.erase(m_aFormats.begin() + start, m_aFormats.begin() + end);
@@ -440,6 +442,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
 // ---- painting -----------------------------------------------------------------------------
 
 void CRichEditUI::PaintText(HDC hDC) {
+  PaintPrompt(hDC);
   RECT rc = GetTextRect();
   if (!m_sText.IsEmpty()) {
     std::vector<long> starts;
@@ -487,10 +490,63 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
                                         : m_dwLangOptions & ~static_cast<DWORD>(IMF_UIFONTS));
   } else if (is(u"textcolor")) {
     WithColor(pstrName, pstrValue, [&](DWORD c) { SetTextColor(c); });
+  } else if (is(u"autohscroll")) {
+    SetAutoHScroll(ParseBool(pstrValue));
+  } else if (is(u"rich")) {
+    SetRich(ParseBool(pstrValue));
+  } else if (is(u"prompttext")) {
+    SetPromptText(ResolveText(pstrValue));
+  } else if (is(u"maxchar")) {
+    WithInt(pstrName, pstrValue, [&](int v) { SetLimitText(v); });
   } else {
     // "highcontrast_showborder" and other switches of later looks are kept and readable.
     CLabelUI::SetAttribute(pstrName, pstrValue);
   }
+}
+
+// ---- the search field ----------------------------------------------------------------------
+
+void CRichEditUI::SetPromptText(LPCTSTR text) {
+  m_sPromptText = text ? text : u"";
+  Invalidate();
+}
+
+std::u16string CRichEditUI::FitToLimit(long start, long end, std::u16string text) const {
+  if (!m_bMultiLine) std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+  if (m_iLimitText > 0) {
+    const long kept = GetTextLength() - (end - start);
+    const long room = std::max<long>(0, m_iLimitText - kept);
+    if (static_cast<long>(text.size()) > room) {
+      size_t cut = static_cast<size_t>(room);
+      // A surrogate pair is never split.
+      if (cut > 0 && cut < text.size() && text[cut - 1] >= 0xD800 && text[cut - 1] < 0xDC00) --cut;
+      text.resize(cut);
+    }
+  }
+  return text;
+}
+
+void CRichEditUI::PaintPrompt(HDC hDC) {
+  if (!m_sText.IsEmpty() || m_sPromptText.IsEmpty()) return;
+  RECT rc = GetTextRect();
+  CRenderEngine::DrawText(hDC, m_pManager, rc, m_sPromptText.GetData(), m_dwPromptTextColor,
+                          m_iFont, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+}
+
+LRESULT CRichEditUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) {
+  handled = false;
+  if (!m_pManager || m_pManager->GetFocus() != this || !IsEnabled()) return 0;
+  if (uMsg != WM_KEYDOWN && uMsg != WM_CHAR) return 0;
+  TEventUI event;
+  event.Type = uMsg == WM_CHAR ? UIEVENT_CHAR : UIEVENT_KEYDOWN;
+  event.pSender = this;
+  event.chKey = static_cast<WCHAR>(wParam);
+  event.wParam = wParam;
+  event.lParam = lParam;
+  event.dwTimestamp = GetTickCount();
+  Event(event);
+  handled = true;
+  return 0;
 }
 
 }  // namespace DuiLib

@@ -146,6 +146,39 @@ class CRichEditUI : public CLabelUI {
   // position where each run starts.
   THtmlLayout Layout(HDC hDC, int width, std::vector<long>* runStarts) const;
   void ChangeText(std::u16string text);
+
+  // The search field: prompt, limit, its switches, and raw window messages.
+ public:
+  // Shown in the prompt colour while the text is empty.
+  CDuiString GetPromptText() const { return m_sPromptText; }
+  void SetPromptText(LPCTSTR text);
+  DWORD GetPromptTextColor() const { return m_dwPromptTextColor; }
+  void SetPromptTextColor(DWORD color) { m_dwPromptTextColor = color; }
+  // Characters the user may enter (typing and ReplaceSel); what would pass it is cut off.
+  // 0 or less: no limit.
+  int GetLimitText() const { return m_iLimitText; }
+  void SetLimitText(int limit) { m_iLimitText = limit; }
+  bool IsAutoHScroll() const { return m_bAutoHScroll; }
+  void SetAutoHScroll(bool on) { m_bAutoHScroll = on; }
+  // False: plain text; character formats are still kept but nothing asks for them.
+  bool IsRich() const { return m_bRich; }
+  void SetRich(bool rich) { m_bRich = rich; }
+  // A window message for the field while it has the focus of its manager, from a loop that
+  // delivers the message elsewhere too: WM_KEYDOWN and WM_CHAR act as typed into the field.
+  // `handled` tells whether the field took it.
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled);
+
+ private:
+  // What of `text` may replace [start, end): line breaks go unless multiline, and the rest
+  // is cut to the limit.
+  std::u16string FitToLimit(long start, long end, std::u16string text) const;
+  void PaintPrompt(HDC hDC);
+
+  CDuiString m_sPromptText;
+  DWORD m_dwPromptTextColor = 0xFFA7A6AA;
+  int m_iLimitText = 0;
+  bool m_bAutoHScroll = false;
+  bool m_bRich = true;
 };
 
 }  // namespace DuiLib

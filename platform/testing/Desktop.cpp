@@ -1,4 +1,5 @@
 #include "testing/Desktop.h"
+#include "testing/WinEvents.h"
 
 #include "win32/WinCore.h"
 #include "win32/Wtl.h"
@@ -60,6 +61,7 @@ void ResetDesktop() {
     DestroyWindow(victim);
   }
   pt::clipboard::Reset();
+  pt::testing::ClearRecordedWinEvents();
   pt::ResetCurrentMessageLoop();
   user::SetManualClock(false);
   auto lock = user::Lock();

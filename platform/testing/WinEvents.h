@@ -12,6 +12,7 @@ struct WinEventRecord {
   HWND hwnd = nullptr;
   LONG idObject = 0;
   LONG idChild = 0;
+  bool operator==(const WinEventRecord&) const = default;
 };
 
 // Every event raised since the process started or the last clear, oldest first.

@@ -539,6 +539,8 @@ class Graphics : public GdiplusBase {
   Status Clear(const Color& color);
 
   Status DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2);
+  // A polyline through the points, one open figure (joined with the pen's line join).
+  Status DrawLines(const Pen* pen, const PointF* points, INT count);
   Status DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
                  REAL sweepAngle);
   Status DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle);

@@ -546,3 +546,8 @@ int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
 // Tells accessibility clients that something happened to an object of hwnd. There are no
 // clients here: the desktop keeps each event, in order, for tests to read.
 void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild);
+
+// MsgWaitForMultipleObjects with flags; MWMO_INPUTAVAILABLE also wakes for input already
+// waiting. Only the no-handle wait is supported, as for the plain call.
+DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds,
+                                  DWORD wakeMask, DWORD flags);

@@ -184,6 +184,19 @@ Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
       *data_, Stroke(pt::Shape::Kind::Line, *pen, OneFigure(LineSegment(x1, y1, x2, y2), false)));
 }
 
+Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) {
+  PT_GRAPHICS_READY();
+  if (!pen || !points || count < 2) return SetStatus(InvalidParameter);
+  pt::ShapeFigure figure;
+  for (INT i = 1; i < count; ++i) {
+    if (!Finite({points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y}))
+      return SetStatus(InvalidParameter);
+    figure.segments.push_back(
+        LineSegment(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y));
+  }
+  return DrawShape(*data_, Stroke(pt::Shape::Kind::Path, *pen, {figure}));
+}
+
 Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
                          REAL sweepAngle) {
   PT_GRAPHICS_READY();

@@ -326,6 +326,17 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD millisec
   return Retrieve(lock, nullptr, 0, 0, PM_NOREMOVE, &m) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
 }
 
+// The queue keeps no "seen" marks, so anything waiting counts as available: the flags add
+// nothing to the plain wait, whose wake mask is not told apart by kind either.
+DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds,
+                                  DWORD wakeMask, DWORD flags) {
+  if (flags & MWMO_WAITALL) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return WAIT_FAILED;
+  }
+  return MsgWaitForMultipleObjects(count, handles, FALSE, milliseconds, wakeMask);
+}
+
 DWORD GetQueueStatus(UINT flags) {
   auto lock = Lock();
   ThreadQueue& q = CurrentQueue();
