@@ -706,6 +706,11 @@ const std::vector<Command>& Commands() {
       // Recording conversion and the meeting face's second availability test.
       {"app.ConvertRecording", Bind(&SimScript::ConvertRecording)},
       {"conf.SetCanStartAnyway", Bind(&SimScript::SetCanStartAnyway)},
+      // The e-mail sign-in.
+      {"app.RefuseNextLogin", Bind(&SimScript::RefuseNextLogin)},
+      {"app.SetNextLoginResult", Bind(&SimScript::SetNextLoginResult)},
+      {"app.SetLoginOptions", Bind(&SimScript::SetLoginOptions)},
+      {"app.SetQuitRequested", Bind(&SimScript::SetQuitRequested)},
   };
   return commands;
 }

@@ -271,6 +271,17 @@ class SimScript {
  public:
   void ConvertRecording(std::u16string encodedPath, LONGLONG ownerId);
   void SetCanStartAnyway(int can);
+
+  // The e-mail sign-in: the next LoginWithEmail refused at once with `code`
+  // ("app.RefuseNextLogin"), or its result on the next pump forced to `code`
+  // ("app.SetNextLoginResult"); the login options ("app.SetLoginOptions" sso, google,
+  // facebook, email: 1 disables); the quit request ("app.SetQuitRequested").
+ public:
+  void RefuseNextLogin(int code);
+  void SetNextLoginResult(int code);
+  void SetLoginOptions(int ssoDisabled, int googleDisabled, int facebookDisabled,
+                       int emailDisabled);
+  void SetQuitRequested(int requested);
 };
 
 }  // namespace sim

@@ -63,7 +63,7 @@ CRichEditUI::CRichEditUI() {
   m_uTextStyle = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 }
 
-CRichEditUI::~CRichEditUI() = default;
+CRichEditUI::~CRichEditUI() { WipeText(); }
 
 LPCTSTR CRichEditUI::GetClass() const { return u"RichEditUI"; }
 
@@ -90,6 +90,7 @@ void CRichEditUI::SetText(LPCTSTR text) {
 }
 
 void CRichEditUI::ChangeText(std::u16string text) {
+  WipeText();
   m_sText = CDuiString(std::move(text));
   if (m_bAutoWidth || m_bAutoHeight) NeedParentUpdate();
   Invalidate();
@@ -97,6 +98,7 @@ void CRichEditUI::ChangeText(std::u16string text) {
 }
 
 void CRichEditUI::TextChanged() {
+  OnTxNotify(EN_CHANGE, nullptr);
   if ((m_dwEventMask & ENM_CHANGE) && m_pManager)
     m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
 }
@@ -273,7 +275,9 @@ UINT CRichEditUI::LayoutStyle() const {
 
 THtmlLayout CRichEditUI::Layout(HDC hDC, int width, std::vector<long>* runStarts) const {
   THtmlDocument doc;
-  const std::u16string& text = m_sText.Str();
+  const std::u16string bullets =
+      m_bPasswordMode ? std::u16string(m_sText.Str().size(), m_cPasswordChar) : std::u16string();
+  const std::u16string& text = m_bPasswordMode ? bullets : m_sText.Str();
   const DWORD autoColor = GetStateTextColor();
   size_t i = 0;
   while (i < text.size()) {
@@ -398,7 +402,11 @@ void CRichEditUI::DoEvent(TEventUI& event) {
                                MAKELPARAM(event.ptMouse.x, event.ptMouse.y));
       }
       return;
-    case UIEVENT_KEYDOWN:
+    case UIEVENT_KEYDOWN: {
+      bool handled = false;
+      MessageHandler(WM_KEYDOWN, event.chKey, 0, handled);
+      if (handled) return;
+    }
       if (event.chKey == kVkApps || (event.chKey == VK_F10 && GetKeyState(VK_SHIFT) < 0)) {
         if (m_bMenu && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, 2, 0);
         return;
@@ -441,6 +449,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
 
 void CRichEditUI::PaintText(HDC hDC) {
   RECT rc = GetTextRect();
+  PaintPromptAndFloatingLabel(hDC, rc);
   if (!m_sText.IsEmpty()) {
     std::vector<long> starts;
     THtmlLayout layout = Layout(hDC, RectWidth(rc), &starts);
@@ -487,10 +496,91 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
                                         : m_dwLangOptions & ~static_cast<DWORD>(IMF_UIFONTS));
   } else if (is(u"textcolor")) {
     WithColor(pstrName, pstrValue, [&](DWORD c) { SetTextColor(c); });
+  } else if (is(u"inset")) {
+    // A rich edit's inset is the room around its text.
+    CLabelUI::SetAttribute(u"textpadding", pstrValue);
+  } else if (is(u"password")) {
+    SetPasswordMode(ParseBool(pstrValue));
+  } else if (is(u"prompttext")) {
+    SetPromptText(ResolveText(pstrValue));
+  } else if (is(u"floatinglabel")) {
+    SetFloatingLabel(ResolveText(pstrValue));
+  } else if (is(u"floatinglabelpadding")) {
+    ParseInt(pstrValue, m_nFloatingLabelPadding);
   } else {
     // "highcontrast_showborder" and other switches of later looks are kept and readable.
     CLabelUI::SetAttribute(pstrName, pstrValue);
   }
+}
+
+// ---- sign-in fields: password, prompt, floating label, filters ----------------------------
+
+void CRichEditUI::WipeText() {
+  std::u16string& text = const_cast<std::u16string&>(m_sText.Str());
+  // Through a volatile pointer, so the stores are kept although the buffer dies right after.
+  volatile char16_t* p = text.data();
+  for (size_t i = 0; i < text.size(); ++i) p[i] = 0;
+}
+
+void CRichEditUI::SetPasswordMode(bool password) {
+  m_bPasswordMode = password;
+  Invalidate();
+}
+
+void CRichEditUI::SetPromptText(LPCTSTR text) {
+  m_sPromptText = text;
+  Invalidate();
+}
+
+void CRichEditUI::SetFloatingLabel(LPCTSTR text) {
+  m_sFloatingLabel = text;
+  Invalidate();
+}
+
+int CRichEditUI::GetFloatingLabelPadding() { return ToPixel(m_nFloatingLabelPadding); }
+
+HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const std::u16string& text = m_sText.Str();
+  if (msg == EM_GETTEXTLENGTHEX) {
+    auto* info = reinterpret_cast<const GETTEXTLENGTHEX*>(wParam);
+    if (!info || info->codepage != 1200) return E_INVALIDARG;
+    if (result) *result = static_cast<LRESULT>(text.size());
+    return S_OK;
+  }
+  if (msg != EM_GETTEXTEX) return E_NOTIMPL;
+  auto* info = reinterpret_cast<const GETTEXTEX*>(wParam);
+  auto* out = reinterpret_cast<WCHAR*>(lParam);
+  if (!info || !out || info->codepage != 1200 || info->cb < sizeof(WCHAR)) return E_INVALIDARG;
+  // The buffer holds cb bytes: at most cb / 2 - 1 characters and the ending zero.
+  const size_t room = info->cb / sizeof(WCHAR) - 1;
+  const size_t n = text.size() < room ? text.size() : room;
+  for (size_t i = 0; i < n; ++i) out[i] = text[i];
+  out[n] = 0;
+  if (result) *result = static_cast<LRESULT>(n);
+  return S_OK;
+}
+
+LRESULT CRichEditUI::MessageHandler(UINT, WPARAM, LPARAM, bool& bHandled) {
+  bHandled = false;
+  return 0;
+}
+
+void CRichEditUI::OnTxNotify(DWORD, void*) {}
+
+void CRichEditUI::PaintPromptAndFloatingLabel(HDC hDC, const RECT& rc) {
+  if (m_sText.IsEmpty()) {
+    RECT prompt = rc;
+    if (!m_sPromptText.IsEmpty())
+      CRenderEngine::DrawText(hDC, m_pManager, prompt, m_sPromptText, 0xFFA7A6AA, m_iFont,
+                              m_uTextStyle);
+    return;
+  }
+  if (m_sFloatingLabel.IsEmpty()) return;
+  RECT label = m_rcItem;
+  label.left += GetFloatingLabelPadding();
+  label.bottom = rc.top > label.top ? rc.top : label.top + ToPixel(12);
+  CRenderEngine::DrawText(hDC, m_pManager, label, m_sFloatingLabel, 0xFF6E7680, m_iFont,
+                          DT_LEFT | DT_TOP | DT_SINGLELINE);
 }
 
 }  // namespace DuiLib

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "duilib/LabelUI.h"
+#include "duilib/NotifyUI.h"
 #include "duilib/RichEditFormat.h"
 
 #define DUI_MSGTYPE_RICHEDITLINK (u"richedit_link")
@@ -22,7 +23,7 @@ namespace DuiLib {
 
 struct THtmlLayout;
 
-class CRichEditUI : public CLabelUI {
+class CRichEditUI : public CLabelUI, public IMessageFilterUI {
  public:
   CRichEditUI();
   ~CRichEditUI() override;
@@ -146,6 +147,41 @@ class CRichEditUI : public CLabelUI {
   // position where each run starts.
   THtmlLayout Layout(HDC hDC, int width, std::vector<long>* runStarts) const;
   void ChangeText(std::u16string text);
+
+  // ---- sign-in fields: password, prompt, floating label, filters ----
+ public:
+  // A password field paints one bullet per character; its text is still what was typed.
+  // Whatever text the field drops (replaced or destroyed) is overwritten with zeros first.
+  bool IsPasswordMode() const { return m_bPasswordMode; }
+  void SetPasswordMode(bool password);
+  WCHAR GetPasswordChar() const { return m_cPasswordChar; }
+  // Shown in the prompt colour while the field is empty.
+  CDuiString GetPromptText() const { return m_sPromptText; }
+  void SetPromptText(LPCTSTR text);
+  // A label drawn small above the text once the field holds text, indented by the padding.
+  CDuiString GetFloatingLabel() const { return m_sFloatingLabel; }
+  void SetFloatingLabel(LPCTSTR text);
+  // The label's indent in pixels of the window; the base answers its "floatinglabelpadding"
+  // attribute scaled for the DPI.
+  virtual int GetFloatingLabelPadding();
+  // The text services' message entry: EM_GETTEXTEX (GETTEXTEX in wParam, the buffer in
+  // lParam; code page 1200 only) and EM_GETTEXTLENGTHEX. Answers S_OK with *result set, or
+  // E_NOTIMPL for any other message.
+  HRESULT TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Key messages reach this first while the field has the focus (WM_KEYDOWN with the
+  // virtual key); setting handled keeps them from the field's own editing.
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+  // The text services' notifications: EN_CHANGE after every change of the text.
+  virtual void OnTxNotify(DWORD code, void* data);
+
+ private:
+  void WipeText();
+  void PaintPromptAndFloatingLabel(HDC hDC, const RECT& rc);
+  bool m_bPasswordMode = false;
+  WCHAR m_cPasswordChar = u'\u25CF';
+  CDuiString m_sPromptText;
+  CDuiString m_sFloatingLabel;
+  int m_nFloatingLabelPadding = 0;
 };
 
 }  // namespace DuiLib

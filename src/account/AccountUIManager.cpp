@@ -1,6 +1,6 @@
 #include "account/AccountUIManager.h"
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IYLPTAppAPI.h"

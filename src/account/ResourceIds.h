@@ -18,4 +18,64 @@ constexpr const WCHAR* kImageWaitingSpinner = u"g_waiting.svg";
 // Read after a description that carries a link.
 constexpr UINT kStringDescriptionLinkSuffix = 2277;
 
+// The sign-in window's texts.
+constexpr UINT kStringBack = 2102;
+constexpr UINT kStringBackName = 12272;
+constexpr UINT kStringJoinMeeting = 12182;
+constexpr UINT kStringLogoName = 2033;
+constexpr UINT kStringSignIn = 2076;
+constexpr UINT kStringDividerLine = 13170;
+constexpr UINT kStringGoogle = 12273;
+constexpr UINT kStringFacebook = 12274;
+constexpr UINT kStringSso = 12275;
+constexpr UINT kStringCompanyName = 12276;
+constexpr UINT kStringSignUpLink = 13166;
+constexpr UINT kStringSignUpTooltip = 13167;
+constexpr UINT kStringEmailPrompt = 13364;
+constexpr UINT kStringEmailLabel = 12278;
+constexpr UINT kStringEmailName = 12445;
+constexpr UINT kStringExtensionPrompt = 12279;
+constexpr UINT kStringPasswordPrompt = 13365;
+constexpr UINT kStringPasswordLabel = 13813;
+constexpr UINT kStringPasswordName = 12446;
+constexpr UINT kStringCodePrompt = 13422;
+constexpr UINT kStringCodeLabel = 13430;
+constexpr UINT kStringRememberMe = 13171;
+constexpr UINT kStringForgotLink = 13168;
+constexpr UINT kStringForgotLinkHighContrast = 13169;
+constexpr UINT kStringForgotName = 13280;
+constexpr UINT kStringCapsLockOn = 13164;
+constexpr UINT kStringCapsLockOff = 13165;
+constexpr UINT kStringSsoTitle = 12288;
+constexpr UINT kStringContinue = 2057;
+constexpr UINT kStringDomainMismatch = 13181;
+constexpr UINT kStringUnknownDomainLink = 13177;
+constexpr UINT kStringUnknownDomainLinkHighContrast = 13179;
+constexpr UINT kStringKnownDomainLink = 13178;
+constexpr UINT kStringKnownDomainLinkHighContrast = 13180;
+constexpr UINT kStringOpenInDefaultBrowser = 12292;
+constexpr UINT kStringRetry = 2260;
+constexpr UINT kStringAgeTitle = 13462;
+constexpr UINT kStringCancel = 2024;
+constexpr UINT kStringPhoneSignInLink = 13423;
+constexpr UINT kStringEmailSignInLink = 13424;
+constexpr UINT kStringPhoneSignInTooltip = 13425;
+constexpr UINT kStringEmailSignInTooltip = 13426;
+constexpr UINT kStringSendCodeLink = 13419;
+constexpr UINT kStringPrivacyRow = 13427;
+constexpr UINT kStringVersionFormat = 12004;
+constexpr UINT kMeetingDefaultTextIds[] = {2127, 2128, 0, 0, 2129, 2125, 2126};
+constexpr UINT kStringSignInFailedFormat = 13442;
+constexpr UINT kStringUpdate = 12032;
+constexpr UINT kStringOk = 2023;
+constexpr UINT kStringEmailOrPhonePrompt = 13415;
+constexpr UINT kStringEmailOrPhoneLabel = 13428;
+// The calendar's texts, by attribute.
+constexpr UINT kStringCalendarDay = 13561;
+constexpr UINT kStringCalendarYear = 13556;
+constexpr UINT kStringCalendarMonth = 13557;
+constexpr UINT kStringCalendarNext = 13559;
+constexpr UINT kStringCalendarPrevious = 13558;
+constexpr UINT kStringCalendarToday = 13560;
+
 }  // namespace account_res
