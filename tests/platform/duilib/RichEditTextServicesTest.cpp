@@ -83,8 +83,12 @@ TEST(CheckBox, ToggleKeepsNoGroupAndReadsAsChecked) {
 class InputContextTest : public pt::testing::DesktopFixture {};
 
 TEST_F(InputContextTest, DetachingAndAttachingAnswersThePreviousContext) {
-  HWND hwnd = CreateWindowExW(0, u"STATIC", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                              nullptr);
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.lpszClassName = u"InputContextTestWindow";
+  RegisterClassW(&wc);
+  HWND hwnd = CreateWindowExW(0, u"InputContextTestWindow", u"", WS_POPUP, 0, 0, 10, 10, nullptr,
+                              nullptr, nullptr, nullptr);
   ASSERT_TRUE(IsWindow(hwnd));
   HIMC own = ImmGetContext(hwnd);
   ASSERT_NE(own, nullptr);
