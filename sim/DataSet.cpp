@@ -254,6 +254,18 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     if (!r.Int(*a, "shareAfterConvert", "app.shareAfterConvert", &share)) return false;
     app.shareAfterConvert = share;
   }
+  // The e-mail sign-in's salted password digest and allowed domains.
+  const Json::Value* signIn = nullptr;
+  if (a && !r.Object(*a, "signIn", "app.signIn", &signIn)) return false;
+  if (signIn) {
+    std::u16string salt, digest;
+    if (!(r.Text(*signIn, "passwordSalt", "app.signIn.passwordSalt", &salt) &&
+          r.Text(*signIn, "passwordSha256", "app.signIn.passwordSha256", &digest) &&
+          r.Text(*signIn, "allowedDomains", "app.signIn.allowedDomains", &app.allowedDomains)))
+      return false;
+    app.passwordSalt = pt::Utf16ToUtf8(salt);
+    app.passwordSha256 = pt::Utf16ToUtf8(digest);
+  }
   SimMessengerData messenger;
   std::string place;
   if (!ReadSimMessengerData(root, user.jid, messenger, place)) {

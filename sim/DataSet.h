@@ -58,6 +58,14 @@ struct SimAppSettings {
   std::u16string updateVersionText;
   std::vector<tagScheduleForHostInfo> scheduleForHosts;
   std::optional<int> shareAfterConvert;
+
+  // "signIn": the user's e-mail password as a salted digest ("passwordSalt",
+  // "passwordSha256": lower-case hex of SHA-256 over salt then password; the password itself
+  // is never stored) and the domains an e-mail sign-in may use ("allowedDomains", joined by
+  // "&"; empty: any).
+  std::string passwordSalt;
+  std::string passwordSha256;
+  std::u16string allowedDomains;
 };
 
 class DataSet {

@@ -717,6 +717,12 @@ const std::vector<Command>& Commands() {
       {"app.SetOpenWebPageResult", Bind(&SimScript::SetOpenWebPageResult)},
       {"messenger.SetSignOutDemand", Bind(&SimScript::SetSignOutDemand)},
       {"messenger.SetMessengerMode", Bind(&SimScript::SetMessengerMode)},
+
+      // The e-mail sign-in.
+      {"app.RefuseNextLogin", Bind(&SimScript::RefuseNextLogin)},
+      {"app.SetNextLoginResult", Bind(&SimScript::SetNextLoginResult)},
+      {"app.SetLoginOptions", Bind(&SimScript::SetLoginOptions)},
+      {"app.SetQuitRequested", Bind(&SimScript::SetQuitRequested)},
   };
   return commands;
 }

@@ -32,6 +32,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       ssoDomain_(data.App().ssoDomain),
       clientId_(data.App().clientId) {
   crawler_ = std::make_unique<SimCrawler>(data.Root());
+  signIn_ = std::make_unique<SimSignIn>(data);
   if (const auto& settings = data.App().editionSettings) {
     editionSettings_.present = true;
     editionSettings_.value = settings->value;
@@ -550,6 +551,29 @@ int SimAppModule::SignMeOutOfAllDevices() {
     });
   });
   return 1;
+}
+
+// ---- e-mail sign-in ---------------------------------------------------------------------
+
+int SimAppModule::LoginWithEmail(const WCHAR* email, const char* password, int remember) {
+  const int answer = signIn_->Begin(email, password, remember);
+  if (answer != 0) return answer;
+  const unsigned ticket = signIn_->Pending();
+  if (signIn_->PendingResult() != 0) {
+    PostToSink("IYLPTAppSink::OnSignInResult", [this, ticket](IYLPTAppSink* sink) {
+      const int result = signIn_->Finish(ticket);
+      if (result > 0) sink->OnSignInResult(result);  // below 0: cancelled meanwhile
+    });
+    return 0;
+  }
+  PostToSink("IYLPTAppSink::OnAppEvent", [this, ticket](IYLPTAppSink* sink) {
+    if (signIn_->Finish(ticket) != 0) return;
+    // Signed in by e-mail: the login type is 100, as GetSignInState answers.
+    signInState_ = kStateSignedIn;
+    sink->OnAppEvent(7, 0);
+    PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
+  });
+  return 0;
 }
 
 }  // namespace sim

@@ -40,6 +40,7 @@
 #include "sim/SimMeetingItemMgr.h"
 #include "sim/SimPhoneSettings.h"
 #include "sim/SimSearchMgr.h"
+#include "sim/SimSignIn.h"
 #include "sim/SimUserProfile.h"
 #include "sim/SinkSlot.h"
 #include "win32/Utf.h"
@@ -124,7 +125,8 @@ class SimAppModule : public Vrel::IVrelModule,
   BOOL IsTrayIconHidden() override { return FALSE; }
   BOOL CanShowSignInWindow() override { return TRUE; }
   BOOL CanShowOnActivate() override { return TRUE; }
-  BOOL CanHideSignInWindow() override { return TRUE; }
+  // Whether the backend wants the sign-in window hidden whenever it shows (the sign-in part).
+  BOOL CanHideSignInWindow() override { return signIn_->hideSignInWindow; }
   BOOL IsQuitIdle() override { return quitIdle_; }
   BOOL IsQuitAllowed() override { return quitAllowed_; }
   BOOL IsQuitBlocked() override { return quitBlocked_; }
@@ -498,7 +500,10 @@ class SimAppModule : public Vrel::IVrelModule,
   int SignMeOutOfAllDevices() override;
   BOOL IsWebUpdateOnly() override { return webUpdateOnly_ ? TRUE : FALSE; }
   BOOL NeedsSignInWindow() override { return needsSignInWindow_ ? TRUE : FALSE; }
-  void CancelLogin() override { ++cancelledLogins_; }
+  void CancelLogin() override {
+    ++cancelledLogins_;
+    signIn_->Cancel();
+  }
   int GetAccountLevel(int kind) override {
     askedAccountLevels_.push_back(kind);
     return accountLevel_;
@@ -529,6 +534,24 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   bool narrowLayoutForced_ = false;
+
+  // The e-mail sign-in: requests answered at once, results on the next pump.
+ public:
+  ILoginOptions* GetLoginOptions() override { return &signIn_->Options(); }
+  ILoginEventReporter* GetLoginEventReporter() override { return &signIn_->Reporter(); }
+  int IsSsoBrowserChoiceOffered() override { return signIn_->ssoBrowserChoice; }
+  // 0 when started: on the next pump the result; on success app event 7, then on the pump
+  // after that OnSignInResult(0). Refusals answer at once and raise nothing.
+  int LoginWithEmail(const WCHAR* email, const char* password, int remember) override;
+  BOOL GetSavedCredentials(WCHAR* userName, int userNameSize, WCHAR* password,
+                           int passwordSize) override {
+    return signIn_->CopyKept(userName, userNameSize, password, passwordSize);
+  }
+  BOOL IsQuitRequested() override { return signIn_->quitRequested; }
+  SimSignIn& SignInBackend() { return *signIn_; }
+
+ private:
+  std::unique_ptr<SimSignIn> signIn_;
 };
 
 }  // namespace sim

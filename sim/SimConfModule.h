@@ -99,7 +99,12 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   }
   int MeetingRecordRequests() const { return meetingRecordRequests_; }
 
+  // The sign-in window's report that the computer goes to sleep, counted.
+  void OnSystemSuspend() override { ++suspends_; }
+  int Suspends() const { return suspends_; }
+
  private:
+  int suspends_ = 0;
   AudioDeviceService audioDevices_;
   RecordingService recording_;
   bool hasServices_ = true;

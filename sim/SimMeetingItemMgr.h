@@ -27,7 +27,16 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
   const std::vector<SimMeetingData>& Meetings() const { return meetings_; }
   const CallLog& Calls() const { return calls_; }
 
+  // The default texts the sign-in window hands over, kept apart from the meeting calls.
+  void SetDefaultTexts(const WCHAR* t1, const WCHAR* t2, const WCHAR* t3, const WCHAR* t4,
+                       const WCHAR* t5, const WCHAR* t6, const WCHAR* t7) override {
+    defaultTexts_.clear();
+    for (const WCHAR* t : {t1, t2, t3, t4, t5, t6, t7}) defaultTexts_.push_back(CallLog::Arg(t));
+  }
+  const std::vector<std::string>& DefaultTexts() const { return defaultTexts_; }
+
  private:
+  std::vector<std::string> defaultTexts_;
   std::vector<SimMeetingData> meetings_;
   CallLog calls_;
 };

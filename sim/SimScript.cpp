@@ -655,4 +655,22 @@ void SimScript::SetSignOutDemand(int needs, int full, int kind) {
 
 void SimScript::SetMessengerMode(int mode) { host_.Messenger().messengerMode_ = mode; }
 
+// ---- e-mail sign-in ---------------------------------------------------------------------
+
+void SimScript::RefuseNextLogin(int code) { host_.App().SignInBackend().RefuseNext(code); }
+void SimScript::SetNextLoginResult(int code) { host_.App().SignInBackend().ResultNext(code); }
+
+void SimScript::SetLoginOptions(int ssoDisabled, int googleDisabled, int facebookDisabled,
+                                int emailDisabled) {
+  SimLoginOptions& options = host_.App().SignInBackend().Options();
+  options.ssoDisabled = ssoDisabled != 0;
+  options.googleDisabled = googleDisabled != 0;
+  options.facebookDisabled = facebookDisabled != 0;
+  options.emailDisabled = emailDisabled != 0;
+}
+
+void SimScript::SetQuitRequested(int requested) {
+  host_.App().SignInBackend().quitRequested = requested != 0;
+}
+
 }  // namespace sim

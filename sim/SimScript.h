@@ -285,6 +285,17 @@ class SimScript {
   void SetOpenWebPageResult(int result);
   void SetSignOutDemand(int needs, int full, int kind);
   void SetMessengerMode(int mode);
+
+  // The e-mail sign-in: the next LoginWithEmail refused at once with `code`
+  // ("app.RefuseNextLogin"), or its result on the next pump forced to `code`
+  // ("app.SetNextLoginResult"); the login options ("app.SetLoginOptions" sso, google,
+  // facebook, email: 1 disables); the quit request ("app.SetQuitRequested").
+ public:
+  void RefuseNextLogin(int code);
+  void SetNextLoginResult(int code);
+  void SetLoginOptions(int ssoDisabled, int googleDisabled, int facebookDisabled,
+                       int emailDisabled);
+  void SetQuitRequested(int requested);
 };
 
 }  // namespace sim

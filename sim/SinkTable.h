@@ -164,6 +164,11 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"crawler.DownloadSecondImage", {"CrawlerUICallback::OnSecondImageDownloaded"}},
     // The app module asks for a recording to be converted.
     {"app.ConvertRecording", {"IYLPTAppSink::OnConvertRecording"}},
+
+    // An e-mail sign-in: app event 7 (the hand-over to the main window), then the result;
+    // a wrong password or unknown address reports its result alone.
+    {"app.LoginWithEmail", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+    {"app.LoginWithEmailFailed", {"IYLPTAppSink::OnSignInResult"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -15,6 +15,7 @@
 #include "duilib/LabelUI.h"
 #include "duilib/ListUI.h"
 #include "duilib/OptionUI.h"
+#include "duilib/CheckBoxUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/ProgressUI.h"
 #include "duilib/GifImageUI.h"
@@ -45,6 +46,7 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Label", [] { return static_cast<CControlUI*>(new CLabelUI); }},
       {u"Button", [] { return static_cast<CControlUI*>(new CButtonUI); }},
       {u"Option", [] { return static_cast<CControlUI*>(new COptionUI); }},
+      {u"CheckBox", [] { return static_cast<CControlUI*>(new CCheckBoxUI); }},
       {u"Edit", [] { return static_cast<CControlUI*>(new CEditUI); }},
       {u"RichEdit", [] { return static_cast<CControlUI*>(new CRichEditUI); }},
       {u"BubbleBox", [] { return static_cast<CControlUI*>(new CBubbleBoxUI); }},

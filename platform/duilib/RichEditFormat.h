@@ -74,3 +74,22 @@ typedef struct _charformat2w {
 #define GTL_DEFAULT 0
 
 #define IMF_UIFONTS 0x0020
+
+// Reading the text of a rich edit through its text services.
+#define EM_GETTEXTEX (WM_USER + 94)
+#define EM_GETTEXTLENGTHEX (WM_USER + 95)
+#define EN_CHANGE 0x0300
+#define GT_DEFAULT 0
+#define GTL_NUMCHARS 8
+#define GTL_PRECISE 2
+typedef struct _gettextex {
+  DWORD cb;  // bytes of the buffer
+  DWORD flags;
+  UINT codepage;  // 1200: UTF-16
+  LPCSTR lpDefaultChar;
+  LPBOOL lpUsedDefChar;
+} GETTEXTEX;
+typedef struct _gettextlengthex {
+  DWORD flags;
+  UINT codepage;
+} GETTEXTLENGTHEX;

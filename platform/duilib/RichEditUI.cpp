@@ -63,7 +63,7 @@ CRichEditUI::CRichEditUI() {
   m_uTextStyle = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 }
 
-CRichEditUI::~CRichEditUI() = default;
+CRichEditUI::~CRichEditUI() { WipeText(); }
 
 LPCTSTR CRichEditUI::GetClass() const { return u"RichEditUI"; }
 
@@ -90,6 +90,7 @@ void CRichEditUI::SetText(LPCTSTR text) {
 }
 
 void CRichEditUI::ChangeText(std::u16string text) {
+  WipeText();
   m_sText = CDuiString(std::move(text));
   if (m_bAutoWidth || m_bAutoHeight) NeedParentUpdate();
   Invalidate();
@@ -97,6 +98,7 @@ void CRichEditUI::ChangeText(std::u16string text) {
 }
 
 void CRichEditUI::TextChanged() {
+  OnTxNotify(EN_CHANGE, nullptr);
   if ((m_dwEventMask & ENM_CHANGE) && m_pManager)
     m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
 }
@@ -275,7 +277,9 @@ UINT CRichEditUI::LayoutStyle() const {
 
 THtmlLayout CRichEditUI::Layout(HDC hDC, int width, std::vector<long>* runStarts) const {
   THtmlDocument doc;
-  const std::u16string& text = m_sText.Str();
+  const std::u16string bullets =
+      m_bPasswordMode ? std::u16string(m_sText.Str().size(), m_cPasswordChar) : std::u16string();
+  const std::u16string& text = m_bPasswordMode ? bullets : m_sText.Str();
   const DWORD autoColor = GetStateTextColor();
   size_t i = 0;
   while (i < text.size()) {
@@ -401,6 +405,14 @@ void CRichEditUI::DoEvent(TEventUI& event) {
       }
       return;
     case UIEVENT_KEYDOWN:
+      if (!m_bRawMessage) {
+        // A derived field sees the key first and may keep it from the editing.
+        bool handled = false;
+        m_bFilteringEvent = true;
+        MessageHandler(WM_KEYDOWN, event.chKey, 0, handled);
+        m_bFilteringEvent = false;
+        if (handled) return;
+      }
       if (event.chKey == kVkApps || (event.chKey == VK_F10 && GetKeyState(VK_SHIFT) < 0)) {
         if (m_bMenu && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, 2, 0);
         return;
@@ -444,6 +456,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
 void CRichEditUI::PaintText(HDC hDC) {
   PaintPrompt(hDC);
   RECT rc = GetTextRect();
+  PaintFloatingLabel(hDC, rc);
   if (!m_sText.IsEmpty()) {
     std::vector<long> starts;
     THtmlLayout layout = Layout(hDC, RectWidth(rc), &starts);
@@ -498,6 +511,15 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     SetPromptText(ResolveText(pstrValue));
   } else if (is(u"maxchar")) {
     WithInt(pstrName, pstrValue, [&](int v) { SetLimitText(v); });
+  } else if (is(u"inset")) {
+    // A rich edit's inset is the room around its text.
+    CLabelUI::SetAttribute(u"textpadding", pstrValue);
+  } else if (is(u"password")) {
+    SetPasswordMode(ParseBool(pstrValue));
+  } else if (is(u"floatinglabel")) {
+    SetFloatingLabel(ResolveText(pstrValue));
+  } else if (is(u"floatinglabelpadding")) {
+    ParseInt(pstrValue, m_nFloatingLabelPadding);
   } else {
     // "highcontrast_showborder" and other switches of later looks are kept and readable.
     CLabelUI::SetAttribute(pstrName, pstrValue);
@@ -535,6 +557,7 @@ void CRichEditUI::PaintPrompt(HDC hDC) {
 
 LRESULT CRichEditUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) {
   handled = false;
+  if (m_bFilteringEvent) return 0;  // a key press through the manager: the editing follows
   if (!m_pManager || m_pManager->GetFocus() != this || !IsEnabled()) return 0;
   if (uMsg != WM_KEYDOWN && uMsg != WM_CHAR) return 0;
   TEventUI event;
@@ -544,9 +567,65 @@ LRESULT CRichEditUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, boo
   event.wParam = wParam;
   event.lParam = lParam;
   event.dwTimestamp = GetTickCount();
+  m_bRawMessage = true;
   Event(event);
+  m_bRawMessage = false;
   handled = true;
   return 0;
+}
+
+// ---- sign-in fields: password, prompt, floating label, filters ----------------------------
+
+void CRichEditUI::WipeText() {
+  std::u16string& text = const_cast<std::u16string&>(m_sText.Str());
+  // Through a volatile pointer, so the stores are kept although the buffer dies right after.
+  volatile char16_t* p = text.data();
+  for (size_t i = 0; i < text.size(); ++i) p[i] = 0;
+}
+
+void CRichEditUI::SetPasswordMode(bool password) {
+  m_bPasswordMode = password;
+  Invalidate();
+}
+
+void CRichEditUI::SetFloatingLabel(LPCTSTR text) {
+  m_sFloatingLabel = text;
+  Invalidate();
+}
+
+int CRichEditUI::GetFloatingLabelPadding() { return ToPixel(m_nFloatingLabelPadding); }
+
+HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const std::u16string& text = m_sText.Str();
+  if (msg == EM_GETTEXTLENGTHEX) {
+    auto* info = reinterpret_cast<const GETTEXTLENGTHEX*>(wParam);
+    if (!info || info->codepage != 1200) return E_INVALIDARG;
+    if (result) *result = static_cast<LRESULT>(text.size());
+    return S_OK;
+  }
+  if (msg != EM_GETTEXTEX) return E_NOTIMPL;
+  auto* info = reinterpret_cast<const GETTEXTEX*>(wParam);
+  auto* out = reinterpret_cast<WCHAR*>(lParam);
+  if (!info || !out || info->codepage != 1200 || info->cb < sizeof(WCHAR)) return E_INVALIDARG;
+  // The buffer holds cb bytes: at most cb / 2 - 1 characters and the ending zero.
+  const size_t room = info->cb / sizeof(WCHAR) - 1;
+  const size_t n = text.size() < room ? text.size() : room;
+  for (size_t i = 0; i < n; ++i) out[i] = text[i];
+  out[n] = 0;
+  if (result) *result = static_cast<LRESULT>(n);
+  return S_OK;
+}
+
+void CRichEditUI::OnTxNotify(DWORD, void*) {}
+
+void CRichEditUI::PaintFloatingLabel(HDC hDC, const RECT& rc) {
+  // The prompt is the search field's painting; a filled field shows its floating label.
+  if (m_sText.IsEmpty() || m_sFloatingLabel.IsEmpty()) return;
+  RECT label = m_rcItem;
+  label.left += GetFloatingLabelPadding();
+  label.bottom = rc.top > label.top ? rc.top : label.top + ToPixel(12);
+  CRenderEngine::DrawText(hDC, m_pManager, label, m_sFloatingLabel, 0xFF6E7680, m_iFont,
+                          DT_LEFT | DT_TOP | DT_SINGLELINE);
 }
 
 }  // namespace DuiLib

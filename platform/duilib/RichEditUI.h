@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "duilib/LabelUI.h"
+#include "duilib/NotifyUI.h"
 #include "duilib/RichEditFormat.h"
 
 #define DUI_MSGTYPE_RICHEDITLINK (u"richedit_link")
@@ -22,7 +23,7 @@ namespace DuiLib {
 
 struct THtmlLayout;
 
-class CRichEditUI : public CLabelUI {
+class CRichEditUI : public CLabelUI, public IMessageFilterUI {
  public:
   CRichEditUI();
   ~CRichEditUI() override;
@@ -165,8 +166,10 @@ class CRichEditUI : public CLabelUI {
   void SetRich(bool rich) { m_bRich = rich; }
   // A window message for the field while it has the focus of its manager, from a loop that
   // delivers the message elsewhere too: WM_KEYDOWN and WM_CHAR act as typed into the field.
-  // `handled` tells whether the field took it.
-  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled);
+  // `handled` tells whether the field took it. Key presses that reach the field through its
+  // manager come here first too, so a derived field may filter them (handled keeps them from
+  // the editing); the base then leaves them to the editing.
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
  private:
   // What of `text` may replace [start, end): line breaks go unless multiline, and the rest
@@ -179,6 +182,35 @@ class CRichEditUI : public CLabelUI {
   int m_iLimitText = 0;
   bool m_bAutoHScroll = false;
   bool m_bRich = true;
+  bool m_bFilteringEvent = false;  // MessageHandler asked by DoEvent
+  bool m_bRawMessage = false;      // DoEvent run for a message MessageHandler took
+  // ---- sign-in fields: password, prompt, floating label, filters ----
+ public:
+  // A password field paints one bullet per character; its text is still what was typed.
+  // Whatever text the field drops (replaced or destroyed) is overwritten with zeros first.
+  bool IsPasswordMode() const { return m_bPasswordMode; }
+  void SetPasswordMode(bool password);
+  WCHAR GetPasswordChar() const { return m_cPasswordChar; }
+  // A label drawn small above the text once the field holds text, indented by the padding.
+  CDuiString GetFloatingLabel() const { return m_sFloatingLabel; }
+  void SetFloatingLabel(LPCTSTR text);
+  // The label's indent in pixels of the window; the base answers its "floatinglabelpadding"
+  // attribute scaled for the DPI.
+  virtual int GetFloatingLabelPadding();
+  // The text services' message entry: EM_GETTEXTEX (GETTEXTEX in wParam, the buffer in
+  // lParam; code page 1200 only) and EM_GETTEXTLENGTHEX. Answers S_OK with *result set, or
+  // E_NOTIMPL for any other message.
+  HRESULT TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // The text services' notifications: EN_CHANGE after every change of the text.
+  virtual void OnTxNotify(DWORD code, void* data);
+
+ private:
+  void WipeText();
+  void PaintFloatingLabel(HDC hDC, const RECT& rc);
+  bool m_bPasswordMode = false;
+  WCHAR m_cPasswordChar = u'\u25CF';
+  CDuiString m_sFloatingLabel;
+  int m_nFloatingLabelPadding = 0;
 };
 
 }  // namespace DuiLib

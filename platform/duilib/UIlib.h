@@ -23,6 +23,7 @@
 #include "duilib/GifImageUI.h"
 #include "duilib/SliderUI.h"
 #include "duilib/OptionUI.h"
+#include "duilib/CheckBoxUI.h"
 #include "duilib/EditUI.h"
 #include "duilib/RichEditUI.h"
 #include "duilib/BubbleBoxUI.h"

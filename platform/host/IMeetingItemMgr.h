@@ -9,4 +9,11 @@ class IMeetingItemMgr {
   // Deletes the meeting of that number; `reason` says who asked. False when there is no
   // such meeting.
   virtual BOOL DeleteMeetingItem(LONGLONG number, const WCHAR* reason) = 0;
+
+  // The sign-in window
+  // The seven default texts of meeting items, in the module's order (the third and fourth
+  // empty); the manager copies them.
+  virtual void SetDefaultTexts(const WCHAR* /*t1*/, const WCHAR* /*t2*/, const WCHAR* /*t3*/,
+                               const WCHAR* /*t4*/, const WCHAR* /*t5*/, const WCHAR* /*t6*/,
+                               const WCHAR* /*t7*/) {}
 };

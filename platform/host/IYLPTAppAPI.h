@@ -25,6 +25,8 @@ class IAppAccountObject;
 class IAppContactRequest;
 class INotificationSettingMgr;
 class IYLPTAppThirdAPI;
+class ILoginOptions;
+class ILoginEventReporter;
 namespace ns_im_crawler {
 class IImCrawler;
 }
@@ -202,4 +204,29 @@ class IYLPTAppAPI {
   // The main window
   // Nonzero when the client must keep the narrow layout, whatever the user chose before.
   virtual BOOL IsNarrowLayoutForced() { return FALSE; }
+
+  // The sign-in window
+  // (Names of this face: IsLoggedIn is IsSignedIn, GetLoginType is GetSignInState,
+  // ShouldHideSignInWindow is CanHideSignInWindow.)
+  // The sign-in methods allowed; null when the app module has no options.
+  virtual ILoginOptions* GetLoginOptions() { return nullptr; }
+  // Where the sign-in window reports the user's actions; null when nothing listens.
+  virtual ILoginEventReporter* GetLoginEventReporter() { return nullptr; }
+  // Non-zero when the single-sign-on page offers the choice of the default browser.
+  virtual int IsSsoBrowserChoiceOffered() { return 0; }
+  // Starts an e-mail sign-in; 0 when the request started (the result follows through the
+  // sink), an error code otherwise. The password is UTF-8; the app module copies it.
+  virtual int LoginWithEmail(const WCHAR* /*email*/, const char* /*password*/, int /*remember*/) {
+    return 1;
+  }
+  // Copies the remembered user name and password into the caller's buffers (each ended
+  // with a zero, cut to fit); FALSE, both empty, when nothing is remembered.
+  virtual BOOL GetSavedCredentials(WCHAR* userName, int userNameSize, WCHAR* password,
+                                   int passwordSize) {
+    if (userName && userNameSize > 0) userName[0] = 0;
+    if (password && passwordSize > 0) password[0] = 0;
+    return FALSE;
+  }
+  // Non-zero when the app module asks the client to end.
+  virtual BOOL IsQuitRequested() { return FALSE; }
 };

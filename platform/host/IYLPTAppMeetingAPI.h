@@ -46,4 +46,8 @@ class IYLPTAppMeetingAPI {
   virtual BOOL CanStartMeetingAnyway() { return FALSE; }
   // Fills `record` with the current meeting; answers 0 when none runs.
   virtual int GetCurrentMeetingRecord(tagCurrentMeetingRecord& /*record*/) { return 0; }
+
+  // The sign-in window
+  // The computer is going to sleep.
+  virtual void OnSystemSuspend() {}
 };

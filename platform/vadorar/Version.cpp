@@ -1,6 +1,8 @@
 #include "vadorar/Version.h"
 
 #include <cstdint>
+#include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +48,24 @@ bool IsNewerVersion(const WCHAR* version, const WCHAR* than) {
     if (p != q) return p > q;
   }
   return false;
+}
+
+namespace {
+std::mutex g_displayVersionLock;
+std::u16string& DisplayVersionText() {
+  static std::u16string* text = new std::u16string(u"6.0.0 (1)");
+  return *text;
+}
+}  // namespace
+
+const WCHAR* GetDisplayVersion() {
+  std::lock_guard<std::mutex> guard(g_displayVersionLock);
+  return DisplayVersionText().c_str();
+}
+
+void SetDisplayVersion(const WCHAR* version) {
+  std::lock_guard<std::mutex> guard(g_displayVersionLock);
+  DisplayVersionText() = version ? version : u"";
 }
 
 }  // namespace Vrel

@@ -10,4 +10,8 @@ namespace Vrel {
 // version is never newer. A part that is no number counts as 0.
 bool IsNewerVersion(const WCHAR* version, const WCHAR* than);
 
+// The client's version as the user reads it ("6.0.0 (1)"); a host (or a test) sets it.
+const WCHAR* GetDisplayVersion();
+void SetDisplayVersion(const WCHAR* version);
+
 }  // namespace Vrel

@@ -22,3 +22,6 @@
 
 // The file decompression interface of the built-in "Cabinet.dll".
 #include "win32/WinCabinet.h"
+
+// The input-method contexts of windows.
+#include "win32/WinImm.h"

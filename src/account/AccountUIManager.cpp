@@ -1,9 +1,9 @@
 #include "account/AccountUIManager.h"
 
 #include "account/DeviceListManager.h"
-#include "account/FTEWindowEx.h"
 #include "account/ResourceIds.h"
 #include "account/dialogs/SimpleDlgParams.h"
+#include "account/signin/FTEWindowEx.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IYLPTAppAPI.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/FTEWindowExQel.h"
+#include "account/signin/FTEWindowExQel.h"
 #include "duilib/UIlib.h"
 #include "host/IEditionSettings.h"
 #include "host/IYLPTAppAPI.h"

@@ -360,3 +360,8 @@ constexpr UINT kNotifyCommentRemoved = 388;
 
 // The main window's page changed; the data model sends it after storing the page.
 constexpr UINT kNotifyMainFramePageChanged = 300;  // send (page, 0)
+
+// The sign-in window: hub 18 arms its pending credentials (value 1), and the ids it listens to.
+constexpr UINT kNotifySignInPendingCredentials = 18;
+constexpr UINT kSignInWindowHubIds[] = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12, 13,
+                                        14, 17, 18, 75, 82, 174, 175, 355, 376, 377, 378, 390};

@@ -1,7 +1,7 @@
 // The app module's general events and data events: each code becomes a hub notification, a
 // call of another sink operation, or a window of the container.
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/SimpleDlgParams.h"
 #include "host/AppEventRecords.h"

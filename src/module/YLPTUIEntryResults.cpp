@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleDlgParams.h"
 #include "chat/IPTUIChatManager.h"

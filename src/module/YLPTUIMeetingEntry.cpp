@@ -1,7 +1,7 @@
 // Meeting entry, the pending meeting and the direct share: the module class's services the
 // dialog commands and the app-module sink call.
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleDlgParams.h"
 #include "chat/services/IPTUIChatDataManager.h"

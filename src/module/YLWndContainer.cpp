@@ -1,6 +1,6 @@
 #include "module/YLWndContainer.h"
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
 #include "controls/NewTooltipWithCloseWnd.h"
@@ -234,8 +234,8 @@ void CYLWndContainer::ShowSignInWindowWithNotice(WPARAM, const WCHAR* notice) {
   m_pSignInWnd->RestoreAndCenterWindow();
   m_pSignInWnd->ShowWindow(SW_SHOW);
   m_pSignInWnd->ShowPage(4, 1);
-  m_pSignInWnd->SetNoticeText(notice);
-  m_pSignInWnd->ShowNotice(TRUE);
+  m_pSignInWnd->SetInactiveLogoutMessage(notice);
+  m_pSignInWnd->ShowInactiveLogoutNotice(true);
   Skarn::ActiveWindowToTop(m_pSignInWnd->GetHWND(), FALSE);
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "account/AccountUIManager.h"
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/IPTUIAccountManager.h"
 #include "duilib/UIlib.h"
 #include "host/IKavoMessenger.h"
@@ -114,7 +114,7 @@ TEST_F(AccountManagerTest, SignOutTellsTheAppModuleAndShowsTheSignInWindow) {
                                   ? (std::vector<UINT>{kNotifySignedOutBegin, kNotifySignedOutState,
                                                        kNotifySignedOutEnd, kNotifySignedOut})
                                   : std::vector<UINT>{});
-    window->ShowNotice(FALSE);
+    window->ShowInactiveLogoutNotice(false);
   }
 }
 

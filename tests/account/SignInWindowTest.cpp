@@ -7,19 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "account/FTEWindowExQel.h"
+#include "account/signin/FTEWindowExQel.h"
 #include "duilib/UIlib.h"
 #include "module/FakeHost.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "quarn/Quarn.h"
 #include "support/platform/DesktopFixture.h"
+#include "account/signin/WipingText.h"
+#include "skarn/LoadResString.h"
+#include "support/platform/UiInput.h"
+#include "testing/Desktop.h"
+#include "testing/Drawing.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr DWORD kTopLevelWithMinimizeBox = 0x06CA0000;
+
+std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
 
 bool UseResourceLibrary() {
   static HMODULE module = LoadLibraryW(pt::Utf8ToUtf16(PTUI_BIN_DIR "/kWinRes.dll").c_str());
@@ -63,10 +73,10 @@ class ModuleClassWithApp : public CYLPTUI {
   ~ModuleClassWithApp() override { m_pAppAPI = nullptr; }
 };
 
-class HidingAppAPI : public ptui_test::FakeAppAPI {
+class QuittingAppAPI : public ptui_test::FakeAppAPI {
  public:
-  BOOL IsUIHidden() override { return uiHidden; }
-  BOOL uiHidden = FALSE;
+  BOOL IsQuitRequested() override { return quitRequested; }
+  BOOL quitRequested = FALSE;
 };
 
 class SignInWindowTest : public pt::testing::DesktopFixture {
@@ -162,21 +172,21 @@ TEST_F(SignInWindowTest, PageSwitchAsksTheEditionFirstThenShowsThePanel) {
   EXPECT_TRUE(Visible(window->GetPanel(CFTEWindowEx::kPanelSso)));
 }
 
-TEST_F(SignInWindowTest, ShowIsRefusedWhileTheAppModuleHidesTheInterface) {
-  HidingAppAPI app;
+TEST_F(SignInWindowTest, ShowIsRefusedWhileTheAppModuleAsksTheClientToEnd) {
+  QuittingAppAPI app;
   ModuleClassWithApp moduleClass(&app);
   RecordingSignInWindow* window = Create();
 
   window->ShowWindow(SW_SHOW);
   EXPECT_TRUE(IsWindowVisible(m_hwnd));
 
-  app.uiHidden = TRUE;
+  app.quitRequested = TRUE;
   window->ShowWindow(SW_SHOWNORMAL);
   EXPECT_FALSE(IsWindowVisible(m_hwnd)) << "a visible window is hidden when asked to show";
   window->ShowWindow(SW_SHOW);
   EXPECT_FALSE(IsWindowVisible(m_hwnd));
 
-  app.uiHidden = FALSE;
+  app.quitRequested = FALSE;
   window->ShowWindow(SW_SHOW);
   EXPECT_TRUE(IsWindowVisible(m_hwnd));
   window->ShowWindow(SW_HIDE);
@@ -211,32 +221,24 @@ TEST_F(SignInWindowTest, NoticeIsShownOnceAndHiddenOnRequest) {
   RecordingSignInWindow* window = Create();
   DuiLib::CLabelUI* label = window->GetInactiveLogoutLabel();
   ASSERT_NE(label, nullptr);
+  window->ShowPage(4, 1);  // the notice sits on the e-mail page
 
-  window->SetNoticeText(u"You were signed out after a period of inactivity.");
-  window->ShowNotice(TRUE);
+  window->SetInactiveLogoutMessage(u"You were signed out after a period of inactivity.");
+  window->ShowInactiveLogoutNotice(true);
   EXPECT_TRUE(label->IsVisible());
   EXPECT_EQ(std::u16string(label->GetText().GetData()),
             u"You were signed out after a period of inactivity.");
 
   // The message was used up: showing again changes nothing, hiding clears the label.
-  window->ShowNotice(TRUE);
+  window->ShowInactiveLogoutNotice(true);
   EXPECT_TRUE(label->IsVisible());
-  window->ShowNotice(FALSE);
+  window->ShowInactiveLogoutNotice(false);
   EXPECT_FALSE(label->IsVisible());
   EXPECT_TRUE(label->GetText().IsEmpty());
 
-  window->SetNoticeText(u"");
-  window->ShowNotice(TRUE);
+  window->SetInactiveLogoutMessage(u"");
+  window->ShowInactiveLogoutNotice(true);
   EXPECT_FALSE(label->IsVisible()) << "an empty notice is not shown";
-}
-
-TEST_F(SignInWindowTest, RefreshMessageIsRecordedWithItsPage) {
-  RecordingSignInWindow* window = Create();
-  EXPECT_EQ(window->GetRefreshRequestCount(), 0);
-  PostMessageW(m_hwnd, CFTEWindowEx::kMsgRefreshPage, 4, 0);
-  pt::testing::PumpUntilIdle();
-  EXPECT_EQ(window->GetRefreshRequestCount(), 1);
-  EXPECT_EQ(window->GetLastRefreshPage(), 4);
 }
 
 TEST_F(SignInWindowTest, EditionDropsNotificationsWhileThereIsNoPaintManager) {
@@ -278,3 +280,219 @@ TEST_F(SignInWindowTest, ContainerCreatesTheEditionWindowAndForgetsItWhenDestroy
 }
 
 }  // namespace
+
+// ---- the page controls, the password edit and the e-mail page, on a fake app module ------
+
+namespace {
+
+// An app module that remembers a pair and records what the window sends (the password
+// only to compare it here; nothing is printed).
+class SignInAppAPI : public ptui_test::FakeAppAPI {
+ public:
+  BOOL GetSavedCredentials(WCHAR* user, int userSize, WCHAR* password, int passwordSize) override {
+    auto copy = [](const std::u16string& from, WCHAR* to, int size) {
+      size_t n = std::min(from.size(), static_cast<size_t>(size - 1));
+      std::copy(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(n), to);
+      to[n] = 0;
+    };
+    copy(savedUser, user, userSize);
+    copy(savedPassword, password, passwordSize);
+    return !savedUser.empty();
+  }
+  int LoginWithEmail(const WCHAR* email, const char* password, int remember) override {
+    sentUser = email;
+    sentPassword = password;
+    sentRemember = remember;
+    ++logins;
+    return answer;
+  }
+  std::u16string savedUser;
+  std::u16string savedPassword;
+  std::u16string sentUser;
+  std::string sentPassword;
+  int sentRemember = -1;
+  int logins = 0;
+  int answer = 0;
+};
+
+DuiLib::CControlUI* Find(RecordingSignInWindow* window, const char16_t* name) {
+  return window->GetPaintManager()->FindControl(name);
+}
+
+std::u16string Accessible(DuiLib::CControlUI* control) {
+  DuiLib::CAccProxyObject* acc = control ? control->GetAccProxyObject() : nullptr;
+  return acc ? std::u16string(acc->GetName().GetData()) : std::u16string();
+}
+
+}  // namespace
+
+TEST_F(SignInWindowTest, BindingGivesTextsPromptsAndAccessibleNames) {
+  RecordingSignInWindow* window = Create();
+  struct Row {
+    const char* name;
+    const char16_t* control;
+    UINT text;    // 0: not checked
+    UINT prompt;  // 0: not checked
+    UINT accName;
+  };
+  const Row rows[] = {
+      {"back button", u"btn_loginback", 2102, 0, 12272},
+      {"join", u"btn_joinmeeting", 12182, 0, 0},
+      {"start sign-in", u"btn_startlogin", 2076, 0, 0},
+      {"user name", u"edit_username", 0, 13364, 12445},
+      {"password", u"edit_password", 0, 13365, 12446},
+      {"code", u"edit_verficode", 0, 13422, 13430},
+      {"remember me", u"chk_rememberme", 13171, 0, 0},
+      {"forgot link", u"lb_logininput_linkfogetpwd", 13168, 0, 13280},
+      {"retry", u"btn_retry", 2260, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DuiLib::CControlUI* control = Find(window, row.control);
+    ASSERT_NE(control, nullptr);
+    if (row.text) {
+      EXPECT_EQ(std::u16string(control->GetText().GetData()), Res(row.text));
+    }
+    if (row.prompt) {
+      auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(control);
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(std::u16string(edit->GetPromptText().GetData()), Res(row.prompt));
+    }
+    if (row.accName) {
+      EXPECT_NE(Accessible(control).find(Res(row.accName)), std::u16string::npos);
+    }
+  }
+  EXPECT_EQ(Find(window, u"panel_loginbk")->GetTag(), 4u);
+  EXPECT_EQ(window->GetReturnPage(), 4);
+  auto* password = dynamic_cast<DuiLib::CRichEditUI*>(Find(window, u"edit_password"));
+  ASSERT_NE(password, nullptr);
+  EXPECT_TRUE(password->IsPasswordMode());
+  EXPECT_TRUE(password->GetEventMask() & ENM_CHANGE);
+}
+
+TEST_F(SignInWindowTest, HighContrastSwitchesTheThreeLinkTextsWithoutRebinding) {
+  RecordingSignInWindow* window = Create();
+  DuiLib::CControlUI* forgot = Find(window, u"lb_logininput_linkfogetpwd");
+  DuiLib::CControlUI* unknown = Find(window, u"lb_getcopmanydomain");
+  DuiLib::CControlUI* known = Find(window, u"lb_mannuallyenterdomain");
+  ASSERT_TRUE(forgot && unknown && known);
+  DuiLib::HighContrastSetSupport(true);
+  pt::testing::SetHighContrast(true);
+  window->ApplyHighContrastLinkTexts();
+  EXPECT_EQ(std::u16string(forgot->GetText().GetData()), Res(13169));
+  EXPECT_EQ(std::u16string(unknown->GetText().GetData()), Res(13179));
+  EXPECT_EQ(std::u16string(known->GetText().GetData()), Res(13180));
+  pt::testing::SetHighContrast(false);
+  window->ApplyHighContrastLinkTexts();
+  EXPECT_EQ(std::u16string(forgot->GetText().GetData()), Res(13168));
+  EXPECT_EQ(std::u16string(known->GetText().GetData()), Res(13178));
+  DuiLib::HighContrastSetSupport(false);
+}
+
+TEST_F(SignInWindowTest, PasswordIsReadWhole_UpToItsLimit_AndDrawnAsBullets) {
+  RecordingSignInWindow* window = Create();
+  auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(Find(window, u"edit_password"));
+  ASSERT_NE(edit, nullptr);
+  struct Row {
+    const char* name;
+    size_t length;
+    size_t read;
+  };
+  const Row rows[] = {{"empty", 0, 0},
+                      {"short", 7, 7},
+                      {"at the limit", 32767, 32767},
+                      {"past the limit", 40000, 32767}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    edit->SetText(std::u16string(row.length, u'k').c_str());
+    WipingUtf8 out;
+    window->GetPasswordUtf8(out);
+    EXPECT_EQ(out.Length(), row.read);
+  }
+  // What is painted is one bullet per character, never the text.
+  window->ShowPage(4, 1);
+  edit->SetText(u"hunter2");
+  edit->SetPos({0, 0, 200, 30}, false);
+  HDC dc = pt::CreateRecordingDC(600, 400, 96);
+  edit->DoPaint(dc, edit->GetPos());
+  const std::vector<std::u16string> texts = pt::testing::Texts(dc);
+  DeleteDC(dc);
+  bool bullets = false;
+  for (const std::u16string& text : texts) {
+    EXPECT_EQ(text.find(u"hunter2"), std::u16string::npos);
+    if (text == std::u16string(7, u'\u25CF')) bullets = true;
+  }
+  EXPECT_TRUE(bullets);
+}
+
+TEST_F(SignInWindowTest, SubmitSendsTheRememberedPasswordOnlyWhileThePlaceholderStands) {
+  SignInAppAPI app;
+  app.savedUser = u"ada.quill@example.com";
+  app.savedPassword = u"remembered-pw";
+  ModuleClassWithApp moduleClass(&app);
+  RecordingSignInWindow* window = Create();
+  window->ShowWindow(SW_SHOW);
+  auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(Find(window, u"edit_password"));
+  ASSERT_NE(edit, nullptr);
+
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+    std::string sent;
+  };
+  const Row rows[] = {
+      {"placeholder untouched", [] {}, "remembered-pw"},
+      {"typed over",
+       [&] {
+         edit->SetSel(6, 6);
+         edit->ReplaceSel(u"x");
+       },
+       "******x"},
+      // A focus without a key and a paste: no key reached the window, yet the text changed.
+      {"pasted after a focus",
+       [&] {
+         edit->SetFocus();
+         edit->SetSelAll();
+         edit->ReplaceSel(u"pasted-pw");
+       },
+       "pasted-pw"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    window->OpenSignInPage();
+    EXPECT_EQ(std::u16string(Find(window, u"edit_username")->GetText().GetData()),
+              u"ada.quill@example.com");
+    EXPECT_EQ(std::u16string(edit->GetText().GetData()), u"******");
+    row.change();
+    EXPECT_EQ(window->IsPasswordTyped(), row.sent != "remembered-pw");
+    window->SubmitSignIn();
+    EXPECT_EQ(app.sentPassword, row.sent);
+    EXPECT_EQ(app.sentUser, u"ada.quill@example.com");
+    EXPECT_EQ(window->GetCurrentPage(), 5);
+  }
+}
+
+TEST_F(SignInWindowTest, CodeBoxesMoveOnAfterADigitAndClearFromTheRightOnBackspace) {
+  RecordingSignInWindow* window = Create();
+  window->ShowWindow(SW_SHOW);
+  window->ShowPage(10, 1);
+  pt::test::UiPump();
+  auto box = [&](int i) {
+    return Find(window, (u"edit_mfa_auth_code_" + std::u16string(1, char16_t(u'0' + i))).c_str());
+  };
+  box(1)->SetFocus();
+  for (const char16_t* digit : {u"1", u"2", u"3", u"4", u"5", u"6"}) {
+    WPARAM ch = digit[0];
+    PostMessageW(m_hwnd, WM_CHAR, ch, 0);
+    pt::test::UiPump();
+  }
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(std::u16string(box(i)->GetText().GetData()), std::u16string(1, char16_t(u'0' + i)));
+  EXPECT_TRUE(box(6)->IsFocused()) << "the last box keeps the focus";
+
+  // The caret stands after the last digit: Backspace deletes it, then each Backspace in an
+  // empty box empties the previous one and moves there.
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(pt::test::UiPressKey(m_hwnd, VK_BACK));
+  for (int i = 1; i <= 6; ++i) EXPECT_TRUE(box(i)->GetText().IsEmpty()) << "box " << i;
+  EXPECT_TRUE(box(1)->IsFocused());
+}

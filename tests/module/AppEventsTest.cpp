@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FakeHost.h"
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "host/AppEventRecords.h"
 #include "host/IAppIncomingRequest.h"

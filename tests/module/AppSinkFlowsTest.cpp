@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "meetings/dialogs/WaitingBOAnimationWnd.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/AccountUIManager.h"
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
 #include "meetings/dialogs/WaitingBOAnimationWnd.h"

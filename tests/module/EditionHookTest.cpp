@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account/FTEWindowExQel.h"
+#include "account/signin/FTEWindowExQel.h"
 #include "duilib/UIlib.h"
 
 namespace {

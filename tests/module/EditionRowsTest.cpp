@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "module/EditionHook.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "account/FTEWindowEx.h"
-#include "account/FTEWindowExQel.h"
+#include "account/signin/FTEWindowEx.h"
+#include "account/signin/FTEWindowExQel.h"
 #include "module/EditionHook.h"
 
 namespace {

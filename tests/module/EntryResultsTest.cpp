@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/IPTUIChatManager.h"
 #include "duilib/HtmlText.h"

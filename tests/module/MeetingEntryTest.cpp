@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "account/FTEWindowEx.h"
 #include "account/AccountUIManager.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleDlgParams.h"
 #include "account/dialogs/SimpleMessageDialog.h"

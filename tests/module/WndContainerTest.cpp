@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/ResourceIds.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"

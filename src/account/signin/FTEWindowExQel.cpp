@@ -1,4 +1,4 @@
-#include "account/FTEWindowExQel.h"
+#include "account/signin/FTEWindowExQel.h"
 
 CFTEWindowExQel::CFTEWindowExQel() = default;
 CFTEWindowExQel::~CFTEWindowExQel() = default;

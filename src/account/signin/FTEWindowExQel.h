@@ -4,7 +4,7 @@
 // notifications while the window has no paint manager (before its content is built and
 // after its window is gone).
 
-#include "account/FTEWindowEx.h"
+#include "account/signin/FTEWindowEx.h"
 #include "skarn/DrawMenuSink.h"
 #include "skarn/KavoUserServiceSink.h"
 

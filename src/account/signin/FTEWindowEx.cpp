@@ -1,0 +1,463 @@
+// The sign-in window's frame: construction, the page table, window messages, the dispatch of
+// control notifications and link clicks, hub notifications and the announcement timer.
+#include "account/signin/FTEWindowEx.h"
+
+#include <string>
+
+#include "account/ResourceIds.h"
+#include "account/signin/ButtonUIWithMiddleDot.h"
+#include "account/signin/CustomizeLabelModeRichEditUI.h"
+#include "account/signin/RichEditUIWithSingleCharNode.h"
+#include "duilib/UIlib.h"
+#include "host/IEmbeddedBrowserEvent.h"
+#include "host/ILoginEventReporter.h"
+#include "host/ILoginOptions.h"
+#include "host/IMeetingItemMgr.h"
+#include "host/IYLPTAppAPI.h"
+#include "host/IYLPTAppMeetingAPI.h"
+#include "module/EditionHook.h"
+#include "module/NotificationIds.h"
+#include "module/ShortcutMgr.h"
+#include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "notifications/presence/AccNotify.h"
+#include "skarn/LoadResString.h"
+#include "skarn/AccHelper.h"
+#include "skarn/WindowHelpers.h"
+#include "vadorar/Policy.h"
+#include "vadorar/Version.h"
+#include "win32/Win32.h"
+
+namespace {
+
+using namespace account_res;
+
+constexpr WCHAR kWindowProperty[] = u"KAVOIMWND";
+constexpr int kPolicyRememberMe = 274;
+constexpr WPARAM kPowerSuspend = 4;
+
+constexpr ctl::Id kPanelIds[CFTEWindowEx::kPanelCount] = {
+    ctl::kPanelLoginstart, ctl::kPanelLoginbk,         ctl::kPanelSso,
+    ctl::kPanelWaiting,    ctl::kPanelAgeVerification, ctl::kPanelMfaAuthenApp,
+};
+
+// Panel and size (logical pixels; 0: the window keeps its size) of each page. The web
+// sign-in pages 1 to 3 cover the window with the embedded host and show no panel.
+struct PageRow {
+  int panel;
+  int width;
+  int height;
+};
+constexpr PageRow kPages[CFTEWindowEx::kLastPage + 1] = {
+    {CFTEWindowEx::kPanelStart, 600, 400},   {CFTEWindowEx::kPanelCount, 650, 520},
+    {CFTEWindowEx::kPanelCount, 650, 650},   {CFTEWindowEx::kPanelCount, 700, 450},
+    {CFTEWindowEx::kPanelSignIn, 600, 400},  {CFTEWindowEx::kPanelWaiting, 600, 400},
+    {CFTEWindowEx::kPanelWaiting, 600, 400}, {CFTEWindowEx::kPanelSso, 600, 400},
+    {CFTEWindowEx::kPanelSignIn, 0, 0},      {CFTEWindowEx::kPanelAge, 0, 0},
+    {CFTEWindowEx::kPanelMfa, 0, 0},         {CFTEWindowEx::kPanelMfa, 0, 0},
+    {CFTEWindowEx::kPanelMfa, 0, 0},         {CFTEWindowEx::kPanelMfa, 0, 0},
+};
+constexpr int kLoginTypeSso = 101;
+
+// The clicks that record a crash-report property, with its name and word.
+struct ClickRow {
+  ctl::Id id;
+  const char* property;
+  const char* word;
+};
+constexpr ClickRow kClickRows[] = {
+    {ctl::kBtnJoinmeeting, "UI_Join", "Join"},
+    {ctl::kBtnStartlogin, "UI_Host", "Host"},
+    {ctl::kBtnEmaillogin, "LoginWithEmail", "LoginWithEmail"},
+    {ctl::kBtnLoginback, "UI_Start", "Start"},
+    {ctl::kBtnWaitingback, "UI_Goback", "GoBack"},
+    {ctl::kBtnContinue, "UI_SSOContinue", "SSOContinue"},
+};
+
+LPCWSTR Res(UINT id) { return Skarn::LoadResStringEx(id); }
+
+}  // namespace
+
+CFTEWindowEx::CFTEWindowEx() {
+  ResetControlPointers();
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  for (UINT id : kSignInWindowHubIds) hub->AddHandler(id, this);
+}
+
+// Leaving the hub is the handler base's own work.
+CFTEWindowEx::~CFTEWindowEx() {
+  m_announcementTimer.Stop();
+  if (m_hFont) ::DeleteObject(m_hFont);
+  m_strPendingPassword.Clear();
+}
+
+LPCTSTR CFTEWindowEx::GetWindowClassName() const { return u"TKFTEWndClass"; }
+
+UINT CFTEWindowEx::GetSkinRes() { return kLayoutSignInWindow; }
+
+IYLPTAppAPI* CFTEWindowEx::App() const {
+  CYLPTUI* ui = GetYLPTUI();
+  return ui ? ui->GetAppAPI() : nullptr;
+}
+
+DuiLib::CControlUI* CFTEWindowEx::CreateControl(LPCTSTR pstrClass) {
+  if (DuiLib::CompareNoCase(pstrClass, u"ButtonUIWithMiddleDot") == 0)
+    return new CButtonUIWithMiddleDot(true);
+  if (DuiLib::CompareNoCase(pstrClass, u"CustomizeLabelModeRichEditUI") == 0)
+    return new CCustomizeLabelModeRichEditUI();
+  if (DuiLib::CompareNoCase(pstrClass, u"RichEditUIWithSingleCharNode") == 0)
+    return new CRichEditUIWithSingleCharNode();
+  // "TCombo" is the customizable combo of the company-domain choosers, which lands with them.
+  return nullptr;
+}
+
+void CFTEWindowEx::InitWindow() {
+  ::SetPropW(m_hWnd, kWindowProperty, reinterpret_cast<HANDLE>(1));
+  if (m_hFont) ::DeleteObject(m_hFont);
+  m_hFont = ::CreateFontW(m_pm.ToPixel(24), 0, 0, 0, 400, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
+                          0, 0, 0, Skarn::GetDefaultFontFamily());
+  m_bRememberMeInitialised = false;
+  IYLPTAppAPI* app = App();
+  if (app) m_nSsoBrowserChoiceOffered = app->IsSsoBrowserChoiceOffered();
+  InitControls();
+  RestoreAndCenterWindow();
+  if (m_controls[ctl::kLbVersioninfo] || m_controls[ctl::kReVersioninfoonstart]) {
+    WCHAR version[256] = {};
+    swprintf(version, 256, Res(kStringVersionFormat), Vrel::GetDisplayVersion());
+    for (ctl::Id id : {ctl::kLbVersioninfo, ctl::kReVersioninfoonstart})
+      if (m_controls[id]) m_controls[id]->SetText(version);
+  }
+  if (app) {
+    if (IMeetingItemMgr* meetings = app->GetMeetingItemMgr()) {
+      const UINT* t = kMeetingDefaultTextIds;
+      meetings->SetDefaultTexts(Res(t[0]), Res(t[1]), u"", u"", Res(t[4]), Res(t[5]), Res(t[6]));
+    }
+    ILoginOptions* options = app->GetLoginOptions();
+    if (options && options->IsSsoSignInDisabled()) {
+      SetVisible(ctl::kBtnLoginwithSSO, false);
+      // Without the regional layout no other method is left beside the e-mail form.
+      if (options->IsGoogleSignInDisabled() && options->IsFacebookSignInDisabled()) {
+        SetVisible(ctl::kPanelOrDivider, false);
+        SetVisible(ctl::kPanelLogin3rd, false);
+      }
+    }
+    SetVisible(ctl::kChkSsoOpenInDefaultBrowser, m_nSsoBrowserChoiceOffered != 0);
+  }
+  ShowPage(0, 0);
+}
+
+bool CFTEWindowEx::HasPaintManager() const {
+  return m_hWnd && m_pm.GetPaintWindow() == m_hWnd && m_pm.GetRoot();
+}
+
+DuiLib::CControlUI* CFTEWindowEx::GetPanel(int panel) const {
+  return panel >= 0 && panel < kPanelCount ? m_controls[kPanelIds[panel]] : nullptr;
+}
+DuiLib::CEditUI* CFTEWindowEx::GetSsoEdit() const { return As<DuiLib::CEditUI>(ctl::kEditSso); }
+DuiLib::CLabelUI* CFTEWindowEx::GetCompanyDomainLink() const {
+  return As<DuiLib::CLabelUI>(ctl::kLbGetcopmanydomain);
+}
+DuiLib::CLabelUI* CFTEWindowEx::GetPhoneSignInLink() const {
+  return As<DuiLib::CLabelUI>(ctl::kLbPhonemessageLogin);
+}
+DuiLib::CLabelUI* CFTEWindowEx::GetInactiveLogoutLabel() const {
+  return As<DuiLib::CLabelUI>(ctl::kLbInactiveLogout);
+}
+
+int CFTEWindowEx::GetReturnPage() const {
+  DuiLib::CControlUI* panel = m_controls[ctl::kPanelLoginbk];
+  return panel ? static_cast<int>(panel->GetTag()) : kEmailPage;
+}
+
+void CFTEWindowEx::ShowWindow(int nCmdShow) {
+  if (!::IsWindow(m_hWnd)) return;
+  IYLPTAppAPI* app = App();
+  if (app && app->IsQuitRequested()) {
+    ::ShowWindow(m_hWnd, SW_HIDE);
+    return;
+  }
+  // The company-domain combos are filled here once their chooser lands.
+  ::ShowWindow(m_hWnd, nCmdShow);
+}
+
+void CFTEWindowEx::RestoreAndCenterWindow() {
+  if (!::IsWindow(m_hWnd)) return;
+  if (::IsIconic(m_hWnd) || ::IsZoomed(m_hWnd)) ::ShowWindow(m_hWnd, SW_RESTORE);
+  Skarn::CenterWindowFromParent(m_hWnd, nullptr);
+}
+
+void CFTEWindowEx::ShowPage(int page, int flag) {
+  bool handled = false;
+  InvokeEditionHook(2, 47, 3, this, page, &handled);
+  if (handled) return;
+  m_nCurPage = page;
+  if (page < 0 || page > kLastPage) return;
+  // The flag picks the focused input of the multi-factor pages, which arrive later.
+  (void)flag;
+  BuildPage(page);
+}
+
+void CFTEWindowEx::BuildPage(int page) {
+  const PageRow& row = kPages[page];
+  ShowPanel(row.panel);
+  SetVisible(ctl::kWinBirthDate, page == 9);
+  if (page != kWaitingPage)
+    if (auto* gif = As<DuiLib::CGifImageUI>(ctl::kGifWaiting)) gif->Stop();
+  switch (page) {
+    case 0:
+      for (ctl::Id id :
+           {ctl::kPanelLogin3rd, ctl::kPanelOrDivider, ctl::kPanelLogininput, ctl::kBtnLoginback})
+        SetVisible(id, false);
+      SetVisible(ctl::kPanelLoginlogo, true);
+      break;
+    case kEmailPage: BuildEmailPage(); break;
+    case kWaitingPage:
+      SetVisible(ctl::kGifWaiting, true);
+      if (auto* gif = As<DuiLib::CGifImageUI>(ctl::kGifWaiting)) gif->Play();
+      SetVisible(ctl::kLbWaitinginfo, true);
+      if (m_controls[ctl::kLbWaitinginfo]) Announce(m_controls[ctl::kLbWaitinginfo]->GetText());
+      for (ctl::Id id : {ctl::kLbErrorinfo, ctl::kBtnWaitingback, ctl::kBtnRetry})
+        SetVisible(id, false);
+      break;
+    case kErrorPage:
+      SetVisible(ctl::kGifWaiting, false);
+      SetVisible(ctl::kLbWaitinginfo, false);
+      for (ctl::Id id : {ctl::kLbErrorinfo, ctl::kBtnWaitingback, ctl::kBtnRetry})
+        SetVisible(id, true);
+      if (m_controls[ctl::kBtnRetry]) m_controls[ctl::kBtnRetry]->SetText(Res(kStringRetry));
+      break;
+    case 7: InvokeEditionHook(2, 6, 1, this); break;
+    case 8: InvokeEditionHook(2, 71, 1, this); break;
+    default: break;
+  }
+  if (row.width > 0 && ::IsWindow(m_hWnd)) {
+    int width = row.width;
+    IYLPTAppAPI* app = App();
+    if (page == 1 && app && app->GetSignInState() == kLoginTypeSso) width = 800;
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, m_pm.ToPixel(width), m_pm.ToPixel(row.height),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void CFTEWindowEx::ShowPanel(int panel) {
+  for (int i = 0; i < kPanelCount; ++i) SetVisible(kPanelIds[i], i == panel);
+}
+
+void CFTEWindowEx::SetWaitingText(UINT id) {
+  m_nWaitingTextId = id;
+  if (m_controls[ctl::kLbWaitinginfo]) m_controls[ctl::kLbWaitinginfo]->SetText(Res(id));
+}
+
+void CFTEWindowEx::Announce(const WCHAR* text) {
+  if (text && *text) NotifyAccText(text);
+}
+
+// ---- window messages ------------------------------------------------------------------
+
+LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  switch (uMsg) {
+    case WM_DESTROY:
+      DetachSizeHandlers();
+      ResetControlPointers();
+      break;
+    case WM_CLOSE: {
+      IYLPTAppAPI* app = App();
+      if (app && m_nCurPage != 0 && m_nCurPage != kEmailPage) app->CancelLogin();
+      // The client ends through the module object, which destroys this window in turn.
+      if (CYLPTUI* ui = GetYLPTUI()) ui->QuitClient(0, 3);
+      if (app)
+        if (ILoginEventReporter* reporter = app->GetLoginEventReporter())
+          reporter->ReportEvent(3, u"");
+      return 0;
+    }
+    case WM_SHOWWINDOW:
+      if (wParam) OnShowWindowMessage(true);
+      break;
+    case kMsgHideIfAsked: CYLWndContainer::GetInstance()->HideSignInWindow(); return 0;
+    case WM_ENTERSIZEMOVE: m_nPageAtMoveStart = m_nCurPage; break;
+    case WM_EXITSIZEMOVE:
+      if (m_nCurPage != m_nPageAtMoveStart) ShowPage(m_nCurPage, 0);
+      break;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_RESTORE) {
+        ::PostMessageW(m_hWnd, kMsgHideIfAsked, 0, 0);
+        if (::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONULL) == nullptr) {
+          RestoreAndCenterWindow();
+          return 0;
+        }
+      }
+      break;
+    case WM_KEYDOWN:
+      if (m_controls[ctl::kEditPassword] && m_controls[ctl::kEditPassword]->IsFocused())
+        m_bPasswordFocusedOnce = true;
+      if (wParam == VK_RETURN) OnReturnKey();
+      if (wParam == VK_CAPITAL) UpdateCapsLockHint();
+      break;
+    case kMsgRefreshPage: {
+      RefreshRememberedCredentials(true);
+      IYLPTAppAPI* app = App();
+      // Resuming by login type lands with the result table; until then the page is shown.
+      if (app && !app->IsSignedIn()) ShowPage(static_cast<int>(static_cast<INT_PTR>(wParam)), 1);
+      return 0;
+    }
+    case WM_CHAR:
+      if (m_controls[ctl::kEditPassword] && m_controls[ctl::kEditPassword]->IsFocused())
+        m_bPasswordTyped = true;
+      break;
+    case UIMSG_LINKCLICK:
+      if (HasPaintManager() && wParam) OnLinkClicked(wParam, lParam);
+      return 0;
+    case WM_POWERBROADCAST:
+      if (wParam == kPowerSuspend)
+        if (IYLPTAppAPI* app = App())
+          if (IYLPTAppMeetingAPI* meeting = app->GetMeetingAPI()) meeting->OnSystemSuspend();
+      break;
+    case WM_HOTKEY: CShortcutMgr::GetInstance()->OnHotKey(uMsg, wParam, lParam); return 0;
+    default: break;
+  }
+  return CKUIWindowBaseImpl::HandleMessage(uMsg, wParam, lParam);
+}
+
+void CFTEWindowEx::OnShowWindowMessage(bool shown) {
+  if (!shown) return;
+  ::PostMessageW(m_hWnd, kMsgHideIfAsked, 0, 0);
+  if (m_bRememberMeInitialised) return;
+  m_bRememberMeInitialised = true;
+  auto* box = As<DuiLib::CCheckBoxUI>(ctl::kChkRememberme);
+  if (!box) return;
+  bool value = false;
+  bool fixed = false;
+  if (Vrel::QueryBooleanPolicyValueFromMemory(kPolicyRememberMe, value, fixed))
+    box->SetCheck(value, false);
+  box->SetEnabled(!fixed);
+}
+
+void CFTEWindowEx::OnFinalMessage(HWND hWnd) {
+  CKUIWindowBaseImpl::OnFinalMessage(hWnd);
+  // The container holds a plain pointer to this object; it must not outlive the object.
+  CYLWndContainer::GetInstance()->OnSignInWindowDestroyed(this);
+  delete this;
+}
+
+// ---- control notifications ----------------------------------------------------------
+
+void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
+  DuiLib::CControlUI* sender = msg.pSender;
+  auto is = [&](ctl::Id id) { return sender && sender == m_controls[id]; };
+  const DuiLib::CDuiString& type = msg.sType;
+  if (type == DUI_MSGTYPE_CLICK) {
+    for (const ClickRow& row : kClickRows)
+      if (is(row.id)) OnDispatchClick(row.id);
+    if (is(ctl::kBtnRetry)) OnDispatchClick(ctl::kBtnRetry);
+    if (is(ctl::kBtnSsoback)) ShowPage(GetReturnPage(), 1);
+    if (is(ctl::kBtnMfaAuthAppBack)) ShowPage(kEmailPage, 1);
+  } else if (type == DUI_MSGTYPE_TEXTCHANGED) {
+    if (is(ctl::kEditPassword)) OnPasswordTextChanged();
+    if (is(ctl::kEditUsername) || is(ctl::kEditPassword) || is(ctl::kEditVerficode))
+      UpdateSignInButton();
+  } else if (type == DUI_MSGTYPE_SETFOCUS) {
+    if (is(ctl::kEditPassword)) {
+      AnnounceCapsLock();
+    } else if (is(ctl::kCapsLock)) {
+      NotifyAccText(Res(kStringCapsLockOn));
+    } else {
+      SetVisible(ctl::kCapsLock, false);
+      UpdateCapsLockHint();
+    }
+  } else if (type == u"high_contrast_mode_changed") {
+    ApplyHighContrastLinkTexts();
+  }
+  KeepInputMethodFromPassword();
+  CKUIWindowBaseImpl::OnNotify(msg);
+}
+
+void CFTEWindowEx::OnDispatchClick(ctl::Id id) {
+  switch (id) {
+    case ctl::kBtnStartlogin: OpenSignInPage(); break;
+    case ctl::kBtnEmaillogin:
+      ShowInactiveLogoutNotice(false);
+      SubmitSignIn();
+      break;
+    case ctl::kBtnLoginback: ShowPage(0, 1); break;
+    case ctl::kBtnWaitingback: ShowPage(GetReturnPage(), 1); break;
+    case ctl::kBtnRetry: {
+      DuiLib::CControlUI* retry = m_controls[ctl::kBtnRetry];
+      const DuiLib::CDuiString text = retry->GetText();
+      if (text == Res(kStringUpdate)) {
+        m_bUpdateRequested = true;
+        if (CYLPTUI* ui = GetYLPTUI()) ui->CheckForUpdateAgain();
+      } else if (text == Res(kStringOk)) {
+        ShowPage(GetReturnPage(), 1);
+      } else {
+        // Retrying repeats the e-mail request; the other methods land with their flows.
+        bool handled = false;
+        InvokeEditionHook(2, 68, 2, this, &handled);
+        if (!handled && m_nPendingMethod == kMethodEmail) SignInWithEmail();
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void CFTEWindowEx::KeepInputMethodFromPassword() {
+  if (!::IsWindow(m_hWnd)) return;
+  DuiLib::CControlUI* password = m_controls[ctl::kEditPassword];
+  if (password && password->IsFocused()) {
+    if (!m_hSavedInputContext) m_hSavedInputContext = ::ImmAssociateContext(m_hWnd, nullptr);
+  } else if (m_hSavedInputContext) {
+    ::ImmAssociateContext(m_hWnd, m_hSavedInputContext);
+    m_hSavedInputContext = nullptr;
+  }
+}
+
+void CFTEWindowEx::OnLinkClicked(WPARAM label, LPARAM index) {
+  auto* sender = reinterpret_cast<DuiLib::CControlUI*>(label);
+  IYLPTAppAPI* app = App();
+  if (sender == m_controls[ctl::kLbLogininputLinkSignup]) {
+    if (app) app->OpenWebPage(6, u"");
+  } else if (sender == m_controls[ctl::kLbLogininputLinkfogetpwd]) {
+    if (app) app->OpenWebPage(7, u"");
+  } else if (sender == m_controls[ctl::kLbPhoneemailLogin]) {
+    for (ctl::Id id : {ctl::kEditUsername, ctl::kEditPassword})
+      if (m_controls[id]) m_controls[id]->SetText(u"");
+    if (m_controls[ctl::kPanelLoginbk]) m_controls[ctl::kPanelLoginbk]->SetTag(kEmailPage);
+    ShowPage(kEmailPage, 1);
+  } else if (sender == m_controls[ctl::kLbPrivacyPolicyAndService]) {
+    Vrel::CStringW url;
+    CYLPTUI* ui = GetYLPTUI();
+    if (ui && ui->GetLanguageWebUrl(url, index == 0 ? 1 : 0) && !url.IsEmpty() && app)
+      app->OpenWebPage(5, url);
+  } else if (sender == m_controls[ctl::kLbLoginError]) {
+    if (!m_strErrorLinkAddress.IsEmpty() && app) {
+      if (m_controls[ctl::kEditPassword]) m_controls[ctl::kEditPassword]->SetText(u"");
+      app->OpenWebPage(5, m_strErrorLinkAddress);
+    }
+  }
+}
+
+// ---- hub notifications and timers --------------------------------------------------------
+
+void CFTEWindowEx::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
+  if (!::IsWindow(m_hWnd)) return;
+  switch (id) {
+    case kNotifySignInResult:
+      OnLoginResult(static_cast<int>(static_cast<INT_PTR>(value1)), value2);
+      break;
+    case kNotifyAppEvent7:
+      ShowPage(GetReturnPage(), 1);
+      CYLWndContainer::GetInstance()->OpenMainFrame();
+      break;
+    case kNotifySignInPendingCredentials: m_bPendingCredentialsArmed = value1 == 1; break;
+    default: break;
+  }
+}
+
+void CFTEWindowEx::OnTimer(Vrel::CTimerID* timer) {
+  if (timer != &m_announcementTimer) return;
+  m_announcementTimer.Stop();
+  Announce(m_strAnnouncement);
+}
+
+void CFTEWindowEx::OnUIEvent(int, WPARAM, LPARAM, LRESULT*) {}
+LRESULT CFTEWindowEx::OnUIEventEx(int, WPARAM, LPARAM, LPARAM) { return 0; }

@@ -1,0 +1,184 @@
+#pragma once
+// The first-run and sign-in window: one window built from its layout whose content is
+// switched between pages, each page showing one of six panels. The window container creates
+// it (as the edition's subclass) and shows, hides and raises it; the object deletes itself
+// when its window is destroyed.
+
+#include "account/signin/SignInControls.h"
+#include "account/signin/WipingText.h"
+#include "host/IEmbeddedBrowserEvent.h"
+#include "module/NotificationCenter.h"
+#include "module/PTUIEventHandlerBase.h"
+#include "skarn/KUIWindowBaseImpl.h"
+#include "vadorar/StringT.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
+
+namespace DuiLib {
+class CControlUI;
+class CEditUI;
+class CLabelUI;
+class CRichEditUI;
+}  // namespace DuiLib
+
+class IYLPTAppAPI;
+
+class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
+                     public INotifcationHandler,
+                     public IEmbeddedBrowserEvent,
+                     public Vrel::CTimerProc,
+                     public CPTUIEventHandlerBase {
+ public:
+  // The six panels of the layout, in the order the page table names them.
+  enum Panel {
+    kPanelStart,
+    kPanelSignIn,
+    kPanelSso,
+    kPanelWaiting,
+    kPanelAge,
+    kPanelMfa,
+    kPanelCount
+  };
+  static constexpr int kLastPage = 13;
+  static constexpr int kEmailPage = 4;
+  static constexpr int kWaitingPage = 5;
+  static constexpr int kErrorPage = 6;
+  // Private messages: refresh the credentials and resume (wParam: the page to show), and
+  // hide the window when the backend wants it hidden.
+  static constexpr UINT kMsgRefreshPage = WM_APP + 6;
+  static constexpr UINT kMsgHideIfAsked = WM_APP + 7;
+  // Sign-in methods of the request in flight.
+  static constexpr int kMethodEmail = 2;
+
+  CFTEWindowEx();
+  ~CFTEWindowEx() override;
+
+  // The window's show operation: the window stays hidden while the app module asks the
+  // client to end.
+  virtual void ShowWindow(int nCmdShow);
+  // Restores a minimised or maximised window and centres it on its screen.
+  void RestoreAndCenterWindow();
+  // Lets the edition see (or take over) the switch first, then records the page
+  // and builds it; a page above the last one is only recorded.
+  void ShowPage(int page, int flag);
+  // Exactly the given panel visible; kPanelCount hides all six.
+  void ShowPanel(int panel);
+  int GetCurrentPage() const { return m_nCurPage; }
+  // The page in the tag of "panel_loginbk": the sign-in page "back" returns to.
+  int GetReturnPage() const;
+
+  // The inactive sign-out message: stored by the container, shown once, then emptied.
+  void SetInactiveLogoutMessage(const WCHAR* text) { m_strInactiveLogoutMsg = text ? text : u""; }
+  void ShowInactiveLogoutNotice(bool show);
+  void ApplyHighContrastLinkTexts();
+  void AnnounceCapsLock();
+  void UpdateCapsLockHint();
+
+  // Reads the password edit into `out` (UTF-8), leaving no other copy behind.
+  void GetPasswordUtf8(WipingUtf8& out);
+  // Sets a markup label's fixed width to the width its text needs.
+  void FitLabelWidthToText(DuiLib::CLabelUI* label);
+
+  // The e-mail sign-in of page 4.
+  void OpenSignInPage();
+  void SubmitSignIn();
+  void SignInWithEmail();
+  void RefreshRememberedCredentials(bool checkBox);
+  void UpdateSignInButton();
+  void SetInputErrorState(bool on);
+  void SetEditErrorState(DuiLib::CControlUI* edit, bool on);
+  void ShowLoginError(const WCHAR* text, bool markup, const WCHAR* announcement);
+  // Hub notification 2: the result of the sign-in in flight.
+  void OnLoginResult(int result, LPARAM second);
+  bool IsPasswordTyped() const { return m_bPasswordTyped; }
+
+  // Controls the edition acts on; null when the layout lacks them.
+  DuiLib::CEditUI* GetSsoEdit() const;
+  DuiLib::CLabelUI* GetCompanyDomainLink() const;
+  DuiLib::CControlUI* GetSsoDomainCombo() const { return Control(ctl::kSsoComboDomains); }
+  DuiLib::CControlUI* GetPrivacyDiv() const { return Control(ctl::kCtrlPrivacyDiv); }
+  DuiLib::CLabelUI* GetPhoneSignInLink() const;
+  DuiLib::CLabelUI* GetInactiveLogoutLabel() const;
+  DuiLib::CControlUI* GetPanel(int panel) const;
+  DuiLib::CControlUI* Control(ctl::Id id) const { return m_controls[id]; }
+
+  // INotifcationHandler
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
+  // Vrel::CTimerProc: the delayed screen-reader announcement.
+  void OnTimer(Vrel::CTimerID* timer) override;
+  // CPTUIEventHandlerBase: the sign-in method menus report here.
+  void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
+  LRESULT OnUIEventEx(int code, WPARAM value1, LPARAM value2, LPARAM value3) override;
+
+ protected:
+  LPCTSTR GetWindowClassName() const override;
+  LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+  void OnFinalMessage(HWND hWnd) override;
+  void OnNotify(DuiLib::TNotifyUI& msg) override;
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+  void InitWindow() override;
+  UINT GetSkinRes() override;
+
+  // Binds every named control of the layout; a missing one is logged and its row skipped.
+  void InitControls();
+  void ResetControlPointers();
+  bool HasPaintManager() const;
+  void StoreCurrentPage(int page) { m_nCurPage = page; }
+
+ private:
+  template <class T>
+  T* As(ctl::Id id) const {
+    return dynamic_cast<T*>(m_controls[id]);
+  }
+  void SetVisible(ctl::Id id, bool visible);
+  void BuildPage(int page);
+  void BuildEmailPage();
+  void ApplyEmailPageTexts();
+  void ApplyPrivacyRow(bool emailDisabled);
+  void SetWaitingText(UINT id);
+  void OnLinkClicked(WPARAM label, LPARAM index);
+  void OnShowWindowMessage(bool shown);
+  void OnDispatchClick(ctl::Id id);
+  void OnControlSize(DuiLib::CControlUI* control);
+  void OnInputLinkSize(DuiLib::CControlUI* link);
+  void PlaceInputLink(DuiLib::CControlUI* link);
+  void FitButtonTextTooltip(DuiLib::CControlUI* button);
+  void KeepInputMethodFromPassword();
+  void OnReturnKey();
+  void OnPasswordTextChanged();
+  int MeasureMarkupWidth(DuiLib::CLabelUI* label);
+  void AttachSizeHandler(ctl::Id id);
+  void DetachSizeHandlers();
+  bool OnSizeEvent(void* param);
+  void Announce(const WCHAR* text);
+  // The remembered pair: the pending one while hub 18 armed it and both parts are there,
+  // else what the app module saved.
+  void GetRememberedCredentials(WipingText& password, Vrel::CStringW& userName);
+  void ReadEditText(ctl::Id id, Vrel::CStringW& out) const;
+  IYLPTAppAPI* App() const;
+
+  int m_nCurPage = 0;
+  int m_nPageAtMoveStart = 0;
+  int m_nPendingMethod = kMethodEmail;
+  UINT m_nWaitingTextId = 0;
+  UINT m_nErrorTextId = 0;
+  bool m_bUpdateRequested = false;
+  bool m_bPasswordFocusedOnce = false;
+  bool m_bPasswordTyped = false;
+  // Set while the window itself writes into the password edit, so the change is not the
+  // user's typing.
+  bool m_bWritingPassword = false;
+  bool m_bRememberMeInitialised = false;
+  bool m_bPlacingInputLink = false;
+  bool m_bPendingCredentialsArmed = false;
+  int m_nSsoBrowserChoiceOffered = 0;
+  HFONT m_hFont = nullptr;
+  HIMC m_hSavedInputContext = nullptr;
+  Vrel::CTimerID m_announcementTimer;
+  Vrel::CStringW m_strAnnouncement;
+  Vrel::CStringW m_strInactiveLogoutMsg;
+  Vrel::CStringW m_strErrorLinkAddress;
+  Vrel::CStringW m_strPendingUserName;
+  WipingText m_strPendingPassword;
+  DuiLib::CControlUI* m_controls[ctl::kCount] = {};
+};

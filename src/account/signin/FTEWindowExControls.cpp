@@ -1,0 +1,445 @@
+// The sign-in window's controls: binding with texts, prompts and accessible names, the size
+// handlers, the high-contrast link texts, the inactivity notice, the caps-lock hint and the
+// password read-out.
+#include <string>
+
+#include "account/ResourceIds.h"
+#include "account/signin/ButtonUIWithMiddleDot.h"
+#include "account/signin/CustomizeLabelModeRichEditUI.h"
+#include "account/signin/FTEWindowEx.h"
+#include "account/signin/RichEditUIWithSingleCharNode.h"
+#include "duilib/UIlib.h"
+#include "module/EditionHook.h"
+#include "notifications/presence/AccNotify.h"
+#include "skarn/AccHelper.h"
+#include "skarn/LoadResString.h"
+#include "vadorar/AppPropData.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace {
+
+using namespace account_res;
+
+enum RowFlag : unsigned {
+  kChangeEvents = 1,
+  kHide = 2,
+  kShow = 4,
+  kSizeLabel = 8,    // OnControlSize
+  kSizeButton = 16,  // FitButtonTextTooltip
+  kSizeLink = 32,    // OnInputLinkSize
+};
+
+struct BindRow {
+  ctl::Id id;
+  UINT text = 0;
+  UINT highContrastText = 0;  // the text in high-contrast mode, when it differs
+  UINT prompt = 0;
+  UINT floatingLabel = 0;
+  UINT accName = 0;
+  UINT accSuffix = 0;
+  unsigned flags = 0;
+};
+
+// The page controls in binding order; the rows with more to do than this are handled
+// after their row in InitControls.
+const BindRow kRows[] = {
+    {ctl::kPanelLoginbk},
+    {ctl::kBtnLoginback, kStringBack, 0, 0, 0, kStringBackName},
+    {ctl::kLbVersioninfo},
+    {ctl::kReVersioninfoonstart},
+    {ctl::kPanelLoginstart},
+    {ctl::kBtnJoinmeeting, kStringJoinMeeting},
+    {ctl::kBtnKavoLogo, 0, 0, 0, 0, kStringLogoName},
+    {ctl::kBtnStartlogin, kStringSignIn},
+    {ctl::kCtrlFrontDis},
+    {ctl::kCtrlBackDis},
+    {ctl::kPanelLogin3rd},
+    {ctl::kPanelOrDivider},
+    {ctl::kLbDivLine, kStringDividerLine},
+    {ctl::kBtnLoginwithgoogle, kStringGoogle, 0, 0, 0, 0, 0, kSizeButton},
+    {ctl::kBtnLoginwithfacebook, kStringFacebook, 0, 0, 0, 0, 0, kSizeButton},
+    {ctl::kThirdPanelTopCtrlSpace},
+    {ctl::kThirdPanelBottomCtrlSpace},
+    {ctl::kThirdPanelErrorCtrlSpace},
+    {ctl::kBtnLoginwithSSO, kStringSso, 0, 0, 0, 0, 0, kSizeButton},
+    {ctl::kPanelLoginlogo},
+    {ctl::kLbCompanyname, kStringCompanyName},
+    {ctl::kPanelLogininput},
+    {ctl::kLbLogininputLogintitle, kStringSignIn},
+    {ctl::kLbLogininputLinkSignup, kStringSignUpLink, 0, 0, 0, 0, kStringDescriptionLinkSuffix,
+     kSizeLabel},
+    {ctl::kEditUsername, 0, 0, kStringEmailPrompt, kStringEmailLabel, kStringEmailName, 0,
+     kChangeEvents},
+    {ctl::kEditExtension, 0, 0, kStringExtensionPrompt},
+    {ctl::kEditPassword, 0, 0, kStringPasswordPrompt, kStringPasswordLabel, kStringPasswordName, 0,
+     kChangeEvents},
+    {ctl::kEditVerficode, 0, 0, kStringCodePrompt, kStringCodeLabel, kStringCodeLabel, 0,
+     kChangeEvents},
+    {ctl::kLbInactiveLogout, 0, 0, 0, 0, 0, 0, kHide},
+    {ctl::kCtlSpaceRememberme},
+    {ctl::kCtlSpaceInactive},
+    {ctl::kHlayoutLogin},
+    {ctl::kChkRememberme, kStringRememberMe},
+    {ctl::kBtnEmaillogin, kStringSignIn},
+    {ctl::kLbLogininputLinkfogetpwd, kStringForgotLink, kStringForgotLinkHighContrast, 0, 0,
+     kStringForgotName, kStringDescriptionLinkSuffix, kSizeLink},
+    {ctl::kCapsLock},
+    {ctl::kLbLoginError},
+    {ctl::kPanelSso},
+    {ctl::kLbSsotitle, kStringSsoTitle, 0, 0, 0, 0, 0, kSizeLabel},
+    {ctl::kEditSso, 0, 0, 0, 0, 0, 0, kChangeEvents | kSizeLabel},
+    {ctl::kBtnSsoback, kStringBack, 0, 0, 0, kStringBackName},
+    {ctl::kBtnContinue, kStringContinue},
+    {ctl::kLbNotmatchingdomain, kStringDomainMismatch, 0, 0, 0, 0, 0, kHide},
+    {ctl::kCtlChangeHeight},
+    {ctl::kLbGetcopmanydomain, kStringUnknownDomainLink, kStringUnknownDomainLinkHighContrast},
+    {ctl::kLbMannuallyenterdomain, kStringKnownDomainLink, kStringKnownDomainLinkHighContrast},
+    {ctl::kChkSsoOpenInDefaultBrowser, kStringOpenInDefaultBrowser},
+    {ctl::kPanelWaiting},
+    {ctl::kGifWaiting},
+    {ctl::kLbWaitinginfo, kStringConnecting},
+    {ctl::kLbErrorinfo},
+    {ctl::kBtnWaitingback, kStringBack, 0, 0, 0, kStringBackName},
+    {ctl::kBtnRetry, kStringRetry},
+    {ctl::kPanelAgeVerification},
+    {ctl::kTextAgeInputtitle, kStringAgeTitle, 0, 0, 0, 0, 0, kSizeLabel},
+    {ctl::kWinBirthDate, 0, 0, 0, 0, 0, 0, kShow},
+    {ctl::kCalendarBirthDate},
+    {ctl::kBtnAgeConfirmContinue, kStringContinue},
+    {ctl::kBtnAgeCancel, kStringCancel},
+    {ctl::kLbPhonemessageLogin, kStringPhoneSignInLink, 0, 0, 0, 0, 0, kSizeLabel},
+    {ctl::kLbPhoneemailLogin, kStringEmailSignInLink, 0, 0, 0, 0, 0, kSizeLabel},
+    {ctl::kLbCountryCode, 0, 0, 0, 0, 0, 0, kHide},
+    {ctl::kLbLogininputLinksendverifycode, kStringSendCodeLink, 0, 0, 0, 0, 0, kSizeLink},
+    {ctl::kLbPrivacyPolicyAndService, kStringPrivacyRow, 0, 0, 0, 0, kStringDescriptionLinkSuffix},
+    {ctl::kCtrlPrivacyDiv},
+};
+
+struct CalendarText {
+  const WCHAR* attribute;
+  UINT text;
+};
+const CalendarText kCalendarTexts[] = {
+    {u"icon_prefix_day", kStringCalendarDay},        {u"icon_prefix_year", kStringCalendarYear},
+    {u"icon_prefix_month", kStringCalendarMonth},    {u"icon_next_tooltip", kStringCalendarNext},
+    {u"icon_prev_tooltip", kStringCalendarPrevious}, {u"icon_today_tooltip", kStringCalendarToday},
+};
+
+constexpr WCHAR kSsoBrowserChoiceKey[] = u"com.kavo.account.sso.login.open.in.default.browser";
+constexpr WCHAR kSsoBrowserChoiceSection[] = u"KavoChat";
+constexpr int kMaxPasswordLength = 32767;
+
+LPCWSTR Res(UINT id) { return Skarn::LoadResStringEx(id); }
+
+int Width(const RECT& rc) { return rc.right - rc.left; }
+
+}  // namespace
+
+void CFTEWindowEx::SetVisible(ctl::Id id, bool visible) {
+  if (m_controls[id]) m_controls[id]->SetVisible(visible);
+}
+
+void CFTEWindowEx::InitControls() {
+  if (!HasPaintManager()) return;
+  const bool highContrast = DuiLib::HighContrastSupportAndModeON();
+  for (const BindRow& row : kRows) {
+    DuiLib::CControlUI* control = m_pm.FindControl(ctl::kNames[row.id]);
+    m_controls[row.id] = control;
+    if (!control) {
+      std::u16string line = u"Sign-in window: control \"" + std::u16string(ctl::kNames[row.id]) +
+                            u"\" missing from the layout\n";
+      ::OutputDebugStringW(line.c_str());
+    } else {
+      const UINT text = highContrast && row.highContrastText ? row.highContrastText : row.text;
+      if (text) control->SetText(Res(text));
+      auto* richEdit = dynamic_cast<DuiLib::CRichEditUI*>(control);
+      auto* edit = dynamic_cast<DuiLib::CEditUI*>(control);
+      if (row.prompt && richEdit) richEdit->SetPromptText(Res(row.prompt));
+      if (row.prompt && edit) edit->SetPromptText(Res(row.prompt));
+      if (row.floatingLabel && richEdit) richEdit->SetFloatingLabel(Res(row.floatingLabel));
+      if (row.accName) Skarn::CAccHelper::SetAccDisplayName(control, Res(row.accName));
+      if (row.accSuffix) Skarn::CAccHelper::SetAccSuffixName(control, Res(row.accSuffix));
+      if ((row.flags & kChangeEvents) && richEdit)
+        richEdit->SetEventMask(richEdit->GetEventMask() | ENM_CHANGE);
+      if (row.flags & kHide) control->SetVisible(false);
+      if (row.flags & kShow) control->SetVisible(true);
+      if (row.flags & (kSizeLabel | kSizeButton | kSizeLink)) AttachSizeHandler(row.id);
+    }
+    switch (row.id) {
+      case ctl::kPanelLoginbk:
+        if (control) control->SetTag(kEmailPage);
+        break;
+      case ctl::kEditUsername:
+        // The floating label starts where the text starts.
+        if (auto* user = dynamic_cast<CCustomizeLabelModeRichEditUI*>(control))
+          user->SetCustomFloatingLabelPadding(user->GetTextPadding().left);
+        break;
+      case ctl::kCapsLock:
+        if (control) control->SetToolTip(Res(kStringCapsLockOn));
+        break;
+      case ctl::kChkSsoOpenInDefaultBrowser:
+        if (auto* box = dynamic_cast<DuiLib::CCheckBoxUI*>(control)) {
+          box->SetCheck(false, false);
+          int stored = 0;
+          Vrel::IKavoAppPropData* props = Vrel::GetKavoAppPropData();
+          if (props &&
+              props->GetIntProperty(kSsoBrowserChoiceKey, stored, kSsoBrowserChoiceSection))
+            box->SetCheck(stored != 0, false);
+          box->SetVisible(m_nSsoBrowserChoiceOffered != 0);
+        }
+        break;
+      case ctl::kCalendarBirthDate:
+        if (control) {
+          for (const CalendarText& t : kCalendarTexts)
+            control->SetAttribute(t.attribute, Res(t.text));
+          control->SetVisible(false);
+        }
+        break;
+      case ctl::kBtnAgeCancel:
+        InvokeEditionHook(2, 48, 1, this);
+        m_hSavedInputContext = nullptr;
+        break;
+      default: break;
+    }
+  }
+  // The rest (the multi-factor panel and its controls, the company-domain choosers) are
+  // bound with the page controls; their own flows fill and place them.
+  for (int id = 0; id < ctl::kCount; ++id)
+    if (!m_controls[id]) m_controls[id] = m_pm.FindControl(ctl::kNames[id]);
+  CRichEditUIWithSingleCharNode* codes[6] = {};
+  for (int i = 0; i < 6; ++i)
+    codes[i] = As<CRichEditUIWithSingleCharNode>(static_cast<ctl::Id>(ctl::kEditMfaAuthCode1 + i));
+  for (int i = 0; i < 6; ++i)
+    if (codes[i])
+      codes[i]->SetNeighbours(i > 0 ? codes[i - 1] : nullptr, i < 5 ? codes[i + 1] : nullptr);
+}
+
+void CFTEWindowEx::ResetControlPointers() {
+  for (DuiLib::CControlUI*& control : m_controls) control = nullptr;
+}
+
+void CFTEWindowEx::AttachSizeHandler(ctl::Id id) {
+  if (m_controls[id])
+    m_controls[id]->OnSize += DuiLib::MakeDelegate(this, &CFTEWindowEx::OnSizeEvent);
+}
+
+bool CFTEWindowEx::OnSizeEvent(void* param) {
+  auto* control = static_cast<DuiLib::CControlUI*>(param);
+  if (!control) return true;
+  if (control == m_controls[ctl::kBtnLoginwithgoogle] ||
+      control == m_controls[ctl::kBtnLoginwithfacebook] ||
+      control == m_controls[ctl::kBtnLoginwithSSO])
+    FitButtonTextTooltip(control);
+  else if (control == m_controls[ctl::kLbLogininputLinkfogetpwd] ||
+           control == m_controls[ctl::kLbLogininputLinksendverifycode])
+    OnInputLinkSize(control);
+  else OnControlSize(control);
+  return true;
+}
+
+void CFTEWindowEx::DetachSizeHandlers() {
+  for (const BindRow& row : kRows)
+    if ((row.flags & (kSizeLabel | kSizeButton | kSizeLink)) && m_controls[row.id])
+      m_controls[row.id]->OnSize -= DuiLib::MakeDelegate(this, &CFTEWindowEx::OnSizeEvent);
+}
+
+int CFTEWindowEx::MeasureMarkupWidth(DuiLib::CLabelUI* label) {
+  RECT rc = {0, 0, 9999, 100};
+  DuiLib::CRenderEngine::DrawHtmlText(m_pm.GetPaintDC(), &m_pm, rc, label->GetText(), 0, nullptr,
+                                      nullptr, nullptr, label->GetFont(),
+                                      label->GetTextStyle() | DT_CALCRECT);
+  return Width(rc);
+}
+
+void CFTEWindowEx::FitLabelWidthToText(DuiLib::CLabelUI* label) {
+  if (!label || !label->IsShowHtml() || !label->GetManager()) return;
+  label->SetFixedWidth(MeasureMarkupWidth(label), true);
+}
+
+void CFTEWindowEx::OnControlSize(DuiLib::CControlUI* control) {
+  struct LabelTooltip {
+    ctl::Id id;
+    UINT tooltip;
+  };
+  static const LabelTooltip kTooltips[] = {
+      {ctl::kLbPhonemessageLogin, kStringPhoneSignInTooltip},
+      {ctl::kLbPhoneemailLogin, kStringEmailSignInTooltip},
+      {ctl::kLbLogininputLinkSignup, kStringSignUpTooltip},
+  };
+  for (const LabelTooltip& t : kTooltips) {
+    if (control != m_controls[t.id]) continue;
+    auto* label = dynamic_cast<DuiLib::CLabelUI*>(control);
+    if (!label || !label->GetManager()) return;
+    const RECT pad = label->GetTextPadding(true);
+    const int room = Width(label->GetPos()) - pad.left - pad.right;
+    label->SetToolTip(MeasureMarkupWidth(label) <= room ? u"" : Res(t.tooltip));
+    return;
+  }
+  if (control == m_controls[ctl::kTextAgeInputtitle]) {
+    auto* label = dynamic_cast<DuiLib::CLabelUI*>(control);
+    if (!label || !label->IsShowHtml() || !label->GetManager()) return;
+    RECT rc = {0, 0, Width(label->GetPos()), 9999};
+    DuiLib::CRenderEngine::DrawHtmlText(m_pm.GetPaintDC(), &m_pm, rc, label->GetText(), 0, nullptr,
+                                        nullptr, nullptr, label->GetFont(),
+                                        label->GetTextStyle() | DT_CALCRECT | DT_WORDBREAK);
+    const int height = rc.bottom - rc.top;
+    if (height != label->GetFixedHeight(true)) label->SetFixedHeight(height, true);
+    return;
+  }
+  // The company-domain controls re-place themselves with their flow.
+  if (control == m_controls[ctl::kEditSso] || control == m_controls[ctl::kSigninComboDomains])
+    return;
+  Skarn::CAccHelper::AutoToolTipLabel(dynamic_cast<DuiLib::CLabelUI*>(control));
+}
+
+void CFTEWindowEx::FitButtonTextTooltip(DuiLib::CControlUI* control) {
+  auto* button = dynamic_cast<CButtonUIWithMiddleDot*>(control);
+  if (!button || !button->GetManager()) return;
+  RECT rc = button->GetPos();
+  CButtonUIWithMiddleDot::DrawGdiplusText(m_pm.GetPaintDC(), &m_pm, rc, button->GetText(),
+                                          button->GetTextColor(), button->GetFont(),
+                                          button->GetTextStyle() | DT_CALCRECT, true);
+  const RECT pad = button->GetTextPadding(true);
+  const int room = Width(button->GetPos()) - pad.left - pad.right;
+  button->SetToolTip(room < Width(rc) ? button->GetText().GetData() : u"");
+}
+
+void CFTEWindowEx::OnInputLinkSize(DuiLib::CControlUI* link) {
+  // Placing the link sizes it again; that size event is this placement's own.
+  if (m_bPlacingInputLink) return;
+  m_bPlacingInputLink = true;
+  PlaceInputLink(link);
+  m_bPlacingInputLink = false;
+}
+
+void CFTEWindowEx::PlaceInputLink(DuiLib::CControlUI* link) {
+  DuiLib::CControlUI* codeLink = m_controls[ctl::kLbLogininputLinksendverifycode];
+  DuiLib::CControlUI* forgot = m_controls[ctl::kLbLogininputLinkfogetpwd];
+  auto* host = (forgot && forgot->IsVisible())       ? As<DuiLib::CRichEditUI>(ctl::kEditPassword)
+               : (codeLink && codeLink->IsVisible()) ? As<DuiLib::CRichEditUI>(ctl::kEditVerficode)
+                                                     : nullptr;
+  if (!host || !link || !link->IsVisible()) return;
+  RECT editPos = host->GetPos();
+  RECT inset = host->GetTextPadding(true);
+  RECT linkPos = link->GetPos();
+  const RECT linkPad = link->GetPadding();
+  if (linkPos.right > editPos.right) {
+    editPos.right = linkPos.right + linkPad.right;
+    if (link == forgot) {
+      linkPos.left -= m_pm.ToPixel(2);
+      link->SetPos(linkPos, false);
+    }
+    inset.right = Width(linkPos) + 2 * linkPad.right;
+    host->SetPos(editPos, false);
+    host->SetTextPadding(inset);
+  }
+  DuiLib::CControlUI* hint = m_controls[ctl::kCapsLock];
+  if (!hint) return;
+  const RECT hintPad = hint->GetPadding();
+  RECT square;
+  square.top = editPos.top + hintPad.top;
+  square.bottom = editPos.bottom - hintPad.bottom;
+  square.right = linkPos.left - hintPad.right - linkPad.left;
+  square.left = square.right - (square.bottom - square.top);
+  hint->SetPos(square, false);
+  if (hint->IsVisible()) {
+    if (auto* password = As<DuiLib::CRichEditUI>(ctl::kEditPassword)) {
+      inset.right = (linkPos.right - square.left) + hintPad.right - hintPad.left - linkPad.left +
+                    linkPad.right;
+      password->SetTextPadding(inset);
+    }
+  }
+}
+
+void CFTEWindowEx::ApplyHighContrastLinkTexts() {
+  const bool on = DuiLib::HighContrastSupportAndModeON();
+  struct LinkText {
+    ctl::Id id;
+    UINT normal;
+    UINT highContrast;
+  };
+  static const LinkText kLinks[] = {
+      {ctl::kLbLogininputLinkfogetpwd, kStringForgotLink, kStringForgotLinkHighContrast},
+      {ctl::kLbGetcopmanydomain, kStringUnknownDomainLink, kStringUnknownDomainLinkHighContrast},
+      {ctl::kLbMannuallyenterdomain, kStringKnownDomainLink, kStringKnownDomainLinkHighContrast},
+  };
+  for (const LinkText& link : kLinks)
+    if (m_controls[link.id])
+      m_controls[link.id]->SetText(Res(on ? link.highContrast : link.normal));
+}
+
+void CFTEWindowEx::ShowInactiveLogoutNotice(bool show) {
+  DuiLib::CControlUI* notice = m_controls[ctl::kLbInactiveLogout];
+  DuiLib::CControlUI* spaceRemember = m_controls[ctl::kCtlSpaceRememberme];
+  if (show && !m_strInactiveLogoutMsg.IsEmpty() && notice) {
+    notice->SetText(m_strInactiveLogoutMsg);
+    notice->SetVisible(true);
+    if (spaceRemember) {
+      spaceRemember->SetVisible(true);
+      spaceRemember->SetFixedHeight(2);
+    }
+    SetVisible(ctl::kCtlSpaceInactive, true);
+  } else if (!show) {
+    if (notice) {
+      notice->SetText(u"");
+      notice->SetVisible(false);
+    }
+    if (spaceRemember) {
+      spaceRemember->SetVisible(true);
+      spaceRemember->SetFixedHeight(8);
+    }
+    SetVisible(ctl::kCtlSpaceInactive, false);
+  }
+  // Shown at most once per message.
+  m_strInactiveLogoutMsg.Empty();
+}
+
+void CFTEWindowEx::UpdateCapsLockHint() {
+  auto* password = As<DuiLib::CRichEditUI>(ctl::kEditPassword);
+  DuiLib::CControlUI* link = m_controls[ctl::kLbLogininputLinkfogetpwd];
+  DuiLib::CControlUI* hint = m_controls[ctl::kCapsLock];
+  if (!password || !link || !link->IsVisible() || !hint) return;
+  RECT inset = password->GetTextPadding(true);
+  const RECT linkPos = link->GetPos();
+  const RECT linkPad = link->GetPadding();
+  const RECT hintPad = hint->GetPadding();
+  if (::GetKeyState(VK_CAPITAL) & 1) {
+    if (password->IsFocused()) hint->SetVisible(true);
+    inset.right = (linkPos.right - hint->GetPos().left) + linkPad.right - linkPad.left +
+                  hintPad.right - hintPad.left;
+  } else {
+    if (hint->IsVisible() && hint->IsFocused()) link->SetFocus();
+    hint->SetVisible(false);
+    inset.right = Width(linkPos) + 2 * linkPad.right;
+  }
+  password->SetTextPadding(inset);
+}
+
+void CFTEWindowEx::AnnounceCapsLock() {
+  UpdateCapsLockHint();
+  DuiLib::CControlUI* hint = m_controls[ctl::kCapsLock];
+  if (hint && hint->IsVisible()) NotifyAccText(Res(kStringCapsLockOn));
+}
+
+void CFTEWindowEx::GetPasswordUtf8(WipingUtf8& out) {
+  auto* edit = As<DuiLib::CRichEditUI>(ctl::kEditPassword);
+  if (!edit) return;
+  long length = edit->GetTextLength();
+  if (length > kMaxPasswordLength) length = kMaxPasswordLength;
+  const size_t units = static_cast<size_t>(length) + 1;
+  WCHAR* buffer = new WCHAR[units]();
+  GETTEXTEX request = {};
+  request.cb = static_cast<DWORD>(units * sizeof(WCHAR));
+  request.flags = GT_DEFAULT;
+  request.codepage = 1200;
+  LRESULT read = 0;
+  edit->TxSendMessage(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request),
+                      reinterpret_cast<LPARAM>(buffer), &read);
+  // The conversion's own string is wiped as soon as the holder has its copy.
+  std::string utf8 = pt::Utf16ToUtf8(std::u16string_view(buffer, static_cast<size_t>(read)));
+  out.Assign(utf8.data(), utf8.size());
+  WipeBytes(utf8.data(), utf8.capacity());
+  WipeBytes(buffer, units * sizeof(WCHAR));
+  delete[] buffer;
+}

@@ -1,0 +1,226 @@
+// The e-mail sign-in on the simulated backend, through the user's clicks and typing: the
+// remember-me box from the administrator's policy, the sign-in button's state, a wrong and a
+// right password, and the hand-over to the main window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/signin/FTEWindowEx.h"
+#include "duilib/UIlib.h"
+#include "module/YLWndContainer.h"
+#include "sim/SinkTable.h"
+#include "skarn/LoadResString.h"
+#include "support/module/ModuleFixture.h"
+#include "support/platform/UiInput.h"
+#include "testing/Drawing.h"
+#include "testing/Policies.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr char16_t kEmail[] = u"ada.quill@example.com";
+constexpr char16_t kRightPassword[] = u"Quill-demo-2026";
+constexpr char16_t kWrongPassword[] = u"not-the-password";
+constexpr int kPolicyRememberMe = 274;
+
+std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
+
+class EmailSignInTest : public pt::test::ModuleFixture {
+ protected:
+  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
+  CFTEWindowEx* Window() { return Container()->GetSignInWindow(); }
+  HWND Hwnd() { return Window()->GetHWND(); }
+  DuiLib::CControlUI* Find(const char16_t* name) {
+    return Window()->GetPaintManager()->FindControl(name);
+  }
+  std::u16string Text(const char16_t* name) {
+    DuiLib::CControlUI* c = Find(name);
+    return c ? std::u16string(c->GetText().GetData()) : std::u16string();
+  }
+  // Shows the sign-in window and opens the e-mail page, as the user does.
+  void OpenEmailPage() {
+    Provider()->ShowMainWindow(0, 0, 0);
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(Hwnd()));
+    ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
+    ASSERT_EQ(Window()->GetCurrentPage(), 4);
+  }
+  void Type(const char16_t* name, const char16_t* text) {
+    ASSERT_TRUE(pt::test::UiType(Hwnd(), name, text));
+  }
+  bool ButtonEnabled() { return Find(u"btn_emaillogin")->IsEnabled(); }
+};
+
+TEST_F(EmailSignInTest, RememberMeFollowsPolicy274OnTheFirstShowOnly) {
+  struct Row {
+    const char* name;
+    int admin;  // -1: not set by the administrator
+    int user;   // -1: no user setting
+    bool checked;
+    bool enabled;
+  };
+  const Row rows[] = {
+      {"nothing set", -1, -1, false, true},
+      {"the user's choice", -1, 1, true, true},
+      {"fixed on by the administrator", 1, -1, true, false},
+      {"fixed off by the administrator", 0, 1, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::RemovePolicy(kPolicyRememberMe);
+    pt::testing::RemoveUserSetting(kPolicyRememberMe);
+    if (row.admin >= 0) pt::testing::SetBooleanPolicy(kPolicyRememberMe, row.admin == 1);
+    if (row.user >= 0) pt::testing::SetBooleanUserSetting(kPolicyRememberMe, row.user == 1);
+    // A fresh window reads the policy when first shown.
+    DestroyWindow(Hwnd());
+    Container()->InitWindows();
+    ASSERT_NE(Window(), nullptr);
+    OpenEmailPage();
+    auto* box = dynamic_cast<DuiLib::CCheckBoxUI*>(Find(u"chk_rememberme"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetCheck(), row.checked);
+    EXPECT_EQ(box->IsEnabled(), row.enabled);
+
+    // Later showings leave the box as the user left it.
+    pt::testing::SetBooleanPolicy(kPolicyRememberMe, !row.checked);
+    ShowWindow(Hwnd(), SW_HIDE);
+    Window()->ShowWindow(SW_SHOW);
+    Pump();
+    EXPECT_EQ(box->GetCheck(), row.checked);
+    EXPECT_EQ(box->IsEnabled(), row.enabled);
+  }
+  pt::testing::RemovePolicy(kPolicyRememberMe);
+}
+
+TEST_F(EmailSignInTest, TheButtonIsOnOnlyForAValidAddressWithAPassword) {
+  OpenEmailPage();
+  struct Row {
+    const char* name;
+    const char16_t* user;
+    const char16_t* password;
+    bool enabled;
+  };
+  const Row rows[] = {
+      {"both empty", u"", u"", false},
+      {"address only", kEmail, u"", false},
+      {"password only", u"", u"pw", false},
+      {"blank password", kEmail, u"   ", false},
+      {"invalid address", u"ada@localhost", u"pw", false},
+      {"address with blanks around", u"  ada.quill@example.com  ", u"pw", true},
+      {"valid", kEmail, u"pw", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Find(u"edit_username")->SetText(u"");
+    Find(u"edit_password")->SetText(u"");
+    if (*row.user) Type(u"edit_username", row.user);
+    if (*row.password) Type(u"edit_password", row.password);
+    EXPECT_EQ(ButtonEnabled(), row.enabled);
+  }
+}
+
+TEST_F(EmailSignInTest, AWrongPasswordWaitsThenShowsTheGenericErrorOnTheEmailPage) {
+  OpenEmailPage();
+  Type(u"edit_username", kEmail);
+  Type(u"edit_password", kWrongPassword);
+  sim::SimHost::ClearSinkCalls();
+  // The click's own pumping already delivers the answer: the waiting page was passed.
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
+  EXPECT_EQ(Text(u"lb_waitinginfo"), Res(2010));
+
+  Pump();
+  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginWithEmailFailed"));
+  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  DuiLib::CControlUI* error = Find(u"lb_login_error");
+  EXPECT_TRUE(error->IsVisible());
+  WCHAR expected[256] = {};
+  swprintf(expected, 256, Res(13442).c_str(), 1001);
+  EXPECT_EQ(Text(u"lb_login_error"), std::u16string(expected));
+  EXPECT_TRUE(IsWindowVisible(Hwnd()));
+  EXPECT_EQ(Container()->GetMode(), 0);
+  // The failure keeps nothing: no credentials are remembered.
+  WCHAR user[64] = {}, password[64] = {};
+  EXPECT_FALSE(Host().App().GetSavedCredentials(user, 64, password, 64));
+}
+
+TEST_F(EmailSignInTest, TheRightPasswordHandsOverToTheMainWindow) {
+  OpenEmailPage();
+  auto* box = dynamic_cast<DuiLib::CCheckBoxUI*>(Find(u"chk_rememberme"));
+  ASSERT_NE(box, nullptr);
+  box->SetCheck(true, false);
+  Type(u"edit_username", kEmail);
+  Type(u"edit_password", kRightPassword);
+  ASSERT_TRUE(ButtonEnabled());
+  sim::SimHost::ClearSinkCalls();
+  // Return in the password edit submits.
+  ASSERT_TRUE(pt::test::UiPressKey(Hwnd(), VK_RETURN));
+  EXPECT_EQ(Text(u"lb_waitinginfo"), Res(2010));
+  EXPECT_EQ(Host().App().SignInBackend().Reporter().events.size(), 0u)
+      << "Return submits without the button's report";
+
+  Pump();
+  Pump();
+  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginWithEmail"));
+  EXPECT_EQ(Host().App().GetSignInState(), 100);
+  EXPECT_TRUE(Host().App().IsSignedIn());
+  EXPECT_EQ(Container()->GetMode(), 1);
+  EXPECT_TRUE(Provider()->IsWindowOfKindVisible(1));
+  EXPECT_FALSE(IsWindowVisible(Hwnd()));
+  // Remember-me kept the pair in the backend.
+  WCHAR user[64] = {}, password[64] = {};
+  EXPECT_TRUE(Host().App().GetSavedCredentials(user, 64, password, 64));
+  EXPECT_EQ(std::u16string(user), kEmail);
+}
+
+TEST_F(EmailSignInTest, TheButtonReportsTheSubmissionAndThePasswordIsNeverShown) {
+  OpenEmailPage();
+  Type(u"edit_username", kEmail);
+  Type(u"edit_password", kRightPassword);
+  HDC dc = pt::CreateRecordingDC(600, 400, 96);
+  Window()->GetPaintManager()->GetRoot()->DoPaint(dc, {0, 0, 600, 400});
+  for (const std::u16string& text : pt::testing::Texts(dc))
+    EXPECT_EQ(text.find(kRightPassword), std::u16string::npos) << pt::Utf16ToUtf8(text);
+  DeleteDC(dc);
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
+  const auto& events = Host().App().SignInBackend().Reporter().events;
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].first, 6);
+  // The backend saw the address, never a password, in its record.
+  ASSERT_EQ(Host().App().SignInBackend().requests.size(), 1u);
+  EXPECT_EQ(Host().App().SignInBackend().requests[0], kEmail);
+  Pump();
+  Pump();
+  for (const std::string& call : sim::SimHost::SinkCalls())
+    EXPECT_EQ(call.find("Quill-demo"), std::string::npos);
+}
+
+TEST_F(EmailSignInTest, RefusalsAnswerAtOnceAndKeepThePage) {
+  struct Row {
+    const char* name;
+    int refusal;  // 0: by the allowed domains
+    const char16_t* domains;
+  };
+  const Row rows[] = {
+      {"scripted refusal", 6002, u""},
+      {"domain not allowed", 0, u"other.example&third.example"},
+  };
+  OpenEmailPage();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().App().SignInBackend().Options().allowedDomains = row.domains;
+    if (row.refusal) Host().Script().RefuseNextLogin(row.refusal);
+    Find(u"edit_username")->SetText(u"");
+    Type(u"edit_username", kEmail);
+    Type(u"edit_password", kRightPassword);
+    sim::SimHost::ClearSinkCalls();
+    ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
+    EXPECT_EQ(Window()->GetCurrentPage(), 4);
+    EXPECT_EQ(Find(u"edit_password")->GetBorderColor(), 0xFFE02828u) << "error borders";
+    Pump();
+    EXPECT_TRUE(sim::SimHost::SinkCalls().empty()) << "a refusal raises nothing";
+  }
+}
+
+}  // namespace
