@@ -1,10 +1,8 @@
 #include "account/DeviceListManagerRequest.h"
 
-#include <exception>
-
-#include <json/reader.h>
 #include <json/value.h>
 
+#include "module/JsonText.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -23,18 +21,7 @@ bool ParseSignOutDeviceRequest(std::string_view utf8, std::u16string& deviceId,
   resource.clear();
   if (utf8.empty()) return false;
   Json::Value root;
-  bool parsed = false;
-  // The reader throws when the nesting runs past its limit.
-  try {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::Reader reader;
-    parsed = reader.parse(utf8.data(), utf8.data() + utf8.size(), root, false);
-#pragma GCC diagnostic pop
-  } catch (const std::exception&) {
-    parsed = false;
-  }
-  if (!parsed) return false;
+  if (!ParseJsonText(utf8, root, false)) return false;
   deviceId = StringMember(root, "device_id");
   resource = StringMember(root, "resource");
   return true;

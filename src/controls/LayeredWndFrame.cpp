@@ -1,5 +1,6 @@
 #include "controls/LayeredWndFrame.h"
 
+#include "controls/LayeredPaint.h"
 #include "controls/ResourceIds.h"
 #include "duilib/HighContrast.h"
 #include "module/ModuleEntry.h"
@@ -132,36 +133,7 @@ HWND CLayeredWndFrame::GetTargetWindow() const {
 
 void CLayeredWndFrame::UpdateLayered() {
   if (DuiLib::HighContrastSupportAndModeON() || !IsWindow()) return;
-  HDC window = ::GetDC(m_hWnd);
-  HDC memory = CreateCompatibleDC(window);
-  RECT rc{};
-  GetWindowRect(&rc);
-  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = 40;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  info.bmiHeader.biSizeImage = static_cast<DWORD>(w) * 4 * static_cast<DWORD>(h);
-  void* bits = nullptr;
-  // A frame of no size has no DIB; its layered content stays as it was.
-  HBITMAP dib =
-      memory ? CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-  if (dib) {
-    HGDIOBJ old = SelectObject(memory, dib);
-    PaintFrame(memory);
-    POINT dst{rc.left, rc.top};
-    SIZE size{w, h};
-    POINT src{0, 0};
-    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    UpdateLayeredWindow(m_hWnd, nullptr, &dst, &size, memory, &src, 0, &blend, ULW_ALPHA);
-    SelectObject(memory, old);
-    DeleteObject(dib);
-  }
-  if (memory) DeleteDC(memory);
-  ::ReleaseDC(m_hWnd, window);
+  UpdateLayeredWindowPicture(m_hWnd, [this](HDC memory) { PaintFrame(memory); });
 }
 
 void CLayeredWndFrame::PaintFrame(HDC hdc) {

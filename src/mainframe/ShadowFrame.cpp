@@ -1,5 +1,6 @@
 #include "mainframe/ShadowFrame.h"
 
+#include "controls/LayeredPaint.h"
 #include "module/ModuleEntry.h"
 #include "duilib/HighContrast.h"
 #include "skarn/TKPictureMgr.h"
@@ -58,35 +59,9 @@ void CShadowFrame::Paint() {
 }
 
 void CShadowFrame::UpdateLayered(bool drawShadow) {
-  RECT rc{};
-  GetWindowRect(&rc);
-  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  HDC window = ::GetDC(m_hWnd);
-  HDC memory = CreateCompatibleDC(window);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  // A window of no size gets no DIB, and its layered picture stays as it was.
-  HBITMAP dib =
-      memory ? CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-  if (dib) {
-    HGDIOBJ old = SelectObject(memory, dib);
+  UpdateLayeredWindowPicture(m_hWnd, [&](HDC memory) {
     if (drawShadow) DrawShadow(memory);
-    POINT dst{rc.left, rc.top};
-    SIZE size{w, h};
-    POINT src{0, 0};
-    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    UpdateLayeredWindow(m_hWnd, nullptr, &dst, &size, memory, &src, 0, &blend, ULW_ALPHA);
-    SelectObject(memory, old);
-    DeleteObject(dib);
-  }
-  if (memory) DeleteDC(memory);
-  ::ReleaseDC(m_hWnd, window);
+  });
 }
 
 void CShadowFrame::DrawShadow(HDC hdc) const {

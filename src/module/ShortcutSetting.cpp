@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "module/JsonText.h"
 #include "module/ShortcutMgr.h"
 #include "vadorar/Convert.h"
 #include "vadorar/Policy.h"
@@ -87,18 +88,7 @@ bool ApplyShortcutSettingDocument(WORD id, std::string_view utf8, ShortcutEntry&
   if (!rights || IsFixedFontShortcut(id)) return false;
 
   Json::Value root;
-  bool parsed = false;
-  // The reader throws when the nesting runs past its limit.
-  try {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::Reader reader;
-    parsed = reader.parse(utf8.data(), utf8.data() + utf8.size(), root, true);
-#pragma GCC diagnostic pop
-  } catch (const std::exception&) {
-    parsed = false;
-  }
-  if (!parsed || !root.isObject()) return false;
+  if (!ParseJsonText(utf8, root, true) || !root.isObject()) return false;
 
   const Json::Value* result = Member(root, "register_result");
   const Json::Value* shortcuts = Member(root, "shortcuts");
