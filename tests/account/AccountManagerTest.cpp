@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountFixture.h"
 #include "account/AccountUIManager.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/IPTUIAccountManager.h"
@@ -32,19 +33,8 @@ namespace {
 
 constexpr UINT kRefreshPage = 0x8006;
 
-class AccountManagerTest : public pt::test::ModuleFixture {
+class AccountManagerTest : public pt::test::AccountFixture {
  protected:
-  void SetUp() override {
-    CYLWndContainerTestApi::ResetMode();
-    ModuleFixture::SetUp();
-  }
-
-  IPTUIAccountManager* Account() { return GetPTUIAccountManager(); }
-  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
-  HWND SignInHwnd() { return Container()->GetWindowHandleByKind(2); }
-  bool SignInVisible() { return IsWindowVisible(SignInHwnd()) != FALSE; }
-  bool MainVisible() { return Container()->IsWindowOfKindVisible(1) != FALSE; }
-
   // Signed in with the main window up and the sign-in window away.
   // The first parameters of the refresh messages still queued for the sign-in window.
   std::vector<WPARAM> TakeQueuedRefreshes() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountFixture.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "module/ModuleAccessors.h"
@@ -29,18 +30,8 @@ namespace {
 
 std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
 
-class AccountOperationsTest : public pt::test::ModuleFixture {
+class AccountOperationsTest : public pt::test::AccountFixture {
  protected:
-  void SetUp() override {
-    CYLWndContainerTestApi::ResetMode();
-    ModuleFixture::SetUp();
-  }
-
-  IPTUIAccountManager* Account() { return GetPTUIAccountManager(); }
-  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
-  HWND SignInHwnd() { return Container()->GetWindowHandleByKind(2); }
-  bool SignInVisible() { return IsWindowVisible(SignInHwnd()) != FALSE; }
-  bool MainVisible() { return Container()->IsWindowOfKindVisible(1) != FALSE; }
   HWND SimpleDialog() {
     CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
     return dialog && IsWindow(dialog->GetHWND()) ? dialog->GetHWND() : nullptr;
