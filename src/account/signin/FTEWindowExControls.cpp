@@ -379,24 +379,24 @@ void CFTEWindowEx::ApplyHighContrastLinkTexts() {
 void CFTEWindowEx::ShowInactiveLogoutNotice(bool show) {
   DuiLib::CControlUI* notice = m_controls[ctl::kLbInactiveLogout];
   DuiLib::CControlUI* spaceRemember = m_controls[ctl::kCtlSpaceRememberme];
+  // The spacers around the notice: tight above a shown notice, the usual gap without one.
+  auto space = [&](bool noticeShown) {
+    if (spaceRemember) {
+      spaceRemember->SetVisible(true);
+      spaceRemember->SetFixedHeight(noticeShown ? 2 : 8);
+    }
+    SetVisible(ctl::kCtlSpaceInactive, noticeShown);
+  };
   if (show && !m_strInactiveLogoutMsg.IsEmpty() && notice) {
     notice->SetText(m_strInactiveLogoutMsg);
     notice->SetVisible(true);
-    if (spaceRemember) {
-      spaceRemember->SetVisible(true);
-      spaceRemember->SetFixedHeight(2);
-    }
-    SetVisible(ctl::kCtlSpaceInactive, true);
+    space(true);
   } else if (!show) {
     if (notice) {
       notice->SetText(u"");
       notice->SetVisible(false);
     }
-    if (spaceRemember) {
-      spaceRemember->SetVisible(true);
-      spaceRemember->SetFixedHeight(8);
-    }
-    SetVisible(ctl::kCtlSpaceInactive, false);
+    space(false);
   }
   // Shown at most once per message.
   m_strInactiveLogoutMsg.Empty();
