@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "account/FTEWindowExTestApi.h"
+#include "account/ResourceIds.h"
+#include "account/signin/CustomizeLabelModeRichEditUI.h"
 #include "account/signin/FTEWindowExQel.h"
 #include "duilib/UIlib.h"
 #include "module/FakeHost.h"
@@ -14,7 +19,9 @@
 #include "module/YLWndContainer.h"
 #include "quarn/Quarn.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "account/signin/WipingText.h"
+#include "skarn/Globals.h"
 #include "skarn/LoadResString.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
@@ -170,6 +177,15 @@ TEST_F(SignInWindowTest, PageSwitchAsksTheEditionFirstThenShowsThePanel) {
   window->ShowPage(14, 1);
   EXPECT_EQ(window->GetCurrentPage(), 14);
   EXPECT_TRUE(Visible(window->GetPanel(CFTEWindowEx::kPanelSso)));
+
+  // Nor does it size the window: page 3 left it 700 x 450.
+  window->ShowPage(3, 1);
+  window->ShowPage(99, 1);
+  EXPECT_EQ(window->GetCurrentPage(), 99);
+  RECT rc = {};
+  GetWindowRect(m_hwnd, &rc);
+  EXPECT_EQ(rc.right - rc.left, 700);
+  EXPECT_EQ(rc.bottom - rc.top, 450);
 }
 
 TEST_F(SignInWindowTest, ShowIsRefusedWhileTheAppModuleAsksTheClientToEnd) {
@@ -495,4 +511,322 @@ TEST_F(SignInWindowTest, CodeBoxesMoveOnAfterADigitAndClearFromTheRightOnBackspa
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(pt::test::UiPressKey(m_hwnd, VK_BACK));
   for (int i = 1; i <= 6; ++i) EXPECT_TRUE(box(i)->GetText().IsEmpty()) << "box " << i;
   EXPECT_TRUE(box(1)->IsFocused());
+}
+
+// ---- the frame's messages, the size handlers and the inactivity notice --------------------
+
+namespace {
+
+SIZE WindowSize(HWND hwnd) {
+  RECT rc = {};
+  GetWindowRect(hwnd, &rc);
+  return {rc.right - rc.left, rc.bottom - rc.top};
+}
+
+bool IsCentredOnWorkArea(HWND hwnd) {
+  RECT rc = {};
+  GetWindowRect(hwnd, &rc);
+  RECT work = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return std::abs((rc.left + rc.right) - (work.left + work.right)) <= 1 &&
+         std::abs((rc.top + rc.bottom) - (work.top + work.bottom)) <= 1;
+}
+
+// Takes the window's hide-if-asked message from the queue; true when one was there.
+bool TakeHideIfAsked(HWND hwnd) {
+  MSG msg;
+  bool found = false;
+  while (PeekMessageW(&msg, hwnd, CFTEWindowEx::kMsgHideIfAsked, CFTEWindowEx::kMsgHideIfAsked,
+                      PM_REMOVE))
+    found = true;
+  return found;
+}
+
+// The sign-in layout as the resource folder holds it, without the lines naming `control`.
+std::u16string SignInLayoutWithout(const char* control) {
+  std::ifstream in(PTUI_SOURCE_DIR "/resources/layouts/11183-sign-in.xml");
+  std::string layout;
+  std::string line;
+  const std::string name = std::string("\"") + control + "\"";
+  while (std::getline(in, line))
+    if (line.find(name) == std::string::npos) layout += line + "\n";
+  return pt::Utf8ToUtf16(layout);
+}
+
+int Scaled(int logical, UINT dpi) { return logical * static_cast<int>(dpi) / 96; }
+RECT Scaled(const RECT& rc, UINT dpi) {
+  return {Scaled(rc.left, dpi), Scaled(rc.top, dpi), Scaled(rc.right, dpi), Scaled(rc.bottom, dpi)};
+}
+
+void UseOneScreenAt(UINT dpi) {
+  pt::testing::Screen screen;
+  screen.dpi = dpi;
+  pt::testing::SetScreens({screen});
+}
+
+}  // namespace
+
+TEST_F(SignInWindowTest, AMoveThatChangedThePageGivesTheWindowThatPagesSizeAgain) {
+  struct Row {
+    const char* name;
+    std::vector<int> pagesDuringMove;
+    SIZE after;
+  };
+  const Row rows[] = {
+      {"no page change: the dragged size stays", {}, {900, 700}},
+      {"changed to page 3: its size again", {3}, {700, 450}},
+      {"changed and back: the dragged size stays", {3, 0}, {900, 700}},
+  };
+  RecordingSignInWindow* window = Create();
+  window->ShowWindow(SW_SHOW);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    window->ShowPage(0, 0);
+    SendMessageW(m_hwnd, WM_ENTERSIZEMOVE, 0, 0);
+    for (int page : row.pagesDuringMove) window->ShowPage(page, 1);
+    // The user's drag has the last word inside the move loop.
+    SetWindowPos(m_hwnd, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(m_hwnd, WM_EXITSIZEMOVE, 0, 0);
+    const SIZE size = WindowSize(m_hwnd);
+    EXPECT_EQ(size.cx, row.after.cx);
+    EXPECT_EQ(size.cy, row.after.cy);
+  }
+}
+
+TEST_F(SignInWindowTest, RestoringAWindowOffEveryScreenCentresIt) {
+  struct Row {
+    const char* name;
+    POINT at;
+    bool minimised;
+    bool centred;
+  };
+  const Row rows[] = {
+      {"off every screen", {4000, 3000}, false, true},
+      {"minimised off every screen", {-3000, 200}, true, true},
+      {"partly on the screen", {1700, 900}, false, false},
+  };
+  RecordingSignInWindow* window = Create();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    window->ShowWindow(SW_RESTORE);
+    SetWindowPos(m_hwnd, nullptr, row.at.x, row.at.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (row.minimised) window->ShowWindow(SW_MINIMIZE);
+    TakeHideIfAsked(m_hwnd);
+    SendMessageW(m_hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsIconic(m_hwnd));
+    EXPECT_EQ(IsCentredOnWorkArea(m_hwnd), row.centred);
+    if (!row.centred) {
+      RECT rc = {};
+      GetWindowRect(m_hwnd, &rc);
+      EXPECT_EQ(rc.left, row.at.x);
+      EXPECT_EQ(rc.top, row.at.y);
+    }
+    EXPECT_TRUE(TakeHideIfAsked(m_hwnd)) << "every restore asks whether to stay hidden";
+  }
+}
+
+TEST_F(SignInWindowTest, WithoutTheNoticeLabelTheNoticeOnlyEmptiesItsMessage) {
+  Skarn::g_qel_xml[account_res::kLayoutSignInWindow] = SignInLayoutWithout("lb_inactive_logout");
+  RecordingSignInWindow* window = Create();
+  Skarn::g_qel_xml.erase(account_res::kLayoutSignInWindow);
+  ASSERT_EQ(window->GetInactiveLogoutLabel(), nullptr);
+  for (int panel = 0; panel < CFTEWindowEx::kPanelCount; ++panel)
+    EXPECT_NE(window->GetPanel(panel), nullptr) << "panel " << panel;
+  DuiLib::CControlUI* spaceRemember = Find(window, u"ctl_space_rememberme");
+  DuiLib::CControlUI* spaceInactive = Find(window, u"ctl_space_inactive");
+  ASSERT_TRUE(spaceRemember && spaceInactive);
+  EXPECT_EQ(window->Control(ctl::kCtlSpaceRememberme), spaceRemember);
+  window->ShowPage(4, 1);
+
+  for (bool show : {true, false}) {
+    SCOPED_TRACE(show ? "shown" : "hidden");
+    window->SetInactiveLogoutMessage(u"You were signed out after a period of inactivity.");
+    window->ShowInactiveLogoutNotice(show);
+    EXPECT_TRUE(CFTEWindowExTestApi::InactiveLogoutMessage(window).IsEmpty());
+    EXPECT_EQ(spaceRemember->GetFixedHeight(), 8);
+    EXPECT_FALSE(spaceInactive->IsVisible());
+  }
+}
+
+TEST_F(SignInWindowTest, ALabelWhoseTextJustFitsGetsNoTooltip) {
+  pt::testing::UseFixedMetrics(true);
+  RecordingSignInWindow* window = Create();
+  window->ShowPage(4, 1);
+  DuiLib::CPaintManagerUI* pm = window->GetPaintManager();
+  struct Label {
+    const char16_t* name;
+    UINT tooltip;
+  };
+  const Label labels[] = {
+      {u"lb_phonemessage_login", 13425},
+      {u"lb_phoneemail_login", 13426},
+      {u"lb_logininput_linkSignup", 13167},
+  };
+  struct Room {
+    const char* name;
+    int spare;
+    bool tooltip;
+  };
+  const Room rooms[] = {
+      {"a pixel to spare", 1, false}, {"just fits", 0, false}, {"a pixel short", -1, true}};
+  for (const Label& label : labels) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(label.name));
+    auto* control = dynamic_cast<DuiLib::CLabelUI*>(Find(window, label.name));
+    ASSERT_NE(control, nullptr);
+    control->SetTextPadding({4, 0, 6, 0});
+    RECT measured = {0, 0, 9999, 100};
+    DuiLib::CRenderEngine::DrawHtmlText(pm->GetPaintDC(), pm, measured, control->GetText(), 0,
+                                        nullptr, nullptr, nullptr, control->GetFont(),
+                                        control->GetTextStyle() | DT_CALCRECT);
+    const int textWidth = measured.right - measured.left;
+    ASSERT_GT(textWidth, 0);
+    for (const Room& room : rooms) {
+      SCOPED_TRACE(room.name);
+      control->SetToolTip(u"stale");
+      control->SetPos({10, 10, 10 + 4 + textWidth + 6 + room.spare, 30}, false);
+      EXPECT_EQ(std::u16string(control->GetToolTip().GetData()),
+                room.tooltip ? Res(label.tooltip) : u"");
+    }
+  }
+  pt::testing::UseFixedMetrics(false);
+}
+
+TEST_F(SignInWindowTest, ALinkInsideItsEditWidensTheEditAndPlacesTheCapsLockHint) {
+  // Figures at 96 DPI; at 144 the same layout lies 1.5 times further out, and the insets,
+  // which are design units, come out the same.
+  struct Row {
+    const char* name;
+    bool codeLink;  // the send-code link in the code edit, else the forgot-password link
+    bool hintShown;
+    RECT edit, link;
+    RECT editAfter, linkAfter, hint;
+    int insetRight;  // of the host edit, design units
+  };
+  const Row rows[] = {
+      {"within the edit: only the hint is placed",
+       false,
+       false,
+       {40, 100, 300, 136},
+       {244, 100, 300, 136},
+       {40, 100, 300, 136},
+       {244, 100, 300, 136},
+       {224, 110, 240, 126},
+       60},
+      {"beyond the edit",
+       false,
+       false,
+       {40, 100, 240, 136},
+       {244, 100, 300, 136},
+       {40, 100, 308, 136},
+       {242, 100, 300, 136},
+       {222, 110, 238, 126},
+       74},
+      // The shown hint takes its own room inside the password edit as well.
+      {"beyond the edit, hint shown",
+       false,
+       true,
+       {40, 100, 240, 136},
+       {244, 100, 300, 136},
+       {40, 100, 308, 136},
+       {242, 100, 300, 136},
+       {222, 110, 238, 126},
+       88},
+      {"the send-code link does not move",
+       true,
+       false,
+       {40, 100, 240, 136},
+       {244, 100, 300, 136},
+       {40, 100, 308, 136},
+       {244, 100, 300, 136},
+       {224, 110, 240, 126},
+       72},
+  };
+  for (UINT dpi : {96u, 144u}) {
+    UseOneScreenAt(dpi);
+    RecordingSignInWindow* window = Create();
+    ASSERT_EQ(window->GetPaintManager()->GetDPI(), static_cast<int>(dpi));
+    auto* password = dynamic_cast<DuiLib::CRichEditUI*>(Find(window, u"edit_password"));
+    auto* code = dynamic_cast<DuiLib::CRichEditUI*>(Find(window, u"edit_verficode"));
+    DuiLib::CControlUI* forgot = Find(window, u"lb_logininput_linkfogetpwd");
+    DuiLib::CControlUI* sendCode = Find(window, u"lb_logininput_linksendverifycode");
+    DuiLib::CControlUI* hint = Find(window, u"caps_lock");
+    ASSERT_TRUE(password && code && forgot && sendCode && hint);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(dpi) + " DPI");
+      window->ShowPage(4, 1);
+      forgot->SetVisible(!row.codeLink);
+      sendCode->SetVisible(row.codeLink);
+      code->SetVisible(row.codeLink);
+      hint->SetVisible(row.hintShown);
+      DuiLib::CRichEditUI* host = row.codeLink ? code : password;
+      DuiLib::CControlUI* link = row.codeLink ? sendCode : forgot;
+      password->SetTextPadding({10, 14, 60, 4});
+      code->SetTextPadding({10, 14, 80, 4});
+      const RECT before = host->GetTextPadding();
+      host->SetPos(Scaled(row.edit, dpi), false);
+      link->SetPos(Scaled(row.link, dpi), false);
+
+      pt::testing::ExpectRect(host->GetPos(), Scaled(row.editAfter, dpi));
+      pt::testing::ExpectRect(link->GetPos(), Scaled(row.linkAfter, dpi));
+      pt::testing::ExpectRect(hint->GetPos(), Scaled(row.hint, dpi));
+      const RECT inset = host->GetTextPadding();
+      EXPECT_EQ(inset.right, row.insetRight);
+      EXPECT_EQ(inset.left, before.left) << "the other insets are kept";
+      EXPECT_EQ(inset.top, before.top);
+      EXPECT_EQ(inset.bottom, before.bottom);
+    }
+    DestroyWindow(m_hwnd);
+  }
+}
+
+TEST_F(SignInWindowTest, TheUserNamesFloatingLabelStartsWhereItsTextStarts) {
+  struct Row {
+    const char* name;
+    bool ownPadding;
+    int indent;  // design units from the edit's left edge
+  };
+  const Row rows[] = {
+      {"its own padding: the edit's left inset", true, 10},
+      {"without: the rich edit's own padding", false, 4},
+  };
+  for (UINT dpi : {96u, 144u}) {
+    UseOneScreenAt(dpi);
+    RecordingSignInWindow* window = Create();
+    auto* edit = dynamic_cast<CCustomizeLabelModeRichEditUI*>(Find(window, u"edit_username"));
+    ASSERT_NE(edit, nullptr);
+    edit->SetAttribute(u"floatinglabelpadding", u"4");
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(dpi) + " DPI");
+      if (!row.ownPadding) edit->SetCustomFloatingLabelPadding(0);
+      edit->SetText(u"ada");
+      edit->SetPos({20, 20, 300, 56}, false);
+      HDC dc = pt::CreateRecordingDC(600, 400, dpi);
+      edit->DoPaint(dc, edit->GetPos());
+      int left = -1;
+      for (const pt::DisplayItem& item : pt::testing::TextItems(dc))
+        if (item.text == Res(12278)) left = item.rect.left;
+      DeleteDC(dc);
+      EXPECT_EQ(left, 20 + Scaled(row.indent, dpi));
+    }
+    DestroyWindow(m_hwnd);
+  }
+}
+
+TEST_F(SignInWindowTest, TheCapsLockHintChangesOnlyThePasswordsRightInsetAtAnyDpi) {
+  UseOneScreenAt(144);
+  RecordingSignInWindow* window = Create();
+  window->ShowPage(4, 1);
+  auto* password = dynamic_cast<DuiLib::CRichEditUI*>(Find(window, u"edit_password"));
+  ASSERT_NE(password, nullptr);
+  password->SetTextPadding({10, 14, 60, 4});
+  // Caps Lock is off: the right inset leaves room for the link alone, every time.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    window->UpdateCapsLockHint();
+    const RECT inset = password->GetTextPadding();
+    EXPECT_EQ(inset.left, 10);
+    EXPECT_EQ(inset.top, 14);
+    EXPECT_EQ(inset.bottom, 4);
+  }
 }

@@ -21,6 +21,7 @@
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/presence/AccNotify.h"
+#include "search/widgets/CustomizableItemComboUI.h"
 #include "skarn/LoadResString.h"
 #include "skarn/AccHelper.h"
 #include "skarn/WindowHelpers.h"
@@ -107,7 +108,8 @@ DuiLib::CControlUI* CFTEWindowEx::CreateControl(LPCTSTR pstrClass) {
     return new CCustomizeLabelModeRichEditUI();
   if (DuiLib::CompareNoCase(pstrClass, u"RichEditUIWithSingleCharNode") == 0)
     return new CRichEditUIWithSingleCharNode();
-  // "TCombo" is the customizable combo of the company-domain choosers, which lands with them.
+  // The company-domain choosers; their items come with the domain choice.
+  if (DuiLib::CompareNoCase(pstrClass, u"TCombo") == 0) return new CCustomizableItemComboUI();
   return nullptr;
 }
 

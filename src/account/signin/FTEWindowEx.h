@@ -181,4 +181,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   Vrel::CStringW m_strPendingUserName;
   WipingText m_strPendingPassword;
   DuiLib::CControlUI* m_controls[ctl::kCount] = {};
+
+  // Tests read the state no control shows.
+  friend class CFTEWindowExTestApi;
 };

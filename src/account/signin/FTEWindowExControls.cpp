@@ -134,6 +134,15 @@ LPCWSTR Res(UINT id) { return Skarn::LoadResStringEx(id); }
 
 int Width(const RECT& rc) { return rc.right - rc.left; }
 
+// Positions are pixels while paddings and text insets are design units: the placement
+// works in pixels and stores only the right inset back, so the other three stay exactly
+// as they were at any DPI.
+void SetRightTextInset(DuiLib::CRichEditUI* edit, const DuiLib::CHighDpi& dpi, int pixels) {
+  RECT inset = edit->GetTextPadding();
+  inset.right = dpi.ToLogic(pixels);
+  edit->SetTextPadding(inset);
+}
+
 }  // namespace
 
 void CFTEWindowEx::SetVisible(ctl::Id id, bool visible) {
@@ -320,23 +329,22 @@ void CFTEWindowEx::PlaceInputLink(DuiLib::CControlUI* link) {
                : (codeLink && codeLink->IsVisible()) ? As<DuiLib::CRichEditUI>(ctl::kEditVerficode)
                                                      : nullptr;
   if (!host || !link || !link->IsVisible()) return;
+  const DuiLib::CHighDpi& dpi = *m_pm.GetDPIObj();
   RECT editPos = host->GetPos();
-  RECT inset = host->GetTextPadding(true);
   RECT linkPos = link->GetPos();
-  const RECT linkPad = link->GetPadding();
+  const RECT linkPad = dpi.ToPixel(link->GetPadding());
   if (linkPos.right > editPos.right) {
     editPos.right = linkPos.right + linkPad.right;
     if (link == forgot) {
       linkPos.left -= m_pm.ToPixel(2);
       link->SetPos(linkPos, false);
     }
-    inset.right = Width(linkPos) + 2 * linkPad.right;
     host->SetPos(editPos, false);
-    host->SetTextPadding(inset);
+    SetRightTextInset(host, dpi, Width(linkPos) + 2 * linkPad.right);
   }
   DuiLib::CControlUI* hint = m_controls[ctl::kCapsLock];
   if (!hint) return;
-  const RECT hintPad = hint->GetPadding();
+  const RECT hintPad = dpi.ToPixel(hint->GetPadding());
   RECT square;
   square.top = editPos.top + hintPad.top;
   square.bottom = editPos.bottom - hintPad.bottom;
@@ -344,11 +352,10 @@ void CFTEWindowEx::PlaceInputLink(DuiLib::CControlUI* link) {
   square.left = square.right - (square.bottom - square.top);
   hint->SetPos(square, false);
   if (hint->IsVisible()) {
-    if (auto* password = As<DuiLib::CRichEditUI>(ctl::kEditPassword)) {
-      inset.right = (linkPos.right - square.left) + hintPad.right - hintPad.left - linkPad.left +
-                    linkPad.right;
-      password->SetTextPadding(inset);
-    }
+    if (auto* password = As<DuiLib::CRichEditUI>(ctl::kEditPassword))
+      SetRightTextInset(password, dpi,
+                        (linkPos.right - square.left) + hintPad.right - hintPad.left -
+                            linkPad.left + linkPad.right);
   }
 }
 
@@ -372,24 +379,24 @@ void CFTEWindowEx::ApplyHighContrastLinkTexts() {
 void CFTEWindowEx::ShowInactiveLogoutNotice(bool show) {
   DuiLib::CControlUI* notice = m_controls[ctl::kLbInactiveLogout];
   DuiLib::CControlUI* spaceRemember = m_controls[ctl::kCtlSpaceRememberme];
+  // The spacers around the notice: tight above a shown notice, the usual gap without one.
+  auto space = [&](bool noticeShown) {
+    if (spaceRemember) {
+      spaceRemember->SetVisible(true);
+      spaceRemember->SetFixedHeight(noticeShown ? 2 : 8);
+    }
+    SetVisible(ctl::kCtlSpaceInactive, noticeShown);
+  };
   if (show && !m_strInactiveLogoutMsg.IsEmpty() && notice) {
     notice->SetText(m_strInactiveLogoutMsg);
     notice->SetVisible(true);
-    if (spaceRemember) {
-      spaceRemember->SetVisible(true);
-      spaceRemember->SetFixedHeight(2);
-    }
-    SetVisible(ctl::kCtlSpaceInactive, true);
+    space(true);
   } else if (!show) {
     if (notice) {
       notice->SetText(u"");
       notice->SetVisible(false);
     }
-    if (spaceRemember) {
-      spaceRemember->SetVisible(true);
-      spaceRemember->SetFixedHeight(8);
-    }
-    SetVisible(ctl::kCtlSpaceInactive, false);
+    space(false);
   }
   // Shown at most once per message.
   m_strInactiveLogoutMsg.Empty();
@@ -400,20 +407,21 @@ void CFTEWindowEx::UpdateCapsLockHint() {
   DuiLib::CControlUI* link = m_controls[ctl::kLbLogininputLinkfogetpwd];
   DuiLib::CControlUI* hint = m_controls[ctl::kCapsLock];
   if (!password || !link || !link->IsVisible() || !hint) return;
-  RECT inset = password->GetTextPadding(true);
+  const DuiLib::CHighDpi& dpi = *m_pm.GetDPIObj();
   const RECT linkPos = link->GetPos();
-  const RECT linkPad = link->GetPadding();
-  const RECT hintPad = hint->GetPadding();
+  const RECT linkPad = dpi.ToPixel(link->GetPadding());
+  const RECT hintPad = dpi.ToPixel(hint->GetPadding());
+  int right = 0;
   if (::GetKeyState(VK_CAPITAL) & 1) {
     if (password->IsFocused()) hint->SetVisible(true);
-    inset.right = (linkPos.right - hint->GetPos().left) + linkPad.right - linkPad.left +
-                  hintPad.right - hintPad.left;
+    right = (linkPos.right - hint->GetPos().left) + linkPad.right - linkPad.left + hintPad.right -
+            hintPad.left;
   } else {
     if (hint->IsVisible() && hint->IsFocused()) link->SetFocus();
     hint->SetVisible(false);
-    inset.right = Width(linkPos) + 2 * linkPad.right;
+    right = Width(linkPos) + 2 * linkPad.right;
   }
-  password->SetTextPadding(inset);
+  SetRightTextInset(password, dpi, right);
 }
 
 void CFTEWindowEx::AnnounceCapsLock() {

@@ -1,0 +1,188 @@
+// The sign-in window's frame on the simulated backend: closing it on each page, the error
+// page's button by its text, the remember-me box at the first showing, and the domain
+// choosers the layout builds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/FTEWindowExTestApi.h"
+#include "account/signin/FTEWindowEx.h"
+#include "duilib/UIlib.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
+#include "search/widgets/CustomizableItemComboUI.h"
+#include "skarn/LoadResString.h"
+#include "support/module/EditionHookTestApi.h"
+#include "support/module/ModuleFixture.h"
+#include "support/platform/UiInput.h"
+#include "testing/Policies.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr int kPolicyRememberMe = 274;
+
+// What had happened when the quit began: the cancels and the reports until then.
+class QuitMoment : public INotifcationHandler {
+ public:
+  explicit QuitMoment(sim::SimAppModule& app) : m_app(app) {
+    CNotificationCenter::GetInstance()->AddHandler(kNotifyQuitting, this);
+  }
+  ~QuitMoment() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  void OnNotify(UINT, WPARAM, LPARAM) override {
+    quit = true;
+    cancels = m_app.CancelledLogins();
+    reports = m_app.SignInBackend().Reporter().events.size();
+  }
+  bool quit = false;
+  int cancels = 0;
+  size_t reports = 0;
+
+ private:
+  sim::SimAppModule& m_app;
+};
+
+class SignInFrameTest : public pt::test::ModuleFixture {
+ protected:
+  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
+  CFTEWindowEx* Window() { return Container()->GetSignInWindow(); }
+  HWND Hwnd() { return Window()->GetHWND(); }
+  sim::SimAppModule& App() { return Host().App(); }
+  DuiLib::CControlUI* Find(const char16_t* name) {
+    return Window()->GetPaintManager()->FindControl(name);
+  }
+  void ShowSignInWindow() {
+    Provider()->ShowMainWindow(0, 0, 0);
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(Hwnd()));
+  }
+  // Each row on a module of its own, with a meeting in `meeting` state.
+  void StartRow(int meeting) {
+    StopModule();
+    ASSERT_TRUE(StartModule());
+    Host().Script().SetMeeting(meeting, u"m-1", 123);
+    ShowSignInWindow();
+  }
+  static bool TakeQuitMessage() {
+    MSG msg;
+    return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+  }
+};
+
+TEST_F(SignInFrameTest, ClosingCancelsOnlyARunningSignInThenQuitsAndReportsWithoutDestroying) {
+  struct Row {
+    const char* name;
+    int page;
+    int meeting;  // a meeting makes the quit ask the conference first, naming the reason
+    int cancels;
+  };
+  const Row rows[] = {
+      {"start page", 0, 0, 0},
+      {"e-mail page", 4, 0, 0},
+      {"waiting page", 5, 0, 1},
+      {"error page", 6, 0, 1},
+      {"single sign-on page", 7, 0, 1},
+      {"waiting page in a meeting", 5, 2, 1},
+      {"e-mail page in a meeting", 4, 2, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StartRow(row.meeting);
+    Window()->ShowPage(row.page, 1);
+    const HWND hwnd = Hwnd();
+    const int cancelsBefore = App().CancelledLogins();
+    const size_t requestsBefore = Host().Conf().Requests().size();
+    App().SignInBackend().Reporter().events.clear();
+    QuitMoment moment(App());
+
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    Pump();
+
+    EXPECT_EQ(App().CancelledLogins() - cancelsBefore, row.cancels);
+    const auto& events = App().SignInBackend().Reporter().events;
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, 3);
+    EXPECT_TRUE(IsWindow(hwnd)) << "closing never destroys the window itself";
+    if (row.meeting) {
+      const auto& requests = Host().Conf().Requests();
+      ASSERT_EQ(requests.size(), requestsBefore + 1);
+      EXPECT_EQ(requests.back().name, "EndMeetingForQuit");
+      EXPECT_EQ(requests.back().text2, u"3");
+      EXPECT_FALSE(moment.quit);
+    } else {
+      ASSERT_TRUE(moment.quit);
+      EXPECT_EQ(moment.cancels - cancelsBefore, row.cancels) << "the cancel goes first";
+      EXPECT_EQ(moment.reports, 0u) << "the report comes after the quit";
+      EXPECT_TRUE(TakeQuitMessage());
+    }
+    Host().Script().SetMeeting(0);
+    Pump();
+  }
+}
+
+TEST_F(SignInFrameTest, TheErrorPageButtonActsByItsText) {
+  struct Row {
+    const char* name;
+    UINT text;
+    bool updateRequested;
+    bool restart;  // the update is there: the update check restarts into it
+    bool retried;  // the retry (edition event 68) ran
+    int page;
+  };
+  const Row rows[] = {
+      {"update", 12032, true, true, false, 6},
+      {"OK: back to the sign-in page in the tag", 2023, false, false, false, 8},
+      {"retry", 2260, false, false, true, -1},
+      {"another text also retries", 13442, false, false, true, -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StartRow(0);
+    Host().Script().SetUpdatePending(true);
+    Find(u"panel_loginbk")->SetTag(8);
+    Window()->ShowPage(6, 1);
+    Find(u"btn_retry")->SetText(Skarn::LoadResStringEx(row.text));
+    const size_t restartsBefore = App().Restarts().size();
+    CEditionHookTestApi hooks;
+    Pump();  // laid out, so the click lands on the button
+
+    ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
+
+    EXPECT_EQ(CFTEWindowExTestApi::IsUpdateRequested(Window()), row.updateRequested);
+    EXPECT_EQ(App().Restarts().size() - restartsBefore, row.restart ? 1u : 0u);
+    EXPECT_EQ(hooks.CallsOf(2, 68).size(), row.retried ? 1u : 0u);
+    if (row.page >= 0) {
+      EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    }
+    Host().Script().SetUpdatePending(false);
+    TakeQuitMessage();
+  }
+}
+
+TEST_F(SignInFrameTest, RememberMeIsReadAtTheFirstShowingNotAtCreation) {
+  pt::testing::RemovePolicy(kPolicyRememberMe);
+  DestroyWindow(Hwnd());
+  Container()->InitWindows();
+  ASSERT_NE(Window(), nullptr);
+  // The administrator fixes the box after the window was made, before it is first shown.
+  pt::testing::SetBooleanPolicy(kPolicyRememberMe, true);
+  ShowSignInWindow();
+  auto* box = dynamic_cast<DuiLib::CCheckBoxUI*>(Find(u"chk_rememberme"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->GetCheck());
+  EXPECT_FALSE(box->IsEnabled());
+  pt::testing::RemovePolicy(kPolicyRememberMe);
+}
+
+TEST_F(SignInFrameTest, TheDomainChoosersAreTheModulesCombo) {
+  for (const char16_t* name : {u"signin_combo_domains", u"sso_combo_domains"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(name));
+    EXPECT_NE(dynamic_cast<CCustomizableItemComboUI*>(Find(name)), nullptr);
+  }
+  EXPECT_EQ(Window()->GetSsoDomainCombo(), Find(u"sso_combo_domains"));
+}
+
+}  // namespace
