@@ -97,15 +97,7 @@ class ComboTest : public pt::test::ModuleFixture {
   // Clicks the combo with the actions to run inside its loop; a last Escape ends a loop
   // that the actions left open.
   void ClickCombo(std::vector<std::function<void()>> actions) {
-    HWND hwnd = m_hwnd;
-    m_safetyEscape = false;
-    actions.push_back([this, hwnd] {
-      m_safetyEscape = DropDownWindow() != nullptr;
-      pt::testing::PressKey(hwnd, VK_ESCAPE);
-    });
-    DuringLoop(std::move(actions));
-    QueueClick(m_hwnd, m_window->Combo());
-    pt::test::UiPump();
+    m_safetyEscape = combo_test::ClickAndRun(m_hwnd, m_window->Combo(), std::move(actions));
   }
 
   DuiLib::CControlUI* DropDownItem(int index) {

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "support/platform/UiFind.h"
+#include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -47,6 +48,8 @@ DuiLib::CControlUI* CComboTestWindow::CreateControl(LPCTSTR className) {
   std::u16string_view name = pt::WideView(className);
   if (name == u"TCombo") return new CCustomizableItemComboUI;
   if (name == u"ComboListItem") return new TComboListItemUI(&pm, u"", 822);
+  // The filter's own layout holds a "TCombo": this factory builds it too.
+  if (name == u"FilterView") return new CFilterViewUI(&pm, this);
   return nullptr;
 }
 
@@ -116,5 +119,17 @@ void QueueClick(HWND hwnd, DuiLib::CControlUI* control) {
 }
 
 HWND DropDownWindow() { return pt::test::UiFindWindowByClass(u"CustomComboDropDownWindow"); }
+
+bool ClickAndRun(HWND hwnd, DuiLib::CControlUI* combo, std::vector<std::function<void()>> actions) {
+  bool stillOpen = false;
+  actions.push_back([hwnd, &stillOpen] {
+    stillOpen = DropDownWindow() != nullptr;
+    pt::testing::PressKey(hwnd, VK_ESCAPE);
+  });
+  DuringLoop(std::move(actions));
+  QueueClick(hwnd, combo);
+  pt::test::UiPump();
+  return stillOpen;
+}
 
 }  // namespace combo_test

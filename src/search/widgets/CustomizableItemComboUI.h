@@ -83,7 +83,10 @@ class CCustomizableItemComboUI : public DuiLib::CContainerUI, public DuiLib::ILi
   LPCTSTR GetDropBoxAttributeList() const { return m_sDropBoxAttributes; }
   SIZE GetDropBoxSizePixels() const { return m_szDropBox; }
   int GetDropDownXOffset() const { return m_iXOffset; }
+  // In pixels, as "xoffset" gives it; the filter view aligns the drop-down with its caption.
+  void SetDropDownXOffset(int offset) { m_iXOffset = offset; }
   bool IsPopupEdit() const { return m_bPopupEdit; }
+  void SetPopupEdit(bool on) { m_bPopupEdit = on; }
   bool IsFooterEnabled() const { return m_bFooterEnabled; }
   void SetFooterEnabled(bool enabled) { m_bFooterEnabled = enabled; }
   bool IsFooterVisible() const { return m_bFooterVisible; }
