@@ -13,7 +13,9 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/platform/UiSnapshot.h"
 #include "testing/Desktop.h"
+#include "testing/Drawing.h"
 #include "testing/WinEvents.h"
 #include "win32/Win32.h"
 
@@ -221,6 +223,56 @@ TEST_F(ComboTest, PopupEditAttributeIsTrueInAnyCaseOnly) {
   }
 }
 
+// ---- painting ---------------------------------------------------------------------------
+
+TEST_F(ComboTest, WhileEmptyTheEmptyImagesShowAndNoText) {
+  // The two images differ by their destination: 10 px wide while empty, 20 px otherwise.
+  constexpr const char16_t* kImages =
+      u"popupedit=\"false\" normalimage=\"res='g_search.svg' restype='TKIMGRES' "
+      u"dest='0,0,20,20'\" empty_normalimage=\"res='g_search.svg' restype='TKIMGRES' "
+      u"dest='0,0,10,10'\"";
+  struct Row {
+    const char* name;
+    bool items;
+    bool listEnabled;
+    bool emptyImage;  // whether the empty_ image is set
+    int imageWidth;
+    bool text;
+  };
+  const Row rows[] = {
+      {"no items", false, true, true, 10, false},
+      {"items", true, true, true, 20, true},
+      {"the list switched off", true, false, true, 10, true},
+      {"no items and no empty image", false, true, false, 20, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CCustomizableItemComboUI* combo = Open(kImages);
+    ASSERT_NE(combo, nullptr);
+    if (!row.emptyImage) combo->SetAttribute(u"empty_normalimage", u"");
+    if (row.items) {
+      AddThree(combo);
+      combo->SelectItem(0);
+    }
+    combo->SetListEnabled(row.listEnabled);
+    m_window->Layout();
+    const RECT pos = combo->GetPos();
+    HDC dc = pt::CreateRecordingDC(500, 400, 96);
+    combo->DoPaint(dc, pos);
+    std::vector<LONG> images;
+    std::vector<std::u16string> texts;
+    for (const pt::DisplayItem& item : pt::testing::DisplayList(dc)) {
+      if (item.kind == pt::DisplayKind::Image) images.push_back(item.rect.right - item.rect.left);
+      if (item.kind == pt::DisplayKind::Text) texts.push_back(item.text);
+    }
+    DeleteDC(dc);
+    EXPECT_EQ(images, std::vector<LONG>{row.imageWidth});
+    EXPECT_EQ(texts,
+              row.text ? std::vector<std::u16string>{u"Alpha"} : std::vector<std::u16string>{});
+    DestroyWindow(m_hwnd);
+  }
+}
+
 // ---- the drop-down and its loop ---------------------------------------------------------
 
 TEST_F(ComboTest, WithoutItemsTheDropDownDoesNotOpen) {
@@ -409,6 +461,25 @@ TEST_F(ComboTest, TypingWithoutAProviderChangesNothingAndWithOneRebuildsTheRows)
   EXPECT_EQ(provider.texts, (std::vector<std::u16string>{u"x"}));
   EXPECT_EQ(combo->GetItemAt(0)->GetText(), u"match x");
   combo->SetDataProvider(nullptr);
+}
+
+TEST_F(ComboTest, TypedTextStaysClearOfTheSearchIcon) {
+  CCustomizableItemComboUI* combo = Open(u"popupedit=\"true\"");
+  ASSERT_NE(combo, nullptr);
+  AddThree(combo);
+  std::vector<pt::DisplayItem> painted;
+  ClickCombo({[&] { pt::testing::TypeText(m_hwnd, u"ab"); },
+              [&] { painted = pt::test::UiDisplayList(DropDownWindow()); }});
+  const pt::DisplayItem* icon = nullptr;
+  const pt::DisplayItem* typed = nullptr;
+  for (const pt::DisplayItem& item : painted) {
+    // The icon is the edit's background image: the one 12 px wide.
+    if (item.kind == pt::DisplayKind::Image && item.rect.right - item.rect.left == 12) icon = &item;
+    if (item.kind == pt::DisplayKind::Text && item.text == u"ab") typed = &item;
+  }
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(typed, nullptr);
+  EXPECT_GE(typed->rect.left, icon->rect.right);
 }
 
 // ---- faults of the nested loop ----------------------------------------------------------

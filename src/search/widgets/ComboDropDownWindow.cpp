@@ -222,7 +222,6 @@ LRESULT CComboDropDownWindow::OnCreate() {
         u"restype='TKIMGRES' res='g_search.svg' dest='12,6,24,18' "
         u"highcontrast_coloradaptive='true'");
     m_pEdit->SetPromptText(CControlUI::ResolveText(u"#2321"));
-    m_pEdit->SetAttribute(u"inset", u"30,4,10,0");
     m_pEdit->SetFixedHeight(kEditHeight);
     m_pEdit->SetFont(1);
     m_pEdit->SetTextColor(0xFF010101);
@@ -232,6 +231,9 @@ LRESULT CComboDropDownWindow::OnCreate() {
     m_pEdit->SetAttribute(u"rich", u"false");
     m_pEdit->SetAttribute(u"textpadding", u"5,5,0,0");
     m_pEdit->SetAttribute(u"wantreturn", u"false");
+    // A rich edit has one room around its text, which both "inset" and "textpadding" set:
+    // the inset comes last so typed text starts right of the search icon, never over it.
+    m_pEdit->SetAttribute(u"inset", u"30,4,10,0");
     m_pEdit->SetEventMask(m_pEdit->GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS);
     m_pEdit->SetLimitText(kEditLimit);
     m_pEdit->SetText(m_pOwner->GetStoredEditText());
