@@ -187,6 +187,25 @@ TEST_F(ComboTest, RemovingTheSelectedItemSelectsTheOneBefore) {
   EXPECT_EQ(combo->GetText(), u"Beta");
 }
 
+TEST_F(ComboTest, AnItemTheComboHoldsIsNotAddedAgain) {
+  CCustomizableItemComboUI* combo = Open();
+  ASSERT_NE(combo, nullptr);
+  AddThree(combo);
+  DuiLib::CControlUI* beta = combo->GetItemAt(1);
+  EXPECT_FALSE(combo->Add(beta));
+  EXPECT_EQ(combo->GetCount(), 3);
+  // While the drop-down is open its list is the item's parent.
+  bool addedWhileOpen = true;
+  int countWhileOpen = -1;
+  ClickCombo({[&] {
+    addedWhileOpen = combo->AddAt(beta, 0);
+    countWhileOpen = combo->GetCount();
+  }});
+  EXPECT_FALSE(addedWhileOpen);
+  EXPECT_EQ(countWhileOpen, 3);
+  EXPECT_EQ(combo->GetItemAt(1), beta);
+}
+
 TEST_F(ComboTest, SelectByUserDataIgnoresCaseAndAsksTheProviderForAMissingKey) {
   CCustomizableItemComboUI* combo = Open();
   ASSERT_NE(combo, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "module/NotificationIds.h"
 #include "search/ResourceIds.h"
@@ -137,10 +138,19 @@ void CComboDropDownWindow::RefreshList() {
 void CComboDropDownWindow::ReleaseItems() {
   if (!m_pList) return;
   std::vector<CControlUI*> entries;
+  entries.reserve(static_cast<size_t>(m_pList->GetCount()));
   for (int i = 0; i < m_pList->GetCount(); ++i) entries.push_back(m_pList->GetItemAt(i));
+  std::unordered_set<CControlUI*> held;
+  if (m_pOwner) {
+    held.reserve(static_cast<size_t>(m_pOwner->GetCount()));
+    for (int i = 0; i < m_pOwner->GetCount(); ++i) held.insert(m_pOwner->GetItemAt(i));
+  }
+  // The list never destroys what it is emptied of; emptied at once, from its end, it costs
+  // one step per entry however long it is.
+  m_pList->RemoveAll();
   for (CControlUI* entry : entries) {
-    m_pList->DetachControl(entry);
-    if (!m_pOwner || m_pOwner->GetItemIndex(entry) < 0) delete entry;
+    entry->DetachFromManager();
+    if (held.count(entry) == 0) delete entry;
   }
   m_bHoldsItems = false;
 }

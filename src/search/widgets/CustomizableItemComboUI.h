@@ -104,6 +104,7 @@ class CCustomizableItemComboUI : public DuiLib::CContainerUI, public DuiLib::ILi
   // No items, or the list switched off: the empty_ images show and no text is painted.
   bool CountsAsEmpty() const { return !m_bListEnabled || GetCount() == 0; }
   void ItemsChanged();
+  bool HoldsItem(DuiLib::CControlUI* control) const;
   void Renumber(int from);
   void MarkHovered(int index);
   void MoveByKey(bool down);
