@@ -28,20 +28,16 @@ using Strings = std::vector<std::string>;
 namespace {
 
 std::u16string Layout(const char16_t* comboAttributes) {
-  std::u16string layout =
-      u"<Window size=\"400,300\">"
-      u"<Font id=\"0\" name=\"Segoe UI\" size=\"12\" bold=\"true\"/>"
-      u"<Font id=\"1\" name=\"Segoe UI\" size=\"12\"/>"
-      u"<Font id=\"2\" name=\"Segoe UI\" size=\"11\"/>"
+  std::u16string body =
       u"<VerticalLayout>"
       u"<HorizontalLayout height=\"30\" padding=\"0,10,0,0\">"
       u"<TCombo name=\"cb\" height=\"30\" width=\"150\" maxwidth=\"300\" ";
-  layout += comboAttributes;
-  layout +=
+  body += comboAttributes;
+  body +=
       u"/></HorizontalLayout>"
       u"<Button name=\"btn_other\" height=\"30\" width=\"80\"/>"
-      u"</VerticalLayout></Window>";
-  return layout;
+      u"</VerticalLayout>";
+  return combo_test::WindowWithFonts(u"400,300", body);
 }
 
 // Counts its destruction, to tell which code destroys an item.

@@ -120,6 +120,17 @@ void QueueClick(HWND hwnd, DuiLib::CControlUI* control) {
 
 HWND DropDownWindow() { return pt::test::UiFindWindowByClass(u"CustomComboDropDownWindow"); }
 
+std::u16string WindowWithFonts(const char16_t* size, std::u16string_view body) {
+  std::u16string layout = u"<Window size=\"";
+  layout += size;
+  layout +=
+      u"\"><Font id=\"0\" name=\"Segoe UI\" size=\"12\" bold=\"true\"/>"
+      u"<Font id=\"1\" name=\"Segoe UI\" size=\"12\"/>"
+      u"<Font id=\"2\" name=\"Segoe UI\" size=\"11\"/>";
+  layout += body;
+  return layout + u"</Window>";
+}
+
 bool ClickAndRun(HWND hwnd, DuiLib::CControlUI* combo, std::vector<std::function<void()>> actions) {
   bool stillOpen = false;
   actions.push_back([hwnd, &stillOpen] {

@@ -54,6 +54,8 @@ void DuringLoop(std::vector<std::function<void()>> actions);
 // Queues a click at the centre of a control of a window (no pumping).
 void QueueClick(HWND hwnd, DuiLib::CControlUI* control);
 HWND DropDownWindow();
+// A window layout of the size ("w,h") with the fonts 0 to 2 the widgets use, around the body.
+std::u16string WindowWithFonts(const char16_t* size, std::u16string_view body);
 // Clicks a combo of the window and runs the actions inside its loop, then presses Escape to
 // end a loop the actions left open; returns whether that last Escape found it open.
 bool ClickAndRun(HWND hwnd, DuiLib::CControlUI* combo, std::vector<std::function<void()>> actions);

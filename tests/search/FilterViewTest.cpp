@@ -17,25 +17,19 @@
 using combo_test::CComboTestWindow;
 using combo_test::ClickAndRun;
 using combo_test::DropDownWindow;
-using DuiLib::CDuiString;
 using Strings = std::vector<std::string>;
-using Texts = std::vector<CDuiString>;
 
 namespace {
 
 // The filter starts 40 px into the window, in a bar 32 high.
 std::u16string Layout(const char16_t* filterAttributes) {
-  std::u16string layout =
-      u"<Window size=\"600,300\">"
-      u"<Font id=\"0\" name=\"Segoe UI\" size=\"12\" bold=\"true\"/>"
-      u"<Font id=\"1\" name=\"Segoe UI\" size=\"12\"/>"
-      u"<Font id=\"2\" name=\"Segoe UI\" size=\"11\"/>"
+  std::u16string body =
       u"<VerticalLayout>"
       u"<HorizontalLayout height=\"32\" inset=\"40,0,0,0\">"
       u"<FilterView name=\"filter\" width=\"400\" ";
-  layout += filterAttributes;
-  layout += u"/></HorizontalLayout><Control/></VerticalLayout></Window>";
-  return layout;
+  body += filterAttributes;
+  body += u"/></HorizontalLayout><Control/></VerticalLayout>";
+  return combo_test::WindowWithFonts(u"600,300", body);
 }
 
 std::vector<std::u16string> OptionTexts(CCustomizableItemComboUI* combo) {
