@@ -11,4 +11,7 @@ constexpr UINT kStringComboSearchPrompt = 2321;
 constexpr const WCHAR* kImageComboDropDownBg = u"search_main_bg.png";
 constexpr const WCHAR* kImageComboSearchIcon = u"g_search.svg";
 
+// The filter view: a caption and the combo of its options.
+constexpr UINT kLayoutFilterView = 11075;
+
 }  // namespace search_res

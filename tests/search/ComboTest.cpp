@@ -13,7 +13,9 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/platform/UiSnapshot.h"
 #include "testing/Desktop.h"
+#include "testing/Drawing.h"
 #include "testing/WinEvents.h"
 #include "win32/Win32.h"
 
@@ -26,20 +28,16 @@ using Strings = std::vector<std::string>;
 namespace {
 
 std::u16string Layout(const char16_t* comboAttributes) {
-  std::u16string layout =
-      u"<Window size=\"400,300\">"
-      u"<Font id=\"0\" name=\"Segoe UI\" size=\"12\" bold=\"true\"/>"
-      u"<Font id=\"1\" name=\"Segoe UI\" size=\"12\"/>"
-      u"<Font id=\"2\" name=\"Segoe UI\" size=\"11\"/>"
+  std::u16string body =
       u"<VerticalLayout>"
       u"<HorizontalLayout height=\"30\" padding=\"0,10,0,0\">"
       u"<TCombo name=\"cb\" height=\"30\" width=\"150\" maxwidth=\"300\" ";
-  layout += comboAttributes;
-  layout +=
+  body += comboAttributes;
+  body +=
       u"/></HorizontalLayout>"
       u"<Button name=\"btn_other\" height=\"30\" width=\"80\"/>"
-      u"</VerticalLayout></Window>";
-  return layout;
+      u"</VerticalLayout>";
+  return combo_test::WindowWithFonts(u"400,300", body);
 }
 
 // Counts its destruction, to tell which code destroys an item.
@@ -97,15 +95,7 @@ class ComboTest : public pt::test::ModuleFixture {
   // Clicks the combo with the actions to run inside its loop; a last Escape ends a loop
   // that the actions left open.
   void ClickCombo(std::vector<std::function<void()>> actions) {
-    HWND hwnd = m_hwnd;
-    m_safetyEscape = false;
-    actions.push_back([this, hwnd] {
-      m_safetyEscape = DropDownWindow() != nullptr;
-      pt::testing::PressKey(hwnd, VK_ESCAPE);
-    });
-    DuringLoop(std::move(actions));
-    QueueClick(m_hwnd, m_window->Combo());
-    pt::test::UiPump();
+    m_safetyEscape = combo_test::ClickAndRun(m_hwnd, m_window->Combo(), std::move(actions));
   }
 
   DuiLib::CControlUI* DropDownItem(int index) {
@@ -193,6 +183,25 @@ TEST_F(ComboTest, RemovingTheSelectedItemSelectsTheOneBefore) {
   EXPECT_EQ(combo->GetText(), u"Beta");
 }
 
+TEST_F(ComboTest, AnItemTheComboHoldsIsNotAddedAgain) {
+  CCustomizableItemComboUI* combo = Open();
+  ASSERT_NE(combo, nullptr);
+  AddThree(combo);
+  DuiLib::CControlUI* beta = combo->GetItemAt(1);
+  EXPECT_FALSE(combo->Add(beta));
+  EXPECT_EQ(combo->GetCount(), 3);
+  // While the drop-down is open its list is the item's parent.
+  bool addedWhileOpen = true;
+  int countWhileOpen = -1;
+  ClickCombo({[&] {
+    addedWhileOpen = combo->AddAt(beta, 0);
+    countWhileOpen = combo->GetCount();
+  }});
+  EXPECT_FALSE(addedWhileOpen);
+  EXPECT_EQ(countWhileOpen, 3);
+  EXPECT_EQ(combo->GetItemAt(1), beta);
+}
+
 TEST_F(ComboTest, SelectByUserDataIgnoresCaseAndAsksTheProviderForAMissingKey) {
   CCustomizableItemComboUI* combo = Open();
   ASSERT_NE(combo, nullptr);
@@ -225,6 +234,56 @@ TEST_F(ComboTest, PopupEditAttributeIsTrueInAnyCaseOnly) {
     CCustomizableItemComboUI* combo = Open(row.attribute);
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->IsPopupEdit(), row.edit);
+    DestroyWindow(m_hwnd);
+  }
+}
+
+// ---- painting ---------------------------------------------------------------------------
+
+TEST_F(ComboTest, WhileEmptyTheEmptyImagesShowAndNoText) {
+  // The two images differ by their destination: 10 px wide while empty, 20 px otherwise.
+  constexpr const char16_t* kImages =
+      u"popupedit=\"false\" normalimage=\"res='g_search.svg' restype='TKIMGRES' "
+      u"dest='0,0,20,20'\" empty_normalimage=\"res='g_search.svg' restype='TKIMGRES' "
+      u"dest='0,0,10,10'\"";
+  struct Row {
+    const char* name;
+    bool items;
+    bool listEnabled;
+    bool emptyImage;  // whether the empty_ image is set
+    int imageWidth;
+    bool text;
+  };
+  const Row rows[] = {
+      {"no items", false, true, true, 10, false},
+      {"items", true, true, true, 20, true},
+      {"the list switched off", true, false, true, 10, true},
+      {"no items and no empty image", false, true, false, 20, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CCustomizableItemComboUI* combo = Open(kImages);
+    ASSERT_NE(combo, nullptr);
+    if (!row.emptyImage) combo->SetAttribute(u"empty_normalimage", u"");
+    if (row.items) {
+      AddThree(combo);
+      combo->SelectItem(0);
+    }
+    combo->SetListEnabled(row.listEnabled);
+    m_window->Layout();
+    const RECT pos = combo->GetPos();
+    HDC dc = pt::CreateRecordingDC(500, 400, 96);
+    combo->DoPaint(dc, pos);
+    std::vector<LONG> images;
+    std::vector<std::u16string> texts;
+    for (const pt::DisplayItem& item : pt::testing::DisplayList(dc)) {
+      if (item.kind == pt::DisplayKind::Image) images.push_back(item.rect.right - item.rect.left);
+      if (item.kind == pt::DisplayKind::Text) texts.push_back(item.text);
+    }
+    DeleteDC(dc);
+    EXPECT_EQ(images, std::vector<LONG>{row.imageWidth});
+    EXPECT_EQ(texts,
+              row.text ? std::vector<std::u16string>{u"Alpha"} : std::vector<std::u16string>{});
     DestroyWindow(m_hwnd);
   }
 }
@@ -417,6 +476,25 @@ TEST_F(ComboTest, TypingWithoutAProviderChangesNothingAndWithOneRebuildsTheRows)
   EXPECT_EQ(provider.texts, (std::vector<std::u16string>{u"x"}));
   EXPECT_EQ(combo->GetItemAt(0)->GetText(), u"match x");
   combo->SetDataProvider(nullptr);
+}
+
+TEST_F(ComboTest, TypedTextStaysClearOfTheSearchIcon) {
+  CCustomizableItemComboUI* combo = Open(u"popupedit=\"true\"");
+  ASSERT_NE(combo, nullptr);
+  AddThree(combo);
+  std::vector<pt::DisplayItem> painted;
+  ClickCombo({[&] { pt::testing::TypeText(m_hwnd, u"ab"); },
+              [&] { painted = pt::test::UiDisplayList(DropDownWindow()); }});
+  const pt::DisplayItem* icon = nullptr;
+  const pt::DisplayItem* typed = nullptr;
+  for (const pt::DisplayItem& item : painted) {
+    // The icon is the edit's background image: the one 12 px wide.
+    if (item.kind == pt::DisplayKind::Image && item.rect.right - item.rect.left == 12) icon = &item;
+    if (item.kind == pt::DisplayKind::Text && item.text == u"ab") typed = &item;
+  }
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(typed, nullptr);
+  EXPECT_GE(typed->rect.left, icon->rect.right);
 }
 
 // ---- faults of the nested loop ----------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "support/platform/UiFind.h"
+#include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -47,6 +48,8 @@ DuiLib::CControlUI* CComboTestWindow::CreateControl(LPCTSTR className) {
   std::u16string_view name = pt::WideView(className);
   if (name == u"TCombo") return new CCustomizableItemComboUI;
   if (name == u"ComboListItem") return new TComboListItemUI(&pm, u"", 822);
+  // The filter's own layout holds a "TCombo": this factory builds it too.
+  if (name == u"FilterView") return new CFilterViewUI(&pm, this);
   return nullptr;
 }
 
@@ -116,5 +119,28 @@ void QueueClick(HWND hwnd, DuiLib::CControlUI* control) {
 }
 
 HWND DropDownWindow() { return pt::test::UiFindWindowByClass(u"CustomComboDropDownWindow"); }
+
+std::u16string WindowWithFonts(const char16_t* size, std::u16string_view body) {
+  std::u16string layout = u"<Window size=\"";
+  layout += size;
+  layout +=
+      u"\"><Font id=\"0\" name=\"Segoe UI\" size=\"12\" bold=\"true\"/>"
+      u"<Font id=\"1\" name=\"Segoe UI\" size=\"12\"/>"
+      u"<Font id=\"2\" name=\"Segoe UI\" size=\"11\"/>";
+  layout += body;
+  return layout + u"</Window>";
+}
+
+bool ClickAndRun(HWND hwnd, DuiLib::CControlUI* combo, std::vector<std::function<void()>> actions) {
+  bool stillOpen = false;
+  actions.push_back([hwnd, &stillOpen] {
+    stillOpen = DropDownWindow() != nullptr;
+    pt::testing::PressKey(hwnd, VK_ESCAPE);
+  });
+  DuringLoop(std::move(actions));
+  QueueClick(hwnd, combo);
+  pt::test::UiPump();
+  return stillOpen;
+}
 
 }  // namespace combo_test

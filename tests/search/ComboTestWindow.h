@@ -1,7 +1,7 @@
 #pragma once
 // A window whose layout places the search widgets by their class names ("TCombo",
-// "ComboListItem"), recording the combo's notifications, and a way to act from inside the
-// drop-down's nested loop: a thread timer that runs once while the loop waits.
+// "ComboListItem", "FilterView"), recording the combo's notifications, and a way to act from inside
+// the drop-down's nested loop: a thread timer that runs once while the loop waits.
 
 #include <functional>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "duilib/UIlib.h"
 #include "search/widgets/ComboListItemUI.h"
 #include "search/widgets/CustomizableItemComboUI.h"
+#include "search/widgets/FilterViewUI.h"
 
 namespace combo_test {
 
@@ -53,5 +54,10 @@ void DuringLoop(std::vector<std::function<void()>> actions);
 // Queues a click at the centre of a control of a window (no pumping).
 void QueueClick(HWND hwnd, DuiLib::CControlUI* control);
 HWND DropDownWindow();
+// A window layout of the size ("w,h") with the fonts 0 to 2 the widgets use, around the body.
+std::u16string WindowWithFonts(const char16_t* size, std::u16string_view body);
+// Clicks a combo of the window and runs the actions inside its loop, then presses Escape to
+// end a loop the actions left open; returns whether that last Escape found it open.
+bool ClickAndRun(HWND hwnd, DuiLib::CControlUI* combo, std::vector<std::function<void()>> actions);
 
 }  // namespace combo_test

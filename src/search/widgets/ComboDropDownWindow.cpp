@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "module/NotificationIds.h"
 #include "search/ResourceIds.h"
@@ -137,10 +138,19 @@ void CComboDropDownWindow::RefreshList() {
 void CComboDropDownWindow::ReleaseItems() {
   if (!m_pList) return;
   std::vector<CControlUI*> entries;
+  entries.reserve(static_cast<size_t>(m_pList->GetCount()));
   for (int i = 0; i < m_pList->GetCount(); ++i) entries.push_back(m_pList->GetItemAt(i));
+  std::unordered_set<CControlUI*> held;
+  if (m_pOwner) {
+    held.reserve(static_cast<size_t>(m_pOwner->GetCount()));
+    for (int i = 0; i < m_pOwner->GetCount(); ++i) held.insert(m_pOwner->GetItemAt(i));
+  }
+  // The list never destroys what it is emptied of; emptied at once, from its end, it costs
+  // one step per entry however long it is.
+  m_pList->RemoveAll();
   for (CControlUI* entry : entries) {
-    m_pList->DetachControl(entry);
-    if (!m_pOwner || m_pOwner->GetItemIndex(entry) < 0) delete entry;
+    entry->DetachFromManager();
+    if (held.count(entry) == 0) delete entry;
   }
   m_bHoldsItems = false;
 }
@@ -222,7 +232,6 @@ LRESULT CComboDropDownWindow::OnCreate() {
         u"restype='TKIMGRES' res='g_search.svg' dest='12,6,24,18' "
         u"highcontrast_coloradaptive='true'");
     m_pEdit->SetPromptText(CControlUI::ResolveText(u"#2321"));
-    m_pEdit->SetAttribute(u"inset", u"30,4,10,0");
     m_pEdit->SetFixedHeight(kEditHeight);
     m_pEdit->SetFont(1);
     m_pEdit->SetTextColor(0xFF010101);
@@ -232,6 +241,9 @@ LRESULT CComboDropDownWindow::OnCreate() {
     m_pEdit->SetAttribute(u"rich", u"false");
     m_pEdit->SetAttribute(u"textpadding", u"5,5,0,0");
     m_pEdit->SetAttribute(u"wantreturn", u"false");
+    // A rich edit has one room around its text, which both "inset" and "textpadding" set:
+    // the inset comes last so typed text starts right of the search icon, never over it.
+    m_pEdit->SetAttribute(u"inset", u"30,4,10,0");
     m_pEdit->SetEventMask(m_pEdit->GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS);
     m_pEdit->SetLimitText(kEditLimit);
     m_pEdit->SetText(m_pOwner->GetStoredEditText());

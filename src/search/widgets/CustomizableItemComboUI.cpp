@@ -341,8 +341,17 @@ bool CCustomizableItemComboUI::SetItemIndex(CControlUI* control, int index) {
 
 bool CCustomizableItemComboUI::Add(CControlUI* control) { return AddAt(control, GetCount()); }
 
+bool CCustomizableItemComboUI::HoldsItem(CControlUI* control) const {
+  // Only a control parented here, or by the open drop-down's list, can be one of the items:
+  // a new one is told apart without a search, so filling the combo stays linear.
+  CControlUI* parent = control->GetParent();
+  const bool candidate =
+      parent == this || (parent && m_pDropDown && parent == m_pDropDown->GetList());
+  return candidate && GetItemIndex(control) >= 0;
+}
+
 bool CCustomizableItemComboUI::AddAt(CControlUI* control, int index) {
-  if (!control || index < 0 || index > GetCount() || GetItemIndex(control) >= 0) return false;
+  if (!control || index < 0 || index > GetCount() || HoldsItem(control)) return false;
   m_items.insert(m_items.begin() + index, control);
   if (IListItemUI* item = AsListItem(control)) {
     item->SetOwner(this);

@@ -83,7 +83,10 @@ class CCustomizableItemComboUI : public DuiLib::CContainerUI, public DuiLib::ILi
   LPCTSTR GetDropBoxAttributeList() const { return m_sDropBoxAttributes; }
   SIZE GetDropBoxSizePixels() const { return m_szDropBox; }
   int GetDropDownXOffset() const { return m_iXOffset; }
+  // In pixels, as "xoffset" gives it; the filter view aligns the drop-down with its caption.
+  void SetDropDownXOffset(int offset) { m_iXOffset = offset; }
   bool IsPopupEdit() const { return m_bPopupEdit; }
+  void SetPopupEdit(bool on) { m_bPopupEdit = on; }
   bool IsFooterEnabled() const { return m_bFooterEnabled; }
   void SetFooterEnabled(bool enabled) { m_bFooterEnabled = enabled; }
   bool IsFooterVisible() const { return m_bFooterVisible; }
@@ -101,6 +104,7 @@ class CCustomizableItemComboUI : public DuiLib::CContainerUI, public DuiLib::ILi
   // No items, or the list switched off: the empty_ images show and no text is painted.
   bool CountsAsEmpty() const { return !m_bListEnabled || GetCount() == 0; }
   void ItemsChanged();
+  bool HoldsItem(DuiLib::CControlUI* control) const;
   void Renumber(int from);
   void MarkHovered(int index);
   void MoveByKey(bool down);
