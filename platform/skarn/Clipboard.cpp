@@ -38,7 +38,7 @@ int StringToClipboard(LPCWSTR text, HWND hWnd) {
     GlobalFree(block);
     return 0;
   }
-  std::memcpy(chars, view.data(), view.size() * sizeof(WCHAR));
+  if (!view.empty()) std::memcpy(chars, view.data(), view.size() * sizeof(WCHAR));
   chars[view.size()] = u'\0';
   GlobalUnlock(block);
   return PlaceOnly(CF_UNICODETEXT, block, hWnd);
