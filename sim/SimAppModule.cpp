@@ -556,7 +556,10 @@ int SimAppModule::SignMeOutOfAllDevices() {
 // ---- e-mail sign-in ---------------------------------------------------------------------
 
 int SimAppModule::LoginWithEmail(const WCHAR* email, const char* password, int remember) {
-  const int answer = signIn_->Begin(email, password, remember);
+  return ReportStarted(signIn_->Begin(email, password, remember));
+}
+
+int SimAppModule::ReportStarted(int answer) {
   if (answer != 0) return answer;
   const unsigned ticket = signIn_->Pending();
   if (signIn_->PendingResult() != 0) {

@@ -673,4 +673,9 @@ void SimScript::SetQuitRequested(int requested) {
   host_.App().SignInBackend().quitRequested = requested != 0;
 }
 
+// The latest version an update must reach.
+void SimScript::SetLatestVersion(std::u16string version) {
+  host_.App().SetLatestVersion(std::move(version));
+}
+
 }  // namespace sim

@@ -296,6 +296,10 @@ class SimScript {
   void SetLoginOptions(int ssoDisabled, int googleDisabled, int facebookDisabled,
                        int emailDisabled);
   void SetQuitRequested(int requested);
+
+  // The version an update must reach ("app.SetLatestVersion").
+ public:
+  void SetLatestVersion(std::u16string version);
 };
 
 }  // namespace sim
