@@ -726,6 +726,7 @@ const std::vector<Command>& Commands() {
 
       // The latest version an update must reach.
       {"app.SetLatestVersion", Bind(&SimScript::SetLatestVersion)},
+      {"app.SignInResultFirst", Bind(&SimScript::SignInResultFirst)},
   };
   return commands;
 }

@@ -579,4 +579,26 @@ int SimAppModule::ReportStarted(int answer) {
   return 0;
 }
 
+void SimAppModule::PostSignedIn(bool resultFirst) {
+  auto event = [this](IYLPTAppSink* sink) {
+    signInState_ = kStateSignedIn;
+    sink->OnAppEvent(7, 0);
+  };
+  auto result = [this](IYLPTAppSink* sink) {
+    signInState_ = kStateSignedIn;
+    sink->OnSignInResult(0);
+  };
+  if (resultFirst) {
+    PostToSink("IYLPTAppSink::OnSignInResult", [this, result, event](IYLPTAppSink* sink) {
+      result(sink);
+      PostToSink("IYLPTAppSink::OnAppEvent", event);
+    });
+  } else {
+    PostToSink("IYLPTAppSink::OnAppEvent", [this, result, event](IYLPTAppSink* sink) {
+      event(sink);
+      PostToSink("IYLPTAppSink::OnSignInResult", result);
+    });
+  }
+}
+
 }  // namespace sim

@@ -10,6 +10,11 @@
 namespace sim {
 
 void SimScript::SignIn(int code) {
+  // A success reaches the client as a real e-mail sign-in does: app event 7, then the result.
+  if (code == 0) {
+    host_.App().PostSignedIn(false);
+    return;
+  }
   SetNextSignInResult(code);
   host_.App().SignIn();
 }
@@ -677,5 +682,8 @@ void SimScript::SetQuitRequested(int requested) {
 void SimScript::SetLatestVersion(std::u16string version) {
   host_.App().SetLatestVersion(std::move(version));
 }
+
+// A successful sign-in whose result arrives before app event 7.
+void SimScript::SignInResultFirst() { host_.App().PostSignedIn(true); }
 
 }  // namespace sim

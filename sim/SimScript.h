@@ -300,6 +300,9 @@ class SimScript {
   // The version an update must reach ("app.SetLatestVersion").
  public:
   void SetLatestVersion(std::u16string version);
+  // A successful sign-in reported in the other order: OnSignInResult(0), then app event 7
+  // on the next pump ("app.SignInResultFirst"); SignIn(0) raises app event 7 first.
+  void SignInResultFirst();
 };
 
 }  // namespace sim

@@ -174,6 +174,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // e-mail sign-in does.
     {"app.RetryLastLogin", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
     {"app.LoginByType", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+
+    // A scripted success reports as a real sign-in, or with the result first.
+    {"app.SignedIn", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+    {"app.SignedInResultFirst", {"IYLPTAppSink::OnSignInResult", "IYLPTAppSink::OnAppEvent"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.
