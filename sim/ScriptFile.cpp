@@ -723,6 +723,10 @@ const std::vector<Command>& Commands() {
       {"app.SetNextLoginResult", Bind(&SimScript::SetNextLoginResult)},
       {"app.SetLoginOptions", Bind(&SimScript::SetLoginOptions)},
       {"app.SetQuitRequested", Bind(&SimScript::SetQuitRequested)},
+
+      // The latest version an update must reach.
+      {"app.SetLatestVersion", Bind(&SimScript::SetLatestVersion)},
+      {"app.SignInResultFirst", Bind(&SimScript::SignInResultFirst)},
   };
   return commands;
 }

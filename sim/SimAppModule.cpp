@@ -556,7 +556,10 @@ int SimAppModule::SignMeOutOfAllDevices() {
 // ---- e-mail sign-in ---------------------------------------------------------------------
 
 int SimAppModule::LoginWithEmail(const WCHAR* email, const char* password, int remember) {
-  const int answer = signIn_->Begin(email, password, remember);
+  return ReportStarted(signIn_->Begin(email, password, remember));
+}
+
+int SimAppModule::ReportStarted(int answer) {
   if (answer != 0) return answer;
   const unsigned ticket = signIn_->Pending();
   if (signIn_->PendingResult() != 0) {
@@ -574,6 +577,28 @@ int SimAppModule::LoginWithEmail(const WCHAR* email, const char* password, int r
     PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
   });
   return 0;
+}
+
+void SimAppModule::PostSignedIn(bool resultFirst) {
+  auto event = [this](IYLPTAppSink* sink) {
+    signInState_ = kStateSignedIn;
+    sink->OnAppEvent(7, 0);
+  };
+  auto result = [this](IYLPTAppSink* sink) {
+    signInState_ = kStateSignedIn;
+    sink->OnSignInResult(0);
+  };
+  if (resultFirst) {
+    PostToSink("IYLPTAppSink::OnSignInResult", [this, result, event](IYLPTAppSink* sink) {
+      result(sink);
+      PostToSink("IYLPTAppSink::OnAppEvent", event);
+    });
+  } else {
+    PostToSink("IYLPTAppSink::OnAppEvent", [this, result, event](IYLPTAppSink* sink) {
+      event(sink);
+      PostToSink("IYLPTAppSink::OnSignInResult", result);
+    });
+  }
 }
 
 }  // namespace sim

@@ -552,6 +552,23 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   std::unique_ptr<SimSignIn> signIn_;
+
+  // Repeating and resuming a sign-in: answered and reported as LoginWithEmail is
+  // ("app.RetryLastLogin", "app.LoginByType"); the latest version from the script.
+ public:
+  int RetryLastLogin() override { return ReportStarted(signIn_->Retry()); }
+  int LoginByType() override { return ReportStarted(signIn_->BeginWithKept()); }
+  const WCHAR* GetLatestVersion() override { return latestVersion_.c_str(); }
+  void SetLatestVersion(std::u16string version) { latestVersion_ = std::move(version); }
+  // Reports a successful sign-in: app event 7 and, on the next pump, OnSignInResult(0), or
+  // the two the other way round (rows "app.SignedIn", "app.SignedInResultFirst").
+  void PostSignedIn(bool resultFirst);
+
+ private:
+  // Posts the result of the request that `answer` started (0); any other answer is returned
+  // as it is and raises nothing.
+  int ReportStarted(int answer);
+  std::u16string latestVersion_;
 };
 
 }  // namespace sim

@@ -10,6 +10,11 @@
 namespace sim {
 
 void SimScript::SignIn(int code) {
+  // A success reaches the client as a real e-mail sign-in does: app event 7, then the result.
+  if (code == 0) {
+    host_.App().PostSignedIn(false);
+    return;
+  }
   SetNextSignInResult(code);
   host_.App().SignIn();
 }
@@ -672,5 +677,13 @@ void SimScript::SetLoginOptions(int ssoDisabled, int googleDisabled, int faceboo
 void SimScript::SetQuitRequested(int requested) {
   host_.App().SignInBackend().quitRequested = requested != 0;
 }
+
+// The latest version an update must reach.
+void SimScript::SetLatestVersion(std::u16string version) {
+  host_.App().SetLatestVersion(std::move(version));
+}
+
+// A successful sign-in whose result arrives before app event 7.
+void SimScript::SignInResultFirst() { host_.App().PostSignedIn(true); }
 
 }  // namespace sim

@@ -296,6 +296,13 @@ class SimScript {
   void SetLoginOptions(int ssoDisabled, int googleDisabled, int facebookDisabled,
                        int emailDisabled);
   void SetQuitRequested(int requested);
+
+  // The version an update must reach ("app.SetLatestVersion").
+ public:
+  void SetLatestVersion(std::u16string version);
+  // A successful sign-in reported in the other order: OnSignInResult(0), then app event 7
+  // on the next pump ("app.SignInResultFirst"); SignIn(0) raises app event 7 first.
+  void SignInResultFirst();
 };
 
 }  // namespace sim

@@ -75,11 +75,7 @@ bool SimSignIn::PasswordMatches(const char* password) const {
 int SimSignIn::Begin(const WCHAR* email, const char* password, int remember) {
   const std::u16string address = email ? email : u"";
   requests.push_back(address);
-  if (nextRefusal_ != 0) {
-    const int code = nextRefusal_;
-    nextRefusal_ = 0;
-    return code;
-  }
+  if (const int refusal = TakeRefusal()) return refusal;
   if (!options_.allowedDomains.empty()) {
     const size_t at = address.rfind(u'@');
     const std::u16string domain = at == std::u16string::npos ? u"" : address.substr(at + 1);
@@ -95,26 +91,56 @@ int SimSignIn::Begin(const WCHAR* email, const char* password, int remember) {
     if (!allowed) return kResultDomainNotAllowed;
   }
   const bool match = SameNoCase(address, email_) && PasswordMatches(password);
-  pendingResult_ = nextResult_ >= 0 ? nextResult_ : (match ? 0 : kResultWrongCredentials);
-  nextResult_ = -1;
-  pendingRemember_ = remember != 0;
-  pendingUser_ = address;
-  WipeSimText(pendingPassword_);
+  hasLast_ = true;
+  lastUser_ = address;
+  lastRemember_ = remember != 0;
+  lastVerdict_ = match ? 0 : kResultWrongCredentials;
+  StartPending(lastVerdict_, address, remember != 0);
   if (pendingResult_ == 0 && pendingRemember_ && password) {
     std::u16string wide = pt::Utf8ToUtf16(password);
     pendingPassword_.reserve(wide.size());
     pendingPassword_.assign(wide);
     WipeSimText(wide);
   }
+  return 0;
+}
+
+int SimSignIn::TakeRefusal() {
+  const int code = nextRefusal_;
+  nextRefusal_ = 0;
+  return code;
+}
+
+int SimSignIn::StartPending(int verdict, const std::u16string& user, bool remember) {
+  pendingResult_ = nextResult_ >= 0 ? nextResult_ : verdict;
+  nextResult_ = -1;
+  pendingRemember_ = remember;
+  pendingUser_ = user;
+  WipeSimText(pendingPassword_);
   pending_ = nextTicket_++;
   return 0;
+}
+
+int SimSignIn::Retry() {
+  requests.push_back(lastUser_);
+  if (const int refusal = TakeRefusal()) return refusal;
+  if (!hasLast_) return kResultNothingToRetry;
+  return StartPending(lastVerdict_, lastUser_, lastRemember_);
+}
+
+int SimSignIn::BeginWithKept() {
+  requests.push_back(keptUser_);
+  if (const int refusal = TakeRefusal()) return refusal;
+  if (keptUser_.empty()) return kResultWrongCredentials;
+  return StartPending(0, keptUser_, false);
 }
 
 int SimSignIn::Finish(unsigned ticket) {
   if (ticket == 0 || ticket != pending_) return -1;
   pending_ = 0;
   const int result = pendingResult_;
-  if (result == 0 && pendingRemember_) {
+  // A repeated request brings no password; the pair kept before stays.
+  if (result == 0 && pendingRemember_ && !pendingPassword_.empty()) {
     ForgetKept();
     keptUser_ = pendingUser_;
     keptPassword_.reserve(pendingPassword_.size());

@@ -58,6 +58,13 @@ class SimSignIn {
   // Copies the kept pair; false (both empty) when none is kept.
   bool CopyKept(WCHAR* userName, int userNameSize, WCHAR* password, int passwordSize) const;
   bool HasKeptCredentials() const { return !keptUser_.empty(); }
+  // Repeats the last request with its verdict (the password itself is long forgotten);
+  // refused with kResultNothingToRetry when there was none.
+  int Retry();
+  // A request with the kept pair; refused with kResultWrongCredentials without one. A
+  // success keeps the pair as it is.
+  int BeginWithKept();
+  static constexpr int kResultNothingToRetry = 1;
 
   SimLoginOptions& Options() { return options_; }
   SimLoginEventReporter& Reporter() { return reporter_; }
@@ -90,6 +97,13 @@ class SimSignIn {
   std::u16string pendingPassword_;
   std::u16string keptUser_;
   std::u16string keptPassword_;
+  // The last request that started, for Retry: its address, remember-me and verdict.
+  bool hasLast_ = false;
+  std::u16string lastUser_;
+  bool lastRemember_ = false;
+  int lastVerdict_ = 0;
+  int StartPending(int verdict, const std::u16string& user, bool remember);
+  int TakeRefusal();
 };
 
 // Overwrites the text's characters with zeros, through stores the compiler keeps.

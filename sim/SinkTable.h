@@ -169,6 +169,15 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // a wrong password or unknown address reports its result alone.
     {"app.LoginWithEmail", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
     {"app.LoginWithEmailFailed", {"IYLPTAppSink::OnSignInResult"}},
+
+    // Repeating the last sign-in and resuming one with the kept credentials report as an
+    // e-mail sign-in does.
+    {"app.RetryLastLogin", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+    {"app.LoginByType", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+
+    // A scripted success reports as a real sign-in, or with the result first.
+    {"app.SignedIn", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+    {"app.SignedInResultFirst", {"IYLPTAppSink::OnSignInResult", "IYLPTAppSink::OnAppEvent"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "HostReport.h"
+#include "HostSignIn.h"
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
 #include "sim/ScriptFile.h"
@@ -212,14 +213,15 @@ void RunBuiltInStory(sim::SimHost& backend, const Options& options) {
 }
 
 // Right-clicks the client's tray icon, prints the menu it shows and picks its Quit (the main
-// window's or the sign-in window's); true when the module then posted its quit message.
-bool QuitFromTrayMenu(Vrel::IYLUIProvider* provider) {
+// window's or the sign-in window's); true when the module then posted its quit message. A
+// signed-in client shows the main window's menu even while a meeting hides that window.
+bool QuitFromTrayMenu(Vrel::IYLUIProvider* provider, bool signedIn) {
   auto icons = pt::testing::NotifyIcons();
   if (icons.empty()) {
     std::printf("the tray menu was not opened: the client has no tray icon\n");
     return false;
   }
-  const UINT quit = provider->IsWindowOfKindVisible(1) ? 10025 : 10032;
+  const UINT quit = signedIn || provider->IsWindowOfKindVisible(1) ? 10025 : 10032;
   pt::testing::PickNextPopupCommand(quit);
   if (!pt::testing::ClickNotifyIcon(icons[0].hWnd, icons[0].id, pt::testing::TrayClick::kRight)) {
     std::printf("the tray icon could not be clicked\n");
@@ -325,13 +327,14 @@ int main(int argc, char** argv) {
   std::printf("sign-in window visible: %s\n", provider->IsWindowOfKindVisible(2) ? "yes" : "no");
   if (!options.snapshots.empty()) host::WriteSnapshots(options.snapshots);
 
-  backend->Script().SignIn(0);
+  if (!host::SignInThroughTheWindow(*backend, options.snapshots))
+    std::printf("the sign-in through the window failed\n");
   host::PrintShortcuts();
   if (!options.script.empty()) {
     pt::testing::PumpUntilIdle();
     bool quit = RunScript(script, *backend, options);
     host::PrintDesktopState(*backend);
-    if (!quit && !QuitFromTrayMenu(provider))
+    if (!quit && !QuitFromTrayMenu(provider, backend->App().IsSignedIn() != FALSE))
       std::printf("the module did not quit from the tray menu\n");
   } else {
     RunBuiltInStory(*backend, options);

@@ -229,4 +229,12 @@ class IYLPTAppAPI {
   }
   // Non-zero when the app module asks the client to end.
   virtual BOOL IsQuitRequested() { return FALSE; }
+
+  // Repeating and resuming a sign-in: each answers 0 when the request started (the result
+  // follows through the sink, as for LoginWithEmail), an error code otherwise. LoginByType
+  // signs in again with the credentials the app module keeps for the current login type.
+  virtual int RetryLastLogin() { return 1; }
+  virtual int LoginByType() { return 1; }
+  // The version an update must reach; empty when the app module does not know it.
+  virtual const WCHAR* GetLatestVersion() { return u""; }
 };

@@ -89,4 +89,33 @@ constexpr UINT kStringCalendarNext = 13559;
 constexpr UINT kStringCalendarPrevious = 13558;
 constexpr UINT kStringCalendarToday = 13560;
 
+// The sign-in results' waiting, error and update texts.
+constexpr UINT kStringWaitingFacebook = 12038;
+constexpr UINT kStringWaitingGoogle = 12039;
+constexpr UINT kStringDefaultSignInError = 13172;
+constexpr UINT kStringWrongCredentials = 13163;
+constexpr UINT kStringAccountLocked = 12013;
+constexpr UINT kStringAccountUnusable = 13463;
+constexpr UINT kStringPhoneNotRegistered = 13489;
+constexpr UINT kStringWeChatNotLinked = 13487;
+constexpr UINT kStringAlipayNotLinked = 13488;
+constexpr UINT kStringMfaTooManyCodes = 13922;
+constexpr UINT kStringMfaAppCodeWrong = 13921;
+constexpr UINT kStringMfaCodeWrong = 13912;
+constexpr UINT kStringSignInTypeRefused = 13160;
+constexpr UINT kStringSignInElsewhere = 14339;
+constexpr UINT kStringTooManyAttempts = 12014;
+constexpr UINT kStringAnyInputWrong = 13446;
+constexpr UINT kStringCodeWrong = 13433;
+constexpr UINT kStringCodeExpired = 13434;
+constexpr UINT kStringPhoneInvalid = 13431;
+constexpr UINT kStringAllowedDomains = 12285;
+constexpr UINT kStringMethodNotAllowed = 12286;
+constexpr UINT kStringSsoRequired = 12287;
+constexpr UINT kStringVersionRequiredFormat = 12691;
+constexpr UINT kStringUpdateToContinue = 12693;
+constexpr UINT kStringUpdateFromWeb = 12694;
+constexpr UINT kStringUpdateOffered = 12695;
+constexpr UINT kStringUpdateImpossible = 12696;
+
 }  // namespace account_res

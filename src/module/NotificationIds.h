@@ -365,3 +365,8 @@ constexpr UINT kNotifyMainFramePageChanged = 300;  // send (page, 0)
 constexpr UINT kNotifySignInPendingCredentials = 18;
 constexpr UINT kSignInWindowHubIds[] = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12, 13,
                                         14, 17, 18, 75, 82, 174, 175, 355, 376, 377, 378, 390};
+
+// The sign-in window: 17 refills the edits from the remembered credentials, 82 resumes a
+// sign-in by the backend's login type (value: the page to show otherwise).
+constexpr UINT kNotifySignInCredentialsReady = 17;
+constexpr UINT kNotifyResumeLoginByType = 82;

@@ -121,7 +121,7 @@ TEST_F(EmailSignInTest, TheButtonIsOnOnlyForAValidAddressWithAPassword) {
   }
 }
 
-TEST_F(EmailSignInTest, AWrongPasswordWaitsThenShowsTheGenericErrorOnTheEmailPage) {
+TEST_F(EmailSignInTest, AWrongPasswordWaitsThenShowsItsErrorOnTheEmailPage) {
   OpenEmailPage();
   Type(u"edit_username", kEmail);
   Type(u"edit_password", kWrongPassword);
@@ -135,9 +135,8 @@ TEST_F(EmailSignInTest, AWrongPasswordWaitsThenShowsTheGenericErrorOnTheEmailPag
   EXPECT_EQ(Window()->GetCurrentPage(), 4);
   DuiLib::CControlUI* error = Find(u"lb_login_error");
   EXPECT_TRUE(error->IsVisible());
-  WCHAR expected[256] = {};
-  swprintf(expected, 256, Res(13442).c_str(), 1001);
-  EXPECT_EQ(Text(u"lb_login_error"), std::u16string(expected));
+  EXPECT_EQ(Text(u"lb_login_error"), Res(13163));
+  EXPECT_EQ(Find(u"edit_password")->GetBorderColor(), 0xFFE02828u) << "error borders";
   EXPECT_TRUE(IsWindowVisible(Hwnd()));
   EXPECT_EQ(Container()->GetMode(), 0);
   // The failure keeps nothing: no credentials are remembered.

@@ -241,7 +241,7 @@ const EventRow kEventRows[] = {
     {"SignedOut", "app.AppEvent", Event(1, 3), {S(296, 3), S(17, 3), S(297, 3), H(1, 3), P(19)}},
     {"Event6", "app.AppEvent", Event(6, 9), {S(4), H(6, 9)}},
     {"Event7", "app.AppEvent", Event(7, -5), {S(293, -5), S(5, -5), H(7, -5)}},
-    {"StateNotice8", "app.AppEvent", Event(8, 3), {S(13, 3), H(8, 3)}},
+    {"StateNotice8", "app.AppEvent", Event(8, 4), {S(13, 4), H(8, 4)}},
     {"StatePost9", "app.AppEvent", Event(9, -4), {H(9, -4), P(26, -4)}},
     {"SignInProgress10", "app.AppEvent", Event(10, 77), {SAddr(15, 77), H(10, 77)}},
     {"AccountNotice11", "app.AppEvent", Event(11, -8), {SAddr(25, -8), H(11, -8)}},

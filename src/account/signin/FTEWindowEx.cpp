@@ -298,8 +298,8 @@ LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case kMsgRefreshPage: {
       RefreshRememberedCredentials(true);
       IYLPTAppAPI* app = App();
-      // Resuming by login type lands with the result table; until then the page is shown.
-      if (app && !app->IsSignedIn()) ShowPage(static_cast<int>(static_cast<INT_PTR>(wParam)), 1);
+      if (app && !app->IsSignedIn())
+        ResumeLoginByType(static_cast<int>(static_cast<INT_PTR>(wParam)));
       return 0;
     }
     case WM_CHAR:
@@ -391,10 +391,7 @@ void CFTEWindowEx::OnDispatchClick(ctl::Id id) {
       } else if (text == Res(kStringOk)) {
         ShowPage(GetReturnPage(), 1);
       } else {
-        // Retrying repeats the e-mail request; the other methods land with their flows.
-        bool handled = false;
-        InvokeEditionHook(2, 68, 2, this, &handled);
-        if (!handled && m_nPendingMethod == kMethodEmail) SignInWithEmail();
+        RetryLogin();
       }
       break;
     }
@@ -442,17 +439,7 @@ void CFTEWindowEx::OnLinkClicked(WPARAM label, LPARAM index) {
 
 void CFTEWindowEx::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   if (!::IsWindow(m_hWnd)) return;
-  switch (id) {
-    case kNotifySignInResult:
-      OnLoginResult(static_cast<int>(static_cast<INT_PTR>(value1)), value2);
-      break;
-    case kNotifyAppEvent7:
-      ShowPage(GetReturnPage(), 1);
-      CYLWndContainer::GetInstance()->OpenMainFrame();
-      break;
-    case kNotifySignInPendingCredentials: m_bPendingCredentialsArmed = value1 == 1; break;
-    default: break;
-  }
+  OnSignInHubNotify(id, value1, value2);
 }
 
 void CFTEWindowEx::OnTimer(Vrel::CTimerID* timer) {

@@ -92,6 +92,19 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void OnLoginResult(int result, LPARAM second);
   bool IsPasswordTyped() const { return m_bPasswordTyped; }
 
+  // The sign-in results: texts, special refusals, the update page, retry and resuming.
+  static UINT GetWaitingStringId(int loginType);
+  static UINT GetDefaultErrorStringId(int loginType);
+  void SetErrorText(UINT id);
+  void SetErrorInfoText(const WCHAR* text);
+  bool ShowSpecialLoginError(int result, bool prefix);
+  void ShowUpdateRequired();
+  bool IsUpdateRequiredShown() const;
+  bool IsUpdateRequested() const { return m_bUpdateRequested; }
+  void RetryLogin();
+  void ResumeLoginByType(int page);
+  void SignInWithLoginType(int loginType);
+
   // Controls the edition acts on; null when the layout lacks them.
   DuiLib::CEditUI* GetSsoEdit() const;
   DuiLib::CLabelUI* GetCompanyDomainLink() const;
@@ -136,6 +149,14 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void ApplyEmailPageTexts();
   void ApplyPrivacyRow(bool emailDisabled);
   void SetWaitingText(UINT id);
+  // Page 8 for a phone-code request, else page 4.
+  int GetSignInPage() const;
+  void OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2);
+  void OnPendingCredentialsReady();
+  Vrel::CStringW GetAllowedDomainsText() const;
+  bool IsOnlySsoLeft() const;
+  void ShowDefaultErrorPage();
+  bool IsSignedOutForRetry() const;
   void OnLinkClicked(WPARAM label, LPARAM index);
   void OnShowWindowMessage(bool shown);
   void OnDispatchClick(ctl::Id id);
@@ -184,4 +205,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
 
   // Tests read the state no control shows.
   friend class CFTEWindowExTestApi;
+
+  // Tests set the method of the request in flight, whose flows do not all exist yet.
+  friend class CFTEWindowExResultsTestApi;
 };

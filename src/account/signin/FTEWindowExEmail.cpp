@@ -28,7 +28,6 @@ constexpr WCHAR kPasswordPlaceholder[] = u"******";
 constexpr DWORD kErrorBorder = 0xFFE02828;
 constexpr DWORD kNormalBorder = 0xFF909096;
 constexpr DWORD kNormalFocusBorder = 0xFF0E71EB;
-constexpr UINT kAnnouncementDelayMs = 5000;
 // Room for the remembered pair the app module copies out.
 constexpr int kUserNameRoom = 512;
 constexpr int kPasswordRoom = 32768;
@@ -244,8 +243,8 @@ void CFTEWindowEx::SignInWithEmail() {
   } else if (answer == kResultSsoOnly && OnlySsoLeft(app->GetLoginOptions())) {
     ShowPage(kSsoPage, 1);
   } else {
-    // The special refusals' message boxes come with the result table.
     ShowPage(kEmailPage, 1);
+    ShowSpecialLoginError(answer, false);
     if (password.IsEmpty() && m_controls[ctl::kEditPassword]) {
       m_bWritingPassword = true;
       m_controls[ctl::kEditPassword]->SetText(u"");
@@ -269,37 +268,6 @@ void CFTEWindowEx::SetInputErrorState(bool on) {
   DuiLib::CControlUI* code = m_controls[ctl::kEditVerficode];
   if (!user || !password || !code) return;
   for (DuiLib::CControlUI* edit : {user, password, code}) SetEditErrorState(edit, on);
-}
-
-void CFTEWindowEx::ShowLoginError(const WCHAR* text, bool markup, const WCHAR* announcement) {
-  auto* label = As<DuiLib::CLabelUI>(ctl::kLbLoginError);
-  if (!label) return;
-  label->SetShowHtml(markup);
-  label->SetText(text ? text : u"");
-  label->SetVisible(true);
-  m_strAnnouncement = announcement && *announcement ? announcement : (text ? text : u"");
-  DuiLib::CControlUI* user = m_controls[ctl::kEditUsername];
-  if (user && user->IsFocused()) {
-    // Announced later, so the reader does not talk over the edit it is reading.
-    m_announcementTimer.Start(kAnnouncementDelayMs, this, false);
-  } else {
-    Announce(m_strAnnouncement);
-  }
-}
-
-void CFTEWindowEx::OnLoginResult(int result, LPARAM) {
-  if (result == 0) {
-    m_strPendingPassword.Clear();
-    m_strPendingUserName.Empty();
-    return;
-  }
-  // Each code's own page and text come with the result table; any code shows the generic
-  // text on the sign-in page, and the error page stays as it is.
-  if (m_nCurPage == kErrorPage) return;
-  ShowPage(kEmailPage, 1);
-  WCHAR text[512] = {};
-  swprintf(text, 512, Res(kStringSignInFailedFormat), result);
-  ShowLoginError(text, false, nullptr);
 }
 
 void CFTEWindowEx::OnReturnKey() {

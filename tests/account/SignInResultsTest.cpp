@@ -1,0 +1,462 @@
+// What the sign-in window does with the backend's answers, driven through the simulated app
+// module's sink calls and the hub: the result table, the special refusals, the update page,
+// the error label's height, the hub notifications, retry, resuming and the pending pair.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/dialogs/SimpleMessageDialog.h"
+#include "account/signin/FTEWindowEx.h"
+#include "duilib/UIlib.h"
+#include "module/NotificationCenter.h"
+#include "module/YLWndContainer.h"
+#include "sim/SinkTable.h"
+#include "skarn/LoadResString.h"
+#include "support/module/EditionHookTestApi.h"
+#include "support/module/ModuleFixture.h"
+#include "support/platform/UiInput.h"
+#include "support/platform/UiRead.h"
+#include "win32/Win32.h"
+
+class CFTEWindowExResultsTestApi {
+ public:
+  static void SetPendingMethod(CFTEWindowEx* window, int method) {
+    window->m_nPendingMethod = method;
+  }
+};
+
+namespace {
+
+constexpr char16_t kEmail[] = u"ada.quill@example.com";
+constexpr char16_t kRightPassword[] = u"Quill-demo-2026";
+constexpr DWORD kErrorBorder = 0xFFE02828;
+
+std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
+
+std::u16string Coded(int code) {
+  WCHAR text[256] = {};
+  swprintf(text, 256, Res(13442).c_str(), code);
+  return text;
+}
+
+class SignInResultsTest : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    Provider()->ShowMainWindow(0, 0, 0);
+    Pump();
+  }
+  void TearDown() override {
+    CloseMessage();
+    ModuleFixture::TearDown();
+  }
+  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
+  CFTEWindowEx* Window() { return Container()->GetSignInWindow(); }
+  HWND Hwnd() { return Window()->GetHWND(); }
+  DuiLib::CControlUI* Find(const char16_t* name) {
+    return Window()->GetPaintManager()->FindControl(name);
+  }
+  std::u16string Text(const char16_t* name) {
+    DuiLib::CControlUI* c = Find(name);
+    return c ? std::u16string(c->GetText().GetData()) : std::u16string();
+  }
+  bool Visible(const char16_t* name) { return Find(name) && Find(name)->IsVisible(); }
+  bool Bordered(const char16_t* name) { return Find(name)->GetBorderColor() == kErrorBorder; }
+  // The text of the plain message box, empty when none is shown.
+  std::u16string Message() {
+    CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
+    if (!dialog || !IsWindow(dialog->GetHWND())) return u"";
+    auto text = pt::test::UiText(dialog->GetHWND(), u"lb_msg_desc");
+    return text ? *text : u"";
+  }
+  void CloseMessage() {
+    CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
+    if (dialog && IsWindow(dialog->GetHWND())) DestroyWindow(dialog->GetHWND());
+    Pump();
+  }
+  void Hub(UINT id, WPARAM v1 = 0, LPARAM v2 = 0) {
+    CNotificationCenter::GetInstance()->SendNotification(id, v1, v2);
+  }
+  void OpenEmailPage() {
+    ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
+    ASSERT_EQ(Window()->GetCurrentPage(), 4);
+  }
+  // Signs in with the right password and remember-me, so the backend keeps the pair.
+  void SignInRemembered() {
+    OpenEmailPage();
+    auto* box = dynamic_cast<DuiLib::CCheckBoxUI*>(Find(u"chk_rememberme"));
+    ASSERT_NE(box, nullptr);
+    box->SetCheck(true, false);
+    ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_username", kEmail));
+    ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_password", kRightPassword));
+    ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
+    Pump();
+    Pump();
+    ASSERT_TRUE(Host().App().IsSignedIn());
+  }
+};
+
+TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
+  enum Borders { kNone = 0, kUser = 1, kPassword = 2, kCode = 4, kAll = 7 };
+  struct Row {
+    const char* name;
+    int method;  // the pending method of the request
+    int startPage;
+    int code;
+    int page;
+    std::u16string error;    // "lb_login_error", empty: hidden
+    std::u16string message;  // the plain message box
+    int borders;
+  };
+  const Row rows[] = {
+      {"wrong password", 2, 5, 1001, 4, Res(13163), u"", kAll},
+      {"unknown account", 2, 5, 1002, 4, Res(13163), u"", kAll},
+      {"the phone-code page for method 5", 5, 5, 1001, 8, Res(13163), u"", kAll},
+      {"locked", 2, 5, 1019, 4, Res(12013), u"", kNone},
+      {"not linked, e-mail", 2, 5, 1042, 4, Coded(1042), u"", kNone},
+      {"not linked, phone code", 5, 5, 1042, 8, Res(13489), u"", kNone},
+      {"not linked, WeChat", 6, 5, 1042, 4, Res(13487), u"", kNone},
+      {"not linked, QQ has no text of its own", 7, 5, 1042, 4, Coded(1042), u"", kNone},
+      {"not linked, Alipay", 8, 5, 1042, 4, Res(13488), u"", kNone},
+      {"1049 has no row", 2, 5, 1049, 4, Coded(1049), u"", kNone},
+      {"type refused, always page 4", 5, 5, 1051, 4, Res(13160), u"", kNone},
+      {"signed in elsewhere", 2, 5, 1139, 4, Res(14339), u"", kNone},
+      {"too many attempts", 2, 5, 2025, 4, u"", Res(12014), kNone},
+      {"too many attempts, again", 2, 5, 2026, 4, u"", Res(12014), kNone},
+      {"any input wrong", 2, 5, 2029, 4, Res(13446), u"", kAll},
+      {"code wrong", 5, 5, 3084, 8, Res(13433), u"", kCode},
+      {"code expired", 5, 5, 3085, 8, Res(13434), u"", kCode},
+      {"phone invalid", 5, 5, 3086, 8, Res(13431), u"", kUser},
+      {"unlisted code", 2, 5, 4242, 4, Coded(4242), u"", kNone},
+      {"unlisted code on the error page", 2, 6, 4242, 6, u"", u"", kNone},
+  };
+  CEditionHookTestApi hooks;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CloseMessage();
+    Window()->SetInputErrorState(false);
+    Find(u"lb_login_error")->SetVisible(false);
+    Window()->ShowPage(row.startPage, 1);
+    CFTEWindowExResultsTestApi::SetPendingMethod(Window(), row.method);
+    hooks.Clear();
+    Host().Script().SignIn(row.code);
+    Pump();
+    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    EXPECT_EQ(Visible(u"lb_login_error"), !row.error.empty());
+    if (!row.error.empty()) {
+      EXPECT_EQ(Text(u"lb_login_error"), row.error);
+    }
+    EXPECT_EQ(Message(), row.message);
+    EXPECT_EQ(Bordered(u"edit_username"), (row.borders & kUser) != 0);
+    EXPECT_EQ(Bordered(u"edit_password"), (row.borders & kPassword) != 0);
+    EXPECT_EQ(Bordered(u"edit_verficode"), (row.borders & kCode) != 0);
+    const auto reported = hooks.CallsOf(2, 51);
+    ASSERT_EQ(reported.size(), 1u) << "event 51 after every code";
+    EXPECT_EQ(reported[0].args[1], row.code);
+  }
+}
+
+TEST_F(SignInResultsTest, AccountUnusableOffersOkBackToTheSignInPage) {
+  Window()->ShowPage(5, 1);
+  Host().Script().SignIn(1041);
+  Pump();
+  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_FALSE(Visible(u"btn_waitingback"));
+  EXPECT_TRUE(Visible(u"btn_retry"));
+  EXPECT_EQ(Text(u"btn_retry"), Res(2023));
+  EXPECT_EQ(Text(u"lb_errorinfo"), Res(13463));
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
+  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+}
+
+TEST_F(SignInResultsTest, SpecialRefusalsShowTheirMessage) {
+  struct Row {
+    const char* name;
+    int code;
+    bool prefix;
+    const char16_t* domains;
+    bool shown;
+    std::u16string message;
+  };
+  const std::u16string lines = u"a.example\r\nb.example\r\n";
+  const Row rows[] = {
+      {"domains, trimmed, empty parts dropped", 6001, false, u" a.example &  & b.example&", true,
+       Res(12285) + u"\r\n" + lines},
+      {"domains with the prefix", 6001, true, u"a.example&b.example", true,
+       Res(12286) + u"\r\n" + Res(12285) + u"\r\n" + lines},
+      {"no domains: nothing", 6001, true, u"", false, u""},
+      {"only separators: nothing", 6001, false, u" & ", false, u""},
+      {"method refused", 6002, false, u"", true, Res(12286)},
+      {"method refused, other", 6003, true, u"", true, Res(12286)},
+      {"SSO required", 6005, false, u"", true, Res(12287)},
+      {"not special", 1001, false, u"a.example", false, u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CloseMessage();
+    Host().App().SignInBackend().Options().allowedDomains = row.domains;
+    EXPECT_EQ(Window()->ShowSpecialLoginError(row.code, row.prefix), row.shown);
+    EXPECT_EQ(Message(), row.message);
+  }
+}
+
+TEST_F(SignInResultsTest, UpdateRequiredPicksItsTextAndButton) {
+  struct Row {
+    const char* name;
+    bool webOnly;
+    const char16_t* version;
+    std::u16string message;
+    bool retryVisible;
+  };
+  auto versioned = [](const char16_t* version, UINT tail) {
+    WCHAR text[256] = {};
+    swprintf(text, 256, Res(12691).c_str(), version);
+    return std::u16string(text) + u"\n" + Res(tail);
+  };
+  const Row rows[] = {
+      {"update offered, no version", false, u"", Res(12695), true},
+      {"update offered, with version", false, u"7.1.0", versioned(u"7.1.0", 12693), true},
+      {"web only, no version", true, u"", Res(12696), false},
+      {"web only, with version", true, u"7.1.0", versioned(u"7.1.0", 12694), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Window()->ShowPage(5, 1);
+    Host().Script().SetWebUpdateOnly(row.webOnly ? 1 : 0);
+    Host().Script().SetLatestVersion(row.version);
+    Host().Script().SignIn(407);
+    Pump();
+    EXPECT_EQ(Window()->GetCurrentPage(), 6);
+    EXPECT_EQ(Text(u"lb_errorinfo"), row.message);
+    EXPECT_EQ(Visible(u"btn_retry"), row.retryVisible);
+    EXPECT_EQ(Window()->IsUpdateRequiredShown(), row.retryVisible);
+    if (row.retryVisible) {
+      EXPECT_EQ(Text(u"btn_retry"), Res(12032));
+    }
+  }
+  // The update button marks the update as requested; a new 407 clears the mark.
+  Host().Script().SetWebUpdateOnly(0);
+  Host().Script().SignIn(407);
+  Pump();
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
+  EXPECT_TRUE(Window()->IsUpdateRequested());
+  Host().Script().SignIn(407);
+  Pump();
+  EXPECT_FALSE(Window()->IsUpdateRequested());
+}
+
+TEST_F(SignInResultsTest, AnErrorTallerThanTheLimitIsCutAndKeptAsTooltip) {
+  Window()->ShowPage(6, 1);
+  auto* label = dynamic_cast<DuiLib::CLabelUI*>(Find(u"lb_errorinfo"));
+  ASSERT_NE(label, nullptr);
+  std::u16string longText;
+  for (int i = 0; i < 60; ++i) longText += u"The server could not finish the sign-in. ";
+  Window()->SetErrorInfoText(longText.c_str());
+  EXPECT_EQ(label->GetFixedHeight(true), 66);
+  EXPECT_EQ(std::u16string(label->GetToolTip().GetData()), longText);
+
+  Window()->SetErrorInfoText(u"Short.");
+  EXPECT_GT(label->GetFixedHeight(true), 0);
+  EXPECT_LT(label->GetFixedHeight(true), 66);
+  EXPECT_TRUE(label->GetToolTip().IsEmpty());
+}
+
+TEST_F(SignInResultsTest, HubNotificationsShowTheirPages) {
+  struct Row {
+    const char* name;
+    int loginType;
+    int startPage;
+    UINT id;
+    WPARAM value1;
+    LPARAM value2;
+    int page;
+  };
+  const Row rows[] = {
+      {"3 nonzero: error page", 100, 5, 3, 1, 0, 6},
+      {"3 zero: the web page", 102, 5, 3, 0, 0, 1},
+      {"4: page 3", 102, 5, 4, 0, 0, 3},
+      {"5: the return page", 102, 5, 5, 0, 0, 4},
+      {"6 from waiting: page 4", 102, 5, 6, 0, 0, 4},
+      {"6 on the start page: kept", 102, 0, 6, 0, 0, 0},
+      {"10 for Google: waiting", 2, 4, 10, 0, 0, 5},
+      {"10 for e-mail: nothing", 100, 4, 10, 0, 0, 4},
+      {"11: the return page", 102, 5, 11, 0, 0, 4},
+      {"12: error page", 102, 5, 12, 0, 0, 6},
+      {"13 value 2, e-mail", 100, 5, 13, 2, 0, 4},
+      {"13 value 2, phone", 11, 5, 13, 2, 0, 4},
+      {"13 value 2, e-mail page type", 98, 5, 13, 2, 0, 4},
+      {"13 value 2, WeChat", 21, 5, 13, 2, 0, 4},
+      {"13 value 2, SSO", 101, 5, 13, 2, 0, 7},
+      {"13 value 2, no type", 102, 5, 13, 2, 0, 5},
+      {"82: resume shows the page for an unknown type", 102, 5, 82, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().SetSignInState(row.loginType);
+    Window()->ShowPage(row.startPage, 1);
+    Hub(row.id, row.value1, row.value2);
+    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+  }
+  Host().Script().SetSignInState(2);
+  Window()->ShowPage(4, 1);
+  Hub(10);
+  EXPECT_EQ(Text(u"lb_waitinginfo"), Res(12039));
+  Host().Script().SetSignInState(100);
+  Hub(12);
+  EXPECT_EQ(Text(u"lb_errorinfo"), Res(13172));
+}
+
+TEST_F(SignInResultsTest, Hub14ShowsTheRefusalWithItsPrefixOrTheSsoPage) {
+  Host().Script().SetLoginOptions(0, 1, 1, 0);
+  Window()->ShowPage(5, 1);
+  Hub(14, 0, 6005);
+  EXPECT_EQ(Window()->GetCurrentPage(), 7);
+  EXPECT_EQ(Message(), u"");
+
+  Host().Script().SetLoginOptions(0, 0, 1, 0);
+  Host().App().SignInBackend().Options().allowedDomains = u"a.example";
+  Hub(14, 0, 6001);
+  EXPECT_EQ(Message(), Res(12286) + u"\r\n" + Res(12285) + u"\r\na.example\r\n");
+  CloseMessage();
+  Hub(14, 0, 6005);
+  EXPECT_EQ(Message(), Res(12287));
+}
+
+TEST_F(SignInResultsTest, Hub13Value3SignsOutAndHub75EnablesJoin) {
+  Hub(13, 3);
+  Pump();
+  ASSERT_EQ(Host().App().SignOuts().size(), 1u);
+
+  Find(u"btn_joinmeeting")->SetEnabled(false);
+  Hub(75);
+  EXPECT_TRUE(Find(u"btn_joinmeeting")->IsEnabled());
+}
+
+TEST_F(SignInResultsTest, RetryRepeatsTheLastRequestAndIsReported) {
+  OpenEmailPage();
+  ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_username", kEmail));
+  ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_password", u"wrong"));
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
+  Pump();
+  ASSERT_EQ(Window()->GetCurrentPage(), 4);
+  auto& backend = Host().App().SignInBackend();
+  const size_t before = backend.requests.size();
+  backend.Reporter().events.clear();
+
+  // The backend drops the connection: error page with the retry button, then hub 390 retries.
+  Hub(12);
+  ASSERT_EQ(Text(u"btn_retry"), Res(2260));
+  sim::SimHost::ClearSinkCalls();
+  Hub(390, 0);
+  EXPECT_EQ(Window()->GetCurrentPage(), 5);
+  EXPECT_EQ(Text(u"lb_waitinginfo"), Res(2010));
+  ASSERT_EQ(backend.requests.size(), before + 1);
+  EXPECT_EQ(backend.requests.back(), kEmail);
+  Pump();
+  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginWithEmailFailed"));
+  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(Text(u"lb_login_error"), Res(13163));
+  ASSERT_FALSE(backend.Reporter().events.empty());
+  EXPECT_EQ(backend.Reporter().events.back().first, 8);
+
+  // Hub 390 acts only for value 0 on the error page with the retry text.
+  struct Row {
+    const char* name;
+    int page;
+    WPARAM value;
+  };
+  const Row quiet[] = {{"other value", 6, 1}, {"not on the error page", 5, 0}};
+  for (const Row& row : quiet) {
+    SCOPED_TRACE(row.name);
+    Hub(12);
+    Window()->ShowPage(row.page, 1);
+    const size_t count = backend.requests.size();
+    Hub(390, row.value);
+    EXPECT_EQ(backend.requests.size(), count);
+  }
+
+  // A refused retry returns to the e-mail page.
+  Hub(12);
+  Pump();
+  Host().Script().RefuseNextLogin(5);
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
+  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+}
+
+TEST_F(SignInResultsTest, ResumeSignsInWithTheKeptCredentials) {
+  SignInRemembered();
+  // Signed in: the refresh message resumes nothing.
+  const size_t before = Host().App().SignInBackend().requests.size();
+  SendMessageW(Hwnd(), CFTEWindowEx::kMsgRefreshPage, 0, 0);
+  EXPECT_EQ(Host().App().SignInBackend().requests.size(), before);
+
+  // Hub 82 resumes by the login type (100): the kept pair signs in again.
+  sim::SimHost::ClearSinkCalls();
+  Hub(82, 0);
+  EXPECT_EQ(Window()->GetCurrentPage(), 5);
+  Pump();
+  Pump();
+  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginByType"));
+  // The kept pair is still there after the repeated sign-in.
+  WCHAR user[64] = {}, password[64] = {};
+  EXPECT_TRUE(Host().App().GetSavedCredentials(user, 64, password, 64));
+  EXPECT_EQ(std::u16string(user), kEmail);
+}
+
+TEST_F(SignInResultsTest, ResumeRefusalsShowTheirPageOrMessage) {
+  struct Row {
+    const char* name;
+    int refusal;  // 0: refused for want of kept credentials
+    bool ssoOnly;
+    int page;
+    std::u16string message;
+  };
+  const Row rows[] = {
+      {"nothing kept", 0, false, 6, u""},
+      {"SSO only", 6005, true, 7, u""},
+      {"SSO required, other methods left", 6005, false, 5, Res(12287)},
+      {"method refused", 6002, false, 5, Res(12286)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CloseMessage();
+    Host().Script().SetLoginOptions(0, row.ssoOnly ? 1 : 0, row.ssoOnly ? 1 : 0, 0);
+    Host().Script().SetSignInState(11);
+    Window()->ShowPage(5, 1);
+    if (row.refusal) Host().Script().RefuseNextLogin(row.refusal);
+    Hub(82, 0);
+    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    EXPECT_EQ(Message(), row.message);
+    if (row.page == 6) {
+      EXPECT_EQ(Text(u"lb_errorinfo"), Res(13172));
+    }
+  }
+}
+
+TEST_F(SignInResultsTest, Hub17FillsTheEditsFromThePendingPairOnlyWhenArmed) {
+  SignInRemembered();
+  Host().Script().SetSignInState(102);
+  Window()->ShowPage(4, 1);
+  Find(u"edit_username")->SetText(u"");
+  Find(u"edit_password")->SetText(u"typed");
+
+  // Not armed: only the password is emptied.
+  Hub(17);
+  EXPECT_EQ(Text(u"edit_username"), u"");
+  EXPECT_EQ(Text(u"edit_password"), u"");
+
+  Hub(18, 1);
+  Hub(17);
+  EXPECT_EQ(Text(u"edit_username"), kEmail);
+  EXPECT_EQ(Text(u"edit_password"), u"******") << "the remembered password is never shown";
+  EXPECT_FALSE(Window()->IsPasswordTyped());
+
+  // Disarmed again by any other value.
+  Hub(18, 0);
+  Find(u"edit_password")->SetText(u"typed");
+  Hub(17);
+  EXPECT_EQ(Text(u"edit_password"), u"");
+}
+
+}  // namespace
