@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SignInFixture.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
 #include "module/YLWndContainer.h"
@@ -27,18 +28,8 @@ constexpr int kPolicyRememberMe = 274;
 
 std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
 
-class EmailSignInTest : public pt::test::ModuleFixture {
+class EmailSignInTest : public pt::test::SignInFixture {
  protected:
-  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
-  CFTEWindowEx* Window() { return Container()->GetSignInWindow(); }
-  HWND Hwnd() { return Window()->GetHWND(); }
-  DuiLib::CControlUI* Find(const char16_t* name) {
-    return Window()->GetPaintManager()->FindControl(name);
-  }
-  std::u16string Text(const char16_t* name) {
-    DuiLib::CControlUI* c = Find(name);
-    return c ? std::u16string(c->GetText().GetData()) : std::u16string();
-  }
   // Shows the sign-in window and opens the e-mail page, as the user does.
   void OpenEmailPage() {
     Provider()->ShowMainWindow(0, 0, 0);

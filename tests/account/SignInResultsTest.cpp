@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SignInFixture.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
@@ -40,28 +41,17 @@ std::u16string Coded(int code) {
   return text;
 }
 
-class SignInResultsTest : public pt::test::ModuleFixture {
+class SignInResultsTest : public pt::test::SignInFixture {
  protected:
   void SetUp() override {
-    ModuleFixture::SetUp();
+    SignInFixture::SetUp();
     Provider()->ShowMainWindow(0, 0, 0);
     Pump();
   }
   void TearDown() override {
     CloseMessage();
-    ModuleFixture::TearDown();
+    SignInFixture::TearDown();
   }
-  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
-  CFTEWindowEx* Window() { return Container()->GetSignInWindow(); }
-  HWND Hwnd() { return Window()->GetHWND(); }
-  DuiLib::CControlUI* Find(const char16_t* name) {
-    return Window()->GetPaintManager()->FindControl(name);
-  }
-  std::u16string Text(const char16_t* name) {
-    DuiLib::CControlUI* c = Find(name);
-    return c ? std::u16string(c->GetText().GetData()) : std::u16string();
-  }
-  bool Visible(const char16_t* name) { return Find(name) && Find(name)->IsVisible(); }
   bool Bordered(const char16_t* name) { return Find(name)->GetBorderColor() == kErrorBorder; }
   // The text of the plain message box, empty when none is shown.
   std::u16string Message() {

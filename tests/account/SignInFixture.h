@@ -1,0 +1,29 @@
+#pragma once
+// A started module on the simulated host, with what the sign-in tests read of its sign-in
+// window: the window itself and its controls by name.
+
+#include <string>
+
+#include "account/signin/FTEWindowEx.h"
+#include "duilib/UIlib.h"
+#include "module/YLWndContainer.h"
+#include "support/module/ModuleFixture.h"
+
+namespace pt::test {
+
+class SignInFixture : public ModuleFixture {
+ protected:
+  CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
+  CFTEWindowEx* Window() { return Container()->GetSignInWindow(); }
+  HWND Hwnd() { return Window()->GetHWND(); }
+  DuiLib::CControlUI* Find(const char16_t* name) {
+    return Window()->GetPaintManager()->FindControl(name);
+  }
+  std::u16string Text(const char16_t* name) {
+    DuiLib::CControlUI* c = Find(name);
+    return c ? std::u16string(c->GetText().GetData()) : std::u16string();
+  }
+  bool Visible(const char16_t* name) { return Find(name) && Find(name)->IsVisible(); }
+};
+
+}  // namespace pt::test
