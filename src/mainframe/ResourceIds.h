@@ -7,11 +7,73 @@ namespace mainframe_res {
 
 constexpr UINT kLayoutMainFrame = 11019;
 constexpr UINT kStringMainFrameTitle = 2033;
+constexpr UINT kStringAlternateTitle = 2329;
 constexpr UINT kStringTabHome = 12179;
 constexpr UINT kStringTabChats = 2086;
 constexpr UINT kStringTabPhone = 12181;
 constexpr UINT kStringTabMeetings = 12180;
 constexpr UINT kStringTabContacts = 13061;
+
+// Title suffixes and the account's status.
+constexpr UINT kStringConnecting = 2010;
+constexpr UINT kStringChatUnavailable = 12543;
+constexpr UINT kStringStatusAvailable = 12107;
+constexpr UINT kStringStatusBusy = 12108;
+constexpr UINT kStringStatusBusyMore = 12109;
+constexpr UINT kStringAvatarRole = 2087;
+
+// Sign-outs of the inactivity check.
+constexpr UINT kStringSessionLimitSignOut = 12284;
+constexpr UINT kStringIdleSignOut = 12283;
+
+// The phone tab's spoken counts: one, and a number of them.
+constexpr UINT kStringPhoneMissedOne = 12873;
+constexpr UINT kStringPhoneMissedMany = 2220;
+constexpr UINT kStringPhoneVoicemailOne = 12874;
+constexpr UINT kStringPhoneVoicemailMany = 12875;
+constexpr UINT kStringPhoneMessageOne = 13658;
+constexpr UINT kStringPhoneMessageMany = 13659;
+
+// The pending recording's notice.
+constexpr UINT kStringRecordingTitle = 13563;
+constexpr UINT kStringRecordingText = 13564;
+constexpr UINT kStringRecordingAction = 13565;
+constexpr UINT kStringCancel = 2024;
+constexpr const WCHAR* kImageWarning = u"NPT_CHAT_ICON_WARNING.SVG";
+constexpr const WCHAR* kRecordingWarningDrawing =
+    u"res='NPT_CHAT_ICON_WARNING.SVG|x3.5' restype='TKIMGRES' valign='center' halign='center'";
+
+// Search box.
+constexpr UINT kStringSearchPrompt = 2096;
+constexpr UINT kStringSearchCancel = 2162;
+
+// Tabs, badges and notices.
+constexpr UINT kStringChatRestricted = 13332;
+constexpr UINT kStringChatUnreadMany = 12062;
+constexpr UINT kStringChatUnreadOne = 12063;
+constexpr UINT kStringContactsRequestOne = 12064;
+constexpr UINT kStringContactsRequestMany = 12065;
+constexpr UINT kStringContactRequestTip = 14359;
+constexpr UINT kStringTopNoticeClose = 12545;
+constexpr UINT kStringLowDiskSpace = 12544;
+constexpr UINT kStringCallBarSuffix = 12872;
+constexpr UINT kStringNoticeLinkFirst = 12731;
+constexpr UINT kStringNoticeLinkSecond = 12732;
+constexpr int kWebAddressInformationBarriers = 44;
+
+constexpr const WCHAR* kImageBadge = u"nav_chat_badge.svg";
+constexpr const WCHAR* kImageCallInCall = u"SIPCALL_INCALL.SVG";
+constexpr const WCHAR* kImageCallOnHold = u"SIPCALL_ONHOLD.SVG";
+constexpr const WCHAR* kBadgeWideDrawing =
+    u"res='nav_chat_badge.svg?gray' restype='TKIMGRES' corner='8,8,8,8'";
+constexpr const WCHAR* kBadgeNarrowDrawing =
+    u"res='nav_chat_badge.svg' restype='TKIMGRES' corner='8,8,8,8'";
+constexpr const WCHAR* kCallInCallDrawing =
+    u"res='SIPCALL_INCALL.SVG' restype='TKIMGRES' inset='0,0,%d,0' halign='center' "
+    u"valign='center' ";
+constexpr const WCHAR* kCallOnHoldDrawing =
+    u"res='SIPCALL_ONHOLD.SVG' restype='TKIMGRES' inset='0,0,%d,0' halign='center' "
+    u"valign='center' ";
 
 // The shadow that frameless windows cast unless they name their own.
 constexpr const WCHAR* kImageDefaultShadow = u"chat_UserWnd_bk.png";

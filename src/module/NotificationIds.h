@@ -360,6 +360,16 @@ constexpr UINT kNotifyCommentRemoved = 388;
 
 // The main window's page changed; the data model sends it after storing the page.
 constexpr UINT kNotifyMainFramePageChanged = 300;  // send (page, 0)
+// The main window's status notices and requests.
+constexpr UINT kNotifyMainFrameShown = 84;           // the main window was shown: send (0, 0)
+constexpr UINT kNotifyMinimizeMainFrame = 221;       // 1 minimise, other values restore: (flag, 0)
+constexpr UINT kNotifyPhoneUnreadChanged = 276;      // the phone's counts changed: (0, 0)
+constexpr UINT kNotifyPhoneAvailability = 252;       // phone availability changed: (value, 0)
+constexpr UINT kNotifyLeavingWideLayout = 313;       // sent before the view switch leaves wide
+constexpr UINT kNotifyShowMainFrameOnPage = 316;     // show the main window on a page: (page, 0)
+constexpr UINT kNotifyEnsureWideMinimumWidth = 317;  // widen a narrow wide-mode window: (0, 0)
+constexpr UINT kNotifyMainFrameCreated = 298;        // the main window's layout is ready: send
+constexpr UINT kNotifyMainFrameDestroyed = 299;      // the main window goes: send (0, 0)
 
 // The sign-in window: hub 18 arms its pending credentials (value 1), and the ids it listens to.
 constexpr UINT kNotifySignInPendingCredentials = 18;

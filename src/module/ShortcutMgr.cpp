@@ -6,6 +6,7 @@
 #include "chat/services/IPTUIChatDataManager.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
+#include "mainframe/MainFrameWindow.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
@@ -19,6 +20,16 @@ namespace {
 
 constexpr WORD kScreenshotShortcutId = 248;
 constexpr WORD kViewModeShortcutId = 249;
+constexpr WORD kSearchShortcutId = 256;
+constexpr WORD kCopySelectionShortcutId = 264;
+
+// Only into a main window the user is looking at: visible and active.
+void FocusMainFrameSearch() {
+  CMainFrameController* controller = GetMainFrameController();
+  HWND hwnd = controller ? controller->GetMainFrameHwnd() : nullptr;
+  if (!hwnd || !IsWindowVisible(hwnd) || GetActiveWindow() != hwnd) return;
+  controller->GetMainFrameWindow()->FocusSearchBox();
+}
 constexpr int kShareHotKeySetting = 266;
 constexpr int kChatFontScaleSetting = 271;
 constexpr int kRestoreDefaultsSetting = 217;
@@ -420,9 +431,15 @@ CAcceleratorAcion* CAcceleratorAcion::GetInstance() {
 }
 
 void CAcceleratorAcion::OnShortcutTextChanged(WORD id, const Vrel::CStringW& text) {
-  // The other texts go to the chat list, the session menus and the search box, which join
-  // with their windows.
-  if (id != kViewModeShortcutId || !GetMainFrameController()) return;
+  // The other texts go to the chat list and the session menus, which join with their windows.
+  CMainFrameController* controller = GetMainFrameController();
+  if (!controller) return;
+  if (id == kSearchShortcutId) {
+    if (CMainFrameWindow* window = controller->GetMainFrameWindow())
+      window->SetSearchShortcutText(text);
+    return;
+  }
+  if (id != kViewModeShortcutId) return;
   if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->SetViewModeShortcutText(text);
 }
 
@@ -440,9 +457,20 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
     case 263:
       if (IPTUIPhoneManager* phone = GetPTUIPhoneManager()) phone->HandlePhoneShortcut(id);
       break;
-    // The share toolbar, the screenshot, the layout switch, the chat list, the search box,
-    // the new line and the copied selection act through windows that join with their own
-    // pages.
+    case kScreenshotShortcutId:
+      if (CMainFrameController* controller = GetMainFrameController())
+        if (CMainFrameWindow* window = controller->GetMainFrameWindow()) window->StartScreenshot();
+      break;
+    case kViewModeShortcutId:
+      if (CMainFrameController* controller = GetMainFrameController()) controller->ToggleViewMode();
+      break;
+    case kSearchShortcutId: FocusMainFrameSearch(); break;
+    case kCopySelectionShortcutId:
+      if (CMainFrameController* controller = GetMainFrameController())
+        controller->CopyForegroundSelection();
+      break;
+    // The share toolbar, the chat list and the new line act through windows that join with
+    // their own pages.
     default: break;
   }
 }

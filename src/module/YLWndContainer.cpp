@@ -102,6 +102,7 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"tooltip with close button", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pTooltipWithClose); }},
       {"shared tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSharedTooltip); }},
+      {"tab tip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pTabTip); }},
       {"second tooltip with close button", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pSecondTooltipWithClose); }},
       {"common connecting window", 10, 0,
@@ -337,4 +338,20 @@ void CYLWndContainer::ShowNewTooltip(DuiLib::CControlUI* control, const Vrel::CS
 
 void CYLWndContainer::HideNewTooltip() {
   if (m_pSharedTooltip) m_pSharedTooltip->HidePopup();
+}
+
+void CYLWndContainer::ShowTabTip(DuiLib::CControlUI* anchor, const Vrel::CStringW& text) {
+  if (!anchor) return;
+  if (!m_pTabTip) m_pTabTip = new CNewTooltipWnd(RECT{15, 15, 15, 15}, 16, 0xFFFFFFFF, 0xFF232333);
+  m_tabTipText = text;
+  m_pTabTip->ShowTip(anchor, text, 220, 0, false, Vrel::CStringW(), nullptr, false);
+}
+
+void CYLWndContainer::HideTabTip() {
+  if (IsTabTipVisible()) m_pTabTip->HidePopup();
+}
+
+BOOL CYLWndContainer::IsTabTipVisible() {
+  HWND hwnd = m_pTabTip ? m_pTabTip->GetHWND() : nullptr;
+  return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd);
 }

@@ -170,6 +170,12 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                       int gap, bool linkMode, const Vrel::CStringW& linkText,
                       INewTooltipWndActionHandler* handler, bool closeOnTextClick);
   void HideNewTooltip();
+  // The tip popup of the main window's tabs (margins 15, width 220), created on first use.
+  void ShowTabTip(DuiLib::CControlUI* anchor, const Vrel::CStringW& text);
+  void HideTabTip();
+  BOOL IsTabTipVisible();
+  // The text the tab tip shows now (empty before the first showing).
+  const Vrel::CStringW& GetTabTipText() const { return m_tabTipText; }
 
  private:
   friend class CYLWndContainerTestApi;
@@ -213,6 +219,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CNewTooltipWnd* m_pSmallTooltip = nullptr;
   CNewTooltipWithCloseWnd* m_pTooltipWithClose = nullptr;
   CNewTooltipWnd* m_pSharedTooltip = nullptr;
+  CNewTooltipWnd* m_pTabTip = nullptr;
+  Vrel::CStringW m_tabTipText;
   CNewTooltipWithCloseWnd* m_pSecondTooltipWithClose = nullptr;
   // 0: sign-in mode (the sign-in window is the top-level window); 1: main-window mode.
   int m_mode = 0;

@@ -1,8 +1,11 @@
 #pragma once
 // The desktop toaster: the one place through which the module shows and withdraws toasts.
-// For now it holds the reminder gate only: while the gate is clear, upcoming-meeting
-// reminder toasts (kind 7) are dropped, so that reminders the backend replays around a
-// reconnect do not pop up all at once.
+// For now it holds the reminder gate and the base point: while the gate is clear,
+// upcoming-meeting reminder toasts (kind 7) are dropped, so that reminders the backend
+// replays around a reconnect do not pop up all at once; the base point is the screen point
+// the in-app toasters stack from, kept by the main window across sign-ins.
+
+#include "win32/WinTypes.h"
 
 class CToasterMgr {
  public:
@@ -18,6 +21,9 @@ class CToasterMgr {
     return kind != kReminderToastKind || IsReminderGateSet();
   }
 
+  void SetBasePoint(POINT pt) { m_basePoint = pt; }
+  POINT GetBasePoint() const { return m_basePoint; }
+
  private:
   CToasterMgr() = default;
   CToasterMgr(const CToasterMgr&) = delete;
@@ -25,4 +31,5 @@ class CToasterMgr {
 
   // Clear until the first successful connection has settled.
   unsigned char m_reminderGate = 0;
+  POINT m_basePoint = {0, 0};
 };
