@@ -74,6 +74,23 @@ class Reader {
     return true;
   }
 
+  bool Int64(const Json::Value& parent, const char* key, const std::string& path, long long* out) {
+    if (!parent.isMember(key)) return true;
+    const Json::Value& v = parent[key];
+    if (!v.isInt64()) return Fail(path, "expected an integer");
+    *out = v.asInt64();
+    return true;
+  }
+
+  bool UInt64(const Json::Value& parent, const char* key, const std::string& path,
+              unsigned long long* out) {
+    if (!parent.isMember(key)) return true;
+    const Json::Value& v = parent[key];
+    if (!v.isUInt64()) return Fail(path, "expected an integer of at least 0");
+    *out = v.asUInt64();
+    return true;
+  }
+
  private:
   const std::string& source_;
   std::string* error_;
@@ -91,6 +108,28 @@ bool EachRow(Reader& r, const Json::Value& parent, const char* key, const std::s
     std::string place = path + "[" + std::to_string(i) + "]";
     if (!list[i].isObject()) return r.Fail(place, "expected an object");
     if (!read(list[i], place)) return false;
+  }
+  return true;
+}
+
+// "app.webAddresses": an optional object of decimal index to address text.
+bool ReadWebAddresses(Reader& r, const Json::Value& app, std::map<int, std::u16string>* out) {
+  const Json::Value* object = nullptr;
+  if (!r.Object(app, "webAddresses", "app.webAddresses", &object)) return false;
+  if (!object) return true;
+  for (const std::string& key : object->getMemberNames()) {
+    const std::string path = "app.webAddresses." + key;
+    // Plain decimal digits without a leading zero, small enough for an int.
+    bool decimal = !key.empty() && key.size() <= 9 && (key == "0" || key[0] != '0');
+    int index = 0;
+    for (char c : key) {
+      decimal = decimal && c >= '0' && c <= '9';
+      if (decimal) index = index * 10 + (c - '0');
+    }
+    if (!decimal) return r.Fail(path, "the key must be a decimal index");
+    std::u16string address;
+    if (!r.Text(*object, key.c_str(), path, &address)) return false;
+    (*out)[index] = std::move(address);
   }
   return true;
 }
@@ -221,8 +260,14 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
         r.Text(*u, "displayName", "user.displayName", &user.displayName) &&
         r.Text(*u, "jid", "user.jid", &user.jid) &&
         r.Text(*u, "meetingTopic", "user.meetingTopic", &user.meetingTopic) &&
-        r.Bool(*u, "externalLinkNotice", "user.externalLinkNotice", &user.externalLinkNotice)))
+        r.Bool(*u, "externalLinkNotice", "user.externalLinkNotice", &user.externalLinkNotice) &&
+        r.Text(*u, "picture", "user.picture", &user.picturePath) &&
+        r.Int(*u, "sessionTimeLimit", "user.sessionTimeLimit", &user.sessionTimeLimit) &&
+        r.Int64(*u, "sessionReferenceTime", "user.sessionReferenceTime",
+                &user.sessionReferenceTime) &&
+        r.UInt64(*u, "profileOptions", "user.profileOptions", &user.profileOptions)))
     return false;
+  if (user.sessionTimeLimit < 0) return r.Fail("user.sessionTimeLimit", "must not be negative");
   if (!r.Object(root, "app", "app", &a)) return false;
   if (a && !(r.Text(*a, "clientVersion", "app.clientVersion", &app.clientVersion) &&
              r.Text(*a, "ssoDomain", "app.ssoDomain", &app.ssoDomain) &&
@@ -244,6 +289,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
 
   // The client identifier of the single-sign-on page.
   if (a && !r.Text(*a, "clientId", "app.clientId", &app.clientId)) return false;
+  if (a && !ReadWebAddresses(r, *a, &app.webAddresses)) return false;
   // The module class's accessors: the update's version text, the schedule-for hosts and the
   // share-after-convert choice.
   if (a && !(r.Text(*a, "updateVersionText", "app.updateVersionText", &app.updateVersionText) &&

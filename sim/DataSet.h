@@ -13,6 +13,7 @@
 
 #include <json/json.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 #include <string>
@@ -27,6 +28,13 @@ struct SimUser {
   std::u16string jid;
   std::u16string meetingTopic;
   bool externalLinkNotice = false;
+  // "picture": the local file of the user's picture (empty: none); "sessionTimeLimit" in
+  // minutes (0: none) counted from "sessionReferenceTime" (ms since 1970); the option bits
+  // "profileOptions".
+  std::u16string picturePath;
+  int sessionTimeLimit = 0;
+  long long sessionReferenceTime = 0;
+  unsigned long long profileOptions = 0;
 };
 
 // The edition's settings object of the app module's extension face.
@@ -51,6 +59,10 @@ struct SimAppSettings {
 
   // "clientId": the client identifier the app module answers (empty: none).
   std::u16string clientId;
+
+  // "webAddresses": GetWebAddress's answers by index, an object of decimal index to address
+  // ({"44": "https://..."}); any other index answers empty.
+  std::map<int, std::u16string> webAddresses;
 
   // "updateVersionText": the version of the update on offer; "scheduleForHosts":
   // [{"account", "id", "firstName", "lastName"}]; "shareAfterConvert": the stored choice to

@@ -13,6 +13,7 @@
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
 #include "host/MeetingResultRecord.h"
+#include "host/MessengerRecords.h"
 #include "sim/SimScript.h"
 #include "vadorar/StringT.h"
 #include "win32/Utf.h"
@@ -398,6 +399,17 @@ struct RecordFields<tagMeetingResultRecord> {
   }
 };
 
+template <>
+struct RecordFields<ns_kavo_messager::tagPendingRequestItem> {
+  static const std::vector<FieldDef<ns_kavo_messager::tagPendingRequestItem>>& Get() {
+    using R = ns_kavo_messager::tagPendingRequestItem;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("kind", &R::kind), Field("state", &R::state), Field("firstId", &R::firstId),
+        Field("secondId", &R::secondId), Field("owner", &R::owner)};
+    return fields;
+  }
+};
+
 template <class T, class = void>
 struct IsRecord : std::false_type {};
 template <class T>
@@ -727,6 +739,25 @@ const std::vector<Command>& Commands() {
       // The latest version an update must reach.
       {"app.SetLatestVersion", Bind(&SimScript::SetLatestVersion)},
       {"app.SignInResultFirst", Bind(&SimScript::SignInResultFirst)},
+
+      // The main window's status.
+      {"app.SetChatEnabled", Bind(&SimScript::SetChatEnabled)},
+      {"app.SetNarrowLayoutForced", Bind(&SimScript::SetNarrowLayoutForced)},
+      {"app.SetCloseToHide", Bind(&SimScript::SetCloseToHide)},
+      {"app.SetSessionLockRule", Bind(&SimScript::SetSessionLockRule)},
+      {"app.SetCopyService", Bind(&SimScript::SetCopyService)},
+      {"app.SetCopyToPhoneAllowed", Bind(&SimScript::SetCopyToPhoneAllowed)},
+      {"app.SetPicturePath", Bind(&SimScript::SetPicturePath)},
+      {"app.SetSessionTimeLimit", Bind(&SimScript::SetSessionTimeLimit)},
+      {"app.SetProfileOptions", Bind(&SimScript::SetProfileOptions)},
+      {"messenger.SetSecondState", Bind(&SimScript::SetSecondState)},
+      {"messenger.SetIdleLimit", Bind(&SimScript::SetIdleLimit)},
+      {"messenger.SetIdleCheckSuspended", Bind(&SimScript::SetIdleCheckSuspended)},
+      {"messenger.SetOwnRequestCount", Bind(&SimScript::SetOwnRequestCount)},
+      {"messenger.SetRequestTipShown", Bind(&SimScript::SetRequestTipShown)},
+      {"messenger.AddPendingRequest", Bind(&SimScript::AddPendingRequest)},
+      {"messenger.RemovePendingRequest", Bind(&SimScript::RemovePendingRequest)},
+      {"messenger.SetUnreadDotOnly", Bind(&SimScript::SetUnreadDotOnly)},
   };
   return commands;
 }

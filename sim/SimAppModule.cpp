@@ -31,6 +31,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       chatEnabled_(data.App().chatEnabled),
       ssoDomain_(data.App().ssoDomain),
       clientId_(data.App().clientId) {
+  webAddresses_ = data.App().webAddresses;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
   signIn_ = std::make_unique<SimSignIn>(data);
   if (const auto& settings = data.App().editionSettings) {

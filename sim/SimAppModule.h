@@ -255,6 +255,8 @@ class SimAppModule : public Vrel::IVrelModule,
     BOOL IsNewMessageNoticeEnabled() override { return enabled; }
     BOOL enabled = TRUE;
   };
+  // The main window's close setting (closing minimises unless the script says it hides) and
+  // the session-lock rule (0, on, unless the script switches it off with -1).
   class ClientState final : public IAppClientState {
    public:
     explicit ClientState(const SimAppModule& app) : app_(app) {}
@@ -262,8 +264,12 @@ class SimAppModule : public Vrel::IVrelModule,
       return signedIn ? *signedIn : app_.signInState_ == kStateSignedIn;
     }
     BOOL IsSignInBusy() override { return signInBusy; }
+    BOOL IsCloseToHide() override { return closeToHide; }
+    int GetSessionLockRule() override { return sessionLockRule; }
     std::optional<BOOL> signedIn;
     BOOL signInBusy = FALSE;
+    BOOL closeToHide = FALSE;
+    int sessionLockRule = 0;
 
    private:
     const SimAppModule& app_;
@@ -534,6 +540,25 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   bool narrowLayoutForced_ = false;
+
+  // The main window's status: the service object's refresh requests are counted; the copy
+  // service exists and the copy hot key may reach the phone until the script says otherwise
+  // ("app.SetCopyService", "app.SetCopyToPhoneAllowed").
+ public:
+  void RequestServiceRefresh() override { ++serviceRefreshes_; }
+  void* GetCopyService() override { return copyServiceOn_ ? &copyService_ : nullptr; }
+  BOOL IsCopyToPhoneAllowed() override { return copyToPhoneAllowed_ ? TRUE : FALSE; }
+  int ServiceRefreshes() const { return serviceRefreshes_; }
+
+ private:
+  // Stands for the app module's copy service; the module only tests it for null.
+  struct CopyService {
+    int unused = 0;
+  };
+  CopyService copyService_;
+  bool copyServiceOn_ = true;
+  bool copyToPhoneAllowed_ = true;
+  int serviceRefreshes_ = 0;
 
   // The e-mail sign-in: requests answered at once, results on the next pump.
  public:

@@ -686,4 +686,63 @@ void SimScript::SetLatestVersion(std::u16string version) {
 // A successful sign-in whose result arrives before app event 7.
 void SimScript::SignInResultFirst() { host_.App().PostSignedIn(true); }
 
+// ---- the main window's status -----------------------------------------------------------
+
+void SimScript::SetChatEnabled(int enabled) { host_.App().chatEnabled_ = enabled != 0; }
+
+void SimScript::SetNarrowLayoutForced(int forced) {
+  host_.App().SetNarrowLayoutForced(forced != 0);
+}
+
+void SimScript::SetCloseToHide(int hide) {
+  host_.App().clientState_.closeToHide = hide != 0 ? TRUE : FALSE;
+}
+
+void SimScript::SetSessionLockRule(int rule) { host_.App().clientState_.sessionLockRule = rule; }
+
+void SimScript::SetCopyService(int present) { host_.App().copyServiceOn_ = present != 0; }
+
+void SimScript::SetCopyToPhoneAllowed(int allowed) {
+  host_.App().copyToPhoneAllowed_ = allowed != 0;
+}
+
+void SimScript::SetPicturePath(std::u16string path) {
+  host_.App().profile_.user_.picturePath = std::move(path);
+}
+
+void SimScript::SetSessionTimeLimit(int minutes, LONGLONG referenceMs) {
+  host_.App().profile_.user_.sessionTimeLimit = minutes;
+  host_.App().profile_.user_.sessionReferenceTime = referenceMs;
+}
+
+void SimScript::SetProfileOptions(ULONGLONG options) {
+  host_.App().profile_.user_.profileOptions = options;
+}
+
+void SimScript::SetSecondState(int state) { host_.Messenger().secondState_ = state; }
+
+void SimScript::SetIdleLimit(int minutes) { host_.Messenger().idleLimitMinutes_ = minutes; }
+
+void SimScript::SetIdleCheckSuspended(int suspended) {
+  host_.Messenger().idleCheckSuspended_ = suspended != 0;
+}
+
+void SimScript::SetOwnRequestCount(int count) {
+  host_.Messenger().ownRequestCount_ = count < 0 ? -1 : count;
+}
+
+void SimScript::SetRequestTipShown(int shown) { host_.Messenger().requestTipShown_ = shown != 0; }
+
+void SimScript::AddPendingRequest(ns_kavo_messager::tagPendingRequestItem item) {
+  host_.Messenger().AddPendingRequest(item);
+}
+
+bool SimScript::RemovePendingRequest(std::u16string firstId, std::u16string secondId) {
+  return host_.Messenger().RemovePendingRequest(firstId, secondId);
+}
+
+bool SimScript::SetUnreadDotOnly(std::u16string sessionId, int dotOnly) {
+  return host_.Messenger().SetUnreadDotOnly(sessionId, dotOnly != 0);
+}
+
 }  // namespace sim

@@ -12,6 +12,7 @@
 #include "host/MeetingResultRecord.h"
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
+#include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
 namespace sim {
@@ -303,6 +304,41 @@ class SimScript {
   // A successful sign-in reported in the other order: OnSignInResult(0), then app event 7
   // on the next pump ("app.SignInResultFirst"); SignIn(0) raises app event 7 first.
   void SignInResultFirst();
+
+  // The main window's status. No sink hears of these setters; they change what the getters
+  // answer from the next question on.
+  // The app module: the chat switch (IsChatEnabled, the data set's "app.chatEnabled" until
+  // set), the forced narrow layout, the close setting (closing hides instead of minimising)
+  // and the session-lock rule (-1 off, 0 on), the copy service (null when 0) and the copy
+  // hot key's permission.
+ public:
+  void SetChatEnabled(int enabled);
+  void SetNarrowLayoutForced(int forced);
+  void SetCloseToHide(int hide);
+  void SetSessionLockRule(int rule);
+  void SetCopyService(int present);
+  void SetCopyToPhoneAllowed(int allowed);
+  // The user profile: the local picture (empty: none), the session time limit in minutes
+  // (0: none) with the time it counts from (ms since 1970), and the option bits.
+  void SetPicturePath(std::u16string path);
+  void SetSessionTimeLimit(int minutes, LONGLONG referenceMs);
+  void SetProfileOptions(ULONGLONG options);
+  // The messenger: its second state, the idle limit in minutes (0: none), the suspension
+  // of the idle check, its own count of requests (-1: the number of open items again) and
+  // the request tip's mark.
+  void SetSecondState(int state);
+  void SetIdleLimit(int minutes);
+  void SetIdleCheckSuspended(int suspended);
+  void SetOwnRequestCount(int count);
+  void SetRequestTipShown(int shown);
+  // Reported by the messenger on the next pump: a pending request item added at the end
+  // ("messenger.AddPendingRequest": the sink hears a contact request from the first id) or
+  // every item between two ids removed ("messenger.RemovePendingRequest": false, and
+  // nothing raised, when there is none), and a session's dot-only mark
+  // ("messenger.SetUnreadDotOnly": false for an unknown session).
+  void AddPendingRequest(ns_kavo_messager::tagPendingRequestItem item);
+  bool RemovePendingRequest(std::u16string firstId, std::u16string secondId);
+  bool SetUnreadDotOnly(std::u16string sessionId, int dotOnly);
 };
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #pragma once
-// The signed-in user's profile, from the data set.
+// The signed-in user's profile, from the data set; scripts change its picture, session time
+// limit and option bits (SimScript).
 
 #include "host/IUserProfile.h"
 #include "sim/DataSet.h"
@@ -15,8 +16,14 @@ class SimUserProfile : public IUserProfile {
   const WCHAR* GetDisplayName() override { return user_.displayName.c_str(); }
   const WCHAR* GetMeetingTopic() override { return user_.meetingTopic.c_str(); }
   BOOL IsExternalLinkNoticeEnabled() override { return user_.externalLinkNotice; }
+  const WCHAR* GetPicturePath() override { return user_.picturePath.c_str(); }
+  int GetSessionTimeLimit() override { return user_.sessionTimeLimit; }
+  LONGLONG GetSessionReferenceTime() override { return user_.sessionReferenceTime; }
+  ULONGLONG GetProfileOptions() override { return user_.profileOptions; }
 
  private:
+  friend class SimScript;
+
   SimUser user_;
 };
 

@@ -46,7 +46,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.SendChatMessage.sent",
      {"IKavoMessengerUI::OnMessageSendResult", "IKavoMessengerUI::OnMessageUpdated"}},
     {"messenger.SendChatMessage.failed", {"IKavoMessengerUI::OnMessageSendFailed"}},
-    {"messenger.DeliverMessage", {"IKavoMessengerUI::OnMessageArrived"}},
+    {"messenger.DeliverMessage",
+     {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.MarkAllRead", {"IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.SetBuddyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
     {"messenger.RestoreConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
@@ -178,6 +179,12 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // A scripted success reports as a real sign-in, or with the result first.
     {"app.SignedIn", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
     {"app.SignedInResultFirst", {"IYLPTAppSink::OnSignInResult", "IYLPTAppSink::OnAppEvent"}},
+
+    // The messenger's pending request items and a session's dot-only mark, each changed
+    // just before the sink hears of it.
+    {"messenger.AddPendingRequest", {"IKavoMessengerUI::OnContactRequestReceived"}},
+    {"messenger.RemovePendingRequest", {"IKavoMessengerUI::OnContactRequestRemoved"}},
+    {"messenger.SetUnreadDotOnly", {"IKavoMessengerUI::OnSessionUpdated"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

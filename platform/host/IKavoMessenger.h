@@ -108,6 +108,28 @@ class IKavoMessenger {
   virtual int GetFullSignOutKind() { return 0; }
   // 2 when the messenger runs with chat only partly available; other values: full use.
   virtual int GetMessengerMode() { return 0; }
+
+  // The main window's status: the chat tab, the badges and the idle sign-out
+  // (GetMessengerState is the first state; GetMyself's JID is the user's own id.)
+  // The secondary messenger state (role name): 1 makes a restricted messenger (state 2)
+  // still show the chat tab, disabled.
+  virtual int GetSecondState() { return 0; }
+  // Minutes without input after which the client signs the user out; 0 for none.
+  virtual int GetIdleLimitMinutes() { return 0; }
+  // True while the messenger suspends the inactivity check.
+  virtual bool IsIdleCheckSuspended() { return false; }
+  // The user's sessions, in the messenger's order; null outside [0, GetSessionCount()).
+  virtual int GetSessionCount() { return 0; }
+  virtual IMessengerSession* GetSessionAt(int /*index*/) { return nullptr; }
+  // The pending request items, in order; GetPendingRequestAt fills `item` and answers false
+  // outside [0, GetPendingRequestCount()).
+  virtual int GetPendingRequestCount() { return 0; }
+  virtual bool GetPendingRequestAt(int /*index*/, tagPendingRequestItem& /*item*/) { return false; }
+  // The messenger's own count of requests (role name), as it keeps it.
+  virtual int GetOwnRequestCount() { return 0; }
+  // The mark that the chat tab's request tip was shown (role name): read and set.
+  virtual bool IsRequestTipShown() { return false; }
+  virtual void SetRequestTipShown() {}
 };
 
 }  // namespace ns_kavo_messager

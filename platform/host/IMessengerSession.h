@@ -29,6 +29,9 @@ class IMessengerSession {
   virtual bool IsMember() const = 0;
   // The session's second text (its subject line); false when it has none.
   virtual bool QuerySecondText(std::u16string& text) const = 0;
+  // True for a muted session, whose unread messages show only as a dot, never as a count
+  // (role name).
+  virtual bool IsUnreadDotOnly() const { return false; }
 
  protected:
   ~IMessengerSession() = default;

@@ -14,4 +14,14 @@ class IUserProfile {
   virtual const WCHAR* GetMeetingTopic() = 0;
   // Whether the link notice for outside contacts applies to this account.
   virtual BOOL IsExternalLinkNoticeEnabled() = 0;
+
+  // The main window's avatar and idle sign-out.
+  // The local file of the user's picture; empty when there is none.
+  virtual const WCHAR* GetPicturePath() { return u""; }
+  // The session time limit in minutes; 0 when there is none.
+  virtual int GetSessionTimeLimit() { return 0; }
+  // Where the session time limit counts from, in milliseconds since 1970.
+  virtual LONGLONG GetSessionReferenceTime() { return 0; }
+  // The profile's option bits (0x10000000: the contacts page offers its tip).
+  virtual ULONGLONG GetProfileOptions() { return 0; }
 };

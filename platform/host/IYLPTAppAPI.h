@@ -204,6 +204,17 @@ class IYLPTAppAPI {
   // The main window
   // Nonzero when the client must keep the narrow layout, whatever the user chose before.
   virtual BOOL IsNarrowLayoutForced() { return FALSE; }
+  // (Names of this face for the main window's status: the chat switch is IsChatEnabled, the
+  // address query is GetWebAddress, the user name GetMyDisplayName, the alternate title flag
+  // IsAlternateProductTitle.)
+  // Asks the app module's service object to refresh itself after a connection result
+  // (role name: the refresh request of a service object).
+  virtual void RequestServiceRefresh() {}
+  // The copy service object of the global copy hot key; null while copying is unavailable.
+  virtual void* GetCopyService() { return nullptr; }
+  // Whether the copy hot key may hand the copied text to the phone (role name: the
+  // permission query of the copy hot key).
+  virtual BOOL IsCopyToPhoneAllowed() { return FALSE; }
 
   // The sign-in window
   // (Names of this face: IsLoggedIn is IsSignedIn, GetLoginType is GetSignInState,

@@ -281,4 +281,30 @@ struct SendMessageResult {
   std::u16string fourth;
 };
 
+// The kinds and states of a pending request item. Kinds 1 (accepted) and 2 (declined) are
+// the two finished kinds: the request has been answered and waits for nobody; any other
+// kind is still open. State 1: the request waits for the user's answer.
+enum PendingRequestKind : int {
+  PendingRequest_Accepted = 1,
+  PendingRequest_Declined = 2,
+};
+enum PendingRequestState : int {
+  PendingRequest_Waiting = 1,
+};
+
+inline bool IsFinishedPendingRequestKind(int kind) {
+  return kind == PendingRequest_Accepted || kind == PendingRequest_Declined;
+}
+
+// One of the messenger's pending request items (a contact request the user sent or was
+// sent): the two buddies it is between, first the one who asked, and the account it
+// belongs to.
+struct tagPendingRequestItem {
+  int kind = 0;
+  int state = 0;
+  std::u16string firstId;
+  std::u16string secondId;
+  std::u16string owner;
+};
+
 }  // namespace ns_kavo_messager

@@ -15,6 +15,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     : state_(data.state), alive_(std::make_shared<bool>(true)) {
   for (const SimDownloadData& d : data.downloads) downloadTable_[d.address] = d;
   devices_ = data.devices;
+  pendingRequests_ = data.pendingRequests;
   for (const auto& b : data.buddies) {
     auto buddy = std::make_unique<SimBuddy>();
     buddy->jid = b.jid;
@@ -38,6 +39,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.flags = static_cast<ULONGLONG>(s.flags);
     session.subject = s.subject;
     session.starred = s.starred;
+    session.unreadDotOnly = s.muted;
     // A group that lists its members without the user is one the user has left.
     if (s.group && !s.members.empty())
       session.left = std::find(s.members.begin(), s.members.end(), selfJid_) == s.members.end();
@@ -264,10 +266,14 @@ std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid,
         message->unread = true;
         session->Append(std::move(message));
       },
-      {{"IKavoMessengerUI::OnMessageArrived", [buddyJid, messageId](IKavoMessengerUI* ui) {
+      {{"IKavoMessengerUI::OnMessageArrived",
+        [buddyJid, messageId](IKavoMessengerUI* ui) {
           // A one-to-one session is named after the peer, who is also the sender.
           ui->OnMessageArrived(buddyJid.c_str(), buddyJid.c_str(), messageId.c_str());
-        }}});
+        }},
+       // Its unread count went up, as marking it read reports the count going down.
+       {"IKavoMessengerUI::OnSessionUpdated",
+        [buddyJid](IKavoMessengerUI* ui) { ui->OnSessionUpdated(buddyJid.c_str()); }}});
   return messageId;
 }
 
@@ -494,6 +500,62 @@ int SimMessenger::SignOutDevice(const WCHAR* deviceId, const WCHAR* resource) {
 
 void SimMessenger::KeepOnlyCurrentDevice() {
   std::erase_if(devices_, [](const kDeviceInfo& d) { return d.isCurrentSession == 0; });
+}
+
+// ---- the main window's status ----
+
+IMessengerSession* SimMessenger::GetSessionAt(int index) {
+  if (index < 0 || index >= GetSessionCount()) return nullptr;
+  return std::next(sessions_.begin(), index)->second.get();
+}
+
+bool SimMessenger::GetPendingRequestAt(int index, tagPendingRequestItem& item) {
+  if (index < 0 || index >= GetPendingRequestCount()) return false;
+  item = pendingRequests_[static_cast<size_t>(index)];
+  return true;
+}
+
+int SimMessenger::GetOwnRequestCount() {
+  if (ownRequestCount_ >= 0) return ownRequestCount_;
+  int open = 0;
+  for (const tagPendingRequestItem& item : pendingRequests_)
+    open += IsFinishedPendingRequestKind(item.kind) ? 0 : 1;
+  return open;
+}
+
+void SimMessenger::SetRequestTipShown() {
+  calls_.Add("SetRequestTipShown");
+  requestTipShown_ = true;
+}
+
+void SimMessenger::AddPendingRequest(const tagPendingRequestItem& item) {
+  const std::u16string jid = item.firstId;
+  Post([this, item] { pendingRequests_.push_back(item); },
+       {{"IKavoMessengerUI::OnContactRequestReceived",
+         [jid](IKavoMessengerUI* ui) { ui->OnContactRequestReceived(jid.c_str(), 0); }}});
+}
+
+bool SimMessenger::RemovePendingRequest(const std::u16string& firstId,
+                                        const std::u16string& secondId) {
+  auto between = [firstId, secondId](const tagPendingRequestItem& item) {
+    return item.firstId == firstId && item.secondId == secondId;
+  };
+  if (std::none_of(pendingRequests_.begin(), pendingRequests_.end(), between)) return false;
+  Post([this, between] { std::erase_if(pendingRequests_, between); },
+       {{"IKavoMessengerUI::OnContactRequestRemoved",
+         [firstId](IKavoMessengerUI* ui) { ui->OnContactRequestRemoved(firstId.c_str()); }}});
+  return true;
+}
+
+bool SimMessenger::SetUnreadDotOnly(const std::u16string& sessionId, bool dotOnly) {
+  if (!FindSession(sessionId)) return false;
+  Post(
+      [this, sessionId, dotOnly] {
+        if (SimSession* session = FindSession(sessionId)) session->unreadDotOnly = dotOnly;
+      },
+      {{"IKavoMessengerUI::OnSessionUpdated",
+        [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}});
+  return true;
 }
 
 }  // namespace sim

@@ -226,6 +226,40 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool needsFullSignOut_ = false;
   int fullSignOutKind_ = 0;
   int messengerMode_ = 1;
+
+  // The main window's status. The second state, the idle limit and the suspension of the
+  // idle check are the script's (0, 0 and no until set). Sessions are walked in id order.
+  // Pending request items come from the data set and the script: an added one joins the end
+  // of the list and a removed one leaves it on the next pump, just before the sink hears of
+  // it as a contact request received or removed ("messenger.AddPendingRequest",
+  // "messenger.RemovePendingRequest"). The own count is the number of open items (neither
+  // finished kind) unless the script fixed it. The request tip's mark is set by the module
+  // (logged as "SetRequestTipShown()") or the script.
+ public:
+  int GetSecondState() override { return secondState_; }
+  int GetIdleLimitMinutes() override { return idleLimitMinutes_; }
+  bool IsIdleCheckSuspended() override { return idleCheckSuspended_; }
+  int GetSessionCount() override { return static_cast<int>(sessions_.size()); }
+  ns_kavo_messager::IMessengerSession* GetSessionAt(int index) override;
+  int GetPendingRequestCount() override { return static_cast<int>(pendingRequests_.size()); }
+  bool GetPendingRequestAt(int index, ns_kavo_messager::tagPendingRequestItem& item) override;
+  int GetOwnRequestCount() override;
+  bool IsRequestTipShown() override { return requestTipShown_; }
+  void SetRequestTipShown() override;
+
+ private:
+  void AddPendingRequest(const ns_kavo_messager::tagPendingRequestItem& item);
+  // Every item between the two ids; false, and nothing raised, when there is none.
+  bool RemovePendingRequest(const std::u16string& firstId, const std::u16string& secondId);
+  // The session's dot-only mark, reported as an update of the session on the next pump
+  // ("messenger.SetUnreadDotOnly"); false for an unknown session.
+  bool SetUnreadDotOnly(const std::u16string& sessionId, bool dotOnly);
+  int secondState_ = 0;
+  int idleLimitMinutes_ = 0;
+  bool idleCheckSuspended_ = false;
+  std::vector<ns_kavo_messager::tagPendingRequestItem> pendingRequests_;
+  int ownRequestCount_ = -1;  // -1: counted from the items
+  bool requestTipShown_ = false;
 };
 
 // The messenger of the simulated host, filled from its data set.

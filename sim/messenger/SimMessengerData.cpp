@@ -137,7 +137,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              !r.Int64("flags", s.flags) || !r.Text("subject", s.subject, false) ||
              !r.Bool("starred", s.starred))
            return false;
-         if (!r.Bool("public", s.isPublic)) return false;
+         if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted)) return false;
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && !buddyIds.count(s.id))
            return r.Fail("id", "a one-to-one session must name a buddy");
@@ -221,6 +221,18 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         out.devices.push_back(std::move(d));
         return true;
       });
+  ok = ok &&
+       EachObject(
+           root, "pendingRequests", error, [&](const Json::Value& v, const std::string& place) {
+             Reader r(v, place, error);
+             ns_kavo_messager::tagPendingRequestItem item;
+             if (!r.Int("kind", item.kind) || !r.Int("state", item.state) ||
+                 !r.Text("firstId", item.firstId, true) ||
+                 !r.Text("secondId", item.secondId, false) || !r.Text("owner", item.owner, false))
+               return false;
+             out.pendingRequests.push_back(std::move(item));
+             return true;
+           });
   return ok;
 }
 

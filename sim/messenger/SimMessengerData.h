@@ -1,7 +1,7 @@
 #pragma once
 
-// The messenger's part of the simulated data set: keys "buddies", "sessions", "messages", and
-// the messenger's state "messengerState" (an integer, 1 when absent).
+// The messenger's part of the simulated data set: keys "buddies", "sessions", "messages",
+// "pendingRequests", and the messenger's state "messengerState" (an integer, 1 when absent).
 // A group session may list its members and have a name and option bits ("name", "flags");
 // any session may have a subject line ("subject") and starred messages ("starred"); a message may
 // be a comment in the thread of an earlier message of its session (its "thread" names that
@@ -41,6 +41,9 @@ struct SimSessionData {
 
   // A group anyone may find by the public channel search and join ("public").
   bool isPublic = false;
+
+  // "muted": the session's unread messages show only as a dot.
+  bool muted = false;
 };
 
 struct SimMessageData {
@@ -75,6 +78,10 @@ struct SimMessengerData {
   // "resource", "resType", "current" (true for this client's own session, at most one),
   // "canSignOut", "presence", "subPresence".
   std::vector<ns_kavo_messager::kDeviceInfo> devices;
+
+  // The pending request items ("pendingRequests"): "kind", "state", "firstId" (required),
+  // "secondId", "owner", in order.
+  std::vector<ns_kavo_messager::tagPendingRequestItem> pendingRequests;
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

@@ -37,6 +37,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool MarkAllRead() override;
   bool IsMember() const override { return !left; }
   bool QuerySecondText(std::u16string& text) const override;
+  bool IsUnreadDotOnly() const override { return unreadDotOnly; }
 
   const WCHAR* GetGroupId() const override { return id_.c_str(); }
   const WCHAR* GetGroupName() const override { return name.c_str(); }
@@ -50,6 +51,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ULONGLONG flags = 0;
   std::u16string subject;
   bool starred = false;
+  bool unreadDotOnly = false;  // muted: its unread messages show only as a dot
 
  private:
   std::u16string id_;

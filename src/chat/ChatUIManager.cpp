@@ -1,6 +1,11 @@
 #include "chat/ChatUIManager.h"
 
 #include "chat/services/ChatFileTransferManager.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IMessengerSession.h"
+#include "module/ModuleAccessors.h"
+#include "skarn/Jid.h"
 #include "win32/Win32.h"
 
 CChatUIManager::CChatUIManager()
@@ -48,4 +53,58 @@ bool CChatUIManager::IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost*, float t
 
 IPTUIChatFileTransferManager* CChatUIManager::GetChatFileTransferManager() {
   return m_pFileTransferManager.get();
+}
+
+// ---- the main window's chat tab and badges ----
+// The messenger is fetched afresh for every question: it goes and comes back with the
+// sign-in, and a pointer kept from before would answer for a messenger that is gone.
+
+int CChatUIManager::GetMessengerUIState() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!messenger) return 3;
+  if (messenger->GetMessengerState() == 1) return 1;
+  return messenger->GetSecondState() == 1 ? 2 : 3;
+}
+
+bool CChatUIManager::IsChatUnavailable() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  return !messenger || messenger->GetMessengerState() == 2;
+}
+
+// No session is docked out in its own window yet, so skipDocked leaves nothing out.
+int CChatUIManager::GetUnreadCount(int dotOnly, int /*skipDocked*/) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!messenger) return 0;
+  const bool wantDotOnly = dotOnly != 0;
+  int total = 0;
+  const int count = messenger->GetSessionCount();
+  for (int i = 0; i < count; ++i) {
+    ns_kavo_messager::IMessengerSession* session = messenger->GetSessionAt(i);
+    if (session && session->IsUnreadDotOnly() == wantDotOnly) total += session->GetUnreadCount();
+  }
+  return total;
+}
+
+int CChatUIManager::GetRequestCount(int flag) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!messenger) return 0;
+  if (flag == 0) return messenger->GetOwnRequestCount();
+  ns_kavo_messager::IMessengerBuddy* myself = messenger->GetMyself();
+  if (!myself) return 0;
+  int open = 0;
+  const int count = messenger->GetPendingRequestCount();
+  for (int i = 0; i < count; ++i) {
+    ns_kavo_messager::tagPendingRequestItem item;
+    if (!messenger->GetPendingRequestAt(i, item)) continue;
+    if (ns_kavo_messager::IsFinishedPendingRequestKind(item.kind)) continue;
+    if (Skarn::IsSameJid(item.owner.c_str(), myself->GetJid())) ++open;
+  }
+  return open;
+}
+
+void CChatUIManager::FormatBadgeText(int count, Vrel::CStringW& text) {
+  text.Empty();
+  if (count <= 0) return;
+  if (count > 99) text.Format(u"%d+", 99);
+  else text.Format(u"%d", count);
 }

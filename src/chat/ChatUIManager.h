@@ -30,6 +30,12 @@ class CChatUIManager : public IPTUIChatManager {
   // Created with the chat manager and destroyed with it.
   IPTUIChatFileTransferManager* GetChatFileTransferManager() override;
 
+  int GetMessengerUIState() override;
+  bool IsChatUnavailable() override;
+  int GetUnreadCount(int dotOnly, int skipDocked) override;
+  int GetRequestCount(int flag) override;
+  void FormatBadgeText(int count, Vrel::CStringW& text) override;
+
  private:
   std::unique_ptr<CChatFileTransferManager> m_pFileTransferManager;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The chat manager as the rest of the module reaches it.
 
+#include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 class IPTUIIMPresenceManager;
@@ -30,4 +31,17 @@ class IPTUIChatManager {
 
   // The holder of the download services the chat views share; null while there is none.
   virtual IPTUIChatFileTransferManager* GetChatFileTransferManager() { return nullptr; }
+
+  // The main window's chat tab and badges, each asked of the messenger at the time.
+  // 1 usable, 2 restricted (the chat tab shows, disabled), 3 unavailable (no chat tab).
+  virtual int GetMessengerUIState() { return 3; }
+  // True without a messenger and while the messenger reports chat unavailable.
+  virtual bool IsChatUnavailable() { return true; }
+  // The unread messages of the sessions that show only a dot (dotOnly non-zero) or a count
+  // (dotOnly 0); skipDocked non-zero leaves out the sessions docked out in their own window.
+  virtual int GetUnreadCount(int /*dotOnly*/, int /*skipDocked*/) { return 0; }
+  // flag non-zero: the user's own open pending requests; 0: the messenger's own count.
+  virtual int GetRequestCount(int /*flag*/) { return 0; }
+  // A badge's text for a count: empty for 0, the number up to 99, "99+" above.
+  virtual void FormatBadgeText(int /*count*/, Vrel::CStringW& text) { text.Empty(); }
 };

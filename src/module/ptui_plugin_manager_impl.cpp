@@ -23,3 +23,10 @@ void ptui_plugin_manager_impl::ForwardInitModuleEx(WPARAM value1, WPARAM value2,
   if (m_pSipcallPluginManager)
     m_pSipcallPluginManager->InitModuleEx(value1, value2, value3, value4);
 }
+
+// As above: only the SIP-call plug-in manager can have a plug-in that watches the window.
+void ptui_plugin_manager_impl::OnMainWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
+                                                   LPARAM lParam) {
+  if (m_pSipcallPluginManager)
+    m_pSipcallPluginManager->OnMainWindowMessage(hwnd, message, wParam, lParam);
+}

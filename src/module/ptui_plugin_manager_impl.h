@@ -10,6 +10,7 @@ class ptui_plugin_manager_impl : public ptui_plugin_manager {
 
   ptui_sipcall_plugin_manager* GetSipcallPluginManager() override;
   void ForwardInitModuleEx(WPARAM value1, WPARAM value2, WPARAM value3, WPARAM value4) override;
+  void OnMainWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   ptui_plugin_manager_impl(const ptui_plugin_manager_impl&) = delete;
   ptui_plugin_manager_impl& operator=(const ptui_plugin_manager_impl&) = delete;

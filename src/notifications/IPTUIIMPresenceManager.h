@@ -15,4 +15,10 @@ class IPTUIIMPresenceManager {
 
   // The presence state (as above) of a status and sub-status the messenger reports.
   virtual int GetPresenceState(int status, int subStatus) = 0;
+
+  // Sets the user's own presence through the messenger (3 available, 1 away); non-zero when
+  // accepted. 0 while there is no presence manager behind this face.
+  virtual int SetMyPresence(int /*code*/) { return 0; }
+  // Stops the presence manager's own idle tracking (the main window took over the presence).
+  virtual void StopIdleTracking() {}
 };

@@ -9,3 +9,8 @@ CPhoneUIManager::~CPhoneUIManager() = default;
 void CPhoneUIManager::HandlePhoneShortcut(WORD id) {
   if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager()) sip->HandleShortcut(id);
 }
+
+void CPhoneUIManager::HandleCopiedText(const WCHAR* text) {
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  if (sip && sip->IsSipCallAvailable()) sip->HandleCopiedText(text ? text : u"");
+}

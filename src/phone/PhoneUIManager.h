@@ -13,4 +13,6 @@ class CPhoneUIManager : public IPTUIPhoneManager {
 
   // Hands the shortcut to the SIP-call plug-in; nothing without its manager.
   void HandlePhoneShortcut(WORD id) override;
+  // Hands the text to the SIP-call plug-in while it is available; nothing otherwise.
+  void HandleCopiedText(const WCHAR* text) override;
 };

@@ -74,4 +74,34 @@ class ptui_sipcall_plugin_manager {
 
   // A phone shortcut fired: 259 end, 260 accept, 261 decline, 262 mute, 263 hold the call.
   virtual void HandleShortcut(WORD /*id*/) {}
+
+  // What the main window asks and tells; without a plug-in each answers 0 or false and does
+  // nothing.
+  // The phone tab's unread total, and its four values: a flag (1: show a dot when the total
+  // is 0) and three counts.
+  virtual int GetUnreadTotal() { return 0; }
+  virtual void GetUnreadDetail(int& flag, int& first, int& second, int& third) {
+    flag = first = second = third = 0;
+  }
+  // True while the plug-in prepares its phone page (the main window keeps page 3 stored).
+  virtual bool IsPagePreparing() { return false; }
+  // The call query (role name); the module object's phone query is true while it answers 0
+  // or less.
+  virtual int GetActiveCallCount() { return 0; }
+  // The plug-in's state query of the page hooks, for a kind (the phone page asks kind 0).
+  virtual int GetPluginState(int /*kind*/) { return 0; }
+  // The main window shows or hides its search detail view, or its popup mask, on page 3.
+  virtual void OnSearchDetailShown(bool /*shown*/) {}
+  virtual void OnPopupMaskShown(bool /*shown*/) {}
+  // The Windows session was locked.
+  virtual void OnSessionLocked() {}
+  // The user clicked the call top bar: show the call.
+  virtual void ShowCall() {}
+  // The chat text scale changed; the plug-in's page follows it.
+  virtual void ApplyChatScale() {}
+  // The text the copy hot key copied, from the phone manager.
+  virtual void HandleCopiedText(const WCHAR* /*text*/) {}
+  // Every message of the main window, from the plug-in manager's window hook.
+  virtual void OnMainWindowMessage(HWND /*hwnd*/, UINT /*message*/, WPARAM /*wParam*/,
+                                   LPARAM /*lParam*/) {}
 };

@@ -152,6 +152,26 @@ TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
        R"({"files": [{"id": "f", "sessions": "s"}]})",
        {"files[0].sessions: expected an array"}},
       {"invalid utf8 is text, not a crash", "{\"user\": {\"id\": \"\xff\"}}", {}},
+      // The main window's status.
+      {"a web address under a key that is no index",
+       R"({"app": {"webAddresses": {"help": "https://a"}}})",
+       {"app.webAddresses.help: the key must be a decimal index"}},
+      {"a web address index with a leading zero",
+       R"({"app": {"webAddresses": {"044": "https://a"}}})",
+       {"app.webAddresses.044"}},
+      {"a web address that is a number",
+       R"({"app": {"webAddresses": {"44": 44}}})",
+       {"app.webAddresses.44: expected a string"}},
+      {"a negative session time limit",
+       R"({"user": {"sessionTimeLimit": -5}})",
+       {"user.sessionTimeLimit: must not be negative"}},
+      {"negative profile options", R"({"user": {"profileOptions": -1}})", {"user.profileOptions"}},
+      {"a pending request without its first id",
+       R"({"pendingRequests": [{"kind": 0, "state": 1}]})",
+       {"pendingRequests[0].firstId: missing"}},
+      {"a muted mark that is text",
+       R"({"sessions": [{"id": "g", "group": true, "muted": "yes"}]})",
+       {"sessions[0].muted"}},
   };
   for (const BadRow& row : rows) {
     SCOPED_TRACE(row.name);

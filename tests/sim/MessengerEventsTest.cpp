@@ -24,8 +24,10 @@ TEST_F(MessengerEventsTest, BuddyMessageArrivesOnNextPumpWithSessionSecondAndMes
   Pump();
   EXPECT_EQ(sim::SinkOpsFor("messenger.DeliverMessage"), sink.Ops());
   EXPECT_EQ(sim::SinkOpsFor("messenger.DeliverMessage"), sim::SimHost::SinkCalls());
-  ASSERT_EQ(1u, sink.calls.size());
+  ASSERT_EQ(2u, sink.calls.size());
   EXPECT_EQ((std::vector<std::u16string>{u"bob@x", u"bob@x", id}), sink.calls[0].texts);
+  // Then the session's unread count went up, reported as an update of the session.
+  EXPECT_EQ((std::vector<std::u16string>{u"bob@x"}), sink.calls[1].texts);
 
   IMessengerSession* session = messenger->GetSessionById(u"bob@x");
   ASSERT_NE(nullptr, session);

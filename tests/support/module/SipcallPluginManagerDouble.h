@@ -1,6 +1,7 @@
 #pragma once
-// A SIP-call plug-in manager double that records the transfers it is asked for, and a scope
-// that installs one in the plug-in manager in place of the phone subsystem's.
+// A SIP-call plug-in manager double that records the transfers and the main window's calls it
+// is asked for, and a scope that installs one in the plug-in manager in place of the phone
+// subsystem's.
 
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
   int idleAnswer = 1;
   int quitAnswer = 0;
   std::vector<tagCallTransferRequest> requests;
-  // When set, each transfer also appends "transfer" here, to order it among other events.
+  // When set, each transfer also appends "transfer" here, and each call of the main window's
+  // list below its line, to order them among other events.
   std::vector<std::string>* events = nullptr;
 
   void OnBuddyChanged(const WCHAR*) override {}
@@ -49,6 +51,63 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
   void OnSearchResult(const WCHAR* requestId, INT_PTR result) override {
     searchResults.push_back(pt::Utf16ToUtf8(requestId ? requestId : u"") + "|" +
                             std::to_string(result));
+  }
+
+  // The main window's questions: what the double answers (by default no plug-in runs, no
+  // count, no call), and what it was told, one line each in order: "OnSearchDetailShown 1",
+  // "OnPopupMaskShown 0", "OnSessionLocked", "ShowCall", "ApplyChatScale",
+  // "HandleCopiedText <text>", "GetPluginState <kind>". Window messages go to
+  // windowMessages only, as (window, message).
+  int sipCallAvailable = 0;
+  int unreadTotal = 0;
+  int unreadFlag = 0;
+  int unreadCounts[3] = {0, 0, 0};
+  bool pagePreparing = false;
+  int activeCallCount = 0;
+  int pluginState = 0;
+  std::vector<std::string> calls;
+  struct WindowMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
+  std::vector<WindowMessage> windowMessages;
+
+  int IsSipCallAvailable() override { return sipCallAvailable; }
+  int GetUnreadTotal() override { return unreadTotal; }
+  void GetUnreadDetail(int& flag, int& first, int& second, int& third) override {
+    flag = unreadFlag;
+    first = unreadCounts[0];
+    second = unreadCounts[1];
+    third = unreadCounts[2];
+  }
+  bool IsPagePreparing() override { return pagePreparing; }
+  int GetActiveCallCount() override { return activeCallCount; }
+  int GetPluginState(int kind) override {
+    Note("GetPluginState " + std::to_string(kind));
+    return pluginState;
+  }
+  void OnSearchDetailShown(bool shown) override {
+    Note(std::string("OnSearchDetailShown ") + (shown ? "1" : "0"));
+  }
+  void OnPopupMaskShown(bool shown) override {
+    Note(std::string("OnPopupMaskShown ") + (shown ? "1" : "0"));
+  }
+  void OnSessionLocked() override { Note("OnSessionLocked"); }
+  void ShowCall() override { Note("ShowCall"); }
+  void ApplyChatScale() override { Note("ApplyChatScale"); }
+  void HandleCopiedText(const WCHAR* text) override {
+    Note("HandleCopiedText " + pt::Utf16ToUtf8(text ? text : u""));
+  }
+  void OnMainWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override {
+    windowMessages.push_back({hwnd, message, wParam, lParam});
+  }
+
+ private:
+  void Note(std::string call) {
+    if (events) events->push_back(call);
+    calls.push_back(std::move(call));
   }
 };
 

@@ -1,0 +1,140 @@
+// The chat manager's answers for the main window's chat tab and badges, asked of the
+// simulated messenger through the running module: the messenger's state for the chat tab,
+// the unread counts of counted and dot-only sessions, the request counts and the badge text.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat/ChatUIManager.h"
+#include "chat/IPTUIChatManager.h"
+#include "host/MessengerRecords.h"
+#include "module/ModuleAccessors.h"
+#include "support/module/ModuleFixture.h"
+#include "support/platform/DesktopFixture.h"
+
+namespace {
+
+class ChatBadgeQueries : public pt::test::ModuleFixture {
+ protected:
+  IPTUIChatManager* Chat() { return GetPTUIChatManager(); }
+  sim::SimScript& Script() { return Host().Script(); }
+};
+
+TEST_F(ChatBadgeQueries, TheChatTabStateFollowsBothMessengerStates) {
+  struct Row {
+    const char* name;
+    int state;
+    int secondState;
+    int uiState;
+    bool unavailable;
+  };
+  const Row rows[] = {
+      {"usable", 1, 0, 1, false},
+      {"usable whatever the second state", 1, 1, 1, false},
+      {"restricted: no chat tab", 2, 0, 3, true},
+      {"restricted but the tab stays, disabled", 2, 1, 2, true},
+      {"another state with the second state set", 3, 1, 2, false},
+      {"another state", 0, 0, 3, false},
+  };
+  ASSERT_NE(Chat(), nullptr);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Script().SetMessengerState(row.state);
+    Script().SetSecondState(row.secondState);
+    EXPECT_EQ(Chat()->GetMessengerUIState(), row.uiState);
+    EXPECT_EQ(Chat()->IsChatUnavailable(), row.unavailable);
+  }
+}
+
+TEST_F(ChatBadgeQueries, UnreadCountsSplitCountedAndDotOnlySessions) {
+  ASSERT_NE(Chat(), nullptr);
+  // The sample: three unread in sessions that show a count, one in a muted session; no
+  // session is docked out, so skipping docked-out sessions changes nothing.
+  EXPECT_EQ(Chat()->GetUnreadCount(0, 0), 3);
+  EXPECT_EQ(Chat()->GetUnreadCount(0, 1), 3);
+  EXPECT_EQ(Chat()->GetUnreadCount(1, 0), 1);
+  EXPECT_EQ(Chat()->GetUnreadCount(7, 1), 1) << "any non-zero dotOnly asks for the dots";
+
+  // A buddy writes: its session counts one more once the messenger has it.
+  Script().DeliverMessage(u"alex@sim.local", u"are you there?");
+  EXPECT_EQ(Chat()->GetUnreadCount(0, 0), 3);
+  Pump();
+  EXPECT_EQ(Chat()->GetUnreadCount(0, 0), 4);
+  // Muting the session moves its two unread messages to the dots.
+  EXPECT_TRUE(Script().SetUnreadDotOnly(u"alex@sim.local", 1));
+  Pump();
+  EXPECT_EQ(Chat()->GetUnreadCount(0, 0), 2);
+  EXPECT_EQ(Chat()->GetUnreadCount(1, 0), 3);
+}
+
+TEST_F(ChatBadgeQueries, TheRequestCountIsTheUsersOpenItemsOrTheMessengersOwnCount) {
+  ASSERT_NE(Chat(), nullptr);
+  // The sample: one waiting request to the user and one accepted.
+  EXPECT_EQ(Chat()->GetRequestCount(1), 1);
+  EXPECT_EQ(Chat()->GetRequestCount(0), 1);
+  struct Added {
+    const char* name;
+    int kind;
+    const char16_t* owner;
+    bool counted;
+  };
+  const Added added[] = {
+      {"an open request of the user's", 0, u"ada.quill@sim.local", true},
+      {"the user's id in other case, on another device", 3, u"Ada.Quill@SIM.local/desk", true},
+      {"declined", ns_kavo_messager::PendingRequest_Declined, u"ada.quill@sim.local", false},
+      {"accepted", ns_kavo_messager::PendingRequest_Accepted, u"ada.quill@sim.local", false},
+      {"another account's", 0, u"bo@sim.local", false},
+      {"nobody's", 0, u"", false},
+  };
+  int expected = 1;
+  for (const Added& row : added) {
+    SCOPED_TRACE(row.name);
+    ns_kavo_messager::tagPendingRequestItem item;
+    item.kind = row.kind;
+    item.state = ns_kavo_messager::PendingRequest_Waiting;
+    item.firstId = u"kim@sim.local";
+    item.owner = row.owner;
+    Script().AddPendingRequest(item);
+    Pump();
+    expected += row.counted ? 1 : 0;
+    EXPECT_EQ(Chat()->GetRequestCount(1), expected);
+  }
+  // Flag 0 answers the messenger's own count, whatever the items say.
+  Script().SetOwnRequestCount(7);
+  EXPECT_EQ(Chat()->GetRequestCount(0), 7);
+  EXPECT_EQ(Chat()->GetRequestCount(1), expected);
+}
+
+TEST_F(ChatBadgeQueries, TheBadgeTextStopsAtNinetyNinePlus) {
+  struct Row {
+    int count;
+    const char16_t* text;
+  };
+  const Row rows[] = {{0, u""},    {-4, u""},     {1, u"1"},    {42, u"42"},
+                      {99, u"99"}, {100, u"99+"}, {150, u"99+"}};
+  ASSERT_NE(Chat(), nullptr);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.count);
+    Vrel::CStringW text(u"before");
+    Chat()->FormatBadgeText(row.count, text);
+    EXPECT_EQ(std::u16string(text.GetString()), row.text);
+  }
+}
+
+// A chat manager outside a running module reaches no messenger.
+class ChatBadgeQueriesWithoutMessenger : public pt::testing::DesktopFixture {};
+
+TEST_F(ChatBadgeQueriesWithoutMessenger, AnswersAsForAnUnavailableChat) {
+  ASSERT_EQ(GetKavoMessenger(), nullptr);
+  CChatUIManager chat;
+  EXPECT_EQ(chat.GetMessengerUIState(), 3);
+  EXPECT_TRUE(chat.IsChatUnavailable());
+  EXPECT_EQ(chat.GetUnreadCount(0, 0), 0);
+  EXPECT_EQ(chat.GetUnreadCount(1, 1), 0);
+  EXPECT_EQ(chat.GetRequestCount(0), 0);
+  EXPECT_EQ(chat.GetRequestCount(1), 0);
+}
+
+}  // namespace
