@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include "duilib/BubbleBoxUI.h"
+#include "duilib/BubbleOptionUI.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/ControlUI.h"
@@ -12,6 +13,7 @@
 #include "duilib/EditUI.h"
 #include "duilib/RichEditUI.h"
 #include "duilib/HorizontalLayoutUI.h"
+#include "duilib/HorizontalTabBarUI.h"
 #include "duilib/LabelUI.h"
 #include "duilib/ListUI.h"
 #include "duilib/OptionUI.h"
@@ -50,6 +52,8 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Edit", [] { return static_cast<CControlUI*>(new CEditUI); }},
       {u"RichEdit", [] { return static_cast<CControlUI*>(new CRichEditUI); }},
       {u"BubbleBox", [] { return static_cast<CControlUI*>(new CBubbleBoxUI); }},
+      {u"BubbleOption", [] { return static_cast<CControlUI*>(new CBubbleOptionUI); }},
+      {u"HorizontalTabBar", [] { return static_cast<CControlUI*>(new CHorizontalTabBarUI); }},
       {u"List", [] { return static_cast<CControlUI*>(new CListUI); }},
       {u"ListHeader", [] { return static_cast<CControlUI*>(new CListHeaderUI); }},
       {u"ListHeaderItem", [] { return static_cast<CControlUI*>(new CListHeaderItemUI); }},

@@ -1,5 +1,6 @@
 #include "duilib/OptionUI.h"
 
+#include "duilib/HorizontalTabBarUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/Win32Deps.h"
@@ -48,13 +49,24 @@ void COptionUI::Selected(bool selected, bool notify) {
       }
     }
   }
+  if (m_bSelected && m_sGroupName.IsEmpty()) {
+    if (CHorizontalTabBarUI* bar = GetTabBar()) bar->OnTabSelected(this, notify);
+  }
   Invalidate();
   if (changed && notify && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_SELECTCHANGED);
 }
 
+CHorizontalTabBarUI* COptionUI::GetTabBar() const {
+  auto* bar = m_pParent
+                  ? static_cast<CHorizontalTabBarUI*>(m_pParent->GetInterface(u"HorizontalTabBar"))
+                  : nullptr;
+  return bar && bar->IsGroupedByBar(this) ? bar : nullptr;
+}
+
 bool COptionUI::Activate() {
   if (!CControlUI::Activate()) return false;
-  if (!m_sGroupName.IsEmpty()) Selected(true);
+  // A tab of a tab bar, like an option of a group, is selected by activation, never unselected.
+  if (!m_sGroupName.IsEmpty() || GetTabBar()) Selected(true);
   else Selected(!m_bSelected);
   if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);
   return true;

@@ -1,10 +1,13 @@
 #pragma once
 // A button that stays selected. Options of one group in a window are exclusive: selecting
-// one unselects the others; an option without a group toggles.
+// one unselects the others; an option without a group toggles, unless it is a tab of a tab
+// bar (CHorizontalTabBarUI), which is then its group.
 
 #include "duilib/ButtonUI.h"
 
 namespace DuiLib {
+
+class CHorizontalTabBarUI;
 
 class COptionUI : public CButtonUI {
  public:
@@ -31,6 +34,8 @@ class COptionUI : public CButtonUI {
 
  protected:
   DWORD GetStateTextColor() const override;
+  // The tab bar that groups this option (its parent, while it has no group), or null.
+  CHorizontalTabBarUI* GetTabBar() const;
 
   bool m_bSelected = false;
   CDuiString m_sGroupName;

@@ -150,6 +150,10 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
 
   // The search field: prompt, limit, its switches, and raw window messages.
  public:
+  // The room around the text, in logical units: the same value as the text padding, which
+  // the "inset" and "textpadding" attributes both set.
+  void SetInset(RECT rc) { SetTextPadding(rc); }
+  RECT GetInset() const { return GetTextPadding(); }
   // Shown in the prompt colour while the text is empty.
   CDuiString GetPromptText() const { return m_sPromptText; }
   void SetPromptText(LPCTSTR text);

@@ -3,6 +3,7 @@
 
 #include "skarn/AnimateButtonUI.h"
 #include "skarn/AnimateWaitingImg.h"
+#include "skarn/ClickableRichEdit.h"
 #include "skarn/DrawMenu.h"
 #include "skarn/DrawMenuSink.h"
 #include "skarn/GDPRWnd.h"

@@ -10,6 +10,7 @@
 #include "duilib/UIlib.h"
 #include "platform/duilib/RichEditTestWindow.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "support/platform/UiInput.h"
 #include "testing/Drawing.h"
 #include "win32/Utf.h"
@@ -216,6 +217,35 @@ TEST(RichEdit, FitContentSizeWrapsMultilineTextAndClampsItsHeight) {
   b.edit->SetMaxHeight(9999);
   b.edit->SetMinHeight(200);
   EXPECT_EQ(b.edit->GetFitContentSize(60).cy, 200);
+}
+
+// The search box moves its text between two insets while it gains and loses the focus; the
+// inset is the text padding, whichever attribute or setter gave it, and the prompt and the
+// text are drawn inside it.
+TEST(RichEdit, TheInsetIsTheTextPaddingAndTheTextAndPromptKeepInsideIt) {
+  BareEdit b;
+  b.edit->SetAttribute(u"inset", u"28,6,10,0");
+  pt::testing::ExpectRect(b.edit->GetInset(), {28, 6, 10, 0});
+  pt::testing::ExpectRect(b.edit->GetTextPadding(), {28, 6, 10, 0});
+  b.edit->SetAttribute(u"textpadding", u"1,2,3,4");
+  pt::testing::ExpectRect(b.edit->GetInset(), {1, 2, 3, 4});
+  b.edit->SetInset({28, 6, 25, 0});
+  pt::testing::ExpectRect(b.edit->GetTextPadding(), {28, 6, 25, 0});
+
+  b.edit->SetPromptText(u"Search");
+  EXPECT_EQ(b.edit->GetPromptText(), u"Search");
+  for (const char16_t* text : {u"", u"query"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(text));
+    b.edit->SetText(text);
+    HDC dc = pt::CreateRecordingDC(200, 30, 96);
+    b.edit->DoPaint(dc, {0, 0, 200, 30});
+    auto texts = pt::testing::TextItems(dc);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, *text ? text : u"Search");
+    EXPECT_GE(texts[0].rect.left, 28);
+    EXPECT_LE(texts[0].rect.right, 200 - 25);
+    DeleteDC(dc);
+  }
 }
 
 class RichEditWindow : public pt::testing::DesktopFixture {};
