@@ -26,6 +26,7 @@
 #include "notifications/ToasterMgr.h"
 #include "phone/PhonePageController.h"
 #include "search/SearchDetailController.h"
+#include "search/SearchDetailPanel.h"
 #include "skarn/ClickableRichEdit.h"
 #include "skarn/LoadResString.h"
 #include "skarn/NewAvatarUI.h"
@@ -428,7 +429,7 @@ void CMainFrameController::ClampSizing(WPARAM edge, RECT* rc) {
   HWND hwnd = m_pWindow->GetHWND();
   int minimum = kSearchDetailMinWidth;
   if (CSearchDetailPanel* panel = m_pWindow->GetSearchDetailPanel())
-    minimum = std::max(minimum, panel->GetMinimumWidth());
+    minimum = std::max(minimum, panel->GetViewMinWidth());
   const int scale = DuiLib::CHighDpi::CalculateScaleFactor(m_pWindow->GetPaintManager()->GetDPI());
   RECT window = {}, client = {};
   ::GetWindowRect(hwnd, &window);

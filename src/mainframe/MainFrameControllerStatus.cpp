@@ -30,6 +30,7 @@
 #include "phone/IPTUIPhoneManager.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/SearchDetailController.h"
+#include "search/SearchDetailPanel.h"
 #include "skarn/Clipboard.h"
 #include "skarn/LoadResString.h"
 #include "skarn/NewAvatarUI.h"
@@ -136,7 +137,7 @@ void CMainFrameController::OnSignedIn(WPARAM result) {
   if (IsWindowAlive()) {
     RegisterSessionNotification(true);
     m_pWindow->SetTabBubbleText(u"tbtn_chats", u"");
-    if (CSearchDetailPanel* panel = m_pWindow->GetSearchDetailPanel()) panel->Reset();
+    if (CSearchDetailPanel* panel = m_pWindow->GetSearchDetailPanel()) panel->ResetToStart();
     m_pWindow->SetDiskCheckPending(true);
     m_pWindow->CheckDiskSpace();
   }
@@ -254,7 +255,7 @@ void CMainFrameController::UpdateAvatar() {
 
 bool CMainFrameController::HasCustomAvatar() const {
   Skarn::CNewAvatarUI* avatar = m_pWindow ? m_pWindow->GetAvatar() : nullptr;
-  return avatar && avatar->HasAvatarImage();
+  return avatar && avatar->IsAvatarImageShown();
 }
 
 void CMainFrameController::UpdatePresence() {
@@ -604,7 +605,7 @@ void CMainFrameController::ShowSearchDetail(int show, int tab, const WCHAR* keyw
   if (IsWindowAlive()) {
     m_pWindow->ShowSearchDetail(show != 0, messenger->GetMessengerState() != 2, tab, keyword);
     CSearchDetailPanel* panel = m_pWindow->GetSearchDetailPanel();
-    if (show && panel && panel->WantsWideMinimumWidth()) EnsureWideMinimumWidth();
+    if (show && panel && panel->IsWideWindowWanted()) EnsureWideMinimumWidth();
   }
   KeepInsideScreen();
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();

@@ -199,7 +199,7 @@ void CMainFrameWindow::AttachDelegates(bool attach) {
 void CMainFrameWindow::InitWindow() {
   if (!m_pm.GetRoot()) return;
   BindControls();
-  if (m_pSearchDetail) m_pSearchDetail->SetListener(this);
+  if (m_pSearchDetail) m_pSearchDetail->SetFakePopupViewHost(this);
   if (m_pTabBarTop) m_pTabBarTop->SetAutoDestroy(false);
   if (m_pTabBarBottom) m_pTabBarBottom->SetAutoDestroy(false);
   AttachDelegates(true);
@@ -389,7 +389,7 @@ void CMainFrameWindow::OnKeyDown(WPARAM wParam, LPARAM, bool& handled) {
     if (m_pOwner) m_pOwner->ClearSearchBanner();
   }
   if (m_pSearchDetail && m_pSearchDetail->IsVisible())
-    m_pSearchDetail->HandleEscapeKey(static_cast<UINT>(wParam));
+    m_pSearchDetail->OnKey(static_cast<UINT>(wParam));
 }
 
 void CMainFrameWindow::StartClipboardListener() {
@@ -655,11 +655,10 @@ void CMainFrameWindow::ShowSearchDetail(bool show, bool usable, int tab, const W
   if (show) m_pm.AddNotifier(m_pSearchDetail);
   else m_pm.RemoveNotifier(m_pSearchDetail);
   if (show) {
-    m_pSearchDetail->SetRestrictedVisible(usable);
-    m_pSearchDetail->Reset();
+    m_pSearchDetail->ShowChannelTab(usable);
     m_pSearchDetail->SelectTab(tab);
-    m_pSearchDetail->SetKeyword(keyword ? keyword : u"");
-    if (!keyword || !*keyword) m_pSearchDetail->ShowEmptyState();
+    m_pSearchDetail->SetKeyword(keyword ? keyword : u"", false);
+    if (!keyword || !*keyword) m_pSearchDetail->ResetToStart();
   }
   m_pSearchDetail->SetVisible(show);
 }

@@ -33,8 +33,6 @@ using namespace mainframe_res;
 constexpr UINT kAnnouncePeriodMs = 30000;
 constexpr ULONGLONG kLowDiskBytes = 524288000;  // 500 MiB
 constexpr DWORD kCallBarColor = 0xFF0E71EB;
-// Request kinds that are finished; the tip is about waiting ones (state 1).
-constexpr int kRequestStateWaiting = 1;
 
 Vrel::CStringW ResText(UINT id) { return Skarn::LoadResStringEx(id); }
 
@@ -139,8 +137,8 @@ void CMainFrameWindow::UpdateChatTabTip(bool show) {
   const int count = messenger->GetPendingRequestCount();
   for (int i = 0; i < count; ++i) {
     tagPendingRequestItem item;
-    if (!messenger->GetPendingRequestAt(i, item) || IsFinishedRequestKind(item.kind) ||
-        item.state != kRequestStateWaiting)
+    if (!messenger->GetPendingRequestAt(i, item) || IsFinishedPendingRequestKind(item.kind) ||
+        item.state != PendingRequest_Waiting)
       continue;
     if (messenger->IsRequestTipShown() || !tab->IsVisible() || tab->IsSelected()) return;
     ns_kavo_messager::IMessengerBuddy* buddy =

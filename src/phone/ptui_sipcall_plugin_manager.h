@@ -85,9 +85,6 @@ class ptui_sipcall_plugin_manager {
   }
   // True while the plug-in prepares its phone page (the main window keeps page 3 stored).
   virtual bool IsPagePreparing() { return false; }
-  // The call query (role name); the module object's phone query is true while it answers 0
-  // or less.
-  virtual int GetActiveCallCount() { return 0; }
   // The plug-in's state query of the page hooks, for a kind (the phone page asks kind 0).
   virtual int GetPluginState(int /*kind*/) { return 0; }
   // The main window shows or hides its search detail view, or its popup mask, on page 3.

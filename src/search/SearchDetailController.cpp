@@ -42,3 +42,11 @@ void CSearchDetailController::OnUIEvent(int code, WPARAM, LPARAM, LRESULT*) {
     m_bViewReady = false;
   }
 }
+
+void CSearchDetailController::ResetKeyword() {
+  if (m_pPanel) m_pPanel->SetKeyword(u"", false);
+}
+
+void CSearchDetailController::PrepareView() {
+  if (m_pPanel) m_pPanel->ResetToStart();
+}

@@ -38,6 +38,11 @@ class CSearchDetailController : public CPTUIControllerBase,
   // The panel has reported that its tree initialised it, and has not gone since.
   bool IsViewReady() const { return m_bViewReady; }
 
+  // The main window's search banner was cleared: the panel forgets its keyword.
+  void ResetKeyword();
+  // Before the main window shows all results: the panel starts from its empty state.
+  void PrepareView();
+
   // View events: 0 the panel is initialised, 1 the panel goes.
   void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
 

@@ -39,8 +39,6 @@ class CSearchDetailPanel : public CPTUIViewBase, public CFakePopupView {
   // change notice, which comes with the box.
   void SetKeyword(LPCTSTR text, bool notify);
   DuiLib::CDuiString GetKeyword() const;
-  // The filters come with the layout; with none there is nothing to reset.
-  void ResetFilters() {}
   // The start state of an empty search; a key word that is not empty leaves it.
   void ResetToStart();
   bool IsAtStart() const { return m_bAtStart; }

@@ -63,7 +63,6 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
   int unreadFlag = 0;
   int unreadCounts[3] = {0, 0, 0};
   bool pagePreparing = false;
-  int activeCallCount = 0;
   int pluginState = 0;
   std::vector<std::string> calls;
   struct WindowMessage {
@@ -83,7 +82,6 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
     third = unreadCounts[2];
   }
   bool IsPagePreparing() override { return pagePreparing; }
-  int GetActiveCallCount() override { return activeCallCount; }
   int GetPluginState(int kind) override {
     Note("GetPluginState " + std::to_string(kind));
     return pluginState;
