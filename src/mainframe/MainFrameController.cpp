@@ -25,6 +25,7 @@
 #include "module/ptui_plugin_manager.h"
 #include "notifications/ToasterMgr.h"
 #include "phone/PhonePageController.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/SearchDetailController.h"
 #include "search/SearchDetailPanel.h"
 #include "skarn/ClickableRichEdit.h"

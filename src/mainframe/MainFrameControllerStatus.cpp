@@ -31,7 +31,7 @@
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/SearchDetailController.h"
 #include "search/SearchDetailPanel.h"
-#include "skarn/Clipboard.h"
+#include "skarn/AccHelper.h"
 #include "skarn/LoadResString.h"
 #include "skarn/NewAvatarUI.h"
 #include "vadorar/Time.h"
@@ -56,10 +56,6 @@ constexpr int kStateAvailable = 4;
 constexpr int kStateAway = 1;
 constexpr int kSetAvailable = 3;
 constexpr int kSetAway = 1;
-
-void Send(UINT id, WPARAM value1 = 0, LPARAM value2 = 0) {
-  CNotificationCenter::GetInstance()->SendNotification(id, value1, value2);
-}
 
 Vrel::CStringW ResText(UINT id) { return Skarn::LoadResStringEx(id); }
 
@@ -291,7 +287,7 @@ void CMainFrameController::UpdatePresence() {
   if (app) name += app->GetMyDisplayName();
   name += u", " + ResText(kStringAvatarRole) + u", " + presenceText + u", " +
           ResText(StatusTextId(account));
-  avatar->SetAccessibleName(name.GetString());
+  Skarn::CAccHelper::SetAccDisplayName(avatar, name.GetString());
 }
 
 // ---- Session lock ----

@@ -220,7 +220,7 @@ void CMainFrameWindow::InitWindow() {
   }
   if (m_pTopNoticeClose)
     Skarn::CAccHelper::SetAccDisplayName(
-        m_pTopNoticeClose, Skarn::LoadResStringEx(kStringTopNoticeClose).GetString());
+        m_pTopNoticeClose, Skarn::LoadResStringEx(kStringTopNoticeClose));
 
   CImageViewerUI::SetHostContainer(&m_pm, m_pImageViewer);
 
@@ -360,7 +360,8 @@ bool CMainFrameWindow::OnSysCommand(WPARAM wParam) {
     case SC_MINIMIZE: RememberChatFocus(1); return false;
     case SC_RESTORE: {
       RestoreChatFocus();
-      WINDOWPLACEMENT placement = {sizeof(WINDOWPLACEMENT)};
+      WINDOWPLACEMENT placement = {};
+      placement.length = sizeof(WINDOWPLACEMENT);
       if (!::GetWindowPlacement(m_hWnd, &placement)) return false;
       const RECT virt = {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),
                          ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
@@ -562,7 +563,7 @@ void CMainFrameWindow::SetTabVisible(int page, bool visible) {
       enabled = false;
       tab->SetShowDot(false);
       tab->SetBubbleText(u"");
-      tab->SetToolTip(Skarn::LoadResStringEx(kStringChatRestricted).GetString());
+      tab->SetToolTip(Skarn::LoadResStringEx(kStringChatRestricted));
     }
   }
   tab->SetEnabled(enabled);
@@ -629,7 +630,7 @@ void CMainFrameWindow::ClearSearchBox() { SetSearchBoxText(u""); }
 void CMainFrameWindow::RestoreSearchPrompt() {
   if (!m_pSearchBox || m_pSearchBox->IsFocused()) return;
   m_pSearchBox->SetInset(kSearchInsetIdle);
-  m_pSearchBox->SetPromptText(Skarn::LoadResStringEx(kStringSearchPrompt).GetString());
+  m_pSearchBox->SetPromptText(Skarn::LoadResStringEx(kStringSearchPrompt));
 }
 
 void CMainFrameWindow::FocusSearchBox() {

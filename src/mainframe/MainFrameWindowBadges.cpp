@@ -14,6 +14,7 @@
 #include "host/IYLPTAppAPI.h"
 #include "host/MessengerRecords.h"
 #include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameDataModel.h"
 #include "mainframe/MainFrameWindow.h"
 #include "mainframe/NotifyBarContainerUI.h"
 #include "mainframe/ResourceIds.h"
@@ -136,9 +137,9 @@ void CMainFrameWindow::UpdateChatTabTip(bool show) {
   if (!show || !messenger || !tab) return;
   const int count = messenger->GetPendingRequestCount();
   for (int i = 0; i < count; ++i) {
-    tagPendingRequestItem item;
-    if (!messenger->GetPendingRequestAt(i, item) || IsFinishedPendingRequestKind(item.kind) ||
-        item.state != PendingRequest_Waiting)
+    ns_kavo_messager::tagPendingRequestItem item;
+    if (!messenger->GetPendingRequestAt(i, item) || ns_kavo_messager::IsFinishedPendingRequestKind(item.kind) ||
+        item.state != ns_kavo_messager::PendingRequest_Waiting)
       continue;
     if (messenger->IsRequestTipShown() || !tab->IsVisible() || tab->IsSelected()) return;
     ns_kavo_messager::IMessengerBuddy* buddy =

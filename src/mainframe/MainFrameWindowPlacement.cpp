@@ -118,7 +118,8 @@ void CMainFrameWindow::PlaceWindow(int mode, const RECT& saved) {
 
 int CMainFrameWindow::GetNormalRect(RECT& rc, int mode) {
   if (!m_pSource || !::IsWindow(m_hWnd)) return 0;
-  WINDOWPLACEMENT placement = {sizeof(WINDOWPLACEMENT)};
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof(WINDOWPLACEMENT);
   if (!::GetWindowPlacement(m_hWnd, &placement)) return 0;
   if (IsEmptyRect(placement.rcNormalPosition) || !RectSuitsMode(placement.rcNormalPosition, mode))
     return 0;
@@ -201,7 +202,8 @@ void CMainFrameWindow::RelayoutForMode(int mode) {
     if ((RectSuitsMode(saved, mode) && Contains(WorkArea(monitor), saved)) || moving) rc = saved;
   }
   if (::IsZoomed(m_hWnd)) {
-    WINDOWPLACEMENT placement = {sizeof(WINDOWPLACEMENT)};
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(WINDOWPLACEMENT);
     ::GetWindowPlacement(m_hWnd, &placement);
     placement.rcNormalPosition = rc;
     placement.showCmd = SW_RESTORE;
