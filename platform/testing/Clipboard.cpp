@@ -11,6 +11,8 @@ void SetClipboardText(std::u16string_view text) { pt::clipboard::PlaceText(text)
 
 void ResetClipboard() { pt::clipboard::Reset(); }
 
+std::vector<HWND> ClipboardListeners() { return pt::clipboard::Listeners(); }
+
 std::size_t LiveGlobalBlocks() { return pt::global::LiveBlocks(); }
 
 }  // namespace pt::testing

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "win32/WinTypes.h"
 
 namespace pt::testing {
 
@@ -12,10 +15,14 @@ namespace pt::testing {
 // is absent. Works whether or not anyone has the clipboard open.
 std::optional<std::u16string> ClipboardText();
 // Replaces everything on the clipboard with `text` as CF_UNICODETEXT, as another program
-// copying would: afterwards the clipboard has no owner.
+// copying would: afterwards the clipboard has no owner, its sequence number has moved and
+// its listeners are posted WM_CLIPBOARDUPDATE.
 void SetClipboardText(std::u16string_view text);
-// Closed, empty, no owner; the blocks it held are freed. ResetDesktop does this too.
+// Closed, empty, no owner, no listener; the blocks it held are freed. ResetDesktop does
+// this too. The sequence number stays.
 void ResetClipboard();
+// The windows listening with AddClipboardFormatListener, in the order added.
+std::vector<HWND> ClipboardListeners();
 
 // Global memory blocks alive in the process, the clipboard's included.
 std::size_t LiveGlobalBlocks();

@@ -61,6 +61,8 @@ void ResetDesktop() {
     DestroyWindow(victim);
   }
   pt::clipboard::Reset();
+  user::SetSessionLocked(false, false);
+  user::TakeDragResult();
   pt::testing::ClearRecordedWinEvents();
   pt::ResetCurrentMessageLoop();
   user::SetManualClock(false);
@@ -164,6 +166,49 @@ void TypeText(HWND hwnd, std::u16string_view text) {
 }
 
 void SetKeyState(UINT vk, bool down) { user::SetKeyDown(vk, down); }
+
+void SetLastInputTick(DWORD tick) {
+  auto lock = user::Lock();
+  user::D().lastInputTick = tick;
+}
+
+namespace {
+
+// Runs the default procedure's drag loop for the command, the drag ending at `to`.
+RECT Drag(HWND hwnd, WPARAM command, POINT grip, const RECT& to) {
+  user::ScriptDrag(to);
+  SendMessageW(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(grip.x, grip.y));
+  std::optional<RECT> used = user::TakeDragResult();
+  RECT now{};
+  GetWindowRect(hwnd, &now);
+  return used ? *used : now;
+}
+
+}  // namespace
+
+RECT UserResizeWindow(HWND hwnd, UINT edge, const RECT& proposed) {
+  RECT now{};
+  if (!GetWindowRect(hwnd, &now) || edge < WMSZ_LEFT || edge > WMSZ_BOTTOMRIGHT) return now;
+  // The pointer grips the middle of the dragged edge, or the dragged corner.
+  POINT grip{(now.left + now.right) / 2, (now.top + now.bottom) / 2};
+  if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT) grip.x = now.left;
+  if (edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT)
+    grip.x = now.right - 1;
+  if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT) grip.y = now.top;
+  if (edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT)
+    grip.y = now.bottom - 1;
+  return Drag(hwnd, SC_SIZE + edge, grip, proposed);
+}
+
+RECT UserMoveWindow(HWND hwnd, POINT to) {
+  RECT now{};
+  if (!GetWindowRect(hwnd, &now)) return now;
+  RECT target{to.x, to.y, to.x + (now.right - now.left), to.y + (now.bottom - now.top)};
+  // A press on the caption: SC_MOVE with the hit-test code in its low bits.
+  return Drag(hwnd, SC_MOVE + HTCAPTION, POINT{(now.left + now.right) / 2, now.top + 4}, target);
+}
+
+int SystemMenuOpenCount(HWND hwnd) { return user::SystemMenuOpens(hwnd); }
 
 void MouseButton(HWND hwnd, int x, int y, UINT message) {
   POINT pt{x, y};

@@ -35,8 +35,8 @@ bool DeliveredFromQueue();
 
 // ---- the desktop -------------------------------------------------------------------------
 // Destroys the calling thread's windows, empties its queue, timers and message loop, resets
-// focus, capture, input state and screens, empties and closes the clipboard, and goes back
-// to the real clock.
+// focus, capture, input state and screens, empties and closes the clipboard, unlocks the
+// session (without messages), and goes back to the real clock.
 void ResetDesktop();
 
 struct Screen {
@@ -57,6 +57,22 @@ void SetScreenDpi(size_t index, UINT dpi);
 // ResetDesktop switches it off without messages.
 void SetHighContrast(bool on);
 
+// ---- the user's drags and menus ----------------------------------------------------------
+// What a user's drag of a sizing border (edge WMSZ_LEFT ... WMSZ_BOTTOMRIGHT) to `proposed`
+// (screen coordinates) does: WM_SYSCOMMAND SC_SIZE + edge, and from the default procedure
+// WM_GETMINMAXINFO, WM_ENTERSIZEMOVE, WM_SIZING with the edge and the rectangle (the
+// dragged edges moved, kept to the limits; the window may correct it in place), the move
+// and size as SetWindowPos makes them, WM_EXITSIZEMOVE. Answers the rectangle used; the
+// window's own when no drag happened (a window that keeps SC_SIZE from the default
+// procedure, a hidden, minimised or maximised window, an edge out of range).
+RECT UserResizeWindow(HWND hwnd, UINT edge, const RECT& proposed);
+// The same for a drag of the caption that brings the window's top-left corner to `to`:
+// SC_MOVE, WM_MOVING with the rectangle at its new place, the move.
+RECT UserMoveWindow(HWND hwnd, POINT to);
+// How many times the window's system menu was opened by the keyboard (F10 released, or
+// WM_SYSCOMMAND SC_KEYMENU reaching the default procedure of a window with WS_SYSMENU).
+int SystemMenuOpenCount(HWND hwnd);
+
 // ---- input (queued as input of the target's thread; pump to deliver) --------------------
 // A null hwnd for keys is the focused window of the calling thread (else its active one).
 void SendKey(HWND hwnd, UINT vk, bool down);
@@ -64,6 +80,9 @@ void PressKey(HWND hwnd, UINT vk);                   // down and up
 void TypeText(HWND hwnd, std::u16string_view text);  // WM_CHAR per UTF-16 unit
 // Sets a key's state at once, for both GetKeyState and GetAsyncKeyState, without messages.
 void SetKeyState(UINT vk, bool down);
+// The tick GetLastInputInfo answers, as if the user's last input had been then. Injected
+// input and keybd_event move it to the present.
+void SetLastInputTick(DWORD tick);
 // Pointer input at client coordinates of hwnd (the capture window receives it if set).
 void MoveMouse(HWND hwnd, int x, int y);
 void MouseButton(HWND hwnd, int x, int y, UINT message);  // WM_LBUTTONDOWN, WM_RBUTTONUP, ...

@@ -91,6 +91,16 @@ uint64_t ImagePixelBudget() { return pt::ImagePixelBudget(); }
 
 int LiveIcons() { return pt::res::LiveUnsharedIcons(); }
 
+Image IconPixels(HICON icon) {
+  std::shared_ptr<const Image> image = pt::res::IconImage(icon);
+  return image ? *image : Image();
+}
+
+bool WritePng(HICON icon, const std::string& path) {
+  Image image = IconPixels(icon);
+  return !image.Empty() && WriteFile(path, EncodePng(image));
+}
+
 int OpenGdiplusTokens() { return Gdiplus::OpenStartupTokens(); }
 
 }  // namespace pt::testing

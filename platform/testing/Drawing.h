@@ -50,6 +50,9 @@ uint64_t ImagePixelBudget();
 // Icons loaded without sharing and not destroyed yet, in the whole process: each one is a
 // handle that its loader still has to give back with DestroyIcon.
 int LiveIcons();
+// The picture of an icon or cursor (premultiplied ARGB); empty for a handle that is none.
+Image IconPixels(HICON icon);
+bool WritePng(HICON icon, const std::string& path);
 
 // Vector-drawing start-up tokens not shut down yet.
 int OpenGdiplusTokens();

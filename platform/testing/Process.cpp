@@ -134,6 +134,21 @@ void FailNextCreateEvents(int count) {
   Update([count](process::State& s) { s.failCreateEvents = count; });
 }
 
+void SetDiskFreeSpace(ULONGLONG bytes) {
+  Update([bytes](process::State& s) {
+    s.diskFreeSet = true;
+    s.diskFree = bytes;
+  });
+}
+
+void FailDiskFreeSpaceQueries(DWORD error) {
+  Update([error](process::State& s) { s.diskFreeError = error; });
+}
+
+void SetInternetConnected(bool connected) {
+  Update([connected](process::State& s) { s.internetConnected = connected; });
+}
+
 std::u16string AppUserModelId() { return pt::AppUserModelId(); }
 
 EXECUTION_STATE ThreadExecutionState() { return pt::ExecutionState(); }

@@ -58,6 +58,15 @@ void CrashNextIniWrite();
 // The next `count` CreateEventW calls fail with ERROR_NOT_ENOUGH_MEMORY.
 void FailNextCreateEvents(int count);
 
+// Every disk reports `bytes` free (to the caller and in all) to GetDiskFreeSpaceExA; its
+// size is at least that. ResetProcessHooks goes back to the file system's own figures.
+void SetDiskFreeSpace(ULONGLONG bytes);
+// Disk-space queries fail with `error` until it is set back to 0.
+void FailDiskFreeSpaceQueries(DWORD error);
+
+// What InternetGetConnectedState answers (default connected).
+void SetInternetConnected(bool connected);
+
 // Desktop state kept by the built-in modules.
 std::u16string AppUserModelId();
 bool MessageFilterAllows(HWND hwnd, UINT message);

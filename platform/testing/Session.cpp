@@ -2,6 +2,7 @@
 
 #include "win32/WinCore.h"
 #include "win32/WinUser.h"
+#include "win32/user/Desktop.h"
 
 namespace pt::testing {
 
@@ -25,5 +26,11 @@ EndSessionResult EndSession(LPARAM reason) {
     if (IsWindow(hwnd)) SendMessageW(hwnd, WM_ENDSESSION, result.allAgreed ? TRUE : FALSE, reason);
   return result;
 }
+
+void SetSessionLocked(bool locked) { user::SetSessionLocked(locked, true); }
+bool IsSessionLocked() { return user::SessionLocked(); }
+DWORD SessionId() { return user::SessionId(); }
+bool IsRegisteredForSessionChanges(HWND hwnd) { return user::SessionNotificationRegistered(hwnd); }
+int LiveSessionInfoBuffers() { return user::LiveSessionBuffers(); }
 
 }  // namespace pt::testing

@@ -25,3 +25,8 @@
 
 // The input-method contexts of windows.
 #include "win32/WinImm.h"
+
+// The session notifications and lock state of the built-in "Wtsapi32.dll", and the
+// connection state.
+#include "win32/WinTs.h"
+#include "win32/WinInet.h"

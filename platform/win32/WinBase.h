@@ -287,6 +287,18 @@ DWORD GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength, LPWSTR lpBuffer,
 DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, LPSTR* lpFilePart);
 UINT GetDriveTypeW(LPCWSTR lpRootPathName);
 
+// The system folder ("C:\...\Windows\System32", the folder of the built-in modules, which
+// CSIDL_SYSTEM names too). Answers its length without the null, or, when uSize is too small
+// for it and its null, the size that is needed (null included).
+UINT GetSystemDirectoryW(LPWSTR lpBuffer, UINT uSize);
+// Bytes free to the caller, in all and free on the disk that holds the folder (each pointer
+// may be null): the file system's own figures, or the free space a test set
+// (testing/Process.h). A folder that does not exist: ERROR_PATH_NOT_FOUND. Null names the
+// current disk.
+BOOL GetDiskFreeSpaceExA(LPCSTR lpDirectoryName, PULARGE_INTEGER lpFreeBytesAvailableToCaller,
+                         PULARGE_INTEGER lpTotalNumberOfBytes,
+                         PULARGE_INTEGER lpTotalNumberOfFreeBytes);
+
 // ---- special folders --------------------------------------------------------------------
 #define CSIDL_DESKTOP 0x0000
 #define CSIDL_PROGRAMS 0x0002

@@ -62,3 +62,15 @@ BOOL IsClipboardFormatAvailable(UINT format);
 int CountClipboardFormats();
 HWND GetClipboardOwner();
 HWND GetOpenClipboardWindow();
+
+// The clipboard's serial number: one more for each EmptyClipboard and each SetClipboardData
+// that succeeds (a format made from another one on request changes nothing). It never goes
+// back, not even when the desktop is reset.
+DWORD GetClipboardSequenceNumber();
+// Each listener is posted WM_CLIPBOARDUPDATE (0, 0) once the content changed: when the
+// CloseClipboard of a session that emptied the clipboard or set data runs, or when another
+// program copies. Adding a window twice, or removing one that does not listen, fails with
+// ERROR_INVALID_PARAMETER; a handle that is no window with ERROR_INVALID_WINDOW_HANDLE. A
+// window stops listening when it is destroyed.
+BOOL AddClipboardFormatListener(HWND hwnd);
+BOOL RemoveClipboardFormatListener(HWND hwnd);

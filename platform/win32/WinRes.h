@@ -55,6 +55,10 @@ HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
 HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);
 // The caller deletes the two bitmaps; the colour bitmap's size is the icon's.
 BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo);
+// A new icon (or cursor) of the colour bitmap's size and pixels; the caller keeps the two
+// bitmaps. A colour bitmap without any alpha is opaque where the mask is black and clear
+// where it is white. A record without a colour bitmap: ERROR_INVALID_PARAMETER.
+HICON CreateIconIndirect(PICONINFO piconinfo);
 // Frees an icon that is not shared; a shared one stays (TRUE) for its other users.
 BOOL DestroyIcon(HICON hIcon);
 

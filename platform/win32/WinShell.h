@@ -1,8 +1,8 @@
 #pragma once
-// Desktop shell state: notification-area icons, app bars and the jump list with the
-// shell objects it is built from (destination list, object collection, shell link and its
-// property store). What these calls change is kept as state of the desktop; the hooks in
-// testing/Shell.h read it.
+// Desktop shell state: notification-area icons, app bars, the taskbar's overlay icons and
+// the jump list with the shell objects it is built from (destination list, object
+// collection, shell link and its property store). What these calls change is kept as state
+// of the desktop; the hooks in testing/Shell.h and testing/Taskbar.h read it.
 
 #include "win32/WinCom.h"
 #include "win32/WinTypes.h"
@@ -204,6 +204,104 @@ struct IPropertyStore : public IUnknown {
 // What a NOTIFYICON_VERSION_4 icon hears after a left click (a right click gives it
 // WM_CONTEXTMENU).
 #define NIN_SELECT (WM_USER + 0)
+
+// ---- dropped files ------------------------------------------------------------------------
+// Sets or clears WS_EX_ACCEPTFILES, as SetWindowLongPtrW does (with WM_STYLECHANGING and
+// WM_STYLECHANGED); a window with it is offered files dropped on it as WM_DROPFILES.
+void DragAcceptFiles(HWND hWnd, BOOL fAccept);
+
+// ---- the taskbar's buttons -----------------------------------------------------------------
+inline constexpr CLSID CLSID_TaskbarList = {
+    0x56FDF344, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
+inline constexpr IID IID_ITaskbarList = {
+    0x56FDF342, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
+inline constexpr IID IID_ITaskbarList2 = {
+    0x602D4995, 0xB13A, 0x429B, {0xA6, 0x6E, 0x19, 0x35, 0xE4, 0x4F, 0x43, 0x17}};
+inline constexpr IID IID_ITaskbarList3 = {
+    0xEA1AFB91, 0x9E28, 0x4B86, {0x90, 0xE9, 0x9E, 0x9F, 0x8A, 0x5E, 0xEF, 0xAF}};
+inline constexpr IID IID_ITaskbarList4 = {
+    0xC43DC798, 0x95D1, 0x4BEA, {0x90, 0x30, 0xBB, 0x99, 0xE2, 0x98, 0x3A, 0x1A}};
+
+struct _IMAGELIST;
+typedef struct _IMAGELIST* HIMAGELIST;
+
+typedef enum TBPFLAG {
+  TBPF_NOPROGRESS = 0,
+  TBPF_INDETERMINATE = 0x1,
+  TBPF_NORMAL = 0x2,
+  TBPF_ERROR = 0x4,
+  TBPF_PAUSED = 0x8
+} TBPFLAG;
+
+typedef enum STPFLAG {
+  STPF_NONE = 0,
+  STPF_USEAPPTHUMBNAILALWAYS = 0x1,
+  STPF_USEAPPTHUMBNAILWHENACTIVE = 0x2,
+  STPF_USEAPPPEEKALWAYS = 0x4,
+  STPF_USEAPPPEEKWHENACTIVE = 0x8
+} STPFLAG;
+
+typedef struct THUMBBUTTON {
+  DWORD dwMask;
+  UINT iId;
+  UINT iBitmap;
+  HICON hIcon;
+  WCHAR szTip[260];
+  DWORD dwFlags;
+} THUMBBUTTON, *LPTHUMBBUTTON;
+
+// The taskbar list (CLSID_TaskbarList, in-process): HrInit first, or every other method
+// answers E_UNEXPECTED; while the shell is not running they answer E_FAIL. Only the overlay
+// icon is kept (testing/Taskbar.h): the taskbar takes a copy of the icon's picture, so the
+// caller may destroy the icon as soon as the call returns; a null icon removes the overlay.
+// A handle that is no window, or no icon, answers E_INVALIDARG. The other methods change
+// nothing here and answer S_OK.
+struct ITaskbarList : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE HrInit() = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddTab(HWND hwnd) = 0;
+  virtual HRESULT STDMETHODCALLTYPE DeleteTab(HWND hwnd) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ActivateTab(HWND hwnd) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetActiveAlt(HWND hwnd) = 0;
+
+ protected:
+  ~ITaskbarList() = default;
+};
+
+struct ITaskbarList2 : public ITaskbarList {
+  virtual HRESULT STDMETHODCALLTYPE MarkFullscreenWindow(HWND hwnd, BOOL fFullscreen) = 0;
+
+ protected:
+  ~ITaskbarList2() = default;
+};
+
+struct ITaskbarList3 : public ITaskbarList2 {
+  virtual HRESULT STDMETHODCALLTYPE SetProgressValue(HWND hwnd, ULONGLONG ullCompleted,
+                                                     ULONGLONG ullTotal) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetProgressState(HWND hwnd, TBPFLAG tbpFlags) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RegisterTab(HWND hwndTab, HWND hwndMDI) = 0;
+  virtual HRESULT STDMETHODCALLTYPE UnregisterTab(HWND hwndTab) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetTabOrder(HWND hwndTab, HWND hwndInsertBefore) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetTabActive(HWND hwndTab, HWND hwndMDI, DWORD dwReserved) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ThumbBarAddButtons(HWND hwnd, UINT cButtons,
+                                                       LPTHUMBBUTTON pButton) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ThumbBarUpdateButtons(HWND hwnd, UINT cButtons,
+                                                          LPTHUMBBUTTON pButton) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ThumbBarSetImageList(HWND hwnd, HIMAGELIST himl) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetOverlayIcon(HWND hwnd, HICON hIcon,
+                                                   LPCWSTR pszDescription) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetThumbnailTooltip(HWND hwnd, LPCWSTR pszTip) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetThumbnailClip(HWND hwnd, RECT* prcClip) = 0;
+
+ protected:
+  ~ITaskbarList3() = default;
+};
+
+struct ITaskbarList4 : public ITaskbarList3 {
+  virtual HRESULT STDMETHODCALLTYPE SetTabProperties(HWND hwndTab, STPFLAG stpFlags) = 0;
+
+ protected:
+  ~ITaskbarList4() = default;
+};
 
 // ---- file operations: only FO_DELETE of a file or a folder tree is served ------------------
 #define FO_DELETE 0x0003

@@ -232,6 +232,16 @@ typedef enum MONITOR_DPI_TYPE {
 #define TME_CANCEL 0x80000000
 #define HOVER_DEFAULT 0xFFFFFFFF
 
+// wParam of WM_SIZING: the edge or corner being dragged.
+#define WMSZ_LEFT 1
+#define WMSZ_RIGHT 2
+#define WMSZ_TOP 3
+#define WMSZ_TOPLEFT 4
+#define WMSZ_TOPRIGHT 5
+#define WMSZ_BOTTOM 6
+#define WMSZ_BOTTOMLEFT 7
+#define WMSZ_BOTTOMRIGHT 8
+
 #define MSGFLT_RESET 0
 #define MSGFLT_ALLOW 1
 #define MSGFLT_DISALLOW 2
@@ -399,6 +409,29 @@ HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 
+// ---- flashing -------------------------------------------------------------------------
+#define FLASHW_STOP 0
+#define FLASHW_CAPTION 0x00000001
+#define FLASHW_TRAY 0x00000002
+#define FLASHW_ALL (FLASHW_CAPTION | FLASHW_TRAY)
+#define FLASHW_TIMER 0x00000004
+#define FLASHW_TIMERNOFG 0x0000000C
+
+typedef struct {
+  UINT cbSize;
+  HWND hwnd;
+  DWORD dwFlags;
+  UINT uCount;
+  DWORD dwTimeout;
+} FLASHWINFO, *PFLASHWINFO;
+// Flashes the caption and/or taskbar button uCount times, one flash per dwTimeout ms (0:
+// the caret blink time, 530 ms), measured on the desktop's clock; with FLASHW_TIMER until
+// FLASHW_STOP, with FLASHW_TIMERNOFG until the window comes to the foreground. FLASHW_STOP
+// (flags 0) ends a flash. Answers whether the caption was drawn as active before the call
+// (the window is active, inverted while a caption flash shows the other state); zero too
+// for a bad record or window (ERROR_INVALID_PARAMETER).
+BOOL FlashWindowEx(PFLASHWINFO pfwi);
+
 // ---- painting ------------------------------------------------------------------------
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
@@ -453,6 +486,25 @@ BOOL SetCursorPos(int x, int y);
 HCURSOR SetCursor(HCURSOR hCursor);
 HCURSOR GetCursor();
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track);
+
+// Synthesised key input, as if typed: the asynchronous key state changes at once; a
+// WM_KEYDOWN or WM_KEYUP (WM_SYSKEYDOWN/UP with Alt held, for Alt and for F10) is queued as
+// input of the foreground window's thread, for its focused window (else the foreground
+// window itself), whose GetKeyState follows as it reads it; hot keys take their press
+// first. bScan 0 takes the key's usual scan code; KEYEVENTF_EXTENDEDKEY marks it extended
+// (Ctrl and Alt then stand for the right-hand keys). With no foreground window only the
+// state changes. It counts as the user's input for GetLastInputInfo.
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR dwExtraInfo);
+
+typedef struct tagLASTINPUTINFO {
+  UINT cbSize;
+  DWORD dwTime;
+} LASTINPUTINFO, *PLASTINPUTINFO;
+// The tick (GetTickCount) of the user's last keyboard or pointer input: the input tests
+// inject and keybd_event count. It starts at the tick at which the clock was last switched
+// (real or manual). A cbSize other than sizeof(LASTINPUTINFO) fails with
+// ERROR_INVALID_PARAMETER.
+BOOL GetLastInputInfo(PLASTINPUTINFO plii);
 
 // ---- monitors, metrics and DPI --------------------------------------------------------
 HMONITOR MonitorFromPoint(POINT pt, DWORD flags);

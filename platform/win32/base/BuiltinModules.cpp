@@ -95,13 +95,15 @@ void AddBuiltinExport(std::string_view module, std::string_view name, FARPROC pr
 }
 
 HMODULE FindBuiltinModule(std::u16string_view name) {
-  // Only a bare name or a path into the system folder names a system module.
+  // Only a bare name or a path into the system folder names a system module: the desktop's
+  // own (GetSystemDirectoryW), or the folder of the platform's usual layout.
   std::u16string text(name);
   size_t cut = text.find_last_of(u"\\/");
   if (cut != std::u16string::npos) {
     std::u16string folder = text.substr(0, cut);
     if (!SameTextNoCase(folder, u"C:\\Windows\\System32") &&
-        !SameTextNoCase(folder, u"C:\\Windows\\SysWOW64"))
+        !SameTextNoCase(folder, u"C:\\Windows\\SysWOW64") &&
+        !SameTextNoCase(folder, FromNativePath(DataRoot() + "/folders/Windows/System32")))
       return nullptr;
     text = text.substr(cut + 1);
   }

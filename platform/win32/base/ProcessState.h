@@ -33,6 +33,12 @@ struct State {
   bool elevatedAdministrator = false;
   // Where the mail and calendar client is installed; empty: not installed.
   std::u16string outlookInstallationPath;
+  // The free space every disk reports when set, and the error disk-space queries fail with
+  // while it is not 0.
+  bool diskFreeSet = false;
+  ULONGLONG diskFree = 0;
+  DWORD diskFreeError = 0;
+  bool internetConnected = true;
 };
 
 std::mutex& Lock();

@@ -51,3 +51,12 @@ BOOL SHGetSpecialFolderPathW(HWND hwnd, LPWSTR pszPath, int csidl, BOOL fCreate)
              ? TRUE
              : FALSE;
 }
+
+UINT GetSystemDirectoryW(LPWSTR lpBuffer, UINT uSize) {
+  std::string native = pt::DataRoot() + "/folders/Windows/System32";
+  pt::MakeFolders(native);
+  std::u16string path = pt::FromNativePath(native);
+  if (!lpBuffer || uSize <= path.size()) return static_cast<UINT>(path.size() + 1);
+  std::memcpy(lpBuffer, path.c_str(), (path.size() + 1) * sizeof(WCHAR));
+  return static_cast<UINT>(path.size());
+}

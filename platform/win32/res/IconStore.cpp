@@ -203,6 +203,37 @@ BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo) {
   return TRUE;
 }
 
+HICON CreateIconIndirect(PICONINFO piconinfo) {
+  if (!piconinfo || !piconinfo->hbmColor) {
+    // Two-colour icons (the mask holding both halves) are not served.
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  pt::Image image = pt::ImageFromBitmap(piconinfo->hbmColor);
+  if (image.Empty()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  uint32_t* pixels = image.Pixels();
+  const size_t count = size_t(image.Width()) * size_t(image.Height());
+  bool anyAlpha = false;
+  for (size_t i = 0; i < count && !anyAlpha; ++i) anyAlpha = (pixels[i] >> 24) != 0;
+  if (!anyAlpha) {
+    // Colours without alpha show where the mask is clear and let the rest through.
+    pt::Image mask = piconinfo->hbmMask ? pt::ImageFromBitmap(piconinfo->hbmMask) : pt::Image();
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) {
+        const bool through =
+            x < mask.Width() && y < mask.Height() && (mask.Pixel(x, y) & 0x00FFFFFFu) != 0;
+        uint32_t& p = pixels[size_t(y) * size_t(image.Width()) + size_t(x)];
+        p = through ? 0 : (p | 0xFF000000u);
+      }
+  }
+  HICON icon = pt::res::IconFromImage(std::move(image));
+  if (!icon) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return icon;
+}
+
 BOOL DestroyIcon(HICON hIcon) {
   if (pt::res::DestroyResourceIcon(hIcon)) return TRUE;
   SetLastError(ERROR_INVALID_CURSOR_HANDLE);

@@ -13,6 +13,7 @@
 #include "win32/shell/DestinationList.h"
 #include "win32/shell/ObjectCollection.h"
 #include "win32/shell/ShellLink.h"
+#include "win32/shell/TaskbarList.h"
 #include "win32/wic/ComObject.h"
 
 namespace {
@@ -30,6 +31,7 @@ const ComClass kClasses[] = {
     {&CLSID_DestinationList, &pt::DestinationList::Create},
     {&CLSID_EnumerableObjectCollection, &pt::ObjectCollection::Create},
     {&CLSID_ShellLink, &pt::ShellLink::Create},
+    {&CLSID_TaskbarList, &pt::TaskbarList::Create},
     {&CLSID_WICImagingFactory, &pt::wic::CreateImagingFactory},
     {&CLSID_WICImagingFactory2, &pt::wic::CreateImagingFactory},
 };

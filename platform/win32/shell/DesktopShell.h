@@ -1,8 +1,9 @@
 #pragma once
-// Whether the desktop's shell process is running. While it is not, the notification area
-// and the app bars refuse every call, and its tray window ("Shell_TrayWnd") is gone; when it
-// comes back its icons and app bars are gone (and, with TaskbarBroadcast, every top-level
-// window is told "TaskbarCreated") and its tray window has a new handle.
+// Whether the desktop's shell process is running. While it is not, the notification area,
+// the app bars and the taskbar refuse every call, and its tray window ("Shell_TrayWnd") is
+// gone; when it comes back its icons, app bars and overlay icons are gone (and, with
+// TaskbarBroadcast, every top-level window is told "TaskbarCreated", and each window with a
+// taskbar button "TaskbarButtonCreated"), and its tray window has a new handle.
 
 #include <atomic>
 
@@ -14,7 +15,8 @@ class DesktopShell {
 
   bool IsRunning() const { return m_running.load(); }
   void Stop();
-  // Running again with nothing registered, without telling any window.
+  // Running again with nothing registered, without telling any window (the windows that
+  // should have taskbar buttons have them again).
   void Reset();
   void Restart();
 

@@ -1,8 +1,10 @@
-// The shell's flat entry points; the state lives in NotifyArea and AppBars.
+// The shell's flat entry points; the state lives in NotifyArea and AppBars, or in the window
+// (files accepted).
 
 #include "win32/WinShell.h"
 
 #include "win32/WinCore.h"
+#include "win32/WinUser.h"
 #include "win32/shell/AppBars.h"
 #include "win32/shell/DesktopShell.h"
 #include "win32/shell/NotifyArea.h"
@@ -31,4 +33,12 @@ UINT_PTR SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
     return FALSE;
   if (!pt::DesktopShell::Instance().IsRunning()) return FALSE;
   return pt::AppBars::Instance().Message(dwMessage, *pData);
+}
+
+void DragAcceptFiles(HWND hWnd, BOOL fAccept) {
+  if (!IsWindow(hWnd)) return;
+  const LONG_PTR style = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
+  const LONG_PTR wanted =
+      fAccept ? (style | WS_EX_ACCEPTFILES) : (style & ~LONG_PTR(WS_EX_ACCEPTFILES));
+  SetWindowLongPtrW(hWnd, GWL_EXSTYLE, wanted);
 }

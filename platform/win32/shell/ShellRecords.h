@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win32/WinTypes.h"
+#include "win32/gdi/Image.h"
 
 namespace pt {
 
@@ -28,6 +29,17 @@ struct AppBarRecord {
   UINT edge = 0;
   RECT rect = {0, 0, 0, 0};
   bool positioned = false;
+};
+
+// The overlay icon of a window's taskbar button: the handle it was given (null: none), the
+// taskbar's own copy of its picture, the description, and how many SetOverlayIcon calls
+// reached it.
+struct TaskbarOverlayRecord {
+  HWND hwnd = nullptr;
+  HICON icon = nullptr;
+  Image picture;
+  std::u16string description;
+  int calls = 0;
 };
 
 struct JumpListTask {

@@ -71,12 +71,14 @@ void ActivateWindow(HWND hwnd, WORD how) {
     if (!w || w->messageOnly) return;
     if (w->threadId != GetCurrentThreadId()) {
       D().foreground = hwnd;
+      StopFlashOnForegroundLocked(hwnd);
       return;
     }
     ThreadQueue& q = CurrentQueue();
     old = q.active;
     RaiseLocked(hwnd, true);
     D().foreground = hwnd;
+    StopFlashOnForegroundLocked(hwnd);
     if (old == hwnd) return;
     q.active = hwnd;
   }

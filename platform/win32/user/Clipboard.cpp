@@ -3,6 +3,8 @@
 // a bitmap handle, every other format a global memory block; each is freed by its own kind.
 // CF_BITMAP and CF_DIB stand for each other: asking for the one that was not placed makes it
 // from the other, once, and the clipboard keeps the copy with the original.
+// Every change of the content counts in the sequence number at once; the listeners hear of
+// it only when the session that made it ends, so a copy of several formats is one update.
 
 #include "win32/user/Clipboard.h"
 
@@ -30,6 +32,9 @@ struct State {
   HWND owner = nullptr;
   // In the order placed; a null block marks a format placed without data.
   std::vector<std::pair<UINT, HANDLE>> formats;
+  DWORD sequence = 0;
+  bool changedWhileOpen = false;  // the open session emptied the clipboard or set data
+  std::vector<HWND> listeners;    // in the order added; gone windows are dropped lazily
 };
 
 using Entry = std::pair<UINT, HANDLE>;
@@ -65,6 +70,23 @@ std::vector<Entry> TakeAll(State& s) {
 
 void FreeAll(const std::vector<Entry>& blocks) {
   for (const Entry& b : blocks) FreeData(b.first, b.second);
+}
+
+// Posts WM_CLIPBOARDUPDATE to each listener still a window and forgets the others. Called
+// with the lock released: posting takes the desktop's lock.
+void TellListeners() {
+  std::vector<HWND> listeners;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    listeners = S().listeners;
+  }
+  std::vector<HWND> gone;
+  for (HWND hwnd : listeners)
+    if (!IsWindow(hwnd) || !PostMessageW(hwnd, WM_CLIPBOARDUPDATE, 0, 0)) gone.push_back(hwnd);
+  if (gone.empty()) return;
+  std::lock_guard<std::mutex> lock(S().mutex);
+  auto& list = S().listeners;
+  for (HWND hwnd : gone) list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
 }
 
 // A 32-bit uncompressed DIB (header and rows, either direction) as a bitmap; null for any
@@ -164,8 +186,23 @@ void PlaceText(std::u16string_view text) {
     old = TakeAll(S());
     S().owner = nullptr;
     S().formats.emplace_back(CF_UNICODETEXT, block);
+    // The other program empties the clipboard, sets its text and closes it.
+    S().sequence += 2;
   }
   FreeAll(old);
+  TellListeners();
+}
+
+std::vector<HWND> Listeners() {
+  std::vector<HWND> listeners;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    listeners = S().listeners;
+  }
+  listeners.erase(
+      std::remove_if(listeners.begin(), listeners.end(), [](HWND hwnd) { return !IsWindow(hwnd); }),
+      listeners.end());
+  return listeners;
 }
 
 void Reset() {
@@ -177,6 +214,8 @@ void Reset() {
     S().opener = nullptr;
     S().openerThread = 0;
     S().owner = nullptr;
+    S().changedWhileOpen = false;
+    S().listeners.clear();
   }
   FreeAll(old);
 }
@@ -207,15 +246,21 @@ BOOL OpenClipboard(HWND hWndNewOwner) {
 }
 
 BOOL CloseClipboard() {
-  std::lock_guard<std::mutex> lock(S().mutex);
-  auto& s = S();
-  if (!HeldByCaller(s)) {
-    SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
-    return FALSE;
+  bool changed = false;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    auto& s = S();
+    if (!HeldByCaller(s)) {
+      SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+      return FALSE;
+    }
+    s.open = false;
+    s.opener = nullptr;
+    s.openerThread = 0;
+    changed = s.changedWhileOpen;
+    s.changedWhileOpen = false;
   }
-  s.open = false;
-  s.opener = nullptr;
-  s.openerThread = 0;
+  if (changed) pt::clipboard::TellListeners();
   return TRUE;
 }
 
@@ -240,6 +285,8 @@ BOOL EmptyClipboard() {
     }
     old = pt::clipboard::TakeAll(s);
     s.owner = s.opener;
+    ++s.sequence;
+    s.changedWhileOpen = true;
   }
   pt::clipboard::FreeAll(old);
   return TRUE;
@@ -271,6 +318,8 @@ HANDLE SetClipboardData(UINT uFormat, HANDLE hMem) {
     } else {
       s.formats.emplace_back(uFormat, hMem);
     }
+    ++s.sequence;
+    s.changedWhileOpen = true;
   }
   pt::clipboard::FreeData(uFormat, old);
   SetLastError(ERROR_SUCCESS);
@@ -352,4 +401,40 @@ HWND GetClipboardOwner() {
 HWND GetOpenClipboardWindow() {
   std::lock_guard<std::mutex> lock(S().mutex);
   return S().open ? S().opener : nullptr;
+}
+
+DWORD GetClipboardSequenceNumber() {
+  std::lock_guard<std::mutex> lock(S().mutex);
+  return S().sequence;
+}
+
+BOOL AddClipboardFormatListener(HWND hwnd) {
+  if (!IsWindow(hwnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  std::lock_guard<std::mutex> lock(S().mutex);
+  auto& list = S().listeners;
+  if (std::find(list.begin(), list.end(), hwnd) != list.end()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  list.push_back(hwnd);
+  return TRUE;
+}
+
+BOOL RemoveClipboardFormatListener(HWND hwnd) {
+  if (!IsWindow(hwnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  std::lock_guard<std::mutex> lock(S().mutex);
+  auto& list = S().listeners;
+  auto it = std::find(list.begin(), list.end(), hwnd);
+  if (it == list.end()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  list.erase(it);
+  return TRUE;
 }

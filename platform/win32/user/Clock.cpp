@@ -55,6 +55,9 @@ void SetManualClock(bool manual) {
   ULONGLONG after = pt::ClockNowMs();
   // Timers keep their remaining time across the switch.
   for (auto& [tid, q] : D().queues) q->timers.Rebase(before, after);
+  // A tick of the other clock means nothing on this one: the user's last input counts
+  // from the switch.
+  NoteUserInputLocked();
   WakeAll();
 }
 

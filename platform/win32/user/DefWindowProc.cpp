@@ -35,6 +35,10 @@ HWND ParentOf(HWND hwnd) {
   return w && (w->style & WS_CHILD) ? w->parent : nullptr;
 }
 
+// F10 went down through the default procedure and nothing came between: its release asks
+// the window for its menu. Per thread, as the key state is.
+thread_local bool t_f10Down = false;
+
 HCURSOR ClassCursorOf(HWND hwnd) {
   auto lock = Lock();
   Window* w = Find(hwnd);
@@ -85,6 +89,13 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
           // A greyed Close item takes the close box, Alt+F4 and the command with it.
           if (!pt::menu::IsSystemCloseDisabled(hwnd)) SendMessageW(hwnd, WM_CLOSE, 0, 0);
           return 0;
+        case SC_SIZE:
+        case SC_MOVE: RunSizeMoveLoop(hwnd, wParam); return 0;
+        case SC_KEYMENU:
+          // F10 or Alt opens the menu (0), Alt+Space drops it down; a mnemonic of a menu
+          // bar finds nothing here, as these windows have none.
+          if (lParam == 0 || lParam == u' ') OpenSystemMenuByKey(hwnd);
+          return 0;
       }
       return 0;
     case WM_MOUSEACTIVATE: {
@@ -123,12 +134,24 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == HTCLOSE) SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
       return 0;
     case WM_SYSKEYDOWN:
-      if (wParam == VK_F4 && (lParam & (1 << 29))) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (lParam & (1 << 29)) {
+        t_f10Down = false;
+        if (wParam == VK_F4) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      } else if (wParam == VK_F10) {
+        if (GetKeyState(VK_SHIFT) & 0x8000)
+          SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(-1, -1));
+        t_f10Down = true;
+      }
       return 0;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-      if (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000))
-        SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(-1, -1));
+      // Pressing and releasing F10 asks the top-level window for its menu; a window that
+      // keeps the press from the default procedure opens none.
+      if (wParam == VK_F10 && t_f10Down) {
+        t_f10Down = false;
+        SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+      }
+      t_f10Down = false;
       return 0;
     case WM_RBUTTONUP: {
       POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -98,6 +99,17 @@ struct Window {
   // layer), blended with the attributes above (LWA_* flags) and, when per-pixel, its alpha.
   bool layeredByUpdate = false;
   bool layeredPerPixel = false;
+  // The last FlashWindowEx call as made, when, whether coming to the foreground ended it,
+  // and how many calls asked to flash.
+  FLASHWINFO flash = {};
+  ULONGLONG flashStart = 0;
+  bool flashEnded = false;
+  int flashRequests = 0;
+  // Registered for session change notifications (WTSRegisterSessionNotification).
+  bool sessionNotify = false;
+  // The taskbar has a button for the window (posted "TaskbarButtonCreated" when made).
+  bool taskbarButton = false;
+  int systemMenuOpens = 0;  // SC_KEYMENU reached the default procedure
 };
 
 // A system-wide hot key; a null hwnd belongs to the thread that registered it.
@@ -139,6 +151,9 @@ struct Desktop {
   uintptr_t nextMonitor = 0x30000;
   bool highContrast = false;  // the system's high-contrast mode, switched by tests
   std::vector<HWND> foreign;  // top-level windows of other processes, oldest first
+
+  DWORD lastInputTick = 0;     // GetLastInputInfo
+  bool sessionLocked = false;  // the Windows session, locked and unlocked by tests
 
   // Hot keys in registration order, and the combinations (modifiers without MOD_NOREPEAT,
   // key) that other programs hold.
@@ -272,11 +287,54 @@ WCHAR CharForKey(UINT vk, const BYTE* keys);
 // Injected input (the testing hooks); mutex not held. A null target for a key is the
 // focused window of the calling thread, else its active window.
 void InjectKey(HWND target, UINT vk, bool down);
+// A key of keybd_event: for the foreground window's thread, with its own scan code (0: the
+// usual one) and extended flag.
+void InjectSynthesizedKey(UINT vk, WORD scan, bool extended, bool down);
 void InjectChar(HWND target, WCHAR ch);
 void InjectMouse(HWND target, UINT msg, POINT screen, int wheelDelta);
 void SetKeyDown(UINT vk, bool down);
 void SetMonitors(const std::vector<Monitor>& monitors);  // mutex not held
 void ResetInputLocked();
+// The user acted now (mutex held).
+void NoteUserInputLocked();
+
+// Flashing, the taskbar's buttons and the session (mutex held unless said).
+// A window that comes to the foreground ends its FLASHW_TIMERNOFG flash.
+void StopFlashOnForegroundLocked(HWND hwnd);
+// The window's last request, how many asked to flash and whether it flashes now; false for
+// a handle that is no window (mutex released).
+bool FlashStateOf(HWND hwnd, FLASHWINFO* request, int* requests, bool* flashing);
+// Whether the taskbar shows a button for a top-level window: shown, and unowned and neither
+// a tool window nor one that takes no activation, unless it asks for one (WS_EX_APPWINDOW).
+bool HasTaskbarButtonLocked(const Window* w);
+// After a top-level window is shown or hidden: gives it a button when it should have one
+// and has none, announced with the registered "TaskbarButtonCreated" message posted as the
+// shell does, and takes it away when it should have none. Mutex released.
+void UpdateTaskbarButton(HWND hwnd);
+// A shell that starts gives a button to every window that should have one, and tells each
+// one when `announce` (mutex released); a shell that stops takes every button away (mutex
+// held).
+void RebuildTaskbarButtons(bool announce);
+void ForgetTaskbarButtonsLocked();
+// The one Windows session (mutex released): its id, its lock state (a change posts
+// WM_WTSSESSION_CHANGE to each registered window when `notify`), the registrations and the
+// query buffers not yet freed.
+DWORD SessionId();
+void SetSessionLocked(bool locked, bool notify);
+bool SessionLocked();
+bool SessionNotificationRegistered(HWND hwnd);
+int LiveSessionBuffers();
+// The size and move loop of WM_SYSCOMMAND SC_SIZE and SC_MOVE (mutex released): with a drag
+// scripted on this thread, WM_GETMINMAXINFO, WM_ENTERSIZEMOVE, WM_SIZING or WM_MOVING with
+// the scripted rectangle (kept to the limits), the move, WM_EXITSIZEMOVE; without one
+// nothing. TakeDragResult answers the rectangle used, none when the loop did not run.
+void ScriptDrag(const RECT& to);
+std::optional<RECT> TakeDragResult();
+void RunSizeMoveLoop(HWND hwnd, WPARAM command);
+// The default answer to SC_KEYMENU: the window's system menu opens, and closes again at
+// once, if it has one (WS_SYSMENU); SystemMenuOpens counts the times (mutex released).
+void OpenSystemMenuByKey(HWND hwnd);
+int SystemMenuOpens(HWND hwnd);
 
 // Manual clock: the thread that installed it never blocks on an empty queue forever.
 bool ManualClock();

@@ -180,18 +180,20 @@ void MouseLeftWindow(HWND newHover) {
   }
 }
 
-void InjectKey(HWND target, UINT vk, bool down) {
-  auto lock = Lock();
+}  // namespace pt::user
+
+namespace {
+
+// The key's effect on the asynchronous state, then its message for the target window; a
+// null target is the focused window of `queue`, else its active one. Mutex held.
+void QueueKey(HWND target, ThreadQueue* queue, UINT vk, const ScanInfo& s, bool down) {
   Desktop& d = D();
-  ScanInfo s = Scan(vk);
+  NoteUserInputLocked();
   bool wasDown = (d.asyncKeys[s.generic] & 0x80) != 0;
   SetKeyWithPair(d.asyncKeys, s.generic, SpecificFor(vk, s), down);
   // A hot key takes the press before any window sees it, whichever window has the focus.
   if (down && TakeHotKeyPress(s.generic, wasDown)) return;
-  if (!target) {
-    ThreadQueue& q = CurrentQueue();
-    target = q.focus ? q.focus : q.active;
-  }
+  if (!target && queue) target = queue->focus ? queue->focus : queue->active;
   Window* w = FindLive(target);
   if (!w || !w->queue || Disabled(w)) return;
   bool alt = (d.asyncKeys[VK_MENU] & 0x80) != 0;
@@ -212,8 +214,33 @@ void InjectKey(HWND target, UINT vk, bool down) {
   PushInput(w, m);
 }
 
+}  // namespace
+
+namespace pt::user {
+
+void InjectKey(HWND target, UINT vk, bool down) {
+  auto lock = Lock();
+  QueueKey(target, &CurrentQueue(), vk, Scan(vk), down);
+}
+
+void InjectSynthesizedKey(UINT vk, WORD scan, bool extended, bool down) {
+  auto lock = Lock();
+  ScanInfo s = Scan(vk);
+  if (scan) s.scan = scan;
+  // The right-hand modifiers are extended keys whether or not the caller says so.
+  s.extended = s.extended || extended;
+  // The input goes to whichever thread the user is working with: the foreground window's.
+  Window* foreground = FindLive(D().foreground);
+  ThreadQueue* queue = foreground ? foreground->queue.get() : nullptr;
+  HWND target = queue && (queue->focus || queue->active) ? nullptr : D().foreground;
+  QueueKey(target, queue, vk, s, down);
+}
+
+void NoteUserInputLocked() { D().lastInputTick = static_cast<DWORD>(pt::ClockNowMs()); }
+
 void InjectChar(HWND target, WCHAR ch) {
   auto lock = Lock();
+  NoteUserInputLocked();
   if (!target) {
     ThreadQueue& q = CurrentQueue();
     target = q.focus ? q.focus : q.active;
@@ -233,6 +260,7 @@ void InjectChar(HWND target, WCHAR ch) {
 void InjectMouse(HWND target, UINT msg, POINT screen, int wheelDelta) {
   auto lock = Lock();
   Desktop& d = D();
+  NoteUserInputLocked();
   d.cursor = screen;
   switch (msg) {
     case WM_LBUTTONDOWN:
@@ -285,6 +313,7 @@ void ResetInputLocked() {
   ThreadQueue& q = CurrentQueue();
   std::fill(std::begin(q.keys), std::end(q.keys), 0);
   ResetHotKeysLocked();
+  NoteUserInputLocked();
 }
 
 }  // namespace pt::user
@@ -306,6 +335,21 @@ BOOL GetKeyboardState(BYTE* state) {
   if (!state) return FALSE;
   auto lock = Lock();
   std::copy(std::begin(CurrentQueue().keys), std::end(CurrentQueue().keys), state);
+  return TRUE;
+}
+
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
+  InjectSynthesizedKey(bVk, bScan, (dwFlags & KEYEVENTF_EXTENDEDKEY) != 0,
+                       (dwFlags & KEYEVENTF_KEYUP) == 0);
+}
+
+BOOL GetLastInputInfo(PLASTINPUTINFO plii) {
+  if (!plii || plii->cbSize != sizeof(LASTINPUTINFO)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  auto lock = Lock();
+  plii->dwTime = D().lastInputTick;
   return TRUE;
 }
 

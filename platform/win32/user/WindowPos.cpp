@@ -459,6 +459,7 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     if (ActiveIs(hwnd)) ActivateOtherThan(hwnd);
     MoveFocusOffHidden(hwnd);
   }
+  if (isTop && (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) UpdateTaskbarButton(hwnd);
   if (isTop && !(pos.flags & SWP_NOMOVE) && !stateChange) NotifyDpiMove(hwnd, beforeRect);
   return TRUE;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "testing/Desktop.h"
+#include "win32/WinClipboard.h"
 
 namespace pt::testing {
 
@@ -176,6 +177,17 @@ std::string MessageName(UINT msg) {
     PT_NAME(WM_STYLECHANGED)
     PT_NAME(WM_GETTEXT)
     PT_NAME(WM_GETTEXTLENGTH)
+    PT_NAME(WM_CLIPBOARDUPDATE)
+    PT_NAME(WM_WTSSESSION_CHANGE)
+    PT_NAME(WM_SIZING)
+    PT_NAME(WM_MOVING)
+    PT_NAME(WM_ENTERSIZEMOVE)
+    PT_NAME(WM_EXITSIZEMOVE)
+    PT_NAME(WM_ENTERMENULOOP)
+    PT_NAME(WM_EXITMENULOOP)
+    PT_NAME(WM_INITMENU)
+    PT_NAME(WM_MENUSELECT)
+    PT_NAME(WM_DESTROYCLIPBOARD)
 #undef PT_NAME
   }
   if (msg >= WM_APP) return "WM_APP+" + std::to_string(msg - WM_APP);

@@ -1,0 +1,86 @@
+// F10 and the system menu: a press and release of F10 that reaches the default procedure
+// asks the top-level window for its menu (WM_SYSCOMMAND SC_KEYMENU), and the default answer
+// to that opens the system menu; a window that keeps the press to itself opens none.
+
+#include <functional>
+
+#include "support/platform/DesktopFixture.h"
+
+namespace pt::testing {
+namespace {
+
+class KeyMenuTest : public DesktopFixture {};
+
+struct KeyMenuCase {
+  const char* name;
+  DWORD style;
+  bool inChild;            // the focus is on a child of the window
+  bool swallowShiftF10;    // the window keeps Shift+F10 from the default procedure
+  std::vector<UINT> held;  // held while F10 is pressed
+  bool opens;              // the window's system menu opens
+  bool contextMenu;        // Shift+F10 asks for the context menu
+};
+
+TEST_F(KeyMenuTest, F10OpensTheSystemMenuUnlessTheWindowKeepsIt) {
+  const KeyMenuCase cases[] = {
+      {"F10", WS_OVERLAPPEDWINDOW, false, false, {}, true, false},
+      {"Shift+F10 in a plain window", WS_OVERLAPPEDWINDOW, false, false, {VK_SHIFT}, true, true},
+      {"Shift+F10 kept by the window", WS_OVERLAPPEDWINDOW, false, true, {VK_SHIFT}, false, false},
+      {"F10 in a child", WS_OVERLAPPEDWINDOW, true, false, {}, true, false},
+      {"F10 with Alt held", WS_OVERLAPPEDWINDOW, false, false, {VK_MENU}, false, false},
+      {"a window without a system menu", WS_POPUP, false, false, {}, false, false},
+  };
+  for (const KeyMenuCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND top = rec.Create(row.style | WS_VISIBLE);
+    HWND child = row.inChild ? rec.Create(WS_CHILD | WS_VISIBLE, 0, top, RECT{5, 5, 50, 50}) : top;
+    SetFocus(child);
+    if (row.swallowShiftF10)
+      rec.OnMessage([](HWND, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_SYSKEYDOWN && wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0) return 0;
+        return std::nullopt;
+      });
+    rec.Only({WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCOMMAND, WM_CONTEXTMENU, WM_ENTERMENULOOP,
+              WM_INITMENU, WM_MENUSELECT, WM_EXITMENULOOP});
+    for (UINT k : row.held) SendKey(nullptr, k, true);
+    PressKey(nullptr, VK_F10);
+    for (UINT k : row.held) SendKey(nullptr, k, false);
+    PumpUntilIdle();
+
+    std::vector<Expected> expected;
+    const bool alt = std::find(row.held.begin(), row.held.end(), UINT(VK_MENU)) != row.held.end();
+    if (alt) expected.push_back({WM_SYSKEYDOWN, posted, VK_MENU, std::nullopt, child});
+    expected.push_back({WM_SYSKEYDOWN, posted, VK_F10, std::nullopt, child});
+    if (row.contextMenu)
+      expected.push_back({WM_CONTEXTMENU, sent, WPARAM(child), MAKELPARAM(-1, -1), child});
+    expected.push_back({WM_SYSKEYUP, posted, VK_F10, std::nullopt, child});
+    if (!row.swallowShiftF10 && !alt) expected.push_back({WM_SYSCOMMAND, sent, SC_KEYMENU, 0, top});
+    if (row.opens) {
+      expected.push_back({WM_ENTERMENULOOP, sent, FALSE, 0, top});
+      expected.push_back({WM_INITMENU, sent, WPARAM(GetSystemMenu(top, FALSE)), 0, top});
+      expected.push_back({WM_MENUSELECT, sent, MAKEWPARAM(0, 0xFFFF), 0, top});
+      expected.push_back({WM_EXITMENULOOP, sent, FALSE, 0, top});
+    }
+    if (alt) expected.push_back({WM_SYSKEYUP, posted, VK_MENU, std::nullopt, child});
+    EXPECT_MESSAGES(rec, expected);
+    EXPECT_EQ(SystemMenuOpenCount(top), row.opens ? 1 : 0);
+    rec.OnMessage(nullptr);
+    DestroyWindow(top);
+  }
+}
+
+TEST_F(KeyMenuTest, TheKeyMenuCommandAloneOpensTheMenu) {
+  HWND w = PlainPopup({0, 0, 200, 100}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  SendMessageW(w, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  SendMessageW(w, WM_SYSCOMMAND, SC_KEYMENU, u' ');  // Alt+Space drops it down
+  SendMessageW(w, WM_SYSCOMMAND, SC_KEYMENU, u'f');  // a mnemonic finds no menu bar here
+  EXPECT_EQ(SystemMenuOpenCount(w), 2);
+  // A release of F10 that did not go down through the default procedure asks for nothing.
+  SendMessageW(w, WM_SYSKEYUP, VK_F10, LPARAM(0xC0000001u));
+  EXPECT_EQ(SystemMenuOpenCount(w), 2);
+  DestroyWindow(w);
+}
+
+}  // namespace
+}  // namespace pt::testing
