@@ -43,9 +43,6 @@ Vrel::CStringW FormatCount(UINT id, int count) {
   return text;
 }
 
-// The decimal number a bubble text starts with; 0 for none.
-int BubbleNumber(const DuiLib::CDuiString& text) { return _wtoi(text.GetData()); }
-
 bool IsWebAddress(const Vrel::CStringW& address) {
   return _wcsnicmp(address.GetString(), u"https://", 8) == 0 ||
          _wcsnicmp(address.GetString(), u"http://", 7) == 0;

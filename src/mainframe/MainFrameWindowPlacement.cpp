@@ -37,13 +37,15 @@ bool Contains(const RECT& outer, const RECT& inner) {
 }
 
 int MonitorScale(HMONITOR monitor) {
-  MONITORINFO info = {sizeof(MONITORINFO)};
+  MONITORINFO info = {};
+  info.cbSize = sizeof(MONITORINFO);
   if (!monitor || !::GetMonitorInfoW(monitor, &info)) return 100;
   return DuiLib::CHighDpi::CalculateScaleFactor(DuiLib::CHighDpi::GetDpiFromRect(info.rcMonitor));
 }
 
 RECT WorkArea(HMONITOR monitor) {
-  MONITORINFO info = {sizeof(MONITORINFO)};
+  MONITORINFO info = {};
+  info.cbSize = sizeof(MONITORINFO);
   if (!monitor || !::GetMonitorInfoW(monitor, &info)) return RECT{0, 0, 0, 0};
   return info.rcWork;
 }
@@ -138,7 +140,6 @@ void CMainFrameWindow::ApplyModeStyle(int mode) {
   const RECT fallback = GetDefaultRect(monitor, mode, wanted, WindowExStyle(m_hWnd));
   m_pm.SetMinInfo(std::min<LONG>(minimum.cx, Width(fallback)),
                   std::min<LONG>(minimum.cy, Height(fallback)));
-  m_pm.SetMaxInfo(0, 0);
 }
 
 void CMainFrameWindow::MoveTabBar(int mode) {

@@ -25,6 +25,7 @@
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "testing/Process.h"
+#include "testing/Session.h"
 #include "testing/Shell.h"
 #include "win32/Win32.h"
 
@@ -136,12 +137,15 @@ TEST_F(MainFrameSignedInTest, TheChatSwitchAndTheMessengerStateDecideTheChatTabs
     Host().Script().SetSecondState(row.secondState);
     Send(kNotifyAppStatePost);
     EXPECT_EQ(Tab(2)->IsVisible(), row.chatVisible);
-    if (row.chatVisible) EXPECT_EQ(Tab(2)->IsEnabled(), row.chatEnabledTab);
+    if (row.chatVisible) {
+      EXPECT_EQ(Tab(2)->IsEnabled(), row.chatEnabledTab);
+    }
     EXPECT_EQ(Tab(5)->IsVisible(), row.contactsVisible);
     EXPECT_EQ(Find(u"edit_searchbox")->IsVisible(), row.chatEnabled != 0);
-    if (row.chatVisible && !row.chatEnabledTab)
+    if (row.chatVisible && !row.chatEnabledTab) {
       EXPECT_EQ(std::u16string(Tab(2)->GetToolTip().GetData()),
                 std::u16string(Skarn::LoadResStringEx(13332)));
+    }
   }
 }
 
