@@ -270,8 +270,8 @@ TEST_F(MainFrameSignedInTest, TheSearchDetailViewKeepsTheWindowAt655) {
 
 TEST_F(MainFrameSignedInTest, AnEnableRequestTouchesOnlyThisProcessesWindows) {
   SignIn();
-  HWND own = CreateWindowExW(0, u"Static", u"own", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                             nullptr, nullptr);
+  HWND own = CYLWndContainer::GetInstance()->GetWindowHandleByKind(2);  // the sign-in window
+  ASSERT_TRUE(IsWindow(own));
   // The shell's tray window belongs to another process.
   HWND foreign = FindWindowW(u"Shell_TrayWnd", nullptr);
   ASSERT_TRUE(IsWindow(foreign));
@@ -282,7 +282,6 @@ TEST_F(MainFrameSignedInTest, AnEnableRequestTouchesOnlyThisProcessesWindows) {
   EXPECT_TRUE(IsWindowEnabled(foreign));
   SendMessageW(main, 0x8014, reinterpret_cast<WPARAM>(own), 1);
   EXPECT_TRUE(IsWindowEnabled(own));
-  DestroyWindow(own);
 }
 
 TEST_F(MainFrameSignedInTest, ShiftF10OpensNoSystemMenu) {

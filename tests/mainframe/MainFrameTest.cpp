@@ -56,11 +56,14 @@ class MainFrameTest : public pt::testing::DesktopFixture {
   void SetUp() override {
     DesktopFixture::SetUp();
     ASSERT_TRUE(UseResourceLibrary());
+    // The page switch runs through the hub, which an earlier module's shutdown closed.
+    ASSERT_TRUE(CNotificationCenter::GetInstance()->CreateHubWindow(nullptr));
     SetPTUIManager(new CPTUIManager());
   }
   void TearDown() override {
     controller.DestroyMainFrame();
     DeletePTUIManager();
+    CNotificationCenter::GetInstance()->Close();
     DesktopFixture::TearDown();
   }
   void UseAppModule() { GetPTUIManager()->SetPTAppAPI(&app); }
