@@ -193,6 +193,8 @@ TEST_F(AccountManagerTest, PresenceSyncSendsTheOwnStateOrMinusOne) {
   Host().Script().SignIn(0);
   Pump();
   const std::u16string self(pt::WideView(GetKavoMessenger()->GetMyself()->GetJid()));
+  // The main window reported the presence once when it opened.
+  const size_t before = Host().App().ConfMessages().size();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     PresenceManagerDouble presence;
@@ -208,7 +210,7 @@ TEST_F(AccountManagerTest, PresenceSyncSendsTheOwnStateOrMinusOne) {
     EXPECT_EQ(presence.asked, row.presenceManager ? std::vector<std::u16string>{self}
                                                   : std::vector<std::u16string>{});
   }
-  EXPECT_EQ(Host().App().ConfMessages().size(), std::size(rows));
+  EXPECT_EQ(Host().App().ConfMessages().size(), before + std::size(rows));
 }
 
 }  // namespace
