@@ -220,9 +220,9 @@ void CMainFrameController::UpdateTabVisibility() {
 void CMainFrameController::UpdateTitle() {
   if (!IsWindowAlive()) return;
   IPTUIAccountManager* account = GetPTUIAccountManager();
-  Vrel::CStringW title = ResText(account && account->UseAlternateProductTitle()
-                                     ? kStringAlternateTitle
-                                     : kStringMainFrameTitle);
+  Vrel::CStringW title =
+      ResText(account && account->UseAlternateProductTitle() ? kStringAlternateTitle
+                                                             : kStringMainFrameTitle);
   UINT suffix = 0;
   if (!account || !account->IsLoggedIn() || m_connectionLost) suffix = kStringConnecting;
   else if (m_messengerUnavailable) suffix = kStringChatUnavailable;
@@ -612,7 +612,8 @@ void CMainFrameController::OpenSearchDetail() {
   m_bannerTimer.Stop();
   SetMainFrameLandscapeMode(1);
   EnsureWideMinimumWidth();
-  auto* search = dynamic_cast<CSearchDetailController*>(GetOrCreateChildController(kSearchDetailId));
+  auto* search =
+      dynamic_cast<CSearchDetailController*>(GetOrCreateChildController(kSearchDetailId));
   if (search) search->PrepareView();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (IsWindowAlive())

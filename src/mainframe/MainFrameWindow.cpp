@@ -42,8 +42,8 @@ struct TabRow {
   UINT label;
 };
 constexpr TabRow kTabs[CMainFrameWindow::kPageCount] = {
-    {u"tbtn_home", kStringTabHome},       {u"tbtn_chats", kStringTabChats},
-    {u"tbtn_sipcall", kStringTabPhone},   {u"tbtn_mymeeting", kStringTabMeetings},
+    {u"tbtn_home", kStringTabHome},         {u"tbtn_chats", kStringTabChats},
+    {u"tbtn_sipcall", kStringTabPhone},     {u"tbtn_mymeeting", kStringTabMeetings},
     {u"tbtn_contacts", kStringTabContacts},
 };
 constexpr const WCHAR* kPanels[CMainFrameWindow::kPageCount] = {
@@ -177,7 +177,8 @@ void CMainFrameWindow::AttachDelegates(bool attach) {
     if (attach) source += delegate;
     else source -= delegate;
   };
-  if (m_pTopBar) hook(m_pTopBar->OnSize, DuiLib::MakeDelegate(this, &CMainFrameWindow::OnTopBarEvent));
+  if (m_pTopBar)
+    hook(m_pTopBar->OnSize, DuiLib::MakeDelegate(this, &CMainFrameWindow::OnTopBarEvent));
   if (m_pTopBarRight)
     hook(m_pTopBarRight->OnSize, DuiLib::MakeDelegate(this, &CMainFrameWindow::OnRightAreaEvent));
   for (DuiLib::CBubbleOptionUI* tab : m_pTabButtons)
@@ -219,8 +220,8 @@ void CMainFrameWindow::InitWindow() {
     Skarn::CAccHelper::SetAccDisplayName(m_pSearchCancel, cancel.GetString());
   }
   if (m_pTopNoticeClose)
-    Skarn::CAccHelper::SetAccDisplayName(
-        m_pTopNoticeClose, Skarn::LoadResStringEx(kStringTopNoticeClose));
+    Skarn::CAccHelper::SetAccDisplayName(m_pTopNoticeClose,
+                                         Skarn::LoadResStringEx(kStringTopNoticeClose));
 
   CImageViewerUI::SetHostContainer(&m_pm, m_pImageViewer);
 
@@ -363,9 +364,10 @@ bool CMainFrameWindow::OnSysCommand(WPARAM wParam) {
       WINDOWPLACEMENT placement = {};
       placement.length = sizeof(WINDOWPLACEMENT);
       if (!::GetWindowPlacement(m_hWnd, &placement)) return false;
-      const RECT virt = {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),
-                         ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                         ::GetSystemMetrics(SM_YVIRTUALSCREEN) + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+      const RECT virt = {
+          ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+          ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+          ::GetSystemMetrics(SM_YVIRTUALSCREEN) + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
       RECT overlap = {};
       if (::IntersectRect(&overlap, &placement.rcNormalPosition, &virt)) return false;
       // A window whose place is on a screen that is gone comes back to the default place.
@@ -549,7 +551,8 @@ int CMainFrameWindow::VisibleTabCount() const {
 }
 
 void CMainFrameWindow::SetTabVisible(int page, bool visible) {
-  DuiLib::CBubbleOptionUI* tab = page >= 1 && page <= kPageCount ? m_pTabButtons[page - 1] : nullptr;
+  DuiLib::CBubbleOptionUI* tab =
+      page >= 1 && page <= kPageCount ? m_pTabButtons[page - 1] : nullptr;
   if (!tab) return;
   bool enabled = true;
   if (page == 2) {
@@ -701,13 +704,13 @@ HWND CMainFrameWindow::GetPhoneChildWindow() const {
 
 bool CMainFrameWindow::EnterFrom(bool forward) {
   if (!GetPhoneChildWindow()) return false;
-  DuiLib::CControlUI* first =
-      m_pSource && m_pSource->IsLandscapeMode() ? static_cast<DuiLib::CControlUI*>(m_pTabBar)
-                                                : static_cast<DuiLib::CControlUI*>(m_pSearchBox);
-  DuiLib::CControlUI* last = m_pCallTopBar && m_pCallTopBar->IsVisible() &&
-                                     m_pCallTopBar->IsEnabled()
-                                 ? static_cast<DuiLib::CControlUI*>(m_pCallTopBar)
-                                 : static_cast<DuiLib::CControlUI*>(m_pAvatar);
+  DuiLib::CControlUI* first = m_pSource && m_pSource->IsLandscapeMode()
+                                  ? static_cast<DuiLib::CControlUI*>(m_pTabBar)
+                                  : static_cast<DuiLib::CControlUI*>(m_pSearchBox);
+  DuiLib::CControlUI* last =
+      m_pCallTopBar && m_pCallTopBar->IsVisible() && m_pCallTopBar->IsEnabled()
+          ? static_cast<DuiLib::CControlUI*>(m_pCallTopBar)
+          : static_cast<DuiLib::CControlUI*>(m_pAvatar);
   DuiLib::CControlUI* stop = forward ? first : last;
   if (!stop || !stop->IsVisible() || !stop->IsEnabled()) return false;
   stop->SetFocus();

@@ -135,7 +135,8 @@ void CMainFrameWindow::UpdateChatTabTip(bool show) {
   const int count = messenger->GetPendingRequestCount();
   for (int i = 0; i < count; ++i) {
     ns_kavo_messager::tagPendingRequestItem item;
-    if (!messenger->GetPendingRequestAt(i, item) || ns_kavo_messager::IsFinishedPendingRequestKind(item.kind) ||
+    if (!messenger->GetPendingRequestAt(i, item) ||
+        ns_kavo_messager::IsFinishedPendingRequestKind(item.kind) ||
         item.state != ns_kavo_messager::PendingRequest_Waiting)
       continue;
     if (messenger->IsRequestTipShown() || !tab->IsVisible() || tab->IsSelected()) return;
@@ -265,20 +266,20 @@ void CMainFrameWindow::LayoutTopNotification() {
   const UINT style = DT_CALCRECT | DT_WORDBREAK | DT_LEFT;
   if (m_pTopNoticeLabel->IsShowHtml())
     DuiLib::CRenderEngine::DrawHtmlText(dc, &m_pm, measure, m_pTopNoticeLabel->GetText(), 0,
-                                        nullptr, nullptr, nullptr,
-                                        m_pTopNoticeLabel->GetFont(), style);
+                                        nullptr, nullptr, nullptr, m_pTopNoticeLabel->GetFont(),
+                                        style);
   else
     DuiLib::CRenderEngine::DrawText(dc, &m_pm, measure, m_pTopNoticeLabel->GetText(), 0,
                                     m_pTopNoticeLabel->GetFont(), style);
   const int scale = std::max(m_pm.GetScale(), 1);
-  const int height = std::max(32, DuiLib::CHighDpi::MulDivRound(
-                                      measure.bottom - measure.top + textPad.top + textPad.bottom,
-                                      100, scale));
+  const int height =
+      std::max(32, DuiLib::CHighDpi::MulDivRound(
+                       measure.bottom - measure.top + textPad.top + textPad.bottom, 100, scale));
   const int width = DuiLib::CHighDpi::MulDivRound(available, 100, scale);
   if (m_pTopNoticeLabel->GetFixedWidth() != width) m_pTopNoticeLabel->SetFixedWidth(width);
   if (m_pTopNoticeLabel->GetFixedHeight() != height) m_pTopNoticeLabel->SetFixedHeight(height);
-  m_pTopNoticeInfo->SetFixedWidth(width + DuiLib::CHighDpi::MulDivRound(
-                                              infoPad.left + infoPad.right, 100, scale));
+  m_pTopNoticeInfo->SetFixedWidth(
+      width + DuiLib::CHighDpi::MulDivRound(infoPad.left + infoPad.right, 100, scale));
   if (m_pTopNotice->GetFixedHeight() != height) m_pTopNotice->SetFixedHeight(height);
   if (m_pBarCommon->GetFixedHeight() != height) m_pBarCommon->SetFixedHeight(height);
 }
@@ -286,7 +287,8 @@ void CMainFrameWindow::LayoutTopNotification() {
 void CMainFrameWindow::OnTopNotificationLink(DuiLib::TNotifyUI& msg) {
   IYLPTAppAPI* app = GetPTAppAPI();
   if (!app || !m_pTopNoticeLabel) return;
-  const DuiLib::CDuiString linkText = m_pTopNoticeLabel->GetLinkContent(static_cast<int>(msg.wParam));
+  const DuiLib::CDuiString linkText =
+      m_pTopNoticeLabel->GetLinkContent(static_cast<int>(msg.wParam));
   Vrel::CStringW address;
   if (linkText == ResText(kStringNoticeLinkFirst).GetString())
     address = app->GetWebAddress(kStringNoticeLinkFirst);
@@ -320,10 +322,8 @@ void CMainFrameWindow::CheckDiskSpace() {
   char drive[4] = {static_cast<char>(system[0]), static_cast<char>(system[1]), '\\', 0};
   ULARGE_INTEGER available = {}, total = {}, free = {};
   if (!::GetDiskFreeSpaceExA(drive, &available, &total, &free)) return;
-  if (available.QuadPart >= kLowDiskBytes)
-    ShowTopNotification(kTopNoticeDiskSpace, false, nullptr);
-  else
-    ShowTopNotification(kTopNoticeDiskSpace, true, ResText(kStringLowDiskSpace).GetString());
+  if (available.QuadPart >= kLowDiskBytes) ShowTopNotification(kTopNoticeDiskSpace, false, nullptr);
+  else ShowTopNotification(kTopNoticeDiskSpace, true, ResText(kStringLowDiskSpace).GetString());
 }
 
 // ---- Call top bar ----

@@ -135,8 +135,8 @@ void CMainFrameWindow::ApplyModeStyle(int mode) {
   const DWORD wanted = mode ? style | WS_MAXIMIZEBOX : style & ~static_cast<DWORD>(WS_MAXIMIZEBOX);
   if (wanted != style) ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(wanted));
   HMONITOR monitor = ::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY);
-  const SIZE minimum = OuterSize(kMinWidth, kMinHeight, m_pm.GetScale(), wanted,
-                                 WindowExStyle(m_hWnd));
+  const SIZE minimum =
+      OuterSize(kMinWidth, kMinHeight, m_pm.GetScale(), wanted, WindowExStyle(m_hWnd));
   const RECT fallback = GetDefaultRect(monitor, mode, wanted, WindowExStyle(m_hWnd));
   m_pm.SetMinInfo(std::min<LONG>(minimum.cx, Width(fallback)),
                   std::min<LONG>(minimum.cy, Height(fallback)));
@@ -179,7 +179,7 @@ void CMainFrameWindow::RelayoutSearchBox() {
   if (!m_pSearchBox || !m_pTopBarRight) return;
   if (m_pSearchBox->IsFocused()) {
     const int area = DuiLib::CHighDpi::MulDivRound(Width(m_pTopBarRight->GetPos()), 100,
-                                                  std::max(m_pm.GetScale(), 1));
+                                                   std::max(m_pm.GetScale(), 1));
     m_pSearchBox->SetFixedWidth(std::max(0, std::min(area - 60, 300)));
     return;
   }

@@ -91,8 +91,8 @@ TEST_F(MainFrameSignedInTest, SigningInOpensTheMainWindowCentredWithItsTitleAndP
 
   WCHAR title[128] = {};
   GetWindowTextW(main, title, 128);
-  EXPECT_EQ(std::u16string(title), std::u16string(Skarn::LoadResStringEx(2033)) + u" - " +
-                                       Skarn::LoadResStringEx(12107));
+  EXPECT_EQ(std::u16string(title),
+            std::u16string(Skarn::LoadResStringEx(2033)) + u" - " + Skarn::LoadResStringEx(12107));
 
   // The sign-in window goes with the first second of the hide timer.
   Advance(1000);
@@ -103,7 +103,7 @@ TEST_F(MainFrameSignedInTest, SigningInOpensTheMainWindowCentredWithItsTitleAndP
   const struct {
     UINT id;
     const WCHAR* panel;
-  } pages[] = {{2, u"panel_home"},   {3, u"panel_chat"},     {4, u"panel_phone"},
+  } pages[] = {{2, u"panel_home"},     {3, u"panel_chat"},     {4, u"panel_phone"},
                {5, u"panel_mettings"}, {6, u"panel_contacts"}, {10833, u"search_detail_view"}};
   for (const auto& page : pages) {
     SCOPED_TRACE(page.id);
