@@ -1,17 +1,9 @@
 #pragma once
-// The chat page's view, the panel the main window's layout places for "ChatPanel": a container
-// that its controller makes and the control tree owns. It tells the controller when the tree
-// initialises it (view event 0) and when it goes (view event 1, from its destructor, before
-// its children go).
+// The chat page's view, the panel the main window's layout places for "ChatPanel".
 
-#include "duilib/ContainerUI.h"
-#include "module/PTUIViewBase.h"
+#include "module/PTUIPagePanel.h"
 
-class CChatPagePanel : public CPTUIViewBase, public DuiLib::CContainerUI {
+class CChatPagePanel : public CPTUIPagePanel {
  public:
-  CChatPagePanel();
-  ~CChatPagePanel() override;
-
   LPCTSTR GetClass() const override;
-  void DoInit() override;
 };

@@ -1,17 +1,9 @@
 #pragma once
-// The contacts page's view, the panel the main window's layout places for "ContactsPanel": a
-// container that its controller makes and the control tree owns. It tells the controller when the
-// tree initialises it (view event 0) and when it goes (view event 1, from its destructor, before
-// its children go).
+// The contacts page's view, the panel the main window's layout places for "ContactsPanel".
 
-#include "duilib/ContainerUI.h"
-#include "module/PTUIViewBase.h"
+#include "module/PTUIPagePanel.h"
 
-class CContactsPagePanel : public CPTUIViewBase, public DuiLib::CContainerUI {
+class CContactsPagePanel : public CPTUIPagePanel {
  public:
-  CContactsPagePanel();
-  ~CContactsPagePanel() override;
-
   LPCTSTR GetClass() const override;
-  void DoInit() override;
 };

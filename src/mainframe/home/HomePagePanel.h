@@ -1,17 +1,9 @@
 #pragma once
-// The home page's view, the panel the main window's layout places for "HomePanel": a container
-// that its controller makes and the control tree owns. It tells the controller when the tree
-// initialises it (view event 0) and when it goes (view event 1, from its destructor, before
-// its children go).
+// The home page's view, the panel the main window's layout places for "HomePanel".
 
-#include "duilib/ContainerUI.h"
-#include "module/PTUIViewBase.h"
+#include "module/PTUIPagePanel.h"
 
-class CHomePagePanel : public CPTUIViewBase, public DuiLib::CContainerUI {
+class CHomePagePanel : public CPTUIPagePanel {
  public:
-  CHomePagePanel();
-  ~CHomePagePanel() override;
-
   LPCTSTR GetClass() const override;
-  void DoInit() override;
 };
