@@ -101,7 +101,6 @@ IVrelConfMgrAPI* FindConfModule(Vrel::IVrelMessageQueueService* service) {
                                                  kClassId_IVrelConfMgrAPI);
 }
 
-
 bool IsKeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 std::u16string TextWithSeparator(UINT id) {
