@@ -585,7 +585,7 @@ void CMainFrameController::OnNotify(UINT id, WPARAM value1, LPARAM) {
     case kNotifyChatFontScaleChanged:
       if (IsWindowAlive()) m_pWindow->ApplyChatScale();
       if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
-        if (IsWindowAlive() && m_pWindow->GetTabButton(3)) sip->ApplyChatScale();
+        if (IsWindowAlive() && m_pWindow->HasPagePanel(3)) sip->ApplyChatScale();
       break;
     case kNotifySignInResult: OnSignedIn(value1); break;
     case kNotifyAppEvent7:

@@ -138,6 +138,10 @@ class CMainFrameWindow : public CPTUIWinPopupBase,
   DuiLib::CContainerUI* GetTabBar() const;
   DuiLib::CTabLayoutUI* GetPageLayout() const { return m_pPageLayout; }
   DuiLib::COptionUI* GetTabButton(int page) const;
+  // Whether the layout placed the page's panel.
+  bool HasPagePanel(int page) const {
+    return page >= 1 && page <= kPageCount && m_pPagePanels[page - 1] != nullptr;
+  }
   Skarn::CNewAvatarUI* GetAvatar() const { return m_pAvatar; }
   Skarn::CClickableRichEdit* GetSearchBox() const { return m_pSearchBox; }
 
