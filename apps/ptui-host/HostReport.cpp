@@ -94,21 +94,25 @@ void PrintDesktopState(sim::SimHost& sim) {
   for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
 }
 
-int WriteSnapshots(const std::string& folder) {
+bool WriteWindowPicture(HWND hwnd, const std::string& folder) {
+  WCHAR cls[256] = {};
+  GetClassNameW(hwnd, cls, 255);
+  const std::string className = pt::Utf16ToUtf8(cls);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  HDC dc = GetDC(hwnd);
+  const std::string path = folder + "/" + SafeName(className) + ".png";
+  const bool written = dc && pt::testing::WritePng(dc, path);
+  if (written) std::printf("picture of %s: %s\n", className.c_str(), path.c_str());
+  if (dc) ReleaseDC(hwnd, dc);
+  return written;
+}
+
+int WriteSnapshots(const std::string& folder) {
   int written = 0;
-  for (const WindowInfo& w : TopLevelWindows()) {
-    if (!w.visible) continue;
-    RedrawWindow(w.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    HDC dc = GetDC(w.hwnd);
-    std::string path = folder + "/" + SafeName(w.className) + ".png";
-    if (dc && pt::testing::WritePng(dc, path)) {
-      std::printf("picture of %s: %s\n", w.className.c_str(), path.c_str());
-      ++written;
-    }
-    if (dc) ReleaseDC(w.hwnd, dc);
-  }
+  for (const WindowInfo& w : TopLevelWindows())
+    if (w.visible && WriteWindowPicture(w.hwnd, folder)) ++written;
   return written;
 }
 

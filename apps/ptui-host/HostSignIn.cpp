@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "HostReport.h"
+#include "HostUi.h"
 #include "duilib/UIlib.h"
 #include "sim/SimHost.h"
-#include "skarn/KUIWindowBaseImpl.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -19,24 +19,13 @@ namespace {
 constexpr char16_t kDemoPassword[] = u"Quill-demo-2026";
 constexpr char16_t kWrongPassword[] = u"not-the-demo-password";
 
-// The window object behind a window of the kit, as the kit itself finds it.
-DuiLib::CControlUI* FindNamed(HWND hwnd, const char16_t* name) {
-  auto* wnd = reinterpret_cast<DuiLib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  auto* window = dynamic_cast<Skarn::CKUIWindowBaseImpl*>(wnd);
-  return window ? window->GetPaintManager()->FindControl(name) : nullptr;
-}
-
 bool ClickNamed(HWND hwnd, const char16_t* name, bool pump = true) {
   DuiLib::CControlUI* control = FindNamed(hwnd, name);
   if (!control || !control->IsVisible()) {
     std::printf("sign-in: %s is not shown\n", pt::Utf16ToUtf8(name).c_str());
     return false;
   }
-  const RECT rc = control->GetPos();
-  const int x = (rc.left + rc.right) / 2;
-  const int y = (rc.top + rc.bottom) / 2;
-  pt::testing::MoveMouse(hwnd, x, y);
-  pt::testing::Click(hwnd, x, y);
+  ClickControl(hwnd, control);
   if (pump) {
     pt::testing::PumpUntilIdle();
     return true;

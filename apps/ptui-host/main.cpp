@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "HostMainWindow.h"
 #include "HostReport.h"
 #include "HostSignIn.h"
 #include "host/IVrelMessageQueueClient.h"
@@ -329,6 +330,7 @@ int main(int argc, char** argv) {
 
   if (!host::SignInThroughTheWindow(*backend, options.snapshots))
     std::printf("the sign-in through the window failed\n");
+  else host::ShowMainWindow(options.snapshots);
   host::PrintShortcuts();
   if (!options.script.empty()) {
     pt::testing::PumpUntilIdle();

@@ -1,0 +1,121 @@
+#include "HostMainWindow.h"
+
+#include <cstdio>
+#include <string>
+
+#include "HostReport.h"
+#include "HostUi.h"
+#include "duilib/BubbleOptionUI.h"
+#include "duilib/UIlib.h"
+#include "testing/Desktop.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace host {
+
+namespace {
+
+constexpr char16_t kMainWindowClass[] = u"TKPTMainFrmWndClassEx";
+constexpr int kBadgeWaitMs = 1100;
+// The tab buttons of pages 1 to 5.
+constexpr const char16_t* kTabs[] = {u"tbtn_home", u"tbtn_chats", u"tbtn_sipcall",
+                                     u"tbtn_mymeeting", u"tbtn_contacts"};
+
+std::string Utf8(const DuiLib::CDuiString& text) { return pt::Utf16ToUtf8(text.GetData()); }
+
+// The page of the selected tab button, 0 when none is.
+int SelectedPage(HWND hwnd) {
+  for (int i = 0; i < 5; ++i)
+    if (auto* tab = dynamic_cast<DuiLib::COptionUI*>(FindNamed(hwnd, kTabs[i])))
+      if (tab->IsSelected()) return i + 1;
+  return 0;
+}
+
+// Wide while the tab bar sits in the top bar, narrow while it sits in the bottom container.
+const char* LayoutMode(HWND hwnd) {
+  DuiLib::CControlUI* bar = FindNamed(hwnd, u"panel_tab_bar");
+  DuiLib::CControlUI* parent = bar ? bar->GetParent() : nullptr;
+  if (!parent) return "unknown (no tab bar)";
+  const DuiLib::CDuiString name = parent->GetName();
+  if (name == u"tabbar_container_top") return "wide";
+  if (name == u"tabbar_container_bottom") return "narrow";
+  return "unknown";
+}
+
+void PrintState(HWND hwnd, const char* step) {
+  const int page = SelectedPage(hwnd);
+  const char* state = IsIconic(hwnd) ? "minimised" : IsZoomed(hwnd) ? "maximised" : "normal";
+  std::printf("main window after %s: page %d (%s), %s, %s, %s\n", step, page,
+              page ? pt::Utf16ToUtf8(kTabs[page - 1]).c_str() : "no tab selected", state,
+              IsWindowVisible(hwnd) ? "visible" : "hidden",
+              GetActiveWindow() == hwnd ? "active" : "not active");
+}
+
+void PrintWindow(HWND hwnd) {
+  WCHAR title[256] = {};
+  GetWindowTextW(hwnd, title, 255);
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  std::printf("main window %s \"%s\" at (%ld,%ld) %ldx%ld, %s layout, page %d\n",
+              pt::Utf16ToUtf8(kMainWindowClass).c_str(), pt::Utf16ToUtf8(title).c_str(),
+              static_cast<long>(rc.left), static_cast<long>(rc.top),
+              static_cast<long>(rc.right - rc.left), static_cast<long>(rc.bottom - rc.top),
+              LayoutMode(hwnd), SelectedPage(hwnd));
+  for (int i = 0; i < 5; ++i) {
+    auto* tab = dynamic_cast<DuiLib::CBubbleOptionUI*>(FindNamed(hwnd, kTabs[i]));
+    if (!tab) {
+      std::printf("  tab %d %-14s missing\n", i + 1, pt::Utf16ToUtf8(kTabs[i]).c_str());
+      continue;
+    }
+    std::printf("  tab %d %-14s \"%s\", %s, bubble \"%s\"%s\n", i + 1,
+                pt::Utf16ToUtf8(kTabs[i]).c_str(), Utf8(tab->GetText()).c_str(),
+                tab->IsVisible() ? "shown" : "hidden", Utf8(tab->GetBubbleText()).c_str(),
+                tab->IsShowDot() ? ", dot" : "");
+  }
+}
+
+}  // namespace
+
+bool ShowMainWindow(const std::string& snapshots) {
+  // The tab badges are counted on a timer a second after the sign-in.
+  for (int ms = 0; ms < kBadgeWaitMs; ms += 100) pt::testing::AdvanceClock(100);
+  pt::testing::PumpUntilIdle();
+  HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
+  if (!hwnd || !IsWindowVisible(hwnd)) {
+    std::printf("main window: not shown after the sign-in\n");
+    return false;
+  }
+  if (!PaintManagerOf(hwnd)) {
+    std::printf("main window: its content cannot be read\n");
+    return false;
+  }
+  PrintWindow(hwnd);
+  if (snapshots.empty())
+    std::printf("picture of the main window not written: no --snapshot folder\n");
+  else WriteWindowPicture(hwnd, snapshots);
+
+  if (ClickControl(hwnd, FindNamed(hwnd, u"tbtn_chats"))) {
+    pt::testing::PumpUntilIdle();
+    PrintState(hwnd, "a click on the chat tab");
+  } else {
+    std::printf("main window: the chat tab is not shown\n");
+  }
+
+  pt::testing::SendKey(hwnd, VK_CONTROL, true);
+  pt::testing::SendKey(hwnd, VK_TAB, true);
+  pt::testing::SendKey(hwnd, VK_TAB, false);
+  pt::testing::SendKey(hwnd, VK_CONTROL, false);
+  pt::testing::PumpUntilIdle();
+  PrintState(hwnd, "Ctrl+Tab");
+
+  SendMessageW(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  pt::testing::PumpUntilIdle();
+  PrintState(hwnd, "minimise");
+
+  SendMessageW(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+  pt::testing::PumpUntilIdle();
+  PrintState(hwnd, "restore");
+  return true;
+}
+
+}  // namespace host

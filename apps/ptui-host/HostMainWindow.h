@@ -1,0 +1,14 @@
+#pragma once
+// The main window as the host sees it after the sign-in: its place, layout mode, page and
+// tab buttons, a picture of it, then what a user's chat-tab click, Ctrl+Tab, minimise and
+// restore do to the page and the window's state.
+
+#include <string>
+
+namespace host {
+
+// Prints the main window and drives it; false when it is not shown after the sign-in.
+// `snapshots` is the folder of its picture (none when empty).
+bool ShowMainWindow(const std::string& snapshots);
+
+}  // namespace host

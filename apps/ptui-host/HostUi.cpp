@@ -1,0 +1,33 @@
+#include "HostUi.h"
+
+#include "duilib/UIlib.h"
+#include "skarn/KUIWindowBaseImpl.h"
+#include "testing/Desktop.h"
+#include "win32/Win32.h"
+
+namespace host {
+
+DuiLib::CPaintManagerUI* PaintManagerOf(HWND hwnd) {
+  if (!hwnd || !IsWindow(hwnd)) return nullptr;
+  // The kit keeps its window object in the window's user data.
+  auto* wnd = reinterpret_cast<DuiLib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* window = dynamic_cast<Skarn::CKUIWindowBaseImpl*>(wnd);
+  return window ? window->GetPaintManager() : nullptr;
+}
+
+DuiLib::CControlUI* FindNamed(HWND hwnd, const char16_t* name) {
+  DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
+  return pm ? pm->FindControl(name) : nullptr;
+}
+
+bool ClickControl(HWND hwnd, DuiLib::CControlUI* control) {
+  if (!control || !control->IsVisible()) return false;
+  const RECT rc = control->GetPos();
+  const int x = (rc.left + rc.right) / 2;
+  const int y = (rc.top + rc.bottom) / 2;
+  pt::testing::MoveMouse(hwnd, x, y);
+  pt::testing::Click(hwnd, x, y);
+  return true;
+}
+
+}  // namespace host
