@@ -167,6 +167,7 @@ bool SimMessenger::LeaveSession(const WCHAR* sessionId, int flag) {
 
 bool SimMessenger::RemoveSession(const WCHAR* sessionId) {
   calls_.Add("RemoveSession", sessionId);
+  ++sessionsGeneration_;
   return sessionId && sessions_.erase(sessionId) > 0;
 }
 
@@ -220,6 +221,7 @@ bool SimMessenger::AddContact(const WCHAR* jid, int flag) {
 bool SimMessenger::RemoveSessions(const IdList& sessionIds) {
   calls_.Add("RemoveSessions", sessionIds);
   bool any = false;
+  ++sessionsGeneration_;
   for (const std::u16string& id : sessionIds) any = sessions_.erase(id) > 0 || any;
   return any;
 }
@@ -336,6 +338,7 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group) {
   };
   auto session = std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead);
   SimSession& ref = *session;
+  ++sessionsGeneration_;
   sessions_[id] = std::move(session);
   return ref;
 }
@@ -426,9 +429,13 @@ void SimMessenger::RaiseMemberLeftResult(const std::u16string& groupId, const st
 
 bool SimMessenger::RaiseGroupRemoved(const std::u16string& groupId) {
   if (!FindGroup(groupId.c_str())) return false;
-  Post([this, groupId] { sessions_.erase(groupId); },
-       {{"IKavoMessengerUI::OnGroupRemoved",
-         [groupId](IKavoMessengerUI* ui) { ui->OnGroupRemoved(groupId.c_str()); }}});
+  Post(
+      [this, groupId] {
+        ++sessionsGeneration_;
+        sessions_.erase(groupId);
+      },
+      {{"IKavoMessengerUI::OnGroupRemoved",
+        [groupId](IKavoMessengerUI* ui) { ui->OnGroupRemoved(groupId.c_str()); }}});
   return true;
 }
 
@@ -506,7 +513,16 @@ void SimMessenger::KeepOnlyCurrentDevice() {
 
 IMessengerSession* SimMessenger::GetSessionAt(int index) {
   if (index < 0 || index >= GetSessionCount()) return nullptr;
-  return std::next(sessions_.begin(), index)->second.get();
+  // A walk asks for 0, 1, 2, ... in turn: each step goes on from the last one instead of
+  // from the start, so a walk costs the sessions once. Any change of the map starts anew.
+  if (walkGeneration_ != sessionsGeneration_ || walkIndex_ < 0 || index < walkIndex_) {
+    walkAt_ = sessions_.begin();
+    walkIndex_ = 0;
+    walkGeneration_ = sessionsGeneration_;
+  }
+  walkAt_ = std::next(walkAt_, index - walkIndex_);
+  walkIndex_ = index;
+  return walkAt_->second.get();
 }
 
 bool SimMessenger::GetPendingRequestAt(int index, tagPendingRequestItem& item) {

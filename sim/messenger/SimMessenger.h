@@ -126,6 +126,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int requestCounter_ = 0;
   std::map<std::u16string, std::unique_ptr<SimBuddy>> buddies_;
   std::map<std::u16string, std::unique_ptr<SimSession>> sessions_;
+  // Where the session walk (GetSessionAt) stands, valid while the generation is the map's.
+  unsigned sessionsGeneration_ = 0;
+  unsigned walkGeneration_ = 0;
+  int walkIndex_ = -1;
+  std::map<std::u16string, std::unique_ptr<SimSession>>::iterator walkAt_;
   std::unique_ptr<SimThreadDataService> threads_;
   // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
   std::shared_ptr<bool> alive_;

@@ -12,7 +12,6 @@
 #include "mainframe/MainFrameDataModel.h"
 #include "mainframe/NotifyBarContainerUI.h"
 #include "mainframe/ResourceIds.h"
-#include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/ShortcutMgr.h"
@@ -273,6 +272,10 @@ LRESULT CMainFrameWindow::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
       ::RemovePropW(m_hWnd, kWindowProperty);
       Send(kNotifyMainFrameDestroyed);
       AttachDelegates(false);
+      // The tab bar's two homes keep it while it moves; whichever holds it now deletes it
+      // with the window.
+      if (m_pTabBarTop) m_pTabBarTop->SetAutoDestroy(true);
+      if (m_pTabBarBottom) m_pTabBarBottom->SetAutoDestroy(true);
       CImageViewerUI::SetHostContainer(&m_pm, nullptr);
       FireViewDestroy();
       ForgetControls();
@@ -353,7 +356,7 @@ void CMainFrameWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
   FLASHWINFO stop = {sizeof(FLASHWINFO), m_hWnd, FLASHW_STOP, 0, 0};
   ::FlashWindowEx(&stop);
   if (m_diskCheckPending) CheckDiskSpace();
-  PostRestoreChatFocus();
+  // The chat input's focus comes back with the chat pages, after the activation finished.
 }
 
 bool CMainFrameWindow::OnSysCommand(WPARAM wParam) {
@@ -617,10 +620,6 @@ void CMainFrameWindow::SwitchPage(bool forward) {
 void CMainFrameWindow::RememberChatFocus(int) { m_restoreChatFocus = false; }
 
 void CMainFrameWindow::RestoreChatFocus() { m_restoreChatFocus = false; }
-
-void CMainFrameWindow::PostRestoreChatFocus() {
-  PostMethodInvoke(this, &CMainFrameWindow::RestoreChatFocus);
-}
 
 // ---- Search box and search detail ----
 

@@ -209,7 +209,6 @@ class CMainFrameWindow : public CPTUIWinPopupBase,
   void RunPendingLaunch(WPARAM address, LPARAM show);
   void StartClipboardListener();
   void ReleaseTaskbar();
-  void PostRestoreChatFocus();
 
   CMainFrameController* m_pOwner = nullptr;
   CMainFrameEventHandler* m_pHandler = nullptr;
