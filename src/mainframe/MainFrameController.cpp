@@ -388,11 +388,10 @@ void CMainFrameController::OnLayoutModeChanged(int mode) {
 void CMainFrameController::AutoSwitchLayoutMode() {
   if (!IsWindowAlive()) return;
   HWND hwnd = m_pWindow->GetHWND();
-  int allowed = 1;
-  InvokeEditionHook(20, 168, 1, &allowed);
-  const int scale = DuiLib::CHighDpi::CalculateScaleFactor(m_pWindow->GetPaintManager()->GetDPI());
+  const int scale = m_pWindow->GetPaintManager()->GetScale();
   const int wanted =
-      allowed && ClientWidth(hwnd) > DuiLib::CHighDpi::MulDivRound(kWideLayoutMinWidth, scale, 100)
+      IsWideLayoutAllowed() &&
+              ClientWidth(hwnd) > DuiLib::CHighDpi::MulDivRound(kWideLayoutMinWidth, scale, 100)
           ? 1
           : 0;
   if (wanted == IsLandscapeMode()) return;
@@ -412,15 +411,25 @@ void CMainFrameController::ToggleViewMode() {
 
 void CMainFrameController::OnUserDataReloaded() {
   if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->Load();
+  if (!IsWideLayoutAllowed()) SetMainFrameLandscapeMode(0);
+}
+
+bool CMainFrameController::IsWideLayoutAllowed() {
   int allowed = 1;
   InvokeEditionHook(20, 168, 1, &allowed);
-  if (!allowed) SetMainFrameLandscapeMode(0);
+  return allowed != 0;
+}
+
+void CMainFrameController::RefreshAccountView() {
+  UpdateTabVisibility();
+  UpdateUserInfo();
+  UpdateTitle();
 }
 
 bool CMainFrameController::EnsureWideMinimumWidth() {
   if (!IsWindowAlive() || IsLandscapeMode() != 1) return false;
   HWND hwnd = m_pWindow->GetHWND();
-  const int scale = DuiLib::CHighDpi::CalculateScaleFactor(m_pWindow->GetPaintManager()->GetDPI());
+  const int scale = m_pWindow->GetPaintManager()->GetScale();
   const int minimum = DuiLib::CHighDpi::MulDivRound(kWideMinimumWidth, scale, 100);
   RECT client = {};
   ::GetClientRect(hwnd, &client);
@@ -449,7 +458,7 @@ void CMainFrameController::ClampSizing(WPARAM edge, RECT* rc) {
   int minimum = kSearchDetailMinWidth;
   if (CSearchDetailPanel* panel = m_pWindow->GetSearchDetailPanel())
     minimum = std::max(minimum, panel->GetViewMinWidth());
-  const int scale = DuiLib::CHighDpi::CalculateScaleFactor(m_pWindow->GetPaintManager()->GetDPI());
+  const int scale = m_pWindow->GetPaintManager()->GetScale();
   RECT window = {}, client = {};
   ::GetWindowRect(hwnd, &window);
   ::GetClientRect(hwnd, &client);
@@ -589,18 +598,12 @@ void CMainFrameController::OnNotify(UINT id, WPARAM value1, LPARAM) {
       break;
     case kNotifySignInResult: OnSignedIn(value1); break;
     case kNotifyAppEvent7:
-      UpdateTabVisibility();
-      UpdateUserInfo();
-      UpdateTitle();
+      RefreshAccountView();
       if (IsWindowAlive()) m_pWindow->SetTabBubbleText(u"tbtn_chats", u"");
       break;
     case kNotifySignedOutState: OnSignedOut(); break;
     case kNotifyQuitting: OnSigningOut(); break;
-    case kNotifyAppStatePost:
-      UpdateTabVisibility();
-      UpdateUserInfo();
-      UpdateTitle();
-      break;
+    case kNotifyAppStatePost: RefreshAccountView(); break;
     case kNotifyAppEvent12: UpdateAvatar(); break;
     case kNotifyUnreadCountsChanged:
     case kNotifySessionUpdated:

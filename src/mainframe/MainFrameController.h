@@ -148,6 +148,10 @@ class CMainFrameController : public CPTUIControllerBase,
   void OnMainFrameEvent(WPARAM value);
   void OnConferenceStateChanged();
   void OnUserDataReloaded();
+  // The edition may keep the main window in the narrow layout.
+  static bool IsWideLayoutAllowed();
+  // Tabs, user name, avatar, presence and title, after the account's data changed.
+  void RefreshAccountView();
 
   // Status services.
   void OnSignedIn(WPARAM result);

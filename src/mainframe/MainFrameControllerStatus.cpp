@@ -23,6 +23,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/OsVersion.h"
+#include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/IPTUIIMPresenceManager.h"
@@ -57,13 +58,8 @@ constexpr int kStateAway = 1;
 constexpr int kSetAvailable = 3;
 constexpr int kSetAway = 1;
 
-Vrel::CStringW ResText(UINT id) { return Skarn::LoadResStringEx(id); }
-
-Vrel::CStringW FormatCount(UINT id, int count) {
-  Vrel::CStringW text;
-  text.Format(ResText(id).GetString(), count);
-  return text;
-}
+using module_res::Formatted;
+using module_res::Text;
 
 // The status text of the account: busy (12108), busy with the second flag (12109), else
 // available (12107).
@@ -221,13 +217,13 @@ void CMainFrameController::UpdateTitle() {
   if (!IsWindowAlive()) return;
   IPTUIAccountManager* account = GetPTUIAccountManager();
   Vrel::CStringW title =
-      ResText(account && account->UseAlternateProductTitle() ? kStringAlternateTitle
-                                                             : kStringMainFrameTitle);
+      Text(account && account->UseAlternateProductTitle() ? kStringAlternateTitle
+                                                          : kStringMainFrameTitle);
   UINT suffix = 0;
   if (!account || !account->IsLoggedIn() || m_connectionLost) suffix = kStringConnecting;
   else if (m_messengerUnavailable) suffix = kStringChatUnavailable;
   else suffix = StatusTextId(account);
-  Vrel::CStringW suffixText = ResText(suffix);
+  Vrel::CStringW suffixText = Text(suffix);
   if (!suffixText.IsEmpty()) title += u" - " + suffixText;
   ::SetWindowTextW(m_pWindow->GetHWND(), title.GetString());
 }
@@ -285,8 +281,8 @@ void CMainFrameController::UpdatePresence() {
   // The screen reader hears who is signed in, with presence and status.
   Vrel::CStringW name = u"Kavo, ";
   if (app) name += app->GetMyDisplayName();
-  name += u", " + ResText(kStringAvatarRole) + u", " + presenceText + u", " +
-          ResText(StatusTextId(account));
+  name +=
+      u", " + Text(kStringAvatarRole) + u", " + presenceText + u", " + Text(StatusTextId(account));
   Skarn::CAccHelper::SetAccDisplayName(avatar, name.GetString());
 }
 
@@ -369,14 +365,14 @@ void CMainFrameController::CheckInactivity() {
     const LONGLONG limit = profile->GetSessionTimeLimit();
     if (limit != 0 && m_idleReference > 0 &&
         Vrel::Time::NowMs() - m_idleReference >= limit * kMinuteMs) {
-      if (account) account->SignOut(ResText(kStringSessionLimitSignOut).GetString());
+      if (account) account->SignOut(Text(kStringSessionLimitSignOut).GetString());
       return;
     }
   }
   if (messenger) {
     const LONGLONG limit = messenger->GetIdleLimitMinutes();
     if (limit != 0 && static_cast<LONGLONG>(idleMs) >= limit * kMinuteMs && account)
-      account->SignOut(FormatCount(kStringIdleSignOut, static_cast<int>(limit)).GetString());
+      account->SignOut(Formatted(kStringIdleSignOut, static_cast<int>(limit)).GetString());
   }
 }
 
@@ -428,7 +424,7 @@ void CMainFrameController::UpdatePhoneTab() {
   Vrel::CStringW suffix;
   for (int i = 0; i < 3; ++i) {
     if (counts[i] == 0) continue;
-    suffix += counts[i] == 1 ? ResText(kOne[i]) : FormatCount(kMany[i], counts[i]);
+    suffix += counts[i] == 1 ? Text(kOne[i]) : Formatted(kMany[i], counts[i]);
     suffix += u" ";
   }
   Vrel::CStringW text;
@@ -539,11 +535,11 @@ void CMainFrameController::CheckPendingRecording() {
 void CMainFrameController::ShowPendingRecordingNotice(Vrel::CStringW id) {
   tagSimpleDlgParams params;
   params.owner = GetMainFrameHwnd();
-  params.caption = ResText(kStringMainFrameTitle);
-  params.title = ResText(kStringRecordingTitle);
-  params.description = ResText(kStringRecordingText);
-  params.okText = ResText(kStringRecordingAction);
-  params.cancelText = ResText(kStringCancel);
+  params.caption = Text(kStringMainFrameTitle);
+  params.title = Text(kStringRecordingTitle);
+  params.description = Text(kStringRecordingText);
+  params.okText = Text(kStringRecordingAction);
+  params.cancelText = Text(kStringCancel);
   params.iconImage = kRecordingWarningDrawing;
   params.callerString = id;
   params.okCode = kRecordingOkCode;

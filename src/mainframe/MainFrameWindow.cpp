@@ -617,9 +617,9 @@ void CMainFrameWindow::SwitchPage(bool forward) {
 
 // The chat page's input and its focus arrive with the chat pages; until then there is no
 // chat input to remember.
-void CMainFrameWindow::RememberChatFocus(int) { m_restoreChatFocus = false; }
+void CMainFrameWindow::RememberChatFocus(int) {}
 
-void CMainFrameWindow::RestoreChatFocus() { m_restoreChatFocus = false; }
+void CMainFrameWindow::RestoreChatFocus() {}
 
 // ---- Search box and search detail ----
 

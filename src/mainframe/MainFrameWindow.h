@@ -244,7 +244,6 @@ class CMainFrameWindow : public CPTUIWinPopupBase,
   bool m_bPlaced = false;
   bool m_bTopBarLaidOut = false;
   UINT m_taskbarButtonCreated = 0;
-  bool m_restoreChatFocus = false;
   bool m_diskCheckPending = true;
   bool m_bClipboardListening = false;
   bool m_delegatesAttached = false;

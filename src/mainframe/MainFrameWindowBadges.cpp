@@ -20,6 +20,7 @@
 #include "mainframe/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/OsVersion.h"
+#include "module/ResourceText.h"
 #include "module/ShellLaunch.h"
 #include "module/YLWndContainer.h"
 #include "notifications/presence/AccNotify.h"
@@ -35,18 +36,8 @@ constexpr UINT kAnnouncePeriodMs = 30000;
 constexpr ULONGLONG kLowDiskBytes = 524288000;  // 500 MiB
 constexpr DWORD kCallBarColor = 0xFF0E71EB;
 
-Vrel::CStringW ResText(UINT id) { return Skarn::LoadResStringEx(id); }
-
-Vrel::CStringW FormatCount(UINT id, int count) {
-  Vrel::CStringW text;
-  text.Format(ResText(id).GetString(), count);
-  return text;
-}
-
-bool IsWebAddress(const Vrel::CStringW& address) {
-  return _wcsnicmp(address.GetString(), u"https://", 8) == 0 ||
-         _wcsnicmp(address.GetString(), u"http://", 7) == 0;
-}
+using module_res::Formatted;
+using module_res::Text;
 
 }  // namespace
 
@@ -63,7 +54,7 @@ void CMainFrameWindow::SetChatTabBubble(const WCHAR* text, bool dot) {
   if (tab->HasAccObject()) {
     const int n = text ? _wtoi(text) : 0;
     Skarn::CAccHelper::SetAccSuffixName(
-        tab, n != 0 ? FormatCount(kStringChatUnreadMany, n).GetString() : u"");
+        tab, n != 0 ? Formatted(kStringChatUnreadMany, n).GetString() : u"");
   }
 }
 
@@ -94,7 +85,7 @@ void CMainFrameWindow::PlaceTabBadge(DuiLib::CBubbleOptionUI* tab) {
   if (!tab) return;
   IPTUIChatManager* chat = GetPTUIChatManager();
   if (tab == m_pTabButtons[1] && chat && chat->GetMessengerUIState() == 2) {
-    tab->SetToolTip(ResText(kStringChatRestricted).GetString());
+    tab->SetToolTip(Text(kStringChatRestricted).GetString());
     if (CYLWndContainer::GetInstance()->IsTabTipVisible()) UpdateChatTabTipPosition();
   } else {
     Skarn::CAccHelper::AutoToolTipLabel(tab);
@@ -143,11 +134,9 @@ void CMainFrameWindow::UpdateChatTabTip(bool show) {
     ns_kavo_messager::IMessengerBuddy* buddy =
         messenger->GetBuddyWithJid(item.firstId.c_str(), 0, 1);
     if (!buddy) buddy = messenger->GetBuddyWithJid(item.secondId.c_str(), 0, 1);
-    Vrel::CStringW text;
     // The tip shows plain text, so a name that looks like markup stays a name.
-    text.Format(ResText(kStringContactRequestTip).GetString(),
-                buddy ? buddy->GetScreenName() : u"");
-    CYLWndContainer::GetInstance()->ShowTabTip(tab, text);
+    CYLWndContainer::GetInstance()->ShowTabTip(
+        tab, Formatted(kStringContactRequestTip, buddy ? buddy->GetScreenName() : u""));
     messenger->SetRequestTipShown();
     return;
   }
@@ -290,14 +279,14 @@ void CMainFrameWindow::OnTopNotificationLink(DuiLib::TNotifyUI& msg) {
   const DuiLib::CDuiString linkText =
       m_pTopNoticeLabel->GetLinkContent(static_cast<int>(msg.wParam));
   Vrel::CStringW address;
-  if (linkText == ResText(kStringNoticeLinkFirst).GetString())
+  if (linkText == Text(kStringNoticeLinkFirst).GetString())
     address = app->GetWebAddress(kStringNoticeLinkFirst);
-  else if (linkText == ResText(kStringNoticeLinkSecond).GetString())
+  else if (linkText == Text(kStringNoticeLinkSecond).GetString())
     address = app->GetWebAddress(kStringNoticeLinkSecond);
   else if (linkText == u"Information Barriers")
     address = app->GetWebAddress(kWebAddressInformationBarriers);
   // Whatever supplies the address, only web pages are opened from the notice.
-  if (address.IsEmpty() || !IsWebAddress(address)) return;
+  if (!IsShellTargetAccepted(kShellOpenWebLink, address.GetString(), nullptr)) return;
   m_pendingLaunches.push_back(std::make_unique<Vrel::CStringW>(address));
   m_pm.SendNotify(nullptr, u"asyncop_shellexecute",
                   reinterpret_cast<WPARAM>(m_pendingLaunches.back().get()), SW_SHOWNORMAL, true);
@@ -323,7 +312,7 @@ void CMainFrameWindow::CheckDiskSpace() {
   ULARGE_INTEGER available = {}, total = {}, free = {};
   if (!::GetDiskFreeSpaceExA(drive, &available, &total, &free)) return;
   if (available.QuadPart >= kLowDiskBytes) ShowTopNotification(kTopNoticeDiskSpace, false, nullptr);
-  else ShowTopNotification(kTopNoticeDiskSpace, true, ResText(kStringLowDiskSpace).GetString());
+  else ShowTopNotification(kTopNoticeDiskSpace, true, Text(kStringLowDiskSpace).GetString());
 }
 
 // ---- Call top bar ----
@@ -362,7 +351,7 @@ void CMainFrameWindow::ShowCallTopBar(const WCHAR* text, const WCHAR* accName, b
   }
   m_pCallTopBar->SetText(escaped.c_str());
   Vrel::CStringW name = accName ? accName : u"";
-  name += ResText(kStringCallBarSuffix);
+  name += Text(kStringCallBarSuffix);
   Skarn::CAccHelper::SetAccDisplayName(m_pCallTopBar, name.GetString());
   if (m_pBarPbx) m_pBarPbx->SetWantShown(true);
 }
