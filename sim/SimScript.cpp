@@ -54,6 +54,7 @@ void SimScript::LeaveNotice(int countdown, int value) {
 }
 
 void SimScript::SetMessengerState(int state) { host_.Messenger().state_ = state; }
+void SimScript::SetSessionMuted(const std::u16string&, bool) {}
 
 void SimScript::SetPhoneBusy(bool busy) { host_.App().phone_.busy = busy ? TRUE : FALSE; }
 

@@ -51,6 +51,8 @@ class SimScript {
   // What the messenger's GetMessengerState answers from now on (1 usable, 2 chat
   // unavailable); no sink hears of it.
   void SetMessengerState(int state);
+  // The notification settings' mute switch of a session.
+  void SetSessionMuted(const std::u16string& sessionId, bool muted);
   // Whether the app module's phone object answers that it is busy (default not).
   void SetPhoneBusy(bool busy);
 

@@ -6,6 +6,8 @@
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
+class IWebFile;
+
 class IFileContentMgr {
  public:
   virtual ~IFileContentMgr() = default;
@@ -15,4 +17,16 @@ class IFileContentMgr {
   // the store does not know the file.
   virtual bool UnshareFile(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
                            std::u16string& answer) = 0;
+
+  // Lends a file by id, or the file of a message (session id, the message's second id and
+  // two values that choose it); null when there is none. Every lent file goes back through
+  // ReleaseFile.
+  virtual IWebFile* GetFileById(const WCHAR* /*fileId*/) { return nullptr; }
+  virtual IWebFile* GetFileForMessage(const WCHAR* /*sessionId*/, const WCHAR* /*linkedId*/,
+                                      int /*first*/, int /*second*/) {
+    return nullptr;
+  }
+  virtual void ReleaseFile(IWebFile* /*file*/) {}
+  // The store's first option (role name): 1 when on.
+  virtual int GetContentOption() { return 0; }
 };

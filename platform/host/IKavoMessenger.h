@@ -10,8 +10,11 @@
 
 namespace ns_kavo_messager {
 
+class IKavoBuddyGroup;
 class IKavoMessengerUI;
 class IKavoPublicRoomSearch;
+class IMessengerListEntry;
+class IRichTextBuilder;
 class IMessengerBuddy;
 class IMessengerGroup;
 class IMessengerSession;
@@ -130,6 +133,94 @@ class IKavoMessenger {
   // The mark that the chat tab's request tip was shown (role name): read and set.
   virtual bool IsRequestTipShown() { return false; }
   virtual void SetRequestTipShown() {}
+
+  // The chat services: sessions, chat list and stars, sending, posting rules
+  // The session of an id as the chat list looks it up: also a session the messenger
+  // only prepares (a new chat); null for an id it does not know.
+  virtual IMessengerSession* FindSession(const WCHAR* /*sessionId*/) { return nullptr; }
+  // The buddy group of a type code (61: the blocked buddies); null when there is none.
+  virtual IKavoBuddyGroup* GetBuddyGroupByType(int /*type*/) { return nullptr; }
+  // The chat-list mark of a session: read, and written (the answer is the messenger's).
+  virtual bool IsInChatList(const WCHAR* /*sessionId*/) { return false; }
+  virtual bool SetInChatList(const WCHAR* /*sessionId*/, bool /*on*/) { return false; }
+  // The star mark of a session as stored (the module inverts it for some sessions):
+  // read, and written (nonzero answer: accepted).
+  virtual int GetStarMark(const WCHAR* /*sessionId*/) { return 0; }
+  virtual int SetStarMark(const WCHAR* /*sessionId*/, int /*value*/) { return 0; }
+  // Appends the ids of the messenger's own chat list.
+  virtual void AppendChatListIds(IdList& /*ids*/) {}
+  // Fills `ids` with the starred sessions; the answer is the count, 0 when there is none.
+  virtual int GetStarredSessionIds(IdList& ids) {
+    ids.clear();
+    return 0;
+  }
+  // The messenger-wide content mode: 0, 1 or 2 (strictest).
+  virtual int GetContentMode() { return 0; }
+  // The send block (role name): fills `state` (1 blocked with a notice, 2 blocked with a
+  // dialog, else not blocked); nonzero when the query failed.
+  virtual int QuerySendBlockState(int& state) {
+    state = 0;
+    return 1;
+  }
+  // The largest file the user may send, in MiB.
+  virtual LONGLONG GetMaxFileSize() { return 0; }
+  // The builder that collects the style spans of the next message; null when unavailable.
+  virtual IRichTextBuilder* GetRichTextBuilder() { return nullptr; }
+  // A GIF message: as SendChatMessage.
+  virtual int SendGifChatMessage(const SendMessageRequest& /*request*/,
+                                 SendMessageResult& /*result*/) {
+    return SendChat_NoSession;
+  }
+  // The link text of a file kept by an outside storage service.
+  virtual std::u16string GetFileLinkText(const ChatFileInfo& /*file*/) { return {}; }
+  // The local path the messenger keeps a message file's copy at.
+  virtual std::u16string GetLocalPathForFile(const ChatFileInfo& /*file*/) { return {}; }
+  // The messenger's entry list (role name: the entries the chat list shows above the
+  // sessions); null outside [0, GetListEntryCount()).
+  virtual int GetListEntryCount() { return 0; }
+  virtual IMessengerListEntry* GetListEntryAt(int /*index*/) { return nullptr; }
+
+  // Pass-through values the chat views read without knowing their meaning (role names:
+  // counts A and B, flag C, the options of the chat data manager A to I, the screenshot
+  // feature, the contact-request texts option).
+  enum ChatValue : int {
+    Value_CountA = 1,
+    Value_CountB,
+    Value_FlagC,
+    Value_OptionA,
+    Value_OptionB,
+    Value_OptionD,
+    Value_OptionE,
+    Value_OptionF,
+    Value_OptionG,
+    Value_OptionH,
+    Value_OptionI,
+    Value_Screenshot,
+    Value_ContactRequestTexts,
+    Value_ThreadReplySetting,  // the messenger's own copy of user setting 185
+    Value_FeatureSwitch,       // the switch IsMessengerModeOne tests with the mode
+  };
+  virtual int GetChatValue(int /*which*/) { return 0; }
+  // Option C of the chat data manager: a query with a value, passed through.
+  virtual int QueryChatOptionC(int /*value*/) { return 0; }
+  // Writes a pair of values (role name: the messenger pair command).
+  virtual void SetValuePair(int /*first*/, int /*second*/) {}
+  // True when the messenger knows the id (role name: the known-id query).
+  virtual bool IsKnownId(const WCHAR* /*id*/) { return false; }
+  // A member query with a value (role name: the member-pair query).
+  virtual bool QueryMemberPair(int /*value*/, const WCHAR* /*id*/) { return false; }
+  // A group's own option (role name: the per-group option).
+  virtual bool IsGroupOptionOn(const WCHAR* /*groupId*/) { return false; }
+  // Whether the user may chat with the buddy (role name: the permission query); the two
+  // values choose the messenger's test.
+  virtual bool QueryChatPermission(const WCHAR* /*jid*/, int /*a*/, int /*b*/) { return false; }
+  // True when the messenger refuses the user's posts to the peer (role name: the refusal
+  // test).
+  virtual bool IsPeerRefused(const WCHAR* /*jid*/) { return false; }
+  // Retention of old messages: the record (false when unknown), the period and the mode.
+  virtual bool GetRetentionRecord(RetentionRecord& /*record*/) { return false; }
+  virtual bool GetRetentionPeriod(RetentionPeriod& /*period*/) { return false; }
+  virtual int GetRetentionMode() { return 0; }
 };
 
 }  // namespace ns_kavo_messager

@@ -33,6 +33,30 @@ class IMessengerBuddy {
   virtual int GetAccountStatus() const = 0;
   virtual int GetPresenceState() const = 0;
 
+  // What the chat services read of a buddy. Flags without a known meaning carry role names
+  // (A to F, in the order the chat views test them).
+  // The buddy's kind code (8 is a kind the chat views treat apart).
+  virtual int GetKindCode() const { return 0; }
+  virtual bool GetFlagA() const { return false; }
+  virtual bool GetFlagB() const { return false; }
+  virtual bool GetFlagC() const { return false; }
+  virtual bool GetFlagD() const { return false; }
+  virtual bool GetFlagE() const { return false; }
+  // The flag that keeps a chat-enabled buddy from chatting (role name).
+  virtual bool GetChatBlockFlag() const { return false; }
+  // Such buddies' sessions stay out of the chat and starred lists.
+  virtual bool IsListExcluded() const { return false; }
+  // The buddy belongs to another organisation; rows and headers show the external tag.
+  virtual bool IsExternal() const { return false; }
+  // The user may chat with the buddy.
+  virtual bool IsChatAllowed() const { return true; }
+  // A further text of the buddy (role name).
+  virtual const WCHAR* GetBuddyText() const { return u""; }
+  // Set for a current member of the buddy group it is listed in (role name).
+  virtual bool IsMembershipActive() const { return true; }
+  // The buddy's own content-mode answer (0, 1 or 2) for the messenger-wide mode.
+  virtual int QueryContentMode(int /*contentMode*/) const { return 0; }
+
  protected:
   ~IMessengerBuddy() = default;
 };

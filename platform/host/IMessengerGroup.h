@@ -17,6 +17,31 @@ class IMessengerGroup {
   // The group's option bits as the server keeps them.
   virtual ULONGLONG GetOptionFlags() const = 0;
 
+  // What the chat services read of a group. Flags without a known meaning carry role names
+  // (A to G, in the order the chat views test them; G comes in two, chosen by whether the
+  // group has admins).
+  virtual bool GetFlagA() const { return false; }
+  virtual bool GetFlagB() const { return false; }
+  virtual bool GetFlagC() const { return false; }
+  virtual bool GetFlagD() const { return false; }
+  virtual bool GetFlagE() const { return false; }
+  virtual bool GetFlagF() const { return false; }
+  virtual bool GetFlagGWithAdmins() const { return false; }
+  virtual bool GetFlagGWithoutAdmins() const { return false; }
+  // Only some may post (a restricted channel).
+  virtual bool IsPostingRestricted() const { return false; }
+  // 0 everyone may post; 1 owners and admins; 2 owners, admins and members.
+  virtual int GetPostingCode() const { return 0; }
+  // The group holds restricted content.
+  virtual bool IsContentRestricted() const { return false; }
+  virtual const WCHAR* GetOwnerJid() const { return u""; }
+  virtual const IdList& GetAdminJids() const {
+    static const IdList none;
+    return none;
+  }
+  // A group query with a value, passed through (role name).
+  virtual int GetValueFor(int /*value*/) const { return 0; }
+
  protected:
   ~IMessengerGroup() = default;
 };

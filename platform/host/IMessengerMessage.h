@@ -2,9 +2,12 @@
 
 // One message of a session. Texts stay valid while the session keeps the message.
 
+#include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
+
+class IMessengerMessageFile;
 
 enum MessageSendState : int {
   MessageSend_None = 0,  // a received message
@@ -32,6 +35,59 @@ class IMessengerMessage {
   // Whether the message asks for the user's attention even in a muted session (the tray
   // flashes for it).
   virtual bool OverridesMute() const { return false; }
+
+  // What the chat message record copies. GetSendState is the message's state code (3 also
+  // marks an unusable message's placeholder; 6 an own file message waiting for its upload).
+  // Values without a known meaning carry role names.
+  // The message's second id, the one its events carry as their second text.
+  virtual const WCHAR* GetLinkedId() const { return u""; }
+  virtual const WCHAR* GetAuxText() const { return u""; }
+  virtual LONGLONG GetAuxTime() const { return 0; }
+  virtual void GetTextList(IdList& texts) const { texts.clear(); }
+  virtual void GetMentions(MentionList& mentions) const { mentions.clear(); }
+  virtual void GetStyleRanges(StyleRangeMap& ranges) const { ranges.clear(); }
+  // False when the message has no span list.
+  virtual bool GetSpans(std::vector<StyleSpan>& spans) const {
+    spans.clear();
+    return false;
+  }
+  virtual int GetAuxValue() const { return 0; }
+  virtual int GetAuxValue2() const { return 0; }
+  // False for a message the client cannot show.
+  virtual bool IsUsable() const { return true; }
+  virtual LONGLONG GetScaledValue() const { return 0; }
+  virtual int GetMarkA() const { return 0; }
+  virtual int GetMarkB() const { return 0; }
+  virtual int GetMarkC() const { return 0; }
+  virtual int GetMarkD() const { return 0; }
+  virtual int GetMarkE() const { return 0; }
+  // Pictures, voice and files.
+  virtual bool HasPreview() const { return false; }
+  virtual const WCHAR* GetPreviewPath() const { return u""; }
+  // Empty while the file is not on disk.
+  virtual const WCHAR* GetLocalPath() const { return u""; }
+  virtual int GetLocalState() const { return 0; }
+  virtual int GetMediaState() const { return 0; }
+  // Writes the voice clip's value.
+  virtual void GetVoiceValue(int& value) const { value = 0; }
+  // The file's name and the number kept beside it.
+  virtual void GetFileNameInfo(std::u16string& name, int& value) const {
+    name.clear();
+    value = 0;
+  }
+  // The five numbers of the file's transfer record; the first is its transfer state.
+  virtual void GetTransferInfo(int (&numbers)[5]) const {
+    for (int& n : numbers) n = 0;
+  }
+  virtual bool IsTransferFlagSet() const { return false; }
+  // The file chosen by the two values; null when there is none.
+  virtual IMessengerMessageFile* GetFile(int /*first*/, int /*second*/) { return nullptr; }
+  virtual const WCHAR* GetGifId() const { return u""; }
+  // A thread reply: the message it answers, and the reply mark.
+  virtual const WCHAR* GetThreadId() const { return u""; }
+  virtual bool IsThreadReply() const { return false; }
+  // A mark the message list sets on a message it has read by index (role name).
+  virtual void SetFlag(int /*value*/) {}
 
  protected:
   ~IMessengerMessage() = default;

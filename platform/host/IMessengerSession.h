@@ -33,6 +33,21 @@ class IMessengerSession {
   // (role name).
   virtual bool IsUnreadDotOnly() const { return false; }
 
+  // What the chat services read and change of a session.
+  // The session's second unread counter (role name); with GetUnreadCount the two counters
+  // a chat-list row sums.
+  virtual int GetSecondUnreadCount() const { return 0; }
+  // Clears what is left of the unread state after MarkAllRead.
+  virtual void ClearUnreadState() {}
+  // Makes the session the most recently active one at that server time (µs).
+  virtual void SetActiveTime(LONGLONG /*serverTime*/) {}
+  // A value of the session (role name), as the notification views hand it.
+  virtual void SetSessionValue(int /*value*/) {}
+  // The number of messages linked to a message's second id (role name).
+  virtual int GetLinkedCount(const WCHAR* /*linkedId*/) const { return 0; }
+  // The id of the pinned message; empty when none is pinned.
+  virtual const WCHAR* GetPinnedMessageId() const { return u""; }
+
  protected:
   ~IMessengerSession() = default;
 };

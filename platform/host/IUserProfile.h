@@ -24,4 +24,6 @@ class IUserProfile {
   virtual LONGLONG GetSessionReferenceTime() { return 0; }
   // The profile's option bits (0x10000000: the contacts page offers its tip).
   virtual ULONGLONG GetProfileOptions() { return 0; }
+  // Whether the account lets messages show previews of the links they carry.
+  virtual BOOL IsLinkPreviewEnabled() { return FALSE; }
 };

@@ -10,6 +10,7 @@
 class IYLPTAppSink;
 class IUserProfile;
 class IMeetingItemMgr;
+class IEmailMasker;
 class IFileContentMgr;
 class IPTSearchMgr;
 class IGroupMemberReader;
@@ -248,4 +249,8 @@ class IYLPTAppAPI {
   virtual int LoginByType() { return 1; }
   // The version an update must reach; empty when the app module does not know it.
   virtual const WCHAR* GetLatestVersion() { return u""; }
+  // The chat data manager's app-module reads: the e-mail masker (null when there is none)
+  // and a value passed through (role name: app value C).
+  virtual IEmailMasker* GetEmailMasker() { return nullptr; }
+  virtual int GetAppValueC() { return 0; }
 };

@@ -251,26 +251,120 @@ struct SentMessageInfo {
   std::u16string messageId;
 };
 
-// What a send carries. Fields the plain text send does not need stay at their defaults.
+class IRichTextBuilder;
+
+// One mention inside a message text: whom (for everyone in a group, the group's own id),
+// where it starts and ends, and its type (2 with the session's id: every member).
+struct MentionItem {
+  std::u16string jid;
+  uint32_t start = 0;
+  uint32_t end = 0;
+  uint32_t type = 0;
+};
+using MentionList = std::vector<MentionItem>;
+
+// One range of formatted text, keyed in a StyleRangeMap by its style kind.
+struct StyleRange {
+  uint32_t rangeStart = 0;
+  uint32_t rangeEnd = 0;
+  std::u16string rangeTextA;
+  std::u16string rangeTextB;
+  uint32_t numbers[5] = {0, 0, 0, 0, 0};
+  int64_t rangeValue = 0;
+  std::u16string texts[5];
+  uint32_t rangeNumber = 0;
+  int64_t rangeTime = 0;
+};
+using StyleRangeMap = std::map<int64_t, std::vector<StyleRange>>;
+
+// The messenger's style span of a message text. A span read back from a message has the
+// same layout; start and end stay -1 until set.
+struct StyleSpan {
+  std::u16string text;
+  int32_t start = -1;
+  int32_t end = -1;
+  uint32_t styleKind = 0;
+  uint32_t styleValue = 0;
+  std::u16string firstText;
+  std::u16string secondText;
+};
+
+// The file description of a file message. kind 0: the message carries no file; for a file
+// kept by an outside storage service, the service's code 1 to 5.
+struct ChatFileInfo {
+  uint32_t fileKind = 0;
+  std::u16string fileTextA;
+  std::u16string localPath;
+  std::u16string fileTextC;
+  std::u16string fileTextD;
+  std::u16string fileTextE;
+  std::u16string fileName;
+  uint32_t fileValue = 0;
+};
+
+// The message a thread reply answers.
 struct ReplyTarget {
   std::u16string threadMessageId;
+  uint32_t reserved = 0;
   LONGLONG threadServerTime = 0;
   std::u16string threadSenderJid;
 };
 
+// A number with three texts, a block the send request carries twice.
+struct SendValueBlock {
+  uint32_t number = 0;
+  std::u16string textA;
+  std::u16string textB;
+  std::u16string textC;
+};
+
+// What a send carries, field by field in the messenger's order. The fields named reserved
+// are the messenger's; the module's sends leave them at their defaults.
 struct SendMessageRequest {
   uint32_t kind = 0;
   uint32_t mode = 1;  // 1 normal, 2 reply inside a thread
   uint32_t flag = 0;
+  uint32_t reserved4a = 0;
+  uint32_t reserved4b = 0;
   uint32_t isSelfChat = 0;
   std::u16string sessionId;
   std::u16string bodyText;
   std::u16string fallbackText;
+  IdList reservedList9;
+  MentionList mentions;
+  StyleRangeMap styleRanges;
+  IdList reservedList12;
+  // Holds every style span of the message; the messenger's, only referred to.
+  IRichTextBuilder* styleBuilder = nullptr;
+  uint32_t reserved14 = 0;
   std::u16string filePath;
+  uint32_t reserved16[3] = {0, 0, 0};
   uint32_t voiceValue = 0;
   uint32_t mentionsAll = 0;
+  SendValueBlock blockA;
+  uint32_t reserved20 = 0;
+  SendValueBlock blockB;
+  std::u16string reservedText22;
+  uint32_t reserved22 = 0;
+  uint32_t reserved23 = 0;
+  uint32_t pictureValues[3] = {0, 0, 1};
+  ChatFileInfo file;
   std::u16string gifId;
+  uint32_t localFileValue = 0;
+  uint32_t reserved28 = 0;
   ReplyTarget replyTarget;
+  IdList reservedList30;
+};
+
+// The messenger's message-retention answers: an eight-field record (all 0: no limit; the
+// last is the limit) and the period of the oldest kept messages (A, B, C).
+struct RetentionRecord {
+  int64_t values[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+};
+struct RetentionPeriod {
+  int64_t a = 0;
+  int64_t b = 0;
+  int64_t c = 0;
 };
 
 // Filled by the send: the second text is the new message's id, the third a further id.

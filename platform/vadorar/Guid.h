@@ -12,4 +12,10 @@ class VrelGUID {
   static CStringW GetStr();
 };
 
+// The same fresh GUID text under the name the chat services use.
+class CmmGUID {
+ public:
+  static CStringW GetStr() { return VrelGUID::GetStr(); }
+};
+
 }  // namespace Vrel

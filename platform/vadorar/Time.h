@@ -20,6 +20,28 @@ class Time {
   static int64_t FromMs(int64_t ms) { return ms * 1000; }
   static int64_t ToMs(int64_t us) { return us / 1000; }
   static int64_t ToTimeT(int64_t us) { return us / 1000000; }
+
+  // The same clock as Now, under the names the chat services use.
+  static int64_t MM_Now() { return Now(); }
+  // The server's clock: the one clock plus the offset the host learnt from its server.
+  static int64_t MM_Svr_Now();
+  static void SetServerOffset(int64_t us);
+
+  // A time broken into local fields and rebuilt from them (month 1-12, day 1-31).
+  struct LocalFields {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+  };
+  // False when the time cannot be represented.
+  static bool ToLocalFields(int64_t us, LocalFields& fields);
+  // The local time of the fields (daylight saving as the zone has it then); kUnset when the
+  // fields name no time.
+  static int64_t FromLocalFields(const LocalFields& fields);
 };
 
 class CTime {

@@ -1,6 +1,9 @@
 #include "chat/ChatUIManager.h"
 
+#include <new>
+
 #include "chat/services/ChatFileTransferManager.h"
+#include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IMessengerSession.h"
@@ -8,14 +11,17 @@
 #include "skarn/Jid.h"
 #include "win32/Win32.h"
 
+// Each service is made with a non-throwing allocation, in the order they are handed out; one
+// that cannot be made stays null and its callers skip their work.
 CChatUIManager::CChatUIManager()
-    : m_pFileTransferManager(std::make_unique<CChatFileTransferManager>()) {}
+    : m_pSessionService(new (std::nothrow) CChatSessionService()),
+      m_pFileTransferManager(new (std::nothrow) CChatFileTransferManager()) {}
 CChatUIManager::~CChatUIManager() = default;
 
-// The presence manager, the session service and the data manager come with the chat
-// services; until then callers see null and skip their work.
+// The presence manager and the data manager come with their own services; until then
+// callers see null and skip their work.
 IPTUIIMPresenceManager* CChatUIManager::GetIMPresenceManager() { return nullptr; }
-ISessionService* CChatUIManager::GetSessionService() { return nullptr; }
+ISessionService* CChatUIManager::GetSessionService() { return m_pSessionService.get(); }
 IPTUIChatDataManager* CChatUIManager::GetChatDataManager() { return nullptr; }
 
 // There is no chat page whose font could change yet, so no command is handled and the key

@@ -7,6 +7,7 @@
 
 class ISessionHost;
 class CChatFileTransferManager;
+class CChatSessionService;
 
 class CChatUIManager : public IPTUIChatManager {
  public:
@@ -37,5 +38,6 @@ class CChatUIManager : public IPTUIChatManager {
   void FormatBadgeText(int count, Vrel::CStringW& text) override;
 
  private:
+  std::unique_ptr<CChatSessionService> m_pSessionService;
   std::unique_ptr<CChatFileTransferManager> m_pFileTransferManager;
 };

@@ -3,6 +3,7 @@
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/ChatFileTransferManager.h"
+#include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IUserProfile.h"
 #include "host/IYLPTAppAPI.h"
@@ -117,6 +118,10 @@ IPTUIIMPresenceManager* GetIMPresenceUIManager() {
 ISessionService* GetSessionService() {
   IPTUIChatManager* chat = GetPTUIChatManager();
   return chat ? chat->GetSessionService() : nullptr;
+}
+
+CChatSessionService* GetChatSessionService() {
+  return dynamic_cast<CChatSessionService*>(GetSessionService());
 }
 
 IPTUIChatDataManager* GetPTUIChatDataManager() {

@@ -26,6 +26,7 @@ class CShareOptionDataModel;
 class IPTUIChatManager;
 class IPTUIIMPresenceManager;
 class ISessionService;
+class CChatSessionService;
 class IPTUIChatDataManager;
 class IPTUIPhoneManager;
 class IPTUIMeetingManager;
@@ -78,8 +79,9 @@ IPTUIChatManager* GetPTUIChatManager();
 IPTUIIMPresenceManager* GetIMPresenceUIManager();
 ISessionService* GetSessionService();
 IPTUIChatDataManager* GetPTUIChatDataManager();
-// The same two under the names the chat subsystem gives them.
-inline ISessionService* GetChatSessionService() { return GetSessionService(); }
+// The session service as the chat services' own class, for the helpers beyond its
+// interface; null unless the chat manager hands out that class (a run-time type check).
+CChatSessionService* GetChatSessionService();
 inline IPTUIChatDataManager* GetChatDataManager() { return GetPTUIChatDataManager(); }
 
 IPTUIPhoneManager* GetPTUIPhoneManager();

@@ -6,6 +6,7 @@
 
 #include "account/IPTUIAccountManager.h"
 #include "account/IPTUIDeviceListManager.h"
+#include "chat/services/ChatSessionService.h"
 #include "chat/services/IPTUIChatDataManager.h"
 #include "chat/services/ISessionService.h"
 #include "host/ConferenceMessageRecord.h"
@@ -104,11 +105,13 @@ bool ReportDiagnostics(CYLPTUI&, const Vrel::CStringW& value) {
   return true;
 }
 
-// The chat list's settings of the session service, each a switch.
-template <void (ISessionService::*Set)(bool)>
+// The chat list's notification switches of the session service: thread-reply notices
+// (option C), unread chats kept on top (setting B) and the unread badge for channels
+// (setting A).
+template <bool (ISessionService::*Set)(int)>
 bool SessionSetting(CYLPTUI&, const Vrel::CStringW& value) {
   if (ISessionService* sessions = GetChatSessionService())
-    WithBool(value, [sessions](bool on) { (sessions->*Set)(on); });
+    WithBool(value, [sessions](bool on) { (sessions->*Set)(on ? 1 : 0); });
   return true;
 }
 
@@ -183,12 +186,13 @@ constexpr Row kRows[] = {
     {u"IPC_CONF_PT_SYNC_SETTINGS_TO_SIPPHONE", SipPhoneSettings},
     {u"IPC_CONF_PT_SYNC_SIPCALL_REPORT_DIAGNOSTICS", ReportDiagnostics},
     {u"IPC_CONF_PT_NOTIFICATION_REPLIES_ON_THREAD_TYPE",
-     SessionSetting<&ISessionService::SetThreadReplyNotification>},
+     SessionSetting<&ISessionService::SetNotifyOptionC>},
     {u"IPC_CONF_PT_ACCESSIBILITY_ALWAYS_SHOW_MEETING_CTROLS", AlwaysShowMeetingControls},
-    {u"IPC_CONF_PT_SYNC_KEEP_UNREAD_ON_TOP", SessionSetting<&ISessionService::SetKeepUnreadOnTop>},
+    {u"IPC_CONF_PT_SYNC_KEEP_UNREAD_ON_TOP",
+     SessionSetting<&ISessionService::ApplyNotifySettingValue>},
     {u"IPC_CONF_PT_START_POS_FOR_CHANNELS", ChannelStartPosition},
     {u"IPC_CONF_PT_SYNC_SHOW_UNREAD_MESSAGE_BADGE_FOR_CHANNELS",
-     SessionSetting<&ISessionService::SetUnreadBadgeForChannels>},
+     SessionSetting<&ISessionService::SetNotifySettingA>},
     {u"IPC_CONF_PT_SYNC_ALLOW_MULTI_DEVICE_LOGIN", AllowMultiDeviceLogin},
     {u"IPC_CONF_PT_SYNC_ACCOUNT_USER_PRESENCE_CHANGED", SyncPresence},
     {u"IPC_CONF_PT_SYNC_DEVICE_LIST", RequestDeviceList},

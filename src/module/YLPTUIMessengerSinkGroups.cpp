@@ -2,6 +2,7 @@
 // tagGroupEventInfo, sent to the hub and destroyed when the send returns; a failure shows
 // its error text instead and sends nothing.
 
+#include "chat/services/ChatSessionService.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/IPTUIChatDataManager.h"
 #include "chat/services/ISessionService.h"
@@ -80,15 +81,14 @@ void CYLPTUIMessengerSink::ShowGroupResultError(int code, int value) {
 void CYLPTUIMessengerSink::ShowInvitationRefused(const WCHAR* groupId) {
   ISessionService* sessions = GetChatSessionService();
   if (!sessions) return;
-  const UINT textId = sessions->IsGroupPropertySet(groupId) ? kStringGroupInviteRestrictedChannel
-                                                            : kStringGroupInviteRestricted;
+  const UINT textId = sessions->IsGroupFlagA(groupId) ? kStringGroupInviteRestrictedChannel
+                                                      : kStringGroupInviteRestricted;
   CYLWndContainer::GetInstance()->ShowTipOnMainFrame(Text(textId), 2, 0, Vrel::CString(), 0,
                                                      nullptr, Vrel::CString(), false, 0, false);
   IKavoMessenger* messenger = GetSinkMessenger();
   if (!messenger) return;
-  Vrel::CStringW related;
-  sessions->GetGroupRelatedId(related, groupId);
-  messenger->RefreshBuddyInfo(related.GetString(), 1);
+  const Vrel::CStringW owner = sessions->GetGroupOwner(groupId);
+  messenger->RefreshBuddyInfo(owner.GetString(), 1);
 }
 
 void CYLPTUIMessengerSink::OpenCreatedGroupChat(const WCHAR* groupId) {
@@ -96,11 +96,7 @@ void CYLPTUIMessengerSink::OpenCreatedGroupChat(const WCHAR* groupId) {
   IPTUIChatDataManager* data = GetChatDataManager();
   if (!chat || !data) return;
   CYLPTUI* ui = GetYLPTUI();
-  ISessionService* sessions = chat->GetSessionService();
-  // The chat page controller opens the page once the session is known; the page itself
-  // comes with the chat pages.
-  if (groupId && *groupId && ui && ui->IsChatAvailable() && sessions)
-    sessions->EnsureSession(groupId);
+  if (groupId && *groupId && ui && ui->IsChatAvailable()) chat->OpenChatSession(groupId, 1, 1);
   data->SetPendingCreationText(u"");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chat/services/ChatSessionService.h"
 #include "mainframe/MainFrameController.h"
 #include "module/LoadTimeGlobals.h"
 #include "module/MethodInvokeManager.h"
@@ -115,7 +116,7 @@ void CNotifyIconMgr::OnMessageArrived(LPARAM value) {
   IYLPTAppAPI* app = GetPTAppAPI();
   IAppNoticeObject* notice = app ? app->GetNoticeObject() : nullptr;
   ns_kavo_messager::IKavoMessenger* messenger = app ? app->GetMessenger() : nullptr;
-  ISessionService* sessions = GetSessionService();
+  CChatSessionService* sessions = GetChatSessionService();
   if (!notice || !messenger || !sessions) return;
   // A muted session stays quiet unless the message itself asks for attention.
   bool quiet = false;

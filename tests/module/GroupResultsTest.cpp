@@ -437,20 +437,20 @@ TEST_F(GroupResultsTest, ACreateFailureClearsThePendingTextOnceAndShowsItsTextEa
   }
 }
 
-TEST_F(GroupResultsTest, ACreateWithOpenChatMakesTheSessionKnownInsteadOfNotifying) {
+TEST_F(GroupResultsTest, ACreateWithOpenChatOpensTheSessionInsteadOfNotifying) {
   UseDoubles();
   data.pendingCreation = u"New channel";
   GroupActionResult result = FullResult(0);
   result.openChat = 1;
   EXPECT_TRUE(Run([&](IKavoMessengerUI* s) { s->OnCreateGroupResult(result); }).empty());
-  EXPECT_EQ(sessions.ensuredSessions, std::vector<std::u16string>{u"g1@groups"});
+  EXPECT_EQ(installed->manager()->openedSessions, std::vector<std::u16string>{u"g1@groups"});
   EXPECT_TRUE(data.pendingCreation.IsEmpty());
 
   // An empty group id opens nothing but still clears the text.
   data.pendingCreation = u"Another";
   result.groupId.clear();
   EXPECT_TRUE(Run([&](IKavoMessengerUI* s) { s->OnCreateGroupResult(result); }).empty());
-  EXPECT_EQ(sessions.ensuredSessions.size(), 1u);
+  EXPECT_EQ(installed->manager()->openedSessions.size(), 1u);
   EXPECT_TRUE(data.pendingCreation.IsEmpty());
 }
 
@@ -460,7 +460,7 @@ TEST_F(GroupResultsTest, ACreateWithOpenChatWhileChatIsUnavailableOpensNothing) 
   GroupActionResult result = FullResult(0);
   result.openChat = 1;
   EXPECT_TRUE(Run([&](IKavoMessengerUI* s) { s->OnCreateGroupResult(result); }).empty());
-  EXPECT_TRUE(sessions.ensuredSessions.empty());
+  EXPECT_TRUE(installed->manager()->openedSessions.empty());
 }
 
 TEST_F(GroupResultsTest, NullIdsAndTimesArriveEmpty) {

@@ -1,45 +1,215 @@
 #pragma once
-// The chat session service: sessions, buddies and messages over the messenger. Only the
-// operations the module frame calls so far are declared here.
+// The chat session service: the one gateway from the chat views to the messenger. It keeps
+// nothing: every operation fetches the messenger afresh, looks up what it needs by id and
+// answers 0, false, null or an empty text when the messenger or that object is missing.
+// Backend objects it hands out are the messenger's, borrowed for use at once on the UI
+// thread.
 
+#include <vector>
+
+#include "host/INotificationSettingMgr.h"
+#include "host/MessengerRecords.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
-class IMessengerSession;
+class IKavoMessenger;
+class IMessengerBuddy;
+class IMessengerGroup;
+class IMessengerListEntry;
 class IMessengerMessage;
+class IMessengerSession;
+class IThreadDataService;
 }  // namespace ns_kavo_messager
+
+struct ChatMessageInfo;
+struct MessageSpanInfo;
+struct PreparedTextMessage;
+using ns_kavo_messager::ChatFileInfo;
+using ns_kavo_messager::MentionItem;
+using ns_kavo_messager::MentionList;
+using ns_kavo_messager::StyleRangeMap;
+
+using SessionIdList = std::vector<Vrel::CStringW>;
+using MessageSpanList = std::vector<MessageSpanInfo>;
 
 class ISessionService {
  public:
   virtual ~ISessionService() = default;
-  // Gives the flagged entry of the messenger the localised text of string id 12669.
-  virtual void UpdateFlaggedEntryText() = 0;
-  // The session with this id; null when the messenger does not know it.
+
+  // ---- core lookups ----
+  virtual ns_kavo_messager::IKavoMessenger* GetMessenger() = 0;
+  // False without a messenger and while it reports chat unavailable (state 2).
+  virtual bool IsChatAvailable() = 0;
+  virtual ns_kavo_messager::IThreadDataService* GetThreadDataMgr() = 0;
+  virtual ns_kavo_messager::IMessengerBuddy* GetMyself() = 0;
+  // The messenger's buddy, else the second buddy store's.
+  virtual ns_kavo_messager::IMessengerBuddy* GetBuddyByJid(const WCHAR* jid) = 0;
+  virtual ns_kavo_messager::IMessengerGroup* GetGroupById(const WCHAR* groupId) = 0;
+  // flag set: the chat list's lookup, which also finds sessions the messenger prepares.
   virtual ns_kavo_messager::IMessengerSession* GetSession(const WCHAR* sessionId, int flag) = 0;
-  // The contact's display name (the user's own when the id is the user's, in any letter
-  // case, with isSelf 1); false when the messenger knows no such contact.
+  virtual ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* sessionId,
+                                                          const WCHAR* messageId) = 0;
+  // The first entry of the messenger's entry list that is flagged; null when none.
+  virtual ns_kavo_messager::IMessengerListEntry* FindFirstFlaggedEntry() = 0;
+  virtual bool IsBuddy(const WCHAR* id) = 0;
+  virtual bool IsGroup(const WCHAR* id) = 0;
+
+  // ---- buddy and group flags ----
+  virtual bool IsGroupFlagA(const WCHAR* groupId) = 0;
+  virtual bool IsGroupFlagB(const WCHAR* groupId) = 0;
+  virtual bool IsGroupFlagC(const WCHAR* groupId) = 0;
+  virtual bool IsBuddyKindEight(const WCHAR* jid) = 0;
+  virtual bool IsGroupFlagBOnly(const WCHAR* groupId) = 0;
+  virtual bool IsGroupFlagDOpen(const WCHAR* groupId) = 0;
+  virtual bool IsBuddyFlagA(const WCHAR* jid) = 0;
+  virtual bool IsBuddyFlagB(const WCHAR* jid) = 0;
+  // "ContactRequestSessionID" in any letter case.
+  virtual bool IsContactRequestSession(const WCHAR* id) = 0;
+  virtual bool IsPostingRestricted(const WCHAR* sessionId) = 0;
+  // Exact (case-sensitive) comparison.
+  virtual bool IsGroupMember(const WCHAR* groupId, const WCHAR* jid) = 0;
+  virtual bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) = 0;
+  virtual bool IsSessionRestrictedMode(const WCHAR* sessionId) = 0;
+
+  // ---- chat list and stars ----
+  virtual bool AddSessionToChatList(const WCHAR* sessionId) = 0;
+  virtual bool RemoveSessionFromChatList(const WCHAR* sessionId, int clear) = 0;
+  virtual bool IsSessionInChatList(const WCHAR* sessionId) = 0;
+  // The ids the chat list is drawn from, sorted, each once; starredApart leaves out (and
+  // takes off the list) the starred ones.
+  virtual void GetChatListSessionIds(SessionIdList& ids, int starredApart) = 0;
+  virtual void SetSessionActiveNow(const WCHAR* sessionId) = 0;
+  virtual bool StarSession(const WCHAR* sessionId) = 0;
+  virtual bool UnstarSession(const WCHAR* sessionId, int flag) = 0;
+  virtual bool IsSessionStarred(const WCHAR* sessionId) = 0;
+  virtual int GetStarredSessionIds(SessionIdList& ids) = 0;
+  virtual int GetMessengerCountA() = 0;
+  virtual int GetMessengerCountB() = 0;
+  virtual bool IsBuddyListExcluded(const WCHAR* jid) = 0;
+  virtual bool IsBuddyFlagC(const WCHAR* jid) = 0;
+  virtual void GetBlockedBuddyJids(SessionIdList& jids, int skipStarred) = 0;
+  virtual bool HasBlockedBuddies() = 0;
+  virtual const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) = 0;
+
+  // ---- pins ----
+  virtual bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+
+  // ---- names, members and contacts ----
+  // The user's own name (isSelf 1) when the id is the user's in any case, else the buddy's
+  // screen name; false when neither is known.
   virtual bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) = 0;
+  virtual bool IsBuddyChatEnabled(const WCHAR* jid) = 0;
+  virtual bool IsBuddyFlagE(const WCHAR* jid) = 0;
+  // Gives the flagged entry the localised text of string id 12669.
+  virtual void UpdateFlaggedEntryText() = 0;
+  virtual bool IsGroupFlagE(const WCHAR* groupId) = 0;
+  // The group owner's JID; empty for an unknown group.
+  virtual Vrel::CStringW GetGroupOwner(const WCHAR* groupId) = 0;
+  virtual bool IsGroupFlagG(const WCHAR* groupId) = 0;
+  virtual bool IsGroupOwnerOrAdmin(const WCHAR* jid, const WCHAR* groupId) = 0;
+
+  // ---- files ----
+  // No caller relies on it; answers 0.
+  virtual int DefaultOneArg(int value) = 0;
+  virtual bool GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId, const WCHAR* messageId,
+                              int first, int second, const WCHAR* unused) = 0;
+  // The text of an outside storage service's code 1 to 5; false for any other code.
+  virtual bool GetFileErrorText(Vrel::CStringW& text, int code) = 0;
+
+  // ---- sending ----
+  virtual bool SendMessage(const WCHAR* sessionId, const Vrel::CStringW& body,
+                           Vrel::CStringW& newMessageId, Vrel::CStringW& secondId,
+                           const MentionList& mentions, const StyleRangeMap& styleRanges,
+                           const MessageSpanList& spans, int flag, int extraFlag, int kind,
+                           const Vrel::CStringW& threadMessageId) = 0;
+  virtual bool SendLocalFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
+                                    Vrel::CStringW& newMessageId, int kind, int valueA, int valueB,
+                                    int valueC, int flag, int localFileValue,
+                                    const Vrel::CStringW& threadMessageId) = 0;
+  virtual bool SendVoiceMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
+                                int voiceValue, Vrel::CStringW& newMessageId, int& resultCode,
+                                const Vrel::CStringW& threadMessageId) = 0;
+
+  // ---- message records ----
+  virtual bool GetMessageRecordByIndex(const WCHAR* sessionId, int index, ChatMessageInfo& record,
+                                       int flag) = 0;
+  virtual bool GetMessageRecord(const WCHAR* sessionId, const WCHAR* messageId,
+                                ChatMessageInfo& record) = 0;
+  // Empty without a messenger or a signed-in user.
+  virtual Vrel::CStringW GetMyJid() = 0;
+  virtual bool SendFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
+                               Vrel::CStringW& newMessageId, int& resultCode, int flag,
+                               const Vrel::CStringW& threadMessageId) = 0;
+  // Sends a file kept by an outside storage service as a small local text file naming it.
+  virtual bool SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
+                                       Vrel::CStringW& newMessageId, int& resultCode, int flag,
+                                       const Vrel::CStringW& threadMessageId) = 0;
+  // No caller relies on it; answers 0.
+  virtual int DefaultThreeArgs(int first, int second, int third) = 0;
+  virtual bool PrepareTextMessageRecord(PreparedTextMessage& record, const WCHAR* sessionId,
+                                        const Vrel::CStringW& textA, const Vrel::CStringW& textB,
+                                        int number, const SessionIdList& texts,
+                                        const MessageSpanList& spans, const MentionList& mentions,
+                                        const StyleRangeMap& styleRanges) = 0;
+
+  // ---- notification settings ----
+  virtual bool SetDoNotDisturbSchedule(int enabled, int startHour, int startMinute, int endHour,
+                                       int endMinute, int last) = 0;
+  virtual bool IsInDoNotDisturbPeriod() = 0;
+  virtual bool IsDoNotDisturbScheduleOn() = 0;
+  virtual bool AddSessionNotifyAll(const WCHAR* sessionId) = 0;
+  virtual bool IsSessionNotifyAll(const WCHAR* sessionId) = 0;
+  virtual bool AddSessionNotifyNone(const WCHAR* sessionId) = 0;
+  virtual bool IsSessionNotifyNone(const WCHAR* sessionId) = 0;
+  virtual bool AddSessionNotifyMentions(const WCHAR* sessionId) = 0;
+  virtual bool IsSessionNotifyMentions(const WCHAR* sessionId) = 0;
+  virtual void ResetSessionExceptions() = 0;
+  virtual bool IsSessionInNotifyExceptions(const WCHAR* id) = 0;
+  virtual bool SetGlobalNotifyKind(int kind) = 0;
+  virtual int GetGlobalNotifyKind() = 0;
+  virtual bool SetNotifySnooze(const NotifySnoozeRecord& record) = 0;
+  virtual bool IsNotifySnoozed() = 0;
+  virtual bool SetNotifyOptionA(int value) = 0;
+  virtual bool IsNotifyOptionAOn() = 0;
+  // Quiet during calls, as the chat data manager hands it on.
+  virtual bool SetNotifyOptionB(int value) = 0;
+  // Notices for replies in threads, as the conference process sets them.
+  virtual bool SetNotifyOptionC(int value) = 0;
+  virtual int GetNotifyOptionC() = 0;
+  virtual bool AddNotifyLists(const ns_kavo_messager::IdList& listA,
+                              const ns_kavo_messager::IdList& listB) = 0;
+  virtual bool IsInNotifyListA(const WCHAR* text) = 0;
+  virtual bool RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
+                                 const ns_kavo_messager::IdList& listB) = 0;
+  virtual bool IsInNotifyListB(const WCHAR* text) = 0;
+
+  // ---- contact requests ----
   // The messenger's option of the contact-request texts; nonzero when it is on.
   virtual int QueryMessengerJ() = 0;
-  // Chat-list settings the conference process changes: notices for replies in threads,
-  // unread sessions kept on top, the unread badge shown for channels.
-  virtual void SetThreadReplyNotification(bool on) = 0;
-  virtual void SetKeepUnreadOnTop(bool on) = 0;
-  virtual void SetUnreadBadgeForChannels(bool on) = 0;
 
-  // Channel and group results. Whether the group has the property that picks the channel
-  // wording of a refused invitation; the id the service relates to the group (false and
-  // empty when none); making the group's session known to the messenger before it opens.
-  virtual bool IsGroupPropertySet(const WCHAR* /*groupId*/) { return false; }
-  virtual bool GetGroupRelatedId(Vrel::CStringW& /*id*/, const WCHAR* /*groupId*/) { return false; }
-  virtual void EnsureSession(const WCHAR* /*groupId*/) {}
+  virtual bool SendGifMessage(const WCHAR* sessionId, const Vrel::CStringW& gifId,
+                              const Vrel::CStringW& body, const Vrel::CStringW& filePath,
+                              Vrel::CStringW& newMessageId, int flag,
+                              const Vrel::CStringW& threadMessageId) = 0;
+  virtual void SetSessionValue(const WCHAR* sessionId, int value) = 0;
 
-  // New messages. The message of a session by its id (null when unknown; it belongs to the
-  // service), and whether the user muted the session.
-  virtual ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* /*sessionId*/,
-                                                          const WCHAR* /*messageId*/) {
-    return nullptr;
-  }
-  virtual bool IsSessionMuted(const WCHAR* /*sessionId*/) { return false; }
+  // ---- notification setting values ----
+  // Setting B (keep unread chats on top); posts 270 when accepted.
+  virtual bool ApplyNotifySettingValue(int value) = 0;
+  virtual int GetNotifySettingA() = 0;
+  // Setting A (the unread badge for channels); re-applies the chat list's mutes, posts 272.
+  virtual bool SetNotifySettingA(int value) = 0;
+  virtual int GetNotifySettingB() = 0;
+  virtual bool SetSessionNotifySetting(const WCHAR* sessionId, int value) = 0;
+  virtual int GetSessionNotifySetting(const WCHAR* sessionId) = 0;
+
+  virtual bool IsBuddyBlocked(const WCHAR* jid) = 0;
+
+  // ---- posting ----
+  // True when sending may go on; false after telling the user why not.
+  virtual bool CheckSendAllowedOrAlert(const WCHAR* sessionId) = 0;
+  virtual bool IsMessengerModeOne() = 0;
+  virtual int GetGroupValueFor(const WCHAR* groupId, int value) = 0;
+  virtual bool IsIdKnownToMessenger(const WCHAR* id) = 0;
 };

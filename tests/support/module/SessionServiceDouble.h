@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chat/IPTUIChatManager.h"
-#include "chat/services/ISessionService.h"
+#include "chat/services/ChatSessionService.h"
 #include "module/ModuleAccessors.h"
 #include "module/PTUIManager.h"
 #include "sim/messenger/SimMessage.h"
@@ -19,7 +19,7 @@
 
 namespace pt::test {
 
-class SessionServiceDouble : public ISessionService {
+class SessionServiceDouble : public CChatSessionService {
  public:
   std::map<std::u16string, std::u16string> names;  // contact id -> display name
   int messengerOptionJ = 0;
@@ -34,43 +34,41 @@ class SessionServiceDouble : public ISessionService {
     return true;
   }
   int QueryMessengerJ() override { return messengerOptionJ; }
-  void SetThreadReplyNotification(bool on) override { threadReplies = on; }
-  void SetKeepUnreadOnTop(bool on) override { keepUnreadOnTop = on; }
-  void SetUnreadBadgeForChannels(bool on) override { unreadBadgeForChannels = on; }
+  bool SetNotifyOptionC(int on) override {
+    threadReplies = on != 0;
+    return true;
+  }
+  bool ApplyNotifySettingValue(int on) override {
+    keepUnreadOnTop = on != 0;
+    return true;
+  }
+  bool SetNotifySettingA(int on) override {
+    unreadBadgeForChannels = on != 0;
+    return true;
+  }
 
   // The chat-list settings as last set; unset until then.
   std::optional<bool> threadReplies;
   std::optional<bool> keepUnreadOnTop;
   std::optional<bool> unreadBadgeForChannels;
 
-  // Channel and group results: the groups whose property test answers yes, the id each
-  // group relates to, and the groups whose sessions were made known, in order.
+  // Channel and group results: the groups whose flag A is set and each group's owner.
   std::set<std::u16string> groupsWithProperty;
   std::map<std::u16string, std::u16string> relatedIds;
-  std::vector<std::u16string> ensuredSessions;
-  bool IsGroupPropertySet(const WCHAR* groupId) override {
+  bool IsGroupFlagA(const WCHAR* groupId) override {
     return groupsWithProperty.count(groupId ? groupId : u"") != 0;
   }
-  bool GetGroupRelatedId(Vrel::CStringW& id, const WCHAR* groupId) override {
+  Vrel::CStringW GetGroupOwner(const WCHAR* groupId) override {
     auto found = relatedIds.find(groupId ? groupId : u"");
-    if (found == relatedIds.end()) return false;
-    id = found->second.c_str();
-    return true;
-  }
-  void EnsureSession(const WCHAR* groupId) override {
-    ensuredSessions.emplace_back(groupId ? groupId : u"");
+    return found == relatedIds.end() ? Vrel::CStringW() : Vrel::CStringW(found->second.c_str());
   }
 
-  // New messages: the messages known by (session id, message id) and the muted sessions.
+  // New messages: the messages known by (session id, message id).
   std::map<std::pair<std::u16string, std::u16string>, sim::SimMessage> messages;
-  std::set<std::u16string> mutedSessions;
   ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* sessionId,
                                                   const WCHAR* messageId) override {
     auto found = messages.find({sessionId ? sessionId : u"", messageId ? messageId : u""});
     return found == messages.end() ? nullptr : &found->second;
-  }
-  bool IsSessionMuted(const WCHAR* sessionId) override {
-    return mutedSessions.count(sessionId ? sessionId : u"") != 0;
   }
 };
 
@@ -84,6 +82,11 @@ class ChatManagerWithSessions : public IPTUIChatManager {
   ISessionService* GetSessionService() override { return m_sessions; }
   IPTUIChatDataManager* GetChatDataManager() override { return m_data; }
   BOOL HandleCommand(int) override { return FALSE; }
+  void OpenChatSession(const WCHAR* sessionId, int, int) override {
+    openedSessions.emplace_back(sessionId ? sessionId : u"");
+  }
+  // The sessions opened, in order.
+  std::vector<std::u16string> openedSessions;
 
  private:
   ISessionService* m_sessions;
@@ -99,9 +102,11 @@ class SessionServiceInstall {
   explicit SessionServiceInstall(ISessionService* sessions,
                                  IPTUIIMPresenceManager* presence = nullptr,
                                  IPTUIChatDataManager* data = nullptr) {
-    if (auto* registry = static_cast<CPTUIManager*>(GetPTUIManager()))
-      m_original = PTUIManagerTestApi::ReplaceChatManager(
-          registry, std::make_unique<ChatManagerWithSessions>(sessions, presence, data));
+    if (auto* registry = static_cast<CPTUIManager*>(GetPTUIManager())) {
+      auto manager = std::make_unique<ChatManagerWithSessions>(sessions, presence, data);
+      m_manager = manager.get();
+      m_original = PTUIManagerTestApi::ReplaceChatManager(registry, std::move(manager));
+    }
     m_installed = GetPTUIManager() != nullptr;
   }
   ~SessionServiceInstall() {
@@ -110,8 +115,10 @@ class SessionServiceInstall {
       PTUIManagerTestApi::ReplaceChatManager(registry, std::move(m_original));
   }
   bool installed() const { return m_installed; }
+  ChatManagerWithSessions* manager() const { return m_manager; }
 
  private:
+  ChatManagerWithSessions* m_manager = nullptr;
   std::unique_ptr<IPTUIChatManager> m_original;
   bool m_installed = false;
 };

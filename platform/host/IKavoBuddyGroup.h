@@ -1,0 +1,24 @@
+#pragma once
+// A buddy group of the messenger by type code (61 holds the blocked buddies). The messenger
+// owns it and its members.
+
+#include "win32/WinTypes.h"
+
+namespace ns_kavo_messager {
+
+class IMessengerBuddy;
+
+class IKavoBuddyGroup {
+ public:
+  virtual int GetType() const = 0;
+  virtual int GetMemberCount() const = 0;
+  // Null outside [0, GetMemberCount()).
+  virtual IMessengerBuddy* GetMemberAt(int index) const = 0;
+  // Exact comparison.
+  virtual bool HasBuddy(const WCHAR* jid) const = 0;
+
+ protected:
+  ~IKavoBuddyGroup() = default;
+};
+
+}  // namespace ns_kavo_messager

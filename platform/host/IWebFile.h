@@ -1,0 +1,15 @@
+#pragma once
+// A file of the app module's file-content store, lent to the module and handed back with
+// IFileContentMgr::ReleaseFile.
+
+#include "win32/WinTypes.h"
+
+class IWebFile {
+ public:
+  virtual const WCHAR* GetFileName() const = 0;
+  // Empty while the file is not on disk.
+  virtual const WCHAR* GetLocalPath() const = 0;
+
+ protected:
+  ~IWebFile() = default;
+};

@@ -1,0 +1,102 @@
+#pragma once
+// The module's own copy of one chat message, filled in one pass from the messenger's message
+// (CChatSessionService::FillMessageRecord). It owns everything it holds and refers to no
+// backend object, so it stays valid after the message is gone and copies freely.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "chat/services/ChatFileRecords.h"
+#include "host/MessengerRecords.h"
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+using ns_kavo_messager::MentionItem;
+using ns_kavo_messager::MentionList;
+
+// One marked span of the message text.
+struct MessageSpanInfo {
+  UINT start = 0;
+  UINT end = 0;
+  UINT styleKind = 0;  // a kind code or a mask of font styles
+  UINT styleValue = 0;
+  Vrel::CStringW textA;
+  Vrel::CStringW textB;
+};
+
+// What the search result views fill in; the fill leaves it alone.
+struct SearchMatchBlock {
+  Vrel::CStringW text;
+  UINT matchKind = 4;
+  Vrel::CStringW textA;
+  Vrel::CStringW textB;
+  std::vector<std::pair<UINT, UINT>> ranges;
+};
+
+// Message kinds as the fill and the message views tell them apart.
+enum ChatMessageKind : UINT {
+  ChatKind_Text = 0,
+  ChatKind_Picture = 1,
+  ChatKind_Voice = 2,
+  ChatKind_PictureB = 5,
+  ChatKind_PictureC = 6,
+  ChatKind_VoiceB = 7,
+  ChatKind_File = 10,
+  ChatKind_Gif = 12,
+  ChatKind_CodeSnippet = 13,
+  ChatKind_ExternalFile = 15,
+  ChatKind_Hidden = 16,
+};
+
+struct ChatMessageInfo {
+  Vrel::CStringW sessionId;
+  Vrel::CStringW messageId;
+  Vrel::CStringW linkedId;
+  Vrel::CStringW auxText;
+  Vrel::CStringW bodyText;
+  Vrel::CStringW imagePath;
+  int64_t sendTime = -1;  // seconds since 1970
+  int64_t threadTime = 0;
+  int64_t serverTime = 0;
+  int64_t auxTime = 0;
+  Vrel::CStringW senderJid;
+  Vrel::CStringW senderName;
+  Vrel::CStringW gifId;
+  UINT state = 0;  // 3: the placeholder of an unusable message
+  UINT kind = 0;
+  int64_t scaledValue = 0;
+  UINT isOwn = 0;
+  UINT isSpecialKind = 0;
+  UINT specialKindSeen = 0;
+  UINT voiceValue = 0;
+  UINT localState = 0;
+  std::vector<Vrel::CStringW> textList;
+  MentionList mentions;
+  StyleRangeMap styleRanges;
+  std::vector<MessageSpanInfo> styles;
+  UINT auxValue = 0;
+  Vrel::CStringW filePath;
+  UINT mediaState = 0;
+  UINT fileNameValue = 0;
+  UINT transferValueA = 0;
+  UINT transferValueB = 0;
+  UINT transferValueC = 0;
+  UINT fileDisplayState = 0;
+  ChatFileInfo file;
+  UINT isUsable = 1;
+  UINT isPinned = 0;
+  UINT linkedCount = 0;
+  SearchMatchBlock searchMatch;
+  UINT markA = 0;
+  UINT markB = 0;
+  UINT markC = 0;
+  UINT markD = 0;
+  UINT markE = 0;
+  UINT viewValueA = 0;
+  UINT viewValueB = 0;
+  UINT viewValueC = 0;
+  bool viewFlag = false;
+  int64_t viewTime = 0;
+  UINT auxValue2 = 0;
+};

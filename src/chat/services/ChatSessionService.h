@@ -1,0 +1,184 @@
+#pragma once
+// The session service over the messenger (see ISessionService). It has no data members:
+// every answer is asked of the messenger at the time, so it works unchanged across sign-out
+// and sign-in. The operations beyond the interface are the helpers the chat views reach
+// through GetChatSessionService.
+
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSendRecords.h"
+#include "chat/services/ISessionService.h"
+
+class CChatSessionService : public ISessionService {
+ public:
+  // ---- ISessionService ----
+  ns_kavo_messager::IKavoMessenger* GetMessenger() override;
+  bool IsChatAvailable() override;
+  ns_kavo_messager::IThreadDataService* GetThreadDataMgr() override;
+  ns_kavo_messager::IMessengerBuddy* GetMyself() override;
+  ns_kavo_messager::IMessengerBuddy* GetBuddyByJid(const WCHAR* jid) override;
+  ns_kavo_messager::IMessengerGroup* GetGroupById(const WCHAR* groupId) override;
+  ns_kavo_messager::IMessengerSession* GetSession(const WCHAR* sessionId, int flag) override;
+  ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* sessionId,
+                                                  const WCHAR* messageId) override;
+  ns_kavo_messager::IMessengerListEntry* FindFirstFlaggedEntry() override;
+  bool IsBuddy(const WCHAR* id) override;
+  bool IsGroup(const WCHAR* id) override;
+  bool IsGroupFlagA(const WCHAR* groupId) override;
+  bool IsGroupFlagB(const WCHAR* groupId) override;
+  bool IsGroupFlagC(const WCHAR* groupId) override;
+  bool IsBuddyKindEight(const WCHAR* jid) override;
+  bool IsGroupFlagBOnly(const WCHAR* groupId) override;
+  bool IsGroupFlagDOpen(const WCHAR* groupId) override;
+  bool IsBuddyFlagA(const WCHAR* jid) override;
+  bool IsBuddyFlagB(const WCHAR* jid) override;
+  bool IsContactRequestSession(const WCHAR* id) override;
+  bool IsPostingRestricted(const WCHAR* sessionId) override;
+  bool IsGroupMember(const WCHAR* groupId, const WCHAR* jid) override;
+  bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) override;
+  bool IsSessionRestrictedMode(const WCHAR* sessionId) override;
+  bool AddSessionToChatList(const WCHAR* sessionId) override;
+  bool RemoveSessionFromChatList(const WCHAR* sessionId, int clear) override;
+  bool IsSessionInChatList(const WCHAR* sessionId) override;
+  void GetChatListSessionIds(SessionIdList& ids, int starredApart) override;
+  void SetSessionActiveNow(const WCHAR* sessionId) override;
+  bool StarSession(const WCHAR* sessionId) override;
+  bool UnstarSession(const WCHAR* sessionId, int flag) override;
+  bool IsSessionStarred(const WCHAR* sessionId) override;
+  int GetStarredSessionIds(SessionIdList& ids) override;
+  int GetMessengerCountA() override;
+  int GetMessengerCountB() override;
+  bool IsBuddyListExcluded(const WCHAR* jid) override;
+  bool IsBuddyFlagC(const WCHAR* jid) override;
+  void GetBlockedBuddyJids(SessionIdList& jids, int skipStarred) override;
+  bool HasBlockedBuddies() override;
+  const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) override;
+  bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) override;
+  bool IsBuddyChatEnabled(const WCHAR* jid) override;
+  bool IsBuddyFlagE(const WCHAR* jid) override;
+  void UpdateFlaggedEntryText() override;
+  bool IsGroupFlagE(const WCHAR* groupId) override;
+  Vrel::CStringW GetGroupOwner(const WCHAR* groupId) override;
+  bool IsGroupFlagG(const WCHAR* groupId) override;
+  bool IsGroupOwnerOrAdmin(const WCHAR* jid, const WCHAR* groupId) override;
+  int DefaultOneArg(int value) override;
+  bool GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId, const WCHAR* messageId, int first,
+                      int second, const WCHAR* unused) override;
+  bool GetFileErrorText(Vrel::CStringW& text, int code) override;
+  bool SendMessage(const WCHAR* sessionId, const Vrel::CStringW& body, Vrel::CStringW& newMessageId,
+                   Vrel::CStringW& secondId, const MentionList& mentions,
+                   const StyleRangeMap& styleRanges, const MessageSpanList& spans, int flag,
+                   int extraFlag, int kind, const Vrel::CStringW& threadMessageId) override;
+  bool SendLocalFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
+                            Vrel::CStringW& newMessageId, int kind, int valueA, int valueB,
+                            int valueC, int flag, int localFileValue,
+                            const Vrel::CStringW& threadMessageId) override;
+  bool SendVoiceMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath, int voiceValue,
+                        Vrel::CStringW& newMessageId, int& resultCode,
+                        const Vrel::CStringW& threadMessageId) override;
+  bool GetMessageRecordByIndex(const WCHAR* sessionId, int index, ChatMessageInfo& record,
+                               int flag) override;
+  bool GetMessageRecord(const WCHAR* sessionId, const WCHAR* messageId,
+                        ChatMessageInfo& record) override;
+  Vrel::CStringW GetMyJid() override;
+  bool SendFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
+                       Vrel::CStringW& newMessageId, int& resultCode, int flag,
+                       const Vrel::CStringW& threadMessageId) override;
+  bool SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
+                               Vrel::CStringW& newMessageId, int& resultCode, int flag,
+                               const Vrel::CStringW& threadMessageId) override;
+  int DefaultThreeArgs(int first, int second, int third) override;
+  bool PrepareTextMessageRecord(PreparedTextMessage& record, const WCHAR* sessionId,
+                                const Vrel::CStringW& textA, const Vrel::CStringW& textB,
+                                int number, const SessionIdList& texts,
+                                const MessageSpanList& spans, const MentionList& mentions,
+                                const StyleRangeMap& styleRanges) override;
+  bool SetDoNotDisturbSchedule(int enabled, int startHour, int startMinute, int endHour,
+                               int endMinute, int last) override;
+  bool IsInDoNotDisturbPeriod() override;
+  bool IsDoNotDisturbScheduleOn() override;
+  bool AddSessionNotifyAll(const WCHAR* sessionId) override;
+  bool IsSessionNotifyAll(const WCHAR* sessionId) override;
+  bool AddSessionNotifyNone(const WCHAR* sessionId) override;
+  bool IsSessionNotifyNone(const WCHAR* sessionId) override;
+  bool AddSessionNotifyMentions(const WCHAR* sessionId) override;
+  bool IsSessionNotifyMentions(const WCHAR* sessionId) override;
+  void ResetSessionExceptions() override;
+  bool IsSessionInNotifyExceptions(const WCHAR* id) override;
+  bool SetGlobalNotifyKind(int kind) override;
+  int GetGlobalNotifyKind() override;
+  bool SetNotifySnooze(const NotifySnoozeRecord& record) override;
+  bool IsNotifySnoozed() override;
+  bool SetNotifyOptionA(int value) override;
+  bool IsNotifyOptionAOn() override;
+  bool SetNotifyOptionB(int value) override;
+  bool SetNotifyOptionC(int value) override;
+  int GetNotifyOptionC() override;
+  bool AddNotifyLists(const ns_kavo_messager::IdList& listA,
+                      const ns_kavo_messager::IdList& listB) override;
+  bool IsInNotifyListA(const WCHAR* text) override;
+  bool RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
+                         const ns_kavo_messager::IdList& listB) override;
+  bool IsInNotifyListB(const WCHAR* text) override;
+  int QueryMessengerJ() override;
+  bool SendGifMessage(const WCHAR* sessionId, const Vrel::CStringW& gifId,
+                      const Vrel::CStringW& body, const Vrel::CStringW& filePath,
+                      Vrel::CStringW& newMessageId, int flag,
+                      const Vrel::CStringW& threadMessageId) override;
+  void SetSessionValue(const WCHAR* sessionId, int value) override;
+  bool ApplyNotifySettingValue(int value) override;
+  int GetNotifySettingA() override;
+  bool SetNotifySettingA(int value) override;
+  int GetNotifySettingB() override;
+  bool SetSessionNotifySetting(const WCHAR* sessionId, int value) override;
+  int GetSessionNotifySetting(const WCHAR* sessionId) override;
+  bool IsBuddyBlocked(const WCHAR* jid) override;
+  bool CheckSendAllowedOrAlert(const WCHAR* sessionId) override;
+  bool IsMessengerModeOne() override;
+  int GetGroupValueFor(const WCHAR* groupId, int value) override;
+  bool IsIdKnownToMessenger(const WCHAR* id) override;
+
+  // ---- buddies and groups ----
+  // Screen name, else second name field, else first, else the JID; empty when unknown.
+  Vrel::CStringW GetBuddyDisplayNameByJid(const WCHAR* jid);
+  // The screen name of the buddy the messenger finds including non-contacts.
+  Vrel::CStringW GetBuddyNameById(const WCHAR* jid);
+  bool IsBuddyDeactivated(const WCHAR* jid);
+  bool IsBuddyDisabled(const WCHAR* jid);
+  bool IsBuddyExternal(const WCHAR* jid);
+  // True too for a peer the messenger does not know.
+  bool CanChatWithBuddyJid(const WCHAR* jid);
+  bool IsBuddyFlagD(const WCHAR* jid);
+  void SetMessengerPair(int first, int second);
+  bool GetMessengerFlagC();
+  bool QueryMemberPair(int value, const WCHAR* id);
+  // True too for an id that is no group and without a messenger.
+  bool IsGroupOptionOn(const WCHAR* sessionId);
+  bool IsBuddyChatAllowed(const WCHAR* jid);
+  bool IsAnyGroupMemberMatching(int value, const WCHAR* groupId);
+
+  // ---- posting ----
+  bool CanPostInSession(const WCHAR* sessionId);
+  bool CanReplyInSession(const WCHAR* sessionId);
+  // True when the file is too large, after showing the notice.
+  bool CheckFileSizeLimit(LONGLONG sizeInBytes);
+
+  // ---- records ----
+  // Appends to the record's styles: callers start from a fresh record.
+  void FillMessageRecord(ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage* message);
+  bool GetReplyTargetInfo(const WCHAR* sessionId, const WCHAR* messageId,
+                          ns_kavo_messager::ReplyTarget& target);
+
+  // ---- sending ----
+  bool SendCodeSnippetMessage(const WCHAR* sessionId, const Vrel::CStringW& snippetPath,
+                              Vrel::CStringW& newMessageId, const Vrel::CStringW& threadMessageId);
+
+  // ---- muting ----
+  bool SetSessionMuted(const WCHAR* sessionId, bool mute);
+  bool IsSessionMuted(const WCHAR* sessionId);
+};
+
+// The size in bytes of the file at the path (all 64 bits); 0 when there is none.
+LONGLONG GetFileSizeByPath(const WCHAR* path);
+// Today at hour:minute:00.000 local time, in µs since 1970.
+int64_t MakeTodayLocalTime(int hour, int minute);
