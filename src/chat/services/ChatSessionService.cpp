@@ -1,27 +1,9 @@
 // Placeholder bodies while the operations are being written; replaced whole.
 #include "chat/services/ChatSessionService.h"
 
-ns_kavo_messager::IKavoMessenger* CChatSessionService::GetMessenger() { return nullptr; }
-bool CChatSessionService::IsChatAvailable() { return false; }
-ns_kavo_messager::IThreadDataService* CChatSessionService::GetThreadDataMgr() { return nullptr; }
-ns_kavo_messager::IMessengerBuddy* CChatSessionService::GetMyself() { return nullptr; }
-ns_kavo_messager::IMessengerBuddy* CChatSessionService::GetBuddyByJid(const WCHAR*) {
-  return nullptr;
-}
-ns_kavo_messager::IMessengerGroup* CChatSessionService::GetGroupById(const WCHAR*) {
-  return nullptr;
-}
-ns_kavo_messager::IMessengerSession* CChatSessionService::GetSession(const WCHAR*, int) {
-  return nullptr;
-}
-ns_kavo_messager::IMessengerMessage* CChatSessionService::GetMessage(const WCHAR*, const WCHAR*) {
-  return nullptr;
-}
 ns_kavo_messager::IMessengerListEntry* CChatSessionService::FindFirstFlaggedEntry() {
   return nullptr;
 }
-bool CChatSessionService::IsBuddy(const WCHAR*) { return false; }
-bool CChatSessionService::IsGroup(const WCHAR*) { return false; }
 bool CChatSessionService::IsGroupFlagA(const WCHAR*) { return false; }
 bool CChatSessionService::IsGroupFlagB(const WCHAR*) { return false; }
 bool CChatSessionService::IsGroupFlagC(const WCHAR*) { return false; }
@@ -30,7 +12,6 @@ bool CChatSessionService::IsGroupFlagBOnly(const WCHAR*) { return false; }
 bool CChatSessionService::IsGroupFlagDOpen(const WCHAR*) { return false; }
 bool CChatSessionService::IsBuddyFlagA(const WCHAR*) { return false; }
 bool CChatSessionService::IsBuddyFlagB(const WCHAR*) { return false; }
-bool CChatSessionService::IsContactRequestSession(const WCHAR*) { return false; }
 bool CChatSessionService::IsPostingRestricted(const WCHAR*) { return false; }
 bool CChatSessionService::IsGroupMember(const WCHAR*, const WCHAR*) { return false; }
 bool CChatSessionService::CanPostAs(const WCHAR*, const WCHAR*) { return false; }
@@ -63,7 +44,6 @@ bool CChatSessionService::IsGroupFlagE(const WCHAR*) { return false; }
 Vrel::CStringW CChatSessionService::GetGroupOwner(const WCHAR*) { return {}; }
 bool CChatSessionService::IsGroupFlagG(const WCHAR*) { return false; }
 bool CChatSessionService::IsGroupOwnerOrAdmin(const WCHAR*, const WCHAR*) { return false; }
-int CChatSessionService::DefaultOneArg(int) { return 0; }
 bool CChatSessionService::GetMessageFile(ChatFileInfo&, const WCHAR*, const WCHAR*, int, int,
                                          const WCHAR*) {
   return false;
@@ -75,8 +55,6 @@ bool CChatSessionService::GetMessageRecordByIndex(const WCHAR*, int, ChatMessage
 bool CChatSessionService::GetMessageRecord(const WCHAR*, const WCHAR*, ChatMessageInfo&) {
   return false;
 }
-Vrel::CStringW CChatSessionService::GetMyJid() { return {}; }
-int CChatSessionService::DefaultThreeArgs(int, int, int) { return 0; }
 int CChatSessionService::QueryMessengerJ() { return 0; }
 bool CChatSessionService::IsBuddyBlocked(const WCHAR*) { return false; }
 bool CChatSessionService::CheckSendAllowedOrAlert(const WCHAR*) { return false; }
