@@ -314,6 +314,18 @@ constexpr WPARAM kMessengerFailedResult = 5003;
 constexpr UINT kNotifyTrayClientState = 83;
 constexpr UINT kNotifyTrayNormalIcon = 184;
 
+// Chat notification settings, raised by the session service and the notification-settings
+// helper after a write the service accepted. Besides these the per-session kind lists send
+// kNotifySessionUpdated (session id, 0) for the session added.
+constexpr UINT kNotifyGroupNotifySettingsChanged = 232;  // post (0, 0)
+// Post (1, 0) after the global kind, (0, 0) after a session's kind.
+constexpr UINT kNotifyNotifyKindsChanged = 233;
+constexpr UINT kNotifyUnreadOnTopChanged = 270;  // post (value, 0)
+// Post (value, 0) after setting A; send (value, session id) after a session's own value.
+constexpr UINT kNotifyUnreadBadgeSettingChanged = 272;
+// Send (session id, 0): redraw the session's mute state, whether or not the switch changed.
+constexpr UINT kNotifySessionMuteChanged = 275;
+
 // Channel and group results of the messenger face. The record is a tagGroupEventInfo that
 // lives for the send only; the rows that put it first carry a number second.
 constexpr UINT kNotifyGroupCreated = 123;           // send (0, tagGroupEventInfo*)

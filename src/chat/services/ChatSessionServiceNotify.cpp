@@ -1,43 +1,337 @@
-// Placeholder bodies while the operations are being written; replaced whole.
-#include "chat/services/ChatSessionService.h"
+// The chat notification settings as the session service offers them: the per-session kind
+// lists, the exceptions, the global kind, quiet hours and snooze, the single values and the
+// per-session mute switch. The app module's notification-settings service keeps them all;
+// after a write it accepts, the views hear of it through the hub (sent where a caller
+// redraws at once, posted where a later redraw will do).
 
-int64_t MakeTodayLocalTime(int, int) { return 0; }
-bool CChatSessionService::SetDoNotDisturbSchedule(int, int, int, int, int, int) { return false; }
-bool CChatSessionService::IsInDoNotDisturbPeriod() { return false; }
-bool CChatSessionService::IsDoNotDisturbScheduleOn() { return false; }
-bool CChatSessionService::AddSessionNotifyAll(const WCHAR*) { return false; }
-bool CChatSessionService::IsSessionNotifyAll(const WCHAR*) { return false; }
-bool CChatSessionService::AddSessionNotifyNone(const WCHAR*) { return false; }
-bool CChatSessionService::IsSessionNotifyNone(const WCHAR*) { return false; }
-bool CChatSessionService::AddSessionNotifyMentions(const WCHAR*) { return false; }
-bool CChatSessionService::IsSessionNotifyMentions(const WCHAR*) { return false; }
-void CChatSessionService::ResetSessionExceptions() {}
-bool CChatSessionService::IsSessionInNotifyExceptions(const WCHAR*) { return false; }
-bool CChatSessionService::SetGlobalNotifyKind(int) { return false; }
-int CChatSessionService::GetGlobalNotifyKind() { return 0; }
-bool CChatSessionService::SetNotifySnooze(const NotifySnoozeRecord&) { return false; }
-bool CChatSessionService::IsNotifySnoozed() { return false; }
-bool CChatSessionService::SetNotifyOptionA(int) { return false; }
-bool CChatSessionService::IsNotifyOptionAOn() { return false; }
-bool CChatSessionService::SetNotifyOptionB(int) { return false; }
-bool CChatSessionService::SetNotifyOptionC(int) { return false; }
-int CChatSessionService::GetNotifyOptionC() { return 0; }
-bool CChatSessionService::AddNotifyLists(const ns_kavo_messager::IdList&,
-                                         const ns_kavo_messager::IdList&) {
+#include "chat/services/ChatSessionService.h"
+#include "host/IMessengerSession.h"
+#include "host/INotificationSettingMgr.h"
+#include "module/NotificationIds.h"
+#include "module/SinkNotify.h"
+#include "module/YLPTUI.h"
+#include "notifications/settings/NotificationSettingsHelper.h"
+#include "vadorar/Time.h"
+
+namespace {
+
+// The kinds of the per-session lists; removal entries carry no kind.
+constexpr int kKindMentions = 1;
+constexpr int kKindAll = 2;
+constexpr int kKindNone = 3;
+constexpr int kKindRemove = 0;
+
+bool IsEmpty(const WCHAR* id) { return !id || !*id; }
+
+INotificationSettingMgr* GetSettings() {
+  CYLPTUI* ui = GetYLPTUI();
+  return ui ? ui->GetNotificationSettingMgr() : nullptr;
+}
+
+bool HasEntry(const NotifySessionList& entries, const WCHAR* sessionId, int kind) {
+  for (const NotifySessionEntry& entry : entries) {
+    if (entry.kind == kind && entry.sessionId == sessionId) return true;
+  }
   return false;
 }
-bool CChatSessionService::IsInNotifyListA(const WCHAR*) { return false; }
-bool CChatSessionService::RemoveNotifyLists(const ns_kavo_messager::IdList&,
-                                            const ns_kavo_messager::IdList&) {
+
+bool Contains(const ns_kavo_messager::IdList& list, const WCHAR* text) {
+  for (const std::u16string& item : list) {
+    if (item == text) return true;
+  }
   return false;
 }
-bool CChatSessionService::IsInNotifyListB(const WCHAR*) { return false; }
-void CChatSessionService::SetSessionValue(const WCHAR*, int) {}
-bool CChatSessionService::ApplyNotifySettingValue(int) { return false; }
-int CChatSessionService::GetNotifySettingA() { return 0; }
-bool CChatSessionService::SetNotifySettingA(int) { return false; }
-int CChatSessionService::GetNotifySettingB() { return 0; }
-bool CChatSessionService::SetSessionNotifySetting(const WCHAR*, int) { return false; }
-int CChatSessionService::GetSessionNotifySetting(const WCHAR*) { return 0; }
-bool CChatSessionService::SetSessionMuted(const WCHAR*, bool) { return false; }
-bool CChatSessionService::IsSessionMuted(const WCHAR*) { return false; }
+
+bool AddSessionEntry(const WCHAR* sessionId, int kind) {
+  INotificationSettingMgr* settings = GetSettings();
+  if (!settings || IsEmpty(sessionId)) return false;
+  if (!settings->AddSessionEntries(NotifySessionList(1, NotifySessionEntry{sessionId, kind})))
+    return false;
+  CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(sessionId);
+  sink::Send(kNotifySessionUpdated, sink::W(sessionId), 0);
+  sink::Post(kNotifyNotifyKindsChanged, 0, 0);
+  return true;
+}
+
+bool IsInKindList(const WCHAR* sessionId, int kind) {
+  INotificationSettingMgr* settings = GetSettings();
+  NotifySessionList entries;
+  return settings && !IsEmpty(sessionId) && settings->GetSessionEntries(kind, entries) &&
+         HasEntry(entries, sessionId, kind);
+}
+
+}  // namespace
+
+int64_t MakeTodayLocalTime(int hour, int minute) {
+  Vrel::Time::LocalFields fields;
+  if (!Vrel::Time::ToLocalFields(Vrel::Time::Now(), fields)) return Vrel::Time::kUnset;
+  fields.hour = hour;
+  fields.minute = minute;
+  fields.second = 0;
+  fields.millisecond = 0;
+  return Vrel::Time::FromLocalFields(fields);
+}
+
+// ---- quiet hours ----
+
+bool CChatSessionService::SetDoNotDisturbSchedule(int enabled, int startHour, int startMinute,
+                                                  int endHour, int endMinute, int last) {
+  INotificationSettingMgr* settings = GetSettings();
+  if (!settings) return false;
+  NotifyScheduleRecord record;
+  record.enabled = enabled;
+  record.startHour = startHour;
+  record.startMinute = startMinute;
+  record.endHour = endHour;
+  record.endMinute = endMinute;
+  record.last = last;
+  return settings->SetQuietHours(record);
+}
+
+bool CChatSessionService::IsInDoNotDisturbPeriod() {
+  INotificationSettingMgr* settings = GetSettings();
+  NotifyScheduleRecord record;
+  if (!settings || !settings->GetQuietHours(record) || record.enabled != 0) return false;
+  int64_t start = MakeTodayLocalTime(record.startHour, record.startMinute);
+  int64_t end = MakeTodayLocalTime(record.endHour, record.endMinute);
+  if (start == Vrel::Time::kUnset || end == Vrel::Time::kUnset) return false;
+  const int64_t now = Vrel::Time::Now();
+  // A window that runs past midnight: today's start and end bound the part before midnight
+  // (end a day on) or the part after it (start a day back), whichever now falls in.
+  if (start > end) {
+    if (now > start && now > end) end += Vrel::Time::kOneDay;
+    else if (now < end) start -= Vrel::Time::kOneDay;
+  }
+  return start <= now && now <= end;
+}
+
+bool CChatSessionService::IsDoNotDisturbScheduleOn() {
+  INotificationSettingMgr* settings = GetSettings();
+  NotifyScheduleRecord record;
+  return settings && settings->GetQuietHours(record) && record.enabled == 0;
+}
+
+// ---- per-session kind lists ----
+
+bool CChatSessionService::AddSessionNotifyAll(const WCHAR* sessionId) {
+  return AddSessionEntry(sessionId, kKindAll);
+}
+
+bool CChatSessionService::IsSessionNotifyAll(const WCHAR* sessionId) {
+  return IsInKindList(sessionId, kKindAll);
+}
+
+bool CChatSessionService::AddSessionNotifyNone(const WCHAR* sessionId) {
+  return AddSessionEntry(sessionId, kKindNone);
+}
+
+bool CChatSessionService::IsSessionNotifyNone(const WCHAR* sessionId) {
+  return IsInKindList(sessionId, kKindNone);
+}
+
+bool CChatSessionService::AddSessionNotifyMentions(const WCHAR* sessionId) {
+  return AddSessionEntry(sessionId, kKindMentions);
+}
+
+bool CChatSessionService::IsSessionNotifyMentions(const WCHAR* sessionId) {
+  return IsInKindList(sessionId, kKindMentions);
+}
+
+// ---- exceptions ----
+
+void CChatSessionService::ResetSessionExceptions() {
+  INotificationSettingMgr* settings = GetSettings();
+  NotifySessionList exceptions;
+  if (!settings || !settings->GetExceptions(exceptions) || exceptions.empty()) return;
+  NotifySessionList removal;
+  SessionIdList ids;
+  removal.reserve(exceptions.size());
+  ids.reserve(exceptions.size());
+  for (const NotifySessionEntry& entry : exceptions) {
+    removal.push_back({entry.sessionId, kKindRemove});
+    ids.emplace_back(entry.sessionId);
+  }
+  if (!settings->RemoveExceptions(removal)) return;
+  sink::Post(kNotifyGroupNotifySettingsChanged, 0, 0);
+  for (const Vrel::CStringW& id : ids) SetSessionMuted(id, false);
+}
+
+bool CChatSessionService::IsSessionInNotifyExceptions(const WCHAR* id) {
+  INotificationSettingMgr* settings = GetSettings();
+  NotifySessionList exceptions;
+  if (!settings || IsEmpty(id) || !settings->GetExceptions(exceptions)) return false;
+  for (const NotifySessionEntry& entry : exceptions) {
+    if (entry.sessionId == id) return true;
+  }
+  return false;
+}
+
+// ---- global kind ----
+
+bool CChatSessionService::SetGlobalNotifyKind(int kind) {
+  INotificationSettingMgr* settings = GetSettings();
+  if (!settings) return false;
+  NotifyGlobalKindRecord record;
+  switch (kind) {
+    case 2: record = {1, 1, 1}; break;
+    case 1: record = {1, 4, 1}; break;
+    case 0: record = {2, 1, 1}; break;
+    default: record = {0, 0, 0}; break;
+  }
+  if (!settings->SetGlobalKind(record)) return false;
+  sink::Post(kNotifyNotifyKindsChanged, 1, 0);
+  return true;
+}
+
+int CChatSessionService::GetGlobalNotifyKind() {
+  INotificationSettingMgr* settings = GetSettings();
+  if (!settings) return 0;
+  NotifyGlobalKindRecord record;
+  if (!settings->GetGlobalKind(record)) return 2;
+  if (record.first != 1) return 0;
+  return record.second == 4 ? 1 : 2;
+}
+
+// ---- snooze ----
+
+bool CChatSessionService::SetNotifySnooze(const NotifySnoozeRecord& record) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && settings->SetSnooze(record);
+}
+
+bool CChatSessionService::IsNotifySnoozed() {
+  INotificationSettingMgr* settings = GetSettings();
+  NotifySnoozeState state;
+  if (!settings || !settings->GetSnooze(state) || state.active <= 0) return false;
+  const int64_t now = Vrel::Time::Now();
+  return state.start <= now && now <= state.end;
+}
+
+// ---- single values ----
+
+bool CChatSessionService::SetNotifyOptionA(int value) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && settings->SetOptionA(value);
+}
+
+bool CChatSessionService::IsNotifyOptionAOn() {
+  INotificationSettingMgr* settings = GetSettings();
+  int value = 0;
+  return settings && settings->GetOptionA(value) && value != 2;
+}
+
+bool CChatSessionService::SetNotifyOptionB(int value) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && settings->SetOptionB(value);
+}
+
+bool CChatSessionService::SetNotifyOptionC(int value) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && settings->SetOptionC(value);
+}
+
+int CChatSessionService::GetNotifyOptionC() {
+  INotificationSettingMgr* settings = GetSettings();
+  int value = 0;
+  return settings && settings->GetOptionC(value) ? value : 0;
+}
+
+// ---- text lists ----
+
+bool CChatSessionService::AddNotifyLists(const ns_kavo_messager::IdList& listA,
+                                         const ns_kavo_messager::IdList& listB) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && settings->AddTextLists(listA, listB);
+}
+
+bool CChatSessionService::IsInNotifyListA(const WCHAR* text) {
+  INotificationSettingMgr* settings = GetSettings();
+  ns_kavo_messager::IdList listA;
+  ns_kavo_messager::IdList listB;
+  return settings && text && settings->GetTextLists(listA, listB) && Contains(listA, text);
+}
+
+bool CChatSessionService::RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
+                                            const ns_kavo_messager::IdList& listB) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && settings->RemoveTextLists(listA, listB);
+}
+
+bool CChatSessionService::IsInNotifyListB(const WCHAR* text) {
+  INotificationSettingMgr* settings = GetSettings();
+  ns_kavo_messager::IdList listA;
+  ns_kavo_messager::IdList listB;
+  return settings && text && settings->GetTextLists(listA, listB) && Contains(listB, text);
+}
+
+// ---- the session's own value ----
+
+void CChatSessionService::SetSessionValue(const WCHAR* sessionId, int value) {
+  if (ns_kavo_messager::IMessengerSession* session = GetSession(sessionId, 1))
+    session->SetSessionValue(value);
+}
+
+// ---- settings A and B, the per-session value ----
+
+bool CChatSessionService::ApplyNotifySettingValue(int value) {
+  INotificationSettingMgr* settings = GetSettings();
+  if (!settings || !settings->ApplySettingValue(value)) return false;
+  sink::Post(kNotifyUnreadOnTopChanged, sink::W(value), 0);
+  return true;
+}
+
+int CChatSessionService::GetNotifySettingA() {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings ? settings->GetSettingA() : 0;
+}
+
+bool CChatSessionService::SetNotifySettingA(int value) {
+  INotificationSettingMgr* settings = GetSettings();
+  if (!settings || !settings->SetSettingA(value)) return false;
+  // Setting A decides the mute state of every listed session, not of one.
+  SessionIdList ids;
+  GetChatListSessionIds(ids, 0);
+  CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(ids);
+  sink::Post(kNotifyUnreadBadgeSettingChanged, sink::W(value), 0);
+  return true;
+}
+
+int CChatSessionService::GetNotifySettingB() {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings ? settings->GetSettingB() : 0;
+}
+
+bool CChatSessionService::SetSessionNotifySetting(const WCHAR* sessionId, int value) {
+  INotificationSettingMgr* settings = GetSettings();
+  if (!settings || IsEmpty(sessionId) || !settings->SetSessionSetting(sessionId, value))
+    return false;
+  CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(sessionId);
+  sink::Send(kNotifyUnreadBadgeSettingChanged, sink::W(value), sink::L(sessionId));
+  return true;
+}
+
+int CChatSessionService::GetSessionNotifySetting(const WCHAR* sessionId) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && !IsEmpty(sessionId) ? settings->GetSessionSetting(sessionId) : 0;
+}
+
+// ---- muting ----
+
+bool CChatSessionService::SetSessionMuted(const WCHAR* sessionId, bool mute) {
+  INotificationSettingMgr* settings = GetSettings();
+  if (!settings || IsEmpty(sessionId)) return false;
+  // A muted session keeps no value or kind of its own that would make it heard again.
+  if (mute) {
+    SetSessionNotifySetting(sessionId, 0);
+    AddSessionNotifyNone(sessionId);
+  }
+  const bool accepted = settings->SetSessionMuted(sessionId, mute);
+  // Sent even after a refused write, so the views show the state the service holds.
+  sink::Send(kNotifySessionMuteChanged, sink::W(sessionId), 0);
+  return accepted;
+}
+
+bool CChatSessionService::IsSessionMuted(const WCHAR* sessionId) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && !IsEmpty(sessionId) && settings->IsSessionMuted(sessionId);
+}
