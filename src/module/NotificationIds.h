@@ -307,6 +307,9 @@ constexpr UINT kNotifyChannelNotice = 400;               // send (value, 0)
 // The main window's layout (1 wide, 0 narrow) and the start of a message image's download.
 constexpr UINT kNotifyMainFrameWideLayout = 301;      // send (wide-layout flag, 0)
 constexpr UINT kNotifyMessageImageDownloading = 329;  // send (ChatMessageInfo*, 0)
+// A session was starred (flag 0) or unstarred (the caller's flag, 0 or 1) and the messenger
+// took the change.
+constexpr UINT kNotifySessionStarChanged = 303;  // send (session id, flag)
 // The first value of the failed variants of 148, 158 and 177.
 constexpr WPARAM kMessengerFailedResult = 5003;
 // Tray icon: beside app-module events 7 (5) and 16 (6), sign-in (2), sign-out (17) and a new

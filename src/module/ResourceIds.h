@@ -205,6 +205,15 @@ constexpr UINT kStringJoinFailedNoticeMessageAlt = 12122;
 // The public channel search: the channel found, asked to join, and its join button.
 constexpr UINT kStringPublicChannelFound = 13590;
 constexpr UINT kStringPublicChannelJoin = 13591;
+// The session service: the text of the messenger's flagged list entry, the send block's tip
+// and dialog (its sign-out button), and the notice of a file over the size limit (its one
+// number the limit in MB).
+constexpr UINT kStringFlaggedEntryText = 12669;
+constexpr UINT kStringSendBlockedNotice = 13701;
+constexpr UINT kStringSendBlockedTitle = 13702;
+constexpr UINT kStringSendBlockedDescription = 13703;
+constexpr UINT kStringSignOut = 2249;
+constexpr UINT kStringFileTooLarge = 13886;
 
 // Meeting topics and the default display text of the module class.
 constexpr UINT kStringMeetingTopicNameEndingInS = 12111;

@@ -384,6 +384,9 @@ TEST_F(DialogPromptsTest, Prompt68OfKindSixHasItsLinkLine) {
 }
 
 TEST_F(DialogPromptsTest, TheContactPromptsShowNothingWithoutASessionService) {
+  // A chat manager without its session service.
+  installedSessions.emplace(nullptr);
+  ASSERT_TRUE(installedSessions->installed());
   ASSERT_EQ(GetSessionService(), nullptr);
   container->ShowPrompt17(nullptr, u"ann@x");
   container->ShowPrompt18(0, u"ann@x", 18);

@@ -407,6 +407,10 @@ TEST_F(GroupResultsTest, Code50ShowsTheTipByTheGroupPropertyAndRefreshesTheRelat
 }
 
 TEST_F(GroupResultsTest, Code50WithoutASessionServiceShowsNothing) {
+  // A chat manager without its session service.
+  installed.emplace(nullptr);
+  ASSERT_TRUE(installed->installed());
+  ASSERT_EQ(GetSessionService(), nullptr);
   EXPECT_TRUE(Run([](IKavoMessengerUI* s) { s->OnGroupInvitationResult(FullResult(50)); }).empty());
   EXPECT_TRUE(CNewTipXWndMgr::GetInstance()->GetShownTips().empty());
   EXPECT_EQ(Dialog(), nullptr);

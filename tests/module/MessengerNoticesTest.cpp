@@ -81,6 +81,10 @@ TEST_F(MessengerNoticesTest, AnAcceptedRequestOpensTheLinkPromptAfterTheCallback
 }
 
 TEST_F(MessengerNoticesTest, OtherBuddyNoticesAndAMissingSessionServiceShowNothing) {
+  // A chat manager without its session service.
+  installedSessions.emplace(nullptr);
+  ASSERT_TRUE(installedSessions->installed());
+  ASSERT_EQ(GetSessionService(), nullptr);
   Host().Script().BuddyNotice(u"ann@x", 12);
   pt::testing::PumpUntilIdle();
   EXPECT_EQ(Dialog(), nullptr) << "no chat session service";

@@ -80,7 +80,14 @@ class ChatAvailableTest : public ModuleClassServicesTest,
 TEST_P(ChatAvailableTest, EveryLinkMustBeThere) {
   CYLPTUI* ui = GetYLPTUI();
   ASSERT_NE(ui, nullptr);
-  if (GetParam().sessionService) UseSessionService();
+  if (GetParam().sessionService) {
+    UseSessionService();
+  } else {
+    // A chat manager without its session service.
+    installed.emplace(nullptr);
+    ASSERT_TRUE(installed->installed());
+    ASSERT_EQ(GetSessionService(), nullptr);
+  }
   EXPECT_EQ(ui->IsChatEnabled() != FALSE, GetParam().chatEnabled);
   EXPECT_EQ(ui->IsChatAvailable(), GetParam().expected);
   NoAppModule without(ui);

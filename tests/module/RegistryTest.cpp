@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "chat/services/ChatSessionService.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/home/HomeUpcomingMeetingDataModel.h"
 #include "mainframe/menus/MainMenuController.h"
@@ -171,7 +172,6 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
   };
   const Row rows[] = {
       {"presence", GetIMPresenceUIManager()},
-      {"session service", GetSessionService()},
       {"chat data", GetPTUIChatDataManager()},
       {"direct share", GetDirectShareUIManager()},
       {"meeting control", GetMeetingControlUIManager()},
@@ -188,8 +188,12 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
   // Without a plug-in controller the forwarding has nothing to reach.
   GetPTUIPluginManager()->ForwardInitModuleEx(1, 2, 3, 4);
 
-  // The account manager brings its device-list manager with it.
+  // The account manager brings its device-list manager with it, and the chat manager its
+  // session service, which the checked accessor hands out as the service class.
   EXPECT_NE(GetDeviceListManager(), nullptr);
+  ISessionService* sessions = GetSessionService();
+  ASSERT_NE(sessions, nullptr);
+  EXPECT_EQ(GetChatSessionService(), sessions);
 }
 
 namespace {

@@ -1,0 +1,214 @@
+// The two marks the messenger keeps per session (in the chat list, starred) and the id
+// lists the chat list is drawn from, filtered so that a session which cannot be shown never
+// reaches a row. Also the blocked buddies and the messenger's flagged list entry.
+
+#include <algorithm>
+
+#include "chat/services/ChatSessionService.h"
+#include "host/IKavoBuddyGroup.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IMessengerListEntry.h"
+#include "host/IMessengerSession.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
+#include "vadorar/Time.h"
+
+namespace {
+
+using ns_kavo_messager::IKavoMessenger;
+
+constexpr int kBlockedBuddyGroup = 61;
+// The messenger's mode in which the user's own session is never starred.
+constexpr int kModeWithoutOwnSession = 2;
+
+bool IsEmpty(const WCHAR* id) { return !id || !*id; }
+
+void AppendIds(SessionIdList& out, const ns_kavo_messager::IdList& ids) {
+  for (const std::u16string& id : ids) out.emplace_back(id);
+}
+
+void SortUnique(SessionIdList& ids) {
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+// For the contact-request session and for sessions under the posting restriction the
+// messenger stores the star mark inverted (0 starred, 1 not); every read and write here
+// applies it, so callers always see true for starred.
+bool IsStarMarkInverted(CChatSessionService& service, const WCHAR* sessionId) {
+  return service.IsContactRequestSession(sessionId) || service.IsPostingRestricted(sessionId);
+}
+
+}  // namespace
+
+// ---- chat-list mark ----
+
+bool CChatSessionService::AddSessionToChatList(const WCHAR* sessionId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  // Starred sessions live in their own section; the others can never be shown as rows.
+  if (IsSessionStarred(sessionId) || IsContactRequestSession(sessionId) ||
+      IsBuddyBlocked(sessionId) || IsBuddyListExcluded(sessionId))
+    return false;
+  if (messenger->IsInChatList(sessionId)) return true;
+  return messenger->SetInChatList(sessionId, true);
+}
+
+bool CChatSessionService::RemoveSessionFromChatList(const WCHAR* sessionId, int clear) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  if (clear) {
+    if (ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId)) {
+      session->MarkAllRead();
+      session->ClearUnreadState();
+    }
+  }
+  if (!messenger->IsInChatList(sessionId)) return true;
+  return messenger->SetInChatList(sessionId, false);
+}
+
+bool CChatSessionService::IsSessionInChatList(const WCHAR* sessionId) {
+  IKavoMessenger* messenger = GetMessenger();
+  return messenger && !IsEmpty(sessionId) && messenger->IsInChatList(sessionId);
+}
+
+void CChatSessionService::SetSessionActiveNow(const WCHAR* sessionId) {
+  if (ns_kavo_messager::IMessengerSession* session = GetSession(sessionId, 1))
+    session->SetActiveTime(Vrel::Time::MM_Svr_Now());
+}
+
+// ---- star mark ----
+
+bool CChatSessionService::StarSession(const WCHAR* sessionId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  const int value = IsStarMarkInverted(*this, sessionId) ? 0 : 1;
+  if (messenger->SetStarMark(sessionId, value) == 0) return false;
+  CNotificationCenter::GetInstance()->SendNotification(kNotifySessionStarChanged,
+                                                       reinterpret_cast<WPARAM>(sessionId), 0);
+  return true;
+}
+
+bool CChatSessionService::UnstarSession(const WCHAR* sessionId, int flag) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  const int value = IsStarMarkInverted(*this, sessionId) ? 1 : 0;
+  if (messenger->SetStarMark(sessionId, value) == 0) return false;
+  CNotificationCenter::GetInstance()->SendNotification(
+      kNotifySessionStarChanged, reinterpret_cast<WPARAM>(sessionId), flag ? 1 : 0);
+  return true;
+}
+
+bool CChatSessionService::IsSessionStarred(const WCHAR* sessionId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  const int stored = messenger->GetStarMark(sessionId);
+  return IsStarMarkInverted(*this, sessionId) ? stored == 0 : stored != 0;
+}
+
+// ---- the id lists ----
+
+void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredApart) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger) return;
+  // A session with unread messages belongs to the list even when nobody put it there yet.
+  const int count = messenger->GetSessionCount();
+  for (int i = 0; i < count; ++i) {
+    ns_kavo_messager::IMessengerSession* session = messenger->GetSessionAt(i);
+    if (!session || session->GetUnreadCount() + session->GetSecondUnreadCount() <= 0) continue;
+    // A copy: adding the session may change what the messenger's texts point to.
+    const Vrel::CStringW id(session->GetSessionId());
+    AddSessionToChatList(id);
+    if (!id.IsEmpty()) ids.push_back(id);
+  }
+  ns_kavo_messager::IdList listed;
+  messenger->AppendChatListIds(listed);
+  AppendIds(ids, listed);
+  SortUnique(ids);
+
+  SessionIdList kept;
+  kept.reserve(ids.size());
+  for (const Vrel::CStringW& id : ids) {
+    if (starredApart && IsSessionStarred(id)) {
+      RemoveSessionFromChatList(id, 0);
+      continue;
+    }
+    if (!GetSession(id, 1) || IsBuddyListExcluded(id) || IsBuddyBlocked(id)) continue;
+    kept.push_back(id);
+  }
+  ids.swap(kept);
+}
+
+int CChatSessionService::GetStarredSessionIds(SessionIdList& ids) {
+  IKavoMessenger* messenger = GetMessenger();
+  ns_kavo_messager::IMessengerBuddy* self = messenger ? messenger->GetMyself() : nullptr;
+  if (!self) return 0;
+  const Vrel::CStringW selfJid(self->GetJid());
+  const int mode = messenger->GetMessengerMode();
+
+  ns_kavo_messager::IdList starred;
+  const int answer = messenger->GetStarredSessionIds(starred);
+  ids.clear();
+  AppendIds(ids, starred);
+
+  // The flagged entry's session keeps its star in the entry, not in the messenger's list.
+  if (ns_kavo_messager::IMessengerListEntry* entry = FindFirstFlaggedEntry()) {
+    const Vrel::CStringW id(entry->GetId());
+    auto found = std::find(ids.begin(), ids.end(), id);
+    if (!IsSessionStarred(id)) {
+      ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    } else if (found == ids.end() && !id.IsEmpty()) {
+      ids.push_back(id);
+    }
+  }
+
+  const auto hidden = [&](const Vrel::CStringW& id) {
+    return !GetSession(id, 1) ||
+           (mode == kModeWithoutOwnSession && id.CompareNoCase(selfJid) == 0) ||
+           IsBuddyListExcluded(id) || IsBuddyDisabled(id);
+  };
+  ids.erase(std::remove_if(ids.begin(), ids.end(), hidden), ids.end());
+  return answer;
+}
+
+void CChatSessionService::GetBlockedBuddyJids(SessionIdList& jids, int skipStarred) {
+  IKavoMessenger* messenger = GetMessenger();
+  ns_kavo_messager::IKavoBuddyGroup* blocked =
+      messenger ? messenger->GetBuddyGroupByType(kBlockedBuddyGroup) : nullptr;
+  if (!blocked) return;
+  const int count = blocked->GetMemberCount();
+  for (int i = 0; i < count; ++i) {
+    ns_kavo_messager::IMessengerBuddy* member = blocked->GetMemberAt(i);
+    if (!member) continue;
+    const Vrel::CStringW jid(member->GetJid());
+    if (skipStarred && IsSessionStarred(jid)) continue;
+    if (member->IsMembershipActive()) jids.push_back(jid);
+  }
+}
+
+bool CChatSessionService::HasBlockedBuddies() {
+  SessionIdList jids;
+  GetBlockedBuddyJids(jids, 0);
+  return !jids.empty();
+}
+
+// ---- the messenger's entry list ----
+
+ns_kavo_messager::IMessengerListEntry* CChatSessionService::FindFirstFlaggedEntry() {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger) return nullptr;
+  const int count = messenger->GetListEntryCount();
+  for (int i = 0; i < count; ++i) {
+    ns_kavo_messager::IMessengerListEntry* entry = messenger->GetListEntryAt(i);
+    if (entry && entry->IsFlagged()) return entry;
+  }
+  return nullptr;
+}
+
+void CChatSessionService::UpdateFlaggedEntryText() {
+  if (ns_kavo_messager::IMessengerListEntry* entry = FindFirstFlaggedEntry())
+    entry->SetText(module_res::Text(module_res::kStringFlaggedEntryText));
+}

@@ -1,0 +1,217 @@
+// The session service's chat-list and star marks over the simulated messenger: which
+// sessions may join the list, the ids the chat list is drawn from and the starred ids with
+// what they leave out, the inverted star mark of some sessions, hub 303 on accepted changes
+// only, and the blocked buddies.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chat/SessionServiceDataSet.h"
+#include "chat/services/ChatSessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerSession.h"
+#include "module/NotificationIds.h"
+#include "support/module/HubRecorder.h"
+#include "vadorar/Time.h"
+#include "win32/Utf.h"
+
+namespace {
+
+using pt::test::HubEvent;
+
+SessionIdList Ids(std::initializer_list<const WCHAR*> ids) {
+  SessionIdList out;
+  for (const WCHAR* id : ids) out.emplace_back(id);
+  return out;
+}
+
+std::string Line(const char* op, const std::string& a, const std::string& b) {
+  return std::string(op) + "(" + a + "," + b + ")";
+}
+
+class SessionServiceChatListTest : public pt::test::SessionServiceFixture {};
+
+TEST_F(SessionServiceChatListTest, OnlySessionsThatCanBeShownJoinTheChatList) {
+  struct Row {
+    const char* name;
+    const WCHAR* id;
+    bool answer;
+    std::vector<std::string> requests;
+  };
+  const Row rows[] = {
+      {"a starred session", u"chatty@sim.local", false, {}},
+      {"the contact-request session", u"ContactRequestSessionID", false, {}},
+      {"a blocked buddy", u"blocky@sim.local", false, {}},
+      {"a list-excluded buddy", u"excluded@sim.local", false, {}},
+      {"already listed", u"quinn@sim.local", true, {}},
+      {"empty", u"", false, {}},
+      {"a new one", u"pat@sim.local", true, {"SetInChatList(pat@sim.local,1)"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const size_t before = CallCount();
+    EXPECT_EQ(service->AddSessionToChatList(row.id), row.answer);
+    EXPECT_EQ(CallsSince(before), row.requests);
+  }
+  EXPECT_TRUE(service->IsSessionInChatList(u"pat@sim.local"));
+  EXPECT_TRUE(service->IsSessionInChatList(u"chatty@sim.local"))
+      << "a refusal leaves the messenger's mark alone";
+}
+
+TEST_F(SessionServiceChatListTest, RemovingWithClearReadsTheSessionFirst) {
+  size_t before = CallCount();
+  EXPECT_TRUE(service->RemoveSessionFromChatList(u"quinn@sim.local", 1));
+  EXPECT_EQ(CallsSince(before), (std::vector<std::string>{"MarkAllRead(quinn@sim.local)",
+                                                          "ClearUnreadState(quinn@sim.local)",
+                                                          "SetInChatList(quinn@sim.local,0)"}));
+  EXPECT_FALSE(service->IsSessionInChatList(u"quinn@sim.local"));
+  ns_kavo_messager::IMessengerSession* quinn = service->GetSession(u"quinn@sim.local", 0);
+  ASSERT_NE(quinn, nullptr);
+  EXPECT_EQ(quinn->GetUnreadCount(), 0);
+
+  before = CallCount();
+  EXPECT_TRUE(service->RemoveSessionFromChatList(u"pat@sim.local", 0)) << "not listed";
+  EXPECT_EQ(CallsSince(before), std::vector<std::string>{});
+}
+
+TEST_F(SessionServiceChatListTest, TheChatListHoldsUnreadSessionsOnceAndOnlyShowableOnes) {
+  // The caller's list comes in too; an id the messenger has no session for is dropped.
+  SessionIdList ids = Ids({u"ghost@sim.local"});
+  const size_t before = CallCount();
+  service->GetChatListSessionIds(ids, 0);
+  // Unread: pat (a message), nameless (the second counter); quinn, blocky and chatty too but
+  // listed, blocked and starred. quinn comes from the walk, the messenger's own list and
+  // its mark and is listed once; blocky and excluded are dropped.
+  EXPECT_EQ(
+      ids, Ids({u"chatty@sim.local", u"nameless@sim.local", u"pat@sim.local", u"quinn@sim.local"}));
+  const std::vector<std::string> added = CallsSince(before);
+  EXPECT_EQ(std::count(added.begin(), added.end(), "SetInChatList(pat@sim.local,1)"), 1);
+  EXPECT_EQ(std::count(added.begin(), added.end(), "SetInChatList(nameless@sim.local,1)"), 1);
+  EXPECT_EQ(added.size(), 2u) << "nothing else is written";
+  EXPECT_TRUE(service->IsSessionInChatList(u"pat@sim.local"));
+  EXPECT_TRUE(service->IsSessionInChatList(u"nameless@sim.local"));
+  EXPECT_FALSE(service->IsSessionInChatList(u"blocky@sim.local"));
+}
+
+TEST_F(SessionServiceChatListTest, StarredApartTakesTheStarredSessionsOffTheList) {
+  SessionIdList ids;
+  const size_t before = CallCount();
+  service->GetChatListSessionIds(ids, 1);
+  EXPECT_EQ(ids, Ids({u"nameless@sim.local", u"pat@sim.local", u"quinn@sim.local"}));
+  const std::vector<std::string> requests = CallsSince(before);
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "SetInChatList(chatty@sim.local,0)"), 1);
+  EXPECT_FALSE(service->IsSessionInChatList(u"chatty@sim.local"));
+}
+
+TEST_F(SessionServiceChatListTest, StarringWritesTheMarkAndTellsTheHubOnlyWhenAccepted) {
+  struct Row {
+    const char* name;
+    const WCHAR* id;
+    int starValue;    // what starring writes
+    int unstarValue;  // what unstarring writes
+    bool accepted;
+  };
+  const Row rows[] = {
+      {"a one-to-one session", u"pat@sim.local", 1, 0, true},
+      {"a group", u"posting-0@groups.sim.local", 1, 0, true},
+      {"the contact-request session: inverted", u"ContactRequestSessionID", 0, 1, true},
+      {"a restricted channel: inverted", u"restricted@groups.sim.local", 0, 1, true},
+      {"no such session: refused", u"nobody@sim.local", 1, 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string id = pt::Utf16ToUtf8(row.id);
+    pt::test::HubRecorder hub({kNotifySessionStarChanged});
+    size_t before = CallCount();
+    EXPECT_EQ(service->StarSession(row.id), row.accepted);
+    EXPECT_EQ(CallsSince(before),
+              std::vector<std::string>{Line("SetStarMark", id, std::to_string(row.starValue))});
+    EXPECT_EQ(service->IsSessionStarred(row.id), row.accepted);
+    const WPARAM address = reinterpret_cast<WPARAM>(row.id);
+    if (row.accepted) {
+      EXPECT_EQ(hub.Events(), (std::vector<HubEvent>{{kNotifySessionStarChanged, address, 0}}));
+    } else {
+      EXPECT_TRUE(hub.Events().empty());
+    }
+    hub.Clear();
+
+    before = CallCount();
+    EXPECT_EQ(service->UnstarSession(row.id, 5), row.accepted);
+    EXPECT_EQ(CallsSince(before),
+              std::vector<std::string>{Line("SetStarMark", id, std::to_string(row.unstarValue))});
+    EXPECT_FALSE(service->IsSessionStarred(row.id));
+    if (row.accepted) {
+      EXPECT_EQ(hub.Events(), (std::vector<HubEvent>{{kNotifySessionStarChanged, address, 1}}))
+          << "the flag reduced to 1";
+    } else {
+      EXPECT_TRUE(hub.Events().empty());
+    }
+  }
+  EXPECT_FALSE(service->StarSession(u""));
+}
+
+TEST_F(SessionServiceChatListTest, TheInvertedMarkReadsStarredWhenStoredAsZero) {
+  // Stored 1: not starred for the contact-request session, starred for a plain one.
+  EXPECT_FALSE(service->IsSessionStarred(u"ContactRequestSessionID"));
+  EXPECT_TRUE(service->IsSessionStarred(u"chatty@sim.local"));
+  // Stored 0 (nothing given): starred for a restricted channel only.
+  EXPECT_TRUE(service->IsSessionStarred(u"restricted@groups.sim.local"));
+  EXPECT_FALSE(service->IsSessionStarred(u"pat@sim.local"));
+  EXPECT_FALSE(service->IsSessionStarred(u""));
+}
+
+TEST_F(SessionServiceChatListTest, StarredIdsLeaveOutWhatCannotBeShown) {
+  SessionIdList ids = Ids({u"stale@sim.local"});
+  // The messenger's starred list: the contact-request session (stored 1), ada.quill, chatty,
+  // excluded and old (disabled): five.
+  EXPECT_EQ(service->GetStarredSessionIds(ids), 5);
+  // The flagged entry's session is not starred (inverted mark) and goes; list-excluded and
+  // disabled buddies go; the user's own session stays in mode 1.
+  EXPECT_EQ(ids, Ids({u"ada.quill@sim.local", u"chatty@sim.local"}));
+
+  // Starred now, the flagged entry's session is added though the messenger does not list it.
+  ASSERT_TRUE(service->StarSession(u"ContactRequestSessionID"));
+  service->GetStarredSessionIds(ids);
+  EXPECT_EQ(ids, Ids({u"ada.quill@sim.local", u"chatty@sim.local", u"ContactRequestSessionID"}));
+}
+
+class StarredInModeTwoTest : public pt::test::SessionServiceFixture {
+ protected:
+  void EditMessenger(Json::Value& messenger) override { messenger["mode"] = 2; }
+};
+
+TEST_F(StarredInModeTwoTest, TheUsersOwnSessionIsNeverStarred) {
+  SessionIdList ids;
+  service->GetStarredSessionIds(ids);
+  EXPECT_EQ(ids, Ids({u"chatty@sim.local"}));
+}
+
+TEST_F(SessionServiceChatListTest, ActiveNowHandsTheSessionTheServersTime) {
+  const size_t before = CallCount();
+  service->SetSessionActiveNow(u"pat@sim.local");
+  service->SetSessionActiveNow(u"nobody@sim.local");
+  service->SetSessionActiveNow(u"");
+  EXPECT_EQ(CallsSince(before),
+            std::vector<std::string>{
+                Line("SetActiveTime", "pat@sim.local", std::to_string(Vrel::Time::MM_Svr_Now()))});
+}
+
+TEST_F(SessionServiceChatListTest, BlockedJidsAreTheActiveMembersOfGroup61) {
+  SessionIdList jids = Ids({u"given@sim.local"});
+  service->GetBlockedBuddyJids(jids, 0);
+  EXPECT_EQ(jids, Ids({u"given@sim.local", u"blocky@sim.local"})) << "appended; gone is inactive";
+  EXPECT_TRUE(service->HasBlockedBuddies());
+
+  ASSERT_TRUE(service->StarSession(u"blocky@sim.local"));
+  jids.clear();
+  service->GetBlockedBuddyJids(jids, 1);
+  EXPECT_EQ(jids, SessionIdList{}) << "a starred one is skipped on request";
+  service->GetBlockedBuddyJids(jids, 0);
+  EXPECT_EQ(jids, Ids({u"blocky@sim.local"}));
+  EXPECT_TRUE(service->HasBlockedBuddies()) << "the unfiltered list counts";
+}
+
+}  // namespace
