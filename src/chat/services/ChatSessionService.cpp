@@ -35,7 +35,6 @@ const Vrel::CStringW& CChatSessionService::GetBuddyText(Vrel::CStringW& text, co
   text.Empty();
   return text;
 }
-bool CChatSessionService::IsPinnedMessage(const WCHAR*, const WCHAR*) { return false; }
 bool CChatSessionService::GetScreenNameByJid(const WCHAR*, Vrel::CStringW&, int&) { return false; }
 bool CChatSessionService::IsBuddyChatEnabled(const WCHAR*) { return false; }
 bool CChatSessionService::IsBuddyFlagE(const WCHAR*) { return false; }
@@ -44,17 +43,6 @@ bool CChatSessionService::IsGroupFlagE(const WCHAR*) { return false; }
 Vrel::CStringW CChatSessionService::GetGroupOwner(const WCHAR*) { return {}; }
 bool CChatSessionService::IsGroupFlagG(const WCHAR*) { return false; }
 bool CChatSessionService::IsGroupOwnerOrAdmin(const WCHAR*, const WCHAR*) { return false; }
-bool CChatSessionService::GetMessageFile(ChatFileInfo&, const WCHAR*, const WCHAR*, int, int,
-                                         const WCHAR*) {
-  return false;
-}
-bool CChatSessionService::GetFileErrorText(Vrel::CStringW&, int) { return false; }
-bool CChatSessionService::GetMessageRecordByIndex(const WCHAR*, int, ChatMessageInfo&, int) {
-  return false;
-}
-bool CChatSessionService::GetMessageRecord(const WCHAR*, const WCHAR*, ChatMessageInfo&) {
-  return false;
-}
 int CChatSessionService::QueryMessengerJ() { return 0; }
 bool CChatSessionService::IsBuddyBlocked(const WCHAR*) { return false; }
 bool CChatSessionService::CheckSendAllowedOrAlert(const WCHAR*) { return false; }
@@ -77,11 +65,3 @@ bool CChatSessionService::IsAnyGroupMemberMatching(int, const WCHAR*) { return f
 bool CChatSessionService::CanPostInSession(const WCHAR*) { return false; }
 bool CChatSessionService::CanReplyInSession(const WCHAR*) { return false; }
 bool CChatSessionService::CheckFileSizeLimit(LONGLONG) { return false; }
-void CChatSessionService::FillMessageRecord(ChatMessageInfo&,
-                                            ns_kavo_messager::IMessengerMessage*) {}
-bool CChatSessionService::GetReplyTargetInfo(const WCHAR*, const WCHAR*,
-                                             ns_kavo_messager::ReplyTarget&) {
-  return false;
-}
-
-LONGLONG GetFileSizeByPath(const WCHAR*) { return 0; }
