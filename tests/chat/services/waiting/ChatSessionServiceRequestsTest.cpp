@@ -28,12 +28,13 @@ class ChatSessionServiceRequestsTest : public SessionServiceFixture {
     Json::Value& answered =
         AddMessage(root, "design-team@groups.sim.local", "q-1", "bo@sim.local", "Which room?");
     answered["serverTime"] = Json::Int64(1700003000000000);
+    answered["linkedId"] = "q-1-linked";
     Json::Value file;
     file["id"] = "file-q";
     file["name"] = "q.txt";
     file["path"] = file["localPath"] = "C:\\Users\\Public\\Shared\\q.txt";
     file["session"] = "design-team@groups.sim.local";
-    file["linkedId"] = "q-1";
+    file["linkedId"] = "q-1-linked";
     root["files"].append(file);
   }
 
