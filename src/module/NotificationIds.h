@@ -228,6 +228,8 @@ constexpr UINT kNotifySessionsRemoved = 137;         // send (0, IdList*)
 constexpr UINT kNotifyBuddyDetailResult = 138;       // send (0, tagBuddyDetailRecord*)
 constexpr UINT kNotifySyncStarted = 139;             // send (0, 0)
 constexpr UINT kNotifySyncFinished = 140;            // send (0, 0)
+// A message left through the session service's send (sent after every accepted send).
+constexpr UINT kNotifyMessageSent = 141;  // send (session id, 0)
 // Messenger sink and public-room join: post (0, 0) or send (1, 0); dialog command 17:
 // post (0, 0).
 constexpr UINT kNotifyChatListRefresh = 142;

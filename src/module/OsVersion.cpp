@@ -2,15 +2,29 @@
 
 #include "win32/Win32.h"
 
-bool IsWindowsVersionOrLater(DWORD major, DWORD minor) {
+namespace {
+
+// Each part asked for compares as greater or equal.
+bool IsVersionOrLater(DWORD major, DWORD minor, WORD servicePackMajor, DWORD parts) {
   OSVERSIONINFOEXW info = {};
   info.dwOSVersionInfoSize = sizeof(info);
   info.dwMajorVersion = major;
   info.dwMinorVersion = minor;
+  info.wServicePackMajor = servicePackMajor;
   ULONGLONG mask = VerSetConditionMask(0, VER_MAJORVERSION, VER_GREATER_EQUAL);
   mask = VerSetConditionMask(mask, VER_MINORVERSION, VER_GREATER_EQUAL);
-  return VerifyVersionInfoW(&info, VER_MAJORVERSION | VER_MINORVERSION, mask) != FALSE;
+  if (parts & VER_SERVICEPACKMAJOR)
+    mask = VerSetConditionMask(mask, VER_SERVICEPACKMAJOR, VER_GREATER_EQUAL);
+  return VerifyVersionInfoW(&info, parts, mask) != FALSE;
 }
 
-bool IsWindows7OrLater() { return IsWindowsVersionOrLater(6, 1); }
+}  // namespace
+
+bool IsWindowsVersionOrLater(DWORD major, DWORD minor) {
+  return IsVersionOrLater(major, minor, 0, VER_MAJORVERSION | VER_MINORVERSION);
+}
+
+bool IsWindows7OrLater() {
+  return IsVersionOrLater(6, 1, 0, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR);
+}
 bool IsWindows10OrLater() { return IsWindowsVersionOrLater(10, 0); }

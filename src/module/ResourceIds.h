@@ -224,4 +224,18 @@ constexpr UINT kStringDefaultDisplayText = 12008;
 // The close button of an in-window popup view: its tooltip and accessible name.
 constexpr UINT kStringFakePopupViewClose = 2028;
 
+// The chat services: the placeholder of a message this client cannot show, the text a sent
+// message carries for clients that cannot show it, the stub file of a file kept by an
+// outside storage service (its text with "@1" the user and "@2" the service, then the line
+// before the file's link), and the service names by the file record's code.
+constexpr UINT kStringUnusableMessage = 12586;
+constexpr UINT kStringSendFallback = 12449;
+constexpr UINT kStringExternalFileShared = 12647;
+constexpr UINT kStringExternalFileOpen = 12651;
+constexpr UINT kStringFileServiceCode1 = 2165;
+constexpr UINT kStringFileServiceCode2 = 2168;
+constexpr UINT kStringFileServiceCode3 = 2167;
+constexpr UINT kStringFileServiceCode4 = 2166;
+constexpr UINT kStringFileServiceCode5 = 2170;
+
 }  // namespace module_res

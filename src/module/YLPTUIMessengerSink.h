@@ -151,7 +151,9 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   int OnDownloadFinished(INT_PTR downloadId, int result) override;                         // 120
   int OnFileShared(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) override;  // 121
   int OnFileForwarded(const WCHAR* fileId, const WCHAR* name, const WCHAR* sessionId,
-                      INT_PTR unused, const WCHAR* messageId, INT_PTR result) override;     // 122
+                      INT_PTR unused, const WCHAR* messageId, INT_PTR result) override;  // 122
+  int OnMessageFileShared(const WCHAR* fileId, const WCHAR* sessionId, const WCHAR* messageId,
+                          INT_PTR unused, INT_PTR result) override;                         // 123
   int OnFileRemoved(const WCHAR* fileId, const WCHAR* sessionId, INT_PTR result) override;  // 124
   int OnFileUploadCompleted(const WCHAR* fileId, const WCHAR* sessionId,
                             INT_PTR result) override;  // 125

@@ -3,11 +3,13 @@
 #include "module/YLPTUIMessengerSink.h"
 
 #include "account/dialogs/SimpleDlgParams.h"
+#include "chat/services/ChatFileRecords.h"
 #include "chat/services/ISessionService.h"
 #include "controls/ResourceIds.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IUserProfile.h"
+#include "host/IWebFile.h"
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/MethodInvokeManager.h"
@@ -328,6 +330,21 @@ int CYLPTUIMessengerSink::OnFileForwarded(const WCHAR* fileId, const WCHAR* name
   event.s0 = sessionId;
   event.s3 = messageId;
   SendFileEvent(W(result), event);
+  return 0;
+}
+
+int CYLPTUIMessengerSink::OnMessageFileShared(const WCHAR* fileId, const WCHAR* sessionId,
+                                              const WCHAR* messageId, INT_PTR, INT_PTR result) {
+  // The file is borrowed from the file-content store for its name and handed back when this
+  // returns.
+  ScopedFileObject file(sessionId, messageId, 0, 0);
+  if (!file) return 0;
+  tagFileEventInfo event = MakeFileEvent(FileEvent_Forwarded, fileId, file.Get()->GetFileName());
+  event.s0 = sessionId;
+  event.s3 = messageId;
+  SendFileEvent(W(result), event);
+  const tagStringTriple triple = MakeTriple(sessionId, messageId);
+  Send(kNotifyMessageUpdated, W(result), L(&triple));
   return 0;
 }
 

@@ -1,45 +1,352 @@
-// Placeholder bodies while the operations are being written; replaced whole.
+// Every message the user sends leaves the module here: each operation fills one request for
+// the messenger and, when the messenger accepts it, tells the hub (141) with the session id.
+// A refused send answers false and tells nobody; the sent message itself comes back later
+// through the messenger's events.
+
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/IPTUIChatDataManager.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IRichTextBuilder.h"
+#include "module/ClientConfig.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
+#include "vadorar/FileName.h"
+#include "vadorar/Guid.h"
+#include "win32/Win32.h"
+
+using ns_kavo_messager::IKavoMessenger;
+using ns_kavo_messager::IRichTextBuilder;
+using ns_kavo_messager::SendMessageRequest;
+using ns_kavo_messager::SendMessageResult;
 
 const Vrel::CStringW kAtAllSuffix(u".atall");
-ns_kavo_messager::StyleSpan ConvertSpanInfoToStyleSpan(const MessageSpanInfo&) { return {}; }
-bool CChatSessionService::SendMessage(const WCHAR*, const Vrel::CStringW&, Vrel::CStringW&,
-                                      Vrel::CStringW&, const MentionList&, const StyleRangeMap&,
-                                      const MessageSpanList&, int, int, int,
-                                      const Vrel::CStringW&) {
-  return false;
+
+ns_kavo_messager::StyleSpan ConvertSpanInfoToStyleSpan(const MessageSpanInfo& span) {
+  ns_kavo_messager::StyleSpan style;
+  style.start = static_cast<int32_t>(span.start);
+  style.end = static_cast<int32_t>(span.end);
+  style.styleKind = span.styleKind;
+  style.styleValue = span.styleValue;
+  style.firstText = span.textB.Str();
+  style.secondText = span.textA.Str();
+  return style;
 }
-bool CChatSessionService::SendLocalFileMessage(const WCHAR*, const Vrel::CStringW&, Vrel::CStringW&,
-                                               int, int, int, int, int, int,
-                                               const Vrel::CStringW&) {
-  return false;
+
+namespace {
+
+constexpr UINT kKindVoice = 7;
+constexpr UINT kKindFile = 10;
+constexpr UINT kKindGif = 12;
+constexpr UINT kKindCodeSnippet = 13;
+constexpr UINT kKindExternalFile = 15;
+constexpr UINT kKindWithBlock = 17;
+constexpr UINT kMentionOfAll = 2;
+constexpr UINT kModeThreadReply = 2;
+constexpr int kClientDataFolder = 5;
+
+bool IsEmpty(const WCHAR* id) { return !id || !*id; }
+
+// The request every send starts from: the target, whether it is the chat with oneself, and
+// the text that clients which cannot show the message show instead.
+SendMessageRequest NewRequest(CChatSessionService& service, const WCHAR* sessionId, UINT kind) {
+  SendMessageRequest request;
+  request.kind = kind;
+  request.sessionId = sessionId;
+  const Vrel::CStringW myJid = service.GetMyJid();
+  request.isSelfChat = !myJid.IsEmpty() && myJid.Str() == request.sessionId ? 1 : 0;
+  request.fallbackText = module_res::Text(module_res::kStringSendFallback).Str();
+  return request;
 }
-bool CChatSessionService::SendVoiceMessage(const WCHAR*, const Vrel::CStringW&, int,
-                                           Vrel::CStringW&, int&, const Vrel::CStringW&) {
-  return false;
+
+// A reply inside a thread names the message it answers; false when that message is gone,
+// and then nothing may be sent.
+bool TakeReplyTarget(CChatSessionService& service, const WCHAR* sessionId,
+                     const Vrel::CStringW& threadMessageId, SendMessageRequest& request) {
+  if (threadMessageId.IsEmpty()) return true;
+  if (!service.GetReplyTargetInfo(sessionId, threadMessageId, request.replyTarget)) return false;
+  request.mode = kModeThreadReply;
+  return true;
 }
-bool CChatSessionService::SendFileMessage(const WCHAR*, const Vrel::CStringW&, Vrel::CStringW&,
-                                          int&, int, const Vrel::CStringW&) {
-  return false;
+
+void AddSpans(IRichTextBuilder& builder, const MessageSpanList& spans) {
+  for (const MessageSpanInfo& span : spans) builder.AddStyleSpan(ConvertSpanInfoToStyleSpan(span));
 }
-bool CChatSessionService::SendExternalFileMessage(const WCHAR*, const ChatFileInfo&,
-                                                  Vrel::CStringW&, int&, int,
-                                                  const Vrel::CStringW&) {
-  return false;
+
+// Hands the request over; the hub hears of an accepted send before the caller goes on. The
+// ids are taken from the result whatever the answer.
+int Deliver(IKavoMessenger& messenger, const WCHAR* sessionId, const SendMessageRequest& request,
+            Vrel::CStringW& newMessageId, Vrel::CStringW* secondId = nullptr, bool gif = false) {
+  SendMessageResult result;
+  const int code = gif ? messenger.SendGifChatMessage(request, result)
+                       : messenger.SendChatMessage(request, result);
+  if (code == ns_kavo_messager::SendChat_Accepted)
+    CNotificationCenter::GetInstance()->SendNotification(kNotifyMessageSent,
+                                                         reinterpret_cast<WPARAM>(sessionId), 0);
+  newMessageId = result.messageId;
+  if (secondId) *secondId = result.secondId;
+  return code;
 }
-bool CChatSessionService::PrepareTextMessageRecord(PreparedTextMessage&, const WCHAR*,
-                                                   const Vrel::CStringW&, const Vrel::CStringW&,
-                                                   int, const SessionIdList&,
-                                                   const MessageSpanList&, const MentionList&,
-                                                   const StyleRangeMap&) {
-  return false;
+
+// The file name another user gave a file, made a plain name for a file of our own folder:
+// its last path component, without the characters no file name may hold, and without
+// trailing dots and blanks (which the system drops).
+Vrel::CStringW PeerFileLeaf(const std::u16string& name) {
+  const size_t slash = name.find_last_of(u"\\/");
+  const std::u16string leaf = slash == std::u16string::npos ? name : name.substr(slash + 1);
+  std::u16string clean;
+  constexpr std::u16string_view kRefused = u":*?\"<>|";
+  for (WCHAR c : leaf)
+    if (c >= 0x20 && c != 0x7F && kRefused.find(c) == std::u16string_view::npos) clean += c;
+  while (!clean.empty() && (clean.back() == u'.' || clean.back() == u' ')) clean.pop_back();
+  return Vrel::CStringW(clean);
 }
-bool CChatSessionService::SendGifMessage(const WCHAR*, const Vrel::CStringW&, const Vrel::CStringW&,
-                                         const Vrel::CStringW&, Vrel::CStringW&, int,
-                                         const Vrel::CStringW&) {
-  return false;
+
+// The text with "@1" and "@2" filled in one pass, so that a filled-in name is never read for
+// placeholders itself.
+Vrel::CStringW FillPlaceholders(const Vrel::CStringW& text, const Vrel::CStringW& first,
+                                const Vrel::CStringW& second) {
+  std::u16string out;
+  const std::u16string_view in = text.View();
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == u'@' && i + 1 < in.size() && (in[i + 1] == u'1' || in[i + 1] == u'2')) {
+      out += (in[i + 1] == u'1' ? first : second).View();
+      ++i;
+    } else {
+      out += in[i];
+    }
+  }
+  return Vrel::CStringW(out);
 }
-bool CChatSessionService::SendCodeSnippetMessage(const WCHAR*, const Vrel::CStringW&,
-                                                 Vrel::CStringW&, const Vrel::CStringW&) {
-  return false;
+
+HANDLE CreateStubFile(const Vrel::CStringW& path) {
+  return CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Creates the stub file in a new folder of its own below the user's "3rd_File" folder, named
+// after the file when that name can be a file there, else after the folder's GUID with the
+// name's extension. The file never lands outside that folder.
+HANDLE CreateStubFileFor(const Vrel::CStringW& myJid, const ChatFileInfo& file,
+                         Vrel::CStringW& path) {
+  // The JID names a folder of the data folder; one that could climb out of it fails.
+  if (!IsSafeConfigFolderName(myJid)) return INVALID_HANDLE_VALUE;
+  const Vrel::CStringW base = Vrel::CFileName::GetSpecialDirectory(kClientDataFolder, true);
+  if (base.IsEmpty()) return INVALID_HANDLE_VALUE;
+  const Vrel::CStringW userFolder = base + u"\\" + myJid;
+  const Vrel::CStringW stubs = userFolder + u"\\3rd_File";
+  const Vrel::CStringW guid = Vrel::CmmGUID::GetStr();
+  const Vrel::CStringW folder = stubs + u"\\" + guid;
+  CreateDirectoryW(userFolder, nullptr);
+  CreateDirectoryW(stubs, nullptr);
+  CreateDirectoryW(folder, nullptr);
+
+  const Vrel::CStringW name = PeerFileLeaf(file.fileName);
+  if (IsSafeConfigFolderName(name)) {
+    path = folder + u"\\" + name;
+    HANDLE handle = CreateStubFile(path);
+    if (handle != INVALID_HANDLE_VALUE) return handle;
+  }
+  const int dot = name.ReverseFind(u'.');
+  path = folder + u"\\" + guid + (dot >= 0 ? name.Mid(dot) : Vrel::CStringW());
+  return CreateStubFile(path);
+}
+
+bool WriteAnsiText(HANDLE handle, const Vrel::CStringW& text) {
+  const int length = text.GetLength();
+  const int size = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return false;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  if (WideCharToMultiByte(CP_ACP, 0, text, length, bytes.data(), size, nullptr, nullptr) != size)
+    return false;
+  DWORD written = 0;
+  return WriteFile(handle, bytes.data(), static_cast<DWORD>(size), &written, nullptr) &&
+         written == static_cast<DWORD>(size);
+}
+
+}  // namespace
+
+bool CChatSessionService::SendMessage(const WCHAR* sessionId, const Vrel::CStringW& body,
+                                      Vrel::CStringW& newMessageId, Vrel::CStringW& secondId,
+                                      const MentionList& mentions, const StyleRangeMap& styleRanges,
+                                      const MessageSpanList& spans, int flag, int extraFlag,
+                                      int kind, const Vrel::CStringW& threadMessageId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  IRichTextBuilder* builder = messenger->GetRichTextBuilder();
+  if (!builder) return false;
+  SendMessageRequest request = NewRequest(*this, sessionId, static_cast<UINT>(kind));
+  // Asked before the spans go to the builder, so that a refused reply leaves nothing in it
+  // for the next message.
+  if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
+  AddSpans(*builder, spans);
+
+  request.flag = static_cast<UINT>(flag);
+  request.bodyText = body.Str();
+  request.styleBuilder = builder;
+  if (request.kind == kKindWithBlock && extraFlag) request.blockA.number = 4;
+  request.mentions = mentions;
+  const Vrel::CStringW session(sessionId);
+  for (MentionItem& mention : request.mentions) {
+    if (mention.type == kMentionOfAll && session.CompareNoCase(mention.jid.c_str()) == 0) {
+      mention.jid += kAtAllSuffix.View();
+      request.mentionsAll = 1;
+    }
+  }
+  request.styleRanges = styleRanges;
+  return Deliver(*messenger, sessionId, request, newMessageId, &secondId) ==
+         ns_kavo_messager::SendChat_Accepted;
+}
+
+bool CChatSessionService::SendLocalFileMessage(const WCHAR* sessionId,
+                                               const Vrel::CStringW& filePath,
+                                               Vrel::CStringW& newMessageId, int kind, int valueA,
+                                               int valueB, int valueC, int flag, int localFileValue,
+                                               const Vrel::CStringW& threadMessageId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  // The check shows its own notice for a file that is too large.
+  if (CheckFileSizeLimit(GetFileSizeByPath(filePath))) return false;
+  SendMessageRequest request = NewRequest(*this, sessionId, static_cast<UINT>(kind));
+  request.flag = static_cast<UINT>(flag);
+  request.localFileValue = static_cast<UINT>(localFileValue);
+  request.filePath = filePath.Str();
+  request.pictureValues[0] = static_cast<UINT>(valueA);
+  request.pictureValues[1] = static_cast<UINT>(valueB);
+  request.pictureValues[2] = static_cast<UINT>(valueC);
+  if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
+  return Deliver(*messenger, sessionId, request, newMessageId) ==
+         ns_kavo_messager::SendChat_Accepted;
+}
+
+bool CChatSessionService::SendVoiceMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
+                                           int voiceValue, Vrel::CStringW& newMessageId,
+                                           int& resultCode, const Vrel::CStringW& threadMessageId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  SendMessageRequest request = NewRequest(*this, sessionId, kKindVoice);
+  request.filePath = filePath.Str();
+  request.voiceValue = static_cast<UINT>(voiceValue);
+  request.flag = IsSessionRestrictedMode(sessionId) ? 1 : 0;
+  if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
+  resultCode = Deliver(*messenger, sessionId, request, newMessageId);
+  return resultCode == ns_kavo_messager::SendChat_Accepted;
+}
+
+bool CChatSessionService::SendFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
+                                          Vrel::CStringW& newMessageId, int& resultCode, int flag,
+                                          const Vrel::CStringW& threadMessageId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  SendMessageRequest request = NewRequest(*this, sessionId, kKindFile);
+  request.filePath = filePath.Str();
+  request.flag = static_cast<UINT>(flag);
+  if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
+  resultCode = Deliver(*messenger, sessionId, request, newMessageId);
+  return resultCode == ns_kavo_messager::SendChat_Accepted;
+}
+
+bool CChatSessionService::SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
+                                                  Vrel::CStringW& newMessageId, int& resultCode,
+                                                  int flag, const Vrel::CStringW& threadMessageId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || !GetChatDataManager() || IsEmpty(sessionId)) return false;
+  SendMessageRequest request = NewRequest(*this, sessionId, kKindExternalFile);
+  // A reply to a message that is gone leaves no stub file behind either.
+  if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
+
+  Vrel::CStringW path;
+  HANDLE stub = CreateStubFileFor(GetMyJid(), file, path);
+  if (stub == INVALID_HANDLE_VALUE) return false;
+  Vrel::CStringW serviceName;
+  GetFileErrorText(serviceName, static_cast<int>(file.fileKind));
+  ns_kavo_messager::IMessengerBuddy* self = GetMyself();
+  const Vrel::CStringW myName(self ? self->GetScreenName() : nullptr);
+  const Vrel::CStringW text =
+      FillPlaceholders(module_res::Text(module_res::kStringExternalFileShared), myName,
+                       serviceName) +
+      u"\r\n" + module_res::Text(module_res::kStringExternalFileOpen) +
+      Vrel::CStringW(messenger->GetFileLinkText(file));
+  const bool written = WriteAnsiText(stub, text);
+  CloseHandle(stub);
+  if (!written) return false;
+
+  request.flag = static_cast<UINT>(flag);
+  request.filePath = path.Str();
+  request.file = file;
+  resultCode = Deliver(*messenger, sessionId, request, newMessageId);
+  return resultCode == ns_kavo_messager::SendChat_Accepted;
+}
+
+bool CChatSessionService::SendGifMessage(const WCHAR* sessionId, const Vrel::CStringW& gifId,
+                                         const Vrel::CStringW& body, const Vrel::CStringW& filePath,
+                                         Vrel::CStringW& newMessageId, int flag,
+                                         const Vrel::CStringW& threadMessageId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  SendMessageRequest request = NewRequest(*this, sessionId, kKindGif);
+  request.gifId = gifId.Str();
+  request.bodyText = body.Str();
+  request.filePath = filePath.Str();
+  request.flag = static_cast<UINT>(flag);
+  if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
+  return Deliver(*messenger, sessionId, request, newMessageId, nullptr, true) ==
+         ns_kavo_messager::SendChat_Accepted;
+}
+
+bool CChatSessionService::SendCodeSnippetMessage(const WCHAR* sessionId,
+                                                 const Vrel::CStringW& snippetPath,
+                                                 Vrel::CStringW& newMessageId,
+                                                 const Vrel::CStringW& threadMessageId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId)) return false;
+  SendMessageRequest request = NewRequest(*this, sessionId, kKindCodeSnippet);
+  request.filePath = snippetPath.Str();
+  request.flag = IsSessionRestrictedMode(sessionId) ? 1 : 0;
+  if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
+  return Deliver(*messenger, sessionId, request, newMessageId) ==
+         ns_kavo_messager::SendChat_Accepted;
+}
+
+bool CChatSessionService::PrepareTextMessageRecord(
+    PreparedTextMessage& record, const WCHAR* sessionId, const Vrel::CStringW& textA,
+    const Vrel::CStringW& textB, int number, const SessionIdList& texts,
+    const MessageSpanList& spans, const MentionList& mentions, const StyleRangeMap& styleRanges) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger) return false;
+  IRichTextBuilder* builder = messenger->GetRichTextBuilder();
+  if (!builder) return false;
+  AddSpans(*builder, spans);
+
+  const Vrel::CStringW session(sessionId);
+  SessionIdList list = texts;
+  UINT mentionsAll = 0;
+  if (!mentions.empty() && !session.IsEmpty()) {
+    if (mentions.front().type != 0) {
+      for (const MentionItem& mention : mentions)
+        if (mention.type == kMentionOfAll && session.CompareNoCase(mention.jid.c_str()) == 0)
+          mentionsAll = 1;
+    } else {
+      // Plain-id mentions name everybody by the session's own id in the text list; that
+      // entry gives way to the id with the suffix below.
+      const size_t before = list.size();
+      std::erase_if(list, [&](const Vrel::CStringW& id) { return id.CompareNoCase(session) == 0; });
+      if (list.size() != before) mentionsAll = 1;
+    }
+  }
+
+  record.sessionId = session;
+  record.textA = textA;
+  record.textB = textB;
+  record.builder = builder;
+  record.texts = std::move(list);
+  record.mentions = mentions;
+  record.styleRanges = styleRanges;
+  record.mentionsAll = mentionsAll;
+  record.number = number;
+  record.fallbackText = module_res::Text(module_res::kStringSendFallback);
+  if (mentionsAll) record.texts.push_back(session + kAtAllSuffix);
+  return true;
 }

@@ -1,0 +1,35 @@
+#include "chat/input/ChatFileNames.h"
+
+#include <string>
+#include <string_view>
+
+#include "win32/Utf.h"
+
+const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WCHAR* fileName,
+                                                const char* sequence) {
+  result.Empty();
+  const std::u16string_view name = pt::WideView(fileName);
+  if (name.empty()) return result;
+
+  std::string text = pt::Utf16ToUtf8(name);
+  const std::string_view needle = sequence ? std::string_view(sequence) : std::string_view();
+  // Searching again from the start after each removal: taking one occurrence out can join
+  // the bytes around it into a new one.
+  if (!needle.empty()) {
+    while (text.size() >= needle.size()) {
+      const size_t at = text.find(needle);
+      if (at == std::string::npos) break;
+      text.erase(at, needle.size());
+    }
+  }
+  const std::u16string cleaned = pt::Utf8ToUtf16(text);
+
+  // Only the extension left: the last component is empty or starts with its last dot.
+  const size_t slash = cleaned.find_last_of(u"\\/");
+  const std::u16string_view leaf = slash == std::u16string::npos
+                                       ? std::u16string_view(cleaned)
+                                       : std::u16string_view(cleaned).substr(slash + 1);
+  if (leaf.empty() || leaf.rfind(u'.') == 0) return result;
+  result = Vrel::CStringW(cleaned);
+  return result;
+}

@@ -1,0 +1,80 @@
+// What the session service reads of a single message: whether it is the pinned one, its
+// file, the message a reply answers; and the texts and sizes of files.
+
+#include "chat/services/ChatSessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerMessageFile.h"
+#include "host/IMessengerSession.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
+#include "win32/Win32.h"
+
+namespace {
+
+bool IsEmpty(const WCHAR* id) { return !id || !*id; }
+
+}  // namespace
+
+bool CChatSessionService::IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId) || IsEmpty(messageId)) return false;
+  ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId);
+  if (!session || !session->GetMessageById(messageId)) return false;
+  const WCHAR* pinned = session->GetPinnedMessageId();
+  return pinned && Vrel::CStringW(pinned).Compare(messageId) == 0;
+}
+
+bool CChatSessionService::GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId,
+                                         const WCHAR* messageId, int first, int second,
+                                         const WCHAR*) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsEmpty(sessionId) || IsEmpty(messageId)) return false;
+  ns_kavo_messager::IMessengerSession* session = messenger->FindSession(sessionId);
+  ns_kavo_messager::IMessengerMessage* message =
+      session ? session->GetMessageById(messageId) : nullptr;
+  ns_kavo_messager::IMessengerMessageFile* messageFile =
+      message ? message->GetFile(first, second) : nullptr;
+  if (!messageFile) return false;
+  ChatFileInfo description;
+  messageFile->GetDescription(description);
+  description.localPath = messenger->GetLocalPathForFile(description);
+  file = description;
+  return true;
+}
+
+bool CChatSessionService::GetFileErrorText(Vrel::CStringW& text, int code) {
+  UINT id = 0;
+  switch (code) {
+    case 1: id = module_res::kStringFileServiceCode1; break;
+    case 2: id = module_res::kStringFileServiceCode2; break;
+    case 3: id = module_res::kStringFileServiceCode3; break;
+    case 4: id = module_res::kStringFileServiceCode4; break;
+    case 5: id = module_res::kStringFileServiceCode5; break;
+    default: return false;
+  }
+  text = module_res::Text(id);
+  return true;
+}
+
+bool CChatSessionService::GetReplyTargetInfo(const WCHAR* sessionId, const WCHAR* messageId,
+                                             ns_kavo_messager::ReplyTarget& target) {
+  ns_kavo_messager::IMessengerMessage* message = GetMessage(sessionId, messageId);
+  if (!message) return false;
+  target.threadMessageId = messageId;
+  target.threadServerTime = message->GetServerTime();
+  const WCHAR* sender = message->GetSenderId();
+  target.threadSenderJid = sender ? sender : u"";
+  return true;
+}
+
+LONGLONG GetFileSizeByPath(const WCHAR* path) {
+  // A name with a wildcard would find some other file.
+  if (IsEmpty(path) || Vrel::CStringW(path).FindOneOf(u"*?") >= 0) return 0;
+  WIN32_FIND_DATAW found = {};
+  HANDLE find = FindFirstFileW(path, &found);
+  if (find == INVALID_HANDLE_VALUE) return 0;
+  FindClose(find);
+  return static_cast<LONGLONG>((static_cast<ULONGLONG>(found.nFileSizeHigh) << 32) |
+                               found.nFileSizeLow);
+}

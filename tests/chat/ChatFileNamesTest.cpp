@@ -1,0 +1,61 @@
+// Backend file names lose every right-to-left override mark, and a name that is nothing but
+// its extension shows as nothing.
+
+#include <gtest/gtest.h>
+
+#include "chat/input/ChatFileNames.h"
+#include "win32/Utf.h"
+
+namespace {
+
+constexpr char kMark[] = "\xE2\x80\xAE";
+
+TEST(StripSequenceFromFileNameTest, RemovesTheSequenceAndBareExtensions) {
+  struct Row {
+    const char* name;
+    const char16_t* input;
+    const char* sequence;
+    const char16_t* expected;
+  };
+  const Row rows[] = {
+      {"empty", u"", kMark, u""},
+      {"null sequence keeps the name", u"a.txt", nullptr, u"a.txt"},
+      {"no mark", u"report.pdf", kMark, u"report.pdf"},
+      {"one mark", u"invoice\u202Efdp.exe", kMark, u"invoicefdp.exe"},
+      {"marks everywhere", u"\u202Ea\u202E\u202Eb.txt\u202E", kMark, u"ab.txt"},
+      {"only the extension", u".txt", kMark, u""},
+      {"a mark before the extension", u"\u202E.txt", kMark, u""},
+      {"only the mark", u"\u202E", kMark, u""},
+      {"no extension", u"README", kMark, u"README"},
+      {"two dots keep a name", u"..txt", kMark, u"..txt"},
+      {"a dot inside the name", u"a.b.c", kMark, u"a.b.c"},
+      {"other text is kept", u"\u00E9t\u00E9 \U0001F600.png", kMark,
+       u"\u00E9t\u00E9 \U0001F600.png"},
+      {"a path whose file part is an extension", u"C:\\dir\\.txt", kMark, u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Vrel::CStringW result(u"stale");
+    const Vrel::CStringW& answer = StripSequenceFromFileName(result, row.input, row.sequence);
+    EXPECT_EQ(&answer, &result);
+    EXPECT_EQ(result, row.expected) << pt::Utf16ToUtf8(result.View());
+  }
+}
+
+TEST(StripSequenceFromFileNameTest, ARemovalThatJoinsANewSequenceIsRemovedToo) {
+  // Taking one occurrence out can join the bytes around it into a new one.
+  Vrel::CStringW ab;
+  StripSequenceFromFileName(ab, u"aXYXYbY", "XY");
+  EXPECT_EQ(ab, u"abY");
+  Vrel::CStringW joined;
+  StripSequenceFromFileName(joined, u"aXXYYb", "XY");
+  EXPECT_EQ(joined, u"ab") << "XXYY loses its inner XY, then the XY it leaves";
+}
+
+TEST(StripSequenceFromFileNameTest, NullName) {
+  Vrel::CStringW result(u"stale");
+  StripSequenceFromFileName(result, nullptr, kMark);
+  EXPECT_TRUE(result.IsEmpty());
+}
+
+}  // namespace
