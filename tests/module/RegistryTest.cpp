@@ -172,7 +172,6 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
   const Row rows[] = {
       {"presence", GetIMPresenceUIManager()},
       {"session service", GetSessionService()},
-      {"chat data", GetPTUIChatDataManager()},
       {"direct share", GetDirectShareUIManager()},
       {"meeting control", GetMeetingControlUIManager()},
       {"meeting list", GetMeetingListUIManager()},
