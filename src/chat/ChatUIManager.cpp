@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
@@ -15,14 +16,20 @@
 // that cannot be made stays null and its callers skip their work.
 CChatUIManager::CChatUIManager()
     : m_pSessionService(new (std::nothrow) CChatSessionService()),
+      m_pDataManager(new (std::nothrow) CChatDataManager()),
       m_pFileTransferManager(new (std::nothrow) CChatFileTransferManager()) {}
-CChatUIManager::~CChatUIManager() = default;
+// The services go in the order they were made.
+CChatUIManager::~CChatUIManager() {
+  m_pSessionService.reset();
+  m_pDataManager.reset();
+  m_pFileTransferManager.reset();
+}
 
-// The presence manager and the data manager come with their own services; until then
-// callers see null and skip their work.
+// The presence manager comes with its own services; until then callers see null and skip
+// their work.
 IPTUIIMPresenceManager* CChatUIManager::GetIMPresenceManager() { return nullptr; }
 ISessionService* CChatUIManager::GetSessionService() { return m_pSessionService.get(); }
-IPTUIChatDataManager* CChatUIManager::GetChatDataManager() { return nullptr; }
+IPTUIChatDataManager* CChatUIManager::GetChatDataManager() { return m_pDataManager.get(); }
 
 // There is no chat page whose font could change yet, so no command is handled and the key
 // goes on to the DirectUI library.

@@ -6,6 +6,7 @@
 #include "chat/IPTUIChatManager.h"
 
 class ISessionHost;
+class CChatDataManager;
 class CChatFileTransferManager;
 class CChatSessionService;
 
@@ -39,5 +40,6 @@ class CChatUIManager : public IPTUIChatManager {
 
  private:
   std::unique_ptr<CChatSessionService> m_pSessionService;
+  std::unique_ptr<CChatDataManager> m_pDataManager;
   std::unique_ptr<CChatFileTransferManager> m_pFileTransferManager;
 };

@@ -2,6 +2,7 @@
 
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
+#include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
@@ -127,6 +128,10 @@ CChatSessionService* GetChatSessionService() {
 IPTUIChatDataManager* GetPTUIChatDataManager() {
   IPTUIChatManager* chat = GetPTUIChatManager();
   return chat ? chat->GetChatDataManager() : nullptr;
+}
+
+CChatDataManager* GetChatDataManager() {
+  return dynamic_cast<CChatDataManager*>(GetPTUIChatDataManager());
 }
 
 IPTUIPhoneManager* GetPTUIPhoneManager() {

@@ -28,6 +28,7 @@ class IPTUIIMPresenceManager;
 class ISessionService;
 class CChatSessionService;
 class IPTUIChatDataManager;
+class CChatDataManager;
 class IPTUIPhoneManager;
 class IPTUIMeetingManager;
 class IDirectShareUIManager;
@@ -82,7 +83,9 @@ IPTUIChatDataManager* GetPTUIChatDataManager();
 // The session service as the chat services' own class, for the helpers beyond its
 // interface; null unless the chat manager hands out that class (a run-time type check).
 CChatSessionService* GetChatSessionService();
-inline IPTUIChatDataManager* GetChatDataManager() { return GetPTUIChatDataManager(); }
+// The chat data manager as its own class, for its operations beyond the interface; null
+// unless the chat manager hands out that class (a run-time type check).
+CChatDataManager* GetChatDataManager();
 
 IPTUIPhoneManager* GetPTUIPhoneManager();
 

@@ -375,6 +375,9 @@ constexpr UINT kNotifyParentMessageArrived = 387;
 // OnCommentsRemoved: send (thread value, comment id) once per id.
 constexpr UINT kNotifyCommentRemoved = 388;
 
+// The chat data manager stored policy 186 as the user's setting: post (1, 0).
+constexpr UINT kNotifyPolicy186Changed = 264;
+
 // The main window's page changed; the data model sends it after storing the page.
 constexpr UINT kNotifyMainFramePageChanged = 300;  // send (page, 0)
 // The main window's status notices and requests.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "chat/services/IPTUIChatDataManager.h"
+#include "chat/services/ChatDataManager.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
 #include "mainframe/MainFrameWindow.h"
@@ -406,7 +406,7 @@ void CShortcutMgr::OnShareToolbarToggleSetting() {
 }
 
 bool CShortcutMgr::IsScreenshotShortcutAllowed() {
-  IPTUIChatDataManager* data = GetPTUIChatDataManager();
+  CChatDataManager* data = GetChatDataManager();
   return data && data->IsScreenshotEnabled();
 }
 
@@ -493,6 +493,6 @@ void CAcceleratorAcion::StepChatFontScale(bool up) {
   Vrel::CStringW stored;
   stored.Format(u"%d", next);
   Vrel::UpdateUserSettingAsString(kChatFontScaleSetting, stored.GetString(), 1, nullptr);
-  if (IPTUIChatDataManager* data = GetPTUIChatDataManager()) data->SetPolicy271Value(next);
+  if (CChatDataManager* data = GetChatDataManager()) data->SetPolicy271Value(next);
   CNotificationCenter::GetInstance()->SendNotification(kNotifyChatFontScaleChanged, 0, 0);
 }

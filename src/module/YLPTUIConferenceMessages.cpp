@@ -77,20 +77,21 @@ bool ResyncIntegration(CYLPTUI&, const Vrel::CStringW&) {
 }
 
 bool DesktopBlockAll(CYLPTUI&, const Vrel::CStringW& value) {
-  IPTUIChatDataManager* data = GetChatDataManager();
+  IPTUIChatDataManager* data = GetPTUIChatDataManager();
   int type = 0;
-  if (data && Vrel::StringToInt(value, type)) data->SetDesktopBlockAllType(type);
+  if (data && Vrel::StringToInt(value, type)) data->SetGlobalNotifyKind(type);
   return true;
 }
 
 bool DndParam(CYLPTUI&, const Vrel::CStringW& value) {
-  if (IPTUIChatDataManager* data = GetChatDataManager()) data->SetDndParam(value.GetString());
+  if (IPTUIChatDataManager* data = GetPTUIChatDataManager())
+    data->ApplyDoNotDisturbText(value.GetString());
   return true;
 }
 
 bool MuteInCall(CYLPTUI&, const Vrel::CStringW& value) {
-  if (IPTUIChatDataManager* data = GetChatDataManager())
-    WithBool(value, [data](bool on) { data->SetMuteInCall(on); });
+  if (IPTUIChatDataManager* data = GetPTUIChatDataManager())
+    WithBool(value, [data](bool on) { data->SetNotifyOptionB(on ? 1 : 0); });
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include "account/signin/FTEWindowEx.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleDlgParams.h"
-#include "chat/services/IPTUIChatDataManager.h"
+#include "chat/services/ChatDataManager.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppMeetingAPI.h"
 #include "meetings/IDirectShareUIManager.h"
@@ -49,16 +49,15 @@ void CYLPTUI::SendEntryState(int state) {
 }
 
 void CYLPTUI::StoreEntryRecord(const tagEntryResultRecord& record) {
-  if (IPTUIChatDataManager* data = GetPTUIChatDataManager()) data->SetLastEntryRecord(record);
+  if (CChatDataManager* data = GetChatDataManager()) data->SetLastEntryRecord(record);
 }
 
 void CYLPTUI::StorePendingMeeting(const tagPendingMeetingRecord& record) {
-  if (IPTUIChatDataManager* data = GetPTUIChatDataManager()) data->SetPendingMeetingRecord(record);
+  if (CChatDataManager* data = GetChatDataManager()) data->SetPendingMeetingRecord(record);
 }
 
 void CYLPTUI::LoadPendingMeeting(tagPendingMeetingRecord& record) const {
-  if (IPTUIChatDataManager* data = GetPTUIChatDataManager())
-    record = data->GetPendingMeetingRecord();
+  if (CChatDataManager* data = GetChatDataManager()) record = data->GetPendingMeetingRecord();
 }
 
 void CYLPTUI::CheckPendingMeeting() {
@@ -87,7 +86,7 @@ void CYLPTUI::ApplyDataChoice(int choice) {
   switch (choice) {
     case 1: {
       ResetAccountSignIn();
-      IPTUIChatDataManager* data = GetPTUIChatDataManager();
+      CChatDataManager* data = GetChatDataManager();
       SendEntryState(data ? data->GetLastEntryRecord().state : kNoEntryState);
       break;
     }

@@ -1,7 +1,7 @@
 #include "module/YLPTUIMessengerSink.h"
 
 #include "account/IPTUIDeviceListManager.h"
-#include "chat/services/IPTUIChatDataManager.h"
+#include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
@@ -416,7 +416,7 @@ int CYLPTUIMessengerSink::OnSessionPending(const PendingSessionInfo& session) {
   Send(kNotifyChatDataRefreshed);
   Send(kNotifySessionPending);
   // The chat list tests this mark to tell a session the module is still waiting for.
-  if (IPTUIChatDataManager* data = GetPTUIChatDataManager())
+  if (CChatDataManager* data = GetChatDataManager())
     data->MarkPending(session.sessionId.c_str(), 2);
   if (ISessionService* service = GetSessionService()) service->UpdateFlaggedEntryText();
   return 0;
@@ -498,7 +498,7 @@ int CYLPTUIMessengerSink::OnChatListRefreshNeeded() {
 }
 
 int CYLPTUIMessengerSink::OnThreadSyncAvailable(INT_PTR) {
-  if (IPTUIChatDataManager* data = GetPTUIChatDataManager()) data->SetReloadFlag(1);
+  if (CChatDataManager* data = GetChatDataManager()) data->SetReloadFlag(1);
   Send(kNotifyThreadSyncAvailable);
   return 0;
 }

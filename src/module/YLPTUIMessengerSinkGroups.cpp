@@ -4,7 +4,7 @@
 
 #include "chat/services/ChatSessionService.h"
 #include "chat/IPTUIChatManager.h"
-#include "chat/services/IPTUIChatDataManager.h"
+#include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
@@ -93,7 +93,7 @@ void CYLPTUIMessengerSink::ShowInvitationRefused(const WCHAR* groupId) {
 
 void CYLPTUIMessengerSink::OpenCreatedGroupChat(const WCHAR* groupId) {
   IPTUIChatManager* chat = GetPTUIChatManager();
-  IPTUIChatDataManager* data = GetChatDataManager();
+  CChatDataManager* data = GetChatDataManager();
   if (!chat || !data) return;
   CYLPTUI* ui = GetYLPTUI();
   if (groupId && *groupId && ui && ui->IsChatAvailable()) chat->OpenChatSession(groupId, 1, 1);
@@ -123,7 +123,7 @@ int CYLPTUIMessengerSink::OnCreateGroupResult(const GroupActionResult& result) {
     ShowGroupResultError(result.code, result.errorValue);
     // Cleared only when set, so a second failure of the same request shows its text again
     // without touching the chat data manager.
-    IPTUIChatDataManager* data = GetChatDataManager();
+    CChatDataManager* data = GetChatDataManager();
     if (data && !data->GetPendingCreationText().IsEmpty()) data->SetPendingCreationText(u"");
     return 0;
   }

@@ -5,7 +5,7 @@
 
 #include "account/dialogs/SimpleDlgParams.h"
 #include "chat/IPTUIChatManager.h"
-#include "chat/services/IPTUIChatDataManager.h"
+#include "chat/services/ChatDataManager.h"
 #include "host/IKavoMessenger.h"
 #include "host/IKavoPublicRoomSearch.h"
 #include "module/ModuleAccessors.h"
@@ -135,7 +135,7 @@ const tagBuddySearchResult* CYLPTUI::FindSearchedChannel(const IKavoPublicRoomSe
 }
 
 int CYLPTUI::OnSearchResult(int result, INT_PTR, INT_PTR) {
-  IPTUIChatDataManager* data = GetChatDataManager();
+  CChatDataManager* data = GetChatDataManager();
   if (!data) return 0;
   const Vrel::CStringW pending = data->GetPendingPublicChannelId();
   if (pending.IsEmpty()) return 0;
@@ -170,13 +170,13 @@ int CYLPTUI::OnSearchResult(int result, INT_PTR, INT_PTR) {
   p.cancelText = Text(module_res::kStringCancel);
   p.okCode = kCommandJoinPublicChannel;
   container->ShowSimpleMessageDialog(p);
-  if (IPTUIChatDataManager* stillThere = GetChatDataManager())
+  if (CChatDataManager* stillThere = GetChatDataManager())
     stillThere->SetJoinDialogChannelId(channelId.GetString());
   return 0;
 }
 
 void CYLPTUI::JoinPublicChannelOfDialog() {
-  IPTUIChatDataManager* data = GetChatDataManager();
+  CChatDataManager* data = GetChatDataManager();
   if (!data) return;
   const Vrel::CStringW channelId = data->GetJoinDialogChannelId();
   if (channelId.IsEmpty()) return;
@@ -223,7 +223,7 @@ void CYLPTUI::OnPolicyUpdated(const kpref::PolicyChangeSet& changes) {
       continue;
     }
     if (id != kPolicyChatFontScale) continue;
-    IPTUIChatDataManager* data = GetChatDataManager();
+    CChatDataManager* data = GetChatDataManager();
     if (!data) continue;
     Vrel::CStringW text;
     if (!QueryStringPolicyValueFromMemory(kPolicyChatFontScale, text, nullptr, nullptr) ||

@@ -24,6 +24,10 @@ class CToasterMgr {
   void SetBasePoint(POINT pt) { m_basePoint = pt; }
   POINT GetBasePoint() const { return m_basePoint; }
 
+  // The state its current desktop notifier reports; 0 while it has none, and no desktop
+  // notifier is made yet.
+  int GetNotifierState() const { return 0; }
+
  private:
   CToasterMgr() = default;
   CToasterMgr(const CToasterMgr&) = delete;

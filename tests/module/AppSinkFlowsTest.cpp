@@ -65,9 +65,8 @@ TEST_F(AppSinkFlowsTest, DomainChoiceFirstButtonSignsOutAndOpensTheSignInPage) {
 
 // An entry result with code 1 reports its state and leaves the record for the data choices.
 TEST_F(AppSinkFlowsTest, EntryResultOneSendsTheStateAndKeepsTheRecord) {
-  pt::test::ChatDataManagerDouble data;
-  pt::test::SessionServiceInstall install(nullptr, nullptr, &data);
-  ASSERT_TRUE(install.installed());
+  CChatDataManager* data = GetChatDataManager();
+  ASSERT_NE(data, nullptr);
   pt::test::HubRecorder hub({kNotifyEntryState});
   tagEntryResultRecord record;
   record.first = u"meeting-1";
@@ -76,9 +75,10 @@ TEST_F(AppSinkFlowsTest, EntryResultOneSendsTheStateAndKeepsTheRecord) {
   Host().Script().EntryResult(1, record);
   Pump();
   EXPECT_EQ(hub.Events(), (std::vector<pt::test::HubEvent>{{kNotifyEntryState, 7, 0}}));
-  EXPECT_EQ(std::u16string(data.lastEntry.first.GetString()), u"meeting-1");
-  EXPECT_EQ(std::u16string(data.lastEntry.fourth.GetString()), u"https://join.example/j/1");
-  EXPECT_EQ(data.lastEntry.state, 7);
+  EXPECT_EQ(std::u16string(data->GetLastEntryRecord().first.GetString()), u"meeting-1");
+  EXPECT_EQ(std::u16string(data->GetLastEntryRecord().fourth.GetString()),
+            u"https://join.example/j/1");
+  EXPECT_EQ(data->GetLastEntryRecord().state, 7);
 
   // State 102 has nothing to report, but the record is kept all the same.
   hub.Clear();
@@ -86,7 +86,7 @@ TEST_F(AppSinkFlowsTest, EntryResultOneSendsTheStateAndKeepsTheRecord) {
   Host().Script().EntryResult(1, record);
   Pump();
   EXPECT_TRUE(hub.Events().empty());
-  EXPECT_EQ(data.lastEntry.state, 102);
+  EXPECT_EQ(data->GetLastEntryRecord().state, 102);
 }
 
 // App event 73 starts the direct share when no meeting runs.

@@ -116,11 +116,15 @@ class ConferenceMessagesTest : public pt::test::ModuleFixture {
       for (unsigned char byte : message.bytes) line += " " + Hex(byte);
       effects.push_back(line);
     }
-    if (data.blockAllType != -1)
-      effects.push_back("data: block all " + std::to_string(data.blockAllType));
-    if (!data.dndParam.IsEmpty())
-      effects.push_back("data: dnd " + pt::Utf16ToUtf8(data.dndParam.View()));
-    if (data.muteInCall != -1) effects.push_back("data: mute " + std::to_string(data.muteInCall));
+    if (sessions.globalNotifyKind)
+      effects.push_back("sessions: global kind " + std::to_string(*sessions.globalNotifyKind));
+    if (const auto& s = sessions.schedule)
+      effects.push_back("sessions: quiet hours " + std::to_string(s->enabled) + " " +
+                        std::to_string(s->startHour) + ":" + std::to_string(s->startMinute) + " " +
+                        std::to_string(s->endHour) + ":" + std::to_string(s->endMinute) + " " +
+                        std::to_string(s->last));
+    if (sessions.notifyOptionB)
+      effects.push_back("sessions: mute in call " + std::to_string(*sessions.notifyOptionB));
     auto flag = [&](const char* name, const std::optional<bool>& value) {
       if (value) effects.push_back(std::string("sessions: ") + name + " " + std::to_string(*value));
     };
@@ -145,7 +149,7 @@ class ConferenceMessagesTest : public pt::test::ModuleFixture {
   }
 
   Effects log;
-  pt::test::ChatDataManagerDouble data;
+  CChatDataManager data;
   pt::test::SessionServiceDouble sessions;
   PluginProbe plugin{log};
 
@@ -205,15 +209,29 @@ const Row kRows[] = {
      kNothingAvailable},
     {"DesktopBlockAll",
      u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE",
+     u"2",
+     {"sessions: global kind 2"}},
+    {"DesktopBlockAllOutOfRangeIsKindZero",
+     u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE",
      u"3",
-     {"data: block all 3"}},
+     {"sessions: global kind 0"}},
     {"DesktopBlockAllNotANumber", u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE", u"3x", {}},
     {"DoNotDisturbTakesTheText",
      u"IPC_CONF_TO_PT_NOTIFICATION_DND_PARAM",
-     u"22:00-07:00",
-     {"data: dnd 22:00-07:00"}},
-    {"MuteInCallTrue", u"IPC_CONF_TO_PT_NOTIFICATION_MUTE_IN_CALL_TYPE", u"true", {"data: mute 1"}},
-    {"MuteInCallZero", u"IPC_CONF_TO_PT_NOTIFICATION_MUTE_IN_CALL_TYPE", u"0", {"data: mute 0"}},
+     u"true;22:00to07:00",
+     {"sessions: quiet hours 0 22:0 7:0 1"}},
+    {"DoNotDisturbOutOfRangeChangesNothing",
+     u"IPC_CONF_TO_PT_NOTIFICATION_DND_PARAM",
+     u"true;22:00to24:00",
+     {}},
+    {"MuteInCallTrue",
+     u"IPC_CONF_TO_PT_NOTIFICATION_MUTE_IN_CALL_TYPE",
+     u"true",
+     {"sessions: mute in call 1"}},
+    {"MuteInCallZero",
+     u"IPC_CONF_TO_PT_NOTIFICATION_MUTE_IN_CALL_TYPE",
+     u"0",
+     {"sessions: mute in call 0"}},
     {"MuteInCallNotASwitch", u"IPC_CONF_TO_PT_NOTIFICATION_MUTE_IN_CALL_TYPE", u"maybe", {}},
     {"Diagnostics",
      u"IPC_CONF_PT_SYNC_SIPCALL_REPORT_DIAGNOSTICS",

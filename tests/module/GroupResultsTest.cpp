@@ -170,7 +170,7 @@ class GroupResultsTest : public pt::test::ModuleFixture {
   }
 
   pt::test::SessionServiceDouble sessions;
-  pt::test::ChatDataManagerDouble data;
+  CChatDataManager data;
   std::optional<pt::test::SessionServiceInstall> installed;
 };
 
@@ -417,11 +417,11 @@ TEST_F(GroupResultsTest, Code50WithoutASessionServiceShowsNothing) {
 }
 
 // Counts the chat data manager's writes of the pending-creation text.
-class CountingDataManager : public pt::test::ChatDataManagerDouble {
+class CountingDataManager : public CChatDataManager {
  public:
   void SetPendingCreationText(const WCHAR* text) override {
     ++creationWrites;
-    ChatDataManagerDouble::SetPendingCreationText(text);
+    CChatDataManager::SetPendingCreationText(text);
   }
   int creationWrites = 0;
 };
@@ -429,33 +429,34 @@ class CountingDataManager : public pt::test::ChatDataManagerDouble {
 TEST_F(GroupResultsTest, ACreateFailureClearsThePendingTextOnceAndShowsItsTextEachTime) {
   CountingDataManager counting;
   installed.emplace(&sessions, nullptr, &counting);
-  counting.pendingCreation = u"New channel";
+  counting.SetPendingCreationText(u"New channel");
+  counting.creationWrites = 0;
   for (int attempt = 0; attempt < 2; ++attempt) {
     SCOPED_TRACE(attempt);
     EXPECT_TRUE(Run([](IKavoMessengerUI* s) { s->OnCreateGroupResult(FullResult(8)); }).empty());
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), Res(12237));
     CloseDialog();
-    EXPECT_TRUE(counting.pendingCreation.IsEmpty());
+    EXPECT_TRUE(counting.GetPendingCreationText().IsEmpty());
     EXPECT_EQ(counting.creationWrites, 1) << "the second failure leaves the manager alone";
   }
 }
 
 TEST_F(GroupResultsTest, ACreateWithOpenChatOpensTheSessionInsteadOfNotifying) {
   UseDoubles();
-  data.pendingCreation = u"New channel";
+  data.SetPendingCreationText(u"New channel");
   GroupActionResult result = FullResult(0);
   result.openChat = 1;
   EXPECT_TRUE(Run([&](IKavoMessengerUI* s) { s->OnCreateGroupResult(result); }).empty());
   EXPECT_EQ(installed->manager()->openedSessions, std::vector<std::u16string>{u"g1@groups"});
-  EXPECT_TRUE(data.pendingCreation.IsEmpty());
+  EXPECT_TRUE(data.GetPendingCreationText().IsEmpty());
 
   // An empty group id opens nothing but still clears the text.
-  data.pendingCreation = u"Another";
+  data.SetPendingCreationText(u"Another");
   result.groupId.clear();
   EXPECT_TRUE(Run([&](IKavoMessengerUI* s) { s->OnCreateGroupResult(result); }).empty());
   EXPECT_EQ(installed->manager()->openedSessions.size(), 1u);
-  EXPECT_TRUE(data.pendingCreation.IsEmpty());
+  EXPECT_TRUE(data.GetPendingCreationText().IsEmpty());
 }
 
 TEST_F(GroupResultsTest, ACreateWithOpenChatWhileChatIsUnavailableOpensNothing) {

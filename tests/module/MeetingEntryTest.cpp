@@ -191,7 +191,7 @@ class MeetingEntryTest : public pt::test::ModuleFixture {
   // the pending check report the meeting the user is in (and the check clears it).
   bool LeavePending() {
     Host().Script().SetMeeting(2, u"MTG-1", kMeetingNumber);
-    data.pendingMeeting = PendingRecord(u"MTG-1", kMeetingNumber, u"t1", u"t2");
+    data.SetPendingMeetingRecord(PendingRecord(u"MTG-1", kMeetingNumber, u"t1", u"t2"));
     log->Take();
     GetYLPTUI()->CheckPendingMeeting();
     const Lines seen = log->Take();
@@ -203,12 +203,17 @@ class MeetingEntryTest : public pt::test::ModuleFixture {
     return dialog && IsWindow(dialog->GetHWND()) ? dialog->GetHWND() : nullptr;
   }
   CFTEWindowEx* SignInWindow() { return CYLWndContainer::GetInstance()->GetSignInWindow(); }
+  void SetEntryState(int state) {
+    tagEntryResultRecord record = data.GetLastEntryRecord();
+    record.state = state;
+    data.SetLastEntryRecord(record);
+  }
 
   CPTUIManager* registry = nullptr;
   std::optional<OrderLog> log;
   std::unique_ptr<LoggedShare> share;
   pt::test::SessionServiceDouble sessions;
-  pt::test::ChatDataManagerDouble data;
+  CChatDataManager data;
   std::optional<pt::test::MeetingManagersInstall> meetings;
   std::optional<pt::test::SessionServiceInstall> chats;
   std::unique_ptr<EntryHubLog> hub;
@@ -248,8 +253,8 @@ class DataChoiceTest : public MeetingEntryTest, public ::testing::WithParamInter
 TEST_P(DataChoiceTest, RunsItsStepsInOrderLaterAndLeavesTheFlag) {
   const ChoiceRow& row = GetParam();
   UseLoggedAccount();
-  data.lastEntry.state = 5;
-  data.pendingMeeting = PendingRecord(u"MTG-1", kMeetingNumber, u"t1", u"t2");
+  SetEntryState(5);
+  data.SetPendingMeetingRecord(PendingRecord(u"MTG-1", kMeetingNumber, u"t1", u"t2"));
   if (row.flagBefore) {
     GetYLPTUI()->ApplyDataChoice(4);
     Pump();
@@ -275,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, DataChoiceTest, ::testing::ValuesIn(kChoiceRow
 TEST_F(MeetingEntryTest, ChoicesOutsideOneToFiveDoNothing) {
   UseLoggedAccount();
   Host().Script().SetMeeting(2, u"MTG-1", kMeetingNumber);
-  data.lastEntry.state = 5;
+  SetEntryState(5);
   for (int choice : {0, 6, -1}) {
     SCOPED_TRACE(choice);
     GetYLPTUI()->ApplyDataChoice(choice);
@@ -288,13 +293,16 @@ TEST_F(MeetingEntryTest, ChoicesOutsideOneToFiveDoNothing) {
 TEST_F(MeetingEntryTest, NothingToReportSendsNoState) {
   UseLoggedAccount();
   Host().Script().SetMeeting(2, u"MTG-1", kMeetingNumber);
-  data.lastEntry.state = 102;
-  data.pendingMeeting.state = 102;
+  SetEntryState(102);
+  tagPendingMeetingRecord nothing = data.GetPendingMeetingRecord();
+  nothing.state = 102;
+  data.SetPendingMeetingRecord(nothing);
   GetYLPTUI()->ApplyDataChoice(1);
   GetYLPTUI()->ApplyDataChoice(2);
   EXPECT_EQ(log->Take(), (Lines{"account.SignOut()", "account.SignOut()"}));
 
   chats.reset();
+  chats.emplace(&sessions, nullptr, nullptr);
   ASSERT_EQ(GetPTUIChatDataManager(), nullptr);
   GetYLPTUI()->ApplyDataChoice(1);
   GetYLPTUI()->ApplyDataChoice(5);
@@ -318,9 +326,10 @@ TEST_F(MeetingEntryTest, RecordsAreKeptAsWholeCopies) {
   entry.state = 3;
   GetYLPTUI()->StoreEntryRecord(entry);
   entry.first = u"changed";
-  EXPECT_EQ(std::u16string(data.lastEntry.first.GetString()), u"e1");
-  EXPECT_EQ(std::u16string(data.lastEntry.fourth.GetString()), u"e4");
-  EXPECT_EQ(data.lastEntry.state, 3);
+  const tagEntryResultRecord kept = data.GetLastEntryRecord();
+  EXPECT_EQ(std::u16string(kept.first.GetString()), u"e1");
+  EXPECT_EQ(std::u16string(kept.fourth.GetString()), u"e4");
+  EXPECT_EQ(kept.state, 3);
 
   GetYLPTUI()->StorePendingMeeting(PendingRecord(u"MTG-9", 9, u"x", u"y", 4));
   tagPendingMeetingRecord loaded;
@@ -377,7 +386,7 @@ TEST_P(PendingMeetingCheckTest, ReportsOnlyTheMeetingTheUserIsInOnceAndClearsThe
     Pump();
   }
   Host().Script().SetMeeting(2, row.meetingId, kMeetingNumber);
-  data.pendingMeeting = row.record;
+  data.SetPendingMeetingRecord(row.record);
   log->Take();
   GetYLPTUI()->CheckPendingMeeting();
   EXPECT_EQ(log->Take(), row.sent);
@@ -393,7 +402,7 @@ TEST_F(MeetingEntryTest, PendingCheckWithoutTheAppModuleOnlyClearsTheFlag) {
   GetYLPTUI()->ApplyDataChoice(4);
   Pump();
   Host().Script().SetMeeting(2, u"MTG-1", kMeetingNumber);
-  data.pendingMeeting = PendingRecord(u"MTG-1", kMeetingNumber, u"t1", u"t2");
+  data.SetPendingMeetingRecord(PendingRecord(u"MTG-1", kMeetingNumber, u"t1", u"t2"));
   log->Take();
   IYLPTAppAPI* app = CYLPTUITestApi::ReplaceAppAPI(GetYLPTUI(), nullptr);
   GetYLPTUI()->CheckPendingMeeting();

@@ -14,6 +14,7 @@
 #include "mainframe/home/HomeUpcomingMeetingDataModel.h"
 #include "mainframe/menus/MainMenuController.h"
 #include "mainframe/menus/PTMenuController.h"
+#include "chat/services/ChatDataManager.h"
 #include "module/IPTUIControllerManager.h"
 #include "module/IPTUIDataModelManager.h"
 #include "module/ModuleAccessors.h"
@@ -172,7 +173,6 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
   };
   const Row rows[] = {
       {"presence", GetIMPresenceUIManager()},
-      {"chat data", GetPTUIChatDataManager()},
       {"direct share", GetDirectShareUIManager()},
       {"meeting control", GetMeetingControlUIManager()},
       {"meeting list", GetMeetingListUIManager()},
@@ -194,6 +194,8 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
   ISessionService* sessions = GetSessionService();
   ASSERT_NE(sessions, nullptr);
   EXPECT_EQ(GetChatSessionService(), sessions);
+  EXPECT_NE(GetPTUIChatDataManager(), nullptr);
+  EXPECT_EQ(GetChatDataManager(), GetPTUIChatDataManager());
 }
 
 namespace {

@@ -185,7 +185,7 @@ class SearchCallbacksTest : public pt::test::ModuleFixture {
     return false;
   }
 
-  pt::test::ChatDataManagerDouble data;
+  CChatDataManager data;
   std::vector<std::string> opened;
 
  private:
@@ -334,14 +334,14 @@ TEST_F(SearchCallbacksTest, SearchTrimsTheKeywordAndCancelsOneRunning) {
 // its first button joins it and opens its chat.
 TEST_F(SearchCallbacksTest, FoundChannelJoinsThroughTheDialogAndOpensItsChat) {
   UseChatDoubles();
-  data.pendingChannel = u"MARKUP@groups.sim.local";
+  data.SetPendingPublicChannelId(u"MARKUP@groups.sim.local");
   GetYLPTUI()->SearchPublicChannels(u"markup");
   // The search manager's keyword comes back in another case than the remembered one.
   CYLPTUITestApi::SetPublicChannelKeyword(GetYLPTUI(), u"MarkUp");
   Pump();
   HWND dialog = SimpleDialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(U8(data.joinDialogChannel), "markup@groups.sim.local");
+  EXPECT_EQ(U8(data.GetJoinDialogChannelId()), "markup@groups.sim.local");
   auto markup = pt::test::UiText(dialog, u"lb_msg_desc");
   ASSERT_TRUE(markup.has_value());
   std::u16string expected = Res(module_res::kStringPublicChannelFound);
@@ -364,13 +364,13 @@ TEST_F(SearchCallbacksTest, FoundChannelJoinsThroughTheDialogAndOpensItsChat) {
 
 TEST_F(SearchCallbacksTest, MissingChannelShowsTheFailureMessage) {
   UseChatDoubles();
-  data.pendingChannel = u"elsewhere@groups.sim.local";
+  data.SetPendingPublicChannelId(u"elsewhere@groups.sim.local");
   GetYLPTUI()->SearchPublicChannels(u"studio");
   Pump();
   EXPECT_EQ(SimpleDialog(), nullptr);
   ASSERT_NE(MessageDialog(), nullptr);
   EXPECT_EQ(pt::test::UiText(MessageDialog(), u"lb_info"), Res(13587));
-  EXPECT_TRUE(data.joinDialogChannel.IsEmpty());
+  EXPECT_TRUE(data.GetJoinDialogChannelId().IsEmpty());
 }
 
 // Answers that must change nothing: an old keyword or a failed search cancels quietly, and
@@ -386,7 +386,7 @@ TEST_F(SearchCallbacksTest, AnswersThatShowNothing) {
   for (const Row& row : {Row{"old keyword", u"open-studio@groups.sim.local", u"other", true},
                          Row{"no pending channel", u"", nullptr, false}}) {
     SCOPED_TRACE(row.name);
-    data.pendingChannel = row.pending;
+    data.SetPendingPublicChannelId(row.pending);
     GetYLPTUI()->SearchPublicChannels(u"studio");
     if (row.rememberedLater)
       CYLPTUITestApi::SetPublicChannelKeyword(GetYLPTUI(), row.rememberedLater);
@@ -394,7 +394,7 @@ TEST_F(SearchCallbacksTest, AnswersThatShowNothing) {
     Pump();
     EXPECT_EQ(SimpleDialog(), nullptr);
     EXPECT_EQ(MessageDialog(), nullptr);
-    EXPECT_TRUE(data.joinDialogChannel.IsEmpty());
+    EXPECT_TRUE(data.GetJoinDialogChannelId().IsEmpty());
     const auto& calls = Rooms().Calls().Lines();
     EXPECT_EQ(calls.size() > before && calls.back() == "Cancel()", row.cancels);
     if (row.cancels) {
@@ -412,7 +412,7 @@ TEST_F(SearchCallbacksTest, JoinCommandWithoutOrWithAnUnknownChannel) {
   Pump();
   EXPECT_TRUE(Rooms().Calls().Lines().empty());
 
-  data.joinDialogChannel = u"nowhere@groups.sim.local";
+  data.SetJoinDialogChannelId(u"nowhere@groups.sim.local");
   sim::SimHost::ClearSinkCalls();
   GetYLPTUI()->OnDialogCommand(47, 0, Vrel::CStringW(), 0);
   Pump();
@@ -445,7 +445,7 @@ TEST_P(PolicyObserverTest, StoresOnlyAFontScale) {
   // The signed-in module observes 271: the provider's own delivery comes first, then the
   // call under test starts from a known scale.
   Pump();
-  data.policy271 = 100;
+  data.SetPolicy271Value(100);
   HubProbe probe;
   kpref::PolicyChangeSet changes;
   changes[static_cast<kpref::kPolicyId>(row.policyId)] = nullptr;
@@ -453,7 +453,7 @@ TEST_P(PolicyObserverTest, StoresOnlyAFontScale) {
   GetYLPTUI()->OnPolicyUpdated(changes);
   probe.insideCall = false;
   Pump();
-  EXPECT_EQ(data.policy271, row.stored);
+  EXPECT_EQ(data.GetPolicy271Value(), row.stored);
   EXPECT_EQ(probe.lines,
             row.sends364 ? std::vector<std::string>{"364 send 0 0"} : std::vector<std::string>{});
 }

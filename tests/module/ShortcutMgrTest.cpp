@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "chat/services/ChatDataManager.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
 #include "module/ModuleAccessors.h"
@@ -376,6 +377,8 @@ struct FontStepRow {
   int page;
   const char* before;
   const char* after;
+  // A step sends 364 itself, and the module's policy observer sends it again once the stored
+  // setting reaches it.
   int notices;
 };
 
@@ -395,12 +398,17 @@ TEST_P(ChatFontStepTest, StepsTheChatFontScaleOnTheChatPagesOnly) {
 
   EXPECT_EQ(StoredText(271), row.after);
   EXPECT_EQ(hub.Count(kNotifyChatFontScaleChanged), row.notices);
+  CChatDataManager* data = GetChatDataManager();
+  ASSERT_NE(data, nullptr);
+  if (row.notices) {
+    EXPECT_EQ(data->GetPolicy271Value(), std::stoi(row.after));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ChatFontStepTest,
                          ::testing::Values(FontStepRow{"HomeIgnored", 1, "100", "100", 0},
-                                           FontStepRow{"ChatSteps", 2, "100", "120", 1},
-                                           FontStepRow{"PhoneSteps", 3, "150", "180", 1},
+                                           FontStepRow{"ChatSteps", 2, "100", "120", 2},
+                                           FontStepRow{"PhoneSteps", 3, "150", "180", 2},
                                            FontStepRow{"ChatAtTheTop", 2, "200", "200", 0},
                                            FontStepRow{"NotAScale", 2, "110", "110", 0},
                                            FontStepRow{"NotANumber", 2, "100%", "100%", 0}),

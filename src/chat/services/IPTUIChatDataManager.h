@@ -1,45 +1,51 @@
 #pragma once
-// The chat data manager: chat settings and the chat-wide sets and records several views
-// share. Only the operations the module frame calls so far are declared here.
+// The chat data manager's main face: the chat settings and backend options the chat views
+// ask for. Every query answers 0 (false) when the object it needs is missing; the messenger
+// is the one the session service hands out at the time of the call.
 
-#include "host/AppSinkRecords.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 class IPTUIChatDataManager {
  public:
   virtual ~IPTUIChatDataManager() = default;
-  // Adds the pending-work mark (kind, id); the place that finishes the work acts only while
-  // the mark exists.
-  virtual void MarkPending(const WCHAR* id, int kind) = 0;
-  // Asks the chat views to reload their data the next time they are shown.
-  virtual void SetReloadFlag(int reload) = 0;
 
-  // What the module class keeps here for the chat views and its own later steps; each
-  // record is stored and loaded as a whole copy.
-  virtual void SetLastEntryRecord(const tagEntryResultRecord& record) = 0;
-  virtual tagEntryResultRecord GetLastEntryRecord() = 0;
-  virtual void SetPendingMeetingRecord(const tagPendingMeetingRecord& record) = 0;
-  virtual tagPendingMeetingRecord GetPendingMeetingRecord() = 0;
-  // The text of a channel being created; cleared once the creation's result arrived.
-  virtual void SetPendingCreationText(const WCHAR* text) = 0;
-  virtual Vrel::CStringW GetPendingCreationText() = 0;
-  // The public channel a join waits for; non-empty means a join is pending.
-  virtual void SetPendingPublicChannelId(const WCHAR* id) = 0;
-  virtual Vrel::CStringW GetPendingPublicChannelId() = 0;
-  // The channel the join dialog was opened for.
-  virtual void SetJoinDialogChannelId(const WCHAR* id) = 0;
-  virtual Vrel::CStringW GetJoinDialogChannelId() = 0;
-  // The value of policy 271 as the chat views read it.
-  virtual void SetPolicy271Value(int value) = 0;
-  virtual int GetPolicy271Value() = 0;
+  // With checkToaster set, false while the desktop notifier reports state 1; otherwise
+  // whether the app module's e-mail masker shows addresses masked.
+  virtual bool IsEmailOptionOn(int checkToaster) = 0;
+  virtual bool IsFileContentOptionOn() = 0;
+  virtual int GetAppValueC() = 0;
 
-  // Whether the user may take screenshots from the chat; the screenshot shortcut follows it.
-  virtual bool IsScreenshotEnabled() { return false; }
+  // The messenger's options, each as the views test it.
+  virtual bool IsMessengerOptionA() = 0;
+  virtual bool IsMessengerOptionB() = 0;
+  virtual int QueryMessengerOptionC(int value) = 0;
+  virtual bool IsMessengerOptionD() = 0;
+  virtual bool IsMessengerOptionE() = 0;
+  // Asked by the code-snippet items.
+  virtual bool IsMessengerOptionF() = 0;
+  virtual int GetMessengerOptionG() = 0;
+  virtual bool IsMessengerOptionH() = 0;
+  virtual bool IsMessengerOptionI() = 0;
 
-  // Notification settings the conference process changes: desktop notices blocked for all
-  // kinds (the kind), the do-not-disturb parameters (a text), quiet during calls.
-  virtual void SetDesktopBlockAllType(int type) = 0;
-  virtual void SetDndParam(const WCHAR* param) = 0;
-  virtual void SetMuteInCall(bool mute) = 0;
+  // The user's link-preview option, unless the administrator turned previews off (91).
+  virtual bool IsLinkPreviewEnabled() = 0;
+  virtual bool IsPolicy186On() = 0;
+  // Stores 186 as the user's setting and tells the chat views (hub 264).
+  virtual void SetPolicy186On() = 0;
+  virtual bool IsPolicy184On() = 0;
+  // The lowest bit of policy 267; 1 until the settings are loaded.
+  virtual int GetPolicy267Flag() = 0;
+
+  // Notification settings the conference process hands on. A kind outside 0-2 is taken
+  // as 0; the answers are the session service's.
+  virtual bool SetGlobalNotifyKind(int kind) = 0;
+  // "flag;HH:MMtoHH:MM": the quiet hours, on unless the flag is true. A text whose hours or
+  // minutes are out of range changes nothing and answers false.
+  virtual bool ApplyDoNotDisturbText(const WCHAR* text) = 0;
+  virtual bool SetNotifyOptionB(int value) = 0;
+
+  // The image markup of a file item's icon, chosen by the name's extension (kind 6, a code
+  // snippet, always gets the code icon).
+  virtual void GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName, int fileKind) = 0;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chat/services/IPTUIChatDataManager.h"
+#include "chat/services/ChatDataManager.h"
 #include "meetings/IDirectShareUIManager.h"
 #include "meetings/IMeetingListUIManager.h"
 #include "meetings/IPTUIMeetingManager.h"
@@ -96,40 +96,6 @@ class MeetingManagersInstall {
  private:
   CPTUIManager* m_registry;
   std::unique_ptr<IPTUIMeetingManager> m_original;
-};
-
-// A chat data manager that keeps what it is given, as the real one does.
-class ChatDataManagerDouble : public IPTUIChatDataManager {
- public:
-  void MarkPending(const WCHAR*, int) override {}
-  void SetReloadFlag(int) override {}
-  void SetLastEntryRecord(const tagEntryResultRecord& record) override { lastEntry = record; }
-  tagEntryResultRecord GetLastEntryRecord() override { return lastEntry; }
-  void SetPendingMeetingRecord(const tagPendingMeetingRecord& record) override {
-    pendingMeeting = record;
-  }
-  tagPendingMeetingRecord GetPendingMeetingRecord() override { return pendingMeeting; }
-  void SetPendingCreationText(const WCHAR* text) override { pendingCreation = text; }
-  Vrel::CStringW GetPendingCreationText() override { return pendingCreation; }
-  void SetPendingPublicChannelId(const WCHAR* id) override { pendingChannel = id; }
-  Vrel::CStringW GetPendingPublicChannelId() override { return pendingChannel; }
-  void SetJoinDialogChannelId(const WCHAR* id) override { joinDialogChannel = id; }
-  Vrel::CStringW GetJoinDialogChannelId() override { return joinDialogChannel; }
-  void SetPolicy271Value(int value) override { policy271 = value; }
-  int GetPolicy271Value() override { return policy271; }
-  void SetDesktopBlockAllType(int type) override { blockAllType = type; }
-  void SetDndParam(const WCHAR* param) override { dndParam = param; }
-  void SetMuteInCall(bool mute) override { muteInCall = mute; }
-
-  tagEntryResultRecord lastEntry;
-  tagPendingMeetingRecord pendingMeeting;
-  Vrel::CStringW pendingCreation;
-  Vrel::CStringW pendingChannel;
-  Vrel::CStringW joinDialogChannel;
-  int policy271 = 0;
-  int blockAllType = -1;    // -1: never set
-  Vrel::CStringW dndParam;  // empty: never set
-  int muteInCall = -1;      // -1: never set, else 0 or 1
 };
 
 }  // namespace pt::test

@@ -52,6 +52,27 @@ class SessionServiceDouble : public CChatSessionService {
   std::optional<bool> keepUnreadOnTop;
   std::optional<bool> unreadBadgeForChannels;
 
+  // The notification settings the chat data manager hands on, as last set; unset until then.
+  struct Schedule {
+    int enabled, startHour, startMinute, endHour, endMinute, last;
+  };
+  bool SetGlobalNotifyKind(int kind) override {
+    globalNotifyKind = kind;
+    return true;
+  }
+  bool SetDoNotDisturbSchedule(int enabled, int startHour, int startMinute, int endHour,
+                               int endMinute, int last) override {
+    schedule = Schedule{enabled, startHour, startMinute, endHour, endMinute, last};
+    return true;
+  }
+  bool SetNotifyOptionB(int value) override {
+    notifyOptionB = value;
+    return true;
+  }
+  std::optional<int> globalNotifyKind;
+  std::optional<Schedule> schedule;
+  std::optional<int> notifyOptionB;
+
   // Channel and group results: the groups whose flag A is set and each group's owner.
   std::set<std::u16string> groupsWithProperty;
   std::map<std::u16string, std::u16string> relatedIds;

@@ -1,0 +1,29 @@
+#pragma once
+// Resource ids of the chat services: the outdated-messages tip and the file-type icons.
+
+#include "win32/WinTypes.h"
+
+namespace chat_res {
+
+// The period after which old messages are no longer kept, and the tip's two links.
+constexpr UINT kStringRetentionOneDay = 12728;
+constexpr UINT kStringRetentionDays = 12729;  // %d: 2 to 30
+constexpr UINT kStringRetentionOneMonth = 12730;
+constexpr UINT kStringRetentionLearnMore = 12731;
+constexpr UINT kStringRetentionPrivacy = 12732;
+constexpr UINT kStringRetentionLinkSeparator = 12733;
+
+constexpr const WCHAR* kImageFileGeneric = u"file_text_or_generic_icon.svg";
+constexpr const WCHAR* kImageFileHtml = u"file_html_icon.svg";
+constexpr const WCHAR* kImageFileImage = u"file_image_icon.svg";
+constexpr const WCHAR* kImageFileVideo = u"file_video_icon.svg";
+constexpr const WCHAR* kImageFileAudio = u"file_audio_icon.svg";
+constexpr const WCHAR* kImageFilePdf = u"file_pdf_icon.svg";
+constexpr const WCHAR* kImageFileDoc = u"file_doc_icon.svg";
+constexpr const WCHAR* kImageFileExcel = u"file_excel_icon.svg";
+constexpr const WCHAR* kImageFilePpt = u"file_ppt_icon.svg";
+constexpr const WCHAR* kImageFileZip = u"file_zip_icon.svg";
+constexpr const WCHAR* kImageFileSketch = u"file_sketch_icon.svg";
+constexpr const WCHAR* kImageFileCode = u"file_code_icon.svg";
+
+}  // namespace chat_res

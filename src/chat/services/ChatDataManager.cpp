@@ -1,0 +1,184 @@
+// The chat data manager's in-memory parts: the file-type icons, the copy-paste and emoji
+// faces, the pending marks and records, the copy buffer and the values other code keeps
+// here. The settings files, policies and backend queries are in the other two sources.
+
+#include "chat/services/ChatDataManager.h"
+
+#include "chat/ResourceIds.h"
+
+namespace {
+
+// Icon names by index; 12 is the generic icon every unknown extension gets.
+constexpr const WCHAR* kIconNames[] = {
+    chat_res::kImageFileGeneric, chat_res::kImageFileHtml,   chat_res::kImageFileImage,
+    chat_res::kImageFileVideo,   chat_res::kImageFileAudio,  chat_res::kImageFilePdf,
+    chat_res::kImageFileDoc,     chat_res::kImageFileExcel,  chat_res::kImageFilePpt,
+    chat_res::kImageFileZip,     chat_res::kImageFileSketch, chat_res::kImageFileCode,
+    chat_res::kImageFileGeneric,
+};
+constexpr int kGenericIcon = 12;
+constexpr int kCodeIcon = 11;
+// A code snippet's file kind: its icon does not depend on the name.
+constexpr int kCodeSnippetKind = 6;
+
+struct ExtensionIcon {
+  const WCHAR* extension;
+  int icon;
+};
+constexpr ExtensionIcon kExtensionIcons[] = {
+    {u".txt", 0},  {u".odt", 0},  {u".pages", 0}, {u".html", 1}, {u".htm", 1},   {u".bmp", 2},
+    {u".gif", 2},  {u".jpeg", 2}, {u".jpg", 2},   {u".png", 2},  {u".3gp", 3},   {u".asf", 3},
+    {u".avi", 3},  {u".m4u", 3},  {u".m4v", 3},   {u".mov", 3},  {u".mp4", 3},   {u".mpe", 3},
+    {u".mpeg", 3}, {u".mpg", 3},  {u".mpg4", 3},  {u".wmv", 3},  {u".rmvb", 3},  {u".m3u", 4},
+    {u".m4a", 4},  {u".m4b", 4},  {u".m4p", 4},   {u".mp2", 4},  {u".mp3", 4},   {u".mpga", 4},
+    {u".ogg", 4},  {u".wav", 4},  {u".wma", 4},   {u".aiff", 4}, {u".pdf", 5},   {u".doc", 6},
+    {u".docx", 6}, {u".rtf", 6},  {u".wps", 6},   {u".xls", 7},  {u".xlsx", 7},  {u".csv", 7},
+    {u".pps", 8},  {u".ppt", 8},  {u".pptx", 8},  {u".gtar", 9}, {u".gz", 9},    {u".jar", 9},
+    {u".tar", 9},  {u".tgz", 9},  {u".z", 9},     {u".zip", 9},  {u".rar", 9},   {u".sketch", 10},
+    {u".js", 11},  {u".xml", 11}, {u".json", 11}, {u".cpp", 11}, {u".h", 11},    {u".java", 11},
+    {u".log", 11}, {u".rc", 11},  {u".sh", 11},   {u".c", 11},   {u".conf", 11}, {u".prop", 11},
+};
+static_assert(sizeof(kExtensionIcons) / sizeof(kExtensionIcons[0]) == 66);
+
+Vrel::CStringW PendingKey(const WCHAR* id, int kind) {
+  Vrel::CStringW key;
+  key.Format(u"%d - %s", kind, id ? id : u"");
+  return key;
+}
+
+}  // namespace
+
+CChatDataManager::CChatDataManager() = default;
+CChatDataManager::~CChatDataManager() = default;
+
+// ---- file-type icons ----
+
+void CChatDataManager::FillExtensionIcons() {
+  for (const ExtensionIcon& row : kExtensionIcons) extensionIcons[row.extension] = row.icon;
+}
+
+void CChatDataManager::GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName,
+                                         int fileKind) {
+  int icon = kGenericIcon;
+  if (fileKind == kCodeSnippetKind) {
+    icon = kCodeIcon;
+  } else {
+    const Vrel::CStringW name(fileName);
+    const int dot = name.ReverseFind(u'.');
+    if (dot >= 0) {
+      Vrel::CStringW extension = name.Mid(dot);
+      extension.MakeLower();
+      if (extensionIcons.empty()) FillExtensionIcons();
+      auto found = extensionIcons.find(extension);
+      if (found != extensionIcons.end())
+        icon = found->second > kGenericIcon ? kGenericIcon : found->second;
+    }
+  }
+  markup.Format(
+      u"res='%s' restype='TKIMGRES' valign='center' halign='center' "
+      u"scaletype='fitcenter' ",
+      kIconNames[icon]);
+}
+
+// ---- the copy-paste face ----
+
+void CChatDataManager::AddCopiedIds(const CopiedIdMap& ids) {
+  for (const auto& entry : ids)
+    if (entry.first != 0) copyPasteIds.insert(entry.first);
+}
+
+void CChatDataManager::ClearCopiedIds() { copyPasteIds.clear(); }
+
+bool CChatDataManager::SetCopiedIds(const CopiedIdSet& ids) {
+  copyPasteIds = ids;
+  return !copyPasteIds.empty();
+}
+
+// ---- the emoji face ----
+
+void CChatDataManager::SetEmojiValueB(UINT value) { emojiValueB = value; }
+UINT CChatDataManager::GetEmojiValueB() { return emojiValueB; }
+
+void CChatDataManager::SetEmojiDownloadRemind(UINT remind) {
+  emojiDownloadRemind = remind;
+  WriteConfigInt(u"emoji.download", u"do_remind", static_cast<int>(remind));
+}
+
+UINT CChatDataManager::GetEmojiDownloadRemind() { return emojiDownloadRemind; }
+
+// ---- pending work ----
+
+void CChatDataManager::MarkPending(const WCHAR* id, int kind) {
+  pendingKeys.insert(PendingKey(id, kind));
+}
+
+bool CChatDataManager::IsPending(const WCHAR* id, int kind) const {
+  return pendingKeys.count(PendingKey(id, kind)) != 0;
+}
+
+void CChatDataManager::ClearPending(const WCHAR* id, int kind) {
+  pendingKeys.erase(PendingKey(id, kind));
+}
+
+void CChatDataManager::AddPendingShareRecord(const Vrel::CStringW& guid,
+                                             const PendingShareRecord& record) {
+  pendingShares[guid] = record;
+}
+
+bool CChatDataManager::GetPendingShareRecord(const Vrel::CStringW& guid,
+                                             PendingShareRecord& record) const {
+  auto found = pendingShares.find(guid);
+  if (found == pendingShares.end()) return false;
+  record = found->second;
+  return true;
+}
+
+size_t CChatDataManager::RemovePendingShareRecord(const Vrel::CStringW& guid) {
+  return pendingShares.erase(guid);
+}
+
+void CChatDataManager::AddIdPair(const Vrel::CStringW& first, const Vrel::CStringW& second) {
+  idPairs[first] = second;
+}
+
+// ---- the copy buffer ----
+
+void CChatDataManager::SetCopyBuffer(const Vrel::CStringW& text,
+                                     const ns_kavo_messager::StyleRangeMap& styles) {
+  copyText = text;
+  copyStyles = styles;
+}
+
+void CChatDataManager::ResetCopyBuffer() {
+  copyText.Empty();
+  copyStyles.clear();
+}
+
+// ---- what the module class keeps here ----
+
+void CChatDataManager::SetReloadFlag(int reload) { reloadFlag = reload; }
+int CChatDataManager::GetReloadFlag() const { return reloadFlag; }
+
+void CChatDataManager::SetLastEntryRecord(const tagEntryResultRecord& record) {
+  lastEntry = record;
+}
+tagEntryResultRecord CChatDataManager::GetLastEntryRecord() const { return lastEntry; }
+
+void CChatDataManager::SetPendingMeetingRecord(const tagPendingMeetingRecord& record) {
+  pendingMeeting = record;
+}
+tagPendingMeetingRecord CChatDataManager::GetPendingMeetingRecord() const { return pendingMeeting; }
+
+void CChatDataManager::SetPendingCreationText(const WCHAR* text) { pendingCreationText = text; }
+Vrel::CStringW CChatDataManager::GetPendingCreationText() const { return pendingCreationText; }
+
+void CChatDataManager::SetPendingPublicChannelId(const WCHAR* id) { pendingPublicChannelId = id; }
+Vrel::CStringW CChatDataManager::GetPendingPublicChannelId() const {
+  return pendingPublicChannelId;
+}
+
+void CChatDataManager::SetJoinDialogChannelId(const WCHAR* id) { joinDialogChannelId = id; }
+Vrel::CStringW CChatDataManager::GetJoinDialogChannelId() const { return joinDialogChannelId; }
+
+void CChatDataManager::SetPolicy271Value(int value) { fontScale = value; }
+int CChatDataManager::GetPolicy271Value() const { return fontScale; }

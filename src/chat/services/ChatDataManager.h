@@ -1,0 +1,222 @@
+#pragma once
+// The chat settings of the signed-in user and the chat-wide sets and records several views
+// share: the per-user "client.config" (sections "chat.recent", "tooltip", "emoji.download"),
+// the chat keys of the app properties (section "KavoChat"), the administrator's chat
+// policies, the pending marks and share records, the copy buffer and the file-type icons.
+// Owned by the chat manager, which loads the settings when chat starts. Values set go to
+// their file or store at once; the path follows whoever is signed in, and without a user
+// loads keep their defaults and saves write nothing. UI thread only.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/services/ChatDataRecords.h"
+#include "chat/services/IPTUIChatDataManager.h"
+#include "emoji/IEmojiDataManager.h"
+#include "host/AppSinkRecords.h"
+#include "host/MessengerRecords.h"
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+namespace ns_kavo_messager {
+class IKavoMessenger;
+}  // namespace ns_kavo_messager
+
+class CChatDataManager : public IPTUIChatDataManager,
+                         public ISessionEditInputHandler::CopyPasteDelegate,
+                         public IEmojiDataManager {
+ public:
+  CChatDataManager();
+  ~CChatDataManager() override;
+
+  CChatDataManager(const CChatDataManager&) = delete;
+  CChatDataManager& operator=(const CChatDataManager&) = delete;
+
+  // ---- IPTUIChatDataManager ----
+  bool IsEmailOptionOn(int checkToaster) override;
+  bool IsFileContentOptionOn() override;
+  int GetAppValueC() override;
+  bool IsMessengerOptionA() override;
+  bool IsMessengerOptionB() override;
+  int QueryMessengerOptionC(int value) override;
+  bool IsMessengerOptionD() override;
+  bool IsMessengerOptionE() override;
+  bool IsMessengerOptionF() override;
+  int GetMessengerOptionG() override;
+  bool IsMessengerOptionH() override;
+  bool IsMessengerOptionI() override;
+  bool IsLinkPreviewEnabled() override;
+  bool IsPolicy186On() override;
+  void SetPolicy186On() override;
+  bool IsPolicy184On() override;
+  int GetPolicy267Flag() override;
+  bool SetGlobalNotifyKind(int kind) override;
+  bool ApplyDoNotDisturbText(const WCHAR* text) override;
+  bool SetNotifyOptionB(int value) override;
+  void GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName, int fileKind) override;
+
+  // ---- ISessionEditInputHandler::CopyPasteDelegate ----
+  void AddCopiedIds(const CopiedIdMap& ids) override;
+  void ClearCopiedIds() override;
+  bool SetCopiedIds(const CopiedIdSet& ids) override;
+  const CopiedIdSet& GetCopiedIds() const { return copyPasteIds; }
+
+  // ---- IEmojiDataManager ----
+  void SetEmojiValueB(UINT value) override;
+  UINT GetEmojiValueB() override;
+  void SetEmojiDownloadRemind(UINT remind) override;
+  UINT GetEmojiDownloadRemind() override;
+
+  // ---- settings ----
+  // Runs when chat starts for the signed-in user: the thread policy first, then, with a
+  // settings file, the file's values, the marketplace tooltip count and policy 267.
+  void LoadSettings();
+  // Stores the thread-data state as user setting 187 (high half: threads exist; low half:
+  // the service's thread option, else the same as the high half) and the messenger's
+  // thread-reply switch as setting 185.
+  void SyncThreadPolicy();
+  // "<client data folder>\<JID>\client.config"; empty without a messenger or user, or for
+  // a JID that cannot name a folder of its own below the data folder.
+  Vrel::CStringW GetUserClientConfigPath();
+  // Creates "<client data folder>\<JID>\CodeSnippet\<new GUID>" and answers it; empty
+  // where GetUserClientConfigPath is, or when the folder could not be made.
+  Vrel::CStringW MakeCodeSnippetWorkDir();
+
+  BOOL SaveLastSession(const WCHAR* sessionId);
+  // At most 260 characters; empty when none is stored.
+  Vrel::CStringW LoadLastSession();
+  BOOL SaveChatListWidth(int width);
+  int LoadChatListWidth();
+  BOOL SaveEditBoxHeight(int height);
+  int LoadEditBoxHeight();
+  // Each sets its never-show flag and, with a settings file, stores it.
+  void SetMuteTipNeverShow();
+  void SetUnmuteTipNeverShow();
+  UINT GetMuteTipNeverShow() const { return muteTipNeverShow; }
+  UINT GetUnmuteTipNeverShow() const { return unmuteTipNeverShow; }
+  void MarkMixedMessageNoticeShown();
+  // False once shown, or without a settings file.
+  bool ShouldShowMixedMessageNotice();
+
+  // The sessions whose bot messages the user hid, kept in the app properties.
+  BOOL SaveHiddenBotSessions(const std::vector<Vrel::CStringW>& sessionIds);
+  void LoadHiddenBotSessions(std::vector<Vrel::CStringW>& sessionIds);
+
+  // Moves the old local message-position setting into the notification settings once;
+  // later runs find 2 or 3 stored and leave the backend alone.
+  void SyncViewMessagePosition();
+  // True without the notification settings.
+  bool IsViewMessagePositionOne();
+  bool HasThreadData();
+  // True without a messenger.
+  bool IsMessengerCountZeroA();
+  bool IsMessengerCountZeroB();
+  // The screenshot shortcut follows it.
+  bool IsScreenshotEnabled();
+
+  // ---- pending work ----
+  // A mark (kind, id) set where work starts whose completion arrives elsewhere later; the
+  // place that sees the completion acts only while the mark exists, then clears it.
+  void MarkPending(const WCHAR* id, int kind);
+  bool IsPending(const WCHAR* id, int kind) const;
+  void ClearPending(const WCHAR* id, int kind);
+
+  // Inserts or replaces the record of a GUID.
+  void AddPendingShareRecord(const Vrel::CStringW& guid, const PendingShareRecord& record);
+  bool GetPendingShareRecord(const Vrel::CStringW& guid, PendingShareRecord& record) const;
+  // How many were removed (0 or 1).
+  size_t RemovePendingShareRecord(const Vrel::CStringW& guid);
+
+  // A (message id, session id) pair whose handling waits for the connection.
+  void AddIdPair(const Vrel::CStringW& first, const Vrel::CStringW& second);
+  const std::map<Vrel::CStringW, Vrel::CStringW>& GetIdPairs() const { return idPairs; }
+
+  // ---- the copy buffer of the compose box ----
+  void SetCopyBuffer(const Vrel::CStringW& text, const ns_kavo_messager::StyleRangeMap& styles);
+  const Vrel::CStringW& GetCopyText() const { return copyText; }
+  const ns_kavo_messager::StyleRangeMap& GetCopyStyles() const { return copyStyles; }
+  void ResetCopyBuffer();
+
+  // ---- retention of old messages ----
+  // The last value of the messenger's retention record; false when it has none (all 0).
+  bool GetOutdatedMessageLimit(int64_t& limit);
+  // The tip the message list shows above messages that are no longer kept; `shown` is
+  // set when there is a period to tell of (callers pass it cleared).
+  void BuildOutdatedMessagesTip(Vrel::CStringW& text, bool& shown);
+
+  // ---- values other chat code keeps here ----
+  void SetFullScreenFlag(UINT on) { fullScreenFlag = on; }
+  UINT GetFullScreenFlag() const { return fullScreenFlag; }
+  void SetEmailInviteFlag(UINT on) { emailInviteFlag = on; }
+  UINT GetEmailInviteFlag() const { return emailInviteFlag; }
+  void SetContactNoticeFlag(UINT on) { contactNoticeFlag = on; }
+  UINT GetContactNoticeFlag() const { return contactNoticeFlag; }
+  void SetTooltipCountLoaded(UINT on) { tooltipCountLoaded = on; }
+  UINT GetTooltipCountLoaded() const { return tooltipCountLoaded; }
+  void SetTooltipDisplayCount(UINT count) { tooltipDisplayCount = count; }
+  UINT GetTooltipDisplayCount() const { return tooltipDisplayCount; }
+  void SetPolicy267Flag(UINT flag) { policy267Flag = flag & 1u; }
+
+  // What the module class keeps here for the chat views and its own later steps. The
+  // records are stored and answered as whole copies.
+  virtual void SetReloadFlag(int reload);
+  virtual int GetReloadFlag() const;
+  virtual void SetLastEntryRecord(const tagEntryResultRecord& record);
+  virtual tagEntryResultRecord GetLastEntryRecord() const;
+  virtual void SetPendingMeetingRecord(const tagPendingMeetingRecord& record);
+  virtual tagPendingMeetingRecord GetPendingMeetingRecord() const;
+  // The text of a channel being created; cleared once the creation's result arrived.
+  virtual void SetPendingCreationText(const WCHAR* text);
+  virtual Vrel::CStringW GetPendingCreationText() const;
+  // The public channel a join waits for; non-empty means a join is pending.
+  virtual void SetPendingPublicChannelId(const WCHAR* id);
+  virtual Vrel::CStringW GetPendingPublicChannelId() const;
+  // The channel the join dialog was opened for.
+  virtual void SetJoinDialogChannelId(const WCHAR* id);
+  virtual Vrel::CStringW GetJoinDialogChannelId() const;
+  // The chat font scale in percent, from policy 271 or the font-size shortcut.
+  virtual void SetPolicy271Value(int value);
+  virtual int GetPolicy271Value() const;
+
+ private:
+  ns_kavo_messager::IKavoMessenger* Messenger() const;
+  int MessengerValue(int which) const;
+  // "<client data folder>\<JID>", created when `create` is set; empty as the path is.
+  Vrel::CStringW UserFolder(bool create);
+  BOOL WriteConfigInt(const WCHAR* section, const WCHAR* key, int value);
+  BOOL WriteConfigString(const WCHAR* section, const WCHAR* key, const WCHAR* value);
+  int ReadConfigInt(const WCHAR* section, const WCHAR* key, int defaultValue);
+  void FillExtensionIcons();
+
+  UINT fullScreenFlag = 0;
+  // Lower-case extension with its dot -> icon index; filled on first use.
+  std::map<Vrel::CStringW, int> extensionIcons;
+  CopiedIdSet copyPasteIds;
+  // "%d - %s" of a kind and an id.
+  std::set<Vrel::CStringW> pendingKeys;
+  UINT emojiDownloadRemind = 1;
+  UINT emojiValueB = 1;
+  UINT emailInviteFlag = 0;
+  UINT contactNoticeFlag = 0;
+  UINT tooltipCountLoaded = 0;
+  UINT tooltipDisplayCount = 0;
+  Vrel::CStringW copyText;
+  ns_kavo_messager::StyleRangeMap copyStyles;
+  UINT policy267Flag = 1;
+  UINT muteTipNeverShow = 0;
+  UINT unmuteTipNeverShow = 0;
+  std::map<Vrel::CStringW, Vrel::CStringW> idPairs;
+  std::map<Vrel::CStringW, PendingShareRecord> pendingShares;
+  UINT mixedNoticeShown = 0;
+
+  int reloadFlag = 0;
+  tagEntryResultRecord lastEntry;
+  tagPendingMeetingRecord pendingMeeting;
+  Vrel::CStringW pendingCreationText;
+  Vrel::CStringW pendingPublicChannelId;
+  Vrel::CStringW joinDialogChannelId;
+  int fontScale = 100;
+};

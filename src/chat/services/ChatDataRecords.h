@@ -1,0 +1,35 @@
+#pragma once
+// Records the chat data manager keeps for the session service and the chat views.
+
+#include <cstdint>
+
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+// A shared message whose final form arrives later, stored under a GUID text until then.
+// Copying copies every field.
+struct PendingShareRecord {
+  Vrel::CStringW reserved;  // left empty
+  Vrel::CStringW sourceText;
+  Vrel::CStringW messageId;
+  // The peer's or the session's display name.
+  Vrel::CStringW displayName;
+  Vrel::CStringW sourceTextB;
+  Vrel::CStringW sourceTextC;
+  UINT state = 0;
+  // Milliseconds since 1970.
+  int64_t createdMs = 0;
+  Vrel::CStringW sessionId;
+  // "groupchat" for a group, "chat" otherwise.
+  Vrel::CStringW chatType;
+  double value = 0.0;
+};
+
+// The quiet hours as the conference process writes them; see ParseDoNotDisturbText.
+struct DoNotDisturbText {
+  bool flag = false;
+  int startHour = 0;
+  int startMinute = 0;
+  int endHour = 0;
+  int endMinute = 0;
+};
