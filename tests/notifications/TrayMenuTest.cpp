@@ -123,7 +123,7 @@ TEST_F(TrayTest, NewMessageFlashesOnlyWhenTheUserWouldNotSeeIt) {
                               message);
     if (row.muted) Host().Script().SetSessionMuted(u"s1", true);
     std::optional<pt::test::SessionServiceInstall> install;
-    if (row.installService) install.emplace(&sessions);
+    install.emplace(row.installService ? &sessions : nullptr);
     Host().Script().SetNewMessageNotice(row.noticeOn);
     Host().Script().SetMessengerState(row.messengerState);
 

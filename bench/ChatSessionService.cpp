@@ -1,0 +1,206 @@
+// The chat session service on simulated messengers built in bulk. Its lookups go by index
+// and its counts are kept, so they hardly grow with the messenger:
+//  - BM_Lookups (GetSession, GetMessage, GetBuddyByJid, GetGroupById and a session's two
+//    unread counters for 100 ids): with 20,000 sessions at most 2 times what it costs with
+//    200 (compare BM_Lookups/200 and /20000).
+//  - BM_MessagePage (GetMessageRecordByIndex for the newest 50 messages, each record filled
+//    whole): with 100,000 messages in the session at most 1.5 times what it costs with 1,000.
+//  - BM_ChatListIds (GetChatListSessionIds over every session): over 20,000 sessions at most
+//    250 times what it costs over 200; a quadratic walk would cost 10,000 times.
+//  - BM_ResetExceptions (ResetSessionExceptions: one removal, then one unmute and one hub
+//    send per session): with 2,000 exceptions at most 150 times what it costs with 20.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSessionService.h"
+#include "host/IMessengerSession.h"
+#include "host/IYLUIProvider.h"
+#include "module/ModuleAccessors.h"
+#include "module/ModuleEntry.h"
+#include "sim/SimHost.h"
+#include "support/platform/DataRootFixture.h"
+#include "testing/Desktop.h"
+#include "win32/Win32.h"
+
+namespace {
+
+std::u16string Number(int i) {
+  const std::string text = std::to_string(i);
+  return std::u16string(text.begin(), text.end());
+}
+
+// The module started on the simulated host and signed in, its messenger grown to `sessions`
+// one-to-one sessions of `messages` messages each. One client at a time: the module is a
+// process-wide singleton.
+class Client {
+ public:
+  Client(int sessions, int messages) : sessions_(sessions), messages_(messages) {
+    pt::testing::ResetDesktop();
+    pt::testing::UseManualClock();
+    CoInitialize(nullptr);
+    root_ = std::make_unique<pt::test::DataRootScope>();
+    host_ = sim::SimHost::CreateDefault(&error_);
+    if (!host_) return;
+    if (!host_->Install()) {
+      error_ = "the simulated host did not install";
+      return;
+    }
+    module_ = InitModule();
+    provider_ = dynamic_cast<Vrel::IYLUIProvider*>(module_);
+    if (!provider_) {
+      error_ = "the module did not start";
+      return;
+    }
+    provider_->Init(0, 0);
+    pt::testing::PumpUntilIdle();
+    host_->Script().SignIn(0);
+    pt::testing::PumpUntilIdle();
+    host_->Script().BuildSessions(sessions, messages);
+    pt::testing::PumpUntilIdle();
+    if (!GetChatSessionService()) error_ = "no session service";
+  }
+
+  ~Client() {
+    if (provider_) provider_->Uninit(0);
+    if (module_) TermModule(module_);
+    pt::testing::PumpUntilIdle();
+    if (host_) host_->Uninstall();
+    host_.reset();
+    CoUninitialize();
+    pt::testing::ResetDesktop();
+    root_.reset();
+  }
+
+  bool Is(int sessions, int messages) const {
+    return sessions_ == sessions && messages_ == messages;
+  }
+  const std::string& Error() const { return error_; }
+  sim::SimHost& Host() { return *host_; }
+
+ private:
+  int sessions_;
+  int messages_;
+  std::string error_;
+  std::unique_ptr<pt::test::DataRootScope> root_;
+  std::unique_ptr<sim::SimHost> host_;
+  Vrel::IVrelMessageQueueClient* module_ = nullptr;
+  Vrel::IYLUIProvider* provider_ = nullptr;
+};
+
+// The client of that size; the one before is shut down first. Kept to the end of the run
+// (the module does not outlive the process's static destruction).
+Client& ClientWith(int sessions, int messages) {
+  static Client* client = nullptr;
+  if (!client || !client->Is(sessions, messages)) {
+    delete client;
+    client = nullptr;
+    client = new Client(sessions, messages);
+  }
+  return *client;
+}
+
+// The bulk buddies' JIDs, as the simulated messenger names them.
+std::u16string BulkJid(int i) { return u"bulk-" + Number(i) + u"@sim.local"; }
+
+bool Started(benchmark::State& state, Client& client) {
+  if (client.Error().empty()) return true;
+  state.SkipWithError(client.Error().c_str());
+  return false;
+}
+
+void BM_Lookups(benchmark::State& state) {
+  const int sessions = static_cast<int>(state.range(0));
+  Client& client = ClientWith(sessions, 1);
+  if (!Started(state, client)) return;
+  CChatSessionService* service = GetChatSessionService();
+  // 100 ids spread over the whole messenger, and the sample's first group.
+  std::vector<std::u16string> ids;
+  for (int i = 0; i < 100; ++i) ids.push_back(BulkJid(i * sessions / 100));
+  std::u16string groupId;
+  for (const auto& session : client.Host().Data().Messenger().sessions)
+    if (session.group && groupId.empty()) groupId = session.id;
+  ns_kavo_messager::IMessengerSession* first = service->GetSession(ids[0].c_str(), 0);
+  if (!first || first->GetMessageCount() != 1 || groupId.empty()) {
+    state.SkipWithError("the bulk sessions are not there");
+    return;
+  }
+  const std::u16string messageId = first->GetMessageAt(0)->GetMessageId();
+  long long found = 0;
+  for (auto _ : state) {
+    for (const std::u16string& id : ids) {
+      ns_kavo_messager::IMessengerSession* session = service->GetSession(id.c_str(), 0);
+      found += session ? session->GetUnreadCount() + session->GetSecondUnreadCount() + 1 : 0;
+      found += service->GetBuddyByJid(id.c_str()) ? 1 : 0;
+      found += service->GetMessage(id.c_str(), messageId.c_str()) ? 1 : 0;
+      found += service->GetGroupById(groupId.c_str()) ? 1 : 0;
+    }
+  }
+  benchmark::DoNotOptimize(found);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ids.size()));
+}
+BENCHMARK(BM_Lookups)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_MessagePage(benchmark::State& state) {
+  const int messages = static_cast<int>(state.range(0));
+  Client& client = ClientWith(1, messages);
+  if (!Started(state, client)) return;
+  CChatSessionService* service = GetChatSessionService();
+  const std::u16string sessionId = BulkJid(0);
+  ns_kavo_messager::IMessengerSession* session = service->GetSession(sessionId.c_str(), 0);
+  if (!session || session->GetMessageCount() != messages) {
+    state.SkipWithError("the bulk messages are not there");
+    return;
+  }
+  long long filled = 0;
+  for (auto _ : state) {
+    for (int index = messages - 50; index < messages; ++index) {
+      ChatMessageInfo record;
+      if (service->GetMessageRecordByIndex(sessionId.c_str(), index, record, 0))
+        filled += record.messageId.GetLength();
+    }
+  }
+  benchmark::DoNotOptimize(filled);
+  state.SetItemsProcessed(state.iterations() * 50);
+}
+BENCHMARK(BM_MessagePage)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatListIds(benchmark::State& state) {
+  const int sessions = static_cast<int>(state.range(0));
+  Client& client = ClientWith(sessions, 1);
+  if (!Started(state, client)) return;
+  CChatSessionService* service = GetChatSessionService();
+  size_t listed = 0;
+  for (auto _ : state) {
+    SessionIdList ids;
+    service->GetChatListSessionIds(ids, 0);
+    listed = ids.size();
+  }
+  if (listed < static_cast<size_t>(sessions)) state.SkipWithError("sessions are missing");
+  state.SetItemsProcessed(state.iterations() * sessions);
+}
+BENCHMARK(BM_ChatListIds)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_ResetExceptions(benchmark::State& state) {
+  const int exceptions = static_cast<int>(state.range(0));
+  Client& client = ClientWith(exceptions, 0);
+  if (!Started(state, client)) return;
+  CChatSessionService* service = GetChatSessionService();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < exceptions; ++i) service->AddSessionNotifyAll(BulkJid(i).c_str());
+    pt::testing::PumpUntilIdle();
+    state.ResumeTiming();
+    service->ResetSessionExceptions();
+  }
+  if (service->IsSessionInNotifyExceptions(BulkJid(0).c_str()))
+    state.SkipWithError("the exceptions were not reset");
+  state.SetItemsProcessed(state.iterations() * exceptions);
+}
+BENCHMARK(BM_ResetExceptions)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
