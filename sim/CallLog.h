@@ -24,6 +24,8 @@ class CallLog {
   void Clear() { lines_.clear(); }
 
   static std::string Arg(const std::u16string& text) { return pt::Utf16ToUtf8(text); }
+  // A value its object wrote out already (a record, a list of pairs).
+  static std::string Arg(const std::string& text) { return text; }
   static std::string Arg(const WCHAR* text) {
     return text ? pt::Utf16ToUtf8(std::u16string(pt::WideView(text))) : "(null)";
   }

@@ -184,6 +184,108 @@ bool ReadMeetings(Reader& r, const Json::Value& root, std::vector<SimMeetingData
                  });
 }
 
+bool KnownSession(const SimMessengerData& messenger, const std::u16string& id) {
+  for (const SimSessionData& s : messenger.sessions)
+    if (s.id == id) return true;
+  return false;
+}
+
+// An optional array of exactly `count` integers of type T at `path`.
+template <class T>
+bool IntArray(Reader& r, const Json::Value& parent, const char* key, const std::string& path,
+              T* out, size_t count, bool* present) {
+  *present = parent.isMember(key);
+  if (!*present) return true;
+  const Json::Value& v = parent[key];
+  if (!v.isArray() || v.size() != count)
+    return r.Fail(path, count == 3   ? "expected an array of 3 integers"
+                        : count == 6 ? "expected an array of 6 integers"
+                                     : "expected an array of integers");
+  for (Json::ArrayIndex i = 0; i < count; ++i) {
+    if (!(sizeof(T) > 4 ? v[i].isInt64() : v[i].isInt()))
+      return r.Fail(path + "[" + std::to_string(i) + "]", "expected an integer");
+    out[i] = static_cast<T>(v[i].asInt64());
+  }
+  return true;
+}
+
+// An optional array of texts at `path`; with `sessions`, each must name a session.
+bool TextArray(Reader& r, const Json::Value& parent, const char* key, const std::string& path,
+               std::vector<std::u16string>* out, const SimMessengerData* sessions) {
+  if (!parent.isMember(key)) return true;
+  const Json::Value& v = parent[key];
+  if (!v.isArray()) return r.Fail(path, "expected an array");
+  for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+    const std::string at = path + "[" + std::to_string(i) + "]";
+    if (!v[i].isString()) return r.Fail(at, "expected a string");
+    std::u16string text = pt::Utf8ToUtf16(v[i].asString());
+    if (sessions && !KnownSession(*sessions, text)) return r.Fail(at, "unknown session");
+    out->push_back(std::move(text));
+  }
+  return true;
+}
+
+// "notificationSettings": the notification-settings service's values.
+bool ReadNotificationSettings(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
+                              SimNotificationData* out) {
+  const Json::Value* n = nullptr;
+  if (!r.Object(root, "notificationSettings", "notificationSettings", &n)) return false;
+  if (!n) return true;
+  const std::string base = "notificationSettings.";
+  bool present = false;
+  int kind[3] = {0, 0, 0};
+  if (!IntArray(r, *n, "globalKind", base + "globalKind", kind, 3, &present)) return false;
+  if (present) out->globalKind = NotifyGlobalKindRecord{kind[0], kind[1], kind[2]};
+  int quiet[6] = {0, 0, 0, 0, 0, 0};
+  if (!IntArray(r, *n, "quietHours", base + "quietHours", quiet, 6, &present)) return false;
+  if (present)
+    out->quietHours =
+        NotifyScheduleRecord{quiet[0], quiet[1], quiet[2], quiet[3], quiet[4], quiet[5]};
+  int64_t snooze[3] = {0, 0, 0};
+  if (!IntArray(r, *n, "snooze", base + "snooze", snooze, 3, &present)) return false;
+  if (present) out->snooze = NotifySnoozeState{snooze[0], snooze[1], snooze[2]};
+  for (const char* key : {"optionA", "optionC"}) {
+    if (!n->isMember(key)) continue;
+    int value = 0;
+    if (!r.Int(*n, key, base + key, &value)) return false;
+    (std::string(key) == "optionA" ? out->optionA : out->optionC) = value;
+  }
+  if (!(r.Int(*n, "settingA", base + "settingA", &out->settingA) &&
+        r.Int(*n, "settingB", base + "settingB", &out->settingB) &&
+        r.Int(*n, "viewPosition", base + "viewPosition", &out->viewPosition) &&
+        TextArray(r, *n, "exceptions", base + "exceptions", &out->exceptions, &messenger) &&
+        TextArray(r, *n, "textListA", base + "textListA", &out->textListA, nullptr) &&
+        TextArray(r, *n, "textListB", base + "textListB", &out->textListB, nullptr) &&
+        TextArray(r, *n, "muted", base + "muted", &out->muted, &messenger)))
+    return false;
+  const Json::Value* lists = nullptr;
+  if (!r.Object(*n, "lists", base + "lists", &lists)) return false;
+  for (const std::string& key : lists ? lists->getMemberNames() : std::vector<std::string>{}) {
+    const std::string path = base + "lists." + key;
+    if (key != "1" && key != "2" && key != "3") return r.Fail(path, "the key must be 1, 2 or 3");
+    std::vector<std::u16string> ids;
+    if (!TextArray(r, *lists, key.c_str(), path, &ids, &messenger)) return false;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      for (const NotifySessionEntry& e : out->lists)
+        if (e.sessionId == ids[i])
+          return r.Fail(path + "[" + std::to_string(i) + "]", "a session has one kind");
+      out->lists.push_back({ids[i], key[0] - '0'});
+    }
+  }
+  const Json::Value* settings = nullptr;
+  if (!r.Object(*n, "sessionSettings", base + "sessionSettings", &settings)) return false;
+  for (const std::string& key :
+       settings ? settings->getMemberNames() : std::vector<std::string>{}) {
+    const std::string path = base + "sessionSettings." + key;
+    const std::u16string id = pt::Utf8ToUtf16(key);
+    if (!KnownSession(messenger, id)) return r.Fail(path, "unknown session");
+    int value = 0;
+    if (!r.Int(*settings, key.c_str(), path, &value)) return false;
+    out->sessionSettings[id] = value;
+  }
+  return true;
+}
+
 // "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions)}.
 bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
                std::vector<SimFileData>* out) {
@@ -195,6 +297,13 @@ bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messe
     if (file.id.empty()) return r.Fail(place + ".id", "expected an id");
     for (const SimFileData& f : *out)
       if (f.id == file.id) return r.Fail(place + ".id", "duplicate");
+    if (!(r.Text(row, "name", place + ".name", &file.name) &&
+          r.Text(row, "localPath", place + ".localPath", &file.localPath) &&
+          r.Text(row, "session", place + ".session", &file.session) &&
+          r.Text(row, "linkedId", place + ".linkedId", &file.linkedId)))
+      return false;
+    if (!file.session.empty() && !KnownSession(messenger, file.session))
+      return r.Fail(place + ".session", "unknown session");
     const Json::Value& sessions = row["sessions"];
     if (!sessions.isNull() && !sessions.isArray())
       return r.Fail(place + ".sessions", "expected an array");
@@ -202,9 +311,7 @@ bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messe
       std::string at = place + ".sessions[" + std::to_string(k) + "]";
       if (!sessions[k].isString()) return r.Fail(at, "expected a string");
       std::u16string id = pt::Utf8ToUtf16(sessions[k].asString());
-      bool known = false;
-      for (const SimSessionData& s : messenger.sessions) known = known || s.id == id;
-      if (!known) return r.Fail(at, "unknown session");
+      if (!KnownSession(messenger, id)) return r.Fail(at, "unknown session");
       file.sessions.push_back(std::move(id));
     }
     out->push_back(std::move(file));
@@ -265,7 +372,8 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
         r.Int(*u, "sessionTimeLimit", "user.sessionTimeLimit", &user.sessionTimeLimit) &&
         r.Int64(*u, "sessionReferenceTime", "user.sessionReferenceTime",
                 &user.sessionReferenceTime) &&
-        r.UInt64(*u, "profileOptions", "user.profileOptions", &user.profileOptions)))
+        r.UInt64(*u, "profileOptions", "user.profileOptions", &user.profileOptions) &&
+        r.Bool(*u, "linkPreview", "user.linkPreview", &user.linkPreview)))
     return false;
   if (user.sessionTimeLimit < 0) return r.Fail("user.sessionTimeLimit", "must not be negative");
   if (!r.Object(root, "app", "app", &a)) return false;
@@ -300,6 +408,15 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     if (!r.Int(*a, "shareAfterConvert", "app.shareAfterConvert", &share)) return false;
     app.shareAfterConvert = share;
   }
+  // The chat services' reads of the app module.
+  if (a && a->isMember("emailMasking")) {
+    bool masking = false;
+    if (!r.Bool(*a, "emailMasking", "app.emailMasking", &masking)) return false;
+    app.emailMasking = masking;
+  }
+  if (a && !(r.Int(*a, "appValueC", "app.appValueC", &app.appValueC) &&
+             r.Int(*a, "contentOption", "app.contentOption", &app.contentOption)))
+    return false;
   // The e-mail sign-in's salted password digest and allowed domains.
   const Json::Value* signIn = nullptr;
   if (a && !r.Object(*a, "signIn", "app.signIn", &signIn)) return false;
@@ -320,7 +437,10 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   }
   std::vector<SimMeetingData> meetings;
   std::vector<SimFileData> files;
-  if (!ReadMeetings(r, root, &meetings) || !ReadFiles(r, root, messenger, &files)) return false;
+  SimNotificationData notifications;
+  if (!ReadMeetings(r, root, &meetings) || !ReadFiles(r, root, messenger, &files) ||
+      !ReadNotificationSettings(r, root, messenger, &notifications))
+    return false;
 
   root_ = std::move(root);
   user_ = std::move(user);
@@ -328,6 +448,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   messenger_ = std::move(messenger);
   meetings_ = std::move(meetings);
   files_ = std::move(files);
+  notifications_ = std::move(notifications);
   return true;
 }
 

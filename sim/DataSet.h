@@ -9,6 +9,7 @@
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimFileRestriction.h"
 #include "sim/SimMeetingItemMgr.h"
+#include "sim/SimNotificationSettings.h"
 #include "sim/messenger/SimMessengerData.h"
 
 #include <json/json.h>
@@ -35,6 +36,8 @@ struct SimUser {
   int sessionTimeLimit = 0;
   long long sessionReferenceTime = 0;
   unsigned long long profileOptions = 0;
+  // "linkPreview": whether messages may show previews of their links.
+  bool linkPreview = false;
 };
 
 // The edition's settings object of the app module's extension face.
@@ -78,6 +81,12 @@ struct SimAppSettings {
   std::string passwordSalt;
   std::string passwordSha256;
   std::u16string allowedDomains;
+
+  // The chat services' reads: "emailMasking" (absent: the app module has no masker),
+  // "appValueC" and the file-content store's "contentOption".
+  std::optional<bool> emailMasking;
+  int appValueC = 0;
+  int contentOption = 0;
 };
 
 class DataSet {
@@ -94,8 +103,11 @@ class DataSet {
   const SimMessengerData& Messenger() const { return messenger_; }
   // "meetings": [{"number", "topic"}], numbers positive and distinct.
   const std::vector<SimMeetingData>& Meetings() const { return meetings_; }
-  // "files": [{"id", "path", "sessions"}], ids distinct, sessions of the data set.
+  // "files": [{"id", "path", "sessions", "name", "localPath", "session", "linkedId"}], ids
+  // distinct, sessions of the data set.
   const std::vector<SimFileData>& Files() const { return files_; }
+  // "notificationSettings", its sessions those of the data set.
+  const SimNotificationData& NotificationSettings() const { return notifications_; }
   const Json::Value& Root() const { return root_; }
 
  private:
@@ -105,6 +117,7 @@ class DataSet {
   SimMessengerData messenger_;
   std::vector<SimMeetingData> meetings_;
   std::vector<SimFileData> files_;
+  SimNotificationData notifications_;
 };
 
 }  // namespace sim

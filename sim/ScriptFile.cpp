@@ -758,6 +758,17 @@ const std::vector<Command>& Commands() {
       {"messenger.AddPendingRequest", Bind(&SimScript::AddPendingRequest)},
       {"messenger.RemovePendingRequest", Bind(&SimScript::RemovePendingRequest)},
       {"messenger.SetUnreadDotOnly", Bind(&SimScript::SetUnreadDotOnly)},
+
+      // The chat services' backend values, the notification settings and the bulk.
+      {"messenger.SetSendBlockState", Bind(&SimScript::SetSendBlockState)},
+      {"messenger.SetContentMode", Bind(&SimScript::SetContentMode)},
+      {"messenger.SetMaxFileSize", Bind(&SimScript::SetMaxFileSize)},
+      {"messenger.SetMessengerValue", Bind(&SimScript::SetMessengerValue)},
+      {"messenger.SetServerClockOffset", Bind(&SimScript::SetServerClockOffset)},
+      {"app.SetSessionMuted", Bind(&SimScript::SetSessionMuted)},
+      {"app.FailNextNotificationWrite", Bind(&SimScript::FailNextNotificationWrite)},
+      {"messenger.BuildSessions", Bind(&SimScript::BuildSessions)},
+      {"messenger.BuildMessages", Bind(&SimScript::BuildMessages)},
   };
   return commands;
 }

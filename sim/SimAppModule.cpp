@@ -27,10 +27,14 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       groupMembers_(data.Messenger()),
       fileRestrictions_(data.App().fileRestrictions),
       meetings_(data.Meetings()),
-      files_(data.Files()),
+      files_(data.Files(), data.App().contentOption),
       chatEnabled_(data.App().chatEnabled),
       ssoDomain_(data.App().ssoDomain),
+      notificationSettings_(data.NotificationSettings(), calls_),
       clientId_(data.App().clientId) {
+  masker_.present = data.App().emailMasking.has_value();
+  masker_.on = data.App().emailMasking.value_or(false);
+  appValueC_ = data.App().appValueC;
   webAddresses_ = data.App().webAddresses;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
   signIn_ = std::make_unique<SimSignIn>(data);

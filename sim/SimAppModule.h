@@ -24,6 +24,7 @@
 #include "host/IAppPhoneObject.h"
 #include "host/IAppRegion.h"
 #include "host/IEditionSettings.h"
+#include "host/IEmailMasker.h"
 #include "host/INotificationSettingMgr.h"
 #include "host/IVrelModule.h"
 #include "host/IYLPTAppAPI.h"
@@ -38,6 +39,7 @@
 #include "sim/SimCrawler.h"
 #include "sim/SimGroupMemberReader.h"
 #include "sim/SimMeetingItemMgr.h"
+#include "sim/SimNotificationSettings.h"
 #include "sim/SimPhoneSettings.h"
 #include "sim/SimSearchMgr.h"
 #include "sim/SimSignIn.h"
@@ -383,7 +385,10 @@ class SimAppModule : public Vrel::IVrelModule,
   const WCHAR* GetClientIdentifier() override { return clientId_.c_str(); }
   const SimPhoneSettings& PhoneSettings() const { return phone_.settings; }
   // Each start position the notification-settings service was told, in order.
-  const std::vector<int>& ChannelStartPositions() const { return notificationSettings_.positions; }
+  const std::vector<int>& ChannelStartPositions() const {
+    return notificationSettings_.Positions();
+  }
+  SimNotificationSettings& NotificationSettings() { return notificationSettings_; }
 
  private:
   // Rows "app.AppNotify", "app.InvitationDialogNotice", "app.ConferenceMessage" and
@@ -394,12 +399,7 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostConferenceMessage(std::u16string key, std::u16string value);
   void PostConfirmationRequest(int code, UINT flags);
 
-  class NotificationSettings final : public INotificationSettingMgr {
-   public:
-    void SetChannelStartPosition(int position) override { positions.push_back(position); }
-    std::vector<int> positions;
-  };
-  NotificationSettings notificationSettings_;
+  SimNotificationSettings notificationSettings_;
   std::u16string clientId_;
   std::deque<tagConfirmationRequest> confirmations_;
 
@@ -594,6 +594,22 @@ class SimAppModule : public Vrel::IVrelModule,
   // as it is and raises nothing.
   int ReportStarted(int answer);
   std::u16string latestVersion_;
+
+  // The chat data manager's reads: the e-mail masker of the data set's "app.emailMasking"
+  // (null when absent) and "app.appValueC".
+ public:
+  IEmailMasker* GetEmailMasker() override { return masker_.present ? &masker_ : nullptr; }
+  int GetAppValueC() override { return appValueC_; }
+
+ private:
+  class EmailMasker final : public IEmailMasker {
+   public:
+    bool IsMaskingOn() override { return on; }
+    bool present = false;
+    bool on = false;
+  };
+  EmailMasker masker_;
+  int appValueC_ = 0;
 };
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 
 #include "sim/UiPoster.h"
 #include "vadorar/MessageQueue.h"
+#include "vadorar/Time.h"
 #include "win32/WinCore.h"
 #include "win32/Wtl.h"
 
@@ -85,7 +86,11 @@ SimHost::SimHost(DataSet data)
   service_.AddModule(&web_);
 }
 
-SimHost::~SimHost() { Uninstall(); }
+SimHost::~SimHost() {
+  Uninstall();
+  // A script may have moved the server clock; the next host starts from the one clock.
+  Vrel::Time::SetServerOffset(0);
+}
 
 std::unique_ptr<SimHost> SimHost::CreateDefault(std::string* error) {
   DataSet data;

@@ -5,6 +5,7 @@
 
 #include "sim/SimHost.h"
 #include "testing/Policies.h"
+#include "vadorar/Time.h"
 #include "win32/Utf.h"
 
 namespace sim {
@@ -54,7 +55,9 @@ void SimScript::LeaveNotice(int countdown, int value) {
 }
 
 void SimScript::SetMessengerState(int state) { host_.Messenger().state_ = state; }
-void SimScript::SetSessionMuted(const std::u16string&, bool) {}
+void SimScript::SetSessionMuted(const std::u16string& sessionId, bool muted) {
+  host_.App().NotificationSettings().SetMutedByServer(sessionId, muted);
+}
 
 void SimScript::SetPhoneBusy(bool busy) { host_.App().phone_.busy = busy ? TRUE : FALSE; }
 
@@ -744,6 +747,37 @@ bool SimScript::RemovePendingRequest(std::u16string firstId, std::u16string seco
 
 bool SimScript::SetUnreadDotOnly(std::u16string sessionId, int dotOnly) {
   return host_.Messenger().SetUnreadDotOnly(sessionId, dotOnly != 0);
+}
+
+// ---- the chat services ------------------------------------------------------------------
+
+void SimScript::SetSendBlockState(int state, bool queryFails) {
+  host_.Messenger().sendBlockState_ = state;
+  host_.Messenger().sendBlockQueryFails_ = queryFails;
+}
+
+void SimScript::SetContentMode(int mode) { host_.Messenger().contentMode_ = mode; }
+
+void SimScript::SetMaxFileSize(LONGLONG mib) { host_.Messenger().maxFileSize_ = mib; }
+
+void SimScript::SetMessengerValue(int which, int value) {
+  host_.Messenger().chatValues_[which] = value;
+}
+
+void SimScript::SetServerClockOffset(LONGLONG us) { Vrel::Time::SetServerOffset(us); }
+
+void SimScript::FailNextNotificationWrite() { host_.App().NotificationSettings().FailNextWrite(); }
+
+void SimScript::BuildSessions(int count, int messagesPerSession) {
+  host_.Messenger().BuildSessions(count, messagesPerSession);
+}
+
+bool SimScript::BuildMessages(const std::u16string& sessionId, int count) {
+  return host_.Messenger().BuildMessages(sessionId, count);
+}
+
+std::u16string SimScript::ListEntryText(const std::u16string& id) const {
+  return host_.Messenger().ListEntryText(id);
 }
 
 }  // namespace sim

@@ -51,7 +51,8 @@ class SimScript {
   // What the messenger's GetMessengerState answers from now on (1 usable, 2 chat
   // unavailable); no sink hears of it.
   void SetMessengerState(int state);
-  // The notification settings' mute switch of a session.
+  // The notification settings' mute switch of a session, as the server sets it (no write of
+  // the module's: not logged, never refused).
   void SetSessionMuted(const std::u16string& sessionId, bool muted);
   // Whether the app module's phone object answers that it is busy (default not).
   void SetPhoneBusy(bool busy);
@@ -341,6 +342,29 @@ class SimScript {
   void AddPendingRequest(ns_kavo_messager::tagPendingRequestItem item);
   bool RemovePendingRequest(std::u16string firstId, std::u16string secondId);
   bool SetUnreadDotOnly(std::u16string sessionId, int dotOnly);
+
+  // The chat services. No sink hears of these; they change what the messenger answers from
+  // the next question on. The send block: QuerySendBlockState fills `state` and answers 0, or
+  // 1 (failed) with `queryFails` (until set, the query fails). The content mode, the largest
+  // file in MiB, a pass-through value (IKavoMessenger::ChatValue), and the server clock's
+  // offset from the one clock in µs (Vrel::Time::MM_Svr_Now; back to 0 when the host goes).
+ public:
+  void SetSendBlockState(int state, bool queryFails = false);
+  void SetContentMode(int mode);
+  void SetMaxFileSize(LONGLONG mib);
+  void SetMessengerValue(int which, int value);
+  void SetServerClockOffset(LONGLONG us);
+  // The notification-settings service refuses the next write that answers (false, nothing
+  // changed).
+  void FailNextNotificationWrite();
+  // Bulk for benchmarks and large lists: `count` one-to-one sessions with new buddies
+  // "bulk-N@sim.local" (N counting on from 0 over the host's life), each with
+  // `messagesPerSession` read messages, half of them the user's; and `count` read messages
+  // added to one session (false for an unknown one). No sink hears of them.
+  void BuildSessions(int count, int messagesPerSession = 0);
+  bool BuildMessages(const std::u16string& sessionId, int count);
+  // The text the module gave the messenger's entry of that session id (empty: none).
+  std::u16string ListEntryText(const std::u16string& id) const;
 };
 
 }  // namespace sim

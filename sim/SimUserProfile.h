@@ -20,6 +20,7 @@ class SimUserProfile : public IUserProfile {
   int GetSessionTimeLimit() override { return user_.sessionTimeLimit; }
   LONGLONG GetSessionReferenceTime() override { return user_.sessionReferenceTime; }
   ULONGLONG GetProfileOptions() override { return user_.profileOptions; }
+  BOOL IsLinkPreviewEnabled() override { return user_.linkPreview ? TRUE : FALSE; }
 
  private:
   friend class SimScript;

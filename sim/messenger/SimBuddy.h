@@ -19,6 +19,22 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   int presence = ns_kavo_messager::BuddyPresence_Offline;
   bool contact = true;  // among the user's contacts
 
+  // What the chat services read; the flags A to E by index.
+  int kindCode = 0;
+  bool flags[5] = {};
+  bool chatBlock = false;
+  bool listExcluded = false;
+  bool external = false;
+  bool chatAllowed = true;
+  std::u16string buddyText;
+  int contentMode = 0;  // QueryContentMode's answer, whatever mode is asked
+  // Listed in the blocked buddies' group (61); active unless listed as inactive.
+  bool blocked = false;
+  bool membershipActive = true;
+  // The messenger's own answers about the buddy: QueryChatPermission and IsPeerRefused.
+  bool chatPermission = false;
+  bool refused = false;
+
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
   const WCHAR* GetSecondName() const override { return secondName.c_str(); }
@@ -28,6 +44,20 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   const WCHAR* GetLocalPicturePath() const override { return picturePath.c_str(); }
   int GetAccountStatus() const override { return accountStatus; }
   int GetPresenceState() const override { return presence; }
+
+  int GetKindCode() const override { return kindCode; }
+  bool GetFlagA() const override { return flags[0]; }
+  bool GetFlagB() const override { return flags[1]; }
+  bool GetFlagC() const override { return flags[2]; }
+  bool GetFlagD() const override { return flags[3]; }
+  bool GetFlagE() const override { return flags[4]; }
+  bool GetChatBlockFlag() const override { return chatBlock; }
+  bool IsListExcluded() const override { return listExcluded; }
+  bool IsExternal() const override { return external; }
+  bool IsChatAllowed() const override { return chatAllowed; }
+  const WCHAR* GetBuddyText() const override { return buddyText.c_str(); }
+  bool IsMembershipActive() const override { return membershipActive; }
+  int QueryContentMode(int /*contentMode*/) const override { return contentMode; }
 };
 
 }  // namespace sim

@@ -1,14 +1,108 @@
 #pragma once
 
 #include "host/IMessengerMessage.h"
+#include "host/IMessengerMessageFile.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace sim {
 
-// A text message of the simulated messenger.
+class SimSession;
+
+// The file a message hands out: its description record.
+class SimMessageFile final : public ns_kavo_messager::IMessengerMessageFile {
+ public:
+  explicit SimMessageFile(ns_kavo_messager::ChatFileInfo info) : info(std::move(info)) {}
+  void GetDescription(ns_kavo_messager::ChatFileInfo& file) const override { file = info; }
+  ns_kavo_messager::ChatFileInfo info;
+};
+
+// A message of the simulated messenger. The plain fields every message has are members; what
+// only some kinds carry (files, spans, mentions, thread marks...) lives in Details, made the
+// first time it is written, so that a bulk of plain text messages stays small.
 class SimMessage final : public ns_kavo_messager::IMessengerMessage {
  public:
+  struct Details {
+    std::u16string linkedId;
+    std::u16string auxText;
+    LONGLONG auxTime = 0;
+    ns_kavo_messager::IdList textList;
+    ns_kavo_messager::MentionList mentions;
+    ns_kavo_messager::StyleRangeMap styleRanges;
+    std::optional<std::vector<ns_kavo_messager::StyleSpan>> spans;  // absent: no span list
+    int auxValue = 0;
+    int auxValue2 = 0;
+    bool usable = true;
+    LONGLONG scaledValue = 0;
+    int marks[5] = {};
+    std::u16string previewPath;  // HasPreview when not empty
+    std::u16string localPath;
+    int localState = 0;
+    int mediaState = 0;
+    int voiceValue = 0;
+    std::u16string fileName;
+    int fileNameValue = 0;
+    int transfer[5] = {};
+    bool transferFlag = false;
+    std::unique_ptr<SimMessageFile> file;
+    std::u16string gifId;
+    std::u16string threadId;
+    bool threadReply = false;
+    int flag = 0;  // as the module's SetFlag left it
+  };
+
+  SimMessage() = default;
+  SimMessage(const SimMessage& other) { *this = other; }
+  SimMessage& operator=(const SimMessage& other) {
+    if (this == &other) return *this;
+    id = other.id;
+    sessionId = other.sessionId;
+    senderJid = other.senderJid;
+    senderName = other.senderName;
+    body = other.body;
+    time = other.time;
+    serverTime = other.serverTime;
+    type = other.type;
+    sendState = other.sendState;
+    unread = other.unread;
+    overridesMute = other.overridesMute;
+    owner = nullptr;  // a copy belongs to no session
+    details_.reset();
+    if (other.details_) {
+      const Details& d = *other.details_;
+      Details& mine = Edit();
+      mine.linkedId = d.linkedId;
+      mine.auxText = d.auxText;
+      mine.auxTime = d.auxTime;
+      mine.textList = d.textList;
+      mine.mentions = d.mentions;
+      mine.styleRanges = d.styleRanges;
+      mine.spans = d.spans;
+      mine.auxValue = d.auxValue;
+      mine.auxValue2 = d.auxValue2;
+      mine.usable = d.usable;
+      mine.scaledValue = d.scaledValue;
+      for (int i = 0; i < 5; ++i) mine.marks[i] = d.marks[i], mine.transfer[i] = d.transfer[i];
+      mine.previewPath = d.previewPath;
+      mine.localPath = d.localPath;
+      mine.localState = d.localState;
+      mine.mediaState = d.mediaState;
+      mine.voiceValue = d.voiceValue;
+      mine.fileName = d.fileName;
+      mine.fileNameValue = d.fileNameValue;
+      mine.transferFlag = d.transferFlag;
+      if (d.file) mine.file = std::make_unique<SimMessageFile>(d.file->info);
+      mine.gifId = d.gifId;
+      mine.threadId = d.threadId;
+      mine.threadReply = d.threadReply;
+      mine.flag = d.flag;
+    }
+    return *this;
+  }
+
   std::u16string id;
   std::u16string sessionId;
   std::u16string senderJid;
@@ -18,8 +112,22 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   LONGLONG serverTime = 0;
   int type = 0;
   int sendState = ns_kavo_messager::MessageSend_None;
+  // Change it through SetRead or the session, which keep the session's unread count.
   bool unread = false;
   bool overridesMute = false;
+  // The session that holds the message (null for one that stands alone); told when the
+  // message is read and when the module marks it.
+  SimSession* owner = nullptr;
+
+  // The details for writing, made on first use.
+  Details& Edit() {
+    if (!details_) details_ = std::make_unique<Details>();
+    return *details_;
+  }
+  const Details& Read() const {
+    static const Details none;
+    return details_ ? *details_ : none;
+  }
 
   const WCHAR* GetMessageId() const override { return id.c_str(); }
   const WCHAR* GetConversationJid() const override { return sessionId.c_str(); }
@@ -32,8 +140,58 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int GetSendState() const override { return sendState; }
   bool IsSending() const override { return sendState == ns_kavo_messager::MessageSend_Sending; }
   bool HasUnreadState() const override { return unread; }
-  void SetRead() override { unread = false; }
+  void SetRead() override;
   bool OverridesMute() const override { return overridesMute; }
+
+  const WCHAR* GetLinkedId() const override { return Read().linkedId.c_str(); }
+  const WCHAR* GetAuxText() const override { return Read().auxText.c_str(); }
+  LONGLONG GetAuxTime() const override { return Read().auxTime; }
+  void GetTextList(ns_kavo_messager::IdList& texts) const override { texts = Read().textList; }
+  void GetMentions(ns_kavo_messager::MentionList& mentions) const override {
+    mentions = Read().mentions;
+  }
+  void GetStyleRanges(ns_kavo_messager::StyleRangeMap& ranges) const override {
+    ranges = Read().styleRanges;
+  }
+  bool GetSpans(std::vector<ns_kavo_messager::StyleSpan>& spans) const override {
+    const auto& mine = Read().spans;
+    spans = mine ? *mine : std::vector<ns_kavo_messager::StyleSpan>{};
+    return mine.has_value();
+  }
+  int GetAuxValue() const override { return Read().auxValue; }
+  int GetAuxValue2() const override { return Read().auxValue2; }
+  bool IsUsable() const override { return Read().usable; }
+  LONGLONG GetScaledValue() const override { return Read().scaledValue; }
+  int GetMarkA() const override { return Read().marks[0]; }
+  int GetMarkB() const override { return Read().marks[1]; }
+  int GetMarkC() const override { return Read().marks[2]; }
+  int GetMarkD() const override { return Read().marks[3]; }
+  int GetMarkE() const override { return Read().marks[4]; }
+  bool HasPreview() const override { return !Read().previewPath.empty(); }
+  const WCHAR* GetPreviewPath() const override { return Read().previewPath.c_str(); }
+  const WCHAR* GetLocalPath() const override { return Read().localPath.c_str(); }
+  int GetLocalState() const override { return Read().localState; }
+  int GetMediaState() const override { return Read().mediaState; }
+  void GetVoiceValue(int& value) const override { value = Read().voiceValue; }
+  void GetFileNameInfo(std::u16string& name, int& value) const override {
+    name = Read().fileName;
+    value = Read().fileNameValue;
+  }
+  void GetTransferInfo(int (&numbers)[5]) const override {
+    for (int i = 0; i < 5; ++i) numbers[i] = Read().transfer[i];
+  }
+  bool IsTransferFlagSet() const override { return Read().transferFlag; }
+  // Every choice of the two values answers the message's one file.
+  ns_kavo_messager::IMessengerMessageFile* GetFile(int /*first*/, int /*second*/) override {
+    return details_ ? details_->file.get() : nullptr;
+  }
+  const WCHAR* GetGifId() const override { return Read().gifId.c_str(); }
+  const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }
+  bool IsThreadReply() const override { return Read().threadReply; }
+  void SetFlag(int value) override;
+
+ private:
+  std::unique_ptr<Details> details_;
 };
 
 }  // namespace sim

@@ -11,6 +11,75 @@ namespace sim {
 
 using namespace ns_kavo_messager;
 
+// The prefix and the number in decimal, without a round through UTF-8: bulk builds make
+// hundreds of thousands of these.
+std::u16string NumberedText(std::u16string_view prefix, long long number) {
+  char16_t digits[24];
+  int at = 24;
+  unsigned long long n = number < 0 ? 0ULL - static_cast<unsigned long long>(number)
+                                    : static_cast<unsigned long long>(number);
+  do {
+    digits[--at] = static_cast<char16_t>(u'0' + n % 10);
+    n /= 10;
+  } while (n);
+  if (number < 0) digits[--at] = u'-';
+  std::u16string text;
+  text.reserve(prefix.size() + static_cast<size_t>(24 - at));
+  text.append(prefix);
+  text.append(digits + at, digits + 24);
+  return text;
+}
+
+namespace {
+
+// A message of the data set as the session keeps it.
+std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16string& senderName,
+                                      const std::u16string& selfJid) {
+  auto message = std::make_unique<SimMessage>();
+  message->id = m.id;
+  message->senderJid = m.sender;
+  message->senderName = senderName;
+  message->body = m.body;
+  message->time = m.time;
+  message->serverTime = m.serverTime ? *m.serverTime : m.time;
+  message->type = m.kind;
+  message->sendState = m.state               ? *m.state
+                       : m.sender == selfJid ? MessageSend_Sent
+                                             : MessageSend_None;
+  message->unread = !m.read;
+  message->overridesMute = m.overridesMute;
+  SimMessage::Details& d = message->Edit();
+  d.linkedId = m.linkedId;
+  d.auxText = m.auxText;
+  d.auxTime = m.auxTime;
+  d.textList = m.textList;
+  d.mentions = m.mentions;
+  d.styleRanges = m.styleRanges;
+  d.spans = m.spans;
+  d.auxValue = m.auxValue;
+  d.auxValue2 = m.auxValue2;
+  d.usable = m.usable;
+  d.scaledValue = m.scaledValue;
+  for (int i = 0; i < 5; ++i) d.marks[i] = m.marks[i], d.transfer[i] = m.transfer[i];
+  d.previewPath = m.preview;
+  d.localPath = m.localPath;
+  d.localState = m.localState;
+  d.mediaState = m.mediaState;
+  d.voiceValue = m.voiceValue;
+  d.fileName = m.fileName;
+  d.fileNameValue = m.fileNameValue;
+  d.transferFlag = m.transferFlag;
+  if (m.file) d.file = std::make_unique<SimMessageFile>(*m.file);
+  d.gifId = m.gifId;
+  if (m.threadReply) {
+    d.threadId = m.thread;
+    d.threadReply = true;
+  }
+  return message;
+}
+
+}  // namespace
+
 SimMessenger::SimMessenger(const SimMessengerData& data)
     : state_(data.state), alive_(std::make_shared<bool>(true)) {
   for (const SimDownloadData& d : data.downloads) downloadTable_[d.address] = d;
@@ -25,6 +94,21 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->presence = b.presence;
     buddy->accountStatus = b.accountStatus;
     buddy->contact = b.contact;
+    buddy->secondName = b.secondName;
+    buddy->thirdName = b.thirdName;
+    buddy->kindCode = b.kind;
+    for (int i = 0; i < 5; ++i) buddy->flags[i] = b.flags[i];
+    buddy->chatBlock = b.chatBlock;
+    buddy->listExcluded = b.listExcluded;
+    buddy->external = b.external;
+    buddy->chatAllowed = b.chatAllowed;
+    buddy->buddyText = b.buddyText;
+    buddy->contentMode = b.contentMode;
+    buddy->blocked = b.blocked || b.blockedInactive;
+    buddy->membershipActive = !b.blockedInactive;
+    buddy->chatPermission = b.chatPermission;
+    buddy->refused = b.refused;
+    if (buddy->blocked) blocked_.members.push_back(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {
       secondStore_.buddies.push_back(std::move(buddy));
@@ -33,42 +117,52 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddies_[b.jid] = std::move(buddy);
   }
   for (const auto& s : data.sessions) {
-    SimSession& session = AddSession(s.id, s.group);
+    SimSession& session = AddSession(s.id, s.group, s.prepared);
     session.members = s.members;
     session.name = s.name;
     session.flags = static_cast<ULONGLONG>(s.flags);
     session.subject = s.subject;
     session.starred = s.starred;
     session.unreadDotOnly = s.muted;
+    session.owner = s.owner;
+    session.admins = s.admins;
+    session.postingCode = s.postingCode;
+    session.postingRestricted = s.postingRestricted;
+    session.contentRestricted = s.contentRestricted;
+    for (int i = 0; i < 6; ++i) session.groupFlags[i] = s.groupFlags[i];
+    session.flagGWithAdmins = s.flagGWithAdmins;
+    session.flagGWithoutAdmins = s.flagGWithoutAdmins;
+    session.groupOption = s.groupOption;
+    session.valueFor = s.valueFor;
+    session.chatList = s.chatList;
+    session.starMark = s.starMark;
+    session.pinned = s.pinned;
+    session.secondUnread = s.secondUnread;
     // A group that lists its members without the user is one the user has left.
     if (s.group && !s.members.empty())
       session.left = std::find(s.members.begin(), s.members.end(), selfJid_) == s.members.end();
   }
   for (const auto& m : data.messages) {
-    if (m.time > clock_) clock_ = m.time;
-    // Comments live in their thread, with the thread-data service.
-    if (!m.thread.empty()) continue;
-    SimSession* session = FindSession(m.session);
+    clock_ = std::max<LONGLONG>({clock_, m.time, m.serverTime ? *m.serverTime : m.time});
+    // Comments live in their thread, with the thread-data service; a thread reply is a
+    // message of its session.
+    if (!m.thread.empty() && !m.threadReply) continue;
+    SimSession* session = FindAnySession(m.session);
     if (!session) continue;
-    auto message = std::make_unique<SimMessage>();
-    message->id = m.id;
-    message->senderJid = m.sender;
-    if (SimBuddy* sender = FindBuddy(m.sender)) message->senderName = sender->screenName;
-    message->body = m.body;
-    message->time = message->serverTime = m.time;
-    message->sendState = m.sender == selfJid_ ? MessageSend_Sent : MessageSend_None;
-    message->unread = !m.read;
-    session->Append(std::move(message));
+    SimBuddy* sender = FindBuddy(m.sender);
+    session->Append(MessageOf(m, sender ? sender->screenName : u"", selfJid_));
+    if (m.linkedCount) session->linkedCounts[m.linkedId] = *m.linkedCount;
   }
+  ApplyChatData(data);
   threads_ = std::make_unique<SimThreadDataService>(
-      data, [this](const std::u16string& id) { return FindSession(id) != nullptr; });
+      data, [this](const std::u16string& id) { return FindSimSession(id) != nullptr; });
   for (const auto& s : data.sessions)
     if (s.isPublic) publicChannels_.push_back(s.id);
   rooms_ = std::make_unique<SimPublicRoomSearch>(
       [this] {
         std::vector<SimPublicRoomSearch::Channel> channels;
         for (const std::u16string& id : publicChannels_)
-          if (SimSession* session = FindSession(id))
+          if (SimSession* session = FindSimSession(id))
             channels.push_back({id, session->name, static_cast<int>(session->members.size())});
         return channels;
       },
@@ -84,59 +178,11 @@ IMessengerBuddy* SimMessenger::GetBuddyWithJid(const WCHAR* jid, int, int) {
 }
 
 IMessengerSession* SimMessenger::GetSessionById(const WCHAR* sessionId) {
-  return sessionId ? FindSession(sessionId) : nullptr;
+  return sessionId ? FindSimSession(sessionId) : nullptr;
 }
 
 int SimMessenger::SendChatMessage(const SendMessageRequest& request, SendMessageResult& result) {
-  if (!connected_) return SendChat_NotConnected;
-  SimSession* session = FindSession(request.sessionId);
-  if (!session) return SendChat_NoSession;
-  if (request.bodyText.empty() && request.filePath.empty()) return SendChat_Empty;
-
-  auto owned = std::make_unique<SimMessage>();
-  owned->id = NextMessageId();
-  owned->senderJid = selfJid_;
-  if (SimBuddy* self = FindBuddy(selfJid_)) owned->senderName = self->screenName;
-  owned->body = request.bodyText;
-  owned->type = static_cast<int>(request.kind);
-  owned->time = NextTime();
-  owned->sendState = MessageSend_Sending;
-  SimMessage& message = session->Append(std::move(owned));
-  result.messageId = message.id;
-  result.secondId = session->GetSessionId();
-
-  std::u16string sessionId = session->GetSessionId();
-  std::u16string messageId = message.id;
-  const bool fail = failNextSend_;
-  failNextSend_ = false;
-  if (fail) {
-    Post(
-        [this, sessionId, messageId] {
-          if (SimSession* s = FindSession(sessionId))
-            if (SimMessage* m = s->Find(messageId)) m->sendState = MessageSend_Failed;
-        },
-        {{"IKavoMessengerUI::OnMessageSendFailed", [sessionId, messageId](IKavoMessengerUI* ui) {
-            ui->OnMessageSendFailed(sessionId.c_str(), messageId.c_str(), 0);
-          }}});
-    return SendChat_Accepted;
-  }
-  auto serverTime = std::make_shared<LONGLONG>(0);
-  Post(
-      [this, sessionId, messageId, serverTime] {
-        if (SimSession* s = FindSession(sessionId))
-          if (SimMessage* m = s->Find(messageId)) {
-            m->sendState = MessageSend_Sent;
-            m->serverTime = *serverTime = NextTime();
-          }
-      },
-      {{"IKavoMessengerUI::OnMessageSendResult",
-        [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
-          ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), *serverTime, 0);
-        }},
-       {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
-          ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
-        }}});
-  return SendChat_Accepted;
+  return Send("SendChatMessage", request, result);
 }
 
 bool SimMessenger::RefreshBuddyInfo(const WCHAR* jid, int force) {
@@ -152,7 +198,7 @@ bool SimMessenger::GetAlertWatchList(IdSet& jids) {
 IMessengerGroup* SimMessenger::GetGroupById(const WCHAR* groupId) { return FindGroup(groupId); }
 
 SimSession* SimMessenger::FindGroup(const WCHAR* id) const {
-  SimSession* session = id ? FindSession(id) : nullptr;
+  SimSession* session = id ? FindSimSession(id) : nullptr;
   return session && session->IsGroup() ? session : nullptr;
 }
 
@@ -172,7 +218,7 @@ bool SimMessenger::RemoveSession(const WCHAR* sessionId) {
 }
 
 bool SimMessenger::IsSessionStarred(const WCHAR* sessionId) {
-  SimSession* session = sessionId ? FindSession(sessionId) : nullptr;
+  SimSession* session = sessionId ? FindSimSession(sessionId) : nullptr;
   return session && session->starred;
 }
 
@@ -229,7 +275,7 @@ bool SimMessenger::RemoveSessions(const IdList& sessionIds) {
 bool SimMessenger::ForwardMessage(const WCHAR* sessionId, const WCHAR* messageId,
                                   std::u16string& answer) {
   calls_.Add("ForwardMessage", sessionId, messageId);
-  if (!sessionId || !FindSession(sessionId)) return false;
+  if (!sessionId || !FindSimSession(sessionId)) return false;
   answer = pt::Utf8ToUtf16("sim-request-" + std::to_string(++requestCounter_));
   return true;
 }
@@ -257,7 +303,8 @@ std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid,
       [this, buddyJid, messageId, text] {
         SimBuddy* sender = FindBuddy(buddyJid);
         if (!sender) return;
-        SimSession* session = FindSession(buddyJid);
+        SimSession* session = FindSimSession(buddyJid);
+        if (!session) session = Promote(buddyJid);
         if (!session) session = &AddSession(buddyJid, false);
         auto message = std::make_unique<SimMessage>();
         message->id = messageId;
@@ -324,27 +371,38 @@ SimBuddy* SimMessenger::FindBuddy(const std::u16string& jid) const {
   return it == buddies_.end() ? nullptr : it->second.get();
 }
 
-SimSession* SimMessenger::FindSession(const std::u16string& id) const {
+SimSession* SimMessenger::FindSimSession(const std::u16string& id) const {
   auto it = sessions_.find(id);
   return it == sessions_.end() ? nullptr : it->second.get();
 }
 
-SimSession& SimMessenger::AddSession(const std::u16string& id, bool group) {
+SimSession* SimMessenger::FindAnySession(const std::u16string& id) const {
+  if (SimSession* session = FindSimSession(id)) return session;
+  auto it = prepared_.find(id);
+  return it == prepared_.end() ? nullptr : it->second.get();
+}
+
+SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool prepared) {
   auto onRead = [this](SimSession& s) {
     std::u16string sessionId = s.GetSessionId();
     Post(nullptr, {{"IKavoMessengerUI::OnSessionUpdated", [sessionId](IKavoMessengerUI* ui) {
                       ui->OnSessionUpdated(sessionId.c_str());
                     }}});
   };
-  auto session = std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead);
+  auto session =
+      std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead, &calls_);
   SimSession& ref = *session;
+  if (prepared) {
+    prepared_[id] = std::move(session);
+    return ref;
+  }
   ++sessionsGeneration_;
   sessions_[id] = std::move(session);
   return ref;
 }
 
 std::u16string SimMessenger::NextMessageId() {
-  return pt::Utf8ToUtf16("sim-msg-" + std::to_string(++messageCounter_));
+  return NumberedText(u"sim-msg-", ++messageCounter_);
 }
 
 LONGLONG SimMessenger::NextTime() {
@@ -391,7 +449,7 @@ void SimMessenger::RaiseCreateGroupResult(const std::u16string& groupId, const s
   auto result = std::make_shared<GroupActionResult>();
   Post(
       [this, result, groupId, name, code, openChat] {
-        if (code == 0 && !groupId.empty() && !FindSession(groupId)) {
+        if (code == 0 && !groupId.empty() && !FindSimSession(groupId)) {
           SimSession& group = AddSession(groupId, true);
           group.name = name;
           group.members = {selfJid_};
@@ -450,7 +508,7 @@ IKavoPublicRoomSearch* SimMessenger::GetPublicRoomSearch() { return rooms_.get()
 bool SimMessenger::JoinPublicChannel(const std::u16string& id) {
   if (std::find(publicChannels_.begin(), publicChannels_.end(), id) == publicChannels_.end())
     return false;
-  SimSession* session = FindSession(id);
+  SimSession* session = FindSimSession(id);
   if (!session) return false;
   if (std::find(session->members.begin(), session->members.end(), selfJid_) ==
       session->members.end())
@@ -564,10 +622,10 @@ bool SimMessenger::RemovePendingRequest(const std::u16string& firstId,
 }
 
 bool SimMessenger::SetUnreadDotOnly(const std::u16string& sessionId, bool dotOnly) {
-  if (!FindSession(sessionId)) return false;
+  if (!FindSimSession(sessionId)) return false;
   Post(
       [this, sessionId, dotOnly] {
-        if (SimSession* session = FindSession(sessionId)) session->unreadDotOnly = dotOnly;
+        if (SimSession* session = FindSimSession(sessionId)) session->unreadDotOnly = dotOnly;
       },
       {{"IKavoMessengerUI::OnSessionUpdated",
         [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}});

@@ -12,6 +12,7 @@
 #include "sim/SinkSlot.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessengerData.h"
+#include "sim/messenger/SimMessengerParts.h"
 #include "sim/messenger/SimPublicRoomSearch.h"
 #include "sim/messenger/SimSession.h"
 #include "sim/messenger/SimThreadDataService.h"
@@ -19,7 +20,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -105,9 +110,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   };
 
   SimBuddy* FindBuddy(const std::u16string& jid) const;
-  SimSession* FindSession(const std::u16string& id) const;
+  // A session of the user's; a prepared one only with FindAnySession.
+  SimSession* FindSimSession(const std::u16string& id) const;
+  SimSession* FindAnySession(const std::u16string& id) const;
   SimSession* FindGroup(const WCHAR* id) const;
-  SimSession& AddSession(const std::u16string& id, bool group);
+  SimSession& AddSession(const std::u16string& id, bool group, bool prepared = false);
   std::u16string NextMessageId();
   LONGLONG NextTime();
   // On the next pump: runs `work`, then makes the calls in order on the sink registered
@@ -126,6 +133,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int requestCounter_ = 0;
   std::map<std::u16string, std::unique_ptr<SimBuddy>> buddies_;
   std::map<std::u16string, std::unique_ptr<SimSession>> sessions_;
+  // Sessions the messenger only prepares (a new chat): FindSession finds them, nothing else
+  // does, until the first message is sent in one.
+  std::map<std::u16string, std::unique_ptr<SimSession>> prepared_;
   // Where the session walk (GetSessionAt) stands, valid while the generation is the map's.
   unsigned sessionsGeneration_ = 0;
   unsigned walkGeneration_ = 0;
@@ -265,7 +275,94 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::vector<ns_kavo_messager::tagPendingRequestItem> pendingRequests_;
   int ownRequestCount_ = -1;  // -1: counted from the items
   bool requestTipShown_ = false;
+
+  // The chat services: sessions as the chat list looks them up, the chat-list and star
+  // marks, the blocked buddies, the send gates and sends of every kind, the entry list and
+  // the values the chat views pass through. Writes are logged in Calls() with their
+  // arguments ("SetInChatList(id,1)", "SetStarMark(id,1)", "SetValuePair(1,2)",
+  // "SendChatMessage(session,kind,mode,body,file,gif)", "SetListEntryText(id,text)", and
+  // the sessions' and messages' own writes).
+ public:
+  ns_kavo_messager::IMessengerSession* FindSession(const WCHAR* sessionId) override;
+  ns_kavo_messager::IKavoBuddyGroup* GetBuddyGroupByType(int type) override;
+  bool IsInChatList(const WCHAR* sessionId) override;
+  bool SetInChatList(const WCHAR* sessionId, bool on) override;
+  int GetStarMark(const WCHAR* sessionId) override;
+  int SetStarMark(const WCHAR* sessionId, int value) override;
+  void AppendChatListIds(ns_kavo_messager::IdList& ids) override;
+  int GetStarredSessionIds(ns_kavo_messager::IdList& ids) override;
+  int GetContentMode() override { return contentMode_; }
+  int QuerySendBlockState(int& state) override;
+  LONGLONG GetMaxFileSize() override { return maxFileSize_; }
+  ns_kavo_messager::IRichTextBuilder* GetRichTextBuilder() override { return &builder_; }
+  int SendGifChatMessage(const ns_kavo_messager::SendMessageRequest& request,
+                         ns_kavo_messager::SendMessageResult& result) override;
+  std::u16string GetFileLinkText(const ns_kavo_messager::ChatFileInfo& file) override;
+  std::u16string GetLocalPathForFile(const ns_kavo_messager::ChatFileInfo& file) override;
+  int GetListEntryCount() override { return static_cast<int>(listEntries_.size()); }
+  ns_kavo_messager::IMessengerListEntry* GetListEntryAt(int index) override;
+  int GetChatValue(int which) override;
+  int QueryChatOptionC(int /*value*/) override { return optionC_; }
+  void SetValuePair(int first, int second) override;
+  bool IsKnownId(const WCHAR* id) override;
+  bool QueryMemberPair(int value, const WCHAR* id) override;
+  bool IsGroupOptionOn(const WCHAR* groupId) override;
+  bool QueryChatPermission(const WCHAR* jid, int a, int b) override;
+  bool IsPeerRefused(const WCHAR* jid) override;
+  bool GetRetentionRecord(ns_kavo_messager::RetentionRecord& record) override;
+  bool GetRetentionPeriod(ns_kavo_messager::RetentionPeriod& period) override;
+  int GetRetentionMode() override { return retentionMode_; }
+
+  // What the module sent: the last request (an empty one before any), its builder's spans
+  // as they were at the send, and every request in order, refused ones too.
+  const ns_kavo_messager::SendMessageRequest& LastRequest() const;
+  const std::vector<ns_kavo_messager::StyleSpan>& LastRequestSpans() const {
+    return lastRequestSpans_;
+  }
+  const std::vector<ns_kavo_messager::SendMessageRequest>& Requests() const { return requests_; }
+  // The text the module gave the entry of that session id; empty when it gave none.
+  std::u16string ListEntryText(const std::u16string& id) const;
+  // Each pair SetValuePair wrote, in order.
+  const std::vector<std::pair<int, int>>& ValuePairs() const { return valuePairs_; }
+
+ private:
+  void ApplyChatData(const SimMessengerData& data);
+  // Both sends: checks at once, then the message lands and its outcome is posted.
+  int Send(const char* op, const ns_kavo_messager::SendMessageRequest& request,
+           ns_kavo_messager::SendMessageResult& result);
+  // The script's bulk: `count` one-to-one sessions with new buddies "bulk-N@sim.local",
+  // each with `messagesPerSession` read messages, and `count` read messages added to one
+  // session. No sink hears of them.
+  void BuildSessions(int count, int messagesPerSession);
+  bool BuildMessages(const std::u16string& sessionId, int count);
+  void AddBulkMessages(SimSession& session, int count);
+  // A prepared session of that id becomes one of the user's (its first message); null when
+  // there is none.
+  SimSession* Promote(const std::u16string& id);
+
+  int contentMode_ = 0;
+  std::optional<int> sendBlockState_;  // unset: the query fails, as a messenger without one
+  bool sendBlockQueryFails_ = false;
+  LONGLONG maxFileSize_ = 512;
+  std::map<int, int> chatValues_;
+  int optionC_ = 0;
+  std::set<std::u16string> knownIds_;
+  std::set<std::u16string> memberPairs_;
+  ns_kavo_messager::IdList chatListIds_;
+  std::vector<std::unique_ptr<SimListEntry>> listEntries_;
+  std::optional<ns_kavo_messager::RetentionRecord> retentionRecord_;
+  std::optional<ns_kavo_messager::RetentionPeriod> retentionPeriod_;
+  int retentionMode_ = 0;
+  SimRichTextBuilder builder_;
+  SimBuddyGroup blocked_{61};
+  std::vector<ns_kavo_messager::SendMessageRequest> requests_;
+  std::vector<ns_kavo_messager::StyleSpan> lastRequestSpans_;
+  std::vector<std::pair<int, int>> valuePairs_;
+  int bulkBuddies_ = 0;
 };
+
+// "<prefix><number>", as the messenger names what it makes ("sim-msg-7").
+std::u16string NumberedText(std::u16string_view prefix, long long number);
 
 // The messenger of the simulated host, filled from its data set.
 std::unique_ptr<SimMessenger> CreateSimMessenger(const SimMessengerData& data);

@@ -1,7 +1,10 @@
 #include "sim/messenger/SimMessengerData.h"
 
+#include "host/IKavoMessenger.h"
 #include "win32/Utf.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
@@ -62,9 +65,72 @@ class Reader {
     return true;
   }
 
+  // An optional array of texts, empty ones allowed.
+  bool Texts(const char* key, std::vector<std::u16string>& out) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isArray()) return Fail(key, "expected an array");
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+      if (!v[i].isString()) return Fail(At(key, i).c_str(), "expected a string");
+      out.push_back(pt::Utf8ToUtf16(v[i].asString()));
+    }
+    return true;
+  }
+
+  // A number of at least 0 that fits 32 bits.
+  bool UInt(const char* key, uint32_t& out) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isUInt()) return Fail(key, "expected an integer of at least 0");
+    out = v.asUInt();
+    return true;
+  }
+
+  // An optional array of integers: exactly `count` of them, or at most that many when
+  // `exact` is false (the rest stay 0).
+  template <class T>
+  bool Ints(const char* key, T* out, size_t count, bool exact) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isArray()) return Fail(key, "expected an array");
+    if (exact ? v.size() != count : v.size() > count)
+      return Fail(
+          key, (exact ? "expected " : "expected at most ") + std::to_string(count) + " integers");
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+      const bool fits = sizeof(T) > 4 ? v[i].isInt64() : v[i].isInt();
+      if (!fits) return Fail(At(key, i).c_str(), "expected an integer");
+      out[i] = static_cast<T>(v[i].asInt64());
+    }
+    return true;
+  }
+
+  // An optional array of names, each one of `names` and set in the matching flag.
+  bool Letters(const char* key, std::initializer_list<std::pair<const char*, bool*>> names) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isArray()) return Fail(key, "expected an array");
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+      bool* flag = nullptr;
+      std::string all;
+      for (const auto& [name, target] : names) {
+        all += (all.empty() ? "" : ", ") + std::string(name);
+        if (v[i].isString() && v[i].asString() == name) flag = target;
+      }
+      if (!flag) return Fail(At(key, i).c_str(), "expected one of " + all);
+      *flag = true;
+    }
+    return true;
+  }
+
   bool Fail(const char* key, const std::string& why) {
     error_ = place_ + "." + key + ": " + why;
     return false;
+  }
+
+  const Json::Value& Object() const { return object_; }
+  const std::string& Place() const { return place_; }
+  static std::string At(const char* key, Json::ArrayIndex i) {
+    return std::string(key) + "[" + std::to_string(i) + "]";
   }
 
  private:
@@ -93,6 +159,335 @@ bool EachObject(const Json::Value& root, const char* key, std::string& error, F 
   return true;
 }
 
+// Calls read(element, place) for each object of the array `key` of `parent`, whose place is
+// `parentPlace`; an absent key is empty.
+template <typename F>
+bool EachIn(const Json::Value& parent, const std::string& parentPlace, const char* key,
+            std::string& error, F read) {
+  const Json::Value& list = parent[key];
+  if (list.isNull()) return true;
+  const std::string path = parentPlace + "." + key;
+  if (!list.isArray()) {
+    error = path + ": expected an array";
+    return false;
+  }
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    std::string place = path + "[" + std::to_string(i) + "]";
+    if (!list[i].isObject()) {
+      error = place + ": expected an object";
+      return false;
+    }
+    if (!read(list[i], place)) return false;
+  }
+  return true;
+}
+
+// An optional object member; `out` is null when it is absent.
+bool Member(const Json::Value& parent, const std::string& parentPlace, const char* key,
+            const Json::Value** out, std::string& error) {
+  *out = nullptr;
+  const Json::Value& v = parent[key];
+  if (v.isNull()) return true;
+  if (!v.isObject()) {
+    error = parentPlace + "." + key + ": expected an object";
+    return false;
+  }
+  *out = &v;
+  return true;
+}
+
+// "mentions": [{jid, start, end, type}]; the jid is a buddy, or the session itself (with or
+// without the ".atall" of a mention of everyone).
+bool ReadMentions(const Reader& message, const std::u16string& sessionId,
+                  const std::set<std::u16string>& buddyIds, ns_kavo_messager::MentionList& out,
+                  std::string& error) {
+  return EachIn(message.Object(), message.Place(), "mentions", error,
+                [&](const Json::Value& v, const std::string& place) {
+                  Reader r(v, place, error);
+                  ns_kavo_messager::MentionItem item;
+                  if (!r.Text("jid", item.jid, true) || !r.UInt("start", item.start) ||
+                      !r.UInt("end", item.end) || !r.UInt("type", item.type))
+                    return false;
+                  const bool everyone = item.jid == sessionId || item.jid == sessionId + u".atall";
+                  if (!everyone && !buddyIds.count(item.jid)) return r.Fail("jid", "unknown buddy");
+                  out.push_back(std::move(item));
+                  return true;
+                });
+}
+
+// "styleRanges": {"<kind>": [{start, end, textA, textB, value}]}.
+bool ReadStyleRanges(const Reader& message, ns_kavo_messager::StyleRangeMap& out,
+                     std::string& error) {
+  const Json::Value* object = nullptr;
+  if (!Member(message.Object(), message.Place(), "styleRanges", &object, error)) return false;
+  if (!object) return true;
+  for (const std::string& key : object->getMemberNames()) {
+    const std::string place = message.Place() + ".styleRanges." + key;
+    bool decimal = !key.empty() && key.size() <= 18;
+    long long kind = 0;
+    for (size_t i = 0; i < key.size(); ++i) {
+      const char c = key[i];
+      const bool digit = c >= '0' && c <= '9';
+      decimal = decimal && (digit || (i == 0 && c == '-' && key.size() > 1));
+      if (decimal && digit) kind = kind * 10 + (c - '0');
+    }
+    if (!decimal) {
+      error = place + ": the key must be a decimal style kind";
+      return false;
+    }
+    if (key[0] == '-') kind = -kind;
+    std::vector<ns_kavo_messager::StyleRange>& ranges = out[kind];
+    const Json::Value& list = (*object)[key];
+    if (!list.isArray()) {
+      error = place + ": expected an array";
+      return false;
+    }
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+      const std::string at = place + "[" + std::to_string(i) + "]";
+      if (!list[i].isObject()) {
+        error = at + ": expected an object";
+        return false;
+      }
+      Reader r(list[i], at, error);
+      ns_kavo_messager::StyleRange range;
+      long long value = 0;
+      if (!r.UInt("start", range.rangeStart) || !r.UInt("end", range.rangeEnd) ||
+          !r.Text("textA", range.rangeTextA, false) || !r.Text("textB", range.rangeTextB, false) ||
+          !r.Int64("value", value))
+        return false;
+      range.rangeValue = value;
+      ranges.push_back(std::move(range));
+    }
+  }
+  return true;
+}
+
+// "spans": [{start, end, kind, value, text, firstText, secondText}]; present, even empty,
+// means the message has a span list.
+bool ReadSpans(const Reader& message, std::optional<std::vector<ns_kavo_messager::StyleSpan>>& out,
+               std::string& error) {
+  if (message.Object()["spans"].isNull()) return true;
+  out.emplace();
+  return EachIn(message.Object(), message.Place(), "spans", error,
+                [&](const Json::Value& v, const std::string& place) {
+                  Reader r(v, place, error);
+                  ns_kavo_messager::StyleSpan span;
+                  int start = -1, end = -1;
+                  if (!r.Int("start", start) || !r.Int("end", end) ||
+                      !r.UInt("kind", span.styleKind) || !r.UInt("value", span.styleValue) ||
+                      !r.Text("text", span.text, false) ||
+                      !r.Text("firstText", span.firstText, false) ||
+                      !r.Text("secondText", span.secondText, false))
+                    return false;
+                  span.start = start;
+                  span.end = end;
+                  out->push_back(std::move(span));
+                  return true;
+                });
+}
+
+// "file": {kind, textA, localPath, textC, textD, textE, name, value}.
+bool ReadMessageFile(const Reader& message, std::optional<ns_kavo_messager::ChatFileInfo>& out,
+                     std::string& error) {
+  const Json::Value* object = nullptr;
+  if (!Member(message.Object(), message.Place(), "file", &object, error)) return false;
+  if (!object) return true;
+  Reader r(*object, message.Place() + ".file", error);
+  ns_kavo_messager::ChatFileInfo file;
+  if (!r.UInt("kind", file.fileKind) || !r.Text("textA", file.fileTextA, false) ||
+      !r.Text("localPath", file.localPath, false) || !r.Text("textC", file.fileTextC, false) ||
+      !r.Text("textD", file.fileTextD, false) || !r.Text("textE", file.fileTextE, false) ||
+      !r.Text("name", file.fileName, false) || !r.UInt("value", file.fileValue))
+    return false;
+  out = std::move(file);
+  return true;
+}
+
+// The chat services' keys of a message besides the plain ones.
+bool ReadMessageDetails(Reader& r, const std::set<std::u16string>& buddyIds, SimMessageData& m,
+                        std::string& error) {
+  long long serverTime = 0;
+  int state = 0;
+  if (!r.Int("kind", m.kind) || !r.Int("state", state) || !r.Int64("serverTime", serverTime) ||
+      !r.Text("linkedId", m.linkedId, false) || !r.Text("auxText", m.auxText, false) ||
+      !r.Int64("auxTime", m.auxTime) || !r.Int("auxValue", m.auxValue) ||
+      !r.Int("auxValue2", m.auxValue2) || !r.Int64("scaledValue", m.scaledValue) ||
+      !r.Ints("marks", m.marks, 5, false) || !r.Bool("usable", m.usable) ||
+      !r.Texts("textList", m.textList) || !r.Text("preview", m.preview, false) ||
+      !r.Text("localPath", m.localPath, false) || !r.Int("localState", m.localState) ||
+      !r.Int("mediaState", m.mediaState) || !r.Int("voiceValue", m.voiceValue) ||
+      !r.Text("fileName", m.fileName, false) || !r.Int("fileNameValue", m.fileNameValue) ||
+      !r.Ints("transfer", m.transfer, 5, true) || !r.Bool("transferFlag", m.transferFlag) ||
+      !r.Text("gifId", m.gifId, false) || !r.Bool("threadReply", m.threadReply) ||
+      !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute))
+    return false;
+  if (!r.Object()["state"].isNull()) m.state = state;
+  if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;
+  if (!r.Object()["linkedCount"].isNull()) {
+    int count = 0;
+    if (!r.Int("linkedCount", count)) return false;
+    if (m.linkedId.empty()) return r.Fail("linkedCount", "the message has no linkedId");
+    m.linkedCount = count;
+  }
+  if (m.threadReply && m.thread.empty()) return r.Fail("threadReply", "a reply names its thread");
+  return ReadMentions(r, m.session, buddyIds, m.mentions, error) &&
+         ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
+         ReadMessageFile(r, m.file, error);
+}
+
+// The chat services' keys of a buddy besides the plain ones.
+bool ReadBuddyDetails(Reader& r, SimBuddyData& b) {
+  bool* f = b.flags;
+  return r.Text("secondName", b.secondName, false) && r.Text("thirdName", b.thirdName, false) &&
+         r.Int("kind", b.kind) &&
+         r.Letters("flags",
+                   {{"A", &f[0]}, {"B", &f[1]}, {"C", &f[2]}, {"D", &f[3]}, {"E", &f[4]}}) &&
+         r.Bool("chatBlock", b.chatBlock) && r.Bool("listExcluded", b.listExcluded) &&
+         r.Bool("external", b.external) && r.Bool("chatAllowed", b.chatAllowed) &&
+         r.Text("buddyText", b.buddyText, false) && r.Int("contentMode", b.contentMode) &&
+         r.Bool("blocked", b.blocked) && r.Bool("blockedInactive", b.blockedInactive) &&
+         r.Bool("chatPermission", b.chatPermission) && r.Bool("refused", b.refused);
+}
+
+// The chat services' keys of a session: a group's posting rules and flags, then the marks
+// any session has. The pinned message is checked once the messages are read.
+bool ReadSessionDetails(Reader& r, const std::set<std::u16string>& buddyIds, SimSessionData& s) {
+  bool* g = s.groupFlags;
+  if (!r.Text("owner", s.owner, false) || !r.TextList("admins", s.admins) ||
+      !r.Int("postingCode", s.postingCode) || !r.Bool("postingRestricted", s.postingRestricted) ||
+      !r.Bool("contentRestricted", s.contentRestricted) ||
+      !r.Letters("groupFlags", {{"A", &g[0]},
+                                {"B", &g[1]},
+                                {"C", &g[2]},
+                                {"D", &g[3]},
+                                {"E", &g[4]},
+                                {"F", &g[5]},
+                                {"GA", &s.flagGWithAdmins},
+                                {"GN", &s.flagGWithoutAdmins}}) ||
+      !r.Bool("groupOption", s.groupOption) || !r.Int("valueFor", s.valueFor) ||
+      !r.Bool("chatList", s.chatList) || !r.Int("starMark", s.starMark) ||
+      !r.Text("pinned", s.pinned, false) || !r.Int("secondUnread", s.secondUnread) ||
+      !r.Bool("prepared", s.prepared))
+    return false;
+  if (!s.group) {
+    for (const char* key : {"owner", "admins", "postingCode", "postingRestricted",
+                            "contentRestricted", "groupFlags", "groupOption", "valueFor"})
+      if (!r.Object()[key].isNull()) return r.Fail(key, "only a group has it");
+  }
+  if (!s.owner.empty() && !buddyIds.count(s.owner)) return r.Fail("owner", "unknown buddy");
+  for (Json::ArrayIndex i = 0; i < s.admins.size(); ++i)
+    if (!buddyIds.count(s.admins[i]))
+      return r.Fail(Reader::At("admins", i).c_str(), "unknown buddy");
+  if (s.secondUnread < 0) return r.Fail("secondUnread", "must not be negative");
+  return true;
+}
+
+// The names "messenger.values" takes, each an IKavoMessenger::ChatValue.
+const std::map<std::string, int>& ValueNames() {
+  using M = ns_kavo_messager::IKavoMessenger;
+  static const std::map<std::string, int> names = {
+      {"CountA", M::Value_CountA},
+      {"CountB", M::Value_CountB},
+      {"FlagC", M::Value_FlagC},
+      {"OptionA", M::Value_OptionA},
+      {"OptionB", M::Value_OptionB},
+      {"OptionD", M::Value_OptionD},
+      {"OptionE", M::Value_OptionE},
+      {"OptionF", M::Value_OptionF},
+      {"OptionG", M::Value_OptionG},
+      {"OptionH", M::Value_OptionH},
+      {"OptionI", M::Value_OptionI},
+      {"Screenshot", M::Value_Screenshot},
+      {"ContactRequestTexts", M::Value_ContactRequestTexts},
+      {"ThreadReplySetting", M::Value_ThreadReplySetting},
+      {"FeatureSwitch", M::Value_FeatureSwitch},
+  };
+  return names;
+}
+
+// The top-level "messenger" object; the ids it lists are sessions of the data set.
+bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16string>& sessionIds,
+                           SimMessengerSettings& out, std::string& error) {
+  const Json::Value& top = root["messenger"];
+  if (top.isNull()) return true;
+  if (!top.isObject()) {
+    error = "messenger: expected an object";
+    return false;
+  }
+  const Json::Value* object = &top;
+  Reader r(*object, "messenger", error);
+  int sendBlockState = 0, mode = 0;
+  if (!r.Int("contentMode", out.contentMode) || !r.Int("sendBlockState", sendBlockState) ||
+      !r.Bool("sendBlockQueryFails", out.sendBlockQueryFails) ||
+      !r.Int64("maxFileSize", out.maxFileSize) || !r.Int("mode", mode) ||
+      !r.Texts("knownIds", out.knownIds) || !r.Texts("memberPairs", out.memberPairs) ||
+      !r.TextList("chatList", out.chatList))
+    return false;
+  if (!object->get("sendBlockState", Json::Value()).isNull()) out.sendBlockState = sendBlockState;
+  if (!object->get("mode", Json::Value()).isNull()) out.mode = mode;
+  if (out.maxFileSize < 0) return r.Fail("maxFileSize", "must not be negative");
+  for (Json::ArrayIndex i = 0; i < out.chatList.size(); ++i)
+    if (!sessionIds.count(out.chatList[i]))
+      return r.Fail(Reader::At("chatList", i).c_str(), "unknown session");
+
+  const Json::Value* values = nullptr;
+  if (!Member(*object, "messenger", "values", &values, error)) return false;
+  if (values) {
+    for (const std::string& name : values->getMemberNames()) {
+      const std::string place = "messenger.values." + name;
+      const Json::Value& v = (*values)[name];
+      if (!v.isInt()) {
+        error = place + ": expected an integer";
+        return false;
+      }
+      if (name == "OptionC") {
+        out.optionC = v.asInt();
+        continue;
+      }
+      auto which = ValueNames().find(name);
+      if (which == ValueNames().end()) {
+        error = place + ": unknown value";
+        return false;
+      }
+      out.values[which->second] = v.asInt();
+    }
+  }
+  bool ok = EachIn(*object, "messenger", "listEntries", error,
+                   [&](const Json::Value& v, const std::string& place) {
+                     Reader e(v, place, error);
+                     SimListEntryData entry;
+                     if (!e.Text("id", entry.id, true) || !e.Bool("flagged", entry.flagged))
+                       return false;
+                     if (!sessionIds.count(entry.id)) return e.Fail("id", "unknown session");
+                     out.listEntries.push_back(std::move(entry));
+                     return true;
+                   });
+  if (!ok) return false;
+
+  const Json::Value* retention = nullptr;
+  if (!Member(*object, "messenger", "retention", &retention, error)) return false;
+  if (retention) {
+    Reader t(*retention, "messenger.retention", error);
+    ns_kavo_messager::RetentionRecord record;
+    int64_t period[3] = {0, 0, 0};
+    if (!t.Ints("record", record.values, 8, true) || !t.Ints("period", period, 3, true) ||
+        !t.Int("mode", out.retentionMode))
+      return false;
+    if (!(*retention)["record"].isNull()) out.retentionRecord = record;
+    if (!(*retention)["period"].isNull()) out.retentionPeriod = {period[0], period[1], period[2]};
+  }
+  const Json::Value* threads = nullptr;
+  if (!Member(*object, "messenger", "threads", &threads, error)) return false;
+  if (threads) {
+    Reader t(*threads, "messenger.threads", error);
+    int count = 0, option = 0;
+    if (!t.Int("count", count) || !t.Int("option", option)) return false;
+    if (!(*threads)["count"].isNull()) out.threadCount = count;
+    if (!(*threads)["option"].isNull()) out.threadOption = option;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid,
@@ -117,7 +512,8 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
     if (!r.Text("jid", b.jid, true) || !r.Text("name", b.name, false) ||
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
         !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
-        !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore))
+        !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore) ||
+        !ReadBuddyDetails(r, b))
       return false;
     b.self = !selfJid.empty() && b.jid == selfJid;
     if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");
@@ -137,7 +533,9 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              !r.Int64("flags", s.flags) || !r.Text("subject", s.subject, false) ||
              !r.Bool("starred", s.starred))
            return false;
-         if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted)) return false;
+         if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted) ||
+             !ReadSessionDetails(r, buddyIds, s))
+           return false;
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && !buddyIds.count(s.id))
            return r.Fail("id", "a one-to-one session must name a buddy");
@@ -165,6 +563,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              !r.Text("thread", m.thread, false))
            return false;
          if (!sessionIds.count(m.session)) return r.Fail("session", "unknown session");
+         if (!ReadMessageDetails(r, buddyIds, m, error)) return false;
          if (!buddyIds.count(m.sender)) return r.Fail("sender", "unknown buddy");
          for (const SimSessionData& s : out.sessions) {
            if (s.id != m.session || s.members.empty()) continue;
@@ -179,11 +578,28 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              return r.Fail("thread", "a message of another session");
            if (parent->second.second) return r.Fail("thread", "a comment has no thread of its own");
          }
-         if (!messageIds.emplace(m.id, std::make_pair(m.session, !m.thread.empty())).second)
+         const bool comment = !m.thread.empty() && !m.threadReply;
+         if (!messageIds.emplace(m.id, std::make_pair(m.session, comment)).second)
            return r.Fail("id", "duplicate");
          out.messages.push_back(std::move(m));
          return true;
        });
+  // A pinned message the data set holds is one of the session's own, not a comment in a
+  // thread. One it does not hold is a pin of a message the messenger has not loaded: the
+  // session names it, and GetMessageById does not find it.
+  for (size_t i = 0; ok && i < out.sessions.size(); ++i) {
+    const SimSessionData& s = out.sessions[i];
+    auto found = s.pinned.empty() ? messageIds.end() : messageIds.find(s.pinned);
+    if (found == messageIds.end()) continue;
+    const char* why = found->second.first != s.id ? "a message of another session"
+                      : found->second.second      ? "a comment in a thread"
+                                                  : nullptr;
+    if (why) {
+      error = "sessions[" + std::to_string(i) + "].pinned: " + why;
+      ok = false;
+    }
+  }
+  ok = ok && ReadMessengerSettings(root, sessionIds, out.settings, error);
   std::set<std::u16string> addresses;
   ok = ok &&
        EachObject(root, "downloads", error, [&](const Json::Value& v, const std::string& place) {

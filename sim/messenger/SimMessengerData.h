@@ -5,12 +5,17 @@
 // A group session may list its members and have a name and option bits ("name", "flags");
 // any session may have a subject line ("subject") and starred messages ("starred"); a message may
 // be a comment in the thread of an earlier message of its session (its "thread" names that
-// message).
+// message), or, with "threadReply", a reply in that thread that stays in the session. The
+// chat services' keys (buddy flags and names, group posting rules, chat-list and star marks,
+// message kinds with their files, spans and mentions) and the top-level "messenger" object
+// are read here too; README.md lists them.
 
 #include <json/value.h>
 
 #include "host/MessengerRecords.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,23 @@ struct SimBuddyData {
 
   // "secondStore": known only to the messenger's second buddy store.
   bool secondStore = false;
+
+  // What the chat services read of a buddy.
+  std::u16string secondName;  // "secondName"
+  std::u16string thirdName;   // "thirdName"
+  int kind = 0;               // "kind"
+  bool flags[5] = {};         // "flags": letters "A" to "E"
+  bool chatBlock = false;     // "chatBlock"
+  bool listExcluded = false;  // "listExcluded"
+  bool external = false;      // "external"
+  bool chatAllowed = true;    // "chatAllowed"
+  std::u16string buddyText;   // "buddyText"
+  int contentMode = 0;        // "contentMode": QueryContentMode's answer
+  // "blocked": a member of buddy group 61; "blockedInactive": listed there, not active.
+  bool blocked = false;
+  bool blockedInactive = false;
+  bool chatPermission = false;  // "chatPermission": QueryChatPermission's answer
+  bool refused = false;         // "refused": IsPeerRefused's answer
 };
 
 struct SimSessionData {
@@ -44,6 +66,28 @@ struct SimSessionData {
 
   // "muted": the session's unread messages show only as a dot.
   bool muted = false;
+
+  // A group's posting rules and flags: "owner", "admins", "postingCode",
+  // "postingRestricted", "contentRestricted", "groupFlags" (letters "A" to "F", "GA" and
+  // "GN"), "groupOption" and "valueFor".
+  std::u16string owner;
+  std::vector<std::u16string> admins;
+  int postingCode = 0;
+  bool postingRestricted = false;
+  bool contentRestricted = false;
+  bool groupFlags[6] = {};
+  bool flagGWithAdmins = false;
+  bool flagGWithoutAdmins = false;
+  bool groupOption = false;
+  int valueFor = 0;
+  // Any session: the chat-list mark ("chatList"), the stored star value ("starMark"), the
+  // pinned message ("pinned", a message of the session), the second unread counter
+  // ("secondUnread") and whether only FindSession finds it ("prepared").
+  bool chatList = false;
+  int starMark = 0;
+  std::u16string pinned;
+  int secondUnread = 0;
+  bool prepared = false;
 };
 
 struct SimMessageData {
@@ -54,6 +98,65 @@ struct SimMessageData {
   long long time = 0;  // µs
   bool read = true;
   std::u16string thread;  // the message whose thread this one comments on; empty: none
+
+  int kind = 0;                            // "kind"
+  std::optional<int> state;                // "state"; absent: sent for the user's own, else none
+  std::optional<long long> serverTime;     // "serverTime"; absent: time
+  std::u16string linkedId;                 // "linkedId"
+  std::u16string auxText;                  // "auxText"
+  long long auxTime = 0;                   // "auxTime"
+  int auxValue = 0;                        // "auxValue"
+  int auxValue2 = 0;                       // "auxValue2"
+  long long scaledValue = 0;               // "scaledValue"
+  int marks[5] = {};                       // "marks": A to E
+  bool usable = true;                      // "usable"
+  std::vector<std::u16string> textList;    // "textList"
+  ns_kavo_messager::MentionList mentions;  // "mentions"
+  ns_kavo_messager::StyleRangeMap styleRanges;                    // "styleRanges"
+  std::optional<std::vector<ns_kavo_messager::StyleSpan>> spans;  // "spans"
+  std::u16string preview;                                         // "preview": the preview's path
+  std::u16string localPath;                                       // "localPath"
+  int localState = 0;                                             // "localState"
+  int mediaState = 0;                                             // "mediaState"
+  int voiceValue = 0;                                             // "voiceValue"
+  std::u16string fileName;                                        // "fileName"
+  int fileNameValue = 0;                                          // "fileNameValue"
+  int transfer[5] = {};                                           // "transfer"
+  bool transferFlag = false;                                      // "transferFlag"
+  std::optional<ns_kavo_messager::ChatFileInfo> file;             // "file"
+  std::u16string gifId;                                           // "gifId"
+  bool threadReply = false;        // "threadReply": a reply in "thread", kept in the session
+  long long threadTime = 0;        // "threadTime": the thread service's time of it
+  std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
+  bool overridesMute = false;      // "overridesMute"
+};
+
+// A row of the messenger's entry list ("messenger.listEntries").
+struct SimListEntryData {
+  std::u16string id;  // a session of the data set
+  bool flagged = false;
+};
+
+// The top-level "messenger" object: the messenger-wide values of the chat services.
+struct SimMessengerSettings {
+  int contentMode = 0;                        // "contentMode"
+  std::optional<int> sendBlockState;          // "sendBlockState"; absent: the query fails
+  bool sendBlockQueryFails = false;           // "sendBlockQueryFails"
+  long long maxFileSize = 512;                // "maxFileSize", MiB
+  std::optional<int> mode;                    // "mode": GetMessengerMode's answer
+  std::map<int, int> values;                  // "values": by IKavoMessenger::ChatValue
+  int optionC = 0;                            // "values.OptionC": QueryChatOptionC's answer
+  std::vector<std::u16string> knownIds;       // "knownIds"
+  std::vector<std::u16string> memberPairs;    // "memberPairs"
+  std::vector<std::u16string> chatList;       // "chatList": sessions of the data set
+  std::vector<SimListEntryData> listEntries;  // "listEntries"
+  // "retention": {"record": [8 ints], "period": [a, b, c], "mode": int}.
+  std::optional<ns_kavo_messager::RetentionRecord> retentionRecord;
+  std::optional<ns_kavo_messager::RetentionPeriod> retentionPeriod;
+  int retentionMode = 0;
+  // "threads": {"count", "option"}; an absent count is the number of threads held.
+  std::optional<int> threadCount;
+  std::optional<int> threadOption;
 };
 
 // An address the messenger can download ("downloads"): a file of sim/data/files, or a
@@ -82,6 +185,8 @@ struct SimMessengerData {
   // The pending request items ("pendingRequests"): "kind", "state", "firstId" (required),
   // "secondId", "owner", in order.
   std::vector<ns_kavo_messager::tagPendingRequestItem> pendingRequests;
+
+  SimMessengerSettings settings;  // "messenger"
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

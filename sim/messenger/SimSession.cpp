@@ -1,23 +1,49 @@
 #include "sim/messenger/SimSession.h"
 
+#include <algorithm>
+
+#include "sim/CallLog.h"
 #include "sim/messenger/SimBuddy.h"
 
 namespace sim {
 
-SimSession::SimSession(std::u16string id, bool group, SimBuddy* peer, ReadHandler onRead)
-    : id_(std::move(id)), group_(group), peer_(peer), onRead_(std::move(onRead)) {}
+void SimMessage::SetRead() {
+  if (!unread) return;
+  unread = false;
+  if (owner) owner->OnMessageRead(*this);
+}
+
+void SimMessage::SetFlag(int value) {
+  Edit().flag = value;
+  if (owner) owner->OnMessageFlag(*this, value);
+}
+
+SimSession::SimSession(std::u16string id, bool group, SimBuddy* peer, ReadHandler onRead,
+                       CallLog* log)
+    : id_(std::move(id)), group_(group), peer_(peer), onRead_(std::move(onRead)), log_(log) {}
 
 SimMessage& SimSession::Append(std::unique_ptr<SimMessage> message) {
   message->sessionId = id_;
-  messages_.push_back(std::move(message));
-  return *messages_.back();
+  message->owner = this;
+  if (message->unread) ++unread_;
+  SimMessage* raw = message.get();
+  byId_[std::u16string_view(raw->id)] = raw;
+  // Nearly every message is the newest, so the search from the back is one step.
+  auto at = messages_.end();
+  while (at != messages_.begin() && (*std::prev(at))->serverTime > raw->serverTime) --at;
+  messages_.insert(at, std::move(message));
+  return *raw;
+}
+
+void SimSession::Reserve(int more) {
+  if (more <= 0) return;
+  messages_.reserve(messages_.size() + static_cast<size_t>(more));
+  byId_.reserve(byId_.size() + static_cast<size_t>(more));
 }
 
 SimMessage* SimSession::Find(const std::u16string& messageId) const {
-  for (const auto& m : messages_) {
-    if (m->id == messageId) return m.get();
-  }
-  return nullptr;
+  auto found = byId_.find(std::u16string_view(messageId));
+  return found == byId_.end() ? nullptr : found->second;
 }
 
 ns_kavo_messager::IMessengerBuddy* SimSession::GetPeerBuddy() const {
@@ -37,16 +63,53 @@ ns_kavo_messager::IMessengerMessage* SimSession::GetLastMessage() const {
   return messages_.empty() ? nullptr : messages_.back().get();
 }
 
-int SimSession::GetUnreadCount() const {
-  int n = 0;
-  for (const auto& m : messages_) n += m->unread ? 1 : 0;
-  return n;
-}
-
 bool SimSession::MarkAllRead() {
-  for (auto& m : messages_) m->unread = false;
+  if (log_) log_->Add("MarkAllRead", id_);
+  // Unread messages gather at the new end: the walk stops at the last one still unread.
+  for (auto it = messages_.rbegin(); unread_ > 0 && it != messages_.rend(); ++it) {
+    if (!(*it)->unread) continue;
+    (*it)->unread = false;
+    --unread_;
+  }
+  unread_ = 0;
   if (onRead_) onRead_(*this);
   return true;
+}
+
+void SimSession::ClearUnreadState() {
+  if (log_) log_->Add("ClearUnreadState", id_);
+  secondUnread = 0;
+  for (auto it = messages_.rbegin(); unread_ > 0 && it != messages_.rend(); ++it) {
+    if (!(*it)->unread) continue;
+    (*it)->unread = false;
+    --unread_;
+  }
+  unread_ = 0;
+}
+
+void SimSession::SetActiveTime(LONGLONG serverTime) {
+  if (log_) log_->Add("SetActiveTime", id_, serverTime);
+  activeTime = serverTime;
+}
+
+void SimSession::SetSessionValue(int value) {
+  if (log_) log_->Add("SetSessionValue", id_, value);
+  sessionValue = value;
+}
+
+int SimSession::GetLinkedCount(const WCHAR* linkedId) const {
+  if (!linkedId) return 0;
+  auto found = linkedCounts.find(linkedId);
+  return found == linkedCounts.end() ? 0 : found->second;
+}
+
+void SimSession::OnMessageRead(SimMessage& message) {
+  if (unread_ > 0) --unread_;
+  if (log_) log_->Add("SetRead", id_, message.id);
+}
+
+void SimSession::OnMessageFlag(SimMessage& message, int value) {
+  if (log_) log_->Add("SetFlag", id_, message.id, value);
 }
 
 bool SimSession::QuerySecondText(std::u16string& text) const {

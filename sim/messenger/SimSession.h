@@ -5,26 +5,39 @@
 #include "sim/messenger/SimMessage.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sim {
 
+class CallLog;
 class SimBuddy;
 
-// A session of the simulated messenger; it owns its messages, oldest first. A group session
-// is also the messenger's group of that id: its name, members and option bits.
+// A session of the simulated messenger; it owns its messages, kept in server-time order
+// (oldest first; equal times in the order they came) and indexed by id. Its unread count is
+// kept as a number, raised when an unread message comes and lowered as messages are read,
+// never counted again from the messages. A group session is also the messenger's group of
+// that id: its name, members, option bits and posting rules.
 class SimSession final : public ns_kavo_messager::IMessengerSession,
                          public ns_kavo_messager::IMessengerGroup {
  public:
   // Told when the user marked the session read, so the messenger can report it.
   using ReadHandler = std::function<void(SimSession&)>;
 
-  SimSession(std::u16string id, bool group, SimBuddy* peer, ReadHandler onRead);
+  // `log` (may be null) records what the module asked of the session and its messages.
+  SimSession(std::u16string id, bool group, SimBuddy* peer, ReadHandler onRead, CallLog* log);
 
+  // Takes the message in at its place by server time; the session owns it from now on.
   SimMessage& Append(std::unique_ptr<SimMessage> message);
   SimMessage* Find(const std::u16string& messageId) const;
+  // Room for `more` messages, before a bulk of them.
+  void Reserve(int more);
+  // The messages in order, for the messenger's own walks.
+  const std::vector<std::unique_ptr<SimMessage>>& Messages() const { return messages_; }
 
   const WCHAR* GetSessionId() const override { return id_.c_str(); }
   bool IsGroup() const override { return group_; }
@@ -33,16 +46,40 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ns_kavo_messager::IMessengerMessage* GetMessageAt(int index) const override;
   ns_kavo_messager::IMessengerMessage* GetMessageById(const WCHAR* messageId) const override;
   ns_kavo_messager::IMessengerMessage* GetLastMessage() const override;
-  int GetUnreadCount() const override;
+  int GetUnreadCount() const override { return unread_; }
   bool MarkAllRead() override;
   bool IsMember() const override { return !left; }
   bool QuerySecondText(std::u16string& text) const override;
   bool IsUnreadDotOnly() const override { return unreadDotOnly; }
+  int GetSecondUnreadCount() const override { return secondUnread; }
+  void ClearUnreadState() override;
+  void SetActiveTime(LONGLONG serverTime) override;
+  void SetSessionValue(int value) override;
+  int GetLinkedCount(const WCHAR* linkedId) const override;
+  const WCHAR* GetPinnedMessageId() const override { return pinned.c_str(); }
 
   const WCHAR* GetGroupId() const override { return id_.c_str(); }
   const WCHAR* GetGroupName() const override { return name.c_str(); }
   const ns_kavo_messager::IdList& GetMembers() const override { return members; }
   ULONGLONG GetOptionFlags() const override { return flags; }
+  bool GetFlagA() const override { return groupFlags[0]; }
+  bool GetFlagB() const override { return groupFlags[1]; }
+  bool GetFlagC() const override { return groupFlags[2]; }
+  bool GetFlagD() const override { return groupFlags[3]; }
+  bool GetFlagE() const override { return groupFlags[4]; }
+  bool GetFlagF() const override { return groupFlags[5]; }
+  bool GetFlagGWithAdmins() const override { return flagGWithAdmins; }
+  bool GetFlagGWithoutAdmins() const override { return flagGWithoutAdmins; }
+  bool IsPostingRestricted() const override { return postingRestricted; }
+  int GetPostingCode() const override { return postingCode; }
+  bool IsContentRestricted() const override { return contentRestricted; }
+  const WCHAR* GetOwnerJid() const override { return owner.c_str(); }
+  const ns_kavo_messager::IdList& GetAdminJids() const override { return admins; }
+  int GetValueFor(int /*value*/) const override { return valueFor; }
+
+  // From its messages: one read by the module lowers the count; a mark is logged.
+  void OnMessageRead(SimMessage& message);
+  void OnMessageFlag(SimMessage& message, int value);
 
   // Plain data the messenger changes as the server would.
   ns_kavo_messager::IdList members;
@@ -52,13 +89,37 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   std::u16string subject;
   bool starred = false;
   bool unreadDotOnly = false;  // muted: its unread messages show only as a dot
+  // A group's posting rules and flags (A to F by index).
+  std::u16string owner;
+  ns_kavo_messager::IdList admins;
+  int postingCode = 0;
+  bool postingRestricted = false;
+  bool contentRestricted = false;
+  bool groupFlags[6] = {};
+  bool flagGWithAdmins = false;
+  bool flagGWithoutAdmins = false;
+  bool groupOption = false;
+  int valueFor = 0;
+  // The marks and values of any session.
+  bool chatList = false;
+  int starMark = 0;
+  std::u16string pinned;
+  int secondUnread = 0;
+  LONGLONG activeTime = 0;  // as SetActiveTime left it
+  int sessionValue = 0;     // as SetSessionValue left it
+  std::map<std::u16string, int> linkedCounts;
 
  private:
   std::u16string id_;
   bool group_;
   SimBuddy* peer_;
   ReadHandler onRead_;
+  CallLog* log_;
+  int unread_ = 0;
   std::vector<std::unique_ptr<SimMessage>> messages_;
+  // Keyed by a view of each message's own id, which stays as it is while the session holds
+  // the message.
+  std::unordered_map<std::u16string_view, SimMessage*> byId_;
 };
 
 }  // namespace sim

@@ -1,6 +1,8 @@
 #include "sim/messenger/SimThreadDataService.h"
 
+#include "host/IMessengerMessage.h"
 #include "sim/SlotPost.h"
+#include "win32/Utf.h"
 
 namespace sim {
 
@@ -10,8 +12,12 @@ SimThreadDataService::SimThreadDataService(const SimMessengerData& data, Session
     : hasSession_(std::move(hasSession)), alive_(std::make_shared<int>(0)) {
   // The loader guarantees each thread names an earlier message of the same session, so a
   // thread is made when its first comment comes and keeps the order of first comments.
+  threadCount_ = data.settings.threadCount;
+  threadOption_ = data.settings.threadOption;
   for (const SimMessageData& m : data.messages) {
-    if (m.thread.empty()) continue;
+    if (m.threadTime != 0) threadTimes_[{m.session, m.id}] = m.threadTime;
+    // A thread reply stays in its session; only comments make up the threads.
+    if (m.thread.empty() || m.threadReply) continue;
     Thread* thread = nullptr;
     for (Thread& t : threads_)
       if (t.sessionId == m.session && t.messageId == m.thread) thread = &t;
@@ -24,6 +30,23 @@ SimThreadDataService::SimThreadDataService(const SimMessengerData& data, Session
 }
 
 SimThreadDataService::~SimThreadDataService() = default;
+
+LONGLONG SimThreadDataService::GetMessageThreadTime(
+    const ns_kavo_messager::IMessengerMessage* message) {
+  if (!message) return 0;
+  auto found = threadTimes_.find({std::u16string(pt::WideView(message->GetConversationJid())),
+                                  std::u16string(pt::WideView(message->GetMessageId()))});
+  return found == threadTimes_.end() ? 0 : found->second;
+}
+
+int SimThreadDataService::GetThreadCount() {
+  return threadCount_ ? *threadCount_ : static_cast<int>(threads_.size());
+}
+
+bool SimThreadDataService::QueryThreadOption(int& value) {
+  value = threadOption_.value_or(0);
+  return threadOption_.has_value();
+}
 
 std::vector<const SimThreadDataService::Thread*> SimThreadDataService::Threads(
     const std::u16string& sessionId) const {

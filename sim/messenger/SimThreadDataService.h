@@ -6,8 +6,11 @@
 // through the registered ThreadDataUI, as the "threads." rows of sim/SinkTable.h list.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/IThreadDataService.h"
@@ -41,6 +44,12 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
 
   // IThreadDataService
   void SetUICallback(ns_kavo_messager::ThreadDataUI* callback) override { callback_.Set(callback); }
+  // The data set's "threadTime" of the message (by its session and id); 0 when it gave none.
+  LONGLONG GetMessageThreadTime(const ns_kavo_messager::IMessengerMessage* message) override;
+  // "messenger.threads.count", else the number of threads the service holds.
+  int GetThreadCount() override;
+  // "messenger.threads.option"; false when the data set gave none.
+  bool QueryThreadOption(int& value) override;
 
   ns_kavo_messager::ThreadDataUI* Callback() const { return callback_.Get(); }
 
@@ -59,6 +68,9 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
  private:
   SessionLookup hasSession_;
   std::vector<Thread> threads_;
+  std::map<std::pair<std::u16string, std::u16string>, long long> threadTimes_;
+  std::optional<int> threadCount_;
+  std::optional<int> threadOption_;
   SinkSlot<ns_kavo_messager::ThreadDataUI> callback_;
   int lastRequest_ = 0;
   std::shared_ptr<int> alive_;

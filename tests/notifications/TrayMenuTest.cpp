@@ -121,7 +121,7 @@ TEST_F(TrayTest, NewMessageFlashesOnlyWhenTheUserWouldNotSeeIt) {
     message.overridesMute = row.overridesMute;
     sessions.messages.emplace(std::make_pair(std::u16string(u"s1"), std::u16string(u"m1")),
                               message);
-    if (row.muted) Host().Script().SetSessionMuted(u"s1", true);
+    Host().Script().SetSessionMuted(u"s1", row.muted);
     std::optional<pt::test::SessionServiceInstall> install;
     install.emplace(row.installService ? &sessions : nullptr);
     Host().Script().SetNewMessageNotice(row.noticeOn);

@@ -17,8 +17,12 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   EXPECT_FALSE(data.User().id.empty());
   const sim::SimMessengerData& m = data.Messenger();
   ASSERT_FALSE(m.buddies.empty());
-  // Four chats of the user's, and two public channels to find and join.
-  EXPECT_EQ(m.sessions.size(), 6u);
+  // Seven chats of the user's, two public channels to find and join, and one chat the
+  // messenger only prepares.
+  EXPECT_EQ(m.sessions.size(), 10u);
+  int prepared = 0;
+  for (const auto& session : m.sessions) prepared += session.prepared ? 1 : 0;
+  EXPECT_EQ(prepared, 1);
   int publicChannels = 0;
   for (const auto& session : m.sessions) publicChannels += session.isPublic ? 1 : 0;
   EXPECT_EQ(publicChannels, 2);

@@ -102,8 +102,9 @@ TEST_F(MainWindowStatusTest, TheSampleAnswersWithItsKnownValues) {
   // Three unread messages in sessions that show a count, one in the muted open studio.
   EXPECT_EQ(Unread(false), 3);
   EXPECT_EQ(Unread(true), 1);
-  EXPECT_EQ(messenger_->GetSessionCount(), 6);
-  EXPECT_EQ(messenger_->GetSessionAt(6), nullptr);
+  // The sample's sessions but the one the messenger only prepares.
+  EXPECT_EQ(messenger_->GetSessionCount(), 9);
+  EXPECT_EQ(messenger_->GetSessionAt(9), nullptr);
   EXPECT_EQ(messenger_->GetSessionAt(-1), nullptr);
   // One waiting request to the user and one already accepted, which the own count leaves out.
   const std::vector<tagPendingRequestItem> items = Requests();
@@ -324,7 +325,7 @@ TEST_F(MainWindowStatusTest, ReportedChangesLandOnTheNextPumpBeforeTheSinkHears)
   // The design team's unread message now shows as a dot; bo's new session shows a count.
   EXPECT_EQ(Unread(false), 3);
   EXPECT_EQ(Unread(true), 2);
-  EXPECT_EQ(messenger_->GetSessionCount(), 7);
+  EXPECT_EQ(messenger_->GetSessionCount(), 10);
   EXPECT_EQ(sim::SimHost::SinkCalls(),
             sim::SinkOpsForAll({"messenger.AddPendingRequest", "messenger.RemovePendingRequest",
                                 "messenger.SetUnreadDotOnly", "messenger.DeliverMessage"}));

@@ -11,7 +11,11 @@
 #include "SimHostFixture.h"
 #include "host/AppSinkRecords.h"
 #include "host/IYLPTAppSink.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerSession.h"
+#include "host/INotificationSettingMgr.h"
 #include "sim/SinkTable.h"
+#include "vadorar/Time.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -235,6 +239,35 @@ TEST_F(ScriptFileTest, SetsTheBackendsAnswers) {
   EXPECT_EQ(host_->Messenger().GetMessengerState(), 2);
   EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
   EXPECT_TRUE(sink_.calls.empty());
+}
+
+// The chat services' answers and bulk, as a demo script sets them.
+TEST_F(ScriptFileTest, SetsTheChatServicesAnswers) {
+  RunText(
+      "messenger.SetSendBlockState 2 false\n"
+      "messenger.SetContentMode 2\n"
+      "messenger.SetMaxFileSize 0x40\n"
+      "messenger.SetMessengerValue 1 6\n"
+      "messenger.SetServerClockOffset -5000000\n"
+      "app.SetSessionMuted \"alex@sim.local\" true\n"
+      "app.FailNextNotificationWrite\n"
+      "messenger.BuildSessions 2 3\n"
+      "messenger.BuildMessages \"launch@groups.sim.local\" 4\n");
+  ns_kavo_messager::IKavoMessenger& m = host_->Messenger();
+  int state = 0;
+  EXPECT_EQ(m.QuerySendBlockState(state), 0);
+  EXPECT_EQ(state, 2);
+  EXPECT_EQ(m.GetContentMode(), 2);
+  EXPECT_EQ(m.GetMaxFileSize(), 64);
+  EXPECT_EQ(m.GetChatValue(ns_kavo_messager::IKavoMessenger::Value_CountA), 6);
+  EXPECT_EQ(Vrel::Time::MM_Svr_Now() - Vrel::Time::Now(), -5000000);
+  INotificationSettingMgr* n = host_->App().GetNotificationSettingMgr();
+  EXPECT_TRUE(n->IsSessionMuted(u"alex@sim.local"));
+  EXPECT_FALSE(n->SetOptionA(1)) << "the refusal the script asked for";
+  ASSERT_NE(m.GetSessionById(u"bulk-1@sim.local"), nullptr);
+  EXPECT_EQ(m.GetSessionById(u"bulk-1@sim.local")->GetMessageCount(), 3);
+  EXPECT_EQ(m.GetSessionById(u"launch@groups.sim.local")->GetMessageCount(), 5);
+  EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
 }
 
 struct BadRow {

@@ -8,9 +8,16 @@
 #include "vadorar/MessageQueue.h"
 #include "win32/Win32.h"
 
+#include <cstdlib>
+#include <ctime>
+
 namespace pt::test {
 
 void ModuleFixture::SetUp() {
+  // Local times (quiet hours, day boundaries) come out the same on every machine: central
+  // European time with its daylight saving.
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
   m_root = std::make_unique<DataRootScope>();
   pt::testing::ResetDesktop();
   pt::testing::UseManualClock();
@@ -42,6 +49,8 @@ std::unique_ptr<sim::SimHost> ModuleFixture::CreateHost(std::string* error) {
 void ModuleFixture::TearDown() {
   StopModule();
   if (m_host) {
+    EXPECT_EQ(m_host->App().FileContent().OutstandingBorrows(), 0)
+        << "a file lent by the file-content manager was not handed back";
     m_host->Uninstall();
     m_host.reset();
   }

@@ -1,8 +1,9 @@
 #pragma once
-// The module fixture: a fresh data root with the development trust root, the manual
-// clock, the simulated host registered with the message-queue service, then InitModule
-// and the UI provider's Init; TearDown runs Uninit and TermModule and checks that no
-// window is left and that the backend never called a sink that was taken back.
+// The module fixture: the time zone fixed to central European time, a fresh data root with
+// the development trust root, the manual clock, the simulated host registered with the
+// message-queue service, then InitModule and the UI provider's Init; TearDown runs Uninit
+// and TermModule and checks that no window is left, that every file the file-content
+// manager lent was handed back and that the backend never called a sink that was taken back.
 
 #include <memory>
 #include <string>

@@ -1,0 +1,257 @@
+#include "sim/SimNotificationSettings.h"
+
+#include <algorithm>
+
+#include "win32/Utf.h"
+
+namespace sim {
+namespace {
+
+std::string EntriesText(const NotifySessionList& entries) {
+  std::string out = "[";
+  for (size_t i = 0; i < entries.size(); ++i)
+    out += (i ? "|" : "") + pt::Utf16ToUtf8(entries[i].sessionId) + ":" +
+           std::to_string(entries[i].kind);
+  return out + "]";
+}
+
+void EraseId(NotifySessionList& list, const std::u16string& id) {
+  std::erase_if(list, [&id](const NotifySessionEntry& e) { return e.sessionId == id; });
+}
+
+void AddMissing(ns_kavo_messager::IdList& list, const ns_kavo_messager::IdList& add) {
+  for (const std::u16string& text : add)
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+}
+
+void RemoveAll(ns_kavo_messager::IdList& list, const ns_kavo_messager::IdList& remove) {
+  for (const std::u16string& text : remove) std::erase(list, text);
+}
+
+}  // namespace
+
+SimNotificationSettings::SimNotificationSettings(const SimNotificationData& data, CallLog& log)
+    : log_(log),
+      globalKind_(data.globalKind),
+      quietHours_(data.quietHours),
+      snooze_(data.snooze),
+      optionA_(data.optionA),
+      optionC_(data.optionC),
+      textListA_(data.textListA),
+      textListB_(data.textListB),
+      settingA_(data.settingA),
+      settingB_(data.settingB),
+      sessionSettings_(data.sessionSettings),
+      viewPosition_(data.viewPosition) {
+  for (const NotifySessionEntry& entry : data.lists)
+    if (entry.kind >= 1 && entry.kind <= 3) lists_[entry.kind - 1].push_back(entry);
+  for (const std::u16string& id : data.exceptions) exceptions_.push_back({id, KindOf(id)});
+  for (const std::u16string& id : data.muted) muted_[id] = true;
+}
+
+bool SimNotificationSettings::Accept() {
+  if (!failNext_) return true;
+  failNext_ = false;
+  return false;
+}
+
+int SimNotificationSettings::KindOf(const std::u16string& sessionId) const {
+  for (int kind = 1; kind <= 3; ++kind)
+    for (const NotifySessionEntry& e : lists_[kind - 1])
+      if (e.sessionId == sessionId) return kind;
+  return 0;
+}
+
+void SimNotificationSettings::PutEntry(const std::u16string& sessionId, int kind) {
+  for (NotifySessionList& list : lists_) EraseId(list, sessionId);
+  if (kind == 0) {
+    EraseId(exceptions_, sessionId);
+    return;
+  }
+  lists_[kind - 1].push_back({sessionId, kind});
+  auto found = std::find_if(exceptions_.begin(), exceptions_.end(),
+                            [&](const NotifySessionEntry& e) { return e.sessionId == sessionId; });
+  if (found == exceptions_.end()) exceptions_.push_back({sessionId, kind});
+  else found->kind = kind;
+}
+
+void SimNotificationSettings::SetChannelStartPosition(int position) {
+  log_.Add("notify.SetChannelStartPosition", position);
+  positions_.push_back(position);
+}
+
+bool SimNotificationSettings::AddSessionEntries(const NotifySessionList& entries) {
+  log_.Add("notify.AddSessionEntries", EntriesText(entries));
+  for (const NotifySessionEntry& e : entries)
+    if (e.sessionId.empty() || e.kind < 0 || e.kind > 3) return false;
+  if (!Accept()) return false;
+  for (const NotifySessionEntry& e : entries) PutEntry(e.sessionId, e.kind);
+  return true;
+}
+
+bool SimNotificationSettings::GetSessionEntries(int kind, NotifySessionList& entries) {
+  if (kind < 1 || kind > 3) return false;
+  entries = lists_[kind - 1];
+  return true;
+}
+
+bool SimNotificationSettings::GetExceptions(NotifySessionList& entries) {
+  entries = exceptions_;
+  return true;
+}
+
+bool SimNotificationSettings::RemoveExceptions(const NotifySessionList& entries) {
+  log_.Add("notify.RemoveExceptions", EntriesText(entries));
+  if (!Accept()) return false;
+  for (const NotifySessionEntry& e : entries) PutEntry(e.sessionId, 0);
+  return true;
+}
+
+bool SimNotificationSettings::SetGlobalKind(const NotifyGlobalKindRecord& record) {
+  log_.Add("notify.SetGlobalKind", record.first, record.second, record.third);
+  if (!Accept()) return false;
+  globalKind_ = record;
+  return true;
+}
+
+bool SimNotificationSettings::GetGlobalKind(NotifyGlobalKindRecord& record) {
+  if (!globalKind_) return false;
+  record = *globalKind_;
+  return true;
+}
+
+bool SimNotificationSettings::SetQuietHours(const NotifyScheduleRecord& record) {
+  log_.Add("notify.SetQuietHours", record.enabled, record.startHour, record.startMinute,
+           record.endHour, record.endMinute, record.last);
+  if (!Accept()) return false;
+  quietHours_ = record;
+  return true;
+}
+
+bool SimNotificationSettings::GetQuietHours(NotifyScheduleRecord& record) {
+  if (!quietHours_) return false;
+  record = *quietHours_;
+  return true;
+}
+
+bool SimNotificationSettings::SetSnooze(const NotifySnoozeRecord& record) {
+  const int64_t* v = record.values;
+  log_.Add("notify.SetSnooze", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+  if (!Accept()) return false;
+  snooze_ = NotifySnoozeState{v[0], v[1], v[2]};
+  return true;
+}
+
+bool SimNotificationSettings::GetSnooze(NotifySnoozeState& state) {
+  if (!snooze_) return false;
+  state = *snooze_;
+  return true;
+}
+
+bool SimNotificationSettings::SetOptionA(int value) {
+  log_.Add("notify.SetOptionA", value);
+  if (!Accept()) return false;
+  optionA_ = value;
+  return true;
+}
+
+bool SimNotificationSettings::GetOptionA(int& value) {
+  if (!optionA_) return false;
+  value = *optionA_;
+  return true;
+}
+
+bool SimNotificationSettings::SetOptionB(int value) {
+  log_.Add("notify.SetOptionB", value);
+  if (!Accept()) return false;
+  optionB_ = value;
+  return true;
+}
+
+bool SimNotificationSettings::SetOptionC(int value) {
+  log_.Add("notify.SetOptionC", value);
+  if (!Accept()) return false;
+  optionC_ = value;
+  return true;
+}
+
+bool SimNotificationSettings::GetOptionC(int& value) {
+  if (!optionC_) return false;
+  value = *optionC_;
+  return true;
+}
+
+bool SimNotificationSettings::AddTextLists(const ns_kavo_messager::IdList& listA,
+                                           const ns_kavo_messager::IdList& listB) {
+  log_.Add("notify.AddTextLists", listA, listB);
+  if (!Accept()) return false;
+  AddMissing(textListA_, listA);
+  AddMissing(textListB_, listB);
+  return true;
+}
+
+bool SimNotificationSettings::RemoveTextLists(const ns_kavo_messager::IdList& listA,
+                                              const ns_kavo_messager::IdList& listB) {
+  log_.Add("notify.RemoveTextLists", listA, listB);
+  if (!Accept()) return false;
+  RemoveAll(textListA_, listA);
+  RemoveAll(textListB_, listB);
+  return true;
+}
+
+bool SimNotificationSettings::GetTextLists(ns_kavo_messager::IdList& listA,
+                                           ns_kavo_messager::IdList& listB) {
+  listA = textListA_;
+  listB = textListB_;
+  return true;
+}
+
+bool SimNotificationSettings::SetSettingA(int value) {
+  log_.Add("notify.SetSettingA", value);
+  if (!Accept()) return false;
+  settingA_ = value;
+  return true;
+}
+
+bool SimNotificationSettings::ApplySettingValue(int value) {
+  log_.Add("notify.ApplySettingValue", value);
+  if (!Accept()) return false;
+  settingB_ = value;
+  return true;
+}
+
+bool SimNotificationSettings::SetSessionSetting(const WCHAR* sessionId, int value) {
+  log_.Add("notify.SetSessionSetting", sessionId, value);
+  if (!sessionId || !*sessionId || !Accept()) return false;
+  sessionSettings_[sessionId] = value;
+  return true;
+}
+
+int SimNotificationSettings::GetSessionSetting(const WCHAR* sessionId) {
+  if (!sessionId) return 0;
+  auto found = sessionSettings_.find(sessionId);
+  return found == sessionSettings_.end() ? 0 : found->second;
+}
+
+bool SimNotificationSettings::SetSessionMuted(const WCHAR* sessionId, bool mute) {
+  log_.Add("notify.SetSessionMuted", sessionId, mute);
+  if (!sessionId || !*sessionId || !Accept()) return false;
+  SetMutedByServer(sessionId, mute);
+  return true;
+}
+
+void SimNotificationSettings::SetMutedByServer(const std::u16string& sessionId, bool muted) {
+  if (muted) muted_[sessionId] = true;
+  else muted_.erase(sessionId);
+}
+
+bool SimNotificationSettings::IsSessionMuted(const WCHAR* sessionId) {
+  return sessionId && muted_.count(sessionId) != 0;
+}
+
+void SimNotificationSettings::SetViewPosition(int position) {
+  log_.Add("notify.SetViewPosition", position);
+  viewPosition_ = position;
+}
+
+}  // namespace sim

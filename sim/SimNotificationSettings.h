@@ -1,0 +1,113 @@
+#pragma once
+// The app module's notification-settings service: every value of INotificationSettingMgr,
+// from the data set's "notificationSettings" and the module's writes. A session has at most
+// one kind (1 mentions, 2 everything, 3 nothing): adding an entry moves it to that kind's
+// list and makes it an exception to the global kind, kind 0 takes it out of both, and
+// removing an exception also takes the session out of its list. Every write is logged in the
+// app module's requests as "notify.<operation>(arguments)" and accepted unless the script
+// asked that the next one fail (FailNextWrite): that write answers false and changes nothing.
+// Reads answer false for the global kind, quiet hours, snooze and options A and C until one
+// was given.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/INotificationSettingMgr.h"
+#include "sim/CallLog.h"
+
+namespace sim {
+
+// The data set's "notificationSettings".
+struct SimNotificationData {
+  std::optional<NotifyGlobalKindRecord> globalKind;  // "globalKind": [a, b, c]
+  // "quietHours": [enabled, startHour, startMinute, endHour, endMinute, last]
+  std::optional<NotifyScheduleRecord> quietHours;
+  std::optional<NotifySnoozeState> snooze;        // "snooze": [active, start, end]
+  std::optional<int> optionA;                     // "optionA"
+  std::optional<int> optionC;                     // "optionC"
+  int settingA = 0;                               // "settingA"
+  int settingB = 0;                               // "settingB"
+  int viewPosition = 0;                           // "viewPosition"
+  NotifySessionList lists;                        // "lists": {"1": [ids], "2": [...], "3": [...]}
+  std::vector<std::u16string> exceptions;         // "exceptions": [ids]
+  ns_kavo_messager::IdList textListA;             // "textListA"
+  ns_kavo_messager::IdList textListB;             // "textListB"
+  std::map<std::u16string, int> sessionSettings;  // "sessionSettings": {id: value}
+  std::vector<std::u16string> muted;              // "muted": [ids]
+};
+
+class SimNotificationSettings final : public INotificationSettingMgr {
+ public:
+  SimNotificationSettings(const SimNotificationData& data, CallLog& log);
+
+  void SetChannelStartPosition(int position) override;
+  bool AddSessionEntries(const NotifySessionList& entries) override;
+  bool GetSessionEntries(int kind, NotifySessionList& entries) override;
+  bool GetExceptions(NotifySessionList& entries) override;
+  bool RemoveExceptions(const NotifySessionList& entries) override;
+  bool SetGlobalKind(const NotifyGlobalKindRecord& record) override;
+  bool GetGlobalKind(NotifyGlobalKindRecord& record) override;
+  bool SetQuietHours(const NotifyScheduleRecord& record) override;
+  bool GetQuietHours(NotifyScheduleRecord& record) override;
+  // The active value and the window are the record's first three values.
+  bool SetSnooze(const NotifySnoozeRecord& record) override;
+  bool GetSnooze(NotifySnoozeState& state) override;
+  bool SetOptionA(int value) override;
+  bool GetOptionA(int& value) override;
+  bool SetOptionB(int value) override;
+  bool SetOptionC(int value) override;
+  bool GetOptionC(int& value) override;
+  bool AddTextLists(const ns_kavo_messager::IdList& listA,
+                    const ns_kavo_messager::IdList& listB) override;
+  bool RemoveTextLists(const ns_kavo_messager::IdList& listA,
+                       const ns_kavo_messager::IdList& listB) override;
+  bool GetTextLists(ns_kavo_messager::IdList& listA, ns_kavo_messager::IdList& listB) override;
+  int GetSettingA() override { return settingA_; }
+  bool SetSettingA(int value) override;
+  int GetSettingB() override { return settingB_; }
+  bool ApplySettingValue(int value) override;
+  bool SetSessionSetting(const WCHAR* sessionId, int value) override;
+  int GetSessionSetting(const WCHAR* sessionId) override;
+  bool SetSessionMuted(const WCHAR* sessionId, bool mute) override;
+  bool IsSessionMuted(const WCHAR* sessionId) override;
+  int GetViewPosition() override { return viewPosition_; }
+  void SetViewPosition(int position) override;
+
+  // The script: the next write is refused; a session's mute switch as the server sets it
+  // (not logged, never refused).
+  void FailNextWrite() { failNext_ = true; }
+  void SetMutedByServer(const std::u16string& sessionId, bool muted);
+  // Each start position the service was told, in order; option B as last written.
+  const std::vector<int>& Positions() const { return positions_; }
+  std::optional<int> OptionB() const { return optionB_; }
+  // The kind of a session's entry (0: none).
+  int KindOf(const std::u16string& sessionId) const;
+
+ private:
+  // Takes up a refusal the script asked for: false when this write is refused.
+  bool Accept();
+  void PutEntry(const std::u16string& sessionId, int kind);
+
+  CallLog& log_;
+  bool failNext_ = false;
+  std::vector<int> positions_;
+  NotifySessionList lists_[3];
+  NotifySessionList exceptions_;
+  std::optional<NotifyGlobalKindRecord> globalKind_;
+  std::optional<NotifyScheduleRecord> quietHours_;
+  std::optional<NotifySnoozeState> snooze_;
+  std::optional<int> optionA_;
+  std::optional<int> optionB_;
+  std::optional<int> optionC_;
+  ns_kavo_messager::IdList textListA_;
+  ns_kavo_messager::IdList textListB_;
+  int settingA_ = 0;
+  int settingB_ = 0;
+  std::map<std::u16string, int> sessionSettings_;
+  std::map<std::u16string, bool> muted_;
+  int viewPosition_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,330 @@
+// The simulated messenger's chat services: sessions as the chat list finds them, the marks,
+// the blocked buddies, the send gates and the sends of every kind, the entry list, the
+// pass-through values and the script's bulk of sessions and messages.
+
+#include "sim/messenger/SimMessenger.h"
+
+#include <algorithm>
+
+#include "sim/UiPoster.h"
+#include "win32/Path.h"
+#include "win32/Utf.h"
+#include "win32/WinBase.h"
+#include "win32/WinCore.h"
+
+namespace sim {
+
+using namespace ns_kavo_messager;
+
+namespace {
+
+// The last part of a Windows or native path.
+std::u16string BaseName(const std::u16string& path) {
+  const size_t slash = path.find_last_of(u"\\/");
+  return slash == std::u16string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void SimMessenger::ApplyChatData(const SimMessengerData& data) {
+  const SimMessengerSettings& settings = data.settings;
+  contentMode_ = settings.contentMode;
+  sendBlockState_ = settings.sendBlockState;
+  sendBlockQueryFails_ = settings.sendBlockQueryFails;
+  maxFileSize_ = settings.maxFileSize;
+  if (settings.mode) messengerMode_ = *settings.mode;
+  chatValues_ = settings.values;
+  optionC_ = settings.optionC;
+  knownIds_.insert(settings.knownIds.begin(), settings.knownIds.end());
+  memberPairs_.insert(settings.memberPairs.begin(), settings.memberPairs.end());
+  chatListIds_ = settings.chatList;
+  for (const SimListEntryData& entry : settings.listEntries)
+    listEntries_.push_back(std::make_unique<SimListEntry>(entry.id, entry.flagged, calls_));
+  retentionRecord_ = settings.retentionRecord;
+  retentionPeriod_ = settings.retentionPeriod;
+  retentionMode_ = settings.retentionMode;
+}
+
+IMessengerSession* SimMessenger::FindSession(const WCHAR* sessionId) {
+  return sessionId ? FindAnySession(sessionId) : nullptr;
+}
+
+SimSession* SimMessenger::Promote(const std::u16string& id) {
+  auto found = prepared_.find(id);
+  if (found == prepared_.end()) return nullptr;
+  SimSession* session = found->second.get();
+  sessions_[id] = std::move(found->second);
+  prepared_.erase(found);
+  ++sessionsGeneration_;
+  return session;
+}
+
+IKavoBuddyGroup* SimMessenger::GetBuddyGroupByType(int type) {
+  return type == blocked_.GetType() ? &blocked_ : nullptr;
+}
+
+// ---- marks ----
+
+bool SimMessenger::IsInChatList(const WCHAR* sessionId) {
+  SimSession* session = sessionId ? FindAnySession(sessionId) : nullptr;
+  return session && session->chatList;
+}
+
+bool SimMessenger::SetInChatList(const WCHAR* sessionId, bool on) {
+  calls_.Add("SetInChatList", sessionId, on);
+  SimSession* session = sessionId ? FindAnySession(sessionId) : nullptr;
+  if (!session) return false;
+  session->chatList = on;
+  return true;
+}
+
+int SimMessenger::GetStarMark(const WCHAR* sessionId) {
+  SimSession* session = sessionId ? FindAnySession(sessionId) : nullptr;
+  return session ? session->starMark : 0;
+}
+
+int SimMessenger::SetStarMark(const WCHAR* sessionId, int value) {
+  calls_.Add("SetStarMark", sessionId, value);
+  SimSession* session = sessionId ? FindAnySession(sessionId) : nullptr;
+  if (!session) return 0;
+  session->starMark = value;
+  return 1;
+}
+
+void SimMessenger::AppendChatListIds(IdList& ids) {
+  ids.insert(ids.end(), chatListIds_.begin(), chatListIds_.end());
+  IdList marked;
+  for (const auto* map : {&sessions_, &prepared_})
+    for (const auto& [id, session] : *map)
+      if (session->chatList) marked.push_back(id);
+  std::sort(marked.begin(), marked.end());
+  ids.insert(ids.end(), marked.begin(), marked.end());
+}
+
+int SimMessenger::GetStarredSessionIds(IdList& ids) {
+  ids.clear();
+  for (const auto* map : {&sessions_, &prepared_})
+    for (const auto& [id, session] : *map)
+      if (session->starMark != 0) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  return static_cast<int>(ids.size());
+}
+
+// ---- send gates and sends ----
+
+int SimMessenger::QuerySendBlockState(int& state) {
+  state = sendBlockState_.value_or(0);
+  return !sendBlockState_ || sendBlockQueryFails_ ? 1 : 0;
+}
+
+int SimMessenger::SendGifChatMessage(const SendMessageRequest& request, SendMessageResult& result) {
+  return Send("SendGifChatMessage", request, result);
+}
+
+const SendMessageRequest& SimMessenger::LastRequest() const {
+  static const SendMessageRequest none;
+  return requests_.empty() ? none : requests_.back();
+}
+
+int SimMessenger::Send(const char* op, const SendMessageRequest& request,
+                       SendMessageResult& result) {
+  calls_.Add(op, request.sessionId, request.kind, request.mode, request.bodyText, request.filePath,
+             request.gifId);
+  requests_.push_back(request);
+  // The builder holds the spans of this message only: whatever the outcome, it starts
+  // empty for the next one.
+  const bool withBuilder = request.styleBuilder == &builder_;
+  std::vector<StyleSpan> spans = std::move(builder_.spans);
+  builder_.spans.clear();
+  lastRequestSpans_ = withBuilder ? spans : std::vector<StyleSpan>{};
+
+  if (!connected_) return SendChat_NotConnected;
+  SimSession* session = request.sessionId.empty() ? nullptr : FindAnySession(request.sessionId);
+  if (!session) return SendChat_NoSession;
+  if (request.bodyText.empty() && request.filePath.empty() && request.gifId.empty())
+    return SendChat_Empty;
+  if (!request.filePath.empty() &&
+      GetFileAttributesW(request.filePath.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    OutputDebugStringA("sim: send refused, its file is not on disk\n");
+    return SendChat_Empty;
+  }
+  Promote(request.sessionId);
+
+  auto owned = std::make_unique<SimMessage>();
+  owned->id = NextMessageId();
+  owned->senderJid = selfJid_;
+  if (SimBuddy* self = FindBuddy(selfJid_)) owned->senderName = self->screenName;
+  owned->body = request.bodyText;
+  owned->type = static_cast<int>(request.kind);
+  // Accepted now: its server time is later than any the messenger gave before.
+  owned->time = owned->serverTime = NextTime();
+  owned->sendState = MessageSend_Sending;
+  SimMessage::Details& d = owned->Edit();
+  d.mentions = request.mentions;
+  d.styleRanges = request.styleRanges;
+  if (withBuilder) d.spans = std::move(spans);
+  d.localPath = request.filePath;
+  if (!request.filePath.empty()) d.fileName = BaseName(request.filePath);
+  d.voiceValue = static_cast<int>(request.voiceValue);
+  d.gifId = request.gifId;
+  if (request.file.fileKind != 0) d.file = std::make_unique<SimMessageFile>(request.file);
+  if (request.mode == 2) {
+    d.threadId = request.replyTarget.threadMessageId;
+    d.threadReply = true;
+  }
+  SimMessage& message = session->Append(std::move(owned));
+  result.messageId = message.id;
+  result.secondId = session->GetSessionId();
+
+  const std::u16string sessionId = session->GetSessionId();
+  const std::u16string messageId = message.id;
+  const LONGLONG serverTime = message.serverTime;
+  const bool fail = failNextSend_;
+  failNextSend_ = false;
+  if (fail) {
+    Post(
+        [this, sessionId, messageId] {
+          if (SimSession* s = FindAnySession(sessionId))
+            if (SimMessage* m = s->Find(messageId)) m->sendState = MessageSend_Failed;
+        },
+        {{"IKavoMessengerUI::OnMessageSendFailed", [sessionId, messageId](IKavoMessengerUI* ui) {
+            ui->OnMessageSendFailed(sessionId.c_str(), messageId.c_str(), 0);
+          }}});
+    return SendChat_Accepted;
+  }
+  Post(
+      [this, sessionId, messageId] {
+        if (SimSession* s = FindAnySession(sessionId))
+          if (SimMessage* m = s->Find(messageId)) m->sendState = MessageSend_Sent;
+      },
+      {{"IKavoMessengerUI::OnMessageSendResult",
+        [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
+          ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), serverTime, 0);
+        }},
+       {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
+          ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
+        }}});
+  return SendChat_Accepted;
+}
+
+// ---- files ----
+
+std::u16string SimMessenger::GetFileLinkText(const ChatFileInfo& file) { return file.fileTextA; }
+
+std::u16string SimMessenger::GetLocalPathForFile(const ChatFileInfo& file) {
+  if (file.fileName.empty()) return {};
+  return pt::FromNativePath(pt::DataRoot() + "/files/" + pt::Utf16ToUtf8(file.fileName));
+}
+
+// ---- the entry list and the pass-through values ----
+
+IMessengerListEntry* SimMessenger::GetListEntryAt(int index) {
+  if (index < 0 || index >= GetListEntryCount()) return nullptr;
+  return listEntries_[static_cast<size_t>(index)].get();
+}
+
+std::u16string SimMessenger::ListEntryText(const std::u16string& id) const {
+  for (const auto& entry : listEntries_)
+    if (entry->Id() == id) return entry->Text();
+  return {};
+}
+
+int SimMessenger::GetChatValue(int which) {
+  auto found = chatValues_.find(which);
+  return found == chatValues_.end() ? 0 : found->second;
+}
+
+void SimMessenger::SetValuePair(int first, int second) {
+  calls_.Add("SetValuePair", first, second);
+  valuePairs_.emplace_back(first, second);
+}
+
+bool SimMessenger::IsKnownId(const WCHAR* id) { return id && knownIds_.count(id) != 0; }
+
+bool SimMessenger::QueryMemberPair(int, const WCHAR* id) {
+  return id && memberPairs_.count(id) != 0;
+}
+
+bool SimMessenger::IsGroupOptionOn(const WCHAR* groupId) {
+  SimSession* group = FindGroup(groupId);
+  return group && group->groupOption;
+}
+
+bool SimMessenger::QueryChatPermission(const WCHAR* jid, int, int) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  if (!buddy && jid) buddy = static_cast<SimBuddy*>(secondStore_.FindBuddy(jid));
+  return buddy && buddy->chatPermission;
+}
+
+bool SimMessenger::IsPeerRefused(const WCHAR* jid) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  if (!buddy && jid) buddy = static_cast<SimBuddy*>(secondStore_.FindBuddy(jid));
+  return buddy && buddy->refused;
+}
+
+bool SimMessenger::GetRetentionRecord(RetentionRecord& record) {
+  if (!retentionRecord_) return false;
+  record = *retentionRecord_;
+  return true;
+}
+
+bool SimMessenger::GetRetentionPeriod(RetentionPeriod& period) {
+  if (!retentionPeriod_) return false;
+  period = *retentionPeriod_;
+  return true;
+}
+
+// ---- the script's bulk ----
+
+void SimMessenger::BuildSessions(int count, int messagesPerSession) {
+  for (int i = 0; i < count; ++i) {
+    const int n = bulkBuddies_++;
+    const std::u16string jid = NumberedText(u"bulk-", n) + u"@sim.local";
+    auto& slot = buddies_[jid];
+    if (!slot) {
+      slot = std::make_unique<SimBuddy>();
+      slot->jid = jid;
+      slot->screenName = NumberedText(u"Bulk ", n);
+      slot->email = jid;
+    }
+    SimSession* session = FindSimSession(jid);
+    if (!session) session = &AddSession(jid, false);
+    AddBulkMessages(*session, messagesPerSession);
+  }
+}
+
+bool SimMessenger::BuildMessages(const std::u16string& sessionId, int count) {
+  SimSession* session = FindAnySession(sessionId);
+  if (!session) return false;
+  AddBulkMessages(*session, count);
+  return true;
+}
+
+void SimMessenger::AddBulkMessages(SimSession& session, int count) {
+  // The peer writes, and every other message is the user's answer; all read.
+  std::u16string peer;
+  if (!session.IsGroup()) {
+    peer = session.GetSessionId();
+  } else {
+    for (const std::u16string& jid : session.members)
+      if (jid != selfJid_ && peer.empty()) peer = jid;
+  }
+  if (peer.empty()) peer = selfJid_;
+  SimBuddy* peerBuddy = FindBuddy(peer);
+  SimBuddy* self = FindBuddy(selfJid_);
+  session.Reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const bool mine = i % 2 == 1;
+    auto message = std::make_unique<SimMessage>();
+    message->id = NextMessageId();
+    message->senderJid = mine ? selfJid_ : peer;
+    SimBuddy* sender = mine ? self : peerBuddy;
+    if (sender) message->senderName = sender->screenName;
+    message->body = NumberedText(u"Message ", i);
+    message->time = message->serverTime = NextTime();
+    message->sendState = message->senderJid == selfJid_ ? MessageSend_Sent : MessageSend_None;
+    session.Append(std::move(message));
+  }
+}
+
+}  // namespace sim

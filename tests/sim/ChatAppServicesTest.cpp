@@ -1,0 +1,213 @@
+// The app module's services for the chat views: the file-content store's lending count and
+// the notification-settings service's writes, each logged, accepted, or refused when the
+// script asks, leaving every value as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/IFileContentMgr.h"
+#include "host/INotificationSettingMgr.h"
+#include "host/IWebFile.h"
+#include "tests/sim/SimHostFixture.h"
+
+namespace {
+
+using ns_kavo_messager::IdList;
+
+constexpr const char* kServicesData = R"({
+  "user": {"id": "u1", "jid": "me@x"},
+  "buddies": [{"jid": "me@x"}, {"jid": "ann@x"}],
+  "sessions": [{"id": "ann@x"}, {"id": "g@x", "group": true}],
+  "files": [{"id": "f1", "path": "C:\\s\\a.pdf", "name": "a.pdf", "localPath": "C:\\l\\a.pdf",
+             "session": "ann@x", "linkedId": "L1"},
+            {"id": "f2", "name": "b.txt"}],
+  "notificationSettings": {"lists": {"2": ["ann@x"]}, "exceptions": ["ann@x"]}
+})";
+
+class ChatAppServicesTest : public SimHostTest {
+ protected:
+  const char* DataText() const override { return kServicesData; }
+  IFileContentMgr& Files() { return *host_->App().GetFileContentMgr(); }
+  sim::SimFileContentMgr& SimFiles() { return host_->App().FileContent(); }
+  INotificationSettingMgr& Notify() { return *host_->App().GetNotificationSettingMgr(); }
+  const std::vector<std::string>& AppCalls() { return host_->App().Calls().Lines(); }
+};
+
+TEST_F(ChatAppServicesTest, EveryLentFileIsCountedUntilItIsHandedBack) {
+  IWebFile* byId = Files().GetFileById(u"f1");
+  ASSERT_NE(byId, nullptr);
+  EXPECT_EQ(std::u16string(byId->GetFileName()), u"a.pdf");
+  EXPECT_EQ(std::u16string(byId->GetLocalPath()), u"C:\\l\\a.pdf");
+  IWebFile* again = Files().GetFileById(u"f1");
+  EXPECT_NE(again, byId) << "each lend is its own";
+  IWebFile* forMessage = Files().GetFileForMessage(u"ann@x", u"L1", 0, 0);
+  ASSERT_NE(forMessage, nullptr);
+  EXPECT_EQ(std::u16string(forMessage->GetFileName()), u"a.pdf");
+  EXPECT_EQ(SimFiles().OutstandingBorrows(), 3);
+
+  // Nothing to lend: nothing counted.
+  EXPECT_EQ(Files().GetFileById(u"nope"), nullptr);
+  EXPECT_EQ(Files().GetFileForMessage(u"g@x", u"L1", 0, 0), nullptr);
+  EXPECT_EQ(Files().GetFileForMessage(u"ann@x", u"", 0, 0), nullptr);
+  EXPECT_EQ(SimFiles().OutstandingBorrows(), 3);
+
+  Files().ReleaseFile(byId);
+  Files().ReleaseFile(forMessage);
+  EXPECT_EQ(SimFiles().OutstandingBorrows(), 1);
+  Files().ReleaseFile(byId);  // a second hand-back of the same file
+  EXPECT_EQ(SimFiles().BadReleases(), 1);
+  EXPECT_EQ(SimFiles().OutstandingBorrows(), 1);
+  Files().ReleaseFile(again);
+  EXPECT_EQ(SimFiles().OutstandingBorrows(), 0);
+  IWebFile* notOnDisk = Files().GetFileById(u"f2");
+  ASSERT_NE(notOnDisk, nullptr);
+  EXPECT_EQ(std::u16string(notOnDisk->GetLocalPath()), u"");
+  EXPECT_EQ(SimFiles().OutstandingBorrows(), 1);
+  Files().ReleaseFile(notOnDisk);
+  EXPECT_EQ(SimFiles().OutstandingBorrows(), 0);
+}
+
+struct WriteRow {
+  const char* name;
+  std::function<bool(INotificationSettingMgr&)> write;
+  const char* logged;
+  // True when the service holds the written value.
+  std::function<bool(INotificationSettingMgr&)> holds;
+};
+
+TEST_F(ChatAppServicesTest, NotificationWritesAreLoggedAndKeptUnlessTheScriptRefusesOne) {
+  const WriteRow rows[] = {
+      {"a session to everything",
+       [](auto& n) {
+         return n.AddSessionEntries({{u"g@x", 2}});
+       },
+       "notify.AddSessionEntries([g@x:2])",
+       [](auto& n) {
+         NotifySessionList e;
+         return n.GetSessionEntries(2, e) && e.size() == 2 && e[1].sessionId == u"g@x";
+       }},
+      {"a session moved to nothing",
+       [](auto& n) {
+         return n.AddSessionEntries({{u"ann@x", 3}});
+       },
+       "notify.AddSessionEntries([ann@x:3])",
+       [](auto& n) {
+         NotifySessionList all, none;
+         return n.GetSessionEntries(2, all) && all.size() == 1 && n.GetSessionEntries(3, none) &&
+                none.size() == 1 && none[0].kind == 3;
+       }},
+      {"the exceptions removed",
+       [](auto& n) {
+         return n.RemoveExceptions({{u"ann@x", 0}});
+       },
+       "notify.RemoveExceptions([ann@x:0])",
+       [](auto& n) {
+         NotifySessionList e, none;
+         return n.GetExceptions(e) && e.size() == 1 && e[0].sessionId == u"g@x" &&
+                n.GetSessionEntries(3, none) && none.empty();
+       }},
+      {"the global kind",
+       [](auto& n) {
+         return n.SetGlobalKind({1, 4, 1});
+       },
+       "notify.SetGlobalKind(1,4,1)",
+       [](auto& n) {
+         NotifyGlobalKindRecord r;
+         return n.GetGlobalKind(r) && r.second == 4;
+       }},
+      {"quiet hours",
+       [](auto& n) {
+         return n.SetQuietHours({0, 22, 0, 7, 0, 1});
+       },
+       "notify.SetQuietHours(0,22,0,7,0,1)",
+       [](auto& n) {
+         NotifyScheduleRecord r;
+         return n.GetQuietHours(r) && r.enabled == 0 && r.startHour == 22;
+       }},
+      {"snooze",
+       [](auto& n) {
+         NotifySnoozeRecord r;
+         r.values[0] = 1;
+         r.values[1] = 100;
+         r.values[2] = 200;
+         return n.SetSnooze(r);
+       },
+       "notify.SetSnooze(1,100,200,0,0,0,0,0)",
+       [](auto& n) {
+         NotifySnoozeState s;
+         return n.GetSnooze(s) && s.active == 1 && s.start == 100 && s.end == 200;
+       }},
+      {"option A", [](auto& n) { return n.SetOptionA(2); }, "notify.SetOptionA(2)",
+       [](auto& n) {
+         int v = 0;
+         return n.GetOptionA(v) && v == 2;
+       }},
+      {"option B", [](auto& n) { return n.SetOptionB(1); }, "notify.SetOptionB(1)", nullptr},
+      {"option C", [](auto& n) { return n.SetOptionC(5); }, "notify.SetOptionC(5)",
+       [](auto& n) {
+         int v = 0;
+         return n.GetOptionC(v) && v == 5;
+       }},
+      {"text lists",
+       [](auto& n) {
+         return n.AddTextLists({u"k1", u"k2"}, {u"m"});
+       },
+       "notify.AddTextLists([k1|k2],[m])",
+       [](auto& n) {
+         IdList a, b;
+         return n.GetTextLists(a, b) && a == IdList{u"k1", u"k2"} && b == IdList{u"m"};
+       }},
+      {"text lists removed", [](auto& n) { return n.RemoveTextLists({u"k1"}, {}); },
+       "notify.RemoveTextLists([k1],[])",
+       [](auto& n) {
+         IdList a, b;
+         return n.GetTextLists(a, b) && a == IdList{u"k2"};
+       }},
+      {"setting A", [](auto& n) { return n.SetSettingA(3); }, "notify.SetSettingA(3)",
+       [](auto& n) { return n.GetSettingA() == 3; }},
+      {"setting B", [](auto& n) { return n.ApplySettingValue(4); }, "notify.ApplySettingValue(4)",
+       [](auto& n) { return n.GetSettingB() == 4; }},
+      {"a session's value", [](auto& n) { return n.SetSessionSetting(u"g@x", 6); },
+       "notify.SetSessionSetting(g@x,6)", [](auto& n) { return n.GetSessionSetting(u"g@x") == 6; }},
+      {"mute", [](auto& n) { return n.SetSessionMuted(u"g@x", true); },
+       "notify.SetSessionMuted(g@x,1)", [](auto& n) { return n.IsSessionMuted(u"g@x"); }},
+      {"unmute", [](auto& n) { return n.SetSessionMuted(u"g@x", false); },
+       "notify.SetSessionMuted(g@x,0)", [](auto& n) { return !n.IsSessionMuted(u"g@x"); }},
+  };
+  // Each write twice: refused first (nothing changes), then accepted.
+  for (const WriteRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const bool heldBefore = row.holds ? row.holds(Notify()) : false;
+    host_->Script().FailNextNotificationWrite();
+    EXPECT_FALSE(row.write(Notify()));
+    EXPECT_EQ(AppCalls().back(), row.logged);
+    if (row.holds) {
+      EXPECT_EQ(row.holds(Notify()), heldBefore) << "a refused write changes nothing";
+    }
+    EXPECT_TRUE(row.write(Notify())) << "only the next write is refused";
+    EXPECT_EQ(AppCalls().back(), row.logged);
+    if (row.holds) {
+      EXPECT_TRUE(row.holds(Notify()));
+    }
+  }
+  EXPECT_EQ(host_->App().NotificationSettings().OptionB(), 1);
+  Notify().SetViewPosition(2);
+  EXPECT_EQ(Notify().GetViewPosition(), 2);
+  EXPECT_EQ(AppCalls().back(), "notify.SetViewPosition(2)");
+}
+
+TEST_F(ChatAppServicesTest, TheScriptsMuteSwitchIsTheServersOwn) {
+  const size_t calls = AppCalls().size();
+  host_->Script().FailNextNotificationWrite();
+  host_->Script().SetSessionMuted(u"s1", true);
+  EXPECT_TRUE(Notify().IsSessionMuted(u"s1"));
+  EXPECT_EQ(AppCalls().size(), calls) << "not a write of the module's";
+  EXPECT_FALSE(Notify().SetSessionMuted(u"s1", false)) << "the refusal still waits";
+  EXPECT_TRUE(Notify().IsSessionMuted(u"s1"));
+  host_->Script().SetSessionMuted(u"s1", false);
+  EXPECT_FALSE(Notify().IsSessionMuted(u"s1"));
+}
+
+}  // namespace
