@@ -5,13 +5,13 @@
 
 #include "chat/services/ChatFileRecords.h"
 #include "host/IWebFile.h"
-#include "chat/SessionServiceFixture.h"
+#include "chat/ChatRecordsFixture.h"
 
 namespace {
 
-using pt::test::SessionServiceFixture;
+using pt::test::ChatRecordsFixture;
 
-class ScopedFileObjectTest : public SessionServiceFixture {
+class ScopedFileObjectTest : public ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
     AddMessage(root, "alex@sim.local", "sf-known", "alex@sim.local")["linkedId"] = "sf-linked";

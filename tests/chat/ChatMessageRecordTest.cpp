@@ -10,11 +10,11 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
-#include "chat/SessionServiceFixture.h"
+#include "chat/ChatRecordsFixture.h"
 
 namespace {
 
-using pt::test::SessionServiceFixture;
+using pt::test::ChatRecordsFixture;
 
 constexpr const char* kSelf = "ada.quill@sim.local";
 constexpr const char* kPeer = "alex@sim.local";
@@ -66,7 +66,7 @@ const std::vector<DisplayRow>& DisplayRows() {
   return rows;
 }
 
-class ChatMessageRecordTest : public SessionServiceFixture {
+class ChatMessageRecordTest : public ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
     Json::Value& text =

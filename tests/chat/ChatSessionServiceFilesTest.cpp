@@ -9,13 +9,13 @@
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "win32/Path.h"
-#include "chat/SessionServiceFixture.h"
+#include "chat/ChatRecordsFixture.h"
 
 namespace {
 
-using pt::test::SessionServiceFixture;
+using pt::test::ChatRecordsFixture;
 
-class ChatSessionServiceFilesTest : public SessionServiceFixture {
+class ChatSessionServiceFilesTest : public ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
     // The design team pins m-5; alex's session pins a message it does not hold.

@@ -25,13 +25,13 @@
 #include "support/module/HubRecorder.h"
 #include "vadorar/FileName.h"
 #include "win32/Path.h"
-#include "chat/SessionServiceFixture.h"
+#include "chat/ChatRecordsFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using pt::test::HubRecorder;
-using pt::test::SessionServiceFixture;
+using pt::test::ChatRecordsFixture;
 
 // Every regular file below a folder, as paths relative to it.
 std::set<std::string> FilesBelow(const fs::path& root) {
@@ -57,7 +57,7 @@ bool LooksLikeGuid(const std::string& text) {
   return true;
 }
 
-class ChatSessionServiceSendTest : public SessionServiceFixture {
+class ChatSessionServiceSendTest : public ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override { root["messenger"]["maxFileSize"] = 100; }
 

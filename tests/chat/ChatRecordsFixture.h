@@ -14,7 +14,7 @@
 
 namespace pt::test {
 
-class SessionServiceFixture : public ModuleFixture {
+class ChatRecordsFixture : public ModuleFixture {
  protected:
   static constexpr const char16_t* kMyJid = u"ada.quill@sim.local";
   static constexpr const char16_t* kAlex = u"alex@sim.local";

@@ -11,14 +11,14 @@
 #include "module/ResourceText.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Path.h"
-#include "../SessionServiceFixture.h"
+#include "chat/ChatRecordsFixture.h"
 
 namespace {
 
 using ns_kavo_messager::SendMessageRequest;
-using pt::test::SessionServiceFixture;
+using pt::test::ChatRecordsFixture;
 
-class ChatSessionServiceRequestsTest : public SessionServiceFixture {
+class ChatSessionServiceRequestsTest : public ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
     root["messenger"]["maxFileSize"] = 100;
