@@ -137,16 +137,16 @@ class Client {
   CMainFrameWindow* window_ = nullptr;
 };
 
-// The client of that many sessions; the one before is shut down first. Kept to the end of
-// the run (the module does not outlive the process's static destruction).
+// The client of that many sessions; the one before is shut down first, the last one by main.
+Client* g_client = nullptr;
+
 Client& ClientWith(int sessions) {
-  static Client* client = nullptr;
-  if (!client || client->Sessions() != sessions) {
-    delete client;
-    client = nullptr;
-    client = new Client(sessions);
+  if (!g_client || g_client->Sessions() != sessions) {
+    delete g_client;
+    g_client = nullptr;
+    g_client = new Client(sessions);
   }
-  return *client;
+  return *g_client;
 }
 
 // ---- layout and paint ------------------------------------------------------------------
@@ -310,3 +310,15 @@ void BM_BadgeRefresh(benchmark::State& state) {
 BENCHMARK(BM_BadgeRefresh)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The last client is shut down once every benchmark ran: the module must stop before the
+// statics it started are destroyed.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete g_client;
+  g_client = nullptr;
+  return 0;
+}

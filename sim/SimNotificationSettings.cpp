@@ -1,6 +1,7 @@
 #include "sim/SimNotificationSettings.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "win32/Utf.h"
 
@@ -13,10 +14,6 @@ std::string EntriesText(const NotifySessionList& entries) {
     out += (i ? "|" : "") + pt::Utf16ToUtf8(entries[i].sessionId) + ":" +
            std::to_string(entries[i].kind);
   return out + "]";
-}
-
-void EraseId(NotifySessionList& list, const std::u16string& id) {
-  std::erase_if(list, [&id](const NotifySessionEntry& e) { return e.sessionId == id; });
 }
 
 void AddMissing(ns_kavo_messager::IdList& list, const ns_kavo_messager::IdList& add) {
@@ -62,17 +59,35 @@ int SimNotificationSettings::KindOf(const std::u16string& sessionId) const {
   return 0;
 }
 
-void SimNotificationSettings::PutEntry(const std::u16string& sessionId, int kind) {
-  for (NotifySessionList& list : lists_) EraseId(list, sessionId);
-  if (kind == 0) {
-    EraseId(exceptions_, sessionId);
-    return;
+// Puts every session of the batch into the list of its kind (kind 0: out of every list and
+// of the exceptions) in one pass over the lists, as a server applies one request: a batch of
+// thousands costs about what its entries cost, not their product.
+void SimNotificationSettings::PutEntries(const NotifySessionList& entries) {
+  std::unordered_map<std::u16string, int> kinds;
+  for (const NotifySessionEntry& e : entries) kinds[e.sessionId] = e.kind;
+  auto inBatch = [&kinds](const NotifySessionEntry& e) { return kinds.count(e.sessionId) != 0; };
+  for (NotifySessionList& list : lists_) std::erase_if(list, inBatch);
+  std::erase_if(exceptions_, [&kinds](const NotifySessionEntry& e) {
+    auto found = kinds.find(e.sessionId);
+    return found != kinds.end() && found->second == 0;
+  });
+  std::unordered_map<std::u16string, size_t> exceptionAt;
+  for (size_t i = 0; i < exceptions_.size(); ++i) exceptionAt[exceptions_[i].sessionId] = i;
+  for (const NotifySessionEntry& e : entries) {
+    auto wanted = kinds.find(e.sessionId);
+    // A session named twice takes its last kind, once.
+    if (wanted == kinds.end() || wanted->second != e.kind) continue;
+    kinds.erase(wanted);
+    if (e.kind == 0) continue;
+    lists_[e.kind - 1].push_back({e.sessionId, e.kind});
+    auto at = exceptionAt.find(e.sessionId);
+    if (at != exceptionAt.end()) {
+      exceptions_[at->second].kind = e.kind;
+    } else {
+      exceptionAt[e.sessionId] = exceptions_.size();
+      exceptions_.push_back({e.sessionId, e.kind});
+    }
   }
-  lists_[kind - 1].push_back({sessionId, kind});
-  auto found = std::find_if(exceptions_.begin(), exceptions_.end(),
-                            [&](const NotifySessionEntry& e) { return e.sessionId == sessionId; });
-  if (found == exceptions_.end()) exceptions_.push_back({sessionId, kind});
-  else found->kind = kind;
 }
 
 void SimNotificationSettings::SetChannelStartPosition(int position) {
@@ -85,7 +100,7 @@ bool SimNotificationSettings::AddSessionEntries(const NotifySessionList& entries
   for (const NotifySessionEntry& e : entries)
     if (e.sessionId.empty() || e.kind < 0 || e.kind > 3) return false;
   if (!Accept()) return false;
-  for (const NotifySessionEntry& e : entries) PutEntry(e.sessionId, e.kind);
+  PutEntries(entries);
   return true;
 }
 
@@ -103,7 +118,10 @@ bool SimNotificationSettings::GetExceptions(NotifySessionList& entries) {
 bool SimNotificationSettings::RemoveExceptions(const NotifySessionList& entries) {
   log_.Add("notify.RemoveExceptions", EntriesText(entries));
   if (!Accept()) return false;
-  for (const NotifySessionEntry& e : entries) PutEntry(e.sessionId, 0);
+  NotifySessionList removal;
+  removal.reserve(entries.size());
+  for (const NotifySessionEntry& e : entries) removal.push_back({e.sessionId, 0});
+  PutEntries(removal);
   return true;
 }
 

@@ -88,7 +88,7 @@ class SimNotificationSettings final : public INotificationSettingMgr {
  private:
   // Takes up a refusal the script asked for: false when this write is refused.
   bool Accept();
-  void PutEntry(const std::u16string& sessionId, int kind);
+  void PutEntries(const NotifySessionList& entries);
 
   CallLog& log_;
   bool failNext_ = false;
