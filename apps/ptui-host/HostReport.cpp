@@ -92,6 +92,22 @@ void PrintDesktopState(sim::SimHost& sim) {
                 answer.second ? "accepted" : "declined");
   std::printf("backend events delivered to the module:\n");
   for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
+  PrintChatServiceRequests(sim);
+}
+
+void PrintChatServiceRequests(sim::SimHost& sim) {
+  // What the chat services asked of the messenger and of the notification settings, as the
+  // backend logged it: the flagged entry's text, chat-list and star marks, sends, settings.
+  static const char* const kMessengerRequests[] = {
+      "SetListEntryText(", "SetInChatList(", "SetStarMark(",     "SetActiveTime(",
+      "SetSessionValue(",  "SetValuePair(",  "SendChatMessage(", "SendGifChatMessage(",
+  };
+  std::printf("chat service requests the backend heard:\n");
+  for (const std::string& line : sim.Messenger().Calls().Lines())
+    for (const char* prefix : kMessengerRequests)
+      if (line.rfind(prefix, 0) == 0) std::printf("  messenger %s\n", line.c_str());
+  for (const std::string& line : sim.App().Calls().Lines())
+    if (line.rfind("notify.", 0) == 0) std::printf("  notification settings %s\n", line.c_str());
 }
 
 bool WriteWindowPicture(HWND hwnd, const std::string& folder) {

@@ -14,6 +14,8 @@ namespace host {
 
 void PrintWindows(const char* heading);
 void PrintDesktopState(sim::SimHost& sim);
+// The chat services' requests in the backend's log, in order.
+void PrintChatServiceRequests(sim::SimHost& sim);
 // Each keyboard shortcut the user settings hold after the sign-in (id, keys, accelerator or
 // hot key, whether installing it worked), then the hot keys registered, as the system shows
 // them.
