@@ -184,10 +184,6 @@ class ISessionService {
                                  const ns_kavo_messager::IdList& listB) = 0;
   virtual bool IsInNotifyListB(const WCHAR* text) = 0;
 
-  // ---- contact requests ----
-  // The messenger's option of the contact-request texts; nonzero when it is on.
-  virtual int QueryMessengerJ() = 0;
-
   virtual bool SendGifMessage(const WCHAR* sessionId, const Vrel::CStringW& gifId,
                               const Vrel::CStringW& body, const Vrel::CStringW& filePath,
                               Vrel::CStringW& newMessageId, int flag,
@@ -205,6 +201,10 @@ class ISessionService {
   virtual int GetSessionNotifySetting(const WCHAR* sessionId) = 0;
 
   virtual bool IsBuddyBlocked(const WCHAR* jid) = 0;
+
+  // ---- contact requests ----
+  // The messenger's option of the contact-request texts; nonzero when it is on.
+  virtual int QueryMessengerJ() = 0;
 
   // ---- posting ----
   // True when sending may go on; false after telling the user why not.
