@@ -16,6 +16,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/StringPrinters.h"
 #include "support/module/YLPTUITestApi.h"
 
 namespace pt::test {
