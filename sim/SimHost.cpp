@@ -84,6 +84,8 @@ SimHost::SimHost(DataSet data)
   service_.AddModule(&app_);
   service_.AddModule(&conf_);
   service_.AddModule(&web_);
+  // The messenger knows no user before sign-in and after sign-out.
+  messenger_->SetSignedInTest([this] { return app_.IsSignedIn() != FALSE; });
 }
 
 SimHost::~SimHost() {

@@ -171,7 +171,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
 
 SimMessenger::~SimMessenger() { *alive_ = false; }
 
-IMessengerBuddy* SimMessenger::GetMyself() { return FindBuddy(selfJid_); }
+IMessengerBuddy* SimMessenger::GetMyself() {
+  if (signedIn_ && !signedIn_()) return nullptr;
+  return FindBuddy(selfJid_);
+}
 
 IMessengerBuddy* SimMessenger::GetBuddyWithJid(const WCHAR* jid, int, int) {
   return jid ? FindBuddy(jid) : nullptr;

@@ -85,6 +85,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IKavoMessengerUI* Sink() const { return sink_.Get(); }
   SimThreadDataService& Threads() { return *threads_; }
 
+  // GetMyself answers the user only while this test holds (the host asks its app module's
+  // sign-in state); without one the user is always there.
+  void SetSignedInTest(std::function<bool()> signedIn) { signedIn_ = std::move(signedIn); }
+
  private:
   // Tests and the demo host script the messenger through SimScript only.
   friend class SimScript;
@@ -129,6 +133,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int messageCounter_ = 0;
   LONGLONG clock_ = 0;
   std::u16string selfJid_;
+  std::function<bool()> signedIn_;
   CallLog calls_;
   int requestCounter_ = 0;
   std::map<std::u16string, std::unique_ptr<SimBuddy>> buddies_;

@@ -71,6 +71,10 @@ TEST_F(ChatBadgeQueries, UnreadCountsSplitCountedAndDotOnlySessions) {
 
 TEST_F(ChatBadgeQueries, TheRequestCountIsTheUsersOpenItemsOrTheMessengersOwnCount) {
   ASSERT_NE(Chat(), nullptr);
+  // Signed out the messenger knows no user, so no item is the user's.
+  EXPECT_EQ(Chat()->GetRequestCount(1), 0);
+  Script().SignIn(0);
+  Pump();
   // The sample: one waiting request to the user and one accepted.
   EXPECT_EQ(Chat()->GetRequestCount(1), 1);
   EXPECT_EQ(Chat()->GetRequestCount(0), 1);

@@ -558,6 +558,10 @@ class NoBackendValuesTest : public ChatDataManagerTest {
     remove("messenger", {"values", "retention", "threads"});
     remove("app", {"emailMasking", "appValueC", "contentOption"});
     remove("user", {"linkPreview"});
+    // Nor any thread: without a scripted count the thread service counts the comments'
+    // threads of the messages.
+    for (Json::Value& message : root["messages"])
+      for (const char* key : {"thread", "threadReply", "threadTime"}) message.removeMember(key);
     return true;
   }
 };
@@ -657,7 +661,9 @@ class ThreadPolicyTest : public ChatDataManagerTest,
                          public ::testing::WithParamInterface<ThreadRow> {
  protected:
   bool EditDataSet(Json::Value& root) override {
+    // The row's thread state only, whatever the sample scripts.
     Json::Value& threads = root["messenger"]["threads"];
+    threads = Json::Value(Json::objectValue);
     threads["count"] = GetParam().count;
     if (GetParam().option) threads["option"] = *GetParam().option;
     root["messenger"]["values"]["ThreadReplySetting"] = 1;
@@ -756,7 +762,9 @@ class OutdatedTipTest : public ChatDataManagerTest,
                         public ::testing::WithParamInterface<RetentionRow> {
  protected:
   bool EditDataSet(Json::Value& root) override {
+    // The row's retention only, whatever the sample scripts.
     Json::Value& retention = root["messenger"]["retention"];
+    retention = Json::Value(Json::objectValue);
     if (GetParam().period) {
       Json::Value period(Json::arrayValue);
       for (int value : *GetParam().period) period.append(value);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chat/input/ChatFileNames.h"
+#include "support/platform/StringPrinters.h"
 #include "win32/Utf.h"
 
 namespace {

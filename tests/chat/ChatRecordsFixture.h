@@ -10,6 +10,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "module/ModuleAccessors.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/StringPrinters.h"
 #include "win32/Utf.h"
 
 namespace pt::test {

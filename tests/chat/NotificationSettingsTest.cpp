@@ -601,11 +601,20 @@ class SettingValuesTest : public NotificationSettingsTest {
     settings["lists"]["2"] = Ids({kAlex, kDesign});
     settings["muted"] = Ids({kAlex, kDesign});
   }
-  // alex is on the chat list; the design team is not.
+  // alex is on the chat list; the design team is not. No session but alex carries the
+  // chat-list mark, none has unread messages (the chat list takes those in) and the
+  // messenger lists none of its own, whatever the sample marks.
   void EditSessions(Json::Value& sessions) override {
     for (Json::Value& session : sessions) {
-      if (session["id"].asString() == pt::Utf16ToUtf8(kAlex)) session["chatList"] = true;
+      session["chatList"] = session["id"].asString() == pt::Utf16ToUtf8(kAlex);
+      session.removeMember("secondUnread");
     }
+  }
+  bool EditDataSet(Json::Value& root) override {
+    NotificationSettingsTest::EditDataSet(root);
+    for (Json::Value& message : root["messages"]) message["read"] = true;
+    if (root["messenger"].isObject()) root["messenger"].removeMember("chatList");
+    return true;
   }
 };
 

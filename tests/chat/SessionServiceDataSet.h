@@ -16,6 +16,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/StringPrinters.h"
 #include "support/module/YLPTUITestApi.h"
 
 namespace pt::test {
@@ -116,12 +117,19 @@ inline constexpr char kSessionServiceData[] = R"json({
 })json";
 
 // Adds the shared data to the sample data set: its buddies and sessions after the sample's,
-// its messages instead of the sample's, its messenger values.
+// its messages instead of the sample's, its messenger values. The sample's own sessions and
+// buddies lose their chat-list, star, unread and block marks first, so the chat list, the
+// starred ids and the blocked buddies hold what the data above marks and nothing the sample
+// happens to mark.
 inline void AddSessionServiceData(Json::Value& root) {
   Json::Value data;
   std::istringstream in(kSessionServiceData);
   std::string errors;
   if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &data, &errors)) return;
+  for (Json::Value& session : root["sessions"])
+    for (const char* key : {"chatList", "starMark", "secondUnread"}) session.removeMember(key);
+  for (Json::Value& buddy : root["buddies"])
+    for (const char* key : {"blocked", "blockedInactive"}) buddy.removeMember(key);
   for (const char* list : {"buddies", "sessions"})
     for (const Json::Value& item : data[list]) root[list].append(item);
   root["messages"] = data["messages"];

@@ -152,7 +152,10 @@ TEST_F(MainFramePlacementTest, EachModeKeepsItsRectangleAcrossSignOut) {
   ASSERT_EQ(model->GetSavedRect(saved, 1), 1);
   EXPECT_EQ(saved.left, 200);
   EXPECT_EQ(Width(saved), 1000);
-  // Read back from client.config by a fresh model.
+  // Read back from the user's client.config by a fresh model once the user is back (signed
+  // out, the messenger names no user whose file it could be).
+  Host().Script().SignIn(0);
+  Pump();
   CMainFrameDataModel fresh;
   fresh.Load();
   RECT loaded = {};

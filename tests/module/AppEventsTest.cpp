@@ -19,6 +19,7 @@
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/ToasterMgr.h"
+#include "sim/SimAppModule.h"
 #include "sim/SimScript.h"
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
@@ -389,6 +390,16 @@ std::function<void(sim::SimScript&)> Data(int code, std::u16string text = u"reco
 std::function<void(sim::SimScript&)> NullData(int code) {
   return [code](sim::SimScript& s) { s.AppDataEventNull(code); };
 }
+// The account event while the backend has the user signed in (so the messenger names the
+// user), or, with signedIn false, while it names nobody.
+std::function<void(sim::SimScript&)> Account(std::u16string contact, std::u16string textA,
+                                             std::u16string textB, LONGLONG value,
+                                             bool signedIn = true) {
+  return [=](sim::SimScript& s) {
+    if (signedIn) s.SetSignInState(sim::SimAppModule::kStateSignedIn);
+    s.AccountEvent(contact, textA, textB, value);
+  };
+}
 
 const DataRow kDataRows[] = {
     {"Data0", "app.AppDataEvent", Data(0), {SText(35, u"record")}},
@@ -422,25 +433,27 @@ const DataRow kDataRows[] = {
     // The account event: the user's own account on this client, or any other.
     {"Account10Own",
      "app.AccountEvent",
-     [](sim::SimScript& s) {
-       s.AccountEvent(u"Ada.Quill@sim.local", u"dev-1", u"DEV-1", 1LL << 40);
-     },
+     Account(u"Ada.Quill@sim.local", u"dev-1", u"DEV-1", 1LL << 40),
      {{65, true, 0, 0, Read::kSecondWide, 1LL << 40, u""}}},
+    {"Account10OwnWhileNobodyIsSignedIn",
+     "app.AccountEvent",
+     Account(u"ada.quill@sim.local", u"dev-1", u"dev-1", 5, false),
+     {{47, true, 0, 0, Read::kFirstAccount, 0, u"ada.quill@sim.local"}}},
     {"Account10OtherContact",
      "app.AccountEvent",
-     [](sim::SimScript& s) { s.AccountEvent(u"alex@sim.local", u"dev-1", u"dev-1", 5); },
+     Account(u"alex@sim.local", u"dev-1", u"dev-1", 5),
      {{47, true, 0, 0, Read::kFirstAccount, 0, u"alex@sim.local"}}},
     {"Account10OtherDevice",
      "app.AccountEvent",
-     [](sim::SimScript& s) { s.AccountEvent(u"ada.quill@sim.local", u"dev-1", u"dev-2", 5); },
+     Account(u"ada.quill@sim.local", u"dev-1", u"dev-2", 5),
      {{47, true, 0, 0, Read::kFirstAccount, 0, u"ada.quill@sim.local"}}},
     {"Account10EmptyTexts",
      "app.AccountEvent",
-     [](sim::SimScript& s) { s.AccountEvent(u"ada.quill@sim.local", u"", u"", 5); },
+     Account(u"ada.quill@sim.local", u"", u"", 5),
      {{47, true, 0, 0, Read::kFirstAccount, 0, u"ada.quill@sim.local"}}},
     {"Account10EmptyContact",
      "app.AccountEvent",
-     [](sim::SimScript& s) { s.AccountEvent(u"", u"dev-1", u"dev-1", 5); },
+     Account(u"", u"dev-1", u"dev-1", 5),
      {{47, true, 0, 0, Read::kFirstAccount, 0, u""}}},
     {"Account10NullRecord", "app.AppDataEvent", NullData(10), {S(47, 0, 0)}},
     // The incoming request names the other account: the second unless that is the user.

@@ -27,6 +27,7 @@
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
+#include "sim/SimAppModule.h"
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
 #include "skarn/LoadResString.h"
@@ -177,6 +178,10 @@ class EntryResultsFixture : public pt::test::ModuleFixture {
     return true;
   }
 
+  // The backend has the user signed in, so its messenger names the user, while the module
+  // still shows its sign-in window.
+  void BackendSignsIn() { Host().Script().SetSignInState(sim::SimAppModule::kStateSignedIn); }
+
   CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
   CFTEWindowEx* SignInWindow() { return Container()->GetSignInWindow(); }
   HWND SignInHwnd() { return Container()->GetWindowHandleByKind(2); }
@@ -232,6 +237,7 @@ struct EntryRow {
   tagEntryResultRecord record;
   std::vector<Seen> hub;
   Shows shows;
+  bool backendSignedIn = false;  // the messenger names the user
   friend void PrintTo(const EntryRow& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -251,6 +257,7 @@ class EntryResultTest : public EntryResultsFixture,
 TEST_P(EntryResultTest, ActivatesTheWindowThenActsByCode) {
   const EntryRow& row = GetParam();
   ShowWindow(SignInHwnd(), SW_HIDE);
+  if (row.backendSignedIn) BackendSignsIn();
   HubProbe probe;
   sim::SimHost::ClearSinkCalls();
   Host().Script().EntryResult(row.code, row.record);
@@ -288,8 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"https://join.example/j/1", u"first", u"second", u"third",
                     u"https://join.example/j/1"}}},
                  Shows::kNothing},
-        EntryRow{"AskShowsTheSignedInName", 2, Entry(u"third", 5), {}, Shows::kAskDialog},
-        EntryRow{"AskWithoutThirdTextShowsNothing", 2, Entry(u"", 5), {}, Shows::kNothing},
+        EntryRow{"AskShowsTheSignedInName", 2, Entry(u"third", 5), {}, Shows::kAskDialog, true},
+        EntryRow{"AskWithoutThirdTextShowsNothing", 2, Entry(u"", 5), {}, Shows::kNothing, true},
+        EntryRow{"AskWithoutASignedInUserShowsNothing", 2, Entry(u"third", 5), {}, Shows::kNothing},
         EntryRow{"FailureShowsTheMessage", 3, Entry(u"third", 5), {}, Shows::kFailureMessage},
         EntryRow{"OtherCodeOnlyActivates", 9, Entry(u"third", 5), {}, Shows::kNothing}),
     [](const ::testing::TestParamInfo<EntryRow>& info) { return std::string(info.param.name); });
@@ -303,6 +311,7 @@ class EntryResultWithoutNameTest : public EntryResultsFixture {
 };
 
 TEST_F(EntryResultWithoutNameTest, AskShowsNothingWhenTheUserHasNoName) {
+  BackendSignsIn();
   Host().Script().EntryResult(2, Entry(u"third", 5));
   Pump();
   EXPECT_EQ(SimpleDialog(), nullptr);
@@ -637,6 +646,7 @@ struct PendingRow {
   std::vector<Seen> hub;
   std::optional<Shown> (*shown)();  // built when the row runs, after the resources load
   std::vector<std::u16string> askedDirectly;
+  bool backendSignedIn = true;  // the messenger names the user
   friend void PrintTo(const PendingRow& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -663,6 +673,7 @@ TEST_P(PendingMeetingResultTest, ChoosesByConferenceAndMeeting) {
   UseChatManager(std::move(chat));
   if (row.conference == Conference::kSameMeeting) Host().Script().SetMeeting(2, u"meet-42", 4242);
   if (row.conference == Conference::kOtherMeeting) Host().Script().SetMeeting(2, u"MEET-43", 4243);
+  if (row.backendSignedIn) BackendSignsIn();
   HubProbe probe;
   sim::SimHost::ClearSinkCalls();
   Host().Script().PendingMeetingResult(Pending(row.code, row.askerName));
@@ -738,6 +749,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  {},
                                  Notice<10002>,
                                  {}},
+                      PendingRow{"OtherMeetingWithoutASignedInUser",
+                                 0,
+                                 Conference::kOtherMeeting,
+                                 u"Bo",
+                                 FALSE,
+                                 {},
+                                 Notice<10002>,
+                                 {},
+                                 false},
                       PendingRow{"NoConferenceAndNoMeetingShowsNothing",
                                  0,
                                  Conference::kNone,

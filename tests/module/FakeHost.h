@@ -12,6 +12,7 @@
 #include "host/IVrelMessageQueueService.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLWebServiceAPI.h"
+#include "support/platform/StringPrinters.h"
 
 namespace ptui_test {
 

@@ -16,6 +16,7 @@
 #include "module/MD5.h"
 #include "support/module/FileValidateCheckSumThreadTestApi.h"
 #include "support/platform/DataRootFixture.h"
+#include "support/platform/StringPrinters.h"
 #include "testing/FileReads.h"
 #include "testing/Threads.h"
 #include "win32/Utf.h"

@@ -8,6 +8,7 @@
 
 #include "module/FileValidateCheckSumThread.h"
 #include "module/MD5.h"
+#include "support/platform/StringPrinters.h"
 
 namespace {
 

@@ -107,6 +107,13 @@ bool AtomAlive(const std::u16string& name) {
 
 class ShortcutMgrTest : public pt::test::ModuleFixture {
  protected:
+  // The backend's screenshot switch: off here, so the screenshot shortcut (the one
+  // system-wide default) is never installed; ScreenshotShortcutTest turns it on.
+  virtual int ScreenshotValue() const { return 0; }
+  bool EditDataSet(Json::Value& root) override {
+    root["messenger"]["values"]["Screenshot"] = ScreenshotValue();
+    return true;
+  }
   void TearDown() override {
     Release(VK_CONTROL);
     Release(VK_SHIFT);
@@ -144,8 +151,7 @@ TEST_F(ShortcutMgrTest, SignInInstallsTheTableAndStoresEveryResultButTheFontKeys
 
   EXPECT_NE(Api::Table(), nullptr);
   EXPECT_EQ(pt::testing::LiveAcceleratorTables(), 1);
-  // The screenshot shortcut is the one system-wide default, and screenshots are not allowed
-  // without the chat data manager.
+  // The screenshot shortcut is the one system-wide default, and screenshots are off.
   EXPECT_TRUE(pt::testing::HotKeys().empty());
   for (const ShortcutEntry& row : kShortcutDefaults) {
     SCOPED_TRACE(row.id);
@@ -170,8 +176,8 @@ TEST_F(ShortcutMgrTest, SignInInstallsTheTableAndStoresEveryResultButTheFontKeys
 }
 
 TEST_F(ShortcutMgrTest, StoredDocumentsCannotInstallTheScreenshotOrMoveTheFontKeys) {
-  // Screenshots are not allowed here, so the screenshot keys stay out of the table even as
-  // a local shortcut; the font keys have no stored form.
+  // Screenshots are off, so the screenshot keys stay out of the table even as a local
+  // shortcut; the font keys have no stored form.
   StoreDocument(Shortcut(kScreenshot, false), true);
   pt::testing::SetStringUserSetting(
       kEnlargeFontShortcutId,
@@ -186,6 +192,41 @@ TEST_F(ShortcutMgrTest, StoredDocumentsCannotInstallTheScreenshotOrMoveTheFontKe
   GetMainFrameController()->OnTabSelected(1);  // the chat page, where the font keys act
   Chord(mainFrame, {VK_CONTROL}, VK_OEM_PLUS);
   EXPECT_EQ(sink.commands, std::vector<WORD>{kEnlargeFontShortcutId});
+}
+
+// With the backend's screenshot switch on, the screenshot shortcut is installed: as the
+// system-wide hot key by default, in the table as a stored local shortcut.
+class ScreenshotShortcutTest : public ShortcutMgrTest {
+ protected:
+  int ScreenshotValue() const override { return 1; }
+};
+
+TEST_F(ScreenshotShortcutTest, SignInRegistersTheDefaultHotKeyThatReachesTheSink) {
+  HWND mainFrame = OpenMainWindowAndSignIn();
+  Api::SetSink(&sink);
+
+  const std::vector<pt::testing::HotKeyRecord> hotKeys = pt::testing::HotKeys();
+  ASSERT_EQ(hotKeys.size(), 1u);
+  EXPECT_EQ(hotKeys[0].hwnd, mainFrame);
+  EXPECT_EQ(hotKeys[0].modifiers, static_cast<UINT>(MOD_ALT | MOD_SHIFT));
+  EXPECT_EQ(hotKeys[0].vk, static_cast<UINT>('T'));
+  EXPECT_TRUE(AtomAlive(u"im_screenshothotkey"));
+  EXPECT_EQ(hotKeys[0].id, Api::Entry(kScreenshot)->atom);
+  EXPECT_EQ(StoredResult(kScreenshot), "true");
+
+  Chord(nullptr, {VK_MENU, VK_SHIFT}, 'T');
+  EXPECT_EQ(sink.commands, std::vector<WORD>{kScreenshot});
+}
+
+TEST_F(ScreenshotShortcutTest, AStoredLocalShortcutGoesIntoTheTable) {
+  StoreDocument(Shortcut(kScreenshot, false), true);
+  HWND mainFrame = OpenMainWindowAndSignIn();
+  Api::SetSink(&sink);
+
+  EXPECT_TRUE(pt::testing::HotKeys().empty());
+  EXPECT_EQ(StoredResult(kScreenshot), "true");
+  Chord(mainFrame, {VK_MENU, VK_SHIFT}, 'T');
+  EXPECT_EQ(sink.commands, std::vector<WORD>{kScreenshot});
 }
 
 TEST_F(ShortcutMgrTest, OnlyResultsThatChangedAreWrittenBack) {

@@ -10,6 +10,7 @@
 #include "module/ShortcutEntry.h"
 #include "module/ShortcutMgr.h"
 #include "support/platform/DataRootFixture.h"
+#include "support/platform/StringPrinters.h"
 #include "testing/Policies.h"
 #include "vadorar/PolicyUpdateObserver.h"
 #include "win32/Utf.h"

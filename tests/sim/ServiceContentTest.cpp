@@ -49,6 +49,7 @@ TEST_F(ServiceContentTest, TheAppModuleAnswersTheMessengerOfTheDataSet) {
   ASSERT_NE(app, nullptr);
   ns_kavo_messager::IKavoMessenger* messenger = app->GetMessenger();
   ASSERT_NE(messenger, nullptr);
+  host_->Script().SetSignInState(sim::SimAppModule::kStateSignedIn);
   ns_kavo_messager::IMessengerBuddy* me = messenger->GetMyself();
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(std::u16string(me->GetJid()), host_->Data().User().jid);
@@ -61,6 +62,24 @@ TEST_F(ServiceContentTest, TheAppModuleAnswersTheMessengerOfTheDataSet) {
   EXPECT_EQ(messenger->GetBuddyWithJid(u"old@sim.local", 0, 0)->GetAccountStatus(),
             ns_kavo_messager::BuddyAccount_Disabled);
   EXPECT_EQ(messenger->GetBuddyWithJid(u"nobody@sim.local", 0, 0), nullptr);
+}
+
+// The messenger knows the user while the app module is signed in, and only then.
+TEST_F(ServiceContentTest, TheMessengerKnowsTheUserOnlyWhileSignedIn) {
+  auto* app = Vrel::QueryModuleClass<IYLPTAppAPI>(VrelMQ_GetService(), kModuleId_PTApp,
+                                                  kClassId_IYLPTAppAPI);
+  ASSERT_NE(app, nullptr);
+  ns_kavo_messager::IKavoMessenger* messenger = app->GetMessenger();
+  ASSERT_NE(messenger, nullptr);
+  EXPECT_EQ(messenger->GetMyself(), nullptr) << "before sign-in";
+  host_->Script().SetSignInState(sim::SimAppModule::kStateSignedIn);
+  ns_kavo_messager::IMessengerBuddy* me = messenger->GetMyself();
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(std::u16string(me->GetJid()), host_->Data().User().jid);
+  host_->Script().SetSignInState(sim::SimAppModule::kStateSignedOut);
+  EXPECT_EQ(messenger->GetMyself(), nullptr) << "after sign-out";
+  EXPECT_NE(messenger->GetBuddyWithJid(me->GetJid(), 0, 0), nullptr)
+      << "the user's buddy stays known by its JID";
 }
 
 TEST_F(ServiceContentTest, UninstallRemovesTheServiceAndAnotherServiceIsLeftAlone) {

@@ -15,6 +15,7 @@
 #include "host/IYLUIProvider.h"
 #include "sim/SimHost.h"
 #include "support/platform/DataRootFixture.h"
+#include "support/platform/StringPrinters.h"
 
 namespace pt::test {
 
