@@ -47,7 +47,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     int fileNameValue = 0;
     int transfer[5] = {};
     bool transferFlag = false;
-    std::unique_ptr<SimMessageFile> file;
+    std::optional<SimMessageFile> file;
     std::u16string gifId;
     std::u16string threadId;
     bool threadReply = false;
@@ -71,35 +71,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     overridesMute = other.overridesMute;
     owner = nullptr;  // a copy belongs to no session
     details_.reset();
-    if (other.details_) {
-      const Details& d = *other.details_;
-      Details& mine = Edit();
-      mine.linkedId = d.linkedId;
-      mine.auxText = d.auxText;
-      mine.auxTime = d.auxTime;
-      mine.textList = d.textList;
-      mine.mentions = d.mentions;
-      mine.styleRanges = d.styleRanges;
-      mine.spans = d.spans;
-      mine.auxValue = d.auxValue;
-      mine.auxValue2 = d.auxValue2;
-      mine.usable = d.usable;
-      mine.scaledValue = d.scaledValue;
-      for (int i = 0; i < 5; ++i) mine.marks[i] = d.marks[i], mine.transfer[i] = d.transfer[i];
-      mine.previewPath = d.previewPath;
-      mine.localPath = d.localPath;
-      mine.localState = d.localState;
-      mine.mediaState = d.mediaState;
-      mine.voiceValue = d.voiceValue;
-      mine.fileName = d.fileName;
-      mine.fileNameValue = d.fileNameValue;
-      mine.transferFlag = d.transferFlag;
-      if (d.file) mine.file = std::make_unique<SimMessageFile>(d.file->info);
-      mine.gifId = d.gifId;
-      mine.threadId = d.threadId;
-      mine.threadReply = d.threadReply;
-      mine.flag = d.flag;
-    }
+    if (other.details_) details_ = std::make_unique<Details>(*other.details_);
     return *this;
   }
 
@@ -183,7 +155,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool IsTransferFlagSet() const override { return Read().transferFlag; }
   // Every choice of the two values answers the message's one file.
   ns_kavo_messager::IMessengerMessageFile* GetFile(int /*first*/, int /*second*/) override {
-    return details_ ? details_->file.get() : nullptr;
+    return details_ && details_->file ? &*details_->file : nullptr;
   }
   const WCHAR* GetGifId() const override { return Read().gifId.c_str(); }
   const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }

@@ -69,7 +69,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.fileName = m.fileName;
   d.fileNameValue = m.fileNameValue;
   d.transferFlag = m.transferFlag;
-  if (m.file) d.file = std::make_unique<SimMessageFile>(*m.file);
+  if (m.file) d.file.emplace(*m.file);
   d.gifId = m.gifId;
   if (m.threadReply) {
     d.threadId = m.thread;

@@ -167,7 +167,7 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
   if (!request.filePath.empty()) d.fileName = BaseName(request.filePath);
   d.voiceValue = static_cast<int>(request.voiceValue);
   d.gifId = request.gifId;
-  if (request.file.fileKind != 0) d.file = std::make_unique<SimMessageFile>(request.file);
+  if (request.file.fileKind != 0) d.file.emplace(request.file);
   if (request.mode == 2) {
     d.threadId = request.replyTarget.threadMessageId;
     d.threadReply = true;
