@@ -86,6 +86,10 @@ class IMessengerMessage {
   // A thread reply: the message it answers, and the reply mark.
   virtual const WCHAR* GetThreadId() const { return u""; }
   virtual bool IsThreadReply() const { return false; }
+  // The alert queries of an arriving message: whether it asks for no notification, and
+  // whether it asks for the message sound.
+  virtual bool IsNotificationSuppressed() const { return false; }
+  virtual bool ShouldPlaySound() const { return false; }
   // A mark the message list sets on a message it has read by index (role name).
   virtual void SetFlag(int /*value*/) {}
 

@@ -31,6 +31,10 @@ class ILoginEventReporter;
 namespace ns_im_crawler {
 class IImCrawler;
 }
+class IMeetingSettings;
+namespace ns_unsupport_message {
+class IUnsupportMessageService;
+}
 struct tagMeetingOptionRecord;
 namespace ns_kavo_messager {
 class IKavoMessenger;
@@ -170,6 +174,12 @@ class IYLPTAppAPI {
   // The link crawler
   // The crawler of link previews (ns_im_crawler); null when the app module has none.
   virtual ns_im_crawler::IImCrawler* GetCrawler() { return nullptr; }
+  // The meeting settings; null when the app module keeps none.
+  virtual IMeetingSettings* GetMeetingSettings() { return nullptr; }
+  // The service that resolves messages this client cannot show yet; null when none.
+  virtual ns_unsupport_message::IUnsupportMessageService* GetUnsupportedMessageService() {
+    return nullptr;
+  }
   // Recording conversion, meeting topics and accessors of the module class
   // The second version text: the version of the update the app module offers; empty when
   // it has none.

@@ -1,28 +1,69 @@
 #include "chat/ChatUIManager.h"
 
+#include <algorithm>
 #include <new>
 
+#include "chat/list/ChatPageController.h"
+#include "chat/messages/ISessionHost.h"
+#include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/UnsupportMessagesHelper.h"
+#include "chat/services/WaitingReplyHolder.h"
 #include "host/IKavoMessenger.h"
+#include "host/IMeetingSettings.h"
 #include "host/IMessengerBuddy.h"
+#include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
+#include "host/IYLPTAppAPI.h"
+#include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameDataModel.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/YLPTUI.h"
 #include "skarn/Jid.h"
+#include "vadorar/PolicyUpdateObserver.h"
 #include "win32/Win32.h"
 
-// Each service is made with a non-throwing allocation, in the order they are handed out; one
-// that cannot be made stays null and its callers skip their work.
+namespace {
+
+// The chat policies the callback manager observes, registered as one list.
+const std::vector<kpref::kPolicyId> kChatPolicyIds = {
+    kpref::kPolicyId(91), kpref::kPolicyId(184), kpref::kPolicyId(186), kpref::kPolicyId(19),
+    kpref::kPolicyId(20), kpref::kPolicyId(183), kpref::kPolicyId(187), kpref::kPolicyId(169),
+    kpref::kPolicyId(49), kpref::kPolicyId(267),
+};
+
+template <class T>
+std::unique_ptr<T> MakeService() {
+  return std::unique_ptr<T>(new (std::nothrow) T());
+}
+
+}  // namespace
+
+// Each service is made with a non-throwing allocation; one that cannot be made stays null
+// and its callers skip their work. The callback manager comes last: it may be told of events
+// at once, and its handlers reach the others.
 CChatUIManager::CChatUIManager()
-    : m_pSessionService(new (std::nothrow) CChatSessionService()),
-      m_pDataManager(new (std::nothrow) CChatDataManager()),
-      m_pFileTransferManager(new (std::nothrow) CChatFileTransferManager()) {}
-// The services go in the order they were made.
+    : m_pSessionService(MakeService<CChatSessionService>()),
+      m_pDataManager(MakeService<CChatDataManager>()),
+      m_pFileTransferManager(MakeService<CChatFileTransferManager>()),
+      m_pUnsupportedSink(MakeService<CUnsupportMessagesHelper>()),
+      m_pWaitingReplies(MakeService<CWaitingReplyHolder>()),
+      m_pCallbackManager(MakeService<CChatCallbackManager>()) {}
+
+// The callback manager goes first, so no event reaches a handler whose services are gone;
+// then the others in the order they were made.
 CChatUIManager::~CChatUIManager() {
+  Stop();
+  m_pCallbackManager.reset();
+  m_pUnsupportedSink.reset();
   m_pSessionService.reset();
   m_pDataManager.reset();
   m_pFileTransferManager.reset();
+  m_pWaitingReplies.reset();
 }
 
 // The presence manager comes with its own services; until then callers see null and skip
@@ -120,4 +161,203 @@ void CChatUIManager::FormatBadgeText(int count, Vrel::CStringW& text) {
   if (count <= 0) return;
   if (count > 99) text.Format(u"%d+", 99);
   else text.Format(u"%d", count);
+}
+
+// ---- sessions ----
+
+bool CChatUIManager::IsCurrentSession(const WCHAR* sessionId) {
+  return sessionId && m_currentSessionId == sessionId;
+}
+
+// No session is docked out in its own window yet.
+bool CChatUIManager::IsSessionDockedOut(const WCHAR*) { return false; }
+
+// The chat list's rows come with the chat list; until then no session is listed.
+bool CChatUIManager::IsSessionInChatList(const WCHAR*) { return false; }
+
+bool CChatUIManager::AddSessionToChatList(const WCHAR* sessionId, int /*select*/) {
+  if (!sessionId || !*sessionId || IsSessionDockedOut(sessionId)) return false;
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (messenger && messenger->GetSecondState() == 2) {
+    ns_kavo_messager::IMessengerBuddy* myself = messenger->GetMyself();
+    if (myself && Skarn::IsSameJid(sessionId, myself->GetJid())) return false;
+  }
+  CYLPTUI* ui = GetYLPTUI();
+  if (!ui || !ui->IsChatAvailable()) return false;
+  if (m_pSessionService) m_pSessionService->AddSessionToChatList(sessionId);
+  return GetChatPageController() != nullptr;
+}
+
+ISessionHost* CChatUIManager::GetSessionHost(const WCHAR* sessionId) {
+  if (!sessionId || !*sessionId) return nullptr;
+  CChatPageController* pages = GetChatPageController();
+  return pages ? pages->GetSessionHost(sessionId) : nullptr;
+}
+
+ISessionHost* CChatUIManager::OpenChatSession(const WCHAR* sessionId, int show, int /*visit*/) {
+  if (!sessionId || !*sessionId) return nullptr;
+  CYLPTUI* ui = GetYLPTUI();
+  if (!ui || !ui->IsChatAvailable()) return nullptr;
+  CChatPageController* pages = GetChatPageController();
+  if (!pages) return nullptr;
+  if (show) SetMainFramePage(2);
+  m_currentSessionId = sessionId;
+  return pages->ShowSessionPage(sessionId);
+}
+
+ISessionHost* CChatUIManager::GetCurrentSessionHost() {
+  CChatPageController* pages = GetChatPageController();
+  return pages ? pages->GetCurrentSessionHost() : nullptr;
+}
+
+Vrel::CStringW CChatUIManager::GetCurrentSessionId() { return m_currentSessionId; }
+
+void CChatUIManager::GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) {
+  if (CChatPageController* pages = GetChatPageController()) pages->GetOpenSessionIds(ids);
+}
+
+bool CChatUIManager::NotifySessionChanged(const WCHAR* sessionId, int code) {
+  if (!sessionId || !*sessionId || !GetChatPageController() || !m_pSessionService) return false;
+  if (code == 4) {
+    CNotificationCenter::GetInstance()->SendNotification(kNotifyUnreadCountsChanged,
+                                                         reinterpret_cast<WPARAM>(sessionId), 0);
+  } else if (code == 11) {
+    ns_kavo_messager::IMessengerSession* session = m_pSessionService->GetSession(sessionId, 0);
+    if (session && session->GetSecondUnreadCount() + session->GetUnreadCount() != 0)
+      AddSessionToChatList(sessionId, 0);
+  }
+  if (ISessionHost* host = GetSessionHost(sessionId)) host->OnSessionChanged(code);
+  return true;
+}
+
+int CChatUIManager::NotifyAllSessionsChanged(int code) {
+  std::vector<Vrel::CStringW> ids;
+  GetOpenSessionIds(ids);
+  for (const Vrel::CStringW& id : ids) NotifySessionChanged(id, code);
+  return 1;
+}
+
+void CChatUIManager::RemoveSession(const WCHAR* sessionId, int /*listFlag*/, int backendFlag) {
+  if (!sessionId || !*sessionId) return;
+  CChatPageController* pages = GetChatPageController();
+  if (!pages) return;
+  if (m_pSessionService && m_pSessionService->IsSessionStarred(sessionId))
+    m_pSessionService->UnstarSession(sessionId, backendFlag);
+  pages->CloseSessionPage(sessionId);
+  if (m_currentSessionId == sessionId) m_currentSessionId.Empty();
+}
+
+void CChatUIManager::RemoveSessions(const std::vector<Vrel::CStringW>& sessionIds) {
+  if (sessionIds.empty() || !GetKavoMessenger()) return;
+  for (const Vrel::CStringW& id : sessionIds) RemoveSession(id, 1, 0);
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  hub->PostNotification(kNotifyStarredMessagesChanged, 0, 0);
+  hub->PostNotification(kNotifyStarredSessionsChanged, 0, 0);
+  hub->PostNotification(kNotifyChatListRefresh, 0, 0);
+}
+
+// Only a docked-out session's window flashes, and none is docked out yet.
+bool CChatUIManager::FlashDockoutWindow(const WCHAR* sessionId) {
+  return IsSessionDockedOut(sessionId);
+}
+
+bool CChatUIManager::IsSessionVisible(const WCHAR* sessionId) {
+  if (!IsCurrentSession(sessionId)) return false;
+  CMainFrameController* frame = GetMainFrameController();
+  if (!frame || frame->GetCurrentPage() != 2) return false;
+  HWND hwnd = frame->GetMainFrameHwnd();
+  if (!hwnd || !::IsWindowVisible(hwnd)) return false;
+  return IsChatViewVisibleOnScreen(hwnd, nullptr, 0.6f);
+}
+
+bool CChatUIManager::ShowNewMessageAlert(const ChatMessageInfo& /*record*/,
+                                         ns_kavo_messager::IMessengerMessage* message) {
+  if (!message) return false;
+  if (!message->IsNotificationSuppressed()) {
+    if (CMainFrameController* frame = GetMainFrameController()) frame->ShowMinimizedNoActivate();
+  }
+  return true;
+}
+
+void CChatUIManager::RefreshChatList(WPARAM, LPARAM) {
+  CNotificationCenter::GetInstance()->PostNotification(kNotifyUnreadCountsChanged, 0, 0);
+}
+
+int CChatUIManager::GetMeetingPermission() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IMeetingSettings* settings = app ? app->GetMeetingSettings() : nullptr;
+  return settings ? settings->IsMeetingFromChatAllowed() : 1;
+}
+
+// ---- chat start and stop ----
+
+void CChatUIManager::OnMessengerReady() {
+  CMainFrameDataModel* model = GetMainFrameDataModel();
+  const LPARAM wide = model && model->IsLandscapeMode() == 2 ? 1 : 0;
+  CNotificationCenter::GetInstance()->PostNotification(kNotifyChatListRefresh, 0, wide);
+  Start();
+}
+
+void CChatUIManager::OnMessengerGone() {
+  if (CChatPageController* pages = GetChatPageController()) pages->CloseAllPages();
+  m_currentSessionId.Empty();
+  Stop();
+}
+
+void CChatUIManager::Start() {
+  if (m_started || !m_pWaitingReplies || !m_pUnsupportedSink) return;
+  if (m_pDataManager) m_pDataManager->LoadSettings();
+  if (m_pFileTransferManager) m_pFileTransferManager->StartLinkPreviews();
+  m_pWaitingReplies->Clear();
+  ClearUnsupportedMessages();
+  if (IYLPTAppAPI* app = GetPTAppAPI()) {
+    if (ns_unsupport_message::IUnsupportMessageService* service =
+            app->GetUnsupportedMessageService())
+      service->SetSink(m_pUnsupportedSink.get());
+  }
+  m_started = 1;
+}
+
+void CChatUIManager::Stop() {
+  if (!m_started) return;
+  if (IYLPTAppAPI* app = GetPTAppAPI()) {
+    if (ns_unsupport_message::IUnsupportMessageService* service =
+            app->GetUnsupportedMessageService())
+      service->SetSink(nullptr);
+  }
+  if (m_pFileTransferManager) m_pFileTransferManager->StopDownloads();
+  if (m_pWaitingReplies) m_pWaitingReplies->Clear();
+  ClearUnsupportedMessages();
+  m_started = 0;
+}
+
+void CChatUIManager::RegisterPolicyObserver() {
+  kpref::IPolicyProvider* provider = kpref::GetPolicyProvider();
+  if (provider && m_pCallbackManager)
+    provider->AddObserver(m_pCallbackManager->GetPolicyObserver(), kChatPolicyIds);
+}
+
+void CChatUIManager::OnModuleUninit() {
+  kpref::IPolicyProvider* provider = kpref::GetPolicyProvider();
+  if (provider && m_pCallbackManager)
+    provider->RemoveObserver(m_pCallbackManager->GetPolicyObserver());
+  m_currentSessionId.Empty();
+}
+
+// ---- messages the client cannot show yet ----
+
+void CChatUIManager::ClearUnsupportedMessages() { m_unsupportedMessages.clear(); }
+
+CChatUIManager* GetChatUIManager() { return dynamic_cast<CChatUIManager*>(GetPTUIChatManager()); }
+
+CChatCallbackManager* GetChatCallbackManager() {
+  CChatUIManager* chat = GetChatUIManager();
+  return chat ? chat->GetCallbackManager() : nullptr;
+}
+
+CChatPageController* GetChatPageController() {
+  CMainFrameController* frame = GetMainFrameController();
+  return frame ? dynamic_cast<CChatPageController*>(
+                     frame->FindChildController(CChatPageController::kControllerId))
+               : nullptr;
 }

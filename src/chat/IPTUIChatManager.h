@@ -1,6 +1,8 @@
 #pragma once
 // The chat manager as the rest of the module reaches it.
 
+#include <vector>
+
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
@@ -8,6 +10,11 @@ class IPTUIIMPresenceManager;
 class ISessionService;
 class IPTUIChatDataManager;
 class IPTUIChatFileTransferManager;
+class ISessionHost;
+namespace ns_kavo_messager {
+class IMessengerMessage;
+}
+struct ChatMessageInfo;
 
 class IPTUIChatManager {
  public:
@@ -25,9 +32,40 @@ class IPTUIChatManager {
     return FALSE;
   }
 
-  // Shows the chat page of the session and makes it the current one; nothing while there
-  // are no chat pages to open.
-  virtual void OpenChatSession(const WCHAR* /*sessionId*/, int /*show*/, int /*activate*/) {}
+  // Shows the chat page of the session and makes it the current one; answers the page's
+  // host, null while no page of it is open.
+  virtual ISessionHost* OpenChatSession(const WCHAR* /*sessionId*/, int /*show*/, int /*visit*/) {
+    return nullptr;
+  }
+
+  // ---- the sessions the chat views show ----
+  virtual bool IsCurrentSession(const WCHAR* /*sessionId*/) { return false; }
+  virtual bool IsSessionDockedOut(const WCHAR* /*sessionId*/) { return false; }
+  virtual bool IsSessionInChatList(const WCHAR* /*sessionId*/) { return false; }
+  // Puts the session into the messenger's chat list and adds its row; false when the session
+  // may not be listed.
+  virtual bool AddSessionToChatList(const WCHAR* /*sessionId*/, int /*select*/) { return false; }
+  // The host of the session's docked-out window, else of its open chat page; null when none.
+  virtual ISessionHost* GetSessionHost(const WCHAR* /*sessionId*/) { return nullptr; }
+  virtual ISessionHost* GetCurrentSessionHost() { return nullptr; }
+  virtual Vrel::CStringW GetCurrentSessionId() { return Vrel::CStringW(); }
+  // The open page ids, then every docked-out id.
+  virtual void GetOpenSessionIds(std::vector<Vrel::CStringW>& /*ids*/) {}
+  // Passes a change code of the session to its row and its page; false when there is no
+  // page controller or session service.
+  virtual bool NotifySessionChanged(const WCHAR* /*sessionId*/, int /*code*/) { return false; }
+  virtual int NotifyAllSessionsChanged(int /*code*/) { return 1; }
+  // Removes the session's row and closes its page and docked-out window.
+  virtual void RemoveSession(const WCHAR* /*sessionId*/, int /*listFlag*/, int /*backendFlag*/) {}
+  virtual bool FlashDockoutWindow(const WCHAR* /*sessionId*/) { return false; }
+  // Whether the session's chat is on screen now.
+  virtual bool IsSessionVisible(const WCHAR* /*sessionId*/) { return false; }
+  // The attention an arriving message draws: the main window comes up without activation
+  // unless the message asks for none.
+  virtual bool ShowNewMessageAlert(const ChatMessageInfo& /*record*/,
+                                   ns_kavo_messager::IMessengerMessage* /*message*/) {
+    return false;
+  }
 
   // The holder of the download services the chat views share; null while there is none.
   virtual IPTUIChatFileTransferManager* GetChatFileTransferManager() { return nullptr; }

@@ -87,6 +87,8 @@ class CMainFrameController : public CPTUIControllerBase,
   int MinimizeMainFrame();
   int BringMainFrameToTop();
   int ShowMinimizedNoActivate();
+  // Forgets the badge total last drawn, so the next refresh draws whatever it counts.
+  void ResetLastBadgeTotal() { m_lastBadgeTotal = -1; }
   // The main window's handle; null while there is no main window.
   HWND GetMainFrameHwnd() const;
   CMainFrameWindow* GetMainFrameWindow() const { return m_pWindow.get(); }

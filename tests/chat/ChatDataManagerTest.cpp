@@ -329,12 +329,13 @@ TEST_F(ChatDataManagerTest, TheMarketplaceTooltipCountIsLoadedOrStartedAtZero) {
   ASSERT_NE(store, nullptr);
   const WCHAR* key = u"client.app.marketplace.tooltips.display.count";
   int count = -1;
-  ASSERT_FALSE(store->GetIntProperty(key, count, kAppSection));
+  // The chat services loaded the settings when the sign-in started them: the missing count
+  // was written then.
+  ASSERT_TRUE(store->GetIntProperty(key, count, kAppSection)) << "a missing count is written";
+  EXPECT_EQ(count, 0);
   data->SetTooltipDisplayCount(3);
   data->LoadSettings();
   EXPECT_EQ(data->GetTooltipDisplayCount(), 0u);
-  ASSERT_TRUE(store->GetIntProperty(key, count, kAppSection)) << "a missing count is written";
-  EXPECT_EQ(count, 0);
 
   ASSERT_TRUE(store->SetIntProperty(key, 7, kAppSection));
   data->LoadSettings();

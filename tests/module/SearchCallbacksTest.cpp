@@ -121,8 +121,9 @@ class ChatManagerDouble : public pt::test::ChatManagerWithSessions {
  public:
   explicit ChatManagerDouble(IPTUIChatDataManager* data)
       : ChatManagerWithSessions(nullptr, nullptr, data) {}
-  void OpenChatSession(const WCHAR* sessionId, int show, int activate) override {
+  ISessionHost* OpenChatSession(const WCHAR* sessionId, int show, int activate) override {
     opened->push_back(U8(sessionId) + "," + std::to_string(show) + "," + std::to_string(activate));
+    return nullptr;
   }
   std::vector<std::string>* opened = nullptr;
 };

@@ -3,6 +3,8 @@
 
 #include "chat/services/ChatDataManager.h"
 
+#include "chat/ChatUIManager.h"
+#include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatDataText.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
@@ -189,10 +191,12 @@ void CChatDataManager::SyncThreadPolicy() {
   const int high = threads->GetThreadCount() != 0 ? 1 : 0;
   int option = 0;
   const int low = threads->QueryThreadOption(option) ? (option != 0 ? 1 : 0) : high;
-  Vrel::UpdateUserSettingAsInt32(kSettingThreadData, (high << 16) | low, 1, nullptr);
+  CChatCallbackManager* callbacks = GetChatCallbackManager();
+  kpref::IPolicyUpdateObserver* observer = callbacks ? callbacks->GetPolicyObserver() : nullptr;
+  Vrel::UpdateUserSettingAsInt32(kSettingThreadData, (high << 16) | low, 1, observer);
   const bool replies =
       messenger->GetChatValue(ns_kavo_messager::IKavoMessenger::Value_ThreadReplySetting) != 0;
-  Vrel::UpdateUserSettingAsBoolean(kSettingThreadReplies, replies, 1, nullptr);
+  Vrel::UpdateUserSettingAsBoolean(kSettingThreadReplies, replies, 1, observer);
 }
 
 // ---- the app properties ----

@@ -1,5 +1,8 @@
 #include "chat/services/ChatFileTransferManager.h"
 
+#include "host/IYLPTAppAPI.h"
+#include "host/ImCrawler.h"
+#include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 
@@ -8,3 +11,21 @@ CChatFileTransferManager::CChatFileTransferManager() {
 }
 
 CChatFileTransferManager::~CChatFileTransferManager() = default;
+
+namespace {
+
+ns_im_crawler::IImCrawler* GetAppCrawler() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app ? app->GetCrawler() : nullptr;
+}
+
+}  // namespace
+
+void CChatFileTransferManager::StartLinkPreviews() {
+  if (ns_im_crawler::IImCrawler* crawler = GetAppCrawler()) crawler->SetSink(&linkPreviewDownloads);
+}
+
+void CChatFileTransferManager::StopDownloads() {
+  urlDownloads.Clear();
+  if (ns_im_crawler::IImCrawler* crawler = GetAppCrawler()) crawler->SetSink(nullptr);
+}

@@ -13,6 +13,11 @@ class CChatFileTransferManager : public IPTUIChatFileTransferManager {
   // The link previews go first, then the downloads by address, which leave the hub.
   ~CChatFileTransferManager() override;
 
+  // Chat started: the link previews' downloads become the crawler's sink.
+  void StartLinkPreviews();
+  // Chat stopped: the downloads by address are cleared and the crawler loses its sink.
+  void StopDownloads();
+
   CDownloadFileByUrlMgr& GetUrlDownloads() { return urlDownloads; }
   CLinkPreviewDownloadMgr& GetLinkPreviewDownloads() { return linkPreviewDownloads; }
 

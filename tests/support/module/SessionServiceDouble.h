@@ -103,8 +103,9 @@ class ChatManagerWithSessions : public IPTUIChatManager {
   ISessionService* GetSessionService() override { return m_sessions; }
   IPTUIChatDataManager* GetChatDataManager() override { return m_data; }
   BOOL HandleCommand(int) override { return FALSE; }
-  void OpenChatSession(const WCHAR* sessionId, int, int) override {
+  ISessionHost* OpenChatSession(const WCHAR* sessionId, int, int) override {
     openedSessions.emplace_back(sessionId ? sessionId : u"");
+    return nullptr;
   }
   // The sessions opened, in order.
   std::vector<std::u16string> openedSessions;

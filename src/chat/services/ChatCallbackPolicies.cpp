@@ -1,0 +1,3 @@
+#include "chat/services/ChatCallbackManager.h"
+
+void CChatCallbackManager::OnPolicyUpdated(const kpref::PolicyChangeSet&) {}
