@@ -61,6 +61,7 @@ class CChatSessionService : public ISessionService {
   Vrel::CStringW GetGroupOwner(const WCHAR* groupId) override;
   bool IsGroupFlagG(const WCHAR* groupId) override;
   bool IsGroupOwnerOrAdmin(const WCHAR* jid, const WCHAR* groupId) override;
+  bool GetSessionDisplayName(const WCHAR* sessionId, Vrel::CStringW& name, int decorate) override;
   int DefaultOneArg(int value) override;
   bool GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId, const WCHAR* messageId, int first,
                       int second, const WCHAR* unused) override;
@@ -87,6 +88,8 @@ class CChatSessionService : public ISessionService {
   bool SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
                                Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                const Vrel::CStringW& threadMessageId) override;
+  int QueryMessengerF(const WCHAR* sessionId, const WCHAR* messageId, int64_t value, int code,
+                      int extra) override;
   int DefaultThreeArgs(int first, int second, int third) override;
   bool PrepareTextMessageRecord(PreparedTextMessage& record, const WCHAR* sessionId,
                                 const Vrel::CStringW& textA, const Vrel::CStringW& textB,
@@ -132,6 +135,8 @@ class CChatSessionService : public ISessionService {
   int GetNotifySettingB() override;
   bool SetSessionNotifySetting(const WCHAR* sessionId, int value) override;
   int GetSessionNotifySetting(const WCHAR* sessionId) override;
+  int StartSessionMeetingA(const WCHAR* sessionId) override;
+  int StartSessionMeetingB(const WCHAR* sessionId) override;
   bool IsBuddyBlocked(const WCHAR* jid) override;
   bool CheckSendAllowedOrAlert(const WCHAR* sessionId) override;
   bool IsMessengerModeOne() override;
@@ -172,6 +177,19 @@ class CChatSessionService : public ISessionService {
   // ---- sending ----
   bool SendCodeSnippetMessage(const WCHAR* sessionId, const Vrel::CStringW& snippetPath,
                               Vrel::CStringW& newMessageId, const Vrel::CStringW& threadMessageId);
+
+  // ---- threads ----
+  // True when the message cannot be shown until its thread's data is there.
+  bool NeedsThreadData(ns_kavo_messager::IMessengerMessage* message);
+  // Hands the thread-data object the thread option that user setting 187 holds.
+  void ApplyThreadPolicy();
+  // Stores the thread-data object's option as user setting 187.
+  void StoreThreadPolicy();
+
+  // ---- starred messages ----
+  bool IsMessageStarred(const WCHAR* sessionId, const WCHAR* messageId);
+  // Stars or unstars the message, then sends 307 with the state the messenger holds.
+  void SetMessageStarred(const WCHAR* sessionId, const WCHAR* messageId, bool star);
 
   // ---- muting ----
   bool SetSessionMuted(const WCHAR* sessionId, bool mute);

@@ -108,6 +108,10 @@ class ISessionService {
   virtual Vrel::CStringW GetGroupOwner(const WCHAR* groupId) = 0;
   virtual bool IsGroupFlagG(const WCHAR* groupId) = 0;
   virtual bool IsGroupOwnerOrAdmin(const WCHAR* jid, const WCHAR* groupId) = 0;
+  // The session's display name: the group's, else the buddy's screen name; decorate adds
+  // the buddy's second name field in brackets.
+  virtual bool GetSessionDisplayName(const WCHAR* sessionId, Vrel::CStringW& name,
+                                     int decorate) = 0;
 
   // ---- files ----
   // No caller relies on it; answers 0.
@@ -145,6 +149,9 @@ class ISessionService {
   virtual bool SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
                                        Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                        const Vrel::CStringW& threadMessageId) = 0;
+  // A messenger operation on a message (the code says which); its answer.
+  virtual int QueryMessengerF(const WCHAR* sessionId, const WCHAR* messageId, int64_t value,
+                              int code, int extra) = 0;
   // No caller relies on it; answers 0.
   virtual int DefaultThreeArgs(int first, int second, int third) = 0;
   virtual bool PrepareTextMessageRecord(PreparedTextMessage& record, const WCHAR* sessionId,
@@ -199,6 +206,11 @@ class ISessionService {
   virtual int GetNotifySettingB() = 0;
   virtual bool SetSessionNotifySetting(const WCHAR* sessionId, int value) = 0;
   virtual int GetSessionNotifySetting(const WCHAR* sessionId) = 0;
+
+  // A meeting with the session's members, in mode 3 (A) or 4 (B); 11 when nothing started,
+  // else the start's code.
+  virtual int StartSessionMeetingA(const WCHAR* sessionId) = 0;
+  virtual int StartSessionMeetingB(const WCHAR* sessionId) = 0;
 
   virtual bool IsBuddyBlocked(const WCHAR* jid) = 0;
 
