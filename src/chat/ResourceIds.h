@@ -1,5 +1,5 @@
 #pragma once
-// Resource ids of the chat services: the outdated-messages tip and the file-type icons.
+// Resource ids of the chat services.
 
 #include "win32/WinTypes.h"
 
@@ -25,5 +25,29 @@ constexpr const WCHAR* kImageFilePpt = u"file_ppt_icon.svg";
 constexpr const WCHAR* kImageFileZip = u"file_zip_icon.svg";
 constexpr const WCHAR* kImageFileSketch = u"file_sketch_icon.svg";
 constexpr const WCHAR* kImageFileCode = u"file_code_icon.svg";
+
+// ---- Names, members and searches ----
+
+
+// ---- Pinned and starred messages ----
+
+
+// ---- Session and message operations, meetings and commands ----
+
+
+// ---- Arriving messages and thread replies ----
+
+
+// ---- Notices in a chat: pins, groups, settings, channels and members ----
+
+
+// ---- Message-list events, files and unsupported messages ----
+
+
+// ---- Session events ----
+
+
+// ---- Prompts, requests and policies ----
+
 
 }  // namespace chat_res
