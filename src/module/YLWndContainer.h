@@ -98,6 +98,9 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowPrompt17(HWND owner, const Vrel::CStringW& contactId);
   void ShowPrompt18(int unused, const Vrel::CStringW& contactId, int kind);
   void ShowPrompt72(int unused, const Vrel::CStringW& contactId);
+  // A bubble with the text over the owner (the main window when null): a tip of the kind
+  // that closes after the duration (0: stays until closed).
+  void ShowBubble(const Vrel::CStringW& text, HWND owner, int kind, int durationMs);
   void ShowPrompt64(const tagDeferredNoticeRecord& file);
   void ShowPrompt68(HWND owner, int kind, const Vrel::CStringW& nameText,
                     const Vrel::CStringW& dataText);

@@ -9,6 +9,7 @@
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
+#include "controls/TipXWndMgr.h"
 #include "module/YLWndContainer.h"
 #include "skarn/MessageDlgEx.h"
 #include "skarn/Skarn.h"
@@ -367,4 +368,13 @@ int CYLWndContainer::ShowPrompt32(int, const tagMeetingOptionRecord& meeting) {
                          Skarn::MSG_ICON_INFO, FALSE, 0);
   }
   return 1;
+}
+
+void CYLWndContainer::ShowBubble(const Vrel::CStringW& text, HWND owner, int kind, int durationMs) {
+  if (!owner) owner = GetMainFrameHwnd();
+  if (!owner || !::IsWindow(owner)) return;
+  const int scale = GetMainFrameScaleFactor();
+  CNewTipXWndMgr::GetInstance()->ShowTip(text, owner, scale > 0 ? static_cast<UINT>(scale) : 100,
+                                         kind, durationMs, Vrel::CString(), 0, nullptr,
+                                         Vrel::CString(), false, 0, false);
 }
