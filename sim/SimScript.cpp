@@ -478,6 +478,40 @@ void SimScript::SetBreakoutInfo(std::u16string name) {
   host_.App().hasBreakoutInfo_ = true;
 }
 
+std::u16string SimScript::DeliverSessionMessage(std::u16string sessionId, std::u16string senderJid,
+                                                std::u16string text) {
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {});
+}
+
+std::u16string SimScript::DeliverQuietMessage(std::u16string sessionId, std::u16string senderJid,
+                                              std::u16string text) {
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {2, false});
+}
+
+std::u16string SimScript::DeliverSkippedMessage(std::u16string sessionId, std::u16string senderJid,
+                                                std::u16string text) {
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {0, true});
+}
+
+std::u16string SimScript::DeliverThreadReply(std::u16string sessionId, std::u16string senderJid,
+                                             std::u16string parentId, std::u16string text) {
+  return host_.Messenger().DeliverThreadReply(sessionId, senderJid, parentId, text);
+}
+
+bool SimScript::StageThreadParent(std::u16string sessionId, std::u16string parentId,
+                                  std::u16string senderJid, std::u16string text) {
+  return host_.Messenger().StageThreadParent(sessionId, parentId, senderJid, text);
+}
+
+bool SimScript::DeliverThreadData(std::u16string sessionId, std::u16string parentId) {
+  return host_.Messenger().DeliverThreadData(sessionId, parentId);
+}
+
+void SimScript::SetThreadLoading(std::u16string sessionId, std::u16string threadId,
+                                 std::u16string requestId) {
+  host_.Messenger().Threads().SetLoading(sessionId, threadId, std::move(requestId));
+}
+
 void SimScript::SetShareState(int state) { host_.Conf().ScriptSetShareState(state); }
 
 void SimScript::SetConsentAsked(int asked) { host_.App().consentAsked_ = asked != 0; }

@@ -34,6 +34,32 @@ class SimScript {
   // A buddy's message to the user ("messenger.DeliverMessage"); answers its id, empty for
   // an unknown buddy or the user.
   std::u16string DeliverMessage(const std::u16string& buddyJid, const std::u16string& text);
+  // A member's message in a session of the user's, a group's or channel's too
+  // ("messenger.DeliverSessionMessage"); a quiet one (alert mode 2,
+  // "messenger.DeliverQuietMessage"); one the client ignores on arrival
+  // ("messenger.DeliverSkippedMessage"). Each answers the new id, empty for an unknown
+  // session or when the sender is the user.
+  std::u16string DeliverSessionMessage(std::u16string sessionId, std::u16string senderJid,
+                                       std::u16string text);
+  std::u16string DeliverQuietMessage(std::u16string sessionId, std::u16string senderJid,
+                                     std::u16string text);
+  std::u16string DeliverSkippedMessage(std::u16string sessionId, std::u16string senderJid,
+                                       std::u16string text);
+  // A reply in the thread of parentId, whether or not the client has the parent
+  // ("messenger.DeliverThreadReply").
+  std::u16string DeliverThreadReply(std::u16string sessionId, std::u16string senderJid,
+                                    std::u16string parentId, std::u16string text);
+  // The server keeps a parent the client has not loaded; a thread-data request or
+  // "threads.DeliverThreadData" brings it in ("messenger.StageThreadParent").
+  bool StageThreadParent(std::u16string sessionId, std::u16string parentId,
+                         std::u16string senderJid, std::u16string text);
+  // The thread's data arrives by itself: the staged parent lands, then OnThreadDataArrived
+  // and OnParentMessageArrived ("threads.DeliverThreadData").
+  bool DeliverThreadData(std::u16string sessionId, std::u16string parentId);
+  // The thread's data is being loaded under that request id; empty ends it
+  // ("threads.SetThreadLoading", no sink hears of it).
+  void SetThreadLoading(std::u16string sessionId, std::u16string threadId,
+                        std::u16string requestId);
   // "messenger.SetBuddyPresence"; false for an unknown buddy.
   bool SetPresence(const std::u16string& jid, int presence);
   // The messenger loses its connection (sends refused from now on) and the app module

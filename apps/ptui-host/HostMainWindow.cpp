@@ -76,6 +76,17 @@ void PrintWindow(HWND hwnd) {
 
 }  // namespace
 
+void PrintChatBadge() {
+  HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
+  auto* tab = hwnd ? dynamic_cast<DuiLib::CBubbleOptionUI*>(FindNamed(hwnd, u"tbtn_chats")) : nullptr;
+  if (!tab) {
+    std::printf("chat tab: not shown\n");
+    return;
+  }
+  std::printf("chat tab badge \"%s\"%s\n", Utf8(tab->GetBubbleText()).c_str(),
+              tab->IsShowDot() ? ", dot" : "");
+}
+
 bool ShowMainWindow(const std::string& snapshots) {
   // The tab badges are counted on a timer a second after the sign-in.
   for (int ms = 0; ms < kBadgeWaitMs; ms += 100) pt::testing::AdvanceClock(100);

@@ -10,5 +10,7 @@ namespace host {
 // Prints the main window and drives it; false when it is not shown after the sign-in.
 // `snapshots` is the folder of its picture (none when empty).
 bool ShowMainWindow(const std::string& snapshots);
+// The chat tab's badge as the main window shows it now.
+void PrintChatBadge();
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "host/IMessengerSession.h"
 #include "sim/SimHost.h"
 #include "testing/Keyboard.h"
 #include "testing/Policies.h"
@@ -65,6 +66,17 @@ void PrintWindows(const char* heading) {
     std::printf("  %-8s %-44s \"%s\" at (%d,%d) %dx%d\n", w.visible ? "shown" : "hidden",
                 w.className.c_str(), w.title.c_str(), w.rect.left, w.rect.top,
                 w.rect.right - w.rect.left, w.rect.bottom - w.rect.top);
+}
+
+void PrintChatList(sim::SimHost& sim) {
+  ns_kavo_messager::IdList ids;
+  sim.Messenger().AppendChatListIds(ids);
+  std::printf("chat list: %zu session(s)\n", ids.size());
+  for (const std::u16string& id : ids) {
+    ns_kavo_messager::IMessengerSession* session = sim.Messenger().GetSessionById(id.c_str());
+    std::printf("  %-40s unread %d\n", pt::Utf16ToUtf8(id).c_str(),
+                session ? session->GetUnreadCount() : 0);
+  }
 }
 
 void PrintDesktopState(sim::SimHost& sim) {

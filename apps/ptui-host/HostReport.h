@@ -16,6 +16,8 @@ void PrintWindows(const char* heading);
 void PrintDesktopState(sim::SimHost& sim);
 // The chat services' requests in the backend's log, in order.
 void PrintChatServiceRequests(sim::SimHost& sim);
+// The messenger's chat list: each listed session with its unread count.
+void PrintChatList(sim::SimHost& sim);
 // Each keyboard shortcut the user settings hold after the sign-in (id, keys, accelerator or
 // hot key, whether installing it worked), then the hot keys registered, as the system shows
 // them.

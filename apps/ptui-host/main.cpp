@@ -152,8 +152,21 @@ bool RunUntilQuit(unsigned ms, unsigned* waited) {
 // Answers whether the module quit during the script.
 bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Options& options) {
   sim::ScriptHooks hooks;
-  hooks.before = [](const sim::ScriptStep& step) {
+  // After a buddy's message (and the wait that lets the client show it): the chat tab's
+  // badge and the messenger's chat list.
+  bool afterMessage = false;
+  auto reportMessage = [&afterMessage, &backend] {
+    if (!afterMessage) return;
+    afterMessage = false;
+    pt::testing::PumpUntilIdle();
+    host::PrintChatBadge();
+    host::PrintChatList(backend);
+  };
+  hooks.before = [&afterMessage, &reportMessage](const sim::ScriptStep& step) {
+    if (step.kind != sim::ScriptStep::Kind::kWait) reportMessage();
     std::printf("script line %d: %s\n", step.line, step.text.c_str());
+    if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage")
+      afterMessage = true;
   };
   bool quit = false;
   hooks.wait = [&quit](unsigned ms) {
@@ -181,6 +194,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   };
   size_t ran = script.Run(backend.Script(), hooks);
   pt::testing::PumpUntilIdle();
+  reportMessage();
   if (quit)
     std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
                 script.Steps()[ran - 1].line, ran, script.Steps().size());

@@ -4,6 +4,8 @@
 // requests answer "accepted" or "refused" at once and report their outcome later through
 // the registered IKavoMessengerUI, on the UI thread, never inside the request's call.
 
+#include <map>
+
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 #include "host/IMessengerBuddyStore.h"
@@ -221,6 +223,12 @@ class IKavoMessenger {
   virtual bool GetRetentionRecord(RetentionRecord& /*record*/) { return false; }
   virtual bool GetRetentionPeriod(RetentionPeriod& /*period*/) { return false; }
   virtual int GetRetentionMode() { return 0; }
+  // The message ids of each session that are not yet drawn (role name: the pending-message
+  // lists); false when the messenger has none to give.
+  virtual bool GetPendingMessageLists(std::map<std::u16string, IdList>& lists) {
+    lists.clear();
+    return false;
+  }
 };
 
 }  // namespace ns_kavo_messager

@@ -90,6 +90,19 @@ class IMessengerMessage {
   // whether it asks for the message sound.
   virtual bool IsNotificationSuppressed() const { return false; }
   virtual bool ShouldPlaySound() const { return false; }
+  // Arrival tests: a message the chat views ignore when it arrives (role name: the
+  // arrival-ignore test), and its alert mode (2: deliver quietly, without flash or toast).
+  virtual bool IsSkippedOnArrival() const { return false; }
+  virtual int GetAlertMode() const { return 0; }
+  // Thread marks. A reply's thread is known with a state (1: loaded); a message carries the
+  // thread-data flag while data of its own thread is missing. The root mark and the second
+  // thread mark (role names) are the two further flags the wait test reads; the second
+  // one also spares a reply the thread unread count.
+  virtual bool IsThreadRoot() const { return false; }
+  virtual bool IsThreadKnown() const { return false; }
+  virtual int GetThreadState() const { return 0; }
+  virtual bool HasThreadDataFlag() const { return false; }
+  virtual bool GetThreadFlagB() const { return false; }
   // A mark the message list sets on a message it has read by index (role name).
   virtual void SetFlag(int /*value*/) {}
 

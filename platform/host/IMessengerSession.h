@@ -3,6 +3,8 @@
 // A chat session: a one-to-one chat (its id is the peer's JID) or a group.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "win32/WinTypes.h"
 
@@ -47,6 +49,19 @@ class IMessengerSession {
   virtual int GetLinkedCount(const WCHAR* /*linkedId*/) const { return 0; }
   // The id of the pinned message; empty when none is pinned.
   virtual const WCHAR* GetPinnedMessageId() const { return u""; }
+
+  // ---- member records (role names) ----
+  // The session's membership test for a JID; flag chooses the test.
+  virtual bool TestMember(const WCHAR* /*jid*/, int /*flag*/) const { return false; }
+  // The session's member records, each a key and the member's JID; the read stays open
+  // until EndMemberRecordRead.
+  virtual bool ReadMemberRecords(std::vector<std::pair<std::u16string, std::u16string>>& records) {
+    records.clear();
+    return false;
+  }
+  virtual void EndMemberRecordRead() {}
+  // The session's per-record operation with a value.
+  virtual void ApplyToMemberRecord(const WCHAR* /*key*/, const WCHAR* /*jid*/, int /*value*/) {}
 
  protected:
   ~IMessengerSession() = default;

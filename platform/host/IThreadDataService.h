@@ -3,12 +3,28 @@
 // The messenger's thread-data service (threads and comments of messages), reached through
 // IKavoMessenger::GetThreadDataService. Its loading operations arrive with the thread views.
 
+#include <string>
+#include <vector>
+
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
 
 class IMessengerMessage;
 class ThreadDataUI;
+
+// One row of a session's thread list: the thread's key, then the key of its record.
+struct ThreadListRecord {
+  std::u16string key;
+  std::u16string recordKey;
+};
+using ThreadList = std::vector<ThreadListRecord>;
+
+// A thread's record: its latest 64-bit time (µs).
+struct ThreadRecord {
+  std::u16string key;
+  LONGLONG time = 0;
+};
 
 class IThreadDataService {
  public:
@@ -24,6 +40,37 @@ class IThreadDataService {
     value = 0;
     return false;
   }
+
+  // ---- loading a thread's data ----
+  // Whether the thread's data is being loaded now, with that load's request id; false when
+  // the service cannot say.
+  virtual bool IsThreadLoading(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/,
+                               bool& loading, std::u16string& requestId) {
+    loading = false;
+    requestId.clear();
+    return false;
+  }
+  virtual bool CanRequestThreadData(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/) {
+    return false;
+  }
+  // Asks for the thread's data from the time on (the service may move it); the request id
+  // is empty when the data is there already and nothing will be reported.
+  virtual bool RequestThreadData(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/,
+                                 LONGLONG& /*time*/, std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  // A session's thread list; false when the service has none for it.
+  virtual bool GetThreadList(const WCHAR* /*sessionId*/, ThreadList& list) {
+    list.clear();
+    return false;
+  }
+  virtual bool GetThreadRecord(const WCHAR* /*key*/, ThreadRecord& /*record*/) { return false; }
+  // The service's boolean thread option (role name), as the user setting stores it.
+  virtual bool GetThreadOption() { return false; }
+  virtual void SetThreadOption(bool /*on*/) {}
+  // Two values the service takes as they are (role name: the pass-through pair).
+  virtual bool ForwardPair(INT_PTR /*first*/, INT_PTR /*second*/) { return false; }
 
  protected:
   ~IThreadDataService() = default;

@@ -52,6 +52,14 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::u16string threadId;
     bool threadReply = false;
     int flag = 0;  // as the module's SetFlag left it
+    // The arrival tests and the thread marks of IMessengerMessage.
+    bool skippedOnArrival = false;
+    int alertMode = 0;
+    bool threadRoot = false;
+    bool threadKnown = false;
+    int threadState = 0;
+    bool threadDataFlag = false;
+    bool threadFlagB = false;
   };
 
   SimMessage() = default;
@@ -160,6 +168,13 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   const WCHAR* GetGifId() const override { return Read().gifId.c_str(); }
   const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }
   bool IsThreadReply() const override { return Read().threadReply; }
+  bool IsSkippedOnArrival() const override { return Read().skippedOnArrival; }
+  int GetAlertMode() const override { return Read().alertMode; }
+  bool IsThreadRoot() const override { return Read().threadRoot; }
+  bool IsThreadKnown() const override { return Read().threadKnown; }
+  int GetThreadState() const override { return Read().threadState; }
+  bool HasThreadDataFlag() const override { return Read().threadDataFlag; }
+  bool GetThreadFlagB() const override { return Read().threadFlagB; }
   void SetFlag(int value) override;
 
  private:

@@ -345,6 +345,42 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // there is none.
   SimSession* Promote(const std::u16string& id);
 
+  // ---- arriving messages of every kind (SimMessengerArrivals.cpp) ----
+ public:
+  // How a scripted message arrives: its alert mode (2: quietly) and whether the client
+  // ignores it on arrival.
+  struct ArrivalOptions {
+    int alertMode = 0;
+    bool skipped = false;
+  };
+
+ private:
+  // A member's message in a session of the user's (a group, a channel or a one-to-one chat;
+  // "messenger.DeliverSessionMessage"); answers its id, empty for an unknown session or
+  // sender, or when the sender is the user.
+  std::u16string DeliverSessionMessage(const std::u16string& sessionId,
+                                       const std::u16string& senderJid, const std::u16string& text,
+                                       ArrivalOptions options);
+  // A reply in the thread of `parentId` ("messenger.DeliverThreadReply"), delivered whether
+  // or not the client has the parent.
+  std::u16string DeliverThreadReply(const std::u16string& sessionId,
+                                    const std::u16string& senderJid,
+                                    const std::u16string& parentId, const std::u16string& text);
+  // A message the server keeps but the client has not loaded: a thread request or
+  // DeliverThreadData brings it in. False for an unknown session or a taken id.
+  bool StageThreadParent(const std::u16string& sessionId, const std::u16string& parentId,
+                         const std::u16string& senderJid, const std::u16string& text);
+  // The thread's data reaches the client on the next pump: its staged parent lands, then
+  // OnThreadDataArrived and OnParentMessageArrived ("threads.DeliverThreadData").
+  bool DeliverThreadData(const std::u16string& sessionId, const std::u16string& parentId);
+  // Moves a staged parent into its session; false when none is staged.
+  bool LoadStagedParent(const std::u16string& sessionId, const std::u16string& parentId);
+  // An arrival's posted calls: the message event, then the session's unread count.
+  static std::vector<SinkOp> ArrivalOps(const std::u16string& sessionId,
+                                        const std::u16string& senderJid,
+                                        const std::u16string& messageId);
+  std::map<std::pair<std::u16string, std::u16string>, std::unique_ptr<SimMessage>> stagedParents_;
+
   int contentMode_ = 0;
   std::optional<int> sendBlockState_;  // unset: the query fails, as a messenger without one
   bool sendBlockQueryFails_ = false;

@@ -1,6 +1,9 @@
 #include "sim/messenger/SimThreadDataService.h"
 
 #include "host/IMessengerMessage.h"
+#include <algorithm>
+#include <string>
+
 #include "sim/SlotPost.h"
 #include "win32/Utf.h"
 
@@ -86,6 +89,74 @@ int SimThreadDataService::SyncComments(const std::u16string& sessionId,
                             {"ThreadDataUI::OnCommentsSynced",
                              [request](ThreadDataUI* ui) { ui->OnCommentsSynced(request, 0); }}});
   return request;
+}
+
+}  // namespace sim
+
+namespace sim {
+
+namespace {
+std::u16string Text(const WCHAR* text) { return text ? std::u16string(text) : std::u16string(); }
+}  // namespace
+
+bool SimThreadDataService::IsThreadLoading(const WCHAR* sessionId, const WCHAR* threadId,
+                                           bool& loading, std::u16string& requestId) {
+  auto found = loading_.find({Text(sessionId), Text(threadId)});
+  loading = found != loading_.end();
+  requestId = loading ? found->second : std::u16string();
+  return true;
+}
+
+bool SimThreadDataService::CanRequestThreadData(const WCHAR* sessionId, const WCHAR* threadId) {
+  return hasSession_ && hasSession_(Text(sessionId)) && !Text(threadId).empty();
+}
+
+bool SimThreadDataService::RequestThreadData(const WCHAR* sessionId, const WCHAR* threadId,
+                                             LONGLONG& /*time*/, std::u16string& requestId) {
+  requestId.clear();
+  if (!CanRequestThreadData(sessionId, threadId)) return false;
+  ++dataRequests_;
+  const std::u16string session = Text(sessionId);
+  const std::u16string thread = Text(threadId);
+  requestId = u"thread-request-" + pt::Utf8ToUtf16(std::to_string(++lastRequest_));
+  ParentLoader loader = loadParent_;
+  PostToSlot<ThreadDataUI>(callback_, alive_,
+                           {{"ThreadDataUI::OnThreadDataArrived",
+                             [session, thread, loader](ThreadDataUI* ui) {
+                               const bool loaded = loader && loader(session, thread);
+                               ui->OnThreadDataArrived(session.c_str(), thread.c_str(),
+                                                       loaded ? 1 : 0);
+                             }}});
+  return true;
+}
+
+bool SimThreadDataService::GetThreadList(const WCHAR* sessionId,
+                                         ns_kavo_messager::ThreadList& list) {
+  list.clear();
+  const std::u16string session = Text(sessionId);
+  for (const Thread* t : Threads(session)) list.push_back({t->messageId, session + u"/" + t->messageId});
+  return !list.empty();
+}
+
+bool SimThreadDataService::GetThreadRecord(const WCHAR* key,
+                                           ns_kavo_messager::ThreadRecord& record) {
+  const std::u16string text = Text(key);
+  const size_t slash = text.find(u'/');
+  if (slash == std::u16string::npos) return false;
+  const Thread* thread = FindThread(text.substr(0, slash), text.substr(slash + 1));
+  if (!thread) return false;
+  record.key = text;
+  record.time = 0;
+  for (const Comment& c : thread->comments) record.time = std::max<LONGLONG>(record.time, c.time);
+  return true;
+}
+
+void SimThreadDataService::SetLoading(const std::u16string& sessionId,
+                                      const std::u16string& threadId, std::u16string requestId) {
+  if (requestId.empty())
+    loading_.erase({sessionId, threadId});
+  else
+    loading_[{sessionId, threadId}] = std::move(requestId);
 }
 
 }  // namespace sim

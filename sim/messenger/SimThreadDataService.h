@@ -51,6 +51,41 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
   // "messenger.threads.option"; false when the data set gave none.
   bool QueryThreadOption(int& value) override;
 
+  // Loading a thread's data. A thread whose load the script started answers loading with
+  // its request id; a request is possible for a session the messenger has, and reports on
+  // the next pump: the loader brings in the thread's parent message when the server keeps
+  // it, then OnThreadDataArrived(session, thread, 1 or 0) ("threads.RequestThreadData").
+  // The time stays as given.
+  bool IsThreadLoading(const WCHAR* sessionId, const WCHAR* threadId, bool& loading,
+                       std::u16string& requestId) override;
+  bool CanRequestThreadData(const WCHAR* sessionId, const WCHAR* threadId) override;
+  bool RequestThreadData(const WCHAR* sessionId, const WCHAR* threadId, LONGLONG& time,
+                         std::u16string& requestId) override;
+  // The session's threads: each keyed by the message it answers, its record by
+  // "session/message", whose time is its latest comment's.
+  bool GetThreadList(const WCHAR* sessionId, ns_kavo_messager::ThreadList& list) override;
+  bool GetThreadRecord(const WCHAR* key, ns_kavo_messager::ThreadRecord& record) override;
+  // The same option QueryThreadOption answers.
+  bool GetThreadOption() override { return threadOption_.value_or(0) != 0; }
+  void SetThreadOption(bool on) override { threadOption_ = on ? 1 : 0; }
+  // Logged as they came.
+  bool ForwardPair(INT_PTR first, INT_PTR second) override {
+    forwardedPairs_.emplace_back(first, second);
+    return true;
+  }
+  const std::vector<std::pair<INT_PTR, INT_PTR>>& ForwardedPairs() const {
+    return forwardedPairs_;
+  }
+  // The number of thread-data requests made so far.
+  int DataRequests() const { return dataRequests_; }
+
+  // Brings in a thread's parent message from the server's store; true when one came.
+  using ParentLoader = std::function<bool(const std::u16string&, const std::u16string&)>;
+  void SetParentLoader(ParentLoader loader) { loadParent_ = std::move(loader); }
+  // The script's: the thread's data is being loaded under that request id (empty: no more).
+  void SetLoading(const std::u16string& sessionId, const std::u16string& threadId,
+                  std::u16string requestId);
+
   ns_kavo_messager::ThreadDataUI* Callback() const { return callback_.Get(); }
 
   // The threads of a session, in the order of the messages they answer.
@@ -73,6 +108,10 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
   std::optional<int> threadOption_;
   SinkSlot<ns_kavo_messager::ThreadDataUI> callback_;
   int lastRequest_ = 0;
+  int dataRequests_ = 0;
+  ParentLoader loadParent_;
+  std::map<std::pair<std::u16string, std::u16string>, std::u16string> loading_;
+  std::vector<std::pair<INT_PTR, INT_PTR>> forwardedPairs_;
   std::shared_ptr<int> alive_;
 
   // A report the backend raises by itself (a script's), through the registered callback on

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "chat/services/ChatSessionService.h"
 #include "host/IAppAccountObject.h"
 #include "host/IAppContactRequest.h"
 #include "host/IFileContentMgr.h"
@@ -20,6 +21,7 @@
 #include "module/DialogRecords.h"
 #include "module/EditionHook.h"
 #include "module/MethodInvokeManager.h"
+#include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -231,6 +233,9 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
     case 34:
       m_pAppAPI->RequestRestart(0, u"");
       PostMethodInvoke(this, &CYLPTUI::RequestQuit);
+      break;
+    case 35:
+      if (CChatSessionService* service = GetChatSessionService()) service->StoreThreadPolicy();
       break;
     case 37: RequestQuit(); break;
     case 38:

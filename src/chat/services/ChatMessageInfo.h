@@ -99,4 +99,11 @@ struct ChatMessageInfo {
   bool viewFlag = false;
   int64_t viewTime = 0;
   UINT auxValue2 = 0;
+  // The backend message's thread-reply mark and second thread mark.
+  UINT threadReply = 0;
+  UINT threadFlagB = 0;
+  // Set by the message events, not by the fill: the event's 64-bit value, and 1 for a
+  // message that has just arrived.
+  int64_t eventValue = 0;
+  int arrivalMark = 0;
 };

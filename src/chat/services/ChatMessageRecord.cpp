@@ -105,6 +105,8 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
   record.markC = message->GetMarkB() == 0 && message->GetMarkC() != 0 ? 1 : 0;
   record.markD = message->GetMarkB() == 0 && message->GetMarkD() != 0 ? 1 : 0;
   record.markE = static_cast<UINT>(message->GetMarkE());
+  record.threadReply = message->IsThreadReply() ? 1 : 0;
+  record.threadFlagB = message->GetThreadFlagB() ? 1 : 0;
 
   // A message this client cannot show still gets a row: a text with the ids, times and
   // sender read above.

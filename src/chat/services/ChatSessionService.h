@@ -4,6 +4,8 @@
 // and sign-in. The operations beyond the interface are the helpers the chat views reach
 // through GetChatSessionService.
 
+#include <map>
+
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSendRecords.h"
 #include "chat/services/ISessionService.h"
@@ -185,6 +187,21 @@ class CChatSessionService : public ISessionService {
   void ApplyThreadPolicy();
   // Stores the thread-data object's option as user setting 187.
   void StoreThreadPolicy();
+  // False when the message is missing.
+  bool IsThreadReplyMessage(const WCHAR* sessionId, const WCHAR* messageId);
+  // Empty when the message is missing.
+  void GetThreadIdOfMessage(Vrel::CStringW& threadId, const WCHAR* sessionId,
+                            const WCHAR* messageId);
+  // The messenger's lists of message ids not yet drawn, without the thread replies and
+  // without sessions left empty; the messenger's answer.
+  bool CollectNonReplyMessages(std::map<Vrel::CStringW, SessionIdList>& lists);
+  // Asks for the session's thread list; only the answer is kept.
+  bool GetThreadList(const WCHAR* sessionId);
+  // The latest time of the session's thread records; time stays as it was when none is found.
+  void GetLatestThreadTime(const WCHAR* sessionId, int64_t& time);
+  // The JID's own membership answer, else the value is applied to every other member record.
+  bool ApplyToOtherMemberRecords(const WCHAR* sessionId, const WCHAR* jid, int value);
+  bool ForwardThreadPair(INT_PTR first, INT_PTR second);
 
   // ---- starred messages ----
   bool IsMessageStarred(const WCHAR* sessionId, const WCHAR* messageId);

@@ -9,8 +9,5 @@ int CChatSessionService::QueryMessengerF(const WCHAR*, const WCHAR*, int64_t, in
 }
 int CChatSessionService::StartSessionMeetingA(const WCHAR*) { return 11; }
 int CChatSessionService::StartSessionMeetingB(const WCHAR*) { return 11; }
-bool CChatSessionService::NeedsThreadData(ns_kavo_messager::IMessengerMessage*) { return false; }
-void CChatSessionService::ApplyThreadPolicy() {}
-void CChatSessionService::StoreThreadPolicy() {}
 bool CChatSessionService::IsMessageStarred(const WCHAR*, const WCHAR*) { return false; }
 void CChatSessionService::SetMessageStarred(const WCHAR*, const WCHAR*, bool) {}

@@ -1,0 +1,126 @@
+// Scripted arrivals beyond a buddy's plain message: messages in groups and channels, quiet
+// and ignored ones, thread replies that come before their parent, and the thread data that
+// brings the parent in later.
+
+#include "sim/messenger/SimMessenger.h"
+
+namespace sim {
+
+using ns_kavo_messager::IKavoMessengerUI;
+using ns_kavo_messager::ThreadDataUI;
+
+std::vector<SimMessenger::SinkOp> SimMessenger::ArrivalOps(const std::u16string& sessionId,
+                                             const std::u16string& senderJid,
+                                             const std::u16string& messageId) {
+  return {{"IKavoMessengerUI::OnMessageArrived",
+           [sessionId, senderJid, messageId](IKavoMessengerUI* ui) {
+             ui->OnMessageArrived(sessionId.c_str(), senderJid.c_str(), messageId.c_str());
+           }},
+          {"IKavoMessengerUI::OnSessionUpdated",
+           [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}};
+}
+
+std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& sessionId,
+                                                   const std::u16string& senderJid,
+                                                   const std::u16string& text,
+                                                   ArrivalOptions options) {
+  if (!FindSimSession(sessionId) || senderJid.empty() || senderJid == selfJid_) return {};
+  std::u16string messageId = NextMessageId();
+  Post(
+      [this, sessionId, senderJid, messageId, text, options] {
+        SimSession* session = FindSimSession(sessionId);
+        if (!session) return;
+        auto message = std::make_unique<SimMessage>();
+        message->id = messageId;
+        message->senderJid = senderJid;
+        const SimBuddy* sender = FindBuddy(senderJid);
+        message->senderName = sender ? sender->screenName : senderJid;
+        message->body = text;
+        message->time = message->serverTime = NextTime();
+        message->unread = true;
+        if (options.alertMode != 0 || options.skipped) {
+          message->Edit().alertMode = options.alertMode;
+          message->Edit().skippedOnArrival = options.skipped;
+        }
+        session->Append(std::move(message));
+      },
+      ArrivalOps(sessionId, senderJid, messageId));
+  return messageId;
+}
+
+std::u16string SimMessenger::DeliverThreadReply(const std::u16string& sessionId,
+                                                const std::u16string& senderJid,
+                                                const std::u16string& parentId,
+                                                const std::u16string& text) {
+  if (!FindSimSession(sessionId) || senderJid.empty() || senderJid == selfJid_ || parentId.empty())
+    return {};
+  std::u16string messageId = NextMessageId();
+  Post(
+      [this, sessionId, senderJid, parentId, messageId, text] {
+        SimSession* session = FindSimSession(sessionId);
+        if (!session) return;
+        auto message = std::make_unique<SimMessage>();
+        message->id = messageId;
+        message->senderJid = senderJid;
+        const SimBuddy* sender = FindBuddy(senderJid);
+        message->senderName = sender ? sender->screenName : senderJid;
+        message->body = text;
+        message->time = message->serverTime = NextTime();
+        message->unread = true;
+        SimMessage::Details& details = message->Edit();
+        details.threadId = parentId;
+        details.threadReply = true;
+        session->Append(std::move(message));
+      },
+      ArrivalOps(sessionId, senderJid, messageId));
+  return messageId;
+}
+
+bool SimMessenger::StageThreadParent(const std::u16string& sessionId,
+                                     const std::u16string& parentId,
+                                     const std::u16string& senderJid, const std::u16string& text) {
+  SimSession* session = FindSimSession(sessionId);
+  if (!session || parentId.empty() || session->GetMessageById(parentId.c_str()) ||
+      stagedParents_.count({sessionId, parentId}))
+    return false;
+  auto message = std::make_unique<SimMessage>();
+  message->id = parentId;
+  message->senderJid = senderJid;
+  const SimBuddy* sender = FindBuddy(senderJid);
+  message->senderName = sender ? sender->screenName : senderJid;
+  message->body = text;
+  message->time = message->serverTime = NextTime();
+  message->Edit().threadRoot = true;
+  stagedParents_[{sessionId, parentId}] = std::move(message);
+  return true;
+}
+
+bool SimMessenger::LoadStagedParent(const std::u16string& sessionId,
+                                    const std::u16string& parentId) {
+  auto found = stagedParents_.find({sessionId, parentId});
+  SimSession* session = FindSimSession(sessionId);
+  if (found == stagedParents_.end() || !session) return false;
+  session->Append(std::move(found->second));
+  stagedParents_.erase(found);
+  return true;
+}
+
+bool SimMessenger::DeliverThreadData(const std::u16string& sessionId,
+                                     const std::u16string& parentId) {
+  if (!FindSimSession(sessionId) || parentId.empty()) return false;
+  // Queued on the UI thread in one step, so the parent is there when the module hears.
+  return PostToUiThread([this, alive = std::weak_ptr<bool>(alive_), sessionId, parentId] {
+    if (auto token = alive.lock(); !token || !*token) return;
+    const bool loaded = LoadStagedParent(sessionId, parentId);
+    Threads().Raise("ThreadDataUI::OnThreadDataArrived",
+                    [sessionId, parentId, loaded](ThreadDataUI* ui) {
+                      ui->OnThreadDataArrived(sessionId.c_str(), parentId.c_str(), loaded ? 1 : 0);
+                    });
+    Threads().Raise("ThreadDataUI::OnParentMessageArrived",
+                    [sessionId, parentId](ThreadDataUI* ui) {
+                      ui->OnParentMessageArrived(0, sessionId.c_str(), parentId.c_str(), 0);
+                    });
+  });
+}
+
+}  // namespace sim

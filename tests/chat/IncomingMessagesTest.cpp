@@ -1,0 +1,265 @@
+// The road of an arriving message through the running module on the simulated backend: the
+// chat-list mark, the main window, the unread refresh and the chat tab's badge; quiet
+// messages; a buddy whose chats stay off the list; thread replies that come before their
+// parent and wait in the holder until the thread's data arrives; the result events; and the
+// thread option kept as user setting 187.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chat/IPTUIChatManager.h"
+#include "chat/SessionServiceDataSet.h"
+#include "chat/services/ChatSessionService.h"
+#include "duilib/BubbleOptionUI.h"
+#include "host/MessengerRecords.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "sim/SimHost.h"
+#include "sim/SimScript.h"
+#include "support/module/HubRecorder.h"
+#include "support/module/ModuleFixture.h"
+#include "support/platform/UiFind.h"
+#include "vadorar/Policy.h"
+#include "win32/Utf.h"
+
+namespace {
+
+using ns_kavo_messager::tagStringTriple;
+
+constexpr WCHAR kMainClass[] = u"TKPTMainFrmWndClassEx";
+constexpr WCHAR kGroup[] = u"posting-0@groups.sim.local";
+
+// What the message lists hear on 352: the event's message id and the thread id, read while
+// the event record is alive.
+class ThreadReplyListener : public INotifcationHandler {
+ public:
+  ThreadReplyListener() { CNotificationCenter::GetInstance()->AddHandler(352, this); }
+  ~ThreadReplyListener() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  void OnNotify(UINT, WPARAM value1, LPARAM value2) override {
+    const auto* event = reinterpret_cast<const tagStringTriple*>(value1);
+    replies.push_back(event ? event->second : u"?");
+    threads.emplace_back(value2 ? reinterpret_cast<const WCHAR*>(value2) : u"");
+  }
+  std::vector<std::u16string> replies;
+  std::vector<std::u16string> threads;
+};
+
+// The shared data without unread messages or open requests, so the badge counts only what a test delivers.
+class IncomingMessagesTest : public pt::test::ModuleFixture {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    pt::test::AddSessionServiceData(root);
+    root["messages"] = Json::Value(Json::arrayValue);
+    for (Json::Value& session : root["sessions"]) session.removeMember("secondUnread");
+    root["pendingRequests"] = Json::Value(Json::arrayValue);
+    return true;
+  }
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Host().Script().SignIn(0);
+    Pump();
+    service = GetChatSessionService();
+    ASSERT_NE(service, nullptr);
+    main = FindWindowOfClass(kMainClass);
+  }
+  sim::SimScript& Script() { return Host().Script(); }
+  sim::SimThreadDataService& Threads() { return Host().Messenger().Threads(); }
+  std::u16string ChatBadge() {
+    auto* tab =
+        dynamic_cast<DuiLib::CBubbleOptionUI*>(pt::test::UiFindControl(main, u"tbtn_chats"));
+    return tab ? std::u16string(tab->GetBubbleText().GetData()) : u"<no tab>";
+  }
+
+  CChatSessionService* service = nullptr;
+  HWND main = nullptr;
+};
+
+TEST_F(IncomingMessagesTest, ABuddysMessageListsTheSessionRaisesTheWindowAndBadgesTheTab) {
+  ASSERT_TRUE(IsWindow(main));
+  ShowWindow(main, SW_HIDE);
+  ASSERT_FALSE(service->IsSessionInChatList(u"pat@sim.local"));
+  pt::test::HubRecorder hub({43, 352});
+  Advance(1000);
+  ASSERT_EQ(ChatBadge(), u"") << "nothing unread yet";
+
+  ASSERT_FALSE(Script().DeliverMessage(u"pat@sim.local", u"Hello").empty());
+  Pump();
+
+  EXPECT_TRUE(service->IsSessionInChatList(u"pat@sim.local")) << "the messenger's chat-list mark";
+  EXPECT_TRUE(IsWindowVisible(main)) << "the main window comes up";
+  EXPECT_GE(hub.Count(43), 1);
+  EXPECT_EQ(hub.Count(352), 0) << "no thread reply";
+  Advance(1000);
+  EXPECT_EQ(ChatBadge(), u"1");
+}
+
+TEST_F(IncomingMessagesTest, AQuietMessageRaisesNothingButStillRefreshes) {
+  ASSERT_TRUE(IsWindow(main));
+  ShowWindow(main, SW_HIDE);
+  pt::test::HubRecorder hub({43});
+  ASSERT_FALSE(Script().DeliverQuietMessage(kGroup, u"bo@sim.local", u"psst").empty());
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(main));
+  EXPECT_TRUE(service->IsSessionInChatList(kGroup)) << "the row is still added";
+  EXPECT_GE(hub.Count(43), 1);
+}
+
+TEST_F(IncomingMessagesTest, ASkippedMessageLeavesEverythingAsItWas) {
+  pt::test::HubRecorder hub({43, 352});
+  ASSERT_FALSE(Script().DeliverSkippedMessage(kGroup, u"bo@sim.local", u"ignored").empty());
+  Pump();
+  EXPECT_FALSE(service->IsSessionInChatList(kGroup));
+  EXPECT_EQ(hub.Count(43), 0);
+}
+
+TEST_F(IncomingMessagesTest, AFlagABuddysReplyStaysOffTheListButReachesTheThreadViews) {
+  // The buddy carries flag A; his first message opens the session and is the thread's parent.
+  const std::u16string parent = Script().DeliverMessage(u"local@sim.local", u"root");
+  ASSERT_FALSE(parent.empty());
+  Pump();
+  ASSERT_TRUE(service->IsBuddyFlagA(u"local@sim.local"));
+  pt::test::HubRecorder hub({43});
+  ThreadReplyListener lists;
+  const std::u16string reply =
+      Script().DeliverThreadReply(u"local@sim.local", u"local@sim.local", parent, u"re");
+  Pump();
+  EXPECT_FALSE(service->IsSessionInChatList(u"local@sim.local"));
+  EXPECT_EQ(hub.Count(43), 0) << "no refresh";
+  EXPECT_EQ(lists.replies, std::vector<std::u16string>{reply});
+  EXPECT_EQ(lists.threads, std::vector<std::u16string>{parent});
+}
+
+TEST_F(IncomingMessagesTest, RepliesBeforeTheirParentWaitAndComeInIdOrderWithTheThreadData) {
+  ASSERT_TRUE(Script().StageThreadParent(kGroup, u"parent-1", u"bo@sim.local", u"root"));
+  // Another load of this thread is under way: the holder waits for its report.
+  Script().SetThreadLoading(kGroup, u"parent-1", u"load-7");
+  pt::test::HubRecorder hub({43});
+  ThreadReplyListener lists;
+  const std::u16string first =
+      Script().DeliverThreadReply(kGroup, u"alex@sim.local", u"parent-1", u"one");
+  const std::u16string second =
+      Script().DeliverThreadReply(kGroup, u"kim@sim.local", u"parent-1", u"two");
+  Pump();
+  EXPECT_FALSE(service->IsSessionInChatList(kGroup)) << "held: no mark";
+  EXPECT_EQ(hub.Count(43), 0) << "held: no refresh";
+  EXPECT_TRUE(lists.replies.empty()) << "held: nothing for the thread views";
+  EXPECT_EQ(Threads().DataRequests(), 0) << "the load under way is not asked for again";
+
+  Script().SetThreadLoading(kGroup, u"parent-1", u"");
+  ASSERT_TRUE(Script().DeliverThreadData(kGroup, u"parent-1"));
+  Pump();
+  std::vector<std::u16string> inIdOrder{first, second};
+  std::sort(inIdOrder.begin(), inIdOrder.end());
+  EXPECT_EQ(lists.replies, inIdOrder);
+  EXPECT_TRUE(service->IsSessionInChatList(kGroup));
+  EXPECT_GE(hub.Count(43), 1);
+}
+
+TEST_F(IncomingMessagesTest, TheHolderAsksOncePerThreadAndDropsRepliesWhoseParentNeverCame) {
+  struct Row {
+    const char* name;
+    bool parentOnServer;
+    size_t replayed;
+  };
+  const Row rows[] = {{"the request brings the parent", true, 2},
+                      {"the data came without the parent", false, 0}};
+  int group = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::u16string session = std::u16string(u"posting-") + char16_t(u'1' + group++) +
+                                   u"@groups.sim.local";
+    if (row.parentOnServer) {
+      ASSERT_TRUE(Script().StageThreadParent(session, u"p", u"bo@sim.local", u"root"));
+    }
+    const int requestsBefore = Threads().DataRequests();
+    ThreadReplyListener lists;
+    Script().DeliverThreadReply(session, u"alex@sim.local", u"p", u"one");
+    Script().DeliverThreadReply(session, u"kim@sim.local", u"p", u"two");
+    Pump();
+    EXPECT_EQ(Threads().DataRequests() - requestsBefore, 1) << "the second add only joins";
+    EXPECT_EQ(lists.replies.size(), row.replayed);
+    EXPECT_EQ(service->IsSessionInChatList(session.c_str()), row.replayed != 0);
+    // A dropped entry is gone: the parent arriving later replays nothing.
+    if (!row.parentOnServer) {
+      ASSERT_TRUE(Script().StageThreadParent(session, u"p", u"bo@sim.local", u"root"));
+      ASSERT_TRUE(Script().DeliverThreadData(session, u"p"));
+      Pump();
+      EXPECT_TRUE(lists.replies.empty());
+    }
+  }
+}
+
+TEST_F(IncomingMessagesTest, ResultEventsTellThePendingResultApart) {
+  const std::u16string id = Script().DeliverMessage(u"pat@sim.local", u"Hello");
+  Pump();
+  struct Row {
+    const char* name;
+    UINT event;
+    int result;
+    std::vector<pt::test::HubEvent> expected;  // value1 is filled in below
+  };
+  tagStringTriple record;
+  record.first = u"pat@sim.local";
+  record.second = id;
+  const WPARAM at = reinterpret_cast<WPARAM>(&record);
+  const Row rows[] = {
+      {"148 pending", 148, 5003, {{330, at, 0}}},
+      {"150 pending", 150, 5003, {{330, at, 0}}},
+      {"149 pending", 149, 5003, {{323, at, 0}}},
+      {"148 other", 148, 7, {{324, at, 7}}},
+      {"150 other", 150, 7, {{324, at, 7}}},
+      {"149 other", 149, 7, {{323, at, 1}, {324, at, 7}}},
+      {"147 any", 147, 7, {{321, at, 7}, {324, at, 7}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::test::HubRecorder hub({321, 323, 324, 330});
+    CNotificationCenter::GetInstance()->SendNotification(row.event, row.result,
+                                                         reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(hub.Events(), row.expected);
+  }
+  // A message the messenger does not have sends nothing.
+  record.second = u"no-such-message";
+  pt::test::HubRecorder hub({321, 323, 324, 330});
+  for (UINT event : {147u, 148u, 149u, 150u})
+    CNotificationCenter::GetInstance()->SendNotification(event, 7,
+                                                         reinterpret_cast<LPARAM>(&record));
+  EXPECT_TRUE(hub.Events().empty());
+}
+
+TEST_F(IncomingMessagesTest, Setting187TurnsTheThreadOptionOnOnlyWithItsUpperHalf) {
+  struct Row {
+    const char* name;
+    int setting;
+    bool on;
+  };
+  const Row rows[] = {{"both halves", 65537, true},
+                      {"the lower half only", 1, false},
+                      {"the upper half only", 65536, true},
+                      {"nothing", 0, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Vrel::UpdateUserSettingAsInt32(187, row.setting, 0, nullptr));
+    Threads().SetThreadOption(!row.on);
+    service->ApplyThreadPolicy();
+    EXPECT_EQ(Threads().GetThreadOption(), row.on);
+  }
+}
+
+TEST_F(IncomingMessagesTest, StoringTheThreadOptionWritesBothHalves) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    Threads().SetThreadOption(on);
+    service->StoreThreadPolicy();
+    int stored = -1;
+    ASSERT_TRUE(Vrel::QueryInt32PolicyValueFromMemory(187, stored, nullptr, nullptr));
+    EXPECT_EQ(stored, on ? 65537 : 0);
+    EXPECT_EQ(Threads().GetThreadOption(), on);
+  }
+}
+
+}  // namespace
