@@ -221,6 +221,15 @@ class IKavoMessenger {
   virtual bool GetRetentionRecord(RetentionRecord& /*record*/) { return false; }
   virtual bool GetRetentionPeriod(RetentionPeriod& /*period*/) { return false; }
   virtual int GetRetentionMode() { return 0; }
+  // Stores a notice the client composed as a local system message of `kind` in the session
+  // (no server round trip; time is a common-library time value). `flag` is 1 for a notice;
+  // an empty message id lets the messenger choose one. True when it was stored.
+  virtual bool AddLocalSystemMessage(const WCHAR* /*sessionId*/, const WCHAR* /*secondId*/,
+                                     const WCHAR* /*text*/, LONGLONG /*time*/, int /*kind*/,
+                                     int /*flag*/, const WCHAR* /*messageId*/,
+                                     LONGLONG /*valueA*/, LONGLONG /*valueB*/) {
+    return false;
+  }
 };
 
 }  // namespace ns_kavo_messager
