@@ -459,6 +459,58 @@ bool SimScript::GroupRemoved(std::u16string groupId) {
   return host_.Messenger().RaiseGroupRemoved(groupId);
 }
 
+bool SimScript::PinMessage(std::u16string sessionId, std::u16string actorJid,
+                           std::u16string messageId) {
+  return host_.Messenger().RaisePinEvent(true, sessionId, actorJid, messageId, 0);
+}
+
+bool SimScript::UnpinMessage(std::u16string sessionId, std::u16string actorJid,
+                             std::u16string messageId, int noLink) {
+  return host_.Messenger().RaisePinEvent(false, sessionId, actorJid, messageId, noLink);
+}
+
+void SimScript::GroupCreated(std::u16string groupId, std::u16string creatorJid, int actorKind) {
+  host_.Messenger().RaiseGroupCreated(groupId, creatorJid, actorKind);
+}
+
+void SimScript::GroupSettingChanged(std::u16string groupId, std::u16string actorJid, int code,
+                                    std::u16string detail) {
+  host_.Messenger().RaiseGroupSettingChanged(groupId, actorJid, code, detail);
+}
+
+void SimScript::MembersAdded(std::u16string groupId, std::u16string actorJid, int actorKind,
+                             int memberType, std::vector<std::u16string> jids) {
+  host_.Messenger().RaiseMembersAdded(groupId, actorJid, actorKind, memberType, jids);
+}
+
+void SimScript::MemberRemoved(std::u16string groupId, std::u16string actorJid,
+                              std::u16string jid) {
+  host_.Messenger().RaiseMemberRemoved(groupId, actorJid, jid);
+}
+
+void SimScript::AdminsAdded(std::u16string groupId, std::u16string actorJid,
+                            std::vector<std::u16string> jids) {
+  host_.Messenger().RaiseAdminsAdded(groupId, actorJid, jids);
+}
+
+void SimScript::ChannelJoined(std::u16string groupId, std::u16string joinText) {
+  host_.Messenger().RaiseChannelJoined(groupId, joinText);
+}
+
+void SimScript::MembersJoinedByLink(std::u16string groupId, std::u16string ownerJid,
+                                    std::vector<std::u16string> jids) {
+  host_.Messenger().RaiseMembersNotice(0, groupId, ownerJid, 0, jids);
+}
+
+void SimScript::MembersMoved(std::u16string groupId, std::vector<std::u16string> jids) {
+  host_.Messenger().RaiseMembersNotice(1, groupId, u"", 0, jids);
+}
+
+void SimScript::ChannelNotice(std::u16string groupId, int memberType,
+                              std::vector<std::u16string> jids) {
+  host_.Messenger().RaiseMembersNotice(2, groupId, u"", memberType, jids);
+}
+
 void SimScript::SetClientVersion(std::u16string version) {
   host_.App().clientVersion_ = std::move(version);
 }

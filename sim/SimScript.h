@@ -249,6 +249,32 @@ class SimScript {
   void CreateGroupResult(std::u16string groupId, std::u16string name, int code, int openChat);
   void MemberLeftResult(std::u16string groupId, std::u16string jid);
   bool GroupRemoved(std::u16string groupId);
+  // Notices about a chat, each on the data set's sessions: a member pins or unpins one of
+  // the session's messages ("messenger.PinMessage", "messenger.UnpinMessage"; false and
+  // nothing raised for an unknown message); a group was created by someone (actor kind 1
+  // or 2: on behalf of the organization; "messenger.GroupCreated"); a member changed a
+  // group setting ("messenger.GroupSettingChanged"); members were added with their member
+  // type ("messenger.MembersAdded"); an admin removed a member ("messenger.MemberRemoved");
+  // members were made admins ("messenger.AdminsAdded"); the user joined a channel, which
+  // shows its join text ("messenger.ChannelJoined"); members joined with a link whose
+  // owner is the actor ("messenger.MembersJoinedByLink"), moved in ("messenger.MembersMoved")
+  // and a channel's own member notice ("messenger.ChannelNotice"). A list of ids comes last.
+  bool PinMessage(std::u16string sessionId, std::u16string actorJid, std::u16string messageId);
+  bool UnpinMessage(std::u16string sessionId, std::u16string actorJid, std::u16string messageId,
+                    int noLink);
+  void GroupCreated(std::u16string groupId, std::u16string creatorJid, int actorKind);
+  void GroupSettingChanged(std::u16string groupId, std::u16string actorJid, int code,
+                           std::u16string detail);
+  void MembersAdded(std::u16string groupId, std::u16string actorJid, int actorKind,
+                    int memberType, std::vector<std::u16string> jids);
+  void MemberRemoved(std::u16string groupId, std::u16string actorJid, std::u16string jid);
+  void AdminsAdded(std::u16string groupId, std::u16string actorJid,
+                   std::vector<std::u16string> jids);
+  void ChannelJoined(std::u16string groupId, std::u16string joinText);
+  void MembersJoinedByLink(std::u16string groupId, std::u16string ownerJid,
+                           std::vector<std::u16string> jids);
+  void MembersMoved(std::u16string groupId, std::vector<std::u16string> jids);
+  void ChannelNotice(std::u16string groupId, int memberType, std::vector<std::u16string> jids);
   // The join-failure dialog's feature switch.
  public:
   void SetFeatureEnabled(int feature, int on);

@@ -136,6 +136,18 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.CreateGroupResult", {"IKavoMessengerUI::OnCreateGroupResult"}},
     {"messenger.MemberLeftResult", {"IKavoMessengerUI::OnGroupMemberLeftResult"}},
     {"messenger.GroupRemoved", {"IKavoMessengerUI::OnGroupRemoved"}},
+    // Notices about a chat's pins, group and members.
+    {"messenger.PinMessage", {"IKavoMessengerUI::OnMessagePinned"}},
+    {"messenger.UnpinMessage", {"IKavoMessengerUI::OnMessageUnpinned"}},
+    {"messenger.GroupCreated", {"IKavoMessengerUI::OnGroupActionResult"}},
+    {"messenger.GroupSettingChanged", {"IKavoMessengerUI::OnGroupSettingResult"}},
+    {"messenger.MembersAdded", {"IKavoMessengerUI::OnCreateGroupResult"}},
+    {"messenger.MemberRemoved", {"IKavoMessengerUI::OnGroupMemberLeftResult"}},
+    {"messenger.AdminsAdded", {"IKavoMessengerUI::OnGroupMembersAdded"}},
+    {"messenger.ChannelJoined", {"IKavoMessengerUI::OnGroupRemoved"}},
+    {"messenger.MembersJoinedByLink", {"IKavoMessengerUI::OnMembersJoinedByLink"}},
+    {"messenger.MembersMoved", {"IKavoMessengerUI::OnMembersMoved"}},
+    {"messenger.ChannelNotice", {"IKavoMessengerUI::OnChannelNotice"}},
     // A meeting result the user must see.
     {"app.MeetingResult", {"IYLPTAppSink::OnAppRequest"}},
     {"app.PrivacyNotice", {"IYLPTAppSink::ShowPrivacyNotice"}},

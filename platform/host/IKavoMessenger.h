@@ -229,6 +229,15 @@ class IKavoMessenger {
     lists.clear();
     return false;
   }
+  // Stores a notice the client composed as a local system message of `kind` in the session
+  // (no server round trip; time is a common-library time value). `flag` is 1 for a notice;
+  // an empty message id lets the messenger choose one. True when it was stored.
+  virtual bool AddLocalSystemMessage(const WCHAR* /*sessionId*/, const WCHAR* /*secondId*/,
+                                     const WCHAR* /*text*/, LONGLONG /*time*/, int /*kind*/,
+                                     int /*flag*/, const WCHAR* /*messageId*/,
+                                     LONGLONG /*valueA*/, LONGLONG /*valueB*/) {
+    return false;
+  }
 };
 
 }  // namespace ns_kavo_messager

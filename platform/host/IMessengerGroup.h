@@ -39,6 +39,8 @@ class IMessengerGroup {
     static const IdList none;
     return none;
   }
+  // The text the group shows to a member who has just joined it; empty when it has none.
+  virtual const WCHAR* GetJoinText() const { return u""; }
   // A group query with a value, passed through (role name).
   virtual int GetValueFor(int /*value*/) const { return 0; }
 

@@ -68,6 +68,21 @@ struct GroupMemberEntry {
   int value = 0;
 };
 
+// A notice about several members of a group at once (joined by link, moved in, a channel's
+// own notice), passed to the UI sink by address as its value: the group, who acted (for a
+// link, its owner), the members (value: the mark or member type the notice reads), and the
+// notice's flags and member type.
+struct MembersNoticeRecord {
+  std::u16string groupId;
+  std::u16string actorJid;
+  std::u16string actorName;
+  std::vector<GroupMemberEntry> members;
+  LONGLONG time = 0;  // µs; 0: now
+  int memberType = 0;
+  int firstFlag = 0;
+  int secondFlag = 0;
+};
+
 // The outcome of a group or channel action (create, invite, remove, rename, leave).
 struct GroupActionResult {
   int code = 0;            // 0 for success

@@ -483,6 +483,8 @@ void SimMessenger::RaiseMemberLeftResult(const std::u16string& groupId, const st
           std::erase(group->members, jid);
           if (jid == selfJid_) group->left = true;
           *result = GroupResultOf(*group);
+          // The members the result is about: the one who left, by themselves (value 0).
+          result->members = EntriesOf({jid}, 0);
         }
         result->code = member ? 0 : kGroupNotFound;
         result->firstId = jid;

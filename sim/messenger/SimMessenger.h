@@ -58,6 +58,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool RemoveSession(const WCHAR* sessionId) override;
   bool IsSessionStarred(const WCHAR* sessionId) override;
   bool CheckGroup(const WCHAR* groupId, std::u16string& name) override;
+  // Stores the notice as a message of its kind in a session the user has (the module puts
+  // it on the page itself, so no message event follows); false for an unknown session.
+  bool AddLocalSystemMessage(const WCHAR* sessionId, const WCHAR* secondId, const WCHAR* text,
+                             LONGLONG time, int kind, int flag, const WCHAR* messageId,
+                             LONGLONG valueA, LONGLONG valueB) override;
   bool JoinGroup(const WCHAR* groupId, int openChat, int notify) override;
   int UpdateGroup(const WCHAR* groupId, const WCHAR* name, const ns_kavo_messager::IdList& members,
                   ULONGLONG optionFlags) override;
@@ -161,6 +166,27 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                               int openChat);
   void RaiseMemberLeftResult(const std::u16string& groupId, const std::u16string& jid);
   bool RaiseGroupRemoved(const std::u16string& groupId);
+  // Notices about a chat's pins, group and members, raised as the server would on the
+  // data set's sessions (sim/messenger/SimMessengerNotices.cpp; SimScript names each).
+  bool RaisePinEvent(bool pin, const std::u16string& sessionId, const std::u16string& actorJid,
+                     const std::u16string& messageId, int noLink);
+  void RaiseGroupCreated(const std::u16string& groupId, const std::u16string& creatorJid,
+                         int actorKind);
+  void RaiseGroupSettingChanged(const std::u16string& groupId, const std::u16string& actorJid,
+                                int code, const std::u16string& detail);
+  void RaiseMembersAdded(const std::u16string& groupId, const std::u16string& actorJid,
+                         int actorKind, int memberType, const std::vector<std::u16string>& jids);
+  void RaiseMemberRemoved(const std::u16string& groupId, const std::u16string& actorJid,
+                          const std::u16string& jid);
+  void RaiseAdminsAdded(const std::u16string& groupId, const std::u16string& actorJid,
+                        const std::vector<std::u16string>& jids);
+  void RaiseChannelJoined(const std::u16string& groupId, const std::u16string& joinText);
+  // 0 joined by link, 1 moved in, 2 a channel's member notice.
+  void RaiseMembersNotice(int which, const std::u16string& groupId,
+                          const std::u16string& actorJid, int memberType,
+                          const std::vector<std::u16string>& jids);
+  std::vector<ns_kavo_messager::GroupMemberEntry> EntriesOf(
+      const std::vector<std::u16string>& jids, int value) const;
   ns_kavo_messager::GroupActionResult GroupResultOf(const SimSession& group) const;
   // The public channels: the data set's group sessions marked public, in its order, and
   // their search.

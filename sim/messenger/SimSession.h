@@ -76,6 +76,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   const WCHAR* GetOwnerJid() const override { return owner.c_str(); }
   const ns_kavo_messager::IdList& GetAdminJids() const override { return admins; }
   int GetValueFor(int /*value*/) const override { return valueFor; }
+  const WCHAR* GetJoinText() const override { return joinText.c_str(); }
 
   // From its messages: one read by the module lowers the count; a mark is logged.
   void OnMessageRead(SimMessage& message);
@@ -85,6 +86,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ns_kavo_messager::IdList members;
   bool left = false;  // the user has left this group
   std::u16string name;
+  std::u16string joinText;  // what a member who just joined is shown
   ULONGLONG flags = 0;
   std::u16string subject;
   bool starred = false;

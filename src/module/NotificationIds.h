@@ -302,6 +302,7 @@ constexpr UINT kNotifySharedFileChanged = 360;    // send (file id, 0)
 constexpr UINT kNotifySessionBuddyChanged = 361;  // send (jid, 0)
 constexpr UINT kNotifyCustomGroupResult =
     369;  // send (CustomGroupResult* or tagCustomGroupResult*, 0)
+// 397, 398 and 400: send (address of the messenger's MembersNoticeRecord, 0).
 constexpr UINT kNotifyMembersJoinedByLink = 397;         // send (value, 0)
 constexpr UINT kNotifyMembersMoved = 398;                // send (value, 0)
 constexpr UINT kNotifySessionPresenceLineChanged = 399;  // send (session id, 0)
