@@ -19,6 +19,7 @@
 #include "host/MessengerRecords.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ChatPageControllerTestApi.h"
@@ -290,6 +291,13 @@ TEST_F(IncomingMessagesTest, StoringTheThreadOptionWritesBothHalves) {
     EXPECT_EQ(stored, on ? 65537 : 0);
     EXPECT_EQ(Threads().GetThreadOption(), on);
   }
+  // The dialog's command 35 stores it the same way.
+  Threads().SetThreadOption(true);
+  CYLWndContainer::GetInstance()->OnDlgCommand(35, 0, Vrel::CStringW(), 0);
+  Pump();
+  int stored = -1;
+  ASSERT_TRUE(Vrel::QueryInt32PolicyValueFromMemory(187, stored, nullptr, nullptr));
+  EXPECT_EQ(stored, 65537);
 }
 
 }  // namespace
