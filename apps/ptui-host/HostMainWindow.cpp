@@ -78,7 +78,8 @@ void PrintWindow(HWND hwnd) {
 
 void PrintChatBadge() {
   HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
-  auto* tab = hwnd ? dynamic_cast<DuiLib::CBubbleOptionUI*>(FindNamed(hwnd, u"tbtn_chats")) : nullptr;
+  auto* tab =
+      hwnd ? dynamic_cast<DuiLib::CBubbleOptionUI*>(FindNamed(hwnd, u"tbtn_chats")) : nullptr;
   if (!tab) {
     std::printf("chat tab: not shown\n");
     return;

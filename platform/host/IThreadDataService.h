@@ -44,8 +44,8 @@ class IThreadDataService {
   // ---- loading a thread's data ----
   // Whether the thread's data is being loaded now, with that load's request id; false when
   // the service cannot say.
-  virtual bool IsThreadLoading(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/,
-                               bool& loading, std::u16string& requestId) {
+  virtual bool IsThreadLoading(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/, bool& loading,
+                               std::u16string& requestId) {
     loading = false;
     requestId.clear();
     return false;

@@ -156,10 +156,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
   ApplyChatData(data);
   threads_ = std::make_unique<SimThreadDataService>(
       data, [this](const std::u16string& id) { return FindSimSession(id) != nullptr; });
-  threads_->SetParentLoader([this](const std::u16string& sessionId,
-                                   const std::u16string& parentId) {
-    return LoadStagedParent(sessionId, parentId);
-  });
+  threads_->SetParentLoader(
+      [this](const std::u16string& sessionId, const std::u16string& parentId) {
+        return LoadStagedParent(sessionId, parentId);
+      });
   for (const auto& s : data.sessions)
     if (s.isPublic) publicChannels_.push_back(s.id);
   rooms_ = std::make_unique<SimPublicRoomSearch>(

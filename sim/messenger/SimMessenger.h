@@ -390,8 +390,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // A reply in the thread of `parentId` ("messenger.DeliverThreadReply"), delivered whether
   // or not the client has the parent.
   std::u16string DeliverThreadReply(const std::u16string& sessionId,
-                                    const std::u16string& senderJid,
-                                    const std::u16string& parentId, const std::u16string& text);
+                                    const std::u16string& senderJid, const std::u16string& parentId,
+                                    const std::u16string& text);
   // A message the server keeps but the client has not loaded: a thread request or
   // DeliverThreadData brings it in. False for an unknown session or a taken id.
   bool StageThreadParent(const std::u16string& sessionId, const std::u16string& parentId,

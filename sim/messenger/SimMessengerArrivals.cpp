@@ -10,8 +10,8 @@ using ns_kavo_messager::IKavoMessengerUI;
 using ns_kavo_messager::ThreadDataUI;
 
 std::vector<SimMessenger::SinkOp> SimMessenger::ArrivalOps(const std::u16string& sessionId,
-                                             const std::u16string& senderJid,
-                                             const std::u16string& messageId) {
+                                                           const std::u16string& senderJid,
+                                                           const std::u16string& messageId) {
   return {{"IKavoMessengerUI::OnMessageArrived",
            [sessionId, senderJid, messageId](IKavoMessengerUI* ui) {
              ui->OnMessageArrived(sessionId.c_str(), senderJid.c_str(), messageId.c_str());

@@ -120,13 +120,12 @@ bool SimThreadDataService::RequestThreadData(const WCHAR* sessionId, const WCHAR
   const std::u16string thread = Text(threadId);
   requestId = u"thread-request-" + pt::Utf8ToUtf16(std::to_string(++lastRequest_));
   ParentLoader loader = loadParent_;
-  PostToSlot<ThreadDataUI>(callback_, alive_,
-                           {{"ThreadDataUI::OnThreadDataArrived",
-                             [session, thread, loader](ThreadDataUI* ui) {
-                               const bool loaded = loader && loader(session, thread);
-                               ui->OnThreadDataArrived(session.c_str(), thread.c_str(),
-                                                       loaded ? 1 : 0);
-                             }}});
+  PostToSlot<ThreadDataUI>(
+      callback_, alive_,
+      {{"ThreadDataUI::OnThreadDataArrived", [session, thread, loader](ThreadDataUI* ui) {
+          const bool loaded = loader && loader(session, thread);
+          ui->OnThreadDataArrived(session.c_str(), thread.c_str(), loaded ? 1 : 0);
+        }}});
   return true;
 }
 
@@ -134,7 +133,8 @@ bool SimThreadDataService::GetThreadList(const WCHAR* sessionId,
                                          ns_kavo_messager::ThreadList& list) {
   list.clear();
   const std::u16string session = Text(sessionId);
-  for (const Thread* t : Threads(session)) list.push_back({t->messageId, session + u"/" + t->messageId});
+  for (const Thread* t : Threads(session))
+    list.push_back({t->messageId, session + u"/" + t->messageId});
   return !list.empty();
 }
 
@@ -153,10 +153,8 @@ bool SimThreadDataService::GetThreadRecord(const WCHAR* key,
 
 void SimThreadDataService::SetLoading(const std::u16string& sessionId,
                                       const std::u16string& threadId, std::u16string requestId) {
-  if (requestId.empty())
-    loading_.erase({sessionId, threadId});
-  else
-    loading_[{sessionId, threadId}] = std::move(requestId);
+  if (requestId.empty()) loading_.erase({sessionId, threadId});
+  else loading_[{sessionId, threadId}] = std::move(requestId);
 }
 
 }  // namespace sim

@@ -73,9 +73,7 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
     forwardedPairs_.emplace_back(first, second);
     return true;
   }
-  const std::vector<std::pair<INT_PTR, INT_PTR>>& ForwardedPairs() const {
-    return forwardedPairs_;
-  }
+  const std::vector<std::pair<INT_PTR, INT_PTR>>& ForwardedPairs() const { return forwardedPairs_; }
   // The number of thread-data requests made so far.
   int DataRequests() const { return dataRequests_; }
 

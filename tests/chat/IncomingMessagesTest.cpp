@@ -10,16 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "chat/ChatUIManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/SessionServiceDataSet.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/WaitingReplyHolder.h"
 #include "duilib/BubbleOptionUI.h"
 #include "host/MessengerRecords.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/HubRecorder.h"
+#include "support/module/SessionHostDouble.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiFind.h"
 #include "vadorar/Policy.h"
@@ -47,7 +52,8 @@ class ThreadReplyListener : public INotifcationHandler {
   std::vector<std::u16string> threads;
 };
 
-// The shared data without unread messages or open requests, so the badge counts only what a test delivers.
+// The shared data without unread messages or open requests, so the badge counts only what a test
+// delivers.
 class IncomingMessagesTest : public pt::test::ModuleFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
@@ -170,8 +176,8 @@ TEST_F(IncomingMessagesTest, TheHolderAsksOncePerThreadAndDropsRepliesWhoseParen
   int group = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::u16string session = std::u16string(u"posting-") + char16_t(u'1' + group++) +
-                                   u"@groups.sim.local";
+    const std::u16string session =
+        std::u16string(u"posting-") + char16_t(u'1' + group++) + u"@groups.sim.local";
     if (row.parentOnServer) {
       ASSERT_TRUE(Script().StageThreadParent(session, u"p", u"bo@sim.local", u"root"));
     }
@@ -191,6 +197,31 @@ TEST_F(IncomingMessagesTest, TheHolderAsksOncePerThreadAndDropsRepliesWhoseParen
       EXPECT_TRUE(lists.replies.empty());
     }
   }
+}
+
+// What the page itself holds (replay flags 0) goes straight to its open page once the
+// thread's data is there: no row refresh, no alert.
+TEST_F(IncomingMessagesTest, APageHeldMessageGoesStraightToTheOpenPage) {
+  const std::u16string parent = Script().DeliverMessage(u"quinn@sim.local", u"root");
+  Pump();
+  CChatPageController* pages = GetChatPageController();
+  ASSERT_NE(pages, nullptr);
+  pt::test::SessionHostDouble page;
+  ChatPageControllerTestApi::AddPage(*pages, u"quinn@sim.local", &page);
+  CWaitingReplyHolder* holder = GetChatUIManager()->GetWaitingReplyHolder();
+  ASSERT_NE(holder, nullptr);
+  pt::test::HubRecorder hub({43});
+
+  ASSERT_TRUE(Script().StageThreadParent(u"quinn@sim.local", u"late", u"quinn@sim.local", u"p"));
+  ASSERT_TRUE(holder->Hold(u"quinn@sim.local", u"late", 0, parent.c_str(), 0, 0));
+  EXPECT_TRUE(page.calls.empty()) << "nothing before the data";
+  Pump();
+  EXPECT_EQ(page.calls, std::vector<std::string>{"AddMessage(" + pt::Utf16ToUtf8(parent) + ")"});
+  ASSERT_EQ(page.added.size(), 1u);
+  EXPECT_EQ(page.added[0].isUsable, 1u);
+  EXPECT_EQ(page.added[0].arrivalMark, 0);
+  EXPECT_EQ(hub.Count(43), 0);
+  ChatPageControllerTestApi::CloseAll(*pages);
 }
 
 TEST_F(IncomingMessagesTest, ResultEventsTellThePendingResultApart) {
@@ -260,6 +291,13 @@ TEST_F(IncomingMessagesTest, StoringTheThreadOptionWritesBothHalves) {
     EXPECT_EQ(stored, on ? 65537 : 0);
     EXPECT_EQ(Threads().GetThreadOption(), on);
   }
+  // The dialog's command 35 stores it the same way.
+  Threads().SetThreadOption(true);
+  CYLWndContainer::GetInstance()->OnDlgCommand(35, 0, Vrel::CStringW(), 0);
+  Pump();
+  int stored = -1;
+  ASSERT_TRUE(Vrel::QueryInt32PolicyValueFromMemory(187, stored, nullptr, nullptr));
+  EXPECT_EQ(stored, 65537);
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
   const Vrel::CStringW sessionId = record.sessionId;
 
   CChatDataManager* data = GetChatDataManager();
-  const bool quiet = message->GetAlertMode() == kAlertModeQuiet ||
-                     (data && data->GetFullScreenFlag() != 0);
+  const bool quiet =
+      message->GetAlertMode() == kAlertModeQuiet || (data && data->GetFullScreenFlag() != 0);
 
   bool alert = false;
   bool refresh = false;
