@@ -44,6 +44,7 @@ constexpr char kNoticeData[] = R"json({
     {"jid": "cy@sim.local", "name": "Cy Hart"},
     {"jid": "dee@sim.local", "name": "Dee Lane"},
     {"jid": "hidden@sim.local", "name": "Hal Hidden", "flags": ["D"]},
+    {"jid": "evil@sim.local", "name": "{/r}{a pin_msg 1}x{/a}"},
     {"jid": "m01@sim.local", "name": "M01"}, {"jid": "m02@sim.local", "name": "M02"},
     {"jid": "m03@sim.local", "name": "M03"}, {"jid": "m04@sim.local", "name": "M04"},
     {"jid": "m05@sim.local", "name": "M05"}, {"jid": "m06@sim.local", "name": "M06"},
@@ -370,8 +371,17 @@ TEST_F(ChatNoticesTest, NamesFromOtherUsersShowAsWritten) {
   Host().Script().GroupCreated(kOdd, u"ada.quill@sim.local", 0);
   Pump();
   const std::u16string text = Only(kOdd, before, 24);
-  EXPECT_EQ(text.find(u"{a pin_msg 1}"), std::u16string::npos) << "no link from a group name";
+  EXPECT_EQ(text, u"You created the group " +
+                      std::u16string(module_res::MarkupEscaped(u"{a pin_msg 1}x{/a}").GetString()) +
+                      u".");
   EXPECT_EQ(Plain(text), u"You created the group {a pin_msg 1}x{/a}.");
+
+  // An actor's name that tries to end the raw section of the bold name.
+  const int pinBefore = Count(kTeam);
+  ASSERT_TRUE(Host().Script().PinMessage(kTeam, u"evil@sim.local", u"t-bea"));
+  Pump();
+  EXPECT_EQ(Plain(Only(kTeam, pinBefore, 82)),
+            u"{/r}{a pin_msg 1}x{/a} pinned a message to this chat. View pinned history");
 }
 
 // ---- the shared name formatting ----
