@@ -24,6 +24,7 @@
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "sim/SinkTable.h"
 #include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/SessionHostDouble.h"
@@ -382,6 +383,47 @@ TEST_F(ChatNoticesTest, NamesFromOtherUsersShowAsWritten) {
   Pump();
   EXPECT_EQ(Plain(Only(kTeam, pinBefore, 82)),
             u"{/r}{a pin_msg 1}x{/a} pinned a message to this chat. View pinned history");
+}
+
+// ---- the sim's notice scripts ----
+
+TEST_F(ChatNoticesTest, EachNoticeScriptRaisesWhatTheSinkTableLists) {
+  struct Row {
+    const char* request;
+    std::function<void(sim::SimScript&)> raise;
+  } rows[] = {
+      {"messenger.PinMessage",
+       [](sim::SimScript& s) { s.PinMessage(kTeam, u"bea@sim.local", u"t-bea"); }},
+      {"messenger.UnpinMessage",
+       [](sim::SimScript& s) { s.UnpinMessage(kTeam, u"bea@sim.local", u"t-bea", 0); }},
+      {"messenger.GroupCreated",
+       [](sim::SimScript& s) { s.GroupCreated(kTeam, u"bea@sim.local", 0); }},
+      {"messenger.GroupSettingChanged",
+       [](sim::SimScript& s) { s.GroupSettingChanged(kTeam, u"bea@sim.local", 1, u""); }},
+      {"messenger.MembersAdded",
+       [](sim::SimScript& s) {
+         s.MembersAdded(kTeam, u"bea@sim.local", 0, 0, {u"dee@sim.local"});
+       }},
+      {"messenger.MemberRemoved",
+       [](sim::SimScript& s) { s.MemberRemoved(kTeam, u"bea@sim.local", u"dee@sim.local"); }},
+      {"messenger.AdminsAdded",
+       [](sim::SimScript& s) { s.AdminsAdded(kTeam, u"bea@sim.local", {u"cy@sim.local"}); }},
+      {"messenger.ChannelJoined", [](sim::SimScript& s) { s.ChannelJoined(kNews, u"Hi"); }},
+      {"messenger.MembersJoinedByLink",
+       [](sim::SimScript& s) { s.MembersJoinedByLink(kTeam, u"", {u"dee@sim.local"}); }},
+      {"messenger.MembersMoved",
+       [](sim::SimScript& s) { s.MembersMoved(kTeam, {u"dee@sim.local"}); }},
+      {"messenger.ChannelNotice",
+       [](sim::SimScript& s) { s.ChannelNotice(kNews, 0, {u"dee@sim.local"}); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.request);
+    sim::SimHost::ClearSinkCalls();
+    row.raise(Host().Script());
+    EXPECT_TRUE(sim::SimHost::SinkCalls().empty()) << "nothing inside the call";
+    Pump();
+    EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
+  }
 }
 
 // ---- the shared name formatting ----
