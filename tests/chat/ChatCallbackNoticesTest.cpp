@@ -24,6 +24,7 @@
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "sim/SinkTable.h"
 #include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/SessionHostDouble.h"
@@ -44,6 +45,7 @@ constexpr char kNoticeData[] = R"json({
     {"jid": "cy@sim.local", "name": "Cy Hart"},
     {"jid": "dee@sim.local", "name": "Dee Lane"},
     {"jid": "hidden@sim.local", "name": "Hal Hidden", "flags": ["D"]},
+    {"jid": "evil@sim.local", "name": "{/r}{a pin_msg 1}x{/a}"},
     {"jid": "m01@sim.local", "name": "M01"}, {"jid": "m02@sim.local", "name": "M02"},
     {"jid": "m03@sim.local", "name": "M03"}, {"jid": "m04@sim.local", "name": "M04"},
     {"jid": "m05@sim.local", "name": "M05"}, {"jid": "m06@sim.local", "name": "M06"},
@@ -370,8 +372,58 @@ TEST_F(ChatNoticesTest, NamesFromOtherUsersShowAsWritten) {
   Host().Script().GroupCreated(kOdd, u"ada.quill@sim.local", 0);
   Pump();
   const std::u16string text = Only(kOdd, before, 24);
-  EXPECT_EQ(text.find(u"{a pin_msg 1}"), std::u16string::npos) << "no link from a group name";
+  EXPECT_EQ(text, u"You created the group " +
+                      std::u16string(module_res::MarkupEscaped(u"{a pin_msg 1}x{/a}").GetString()) +
+                      u".");
   EXPECT_EQ(Plain(text), u"You created the group {a pin_msg 1}x{/a}.");
+
+  // An actor's name that tries to end the raw section of the bold name.
+  const int pinBefore = Count(kTeam);
+  ASSERT_TRUE(Host().Script().PinMessage(kTeam, u"evil@sim.local", u"t-bea"));
+  Pump();
+  EXPECT_EQ(Plain(Only(kTeam, pinBefore, 82)),
+            u"{/r}{a pin_msg 1}x{/a} pinned a message to this chat. View pinned history");
+}
+
+// ---- the sim's notice scripts ----
+
+TEST_F(ChatNoticesTest, EachNoticeScriptRaisesWhatTheSinkTableLists) {
+  struct Row {
+    const char* request;
+    std::function<void(sim::SimScript&)> raise;
+  } rows[] = {
+      {"messenger.PinMessage",
+       [](sim::SimScript& s) { s.PinMessage(kTeam, u"bea@sim.local", u"t-bea"); }},
+      {"messenger.UnpinMessage",
+       [](sim::SimScript& s) { s.UnpinMessage(kTeam, u"bea@sim.local", u"t-bea", 0); }},
+      {"messenger.GroupCreated",
+       [](sim::SimScript& s) { s.GroupCreated(kTeam, u"bea@sim.local", 0); }},
+      {"messenger.GroupSettingChanged",
+       [](sim::SimScript& s) { s.GroupSettingChanged(kTeam, u"bea@sim.local", 1, u""); }},
+      {"messenger.MembersAdded",
+       [](sim::SimScript& s) {
+         s.MembersAdded(kTeam, u"bea@sim.local", 0, 0, {u"dee@sim.local"});
+       }},
+      {"messenger.MemberRemoved",
+       [](sim::SimScript& s) { s.MemberRemoved(kTeam, u"bea@sim.local", u"dee@sim.local"); }},
+      {"messenger.AdminsAdded",
+       [](sim::SimScript& s) { s.AdminsAdded(kTeam, u"bea@sim.local", {u"cy@sim.local"}); }},
+      {"messenger.ChannelJoined", [](sim::SimScript& s) { s.ChannelJoined(kNews, u"Hi"); }},
+      {"messenger.MembersJoinedByLink",
+       [](sim::SimScript& s) { s.MembersJoinedByLink(kTeam, u"", {u"dee@sim.local"}); }},
+      {"messenger.MembersMoved",
+       [](sim::SimScript& s) { s.MembersMoved(kTeam, {u"dee@sim.local"}); }},
+      {"messenger.ChannelNotice",
+       [](sim::SimScript& s) { s.ChannelNotice(kNews, 0, {u"dee@sim.local"}); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.request);
+    sim::SimHost::ClearSinkCalls();
+    row.raise(Host().Script());
+    EXPECT_TRUE(sim::SimHost::SinkCalls().empty()) << "nothing inside the call";
+    Pump();
+    EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
+  }
 }
 
 // ---- the shared name formatting ----

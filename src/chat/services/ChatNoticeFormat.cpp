@@ -39,9 +39,20 @@ bool IsMyId(const WCHAR* jid) {
 
 Vrel::CStringW ActorNameMarkup(const WCHAR* actorId, const WCHAR* actorName) {
   if (IsMyId(actorId)) return Text(kStringNoticeYou);
-  Vrel::CStringW out(u"{b}{r}");
-  out += MarkupEscaped(Vrel::CStringW(actorName ? actorName : u""));
-  out += u"{/r}{/b}";
+  const Vrel::CStringW name(actorName ? actorName : u"");
+  const Vrel::CStringW escaped = MarkupEscaped(name);
+  Vrel::CStringW out(u"{b}");
+  if (escaped == name) {
+    // A plain name goes raw as it is.
+    out += u"{r}";
+    out += name;
+    out += u"{/r}";
+  } else {
+    // The escape is a raw section of its own, with any "{/r}" of the name made harmless; a
+    // second raw wrap would end at the name's first "{/r}".
+    out += escaped;
+  }
+  out += u"{/b}";
   return out;
 }
 
