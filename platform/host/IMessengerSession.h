@@ -48,6 +48,10 @@ class IMessengerSession {
   // The id of the pinned message; empty when none is pinned.
   virtual const WCHAR* GetPinnedMessageId() const { return u""; }
 
+  // The session's second message lookup (role name): a message by an id of the messenger's
+  // own; null when there is none.
+  virtual IMessengerMessage* FindMessageBySecondId(const WCHAR* /*id*/) const { return nullptr; }
+
  protected:
   ~IMessengerSession() = default;
 };
