@@ -129,7 +129,8 @@ BENCHMARK(BM_SessionMembers)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_GroupBuddies(benchmark::State& state) {
   const int groups = static_cast<int>(state.range(0));
-  Client& client = ClientWith(groups, 500);
+  // 499 new members and the user: groups of 500.
+  Client& client = ClientWith(groups, 499);
   if (!Started(state, client)) return;
   CChatSessionService* service = GetChatSessionService();
   size_t listed = 0;
@@ -138,8 +139,8 @@ void BM_GroupBuddies(benchmark::State& state) {
     service->CollectGroupBuddies(jids, u"");
     listed = jids.size();
   }
-  // 500 members of each group, the user counted once among them.
-  if (listed != static_cast<size_t>(groups) * 500 + 1)
+  // 499 members of each group, and the user once.
+  if (listed != static_cast<size_t>(groups) * 499 + 1)
     state.SkipWithError("the group members are not there");
   state.SetItemsProcessed(state.iterations() * groups * 500);
 }
