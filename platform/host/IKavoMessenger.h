@@ -9,6 +9,7 @@
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 #include "host/IMessengerBuddyStore.h"
+#include "host/ContentSearchRequest.h"
 
 namespace ns_kavo_messager {
 
@@ -237,6 +238,53 @@ class IKavoMessenger {
                                      int /*flag*/, const WCHAR* /*messageId*/,
                                      LONGLONG /*valueA*/, LONGLONG /*valueB*/) {
     return false;
+  }
+
+  // Names, members, contact queries and searches of the chat services (role names where the
+  // messenger's meaning is its own).
+  // Pass-through queries A, B and C: values the chat views hand on unread.
+  virtual int QueryValueA(int /*value*/) { return 0; }
+  virtual int QueryValueB(int /*first*/, int /*second*/) { return 0; }
+  virtual int QueryValueC(int /*value*/) { return 0; }
+  // The list-state query: five values in, one value out; its answer.
+  virtual int QueryListState(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*e*/, int& state) {
+    state = 0;
+    return 0;
+  }
+  // The command that may name a session to open: fills `text` and `sessionId` (empty when
+  // there is nothing to open); its answer.
+  virtual int RunSessionCommand(const WCHAR* /*c*/, const WCHAR* /*b*/, const WCHAR* /*a*/,
+                                std::u16string& text, std::u16string& sessionId, int /*d*/) {
+    text.clear();
+    sessionId.clear();
+    return 0;
+  }
+  // The per-id query: 0 lets a session's display name carry the buddy's second name field.
+  virtual int QueryIdValue(const WCHAR* /*id*/) { return 0; }
+  // The contact value the user's own contact record carries.
+  virtual int GetOwnContactValue() { return 0; }
+  // True when the member (a JID) matches every one of the lower-case keyword words.
+  virtual bool MatchesKeywordWords(const WCHAR* /*jid*/, const IdList& /*words*/) { return false; }
+  // Ends a run of lookups: the messenger may let go of what it loaded for them.
+  virtual void EndBatch() {}
+  // The ids of the user's groups, in the messenger's order.
+  virtual void GetGroupIds(IdList& ids) { ids.clear(); }
+  // Appends to `jids` the group's members whose names match `text`, at most `limit`.
+  virtual void FindGroupMembers(const WCHAR* /*groupId*/, const WCHAR* /*text*/, int /*limit*/,
+                                IdList& /*jids*/) {}
+  // Hands a list of JIDs with a group id on (the group JID-list operation); its answer.
+  virtual int SubmitGroupJidList(const WCHAR* /*groupId*/, const IdList& /*jids*/) { return 0; }
+  // The people search: buddies whose names or JID hold the keyword (all contacts for an
+  // empty one), at most `limit`, in the messenger's order.
+  virtual void SearchBuddies(const WCHAR* /*keyword*/, int /*limit*/, IdList& jids) {
+    jids.clear();
+  }
+  // Starts a message or file search; results come later through the sink. Nonzero when
+  // accepted, with the request's id.
+  virtual int StartContentSearch(const ContentSearchRequest& /*request*/, int /*valueA*/,
+                                 int /*valueB*/, std::u16string& requestId) {
+    requestId.clear();
+    return 0;
   }
 };
 

@@ -57,6 +57,20 @@ class IMessengerBuddy {
   // The buddy's own content-mode answer (0, 1 or 2) for the messenger-wide mode.
   virtual int QueryContentMode(int /*contentMode*/) const { return 0; }
 
+  // The contact record and status the chat views show (role names).
+  virtual const WCHAR* GetContactTextA() const { return u""; }
+  virtual const WCHAR* GetContactTextB() const { return u""; }
+  virtual const WCHAR* GetContactTextC() const { return u""; }
+  virtual int GetContactValue() const { return 0; }
+  // The four states of the contact record, A to D by index 0 to 3.
+  virtual int GetContactState(int /*which*/) const { return 0; }
+  // The status number and its two flags.
+  virtual int GetStatusNumber() const { return 0; }
+  virtual int GetStatusFlagA() const { return 0; }
+  virtual int GetStatusFlagB() const { return 0; }
+  // The flag the chat views test over a session's peers (role name).
+  virtual bool GetPeerFlag() const { return false; }
+
  protected:
   ~IMessengerBuddy() = default;
 };

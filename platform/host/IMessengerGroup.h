@@ -44,6 +44,12 @@ class IMessengerGroup {
   // A group query with a value, passed through (role name).
   virtual int GetValueFor(int /*value*/) const { return 0; }
 
+  // The member-state query: of one member, and of the user.
+  virtual bool QueryMemberState(const WCHAR* /*jid*/) const { return false; }
+  virtual bool QueryOwnMemberState() const { return false; }
+  // Set for a group whose members the buddy search collects (role name).
+  virtual bool IsBuddySearchGroup() const { return false; }
+
  protected:
   ~IMessengerGroup() = default;
 };

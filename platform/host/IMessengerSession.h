@@ -62,6 +62,9 @@ class IMessengerSession {
   virtual void EndMemberRecordRead() {}
   // The session's per-record operation with a value.
   virtual void ApplyToMemberRecord(const WCHAR* /*key*/, const WCHAR* /*jid*/, int /*value*/) {}
+  // The session's second message lookup (role name): a message by an id of the messenger's
+  // own; null when there is none.
+  virtual IMessengerMessage* FindMessageBySecondId(const WCHAR* /*id*/) const { return nullptr; }
 
  protected:
   ~IMessengerSession() = default;

@@ -34,6 +34,14 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   // The messenger's own answers about the buddy: QueryChatPermission and IsPeerRefused.
   bool chatPermission = false;
   bool refused = false;
+  // The contact record and status the chat views show, and the flag they test over a
+  // session's peers.
+  std::u16string contactTexts[3];
+  int contactValue = 0;
+  int contactStates[4] = {};
+  int statusNumber = 0;
+  int statusFlags[2] = {};
+  bool peerFlag = false;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -58,6 +66,17 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   const WCHAR* GetBuddyText() const override { return buddyText.c_str(); }
   bool IsMembershipActive() const override { return membershipActive; }
   int QueryContentMode(int /*contentMode*/) const override { return contentMode; }
+  const WCHAR* GetContactTextA() const override { return contactTexts[0].c_str(); }
+  const WCHAR* GetContactTextB() const override { return contactTexts[1].c_str(); }
+  const WCHAR* GetContactTextC() const override { return contactTexts[2].c_str(); }
+  int GetContactValue() const override { return contactValue; }
+  int GetContactState(int which) const override {
+    return which >= 0 && which < 4 ? contactStates[which] : 0;
+  }
+  int GetStatusNumber() const override { return statusNumber; }
+  int GetStatusFlagA() const override { return statusFlags[0]; }
+  int GetStatusFlagB() const override { return statusFlags[1]; }
+  bool GetPeerFlag() const override { return peerFlag; }
 };
 
 }  // namespace sim

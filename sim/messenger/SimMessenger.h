@@ -426,6 +426,71 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::vector<ns_kavo_messager::StyleSpan> lastRequestSpans_;
   std::vector<std::pair<int, int>> valuePairs_;
   int bulkBuddies_ = 0;
+
+  // Names, members, contact queries and searches of the chat services. The answers of the
+  // pass-through queries are the test's (NameQueries); buddies and groups are changed in
+  // place through EditBuddy and EditGroup. Members match keyword words when each word is
+  // part of the member's JID or one of its name fields, without case. Searches and JID
+  // lists handed on are recorded with their fields; a search is accepted (its id
+  // "sim-search-N") unless the test refuses it, and its results reach the sink on a later
+  // pump as the search table lists (none are listed yet: the chat views read the record).
+ public:
+  struct NameQueries {
+    int valueA = 0, valueB = 0, valueC = 0;  // QueryValueA/B/C answer these
+    int listAnswer = 0, listState = 0;       // QueryListState: the answer and the out value
+    int commandAnswer = 0;                   // RunSessionCommand
+    std::u16string commandText, commandSessionId;
+    std::set<std::u16string> plainIds;  // QueryIdValue answers 0 for these, else 1
+    int ownContactValue = 0;
+    int jidListAnswer = 0;
+    bool refuseSearches = false;
+  };
+  NameQueries& Queries() { return queries_; }
+  struct RecordedSearch {
+    ns_kavo_messager::ContentSearchRequest request;
+    int valueA = 0, valueB = 0;
+    std::u16string requestId;
+  };
+  const std::vector<RecordedSearch>& Searches() const { return searches_; }
+  struct RecordedJidList {
+    std::u16string groupId;
+    ns_kavo_messager::IdList jids;
+  };
+  const std::vector<RecordedJidList>& JidLists() const { return jidLists_; }
+  int BatchEnds() const { return batchEnds_; }
+  // The messenger's own buddy or group, to change as the server would; null when unknown.
+  SimBuddy* EditBuddy(const std::u16string& jid) const { return FindBuddy(jid); }
+  SimSession* EditGroup(const std::u16string& id) const { return FindGroup(id.c_str()); }
+  // Bulk: a group of `members` new buddies "<id>-N@sim.local" named "Member N" (numbered
+  // from a high number down, so the messenger's order is not the name order), the user
+  // among them when `withUser`; its buddy-search mark as given.
+  SimSession& BuildGroup(const std::u16string& id, int members, bool withUser, bool buddySearch);
+
+  int QueryValueA(int) override { return queries_.valueA; }
+  int QueryValueB(int, int) override { return queries_.valueB; }
+  int QueryValueC(int) override { return queries_.valueC; }
+  int QueryListState(int a, int b, int c, int d, int e, int& state) override;
+  int RunSessionCommand(const WCHAR* c, const WCHAR* b, const WCHAR* a, std::u16string& text,
+                        std::u16string& sessionId, int d) override;
+  int QueryIdValue(const WCHAR* id) override;
+  int GetOwnContactValue() override { return queries_.ownContactValue; }
+  bool MatchesKeywordWords(const WCHAR* jid, const ns_kavo_messager::IdList& words) override;
+  void EndBatch() override { ++batchEnds_; }
+  void GetGroupIds(ns_kavo_messager::IdList& ids) override;
+  void FindGroupMembers(const WCHAR* groupId, const WCHAR* text, int limit,
+                        ns_kavo_messager::IdList& jids) override;
+  int SubmitGroupJidList(const WCHAR* groupId, const ns_kavo_messager::IdList& jids) override;
+  void SearchBuddies(const WCHAR* keyword, int limit, ns_kavo_messager::IdList& jids) override;
+  int StartContentSearch(const ns_kavo_messager::ContentSearchRequest& request, int valueA,
+                         int valueB, std::u16string& requestId) override;
+
+ private:
+  bool BuddyMatches(const std::u16string& jid, const std::u16string& lowerText) const;
+  NameQueries queries_;
+  std::vector<RecordedSearch> searches_;
+  std::vector<RecordedJidList> jidLists_;
+  int batchEnds_ = 0;
+  int searchCounter_ = 0;
 };
 
 // "<prefix><number>", as the messenger names what it makes ("sim-msg-7").

@@ -77,6 +77,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   const ns_kavo_messager::IdList& GetAdminJids() const override { return admins; }
   int GetValueFor(int /*value*/) const override { return valueFor; }
   const WCHAR* GetJoinText() const override { return joinText.c_str(); }
+  bool QueryMemberState(const WCHAR* jid) const override;
+  bool QueryOwnMemberState() const override { return ownMemberState; }
+  bool IsBuddySearchGroup() const override { return buddySearch; }
+  ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
 
   // From its messages: one read by the module lowers the count; a mark is logged.
   void OnMessageRead(SimMessage& message);
@@ -102,6 +106,11 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool flagGWithoutAdmins = false;
   bool groupOption = false;
   int valueFor = 0;
+  // The member-state query's answers: the members it holds for, and the user's own; and
+  // whether the buddy search collects the group's members.
+  ns_kavo_messager::IdList memberStates;
+  bool ownMemberState = false;
+  bool buddySearch = false;
   // The marks and values of any session.
   bool chatList = false;
   int starMark = 0;

@@ -27,6 +27,8 @@ constexpr const WCHAR* kImageFileSketch = u"file_sketch_icon.svg";
 constexpr const WCHAR* kImageFileCode = u"file_code_icon.svg";
 
 // ---- Names, members and searches ----
+// Follows a shortened list of names: "Ann, Bob and others".
+constexpr UINT kStringMoreNames = 12472;
 
 
 // ---- Pinned and starred messages ----

@@ -13,6 +13,10 @@ class CSearchUIManager : public IPTUISearchManager {
   CSearchUIManager(const CSearchUIManager&) = delete;
   CSearchUIManager& operator=(const CSearchUIManager&) = delete;
 
+  int Search(const WCHAR* keyword, const WCHAR* scope,
+             std::vector<Vrel::CStringW>& results) override;
+  int GetDefaultList(int flag, std::vector<Vrel::CStringW>& results) override;
+
  private:
   // Three words the registry constructs zeroed; nothing reads them yet.
   [[maybe_unused]] DWORD m_state1 = 0;

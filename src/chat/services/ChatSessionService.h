@@ -8,6 +8,7 @@
 
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSendRecords.h"
+#include "chat/services/ContactInfo.h"
 #include "chat/services/ISessionService.h"
 
 class CChatSessionService : public ISessionService {
@@ -54,16 +55,37 @@ class CChatSessionService : public ISessionService {
   void GetBlockedBuddyJids(SessionIdList& jids, int skipStarred) override;
   bool HasBlockedBuddies() override;
   const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) override;
+  DWORD GetUserIdleTime() override;
   bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) override;
+  bool GetAvatarPathByJid(const WCHAR* jid, Vrel::CStringW& path) override;
+  bool GetBuddyStatusInfo(const WCHAR* jid, int& number, int& flagA, int& flagB) override;
+  bool GetBuddySecondaryName(const WCHAR* jid, Vrel::CStringW& text) override;
+  bool CanChatWithBuddy(const WCHAR* jid, int checkBlocked) override;
+  int QueryMessengerA(int value) override;
+  int QueryMessengerB(int first, int second) override;
   bool IsBuddyChatEnabled(const WCHAR* jid) override;
   bool IsBuddyFlagE(const WCHAR* jid) override;
+  Vrel::CStringW GetMessageFieldText(const WCHAR* sessionId, const WCHAR* id) override;
   void UpdateFlaggedEntryText() override;
+  bool GetSessionMemberJids(const WCHAR* sessionId, SessionIdList& jids, const WCHAR* keyword,
+                            int sort) override;
+  bool QueryGroupMemberState(const WCHAR* id, const WCHAR* jid) override;
   bool IsGroupFlagE(const WCHAR* groupId) override;
   Vrel::CStringW GetGroupOwner(const WCHAR* groupId) override;
   bool IsGroupFlagG(const WCHAR* groupId) override;
   bool IsGroupOwnerOrAdmin(const WCHAR* jid, const WCHAR* groupId) override;
   bool GetSessionDisplayName(const WCHAR* sessionId, Vrel::CStringW& name, int decorate) override;
+  int QueryMessengerListState(int a, int b, int c) override;
+  int MessengerCommandAndOpen(const WCHAR* a, const WCHAR* b, const WCHAR* c, int d) override;
+  bool GetBuddyInfo(const WCHAR* jid, ContactInfo& info) override;
+  int QueryMessengerC(int value) override;
+  int SearchDefaultList(SessionIdList& jids, int unused) override;
+  int SearchByKeyword(SessionIdList& jids, const WCHAR* keyword, int unused) override;
+  void CollectGroupBuddies(SessionIdList& jids, const WCHAR* text) override;
+  bool IsAnyPeerFlagSet(const WCHAR* sessionId) override;
+  bool IsGroupFlagF(const WCHAR* groupId) override;
+  int ForwardGroupJidList(const WCHAR* groupId, const WCHAR* jid) override;
   int DefaultOneArg(int value) override;
   bool GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId, const WCHAR* messageId, int first,
                       int second, const WCHAR* unused) override;
@@ -140,6 +162,18 @@ class CChatSessionService : public ISessionService {
   int StartSessionMeetingA(const WCHAR* sessionId) override;
   int StartSessionMeetingB(const WCHAR* sessionId) override;
   bool IsBuddyBlocked(const WCHAR* jid) override;
+  int SearchMessages(const Vrel::CStringW& keyword, int first, int second, int third,
+                     const SessionIdList& ids, const ns_kavo_messager::IdList& callerIds,
+                     int restrict, const ns_kavo_messager::IdList& extraIds, int valueA,
+                     int valueB) override;
+  int SearchNoop(const ns_kavo_messager::ContentSearchRequest& request) override;
+  int SearchFiles(const Vrel::CStringW& keyword, int number,
+                  const ns_kavo_messager::IdList& groupIds,
+                  const ns_kavo_messager::IdList& peopleIds, int valueA, int valueB,
+                  Vrel::CStringW& requestId) override;
+  void JoinNamesShort(Vrel::CStringW& text, const SessionIdList& jids) override;
+  void JoinNames(Vrel::CStringW& text, const SessionIdList& jids,
+                 const SessionIdList& emails) override;
   bool CheckSendAllowedOrAlert(const WCHAR* sessionId) override;
   bool IsMessengerModeOne() override;
   int GetGroupValueFor(const WCHAR* groupId, int value) override;

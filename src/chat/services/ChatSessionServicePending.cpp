@@ -1,9 +1,6 @@
 #include "chat/services/ChatSessionService.h"
 
 // The operations other parts of the chat services call before their own files have them.
-bool CChatSessionService::GetSessionDisplayName(const WCHAR*, Vrel::CStringW&, int) {
-  return false;
-}
 int CChatSessionService::QueryMessengerF(const WCHAR*, const WCHAR*, int64_t, int, int) {
   return 0;
 }

@@ -20,9 +20,11 @@ class IMessengerListEntry;
 class IMessengerMessage;
 class IMessengerSession;
 class IThreadDataService;
+struct ContentSearchRequest;
 }  // namespace ns_kavo_messager
 
 struct ChatMessageInfo;
+struct ContactInfo;
 struct MessageSpanInfo;
 struct PreparedTextMessage;
 using ns_kavo_messager::ChatFileInfo;
@@ -91,6 +93,8 @@ class ISessionService {
   virtual void GetBlockedBuddyJids(SessionIdList& jids, int skipStarred) = 0;
   virtual bool HasBlockedBuddies() = 0;
   virtual const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) = 0;
+  // Milliseconds since the user's last keyboard or pointer input; 0 when unknown.
+  virtual DWORD GetUserIdleTime() = 0;
 
   // ---- pins ----
   virtual bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) = 0;
@@ -99,10 +103,26 @@ class ISessionService {
   // The user's own name (isSelf 1) when the id is the user's in any case, else the buddy's
   // screen name; false when neither is known.
   virtual bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) = 0;
+  // The local picture of the user or the buddy, chosen as GetScreenNameByJid chooses.
+  virtual bool GetAvatarPathByJid(const WCHAR* jid, Vrel::CStringW& path) = 0;
+  virtual bool GetBuddyStatusInfo(const WCHAR* jid, int& number, int& flagA, int& flagB) = 0;
+  virtual bool GetBuddySecondaryName(const WCHAR* jid, Vrel::CStringW& text) = 0;
+  // Whether a one-to-one chat with the buddy may start; checkBlocked also asks whether the
+  // buddy accepts chats.
+  virtual bool CanChatWithBuddy(const WCHAR* jid, int checkBlocked) = 0;
+  virtual int QueryMessengerA(int value) = 0;
+  virtual int QueryMessengerB(int first, int second) = 0;
   virtual bool IsBuddyChatEnabled(const WCHAR* jid) = 0;
   virtual bool IsBuddyFlagE(const WCHAR* jid) = 0;
+  // A text of the message the session finds by the messenger's second id; empty when none.
+  virtual Vrel::CStringW GetMessageFieldText(const WCHAR* sessionId, const WCHAR* id) = 0;
   // Gives the flagged entry the localised text of string id 12669.
   virtual void UpdateFlaggedEntryText() = 0;
+  // A one-to-one session: its id. A group: the members matching every keyword word, sorted
+  // by name when asked, the user last (only without a keyword). False for no session.
+  virtual bool GetSessionMemberJids(const WCHAR* sessionId, SessionIdList& jids,
+                                    const WCHAR* keyword, int sort) = 0;
+  virtual bool QueryGroupMemberState(const WCHAR* id, const WCHAR* jid) = 0;
   virtual bool IsGroupFlagE(const WCHAR* groupId) = 0;
   // The group owner's JID; empty for an unknown group.
   virtual Vrel::CStringW GetGroupOwner(const WCHAR* groupId) = 0;
@@ -112,6 +132,20 @@ class ISessionService {
   // the buddy's second name field in brackets.
   virtual bool GetSessionDisplayName(const WCHAR* sessionId, Vrel::CStringW& name,
                                      int decorate) = 0;
+  virtual int QueryMessengerListState(int a, int b, int c) = 0;
+  // Runs the messenger's command and opens the session it names, if any; its answer.
+  virtual int MessengerCommandAndOpen(const WCHAR* a, const WCHAR* b, const WCHAR* c, int d) = 0;
+  // The contact record of a buddy or of the user; cleared first.
+  virtual bool GetBuddyInfo(const WCHAR* jid, ContactInfo& info) = 0;
+  virtual int QueryMessengerC(int value) = 0;
+  // The people the @-mention list offers before anything is typed, and for a keyword.
+  virtual int SearchDefaultList(SessionIdList& jids, int unused) = 0;
+  virtual int SearchByKeyword(SessionIdList& jids, const WCHAR* keyword, int unused) = 0;
+  // The members of the buddy-search groups matching the text, each once, sorted by name.
+  virtual void CollectGroupBuddies(SessionIdList& jids, const WCHAR* text) = 0;
+  virtual bool IsAnyPeerFlagSet(const WCHAR* sessionId) = 0;
+  virtual bool IsGroupFlagF(const WCHAR* groupId) = 0;
+  virtual int ForwardGroupJidList(const WCHAR* groupId, const WCHAR* jid) = 0;
 
   // ---- files ----
   // No caller relies on it; answers 0.
@@ -213,6 +247,26 @@ class ISessionService {
   virtual int StartSessionMeetingB(const WCHAR* sessionId) = 0;
 
   virtual bool IsBuddyBlocked(const WCHAR* jid) = 0;
+
+  // ---- searches and name lists ----
+  // Starts the messenger's message search; 0 without a messenger or keyword, else its
+  // answer. The keyword is cut to its first 256 units, never inside a surrogate pair.
+  virtual int SearchMessages(const Vrel::CStringW& keyword, int first, int second, int third,
+                             const SessionIdList& ids, const ns_kavo_messager::IdList& callerIds,
+                             int restrict, const ns_kavo_messager::IdList& extraIds, int valueA,
+                             int valueB) = 0;
+  // Searches nothing; answers 0.
+  virtual int SearchNoop(const ns_kavo_messager::ContentSearchRequest& request) = 0;
+  // Starts the messenger's file search; a returned id goes to requestId.
+  virtual int SearchFiles(const Vrel::CStringW& keyword, int number,
+                          const ns_kavo_messager::IdList& groupIds,
+                          const ns_kavo_messager::IdList& peopleIds, int valueA, int valueB,
+                          Vrel::CStringW& requestId) = 0;
+  // The people's names joined by ", "; past three, the first two and the "more" text.
+  virtual void JoinNamesShort(Vrel::CStringW& text, const SessionIdList& jids) = 0;
+  // Up to two people and the invited addresses (masked) in one line.
+  virtual void JoinNames(Vrel::CStringW& text, const SessionIdList& jids,
+                         const SessionIdList& emails) = 0;
 
   // ---- contact requests ----
   // The messenger's option of the contact-request texts; nonzero when it is on.
