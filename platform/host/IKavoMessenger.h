@@ -221,6 +221,19 @@ class IKavoMessenger {
   virtual bool GetRetentionRecord(RetentionRecord& /*record*/) { return false; }
   virtual bool GetRetentionPeriod(RetentionPeriod& /*period*/) { return false; }
   virtual int GetRetentionMode() { return 0; }
+
+  // The chat feature as the account allows it now; the chat views read it again when the
+  // service says chat was switched off or on.
+  virtual bool IsChatEnabled() { return true; }
+  // Puts a notice the client wrote itself into a session as a local record (not sent):
+  // the session, the record's second id, its text, time, kind and flag, the notice's
+  // message id and two values. False when the session is unknown.
+  virtual bool AddLocalSystemMessage(const WCHAR* /*sessionId*/, const WCHAR* /*secondId*/,
+                                     const WCHAR* /*text*/, LONGLONG /*time*/, int /*kind*/,
+                                     int /*flag*/, const WCHAR* /*noticeMessageId*/,
+                                     LONGLONG /*valueA*/, LONGLONG /*valueB*/) {
+    return false;
+  }
 };
 
 }  // namespace ns_kavo_messager
