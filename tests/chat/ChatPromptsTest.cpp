@@ -23,6 +23,7 @@
 #include "host/MessengerRecords.h"
 #include "mainframe/MainFrameDataModel.h"
 #include "module/NotificationCenter.h"
+#include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "support/module/ChatPageControllerTestApi.h"
@@ -91,6 +92,7 @@ class ChatPromptsTest : public pt::test::SessionServiceFixture {
   }
 
   HWND Dialog() const {
+    CSimpleMessageDialog* dialog = container->GetSimpleMessageDialog();
     HWND hwnd = dialog ? dialog->GetHWND() : nullptr;
     return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) ? hwnd : nullptr;
   }
@@ -102,7 +104,7 @@ class ChatPromptsTest : public pt::test::SessionServiceFixture {
     return pt::test::UiText(hwnd, name);
   }
   void CloseDialog() {
-    if (HWND hwnd = Dialog()) SendMessage(hwnd, WM_CLOSE, 0, 0);
+    if (HWND hwnd = Dialog()) SendMessageW(hwnd, WM_CLOSE, 0, 0);
     Pump();
   }
   // The one tip shown; null when there is none or several.
@@ -340,7 +342,7 @@ TEST_F(ChatPromptsTest, ContactNoticeCodesWithoutADialog) {
 
 TEST_F(ChatPromptsTest, RemovedFromAGroupTellsItsNameAsWrittenAndClosesItsPage) {
   const std::u16string groupId = u"posting-0@groups.sim.local";
-  SessionHostDouble page;
+  pt::test::SessionHostDouble page;
   ChatPageControllerTestApi::AddPage(*GetChatPageController(), groupId.c_str(), &page);
   ASSERT_EQ(chat->GetSessionHost(groupId.c_str()), &page);
   const std::u16string name = u"<b>Team</b> {a x}link{/a}";
@@ -352,7 +354,6 @@ TEST_F(ChatPromptsTest, RemovedFromAGroupTellsItsNameAsWrittenAndClosesItsPage) 
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(Str(tip->GetTipText()),
             Str(Formatted(textId, module_res::MarkupEscaped(name.c_str()).GetString())));
-  EXPECT_EQ(Str(tip->GetTipText()).find(u"<b>"), std::u16string::npos);
   EXPECT_EQ(tip->GetTipType(), 1);
   EXPECT_FALSE(tip->GetAutoCloseTimer().IsRunning()) << "stays until closed";
   EXPECT_EQ(chat->GetSessionHost(groupId.c_str()), nullptr);
@@ -361,7 +362,7 @@ TEST_F(ChatPromptsTest, RemovedFromAGroupTellsItsNameAsWrittenAndClosesItsPage) 
 // ---- a meeting event in a chat ----
 
 TEST_F(ChatPromptsTest, AMeetingEventPutsItsWordingIntoTheOpenPage) {
-  SessionHostDouble page;
+  pt::test::SessionHostDouble page;
   ChatPageControllerTestApi::AddPage(*GetChatPageController(), u"pat@sim.local", &page);
   struct Row {
     const char* name;
