@@ -708,6 +708,13 @@ const std::vector<Command>& Commands() {
       {"app.PrivacyNotice", Bind(&SimScript::PrivacyNotice)},
       {"app.SetBooleanPolicy", Bind(&SimScript::SetBooleanPolicy)},
       {"app.SetStringPolicy", Bind(&SimScript::SetStringPolicy)},
+      {"app.SetInt32Policy", Bind(&SimScript::SetInt32Policy)},
+      {"messenger.SetChatEnabled", Bind(&SimScript::SetMessengerChatEnabled)},
+      {"messenger.GroupPropertyChanged", Bind(&SimScript::GroupPropertyChanged)},
+      {"messenger.AddContactResult", Bind(&SimScript::AddContactResult)},
+      {"messenger.MeetingChatEvent", Bind(&SimScript::MeetingChatEvent)},
+      {"app.OutlookRequest", Bind(&SimScript::OutlookRequest)},
+      {"threads.SetThreadState", Bind(&SimScript::SetThreadState)},
 
       // The search manager's, group-member reader's and thread-data service's reports, and
       // the public channel search's own event.

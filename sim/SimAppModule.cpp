@@ -465,6 +465,14 @@ void SimAppModule::PostAccountEvent(std::u16string contactId, std::u16string tex
              });
 }
 
+void SimAppModule::PostOutlookRequest(tagOutlookRequestRecord record) {
+  PostToSink("IYLPTAppSink::OnAppDataEvent", [record](IYLPTAppSink* sink) {
+    tagOutlookRequestRecord copy = record;
+    sink->OnAppDataEvent(25, 0, &copy);
+    copy.kind = -1;
+  });
+}
+
 void SimAppModule::PostIncomingRequest(std::u16string first, std::u16string second,
                                        std::u16string text) {
   PostToSink("IYLPTAppSink::OnAppDataEvent",

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/AppEventRecords.h"
 #include "host/AppSinkRecords.h"
 #include "host/MeetingResultRecord.h"
 #include "host/AppRequestRecords.h"
@@ -379,6 +380,7 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostAccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
                         LONGLONG value);
   void PostIncomingRequest(std::u16string first, std::u16string second, std::u16string text);
+  void PostOutlookRequest(tagOutlookRequestRecord record);
   std::vector<int> requestStates_;
   // The requests and notices, the conference's keyed messages and what they leave behind.
  public:

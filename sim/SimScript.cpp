@@ -578,6 +578,50 @@ void SimScript::SetStringPolicy(int id, std::u16string value) {
   pt::testing::SetStringPolicy(id, value);
 }
 
+void SimScript::SetInt32Policy(int id, int value) { pt::testing::SetInt32Policy(id, value); }
+
+void SimScript::SetThreadState(int count, int option) {
+  host_.Messenger().Threads().SetThreadState(count, option);
+}
+
+void SimScript::SetMessengerChatEnabled(bool enabled) { host_.Messenger().chatEnabled_ = enabled; }
+
+void SimScript::GroupPropertyChanged(std::u16string groupId, std::u16string name, int value) {
+  ns_kavo_messager::GroupPropertyChange change;
+  change.groupId = std::move(groupId);
+  change.propertyText = std::move(name);
+  change.y = value;
+  host_.Messenger().RaiseGroupPropertyChanged(std::move(change));
+}
+
+void SimScript::AddContactResult(std::u16string jid, int code) {
+  ns_kavo_messager::ContactRequestInfo request;
+  request.sessionId = std::move(jid);
+  host_.Messenger().RaiseAddContactResult(std::move(request), code);
+}
+
+void SimScript::MeetingChatEvent(int kind, std::u16string sessionId, std::u16string messageId,
+                                 LONGLONG time, LONGLONG meetingNumber) {
+  ns_kavo_messager::MessageStateRecord event;
+  event.value = kind;
+  event.sessionId = std::move(sessionId);
+  event.messageId = std::move(messageId);
+  event.time = time;
+  event.meetingNumber = meetingNumber;
+  host_.Messenger().RaiseMeetingChatEvent(std::move(event));
+}
+
+void SimScript::OutlookRequest(int kind, std::u16string id, std::u16string second,
+                               std::u16string third, int subCode) {
+  tagOutlookRequestRecord record;
+  record.kind = kind;
+  record.id = id.c_str();
+  record.second = second.c_str();
+  record.third = third.c_str();
+  record.subCode = subCode;
+  host_.App().PostOutlookRequest(std::move(record));
+}
+
 // ---- The search manager's, group-member reader's and thread-data service's reports ----
 
 namespace {

@@ -288,6 +288,26 @@ class SimScript {
   // Administrator policies, as the host's policy store would hold them.
   void SetBooleanPolicy(int id, bool value);
   void SetStringPolicy(int id, std::u16string value);
+  void SetInt32Policy(int id, int value);
+  // The chat prompts. What the messenger's IsChatEnabled answers from now on, beside the app
+  // module's own switch ("messenger.SetChatEnabled"; no sink call; "messenger.ChatServiceState" 4
+  // then tells the module chat was switched). GroupPropertyChanged: the group's change as the
+  // user's removal reports it, with the group's name ("messenger.GroupPropertyChanged").
+  // AddContactResult: the answer to the user's contact request (425 already a contact, 424 and 426
+  // refused, others failed; "messenger.AddContactResult"). MeetingChatEvent: a meeting event of a
+  // chat by its kind (50 to 55 have a notice; "messenger.MeetingChatEvent"). OutlookRequest: a
+  // request of the mail client's integration, OnAppDataEvent(25) with its record
+  // ("app.OutlookRequest").
+  void SetMessengerChatEnabled(bool enabled);
+  // The thread-data service's count and option answers ("threads.SetThreadState"; no call
+  // of its callback).
+  void SetThreadState(int count, int option);
+  void GroupPropertyChanged(std::u16string groupId, std::u16string name, int value);
+  void AddContactResult(std::u16string jid, int code);
+  void MeetingChatEvent(int kind, std::u16string sessionId, std::u16string messageId, LONGLONG time,
+                        LONGLONG meetingNumber);
+  void OutlookRequest(int kind, std::u16string id, std::u16string second, std::u16string third,
+                      int subCode);
   // The search manager's, group-member reader's and thread-data service's reports as the
   // backend raises them by itself, each the row of its name in sim/SinkTable.h ("search.",
   // "groups.", "threads."), and the public channel search's own event ("rooms.SearchEvent").

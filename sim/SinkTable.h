@@ -63,6 +63,9 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.BuddyNotice", {"IKavoMessengerUI::OnBuddyNotice"}},
     {"messenger.ChatServiceState", {"IKavoMessengerUI::OnChatServiceStateChanged"}},
     {"messenger.LeaveNotice", {"IKavoMessengerUI::OnLeaveNotice"}},
+    {"messenger.GroupPropertyChanged", {"IKavoMessengerUI::OnGroupPropertyChanged"}},
+    {"messenger.AddContactResult", {"IKavoMessengerUI::OnAddContactResult"}},
+    {"messenger.MeetingChatEvent", {"IKavoMessengerUI::OnMeetingChatEvent"}},
     // The messenger's thread-data service.
     {"threads.SyncThreads", {"ThreadDataUI::OnThreadsSynced"}},
     {"threads.RequestThreadData", {"ThreadDataUI::OnThreadDataArrived"}},
@@ -119,6 +122,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.AppDataEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.AccountEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.IncomingRequest", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.OutlookRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     // The app module's notices, its requests with records and the conference's keyed messages.
     {"app.AppNotify", {"IYLPTAppSink::OnAppNotify"}},
     {"app.InvitationDialogNotice", {"IYLPTAppSink::OnAppNotify"}},

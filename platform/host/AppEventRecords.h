@@ -26,3 +26,15 @@ struct tagAccountEventRecord {
   Vrel::CStringW textB;
   LONGLONG value = 0;
 };
+
+// Data event 25: a request of the mail client's chat integration, which runs in another
+// process. The kind (0 chat, 1 phone, 2 meeting) and the sub-code choose the action; the id
+// names whom the request is about, the second text a chat session, the third a number to
+// call.
+struct tagOutlookRequestRecord {
+  int kind = 0;
+  Vrel::CStringW id;
+  Vrel::CStringW second;
+  Vrel::CStringW third;
+  int subCode = 0;
+};

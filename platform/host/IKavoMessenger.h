@@ -286,6 +286,10 @@ class IKavoMessenger {
     requestId.clear();
     return 0;
   }
+
+  // The chat feature as the account allows it now; the chat views read it again when the
+  // service says chat was switched off or on.
+  virtual bool IsChatEnabled() { return true; }
 };
 
 }  // namespace ns_kavo_messager

@@ -183,6 +183,8 @@ struct MessageStateRecord {
   std::u16string text2;
   std::u16string text3;
   int block[3] = {0, 0, 0};
+  // The meeting a meeting event of a chat is about; 0 for other events.
+  LONGLONG meetingNumber = 0;
 };
 
 // The end of a file transfer.

@@ -373,6 +373,22 @@ void SimMessenger::RaiseLeaveNotice(int countdown, int value) {
                   }}});
 }
 
+void SimMessenger::RaiseGroupPropertyChanged(GroupPropertyChange change) {
+  Post(nullptr, {{"IKavoMessengerUI::OnGroupPropertyChanged",
+                  [change](IKavoMessengerUI* ui) { ui->OnGroupPropertyChanged(change); }}});
+}
+
+void SimMessenger::RaiseAddContactResult(ContactRequestInfo request, int code) {
+  Post(nullptr, {{"IKavoMessengerUI::OnAddContactResult", [request, code](IKavoMessengerUI* ui) {
+                    ui->OnAddContactResult(request, code);
+                  }}});
+}
+
+void SimMessenger::RaiseMeetingChatEvent(MessageStateRecord event) {
+  Post(nullptr, {{"IKavoMessengerUI::OnMeetingChatEvent",
+                  [event](IKavoMessengerUI* ui) { ui->OnMeetingChatEvent(event); }}});
+}
+
 SimBuddy* SimMessenger::FindBuddy(const std::u16string& jid) const {
   auto it = buddies_.find(jid);
   return it == buddies_.end() ? nullptr : it->second.get();

@@ -112,6 +112,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RaiseBuddyNotice(const std::u16string& jid, int code);
   void RaiseChatServiceState(int state);
   void RaiseLeaveNotice(int countdown, int value);
+  // The chat prompts' reports ("messenger.GroupPropertyChanged", "messenger.AddContactResult",
+  // "messenger.MeetingChatEvent"); records live for the call only.
+  void RaiseGroupPropertyChanged(ns_kavo_messager::GroupPropertyChange change);
+  void RaiseAddContactResult(ns_kavo_messager::ContactRequestInfo request, int code);
+  void RaiseMeetingChatEvent(ns_kavo_messager::MessageStateRecord event);
+  bool IsChatEnabled() override { return chatEnabled_; }
 
   struct SinkOp {
     const char* name;  // as sim/SinkTable.h lists it
@@ -133,7 +139,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
   SinkSlot<ns_kavo_messager::IKavoMessengerUI> sink_;
   bool connected_ = true;
-  int state_ = 1;  // GetMessengerState's answer: the data set's, then the script's
+  int state_ = 1;            // GetMessengerState's answer: the data set's, then the script's
+  bool chatEnabled_ = true;  // IsChatEnabled's answer, the script's
   bool failNextSend_ = false;
   int messageCounter_ = 0;
   LONGLONG clock_ = 0;

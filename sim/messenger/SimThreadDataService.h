@@ -85,6 +85,12 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
                   std::u16string requestId);
 
   ns_kavo_messager::ThreadDataUI* Callback() const { return callback_.Get(); }
+  // What GetThreadCount and QueryThreadOption answer from now on, as an administrator's
+  // change of the thread policy leaves them; no callback hears of it.
+  void SetThreadState(int count, int option) {
+    threadCount_ = count;
+    threadOption_ = option;
+  }
 
   // The threads of a session, in the order of the messages they answer.
   std::vector<const Thread*> Threads(const std::u16string& sessionId) const;

@@ -115,5 +115,30 @@ constexpr UINT kStringChannelAddedOthers = 14356;
 
 // ---- Prompts, requests and policies ----
 
+// A meeting event in a chat, by the event's kind; %s: the meeting number.
+constexpr UINT kStringMeetingEventStarted = 12173;
+constexpr UINT kStringMeetingEventEnded = 12174;
+constexpr UINT kStringMeetingEventJoined = 12175;
+constexpr UINT kStringMeetingEventMissed = 12176;
+constexpr UINT kStringMeetingEventDeclined = 12177;
+constexpr UINT kStringMeetingEventCanceled = 12178;
+// The contact notices; %s: the buddy's name.
+constexpr UINT kStringContactNoticeFailed = 12747;
+constexpr UINT kStringContactRequestSent = 13465;
+constexpr UINT kStringContactAlreadyAdded = 13466;
+constexpr UINT kStringContactCannotAdd = 13467;
+constexpr UINT kStringContactNoticeTitle = 13468;
+// The thread-policy prompt.
+constexpr UINT kStringThreadPolicyTitle = 13400;
+constexpr UINT kStringThreadPolicyDescription = 13401;
+constexpr UINT kStringThreadPolicyRestart = 13402;
+// The phone is ready for the mail client's call request.
+constexpr UINT kStringPhoneReady = 13826;
+// Chat switched off while a chat was about to open.
+constexpr UINT kStringChatDisabledTitle = 14036;
+constexpr UINT kStringChatDisabledDescription = 14037;
+// Removed from a group (14297) or a channel (14298); %s: its name.
+constexpr UINT kStringRemovedFromGroup = 14297;
+constexpr UINT kStringRemovedFromChannel = 14298;
 
 }  // namespace chat_res

@@ -153,6 +153,7 @@ struct tagMsgStateCopy {
   Vrel::CStringW text1;
   Vrel::CStringW text2;
   Vrel::CStringW text3;
+  LONGLONG meetingNumber = 0;
 };
 
 // The sign-in window's events. The progress, string and account events are sent and live

@@ -199,6 +199,7 @@ int CYLPTUIMessengerSink::SendMessageStateCopy(const MessageStateRecord& event) 
   copy.text1 = event.text1;
   copy.text2 = event.text2;
   copy.text3 = event.text3;
+  copy.meetingNumber = event.meetingNumber;
   const int block[3] = {event.block[0], event.block[1], event.block[2]};
   Send(kNotifyMessageStateEvent, W(block), L(&copy));
   return 0;

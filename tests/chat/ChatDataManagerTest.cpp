@@ -374,7 +374,9 @@ TEST_F(ChatDataManagerTest, Policy186IsStoredAsTheUsersSettingAndAnnounced) {
   EXPECT_TRUE(hub.Events().empty()) << "posted, not sent";
   EXPECT_TRUE(data->IsPolicy186On());
   Pump();
-  EXPECT_EQ(hub.Events(), (std::vector<pt::test::HubEvent>{{kNotifyPolicy186Changed, 1, 0}}));
+  // The write tells the chat policies' observer too, which announces the new value again.
+  EXPECT_EQ(hub.Events(), (std::vector<pt::test::HubEvent>{{kNotifyPolicy186Changed, 1, 0},
+                                                           {kNotifyPolicy186Changed, 1, 0}}));
 
   EXPECT_FALSE(data->IsPolicy184On());
   Host().Script().SetBooleanPolicy(184, true);

@@ -1,3 +1,64 @@
-#include "chat/services/ChatCallbackManager.h"
+#include <charconv>
+#include <string>
 
-void CChatCallbackManager::OnPolicyUpdated(const kpref::PolicyChangeSet&) {}
+#include "chat/services/ChatCallbackManager.h"
+#include "chat/services/ChatDataManager.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "vadorar/Policy.h"
+
+namespace {
+
+bool Changed(const kpref::PolicyChangeSet& changes, int id) {
+  return changes.find(static_cast<kpref::kPolicyId>(id)) != changes.end();
+}
+
+bool BooleanPolicy(int id, bool fallback) {
+  bool value = fallback;
+  Vrel::QueryBooleanPolicyValueFromMemory(id, value);
+  return value;
+}
+
+int Int32Policy(int id, int fallback) {
+  int value = fallback;
+  Vrel::QueryInt32PolicyValueFromMemory(id, value, nullptr, nullptr);
+  return value;
+}
+
+void Post(UINT id, WPARAM value1) {
+  CNotificationCenter::GetInstance()->PostNotification(id, value1, 0);
+}
+
+// Policy 267 keeps only its lowest bit. A value that is no decimal number leaves the flag
+// as it was rather than clearing it.
+void ApplyPolicy267(const kpref::IPolicyItem* item) {
+  const kpref::IPolicyValue* value = item ? item->GetValue() : nullptr;
+  CChatDataManager* data = GetChatDataManager();
+  if (!value || !data) return;
+  const std::string text = value->GetStringValue();
+  unsigned long long number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 10);
+  if (error != std::errc() || end == text.data()) return;
+  data->SetPolicy267Flag(static_cast<UINT>(number & 1u));
+}
+
+}  // namespace
+
+void CChatCallbackManager::OnPolicyUpdated(const kpref::PolicyChangeSet& changes) {
+  if (GetSessionService() && GetKavoMessenger()) Post(142, 0);
+
+  if (Changed(changes, 91)) {
+    CChatDataManager* data = GetChatDataManager();
+    Post(263, data && data->IsLinkPreviewEnabled() ? 1 : 0);
+  }
+  if (Changed(changes, 184)) Post(268, BooleanPolicy(184, false) ? 1 : 0);
+  if (Changed(changes, 186)) Post(264, BooleanPolicy(186, false) ? 1 : 0);
+  // 19 (meeting reminders off) would withdraw the toaster's reminder toasts; the toaster
+  // holds no toasts yet, so there is nothing to withdraw.
+  if (Changed(changes, 183)) Post(271, static_cast<WPARAM>(Int32Policy(183, 0)));
+  // The thread-policy prompt runs when this manager receives 274.
+  if (Changed(changes, 187)) Post(274, 0);
+  // 169 (the emoji skin tone) goes to the emoji store, and 49 to the chat list's
+  // controller; neither exists yet.
+  if (Changed(changes, 267)) ApplyPolicy267(changes.at(static_cast<kpref::kPolicyId>(267)));
+}

@@ -1,9 +1,236 @@
+#include "account/dialogs/SimpleDlgParams.h"
+#include "chat/ChatUIManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatCallbackManager.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatNoticeText.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/ChatDataManager.h"
+#include "host/AppEventRecords.h"
+#include "host/AppSinkRecords.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "mainframe/MainFrameDataModel.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
+#include "module/SinkRecords.h"
+#include "module/YLWndContainer.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
+#include "skarn/ConfNumber.h"
+#include "vadorar/Policy.h"
+#include "win32/Win32.h"
 
-void CChatCallbackManager::OnRemovedFromGroup(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnChatReenabled(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnPolicyPrompt(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnMeetingChatEvent(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnContactNotice(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnMessengerStateChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnOutlookRequest(WPARAM, LPARAM) {}
+namespace {
+
+using module_res::Formatted;
+using module_res::MarkupEscaped;
+using module_res::Text;
+
+constexpr int kChatPage = 2;
+constexpr int kPhonePage = 3;
+
+HWND MainWindow() { return CYLWndContainer::GetInstance()->GetMainFrameHwnd(); }
+
+// A dialog on the main window with the product's caption and one or two buttons.
+tagSimpleDlgParams Dialog(UINT title, const Vrel::CStringW& description, UINT okText,
+                          UINT cancelText) {
+  tagSimpleDlgParams p;
+  p.owner = MainWindow();
+  p.caption = Text(module_res::kStringCaption);
+  p.title = Text(title);
+  p.description = description;
+  p.okText = Text(okText);
+  if (cancelText != 0) p.cancelText = Text(cancelText);
+  // The extra-line flag of these prompts: their titles may take two lines.
+  p.titleMultiLine = true;
+  return p;
+}
+
+// The wording of a meeting event in a chat by its kind; 0 for kinds without one.
+UINT MeetingEventText(int kind) {
+  switch (kind) {
+    case 50: return chat_res::kStringMeetingEventStarted;
+    case 51: return chat_res::kStringMeetingEventJoined;
+    case 52: return chat_res::kStringMeetingEventEnded;
+    case 53: return chat_res::kStringMeetingEventDeclined;
+    case 54: return chat_res::kStringMeetingEventMissed;
+    case 55: return chat_res::kStringMeetingEventCanceled;
+    default: return 0;
+  }
+}
+
+// Requests of the mail client's integration come from another process: they may open a
+// chat or start a meeting only for a session, group or contact this messenger knows.
+bool IsKnownToMessenger(ns_kavo_messager::IKavoMessenger* messenger, const Vrel::CStringW& id) {
+  if (!messenger || id.IsEmpty()) return false;
+  return messenger->GetSessionById(id) != nullptr || messenger->GetGroupById(id) != nullptr ||
+         messenger->GetBuddyWithJid(id, 0, 0) != nullptr;
+}
+
+}  // namespace
+
+void CChatCallbackManager::OnRemovedFromGroup(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  ISessionService* service = GetSessionService();
+  const auto* record = reinterpret_cast<const tagGroupEventInfo*>(value2);
+  if (!chat || !service || !record) return;
+  const Vrel::CStringW groupId = record->g3;
+  const UINT id = service->IsGroupFlagA(groupId) ? chat_res::kStringRemovedFromChannel
+                                                 : chat_res::kStringRemovedFromGroup;
+  CYLWndContainer::GetInstance()->ShowBubble(Formatted(id, MarkupEscaped(record->g4).GetString()),
+                                             nullptr, 1, 0);
+  chat->RemoveSession(groupId, 1, 0);
+}
+
+void CChatCallbackManager::OnChatReenabled(WPARAM, LPARAM) {
+  CNotificationCenter::GetInstance()->PostNotification(268, 0, 0);
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  CChatUIManager* chat = GetChatUIManager();
+  if (!messenger || !chat) return;
+  const bool enabled = messenger->IsChatEnabled();
+  Vrel::UpdateUserSettingAsBoolean(185, enabled, 1, nullptr);
+  if (enabled || chat->GetPendingSessionId().IsEmpty()) return;
+  // Leaving the chat page belongs to the page, which does not exist yet.
+  CYLWndContainer::GetInstance()->ShowSimpleMessageDialog(
+      Dialog(chat_res::kStringChatDisabledTitle, Text(chat_res::kStringChatDisabledDescription),
+             module_res::kStringOk, 0));
+}
+
+void CChatCallbackManager::OnPolicyPrompt(WPARAM, LPARAM) {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service) return;
+  service->ApplyThreadPolicy();
+  const uint32_t value = ReadThreadPolicyValue();
+  // This manager is the writer: the provider does not tell it of its own write.
+  Vrel::UpdateUserSettingAsInt32(187, static_cast<int>(value), 1, GetPolicyObserver());
+  if (value == m_threadPolicyValue) return;
+  m_threadPolicyValue = value;
+  tagSimpleDlgParams p =
+      Dialog(chat_res::kStringThreadPolicyTitle, Text(chat_res::kStringThreadPolicyDescription),
+             chat_res::kStringThreadPolicyRestart, module_res::kStringCancel);
+  p.okCode = 34;
+  p.cancelCode = 35;
+  p.closeCode = 35;
+  CYLWndContainer::GetInstance()->ShowSimpleMessageDialog(p);
+}
+
+void CChatCallbackManager::OnMeetingChatEvent(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  const auto* record = reinterpret_cast<const tagMsgStateCopy*>(value2);
+  if (!chat || !service || !messenger || !record || record->first.IsEmpty()) return;
+  // Kind 54 (a missed meeting) would raise a toast first; there are no toasts yet.
+  const UINT textId = MeetingEventText(record->value);
+  if (textId == 0) return;
+  const Vrel::CStringW text =
+      Formatted(textId, Skarn::ConfNumberToString(record->meetingNumber, u" ").GetString());
+  messenger->AddLocalSystemMessage(record->first, record->second, text, record->time, record->value,
+                                   1, u"", 0, 0);
+  if (ISessionHost* host = chat->GetSessionHost(record->first)) {
+    ChatMessageInfo notice;
+    notice.sessionId = record->first;
+    notice.messageId = record->second;
+    notice.bodyText = text;
+    notice.sendTime = record->time;
+    notice.kind = static_cast<uint32_t>(record->value);
+    host->AddMessage(notice);
+  } else {
+    chat->AddSessionToChatList(record->first, 0);
+  }
+  chat->NotifySessionChanged(record->first, 2);
+}
+
+void CChatCallbackManager::OnContactNotice(WPARAM value1, LPARAM value2) {
+  CChatDataManager* data = GetChatDataManager();
+  if (!data || data->GetContactNoticeFlag() == 0) return;
+  data->SetContactNoticeFlag(0);
+  ISessionService* service = GetSessionService();
+  const auto* record = reinterpret_cast<const tagSessionNotifyParam*>(value2);
+  if (!record || !service) return;
+  const Vrel::CStringW buddyId = record->sessionId.c_str();
+  ns_kavo_messager::IMessengerBuddy* buddy = service->GetBuddyByJid(buddyId);
+  const WCHAR* screenName = buddy ? buddy->GetScreenName() : nullptr;
+  const Vrel::CStringW name =
+      TruncateTo32WithEllipsis(Vrel::CStringW(screenName ? screenName : u""));
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  UINT description = 0;
+  switch (static_cast<int>(value1)) {
+    // Code 0 belongs to a window of the container for the buddy, which does not exist yet.
+    case 0: return;
+    case 1:
+    case 2:
+      container->ShowBubble(Text(chat_res::kStringContactRequestSent), nullptr, 2, 3000);
+      return;
+    case 3: description = chat_res::kStringContactAlreadyAdded; break;
+    case 4:
+    case 5: description = chat_res::kStringContactCannotAdd; break;
+    case 6: description = chat_res::kStringContactNoticeFailed; break;
+    default: return;
+  }
+  tagSimpleDlgParams p;
+  p.owner = MainWindow();
+  p.caption = Text(module_res::kStringCaption);
+  p.title = Formatted(chat_res::kStringContactNoticeTitle, name.GetString());
+  p.description = Formatted(description, name.GetString());
+  p.okText = Text(module_res::kStringOk);
+  container->ShowSimpleMessageDialog(p);
+}
+
+void CChatCallbackManager::OnMessengerStateChanged(WPARAM value1, LPARAM) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!messenger || messenger->GetMessengerState() != 1) return;
+  if (GetMainFramePage() != kChatPage) SetMainFramePage(kChatPage);
+  CChatSessionService* service = GetChatSessionService();
+  const auto* text = reinterpret_cast<const WCHAR*>(value1);
+  if (!service || !text || !*text) return;
+  const Vrel::CStringW sessionId = text;
+  if (service->IsBuddyDisabled(sessionId)) {
+    CNotificationCenter::GetInstance()->SendNotification(356, value1, 0);
+    return;
+  }
+  // A buddy the user may not chat with gets the container's add-contact window, which
+  // does not exist yet.
+  if (!service->IsBuddyChatAllowed(sessionId)) return;
+  if (IPTUIChatManager* chat = GetPTUIChatManager()) chat->OpenChatSession(sessionId, 1, 1);
+}
+
+void CChatCallbackManager::OnOutlookRequest(WPARAM value1, LPARAM) {
+  const auto* request = reinterpret_cast<const tagOutlookRequestRecord*>(value1);
+  HWND mainWindow = MainWindow();
+  if (!request || !mainWindow || !::IsWindow(mainWindow)) return;
+  // The container's own request windows (codes 1, 4 to 8) do not exist yet.
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  switch (request->kind) {
+    case 0:
+      if (request->subCode == 0 && IsKnownToMessenger(messenger, request->second)) {
+        if (IPTUIChatManager* chat = GetPTUIChatManager())
+          chat->OpenChatSession(request->second, 1, 1);
+      }
+      break;
+    case 1:
+      // Sub-code 0 hands the number to the phone plug-in, whose face has no call request
+      // yet.
+      if (request->subCode == 2) {
+        ptui_sipcall_plugin_manager* phone = GetSipcallPluginManager();
+        if (phone && phone->IsSipCallAvailable() != 0 && GetMainFrameController()) {
+          SetMainFramePage(kPhonePage);
+          CYLWndContainer::GetInstance()->ShowBubble(Text(chat_res::kStringPhoneReady), nullptr, 2,
+                                                     3000);
+        }
+      }
+      break;
+    case 2:
+      if (request->subCode == 0 && IsKnownToMessenger(messenger, request->second)) {
+        // The meeting option data model keeps no options yet, so its first option counts
+        // as not set.
+        if (ISessionService* service = GetSessionService())
+          service->StartSessionMeetingB(request->second);
+      }
+      break;
+    default: break;
+  }
+}

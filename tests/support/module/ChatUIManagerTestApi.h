@@ -1,0 +1,12 @@
+#pragma once
+// What the chat manager keeps to itself, for tests.
+
+#include "chat/ChatUIManager.h"
+
+class ChatUIManagerTestApi {
+ public:
+  // The chat the manager is about to open once chat is ready.
+  static void SetPendingSessionId(CChatUIManager& chat, const WCHAR* sessionId) {
+    chat.m_pendingSessionId = sessionId;
+  }
+};
