@@ -17,7 +17,11 @@ class SimMessageFile final : public ns_kavo_messager::IMessengerMessageFile {
  public:
   explicit SimMessageFile(ns_kavo_messager::ChatFileInfo info) : info(std::move(info)) {}
   void GetDescription(ns_kavo_messager::ChatFileInfo& file) const override { file = info; }
+  int GetState() const override { return state; }
+  int GetFlag() const override { return flag; }
   ns_kavo_messager::ChatFileInfo info;
+  int state = 0;
+  int flag = 0;
 };
 
 // A message of the simulated messenger. The plain fields every message has are members; what
@@ -52,6 +56,14 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::u16string threadId;
     bool threadReply = false;
     int flag = 0;  // as the module's SetFlag left it
+    // What pinning and the message actions test, the link of its preview, its star.
+    bool stateChecked = false;
+    int pinBlock = 0;
+    bool availableForActions = true;
+    int actionBlock = 0;
+    std::u16string linkText;
+    bool starred = false;
+    ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
   };
 
   SimMessage() = default;
@@ -161,6 +173,12 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }
   bool IsThreadReply() const override { return Read().threadReply; }
   void SetFlag(int value) override;
+  bool IsStateChecked() const override { return Read().stateChecked; }
+  int GetPinBlockFlags() const override { return Read().pinBlock; }
+  bool IsAvailableForActions() const override { return Read().availableForActions; }
+  int GetActionBlockFlags() const override { return Read().actionBlock; }
+  const WCHAR* GetLinkText() const override { return Read().linkText.c_str(); }
+  bool UpdateFromRecord(const ns_kavo_messager::MessageUpdateRecord& record, int value) override;
 
  private:
   std::unique_ptr<Details> details_;

@@ -8,6 +8,15 @@
 #include "chat/services/ChatSendRecords.h"
 #include "chat/services/ISessionService.h"
 
+// What hub 307 carries after a message was starred or unstarred: the state the messenger
+// holds afterwards, the session and the message's server time. It lives on the sender's
+// stack for the synchronous delivery.
+struct StarEventRecord {
+  bool starred = false;
+  Vrel::CStringW sessionId;
+  LONGLONG serverTime = 0;
+};
+
 class CChatSessionService : public ISessionService {
  public:
   // ---- ISessionService ----
@@ -20,6 +29,9 @@ class CChatSessionService : public ISessionService {
   ns_kavo_messager::IMessengerSession* GetSession(const WCHAR* sessionId, int flag) override;
   ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* sessionId,
                                                   const WCHAR* messageId) override;
+  ns_kavo_messager::IMessengerMessagePage* QuerySessionMessages(const WCHAR* sessionId,
+                                                                LONGLONG anchorTime,
+                                                                int count) override;
   ns_kavo_messager::IMessengerListEntry* FindFirstFlaggedEntry() override;
   bool IsBuddy(const WCHAR* id) override;
   bool IsGroup(const WCHAR* id) override;
@@ -52,7 +64,24 @@ class CChatSessionService : public ISessionService {
   void GetBlockedBuddyJids(SessionIdList& jids, int skipStarred) override;
   bool HasBlockedBuddies() override;
   const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) override;
+  bool IsPinMessageEnabled() override;
+  bool CanPinMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool CanPinMessageAlias(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool IsPinAvailableInSession(const WCHAR* sessionId) override;
+  bool CanPinMessageAlias2(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool PinMessage(const WCHAR* sessionId, const WCHAR* messageId, bool ask) override;
+  bool UnpinMessage(const WCHAR* sessionId, Vrel::CStringW messageId, bool ask) override;
+  bool RemoveFromPinHistory(const WCHAR* sessionId, const WCHAR* messageId, bool ask) override;
   bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool GetPinnedMessage(const WCHAR* sessionId, Vrel::CStringW& messageId,
+                        Vrel::CStringW& pinnerJid, bool& fetch) override;
+  int GetPinHistoryCount(const WCHAR* sessionId) override;
+  bool ClearPinHistory(const WCHAR* sessionId) override;
+  bool IsPinNoticeDue() override;
+  bool MarkPinNoticeShown() override;
+  bool GetPinHistoryMessageIds(Vrel::CStringW sessionId, LONGLONG anchor, int value, int maxCount,
+                               SessionIdList& ids, bool fetch) override;
+  bool HasPinHistory(Vrel::CStringW sessionId) override;
   bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) override;
   bool IsBuddyChatEnabled(const WCHAR* jid) override;
   bool IsBuddyFlagE(const WCHAR* jid) override;
@@ -62,6 +91,8 @@ class CChatSessionService : public ISessionService {
   bool IsGroupFlagG(const WCHAR* groupId) override;
   bool IsGroupOwnerOrAdmin(const WCHAR* jid, const WCHAR* groupId) override;
   bool GetSessionDisplayName(const WCHAR* sessionId, Vrel::CStringW& name, int decorate) override;
+  bool HasMessageFile(const WCHAR* sessionId, const WCHAR* messageId, int first,
+                      int second) override;
   int DefaultOneArg(int value) override;
   bool GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId, const WCHAR* messageId, int first,
                       int second, const WCHAR* unused) override;
@@ -88,6 +119,9 @@ class CChatSessionService : public ISessionService {
   bool SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
                                Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                const Vrel::CStringW& threadMessageId) override;
+  ns_kavo_messager::IMessengerMessageFile* GetMessageFileObject(const WCHAR* sessionId,
+                                                                const WCHAR* messageId, int first,
+                                                                int second) override;
   int QueryMessengerF(const WCHAR* sessionId, const WCHAR* messageId, int64_t value, int code,
                       int extra) override;
   int DefaultThreeArgs(int first, int second, int third) override;
@@ -129,6 +163,10 @@ class CChatSessionService : public ISessionService {
                       Vrel::CStringW& newMessageId, int flag,
                       const Vrel::CStringW& threadMessageId) override;
   void SetSessionValue(const WCHAR* sessionId, int value) override;
+  int ShareFileToSession(const FileShareRequest& request, int value, const WCHAR* text) override;
+  bool UpdateMessageFromRecord(const WCHAR* sessionId, const WCHAR* messageId,
+                               const ns_kavo_messager::MessageUpdateRecord& record,
+                               int value) override;
   bool ApplyNotifySettingValue(int value) override;
   int GetNotifySettingA() override;
   bool SetNotifySettingA(int value) override;
@@ -138,7 +176,11 @@ class CChatSessionService : public ISessionService {
   int StartSessionMeetingA(const WCHAR* sessionId) override;
   int StartSessionMeetingB(const WCHAR* sessionId) override;
   bool IsBuddyBlocked(const WCHAR* jid) override;
+  bool IsMessageActionAllowed(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool CheckSendAllowedOrAlert(const WCHAR* sessionId) override;
+  int GetLinkPreviewState(const WCHAR* link, ns_kavo_messager::LinkPreviewRecord& record) override;
+  int GetMessageLinkPreview(const WCHAR* sessionId, const WCHAR* messageId,
+                            ns_kavo_messager::LinkPreviewRecord& record) override;
   bool IsMessengerModeOne() override;
   int GetGroupValueFor(const WCHAR* groupId, int value) override;
   bool IsIdKnownToMessenger(const WCHAR* id) override;
@@ -171,6 +213,8 @@ class CChatSessionService : public ISessionService {
   // ---- records ----
   // Appends to the record's styles: callers start from a fresh record.
   void FillMessageRecord(ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage* message);
+  // The file's flag while the file is on disk (state 2), else 0.
+  int GetMessageFileFlag(const WCHAR* sessionId, const WCHAR* messageId, int first, int second);
   bool GetReplyTargetInfo(const WCHAR* sessionId, const WCHAR* messageId,
                           ns_kavo_messager::ReplyTarget& target);
 

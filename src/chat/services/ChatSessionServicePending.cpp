@@ -12,5 +12,3 @@ int CChatSessionService::StartSessionMeetingB(const WCHAR*) { return 11; }
 bool CChatSessionService::NeedsThreadData(ns_kavo_messager::IMessengerMessage*) { return false; }
 void CChatSessionService::ApplyThreadPolicy() {}
 void CChatSessionService::StoreThreadPolicy() {}
-bool CChatSessionService::IsMessageStarred(const WCHAR*, const WCHAR*) { return false; }
-void CChatSessionService::SetMessageStarred(const WCHAR*, const WCHAR*, bool) {}
