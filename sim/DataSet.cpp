@@ -300,7 +300,8 @@ bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messe
     if (!(r.Text(row, "name", place + ".name", &file.name) &&
           r.Text(row, "localPath", place + ".localPath", &file.localPath) &&
           r.Text(row, "session", place + ".session", &file.session) &&
-          r.Text(row, "linkedId", place + ".linkedId", &file.linkedId)))
+          r.Text(row, "linkedId", place + ".linkedId", &file.linkedId) &&
+          r.Int64(row, "size", place + ".size", &file.size)))
       return false;
     if (!file.session.empty() && !KnownSession(messenger, file.session))
       return r.Fail(place + ".session", "unknown session");

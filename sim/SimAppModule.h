@@ -36,6 +36,7 @@
 #include "host/MeetingOptionRecord.h"
 #include "sim/CallLog.h"
 #include "sim/SimFileContentMgr.h"
+#include "sim/SimFileShare.h"
 #include "sim/SimFileRestriction.h"
 #include "sim/SimCrawler.h"
 #include "sim/SimGroupMemberReader.h"
@@ -77,6 +78,11 @@ class SimAppModule : public Vrel::IVrelModule,
   IMeetingItemMgr* GetMeetingItemMgr() override { return &meetings_; }
   ns_kavo_messager::IKavoMessenger* GetMessenger() override;
   IFileContentMgr* GetFileContentMgr() override { return &files_; }
+  // The file-sharing service and the link-preview switch (on unless a test turns it off).
+  IFileShareService* GetFileShareService() override { return &fileShare_; }
+  BOOL IsLinkPreviewSwitchOn() override { return linkPreviewSwitch_; }
+  SimFileShareService& FileShare() { return fileShare_; }
+  void SetLinkPreviewSwitch(bool on) { linkPreviewSwitch_ = on ? TRUE : FALSE; }
   IFileRestrictionService* GetFilePolicyMgr() override { return &fileRestrictions_; }
   void* GetStickerMgr() override { return nullptr; }
   void* GetChatEventService() override { return nullptr; }
@@ -303,6 +309,8 @@ class SimAppModule : public Vrel::IVrelModule,
   SimFileRestrictionService fileRestrictions_;
   SimMeetingItemMgr meetings_;
   SimFileContentMgr files_;
+  SimFileShareService fileShare_;
+  BOOL linkPreviewSwitch_ = TRUE;
   CallLog calls_;
   CallLog sinkAnswers_;
   tagMeetingOptionRecord meetingOptions_;

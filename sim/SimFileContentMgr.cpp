@@ -38,7 +38,7 @@ bool SimFileContentMgr::UnshareFile(const WCHAR* fileId, const ns_kavo_messager:
 }
 
 IWebFile* SimFileContentMgr::Lend(const SimFileData& file) {
-  auto lent = std::make_unique<LentFile>(file.name, file.localPath);
+  auto lent = std::make_unique<LentFile>(file.name, file.localPath, file.size);
   IWebFile* key = lent.get();
   lent_[key] = std::move(lent);
   return key;

@@ -25,6 +25,7 @@ struct SimFileData {
   std::u16string localPath;
   std::u16string session;
   std::u16string linkedId;
+  long long size = 0;  // bytes, all 64 bits
 };
 
 class SimFileContentMgr final : public IFileContentMgr {
@@ -52,14 +53,16 @@ class SimFileContentMgr final : public IFileContentMgr {
  private:
   class LentFile final : public IWebFile {
    public:
-    LentFile(std::u16string name, std::u16string localPath)
-        : name_(std::move(name)), localPath_(std::move(localPath)) {}
+    LentFile(std::u16string name, std::u16string localPath, long long size)
+        : name_(std::move(name)), localPath_(std::move(localPath)), size_(size) {}
     const WCHAR* GetFileName() const override { return name_.c_str(); }
     const WCHAR* GetLocalPath() const override { return localPath_.c_str(); }
+    LONGLONG GetFileSize() const override { return size_; }
 
    private:
     std::u16string name_;
     std::u16string localPath_;
+    long long size_;
   };
 
   SimFileData* FindFile(const WCHAR* fileId);

@@ -57,6 +57,13 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.DeliverThreadReply",
      {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.MarkAllRead", {"IKavoMessengerUI::OnSessionUpdated"}},
+    // Pinned messages.
+    {"messenger.PinMessage", {"IKavoMessengerUI::OnMessagePinned"}},
+    {"messenger.UnpinMessage", {"IKavoMessengerUI::OnMessageUnpinned"}},
+    {"messenger.RemovePinHistoryEntry", {"IKavoMessengerUI::OnPinRemoved"}},
+    {"messenger.ClearPinHistory", {"IKavoMessengerUI::OnPinStatesChanged"}},
+    {"messenger.FetchPinData", {"IKavoMessengerUI::OnPinStatesChanged"}},
+    {"messenger.FetchPinHistory", {"IKavoMessengerUI::OnPinHistorySynced"}},
     {"messenger.SetBuddyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
     {"messenger.RestoreConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     // Notices the server raises by itself.

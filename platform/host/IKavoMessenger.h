@@ -290,6 +290,42 @@ class IKavoMessenger {
   // The chat feature as the account allows it now; the chat views read it again when the
   // service says chat was switched off or on.
   virtual bool IsChatEnabled() { return true; }
+
+  // Pinned and starred messages
+  // The pin mode: 1 while pinning is enabled.
+  virtual int GetPinMode() { return 0; }
+  // Asks the server for the pin data of the sessions; `fetched` names those it asks for.
+  // False when the request was refused.
+  virtual bool FetchPinData(const IdList& /*sessionIds*/, IdList& fetched) {
+    fetched.clear();
+    return false;
+  }
+  // The session's pin history, newest first.
+  virtual void GetPinHistory(const WCHAR* /*sessionId*/, std::vector<PinHistoryRecord>& records) {
+    records.clear();
+  }
+  // Asks the server for more of the session's pin history (the anchor, a value passed on,
+  // at most `maxCount`); false when refused.
+  virtual bool FetchPinHistory(const WCHAR* /*sessionId*/, LONGLONG /*anchor*/, int /*value*/,
+                               int /*maxCount*/) {
+    return false;
+  }
+  // The counter of the one-time notice before clearing a pin history (0: still due), and
+  // the mark that it was shown.
+  virtual int GetPinNoticeCount() { return 0; }
+  virtual void MarkPinNoticeShown() {}
+  // Whether the message of that server time in the session is starred.
+  virtual bool IsMessageStarred(const WCHAR* /*sessionId*/, LONGLONG /*serverTime*/) {
+    return false;
+  }
+
+  // Link previews: the text the messenger adds to a preview request, and the preview of a
+  // request (0 when `record` was filled).
+  virtual std::u16string GetLinkPreviewText() { return {}; }
+  virtual int QueryLinkPreview(const LinkPreviewRequest& /*request*/,
+                               LinkPreviewRecord& /*record*/) {
+    return 1;
+  }
 };
 
 }  // namespace ns_kavo_messager

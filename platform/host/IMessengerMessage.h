@@ -106,6 +106,22 @@ class IMessengerMessage {
   // A mark the message list sets on a message it has read by index (role name).
   virtual void SetFlag(int /*value*/) {}
 
+  // What pinning and the message actions test (role names). The state-check flag: the
+  // message's state decides who may act on it.
+  virtual bool IsStateChecked() const { return false; }
+  // Four marks that keep a message from being pinned (bits 0 to 3).
+  virtual int GetPinBlockFlags() const { return 0; }
+  // Whether the message actions apply to the message at all.
+  virtual bool IsAvailableForActions() const { return true; }
+  // Two marks that keep a message that is no thread reply from the actions (bits 0 and 1).
+  virtual int GetActionBlockFlags() const { return 0; }
+  // The link a link preview is asked for; empty when the message has none.
+  virtual const WCHAR* GetLinkText() const { return u""; }
+  // Applies a chat view's update record with its value; the messenger's answer.
+  virtual bool UpdateFromRecord(const MessageUpdateRecord& /*record*/, int /*value*/) {
+    return false;
+  }
+
  protected:
   ~IMessengerMessage() = default;
 };

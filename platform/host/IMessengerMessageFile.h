@@ -9,6 +9,9 @@ class IMessengerMessageFile {
  public:
   // Copies the file's description record.
   virtual void GetDescription(ChatFileInfo& file) const = 0;
+  // The file's transfer state (2: on disk) and its mark (role name: the file flag).
+  virtual int GetState() const { return 0; }
+  virtual int GetFlag() const { return 0; }
 
  protected:
   ~IMessengerMessageFile() = default;

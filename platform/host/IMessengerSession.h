@@ -6,12 +6,25 @@
 #include <utility>
 #include <vector>
 
+#include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
 
 class IMessengerBuddy;
 class IMessengerMessage;
+
+// A page of a session's messages as QueryMessages answers it, oldest first. The session
+// keeps it until its next query.
+class IMessengerMessagePage {
+ public:
+  virtual int GetCount() const = 0;
+  // Null outside [0, GetCount()).
+  virtual IMessengerMessage* GetAt(int index) const = 0;
+
+ protected:
+  ~IMessengerMessagePage() = default;
+};
 
 class IMessengerSession {
  public:
@@ -65,6 +78,32 @@ class IMessengerSession {
   // The session's second message lookup (role name): a message by an id of the messenger's
   // own; null when there is none.
   virtual IMessengerMessage* FindMessageBySecondId(const WCHAR* /*id*/) const { return nullptr; }
+  // Pinned messages. The record of the pinned message; false when the session has none.
+  virtual bool GetPinnedMessageInfo(PinnedMessageRecord& /*record*/) const { return false; }
+  // Pin, unpin and take out of the pin history the message of that server time, and clear
+  // the history: nonzero when the server took the request; its outcome follows as the
+  // sink's pin events.
+  virtual int PinMessage(LONGLONG /*serverTime*/) { return 0; }
+  virtual int UnpinMessage(LONGLONG /*serverTime*/) { return 0; }
+  virtual int RemovePinHistoryEntry(LONGLONG /*serverTime*/) { return 0; }
+  virtual int ClearPinHistory() { return 0; }
+  // True while the server still owes the session's pin data (role name: the pending-pin
+  // datum).
+  virtual bool HasPendingPinData() const { return false; }
+  // The number of earlier pins the server counts, and whether there are any.
+  virtual int GetPinHistoryCount() const { return 0; }
+  virtual bool HasPinHistory() const { return false; }
+
+  // Starred messages: star and unstar the message of that server time (nonzero: taken).
+  virtual int StarMessage(LONGLONG /*serverTime*/) { return 0; }
+  virtual int UnstarMessage(LONGLONG /*serverTime*/) { return 0; }
+
+  // The page of at most `count` messages older than the anchor server time (flags 0: the
+  // plain query); null when the session cannot answer.
+  virtual IMessengerMessagePage* QueryMessages(LONGLONG /*anchorTime*/, int /*count*/,
+                                               int /*flags*/) {
+    return nullptr;
+  }
 
  protected:
   ~IMessengerSession() = default;

@@ -9,6 +9,8 @@ class IWebFile {
   virtual const WCHAR* GetFileName() const = 0;
   // Empty while the file is not on disk.
   virtual const WCHAR* GetLocalPath() const = 0;
+  // The file's size in bytes, all 64 bits.
+  virtual LONGLONG GetFileSize() const { return 0; }
 
  protected:
   ~IWebFile() = default;

@@ -12,6 +12,7 @@ class IUserProfile;
 class IMeetingItemMgr;
 class IEmailMasker;
 class IFileContentMgr;
+class IFileShareService;
 class IPTSearchMgr;
 class IGroupMemberReader;
 class IYLPTAppAPIExt;
@@ -263,4 +264,8 @@ class IYLPTAppAPI {
   // and a value passed through (role name: app value C).
   virtual IEmailMasker* GetEmailMasker() { return nullptr; }
   virtual int GetAppValueC() { return 0; }
+  // The file-sharing service (null when the app module has none) and the app module's
+  // link-preview switch.
+  virtual IFileShareService* GetFileShareService() { return nullptr; }
+  virtual BOOL IsLinkPreviewSwitchOn() { return FALSE; }
 };

@@ -160,6 +160,48 @@ struct PinEventRecord {
   int alsoUnpinned = 0;  // a removed pin that also counts as an unpin
 };
 
+// A session's pinned-message record (GetPinnedMessageInfo). The module reads only the
+// pinned message's id and who pinned it; the rest is the server's own.
+struct PinnedMessageRecord {
+  std::u16string first;
+  std::u16string messageId;
+  std::u16string third;
+  LONGLONG timeA = 0;
+  LONGLONG timeB = 0;
+  unsigned char flag = 0;
+  std::u16string pinnerJid;
+  int valueA = 0;
+  int valueB = 0;
+  int valueC = 0;
+};
+
+// One earlier pin of a session's pin history; the module reads the message id.
+struct PinHistoryRecord {
+  std::u16string first;
+  std::u16string messageId;
+  LONGLONG serverTime = 0;
+  std::u16string pinnerJid;
+};
+
+// What a message's update operation takes from a chat view (role name: the update record):
+// the items to apply, nothing to do when empty.
+struct MessageUpdateRecord {
+  IdList items;
+};
+
+// A link-preview request (the link and the text the messenger supplies) and the record the
+// messenger fills for it.
+struct LinkPreviewRequest {
+  std::u16string link;
+  std::u16string text;
+};
+struct LinkPreviewRecord {
+  std::u16string title;
+  std::u16string description;
+  std::u16string imagePath;
+  int state = 0;
+};
+
 // A device signed in to the user's account; copied by value.
 struct kDeviceInfo {
   std::u16string deviceName;

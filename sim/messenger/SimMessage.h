@@ -17,7 +17,11 @@ class SimMessageFile final : public ns_kavo_messager::IMessengerMessageFile {
  public:
   explicit SimMessageFile(ns_kavo_messager::ChatFileInfo info) : info(std::move(info)) {}
   void GetDescription(ns_kavo_messager::ChatFileInfo& file) const override { file = info; }
+  int GetState() const override { return state; }
+  int GetFlag() const override { return flag; }
   ns_kavo_messager::ChatFileInfo info;
+  int state = 0;
+  int flag = 0;
 };
 
 // A message of the simulated messenger. The plain fields every message has are members; what
@@ -60,6 +64,14 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     int threadState = 0;
     bool threadDataFlag = false;
     bool threadFlagB = false;
+    // What pinning and the message actions test, the link of its preview, its star.
+    bool stateChecked = false;
+    int pinBlock = 0;
+    bool availableForActions = true;
+    int actionBlock = 0;
+    std::u16string linkText;
+    bool starred = false;
+    ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
   };
 
   SimMessage() = default;
@@ -176,6 +188,12 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool HasThreadDataFlag() const override { return Read().threadDataFlag; }
   bool GetThreadFlagB() const override { return Read().threadFlagB; }
   void SetFlag(int value) override;
+  bool IsStateChecked() const override { return Read().stateChecked; }
+  int GetPinBlockFlags() const override { return Read().pinBlock; }
+  bool IsAvailableForActions() const override { return Read().availableForActions; }
+  int GetActionBlockFlags() const override { return Read().actionBlock; }
+  const WCHAR* GetLinkText() const override { return Read().linkText.c_str(); }
+  bool UpdateFromRecord(const ns_kavo_messager::MessageUpdateRecord& record, int value) override;
 
  private:
   std::unique_ptr<Details> details_;

@@ -154,6 +154,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     if (m.linkedCount) session->linkedCounts[m.linkedId] = *m.linkedCount;
   }
   ApplyChatData(data);
+  ApplyPinData(data.pins);
   threads_ = std::make_unique<SimThreadDataService>(
       data, [this](const std::u16string& id) { return FindSimSession(id) != nullptr; });
   threads_->SetParentLoader(
@@ -415,6 +416,9 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   auto session =
       std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead, &calls_);
   SimSession& ref = *session;
+  ref.onPinRequest = [this](SimSession& s, SimSession::PinAction action, LONGLONG time) {
+    return HandlePinRequest(s, action, time);
+  };
   if (prepared) {
     prepared_[id] = std::move(session);
     return ref;

@@ -498,6 +498,35 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::vector<RecordedJidList> jidLists_;
   int batchEnds_ = 0;
   int searchCounter_ = 0;
+  // Pinned and starred messages (the data set's "pins"). Pin, unpin, removal and clearing
+  // answer at once (0 while the data set refuses them, or for a message the session does
+  // not hold) and change the session on the next pump, just before the sink hears of it
+  // ("messenger.PinMessage", "messenger.UnpinMessage", "messenger.RemovePinHistoryEntry",
+  // "messenger.ClearPinHistory"); a pin goes to the front of the history. The pin-data and
+  // history fetches raise the pin states and the history sync. Link previews: every http(s)
+  // link has one, of state 1.
+ public:
+  int GetPinMode() override { return pinMode_; }
+  bool FetchPinData(const ns_kavo_messager::IdList& sessionIds,
+                    ns_kavo_messager::IdList& fetched) override;
+  void GetPinHistory(const WCHAR* sessionId,
+                     std::vector<ns_kavo_messager::PinHistoryRecord>& records) override;
+  bool FetchPinHistory(const WCHAR* sessionId, LONGLONG anchor, int value, int maxCount) override;
+  int GetPinNoticeCount() override { return pinNoticeCount_; }
+  void MarkPinNoticeShown() override;
+  bool IsMessageStarred(const WCHAR* sessionId, LONGLONG serverTime) override;
+  std::u16string GetLinkPreviewText() override { return u"sim-preview"; }
+  int QueryLinkPreview(const ns_kavo_messager::LinkPreviewRequest& request,
+                       ns_kavo_messager::LinkPreviewRecord& record) override;
+
+ private:
+  int HandlePinRequest(SimSession& session, SimSession::PinAction action, LONGLONG serverTime);
+  void ApplyPinData(const SimPinData& pins);
+  ns_kavo_messager::PinEventRecord PinEventOf(const SimSession& session,
+                                              const SimMessage& message) const;
+  int pinMode_ = 1;
+  int pinNoticeCount_ = 0;
+  bool refusePins_ = false;
 };
 
 // "<prefix><number>", as the messenger names what it makes ("sim-msg-7").

@@ -168,6 +168,41 @@ struct SimDownloadData {
   bool abort = false;   // the download is aborted instead
 };
 
+// Pinned and starred messages and the marks pinning and the message actions test ("pins"):
+// {"mode" (the pin mode, 1 when absent), "noticeCount", "refuse" (the server refuses every
+// pin request and star change), "sessions": [{"id", "history" (message ids, newest first),
+// "pinner", "pending"}], "starred": [{"session", "msg"}], "messages": [{"id", "stateChecked",
+// "pinBlock", "available", "actionBlock", "linkText", "fileState", "fileFlag"}]}. Every id
+// names a session or message of the data set.
+struct SimPinSessionData {
+  std::u16string id;
+  std::vector<std::u16string> history;
+  std::u16string pinner;
+  bool pending = false;
+};
+struct SimMessageMarksData {
+  std::u16string id;
+  bool stateChecked = false;
+  int pinBlock = 0;
+  bool available = true;
+  int actionBlock = 0;
+  std::u16string linkText;
+  int fileState = 0;
+  int fileFlag = 0;
+};
+struct SimMessengerData;
+struct SimPinData {
+  int mode = 1;
+  int noticeCount = 0;
+  bool refuse = false;
+  std::vector<SimPinSessionData> sessions;
+  std::vector<std::pair<std::u16string, std::u16string>> starred;  // session, message
+  std::vector<SimMessageMarksData> messages;
+};
+// Reads "pins" once sessions and messages are read.
+bool ReadSimPinData(const Json::Value& root, const SimMessengerData& data, SimPinData& out,
+                    std::string& error);
+
 struct SimMessengerData {
   std::vector<SimBuddyData> buddies;
   std::vector<SimSessionData> sessions;
@@ -187,6 +222,7 @@ struct SimMessengerData {
   std::vector<ns_kavo_messager::tagPendingRequestItem> pendingRequests;
 
   SimMessengerSettings settings;  // "messenger"
+  SimPinData pins;                // "pins"
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

@@ -57,6 +57,21 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   void SetSessionValue(int value) override;
   int GetLinkedCount(const WCHAR* linkedId) const override;
   const WCHAR* GetPinnedMessageId() const override { return pinned.c_str(); }
+  bool GetPinnedMessageInfo(ns_kavo_messager::PinnedMessageRecord& record) const override;
+  int PinMessage(LONGLONG serverTime) override;
+  int UnpinMessage(LONGLONG serverTime) override;
+  int RemovePinHistoryEntry(LONGLONG serverTime) override;
+  int ClearPinHistory() override;
+  bool HasPendingPinData() const override { return pinPending; }
+  int GetPinHistoryCount() const override { return static_cast<int>(pinHistory.size()); }
+  bool HasPinHistory() const override { return !pinHistory.empty(); }
+  int StarMessage(LONGLONG serverTime) override;
+  int UnstarMessage(LONGLONG serverTime) override;
+  // Binary search on server time: the `count` messages just older than the anchor.
+  ns_kavo_messager::IMessengerMessagePage* QueryMessages(LONGLONG anchorTime, int count,
+                                                         int flags) override;
+  // The first message of that server time; null when there is none.
+  SimMessage* FindByServerTime(LONGLONG serverTime) const;
 
   const WCHAR* GetGroupId() const override { return id_.c_str(); }
   const WCHAR* GetGroupName() const override { return name.c_str(); }
@@ -119,6 +134,15 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   LONGLONG activeTime = 0;  // as SetActiveTime left it
   int sessionValue = 0;     // as SetSessionValue left it
   std::map<std::u16string, int> linkedCounts;
+  // Pins: who pinned the pinned message, the history (message ids, newest first), whether
+  // the server still owes the pin data, and the messenger's handling of the four pin
+  // requests (set by the messenger; answers 0 when the request is refused).
+  enum PinAction : int { Pin_Pin, Pin_Unpin, Pin_Remove, Pin_Clear };
+  std::u16string pinner;
+  std::vector<std::u16string> pinHistory;
+  bool pinPending = false;
+  bool refuseStars = false;  // the server refuses star changes
+  std::function<int(SimSession&, PinAction, LONGLONG)> onPinRequest;
 
  private:
   std::u16string id_;
@@ -128,6 +152,15 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   CallLog* log_;
   int unread_ = 0;
   std::vector<std::unique_ptr<SimMessage>> messages_;
+  class Page final : public ns_kavo_messager::IMessengerMessagePage {
+   public:
+    int GetCount() const override { return static_cast<int>(messages.size()); }
+    ns_kavo_messager::IMessengerMessage* GetAt(int index) const override {
+      return index >= 0 && index < GetCount() ? messages[static_cast<size_t>(index)] : nullptr;
+    }
+    std::vector<SimMessage*> messages;
+  };
+  Page page_;  // the last QueryMessages answer
   // Keyed by a view of each message's own id, which stays as it is while the session holds
   // the message.
   std::unordered_map<std::u16string_view, SimMessage*> byId_;

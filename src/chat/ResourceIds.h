@@ -32,6 +32,20 @@ constexpr UINT kStringMoreNames = 12472;
 
 
 // ---- Pinned and starred messages ----
+constexpr UINT kStringPinClearButton = 12486;
+constexpr UINT kStringUnpinTitle = 14058;
+constexpr UINT kStringPinRemoveTitle = 14061;
+constexpr UINT kStringPinWhereChannel = 14266;
+constexpr UINT kStringPinWhereChat = 14267;
+constexpr UINT kStringUnpinDescription = 14270;
+constexpr UINT kStringUnpinButton = 14271;
+constexpr UINT kStringPinReplaceTitle = 14273;
+constexpr UINT kStringPinReplaceDescription = 14274;  // %s: 14266 or 14267
+constexpr UINT kStringPinReplaceButton = 14275;
+constexpr UINT kStringPinClearTitle = 14276;
+constexpr UINT kStringPinClearDescription = 14277;
+constexpr UINT kStringPinRemovePinnedDescription = 14278;
+constexpr UINT kStringPinRemoveDescription = 14280;
 
 
 // ---- Session and message operations, meetings and commands ----

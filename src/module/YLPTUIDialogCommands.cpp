@@ -7,6 +7,7 @@
 
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/ISessionService.h"
 #include "host/IAppAccountObject.h"
 #include "host/IAppContactRequest.h"
 #include "host/IFileContentMgr.h"
@@ -20,11 +21,14 @@
 #include "host/MessengerRecords.h"
 #include "module/DialogRecords.h"
 #include "module/EditionHook.h"
-#include "module/MethodInvokeManager.h"
+#include "module/JsonText.h"
 #include "module/ModuleAccessors.h"
+#include "module/MethodInvokeManager.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
 
 namespace {
 
@@ -149,6 +153,38 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
   return true;
 }
 
+// Commands 26, 27, 29 and 30 repeat a pin action that its dialog asked about, now without
+// asking; the text is the dialog's JSON context {"msg":…,"session":…}. A context that is
+// no JSON object, or whose ids are not texts, does nothing.
+void RunPinCommand(DLG_CMD_CODE code, const Vrel::CStringW& text) {
+  ISessionService* service = GetSessionService();
+  if (!service) return;
+  Json::Value root;
+  if (!ParseJsonText(pt::Utf16ToUtf8(text.View()), root, false) || !root.isObject()) {
+    OutputDebugStringW(u"CYLPTUI::OnDialogCommand - pin command without a JSON context\n");
+    return;
+  }
+  const Json::Value& session = root["session"];
+  const Json::Value& msg = root["msg"];
+  const bool needsMessage = code != 27;
+  if (!session.isString() || (needsMessage && !msg.isString())) {
+    OutputDebugStringW(u"CYLPTUI::OnDialogCommand - pin command context lacks its ids\n");
+    return;
+  }
+  const std::u16string sessionId = pt::Utf8ToUtf16(session.asString());
+  const std::u16string messageId =
+      needsMessage ? pt::Utf8ToUtf16(msg.asString()) : std::u16string();
+  switch (code) {
+    case 26:
+      service->UnpinMessage(sessionId.c_str(), Vrel::CStringW(messageId.c_str()), false);
+      break;
+    case 27: service->ClearPinHistory(sessionId.c_str()); break;
+    case 29: service->RemoveFromPinHistory(sessionId.c_str(), messageId.c_str(), false); break;
+    case 30: service->PinMessage(sessionId.c_str(), messageId.c_str(), false); break;
+    default: break;
+  }
+}
+
 // Commands 21 and 22 act on the file-content manager.
 void RunFileCommand(IFileContentMgr* files, DLG_CMD_CODE code, const Vrel::CStringW& text) {
   if (!files || text.IsEmpty()) return;
@@ -224,6 +260,10 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
     case 20: hub->PostOwned(kNotifyChatTextCommand, std::make_unique<Vrel::CStringW>(text)); break;
     case 21:
     case 22: RunFileCommand(GetFileContentMgr(), code, text); break;
+    case 26:
+    case 27:
+    case 29:
+    case 30: RunPinCommand(code, text); break;
     case 25:
       m_pAppAPI->RequestRestart(0, u"");
       RequestQuit();

@@ -11,6 +11,15 @@
 #include "chat/services/ContactInfo.h"
 #include "chat/services/ISessionService.h"
 
+// What hub 307 carries after a message was starred or unstarred: the state the messenger
+// holds afterwards, the session and the message's server time. It lives on the sender's
+// stack for the synchronous delivery.
+struct StarEventRecord {
+  bool starred = false;
+  Vrel::CStringW sessionId;
+  LONGLONG serverTime = 0;
+};
+
 class CChatSessionService : public ISessionService {
  public:
   // ---- ISessionService ----
@@ -23,6 +32,9 @@ class CChatSessionService : public ISessionService {
   ns_kavo_messager::IMessengerSession* GetSession(const WCHAR* sessionId, int flag) override;
   ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* sessionId,
                                                   const WCHAR* messageId) override;
+  ns_kavo_messager::IMessengerMessagePage* QuerySessionMessages(const WCHAR* sessionId,
+                                                                LONGLONG anchorTime,
+                                                                int count) override;
   ns_kavo_messager::IMessengerListEntry* FindFirstFlaggedEntry() override;
   bool IsBuddy(const WCHAR* id) override;
   bool IsGroup(const WCHAR* id) override;
@@ -56,7 +68,24 @@ class CChatSessionService : public ISessionService {
   bool HasBlockedBuddies() override;
   const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) override;
   DWORD GetUserIdleTime() override;
+  bool IsPinMessageEnabled() override;
+  bool CanPinMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool CanPinMessageAlias(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool IsPinAvailableInSession(const WCHAR* sessionId) override;
+  bool CanPinMessageAlias2(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool PinMessage(const WCHAR* sessionId, const WCHAR* messageId, bool ask) override;
+  bool UnpinMessage(const WCHAR* sessionId, Vrel::CStringW messageId, bool ask) override;
+  bool RemoveFromPinHistory(const WCHAR* sessionId, const WCHAR* messageId, bool ask) override;
   bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool GetPinnedMessage(const WCHAR* sessionId, Vrel::CStringW& messageId,
+                        Vrel::CStringW& pinnerJid, bool& fetch) override;
+  int GetPinHistoryCount(const WCHAR* sessionId) override;
+  bool ClearPinHistory(const WCHAR* sessionId) override;
+  bool IsPinNoticeDue() override;
+  bool MarkPinNoticeShown() override;
+  bool GetPinHistoryMessageIds(Vrel::CStringW sessionId, LONGLONG anchor, int value, int maxCount,
+                               SessionIdList& ids, bool fetch) override;
+  bool HasPinHistory(Vrel::CStringW sessionId) override;
   bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) override;
   bool GetAvatarPathByJid(const WCHAR* jid, Vrel::CStringW& path) override;
   bool GetBuddyStatusInfo(const WCHAR* jid, int& number, int& flagA, int& flagB) override;
@@ -86,6 +115,8 @@ class CChatSessionService : public ISessionService {
   bool IsAnyPeerFlagSet(const WCHAR* sessionId) override;
   bool IsGroupFlagF(const WCHAR* groupId) override;
   int ForwardGroupJidList(const WCHAR* groupId, const WCHAR* jid) override;
+  bool HasMessageFile(const WCHAR* sessionId, const WCHAR* messageId, int first,
+                      int second) override;
   int DefaultOneArg(int value) override;
   bool GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId, const WCHAR* messageId, int first,
                       int second, const WCHAR* unused) override;
@@ -112,6 +143,9 @@ class CChatSessionService : public ISessionService {
   bool SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
                                Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                const Vrel::CStringW& threadMessageId) override;
+  ns_kavo_messager::IMessengerMessageFile* GetMessageFileObject(const WCHAR* sessionId,
+                                                                const WCHAR* messageId, int first,
+                                                                int second) override;
   int QueryMessengerF(const WCHAR* sessionId, const WCHAR* messageId, int64_t value, int code,
                       int extra) override;
   int DefaultThreeArgs(int first, int second, int third) override;
@@ -153,6 +187,10 @@ class CChatSessionService : public ISessionService {
                       Vrel::CStringW& newMessageId, int flag,
                       const Vrel::CStringW& threadMessageId) override;
   void SetSessionValue(const WCHAR* sessionId, int value) override;
+  int ShareFileToSession(const FileShareRequest& request, int value, const WCHAR* text) override;
+  bool UpdateMessageFromRecord(const WCHAR* sessionId, const WCHAR* messageId,
+                               const ns_kavo_messager::MessageUpdateRecord& record,
+                               int value) override;
   bool ApplyNotifySettingValue(int value) override;
   int GetNotifySettingA() override;
   bool SetNotifySettingA(int value) override;
@@ -174,7 +212,11 @@ class CChatSessionService : public ISessionService {
   void JoinNamesShort(Vrel::CStringW& text, const SessionIdList& jids) override;
   void JoinNames(Vrel::CStringW& text, const SessionIdList& jids,
                  const SessionIdList& emails) override;
+  bool IsMessageActionAllowed(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool CheckSendAllowedOrAlert(const WCHAR* sessionId) override;
+  int GetLinkPreviewState(const WCHAR* link, ns_kavo_messager::LinkPreviewRecord& record) override;
+  int GetMessageLinkPreview(const WCHAR* sessionId, const WCHAR* messageId,
+                            ns_kavo_messager::LinkPreviewRecord& record) override;
   bool IsMessengerModeOne() override;
   int GetGroupValueFor(const WCHAR* groupId, int value) override;
   bool IsIdKnownToMessenger(const WCHAR* id) override;
@@ -207,6 +249,8 @@ class CChatSessionService : public ISessionService {
   // ---- records ----
   // Appends to the record's styles: callers start from a fresh record.
   void FillMessageRecord(ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage* message);
+  // The file's flag while the file is on disk (state 2), else 0.
+  int GetMessageFileFlag(const WCHAR* sessionId, const WCHAR* messageId, int first, int second);
   bool GetReplyTargetInfo(const WCHAR* sessionId, const WCHAR* messageId,
                           ns_kavo_messager::ReplyTarget& target);
 

@@ -6,5 +6,3 @@ int CChatSessionService::QueryMessengerF(const WCHAR*, const WCHAR*, int64_t, in
 }
 int CChatSessionService::StartSessionMeetingA(const WCHAR*) { return 11; }
 int CChatSessionService::StartSessionMeetingB(const WCHAR*) { return 11; }
-bool CChatSessionService::IsMessageStarred(const WCHAR*, const WCHAR*) { return false; }
-void CChatSessionService::SetMessageStarred(const WCHAR*, const WCHAR*, bool) {}

@@ -18,6 +18,8 @@ class IMessengerBuddy;
 class IMessengerGroup;
 class IMessengerListEntry;
 class IMessengerMessage;
+class IMessengerMessageFile;
+class IMessengerMessagePage;
 class IMessengerSession;
 class IThreadDataService;
 struct ContentSearchRequest;
@@ -25,6 +27,7 @@ struct ContentSearchRequest;
 
 struct ChatMessageInfo;
 struct ContactInfo;
+struct FileShareRequest;
 struct MessageSpanInfo;
 struct PreparedTextMessage;
 using ns_kavo_messager::ChatFileInfo;
@@ -52,6 +55,11 @@ class ISessionService {
   virtual ns_kavo_messager::IMessengerSession* GetSession(const WCHAR* sessionId, int flag) = 0;
   virtual ns_kavo_messager::IMessengerMessage* GetMessage(const WCHAR* sessionId,
                                                           const WCHAR* messageId) = 0;
+  // The session's page of at most `count` messages older than the anchor server time; the
+  // session keeps it until its next query. Null without the session.
+  virtual ns_kavo_messager::IMessengerMessagePage* QuerySessionMessages(const WCHAR* sessionId,
+                                                                        LONGLONG anchorTime,
+                                                                        int count) = 0;
   // The first entry of the messenger's entry list that is flagged; null when none.
   virtual ns_kavo_messager::IMessengerListEntry* FindFirstFlaggedEntry() = 0;
   virtual bool IsBuddy(const WCHAR* id) = 0;
@@ -97,7 +105,34 @@ class ISessionService {
   virtual DWORD GetUserIdleTime() = 0;
 
   // ---- pins ----
+  // Pinning is enabled by the messenger's pin mode 1.
+  virtual bool IsPinMessageEnabled() = 0;
+  // Whether the user may pin (or unpin, or take out of the history) the message.
+  virtual bool CanPinMessage(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+  virtual bool CanPinMessageAlias(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+  virtual bool IsPinAvailableInSession(const WCHAR* sessionId) = 0;
+  virtual bool CanPinMessageAlias2(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+  // With ask set these first ask the user (the dialog repeats the call without asking) and
+  // answer true; otherwise the session's answer, false when a lookup fails. PinMessage
+  // asks only while another message is pinned; an empty id unpins the pinned message.
+  virtual bool PinMessage(const WCHAR* sessionId, const WCHAR* messageId, bool ask) = 0;
+  virtual bool UnpinMessage(const WCHAR* sessionId, Vrel::CStringW messageId, bool ask) = 0;
+  virtual bool RemoveFromPinHistory(const WCHAR* sessionId, const WCHAR* messageId, bool ask) = 0;
   virtual bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+  // Fills the pinned message's id and pinner when the session holds the message; clears
+  // `fetch` when nothing is left to ask, else asks the server for the pin data (false when
+  // that fails).
+  virtual bool GetPinnedMessage(const WCHAR* sessionId, Vrel::CStringW& messageId,
+                                Vrel::CStringW& pinnerJid, bool& fetch) = 0;
+  virtual int GetPinHistoryCount(const WCHAR* sessionId) = 0;
+  // The first call only shows the one-time notice.
+  virtual bool ClearPinHistory(const WCHAR* sessionId) = 0;
+  virtual bool IsPinNoticeDue() = 0;
+  virtual bool MarkPinNoticeShown() = 0;
+  // Appends the history's message ids (at most maxCount, 0: all); fetch also asks for more.
+  virtual bool GetPinHistoryMessageIds(Vrel::CStringW sessionId, LONGLONG anchor, int value,
+                                       int maxCount, SessionIdList& ids, bool fetch) = 0;
+  virtual bool HasPinHistory(Vrel::CStringW sessionId) = 0;
 
   // ---- names, members and contacts ----
   // The user's own name (isSelf 1) when the id is the user's in any case, else the buddy's
@@ -148,6 +183,9 @@ class ISessionService {
   virtual int ForwardGroupJidList(const WCHAR* groupId, const WCHAR* jid) = 0;
 
   // ---- files ----
+  // True when the message's file is there and of a kind other than 0.
+  virtual bool HasMessageFile(const WCHAR* sessionId, const WCHAR* messageId, int first,
+                              int second) = 0;
   // No caller relies on it; answers 0.
   virtual int DefaultOneArg(int value) = 0;
   virtual bool GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId, const WCHAR* messageId,
@@ -183,6 +221,10 @@ class ISessionService {
   virtual bool SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
                                        Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                        const Vrel::CStringW& threadMessageId) = 0;
+  // The message's file chosen by the two values; null when there is none.
+  virtual ns_kavo_messager::IMessengerMessageFile* GetMessageFileObject(const WCHAR* sessionId,
+                                                                        const WCHAR* messageId,
+                                                                        int first, int second) = 0;
   // A messenger operation on a message (the code says which); its answer.
   virtual int QueryMessengerF(const WCHAR* sessionId, const WCHAR* messageId, int64_t value,
                               int code, int extra) = 0;
@@ -230,6 +272,12 @@ class ISessionService {
                               Vrel::CStringW& newMessageId, int flag,
                               const Vrel::CStringW& threadMessageId) = 0;
   virtual void SetSessionValue(const WCHAR* sessionId, int value) = 0;
+  // Shares a file of the file-content store through the app module's sharing service,
+  // after the file-size limit; 0 when it did not go.
+  virtual int ShareFileToSession(const FileShareRequest& request, int value, const WCHAR* text) = 0;
+  virtual bool UpdateMessageFromRecord(const WCHAR* sessionId, const WCHAR* messageId,
+                                       const ns_kavo_messager::MessageUpdateRecord& record,
+                                       int value) = 0;
 
   // ---- notification setting values ----
   // Setting B (keep unread chats on top); posts 270 when accepted.
@@ -272,9 +320,17 @@ class ISessionService {
   // The messenger's option of the contact-request texts; nonzero when it is on.
   virtual int QueryMessengerJ() = 0;
 
+  // Whether the message actions (the second read-state item among them) apply.
+  virtual bool IsMessageActionAllowed(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+
   // ---- posting ----
   // True when sending may go on; false after telling the user why not.
   virtual bool CheckSendAllowedOrAlert(const WCHAR* sessionId) = 0;
+  // The preview state of a link (0 when there is none) and of a message's link.
+  virtual int GetLinkPreviewState(const WCHAR* link,
+                                  ns_kavo_messager::LinkPreviewRecord& record) = 0;
+  virtual int GetMessageLinkPreview(const WCHAR* sessionId, const WCHAR* messageId,
+                                    ns_kavo_messager::LinkPreviewRecord& record) = 0;
   virtual bool IsMessengerModeOne() = 0;
   virtual int GetGroupValueFor(const WCHAR* groupId, int value) = 0;
   virtual bool IsIdKnownToMessenger(const WCHAR* id) = 0;
