@@ -2,6 +2,9 @@
 
 // A person the messenger knows. Texts stay valid while the messenger keeps the buddy.
 
+#include <vector>
+
+#include "host/ChatCommandRecords.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
@@ -56,6 +59,11 @@ class IMessengerBuddy {
   virtual bool IsMembershipActive() const { return true; }
   // The buddy's own content-mode answer (0, 1 or 2) for the messenger-wide mode.
   virtual int QueryContentMode(int /*contentMode*/) const { return 0; }
+
+  // A command-carrying buddy (a bot or an app): the prefix its commands go with (empty for
+  // a buddy without commands) and its commands in its own order.
+  virtual const WCHAR* GetCommandPrefix() const { return u""; }
+  virtual void GetSlashCommands(std::vector<tagSlashCommand>& commands) const { commands.clear(); }
 
  protected:
   ~IMessengerBuddy() = default;

@@ -2,6 +2,7 @@
 
 // One message of a session. Texts stay valid while the session keeps the message.
 
+#include "host/ChatCommandRecords.h"
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
@@ -92,6 +93,13 @@ class IMessengerMessage {
   virtual bool ShouldPlaySound() const { return false; }
   // A mark the message list sets on a message it has read by index (role name).
   virtual void SetFlag(int /*value*/) {}
+
+  // The message's two updates the chat services pass through (role names): with four
+  // values, and with a record of five values and two more.
+  virtual int Update(int /*a*/, int /*b*/, int /*c*/, int /*d*/) { return 0; }
+  virtual int UpdateWithValues(const tagMessageUpdateValues& /*values*/, int /*a*/, int /*b*/) {
+    return 0;
+  }
 
  protected:
   ~IMessengerMessage() = default;

@@ -32,6 +32,7 @@ namespace ns_im_crawler {
 class IImCrawler;
 }
 class IMeetingSettings;
+class IAppValueService;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -263,4 +264,6 @@ class IYLPTAppAPI {
   // and a value passed through (role name: app value C).
   virtual IEmailMasker* GetEmailMasker() { return nullptr; }
   virtual int GetAppValueC() { return 0; }
+  // The app-value service of the chat services (role name); null when there is none.
+  virtual IAppValueService* GetAppValueService() { return nullptr; }
 };

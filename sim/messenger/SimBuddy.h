@@ -3,6 +3,7 @@
 #include "host/IMessengerBuddy.h"
 
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -34,6 +35,9 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   // The messenger's own answers about the buddy: QueryChatPermission and IsPeerRefused.
   bool chatPermission = false;
   bool refused = false;
+  // A command-carrying buddy's prefix and commands.
+  std::u16string commandPrefix;
+  std::vector<ns_kavo_messager::tagSlashCommand> commands;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -58,6 +62,10 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   const WCHAR* GetBuddyText() const override { return buddyText.c_str(); }
   bool IsMembershipActive() const override { return membershipActive; }
   int QueryContentMode(int /*contentMode*/) const override { return contentMode; }
+  const WCHAR* GetCommandPrefix() const override { return commandPrefix.c_str(); }
+  void GetSlashCommands(std::vector<ns_kavo_messager::tagSlashCommand>& out) const override {
+    out = commands;
+  }
 };
 
 }  // namespace sim

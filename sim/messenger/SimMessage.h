@@ -161,6 +161,10 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }
   bool IsThreadReply() const override { return Read().threadReply; }
   void SetFlag(int value) override;
+  // Logged in the session's log; a message answers its update with 1.
+  int Update(int a, int b, int c, int d) override;
+  int UpdateWithValues(const ns_kavo_messager::tagMessageUpdateValues& values, int a,
+                       int b) override;
 
  private:
   std::unique_ptr<Details> details_;

@@ -33,6 +33,9 @@ constexpr const WCHAR* kImageFileCode = u"file_code_icon.svg";
 
 
 // ---- Session and message operations, meetings and commands ----
+// The notice that meetings may not be started from chats (title, description).
+constexpr UINT kStringChatMeetingNotAllowedTitle = 13712;
+constexpr UINT kStringChatMeetingNotAllowedText = 13713;
 
 
 // ---- Arriving messages and thread replies ----

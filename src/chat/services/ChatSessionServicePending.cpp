@@ -4,11 +4,6 @@
 bool CChatSessionService::GetSessionDisplayName(const WCHAR*, Vrel::CStringW&, int) {
   return false;
 }
-int CChatSessionService::QueryMessengerF(const WCHAR*, const WCHAR*, int64_t, int, int) {
-  return 0;
-}
-int CChatSessionService::StartSessionMeetingA(const WCHAR*) { return 11; }
-int CChatSessionService::StartSessionMeetingB(const WCHAR*) { return 11; }
 bool CChatSessionService::NeedsThreadData(ns_kavo_messager::IMessengerMessage*) { return false; }
 void CChatSessionService::ApplyThreadPolicy() {}
 void CChatSessionService::StoreThreadPolicy() {}
