@@ -597,6 +597,7 @@ const std::vector<Command>& Commands() {
       {"script.DropConnection", Bind(&SimScript::DropConnection)},
       {"messenger.RestoreConnection", Bind(&SimScript::RestoreConnection)},
       {"messenger.FailNextSend", Bind(&SimScript::FailNextSend)},
+      {"messenger.SetMeetingStartResult", Bind(&SimScript::SetMeetingStartResult)},
       {"messenger.BuddyNotice", Bind(&SimScript::BuddyNotice)},
       {"messenger.ChatServiceState", Bind(&SimScript::ChatServiceState)},
       {"messenger.LeaveNotice", Bind(&SimScript::LeaveNotice)},

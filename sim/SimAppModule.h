@@ -24,6 +24,7 @@
 #include "host/IAppContactRequest.h"
 #include "host/IAppPhoneObject.h"
 #include "host/IAppRegion.h"
+#include "host/IAppValueService.h"
 #include "host/IEditionSettings.h"
 #include "host/IEmailMasker.h"
 #include "host/INotificationSettingMgr.h"
@@ -620,6 +621,34 @@ class SimAppModule : public Vrel::IVrelModule,
   };
   EmailMasker masker_;
   int appValueC_ = 0;
+
+  // The app-value service: objects kept by a pair of values, each with its two values, as a
+  // test sets them; an unknown pair finds nothing. A test can take the service away.
+ public:
+  IAppValueService* GetAppValueService() override { return hasAppValues_ ? &appValues_ : nullptr; }
+  void SetAppValueObject(int first, int second, int valueA, int valueB) {
+    appValues_.objects[{first, second}] = AppValueObject{valueA, valueB};
+  }
+  void SetHasAppValueService(bool has) { hasAppValues_ = has; }
+
+ private:
+  struct AppValueObject final : IAppValueObject {
+    AppValueObject(int a = 0, int b = 0) : a(a), b(b) {}
+    int GetFirstValue() override { return a; }
+    int GetSecondValue() override { return b; }
+    int a;
+    int b;
+  };
+  class AppValues final : public IAppValueService {
+   public:
+    IAppValueObject* FindObject(int first, int second) override {
+      auto it = objects.find({first, second});
+      return it == objects.end() ? nullptr : &it->second;
+    }
+    std::map<std::pair<int, int>, AppValueObject> objects;
+  };
+  AppValues appValues_;
+  bool hasAppValues_ = true;
 };
 
 }  // namespace sim

@@ -110,6 +110,31 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   bool hasServices_ = true;
   bool canStartAnyway_ = false;
   int meetingRecordRequests_ = 0;
+
+  // Meetings from chat: the conference's state and time as QueryConfState reports them
+  // (the meeting state and time 0 until a test sets them), and its requests, recorded in
+  // Requests(): ("ReturnToConf", text, reason), ("RunConfCommand", text, ""),
+  // ("QueryConfText", text, flag), ("StartSessionMeeting", session id, "members|text|a|b|
+  // start text|text2|flag"). A command and a query answer 1 for a non-empty text.
+ public:
+  void ReturnToConf(const WCHAR* text, const WCHAR* reason) override;
+  void QueryConfState(UINT& state, LONGLONG& time) override;
+  int RunConfCommand(const WCHAR* text) override;
+  BOOL QueryConfText(const WCHAR* text, int flag) override;
+  int StartSessionMeeting(const WCHAR* sessionId, const std::vector<std::u16string>& members,
+                          const WCHAR* text, int a, int b, const WCHAR* startText,
+                          const WCHAR* text2, int flag) override;
+  // Overrides the state QueryConfState reports (unset: the meeting state) and its time.
+  void ScriptSetConfState(UINT state, LONGLONG time) {
+    confState_ = state;
+    hasConfState_ = true;
+    confTime_ = time;
+  }
+
+ private:
+  bool hasConfState_ = false;
+  UINT confState_ = 0;
+  LONGLONG confTime_ = 0;
 };
 
 }  // namespace sim

@@ -43,6 +43,7 @@ void SimScript::DropConnection() {
 void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
+void SimScript::SetMeetingStartResult(int code) { host_.Messenger().SetMeetingStartResult(code); }
 
 void SimScript::BuddyNotice(const std::u16string& jid, int code) {
   host_.Messenger().RaiseBuddyNotice(jid, code);

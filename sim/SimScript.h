@@ -68,6 +68,8 @@ class SimScript {
   void RestoreConnection();  // "messenger.RestoreConnection"
   // The next accepted send fails ("messenger.SendChatMessage.failed").
   void FailNextSend();
+  // The code the messenger answers the next meeting starts from chat with (0: started).
+  void SetMeetingStartResult(int code);
   // The server's own notices: about a buddy ("messenger.BuddyNotice"), the chat service's
   // state ("messenger.ChatServiceState") and the client's forced leave with its countdown in
   // seconds ("messenger.LeaveNotice").

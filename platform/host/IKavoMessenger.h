@@ -10,6 +10,7 @@
 #include "win32/WinTypes.h"
 #include "host/IMessengerBuddyStore.h"
 #include "host/ContentSearchRequest.h"
+#include "host/ChatCommandRecords.h"
 
 namespace ns_kavo_messager {
 
@@ -325,6 +326,53 @@ class IKavoMessenger {
   virtual int QueryLinkPreview(const LinkPreviewRequest& /*request*/,
                                LinkPreviewRecord& /*record*/) {
     return 1;
+  }
+
+  // Session operations, meetings from chat, slash commands and share replays (the chat
+  // services pass these through; role names where the backend's meaning is its own).
+  // Query D: five values and a sixth the service passes as 0.
+  virtual int QueryValuesD(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*e*/, int /*f*/) {
+    return 0;
+  }
+  // Query E: four values.
+  virtual int QueryValuesE(int /*a*/, int /*b*/, int /*c*/, int /*d*/) { return 0; }
+  // A command on a message with a text to send in its place when the original cannot be.
+  virtual int RunMessageCommand(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/, int /*c*/,
+                                int /*d*/, const WCHAR* /*fallbackText*/, int /*e*/) {
+    return 0;
+  }
+  // An operation on a message by a code (role name: the message operation F).
+  virtual int RunMessageOperation(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/,
+                                  LONGLONG /*value*/, int /*code*/, int /*extra*/) {
+    return 0;
+  }
+  // Queries G (two values), H (one) and I (two).
+  virtual int QueryValuesG(int /*a*/, int /*b*/) { return 0; }
+  virtual int QueryValueH(int /*a*/) { return 0; }
+  virtual int QueryValuesI(int /*a*/, int /*b*/) { return 0; }
+  // Answers the contact request of a peer (accepts it) with two texts and the names to
+  // show; nonzero when the backend took the answer.
+  virtual int AnswerContactRequest(const WCHAR* /*jid*/, const WCHAR* /*textA*/,
+                                   const WCHAR* /*textB*/,
+                                   const tagContactRequestNames& /*names*/) {
+    return 0;
+  }
+  // Starts a meeting with a session's people: the group text is the group's id (empty for
+  // a one-to-one session), `mode` the kind of start. 0 when started, else an error code.
+  virtual int StartSessionMeeting(const WCHAR* /*groupId*/, const WCHAR* /*sessionId*/, int /*a*/,
+                                  int /*b*/, int /*mode*/) {
+    return 1;
+  }
+  // The command-carrying buddies (bots and apps) of a session or buddy id, in the
+  // messenger's order; borrowed.
+  virtual void GetCommandBuddies(const WCHAR* /*id*/, std::vector<IMessengerBuddy*>& buddies) {
+    buddies.clear();
+  }
+  // Sends a pending shared message again in its final form; `text` gets the backend's
+  // answer text.
+  virtual int ReplayShare(const tagShareReplayRecord& /*record*/, std::u16string& text) {
+    text.clear();
+    return 0;
   }
 };
 

@@ -2,6 +2,9 @@
 
 // A person the messenger knows. Texts stay valid while the messenger keeps the buddy.
 
+#include <vector>
+
+#include "host/ChatCommandRecords.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
@@ -70,6 +73,10 @@ class IMessengerBuddy {
   virtual int GetStatusFlagB() const { return 0; }
   // The flag the chat views test over a session's peers (role name).
   virtual bool GetPeerFlag() const { return false; }
+  // A command-carrying buddy (a bot or an app): the prefix its commands go with (empty for
+  // a buddy without commands) and its commands in its own order.
+  virtual const WCHAR* GetCommandPrefix() const { return u""; }
+  virtual void GetSlashCommands(std::vector<tagSlashCommand>& commands) const { commands.clear(); }
 
  protected:
   ~IMessengerBuddy() = default;

@@ -2,6 +2,7 @@
 
 // One message of a session. Texts stay valid while the session keeps the message.
 
+#include "host/ChatCommandRecords.h"
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
@@ -120,6 +121,12 @@ class IMessengerMessage {
   // Applies a chat view's update record with its value; the messenger's answer.
   virtual bool UpdateFromRecord(const MessageUpdateRecord& /*record*/, int /*value*/) {
     return false;
+  }
+  // The message's two updates the chat services pass through (role names): with four
+  // values, and with a record of five values and two more.
+  virtual int Update(int /*a*/, int /*b*/, int /*c*/, int /*d*/) { return 0; }
+  virtual int UpdateWithValues(const tagMessageUpdateValues& /*values*/, int /*a*/, int /*b*/) {
+    return 0;
   }
 
  protected:

@@ -104,6 +104,29 @@ class IMessengerSession {
                                                int /*flags*/) {
     return nullptr;
   }
+  // The session operations the chat services pass through (role names).
+  // A query with a value.
+  virtual int QueryValue(int /*value*/) { return 0; }
+  // Sends a failed message again; the fallback text stands in for what cannot be sent.
+  virtual int ResendMessage(const WCHAR* /*messageId*/, const WCHAR* /*fallbackText*/,
+                            int /*flag*/) {
+    return 0;
+  }
+  virtual int ResendMessageWithValues(const WCHAR* /*messageId*/, const WCHAR* /*fallbackText*/,
+                                      int /*a*/, int /*b*/) {
+    return 0;
+  }
+  // The session's text (the draft the views keep with it), and its two texts with values.
+  virtual void SetText(const WCHAR* /*text*/) {}
+  virtual void SetTexts(const WCHAR* /*textA*/, const WCHAR* /*textB*/, int /*a*/, int /*b*/) {}
+  // A query with a text.
+  virtual int QueryText(const WCHAR* /*text*/) { return 0; }
+  // A flag of the session.
+  virtual bool GetFlag() const { return false; }
+  // Tells the session that the user has read it.
+  virtual void SetReadByUser() {}
+  // An operation with three values (role name: operation C).
+  virtual int RunOperationC(int /*a*/, int /*b*/, int /*c*/) { return 0; }
 
  protected:
   ~IMessengerSession() = default;

@@ -33,6 +33,7 @@ namespace ns_im_crawler {
 class IImCrawler;
 }
 class IMeetingSettings;
+class IAppValueService;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -268,4 +269,6 @@ class IYLPTAppAPI {
   // link-preview switch.
   virtual IFileShareService* GetFileShareService() { return nullptr; }
   virtual BOOL IsLinkPreviewSwitchOn() { return FALSE; }
+  // The app-value service of the chat services (role name); null when there is none.
+  virtual IAppValueService* GetAppValueService() { return nullptr; }
 };

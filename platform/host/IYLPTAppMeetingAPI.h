@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <vector>
+
 #include "win32/WinTypes.h"
 
 struct DirectShareParam;
@@ -50,4 +52,27 @@ class IYLPTAppMeetingAPI {
   // The sign-in window
   // The computer is going to sleep.
   virtual void OnSystemSuspend() {}
+
+  // Meetings from chat (the conference face's calls of the chat services)
+  // Brings the running conference to the front; `reason` says who asked.
+  virtual void ReturnToConf(const WCHAR* /*text*/, const WCHAR* /*reason*/) {}
+  // The conference's state as it comes (1 preparing, 2 in a conference; all ones when it
+  // cannot say) and its 64-bit time.
+  virtual void QueryConfState(UINT& state, LONGLONG& time) {
+    state = 0;
+    time = 0;
+  }
+  // A command by text (role name: conference command A); the face's answer.
+  virtual int RunConfCommand(const WCHAR* /*text*/) { return 0; }
+  // A query by text and a flag (role name: conference query B).
+  virtual BOOL QueryConfText(const WCHAR* /*text*/, int /*flag*/) { return FALSE; }
+  // Starts a meeting in a chat session with the members (empty: the session's own), the
+  // start text and a flag; the face's answer.
+  virtual int StartSessionMeeting(const WCHAR* /*sessionId*/,
+                                  const std::vector<std::u16string>& /*members*/,
+                                  const WCHAR* /*text*/, int /*a*/, int /*b*/,
+                                  const WCHAR* /*startText*/, const WCHAR* /*text2*/,
+                                  int /*flag*/) {
+    return 0;
+  }
 };

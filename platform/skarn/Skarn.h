@@ -3,6 +3,7 @@
 
 #include "skarn/AnimateButtonUI.h"
 #include "skarn/AnimateWaitingImg.h"
+#include "skarn/ClickGuard.h"
 #include "skarn/ClickableRichEdit.h"
 #include "skarn/DrawMenu.h"
 #include "skarn/DrawMenuSink.h"

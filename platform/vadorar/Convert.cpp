@@ -16,6 +16,19 @@ CStringA W2A_UTF8(const WCHAR* wide) { return W2A_UTF8(pt::WideView(wide)); }
 CStringA W2A_UTF8(const CStringW& wide) { return W2A_UTF8(wide.View()); }
 CStringA W2A_UTF8(const std::u16string& wide) { return W2A_UTF8(std::u16string_view(wide)); }
 
+CStringW Int64ToString(LONGLONG value) {
+  // Built from the unsigned magnitude so the smallest value has no overflow on negation.
+  uint64_t magnitude =
+      value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits.insert(digits.begin(), u'-');
+  return CStringW(digits);
+}
+
 bool StringToInt(const CStringW& text, int& value) {
   std::u16string_view digits = text.View();
   const bool negative = !digits.empty() && digits.front() == u'-';

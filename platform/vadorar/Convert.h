@@ -26,6 +26,8 @@ bool StringToInt(const CStringW& text, int& value);
 // "true" or "false" in any case, or a decimal integer (0 is false, any other true). Anything
 // else answers false and leaves `value` as it was.
 bool StringToBool(const CStringW& text, bool& value);
+// The value in decimal, with a leading "-" when negative (all 64 bits).
+CStringW Int64ToString(LONGLONG value);
 
 }  // namespace Vrel
 

@@ -3,6 +3,7 @@
 #include "host/IMessengerBuddy.h"
 
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -42,6 +43,9 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   int statusNumber = 0;
   int statusFlags[2] = {};
   bool peerFlag = false;
+  // A command-carrying buddy's prefix and commands.
+  std::u16string commandPrefix;
+  std::vector<ns_kavo_messager::tagSlashCommand> commands;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -77,6 +81,10 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   int GetStatusFlagA() const override { return statusFlags[0]; }
   int GetStatusFlagB() const override { return statusFlags[1]; }
   bool GetPeerFlag() const override { return peerFlag; }
+  const WCHAR* GetCommandPrefix() const override { return commandPrefix.c_str(); }
+  void GetSlashCommands(std::vector<ns_kavo_messager::tagSlashCommand>& out) const override {
+    out = commands;
+  }
 };
 
 }  // namespace sim

@@ -194,6 +194,10 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int GetActionBlockFlags() const override { return Read().actionBlock; }
   const WCHAR* GetLinkText() const override { return Read().linkText.c_str(); }
   bool UpdateFromRecord(const ns_kavo_messager::MessageUpdateRecord& record, int value) override;
+  // Logged in the session's log; a message answers its update with 1.
+  int Update(int a, int b, int c, int d) override;
+  int UpdateWithValues(const ns_kavo_messager::tagMessageUpdateValues& values, int a,
+                       int b) override;
 
  private:
   std::unique_ptr<Details> details_;

@@ -108,6 +108,8 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->membershipActive = !b.blockedInactive;
     buddy->chatPermission = b.chatPermission;
     buddy->refused = b.refused;
+    buddy->commandPrefix = b.commandPrefix;
+    buddy->commands = b.commands;
     if (buddy->blocked) blocked_.members.push_back(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {

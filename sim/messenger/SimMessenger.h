@@ -527,6 +527,39 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int pinMode_ = 1;
   int pinNoticeCount_ = 0;
   bool refusePins_ = false;
+  // Session operations, meetings from chat, slash commands and share replays. Each request
+  // is logged in Calls() with its arguments ("QueryValuesD(1,2,3,4,5,0)",
+  // "AnswerContactRequest(jid,a,b,name,second)", "StartSessionMeeting(group,session,0,0,3)",
+  // "ReplayShare(session,message,source)"). The pass-through queries answer the sum of
+  // their values; a contact request is answered (1) for a known buddy, refused (0) for any
+  // other id; a meeting start answers the script's result code (0 until set). The
+  // command-carrying buddies of an id are the data set's buddies with a command prefix that
+  // are that id, or members of the group of that id, in JID order.
+ public:
+  int QueryValuesD(int a, int b, int c, int d, int e, int f) override;
+  int QueryValuesE(int a, int b, int c, int d) override;
+  int RunMessageCommand(const WCHAR* sessionId, const WCHAR* messageId, int c, int d,
+                        const WCHAR* fallbackText, int e) override;
+  int RunMessageOperation(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG value, int code,
+                          int extra) override;
+  int QueryValuesG(int a, int b) override;
+  int QueryValueH(int a) override;
+  int QueryValuesI(int a, int b) override;
+  int AnswerContactRequest(const WCHAR* jid, const WCHAR* textA, const WCHAR* textB,
+                           const ns_kavo_messager::tagContactRequestNames& names) override;
+  int StartSessionMeeting(const WCHAR* groupId, const WCHAR* sessionId, int a, int b,
+                          int mode) override;
+  void GetCommandBuddies(const WCHAR* id,
+                         std::vector<ns_kavo_messager::IMessengerBuddy*>& buddies) override;
+  int ReplayShare(const ns_kavo_messager::tagShareReplayRecord& record,
+                  std::u16string& text) override;
+  // The contact requests answered, in order.
+  const std::vector<std::u16string>& AnsweredRequests() const { return answeredRequests_; }
+
+ private:
+  void SetMeetingStartResult(int code) { meetingStartResult_ = code; }
+  int meetingStartResult_ = 0;
+  std::vector<std::u16string> answeredRequests_;
 };
 
 // "<prefix><number>", as the messenger names what it makes ("sim-msg-7").

@@ -129,6 +129,7 @@ class Reader {
 
   const Json::Value& Object() const { return object_; }
   const std::string& Place() const { return place_; }
+  std::string& Error() { return error_; }
   static std::string At(const char* key, Json::ArrayIndex i) {
     return std::string(key) + "[" + std::to_string(i) + "]";
   }
@@ -335,6 +336,22 @@ bool ReadMessageDetails(Reader& r, const std::set<std::u16string>& buddyIds, Sim
          ReadMessageFile(r, m.file, error);
 }
 
+// A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.
+bool ReadCommands(Reader& r, SimBuddyData& b) {
+  if (!r.Text("commandPrefix", b.commandPrefix, false)) return false;
+  return EachIn(r.Object(), r.Place(), "commands", r.Error(),
+                [&](const Json::Value& v, const std::string& place) {
+                  Reader c(v, place, r.Error());
+                  ns_kavo_messager::tagSlashCommand command;
+                  if (!c.Text("first", command.first, false) ||
+                      !c.Text("word", command.word, true) ||
+                      !c.Text("third", command.third, false))
+                    return false;
+                  b.commands.push_back(std::move(command));
+                  return true;
+                });
+}
+
 // The chat services' keys of a buddy besides the plain ones.
 bool ReadBuddyDetails(Reader& r, SimBuddyData& b) {
   bool* f = b.flags;
@@ -346,7 +363,8 @@ bool ReadBuddyDetails(Reader& r, SimBuddyData& b) {
          r.Bool("external", b.external) && r.Bool("chatAllowed", b.chatAllowed) &&
          r.Text("buddyText", b.buddyText, false) && r.Int("contentMode", b.contentMode) &&
          r.Bool("blocked", b.blocked) && r.Bool("blockedInactive", b.blockedInactive) &&
-         r.Bool("chatPermission", b.chatPermission) && r.Bool("refused", b.refused);
+         r.Bool("chatPermission", b.chatPermission) && r.Bool("refused", b.refused) &&
+         ReadCommands(r, b);
 }
 
 // The chat services' keys of a session: a group's posting rules and flags, then the marks

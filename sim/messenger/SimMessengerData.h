@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "host/ChatCommandRecords.h"
+
 namespace sim {
 
 struct SimBuddyData {
@@ -50,6 +52,9 @@ struct SimBuddyData {
   bool blockedInactive = false;
   bool chatPermission = false;  // "chatPermission": QueryChatPermission's answer
   bool refused = false;         // "refused": IsPeerRefused's answer
+  // "commandPrefix" and "commands" ([{"first", "word", "third"}]): a command-carrying buddy.
+  std::u16string commandPrefix;
+  std::vector<ns_kavo_messager::tagSlashCommand> commands;
 };
 
 struct SimSessionData {

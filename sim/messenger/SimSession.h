@@ -144,6 +144,27 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool refuseStars = false;  // the server refuses star changes
   std::function<int(SimSession&, PinAction, LONGLONG)> onPinRequest;
 
+  // The session operations the chat services pass through: each is logged with its
+  // arguments ("ResendMessage(session,message,fallback,flag)", ...) and answers the
+  // session's scripted value (resends: 1 for a message it holds, else 0).
+  int QueryValue(int value) override;
+  int ResendMessage(const WCHAR* messageId, const WCHAR* fallbackText, int flag) override;
+  int ResendMessageWithValues(const WCHAR* messageId, const WCHAR* fallbackText, int a,
+                              int b) override;
+  void SetText(const WCHAR* text) override;
+  void SetTexts(const WCHAR* textA, const WCHAR* textB, int a, int b) override;
+  int QueryText(const WCHAR* text) override;
+  bool GetFlag() const override { return sessionFlag; }
+  void SetReadByUser() override;
+  int RunOperationC(int a, int b, int c) override;
+  CallLog* Log() const { return log_; }
+  // What the operations keep and answer.
+  std::u16string text;
+  std::u16string textB;
+  bool sessionFlag = false;
+  int answer = 0;  // QueryValue's, QueryText's and RunOperationC's answer
+  bool readByUser = false;
+
  private:
   std::u16string id_;
   bool group_;

@@ -49,6 +49,9 @@ constexpr UINT kStringPinRemoveDescription = 14280;
 
 
 // ---- Session and message operations, meetings and commands ----
+// The notice that meetings may not be started from chats (title, description).
+constexpr UINT kStringChatMeetingNotAllowedTitle = 13712;
+constexpr UINT kStringChatMeetingNotAllowedText = 13713;
 
 
 // ---- Arriving messages and thread replies ----

@@ -1,7 +1,15 @@
 #pragma once
 // The meeting-control manager: starting and joining meetings.
 
+#include "win32/WinTypes.h"
+
 class IMeetingControlUIManager {
  public:
   virtual ~IMeetingControlUIManager() = default;
+  // Starts that meeting through the conference face (or, on the SIP call path, shows the
+  // start-meeting-in-SIP window for it); whether it accepted.
+  virtual BOOL StartMeetingByNumber(LONGLONG meetingNumber) = 0;
+  // Gets the manager ready, and opens its view in a mode (6: the personal meeting's set-up).
+  virtual void Prepare() = 0;
+  virtual void Open(int mode) = 0;
 };

@@ -286,6 +286,10 @@ constexpr UINT kNotifyGiphySearchResult = 228;     // send (GiphyListAnswer*, 0)
 constexpr UINT kNotifyReactionChanged = 229;       // send (tagStringQuad*, 0)
 constexpr UINT kNotifyFilesOutdated = 230;         // send (tagStringListRecord*, 0)
 constexpr UINT kNotifyChatListOrderChanged = 244;  // post (0, 0)
+// The session service on a ringing call: send (0, tagRingingCallId*); 65 takes the call on,
+// 66 lets it go.
+constexpr UINT kNotifyRingingCallTaken = 65;
+constexpr UINT kNotifyRingingCallDropped = 66;
 constexpr UINT kNotifySessionNotice = 245;      // send (mapped code or 0, tagSessionNotifyParam*)
 constexpr UINT kNotifyBuddyProfileReady = 246;  // send (jid, 0)
 constexpr UINT kNotifyBuddyNotice = 248;        // send (jid, code)

@@ -24,6 +24,7 @@
 #include "module/JsonText.h"
 #include "module/ModuleAccessors.h"
 #include "module/MethodInvokeManager.h"
+#include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -256,6 +257,12 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
     case 50:
     case 73:
       if (!RunMessengerCommand(*this, GetMessenger(), code, data, text)) return;
+      break;
+    case 18:
+      // The accept confirmation of a contact request: the context text is its session id.
+      if (!text.IsEmpty())
+        if (CChatSessionService* sessions = GetChatSessionService())
+          sessions->AcceptContactRequest(Address(text));
       break;
     case 20: hub->PostOwned(kNotifyChatTextCommand, std::make_unique<Vrel::CStringW>(text)); break;
     case 21:

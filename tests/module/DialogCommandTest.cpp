@@ -319,10 +319,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, DialogCommandRowTest, ::testing::ValuesIn(kRows),
 
 // Codes that only raise the hook, whether they do nothing by design or their target is
 // built elsewhere. The account, data-choice and share commands have their tests with the
-// meeting entry.
+// meeting entry. Code 18 accepts a contact request (the chat services' tests).
 TEST_F(DialogCommandTest, HookOnlyCodesRequestNothing) {
-  for (DLG_CMD_CODE code : {2,  3,  5,  16, 31, 40, 41, 42, 43, 44, 52, 6,  12, 18, 26, 27,
-                            28, 29, 30, 35, 36, 45, 47, 48, 53, 54, 66, 67, 68, 72, 74, -1}) {
+  for (DLG_CMD_CODE code : {2,  3,  5,  16, 31, 40, 41, 42, 43, 44, 52, 6,  12, 26, 27, 28,
+                            29, 30, 35, 36, 45, 47, 48, 53, 54, 66, 67, 68, 72, 74, -1}) {
     SCOPED_TRACE(code);
     CEditionHookTestApi hook;
     Run(code, 0, Vrel::CStringW(u"design-team@groups.sim.local"));

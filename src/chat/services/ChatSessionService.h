@@ -68,6 +68,7 @@ class CChatSessionService : public ISessionService {
   bool HasBlockedBuddies() override;
   const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) override;
   DWORD GetUserIdleTime() override;
+  bool IncrementAppTooltipCount() override;
   bool IsPinMessageEnabled() override;
   bool CanPinMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool CanPinMessageAlias(const WCHAR* sessionId, const WCHAR* messageId) override;
@@ -93,6 +94,8 @@ class CChatSessionService : public ISessionService {
   bool CanChatWithBuddy(const WCHAR* jid, int checkBlocked) override;
   int QueryMessengerA(int value) override;
   int QueryMessengerB(int first, int second) override;
+  int RespondToContactRequest(const WCHAR* jid, const WCHAR* textA, const WCHAR* textB,
+                              const tagContactRequestNames& names) override;
   bool IsBuddyChatEnabled(const WCHAR* jid) override;
   bool IsBuddyFlagE(const WCHAR* jid) override;
   Vrel::CStringW GetMessageFieldText(const WCHAR* sessionId, const WCHAR* id) override;
@@ -121,6 +124,8 @@ class CChatSessionService : public ISessionService {
   bool GetMessageFile(ChatFileInfo& file, const WCHAR* sessionId, const WCHAR* messageId, int first,
                       int second, const WCHAR* unused) override;
   bool GetFileErrorText(Vrel::CStringW& text, int code) override;
+  bool IsConnected() override;
+  int QuerySessionValue(const WCHAR* sessionId, int value) override;
   bool SendMessage(const WCHAR* sessionId, const Vrel::CStringW& body, Vrel::CStringW& newMessageId,
                    Vrel::CStringW& secondId, const MentionList& mentions,
                    const StyleRangeMap& styleRanges, const MessageSpanList& spans, int flag,
@@ -132,11 +137,20 @@ class CChatSessionService : public ISessionService {
   bool SendVoiceMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath, int voiceValue,
                         Vrel::CStringW& newMessageId, int& resultCode,
                         const Vrel::CStringW& threadMessageId) override;
+  int ResendMessage(const WCHAR* sessionId, const WCHAR* messageId, int flag) override;
+  int ResendMessageWithValues(const WCHAR* sessionId, const WCHAR* messageId, int a,
+                              int b) override;
+  bool SetSessionText(const WCHAR* sessionId, const Vrel::CStringW& text) override;
+  bool UpdateSessionTexts(const WCHAR* sessionId, const Vrel::CStringW& textA,
+                          const Vrel::CStringW& textB, int a, int b) override;
+  int QuerySessionText(const WCHAR* sessionId) override;
+  bool GetSessionFlag(const WCHAR* sessionId) override;
   bool GetMessageRecordByIndex(const WCHAR* sessionId, int index, ChatMessageInfo& record,
                                int flag) override;
   bool GetMessageRecord(const WCHAR* sessionId, const WCHAR* messageId,
                         ChatMessageInfo& record) override;
   Vrel::CStringW GetMyJid() override;
+  bool MarkSessionRead(const WCHAR* sessionId) override;
   bool SendFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
                        Vrel::CStringW& newMessageId, int& resultCode, int flag,
                        const Vrel::CStringW& threadMessageId) override;
@@ -146,9 +160,18 @@ class CChatSessionService : public ISessionService {
   ns_kavo_messager::IMessengerMessageFile* GetMessageFileObject(const WCHAR* sessionId,
                                                                 const WCHAR* messageId, int first,
                                                                 int second) override;
+  int UpdateMessageA(const WCHAR* sessionId, const WCHAR* messageId, int a, int b, int c,
+                     int d) override;
+  int UpdateMessageB(const WCHAR* sessionId, const WCHAR* messageId, int a, int b, int v1, int v2,
+                     int v3, int v4, int v5) override;
+  int QueryMessengerD(int a, int b, int c, int d, int e) override;
+  int QueryMessengerE(int a, int b, int c, int d) override;
+  int MessengerCommandWithFallback(const WCHAR* sessionId, const WCHAR* messageId, int c, int d,
+                                   int e) override;
   int QueryMessengerF(const WCHAR* sessionId, const WCHAR* messageId, int64_t value, int code,
                       int extra) override;
   int DefaultThreeArgs(int first, int second, int third) override;
+  int UpdateSessionC(const WCHAR* sessionId, int a, int b, int c) override;
   bool PrepareTextMessageRecord(PreparedTextMessage& record, const WCHAR* sessionId,
                                 const Vrel::CStringW& textA, const Vrel::CStringW& textB,
                                 int number, const SessionIdList& texts,
@@ -181,7 +204,13 @@ class CChatSessionService : public ISessionService {
   bool RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
                          const ns_kavo_messager::IdList& listB) override;
   bool IsInNotifyListB(const WCHAR* text) override;
+  int QueryMessengerG(int a, int b) override;
+  void AskAcceptContactRequest(const WCHAR* sessionId) override;
+  bool ShowAcceptContactRequestDialog(const WCHAR* sessionId) override;
   int QueryMessengerJ() override;
+  int GetAppValueA(int first, int second) override;
+  int GetAppValueB(int first, int second) override;
+  bool StartPersonalMeeting() override;
   bool SendGifMessage(const WCHAR* sessionId, const Vrel::CStringW& gifId,
                       const Vrel::CStringW& body, const Vrel::CStringW& filePath,
                       Vrel::CStringW& newMessageId, int flag,
@@ -197,8 +226,18 @@ class CChatSessionService : public ISessionService {
   int GetNotifySettingB() override;
   bool SetSessionNotifySetting(const WCHAR* sessionId, int value) override;
   int GetSessionNotifySetting(const WCHAR* sessionId) override;
+  int SendHub65(uint32_t low, uint32_t high) override;
+  int SendHub66(uint32_t low, uint32_t high) override;
   int StartSessionMeetingA(const WCHAR* sessionId) override;
   int StartSessionMeetingB(const WCHAR* sessionId) override;
+  int ReturnToMeeting() override;
+  int StartMeetingInSession(const WCHAR* sessionId) override;
+  void ShowCallError(int code) override;
+  int ConferenceCommandA(const Vrel::CStringW& text) override;
+  int CanStartMeeting() override;
+  bool GetMeetingState(int& state, LONGLONG& time) override;
+  bool ConferenceQueryB(const WCHAR* text) override;
+  int StartMeetingWithBuddy(const WCHAR* jid, int flag) override;
   bool IsBuddyBlocked(const WCHAR* jid) override;
   int SearchMessages(const Vrel::CStringW& keyword, int first, int second, int third,
                      const SessionIdList& ids, const ns_kavo_messager::IdList& callerIds,
@@ -217,6 +256,19 @@ class CChatSessionService : public ISessionService {
   int GetLinkPreviewState(const WCHAR* link, ns_kavo_messager::LinkPreviewRecord& record) override;
   int GetMessageLinkPreview(const WCHAR* sessionId, const WCHAR* messageId,
                             ns_kavo_messager::LinkPreviewRecord& record) override;
+  bool FindSlashCommands(const WCHAR* sessionId, SlashCommandList& commands,
+                         const Vrel::CStringW& typed, int exact) override;
+  bool FindSlashCommand(const WCHAR* id, const Vrel::CStringW& typed,
+                        tagSlashCommand& command) override;
+  bool ReservedQueryA(const WCHAR* text) override;
+  int QueryMessengerH(int a) override;
+  int QueryMessengerI(int a, int b) override;
+  bool CheckSendAllowedOrAlert(const WCHAR* sessionId) override;
+  bool CreatePendingShareRecord(Vrel::CStringW& guid, const WCHAR* sessionId,
+                                const WCHAR* messageId, const PendingShareSource& source) override;
+  void SetPendingShareState(const WCHAR* guid, UINT state) override;
+  void ReplayPendingShareRecord(const WCHAR* guid, const WCHAR* messageId) override;
+  void RemovePendingShareRecord(const WCHAR* guid) override;
   bool IsMessengerModeOne() override;
   int GetGroupValueFor(const WCHAR* groupId, int value) override;
   bool IsIdKnownToMessenger(const WCHAR* id) override;
@@ -285,6 +337,20 @@ class CChatSessionService : public ISessionService {
   bool IsMessageStarred(const WCHAR* sessionId, const WCHAR* messageId);
   // Stars or unstars the message, then sends 307 with the state the messenger holds.
   void SetMessageStarred(const WCHAR* sessionId, const WCHAR* messageId, bool star);
+
+  // ---- contact requests ----
+  // Accepts the session's contact request: 245 (2) when the messenger refuses the answer.
+  void AcceptContactRequest(const WCHAR* sessionId);
+
+  // ---- slash commands ----
+  // Appends, in the buddy's order, its commands that match; nothing for a null buddy or
+  // one without a command prefix.
+  void MatchBuddyCommands(SlashCommandList& commands, ns_kavo_messager::IMessengerBuddy* buddy,
+                          const Vrel::CStringW& typed, int exact, int prefixMode);
+  // Whether "prefix word" matches the typed text: whole (exact, any case) or as a part
+  // from its second character; in prefix mode also when the word starts with the text.
+  static bool IsCommandMatch(const Vrel::CStringW& prefix, const Vrel::CStringW& word,
+                             const Vrel::CStringW& typed, int exact, int prefixMode);
 
   // ---- muting ----
   bool SetSessionMuted(const WCHAR* sessionId, bool mute);

@@ -5,8 +5,10 @@
 // Backend objects it hands out are the messenger's, borrowed for use at once on the UI
 // thread.
 
+#include <cstdint>
 #include <vector>
 
+#include "host/ChatCommandRecords.h"
 #include "host/INotificationSettingMgr.h"
 #include "host/MessengerRecords.h"
 #include "vadorar/StringT.h"
@@ -34,6 +36,25 @@ using ns_kavo_messager::ChatFileInfo;
 using ns_kavo_messager::MentionItem;
 using ns_kavo_messager::MentionList;
 using ns_kavo_messager::StyleRangeMap;
+
+using ns_kavo_messager::tagContactRequestNames;
+using ns_kavo_messager::tagSlashCommand;
+using SlashCommandList = std::vector<tagSlashCommand>;
+
+// The 64-bit id of a ringing call as the incoming-call notices (65, 66) carry it.
+struct tagRingingCallId {
+  uint32_t low = 0;
+  uint32_t high = 0;
+};
+
+// What a pending share record is made from: its source texts and the kind that chooses
+// its state (1, 2 and 3 give the states 1, 2 and 4; any other kind leaves 0).
+struct PendingShareSource {
+  Vrel::CStringW sourceText;
+  Vrel::CStringW sourceTextB;
+  Vrel::CStringW sourceTextC;
+  int kind = 0;
+};
 
 using SessionIdList = std::vector<Vrel::CStringW>;
 using MessageSpanList = std::vector<MessageSpanInfo>;
@@ -103,6 +124,9 @@ class ISessionService {
   virtual const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) = 0;
   // Milliseconds since the user's last keyboard or pointer input; 0 when unknown.
   virtual DWORD GetUserIdleTime() = 0;
+  // Counts one more showing of the apps tooltip in the app properties; false without the
+  // chat data manager.
+  virtual bool IncrementAppTooltipCount() = 0;
 
   // ---- pins ----
   // Pinning is enabled by the messenger's pin mode 1.
@@ -147,6 +171,9 @@ class ISessionService {
   virtual bool CanChatWithBuddy(const WCHAR* jid, int checkBlocked) = 0;
   virtual int QueryMessengerA(int value) = 0;
   virtual int QueryMessengerB(int first, int second) = 0;
+  // Answers (accepts) the peer's contact request; the messenger's answer, 0 without one.
+  virtual int RespondToContactRequest(const WCHAR* jid, const WCHAR* textA, const WCHAR* textB,
+                                      const tagContactRequestNames& names) = 0;
   virtual bool IsBuddyChatEnabled(const WCHAR* jid) = 0;
   virtual bool IsBuddyFlagE(const WCHAR* jid) = 0;
   // A text of the message the session finds by the messenger's second id; empty when none.
@@ -193,6 +220,11 @@ class ISessionService {
   // The text of an outside storage service's code 1 to 5; false for any other code.
   virtual bool GetFileErrorText(Vrel::CStringW& text, int code) = 0;
 
+  // ---- session and message operations ----
+  // The messenger's connection flag; while it is off the views show a notice, not a send.
+  virtual bool IsConnected() = 0;
+  virtual int QuerySessionValue(const WCHAR* sessionId, int value) = 0;
+
   // ---- sending ----
   virtual bool SendMessage(const WCHAR* sessionId, const Vrel::CStringW& body,
                            Vrel::CStringW& newMessageId, Vrel::CStringW& secondId,
@@ -207,6 +239,19 @@ class ISessionService {
                                 int voiceValue, Vrel::CStringW& newMessageId, int& resultCode,
                                 const Vrel::CStringW& threadMessageId) = 0;
 
+  // Resends a failed message with the resend fallback text (string 12449); 0 for an empty
+  // or unknown session.
+  virtual int ResendMessage(const WCHAR* sessionId, const WCHAR* messageId, int flag) = 0;
+  virtual int ResendMessageWithValues(const WCHAR* sessionId, const WCHAR* messageId, int a,
+                                      int b) = 0;
+  // Hand copies of the texts to the session (the chat list's lookup); false for an empty or
+  // unknown session.
+  virtual bool SetSessionText(const WCHAR* sessionId, const Vrel::CStringW& text) = 0;
+  virtual bool UpdateSessionTexts(const WCHAR* sessionId, const Vrel::CStringW& textA,
+                                  const Vrel::CStringW& textB, int a, int b) = 0;
+  virtual int QuerySessionText(const WCHAR* sessionId) = 0;
+  virtual bool GetSessionFlag(const WCHAR* sessionId) = 0;
+
   // ---- message records ----
   virtual bool GetMessageRecordByIndex(const WCHAR* sessionId, int index, ChatMessageInfo& record,
                                        int flag) = 0;
@@ -214,6 +259,8 @@ class ISessionService {
                                 ChatMessageInfo& record) = 0;
   // Empty without a messenger or a signed-in user.
   virtual Vrel::CStringW GetMyJid() = 0;
+  // Tells the session that the user has read it.
+  virtual bool MarkSessionRead(const WCHAR* sessionId) = 0;
   virtual bool SendFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
                                Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                const Vrel::CStringW& threadMessageId) = 0;
@@ -225,11 +272,24 @@ class ISessionService {
   virtual ns_kavo_messager::IMessengerMessageFile* GetMessageFileObject(const WCHAR* sessionId,
                                                                         const WCHAR* messageId,
                                                                         int first, int second) = 0;
+  // The message's update with (c, d, a, b), in that order.
+  virtual int UpdateMessageA(const WCHAR* sessionId, const WCHAR* messageId, int a, int b, int c,
+                             int d) = 0;
+  // The message's update with a record of the five values, then a and b.
+  virtual int UpdateMessageB(const WCHAR* sessionId, const WCHAR* messageId, int a, int b, int v1,
+                             int v2, int v3, int v4, int v5) = 0;
+  virtual int QueryMessengerD(int a, int b, int c, int d, int e) = 0;
+  virtual int QueryMessengerE(int a, int b, int c, int d) = 0;
+  // A messenger command on a message with the resend fallback text (string 12449).
+  virtual int MessengerCommandWithFallback(const WCHAR* sessionId, const WCHAR* messageId, int c,
+                                           int d, int e) = 0;
   // A messenger operation on a message (the code says which); its answer.
   virtual int QueryMessengerF(const WCHAR* sessionId, const WCHAR* messageId, int64_t value,
                               int code, int extra) = 0;
   // No caller relies on it; answers 0.
   virtual int DefaultThreeArgs(int first, int second, int third) = 0;
+  // A session operation with three values (the chat list's lookup).
+  virtual int UpdateSessionC(const WCHAR* sessionId, int a, int b, int c) = 0;
   virtual bool PrepareTextMessageRecord(PreparedTextMessage& record, const WCHAR* sessionId,
                                         const Vrel::CStringW& textA, const Vrel::CStringW& textB,
                                         int number, const SessionIdList& texts,
@@ -266,6 +326,7 @@ class ISessionService {
   virtual bool RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
                                  const ns_kavo_messager::IdList& listB) = 0;
   virtual bool IsInNotifyListB(const WCHAR* text) = 0;
+  virtual int QueryMessengerG(int a, int b) = 0;
 
   virtual bool SendGifMessage(const WCHAR* sessionId, const Vrel::CStringW& gifId,
                               const Vrel::CStringW& body, const Vrel::CStringW& filePath,
@@ -289,10 +350,30 @@ class ISessionService {
   virtual bool SetSessionNotifySetting(const WCHAR* sessionId, int value) = 0;
   virtual int GetSessionNotifySetting(const WCHAR* sessionId) = 0;
 
+  // ---- meetings from chat ----
+  // Send 65 (take the call) or 66 (let it go) with the ringing call's id halves; answer 1.
+  virtual int SendHub65(uint32_t low, uint32_t high) = 0;
+  virtual int SendHub66(uint32_t low, uint32_t high) = 0;
   // A meeting with the session's members, in mode 3 (A) or 4 (B); 11 when nothing started,
   // else the start's code.
   virtual int StartSessionMeetingA(const WCHAR* sessionId) = 0;
   virtual int StartSessionMeetingB(const WCHAR* sessionId) = 0;
+  // Brings the running meeting to the front; answers 0.
+  virtual int ReturnToMeeting() = 0;
+  // A meeting in the session through the app module's meeting face; 1 when asked for.
+  virtual int StartMeetingInSession(const WCHAR* sessionId) = 0;
+  // The dialog for a meeting start's code: nothing for 0, the update prompt for 8, the
+  // notice 12074 for 14, else the error-code dialog.
+  virtual void ShowCallError(int code) = 0;
+  virtual int ConferenceCommandA(const Vrel::CStringW& text) = 0;
+  virtual int CanStartMeeting() = 0;
+  // The conference's state (1 preparing, 2 in a meeting, -1 unknown, else 0) and its time;
+  // false without the app module.
+  virtual bool GetMeetingState(int& state, LONGLONG& time) = 0;
+  virtual bool ConferenceQueryB(const WCHAR* text) = 0;
+  // Back to the running meeting, else a meeting with the buddy (flag: mode 3, else 4);
+  // 1 when started.
+  virtual int StartMeetingWithBuddy(const WCHAR* jid, int flag) = 0;
 
   virtual bool IsBuddyBlocked(const WCHAR* jid) = 0;
 
@@ -315,10 +396,32 @@ class ISessionService {
   // Up to two people and the invited addresses (masked) in one line.
   virtual void JoinNames(Vrel::CStringW& text, const SessionIdList& jids,
                          const SessionIdList& emails) = 0;
+  // ---- slash commands ----
+  // Appends the commands of the session's command-carrying buddies that match the typed
+  // text; true when any was appended.
+  virtual bool FindSlashCommands(const WCHAR* sessionId, SlashCommandList& commands,
+                                 const Vrel::CStringW& typed, int exact) = 0;
+  // The command that matches the typed text (its leading "/" removed) first.
+  virtual bool FindSlashCommand(const WCHAR* id, const Vrel::CStringW& typed,
+                                tagSlashCommand& command) = 0;
+  // Always false.
+  virtual bool ReservedQueryA(const WCHAR* text) = 0;
+  virtual int QueryMessengerH(int a) = 0;
+  virtual int QueryMessengerI(int a, int b) = 0;
 
   // ---- contact requests ----
+  // Asks the user to accept the session's contact request (offline: notice 245 instead).
+  virtual void AskAcceptContactRequest(const WCHAR* sessionId) = 0;
+  // The accept confirmation (dialog command 18 with the session id); true.
+  virtual bool ShowAcceptContactRequestDialog(const WCHAR* sessionId) = 0;
   // The messenger's option of the contact-request texts; nonzero when it is on.
   virtual int QueryMessengerJ() = 0;
+  // The first and second value of the app-value service's object for the pair; 0 without.
+  virtual int GetAppValueA(int first, int second) = 0;
+  virtual int GetAppValueB(int first, int second) = 0;
+  // Starts the user's personal meeting (prepares it first when it has no text yet); true
+  // when the start was accepted.
+  virtual bool StartPersonalMeeting() = 0;
 
   // Whether the message actions (the second read-state item among them) apply.
   virtual bool IsMessageActionAllowed(const WCHAR* sessionId, const WCHAR* messageId) = 0;
@@ -331,6 +434,16 @@ class ISessionService {
                                   ns_kavo_messager::LinkPreviewRecord& record) = 0;
   virtual int GetMessageLinkPreview(const WCHAR* sessionId, const WCHAR* messageId,
                                     ns_kavo_messager::LinkPreviewRecord& record) = 0;
+
+  // ---- pending share records ----
+  // Makes a record under a new GUID (written to `guid`); true with the chat data manager.
+  virtual bool CreatePendingShareRecord(Vrel::CStringW& guid, const WCHAR* sessionId,
+                                        const WCHAR* messageId,
+                                        const PendingShareSource& source) = 0;
+  virtual void SetPendingShareState(const WCHAR* guid, UINT state) = 0;
+  // Sends the stored record again with its final message id.
+  virtual void ReplayPendingShareRecord(const WCHAR* guid, const WCHAR* messageId) = 0;
+  virtual void RemovePendingShareRecord(const WCHAR* guid) = 0;
   virtual bool IsMessengerModeOne() = 0;
   virtual int GetGroupValueFor(const WCHAR* groupId, int value) = 0;
   virtual bool IsIdKnownToMessenger(const WCHAR* id) = 0;

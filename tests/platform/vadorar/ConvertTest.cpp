@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -75,6 +76,29 @@ TEST(StringToBool, ReadsWordsInAnyCaseAndDecimalNumbers) {
       EXPECT_EQ(Vrel::StringToBool(Vrel::CStringW(row.text), value), row.want.has_value());
       EXPECT_EQ(value, row.want.value_or(before));
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Int64ToString, WritesEveryValueInDecimal) {
+  struct Row {
+    const char* name;
+    LONGLONG value;
+    const WCHAR* expected;
+  };
+  const Row rows[] = {
+      {"zero", 0, u"0"},
+      {"positive", 98765432101LL, u"98765432101"},
+      {"negative", -42, u"-42"},
+      {"largest", INT64_MAX, u"9223372036854775807"},
+      {"smallest: no overflow on the sign", INT64_MIN, u"-9223372036854775808"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Vrel::Int64ToString(row.value), Vrel::CStringW(row.expected));
   }
 }
 

@@ -1,0 +1,48 @@
+// The conference face's calls of the chat services: bringing the conference back, its
+// state, a command and a query by text, and a meeting started in a chat session.
+
+#include "sim/SimConfModule.h"
+
+#include <string>
+
+#include "win32/Utf.h"
+
+namespace sim {
+
+namespace {
+std::u16string Text(const WCHAR* text) { return std::u16string(pt::WideView(text)); }
+std::u16string Number(long long value) { return pt::Utf8ToUtf16(std::to_string(value)); }
+}  // namespace
+
+void SimConfModule::ReturnToConf(const WCHAR* text, const WCHAR* reason) {
+  requests_.push_back({"ReturnToConf", Text(text), Text(reason)});
+}
+
+void SimConfModule::QueryConfState(UINT& state, LONGLONG& time) {
+  state = hasConfState_ ? confState_ : static_cast<UINT>(meetingState_);
+  time = confTime_;
+}
+
+int SimConfModule::RunConfCommand(const WCHAR* text) {
+  requests_.push_back({"RunConfCommand", Text(text), u""});
+  return Text(text).empty() ? 0 : 1;
+}
+
+BOOL SimConfModule::QueryConfText(const WCHAR* text, int flag) {
+  requests_.push_back({"QueryConfText", Text(text), Number(flag)});
+  return Text(text).empty() ? FALSE : TRUE;
+}
+
+int SimConfModule::StartSessionMeeting(const WCHAR* sessionId,
+                                       const std::vector<std::u16string>& members,
+                                       const WCHAR* text, int a, int b, const WCHAR* startText,
+                                       const WCHAR* text2, int flag) {
+  std::u16string details = u"[";
+  for (size_t i = 0; i < members.size(); ++i) details += (i ? u"," : u"") + members[i];
+  details += u"]|" + Text(text) + u"|" + Number(a) + u"|" + Number(b) + u"|" + Text(startText) +
+             u"|" + Text(text2) + u"|" + Number(flag);
+  requests_.push_back({"StartSessionMeeting", Text(sessionId), details});
+  return 1;
+}
+
+}  // namespace sim

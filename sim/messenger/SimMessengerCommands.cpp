@@ -1,0 +1,91 @@
+// The messenger's session commands, contact-request answers, meeting starts from chat,
+// command-carrying buddies and share replays. Each answers at once, as the server's first
+// reply would, and is logged with its arguments.
+
+#include "sim/messenger/SimMessenger.h"
+
+#include <algorithm>
+#include <string>
+
+namespace sim {
+
+using ns_kavo_messager::IMessengerBuddy;
+
+namespace {
+std::u16string Text(const WCHAR* text) { return text ? std::u16string(text) : std::u16string(); }
+}  // namespace
+
+int SimMessenger::QueryValuesD(int a, int b, int c, int d, int e, int f) {
+  calls_.Add("QueryValuesD", a, b, c, d, e, f);
+  return a + b + c + d + e + f;
+}
+
+int SimMessenger::QueryValuesE(int a, int b, int c, int d) {
+  calls_.Add("QueryValuesE", a, b, c, d);
+  return a + b + c + d;
+}
+
+int SimMessenger::RunMessageCommand(const WCHAR* sessionId, const WCHAR* messageId, int c, int d,
+                                    const WCHAR* fallbackText, int e) {
+  calls_.Add("RunMessageCommand", Text(sessionId), Text(messageId), c, d, Text(fallbackText), e);
+  SimSession* session = FindSimSession(Text(sessionId));
+  return session && session->Find(Text(messageId)) ? 1 : 0;
+}
+
+int SimMessenger::RunMessageOperation(const WCHAR* sessionId, const WCHAR* messageId,
+                                      LONGLONG value, int code, int extra) {
+  calls_.Add("RunMessageOperation", Text(sessionId), Text(messageId), value, code, extra);
+  SimSession* session = FindSimSession(Text(sessionId));
+  return session && session->Find(Text(messageId)) ? 1 : 0;
+}
+
+int SimMessenger::QueryValuesG(int a, int b) {
+  calls_.Add("QueryValuesG", a, b);
+  return a + b;
+}
+
+int SimMessenger::QueryValueH(int a) {
+  calls_.Add("QueryValueH", a);
+  return a;
+}
+
+int SimMessenger::QueryValuesI(int a, int b) {
+  calls_.Add("QueryValuesI", a, b);
+  return a + b;
+}
+
+int SimMessenger::AnswerContactRequest(const WCHAR* jid, const WCHAR* textA, const WCHAR* textB,
+                                       const ns_kavo_messager::tagContactRequestNames& names) {
+  calls_.Add("AnswerContactRequest", Text(jid), Text(textA), Text(textB), names.name,
+             names.secondName);
+  if (!FindBuddy(Text(jid))) return 0;
+  answeredRequests_.push_back(Text(jid));
+  return 1;
+}
+
+int SimMessenger::StartSessionMeeting(const WCHAR* groupId, const WCHAR* sessionId, int a, int b,
+                                      int mode) {
+  calls_.Add("StartSessionMeeting", Text(groupId), Text(sessionId), a, b, mode);
+  return meetingStartResult_;
+}
+
+void SimMessenger::GetCommandBuddies(const WCHAR* id, std::vector<IMessengerBuddy*>& buddies) {
+  buddies.clear();
+  const std::u16string key = Text(id);
+  const SimSession* group = FindGroup(key.c_str());
+  for (const auto& [jid, buddy] : buddies_) {
+    if (buddy->commandPrefix.empty()) continue;
+    const bool member = group && std::find(group->members.begin(), group->members.end(), jid) !=
+                                     group->members.end();
+    if (jid == key || member) buddies.push_back(buddy.get());
+  }
+}
+
+int SimMessenger::ReplayShare(const ns_kavo_messager::tagShareReplayRecord& record,
+                              std::u16string& text) {
+  calls_.Add("ReplayShare", record.sessionId, record.messageId, record.sourceText);
+  text = u"replayed";
+  return FindSimSession(record.sessionId) ? 1 : 0;
+}
+
+}  // namespace sim

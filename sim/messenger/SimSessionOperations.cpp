@@ -1,0 +1,71 @@
+// The session and message operations the chat services pass through, as a server keeps
+// them: each is logged with its arguments, and a resend is taken only for a message the
+// session holds.
+
+#include "sim/CallLog.h"
+#include "sim/messenger/SimSession.h"
+
+#include <string>
+
+namespace sim {
+
+namespace {
+std::u16string Text(const WCHAR* text) { return text ? std::u16string(text) : std::u16string(); }
+}  // namespace
+
+int SimSession::QueryValue(int value) {
+  if (log_) log_->Add("QueryValue", id_, value);
+  return answer;
+}
+
+int SimSession::ResendMessage(const WCHAR* messageId, const WCHAR* fallbackText, int flag) {
+  if (log_) log_->Add("ResendMessage", id_, Text(messageId), Text(fallbackText), flag);
+  return Find(Text(messageId)) ? 1 : 0;
+}
+
+int SimSession::ResendMessageWithValues(const WCHAR* messageId, const WCHAR* fallbackText, int a,
+                                        int b) {
+  if (log_) log_->Add("ResendMessageWithValues", id_, Text(messageId), Text(fallbackText), a, b);
+  return Find(Text(messageId)) ? 1 : 0;
+}
+
+void SimSession::SetText(const WCHAR* value) {
+  text = Text(value);
+  if (log_) log_->Add("SetText", id_, text);
+}
+
+void SimSession::SetTexts(const WCHAR* a, const WCHAR* b, int first, int second) {
+  text = Text(a);
+  textB = Text(b);
+  if (log_) log_->Add("SetTexts", id_, text, textB, first, second);
+}
+
+int SimSession::QueryText(const WCHAR* value) {
+  if (log_) log_->Add("QueryText", id_, Text(value));
+  return answer;
+}
+
+void SimSession::SetReadByUser() {
+  readByUser = true;
+  if (log_) log_->Add("SetReadByUser", id_);
+}
+
+int SimSession::RunOperationC(int a, int b, int c) {
+  if (log_) log_->Add("RunOperationC", id_, a, b, c);
+  return answer;
+}
+
+int SimMessage::Update(int a, int b, int c, int d) {
+  if (owner && owner->Log()) owner->Log()->Add("Update", id, a, b, c, d);
+  return 1;
+}
+
+int SimMessage::UpdateWithValues(const ns_kavo_messager::tagMessageUpdateValues& values, int a,
+                                 int b) {
+  const int* v = values.values;
+  if (owner && owner->Log())
+    owner->Log()->Add("UpdateWithValues", id, v[0], v[1], v[2], v[3], v[4], a, b);
+  return 1;
+}
+
+}  // namespace sim
