@@ -34,6 +34,9 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   // The messenger's own answers about the buddy: QueryChatPermission and IsPeerRefused.
   bool chatPermission = false;
   bool refused = false;
+  // The waiting-buddy check's state code and flag (the script's).
+  int stateCode = 0;
+  bool stateFlag = false;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -58,6 +61,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   const WCHAR* GetBuddyText() const override { return buddyText.c_str(); }
   bool IsMembershipActive() const override { return membershipActive; }
   int QueryContentMode(int /*contentMode*/) const override { return contentMode; }
+  int GetStateCode() const override { return stateCode; }
+  bool IsStateFlagSet() const override { return stateFlag; }
 };
 
 }  // namespace sim

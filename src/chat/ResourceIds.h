@@ -45,6 +45,9 @@ constexpr const WCHAR* kImageFileCode = u"file_code_icon.svg";
 
 
 // ---- Session events ----
+// The tip after a message reached a session that is not on screen: %s its name.
+constexpr UINT kStringSentToGroup = 12649;
+constexpr UINT kStringSentToBuddy = 12650;
 
 
 // ---- Prompts, requests and policies ----
