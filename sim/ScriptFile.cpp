@@ -699,6 +699,13 @@ const std::vector<Command>& Commands() {
       {"messenger.MembersJoinedByLink", Bind(&SimScript::MembersJoinedByLink)},
       {"messenger.MembersMoved", Bind(&SimScript::MembersMoved)},
       {"messenger.ChannelNotice", Bind(&SimScript::ChannelNotice)},
+      // Sessions, accounts, waiting buddies, memberships and the connection.
+      {"messenger.SessionsRemoved", Bind(&SimScript::SessionsRemoved)},
+      {"messenger.DisableBuddyAccount", Bind(&SimScript::DisableBuddyAccount)},
+      {"messenger.AddWaitingBuddy", Bind(&SimScript::AddWaitingBuddy)},
+      {"messenger.SetBuddyState", Bind(&SimScript::SetBuddyState)},
+      {"messenger.MembershipEnded", Bind(&SimScript::MembershipEnded)},
+      {"messenger.ConnectionState", Bind(&SimScript::ConnectionState)},
       {"app.SetClientVersion", Bind(&SimScript::SetClientVersion)},
       {"app.MeetingResult", Bind(&SimScript::MeetingResult)},
       // The join-failure dialog's feature switch.

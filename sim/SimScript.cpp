@@ -511,6 +511,25 @@ void SimScript::ChannelNotice(std::u16string groupId, int memberType,
                               std::vector<std::u16string> jids) {
   host_.Messenger().RaiseMembersNotice(2, groupId, u"", memberType, jids);
 }
+bool SimScript::SessionsRemoved(std::u16string sessionId) {
+  return host_.Messenger().RaiseSessionsRemoved({sessionId});
+}
+
+bool SimScript::DisableBuddyAccount(std::u16string jid) {
+  return host_.Messenger().DisableBuddyAccount(jid);
+}
+
+void SimScript::AddWaitingBuddy(std::u16string jid) { host_.Messenger().AddWaitingBuddy(jid); }
+
+bool SimScript::SetBuddyState(std::u16string jid, int code, int flag) {
+  return host_.Messenger().SetBuddyState(jid, code, flag != 0);
+}
+
+bool SimScript::MembershipEnded(std::u16string groupId, std::u16string memberId) {
+  return host_.Messenger().RaiseMembershipEnded(groupId, memberId);
+}
+
+void SimScript::ConnectionState(int state) { host_.Messenger().RaiseConnectionState(state); }
 
 void SimScript::SetClientVersion(std::u16string version) {
   host_.App().clientVersion_ = std::move(version);

@@ -277,6 +277,19 @@ class SimScript {
                            std::vector<std::u16string> jids);
   void MembersMoved(std::u16string groupId, std::vector<std::u16string> jids);
   void ChannelNotice(std::u16string groupId, int memberType, std::vector<std::u16string> jids);
+  // Sessions, accounts, waiting buddies, memberships and the connection, as the server
+  // reports them by itself: sessions taken away ("messenger.SessionsRemoved": one id; false
+  // and nothing raised for an unknown one), a buddy's account disabled
+  // ("messenger.DisableBuddyAccount"), a buddy the user waits for ("messenger.AddWaitingBuddy")
+  // and a buddy's waiting state ("messenger.SetBuddyState": code, flag), a membership that
+  // ends ("messenger.MembershipEnded": group, member; false for an unknown group or a
+  // non-member) and the connection's state code ("messenger.ConnectionState": 0 connected).
+  bool SessionsRemoved(std::u16string sessionId);
+  bool DisableBuddyAccount(std::u16string jid);
+  void AddWaitingBuddy(std::u16string jid);
+  bool SetBuddyState(std::u16string jid, int code, int flag);
+  bool MembershipEnded(std::u16string groupId, std::u16string memberId);
+  void ConnectionState(int state);
   // The join-failure dialog's feature switch.
  public:
   void SetFeatureEnabled(int feature, int on);

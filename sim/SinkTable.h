@@ -159,6 +159,15 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.MembersJoinedByLink", {"IKavoMessengerUI::OnMembersJoinedByLink"}},
     {"messenger.MembersMoved", {"IKavoMessengerUI::OnMembersMoved"}},
     {"messenger.ChannelNotice", {"IKavoMessengerUI::OnChannelNotice"}},
+    // Sessions deleted or taken away, disabled accounts, waiting buddies, memberships that
+    // end and the connection's state.
+    {"messenger.DeleteSession", {"IKavoMessengerUI::OnSessionsRemoved"}},
+    {"messenger.SessionsRemoved", {"IKavoMessengerUI::OnSessionsRemoved"}},
+    {"messenger.DisableBuddyAccount", {"IKavoMessengerUI::OnBuddyContactChanged"}},
+    {"messenger.AddWaitingBuddy", {"IKavoMessengerUI::OnAlertWatchListLoaded"}},
+    {"messenger.SetBuddyState", {"IKavoMessengerUI::OnBuddiesInfoUpdated"}},
+    {"messenger.MembershipEnded", {"IKavoMessengerUI::OnGroupMembershipEnded"}},
+    {"messenger.ConnectionState", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     // A meeting result the user must see.
     {"app.MeetingResult", {"IYLPTAppSink::OnAppRequest"}},
     {"app.PrivacyNotice", {"IYLPTAppSink::ShowPrivacyNotice"}},

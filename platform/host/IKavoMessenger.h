@@ -374,6 +374,19 @@ class IKavoMessenger {
     text.clear();
     return 0;
   }
+
+  // Deletes the session with its history on the server (role names of the two flags: keep
+  // nothing locally, tell the other devices); false for an unknown session. The removal
+  // reaches the UI sink as the sessions-removed report.
+  virtual bool DeleteSession(const WCHAR* /*sessionId*/, int /*flagA*/, int /*flagB*/) {
+    return false;
+  }
+  // The buddies whose availability the user waits for (the alert watch list), in order.
+  virtual void GetWaitingBuddyIds(IdList& ids) { ids.clear(); }
+  // The wait for the buddy is over: it leaves the list.
+  virtual void ReleaseWaitingBuddy(const WCHAR* /*jid*/) {}
+  // The wait for the buddy goes on.
+  virtual void KeepWaitingBuddy(const WCHAR* /*jid*/) {}
 };
 
 }  // namespace ns_kavo_messager

@@ -59,6 +59,10 @@ class IMessengerBuddy {
   virtual bool IsMembershipActive() const { return true; }
   // The buddy's own content-mode answer (0, 1 or 2) for the messenger-wide mode.
   virtual int QueryContentMode(int /*contentMode*/) const { return 0; }
+  // The buddy's state as the waiting-buddy check reads it (role names): a code, and a flag
+  // that with code 3 means the buddy can be reached now.
+  virtual int GetStateCode() const { return 0; }
+  virtual bool IsStateFlagSet() const { return false; }
 
   // The contact record and status the chat views show (role names).
   virtual const WCHAR* GetContactTextA() const { return u""; }

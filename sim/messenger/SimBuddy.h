@@ -46,6 +46,9 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   // A command-carrying buddy's prefix and commands.
   std::u16string commandPrefix;
   std::vector<ns_kavo_messager::tagSlashCommand> commands;
+  // The waiting-buddy check's state code and flag (the script's).
+  int stateCode = 0;
+  bool stateFlag = false;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -85,6 +88,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   void GetSlashCommands(std::vector<ns_kavo_messager::tagSlashCommand>& out) const override {
     out = commands;
   }
+  int GetStateCode() const override { return stateCode; }
+  bool IsStateFlagSet() const override { return stateFlag; }
 };
 
 }  // namespace sim

@@ -201,7 +201,7 @@ bool SimMessenger::RefreshBuddyInfo(const WCHAR* jid, int force) {
 }
 
 bool SimMessenger::GetAlertWatchList(IdSet& jids) {
-  jids.clear();
+  jids = IdSet(waitingBuddies_.begin(), waitingBuddies_.end());
   return true;
 }
 

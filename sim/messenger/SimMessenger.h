@@ -560,8 +560,39 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void SetMeetingStartResult(int code) { meetingStartResult_ = code; }
   int meetingStartResult_ = 0;
   std::vector<std::u16string> answeredRequests_;
+ public:
+  bool DeleteSession(const WCHAR* sessionId, int flagA, int flagB) override;
+  void GetWaitingBuddyIds(ns_kavo_messager::IdList& ids) override { ids = waitingBuddies_; }
+  void ReleaseWaitingBuddy(const WCHAR* jid) override;
+  void KeepWaitingBuddy(const WCHAR* jid) override;
+
+ private:
+  // Takes the known ones of the sessions away now and reports them on the next pump; false,
+  // and nothing raised, when none is known.
+  bool RaiseSessionsRemoved(const ns_kavo_messager::IdList& ids);
+  // The buddy's account becomes disabled, reported as a change of the contact (false for
+  // an unknown buddy).
+  bool DisableBuddyAccount(const std::u16string& jid);
+  // Adds the buddy to the waiting list (once) and reports the loaded list.
+  void AddWaitingBuddy(const std::u16string& jid);
+  // The buddy's state code and flag, reported as an update of the buddy's information.
+  bool SetBuddyState(const std::u16string& jid, int code, bool flag);
+  // The member's membership of the group ends; the user's own marks the group left.
+  bool RaiseMembershipEnded(const std::u16string& groupId, const std::u16string& memberId);
+  // The connection's state as the server reports it: 0 connected, anything else not.
+  void RaiseConnectionState(int state);
+  ns_kavo_messager::IdList waitingBuddies_;
 };
 
+// Sessions deleted and taken away, disabled accounts, the buddies whose availability the
+// user waits for, and memberships that end. DeleteSession of a known session takes it (and
+// its chat-list and star marks) away at once and reports it on the next pump as the
+// sessions-removed report; an unknown or empty id is refused and raises nothing. The script
+// ("messenger.SessionsRemoved", "messenger.DisableBuddyAccount", "messenger.AddWaitingBuddy",
+// "messenger.SetBuddyState", "messenger.MembershipEnded", "messenger.ConnectionState") makes
+// the server do the same by itself. Waiting buddies are kept in the order they were added;
+// GetAlertWatchList answers the same buddies. ReleaseWaitingBuddy takes one off the list,
+// KeepWaitingBuddy leaves it; both are logged.
 // "<prefix><number>", as the messenger names what it makes ("sim-msg-7").
 std::u16string NumberedText(std::u16string_view prefix, long long number);
 

@@ -128,6 +128,9 @@ constexpr UINT kStringChannelAddedOthers = 14356;
 
 
 // ---- Session events ----
+// The tip after a message reached a session that is not on screen: %s its name.
+constexpr UINT kStringSentToGroup = 12649;
+constexpr UINT kStringSentToBuddy = 12650;
 
 
 // ---- Prompts, requests and policies ----

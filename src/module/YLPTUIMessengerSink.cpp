@@ -1,6 +1,7 @@
 #include "module/YLPTUIMessengerSink.h"
 
 #include "account/IPTUIDeviceListManager.h"
+#include "chat/ChatUIManager.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
@@ -209,8 +210,14 @@ int CYLPTUIMessengerSink::OnSessionMembersChanged(INT_PTR value, const IdList& s
 
 int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& entries,
                                             int complete) {
-  // The chat manager replays its pending chat records here once it has them.
-  Post(kNotifyChatDataRefreshed, 0, complete != 0 ? 1 : 0);
+  if (complete != 0) {
+    Post(kNotifyChatDataRefreshed, 0, 1);
+    // The times of the messages the client could not show go to the backend again; the
+    // pass over the stored (session, message) entries comes with its own records.
+    if (CChatUIManager* chat = GetChatUIManager()) chat->ReplayUnsupportedMessageTimes();
+  } else {
+    Post(kNotifyChatDataRefreshed, 0, 0);
+  }
   Post(kNotifyChatListRefresh);
   if (!GetSinkMessenger()) return 0;
   for (const BuddyListEntry& entry : entries)

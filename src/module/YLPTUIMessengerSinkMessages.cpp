@@ -3,6 +3,8 @@
 #include "module/YLPTUIMessengerSink.h"
 
 #include "account/dialogs/SimpleDlgParams.h"
+#include "chat/IPTUIChatManager.h"
+#include "chat/ResourceIds.h"
 #include "chat/services/ChatFileRecords.h"
 #include "chat/services/ISessionService.h"
 #include "controls/ResourceIds.h"
@@ -699,11 +701,23 @@ int CYLPTUIMessengerSink::OnAlertWatchRemoved(const IdList& jids, int ok) {
 }
 
 int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message, int) {
-  if (!GetPTUIChatManager()) return 0;
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  if (!chat) return 0;
   ISessionService* service = GetSessionService();
-  if (!service || !service->GetSession(message.sessionId.c_str(), 0)) return 0;
-  // The open message panel inserts the message, or the tip manager names the session, once
-  // they exist.
+  const WCHAR* sessionId = message.sessionId.c_str();
+  if (!service || !service->GetSession(sessionId, 0)) return 0;
+  const bool onScreen = chat->GetCurrentSessionId().CompareNoCase(sessionId) == 0 ||
+                        chat->IsSessionDockedOut(sessionId);
+  // A session on screen shows the message in its open panel, once the panel exists.
+  if (onScreen) return 0;
+  Vrel::CStringW name;
+  if (!service->GetSessionDisplayName(sessionId, name, 0) || name.IsEmpty()) name = sessionId;
+  const UINT textId =
+      service->IsGroup(sessionId) ? chat_res::kStringSentToGroup : chat_res::kStringSentToBuddy;
+  // The tip is markup: the name is shown as written. It stays until closed.
+  CYLWndContainer::GetInstance()->ShowTipOnMainFrame(
+      module_res::Formatted(textId, module_res::MarkupEscaped(name)), 2, 0, Vrel::CString(), 0,
+      nullptr, Vrel::CString(), false, 0, false);
   return 0;
 }
 

@@ -1,8 +1,83 @@
 #include "chat/services/ChatCallbackManager.h"
 
+#include <string>
+#include <vector>
+
 #include "chat/ChatUIManager.h"
+#include "chat/messages/ISessionHost.h"
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatSessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
 #include "mainframe/MainFrameController.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/SinkRecords.h"
+#include "win32/Win32.h"
+
+namespace {
+
+// Connection states that take chat offline.
+constexpr int kConnectionLost = 17;
+constexpr int kConnectionClosed = 18;
+
+// What the chat manager redraws for a session (NotifySessionChanged).
+constexpr int kCodeCurrent = 0;
+constexpr int kCodeUnread = 1;
+constexpr int kCodeHeader = 2;
+constexpr int kCodePresenceLine = 5;
+constexpr int kCodeCameOnline = 7;
+constexpr int kCodeWentOffline = 8;
+constexpr int kCodeWholeList = 9;
+constexpr int kCodeStar = 10;
+constexpr int kCodeReread = 11;
+constexpr int kCodeNotifySettings = 12;
+
+// The ids re-sent to the message views and rows.
+constexpr UINT kResendWaitingRequestEnded = 326;
+constexpr UINT kResendSessionRow = 327;
+
+// A waiting buddy with this state code and its flag set is reachable now.
+constexpr int kBuddyStateReached = 3;
+
+// The id a notification carries as its value; empty for none. Copied, since handlers of
+// the ids re-sent from here may change what the pointer shows.
+Vrel::CStringW IdOf(WPARAM value) {
+  const auto* id = reinterpret_cast<const WCHAR*>(value);
+  return Vrel::CStringW(id ? id : u"");
+}
+
+void SendIdNotification(UINT id, const WCHAR* sessionId, LPARAM value2) {
+  CNotificationCenter::GetInstance()->SendNotification(id, reinterpret_cast<WPARAM>(sessionId),
+                                                       value2);
+}
+
+// The user's own buddy's id; empty without a messenger or a user.
+Vrel::CStringW OwnBuddyJid() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
+  return Vrel::CStringW(myself && myself->GetJid() ? myself->GetJid() : u"");
+}
+
+// The pages show the user's presence in three classes: available (1), away (2), other (0).
+int OwnPresenceClass() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
+  const int state = myself ? myself->GetPresenceState() : 0;
+  return state == 1 || state == 2 ? state : 0;
+}
+
+// Every open session page, in the order they were opened. The ids are taken first: a page
+// may close while another is told.
+template <class Fn>
+void ForEachOpenPage(CChatUIManager& chat, Fn fn) {
+  std::vector<Vrel::CStringW> ids;
+  chat.GetOpenSessionIds(ids);
+  for (const Vrel::CStringW& id : ids)
+    if (ISessionHost* host = chat.GetSessionHost(id)) fn(*host);
+}
+
+}  // namespace
 
 void CChatCallbackManager::OnSignInFinished(WPARAM value1, LPARAM) {
   if (static_cast<int>(static_cast<INT_PTR>(value1)) != 0) return;
@@ -18,40 +93,307 @@ void CChatCallbackManager::OnSignedOutEvent(WPARAM, LPARAM) {
   // The next badge refresh redraws whatever it counts.
   if (CMainFrameController* frame = GetMainFrameController()) frame->ResetLastBadgeTotal();
 }
-void CChatCallbackManager::OnBeforeSignOut(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnConnectionStateChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnOwnBuddyChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnOwnDataChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnOwnPresenceTextChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnPresenceChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionDataChanged(WPARAM, LPARAM) {}
+void CChatCallbackManager::OnBeforeSignOut(WPARAM, LPARAM) {
+  // The main window takes the focus for a moment, so that a view losing it now saves what it
+  // holds; then the focus goes back where it was.
+  HWND focused = ::GetFocus();
+  HWND main = GetMainFrameHwnd();
+  if (main && ::IsWindow(main)) {
+    ::SetFocus(main);
+    if (focused && ::IsWindow(focused)) ::SetFocus(focused);
+  }
+  CChatUIManager* chat = GetChatUIManager();
+  CChatDataManager* data = GetChatDataManager();
+  if (chat && data) {
+    const Vrel::CStringW current = chat->GetCurrentSessionId();
+    if (!current.IsEmpty()) data->SaveLastSession(current);
+  }
+  // The recent emojis are saved by the emoji store, which does not exist yet.
+  m_offline = 1;
+}
+
+void CChatCallbackManager::OnConnectionStateChanged(WPARAM value1, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
+  const int state = static_cast<int>(static_cast<INT_PTR>(value1));
+  if (m_offline != 1) {
+    if (state != kConnectionLost && state != kConnectionClosed) return;
+    chat->NotifyAllSessionsChanged(kCodeWentOffline);
+    m_offline = 1;
+    return;
+  }
+  if (state != 0) return;
+  m_offline = 0;
+  chat->RefreshChatList(1, 0);
+  chat->NotifyAllSessionsChanged(kCodeCameOnline);
+}
+
+void CChatCallbackManager::OnOwnBuddyChanged(WPARAM, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  const Vrel::CStringW own = OwnBuddyJid();
+  if (chat && !own.IsEmpty()) chat->NotifySessionChanged(own, kCodeHeader);
+}
+
+void CChatCallbackManager::OnOwnDataChanged(WPARAM, LPARAM) {
+  if (!GetChatUIManager()) return;
+  const Vrel::CStringW own = OwnBuddyJid();
+  if (!own.IsEmpty()) SendIdNotification(kResendSessionRow, own, 0);
+}
+
+void CChatCallbackManager::OnOwnPresenceTextChanged(WPARAM, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  ISessionService* service = GetSessionService();
+  if (!chat || !service) return;
+  const Vrel::CStringW own = service->GetMyJid();
+  if (!own.IsEmpty()) chat->NotifySessionChanged(own, kCodeUnread);
+}
+
+void CChatCallbackManager::OnPresenceChanged(WPARAM, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
+  const int presenceClass = OwnPresenceClass();
+  ForEachOpenPage(*chat, [presenceClass](ISessionHost& host) {
+    host.SetOwnPresenceClass(presenceClass, 0, 0);
+  });
+}
+
+void CChatCallbackManager::OnSessionDataChanged(WPARAM value1, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
+  // The whole list reloads, the given session with it; the chat list does not exist yet.
+  if (value2 == 1) return;
+  const Vrel::CStringW id = IdOf(value1);
+  if (!id.IsEmpty()) chat->NotifySessionChanged(id, kCodeReread);
+}
+
+// The chat list reloads; it does not exist yet.
 void CChatCallbackManager::OnChatListReload(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnChatListRefresh(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnCurrentSessionRefresh(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionHeaderChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnGroupDataChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnUnreadStateChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionMembersChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionPresenceLineChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnNotifySettingsChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnWaitingRequestEnded(WPARAM, LPARAM) {}
+
+void CChatCallbackManager::OnChatListRefresh(WPARAM value1, LPARAM value2) {
+  if (CChatUIManager* chat = GetChatUIManager()) chat->RefreshChatList(value1, value2);
+}
+
+void CChatCallbackManager::OnCurrentSessionRefresh(WPARAM, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
+  const Vrel::CStringW current = chat->GetCurrentSessionId();
+  if (!current.IsEmpty()) chat->NotifySessionChanged(current, kCodeCurrent);
+}
+
+void CChatCallbackManager::OnSessionHeaderChanged(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  const auto* quad = reinterpret_cast<const tagStringQuad*>(value2);
+  if (!chat || !quad || quad->first.IsEmpty()) return;
+  const Vrel::CStringW id = quad->first;
+  chat->NotifySessionChanged(id, kCodeHeader);
+  SendIdNotification(kResendSessionRow, id, 0);
+}
+
+void CChatCallbackManager::OnGroupDataChanged(WPARAM value1, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  const auto* record = reinterpret_cast<const tagGroupEventInfo*>(value1);
+  if (!chat || !record) return;
+  const Vrel::CStringW groupId = record->g3;
+  if (!groupId.IsEmpty()) chat->NotifySessionChanged(groupId, kCodeHeader);
+}
+
+void CChatCallbackManager::OnSessionChanged(WPARAM value1, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  const Vrel::CStringW id = IdOf(value1);
+  if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodeHeader);
+}
+
+void CChatCallbackManager::OnUnreadStateChanged(WPARAM value1, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  const Vrel::CStringW id = IdOf(value1);
+  if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodeUnread);
+}
+
+void CChatCallbackManager::OnSessionMembersChanged(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  const auto* ids = reinterpret_cast<const ns_kavo_messager::IdList*>(value2);
+  if (!chat || !ids) return;
+  // A copy: a handler of the re-sent id may change the sender's list.
+  const ns_kavo_messager::IdList copy = *ids;
+  for (const std::u16string& raw : copy) {
+    if (raw.empty()) continue;
+    const Vrel::CStringW id(raw.c_str());
+    chat->NotifySessionChanged(id, kCodeHeader);
+    SendIdNotification(kResendSessionRow, id, 0);
+  }
+}
+
+void CChatCallbackManager::OnSessionPresenceLineChanged(WPARAM value1, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  const Vrel::CStringW id = IdOf(value1);
+  if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodePresenceLine);
+}
+
+void CChatCallbackManager::OnNotifySettingsChanged(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
+  if (const auto* ids = reinterpret_cast<const ns_kavo_messager::IdList*>(value2)) {
+    const ns_kavo_messager::IdList copy = *ids;
+    for (const std::u16string& id : copy)
+      if (!id.empty()) chat->NotifySessionChanged(id.c_str(), kCodeNotifySettings);
+  } else {
+    chat->NotifyAllSessionsChanged(kCodeNotifySettings);
+  }
+  // The settings are then synchronised with the meeting side, once the helper can.
+}
+
+void CChatCallbackManager::OnWaitingRequestEnded(WPARAM value1, LPARAM) {
+  // The chat manager's waiting lists come with the chat list; the message views still hear.
+  if (!GetChatUIManager() || !value1) return;
+  CNotificationCenter::GetInstance()->SendNotification(kResendWaitingRequestEnded, value1, 0);
+}
+
+// The chat manager keeps no request of its own yet that a result could answer.
 void CChatCallbackManager::OnRequestResult(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionValue(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnRedrawAllPages(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnRedrawPage(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnPageThreadDataEvent(WPARAM, LPARAM) {}
+
+void CChatCallbackManager::OnSessionValue(WPARAM value1, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  const auto* record = reinterpret_cast<const tagStringIntRecord*>(value1);
+  if (!chat || !record || record->text.IsEmpty()) return;
+  const int value = static_cast<int>(record->valueA);
+  if (ISessionHost* host = chat->GetSessionHost(record->text)) host->ApplySessionValue(value);
+}
+
+void CChatCallbackManager::OnRedrawAllPages(WPARAM, LPARAM) {
+  if (CChatUIManager* chat = GetChatUIManager())
+    ForEachOpenPage(*chat, [](ISessionHost& host) { host.RefreshView(); });
+}
+
+void CChatCallbackManager::OnRedrawPage(WPARAM value1, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  const Vrel::CStringW id = IdOf(value1);
+  if (!chat || id.IsEmpty()) return;
+  if (ISessionHost* host = chat->GetSessionHost(id)) host->RefreshView();
+}
+
+void CChatCallbackManager::OnPageThreadDataEvent(WPARAM value1, LPARAM value2) {
+  if (CChatUIManager* chat = GetChatUIManager())
+    ForEachOpenPage(
+        *chat, [value1, value2](ISessionHost& host) { host.OnThreadDataEvent(value1, value2); });
+}
+
+// The chat page's leave step and the chat list's page index come with the chat list.
 void CChatCallbackManager::OnMainPageChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnClosePagesNotShown(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnRemoveSessionRequest(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnMembershipEnded(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnMemberRemoved(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionsRemoved(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionBuddyChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionStarChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSessionListChanged(WPARAM, LPARAM) {}
+
+void CChatCallbackManager::OnClosePagesNotShown(WPARAM, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
+  // The background session pages and the starred, notification and all-files pages close
+  // here once they exist; the shown page then lets go of the messages it loaded.
+  if (ISessionHost* host = chat->GetCurrentSessionHost()) host->TrimMessageList(0);
+}
+
+void CChatCallbackManager::OnRemoveSessionRequest(WPARAM value1, LPARAM) {
+  // The request is the hub's owned post of a heap text: the hub frees it after this
+  // delivery, whatever happens here, so it is only read and never kept or freed.
+  const auto* request = reinterpret_cast<const Vrel::CStringW*>(value1);
+  CChatUIManager* chat = GetChatUIManager();
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!chat || !messenger || !request || request->IsEmpty()) return;
+  const Vrel::CStringW id = *request;
+  if (messenger->DeleteSession(id, 1, 1)) chat->RemoveSession(id, 1, 0);
+}
+
+void CChatCallbackManager::OnMembershipEnded(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  ISessionService* service = GetSessionService();
+  const auto* record = reinterpret_cast<const tagGroupEventInfo*>(value2);
+  if (!chat || !service || !record || record->g3.IsEmpty()) return;
+  const Vrel::CStringW own = OwnBuddyJid();
+  if (own.IsEmpty() || record->g1 != own) return;
+  const Vrel::CStringW groupId = record->g3;
+  service->RemoveSessionFromChatList(groupId, 1);
+  chat->RemoveSession(groupId, 1, 0);
+}
+
+void CChatCallbackManager::OnMemberRemoved(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  ISessionService* service = GetSessionService();
+  const auto* record = reinterpret_cast<const tagGroupEventInfo*>(value2);
+  if (!chat || !service || !record || record->g3.IsEmpty()) return;
+  const Vrel::CStringW own = service->GetMyJid();
+  if (own.IsEmpty() || record->g1.CompareNoCase(own) != 0) return;
+  chat->RemoveSession(Vrel::CStringW(record->g3), 1, 0);
+}
+
+void CChatCallbackManager::OnSessionsRemoved(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  const auto* ids = reinterpret_cast<const ns_kavo_messager::IdList*>(value2);
+  if (!chat || !ids) return;
+  std::vector<Vrel::CStringW> copy;
+  for (const std::u16string& id : *ids) copy.emplace_back(id.c_str());
+  chat->RemoveSessions(copy);
+}
+
+void CChatCallbackManager::OnSessionBuddyChanged(WPARAM value1, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  CChatSessionService* service = GetChatSessionService();
+  // A copy: the removal below may free what the sender's pointer shows.
+  const Vrel::CStringW id = IdOf(value1);
+  if (!chat || !service || id.IsEmpty()) return;
+  if (service->IsBuddyDisabled(id)) chat->RemoveSession(id, 1, 0);
+  chat->RefreshChatList(1, 0);
+  SendIdNotification(kNotifySessionStarChanged, id, value2);
+  SendIdNotification(kResendSessionRow, id, value2);
+}
+
+void CChatCallbackManager::OnSessionStarChanged(WPARAM value1, LPARAM value2) {
+  if (value2 == 1) return;
+  CChatUIManager* chat = GetChatUIManager();
+  ISessionService* service = GetSessionService();
+  const Vrel::CStringW id = IdOf(value1);
+  if (!chat || !service || id.IsEmpty()) return;
+  // The starred list's own row would be updated here; that list does not exist yet, so no
+  // session is in it.
+  if (service->IsSessionStarred(id)) chat->AddSessionToChatList(id, 0);
+  chat->NotifySessionChanged(id, kCodeStar);
+  if (chat->IsCurrentSession(id) && chat->IsSessionInChatList(id)) chat->OpenChatSession(id, 1, 1);
+}
+
+void CChatCallbackManager::OnSessionListChanged(WPARAM, LPARAM) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
+  chat->NotifyAllSessionsChanged(kCodeWholeList);
+  OnWaitingBuddiesChanged();
+}
+
+// The alert (toast, sound and row) comes with the toaster's chat rows.
 void CChatCallbackManager::OnContactRequestAlert(WPARAM, LPARAM) {}
+
+// The notice toast comes with the toaster's chat rows.
 void CChatCallbackManager::OnNoticeToast(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnSyncFlagEvent(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnShareTargetEvent(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnWaitingBuddiesChanged() {}
+
+void CChatCallbackManager::OnSyncFlagEvent(WPARAM, LPARAM) {
+  if (CChatUIManager* chat = GetChatUIManager()) chat->SetSyncFlag();
+}
+
+void CChatCallbackManager::OnShareTargetEvent(WPARAM, LPARAM) {
+  if (!GetChatUIManager()) return;
+  if (CChatDataManager* data = GetChatDataManager()) data->ResetShareTargetBlock();
+  // The share target itself is picked by the chat list, which does not exist yet.
+}
+
+void CChatCallbackManager::OnWaitingBuddiesChanged() {
+  CChatUIManager* chat = GetChatUIManager();
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!chat || !service || !messenger) return;
+  ns_kavo_messager::IdList waiting;
+  messenger->GetWaitingBuddyIds(waiting);
+  ns_kavo_messager::IdList kept;
+  for (const std::u16string& jid : waiting) {
+    ns_kavo_messager::IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid.c_str(), 0, 0);
+    if (buddy && buddy->GetStateCode() == kBuddyStateReached && buddy->IsStateFlagSet()) {
+      SendIdNotification(kNotifyAlertBuddyAvailable, jid.c_str(), 0);
+      messenger->ReleaseWaitingBuddy(jid.c_str());
+    } else {
+      kept.push_back(jid);
+    }
+  }
+  for (const std::u16string& jid : kept) messenger->KeepWaitingBuddy(jid.c_str());
+}

@@ -139,6 +139,16 @@ class CChatDataManager : public IPTUIChatDataManager,
   const Vrel::CStringW& GetCopyText() const { return copyText; }
   const ns_kavo_messager::StyleRangeMap& GetCopyStyles() const { return copyStyles; }
   void ResetCopyBuffer();
+  // The share target's block kept with the copy buffer: two numbers and five texts (role
+  // names), 0, 102 and empty when reset.
+  struct ShareTargetBlock {
+    uint32_t first = 0;
+    uint32_t second = 102;
+    Vrel::CStringW texts[5];
+  };
+  const ShareTargetBlock& GetShareTargetBlock() const { return shareTarget; }
+  ShareTargetBlock& EditShareTargetBlock() { return shareTarget; }
+  void ResetShareTargetBlock() { shareTarget = ShareTargetBlock(); }
 
   // ---- retention of old messages ----
   // The last value of the messenger's retention record; false when it has none (all 0).
@@ -205,6 +215,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   UINT tooltipDisplayCount = 0;
   Vrel::CStringW copyText;
   ns_kavo_messager::StyleRangeMap copyStyles;
+  ShareTargetBlock shareTarget;
   UINT policy267Flag = 1;
   UINT muteTipNeverShow = 0;
   UINT unmuteTipNeverShow = 0;

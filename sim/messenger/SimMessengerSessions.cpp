@@ -1,0 +1,93 @@
+// The simulated messenger: sessions deleted and taken away, disabled accounts, waiting
+// buddies, memberships that end and the connection's state.
+
+#include <algorithm>
+#include <memory>
+
+#include "sim/messenger/SimMessenger.h"
+
+namespace sim {
+
+using namespace ns_kavo_messager;
+
+bool SimMessenger::DeleteSession(const WCHAR* sessionId, int flagA, int flagB) {
+  calls_.Add("DeleteSession", sessionId, flagA, flagB);
+  if (!sessionId || !*sessionId) return false;
+  return RaiseSessionsRemoved(IdList{sessionId});
+}
+
+bool SimMessenger::RaiseSessionsRemoved(const IdList& ids) {
+  IdList removed;
+  for (const std::u16string& id : ids) {
+    if (!sessions_.erase(id)) continue;
+    chatListIds_.erase(std::remove(chatListIds_.begin(), chatListIds_.end(), id),
+                       chatListIds_.end());
+    removed.push_back(id);
+  }
+  if (removed.empty()) return false;
+  ++sessionsGeneration_;
+  Post(nullptr, {{"IKavoMessengerUI::OnSessionsRemoved",
+                  [removed](IKavoMessengerUI* ui) { ui->OnSessionsRemoved(removed); }}});
+  return true;
+}
+
+bool SimMessenger::DisableBuddyAccount(const std::u16string& jid) {
+  SimBuddy* buddy = FindBuddy(jid);
+  if (!buddy) return false;
+  buddy->accountStatus = BuddyAccount_Disabled;
+  Post(nullptr, {{"IKavoMessengerUI::OnBuddyContactChanged",
+                  [jid](IKavoMessengerUI* ui) { ui->OnBuddyContactChanged(jid.c_str(), 0); }}});
+  return true;
+}
+
+void SimMessenger::AddWaitingBuddy(const std::u16string& jid) {
+  if (std::find(waitingBuddies_.begin(), waitingBuddies_.end(), jid) == waitingBuddies_.end())
+    waitingBuddies_.push_back(jid);
+  Post(nullptr, {{"IKavoMessengerUI::OnAlertWatchListLoaded",
+                  [](IKavoMessengerUI* ui) { ui->OnAlertWatchListLoaded(); }}});
+}
+
+bool SimMessenger::SetBuddyState(const std::u16string& jid, int code, bool flag) {
+  SimBuddy* buddy = FindBuddy(jid);
+  if (!buddy) return false;
+  buddy->stateCode = code;
+  buddy->stateFlag = flag;
+  Post(nullptr, {{"IKavoMessengerUI::OnBuddiesInfoUpdated",
+                  [jid](IKavoMessengerUI* ui) { ui->OnBuddiesInfoUpdated(IdList{jid}); }}});
+  return true;
+}
+
+void SimMessenger::ReleaseWaitingBuddy(const WCHAR* jid) {
+  calls_.Add("ReleaseWaitingBuddy", jid);
+  if (!jid) return;
+  waitingBuddies_.erase(
+      std::remove(waitingBuddies_.begin(), waitingBuddies_.end(), std::u16string(jid)),
+      waitingBuddies_.end());
+}
+
+void SimMessenger::KeepWaitingBuddy(const WCHAR* jid) { calls_.Add("KeepWaitingBuddy", jid); }
+
+bool SimMessenger::RaiseMembershipEnded(const std::u16string& groupId,
+                                        const std::u16string& memberId) {
+  SimSession* group = FindGroup(groupId.c_str());
+  if (!group) return false;
+  auto& members = group->members;
+  auto it = std::find(members.begin(), members.end(), memberId);
+  if (it == members.end()) return false;
+  members.erase(it);
+  if (memberId == selfJid_) group->left = true;
+  const LONGLONG time = NextTime();
+  Post(nullptr, {{"IKavoMessengerUI::OnGroupMembershipEnded",
+                  [groupId, memberId, time](IKavoMessengerUI* ui) {
+                    ui->OnGroupMembershipEnded(0, memberId.c_str(), groupId.c_str(), &time);
+                  }}});
+  return true;
+}
+
+void SimMessenger::RaiseConnectionState(int state) {
+  connected_ = state == 0;
+  Post(nullptr, {{"IKavoMessengerUI::OnConnectionStateChanged",
+                  [state](IKavoMessengerUI* ui) { ui->OnConnectionStateChanged(state); }}});
+}
+
+}  // namespace sim
