@@ -175,6 +175,14 @@ class IKavoMessenger {
   virtual std::u16string GetFileLinkText(const ChatFileInfo& /*file*/) { return {}; }
   // The local path the messenger keeps a message file's copy at.
   virtual std::u16string GetLocalPathForFile(const ChatFileInfo& /*file*/) { return {}; }
+  // Stores a notice the client made itself (a local system message) in the session's history,
+  // at the time given, so that it shows again when the history is read.
+  virtual bool AddLocalSystemMessage(const WCHAR* /*sessionId*/, const WCHAR* /*secondId*/,
+                                     const WCHAR* /*text*/, LONGLONG /*time*/, int /*kind*/,
+                                     int /*flag*/, const WCHAR* /*noticeMessageId*/,
+                                     LONGLONG /*valueA*/, LONGLONG /*valueB*/) {
+    return false;
+  }
   // The messenger's entry list (role name: the entries the chat list shows above the
   // sessions); null outside [0, GetListEntryCount()).
   virtual int GetListEntryCount() { return 0; }

@@ -51,6 +51,10 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::u16string gifId;
     std::u16string threadId;
     bool threadReply = false;
+    bool threadRoot = false;  // a reply in the session names it
+    ns_kavo_messager::FileStateRecord fileState;
+    int unsupported = 0;
+    bool notReady = false;
     int flag = 0;  // as the module's SetFlag left it
   };
 
@@ -160,6 +164,12 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   const WCHAR* GetGifId() const override { return Read().gifId.c_str(); }
   const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }
   bool IsThreadReply() const override { return Read().threadReply; }
+  bool IsThreadRoot() const override { return Read().threadRoot; }
+  ns_kavo_messager::FileStateRecord GetFileState(int /*value*/) const override {
+    return Read().fileState;
+  }
+  int IsUnsupported() const override { return Read().unsupported; }
+  int IsReady() const override { return Read().notReady ? 0 : 1; }
   void SetFlag(int value) override;
 
  private:
