@@ -323,6 +323,28 @@ struct RecordFields<tagEntryResultRecord> {
 };
 
 template <>
+struct RecordFields<ns_kavo_messager::MessageChangeInfo> {
+  static const std::vector<FieldDef<ns_kavo_messager::MessageChangeInfo>>& Get() {
+    using R = ns_kavo_messager::MessageChangeInfo;
+    static const std::vector<FieldDef<R>> fields = {Field("messageId", &R::messageId),
+                                                    Field("sessionId", &R::sessionId),
+                                                    Field("serverTime", &R::serverTime),
+                                                    Field("actorId", &R::actorId),
+                                                    Field("senderId", &R::senderId),
+                                                    Field("kind", &R::kind),
+                                                    Field("deletionTime", &R::deletionTime),
+                                                    Field("valueA", &R::valueA),
+                                                    Field("valueB", &R::valueB),
+                                                    Field("threadValue", &R::threadValue),
+                                                    Field("threadValue2", &R::threadValue2),
+                                                    Field("flagA", &R::flagA),
+                                                    Field("flagB", &R::flagB),
+                                                    Field("reason", &R::reason)};
+    return fields;
+  }
+};
+
+template <>
 struct RecordFields<tagPendingMeetingRecord> {
   static const std::vector<FieldDef<tagPendingMeetingRecord>>& Get() {
     using R = tagPendingMeetingRecord;
@@ -601,6 +623,19 @@ const std::vector<Command>& Commands() {
       {"messenger.BuddyNotice", Bind(&SimScript::BuddyNotice)},
       {"messenger.ChatServiceState", Bind(&SimScript::ChatServiceState)},
       {"messenger.LeaveNotice", Bind(&SimScript::LeaveNotice)},
+      {"messenger.DeleteMessage", Bind(&SimScript::DeleteMessage)},
+      {"messenger.RevokeMessage", Bind(&SimScript::RevokeMessage)},
+      {"messenger.EditMessage", Bind(&SimScript::EditMessage)},
+      {"messenger.FileTransferResult", Bind(&SimScript::FileTransferResult)},
+      {"messenger.FileTransferProgress", Bind(&SimScript::FileTransferProgress)},
+      {"messenger.FileStateChanged", Bind(&SimScript::FileStateChanged)},
+      {"messenger.MessageCountsChanged", Bind(&SimScript::MessageCountsChanged)},
+      {"messenger.MessageFilesChanged", Bind(&SimScript::MessageFilesChanged)},
+      {"messenger.FilesOutdated", Bind(&SimScript::FilesOutdated)},
+      {"messenger.FileShareFailed", Bind(&SimScript::FileShareFailed)},
+      {"messenger.LoseConnection", Bind(&SimScript::LoseMessengerConnection)},
+      {"unsupported.SetAccepting", Bind(&SimScript::SetUnsupportedAccepting)},
+      {"unsupported.SetResultCode", Bind(&SimScript::SetUnsupportedResultCode)},
       {"messenger.SetMessengerState", Bind(&SimScript::SetMessengerState)},
       {"app.SetPhoneBusy", Bind(&SimScript::SetPhoneBusy)},
       {"app.AppRequest", Bind(&SimScript::AppRequest)},

@@ -37,6 +37,10 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   appValueC_ = data.App().appValueC;
   webAddresses_ = data.App().webAddresses;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
+  unsupported_ = std::make_unique<SimUnsupportService>(
+      [this](const std::u16string& sessionId, LONGLONG time) {
+        return host_.Messenger().FindMessageIdByServerTime(sessionId, time);
+      });
   signIn_ = std::make_unique<SimSignIn>(data);
   if (const auto& settings = data.App().editionSettings) {
     editionSettings_.present = true;

@@ -40,6 +40,7 @@
 #include "sim/SimFileShare.h"
 #include "sim/SimFileRestriction.h"
 #include "sim/SimCrawler.h"
+#include "sim/SimUnsupportService.h"
 #include "sim/SimGroupMemberReader.h"
 #include "sim/SimMeetingItemMgr.h"
 #include "sim/SimNotificationSettings.h"
@@ -479,6 +480,16 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   std::unique_ptr<SimCrawler> crawler_;
+
+  // The unsupported-message service: resolves a message of the messenger on the next pump.
+ public:
+  ns_unsupport_message::IUnsupportMessageService* GetUnsupportedMessageService() override {
+    return unsupported_.get();
+  }
+  SimUnsupportService& Unsupported() { return *unsupported_; }
+
+ private:
+  std::unique_ptr<SimUnsupportService> unsupported_;
   // Recording conversion, meeting topics and the module class's accessors: the update's
   // version text, the user's display name and the schedule-for hosts of the data set; the
   // pages the module opened, as (value, first flag, second flag). Row

@@ -55,6 +55,51 @@ void SimScript::LeaveNotice(int countdown, int value) {
   host_.Messenger().RaiseLeaveNotice(countdown, value);
 }
 
+void SimScript::DeleteMessage(const std::u16string& sessionId, const std::u16string& messageId) {
+  host_.Messenger().DeleteMessage(sessionId, messageId);
+}
+void SimScript::RevokeMessage(ns_kavo_messager::MessageChangeInfo info, int result) {
+  host_.Messenger().RevokeMessage(info, result);
+}
+void SimScript::EditMessage(const std::u16string& sessionId, const std::u16string& messageId,
+                            const std::u16string& body) {
+  host_.Messenger().EditMessage(sessionId, messageId, body);
+}
+void SimScript::FileTransferResult(const std::u16string& sessionId, const std::u16string& messageId,
+                                   LONGLONG value, int result) {
+  host_.Messenger().RaiseFileTransferResult(sessionId, messageId, value, result);
+}
+void SimScript::FileTransferProgress(const std::u16string& sessionId,
+                                     const std::u16string& messageId, LONGLONG value, int a, int b,
+                                     int c) {
+  host_.Messenger().RaiseFileTransferProgress(sessionId, messageId, value, a, b, c);
+}
+void SimScript::FileStateChanged(const std::u16string& sessionId, const std::u16string& messageId,
+                                 LONGLONG value, int state) {
+  host_.Messenger().RaiseFileStateChanged(sessionId, messageId, value, state);
+}
+void SimScript::MessageCountsChanged(const std::u16string& sessionId,
+                                     const std::u16string& messageId, int count) {
+  host_.Messenger().RaiseMessageCountsChanged(sessionId, messageId, count);
+}
+void SimScript::MessageFilesChanged(const std::u16string& sessionId,
+                                    ns_kavo_messager::IdList messageIds) {
+  host_.Messenger().RaiseMessageFilesChanged(sessionId, messageIds);
+}
+void SimScript::FilesOutdated(int from, int to, ns_kavo_messager::IdList sessionIds) {
+  host_.Messenger().RaiseFilesOutdated(sessionIds, from, to);
+}
+void SimScript::FileShareFailed(const std::u16string& fileId, const std::u16string& sessionId) {
+  host_.Messenger().RaiseFileShareFailed(fileId, sessionId);
+}
+void SimScript::SetUnsupportedAccepting(bool accepting) {
+  host_.App().Unsupported().SetAccepting(accepting);
+}
+void SimScript::LoseMessengerConnection() { host_.Messenger().DropConnection(); }
+void SimScript::SetUnsupportedResultCode(int code) {
+  host_.App().Unsupported().SetResultCode(code);
+}
+
 void SimScript::SetMessengerState(int state) { host_.Messenger().state_ = state; }
 void SimScript::SetSessionMuted(const std::u16string& sessionId, bool muted) {
   host_.App().NotificationSettings().SetMutedByServer(sessionId, muted);

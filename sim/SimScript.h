@@ -76,6 +76,30 @@ class SimScript {
   void BuddyNotice(const std::u16string& jid, int code);
   void ChatServiceState(int state);
   void LeaveNotice(int countdown, int value);
+  // Events about listed messages ("messenger." rows of SinkTable.h). A deletion names any id,
+  // one the session no longer holds too; a revocation with result 0 failed and keeps the
+  // message. MessageFilesChanged takes the message ids after the session id.
+  void DeleteMessage(const std::u16string& sessionId, const std::u16string& messageId);
+  void RevokeMessage(ns_kavo_messager::MessageChangeInfo info, int result);
+  void EditMessage(const std::u16string& sessionId, const std::u16string& messageId,
+                   const std::u16string& body);
+  void FileTransferResult(const std::u16string& sessionId, const std::u16string& messageId,
+                          LONGLONG value, int result);
+  void FileTransferProgress(const std::u16string& sessionId, const std::u16string& messageId,
+                            LONGLONG value, int a, int b, int c);
+  void FileStateChanged(const std::u16string& sessionId, const std::u16string& messageId,
+                        LONGLONG value, int state);
+  void MessageCountsChanged(const std::u16string& sessionId, const std::u16string& messageId,
+                            int count);
+  void MessageFilesChanged(const std::u16string& sessionId, ns_kavo_messager::IdList messageIds);
+  // The session ids, then the range (from, to).
+  void FilesOutdated(int from, int to, ns_kavo_messager::IdList sessionIds);
+  void FileShareFailed(const std::u16string& fileId, const std::u16string& sessionId);
+  // The unsupported-message service: whether it accepts requests, the code of its results.
+  void SetUnsupportedAccepting(bool accepting);
+  // The messenger loses its connection while the app module stays signed in.
+  void LoseMessengerConnection();
+  void SetUnsupportedResultCode(int code);
   // What the messenger's GetMessengerState answers from now on (1 usable, 2 chat
   // unavailable); no sink hears of it.
   void SetMessengerState(int state);

@@ -42,10 +42,23 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // The app module's search manager and group-member reader.
     {"search.SearchBuddies", {"SearchMgrUICallBack::OnBuddySearchResult"}},
     {"groups.ReadMembers", {"AsynReadGroupMemberUICallback::OnGroupMembersRead"}},
+    // The app module's unsupported-message service.
+    {"unsupported.RequestResolve", {"UnsupportMessageUICallBack::OnUnsupportedMessages"}},
     // Messenger.
     {"messenger.SendChatMessage.sent",
      {"IKavoMessengerUI::OnMessageSendResult", "IKavoMessengerUI::OnMessageUpdated"}},
     {"messenger.SendChatMessage.failed", {"IKavoMessengerUI::OnMessageSendFailed"}},
+    {"messenger.LoseConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
+    {"messenger.DeleteMessage", {"IKavoMessengerUI::OnMessageDeleted"}},
+    {"messenger.RevokeMessage", {"IKavoMessengerUI::OnMessageRevoked"}},
+    {"messenger.EditMessage", {"IKavoMessengerUI::OnMessageEdited"}},
+    {"messenger.FileTransferResult", {"IKavoMessengerUI::OnFileTransferResult"}},
+    {"messenger.FileTransferProgress", {"IKavoMessengerUI::OnFileTransferProgress"}},
+    {"messenger.FileStateChanged", {"IKavoMessengerUI::OnFileStateChanged"}},
+    {"messenger.MessageCountsChanged", {"IKavoMessengerUI::OnMessageCountsChanged"}},
+    {"messenger.MessageFilesChanged", {"IKavoMessengerUI::OnMessageFilesChanged"}},
+    {"messenger.FilesOutdated", {"IKavoMessengerUI::OnFilesOutdated"}},
+    {"messenger.FileShareFailed", {"IKavoMessengerUI::OnFileShareFailed"}},
     {"messenger.DeliverMessage",
      {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.DeliverSessionMessage",

@@ -87,6 +87,13 @@ class IMessengerMessage {
   // A thread reply: the message it answers, and the reply mark.
   virtual const WCHAR* GetThreadId() const { return u""; }
   virtual bool IsThreadReply() const { return false; }
+  // The file state of the part chosen by the value: first whether there is a file, then the
+  // transfer state.
+  virtual FileStateRecord GetFileState(int /*value*/) const { return {}; }
+  // Nonzero for a message this client cannot show yet (the unsupported-message service may
+  // resolve it); IsReady is 0 while the messenger still fills the message in.
+  virtual int IsUnsupported() const { return 0; }
+  virtual int IsReady() const { return 1; }
   // The alert queries of an arriving message: whether it asks for no notification, and
   // whether it asks for the message sound.
   virtual bool IsNotificationSuppressed() const { return false; }

@@ -33,6 +33,8 @@ class IThreadDataService {
 
   // The thread time of a message (role name: the value the service keeps for it).
   virtual LONGLONG GetMessageThreadTime(const IMessengerMessage* /*message*/) { return 0; }
+  // A deleted message's thread value (role name): the service forgets the thread it names.
+  virtual void OnThreadValueRemoved(LONGLONG /*threadValue*/, LONGLONG /*secondValue*/) {}
   // The number of threads the service holds.
   virtual int GetThreadCount() { return 0; }
   // The service's thread option (role name): false when it cannot say.

@@ -246,11 +246,29 @@ struct FileTransferResult {
   IdSet sharedSessions;  // sessions the file went to; may be empty
 };
 
-// A message that was revoked or edited.
+// A message that was revoked or edited. The revocation's fields follow the three both events
+// carry; an edit leaves them empty.
 struct MessageChangeInfo {
   std::u16string messageId;
   std::u16string sessionId;
   LONGLONG serverTime = 0;
+  std::u16string actorId;     // who deleted the message
+  std::u16string senderId;    // who had sent it
+  int kind = 0;               // the message's kind
+  LONGLONG deletionTime = 0;  // ms
+  LONGLONG valueA = 0;        // two values the messenger takes back with the notice
+  LONGLONG valueB = 0;
+  LONGLONG threadValue = 0;   // the thread the message belonged to, 0: none
+  LONGLONG threadValue2 = 0;  // the thread-data service's second value
+  int flagA = 0;
+  int flagB = 0;
+  int reason = 0;  // 3: removed by the service's rules rather than by a person
+};
+
+// A message file's state: whether there is a file, then its transfer state.
+struct FileStateRecord {
+  int hasFile = 0;
+  int state = 0;
 };
 
 // The messenger's answer to a buddy-detail request.

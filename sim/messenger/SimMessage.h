@@ -55,11 +55,14 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::u16string gifId;
     std::u16string threadId;
     bool threadReply = false;
+    bool threadRoot = false;  // a reply in the session names it
+    ns_kavo_messager::FileStateRecord fileState;
+    int unsupported = 0;
+    bool notReady = false;
     int flag = 0;  // as the module's SetFlag left it
     // The arrival tests and the thread marks of IMessengerMessage.
     bool skippedOnArrival = false;
     int alertMode = 0;
-    bool threadRoot = false;
     bool threadKnown = false;
     int threadState = 0;
     bool threadDataFlag = false;
@@ -187,6 +190,11 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int GetThreadState() const override { return Read().threadState; }
   bool HasThreadDataFlag() const override { return Read().threadDataFlag; }
   bool GetThreadFlagB() const override { return Read().threadFlagB; }
+  ns_kavo_messager::FileStateRecord GetFileState(int /*value*/) const override {
+    return Read().fileState;
+  }
+  int IsUnsupported() const override { return Read().unsupported; }
+  int IsReady() const override { return Read().notReady ? 0 : 1; }
   void SetFlag(int value) override;
   bool IsStateChecked() const override { return Read().stateChecked; }
   int GetPinBlockFlags() const override { return Read().pinBlock; }

@@ -75,6 +75,9 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
     d.threadId = m.thread;
     d.threadReply = true;
   }
+  d.unsupported = m.unsupported;
+  d.notReady = m.notReady;
+  d.fileState = {m.fileState[0], m.fileState[1]};
   return message;
 }
 
@@ -154,6 +157,13 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     SimBuddy* sender = FindBuddy(m.sender);
     session->Append(MessageOf(m, sender ? sender->screenName : u"", selfJid_));
     if (m.linkedCount) session->linkedCounts[m.linkedId] = *m.linkedCount;
+  }
+  // A message that a reply of its session names is that thread's root.
+  for (const auto& m : data.messages) {
+    if (!m.threadReply) continue;
+    SimSession* session = FindAnySession(m.session);
+    if (SimMessage* root = session ? session->Find(m.thread) : nullptr)
+      root->Edit().threadRoot = true;
   }
   ApplyChatData(data);
   ApplyPinData(data.pins);

@@ -94,6 +94,13 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // sign-in state); without one the user is always there.
   void SetSignedInTest(std::function<bool()> signedIn) { signedIn_ = std::move(signedIn); }
 
+  // The message id of the session's message sent at the server time; empty when none.
+  std::u16string FindMessageIdByServerTime(const std::u16string& sessionId, LONGLONG time) const;
+  // The local notices the module stored, one line each.
+  bool AddLocalSystemMessage(const WCHAR* sessionId, const WCHAR* secondId, const WCHAR* text,
+                             LONGLONG time, int kind, int flag, const WCHAR* noticeMessageId,
+                             LONGLONG valueA, LONGLONG valueB) override;
+
  private:
   // Tests and the demo host script the messenger through SimScript only.
   friend class SimScript;
@@ -118,6 +125,26 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RaiseAddContactResult(ns_kavo_messager::ContactRequestInfo request, int code);
   void RaiseMeetingChatEvent(ns_kavo_messager::MessageStateRecord event);
   bool IsChatEnabled() override { return chatEnabled_; }
+  // Message-list events (SimMessengerListEvents.cpp). Each posts its sink calls for the
+  // next pump; a deletion or a successful revocation drops the message first.
+  void DeleteMessage(const std::u16string& sessionId, const std::u16string& messageId);
+  void RevokeMessage(const ns_kavo_messager::MessageChangeInfo& info, int result);
+  void DropMessage(const std::u16string& sessionId, const std::u16string& messageId);
+  bool EditMessage(const std::u16string& sessionId, const std::u16string& messageId,
+                   const std::u16string& body);
+  void RaiseFileTransferResult(const std::u16string& sessionId, const std::u16string& messageId,
+                               LONGLONG value, int result);
+  void RaiseFileTransferProgress(const std::u16string& sessionId, const std::u16string& messageId,
+                                 LONGLONG value, int a, int b, int c);
+  void RaiseFileStateChanged(const std::u16string& sessionId, const std::u16string& messageId,
+                             LONGLONG value, int state);
+  // The sink's first value carries the session id, its text the message id.
+  void RaiseMessageCountsChanged(const std::u16string& sessionId, const std::u16string& messageId,
+                                 int count);
+  void RaiseMessageFilesChanged(const std::u16string& sessionId,
+                                const ns_kavo_messager::IdList& messageIds);
+  void RaiseFilesOutdated(const ns_kavo_messager::IdList& sessionIds, int from, int to);
+  void RaiseFileShareFailed(const std::u16string& fileId, const std::u16string& sessionId);
 
   struct SinkOp {
     const char* name;  // as sim/SinkTable.h lists it

@@ -320,7 +320,9 @@ bool ReadMessageDetails(Reader& r, const std::set<std::u16string>& buddyIds, Sim
       !r.Text("fileName", m.fileName, false) || !r.Int("fileNameValue", m.fileNameValue) ||
       !r.Ints("transfer", m.transfer, 5, true) || !r.Bool("transferFlag", m.transferFlag) ||
       !r.Text("gifId", m.gifId, false) || !r.Bool("threadReply", m.threadReply) ||
-      !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute))
+      !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute) ||
+      !r.Int("unsupported", m.unsupported) || !r.Bool("notReady", m.notReady) ||
+      !r.Ints("fileState", m.fileState, 2, false))
     return false;
   if (!r.Object()["state"].isNull()) m.state = state;
   if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;

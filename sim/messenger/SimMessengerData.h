@@ -131,6 +131,9 @@ struct SimMessageData {
   std::optional<ns_kavo_messager::ChatFileInfo> file;             // "file"
   std::u16string gifId;                                           // "gifId"
   bool threadReply = false;        // "threadReply": a reply in "thread", kept in the session
+  int unsupported = 0;             // "unsupported": nonzero, a message the client cannot show
+  bool notReady = false;           // "notReady": the messenger still fills it in
+  int fileState[2] = {};           // "fileState": has a file, transfer state
   long long threadTime = 0;        // "threadTime": the thread service's time of it
   std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
   bool overridesMute = false;      // "overridesMute"

@@ -46,6 +46,20 @@ SimMessage* SimSession::Find(const std::u16string& messageId) const {
   return found == byId_.end() ? nullptr : found->second;
 }
 
+bool SimSession::Remove(const std::u16string& messageId) {
+  auto found = byId_.find(std::u16string_view(messageId));
+  if (found == byId_.end()) return false;
+  SimMessage* raw = found->second;
+  if (raw->unread && unread_ > 0) --unread_;
+  byId_.erase(found);
+  for (auto it = messages_.begin(); it != messages_.end(); ++it)
+    if (it->get() == raw) {
+      messages_.erase(it);
+      break;
+    }
+  return true;
+}
+
 ns_kavo_messager::IMessengerBuddy* SimSession::GetPeerBuddy() const {
   return group_ ? nullptr : peer_;
 }

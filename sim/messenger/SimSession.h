@@ -34,6 +34,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // Takes the message in at its place by server time; the session owns it from now on.
   SimMessage& Append(std::unique_ptr<SimMessage> message);
   SimMessage* Find(const std::u16string& messageId) const;
+  // Drops the message (deleted or revoked); false when the session does not hold it.
+  bool Remove(const std::u16string& messageId);
   // Room for `more` messages, before a bulk of them.
   void Reserve(int more);
   // The messages in order, for the messenger's own walks.

@@ -125,6 +125,16 @@ constexpr UINT kStringChannelAddedOthers = 14356;
 
 
 // ---- Message-list events, files and unsupported messages ----
+// A revocation that failed, and the notice of one that worked: the action and who did it
+// ("%s by %s."), the user as the actor, and the wording when the rules removed it.
+constexpr UINT kStringRevokeFailed = 12574;
+constexpr UINT kStringRevokeAction = 12548;
+constexpr UINT kStringRevokeNotice = 12549;  // %s: the action, %s: the actor
+constexpr UINT kStringRevokeActorYou = 2106;
+constexpr UINT kStringMessageRemovedByRules = 14400;
+// Bubbles of file results: the names that refused a file, the target a share missed.
+constexpr UINT kStringFileRefusedByNames = 13469;  // %s
+constexpr UINT kStringShareFailed = 12552;         // %s
 
 
 // ---- Session events ----

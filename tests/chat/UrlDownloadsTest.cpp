@@ -1,5 +1,5 @@
 // Downloads by address through the chat file-transfer manager, on the simulated messenger.
-// The test is the chat services' dispatcher: it turns hub 224 into the manager's events.
+// The chat callback manager turns hub 224 into the manager's events.
 
 #include <sys/stat.h>
 
@@ -9,15 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include "chat/ChatUIManager.h"
 #include "chat/services/ChatFileTransferManager.h"
+#include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/SinkRecords.h"
+#include "module/YLPTUI.h"
+#include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
 #include "vadorar/FileName.h"
 #include "support/module/DownloadFileByUrlMgrTestApi.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/YLPTUITestApi.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -28,31 +33,6 @@ constexpr char16_t kPicture[] = u"https://files.example.com/picture.gif";
 constexpr char16_t kPack[] = u"https://files.example.com/emoji-pack.zip";
 constexpr char16_t kMissing[] = u"https://files.example.com/missing.png";
 constexpr char16_t kDropped[] = u"https://files.example.com/dropped.png";
-
-// The chat services' dispatch of the messenger's download events.
-class Dispatcher final : public INotifcationHandler {
- public:
-  explicit Dispatcher(CDownloadFileByUrlMgr& m) : m_(m) {
-    CNotificationCenter::GetInstance()->AddHandler(kNotifyTransferProgress, this);
-  }
-  ~Dispatcher() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
-  void OnNotify(UINT id, WPARAM v1, LPARAM v2) override {
-    if (id != kNotifyTransferProgress) return;
-    const auto* record = reinterpret_cast<const tagTransferProgressRecord*>(v2);
-    const Vrel::CStringW requestId(
-        pt::Utf8ToUtf16(std::to_string(static_cast<long long>(static_cast<INT_PTR>(v1)))));
-    switch (record->kind) {
-      case TransferProgress_Finished: m_.OnDownloadFinished(requestId, record->w4); break;
-      case TransferProgress_Progress:
-        m_.OnDownloadProgress(requestId, record->w1, record->w2, record->w3);
-        break;
-      case TransferProgress_Aborted: m_.OnDownloadAborted(requestId); break;
-    }
-  }
-
- private:
-  CDownloadFileByUrlMgr& m_;
-};
 
 struct Heard {
   std::string waiter;
@@ -107,12 +87,7 @@ class UrlDownloads : public pt::test::ModuleFixture {
     CChatFileTransferManager* transfers = GetChatFileTransferManager();
     ASSERT_NE(transfers, nullptr);
     m = &transfers->GetUrlDownloads();
-    dispatcher = std::make_unique<Dispatcher>(*m);
     Host().Messenger().Calls();
-  }
-  void TearDown() override {
-    dispatcher.reset();
-    ModuleFixture::TearDown();
   }
 
   Vrel::CStringW Request(const std::u16string& address, Waiter& w, Vrel::CStringW& id,
@@ -136,7 +111,6 @@ class UrlDownloads : public pt::test::ModuleFixture {
   }
 
   CDownloadFileByUrlMgr* m = nullptr;
-  std::unique_ptr<Dispatcher> dispatcher;
   std::vector<Heard> log;
 };
 
@@ -422,3 +396,54 @@ INSTANTIATE_TEST_SUITE_P(Ids, UrlDownloadsUnsafeId, ::testing::ValuesIn(kUnsafeI
                          [](const ::testing::TestParamInfo<UnsafeIdRow>& info) {
                            return std::string(info.param.name);
                          });
+
+// Chat stopping with a download in flight: the finished file, the running download's file and
+// the temporary folder go, and the download's later events reach nobody.
+TEST_F(UrlDownloads, ChatStoppingClearsDownloadsInFlight) {
+  Waiter w{"w", &log, nullptr};
+  Vrel::CStringW id, running;
+  Request(kPicture, w, id);
+  Finish();
+  ASSERT_FALSE(log.empty());
+  const std::u16string finished = log.back().path;
+  Host().Script().HoldDownloads(1);
+  Request(kPack, w, running);
+  ASSERT_FALSE(running.IsEmpty());
+  Finish();
+  log.clear();
+
+  CChatUIManager* chat = GetChatUIManager();
+  ASSERT_NE(chat, nullptr);
+  ASSERT_TRUE(chat->IsStarted());
+  chat->Stop();
+  EXPECT_FALSE(Exists(finished));
+  EXPECT_FALSE(Exists(TempFolder()));
+  Host().Script().HoldDownloads(0);
+  Finish();
+  EXPECT_TRUE(log.empty()) << "no waiter hears of a download after chat stopped";
+  EXPECT_EQ(DownloadFileByUrlMgrTestApi::AddressCount(*m), 0u);
+  EXPECT_EQ(DownloadFileByUrlMgrTestApi::RequestCount(*m), 0u);
+}
+
+// Without the app module the link previews have no crawler to sink; stopping still clears.
+TEST_F(UrlDownloads, WithoutTheAppModuleStartingDoesNothingAndStoppingStillClears) {
+  Waiter w{"w", &log, nullptr};
+  Vrel::CStringW id;
+  Request(kPicture, w, id);
+  Finish();
+  ASSERT_FALSE(log.empty());
+  const std::u16string finished = log.back().path;
+  ASSERT_TRUE(Exists(finished));
+  CChatFileTransferManager* transfers = GetChatFileTransferManager();
+  ASSERT_NE(transfers, nullptr);
+  const auto* sinkBefore = Host().App().Crawler().Sink();
+  CYLPTUI* ui = GetYLPTUI();
+  IYLPTAppAPI* app = CYLPTUITestApi::ReplaceAppAPI(ui, nullptr);
+  transfers->StartLinkPreviews();
+  EXPECT_EQ(Host().App().Crawler().Sink(), sinkBefore) << "no crawler to hand the sink to";
+  transfers->StopDownloads();
+  CYLPTUITestApi::ReplaceAppAPI(ui, app);
+  EXPECT_FALSE(Exists(finished));
+  EXPECT_FALSE(Exists(TempFolder()));
+  EXPECT_EQ(DownloadFileByUrlMgrTestApi::AddressCount(*m), 0u);
+}

@@ -376,7 +376,9 @@ TEST_F(ImageViewerTest, HubRows) {
   {
     SCOPED_TRACE("222 removes the revoked message when its result is set");
     reset(true);
-    ns_kavo_messager::MessageChangeInfo change{u"m2", u"s", 0};
+    ns_kavo_messager::MessageChangeInfo change;
+    change.messageId = u"m2";
+    change.sessionId = u"s";
     Send(kNotifyMessageRevoked, 0, reinterpret_cast<LPARAM>(&change));
     EXPECT_EQ(Api::Images().size(), 3u);
     Send(kNotifyMessageRevoked, 1, reinterpret_cast<LPARAM>(&change));

@@ -292,7 +292,13 @@ const PinEventRecord kPinAlsoUnpinned = [] {
 }();
 const IdList kJids{u"a@x", u"b@x"};
 const IdList kNoJids{};
-const MessageChangeInfo kChange{u"m1", u"s1", 7};
+const MessageChangeInfo kChange = [] {
+  MessageChangeInfo change;
+  change.messageId = u"m1";
+  change.sessionId = u"s1";
+  change.serverTime = 7;
+  return change;
+}();
 const tagStringTriple kTriple{u"s1", u"m1", u"", 1, 2};
 const GiphyListAnswer kGiphy{};
 const GiphyDownloadAnswer kGiphyFile{};

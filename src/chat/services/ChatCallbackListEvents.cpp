@@ -1,14 +1,390 @@
-#include "chat/services/ChatCallbackManager.h"
+// Events that change a message which may already be on screen: each becomes a narrower hub
+// id for the message lists, with a freshly filled record where the lists need one.
 
-void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnMessageRevoked(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnFileTransferResult(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnFileProgress(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnFileStateChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnMessageCountsChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnMessageFilesChanged(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnFileShared(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnMessageEdited(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnFilesOutdated(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnUnsupportedMessageResolved(WPARAM, LPARAM) {}
-void CChatCallbackManager::OnUrlDownloadFinished(WPARAM, LPARAM) {}
+#include "chat/ChatUIManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/messages/ISessionHost.h"
+#include "chat/messages/ThreadUnreadTracker.h"
+#include "chat/services/ChatCallbackManager.h"
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatFileTransferManager.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/UnsupportMessagesHelper.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
+#include "host/IThreadDataService.h"
+#include "module/MethodInvokeManager.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
+#include "module/SinkRecords.h"
+#include "module/YLWndContainer.h"
+#include "notifications/presence/AccNotify.h"
+
+#include <ctime>
+#include <string>
+
+using ns_kavo_messager::IMessengerMessage;
+using ns_kavo_messager::MessageChangeInfo;
+
+namespace {
+
+// The narrower ids the message lists listen to.
+constexpr UINT kListMessageRemoved = 322;
+constexpr UINT kListMessageEdited = 325;
+constexpr UINT kListFileStateChanged = 328;
+constexpr UINT kListFileProgress = 329;
+constexpr UINT kListFileRetrying = 330;
+constexpr UINT kListMessageChanged = 331;
+constexpr UINT kListMessageChangedPending = 332;
+constexpr UINT kListFilesOutdated = 335;
+constexpr UINT kListUnsupportedResolved = 336;
+constexpr UINT kListThreadRootRemoved = 351;
+constexpr UINT kListThreadReplyRemoved = 352;
+constexpr UINT kPinnedMessageChanged = 201;
+
+// The backend's codes.
+constexpr int kFileResultRetry = 5003;
+constexpr int kFileResultPeerRefused = 4305;
+constexpr int kFileResultRefusedByNames = 4306;
+constexpr int kQueryRetryFile = 4;
+constexpr int kRevokeReasonByRules = 3;
+constexpr int kKindLocalNotice = 88;
+constexpr int kKindNeedsSecondFlag = 17;
+constexpr UINT kStateCodePending = 7;
+constexpr int kShareBubbleMs = 3000;
+constexpr int kResultBubbleMs = 3000;
+
+void Send(UINT id, WPARAM value1, LPARAM value2) {
+  CNotificationCenter::GetInstance()->SendNotification(id, value1, value2);
+}
+template <class T>
+WPARAM W(T* pointer) {
+  return reinterpret_cast<WPARAM>(pointer);
+}
+template <class T>
+LPARAM L(T* pointer) {
+  return reinterpret_cast<LPARAM>(pointer);
+}
+
+const WCHAR* Str(const Vrel::CStringW& text) { return text.GetString(); }
+
+// The messenger names a download by its number; the download manager by that number's text.
+Vrel::CStringW DecimalText(int64_t value) {
+  const std::string digits = std::to_string(value);
+  return Vrel::CStringW(std::u16string(digits.begin(), digits.end()));
+}
+
+// The message's record filled from the backend; false when the message is gone.
+bool Refill(ChatMessageInfo& record, CChatSessionService* service, const WCHAR* sessionId,
+            const WCHAR* messageId, IMessengerMessage** found = nullptr) {
+  if (!service || !sessionId || !messageId) return false;
+  IMessengerMessage* message = service->GetMessage(sessionId, messageId);
+  if (found) *found = message;
+  if (!message) return false;
+  record.sessionId = sessionId;
+  service->FillMessageRecord(record, message);
+  return true;
+}
+
+// The two 32-bit values of a state record, copied into the record's event value.
+int64_t EventValueOf(const tagMsgStateRecord& state) {
+  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(state.valueE)) << 32) |
+                              static_cast<uint32_t>(state.valueD));
+}
+
+// The bubble over the main window, raised once the current event has returned.
+void PostBubble(const Vrel::CStringW& text, int durationMs) {
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  if (!container) return;
+  PostMethodInvoke(container, &CYLWndContainer::ShowBubble, text, static_cast<HWND>(nullptr), 0,
+                   durationMs);
+}
+
+// A display name for a notice: the session service's, else the id itself. Escaped, since it
+// is another user's text going into markup.
+Vrel::CStringW NoticeName(CChatSessionService* service, const WCHAR* id) {
+  Vrel::CStringW name;
+  if (!service || !service->GetSessionDisplayName(id, name, 0) || name.IsEmpty())
+    name = id ? id : u"";
+  return module_res::MarkupEscaped(name);
+}
+
+// The record of a notice the client shows on a page by itself.
+ChatMessageInfo LocalNotice(const WCHAR* sessionId, const Vrel::CStringW& text, int64_t seconds) {
+  ChatMessageInfo record;
+  record.sessionId = sessionId;
+  record.bodyText = text;
+  record.kind = kKindLocalNotice;
+  record.sendTime = seconds;
+  return record;
+}
+
+// Removal of a message from the lists: a thread root leaves its thread view (and the starred
+// list), anything else leaves the page and, when it was a reply, its thread.
+void RemoveFromLists(CChatSessionService* service, const WCHAR* sessionId, const WCHAR* messageId,
+                     IMessengerMessage* message, ISessionHost* host) {
+  if (message && message->IsThreadRoot()) {
+    Send(kListThreadRootRemoved, W(sessionId), L(messageId));
+    if (service->IsMessageStarred(sessionId, messageId))
+      service->SetMessageStarred(sessionId, messageId, false);
+    return;
+  }
+  Send(kListMessageRemoved, W(sessionId), L(messageId));
+  if (host) host->RemoveMessageItem(messageId);
+  if (message && message->IsThreadReply()) {
+    ChatMessageInfo record;
+    record.sessionId = sessionId;
+    service->FillMessageRecord(record, message);
+    const std::u16string threadId = message->GetThreadId();
+    Send(kListThreadReplyRemoved, W(&record), L(threadId.c_str()));
+  }
+}
+
+}  // namespace
+
+void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  CChatSessionService* service = GetChatSessionService();
+  const auto* triple = reinterpret_cast<const ns_kavo_messager::tagStringTriple*>(value2);
+  if (!chat || !service || !triple) return;
+  const WCHAR* sessionId = triple->first.c_str();
+  const WCHAR* messageId = triple->second.c_str();
+  IMessengerMessage* message = service->GetMessage(sessionId, messageId);
+  RemoveFromLists(service, sessionId, messageId, message, chat->GetSessionHost(sessionId));
+  // The emoji-rain tracker does not exist in this build; nothing to forget.
+}
+
+void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  CChatSessionService* service = GetChatSessionService();
+  const auto* info = reinterpret_cast<const MessageChangeInfo*>(value2);
+  if (!chat || !service || !info) return;
+  const WCHAR* sessionId = info->sessionId.c_str();
+  const WCHAR* messageId = info->messageId.c_str();
+
+  if (value1 == 0) {
+    // The deletion failed: the page says so, nothing else changes.
+    if (ISessionHost* host = chat->GetSessionHost(sessionId)) {
+      host->AddMessage(LocalNotice(sessionId, module_res::Text(chat_res::kStringRevokeFailed),
+                                   static_cast<int64_t>(std::time(nullptr))));
+      host->SetRevokeFailed(1);
+    }
+    return;
+  }
+
+  CNotificationCenter::GetInstance()->PostNotification(kNotifyChatListRefresh, 0, 0);
+  ns_kavo_messager::IKavoMessenger* messenger = service->GetMessenger();
+  ns_kavo_messager::IThreadDataService* threads = service->GetThreadDataMgr();
+  if (!messenger || !threads) return;
+  IMessengerMessage* message = service->GetMessage(sessionId, messageId);
+  ISessionHost* host = chat->GetSessionHost(sessionId);
+
+  const Vrel::CStringW myJid = service->GetMyJid();
+  const bool byMe = !myJid.IsEmpty() && info->actorId == myJid.GetString();
+  const bool sentByMe = !myJid.IsEmpty() && info->senderId == myJid.GetString();
+  const int kind = info->kind;
+  const bool noticeKind = kind == 12 || kind == 6 || kind == 5 || kind == 1;
+  const bool notice = (byMe || ((sentByMe || service->IsGroupFlagG(sessionId)) && noticeKind)) &&
+                      info->flagA == 0 && (info->flagB == 0 || kind == kKindNeedsSecondFlag) &&
+                      !myJid.IsEmpty();
+
+  ChatMessageInfo noticeRecord;
+  if (notice) {
+    Vrel::CStringW text;
+    if (info->reason == kRevokeReasonByRules) {
+      text = module_res::Text(chat_res::kStringMessageRemovedByRules);
+    } else {
+      const Vrel::CStringW actor = byMe ? module_res::Text(chat_res::kStringRevokeActorYou)
+                                        : NoticeName(service, info->actorId.c_str());
+      text =
+          module_res::Formatted(chat_res::kStringRevokeNotice,
+                                Str(module_res::Text(chat_res::kStringRevokeAction)), Str(actor));
+    }
+    // The messenger keeps times in microseconds; the record carries milliseconds.
+    const LONGLONG time = info->deletionTime * 1000;
+    messenger->AddLocalSystemMessage(sessionId, messageId, Str(text), time, kKindLocalNotice, 0,
+                                     messageId, info->valueA, info->valueB);
+    NotifyAccText(Str(text));
+    noticeRecord = LocalNotice(sessionId, text, info->deletionTime / 1000);
+  }
+
+  RemoveFromLists(service, sessionId, messageId, message, host);
+  if (host) {
+    if (ThreadUnreadTracker* tracker = host->GetThreadUnreadTracker())
+      tracker->RemoveThreadReply(info->threadValue);
+  } else if (notice) {
+    chat->AddSessionToChatList(sessionId, 0);
+  }
+  threads->OnThreadValueRemoved(info->threadValue, info->threadValue2);
+  if (notice && host) host->AddMessage(noticeRecord);
+  // The emoji-rain tracker does not exist in this build; nothing to forget.
+}
+
+void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
+  CChatSessionService* service = GetChatSessionService();
+  const auto* state = reinterpret_cast<const tagMsgStateRecord*>(value2);
+  if (!service || !state) return;
+  const WCHAR* sessionId = state->first.GetString();
+  const WCHAR* messageId = state->second.GetString();
+  IMessengerMessage* message = service->GetMessage(sessionId, messageId);
+  if (!message) return;
+  const int64_t eventValue = EventValueOf(*state);
+  const ns_kavo_messager::FileStateRecord fileState =
+      message->GetFileState(static_cast<int>(eventValue));
+  ChatMessageInfo record;
+  record.sessionId = sessionId;
+  record.viewTime = eventValue;
+  service->FillMessageRecord(record, message);
+
+  const int result = static_cast<int>(value1);
+  if (result == kFileResultRetry) {
+    service->QueryMessengerF(sessionId, messageId, eventValue, kQueryRetryFile, 0);
+    Send(kListFileRetrying, W(&record), 1);
+    return;
+  }
+  Send(kListFileStateChanged, W(&record), 0);
+  if (result == kFileResultPeerRefused) {
+    Vrel::CStringW name;
+    int isSelf = 0;
+    if (!service->GetScreenNameByJid(sessionId, name, isSelf)) name = sessionId;
+    PostBubble(module_res::Formatted(module_res::kStringBuddyAccepted,
+                                     Str(module_res::MarkupEscaped(name))),
+               kResultBubbleMs);
+  } else if (result == kFileResultRefusedByNames) {
+    PostBubble(module_res::Formatted(chat_res::kStringFileRefusedByNames,
+                                     Str(NoticeName(service, sessionId))),
+               kResultBubbleMs);
+  }
+  // Otherwise a downloaded file would be checked by the chat manager; that check does not
+  // exist in this build (fileState.hasFile is where it would start).
+  (void)fileState;
+}
+
+void CChatCallbackManager::OnFileProgress(WPARAM, LPARAM value2) {
+  const auto* state = reinterpret_cast<const tagMsgStateRecord*>(value2);
+  if (!state) return;
+  ChatMessageInfo record;
+  record.viewTime = EventValueOf(*state);
+  if (!Refill(record, GetChatSessionService(), state->first.GetString(), state->second.GetString()))
+    return;
+  Send(kListFileProgress, W(&record), value2);
+}
+
+void CChatCallbackManager::OnFileStateChanged(WPARAM, LPARAM value2) {
+  const auto* state = reinterpret_cast<const tagMsgStateRecord*>(value2);
+  if (!state) return;
+  ChatMessageInfo record;
+  record.viewTime = EventValueOf(*state);
+  if (!Refill(record, GetChatSessionService(), state->first.GetString(), state->second.GetString()))
+    return;
+  Send(kListFileStateChanged, W(&record), 0);
+}
+
+void CChatCallbackManager::OnMessageCountsChanged(WPARAM value1, LPARAM value2) {
+  CChatSessionService* service = GetChatSessionService();
+  const auto* sessionId = reinterpret_cast<const WCHAR*>(value1);
+  const auto* counts = reinterpret_cast<const tagStringIntRecord*>(value2);
+  if (!service || !sessionId || !counts || counts->text.IsEmpty()) return;
+  const WCHAR* messageId = counts->text.GetString();
+  if (service->IsPinnedMessage(sessionId, messageId)) Send(kPinnedMessageChanged, W(sessionId), 0);
+  ChatMessageInfo record;
+  if (!Refill(record, service, sessionId, messageId)) return;
+  const bool pending = record.kind != ChatKind_Text && record.state == kStateCodePending;
+  Send(pending ? kListMessageChangedPending : kListMessageChanged, W(&record), 0);
+}
+
+void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
+  CChatSessionService* service = GetChatSessionService();
+  const auto* sessionId = reinterpret_cast<const WCHAR*>(value1);
+  const auto* ids = reinterpret_cast<const ns_kavo_messager::IdList*>(value2);
+  if (!service || !sessionId || !ids || ids->empty()) return;
+  ns_kavo_messager::IMessengerSession* session = service->GetSession(sessionId, 0);
+  if (!session) return;
+  for (const std::u16string& id : *ids) {
+    IMessengerMessage* message = session->GetMessageById(id.c_str());
+    if (!message) continue;
+    ChatMessageInfo record;
+    record.sessionId = sessionId;
+    service->FillMessageRecord(record, message);
+    Send(kListMessageChanged, W(&record), 0);
+  }
+}
+
+void CChatCallbackManager::OnFileShared(WPARAM value1, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  CChatSessionService* service = GetChatSessionService();
+  const auto* event = reinterpret_cast<const tagFileEventInfo*>(value2);
+  if (!chat || !service || !GetChatDataManager() || !event) return;
+  const int result = static_cast<int>(value1);
+  const bool shareKind = event->kind == FileEvent_Downloaded || event->kind == FileEvent_Uploaded ||
+                         event->kind == FileEvent_Forwarded;
+  if (shareKind && result == 0) {
+    // The file did not reach the chat: say so over the main window and show the message
+    // again on the target's page.
+    const WCHAR* target = event->s2.GetString();
+    PostBubble(
+        module_res::Formatted(chat_res::kStringShareFailed, Str(NoticeName(service, target))),
+        kShareBubbleMs);
+    ChatMessageInfo record;
+    if (Refill(record, service, target, event->s1.GetString()))
+      if (ISessionHost* host = chat->GetSessionHost(target)) host->AddMessage(record);
+    return;
+  }
+  // A copy of a shared file into the data folder (kind 14) and the share's notice are not
+  // built here; a share that went through still refreshes the chat list.
+  if (result != 0)
+    CNotificationCenter::GetInstance()->PostNotification(kNotifyChatListRefresh, 0, 0);
+}
+
+void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  const auto* info = reinterpret_cast<const MessageChangeInfo*>(value1);
+  if (!chat || !info) return;
+  ChatMessageInfo record;
+  if (!Refill(record, GetChatSessionService(), info->sessionId.c_str(), info->messageId.c_str()))
+    return;
+  // The emoji-rain tracker does not exist in this build; nothing to forget.
+  chat->NotifySessionChanged(info->sessionId.c_str(), 2);
+  Send(kListMessageEdited, W(&record), value2);
+}
+
+void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {
+  const auto* outdated = reinterpret_cast<const tagStringListRecord*>(value1);
+  if (!outdated) return;
+  // The all-files page does not exist in this build; only the sessions hear of the range.
+  const int range[2] = {outdated->valueA, outdated->valueB};
+  for (const Vrel::CStringW& id : outdated->list)
+    Send(kListFilesOutdated, W(id.GetString()), L(range));
+}
+
+void CChatCallbackManager::OnUnsupportedMessageResolved(WPARAM value1, LPARAM) {
+  const auto* event = reinterpret_cast<const UnsupportMessageEvent*>(value1);
+  if (!event || event->code != 0) return;
+  if (CChatDataManager* data = GetChatDataManager()) data->RemoveIdPair(event->third);
+  CChatUIManager* chat = GetChatUIManager();
+  if (chat && chat->TakeResolvedMessage(event->second.GetString(), event->third.GetString()))
+    return;
+  Send(kListUnsupportedResolved, value1, 0);
+}
+
+void CChatCallbackManager::OnUrlDownloadFinished(WPARAM value1, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  const auto* progress = reinterpret_cast<const tagTransferProgressRecord*>(value2);
+  CChatFileTransferManager* transfers = chat ? chat->GetFileTransferManager() : nullptr;
+  if (!transfers || !progress) return;
+  const Vrel::CStringW requestId(DecimalText(static_cast<int64_t>(static_cast<INT_PTR>(value1))));
+  CDownloadFileByUrlMgr& downloads = transfers->GetUrlDownloads();
+  switch (progress->kind) {
+    case TransferProgress_Finished: downloads.OnDownloadFinished(requestId, progress->w4); break;
+    case TransferProgress_Progress:
+      downloads.OnDownloadProgress(requestId, progress->w1, progress->w2, progress->w3);
+      break;
+    case TransferProgress_Aborted: downloads.OnDownloadAborted(requestId); break;
+    default: break;
+  }
+}

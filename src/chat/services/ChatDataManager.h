@@ -132,6 +132,8 @@ class CChatDataManager : public IPTUIChatDataManager,
 
   // A (message id, session id) pair whose handling waits for the connection.
   void AddIdPair(const Vrel::CStringW& first, const Vrel::CStringW& second);
+  // Forgets the pair of a message id (its message was resolved).
+  void RemoveIdPair(const Vrel::CStringW& first) { idPairs.erase(first); }
   const std::map<Vrel::CStringW, Vrel::CStringW>& GetIdPairs() const { return idPairs; }
 
   // ---- the copy buffer of the compose box ----
