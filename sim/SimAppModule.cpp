@@ -37,8 +37,8 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   appValueC_ = data.App().appValueC;
   webAddresses_ = data.App().webAddresses;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
-  unsupported_ = std::make_unique<SimUnsupportService>(
-      [this](const std::u16string& sessionId, LONGLONG time) {
+  unsupported_ =
+      std::make_unique<SimUnsupportService>([this](const std::u16string& sessionId, LONGLONG time) {
         return host_.Messenger().FindMessageIdByServerTime(sessionId, time);
       });
   signIn_ = std::make_unique<SimSignIn>(data);
@@ -449,6 +449,13 @@ void SimAppModule::PostAppDataEvent(int code, std::optional<std::u16string> text
   PostToSink("IYLPTAppSink::OnAppDataEvent", [code, text = std::move(text)](IYLPTAppSink* sink) {
     // The module passes these records on unread; a text stands in for their content.
     std::u16string own = text.value_or(u"");
+    if (code == 5 && text) {
+      // The session-value event carries its record: the text is the session id.
+      tagSessionValueEvent event;
+      event.sessionId = own.c_str();
+      sink->OnAppDataEvent(code, 0, &event);
+      return;
+    }
     sink->OnAppDataEvent(code, 0, text ? own.data() : nullptr);
     own.assign(own.size(), u'x');
   });

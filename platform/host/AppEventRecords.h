@@ -27,6 +27,13 @@ struct tagAccountEventRecord {
   LONGLONG value = 0;
 };
 
+// Data event 5: a value of a session's event for its open page (a session id and a
+// number).
+struct tagSessionValueEvent {
+  Vrel::CStringW sessionId;
+  int value = 0;
+};
+
 // Data event 25: a request of the mail client's chat integration, which runs in another
 // process. The kind (0 chat, 1 phone, 2 meeting) and the sub-code choose the action; the id
 // names whom the request is about, the second text a chat session, the third a number to

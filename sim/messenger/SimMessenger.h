@@ -96,10 +96,6 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
   // The message id of the session's message sent at the server time; empty when none.
   std::u16string FindMessageIdByServerTime(const std::u16string& sessionId, LONGLONG time) const;
-  // The local notices the module stored, one line each.
-  bool AddLocalSystemMessage(const WCHAR* sessionId, const WCHAR* secondId, const WCHAR* text,
-                             LONGLONG time, int kind, int flag, const WCHAR* noticeMessageId,
-                             LONGLONG valueA, LONGLONG valueB) override;
 
  private:
   // Tests and the demo host script the messenger through SimScript only.
@@ -216,11 +212,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                         const std::vector<std::u16string>& jids);
   void RaiseChannelJoined(const std::u16string& groupId, const std::u16string& joinText);
   // 0 joined by link, 1 moved in, 2 a channel's member notice.
-  void RaiseMembersNotice(int which, const std::u16string& groupId,
-                          const std::u16string& actorJid, int memberType,
-                          const std::vector<std::u16string>& jids);
-  std::vector<ns_kavo_messager::GroupMemberEntry> EntriesOf(
-      const std::vector<std::u16string>& jids, int value) const;
+  void RaiseMembersNotice(int which, const std::u16string& groupId, const std::u16string& actorJid,
+                          int memberType, const std::vector<std::u16string>& jids);
+  std::vector<ns_kavo_messager::GroupMemberEntry> EntriesOf(const std::vector<std::u16string>& jids,
+                                                            int value) const;
   ns_kavo_messager::GroupActionResult GroupResultOf(const SimSession& group) const;
   // The public channels: the data set's group sessions marked public, in its order, and
   // their search.
@@ -587,6 +582,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void SetMeetingStartResult(int code) { meetingStartResult_ = code; }
   int meetingStartResult_ = 0;
   std::vector<std::u16string> answeredRequests_;
+
  public:
   bool DeleteSession(const WCHAR* sessionId, int flagA, int flagB) override;
   void GetWaitingBuddyIds(ns_kavo_messager::IdList& ids) override { ids = waitingBuddies_; }

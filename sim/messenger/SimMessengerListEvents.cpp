@@ -120,13 +120,4 @@ void SimMessenger::RaiseFileShareFailed(const std::u16string& fileId,
                   }}});
 }
 
-bool SimMessenger::AddLocalSystemMessage(const WCHAR* sessionId, const WCHAR* secondId,
-                                         const WCHAR* text, LONGLONG time, int kind, int flag,
-                                         const WCHAR* noticeMessageId, LONGLONG valueA,
-                                         LONGLONG valueB) {
-  calls_.Add("AddLocalSystemMessage", sessionId, secondId, text, time, kind, flag, noticeMessageId,
-             valueA, valueB);
-  return true;
-}
-
 }  // namespace sim

@@ -16,11 +16,12 @@ using ns_kavo_messager::IKavoMessengerUI;
 using ns_kavo_messager::MembersNoticeRecord;
 using ns_kavo_messager::PinEventRecord;
 
-bool SimMessenger::AddLocalSystemMessage(const WCHAR* sessionId, const WCHAR* /*secondId*/,
+bool SimMessenger::AddLocalSystemMessage(const WCHAR* sessionId, const WCHAR* secondId,
                                          const WCHAR* text, LONGLONG time, int kind, int flag,
-                                         const WCHAR* messageId, LONGLONG /*valueA*/,
-                                         LONGLONG /*valueB*/) {
-  calls_.Add("AddLocalSystemMessage", sessionId ? sessionId : u"", kind, flag);
+                                         const WCHAR* messageId, LONGLONG valueA, LONGLONG valueB) {
+  auto orEmpty = [](const WCHAR* t) { return t ? t : u""; };
+  calls_.Add("AddLocalSystemMessage", orEmpty(sessionId), orEmpty(secondId), orEmpty(text), time,
+             kind, flag, orEmpty(messageId), valueA, valueB);
   SimSession* session = sessionId && *sessionId ? FindSimSession(sessionId) : nullptr;
   if (!session) return false;
   std::u16string id = messageId && *messageId ? std::u16string(messageId) : NextMessageId();

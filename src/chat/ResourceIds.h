@@ -30,13 +30,10 @@ constexpr const WCHAR* kImageFileCode = u"file_code_icon.svg";
 // Follows a shortened list of names: "Ann, Bob and others".
 constexpr UINT kStringMoreNames = 12472;
 
-
 // ---- Pinned and starred messages ----
 constexpr UINT kStringPinClearButton = 12486;
 constexpr UINT kStringUnpinTitle = 14058;
 constexpr UINT kStringPinRemoveTitle = 14061;
-constexpr UINT kStringPinWhereChannel = 14266;
-constexpr UINT kStringPinWhereChat = 14267;
 constexpr UINT kStringUnpinDescription = 14270;
 constexpr UINT kStringUnpinButton = 14271;
 constexpr UINT kStringPinReplaceTitle = 14273;
@@ -47,18 +44,15 @@ constexpr UINT kStringPinClearDescription = 14277;
 constexpr UINT kStringPinRemovePinnedDescription = 14278;
 constexpr UINT kStringPinRemoveDescription = 14280;
 
-
 // ---- Session and message operations, meetings and commands ----
 // The notice that meetings may not be started from chats (title, description).
 constexpr UINT kStringChatMeetingNotAllowedTitle = 13712;
 constexpr UINT kStringChatMeetingNotAllowedText = 13713;
 
-
 // ---- Arriving messages and thread replies ----
 
-
 // ---- Notices in a chat: pins, groups, settings, channels and members ----
-constexpr UINT kStringNoticeYou = 2106;        // the user as the one who acted
+constexpr UINT kStringNoticeYou = 2106;         // the user as the one who acted
 constexpr UINT kStringNoticeMemberYou = 14065;  // the user in a list of members
 constexpr UINT kStringPinViewHistory = 14262;
 constexpr UINT kStringPinLinkText = 14264;
@@ -67,11 +61,11 @@ constexpr UINT kStringPinWhereChat = 14266;
 constexpr UINT kStringPinWhereChannel = 14267;
 constexpr UINT kStringUnpinMineNotice = 14268;  // @1 name, @2 link
 constexpr UINT kStringUnpinMineLinkText = 14066;
-constexpr UINT kStringUnpinNotice = 14067;  // @1 name, @2 link
-constexpr UINT kStringCreatedChannelByMe = 12345;  // %s group
-constexpr UINT kStringCreatedGroupByMe = 12346;    // %s group
-constexpr UINT kStringCreatedChannel = 12347;      // %s creator, %s group
-constexpr UINT kStringCreatedGroup = 12348;        // %s creator, %s group
+constexpr UINT kStringUnpinNotice = 14067;          // @1 name, @2 link
+constexpr UINT kStringCreatedChannelByMe = 12345;   // %s group
+constexpr UINT kStringCreatedGroupByMe = 12346;     // %s group
+constexpr UINT kStringCreatedChannel = 12347;       // %s creator, %s group
+constexpr UINT kStringCreatedGroup = 12348;         // %s creator, %s group
 constexpr UINT kStringSettingOtherChannel = 12652;  // %s actor
 constexpr UINT kStringSettingOtherGroup = 12653;
 constexpr UINT kStringSettingPostingChannel = 12654;
@@ -81,8 +75,8 @@ constexpr UINT kStringSettingAddingGroup = 12657;
 constexpr UINT kStringJoinedGroup = 12658;
 constexpr UINT kStringJoinedChannel = 12659;
 constexpr UINT kStringChatReset = 12368;
-constexpr UINT kStringNameListTail = 12683;   // %a names, %b last place
-constexpr UINT kStringNameListOthers = 12684;  // %d members
+constexpr UINT kStringNameListTail = 12683;       // %a names, %b last place
+constexpr UINT kStringNameListOthers = 12684;     // %d members
 constexpr UINT kStringSpecialActorNamed = 14285;  // %s name
 constexpr UINT kStringSpecialActor = 14286;
 constexpr UINT kStringMemberJoined = 13112;
@@ -96,18 +90,18 @@ constexpr UINT kStringMemberExternal = 13871;
 constexpr UINT kStringMembersExternal = 13872;
 constexpr UINT kStringMemberAdded = 12534;
 constexpr UINT kStringMembersAdded = 12535;
-constexpr UINT kStringAddedByMe = 13130;        // %s members
+constexpr UINT kStringAddedByMe = 13130;         // %s members
 constexpr UINT kStringJoinedThemselves = 13131;  // %s members
-constexpr UINT kStringAddedNoActor = 13132;     // %s members
-constexpr UINT kStringAddedBy = 14303;          // %1 actor, %2 members
-constexpr UINT kStringInvitedBy = 14347;        // %1 actor, %2 members
-constexpr UINT kStringInvitedMe = 14348;        // %s actor
-constexpr UINT kStringInvitedByMe = 14361;      // %s members
-constexpr UINT kStringMembersLeft = 14287;      // %s members
+constexpr UINT kStringAddedNoActor = 13132;      // %s members
+constexpr UINT kStringAddedBy = 14303;           // %1 actor, %2 members
+constexpr UINT kStringInvitedBy = 14347;         // %1 actor, %2 members
+constexpr UINT kStringInvitedMe = 14348;         // %s actor
+constexpr UINT kStringInvitedByMe = 14361;       // %s members
+constexpr UINT kStringMembersLeft = 14287;       // %s members
 constexpr UINT kStringILeft = 14288;
-constexpr UINT kStringRemovedBy = 14289;      // %1 actor, %2 members
-constexpr UINT kStringRemovedByMe = 14290;    // %s members
-constexpr UINT kStringRemovedMe = 14291;      // %s actor
+constexpr UINT kStringRemovedBy = 14289;       // %1 actor, %2 members
+constexpr UINT kStringRemovedByMe = 14290;     // %s members
+constexpr UINT kStringRemovedMe = 14291;       // %s actor
 constexpr UINT kStringRemovedNoActor = 14292;  // %s members
 constexpr UINT kStringRemovedMeNoActor = 14293;
 constexpr UINT kStringNoLongerMember = 14300;
@@ -123,7 +117,6 @@ constexpr UINT kStringChannelNoticeHead = 14378;  // %s channel
 constexpr UINT kStringChannelAddedMe = 14355;
 constexpr UINT kStringChannelAddedOthers = 14356;
 
-
 // ---- Message-list events, files and unsupported messages ----
 // A revocation that failed, and the notice of one that worked: the action and who did it
 // ("%s by %s."), the user as the actor, and the wording when the rules removed it.
@@ -136,12 +129,10 @@ constexpr UINT kStringMessageRemovedByRules = 14400;
 constexpr UINT kStringFileRefusedByNames = 13469;  // %s
 constexpr UINT kStringShareFailed = 12552;         // %s
 
-
 // ---- Session events ----
 // The tip after a message reached a session that is not on screen: %s its name.
 constexpr UINT kStringSentToGroup = 12649;
 constexpr UINT kStringSentToBuddy = 12650;
-
 
 // ---- Prompts, requests and policies ----
 

@@ -19,6 +19,7 @@
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/SinkNotify.h"
+#include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/ToasterMgr.h"
@@ -201,7 +202,17 @@ void CYLPTUI::OnAppDataEvent(int event, int, void* data) {
     case 4:
       if (data) OnIncomingRequest(data);
       break;
-    case 5: sink::Send(kNotifySessionValueChanged, d); break;
+    case 5: {
+      // The handlers read the messenger's record of a session value; the app module's is
+      // copied into one.
+      const auto* event = static_cast<const tagSessionValueEvent*>(data);
+      if (!event) break;
+      tagStringIntRecord record;
+      record.text = event->sessionId;
+      record.valueA = event->value;
+      sink::Send(kNotifySessionValueChanged, sink::W(&record));
+      break;
+    }
     case 7: sink::Send(kNotifyAppData7, d); break;
     case 8: sink::Send(kNotifyAppData8); break;
     case 9: sink::Send(kNotifyAppData9, d); break;

@@ -92,12 +92,15 @@ TEST_F(ChatCallbackManagerTest, ABuddyChangeRedrawsItsHeaderOnlyWithAnId) {
 }
 
 TEST_F(ChatCallbackManagerTest, AClearedHistoryRecountsTheSessionOnlyWithAnId) {
+  pt::test::SessionHostDouble host;
+  ChatPageControllerTestApi::AddPage(*pages, u"alex@sim.local", &host);
   HubRecorder counts({43});
   Send(277, 0, 0);
   EXPECT_EQ(counts.Events(), std::vector<HubEvent>{});
   const WCHAR* id = u"alex@sim.local";
   Send(277, reinterpret_cast<WPARAM>(id), 0);
   EXPECT_EQ(counts.Events(), (std::vector<HubEvent>{{43, reinterpret_cast<WPARAM>(id), 0}}));
+  EXPECT_EQ(host.calls, std::vector<std::string>{"OnSessionChanged(11)"}) << "43 re-checks it";
 }
 
 TEST_F(ChatCallbackManagerTest, ADestroyedManagerHearsNothingMore) {
@@ -145,7 +148,9 @@ TEST_F(ChatCallbackManagerTest, ChangeCodesReachTheSessionsPage) {
   EXPECT_FALSE(chat->NotifySessionChanged(u"", 2));
   EXPECT_TRUE(chat->NotifySessionChanged(u"alex@sim.local", 2));
   EXPECT_TRUE(chat->NotifySessionChanged(u"alex@sim.local", 4));
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"OnSessionChanged(2)", "OnSessionChanged(4)"}));
+  // Code 4 recounts the session first: 43 comes back as a re-check with code 11.
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"OnSessionChanged(2)", "OnSessionChanged(11)",
+                                                  "OnSessionChanged(4)"}));
   ASSERT_EQ(counts.Events().size(), 1u) << "code 4 recounts the session";
   EXPECT_EQ(std::u16string(reinterpret_cast<const WCHAR*>(counts.Events()[0].value1)),
             u"alex@sim.local");

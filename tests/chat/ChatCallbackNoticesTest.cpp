@@ -134,8 +134,8 @@ TEST_F(ChatNoticesTest, PinNoticesNameTheActorLinkTheMessageAndSayWhere) {
     const char16_t* message;
     const char16_t* where;
   } rows[] = {
-      {"a group", kTeam, u"t-bea", u"to this chat"},
-      {"a channel (group flag B)", kNews, u"n-bea", u"to this channel"},
+      {"a group", kTeam, u"t-bea", u"in this chat"},
+      {"a channel (group flag B)", kNews, u"n-bea", u"in this channel"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -382,7 +382,7 @@ TEST_F(ChatNoticesTest, NamesFromOtherUsersShowAsWritten) {
   ASSERT_TRUE(Host().Script().PinMessage(kTeam, u"evil@sim.local", u"t-bea"));
   Pump();
   EXPECT_EQ(Plain(Only(kTeam, pinBefore, 82)),
-            u"{/r}{a pin_msg 1}x{/a} pinned a message to this chat. View pinned history");
+            u"{/r}{a pin_msg 1}x{/a} pinned a message in this chat. View pinned history");
 }
 
 // ---- the sim's notice scripts ----

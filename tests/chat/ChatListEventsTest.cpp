@@ -162,16 +162,19 @@ struct DeletionRow {
 
 TEST_F(ChatListEvents, DeletionTellsTheListsByWhatTheMessageWas) {
   const std::vector<DeletionRow> rows = {
-      {"a thread root leaves its thread only", u"root-1", {351}, {}},
+      {"a thread root leaves its thread only", u"root-1", {351}, {"OnSessionChanged(11)"}},
       {"a reply leaves the page, then its thread",
        u"reply-1",
        {322, 352},
-       {"RemoveMessageItem(reply-1)"}},
-      {"a plain message leaves the page", u"plain-1", {322}, {"RemoveMessageItem(plain-1)"}},
+       {"RemoveMessageItem(reply-1)", "OnSessionChanged(11)"}},
+      {"a plain message leaves the page",
+       u"plain-1",
+       {322},
+       {"RemoveMessageItem(plain-1)", "OnSessionChanged(11)"}},
       {"a message already gone still leaves the page",
        u"never-there",
        {322},
-       {"RemoveMessageItem(never-there)"}},
+       {"RemoveMessageItem(never-there)", "OnSessionChanged(11)"}},
   };
   pt::test::SessionHostDouble page;
   OpenPage(kPat, page);
@@ -222,7 +225,9 @@ TEST_F(ChatListEvents, AFailedRevocationOnlySaysSoOnThePage) {
   OpenPage(kPat, page);
   Host().Script().RevokeMessage(Revocation(u"plain-1", kMe, kMe, 0), 0);
   Pump();
-  ASSERT_EQ(page.calls, (std::vector<std::string>{"AddMessage()", "SetRevokeFailed(1)"}));
+  // The messenger's recount after the event re-checks the session (code 11).
+  ASSERT_EQ(page.calls, (std::vector<std::string>{"AddMessage()", "SetRevokeFailed(1)",
+                                                  "OnSessionChanged(11)"}));
   EXPECT_EQ(page.added[0].bodyText, module_res::Text(chat_res::kStringRevokeFailed));
   EXPECT_TRUE(recorder.heard.empty());
   EXPECT_TRUE(tracker.calls.empty());
@@ -288,7 +293,8 @@ TEST_F(ChatListEvents, ARevocationNoticeNamesTheActorAsPlainText) {
   EXPECT_EQ(MessengerCalls("AddLocalSystemMessage")[0],
             "AddLocalSystemMessage(pat@sim.local,plain-1," + Utf16ToUtf8(text.GetString()) +
                 ",1700000900000000,88,0,plain-1,11,22)");
-  EXPECT_EQ(page.calls, (std::vector<std::string>{"RemoveMessageItem(plain-1)", "AddMessage()"}));
+  EXPECT_EQ(page.calls, (std::vector<std::string>{"RemoveMessageItem(plain-1)", "AddMessage()",
+                                                  "OnSessionChanged(11)"}));
   ASSERT_EQ(page.added.size(), 1u);
   EXPECT_EQ(page.added[0].bodyText, text);
   EXPECT_EQ(tracker.calls, (std::vector<std::string>{"RemoveThreadReply(77)"}));

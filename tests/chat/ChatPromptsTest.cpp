@@ -205,7 +205,8 @@ TEST_F(ChatPromptsTest, ThePromptShowsOnlyWhenTheThreadStateChanged) {
   EXPECT_EQ(DialogText(u"btn_cancel"), Res(module_res::kStringCancel));
   int stored = -1;
   EXPECT_TRUE(Vrel::QueryInt32PolicyValueFromMemory(187, stored, nullptr, nullptr));
-  EXPECT_EQ(stored, 0x10001);
+  // The stored policy (0 since the sign-in) was applied first and turned the option off.
+  EXPECT_EQ(stored, 0x10000);
   CloseDialog();
 
   // The same state again (a second change of policy 187 that left it): no dialog.

@@ -16,6 +16,7 @@
 #include "host/AppEventRecords.h"
 #include "host/IAppIncomingRequest.h"
 #include "module/ModuleAccessors.h"
+#include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/ToasterMgr.h"
@@ -52,6 +53,7 @@ enum class Read {
   kFirstText,     // the first is a text
   kFirstRequest,  // the first is the incoming-request object (its first name is read)
   kFirstAccount,  // the first is the account record (its contact id is read)
+  kFirstSession,  // the first is a session-value record (its session id is read)
   kHookAddress,   // the hook's second argument is an address (not compared)
 };
 
@@ -118,6 +120,8 @@ class EventLog : public INotifcationHandler {
     if (read == Read::kFirstText && value1) seen.text = reinterpret_cast<const WCHAR*>(value1);
     if (read == Read::kFirstRequest && value1)
       seen.text = reinterpret_cast<IAppIncomingRequest*>(value1)->GetFirstName();
+    if (read == Read::kFirstSession && value1)
+      seen.text = reinterpret_cast<const tagStringIntRecord*>(value1)->text.GetString();
     if (read == Read::kFirstAccount && value1)
       seen.text = reinterpret_cast<const tagAccountEventRecord*>(value1)->contactId.GetString();
     events.push_back(seen);
@@ -154,6 +158,7 @@ void ExpectLog(const std::vector<Seen>& seen, const std::vector<Expect>& expecte
       case Read::kFirstText:
       case Read::kFirstRequest:
       case Read::kFirstAccount:
+      case Read::kFirstSession:
         EXPECT_NE(s.value1, 0);
         EXPECT_EQ(s.value2, e.value2);
         break;
@@ -240,7 +245,7 @@ std::function<void(sim::SimScript&)> Event(int code, LPARAM value) {
 }
 
 const EventRow kEventRows[] = {
-    {"SignInResult", "app.AppEvent", Event(0, 0), {S(294), S(2), S(295), H(0, 0)}, {}},
+    {"SignInResult", "app.AppEvent", Event(0, 0), {S(294), S(2), S(295), H(0, 0), P(43)}, {}},
     {"SignedOut", "app.AppEvent", Event(1, 3), {S(296, 3), S(17, 3), S(297, 3), H(1, 3), P(19)}},
     {"Event6", "app.AppEvent", Event(6, 9), {S(4), H(6, 9)}},
     // The switch to the main window gives it a taskbar button, which asks for its badges.
@@ -406,7 +411,7 @@ const DataRow kDataRows[] = {
     {"Data1", "app.AppDataEvent", Data(1), {SText(38, u"record")}},
     {"Data2", "app.AppDataEvent", Data(2), {SText(39, u"record")}},
     {"Data3", "app.AppDataEvent", Data(3), {SText(36, u"record")}},
-    {"Data5", "app.AppDataEvent", Data(5), {SText(45, u"record")}},
+    {"Data5", "app.AppDataEvent", Data(5), {{45, true, 0, 0, Read::kFirstSession, 0, u"record"}}},
     {"Data7", "app.AppDataEvent", Data(7), {SText(37, u"record")}},
     {"Data8DropsItsRecord", "app.AppDataEvent", Data(8), {S(40, 0, 0)}},
     {"Data9", "app.AppDataEvent", Data(9), {SText(46, u"record")}},

@@ -507,12 +507,15 @@ TEST_F(GroupResultsSimTest, ACreateAddsTheGroupAndALeaveRemovesTheUser) {
   recorder.lines.clear();
   Host().Script().MemberLeftResult(u"new@groups.sim.local", self);
   Pump();
-  EXPECT_TRUE(group->GetMembers().empty());
+  // The user left: the chat services ask the messenger to delete the group's session.
+  group = messenger.GetGroupById(u"new@groups.sim.local");
+  EXPECT_TRUE(!group || group->GetMembers().empty());
   ASSERT_EQ(recorder.lines.size(), 1u);
   EXPECT_EQ(recorder.lines[0].substr(0, 4), "129 ");
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_EQ(sim::SimHost::SinkCalls(),
-            sim::SinkOpsForAll({"messenger.CreateGroupResult", "messenger.MemberLeftResult"}));
+            sim::SinkOpsForAll({"messenger.CreateGroupResult", "messenger.MemberLeftResult",
+                                "messenger.DeleteSession"}));
 }
 
 TEST_F(GroupResultsSimTest, UnknownGroupsChangeNothingAndAFailedCreateShowsItsText) {

@@ -263,7 +263,6 @@ class CChatSessionService : public ISessionService {
   bool ReservedQueryA(const WCHAR* text) override;
   int QueryMessengerH(int a) override;
   int QueryMessengerI(int a, int b) override;
-  bool CheckSendAllowedOrAlert(const WCHAR* sessionId) override;
   bool CreatePendingShareRecord(Vrel::CStringW& guid, const WCHAR* sessionId,
                                 const WCHAR* messageId, const PendingShareSource& source) override;
   void SetPendingShareState(const WCHAR* guid, UINT state) override;

@@ -134,7 +134,7 @@ bool CChatSessionService::PinMessage(const WCHAR* sessionId, const WCHAR* messag
     if (!pinnedId.IsEmpty()) {
       using namespace chat_res;
       const Vrel::CStringW where =
-          module_res::Text(IsGroupFlagA(sessionId) ? kStringPinWhereChannel : kStringPinWhereChat);
+          module_res::Text(IsGroupFlagA(sessionId) ? kStringPinWhereChat : kStringPinWhereChannel);
       ShowConfirmation(module_res::Text(kStringPinReplaceTitle),
                        module_res::Formatted(kStringPinReplaceDescription, where.GetString()),
                        kStringPinReplaceButton, kPinCommand, DialogContext(sessionId, messageId));
