@@ -529,8 +529,7 @@ void SimScript::MembersAdded(std::u16string groupId, std::u16string actorJid, in
   host_.Messenger().RaiseMembersAdded(groupId, actorJid, actorKind, memberType, jids);
 }
 
-void SimScript::MemberRemoved(std::u16string groupId, std::u16string actorJid,
-                              std::u16string jid) {
+void SimScript::MemberRemoved(std::u16string groupId, std::u16string actorJid, std::u16string jid) {
   host_.Messenger().RaiseMemberRemoved(groupId, actorJid, jid);
 }
 

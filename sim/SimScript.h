@@ -291,8 +291,8 @@ class SimScript {
   void GroupCreated(std::u16string groupId, std::u16string creatorJid, int actorKind);
   void GroupSettingChanged(std::u16string groupId, std::u16string actorJid, int code,
                            std::u16string detail);
-  void MembersAdded(std::u16string groupId, std::u16string actorJid, int actorKind,
-                    int memberType, std::vector<std::u16string> jids);
+  void MembersAdded(std::u16string groupId, std::u16string actorJid, int actorKind, int memberType,
+                    std::vector<std::u16string> jids);
   void MemberRemoved(std::u16string groupId, std::u16string actorJid, std::u16string jid);
   void AdminsAdded(std::u16string groupId, std::u16string actorJid,
                    std::vector<std::u16string> jids);

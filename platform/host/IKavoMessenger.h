@@ -236,8 +236,8 @@ class IKavoMessenger {
   // an empty message id lets the messenger choose one. True when it was stored.
   virtual bool AddLocalSystemMessage(const WCHAR* /*sessionId*/, const WCHAR* /*secondId*/,
                                      const WCHAR* /*text*/, LONGLONG /*time*/, int /*kind*/,
-                                     int /*flag*/, const WCHAR* /*messageId*/,
-                                     LONGLONG /*valueA*/, LONGLONG /*valueB*/) {
+                                     int /*flag*/, const WCHAR* /*messageId*/, LONGLONG /*valueA*/,
+                                     LONGLONG /*valueB*/) {
     return false;
   }
 

@@ -1,6 +1,5 @@
 #include "skarn/ClickGuard.h"
 
-
 #include "win32/WinUser.h"
 
 namespace Skarn {

@@ -14,5 +14,4 @@ inline constexpr DWORD kButtonRepeatIntervalMs = 500;
 // answers false. Process-wide, on the UI thread's clock.
 bool ButtonJustClicked();
 
-
 }  // namespace Skarn

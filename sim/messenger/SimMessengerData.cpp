@@ -346,8 +346,7 @@ bool ReadCommands(Reader& r, SimBuddyData& b) {
                   Reader c(v, place, r.Error());
                   ns_kavo_messager::tagSlashCommand command;
                   if (!c.Text("first", command.first, false) ||
-                      !c.Text("word", command.word, true) ||
-                      !c.Text("third", command.third, false))
+                      !c.Text("word", command.word, true) || !c.Text("third", command.third, false))
                     return false;
                   b.commands.push_back(std::move(command));
                   return true;
