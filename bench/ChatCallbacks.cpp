@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "SimBenchClient.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,90 +30,10 @@
 
 namespace {
 
-std::u16string Number(int i) {
-  const std::string text = std::to_string(i);
-  return std::u16string(text.begin(), text.end());
-}
-
-// The module started on the simulated host and signed in, its messenger grown to `sessions`
-// one-to-one sessions of `messages` messages each. One client at a time: the module is a
-// process-wide singleton.
-class Client {
- public:
-  Client(int sessions, int messages) : sessions_(sessions), messages_(messages) {
-    pt::testing::ResetDesktop();
-    pt::testing::UseManualClock();
-    CoInitialize(nullptr);
-    root_ = std::make_unique<pt::test::DataRootScope>();
-    host_ = sim::SimHost::CreateDefault(&error_);
-    if (!host_) return;
-    if (!host_->Install()) {
-      error_ = "the simulated host did not install";
-      return;
-    }
-    module_ = InitModule();
-    provider_ = dynamic_cast<Vrel::IYLUIProvider*>(module_);
-    if (!provider_) {
-      error_ = "the module did not start";
-      return;
-    }
-    provider_->Init(0, 0);
-    pt::testing::PumpUntilIdle();
-    host_->Script().SignIn(0);
-    pt::testing::PumpUntilIdle();
-    host_->Script().BuildSessions(sessions, messages);
-    pt::testing::PumpUntilIdle();
-    if (!GetChatSessionService()) error_ = "no session service";
-  }
-
-  ~Client() {
-    if (provider_) provider_->Uninit(0);
-    if (module_) TermModule(module_);
-    pt::testing::PumpUntilIdle();
-    if (host_) host_->Uninstall();
-    host_.reset();
-    CoUninitialize();
-    pt::testing::ResetDesktop();
-    root_.reset();
-  }
-
-  bool Is(int sessions, int messages) const {
-    return sessions_ == sessions && messages_ == messages;
-  }
-  const std::string& Error() const { return error_; }
-  sim::SimHost& Host() { return *host_; }
-
- private:
-  int sessions_;
-  int messages_;
-  std::string error_;
-  std::unique_ptr<pt::test::DataRootScope> root_;
-  std::unique_ptr<sim::SimHost> host_;
-  Vrel::IVrelMessageQueueClient* module_ = nullptr;
-  Vrel::IYLUIProvider* provider_ = nullptr;
-};
-
-// The client of that size; the one before is shut down first, the last one by main once
-// every benchmark ran (the module must stop before the statics it started are destroyed).
-Client* g_client = nullptr;
-
-Client& ClientWith(int sessions, int messages) {
-  if (!g_client || !g_client->Is(sessions, messages)) {
-    delete g_client;
-    g_client = nullptr;
-    g_client = new Client(sessions, messages);
-  }
-  return *g_client;
-}
-
-// The bulk buddies' JIDs, as the simulated messenger names them.
-std::u16string BulkJid(int i) { return u"bulk-" + Number(i) + u"@sim.local"; }
-
-bool Started(benchmark::State& state, Client& client) {
-  if (client.Error().empty()) return true;
-  state.SkipWithError(client.Error().c_str());
-  return false;
-}
+using bench_sim::BulkJid;
+using bench_sim::Client;
+using bench_sim::Number;
+using bench_sim::Started;
 
 // One arrival of the session's newest message; the session is listed already, as after its
 // first message, so each round runs the whole road: the lookups, the record, the row's
@@ -146,7 +68,7 @@ void RunArrivals(benchmark::State& state, Client& client, const std::u16string& 
 
 void BM_ArrivalAmongSessions(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
-  Client& client = ClientWith(sessions, 1);
+  Client& client = bench_sim::ClientWithSessions(sessions, 1);
   if (!Started(state, client)) return;
   RunArrivals(state, client, BulkJid(sessions / 2));
 }
@@ -154,7 +76,7 @@ BENCHMARK(BM_ArrivalAmongSessions)->Arg(200)->Arg(20000)->Unit(benchmark::kMicro
 
 void BM_ArrivalInLongSession(benchmark::State& state) {
   const int messages = static_cast<int>(state.range(0));
-  Client& client = ClientWith(1, messages);
+  Client& client = bench_sim::ClientWithSessions(1, messages);
   if (!Started(state, client)) return;
   RunArrivals(state, client, BulkJid(0));
 }
@@ -162,12 +84,4 @@ BENCHMARK(BM_ArrivalInLongSession)->Arg(1000)->Arg(100000)->Unit(benchmark::kMic
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete g_client;
-  g_client = nullptr;
-  return 0;
-}
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "SimBenchClient.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,90 +26,22 @@
 
 namespace {
 
-std::u16string Number(int i) {
-  const std::string text = std::to_string(i);
-  return std::u16string(text.begin(), text.end());
-}
+using bench_sim::Client;
+using bench_sim::Number;
+using bench_sim::Started;
 
 std::u16string GroupId(int members, int index) {
   return u"bench-" + Number(members) + u"-" + Number(index) + u"@groups.sim.local";
 }
 
-// The module started on the simulated host and signed in, its messenger grown by `groups`
-// groups of `members` new members each (the user among them), marked for the buddy search.
-// One client at a time: the module is a process-wide singleton.
-class Client {
- public:
-  Client(int groups, int members) : sessions_(groups), messages_(members) {
-    pt::testing::ResetDesktop();
-    pt::testing::UseManualClock();
-    CoInitialize(nullptr);
-    root_ = std::make_unique<pt::test::DataRootScope>();
-    host_ = sim::SimHost::CreateDefault(&error_);
-    if (!host_) return;
-    if (!host_->Install()) {
-      error_ = "the simulated host did not install";
-      return;
-    }
-    module_ = InitModule();
-    provider_ = dynamic_cast<Vrel::IYLUIProvider*>(module_);
-    if (!provider_) {
-      error_ = "the module did not start";
-      return;
-    }
-    provider_->Init(0, 0);
-    pt::testing::PumpUntilIdle();
-    host_->Script().SignIn(0);
-    pt::testing::PumpUntilIdle();
-    for (int g = 0; g < groups; ++g)
-      host_->Messenger().BuildGroup(GroupId(members, g), members, true, true);
-    pt::testing::PumpUntilIdle();
-    if (!GetChatSessionService()) error_ = "no session service";
-  }
-
-  ~Client() {
-    if (provider_) provider_->Uninit(0);
-    if (module_) TermModule(module_);
-    pt::testing::PumpUntilIdle();
-    if (host_) host_->Uninstall();
-    host_.reset();
-    CoUninitialize();
-    pt::testing::ResetDesktop();
-    root_.reset();
-  }
-
-  bool Is(int sessions, int messages) const {
-    return sessions_ == sessions && messages_ == messages;
-  }
-  const std::string& Error() const { return error_; }
-  sim::SimHost& Host() { return *host_; }
-
- private:
-  int sessions_;
-  int messages_;
-  std::string error_;
-  std::unique_ptr<pt::test::DataRootScope> root_;
-  std::unique_ptr<sim::SimHost> host_;
-  Vrel::IVrelMessageQueueClient* module_ = nullptr;
-  Vrel::IYLUIProvider* provider_ = nullptr;
-};
-
-// The client of that size; the one before is shut down first, the last one by main.
-Client* g_client = nullptr;
-
+// A client whose messenger has `groups` more groups of `members` new members each (the user
+// among them), marked for the buddy search.
 Client& ClientWith(int groups, int members) {
-  if (!g_client || !g_client->Is(groups, members)) {
-    delete g_client;
-    g_client = nullptr;
-    g_client = new Client(groups, members);
-  }
-  return *g_client;
-}
-
-bool Started(benchmark::State& state, Client& client) {
-  if (client.Error().empty()) return true;
-  state.SkipWithError(client.Error().c_str());
-  return false;
+  return bench_sim::ClientWith(groups, members, [groups, members](sim::SimHost& host) {
+    for (int g = 0; g < groups; ++g)
+      host.Messenger().BuildGroup(GroupId(members, g), members, true, true);
+    return std::string();
+  });
 }
 
 void BM_SessionMembers(benchmark::State& state) {
@@ -148,12 +82,4 @@ BENCHMARK(BM_GroupBuddies)->Arg(2)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete g_client;
-  g_client = nullptr;
-  return 0;
-}
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }

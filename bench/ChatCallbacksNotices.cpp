@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "SimBenchClient.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,88 +32,32 @@ namespace {
 constexpr int kBulkBuddies = 2000;
 constexpr UINT kMembersChanged = 123;
 
-std::u16string Number(int i) {
-  const std::string text = std::to_string(i);
-  return std::u16string(text.begin(), text.end());
-}
+using bench_sim::Number;
 
-// The module started on the simulated host and signed in, with 2,000 bulk buddies. One
-// client for the whole run: the module is a process-wide singleton.
-class Client {
- public:
-  Client() {
-    pt::testing::ResetDesktop();
-    pt::testing::UseManualClock();
-    CoInitialize(nullptr);
-    root_ = std::make_unique<pt::test::DataRootScope>();
-    host_ = sim::SimHost::CreateDefault(&error_);
-    if (!host_) return;
-    if (!host_->Install()) {
-      error_ = "the simulated host did not install";
-      return;
-    }
-    module_ = InitModule();
-    provider_ = dynamic_cast<Vrel::IYLUIProvider*>(module_);
-    if (!provider_) {
-      error_ = "the module did not start";
-      return;
-    }
-    provider_->Init(0, 0);
-    pt::testing::PumpUntilIdle();
-    host_->Script().SignIn(0);
-    pt::testing::PumpUntilIdle();
-    host_->Script().BuildSessions(kBulkBuddies, 0);
-    pt::testing::PumpUntilIdle();
-    for (const auto& session : host_->Data().Messenger().sessions)
-      if (session.group && groupId_.empty()) groupId_ = session.id;
-    if (!GetChatSessionService() || groupId_.empty()) error_ = "no session service or group";
-  }
+// The client with 2,000 bulk buddies, and the first group of the data set it writes into.
+std::u16string g_groupId;
 
-  ~Client() {
-    if (provider_) provider_->Uninit(0);
-    if (module_) TermModule(module_);
-    pt::testing::PumpUntilIdle();
-    if (host_) host_->Uninstall();
-    host_.reset();
-    CoUninitialize();
-    pt::testing::ResetDesktop();
-    root_.reset();
-  }
-
-  const std::string& Error() const { return error_; }
-  const std::u16string& GroupId() const { return groupId_; }
-
- private:
-  std::string error_;
-  std::u16string groupId_;
-  std::unique_ptr<pt::test::DataRootScope> root_;
-  std::unique_ptr<sim::SimHost> host_;
-  Vrel::IVrelMessageQueueClient* module_ = nullptr;
-  Vrel::IYLUIProvider* provider_ = nullptr;
-};
-
-Client* g_client = nullptr;
-
-Client& TheClient() {
-  if (!g_client) g_client = new Client();
-  return *g_client;
+bench_sim::Client& TheClient() {
+  return bench_sim::ClientWith(kBulkBuddies, 0, [](sim::SimHost& host) {
+    host.Script().BuildSessions(kBulkBuddies, 0);
+    for (const auto& session : host.Data().Messenger().sessions)
+      if (session.group && g_groupId.empty()) g_groupId = session.id;
+    return g_groupId.empty() ? std::string("no group") : std::string();
+  });
 }
 
 void BM_MembersAddedNotice(benchmark::State& state) {
-  Client& client = TheClient();
-  if (!client.Error().empty()) {
-    state.SkipWithError(client.Error().c_str());
-    return;
-  }
+  bench_sim::Client& client = TheClient();
+  if (!bench_sim::Started(state, client)) return;
   const int count = static_cast<int>(state.range(0));
   tagGroupEventInfo info;
   info.g1 = u"bulk-0@sim.local";
   info.g2 = u"Bulk 0";
-  info.g3 = client.GroupId().c_str();
+  info.g3 = g_groupId.c_str();
   for (int i = 1; i <= count; ++i)
     info.members.push_back({u"bulk-" + Number(i) + u"@sim.local", u"Bulk " + Number(i), i % 6});
   ns_kavo_messager::IMessengerSession* group =
-      GetKavoMessenger()->GetSessionById(client.GroupId().c_str());
+      GetKavoMessenger()->GetSessionById(g_groupId.c_str());
   const int before = group ? group->GetMessageCount() : 0;
   for (auto _ : state)
     CNotificationCenter::GetInstance()->SendNotification(kMembersChanged, 0,
@@ -123,11 +69,4 @@ BENCHMARK(BM_MembersAddedNotice)->Arg(20)->Arg(2000)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  delete g_client;
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }

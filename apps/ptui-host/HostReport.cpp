@@ -109,10 +109,12 @@ void PrintDesktopState(sim::SimHost& sim) {
 
 void PrintChatServiceRequests(sim::SimHost& sim) {
   // What the chat services asked of the messenger and of the notification settings, as the
-  // backend logged it: the flagged entry's text, chat-list and star marks, sends, settings.
+  // backend logged it: the flagged entry's text, chat-list and star marks, sends, the notices
+  // stored in chats, settings.
   static const char* const kMessengerRequests[] = {
       "SetListEntryText(", "SetInChatList(", "SetStarMark(",     "SetActiveTime(",
       "SetSessionValue(",  "SetValuePair(",  "SendChatMessage(", "SendGifChatMessage(",
+      "AddLocalSystemMessage(",
   };
   std::printf("chat service requests the backend heard:\n");
   for (const std::string& line : sim.Messenger().Calls().Lines())

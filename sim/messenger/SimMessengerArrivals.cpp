@@ -20,6 +20,24 @@ std::vector<SimMessenger::SinkOp> SimMessenger::ArrivalOps(const std::u16string&
            [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}};
 }
 
+namespace {
+
+// An unread message from another user, as it lands in a session.
+std::unique_ptr<SimMessage> ArrivedMessage(const std::u16string& id,
+                                           const std::u16string& senderJid, const SimBuddy* sender,
+                                           const std::u16string& text, LONGLONG time) {
+  auto message = std::make_unique<SimMessage>();
+  message->id = id;
+  message->senderJid = senderJid;
+  message->senderName = sender ? sender->screenName : senderJid;
+  message->body = text;
+  message->time = message->serverTime = time;
+  message->unread = true;
+  return message;
+}
+
+}  // namespace
+
 std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& sessionId,
                                                    const std::u16string& senderJid,
                                                    const std::u16string& text,
@@ -30,14 +48,7 @@ std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& session
       [this, sessionId, senderJid, messageId, text, options] {
         SimSession* session = FindSimSession(sessionId);
         if (!session) return;
-        auto message = std::make_unique<SimMessage>();
-        message->id = messageId;
-        message->senderJid = senderJid;
-        const SimBuddy* sender = FindBuddy(senderJid);
-        message->senderName = sender ? sender->screenName : senderJid;
-        message->body = text;
-        message->time = message->serverTime = NextTime();
-        message->unread = true;
+        auto message = ArrivedMessage(messageId, senderJid, FindBuddy(senderJid), text, NextTime());
         if (options.alertMode != 0 || options.skipped) {
           message->Edit().alertMode = options.alertMode;
           message->Edit().skippedOnArrival = options.skipped;
@@ -59,14 +70,7 @@ std::u16string SimMessenger::DeliverThreadReply(const std::u16string& sessionId,
       [this, sessionId, senderJid, parentId, messageId, text] {
         SimSession* session = FindSimSession(sessionId);
         if (!session) return;
-        auto message = std::make_unique<SimMessage>();
-        message->id = messageId;
-        message->senderJid = senderJid;
-        const SimBuddy* sender = FindBuddy(senderJid);
-        message->senderName = sender ? sender->screenName : senderJid;
-        message->body = text;
-        message->time = message->serverTime = NextTime();
-        message->unread = true;
+        auto message = ArrivedMessage(messageId, senderJid, FindBuddy(senderJid), text, NextTime());
         SimMessage::Details& details = message->Edit();
         details.threadId = parentId;
         details.threadReply = true;

@@ -40,9 +40,7 @@ bool CChatUIManager::HoldUnsupportedMessage(const WCHAR* sessionId, const WCHAR*
       sessionId, DecimalText(message->GetServerTime()).GetString(), answer);
   // Kept whatever the service answered: a resolution may still arrive for it.
   m_unsupportedMessages[Vrel::CStringW(sessionId)].insert(Vrel::CStringW(messageId));
-  // The session service has no connection query of its own; the messenger's answers it.
-  ns_kavo_messager::IKavoMessenger* messenger = service->GetMessenger();
-  if (accepted == 0 && !(messenger && messenger->IsConnected()))
+  if (accepted == 0 && !service->IsConnected())
     if (m_pDataManager) m_pDataManager->AddIdPair(messageId, sessionId);
   return accepted != 0;
 }

@@ -103,7 +103,7 @@ bool CChatSessionService::IsMessageActionAllowed(const WCHAR* sessionId, const W
   const Vrel::CStringW myJid = GetMyJid();
   if (myJid.Compare(sessionId) == 0) return false;
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || !messenger->IsConnected()) return false;
+  if (!IsConnected() || !messenger) return false;
   IMessengerSession* session = messenger->FindSession(sessionId);
   IMessengerMessage* message = session ? session->GetMessageById(messageId) : nullptr;
   if (!message || !message->IsAvailableForActions()) return false;
