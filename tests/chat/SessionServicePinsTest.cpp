@@ -229,6 +229,11 @@ TEST_F(SessionServicePinsTest, APinWhileOneIsPinnedAsksAndTheConfirmationPins) {
   EXPECT_EQ(seen[0].second, u"{\"msg\":\"p-mine\",\"session\":\"posting-0@groups.sim.local\"}\n");
   EXPECT_EQ(Pinned(), u"p-mine");
   EXPECT_EQ(hub.Count(kNotifyMessagePinned), 1) << "the sink's pin event reaches hub 199";
+  // The chat callbacks store the pin's notice in the group's chat.
+  size_t notices = 0;
+  for (const std::string& line : Host().Messenger().Calls().Lines())
+    notices += line.rfind("AddLocalSystemMessage(posting-0@groups.sim.local,", 0) == 0;
+  EXPECT_EQ(notices, 1u);
 }
 
 TEST_F(SessionServicePinsTest, UnpinWithAnEmptyIdUnpinsThePinnedMessage) {
