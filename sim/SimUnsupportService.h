@@ -16,7 +16,7 @@
 
 namespace sim {
 
-class SimUnsupportService : public ns_unsupport_message::IUnsupportMessageService {
+class SimUnsupportService final : public ns_unsupport_message::IUnsupportMessageService {
  public:
   // The message id of the session's message sent at the server time; empty when none.
   using Lookup = std::function<std::u16string(const std::u16string& sessionId, LONGLONG time)>;

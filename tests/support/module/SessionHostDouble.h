@@ -12,7 +12,7 @@
 
 namespace pt::test {
 
-class ThreadUnreadTrackerDouble : public ThreadUnreadTracker {
+class ThreadUnreadTrackerDouble final : public ThreadUnreadTracker {
  public:
   void AddThreadReply(int64_t threadTime, int64_t replyTime, bool own) override {
     calls.push_back("AddThreadReply(" + std::to_string(threadTime) + "," +
@@ -29,7 +29,7 @@ class ThreadUnreadTrackerDouble : public ThreadUnreadTracker {
   std::vector<std::string> calls;
 };
 
-class SessionHostDouble : public ISessionHost {
+class SessionHostDouble final : public ISessionHost {
  public:
   void AddMessage(const ChatMessageInfo& record) override {
     added.push_back(record);
