@@ -11,6 +11,7 @@
 #include "host/IUnsupportMessageService.h"
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
+#include "vadorar/Convert.h"
 
 #include <string>
 
@@ -19,12 +20,6 @@ namespace {
 ns_unsupport_message::IUnsupportMessageService* UnsupportedService() {
   IYLPTAppAPI* app = GetPTAppAPI();
   return app ? app->GetUnsupportedMessageService() : nullptr;
-}
-
-// The service takes times as decimal text.
-Vrel::CStringW DecimalText(LONGLONG value) {
-  const std::string digits = std::to_string(value);
-  return Vrel::CStringW(std::u16string(digits.begin(), digits.end()));
 }
 
 }  // namespace
@@ -37,7 +32,7 @@ bool CChatUIManager::HoldUnsupportedMessage(const WCHAR* sessionId, const WCHAR*
   if (!message || !message->IsUnsupported() || !resolver) return false;
   Vrel::CStringW answer;
   const int accepted = resolver->RequestResolve(
-      sessionId, DecimalText(message->GetServerTime()).GetString(), answer);
+      sessionId, Vrel::Int64ToString(message->GetServerTime()).GetString(), answer);
   // Kept whatever the service answered: a resolution may still arrive for it.
   m_unsupportedMessages[Vrel::CStringW(sessionId)].insert(Vrel::CStringW(messageId));
   if (accepted == 0 && !service->IsConnected())
@@ -80,6 +75,6 @@ void CChatUIManager::ReplayUnsupportedMessageTimes() {
     if (!message) continue;
     Vrel::CStringW answer;
     resolver->ReportMessageTime(messageId.GetString(),
-                                DecimalText(message->GetServerTime()).GetString(), answer);
+                                Vrel::Int64ToString(message->GetServerTime()).GetString(), answer);
   }
 }

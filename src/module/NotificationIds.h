@@ -315,6 +315,25 @@ constexpr UINT kNotifyChannelNotice = 400;               // send (value, 0)
 // The main window's layout (1 wide, 0 narrow) and the start of a message image's download.
 constexpr UINT kNotifyMainFrameWideLayout = 301;      // send (wide-layout flag, 0)
 constexpr UINT kNotifyMessageImageDownloading = 329;  // send (ChatMessageInfo*, 0)
+// The message lists' vocabulary, sent by the chat callback manager (the file progress is
+// kNotifyMessageImageDownloading, 329).
+constexpr UINT kNotifyListMessageUpdated = 321;       // send (ChatMessageInfo*, result)
+constexpr UINT kNotifyListMessageRemoved = 322;       // send (session id, message id)
+constexpr UINT kNotifyListMessageRefreshed = 323;     // send (ChatMessageInfo*, 1 or 0)
+constexpr UINT kNotifyListMessageResult = 324;        // send (ChatMessageInfo*, result)
+constexpr UINT kNotifyListMessageEdited = 325;        // send (ChatMessageInfo*, the event's value)
+constexpr UINT kNotifyListWaitingRequestEnded = 326;  // send (event record, 0)
+constexpr UINT kNotifyListHeaderRedraw = 327;         // send (buddy or session id, value)
+constexpr UINT kNotifyListFileStateChanged = 328;     // send (ChatMessageInfo*, 0)
+constexpr UINT kNotifyListMessageFailed5003 = 330;    // send (ChatMessageInfo*, 0 or 1)
+constexpr UINT kNotifyListMessageChanged = 331;       // send (ChatMessageInfo*, 0)
+constexpr UINT kNotifyListMessageChangedPending = 332;  // send (ChatMessageInfo*, 0)
+constexpr UINT kNotifyListFilesOutdated = 335;          // send (session id, time range*)
+constexpr UINT kNotifyListUnsupportedResolved = 336;    // send (event record, 0)
+constexpr UINT kNotifyListThreadRootRemoved = 351;      // send (session id, message id)
+constexpr UINT kNotifyListThreadReply = 352;            // send (event record, thread id)
+// A session's history was reset: send (session id, 7).
+constexpr UINT kNotifySessionReset = 205;
 // A session was starred (flag 0) or unstarred (the caller's flag, 0 or 1) and the messenger
 // took the change.
 constexpr UINT kNotifySessionStarChanged = 303;  // send (session id, flag)

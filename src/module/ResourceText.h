@@ -18,6 +18,16 @@ Vrel::CStringW Formatted(UINT id, const A&... args) {
   return out;
 }
 
+// The first `count` units of a text shown cut short, one fewer when the cut would split a
+// surrogate pair, so no half character is ever shown.
+inline Vrel::CStringW TextHead(const Vrel::CStringW& text, int count) {
+  if (count <= 0) return Vrel::CStringW();
+  if (count >= text.GetLength()) return text;
+  const WCHAR last = text[count - 1];
+  if (last >= 0xD800 && last <= 0xDBFF) --count;
+  return text.Left(count);
+}
+
 // A name or file name from outside, shown as written: it adds no tags or links.
 inline Vrel::CStringW MarkupEscaped(const Vrel::CStringW& text) {
   return Vrel::CStringW(DuiLib::CRenderEngine::EscapeHtmlText(text).GetData());

@@ -3,13 +3,13 @@
 
 #include "account/dialogs/SimpleDlgParams.h"
 #include "chat/services/ISessionService.h"
+#include "controls/TipXWndMgr.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/MeetingOptionRecord.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
-#include "controls/TipXWndMgr.h"
 #include "module/YLWndContainer.h"
 #include "skarn/MessageDlgEx.h"
 #include "skarn/Skarn.h"
@@ -23,16 +23,7 @@ constexpr int kPolicyOwnMeetingSettingsLocked = 72;
 constexpr int kFileNameShown = 36;
 constexpr const WCHAR* kEllipsis = u"...";
 
-bool IsHighSurrogate(WCHAR c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(WCHAR c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The first `count` units of text, one fewer when the cut would split a surrogate pair.
-Vrel::CStringW Head(const Vrel::CStringW& text, int count) {
-  if (count <= 0) return Vrel::CStringW();
-  if (count >= text.GetLength()) return text;
-  if (IsHighSurrogate(text[count - 1])) --count;
-  return text.Left(count);
-}
 
 // The last `count` units of text, one fewer when the cut would split a surrogate pair.
 Vrel::CStringW Tail(const Vrel::CStringW& text, int count) {
@@ -46,7 +37,7 @@ Vrel::CStringW Tail(const Vrel::CStringW& text, int count) {
 // A name longer than `limit` units becomes its first `keep` units and "...".
 Vrel::CStringW CutName(const Vrel::CStringW& name, int keep, int limit) {
   if (name.GetLength() <= limit) return name;
-  Vrel::CStringW out = Head(name, keep);
+  Vrel::CStringW out = TextHead(name, keep);
   out += kEllipsis;
   return out;
 }
@@ -60,7 +51,7 @@ Vrel::CStringW ShortFileName(const Vrel::CStringW& name) {
   const int extension = dot < 0 ? 0 : length - dot - 1;
   const int room = kFileNameShown - 3;
   const int tail = extension + 4 < room ? extension + 4 : room;
-  Vrel::CStringW out = Head(name, room - tail);
+  Vrel::CStringW out = TextHead(name, room - tail);
   out += kEllipsis;
   out += Tail(name, tail);
   return out;

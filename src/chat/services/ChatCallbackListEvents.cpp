@@ -23,6 +23,7 @@
 #include "module/ResourceText.h"
 #include "module/SinkRecords.h"
 #include "module/YLWndContainer.h"
+#include "vadorar/Convert.h"
 #include "notifications/presence/AccNotify.h"
 
 #include <ctime>
@@ -32,20 +33,6 @@ using ns_kavo_messager::IMessengerMessage;
 using ns_kavo_messager::MessageChangeInfo;
 
 namespace {
-
-// The narrower ids the message lists listen to.
-constexpr UINT kListMessageRemoved = 322;
-constexpr UINT kListMessageEdited = 325;
-constexpr UINT kListFileStateChanged = 328;
-constexpr UINT kListFileProgress = 329;
-constexpr UINT kListFileRetrying = 330;
-constexpr UINT kListMessageChanged = 331;
-constexpr UINT kListMessageChangedPending = 332;
-constexpr UINT kListFilesOutdated = 335;
-constexpr UINT kListUnsupportedResolved = 336;
-constexpr UINT kListThreadRootRemoved = 351;
-constexpr UINT kListThreadReplyRemoved = 352;
-constexpr UINT kPinnedMessageChanged = 201;
 
 // The backend's codes.
 constexpr int kFileResultRetry = 5003;
@@ -72,12 +59,6 @@ LPARAM L(T* pointer) {
 }
 
 const WCHAR* Str(const Vrel::CStringW& text) { return text.GetString(); }
-
-// The messenger names a download by its number; the download manager by that number's text.
-Vrel::CStringW DecimalText(int64_t value) {
-  const std::string digits = std::to_string(value);
-  return Vrel::CStringW(std::u16string(digits.begin(), digits.end()));
-}
 
 // The message's record filled from the backend; false when the message is gone.
 bool Refill(ChatMessageInfo& record, CChatSessionService* service, const WCHAR* sessionId,
@@ -129,19 +110,19 @@ ChatMessageInfo LocalNotice(const WCHAR* sessionId, const Vrel::CStringW& text, 
 void RemoveFromLists(CChatSessionService* service, const WCHAR* sessionId, const WCHAR* messageId,
                      IMessengerMessage* message, ISessionHost* host) {
   if (message && message->IsThreadRoot()) {
-    Send(kListThreadRootRemoved, W(sessionId), L(messageId));
+    Send(kNotifyListThreadRootRemoved, W(sessionId), L(messageId));
     if (service->IsMessageStarred(sessionId, messageId))
       service->SetMessageStarred(sessionId, messageId, false);
     return;
   }
-  Send(kListMessageRemoved, W(sessionId), L(messageId));
+  Send(kNotifyListMessageRemoved, W(sessionId), L(messageId));
   if (host) host->RemoveMessageItem(messageId);
   if (message && message->IsThreadReply()) {
     ChatMessageInfo record;
     record.sessionId = sessionId;
     service->FillMessageRecord(record, message);
     const std::u16string threadId = message->GetThreadId();
-    Send(kListThreadReplyRemoved, W(&record), L(threadId.c_str()));
+    Send(kNotifyListThreadReply, W(&record), L(threadId.c_str()));
   }
 }
 
@@ -244,10 +225,10 @@ void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
   const int result = static_cast<int>(value1);
   if (result == kFileResultRetry) {
     service->QueryMessengerF(sessionId, messageId, eventValue, kQueryRetryFile, 0);
-    Send(kListFileRetrying, W(&record), 1);
+    Send(kNotifyListMessageFailed5003, W(&record), 1);
     return;
   }
-  Send(kListFileStateChanged, W(&record), 0);
+  Send(kNotifyListFileStateChanged, W(&record), 0);
   if (result == kFileResultPeerRefused) {
     Vrel::CStringW name;
     int isSelf = 0;
@@ -272,7 +253,7 @@ void CChatCallbackManager::OnFileProgress(WPARAM, LPARAM value2) {
   record.viewTime = EventValueOf(*state);
   if (!Refill(record, GetChatSessionService(), state->first.GetString(), state->second.GetString()))
     return;
-  Send(kListFileProgress, W(&record), value2);
+  Send(kNotifyMessageImageDownloading, W(&record), value2);
 }
 
 void CChatCallbackManager::OnFileStateChanged(WPARAM, LPARAM value2) {
@@ -282,7 +263,7 @@ void CChatCallbackManager::OnFileStateChanged(WPARAM, LPARAM value2) {
   record.viewTime = EventValueOf(*state);
   if (!Refill(record, GetChatSessionService(), state->first.GetString(), state->second.GetString()))
     return;
-  Send(kListFileStateChanged, W(&record), 0);
+  Send(kNotifyListFileStateChanged, W(&record), 0);
 }
 
 void CChatCallbackManager::OnMessageCountsChanged(WPARAM value1, LPARAM value2) {
@@ -291,11 +272,12 @@ void CChatCallbackManager::OnMessageCountsChanged(WPARAM value1, LPARAM value2) 
   const auto* counts = reinterpret_cast<const tagStringIntRecord*>(value2);
   if (!service || !sessionId || !counts || counts->text.IsEmpty()) return;
   const WCHAR* messageId = counts->text.GetString();
-  if (service->IsPinnedMessage(sessionId, messageId)) Send(kPinnedMessageChanged, W(sessionId), 0);
+  if (service->IsPinnedMessage(sessionId, messageId))
+    Send(kNotifyPinHistoryCleared, W(sessionId), 0);
   ChatMessageInfo record;
   if (!Refill(record, service, sessionId, messageId)) return;
   const bool pending = record.kind != ChatKind_Text && record.state == kStateCodePending;
-  Send(pending ? kListMessageChangedPending : kListMessageChanged, W(&record), 0);
+  Send(pending ? kNotifyListMessageChangedPending : kNotifyListMessageChanged, W(&record), 0);
 }
 
 void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
@@ -311,7 +293,7 @@ void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
     ChatMessageInfo record;
     record.sessionId = sessionId;
     service->FillMessageRecord(record, message);
-    Send(kListMessageChanged, W(&record), 0);
+    Send(kNotifyListMessageChanged, W(&record), 0);
   }
 }
 
@@ -350,7 +332,7 @@ void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
     return;
   // The emoji-rain tracker does not exist in this build; nothing to forget.
   chat->NotifySessionChanged(info->sessionId.c_str(), 2);
-  Send(kListMessageEdited, W(&record), value2);
+  Send(kNotifyListMessageEdited, W(&record), value2);
 }
 
 void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {
@@ -359,7 +341,7 @@ void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {
   // The all-files page does not exist in this build; only the sessions hear of the range.
   const int range[2] = {outdated->valueA, outdated->valueB};
   for (const Vrel::CStringW& id : outdated->list)
-    Send(kListFilesOutdated, W(id.GetString()), L(range));
+    Send(kNotifyListFilesOutdated, W(id.GetString()), L(range));
 }
 
 void CChatCallbackManager::OnUnsupportedMessageResolved(WPARAM value1, LPARAM) {
@@ -369,7 +351,7 @@ void CChatCallbackManager::OnUnsupportedMessageResolved(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
   if (chat && chat->TakeResolvedMessage(event->second.GetString(), event->third.GetString()))
     return;
-  Send(kListUnsupportedResolved, value1, 0);
+  Send(kNotifyListUnsupportedResolved, value1, 0);
 }
 
 void CChatCallbackManager::OnUrlDownloadFinished(WPARAM value1, LPARAM value2) {
@@ -377,7 +359,8 @@ void CChatCallbackManager::OnUrlDownloadFinished(WPARAM value1, LPARAM value2) {
   const auto* progress = reinterpret_cast<const tagTransferProgressRecord*>(value2);
   CChatFileTransferManager* transfers = chat ? chat->GetFileTransferManager() : nullptr;
   if (!transfers || !progress) return;
-  const Vrel::CStringW requestId(DecimalText(static_cast<int64_t>(static_cast<INT_PTR>(value1))));
+  const Vrel::CStringW requestId(
+      Vrel::Int64ToString(static_cast<int64_t>(static_cast<INT_PTR>(value1))));
   CDownloadFileByUrlMgr& downloads = transfers->GetUrlDownloads();
   switch (progress->kind) {
     case TransferProgress_Finished: downloads.OnDownloadFinished(requestId, progress->w4); break;

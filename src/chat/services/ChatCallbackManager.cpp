@@ -65,16 +65,12 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 27: OnOwnDataChanged(value1, value2); break;
     case 43: OnSessionDataChanged(value1, value2); break;
     case 45: OnSessionValue(value1, value2); break;
-    case 54:
-    case 213:
-    case 315: OnChatListReload(value1, value2); break;
     case 69:
     case 70:
     case 74:
     case 75:
     case 76: OnPresenceChanged(value1, value2); break;
     case 83: OnClosePagesNotShown(value1, value2); break;
-    case 99: OnNoticeToast(value1, value2); break;
     case 100: OnOutlookRequest(value1, value2); break;
     case 107: OnConnectionStateChanged(value1, value2); break;
     case 108: OnOwnPresenceTextChanged(value1, value2); break;
@@ -86,7 +82,7 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 119:
       // A buddy's header redraws wherever a list shows it.
       if (GetChatSessionService() && GetChatUIManager() && value2)
-        hub->SendNotification(327, static_cast<WPARAM>(value2), 0);
+        hub->SendNotification(kNotifyListHeaderRedraw, static_cast<WPARAM>(value2), 0);
       break;
     case 123: OnGroupMembersChanged(value1, value2); break;
     case 124: OnGroupCreated(value1, value2); break;
@@ -125,14 +121,12 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 199: OnPinMessage(value1, value2); break;
     case 200: OnUnpinMessage(value1, value2); break;
     case 206: OnWaitingBuddiesChanged(); break;
-    case 207: OnContactRequestAlert(value1, value2); break;
     case 218: OnSessionMembersChanged(value1, value2); break;
     case 222: OnMessageRevoked(value1, value2); break;
     case 223: OnNotifySettingsChanged(value1, value2); break;
     case 224: OnUrlDownloadFinished(value1, value2); break;
     case 225: OnMessageEdited(value1, value2); break;
     case 227: OnWaitingRequestEnded(value1, value2); break;
-    case 228: OnRequestResult(value1, value2); break;
     case 230: OnFilesOutdated(value1, value2); break;
     case 231: OnUnsupportedMessageResolved(value1, value2); break;
     case 234:
@@ -164,7 +158,6 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 290:
       if (CChatUIManager* chat = GetChatUIManager()) chat->OnModuleUninit();
       break;
-    case 300: OnMainPageChanged(value1, value2); break;
     case 303: OnSessionStarChanged(value1, value2); break;
     case 354: OnMessengerStateChanged(value1, value2); break;
     case 386: {
@@ -188,6 +181,8 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 398: OnMembersMoved(value1, value2); break;
     case 399: OnSessionPresenceLineChanged(value1, value2); break;
     case 400: OnChannelNotice(value1, value2); break;
+    // 54, 99, 207, 213, 228, 300 and 315 reach only the chat list's rows, its pages and the
+    // toasts, which are not there yet.
     default: break;
   }
 }

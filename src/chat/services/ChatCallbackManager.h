@@ -83,7 +83,6 @@ class CChatCallbackManager : public IPTUIChatCallbackManager,
   void OnOwnPresenceTextChanged(WPARAM value1, LPARAM value2);
   void OnPresenceChanged(WPARAM value1, LPARAM value2);
   void OnSessionDataChanged(WPARAM value1, LPARAM value2);
-  void OnChatListReload(WPARAM value1, LPARAM value2);
   void OnChatListRefresh(WPARAM value1, LPARAM value2);
   void OnCurrentSessionRefresh(WPARAM value1, LPARAM value2);
   void OnSessionHeaderChanged(WPARAM value1, LPARAM value2);
@@ -94,12 +93,10 @@ class CChatCallbackManager : public IPTUIChatCallbackManager,
   void OnSessionPresenceLineChanged(WPARAM value1, LPARAM value2);
   void OnNotifySettingsChanged(WPARAM value1, LPARAM value2);
   void OnWaitingRequestEnded(WPARAM value1, LPARAM value2);
-  void OnRequestResult(WPARAM value1, LPARAM value2);
   void OnSessionValue(WPARAM value1, LPARAM value2);
   void OnRedrawAllPages(WPARAM value1, LPARAM value2);
   void OnRedrawPage(WPARAM value1, LPARAM value2);
   void OnPageThreadDataEvent(WPARAM value1, LPARAM value2);
-  void OnMainPageChanged(WPARAM value1, LPARAM value2);
   void OnClosePagesNotShown(WPARAM value1, LPARAM value2);
   void OnRemoveSessionRequest(WPARAM value1, LPARAM value2);
   void OnMembershipEnded(WPARAM value1, LPARAM value2);
@@ -109,8 +106,6 @@ class CChatCallbackManager : public IPTUIChatCallbackManager,
   void OnSessionStarChanged(WPARAM value1, LPARAM value2);
   void OnSessionListChanged(WPARAM value1, LPARAM value2);
   void OnWaitingBuddiesChanged();
-  void OnContactRequestAlert(WPARAM value1, LPARAM value2);
-  void OnNoticeToast(WPARAM value1, LPARAM value2);
   void OnSyncFlagEvent(WPARAM value1, LPARAM value2);
   void OnShareTargetEvent(WPARAM value1, LPARAM value2);
 

@@ -11,19 +11,13 @@
 #include "host/IMessengerMessage.h"
 #include "host/MessengerRecords.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
 #include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
 
 namespace {
 
 using ns_kavo_messager::tagStringTriple;
-
-// The narrower ids re-sent to the message lists.
-constexpr UINT kListMessageUpdated = 321;
-constexpr UINT kListMessageRefreshed = 323;
-constexpr UINT kListMessageResult = 324;
-constexpr UINT kListMessageResultPending = 330;
-constexpr UINT kListThreadReplyArrived = 352;
 
 // The one result the handlers tell apart from all others.
 constexpr int kResultPending = 5003;
@@ -121,7 +115,7 @@ void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
           service->GetMessage(event->first.c_str(), event->second.c_str());
       now && now->IsThreadReply()) {
     const Vrel::CStringW threadId(now->GetThreadId());
-    Send(kListThreadReplyArrived, reinterpret_cast<WPARAM>(event),
+    Send(kNotifyListThreadReply, reinterpret_cast<WPARAM>(event),
          reinterpret_cast<LPARAM>(threadId.GetString()));
   }
 }
@@ -138,8 +132,8 @@ void CChatCallbackManager::OnMessageUpdated(WPARAM value1, LPARAM value2) {
   service->FillMessageRecord(record, message);
   record.sessionId = sessionId;
   const int result = static_cast<int>(value1);
-  Send(kListMessageUpdated, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
-  Send(kListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
+  Send(kNotifyListMessageUpdated, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
+  Send(kNotifyListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
 }
 
 void CChatCallbackManager::OnMessageResult(WPARAM value1, LPARAM value2) {
@@ -151,13 +145,13 @@ void CChatCallbackManager::OnMessageResult(WPARAM value1, LPARAM value2) {
   if (!FillResultRecord(copy, record)) return;
   const int result = static_cast<int>(value1);
   if (result == kResultPending) {
-    Send(kListMessageResultPending, reinterpret_cast<WPARAM>(event), 0);
+    Send(kNotifyListMessageFailed5003, reinterpret_cast<WPARAM>(event), 0);
     if (CChatSessionService* service = GetChatSessionService())
       service->QueryMessengerF(copy.first.c_str(), copy.second.c_str(), record.eventValue,
                                kPendingResultQuery, 0);
     return;
   }
-  Send(kListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
+  Send(kNotifyListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
 }
 
 void CChatCallbackManager::OnMessageRefreshed(WPARAM value1, LPARAM value2) {
@@ -167,9 +161,9 @@ void CChatCallbackManager::OnMessageRefreshed(WPARAM value1, LPARAM value2) {
   if (!FillResultRecord(*event, record)) return;
   const int result = static_cast<int>(value1);
   if (result == kResultPending) {
-    Send(kListMessageRefreshed, reinterpret_cast<WPARAM>(event), 0);
+    Send(kNotifyListMessageRefreshed, reinterpret_cast<WPARAM>(event), 0);
     return;
   }
-  Send(kListMessageRefreshed, reinterpret_cast<WPARAM>(event), 1);
-  Send(kListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
+  Send(kNotifyListMessageRefreshed, reinterpret_cast<WPARAM>(event), 1);
+  Send(kNotifyListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
 }

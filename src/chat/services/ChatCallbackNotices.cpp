@@ -14,6 +14,7 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerGroup.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
 #include "module/NotificationCenter.h"
 #include "module/ResourceText.h"
 #include "module/SinkRecords.h"
@@ -39,7 +40,6 @@ constexpr int kChatResetKind = 88;
 constexpr int kRefreshRow = 2;
 constexpr int kRefreshReset = 11;
 constexpr int kJoinPendingKind = 1;
-constexpr UINT kNotifySessionEvent = 205;
 constexpr int kSessionEventReset = 7;
 
 // "{a <action> <time>}<text>{/a}"; the link's text is ours, never another user's.
@@ -252,5 +252,5 @@ void CChatCallbackManager::OnChatReset(WPARAM value1, LPARAM) {
     if (ThreadUnreadTracker* tracker = host->GetThreadUnreadTracker()) tracker->Reset();
   }
   CNotificationCenter::GetInstance()->SendNotification(
-      kNotifySessionEvent, reinterpret_cast<WPARAM>(sessionId), kSessionEventReset);
+      kNotifySessionReset, reinterpret_cast<WPARAM>(sessionId), kSessionEventReset);
 }

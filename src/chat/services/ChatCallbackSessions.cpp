@@ -33,10 +33,6 @@ constexpr int kCodeStar = 10;
 constexpr int kCodeReread = 11;
 constexpr int kCodeNotifySettings = 12;
 
-// The ids re-sent to the message views and rows.
-constexpr UINT kResendWaitingRequestEnded = 326;
-constexpr UINT kResendSessionRow = 327;
-
 // A waiting buddy with this state code and its flag set is reachable now.
 constexpr int kBuddyStateReached = 3;
 
@@ -137,7 +133,7 @@ void CChatCallbackManager::OnOwnBuddyChanged(WPARAM, LPARAM) {
 void CChatCallbackManager::OnOwnDataChanged(WPARAM, LPARAM) {
   if (!GetChatUIManager()) return;
   const Vrel::CStringW own = OwnBuddyJid();
-  if (!own.IsEmpty()) SendIdNotification(kResendSessionRow, own, 0);
+  if (!own.IsEmpty()) SendIdNotification(kNotifyListHeaderRedraw, own, 0);
 }
 
 void CChatCallbackManager::OnOwnPresenceTextChanged(WPARAM, LPARAM) {
@@ -166,9 +162,6 @@ void CChatCallbackManager::OnSessionDataChanged(WPARAM value1, LPARAM value2) {
   if (!id.IsEmpty()) chat->NotifySessionChanged(id, kCodeReread);
 }
 
-// The chat list reloads; it does not exist yet.
-void CChatCallbackManager::OnChatListReload(WPARAM, LPARAM) {}
-
 void CChatCallbackManager::OnChatListRefresh(WPARAM value1, LPARAM value2) {
   if (CChatUIManager* chat = GetChatUIManager()) chat->RefreshChatList(value1, value2);
 }
@@ -186,7 +179,7 @@ void CChatCallbackManager::OnSessionHeaderChanged(WPARAM, LPARAM value2) {
   if (!chat || !quad || quad->first.IsEmpty()) return;
   const Vrel::CStringW id = quad->first;
   chat->NotifySessionChanged(id, kCodeHeader);
-  SendIdNotification(kResendSessionRow, id, 0);
+  SendIdNotification(kNotifyListHeaderRedraw, id, 0);
 }
 
 void CChatCallbackManager::OnGroupDataChanged(WPARAM value1, LPARAM) {
@@ -219,7 +212,7 @@ void CChatCallbackManager::OnSessionMembersChanged(WPARAM, LPARAM value2) {
     if (raw.empty()) continue;
     const Vrel::CStringW id(raw.c_str());
     chat->NotifySessionChanged(id, kCodeHeader);
-    SendIdNotification(kResendSessionRow, id, 0);
+    SendIdNotification(kNotifyListHeaderRedraw, id, 0);
   }
 }
 
@@ -245,11 +238,8 @@ void CChatCallbackManager::OnNotifySettingsChanged(WPARAM, LPARAM value2) {
 void CChatCallbackManager::OnWaitingRequestEnded(WPARAM value1, LPARAM) {
   // The chat manager's waiting lists come with the chat list; the message views still hear.
   if (!GetChatUIManager() || !value1) return;
-  CNotificationCenter::GetInstance()->SendNotification(kResendWaitingRequestEnded, value1, 0);
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyListWaitingRequestEnded, value1, 0);
 }
-
-// The chat manager keeps no request of its own yet that a result could answer.
-void CChatCallbackManager::OnRequestResult(WPARAM, LPARAM) {}
 
 void CChatCallbackManager::OnSessionValue(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
@@ -276,9 +266,6 @@ void CChatCallbackManager::OnPageThreadDataEvent(WPARAM value1, LPARAM value2) {
     ForEachOpenPage(
         *chat, [value1, value2](ISessionHost& host) { host.OnThreadDataEvent(value1, value2); });
 }
-
-// The chat page's leave step and the chat list's page index come with the chat list.
-void CChatCallbackManager::OnMainPageChanged(WPARAM, LPARAM) {}
 
 void CChatCallbackManager::OnClosePagesNotShown(WPARAM, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
@@ -339,7 +326,7 @@ void CChatCallbackManager::OnSessionBuddyChanged(WPARAM value1, LPARAM value2) {
   if (service->IsBuddyDisabled(id)) chat->RemoveSession(id, 1, 0);
   chat->RefreshChatList(1, 0);
   SendIdNotification(kNotifySessionStarChanged, id, value2);
-  SendIdNotification(kResendSessionRow, id, value2);
+  SendIdNotification(kNotifyListHeaderRedraw, id, value2);
 }
 
 void CChatCallbackManager::OnSessionStarChanged(WPARAM value1, LPARAM value2) {
@@ -361,12 +348,6 @@ void CChatCallbackManager::OnSessionListChanged(WPARAM, LPARAM) {
   chat->NotifyAllSessionsChanged(kCodeWholeList);
   OnWaitingBuddiesChanged();
 }
-
-// The alert (toast, sound and row) comes with the toaster's chat rows.
-void CChatCallbackManager::OnContactRequestAlert(WPARAM, LPARAM) {}
-
-// The notice toast comes with the toaster's chat rows.
-void CChatCallbackManager::OnNoticeToast(WPARAM, LPARAM) {}
 
 void CChatCallbackManager::OnSyncFlagEvent(WPARAM, LPARAM) {
   if (CChatUIManager* chat = GetChatUIManager()) chat->SetSyncFlag();

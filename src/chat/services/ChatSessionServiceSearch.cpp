@@ -26,18 +26,9 @@ constexpr uint64_t kSearchWithExtra = 0x200;
 constexpr uint64_t kSearchWithoutExtra = 0x100;
 constexpr uint64_t kFileSearch = 0x50;
 
-// The first kKeywordLimit units, one fewer when the cut would part a surrogate pair, so the
-// messenger never gets half a character.
+// The first kKeywordLimit units, never half a character.
 std::u16string CutKeyword(const Vrel::CStringW& keyword) {
-  const WCHAR* text = keyword.GetString();
-  int length = keyword.GetLength();
-  if (length > kKeywordLimit) {
-    length = kKeywordLimit;
-    const WCHAR last = text[length - 1];
-    const WCHAR next = text[length];
-    if (last >= 0xD800 && last <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) --length;
-  }
-  return std::u16string(text, static_cast<size_t>(length));
+  return std::u16string(module_res::TextHead(keyword, kKeywordLimit).GetString());
 }
 
 }  // namespace
