@@ -86,7 +86,7 @@ class SimAppModule : public Vrel::IVrelModule,
   SimFileShareService& FileShare() { return fileShare_; }
   void SetLinkPreviewSwitch(bool on) { linkPreviewSwitch_ = on ? TRUE : FALSE; }
   IFileRestrictionService* GetFilePolicyMgr() override { return &fileRestrictions_; }
-  void* GetStickerMgr() override { return nullptr; }
+  IStickerMgr* GetStickerMgr() override { return nullptr; }
   void* GetChatEventService() override { return nullptr; }
   IPTSearchMgr* GetSearchMgr() override { return &search_; }
   IUserProfile* GetUserProfile() override { return &profile_; }

@@ -27,6 +27,12 @@ class IFileContentMgr {
     return nullptr;
   }
   virtual void ReleaseFile(IWebFile* /*file*/) {}
+  // Downloads a file by id to the path, with a text and a flag (role names); true when the
+  // download started. Its progress and end reach the UI sink as file events of that id.
+  virtual bool DownloadFile(const WCHAR* /*fileId*/, const WCHAR* /*path*/, const WCHAR* /*text*/,
+                            int /*flag*/) {
+    return false;
+  }
   // The store's first option (role name): 1 when on.
   virtual int GetContentOption() { return 0; }
 };

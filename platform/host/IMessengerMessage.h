@@ -84,6 +84,16 @@ class IMessengerMessage {
   // The file chosen by the two values; null when there is none.
   virtual IMessengerMessageFile* GetFile(int /*first*/, int /*second*/) { return nullptr; }
   virtual const WCHAR* GetGifId() const { return u""; }
+  // The restriction flag: the administrator's file policy holds the message's file back.
+  virtual bool IsRestricted() const { return false; }
+  // Whether the file of the index is on disk.
+  virtual bool IsFileOnDisk(LONGLONG /*index*/) const { return false; }
+  // What the session's file download takes for the file of the index (role name: the file
+  // reference); asked with the index, the index again and a flag.
+  virtual std::u16string GetFileReference(LONGLONG /*index*/, LONGLONG /*again*/,
+                                          int /*flag*/) const {
+    return {};
+  }
   // A thread reply: the message it answers, and the reply mark.
   virtual const WCHAR* GetThreadId() const { return u""; }
   virtual bool IsThreadReply() const { return false; }

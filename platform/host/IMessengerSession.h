@@ -95,6 +95,12 @@ class IMessengerSession {
   virtual bool HasPinHistory() const { return false; }
 
   // Starred messages: star and unstar the message of that server time (nonzero: taken).
+  // Starts the download of a message's file (role name: the session's file download), with
+  // the message's file reference and the message id; true when it started. Its end reaches
+  // the UI sink as the message's send result (0, or the failure).
+  virtual bool DownloadMessageFile(const WCHAR* /*reference*/, const WCHAR* /*messageId*/) {
+    return false;
+  }
   virtual int StarMessage(LONGLONG /*serverTime*/) { return 0; }
   virtual int UnstarMessage(LONGLONG /*serverTime*/) { return 0; }
 

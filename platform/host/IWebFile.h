@@ -11,6 +11,16 @@ class IWebFile {
   virtual const WCHAR* GetLocalPath() const = 0;
   // The file's size in bytes, all 64 bits.
   virtual LONGLONG GetFileSize() const { return 0; }
+  // The file's type (1 JPEG, 4 PNG, 5 GIF, others for other files), its owner, and the time
+  // it was shared (ms since 1970).
+  virtual int GetFileType() const { return 0; }
+  virtual const WCHAR* GetOwnerJid() const { return u""; }
+  virtual LONGLONG GetTime() const { return 0; }
+  // The transfer state: 10 while a download runs, 11 when the last one failed.
+  virtual int GetTransferState() const { return 0; }
+  virtual bool IsOnDisk() const { return false; }
+  // The key under which the custom-emoji service adds the file; empty when it cannot.
+  virtual const WCHAR* GetEmojiKey() const { return u""; }
 
  protected:
   ~IWebFile() = default;

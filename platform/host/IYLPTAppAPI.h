@@ -12,6 +12,7 @@ class IUserProfile;
 class IMeetingItemMgr;
 class IEmailMasker;
 class IFileContentMgr;
+class IStickerMgr;
 class IFileShareService;
 class IPTSearchMgr;
 class IGroupMemberReader;
@@ -57,7 +58,7 @@ class IYLPTAppAPI {
   virtual ns_kavo_messager::IKavoMessenger* GetMessenger() = 0;
   virtual IFileContentMgr* GetFileContentMgr() = 0;
   virtual IFileRestrictionService* GetFilePolicyMgr() = 0;
-  virtual void* GetStickerMgr() = 0;
+  virtual IStickerMgr* GetStickerMgr() = 0;
   virtual void* GetChatEventService() = 0;
   virtual IPTSearchMgr* GetSearchMgr() = 0;
   virtual IUserProfile* GetUserProfile() = 0;

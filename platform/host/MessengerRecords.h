@@ -271,6 +271,13 @@ struct FileStateRecord {
   int state = 0;
 };
 
+// One of the messenger's GIF records, which a GIF message names by id: the local paths of
+// its two variants (role names: variant 0 and variant 1), index by variant.
+struct GifFileRecord {
+  std::u16string gifId;
+  std::u16string variantPaths[2];
+};
+
 // The messenger's answer to a buddy-detail request.
 struct BuddyDetailRecord {
   int result = 0;

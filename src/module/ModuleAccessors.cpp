@@ -59,6 +59,12 @@ IFileContentMgr* GetFileContentMgr() {
   return app ? app->GetFileContentMgr() : nullptr;
 }
 
+// The custom-emoji service of the app module, through the module class.
+IStickerMgr* GetStickerMgr() {
+  CYLPTUI* module = GetYLPTUI();
+  return module ? module->GetStickerMgr() : nullptr;
+}
+
 IPTSearchMgr* GetPTSearchMgr() {
   IYLPTAppAPI* app = GetPTAppAPI();
   return app ? app->GetSearchMgr() : nullptr;

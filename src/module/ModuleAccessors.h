@@ -12,6 +12,7 @@ class IPTUIManager;
 class IYLPTAppAPI;
 class IMeetingItemMgr;
 class IFileContentMgr;
+class IStickerMgr;
 class IPTSearchMgr;
 class IUserProfile;
 class IPTUIControllerManager;
@@ -63,6 +64,7 @@ IYLPTAppAPI* GetPTAppAPI();
 IMeetingItemMgr* GetMeetingItemMgr();
 ns_kavo_messager::IKavoMessenger* GetKavoMessenger();
 IFileContentMgr* GetFileContentMgr();
+IStickerMgr* GetStickerMgr();
 IPTSearchMgr* GetPTSearchMgr();
 IUserProfile* GetPTUserProfile();
 

@@ -393,7 +393,7 @@ IFileContentMgr* CYLPTUI::GetFileContentMgr() const {
 IFileRestrictionService* CYLPTUI::GetFilePolicyMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetFilePolicyMgr() : nullptr;
 }
-void* CYLPTUI::GetStickerMgr() const { return m_pAppAPI ? m_pAppAPI->GetStickerMgr() : nullptr; }
+IStickerMgr* CYLPTUI::GetStickerMgr() const { return m_pAppAPI ? m_pAppAPI->GetStickerMgr() : nullptr; }
 void* CYLPTUI::GetChatEventService() const {
   return m_pAppAPI ? m_pAppAPI->GetChatEventService() : nullptr;
 }

@@ -39,6 +39,7 @@ struct tagDeferredNoticeRecord;
 struct tagSignInChoiceRecord;
 struct tagMeetingResultRecord;
 class IFileContentMgr;
+class IStickerMgr;
 class IFileRestrictionService;
 class INotificationSettingMgr;
 struct tagConferenceMessageRecord;
@@ -78,7 +79,7 @@ class CYLPTUI : public IYLPTAppSink,
   ns_kavo_messager::IKavoMessenger* GetMessenger() const;
   IFileContentMgr* GetFileContentMgr() const;
   IFileRestrictionService* GetFilePolicyMgr() const;
-  void* GetStickerMgr() const;
+  IStickerMgr* GetStickerMgr() const;
   void* GetChatEventService() const;
   INotificationSettingMgr* GetNotificationSettingMgr() const;
   void* GetChatRegistrationService() const;

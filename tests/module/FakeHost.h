@@ -96,7 +96,7 @@ class FakeAppAPI : public IYLPTAppAPI {
   ns_kavo_messager::IKavoMessenger* GetMessenger() override { return messenger; }
   IFileContentMgr* GetFileContentMgr() override { return fileContentMgr; }
   IFileRestrictionService* GetFilePolicyMgr() override { return nullptr; }
-  void* GetStickerMgr() override { return nullptr; }
+  IStickerMgr* GetStickerMgr() override { return nullptr; }
   void* GetChatEventService() override { return nullptr; }
   IPTSearchMgr* GetSearchMgr() override { return searchMgr; }
   IUserProfile* GetUserProfile() override { return profile; }
