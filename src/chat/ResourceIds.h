@@ -26,6 +26,11 @@ constexpr const WCHAR* kImageFileZip = u"file_zip_icon.svg";
 constexpr const WCHAR* kImageFileSketch = u"file_sketch_icon.svg";
 constexpr const WCHAR* kImageFileCode = u"file_code_icon.svg";
 
+// Message times, and the errors of saving or copying a picture.
+constexpr UINT kStringYesterday = 2116;
+constexpr UINT kStringFileMissing = 2139;
+constexpr UINT kStringFileSaveFailed = 2140;
+
 // ---- Names, members and searches ----
 // Follows a shortened list of names: "Ann, Bob and others".
 constexpr UINT kStringMoreNames = 12472;

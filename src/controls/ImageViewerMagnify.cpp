@@ -21,7 +21,6 @@ constexpr UINT kRelayoutMs = 10;
 constexpr UINT kNavigationPauseMs = 300;
 constexpr UINT kMagnifyTipMs = 2000;
 constexpr UINT kPressAndHoldMs = 500;
-constexpr int kNoAnchor = -999;
 constexpr float kWheelStep = 0.05f;
 
 bool IsEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
@@ -276,8 +275,8 @@ void CImageViewerUI::Navigate(bool next) {
     if (count > 0) m_nCurrent = count - 1;
     return;
   }
-  // The new current image is loaded here once loading is built.
   m_nCurrent = index;
+  LoadCurrentImage();
   m_navigationTimer.Start(kNavigationPauseMs, this, false);
 }
 
@@ -425,6 +424,13 @@ LRESULT CImageViewerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, 
       m_pressTimer.Start(kPressAndHoldMs, this, false);
       break;
     case WM_LBUTTONUP: OnLeftButtonUp(x, y); break;
+    case WM_RBUTTONUP:
+      if (IsPointInControl(m_pImageLayout, x, y) && IsPointInControl(m_pImage, x, y)) {
+        POINT screen = {0, 0};
+        ::GetCursorPos(&screen);
+        ShowContextMenu({ToLogic(screen.x), ToLogic(screen.y)});
+      }
+      break;
     case WM_MOUSEWHEEL: {
       int delta = static_cast<short>(HIWORD(wParam));
       if (LOWORD(wParam) & MK_CONTROL) {

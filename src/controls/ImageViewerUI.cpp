@@ -4,6 +4,8 @@
 #include "controls/D2DImageUI.h"
 #include "controls/ImageViewerWnd.h"
 #include "controls/ResourceIds.h"
+#include "controls/UIHelpers.h"
+#include "chat/services/ChatMessageInfo.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
 #include "module/NotificationIds.h"
@@ -346,8 +348,8 @@ void CImageViewerUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
                                            (static_cast<uint64_t>(triple->valueB) << 32));
       if (!item.messageItem || !SameId(item.id, triple->second.c_str()) || item.fileIndex != index)
         break;
-      // A result of 0 reloads the image once loading is built; any other shows the failure.
-      if (value1 != 0) ShowFailedState();
+      if (value1 == 0) LoadCurrentImage();
+      else ShowFailedState();
       break;
     }
     case kNotifyMessageDeleted: {
@@ -364,9 +366,11 @@ void CImageViewerUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
         case FileEvent_Removed:
         case FileEvent_Downloaded: RemoveById(event->s2); break;
         default:
-          if (HasCurrentItem() && !m_images[m_nCurrent].messageItem &&
-              SameId(m_images[m_nCurrent].id, event->s2) && event->kind == FileEvent_Progress)
-            ShowBusyState();
+          if (!HasCurrentItem() || m_images[m_nCurrent].messageItem ||
+              !SameId(m_images[m_nCurrent].id, event->s2))
+            break;
+          if (event->kind == FileEvent_Progress) ShowBusyState();
+          else if (event->kind == FileEvent_ShareCompleted) LoadCurrentImage();
           break;
       }
       break;
@@ -379,11 +383,20 @@ void CImageViewerUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyMainFrameWideLayout:
       if (value1 == 0) Close();
       break;
+    case kNotifyStarredMessagesChanged: UpdateStarButton(); break;
+    case kNotifyMessageImageDownloading: {
+      // The record's event value names the file of the message that is moving.
+      auto* record = reinterpret_cast<const ChatMessageInfo*>(value1);
+      if (!record || !HasCurrentItem()) break;
+      const tagViewerImageItem& item = m_images[m_nCurrent];
+      if (SameId(item.id, record->messageId) && item.fileIndex == record->viewTime &&
+          item.localPath.IsEmpty())
+        ShowBusyState();
+      break;
+    }
     default: break;
   }
 }
-
-void CImageViewerUI::OnMenuCommand(int) {}
 
 // ---- the list
 
@@ -430,6 +443,7 @@ void CImageViewerUI::RemoveImage(const Vrel::CStringW& id) {
 
 void CImageViewerUI::RemoveById(const Vrel::CStringW& id) {
   if (!HasCurrentItem()) return;
+  const Vrel::CStringW current = m_images[m_nCurrent].id;
   for (size_t i = 0; i < m_images.size(); ++i) {
     if (!SameId(m_images[i].id, id)) continue;
     m_images.erase(m_images.begin() + static_cast<std::ptrdiff_t>(i));
@@ -437,7 +451,7 @@ void CImageViewerUI::RemoveById(const Vrel::CStringW& id) {
     break;
   }
   if (m_nCurrent < static_cast<int>(m_images.size())) {
-    // The new current item is loaded here once loading is built.
+    if (SameId(id, current)) LoadCurrentImage();
     UpdateStepButtons();
   } else {
     Close();
@@ -479,7 +493,7 @@ void CImageViewerUI::ShowImage(CPaintManagerUI* manager, const Vrel::CStringW& i
   }
   viewer->SetVisible(true);
   if (!id.IsEmpty()) viewer->SelectImage(id, fileIndex);
-  // The current image is loaded here once loading is built.
+  viewer->LoadCurrentImage();
   viewer->ShowChatPanel(false);
 }
 
@@ -562,10 +576,22 @@ bool CImageViewerUI::OnButtonNotify(void* param) {
   } else if (sender == m_pBtnDockOut) {
     ShowInWindow();
   } else if (sender == m_pBtnNext) {
-    // The stepped-to image is loaded here once loading is built.
-    if (m_nCurrent < count - 1) ++m_nCurrent;
+    if (m_nCurrent < count - 1) {
+      ++m_nCurrent;
+      LoadCurrentImage();
+    }
   } else if (sender == m_pBtnPrevious) {
-    if (m_nCurrent >= 1) --m_nCurrent;
+    if (m_nCurrent >= 1) {
+      --m_nCurrent;
+      LoadCurrentImage();
+    }
+  } else if (sender == m_pBtnStar) {
+    ToggleStar();
+  } else if (sender == m_pBtnDownload) {
+    SaveImage();
+  } else if (sender == m_pBtnMore) {
+    POINT point = {0, 0};
+    if (GetControlPopupPoint(m_pBtnMore, point, false)) ShowContextMenu(point);
   } else if (sender == m_pBtnSliderMinus) {
     StepMagnify(false);
   } else if (sender == m_pBtnSliderPlus) {

@@ -82,7 +82,8 @@ class CImageViewerUI : public DuiLib::CContainerUI,
   // INotifcationHandler
   void RegisterNotifications() override;
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
-  // Skarn::IDrawMenuSink: the menu has no commands yet.
+  // Skarn::IDrawMenuSink: the context menu's commands (copy, show in folder, add to the
+  // custom emoji) on the current image.
   void OnMenuCommand(int id) override;
 
   bool IsInWindow() const;
@@ -90,6 +91,8 @@ class CImageViewerUI : public DuiLib::CContainerUI,
 
  private:
   friend class CImageViewerTestApi;
+  // The anchor's value while the cursor is not over the image.
+  static constexpr int kNoAnchor = -999;
   class CHostWatch;
   class CFallbackBuilder;
   struct Host {
@@ -121,6 +124,37 @@ class CImageViewerUI : public DuiLib::CContainerUI,
   void ShowBusyState();
   void UpdateStepButtons();
   bool OnButtonNotify(void* param);
+
+  // Loading: what one read of the backend gives for the current image.
+  struct LoadedImage {
+    Vrel::CStringW avatarPath;
+    Vrel::CStringW senderId;
+    Vrel::CStringW senderName;
+    Vrel::CStringW fileName;
+    Vrel::CStringW ownerName;
+    Vrel::CStringW localPath;
+    int type = 100;
+    int64_t time = 0;  // seconds since 1970
+    BOOL loading = FALSE;
+    BOOL failed = FALSE;
+    BOOL restricted = FALSE;
+  };
+  // Reads the current image from the backend (starting its download when its file is not on
+  // disk) and shows it with its sender, name, time and state.
+  void LoadCurrentImage();
+  // Each answers false, filling nothing, when the backend does not have the image.
+  bool ReadMessageImage(tagViewerImageItem& item, LoadedImage& image);
+  bool ReadFileImage(tagViewerImageItem& item, LoadedImage& image);
+  void ShowLoadState(const LoadedImage& image);
+  void ShowTexts(const LoadedImage& image, bool found);
+  void ShowPicture(const tagViewerImageItem& item);
+
+  // Actions on the current image.
+  void UpdateStarButton();
+  void ToggleStar();
+  void SaveImage();
+  void ShowContextMenu(POINT screenPoint);
+  void SetAccessibilityTexts();
 
   // Magnification, panning and input.
   int ToPixel(int logical) const;
@@ -193,7 +227,7 @@ class CImageViewerUI : public DuiLib::CContainerUI,
   HCURSOR m_hReduceCursor = nullptr;
   HCURSOR m_hGrabCursor = nullptr;
   bool m_bNeedPlace = false;
-  POINT m_ptAnchor = {-999, -999};
+  POINT m_ptAnchor = {kNoAnchor, kNoAnchor};
   POINT m_ptDragOffset = {0, 0};
   POINT m_ptLastDrag = {0, 0};
   RECT m_rcImage = {0, 0, 0, 0};

@@ -1,4 +1,5 @@
 #include "module/ModuleAccessors.h"
+#include "module/YLPTUI.h"
 
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"

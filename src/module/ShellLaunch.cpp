@@ -1,6 +1,7 @@
 #include "module/ShellLaunch.h"
 
 #include <string>
+#include <string_view>
 
 #include "module/SignedLibrary.h"
 
@@ -20,6 +21,20 @@ bool IsRelativePath(LPCWSTR path) {
   if (!path || !*path) return false;
   if (path[0] == u'\\' || path[0] == u'/') return false;
   return path[1] != u':';
+}
+
+// The file that a program's parameters name: the parameters themselves, or what follows a
+// leading "/select," switch, without the blanks before it and the quotes around it. A path
+// that holds a quote of its own names nothing, so it can add no switch of its own.
+std::u16string FileOfParameters(LPCWSTR parameters) {
+  constexpr std::u16string_view kSelect = u"/select,";
+  if (!StartsWithNoCase(parameters, kSelect.data())) return parameters ? parameters : u"";
+  std::u16string_view text(parameters + kSelect.size());
+  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+  if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
+    text = text.substr(1, text.size() - 2);
+  if (text.find(u'"') != std::u16string_view::npos) return {};
+  return std::u16string(text);
 }
 
 DWORD AttributesOf(LPCWSTR path) {
@@ -177,7 +192,10 @@ bool IsShellTargetAccepted(int kind, LPCWSTR file, LPCWSTR parameters) {
     case kShellOpenWebLinkUnelevated: return IsWebLink(file);
     case kShellOpenFolder: return IsExistingDirectory(file);
     case kShellOpenFile: return IsRelativePath(file) || IsExistingFile(file);
-    case kShellOpenProgramWithFile: return IsRelativePath(parameters) || IsExistingFile(parameters);
+    case kShellOpenProgramWithFile: {
+      const std::u16string named = FileOfParameters(parameters);
+      return IsRelativePath(named.c_str()) || IsExistingFile(named.c_str());
+    }
     case kShellOpenMailLink: return StartsWithNoCase(file, u"mailto:");
     case kShellOpenSignedProgram:
     case kShellOpenUnelevatedProgram:

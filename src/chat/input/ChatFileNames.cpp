@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "module/ClientConfig.h"
 #include "win32/Utf.h"
 
 const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WCHAR* fileName,
@@ -32,4 +33,15 @@ const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WC
   if (leaf.empty() || leaf.rfind(u'.') == 0) return result;
   result = Vrel::CStringW(cleaned);
   return result;
+}
+
+Vrel::CStringW LastPathComponent(const Vrel::CStringW& path) {
+  const std::u16string_view text = path.View();
+  const size_t slash = text.find_last_of(u"\\/");
+  return slash == std::u16string_view::npos ? path : Vrel::CStringW(text.substr(slash + 1));
+}
+
+Vrel::CStringW SafeFileLeaf(const Vrel::CStringW& name, const WCHAR* fallback) {
+  const Vrel::CStringW leaf = LastPathComponent(name);
+  return IsSafeConfigFolderName(leaf) ? leaf : Vrel::CStringW(fallback);
 }

@@ -10,3 +10,10 @@
 // answers it.
 const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WCHAR* fileName,
                                                 const char* sequence);
+
+// The part of a path after its last "\" or "/"; the whole text when it has none.
+Vrel::CStringW LastPathComponent(const Vrel::CStringW& path);
+// A file name another user chose, made a name inside a folder of ours: its last component,
+// or `fallback` when that is empty, a parent or current step, or holds what no plain file
+// name of that folder may hold (a drive colon, a control character, a device name...).
+Vrel::CStringW SafeFileLeaf(const Vrel::CStringW& name, const WCHAR* fallback);

@@ -3,6 +3,7 @@
 // A refused send answers false and tells nobody; the sent message itself comes back later
 // through the messenger's events.
 
+#include "chat/input/ChatFileNames.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/IPTUIChatDataManager.h"
 #include "host/IKavoMessenger.h"
@@ -95,11 +96,10 @@ int Deliver(IKavoMessenger& messenger, const WCHAR* sessionId, const SendMessage
 // its last path component, without the characters no file name may hold, and without
 // trailing dots and blanks (which the system drops).
 Vrel::CStringW PeerFileLeaf(const std::u16string& name) {
-  const size_t slash = name.find_last_of(u"\\/");
-  const std::u16string leaf = slash == std::u16string::npos ? name : name.substr(slash + 1);
+  const Vrel::CStringW leaf = LastPathComponent(Vrel::CStringW(name));
   std::u16string clean;
   constexpr std::u16string_view kRefused = u":*?\"<>|";
-  for (WCHAR c : leaf)
+  for (WCHAR c : leaf.View())
     if (c >= 0x20 && c != 0x7F && kRefused.find(c) == std::u16string_view::npos) clean += c;
   while (!clean.empty() && (clean.back() == u'.' || clean.back() == u' ')) clean.pop_back();
   return Vrel::CStringW(clean);
