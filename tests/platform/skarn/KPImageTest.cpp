@@ -35,6 +35,28 @@ class KPImageTest : public pt::test::FreshDataRoot {
   }
 };
 
+// A 24-bit BMP of width x height, every pixel grey 0x80.
+std::vector<uint8_t> GreyBmp(int width, int height) {
+  const int row = (width * 3 + 3) / 4 * 4;
+  const uint32_t size = 54 + uint32_t(row * height);
+  std::vector<uint8_t> bytes(size, 0);
+  auto put = [&bytes](size_t at, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes[at + i] = uint8_t(value >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put(2, size, 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, uint32_t(width), 4);
+  put(22, uint32_t(height), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width * 3; ++x) bytes[54 + size_t(y * row + x)] = 0x80;
+  return bytes;
+}
+
 // Channels of 0xAARRGGBB within one step of the expected colour.
 void ExpectNear(uint32_t actual, uint32_t expected) {
   for (int shift = 0; shift < 32; shift += 8) {
@@ -102,6 +124,7 @@ TEST_F(KPImageTest, EveryKindOfPictureFileLoads) {
       {"PNG", pt::test::SolidPng(7, 3), 7, 3},
       {"JPEG", pt::testing::JpegBytes(6, 2), 6, 2},
       {"GIF", pt::testing::GifBytes(gif), 5, 4},
+      {"BMP", GreyBmp(3, 2), 3, 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
