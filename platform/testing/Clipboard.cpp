@@ -1,6 +1,8 @@
 #include "testing/Clipboard.h"
 
+#include "win32/WinTypes.h"
 #include "win32/base/GlobalMemory.h"
+#include "win32/shell/DropFiles.h"
 #include "win32/user/Clipboard.h"
 
 namespace pt::testing {
@@ -8,6 +10,18 @@ namespace pt::testing {
 std::optional<std::u16string> ClipboardText() { return pt::clipboard::Text(); }
 
 void SetClipboardText(std::u16string_view text) { pt::clipboard::PlaceText(text); }
+
+std::optional<std::vector<uint8_t>> ClipboardBlock(UINT format) {
+  return pt::clipboard::Block(format);
+}
+
+std::vector<std::u16string> ClipboardFiles() {
+  auto block = pt::clipboard::Block(CF_HDROP);
+  auto list = block ? pt::drop::ReadDropFiles(*block) : std::nullopt;
+  return list ? list->files : std::vector<std::u16string>();
+}
+
+void SetClipboardBusy(bool busy) { pt::clipboard::SetBusy(busy); }
 
 void ResetClipboard() { pt::clipboard::Reset(); }
 

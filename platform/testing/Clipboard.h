@@ -2,6 +2,7 @@
 // Test hooks of the clipboard and the global memory blocks behind it.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,17 @@ std::optional<std::u16string> ClipboardText();
 // copying would: afterwards the clipboard has no owner, its sequence number has moved and
 // its listeners are posted WM_CLIPBOARDUPDATE.
 void SetClipboardText(std::u16string_view text);
-// Closed, empty, no owner, no listener; the blocks it held are freed. ResetDesktop does
-// this too. The sequence number stays.
+// The bytes of the global block on the clipboard for `format` (a registered one included),
+// whether or not anyone has the clipboard open; none when the format is absent, was placed
+// without data, or is CF_BITMAP (a bitmap, no block).
+std::optional<std::vector<uint8_t>> ClipboardBlock(UINT format);
+// The paths of the CF_HDROP block, in order; empty when there is none or it is damaged.
+std::vector<std::u16string> ClipboardFiles();
+// While busy, another program holds the clipboard open: OpenClipboard fails with
+// ERROR_ACCESS_DENIED. ResetClipboard and ResetDesktop end it.
+void SetClipboardBusy(bool busy);
+// Closed, empty, no owner, not busy, no listener; the blocks it held are freed. ResetDesktop
+// does this too. The sequence number stays.
 void ResetClipboard();
 // The windows listening with AddClipboardFormatListener, in the order added.
 std::vector<HWND> ClipboardListeners();

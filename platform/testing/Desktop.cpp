@@ -1,8 +1,10 @@
 #include "testing/Desktop.h"
+#include "testing/FileDialogs.h"
 #include "testing/WinEvents.h"
 
 #include "win32/WinCore.h"
 #include "win32/Wtl.h"
+#include "win32/base/ProcessState.h"
 #include "win32/menu/PopupTracking.h"
 #include "win32/user/AcceleratorTables.h"
 #include "win32/user/Clipboard.h"
@@ -61,6 +63,8 @@ void ResetDesktop() {
     DestroyWindow(victim);
   }
   pt::clipboard::Reset();
+  pt::testing::ResetFileDialogs();
+  SetClock24Hour(false);
   user::SetSessionLocked(false, false);
   user::TakeDragResult();
   pt::testing::ClearRecordedWinEvents();
@@ -84,6 +88,11 @@ void ResetDesktop() {
   // Scripted menu picks and failing accelerator tables were meant for this desktop only.
   pt::menu::ResetTracking();
   pt::accel::ResetFailures();
+}
+
+void SetClock24Hour(bool on) {
+  std::lock_guard<std::mutex> lock(pt::process::Lock());
+  pt::process::Get().clock24Hour = on;
 }
 
 void SetScreens(const std::vector<Screen>& screens) {

@@ -35,8 +35,9 @@ bool DeliveredFromQueue();
 
 // ---- the desktop -------------------------------------------------------------------------
 // Destroys the calling thread's windows, empties its queue, timers and message loop, resets
-// focus, capture, input state and screens, empties and closes the clipboard, unlocks the
-// session (without messages), and goes back to the real clock.
+// focus, capture, input state and screens, empties and closes the clipboard, forgets the
+// scripted file dialogs and their record, unlocks the session (without messages), puts the
+// clock setting back to 12 hours, and goes back to the real clock.
 void ResetDesktop();
 
 struct Screen {
@@ -56,6 +57,11 @@ void SetScreenDpi(size_t index, UINT dpi);
 // as the system does when the user switches it; setting the current value sends nothing.
 // ResetDesktop switches it off without messages.
 void SetHighContrast(bool on);
+
+// Switches the user's clock setting between 24 hours and 12 (Skarn::Is24TimeFormat answers
+// it). Default 12 hours, as the default US locale; ResetDesktop and ResetProcessHooks go back
+// to it.
+void SetClock24Hour(bool on);
 
 // ---- the user's drags and menus ----------------------------------------------------------
 // What a user's drag of a sizing border (edge WMSZ_LEFT ... WMSZ_BOTTOMRIGHT) to `proposed`

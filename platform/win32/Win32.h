@@ -1,7 +1,7 @@
 #pragma once
 // The Win32 subset the module calls, in the platform's own terms: types and constants,
 // windows and messages, kernel objects and files, drawing, trust, resources and menus, the
-// shell, global memory blocks and the clipboard.
+// shell and its file dialogs, global memory blocks and the clipboard.
 
 #include "win32/WinTypes.h"
 #include "win32/WinCore.h"
@@ -14,6 +14,7 @@
 #include "win32/WinRes.h"
 #include "win32/WinMenu.h"
 #include "win32/WinShell.h"
+#include "win32/WinCommDlg.h"
 #include "win32/WinSecurity.h"
 #include "win32/WinOleAuto.h"
 #include "win32/WinShellDispatch.h"

@@ -41,7 +41,8 @@ UINT GlobalFlags(HGLOBAL hMem);
 HGLOBAL GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags);
 
 // ---- clipboard ----------------------------------------------------------------------------
-// Fails with ERROR_ACCESS_DENIED while another window (or another thread) holds it open.
+// Fails with ERROR_ACCESS_DENIED while another window (or another thread, or another program)
+// holds it open.
 BOOL OpenClipboard(HWND hWndNewOwner);
 BOOL CloseClipboard();
 // Only while the caller has it open: frees every block, sends WM_DESTROYCLIPBOARD to the
@@ -74,3 +75,13 @@ DWORD GetClipboardSequenceNumber();
 // window stops listening when it is destroyed.
 BOOL AddClipboardFormatListener(HWND hwnd);
 BOOL RemoveClipboardFormatListener(HWND hwnd);
+
+// Registered formats live in the user atom table that window classes and registered
+// messages share, so a name answers the same number (0xC000 and up) whichever of the three
+// registered it first; names compare without case. A null or empty name answers 0 with
+// ERROR_INVALID_PARAMETER. Such a format holds a global memory block, as CF_UNICODETEXT does.
+UINT RegisterClipboardFormatW(LPCWSTR lpszFormat);
+// Copies the registered name (as first registered), cut to size - 1 characters, and answers
+// the characters copied; 0 with ERROR_INVALID_PARAMETER for a predefined format, an unknown
+// number, a null buffer or a size below 1. The predefined formats have no names here.
+int GetClipboardFormatNameW(UINT format, LPWSTR lpszFormatName, int cchMaxCount);

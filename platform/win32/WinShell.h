@@ -210,6 +210,32 @@ struct IPropertyStore : public IUnknown {
 // WM_STYLECHANGED); a window with it is offered files dropped on it as WM_DROPFILES.
 void DragAcceptFiles(HWND hWnd, BOOL fAccept);
 
+// The header of a list of files, as CF_HDROP on the clipboard and the HDROP of WM_DROPFILES
+// hold it in a global block: pFiles is the offset of the list from the block's start; the
+// list is the paths, each with its terminating zero, and one more zero after the last
+// (wide paths when fWide, else narrow ones). pt is the drop point, in client coordinates of
+// the window dropped on unless fNC.
+typedef struct _DROPFILES {
+  DWORD pFiles;
+  POINT pt;
+  BOOL fNC;
+  BOOL fWide;
+} DROPFILES, *LPDROPFILES;
+static_assert(sizeof(DROPFILES) == 20, "DROPFILES is laid out as on the platform");
+
+// An HDROP is the global block such a list is in; the functions lock it to read it. With
+// index 0xFFFFFFFF: the number of files. With another index: copies that path, cut to
+// size - 1 characters, with its zero, and answers the characters copied; with a null
+// buffer: the path's length. 0 for an index past the last file, a handle that names no
+// block and a block whose header or list is damaged (a list that runs past the block's end).
+UINT DragQueryFileW(HDROP hDrop, UINT iFile, LPWSTR lpszFile, UINT cch);
+// The drop point; TRUE when it was in the client area (fNC clear). FALSE, point untouched,
+// for a handle that names no block or a damaged block.
+BOOL DragQueryPoint(HDROP hDrop, LPPOINT ppt);
+// Frees the block of a WM_DROPFILES drop. Never for a clipboard's CF_HDROP: the clipboard
+// owns that one.
+void DragFinish(HDROP hDrop);
+
 // ---- the taskbar's buttons -----------------------------------------------------------------
 inline constexpr CLSID CLSID_TaskbarList = {
     0x56FDF344, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};

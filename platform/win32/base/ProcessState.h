@@ -24,6 +24,8 @@ struct State {
   LANGID userLanguage = 1033;
   GEOID geoId = 244;
   std::u16string geoName = u"US";
+  // The user's clock shows 24 hours (else 12 with AM and PM, as the default US locale does).
+  bool clock24Hour = false;
   std::set<std::u16string> unreachableServers;                  // lower-case
   std::set<std::u16string> slowServers;                         // lower-case
   std::vector<std::pair<std::u16string, DWORD>> heldAtServers;  // server, thread id

@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "win32/Utf.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinCore.h"
 #include "win32/WinGdi.h"
 #include "win32/WinUser.h"
 #include "win32/gdi/Image.h"
+#include "win32/user/Desktop.h"
 
 namespace pt::clipboard {
 
@@ -34,6 +36,7 @@ struct State {
   std::vector<std::pair<UINT, HANDLE>> formats;
   DWORD sequence = 0;
   bool changedWhileOpen = false;  // the open session emptied the clipboard or set data
+  bool busy = false;              // another program holds it open
   std::vector<HWND> listeners;    // in the order added; gone windows are dropped lazily
 };
 
@@ -205,11 +208,24 @@ std::vector<HWND> Listeners() {
   return listeners;
 }
 
+std::optional<std::vector<uint8_t>> Block(UINT format) {
+  std::lock_guard<std::mutex> lock(S().mutex);
+  auto it = FindFormat(S(), format);
+  if (format == CF_BITMAP || it == S().formats.end() || !it->second) return std::nullopt;
+  return CopyBlock(it->second);
+}
+
+void SetBusy(bool busy) {
+  std::lock_guard<std::mutex> lock(S().mutex);
+  S().busy = busy;
+}
+
 void Reset() {
   std::vector<pt::clipboard::Entry> old;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     old = TakeAll(S());
+    S().busy = false;
     S().open = false;
     S().opener = nullptr;
     S().openerThread = 0;
@@ -233,6 +249,10 @@ BOOL OpenClipboard(HWND hWndNewOwner) {
   }
   std::lock_guard<std::mutex> lock(S().mutex);
   auto& s = S();
+  if (s.busy) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   if (s.open) {
     // The opener may open again; anyone else waits for CloseClipboard.
     if (HeldByCaller(s) && s.opener == hWndNewOwner) return TRUE;
@@ -437,4 +457,34 @@ BOOL RemoveClipboardFormatListener(HWND hwnd) {
   }
   list.erase(it);
   return TRUE;
+}
+
+UINT RegisterClipboardFormatW(LPCWSTR lpszFormat) {
+  if (!lpszFormat || !*lpszFormat) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  auto lock = pt::user::Lock();
+  UINT format = pt::user::UserAtomLocked(pt::WideView(lpszFormat));
+  if (!format) SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+  return format;
+}
+
+int GetClipboardFormatNameW(UINT format, LPWSTR lpszFormatName, int cchMaxCount) {
+  if (!lpszFormatName || cchMaxCount < 1 || format < 0xC000) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  auto lock = pt::user::Lock();
+  const auto& names = pt::user::D().atomNames;
+  auto it = names.find(format);
+  if (it == names.end()) {
+    lpszFormatName[0] = u'\0';
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const size_t copied = std::min(it->second.size(), static_cast<size_t>(cchMaxCount - 1));
+  std::copy_n(it->second.data(), copied, lpszFormatName);
+  lpszFormatName[copied] = u'\0';
+  return static_cast<int>(copied);
 }

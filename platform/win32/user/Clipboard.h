@@ -1,6 +1,7 @@
 #pragma once
 // Inside the stand-in: the test hooks' way into the clipboard.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,12 @@ std::optional<std::u16string> Text();
 // Empties the clipboard and places `text` as CF_UNICODETEXT with no owner, as another
 // program copying would; an opener keeps it open.
 void PlaceText(std::u16string_view text);
-// Closed, no owner, every block freed, no listener; the sequence number stays.
+// The bytes of the global block placed for `format`; none when the format is absent, was
+// placed without data, or holds a bitmap (CF_BITMAP).
+std::optional<std::vector<uint8_t>> Block(UINT format);
+// While busy, another program holds the clipboard open: OpenClipboard fails.
+void SetBusy(bool busy);
+// Closed, no owner, not busy, every block freed, no listener; the sequence number stays.
 void Reset();
 // The windows listening for changes, in the order they were added.
 std::vector<HWND> Listeners();

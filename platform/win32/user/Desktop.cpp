@@ -177,6 +177,18 @@ void WakeAll() {
 // The platform's one full case map, the one file names and resource names fold by too.
 std::u16string Fold(std::u16string_view text) { return pt::LowerCase(text); }
 
+UINT UserAtomLocked(std::u16string_view name) {
+  Desktop& d = D();
+  std::u16string key = Fold(name);
+  auto it = d.atoms.find(key);
+  if (it != d.atoms.end()) return it->second;
+  if (d.nextAtom > 0xFFFF || d.nextAtom < 0xC000) return 0;
+  UINT value = d.nextAtom++;
+  d.atoms.emplace(std::move(key), value);
+  d.atomNames.emplace(value, std::u16string(name));
+  return value;
+}
+
 std::u16string NameKey(LPCWSTR nameOrAtom) {
   if (IS_INTRESOURCE(nameOrAtom)) {
     std::u16string key = u"#";

@@ -135,7 +135,10 @@ struct Desktop {
   std::map<uintptr_t, std::unique_ptr<Window>> windows;  // by handle value: creation order
   std::vector<HWND> topLevel;                            // z-order, top first; topmost band first
   std::map<std::u16string, std::shared_ptr<WindowClass>> classes;  // by folded name
-  std::map<std::u16string, UINT> atoms;                            // registered names
+  // The user atom table that window classes, registered messages and registered clipboard
+  // formats share: the same name, whatever its case, is the same number in all three.
+  std::map<std::u16string, UINT> atoms;      // by folded name
+  std::map<UINT, std::u16string> atomNames;  // as first registered
   UINT nextAtom = 0xC000;
   std::unordered_map<DWORD, std::shared_ptr<ThreadQueue>> queues;
   uintptr_t nextHandle = 0x10010;
@@ -200,6 +203,9 @@ inline bool InRange(UINT msg, UINT min, UINT max) {
 // Folded key for names that compare without case (classes, registered messages, props).
 std::u16string Fold(std::u16string_view text);
 std::u16string NameKey(LPCWSTR nameOrAtom);
+// The number of a name in the user atom table (mutex held), registering it when new; 0 when
+// the table is full.
+UINT UserAtomLocked(std::u16string_view name);
 
 // Calls a window procedure with the mutex released; `posted` tells the recorder of tests
 // whether the message came out of the queue or was sent.

@@ -425,16 +425,8 @@ UINT RegisterWindowMessageW(LPCWSTR name) {
     return 0;
   }
   auto lock = Lock();
-  Desktop& d = D();
-  std::u16string key = Fold(pt::WideView(name));
-  auto it = d.atoms.find(key);
-  if (it != d.atoms.end()) return it->second;
-  if (d.nextAtom > 0xFFFF || d.nextAtom < 0xC000) {
-    SetLastError(ERROR_NOT_ENOUGH_QUOTA);
-    return 0;
-  }
-  UINT value = d.nextAtom++;
-  d.atoms.emplace(key, value);
+  UINT value = UserAtomLocked(pt::WideView(name));
+  if (!value) SetLastError(ERROR_NOT_ENOUGH_QUOTA);
   return value;
 }
 

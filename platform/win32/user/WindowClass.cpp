@@ -9,16 +9,6 @@ using namespace pt::user;
 
 namespace {
 
-ATOM AtomFor(const std::u16string& key) {
-  Desktop& d = D();
-  auto it = d.atoms.find(key);
-  if (it != d.atoms.end()) return static_cast<ATOM>(it->second);
-  if (d.nextAtom > 0xFFFF) return 0;
-  UINT value = d.nextAtom++;
-  d.atoms.emplace(key, value);
-  return static_cast<ATOM>(value);
-}
-
 std::shared_ptr<WindowClass> FindClassLocked(LPCWSTR name) {
   if (!name) return nullptr;
   Desktop& d = D();
@@ -48,7 +38,7 @@ ATOM Register(const WNDCLASSEXW& wc) {
   }
   auto cls = std::make_shared<WindowClass>();
   cls->name = name;
-  cls->atom = AtomFor(key);
+  cls->atom = static_cast<ATOM>(UserAtomLocked(name));
   cls->style = wc.style;
   cls->proc = wc.lpfnWndProc;
   cls->clsExtra = wc.cbClsExtra;

@@ -1,0 +1,175 @@
+// The common Open and Save As dialogs, answered from the script: the chosen path and its
+// offsets as the platform hands them back, cancels, an empty script, buffers too small for
+// the choice, record sizes, and the record of what each dialog was shown with.
+
+#include <string>
+#include <vector>
+
+#include "support/platform/DesktopFixture.h"
+#include "testing/FileDialogs.h"
+
+namespace pt::testing {
+namespace {
+
+using FileDialogTest = DesktopFixture;
+
+enum class Script { kPath, kCancel, kNothing };
+
+OPENFILENAMEW Record(WCHAR* file, DWORD size) {
+  OPENFILENAMEW ofn = {};
+  ofn.lStructSize = OPENFILENAMEW_SIZE_32;
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = size;
+  return ofn;
+}
+
+TEST_F(FileDialogTest, TheUsersAnswerAsTheDialogHandsItBack) {
+  struct Row {
+    const char* name;
+    Script script;
+    std::u16string answer;
+    DWORD nMaxFile = 260;
+    LPCWSTR defExt = nullptr;
+    DWORD flags = OFN_EXPLORER;
+    BOOL result = TRUE;
+    DWORD error = 0;
+    std::u16string file;  // lpstrFile afterwards, up to its zero
+    WORD offset = 0;
+    WORD extension = 0;
+  };
+  const std::u16string kStart = u"start.txt";
+  const Row rows[] = {
+      {"a path", Script::kPath, u"C:\\Users\\u\\report.txt", 260, nullptr, OFN_EXPLORER, TRUE, 0,
+       u"C:\\Users\\u\\report.txt", 11, 18},
+      {"a bare name gets the first three characters of the default extension", Script::kPath,
+       u"C:\\out\\notes", 260, u"text", OFN_EXPLORER, TRUE, 0, u"C:\\out\\notes.tex", 7, 13},
+      {"a name with an extension keeps it", Script::kPath, u"C:\\out\\a.png", 260, u"txt",
+       OFN_EXPLORER, TRUE, 0, u"C:\\out\\a.png", 7, 9},
+      {"no extension: its offset is the final zero", Script::kPath, u"C:\\out\\README", 260,
+       nullptr, OFN_EXPLORER, TRUE, 0, u"C:\\out\\README", 7, 13},
+      {"a dot in a folder name is no extension", Script::kPath, u"C:\\my.dir\\file", 260, nullptr,
+       OFN_EXPLORER, TRUE, 0, u"C:\\my.dir\\file", 10, 14},
+      {"a name ending in a dot: extension offset 0", Script::kPath, u"C:\\out\\odd.", 260, nullptr,
+       OFN_EXPLORER, TRUE, 0, u"C:\\out\\odd.", 7, 0},
+      {"exactly room for the path and its zero", Script::kPath, u"C:\\a\\b.txt", 11, nullptr,
+       OFN_EXPLORER, TRUE, 0, u"C:\\a\\b.txt", 5, 7},
+      {"one short: the size needed in the first character", Script::kPath, u"C:\\a\\b.txt", 10,
+       nullptr, OFN_EXPLORER, FALSE, FNERR_BUFFERTOOSMALL,
+       std::u16string(1, char16_t(11)) + u"tart.txt", 0, 0},
+      {"a multi-select list needs its second zero", Script::kPath, u"C:\\a\\b.txt", 11, nullptr,
+       OFN_EXPLORER | OFN_ALLOWMULTISELECT, FALSE, FNERR_BUFFERTOOSMALL,
+       std::u16string(1, char16_t(12)) + u"tart.txt", 0, 0},
+      {"a cancel leaves the buffer", Script::kCancel, u"", 260, nullptr, OFN_EXPLORER, FALSE, 0,
+       kStart, 0, 0},
+      {"nothing scripted is a cancel", Script::kNothing, u"", 260, nullptr, OFN_EXPLORER, FALSE, 0,
+       kStart, 0, 0},
+  };
+  for (bool save : {false, true}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(save ? "save: " : "open: ") + row.name);
+      ResetFileDialogs();
+      if (row.script == Script::kPath) QueueFileDialogPath(row.answer);
+      if (row.script == Script::kCancel) QueueFileDialogCancel();
+      std::vector<WCHAR> buffer(row.nMaxFile + 4, u'#');
+      std::copy(kStart.begin(), kStart.end(), buffer.begin());
+      buffer[kStart.size()] = u'\0';
+      OPENFILENAMEW ofn = Record(buffer.data(), row.nMaxFile);
+      ofn.lpstrDefExt = row.defExt;
+      ofn.Flags = row.flags;
+      ofn.nFileOffset = ofn.nFileExtension = 0xABCD;
+      const BOOL result = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+      EXPECT_EQ(result, row.result);
+      EXPECT_EQ(CommDlgExtendedError(), row.error);
+      EXPECT_EQ(std::u16string(buffer.data()), row.file);
+      EXPECT_EQ(buffer[row.nMaxFile], u'#') << "nothing written past nMaxFile";
+      if (result) {
+        EXPECT_EQ(ofn.nFileOffset, row.offset);
+        EXPECT_EQ(ofn.nFileExtension, row.extension);
+        if (row.flags & OFN_ALLOWMULTISELECT) {
+          EXPECT_EQ(buffer[row.file.size() + 1], u'\0');
+        }
+      }
+      EXPECT_EQ(FileDialogCalls().size(), 1u);
+    }
+  }
+}
+
+TEST_F(FileDialogTest, EachDialogIsRecordedWithWhatItWasShownWith) {
+  HWND owner = PlainPopup(RECT{0, 0, 10, 10});
+  WCHAR file[32768] = u"Meeting notes.txt";
+  WCHAR title[64] = {};
+  OPENFILENAMEW ofn = Record(file, 32768);
+  ofn.hwndOwner = owner;
+  ofn.lpstrFilter = u"JPG\0*.jpg;*.jpeg\0PNG\0*.png\0";
+  ofn.nFilterIndex = 2;
+  ofn.lpstrDefExt = u"txt";
+  ofn.lpstrTitle = u"Save To";
+  ofn.lpstrFileTitle = title;
+  ofn.nMaxFileTitle = 64;
+  ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+  QueueFileDialogPath(u"C:\\Users\\u\\Desktop\\notes.txt");
+  ASSERT_TRUE(GetSaveFileNameW(&ofn));
+  EXPECT_EQ(std::u16string(title), u"notes.txt");
+
+  OPENFILENAMEW open = Record(file, MAX_PATH);
+  open.Flags = 0x81804;
+  open.lpstrDefExt = u"*.*";
+  file[0] = u'\0';
+  EXPECT_FALSE(GetOpenFileNameW(&open));
+
+  const auto calls = FileDialogCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(calls[0].save);
+  EXPECT_EQ(calls[0].owner, owner);
+  EXPECT_EQ(calls[0].filter, u"JPG|*.jpg;*.jpeg|PNG|*.png||");
+  EXPECT_EQ(calls[0].filterIndex, 2u);
+  EXPECT_EQ(calls[0].initialName, u"Meeting notes.txt");
+  EXPECT_EQ(calls[0].defExt, u"txt");
+  EXPECT_EQ(calls[0].title, u"Save To");
+  EXPECT_EQ(calls[0].flags, 0x80806u);
+  EXPECT_FALSE(calls[1].save);
+  EXPECT_EQ(calls[1].owner, nullptr);
+  EXPECT_EQ(calls[1].filter, u"") << "no filter";
+  EXPECT_EQ(calls[1].initialName, u"");
+  EXPECT_EQ(calls[1].title, u"");
+  EXPECT_EQ(calls[1].flags, 0x81804u);
+
+  QueueFileDialogPath(u"C:\\kept.txt");
+  ResetDesktop();
+  UseManualClock();
+  EXPECT_TRUE(FileDialogCalls().empty()) << "ResetDesktop forgets the record";
+  EXPECT_FALSE(GetOpenFileNameW(&open)) << "and the script";
+}
+
+TEST_F(FileDialogTest, RecordSizesTheCallerMayWrite) {
+  struct Row {
+    const char* name;
+    DWORD size;
+    bool accepted;
+  };
+  const Row rows[] = {
+      {"the platform's 32-bit record", 88, true},
+      {"its 32-bit record without the last fields", 76, true},
+      {"this build's record", sizeof(OPENFILENAMEW), true},
+      {"this build's record without the last fields", OPENFILENAME_SIZE_VERSION_400W, true},
+      {"zero", 0, false},
+      {"one byte over the 32-bit record", 89, false},
+      {"garbage", 0xCCCCCCCC, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ResetFileDialogs();
+    QueueFileDialogPath(u"C:\\a.txt");
+    WCHAR file[MAX_PATH] = {};
+    OPENFILENAMEW ofn = Record(file, MAX_PATH);
+    ofn.lStructSize = row.size;
+    EXPECT_EQ(GetOpenFileNameW(&ofn), row.accepted ? TRUE : FALSE);
+    EXPECT_EQ(CommDlgExtendedError(), row.accepted ? 0u : DWORD(CDERR_STRUCTSIZE));
+    EXPECT_EQ(FileDialogCalls().size(), row.accepted ? 1u : 0u) << "no dialog for a bad size";
+  }
+  EXPECT_FALSE(GetSaveFileNameW(nullptr));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_INITIALIZATION));
+}
+
+}  // namespace
+}  // namespace pt::testing
