@@ -14,6 +14,7 @@
 #include "module/ResourceText.h"
 #include "module/ShellLaunch.h"
 #include "module/YLWndContainer.h"
+#include "skarn/AccHelper.h"
 #include "skarn/Skarn.h"
 #include "win32/Win32.h"
 

@@ -402,6 +402,8 @@ TEST_F(ImageViewerMagnifyTest, AClickBesideThePictureClosesInPlaceButNotInTheWin
   EXPECT_FALSE(Api::Viewer()->IsVisible());
 
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, true);
+  // The backend has no message "m0": the load that opening runs leaves no picture.
+  Load(1600, 1000);
   HWND window = Api::Window()->GetHWND();
   ASSERT_TRUE(IsWindowVisible(window));
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, Point(5, 5));
@@ -429,6 +431,8 @@ TEST_F(ImageViewerMagnifyTest, ResizesAreCoalescedIntoOneRelayout) {
 TEST_F(ImageViewerMagnifyTest, InItsWindowTheWheelMagnifiesAndEscapeHidesTheWindow) {
   Open(1600, 1000, 2);
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, true);
+  // The backend has no message "m0": the load that opening runs leaves no picture.
+  Load(1600, 1000);
   HWND window = Api::Window()->GetHWND();
   ASSERT_TRUE(IsWindowVisible(window));
   Advance(20);
