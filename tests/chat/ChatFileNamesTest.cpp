@@ -59,4 +59,29 @@ TEST(StripSequenceFromFileNameTest, NullName) {
   EXPECT_TRUE(result.IsEmpty());
 }
 
+TEST(SafeFileLeafTest, ANameFromOutsideStaysInsideItsFolder) {
+  struct Row {
+    const char* name;
+    const char16_t* input;
+    const char16_t* expected;
+  };
+  const Row rows[] = {
+      {"a plain name", u"cat.png", u"cat.png"},
+      {"parent steps climb nowhere", u"..\\..\\x.png", u"x.png"},
+      {"a full path keeps its last part", u"C:\\x.png", u"x.png"},
+      {"forward slashes count too", u"a/b/c.gif", u"c.gif"},
+      {"a drive colon", u"a:b", u"image"},
+      {"empty", u"", u"image"},
+      {"a parent step alone", u"..", u"image"},
+      {"the current folder", u"dir\\.", u"image"},
+      {"a trailing separator", u"dir\\", u"image"},
+      {"a control character", u"x\x01.png", u"image"},
+      {"a device name", u"CON", u"image"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(SafeFileLeaf(Vrel::CStringW(row.input), u"image"), row.expected);
+  }
+}
+
 }  // namespace

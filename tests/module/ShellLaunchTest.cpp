@@ -194,6 +194,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShellKindsTest, ::testing::ValuesIn(kKindRows),
                            return std::string(info.param.name);
                          });
 
+TEST_F(ShellLaunchTest, AProgramsSelectSwitchIsCheckedByTheFileItNames) {
+  const std::u16string doc = Wide(document);
+  struct Row {
+    const char* name;
+    std::u16string parameters;
+    int result;
+  };
+  const Row rows[] = {
+      {"the quoted file", u"/select, \"" + doc + u"\"", 42},
+      {"unquoted, another case, no blank", u"/SELECT," + doc, 42},
+      {"a folder", u"/select, \"" + Wide(folder) + u"\"", 11},
+      {"a file that is not there", u"/select, \"" + doc + u".gone\"", 11},
+      {"a quote inside adds a switch of its own", u"/select, \"" + doc + u"\" /root,\"x\"", 11},
+      {"the switch alone", u"/select,", 11},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(OpenWithShell(kShellOpenProgramWithFile, nullptr, u"open", u"Explorer.exe",
+                            row.parameters.c_str(), nullptr, SW_SHOWDEFAULT),
+              row.result);
+  }
+}
+
 TEST_F(ShellLaunchTest, UserIsAnAdministratorOnlyWhileElevated) {
   EXPECT_FALSE(IsUserAdmin());
   pt::testing::SetElevatedAdministrator(true);
