@@ -1,8 +1,10 @@
 // The image viewer's hot paths in a host window built from a layout.
 //
 // Filling and opening: ClearImages, AddImage per item and ShowImage of the middle item on
-// 1,000 and on 10,000 items. Each step is linear in the list at most (the search for the
-// opened item is one pass), so 10,000 items cost at most about 12 times 1,000.
+// 1,000 and on 10,000 items, the messages of one chat of the simulated messenger, with the
+// load of the opened item. Each step is linear in the list at most (the search for the
+// opened item is one pass, the load reads one message and never the list), so 10,000 items
+// cost at most about 12 times 1,000.
 //
 // Resizing: 100 WM_SIZE messages reaching the viewer within 10 ms, then its relayout, cost at
 // most twice one WM_SIZE and its relayout: the relayouts are coalesced into one.
@@ -10,12 +12,15 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "SimBenchClient.h"
 #include "controls/ControlFactory.h"
 #include "controls/ImageViewerUI.h"
 #include "duilib/UIlib.h"
-#include "quarn/Quarn.h"
-#include "support/platform/ResourceLibrary.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -59,12 +64,8 @@ class CHost : public CWindowWnd, public IDialogBuilderCallback {
 // One host window with the viewer shown in it.
 class Scene {
  public:
+  // Inside the running module of a benchmark client, which deletes the viewer when it stops.
   Scene() {
-    pt::testing::ResetDesktop();
-    pt::testing::UseManualClock();
-    HMODULE module = pt::test::ResourceLibrary();
-    if (!module || !QuarnStartup(module, 0)) return;
-    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
     hwnd = host.Create(nullptr, u"bench", WS_POPUP | WS_VISIBLE, 0, 0, 900, 700);
     viewer = CImageViewerUI::GetExisting();
     if (!hwnd || !viewer) return;
@@ -76,7 +77,6 @@ class Scene {
     pt::testing::PumpUntilIdle();
   }
   ~Scene() {
-    CImageViewerUI::DeleteInstance();
     if (hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);
     pt::testing::PumpUntilIdle();
   }
@@ -88,23 +88,35 @@ class Scene {
 };
 
 void BM_FillAndShow(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  bench_sim::Client& client = bench_sim::ClientWithSessions(1, count);
+  if (!bench_sim::Started(state, client)) return;
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerSession* session =
+      messenger ? messenger->GetSessionById(bench_sim::BulkJid(0).c_str()) : nullptr;
+  if (!session || session->GetMessageCount() < count) {
+    state.SkipWithError("no bulk chat");
+    return;
+  }
+  const Vrel::CStringW sessionId(session->GetSessionId());
+  std::vector<Vrel::CStringW> ids;
+  for (int i = 0; i < count; ++i) ids.emplace_back(session->GetMessageAt(i)->GetMessageId());
   Scene scene;
   if (!scene.Ok()) {
     state.SkipWithError("no viewer");
     return;
   }
-  const int count = static_cast<int>(state.range(0));
-  std::vector<Vrel::CStringW> ids(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) ids[static_cast<size_t>(i)].Format(u"message-%d", i);
   for (auto _ : state) {
     CImageViewerUI::ClearImages();
-    for (const Vrel::CStringW& id : ids) CImageViewerUI::AddImage(true, false, id, u"s", 0);
+    for (const Vrel::CStringW& id : ids) CImageViewerUI::AddImage(true, false, id, sessionId, 0);
     CImageViewerUI::ShowImage(&scene.host.pm, ids[static_cast<size_t>(count / 2)], 0, false);
   }
 }
 BENCHMARK(BM_FillAndShow)->Arg(1000)->Arg(10000);
 
 void BM_SizeBurstAndRelayout(benchmark::State& state) {
+  bench_sim::Client& client = bench_sim::ClientWithSessions(1, 1);
+  if (!bench_sim::Started(state, client)) return;
   Scene scene;
   if (!scene.Ok()) {
     state.SkipWithError("no viewer");
@@ -120,3 +132,5 @@ void BM_SizeBurstAndRelayout(benchmark::State& state) {
 BENCHMARK(BM_SizeBurstAndRelayout)->Arg(1)->Arg(100);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }
