@@ -1,6 +1,7 @@
 #pragma once
 // The image viewer's private state, for its tests.
 
+#include <string>
 #include <vector>
 
 #include "controls/ImageViewerUI.h"
@@ -14,6 +15,10 @@ class CImageViewerTestApi {
   static const std::vector<tagViewerImageItem>& Images() { return Viewer()->m_images; }
   static int Current() { return Viewer()->m_nCurrent; }
   static void SetCurrent(int index) { Viewer()->m_nCurrent = index; }
+  // What a load found for the current item, as a later load would leave it.
+  static void SetCurrentLocalPath(const std::u16string& path) {
+    Viewer()->m_images[static_cast<size_t>(Viewer()->m_nCurrent)].localPath = path;
+  }
   static bool HasHost(DuiLib::CPaintManagerUI* manager) {
     return CImageViewerUI::Hosts().count(manager) != 0;
   }
