@@ -1,16 +1,11 @@
 // The simulated messenger's downloads by address (see SimMessenger.h).
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "sim/SimDiskFiles.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
-
-#ifndef PTUI_SIM_DATA_DIR
-#define PTUI_SIM_DATA_DIR "sim/data"
-#endif
 
 namespace sim {
 
@@ -23,14 +18,6 @@ constexpr int kWriteFailed = 5;
 
 bool IsWebAddress(const std::u16string& address) {
   return address.rfind(u"https://", 0) == 0 || address.rfind(u"http://", 0) == 0;
-}
-
-bool ReadDataFile(const std::u16string& name, std::string& bytes) {
-  std::ifstream in(std::string(PTUI_SIM_DATA_DIR) + "/files/" + pt::Utf16ToUtf8(name),
-                   std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
 }
 
 bool WritePrefix(const std::u16string& target, const std::string& bytes, size_t length) {
