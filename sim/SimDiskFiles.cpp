@@ -24,7 +24,8 @@ std::u16string SimDiskFolder(std::string_view kind) {
 }
 
 std::u16string LeafName(std::u16string_view name) {
-  const size_t cut = name.find_last_of(u"/\\");
+  // A drive or stream mark (':') ends a component too: "C:x.png" is "x.png".
+  const size_t cut = name.find_last_of(u"/\\:");
   std::u16string leaf(cut == std::u16string_view::npos ? name : name.substr(cut + 1));
   if (leaf == u"." || leaf == u"..") return {};
   return leaf;

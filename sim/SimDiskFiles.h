@@ -10,12 +10,15 @@
 
 namespace sim {
 
+// What a download reports when its target cannot be written.
+constexpr int kDiskWriteFailed = 5;
+
 // The Windows path of the folder (created when missing) with a trailing backslash; empty
 // when it cannot be made. `kind` is "files" or "downloads".
 std::u16string SimDiskFolder(std::string_view kind);
 
-// The last component of a name with '/' or '\' between components; empty for one that
-// ends in a separator, ".", ".." or nothing.
+// The last component of a name with '/', '\' or ':' between components; empty for one
+// that ends in a separator, ".", ".." or nothing.
 std::u16string LeafName(std::u16string_view name);
 
 // A plain file name of sim/data/files (no separator, not "." or ".."): what data sets name.

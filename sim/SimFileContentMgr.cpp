@@ -101,7 +101,7 @@ bool SimFileContentMgr::DownloadFile(const WCHAR* fileId, const WCHAR* path, con
     std::string bytes;
     int result = failure;
     if (result == 0 && !(ReadDataFile(f->dataFile, bytes) && WriteDiskFile(target, bytes)))
-      result = kWriteFailed;
+      result = kDiskWriteFailed;
     const std::u16string session = f->session;
     if (result != 0) {
       f->transferState = 11;

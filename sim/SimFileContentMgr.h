@@ -64,8 +64,6 @@ class SimFileContentMgr final : public IFileContentMgr {
   bool DownloadFile(const WCHAR* fileId, const WCHAR* path, const WCHAR* text, int flag) override;
   int GetContentOption() override { return contentOption_; }
 
-  // What a failed download reports when its target cannot be written.
-  static constexpr int kWriteFailed = 5;
   // The host's start-up: copies the files marked on disk into the sim's files folder
   // (sim/SimDiskFiles.h) and points their local paths there; the messenger whose sink hears
   // of downloads.

@@ -13,9 +13,6 @@ using namespace ns_kavo_messager;
 
 namespace {
 
-// What a finish reports when the target cannot be written.
-constexpr int kWriteFailed = 5;
-
 bool IsWebAddress(const std::u16string& address) {
   return address.rfind(u"https://", 0) == 0 || address.rfind(u"http://", 0) == 0;
 }
@@ -76,7 +73,7 @@ void SimMessenger::DownloadStep(const std::u16string& id) {
     const size_t step = (d.bytes.size() + kDownloadSteps - 1) / kDownloadSteps;
     d.written = std::min(d.bytes.size(), d.written + step);
     if (!WritePrefix(d.target, d.bytes, d.written)) {
-      result = kWriteFailed;
+      result = kDiskWriteFailed;
     } else {
       const int percent = static_cast<int>(d.written * 100 / d.bytes.size());
       const int written = static_cast<int>(d.written), total = static_cast<int>(d.bytes.size());
@@ -88,7 +85,8 @@ void SimMessenger::DownloadStep(const std::u16string& id) {
       return;
     }
   }
-  if (result == 0 && d.bytes.empty() && !WritePrefix(d.target, d.bytes, 0)) result = kWriteFailed;
+  if (result == 0 && d.bytes.empty() && !WritePrefix(d.target, d.bytes, 0))
+    result = kDiskWriteFailed;
   if (holdDownloads_) {
     heldDownloads_.push_back(id);
     return;

@@ -25,6 +25,7 @@ bool SimMessenger::IsGifFileReady(const WCHAR* gifId, int variant) {
 }
 
 void SimMessenger::StageGifFiles() {
+  if (gifs_.empty()) return;
   const std::u16string folder = SimDiskFolder("files");
   for (auto& [id, gif] : gifs_) {
     for (int i = 0; i < 2; ++i) {
@@ -95,7 +96,7 @@ bool SimMessenger::DownloadMessageFile(SimSession& session, const std::u16string
       std::string bytes;
       target = folder + leaf;
       if (folder.empty() || !ReadDataFile(f->dataFile, bytes) || !WriteDiskFile(target, bytes))
-        result = kFileWriteFailed;
+        result = kDiskWriteFailed;
     }
     if (result == 0) {
       f->localPath = target;

@@ -480,21 +480,10 @@ void SimMessenger::PostReport(std::function<std::vector<SinkOp>()> decide) {
 }
 
 void SimMessenger::Post(std::function<void()> work, std::vector<SinkOp> ops) {
-  IKavoMessengerUI* target = sink_.Get();
-  const uint64_t generation = sink_.Generation();
-  std::weak_ptr<bool> alive = alive_;
-  bool posted = PostToUiThread(
-      [this, alive, target, generation, work = std::move(work), ops = std::move(ops)] {
-        auto lock = alive.lock();
-        if (!lock || !*lock) return;
-        if (work) work();
-        for (const SinkOp& op : ops) {
-          // Events posted for an earlier registration are dropped when they come due.
-          if (!sink_.IsCurrent(target, generation)) return;
-          sink_.Invoke(target, op.name, op.call);
-        }
-      });
-  if (!posted) OutputDebugStringA("sim: messenger event lost, no UI thread installed\n");
+  PostReport([work = std::move(work), ops = std::move(ops)] {
+    if (work) work();
+    return ops;
+  });
 }
 
 // ---- channel and group results ----

@@ -94,8 +94,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     const char* name;  // as sim/SinkTable.h lists it
     std::function<void(ns_kavo_messager::IKavoMessengerUI*)> call;
   };
-  // On the next pump: `decide` changes the data and answers the calls to make then, made as
-  // Post makes them. The app module's file store reports its downloads through it.
+  // On the next pump: `decide` changes the data and answers the calls to make then, on the
+  // sink registered now, as Post makes them (Post is this with fixed calls). The app
+  // module's file store reports its downloads through it.
   void PostReport(std::function<std::vector<SinkOp>()> decide);
   SimThreadDataService& Threads() { return *threads_; }
 
@@ -628,8 +629,6 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // Links each message to its entry of the store (its on-disk mark and, when on disk, its
   // local path) and downloads messages' files into it from now on.
   void AttachFileStore(SimFileContentMgr* store);
-  // What a failed write reports.
-  static constexpr int kFileWriteFailed = 5;
 
  private:
   struct GifRecord {

@@ -130,6 +130,28 @@ class MessengerImages : public SimHostTest {
 
 }  // namespace
 
+// A name from the data set gives a target's last component only, or nothing.
+TEST(SimDiskFiles, ANameGivesItsLeafOnly) {
+  struct Row {
+    const char16_t* name;
+    const char16_t* leaf;
+    bool plain;  // a name a data set may give for a file of sim/data/files
+  } rows[] = {
+      {u"plain.png", u"plain.png", true},
+      {u"..\\..\\x.png", u"x.png", false},
+      {u"a/b/c.gif", u"c.gif", false},
+      {u"C:x.png", u"x.png", false},
+      {u"..", u"", false},
+      {u"dir\\", u"", false},
+      {u"", u"", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(Narrow(row.name));
+    EXPECT_EQ(sim::LeafName(row.name), row.leaf);
+    EXPECT_EQ(sim::IsPlainFileName(row.name), row.plain);
+  }
+}
+
 TEST_F(MessengerImages, AMessageFileDownloadsIntoTheSimFolderUnderItsLeafOnly) {
   IMessengerMessage* message = Message(u"p1");
   ASSERT_NE(message, nullptr);
