@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "sim/SimDiskFiles.h"
 #include "win32/Utf.h"
 
 #ifndef PTUI_SIM_DATA_DIR
@@ -184,6 +185,12 @@ bool ReadMeetings(Reader& r, const Json::Value& root, std::vector<SimMeetingData
                  });
 }
 
+bool KnownBuddy(const SimMessengerData& messenger, const std::u16string& jid) {
+  for (const SimBuddyData& b : messenger.buddies)
+    if (b.jid == jid) return true;
+  return false;
+}
+
 bool KnownSession(const SimMessengerData& messenger, const std::u16string& id) {
   for (const SimSessionData& s : messenger.sessions)
     if (s.id == id) return true;
@@ -286,7 +293,9 @@ bool ReadNotificationSettings(Reader& r, const Json::Value& root, const SimMesse
   return true;
 }
 
-// "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions)}.
+// "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions),
+// "name", "localPath", "session", "linkedId", "size", "type", "owner" (a buddy), "time",
+// "emojiKey", "dataFile" (a plain file name of sim/data/files), "onDisk" (needs dataFile)}.
 bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
                std::vector<SimFileData>* out) {
   return EachRow(r, root, "files", "files", [&](const Json::Value& row, const std::string& place) {
@@ -301,8 +310,20 @@ bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messe
           r.Text(row, "localPath", place + ".localPath", &file.localPath) &&
           r.Text(row, "session", place + ".session", &file.session) &&
           r.Text(row, "linkedId", place + ".linkedId", &file.linkedId) &&
-          r.Int64(row, "size", place + ".size", &file.size)))
+          r.Int64(row, "size", place + ".size", &file.size) &&
+          r.Int(row, "type", place + ".type", &file.fileType) &&
+          r.Text(row, "owner", place + ".owner", &file.owner) &&
+          r.Int64(row, "time", place + ".time", &file.time) &&
+          r.Text(row, "emojiKey", place + ".emojiKey", &file.emojiKey) &&
+          r.Text(row, "dataFile", place + ".dataFile", &file.dataFile) &&
+          r.Bool(row, "onDisk", place + ".onDisk", &file.onDisk)))
       return false;
+    if (!file.owner.empty() && !KnownBuddy(messenger, file.owner))
+      return r.Fail(place + ".owner", "unknown buddy");
+    if (!file.dataFile.empty() && !IsPlainFileName(file.dataFile))
+      return r.Fail(place + ".dataFile", "must be a plain file name");
+    if (file.onDisk && file.dataFile.empty())
+      return r.Fail(place + ".onDisk", "a file on disk needs its dataFile");
     if (!file.session.empty() && !KnownSession(messenger, file.session))
       return r.Fail(place + ".session", "unknown session");
     const Json::Value& sessions = row["sessions"];

@@ -783,6 +783,11 @@ const std::vector<Command>& Commands() {
       // The messenger's downloads by address.
       {"messenger.HoldDownloads", Bind(&SimScript::HoldDownloads)},
       {"messenger.FailNextDownload", Bind(&SimScript::FailNextDownload)},
+      // The files of messages and of the file store, restriction and custom emoji.
+      {"messenger.FailNextMessageFileDownload", Bind(&SimScript::FailNextMessageFileDownload)},
+      {"app.FailNextFileDownload", Bind(&SimScript::FailNextFileDownload)},
+      {"messenger.SetMessageRestricted", Bind(&SimScript::SetMessageRestricted)},
+      {"app.SetStickerResult", Bind(&SimScript::SetStickerResult)},
       // Recording conversion and the meeting face's second availability test.
       {"app.ConvertRecording", Bind(&SimScript::ConvertRecording)},
       {"conf.SetCanStartAnyway", Bind(&SimScript::SetCanStartAnyway)},

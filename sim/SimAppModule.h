@@ -37,6 +37,7 @@
 #include "host/MeetingOptionRecord.h"
 #include "sim/CallLog.h"
 #include "sim/SimFileContentMgr.h"
+#include "sim/SimStickerMgr.h"
 #include "sim/SimFileShare.h"
 #include "sim/SimFileRestriction.h"
 #include "sim/SimCrawler.h"
@@ -86,7 +87,7 @@ class SimAppModule : public Vrel::IVrelModule,
   SimFileShareService& FileShare() { return fileShare_; }
   void SetLinkPreviewSwitch(bool on) { linkPreviewSwitch_ = on ? TRUE : FALSE; }
   IFileRestrictionService* GetFilePolicyMgr() override { return &fileRestrictions_; }
-  IStickerMgr* GetStickerMgr() override { return nullptr; }
+  IStickerMgr* GetStickerMgr() override { return &stickers_; }
   void* GetChatEventService() override { return nullptr; }
   IPTSearchMgr* GetSearchMgr() override { return &search_; }
   IUserProfile* GetUserProfile() override { return &profile_; }
@@ -169,6 +170,7 @@ class SimAppModule : public Vrel::IVrelModule,
   SimFileRestrictionService& FileRestrictions() { return fileRestrictions_; }
   SimMeetingItemMgr& MeetingItems() { return meetings_; }
   SimFileContentMgr& FileContent() { return files_; }
+  SimStickerMgr& Stickers() { return stickers_; }
 
   // What the module told the app module.
   IYLPTAppSink* Sink() const { return sink_.Get(); }
@@ -311,6 +313,7 @@ class SimAppModule : public Vrel::IVrelModule,
   SimFileRestrictionService fileRestrictions_;
   SimMeetingItemMgr meetings_;
   SimFileContentMgr files_;
+  SimStickerMgr stickers_;
   SimFileShareService fileShare_;
   BOOL linkPreviewSwitch_ = TRUE;
   CallLog calls_;

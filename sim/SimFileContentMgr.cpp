@@ -1,7 +1,10 @@
 #include "sim/SimFileContentMgr.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "sim/SimDiskFiles.h"
+#include "sim/messenger/SimMessenger.h"
 #include "win32/WinCore.h"
 
 namespace sim {
@@ -38,7 +41,7 @@ bool SimFileContentMgr::UnshareFile(const WCHAR* fileId, const ns_kavo_messager:
 }
 
 IWebFile* SimFileContentMgr::Lend(const SimFileData& file) {
-  auto lent = std::make_unique<LentFile>(file.name, file.localPath, file.size);
+  auto lent = std::make_unique<LentFile>(file);
   IWebFile* key = lent.get();
   lent_[key] = std::move(lent);
   return key;
@@ -63,6 +66,60 @@ void SimFileContentMgr::ReleaseFile(IWebFile* file) {
     ++badReleases_;
     OutputDebugStringA("sim: FAILURE: a file was handed back that the store did not lend\n");
   }
+}
+
+SimFileData* SimFileContentMgr::FindForMessage(const std::u16string& sessionId,
+                                               const std::u16string& linkedId) {
+  if (linkedId.empty()) return nullptr;
+  for (SimFileData& f : files_)
+    if (f.session == sessionId && f.linkedId == linkedId) return &f;
+  return nullptr;
+}
+
+void SimFileContentMgr::StageFiles() {
+  for (SimFileData& f : files_) {
+    if (!f.onDisk) continue;
+    std::u16string path = StageDataFile(f.dataFile);
+    f.onDisk = !path.empty();
+    f.localPath = std::move(path);
+  }
+}
+
+bool SimFileContentMgr::DownloadFile(const WCHAR* fileId, const WCHAR* path, const WCHAR* text,
+                                     int flag) {
+  calls_.Add("DownloadFile", fileId, path, text, flag);
+  SimFileData* file = FindFile(fileId);
+  if (!file || !path || !*path || file->dataFile.empty() || !messenger_) return false;
+  file->transferState = 10;
+  const std::u16string id = file->id, target = path;
+  int failure = failNextDownload_;
+  failNextDownload_ = 0;
+  messenger_->PostReport([this, id, target, failure]() {
+    using Ui = ns_kavo_messager::IKavoMessengerUI;
+    SimFileData* f = FindFile(id.c_str());
+    if (!f) return std::vector<SimMessenger::SinkOp>{};
+    std::string bytes;
+    int result = failure;
+    if (result == 0 && !(ReadDataFile(f->dataFile, bytes) && WriteDiskFile(target, bytes)))
+      result = kDiskWriteFailed;
+    const std::u16string session = f->session;
+    if (result != 0) {
+      f->transferState = 11;
+      return std::vector<SimMessenger::SinkOp>{
+          {"IKavoMessengerUI::OnFileTransferReset", [session, id, result](Ui* ui) {
+             ui->OnFileTransferReset(session.c_str(), id.c_str(), result);
+           }}};
+    }
+    f->localPath = target;
+    f->onDisk = true;
+    f->transferState = 0;
+    return std::vector<SimMessenger::SinkOp>{
+        {"IKavoMessengerUI::OnFileProgress",
+         [session, id](Ui* ui) { ui->OnFileProgress(session.c_str(), id.c_str(), 100, 0, 0); }},
+        {"IKavoMessengerUI::OnFileShareCompleted",
+         [session, id](Ui* ui) { ui->OnFileShareCompleted(session.c_str(), id.c_str(), 0); }}};
+  });
+  return true;
 }
 
 }  // namespace sim

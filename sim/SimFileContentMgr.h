@@ -3,7 +3,13 @@
 // and the sessions it was shared to. Taking a file back from a session removes that share.
 // The store lends files (GetFileById, GetFileForMessage) and counts what is out: each lent
 // file is an object of its own, handed back once with ReleaseFile; the module fixture fails
-// a test that leaves one out.
+// a test that leaves one out. A lent file answers from its entry, so it sees a download end.
+//
+// DownloadFile writes a file's bytes (its "dataFile") to exactly the path given, on the next
+// pump, and reports through the messenger's UI sink ("files.DownloadFile": OnFileProgress
+// with the file id as second text, then OnFileShareCompleted; "files.DownloadFile.failed":
+// OnFileTransferReset with the code). While it runs the entry's transfer state is 10, after
+// a failure 11.
 
 #include <map>
 #include <memory>
@@ -16,6 +22,8 @@
 
 namespace sim {
 
+class SimMessenger;
+
 struct SimFileData {
   std::u16string id;
   std::u16string path;  // QueryFileText's answer
@@ -26,6 +34,16 @@ struct SimFileData {
   std::u16string session;
   std::u16string linkedId;
   long long size = 0;  // bytes, all 64 bits
+  // "type" (1 JPEG, 4 PNG, 5 GIF), "owner" (a buddy), "time" (ms since 1970), "emojiKey".
+  int fileType = 0;
+  std::u16string owner;
+  long long time = 0;
+  std::u16string emojiKey;
+  // "dataFile": the file of sim/data/files holding its bytes; "onDisk": the host copies it
+  // into its files folder at start-up and `localPath` is that copy.
+  std::u16string dataFile;
+  bool onDisk = false;
+  int transferState = 0;  // 10 downloading, 11 the last download failed
 };
 
 class SimFileContentMgr final : public IFileContentMgr {
@@ -41,7 +59,21 @@ class SimFileContentMgr final : public IFileContentMgr {
   IWebFile* GetFileForMessage(const WCHAR* sessionId, const WCHAR* linkedId, int first,
                               int second) override;
   void ReleaseFile(IWebFile* file) override;
+  // False for an unknown file, an empty path or a file without bytes, and while no
+  // messenger is attached.
+  bool DownloadFile(const WCHAR* fileId, const WCHAR* path, const WCHAR* text, int flag) override;
   int GetContentOption() override { return contentOption_; }
+
+  // The host's start-up: copies the files marked on disk into the sim's files folder
+  // (sim/SimDiskFiles.h) and points their local paths there; the messenger whose sink hears
+  // of downloads.
+  void StageFiles();
+  void AttachMessenger(SimMessenger* messenger) { messenger_ = messenger; }
+  // The next download fails with `code` (0: none).
+  void FailNextDownload(int code) { failNextDownload_ = code; }
+  // The file of a message (its session and second id); null when there is none.
+  SimFileData* FindForMessage(const std::u16string& sessionId, const std::u16string& linkedId);
+  SimFileData* Edit(const std::u16string& fileId) { return FindFile(fileId.c_str()); }
 
   // The file of that id; null when there is none.
   const SimFileData* Find(const std::u16string& fileId) const;
@@ -51,18 +83,22 @@ class SimFileContentMgr final : public IFileContentMgr {
   int BadReleases() const { return badReleases_; }
 
  private:
+  // Entries stay where they are: the store never adds or drops one.
   class LentFile final : public IWebFile {
    public:
-    LentFile(std::u16string name, std::u16string localPath, long long size)
-        : name_(std::move(name)), localPath_(std::move(localPath)), size_(size) {}
-    const WCHAR* GetFileName() const override { return name_.c_str(); }
-    const WCHAR* GetLocalPath() const override { return localPath_.c_str(); }
-    LONGLONG GetFileSize() const override { return size_; }
+    explicit LentFile(const SimFileData& file) : file_(file) {}
+    const WCHAR* GetFileName() const override { return file_.name.c_str(); }
+    const WCHAR* GetLocalPath() const override { return file_.localPath.c_str(); }
+    LONGLONG GetFileSize() const override { return file_.size; }
+    int GetFileType() const override { return file_.fileType; }
+    const WCHAR* GetOwnerJid() const override { return file_.owner.c_str(); }
+    LONGLONG GetTime() const override { return file_.time; }
+    int GetTransferState() const override { return file_.transferState; }
+    bool IsOnDisk() const override { return file_.onDisk; }
+    const WCHAR* GetEmojiKey() const override { return file_.emojiKey.c_str(); }
 
    private:
-    std::u16string name_;
-    std::u16string localPath_;
-    long long size_;
+    const SimFileData& file_;
   };
 
   SimFileData* FindFile(const WCHAR* fileId);
@@ -74,6 +110,8 @@ class SimFileContentMgr final : public IFileContentMgr {
   int requestCounter_ = 0;
   std::map<IWebFile*, std::unique_ptr<LentFile>> lent_;
   int badReleases_ = 0;
+  SimMessenger* messenger_ = nullptr;
+  int failNextDownload_ = 0;
 };
 
 }  // namespace sim

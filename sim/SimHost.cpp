@@ -86,10 +86,17 @@ SimHost::SimHost(DataSet data)
   service_.AddModule(&web_);
   // The messenger knows no user before sign-in and after sign-out.
   messenger_->SetSignedInTest([this] { return app_.IsSignedIn() != FALSE; });
+  // The files the data set has on disk are copied under the data root now, and the
+  // messages know their files' entries from here on.
+  app_.FileContent().StageFiles();
+  messenger_->StageGifFiles();
+  messenger_->AttachFileStore(&app_.FileContent());
+  app_.FileContent().AttachMessenger(messenger_.get());
 }
 
 SimHost::~SimHost() {
   Uninstall();
+  app_.FileContent().AttachMessenger(nullptr);
   // A script may have moved the server clock; the next host starts from the one clock.
   Vrel::Time::SetServerOffset(0);
 }

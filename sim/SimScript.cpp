@@ -824,6 +824,19 @@ void SimScript::RoomSearchEvent(INT_PTR value, INT_PTR detail) {
 void SimScript::HoldDownloads(int hold) { host_.Messenger().HoldDownloads(hold != 0); }
 
 void SimScript::FailNextDownload(int code) { host_.Messenger().FailNextDownload(code); }
+
+void SimScript::FailNextMessageFileDownload(int code) {
+  host_.Messenger().FailNextMessageFileDownload(code);
+}
+
+void SimScript::FailNextFileDownload(int code) { host_.App().FileContent().FailNextDownload(code); }
+
+bool SimScript::SetMessageRestricted(std::u16string sessionId, std::u16string messageId,
+                                     int restricted) {
+  return host_.Messenger().SetMessageRestricted(sessionId, messageId, restricted != 0);
+}
+
+void SimScript::SetStickerResult(int result) { host_.App().Stickers().SetResult(result != 0); }
 void SimScript::ConvertRecording(std::u16string encodedPath, LONGLONG ownerId) {
   host_.App().PostConvertRecording(pt::Utf16ToUtf8(encodedPath), ownerId);
 }

@@ -380,6 +380,13 @@ class SimScript {
  public:
   void HoldDownloads(int hold);
   void FailNextDownload(int code);
+  // The files of messages and of the app module's file store: the next download of each
+  // fails with `code` (0: none); a message's restriction flag (false for an unknown
+  // message); the custom-emoji service's answer (nonzero: true).
+  void FailNextMessageFileDownload(int code);
+  void FailNextFileDownload(int code);
+  bool SetMessageRestricted(std::u16string sessionId, std::u16string messageId, int restricted);
+  void SetStickerResult(int result);
   // OnConvertRecording(path, owner id) ("app.ConvertRecording"): the path is passed as the
   // app module does, as UTF-8 text that is already URL-encoded. "conf.SetCanStartAnyway"
   // sets the meeting face's second availability test.

@@ -215,6 +215,18 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.DownloadFileByUrl.failed", {"IKavoMessengerUI::OnDownloadFinished"}},
     {"messenger.DownloadFileByUrl.aborted", {"IKavoMessengerUI::OnDownloadAborted"}},
 
+    // A message's file downloaded by its session (the file index as value, then 0 or the
+    // failure), a file of the app module's file store downloaded to a path (progress with the
+    // file id as second text, then the completion; a failure resets the transfer), and a
+    // star change of a message.
+    {"messenger.DownloadMessageFile", {"IKavoMessengerUI::OnMessageSendResult"}},
+    {"messenger.DownloadMessageFile.failed", {"IKavoMessengerUI::OnMessageSendResult"}},
+    {"files.DownloadFile",
+     {"IKavoMessengerUI::OnFileProgress", "IKavoMessengerUI::OnFileShareCompleted"}},
+    {"files.DownloadFile.failed", {"IKavoMessengerUI::OnFileTransferReset"}},
+    {"messenger.StarMessage", {"IKavoMessengerUI::OnStarredMessagesChanged"}},
+    {"messenger.UnstarMessage", {"IKavoMessengerUI::OnStarredMessagesChanged"}},
+
     // The app module's link crawler.
     {"crawler.RequestMetadata", {"CrawlerUICallback::OnLinkMetadataArrived"}},
     {"crawler.DownloadFirstImage", {"CrawlerUICallback::OnFirstImageDownloaded"}},

@@ -1,16 +1,11 @@
 // The simulated messenger's downloads by address (see SimMessenger.h).
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "sim/SimDiskFiles.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
-
-#ifndef PTUI_SIM_DATA_DIR
-#define PTUI_SIM_DATA_DIR "sim/data"
-#endif
 
 namespace sim {
 
@@ -18,19 +13,8 @@ using namespace ns_kavo_messager;
 
 namespace {
 
-// What a finish reports when the target cannot be written.
-constexpr int kWriteFailed = 5;
-
 bool IsWebAddress(const std::u16string& address) {
   return address.rfind(u"https://", 0) == 0 || address.rfind(u"http://", 0) == 0;
-}
-
-bool ReadDataFile(const std::u16string& name, std::string& bytes) {
-  std::ifstream in(std::string(PTUI_SIM_DATA_DIR) + "/files/" + pt::Utf16ToUtf8(name),
-                   std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
 }
 
 bool WritePrefix(const std::u16string& target, const std::string& bytes, size_t length) {
@@ -89,7 +73,7 @@ void SimMessenger::DownloadStep(const std::u16string& id) {
     const size_t step = (d.bytes.size() + kDownloadSteps - 1) / kDownloadSteps;
     d.written = std::min(d.bytes.size(), d.written + step);
     if (!WritePrefix(d.target, d.bytes, d.written)) {
-      result = kWriteFailed;
+      result = kDiskWriteFailed;
     } else {
       const int percent = static_cast<int>(d.written * 100 / d.bytes.size());
       const int written = static_cast<int>(d.written), total = static_cast<int>(d.bytes.size());
@@ -101,7 +85,8 @@ void SimMessenger::DownloadStep(const std::u16string& id) {
       return;
     }
   }
-  if (result == 0 && d.bytes.empty() && !WritePrefix(d.target, d.bytes, 0)) result = kWriteFailed;
+  if (result == 0 && d.bytes.empty() && !WritePrefix(d.target, d.bytes, 0))
+    result = kDiskWriteFailed;
   if (holdDownloads_) {
     heldDownloads_.push_back(id);
     return;

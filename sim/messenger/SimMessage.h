@@ -12,6 +12,11 @@ namespace sim {
 
 class SimSession;
 
+// What a message hands out as the reference of its file, which its session's download
+// takes back.
+std::u16string MessageFileReference(const std::u16string& sessionId,
+                                    const std::u16string& messageId, long long index);
+
 // The file a message hands out: its description record.
 class SimMessageFile final : public ns_kavo_messager::IMessengerMessageFile {
  public:
@@ -74,6 +79,11 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     int actionBlock = 0;
     std::u16string linkText;
     bool starred = false;
+    // The administrator's file policy holds its file back; its file's entry in the file
+    // store (set when the host links them) and whether that file is on disk.
+    bool restricted = false;
+    std::u16string fileId;
+    bool fileOnDisk = false;
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
   };
 
@@ -181,6 +191,12 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     return details_ && details_->file ? &*details_->file : nullptr;
   }
   const WCHAR* GetGifId() const override { return Read().gifId.c_str(); }
+  bool IsRestricted() const override { return Read().restricted; }
+  // The message has one file: every index from 0 answers it.
+  bool IsFileOnDisk(LONGLONG index) const override { return index >= 0 && Read().fileOnDisk; }
+  // "sim-file:<session>/<message>/<index>" for a message with a file the store holds; empty
+  // for any other.
+  std::u16string GetFileReference(LONGLONG index, LONGLONG again, int flag) const override;
   const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }
   bool IsThreadReply() const override { return Read().threadReply; }
   bool IsSkippedOnArrival() const override { return Read().skippedOnArrival; }

@@ -77,6 +77,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   }
   d.unsupported = m.unsupported;
   d.notReady = m.notReady;
+  d.restricted = m.restricted;
   d.fileState = {m.fileState[0], m.fileState[1]};
   return message;
 }
@@ -87,6 +88,11 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     : state_(data.state), alive_(std::make_shared<bool>(true)) {
   for (const SimDownloadData& d : data.downloads) downloadTable_[d.address] = d;
   devices_ = data.devices;
+  for (const SimGifData& g : data.gifs) {
+    GifRecord& gif = gifs_[g.id];
+    gif.record.gifId = g.id;
+    for (int i = 0; i < 2; ++i) gif.dataFiles[i] = g.files[i], gif.ready[i] = g.ready[i];
+  }
   pendingRequests_ = data.pendingRequests;
   for (const auto& b : data.buddies) {
     auto buddy = std::make_unique<SimBuddy>();
@@ -431,6 +437,14 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   ref.onPinRequest = [this](SimSession& s, SimSession::PinAction action, LONGLONG time) {
     return HandlePinRequest(s, action, time);
   };
+  ref.onFileDownload = [this](SimSession& s, const std::u16string& reference,
+                              const std::u16string& messageId) {
+    return DownloadMessageFile(s, reference, messageId);
+  };
+  ref.onStarsChanged = [this](SimSession&) {
+    Post(nullptr, {{"IKavoMessengerUI::OnStarredMessagesChanged",
+                    [](IKavoMessengerUI* ui) { ui->OnStarredMessagesChanged(); }}});
+  };
   if (prepared) {
     prepared_[id] = std::move(session);
     return ref;
@@ -450,22 +464,26 @@ LONGLONG SimMessenger::NextTime() {
   return clock_;
 }
 
-void SimMessenger::Post(std::function<void()> work, std::vector<SinkOp> ops) {
+void SimMessenger::PostReport(std::function<std::vector<SinkOp>()> decide) {
   IKavoMessengerUI* target = sink_.Get();
   const uint64_t generation = sink_.Generation();
   std::weak_ptr<bool> alive = alive_;
-  bool posted = PostToUiThread(
-      [this, alive, target, generation, work = std::move(work), ops = std::move(ops)] {
-        auto lock = alive.lock();
-        if (!lock || !*lock) return;
-        if (work) work();
-        for (const SinkOp& op : ops) {
-          // Events posted for an earlier registration are dropped when they come due.
-          if (!sink_.IsCurrent(target, generation)) return;
-          sink_.Invoke(target, op.name, op.call);
-        }
-      });
+  bool posted = PostToUiThread([this, alive, target, generation, decide = std::move(decide)] {
+    auto lock = alive.lock();
+    if (!lock || !*lock) return;
+    for (const SinkOp& op : decide()) {
+      if (!sink_.IsCurrent(target, generation)) return;
+      sink_.Invoke(target, op.name, op.call);
+    }
+  });
   if (!posted) OutputDebugStringA("sim: messenger event lost, no UI thread installed\n");
+}
+
+void SimMessenger::Post(std::function<void()> work, std::vector<SinkOp> ops) {
+  PostReport([work = std::move(work), ops = std::move(ops)] {
+    if (work) work();
+    return ops;
+  });
 }
 
 // ---- channel and group results ----

@@ -9,6 +9,7 @@
 #include "host/IKavoMessenger.h"
 #include "host/IKavoMessengerUI.h"
 #include "sim/CallLog.h"
+#include "sim/SimFileContentMgr.h"
 #include "sim/SinkSlot.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessengerData.h"
@@ -88,6 +89,15 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   const std::u16string& SelfJid() const { return selfJid_; }
 
   ns_kavo_messager::IKavoMessengerUI* Sink() const { return sink_.Get(); }
+
+  struct SinkOp {
+    const char* name;  // as sim/SinkTable.h lists it
+    std::function<void(ns_kavo_messager::IKavoMessengerUI*)> call;
+  };
+  // On the next pump: `decide` changes the data and answers the calls to make then, on the
+  // sink registered now, as Post makes them (Post is this with fixed calls). The app
+  // module's file store reports its downloads through it.
+  void PostReport(std::function<std::vector<SinkOp>()> decide);
   SimThreadDataService& Threads() { return *threads_; }
 
   // GetMyself answers the user only while this test holds (the host asks its app module's
@@ -141,11 +151,6 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                                 const ns_kavo_messager::IdList& messageIds);
   void RaiseFilesOutdated(const ns_kavo_messager::IdList& sessionIds, int from, int to);
   void RaiseFileShareFailed(const std::u16string& fileId, const std::u16string& sessionId);
-
-  struct SinkOp {
-    const char* name;  // as sim/SinkTable.h lists it
-    std::function<void(ns_kavo_messager::IKavoMessengerUI*)> call;
-  };
 
   SimBuddy* FindBuddy(const std::u16string& jid) const;
   // A session of the user's; a prepared one only with FindAnySession.
@@ -605,6 +610,40 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // The connection's state as the server reports it: 0 connected, anything else not.
   void RaiseConnectionState(int state);
   ns_kavo_messager::IdList waitingBuddies_;
+
+  // GIF records (the data set's "gifs") and the files of messages. A record's variants
+  // marked ready are copied into the sim's files folder when the host starts; the others
+  // name where they would be. A message's file is the file store's entry of its session and
+  // second id; DownloadMessageFile of a message's own reference marks the entry downloading
+  // (10) at once, then on the next pump writes the entry's bytes into the sim's downloads
+  // folder under the leaf of the file's name, sets the message's and the entry's local path
+  // and raises the message's send result with the file index as value and 0
+  // ("messenger.DownloadMessageFile"); a scripted failure leaves the entry at 11 and raises
+  // the result with its code ("messenger.DownloadMessageFile.failed"). Starring and
+  // unstarring a message raise OnStarredMessagesChanged ("messenger.StarMessage",
+  // "messenger.UnstarMessage").
+ public:
+  bool GetGifRecord(const WCHAR* gifId, ns_kavo_messager::GifFileRecord& record) override;
+  bool IsGifFileReady(const WCHAR* gifId, int variant) override;
+  void StageGifFiles();
+  // Links each message to its entry of the store (its on-disk mark and, when on disk, its
+  // local path) and downloads messages' files into it from now on.
+  void AttachFileStore(SimFileContentMgr* store);
+
+ private:
+  struct GifRecord {
+    ns_kavo_messager::GifFileRecord record;
+    std::u16string dataFiles[2];
+    bool ready[2] = {};
+  };
+  bool DownloadMessageFile(SimSession& session, const std::u16string& reference,
+                           const std::u16string& messageId);
+  void FailNextMessageFileDownload(int code) { failNextMessageFileDownload_ = code; }
+  bool SetMessageRestricted(const std::u16string& sessionId, const std::u16string& messageId,
+                            bool restricted);
+  std::map<std::u16string, GifRecord> gifs_;
+  SimFileContentMgr* fileStore_ = nullptr;
+  int failNextMessageFileDownload_ = 0;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

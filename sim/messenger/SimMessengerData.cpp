@@ -1,6 +1,7 @@
 #include "sim/messenger/SimMessengerData.h"
 
 #include "host/IKavoMessenger.h"
+#include "sim/SimDiskFiles.h"
 #include "win32/Utf.h"
 
 #include <cstdint>
@@ -322,7 +323,7 @@ bool ReadMessageDetails(Reader& r, const std::set<std::u16string>& buddyIds, Sim
       !r.Text("gifId", m.gifId, false) || !r.Bool("threadReply", m.threadReply) ||
       !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute) ||
       !r.Int("unsupported", m.unsupported) || !r.Bool("notReady", m.notReady) ||
-      !r.Ints("fileState", m.fileState, 2, false))
+      !r.Ints("fileState", m.fileState, 2, false) || !r.Bool("restricted", m.restricted))
     return false;
   if (!r.Object()["state"].isNull()) m.state = state;
   if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;
@@ -634,6 +635,33 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
            return r.Fail("file", "give a file, or a failure or an abort instead");
          if (!addresses.insert(d.address).second) return r.Fail("address", "duplicate");
          out.downloads.push_back(std::move(d));
+         return true;
+       });
+  std::set<std::u16string> gifIds;
+  ok = ok && EachObject(root, "gifs", error, [&](const Json::Value& v, const std::string& place) {
+         Reader r(v, place, error);
+         SimGifData g;
+         std::vector<std::u16string> files;
+         if (!r.Text("id", g.id, true) || !r.Texts("files", files)) return false;
+         if (files.size() != 2) return r.Fail("files", "expected two file names");
+         for (int i = 0; i < 2; ++i) {
+           if (!IsPlainFileName(files[static_cast<size_t>(i)]))
+             return r.Fail(Reader::At("files", static_cast<Json::ArrayIndex>(i)).c_str(),
+                           "must be a plain file name");
+           g.files[i] = files[static_cast<size_t>(i)];
+         }
+         const Json::Value& ready = v["ready"];
+         if (!ready.isNull()) {
+           if (!ready.isArray() || ready.size() != 2)
+             return r.Fail("ready", "expected two booleans");
+           for (Json::ArrayIndex i = 0; i < 2; ++i) {
+             if (!ready[i].isBool())
+               return r.Fail(Reader::At("ready", i).c_str(), "expected true or false");
+             g.ready[i] = ready[i].asBool();
+           }
+         }
+         if (!gifIds.insert(g.id).second) return r.Fail("id", "duplicate");
+         out.gifs.push_back(std::move(g));
          return true;
        });
   std::set<std::u16string> deviceIds;

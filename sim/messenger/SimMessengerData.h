@@ -137,6 +137,15 @@ struct SimMessageData {
   long long threadTime = 0;        // "threadTime": the thread service's time of it
   std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
   bool overridesMute = false;      // "overridesMute"
+  bool restricted = false;         // "restricted": the file policy holds its file back
+};
+
+// A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of
+// sim/data/files, variant 0 then 1), "ready" (which variants are on disk, two booleans)}.
+struct SimGifData {
+  std::u16string id;
+  std::u16string files[2];
+  bool ready[2] = {};
 };
 
 // A row of the messenger's entry list ("messenger.listEntries").
@@ -231,6 +240,7 @@ struct SimMessengerData {
 
   SimMessengerSettings settings;  // "messenger"
   SimPinData pins;                // "pins"
+  std::vector<SimGifData> gifs;   // "gifs"
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

@@ -13,6 +13,24 @@ void SimMessage::SetRead() {
   if (owner) owner->OnMessageRead(*this);
 }
 
+std::u16string MessageFileReference(const std::u16string& sessionId,
+                                    const std::u16string& messageId, long long index) {
+  const std::string number = std::to_string(index);
+  return u"sim-file:" + sessionId + u"/" + messageId + u"/" +
+         std::u16string(number.begin(), number.end());
+}
+
+std::u16string SimMessage::GetFileReference(LONGLONG index, LONGLONG, int) const {
+  if (index < 0 || Read().fileId.empty()) return {};
+  return MessageFileReference(sessionId, id, index);
+}
+
+bool SimSession::DownloadMessageFile(const WCHAR* reference, const WCHAR* messageId) {
+  if (log_) log_->Add("DownloadMessageFile", id_, reference, messageId);
+  if (!reference || !messageId || !onFileDownload) return false;
+  return onFileDownload(*this, reference, messageId);
+}
+
 void SimMessage::SetFlag(int value) {
   Edit().flag = value;
   if (owner) owner->OnMessageFlag(*this, value);

@@ -69,6 +69,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool HasPinHistory() const override { return !pinHistory.empty(); }
   int StarMessage(LONGLONG serverTime) override;
   int UnstarMessage(LONGLONG serverTime) override;
+  // Handed to the messenger (onFileDownload); false when it has no handler.
+  bool DownloadMessageFile(const WCHAR* reference, const WCHAR* messageId) override;
   // Binary search on server time: the `count` messages just older than the anchor.
   ns_kavo_messager::IMessengerMessagePage* QueryMessages(LONGLONG anchorTime, int count,
                                                          int flags) override;
@@ -145,6 +147,9 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool pinPending = false;
   bool refuseStars = false;  // the server refuses star changes
   std::function<int(SimSession&, PinAction, LONGLONG)> onPinRequest;
+  // The messenger's handling of a message-file download and of a star change taken.
+  std::function<bool(SimSession&, const std::u16string&, const std::u16string&)> onFileDownload;
+  std::function<void(SimSession&)> onStarsChanged;
 
   // The session operations the chat services pass through: each is logged with its
   // arguments ("ResendMessage(session,message,fallback,flag)", ...) and answers the

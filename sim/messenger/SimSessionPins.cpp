@@ -44,6 +44,7 @@ int SimSession::StarMessage(LONGLONG serverTime) {
   SimMessage* message = refuseStars ? nullptr : FindByServerTime(serverTime);
   if (!message) return 0;
   message->Edit().starred = true;
+  if (onStarsChanged) onStarsChanged(*this);
   return 1;
 }
 
@@ -52,6 +53,7 @@ int SimSession::UnstarMessage(LONGLONG serverTime) {
   SimMessage* message = refuseStars ? nullptr : FindByServerTime(serverTime);
   if (!message) return 0;
   message->Edit().starred = false;
+  if (onStarsChanged) onStarsChanged(*this);
   return 1;
 }
 

@@ -228,7 +228,9 @@ TEST_F(ScriptFileTest, SetsTheBackendsAnswers) {
       "app.SetQuitTests false true 1\n"
       "app.SetSignInState 100\n"
       "app.SetAccountObject 0\n"
-      "messenger.SetMessengerState 2\n");
+      "messenger.SetMessengerState 2\n"
+      "messenger.SetMessageRestricted \"alex@sim.local\" \"img-1\" 1\n"
+      "app.SetStickerResult 0\n");
   sim::SimAppModule& app = host_->App();
   EXPECT_EQ(pt::WideView(app.GetWebAddress(3)), u"https://help.example.com/x?a=1");
   EXPECT_FALSE(app.IsQuitIdle());
@@ -237,6 +239,11 @@ TEST_F(ScriptFileTest, SetsTheBackendsAnswers) {
   EXPECT_TRUE(app.IsSignedIn());
   EXPECT_EQ(app.GetAccountObject(), nullptr);
   EXPECT_EQ(host_->Messenger().GetMessengerState(), 2);
+  EXPECT_TRUE(host_->Messenger()
+                  .GetSessionById(u"alex@sim.local")
+                  ->GetMessageById(u"img-1")
+                  ->IsRestricted());
+  EXPECT_FALSE(app.GetStickerMgr()->AddCustomEmoji(u"k"));
   EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
   EXPECT_TRUE(sink_.calls.empty());
 }

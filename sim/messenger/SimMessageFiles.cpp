@@ -1,0 +1,120 @@
+// The simulated messenger's GIF records and the files of messages (see SimMessenger.h).
+
+#include <memory>
+#include <string>
+
+#include "sim/SimDiskFiles.h"
+#include "sim/messenger/SimMessenger.h"
+#include "win32/Utf.h"
+
+namespace sim {
+
+using namespace ns_kavo_messager;
+
+bool SimMessenger::GetGifRecord(const WCHAR* gifId, GifFileRecord& record) {
+  auto found = gifId ? gifs_.find(gifId) : gifs_.end();
+  if (found == gifs_.end()) return false;
+  record = found->second.record;
+  return true;
+}
+
+bool SimMessenger::IsGifFileReady(const WCHAR* gifId, int variant) {
+  auto found = gifId ? gifs_.find(gifId) : gifs_.end();
+  if (found == gifs_.end() || variant < 0 || variant > 1) return false;
+  return found->second.ready[variant];
+}
+
+void SimMessenger::StageGifFiles() {
+  if (gifs_.empty()) return;
+  const std::u16string folder = SimDiskFolder("files");
+  for (auto& [id, gif] : gifs_) {
+    for (int i = 0; i < 2; ++i) {
+      gif.record.variantPaths[i] = folder + gif.dataFiles[i];
+      if (gif.ready[i]) gif.ready[i] = !StageDataFile(gif.dataFiles[i]).empty();
+    }
+  }
+}
+
+void SimMessenger::AttachFileStore(SimFileContentMgr* store) {
+  fileStore_ = store;
+  if (!store) return;
+  for (auto& [id, session] : sessions_) {
+    for (const auto& message : session->Messages()) {
+      const SimFileData* file = store->FindForMessage(id, message->GetLinkedId());
+      if (!file || file->dataFile.empty()) continue;
+      SimMessage::Details& d = message->Edit();
+      d.fileId = file->id;
+      d.fileOnDisk = file->onDisk;
+      if (file->onDisk) d.localPath = file->localPath;
+    }
+  }
+}
+
+bool SimMessenger::SetMessageRestricted(const std::u16string& sessionId,
+                                        const std::u16string& messageId, bool restricted) {
+  SimSession* session = FindAnySession(sessionId);
+  SimMessage* message = session ? session->Find(messageId) : nullptr;
+  if (!message) return false;
+  message->Edit().restricted = restricted;
+  return true;
+}
+
+bool SimMessenger::DownloadMessageFile(SimSession& session, const std::u16string& reference,
+                                       const std::u16string& messageId) {
+  SimMessage* message = session.Find(messageId);
+  if (!message || !fileStore_) return false;
+  // The reference ends in the file index; it is the message's own when the message makes
+  // the same one for that index.
+  const size_t cut = reference.find_last_of(u'/');
+  if (cut == std::u16string::npos || cut + 1 == reference.size() || reference.size() - cut > 19)
+    return false;
+  long long index = 0;
+  for (size_t i = cut + 1; i < reference.size(); ++i) {
+    if (reference[i] < u'0' || reference[i] > u'9') return false;
+    index = index * 10 + (reference[i] - u'0');
+  }
+  if (message->GetFileReference(index, index, 0) != reference) return false;
+  SimFileData* file = fileStore_->Edit(message->Read().fileId);
+  if (!file) return false;
+  file->transferState = 10;
+  const std::u16string sessionId = session.GetSessionId(), fileId = file->id;
+  const int failure = failNextMessageFileDownload_;
+  failNextMessageFileDownload_ = 0;
+  PostReport([this, sessionId, messageId, fileId, index, failure] {
+    SimSession* s = FindAnySession(sessionId);
+    SimMessage* m = s ? s->Find(messageId) : nullptr;
+    SimFileData* f = fileStore_ ? fileStore_->Edit(fileId) : nullptr;
+    if (!m || !f) return std::vector<SinkOp>{};
+    int result = failure;
+    std::u16string target;
+    if (result == 0) {
+      // The target's name is the last component of the file's name only, so a name from the
+      // data set stays inside the downloads folder.
+      std::u16string leaf = LeafName(f->name.empty() ? m->Read().fileName : f->name);
+      if (leaf.empty()) leaf = f->dataFile;
+      const std::u16string folder = SimDiskFolder("downloads");
+      std::string bytes;
+      target = folder + leaf;
+      if (folder.empty() || !ReadDataFile(f->dataFile, bytes) || !WriteDiskFile(target, bytes))
+        result = kDiskWriteFailed;
+    }
+    if (result == 0) {
+      f->localPath = target;
+      f->onDisk = true;
+      f->transferState = 0;
+      SimMessage::Details& d = m->Edit();
+      d.localPath = target;
+      d.fileOnDisk = true;
+    } else {
+      f->transferState = 11;
+    }
+    return std::vector<SinkOp>{{"IKavoMessengerUI::OnMessageSendResult",
+                                [sessionId, messageId, index, result](IKavoMessengerUI* ui) {
+                                  ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(),
+                                                          index, result);
+                                }}};
+  });
+  return true;
+}
+
+}  // namespace sim
