@@ -185,12 +185,6 @@ bool ReadMeetings(Reader& r, const Json::Value& root, std::vector<SimMeetingData
                  });
 }
 
-bool KnownBuddy(const SimMessengerData& messenger, const std::u16string& jid) {
-  for (const SimBuddyData& b : messenger.buddies)
-    if (b.jid == jid) return true;
-  return false;
-}
-
 bool KnownSession(const SimMessengerData& messenger, const std::u16string& id) {
   for (const SimSessionData& s : messenger.sessions)
     if (s.id == id) return true;
@@ -294,8 +288,9 @@ bool ReadNotificationSettings(Reader& r, const Json::Value& root, const SimMesse
 }
 
 // "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions),
-// "name", "localPath", "session", "linkedId", "size", "type", "owner" (a buddy), "time",
-// "emojiKey", "dataFile" (a plain file name of sim/data/files), "onDisk" (needs dataFile)}.
+// "name", "localPath", "session", "linkedId", "size", "type", "owner" (any jid: a file may
+// come from someone the messenger does not know), "time", "emojiKey", "dataFile" (a plain
+// file name of sim/data/files) and "onDisk" (needs dataFile)}.
 bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
                std::vector<SimFileData>* out) {
   return EachRow(r, root, "files", "files", [&](const Json::Value& row, const std::string& place) {
@@ -318,8 +313,6 @@ bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messe
           r.Text(row, "dataFile", place + ".dataFile", &file.dataFile) &&
           r.Bool(row, "onDisk", place + ".onDisk", &file.onDisk)))
       return false;
-    if (!file.owner.empty() && !KnownBuddy(messenger, file.owner))
-      return r.Fail(place + ".owner", "unknown buddy");
     if (!file.dataFile.empty() && !IsPlainFileName(file.dataFile))
       return r.Fail(place + ".dataFile", "must be a plain file name");
     if (file.onDisk && file.dataFile.empty())

@@ -104,8 +104,8 @@ class DataSet {
   // "meetings": [{"number", "topic"}], numbers positive and distinct.
   const std::vector<SimMeetingData>& Meetings() const { return meetings_; }
   // "files": [{"id", "path", "sessions", "name", "localPath", "session", "linkedId", "size",
-  // "type", "owner", "time", "emojiKey", "dataFile", "onDisk"}], ids distinct, sessions and
-  // owners of the data set, a file on disk with its bytes in sim/data/files.
+  // "type", "owner", "time", "emojiKey", "dataFile", "onDisk"}], ids distinct, sessions of
+  // the data set, a file on disk with its bytes in sim/data/files.
   const std::vector<SimFileData>& Files() const { return files_; }
   // "notificationSettings", its sessions those of the data set.
   const SimNotificationData& NotificationSettings() const { return notifications_; }
