@@ -393,7 +393,9 @@ IFileContentMgr* CYLPTUI::GetFileContentMgr() const {
 IFileRestrictionService* CYLPTUI::GetFilePolicyMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetFilePolicyMgr() : nullptr;
 }
-IStickerMgr* CYLPTUI::GetStickerMgr() const { return m_pAppAPI ? m_pAppAPI->GetStickerMgr() : nullptr; }
+IStickerMgr* CYLPTUI::GetStickerMgr() const {
+  return m_pAppAPI ? m_pAppAPI->GetStickerMgr() : nullptr;
+}
 void* CYLPTUI::GetChatEventService() const {
   return m_pAppAPI ? m_pAppAPI->GetChatEventService() : nullptr;
 }

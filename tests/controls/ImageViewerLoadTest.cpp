@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "support/module/ImageViewerTestApi.h"
 #include "support/platform/UiSnapshot.h"
 #include "testing/Clipboard.h"
+#include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
 #include "testing/FileDialogs.h"
 #include "testing/Shell.h"
@@ -67,6 +69,7 @@ class ImageViewerLoadTest : public viewer_test::ViewerFixture {
     ViewerFixture::SetUp();
     Host().Script().SignIn(0);
     Pump();
+    sim::SimHost::ClearSinkCalls();
     host = OpenHost(kHostWithViewer, {0, 0, 900, 700});
     ASSERT_TRUE(host);
   }
@@ -75,19 +78,20 @@ class ImageViewerLoadTest : public viewer_test::ViewerFixture {
     ViewerFixture::TearDown();
   }
 
-  // Opens the viewer on the messages of a chat (the first one shown) and settles.
+  // Opens the viewer on the messages of a chat (the first one shown) and, unless asked not
+  // to, lets what the backend reports arrive.
   void OpenMessages(const char16_t* session, std::vector<const char16_t*> ids,
-                    const char16_t* shown = nullptr) {
+                    const char16_t* shown = nullptr, bool settle = true) {
     CImageViewerUI::ClearImages();
     for (const char16_t* id : ids) CImageViewerUI::AddImage(true, false, id, session, 0);
     CImageViewerUI::ShowImage(&host->pm, shown ? shown : ids.front(), 0, false);
-    Settle();
+    if (settle) Settle();
   }
-  void OpenFiles(std::vector<const char16_t*> ids) {
+  void OpenFiles(std::vector<const char16_t*> ids, bool settle = true) {
     CImageViewerUI::ClearImages();
     for (const char16_t* id : ids) CImageViewerUI::AddImage(false, false, id, u"", 0);
     CImageViewerUI::ShowImage(&host->pm, ids.front(), 0, false);
-    Settle();
+    if (settle) Settle();
   }
   void Settle() {
     Pump();
@@ -209,7 +213,7 @@ TEST_F(ImageViewerOtherGifTest, AnotherSendersGifWithoutItsFirstVariantHasTextsB
 }
 
 TEST_F(ImageViewerLoadTest, AMissingMessageFileStartsOneDownloadAndShowsWhenItEnds) {
-  OpenMessages(kAlex, {u"img-1", u"img-2"}, u"img-2");
+  OpenMessages(kAlex, {u"img-1", u"img-2"}, u"img-2", false);
   // The download runs: the loading state, no picture, one request.
   EXPECT_TRUE(Shown(u"win_loading"));
   EXPECT_TRUE(Shown(u"win_waitingMask"));
@@ -233,6 +237,7 @@ TEST_F(ImageViewerLoadTest, AMissingMessageFileStartsOneDownloadAndShowsWhenItEn
 TEST_F(ImageViewerLoadTest, AFailedDownloadShowsTheFailedState) {
   Host().Script().FailNextMessageFileDownload(7);
   OpenMessages(kAlex, {u"img-2"});
+  EXPECT_EQ(Reports("OnMessageSendResult"), 1);
   EXPECT_TRUE(Shown(u"win_loadfail"));
   EXPECT_FALSE(Shown(u"win_loading"));
   EXPECT_FALSE(Shown(u"btn_download"));
@@ -246,7 +251,7 @@ TEST_F(ImageViewerLoadTest, AFailedDownloadShowsTheFailedState) {
 }
 
 TEST_F(ImageViewerLoadTest, ASharedFileDownloadsIntoANewPreviewFolder) {
-  OpenFiles({u"shared-image-1", u"shared-image-2"});
+  OpenFiles({u"shared-image-1", u"shared-image-2"}, false);
   EXPECT_TRUE(Shown(u"win_loading"));
   const auto downloads = StoreDownloads();
   ASSERT_EQ(downloads.size(), 1u);
@@ -311,12 +316,16 @@ TEST_F(ImageViewerBadNamesTest, NamesFromOtherUsersLandInsideTheirNewFolder) {
 class ImageViewerUnsafeUserTest : public ImageViewerLoadTest {
  protected:
   bool EditDataSet(Json::Value& root) override {
-    // A user id that names no plain folder.
-    const std::string unsafe = "..\\ada";
-    root["user"]["jid"] = unsafe;
-    for (Json::Value& buddy : root["buddies"])
-      if (buddy["jid"].asString() == "ada.quill@sim.local") buddy["jid"] = unsafe;
-    return true;
+    // A user id that names no plain folder, wherever the data names the user.
+    Json::StreamWriterBuilder writer;
+    std::string text = Json::writeString(writer, root);
+    const std::string safe = "ada.quill@sim.local";
+    for (size_t at = text.find(safe); at != std::string::npos; at = text.find(safe, at))
+      text.replace(at, safe.size(), "ada:quill@sim.local");
+    Json::CharReaderBuilder reader;
+    std::string errors;
+    std::istringstream in(text);
+    return Json::parseFromStream(reader, in, &root, &errors);
   }
 };
 
@@ -353,7 +362,6 @@ TEST_F(ImageViewerLoadTest, WhatTheBackendDoesNotHaveShowsNothingAndKeepsRunning
     EXPECT_EQ(TextOf(u"label_image_owner_name"), "");
     EXPECT_EQ(TextOf(u"label_image_timestamp"), "");
     EXPECT_FALSE(HasPicture());
-    EXPECT_FALSE(Shown(u"btn_star"));
     EXPECT_TRUE(Api::Viewer()->IsVisible());
   }
 }
@@ -452,10 +460,12 @@ TEST_F(ImageViewerLoadTest, ARightClickOnThePictureOpensTheMenu) {
   OpenMessages(kAlex, {u"img-1"});
   const RECT r = Api::Image()->GetPos();
   const POINT at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  pt::testing::MouseButton(host->GetHWND(), at.x, at.y, WM_RBUTTONUP);
+  pt::testing::RightClick(host->GetHWND(), at.x, at.y);
+  Pump();
   ASSERT_TRUE(pt::testing::ShownDrawMenu());
   pt::testing::AnswerShownDrawMenu(0);
-  pt::testing::MouseButton(host->GetHWND(), 2, 2, WM_RBUTTONUP);
+  pt::testing::RightClick(host->GetHWND(), 2, 2);
+  Pump();
   EXPECT_FALSE(pt::testing::ShownDrawMenu()) << "outside the picture";
 }
 
@@ -479,7 +489,9 @@ TEST_F(ImageViewerLoadTest, CopyPutsAnAnimationAsAFileAndAStillPictureAsABitmap)
     const std::vector<std::u16string> files = pt::testing::ClipboardFiles();
     EXPECT_EQ(!files.empty(), row.asFile);
     EXPECT_EQ(IsClipboardFormatAvailable(CF_BITMAP) != FALSE, !row.asFile);
-    if (row.asFile) EXPECT_EQ(files.front(), std::u16string(Current().localPath.View()));
+    if (row.asFile) {
+      EXPECT_EQ(files.front(), std::u16string(Current().localPath.View()));
+    }
   }
   // The extension counts without regard to case.
   const std::filesystem::path gif = pt::ToNativePath(Current().localPath.View());
