@@ -48,8 +48,8 @@ bool HasGifExtension(const Vrel::CStringW& path) {
 }  // namespace
 
 void CImageViewerUI::UpdateStarButton() {
-  auto* star = m_pBtnStar ? static_cast<DuiLib::CButtonUI*>(m_pBtnStar->GetInterface(u"Button"))
-                          : nullptr;
+  auto* star =
+      m_pBtnStar ? static_cast<DuiLib::CButtonUI*>(m_pBtnStar->GetInterface(u"Button")) : nullptr;
   CChatSessionService* service = GetChatSessionService();
   if (!star || !service || !HasCurrentItem()) return;
   const tagViewerImageItem& item = m_images[static_cast<size_t>(m_nCurrent)];
@@ -120,8 +120,7 @@ void CImageViewerUI::OnMenuCommand(int id) {
       // An animation survives the clipboard only as the file itself.
       if (!item.localPath.IsEmpty() && HasGifExtension(item.localPath))
         CopyFileToClipboard(owner, item.localPath);
-      else
-        CopyImageFileToClipboard(owner, item.localPath);
+      else CopyImageFileToClipboard(owner, item.localPath);
       break;
     case kCommandShowInFolder: {
       if (!IsExistingFile(item.localPath) || !GetManager()) break;

@@ -60,8 +60,8 @@ void FillSender(CChatSessionService& service, const Vrel::CStringW& id, Vrel::CS
 // Starts the download of a shared file into a folder of its own below the user's preview
 // folder. The user's id names a folder and the file's name comes from whoever shared it:
 // neither may lead anywhere but into that new folder.
-bool StartPreviewDownload(const Vrel::CStringW& fileId, const Vrel::CStringW& fileName,
-                          BOOL failed, const Vrel::CStringW& myJid) {
+bool StartPreviewDownload(const Vrel::CStringW& fileId, const Vrel::CStringW& fileName, BOOL failed,
+                          const Vrel::CStringW& myJid) {
   if (!IsSafeConfigFolderName(myJid)) {
     Log(u"no safe folder for the signed-in user; the preview is not downloaded");
     return false;
@@ -129,8 +129,7 @@ bool CImageViewerUI::ReadMessageImage(tagViewerImageItem& item, LoadedImage& ima
       image.loading = file.Get()->GetTransferState() == kTransferDownloading ? TRUE : FALSE;
     }
     if (!message->IsFileOnDisk(item.fileIndex) && !image.loading) {
-      const std::u16string reference =
-          message->GetFileReference(item.fileIndex, item.fileIndex, 0);
+      const std::u16string reference = message->GetFileReference(item.fileIndex, item.fileIndex, 0);
       image.loading =
           session->DownloadMessageFile(reference.c_str(), item.id.GetString()) ? TRUE : FALSE;
     }
@@ -141,8 +140,8 @@ bool CImageViewerUI::ReadMessageImage(tagViewerImageItem& item, LoadedImage& ima
     }
   }
 
-  image.ownerName = mine ? module_res::Text(controls_res::kStringImageViewerOwnImage)
-                         : image.senderName;
+  image.ownerName =
+      mine ? module_res::Text(controls_res::kStringImageViewerOwnImage) : image.senderName;
   // The record already holds the message time in whole seconds.
   image.time = record.sendTime;
   return true;
@@ -169,9 +168,9 @@ bool CImageViewerUI::ReadFileImage(tagViewerImageItem& item, LoadedImage& image)
   image.failed = web->GetTransferState() == kTransferFailed ? TRUE : FALSE;
   image.loading = web->GetTransferState() == kTransferDownloading ? TRUE : FALSE;
   if (!web->IsOnDisk() && !image.loading)
-    image.loading =
-        StartPreviewDownload(item.id, image.fileName, image.failed, service->GetMyJid()) ? TRUE
-                                                                                          : FALSE;
+    image.loading = StartPreviewDownload(item.id, image.fileName, image.failed, service->GetMyJid())
+                        ? TRUE
+                        : FALSE;
   image.ownerName = IsMe(*service, image.senderId)
                         ? module_res::Text(controls_res::kStringImageViewerOwnImage)
                         : image.senderName;
@@ -243,7 +242,8 @@ void CImageViewerUI::ShowPicture(const tagViewerImageItem& item) {
   // Animated types load whole; a file of a message only when the policy lets it.
   const bool animated = item.type == ChatKind_PictureC || item.type == ChatKind_Gif ||
                         (item.type == 17 && IsFileRestrictedWithSecondTest(item.localPath));
-  if (!animated || !m_pImage->LoadFromFile(item.localPath)) m_pImage->LoadScaledFromFile(item.localPath);
+  if (!animated || !m_pImage->LoadFromFile(item.localPath))
+    m_pImage->LoadScaledFromFile(item.localPath);
   if (m_pSlider) {
     m_pSlider->SetMinValue(0);
     SetSliderValue(0);

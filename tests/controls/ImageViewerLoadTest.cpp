@@ -562,8 +562,8 @@ TEST_F(ImageViewerLoadTest, AccessibilityTextsAndTooltips) {
   EXPECT_EQ(pt::Utf16ToUtf8(avatar->GetDisplayName().Str()), "photo.jpg");
   EXPECT_EQ(pt::Utf16ToUtf8(avatar->GetSuffixName().Str()), Stamp(1699990000));
   const std::pair<const char16_t*, UINT> tooltips[] = {
-      {u"btn_download", 12536}, {u"btn_share", 2172},     {u"btn_star", 13087},
-      {u"btn_more", 2259},      {u"btn_close", 13104},    {u"btn_dock_out", 13614},
+      {u"btn_download", 12536}, {u"btn_share", 2172},  {u"btn_star", 13087},
+      {u"btn_more", 2259},      {u"btn_close", 13104}, {u"btn_dock_out", 13614},
       {u"btn_previous", 13558}, {u"btn_next", 13559},
   };
   for (const auto& [name, text] : tooltips) {
@@ -577,10 +577,10 @@ TEST_F(ImageViewerLoadTest, AccessibilityTextsAndTooltips) {
 }
 
 TEST_F(ImageViewerLoadTest, ALoadedPictureIsDrawnInPlaceAndInItsWindow) {
-  OpenMessages(kAlex, {u"img-1"});
+  OpenMessages(kTeam, {u"img-8"});
   ASSERT_TRUE(HasPicture());
   EXPECT_TRUE(NotBlank(pt::test::UiImage(host->GetHWND())));
-  CImageViewerUI::ShowImage(&host->pm, u"img-1", 0, true);
+  CImageViewerUI::ShowImage(&host->pm, u"img-8", 0, true);
   Settle();
   ASSERT_TRUE(HasPicture());
   EXPECT_FALSE(Shown(u"btn_dock_out"));

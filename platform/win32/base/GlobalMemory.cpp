@@ -58,6 +58,15 @@ std::size_t LiveBlocks() {
   return T().blocks.size();
 }
 
+std::vector<uint8_t> BlockBytes(HGLOBAL block) {
+  std::vector<uint8_t> bytes;
+  const auto* data = static_cast<const uint8_t*>(GlobalLock(block));
+  if (!data) return bytes;
+  bytes.assign(data, data + GlobalSize(block));
+  GlobalUnlock(block);
+  return bytes;
+}
+
 }  // namespace pt::global
 
 using namespace pt::global;

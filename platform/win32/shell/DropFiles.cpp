@@ -10,6 +10,7 @@
 #include "win32/WinClipboard.h"
 #include "win32/WinCore.h"
 #include "win32/WinShell.h"
+#include "win32/base/GlobalMemory.h"
 
 namespace pt::drop {
 
@@ -32,18 +33,8 @@ bool ReadPaths(std::span<const uint8_t> list, Convert convert, std::vector<std::
   return false;
 }
 
-// A copy of the block's bytes; empty when the handle names none.
-std::vector<uint8_t> BytesOf(HGLOBAL block) {
-  std::vector<uint8_t> bytes;
-  const auto* data = static_cast<const uint8_t*>(GlobalLock(block));
-  if (!data) return bytes;
-  bytes.assign(data, data + GlobalSize(block));
-  GlobalUnlock(block);
-  return bytes;
-}
-
 std::optional<DropList> Read(HDROP drop) {
-  return ReadDropFiles(BytesOf(reinterpret_cast<HGLOBAL>(drop)));
+  return ReadDropFiles(pt::global::BlockBytes(reinterpret_cast<HGLOBAL>(drop)));
 }
 
 }  // namespace

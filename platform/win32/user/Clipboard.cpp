@@ -19,6 +19,7 @@
 #include "win32/WinCore.h"
 #include "win32/WinGdi.h"
 #include "win32/WinUser.h"
+#include "win32/base/GlobalMemory.h"
 #include "win32/gdi/Image.h"
 #include "win32/user/Desktop.h"
 
@@ -154,12 +155,7 @@ HANDLE DibFromBitmap(HANDLE bitmap) {
 }
 
 std::vector<uint8_t> CopyBlock(HANDLE block) {
-  std::vector<uint8_t> bytes;
-  const auto* data = static_cast<const uint8_t*>(GlobalLock(block));
-  if (!data) return bytes;
-  bytes.assign(data, data + GlobalSize(block));
-  GlobalUnlock(block);
-  return bytes;
+  return pt::global::BlockBytes(static_cast<HGLOBAL>(block));
 }
 
 }  // namespace
