@@ -263,5 +263,9 @@ namespace pt {
 
 // A DC that only records (no pixels), for measuring and for display-list checks.
 HDC CreateRecordingDC(int width, int height, int dpi);
+// BeginPaint's DC: a window DC whose drawing stays within `update`. SelectClipRgn and
+// IntersectClipRect clip further inside it, and a null region goes back to all of it.
+// Released with ReleaseDC.
+HDC CreatePaintDC(HWND hwnd, const RECT& update);
 
 }  // namespace pt

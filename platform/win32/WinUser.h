@@ -548,8 +548,10 @@ ULONGLONG ClockNowMs();
 int64_t ClockWallMs();
 
 // The drawing layer supplies the device context of a window's surface for BeginPaint;
-// until it does, BeginPaint answers a null hdc. `release` may be null.
-typedef HDC (*WindowDcAcquire)(HWND hwnd);
+// until it does, BeginPaint answers a null hdc. `release` may be null. The DC draws only
+// within `update` (the part being painted, in client coordinates), whatever clip its user
+// selects, so the rest of the window keeps the pixels it had.
+typedef HDC (*WindowDcAcquire)(HWND hwnd, const RECT& update);
 typedef void (*WindowDcRelease)(HWND hwnd, HDC hdc);
 void SetWindowDcProvider(WindowDcAcquire acquire, WindowDcRelease release);
 

@@ -48,4 +48,21 @@ void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int 
   }
 }
 
+void DisplayList::DropHidden(const RECT& area) {
+  std::vector<DisplayItem> kept;
+  kept.reserve(items_.size());
+  for (DisplayItem& item : items_) {
+    if (item.kind != DisplayKind::Clip) {
+      // Lines and shapes may spill past their rectangle (pen widths, anti-aliasing): kept.
+      bool exact = item.kind != DisplayKind::Line && item.kind != DisplayKind::Shape;
+      if (!exact || !RectContains(area, item.rect)) kept.push_back(std::move(item));
+      continue;
+    }
+    // A clip followed by another clip at once applies to nothing.
+    if (!kept.empty() && kept.back().kind == DisplayKind::Clip) kept.back() = std::move(item);
+    else kept.push_back(std::move(item));
+  }
+  items_ = std::move(kept);
+}
+
 }  // namespace pt

@@ -131,6 +131,10 @@ class DisplayList {
   void Add(DisplayItem item) { items_.push_back(std::move(item)); }
   // Items of another list moved by (dx, dy), marked covered.
   void AddCovered(const std::vector<DisplayItem>& items, int dx, int dy);
+  // Drops the fills, frames, texts and images that lie wholly inside `area`, which something
+  // opaque is about to cover, and the clips that no longer apply to anything; so a window
+  // whose parts are repainted again and again keeps a list about one frame long.
+  void DropHidden(const RECT& area);
 
  private:
   std::vector<DisplayItem> items_;

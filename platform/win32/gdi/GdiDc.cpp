@@ -20,8 +20,15 @@ using pt::GdiTable;
 
 namespace {
 
+// The clip a DC has with no region selected: all it may draw on.
+std::optional<pt::Region> BaseClip(const DcObject& dc) {
+  if (!dc.visible) return std::nullopt;
+  return pt::Region::Rect(*dc.visible);
+}
+
 HDC AddDc(std::shared_ptr<DcObject> dc) {
   dc->state = pt::DefaultDcState();
+  dc->state.clip = BaseClip(*dc);
   if (dc->kind == DcObject::Kind::Memory) {
     GdiTable& table = GdiTable::Instance();
     dc->state.bitmap = table.Find<pt::BitmapObject>(table.Stock(pt::kStockBitmap), OBJ_BITMAP);
@@ -37,11 +44,12 @@ bool RemoveDc(HDC hdc) {
   return GdiTable::Instance().Remove(hdc);
 }
 
-// BeginPaint hands out the same window DC as GetDC(hwnd), on the window's own surface.
+// BeginPaint hands out a window DC on the window's own surface, as GetDC(hwnd) does, that
+// draws only within the update area.
 void ReleasePaintDc(HWND hwnd, HDC hdc) { ReleaseDC(hwnd, hdc); }
 
 [[maybe_unused]] const bool g_paintDcProvided = [] {
-  pt::SetWindowDcProvider(&GetDC, &ReleasePaintDc);
+  pt::SetWindowDcProvider(&pt::CreatePaintDC, &ReleasePaintDc);
   return true;
 }();
 
@@ -49,7 +57,7 @@ void ReleasePaintDc(HWND hwnd, HDC hdc) { ReleaseDC(hwnd, hdc); }
 
 namespace pt {
 
-HDC CreateWindowDC(HWND hwnd) {
+HDC CreateWindowDC(HWND hwnd, const RECT* visible) {
   std::shared_ptr<Surface> surface = WindowSurfaces::Instance().SurfaceOf(hwnd);
   if (!surface) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -58,8 +66,11 @@ HDC CreateWindowDC(HWND hwnd) {
   auto dc = std::make_shared<DcObject>(DcObject::Kind::Window);
   dc->hwnd = hwnd;
   dc->surface = std::move(surface);
+  if (visible) dc->visible = *visible;
   return AddDc(dc);
 }
+
+HDC CreatePaintDC(HWND hwnd, const RECT& update) { return CreateWindowDC(hwnd, &update); }
 
 HDC CreateRecordingDC(int width, int height, int dpi) {
   auto dc = std::make_shared<DcObject>(DcObject::Kind::Recording);
@@ -183,8 +194,8 @@ int SelectClipRgn(HDC hdc, HRGN region) {
   auto dc = DcFromHandle(hdc);
   if (!dc) return ERROR;
   if (!region) {
-    dc->state.clip.reset();
-    return SIMPLEREGION;
+    dc->state.clip = BaseClip(*dc);
+    return dc->state.clip ? dc->state.clip->Complexity() : SIMPLEREGION;
   }
   auto r = GdiTable::Instance().Find<pt::RegionObject>(region, OBJ_REGION);
   if (!r) {
@@ -192,6 +203,7 @@ int SelectClipRgn(HDC hdc, HRGN region) {
     return ERROR;
   }
   dc->state.clip = r->region;
+  if (dc->visible) dc->state.clip->Intersect(*dc->visible);
   return dc->state.clip->Complexity();
 }
 

@@ -75,6 +75,9 @@ struct DcObject : GdiObject {
   explicit DcObject(Kind k) : GdiObject(k == Kind::Memory ? OBJ_MEMDC : OBJ_DC), kind(k) {}
   Kind kind;
   HWND hwnd = nullptr;
+  // The part of the surface the DC may draw on at all (a paint DC's update area); none for
+  // the whole surface. The clip in the state always lies within it.
+  std::optional<RECT> visible;
   int memoryDpi = 96;  // a memory DC has the DPI of the DC it was made compatible with
   std::shared_ptr<Surface> surface;  // window and recording DCs
   DcState state;

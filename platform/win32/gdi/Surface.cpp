@@ -13,11 +13,14 @@ void Surface::Record(DisplayItem item, const Region* clip) {
   RECT whole{0, 0, width_, height_};
   // A vector clear replaces every pixel, whatever its alpha.
   bool clear = item.kind == DisplayKind::Shape && item.shape.kind == Shape::Kind::Clear;
-  bool opaqueCover = (item.kind == DisplayKind::FillRect || clear ||
-                      (item.kind == DisplayKind::Image && !item.blend && item.alpha == 255)) &&
-                     RectContains(item.rect, whole) &&
-                     (!clip || (!clip->IsRounded() && RectContains(clip->Bounds(), whole)));
-  if (opaqueCover) ClearList();
+  bool opaque = item.kind == DisplayKind::FillRect || clear ||
+                (item.kind == DisplayKind::Image && !item.blend && item.alpha == 255);
+  if (opaque && (!clip || !clip->IsRounded())) {
+    RECT hidden = IntersectRects(clear ? whole : item.rect, whole);
+    if (clip) hidden = IntersectRects(hidden, clip->Bounds());
+    if (RectContains(hidden, whole)) ClearList();
+    else if (!RectEmpty(hidden)) list_.DropHidden(hidden);
+  }
   bool clipChanged =
       clip ? (!recordedClip_ || !(*recordedClip_ == *clip)) : recordedClip_.has_value();
   if (clipChanged) {

@@ -32,7 +32,8 @@ class Surface {
 
   // Records the item (after a clip item when the clip changed) and paints it. An opaque
   // fill, a clear or a copy over the whole surface hides everything before it, so those items are
-  // dropped: a buffer painted again and again keeps a list of one frame.
+  // dropped: a buffer painted again and again keeps a list of one frame. Over a part of the
+  // surface it hides what lies inside that part (DisplayList::DropHidden).
   void Draw(DisplayItem item, const Region* clip);
   // A blit: the image item, then the source's own items moved into place, listed only.
   void DrawBlit(DisplayItem image, const Region* clip, const std::vector<DisplayItem>& sourceItems,

@@ -41,8 +41,8 @@ class WindowSurfaces {
   std::shared_ptr<Surface> desktop_;
 };
 
-// A window DC on the window's surface (BeginPaint's and GetDC's); null for a handle that is
-// no window.
-HDC CreateWindowDC(HWND hwnd);
+// A window DC on the window's surface (GetDC's, and BeginPaint's limited to the update
+// area); null for a handle that is no window.
+HDC CreateWindowDC(HWND hwnd, const RECT* visible = nullptr);
 
 }  // namespace pt

@@ -187,7 +187,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     Validate(w, nullptr);
     acquire = g_acquire;
   }
-  paint->hdc = acquire ? acquire(hwnd) : nullptr;
+  paint->hdc = acquire ? acquire(hwnd, paint->rcPaint) : nullptr;
   paint->fErase = TRUE;
   if (erase)
     paint->fErase =

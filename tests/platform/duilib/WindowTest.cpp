@@ -1,9 +1,11 @@
 // A DirectUI window driven through its real messages: built from a layout resource, clicks
 // reach the notifier, Tab walks the focus, typing edits, timers fire on the manual clock,
-// posted notifications arrive in order, and the window is written as a PNG.
+// posted notifications arrive in order, a control repainted alone leaves the rest of the
+// window as it was, and the window is written as a PNG.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -353,6 +355,78 @@ TEST_F(DuiWindow, WindowIsWrittenAsAPngWithItsTexts) {
   ASSERT_TRUE(png.read(signature, sizeof signature));
   EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   DestroyWindow(hwnd);
+}
+
+// The first pixel (in client coordinates) where two pictures of the window differ, only
+// inside or only outside `area`; (-1, -1) when they agree there.
+POINT FirstDifference(const pt::Image& a, const pt::Image& b, const RECT& area, bool inside) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return POINT{0, 0};
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      POINT p{x, y};
+      if (PtInRect(&area, p) == (inside ? TRUE : FALSE) && a.Pixel(x, y) != b.Pixel(x, y)) return p;
+    }
+  return POINT{-1, -1};
+}
+
+TEST_F(DuiWindow, RepaintingOneControlLeavesTheRestOfTheWindowAsItWas) {
+  struct Row {
+    const char* name;
+    const char16_t* rootColor;
+    const char16_t* changed;  // the control that is repainted, with its text as %s
+    const char16_t* other;    // the one beside it
+  } rows[] = {
+      {"translucent root, labels", u"#F01E1E22",
+       u"<Label name=\"changed\" width=\"100\" text=\"%s\" bkcolor=\"#FF3366CC\" "
+       u"textcolor=\"#FFFFFFFF\"/>",
+       u"<Label name=\"other\" width=\"100\" text=\"Beta\" bkcolor=\"#FFCC6633\" "
+       u"textcolor=\"#FF000000\"/>"},
+      {"translucent root, a bare label beside a button", u"#F01E1E22",
+       u"<Button name=\"changed\" width=\"100\" text=\"%s\" bkcolor=\"#FF20A040\" "
+       u"bordersize=\"1\" bordercolor=\"#FFFFFF00\"/>",
+       u"<Label name=\"other\" width=\"100\" text=\"Beta\" textcolor=\"#FFFFFFFF\"/>"},
+      {"opaque root, buttons", u"#FF204060",
+       u"<Button name=\"changed\" width=\"100\" text=\"%s\" bkcolor=\"#FF20A040\"/>",
+       u"<Button name=\"other\" width=\"100\" text=\"Beta\" bkcolor=\"#FFA02040\" "
+       u"bordersize=\"2\" bordercolor=\"#FF00FFFF\"/>"},
+  };
+  auto layout = [](const Row& row, std::u16string_view text) {
+    std::u16string changed = row.changed;
+    changed.replace(changed.find(u"%s"), 2, text);
+    return u"<Window><HorizontalLayout bkcolor=\"" + std::u16string(row.rootColor) +
+           u"\" childpadding=\"20\" inset=\"10,10,10,10\">" + changed + row.other +
+           u"</HorizontalLayout></Window>";
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::u16string first = layout(row, u"Alpha");
+    CTestWindow w(first.c_str());
+    HWND hwnd = Open(w);
+    ASSERT_NE(hwnd, nullptr);
+    const pt::Image before = pt::test::UiImage(hwnd);
+    CControlUI* changed = w.pm.FindControl(u"changed");
+    ASSERT_NE(changed, nullptr);
+    const RECT area = changed->GetPos();
+    changed->SetText(u"Omega");  // invalidates the control alone
+    const pt::Image after = pt::test::UiImage(hwnd);
+
+    POINT kept = FirstDifference(before, after, area, false);
+    EXPECT_EQ(kept.x, -1) << "changed outside the repainted control at " << kept.x << "," << kept.y;
+    // The control is painted anew: as a window that showed the new text from the start.
+    const std::u16string fresh = layout(row, u"Omega");
+    CTestWindow reference(fresh.c_str());
+    HWND referenceHwnd = Open(reference);
+    ASSERT_NE(referenceHwnd, nullptr);
+    POINT painted = FirstDifference(pt::test::UiImage(referenceHwnd), after, area, true);
+    EXPECT_EQ(painted.x, -1) << "not repainted at " << painted.x << "," << painted.y;
+    EXPECT_NE(FirstDifference(before, after, area, true).x, -1) << "the new text is not shown";
+    // What the window lists is what it shows: the old text is gone under the new paint.
+    auto texts = pt::test::UiTexts(hwnd);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::u16string>{u"Beta", u"Omega"}));
+    DestroyWindow(referenceHwnd);
+    DestroyWindow(hwnd);
+  }
 }
 
 TEST_F(DuiWindow, AGifImageStepsThroughItsFramesAtTheirDelaysWhilePlaying) {

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -208,6 +209,116 @@ TEST_F(GdiWindowTest, PaintDrawsOnTheWindowsSurfaceSizedByItsClientArea) {
   ReleaseDC(w, held);
   DestroyWindow(w);
   EXPECT_EQ(GetDC(w), nullptr) << "a destroyed window has no surface";
+}
+
+// A source of one premultiplied pixel, selected into a memory DC.
+struct OnePixel {
+  explicit OnePixel(uint32_t argb) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 1;
+    info.bmiHeader.biHeight = 1;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    *static_cast<uint32_t*>(bits) = argb;
+    dc = CreateCompatibleDC(nullptr);
+    old = SelectObject(dc, bitmap);
+  }
+  ~OnePixel() {
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+  }
+  HBITMAP bitmap = nullptr;
+  HDC dc = nullptr;
+  HGDIOBJ old = nullptr;
+};
+
+// Whatever a WM_PAINT handler draws, and whatever clip it selects, only the invalid part of
+// the window changes.
+TEST_F(GdiWindowTest, BeginPaintsDcDrawsOnlyWithinTheUpdateArea) {
+  static constexpr RECT kClient{0, 0, 40, 20};
+  static constexpr RECT kUpdate{10, 5, 20, 15};
+  auto fill = [](HDC dc) {
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    FillRect(dc, &kClient, blue);
+    DeleteObject(blue);
+  };
+  auto wholeRegion = [](HDC dc) {
+    HRGN region = CreateRectRgn(-100, -100, 100, 100);
+    SelectClipRgn(dc, region);
+    DeleteObject(region);
+  };
+  struct Row {
+    const char* name;
+    std::function<void(HDC)> clip;
+    std::function<void(HDC)> draw;
+  } rows[] = {
+      {"FillRect", [](HDC) {}, fill},
+      {"AlphaBlend of a translucent pixel", [](HDC) {},
+       [](HDC dc) {
+         OnePixel half(0x80000080u);
+         BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+         AlphaBlend(dc, 0, 0, 40, 20, half.dc, 0, 0, 1, 1, blend);
+       }},
+      {"StretchBlt", [](HDC) {},
+       [](HDC dc) {
+         OnePixel blue(0xFF0000FFu);
+         StretchBlt(dc, 0, 0, 40, 20, blue.dc, 0, 0, 1, 1, SRCCOPY);
+       }},
+      {"ExtTextOut filling its rectangle", [](HDC) {},
+       [](HDC dc) {
+         SetBkColor(dc, RGB(0, 0, 255));
+         ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &kClient, u"x", 1, nullptr);
+       }},
+      {"a null clip region", [](HDC dc) { SelectClipRgn(dc, nullptr); }, fill},
+      {"a clip region larger than the window", wholeRegion, fill},
+      {"IntersectClipRect over the window",
+       [](HDC dc) { IntersectClipRect(dc, -100, -100, 100, 100); }, fill},
+      {"a clip selected and restored",
+       [&](HDC dc) {
+         SaveDC(dc);
+         wholeRegion(dc);
+         RestoreDC(dc, -1);
+       },
+       fill},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::Recorder rec;
+    RECT clipBox{};
+    rec.OnMessage([&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (msg != WM_PAINT) return std::nullopt;
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(h, &ps);
+      row.clip(dc);
+      GetClipBox(dc, &clipBox);
+      row.draw(dc);
+      EndPaint(h, &ps);
+      return 0;
+    });
+    HWND w = rec.Create(WS_POPUP | WS_VISIBLE, 0, nullptr, kClient);
+    pt::testing::PumpUntilIdle();
+    HDC window = GetDC(w);  // not clipped: the whole client area
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(window, &kClient, red);
+    DeleteObject(red);
+
+    InvalidateRect(w, &kUpdate, FALSE);
+    pt::testing::PumpUntilIdle();
+    EXPECT_TRUE(EqualRect(&clipBox, &kUpdate)) << "clip box " << clipBox.left << "," << clipBox.top
+                                               << "," << clipBox.right << "," << clipBox.bottom;
+    pt::Image shown = pt::ImageFromDc(window);
+    ASSERT_EQ(shown.Width(), 40);
+    EXPECT_NE(shown.Pixel(15, 10), 0xFFFF0000u) << "inside the update area";
+    for (POINT p : {POINT{9, 10}, POINT{20, 10}, POINT{15, 4}, POINT{15, 15}, POINT{0, 0}})
+      EXPECT_EQ(shown.Pixel(p.x, p.y), 0xFFFF0000u) << "outside, at " << p.x << "," << p.y;
+    ReleaseDC(w, window);
+    DestroyWindow(w);
+  }
 }
 
 TEST(GdiTest, DibSectionSharesItsPixelsAndAlphaBlendUsesThem) {

@@ -328,7 +328,7 @@ TEST_F(WindowStateTest, CaptureAndMouseLeave) {
 }
 
 HWND g_paintedWith = nullptr;
-HDC FakeDc(HWND hwnd) {
+HDC FakeDc(HWND hwnd, const RECT&) {
   g_paintedWith = hwnd;
   return reinterpret_cast<HDC>(0x1234);
 }
@@ -378,7 +378,7 @@ TEST_F(WindowStateTest, PaintIsMadeWhenReadAndValidatedByBeginPaint) {
   EXPECT_EQ(paints, 4) << "hidden windows are not painted";
   DestroyWindow(w);
   // Back to the drawing layer's window DCs for the tests that follow in this process.
-  pt::SetWindowDcProvider(&GetDC, [](HWND h, HDC hdc) { ReleaseDC(h, hdc); });
+  pt::SetWindowDcProvider(&pt::CreatePaintDC, [](HWND h, HDC hdc) { ReleaseDC(h, hdc); });
 }
 
 }  // namespace
