@@ -58,6 +58,10 @@ CChatUIManager::CChatUIManager()
 // then the others in the order they were made.
 CChatUIManager::~CChatUIManager() {
   Stop();
+  // The provider outlives the manager: a registration left behind would reach a deleted
+  // observer with the next policy change.
+  if (kpref::IPolicyProvider* provider = kpref::GetPolicyProvider(); provider && m_pCallbackManager)
+    provider->RemoveObserver(m_pCallbackManager->GetPolicyObserver());
   m_pCallbackManager.reset();
   m_pUnsupportedSink.reset();
   m_pSessionService.reset();

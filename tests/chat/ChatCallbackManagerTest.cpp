@@ -222,4 +222,14 @@ TEST_F(ChatCallbackManagerTest, ThePolicyObserverListensFromTheModulesUpToItsDow
   EXPECT_TRUE(provider->RemoveObserver(observer));
 }
 
+TEST_F(ChatCallbackManagerTest, AManagerThatGoesWhileObservingLeavesNoObserverBehind) {
+  // A policy change after it went would otherwise reach its deleted observer.
+  const size_t before = pt::testing::PolicyObserverCount();
+  auto other = std::make_unique<CChatUIManager>();
+  other->RegisterPolicyObserver();
+  EXPECT_EQ(pt::testing::PolicyObserverCount(), before + 1);
+  other.reset();
+  EXPECT_EQ(pt::testing::PolicyObserverCount(), before);
+}
+
 }  // namespace
