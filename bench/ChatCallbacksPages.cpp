@@ -27,21 +27,15 @@
 namespace {
 
 using bench_sim::BulkJid;
-using bench_sim::Client;
 using bench_sim::Number;
 using bench_sim::Started;
 
 void BM_OlderPage(benchmark::State& state) {
   const int messages = static_cast<int>(state.range(0));
-  Client& client = bench_sim::ClientWithSessions(1, messages);
-  if (!Started(state, client)) return;
+  ns_kavo_messager::IMessengerSession* session = bench_sim::BulkChat(state, messages);
+  if (!session) return;
   CChatSessionService* service = GetChatSessionService();
   const std::u16string sessionId = BulkJid(0);
-  ns_kavo_messager::IMessengerSession* session = service->GetSession(sessionId.c_str(), 0);
-  if (!session || session->GetMessageCount() != messages) {
-    state.SkipWithError("the bulk messages are not there");
-    return;
-  }
   // The anchor: the server time of the tenth newest message.
   const LONGLONG anchor = session->GetMessageAt(messages - 10)->GetServerTime();
   long long filled = 0;

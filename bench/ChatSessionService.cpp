@@ -70,15 +70,10 @@ BENCHMARK(BM_Lookups)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_MessagePage(benchmark::State& state) {
   const int messages = static_cast<int>(state.range(0));
-  Client& client = bench_sim::ClientWithSessions(1, messages);
-  if (!Started(state, client)) return;
+  ns_kavo_messager::IMessengerSession* session = bench_sim::BulkChat(state, messages);
+  if (!session) return;
   CChatSessionService* service = GetChatSessionService();
   const std::u16string sessionId = BulkJid(0);
-  ns_kavo_messager::IMessengerSession* session = service->GetSession(sessionId.c_str(), 0);
-  if (!session || session->GetMessageCount() != messages) {
-    state.SkipWithError("the bulk messages are not there");
-    return;
-  }
   long long filled = 0;
   for (auto _ : state) {
     for (int index = messages - 50; index < messages; ++index) {

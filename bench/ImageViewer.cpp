@@ -18,7 +18,6 @@
 #include "controls/ControlFactory.h"
 #include "controls/ImageViewerUI.h"
 #include "duilib/UIlib.h"
-#include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
 #include "testing/Desktop.h"
@@ -89,15 +88,8 @@ class Scene {
 
 void BM_FillAndShow(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  bench_sim::Client& client = bench_sim::ClientWithSessions(1, count);
-  if (!bench_sim::Started(state, client)) return;
-  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  ns_kavo_messager::IMessengerSession* session =
-      messenger ? messenger->GetSessionById(bench_sim::BulkJid(0).c_str()) : nullptr;
-  if (!session || session->GetMessageCount() < count) {
-    state.SkipWithError("no bulk chat");
-    return;
-  }
+  ns_kavo_messager::IMessengerSession* session = bench_sim::BulkChat(state, count);
+  if (!session) return;
   const Vrel::CStringW sessionId(session->GetSessionId());
   std::vector<Vrel::CStringW> ids;
   for (int i = 0; i < count; ++i) ids.emplace_back(session->GetMessageAt(i)->GetMessageId());

@@ -117,6 +117,20 @@ inline bool Started(benchmark::State& state, Client& client) {
   return false;
 }
 
+// The one chat of a client with one bulk session of `messages` messages; null, with the
+// benchmark skipped, when the client did not start or the messages are not there.
+inline ns_kavo_messager::IMessengerSession* BulkChat(benchmark::State& state, int messages) {
+  Client& client = ClientWithSessions(1, messages);
+  if (!Started(state, client)) return nullptr;
+  ns_kavo_messager::IMessengerSession* session =
+      GetChatSessionService()->GetSession(BulkJid(0).c_str(), 0);
+  if (!session || session->GetMessageCount() != messages) {
+    state.SkipWithError("the bulk messages are not there");
+    return nullptr;
+  }
+  return session;
+}
+
 // Runs the benchmarks, then stops the last client.
 inline int RunAll(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -1,8 +1,6 @@
 // The image viewer's loading: the current item read from the backend message or file, its
 // download started when the file is not on disk yet, and what the viewer shows of it.
 
-#include <algorithm>
-
 #include "chat/ResourceIds.h"
 #include "chat/input/ChatFileNames.h"
 #include "chat/services/ChatFileRecords.h"
@@ -33,22 +31,9 @@ constexpr int kTransferFailed = 11;
 constexpr DWORD kInfoTextColor = 0x8F040413;
 constexpr int kDocumentsFolder = CSIDL_PERSONAL;
 
-void Log(const char16_t* text) {
-  std::u16string line = u"CImageViewerUI: ";
-  line += text;
-  line += u"\n";
-  ::OutputDebugStringW(line.c_str());
-}
-
 bool IsMe(CChatSessionService& service, const Vrel::CStringW& id) {
   const Vrel::CStringW me = service.GetMyJid();
   return !me.IsEmpty() && id.CompareNoCase(me) == 0;
-}
-
-// The name part of a path.
-Vrel::CStringW NameOfPath(const Vrel::CStringW& path) {
-  const int slash = std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/'));
-  return slash < 0 ? path : path.Mid(slash + 1);
 }
 
 void FillSender(CChatSessionService& service, const Vrel::CStringW& id, Vrel::CStringW& avatar,
@@ -57,11 +42,13 @@ void FillSender(CChatSessionService& service, const Vrel::CStringW& id, Vrel::CS
   name = service.GetBuddyDisplayNameByJid(id.GetString());
 }
 
-// Starts the download of a shared file into a folder of its own below the user's preview
-// folder. The user's id names a folder and the file's name comes from whoever shared it:
-// neither may lead anywhere but into that new folder.
-bool StartPreviewDownload(const Vrel::CStringW& fileId, const Vrel::CStringW& fileName, BOOL failed,
-                          const Vrel::CStringW& myJid) {
+}  // namespace
+
+// The user's id names a folder and the file's name comes from whoever shared it: neither may
+// lead anywhere but into the new folder.
+bool CImageViewerUI::StartPreviewDownload(const Vrel::CStringW& fileId,
+                                          const Vrel::CStringW& fileName, BOOL failed,
+                                          const Vrel::CStringW& myJid) {
   if (!IsSafeConfigFolderName(myJid)) {
     Log(u"no safe folder for the signed-in user; the preview is not downloaded");
     return false;
@@ -85,8 +72,6 @@ bool StartPreviewDownload(const Vrel::CStringW& fileId, const Vrel::CStringW& fi
   const Vrel::CStringW path = folder + u"\\" + SafeFileLeaf(fileName, u"image");
   return store->DownloadFile(fileId.GetString(), path.GetString(), u"", failed);
 }
-
-}  // namespace
 
 bool CImageViewerUI::ReadMessageImage(tagViewerImageItem& item, LoadedImage& image) {
   CChatSessionService* service = GetChatSessionService();
@@ -117,7 +102,7 @@ bool CImageViewerUI::ReadMessageImage(tagViewerImageItem& item, LoadedImage& ima
       if (messenger->IsGifFileReady(gifId, 1)) image.localPath = gif.variantPaths[1];
       else if (mine && messenger->IsGifFileReady(gifId, 0)) image.localPath = gif.variantPaths[0];
     }
-    image.fileName = NameOfPath(image.localPath);
+    image.fileName = LastPathComponent(image.localPath);
   } else {
     const auto bits = static_cast<uint64_t>(item.fileIndex);
     ScopedFileObject file(item.sessionId.GetString(), item.id.GetString(),

@@ -25,13 +25,6 @@ POINT CImageViewerUI::s_ptLeftDown = {0, 0};
 
 namespace {
 
-void Log(const char16_t* text) {
-  std::u16string line = u"CImageViewerUI: ";
-  line += text;
-  line += u"\n";
-  ::OutputDebugStringW(line.c_str());
-}
-
 bool SameId(const Vrel::CStringW& a, const Vrel::CStringW& b) {
   return a.CompareNoCase(b.GetString()) == 0;
 }
@@ -90,6 +83,13 @@ class CImageViewerUI::CFallbackBuilder : public DuiLib::IDialogBuilderCallback {
  private:
   DuiLib::IDialogBuilderCallback* m_outer;
 };
+
+void CImageViewerUI::Log(const char16_t* text) {
+  std::u16string line = u"CImageViewerUI: ";
+  line += text;
+  line += u"\n";
+  ::OutputDebugStringW(line.c_str());
+}
 
 // ---- the single instance and the host map
 

@@ -102,6 +102,8 @@ class CImageViewerUI : public DuiLib::CContainerUI,
   using HostMap = std::map<DuiLib::CPaintManagerUI*, Host>;
 
   CImageViewerUI(DuiLib::CPaintManagerUI* manager, DuiLib::IDialogBuilderCallback* callback);
+  // One line of the viewer's debug log.
+  static void Log(const char16_t* text);
   static HostMap& Hosts();
   static void MapHost(DuiLib::CPaintManagerUI* manager, DuiLib::CContainerUI* container);
   // The window of a registered host is going: the viewer leaves it before its tree goes.
@@ -145,6 +147,10 @@ class CImageViewerUI : public DuiLib::CContainerUI,
   // Each answers false, filling nothing, when the backend does not have the image.
   bool ReadMessageImage(tagViewerImageItem& item, LoadedImage& image);
   bool ReadFileImage(tagViewerImageItem& item, LoadedImage& image);
+  // Starts the download of a shared file into a new folder of the user's preview folder;
+  // true when it started.
+  static bool StartPreviewDownload(const Vrel::CStringW& fileId, const Vrel::CStringW& fileName,
+                                   BOOL failed, const Vrel::CStringW& myJid);
   void ShowLoadState(const LoadedImage& image);
   void ShowTexts(const LoadedImage& image, bool found);
   void ShowPicture(const tagViewerImageItem& item);

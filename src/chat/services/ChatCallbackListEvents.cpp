@@ -78,6 +78,16 @@ int64_t EventValueOf(const tagMsgStateRecord& state) {
                               static_cast<uint32_t>(state.valueD));
 }
 
+// The message of a state record (value 2 of the file events), with the record's event value
+// (the file it concerns) as the view time; false when there is none.
+bool RefillFromState(ChatMessageInfo& record, LPARAM value2) {
+  const auto* state = reinterpret_cast<const tagMsgStateRecord*>(value2);
+  if (!state) return false;
+  record.viewTime = EventValueOf(*state);
+  return Refill(record, GetChatSessionService(), state->first.GetString(),
+                state->second.GetString());
+}
+
 // The bubble over the main window, raised once the current event has returned.
 void PostBubble(const Vrel::CStringW& text, int durationMs) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
@@ -247,23 +257,13 @@ void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
 }
 
 void CChatCallbackManager::OnFileProgress(WPARAM, LPARAM value2) {
-  const auto* state = reinterpret_cast<const tagMsgStateRecord*>(value2);
-  if (!state) return;
   ChatMessageInfo record;
-  record.viewTime = EventValueOf(*state);
-  if (!Refill(record, GetChatSessionService(), state->first.GetString(), state->second.GetString()))
-    return;
-  Send(kNotifyMessageImageDownloading, W(&record), value2);
+  if (RefillFromState(record, value2)) Send(kNotifyMessageImageDownloading, W(&record), value2);
 }
 
 void CChatCallbackManager::OnFileStateChanged(WPARAM, LPARAM value2) {
-  const auto* state = reinterpret_cast<const tagMsgStateRecord*>(value2);
-  if (!state) return;
   ChatMessageInfo record;
-  record.viewTime = EventValueOf(*state);
-  if (!Refill(record, GetChatSessionService(), state->first.GetString(), state->second.GetString()))
-    return;
-  Send(kNotifyListFileStateChanged, W(&record), 0);
+  if (RefillFromState(record, value2)) Send(kNotifyListFileStateChanged, W(&record), 0);
 }
 
 void CChatCallbackManager::OnMessageCountsChanged(WPARAM value1, LPARAM value2) {
