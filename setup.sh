@@ -28,6 +28,10 @@ fi
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ptui-ccache}"
 mkdir -p "$CCACHE_DIR"
+# Paths inside the clone are hashed relative to it and the working folder is left out, so a
+# clone in another folder (each CI run is one) hits what an earlier clone compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR=1
 
 # The development root and signing certificate live outside the clone.
 if [ -x tools/dev-cert.sh ]; then
@@ -36,4 +40,5 @@ fi
 
 BUILD_DIR="${PTUI_BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja ${PTUI_CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+# PTUI_BUILD_TARGET narrows the build (./run.sh builds only the demo and what it loads).
+cmake --build "$BUILD_DIR" -j "$(nproc)" ${PTUI_BUILD_TARGET:+--target "$PTUI_BUILD_TARGET"}

@@ -6,15 +6,33 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# CPU seconds (user + system) of every finished child process so far, in $cpu. The builtin
+# writes to a file because a pipe or a command substitution would run it in a fresh subshell,
+# which has no children yet.
+cpu_file="$(mktemp)"
+trap 'rm -f "$cpu_file"' EXIT
+read_cpu() {
+  times >"$cpu_file"
+  cpu=$(tail -1 "$cpu_file" | awk '{
+    s = 0
+    for (i = 1; i <= 2; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] }
+    printf "%d", s
+  }')
+}
 start=$SECONDS
 phase_start=$SECONDS
+read_cpu
+phase_cpu=$cpu
 phase() {
-  echo "== $1 done in $((SECONDS - phase_start)) s"
+  read_cpu
+  echo "== $1 done in $((SECONDS - phase_start)) s, $((cpu - phase_cpu)) s of CPU"
   phase_start=$SECONDS
+  phase_cpu=$cpu
 }
 
 ./setup.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ptui-ccache}"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 jobs="$(nproc)"
 phase "setup and build"
 
@@ -48,4 +66,5 @@ phase "tests under sanitizers"
 echo "== format"
 tools/format-check.sh
 phase "format check"
-echo "== all done in $((SECONDS - start)) s"
+read_cpu
+echo "== all done in $((SECONDS - start)) s, $cpu s of CPU"
