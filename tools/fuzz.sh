@@ -34,9 +34,11 @@ corpus="$PWD/tests/fuzz/corpus/$target"
 work="$PWD/$build/fuzz-work/$target"
 crashes="$PWD/$build/fuzz-crashes/$target"
 mkdir -p "$work" "$crashes"
-# The data roots of runs that crash stay behind; they all go into one folder emptied here.
-export PTUI_FUZZ_TMPDIR="$PWD/$build/fuzz-roots"
-mkdir -p "$PTUI_FUZZ_TMPDIR"
+# The data roots of runs that crash stay behind; each run of this script gathers them in a
+# folder of its own and empties only that one, so several targets can be fuzzed at once.
+mkdir -p "$PWD/$build/fuzz-roots"
+PTUI_FUZZ_TMPDIR="$(mktemp -d "$PWD/$build/fuzz-roots/$target.XXXXXX")"
+export PTUI_FUZZ_TMPDIR
 trap 'rm -rf "$PTUI_FUZZ_TMPDIR"' EXIT
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
