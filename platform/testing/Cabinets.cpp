@@ -36,6 +36,16 @@ std::vector<size_t> EntryOffsets(const std::string& b) {
 }  // namespace
 
 std::string MakeCabinet(const std::vector<CabinetEntry>& entries, bool compress) {
+  // The library keeps one file per name, so a second entry of a name would have no file
+  // entry of its own to carry its date and attributes.
+  auto stored_name = [](std::string name) {
+    for (char& c : name)
+      if (c == '/') c = '\\';
+    return name;
+  };
+  for (size_t i = 0; i < entries.size(); ++i)
+    for (size_t j = i + 1; j < entries.size(); ++j)
+      if (stored_name(entries[i].name) == stored_name(entries[j].name)) return {};
   GCabCabinet* cabinet = gcab_cabinet_new();
   GCabFolder* folder = gcab_folder_new(compress ? GCAB_COMPRESSION_MSZIP : GCAB_COMPRESSION_NONE);
   for (const auto& entry : entries) {
@@ -57,16 +67,19 @@ std::string MakeCabinet(const std::vector<CabinetEntry>& entries, bool compress)
   }
   g_object_unref(out);
   g_object_unref(cabinet);
-  std::vector<size_t> offsets = EntryOffsets(written);
-  for (size_t i = 0; i < offsets.size() && i < entries.size(); ++i) {
-    Put16(&written, offsets[i] + 10, entries[i].date);
-    Put16(&written, offsets[i] + 12, entries[i].time);
-    Put16(&written, offsets[i] + 14, entries[i].attribs);
-    // libgcab stores "/" as "\": the archive gets the name's bytes as given.
-    if (written.compare(offsets[i] + 16, entries[i].name.size() + 1, entries[i].name.c_str(),
-                        entries[i].name.size() + 1) != 0 &&
-        written[offsets[i] + 16 + entries[i].name.size()] == '\0')
-      written.replace(offsets[i] + 16, entries[i].name.size(), entries[i].name);
+  // File entries are matched to the given entries by name: the library need not write them
+  // in the order they were added.
+  for (size_t at : EntryOffsets(written)) {
+    const std::string name(written.c_str() + at + 16);
+    for (const auto& entry : entries) {
+      if (stored_name(entry.name) != name) continue;
+      Put16(&written, at + 10, entry.date);
+      Put16(&written, at + 12, entry.time);
+      Put16(&written, at + 14, entry.attribs);
+      // libgcab stores "/" as "\": the archive gets the name's bytes as given.
+      if (entry.name != name) written.replace(at + 16, entry.name.size(), entry.name);
+      break;
+    }
   }
   return written;
 }

@@ -18,6 +18,7 @@ struct CabinetEntry {
 };
 
 // An archive of one folder holding the entries in order; compressed unless asked not to.
+// Empty when two entries share a name (as stored, with "/" read as "\\").
 std::string MakeCabinet(const std::vector<CabinetEntry>& entries, bool compress = true);
 
 // The first four bytes ("CRYP", "XXXX").

@@ -2,6 +2,8 @@
 // notification carries, and the conversions its callers lean on.
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,38 @@ TEST_F(CabinetInterfaceTest, NotificationsCarryTheArchivesOwnNameBytesAndFields)
   EXPECT_EQ(erf.erfOper, FDIERROR_CABINET_NOT_FOUND);
   EXPECT_TRUE(FDIDestroy(fdi));
   g_seen = nullptr;
+}
+
+// Each entry keeps its own fields whatever order the archive writes them in, and two entries
+// of one name make no archive (the library would keep one file for both).
+TEST_F(CabinetInterfaceTest, TestCabinetsPairFieldsByNameAndRefuseDuplicates) {
+  std::vector<Seen> seen;
+  g_seen = &seen;
+  g_out = DataRootPath() + "/out.bin";
+  std::string cabinet = pt::testing::MakeCabinet({{"zeta.txt", "z", 0x1111, 0x0001, 0x01},
+                                                  {"alpha/b.txt", "a", 0x2222, 0x0002, 0x20},
+                                                  {"mid.txt", "m", 0x3333, 0x0003, 0x02}});
+  ASSERT_FALSE(cabinet.empty());
+  std::ofstream(DataRootPath() + "/n.cab", std::ios::binary) << cabinet;
+  ERF erf = {};
+  HFDI fdi = FDICreate(&Alloc, &Free, &OpenFile, &ReadFile, &WriteFile, &CloseFile, &SeekFile,
+                       cpuUNKNOWN, &erf);
+  ASSERT_NE(fdi, nullptr);
+  std::string folder = pt::Utf16ToUtf8(pt::FromNativePath(DataRootPath())) + "\\";
+  char name[] = "n.cab";
+  EXPECT_TRUE(FDICopy(fdi, name, folder.data(), 0, &Notify, nullptr, nullptr));
+  EXPECT_TRUE(FDIDestroy(fdi));
+  g_seen = nullptr;
+  std::map<std::string, std::tuple<int, int, int>> fields;
+  for (const auto& s : seen)
+    if (s.type == fdintCOPY_FILE) fields[s.name] = {s.date, s.time, s.attribs};
+  EXPECT_EQ(fields, (std::map<std::string, std::tuple<int, int, int>>{
+                        {"zeta.txt", {0x1111, 0x0001, 0x01}},
+                        {"alpha/b.txt", {0x2222, 0x0002, 0x20}},
+                        {"mid.txt", {0x3333, 0x0003, 0x02}}}));
+
+  EXPECT_TRUE(pt::testing::MakeCabinet({{"same.txt", "1"}, {"same.txt", "2"}}).empty());
+  EXPECT_TRUE(pt::testing::MakeCabinet({{"d/x", "1"}, {"d\\x", "2"}}).empty());
 }
 
 TEST(FileTimes, DosDateTimeToFileTime) {
