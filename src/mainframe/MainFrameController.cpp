@@ -540,8 +540,10 @@ void CMainFrameController::OnMinimizeRequest(WPARAM value) {
   HWND hwnd = m_pWindow->GetHWND();
   if (value == 1) {
     if (!::IsIconic(hwnd)) {
-      m_wasRestored = 1;
       ::SendMessageW(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      // A window disabled under a modal dialog ignores the command: only a minimising that
+      // happened is undone later.
+      m_wasRestored = ::IsIconic(hwnd) ? 1 : 0;
     }
     return;
   }

@@ -220,6 +220,19 @@ TEST_F(MainFrameSignedInTest, HubMinimiseRestoresOnlyWhatItMinimised) {
   Send(kNotifyMinimizeMainFrame, 0);
   Pump();
   EXPECT_TRUE(IsIconic(main));
+  ShowWindow(main, SW_RESTORE);
+
+  // Disabled under a modal dialog, the window ignores the command; the later restore must
+  // not undo the user's own minimising.
+  EnableWindow(main, FALSE);
+  Send(kNotifyMinimizeMainFrame, 1);
+  Pump();
+  EXPECT_FALSE(IsIconic(main));
+  EnableWindow(main, TRUE);
+  ShowWindow(main, SW_MINIMIZE);
+  Send(kNotifyMinimizeMainFrame, 0);
+  Pump();
+  EXPECT_TRUE(IsIconic(main));
 }
 
 TEST_F(MainFrameSignedInTest, ResizingAcross650SwitchesTheLayoutWhileTheEditionAllows) {

@@ -193,6 +193,8 @@ TEST_F(BreakoutWindowTest, EachShowRecreatesTheWindowWithItsCloseGreyed) {
   // The user cannot close it; the code that opened it does.
   SendMessageW(second, WM_SYSCOMMAND, SC_CLOSE, 0);
   SendMessageW(second, WM_SYSKEYDOWN, VK_F4, 1 << 29);
+  SendMessageW(second, WM_NCLBUTTONUP, HTCLOSE, 0);
+  SendMessageW(second, WM_CLOSE, 0, 0);
   Pump();
   EXPECT_TRUE(IsWindow(second));
   container->CloseWaitingBOAnimationWnd();

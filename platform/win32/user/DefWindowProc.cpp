@@ -81,13 +81,16 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST: return HitTest(hwnd, lParam);
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SYSCOMMAND:
+      // A disabled window (one under a modal dialog) takes no system command.
+      if (!IsWindowEnabled(hwnd)) return 0;
       switch (wParam & 0xFFF0) {
         case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
         case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
         case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
         case SC_CLOSE:
-          // A greyed Close item takes the close box, Alt+F4 and the command with it.
-          if (!pt::menu::IsSystemCloseDisabled(hwnd)) SendMessageW(hwnd, WM_CLOSE, 0, 0);
+          // The command itself always asks; a greyed Close item only keeps the close box
+          // and Alt+F4 from choosing it (a window that must stay refuses WM_CLOSE itself).
+          SendMessageW(hwnd, WM_CLOSE, 0, 0);
           return 0;
         case SC_SIZE:
         case SC_MOVE: RunSizeMoveLoop(hwnd, wParam); return 0;
@@ -131,12 +134,14 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return w && w->cls && w->cls->background ? 1 : 0;
     }
     case WM_NCLBUTTONUP:
-      if (wParam == HTCLOSE) SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+      if (wParam == HTCLOSE && !pt::menu::IsSystemCloseDisabled(hwnd))
+        SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
       return 0;
     case WM_SYSKEYDOWN:
       if (lParam & (1 << 29)) {
         t_f10Down = false;
-        if (wParam == VK_F4) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (wParam == VK_F4 && !pt::menu::IsSystemCloseDisabled(hwnd))
+          PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
       } else if (wParam == VK_F10) {
         if (GetKeyState(VK_SHIFT) & 0x8000)
           SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(-1, -1));

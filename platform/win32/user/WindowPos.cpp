@@ -157,6 +157,10 @@ MINMAXINFO DefaultMinMax(HWND hwnd) {
 bool EnterState(HWND hwnd, State state, RECT* next) {
   MINMAXINFO limits{};
   bool customMax = false;
+  // A restore may turn into a maximise (a window minimised from maximised).
+  LONG border = state == State::Maximized || state == State::Normal
+                    ? -DefaultMinMax(hwnd).ptMaxPosition.x
+                    : 0;
   if (state == State::Maximized) {
     MINMAXINFO defaults = DefaultMinMax(hwnd);
     limits = QueryMinMaxInfo(hwnd);
@@ -180,8 +184,13 @@ bool EnterState(HWND hwnd, State state, RECT* next) {
       return p ? RECT{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top}
                : w->normal;
     }
+    // The default limits put the frame's borders just outside the work area, so the
+    // client area reaches its edges.
     const Monitor* m = NearestMonitor(w->normal);
-    return m ? m->work : w->normal;
+    if (!m) return w->normal;
+    RECT out = m->work;
+    InflateRect(&out, border, border);
+    return out;
   };
   if (state == State::Minimized && !isMin) {
     if (!isMax) w->normal = w->rect;

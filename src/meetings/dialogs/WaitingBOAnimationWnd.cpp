@@ -215,6 +215,8 @@ LRESULT CWaitingBOAnimationWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM l
       AnimateBoxes(m_nStep);
       return 0;
     case WM_LBUTTONDOWN: PostMessageW(m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, lParam); break;
+    // The user cannot close it, whatever asks: the code that opened it destroys it.
+    case WM_CLOSE: return 0;
     case WM_SIZE: LayoutArrow(); break;
     case WM_MOVE: SavePlacement(); break;
     case WM_DESTROY:

@@ -1,5 +1,5 @@
-// The system menu of a window and what greying its Close item takes away: the close box,
-// Alt+F4 and the close command all stop short of WM_CLOSE.
+// The system menu of a window and what greying its Close item takes away: the close box and
+// Alt+F4 stop short of WM_CLOSE, while the close command itself still sends it.
 
 #include "support/platform/DesktopFixture.h"
 
@@ -17,6 +17,8 @@ struct CloseCase {
   LPARAM lParam;
   // What the window hears while Close is enabled, the input itself left out.
   std::vector<Expected> whenEnabled;
+  // Whether a greyed Close item stops it before WM_CLOSE.
+  bool stoppedWhenGreyed;
 };
 
 const CloseCase kCloseCases[] = {
@@ -24,13 +26,15 @@ const CloseCase kCloseCases[] = {
      WM_NCLBUTTONUP,
      HTCLOSE,
      0,
-     {{WM_SYSCOMMAND, sent, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}}},
+     {{WM_SYSCOMMAND, sent, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}},
+     true},
     {"Alt+F4",
      WM_SYSKEYDOWN,
      VK_F4,
      kAltDown,
-     {{WM_SYSCOMMAND, posted, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}}},
-    {"close command", WM_SYSCOMMAND, SC_CLOSE, 0, {{WM_CLOSE, sent}, {WM_DESTROY, sent}}},
+     {{WM_SYSCOMMAND, posted, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}},
+     true},
+    {"close command", WM_SYSCOMMAND, SC_CLOSE, 0, {{WM_CLOSE, sent}, {WM_DESTROY, sent}}, false},
 };
 
 // Sends the input to the window and pumps what it posted on the way.
@@ -56,7 +60,7 @@ TEST_F(SystemMenuTest, EachWayOfClosingReachesWmCloseWhileCloseIsEnabled) {
   }
 }
 
-TEST_F(SystemMenuTest, AGreyedCloseItemStopsEveryWayOfClosingBeforeWmClose) {
+TEST_F(SystemMenuTest, AGreyedCloseItemStopsTheCloseBoxAndAltF4ButNotTheCommand) {
   for (const CloseCase& row : kCloseCases) {
     SCOPED_TRACE(row.name);
     Recorder rec;
@@ -65,9 +69,44 @@ TEST_F(SystemMenuTest, AGreyedCloseItemStopsEveryWayOfClosingBeforeWmClose) {
     EXPECT_EQ(EnableMenuItem(menu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED), UINT(MF_ENABLED));
     rec.Only({WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY});
     Deliver(w, row);
-    for (const Recorded& heard : rec.Messages()) EXPECT_NE(heard.message, UINT(WM_CLOSE));
-    EXPECT_TRUE(IsWindow(w));
-    DestroyWindow(w);
+    bool closed = false;
+    for (const Recorded& heard : rec.Messages()) closed |= heard.message == UINT(WM_CLOSE);
+    EXPECT_EQ(closed, !row.stoppedWhenGreyed);
+    EXPECT_EQ(IsWindow(w), row.stoppedWhenGreyed);
+    if (IsWindow(w)) DestroyWindow(w);
+  }
+}
+
+// A disabled window, as one under a modal dialog is, takes no system command at all; enabled,
+// the same command acts.
+TEST_F(SystemMenuTest, ADisabledWindowIgnoresSystemCommands) {
+  const struct {
+    const char* name;
+    WPARAM command;
+    int startShow;
+  } rows[] = {
+      {"minimise", SC_MINIMIZE, SW_SHOWNORMAL},
+      {"maximise", SC_MAXIMIZE, SW_SHOWNORMAL},
+      {"restore", SC_RESTORE, SW_MINIMIZE},
+      {"close", SC_CLOSE, SW_SHOWNORMAL},
+  };
+  auto state = [](HWND w) {
+    if (!IsWindow(w)) return std::string("destroyed");
+    return std::string(IsIconic(w) ? "minimised" : IsZoomed(w) ? "maximised" : "normal");
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (BOOL enabled : {FALSE, TRUE}) {
+      SCOPED_TRACE(enabled ? "enabled" : "disabled");
+      HWND w = PlainPopup({0, 0, 300, 200}, WS_OVERLAPPEDWINDOW);
+      ShowWindow(w, row.startShow);
+      const std::string before = state(w);
+      EnableWindow(w, enabled);
+      SendMessageW(w, WM_SYSCOMMAND, row.command, 0);
+      if (enabled) EXPECT_NE(state(w), before);
+      else EXPECT_EQ(state(w), before);
+      if (IsWindow(w)) DestroyWindow(w);
+    }
   }
 }
 

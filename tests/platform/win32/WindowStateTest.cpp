@@ -167,8 +167,11 @@ TEST_F(WindowStateTest, MinimiseMaximiseAndRestoreKeepTheNormalRectangle) {
   EXPECT_TRUE(IsZoomed(w));
   RECT r;
   GetWindowRect(w, &r);
-  EXPECT_EQ(r.right - r.left, 1920);
-  EXPECT_EQ(r.bottom - r.top, 1040) << "the work area";
+  // The default limits put the borders outside the work area.
+  EXPECT_EQ(r.left, -8);
+  EXPECT_EQ(r.top, -8);
+  EXPECT_EQ(r.right - r.left, 1920 + 16);
+  EXPECT_EQ(r.bottom - r.top, 1040 + 16) << "the work area and the borders";
   ShowWindow(w, SW_MINIMIZE);
   EXPECT_TRUE(IsIconic(w));
   EXPECT_FALSE(IsZoomed(w));
@@ -178,12 +181,12 @@ TEST_F(WindowStateTest, MinimiseMaximiseAndRestoreKeepTheNormalRectangle) {
   GetWindowRect(w, &r);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.right, 500);
-  // Client sizes: the work area less the frame, nothing while iconic, then the old size. The
+  // Client sizes: the work area less the caption, nothing while iconic, then the old size. The
   // first show also hears the size owed since creation, after the default procedure's.
-  EXPECT_MESSAGES(rec, {{WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1904, 1001)},
-                        {WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1904, 1001)},
+  EXPECT_MESSAGES(rec, {{WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1920, 1017)},
+                        {WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1920, 1017)},
                         {WM_SIZE, sent, SIZE_MINIMIZED, 0},
-                        {WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1904, 1001)},
+                        {WM_SIZE, sent, SIZE_MAXIMIZED, MAKELPARAM(1920, 1017)},
                         {WM_SIZE, sent, SIZE_RESTORED, MAKELPARAM(384, 261)}});
   WINDOWPLACEMENT wp{};
   wp.length = sizeof(wp);
