@@ -207,9 +207,9 @@ HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags) {
   auto lock = Lock();
   Window* w = Find(hwnd);
   if (!w) return Fallback(flags);
-  Window* root = Find(RootOf(hwnd));
-  if (!root) root = w;
-  RECT r = (root->style & WS_MINIMIZE) ? root->normal : WindowRectOnScreen(root);
+  // The window's own rectangle, a child's included; a minimised window counts where it
+  // would be restored.
+  RECT r = (w->style & WS_MINIMIZE) ? w->normal : WindowRectOnScreen(w);
   return FromRectLocked(r, flags);
 }
 
@@ -355,15 +355,17 @@ HRESULT GetDpiForMonitor(HMONITOR monitor, MONITOR_DPI_TYPE, UINT* dpiX, UINT* d
 }
 
 UINT GetDpiForWindow(HWND hwnd) {
-  HMONITOR h;
+  HWND root = nullptr;
   {
     auto lock = Lock();
     if (!Find(hwnd)) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return 0;
     }
+    root = RootOf(hwnd);
   }
-  h = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
+  // A child window has the DPI of its top-level window, wherever it lies itself.
+  HMONITOR h = MonitorFromWindow(root ? root : hwnd, MONITOR_DEFAULTTONEAREST);
   auto lock = Lock();
   const Monitor* m = MonitorFor(h);
   return m ? m->dpi : 96;

@@ -97,6 +97,14 @@ TEST_F(MonitorTest, MonitorFromPointAndRectangle) {
   EXPECT_EQ(r.top, -200);
   DestroyWindow(w);
 
+  // A child counts where it lies itself; its DPI is its top-level window's.
+  HWND top = rec.Create(WS_POPUP, 0, nullptr, {100, 100, 2500, 500});
+  HWND child = rec.Create(WS_CHILD, 0, top, {2000, 0, 2300, 100});
+  EXPECT_EQ(MonitorFromWindow(top, MONITOR_DEFAULTTONULL), handles[0]);
+  EXPECT_EQ(MonitorFromWindow(child, MONITOR_DEFAULTTONULL), handles[1]);
+  EXPECT_EQ(GetDpiForWindow(child), GetDpiForWindow(top));
+  DestroyWindow(top);
+
   ResetScreens();
   MONITORINFO info{};
   info.cbSize = sizeof(info);
