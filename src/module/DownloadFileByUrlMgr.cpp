@@ -195,17 +195,25 @@ void CDownloadFileByUrlMgr::Clear() {
   for (const auto& entry : records)
     if (entry.second->downloaded && !entry.second->localPath.IsEmpty())
       ::DeleteFileW(entry.second->localPath);
-  records.clear();
 
   const Vrel::CStringW folder = GetUserDownloadFolder(kTempFolder, false);
-  if (folder.IsEmpty()) return;
-  std::u16string from = folder.Str();
-  from.push_back(u'\0');  // the list ends with a second NUL
-  SHFILEOPSTRUCTW operation = {};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = from.c_str();
-  operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-  ::SHFileOperationW(&operation);
+  if (!folder.IsEmpty()) {
+    std::u16string from = folder.Str();
+    from.push_back(u'\0');  // the list ends with a second NUL
+    SHFILEOPSTRUCTW operation = {};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
+    ::SHFileOperationW(&operation);
+  }
+  // A file that something still holds open stays on disk; its download stays known, so a
+  // later request finds it instead of writing a second copy beside it.
+  for (auto& entry : records) {
+    const UrlDownloadRecord& record = *entry.second;
+    if (record.downloaded && !record.localPath.IsEmpty() &&
+        ::GetFileAttributesW(record.localPath) != INVALID_FILE_ATTRIBUTES)
+      m_byAddress.emplace(entry.first, std::move(entry.second));
+  }
 }
 
 void CDownloadFileByUrlMgr::OnNotify(UINT id, WPARAM, LPARAM) {

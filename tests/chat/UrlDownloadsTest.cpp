@@ -342,6 +342,29 @@ TEST_F(UrlDownloads, TheModuleGoingDownDeletesTheFilesAndTheTempFolder) {
   EXPECT_EQ(DownloadFileByUrlMgrTestApi::AddressCount(*m), 0u);
 }
 
+// A file still held open (a viewer showing it) survives the clear, and so does its download:
+// asking for the address again answers with that file instead of downloading a second copy.
+TEST_F(UrlDownloads, AFileStillHeldOpenKeepsItsDownloadThroughTheClear) {
+  Waiter w{"w", &log, nullptr};
+  Vrel::CStringW id;
+  Request(kPicture, w, id);
+  Finish();
+  ASSERT_FALSE(log.empty());
+  const std::u16string path = log.back().path;
+  HANDLE held =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyModuleUninit2, 0, 0);
+  CloseHandle(held);
+  ASSERT_TRUE(Exists(path));
+  EXPECT_EQ(DownloadFileByUrlMgrTestApi::AddressCount(*m), 1u);
+  const int calls = DownloadCalls();
+  Vrel::CStringW again;
+  EXPECT_EQ(Request(kPicture, w, again).Str(), path);
+  Finish();
+  EXPECT_EQ(DownloadCalls(), calls);
+}
+
 // The user's id names the folder the clear deletes whole: an id that could climb, or none,
 // makes no folder, downloads nothing and deletes nothing.
 struct UnsafeIdRow {

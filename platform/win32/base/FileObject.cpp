@@ -110,10 +110,15 @@ void CFileObject::SettleReadAhead() {
 }
 
 bool SharingAllows(const struct stat& st, const FileUse& wanted) {
+  // A handle without data access (none, or attributes only) takes no part in sharing: it
+  // conflicts with no handle and no handle conflicts with it.
+  auto usesData = [](const FileUse& use) { return use.read || use.write || use.remove; };
+  if (!usesData(wanted)) return true;
   std::lock_guard<std::mutex> lock(OpenLock());
   auto range = OpenFiles().equal_range(FileKey(st.st_dev, st.st_ino));
   for (auto it = range.first; it != range.second; ++it) {
     const FileUse& open = *it->second;
+    if (!usesData(open)) continue;
     if ((wanted.read && !(open.share & FILE_SHARE_READ)) ||
         (wanted.write && !(open.share & FILE_SHARE_WRITE)) ||
         (wanted.remove && !(open.share & FILE_SHARE_DELETE)))

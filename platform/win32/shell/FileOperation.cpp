@@ -1,15 +1,18 @@
-// The shell's file operation, as far as deleting goes: each path with everything under it.
+// The shell's file operation, as far as deleting goes: each path with everything under it,
+// as far as open handles let it go.
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "win32/Path.h"
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
 #include "win32/WinShell.h"
+#include "win32/base/FileObject.h"
 
 namespace {
 
@@ -48,6 +51,33 @@ bool HasWildcards(const std::u16string& path) {
   return path.find_first_of(u"*?") != std::u16string::npos;
 }
 
+// Deletes native and everything under it, depth first. A file or folder that an open handle
+// keeps from being deleted stays, with the folders above it, and the rest goes; the answer is
+// the first failure.
+int DeleteNative(const std::string& native) {
+  struct stat st;
+  if (lstat(native.c_str(), &st) != 0) return static_cast<int>(pt::ErrorFromErrno(errno));
+  int result = 0;
+  if (S_ISDIR(st.st_mode)) {
+    std::error_code error;
+    std::vector<std::string> children;
+    for (std::filesystem::directory_iterator it(native, error), end; !error && it != end;
+         it.increment(error))
+      children.push_back(it->path().string());
+    if (error) return static_cast<int>(pt::ErrorFromErrno(error.value()));
+    for (const std::string& child : children) {
+      const int failed = DeleteNative(child);
+      if (result == 0) result = failed;
+    }
+  }
+  pt::FileUse remove;
+  remove.remove = true;
+  if (!pt::SharingAllows(st, remove)) return result ? result : ERROR_SHARING_VIOLATION;
+  if (result != 0) return result;
+  const int gone = S_ISDIR(st.st_mode) ? rmdir(native.c_str()) : unlink(native.c_str());
+  return gone == 0 ? 0 : static_cast<int>(pt::ErrorFromErrno(errno));
+}
+
 int DeleteTree(const std::u16string& path) {
   if (!IsFullPath(path) || HasWildcards(path)) return ERROR_INVALID_PARAMETER;
   const std::u16string full = pt::FullWindowsPath(path);
@@ -56,9 +86,7 @@ int DeleteTree(const std::u16string& path) {
   if (!pt::ResolvePath(full, &native)) return static_cast<int>(GetLastError());
   struct stat st;
   if (lstat(native.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
-  std::error_code error;
-  std::filesystem::remove_all(native, error);
-  return error ? static_cast<int>(pt::ErrorFromErrno(error.value())) : 0;
+  return DeleteNative(native);
 }
 
 }  // namespace

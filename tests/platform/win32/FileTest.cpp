@@ -220,6 +220,10 @@ TEST_F(FileTest, ShareModesOfAHeldFileRuleEveryOperation) {
                                 [&] { return open(held, GENERIC_READ, FILE_SHARE_READ); }};
   const Operation openWrite{"open to write", [&] { return open(held, GENERIC_WRITE, all); }};
   const Operation openDelete{"open to delete", [&] { return open(held, DELETE, all); }};
+  const Operation openNoAccess{"open with no data access sharing nothing",
+                               [&] { return open(held, 0, 0); }};
+  const Operation openAttributes{"open for its attributes sharing nothing",
+                                 [&] { return open(held, FILE_READ_ATTRIBUTES | SYNCHRONIZE, 0); }};
   const Operation truncate{"create over it to read",
                            [&] { return open(held, GENERIC_READ, all, CREATE_ALWAYS); }};
   const Operation remove{"delete", [&] { return DeleteFileW(held.c_str()) != FALSE; }};
@@ -286,6 +290,12 @@ TEST_F(FileTest, ShareModesOfAHeldFileRuleEveryOperation) {
       {"write, sharing everything", GENERIC_WRITE, all, openReadAlone, false},
       {"write, sharing everything", GENERIC_WRITE, all, crtRead, true},
       {"write, sharing everything", GENERIC_WRITE, all, replace, true},
+      {"write, sharing nothing", GENERIC_WRITE, 0, openNoAccess, true},
+      {"write, sharing nothing", GENERIC_WRITE, 0, openAttributes, true},
+      {"write, sharing nothing", GENERIC_WRITE, 0, openRead, false},
+      // A handle without data access takes no part in sharing.
+      {"its attributes, sharing nothing", FILE_READ_ATTRIBUTES, 0, openWrite, true},
+      {"its attributes, sharing nothing", FILE_READ_ATTRIBUTES, 0, remove, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string("held for ") + row.held + ": " + row.operation.name);

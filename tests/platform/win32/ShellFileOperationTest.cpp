@@ -92,3 +92,30 @@ TEST_F(ShellFileOperation, RefusesWhatWouldReachTooFarAndDeletesNothing) {
   EXPECT_EQ(SHFileOperationW(&copy), ERROR_NOT_SUPPORTED);
   EXPECT_EQ(SHFileOperationW(nullptr), ERROR_INVALID_PARAMETER);
 }
+
+// A file held open without delete sharing keeps itself and the folders above it; the rest of
+// the tree goes, and the answer tells of the failure. With delete sharing it goes too.
+TEST_F(ShellFileOperation, AFileHeldOpenStaysWithItsFolders) {
+  const struct {
+    const char* name;
+    DWORD share;
+    int answer;
+  } rows[] = {
+      {"held sharing reading", FILE_SHARE_READ, ERROR_SHARING_VIOLATION},
+      {"held sharing deleting", FILE_SHARE_READ | FILE_SHARE_DELETE, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    const std::u16string held = Win(base + "/tree/sub/deeper/b.txt");
+    HANDLE handle =
+        CreateFileW(held.c_str(), GENERIC_READ, row.share, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Delete(One(Win(base + "/tree"))), row.answer);
+    EXPECT_FALSE(Exists(base + "/tree/a.txt"));
+    const bool kept = row.answer != 0;
+    EXPECT_EQ(Exists(base + "/tree/sub/deeper/b.txt"), kept);
+    EXPECT_EQ(Exists(base + "/tree"), kept);
+    CloseHandle(handle);
+  }
+}
