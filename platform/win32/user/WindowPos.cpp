@@ -675,7 +675,10 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
 }
 
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
-  if (!placement) return FALSE;
+  if (!placement || placement->length != sizeof(WINDOWPLACEMENT)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
   bool normalState = false;
   {
     auto lock = Lock();
@@ -689,6 +692,11 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
     SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd, static_cast<int>(placement->showCmd));
+  // The next restore of a window placed minimised maximises it when the flag says so.
+  if (placement->flags & WPF_RESTORETOMAXIMIZED) {
+    auto lock = Lock();
+    if (Window* w = FindLive(hwnd); w && (w->style & WS_MINIMIZE)) w->restoreToMax = true;
+  }
   return TRUE;
 }
 

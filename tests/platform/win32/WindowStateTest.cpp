@@ -196,6 +196,52 @@ TEST_F(WindowStateTest, MinimiseMaximiseAndRestoreKeepTheNormalRectangle) {
   DestroyWindow(w);
 }
 
+// A placement of the wrong length is refused and changes nothing; a minimised placement with
+// WPF_RESTORETOMAXIMIZED maximises on the next restore, and without it restores to normal.
+TEST_F(WindowStateTest, SetWindowPlacementChecksItsLengthAndHonoursRestoreToMaximized) {
+  const struct {
+    const char* name;
+    UINT length;
+    UINT flags;
+    BOOL accepted;
+    bool zoomedAfterRestore;
+  } rows[] = {
+      {"length 0", 0, 0, FALSE, false},
+      {"length one short", sizeof(WINDOWPLACEMENT) - 1, 0, FALSE, false},
+      {"minimised, restores to normal", sizeof(WINDOWPLACEMENT), 0, TRUE, false},
+      {"minimised, restores maximised", sizeof(WINDOWPLACEMENT), WPF_RESTORETOMAXIMIZED, TRUE,
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND w = rec.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, nullptr, {100, 100, 500, 400});
+    WINDOWPLACEMENT wp{};
+    wp.length = row.length;
+    wp.flags = row.flags;
+    wp.showCmd = SW_SHOWMINIMIZED;
+    wp.rcNormalPosition = RECT{50, 60, 450, 360};
+    SetLastError(0);
+    EXPECT_EQ(SetWindowPlacement(w, &wp), row.accepted);
+    if (!row.accepted) {
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+      EXPECT_FALSE(IsIconic(w));
+      RECT r;
+      GetWindowRect(w, &r);
+      EXPECT_EQ(r.left, 100);
+    } else {
+      EXPECT_TRUE(IsIconic(w));
+      ShowWindow(w, SW_RESTORE);
+      EXPECT_EQ(IsZoomed(w) != FALSE, row.zoomedAfterRestore);
+      ShowWindow(w, SW_RESTORE);
+      RECT r;
+      GetWindowRect(w, &r);
+      EXPECT_EQ(r.left, 50);
+    }
+    DestroyWindow(w);
+  }
+}
+
 struct PosCase {
   const char* name;
   int x, y, cx, cy;
