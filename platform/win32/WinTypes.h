@@ -605,10 +605,12 @@ typedef struct tagACCEL {
 // ---- clipboard and memory ------------------------------------------------------------
 #define CF_TEXT 1
 #define CF_BITMAP 2
+#define CF_OEMTEXT 7
 #define CF_DIB 8
 #define CF_PALETTE 9
 #define CF_UNICODETEXT 13
 #define CF_HDROP 15
+#define CF_LOCALE 16
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002
 #define GMEM_ZEROINIT 0x0040

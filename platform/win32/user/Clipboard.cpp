@@ -5,6 +5,8 @@
 // from the other, once, and the clipboard keeps the copy with the original.
 // Every change of the content counts in the sequence number at once; the listeners hear of
 // it only when the session that made it ends, so a copy of several formats is one update.
+// When such a session ends with Unicode text but no narrow text, the system makes CF_TEXT,
+// CF_OEMTEXT and CF_LOCALE from it, which counts as one more change.
 
 #include "win32/user/Clipboard.h"
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "win32/Utf.h"
+#include "win32/WinBase.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinCore.h"
 #include "win32/WinGdi.h"
@@ -158,6 +161,62 @@ std::vector<uint8_t> CopyBlock(HANDLE block) {
   return pt::global::BlockBytes(static_cast<HGLOBAL>(block));
 }
 
+// The language the stand-in's keyboard types in, which the system gives text on the clipboard.
+constexpr DWORD kInputLocale = 0x0409;
+
+HANDLE NarrowBlock(const std::u16string& text, UINT codePage) {
+  const int size = WideCharToMultiByte(codePage, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return nullptr;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(size));
+  if (!block) return nullptr;
+  auto* bytes = static_cast<char*>(GlobalLock(block));
+  WideCharToMultiByte(codePage, 0, text.c_str(), -1, bytes, size, nullptr, nullptr);
+  GlobalUnlock(block);
+  return block;
+}
+
+HANDLE LocaleBlock() {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(DWORD));
+  if (!block) return nullptr;
+  std::memcpy(GlobalLock(block), &kInputLocale, sizeof(DWORD));
+  GlobalUnlock(block);
+  return block;
+}
+
+// Adds the narrow text formats a session's Unicode text lacks, as the system does when the
+// session closes. Called with the lock released: the blocks are made outside it.
+void SynthesizeText() {
+  std::u16string text;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    auto& s = S();
+    auto it = FindFormat(s, CF_UNICODETEXT);
+    if (it == s.formats.end() || !it->second || Has(s, CF_TEXT) || Has(s, CF_OEMTEXT)) return;
+    const std::vector<uint8_t> bytes = CopyBlock(it->second);
+    text.assign(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / sizeof(char16_t));
+    text = text.substr(0, text.find(u'\0'));
+  }
+  std::vector<Entry> made = {{CF_TEXT, NarrowBlock(text, CP_ACP)},
+                             {CF_OEMTEXT, NarrowBlock(text, CP_OEMCP)},
+                             {CF_LOCALE, LocaleBlock()}};
+  std::vector<Entry> unused;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    auto& s = S();
+    bool added = false;
+    for (const Entry& entry : made) {
+      if (entry.second && !s.open && !Has(s, entry.first)) {
+        s.formats.push_back(entry);
+        added = true;
+      } else {
+        unused.push_back(entry);
+      }
+    }
+    if (added) ++s.sequence;
+  }
+  FreeAll(unused);
+}
+
 }  // namespace
 
 std::optional<std::u16string> Text() {
@@ -189,6 +248,7 @@ void PlaceText(std::u16string_view text) {
     S().sequence += 2;
   }
   FreeAll(old);
+  SynthesizeText();
   TellListeners();
 }
 
@@ -276,7 +336,10 @@ BOOL CloseClipboard() {
     changed = s.changedWhileOpen;
     s.changedWhileOpen = false;
   }
-  if (changed) pt::clipboard::TellListeners();
+  if (changed) {
+    pt::clipboard::SynthesizeText();
+    pt::clipboard::TellListeners();
+  }
   return TRUE;
 }
 

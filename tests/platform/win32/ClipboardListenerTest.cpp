@@ -65,7 +65,8 @@ TEST_F(ClipboardListenerTest, EachFinishedChangeIsOneUpdateForEveryListener) {
          SetClipboardData(CF_UNICODETEXT, TextBlock(u"one"));
          CloseClipboard();
        },
-       2, true},
+       3, true},  // the close makes the narrow text formats
+
       {"emptied only",
        [](HWND w) {
          OpenClipboard(w);
@@ -81,7 +82,7 @@ TEST_F(ClipboardListenerTest, EachFinishedChangeIsOneUpdateForEveryListener) {
          SetClipboardData(CF_BITMAP, pt::test::SolidBitmap(4, 4, 0xFF102030));
          CloseClipboard();
        },
-       3, true},
+       4, true},
       {"a picture",
        [](HWND w) {
          OpenClipboard(w);
@@ -111,7 +112,7 @@ TEST_F(ClipboardListenerTest, EachFinishedChangeIsOneUpdateForEveryListener) {
          CloseClipboard();
        },
        0, false},
-      {"another program copies", [](HWND) { SetClipboardText(u"elsewhere"); }, 2, true},
+      {"another program copies", [](HWND) { SetClipboardText(u"elsewhere"); }, 3, true},
   };
   ASSERT_TRUE(AddClipboardFormatListener(a));
   ASSERT_TRUE(AddClipboardFormatListener(b));

@@ -260,7 +260,7 @@ TEST_F(ClipboardTest, FormatAvailabilityNeedsNoOpen) {
   };
   const Row rows[] = {
       {"empty clipboard", [](HWND) {}, false, false},
-      {"text placed by another program", [](HWND) { SetClipboardText(u"x"); }, true, false},
+      {"text placed by another program", [](HWND) { SetClipboardText(u"x"); }, true, true},
       {"two formats set",
        [](HWND a) {
          OpenClipboard(a);
@@ -287,6 +287,14 @@ TEST_F(ClipboardTest, FormatAvailabilityNeedsNoOpen) {
          CloseClipboard();
        },
        false, false},
+      {"Unicode text set: the close makes the narrow text",
+       [](HWND a) {
+         OpenClipboard(a);
+         EmptyClipboard();
+         SetClipboardData(CF_UNICODETEXT, TextBlock(u"u"));
+         CloseClipboard();
+       },
+       true, true},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -309,6 +317,57 @@ TEST_F(ClipboardTest, TheOwnerIsToldWhenEmptied) {
   EXPECT_MESSAGES(rec, {{WM_DESTROYCLIPBOARD, sent, 0, 0, a}});
 }
 
+// A session that leaves Unicode text and no narrow text ends with CF_TEXT, CF_OEMTEXT and
+// CF_LOCALE made from it, and one more step of the sequence number; narrow
+// text the session set itself is kept as it is.
+TEST_F(ClipboardTest, ClosingMakesTheNarrowTextFormatsFromUnicodeText) {
+  const struct {
+    const char* name;
+    bool ownNarrow;
+    std::vector<UINT> formats;
+    DWORD steps;
+  } rows[] = {
+      {"Unicode text only", false, {CF_UNICODETEXT, CF_TEXT, CF_OEMTEXT, CF_LOCALE}, 3},
+      {"Unicode and its own narrow text", true, {CF_UNICODETEXT, CF_TEXT}, 3},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const DWORD before = GetClipboardSequenceNumber();
+    ASSERT_TRUE(OpenClipboard(a));
+    ASSERT_TRUE(EmptyClipboard());
+    SetClipboardData(CF_UNICODETEXT, TextBlock(u"caf\u00e9"));
+    if (row.ownNarrow) {
+      HGLOBAL own = GlobalAlloc(GMEM_MOVEABLE, 4);
+      std::memcpy(GlobalLock(own), "own", 4);
+      GlobalUnlock(own);
+      SetClipboardData(CF_TEXT, own);
+    }
+    EXPECT_EQ(CountClipboardFormats(), row.ownNarrow ? 2 : 1) << "nothing is made while open";
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_EQ(GetClipboardSequenceNumber() - before, row.steps);
+    EXPECT_EQ(CountClipboardFormats(), static_cast<int>(row.formats.size()));
+    for (UINT format : row.formats) EXPECT_TRUE(IsClipboardFormatAvailable(format)) << format;
+    ASSERT_TRUE(OpenClipboard(a));
+    auto narrow = [](UINT format) {
+      HANDLE h = GetClipboardData(format);
+      std::string text = h ? static_cast<const char*>(GlobalLock(h)) : "";
+      if (h) GlobalUnlock(h);
+      return text;
+    };
+    EXPECT_EQ(narrow(CF_TEXT), row.ownNarrow ? "own" : "caf\xC3\xA9");
+    if (!row.ownNarrow) {
+      EXPECT_EQ(narrow(CF_OEMTEXT), "caf\xC3\xA9");
+      HANDLE locale = GetClipboardData(CF_LOCALE);
+      ASSERT_NE(locale, nullptr);
+      EXPECT_EQ(*static_cast<const DWORD*>(GlobalLock(locale)), 0x0409u);
+      GlobalUnlock(locale);
+    }
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_EQ(GetClipboardSequenceNumber() - before, row.steps) << "reading changes nothing";
+    ResetClipboard();
+  }
+}
+
 TEST_F(ClipboardTest, HookPlacesTextOthersRead) {
   SetClipboardText(u"from elsewhere");
   EXPECT_EQ(GetClipboardOwner(), nullptr);
@@ -317,7 +376,10 @@ TEST_F(ClipboardTest, HookPlacesTextOthersRead) {
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(std::u16string(static_cast<const char16_t*>(GlobalLock(h))), u"from elsewhere");
   GlobalUnlock(h);
-  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+  HANDLE narrow = GetClipboardData(CF_TEXT);
+  ASSERT_NE(narrow, nullptr) << "the other program's close made the narrow text";
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(narrow)), "from elsewhere");
+  GlobalUnlock(narrow);
   EXPECT_TRUE(CloseClipboard());
   EXPECT_EQ(ClipboardText(), u"from elsewhere");
 
