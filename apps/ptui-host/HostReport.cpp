@@ -131,11 +131,13 @@ bool WriteWindowPicture(HWND hwnd, const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  HDC dc = GetDC(hwnd);
   const std::string path = folder + "/" + SafeName(className) + ".png";
-  const bool written = dc && pt::testing::WritePng(dc, path);
+  // The window as a user sees it: its frame, its client area and its child windows.
+  std::vector<uint8_t> png = pt::EncodePng(pt::testing::WindowSnapshot(hwnd));
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  const bool written = !png.empty() && static_cast<bool>(out.flush());
   if (written) std::printf("picture of %s: %s\n", className.c_str(), path.c_str());
-  if (dc) ReleaseDC(hwnd, dc);
   return written;
 }
 

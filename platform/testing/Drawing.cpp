@@ -85,6 +85,7 @@ bool WritePng(HWND hwnd, const std::string& path) {
 }
 
 Image DesktopSnapshot(const RECT& rect) { return pt::DesktopSnapshot(rect); }
+Image WindowSnapshot(HWND hwnd) { return pt::WindowSnapshot(hwnd); }
 
 void SetImagePixelBudget(uint64_t pixels) { pt::SetImagePixelBudget(pixels); }
 uint64_t ImagePixelBudget() { return pt::ImagePixelBudget(); }

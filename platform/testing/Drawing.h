@@ -37,6 +37,8 @@ bool WritePng(HWND hwnd, const std::string& path);
 // The screens' picture of a rectangle in screen pixels (see pt::DesktopSnapshot): the shown
 // windows as their surfaces hold them, layered ones at their alpha and colour key.
 Image DesktopSnapshot(const RECT& rect);
+// One shown top-level window as a user sees it, its frame included (see pt::WindowSnapshot).
+Image WindowSnapshot(HWND hwnd);
 
 // What UpdateLayeredWindow last gave a window: the source's drawing moved to the window's
 // origin, and the pixels; empty before the first picture.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "win32/gdi/NonClientPaint.h"
 #include "win32/gdi/WindowSurfaces.h"
 #include "win32/user/Desktop.h"
 
@@ -51,7 +53,40 @@ Image Crop(const Image& from, const RECT& r) {
 
 }  // namespace
 
-Image DesktopSnapshot(const RECT& rect) {
+namespace {
+
+// Paints the part of a picture at `place` (screen coordinates) that lies inside `area` onto
+// the canvas, which covers `rect`.
+void Compose(Image& canvas, const RECT& rect, const Image& picture, const RECT& area,
+             const user::ComposedWindow& w, bool updated) {
+  const int width = canvas.Width();
+  const bool keyed = w.layered && (w.flags & LWA_COLORKEY);
+  const uint32_t alpha = w.layered && (w.flags & LWA_ALPHA) ? w.alpha : 255;
+  const bool perPixel = updated && w.perPixel;
+  const uint32_t key = RgbOfKey(w.key);
+  for (int y = 0; y < picture.Height(); ++y) {
+    uint32_t* row = canvas.Pixels() + static_cast<size_t>(area.top - rect.top + y) * width +
+                    (area.left - rect.left);
+    for (int x = 0; x < picture.Width(); ++x) {
+      const uint32_t pixel = picture.Pixel(x, y);
+      // Premultiplied, so the colour over black is the colour bits as they are.
+      const uint32_t src = pixel & 0xFFFFFF;
+      if (keyed && src == key) continue;
+      if (perPixel) row[x] = Over(pixel, row[x], alpha);
+      else row[x] = alpha == 255 ? (src | kOpaque) : Blend(src, row[x], alpha);
+    }
+  }
+}
+
+RECT Within(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+bool IsEmptyArea(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// The windows of `windows` painted from the bottom up into a canvas covering `rect`.
+Image Snapshot(const RECT& rect, const std::vector<user::ComposedWindow>& windows) {
   const int width = std::max<int>(0, rect.right - rect.left);
   const int height = std::max<int>(0, rect.bottom - rect.top);
   Image canvas(width, height);
@@ -59,15 +94,25 @@ Image DesktopSnapshot(const RECT& rect) {
   std::fill(canvas.Pixels(), canvas.Pixels() + static_cast<size_t>(width) * height, kOpaque);
   canvas.SetHasAlpha(false);
 
-  for (const user::ComposedWindow& w : user::DesktopWindowsBottomUp()) {
+  for (const user::ComposedWindow& w : windows) {
     if (w.layered && !w.layeredSet) continue;
     const bool updated = w.layered && w.byUpdate;
-    // A picture given by UpdateLayeredWindow covers the whole window, from its corner.
+    // The system's frame around the client area; a picture given by UpdateLayeredWindow
+    // has none, as it covers the whole window.
+    if (!updated && !w.layered) {
+      const RECT area = Within(w.windowVisible, rect);
+      if (!IsEmptyArea(area)) {
+        Image frame = NonClientPicture(w);
+        if (!frame.Empty()) {
+          const RECT source{area.left - w.window.left, area.top - w.window.top,
+                            area.right - w.window.left, area.bottom - w.window.top};
+          Compose(canvas, rect, Crop(frame, source), area, w, false);
+        }
+      }
+    }
     const RECT& place = updated ? w.window : w.client;
-    const RECT shown = updated ? w.window : w.visible;
-    const RECT area{std::max(shown.left, rect.left), std::max(shown.top, rect.top),
-                    std::min(shown.right, rect.right), std::min(shown.bottom, rect.bottom)};
-    if (area.left >= area.right || area.top >= area.bottom) continue;
+    const RECT area = Within(updated ? w.window : w.visible, rect);
+    if (IsEmptyArea(area)) continue;
     const RECT source{area.left - place.left, area.top - place.top, area.right - place.left,
                       area.bottom - place.top};
     Image picture;
@@ -81,24 +126,33 @@ Image DesktopSnapshot(const RECT& rect) {
       picture = surface->Snapshot(source);
     }
     if (picture.Empty()) continue;
-    const bool keyed = w.layered && (w.flags & LWA_COLORKEY);
-    const uint32_t alpha = w.layered && (w.flags & LWA_ALPHA) ? w.alpha : 255;
-    const bool perPixel = updated && w.perPixel;
-    const uint32_t key = RgbOfKey(w.key);
-    for (int y = 0; y < picture.Height(); ++y) {
-      uint32_t* row = canvas.Pixels() + static_cast<size_t>(area.top - rect.top + y) * width +
-                      (area.left - rect.left);
-      for (int x = 0; x < picture.Width(); ++x) {
-        const uint32_t pixel = picture.Pixel(x, y);
-        // Premultiplied, so the colour over black is the colour bits as they are.
-        const uint32_t src = pixel & 0xFFFFFF;
-        if (keyed && src == key) continue;
-        if (perPixel) row[x] = Over(pixel, row[x], alpha);
-        else row[x] = alpha == 255 ? (src | kOpaque) : Blend(src, row[x], alpha);
-      }
-    }
+    Compose(canvas, rect, picture, area, w, updated);
   }
   return canvas;
+}
+
+}  // namespace
+
+Image DesktopSnapshot(const RECT& rect) { return Snapshot(rect, user::DesktopWindowsBottomUp()); }
+
+Image WindowSnapshot(HWND hwnd) {
+  std::vector<user::ComposedWindow> windows = user::DesktopWindowsBottomUp();
+  RECT rect{};
+  bool found = false;
+  for (const user::ComposedWindow& w : windows) {
+    if (w.hwnd != hwnd) continue;
+    rect = w.window;
+    found = true;
+  }
+  if (!found) return {};
+  HWND root = nullptr;
+  for (const user::ComposedWindow& w : windows)
+    if (w.hwnd == hwnd) root = w.root;
+  // The window and its children only: another window over it is not part of its picture.
+  std::vector<user::ComposedWindow> own;
+  for (const user::ComposedWindow& w : windows)
+    if (w.root == root) own.push_back(w);
+  return Snapshot(rect, own);
 }
 
 }  // namespace pt

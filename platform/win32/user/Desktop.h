@@ -261,7 +261,14 @@ struct ComposedWindow {
   DWORD flags = 0;
   bool byUpdate = false;  // shows the picture UpdateLayeredWindow gave it
   bool perPixel = false;
-  RECT window = {};  // screen coordinates
+  RECT window = {};         // screen coordinates
+  RECT windowVisible = {};  // the window rectangle within its parents' client areas
+  // What its frame shows, when it has one (the window rectangle is larger than the client).
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  std::u16string title;
+  bool active = false;
+  HWND root = nullptr;  // the top-level window it belongs to
 };
 std::vector<ComposedWindow> DesktopWindowsBottomUp();  // mutex not held
 

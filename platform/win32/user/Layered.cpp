@@ -47,6 +47,14 @@ void Collect(const Window* w, const RECT& clip, std::vector<ComposedWindow>& out
   c.window = {o.x - w->client.left, o.y - w->client.top,
               o.x - w->client.left + (w->rect.right - w->rect.left),
               o.y - w->client.top + (w->rect.bottom - w->rect.top)};
+  c.windowVisible = Intersect(c.window, clip);
+  c.style = w->style;
+  c.exStyle = w->exStyle;
+  c.title = w->text;
+  c.active = w->queue && w->queue->active == w->handle;
+  const Window* top = w;
+  while (top->parent && Find(top->parent)) top = Find(top->parent);
+  c.root = top->handle;
   out.push_back(c);
   // Children are listed top first; the picture is painted from the bottom.
   for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
