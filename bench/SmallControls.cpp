@@ -3,6 +3,11 @@
 // measured once, and only those that start inside the label are drawn, so a repaint with 200
 // matches costs at most about twice one with 2.
 
+// The first paint of a highlight label 1,000 px wide whose text is 6,000 and 60,000 "a"
+// with the keyword "a", so every unit is a match: the boxes are measured one after the
+// other and only up to the label's right edge, so the longer text costs at most 12 times
+// the shorter (what grows is the one measurement of the whole text for the boxes' bottom).
+
 // Painting a 300 px voice wave bar with 100 and with 10,000 recorded samples: each bar reads
 // only its span of the samples, so the larger recording costs at most about twice the smaller.
 
@@ -31,23 +36,33 @@ std::u16string TextWithMatches(int matches) {
   return text;
 }
 
-void BM_HighlightLabelRepaint(benchmark::State& state) {
-  CPaintManagerUI pm;
+// A highlight label in a bare tree of one 12 px font, with its text and keyword; null (and
+// the benchmark skipped) when the tree cannot be built.
+CHighlightLabel* BuildHighlightLabel(benchmark::State& state, CPaintManagerUI& pm,
+                                     const std::u16string& text, const WCHAR* keyword) {
   CDialogBuilder builder;
   CControlUI* root = builder.Create(
       u"<Window><Font id=\"0\" name=\"Segoe UI\" size=\"12\"/><VerticalLayout/></Window>", nullptr,
       nullptr, &pm);
   if (!root) {
     state.SkipWithError("no layout");
-    return;
+    return nullptr;
   }
   pm.AttachDialog(root);
   auto* label = new CHighlightLabel;
   static_cast<CContainerUI*>(root)->Add(label);
   label->SetFont(0);
-  label->SetText(TextWithMatches(static_cast<int>(state.range(0))).c_str());
-  label->SetHighlightKeyword(u"ab");
+  label->SetText(text.c_str());
+  label->SetHighlightKeyword(keyword);
   label->SetPos({0, 0, 1000, 20});
+  return label;
+}
+
+void BM_HighlightLabelRepaint(benchmark::State& state) {
+  CPaintManagerUI pm;
+  CHighlightLabel* label =
+      BuildHighlightLabel(state, pm, TextWithMatches(static_cast<int>(state.range(0))), u"ab");
+  if (!label) return;
   HDC dc = pt::CreateRecordingDC(1000, 20, 96);
   for (auto _ : state) {
     label->PaintText(dc);
@@ -56,6 +71,24 @@ void BM_HighlightLabelRepaint(benchmark::State& state) {
   DeleteDC(dc);
 }
 BENCHMARK(BM_HighlightLabelRepaint)->Arg(2)->Arg(200);
+
+void BM_HighlightLabelFirstPaint(benchmark::State& state) {
+  CPaintManagerUI pm;
+  CHighlightLabel* label = BuildHighlightLabel(
+      state, pm, std::u16string(static_cast<size_t>(state.range(0)), u'a'), u"a");
+  if (!label) return;
+  HDC dc = pt::CreateRecordingDC(1000, 20, 96);
+  // Each paint is a first one: a width that differs from the last paint's measures anew.
+  int width = 1000;
+  for (auto _ : state) {
+    width = width == 1000 ? 999 : 1000;
+    label->SetPos({0, 0, width, 20});
+    label->PaintText(dc);
+    pt::testing::ClearDisplayList(dc);
+  }
+  DeleteDC(dc);
+}
+BENCHMARK(BM_HighlightLabelFirstPaint)->Arg(6000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
 void BM_WaveBarPaint(benchmark::State& state) {
   const int samples = static_cast<int>(state.range(0));

@@ -3,14 +3,15 @@
 #include <json/value.h>
 
 #include "module/JsonText.h"
-#include "win32/Utf.h"
 
 namespace {
 
+// A member holding a NUL reads as missing: the messenger takes the id as a C string, which
+// would name only the part before the NUL.
 std::u16string StringMember(const Json::Value& root, const char* key) {
-  if (!root.isObject()) return {};
-  const Json::Value& member = root[key];
-  return member.isString() ? pt::Utf8ToUtf16(member.asString()) : std::u16string();
+  std::u16string text;
+  if (root.isObject()) JsonTextWithoutNul(root[key], text);
+  return text;
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ void CAutoCloseTooltipWithXWnd::SetTipContent(const Vrel::CString& text, int tim
     const RECT& linkPad = m_rcLinkPadding;
     m_pText->SetPadding({textPad.left, textPad.top, rightSpacing, textPad.bottom});
     m_pLink->SetPadding({linkPad.left, linkPad.bottom - 2, rightSpacing, 0});
-    height += textPad.top + textPad.bottom + (linkPad.bottom - 2) + m_pLink->GetFixedHeight();
+    height += linkPad.top + linkPad.bottom + (linkPad.bottom - 2) + m_pLink->GetFixedHeight();
   } else {
     m_pText->SetPadding({textPad.left, textPad.top, rightSpacing, textPad.top});
     height += 2 * textPad.top;

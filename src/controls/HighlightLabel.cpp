@@ -17,12 +17,16 @@ std::u16string FoldedCopy(LPCTSTR text) {
   return copy;
 }
 
-// The right edge of the first `length` units drawn from the rectangle's left edge.
-int MeasuredRight(HDC hDC, const std::u16string& text, int length, const RECT& textRect,
-                  UINT style) {
-  RECT rc = textRect;
-  DrawTextW(hDC, text.c_str(), length, &rc, style | DT_CALCRECT);
-  return rc.right;
+// The width of `length` units from `from`, measured as one line, as they stand within the
+// line they belong to.
+int MeasuredWidth(HDC hDC, const std::u16string& text, size_t from, int length, UINT style,
+                  long long& measuredUnits) {
+  if (length <= 0) return 0;
+  RECT rc = {0, 0, 0, 0};
+  const UINT lineStyle = (style & DT_NOPREFIX) | DT_SINGLELINE | DT_LEFT | DT_CALCRECT;
+  DrawTextW(hDC, text.c_str() + from, length, &rc, lineStyle);
+  measuredUnits += length;
+  return rc.right - rc.left;
 }
 
 }  // namespace
@@ -68,10 +72,11 @@ const CHighlightLabel::TBoxLayout& CHighlightLabel::MeasureBoxes(HDC hDC, const 
   const int fontSize = m_pManager->ToPixel(m_pManager->GetFontInfo(m_iFont)->iSize);
   const int width = textRect.right - textRect.left;
   const int keywordLength = m_sKeyword.GetLength();
+  const int visible = m_rcItem.right - textRect.left;
   TBoxLayout& l = m_layout;
   if (l.valid && l.text == m_sText && l.matches == m_vecMatchPos &&
       l.keywordLength == keywordLength && l.font == font && l.fontSize == fontSize &&
-      l.style == m_uTextStyle && l.width == width)
+      l.style == m_uTextStyle && l.width == width && l.visible == visible)
     return l;
 
   ++m_iMeasureCount;
@@ -84,6 +89,7 @@ const CHighlightLabel::TBoxLayout& CHighlightLabel::MeasureBoxes(HDC hDC, const 
   l.fontSize = fontSize;
   l.style = m_uTextStyle;
   l.width = width;
+  l.visible = visible;
 
   const std::u16string& text = m_sText.Str();
   HGDIOBJ old = SelectObject(hDC, font);
@@ -91,21 +97,27 @@ const CHighlightLabel::TBoxLayout& CHighlightLabel::MeasureBoxes(HDC hDC, const 
   DrawTextW(hDC, text.c_str(), static_cast<int>(text.size()), &whole, m_uTextStyle | DT_CALCRECT);
   l.bottom = whole.bottom - textRect.top;
   l.top = l.bottom - static_cast<int>(1.2 * fontSize + 0.5);
-  int previousEnd = -1;
-  int previousRight = textRect.left;
+  // Each box is measured on from where the previous one ended, so the cost grows with the
+  // visible part of the text and not with the square of the matches; a box that would start
+  // at or past the label's right edge is never drawn, and measuring stops there.
+  const int edge = m_rcItem.right;
+  int measuredEnd = 0;
+  int measuredRight = textRect.left;
   for (int pos : m_vecMatchPos) {
     const int end = pos + keywordLength;
     // The text may have changed since the keyword was searched; matches past its end
     // have nothing to mark.
-    if (end > static_cast<int>(text.size())) break;
-    int left = textRect.left;
-    if (pos == previousEnd) left = previousRight;
-    else if (pos > 0) left = MeasuredRight(hDC, text, pos, textRect, m_uTextStyle);
-    const int right = MeasuredRight(hDC, text, end, textRect, m_uTextStyle);
+    if (pos < measuredEnd || end > static_cast<int>(text.size())) break;
+    const int left =
+        measuredRight + MeasuredWidth(hDC, text, static_cast<size_t>(measuredEnd),
+                                      pos - measuredEnd, m_uTextStyle, m_measuredUnits);
+    if (left >= edge) break;
+    const int right = left + MeasuredWidth(hDC, text, static_cast<size_t>(pos), keywordLength,
+                                           m_uTextStyle, m_measuredUnits);
     if (right <= left) break;
     l.boxes.emplace_back(left - textRect.left, right - textRect.left);
-    previousEnd = end;
-    previousRight = right;
+    measuredEnd = end;
+    measuredRight = right;
   }
   SelectObject(hDC, old);
   return l;

@@ -1,7 +1,8 @@
 #pragma once
 // A label that marks every occurrence of a search keyword in its text with a coloured box
 // behind the text. The matches are found when the keyword is set; the boxes are measured
-// when painting and measured again only when the text, matches, font or width change.
+// when painting, one after the other up to the label's right edge, and measured again only
+// when the text, matches, font or width change.
 
 #include <vector>
 
@@ -39,6 +40,7 @@ class CHighlightLabel : public DuiLib::CLabelUI {
     int fontSize = 0;
     UINT style = 0;
     int width = 0;
+    int visible = 0;  // from the text's left edge to the label's right edge
     int top = 0;
     int bottom = 0;
     std::vector<std::pair<int, int>> boxes;  // left, right
@@ -53,4 +55,5 @@ class CHighlightLabel : public DuiLib::CLabelUI {
   std::vector<int> m_vecMatchPos;
   TBoxLayout m_layout;
   int m_iMeasureCount = 0;
+  long long m_measuredUnits = 0;  // text units measured for boxes, in all
 };

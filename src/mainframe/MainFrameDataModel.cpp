@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "chat/IPTUIChatManager.h"
+#include "chat/services/IPTUIChatDataManager.h"
 #include "controls/Navigation.h"
 #include "duilib/HighDpi.h"
 #include "host/IYLPTAppAPI.h"
@@ -28,6 +30,7 @@ constexpr WCHAR kToasterPointKey[] = u"last_im_toaster_base_point";
 constexpr WCHAR kScreenRectKey[] = u"last_screen_rect";
 
 constexpr int kFirstPage = 1;
+constexpr int kChatPage = 2;
 constexpr int kLastPage = 5;
 // The default toaster corner keeps this far (logical units) from the work area's corner.
 constexpr int kToasterRightGap = 14;
@@ -142,14 +145,25 @@ void CMainFrameDataModel::LoadRect(const WCHAR* pixelKey, const WCHAR* logicalKe
   if (found) rc = *found;
 }
 
+// A client that has never stored a page opens on chat when chat is usable and the chat
+// data manager's flag allows it.
+bool CMainFrameDataModel::OpensOnChatWithoutStoredPage() {
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  IPTUIChatDataManager* data = GetPTUIChatDataManager();
+  return chat && data && chat->GetMessengerUIState() == 1 && data->GetPolicy267Flag() != 0;
+}
+
 void CMainFrameDataModel::Load() {
   IYLPTAppAPI* app = GetPTAppAPI();
   if (!app) return;
   int value = 0;
   if (app->IsNarrowLayoutForced()) m_landscape = 0;
   else if (ReadClientConfigInt(kLandscapeKey, value)) m_landscape = value != 0 ? 1 : 0;
-  if (ReadClientConfigInt(kPageKey, value) && value >= kFirstPage && value <= kLastPage)
-    m_page = value;
+  if (ReadClientConfigInt(kPageKey, value)) {
+    if (value >= kFirstPage && value <= kLastPage) m_page = value;
+  } else if (OpensOnChatWithoutStoredPage()) {
+    m_page = kChatPage;
+  }
   LoadRect(kWidePixelKey, kWideLogicalKey, m_wideRect);
   LoadRect(kNarrowPixelKey, kNarrowLogicalKey, m_narrowRect);
   if (ReadClientConfigInt(kRestrictedKey, value)) m_restrictionApplied = value != 0 ? 1 : 0;

@@ -41,6 +41,7 @@ class CMainFrameDataModel : public IPTMainFrameDataModel, public CPTUIDataModelB
   // Reads one mode's rectangle from its pixel key, else from its older key in logical
   // units; a stored value that is cut, overflows when converted, or is inverted or empty
   // leaves the rectangle as it was.
+  static bool OpensOnChatWithoutStoredPage();
   static void LoadRect(const WCHAR* pixelKey, const WCHAR* logicalKey, RECT& rc);
 
   int m_page = 1;

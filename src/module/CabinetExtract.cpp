@@ -218,6 +218,7 @@ BOOL CExtract::ExtractFile(const WCHAR* archive, const WCHAR* target) {
   ClearOutput();
   m_strNextCabinet.Empty();
   ClearErrors();
+  m_refusedEntries = 0;
   m_strTarget = target;
   if (m_strTarget.IsEmpty() || m_strTarget[m_strTarget.GetLength() - 1] != u'\\')
     m_strTarget += u'\\';
@@ -399,6 +400,13 @@ INT_PTR CExtract::Refuse(DWORD error, DWORD systemError) {
   return -1;
 }
 
+INT_PTR CExtract::RecordRefusal(DWORD error, DWORD systemError) {
+  m_dwError = error;
+  m_dwSystemError = systemError;
+  ++m_refusedEntries;
+  return 0;
+}
+
 bool CExtract::DecodeName(const char* raw, USHORT attributes, Vrel::CStringW* name) const {
   name->Empty();
   if (!raw || !*raw) return false;
@@ -428,7 +436,12 @@ INT_PTR CExtract::FdiNotify(FDINOTIFICATIONTYPE type, PFDINOTIFICATION notice) {
 
 INT_PTR CExtract::OnCabinetInfo(const FDINOTIFICATION& notice) {
   Vrel::CStringW next = FromUtf8(notice.psz1);
-  if (!next.IsEmpty() && !IsPlainFileName(next)) return Refuse(kErrorTarget, ERROR_INVALID_NAME);
+  // A continuation named outside this archive's folder is not followed, but the files of
+  // this archive are still extracted.
+  if (!next.IsEmpty() && !IsPlainFileName(next)) {
+    RecordRefusal(kErrorTarget, ERROR_INVALID_NAME);
+    next.Empty();
+  }
   if (m_strNextCabinet.IsEmpty()) m_strNextCabinet = next;
   if (m_pfnCabinetInfo)
     m_pfnCabinetInfo(next, FromUtf8(notice.psz2), FromUtf8(notice.psz3), notice.setID,
@@ -437,13 +450,15 @@ INT_PTR CExtract::OnCabinetInfo(const FDINOTIFICATION& notice) {
 }
 
 INT_PTR CExtract::OnCopyFile(const FDINOTIFICATION& notice) {
+  // An entry whose name would land outside the target is skipped (answer 0) and reported;
+  // the entries after it are still extracted.
   Vrel::CStringW relative;
   if (!DecodeName(notice.psz1, notice.attribs, &relative) || !StaysInside(relative))
-    return Refuse(kErrorTarget, ERROR_INVALID_NAME);
+    return RecordRefusal(kErrorTarget, ERROR_INVALID_NAME);
   int cut = relative.ReverseFind(u'\\');
   Vrel::CStringW folder = cut < 0 ? Vrel::CStringW() : relative.Left(cut + 1);
   Vrel::CStringW name = relative.Mid(cut + 1);
-  if (name.IsEmpty()) return Refuse(kErrorTarget, ERROR_INVALID_NAME);
+  if (name.IsEmpty()) return RecordRefusal(kErrorTarget, ERROR_INVALID_NAME);
   Vrel::CStringW targetFolder = m_strTarget + folder;
   Vrel::CStringW fullPath = targetFolder + name;
   if (m_pfnBeforeCopy) {

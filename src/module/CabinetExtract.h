@@ -86,6 +86,10 @@ class CExtract {
   void SetUserValue(DWORD_PTR user) { m_user = user; }
   void SetCodePage(UINT codePage) { m_codePage = codePage; }
 
+  // An entry refused for its name (or a continuation refused for its name) leaves error 8
+  // with ERROR_INVALID_NAME and makes ExtractFile answer false, though the other entries
+  // are extracted; this counts the refusals of the last extraction.
+  DWORD GetRefusedEntries() const { return m_refusedEntries; }
   DWORD GetError() const { return m_dwError; }
   DWORD GetSystemError() const { return m_dwSystemError; }
   const ERF& GetInterfaceError() const { return m_erf; }
@@ -120,6 +124,8 @@ class CExtract {
   INT_PTR OnCloseFile(const FDINOTIFICATION& notice);
   INT_PTR OnNextCabinet(const FDINOTIFICATION& notice);
   INT_PTR Refuse(DWORD error, DWORD systemError);
+  // Records the error and answers 0, so the interface skips the entry and goes on.
+  INT_PTR RecordRefusal(DWORD error, DWORD systemError);
   bool DecodeName(const char* raw, USHORT attributes, Vrel::CStringW* name) const;
   bool GrowMemory(uint64_t needed);
   void ReportProgress();
@@ -152,6 +158,7 @@ class CExtract {
   DWORD m_dwError = 0;
   DWORD m_dwSystemError = 0;
   DWORD m_dwExtra = 0;
+  DWORD m_refusedEntries = 0;
   HFDI m_hContext = nullptr;
   // Read by Abort from any thread.
   std::atomic<LONG> m_stop{0};

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "win32/Utf.h"
+
 bool ParseJsonText(std::string_view utf8, Json::Value& root, bool collectComments) {
   try {
 #pragma GCC diagnostic push
@@ -12,4 +14,13 @@ bool ParseJsonText(std::string_view utf8, Json::Value& root, bool collectComment
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool JsonTextWithoutNul(const Json::Value& value, std::u16string& out) {
+  out.clear();
+  if (!value.isString()) return false;
+  const std::string text = value.asString();
+  if (text.find('\0') != std::string::npos) return false;
+  out = pt::Utf8ToUtf16(text);
+  return true;
 }

@@ -84,8 +84,7 @@ std::string MakeShortcutSettingDocument(const ShortcutEntry& entry, bool registe
 
 bool ApplyShortcutSettingDocument(WORD id, std::string_view utf8, ShortcutEntry& entry,
                                   bool* registerResult) {
-  const ShortcutEntry* rights = FindShortcutDefault(id);
-  if (!rights || IsFixedFontShortcut(id)) return false;
+  if (!FindShortcutDefault(id) || IsFixedFontShortcut(id)) return false;
 
   Json::Value root;
   if (!ParseJsonText(utf8, root, true) || !root.isObject()) return false;
@@ -106,17 +105,12 @@ bool ApplyShortcutSettingDocument(WORD id, std::string_view utf8, ShortcutEntry&
     return false;
 
   if (registerResult) *registerResult = result->asBool();
-  // A document cannot give a shortcut more than its default allows: the keys of a shortcut
-  // the user may not edit stay the default's, and so does the scope of one the user may not
-  // make system-wide.
-  if (rights->can_edit) {
-    entry.SetFVirt(static_cast<BYTE>(flags));
-    entry.key = static_cast<WORD>(code);
-  } else {
-    entry.SetFVirt(rights->fVirt());
-    entry.key = rights->key;
-  }
-  entry.global = rights->can_global ? global->asBool() : rights->global;
+  // The keys and the scope are the document's whatever the default allows: "can_edit" and
+  // "can_global" tell the settings pages what they may offer, and the keys the user chose
+  // there are the ones that read back.
+  entry.SetFVirt(static_cast<BYTE>(flags));
+  entry.key = static_cast<WORD>(code);
+  entry.global = global->asBool();
   return true;
 }
 

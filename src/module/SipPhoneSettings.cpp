@@ -4,8 +4,9 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
-#include "win32/Utf.h"
+#include "module/JsonText.h"
 
 namespace {
 
@@ -47,9 +48,11 @@ bool ParseSipPhoneSettings(std::string_view utf8, SipPhoneSetting& out, std::str
   }
   for (const KeyOfKind& entry : kKeys) {
     const Json::Value* value = root.find(entry.key.data(), entry.key.data() + entry.key.size());
-    if (!value || (entry.isText ? !value->isString() : !value->isBool())) continue;
+    // A text holding a NUL counts as missing: the phone object takes it as a C string.
+    std::u16string text;
+    if (!value || (entry.isText ? !JsonTextWithoutNul(*value, text) : !value->isBool())) continue;
     out.kind = entry.kind;
-    if (entry.isText) out.text = pt::Utf8ToUtf16(value->asString());
+    if (entry.isText) out.text = std::move(text);
     else out.flag = value->asBool();
     return true;
   }

@@ -207,6 +207,12 @@ constexpr Row kRows[] = {
 
 void CYLPTUI::OnConferenceMessage(const tagConferenceMessageRecord* record) {
   if (!record) return;
+  // Every value is a text that its handler hands on as a C string (to the phone plug-in, the
+  // device list, the chat settings): one holding a NUL would act on the part before it.
+  if (record->value.View().find(u'\0') != std::u16string_view::npos) {
+    OutputDebugStringW(u"CYLPTUI::OnConferenceMessage - a value holding a NUL is refused\n");
+    return;
+  }
   const std::u16string_view key = record->key.View();
   for (const Row& row : kRows)
     if (key == row.key && !row.action(*this, record->value)) return;

@@ -165,16 +165,14 @@ void RunPinCommand(DLG_CMD_CODE code, const Vrel::CStringW& text) {
     OutputDebugStringW(u"CYLPTUI::OnDialogCommand - pin command without a JSON context\n");
     return;
   }
-  const Json::Value& session = root["session"];
-  const Json::Value& msg = root["msg"];
   const bool needsMessage = code != 27;
-  if (!session.isString() || (needsMessage && !msg.isString())) {
+  // An id holding a NUL is no id: the session service would act on the part before it.
+  std::u16string sessionId, messageId;
+  if (!JsonTextWithoutNul(root["session"], sessionId) ||
+      (needsMessage && !JsonTextWithoutNul(root["msg"], messageId))) {
     OutputDebugStringW(u"CYLPTUI::OnDialogCommand - pin command context lacks its ids\n");
     return;
   }
-  const std::u16string sessionId = pt::Utf8ToUtf16(session.asString());
-  const std::u16string messageId =
-      needsMessage ? pt::Utf8ToUtf16(msg.asString()) : std::u16string();
   switch (code) {
     case 26:
       service->UnpinMessage(sessionId.c_str(), Vrel::CStringW(messageId.c_str()), false);

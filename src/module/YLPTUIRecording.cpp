@@ -27,12 +27,16 @@ constexpr const WCHAR* kShareSection = u"KavoChat";
 constexpr const WCHAR* kShareAfterConvertKey = u"com.kavo.record.shareafterconvert";
 constexpr int kSignInStateWithoutApp = 102;
 
-// A text that goes into the converter's command line inside double quotes: a quote would
-// end it and let the rest of the text add switches of its own, and a line break or NUL
-// would cut the line.
-bool IsQuotable(const Vrel::CStringW& text) {
+// The converter reads each value bare, up to the next switch or the end of the line: a
+// quote, a line break or a NUL would be taken into or cut the value, and a blank followed by
+// "--" would start a switch of the text's own.
+bool IsBareValue(const Vrel::CStringW& text) {
+  const std::u16string_view view = text.View();
   constexpr std::u16string_view kBreaking(u"\"\r\n\0", 4);
-  return text.View().find_first_of(kBreaking) == std::u16string_view::npos;
+  if (view.find_first_of(kBreaking) != std::u16string_view::npos) return false;
+  for (size_t at = view.find(u"--"); at != std::u16string_view::npos; at = view.find(u"--", at + 1))
+    if (at > 0 && (view[at - 1] == u' ' || view[at - 1] == u'\t')) return false;
+  return true;
 }
 
 bool EndsWithS(const Vrel::CStringW& name) {
@@ -57,11 +61,10 @@ void CYLPTUI::OnConvertRecording(const char* path, LONGLONG ownerId) {
   Vrel::CStringW userId;
   GetCurrentUserId(userId);
   const bool withUser = !userId.IsEmpty() && ownerId != 0;
-  if (!IsQuotable(decoded) || (withUser && !IsQuotable(userId))) return;
-  if (withUser) commandLine.AppendFormat(u" --userid=\"%s\"", userId);
-  commandLine += u" --path=\"";
+  if (!IsBareValue(decoded) || (withUser && !IsBareValue(userId))) return;
+  if (withUser) commandLine.AppendFormat(u" --userid=%s", userId);
+  commandLine += u" --path=";
   commandLine += decoded;
-  commandLine += u"\"";
 
   Vrel::CStringW program = Skarn::GetModulePath();
   program += kConverterProgram;

@@ -76,7 +76,7 @@ class DeviceListManagerTest : public pt::test::ModuleFixture {
     return sent;
   }
 
-  void Conference(const char16_t* key, const char16_t* value = u"") {
+  void Conference(const char16_t* key, const std::u16string& value = u"") {
     Host().Script().ConferenceMessage(key, value);
     Pump();
   }
@@ -161,6 +161,23 @@ const DeviceRow kDeviceRows[] = {
      },
      {{20017, R"({"device_id":"dev-gone","from_web":0,"resource":"r","sign_out_result":0})"
               "\n"}},
+     kAllDevices},
+    {"an id holding an escaped NUL is refused like a missing one",
+     true,
+     [](DeviceListManagerTest& t) {
+       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
+                    u"{\"device_id\":\"dev-phone\\u0000-not-this\",\"resource\":\"res-phone\"}");
+     },
+     {{20017, R"({"device_id":"","from_web":0,"resource":"res-phone","sign_out_result":0})"
+              "\n"}},
+     kAllDevices},
+    {"a request holding a raw NUL is no request at all",
+     true,
+     [](DeviceListManagerTest& t) {
+       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
+                    std::u16string(u"{\"device_id\":\"dev-phone\"}\0x", 27));
+     },
+     {},
      kAllDevices},
     {"text that is not JSON: no request, no reply",
      true,

@@ -316,6 +316,10 @@ TEST_F(SessionServicePinsTest, BadDialogContextsDoNothing) {
       {"no session", 26, u"{\"msg\":\"p-bo\"}"},
       {"an array", 27, u"[\"posting-0@groups.sim.local\"]"},
       {"empty", 29, u""},
+      {"a session holding an escaped NUL", 27,
+       u"{\"session\":\"posting-0@groups.sim.local\\u0000x\"}"},
+      {"a message holding an escaped NUL", 26,
+       u"{\"msg\":\"p-bo\\u0000x\",\"session\":\"posting-0@groups.sim.local\"}"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -187,6 +187,35 @@ TEST_F(HighlightLabelTest, BoxesStartingPastTheLabelAreNotDrawn) {
   EXPECT_EQ(Str(Boxes()), Str({Box(0, 2), Box(3, 2)}));
 }
 
+TEST_F(HighlightLabelTest, MeasuringStopsAtTheLabelsRightEdgeWhateverTheTextsLength) {
+  // 300 px of label hold 25 units; each box is measured once, from the previous box's end.
+  struct Row {
+    const char* name;
+    std::u16string text;
+    const char16_t* keyword;
+    int boxes;
+    long long measuredAtMost;
+  };
+  const Row rows[] = {
+      {"6,000 matches", std::u16string(6000, u'a'), u"a", 25, 26},
+      {"60,000 matches", std::u16string(60000, u'a'), u"a", 25, 26},
+      {"matches apart", std::u16string(6000, u'a'), u"aa", 13, 28},
+      {"one match beyond a long gap", std::u16string(5000, u'x') + u"ab", u"ab", 0, 5000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    label->SetText(row.text.c_str());
+    label->SetHighlightKeyword(u"");
+    label->SetHighlightKeyword(row.keyword);
+    const long long before = HighlightLabelTestApi::MeasuredUnits(*label);
+    const std::vector<RECT> boxes = Boxes();
+    EXPECT_LE(HighlightLabelTestApi::MeasuredUnits(*label) - before, row.measuredAtMost);
+    ASSERT_EQ(static_cast<int>(boxes.size()), row.boxes);
+    const int length = static_cast<int>(std::u16string(row.keyword).size());
+    for (int i = 0; i < row.boxes; ++i) EXPECT_EQ(Str({boxes[i]}), Str({Box(i * length, length)}));
+  }
+}
+
 TEST_F(HighlightLabelTest, ColourAttributesWithOrWithoutHashAndOtherAttributesReachTheLabel) {
   struct Row {
     const char* name;

@@ -1,5 +1,6 @@
 #pragma once
-// Test access to a highlight label: its matches, colour, and how often it measured boxes.
+// Test access to a highlight label: its matches, colour, and how often and how much of its
+// text it measured for boxes.
 
 #include <vector>
 
@@ -11,4 +12,5 @@ class HighlightLabelTestApi {
   static DWORD Color(const CHighlightLabel& l) { return l.m_dwHighlightColor; }
   static bool UseRound(const CHighlightLabel& l) { return l.m_bUseRound; }
   static int MeasureCount(const CHighlightLabel& l) { return l.m_iMeasureCount; }
+  static long long MeasuredUnits(const CHighlightLabel& l) { return l.m_measuredUnits; }
 };

@@ -209,6 +209,34 @@ TEST_F(TipTest, TimeoutLinkAndPersistenceDecideTheCloseButtonAndTheAutoClose) {
   }
 }
 
+TEST_F(TipTest, TheHeightAddsTheLinksPaddingUnderTheTextOrTheTextsOwnAlone) {
+  // Layout 821: the frame's padding 4 above and 4 below, the text's 8 and 8, the link's 2 and
+  // 10 with its height of 20.
+  struct Row {
+    const char* name;
+    const char16_t* link;
+    int aroundText;
+  };
+  const Row rows[] = {
+      {"no link: the frame and twice the text's top", u"", 4 + 4 + 2 * 8},
+      {"a link: the frame, the link's padding, its new top and its height", u"{a}Undo{/a}",
+       4 + 4 + (2 + 10) + (10 - 2) + 20},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Show(Args{.link = row.link});
+    CAutoCloseTooltipWithXWnd* tip = Tip(0);
+    ASSERT_NE(tip, nullptr);
+    DuiLib::CControlUI* text = pt::test::UiFindControl(tip->GetHWND(), u"text");
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->GetFixedHeight(), 0);
+    RECT rc = {};
+    GetWindowRect(tip->GetHWND(), &rc);
+    EXPECT_EQ(rc.bottom - rc.top, text->GetFixedHeight() + row.aroundText);
+    manager->DestroyAll();
+  }
+}
+
 TEST_F(TipTest, TheUsersClicksAndKeys) {
   struct Row {
     const char* name;

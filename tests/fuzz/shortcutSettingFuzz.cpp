@@ -1,6 +1,6 @@
 // A stored shortcut document with any content, read for shortcuts of every kind of rights.
 // It is taken or refused as a whole: a refusal leaves the entry and the flag as they were; a
-// taken document changes only the keys and the scope, within the default's rights, with
+// taken document changes only the keys and the scope, whatever the default's rights, with
 // keys in range and modifiers that follow the flags; and the document written for the
 // result reads back to the same entry.
 
@@ -43,10 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     "only known flags");
     PTUI_FUZZ_CHECK(entry.modifiers() == ShortcutModifiersFromFVirt(entry.fVirt()),
                     "modifiers follow the flags");
-    PTUI_FUZZ_CHECK(
-        defaults.can_edit || (entry.fVirt() == defaults.fVirt() && entry.key == defaults.key),
-        "fixed keys stay");
-    PTUI_FUZZ_CHECK(defaults.can_global || entry.global == defaults.global, "fixed scope stays");
     ShortcutEntry rest = entry;
     rest.SetFVirt(defaults.fVirt());
     rest.key = defaults.key;

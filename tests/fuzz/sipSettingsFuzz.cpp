@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "a refusal says why and names no setting");
   PTUI_FUZZ_CHECK(setting.kind == SipPhoneSetting::kSavedUrlCommand || setting.text.empty(),
                   "only the saved command carries text");
+  PTUI_FUZZ_CHECK(setting.text.find(u'\0') == std::u16string::npos,
+                  "the text holds no NUL that a C string would end at");
 
   SipPhoneSetting again;
   std::string againError;

@@ -24,6 +24,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
+#include "testing/Policies.h"
 #include "testing/Process.h"
 #include "testing/Session.h"
 #include "testing/Shell.h"
@@ -149,8 +150,43 @@ TEST_F(MainFrameSignedInTest, TheChatSwitchAndTheMessengerStateDecideTheChatTabs
   }
 }
 
+// A client that has stored no page yet: the chat page when chat is usable and the chat data
+// manager's flag (policy 267's lowest bit) allows it, else home.
+struct OpeningPageRow {
+  const char* name;
+  int messengerState;
+  const char16_t* policy267;  // null: not set
+  int page;
+  friend void PrintTo(const OpeningPageRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class MainFrameOpeningPageTest : public MainFrameSignedInTest,
+                                 public ::testing::WithParamInterface<OpeningPageRow> {};
+
+TEST_P(MainFrameOpeningPageTest, WithoutAStoredPage) {
+  const OpeningPageRow& row = GetParam();
+  if (row.policy267) pt::testing::SetStringPolicy(267, row.policy267);
+  Host().Script().SetMessengerState(row.messengerState);
+  SignIn();
+  ASSERT_TRUE(IsWindow(main));
+  EXPECT_EQ(GetMainFramePage(), row.page);
+  EXPECT_EQ(ShownPage(), row.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MainFrameOpeningPageTest,
+                         ::testing::Values(OpeningPageRow{"ChatUsable", 1, nullptr, 2},
+                                           OpeningPageRow{"ChatUsableFlagOn", 1, u"3", 2},
+                                           OpeningPageRow{"ChatUsableFlagOff", 1, u"2", 1},
+                                           OpeningPageRow{"ChatRestricted", 2, nullptr, 1}),
+                         [](const ::testing::TestParamInfo<OpeningPageRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(MainFrameSignedInTest, TabsSwitchPagesOnceAndOnlyOnAChange) {
   SignIn();
+  ASSERT_EQ(GetMainFramePage(), 2) << "no stored page opens on chat";
+  ASSERT_TRUE(pt::test::UiClick(main, u"tbtn_home"));
+  ASSERT_EQ(ShownPage(), 1);
   HubRecorder hub({kNotifyMainFramePageChanged});
   ASSERT_TRUE(pt::test::UiClick(main, u"tbtn_chats"));
   EXPECT_EQ(ShownPage(), 2);

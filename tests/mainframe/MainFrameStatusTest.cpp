@@ -29,6 +29,7 @@
 #include "support/platform/UiRead.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
+#include "testing/Policies.h"
 #include "testing/Drawing.h"
 #include "testing/Process.h"
 #include "testing/Session.h"
@@ -347,6 +348,8 @@ class MarkupRequesterTest : public MainFrameStatusTest {
 };
 
 TEST_F(MarkupRequesterTest, TheChatTabTipShowsTheNameAsText) {
+  // The tip points at an unselected chat tab: with the flag off the window opens on home.
+  pt::testing::SetStringPolicy(267, u"2");
   SignIn();
   Advance(1000);
   CYLWndContainer* container = CYLWndContainer::GetInstance();

@@ -213,7 +213,7 @@ TEST_F(CabinetExtractTest, AnAbortMidFileKeepsEarlierFilesAndDeletesTheOpenOne) 
   EXPECT_FALSE(fs::exists(Native("out/three.txt")));
 }
 
-TEST_F(CabinetExtractTest, AHostileNameWritesNothingOutsideTheTargetAndStops) {
+TEST_F(CabinetExtractTest, AHostileNameIsSkippedAndReportedAndTheRestIsExtracted) {
   const struct {
     const char* name;
     std::string raw;
@@ -228,16 +228,28 @@ TEST_F(CabinetExtractTest, AHostileNameWritesNothingOutsideTheTargetAndStops) {
     fs::remove_all(Native("out"));
     Cabinet::CExtract extract;
     ASSERT_TRUE(extract.Create());
-    auto archive = Put(
-        "h.cab", MakeCabinet({{"first.txt", "kept"}, {row.raw, "evil"}, {"last.txt", "never"}}));
+    auto archive = Put("h.cab", MakeCabinet({{"first.txt", "kept"},
+                                             {row.raw, "evil"},
+                                             {"sub/last.txt", "after"},
+                                             {"../../twice.txt", "evil"},
+                                             {"end.txt", "end"}}));
     auto before = Listing(DataRootPath());
     EXPECT_FALSE(Extract(extract, archive));
     EXPECT_EQ(extract.GetError(), 8u);
     EXPECT_EQ(extract.GetSystemError(), 123u);
+    EXPECT_EQ(extract.GetRefusedEntries(), 2u);
     auto after = Listing(DataRootPath());
-    before.insert({"out", "out/first.txt"});
+    before.insert({"out", "out/first.txt", "out/sub", "out/sub/last.txt", "out/end.txt"});
     EXPECT_EQ(after, before);
     EXPECT_EQ(ReadAll(Native("out/first.txt")), "kept");
+    EXPECT_EQ(ReadAll(Native("out/sub/last.txt")), "after");
+    EXPECT_EQ(ReadAll(Native("out/end.txt")), "end");
+
+    // The next extraction starts with a clean report.
+    fs::remove_all(Native("out"));
+    EXPECT_TRUE(Extract(extract, Put("ok.cab", MakeCabinet({{"ok.txt", "ok"}}))));
+    EXPECT_EQ(extract.GetError(), 0u);
+    EXPECT_EQ(extract.GetRefusedEntries(), 0u);
   }
 }
 
@@ -264,7 +276,7 @@ TEST_F(CabinetExtractTest, ContinuingArchivesAreExtractedInTurn) {
   g_infos = nullptr;
 }
 
-TEST_F(CabinetExtractTest, ANextArchiveThatIsNoPlainNameOrLoopsStops) {
+TEST_F(CabinetExtractTest, ANextArchiveThatIsNoPlainNameOrLoopsIsNotFollowed) {
   const struct {
     const char* name;
     const char* next;
@@ -281,10 +293,13 @@ TEST_F(CabinetExtractTest, ANextArchiveThatIsNoPlainNameOrLoopsStops) {
     std::string self = MakeCabinet({{"one.txt", "1"}});
     pt::testing::SetNextCabinet(&self, row.next, "");
     auto archive = Put("self.cab", self);
+    fs::remove_all(Native("out"));
     Cabinet::CExtract extract;
     ASSERT_TRUE(extract.Create());
     EXPECT_FALSE(Extract(extract, archive));
     EXPECT_EQ(extract.GetError(), row.error);
+    // This archive's own files are extracted all the same.
+    EXPECT_EQ(ReadAll(Native("out/one.txt")), "1");
   }
 }
 

@@ -1,6 +1,6 @@
 // The recording converter's launch as the app module asks for it through the sim's script,
-// read back from the desktop's recorded launches: the share flag, the user id, the quoted
-// path, and the texts that must start nothing.
+// read back from the desktop's recorded launches: the share flag, the user id and the path
+// as bare values, and the texts that must start nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,33 +75,42 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, ConvertRecordingTest,
     ::testing::Values(
         ConvertRow{"ShareOnSignedIn", 1, true, kUserId, kOwner, kPlainPath,
-                   u" --share --userid=\"u_7Qm2Lx\" --path=\"C:\\Recordings\\meeting.mp4\""},
+                   u" --share --userid=u_7Qm2Lx --path=C:\\Recordings\\meeting.mp4"},
         ConvertRow{"ShareOffSignedIn", 0, true, kUserId, kOwner, kPlainPath,
-                   u" --userid=\"u_7Qm2Lx\" --path=\"C:\\Recordings\\meeting.mp4\""},
+                   u" --userid=u_7Qm2Lx --path=C:\\Recordings\\meeting.mp4"},
         ConvertRow{"ShareAbsentSignedIn", std::nullopt, true, kUserId, kOwner, kPlainPath,
-                   u" --userid=\"u_7Qm2Lx\" --path=\"C:\\Recordings\\meeting.mp4\""},
+                   u" --userid=u_7Qm2Lx --path=C:\\Recordings\\meeting.mp4"},
         ConvertRow{"ShareOffSignedOutIsForced", 0, false, kUserId, kOwner, kPlainPath,
-                   u" --share --userid=\"u_7Qm2Lx\" --path=\"C:\\Recordings\\meeting.mp4\""},
+                   u" --share --userid=u_7Qm2Lx --path=C:\\Recordings\\meeting.mp4"},
         ConvertRow{"ShareAbsentSignedOutIsForced", std::nullopt, false, kUserId, kOwner, kPlainPath,
-                   u" --share --userid=\"u_7Qm2Lx\" --path=\"C:\\Recordings\\meeting.mp4\""},
+                   u" --share --userid=u_7Qm2Lx --path=C:\\Recordings\\meeting.mp4"},
         ConvertRow{"OwnerZeroLeavesTheUserOut", 0, true, kUserId, 0, kPlainPath,
-                   u" --path=\"C:\\Recordings\\meeting.mp4\""},
+                   u" --path=C:\\Recordings\\meeting.mp4"},
         ConvertRow{"EmptyUserIdLeavesTheUserOut", 0, true, u"", kOwner, kPlainPath,
-                   u" --path=\"C:\\Recordings\\meeting.mp4\""},
+                   u" --path=C:\\Recordings\\meeting.mp4"},
         ConvertRow{"SpacesAndNonAsciiText", 0, true, kUserId, kOwner,
                    "C%3A%5CRecordings%5CR%C3%A9union%20d%27%C3%A9quipe%20%E4%BC%9A%E8%AE%AE.mp4",
-                   u" --userid=\"u_7Qm2Lx\" --path=\"C:\\Recordings\\Réunion d'équipe 会议.mp4\""},
+                   u" --userid=u_7Qm2Lx --path=C:\\Recordings\\Réunion d'équipe 会议.mp4"},
         ConvertRow{"PlusAndStrayPercentStay", 0, true, kUserId, 0, "C:\\a+b%zz%4.mp4",
-                   u" --path=\"C:\\a+b%zz%4.mp4\""},
+                   u" --path=C:\\a+b%zz%4.mp4"},
         ConvertRow{"QuoteInThePath", 0, true, kUserId, kOwner, "C%3A%5Cx%22%20--play%20%22.mp4",
                    nullptr},
         ConvertRow{"RawQuoteInThePath", 0, true, kUserId, kOwner, "C:\\x\" --play \".mp4", nullptr},
         ConvertRow{"CarriageReturnInThePath", 0, true, kUserId, kOwner, "C%3A%5Cx%0D.mp4", nullptr},
         ConvertRow{"LineFeedInThePath", 0, true, kUserId, kOwner, "C%3A%5Cx%0A.mp4", nullptr},
         ConvertRow{"NulInThePath", 0, true, kUserId, kOwner, "C%3A%5Cx%00.mp4", nullptr},
-        ConvertRow{"QuoteInTheUserId", 0, true, u"u\" --play \"x", kOwner, kPlainPath, nullptr},
+        ConvertRow{"DashesInsideAWordStay", 0, true, u"--u-7--x", kOwner, "C%3A%5Crec--1%5C--m.mp4",
+                   u" --userid=--u-7--x --path=C:\\rec--1\\--m.mp4"},
+        ConvertRow{"ASwitchInThePath", 0, true, kUserId, kOwner, "C%3A%5Crec%20--play.mp4",
+                   nullptr},
+        ConvertRow{"ASwitchAfterATabInThePath", 0, true, kUserId, kOwner, "C%3A%5Crec%09--play",
+                   nullptr},
+        ConvertRow{"ASwitchInTheUserId", 0, true, u"u1 --share", kOwner, kPlainPath, nullptr},
+        ConvertRow{"ASwitchInAnUnusedUserId", 0, true, u"u1 --share", 0, kPlainPath,
+                   u" --path=C:\\Recordings\\meeting.mp4"},
+        ConvertRow{"QuoteInTheUserId", 0, true, u"u\"x", kOwner, kPlainPath, nullptr},
         ConvertRow{"QuoteInAnUnusedUserId", 0, true, u"u\" --play \"x", 0, kPlainPath,
-                   u" --path=\"C:\\Recordings\\meeting.mp4\""}),
+                   u" --path=C:\\Recordings\\meeting.mp4"}),
     [](const ::testing::TestParamInfo<ConvertRow>& info) { return std::string(info.param.name); });
 
 // A converter without the build's signature is refused by the shell wrapper; the module

@@ -1,6 +1,6 @@
 // The shortcut table and the stored form of a shortcut: every default row and its display
 // text, the key names, the document written for an entry, and the documents that reading
-// takes, bounds by the default's rights, or refuses as a whole.
+// takes whatever the default's rights, or refuses as a whole.
 
 #include <gtest/gtest.h>
 
@@ -401,7 +401,7 @@ TEST(ShortcutDocumentTest, ShiftWithoutVirtualKeyFlagIsTakenAsItIs) {
   EXPECT_EQ(65, entry.key);
 }
 
-TEST(ShortcutDocumentTest, DocumentCannotExceedTheDefaultsRights) {
+TEST(ShortcutDocumentTest, KeysAndScopeAreTheDocumentsWhateverTheDefaultAllows) {
   struct Row {
     const char* name;
     WORD id;
@@ -412,10 +412,10 @@ TEST(ShortcutDocumentTest, DocumentCannotExceedTheDefaultsRights) {
     bool global;
   };
   const Row rows[] = {
-      {"not editable keeps its keys and scope", 257, Document("9", "81", "true"), true, 17, 13,
-       false},
-      {"editable, not global-capable, keeps the scope", 249, Document("9", "81", "true"), true, 9,
-       81, false},
+      {"not editable, not global-capable, takes both", 257, Document("13", "81", "true"), true, 13,
+       81, true},
+      {"editable, not global-capable, takes both", 249, Document("9", "81", "true"), true, 9, 81,
+       true},
       {"editable, global-capable, takes both", 260, Document("29", "81", "true"), true, 29, 81,
        true},
       {"global by default may be made local", 248, Document("21", "84", "false"), true, 21, 84,
@@ -435,6 +435,12 @@ TEST(ShortcutDocumentTest, DocumentCannotExceedTheDefaultsRights) {
     EXPECT_EQ(row.key, entry.key);
     EXPECT_EQ(row.global, entry.global);
     EXPECT_EQ(ShortcutModifiersFromFVirt(row.fVirt), entry.modifiers());
+    if (defaults) {
+      // What the document may not change stays the default's.
+      EXPECT_EQ(defaults->can_edit, entry.can_edit);
+      EXPECT_EQ(defaults->can_global, entry.can_global);
+      EXPECT_EQ(defaults->cmd, entry.cmd);
+    }
   }
 }
 
@@ -488,6 +494,20 @@ TEST_F(ShortcutReadTest, FromTheStoreOrTheChangedItem) {
     EXPECT_EQ(row.key, entry.key);
     EXPECT_EQ(row.result, result);
   }
+}
+
+TEST_F(ShortcutReadTest, KeysWrittenForAShortcutTheUserMayNotEditReadBack) {
+  // Alt+Enter (257) changed to Ctrl+Shift+Q and stored the way the manager stores it.
+  ShortcutEntry written = kShortcutDefaults[9];
+  written.SetFVirt(kShortcutVirtKey | kShortcutControl | kShortcutShift);
+  written.key = 'Q';
+  ASSERT_TRUE(CShortcutMgr::WriteShortcutSetting(written, true, nullptr));
+  ShortcutEntry entry = kShortcutDefaults[9];
+  bool result = false;
+  ASSERT_TRUE(CShortcutMgr::ReadShortcutSetting(257, entry, nullptr, &result));
+  EXPECT_TRUE(result);
+  EXPECT_EQ("Ctrl+Shift+Q", Narrow(FormatShortcutText(entry.fVirt(), entry.key)));
+  ExpectSameEntry(written, entry);
 }
 
 TEST_F(ShortcutReadTest, StoredRejectedDocumentKeepsDefaults) {
