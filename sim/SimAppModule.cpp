@@ -341,6 +341,22 @@ void SimAppModule::PostPrivacyNotice(std::u16string first, std::u16string second
   });
 }
 
+void SimAppModule::Confirmer::OnGDPRConfirmed(int msgType, bool accepted) {
+  answers.emplace_back(msgType, accepted);
+  app_.AfterConsentAnswer(accepted);
+}
+
+void SimAppModule::AfterConsentAnswer(bool accepted) {
+  if (!accepted && signInState_ == kStateSignedIn) {
+    signInState_ = kStateSignedOut;
+    PostSignedOut(kSignedOutByUser);
+    // The session it ended is gone: event 65 has the client show its sign-in window.
+    PostToSink("IYLPTAppSink::OnAppEvent", [](IYLPTAppSink* sink) { sink->OnAppEvent(65, 0); });
+    return;
+  }
+  PostToSink("IYLPTAppSink::OnAppEvent", [](IYLPTAppSink* sink) { sink->OnAppEvent(38, 0); });
+}
+
 void SimAppModule::PostDomainChoice(tagDomainChoiceRecord record) {
   PostToSink("IYLPTAppSink::OnDomainChoice", [record](IYLPTAppSink* sink) {
     tagDomainChoiceRecord own = record;

@@ -459,21 +459,27 @@ class SimAppModule : public Vrel::IVrelModule,
   // The privacy notice: the consent face records each answer (type, accepted); row
   // "app.SetConsentAsked" 0 makes the app module ask for no consent. Row
   // "app.PrivacyNotice" raises the notice with its two addresses, as the app module passes
-  // them.
+  // them. The notice hid the client's windows; once answered, the app module brings the
+  // client back on the next pump: a decline while signed in signs the user out and raises
+  // event 65 (the sign-in window follows), any other answer raises event 38, which shows the window
+  // of the client's mode again.
  public:
   class Confirmer : public IVrelGDPRConfirmer {
    public:
-    void OnGDPRConfirmed(int msgType, bool accepted) override {
-      answers.emplace_back(msgType, accepted);
-    }
+    explicit Confirmer(SimAppModule& app) : app_(app) {}
+    void OnGDPRConfirmed(int msgType, bool accepted) override;
     std::vector<std::pair<int, bool>> answers;
+
+   private:
+    SimAppModule& app_;
   };
   IVrelGDPRConfirmer* GetGDPRConfirmer() override { return consentAsked_ ? &confirmer_ : nullptr; }
   const std::vector<std::pair<int, bool>>& ConsentAnswers() const { return confirmer_.answers; }
 
  private:
   void PostPrivacyNotice(std::u16string first, std::u16string second);
-  Confirmer confirmer_;
+  void AfterConsentAnswer(bool accepted);
+  Confirmer confirmer_{*this};
   bool consentAsked_ = true;
 
   // The link crawler of the data set's "crawlerLinks".

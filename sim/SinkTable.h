@@ -184,6 +184,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // A meeting result the user must see.
     {"app.MeetingResult", {"IYLPTAppSink::OnAppRequest"}},
     {"app.PrivacyNotice", {"IYLPTAppSink::ShowPrivacyNotice"}},
+    // The user's answer to the notice: the client's window comes back, or a decline while
+    // signed in signs the user out and the sign-in window follows.
+    {"app.PrivacyNoticeAnswered", {"IYLPTAppSink::OnAppEvent"}},
+    {"app.PrivacyNoticeDeclined", {"IYLPTAppSink::OnSignedOut", "IYLPTAppSink::OnAppEvent"}},
     // The search manager's, group-member reader's and thread-data service's reports as the
     // backend raises them by itself, and the messenger's public channel search and join.
     {"search.MessageSearchResult", {"SearchMgrUICallBack::OnMessageSearchResult"}},

@@ -228,6 +228,7 @@ int CMainFrameController::CreateMainFrame() {
   if (!IsWindowAlive()) return 0;
   // A new window starts on the page the user was on.
   OnPageChanged(GetCurrentPage());
+  if (m_signInAwaitsWindow) ApplySignInToWindow();
   return 1;
 }
 

@@ -157,6 +157,10 @@ class CMainFrameController : public CPTUIControllerBase,
 
   // Status services.
   void OnSignedIn(WPARAM result);
+  // Session notifications, the chat bubble, the search view and the disk check of a sign-in.
+  void PrepareWindowForSignIn();
+  // The window's whole share of a sign-in: tabs, user, the steps above and the title.
+  void ApplySignInToWindow();
   void OnSignedOut();
   void OnSigningOut();
   void UpdateTabVisibility();
@@ -188,6 +192,9 @@ class CMainFrameController : public CPTUIControllerBase,
   int m_rememberLayoutRect = 1;
   int m_lastBadgeTotal = -1;
   bool m_presenceAwayByLock = false;
+  // A sign-in arrived before the main window existed; the window takes it when it is made, so
+  // it looks the same whichever of the two the backend reports first.
+  bool m_signInAwaitsWindow = false;
   Vrel::CTimerID m_idleTimer;
   Vrel::CTimerID m_hideSignInTimer;
   Vrel::CTimerID m_badgeTimer;

@@ -123,16 +123,11 @@ void CMainFrameController::RegisterSessionNotification(bool on) {
 
 void CMainFrameController::OnSignedIn(WPARAM result) {
   if (result != 0) return;
+  m_signInAwaitsWindow = !IsWindowAlive();
   UpdateTabVisibility();
   UpdateUserInfo();
   ArmIdleMonitor();
-  if (IsWindowAlive()) {
-    RegisterSessionNotification(true);
-    m_pWindow->SetTabBubbleText(u"tbtn_chats", u"");
-    if (CSearchDetailPanel* panel = m_pWindow->GetSearchDetailPanel()) panel->ResetToStart();
-    m_pWindow->SetDiskCheckPending(true);
-    m_pWindow->CheckDiskSpace();
-  }
+  PrepareWindowForSignIn();
   CYLWndContainer::GetInstance()->CloseStatusDialog();
   m_hideSignInTimer.Start(kHideSignInPeriodMs, this, true);
   ShowMainFrame();
@@ -145,7 +140,26 @@ void CMainFrameController::OnSignedIn(WPARAM result) {
     CToasterMgr::GetInstance()->SetBasePoint(pt);
 }
 
+void CMainFrameController::PrepareWindowForSignIn() {
+  if (!IsWindowAlive()) return;
+  RegisterSessionNotification(true);
+  m_pWindow->SetTabBubbleText(u"tbtn_chats", u"");
+  if (CSearchDetailPanel* panel = m_pWindow->GetSearchDetailPanel()) panel->ResetToStart();
+  m_pWindow->SetDiskCheckPending(true);
+  m_pWindow->CheckDiskSpace();
+}
+
+void CMainFrameController::ApplySignInToWindow() {
+  m_signInAwaitsWindow = false;
+  if (!IsWindowAlive()) return;
+  UpdateTabVisibility();
+  UpdateUserInfo();
+  PrepareWindowForSignIn();
+  UpdateTitle();
+}
+
 void CMainFrameController::OnSignedOut() {
+  m_signInAwaitsWindow = false;
   ShowSearchDetail(0, -1, u"");
   m_idleTimer.Stop();
   m_idleReference = 0;

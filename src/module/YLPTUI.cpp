@@ -6,6 +6,7 @@
 #include "duilib/UIlib.h"
 #include "account/AccountUIManager.h"
 #include "account/IPTUIAccountManager.h"
+#include "account/signin/CrashReportProperty.h"
 #include "chat/IPTUIChatManager.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/Navigation.h"
@@ -74,13 +75,7 @@ bool QuitQueryClear() {
 // The end of this run, for a crash report made later: only when the host has already
 // loaded the crash reporter; the module never loads it.
 void WriteEndTimeProperty() {
-  HMODULE reporter = GetModuleHandleW(u"kCrashReport.dll");
-  if (!reporter) return;
-  typedef int (*AddPropertyFn)(const WCHAR*, const WCHAR*, int);
-  auto addProperty = reinterpret_cast<AddPropertyFn>(GetProcAddress(reporter, "crAddPropertyW"));
-  if (!addProperty) return;
-  Vrel::CStringW now = Vrel::CTime::GetCurrentTime().Format(u"%Y%m%d_%H%M%S");
-  addProperty(u"PT End Time", now.GetString(), 1);
+  AddCrashReportProperty(u"PT End Time", CrashReportTimeStamp().GetString());
 }
 
 // The languages the interface is written in, with the resource table of each.

@@ -13,11 +13,15 @@
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "search/widgets/CustomizableItemComboUI.h"
+#include "skarn/AnimateWaitingImg.h"
 #include "skarn/LoadResString.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
+#include "testing/CrashReport.h"
+#include "testing/Desktop.h"
 #include "testing/Policies.h"
+#include "vadorar/Time.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -183,6 +187,125 @@ TEST_F(SignInFrameTest, TheDomainChoosersAreTheModulesCombo) {
     EXPECT_NE(dynamic_cast<CCustomizableItemComboUI*>(Find(name)), nullptr);
   }
   EXPECT_EQ(Window()->GetSsoDomainCombo(), Find(u"sso_combo_domains"));
+}
+
+TEST_F(SignInFrameTest, ButtonsWhoseFlowIsMissingStayDisabled) {
+  ShowSignInWindow();
+  const char16_t* const kDead[] = {
+      u"btn_joinmeeting",         u"btn_continue",
+      u"btn_loginwithSSO",        u"btn_loginwithgoogle",
+      u"btn_loginwithfacebook",   u"btn_age_confirm_continue",
+      u"btn_age_cancel",          u"btn_mfa_auth_app_verify",
+      u"btn_mfa_send_sms",        u"btn_mfa_send_phonecall",
+      u"btn_mfa_other_auth_link",
+  };
+  // The app module reporting the meeting state idle again must not bring the join back.
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppEvent22, 0, 0);
+  for (int page : {0, 4, 5, 7, 9, 10}) {
+    Window()->ShowPage(page, 1);
+    for (const char16_t* name : kDead) {
+      SCOPED_TRACE(pt::Utf16ToUtf8(name));
+      ASSERT_NE(Find(name), nullptr);
+      EXPECT_FALSE(Find(name)->IsEnabled()) << "page " << page;
+    }
+  }
+  // The buttons that act stay enabled.
+  for (const char16_t* name : {u"btn_startlogin", u"btn_loginback", u"btn_waitingback",
+                               u"btn_retry", u"btn_ssoback", u"btn_mfa_auth_app_back"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(name));
+    EXPECT_TRUE(Find(name)->IsEnabled());
+  }
+}
+
+TEST_F(SignInFrameTest, ClicksRecordTheirCrashReportPropertyWithATimeStamp) {
+  HMODULE reporter = LoadLibraryW(u"kCrashReport.dll");
+  ASSERT_NE(reporter, nullptr);
+  ShowSignInWindow();
+  struct Row {
+    const char* name;
+    int page;
+    const char16_t* button;
+    const char16_t* property;
+    const char16_t* word;
+    int pageAfter;
+  };
+  const Row rows[] = {
+      {"sign in from the start page", 0, u"btn_startlogin", u"UI_Host", u"Host", 4},
+      {"back to the start page", 4, u"btn_loginback", u"UI_Start", u"Start", 0},
+      {"back from the error page", 6, u"btn_waitingback", u"UI_Goback", u"GoBack", 4},
+      // The sim signs in on the spot, and the window goes back to its return page.
+      {"e-mail sign-in", 4, u"btn_emaillogin", u"LoginWithEmail", u"LoginWithEmail", 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Window()->ShowPage(row.page, 1);
+    if (std::u16string(row.button) == u"btn_emaillogin") {
+      Find(u"edit_username")->SetText(u"");
+      Find(u"edit_password")->SetText(u"");
+      ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_username", u"ada.quill@example.com"));
+      ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_password", u"Quill-demo-2026"));
+    }
+    Pump();
+    const size_t before = pt::testing::CrashReportProperties().size();
+    const std::u16string stamp = Vrel::CTime::GetCurrentTime().Format(u"%Y%m%d_%H%M%S").GetString();
+    ASSERT_EQ(stamp.size(), 15u);
+    ASSERT_TRUE(pt::test::UiClick(Hwnd(), row.button));
+    EXPECT_EQ(Window()->GetCurrentPage(), row.pageAfter);
+    const auto properties = pt::testing::CrashReportProperties();
+    ASSERT_EQ(properties.size(), before + 1);
+    EXPECT_EQ(properties.back().name, row.property);
+    EXPECT_EQ(properties.back().value, stamp + u" " + row.word);
+    EXPECT_EQ(properties.back().flags, 1);
+    Pump();
+    Pump();
+  }
+  FreeLibrary(reporter);
+}
+
+TEST_F(SignInFrameTest, TheWaitingPageTurnsTheWaitingPictureOnlyWhileShown) {
+  ShowSignInWindow();
+  auto* spinner = dynamic_cast<Skarn::CAnimateWaitingImg*>(Find(u"gif_waiting"));
+  ASSERT_NE(spinner, nullptr);
+  // The picture is one the resource library serves.
+  const std::u16string image = spinner->GetBkImage();
+  EXPECT_NE(image.find(u"res='g_waiting.svg"), std::u16string::npos) << pt::Utf16ToUtf8(image);
+  EXPECT_NE(FindResourceW(DuiLib::CPaintManagerUI::GetResourceDll(), u"g_waiting.svg", u"TKIMGRES"),
+            nullptr);
+
+  Window()->ShowPage(5, 1);
+  EXPECT_TRUE(spinner->IsVisible());
+  EXPECT_TRUE(spinner->IsRunning());
+  const int angle = spinner->GetAngle();
+  pt::testing::AdvanceClock(Skarn::CAnimateWaitingImg::kPeriodMs);
+  EXPECT_NE(spinner->GetAngle(), angle) << "the picture turns";
+
+  Window()->ShowPage(6, 1);
+  EXPECT_FALSE(spinner->IsRunning());
+  EXPECT_FALSE(spinner->IsVisible());
+}
+
+TEST_F(SignInFrameTest, TheDividerShowsItsWholeText) {
+  ShowSignInWindow();
+  Window()->ShowPage(4, 1);
+  Pump();
+  auto* label = dynamic_cast<DuiLib::CLabelUI*>(Find(u"lb_div_line"));
+  ASSERT_NE(label, nullptr);
+  ASSERT_TRUE(label->IsVisible());
+  ASSERT_EQ(std::u16string(label->GetText().GetData()),
+            std::u16string(Skarn::LoadResStringEx(13170)));
+  DuiLib::CPaintManagerUI* pm = Window()->GetPaintManager();
+  RECT measured = {0, 0, 9999, 100};
+  DuiLib::CRenderEngine::DrawText(pm->GetPaintDC(), pm, measured, label->GetText(), 0,
+                                  label->GetFont(), DT_CALCRECT | DT_SINGLELINE);
+  const RECT pos = label->GetPos();
+  const RECT pad = label->GetTextPadding(true);
+  EXPECT_GE(pos.right - pos.left - pad.left - pad.right, measured.right - measured.left);
+  EXPECT_GE(pos.bottom - pos.top - pad.top - pad.bottom, measured.bottom - measured.top);
+  // It lies inside the window.
+  RECT client = {};
+  GetClientRect(Hwnd(), &client);
+  EXPECT_GE(pos.left, client.left);
+  EXPECT_LE(pos.right, client.right);
 }
 
 }  // namespace

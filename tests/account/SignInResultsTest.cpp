@@ -118,6 +118,12 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
       {"code wrong", 5, 5, 3084, 8, Res(13433), u"", kCode},
       {"code expired", 5, 5, 3085, 8, Res(13434), u"", kCode},
       {"phone invalid", 5, 5, 3086, 8, Res(13431), u"", kUser},
+      // The multi-factor pages, single sign-on and the other methods are not built: the
+      // user goes back to the e-mail page with the result's text.
+      {"multi-factor code wrong", 2, 5, 1048, 4, Res(13912), u"", kNone},
+      {"multi-factor code wrong too often", 2, 5, 1050, 4, Res(13922), u"", kNone},
+      {"single sign-on continues", 2, 5, 2011, 4, Coded(2011), u"", kNone},
+      {"another method continues", 2, 5, 2012, 4, Coded(2012), u"", kNone},
       {"unlisted code", 2, 5, 4242, 4, Coded(4242), u"", kNone},
       {"unlisted code on the error page", 2, 6, 4242, 6, u"", u"", kNone},
   };
@@ -313,14 +319,10 @@ TEST_F(SignInResultsTest, Hub14ShowsTheRefusalWithItsPrefixOrTheSsoPage) {
   EXPECT_EQ(Message(), Res(12287));
 }
 
-TEST_F(SignInResultsTest, Hub13Value3SignsOutAndHub75EnablesJoin) {
+TEST_F(SignInResultsTest, Hub13Value3SignsOut) {
   Hub(13, 3);
   Pump();
   ASSERT_EQ(Host().App().SignOuts().size(), 1u);
-
-  Find(u"btn_joinmeeting")->SetEnabled(false);
-  Hub(75);
-  EXPECT_TRUE(Find(u"btn_joinmeeting")->IsEnabled());
 }
 
 TEST_F(SignInResultsTest, RetryRepeatsTheLastRequestAndIsReported) {

@@ -17,7 +17,9 @@
 #include "module/YLWndContainer.h"
 #include "search/SearchDetailPanel.h"
 #include "skarn/ClickableRichEdit.h"
+#include "skarn/GDPRWnd.h"
 #include "skarn/LoadResString.h"
+#include "skarn/NewAvatarUI.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
@@ -116,6 +118,71 @@ TEST_F(MainFrameSignedInTest, SigningInOpensTheMainWindowCentredWithItsTitleAndP
   // No phone plug-in: the phone tab is hidden, the others are shown.
   EXPECT_FALSE(Tab(3)->IsVisible());
   for (int page : {1, 2, 4, 5}) EXPECT_TRUE(Tab(page)->IsVisible()) << page;
+}
+
+TEST_F(MainFrameSignedInTest, EitherOrderOfTheSignInReportsOpensTheSameWindow) {
+  struct Row {
+    const char* name;
+    bool resultFirst;  // the sign-in result before app event 7
+  };
+  const Row rows[] = {{"app event 7 first", false}, {"the result first", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StopModule();
+    ASSERT_TRUE(StartModule());
+    if (row.resultFirst) {
+      Host().Script().SignInResultFirst();
+    } else {
+      Host().Script().SignIn(0);
+    }
+    Pump();
+    main = FindWindowOfClass(kMainClass);
+    window = GetMainFrameController() ? GetMainFrameController()->GetMainFrameWindow() : nullptr;
+    ASSERT_TRUE(IsWindowVisible(main));
+    ASSERT_NE(window, nullptr);
+
+    WCHAR title[128] = {};
+    GetWindowTextW(main, title, 128);
+    EXPECT_EQ(std::u16string(title), std::u16string(Skarn::LoadResStringEx(2033)) + u" - " +
+                                         Skarn::LoadResStringEx(12107));
+    ASSERT_NE(window->GetAvatar(), nullptr);
+    EXPECT_EQ(std::u16string(window->GetAvatar()->GetUserName().GetData()),
+              std::u16string(Host().App().GetMyDisplayName()));
+    // No phone plug-in: no phone tab; the chat tabs are there.
+    EXPECT_FALSE(Tab(3)->IsVisible());
+    for (int page : {1, 2, 4, 5}) EXPECT_TRUE(Tab(page)->IsVisible()) << page;
+    EXPECT_EQ(ShownPage(), GetMainFramePage());
+  }
+}
+
+TEST_F(MainFrameSignedInTest, AnsweringThePrivacyNoticeShowsAWindowAgain) {
+  struct Row {
+    const char* name;
+    UINT key;
+    bool mainShown;  // else the sign-in window, after a sign-out
+  };
+  const Row rows[] = {{"accepted with Enter", VK_RETURN, true},
+                      {"declined with Escape", VK_ESCAPE, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StopModule();
+    ASSERT_TRUE(StartModule());
+    SignIn();
+    ASSERT_TRUE(IsWindowVisible(main));
+    Host().Script().PrivacyNotice(u"https://example.com/terms", u"https://example.com/privacy");
+    Pump();
+    HWND notice = FindWindowOfClass(Skarn::CGDPRWnd::kClassName);
+    ASSERT_TRUE(IsWindowVisible(notice));
+    ASSERT_FALSE(IsWindowVisible(main)) << "the notice hides the main window";
+
+    pt::testing::PressKey(notice, row.key);
+    Pump();
+    EXPECT_FALSE(IsWindow(notice));
+    HWND signIn = CYLWndContainer::GetInstance()->GetWindowHandleByKind(2);
+    EXPECT_EQ(IsWindowVisible(main) != FALSE, row.mainShown);
+    EXPECT_EQ(IsWindowVisible(signIn) != FALSE, !row.mainShown);
+    EXPECT_EQ(Host().App().IsSignedIn() != FALSE, row.mainShown);
+  }
 }
 
 TEST_F(MainFrameSignedInTest, TheChatSwitchAndTheMessengerStateDecideTheChatTabs) {

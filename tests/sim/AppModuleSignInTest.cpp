@@ -4,6 +4,7 @@
 
 #include "host/IYLPTAppSink.h"
 #include "sim/SinkTable.h"
+#include "vadorar/GDPRConfirmer.h"
 #include "tests/sim/SimHostFixture.h"
 #include "win32/WinCore.h"
 #include "win32/Wtl.h"
@@ -20,6 +21,9 @@ class RecordingSink : public IYLPTAppSink {
   }
   void OnSignedOut(LPARAM value) override {
     calls.push_back("OnSignedOut(" + std::to_string(value) + ")");
+  }
+  void OnAppEvent(int event, LPARAM value) override {
+    calls.push_back("OnAppEvent(" + std::to_string(event) + ", " + std::to_string(value) + ")");
   }
   std::vector<std::string> calls;
   BOOL signedInDuringCall = FALSE;
@@ -85,30 +89,43 @@ TEST_P(AppModuleScriptTest, RaisesTheOperationsOfTheTable) {
   EXPECT_EQ(app.IsSignedIn() != FALSE, row.signedInAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AppModuleScriptTest,
-                         ::testing::Values(ScriptRow{"FailedSignInReportsTheScriptedCode",
-                                                     [](sim::SimHost& h) {
-                                                       h.Script().SignOut();
-                                                       h.Script().SignIn(1006);
-                                                     },
-                                                     {"app.SignOut", "app.SignInFailed"},
-                                                     {"OnSignedOut(0)", "OnSignInResult(1006)"},
-                                                     false},
-                                           ScriptRow{"SignOut",
-                                                     [](sim::SimHost& h) { h.Script().SignOut(); },
-                                                     {"app.SignOut"},
-                                                     {"OnSignedOut(0)"},
-                                                     false},
-                                           ScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
-                                                     [](sim::SimHost& h) {
-                                                       h.Script().SetNextSignInResult(1006);
-                                                       h.App().SignIn();
-                                                       h.App().SignIn();
-                                                     },
-                                                     {"app.SignInFailed", "app.SignIn"},
-                                                     {"OnSignInResult(1006)", "OnSignInResult(0)"},
-                                                     true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AppModuleScriptTest,
+    ::testing::Values(
+        ScriptRow{"FailedSignInReportsTheScriptedCode",
+                  [](sim::SimHost& h) {
+                    h.Script().SignOut();
+                    h.Script().SignIn(1006);
+                  },
+                  {"app.SignOut", "app.SignInFailed"},
+                  {"OnSignedOut(0)", "OnSignInResult(1006)"},
+                  false},
+        ScriptRow{"SignOut",
+                  [](sim::SimHost& h) { h.Script().SignOut(); },
+                  {"app.SignOut"},
+                  {"OnSignedOut(0)"},
+                  false},
+        ScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
+                  [](sim::SimHost& h) {
+                    h.Script().SetNextSignInResult(1006);
+                    h.App().SignIn();
+                    h.App().SignIn();
+                  },
+                  {"app.SignInFailed", "app.SignIn"},
+                  {"OnSignInResult(1006)", "OnSignInResult(0)"},
+                  true},
+        // The privacy notice hid the client's windows.
+        ScriptRow{"AcceptingThePrivacyNoticeBringsTheClientBack",
+                  [](sim::SimHost& h) { h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, true); },
+                  {"app.PrivacyNoticeAnswered"},
+                  {"OnAppEvent(38, 0)"},
+                  true},
+        ScriptRow{"DecliningThePrivacyNoticeSignsOut",
+                  [](sim::SimHost& h) { h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, false); },
+                  {"app.PrivacyNoticeDeclined"},
+                  {"OnSignedOut(0)", "OnAppEvent(65, 0)"},
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppModuleSignInTest, AnswerPendingWhenTheSinkIsUnregisteredIsDropped) {
   host_->App().SignIn();

@@ -6,6 +6,7 @@
 
 #include "account/ResourceIds.h"
 #include "account/signin/ButtonUIWithMiddleDot.h"
+#include "account/signin/CrashReportProperty.h"
 #include "account/signin/CustomizeLabelModeRichEditUI.h"
 #include "account/signin/RichEditUIWithSingleCharNode.h"
 #include "duilib/UIlib.h"
@@ -24,6 +25,7 @@
 #include "search/widgets/CustomizableItemComboUI.h"
 #include "skarn/LoadResString.h"
 #include "skarn/AccHelper.h"
+#include "skarn/AnimateWaitingImg.h"
 #include "skarn/WindowHelpers.h"
 #include "vadorar/Policy.h"
 #include "vadorar/Version.h"
@@ -36,6 +38,10 @@ using namespace account_res;
 constexpr WCHAR kWindowProperty[] = u"KAVOIMWND";
 constexpr int kPolicyRememberMe = 274;
 constexpr WPARAM kPowerSuspend = 4;
+// The subsystem's waiting picture, turned a step at each tick of the spinner.
+constexpr WCHAR kWaitingImage[] =
+    u"res='g_waiting.svg|x1.33|r%d' halign='center' valign='center' restype='tkimgres' "
+    u"highcontrast_coloradaptive='true'";
 
 constexpr ctl::Id kPanelIds[CFTEWindowEx::kPanelCount] = {
     ctl::kPanelLoginstart, ctl::kPanelLoginbk,         ctl::kPanelSso,
@@ -63,16 +69,26 @@ constexpr int kLoginTypeSso = 101;
 // The clicks that record a crash-report property, with its name and word.
 struct ClickRow {
   ctl::Id id;
-  const char* property;
-  const char* word;
+  const WCHAR* property;
+  const WCHAR* word;
 };
 constexpr ClickRow kClickRows[] = {
-    {ctl::kBtnJoinmeeting, "UI_Join", "Join"},
-    {ctl::kBtnStartlogin, "UI_Host", "Host"},
-    {ctl::kBtnEmaillogin, "LoginWithEmail", "LoginWithEmail"},
-    {ctl::kBtnLoginback, "UI_Start", "Start"},
-    {ctl::kBtnWaitingback, "UI_Goback", "GoBack"},
-    {ctl::kBtnContinue, "UI_SSOContinue", "SSOContinue"},
+    {ctl::kBtnJoinmeeting, u"UI_Join", u"Join"},
+    {ctl::kBtnStartlogin, u"UI_Host", u"Host"},
+    {ctl::kBtnEmaillogin, u"LoginWithEmail", u"LoginWithEmail"},
+    {ctl::kBtnLoginback, u"UI_Start", u"Start"},
+    {ctl::kBtnWaitingback, u"UI_Goback", u"GoBack"},
+    {ctl::kBtnContinue, u"UI_SSOContinue", u"SSOContinue"},
+};
+
+// Buttons whose flows (joining without an account, single sign-on, the other sign-in methods,
+// the age check and the multi-factor pages) are not part of this build: they stay disabled, so
+// nothing invites a click that would do nothing.
+constexpr ctl::Id kButtonsWithoutAction[] = {
+    ctl::kBtnJoinmeeting,      ctl::kBtnContinue,          ctl::kBtnLoginwithSSO,
+    ctl::kBtnLoginwithgoogle,  ctl::kBtnLoginwithfacebook, ctl::kBtnAgeConfirmContinue,
+    ctl::kBtnAgeCancel,        ctl::kBtnMfaAuthAppVerify,  ctl::kBtnMfaSendSms,
+    ctl::kBtnMfaSendPhonecall, ctl::kBtnMfaOtherAuthLink,
 };
 
 LPCWSTR Res(UINT id) { return Skarn::LoadResStringEx(id); }
@@ -110,6 +126,10 @@ DuiLib::CControlUI* CFTEWindowEx::CreateControl(LPCTSTR pstrClass) {
     return new CRichEditUIWithSingleCharNode();
   // The company-domain choosers; their items come with the domain choice.
   if (DuiLib::CompareNoCase(pstrClass, u"TCombo") == 0) return new CCustomizableItemComboUI();
+  // The waiting page's spinner is the UI base library's, which the DirectUI builder does not
+  // know.
+  if (DuiLib::CompareNoCase(pstrClass, u"AnimateWaitingImg") == 0)
+    return new Skarn::CAnimateWaitingImg();
   return nullptr;
 }
 
@@ -122,6 +142,10 @@ void CFTEWindowEx::InitWindow() {
   IYLPTAppAPI* app = App();
   if (app) m_nSsoBrowserChoiceOffered = app->IsSsoBrowserChoiceOffered();
   InitControls();
+  for (ctl::Id id : kButtonsWithoutAction)
+    if (m_controls[id]) m_controls[id]->SetEnabled(false);
+  if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting))
+    spinner->SetCustomBkImage(kWaitingImage);
   RestoreAndCenterWindow();
   if (m_controls[ctl::kLbVersioninfo] || m_controls[ctl::kReVersioninfoonstart]) {
     WCHAR version[256] = {};
@@ -146,6 +170,12 @@ void CFTEWindowEx::InitWindow() {
     SetVisible(ctl::kChkSsoOpenInDefaultBrowser, m_nSsoBrowserChoiceOffered != 0);
   }
   ShowPage(0, 0);
+}
+
+bool CFTEWindowEx::HasClickAction(ctl::Id id) {
+  for (ctl::Id without : kButtonsWithoutAction)
+    if (id == without) return false;
+  return true;
 }
 
 bool CFTEWindowEx::HasPaintManager() const {
@@ -204,7 +234,7 @@ void CFTEWindowEx::BuildPage(int page) {
   ShowPanel(row.panel);
   SetVisible(ctl::kWinBirthDate, page == 9);
   if (page != kWaitingPage)
-    if (auto* gif = As<DuiLib::CGifImageUI>(ctl::kGifWaiting)) gif->Stop();
+    if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting)) spinner->Stop();
   switch (page) {
     case 0:
       for (ctl::Id id :
@@ -215,7 +245,7 @@ void CFTEWindowEx::BuildPage(int page) {
     case kEmailPage: BuildEmailPage(); break;
     case kWaitingPage:
       SetVisible(ctl::kGifWaiting, true);
-      if (auto* gif = As<DuiLib::CGifImageUI>(ctl::kGifWaiting)) gif->Play();
+      if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting)) spinner->Start();
       SetVisible(ctl::kLbWaitinginfo, true);
       if (m_controls[ctl::kLbWaitinginfo]) Announce(m_controls[ctl::kLbWaitinginfo]->GetText());
       for (ctl::Id id : {ctl::kLbErrorinfo, ctl::kBtnWaitingback, ctl::kBtnRetry})
@@ -348,8 +378,12 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
   auto is = [&](ctl::Id id) { return sender && sender == m_controls[id]; };
   const DuiLib::CDuiString& type = msg.sType;
   if (type == DUI_MSGTYPE_CLICK) {
-    for (const ClickRow& row : kClickRows)
-      if (is(row.id)) OnDispatchClick(row.id);
+    for (const ClickRow& row : kClickRows) {
+      if (!is(row.id)) continue;
+      const Vrel::CStringW value = CrashReportTimeStamp() + u" " + row.word;
+      AddCrashReportProperty(row.property, value.GetString());
+      OnDispatchClick(row.id);
+    }
     if (is(ctl::kBtnRetry)) OnDispatchClick(ctl::kBtnRetry);
     if (is(ctl::kBtnSsoback)) ShowPage(GetReturnPage(), 1);
     if (is(ctl::kBtnMfaAuthAppBack)) ShowPage(kEmailPage, 1);

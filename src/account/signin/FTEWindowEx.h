@@ -136,6 +136,8 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void InitControls();
   void ResetControlPointers();
   bool HasPaintManager() const;
+  // False for a button whose flow this build lacks: it is kept disabled.
+  static bool HasClickAction(ctl::Id id);
   void StoreCurrentPage(int page) { m_nCurPage = page; }
 
  private:

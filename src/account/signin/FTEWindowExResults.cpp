@@ -171,7 +171,10 @@ void CFTEWindowEx::OnLoginResult(int result, LPARAM second) {
     }
     case 1048:
     case 1050:
-      // The multi-factor pages come with their own flow; their errors wait for it.
+      // Without the multi-factor pages the user retries from the e-mail page, which says why;
+      // the method in use is unknown there, so 1048 takes the general wrong-code text.
+      ShowPage(kEmailPage, 1);
+      loginError(Res(result == 1050 ? kStringMfaTooManyCodes : kStringMfaCodeWrong));
       break;
     case 1051:
       ShowPage(kEmailPage, 1);
@@ -182,11 +185,11 @@ void CFTEWindowEx::OnLoginResult(int result, LPARAM second) {
       loginError(Res(kStringSignInElsewhere));
       break;
     case 2011:
-      if (m_controls[ctl::kBtnContinue])
-        m_pm.SendNotify(m_controls[ctl::kBtnContinue], DUI_MSGTYPE_CLICK);
-      break;
     case 2012:
-      // Choosing another method arrives with the method menus.
+      // Single sign-on and the other sign-in methods, which these two continue, are not part
+      // of this build: the user is brought back to the e-mail page with the coded text.
+      ShowPage(kEmailPage, 1);
+      loginError(CodedFailureText(result));
       break;
     case 2025:
     case 2026:
@@ -445,7 +448,7 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (app)
         if (IYLPTAppMeetingAPI* meeting = app->GetMeetingAPI())
           if (meeting->GetMeetingState() == 0)
-            if (m_controls[ctl::kBtnJoinmeeting])
+            if (m_controls[ctl::kBtnJoinmeeting] && HasClickAction(ctl::kBtnJoinmeeting))
               m_controls[ctl::kBtnJoinmeeting]->SetEnabled(true);
       break;
     case kNotifyResumeLoginByType: ResumeLoginByType(value); break;
