@@ -186,6 +186,12 @@ bool SimNotificationSettings::SetOptionB(int value) {
   return true;
 }
 
+bool SimNotificationSettings::GetOptionB(int& value) {
+  if (!optionB_) return false;
+  value = *optionB_;
+  return true;
+}
+
 bool SimNotificationSettings::SetOptionC(int value) {
   log_.Add("notify.SetOptionC", value);
   if (!Accept()) return false;

@@ -6,7 +6,7 @@
 // removing an exception also takes the session out of its list. Every write is logged in the
 // app module's requests as "notify.<operation>(arguments)" and accepted unless the script
 // asked that the next one fail (FailNextWrite): that write answers false and changes nothing.
-// Reads answer false for the global kind, quiet hours, snooze and options A and C until one
+// Reads answer false for the global kind, quiet hours, snooze and options A to C until one
 // was given.
 
 #include <map>
@@ -57,6 +57,7 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   bool SetOptionA(int value) override;
   bool GetOptionA(int& value) override;
   bool SetOptionB(int value) override;
+  bool GetOptionB(int& value) override;
   bool SetOptionC(int value) override;
   bool GetOptionC(int& value) override;
   bool AddTextLists(const ns_kavo_messager::IdList& listA,

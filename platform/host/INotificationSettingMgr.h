@@ -70,6 +70,7 @@ class INotificationSettingMgr {
   virtual bool SetOptionA(int /*value*/) { return false; }
   virtual bool GetOptionA(int& /*value*/) { return false; }
   virtual bool SetOptionB(int /*value*/) { return false; }
+  virtual bool GetOptionB(int& /*value*/) { return false; }
   virtual bool SetOptionC(int /*value*/) { return false; }
   virtual bool GetOptionC(int& /*value*/) { return false; }
 

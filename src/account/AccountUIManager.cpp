@@ -12,6 +12,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/IPTUIIMPresenceManager.h"
 #include "skarn/LoadResString.h"
@@ -94,14 +95,18 @@ int CAccountUIManager::ShowSignInIfLoggedOut() {
   return 1;
 }
 
-// The update window is not part of this build: there is nothing to show the note in.
-void CAccountUIManager::ShowUpdateWindow() {}
+void CAccountUIManager::ShowUpdateWindow() {
+  if (CYLPTUI* module = GetYLPTUI()) module->ShowMandatoryUpdate();
+}
 
 void CAccountUIManager::CheckForUpdates() {
   IYLPTAppAPI* app = GetPTAppAPI();
   if (!app) return;
-  // Without the update window only the web-only notice can be shown.
-  if (!app->IsWebUpdateOnly()) return;
+  if (!app->IsWebUpdateOnly()) {
+    if (CYLPTUI* module = GetYLPTUI())
+      module->ShowUpdateWindow(module->ChooseUpdateWindow(UpdateCause::kUserCheck, 0));
+    return;
+  }
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   tagSimpleDlgParams params;
   params.owner = container->GetMainFrameHwnd();

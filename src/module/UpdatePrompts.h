@@ -23,4 +23,16 @@ enum class UpdateCause {
   kDownloadFinished,  // the download finished; the value says whether it must be taken
   kCheckAgain,        // the user asked to check again and no update waits
   kMeetingResult,     // a meeting result asks for a newer client (the result picks the rest)
+  kUserCheck,         // the user's own update check; a downloaded update's flag decides
+};
+
+// What the module asks of the update window. The window container holds one once the
+// update window is built; until then nothing is shown and callers go on with their own work.
+class IUpdateWnd {
+ public:
+  virtual ~IUpdateWnd() = default;
+  virtual bool IsVisible() = 0;
+  virtual void Show(const tagUpdateWndRequest& request) = 0;
+  // The download's progress: (0, 0) when it starts, (1, percent) while it runs.
+  virtual void SetProgress(int kind, int value) = 0;
 };

@@ -280,7 +280,6 @@ void CYLPTUI::Uninit() {
 void CYLPTUI::RegisterNotifications() {
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   hub->AddHandler(kNotifyShowInvitation, this);
-  hub->AddHandler(kNotifyShowProxySettings, this);
   hub->AddHandler(kNotifySignedOut, this);
 }
 

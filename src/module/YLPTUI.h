@@ -295,8 +295,12 @@ class CYLPTUI : public IYLPTAppSink,
 
  public:
   // Client update prompts. The decision chooses the update window's arguments, or nothing
-  // when the window is not to be shown (one is shown already, a meeting runs).
+  // when the window is not to be shown (a meeting runs).
   std::optional<tagUpdateWndRequest> ChooseUpdateWindow(UpdateCause cause, int value) const;
+  // Hands a chosen request to the update window. True when the update window shows: it
+  // took the request, or it was visible already (a shown update window is never replaced);
+  // false when nothing was chosen or there is no update window, so the caller goes on.
+  bool ShowUpdateWindow(const std::optional<tagUpdateWndRequest>& request);
   void ShowMandatoryUpdate();
   // With an update waiting, restarts (or leaves); otherwise offers the update window again.
   void CheckForUpdateAgain();

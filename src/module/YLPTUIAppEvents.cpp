@@ -137,10 +137,16 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
       m_updateProgress = 100;
       sink::Post(kNotifyUpdateDownloaded, v);
       m_mandatoryUpdate = static_cast<int>(value);
-      (void)ChooseUpdateWindow(UpdateCause::kDownloadFinished, static_cast<int>(value));
+      ShowUpdateWindow(ChooseUpdateWindow(UpdateCause::kDownloadFinished, static_cast<int>(value)));
       break;
-    case 26: m_updateProgress = 0; break;
-    case 27: m_updateProgress = static_cast<int>(value); break;
+    case 26:
+      m_updateProgress = 0;
+      container->SetUpdateWndProgress(0, 0);
+      break;
+    case 27:
+      m_updateProgress = static_cast<int>(value);
+      container->SetUpdateWndProgress(1, m_updateProgress);
+      break;
     case 28:
       m_updateProgress = 0;
       sink::Post(kNotifyUpdateDownloadFailed);

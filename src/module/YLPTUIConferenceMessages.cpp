@@ -18,6 +18,7 @@
 #include "module/SinkNotify.h"
 #include "module/SipPhoneSettings.h"
 #include "module/YLPTUI.h"
+#include "notifications/settings/NotificationSettingsHelper.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "vadorar/AppPropData.h"
 #include "vadorar/Convert.h"
@@ -62,6 +63,11 @@ bool AskAudioDeviceSync(CYLPTUI& ui, const Vrel::CStringW&) {
     const int zero = 0;
     app->SendConfMessage(kConfMessageAudioDeviceSync, &zero, sizeof(zero));
   }
+  return true;
+}
+
+bool SyncNotificationSettings(CYLPTUI&, const Vrel::CStringW&) {
+  CNotificationSettingsHelper::GetInstance()->SyncSettings();
   return true;
 }
 
@@ -174,11 +180,11 @@ bool AutoDialApps(CYLPTUI&, const Vrel::CStringW& value) {
   return true;
 }
 
-// In the order the keys are tested. The feedback and leave-a-message windows, the headset
-// host and the notification settings' own synchronisation have keys of their own that are
-// not part of this build; their messages change nothing.
+// In the order the keys are tested. The feedback and leave-a-message windows and the headset
+// host have keys of their own that are not part of this build.
 constexpr Row kRows[] = {
     {u"IPC_CONF_PT_ASK_NEED_SYNC_AUDIODEVICE_INFO", AskAudioDeviceSync},
+    {u"IPC_CONF_PT_SYNC_NOTIFICATION_SETTINGS_INFO", SyncNotificationSettings},
     {u"IPC_CONF_PT_SYNC_SIPCALL_CLOUDPBX_SETTINGS_INFO", ResyncCloudPbx},
     {u"IPC_CONF_PT_SYNC_SIPCALL_INTEGRATION_SETTINGS_INFO", ResyncIntegration},
     {u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE", DesktopBlockAll},

@@ -154,9 +154,10 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
   return true;
 }
 
-// Commands 26, 27, 29 and 30 repeat a pin action that its dialog asked about, now without
-// asking; the text is the dialog's JSON context {"msg":…,"session":…}. A context that is
-// no JSON object, or whose ids are not texts, does nothing.
+// Commands 26 to 30 repeat a pin action that its dialog asked about, now without asking;
+// the text is the dialog's JSON context {"msg":…,"session":…}. A context that is no JSON
+// object, or whose ids are not texts, does nothing. 28 and 29 both remove the message from
+// the pin history; 29 is what the removal's own confirmation raises.
 void RunPinCommand(DLG_CMD_CODE code, const Vrel::CStringW& text) {
   ISessionService* service = GetSessionService();
   if (!service) return;
@@ -178,6 +179,7 @@ void RunPinCommand(DLG_CMD_CODE code, const Vrel::CStringW& text) {
       service->UnpinMessage(sessionId.c_str(), Vrel::CStringW(messageId.c_str()), false);
       break;
     case 27: service->ClearPinHistory(sessionId.c_str()); break;
+    case 28:
     case 29: service->RemoveFromPinHistory(sessionId.c_str(), messageId.c_str(), false); break;
     case 30: service->PinMessage(sessionId.c_str(), messageId.c_str(), false); break;
     default: break;
@@ -267,6 +269,7 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
     case 22: RunFileCommand(GetFileContentMgr(), code, text); break;
     case 26:
     case 27:
+    case 28:
     case 29:
     case 30: RunPinCommand(code, text); break;
     case 25:

@@ -179,9 +179,11 @@ int CYLPTUI::ShowUpdateForResult(const tagMeetingResultRecord& record) {
       break;
     default: break;
   }
-  // The update window shows the chosen arguments once it exists.
-  (void)ChooseUpdateWindowForResult(record);
-  return 1;
+  // A code without a prompt of its own is settled here. A prompt the update window does not
+  // show (there is none yet) leaves the user to the result's own dialog.
+  const std::optional<tagUpdateWndRequest> request = ChooseUpdateWindowForResult(record);
+  if (!request) return 1;
+  return ShowUpdateWindow(request) ? 1 : 0;
 }
 
 void CYLPTUI::ShowResultDialog(const tagMeetingResultRecord& record) {

@@ -37,8 +37,8 @@ int CYLPTUI::OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* 
   m_proxyRequest.first = Vrel::CStringW(first);
   m_proxyRequest.value = value;
   m_proxyRequest.second = Vrel::CStringW(second);
-  sink::Post(kNotifyShowProxySettings);
-  return 1;
+  // No proxy window asks the user yet: the backend hears that nobody is being asked.
+  return 0;
 }
 
 void CYLPTUI::OnAccountNotice(LPARAM value) { sink::Send(kNotifyAccountNotice, sink::W(&value)); }

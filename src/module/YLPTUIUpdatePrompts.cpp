@@ -13,13 +13,15 @@ namespace {
 constexpr int kStatusMandatoryUpdate = 8;
 constexpr int kStatusUpdateNotice = 14;
 constexpr int kReleaseNotesForWindow = 1;
+constexpr int kReleaseNotesForUserCheck = 0;
 
 }  // namespace
 
 std::optional<tagUpdateWndRequest> CYLPTUI::ChooseUpdateWindow(UpdateCause cause, int value) const {
-  // A shown update window is never replaced; until the window exists none is shown.
   tagUpdateWndRequest request;
-  if (m_pAppAPI) request.notes = pt::WideView(m_pAppAPI->GetReleaseNotes(kReleaseNotesForWindow));
+  const int notesKind =
+      cause == UpdateCause::kUserCheck ? kReleaseNotesForUserCheck : kReleaseNotesForWindow;
+  if (m_pAppAPI) request.notes = pt::WideView(m_pAppAPI->GetReleaseNotes(notesKind));
   switch (cause) {
     case UpdateCause::kMandatory: request.forced = 1; break;
     case UpdateCause::kDownloadFinished:
@@ -32,13 +34,21 @@ std::optional<tagUpdateWndRequest> CYLPTUI::ChooseUpdateWindow(UpdateCause cause
       request.kind = 2;
       break;
     case UpdateCause::kMeetingResult: request.kind = 1; break;
+    case UpdateCause::kUserCheck: request.forced = m_mandatoryUpdate != 0 ? 1 : 0; break;
   }
   return request;
 }
 
-// The update window takes the chosen arguments once it exists; the decision is made all the
-// same, so the window only has to be called.
-void CYLPTUI::ShowMandatoryUpdate() { (void)ChooseUpdateWindow(UpdateCause::kMandatory, 0); }
+bool CYLPTUI::ShowUpdateWindow(const std::optional<tagUpdateWndRequest>& request) {
+  if (!request) return false;
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  if (container->IsUpdateWndVisible()) return true;
+  return container->ShowUpdateWnd(*request) != FALSE;
+}
+
+void CYLPTUI::ShowMandatoryUpdate() {
+  ShowUpdateWindow(ChooseUpdateWindow(UpdateCause::kMandatory, 0));
+}
 
 void CYLPTUI::CheckForUpdateAgain() {
   if (!m_pAppAPI) return;
@@ -48,7 +58,7 @@ void CYLPTUI::CheckForUpdateAgain() {
     RestartOrLeave();
     return;
   }
-  (void)ChooseUpdateWindow(UpdateCause::kCheckAgain, 0);
+  ShowUpdateWindow(ChooseUpdateWindow(UpdateCause::kCheckAgain, 0));
 }
 
 void CYLPTUI::CheckSignInStatus() {

@@ -16,6 +16,8 @@
 
 class CFTEWindowEx;
 class CJoinMeetingFailedDlg;
+class IUpdateWnd;
+struct tagUpdateWndRequest;
 struct JoinMeetingFailedDlgParam;
 struct JoinFailureDetails;
 class CWaitingPromoteWndEx;
@@ -286,6 +288,16 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // Hides the privacy notice when it is a visible window (at sign-out).
   void HideVisiblePrivacyNoticeWnd();
 
+  // ---- the update window ----
+  // Shows the request in the update window: TRUE when it did, FALSE when there is no update
+  // window, or when the request is an optional prompt of a result that policy 268 silences.
+  BOOL ShowUpdateWnd(const tagUpdateWndRequest& request);
+  BOOL IsUpdateWndVisible();
+  // Whether an update window is there to show a request at all.
+  bool HasUpdateWnd() const { return m_pUpdateWnd != nullptr; }
+  // Tells the update window the download's progress when there is one.
+  void SetUpdateWndProgress(int kind, int value);
+
  private:
   void DestroyWaitingBOAnimationWnd();
   void DestroyPrivacyNoticeWnd();
@@ -295,4 +307,6 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CCommonConnectingWnd* m_pCommonConnectingWnd = nullptr;
   CConnectingWnd* m_pConnectingWnd = nullptr;
   Skarn::CGDPRWnd* m_pPrivacyNoticeWnd = nullptr;
+  // Null until the update window is built.
+  IUpdateWnd* m_pUpdateWnd = nullptr;
 };

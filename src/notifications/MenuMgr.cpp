@@ -7,6 +7,7 @@
 #include "host/IAppClientState.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppMeetingAPI.h"
+#include "meetings/IDirectShareUIManager.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
@@ -128,16 +129,24 @@ void CMenuMgr::MarkLanguage(HMENU languageMenu) {
   CheckMenuItem(languageMenu, mark, MF_BYCOMMAND | MF_CHECKED);
 }
 
-void CMenuMgr::GrayMeetingCommands(HMENU menu) {
-  // Starting or sharing needs the meeting that runs to end first.
-  if (!InMeeting(GetPTAppAPI())) return;
+void CMenuMgr::GrayUnavailableCommands(HMENU menu) {
+  // Starting or sharing needs the meeting that runs to end first; the policy can turn
+  // sharing off. No start-meeting operation is there to run yet.
+  IYLPTAppAPI* app = GetPTAppAPI();
+  const bool inMeeting = InMeeting(app);
+  IDirectShareUIManager* share = GetDirectShareUIManager();
   EnableMenuItem(menu, 10001, kGrayed);
-  EnableMenuItem(menu, 10002, kGrayed);
+  if (inMeeting || !share || share->IsDirectShareDisabled()) EnableMenuItem(menu, 10002, kGrayed);
+  // Commands whose window is not there yet: the about dialog, and the update check unless the
+  // web-only notice or the update window answers it.
+  for (UINT command : {10019u, 10029u}) EnableMenuItem(menu, command, kGrayed);
+  if (!(app && app->IsWebUpdateOnly()) && !CYLWndContainer::GetInstance()->HasUpdateWnd())
+    for (UINT command : {10018u, 10028u}) EnableMenuItem(menu, command, kGrayed);
 }
 
 void CMenuMgr::FitToMainWindow(HMENU menu) {
   MarkLanguage(GetSubMenu(menu, kMainLanguagePosition));
-  GrayMeetingCommands(menu);
+  GrayUnavailableCommands(menu);
   // Each position counts the items left by the deletions before it.
   DeleteMenu(menu, 10023, MF_BYCOMMAND);
   DeleteMenu(menu, 15, MF_BYPOSITION);
@@ -153,7 +162,7 @@ void CMenuMgr::FitToSignInWindow(HMENU menu) {
   DeleteMenu(menu, 11, MF_BYPOSITION);
   IAppClientState* state = GetPTAppAPI() ? GetPTAppAPI()->GetClientState() : nullptr;
   if (state && state->IsSignInBusy()) EnableMenuItem(menu, 10026, kGrayed);
-  GrayMeetingCommands(menu);
+  GrayUnavailableCommands(menu);
   DeleteMenu(menu, 10030, MF_BYCOMMAND);
 }
 
@@ -216,6 +225,11 @@ void CMenuMgr::RunCommand(UINT command) {
     return;
   }
   switch (command) {
+    case 10002:
+      if (IDirectShareUIManager* share = GetDirectShareUIManager();
+          share && !share->IsDirectShareDisabled() && !InMeeting(app))
+        share->StartDirectShare(1);
+      break;
     case 10003:
       app->ReportUserAction(kActionWebJoin, u"");
       app->OpenWebPage(4, u"");

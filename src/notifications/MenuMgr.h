@@ -60,7 +60,8 @@ class CMenuMgr {
   // Checks the command of the module's language in the language sub-menu and unchecks the
   // others.
   static void MarkLanguage(HMENU languageMenu);
-  static void GrayMeetingCommands(HMENU menu);
+  // Grays the commands that cannot run now or have nothing to run yet, in both menus.
+  static void GrayUnavailableCommands(HMENU menu);
   static void FitToMainWindow(HMENU menu);
   static void FitToSignInWindow(HMENU menu);
   static POINT MenuPosition();

@@ -44,8 +44,7 @@ struct Seen {
 class HubProbe : public INotifcationHandler {
  public:
   HubProbe() {
-    for (UINT id : {25u, 26u, 50u, 88u, 103u})
-      CNotificationCenter::GetInstance()->AddHandler(id, this);
+    for (UINT id : {25u, 26u, 50u, 103u}) CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
   ~HubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
@@ -110,15 +109,6 @@ const RelayRow kRelayRows[] = {
      0,
      Address::kSecond,
      {1, -2, 3}},
-    {"ProxyAuthRequired",
-     "app.ProxyAuthRequired",
-     [](sim::SimScript& s) { s.ProxyAuthRequired(u"proxy.example.com", 8080, u"realm"); },
-     88,
-     false,
-     0,
-     0,
-     Address::kNone,
-     {}},
     {"AccountNotice",
      "app.AccountNotice",
      [](sim::SimScript& s) { s.AccountNotice(-7); },
@@ -201,7 +191,9 @@ TEST_F(AppSinkKeptValuesTest, TheItemListIsCopiedWholeAndReplacedByTheNext) {
             (std::vector<std::string>{"OnItemListUpdated(1)", "OnItemListUpdated(1)"}));
 }
 
-TEST_F(AppSinkKeptValuesTest, TheProxyRequestIsKeptForTheHandlerAndAnswered) {
+// No proxy window asks the user for the credentials yet, so the backend hears that nobody
+// is asked.
+TEST_F(AppSinkKeptValuesTest, TheProxyRequestIsKeptAndAnsweredAsNotAsked) {
   Host().Script().ProxyAuthRequired(u"proxy.example.com", -8080, u"Corporate realm");
   Pump();
   const CYLPTUI::ProxyRequest& kept = GetYLPTUI()->GetProxyRequest();
@@ -215,7 +207,7 @@ TEST_F(AppSinkKeptValuesTest, TheProxyRequestIsKeptForTheHandlerAndAnswered) {
   EXPECT_EQ(kept.value, 3);
   EXPECT_TRUE(kept.second.IsEmpty());
   EXPECT_EQ(Host().App().SinkAnswers().Lines(),
-            (std::vector<std::string>{"OnProxyAuthRequired(1)", "OnProxyAuthRequired(1)"}));
+            (std::vector<std::string>{"OnProxyAuthRequired(0)", "OnProxyAuthRequired(0)"}));
 }
 
 TEST_F(AppSinkKeptValuesTest, BothDeviceReportsAreAcknowledged) {

@@ -113,9 +113,15 @@ class ConferenceMessagesTest : public pt::test::ModuleFixture {
     Effects effects = log;
     for (const auto& message : Host().App().ConfMessages()) {
       std::string line = "conf: " + std::to_string(message.number);
-      for (unsigned char byte : message.bytes) line += " " + Hex(byte);
+      // The notification settings travel as text; the other messages as binary values.
+      if (message.number == 20008)
+        line += " " + std::string(message.bytes.begin(), message.bytes.end());
+      else
+        for (unsigned char byte : message.bytes) line += " " + Hex(byte);
       effects.push_back(line);
     }
+    for (const std::string& call : Host().Messenger().Calls().Lines())
+      if (call.rfind("RequestDeviceList", 0) == 0) effects.push_back("messenger: " + call);
     if (sessions.globalNotifyKind)
       effects.push_back("sessions: global kind " + std::to_string(*sessions.globalNotifyKind));
     if (const auto& s = sessions.schedule)
@@ -294,12 +300,14 @@ const Row kRows[] = {
      kNothingAvailable},
     {"UnlistedKey", u"IPC_CONF_PT_SOMETHING_ELSE", u"true", {}},
     {"KeysCompareCaseSensitively", u"ipc_conf_pt_sync_keep_unread_on_top", u"true", {}},
-    {"FeedbackIsNotPartOfThisBuild", u"IPC_SendFeedback_Key", u"text", {}},
-    {"NotificationSyncIsNotPartOfThisBuild",
+    {"NotificationSettingsAreSentBack",
      u"IPC_CONF_PT_SYNC_NOTIFICATION_SETTINGS_INFO",
      u"",
-     {}},
-    {"DeviceListIsNotPartOfThisBuild", u"IPC_CONF_PT_SYNC_DEVICE_LIST", u"", {}},
+     {"conf: 20008 2;2;0;0;false;22:0to7:0;false;false;false;true;false"}},
+    {"DeviceListIsRequested",
+     u"IPC_CONF_PT_SYNC_DEVICE_LIST",
+     u"",
+     {"messenger: RequestDeviceList()"}},
 
     // The phone settings object: only the first key present in its type counts.
     {"LocationPermission",

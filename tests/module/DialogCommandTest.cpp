@@ -17,6 +17,7 @@
 #include "module/YLWndContainer.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/SessionServiceDouble.h"
 #include "testing/Shell.h"
 #include "vadorar/StringT.h"
 #include "win32/Utf.h"
@@ -338,6 +339,56 @@ TEST_F(DialogCommandTest, HookOnlyCodesRequestNothing) {
     EXPECT_EQ(Hub(), Lines{});
     EXPECT_EQ(quit, "no");
     EXPECT_EQ(hook.CallsOf(1, 36).size(), 1u);
+  }
+}
+
+// The session service as the pin commands reach it, one line per operation.
+class PinOperationsRecorder : public pt::test::SessionServiceDouble {
+ public:
+  Lines calls;
+  bool PinMessage(const WCHAR* session, const WCHAR* message, bool ask) override {
+    return Note("PinMessage", session, message, ask);
+  }
+  bool UnpinMessage(const WCHAR* session, Vrel::CStringW message, bool ask) override {
+    return Note("UnpinMessage", session, message.GetString(), ask);
+  }
+  bool RemoveFromPinHistory(const WCHAR* session, const WCHAR* message, bool ask) override {
+    return Note("RemoveFromPinHistory", session, message, ask);
+  }
+  bool ClearPinHistory(const WCHAR* session) override {
+    calls.push_back("ClearPinHistory(" + U8(session) + ")");
+    return true;
+  }
+
+ private:
+  bool Note(const char* op, const WCHAR* session, const WCHAR* message, bool ask) {
+    calls.push_back(std::string(op) + "(" + U8(session) + "," + U8(message) + "," +
+                    std::to_string(ask) + ")");
+    return true;
+  }
+};
+
+// A confirmed pin dialog repeats its action without asking again; 28 and 29 both remove the
+// message from the pin history.
+TEST_F(DialogCommandTest, PinCommandsRepeatTheirActionWithoutAsking) {
+  struct Row {
+    DLG_CMD_CODE code;
+    std::string call;
+  };
+  const Row rows[] = {
+      {26, "UnpinMessage(g@groups.sim.local,m-4,0)"},
+      {27, "ClearPinHistory(g@groups.sim.local)"},
+      {28, "RemoveFromPinHistory(g@groups.sim.local,m-4,0)"},
+      {29, "RemoveFromPinHistory(g@groups.sim.local,m-4,0)"},
+      {30, "PinMessage(g@groups.sim.local,m-4,0)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    PinOperationsRecorder sessions;
+    pt::test::SessionServiceInstall install(&sessions);
+    ASSERT_TRUE(install.installed());
+    Run(row.code, 0, Vrel::CStringW(u"{\"msg\":\"m-4\",\"session\":\"g@groups.sim.local\"}"));
+    EXPECT_EQ(sessions.calls, Lines{row.call});
   }
 }
 

@@ -13,10 +13,12 @@
 #include "module/YLWndContainer.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/UpdateWndDouble.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/UiRead.h"
 #include "testing/Policies.h"
 #include "testing/Process.h"
+#include "win32/Utf.h"
 
 namespace {
 
@@ -58,6 +60,23 @@ class MeetingResultsTest : public pt::test::ModuleFixture {
   bool JoinFailedShown() {
     CJoinMeetingFailedDlg* dialog = CYLWndContainer::GetInstance()->GetJoinMeetingFailedDlg();
     return dialog && IsWindow(dialog->GetHWND()) && IsWindowVisible(dialog->GetHWND());
+  }
+  // Each result raised on its own, and what it showed: the message dialog's text and
+  // whether the join-failure dialog is up.
+  struct DialogRow {
+    const char* name;
+    const char16_t* result;
+    std::optional<std::u16string> message;
+    bool joinFailed;
+  };
+  void ExpectDialogs(const std::vector<DialogRow>& rows) {
+    for (const DialogRow& row : rows) {
+      SCOPED_TRACE(row.name);
+      CYLWndContainer::GetInstance()->DestroyAll();
+      Raise(Result(row.result));
+      EXPECT_EQ(JoinFailedShown(), row.joinFailed);
+      EXPECT_EQ(MessageText(), row.message);
+    }
   }
   std::vector<std::u16string> OpenedAddresses() {
     std::vector<std::u16string> out;
@@ -122,14 +141,55 @@ TEST_F(MeetingResultsTest, TheUpdateStepAnswersForTheCodesItKnows) {
   EXPECT_TRUE(JoinFailedShown()) << "51's message stands in for the update window";
 }
 
+// A known client version with policy 268 off, as any installed client has: while no update
+// window can prompt for a newer client, the result's own dialog tells the user.
+TEST_F(MeetingResultsTest, WithoutAnUpdateWindowAKnownClientSeesTheResultsDialog) {
+  Host().Script().SetClientVersion(u"5.5.50150.0424");
+  ExpectDialogs({
+      {"13 is a join failure", u"13", std::nullopt, true},
+      {"14 is a join failure", u"14", std::nullopt, true},
+      {"36 with its update sub-code", u"36;104203", std::nullopt, true},
+      {"33 after the app module dismisses it", u"33", std::nullopt, true},
+      {"25 to 31 share one message", u"27", std::nullopt, true},
+      {"42 has its message", u"42", u"This meeting has reached its limit.", false},
+  });
+}
+
+// 1 and 44 have an update prompt; without the update window their dialog step lets an idle
+// client quit.
+TEST_F(MeetingResultsTest, WithoutAnUpdateWindowAnIdleClientQuitsAfterAFinishedMeeting) {
+  for (const char16_t* result : {u"1", u"44"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(result));
+    StopModule();
+    ASSERT_TRUE(StartModule());
+    Pump();
+    Host().Script().SetClientVersion(u"5.5.50150.0424");
+    Raise(Result(result));
+    MSG msg;
+    EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  }
+}
+
+TEST_F(MeetingResultsTest, WithAnUpdateWindowTheResultsPromptTakesThePlaceOfItsDialog) {
+  Host().Script().SetClientVersion(u"5.5.50150.0424");
+  Host().Script().SetReleaseNotes(u"Notes");
+  pt::test::UpdateWndDouble window;
+  Raise(Result(u"13", u"", 7));
+  ASSERT_EQ(window.shown.size(), 1u);
+  EXPECT_EQ(window.shown[0], *Ui()->ChooseUpdateWindowForResult(Result(u"13", u"", 7)));
+  EXPECT_EQ(window.shown[0].kind, 1);
+  EXPECT_FALSE(JoinFailedShown());
+  // A visible update window is not replaced, and it still settles the result.
+  window.visible = true;
+  Raise(Result(u"14"));
+  EXPECT_EQ(window.shown.size(), 1u);
+  EXPECT_FALSE(JoinFailedShown());
+}
+
 TEST_F(MeetingResultsTest, WithoutTheUpdateStepEachCodeShowsItsDialog) {
-  struct Row {
-    const char* name;
-    const char16_t* result;
-    std::optional<std::u16string> message;
-    bool joinFailed;
-  };
-  const std::vector<Row> rows = {
+  pt::testing::SetBooleanPolicy(kPolicySkipUpdate, true);
+  Host().Script().SetClientVersion(u"5.5.50150.0424");
+  ExpectDialogs({
       {"61 shows nothing", u"61", std::nullopt, false},
       {"0 shows nothing", u"0", std::nullopt, false},
       {"no code shows nothing", u"", std::nullopt, false},
@@ -139,16 +199,7 @@ TEST_F(MeetingResultsTest, WithoutTheUpdateStepEachCodeShowsItsDialog) {
       {"36 with another sub-code", u"36;1027", std::nullopt, true},
       {"25 to 31 share one message", u"27", std::nullopt, true},
       {"42 has its message", u"42", u"This meeting has reached its limit.", false},
-  };
-  pt::testing::SetBooleanPolicy(kPolicySkipUpdate, true);
-  Host().Script().SetClientVersion(u"5.5.50150.0424");
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    CYLWndContainer::GetInstance()->DestroyAll();
-    Raise(Result(row.result));
-    EXPECT_EQ(JoinFailedShown(), row.joinFailed);
-    EXPECT_EQ(MessageText(), row.message);
-  }
+  });
 }
 
 TEST_F(MeetingResultsTest, MessagesOfTheDialogStep) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,9 +17,11 @@
 #include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
 #include "skarn/LoadResString.h"
+#include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/NotifyIconMgrTestApi.h"
 #include "support/module/SessionServiceDouble.h"
+#include "support/module/UpdateWndDouble.h"
 #include "support/module/WndContainerTestApi.h"
 #include "testing/PopupMenus.h"
 #include "testing/Session.h"
@@ -237,7 +240,92 @@ TEST_F(TrayTest, MainWindowMenuShowsOnlyWhatTheMainWindowOffers) {
     EXPECT_FALSE(menu->items[i].separator && menu->items[i - 1].separator) << i;
   EXPECT_TRUE(FindItem(menu->items, 10006)->checked);  // the module runs in English
   EXPECT_FALSE(FindItem(menu->items, 10007)->checked);
-  EXPECT_FALSE(FindItem(menu->items, 10001)->grayed);
+  EXPECT_FALSE(FindItem(menu->items, 10004)->grayed);
+}
+
+// A command is grayed while it cannot run: a meeting runs, the policy turns direct sharing
+// off, or what it runs is not there (the start-meeting operation, the direct-share manager,
+// the about dialog, an update window for the update check).
+TEST_F(TrayTest, CommandsAreGrayedWhileTheyCannotRun) {
+  struct Row {
+    const char* name;
+    bool mainWindow;
+    bool shareManager;
+    bool shareDisabled;
+    bool updateWindow;
+    bool webUpdateOnly;
+    std::set<UINT> grayed;
+    std::set<UINT> enabled;
+  };
+  const Row rows[] = {
+      {"main window, nothing built",
+       true,
+       false,
+       false,
+       false,
+       false,
+       {10001, 10002, 10018, 10019},
+       {10004, 10005, 10024, 10025}},
+      {"sign-in window, nothing built",
+       false,
+       false,
+       false,
+       false,
+       false,
+       {10001, 10002, 10028, 10029},
+       {10003, 10020, 10032}},
+      {"sharing allowed", true, true, false, false, false, {10001}, {10002}},
+      {"sharing turned off by policy", true, true, true, false, false, {10002}, {}},
+      {"sharing turned off by policy, sign-in window",
+       false,
+       true,
+       true,
+       false,
+       false,
+       {10002},
+       {}},
+      {"an update window for the check", true, false, false, true, false, {}, {10018}},
+      {"the web-only update notice", false, false, false, false, true, {}, {10028}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StopModule();
+    CYLWndContainerTestApi::ResetMode();
+    ASSERT_TRUE(StartModule());
+    Pump();
+    if (row.mainWindow) SignInToMainWindow();
+    pt::test::DirectShareDouble share;
+    share.disabled = row.shareDisabled;
+    pt::test::MeetingManagersInstall meetings(row.shareManager ? &share : nullptr, nullptr);
+    std::optional<pt::test::UpdateWndDouble> update;
+    if (row.updateWindow) update.emplace();
+    Host().Script().SetWebUpdateOnly(row.webUpdateOnly ? 1 : 0);
+    auto menu = RightClick();
+    ASSERT_TRUE(menu.has_value());
+    for (UINT id : row.grayed) {
+      const pt::ShownMenuItem* item = FindItem(menu->items, id);
+      ASSERT_NE(item, nullptr) << id;
+      EXPECT_TRUE(item->grayed) << id;
+    }
+    for (UINT id : row.enabled) {
+      const pt::ShownMenuItem* item = FindItem(menu->items, id);
+      ASSERT_NE(item, nullptr) << id;
+      EXPECT_FALSE(item->grayed) << id;
+    }
+    Host().Script().SetWebUpdateOnly(0);
+  }
+}
+
+TEST_F(TrayTest, ShareStartsTheDirectShareUnlessThePolicyTurnsItOff) {
+  SignInToMainWindow();
+  pt::test::DirectShareDouble share;
+  pt::test::MeetingManagersInstall meetings(&share, nullptr);
+  ASSERT_TRUE(meetings.installed());
+  CMenuMgr::GetInstance()->RunCommand(10002);
+  share.disabled = true;
+  CMenuMgr::GetInstance()->RunCommand(10002);
+  Pump();
+  EXPECT_EQ(share.calls, std::vector<std::string>{"start 1"});
 }
 
 TEST_F(TrayTest, SignInWindowMenuShowsOnlyWhatTheSignInWindowOffers) {

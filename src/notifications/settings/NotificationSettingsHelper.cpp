@@ -1,11 +1,33 @@
 #include "notifications/settings/NotificationSettingsHelper.h"
 
 #include "chat/services/ChatSessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/INotificationSettingMgr.h"
+#include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/SinkNotify.h"
+#include "module/YLPTUI.h"
+#include "win32/Utf.h"
+
+#include <string>
 
 namespace {
+
+constexpr int kConfMessageNotificationSettings = 20008;
+
+// The words the conference process reads back as booleans.
+const char16_t* BoolText(bool on) { return on ? u"true" : u"false"; }
+
+std::u16string Number(int value) { return pt::Utf8ToUtf16(std::to_string(value)); }
+
+// A contact exception counts while its buddy is known, not blocked and not kept out of the
+// lists.
+bool CountsAsContactException(CYLPTUI& ui, ISessionService& sessions, const std::u16string& jid) {
+  ns_kavo_messager::IMessengerBuddy* buddy = ui.GetBuddyByJid(jid.c_str());
+  return buddy && !sessions.IsBuddyBlocked(jid.c_str()) && !buddy->IsListExcluded();
+}
 
 void ApplyMuteRule(CChatSessionService& sessions, const WCHAR* sessionId) {
   if (sessions.GetSessionNotifySetting(sessionId) != 0 || sessions.IsSessionNotifyAll(sessionId) ||
@@ -36,4 +58,65 @@ void CNotificationSettingsHelper::ReapplySessionMutes(const WCHAR* sessionId) {
   if (!sessionId || !*sessionId) return;
   CChatSessionService* sessions = GetChatSessionService();
   if (sessions) ApplyMuteRule(*sessions, sessionId);
+}
+
+bool CNotificationSettingsHelper::BuildSettingsText(Vrel::CStringW& text) {
+  CYLPTUI* ui = GetYLPTUI();
+  INotificationSettingMgr* settings = ui ? ui->GetNotificationSettingMgr() : nullptr;
+  ns_kavo_messager::IKavoMessenger* messenger = ui ? ui->GetMessenger() : nullptr;
+  ISessionService* sessions = GetSessionService();
+  if (!settings || !messenger || !sessions || !GetPTUIChatDataManager()) return false;
+
+  std::u16string out;
+  const int option = sessions->GetGlobalNotifyKind();
+  out += Number(option == 0 || option == 1 ? option : 2) + u";";
+
+  // An unreadable list counts as empty.
+  NotifySessionList levels;
+  settings->GetExceptions(levels);
+  int groups = 0;
+  for (const NotifySessionEntry& entry : levels)
+    if (messenger->GetGroupById(entry.sessionId.c_str())) ++groups;
+  out += Number(groups) + u";";
+
+  ns_kavo_messager::IdList contacts;
+  ns_kavo_messager::IdList keywords;
+  settings->GetTextLists(contacts, keywords);
+  int counted = 0;
+  for (const std::u16string& jid : contacts)
+    if (CountsAsContactException(*ui, *sessions, jid)) ++counted;
+  out += Number(counted) + u";";
+  out += Number(static_cast<int>(keywords.size())) + u";";
+
+  // An unreadable record goes as quiet hours on from 0:0 to 0:0.
+  NotifyScheduleRecord quiet;
+  quiet.enabled = 0;
+  settings->GetQuietHours(quiet);
+  out += BoolText(quiet.enabled == 0);
+  out += u";" + Number(quiet.startHour) + u":" + Number(quiet.startMinute) + u"to" +
+         Number(quiet.endHour) + u":" + Number(quiet.endMinute) + u";";
+
+  int muteInCall = 0;
+  settings->GetOptionB(muteInCall);
+  out += BoolText(muteInCall != 0);
+  out += u";";
+  out += BoolText(sessions->GetNotifySettingB() != 0);
+  out += u";";
+  out += BoolText(sessions->GetNotifySettingA() != 0);
+  out += u";";
+  out += BoolText(settings->GetViewPosition() == 1);
+  out += u";";
+  out += BoolText(sessions->GetNotifyOptionC() != 0);
+  text = out.c_str();
+  return true;
+}
+
+int CNotificationSettingsHelper::SyncSettings() {
+  Vrel::CStringW text;
+  if (!BuildSettingsText(text)) return 0;
+  IYLPTAppAPI* app = GetPTAppAPI();
+  if (!app) return 0;
+  const std::string bytes = pt::Utf16ToUtf8(text.View());
+  return app->SendConfMessage(kConfMessageNotificationSettings, bytes.data(),
+                              static_cast<int>(bytes.size()));
 }

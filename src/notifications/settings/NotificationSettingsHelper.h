@@ -1,7 +1,8 @@
 #pragma once
-// The one object that keeps the module's views in step with the chat notification settings.
-// It holds no state; the session service and the settings windows call it after they change
-// a session's notification kind or its own value.
+// The one object that keeps the module's views and the conference process in step with the
+// chat notification settings. It holds no state; the session service and the settings
+// windows call it after they change a session's notification kind or its own value, and the
+// module frame when the conference process asks for the settings.
 
 #include <vector>
 
@@ -24,6 +25,17 @@ class CNotificationSettingsHelper {
   }
   // The same for one session.
   void ReapplySessionMutes(const WCHAR* sessionId);
+
+  // Sends the settings text (BuildSettingsText) to the conference process as message 20008;
+  // the send's answer, 0 when nothing was sent.
+  int SyncSettings();
+  // The current settings as one text of eleven ';'-separated fields: the default option,
+  // the counts of groups with a level of their own, of contact exceptions and of keywords,
+  // quiet hours on and their period ("22:0to7:30"), then mute in calls, keep unread on top,
+  // the channels' unread badge, the channels' start position and thread-reply notices.
+  // False, with the text untouched, without the notification-settings service, the
+  // messenger, the session service or the chat data manager.
+  static bool BuildSettingsText(Vrel::CStringW& text);
 
  private:
   CNotificationSettingsHelper() = default;

@@ -30,6 +30,14 @@ class CYLWndContainerTestApi {
   static CSimpleMessageDialog* StatusDialog() {
     return CYLWndContainer::GetInstance()->m_pStatusDlg;
   }
+  // Puts an update window in the container (null: none, as in this build); answers the one
+  // it held.
+  static IUpdateWnd* SetUpdateWnd(IUpdateWnd* window) {
+    CYLWndContainer* c = CYLWndContainer::GetInstance();
+    IUpdateWnd* old = c->m_pUpdateWnd;
+    c->m_pUpdateWnd = window;
+    return old;
+  }
   // The record the container keeps beside the simple message dialog; null when none.
   static const tagDialogRecord* HeldRecord() {
     return CYLWndContainer::GetInstance()->m_simpleRecord.get();
