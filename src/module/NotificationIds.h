@@ -397,7 +397,8 @@ struct HubPayload<kNotifyEditionNotice3> : HubValues<int, INT_PTR> {};
 
 // ---- App-module sink, second block ----
 // Sign-in records. A sent record lives only while the send runs; the heap record of a posted
-// 174, 175 or 378 belongs to the handler, which deletes it.
+// 174, 175 or 378 is the hub's (HubOwned): a handler that keeps it takes it with TakePayload
+// and deletes it, otherwise the hub frees it after the delivery.
 // OnSignInProgressRecord: send (address of {string, two values, string}, 0).
 constexpr UINT kNotifySignInProgressRecord = 7;
 template <>
