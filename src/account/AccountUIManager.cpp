@@ -32,11 +32,11 @@ constexpr int kMessengerModePartial = 2;
 constexpr int kFullSignOutSessionExpired = 1;
 
 // Sends the three notifications of one announcement, all with (value, 0).
-void SendFramed(UINT begin, UINT middle, UINT end, WPARAM value) {
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  hub->SendNotification(begin, value, 0);
-  hub->SendNotification(middle, value, 0);
-  hub->SendNotification(end, value, 0);
+template <UINT Begin, UINT Middle, UINT End>
+void SendFramed(INT_PTR value) {
+  SendHub<Begin>(value, 0);
+  SendHub<Middle>(value, 0);
+  SendHub<End>(value, 0);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ int CAccountUIManager::SyncMyPresenceToConf() {
 int CAccountUIManager::SignOut(const WCHAR* reason) {
   // The quit's id, sent (0, 0) for the plain sign-out: what closes when the module ends
   // closes now too, while the account is still there.
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyQuitting, 0, 0);
+  SendHub<kNotifyQuitting>(0, 0);
   bool handled = false;
   InvokeEditionHook(1, 38, 1, &handled);
   if (handled) return 1;
@@ -134,7 +134,7 @@ int CAccountUIManager::BringSignInWindowForward() {
 bool CAccountUIManager::SignOutCompletely() {
   IYLPTAppAPI* app = GetPTAppAPI();
   if (!app) return false;
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyQuitting, 1, 0);
+  SendHub<kNotifyQuitting>(1, 0);
   bool handled = false;
   InvokeEditionHook(22, 177, 1, &handled);
   if (handled) return true;
@@ -192,11 +192,9 @@ bool CAccountUIManager::UseAlternateProductTitle() {
 }
 
 void NotifyLoginResult(int value) {
-  SendFramed(kNotifySignInResultBegin, kNotifySignInResult, kNotifySignInResultEnd,
-             static_cast<WPARAM>(static_cast<INT_PTR>(value)));
+  SendFramed<kNotifySignInResultBegin, kNotifySignInResult, kNotifySignInResultEnd>(value);
 }
 
 void NotifyLogout(LPARAM value) {
-  SendFramed(kNotifySignedOutBegin, kNotifySignedOutState, kNotifySignedOutEnd,
-             static_cast<WPARAM>(value));
+  SendFramed<kNotifySignedOutBegin, kNotifySignedOutState, kNotifySignedOutEnd>(value);
 }

@@ -223,8 +223,7 @@ void CChatUIManager::GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) {
 bool CChatUIManager::NotifySessionChanged(const WCHAR* sessionId, int code) {
   if (!sessionId || !*sessionId || !GetChatPageController() || !m_pSessionService) return false;
   if (code == 4) {
-    CNotificationCenter::GetInstance()->SendNotification(kNotifyUnreadCountsChanged,
-                                                         reinterpret_cast<WPARAM>(sessionId), 0);
+    SendHub<kNotifyUnreadCountsChanged>(sessionId, 0);
   } else if (code == 11) {
     ns_kavo_messager::IMessengerSession* session = m_pSessionService->GetSession(sessionId, 0);
     if (session && session->GetSecondUnreadCount() + session->GetUnreadCount() != 0)
@@ -254,10 +253,9 @@ void CChatUIManager::RemoveSession(const WCHAR* sessionId, int /*listFlag*/, int
 void CChatUIManager::RemoveSessions(const std::vector<Vrel::CStringW>& sessionIds) {
   if (sessionIds.empty() || !GetKavoMessenger()) return;
   for (const Vrel::CStringW& id : sessionIds) RemoveSession(id, 1, 0);
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  hub->PostNotification(kNotifyStarredMessagesChanged, 0, 0);
-  hub->PostNotification(kNotifyStarredSessionsChanged, 0, 0);
-  hub->PostNotification(kNotifyChatListRefresh, 0, 0);
+  PostHub<kNotifyStarredMessagesChanged>(0, 0);
+  PostHub<kNotifyStarredSessionsChanged>(0, 0);
+  PostHub<kNotifyChatListRefresh>(0, 0);
 }
 
 // Only a docked-out session's window flashes, and none is docked out yet.
@@ -283,9 +281,7 @@ bool CChatUIManager::ShowNewMessageAlert(const ChatMessageInfo& /*record*/,
   return true;
 }
 
-void CChatUIManager::RefreshChatList(WPARAM, LPARAM) {
-  CNotificationCenter::GetInstance()->PostNotification(kNotifyUnreadCountsChanged, 0, 0);
-}
+void CChatUIManager::RefreshChatList(WPARAM, LPARAM) { PostHub<kNotifyUnreadCountsChanged>(0, 0); }
 
 int CChatUIManager::GetMeetingPermission() {
   IYLPTAppAPI* app = GetPTAppAPI();
@@ -298,7 +294,7 @@ int CChatUIManager::GetMeetingPermission() {
 void CChatUIManager::OnMessengerReady() {
   CMainFrameDataModel* model = GetMainFrameDataModel();
   const LPARAM wide = model && model->IsLandscapeMode() == 2 ? 1 : 0;
-  CNotificationCenter::GetInstance()->PostNotification(kNotifyChatListRefresh, 0, wide);
+  PostHub<kNotifyChatListRefresh>(0, wide);
   Start();
 }
 

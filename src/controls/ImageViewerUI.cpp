@@ -341,24 +341,24 @@ void CImageViewerUI::RegisterNotifications() {
 void CImageViewerUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   switch (id) {
     case kNotifyMessageSendResult: {
-      auto* triple = reinterpret_cast<const tagStringTriple*>(value2);
+      auto* triple = HubValue2<kNotifyMessageSendResult>(value2);
       if (!triple || !HasCurrentItem()) break;
       const tagViewerImageItem& item = m_images[m_nCurrent];
       int64_t index = static_cast<int64_t>(static_cast<uint64_t>(triple->valueA) |
                                            (static_cast<uint64_t>(triple->valueB) << 32));
       if (!item.messageItem || !SameId(item.id, triple->second.c_str()) || item.fileIndex != index)
         break;
-      if (value1 == 0) LoadCurrentImage();
+      if (HubValue1<kNotifyMessageSendResult>(value1) == 0) LoadCurrentImage();
       else ShowFailedState();
       break;
     }
     case kNotifyMessageDeleted: {
-      auto* triple = reinterpret_cast<const tagStringTriple*>(value2);
+      auto* triple = HubValue2<kNotifyMessageDeleted>(value2);
       if (triple) RemoveById(triple->second.c_str());
       break;
     }
     case kNotifyFileEvent: {
-      auto* event = reinterpret_cast<const tagFileEventInfo*>(value2);
+      auto* event = HubValue2<kNotifyFileEvent>(value2);
       if (!event) break;
       switch (event->kind) {
         case FileEvent_Shared:
@@ -376,17 +376,18 @@ void CImageViewerUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     }
     case kNotifyMessageRevoked: {
-      auto* change = reinterpret_cast<const ns_kavo_messager::MessageChangeInfo*>(value2);
-      if (value1 != 0 && change) RemoveById(change->messageId.c_str());
+      auto* change = HubValue2<kNotifyMessageRevoked>(value2);
+      if (HubValue1<kNotifyMessageRevoked>(value1) != 0 && change)
+        RemoveById(change->messageId.c_str());
       break;
     }
     case kNotifyMainFrameWideLayout:
-      if (value1 == 0) Close();
+      if (HubValue1<kNotifyMainFrameWideLayout>(value1) == 0) Close();
       break;
     case kNotifyStarredMessagesChanged: UpdateStarButton(); break;
     case kNotifyMessageImageDownloading: {
       // The record's event value names the file of the message that is moving.
-      auto* record = reinterpret_cast<const ChatMessageInfo*>(value1);
+      auto* record = HubValue1<kNotifyMessageImageDownloading>(value1);
       if (!record || !HasCurrentItem()) break;
       const tagViewerImageItem& item = m_images[m_nCurrent];
       if (SameId(item.id, record->messageId) && item.fileIndex == record->viewTime &&

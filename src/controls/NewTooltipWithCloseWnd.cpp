@@ -133,7 +133,7 @@ bool CNewTooltipWithCloseWnd::OnCloseNotify(void* param) {
   if (msg->pSender == m_pClose && msg->sType == DUI_MSGTYPE_CLICK) {
     if (m_pClosedFlag) {
       *m_pClosedFlag = 1;
-      CNotificationCenter::GetInstance()->SendNotification(kNotifyTooltipWithCloseClosed, 0, 0);
+      SendHub<kNotifyTooltipWithCloseClosed>(0, 0);
     }
     CloseTooltipWithClose();
   }

@@ -86,10 +86,6 @@ void ShowRestored(HWND hwnd) {
   else if (!::IsWindowVisible(hwnd)) ::ShowWindow(hwnd, SW_SHOW);
 }
 
-void Send(UINT id, WPARAM value1 = 0, LPARAM value2 = 0) {
-  CNotificationCenter::GetInstance()->SendNotification(id, value1, value2);
-}
-
 int ClientWidth(HWND hwnd) {
   RECT rc = {};
   ::GetClientRect(hwnd, &rc);
@@ -258,7 +254,7 @@ int CMainFrameController::OpenMainFrame() {
   ApplyLayeredStyle();
   if (m_skipNextLayoutNotify == 0) {
     m_rememberLayoutRect = 0;
-    Send(kNotifyMainFrameWideLayout, static_cast<WPARAM>(mode));
+    SendHub<kNotifyMainFrameWideLayout>(mode);
     m_rememberLayoutRect = 1;
   } else {
     m_skipNextLayoutNotify = 0;
@@ -406,7 +402,7 @@ void CMainFrameController::AutoSwitchLayoutMode() {
 
 void CMainFrameController::ToggleViewMode() {
   const int wide = IsLandscapeMode();
-  if (wide) Send(kNotifyLeavingWideLayout);
+  if (wide) SendHub<kNotifyLeavingWideLayout>();
   SetMainFrameLandscapeMode(wide ? 0 : 1);
 }
 
@@ -484,7 +480,7 @@ void CMainFrameController::OnCloseRequest() {
   IAppClientState* state = app ? app->GetClientState() : nullptr;
   if (state && state->IsCloseToHide()) HideMainFrame();
   else MinimizeMainFrame();
-  Send(kNotifyTrayClientState);
+  SendHub<kNotifyTrayClientState>();
 }
 
 LRESULT CMainFrameController::OnWindowMessage(UINT uMsg, WPARAM wParam, LPARAM lParam,
@@ -497,16 +493,19 @@ LRESULT CMainFrameController::OnWindowMessage(UINT uMsg, WPARAM wParam, LPARAM l
     case WM_DESTROY: m_inSizeMove = uMsg == WM_ENTERSIZEMOVE ? 1 : 0; break;
     case WM_SIZE:
       if (m_inSizeMove) AutoSwitchLayoutMode();
-      if (wParam == SIZE_RESTORED) Send(kNotifyMainFrameShown);
+      if (wParam == SIZE_RESTORED) SendHub<kNotifyMainFrameShown>();
       break;
     case WM_SIZING: ClampSizing(wParam, reinterpret_cast<RECT*>(lParam)); break;
     case WM_CLOSE:
       OnCloseRequest();
       handled = TRUE;
       break;
-    case WM_SHOWWINDOW: Send(wParam ? kNotifyMainFrameShown : kNotifyTrayClientState); break;
+    case WM_SHOWWINDOW:
+      if (wParam) SendHub<kNotifyMainFrameShown>();
+      else SendHub<kNotifyTrayClientState>();
+      break;
     case WM_NCACTIVATE:
-      if (wParam == 1) Send(kNotifyMainFrameShown);
+      if (wParam == 1) SendHub<kNotifyMainFrameShown>();
       break;
     case WM_WTSSESSION_CHANGE: OnSessionChange(); break;
     default: break;
@@ -523,9 +522,7 @@ void CMainFrameController::OnSearchTextChanged(const WCHAR*) {}
 void CMainFrameController::OnMeetingsMessage(WPARAM, LPARAM) {}
 void CMainFrameController::ShowSearchWindow() {}
 
-void CMainFrameController::RefreshBadges() {
-  CNotificationCenter::GetInstance()->PostNotification(kNotifyUnreadCountsChanged, 0, 0);
-}
+void CMainFrameController::RefreshBadges() { PostHub<kNotifyUnreadCountsChanged>(0, 0); }
 
 void CMainFrameController::OnDpiChanged() {
   UpdateTitle();
@@ -581,17 +578,25 @@ void CMainFrameController::OnConferenceStateChanged() {
 
 void CMainFrameController::OnNotify(UINT id, WPARAM value1, LPARAM) {
   switch (id) {
-    case kNotifyMainFramePageChanged: OnPageChanged(static_cast<int>(value1)); break;
-    case kNotifyMainFrameWideLayout: OnLayoutModeChanged(static_cast<int>(value1)); break;
-    case kNotifyShowMainFrameOnPage: OnShowOnPage(static_cast<int>(value1)); break;
+    case kNotifyMainFramePageChanged:
+      OnPageChanged(HubValue1<kNotifyMainFramePageChanged>(value1));
+      break;
+    case kNotifyMainFrameWideLayout:
+      OnLayoutModeChanged(HubValue1<kNotifyMainFrameWideLayout>(value1));
+      break;
+    case kNotifyShowMainFrameOnPage:
+      OnShowOnPage(HubValue1<kNotifyShowMainFrameOnPage>(value1));
+      break;
     case kNotifyEnsureWideMinimumWidth:
       if (EnsureWideMinimumWidth()) KeepInsideScreen();
       break;
     case kNotifyAppEvent7Before: OnUserDataReloaded(); break;
     case kNotifyModuleUninit1: DestroyMainFrame(); break;
-    case kNotifyMinimizeMainFrame: OnMinimizeRequest(value1); break;
+    case kNotifyMinimizeMainFrame:
+      OnMinimizeRequest(HubValue1<kNotifyMinimizeMainFrame>(value1));
+      break;
     case kNotifyAlwaysShowMeetingControls: break;  // the meetings page's list and direct share
-    case kNotifyMainFrameEvent: OnMainFrameEvent(value1); break;
+    case kNotifyMainFrameEvent: OnMainFrameEvent(HubValue1<kNotifyMainFrameEvent>(value1)); break;
     case kNotifyInvitationClosed: CToasterMgr::GetInstance(); break;
     case kNotifyAppEvent22: OnConferenceStateChanged(); break;
     case kNotifyChatFontScaleChanged:
@@ -599,7 +604,7 @@ void CMainFrameController::OnNotify(UINT id, WPARAM value1, LPARAM) {
       if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
         if (IsWindowAlive() && m_pWindow->HasPagePanel(3)) sip->ApplyChatScale();
       break;
-    case kNotifySignInResult: OnSignedIn(value1); break;
+    case kNotifySignInResult: OnSignedIn(HubValue1<kNotifySignInResult>(value1)); break;
     case kNotifyAppEvent7:
       RefreshAccountView();
       if (IsWindowAlive()) m_pWindow->SetTabBubbleText(u"tbtn_chats", u"");
@@ -612,11 +617,15 @@ void CMainFrameController::OnNotify(UINT id, WPARAM value1, LPARAM) {
     case kNotifySessionUpdated:
     case kNotifyChatServiceRestored:
     case kNotifyPhoneUnreadChanged: ArmBadgeTimer(); break;
-    case kNotifyPhoneAvailability: OnPhoneAvailabilityChanged(value1); break;
+    case kNotifyPhoneAvailability:
+      OnPhoneAvailabilityChanged(HubValue1<kNotifyPhoneAvailability>(value1));
+      break;
     // The launch actions belong to the calendar bridge, which takes them itself.
     case kNotifyAppEvent71: break;
     case kNotifyMessengerReconnecting: OnConnectionLost(); break;
-    case kNotifyConnectionStateChanged: OnConnectionResult(value1); break;
+    case kNotifyConnectionStateChanged:
+      OnConnectionResult(HubValue1<kNotifyConnectionStateChanged>(value1));
+      break;
     case kNotifyMyPresenceChanged: UpdatePresence(); break;
     case kNotifyChatServiceLimited:
       m_idleTimer.Stop();

@@ -418,8 +418,7 @@ void CMainFrameController::OnPhoneAvailabilityChanged(WPARAM value) {
   UpdateUserInfo();
   UpdateTabVisibility();
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
-  if (value != 0 && sip && sip->IsSipCallAvailable())
-    CNotificationCenter::GetInstance()->PostNotification(kNotifyUnreadCountsChanged, 0, 0);
+  if (value != 0 && sip && sip->IsSipCallAvailable()) PostHub<kNotifyUnreadCountsChanged>(0, 0);
 }
 
 // ---- Badges ----

@@ -108,14 +108,14 @@ CMainFrameDataModel::~CMainFrameDataModel() = default;
 void CMainFrameDataModel::SetLandscapeMode(int mode) {
   if (mode == m_landscape) return;
   m_landscape = mode;
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyMainFrameWideLayout, mode, 0);
+  SendHub<kNotifyMainFrameWideLayout>(mode, 0);
 }
 
 void CMainFrameDataModel::SetPage(int page) {
   if (page == m_page) return;
   m_previousPage = m_page;
   m_page = page;
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyMainFramePageChanged, page, 0);
+  SendHub<kNotifyMainFramePageChanged>(page, 0);
 }
 
 int CMainFrameDataModel::SetSavedRect(const RECT& rc, int mode) {

@@ -53,10 +53,6 @@ bool IsUsableTab(DuiLib::CControlUI* control) {
          control->IsEnabled();
 }
 
-void Send(UINT id, WPARAM value1 = 0, LPARAM value2 = 0) {
-  CNotificationCenter::GetInstance()->SendNotification(id, value1, value2);
-}
-
 }  // namespace
 
 CMainFrameWindow::CMainFrameWindow() = default;
@@ -243,7 +239,7 @@ void CMainFrameWindow::InitWindow() {
       filter(m_hWnd, kMessageCopyGlobalData, MSGFLT_ALLOW, nullptr);
     }
   }
-  Send(kNotifyMainFrameCreated);
+  SendHub<kNotifyMainFrameCreated>();
   ::SetPropW(m_hWnd, kWindowProperty, reinterpret_cast<HANDLE>(1));
   m_taskbarButtonCreated = ::RegisterWindowMessageW(u"TaskbarButtonCreated");
   FireViewInit();
@@ -270,7 +266,7 @@ LRESULT CMainFrameWindow::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
   switch (uMsg) {
     case WM_DESTROY:
       ::RemovePropW(m_hWnd, kWindowProperty);
-      Send(kNotifyMainFrameDestroyed);
+      SendHub<kNotifyMainFrameDestroyed>();
       AttachDelegates(false);
       // The tab bar's two homes keep it while it moves; whichever holds it now deletes it
       // with the window.

@@ -27,8 +27,14 @@ bool CNotificationCenter::CreateHubWindow(HINSTANCE instance) {
       u"CNotificationCenter - RegisterClass(NotificationWnd) has registered");
   std::lock_guard<std::mutex> guard(m_postLock);
   m_hWnd.store(hwnd);
+  if (hwnd) m_uiThread.store(GetCurrentThreadId());
   m_closing = false;
   return hwnd != nullptr;
+}
+
+bool CNotificationCenter::IsUiThread() const {
+  const DWORD ui = m_uiThread.load();
+  return ui == 0 || ui == GetCurrentThreadId();
 }
 
 void CNotificationCenter::AddHandler(UINT id, INotifcationHandler* handler) {
@@ -64,6 +70,10 @@ void CNotificationCenter::PurgeRemoved() {
 }
 
 void CNotificationCenter::SendNotification(UINT id, WPARAM value1, LPARAM value2) {
+  if (!IsUiThread()) {
+    OutputDebugStringW(u"CNotificationCenter - SendNotification off the UI thread is refused");
+    return;
+  }
   ++m_deliveryDepth;
   // The list is looked up again at each step: a handler may add handlers, remove them or
   // close the hub while it runs.

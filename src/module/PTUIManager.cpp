@@ -68,10 +68,9 @@ int CPTUIManager::OnModuleInit() {
   if (!m_initialized) {
     // Set before the sends, so that a handler that asks again sends nothing.
     m_initialized = 1;
-    CNotificationCenter* hub = CNotificationCenter::GetInstance();
-    hub->SendNotification(kNotifyModuleInit1, 0, 0);
-    hub->SendNotification(kNotifyModuleInit2, 0, 0);
-    hub->SendNotification(kNotifyModuleInit3, 0, 0);
+    SendHub<kNotifyModuleInit1>(0, 0);
+    SendHub<kNotifyModuleInit2>(0, 0);
+    SendHub<kNotifyModuleInit3>(0, 0);
   }
   return 1;
 }
@@ -79,8 +78,7 @@ int CPTUIManager::OnModuleInit() {
 void CPTUIManager::OnModuleUninit() {
   if (!m_initialized) return;
   m_initialized = 0;
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  hub->SendNotification(kNotifyModuleUninit1, 0, 0);
-  hub->SendNotification(kNotifyModuleUninit2, 0, 0);
-  hub->SendNotification(kNotifyModuleUninit3, 0, 0);
+  SendHub<kNotifyModuleUninit1>(0, 0);
+  SendHub<kNotifyModuleUninit2>(0, 0);
+  SendHub<kNotifyModuleUninit3>(0, 0);
 }

@@ -494,5 +494,5 @@ void CAcceleratorAcion::StepChatFontScale(bool up) {
   stored.Format(u"%d", next);
   Vrel::UpdateUserSettingAsString(kChatFontScaleSetting, stored.GetString(), 1, nullptr);
   if (CChatDataManager* data = GetChatDataManager()) data->SetPolicy271Value(next);
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyChatFontScaleChanged, 0, 0);
+  SendHub<kNotifyChatFontScaleChanged>(0, 0);
 }

@@ -316,9 +316,7 @@ void CYLPTUI::OnTimer(Vrel::CTimerID* timer) {
     PostMethodInvoke(this, &CYLPTUI::RequestQuit);
   } else if (timer == &m_noticeTimer) {
     m_noticeTimer.Stop();
-    CNotificationCenter::GetInstance()->PostNotification(kNotifyNoticeTimer,
-                                                         reinterpret_cast<WPARAM>(&m_noticeText),
-                                                         reinterpret_cast<LPARAM>(&m_noticeValue));
+    PostHub<kNotifyNoticeTimer>(&m_noticeText, &m_noticeValue);
   }
 }
 
@@ -442,9 +440,8 @@ bool CYLPTUI::HasNoActionArgument() const {
 // ---- app-module sink ---------------------------------------------------------------
 
 void CYLPTUI::OnStateValue(int state, LPARAM value) {
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  if (state == 0) hub->PostNotification(kNotifyAppState0, static_cast<WPARAM>(value), 0);
-  if (state == 2) hub->PostNotification(kNotifyAppState2, static_cast<WPARAM>(value), 0);
+  if (state == 0) PostHub<kNotifyAppState0>(value, 0);
+  if (state == 2) PostHub<kNotifyAppState2>(value, 0);
 }
 
 void CYLPTUI::OnSignInResult(int result) {
@@ -471,8 +468,7 @@ void CYLPTUI::OnSignInResult(int result) {
 void CYLPTUI::OnSignedOut(LPARAM value) {
   StopToastTimer();
   CToasterMgr::GetInstance()->ClearReminderGate();
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  hub->PostNotification(kNotifySignedOut, 0, 0);
+  PostHub<kNotifySignedOut>(0, 0);
   CShortcutMgr* shortcuts = CShortcutMgr::GetInstance();
   shortcuts->Uninit();
   shortcuts->InitShareOnly(this, CAcceleratorAcion::GetInstance());
@@ -480,20 +476,13 @@ void CYLPTUI::OnSignedOut(LPARAM value) {
   if (m_hEvent) ResetEvent(m_hEvent);
 }
 
-void CYLPTUI::OnAppSignal(LPARAM value) {
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppSignal, static_cast<WPARAM>(value),
-                                                       0);
-}
+void CYLPTUI::OnAppSignal(LPARAM value) { SendHub<kNotifyAppSignal>(value, 0); }
 
-void CYLPTUI::OnAppStateNotice(LPARAM value) {
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppStateNotice,
-                                                       static_cast<WPARAM>(value), 0);
-}
+void CYLPTUI::OnAppStateNotice(LPARAM value) { SendHub<kNotifyAppStateNotice>(value, 0); }
 
 void CYLPTUI::OnSignInProgress(LPARAM value) {
   RestartToastTimer();
-  CNotificationCenter::GetInstance()->SendNotification(kNotifySignInProgress,
-                                                       reinterpret_cast<WPARAM>(&value), 0);
+  SendHub<kNotifySignInProgress>(&value, 0);
 }
 
 // ---- quitting ------------------------------------------------------------------------
@@ -519,7 +508,7 @@ void CYLPTUI::RequestQuit() {
 void CYLPTUI::QuitNow() {
   WriteEndTimeProperty();
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  hub->SendNotification(kNotifyQuitting, 0, 0);
+  SendHub<kNotifyQuitting>(0, 0);
   if (IPTUIManager* registry = GetPTUIManager()) registry->OnModuleUninit();
   CMethodInvokeManager::GetInstance()->Close();
   hub->Close();

@@ -4,6 +4,7 @@
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/SimpleDlgParams.h"
+#include "chat/services/ISessionService.h"
 #include "host/AppEventRecords.h"
 #include "host/IAppAccountObject.h"
 #include "host/IAppIncomingRequest.h"
@@ -18,7 +19,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -95,28 +96,28 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
   switch (event) {
     case 0: OnSignInResult(static_cast<int>(value)); break;
     case 1: OnSignedOut(value); break;
-    case 6: sink::Send(kNotifyAppEvent6); break;
+    case 6: SendHub<kNotifyAppEvent6>(); break;
     case 7:
-      sink::Send(kNotifyAppEvent7Before, v);
-      sink::Send(kNotifyAppEvent7, v);
+      SendHub<kNotifyAppEvent7Before>(v);
+      SendHub<kNotifyAppEvent7>(v);
       break;
     case 8: OnAppStateNotice(value); break;
     case 9: OnAppStatePost(value); break;
     case 10: OnSignInProgress(value); break;
     case 11: OnAccountNotice(value); break;
-    case 12: sink::Post(kNotifyAppEvent12); break;
+    case 12: PostHub<kNotifyAppEvent12>(); break;
     case 14:
       StopToastTimer();
       CToasterMgr::GetInstance()->ClearReminderGate();
-      sink::Send(kNotifyAppEvent14, sink::W(&value));
+      SendHub<kNotifyAppEvent14>(&value);
       break;
-    case 15: sink::Send(kNotifyAppEvent15, v); break;
-    case 16: sink::Send(kNotifyAppEvent16); break;
-    case 17: sink::Post(kNotifyAppEvent17, v); break;
+    case 15: SendHub<kNotifyAppEvent15>(v); break;
+    case 16: SendHub<kNotifyAppEvent16>(); break;
+    case 17: PostHub<kNotifyAppEvent17>(v); break;
     // 18 opens the blocked-users and notification-settings windows, which are not built.
-    case 21: sink::Send(kNotifyAppEvent21); break;
+    case 21: SendHub<kNotifyAppEvent21>(); break;
     case 22:
-      sink::Post(kNotifyAppEvent22, v);
+      PostHub<kNotifyAppEvent22>(v);
       if (value == 0 || value == 2) {
         // The direct-share window's close comes with that window.
         container->CloseWaitingPromoteWnd();
@@ -128,14 +129,14 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
       if (value == 0) CloseInvitation();
       UpdateGlobalStateEvent(0);
       break;
-    case 23: sink::Post(kNotifyAppEvent23); break;
+    case 23: PostHub<kNotifyAppEvent23>(); break;
     case 24:
       if (value == 0) container->CloseWaitingPromoteWnd();
       else if (value == 1 || value == 2) container->ShowWaitingPromoteWnd(value == 1 ? 1 : 0);
       break;
     case 25:
       m_updateProgress = 100;
-      sink::Post(kNotifyUpdateDownloaded, v);
+      PostHub<kNotifyUpdateDownloaded>(v);
       m_mandatoryUpdate = static_cast<int>(value);
       ShowUpdateWindow(ChooseUpdateWindow(UpdateCause::kDownloadFinished, static_cast<int>(value)));
       break;
@@ -149,22 +150,22 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
       break;
     case 28:
       m_updateProgress = 0;
-      sink::Post(kNotifyUpdateDownloadFailed);
+      PostHub<kNotifyUpdateDownloadFailed>();
       break;
-    case 30: sink::Post(kNotifyAppEvent30, v); break;
-    case 31: sink::Post(kNotifyAppEvent31); break;
-    case 32: sink::Post(kNotifyAppEvent32); break;
+    case 30: PostHub<kNotifyAppEvent30>(v); break;
+    case 31: PostHub<kNotifyAppEvent31>(); break;
+    case 32: PostHub<kNotifyAppEvent32>(); break;
     case 33: ShowMeetingNotice(reinterpret_cast<const tagAppEventNoticeRecord*>(value)); break;
-    case 35: sink::Send(kNotifyAppEvent35); break;
-    case 36: sink::Send(kNotifyAppEvent36); break;
-    case 37: sink::Send(kNotifyAppEvent37); break;
+    case 35: SendHub<kNotifyAppEvent35>(); break;
+    case 36: SendHub<kNotifyAppEvent36>(); break;
+    case 37: SendHub<kNotifyAppEvent37>(); break;
     case 38: container->ActivateMainWindow(); break;
     case 44:
       container->ShowMessageDlgEx(nullptr, module_res::kStringCaption,
                                   module_res::kStringQuitNotice, 0, module_res::kStringQuitClient,
                                   0, 37, 37, 0, TRUE, 0);
       break;
-    case 50: sink::Post(kNotifyAppEvent50); break;
+    case 50: PostHub<kNotifyAppEvent50>(); break;
     case 51: ShowSignInStep(reinterpret_cast<const WCHAR*>(value)); break;
     case 52: container->ShowWaitingBOAnimationWnd(0, value == 1 ? 1 : 0); break;
     case 53: container->ShowCommonConnectingWnd(module_res::Text(kStringConnecting)); break;
@@ -179,9 +180,9 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
       list->RefreshMeetingList();
       break;
     }
-    case 70: sink::Post(kNotifyAppEvent70); break;
-    case 71: sink::Post(kNotifyAppEvent71); break;
-    case 72: sink::Post(kNotifyAppEvent72); break;
+    case 70: PostHub<kNotifyAppEvent70>(); break;
+    case 71: PostHub<kNotifyAppEvent71>(); break;
+    case 72: PostHub<kNotifyAppEvent72>(); break;
     case 73:
       if (!m_pAppAPI) break;
       if (IDirectShareUIManager* share = GetDirectShareUIManager();
@@ -190,21 +191,21 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
       else ShowDirectShareDisabled();
       break;
     case 74: UpdateGlobalStateEvent(0); break;
-    case 78: sink::Send(kNotifyAppEvent78, v); break;
-    case 84: sink::Send(kNotifyAppEvent84, v); break;
-    case 86: sink::Post(kNotifyAppEvent86); break;
+    case 78: SendHub<kNotifyAppEvent78>(v); break;
+    case 84: SendHub<kNotifyAppEvent84>(v); break;
+    case 86: PostHub<kNotifyAppEvent86>(); break;
     default: break;
   }
   InvokeEditionHook(1, 22, 2, event, value);
 }
 
 void CYLPTUI::OnAppDataEvent(int event, int, void* data) {
-  const WPARAM d = sink::W(static_cast<const void*>(data));
+  const void* d = data;
   switch (event) {
-    case 0: sink::Send(kNotifyAppData0, d); break;
-    case 1: sink::Send(kNotifyAppData1, d); break;
-    case 2: sink::Send(kNotifyAppData2, d); break;
-    case 3: sink::Send(kNotifyAppData3, d); break;
+    case 0: SendHub<kNotifyAppData0>(d); break;
+    case 1: SendHub<kNotifyAppData1>(d); break;
+    case 2: SendHub<kNotifyAppData2>(d); break;
+    case 3: SendHub<kNotifyAppData3>(d); break;
     case 4:
       if (data) OnIncomingRequest(data);
       break;
@@ -216,33 +217,36 @@ void CYLPTUI::OnAppDataEvent(int event, int, void* data) {
       tagStringIntRecord record;
       record.text = event->sessionId;
       record.valueA = event->value;
-      sink::Send(kNotifySessionValueChanged, sink::W(&record));
+      SendHub<kNotifySessionValueChanged>(&record);
       break;
     }
-    case 7: sink::Send(kNotifyAppData7, d); break;
-    case 8: sink::Send(kNotifyAppData8); break;
-    case 9: sink::Send(kNotifyAppData9, d); break;
+    case 7: SendHub<kNotifyAppData7>(d); break;
+    case 8: SendHub<kNotifyAppData8>(); break;
+    case 9: SendHub<kNotifyAppData9>(d); break;
     case 10: {
       const auto* record = static_cast<const tagAccountEventRecord*>(data);
       if (IsOwnAccountEvent(GetMessenger(), record)) {
         // The handlers get a copy: the record is the app module's.
-        LONGLONG value = record->value;
-        sink::Send(kNotifyAppData10Own, 0, sink::L(&value));
+        const auto value = static_cast<ULONGLONG>(record->value);
+        tagRingingCallId call;
+        call.low = static_cast<uint32_t>(value);
+        call.high = static_cast<uint32_t>(value >> 32);
+        SendHub<kNotifyAppData10Own>(0, &call);
       } else {
-        sink::Send(kNotifyAppData10Other, d);
+        SendHub<kNotifyAppData10Other>(d);
       }
       break;
     }
-    case 11: sink::Send(kNotifyAppData11, d); break;
-    case 12: sink::Send(kNotifyAppData12, d); break;
-    case 13: sink::Send(kNotifyAppData13, d); break;
-    case 18: sink::Send(kNotifyAppData18, d); break;
-    case 19: sink::Send(kNotifyAppData19, d); break;
-    case 20: sink::Send(kNotifyAppData20, d); break;
-    case 21: sink::Send(kNotifyAppData21, d); break;
-    case 23: sink::Post(kNotifyAppData23); break;
-    case 24: sink::Send(kNotifyAppData24, d); break;
-    case 25: sink::Send(kNotifyAppData25, d); break;
+    case 11: SendHub<kNotifyAppData11>(d); break;
+    case 12: SendHub<kNotifyAppData12>(d); break;
+    case 13: SendHub<kNotifyAppData13>(d); break;
+    case 18: SendHub<kNotifyAppData18>(d); break;
+    case 19: SendHub<kNotifyAppData19>(d); break;
+    case 20: SendHub<kNotifyAppData20>(d); break;
+    case 21: SendHub<kNotifyAppData21>(d); break;
+    case 23: PostHub<kNotifyAppData23>(); break;
+    case 24: SendHub<kNotifyAppData24>(d); break;
+    case 25: SendHub<kNotifyAppData25>(static_cast<const tagOutlookRequestRecord*>(data)); break;
     default: break;
   }
 }
@@ -259,9 +263,9 @@ void CYLPTUI::OnIncomingRequest(void* data) {
   const Vrel::CStringW picked =
       Skarn::IsSameJid(ownId.GetString(), second.GetString()) ? first : second;
   request->SetState(1);
-  sink::Send(kNotifyIncomingRequest, sink::W(static_cast<const void*>(data)));
-  sink::Send(kNotifyUnreadCountsChanged, sink::W(picked.GetString()));
+  SendHub<kNotifyIncomingRequest>(static_cast<const void*>(data));
+  SendHub<kNotifyUnreadCountsChanged>(picked.GetString());
 }
 
 // The invitation dialog is not built yet: only its handlers hear that it closes.
-void CYLPTUI::CloseInvitation() { sink::Post(kNotifyInvitationClosed); }
+void CYLPTUI::CloseInvitation() { PostHub<kNotifyInvitationClosed>(); }

@@ -15,7 +15,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "win32/Utf.h"
@@ -94,7 +94,7 @@ void CYLPTUI::OnAppRequest(int code, LPARAM param, void* data) {
       m_invitation.valueA = request->value1;
       m_invitation.valueB = request->value2;
       m_invitation.kind = request->code;
-      sink::Post(kNotifyShowInvitation, sink::W(param));
+      PostHub<kNotifyShowInvitation>(reinterpret_cast<HWND>(param));
       break;
     }
     case 4: CloseInvitation(); break;
@@ -131,45 +131,45 @@ void CYLPTUI::OnAppRequest(int code, LPARAM param, void* data) {
                        text ? *text : Vrel::CStringW());
       break;
     }
-    case 22: sink::Post(kNotifyAppRequest22, sink::W(param)); break;
-    case 23: sink::Post(kNotifyAppRequest23); break;
+    case 22: PostHub<kNotifyAppRequest22>(param); break;
+    case 23: PostHub<kNotifyAppRequest23>(); break;
     case 27: ShowServiceNoticeOwnedBy(container->GetActiveMainHwnd()); break;
     default: break;
   }
 }
 
 void CYLPTUI::OnAppNotify(int code, LPARAM param, void* data) {
-  const WPARAM value = sink::W(param);
+  const INT_PTR value = param;
   switch (code) {
-    case 0: sink::Send(kNotifyAppNotify0, value, sink::L(data)); break;
-    case 2: sink::Send(kNotifyAppNotify2, value, sink::L(data)); break;
-    case 3: sink::Send(kNotifyAppNotify3, value, sink::L(data)); break;
+    case 0: SendHub<kNotifyAppNotify0>(value, data); break;
+    case 2: SendHub<kNotifyAppNotify2>(value, data); break;
+    case 3: SendHub<kNotifyAppNotify3>(value, data); break;
     case 4:
       if (IMeetingListUIManager* meetings = GetMeetingListUIManager())
         meetings->RefreshUpcomingMeetings();
-      sink::Post(kNotifyAppNotify4, value);
+      PostHub<kNotifyAppNotify4>(value);
       break;
-    case 5: sink::Post(kNotifyAppNotify5, value); break;
+    case 5: PostHub<kNotifyAppNotify5>(value); break;
     case 6: CYLWndContainer::GetInstance()->ShowErrorCodeMessage(static_cast<int>(param)); break;
-    case 8: sink::Send(kNotifyAppNotify8, value, sink::L(data)); break;
-    case 9: sink::Send(kNotifyAppNotify9, value, sink::L(data)); break;
-    case 10: sink::Send(kNotifyAppNotify10, value, sink::L(data)); break;
+    case 8: SendHub<kNotifyAppNotify8>(value, data); break;
+    case 9: SendHub<kNotifyAppNotify9>(value, data); break;
+    case 10: SendHub<kNotifyAppNotify10>(value, data); break;
     case 11:
     case 19:
       if (IMeetingListUIManager* meetings = GetMeetingListUIManager())
         meetings->OnMeetingListEvent(code, param, data);
       break;
-    case 25: sink::Send(kNotifyAppNotify25, value, sink::L(data)); break;
-    case 26: sink::Send(kNotifyAppNotify26, value, sink::L(data)); break;
+    case 25: SendHub<kNotifyAppNotify25>(value, data); break;
+    case 26: SendHub<kNotifyAppNotify26>(value, data); break;
     case 27:
       // The invitation window it would show first is not part of this build; its hub
       // handlers still hear of the invitation.
       if (data)
-        sink::Send(kNotifyAppNotify27, value,
-                   sink::L(&static_cast<const tagInvitationDialogRecord*>(data)->details));
+        SendHub<kNotifyAppNotify27>(value,
+                                    &static_cast<const tagInvitationDialogRecord*>(data)->details);
       break;
-    case 28: sink::Send(kNotifyAppNotify28, value, sink::L(data)); break;
-    case 29: sink::Send(kNotifyAppNotify29, value, sink::L(data)); break;
+    case 28: SendHub<kNotifyAppNotify28>(value, data); break;
+    case 29: SendHub<kNotifyAppNotify29>(value, data); break;
     case 30: {
       if (!data || !m_pAppAPI) break;
       const Vrel::CStringW address = SignOnAddress(*static_cast<const Vrel::CStringW*>(data),
@@ -184,7 +184,7 @@ void CYLPTUI::OnAppNotify(int code, LPARAM param, void* data) {
       CYLWndContainer::GetInstance()->ShowSignInWindow(0, TRUE);
       break;
     }
-    case 32: sink::Send(kNotifyAppNotify32, value, sink::L(data)); break;
+    case 32: SendHub<kNotifyAppNotify32>(value, data); break;
     default: break;
   }
 }

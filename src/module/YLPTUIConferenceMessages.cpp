@@ -15,7 +15,7 @@
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/SipPhoneSettings.h"
 #include "module/YLPTUI.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
@@ -123,7 +123,7 @@ bool SessionSetting(CYLPTUI&, const Vrel::CStringW& value) {
 }
 
 bool AlwaysShowMeetingControls(CYLPTUI&, const Vrel::CStringW& value) {
-  WithBool(value, [](bool on) { sink::Post(kNotifyAlwaysShowMeetingControls, on ? 1 : 0); });
+  WithBool(value, [](bool on) { PostHub<kNotifyAlwaysShowMeetingControls>(on ? 1 : 0); });
   return true;
 }
 

@@ -78,7 +78,6 @@ UINT MessageCommandId(INT_PTR data) {
 // for command 23 without its group: then not even the edition hears of the command.
 bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenger,
                          DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text) {
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
   if (code == 23) {
     ns_kavo_messager::IMessengerGroup* group =
         messenger && !text.IsEmpty() ? messenger->GetGroupById(Address(text)) : nullptr;
@@ -88,8 +87,7 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
     const IdList members = group->GetMembers();
     const int result = messenger->UpdateGroup(Address(text), name.c_str(), members,
                                               group->GetOptionFlags() | kGroupUpdatedBit);
-    hub->SendNotification(kNotifyGroupUpdated, reinterpret_cast<WPARAM>(Address(text)),
-                          static_cast<LPARAM>(result));
+    SendHub<kNotifyGroupUpdated>(Address(text), result);
     return true;
   }
   // Every other messenger command names its session, group, contact or message by text.
@@ -100,14 +98,14 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
       ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(Address(text));
       if (session && session->IsMember()) messenger->LeaveSession(Address(text), 0);
       messenger->RemoveSession(Address(text));
-      hub->PostNotification(kNotifyChatDataRefreshed, 0, 0);
+      PostHub<kNotifyChatDataRefreshed>(0, 0);
       break;
     }
     case 15: {
       ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(Address(text));
       std::u16string second;
       if (!session || !session->QuerySecondText(second) || second.empty()) break;
-      hub->SendNotification(kNotifySessionSecondText, reinterpret_cast<WPARAM>(Address(text)), 0);
+      SendHub<kNotifySessionSecondText>(Address(text), 0);
       if (messenger->IsSessionStarred(Address(text))) ui.OnStarredMessagesChanged();
       break;
     }
@@ -116,14 +114,14 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
       std::u16string answer;
       if (messenger->CheckGroup(Address(text), answer) && !answer.empty() &&
           messenger->JoinGroup(Address(text), 1, 1))
-        hub->PostNotification(kNotifyChatListRefresh, 0, 0);
+        PostHub<kNotifyChatListRefresh>(0, 0);
       break;
     }
     case 19:
       // Showing the contact in the directory arrives with the contacts directory.
       if (messenger->IsBuddyAvailable(Address(text))) {
         messenger->AddContact(Address(text), 1);
-        hub->PostNotification(kNotifyContactAdded, 0, 0);
+        PostHub<kNotifyContactAdded>(0, 0);
       }
       break;
     case 24: messenger->RemoveSessions(IdList{std::u16string(view)}); break;
@@ -192,9 +190,7 @@ void RunFileCommand(IFileContentMgr* files, DLG_CMD_CODE code, const Vrel::CStri
   if (code == 21) {
     std::u16string answer;
     if (files->QueryFileText(Address(text), answer) && !answer.empty())
-      CNotificationCenter::GetInstance()->SendNotification(
-          kNotifyFileTextAnswer, reinterpret_cast<WPARAM>(Address(text)),
-          reinterpret_cast<LPARAM>(answer.c_str()));
+      SendHub<kNotifyFileTextAnswer>(Address(text), answer.c_str());
     return;
   }
   const std::u16string_view view = text.View();
@@ -217,7 +213,6 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
   if (CarriesRecord(code) && data != 0) record.reset(reinterpret_cast<tagDialogRecord*>(data));
   if (!m_pAppAPI) return;
 
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
   IYLPTAppMeetingAPI* meeting = m_pAppAPI->GetMeetingAPI();
   switch (code) {
     case 0:
@@ -245,7 +240,7 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
       if (const LONGLONG number = WholeDecimal(text.View()); number != 0)
         if (IMeetingItemMgr* items = m_pAppAPI->GetMeetingItemMgr();
             items && items->DeleteMeetingItem(number, u"UIDelete"))
-          hub->PostNotification(kNotifyMeetingItemDeleted, 0, 0);
+          PostHub<kNotifyMeetingItemDeleted>(0, 0);
       break;
     case 14:
     case 15:
@@ -264,7 +259,7 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
         if (CChatSessionService* sessions = GetChatSessionService())
           sessions->AcceptContactRequest(Address(text));
       break;
-    case 20: hub->PostOwned(kNotifyChatTextCommand, std::make_unique<Vrel::CStringW>(text)); break;
+    case 20: PostHubOwned<kNotifyChatTextCommand>(std::make_unique<Vrel::CStringW>(text)); break;
     case 21:
     case 22: RunFileCommand(GetFileContentMgr(), code, text); break;
     case 26:
@@ -328,8 +323,8 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
     case 70:
     case 71:
       if (const UINT id = MessageCommandId(data))
-        hub->SendNotification(id, reinterpret_cast<WPARAM>(Address(text)),
-                              static_cast<LPARAM>(code - 69));
+        SendHubOneOf<kNotifyMessageCommand0, kNotifyMessageCommand1, kNotifyMessageCommand2,
+                     kNotifyMessageCommand3, kNotifyMessageCommand4>(id, Address(text), code - 69);
       break;
     default: break;
   }

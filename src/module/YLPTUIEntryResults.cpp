@@ -19,7 +19,7 @@
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/ShellLaunch.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "skarn/WindowHelpers.h"
@@ -116,9 +116,7 @@ void CYLPTUI::OnEntryResult(int code, const void* record) {
   // data manager see the copy.
   const tagEntryResultRecord copy = *static_cast<const tagEntryResultRecord*>(record);
   switch (code) {
-    case kEntryAddress:
-      sink::Send(kNotifyEntryResult, sink::W(copy.fourth.GetString()), sink::L(&copy));
-      break;
+    case kEntryAddress: SendHub<kNotifyEntryResult>(copy.fourth.GetString(), &copy); break;
     case kEntryState:
       SendEntryState(copy.state);
       StoreEntryRecord(copy);
@@ -280,8 +278,8 @@ void CYLPTUI::OnPendingMeetingResult(const void* result) {
     if (same) {
       StorePendingMeeting(record);
       if (!inMeeting) {
-        sink::Send(kNotifyPendingMeetingResult, sink::W(record.trailing2.GetString()),
-                   sink::L(record.trailing1.GetString()));
+        SendHub<kNotifyPendingMeetingResult>(record.trailing2.GetString(),
+                                             record.trailing1.GetString());
         return;
       }
       IPTUIChatManager* chat = GetPTUIChatManager();

@@ -44,8 +44,7 @@ bool MeetingInProgress(int state) { return state == 1 || state == 2; }
 
 void CYLPTUI::SendEntryState(int state) {
   if (state == kNoEntryState) return;
-  CNotificationCenter::GetInstance()->SendNotification(
-      kNotifyEntryState, static_cast<WPARAM>(static_cast<INT_PTR>(state)), 0);
+  SendHub<kNotifyEntryState>(static_cast<INT_PTR>(state), 0);
 }
 
 void CYLPTUI::StoreEntryRecord(const tagEntryResultRecord& record) {
@@ -72,9 +71,8 @@ void CYLPTUI::CheckPendingMeeting() {
   if (meeting->GetCurrentMeetingNumber() != static_cast<LONGLONG>(pending.number)) return;
   if (pending.trailing1.IsEmpty() && pending.trailing2.IsEmpty()) return;
   // The record is a local copy that outlives the send.
-  CNotificationCenter::GetInstance()->SendNotification(
-      kNotifyPendingMeetingResult, reinterpret_cast<WPARAM>(pending.trailing2.GetString()),
-      reinterpret_cast<LPARAM>(pending.trailing1.GetString()));
+  SendHub<kNotifyPendingMeetingResult>(pending.trailing2.GetString(),
+                                       pending.trailing1.GetString());
 }
 
 void CYLPTUI::ApplyDataChoice(int choice) {

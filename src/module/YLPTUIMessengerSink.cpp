@@ -10,7 +10,7 @@
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -20,10 +20,6 @@
 #include "skarn/TKPictureMgr.h"
 
 using namespace ns_kavo_messager;
-using sink::L;
-using sink::Post;
-using sink::Send;
-using sink::W;
 
 namespace {
 // Account state of a buddy whose account an administrator disabled.
@@ -73,7 +69,7 @@ void CYLPTUIMessengerSink::SendDisabledAccount(const WCHAR* jid) {
   IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid, 0, 0);
   if (!buddy || buddy->GetAccountStatus() != kAccountDisabled) return;
   const std::u16string copy(jid);
-  Send(kNotifyBuddyAccountDisabled, W(copy.c_str()), 0);
+  SendHub<kNotifyBuddyAccountDisabled>(copy.c_str(), 0);
 }
 
 void CYLPTUIMessengerSink::AddBuddySearchWatcher(BuddySearchList list,
@@ -117,7 +113,7 @@ void CYLPTUIMessengerSink::NotifyBuddyChanged(const WCHAR* jid) {
 int CYLPTUIMessengerSink::OnReconnecting() {
   StopToastDelay();
   CToasterMgr::GetInstance()->ClearReminderGate();
-  Send(kNotifyMessengerReconnecting);
+  SendHub<kNotifyMessengerReconnecting>();
   return 0;
 }
 
@@ -126,17 +122,17 @@ int CYLPTUIMessengerSink::OnConnectionStateChanged(int code) {
     RestartToastDelay();
     if (ISessionService* service = GetSessionService()) service->UpdateFlaggedEntryText();
   }
-  Send(kNotifyConnectionStateChanged, W(code), 0);
+  SendHub<kNotifyConnectionStateChanged>(code, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMyPresenceChanged(INT_PTR, INT_PTR) {
-  Post(kNotifyMyPresenceChanged);
+  PostHub<kNotifyMyPresenceChanged>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatDataRefreshed() {
-  Post(kNotifyChatDataRefreshed);
+  PostHub<kNotifyChatDataRefreshed>();
   return 0;
 }
 
@@ -152,73 +148,73 @@ int CYLPTUIMessengerSink::OnBuddyPictureChanged(const WCHAR* jid) {
     Skarn::_TKUIImgMgr.ReloadPic(buddy->GetLocalPicturePath(), 0);
     quad.second = buddy->GetScreenName();
   }
-  Send(kNotifyBuddyInfoRefreshed, 0, L(&quad));
+  SendHub<kNotifyBuddyInfoRefreshed>(0, &quad);
   NotifyBuddyChanged(jid);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyProfileReady(const WCHAR* jid, int result) {
-  if (jid && *jid && result == 0) Send(kNotifyBuddyProfileReady, W(jid), 0);
+  if (jid && *jid && result == 0) SendHub<kNotifyBuddyProfileReady>(jid, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddiesInfoUpdated(const IdList& jids) {
-  Send(kNotifyBuddiesInfoUpdated, W(&jids), 0);
+  SendHub<kNotifyBuddiesInfoUpdated>(&jids, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddiesInfoLoaded(const IdList& jids) {
-  Send(kNotifyBuddiesInfoUpdated, W(&jids), 0);
+  SendHub<kNotifyBuddiesInfoUpdated>(&jids, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupsLoaded(INT_PTR value) {
-  Send(kNotifyBuddyGroupsLoaded, W(value), 0);
+  SendHub<kNotifyBuddyGroupsLoaded>(value, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyPresenceChanged(const WCHAR* jid) {
-  Send(kNotifyBuddyPresenceChanged, W(jid), 0);
+  SendHub<kNotifyBuddyPresenceChanged>(jid, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupChanged(const WCHAR* groupId) {
-  Send(kNotifyBuddyGroupChanged, W(groupId), 0);
+  SendHub<kNotifyBuddyGroupChanged>(groupId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupRemoved(const WCHAR* groupId) {
-  Send(kNotifyBuddyGroupRemoved, W(groupId), 0);
+  SendHub<kNotifyBuddyGroupRemoved>(groupId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupMemberAdded(const WCHAR* groupId, const WCHAR* jid) {
-  Send(kNotifyBuddyGroupMemberAdded, W(groupId), L(jid));
+  SendHub<kNotifyBuddyGroupMemberAdded>(groupId, jid);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupMembersRemoved(const WCHAR* groupId, const IdList& jids) {
-  Send(kNotifyBuddyGroupMembersRemoved, W(groupId), L(&jids));
+  SendHub<kNotifyBuddyGroupMembersRemoved>(groupId, &jids);
   for (const std::u16string& jid : jids) SendDisabledAccount(jid.c_str());
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionMembersChanged(INT_PTR value, const IdList& sessionIds) {
-  Send(kNotifySessionMembersChanged, W(value), L(&sessionIds));
+  SendHub<kNotifySessionMembersChanged>(value, &sessionIds);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& entries,
                                             int complete) {
   if (complete != 0) {
-    Post(kNotifyChatDataRefreshed, 0, 1);
+    PostHub<kNotifyChatDataRefreshed>(0, 1);
     // The times of the messages the client could not show go to the backend again; the
     // pass over the stored (session, message) entries comes with its own records.
     if (CChatUIManager* chat = GetChatUIManager()) chat->ReplayUnsupportedMessageTimes();
   } else {
-    Post(kNotifyChatDataRefreshed, 0, 0);
+    PostHub<kNotifyChatDataRefreshed>(0, 0);
   }
-  Post(kNotifyChatListRefresh);
+  PostHub<kNotifyChatListRefresh>();
   if (!GetSinkMessenger()) return 0;
   for (const BuddyListEntry& entry : entries)
     for (const std::u16string& jid : entry.buddyJids) SendDisabledAccount(jid.c_str());
@@ -228,7 +224,7 @@ int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& e
 int CYLPTUIMessengerSink::OnBuddyInfoChanged(const WCHAR* jid, int valueA, int valueB) {
   // The two values travel as the adjacent pair the messenger gave them.
   const int pair[2] = {valueA, valueB};
-  Send(kNotifyBuddyInfoChanged, W(jid), L(pair));
+  SendHub<kNotifyBuddyInfoChanged>(jid, pair);
   IKavoMessenger* messenger = GetSinkMessenger();
   IMessengerBuddy* buddy = messenger && jid ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
   if (!buddy) return 0;
@@ -236,13 +232,13 @@ int CYLPTUIMessengerSink::OnBuddyInfoChanged(const WCHAR* jid, int valueA, int v
   quad.first = jid;
   quad.second = buddy->GetScreenName();
   messenger->RefreshBuddyInfo(jid, 1);
-  Send(kNotifyBuddyInfoRefreshed, 0, L(&quad));
+  SendHub<kNotifyBuddyInfoRefreshed>(0, &quad);
   NotifyBuddyChanged(jid);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupListChanged(INT_PTR value, IdList ids) {
-  Send(kNotifyBuddyGroupListChanged, W(value), L(&ids));
+  SendHub<kNotifyBuddyGroupListChanged>(value, &ids);
   return 0;
 }
 
@@ -251,12 +247,12 @@ int CYLPTUIMessengerSink::OnBuddyGroupListLoaded(INT_PTR value, IdList ids) {
 }
 
 int CYLPTUIMessengerSink::OnBuddiesPresenceChanged(const IdList& jids) {
-  for (const std::u16string& jid : jids) Send(kNotifyBuddyPresenceChanged, W(jid.c_str()), 0);
+  for (const std::u16string& jid : jids) SendHub<kNotifyBuddyPresenceChanged>(jid.c_str(), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnPresenceListEvent(const IdList& jids, int mode) {
-  Send(kNotifyPresenceListEvent, W(&jids), L(mode));
+  SendHub<kNotifyPresenceListEvent>(&jids, mode);
   return 0;
 }
 
@@ -267,22 +263,22 @@ int CYLPTUIMessengerSink::OnContactInviteResult(const WCHAR* address, int result
   tagStringQuad quad;
   quad.first = address;
   quad.second = jid;
-  Send(kNotifyContactInviteResult, W(result), L(&quad));
+  SendHub<kNotifyContactInviteResult>(result, &quad);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnContactInviteResultById(int, const WCHAR* jid) {
   tagStringQuad quad;
   quad.second = jid;
-  Send(kNotifyContactInviteResult, 0, L(&quad));
+  SendHub<kNotifyContactInviteResult>(0, &quad);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyContactChanged(const WCHAR* jid, int code) {
   tagStringQuad quad;
   quad.first = jid;
-  Send(kNotifyBuddyContactChanged, W(code), L(&quad));
-  Send(kNotifyBuddyInfoRefreshed, 0, L(&quad));
+  SendHub<kNotifyBuddyContactChanged>(code, &quad);
+  SendHub<kNotifyBuddyInfoRefreshed>(0, &quad);
   NotifyBuddyChanged(jid);
   SendDisabledAccount(jid);
   return 0;
@@ -290,21 +286,21 @@ int CYLPTUIMessengerSink::OnBuddyContactChanged(const WCHAR* jid, int code) {
 
 int CYLPTUIMessengerSink::OnContactsChanged(INT_PTR) {
   tagStringQuad quad;
-  Send(kNotifyBuddyContactChanged, 0, L(&quad));
+  SendHub<kNotifyBuddyContactChanged>(0, &quad);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnAddBuddyResult(const WCHAR* jid, int result) {
   tagStringQuad quad;
   quad.second = jid;
-  Send(kNotifyAddBuddyResult, W(result), L(&quad));
+  SendHub<kNotifyAddBuddyResult>(result, &quad);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnDirectorySearchResult(const WCHAR* key, int result) {
   tagStringQuad quad;
   quad.third = key;
-  Send(kNotifyDirectorySearchResult, W(result), L(&quad));
+  SendHub<kNotifyDirectorySearchResult>(result, &quad);
   return 0;
 }
 
@@ -318,7 +314,7 @@ int CYLPTUIMessengerSink::OnSearchBuddyByTypeResult(const WCHAR* requestId, int 
   RefreshBuddySearchList(BuddySearchByType, event);
   tagStringQuad quad;
   quad.third = requestId;
-  Send(kNotifyBuddySearchByTypeResult, W(result), L(&quad));
+  SendHub<kNotifyBuddySearchByTypeResult>(result, &quad);
   return 0;
 }
 
@@ -338,40 +334,40 @@ int CYLPTUIMessengerSink::OnAddBuddyResultRecord(const AddBuddyResultRecord& rec
 }
 
 int CYLPTUIMessengerSink::OnDirectorySearchReset() {
-  Send(kNotifyDirectorySearchReset);
+  SendHub<kNotifyDirectorySearchReset>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnEmailInvitationResult(const WCHAR* jid, int result) {
   tagStringQuad quad;
   quad.second = jid;
-  Send(kNotifyEmailInvitationResult, W(result), L(&quad));
+  SendHub<kNotifyEmailInvitationResult>(result, &quad);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnContactRequestReceived(const WCHAR* jid, INT_PTR) {
   IKavoMessenger* messenger = GetSinkMessenger();
   if (jid && *jid && messenger) messenger->RefreshBuddyInfo(jid, 0);
-  Post(kNotifyContactRequestReceived);
-  Post(kNotifyUnreadCountsChanged, 0, 1);
+  PostHub<kNotifyContactRequestReceived>();
+  PostHub<kNotifyUnreadCountsChanged>(0, 1);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnContactRequestAccepted(const WCHAR* jid) {
-  Post(kNotifyUnreadCountsChanged, 0, 1);
-  Send(kNotifyContactRequestChanged, W(jid), 1);
+  PostHub<kNotifyUnreadCountsChanged>(0, 1);
+  SendHub<kNotifyContactRequestChanged>(jid, 1);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnContactRequestDeclined(const WCHAR* jid) {
-  Post(kNotifyUnreadCountsChanged, 0, 1);
-  Send(kNotifyContactRequestChanged, W(jid), 0);
+  PostHub<kNotifyUnreadCountsChanged>(0, 1);
+  SendHub<kNotifyContactRequestChanged>(jid, 0);
   return 0;
 }
 
 void CYLPTUIMessengerSink::SendContactRequestsCleared() {
-  Post(kNotifyUnreadCountsChanged, 0, 0);
-  Send(kNotifyContactRequestChanged, 0, 0);
+  PostHub<kNotifyUnreadCountsChanged>(0, 0);
+  SendHub<kNotifyContactRequestChanged>(0, 0);
 }
 
 int CYLPTUIMessengerSink::OnContactRequestsCleared(INT_PTR) {
@@ -380,28 +376,28 @@ int CYLPTUIMessengerSink::OnContactRequestsCleared(INT_PTR) {
 }
 
 int CYLPTUIMessengerSink::OnAddContactResult(const ContactRequestInfo& request, int code) {
-  Post(kNotifyAddContactResultCode, 0, L(code));
+  PostHub<kNotifyAddContactResultCode>(0, code);
   tagSessionNotifyParam param;
   param.sessionId = request.sessionId;
   int mapped = 6;
   if (code == 424) mapped = 4;
   else if (code == 426) mapped = 5;
   else if (code == 425) mapped = 3;
-  Send(kNotifySessionNotice, W(mapped), L(&param));
+  SendHub<kNotifySessionNotice>(mapped, &param);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnContactRequestUpdated(const ContactRequestInfo& request) {
-  Post(kNotifyUnreadCountsChanged, 0, 1);
-  Send(kNotifyContactRequestChanged, W(request.sessionId.c_str()), 1);
+  PostHub<kNotifyUnreadCountsChanged>(0, 1);
+  SendHub<kNotifyContactRequestChanged>(request.sessionId.c_str(), 1);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnContactRequestRemoved(const WCHAR* jid) {
-  Post(kNotifyUnreadCountsChanged, 0, 1);
-  Send(kNotifyContactRequestChanged, W(jid), 2);
+  PostHub<kNotifyUnreadCountsChanged>(0, 1);
+  SendHub<kNotifyContactRequestChanged>(jid, 2);
   tagStringQuad quad;
-  Send(kNotifyBuddyContactChanged, 0, L(&quad));
+  SendHub<kNotifyBuddyContactChanged>(0, &quad);
   return 0;
 }
 
@@ -412,16 +408,16 @@ int CYLPTUIMessengerSink::OnContactRequestsReloaded(INT_PTR) {
 
 int CYLPTUIMessengerSink::OnInvitationSent(const tagSessionNotifyParam& param) {
   if (param.code != 0) return 0;
-  Send(kNotifyInvitationSent, 0, L(&param));
-  Send(kNotifySessionNotice, 0, L(&param));
+  SendHub<kNotifyInvitationSent>(0, &param);
+  SendHub<kNotifySessionNotice>(0, &param);
   return 0;
 }
 
 // ---- Sessions and the chat list ----
 
 int CYLPTUIMessengerSink::OnSessionPending(const PendingSessionInfo& session) {
-  Send(kNotifyChatDataRefreshed);
-  Send(kNotifySessionPending);
+  SendHub<kNotifyChatDataRefreshed>();
+  SendHub<kNotifySessionPending>();
   // The chat list tests this mark to tell a session the module is still waiting for.
   if (CChatDataManager* data = GetChatDataManager())
     data->MarkPending(session.sessionId.c_str(), 2);
@@ -430,50 +426,53 @@ int CYLPTUIMessengerSink::OnSessionPending(const PendingSessionInfo& session) {
 }
 
 int CYLPTUIMessengerSink::OnMembersJoinedByLink(INT_PTR value) {
-  Send(kNotifyMembersJoinedByLink, W(value), 0);
+  SendHub<kNotifyMembersJoinedByLink>(
+      reinterpret_cast<const ns_kavo_messager::MembersNoticeRecord*>(value), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMembersMoved(INT_PTR value) {
-  Send(kNotifyMembersMoved, W(value), 0);
+  SendHub<kNotifyMembersMoved>(
+      reinterpret_cast<const ns_kavo_messager::MembersNoticeRecord*>(value), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChannelNotice(INT_PTR value) {
-  Send(kNotifyChannelNotice, W(value), 0);
+  SendHub<kNotifyChannelNotice>(
+      reinterpret_cast<const ns_kavo_messager::MembersNoticeRecord*>(value), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionPresenceLineChanged(const WCHAR* sessionId) {
-  Send(kNotifySessionPresenceLineChanged, W(sessionId), 0);
+  SendHub<kNotifySessionPresenceLineChanged>(sessionId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatListChanged() {
-  Post(kNotifyChatListRefresh);
+  PostHub<kNotifyChatListRefresh>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionUpdated(const WCHAR* sessionId) {
-  Send(kNotifySessionUpdated, W(sessionId), 0);
+  SendHub<kNotifySessionUpdated>(sessionId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionHistoryCleared(const WCHAR* sessionId) {
-  Send(kNotifySessionHistoryCleared, W(sessionId), 0);
+  SendHub<kNotifySessionHistoryCleared>(sessionId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionStateChanged(const WCHAR* sessionId) {
-  Send(kNotifySessionStateListChanged, W(sessionId), 0);
-  Post(kNotifyChatListRefresh);
-  Post(kNotifyChatListStateRefresh);
-  Send(kNotifySessionStateChanged, W(sessionId), 0);
+  SendHub<kNotifySessionStateListChanged>(sessionId, 0);
+  PostHub<kNotifyChatListRefresh>();
+  PostHub<kNotifyChatListStateRefresh>();
+  SendHub<kNotifySessionStateChanged>(sessionId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnStarredMessagesChanged() {
-  Send(kNotifyStarredMessagesChanged);
+  SendHub<kNotifyStarredMessagesChanged>();
   return 0;
 }
 
@@ -484,39 +483,39 @@ int CYLPTUIMessengerSink::OnSessionInfoChanged(const WCHAR* sessionId) {
 int CYLPTUIMessengerSink::OnStarredMessagesResult(
     const WCHAR* requestId, int result,
     const std::map<std::u16string, IdList>& messageIdsBySession) {
-  if (result == 0) Send(kNotifyStarredMessagesResult, W(requestId), L(&messageIdsBySession));
+  if (result == 0) SendHub<kNotifyStarredMessagesResult>(requestId, &messageIdsBySession);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatListOrderChanged() {
-  Post(kNotifyChatListOrderChanged);
+  PostHub<kNotifyChatListOrderChanged>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatListReloaded() {
-  Send(kNotifyChatListReloaded);
-  Send(kNotifyChatListRefresh, 1, 0);
+  SendHub<kNotifyChatListReloaded>();
+  SendHub<kNotifyChatListRefresh>(1, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatListRefreshNeeded() {
-  Send(kNotifyChatListRefresh, 1, 0);
+  SendHub<kNotifyChatListRefresh>(1, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnThreadSyncAvailable(INT_PTR) {
   if (CChatDataManager* data = GetChatDataManager()) data->SetReloadFlag(1);
-  Send(kNotifyThreadSyncAvailable);
+  SendHub<kNotifyThreadSyncAvailable>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSyncStarted() {
-  Send(kNotifySyncStarted);
+  SendHub<kNotifySyncStarted>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSyncFinished(INT_PTR) {
-  Send(kNotifySyncFinished);
+  SendHub<kNotifySyncFinished>();
   return 0;
 }
 

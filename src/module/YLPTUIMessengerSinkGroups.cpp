@@ -11,7 +11,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLPTUIMessengerSink.h"
@@ -20,9 +20,6 @@
 
 using namespace ns_kavo_messager;
 using namespace module_res;
-using sink::L;
-using sink::Send;
-using sink::W;
 
 namespace {
 
@@ -55,7 +52,10 @@ tagGroupEventInfo CommonFields(const GroupActionResult& result) {
   return info;
 }
 
-void SendRecord(UINT id, const tagGroupEventInfo& info) { Send(id, 0, L(&info)); }
+template <UINT Id>
+void SendRecord(const tagGroupEventInfo& info) {
+  SendHub<Id>(0, &info);
+}
 
 // The messenger may pass null for an id it does not have.
 const WCHAR* Str(const WCHAR* text) { return text ? text : u""; }
@@ -112,7 +112,7 @@ int CYLPTUIMessengerSink::SendMemberEvent(UINT id, int code, const WCHAR* member
   info.g3 = Str(groupId);
   info.g4 = Str(fourthId);
   info.time = time ? *time : 0;
-  SendRecord(id, info);
+  SendHubOneOf<kNotifyGroupMembershipEnded, kNotifyGroupMemberChanged>(id, 0, &info);
   return 0;
 }
 
@@ -138,7 +138,7 @@ int CYLPTUIMessengerSink::OnCreateGroupResult(const GroupActionResult& result) {
   info.ids = CopyIds(result.ids);
   info.u1 = result.u1;
   info.u2 = result.u2;
-  SendRecord(kNotifyGroupCreated, info);
+  SendRecord<kNotifyGroupCreated>(info);
   return 0;
 }
 
@@ -158,7 +158,7 @@ int CYLPTUIMessengerSink::OnGroupActionResult(const GroupActionResult& result) {
   }
   tagGroupEventInfo info = CommonFields(result);
   info.g4 = result.fourthId.c_str();
-  SendRecord(kNotifyGroupActionResult, info);
+  SendRecord<kNotifyGroupActionResult>(info);
   return 0;
 }
 
@@ -173,7 +173,7 @@ int CYLPTUIMessengerSink::OnGroupInfoChanged(int code, const WCHAR* firstId, con
   info.v2 = v2;
   info.v3 = v3;
   info.v4 = v4;
-  Send(kNotifyGroupInfoChanged, W(&info), L(code));
+  SendHub<kNotifyGroupInfoChanged>(&info, code);
   return 0;
 }
 
@@ -198,7 +198,7 @@ int CYLPTUIMessengerSink::OnGroupSettingResult(int code, const GroupCombinedResu
     OnGroupInfoChanged(code, result.firstId.c_str(), result.groupId.c_str(), result.settingValueA,
                        result.settingValueB, &result.time, result.v1, result.v2, result.v3,
                        result.v4);
-  Send(kNotifyGroupSettingResult, W(&result), L(code));
+  SendHub<kNotifyGroupSettingResult>(&result, code);
   return 0;
 }
 
@@ -224,7 +224,7 @@ int CYLPTUIMessengerSink::OnGroupInvitationResult(const GroupActionResult& resul
   info.u1 = result.u1;
   info.u2 = result.u2;
   info.w = result.w;
-  SendRecord(kNotifyGroupInvitationResult, info);
+  SendRecord<kNotifyGroupInvitationResult>(info);
   return 0;
 }
 
@@ -238,7 +238,7 @@ int CYLPTUIMessengerSink::OnGroupMemberLeftResult(const GroupActionResult& resul
   info.u3 = result.u3;
   info.u1 = result.u1;
   info.u2 = result.u2;
-  SendRecord(kNotifyGroupMemberLeftResult, info);
+  SendRecord<kNotifyGroupMemberLeftResult>(info);
   return 0;
 }
 
@@ -247,7 +247,7 @@ int CYLPTUIMessengerSink::OnGroupPropertyChanged(const GroupPropertyChange& chan
   info.g3 = change.groupId.c_str();
   info.g4 = change.propertyText.c_str();
   info.y = change.y;
-  SendRecord(kNotifyGroupPropertyChanged, info);
+  SendRecord<kNotifyGroupPropertyChanged>(info);
   return 0;
 }
 
@@ -266,14 +266,14 @@ int CYLPTUIMessengerSink::OnGroupMembersAdded(const GroupActionResult& result) {
   info.members.reserve(result.members.size());
   for (const GroupMemberEntry& entry : result.members)
     info.members.push_back({entry.jid, entry.name, 0});
-  SendRecord(kNotifyGroupMembersAdded, info);
+  SendRecord<kNotifyGroupMembersAdded>(info);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnGroupRemoved(const WCHAR* groupId) {
   tagGroupEventInfo info;
   info.g3 = Str(groupId);
-  SendRecord(kNotifyGroupRemoved, info);
+  SendRecord<kNotifyGroupRemoved>(info);
   return 0;
 }
 
@@ -282,6 +282,6 @@ int CYLPTUIMessengerSink::OnGroupPairEvent(const WCHAR* groupId, const WCHAR* fi
   tagGroupEventInfo info;
   info.g1 = Str(firstId);
   info.g3 = Str(groupId);
-  Send(kNotifyGroupPairEvent, W(&info), L(value));
+  SendHub<kNotifyGroupPairEvent>(&info, value);
   return 0;
 }

@@ -18,7 +18,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/SinkRecords.h"
 #include "module/YLWndContainer.h"
 #include "skarn/LoadResString.h"
@@ -27,10 +27,6 @@
 #include "win32/Win32.h"
 
 using namespace ns_kavo_messager;
-using sink::L;
-using sink::Post;
-using sink::Send;
-using sink::W;
 
 namespace {
 
@@ -75,12 +71,23 @@ tagFileEventInfo MakeFileEvent(int kind, const WCHAR* s1, const WCHAR* s2, int p
   return event;
 }
 
-void SendFileEvent(WPARAM value, const tagFileEventInfo& event) {
-  Send(kNotifyFileEvent, value, L(&event));
+// Both custom-group results reach the handlers of 369 as the module's one record.
+void SendCustomGroupResult(const CustomGroupResult& result) {
+  tagCustomGroupResult record;
+  record.code = result.code;
+  record.first = result.groupId;
+  for (const std::u16string& member : result.members) record.members.emplace_back(member);
+  record.third = result.name;
+  record.fourth = result.requestId;
+  SendHub<kNotifyCustomGroupResult>(&record, 0);
+}
+
+void SendFileEvent(int value, const tagFileEventInfo& event) {
+  SendHub<kNotifyFileEvent>(value, &event);
 }
 
 void SendTransferProgress(INT_PTR downloadId, const tagTransferProgressRecord& record) {
-  Send(kNotifyTransferProgress, W(downloadId), L(&record));
+  SendHub<kNotifyTransferProgress>(downloadId, &record);
 }
 
 tagFileStatusRecord MakeFileStatus(const WCHAR* s0, int flag, int v1, int v2, int v3, int v4,
@@ -114,20 +121,20 @@ void ShowFailureTip(UINT textId) {
 
 int CYLPTUIMessengerSink::OnMessagePinned(const PinEventRecord& event) {
   if (event.result != 0) ShowFailureTip(controls_res::kStringPinFailedTip);
-  Send(kNotifyMessagePinned, W(&event), 0);
+  SendHub<kNotifyMessagePinned>(&event, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageUnpinned(const PinEventRecord& event) {
   if (event.result != 0) ShowFailureTip(controls_res::kStringUnpinFailedTip);
-  Send(kNotifyMessageUnpinned, W(&event), 0);
+  SendHub<kNotifyMessageUnpinned>(&event, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnPinRemoved(const PinEventRecord& event) {
   if (event.result != 0) ShowFailureTip(controls_res::kStringPinRemoveFailedTip);
-  if (event.alsoUnpinned != 0) Send(kNotifyMessageUnpinned, W(&event), 0);
-  Send(kNotifyPinRemoved, W(&event), 0);
+  if (event.alsoUnpinned != 0) SendHub<kNotifyMessageUnpinned>(&event, 0);
+  SendHub<kNotifyPinRemoved>(&event, 0);
   return 0;
 }
 
@@ -135,7 +142,7 @@ int CYLPTUIMessengerSink::OnPinStatesChanged(
     INT_PTR, INT_PTR state, const std::map<std::u16string, std::u16string>& bySession) {
   for (const auto& entry : bySession) {
     const std::u16string key = entry.first;
-    Send(kNotifyPinStateChanged, W(key.c_str()), L(state));
+    SendHub<kNotifyPinStateChanged>(key.c_str(), state);
   }
   return 0;
 }
@@ -147,7 +154,7 @@ int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* 
     ShowFailureTip(controls_res::kStringPinHistoryFailedTip);
     anchor = -1;
   }
-  Send(kNotifyPinHistorySynced, W(sessionId), L(&anchor));
+  SendHub<kNotifyPinHistorySynced>(sessionId, &anchor);
   return 0;
 }
 
@@ -156,21 +163,21 @@ int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* 
 int CYLPTUIMessengerSink::OnMessageUpdated(const WCHAR* sessionId, const WCHAR* messageId,
                                            int result) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId);
-  Send(kNotifyMessageUpdated, W(result), L(&triple));
+  SendHub<kNotifyMessageUpdated>(result, &triple);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageSendResult(const WCHAR* sessionId, const WCHAR* messageId,
                                               LONGLONG serverTime, int result) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
-  Send(kNotifyMessageSendResult, W(result), L(&triple));
+  SendHub<kNotifyMessageSendResult>(result, &triple);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageEditResult(const WCHAR* sessionId, const WCHAR* messageId,
                                               LONGLONG serverTime, int result) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
-  Send(kNotifyMessageEditResult, W(result), L(&triple));
+  SendHub<kNotifyMessageEditResult>(result, &triple);
   return 0;
 }
 
@@ -179,7 +186,7 @@ int CYLPTUIMessengerSink::OnMessageArrived(const WCHAR* sessionId, const WCHAR* 
   // The listeners read the message id second and the other id third.
   tagStringTriple triple = MakeTriple(sessionId, messageId);
   if (senderJid) triple.third = senderJid;
-  Send(kNotifyMessageArrived, 0, L(&triple));
+  SendHub<kNotifyMessageArrived>(0, &triple);
   return 0;
 }
 
@@ -187,7 +194,7 @@ int CYLPTUIMessengerSink::OnSessionValueChanged(const WCHAR* sessionId, int valu
   tagStringIntRecord record;
   record.text = sessionId;
   record.valueA = value;
-  Send(kNotifySessionValueChanged, W(&record), 0);
+  SendHub<kNotifySessionValueChanged>(&record, 0);
   return 0;
 }
 
@@ -203,7 +210,7 @@ int CYLPTUIMessengerSink::SendMessageStateCopy(const MessageStateRecord& event) 
   copy.text3 = event.text3;
   copy.meetingNumber = event.meetingNumber;
   const int block[3] = {event.block[0], event.block[1], event.block[2]};
-  Send(kNotifyMessageStateEvent, W(block), L(&copy));
+  SendHub<kNotifyMessageStateEvent>(block, &copy);
   return 0;
 }
 
@@ -221,7 +228,7 @@ int CYLPTUIMessengerSink::OnSubscriptionEvent(const WCHAR* id, INT_PTR value, in
   record.text = id;
   record.valueA = valueA;
   record.valueB = valueB;
-  Send(kNotifySubscriptionEvent, W(value), L(&record));
+  SendHub<kNotifySubscriptionEvent>(value, &record);
   return 0;
 }
 
@@ -230,7 +237,7 @@ int CYLPTUIMessengerSink::OnSubscriptionEvent(const WCHAR* id, INT_PTR value, in
 int CYLPTUIMessengerSink::OnFileTransferResult(const WCHAR* sessionId, const WCHAR* messageId,
                                                LONGLONG time, int result) {
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
-  Send(kNotifyFileTransferResult, W(result), L(&record));
+  SendHub<kNotifyFileTransferResult>(result, &record);
   return 0;
 }
 
@@ -241,14 +248,14 @@ int CYLPTUIMessengerSink::OnFileTransferProgress(const WCHAR* sessionId, const W
   record.valueA = valueA;
   record.valueB = valueB;
   record.valueC = valueC;
-  Send(kNotifyFileTransferProgress, 0, L(&record));
+  SendHub<kNotifyFileTransferProgress>(0, &record);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileStateChanged(const WCHAR* sessionId, const WCHAR* messageId,
                                              LONGLONG time, int state) {
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
-  Send(kNotifyFileStateChanged, W(state), L(&record));
+  SendHub<kNotifyFileStateChanged>(state, &record);
   return 0;
 }
 
@@ -282,14 +289,14 @@ int CYLPTUIMessengerSink::OnFileProgressById(const WCHAR* fileId, int percent, i
 int CYLPTUIMessengerSink::OnMessageSendFailed(const WCHAR* sessionId, const WCHAR* messageId,
                                               LONGLONG serverTime) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
-  Send(kNotifyMessageSendResult, kMessengerFailedResult, L(&triple));
+  SendHub<kNotifyMessageSendResult>(kMessengerFailedResult, &triple);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileTransferFailed(const WCHAR* sessionId, const WCHAR* messageId,
                                                LONGLONG time) {
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
-  Send(kNotifyFileTransferResult, kMessengerFailedResult, L(&record));
+  SendHub<kNotifyFileTransferResult>(kMessengerFailedResult, &record);
   return 0;
 }
 
@@ -322,7 +329,7 @@ int CYLPTUIMessengerSink::OnDownloadFinished(INT_PTR downloadId, int result) {
 
 int CYLPTUIMessengerSink::OnFileShared(const WCHAR* fileId, const WCHAR* sessionId,
                                        INT_PTR result) {
-  SendFileEvent(W(result), MakeFileEvent(FileEvent_Shared, fileId, sessionId));
+  SendFileEvent(result, MakeFileEvent(FileEvent_Shared, fileId, sessionId));
   return 0;
 }
 
@@ -332,7 +339,7 @@ int CYLPTUIMessengerSink::OnFileForwarded(const WCHAR* fileId, const WCHAR* name
   tagFileEventInfo event = MakeFileEvent(FileEvent_Forwarded, fileId, name);
   event.s0 = sessionId;
   event.s3 = messageId;
-  SendFileEvent(W(result), event);
+  SendFileEvent(result, event);
   return 0;
 }
 
@@ -345,9 +352,9 @@ int CYLPTUIMessengerSink::OnMessageFileShared(const WCHAR* fileId, const WCHAR* 
   tagFileEventInfo event = MakeFileEvent(FileEvent_Forwarded, fileId, file.Get()->GetFileName());
   event.s0 = sessionId;
   event.s3 = messageId;
-  SendFileEvent(W(result), event);
+  SendFileEvent(result, event);
   const tagStringTriple triple = MakeTriple(sessionId, messageId);
-  Send(kNotifyMessageUpdated, W(result), L(&triple));
+  SendHub<kNotifyMessageUpdated>(result, &triple);
   return 0;
 }
 
@@ -355,34 +362,32 @@ int CYLPTUIMessengerSink::OnFileRemoved(const WCHAR* fileId, const WCHAR* sessio
                                         INT_PTR result) {
   tagFileEventInfo event = MakeFileEvent(FileEvent_Removed, fileId, sessionId);
   event.s0.Empty();
-  SendFileEvent(W(result), event);
+  SendFileEvent(result, event);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileUploadCompleted(const WCHAR* fileId, const WCHAR* sessionId,
                                                 INT_PTR result) {
-  SendFileEvent(W(result),
-                MakeFileEvent(FileEvent_UploadCompleted, fileId, sessionId, kPercentDone));
+  SendFileEvent(result, MakeFileEvent(FileEvent_UploadCompleted, fileId, sessionId, kPercentDone));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileShareCompleted(const WCHAR* fileId, const WCHAR* sessionId,
                                                INT_PTR result) {
-  SendFileEvent(W(result),
-                MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
+  SendFileEvent(result, MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileTransferReset(const WCHAR* fileId, const WCHAR* sessionId,
                                               INT_PTR result) {
-  SendFileEvent(W(result), MakeFileEvent(FileEvent_Reset, fileId, sessionId, 0));
+  SendFileEvent(result, MakeFileEvent(FileEvent_Reset, fileId, sessionId, 0));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionFilesPage(const WCHAR* sessionId, INT_PTR requestId, int v1,
                                              int v2, int v3, int v4, int v5) {
   const tagFileStatusRecord record = MakeFileStatus(sessionId, 1, v1, v2, v3, v4, v5);
-  Send(kNotifyFileStatus, W(requestId), L(&record));
+  SendHub<kNotifyFileStatus>(requestId, &record);
   return 0;
 }
 
@@ -391,14 +396,14 @@ int CYLPTUIMessengerSink::OnSessionFilesPageByKey(const WCHAR* sessionId, const 
                                                   int v5) {
   tagFileStatusRecord record = MakeFileStatus(sessionId, 1, v1, v2, v3, v4, v5);
   record.s1 = key;
-  Send(kNotifyFileStatus, W(requestId), L(&record));
+  SendHub<kNotifyFileStatus>(requestId, &record);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionImagesPage(const WCHAR* sessionId, INT_PTR requestId, int v1,
                                               int v2, int v3, int v4, int v5) {
   const tagFileStatusRecord record = MakeFileStatus(sessionId, 0, v1, v2, v3, v4, v5);
-  Send(kNotifyFileStatus, W(requestId), L(&record));
+  SendHub<kNotifyFileStatus>(requestId, &record);
   return 0;
 }
 
@@ -406,7 +411,7 @@ int CYLPTUIMessengerSink::OnFileEvent(INT_PTR result, const WCHAR* fileId, const
                                       const WCHAR* thirdId) {
   tagFileEventInfo event = MakeFileEvent(FileEvent_Canceled, fileId, sessionId, 0);
   event.s3 = thirdId;
-  SendFileEvent(W(result), event);
+  SendFileEvent(result, event);
   return 0;
 }
 
@@ -427,8 +432,8 @@ int CYLPTUIMessengerSink::OnFileInfoRemoved(const WCHAR* fileId) {
 
 int CYLPTUIMessengerSink::OnMessageDeleted(const WCHAR* sessionId, const WCHAR* messageId) {
   const tagStringTriple triple = MakeTriple(sessionId, messageId);
-  Send(kNotifyMessageDeleted, 0, L(&triple));
-  Send(kNotifyUnreadCountsChanged, W(sessionId), 0);
+  SendHub<kNotifyMessageDeleted>(0, &triple);
+  SendHub<kNotifyUnreadCountsChanged>(sessionId, 0);
   return 0;
 }
 
@@ -455,9 +460,9 @@ int CYLPTUIMessengerSink::OnFileTransferCompleted(const FileTransferResult& resu
 int CYLPTUIMessengerSink::OnFileMessageEditResult(INT_PTR value, INT_PTR, INT_PTR result, INT_PTR,
                                                   INT_PTR, const WCHAR* sessionId,
                                                   const WCHAR* messageId, LONGLONG serverTime) {
-  Send(kNotifyFileMessageEditResult, W(value), L(result));
+  SendHub<kNotifyFileMessageEditResult>(value, result);
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
-  Send(kNotifyMessageEditResult, W(result), L(&triple));
+  SendHub<kNotifyMessageEditResult>(result, &triple);
   return 0;
 }
 
@@ -466,12 +471,12 @@ int CYLPTUIMessengerSink::OnChatListInvalidated() { return OnChatListChanged(); 
 // ---- Notes, redraws, counts and buddy states ----
 
 int CYLPTUIMessengerSink::OnPersonalNoteResult(const WCHAR* requestId, int error) {
-  Send(kNotifyPersonalNoteResult, W(requestId), L(error));
+  SendHub<kNotifyPersonalNoteResult>(requestId, error);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnDisplaySettingsChanged(INT_PTR value) {
-  Send(kNotifyDisplaySettingsChanged, W(value), 0);
+  SendHub<kNotifyDisplaySettingsChanged>(value, 0);
   return 0;
 }
 
@@ -481,7 +486,8 @@ int CYLPTUIMessengerSink::OnSessionRedraw(INT_PTR value, const WCHAR* sessionId,
   record.text = sessionId;
   record.valueA = valueA;
   record.valueB = valueB;
-  Send(kNotifySessionRedraw, W(value), L(&record));
+  // The messenger's first value is the session's id.
+  SendHub<kNotifySessionRedraw>(reinterpret_cast<const WCHAR*>(value), &record);
   return 0;
 }
 
@@ -489,12 +495,13 @@ int CYLPTUIMessengerSink::OnMessageCountsChanged(INT_PTR value, const WCHAR* ses
   tagStringIntRecord record;
   record.text = sessionId;
   record.valueA = count;
-  Send(kNotifyMessageCountsChanged, W(value), L(&record));
+  // The messenger's first value is the session's id.
+  SendHub<kNotifyMessageCountsChanged>(reinterpret_cast<const WCHAR*>(value), &record);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageFilesChanged(const WCHAR* sessionId, const IdList& messageIds) {
-  Send(kNotifyMessageFilesChanged, W(sessionId), L(&messageIds));
+  SendHub<kNotifyMessageFilesChanged>(sessionId, &messageIds);
   return 0;
 }
 
@@ -503,60 +510,60 @@ int CYLPTUIMessengerSink::OnBuddyStatusChanged(const WCHAR* jid) {
   IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
   if (!myself || !jid) return 0;
   if (std::u16string_view(jid) == std::u16string_view(myself->GetJid())) {
-    Post(kNotifyMyPresenceChanged);
+    PostHub<kNotifyMyPresenceChanged>();
     return 0;
   }
   tagStringQuad quad;
   quad.first = jid;
-  Send(kNotifyBuddyStatusChanged, 0, L(&quad));
+  SendHub<kNotifyBuddyStatusChanged>(0, &quad);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionBuddyChanged(const WCHAR* jid, int state) {
-  if (state >= 1 && state <= 3) Send(kNotifySessionBuddyChanged, W(jid), 0);
+  if (state >= 1 && state <= 3) SendHub<kNotifySessionBuddyChanged>(jid, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionsRemoved(IdList sessionIds) {
-  Send(kNotifySessionsRemoved, 0, L(&sessionIds));
+  SendHub<kNotifySessionsRemoved>(0, &sessionIds);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageRevoked(const MessageChangeInfo& message, INT_PTR result) {
-  Send(kNotifyMessageRevoked, W(result), L(&message));
-  Send(kNotifyUnreadCountsChanged, W(message.sessionId.c_str()), 0);
+  SendHub<kNotifyMessageRevoked>(result, &message);
+  SendHub<kNotifyUnreadCountsChanged>(message.sessionId.c_str(), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageEdited(const MessageChangeInfo& message, INT_PTR changed) {
-  Send(kNotifyMessageEdited, W(&message), L(changed));
-  if (changed != 0) Send(kNotifySessionUpdated, W(message.sessionId.c_str()), 0);
+  SendHub<kNotifyMessageEdited>(&message, changed);
+  if (changed != 0) SendHub<kNotifySessionUpdated>(message.sessionId.c_str(), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageChanged(const tagStringTriple& message, int result) {
-  Send(kNotifyMessageUpdated, W(result), L(&message));
+  SendHub<kNotifyMessageUpdated>(result, &message);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBlockedListChanged() {
-  Post(kNotifyBlockedListChanged);
-  Post(kNotifyChatDataRefreshed);
+  PostHub<kNotifyBlockedListChanged>();
+  PostHub<kNotifyChatDataRefreshed>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddiesBlocked(const IdList& jids) {
-  Send(kNotifyBlockedListChanged, 1, L(&jids));
-  Post(kNotifyChatDataRefreshed);
-  Post(kNotifyChatListRefresh);
+  SendHub<kNotifyBlockedListChanged>(1, &jids);
+  PostHub<kNotifyChatDataRefreshed>();
+  PostHub<kNotifyChatListRefresh>();
   for (const std::u16string& jid : jids) OnBuddyPresenceChanged(jid.c_str());
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddiesUnblocked(const IdList& jids) {
-  Send(kNotifyBlockedListChanged, W(-1), L(&jids));
-  Post(kNotifyChatDataRefreshed);
-  Post(kNotifyChatListRefresh);
+  SendHub<kNotifyBlockedListChanged>(-1, &jids);
+  PostHub<kNotifyChatDataRefreshed>();
+  PostHub<kNotifyChatListRefresh>();
   for (const std::u16string& jid : jids) OnBuddyPresenceChanged(jid.c_str());
   return 0;
 }
@@ -572,24 +579,24 @@ int CYLPTUIMessengerSink::OnBuddyDetailResult(const BuddyDetailRecord& detail) {
   record.text6 = detail.text4;
   record.value = detail.value;
   record.text7 = detail.text5;
-  Send(kNotifyBuddyDetailResult, 0, L(&record));
+  SendHub<kNotifyBuddyDetailResult>(0, &record);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnServerNotice(const ServerNoticeRecord& notice) {
-  Send(kNotifyServerNotice, W(notice.kind), L(&notice.first));
+  SendHub<kNotifyServerNotice>(notice.kind, &notice.first);
   return 0;
 }
 
 // ---- GIFs and reactions ----
 
 int CYLPTUIMessengerSink::OnGiphyListResult(const GiphyListAnswer& answer) {
-  Send(kNotifyGiphyListResult, W(&answer), 0);
+  SendHub<kNotifyGiphyListResult>(&answer, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnGiphySearchResult(const GiphyListAnswer& answer) {
-  Send(kNotifyGiphySearchResult, W(&answer), 0);
+  SendHub<kNotifyGiphySearchResult>(&answer, 0);
   return 0;
 }
 
@@ -601,12 +608,12 @@ int CYLPTUIMessengerSink::OnReactionChanged(const WCHAR* first, const WCHAR* sec
   quad.second = second;
   quad.third = third;
   quad.fourth = first;
-  Send(kNotifyReactionChanged, W(&quad), 0);
+  SendHub<kNotifyReactionChanged>(&quad, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnGiphyFileDownloaded(const GiphyDownloadAnswer& answer) {
-  Send(kNotifyGiphyFileDownloaded, W(&answer), 0);
+  SendHub<kNotifyGiphyFileDownloaded>(&answer, 0);
   return 0;
 }
 
@@ -615,14 +622,14 @@ int CYLPTUIMessengerSink::OnFilesOutdated(const IdList& ids, int valueA, int val
   for (const std::u16string& id : ids) record.list.emplace_back(id);
   record.valueA = valueA;
   record.valueB = valueB;
-  Send(kNotifyFilesOutdated, W(&record), 0);
+  SendHub<kNotifyFilesOutdated>(&record, 0);
   return 0;
 }
 
 // ---- Notices, custom groups, availability alerts ----
 
 int CYLPTUIMessengerSink::OnBuddyNotice(const WCHAR* jid, int code) {
-  Send(kNotifyBuddyNotice, W(jid), L(code));
+  SendHub<kNotifyBuddyNotice>(jid, code);
   ISessionService* sessions = GetSessionService();
   if (code != kBuddyNoticeAccepted || !sessions || !jid) return 0;
   Vrel::CStringW name;
@@ -635,36 +642,29 @@ int CYLPTUIMessengerSink::OnBuddyNotice(const WCHAR* jid, int code) {
 }
 
 int CYLPTUIMessengerSink::OnConferenceEvent(const ConferenceEventRecord& event) {
-  Send(kNotifyConferenceEvent, W(&event), 0);
+  SendHub<kNotifyConferenceEvent>(&event, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnStarredSessionsChanged() {
-  Send(kNotifyStarredSessionsChanged);
-  Send(kNotifyChatListRefresh, 1, 0);
+  SendHub<kNotifyStarredSessionsChanged>();
+  SendHub<kNotifyChatListRefresh>(1, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnCustomGroupResult(const CustomGroupResult& result) {
-  if (result.code != 0) Send(kNotifyCustomGroupResult, W(&result), 0);
+  if (result.code != 0) SendCustomGroupResult(result);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnCustomGroupMembersResult(const CustomGroupResult& result) {
-  if (result.code == 0) return 0;
-  tagCustomGroupResult record;
-  record.code = result.code;
-  record.first = result.groupId;
-  for (const std::u16string& member : result.members) record.members.emplace_back(member);
-  record.third = result.name;
-  record.fourth = result.requestId;
-  Send(kNotifyCustomGroupResult, W(&record), 0);
+  if (result.code != 0) SendCustomGroupResult(result);
   return 0;
 }
 
 void CYLPTUIMessengerSink::SendAlertWatchSet(const IdList& jids) {
   const IdSet set(jids.begin(), jids.end());
-  Send(kNotifyAlertWatchSet, W(&set), 0);
+  SendHub<kNotifyAlertWatchSet>(&set, 0);
 }
 
 int CYLPTUIMessengerSink::OnAlertWatchListLoaded() {
@@ -673,8 +673,8 @@ int CYLPTUIMessengerSink::OnAlertWatchListLoaded() {
   IdSet set;
   messenger->GetAlertWatchList(set);
   if (set.empty()) return 0;
-  Send(kNotifyAlertWatchSet, W(&set), 0);
-  Post(kNotifyAlertWatchListLoaded);
+  SendHub<kNotifyAlertWatchSet>(&set, 0);
+  PostHub<kNotifyAlertWatchListLoaded>();
   return 0;
 }
 
@@ -684,10 +684,10 @@ int CYLPTUIMessengerSink::OnAlertWatchListChanged(const IdList& jids) {
 }
 
 int CYLPTUIMessengerSink::OnAlertBuddyAvailable(const WCHAR* jid, INT_PTR) {
-  Send(kNotifyAlertBuddyAvailable, W(jid), 0);
+  SendHub<kNotifyAlertBuddyAvailable>(jid, 0);
   IdSet set;
   if (jid) set.insert(jid);
-  Send(kNotifyAlertWatchSet, W(&set), 0);
+  SendHub<kNotifyAlertWatchSet>(&set, 0);
   return 0;
 }
 
@@ -727,15 +727,15 @@ int CYLPTUIMessengerSink::OnOpenWebAddress(INT_PTR, INT_PTR, const WCHAR* url, I
 }
 
 int CYLPTUIMessengerSink::OnSharedFileChanged(INT_PTR, const WCHAR* fileId, INT_PTR) {
-  Send(kNotifySharedFileChanged, W(fileId), 0);
+  SendHub<kNotifySharedFileChanged>(fileId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatServiceStateChanged(int state) {
   switch (state) {
-    case 0: Send(kNotifyDisplaySettingsChanged); break;
-    case 1: Send(kNotifyChatServiceLimited); break;
-    case 2: Send(kNotifyChatServiceRestored); break;
+    case 0: SendHub<kNotifyDisplaySettingsChanged>(); break;
+    case 1: SendHub<kNotifyChatServiceLimited>(); break;
+    case 2: SendHub<kNotifyChatServiceRestored>(); break;
     case 3: {
       IYLPTAppAPI* app = GetSinkAppAPI();
       IUserProfile* profile = app ? app->GetUserProfile() : nullptr;
@@ -743,7 +743,7 @@ int CYLPTUIMessengerSink::OnChatServiceStateChanged(int state) {
         PostLinkPrompt(Skarn::LoadResStringEx(module_res::kStringExternalLinkNotice, -1));
       break;
     }
-    case 4: Post(kNotifyChatServiceSuspended); break;
+    case 4: PostHub<kNotifyChatServiceSuspended>(); break;
     default: break;
   }
   return 0;

@@ -10,14 +10,8 @@ void CYLPTUIQel::OnAppRequest(int code, LPARAM param, void* data) {
   CYLPTUI::OnAppRequest(code, param, data);
 }
 
-void CYLPTUIQel::OnEditionNotice(WPARAM a, LPARAM b) {
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyEditionNotice1, a, b);
-}
+void CYLPTUIQel::OnEditionNotice(WPARAM a, LPARAM b) { SendHub<kNotifyEditionNotice1>(a, b); }
 
-void CYLPTUIQel::OnEditionNoticeA(LPARAM a) {
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyEditionNotice2, 0, a);
-}
+void CYLPTUIQel::OnEditionNoticeA(LPARAM a) { SendHub<kNotifyEditionNotice2>(0, a); }
 
-void CYLPTUIQel::OnEditionNoticeB(LPARAM a) {
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyEditionNotice3, 0, a);
-}
+void CYLPTUIQel::OnEditionNoticeB(LPARAM a) { SendHub<kNotifyEditionNotice3>(0, a); }

@@ -12,7 +12,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/ShortcutMgr.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
@@ -28,10 +28,6 @@ using module_res::Text;
 using ns_kavo_messager::IdList;
 using ns_kavo_messager::IKavoPublicRoomSearch;
 using ns_kavo_messager::tagBuddySearchResult;
-using sink::L;
-using sink::Post;
-using sink::Send;
-using sink::W;
 
 namespace {
 
@@ -43,18 +39,20 @@ constexpr DLG_CMD_CODE kCommandJoinPublicChannel = 47;
 
 const WCHAR* Safe(const WCHAR* text) { return text ? text : u""; }
 
-void SendRecord(UINT id, const WCHAR* text, int a, int b, int c) {
+template <UINT Id>
+void SendRecord(const WCHAR* text, int a, int b, int c) {
   tagStringIntRecord record;
   record.text = Safe(text);
   record.valueA = a;
   record.valueB = b;
   record.valueC = c;
-  Send(id, W(&record), 0);
+  SendHub<Id>(&record, 0);
 }
 
 // One send per id, in order, each with the value and the address of the id's text.
-void SendEachId(UINT id, INT_PTR value, const IdList& ids) {
-  for (const std::u16string& each : ids) Send(id, W(value), L(each.c_str()));
+template <UINT Id>
+void SendEachId(INT_PTR value, const IdList& ids) {
+  for (const std::u16string& each : ids) SendHub<Id>(value, each.c_str());
 }
 
 }  // namespace
@@ -62,33 +60,33 @@ void SendEachId(UINT id, INT_PTR value, const IdList& ids) {
 // ---- search manager ---------------------------------------------------------------
 
 int CYLPTUI::OnMessageSearchResult(const WCHAR* requestId, int result, int count) {
-  SendRecord(kNotifyMessageSearchResult, requestId, result, count, 0);
+  SendRecord<kNotifyMessageSearchResult>(requestId, result, count, 0);
   return 0;
 }
 
 int CYLPTUI::OnSearchProgress(INT_PTR value, INT_PTR state) {
-  Send(kNotifySearchProgress, W(value), L(state));
+  SendHub<kNotifySearchProgress>(value, state);
   return 0;
 }
 
 int CYLPTUI::OnFileSearchResult(const WCHAR* requestId, int result, int count) {
-  SendRecord(kNotifyFileSearchResult, requestId, result, 0, count);
+  SendRecord<kNotifyFileSearchResult>(requestId, result, 0, count);
   return 0;
 }
 
 int CYLPTUI::OnLocalMessageSearchResult(const WCHAR* requestId, int result) {
-  SendRecord(kNotifyLocalMessageSearchResult, requestId, 0, result, 0);
+  SendRecord<kNotifyLocalMessageSearchResult>(requestId, 0, result, 0);
   return 0;
 }
 
 int CYLPTUI::OnRecentSearchResult(const WCHAR* requestId, int count) {
-  SendRecord(kNotifyRecentSearchResult, requestId, 0, 0, count);
+  SendRecord<kNotifyRecentSearchResult>(requestId, 0, 0, count);
   return 0;
 }
 
 int CYLPTUI::OnBuddySearchResult(const WCHAR* requestId, INT_PTR result) {
   // The search manager's own result step arrives with the search subsystem.
-  if (GetPTUISearchManager()) Send(kNotifySearchBuddyResult, W(requestId), 0);
+  if (GetPTUISearchManager()) SendHub<kNotifySearchBuddyResult>(requestId, 0);
   if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
     sip->OnSearchResult(requestId, result);
   RefreshFirstBuddySearchList(requestId, static_cast<int>(result));
@@ -98,7 +96,7 @@ int CYLPTUI::OnBuddySearchResult(const WCHAR* requestId, INT_PTR result) {
 // ---- group-member reader ------------------------------------------------------------
 
 int CYLPTUI::OnGroupMembersRead(INT_PTR groupValue) {
-  Send(kNotifyGroupMembersRead, W(groupValue), 0);
+  SendHub<kNotifyGroupMembersRead>(groupValue, 0);
   return 0;
 }
 
@@ -189,12 +187,12 @@ void CYLPTUI::JoinPublicChannelOfDialog() {
 int CYLPTUI::OnJoinChannelResult(const WCHAR* channelId, int result) {
   if (result != 0) return 0;
   if (IPTUIChatManager* chat = GetPTUIChatManager()) chat->OpenChatSession(channelId, 1, 1);
-  Post(kNotifyChatListRefresh, 0, 0);
+  PostHub<kNotifyChatListRefresh>(0, 0);
   return 0;
 }
 
 int CYLPTUI::OnSearchEvent(INT_PTR value, INT_PTR detail) {
-  Send(kNotifyPublicRoomEvent, W(value), L(&detail));
+  SendHub<kNotifyPublicRoomEvent>(value, &detail);
   return 0;
 }
 
@@ -232,29 +230,29 @@ void CYLPTUI::OnPolicyUpdated(const kpref::PolicyChangeSet& changes) {
     const int scale = ChatFontScaleFromText(text);
     if (scale == 0) continue;
     data->SetPolicy271Value(scale);
-    Send(kNotifyChatFontScaleChanged, 0, 0);
+    SendHub<kNotifyChatFontScaleChanged>(0, 0);
   }
 }
 
 // ---- thread-data service --------------------------------------------------------------
 
 int CYLPTUI::OnThreadsSynced(INT_PTR request, INT_PTR result) {
-  Send(kNotifyThreadsSynced, W(request), L(result));
+  SendHub<kNotifyThreadsSynced>(request, result);
   return 0;
 }
 
 int CYLPTUI::OnCommentsSynced(INT_PTR request, INT_PTR result) {
-  Send(kNotifyCommentsSynced, W(request), L(result));
+  SendHub<kNotifyCommentsSynced>(request, result);
   return 0;
 }
 
 int CYLPTUI::OnThreadStateChanged(INT_PTR value, INT_PTR state) {
-  Send(kNotifyThreadStateChanged, W(value), L(state));
+  SendHub<kNotifyThreadStateChanged>(value, state);
   return 0;
 }
 
 int CYLPTUI::OnThreadDataArrived(const WCHAR* sessionId, const WCHAR* threadId, INT_PTR) {
-  Send(kNotifyThreadDataArrived, W(sessionId), L(threadId));
+  SendHub<kNotifyThreadDataArrived>(sessionId, threadId);
   return 0;
 }
 
@@ -266,12 +264,12 @@ int CYLPTUI::OnThreadInfoChanged(const WCHAR* first, const WCHAR* second, const 
   quad.second = Safe(second);
   quad.third = Safe(third);
   quad.fourth = Safe(fourth);
-  Send(kNotifyThreadInfoChanged, W(&quad), 0);
+  SendHub<kNotifyThreadInfoChanged>(&quad, 0);
   return 0;
 }
 
 int CYLPTUI::OnCommentsChanged(INT_PTR, INT_PTR threadValue, const IdList& ids, int changed) {
-  if (changed) SendEachId(kNotifyCommentChanged, threadValue, ids);
+  if (changed) SendEachId<kNotifyCommentChanged>(threadValue, ids);
   return 0;
 }
 
@@ -279,12 +277,12 @@ int CYLPTUI::OnThreadMessageUpdated(const WCHAR* sessionId, const WCHAR* message
   tagStringTriple triple;
   triple.first = Safe(sessionId);
   triple.second = Safe(messageId);
-  Send(kNotifyThreadMessageUpdated, W(&triple), 1);
+  SendHub<kNotifyThreadMessageUpdated>(&triple, 1);
   return 0;
 }
 
 int CYLPTUI::OnThreadOptionChanged(INT_PTR value) {
-  Send(kNotifyThreadOptionChanged, W(value), 0);
+  SendHub<kNotifyThreadOptionChanged>(value, 0);
   return 0;
 }
 
@@ -294,11 +292,11 @@ int CYLPTUI::OnParentMessageArrived(INT_PTR, const WCHAR* sessionId, const WCHAR
   record.sessionId = Safe(sessionId);
   record.messageId = Safe(messageId);
   record.value = static_cast<int>(extra);
-  Send(kNotifyParentMessageArrived, W(&record), 0);
+  SendHub<kNotifyParentMessageArrived>(&record, 0);
   return 0;
 }
 
 int CYLPTUI::OnCommentsRemoved(INT_PTR, INT_PTR threadValue, const IdList& ids, INT_PTR) {
-  SendEachId(kNotifyCommentRemoved, threadValue, ids);
+  SendEachId<kNotifyCommentRemoved>(threadValue, ids);
   return 0;
 }

@@ -15,7 +15,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -167,7 +167,7 @@ void CYLPTUI::OnSignInNotice(const WCHAR* first, LPARAM value, const WCHAR* seco
   record->value = Value32(value);
   record->first = TextOf(second);
   record->second = TextOf(first);
-  CNotificationCenter::GetInstance()->PostOwned(kNotifySignInHeapRecord, std::move(record));
+  PostHubOwned<kNotifySignInHeapRecord>(std::move(record));
 }
 
 int CYLPTUI::ShowMeetingPrompt(const void* meeting) {
@@ -178,42 +178,42 @@ int CYLPTUI::ShowMeetingPrompt(const void* meeting) {
 }
 
 void CYLPTUI::OnDirectShareState(int state) {
-  sink::Send(kNotifyDirectShareState, sink::W(state));
+  SendHub<kNotifyDirectShareState>(state);
   if (state == 50 && m_pAppAPI) QuitIfIdle();
 }
 
 void CYLPTUI::OnSignInState(LPARAM value) {
   if (CanUseSipCall() && m_pAppAPI) m_pAppAPI->RefreshSipCallState();
-  sink::Send(kNotifySignInState, sink::W(Value32(value)));
+  SendHub<kNotifySignInState>(Value32(value));
 }
 
 void CYLPTUI::OnSignInAccount(const WCHAR* first, const WCHAR* second, LPARAM value,
                               const WCHAR* third) {
   const tagSignInAccountEvent record{TextOf(first), TextOf(second), Value32(value), TextOf(third)};
-  sink::Send(kNotifySignInAccountEvent, sink::W(&record));
+  SendHub<kNotifySignInAccountEvent>(&record);
 }
 
 void CYLPTUI::OnSignInString(const WCHAR* first, LPARAM value, const WCHAR* second) {
   const tagSignInStringEvent record{TextOf(first), Value32(value), TextOf(second)};
-  sink::Send(kNotifySignInStringEvent, sink::W(&record));
+  SendHub<kNotifySignInStringEvent>(&record);
 }
 
 void CYLPTUI::OnSignInProgressRecord(const WCHAR* first, LPARAM a, LPARAM b, const WCHAR* second) {
   const tagSignInProgressRecord record{TextOf(first), Value32(a), Value32(b), TextOf(second)};
-  sink::Send(kNotifySignInProgressRecord, sink::W(&record));
+  SendHub<kNotifySignInProgressRecord>(&record);
 }
 
 void CYLPTUI::OnSignInResultRecord(const void* record) {
   if (!record) return;
   auto copy =
       std::make_unique<tagSignInResultRecord>(*static_cast<const tagAppSignInResult*>(record));
-  CNotificationCenter::GetInstance()->PostOwned(kNotifySignInResultRecord, std::move(copy));
+  PostHubOwned<kNotifySignInResultRecord>(std::move(copy));
 }
 
 void CYLPTUI::OnSignInId(const WCHAR* id) {
   auto quad = std::make_unique<tagStringQuad>();
   quad->first = TextOf(id);
-  CNotificationCenter::GetInstance()->PostOwned(kNotifySignInHeapQuad, std::move(quad));
+  PostHubOwned<kNotifySignInHeapQuad>(std::move(quad));
 }
 
 void CYLPTUI::OnSignInIds(const WCHAR* second, const WCHAR* third, const WCHAR* fourth) {
@@ -221,7 +221,7 @@ void CYLPTUI::OnSignInIds(const WCHAR* second, const WCHAR* third, const WCHAR* 
   quad->second = TextOf(second);
   quad->third = TextOf(third);
   quad->fourth = TextOf(fourth);
-  CNotificationCenter::GetInstance()->PostOwned(kNotifySignInHeapQuad, std::move(quad));
+  PostHubOwned<kNotifySignInHeapQuad>(std::move(quad));
 }
 
 LRESULT CYLPTUI::RelaySipcallPair(WPARAM a, LPARAM b) {
@@ -229,7 +229,7 @@ LRESULT CYLPTUI::RelaySipcallPair(WPARAM a, LPARAM b) {
   return sip ? sip->RelayPair(a, b) : 0;
 }
 
-void CYLPTUI::OnSignInPair(WPARAM a, LPARAM b) { sink::Send(kNotifySignInPair, a, b); }
+void CYLPTUI::OnSignInPair(WPARAM a, LPARAM b) { SendHub<kNotifySignInPair>(a, b); }
 
 LRESULT CYLPTUI::RelaySipcallFive(WPARAM a, WPARAM b, WPARAM c, LPARAM d, LPARAM e) {
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
@@ -249,13 +249,11 @@ int CYLPTUI::OnDownloadFinished(LPARAM, const WCHAR* path, LPARAM, const WCHAR* 
     return 0;
   m_pendingDownloadId.Empty();
   if (result == 0) m_downloadedFilePath = TextOf(path);
-  sink::Send(kNotifyDownloadFinished, sink::W(result));
+  SendHub<kNotifyDownloadFinished>(result);
   return 1;
 }
 
-void CYLPTUI::OnMainFrameEvent(LPARAM value) {
-  sink::Send(kNotifyMainFrameEvent, sink::W(Value32(value)));
-}
+void CYLPTUI::OnMainFrameEvent(LPARAM value) { SendHub<kNotifyMainFrameEvent>(Value32(value)); }
 
 // The numbered form of the server's answer to a sign-out of all devices: a1 carries the
 // answer's text, which the manager does not read, a2 the result.

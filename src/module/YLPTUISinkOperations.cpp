@@ -5,13 +5,13 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/ShellLaunch.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
 
 LRESULT CYLPTUI::OnItemListUpdated(WPARAM, WPARAM a, LPARAM b, const AppItemList& list) {
   // The app module's list lives for this call only; the handlers read the kept copy later.
   m_itemList = list;
-  return CNotificationCenter::GetInstance()->PostNotification(kNotifyItemListUpdated, a, b);
+  return PostHub<kNotifyItemListUpdated>(a, b);
 }
 
 void CYLPTUI::OnRecordingItemId(WPARAM, LONGLONG id) {
@@ -30,7 +30,7 @@ void CYLPTUI::OnOpenFolder(const WCHAR* path) {
 
 void CYLPTUI::OnAppTripleEvent(LPARAM value, int a, int b, int c) {
   const int values[3] = {a, b, c};
-  sink::Send(kNotifyAppTripleEvent, static_cast<WPARAM>(value), sink::L(values));
+  SendHub<kNotifyAppTripleEvent>(value, values);
 }
 
 int CYLPTUI::OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* second) {
@@ -41,11 +41,9 @@ int CYLPTUI::OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* 
   return 0;
 }
 
-void CYLPTUI::OnAccountNotice(LPARAM value) { sink::Send(kNotifyAccountNotice, sink::W(&value)); }
+void CYLPTUI::OnAccountNotice(LPARAM value) { SendHub<kNotifyAccountNotice>(&value); }
 
-void CYLPTUI::OnAppStatePost(LPARAM value) {
-  sink::Post(kNotifyAppStatePost, static_cast<WPARAM>(value));
-}
+void CYLPTUI::OnAppStatePost(LPARAM value) { PostHub<kNotifyAppStatePost>(value); }
 
 // The incoming-call manager, the chat manager's device status and the captcha window's
 // audio are the targets of these reports; none of them is in this build yet, so the

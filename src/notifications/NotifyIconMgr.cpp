@@ -81,7 +81,7 @@ void CNotifyIconMgr::RegisterNotifications() {
 void CNotifyIconMgr::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   if (!IsWindow()) return;
   switch (id) {
-    case kNotifyMessageArrived: OnMessageArrived(value2); break;
+    case kNotifyMessageArrived: OnMessageArrived(HubValue2<kNotifyMessageArrived>(value2)); break;
     case kNotifyTrayClientState:
       if (IYLPTAppAPI* app = GetPTAppAPI())
         if (IAppClientState* state = app->GetClientState(); state && state->IsSignedInState()) {
@@ -91,7 +91,8 @@ void CNotifyIconMgr::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     case kNotifySignInResult:
       StopFlash();
-      SetTooltip(Skarn::LoadResStringEx(value1 != 0 ? kTextOnline : kTextOffline));
+      SetTooltip(Skarn::LoadResStringEx(
+          HubValue1<kNotifySignInResult>(value1) != 0 ? kTextOnline : kTextOffline));
       SetIcon(kIconNormal);
       break;
     case kNotifyAppEvent16:
@@ -100,7 +101,7 @@ void CNotifyIconMgr::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       SetIcon(kIconNormal);
       break;
     case kNotifySignedOutState:
-      if (value1 == 0) break;
+      if (HubValue1<kNotifySignedOutState>(value1) == 0) break;
       SetTooltip(Skarn::LoadResStringEx(kTextOnline));
       SetIcon(kIconNormal);
       break;
@@ -112,7 +113,7 @@ void CNotifyIconMgr::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   }
 }
 
-void CNotifyIconMgr::OnMessageArrived(LPARAM value) {
+void CNotifyIconMgr::OnMessageArrived(const ns_kavo_messager::tagStringTriple* record) {
   IYLPTAppAPI* app = GetPTAppAPI();
   IAppNoticeObject* notice = app ? app->GetNoticeObject() : nullptr;
   ns_kavo_messager::IKavoMessenger* messenger = app ? app->GetMessenger() : nullptr;
@@ -120,7 +121,7 @@ void CNotifyIconMgr::OnMessageArrived(LPARAM value) {
   if (!notice || !messenger || !sessions) return;
   // A muted session stays quiet unless the message itself asks for attention.
   bool quiet = false;
-  if (const auto* record = reinterpret_cast<const ns_kavo_messager::tagStringTriple*>(value)) {
+  if (record) {
     ns_kavo_messager::IMessengerMessage* message =
         sessions->GetMessage(record->first.c_str(), record->second.c_str());
     if (message && sessions->IsSessionMuted(record->first.c_str()))

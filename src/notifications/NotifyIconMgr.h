@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/MessengerRecords.h"
 #include "module/NotificationCenter.h"
 #include "duilib/WindowImplHdpi.h"
 #include "vadorar/TimerID.h"
@@ -88,7 +89,7 @@ class CNotifyIconMgr : public DuiLib::CWindowImplHdpi<CNotifyIconMgr>,
   LRESULT OnMandatoryUpdate(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnQueryEndSession(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
   // Hub 146: flashes for a new chat message the user would not see otherwise.
-  void OnMessageArrived(LPARAM record);
+  void OnMessageArrived(const ns_kavo_messager::tagStringTriple* record);
   LRESULT OnTaskbarCreated(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
   // The icon callback, run from the UI-thread task runner after the shell's call returned.

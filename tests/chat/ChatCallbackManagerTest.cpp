@@ -13,6 +13,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/services/ChatCallbackManager.h"
+#include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -71,7 +72,7 @@ TEST_F(ChatCallbackManagerTest, ThreadDataEventsReachTheListsUnderTheirOwnIds) {
   };
   const Row rows[] = {{234, 337}, {235, 338}, {236, 340}, {237, 341}, {238, 339},
                       {239, 342}, {240, 343}, {241, 344}, {242, 345}, {381, 346},
-                      {382, 347}, {383, 348}, {384, 350}, {385, 349}, {388, 352}};
+                      {382, 347}, {383, 348}, {384, 350}, {385, 349}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.in);
     HubRecorder lists({row.out});
@@ -82,13 +83,39 @@ TEST_F(ChatCallbackManagerTest, ThreadDataEventsReachTheListsUnderTheirOwnIds) {
   }
 }
 
+TEST_F(ChatCallbackManagerTest, ARemovedCommentReachesTheListsAsAReplyRecord) {
+  struct Lists final : INotifcationHandler {
+    Lists() { CNotificationCenter::GetInstance()->AddHandler(kNotifyListThreadReply, this); }
+    ~Lists() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+    void OnNotify(UINT, WPARAM value1, LPARAM value2) override {
+      const auto [reply, threadId] = HubRead<kNotifyListThreadReply>(value1, value2);
+      heard.push_back({std::u16string(reply->messageId.View()), reply->threadTime,
+                       reply->threadReply, threadId ? threadId : u"(null)"});
+    }
+    struct Heard {
+      std::u16string messageId;
+      int64_t threadTime;
+      UINT threadReply;
+      std::u16string threadId;
+      bool operator==(const Heard&) const = default;
+    };
+    std::vector<Heard> heard;
+  } lists;
+  const WCHAR* comment = u"comment-9";
+  Send(kNotifyCommentRemoved, 0x1234, reinterpret_cast<LPARAM>(comment));
+  EXPECT_EQ(lists.heard, (std::vector<Lists::Heard>{{u"comment-9", 0x1234, 1, u""}}));
+}
+
 TEST_F(ChatCallbackManagerTest, ABuddyChangeRedrawsItsHeaderOnlyWithAnId) {
   HubRecorder headers({327});
   Send(119, 0, 0);
-  EXPECT_EQ(headers.Events(), std::vector<HubEvent>{}) << "no buddy id";
-  const WCHAR* jid = u"alex@sim.local";
-  Send(119, 0, reinterpret_cast<LPARAM>(jid));
-  EXPECT_EQ(headers.Events(), (std::vector<HubEvent>{{327, reinterpret_cast<WPARAM>(jid), 0}}));
+  EXPECT_EQ(headers.Events(), std::vector<HubEvent>{}) << "no buddy record";
+  // The sink's record of the buddy, its id first.
+  tagStringQuad buddy;
+  buddy.first = u"alex@sim.local";
+  Send(119, 0, reinterpret_cast<LPARAM>(&buddy));
+  EXPECT_EQ(headers.Events(),
+            (std::vector<HubEvent>{{327, reinterpret_cast<WPARAM>(buddy.first.GetString()), 0}}));
 }
 
 TEST_F(ChatCallbackManagerTest, AClearedHistoryRecountsTheSessionOnlyWithAnId) {

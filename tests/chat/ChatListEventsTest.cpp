@@ -18,6 +18,7 @@
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimAppModule.h"
@@ -73,30 +74,38 @@ class ListRecorder : public INotifcationHandler {
   }
   ~ListRecorder() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
-    auto text = [](const void* p) {
-      return p ? Utf16ToUtf8(static_cast<const WCHAR*>(p)) : std::string("(null)");
+    auto text = [](const WCHAR* p) { return p ? Utf16ToUtf8(p) : std::string("(null)"); };
+    auto ids = [&](auto read) { heard.push_back({id, text(read.value1), text(read.value2)}); };
+    auto record = [&](auto read) {
+      heard.push_back(
+          {id, Utf16ToUtf8(read.value1->messageId.GetString()), std::to_string(read.value2)});
     };
-    const auto* record = reinterpret_cast<const ChatMessageInfo*>(value1);
     switch (id) {
-      case 322:
-      case 351:
-      case 201:
-      case 335:
-        heard.push_back(
-            {id, text(reinterpret_cast<const void*>(value1)),
-             id == 335 || id == 201 ? "" : text(reinterpret_cast<const void*>(value2))});
+      case 322: ids(HubRead<kNotifyListMessageRemoved>(value1, value2)); break;
+      case 351: ids(HubRead<kNotifyListThreadRootRemoved>(value1, value2)); break;
+      case 201: heard.push_back({id, text(HubValue1<kNotifyPinHistoryCleared>(value1)), ""}); break;
+      case 335: heard.push_back({id, text(HubValue1<kNotifyListFilesOutdated>(value1)), ""}); break;
+      case 352: {
+        const auto [reply, threadId] = HubRead<kNotifyListThreadReply>(value1, value2);
+        heard.push_back({id, Utf16ToUtf8(reply->messageId.GetString()), text(threadId)});
         break;
-      case 352:
-        heard.push_back({id, Utf16ToUtf8(record->messageId.GetString()),
-                         text(reinterpret_cast<const void*>(value2))});
-        break;
+      }
       case 336: {
-        const auto* event = reinterpret_cast<const UnsupportMessageEvent*>(value1);
+        const auto* event = HubValue1<kNotifyListUnsupportedResolved>(value1);
         heard.push_back({id, Utf16ToUtf8(event->third.GetString()), ""});
         break;
       }
-      default:
-        heard.push_back({id, Utf16ToUtf8(record->messageId.GetString()), std::to_string(value2)});
+      case 325: record(HubRead<kNotifyListMessageEdited>(value1, value2)); break;
+      case 328: record(HubRead<kNotifyListFileStateChanged>(value1, value2)); break;
+      case 329: {
+        const auto [progress, state] = HubRead<kNotifyMessageImageDownloading>(value1, value2);
+        heard.push_back({id, Utf16ToUtf8(progress->messageId.GetString()), state ? "state" : ""});
+        break;
+      }
+      case 330: record(HubRead<kNotifyListMessageFailed5003>(value1, value2)); break;
+      case 331: record(HubRead<kNotifyListMessageChanged>(value1, value2)); break;
+      case 332: record(HubRead<kNotifyListMessageChangedPending>(value1, value2)); break;
+      default: break;
     }
   }
   std::vector<UINT> Ids() const {

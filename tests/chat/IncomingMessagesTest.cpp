@@ -19,6 +19,7 @@
 #include "host/MessengerRecords.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
@@ -37,19 +38,60 @@ using ns_kavo_messager::tagStringTriple;
 constexpr WCHAR kMainClass[] = u"TKPTMainFrmWndClassEx";
 constexpr WCHAR kGroup[] = u"posting-0@groups.sim.local";
 
-// What the message lists hear on 352: the event's message id and the thread id, read while
-// the event record is alive.
+// What the message lists hear on 352: the reply record's message id and the thread id, read
+// while the record is alive.
 class ThreadReplyListener : public INotifcationHandler {
  public:
   ThreadReplyListener() { CNotificationCenter::GetInstance()->AddHandler(352, this); }
   ~ThreadReplyListener() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
   void OnNotify(UINT, WPARAM value1, LPARAM value2) override {
-    const auto* event = reinterpret_cast<const tagStringTriple*>(value1);
-    replies.push_back(event ? event->second : u"?");
-    threads.emplace_back(value2 ? reinterpret_cast<const WCHAR*>(value2) : u"");
+    const auto [record, threadId] = HubRead<kNotifyListThreadReply>(value1, value2);
+    replies.push_back(record ? std::u16string(record->messageId.View()) : u"?");
+    threads.emplace_back(threadId ? threadId : u"");
   }
   std::vector<std::u16string> replies;
   std::vector<std::u16string> threads;
+};
+
+// What the message lists hear on 321, 323, 324 and 330: the message record's ids and its
+// event value, read while the record is alive, and the second value.
+struct HeardRecord {
+  UINT id;
+  std::u16string sessionId;
+  std::u16string messageId;
+  int64_t eventValue;
+  int value2;
+  bool operator==(const HeardRecord&) const = default;
+};
+
+class MessageRecordListener : public INotifcationHandler {
+ public:
+  MessageRecordListener() {
+    for (UINT id : {321u, 323u, 324u, 330u})
+      CNotificationCenter::GetInstance()->AddHandler(id, this);
+  }
+  ~MessageRecordListener() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
+    auto take = [&](auto read) {
+      heard.push_back({id, read.value1 ? std::u16string(read.value1->sessionId.View()) : u"?",
+                       read.value1 ? std::u16string(read.value1->messageId.View()) : u"?",
+                       read.value1 ? read.value1->eventValue : -1, read.value2});
+    };
+    switch (id) {
+      case kNotifyListMessageUpdated:
+        take(HubRead<kNotifyListMessageUpdated>(value1, value2));
+        break;
+      case kNotifyListMessageRefreshed:
+        take(HubRead<kNotifyListMessageRefreshed>(value1, value2));
+        break;
+      case kNotifyListMessageResult: take(HubRead<kNotifyListMessageResult>(value1, value2)); break;
+      case kNotifyListMessageFailed5003:
+        take(HubRead<kNotifyListMessageFailed5003>(value1, value2));
+        break;
+      default: break;
+    }
+  }
+  std::vector<HeardRecord> heard;
 };
 
 // The shared data without unread messages or open requests, so the badge counts only what a test
@@ -231,27 +273,35 @@ TEST_F(IncomingMessagesTest, ResultEventsTellThePendingResultApart) {
     const char* name;
     UINT event;
     int result;
-    std::vector<pt::test::HubEvent> expected;  // value1 is filled in below
+    std::vector<std::pair<UINT, int>> expected;  // the list id and its second value
+    bool carriesEventValue;                      // 147 fills no event value
   };
   tagStringTriple record;
   record.first = u"pat@sim.local";
   record.second = id;
-  const WPARAM at = reinterpret_cast<WPARAM>(&record);
+  record.valueA = 0x0BADF00D;
+  record.valueB = 2;
+  const int64_t eventValue = (int64_t{2} << 32) | 0x0BADF00D;
   const Row rows[] = {
-      {"148 pending", 148, 5003, {{330, at, 0}}},
-      {"150 pending", 150, 5003, {{330, at, 0}}},
-      {"149 pending", 149, 5003, {{323, at, 0}}},
-      {"148 other", 148, 7, {{324, at, 7}}},
-      {"150 other", 150, 7, {{324, at, 7}}},
-      {"149 other", 149, 7, {{323, at, 1}, {324, at, 7}}},
-      {"147 any", 147, 7, {{321, at, 7}, {324, at, 7}}},
+      {"148 pending", 148, 5003, {{330, 0}}, true},
+      {"150 pending", 150, 5003, {{330, 0}}, true},
+      {"149 pending", 149, 5003, {{323, 0}}, true},
+      {"148 other", 148, 7, {{324, 7}}, true},
+      {"150 other", 150, 7, {{324, 7}}, true},
+      {"149 other", 149, 7, {{323, 1}, {324, 7}}, true},
+      {"147 any", 147, 7, {{321, 7}, {324, 7}}, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    pt::test::HubRecorder hub({321, 323, 324, 330});
+    // The lists read the message record the handler filled, never the event's own record.
+    MessageRecordListener lists;
     CNotificationCenter::GetInstance()->SendNotification(row.event, row.result,
                                                          reinterpret_cast<LPARAM>(&record));
-    EXPECT_EQ(hub.Events(), row.expected);
+    std::vector<HeardRecord> expected;
+    for (const auto& [list, value] : row.expected)
+      expected.push_back(
+          {list, u"pat@sim.local", id, row.carriesEventValue ? eventValue : int64_t{0}, value});
+    EXPECT_EQ(lists.heard, expected);
   }
   // A message the messenger does not have sends nothing.
   record.second = u"no-such-message";

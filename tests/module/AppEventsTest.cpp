@@ -14,8 +14,10 @@
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "host/AppEventRecords.h"
+#include "chat/services/ISessionService.h"
 #include "host/IAppIncomingRequest.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -49,7 +51,7 @@ constexpr UINT kHook = 0xFFFF;
 enum class Read {
   kValues,        // both values are numbers
   kFirstNumber,   // the first is the address of a pointer-sized number
-  kSecondWide,    // the second is the address of a 64-bit number
+  kSecondWide,    // the second is a ringing call's id holding a 64-bit number
   kFirstText,     // the first is a text
   kFirstRequest,  // the first is the incoming-request object (its first name is read)
   kFirstAccount,  // the first is the account record (its contact id is read)
@@ -116,7 +118,11 @@ class EventLog : public INotifcationHandler {
               u""};
     const Read read = ReadOf(id);
     if (read == Read::kFirstNumber && value1) seen.pointee = *reinterpret_cast<LPARAM*>(value1);
-    if (read == Read::kSecondWide && value2) seen.pointee = *reinterpret_cast<LONGLONG*>(value2);
+    if (read == Read::kSecondWide && value2) {
+      // 65 carries the 64-bit value as a ringing call's id, low half first.
+      const tagRingingCallId* call = HubValue2<kNotifyAppData10Own>(value2);
+      seen.pointee = static_cast<LONGLONG>((static_cast<ULONGLONG>(call->high) << 32) | call->low);
+    }
     if (read == Read::kFirstText && value1) seen.text = reinterpret_cast<const WCHAR*>(value1);
     if (read == Read::kFirstRequest && value1)
       seen.text = reinterpret_cast<IAppIncomingRequest*>(value1)->GetFirstName();

@@ -46,7 +46,22 @@ enum How { Sent, Posted };
 
 // How the test reads each value of an id. S is a `const WCHAR*` (0 reads "0"); the record
 // kinds read every field in order; P is an address, compared as a number.
-enum Kind { I, S, P, Quad, Triple, IntRec, MsgState, FileEv, FileStat, Progress, List, Set, Pair };
+enum Kind {
+  I,
+  S,
+  P,
+  Quad,
+  Triple,
+  IntRec,
+  MsgState,
+  FileEv,
+  FileStat,
+  Progress,
+  List,
+  Set,
+  Pair,
+  Custom
+};
 
 struct IdShape {
   Kind v1;
@@ -78,7 +93,7 @@ const std::map<UINT, IdShape>& Shapes() {
       {246, {S, I}},        {248, {S, I}},        {251, {P, I}},      {269, {I, I}},
       {277, {S, I}},        {285, {List, I}},     {304, {S, I}},      {306, {I, I}},
       {307, {I, I}},        {308, {S, P}},        {320, {I, I}},      {360, {S, I}},
-      {361, {S, I}},        {369, {P, I}},        {397, {I, I}},      {398, {I, I}},
+      {361, {S, I}},        {369, {Custom, I}},   {397, {I, I}},      {398, {I, I}},
       {399, {S, I}},        {400, {I, I}},
   };
   return shapes;
@@ -148,6 +163,12 @@ std::string Describe(Kind kind, INT_PTR value) {
     case Pair: {
       auto* pair = static_cast<const int*>(address);
       out << "pair:" << pair[0] << "," << pair[1];
+      return out.str();
+    }
+    case Custom: {
+      auto* c = static_cast<const tagCustomGroupResult*>(address);
+      out << "c" << c->code << ":" << U8(c->first) << "|" << U8(c->third) << "|" << U8(c->fourth);
+      for (const auto& member : c->members) out << "|" << U8(member);
       return out.str();
     }
     default: return "?";
@@ -631,8 +652,12 @@ std::vector<Row> TableRows() {
        {{306, Sent, "0", "0"}, {142, Sent, "1", "0"}}},
       {"179 custom group failed",
        [](TestSink& s) { s.OnCustomGroupResult(kCustomFailed); },
-       {{369, Sent, At(&kCustomFailed), "0"}}},
+       {{369, Sent, "c3:g1|name|req|a@x", "0"}}},
       {"179 custom group ok", [](TestSink& s) { s.OnCustomGroupResult(kCustomOk); }, {}},
+      // Both results reach 369 as the one record its handlers read.
+      {"181 members failed",
+       [](TestSink& s) { s.OnCustomGroupMembersResult(kCustomFailed); },
+       {{369, Sent, "c3:g1|name|req|a@x", "0"}}},
       {"181 members ok", [](TestSink& s) { s.OnCustomGroupMembersResult(kCustomOk); }, {}},
       {"183 watch list",
        [](TestSink& s) {

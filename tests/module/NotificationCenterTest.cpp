@@ -6,8 +6,11 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
+#include "chat/services/ChatMessageInfo.h"
+#include "module/NotificationIds.h"
 #include "testing/Desktop.h"
 
 namespace {
@@ -101,6 +104,130 @@ TEST_F(NotificationCenterTest, PostFromAWorkerArrivesOnTheUiThreadWithItsValues)
   EXPECT_EQ(values.got[0].second, high);
   EXPECT_EQ(values.thread, GetCurrentThreadId());
   hub->RemoveHandler(&values);
+}
+
+// Each id takes only its declared values: the message lists' ids take the message record,
+// and sending them the event's triple, or an address where a number is declared, does not
+// compile.
+template <UINT Id, class... Args>
+constexpr bool kSendable = std::is_invocable_v<decltype(&SendHub<Id>), Args...>;
+static_assert(kSendable<kNotifyListMessageUpdated, const ChatMessageInfo*, int>);
+static_assert(!kSendable<kNotifyListMessageUpdated, const ns_kavo_messager::tagStringTriple*, int>);
+static_assert(
+    !kSendable<kNotifyListMessageFailed5003, const ns_kavo_messager::tagStringTriple*, int>);
+static_assert(
+    !kSendable<kNotifyListThreadReply, const ns_kavo_messager::tagStringTriple*, const WCHAR*>);
+static_assert(!kSendable<kNotifyMainFramePageChanged, const WCHAR*, int>);
+static_assert(!kSendable<kNotifyRingingCallTaken, int, const LONGLONG*>);
+
+// What a handler heard, and on which thread.
+struct Heard final : INotifcationHandler {
+  std::vector<std::pair<WPARAM, LPARAM>> got;
+  std::vector<DWORD> threads;
+  void OnNotify(UINT, WPARAM v1, LPARAM v2) override {
+    got.push_back({v1, v2});
+    threads.push_back(GetCurrentThreadId());
+  }
+};
+
+TEST_F(NotificationCenterTest, ASendFromAWorkerNeverRunsOnTheWorker) {
+  struct Row {
+    const char* name;
+    UINT id;
+    std::function<void()> send;
+    bool delivered;  // later, on the UI thread, with the value 3
+  };
+  const Row rows[] = {
+      {"numbers are posted", kNotifyMainFramePageChanged,
+       [] { SendHub<kNotifyMainFramePageChanged>(3, 0); }, true},
+      // The text lives only for the call: a later delivery would read it gone.
+      {"an address is refused", kNotifyUnreadCountsChanged,
+       [] {
+         const std::u16string id = u"s1";
+         SendHub<kNotifyUnreadCountsChanged>(id.c_str(), 0);
+       },
+       false},
+      {"the untyped send is refused", kNotifyMainFramePageChanged,
+       [this] { hub->SendNotification(kNotifyMainFramePageChanged, 3, 0); }, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Heard heard;
+    hub->AddHandler(row.id, &heard);
+    std::thread worker(row.send);
+    worker.join();
+    EXPECT_TRUE(heard.got.empty()) << "nothing runs on the worker's call";
+    pt::testing::PumpUntilIdle();
+    if (row.delivered) {
+      ASSERT_EQ(heard.got.size(), 1u);
+      EXPECT_EQ(heard.got[0].first, 3u);
+      EXPECT_EQ(heard.threads[0], GetCurrentThreadId());
+    } else {
+      EXPECT_TRUE(heard.got.empty());
+    }
+    hub->RemoveHandler(&heard);
+  }
+}
+
+TEST_F(NotificationCenterTest, TypedHelpersCarryTheDeclaredValuesWhole) {
+  struct Reader final : INotifcationHandler {
+    std::vector<std::u16string> texts;
+    std::vector<INT_PTR> numbers;
+    const ns_kavo_messager::IdList* list = nullptr;
+    std::unique_ptr<Vrel::CStringW> taken;
+    void OnNotify(UINT id, WPARAM v1, LPARAM v2) override {
+      switch (id) {
+        case kNotifyBlockedListChanged: {
+          const auto [change, jids] = HubRead<kNotifyBlockedListChanged>(v1, v2);
+          numbers.push_back(change);
+          list = jids;
+          break;
+        }
+        case 347: {
+          const auto [thread, comment] = HubRead<347>(v1, v2);
+          numbers.push_back(thread);
+          texts.emplace_back(comment);
+          break;
+        }
+        case kNotifyMessageCommand2:
+          texts.emplace_back(HubValue1<kNotifyMessageCommand2>(v1));
+          break;
+        case kNotifyChatTextCommand: {
+          Vrel::CStringW* text = HubValue1<kNotifyChatTextCommand>(v1);
+          if (CNotificationCenter::GetInstance()->TakePayload(v1)) taken.reset(text);
+          break;
+        }
+        default: break;
+      }
+    }
+  } reader;
+  for (UINT id : {kNotifyBlockedListChanged, 347u, kNotifyMessageCommand2, kNotifyMessageCommand3,
+                  kNotifyChatTextCommand})
+    hub->AddHandler(id, &reader);
+
+  const ns_kavo_messager::IdList jids = {u"a@x"};
+  SendHub<kNotifyBlockedListChanged>(-1, &jids);
+  EXPECT_EQ(reader.numbers, (std::vector<INT_PTR>{-1})) << "negative numbers sign-extend";
+  EXPECT_EQ(reader.list, &jids);
+
+  // A relay hands both values on unchanged.
+  const std::u16string comment = u"c-7";
+  RelayHub<kNotifyCommentChanged, 347>(static_cast<WPARAM>(static_cast<INT_PTR>(-5)),
+                                       reinterpret_cast<LPARAM>(comment.c_str()));
+  EXPECT_EQ(reader.numbers, (std::vector<INT_PTR>{-1, -5}));
+  EXPECT_EQ(reader.texts, (std::vector<std::u16string>{u"c-7"}));
+
+  // A family send reaches the chosen member only, and an id outside it reaches nobody.
+  SendHubOneOf<kNotifyMessageCommand0, kNotifyMessageCommand2>(kNotifyMessageCommand2, u"m2", 1);
+  SendHubOneOf<kNotifyMessageCommand0, kNotifyMessageCommand2>(kNotifyMessageCommand3, u"m3", 2);
+  EXPECT_EQ(reader.texts, (std::vector<std::u16string>{u"c-7", u"m2"}));
+
+  // An owned payload reaches the handler as its address, and the handler that takes it owns it.
+  EXPECT_TRUE(PostHubOwned<kNotifyChatTextCommand>(std::make_unique<Vrel::CStringW>(u"bye")));
+  pt::testing::PumpUntilIdle();
+  ASSERT_TRUE(reader.taken);
+  EXPECT_EQ(*reader.taken, Vrel::CStringW(u"bye"));
+  hub->RemoveHandler(&reader);
 }
 
 TEST_F(NotificationCenterTest, AfterCloseNothingIsPostedAndQueuedPairsAreFreed) {

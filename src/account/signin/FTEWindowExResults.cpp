@@ -396,11 +396,10 @@ bool CFTEWindowEx::IsSignedOutForRetry() const {
 
 void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
   IYLPTAppAPI* app = App();
-  const int value = static_cast<int>(static_cast<INT_PTR>(value1));
   switch (id) {
-    case kNotifySignInResult: OnLoginResult(value, value2); break;
+    case kNotifySignInResult: OnLoginResult(HubValue1<kNotifySignInResult>(value1), value2); break;
     case kNotifyAppEvent15:
-      if (value != 0) {
+      if (HubValue1<kNotifyAppEvent15>(value1) != 0) {
         ShowDefaultErrorPage();
       } else {
         ShowPage(1, 1);
@@ -425,25 +424,27 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (app) ShowDefaultErrorPage();
       break;
     case kNotifyAppStateNotice:
-      if (value == 2 && app) {
+      if (HubValue1<kNotifyAppStateNotice>(value1) == 2 && app) {
         const int type = app->GetSignInState();
         if (type == kLoginTypeEmail || type == kLoginTypePhone || type == kLoginTypeEmailPage)
           ShowPage(GetSignInPage(), 1);
         else if (type == kLoginTypeWeChat || type == kLoginTypeQQ || type == kLoginTypeAlipay)
           ShowPage(GetReturnPage(), 1);
         else if (type == kLoginTypeSso) ShowPage(kSsoPage, 1);
-      } else if (value == 3) {
+      } else if (HubValue1<kNotifyAppStateNotice>(value1) == 3) {
         if (CYLPTUI* ui = GetYLPTUI()) ui->SignOut();
       }
       break;
     case kNotifySignInPair: {
-      const int code = static_cast<int>(static_cast<INT_PTR>(value2));
+      const int code = HubValue2<kNotifySignInPair>(value2);
       if (code == kResultSsoOnly && IsOnlySsoLeft()) ShowPage(kSsoPage, 1);
       else ShowSpecialLoginError(code, true);
       break;
     }
     case kNotifySignInCredentialsReady: OnPendingCredentialsReady(); break;
-    case kNotifySignInPendingCredentials: m_bPendingCredentialsArmed = value == 1; break;
+    case kNotifySignInPendingCredentials:
+      m_bPendingCredentialsArmed = HubValue1<kNotifySignInPendingCredentials>(value1) == 1;
+      break;
     case kNotifyAppEvent22:
       if (app)
         if (IYLPTAppMeetingAPI* meeting = app->GetMeetingAPI())
@@ -451,10 +452,13 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
             if (m_controls[ctl::kBtnJoinmeeting] && HasClickAction(ctl::kBtnJoinmeeting))
               m_controls[ctl::kBtnJoinmeeting]->SetEnabled(true);
       break;
-    case kNotifyResumeLoginByType: ResumeLoginByType(value); break;
+    case kNotifyResumeLoginByType:
+      ResumeLoginByType(HubValue1<kNotifyResumeLoginByType>(value1));
+      break;
     case kNotifySignInState:
-      if (value == 0 && IsSignedOutForRetry() && m_nCurPage == kErrorPage &&
-          m_controls[ctl::kBtnRetry] && m_controls[ctl::kBtnRetry]->IsVisible() &&
+      if (HubValue1<kNotifySignInState>(value1) == 0 && IsSignedOutForRetry() &&
+          m_nCurPage == kErrorPage && m_controls[ctl::kBtnRetry] &&
+          m_controls[ctl::kBtnRetry]->IsVisible() &&
           m_controls[ctl::kBtnRetry]->GetText().CompareNoCase(Res(kStringRetry)) == 0)
         RetryLogin();
       break;

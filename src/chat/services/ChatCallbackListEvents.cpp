@@ -46,18 +46,6 @@ constexpr UINT kStateCodePending = 7;
 constexpr int kShareBubbleMs = 3000;
 constexpr int kResultBubbleMs = 3000;
 
-void Send(UINT id, WPARAM value1, LPARAM value2) {
-  CNotificationCenter::GetInstance()->SendNotification(id, value1, value2);
-}
-template <class T>
-WPARAM W(T* pointer) {
-  return reinterpret_cast<WPARAM>(pointer);
-}
-template <class T>
-LPARAM L(T* pointer) {
-  return reinterpret_cast<LPARAM>(pointer);
-}
-
 const WCHAR* Str(const Vrel::CStringW& text) { return text.GetString(); }
 
 // The message's record filled from the backend; false when the message is gone.
@@ -80,8 +68,7 @@ int64_t EventValueOf(const tagMsgStateRecord& state) {
 
 // The message of a state record (value 2 of the file events), with the record's event value
 // (the file it concerns) as the view time; false when there is none.
-bool RefillFromState(ChatMessageInfo& record, LPARAM value2) {
-  const auto* state = reinterpret_cast<const tagMsgStateRecord*>(value2);
+bool RefillFromState(ChatMessageInfo& record, const tagMsgStateRecord* state) {
   if (!state) return false;
   record.viewTime = EventValueOf(*state);
   return Refill(record, GetChatSessionService(), state->first.GetString(),
@@ -120,19 +107,19 @@ ChatMessageInfo LocalNotice(const WCHAR* sessionId, const Vrel::CStringW& text, 
 void RemoveFromLists(CChatSessionService* service, const WCHAR* sessionId, const WCHAR* messageId,
                      IMessengerMessage* message, ISessionHost* host) {
   if (message && message->IsThreadRoot()) {
-    Send(kNotifyListThreadRootRemoved, W(sessionId), L(messageId));
+    SendHub<kNotifyListThreadRootRemoved>(sessionId, messageId);
     if (service->IsMessageStarred(sessionId, messageId))
       service->SetMessageStarred(sessionId, messageId, false);
     return;
   }
-  Send(kNotifyListMessageRemoved, W(sessionId), L(messageId));
+  SendHub<kNotifyListMessageRemoved>(sessionId, messageId);
   if (host) host->RemoveMessageItem(messageId);
   if (message && message->IsThreadReply()) {
     ChatMessageInfo record;
     record.sessionId = sessionId;
     service->FillMessageRecord(record, message);
     const std::u16string threadId = message->GetThreadId();
-    Send(kNotifyListThreadReply, W(&record), L(threadId.c_str()));
+    SendHub<kNotifyListThreadReply>(&record, threadId.c_str());
   }
 }
 
@@ -141,7 +128,7 @@ void RemoveFromLists(CChatSessionService* service, const WCHAR* sessionId, const
 void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   CChatSessionService* service = GetChatSessionService();
-  const auto* triple = reinterpret_cast<const ns_kavo_messager::tagStringTriple*>(value2);
+  const auto* triple = HubValue2<152>(value2);
   if (!chat || !service || !triple) return;
   const WCHAR* sessionId = triple->first.c_str();
   const WCHAR* messageId = triple->second.c_str();
@@ -153,12 +140,12 @@ void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM value2) {
 void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   CChatSessionService* service = GetChatSessionService();
-  const auto* info = reinterpret_cast<const MessageChangeInfo*>(value2);
+  const auto* info = HubValue2<222>(value2);
   if (!chat || !service || !info) return;
   const WCHAR* sessionId = info->sessionId.c_str();
   const WCHAR* messageId = info->messageId.c_str();
 
-  if (value1 == 0) {
+  if (HubValue1<222>(value1) == 0) {
     // The deletion failed: the page says so, nothing else changes.
     if (ISessionHost* host = chat->GetSessionHost(sessionId)) {
       host->AddMessage(LocalNotice(sessionId, module_res::Text(chat_res::kStringRevokeFailed),
@@ -168,7 +155,7 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
     return;
   }
 
-  CNotificationCenter::GetInstance()->PostNotification(kNotifyChatListRefresh, 0, 0);
+  PostHub<kNotifyChatListRefresh>(0, 0);
   ns_kavo_messager::IKavoMessenger* messenger = service->GetMessenger();
   ns_kavo_messager::IThreadDataService* threads = service->GetThreadDataMgr();
   if (!messenger || !threads) return;
@@ -218,7 +205,7 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
 
 void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
   CChatSessionService* service = GetChatSessionService();
-  const auto* state = reinterpret_cast<const tagMsgStateRecord*>(value2);
+  const auto* state = HubValue2<158>(value2);
   if (!service || !state) return;
   const WCHAR* sessionId = state->first.GetString();
   const WCHAR* messageId = state->second.GetString();
@@ -232,13 +219,13 @@ void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
   record.viewTime = eventValue;
   service->FillMessageRecord(record, message);
 
-  const int result = static_cast<int>(value1);
+  const int result = HubValue1<158>(value1);
   if (result == kFileResultRetry) {
     service->QueryMessengerF(sessionId, messageId, eventValue, kQueryRetryFile, 0);
-    Send(kNotifyListMessageFailed5003, W(&record), 1);
+    SendHub<kNotifyListMessageFailed5003>(&record, 1);
     return;
   }
-  Send(kNotifyListFileStateChanged, W(&record), 0);
+  SendHub<kNotifyListFileStateChanged>(&record, 0);
   if (result == kFileResultPeerRefused) {
     Vrel::CStringW name;
     int isSelf = 0;
@@ -258,32 +245,35 @@ void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
 
 void CChatCallbackManager::OnFileProgress(WPARAM, LPARAM value2) {
   ChatMessageInfo record;
-  if (RefillFromState(record, value2)) Send(kNotifyMessageImageDownloading, W(&record), value2);
+  if (RefillFromState(record, HubValue2<159>(value2)))
+    SendHub<kNotifyMessageImageDownloading>(&record, HubValue2<159>(value2));
 }
 
 void CChatCallbackManager::OnFileStateChanged(WPARAM, LPARAM value2) {
   ChatMessageInfo record;
-  if (RefillFromState(record, value2)) Send(kNotifyListFileStateChanged, W(&record), 0);
+  if (RefillFromState(record, HubValue2<160>(value2)))
+    SendHub<kNotifyListFileStateChanged>(&record, 0);
 }
 
 void CChatCallbackManager::OnMessageCountsChanged(WPARAM value1, LPARAM value2) {
   CChatSessionService* service = GetChatSessionService();
-  const auto* sessionId = reinterpret_cast<const WCHAR*>(value1);
-  const auto* counts = reinterpret_cast<const tagStringIntRecord*>(value2);
+  const auto* sessionId = HubValue1<163>(value1);
+  const auto* counts = HubValue2<163>(value2);
   if (!service || !sessionId || !counts || counts->text.IsEmpty()) return;
   const WCHAR* messageId = counts->text.GetString();
   if (service->IsPinnedMessage(sessionId, messageId))
-    Send(kNotifyPinHistoryCleared, W(sessionId), 0);
+    SendHub<kNotifyPinHistoryCleared>(sessionId, 0);
   ChatMessageInfo record;
   if (!Refill(record, service, sessionId, messageId)) return;
   const bool pending = record.kind != ChatKind_Text && record.state == kStateCodePending;
-  Send(pending ? kNotifyListMessageChangedPending : kNotifyListMessageChanged, W(&record), 0);
+  if (pending) SendHub<kNotifyListMessageChangedPending>(&record, 0);
+  else SendHub<kNotifyListMessageChanged>(&record, 0);
 }
 
 void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
   CChatSessionService* service = GetChatSessionService();
-  const auto* sessionId = reinterpret_cast<const WCHAR*>(value1);
-  const auto* ids = reinterpret_cast<const ns_kavo_messager::IdList*>(value2);
+  const auto* sessionId = HubValue1<164>(value1);
+  const auto* ids = HubValue2<164>(value2);
   if (!service || !sessionId || !ids || ids->empty()) return;
   ns_kavo_messager::IMessengerSession* session = service->GetSession(sessionId, 0);
   if (!session) return;
@@ -293,16 +283,16 @@ void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
     ChatMessageInfo record;
     record.sessionId = sessionId;
     service->FillMessageRecord(record, message);
-    Send(kNotifyListMessageChanged, W(&record), 0);
+    SendHub<kNotifyListMessageChanged>(&record, 0);
   }
 }
 
 void CChatCallbackManager::OnFileShared(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   CChatSessionService* service = GetChatSessionService();
-  const auto* event = reinterpret_cast<const tagFileEventInfo*>(value2);
+  const auto* event = HubValue2<177>(value2);
   if (!chat || !service || !GetChatDataManager() || !event) return;
-  const int result = static_cast<int>(value1);
+  const int result = HubValue1<177>(value1);
   const bool shareKind = event->kind == FileEvent_Downloaded || event->kind == FileEvent_Uploaded ||
                          event->kind == FileEvent_Forwarded;
   if (shareKind && result == 0) {
@@ -319,48 +309,46 @@ void CChatCallbackManager::OnFileShared(WPARAM value1, LPARAM value2) {
   }
   // A copy of a shared file into the data folder (kind 14) and the share's notice are not
   // built here; a share that went through still refreshes the chat list.
-  if (result != 0)
-    CNotificationCenter::GetInstance()->PostNotification(kNotifyChatListRefresh, 0, 0);
+  if (result != 0) PostHub<kNotifyChatListRefresh>(0, 0);
 }
 
 void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* info = reinterpret_cast<const MessageChangeInfo*>(value1);
+  const auto* info = HubValue1<225>(value1);
   if (!chat || !info) return;
   ChatMessageInfo record;
   if (!Refill(record, GetChatSessionService(), info->sessionId.c_str(), info->messageId.c_str()))
     return;
   // The emoji-rain tracker does not exist in this build; nothing to forget.
   chat->NotifySessionChanged(info->sessionId.c_str(), 2);
-  Send(kNotifyListMessageEdited, W(&record), value2);
+  SendHub<kNotifyListMessageEdited>(&record, HubValue2<225>(value2));
 }
 
 void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {
-  const auto* outdated = reinterpret_cast<const tagStringListRecord*>(value1);
+  const auto* outdated = HubValue1<230>(value1);
   if (!outdated) return;
   // The all-files page does not exist in this build; only the sessions hear of the range.
   const int range[2] = {outdated->valueA, outdated->valueB};
   for (const Vrel::CStringW& id : outdated->list)
-    Send(kNotifyListFilesOutdated, W(id.GetString()), L(range));
+    SendHub<kNotifyListFilesOutdated>(id.GetString(), range);
 }
 
 void CChatCallbackManager::OnUnsupportedMessageResolved(WPARAM value1, LPARAM) {
-  const auto* event = reinterpret_cast<const UnsupportMessageEvent*>(value1);
+  const auto* event = HubValue1<231>(value1);
   if (!event || event->code != 0) return;
   if (CChatDataManager* data = GetChatDataManager()) data->RemoveIdPair(event->third);
   CChatUIManager* chat = GetChatUIManager();
   if (chat && chat->TakeResolvedMessage(event->second.GetString(), event->third.GetString()))
     return;
-  Send(kNotifyListUnsupportedResolved, value1, 0);
+  SendHub<kNotifyListUnsupportedResolved>(event, 0);
 }
 
 void CChatCallbackManager::OnUrlDownloadFinished(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* progress = reinterpret_cast<const tagTransferProgressRecord*>(value2);
+  const auto* progress = HubValue2<224>(value2);
   CChatFileTransferManager* transfers = chat ? chat->GetFileTransferManager() : nullptr;
   if (!transfers || !progress) return;
-  const Vrel::CStringW requestId(
-      Vrel::Int64ToString(static_cast<int64_t>(static_cast<INT_PTR>(value1))));
+  const Vrel::CStringW requestId(Vrel::Int64ToString(static_cast<int64_t>(HubValue1<224>(value1))));
   CDownloadFileByUrlMgr& downloads = transfers->GetUrlDownloads();
   switch (progress->kind) {
     case TransferProgress_Finished: downloads.OnDownloadFinished(requestId, progress->w4); break;

@@ -1,6 +1,7 @@
 #include "chat/services/ChatCallbackManager.h"
 
 #include "chat/ChatUIManager.h"
+#include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/WaitingReplyHolder.h"
 #include "module/ModuleAccessors.h"
@@ -29,34 +30,11 @@ void CChatCallbackManager::RegisterNotifications() {
   for (UINT id : kSubscribedIds) hub->AddHandler(id, this);
 }
 
-namespace {
-
-// The thread-data events the message lists take under their own ids, values unchanged.
-UINT ThreadEventListId(UINT id) {
-  switch (id) {
-    case 234: return 337;
-    case 235: return 338;
-    case 236: return 340;
-    case 237: return 341;
-    case 238: return 339;
-    case 239: return 342;
-    case 240: return 343;
-    case 241: return 344;
-    case 242: return 345;
-    case 381: return 346;
-    case 382: return 347;
-    case 383: return 348;
-    case 384: return 350;
-    case 385: return 349;
-    case 388: return 352;
-    default: return 0;
-  }
-}
-
-}  // namespace
+// Handlers that serve several ids read them as the first one's values.
+static_assert(kHubSamePayload<118, 361> && kHubSamePayload<142, 232> && kHubSamePayload<148, 150> &&
+              kHubSamePayload<158, 159> && kHubSamePayload<158, 160>);
 
 void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
-  CNotificationCenter* hub = CNotificationCenter::GetInstance();
   switch (id) {
     case 2: OnSignInFinished(value1, value2); break;
     case 17: OnSignedOutEvent(value1, value2); break;
@@ -81,8 +59,9 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 361: OnSessionBuddyChanged(value1, value2); break;
     case 119:
       // A buddy's header redraws wherever a list shows it.
-      if (GetChatSessionService() && GetChatUIManager() && value2)
-        hub->SendNotification(kNotifyListHeaderRedraw, static_cast<WPARAM>(value2), 0);
+      if (const tagStringQuad* buddy = HubValue2<119>(value2);
+          GetChatSessionService() && GetChatUIManager() && buddy)
+        SendHub<kNotifyListHeaderRedraw>(buddy->first.GetString(), 0);
       break;
     case 123: OnGroupMembersChanged(value1, value2); break;
     case 124: OnGroupCreated(value1, value2); break;
@@ -129,27 +108,37 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 227: OnWaitingRequestEnded(value1, value2); break;
     case 230: OnFilesOutdated(value1, value2); break;
     case 231: OnUnsupportedMessageResolved(value1, value2); break;
-    case 234:
-    case 235:
-    case 236:
-    case 237:
-    case 238:
-    case 239:
-    case 240:
-    case 241:
-    case 242:
-    case 381:
-    case 382:
-    case 383:
-    case 384:
-    case 385:
-    case 388: hub->SendNotification(ThreadEventListId(id), value1, value2); break;
+    // The thread-data events the message lists take under their own ids, values unchanged.
+    case 234: RelayHub<234, 337>(value1, value2); break;
+    case 235: RelayHub<235, 338>(value1, value2); break;
+    case 236: RelayHub<236, 340>(value1, value2); break;
+    case 237: RelayHub<237, 341>(value1, value2); break;
+    case 238: RelayHub<238, 339>(value1, value2); break;
+    case 239: RelayHub<239, 342>(value1, value2); break;
+    case 240: RelayHub<240, 343>(value1, value2); break;
+    case 241: RelayHub<241, 344>(value1, value2); break;
+    case 242: RelayHub<242, 345>(value1, value2); break;
+    case 381: RelayHub<381, 346>(value1, value2); break;
+    case 382: RelayHub<382, 347>(value1, value2); break;
+    case 383: RelayHub<383, 348>(value1, value2); break;
+    case 384: RelayHub<384, 350>(value1, value2); break;
+    case 385: RelayHub<385, 349>(value1, value2); break;
+    case 388: {
+      // The lists take a removed comment as a reply record: its id and its thread's value.
+      const auto [threadValue, commentId] = HubRead<kNotifyCommentRemoved>(value1, value2);
+      ChatMessageInfo reply;
+      reply.messageId = commentId ? commentId : u"";
+      reply.threadTime = threadValue;
+      reply.threadReply = 1;
+      SendHub<kNotifyListThreadReply>(&reply, u"");
+      break;
+    }
     case 245: OnContactNotice(value1, value2); break;
     case 269: OnChatReenabled(value1, value2); break;
     case 274: OnPolicyPrompt(value1, value2); break;
     case 277:
       // The row then recounts: 43 comes back here as a refresh with code 11.
-      if (value1) hub->SendNotification(kNotifyUnreadCountsChanged, value1, 0);
+      if (const WCHAR* id = HubValue1<277>(value1)) SendHub<kNotifyUnreadCountsChanged>(id, 0);
       break;
     case 283: OnPageThreadDataEvent(value1, value2); break;
     case 288:
@@ -165,12 +154,11 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       CChatUIManager* chat = GetChatUIManager();
       CWaitingReplyHolder* holder = chat ? chat->GetWaitingReplyHolder() : nullptr;
       if (value1 && value2 && holder)
-        holder->Release(reinterpret_cast<const WCHAR*>(value1),
-                        reinterpret_cast<const WCHAR*>(value2), 1);
+        holder->Release(HubValue1<386>(value1), HubValue2<386>(value2), 1);
       break;
     }
     case 387: {
-      const auto* record = reinterpret_cast<const tagThreadParentRecord*>(value1);
+      const auto* record = HubValue1<387>(value1);
       CChatUIManager* chat = GetChatUIManager();
       CWaitingReplyHolder* holder = chat ? chat->GetWaitingReplyHolder() : nullptr;
       if (record && holder) holder->Release(record->sessionId, record->messageId, 0);

@@ -139,8 +139,7 @@ LocalNotice NoticeFor(const tagGroupEventInfo& info, const Vrel::CStringW& text,
   return notice;
 }
 
-const tagGroupEventInfo* GroupEvent(LPARAM value2) {
-  const auto* info = reinterpret_cast<const tagGroupEventInfo*>(value2);
+const tagGroupEventInfo* GroupEvent(const tagGroupEventInfo* info) {
   if (!info || info->g3.IsEmpty() || !GetSessionService() || !GetPTUIChatManager() ||
       !GetKavoMessenger())
     return nullptr;
@@ -148,8 +147,8 @@ const tagGroupEventInfo* GroupEvent(LPARAM value2) {
 }
 
 // The members notice's record, passed by address by the messenger.
-const ns_kavo_messager::MembersNoticeRecord* MembersNotice(WPARAM value1) {
-  const auto* record = reinterpret_cast<const ns_kavo_messager::MembersNoticeRecord*>(value1);
+const ns_kavo_messager::MembersNoticeRecord* MembersNotice(
+    const ns_kavo_messager::MembersNoticeRecord* record) {
   if (!record || record->groupId.empty() || !GetSessionService() || !GetPTUIChatManager() ||
       !GetKavoMessenger())
     return nullptr;
@@ -179,7 +178,7 @@ Vrel::CStringW Bold(const std::u16string& name) {
 // The create result's record: G1 who added, G2 their name, G3 the group, `members` the
 // members added (value: member type), Y the actor kind, U1 what to do with the group.
 void CChatCallbackManager::OnGroupMembersChanged(WPARAM, LPARAM value2) {
-  const tagGroupEventInfo* info = GroupEvent(value2);
+  const tagGroupEventInfo* info = GroupEvent(HubValue2<123>(value2));
   if (!info) return;
   const bool byMe = !IsSpecialActor(info->y) && IsMyId(info->g1.GetString());
   // The user who added members is not one of them (a new group lists its creator too).
@@ -217,7 +216,7 @@ void CChatCallbackManager::OnGroupMembersChanged(WPARAM, LPARAM value2) {
 // (value: member type), U3 the event's flag, U1 the actor kind, W set when the invitation
 // also made the user a member of a channel.
 void CChatCallbackManager::OnGroupInvitation(WPARAM, LPARAM value2) {
-  const tagGroupEventInfo* info = GroupEvent(value2);
+  const tagGroupEventInfo* info = GroupEvent(HubValue2<128>(value2));
   if (!info) return;
   IPTUIChatManager* chat = GetPTUIChatManager();
   const bool special = IsSpecialActor(info->u1);
@@ -263,7 +262,7 @@ void CChatCallbackManager::OnGroupInvitation(WPARAM, LPARAM value2) {
 // The update result: G1 who acted, G2 their name, G3 the group, `members` the members gone
 // (value 0: left by themselves; else removed by the actor), U1 the actor kind.
 void CChatCallbackManager::OnGroupMemberLeft(WPARAM, LPARAM value2) {
-  const tagGroupEventInfo* info = GroupEvent(value2);
+  const tagGroupEventInfo* info = GroupEvent(HubValue2<129>(value2));
   if (!info || info->members.empty()) return;
   Members left;
   Members removed;
@@ -297,15 +296,14 @@ void CChatCallbackManager::OnGroupMemberLeft(WPARAM, LPARAM value2) {
   if (meGone) {
     CYLWndContainer::GetInstance()->ShowBubble(Text(kStringNoLongerMember), nullptr, kBubbleKind,
                                                kBubbleMs);
-    CNotificationCenter::GetInstance()->PostOwned(kNotifyChatTextCommand,
-                                                  std::make_unique<Vrel::CStringW>(info->g3));
+    PostHubOwned<kNotifyChatTextCommand>(std::make_unique<Vrel::CStringW>(info->g3));
   }
 }
 
 // The added-members result: G1 who acted, G2 their name, G3 the group, `members` the new
 // admins, Y the actor kind.
 void CChatCallbackManager::OnGroupAdminsChanged(WPARAM, LPARAM value2) {
-  const tagGroupEventInfo* info = GroupEvent(value2);
+  const tagGroupEventInfo* info = GroupEvent(HubValue2<134>(value2));
   if (!info || info->members.empty()) return;
   Vrel::CStringW actor = ActorOf(info->g1, info->g2, info->y);
   if (actor.IsEmpty()) FormatSpecialActorName(info->g1.GetString(), u"", actor);
@@ -321,7 +319,7 @@ void CChatCallbackManager::OnGroupAdminsChanged(WPARAM, LPARAM value2) {
 }
 
 void CChatCallbackManager::OnMembersJoinedByLink(WPARAM value1, LPARAM) {
-  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(value1);
+  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(HubValue1<397>(value1));
   if (!record) return;
   std::vector<Vrel::CStringW> names;
   for (const GroupMemberEntry& member : record->members)
@@ -348,7 +346,7 @@ void CChatCallbackManager::OnMembersJoinedByLink(WPARAM value1, LPARAM) {
 }
 
 void CChatCallbackManager::OnMembersMoved(WPARAM value1, LPARAM) {
-  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(value1);
+  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(HubValue1<398>(value1));
   if (!record) return;
   std::vector<Vrel::CStringW> names;
   for (const GroupMemberEntry& member : record->members)
@@ -370,7 +368,7 @@ void CChatCallbackManager::OnMembersMoved(WPARAM value1, LPARAM) {
 }
 
 void CChatCallbackManager::OnChannelNotice(WPARAM value1, LPARAM) {
-  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(value1);
+  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(HubValue1<400>(value1));
   if (!record) return;
   Vrel::CStringW sentence;
   FormatMemberSentence(kMembersAddedKind, record->members, record->memberType, sentence,

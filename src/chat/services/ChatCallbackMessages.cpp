@@ -32,11 +32,6 @@ int64_t EventValue(const tagStringTriple& event) {
   return static_cast<int64_t>((static_cast<uint64_t>(event.valueB) << 32) | event.valueA);
 }
 
-void Send(UINT id, WPARAM value1, LPARAM value2) {
-  if (CNotificationCenter* hub = CNotificationCenter::GetInstance())
-    hub->SendNotification(id, value1, value2);
-}
-
 // The record the result events fill: the session id is the event's, the value the event's.
 bool FillResultRecord(const tagStringTriple& event, ChatMessageInfo& record) {
   CChatSessionService* service = GetChatSessionService();
@@ -52,7 +47,7 @@ bool FillResultRecord(const tagStringTriple& event, ChatMessageInfo& record) {
 }  // namespace
 
 void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
-  const auto* event = reinterpret_cast<const tagStringTriple*>(value2);
+  const auto* event = HubValue2<146>(value2);
   CChatSessionService* service = GetChatSessionService();
   CChatUIManager* chat = GetChatUIManager();
   CYLPTUI* module = GetYLPTUI();
@@ -114,14 +109,15 @@ void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
   if (ns_kavo_messager::IMessengerMessage* now =
           service->GetMessage(event->first.c_str(), event->second.c_str());
       now && now->IsThreadReply()) {
+    ChatMessageInfo reply;
+    service->FillMessageRecord(reply, now);
     const Vrel::CStringW threadId(now->GetThreadId());
-    Send(kNotifyListThreadReply, reinterpret_cast<WPARAM>(event),
-         reinterpret_cast<LPARAM>(threadId.GetString()));
+    SendHub<kNotifyListThreadReply>(&reply, threadId.GetString());
   }
 }
 
 void CChatCallbackManager::OnMessageUpdated(WPARAM value1, LPARAM value2) {
-  const auto* event = reinterpret_cast<const tagStringTriple*>(value2);
+  const auto* event = HubValue2<147>(value2);
   CChatSessionService* service = GetChatSessionService();
   if (!event || !service) return;
   const Vrel::CStringW sessionId(event->first.c_str());
@@ -131,39 +127,39 @@ void CChatCallbackManager::OnMessageUpdated(WPARAM value1, LPARAM value2) {
   ChatMessageInfo record;
   service->FillMessageRecord(record, message);
   record.sessionId = sessionId;
-  const int result = static_cast<int>(value1);
-  Send(kNotifyListMessageUpdated, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
-  Send(kNotifyListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
+  const int result = HubValue1<147>(value1);
+  SendHub<kNotifyListMessageUpdated>(&record, result);
+  SendHub<kNotifyListMessageResult>(&record, result);
 }
 
 void CChatCallbackManager::OnMessageResult(WPARAM value1, LPARAM value2) {
-  const auto* event = reinterpret_cast<const tagStringTriple*>(value2);
+  const auto* event = HubValue2<148>(value2);
   if (!event) return;
   // Copies: the listeners of the sends below must not be able to change what is asked next.
   const tagStringTriple copy = *event;
   ChatMessageInfo record;
   if (!FillResultRecord(copy, record)) return;
-  const int result = static_cast<int>(value1);
+  const int result = HubValue1<148>(value1);
   if (result == kResultPending) {
-    Send(kNotifyListMessageFailed5003, reinterpret_cast<WPARAM>(event), 0);
+    SendHub<kNotifyListMessageFailed5003>(&record, 0);
     if (CChatSessionService* service = GetChatSessionService())
       service->QueryMessengerF(copy.first.c_str(), copy.second.c_str(), record.eventValue,
                                kPendingResultQuery, 0);
     return;
   }
-  Send(kNotifyListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
+  SendHub<kNotifyListMessageResult>(&record, result);
 }
 
 void CChatCallbackManager::OnMessageRefreshed(WPARAM value1, LPARAM value2) {
-  const auto* event = reinterpret_cast<const tagStringTriple*>(value2);
+  const auto* event = HubValue2<149>(value2);
   if (!event) return;
   ChatMessageInfo record;
   if (!FillResultRecord(*event, record)) return;
-  const int result = static_cast<int>(value1);
+  const int result = HubValue1<149>(value1);
   if (result == kResultPending) {
-    Send(kNotifyListMessageRefreshed, reinterpret_cast<WPARAM>(event), 0);
+    SendHub<kNotifyListMessageRefreshed>(&record, 0);
     return;
   }
-  Send(kNotifyListMessageRefreshed, reinterpret_cast<WPARAM>(event), 1);
-  Send(kNotifyListMessageResult, reinterpret_cast<WPARAM>(event), static_cast<LPARAM>(result));
+  SendHub<kNotifyListMessageRefreshed>(&record, 1);
+  SendHub<kNotifyListMessageResult>(&record, result);
 }

@@ -5,6 +5,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "vadorar/Policy.h"
 
 namespace {
@@ -25,10 +26,6 @@ int Int32Policy(int id, int fallback) {
   return value;
 }
 
-void Post(UINT id, WPARAM value1) {
-  CNotificationCenter::GetInstance()->PostNotification(id, value1, 0);
-}
-
 // Policy 267 keeps only its lowest bit. A value that is no decimal number leaves the flag
 // as it was rather than clearing it.
 void ApplyPolicy267(const kpref::IPolicyItem* item) {
@@ -45,19 +42,19 @@ void ApplyPolicy267(const kpref::IPolicyItem* item) {
 }  // namespace
 
 void CChatCallbackManager::OnPolicyUpdated(const kpref::PolicyChangeSet& changes) {
-  if (GetSessionService() && GetKavoMessenger()) Post(142, 0);
+  if (GetSessionService() && GetKavoMessenger()) PostHub<kNotifyChatListRefresh>(0, 0);
 
   if (Changed(changes, 91)) {
     CChatDataManager* data = GetChatDataManager();
-    Post(263, data && data->IsLinkPreviewEnabled() ? 1 : 0);
+    PostHub<kNotifyLinkPreviewPolicyChanged>(data && data->IsLinkPreviewEnabled() ? 1 : 0, 0);
   }
-  if (Changed(changes, 184)) Post(268, BooleanPolicy(184, false) ? 1 : 0);
-  if (Changed(changes, 186)) Post(264, BooleanPolicy(186, false) ? 1 : 0);
+  if (Changed(changes, 184)) PostHub<kNotifyPolicy184Changed>(BooleanPolicy(184, false) ? 1 : 0, 0);
+  if (Changed(changes, 186)) PostHub<kNotifyPolicy186Changed>(BooleanPolicy(186, false) ? 1 : 0, 0);
   // 19 (meeting reminders off) would withdraw the toaster's reminder toasts; the toaster
   // holds no toasts yet, so there is nothing to withdraw.
-  if (Changed(changes, 183)) Post(271, static_cast<WPARAM>(Int32Policy(183, 0)));
+  if (Changed(changes, 183)) PostHub<kNotifyPolicy183Changed>(Int32Policy(183, 0), 0);
   // The thread-policy prompt runs when this manager receives 274.
-  if (Changed(changes, 187)) Post(274, 0);
+  if (Changed(changes, 187)) PostHub<kNotifyThreadPolicyChanged>(0, 0);
   // 169 (the emoji skin tone) goes to the emoji store, and 49 to the chat list's
   // controller; neither exists yet.
   if (Changed(changes, 267)) ApplyPolicy267(changes.at(static_cast<kpref::kPolicyId>(267)));

@@ -14,6 +14,7 @@
 #include "mainframe/MainFrameDataModel.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/SinkRecords.h"
@@ -75,7 +76,7 @@ bool IsKnownToMessenger(ns_kavo_messager::IKavoMessenger* messenger, const Vrel:
 void CChatCallbackManager::OnRemovedFromGroup(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
-  const auto* record = reinterpret_cast<const tagGroupEventInfo*>(value2);
+  const auto* record = HubValue2<133>(value2);
   if (!chat || !service || !record) return;
   const Vrel::CStringW groupId = record->g3;
   const UINT id = service->IsGroupFlagA(groupId) ? chat_res::kStringRemovedFromChannel
@@ -86,7 +87,7 @@ void CChatCallbackManager::OnRemovedFromGroup(WPARAM, LPARAM value2) {
 }
 
 void CChatCallbackManager::OnChatReenabled(WPARAM, LPARAM) {
-  CNotificationCenter::GetInstance()->PostNotification(268, 0, 0);
+  PostHub<kNotifyPolicy184Changed>(0, 0);
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   CChatUIManager* chat = GetChatUIManager();
   if (!messenger || !chat) return;
@@ -121,7 +122,7 @@ void CChatCallbackManager::OnMeetingChatEvent(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  const auto* record = reinterpret_cast<const tagMsgStateCopy*>(value2);
+  const auto* record = HubValue2<151>(value2);
   if (!chat || !service || !messenger || !record || record->first.IsEmpty()) return;
   // Kind 54 (a missed meeting) would raise a toast first; there are no toasts yet.
   const UINT textId = MeetingEventText(record->value);
@@ -149,7 +150,7 @@ void CChatCallbackManager::OnContactNotice(WPARAM value1, LPARAM value2) {
   if (!data || data->GetContactNoticeFlag() == 0) return;
   data->SetContactNoticeFlag(0);
   ISessionService* service = GetSessionService();
-  const auto* record = reinterpret_cast<const tagSessionNotifyParam*>(value2);
+  const auto* record = HubValue2<245>(value2);
   if (!record || !service) return;
   const Vrel::CStringW buddyId = record->sessionId.c_str();
   ns_kavo_messager::IMessengerBuddy* buddy = service->GetBuddyByJid(buddyId);
@@ -158,7 +159,7 @@ void CChatCallbackManager::OnContactNotice(WPARAM value1, LPARAM value2) {
       TruncateTo32WithEllipsis(Vrel::CStringW(screenName ? screenName : u""));
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   UINT description = 0;
-  switch (static_cast<int>(value1)) {
+  switch (HubValue1<245>(value1)) {
     // Code 0 belongs to a window of the container for the buddy, which does not exist yet.
     case 0: return;
     case 1:
@@ -185,11 +186,11 @@ void CChatCallbackManager::OnMessengerStateChanged(WPARAM value1, LPARAM) {
   if (!messenger || messenger->GetMessengerState() != 1) return;
   if (GetMainFramePage() != kChatPage) SetMainFramePage(kChatPage);
   CChatSessionService* service = GetChatSessionService();
-  const auto* text = reinterpret_cast<const WCHAR*>(value1);
+  const auto* text = HubValue1<354>(value1);
   if (!service || !text || !*text) return;
   const Vrel::CStringW sessionId = text;
   if (service->IsBuddyDisabled(sessionId)) {
-    CNotificationCenter::GetInstance()->SendNotification(356, value1, 0);
+    SendHub<kNotifyBuddyChatDisabled>(text, 0);
     return;
   }
   // A buddy the user may not chat with gets the container's add-contact window, which
@@ -199,7 +200,7 @@ void CChatCallbackManager::OnMessengerStateChanged(WPARAM value1, LPARAM) {
 }
 
 void CChatCallbackManager::OnOutlookRequest(WPARAM value1, LPARAM) {
-  const auto* request = reinterpret_cast<const tagOutlookRequestRecord*>(value1);
+  const auto* request = HubValue1<100>(value1);
   HWND mainWindow = MainWindow();
   if (!request || !mainWindow || !::IsWindow(mainWindow)) return;
   // The container's own request windows (codes 1, 4 to 8) do not exist yet.

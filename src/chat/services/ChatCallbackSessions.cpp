@@ -38,14 +38,11 @@ constexpr int kBuddyStateReached = 3;
 
 // The id a notification carries as its value; empty for none. Copied, since handlers of
 // the ids re-sent from here may change what the pointer shows.
-Vrel::CStringW IdOf(WPARAM value) {
-  const auto* id = reinterpret_cast<const WCHAR*>(value);
-  return Vrel::CStringW(id ? id : u"");
-}
+Vrel::CStringW IdOf(const WCHAR* id) { return Vrel::CStringW(id ? id : u""); }
 
-void SendIdNotification(UINT id, const WCHAR* sessionId, LPARAM value2) {
-  CNotificationCenter::GetInstance()->SendNotification(id, reinterpret_cast<WPARAM>(sessionId),
-                                                       value2);
+template <UINT Id>
+void SendIdNotification(const WCHAR* sessionId, typename HubPayload<Id>::Value2 value2) {
+  SendHub<Id>(sessionId, value2);
 }
 
 // The user's own buddy's id; empty without a messenger or a user.
@@ -76,7 +73,7 @@ void ForEachOpenPage(CChatUIManager& chat, Fn fn) {
 }  // namespace
 
 void CChatCallbackManager::OnSignInFinished(WPARAM value1, LPARAM) {
-  if (static_cast<int>(static_cast<INT_PTR>(value1)) != 0) return;
+  if (static_cast<int>(HubValue1<2>(value1)) != 0) return;
   if (CChatUIManager* chat = GetChatUIManager()) {
     chat->OnMessengerReady();
     chat->ReplayUnsupportedMessageTimes();
@@ -111,7 +108,7 @@ void CChatCallbackManager::OnBeforeSignOut(WPARAM, LPARAM) {
 void CChatCallbackManager::OnConnectionStateChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
   if (!chat) return;
-  const int state = static_cast<int>(static_cast<INT_PTR>(value1));
+  const int state = static_cast<int>(HubValue1<107>(value1));
   if (m_offline != 1) {
     if (state != kConnectionLost && state != kConnectionClosed) return;
     chat->NotifyAllSessionsChanged(kCodeWentOffline);
@@ -133,7 +130,7 @@ void CChatCallbackManager::OnOwnBuddyChanged(WPARAM, LPARAM) {
 void CChatCallbackManager::OnOwnDataChanged(WPARAM, LPARAM) {
   if (!GetChatUIManager()) return;
   const Vrel::CStringW own = OwnBuddyJid();
-  if (!own.IsEmpty()) SendIdNotification(kNotifyListHeaderRedraw, own, 0);
+  if (!own.IsEmpty()) SendIdNotification<kNotifyListHeaderRedraw>(own, 0);
 }
 
 void CChatCallbackManager::OnOwnPresenceTextChanged(WPARAM, LPARAM) {
@@ -157,13 +154,14 @@ void CChatCallbackManager::OnSessionDataChanged(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   if (!chat) return;
   // The whole list reloads, the given session with it; the chat list does not exist yet.
-  if (value2 == 1) return;
-  const Vrel::CStringW id = IdOf(value1);
+  if (HubValue2<43>(value2) == 1) return;
+  const Vrel::CStringW id = IdOf(HubValue1<43>(value1));
   if (!id.IsEmpty()) chat->NotifySessionChanged(id, kCodeReread);
 }
 
 void CChatCallbackManager::OnChatListRefresh(WPARAM value1, LPARAM value2) {
-  if (CChatUIManager* chat = GetChatUIManager()) chat->RefreshChatList(value1, value2);
+  if (CChatUIManager* chat = GetChatUIManager())
+    chat->RefreshChatList(HubValue1<142>(value1), HubValue2<142>(value2));
 }
 
 void CChatCallbackManager::OnCurrentSessionRefresh(WPARAM, LPARAM) {
@@ -175,16 +173,16 @@ void CChatCallbackManager::OnCurrentSessionRefresh(WPARAM, LPARAM) {
 
 void CChatCallbackManager::OnSessionHeaderChanged(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* quad = reinterpret_cast<const tagStringQuad*>(value2);
+  const auto* quad = HubValue2<110>(value2);
   if (!chat || !quad || quad->first.IsEmpty()) return;
   const Vrel::CStringW id = quad->first;
   chat->NotifySessionChanged(id, kCodeHeader);
-  SendIdNotification(kNotifyListHeaderRedraw, id, 0);
+  SendIdNotification<kNotifyListHeaderRedraw>(id, 0);
 }
 
 void CChatCallbackManager::OnGroupDataChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* record = reinterpret_cast<const tagGroupEventInfo*>(value1);
+  const auto* record = HubValue1<125>(value1);
   if (!chat || !record) return;
   const Vrel::CStringW groupId = record->g3;
   if (!groupId.IsEmpty()) chat->NotifySessionChanged(groupId, kCodeHeader);
@@ -192,19 +190,19 @@ void CChatCallbackManager::OnGroupDataChanged(WPARAM value1, LPARAM) {
 
 void CChatCallbackManager::OnSessionChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const Vrel::CStringW id = IdOf(value1);
+  const Vrel::CStringW id = IdOf(HubValue1<143>(value1));
   if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodeHeader);
 }
 
 void CChatCallbackManager::OnUnreadStateChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const Vrel::CStringW id = IdOf(value1);
+  const Vrel::CStringW id = IdOf(HubValue1<198>(value1));
   if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodeUnread);
 }
 
 void CChatCallbackManager::OnSessionMembersChanged(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* ids = reinterpret_cast<const ns_kavo_messager::IdList*>(value2);
+  const auto* ids = HubValue2<218>(value2);
   if (!chat || !ids) return;
   // A copy: a handler of the re-sent id may change the sender's list.
   const ns_kavo_messager::IdList copy = *ids;
@@ -212,20 +210,20 @@ void CChatCallbackManager::OnSessionMembersChanged(WPARAM, LPARAM value2) {
     if (raw.empty()) continue;
     const Vrel::CStringW id(raw.c_str());
     chat->NotifySessionChanged(id, kCodeHeader);
-    SendIdNotification(kNotifyListHeaderRedraw, id, 0);
+    SendIdNotification<kNotifyListHeaderRedraw>(id, 0);
   }
 }
 
 void CChatCallbackManager::OnSessionPresenceLineChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const Vrel::CStringW id = IdOf(value1);
+  const Vrel::CStringW id = IdOf(HubValue1<399>(value1));
   if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodePresenceLine);
 }
 
 void CChatCallbackManager::OnNotifySettingsChanged(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   if (!chat) return;
-  if (const auto* ids = reinterpret_cast<const ns_kavo_messager::IdList*>(value2)) {
+  if (const auto* ids = HubValue2<223>(value2)) {
     const ns_kavo_messager::IdList copy = *ids;
     for (const std::u16string& id : copy)
       if (!id.empty()) chat->NotifySessionChanged(id.c_str(), kCodeNotifySettings);
@@ -237,13 +235,13 @@ void CChatCallbackManager::OnNotifySettingsChanged(WPARAM, LPARAM value2) {
 
 void CChatCallbackManager::OnWaitingRequestEnded(WPARAM value1, LPARAM) {
   // The chat manager's waiting lists come with the chat list; the message views still hear.
-  if (!GetChatUIManager() || !value1) return;
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyListWaitingRequestEnded, value1, 0);
+  if (!GetChatUIManager() || !HubValue1<227>(value1)) return;
+  SendHub<kNotifyListWaitingRequestEnded>(HubValue1<227>(value1), 0);
 }
 
 void CChatCallbackManager::OnSessionValue(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* record = reinterpret_cast<const tagStringIntRecord*>(value1);
+  const auto* record = HubValue1<45>(value1);
   if (!chat || !record || record->text.IsEmpty()) return;
   const int value = static_cast<int>(record->valueA);
   if (ISessionHost* host = chat->GetSessionHost(record->text)) host->ApplySessionValue(value);
@@ -256,7 +254,7 @@ void CChatCallbackManager::OnRedrawAllPages(WPARAM, LPARAM) {
 
 void CChatCallbackManager::OnRedrawPage(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const Vrel::CStringW id = IdOf(value1);
+  const Vrel::CStringW id = IdOf(HubValue1<162>(value1));
   if (!chat || id.IsEmpty()) return;
   if (ISessionHost* host = chat->GetSessionHost(id)) host->RefreshView();
 }
@@ -278,7 +276,7 @@ void CChatCallbackManager::OnClosePagesNotShown(WPARAM, LPARAM) {
 void CChatCallbackManager::OnRemoveSessionRequest(WPARAM value1, LPARAM) {
   // The request is the hub's owned post of a heap text: the hub frees it after this
   // delivery, whatever happens here, so it is only read and never kept or freed.
-  const auto* request = reinterpret_cast<const Vrel::CStringW*>(value1);
+  const auto* request = HubValue1<116>(value1);
   CChatUIManager* chat = GetChatUIManager();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!chat || !messenger || !request || request->IsEmpty()) return;
@@ -289,7 +287,7 @@ void CChatCallbackManager::OnRemoveSessionRequest(WPARAM value1, LPARAM) {
 void CChatCallbackManager::OnMembershipEnded(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
-  const auto* record = reinterpret_cast<const tagGroupEventInfo*>(value2);
+  const auto* record = HubValue2<127>(value2);
   if (!chat || !service || !record || record->g3.IsEmpty()) return;
   const Vrel::CStringW own = OwnBuddyJid();
   if (own.IsEmpty() || record->g1 != own) return;
@@ -301,7 +299,7 @@ void CChatCallbackManager::OnMembershipEnded(WPARAM, LPARAM value2) {
 void CChatCallbackManager::OnMemberRemoved(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
-  const auto* record = reinterpret_cast<const tagGroupEventInfo*>(value2);
+  const auto* record = HubValue2<132>(value2);
   if (!chat || !service || !record || record->g3.IsEmpty()) return;
   const Vrel::CStringW own = service->GetMyJid();
   if (own.IsEmpty() || record->g1.CompareNoCase(own) != 0) return;
@@ -310,7 +308,7 @@ void CChatCallbackManager::OnMemberRemoved(WPARAM, LPARAM value2) {
 
 void CChatCallbackManager::OnSessionsRemoved(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* ids = reinterpret_cast<const ns_kavo_messager::IdList*>(value2);
+  const auto* ids = HubValue2<137>(value2);
   if (!chat || !ids) return;
   std::vector<Vrel::CStringW> copy;
   for (const std::u16string& id : *ids) copy.emplace_back(id.c_str());
@@ -321,19 +319,19 @@ void CChatCallbackManager::OnSessionBuddyChanged(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   CChatSessionService* service = GetChatSessionService();
   // A copy: the removal below may free what the sender's pointer shows.
-  const Vrel::CStringW id = IdOf(value1);
+  const Vrel::CStringW id = IdOf(HubValue1<118>(value1));
   if (!chat || !service || id.IsEmpty()) return;
   if (service->IsBuddyDisabled(id)) chat->RemoveSession(id, 1, 0);
   chat->RefreshChatList(1, 0);
-  SendIdNotification(kNotifySessionStarChanged, id, value2);
-  SendIdNotification(kNotifyListHeaderRedraw, id, value2);
+  SendIdNotification<kNotifySessionStarChanged>(id, HubValue2<118>(value2));
+  SendIdNotification<kNotifyListHeaderRedraw>(id, HubValue2<118>(value2));
 }
 
 void CChatCallbackManager::OnSessionStarChanged(WPARAM value1, LPARAM value2) {
-  if (value2 == 1) return;
+  if (HubValue2<303>(value2) == 1) return;
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
-  const Vrel::CStringW id = IdOf(value1);
+  const Vrel::CStringW id = IdOf(HubValue1<303>(value1));
   if (!chat || !service || id.IsEmpty()) return;
   // The starred list's own row would be updated here; that list does not exist yet, so no
   // session is in it.
@@ -370,7 +368,7 @@ void CChatCallbackManager::OnWaitingBuddiesChanged() {
   for (const std::u16string& jid : waiting) {
     ns_kavo_messager::IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid.c_str(), 0, 0);
     if (buddy && buddy->GetStateCode() == kBuddyStateReached && buddy->IsStateFlagSet()) {
-      SendIdNotification(kNotifyAlertBuddyAvailable, jid.c_str(), 0);
+      SendIdNotification<kNotifyAlertBuddyAvailable>(jid.c_str(), 0);
       messenger->ReleaseWaitingBuddy(jid.c_str());
     } else {
       kept.push_back(jid);

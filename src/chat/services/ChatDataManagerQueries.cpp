@@ -129,7 +129,7 @@ bool CChatDataManager::IsPolicy186On() { return BooleanPolicy(kPolicy186); }
 
 void CChatDataManager::SetPolicy186On() {
   Vrel::UpdateUserSettingAsBoolean(kPolicy186, true, 1, nullptr);
-  CNotificationCenter::GetInstance()->PostNotification(kNotifyPolicy186Changed, 1, 0);
+  PostHub<kNotifyPolicy186Changed>(1, 0);
 }
 
 bool CChatDataManager::IsPolicy184On() { return BooleanPolicy(kPolicy184); }

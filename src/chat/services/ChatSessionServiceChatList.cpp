@@ -87,8 +87,7 @@ bool CChatSessionService::StarSession(const WCHAR* sessionId) {
   if (!messenger || IsEmpty(sessionId)) return false;
   const int value = IsStarMarkInverted(*this, sessionId) ? 0 : 1;
   if (messenger->SetStarMark(sessionId, value) == 0) return false;
-  CNotificationCenter::GetInstance()->SendNotification(kNotifySessionStarChanged,
-                                                       reinterpret_cast<WPARAM>(sessionId), 0);
+  SendHub<kNotifySessionStarChanged>(sessionId, 0);
   return true;
 }
 
@@ -97,8 +96,7 @@ bool CChatSessionService::UnstarSession(const WCHAR* sessionId, int flag) {
   if (!messenger || IsEmpty(sessionId)) return false;
   const int value = IsStarMarkInverted(*this, sessionId) ? 1 : 0;
   if (messenger->SetStarMark(sessionId, value) == 0) return false;
-  CNotificationCenter::GetInstance()->SendNotification(
-      kNotifySessionStarChanged, reinterpret_cast<WPARAM>(sessionId), flag ? 1 : 0);
+  SendHub<kNotifySessionStarChanged>(sessionId, flag ? 1 : 0);
   return true;
 }
 

@@ -69,22 +69,23 @@ void ReportStartResult(int code) {
   if (CYLPTUI* ui = GetYLPTUI()) ui->HandleStatusCode(code);
 }
 
-void SendRingingCall(UINT id, uint32_t low, uint32_t high) {
+template <UINT Id>
+void SendRingingCall(uint32_t low, uint32_t high) {
   tagRingingCallId call;
   call.low = low;
   call.high = high;
-  CNotificationCenter::GetInstance()->SendNotification(id, 0, reinterpret_cast<LPARAM>(&call));
+  SendHub<Id>(0, &call);
 }
 
 }  // namespace
 
 int CChatSessionService::SendHub65(uint32_t low, uint32_t high) {
-  SendRingingCall(kNotifyRingingCallTaken, low, high);
+  SendRingingCall<kNotifyRingingCallTaken>(low, high);
   return 1;
 }
 
 int CChatSessionService::SendHub66(uint32_t low, uint32_t high) {
-  SendRingingCall(kNotifyRingingCallDropped, low, high);
+  SendRingingCall<kNotifyRingingCallDropped>(low, high);
   return 1;
 }
 

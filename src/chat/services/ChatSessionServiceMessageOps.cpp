@@ -162,6 +162,5 @@ void CChatSessionService::SetMessageStarred(const WCHAR* sessionId, const WCHAR*
   event.starred = IsMessageStarred(sessionId, messageId);
   event.sessionId = sessionId;
   event.serverTime = serverTime;
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyStarredMessagesChanged,
-                                                       reinterpret_cast<WPARAM>(&event), 0);
+  SendHub<kNotifyStarredMessagesChanged>(&event, 0);
 }

@@ -8,7 +8,7 @@
 #include "host/IMessengerSession.h"
 #include "host/INotificationSettingMgr.h"
 #include "module/NotificationIds.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "vadorar/Time.h"
@@ -48,8 +48,8 @@ bool AddSessionEntry(const WCHAR* sessionId, int kind) {
   if (!settings->AddSessionEntries(NotifySessionList(1, NotifySessionEntry{sessionId, kind})))
     return false;
   CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(sessionId);
-  sink::Send(kNotifySessionUpdated, sink::W(sessionId), 0);
-  sink::Post(kNotifyNotifyKindsChanged, 0, 0);
+  SendHub<kNotifySessionUpdated>(sessionId, 0);
+  PostHub<kNotifyNotifyKindsChanged>(0, 0);
   return true;
 }
 
@@ -152,7 +152,7 @@ void CChatSessionService::ResetSessionExceptions() {
     ids.emplace_back(entry.sessionId);
   }
   if (!settings->RemoveExceptions(removal)) return;
-  sink::Post(kNotifyGroupNotifySettingsChanged, 0, 0);
+  PostHub<kNotifyGroupNotifySettingsChanged>(0, 0);
   for (const Vrel::CStringW& id : ids) SetSessionMuted(id, false);
 }
 
@@ -179,7 +179,7 @@ bool CChatSessionService::SetGlobalNotifyKind(int kind) {
     default: record = {0, 0, 0}; break;
   }
   if (!settings->SetGlobalKind(record)) return false;
-  sink::Post(kNotifyNotifyKindsChanged, 1, 0);
+  PostHub<kNotifyNotifyKindsChanged>(1, 0);
   return true;
 }
 
@@ -276,7 +276,7 @@ void CChatSessionService::SetSessionValue(const WCHAR* sessionId, int value) {
 bool CChatSessionService::ApplyNotifySettingValue(int value) {
   INotificationSettingMgr* settings = GetSettings();
   if (!settings || !settings->ApplySettingValue(value)) return false;
-  sink::Post(kNotifyUnreadOnTopChanged, sink::W(value), 0);
+  PostHub<kNotifyUnreadOnTopChanged>(value, 0);
   return true;
 }
 
@@ -292,7 +292,7 @@ bool CChatSessionService::SetNotifySettingA(int value) {
   SessionIdList ids;
   GetChatListSessionIds(ids, 0);
   CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(ids);
-  sink::Post(kNotifyUnreadBadgeSettingChanged, sink::W(value), 0);
+  PostHub<kNotifyUnreadBadgeSettingChanged>(value, 0);
   return true;
 }
 
@@ -306,7 +306,7 @@ bool CChatSessionService::SetSessionNotifySetting(const WCHAR* sessionId, int va
   if (!settings || IsEmpty(sessionId) || !settings->SetSessionSetting(sessionId, value))
     return false;
   CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(sessionId);
-  sink::Send(kNotifyUnreadBadgeSettingChanged, sink::W(value), sink::L(sessionId));
+  SendHub<kNotifyUnreadBadgeSettingChanged>(value, sessionId);
   return true;
 }
 
@@ -327,7 +327,7 @@ bool CChatSessionService::SetSessionMuted(const WCHAR* sessionId, bool mute) {
   }
   const bool accepted = settings->SetSessionMuted(sessionId, mute);
   // Sent even after a refused write, so the views show the state the service holds.
-  sink::Send(kNotifySessionMuteChanged, sink::W(sessionId), 0);
+  SendHub<kNotifySessionMuteChanged>(sessionId, 0);
   return accepted;
 }
 

@@ -37,8 +37,7 @@ Vrel::CStringW ResendFallbackText() { return module_res::Text(module_res::kStrin
 void SendContactNotice(WPARAM value, const WCHAR* sessionId) {
   ns_kavo_messager::tagSessionNotifyParam notice;
   notice.sessionId = sessionId ? sessionId : u"";
-  CNotificationCenter::GetInstance()->SendNotification(kNotifySessionNotice, value,
-                                                       reinterpret_cast<LPARAM>(&notice));
+  SendHub<kNotifySessionNotice>(value, &notice);
 }
 
 }  // namespace

@@ -238,8 +238,7 @@ bool CChatSessionService::ClearPinHistory(const WCHAR* sessionId) {
   if (!session) return false;
   const int answer = session->ClearPinHistory();
   // Sent whatever the session answered, so that the views reload the pin state.
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyPinHistoryCleared,
-                                                       reinterpret_cast<WPARAM>(sessionId), 0);
+  SendHub<kNotifyPinHistoryCleared>(sessionId, 0);
   return answer != 0;
 }
 

@@ -84,9 +84,7 @@ int Deliver(IKavoMessenger& messenger, const WCHAR* sessionId, const SendMessage
   SendMessageResult result;
   const int code = gif ? messenger.SendGifChatMessage(request, result)
                        : messenger.SendChatMessage(request, result);
-  if (code == ns_kavo_messager::SendChat_Accepted)
-    CNotificationCenter::GetInstance()->SendNotification(kNotifyMessageSent,
-                                                         reinterpret_cast<WPARAM>(sessionId), 0);
+  if (code == ns_kavo_messager::SendChat_Accepted) SendHub<kNotifyMessageSent>(sessionId, 0);
   newMessageId = result.messageId;
   if (secondId) *secondId = result.secondId;
   return code;

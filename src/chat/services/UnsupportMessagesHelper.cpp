@@ -1,6 +1,7 @@
 #include "chat/services/UnsupportMessagesHelper.h"
 
 #include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 
 void CUnsupportMessagesHelper::OnUnsupportedMessages(int code, const WCHAR* first,
                                                      const WCHAR* second, const WCHAR* third) {
@@ -9,5 +10,5 @@ void CUnsupportMessagesHelper::OnUnsupportedMessages(int code, const WCHAR* firs
   record.first = first ? first : u"";
   record.second = second ? second : u"";
   record.third = third ? third : u"";
-  CNotificationCenter::GetInstance()->SendNotification(231, reinterpret_cast<WPARAM>(&record), 0);
+  SendHub<kNotifyUnsupportedMessageResolved>(&record, 0);
 }

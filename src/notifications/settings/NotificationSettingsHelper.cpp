@@ -7,7 +7,7 @@
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
-#include "module/SinkNotify.h"
+#include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
 #include "win32/Utf.h"
 
@@ -35,8 +35,7 @@ void ApplyMuteRule(CChatSessionService& sessions, const WCHAR* sessionId) {
     sessions.SetSessionMuted(sessionId, false);
   // Apart from the step above: a session of the kind none is drawn silenced whatever its
   // switch says.
-  if (sessions.IsSessionNotifyNone(sessionId))
-    sink::Send(kNotifySessionMuteChanged, sink::W(sessionId), 0);
+  if (sessions.IsSessionNotifyNone(sessionId)) SendHub<kNotifySessionMuteChanged>(sessionId, 0);
 }
 
 }  // namespace
