@@ -22,9 +22,11 @@ void CPTAccNotifyWnd::InitWindow() {
 }
 
 LRESULT CPTAccNotifyWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  if (uMsg == WM_DESTROY) {
-    m_pAlertLabel = nullptr;
-    m_pTextLabel = nullptr;
+  switch (uMsg) {
+    case WM_DESTROY:
+      m_pAlertLabel = nullptr;
+      m_pTextLabel = nullptr;
+      break;
   }
   return CKUIWindowBaseImpl::HandleMessage(uMsg, wParam, lParam);
 }
