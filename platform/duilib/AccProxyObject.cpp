@@ -5,7 +5,9 @@
 #include "duilib/AccListItem.h"
 #include "duilib/ControlUI.h"
 #include "duilib/PaintManagerUI.h"
+#include "pellam/Announcements.h"
 #include "win32/Utf.h"
+#include "win32/WinUser.h"
 
 namespace DuiLib {
 
@@ -83,9 +85,18 @@ void RaiseAccNotice(EAccNotice kind, CControlUI* control) {
   n.hWnd = pm ? pm->GetPaintWindow() : nullptr;
   if (CAccProxyObject* acc = control->GetAccProxyObject()) n.name = acc->GetName();
   n.role = control->GetAccRole();
+  if (kind == EAccNotice::Alert) {
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, n.hWnd, OBJID_CLIENT, CHILDID_SELF);
+    pt::pellam::RecordAnnouncement(n.hWnd, n.name.Str());
+  }
   auto& record = Record();
   if (record.size() >= kRecordLimit) record.erase(record.begin());
   record.push_back(std::move(n));
+}
+
+bool IsAccessibilitySupportOn() {
+  BOOL running = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 }
 
 const std::vector<TAccNotice>& AccNoticeRecord() { return Record(); }

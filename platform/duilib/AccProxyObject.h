@@ -55,7 +55,8 @@ class CAccProxyObject {
   CDuiString m_sSuffix;
 };
 
-enum class EAccNotice { GotFocus, NameChange, StateChange };
+// Alert: a label of an announcement kind asks screen readers to read its name now.
+enum class EAccNotice { GotFocus, NameChange, StateChange, Alert };
 
 // One notice as raised: the control's window, the control, and its name and role then.
 struct TAccNotice {
@@ -66,8 +67,13 @@ struct TAccNotice {
   int role = 0;
 };
 
+// An alert also goes to accessibility clients as EVENT_SYSTEM_ALERT on the control's window,
+// and the proxy library reads the control's name out.
 void RaiseAccNotice(EAccNotice kind, CControlUI* control);
 const std::vector<TAccNotice>& AccNoticeRecord();
+// The library serves accessibility clients only while one listens: while the system says a
+// screen reader runs.
+bool IsAccessibilitySupportOn();
 void ClearAccNoticeRecord();
 
 }  // namespace DuiLib

@@ -292,6 +292,12 @@ int CLabelUI::GetAccRole() const {
   return GetCustomizeAccRole() ? GetCustomizeAccRole() : ROLE_SYSTEM_STATICTEXT;
 }
 
+bool CLabelUI::RaiseAccAlert() {
+  if (m_iAccLabelType != kAccLabelAlert && m_iAccLabelType != kAccLabelText) return false;
+  RaiseAccNotice(EAccNotice::Alert, this);
+  return true;
+}
+
 CDuiString CLabelUI::GetAccText() const {
   if (!m_bShowHtml) return GetDisplayText();
   return CDuiString(HtmlPlainText(ParseHtmlText(GetDisplayText().View())));

@@ -57,6 +57,14 @@ class CLabelUI : public CControlUI {
   int GetAccRole() const override;
   CDuiString GetAccText() const override;
 
+  // The kind of the label's accessibility proxy: 0 a plain label, 1 an alert, 2 a text. Only
+  // the two announcement kinds can raise an alert.
+  enum { kAccLabelPlain = 0, kAccLabelAlert = 1, kAccLabelText = 2 };
+  void SetAccLabelProxyType(int type) { m_iAccLabelType = type; }
+  int GetAccLabelProxyType() const { return m_iAccLabelType; }
+  // Asks screen readers to read the label's accessible name now; false for a plain label.
+  bool RaiseAccAlert();
+
  protected:
   // The text as painted (an edit's password mask replaces it).
   virtual CDuiString GetDisplayText() const { return m_sText; }
@@ -81,6 +89,7 @@ class CLabelUI : public CControlUI {
   int m_iHoverLink = -1;
   int m_iPressedLink = -1;
   int m_iFocusLink = -1;
+  int m_iAccLabelType = kAccLabelPlain;
   // Expires with the label, so a link's handlers can be seen to have destroyed it.
   std::shared_ptr<char> m_pAlive = std::make_shared<char>();
 };

@@ -18,4 +18,7 @@ std::vector<AccProxyRecord> LiveAccProxies() {
 std::vector<DuiLib::TAccNotice> AccNotices() { return DuiLib::AccNoticeRecord(); }
 void ClearAccNotices() { DuiLib::ClearAccNoticeRecord(); }
 
+std::vector<pellam::Announcement> AccAnnouncements() { return pellam::Announcements(); }
+void ClearAccAnnouncements() { pellam::ClearAnnouncements(); }
+
 }  // namespace pt::testing

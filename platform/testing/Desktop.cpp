@@ -1,4 +1,5 @@
 #include "testing/Desktop.h"
+#include "pellam/Announcements.h"
 #include "testing/FileDialogs.h"
 #include "testing/WinEvents.h"
 
@@ -68,6 +69,7 @@ void ResetDesktop() {
   user::SetSessionLocked(false, false);
   user::TakeDragResult();
   pt::testing::ClearRecordedWinEvents();
+  pt::pellam::ClearAnnouncements();
   pt::ResetCurrentMessageLoop();
   user::SetManualClock(false);
   auto lock = user::Lock();
@@ -82,6 +84,7 @@ void ResetDesktop() {
   user::Desktop& d = user::D();
   d.foreground = nullptr;
   d.highContrast = false;
+  d.screenReader = false;
   user::ResetInputLocked();
   user::ResetMonitorsLocked();
 
@@ -161,6 +164,11 @@ void SetHighContrast(bool on) {
   for (HWND h : windows) {
     if (IsWindow(h)) SendMessageW(h, WM_SYSCOLORCHANGE, 0, 0);
   }
+}
+
+void SetScreenReaderRunning(bool on) {
+  auto lock = user::Lock();
+  user::D().screenReader = on;
 }
 
 void SendKey(HWND hwnd, UINT vk, bool down) { user::InjectKey(hwnd, vk, down); }

@@ -57,6 +57,9 @@ void SetScreenDpi(size_t index, UINT dpi);
 // as the system does when the user switches it; setting the current value sends nothing.
 // ResetDesktop switches it off without messages.
 void SetHighContrast(bool on);
+// Whether a screen reader runs (SPI_GETSCREENREADER answers it); no screen reader by default.
+// ResetDesktop switches it off.
+void SetScreenReaderRunning(bool on);
 
 // Switches the user's clock setting between 24 hours and 12 (Skarn::Is24TimeFormat answers
 // it). Default 12 hours, as the default US locale; ResetDesktop and ResetProcessHooks go back

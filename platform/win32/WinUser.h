@@ -221,6 +221,7 @@ typedef enum MONITOR_DPI_TYPE {
 
 #define SPI_GETWORKAREA 0x0030
 #define SPI_GETHIGHCONTRAST 0x0042
+#define SPI_GETSCREENREADER 0x0046
 #define SPI_GETNONCLIENTMETRICS 0x0029
 #define SPI_GETMOUSEHOVERTIME 0x0066
 #define SPI_GETWHEELSCROLLLINES 0x0068
@@ -592,6 +593,7 @@ int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
 #define ENDSESSION_LOGOFF 0x80000000
 
 // ---- accessibility events -------------------------------------------------------------
+#define EVENT_SYSTEM_ALERT 0x0002
 #define EVENT_SYSTEM_MENUPOPUPSTART 0x0006
 #define EVENT_SYSTEM_MENUPOPUPEND 0x0007
 #define EVENT_OBJECT_FOCUS 0x8005

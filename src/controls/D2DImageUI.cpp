@@ -42,6 +42,20 @@ bool ReadMetadata(IWICMetadataQueryReader* reader, const char16_t* name, VARTYPE
   return ok;
 }
 
+// The frame's rectangle on the logical screen from its image descriptor; false when a value
+// is absent or of another type.
+bool ReadFrameRect(IWICMetadataQueryReader* reader, D2D1_RECT_F* rect) {
+  USHORT left = 0, top = 0, width = 0, height = 0;
+  if (!ReadMetadata(reader, u"/imgdesc/Left", VT_UI2, &left) ||
+      !ReadMetadata(reader, u"/imgdesc/Top", VT_UI2, &top) ||
+      !ReadMetadata(reader, u"/imgdesc/Width", VT_UI2, &width) ||
+      !ReadMetadata(reader, u"/imgdesc/Height", VT_UI2, &height))
+    return false;
+  *rect = {static_cast<FLOAT>(left), static_cast<FLOAT>(top), static_cast<FLOAT>(left + width),
+           static_cast<FLOAT>(top + height)};
+  return true;
+}
+
 HRESULT ConvertToPbgra(IWICImagingFactory* factory, IWICBitmapSource* source,
                        ComRef<IWICFormatConverter>& converter) {
   HRESULT hr = factory->CreateFormatConverter(converter.Put());
@@ -132,6 +146,7 @@ void CD2DImageUI::ReleaseImage() {
   m_uFrameDelay = 0;
   m_cxGifImage = 0;
   m_cyGifImage = 0;
+  m_rcSurface = {0, 0, 0, 0};
   StopAnimation();
 }
 
@@ -265,7 +280,8 @@ bool CD2DImageUI::LoadAnimated(const Vrel::CStringW& path) {
     return LogLoadFailure(u"animated", u"the global metadata", path, E_FAIL);
   if (!FramesWithinBudget())
     return LogLoadFailure(u"animated", u"the pixel budget", path, E_OUTOFMEMORY);
-  const D2D1_SIZE_F size = {static_cast<FLOAT>(m_cxGifImage), static_cast<FLOAT>(m_cyGifImage)};
+  const D2D1_SIZE_F size = {m_rcSurface.right - m_rcSurface.left,
+                            m_rcSurface.bottom - m_rcSurface.top};
   hr = m_pRenderTarget->CreateCompatibleRenderTarget(size, m_pFrameComposeRT.Put());
   if (FAILED(hr)) return LogLoadFailure(u"animated", u"the composition surface", path, hr);
   ComposeNextFrame();
@@ -310,18 +326,38 @@ bool CD2DImageUI::ReadBackgroundColor(IWICMetadataQueryReader* reader) {
   return true;
 }
 
-// The composition surface, the saved frame and each raw frame are as large as the logical
-// screen or the frame: one of them over the budget would hold more memory than any picture
-// of this control may, so the load fails and the caller can take the scaled load instead.
+// A file may claim a logical screen far larger than anything its frames draw, so the
+// composition surface (and the saved frame, its copy) covers only the part of the screen
+// that the frames cover. That part and each raw frame must keep to the animated budget; a
+// load past it fails, and the caller can take the scaled load instead.
 bool CD2DImageUI::FramesWithinBudget() {
-  if (static_cast<uint64_t>(m_cxGifImage) * m_cyGifImage > m_uPixelBudget) return false;
+  const FLOAT screenW = static_cast<FLOAT>(m_cxGifImage);
+  const FLOAT screenH = static_cast<FLOAT>(m_cyGifImage);
+  D2D1_RECT_F covered = {screenW, screenH, 0, 0};
   for (UINT i = 0; i < m_uFrameCount; ++i) {
     ComRef<IWICBitmapFrameDecode> frame;
     UINT w = 0, h = 0;
     if (FAILED(m_pDecoder->GetFrame(i, frame.Put())) || FAILED(frame->GetSize(&w, &h)))
       continue;  // a frame that cannot be read is skipped while the animation runs
-    if (static_cast<uint64_t>(w) * h > m_uPixelBudget) return false;
+    if (static_cast<uint64_t>(w) * h > kAnimatedPixelBudget) return false;
+    // A frame without its descriptor draws where the one before it did.
+    ComRef<IWICMetadataQueryReader> reader;
+    D2D1_RECT_F rc;
+    if (FAILED(frame->GetMetadataQueryReader(reader.Put())) || !reader ||
+        !ReadFrameRect(reader.Get(), &rc))
+      continue;
+    rc = {std::fmax(rc.left, 0.0f), std::fmax(rc.top, 0.0f), std::fmin(rc.right, screenW),
+          std::fmin(rc.bottom, screenH)};
+    if (rc.right <= rc.left || rc.bottom <= rc.top) continue;
+    covered = {std::fmin(covered.left, rc.left), std::fmin(covered.top, rc.top),
+               std::fmax(covered.right, rc.right), std::fmax(covered.bottom, rc.bottom)};
   }
+  // Nothing falls on the screen: a one-pixel surface that stays empty.
+  if (covered.right <= covered.left || covered.bottom <= covered.top) covered = {0, 0, 1, 1};
+  const uint64_t area = static_cast<uint64_t>(covered.right - covered.left) *
+                        static_cast<uint64_t>(covered.bottom - covered.top);
+  if (area > kAnimatedPixelBudget) return false;
+  m_rcSurface = covered;
   return true;
 }
 
@@ -349,8 +385,10 @@ HRESULT CD2DImageUI::DisposeCurrentFrame() {
 
 HRESULT CD2DImageUI::ClearCurrentFrameArea() {
   if (!m_pFrameComposeRT) return S_OK;
+  const D2D1_RECT_F area = {m_rcFrame.left - m_rcSurface.left, m_rcFrame.top - m_rcSurface.top,
+                            m_rcFrame.right - m_rcSurface.left, m_rcFrame.bottom - m_rcSurface.top};
   m_pFrameComposeRT->BeginDraw();
-  m_pFrameComposeRT->PushAxisAlignedClip(&m_rcFrame, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
+  m_pFrameComposeRT->PushAxisAlignedClip(&area, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
   m_pFrameComposeRT->Clear(&m_clrBackground);
   m_pFrameComposeRT->PopAxisAlignedClip();
   return m_pFrameComposeRT->EndDraw(nullptr, nullptr);
@@ -386,16 +424,17 @@ HRESULT CD2DImageUI::OverlayNextFrame() {
   if (SUCCEEDED(hr) && m_pRawFrame) {
     m_pFrameComposeRT->BeginDraw();
     if (m_uNextFrameIndex == 0) m_pFrameComposeRT->Clear(&m_clrBackground);
-    // The frame is clipped to the logical screen: the part of the raw frame that falls
-    // inside it is drawn at its own scale, the rest is dropped.
-    const D2D1_RECT_F screen = {0, 0, static_cast<FLOAT>(m_cxGifImage),
-                                static_cast<FLOAT>(m_cyGifImage)};
-    const D2D1_RECT_F dest = {
-        std::fmax(m_rcFrame.left, screen.left), std::fmax(m_rcFrame.top, screen.top),
-        std::fmin(m_rcFrame.right, screen.right), std::fmin(m_rcFrame.bottom, screen.bottom)};
-    if (dest.right > dest.left && dest.bottom > dest.top) {
-      const D2D1_RECT_F source = {dest.left - m_rcFrame.left, dest.top - m_rcFrame.top,
-                                  dest.right - m_rcFrame.left, dest.bottom - m_rcFrame.top};
+    // The frame is clipped to the surface, which lies within the logical screen: the part
+    // of the raw frame that falls inside it is drawn at its own scale, the rest is dropped.
+    const D2D1_RECT_F& S = m_rcSurface;
+    const D2D1_RECT_F on = {std::fmax(m_rcFrame.left, S.left), std::fmax(m_rcFrame.top, S.top),
+                            std::fmin(m_rcFrame.right, S.right),
+                            std::fmin(m_rcFrame.bottom, S.bottom)};
+    if (on.right > on.left && on.bottom > on.top) {
+      const D2D1_RECT_F dest = {on.left - S.left, on.top - S.top, on.right - S.left,
+                                on.bottom - S.top};
+      const D2D1_RECT_F source = {on.left - m_rcFrame.left, on.top - m_rcFrame.top,
+                                  on.right - m_rcFrame.left, on.bottom - m_rcFrame.top};
       m_pFrameComposeRT->DrawBitmap(m_pRawFrame.Get(), &dest, 1.0f,
                                     D2D1_BITMAP_INTERPOLATION_MODE_LINEAR, &source);
     }
@@ -420,17 +459,7 @@ HRESULT CD2DImageUI::GetRawFrame(UINT index) {
   // A frame without metadata is drawn where the last one was, and read again next time.
   if (FAILED(hr) || !reader) return S_OK;
 
-  hr = S_OK;
-  USHORT left = 0, top = 0, width = 0, height = 0;
-  if (ReadMetadata(reader.Get(), u"/imgdesc/Left", VT_UI2, &left) &&
-      ReadMetadata(reader.Get(), u"/imgdesc/Top", VT_UI2, &top) &&
-      ReadMetadata(reader.Get(), u"/imgdesc/Width", VT_UI2, &width) &&
-      ReadMetadata(reader.Get(), u"/imgdesc/Height", VT_UI2, &height)) {
-    m_rcFrame = {static_cast<FLOAT>(left), static_cast<FLOAT>(top),
-                 static_cast<FLOAT>(left + width), static_cast<FLOAT>(top + height)};
-  } else {
-    hr = E_FAIL;
-  }
+  hr = ReadFrameRect(reader.Get(), &m_rcFrame) ? S_OK : E_FAIL;
   bool present = false;
   USHORT delay = 0;
   if (SUCCEEDED(hr)) {

@@ -20,6 +20,10 @@ class CD2DImageUI : public DuiLib::CButtonUI {
   // without it, which a scaled load then keeps for good.
   static constexpr UINT kHugePixelBudget = 33177600;
   static constexpr UINT kSmallPixelBudget = 240000;
+  // The animated load's bound for its composition surface (the part of the logical screen
+  // that the frames cover) and for each frame, whatever the still pictures' budget: every
+  // GIF a chat carries animates.
+  static constexpr UINT kAnimatedPixelBudget = kHugePixelBudget;
   // The shortest time one frame stays, also for frames without a delay.
   static constexpr UINT kMinFrameDelayMs = 40;
 
@@ -99,7 +103,17 @@ class CD2DImageUI : public DuiLib::CButtonUI {
   void PaintStill(const RECT& rc);
   void PaintAnimated(const RECT& rc);
   void PaintMagnified(const RECT& rc, const RECT& client);
-  void PaintPicture(ID2D1Bitmap* picture, const RECT& rc);
+  // A bitmap that shows the part `part` of a picture of `size` pixels; the rest of the
+  // picture is the background colour when `background` is set, else left as it is.
+  struct PlacedPicture {
+    ID2D1Bitmap* bitmap = nullptr;
+    D2D1_SIZE_F size = {0, 0};
+    D2D1_RECT_F part = {0, 0, 0, 0};
+    const D2D1_COLOR_F* background = nullptr;
+  };
+  void PaintPicture(const PlacedPicture& picture, const RECT& rc);
+  static void DrawPlaced(ID2D1RenderTarget* target, const PlacedPicture& picture,
+                         const D2D1_RECT_F& dest, const D2D1_RECT_F& source);
   bool CreateCornerPath(const RECT& rc, ComRef<ID2D1PathGeometry>& path);
   void BuildCornerFigure(ID2D1GeometrySink* sink, const RECT& rc) const;
   void FillPathWithBitmap(ID2D1Bitmap* bitmap, ID2D1PathGeometry* path);
@@ -122,6 +136,8 @@ class CD2DImageUI : public DuiLib::CButtonUI {
   UINT m_cxGifImage = 0;
   UINT m_cyGifImage = 0;
   D2D1_RECT_F m_rcFrame = {0, 0, 0, 0};
+  // Where the composition surface lies on the logical screen.
+  D2D1_RECT_F m_rcSurface = {0, 0, 0, 0};
   UINT m_uPixelBudget = kHugePixelBudget;
   double m_dScale = 1.0;
   bool m_bAutoCutImage = false;

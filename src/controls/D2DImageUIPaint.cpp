@@ -52,6 +52,38 @@ FLOAT Trunc(FLOAT v) { return std::trunc(v); }
 
 }  // namespace
 
+// The window `source` of the whole picture drawn into `dest`: of it, only the part that the
+// bitmap holds is drawn, at the same place and scale; the rest gets the background colour
+// when that is opaque (a transparent one leaves what is under it, as drawing it would).
+void CD2DImageUI::DrawPlaced(ID2D1RenderTarget* target, const PlacedPicture& picture,
+                             const D2D1_RECT_F& dest, const D2D1_RECT_F& source) {
+  const D2D1_RECT_F& part = picture.part;
+  const FLOAT sw = source.right - source.left, sh = source.bottom - source.top;
+  if (sw <= 0 || sh <= 0) return;
+  if (part.left <= source.left && part.top <= source.top && part.right >= source.right &&
+      part.bottom >= source.bottom) {
+    Draw(target, picture.bitmap, dest,
+         {source.left - part.left, source.top - part.top, source.right - part.left,
+          source.bottom - part.top});
+    return;
+  }
+  if (picture.background && picture.background->a >= 1.0f) {
+    target->PushAxisAlignedClip(&dest, D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
+    target->Clear(picture.background);
+    target->PopAxisAlignedClip();
+  }
+  const D2D1_RECT_F in = {std::max(source.left, part.left), std::max(source.top, part.top),
+                          std::min(source.right, part.right), std::min(source.bottom, part.bottom)};
+  if (in.right <= in.left || in.bottom <= in.top) return;
+  const FLOAT kx = (dest.right - dest.left) / sw, ky = (dest.bottom - dest.top) / sh;
+  const D2D1_RECT_F to = {
+      dest.left + (in.left - source.left) * kx, dest.top + (in.top - source.top) * ky,
+      dest.left + (in.right - source.left) * kx, dest.top + (in.bottom - source.top) * ky};
+  const D2D1_RECT_F from = {in.left - part.left, in.top - part.top, in.right - part.left,
+                            in.bottom - part.top};
+  Draw(target, picture.bitmap, to, from);
+}
+
 UINT CD2DImageUI::GetControlFlags() const {
   return UIFLAG_SETCURSOR | (IsTabStop() ? UIFLAG_TABSTOP : 0);
 }
@@ -123,23 +155,27 @@ void CD2DImageUI::PaintBkImage(HDC hDC) {
 
 void CD2DImageUI::PaintStill(const RECT& rc) {
   if (!m_pStillBitmap || !m_pManager) return;
-  PaintPicture(m_pStillBitmap.Get(), rc);
+  const D2D1_SIZE_F size = m_pStillBitmap->GetSize();
+  PaintPicture({m_pStillBitmap.Get(), size, {0, 0, size.width, size.height}, nullptr}, rc);
 }
 
+// The surface holds only the part of the logical screen that the frames cover; the rest of
+// the screen is the background colour, as a surface of the screen's size would show it.
 void CD2DImageUI::PaintAnimated(const RECT& rc) {
   ComRef<ID2D1Bitmap> frame;
   if (!m_pFrameComposeRT || FAILED(m_pFrameComposeRT->GetBitmap(frame.Put())) || !frame) return;
-  PaintPicture(frame.Get(), rc);
+  const D2D1_SIZE_F screen = {static_cast<FLOAT>(m_cxGifImage), static_cast<FLOAT>(m_cyGifImage)};
+  PaintPicture({frame.Get(), screen, m_rcSurface, &m_clrBackground}, rc);
 }
 
 // The picture in control coordinates, stretched over the control or, in the cut layout,
 // never enlarged: a wide picture covers the control and loses equal parts on both sides, a
 // tall one fits the control's height and stays whole.
-void CD2DImageUI::PaintPicture(ID2D1Bitmap* picture, const RECT& rc) {
+void CD2DImageUI::PaintPicture(const PlacedPicture& picture, const RECT& rc) {
   ID2D1RenderTarget* target = m_pRenderTarget.Get();
   const FLOAT W = static_cast<FLOAT>(rc.right - rc.left);
   const FLOAT H = static_cast<FLOAT>(rc.bottom - rc.top);
-  const D2D1_SIZE_F size = picture->GetSize();
+  const D2D1_SIZE_F size = picture.size;
   const FLOAT w = size.width, h = size.height;
   const D2D1_RECT_F whole = {0, 0, W, H};
 
@@ -150,7 +186,7 @@ void CD2DImageUI::PaintPicture(ID2D1Bitmap* picture, const RECT& rc) {
   else if (!CreateCornerPath(rc, path)) return;
 
   if (!m_bAutoCutImage) {
-    Draw(target, picture, whole, {0, 0, w, h});
+    DrawPlaced(target, picture, whole, {0, 0, w, h});
     return;
   }
   if (w <= 0 || h <= 0) return;
@@ -184,7 +220,7 @@ void CD2DImageUI::PaintPicture(ID2D1Bitmap* picture, const RECT& rc) {
 
   const FLOAT r = static_cast<FLOAT>(m_nArcSize);
   if (r + w < W || r + h < H) {
-    Draw(target, picture, dest, source);
+    DrawPlaced(target, picture, dest, source);
     return;
   }
   // Larger than the control: scaled once into a control-sized target, then copied (or
@@ -195,7 +231,7 @@ void CD2DImageUI::PaintPicture(ID2D1Bitmap* picture, const RECT& rc) {
   {
     DrawPass offPass(offscreen.Get());
     offscreen->Clear(&kWhite);
-    Draw(offscreen.Get(), picture, offDest, source);
+    DrawPlaced(offscreen.Get(), picture, offDest, source);
     if (FAILED(offPass.End())) return;
   }
   ComRef<ID2D1Bitmap> bitmap;

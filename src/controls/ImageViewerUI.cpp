@@ -253,6 +253,9 @@ void CImageViewerUI::BindControls() {
   m_pBtnDownload = find(u"btn_download");
   m_pBtnStar = find(u"btn_star");
   m_pBtnShare = find(u"btn_share");
+  // Sharing opens the share-file window, which is not built yet: until it is, the button is
+  // shown as the item allows but cannot be pressed.
+  if (m_pBtnShare) m_pBtnShare->SetEnabled(false);
   m_pBtnDockOut = find(u"btn_dock_out");
   m_pBtnMore = find(u"btn_more");
   m_pBtnClose = find(u"btn_close");

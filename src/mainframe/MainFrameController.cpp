@@ -620,7 +620,9 @@ void CMainFrameController::OnNotify(UINT id, WPARAM value1, LPARAM) {
     case kNotifyPhoneAvailability:
       OnPhoneAvailabilityChanged(HubValue1<kNotifyPhoneAvailability>(value1));
       break;
-    // The launch actions belong to the calendar bridge, which takes them itself.
+    // Nothing reads the launch action the calendar add-in stores: acting on it takes the
+    // calendar bridge's scheduling operations, which are not built yet, so it stays stored
+    // for them.
     case kNotifyAppEvent71: break;
     case kNotifyMessengerReconnecting: OnConnectionLost(); break;
     case kNotifyConnectionStateChanged:

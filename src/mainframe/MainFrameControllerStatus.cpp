@@ -1,7 +1,7 @@
 // The main frame controller's status services: what keeps the main window in step with the
 // signed-in user and the backend (tabs, title, avatar and presence, badges and taskbar
-// flashing, the inactivity sign-out, the copy hot key, launch actions, the pending recording
-// and the search banner).
+// flashing, the inactivity sign-out, the copy hot key, the pending recording and the search
+// banner).
 
 #include <cstdlib>
 

@@ -203,6 +203,7 @@ class CMainFrameWindow : public CPTUIWinPopupBase,
   void PlaceTabBadge(DuiLib::CBubbleOptionUI* tab);
   bool AnnounceChatCount();
   bool AnnounceContactsCount();
+  bool AnnounceTabCount(DuiLib::CBubbleOptionUI* tab, bool& pending, UINT many, UINT one);
   void RefreshTopNotification();
   void LayoutTopNotification();
   void OnTopNotificationLink(DuiLib::TNotifyUI& msg);

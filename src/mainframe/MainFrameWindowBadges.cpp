@@ -103,12 +103,26 @@ void CMainFrameWindow::PlaceTabBadge(DuiLib::CBubbleOptionUI* tab) {
 
 bool CMainFrameWindow::AnnounceChatCount() {
   if (!m_pOwner || GetMainFramePage() == 2 || !m_pTabButtons[1]) return false;
-  // The chat data manager decides whether counts are announced; until it does, none is.
-  return false;
+  return AnnounceTabCount(m_pTabButtons[1], m_chatAnnouncePending, kStringChatUnreadMany,
+                          kStringChatUnreadOne);
 }
 
 bool CMainFrameWindow::AnnounceContactsCount() {
   if (!m_pOwner || GetMainFramePage() == 5 || !m_pTabButtons[4]) return false;
+  return AnnounceTabCount(m_pTabButtons[4], m_contactsAnnouncePending, kStringContactsRequestMany,
+                          kStringContactsRequestOne);
+}
+
+// The chat data manager keeps no setting that silences these counts, so a pending count is
+// always read out. A count above 1 is read with its number; 1 or a bare dot with the text
+// for one.
+bool CMainFrameWindow::AnnounceTabCount(DuiLib::CBubbleOptionUI* tab, bool& pending, UINT many,
+                                        UINT one) {
+  if (!pending) return false;
+  pending = false;
+  const int n = _wtoi(tab->GetBubbleText().GetData());
+  if (n > 1) return NotifyAccText(Formatted(many, n).GetString()) != FALSE;
+  if (n == 1 || (n == 0 && tab->IsShowDot())) return NotifyAccText(Text(one).GetString()) != FALSE;
   return false;
 }
 

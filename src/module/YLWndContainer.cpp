@@ -13,6 +13,8 @@
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
 #include "notifications/NotifyIconMgr.h"
+#include "notifications/presence/AccNotify.h"
+#include "notifications/presence/PTAccNotifyWnd.h"
 #include "skarn/Skarn.h"
 #include "win32/Win32.h"
 
@@ -72,6 +74,7 @@ void CYLWndContainer::InitWindows() {
           u"CYLWndContainer::InitWindows - the sign-in window could not be created\n");
     }
   }
+  CreateAccNotifyWnd(&AccNotifyWnd());
 }
 
 void CYLWndContainer::OnSignInWindowDestroyed(CFTEWindowEx* window) {
@@ -97,6 +100,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
+      {"accessibility announcement window", 7, 0,
+       [](CYLWndContainer*) { DestroyPopup(AccNotifyWnd()); }},
       {"privacy notice", 8, 0, [](CYLWndContainer* c) { c->DestroyPrivacyNoticeWnd(); }},
       {"small tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSmallTooltip); }},
       {"tooltip with close button", 8, 8,

@@ -18,6 +18,8 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "testing/Accessibility.h"
+#include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 class CFTEWindowExResultsTestApi {
@@ -128,8 +130,10 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
       {"unlisted code on the error page", 2, 6, 4242, 6, u"", u"", kNone},
   };
   CEditionHookTestApi hooks;
+  pt::testing::SetScreenReaderRunning(true);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    pt::testing::ClearAccAnnouncements();
     CloseMessage();
     Window()->SetInputErrorState(false);
     Find(u"lb_login_error")->SetVisible(false);
@@ -150,7 +154,15 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
     const auto reported = hooks.CallsOf(2, 51);
     ASSERT_EQ(reported.size(), 1u) << "event 51 after every code";
     EXPECT_EQ(reported[0].args[1], row.code);
+    // A login error is read out too, later when the user name edit holds the focus.
+    if (!row.error.empty()) {
+      Advance(5000);
+      bool said = false;
+      for (const auto& a : pt::testing::AccAnnouncements()) said = said || a.text == row.error;
+      EXPECT_TRUE(said);
+    }
   }
+  pt::testing::SetScreenReaderRunning(false);
 }
 
 TEST_F(SignInResultsTest, AccountUnusableOffersOkBackToTheSignInPage) {

@@ -293,6 +293,9 @@ TEST_F(SignInWindowTest, ContainerCreatesTheEditionWindowAndForgetsItWhenDestroy
   DestroyWindow(m_hwnd);
   EXPECT_EQ(container->GetSignInWindow(), nullptr);
   EXPECT_EQ(container->GetWindowHandleByKind(2), nullptr);
+  // The first windows include the announcement window, which goes with the container's
+  // windows at shutdown.
+  container->DestroyAll();
 }
 
 }  // namespace

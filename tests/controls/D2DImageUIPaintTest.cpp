@@ -156,6 +156,52 @@ TEST_F(D2DImagePaintTest, CutLayout) {
   }
 }
 
+// An animated picture whose frames cover only part of its screen paints that part where it
+// lies on the screen; the rest shows the file's opaque background colour, or what is under
+// the picture when the file has none.
+TEST_F(D2DImagePaintTest, APartlyCoveredScreenPaintsItsFramesInPlace) {
+  struct Row {
+    const char* name;
+    bool globalTable;
+    uint32_t outside;
+  } rows[] = {
+      {"an opaque background colour", true, 0xFF0000FF},
+      {"no background colour", false, 0xFFFFFFFF},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::GifSpec gif;
+    gif.width = 4;
+    gif.height = 4;
+    pt::testing::GifFrameSpec frame;
+    frame.left = 2;
+    frame.top = 2;
+    frame.width = 2;
+    frame.height = 2;
+    frame.delay = 10;
+    frame.fill = 1;
+    if (row.globalTable) {
+      gif.globalColors = {0xFF0000, 0x00FF00, 0x0000FF};
+      gif.backgroundIndex = 2;
+    } else {
+      frame.localColors = {0xFF0000, 0x00FF00};
+    }
+    gif.frames = {frame};
+    CD2DImageUI image;
+    ASSERT_TRUE(image.LoadFromFile(Write("corner.gif", pt::testing::GifBytes(gif))));
+    image.SetPos({0, 0, 400, 400});
+    const Painted painted = Paint(image);
+    const auto draws = painted.Of(pt::DisplayKind::Image);
+    ASSERT_EQ(draws.size(), 1u);
+    ASSERT_TRUE(draws[0]->exactDest && draws[0]->exactSource);
+    EXPECT_EQ(*draws[0]->exactDest, (pt::RealRect{200, 200, 200, 200}));
+    EXPECT_EQ(*draws[0]->exactSource, (pt::RealRect{0, 0, 2, 2}));
+    EXPECT_EQ(painted.pixels.Pixel(300, 300), kGreen);
+    EXPECT_EQ(painted.pixels.Pixel(100, 100), row.outside);
+    EXPECT_EQ(painted.pixels.Pixel(300, 100), row.outside);
+  }
+}
+
 TEST_F(D2DImagePaintTest, StretchLayoutFillsTheControl) {
   CD2DImageUI image;
   ASSERT_TRUE(image.LoadFromFile(Picture(100, 50)));

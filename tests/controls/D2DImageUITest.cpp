@@ -352,19 +352,72 @@ TEST_F(D2DImageTest, BackgroundColourFromTheGlobalTable) {
   EXPECT_FLOAT_EQ(bg.a, 1);
 }
 
+// The composition surface covers what the frames draw, not the screen a file claims, and
+// keeps to the animated budget whatever budget still pictures took before.
 TEST_F(D2DImageTest, AnimatedLoadWithinThePixelBudget) {
+  auto frameAt = [](int left, int top, int w, int h, int disposal = 1) {
+    pt::testing::GifFrameSpec f = Solid(w, h, 0, 10, disposal);
+    f.left = left;
+    f.top = top;
+    return f;
+  };
   struct Row {
     const char* name;
     bool smallBudget;  // a scaled load with huge magnification off came first
     int screenWidth, screenHeight;
-    int frameWidth, frameHeight;
+    std::vector<pt::testing::GifFrameSpec> frames;
     bool loads;
+    D2D1_RECT_F surface;
   } rows[] = {
-      {"a screen within the huge budget", false, 400, 400, 400, 400, true},
-      {"a screen past the huge budget", false, 5800, 5800, 1, 1, false},
-      {"a screen past the small budget", true, 600, 500, 1, 1, false},
-      {"a frame past the small budget", true, 400, 400, 500, 500, false},
-      {"within the small budget", true, 400, 400, 400, 400, true},
+      {"a screen within the huge budget",
+       false,
+       400,
+       400,
+       {frameAt(0, 0, 400, 400)},
+       true,
+       {0, 0, 400, 400}},
+      {"600 x 500 after a small still budget",
+       true,
+       600,
+       500,
+       {frameAt(0, 0, 600, 500)},
+       true,
+       {0, 0, 600, 500}},
+      {"4,000 x 4,000 after a small still budget",
+       true,
+       4000,
+       4000,
+       {frameAt(0, 0, 4000, 4000)},
+       true,
+       {0, 0, 4000, 4000}},
+      {"a claimed 7,680 x 4,320 screen with two 1 x 1 frames",
+       false,
+       7680,
+       4320,
+       {frameAt(0, 0, 1, 1, 3), frameAt(0, 0, 1, 1, 3)},
+       true,
+       {0, 0, 1, 1}},
+      {"a claimed screen past the budget with one small frame inside",
+       false,
+       5800,
+       5800,
+       {frameAt(5000, 3000, 2, 3)},
+       true,
+       {5000, 3000, 5002, 3003}},
+      {"frames past the screen count only inside it",
+       true,
+       400,
+       400,
+       {frameAt(300, 350, 500, 500)},
+       true,
+       {300, 350, 400, 400}},
+      {"two small frames whose span passes the budget",
+       false,
+       6000,
+       6000,
+       {frameAt(0, 0, 1, 1), frameAt(5999, 5999, 1, 1)},
+       false,
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -373,13 +426,45 @@ TEST_F(D2DImageTest, AnimatedLoadWithinThePixelBudget) {
     if (row.smallBudget) {
       image.SetAttribute(u"supporthugemagnify", u"false");
       image.LoadScaledFromFile(Write("small.png", pt::EncodePng(Quadrants(4, 4))));
+      ASSERT_EQ(Api::PixelBudget(image), CD2DImageUI::kSmallPixelBudget);
     }
     pt::testing::GifSpec gif = Palette(row.screenWidth, row.screenHeight);
-    gif.frames = {Solid(row.frameWidth, row.frameHeight, 0, 10)};
+    gif.frames = row.frames;
     EXPECT_EQ(image.LoadFromFile(Write("budget.gif", pt::testing::GifBytes(gif))), row.loads);
     EXPECT_EQ(image.HasImage(), row.loads);
     EXPECT_EQ(Logged("pixel budget"), !row.loads);
+    if (!row.loads) continue;
+    const D2D1_RECT_F surface = Api::SurfaceRect(image);
+    EXPECT_EQ(surface.left, row.surface.left);
+    EXPECT_EQ(surface.top, row.surface.top);
+    EXPECT_EQ(surface.right, row.surface.right);
+    EXPECT_EQ(surface.bottom, row.surface.bottom);
+    const D2D1_SIZE_U pixels = Api::Surface(image)->GetPixelSize();
+    EXPECT_EQ(pixels.width, static_cast<UINT32>(row.surface.right - row.surface.left));
+    EXPECT_EQ(pixels.height, static_cast<UINT32>(row.surface.bottom - row.surface.top));
+    EXPECT_EQ(image.GetImageSize().cx, row.screenWidth);
+    EXPECT_EQ(image.GetImageSize().cy, row.screenHeight);
   }
+}
+
+// A tiny file that claims an 8K screen animates on a surface (and a saved copy) of what its
+// two frames cover, frame after frame on the manual clock.
+TEST_F(D2DImageTest, AClaimedHugeScreenAnimatesOnTheFramesArea) {
+  pt::testing::GifSpec gif = Palette(7680, 4320);
+  gif.frames = {Solid(1, 1, 0, 10, 3), Solid(1, 1, 1, 10, 3)};
+  const std::vector<uint8_t> bytes = pt::testing::GifBytes(gif);
+  ASSERT_LT(bytes.size(), 100u);
+  CD2DImageUI* image = InWindow();
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(image->LoadFromFile(Write("claim.gif", bytes)));
+  EXPECT_EQ(SurfacePixels(*image).Pixel(0, 0), kRed);
+  for (int tick = 0; tick < 4; ++tick) {
+    pt::testing::AdvanceClock(100);
+    EXPECT_EQ(SurfacePixels(*image).Pixel(0, 0), tick % 2 == 0 ? kGreen : kRed) << tick;
+  }
+  const D2D1_SIZE_U saved = Api::SavedFrameSize(*image);
+  EXPECT_EQ(saved.width, 1u);
+  EXPECT_EQ(saved.height, 1u);
 }
 
 // Bad files leave an empty control and say why in the log, whichever load meets them.

@@ -24,4 +24,8 @@ class CD2DImageUITestApi {
   static int LastDecodedFrame(const CD2DImageUI& c) { return c.m_nLastDecodedFrame; }
   static D2D1_COLOR_F Background(const CD2DImageUI& c) { return c.m_clrBackground; }
   static D2D1_RECT_F FrameRect(const CD2DImageUI& c) { return c.m_rcFrame; }
+  static D2D1_RECT_F SurfaceRect(const CD2DImageUI& c) { return c.m_rcSurface; }
+  static D2D1_SIZE_U SavedFrameSize(const CD2DImageUI& c) {
+    return c.m_pSavedFrame ? c.m_pSavedFrame->GetPixelSize() : D2D1_SIZE_U{0, 0};
+  }
 };

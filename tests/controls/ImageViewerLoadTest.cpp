@@ -164,6 +164,7 @@ TEST_F(ImageViewerLoadTest, MessageImagesShowTheirSenderNameTimeAndButtons) {
     EXPECT_EQ(HasPicture(), row.picture);
     EXPECT_EQ(Api::Image()->IsAnimated(), row.animated);
     EXPECT_EQ(Shown(u"btn_share"), row.share);
+    EXPECT_FALSE(Sub(u"btn_share")->IsEnabled()) << "sharing has no window to open yet";
     EXPECT_EQ(Shown(u"btn_star"), row.star);
     EXPECT_FALSE(Shown(u"win_loading"));
     EXPECT_FALSE(Shown(u"win_loadfail"));

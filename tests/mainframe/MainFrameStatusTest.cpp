@@ -13,6 +13,7 @@
 #include "duilib/UIlib.h"
 #include "host/IYLPTAppAPI.h"
 #include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameDataModel.h"
 #include "mainframe/MainFrameWindow.h"
 #include "mainframe/NotifyBarContainerUI.h"
 #include "module/ModuleAccessors.h"
@@ -27,6 +28,7 @@
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiRead.h"
+#include "testing/Accessibility.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
 #include "testing/Policies.h"
@@ -119,6 +121,66 @@ TEST_F(MainFrameStatusTest, TheChatTabAndTheTaskbarShowTheUnreadTotal) {
   SetActiveWindow(main);
   Pump();
   EXPECT_FALSE(pt::testing::GetFlashState(main).flashing);
+}
+
+// A new count on the chat or contacts tab is read out at once while another page is shown,
+// then at most every 30 seconds: a count that changes meanwhile waits for the next time,
+// and the repeats stop at the first quiet period.
+TEST_F(MainFrameStatusTest, TabCountsAreReadOutFromOtherPages) {
+  SignIn();
+  ASSERT_NE(window, nullptr);
+  pt::testing::SetScreenReaderRunning(true);
+  auto heard = [] {
+    std::vector<std::u16string> out;
+    for (const auto& a : pt::testing::AccAnnouncements()) out.push_back(a.text);
+    pt::testing::ClearAccAnnouncements();
+    return out;
+  };
+  struct Row {
+    const char* name;
+    bool contacts;
+    int page;
+    const char16_t* text;
+    bool dot;
+    std::vector<std::u16string> said;
+  };
+  const std::u16string five = u"5 unread messages", requests = u"3 contact requests";
+  const Row rows[] = {
+      {"chat, a count", false, 5, u"5", false, {five}},
+      {"chat, one", false, 5, u"1", false, {u"New unread messages"}},
+      {"chat, a dot", false, 5, u"", true, {u"New unread messages"}},
+      {"chat, nothing", false, 5, u"", false, {}},
+      {"chat, on the chat page", false, 2, u"5", false, {}},
+      {"contacts, a count", true, 2, u"3", false, {requests}},
+      {"contacts, one", true, 2, u"1", false, {u"New contact request"}},
+      {"contacts, on the contacts page", true, 5, u"3", false, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Advance(60000);  // the repeaters of the row before are quiet again
+    SetMainFramePage(row.page);
+    heard();
+    if (row.contacts) {
+      window->SetContactsTabBubble(row.text);
+    } else {
+      window->SetChatTabBubble(row.text, row.dot);
+    }
+    EXPECT_EQ(heard(), row.said);
+  }
+
+  Advance(60000);
+  SetMainFramePage(5);
+  heard();
+  window->SetChatTabBubble(u"5", false);
+  window->SetChatTabBubble(u"6", false);
+  EXPECT_EQ(heard(), std::vector<std::u16string>{five});
+  Advance(30000);
+  EXPECT_EQ(heard(), std::vector<std::u16string>{u"6 unread messages"});
+  Advance(30000);
+  window->SetChatTabBubble(u"7", false);
+  EXPECT_EQ(heard(), std::vector<std::u16string>{u"7 unread messages"})
+      << "the repeater stopped at the quiet period, so a new count is read out at once";
+  pt::testing::SetScreenReaderRunning(false);
 }
 
 TEST_F(MainFrameStatusTest, TheOverlayStopsAt99AndGoesWithTheLastCount) {

@@ -153,6 +153,7 @@ struct Desktop {
   std::vector<Monitor> monitors;
   uintptr_t nextMonitor = 0x30000;
   bool highContrast = false;  // the system's high-contrast mode, switched by tests
+  bool screenReader = false;  // a screen reader runs (SPI_GETSCREENREADER), switched by tests
   std::vector<HWND> foreign;  // top-level windows of other processes, oldest first
 
   DWORD lastInputTick = 0;     // GetLastInputInfo

@@ -332,6 +332,12 @@ BOOL SystemParametersInfoW(UINT action, UINT, PVOID param, UINT) {
       hc->lpszDefaultScheme = nullptr;
       return TRUE;
     }
+    case SPI_GETSCREENREADER: {
+      if (!param) break;
+      auto lock = Lock();
+      *static_cast<BOOL*>(param) = D().screenReader ? TRUE : FALSE;
+      return TRUE;
+    }
     case SPI_GETMOUSEHOVERTIME:
       if (!param) break;
       *static_cast<UINT*>(param) = 400;

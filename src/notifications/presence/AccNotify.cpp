@@ -1,5 +1,16 @@
 #include "notifications/presence/AccNotify.h"
 
-// The notification window is not created yet, so nothing can be announced: callers treat
-// FALSE as "not announced" and carry on.
-BOOL NotifyAccText(LPCWSTR) { return FALSE; }
+#include "notifications/presence/PTAccNotifyWnd.h"
+#include "win32/Win32.h"
+
+CPTAccNotifyWnd*& AccNotifyWnd() {
+  static CPTAccNotifyWnd* wnd = nullptr;
+  return wnd;
+}
+
+BOOL NotifyAccText(LPCWSTR text) {
+  CPTAccNotifyWnd* wnd = AccNotifyWnd();
+  if (!wnd || !IsWindow(wnd->GetHWND()) || !text) return FALSE;
+  wnd->AnnounceText(text);
+  return TRUE;
+}

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "duilib/UIlib.h"
 #include "testing/Accessibility.h"
+#include "testing/Desktop.h"
+#include "testing/WinEvents.h"
 
 namespace {
 
@@ -80,6 +83,68 @@ TEST(Pellam, CustomTextsAreKeptByIndex) {
   EXPECT_EQ(pt::testing::AccCustomText(2), u"");
   kAccSetCustomText(0, nullptr);
   EXPECT_EQ(pt::testing::AccCustomText(0), u"");
+}
+
+// A screen reader hears an announcement only from a label of an announcement kind; what it
+// reads is the label's accessible name, whole, and each alert is read on its own.
+TEST(Pellam, AlertsOfAnnouncementLabelsAreReadOut) {
+  struct Row {
+    const char* name;
+    int type;
+    bool announced;
+  };
+  const Row rows[] = {
+      {"plain label", DuiLib::CLabelUI::kAccLabelPlain, false},
+      {"alert label", DuiLib::CLabelUI::kAccLabelAlert, true},
+      {"text label", DuiLib::CLabelUI::kAccLabelText, true},
+      {"unknown kind", 7, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::ClearAccAnnouncements();
+    pt::testing::ClearRecordedWinEvents();
+    DuiLib::CLabelUI label;
+    label.SetAccLabelProxyType(row.type);
+    label.SetText(u"3 results");
+    label.GetAccProxyObject()->SetPrefixName(u"Search, ");
+    EXPECT_EQ(label.RaiseAccAlert(), row.announced);
+    label.SetText(u"No results");
+    label.RaiseAccAlert();
+    const auto heard = pt::testing::AccAnnouncements();
+    const auto events = pt::testing::RecordedWinEvents();
+    if (!row.announced) {
+      EXPECT_TRUE(heard.empty());
+      EXPECT_TRUE(events.empty());
+      continue;
+    }
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].text, u"Search, 3 results");
+    EXPECT_EQ(heard[1].text, u"Search, No results");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].event, static_cast<DWORD>(EVENT_SYSTEM_ALERT));
+    EXPECT_EQ(events[0].idObject, OBJID_CLIENT);
+  }
+}
+
+TEST(Pellam, AccessibilitySupportFollowsTheScreenReader) {
+  pt::testing::ResetDesktop();
+  BOOL running = TRUE;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0));
+  EXPECT_FALSE(running);
+  EXPECT_FALSE(DuiLib::IsAccessibilitySupportOn());
+  pt::testing::SetScreenReaderRunning(true);
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0));
+  EXPECT_TRUE(running);
+  EXPECT_TRUE(DuiLib::IsAccessibilitySupportOn());
+  EXPECT_FALSE(SystemParametersInfoW(SPI_GETSCREENREADER, 0, nullptr, 0));
+
+  DuiLib::CLabelUI label;
+  label.SetAccLabelProxyType(DuiLib::CLabelUI::kAccLabelAlert);
+  label.RaiseAccAlert();
+  ASSERT_FALSE(pt::testing::AccAnnouncements().empty());
+  pt::testing::ResetDesktop();
+  EXPECT_FALSE(DuiLib::IsAccessibilitySupportOn());
+  EXPECT_TRUE(pt::testing::AccAnnouncements().empty());
 }
 
 }  // namespace
