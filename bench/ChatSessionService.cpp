@@ -5,8 +5,9 @@
 //    200 (compare BM_Lookups/200 and /20000).
 //  - BM_MessagePage (GetMessageRecordByIndex for the newest 50 messages, each record filled
 //    whole): with 100,000 messages in the session at most 1.5 times what it costs with 1,000.
-//  - BM_ChatListIds (GetChatListSessionIds over every session): over 20,000 sessions at most
-//    250 times what it costs over 200; a quadratic walk would cost 10,000 times.
+//  - BM_ChatListIds (GetChatListSessionIds over 200, 2,000 and 20,000 sessions, every one of
+//    them listed, so each passes the filter and the sort): over 20,000 sessions at most 150
+//    times what it costs over 200; a quadratic walk would cost 10,000 times.
 //  - BM_ResetExceptions (ResetSessionExceptions: one removal, then one unmute and one hub
 //    send per session): with 2,000 exceptions at most 150 times what it costs with 20.
 
@@ -87,9 +88,16 @@ void BM_MessagePage(benchmark::State& state) {
 }
 BENCHMARK(BM_MessagePage)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// The second key of a client whose bulk sessions (one message each) are all in the chat list.
+constexpr int kListedSessions = -1;
+
 void BM_ChatListIds(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
-  Client& client = bench_sim::ClientWithSessions(sessions, 1);
+  Client& client = bench_sim::ClientWith(sessions, kListedSessions, [sessions](sim::SimHost& host) {
+    host.Script().BuildSessions(sessions, 1);
+    for (int i = 0; i < sessions; ++i) host.Messenger().SetInChatList(BulkJid(i).c_str(), true);
+    return std::string();
+  });
   if (!Started(state, client)) return;
   CChatSessionService* service = GetChatSessionService();
   size_t listed = 0;
@@ -98,10 +106,12 @@ void BM_ChatListIds(benchmark::State& state) {
     service->GetChatListSessionIds(ids, 0);
     listed = ids.size();
   }
+  // Every bulk session passes the filter, besides what the sample data lists.
+  if (listed < static_cast<size_t>(sessions)) state.SkipWithError("not every session is listed");
   state.counters["listed"] = static_cast<double>(listed);
   state.SetItemsProcessed(state.iterations() * sessions);
 }
-BENCHMARK(BM_ChatListIds)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatListIds)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_ResetExceptions(benchmark::State& state) {
   const int exceptions = static_cast<int>(state.range(0));

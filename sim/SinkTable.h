@@ -70,6 +70,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.DeliverThreadReply",
      {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.MarkAllRead", {"IKavoMessengerUI::OnSessionUpdated"}},
+    {"messenger.SetReadByUser", {"IKavoMessengerUI::OnSessionUpdated"}},
     // Pinned messages.
     {"messenger.PinMessage", {"IKavoMessengerUI::OnMessagePinned"}},
     {"messenger.UnpinMessage", {"IKavoMessengerUI::OnMessageUnpinned"}},

@@ -119,7 +119,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->refused = b.refused;
     buddy->commandPrefix = b.commandPrefix;
     buddy->commands = b.commands;
-    if (buddy->blocked) blocked_.members.push_back(buddy.get());
+    if (buddy->blocked) blocked_.Add(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {
       secondStore_.buddies.push_back(std::move(buddy));
@@ -408,17 +408,17 @@ void SimMessenger::RaiseMeetingChatEvent(MessageStateRecord event) {
                   [event](IKavoMessengerUI* ui) { ui->OnMeetingChatEvent(event); }}});
 }
 
-SimBuddy* SimMessenger::FindBuddy(const std::u16string& jid) const {
+SimBuddy* SimMessenger::FindBuddy(std::u16string_view jid) const {
   auto it = buddies_.find(jid);
   return it == buddies_.end() ? nullptr : it->second.get();
 }
 
-SimSession* SimMessenger::FindSimSession(const std::u16string& id) const {
+SimSession* SimMessenger::FindSimSession(std::u16string_view id) const {
   auto it = sessions_.find(id);
   return it == sessions_.end() ? nullptr : it->second.get();
 }
 
-SimSession* SimMessenger::FindAnySession(const std::u16string& id) const {
+SimSession* SimMessenger::FindAnySession(std::u16string_view id) const {
   if (SimSession* session = FindSimSession(id)) return session;
   auto it = prepared_.find(id);
   return it == prepared_.end() ? nullptr : it->second.get();

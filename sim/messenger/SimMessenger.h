@@ -152,10 +152,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RaiseFilesOutdated(const ns_kavo_messager::IdList& sessionIds, int from, int to);
   void RaiseFileShareFailed(const std::u16string& fileId, const std::u16string& sessionId);
 
-  SimBuddy* FindBuddy(const std::u16string& jid) const;
+  // Looked up without a copy of the id.
+  SimBuddy* FindBuddy(std::u16string_view jid) const;
   // A session of the user's; a prepared one only with FindAnySession.
-  SimSession* FindSimSession(const std::u16string& id) const;
-  SimSession* FindAnySession(const std::u16string& id) const;
+  SimSession* FindSimSession(std::u16string_view id) const;
+  SimSession* FindAnySession(std::u16string_view id) const;
   SimSession* FindGroup(const WCHAR* id) const;
   SimSession& AddSession(const std::u16string& id, bool group, bool prepared = false);
   std::u16string NextMessageId();
@@ -176,16 +177,16 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::function<bool()> signedIn_;
   CallLog calls_;
   int requestCounter_ = 0;
-  std::map<std::u16string, std::unique_ptr<SimBuddy>> buddies_;
-  std::map<std::u16string, std::unique_ptr<SimSession>> sessions_;
+  std::map<std::u16string, std::unique_ptr<SimBuddy>, std::less<>> buddies_;
+  std::map<std::u16string, std::unique_ptr<SimSession>, std::less<>> sessions_;
   // Sessions the messenger only prepares (a new chat): FindSession finds them, nothing else
   // does, until the first message is sent in one.
-  std::map<std::u16string, std::unique_ptr<SimSession>> prepared_;
+  std::map<std::u16string, std::unique_ptr<SimSession>, std::less<>> prepared_;
   // Where the session walk (GetSessionAt) stands, valid while the generation is the map's.
   unsigned sessionsGeneration_ = 0;
   unsigned walkGeneration_ = 0;
   int walkIndex_ = -1;
-  std::map<std::u16string, std::unique_ptr<SimSession>>::iterator walkAt_;
+  std::map<std::u16string, std::unique_ptr<SimSession>, std::less<>>::iterator walkAt_;
   std::unique_ptr<SimThreadDataService> threads_;
   // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
   std::shared_ptr<bool> alive_;
@@ -356,6 +357,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int SetStarMark(const WCHAR* sessionId, int value) override;
   void AppendChatListIds(ns_kavo_messager::IdList& ids) override;
   int GetStarredSessionIds(ns_kavo_messager::IdList& ids) override;
+  // Whether the session's stored star mark means starred.
+  static bool IsStarred(const SimSession& session);
   int GetContentMode() override { return contentMode_; }
   int QuerySendBlockState(int& state) override;
   LONGLONG GetMaxFileSize() override { return maxFileSize_; }

@@ -75,6 +75,14 @@ std::u16string SimMessenger::DeliverThreadReply(const std::u16string& sessionId,
         details.threadId = parentId;
         details.threadReply = true;
         session->Append(std::move(message));
+        // The answered message roots the thread, and the reply carries the thread's time,
+        // which is the root's server time; a parent the session does not hold yet is the
+        // staged one, a root already.
+        SimMessage* parent = session->Find(parentId);
+        if (parent) parent->Edit().threadRoot = true;
+        auto staged = stagedParents_.find({sessionId, parentId});
+        if (!parent && staged != stagedParents_.end()) parent = staged->second.get();
+        if (parent) Threads().SetMessageThreadTime(sessionId, messageId, parent->serverTime);
       },
       ArrivalOps(sessionId, senderJid, messageId));
   return messageId;

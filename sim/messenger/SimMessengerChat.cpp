@@ -9,6 +9,7 @@
 #include "sim/UiPoster.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "win32/WideCrt.h"
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
 
@@ -17,6 +18,8 @@ namespace sim {
 using namespace ns_kavo_messager;
 
 namespace {
+
+constexpr WCHAR kContactRequestSessionId[] = u"ContactRequestSessionID";
 
 // The last part of a Windows or native path.
 std::u16string BaseName(const std::u16string& path) {
@@ -91,21 +94,29 @@ int SimMessenger::SetStarMark(const WCHAR* sessionId, int value) {
   return 1;
 }
 
+// The contact-request session and the channels under the posting restriction keep their
+// star inverted: 0 there means starred.
+bool SimMessenger::IsStarred(const SimSession& session) {
+  const bool inverted =
+      session.postingRestricted || _wcsicmp(session.GetSessionId(), kContactRequestSessionId) == 0;
+  return inverted ? session.starMark == 0 : session.starMark != 0;
+}
+
 void SimMessenger::AppendChatListIds(IdList& ids) {
+  ids.reserve(ids.size() + chatListIds_.size() + sessions_.size() + prepared_.size());
   ids.insert(ids.end(), chatListIds_.begin(), chatListIds_.end());
-  IdList marked;
+  const size_t marked = ids.size();
   for (const auto* map : {&sessions_, &prepared_})
     for (const auto& [id, session] : *map)
-      if (session->chatList) marked.push_back(id);
-  std::sort(marked.begin(), marked.end());
-  ids.insert(ids.end(), marked.begin(), marked.end());
+      if (session->chatList) ids.push_back(id);
+  std::sort(ids.begin() + static_cast<std::ptrdiff_t>(marked), ids.end());
 }
 
 int SimMessenger::GetStarredSessionIds(IdList& ids) {
   ids.clear();
   for (const auto* map : {&sessions_, &prepared_})
     for (const auto& [id, session] : *map)
-      if (session->starMark != 0) ids.push_back(id);
+      if (IsStarred(*session)) ids.push_back(id);
   std::sort(ids.begin(), ids.end());
   return static_cast<int>(ids.size());
 }

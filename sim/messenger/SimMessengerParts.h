@@ -9,6 +9,7 @@
 #include "sim/CallLog.h"
 #include "sim/messenger/SimBuddy.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,20 +50,23 @@ class SimBuddyGroup final : public ns_kavo_messager::IKavoBuddyGroup {
  public:
   explicit SimBuddyGroup(int type) : type_(type) {}
   int GetType() const override { return type_; }
-  int GetMemberCount() const override { return static_cast<int>(members.size()); }
+  int GetMemberCount() const override { return static_cast<int>(members_.size()); }
   ns_kavo_messager::IMessengerBuddy* GetMemberAt(int index) const override {
-    return index >= 0 && index < GetMemberCount() ? members[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < GetMemberCount() ? members_[static_cast<size_t>(index)] : nullptr;
   }
+  // Looked up by its index: the chat list asks it once per session.
   bool HasBuddy(const WCHAR* jid) const override {
-    if (!jid) return false;
-    for (const SimBuddy* buddy : members)
-      if (buddy->jid == jid) return true;
-    return false;
+    return jid && jids_.count(std::u16string_view(jid)) != 0;
   }
-  std::vector<SimBuddy*> members;
+  void Add(SimBuddy* buddy) {
+    members_.push_back(buddy);
+    jids_.insert(buddy->jid);
+  }
 
  private:
   int type_;
+  std::vector<SimBuddy*> members_;
+  std::set<std::u16string, std::less<>> jids_;
 };
 
 }  // namespace sim

@@ -95,8 +95,7 @@ ns_kavo_messager::IMessengerMessage* SimSession::GetLastMessage() const {
   return messages_.empty() ? nullptr : messages_.back().get();
 }
 
-bool SimSession::MarkAllRead() {
-  if (log_) log_->Add("MarkAllRead", id_);
+void SimSession::ClearUnreadMessages() {
   // Unread messages gather at the new end: the walk stops at the last one still unread.
   for (auto it = messages_.rbegin(); unread_ > 0 && it != messages_.rend(); ++it) {
     if (!(*it)->unread) continue;
@@ -104,6 +103,11 @@ bool SimSession::MarkAllRead() {
     --unread_;
   }
   unread_ = 0;
+}
+
+bool SimSession::MarkAllRead() {
+  if (log_) log_->Add("MarkAllRead", id_);
+  ClearUnreadMessages();
   if (onRead_) onRead_(*this);
   return true;
 }
@@ -111,12 +115,7 @@ bool SimSession::MarkAllRead() {
 void SimSession::ClearUnreadState() {
   if (log_) log_->Add("ClearUnreadState", id_);
   secondUnread = 0;
-  for (auto it = messages_.rbegin(); unread_ > 0 && it != messages_.rend(); ++it) {
-    if (!(*it)->unread) continue;
-    (*it)->unread = false;
-    --unread_;
-  }
-  unread_ = 0;
+  ClearUnreadMessages();
 }
 
 void SimSession::SetActiveTime(LONGLONG serverTime) {

@@ -179,6 +179,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ReadHandler onRead_;
   CallLog* log_;
   int unread_ = 0;
+  // Marks every unread message read.
+  void ClearUnreadMessages();
   std::vector<std::unique_ptr<SimMessage>> messages_;
   class Page final : public ns_kavo_messager::IMessengerMessagePage {
    public:

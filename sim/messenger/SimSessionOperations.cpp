@@ -48,6 +48,11 @@ int SimSession::QueryText(const WCHAR* value) {
 void SimSession::SetReadByUser() {
   readByUser = true;
   if (log_) log_->Add("SetReadByUser", id_);
+  // The user has read the whole session: both counters go, and the messenger reports the
+  // session as updated, as after MarkAllRead.
+  secondUnread = 0;
+  ClearUnreadMessages();
+  if (onRead_) onRead_(*this);
 }
 
 int SimSession::RunOperationC(int a, int b, int c) {

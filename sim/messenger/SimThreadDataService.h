@@ -44,8 +44,13 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
 
   // IThreadDataService
   void SetUICallback(ns_kavo_messager::ThreadDataUI* callback) override { callback_.Set(callback); }
-  // The data set's "threadTime" of the message (by its session and id); 0 when it gave none.
+  // The message's thread time (by its session and id): the data set's "threadTime", or what
+  // a reply that arrived since was given; 0 when there is none.
   LONGLONG GetMessageThreadTime(const ns_kavo_messager::IMessengerMessage* message) override;
+  void SetMessageThreadTime(const std::u16string& sessionId, const std::u16string& messageId,
+                            LONGLONG time) {
+    threadTimes_[{sessionId, messageId}] = time;
+  }
   // "messenger.threads.count", else the number of threads the service holds.
   int GetThreadCount() override;
   // "messenger.threads.option"; false when the data set gave none.

@@ -176,8 +176,11 @@ bool CChatUIManager::IsCurrentSession(const WCHAR* sessionId) {
 // No session is docked out in its own window yet.
 bool CChatUIManager::IsSessionDockedOut(const WCHAR*) { return false; }
 
-// The chat list's rows come with the chat list; until then no session is listed.
-bool CChatUIManager::IsSessionInChatList(const WCHAR*) { return false; }
+// Until the chat list keeps its own rows, a session counts as listed while its page is open,
+// so that an arriving message reaches that page.
+bool CChatUIManager::IsSessionInChatList(const WCHAR* sessionId) {
+  return GetSessionHost(sessionId) != nullptr;
+}
 
 bool CChatUIManager::AddSessionToChatList(const WCHAR* sessionId, int /*select*/) {
   if (!sessionId || !*sessionId || IsSessionDockedOut(sessionId)) return false;

@@ -97,6 +97,21 @@ class ChatNoticesTest : public pt::test::ModuleFixture {
     Host().Script().SignIn(0);
     Pump();
   }
+  // The page is closed before the double goes.
+  void TearDown() override {
+    if (pages) ChatPageControllerTestApi::CloseAll(*pages);
+    ModuleFixture::TearDown();
+  }
+  // Signs in to the main window and opens the team's page as a double.
+  void OpenTeamPage() {
+    SignInToMainWindow();
+    if (HasFatalFailure()) return;
+    pages = GetChatPageController();
+    ASSERT_NE(pages, nullptr);
+    ChatPageControllerTestApi::AddPage(*pages, kTeam, &teamPage);
+  }
+  CChatPageController* pages = nullptr;
+  pt::test::SessionHostDouble teamPage;
 
   ns_kavo_messager::IMessengerSession* Session(const char16_t* id) {
     return GetKavoMessenger()->GetSessionById(id);
@@ -335,17 +350,9 @@ TEST_F(ChatNoticesTest, ChannelJoinedShowsTheJoinTextOnlyWhileTheJoinIsPending) 
 // ---- where the notice goes, and names from other users ----
 
 TEST_F(ChatNoticesTest, AnOpenPageGetsTheNoticeRecordElseTheSessionJoinsTheChatList) {
-  SignInToMainWindow();
+  OpenTeamPage();
   if (HasFatalFailure()) return;
-  CChatPageController* pages = GetChatPageController();
-  ASSERT_NE(pages, nullptr);
-  pt::test::SessionHostDouble host;
-  // Closed before the double goes.
-  struct ClosePages {
-    CChatPageController* pages;
-    ~ClosePages() { ChatPageControllerTestApi::CloseAll(*pages); }
-  } closePages{pages};
-  ChatPageControllerTestApi::AddPage(*pages, kTeam, &host);
+  pt::test::SessionHostDouble& host = teamPage;
   ASSERT_TRUE(Host().Script().PinMessage(kTeam, u"bea@sim.local", u"t-bea"));
   Pump();
   ASSERT_EQ(host.added.size(), 1u);
@@ -365,6 +372,21 @@ TEST_F(ChatNoticesTest, AnOpenPageGetsTheNoticeRecordElseTheSessionJoinsTheChatL
   Pump();
   EXPECT_EQ(host.added.size(), 1u);
   EXPECT_TRUE(GetKavoMessenger()->IsInChatList(kNews));
+}
+
+// Members added bring the group forward in the chat list; the notice is stored, and the open
+// page reads it from there.
+TEST_F(ChatNoticesTest, MembersAddedListTheGroupRatherThanWritingOnItsPage) {
+  OpenTeamPage();
+  if (HasFatalFailure()) return;
+  pt::test::SessionHostDouble& host = teamPage;
+  ASSERT_FALSE(GetKavoMessenger()->IsInChatList(kTeam));
+  const int before = Count(kTeam);
+  Host().Script().MembersAdded(kTeam, u"bea@sim.local", 0, 0, {u"dee@sim.local"});
+  Pump();
+  EXPECT_FALSE(Only(kTeam, before, 20).empty());
+  EXPECT_TRUE(host.added.empty());
+  EXPECT_TRUE(GetKavoMessenger()->IsInChatList(kTeam));
 }
 
 TEST_F(ChatNoticesTest, NamesFromOtherUsersShowAsWritten) {

@@ -374,9 +374,8 @@ TEST_F(ChatDataManagerTest, Policy186IsStoredAsTheUsersSettingAndAnnounced) {
   EXPECT_TRUE(hub.Events().empty()) << "posted, not sent";
   EXPECT_TRUE(data->IsPolicy186On());
   Pump();
-  // The write tells the chat policies' observer too, which announces the new value again.
-  EXPECT_EQ(hub.Events(), (std::vector<pt::test::HubEvent>{{kNotifyPolicy186Changed, 1, 0},
-                                                           {kNotifyPolicy186Changed, 1, 0}}));
+  // The chat policies' observer is the writer: it does not announce the value a second time.
+  EXPECT_EQ(hub.Events(), (std::vector<pt::test::HubEvent>{{kNotifyPolicy186Changed, 1, 0}}));
 
   EXPECT_FALSE(data->IsPolicy184On());
   Host().Script().SetBooleanPolicy(184, true);

@@ -153,6 +153,14 @@ class ChatListEvents : public pt::test::SessionServiceFixture {
       if (line.rfind(prefix, 0) == 0) out.push_back(line);
     return out;
   }
+  // The bodies of the session's messages, oldest first.
+  std::vector<std::string> HistoryBodies(const WCHAR* sessionId) {
+    std::vector<std::string> bodies;
+    ns_kavo_messager::IMessengerSession* session = service->GetSession(sessionId, 0);
+    for (int i = 0; session && i < session->GetMessageCount(); ++i)
+      bodies.push_back(Utf16ToUtf8(session->GetMessageAt(i)->GetBody()));
+    return bodies;
+  }
   std::vector<std::string> UnsupportedCalls() { return Host().App().Unsupported().Calls().Lines(); }
 
   CChatUIManager* chat = nullptr;
@@ -208,6 +216,28 @@ TEST_F(ChatListEvents, AReplysRemovalNamesItsParentsThread) {
   EXPECT_EQ(recorder.heard[1].id, 352u);
   EXPECT_EQ(recorder.heard[1].first, "reply-1");
   EXPECT_EQ(recorder.heard[1].second, "root-1");
+}
+
+// A message a live reply answers is that thread's root: deleting it leaves its thread view,
+// not the page. The reply carries the thread's time, the root's server time.
+TEST_F(ChatListEvents, ALiveReplyMakesItsParentAThreadRoot) {
+  const std::u16string parent = Host().Script().DeliverMessage(kPat, u"asked live");
+  Pump();
+  ASSERT_FALSE(parent.empty());
+  const std::u16string reply = Host().Script().DeliverThreadReply(kPat, kPat, parent, u"re");
+  Pump();
+  ASSERT_FALSE(reply.empty());
+  ChatMessageInfo root;
+  ASSERT_TRUE(service->GetMessageRecord(kPat, parent.c_str(), root));
+  ChatMessageInfo answer;
+  ASSERT_TRUE(service->GetMessageRecord(kPat, reply.c_str(), answer));
+  EXPECT_NE(root.serverTime, 0);
+  EXPECT_EQ(answer.threadTime, root.serverTime);
+
+  recorder.heard.clear();
+  Host().Script().DeleteMessage(kPat, parent);
+  Pump();
+  EXPECT_EQ(recorder.Ids(), (std::vector<UINT>{351}));
 }
 
 // ---- revocation ----
@@ -286,7 +316,9 @@ TEST_F(ChatListEvents, ARevocationNoticeNamesTheActorAsPlainText) {
   page.tracker = &tracker;
   OpenPage(kPat, page);
   const char16_t kActor[] = u"<b>Bo</b>{a}@sim.local";
-  Host().Script().RevokeMessage(Revocation(u"plain-1", kActor, kMe, 1), 1);
+  ns_kavo_messager::MessageChangeInfo info = Revocation(u"plain-1", kActor, kMe, 1);
+  info.deletionTime = 1700000125000;  // between plain-1 and text-7
+  Host().Script().RevokeMessage(info, 1);
   Pump();
 
   Vrel::CStringW name;
@@ -298,17 +330,26 @@ TEST_F(ChatListEvents, ARevocationNoticeNamesTheActorAsPlainText) {
   const std::string escaped = Utf16ToUtf8(module_res::MarkupEscaped(name).GetString());
   EXPECT_NE(escaped, Utf16ToUtf8(name.GetString()));
   EXPECT_NE(Utf16ToUtf8(text.GetString()).find(escaped), std::string::npos);
+  // A notice of its own (the messenger chooses its id), beside the message it replaces.
   ASSERT_EQ(MessengerCalls("AddLocalSystemMessage").size(), 1u);
   EXPECT_EQ(MessengerCalls("AddLocalSystemMessage")[0],
             "AddLocalSystemMessage(pat@sim.local,plain-1," + Utf16ToUtf8(text.GetString()) +
-                ",1700000900000000,88,0,plain-1,11,22)");
+                ",1700000125000000,88,1,,11,22)");
   EXPECT_EQ(page.calls, (std::vector<std::string>{"RemoveMessageItem(plain-1)", "AddMessage()",
                                                   "OnSessionChanged(11)"}));
   ASSERT_EQ(page.added.size(), 1u);
   EXPECT_EQ(page.added[0].bodyText, text);
+  EXPECT_EQ(page.added[0].kind, 88u);
+  EXPECT_EQ(page.added[0].sendTime, 1700000125);
+  EXPECT_EQ(page.added[0].isSpecialKind, 1u) << "a system notice";
+  EXPECT_EQ(page.added[0].specialKindSeen, 1u);
   EXPECT_EQ(tracker.calls, (std::vector<std::string>{"RemoveThreadReply(77)"}));
   EXPECT_EQ(recorder.Ids(), (std::vector<UINT>{322}));
   EXPECT_FALSE(HasMessage(kPat, u"plain-1"));
+  // The history keeps the notice in the revoked message's place, by its time.
+  EXPECT_EQ(HistoryBodies(kPat),
+            (std::vector<std::string>{"hello", "question", "answer", Utf16ToUtf8(text.GetString()),
+                                      "t", "", "", "?", "?", "?"}));
 }
 
 TEST_F(ChatListEvents, TheUsersOwnRevocationWithTheRulesReasonUsesItsOwnWording) {

@@ -20,6 +20,8 @@
 #include "chat/services/ChatNoticeText.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
 #include "host/MessengerRecords.h"
 #include "mainframe/MainFrameDataModel.h"
 #include "module/NotificationCenter.h"
@@ -393,6 +395,45 @@ TEST_F(ChatPromptsTest, AMeetingEventPutsItsWordingIntoTheOpenPage) {
     EXPECT_EQ(Str(page.added[0].bodyText), Str(Formatted(row.text, u"123 456 7890")));
     EXPECT_EQ(Str(page.added[0].sessionId), u"pat@sim.local");
   }
+}
+
+// The event's time is a time value of the common library: the messenger stores it as given,
+// so the notice takes its place in the history by it, and the page's copy has it in seconds.
+TEST_F(ChatPromptsTest, AMeetingNoticeIsDatedByTheEventAndSitsInTheHistoryByIt) {
+  pt::test::SessionHostDouble page;
+  ChatPageControllerTestApi::AddPage(*GetChatPageController(), u"pat@sim.local", &page);
+  const std::u16string before = Host().Script().DeliverMessage(u"pat@sim.local", u"before");
+  Pump();
+  const std::u16string after = Host().Script().DeliverMessage(u"pat@sim.local", u"after");
+  Pump();
+  ns_kavo_messager::IMessengerSession* session = service->GetSession(u"pat@sim.local", 0);
+  ASSERT_NE(session, nullptr);
+  ns_kavo_messager::IMessengerMessage* first = session->GetMessageById(before.c_str());
+  ns_kavo_messager::IMessengerMessage* second = session->GetMessageById(after.c_str());
+  ASSERT_TRUE(first && second);
+  ASSERT_LT(first->GetServerTime() + 1, second->GetServerTime());
+  const LONGLONG time = first->GetServerTime() + 1;
+  page.added.clear();
+
+  Host().Script().MeetingChatEvent(50, u"pat@sim.local", u"m-1", time, 1234567890);
+  Pump();
+
+  ASSERT_EQ(page.added.size(), 1u);
+  EXPECT_EQ(page.added[0].sendTime, time / 1000000);
+  EXPECT_EQ(page.added[0].kind, 50u);
+  EXPECT_EQ(page.added[0].isSpecialKind, 1u) << "a system notice";
+  EXPECT_EQ(page.added[0].specialKindSeen, 1u);
+  std::vector<std::u16string> history;
+  for (int i = 0; i < session->GetMessageCount(); ++i)
+    history.emplace_back(session->GetMessageAt(i)->GetBody());
+  const std::u16string text = Str(Formatted(chat_res::kStringMeetingEventStarted, u"123 456 7890"));
+  const auto at = std::find(history.begin(), history.end(), text);
+  ASSERT_NE(at, history.end());
+  ASSERT_NE(at, history.begin());
+  EXPECT_EQ(*(at - 1), u"before");
+  ASSERT_NE(at + 1, history.end());
+  EXPECT_EQ(*(at + 1), u"after");
+  EXPECT_EQ(session->GetMessageAt(static_cast<int>(at - history.begin()))->GetTime(), time);
 }
 
 // ---- the messenger's state ----

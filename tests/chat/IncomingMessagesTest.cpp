@@ -145,6 +145,53 @@ TEST_F(IncomingMessagesTest, ABuddysMessageListsTheSessionRaisesTheWindowAndBadg
   EXPECT_EQ(ChatBadge(), u"1");
 }
 
+// A session whose page is open counts as listed: the message goes onto the page and the row
+// is refreshed with code 4. Only a chat the
+// user does not see alerts (the main window comes up); a quiet message never does.
+TEST_F(IncomingMessagesTest, AMessageOfASessionWithAnOpenPageGoesOntoThePage) {
+  struct Row {
+    const char* name;
+    bool seen;   // the page is the current one on the shown chat page
+    bool quiet;  // alert mode 2
+    bool windowUp;
+  };
+  const Row rows[] = {
+      {"a page the user does not see", false, false, true},
+      {"the page the user sees", true, false, true},
+      {"a quiet message on a page not seen", false, true, false},
+  };
+  CChatPageController* pages = GetChatPageController();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_TRUE(IsWindow(main));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::test::SessionHostDouble page;
+    ChatPageControllerTestApi::AddPage(*pages, u"pat@sim.local", &page);
+    if (row.seen) {
+      // The alert of a row before left it minimised.
+      ShowWindow(main, SW_RESTORE);
+      SetActiveWindow(main);
+      GetChatUIManager()->OpenChatSession(u"pat@sim.local", 1, 1);
+      ASSERT_TRUE(GetChatUIManager()->IsSessionVisible(u"pat@sim.local"));
+    } else {
+      ShowWindow(main, SW_HIDE);
+    }
+    pt::test::HubRecorder hub({43});
+    const std::u16string id =
+        row.quiet ? Script().DeliverQuietMessage(u"pat@sim.local", u"pat@sim.local", u"psst")
+                  : Script().DeliverMessage(u"pat@sim.local", u"Hello");
+    ASSERT_FALSE(id.empty());
+    Pump();
+    ASSERT_EQ(page.added.size(), 1u);
+    EXPECT_EQ(page.added[0].messageId, Vrel::CStringW(id.c_str()));
+    EXPECT_EQ(page.added[0].arrivalMark, 1);
+    EXPECT_EQ(std::count(page.calls.begin(), page.calls.end(), "OnSessionChanged(4)"), 1);
+    EXPECT_GE(hub.Count(43), 1) << "the row is refreshed";
+    EXPECT_EQ(IsWindowVisible(main) != FALSE, row.windowUp);
+    ChatPageControllerTestApi::CloseAll(*pages);
+  }
+}
+
 TEST_F(IncomingMessagesTest, AQuietMessageRaisesNothingButStillRefreshes) {
   ASSERT_TRUE(IsWindow(main));
   ShowWindow(main, SW_HIDE);

@@ -7,18 +7,24 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "chat/ChatUIManager.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/services/ChatSessionService.h"
 #include "host/INotificationSettingMgr.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
+#include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/SessionHostDouble.h"
 #include "testing/Desktop.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
@@ -500,6 +506,43 @@ TEST_F(MuteTest, ASessionsOwnValueUnmutesItBeforeTheValueIsAnnounced) {
   EXPECT_EQ(hubs.hubs.size(), 2u) << "nothing is posted";
   EXPECT_EQ(service->GetSessionNotifySetting(kAlex), 4);
   EXPECT_FALSE(service->IsSessionMuted(kAlex));
+}
+
+// The session's row and page redraw the mute mark before the views hear 275, whatever the
+// service answered.
+TEST_F(MuteTest, EveryMuteWriteRedrawsTheSessionsPageBeforeTheViewsHearIt) {
+  struct Row {
+    const char* name;
+    const WCHAR* session;
+    bool mute;
+    bool refused;
+  };
+  const Row rows[] = {{"muting", kDesign, true, false},
+                      {"unmuting", kAlex, false, false},
+                      {"a refused write", kAlex, false, true}};
+  CChatPageController* pages = GetChatPageController();
+  ASSERT_NE(pages, nullptr);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::test::SessionHostDouble page;
+    ChatPageControllerTestApi::AddPage(*pages, row.session, &page);
+    // What the page had heard when 275 went out.
+    struct AtMuteHub : INotifcationHandler {
+      explicit AtMuteHub(pt::test::SessionHostDouble& page) : page(page) {
+        CNotificationCenter::GetInstance()->AddHandler(kNotifySessionMuteChanged, this);
+      }
+      ~AtMuteHub() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+      void OnNotify(UINT, WPARAM, LPARAM) override { heard = page.calls; }
+      pt::test::SessionHostDouble& page;
+      std::vector<std::string> heard;
+    } atHub(page);
+    if (row.refused) FailNextNotificationWrite(Host().Script());
+    EXPECT_EQ(service->SetSessionMuted(row.session, row.mute), !row.refused);
+    Pump();
+    EXPECT_EQ(std::count(page.calls.begin(), page.calls.end(), "OnSessionChanged(15)"), 1);
+    EXPECT_EQ(std::count(atHub.heard.begin(), atHub.heard.end(), "OnSessionChanged(15)"), 1);
+    ChatPageControllerTestApi::CloseAll(*pages);
+  }
 }
 
 // Each reason to be heard on its own, the kind none, both at once, and neither.

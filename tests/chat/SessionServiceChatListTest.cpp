@@ -64,7 +64,7 @@ TEST_F(SessionServiceChatListTest, OnlySessionsThatCanBeShownJoinTheChatList) {
 TEST_F(SessionServiceChatListTest, RemovingWithClearReadsTheSessionFirst) {
   size_t before = CallCount();
   EXPECT_TRUE(service->RemoveSessionFromChatList(u"quinn@sim.local", 1));
-  EXPECT_EQ(CallsSince(before), (std::vector<std::string>{"MarkAllRead(quinn@sim.local)",
+  EXPECT_EQ(CallsSince(before), (std::vector<std::string>{"SetReadByUser(quinn@sim.local)",
                                                           "ClearUnreadState(quinn@sim.local)",
                                                           "SetInChatList(quinn@sim.local,0)"}));
   EXPECT_FALSE(service->IsSessionInChatList(u"quinn@sim.local"));
@@ -165,17 +165,23 @@ TEST_F(SessionServiceChatListTest, TheInvertedMarkReadsStarredWhenStoredAsZero) 
 
 TEST_F(SessionServiceChatListTest, StarredIdsLeaveOutWhatCannotBeShown) {
   SessionIdList ids = Ids({u"stale@sim.local"});
-  // The messenger's starred list: the contact-request session (stored 1), ada.quill, chatty,
-  // excluded and old (disabled): five.
-  EXPECT_EQ(service->GetStarredSessionIds(ids), 5);
-  // The flagged entry's session is not starred (inverted mark) and goes; list-excluded and
-  // disabled buddies go; the user's own session stays in mode 1.
-  EXPECT_EQ(ids, Ids({u"ada.quill@sim.local", u"chatty@sim.local"}));
+  // The messenger's starred list reads the inverted marks as the service does: ada.quill,
+  // chatty, excluded and old (disabled) stored 1, and the five channels under the posting
+  // restriction stored 0 (the sample's and the four above); the contact-request session
+  // (stored 1) is not starred.
+  EXPECT_EQ(service->GetStarredSessionIds(ids), 9);
+  // List-excluded and disabled buddies go; the user's own session stays in mode 1.
+  EXPECT_EQ(ids, Ids({u"ada.quill@sim.local", u"announce@channels.sim.local", u"chatty@sim.local",
+                      u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
+                      u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
 
-  // Starred now, the flagged entry's session is added though the messenger does not list it.
+  // Starred now, the flagged entry's session is listed, once.
   ASSERT_TRUE(service->StarSession(u"ContactRequestSessionID"));
   service->GetStarredSessionIds(ids);
-  EXPECT_EQ(ids, Ids({u"ada.quill@sim.local", u"chatty@sim.local", u"ContactRequestSessionID"}));
+  EXPECT_EQ(ids,
+            Ids({u"ContactRequestSessionID", u"ada.quill@sim.local", u"announce@channels.sim.local",
+                 u"chatty@sim.local", u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
+                 u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
 }
 
 class StarredInModeTwoTest : public pt::test::SessionServiceFixture {
@@ -186,7 +192,9 @@ class StarredInModeTwoTest : public pt::test::SessionServiceFixture {
 TEST_F(StarredInModeTwoTest, TheUsersOwnSessionIsNeverStarred) {
   SessionIdList ids;
   service->GetStarredSessionIds(ids);
-  EXPECT_EQ(ids, Ids({u"chatty@sim.local"}));
+  EXPECT_EQ(ids, Ids({u"announce@channels.sim.local", u"chatty@sim.local",
+                      u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
+                      u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
 }
 
 TEST_F(SessionServiceChatListTest, ActiveNowHandsTheSessionTheServersTime) {

@@ -91,6 +91,39 @@ TEST_F(ChatStateTest, TheListsComeInIdOrderAfterTheMessengersOwn) {
       << "the messenger's list, then the marked sessions in id order";
 }
 
+// The contact-request session and the channels under the posting restriction store their
+// star inverted; the starred list reads it the same way.
+constexpr const char* kInvertedStarsData = R"({
+  "user": {"id": "u1", "jid": "me@x"},
+  "buddies": [{"jid": "me@x", "name": "Me"}, {"jid": "ann@x"},
+              {"jid": "ContactRequestSessionID"}],
+  "sessions": [
+    {"id": "ann@x", "starMark": 1},
+    {"id": "plain@x", "group": true, "members": ["me@x"]},
+    {"id": "news@x", "group": true, "postingRestricted": true, "members": ["me@x"]},
+    {"id": "quiet@x", "group": true, "postingRestricted": true, "starMark": 1,
+     "members": ["me@x"]},
+    {"id": "ContactRequestSessionID", "starMark": 1}
+  ]
+})";
+
+class InvertedStarsTest : public SimHostTest {
+ protected:
+  const char* DataText() const override { return kInvertedStarsData; }
+};
+
+TEST_F(InvertedStarsTest, TheStarredListReadsTheInvertedMarks) {
+  sim::SimMessenger& m = host_->Messenger();
+  IdList starred;
+  m.GetStarredSessionIds(starred);
+  EXPECT_EQ(starred, (IdList{u"ann@x", u"news@x"})) << "stored 0 on a restricted channel";
+  m.SetStarMark(u"ContactRequestSessionID", 0);
+  m.SetStarMark(u"news@x", 1);
+  m.SetStarMark(u"plain@x", 1);
+  m.GetStarredSessionIds(starred);
+  EXPECT_EQ(starred, (IdList{u"ContactRequestSessionID", u"ann@x", u"plain@x"}));
+}
+
 TEST_F(ChatStateTest, APreparedSessionIsFoundOnlyAsTheChatListFindsIt) {
   EXPECT_EQ(M().GetSessionById(u"new@x"), nullptr);
   ASSERT_NE(M().FindSession(u"new@x"), nullptr);

@@ -5,6 +5,7 @@
 #include "host/IMessengerSession.h"
 #include "host/IYLPTAppSink.h"
 #include "sim/SinkTable.h"
+#include "sim/messenger/SimSession.h"
 
 #include <gtest/gtest.h>
 
@@ -45,22 +46,45 @@ TEST_F(MessengerEventsTest, UnknownBuddyOrTheUserDeliversNothing) {
   EXPECT_EQ(0u, sim::UiPoster::PendingCount());
 }
 
+// Both ways of reading a session clear its unread messages and report the session; the
+// user's reading clears the second counter too.
 TEST_F(MessengerEventsTest, MarkingReadClearsUnreadAndReportsTheSession) {
-  host_->Script().DeliverMessage(u"ann@x", u"a");
-  host_->Script().DeliverMessage(u"ann@x", u"b");
-  Pump();
-  sink.calls.clear();
-  sim::SimHost::ClearSinkCalls();
-  IMessengerSession* session = messenger->GetSessionById(u"ann@x");
-  ASSERT_EQ(2, session->GetUnreadCount());
+  struct Row {
+    const char* name;
+    const char* op;
+    void (*read)(IMessengerSession*);
+    int secondUnreadAfter;
+  };
+  const Row rows[] = {
+      {"every message read", "messenger.MarkAllRead",
+       [](IMessengerSession* s) { EXPECT_TRUE(s->MarkAllRead()); }, 3},
+      {"read by the user", "messenger.SetReadByUser",
+       [](IMessengerSession* s) { s->SetReadByUser(); }, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    host_->Script().DeliverMessage(u"ann@x", u"a");
+    host_->Script().DeliverMessage(u"ann@x", u"b");
+    Pump();
+    sink.calls.clear();
+    sim::SimHost::ClearSinkCalls();
+    auto* session = dynamic_cast<sim::SimSession*>(messenger->GetSessionById(u"ann@x"));
+    ASSERT_NE(session, nullptr);
+    session->secondUnread = 3;
+    ASSERT_EQ(2, session->GetUnreadCount());
 
-  EXPECT_TRUE(session->MarkAllRead());
-  EXPECT_EQ(0, session->GetUnreadCount());
-  EXPECT_TRUE(sink.calls.empty());
-  Pump();
-  EXPECT_EQ(sim::SinkOpsFor("messenger.MarkAllRead"), sink.Ops());
-  EXPECT_EQ(sim::SinkOpsFor("messenger.MarkAllRead"), sim::SimHost::SinkCalls());
-  EXPECT_EQ(u"ann@x", sink.calls[0].texts[0]);
+    row.read(session);
+    EXPECT_EQ(0, session->GetUnreadCount());
+    EXPECT_EQ(row.secondUnreadAfter, session->GetSecondUnreadCount());
+    for (int i = 0; i < session->GetMessageCount(); ++i)
+      EXPECT_FALSE(session->GetMessageAt(i)->HasUnreadState());
+    EXPECT_TRUE(sink.calls.empty()) << "reported on the next pump";
+    Pump();
+    EXPECT_EQ(sim::SinkOpsFor(row.op), sink.Ops());
+    EXPECT_EQ(sim::SinkOpsFor(row.op), sim::SimHost::SinkCalls());
+    ASSERT_FALSE(sink.calls.empty());
+    EXPECT_EQ(u"ann@x", sink.calls[0].texts[0]);
+  }
 }
 
 class AppSink : public IYLPTAppSink {

@@ -9,6 +9,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatNoticeFormat.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "host/IKavoMessenger.h"
@@ -183,12 +184,21 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
           module_res::Formatted(chat_res::kStringRevokeNotice,
                                 Str(module_res::Text(chat_res::kStringRevokeAction)), Str(actor));
     }
+    // The notice is a message of its own beside the revoked one, which keeps its id until the
+    // removal below; the messenger chooses the notice's id.
+    chat_notice::LocalNotice stored;
+    stored.sessionId = sessionId;
+    stored.secondId = messageId;
+    stored.text = text;
     // The messenger keeps times in microseconds; the record carries milliseconds.
-    const LONGLONG time = info->deletionTime * 1000;
-    messenger->AddLocalSystemMessage(sessionId, messageId, Str(text), time, kKindLocalNotice, 0,
-                                     messageId, info->valueA, info->valueB);
+    stored.time = info->deletionTime * 1000;
+    stored.kind = kKindLocalNotice;
+    stored.kindInRecord = true;
+    stored.valueA = info->valueA;
+    stored.valueB = info->valueB;
+    chat_notice::StoreLocalNotice(stored);
     NotifyAccText(Str(text));
-    noticeRecord = LocalNotice(sessionId, text, info->deletionTime / 1000);
+    noticeRecord = chat_notice::NoticeRecord(stored);
   }
 
   RemoveFromLists(service, sessionId, messageId, message, host);

@@ -202,14 +202,13 @@ void CChatCallbackManager::OnGroupMembersChanged(WPARAM, LPARAM value2) {
   const Vrel::CStringW text = WithTypeSentences(head, members, kMembersAddedKind);
   NotifyAccText(text.GetString());
   LocalNotice notice = NoticeFor(*info, text, kMembersAddedKind);
-  IPTUIChatManager* chat = GetPTUIChatManager();
-  // An open page shows the notice now; the group itself comes forward as the event asks.
-  const bool open = chat->GetSessionHost(info->g3.GetString()) != nullptr;
-  notice.skipPlacement = !open;
+  // The notice is only stored: instead of a page the group itself comes forward, in the chat
+  // list or, as the event asks, opened or listed and selected.
+  notice.skipPlacement = true;
   InsertLocalNotice(notice);
+  IPTUIChatManager* chat = GetPTUIChatManager();
   if (info->u1 == kOpenGroup) chat->OpenChatSession(info->g3.GetString(), 1, 1);
-  else if (info->u1 == kSelectGroup) chat->AddSessionToChatList(info->g3.GetString(), 1);
-  else if (!open) chat->AddSessionToChatList(info->g3.GetString(), 0);
+  else chat->AddSessionToChatList(info->g3.GetString(), info->u1 == kSelectGroup ? 1 : 0);
 }
 
 // The full result: G1 who invited, G2 their name, G3 the group, `members` the invited

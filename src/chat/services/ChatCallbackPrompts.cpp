@@ -4,6 +4,7 @@
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatNoticeFormat.h"
 #include "chat/services/ChatNoticeText.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ChatDataManager.h"
@@ -129,20 +130,15 @@ void CChatCallbackManager::OnMeetingChatEvent(WPARAM, LPARAM value2) {
   if (textId == 0) return;
   const Vrel::CStringW text =
       Formatted(textId, Skarn::ConfNumberToString(record->meetingNumber, u" ").GetString());
-  messenger->AddLocalSystemMessage(record->first, record->second, text, record->time, record->value,
-                                   1, u"", 0, 0);
-  if (ISessionHost* host = chat->GetSessionHost(record->first)) {
-    ChatMessageInfo notice;
-    notice.sessionId = record->first;
-    notice.messageId = record->second;
-    notice.bodyText = text;
-    notice.sendTime = record->time;
-    notice.kind = static_cast<uint32_t>(record->value);
-    host->AddMessage(notice);
-  } else {
-    chat->AddSessionToChatList(record->first, 0);
-  }
-  chat->NotifySessionChanged(record->first, 2);
+  chat_notice::LocalNotice notice;
+  notice.sessionId = record->first;
+  notice.secondId = record->second;
+  notice.text = text;
+  notice.time = record->time;
+  notice.kind = record->value;
+  notice.kindInRecord = true;
+  notice.refreshCode = 2;
+  chat_notice::InsertLocalNotice(notice);
 }
 
 void CChatCallbackManager::OnContactNotice(WPARAM value1, LPARAM value2) {

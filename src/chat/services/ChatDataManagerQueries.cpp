@@ -4,7 +4,9 @@
 
 #include "chat/services/ChatDataManager.h"
 
+#include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatDataText.h"
 #include "chat/services/ISessionService.h"
 #include "host/IEmailMasker.h"
@@ -128,7 +130,10 @@ bool CChatDataManager::IsLinkPreviewEnabled() {
 bool CChatDataManager::IsPolicy186On() { return BooleanPolicy(kPolicy186); }
 
 void CChatDataManager::SetPolicy186On() {
-  Vrel::UpdateUserSettingAsBoolean(kPolicy186, true, 1, nullptr);
+  // Named as the writer, the chat policies' observer does not announce this write again.
+  CChatCallbackManager* callbacks = GetChatCallbackManager();
+  Vrel::UpdateUserSettingAsBoolean(kPolicy186, true, 1,
+                                   callbacks ? callbacks->GetPolicyObserver() : nullptr);
   PostHub<kNotifyPolicy186Changed>(1, 0);
 }
 

@@ -56,29 +56,34 @@ Vrel::CStringW ActorNameMarkup(const WCHAR* actorId, const WCHAR* actorName) {
   return out;
 }
 
+bool StoreLocalNotice(const LocalNotice& notice) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  return messenger && messenger->AddLocalSystemMessage(
+                          notice.sessionId.GetString(), notice.secondId.GetString(),
+                          notice.text.GetString(), notice.time, notice.kind, 1,
+                          notice.messageId.GetString(), notice.valueA, notice.valueB);
+}
+
+ChatMessageInfo NoticeRecord(const LocalNotice& notice) {
+  ChatMessageInfo record;
+  record.sessionId = notice.sessionId;
+  record.messageId = notice.messageId;
+  record.bodyText = notice.text;
+  record.sendTime = Vrel::Time::ToTimeT(notice.time);
+  if (notice.kindInRecord) record.kind = static_cast<UINT>(notice.kind);
+  record.isSpecialKind = 1;
+  record.specialKindSeen = 1;
+  return record;
+}
+
 bool InsertLocalNotice(const LocalNotice& notice) {
-  if (ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger()) {
-    const bool stored = messenger->AddLocalSystemMessage(
-        notice.sessionId.GetString(), notice.secondId.GetString(), notice.text.GetString(),
-        notice.time, notice.kind, 1, notice.messageId.GetString(), notice.valueA, notice.valueB);
-    if (!stored && notice.testAnswer) return false;
-  } else if (notice.testAnswer) {
-    return false;
-  }
+  if (!StoreLocalNotice(notice) && notice.testAnswer) return false;
   IPTUIChatManager* chat = GetPTUIChatManager();
   if (!chat) return false;
   if (!notice.skipPlacement) {
     if (ISessionHost* host = chat->GetSessionHost(notice.sessionId.GetString())) {
       if (notice.resetPage) host->ResetMessages();
-      ChatMessageInfo record;
-      record.sessionId = notice.sessionId;
-      record.messageId = notice.messageId;
-      record.bodyText = notice.text;
-      record.sendTime = Vrel::Time::ToTimeT(notice.time);
-      if (notice.kindInRecord) record.kind = static_cast<UINT>(notice.kind);
-      record.isSpecialKind = 1;
-      record.specialKindSeen = 1;
-      host->AddMessage(record);
+      host->AddMessage(NoticeRecord(notice));
     } else {
       chat->AddSessionToChatList(notice.sessionId.GetString(), 0);
     }

@@ -12,6 +12,8 @@
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
+struct ChatMessageInfo;
+
 namespace chat_notice {
 
 // What InsertLocalNotice stores and shows. Times are the common library's time values
@@ -36,6 +38,13 @@ struct LocalNotice {
   // Leave out the page and chat-list steps (the caller puts the session forward itself).
   bool skipPlacement = false;
 };
+
+// Stores the notice through the messenger as a local system message; false without a
+// messenger or when the messenger refused it.
+bool StoreLocalNotice(const LocalNotice& notice);
+
+// The notice as a page shows it, marked as a system notice.
+ChatMessageInfo NoticeRecord(const LocalNotice& notice);
 
 // Stores the notice through the messenger (skipped without one), then hands it to the
 // session's open page, or, without a page, puts the session into the chat list; then the

@@ -27,6 +27,7 @@ constexpr int kModeWithoutOwnSession = 2;
 bool IsEmpty(const WCHAR* id) { return !id || !*id; }
 
 void AppendIds(SessionIdList& out, const ns_kavo_messager::IdList& ids) {
+  out.reserve(out.size() + ids.size());
   for (const std::u16string& id : ids) out.emplace_back(id);
 }
 
@@ -62,7 +63,8 @@ bool CChatSessionService::RemoveSessionFromChatList(const WCHAR* sessionId, int 
   if (!messenger || IsEmpty(sessionId)) return false;
   if (clear) {
     if (ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId)) {
-      session->MarkAllRead();
+      // The same call as MarkSessionRead, then what is left of the unread state.
+      session->SetReadByUser();
       session->ClearUnreadState();
     }
   }
@@ -127,17 +129,17 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
   AppendIds(ids, listed);
   SortUnique(ids);
 
-  SessionIdList kept;
-  kept.reserve(ids.size());
-  for (const Vrel::CStringW& id : ids) {
-    if (starredApart && IsSessionStarred(id)) {
-      RemoveSessionFromChatList(id, 0);
-      continue;
-    }
-    if (!GetSession(id, 1) || IsBuddyListExcluded(id) || IsBuddyBlocked(id)) continue;
-    kept.push_back(id);
-  }
-  ids.swap(kept);
+  // Kept ids move up in place, in their sorted order.
+  ids.erase(std::remove_if(ids.begin(), ids.end(),
+                           [&](const Vrel::CStringW& id) {
+                             if (starredApart && IsSessionStarred(id)) {
+                               RemoveSessionFromChatList(id, 0);
+                               return true;
+                             }
+                             return !GetSession(id, 1) || IsBuddyListExcluded(id) ||
+                                    IsBuddyBlocked(id);
+                           }),
+            ids.end());
 }
 
 int CChatSessionService::GetStarredSessionIds(SessionIdList& ids) {

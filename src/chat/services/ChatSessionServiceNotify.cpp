@@ -5,8 +5,10 @@
 // redraws at once, posted where a later redraw will do).
 
 #include "chat/services/ChatSessionService.h"
+#include "chat/IPTUIChatManager.h"
 #include "host/IMessengerSession.h"
 #include "host/INotificationSettingMgr.h"
+#include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
@@ -20,6 +22,9 @@ constexpr int kKindMentions = 1;
 constexpr int kKindAll = 2;
 constexpr int kKindNone = 3;
 constexpr int kKindRemove = 0;
+
+// The chat manager's change code for a session's mute state.
+constexpr int kSessionChangedMute = 15;
 
 bool IsEmpty(const WCHAR* id) { return !id || !*id; }
 
@@ -326,7 +331,10 @@ bool CChatSessionService::SetSessionMuted(const WCHAR* sessionId, bool mute) {
     AddSessionNotifyNone(sessionId);
   }
   const bool accepted = settings->SetSessionMuted(sessionId, mute);
-  // Sent even after a refused write, so the views show the state the service holds.
+  // Both go out even after a refused write, so the views show the state the service holds:
+  // the session's row and page redraw their mute mark, then every view hears of it.
+  if (IPTUIChatManager* chat = GetPTUIChatManager())
+    chat->NotifySessionChanged(sessionId, kSessionChangedMute);
   SendHub<kNotifySessionMuteChanged>(sessionId, 0);
   return accepted;
 }

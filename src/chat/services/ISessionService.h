@@ -268,13 +268,13 @@ class ISessionService {
   virtual bool SendExternalFileMessage(const WCHAR* sessionId, const ChatFileInfo& file,
                                        Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                        const Vrel::CStringW& threadMessageId) = 0;
+  // The message's update with (c, d, a, b), in that order.
+  virtual int UpdateMessageA(const WCHAR* sessionId, const WCHAR* messageId, int a, int b, int c,
+                             int d) = 0;
   // The message's file chosen by the two values; null when there is none.
   virtual ns_kavo_messager::IMessengerMessageFile* GetMessageFileObject(const WCHAR* sessionId,
                                                                         const WCHAR* messageId,
                                                                         int first, int second) = 0;
-  // The message's update with (c, d, a, b), in that order.
-  virtual int UpdateMessageA(const WCHAR* sessionId, const WCHAR* messageId, int a, int b, int c,
-                             int d) = 0;
   // The message's update with a record of the five values, then a and b.
   virtual int UpdateMessageB(const WCHAR* sessionId, const WCHAR* messageId, int a, int b, int v1,
                              int v2, int v3, int v4, int v5) = 0;
@@ -377,6 +377,17 @@ class ISessionService {
 
   virtual bool IsBuddyBlocked(const WCHAR* jid) = 0;
 
+  // ---- slash commands ----
+  // Appends the commands of the session's command-carrying buddies that match the typed
+  // text; true when any was appended.
+  virtual bool FindSlashCommands(const WCHAR* sessionId, SlashCommandList& commands,
+                                 const Vrel::CStringW& typed, int exact) = 0;
+  // The command that matches the typed text (its leading "/" removed) first.
+  virtual bool FindSlashCommand(const WCHAR* id, const Vrel::CStringW& typed,
+                                tagSlashCommand& command) = 0;
+  // Always false.
+  virtual bool ReservedQueryA(const WCHAR* text) = 0;
+
   // ---- searches and name lists ----
   // Starts the messenger's message search; 0 without a messenger or keyword, else its
   // answer. The keyword is cut to its first 256 units, never inside a surrogate pair.
@@ -391,23 +402,13 @@ class ISessionService {
                           const ns_kavo_messager::IdList& groupIds,
                           const ns_kavo_messager::IdList& peopleIds, int valueA, int valueB,
                           Vrel::CStringW& requestId) = 0;
+  virtual int QueryMessengerH(int a) = 0;
+  virtual int QueryMessengerI(int a, int b) = 0;
   // The people's names joined by ", "; past three, the first two and the "more" text.
   virtual void JoinNamesShort(Vrel::CStringW& text, const SessionIdList& jids) = 0;
   // Up to two people and the invited addresses (masked) in one line.
   virtual void JoinNames(Vrel::CStringW& text, const SessionIdList& jids,
                          const SessionIdList& emails) = 0;
-  // ---- slash commands ----
-  // Appends the commands of the session's command-carrying buddies that match the typed
-  // text; true when any was appended.
-  virtual bool FindSlashCommands(const WCHAR* sessionId, SlashCommandList& commands,
-                                 const Vrel::CStringW& typed, int exact) = 0;
-  // The command that matches the typed text (its leading "/" removed) first.
-  virtual bool FindSlashCommand(const WCHAR* id, const Vrel::CStringW& typed,
-                                tagSlashCommand& command) = 0;
-  // Always false.
-  virtual bool ReservedQueryA(const WCHAR* text) = 0;
-  virtual int QueryMessengerH(int a) = 0;
-  virtual int QueryMessengerI(int a, int b) = 0;
 
   // ---- contact requests ----
   // Asks the user to accept the session's contact request (offline: notice 245 instead).
