@@ -114,6 +114,15 @@ TEST_F(NotificationSettingsSyncTest, MuteInCallIsTheValueLastWritten) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"2;0;0;0;true;0:0to0:0;true;false;false;false;false"});
 }
 
+// Choosing the desktop notification kind re-sends the settings with the new kind at once.
+TEST_F(NotificationSettingsSyncTest, ChoosingTheGlobalKindSendsTheSettingsAgain) {
+  ASSERT_TRUE(GetPTUIChatDataManager()->SetGlobalNotifyKind(1));
+  ASSERT_TRUE(GetPTUIChatDataManager()->SetGlobalNotifyKind(0));
+  EXPECT_EQ(Sent(),
+            (std::vector<std::string>{"1;0;0;0;true;0:0to0:0;false;false;false;false;false",
+                                      "0;0;0;0;true;0:0to0:0;false;false;false;false;false"}));
+}
+
 TEST_F(NotificationSettingsSyncTest, NothingIsSentWithoutTheChatServices) {
   pt::test::SessionServiceInstall none(nullptr);
   ASSERT_TRUE(none.installed());

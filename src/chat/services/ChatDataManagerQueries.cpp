@@ -21,6 +21,7 @@
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "notifications/ToasterMgr.h"
+#include "notifications/settings/NotificationSettingsHelper.h"
 #include "vadorar/Policy.h"
 
 namespace {
@@ -147,7 +148,10 @@ bool CChatDataManager::SetGlobalNotifyKind(int kind) {
   ISessionService* service = GetSessionService();
   if (!service) return false;
   if (kind < 0 || kind > 2) kind = 0;
-  return service->SetGlobalNotifyKind(kind);
+  if (!service->SetGlobalNotifyKind(kind)) return false;
+  // The conference process keeps its own copy of the settings.
+  CNotificationSettingsHelper::GetInstance()->SyncSettings();
+  return true;
 }
 
 bool CChatDataManager::ApplyDoNotDisturbText(const WCHAR* text) {
