@@ -12,6 +12,7 @@
 #include "sim/SimFileContentMgr.h"
 #include "sim/SinkSlot.h"
 #include "sim/messenger/SimBuddy.h"
+#include "sim/messenger/SimIndexedMap.h"
 #include "sim/messenger/SimMessengerData.h"
 #include "sim/messenger/SimMessengerParts.h"
 #include "sim/messenger/SimPublicRoomSearch.h"
@@ -177,16 +178,16 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::function<bool()> signedIn_;
   CallLog calls_;
   int requestCounter_ = 0;
-  std::map<std::u16string, std::unique_ptr<SimBuddy>, std::less<>> buddies_;
-  std::map<std::u16string, std::unique_ptr<SimSession>, std::less<>> sessions_;
+  IndexedMap<SimBuddy> buddies_;
+  IndexedMap<SimSession> sessions_;
   // Sessions the messenger only prepares (a new chat): FindSession finds them, nothing else
   // does, until the first message is sent in one.
-  std::map<std::u16string, std::unique_ptr<SimSession>, std::less<>> prepared_;
+  IndexedMap<SimSession> prepared_;
   // Where the session walk (GetSessionAt) stands, valid while the generation is the map's.
   unsigned sessionsGeneration_ = 0;
   unsigned walkGeneration_ = 0;
   int walkIndex_ = -1;
-  std::map<std::u16string, std::unique_ptr<SimSession>, std::less<>>::iterator walkAt_;
+  IndexedMap<SimSession>::iterator walkAt_;
   std::unique_ptr<SimThreadDataService> threads_;
   // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
   std::shared_ptr<bool> alive_;

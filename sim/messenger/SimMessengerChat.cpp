@@ -106,10 +106,15 @@ void SimMessenger::AppendChatListIds(IdList& ids) {
   ids.reserve(ids.size() + chatListIds_.size() + sessions_.size() + prepared_.size());
   ids.insert(ids.end(), chatListIds_.begin(), chatListIds_.end());
   const size_t marked = ids.size();
-  for (const auto* map : {&sessions_, &prepared_})
+  // Each map walks in order, so the two runs need only merging.
+  size_t middle = marked;
+  for (const auto* map : {&sessions_, &prepared_}) {
+    middle = ids.size();
     for (const auto& [id, session] : *map)
       if (session->chatList) ids.push_back(id);
-  std::sort(ids.begin() + static_cast<std::ptrdiff_t>(marked), ids.end());
+  }
+  std::inplace_merge(ids.begin() + static_cast<std::ptrdiff_t>(marked),
+                     ids.begin() + static_cast<std::ptrdiff_t>(middle), ids.end());
 }
 
 int SimMessenger::GetStarredSessionIds(IdList& ids) {

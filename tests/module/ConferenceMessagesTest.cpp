@@ -216,11 +216,15 @@ const Row kRows[] = {
     {"DesktopBlockAll",
      u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE",
      u"2",
-     {"sessions: global kind 2"}},
+     // The new kind goes to the backend, then the settings go back to the conference process
+     // (as the backend holds them: the session service here is a recording double).
+     {"conf: 20008 2;2;0;0;false;22:0to7:0;false;false;false;true;false",
+      "sessions: global kind 2"}},
     {"DesktopBlockAllOutOfRangeIsKindZero",
      u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE",
      u"3",
-     {"sessions: global kind 0"}},
+     {"conf: 20008 2;2;0;0;false;22:0to7:0;false;false;false;true;false",
+      "sessions: global kind 0"}},
     {"DesktopBlockAllNotANumber", u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE", u"3x", {}},
     {"DoNotDisturbTakesTheText",
      u"IPC_CONF_TO_PT_NOTIFICATION_DND_PARAM",

@@ -31,8 +31,13 @@ void AppendIds(SessionIdList& out, const ns_kavo_messager::IdList& ids) {
   for (const std::u16string& id : ids) out.emplace_back(id);
 }
 
-void SortUnique(SessionIdList& ids) {
-  std::sort(ids.begin(), ids.end());
+// The ids before `runEnd` and those from it on usually come each in order (the messenger's
+// sessions walk and its list both go by id), so merging them is enough.
+void SortUnique(SessionIdList& ids, size_t runEnd) {
+  const auto middle = ids.begin() + static_cast<std::ptrdiff_t>(std::min(runEnd, ids.size()));
+  if (std::is_sorted(ids.begin(), middle) && std::is_sorted(middle, ids.end()))
+    std::inplace_merge(ids.begin(), middle, ids.end());
+  else std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
@@ -121,13 +126,15 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
     if (!session || session->GetUnreadCount() + session->GetSecondUnreadCount() <= 0) continue;
     // A copy: adding the session may change what the messenger's texts point to.
     const Vrel::CStringW id(session->GetSessionId());
-    AddSessionToChatList(id);
+    // One that is listed already needs none of the adding's checks.
+    if (!messenger->IsInChatList(id)) AddSessionToChatList(id);
     if (!id.IsEmpty()) ids.push_back(id);
   }
+  const size_t unread = ids.size();
   ns_kavo_messager::IdList listed;
   messenger->AppendChatListIds(listed);
   AppendIds(ids, listed);
-  SortUnique(ids);
+  SortUnique(ids, unread);
 
   // Kept ids move up in place, in their sorted order.
   ids.erase(std::remove_if(ids.begin(), ids.end(),
