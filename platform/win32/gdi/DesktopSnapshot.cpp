@@ -137,22 +137,14 @@ Image DesktopSnapshot(const RECT& rect) { return Snapshot(rect, user::DesktopWin
 
 Image WindowSnapshot(HWND hwnd) {
   std::vector<user::ComposedWindow> windows = user::DesktopWindowsBottomUp();
-  RECT rect{};
-  bool found = false;
-  for (const user::ComposedWindow& w : windows) {
-    if (w.hwnd != hwnd) continue;
-    rect = w.window;
-    found = true;
-  }
-  if (!found) return {};
-  HWND root = nullptr;
-  for (const user::ComposedWindow& w : windows)
-    if (w.hwnd == hwnd) root = w.root;
+  auto shown = std::find_if(windows.begin(), windows.end(),
+                            [hwnd](const user::ComposedWindow& w) { return w.hwnd == hwnd; });
+  if (shown == windows.end()) return {};
+  const RECT rect = shown->window;
+  const HWND root = shown->root;
   // The window and its children only: another window over it is not part of its picture.
-  std::vector<user::ComposedWindow> own;
-  for (const user::ComposedWindow& w : windows)
-    if (w.root == root) own.push_back(w);
-  return Snapshot(rect, own);
+  std::erase_if(windows, [root](const user::ComposedWindow& w) { return w.root != root; });
+  return Snapshot(rect, windows);
 }
 
 }  // namespace pt

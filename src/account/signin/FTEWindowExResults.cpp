@@ -423,18 +423,20 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyAppEvent37:
       if (app) ShowDefaultErrorPage();
       break;
-    case kNotifyAppStateNotice:
-      if (HubValue1<kNotifyAppStateNotice>(value1) == 2 && app) {
+    case kNotifyAppStateNotice: {
+      const int state = HubValue1<kNotifyAppStateNotice>(value1);
+      if (state == 2 && app) {
         const int type = app->GetSignInState();
         if (type == kLoginTypeEmail || type == kLoginTypePhone || type == kLoginTypeEmailPage)
           ShowPage(GetSignInPage(), 1);
         else if (type == kLoginTypeWeChat || type == kLoginTypeQQ || type == kLoginTypeAlipay)
           ShowPage(GetReturnPage(), 1);
         else if (type == kLoginTypeSso) ShowPage(kSsoPage, 1);
-      } else if (HubValue1<kNotifyAppStateNotice>(value1) == 3) {
+      } else if (state == 3) {
         if (CYLPTUI* ui = GetYLPTUI()) ui->SignOut();
       }
       break;
+    }
     case kNotifySignInPair: {
       const int code = HubValue2<kNotifySignInPair>(value2);
       if (code == kResultSsoOnly && IsOnlySsoLeft()) ShowPage(kSsoPage, 1);

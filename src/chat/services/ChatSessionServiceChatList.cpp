@@ -126,8 +126,7 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
     if (!session || session->GetUnreadCount() + session->GetSecondUnreadCount() <= 0) continue;
     // A copy: adding the session may change what the messenger's texts point to.
     const Vrel::CStringW id(session->GetSessionId());
-    // One that is listed already needs none of the adding's checks.
-    if (!messenger->IsInChatList(id)) AddSessionToChatList(id);
+    AddSessionToChatList(id);
     if (!id.IsEmpty()) ids.push_back(id);
   }
   const size_t unread = ids.size();
