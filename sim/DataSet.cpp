@@ -336,7 +336,9 @@ bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messe
 
 }  // namespace
 
-std::string DataSet::DefaultPath() { return std::string(PTUI_SIM_DATA_DIR) + "/sample.json"; }
+std::string DataSet::DataDir() { return PTUI_SIM_DATA_DIR; }
+
+std::string DataSet::DefaultPath() { return DataDir() + "/sample.json"; }
 
 bool DataSet::LoadFile(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);

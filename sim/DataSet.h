@@ -91,6 +91,8 @@ struct SimAppSettings {
 
 class DataSet {
  public:
+  // The folder of the sample data and its files, in the source tree.
+  static std::string DataDir();
   // The sample data set shipped with the sim.
   static std::string DefaultPath();
 

@@ -3,13 +3,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "sim/DataSet.h"
 #include "sim/UiPoster.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
-
-#ifndef PTUI_SIM_DATA_DIR
-#define PTUI_SIM_DATA_DIR "sim/data"
-#endif
 
 namespace sim {
 
@@ -29,8 +26,7 @@ bool ReadImage(const std::u16string& image, std::string& bytes) {
   const std::u16string name = slash == std::u16string::npos ? image : image.substr(slash + 1);
   if (name.empty() || name == u".." || name == u"." || name.find(u'\\') != std::u16string::npos)
     return false;
-  std::ifstream in(std::string(PTUI_SIM_DATA_DIR) + "/files/" + pt::Utf16ToUtf8(name),
-                   std::ios::binary);
+  std::ifstream in(DataSet::DataDir() + "/files/" + pt::Utf16ToUtf8(name), std::ios::binary);
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;

@@ -5,13 +5,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "sim/DataSet.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
-
-#ifndef PTUI_SIM_DATA_DIR
-#define PTUI_SIM_DATA_DIR "sim/data"
-#endif
 
 namespace sim {
 
@@ -35,9 +32,8 @@ bool IsPlainFileName(std::u16string_view name) { return !name.empty() && LeafNam
 
 bool ReadDataFile(std::u16string_view plainName, std::string& bytes) {
   if (!IsPlainFileName(plainName)) return false;
-  std::ifstream in(
-      std::string(PTUI_SIM_DATA_DIR) + "/files/" + pt::Utf16ToUtf8(std::u16string(plainName)),
-      std::ios::binary);
+  std::ifstream in(DataSet::DataDir() + "/files/" + pt::Utf16ToUtf8(std::u16string(plainName)),
+                   std::ios::binary);
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;

@@ -28,6 +28,7 @@
 #include "testing/Drawing.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/platform/BuildPaths.h"
 
 #include <algorithm>
 #include <functional>
@@ -39,7 +40,8 @@ constexpr DWORD kTopLevelWithMinimizeBox = 0x06CA0000;
 std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
 
 bool UseResourceLibrary() {
-  static HMODULE module = LoadLibraryW(pt::Utf8ToUtf16(PTUI_BIN_DIR "/kWinRes.dll").c_str());
+  static HMODULE module =
+      LoadLibraryW(pt::Utf8ToUtf16(pt::test::BinDir() + "/kWinRes.dll").c_str());
   if (!module || !QuarnStartup(module, 0)) return false;
   DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
   return true;
@@ -547,7 +549,7 @@ bool TakeHideIfAsked(HWND hwnd) {
 
 // The sign-in layout as the resource folder holds it, without the lines naming `control`.
 std::u16string SignInLayoutWithout(const char* control) {
-  std::ifstream in(PTUI_SOURCE_DIR "/resources/layouts/11183-sign-in.xml");
+  std::ifstream in(pt::test::SourceDir() + "/resources/layouts/11183-sign-in.xml");
   std::string layout;
   std::string line;
   const std::string name = std::string("\"") + control + "\"";

@@ -25,6 +25,7 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "win32/WinCore.h"
+#include "support/platform/BuildPaths.h"
 
 namespace {
 
@@ -315,7 +316,7 @@ TEST_F(TipTest, KindsColourTheSideBarAndActionKindsNameTheLinksRole) {
 
 TEST_F(TipTest, TheTextIsPlainEvenWhenANameLooksLikeMarkup) {
   // Also under a layout whose text label asks for markup: names reach the text as written.
-  std::ifstream file(std::string(PTUI_SOURCE_DIR) + "/resources/layouts/821-auto-close-tip.xml");
+  std::ifstream file(pt::test::SourceDir() + "/resources/layouts/821-auto-close-tip.xml");
   std::stringstream layout;
   layout << file.rdbuf();
   std::u16string markupLayout = pt::Utf8ToUtf16(layout.str());

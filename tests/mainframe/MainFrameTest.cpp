@@ -23,6 +23,7 @@
 #include "support/platform/DesktopFixture.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/platform/BuildPaths.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ class RecordingSipcallPluginManager : public ptui_sipcall_plugin_manager {
 };
 
 bool UseResourceLibrary() {
-  static HMODULE module = LoadLibraryW(pt::Utf8ToUtf16(PTUI_BIN_DIR "/kWinRes.dll").c_str());
+  static HMODULE module =
+      LoadLibraryW(pt::Utf8ToUtf16(pt::test::BinDir() + "/kWinRes.dll").c_str());
   if (!module || !QuarnStartup(module, 0)) return false;
   DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
   return true;

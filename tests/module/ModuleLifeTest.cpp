@@ -25,6 +25,7 @@
 #include "vadorar/ModuleMessages.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/platform/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -49,10 +50,10 @@ class InitModuleTest : public pt::test::ModuleFixture {
   fs::path CopyLibrary(bool withSignature) {
     fs::path folder = fs::path(pt::DataRoot()) / "host";
     fs::create_directories(folder);
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", folder / "kWinRes.dll",
+    fs::copy_file(fs::path(pt::test::BinDir()) / "kWinRes.dll", folder / "kWinRes.dll",
                   fs::copy_options::overwrite_existing);
     if (withSignature)
-      fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll.p7s", folder / "kWinRes.dll.p7s",
+      fs::copy_file(fs::path(pt::test::BinDir()) / "kWinRes.dll.p7s", folder / "kWinRes.dll.p7s",
                     fs::copy_options::overwrite_existing);
     pt::testing::SetExecutablePath((folder / "ptui-host").string());
     return folder / "kWinRes.dll";

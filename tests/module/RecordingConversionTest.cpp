@@ -15,6 +15,7 @@
 #include "vadorar/AppPropData.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "support/platform/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +62,7 @@ TEST_P(ConvertRecordingTest, StartsTheConverterBesideTheModule) {
   }
   ASSERT_EQ(launches.size(), 1u);
   EXPECT_EQ(launches[0].file,
-            pt::FromNativePath((fs::path(PTUI_BIN_DIR) / "kTscoder.exe").string()));
+            pt::FromNativePath((fs::path(pt::test::BinDir()) / "kTscoder.exe").string()));
   EXPECT_EQ(launches[0].verb, u"open");
   EXPECT_EQ(launches[0].parameters, row.parameters);
   EXPECT_EQ(launches[0].directory, u"");
@@ -126,7 +127,7 @@ class UnsignedConverterTest : public pt::test::ShellModuleFixture {
 TEST_F(UnsignedConverterTest, StartsNothing) {
   const fs::path folder = fs::path(DataRootPath()) / "Program Files" / "Client";
   fs::create_directories(folder);
-  fs::copy_file(fs::path(PTUI_BIN_DIR) / "kTscoder.exe", folder / "kTscoder.exe");
+  fs::copy_file(fs::path(pt::test::BinDir()) / "kTscoder.exe", folder / "kTscoder.exe");
   pt::testing::SetModuleFolder(pt::FromNativePath(folder.string()));
 
   Host().Script().ConvertRecording(u"C%3A%5Cmeeting.mp4", kOwner);
@@ -134,7 +135,7 @@ TEST_F(UnsignedConverterTest, StartsNothing) {
   EXPECT_TRUE(pt::testing::ShellLaunches().empty());
 
   // The same folder with the signature beside the program starts it from there.
-  fs::copy_file(fs::path(PTUI_BIN_DIR) / "kTscoder.exe.p7s", folder / "kTscoder.exe.p7s");
+  fs::copy_file(fs::path(pt::test::BinDir()) / "kTscoder.exe.p7s", folder / "kTscoder.exe.p7s");
   Host().Script().ConvertRecording(u"C%3A%5Cmeeting.mp4", kOwner);
   Pump();
   const auto launches = pt::testing::ShellLaunches();

@@ -21,6 +21,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/platform/BuildPaths.h"
 
 namespace fs = std::filesystem;
 using pt::LaunchWay;
@@ -41,10 +42,11 @@ class ShellLaunchTest : public pt::test::FreshDataRoot {
     document = folder / "notes.txt";
     std::ofstream(document) << "notes";
     signedProgram = folder / "kTscoder.exe";
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", signedProgram);
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll.p7s", signedProgram.string() + ".p7s");
+    fs::copy_file(fs::path(pt::test::BinDir()) / "kWinRes.dll", signedProgram);
+    fs::copy_file(fs::path(pt::test::BinDir()) / "kWinRes.dll.p7s",
+                  signedProgram.string() + ".p7s");
     unsignedProgram = folder / "other.exe";
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", unsignedProgram);
+    fs::copy_file(fs::path(pt::test::BinDir()) / "kWinRes.dll", unsignedProgram);
   }
   void TearDown() override { pt::testing::ResetShell(); }
 

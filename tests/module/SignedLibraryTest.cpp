@@ -14,6 +14,7 @@
 #include "testing/Trust.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/platform/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -26,14 +27,14 @@ class SignedLibraryTest : public pt::test::FreshDataRoot {
     folder = fs::path(DataRootPath()) / "app";
     fs::create_directories(folder);
     library = folder / "kWinRes.dll";
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", library);
+    fs::copy_file(fs::path(pt::test::BinDir()) / "kWinRes.dll", library);
     pt::testing::SetExecutablePath((folder / "host").string());
   }
   void TearDown() override { pt::testing::ResetExecutablePath(); }
 
   std::u16string Path() const { return pt::Utf8ToUtf16(library.string()); }
   void SignWithBuildCertificate() {
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll.p7s", library.string() + ".p7s",
+    fs::copy_file(fs::path(pt::test::BinDir()) / "kWinRes.dll.p7s", library.string() + ".p7s",
                   fs::copy_options::overwrite_existing);
   }
   // A chain of our own: a trusted root, an intermediate and a leaf with the given names.
@@ -170,7 +171,7 @@ TEST_F(SignedLibraryTest, RefusedFilesLeave577) {
     SetLastError(0);
     EXPECT_EQ(Load(), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_IMAGE_HASH));
-    fs::copy_file(fs::path(PTUI_BIN_DIR) / "kWinRes.dll", library,
+    fs::copy_file(fs::path(pt::test::BinDir()) / "kWinRes.dll", library,
                   fs::copy_options::overwrite_existing);
   }
 }

@@ -9,6 +9,7 @@
 #include "sim/SinkTable.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "support/platform/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 
 // A file that is on disk, as the module names it.
 std::u16string ExistingFile() {
-  return pt::FromNativePath(std::string(PTUI_SOURCE_DIR) + "/sim/data/files/picture.gif");
+  return pt::FromNativePath(pt::test::SourceDir() + "/sim/data/files/picture.gif");
 }
 
 class ChatSendTest : public simtest::MessengerTest {

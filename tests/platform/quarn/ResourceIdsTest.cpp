@@ -22,6 +22,7 @@
 #include "win32/Utf.h"
 #include "win32/WinRes.h"
 #include "win32/res/ModuleResources.h"
+#include "support/platform/BuildPaths.h"
 
 namespace {
 
@@ -114,13 +115,13 @@ std::vector<std::string> MissingResources(const std::vector<ResourceId>& ids) {
 
 TEST(ResourceIds, EveryConstantOfTheModuleIsInTheLibrary) {
   ASSERT_NE(pt::test::ResourceLibrary(), nullptr);
-  std::vector<ResourceId> ids = ScanResourceIds(fs::path(PTUI_SOURCE_DIR) / "src");
+  std::vector<ResourceId> ids = ScanResourceIds(fs::path(pt::test::SourceDir()) / "src");
   std::vector<std::string> missing = MissingResources(ids);
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 TEST(ResourceIds, CheckFindsEachKindAndNamesWhatIsMissing) {
-  fs::path fixtures = fs::path(PTUI_SOURCE_DIR) / "tests/platform/quarn/fixtures";
+  fs::path fixtures = fs::path(pt::test::SourceDir()) / "tests/platform/quarn/fixtures";
   std::vector<ResourceId> good = ScanResourceIds(fixtures / "good");
   ASSERT_EQ(good.size(), 8u);  // the unmarked constant is left out
   EXPECT_TRUE(MissingResources(good).empty()) << ::testing::PrintToString(MissingResources(good));

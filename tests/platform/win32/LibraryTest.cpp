@@ -6,6 +6,7 @@
 #include "testing/Process.h"
 #include "win32/Path.h"
 #include "win32/Win32.h"
+#include "support/platform/BuildPaths.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using AnswerProc = int (*)();
 class LibraryTest : public pt::test::FreshDataRoot {
  protected:
   std::u16string TestLibrary() {
-    return pt::FromNativePath(std::string(PTUI_BIN_DIR) + "/libpttestlib.so");
+    return pt::FromNativePath(pt::test::BinDir() + "/libpttestlib.so");
   }
   std::u16string FileName(HMODULE module) {
     WCHAR path[3000];

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/BuildPaths.h"
 
 namespace pt::testing {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(QueueLoopTest, FiltersSeeEachMessageInTheOrderAdded) {
 }
 
 TEST_F(QueueLoopTest, ASharedLibrarySharesTheDesktop) {
-  void* lib = dlopen(PTUI_BIN_DIR "/libpttestlib.so", RTLD_NOW);
+  void* lib = dlopen((pt::test::BinDir() + "/libpttestlib.so").c_str(), RTLD_NOW);
   ASSERT_NE(lib, nullptr) << dlerror();
   auto create = reinterpret_cast<HWND (*)()>(dlsym(lib, "PtTestLibCreateWindow"));
   auto post = reinterpret_cast<BOOL (*)(HWND, UINT, WPARAM, LPARAM)>(dlsym(lib, "PtTestLibPost"));

@@ -13,6 +13,7 @@
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
 #include "win32/WinRes.h"
+#include "support/platform/BuildPaths.h"
 
 namespace {
 
@@ -231,7 +232,8 @@ class LibraryTableTest : public ::testing::Test {
   using TableProc = PtResourceTable* (*)();
 
   HMODULE Load() {
-    HMODULE module = LoadLibraryW(pt::FromNativePath(PTUI_BIN_DIR "/libptrestablelib.so").c_str());
+    HMODULE module =
+        LoadLibraryW(pt::FromNativePath(pt::test::BinDir() + "/libptrestablelib.so").c_str());
     EXPECT_NE(module, nullptr);
     return module;
   }

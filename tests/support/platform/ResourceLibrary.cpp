@@ -2,6 +2,7 @@
 
 #include "win32/Path.h"
 #include "win32/WinBase.h"
+#include "support/platform/BuildPaths.h"
 
 namespace pt::test {
 
@@ -25,7 +26,7 @@ class LoadedLibrary {
 
 }  // namespace
 
-const char* ResourceLibraryPath() { return PTUI_BIN_DIR "/kWinRes.dll"; }
+std::string ResourceLibraryPath() { return pt::test::BinDir() + "/kWinRes.dll"; }
 
 HMODULE ResourceLibrary() {
   static LoadedLibrary library;
