@@ -24,7 +24,11 @@ std::string LabelName(int i) {
 }
 
 // Freed memory stays in the process, so that each iteration after the first measures the
-// tree and not the kernel handing out (and taking back) the pages of 40,000 controls.
+// tree and not the kernel handing out (and taking back) the pages of 40,000 controls. Each
+// benchmark also builds and destroys its tree once before timing: the first pass of a
+// process faults in its ~45 MB page by page, which on a virtual machine can cost ten times
+// the tree itself, and a lone first iteration that outlasts the minimum time would be
+// reported as the result (one run 30 ms, the next 500 ms, depending on the host).
 const bool kKeepFreedMemory = [] {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 1 << 30);
@@ -38,7 +42,7 @@ void BuildAndDestroyLabels(benchmark::State& state, bool named) {
   std::vector<std::u16string> names;
   names.reserve(count);
   for (int i = 0; i < count; ++i) names.push_back(named ? pt::Utf8ToUtf16(LabelName(i)) : u"");
-  for (auto _ : state) {
+  auto buildAndDestroy = [&names] {
     auto* pm = new CPaintManagerUI;
     auto* root = new CVerticalLayoutUI;
     pm->AttachDialog(root);
@@ -49,7 +53,9 @@ void BuildAndDestroyLabels(benchmark::State& state, bool named) {
     }
     benchmark::DoNotOptimize(pm->FindControl(names.back().c_str()));
     delete pm;  // the tree goes with its manager
-  }
+  };
+  buildAndDestroy();  // untimed: see kKeepFreedMemory
+  for (auto _ : state) buildAndDestroy();
   state.SetComplexityN(count);
   state.SetItemsProcessed(state.iterations() * count);
 }
@@ -77,13 +83,15 @@ void BM_BuildAndDestroyNamedLayout(benchmark::State& state) {
   for (int i = 0; i < count; ++i) xml += "<Label name=\"" + LabelName(i) + "\"/>";
   xml += "</VerticalLayout>";
   const std::u16string text = pt::Utf8ToUtf16(xml);
-  for (auto _ : state) {
+  auto buildAndDestroy = [&text] {
     auto* pm = new CPaintManagerUI;
     CDialogBuilder builder;
     pm->AttachDialog(builder.Create(text.c_str(), nullptr, nullptr, pm));
     benchmark::DoNotOptimize(pm->FindControl(u"lb_00000"));
     delete pm;
-  }
+  };
+  buildAndDestroy();  // untimed: see kKeepFreedMemory
+  for (auto _ : state) buildAndDestroy();
   state.SetComplexityN(count);
   state.SetItemsProcessed(state.iterations() * count);
 }
