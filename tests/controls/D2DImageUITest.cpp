@@ -71,12 +71,11 @@ TEST_F(D2DImageTest, ScaledLoadSizes) {
     int bitmapWidth, bitmapHeight;
     double scale;
   } rows[] = {
-      {"a photo past the small budget shrinks by its square root", 6000, 4000, false, 600, 400,
-       10.0},
+      {"a photo past the small budget shrinks by its square root", 1200, 800, false, 600, 400, 2.0},
       {"a small picture stays as it is", 300, 400, false, 300, 400, 1.0},
       {"exactly the small budget is not scaled", 600, 400, false, 600, 400, 1.0},
       {"just past it is scaled", 601, 400, false, 600, 399, 1.000833},
-      {"under the huge budget nothing shrinks", 3000, 2000, true, 3000, 2000, 1.0},
+      {"under the huge budget nothing shrinks", 1200, 800, true, 1200, 800, 1.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -100,7 +99,7 @@ TEST_F(D2DImageTest, ScaledLoadSizes) {
 }
 
 TEST_F(D2DImageTest, TheSmallBudgetStaysOnceASmallLoadSetIt) {
-  const std::u16string path = Write("photo.jpg", pt::testing::JpegBytes(6000, 4000));
+  const std::u16string path = Write("photo.jpg", pt::testing::JpegBytes(1200, 800));
   CD2DImageUI image;
   image.SetAttribute(u"supporthugemagnify", u"false");
   image.LoadScaledFromFile(path);
@@ -164,10 +163,10 @@ TEST_F(D2DImageTest, OrientationsTurnTheStoredPixels) {
 
 TEST_F(D2DImageTest, OrientationSixOnALargePhotoStandsItUp) {
   CD2DImageUI image;
-  image.LoadScaledFromFile(Write("tall.jpg", pt::testing::JpegBytes(4000, 3000, 6)));
+  image.LoadScaledFromFile(Write("tall.jpg", pt::testing::JpegBytes(1600, 1200, 6)));
   const SIZE size = image.GetImageSize();
-  EXPECT_EQ(size.cx, 3000);
-  EXPECT_EQ(size.cy, 4000);
+  EXPECT_EQ(size.cx, 1200);
+  EXPECT_EQ(size.cy, 1600);
   EXPECT_DOUBLE_EQ(Api::Scale(image), 1.0);
 }
 
@@ -383,13 +382,13 @@ TEST_F(D2DImageTest, AnimatedLoadWithinThePixelBudget) {
        {frameAt(0, 0, 600, 500)},
        true,
        {0, 0, 600, 500}},
-      {"4,000 x 4,000 after a small still budget",
+      {"2,000 x 1,500 after a small still budget",
        true,
-       4000,
-       4000,
-       {frameAt(0, 0, 4000, 4000)},
+       2000,
+       1500,
+       {frameAt(0, 0, 2000, 1500)},
        true,
-       {0, 0, 4000, 4000}},
+       {0, 0, 2000, 1500}},
       {"a claimed 7,680 x 4,320 screen with two 1 x 1 frames",
        false,
        7680,
@@ -477,8 +476,9 @@ TEST_F(D2DImageTest, BadInput) {
   auto cut = [](const std::vector<uint8_t>& bytes, size_t keep) {
     return std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::min(keep, bytes.size()));
   };
+  // The screen it claims is refused before any frame is read, so one small frame will do.
   pt::testing::GifSpec overBudget = Palette(20000, 20000);
-  overBudget.frames = {Solid(20000, 20000, 0, 10)};
+  overBudget.frames = {Solid(1, 1, 0, 10)};
   struct Row {
     const char* name;
     const char* file;
