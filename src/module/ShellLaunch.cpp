@@ -46,7 +46,7 @@ bool IsExistingDirectory(LPCWSTR path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool IsExistingFile(LPCWSTR path) {
+bool IsExistingPlainFile(LPCWSTR path) {
   DWORD attributes = AttributesOf(path);
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
@@ -191,10 +191,10 @@ bool IsShellTargetAccepted(int kind, LPCWSTR file, LPCWSTR parameters) {
     case kShellOpenWebLink:
     case kShellOpenWebLinkUnelevated: return IsWebLink(file);
     case kShellOpenFolder: return IsExistingDirectory(file);
-    case kShellOpenFile: return IsRelativeFilePath(file) || IsExistingFile(file);
+    case kShellOpenFile: return IsRelativeFilePath(file) || IsExistingPlainFile(file);
     case kShellOpenProgramWithFile: {
       const std::u16string named = FileOfParameters(parameters);
-      return IsRelativeFilePath(named.c_str()) || IsExistingFile(named.c_str());
+      return IsRelativeFilePath(named.c_str()) || IsExistingPlainFile(named.c_str());
     }
     case kShellOpenMailLink: return StartsWithScheme(file, u"mailto:");
     case kShellOpenSignedProgram:
