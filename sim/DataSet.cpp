@@ -30,9 +30,9 @@ std::string OneLine(const std::string& errs) {
   return out;
 }
 
-class Reader {
+class DataSetReader {
  public:
-  Reader(const std::string& source, std::string* error) : source_(source), error_(error) {}
+  DataSetReader(const std::string& source, std::string* error) : source_(source), error_(error) {}
 
   bool Fail(const std::string& path, const char* what) {
     if (error_) *error_ = source_ + ": " + path + ": " + what;
@@ -100,7 +100,7 @@ class Reader {
 // Calls read(object, place) for each element of the optional array `key` of `parent`, whose
 // path is `path`; an element that is no object is refused.
 template <class F>
-bool EachRow(Reader& r, const Json::Value& parent, const char* key, const std::string& path,
+bool EachRow(DataSetReader& r, const Json::Value& parent, const char* key, const std::string& path,
              F read) {
   if (!parent.isMember(key)) return true;
   const Json::Value& list = parent[key];
@@ -114,7 +114,8 @@ bool EachRow(Reader& r, const Json::Value& parent, const char* key, const std::s
 }
 
 // "app.webAddresses": an optional object of decimal index to address text.
-bool ReadWebAddresses(Reader& r, const Json::Value& app, std::map<int, std::u16string>* out) {
+bool ReadWebAddresses(DataSetReader& r, const Json::Value& app,
+                      std::map<int, std::u16string>* out) {
   const Json::Value* object = nullptr;
   if (!r.Object(app, "webAddresses", "app.webAddresses", &object)) return false;
   if (!object) return true;
@@ -136,7 +137,8 @@ bool ReadWebAddresses(Reader& r, const Json::Value& app, std::map<int, std::u16s
 }
 
 // "app.fileRestrictions": an optional array of {"path", "restricted", "secondary"}.
-bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFileRestriction>* out) {
+bool ReadFileRestrictions(DataSetReader& r, const Json::Value& app,
+                          std::vector<SimFileRestriction>* out) {
   return EachRow(r, app, "fileRestrictions", "app.fileRestrictions",
                  [&](const Json::Value& row, const std::string& place) {
                    SimFileRestriction rule;
@@ -152,7 +154,7 @@ bool ReadFileRestrictions(Reader& r, const Json::Value& app, std::vector<SimFile
 
 // "scheduleForHosts": an optional array of {"account", "id" (not empty), "firstName",
 // "lastName"}.
-bool ReadScheduleForHosts(Reader& r, const Json::Value& app,
+bool ReadScheduleForHosts(DataSetReader& r, const Json::Value& app,
                           std::vector<tagScheduleForHostInfo>* out) {
   return EachRow(r, app, "scheduleForHosts", "app.scheduleForHosts",
                  [&](const Json::Value& row, const std::string& place) {
@@ -169,7 +171,7 @@ bool ReadScheduleForHosts(Reader& r, const Json::Value& app,
 }
 
 // "meetings": an optional array of {"number" (positive, distinct), "topic"}.
-bool ReadMeetings(Reader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
+bool ReadMeetings(DataSetReader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
   return EachRow(r, root, "meetings", "meetings",
                  [&](const Json::Value& row, const std::string& place) {
                    SimMeetingData meeting;
@@ -193,7 +195,7 @@ bool KnownSession(const SimMessengerData& messenger, const std::u16string& id) {
 
 // An optional array of exactly `count` integers of type T at `path`.
 template <class T>
-bool IntArray(Reader& r, const Json::Value& parent, const char* key, const std::string& path,
+bool IntArray(DataSetReader& r, const Json::Value& parent, const char* key, const std::string& path,
               T* out, size_t count, bool* present) {
   *present = parent.isMember(key);
   if (!*present) return true;
@@ -211,8 +213,9 @@ bool IntArray(Reader& r, const Json::Value& parent, const char* key, const std::
 }
 
 // An optional array of texts at `path`; with `sessions`, each must name a session.
-bool TextArray(Reader& r, const Json::Value& parent, const char* key, const std::string& path,
-               std::vector<std::u16string>* out, const SimMessengerData* sessions) {
+bool TextArray(DataSetReader& r, const Json::Value& parent, const char* key,
+               const std::string& path, std::vector<std::u16string>* out,
+               const SimMessengerData* sessions) {
   if (!parent.isMember(key)) return true;
   const Json::Value& v = parent[key];
   if (!v.isArray()) return r.Fail(path, "expected an array");
@@ -227,8 +230,8 @@ bool TextArray(Reader& r, const Json::Value& parent, const char* key, const std:
 }
 
 // "notificationSettings": the notification-settings service's values.
-bool ReadNotificationSettings(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
-                              SimNotificationData* out) {
+bool ReadNotificationSettings(DataSetReader& r, const Json::Value& root,
+                              const SimMessengerData& messenger, SimNotificationData* out) {
   const Json::Value* n = nullptr;
   if (!r.Object(root, "notificationSettings", "notificationSettings", &n)) return false;
   if (!n) return true;
@@ -291,7 +294,7 @@ bool ReadNotificationSettings(Reader& r, const Json::Value& root, const SimMesse
 // "name", "localPath", "session", "linkedId", "size", "type", "owner" (any jid: a file may
 // come from someone the messenger does not know), "time", "emojiKey", "dataFile" (a plain
 // file name of sim/data/files) and "onDisk" (needs dataFile)}.
-bool ReadFiles(Reader& r, const Json::Value& root, const SimMessengerData& messenger,
+bool ReadFiles(DataSetReader& r, const Json::Value& root, const SimMessengerData& messenger,
                std::vector<SimFileData>* out) {
   return EachRow(r, root, "files", "files", [&](const Json::Value& row, const std::string& place) {
     SimFileData file;
@@ -371,7 +374,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     if (error) *error = source + ": " + OneLine(errs);
     return false;
   }
-  Reader r(source, error);
+  DataSetReader r(source, error);
   if (!root.isObject()) return r.Fail("(top level)", "expected an object");
 
   SimUser user;

@@ -123,14 +123,14 @@ bool Tokenize(std::string_view line, std::vector<Token>* tokens, size_t* end, st
 // ---- values --------------------------------------------------------------------------------
 
 // A number as written: its magnitude and sign, and whether it was hex.
-struct Number {
+struct ScriptNumber {
   uint64_t magnitude = 0;
   bool negative = false;
   bool hex = false;
   bool tooLong = false;  // more than 64 bits
 };
 
-bool ParseNumber(std::string_view word, Number* out) {
+bool ParseNumber(std::string_view word, ScriptNumber* out) {
   size_t at = 0;
   if (at < word.size() && word[at] == '-') {
     out->negative = true;
@@ -166,7 +166,7 @@ const char* TypeName() {
 // spell a signed T's bit pattern (0xFFFFFFFF is -1 for a 32-bit number).
 template <class T>
 bool ToInteger(std::string_view word, T* out, std::string* error) {
-  Number n;
+  ScriptNumber n;
   if (!ParseNumber(word, &n)) {
     *error = "\"" + std::string(word) + "\" is not a number";
     return false;

@@ -10,12 +10,11 @@
 namespace sim {
 
 namespace {
-std::u16string Text(const WCHAR* text) { return std::u16string(pt::WideView(text)); }
-std::u16string Number(long long value) { return pt::Utf8ToUtf16(std::to_string(value)); }
+std::u16string NumberText(long long value) { return pt::Utf8ToUtf16(std::to_string(value)); }
 }  // namespace
 
 void SimConfModule::ReturnToConf(const WCHAR* text, const WCHAR* reason) {
-  requests_.push_back({"ReturnToConf", Text(text), Text(reason)});
+  requests_.push_back({"ReturnToConf", pt::WideString(text), pt::WideString(reason)});
 }
 
 void SimConfModule::QueryConfState(UINT& state, LONGLONG& time) {
@@ -24,13 +23,13 @@ void SimConfModule::QueryConfState(UINT& state, LONGLONG& time) {
 }
 
 int SimConfModule::RunConfCommand(const WCHAR* text) {
-  requests_.push_back({"RunConfCommand", Text(text), u""});
-  return Text(text).empty() ? 0 : 1;
+  requests_.push_back({"RunConfCommand", pt::WideString(text), u""});
+  return pt::WideString(text).empty() ? 0 : 1;
 }
 
 BOOL SimConfModule::QueryConfText(const WCHAR* text, int flag) {
-  requests_.push_back({"QueryConfText", Text(text), Number(flag)});
-  return Text(text).empty() ? FALSE : TRUE;
+  requests_.push_back({"QueryConfText", pt::WideString(text), NumberText(flag)});
+  return pt::WideString(text).empty() ? FALSE : TRUE;
 }
 
 int SimConfModule::StartSessionMeeting(const WCHAR* sessionId,
@@ -39,9 +38,9 @@ int SimConfModule::StartSessionMeeting(const WCHAR* sessionId,
                                        const WCHAR* text2, int flag) {
   std::u16string details = u"[";
   for (size_t i = 0; i < members.size(); ++i) details += (i ? u"," : u"") + members[i];
-  details += u"]|" + Text(text) + u"|" + Number(a) + u"|" + Number(b) + u"|" + Text(startText) +
-             u"|" + Text(text2) + u"|" + Number(flag);
-  requests_.push_back({"StartSessionMeeting", Text(sessionId), details});
+  details += u"]|" + pt::WideString(text) + u"|" + NumberText(a) + u"|" + NumberText(b) + u"|" +
+             pt::WideString(startText) + u"|" + pt::WideString(text2) + u"|" + NumberText(flag);
+  requests_.push_back({"StartSessionMeeting", pt::WideString(sessionId), details});
   return 1;
 }
 

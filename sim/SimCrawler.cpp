@@ -15,7 +15,7 @@ using ns_im_crawler::CrawlerUICallback;
 
 namespace {
 
-std::u16string Text(const Json::Value& v, const char* key) {
+std::u16string JsonText(const Json::Value& v, const char* key) {
   const Json::Value& t = v[key];
   return t.isString() ? pt::Utf8ToUtf16(t.asString()) : std::u16string();
 }
@@ -40,11 +40,11 @@ SimCrawler::SimCrawler(const Json::Value& root) : alive_(std::make_shared<bool>(
   for (const Json::Value& v : list) {
     if (!v.isObject() || !v["address"].isString()) continue;
     Link link;
-    link.record.address = Text(v, "address");
-    link.record.title = Text(v, "title");
-    link.record.description = Text(v, "description");
-    link.record.firstImage = Text(v, "firstImage");
-    link.record.secondImage = Text(v, "secondImage");
+    link.record.address = JsonText(v, "address");
+    link.record.title = JsonText(v, "title");
+    link.record.description = JsonText(v, "description");
+    link.record.firstImage = JsonText(v, "firstImage");
+    link.record.secondImage = JsonText(v, "secondImage");
     link.record.complete = v["complete"].isInt() ? v["complete"].asInt() : 0;
     link.cached = v["cached"].isBool() && v["cached"].asBool();
     links_[link.record.address] = link;

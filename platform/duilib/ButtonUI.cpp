@@ -7,12 +7,6 @@
 
 namespace DuiLib {
 
-namespace {
-bool PtIn(const RECT& rc, POINT pt) {
-  return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
-}  // namespace
-
 CButtonUI::CButtonUI() {
   m_uTextStyle = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
   m_bTabStop = true;
@@ -59,21 +53,21 @@ void CButtonUI::DoEvent(TEventUI& event) {
       break;
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
-      if (PtIn(m_rcItem, event.ptMouse) && IsEnabled()) {
+      if (PtInRect(&m_rcItem, event.ptMouse) && IsEnabled()) {
         m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
         Invalidate();
       }
       return;
     case UIEVENT_MOUSEMOVE:
       if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
-        if (PtIn(m_rcItem, event.ptMouse)) m_uButtonState |= UISTATE_PUSHED;
+        if (PtInRect(&m_rcItem, event.ptMouse)) m_uButtonState |= UISTATE_PUSHED;
         else m_uButtonState &= ~UISTATE_PUSHED;
         Invalidate();
       }
       return;
     case UIEVENT_BUTTONUP:
       if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
-        bool inside = PtIn(m_rcItem, event.ptMouse);
+        bool inside = PtInRect(&m_rcItem, event.ptMouse);
         m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED);
         Invalidate();
         if (inside) Activate();  // may destroy this button: nothing after it

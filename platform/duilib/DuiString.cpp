@@ -20,7 +20,7 @@ WCHAR Upper(WCHAR c) {
   return c;
 }
 
-bool IsSpace(WCHAR c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsWhiteSpace(WCHAR c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 }  // namespace
 
@@ -67,8 +67,6 @@ CDuiString& CDuiString::operator+=(const WCHAR* text) {
   Append(text);
   return *this;
 }
-
-bool operator==(const CDuiString& a, const WCHAR* b) { return a.View() == pt::WideView(b); }
 
 int CDuiString::Compare(const WCHAR* text) const {
   int r = View().compare(pt::WideView(text));
@@ -132,12 +130,12 @@ int CDuiString::Replace(const WCHAR* from, const WCHAR* to) {
 
 void CDuiString::TrimLeft() {
   size_t i = 0;
-  while (i < m_str.size() && IsSpace(m_str[i])) ++i;
+  while (i < m_str.size() && IsWhiteSpace(m_str[i])) ++i;
   m_str.erase(0, i);
 }
 
 void CDuiString::TrimRight() {
-  while (!m_str.empty() && IsSpace(m_str.back())) m_str.pop_back();
+  while (!m_str.empty() && IsWhiteSpace(m_str.back())) m_str.pop_back();
 }
 
 }  // namespace DuiLib

@@ -62,7 +62,10 @@ class CDuiString {
   }
 
   friend bool operator==(const CDuiString& a, const CDuiString& b) { return a.m_str == b.m_str; }
-  friend bool operator==(const CDuiString& a, const WCHAR* b);
+  // Defined in the class so that only argument-dependent lookup finds it: declared at
+  // namespace scope it would take part, through the conversion from a string view, in every
+  // comparison of a view with a literal that follows it.
+  friend bool operator==(const CDuiString& a, const WCHAR* b) { return a.Compare(b) == 0; }
   friend bool operator<(const CDuiString& a, const CDuiString& b) { return a.m_str < b.m_str; }
 
   int Compare(const WCHAR* text) const;

@@ -17,11 +17,11 @@ namespace {
 constexpr size_t npos = std::u16string_view::npos;
 constexpr std::u16string_view kEllipsis = u"...";
 
-bool IsSpace(char16_t c) { return c == u' ' || c == u'\t'; }
+bool IsHtmlBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
 std::u16string_view Trim(std::u16string_view v) {
-  while (!v.empty() && IsSpace(v.front())) v.remove_prefix(1);
-  while (!v.empty() && IsSpace(v.back())) v.remove_suffix(1);
+  while (!v.empty() && IsHtmlBlank(v.front())) v.remove_prefix(1);
+  while (!v.empty() && IsHtmlBlank(v.back())) v.remove_suffix(1);
   return v;
 }
 
@@ -54,13 +54,13 @@ bool ParseImage(std::u16string_view args, std::u16string& file, std::u16string& 
   }
   size_t i = 0;
   while (i < args.size()) {
-    while (i < args.size() && IsSpace(args[i])) ++i;
+    while (i < args.size() && IsHtmlBlank(args[i])) ++i;
     if (i == args.size()) break;
     size_t eq = args.find(u'=', i);
     if (eq == npos) return false;
     std::u16string_view key = Trim(args.substr(i, eq - i));
     i = eq + 1;
-    while (i < args.size() && IsSpace(args[i])) ++i;
+    while (i < args.size() && IsHtmlBlank(args[i])) ++i;
     std::u16string_view value;
     if (i < args.size() && (args[i] == u'\'' || args[i] == u'"')) {
       size_t end = args.find(args[i], i + 1);
@@ -69,7 +69,7 @@ bool ParseImage(std::u16string_view args, std::u16string& file, std::u16string& 
       i = end + 1;
     } else {
       size_t end = i;
-      while (end < args.size() && !IsSpace(args[end])) ++end;
+      while (end < args.size() && !IsHtmlBlank(args[end])) ++end;
       value = args.substr(i, end - i);
       i = end;
     }
@@ -142,7 +142,7 @@ class CHtmlParser {
     char16_t name = body.front();
     if (name >= u'A' && name <= u'Z') name = static_cast<char16_t>(name - u'A' + u'a');
     std::u16string_view rest = body.substr(1);
-    if (!rest.empty() && !IsSpace(rest.front())) return false;
+    if (!rest.empty() && !IsHtmlBlank(rest.front())) return false;
     std::u16string_view args = Trim(rest);
     next = end + 1;
     if (closer) return !args.empty() ? false : Close(name);
@@ -485,7 +485,7 @@ class CHtmlLayouter {
     std::u16string_view rest = run.text;
     while (!rest.empty()) {
       if (afterWrap_) {
-        while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+        while (!rest.empty() && IsHtmlBlank(rest.front())) rest.remove_prefix(1);
         if (rest.empty()) break;
       }
       if (!wrap_) {
@@ -501,7 +501,7 @@ class CHtmlLayouter {
       size_t brk = rest.substr(0, std::min(rest.size(), fit + 1)).find_last_of(u" \t");
       if (brk != npos && brk > 0) {
         std::u16string_view head = rest.substr(0, brk);
-        while (!head.empty() && IsSpace(head.back())) head.remove_suffix(1);
+        while (!head.empty() && IsHtmlBlank(head.back())) head.remove_suffix(1);
         Place(index, font, head, fonts_.Width(font, head));
         rest.remove_prefix(brk);
         Wrap(font);

@@ -12,12 +12,6 @@
 
 namespace DuiLib {
 
-namespace {
-bool PtIn(const RECT& rc, POINT pt) {
-  return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
-}  // namespace
-
 CLabelUI::CLabelUI() : m_uTextStyle(DT_VCENTER | DT_SINGLELINE) {}
 
 LPCTSTR CLabelUI::GetClass() const { return u"LabelUI"; }
@@ -150,7 +144,7 @@ int CLabelUI::LinkAt(POINT pt) {
   auto links = HtmlLinkRects(layout, rc, m_uTextStyle);
   for (size_t i = 0; i < links.size(); ++i)
     for (const RECT& r : links[i])
-      if (PtIn(r, pt)) return static_cast<int>(i);
+      if (PtInRect(&r, pt)) return static_cast<int>(i);
   return -1;
 }
 

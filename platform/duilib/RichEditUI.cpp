@@ -14,10 +14,6 @@ namespace DuiLib {
 
 namespace {
 
-bool PtIn(const RECT& rc, POINT pt) {
-  return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
-
 DWORD ArgbFromColorRef(COLORREF c) {
   return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
@@ -358,7 +354,7 @@ bool CRichEditUI::LinkAtPoint(POINT pt, CDuiString& target) {
   for (size_t r = 0; r < rects.size() && r < starts.size(); ++r) {
     if (!(EffectiveFormatAt(starts[r]).effects & CFE_LINK)) continue;
     for (const RECT& part : rects[r]) {
-      if (!PtIn(part, pt)) continue;
+      if (!PtInRect(&part, pt)) continue;
       // The whole stretch of linked text around the run is the target.
       long s = starts[r], e = starts[r];
       while (s > 0 && (EffectiveFormatAt(s - 1).effects & CFE_LINK) &&

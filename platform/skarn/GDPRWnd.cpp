@@ -9,7 +9,7 @@ namespace {
 
 // The notice is the library's own, in its own words: it reads the same whatever resources
 // the application ships.
-constexpr const char16_t* kLayout =
+constexpr const char16_t* kGdprLayout =
     u"<Window size=\"440,240\">"
     u"<VerticalLayout name=\"root\" bkcolor=\"#FFFFFFFF\" inset=\"20,12,20,16\" "
     u"childpadding=\"8\">"
@@ -67,7 +67,7 @@ void CGDPRWnd::OpenLink(const Vrel::CStringW& url) {
 
 LRESULT CGDPRWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   switch (uMsg) {
-    case WM_CREATE: return DoCreateFromText(kLayout, u"privacy notice");
+    case WM_CREATE: return DoCreateFromText(kGdprLayout, u"privacy notice");
     case WM_KUI_BUTTONCLICKED: {
       auto* button = reinterpret_cast<DuiLib::CControlUI*>(wParam);
       const DuiLib::CDuiString& name = button->GetName();

@@ -14,7 +14,7 @@ constexpr UINT_PTR kAutoCloseTimer = 0x4D44;
 
 // The dialog's content is the library's own, not a layout of the resource library: the
 // dialog shows the same whatever resources the application ships.
-constexpr const char16_t* kLayout =
+constexpr const char16_t* kMessageDlgLayout =
     u"<Window size=\"400,180\">"
     u"<VerticalLayout name=\"root\" bkcolor=\"#FFFFFFFF\" inset=\"16,8,16,16\">"
     u"<HorizontalLayout height=\"28\">"
@@ -109,7 +109,7 @@ void CMessageDlgEx::InitWindow() {
 
 LRESULT CMessageDlgEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   switch (uMsg) {
-    case WM_CREATE: return DoCreateFromText(kLayout, u"message dialog");
+    case WM_CREATE: return DoCreateFromText(kMessageDlgLayout, u"message dialog");
     case WM_KUI_BUTTONCLICKED: {
       // A button click, outside the content's notification: choosing may destroy the window
       // and, through the sink, the dialog.

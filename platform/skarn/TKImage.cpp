@@ -18,7 +18,7 @@ namespace Skarn {
 
 namespace {
 
-void Log(std::u16string_view what, std::u16string_view name) {
+void LogImage(std::u16string_view what, std::u16string_view name) {
   std::u16string line =
       u"Skarn: picture \"" + std::u16string(name) + u"\" " + std::u16string(what) + u"\n";
   OutputDebugStringW(line.c_str());
@@ -64,7 +64,7 @@ BOOL CTKImage::LoadFromFile(LPCWSTR path) {
   if (!path || !*path) return FALSE;
   std::vector<uint8_t> bytes;
   if (!pt::ReadPictureFile(pt::WideView(path), &bytes) || bytes.empty()) {
-    Log(u"cannot be read", pt::WideView(path));
+    LogImage(u"cannot be read", pt::WideView(path));
     return FALSE;
   }
   return LoadFromBytes(pt::WideView(path), bytes);
@@ -77,7 +77,7 @@ BOOL CTKImage::LoadFromBytes(std::u16string_view name, std::span<const uint8_t> 
     animation->gif = pt::GifAnimation::Create(bytes);
     const pt::Image* first = animation->gif ? &animation->gif->Frame(0) : nullptr;
     if (!first || first->Empty() || !(m_hBitmap = pt::BitmapFromImage(*first))) {
-      Log(u"cannot be decoded as a GIF", name);
+      LogImage(u"cannot be decoded as a GIF", name);
       return FALSE;
     }
     m_nWidth = first->Width();
@@ -88,7 +88,7 @@ BOOL CTKImage::LoadFromBytes(std::u16string_view name, std::span<const uint8_t> 
   }
   pt::Image image = pt::DecodeNamedPicture(name, bytes);
   if (image.Empty() || !(m_hBitmap = pt::BitmapFromImage(image))) {
-    Log(u"cannot be decoded", name);
+    LogImage(u"cannot be decoded", name);
     return FALSE;
   }
   m_nWidth = image.Width();

@@ -22,7 +22,7 @@ struct CTKPictureMgr::Decoded {
 
 namespace {
 
-void Log(const std::u16string& name, const char16_t* what) {
+void LogPicture(const std::u16string& name, const char16_t* what) {
   std::u16string line = u"Skarn: picture \"" + name + u"\" " + what;
   OutputDebugStringW(line.c_str());
 }
@@ -128,7 +128,7 @@ ITKUIPicEx* CTKPictureMgr::GetPic(HINSTANCE instance, LPCWSTR name, int kind, in
     const void* data = global ? LockResource(global) : nullptr;
     DWORD size = res ? SizeofResource(instance, res) : 0;
     if (!data || size == 0) {
-      Log(key, u"is not among the resources");
+      LogPicture(key, u"is not among the resources");
       m_mDecoded.erase({instance, Key(name)});
       return nullptr;
     }
@@ -136,7 +136,7 @@ ITKUIPicEx* CTKPictureMgr::GetPic(HINSTANCE instance, LPCWSTR name, int kind, in
     pt::Image image = pt::DecodeNamedPicture(key, bytes);
     HBITMAP bitmap = image.Empty() ? nullptr : pt::BitmapFromImage(image);
     if (!bitmap) {
-      Log(key, u"cannot be decoded");
+      LogPicture(key, u"cannot be decoded");
       m_mDecoded.erase({instance, Key(name)});
       return nullptr;
     }

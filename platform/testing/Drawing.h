@@ -17,6 +17,13 @@ namespace pt::testing {
 
 // Fixed metrics (every UTF-16 unit 0.6 x the em size wide, lines 1.2 x) instead of pango.
 void UseFixedMetrics(bool fixed);
+// Fixed metrics for as long as it lives.
+struct ScopedFixedMetrics {
+  ScopedFixedMetrics() { UseFixedMetrics(true); }
+  ~ScopedFixedMetrics() { UseFixedMetrics(false); }
+  ScopedFixedMetrics(const ScopedFixedMetrics&) = delete;
+  ScopedFixedMetrics& operator=(const ScopedFixedMetrics&) = delete;
+};
 
 // The items of the surface a DC draws on (its window's, its selected bitmap's, its own),
 // or of a bitmap, oldest first.

@@ -16,7 +16,9 @@ namespace Vrel {
 
 namespace {
 
-void Log(const std::string& text) { OutputDebugStringA(("app context: " + text).c_str()); }
+void LogAppContext(const std::string& text) {
+  OutputDebugStringA(("app context: " + text).c_str());
+}
 
 std::string Narrow(const WCHAR* text) { return pt::Utf16ToUtf8(pt::WideView(text)); }
 
@@ -45,7 +47,8 @@ void CAppContext::Load() {
   std::string text;
   bool missing = false;
   if (!pt::ReadWholeFile(m_path, text, missing)) {
-    if (!missing) Log("cannot read " + m_path + ": " + std::strerror(errno) + "; starting empty");
+    if (!missing)
+      LogAppContext("cannot read " + m_path + ": " + std::strerror(errno) + "; starting empty");
     return;
   }
   Json::CharReaderBuilder builder;
@@ -61,8 +64,8 @@ void CAppContext::Load() {
   }
   if (!parsed || !root.isObject()) {
     if (parsed) errors = "the top level is not an object";
-    Log(m_path + " is not a valid settings file (" + errors + "); starting empty, copy kept as " +
-        m_path + ".bad");
+    LogAppContext(m_path + " is not a valid settings file (" + errors +
+                  "); starting empty, copy kept as " + m_path + ".bad");
     std::string ignored;
     pt::ReplaceFileAtomically(m_path + ".bad", text, ignored);
     return;
@@ -139,7 +142,7 @@ bool CAppContext::WriteFile(const Json::Value& root) {
   std::string error;
   if (pt::ReplaceFileAtomically(m_path, Json::writeString(builder, root) + "\n", error))
     return true;
-  Log(error);
+  LogAppContext(error);
   return false;
 }
 

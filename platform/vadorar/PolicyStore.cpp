@@ -71,7 +71,7 @@ void TakeMembers(const Json::Value& root, PolicyMap& out, std::string& error) {
   }
 }
 
-void Log(const std::string& text) { OutputDebugStringA(("policies: " + text).c_str()); }
+void LogPolicy(const std::string& text) { OutputDebugStringA(("policies: " + text).c_str()); }
 
 }  // namespace
 
@@ -114,7 +114,7 @@ void PolicyStore::LoadLocked() {
     if (!missing) {
       m_error = std::string("cannot be read: ") + std::strerror(errno);
       m_unreadable = true;
-      Log(m_loadedPath + " " + m_error);
+      LogPolicy(m_loadedPath + " " + m_error);
     }
     return;
   }
@@ -128,12 +128,12 @@ void PolicyStore::TakeTextLocked(const std::string& text) {
   m_unreadable = !ParseObject(text, root, m_error);
   if (m_unreadable) {
     m_document = Json::Value();
-    Log(m_loadedPath + " is refused, " + m_error);
+    LogPolicy(m_loadedPath + " is refused, " + m_error);
     return;
   }
   TakeMembers(root, m_values, m_error);
   m_document = std::move(root);
-  if (!m_error.empty()) Log(m_loadedPath + ": " + m_error);
+  if (!m_error.empty()) LogPolicy(m_loadedPath + ": " + m_error);
 }
 
 bool PolicyStore::Find(int id, Json::Value& out) {
@@ -173,11 +173,11 @@ bool PolicyStore::Store(int id, const Json::Value* value) {
   if (m_unreadable) {
     const std::string bad = m_loadedPath + ".bad";
     if (std::rename(m_loadedPath.c_str(), bad.c_str()) != 0) {
-      Log("cannot keep " + m_loadedPath + " as " + bad + ": " + std::strerror(errno) +
-          "; nothing written");
+      LogPolicy("cannot keep " + m_loadedPath + " as " + bad + ": " + std::strerror(errno) +
+                "; nothing written");
       return false;
     }
-    Log(m_loadedPath + " was no settings document; kept as " + bad + ", a new one begins");
+    LogPolicy(m_loadedPath + " was no settings document; kept as " + bad + ", a new one begins");
     m_unreadable = false;
     m_document = Json::Value();
   }
@@ -189,7 +189,7 @@ bool PolicyStore::Store(int id, const Json::Value* value) {
   const std::string text = Json::writeString(builder, next) + "\n";
   std::string error;
   if (!ReplaceFileAtomically(m_loadedPath, text, error)) {
-    Log(error);
+    LogPolicy(error);
     return false;
   }
   TakeTextLocked(text);
@@ -201,7 +201,7 @@ bool PolicyStore::ReplaceText(std::string_view text) {
   m_loadedPath = Path();
   std::string error;
   const bool written = ReplaceFileAtomically(m_loadedPath, text, error);
-  if (!written) Log(error);
+  if (!written) LogPolicy(error);
   LoadLocked();
   return written;
 }

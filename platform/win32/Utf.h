@@ -18,5 +18,7 @@ size_t WideLength(const WCHAR* text);
 inline std::u16string_view WideView(const WCHAR* text) {
   return text ? std::u16string_view(text, WideLength(text)) : std::u16string_view();
 }
+// A copy of a NUL-terminated wide text (null counts as empty).
+inline std::u16string WideString(const WCHAR* text) { return std::u16string(WideView(text)); }
 
 }  // namespace pt

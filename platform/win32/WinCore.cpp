@@ -21,7 +21,7 @@ std::mutex& LogMutex() {
   return m;
 }
 
-std::vector<std::string>& Log() {
+std::vector<std::string>& DebugLines() {
   static std::vector<std::string> log;
   return log;
 }
@@ -29,7 +29,7 @@ std::vector<std::string>& Log() {
 void AppendLog(std::string line) {
   if (std::getenv("PTUI_DEBUG_OUTPUT")) std::fprintf(stderr, "[debug] %s\n", line.c_str());
   std::lock_guard<std::mutex> lock(LogMutex());
-  Log().push_back(std::move(line));
+  DebugLines().push_back(std::move(line));
 }
 
 }  // namespace
@@ -62,12 +62,12 @@ std::string DataRoot() {
 
 std::vector<std::string> DebugLog() {
   std::lock_guard<std::mutex> lock(LogMutex());
-  return Log();
+  return DebugLines();
 }
 
 void ClearDebugLog() {
   std::lock_guard<std::mutex> lock(LogMutex());
-  Log().clear();
+  DebugLines().clear();
 }
 
 }  // namespace pt

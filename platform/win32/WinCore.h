@@ -19,6 +19,13 @@ namespace pt {
 // $XDG_DATA_HOME/ptui, else ~/.local/share/ptui. Native (Linux) path, no trailing slash.
 std::string DataRoot();
 
+// Sets the calling thread's last error and answers FALSE, the failure return of the BOOL
+// functions that report why through GetLastError.
+inline BOOL FailWithLastError(DWORD code) {
+  SetLastError(code);
+  return FALSE;
+}
+
 // Everything written with OutputDebugString*, oldest first (UTF-8), and a way to clear it.
 std::vector<std::string> DebugLog();
 void ClearDebugLog();

@@ -7,13 +7,11 @@
 #include <algorithm>
 #include <string>
 
+#include "win32/Utf.h"
+
 namespace sim {
 
 using ns_kavo_messager::IMessengerBuddy;
-
-namespace {
-std::u16string Text(const WCHAR* text) { return text ? std::u16string(text) : std::u16string(); }
-}  // namespace
 
 int SimMessenger::QueryValuesD(int a, int b, int c, int d, int e, int f) {
   calls_.Add("QueryValuesD", a, b, c, d, e, f);
@@ -27,16 +25,18 @@ int SimMessenger::QueryValuesE(int a, int b, int c, int d) {
 
 int SimMessenger::RunMessageCommand(const WCHAR* sessionId, const WCHAR* messageId, int c, int d,
                                     const WCHAR* fallbackText, int e) {
-  calls_.Add("RunMessageCommand", Text(sessionId), Text(messageId), c, d, Text(fallbackText), e);
-  SimSession* session = FindSimSession(Text(sessionId));
-  return session && session->Find(Text(messageId)) ? 1 : 0;
+  calls_.Add("RunMessageCommand", pt::WideString(sessionId), pt::WideString(messageId), c, d,
+             pt::WideString(fallbackText), e);
+  SimSession* session = FindSimSession(pt::WideString(sessionId));
+  return session && session->Find(pt::WideString(messageId)) ? 1 : 0;
 }
 
 int SimMessenger::RunMessageOperation(const WCHAR* sessionId, const WCHAR* messageId,
                                       LONGLONG value, int code, int extra) {
-  calls_.Add("RunMessageOperation", Text(sessionId), Text(messageId), value, code, extra);
-  SimSession* session = FindSimSession(Text(sessionId));
-  return session && session->Find(Text(messageId)) ? 1 : 0;
+  calls_.Add("RunMessageOperation", pt::WideString(sessionId), pt::WideString(messageId), value,
+             code, extra);
+  SimSession* session = FindSimSession(pt::WideString(sessionId));
+  return session && session->Find(pt::WideString(messageId)) ? 1 : 0;
 }
 
 int SimMessenger::QueryValuesG(int a, int b) {
@@ -56,22 +56,22 @@ int SimMessenger::QueryValuesI(int a, int b) {
 
 int SimMessenger::AnswerContactRequest(const WCHAR* jid, const WCHAR* textA, const WCHAR* textB,
                                        const ns_kavo_messager::tagContactRequestNames& names) {
-  calls_.Add("AnswerContactRequest", Text(jid), Text(textA), Text(textB), names.name,
-             names.secondName);
-  if (!FindBuddy(Text(jid))) return 0;
-  answeredRequests_.push_back(Text(jid));
+  calls_.Add("AnswerContactRequest", pt::WideString(jid), pt::WideString(textA),
+             pt::WideString(textB), names.name, names.secondName);
+  if (!FindBuddy(pt::WideString(jid))) return 0;
+  answeredRequests_.push_back(pt::WideString(jid));
   return 1;
 }
 
 int SimMessenger::StartSessionMeeting(const WCHAR* groupId, const WCHAR* sessionId, int a, int b,
                                       int mode) {
-  calls_.Add("StartSessionMeeting", Text(groupId), Text(sessionId), a, b, mode);
+  calls_.Add("StartSessionMeeting", pt::WideString(groupId), pt::WideString(sessionId), a, b, mode);
   return meetingStartResult_;
 }
 
 void SimMessenger::GetCommandBuddies(const WCHAR* id, std::vector<IMessengerBuddy*>& buddies) {
   buddies.clear();
-  const std::u16string key = Text(id);
+  const std::u16string key = pt::WideString(id);
   const SimSession* group = FindGroup(key.c_str());
   for (const auto& [jid, buddy] : buddies_) {
     if (buddy->commandPrefix.empty()) continue;

@@ -14,9 +14,9 @@ namespace sim {
 namespace {
 
 // Reads one member of an object; absent optional members keep their default.
-class Reader {
+class MessengerDataReader {
  public:
-  Reader(const Json::Value& object, std::string place, std::string& error)
+  MessengerDataReader(const Json::Value& object, std::string place, std::string& error)
       : object_(object), place_(std::move(place)), error_(error) {}
 
   bool Text(const char* key, std::u16string& out, bool required) {
@@ -200,12 +200,12 @@ bool Member(const Json::Value& parent, const std::string& parentPlace, const cha
 
 // "mentions": [{jid, start, end, type}]; the jid is a buddy, or the session itself (with or
 // without the ".atall" of a mention of everyone).
-bool ReadMentions(const Reader& message, const std::u16string& sessionId,
+bool ReadMentions(const MessengerDataReader& message, const std::u16string& sessionId,
                   const std::set<std::u16string>& buddyIds, ns_kavo_messager::MentionList& out,
                   std::string& error) {
   return EachIn(message.Object(), message.Place(), "mentions", error,
                 [&](const Json::Value& v, const std::string& place) {
-                  Reader r(v, place, error);
+                  MessengerDataReader r(v, place, error);
                   ns_kavo_messager::MentionItem item;
                   if (!r.Text("jid", item.jid, true) || !r.UInt("start", item.start) ||
                       !r.UInt("end", item.end) || !r.UInt("type", item.type))
@@ -218,7 +218,7 @@ bool ReadMentions(const Reader& message, const std::u16string& sessionId,
 }
 
 // "styleRanges": {"<kind>": [{start, end, textA, textB, value}]}.
-bool ReadStyleRanges(const Reader& message, ns_kavo_messager::StyleRangeMap& out,
+bool ReadStyleRanges(const MessengerDataReader& message, ns_kavo_messager::StyleRangeMap& out,
                      std::string& error) {
   const Json::Value* object = nullptr;
   if (!Member(message.Object(), message.Place(), "styleRanges", &object, error)) return false;
@@ -250,7 +250,7 @@ bool ReadStyleRanges(const Reader& message, ns_kavo_messager::StyleRangeMap& out
         error = at + ": expected an object";
         return false;
       }
-      Reader r(list[i], at, error);
+      MessengerDataReader r(list[i], at, error);
       ns_kavo_messager::StyleRange range;
       long long value = 0;
       if (!r.UInt("start", range.rangeStart) || !r.UInt("end", range.rangeEnd) ||
@@ -266,13 +266,13 @@ bool ReadStyleRanges(const Reader& message, ns_kavo_messager::StyleRangeMap& out
 
 // "spans": [{start, end, kind, value, text, firstText, secondText}]; present, even empty,
 // means the message has a span list.
-bool ReadSpans(const Reader& message, std::optional<std::vector<ns_kavo_messager::StyleSpan>>& out,
-               std::string& error) {
+bool ReadSpans(const MessengerDataReader& message,
+               std::optional<std::vector<ns_kavo_messager::StyleSpan>>& out, std::string& error) {
   if (message.Object()["spans"].isNull()) return true;
   out.emplace();
   return EachIn(message.Object(), message.Place(), "spans", error,
                 [&](const Json::Value& v, const std::string& place) {
-                  Reader r(v, place, error);
+                  MessengerDataReader r(v, place, error);
                   ns_kavo_messager::StyleSpan span;
                   int start = -1, end = -1;
                   if (!r.Int("start", start) || !r.Int("end", end) ||
@@ -289,12 +289,12 @@ bool ReadSpans(const Reader& message, std::optional<std::vector<ns_kavo_messager
 }
 
 // "file": {kind, textA, localPath, textC, textD, textE, name, value}.
-bool ReadMessageFile(const Reader& message, std::optional<ns_kavo_messager::ChatFileInfo>& out,
-                     std::string& error) {
+bool ReadMessageFile(const MessengerDataReader& message,
+                     std::optional<ns_kavo_messager::ChatFileInfo>& out, std::string& error) {
   const Json::Value* object = nullptr;
   if (!Member(message.Object(), message.Place(), "file", &object, error)) return false;
   if (!object) return true;
-  Reader r(*object, message.Place() + ".file", error);
+  MessengerDataReader r(*object, message.Place() + ".file", error);
   ns_kavo_messager::ChatFileInfo file;
   if (!r.UInt("kind", file.fileKind) || !r.Text("textA", file.fileTextA, false) ||
       !r.Text("localPath", file.localPath, false) || !r.Text("textC", file.fileTextC, false) ||
@@ -306,8 +306,8 @@ bool ReadMessageFile(const Reader& message, std::optional<ns_kavo_messager::Chat
 }
 
 // The chat services' keys of a message besides the plain ones.
-bool ReadMessageDetails(Reader& r, const std::set<std::u16string>& buddyIds, SimMessageData& m,
-                        std::string& error) {
+bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& buddyIds,
+                        SimMessageData& m, std::string& error) {
   long long serverTime = 0;
   int state = 0;
   if (!r.Int("kind", m.kind) || !r.Int("state", state) || !r.Int64("serverTime", serverTime) ||
@@ -340,11 +340,11 @@ bool ReadMessageDetails(Reader& r, const std::set<std::u16string>& buddyIds, Sim
 }
 
 // A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.
-bool ReadCommands(Reader& r, SimBuddyData& b) {
+bool ReadCommands(MessengerDataReader& r, SimBuddyData& b) {
   if (!r.Text("commandPrefix", b.commandPrefix, false)) return false;
   return EachIn(r.Object(), r.Place(), "commands", r.Error(),
                 [&](const Json::Value& v, const std::string& place) {
-                  Reader c(v, place, r.Error());
+                  MessengerDataReader c(v, place, r.Error());
                   ns_kavo_messager::tagSlashCommand command;
                   if (!c.Text("first", command.first, false) ||
                       !c.Text("word", command.word, true) || !c.Text("third", command.third, false))
@@ -355,7 +355,7 @@ bool ReadCommands(Reader& r, SimBuddyData& b) {
 }
 
 // The chat services' keys of a buddy besides the plain ones.
-bool ReadBuddyDetails(Reader& r, SimBuddyData& b) {
+bool ReadBuddyDetails(MessengerDataReader& r, SimBuddyData& b) {
   bool* f = b.flags;
   return r.Text("secondName", b.secondName, false) && r.Text("thirdName", b.thirdName, false) &&
          r.Int("kind", b.kind) &&
@@ -371,7 +371,8 @@ bool ReadBuddyDetails(Reader& r, SimBuddyData& b) {
 
 // The chat services' keys of a session: a group's posting rules and flags, then the marks
 // any session has. The pinned message is checked once the messages are read.
-bool ReadSessionDetails(Reader& r, const std::set<std::u16string>& buddyIds, SimSessionData& s) {
+bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& buddyIds,
+                        SimSessionData& s) {
   bool* g = s.groupFlags;
   if (!r.Text("owner", s.owner, false) || !r.TextList("admins", s.admins) ||
       !r.Int("postingCode", s.postingCode) || !r.Bool("postingRestricted", s.postingRestricted) ||
@@ -397,7 +398,7 @@ bool ReadSessionDetails(Reader& r, const std::set<std::u16string>& buddyIds, Sim
   if (!s.owner.empty() && !buddyIds.count(s.owner)) return r.Fail("owner", "unknown buddy");
   for (Json::ArrayIndex i = 0; i < s.admins.size(); ++i)
     if (!buddyIds.count(s.admins[i]))
-      return r.Fail(Reader::At("admins", i).c_str(), "unknown buddy");
+      return r.Fail(MessengerDataReader::At("admins", i).c_str(), "unknown buddy");
   if (s.secondUnread < 0) return r.Fail("secondUnread", "must not be negative");
   return true;
 }
@@ -435,7 +436,7 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
     return false;
   }
   const Json::Value* object = &top;
-  Reader r(*object, "messenger", error);
+  MessengerDataReader r(*object, "messenger", error);
   int sendBlockState = 0, mode = 0;
   if (!r.Int("contentMode", out.contentMode) || !r.Int("sendBlockState", sendBlockState) ||
       !r.Bool("sendBlockQueryFails", out.sendBlockQueryFails) ||
@@ -448,7 +449,7 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   if (out.maxFileSize < 0) return r.Fail("maxFileSize", "must not be negative");
   for (Json::ArrayIndex i = 0; i < out.chatList.size(); ++i)
     if (!sessionIds.count(out.chatList[i]))
-      return r.Fail(Reader::At("chatList", i).c_str(), "unknown session");
+      return r.Fail(MessengerDataReader::At("chatList", i).c_str(), "unknown session");
 
   const Json::Value* values = nullptr;
   if (!Member(*object, "messenger", "values", &values, error)) return false;
@@ -474,7 +475,7 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   }
   bool ok = EachIn(*object, "messenger", "listEntries", error,
                    [&](const Json::Value& v, const std::string& place) {
-                     Reader e(v, place, error);
+                     MessengerDataReader e(v, place, error);
                      SimListEntryData entry;
                      if (!e.Text("id", entry.id, true) || !e.Bool("flagged", entry.flagged))
                        return false;
@@ -487,7 +488,7 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   const Json::Value* retention = nullptr;
   if (!Member(*object, "messenger", "retention", &retention, error)) return false;
   if (retention) {
-    Reader t(*retention, "messenger.retention", error);
+    MessengerDataReader t(*retention, "messenger.retention", error);
     ns_kavo_messager::RetentionRecord record;
     int64_t period[3] = {0, 0, 0};
     if (!t.Ints("record", record.values, 8, true) || !t.Ints("period", period, 3, true) ||
@@ -499,7 +500,7 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   const Json::Value* threads = nullptr;
   if (!Member(*object, "messenger", "threads", &threads, error)) return false;
   if (threads) {
-    Reader t(*threads, "messenger.threads", error);
+    MessengerDataReader t(*threads, "messenger.threads", error);
     int count = 0, option = 0;
     if (!t.Int("count", count) || !t.Int("option", option)) return false;
     if (!(*threads)["count"].isNull()) out.threadCount = count;
@@ -527,7 +528,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
   // Each message read so far: its session and whether it is a comment.
   std::map<std::u16string, std::pair<std::u16string, bool>> messageIds;
   bool ok = EachObject(root, "buddies", error, [&](const Json::Value& v, const std::string& place) {
-    Reader r(v, place, error);
+    MessengerDataReader r(v, place, error);
     SimBuddyData b;
     if (!r.Text("jid", b.jid, true) || !r.Text("name", b.name, false) ||
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
@@ -546,7 +547,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
   }
   ok = ok &&
        EachObject(root, "sessions", error, [&](const Json::Value& v, const std::string& place) {
-         Reader r(v, place, error);
+         MessengerDataReader r(v, place, error);
          SimSessionData s;
          if (!r.Text("id", s.id, true) || !r.Bool("group", s.group) ||
              !r.TextList("members", s.members) || !r.Text("name", s.name, false) ||
@@ -575,7 +576,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
        });
   ok = ok &&
        EachObject(root, "messages", error, [&](const Json::Value& v, const std::string& place) {
-         Reader r(v, place, error);
+         MessengerDataReader r(v, place, error);
          SimMessageData m;
          if (!r.Text("session", m.session, true) || !r.Text("id", m.id, true) ||
              !r.Text("sender", m.sender, true) || !r.Text("body", m.body, false) ||
@@ -624,7 +625,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
   std::set<std::u16string> addresses;
   ok = ok &&
        EachObject(root, "downloads", error, [&](const Json::Value& v, const std::string& place) {
-         Reader r(v, place, error);
+         MessengerDataReader r(v, place, error);
          SimDownloadData d;
          if (!r.Text("address", d.address, true) || !r.Text("file", d.file, false) ||
              !r.Int("failure", d.failure) || !r.Bool("abort", d.abort))
@@ -639,15 +640,16 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
        });
   std::set<std::u16string> gifIds;
   ok = ok && EachObject(root, "gifs", error, [&](const Json::Value& v, const std::string& place) {
-         Reader r(v, place, error);
+         MessengerDataReader r(v, place, error);
          SimGifData g;
          std::vector<std::u16string> files;
          if (!r.Text("id", g.id, true) || !r.Texts("files", files)) return false;
          if (files.size() != 2) return r.Fail("files", "expected two file names");
          for (int i = 0; i < 2; ++i) {
            if (!IsPlainFileName(files[static_cast<size_t>(i)]))
-             return r.Fail(Reader::At("files", static_cast<Json::ArrayIndex>(i)).c_str(),
-                           "must be a plain file name");
+             return r.Fail(
+                 MessengerDataReader::At("files", static_cast<Json::ArrayIndex>(i)).c_str(),
+                 "must be a plain file name");
            g.files[i] = files[static_cast<size_t>(i)];
          }
          const Json::Value& ready = v["ready"];
@@ -656,7 +658,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              return r.Fail("ready", "expected two booleans");
            for (Json::ArrayIndex i = 0; i < 2; ++i) {
              if (!ready[i].isBool())
-               return r.Fail(Reader::At("ready", i).c_str(), "expected true or false");
+               return r.Fail(MessengerDataReader::At("ready", i).c_str(), "expected true or false");
              g.ready[i] = ready[i].asBool();
            }
          }
@@ -668,7 +670,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
   bool currentSeen = false;
   ok =
       ok && EachObject(root, "devices", error, [&](const Json::Value& v, const std::string& place) {
-        Reader r(v, place, error);
+        MessengerDataReader r(v, place, error);
         ns_kavo_messager::kDeviceInfo d;
         bool current = false;
         bool canSignOut = false;
@@ -688,7 +690,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
   ok = ok &&
        EachObject(
            root, "pendingRequests", error, [&](const Json::Value& v, const std::string& place) {
-             Reader r(v, place, error);
+             MessengerDataReader r(v, place, error);
              ns_kavo_messager::tagPendingRequestItem item;
              if (!r.Int("kind", item.kind) || !r.Int("state", item.state) ||
                  !r.Text("firstId", item.firstId, true) ||

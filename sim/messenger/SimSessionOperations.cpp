@@ -7,11 +7,9 @@
 
 #include <string>
 
-namespace sim {
+#include "win32/Utf.h"
 
-namespace {
-std::u16string Text(const WCHAR* text) { return text ? std::u16string(text) : std::u16string(); }
-}  // namespace
+namespace sim {
 
 int SimSession::QueryValue(int value) {
   if (log_) log_->Add("QueryValue", id_, value);
@@ -19,29 +17,32 @@ int SimSession::QueryValue(int value) {
 }
 
 int SimSession::ResendMessage(const WCHAR* messageId, const WCHAR* fallbackText, int flag) {
-  if (log_) log_->Add("ResendMessage", id_, Text(messageId), Text(fallbackText), flag);
-  return Find(Text(messageId)) ? 1 : 0;
+  if (log_)
+    log_->Add("ResendMessage", id_, pt::WideString(messageId), pt::WideString(fallbackText), flag);
+  return Find(pt::WideString(messageId)) ? 1 : 0;
 }
 
 int SimSession::ResendMessageWithValues(const WCHAR* messageId, const WCHAR* fallbackText, int a,
                                         int b) {
-  if (log_) log_->Add("ResendMessageWithValues", id_, Text(messageId), Text(fallbackText), a, b);
-  return Find(Text(messageId)) ? 1 : 0;
+  if (log_)
+    log_->Add("ResendMessageWithValues", id_, pt::WideString(messageId),
+              pt::WideString(fallbackText), a, b);
+  return Find(pt::WideString(messageId)) ? 1 : 0;
 }
 
 void SimSession::SetText(const WCHAR* value) {
-  text = Text(value);
+  text = pt::WideString(value);
   if (log_) log_->Add("SetText", id_, text);
 }
 
 void SimSession::SetTexts(const WCHAR* a, const WCHAR* b, int first, int second) {
-  text = Text(a);
-  textB = Text(b);
+  text = pt::WideString(a);
+  textB = pt::WideString(b);
   if (log_) log_->Add("SetTexts", id_, text, textB, first, second);
 }
 
 int SimSession::QueryText(const WCHAR* value) {
-  if (log_) log_->Add("QueryText", id_, Text(value));
+  if (log_) log_->Add("QueryText", id_, pt::WideString(value));
   return answer;
 }
 

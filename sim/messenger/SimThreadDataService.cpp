@@ -95,20 +95,16 @@ int SimThreadDataService::SyncComments(const std::u16string& sessionId,
 
 namespace sim {
 
-namespace {
-std::u16string Text(const WCHAR* text) { return text ? std::u16string(text) : std::u16string(); }
-}  // namespace
-
 bool SimThreadDataService::IsThreadLoading(const WCHAR* sessionId, const WCHAR* threadId,
                                            bool& loading, std::u16string& requestId) {
-  auto found = loading_.find({Text(sessionId), Text(threadId)});
+  auto found = loading_.find({pt::WideString(sessionId), pt::WideString(threadId)});
   loading = found != loading_.end();
   requestId = loading ? found->second : std::u16string();
   return true;
 }
 
 bool SimThreadDataService::CanRequestThreadData(const WCHAR* sessionId, const WCHAR* threadId) {
-  return hasSession_ && hasSession_(Text(sessionId)) && !Text(threadId).empty();
+  return hasSession_ && hasSession_(pt::WideString(sessionId)) && !pt::WideString(threadId).empty();
 }
 
 bool SimThreadDataService::RequestThreadData(const WCHAR* sessionId, const WCHAR* threadId,
@@ -116,8 +112,8 @@ bool SimThreadDataService::RequestThreadData(const WCHAR* sessionId, const WCHAR
   requestId.clear();
   if (!CanRequestThreadData(sessionId, threadId)) return false;
   ++dataRequests_;
-  const std::u16string session = Text(sessionId);
-  const std::u16string thread = Text(threadId);
+  const std::u16string session = pt::WideString(sessionId);
+  const std::u16string thread = pt::WideString(threadId);
   requestId = u"thread-request-" + pt::Utf8ToUtf16(std::to_string(++lastRequest_));
   ParentLoader loader = loadParent_;
   PostToSlot<ThreadDataUI>(
@@ -132,7 +128,7 @@ bool SimThreadDataService::RequestThreadData(const WCHAR* sessionId, const WCHAR
 bool SimThreadDataService::GetThreadList(const WCHAR* sessionId,
                                          ns_kavo_messager::ThreadList& list) {
   list.clear();
-  const std::u16string session = Text(sessionId);
+  const std::u16string session = pt::WideString(sessionId);
   for (const Thread* t : Threads(session))
     list.push_back({t->messageId, session + u"/" + t->messageId});
   return !list.empty();
@@ -140,7 +136,7 @@ bool SimThreadDataService::GetThreadList(const WCHAR* sessionId,
 
 bool SimThreadDataService::GetThreadRecord(const WCHAR* key,
                                            ns_kavo_messager::ThreadRecord& record) {
-  const std::u16string text = Text(key);
+  const std::u16string text = pt::WideString(key);
   const size_t slash = text.find(u'/');
   if (slash == std::u16string::npos) return false;
   const Thread* thread = FindThread(text.substr(0, slash), text.substr(slash + 1));

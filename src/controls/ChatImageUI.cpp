@@ -20,10 +20,6 @@ namespace {
 constexpr DWORD kOutlineColor = 0xFFF8F8F8;
 constexpr int64_t kRenderLimit = int64_t{CChatImageUI::kMaxSide} * CChatImageUI::kMaxSide;
 
-bool Contains(const RECT& rc, POINT pt) {
-  return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
-}
-
 // The other side of a picture whose longer side becomes kMaxSide, in integer arithmetic.
 int ScaledSide(int other, int longer) {
   return static_cast<int>(int64_t{other} * CChatImageUI::kMaxSide / longer);
@@ -83,7 +79,7 @@ void CChatImageUI::DoEvent(DuiLib::TEventUI& event) {
     else CButtonUI::DoEvent(event);
     return;
   }
-  bool inside = Contains(m_rcItem, event.ptMouse);
+  bool inside = PtInRect(&m_rcItem, event.ptMouse);
   switch (event.Type) {
     case DuiLib::UIEVENT_CONTEXTMENU:
       if (inside && IsEnabled()) {

@@ -23,7 +23,7 @@ int EntryKindOfRow(int rowKind) {
   }
 }
 
-void Log(const char16_t* what) {
+void LogHorBtns(const char16_t* what) {
   std::u16string line = u"CHorBtnsUI: ";
   line += what;
   line += u"\n";
@@ -37,7 +37,7 @@ CHorBtnsUI::CHorBtnsUI(CPaintManagerUI* manager, UINT_PTR /*reserved*/, IHorBtns
     : m_pSink(sink), m_owner(owner) {
   CDialogBuilder builder;
   if (!builder.Create(STRINGorID(controls_res::kLayoutHorBtns), u"XML", nullptr, manager, this))
-    Log(u"the transfer buttons' layout is missing; the group stays empty");
+    LogHorBtns(u"the transfer buttons' layout is missing; the group stays empty");
   SetFixedHeight(22);
   SetFixedWidth(68);
 }
@@ -60,7 +60,7 @@ void CHorBtnsUI::DoInit() {
     auto* button = found ? static_cast<CButtonUI*>(found->GetInterface(u"Button")) : nullptr;
     this->*b.button = button;
     if (!button) {
-      Log((std::u16string(b.name) + u" is missing; its transfer is not offered").c_str());
+      LogHorBtns((std::u16string(b.name) + u" is missing; its transfer is not offered").c_str());
       continue;
     }
     CDuiString text;

@@ -7,6 +7,7 @@
 #include "controls/D2DImageUI.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/ResourceIds.h"
+#include "duilib/LayoutMath.h"
 #include "module/YLWndContainer.h"
 #include "notifications/presence/AccNotify.h"
 #include "skarn/Skarn.h"
@@ -22,11 +23,6 @@ constexpr UINT kNavigationPauseMs = 300;
 constexpr UINT kMagnifyTipMs = 2000;
 constexpr UINT kPressAndHoldMs = 500;
 constexpr float kWheelStep = 0.05f;
-
-bool IsEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
-
-int Width(const RECT& rc) { return rc.right - rc.left; }
-int Height(const RECT& rc) { return rc.bottom - rc.top; }
 
 // The place of a point along an extent, 0..1 of it; 0 for an empty extent.
 float Fraction(int offset, int extent) {
@@ -155,7 +151,7 @@ bool CImageViewerUI::OnImageSize(void* param) {
     m_bNeedPlace = false;
   }
   // The image control takes a logical rectangle when placed without repaint.
-  if (!IsEmpty(m_rcImage)) m_pImage->SetPos(m_rcImage, false);
+  if (!IsRectEmpty(&m_rcImage)) m_pImage->SetPos(m_rcImage, false);
   m_bPlacing = false;
   return true;
 }
@@ -163,10 +159,10 @@ bool CImageViewerUI::OnImageSize(void* param) {
 void CImageViewerUI::PlaceImage() {
   RECT image = ToLogic(m_pImage->GetPos());
   RECT layout = ToLogic(m_pImageLayout->GetPos());
-  if (IsEmpty(m_rcImage) || (m_pSlider && m_pSlider->GetValue() == m_pSlider->GetMinValue()))
+  if (IsRectEmpty(&m_rcImage) || (m_pSlider && m_pSlider->GetValue() == m_pSlider->GetMinValue()))
     m_rcImage = image;
-  int width = Width(image);
-  int height = Height(image);
+  int width = DuiLib::RectWidth(image);
+  int height = DuiLib::RectHeight(image);
   if (width <= ToLogic(m_nViewWidthLimit) && height <= ToLogic(m_nViewHeightLimit)) {
     // An image that fits stays where the layout centred it.
     m_bGrabMode = false;
@@ -236,8 +232,8 @@ void CImageViewerUI::AnchorAtCursor() {
   ::GetCursorPos(&m_ptAnchor);
   POINT client = CursorClientPoint();
   const RECT image = m_pImage ? m_pImage->GetPos() : RECT{0, 0, 0, 0};
-  m_fAnchorX = Fraction(client.x - image.left, Width(image));
-  m_fAnchorY = Fraction(client.y - image.top, Height(image));
+  m_fAnchorX = Fraction(client.x - image.left, DuiLib::RectWidth(image));
+  m_fAnchorY = Fraction(client.y - image.top, DuiLib::RectHeight(image));
 }
 
 void CImageViewerUI::ToggleMagnify() {
@@ -342,8 +338,8 @@ void CImageViewerUI::UpdateCursor() {
       IsPointInControl(m_pMagnifyBar, pt.x, pt.y))
     return;
   RECT image = ToLogic(m_pImage->GetPos());
-  if (m_bGrabMode &&
-      (Width(image) > ToLogic(m_nViewWidthLimit) || Height(image) > ToLogic(m_nViewHeightLimit))) {
+  if (m_bGrabMode && (DuiLib::RectWidth(image) > ToLogic(m_nViewWidthLimit) ||
+                      DuiLib::RectHeight(image) > ToLogic(m_nViewHeightLimit))) {
     ::SetCursor(m_hGrabCursor);
     return;
   }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const WCHAR* kClassName = u"ATL:LayeredWndFrame";
-constexpr const WCHAR* kWindowText = u"PTFrameWnd";
+constexpr const WCHAR* kFrameClassName = u"ATL:LayeredWndFrame";
+constexpr const WCHAR* kFrameWindowText = u"PTFrameWnd";
 
 struct PictureSpec {
   const WCHAR* name;
@@ -74,8 +74,8 @@ HWND CLayeredWndFrame::Create(HWND parent, int, int, int left, int right, int to
   m_nRectMode = kExplicitRect;
   m_dwStyle = kWindowStyle;
   m_dwExStyle = kWindowExStyle;
-  HWND hwnd =
-      CreateImplWindow(kClassName, parent, RECT{0, 0, 30, 30}, kWindowText, m_dwStyle, m_dwExStyle);
+  HWND hwnd = CreateImplWindow(kFrameClassName, parent, RECT{0, 0, 30, 30}, kFrameWindowText,
+                               m_dwStyle, m_dwExStyle);
   if (IsWindow()) UpdateLayered();
   return hwnd;
 }

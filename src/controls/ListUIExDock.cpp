@@ -30,7 +30,7 @@ int PositionInParent(CControlUI* control) {
   return container ? container->GetItemIndex(control) : -1;
 }
 
-bool Contains(const std::vector<CControlUI*>& v, CControlUI* control) {
+bool HasControl(const std::vector<CControlUI*>& v, CControlUI* control) {
   return std::find(v.begin(), v.end(), control) != v.end();
 }
 
@@ -41,14 +41,14 @@ void Erase(std::vector<CControlUI*>& v, CControlUI* control) {
 }  // namespace
 
 void CListUIEx::AddDockItem(CControlUI* control) {
-  if (!control || Contains(m_aDockItems, control)) return;
+  if (!control || HasControl(m_aDockItems, control)) return;
   m_aDockItems.push_back(control);
   m_bDockSorted = false;
   control->OnDestroy += MakeDelegate(this, &CListUIEx::OnDockItemDestroy);
 }
 
 void CListUIEx::ForgetDockItem(CControlUI* control) {
-  if (!Contains(m_aDockItems, control)) return;
+  if (!HasControl(m_aDockItems, control)) return;
   Erase(m_aDockItems, control);
   Erase(m_aDockedNow, control);
   control->OnDestroy -= MakeDelegate(this, &CListUIEx::OnDockItemDestroy);
@@ -126,7 +126,7 @@ void CListUIEx::LayoutDockItems() {
   // What stays docked at an edge this layout did not handle stays listed.
   for (CControlUI* control : before) {
     IDockItem* dock = dynamic_cast<IDockItem*>(control);
-    if (dock && dock->IsDocked() && !Contains(m_aDockedNow, control))
+    if (dock && dock->IsDocked() && !HasControl(m_aDockedNow, control))
       m_aDockedNow.push_back(control);
   }
   if (m_aDockedNow.size() > 1) SortByItemOrder(m_aDockedNow);
@@ -185,7 +185,7 @@ void CListUIEx::LayoutBottomDockItems(const RECT& body, const std::vector<CContr
   }
   for (CControlUI* control : before) {
     IDockItem* dock = dynamic_cast<IDockItem*>(control);
-    if (dock && dock->IsDockedAt(false) && !Contains(m_aDockedNow, control))
+    if (dock && dock->IsDockedAt(false) && !HasControl(m_aDockedNow, control))
       dock->ClearDocked(false);
   }
 }
@@ -232,6 +232,7 @@ void CListUIEx::LayoutTopDockItems(const RECT& body, const std::vector<CControlU
   }
   for (CControlUI* control : before) {
     IDockItem* dock = dynamic_cast<IDockItem*>(control);
-    if (dock && dock->IsDockedAt(true) && !Contains(m_aDockedNow, control)) dock->ClearDocked(true);
+    if (dock && dock->IsDockedAt(true) && !HasControl(m_aDockedNow, control))
+      dock->ClearDocked(true);
   }
 }

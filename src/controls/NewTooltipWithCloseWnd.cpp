@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr DWORD kTooltipStyle = 0x86000000;
-constexpr DWORD kExStyle = 0x00000180;  // a tool window with a window edge
 constexpr int kTextMaxWidth = 180;
 constexpr int kCloseButtonRoom = 24;
 constexpr int kOverlap = 15;
@@ -84,8 +82,8 @@ LRESULT CNewTooltipWithCloseWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM 
 }
 
 HWND CNewTooltipWithCloseWnd::CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFactor) {
-  return CreateDuiWindow(hParent, pstrName, kTooltipStyle, kExStyle, static_cast<int>(uScaleFactor),
-                         nullptr, FALSE);
+  return CreateDuiWindow(hParent, pstrName, kPopupStyle, kPopupExStyle,
+                         static_cast<int>(uScaleFactor), nullptr, FALSE);
 }
 
 void CNewTooltipWithCloseWnd::InitControls() {

@@ -9,8 +9,6 @@
 
 namespace {
 
-// A popup clipping siblings and children, as every popup of the base.
-constexpr DWORD kTooltipStyle = 0x86000000;
 // A tool window with a window edge; without a link also transparent, and layered at full
 // opacity, so that the mouse reaches the window below.
 constexpr DWORD kLinkExStyle = 0x00000180;
@@ -96,7 +94,7 @@ void CNewTooltipWnd::ShowTip(DuiLib::CControlUI* control, const Vrel::CStringW& 
 
 HWND CNewTooltipWnd::CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFactor) {
   const DWORD exStyle = m_bLinkMode ? kLinkExStyle : kPlainExStyle | WS_EX_LAYERED;
-  HWND hwnd = CreateDuiWindow(hParent, pstrName, kTooltipStyle, exStyle,
+  HWND hwnd = CreateDuiWindow(hParent, pstrName, kPopupStyle, exStyle,
                               static_cast<int>(uScaleFactor), hParent, FALSE);
   if (hwnd && !m_bLinkMode) ::SetLayeredWindowAttributes(hwnd, 0, 255, LWA_ALPHA);
   return hwnd;

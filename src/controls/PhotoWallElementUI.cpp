@@ -20,13 +20,13 @@ bool QuoteFor(std::u16string_view path, char16_t* quote) {
   return true;
 }
 
-std::u16string Number(int64_t v) {
+std::u16string DecimalText(int64_t v) {
   std::string narrow = std::to_string(v);
   return std::u16string(narrow.begin(), narrow.end());
 }
 
 std::u16string RectText(int64_t l, int64_t t, int64_t r, int64_t b) {
-  return Number(l) + u"," + Number(t) + u"," + Number(r) + u"," + Number(b);
+  return DecimalText(l) + u"," + DecimalText(t) + u"," + DecimalText(r) + u"," + DecimalText(b);
 }
 
 }  // namespace

@@ -13,9 +13,6 @@
 
 namespace {
 
-// A popup, clipping siblings and children; a tool window with a window edge.
-constexpr DWORD kPopupStyle = 0x86000000;
-constexpr DWORD kPopupExStyle = 0x00000180;
 // In high-contrast mode the bubble has a frame that would touch the anchor.
 constexpr int kHighContrastGap = 4;
 

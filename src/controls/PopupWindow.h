@@ -51,6 +51,10 @@ class CPopupWindow : public CPTUIWinPopupBase {
   static void ClosePopup(CPopupWindow* pPopup);
 
  protected:
+  // A popup, clipping siblings and children; a tool window with a window edge.
+  static constexpr DWORD kPopupStyle = 0x86000000;
+  static constexpr DWORD kPopupExStyle = 0x00000180;
+
   LPCTSTR GetWindowClassName() const override = 0;
 
   DuiLib::CBubbleBoxUI* GetBubble() const { return m_pBubble; }

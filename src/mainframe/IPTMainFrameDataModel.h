@@ -8,6 +8,13 @@
 
 class IPTMainFrameDataModel {
  public:
+  // The pages of SetPage and GetPage.
+  static constexpr int kHomePage = 1;
+  static constexpr int kChatPage = 2;
+  static constexpr int kPhonePage = 3;
+  static constexpr int kMeetingsPage = 4;
+  static constexpr int kContactsPage = 5;
+
   virtual ~IPTMainFrameDataModel() = default;
 
   // Unchanged: nothing; else stores it and sends 301 with the mode.

@@ -53,8 +53,8 @@ constexpr LONGLONG kMinuteMs = 60000;
 constexpr DLG_CMD_CODE kRecordingOkCode = 53;
 constexpr DLG_CMD_CODE kRecordingCancelCode = 54;
 // Presence states as the presence manager answers them, and the codes it sets.
-constexpr int kStateAvailable = 4;
-constexpr int kStateAway = 1;
+constexpr int kPresenceAvailable = 4;
+constexpr int kPresenceAway = 1;
 constexpr int kSetAvailable = 3;
 constexpr int kSetAway = 1;
 
@@ -279,10 +279,10 @@ void CMainFrameController::UpdatePresence() {
       if (m_connectionLost == 0 && messenger->IsConnected()) {
         ns_kavo_messager::IMessengerBuddy* me = messenger->GetMyself();
         state = me ? presence->GetBuddyPresenceState(me->GetJid()) : -1;
-        if (!IsSessionLocked() && m_presenceAwayByLock && state == kStateAway) {
+        if (!IsSessionLocked() && m_presenceAwayByLock && state == kPresenceAway) {
           presence->SetMyPresence(kSetAvailable);
           m_presenceAwayByLock = false;
-          state = kStateAvailable;
+          state = kPresenceAvailable;
         }
       } else {
         state = 0;
@@ -332,7 +332,7 @@ void CMainFrameController::OnSessionChange() {
   const int state = presence && me ? presence->GetBuddyPresenceState(me->GetJid()) : -1;
   const bool locked = IsSessionLocked();
   if (locked && !m_presenceAwayByLock) {
-    if (state == kStateAvailable && presence) {
+    if (state == kPresenceAvailable && presence) {
       m_presenceAwayByLock = true;
       presence->StopIdleTracking();
       presence->SetMyPresence(kSetAway);

@@ -29,9 +29,6 @@ constexpr WCHAR kRestrictedKey[] = u"ib_restricted_applied";
 constexpr WCHAR kToasterPointKey[] = u"last_im_toaster_base_point";
 constexpr WCHAR kScreenRectKey[] = u"last_screen_rect";
 
-constexpr int kFirstPage = 1;
-constexpr int kChatPage = 2;
-constexpr int kLastPage = 5;
 // The default toaster corner keeps this far (logical units) from the work area's corner.
 constexpr int kToasterRightGap = 14;
 constexpr int kToasterBottomGap = 8;
@@ -160,7 +157,7 @@ void CMainFrameDataModel::Load() {
   if (app->IsNarrowLayoutForced()) m_landscape = 0;
   else if (ReadClientConfigInt(kLandscapeKey, value)) m_landscape = value != 0 ? 1 : 0;
   if (ReadClientConfigInt(kPageKey, value)) {
-    if (value >= kFirstPage && value <= kLastPage) m_page = value;
+    if (value >= kHomePage && value <= kContactsPage) m_page = value;
   } else if (OpensOnChatWithoutStoredPage()) {
     m_page = kChatPage;
   }

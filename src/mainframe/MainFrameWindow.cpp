@@ -28,7 +28,7 @@ namespace {
 
 using namespace mainframe_res;
 
-constexpr WCHAR kWindowProperty[] = u"KAVOIMWND";
+constexpr WCHAR kMainWindowProperty[] = u"KAVOIMWND";
 constexpr UINT kMeetingsMessage = 0x8013;
 constexpr UINT kEnableWindowMessage = 0x8014;
 constexpr UINT kMessageCopyGlobalData = 0x0049;
@@ -240,7 +240,7 @@ void CMainFrameWindow::InitWindow() {
     }
   }
   SendHub<kNotifyMainFrameCreated>();
-  ::SetPropW(m_hWnd, kWindowProperty, reinterpret_cast<HANDLE>(1));
+  ::SetPropW(m_hWnd, kMainWindowProperty, reinterpret_cast<HANDLE>(1));
   m_taskbarButtonCreated = ::RegisterWindowMessageW(u"TaskbarButtonCreated");
   FireViewInit();
 }
@@ -265,7 +265,7 @@ LRESULT CMainFrameWindow::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
   bool handled = false;
   switch (uMsg) {
     case WM_DESTROY:
-      ::RemovePropW(m_hWnd, kWindowProperty);
+      ::RemovePropW(m_hWnd, kMainWindowProperty);
       SendHub<kNotifyMainFrameDestroyed>();
       AttachDelegates(false);
       // The tab bar's two homes keep it while it moves; whichever holds it now deletes it

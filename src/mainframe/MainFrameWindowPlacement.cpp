@@ -5,6 +5,7 @@
 
 #include "duilib/BubbleOptionUI.h"
 #include "duilib/HighDpi.h"
+#include "duilib/LayoutMath.h"
 #include "duilib/HorizontalTabBarUI.h"
 #include "duilib/UIlib.h"
 #include "mainframe/MainFrameEventHandler.h"
@@ -27,11 +28,8 @@ constexpr int kNarrowRightGap = 60;
 constexpr int kTabWidth = 72;
 
 int Scaled(int value, int scale) { return DuiLib::CHighDpi::MulDivRound(value, scale, 100); }
-int Width(const RECT& rc) { return rc.right - rc.left; }
-int Height(const RECT& rc) { return rc.bottom - rc.top; }
-bool IsEmptyRect(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
 
-bool Contains(const RECT& outer, const RECT& inner) {
+bool ContainsRect(const RECT& outer, const RECT& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
 }
@@ -56,7 +54,7 @@ HMONITOR PrimaryMonitor() { return ::MonitorFromPoint(POINT{1, 1}, MONITOR_DEFAU
 SIZE OuterSize(int width, int height, int scale, DWORD style, DWORD exStyle) {
   RECT rc = {0, 0, Scaled(width, scale), Scaled(height, scale)};
   ::AdjustWindowRectEx(&rc, style, FALSE, exStyle);
-  return SIZE{Width(rc), Height(rc)};
+  return SIZE{DuiLib::RectWidth(rc), DuiLib::RectHeight(rc)};
 }
 
 DWORD WindowStyle(HWND hwnd) { return static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE)); }
@@ -67,15 +65,16 @@ DWORD WindowExStyle(HWND hwnd) {
 }  // namespace
 
 bool CMainFrameWindow::RectSuitsMode(const RECT& rc, int mode) {
-  if (IsEmptyRect(rc)) return false;
+  if (IsRectEmpty(&rc)) return false;
   HMONITOR monitor = ::MonitorFromRect(&rc, MONITOR_DEFAULTTONULL);
   if (!monitor) return false;
   const int scale = MonitorScale(monitor);
-  const int width = Width(rc);
-  if (width < Scaled(kMinWidth, scale) || Height(rc) < Scaled(kMinHeight, scale)) return false;
+  const int width = DuiLib::RectWidth(rc);
+  if (width < Scaled(kMinWidth, scale) || DuiLib::RectHeight(rc) < Scaled(kMinHeight, scale))
+    return false;
   const int threshold = Scaled(kWideThreshold, scale);
   if (mode ? width <= threshold : width > threshold) return false;
-  return Contains(WorkArea(monitor), rc);
+  return ContainsRect(WorkArea(monitor), rc);
 }
 
 RECT CMainFrameWindow::GetDefaultRect(HMONITOR monitor, int mode, DWORD style, DWORD exStyle) {
@@ -89,13 +88,13 @@ RECT CMainFrameWindow::GetDefaultRect(HMONITOR monitor, int mode, DWORD style, D
     rc.top = work.top + Scaled(kNarrowTopGap, scale);
     rc.bottom = rc.top + size.cy;
   } else {
-    const int logicalWidth = DuiLib::CHighDpi::MulDivRound(Width(work), 100, scale);
+    const int logicalWidth = DuiLib::CHighDpi::MulDivRound(DuiLib::RectWidth(work), 100, scale);
     SIZE logical = {1080, 780};
     if (logicalWidth < 1360) logical = {880, 600};
     else if (logicalWidth <= 1560) logical = {960, 660};
     const SIZE size = OuterSize(logical.cx, logical.cy, scale, style, exStyle);
-    rc.left = work.left + (Width(work) - size.cx) / 2;
-    rc.top = work.top + (Height(work) - size.cy) / 2;
+    rc.left = work.left + (DuiLib::RectWidth(work) - size.cx) / 2;
+    rc.top = work.top + (DuiLib::RectHeight(work) - size.cy) / 2;
     rc.right = rc.left + size.cx;
     rc.bottom = rc.top + size.cy;
   }
@@ -110,7 +109,7 @@ void CMainFrameWindow::PlaceWindow(int mode, const RECT& saved) {
   RECT rc = saved;
   if (!RectSuitsMode(saved, mode))
     rc = GetDefaultRect(PrimaryMonitor(), mode, WindowStyle(m_hWnd), WindowExStyle(m_hWnd));
-  ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, Width(rc), Height(rc),
+  ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, DuiLib::RectWidth(rc), DuiLib::RectHeight(rc),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   ApplyModeStyle(mode);
   MoveTabBar(mode);
@@ -123,7 +122,7 @@ int CMainFrameWindow::GetNormalRect(RECT& rc, int mode) {
   WINDOWPLACEMENT placement = {};
   placement.length = sizeof(WINDOWPLACEMENT);
   if (!::GetWindowPlacement(m_hWnd, &placement)) return 0;
-  if (IsEmptyRect(placement.rcNormalPosition) || !RectSuitsMode(placement.rcNormalPosition, mode))
+  if (IsRectEmpty(&placement.rcNormalPosition) || !RectSuitsMode(placement.rcNormalPosition, mode))
     return 0;
   rc = placement.rcNormalPosition;
   return 1;
@@ -138,8 +137,8 @@ void CMainFrameWindow::ApplyModeStyle(int mode) {
   const SIZE minimum =
       OuterSize(kMinWidth, kMinHeight, m_pm.GetScale(), wanted, WindowExStyle(m_hWnd));
   const RECT fallback = GetDefaultRect(monitor, mode, wanted, WindowExStyle(m_hWnd));
-  m_pm.SetMinInfo(std::min<LONG>(minimum.cx, Width(fallback)),
-                  std::min<LONG>(minimum.cy, Height(fallback)));
+  m_pm.SetMinInfo(std::min<LONG>(minimum.cx, DuiLib::RectWidth(fallback)),
+                  std::min<LONG>(minimum.cy, DuiLib::RectHeight(fallback)));
 }
 
 void CMainFrameWindow::MoveTabBar(int mode) {
@@ -167,7 +166,8 @@ void CMainFrameWindow::RelayoutTopBar() {
     m_pTabBarTop->SetFixedWidth(kTabWidth * n);
     RECT client = {};
     if (::IsWindow(m_hWnd)) ::GetClientRect(m_hWnd, &client);
-    const int width = DuiLib::CHighDpi::MulDivRound(Width(client), 100, m_pm.GetScale());
+    const int width =
+        DuiLib::CHighDpi::MulDivRound(DuiLib::RectWidth(client), 100, m_pm.GetScale());
     // The search area keeps its width while the tabs leave it room, else it shrinks to 210.
     const bool roomy = width > 216 * n || width > kTabWidth * n + 420;
     m_pTopBarRight->SetFixedWidth(roomy ? 0 : 210);
@@ -178,7 +178,7 @@ void CMainFrameWindow::RelayoutTopBar() {
 void CMainFrameWindow::RelayoutSearchBox() {
   if (!m_pSearchBox || !m_pTopBarRight) return;
   if (m_pSearchBox->IsFocused()) {
-    const int area = DuiLib::CHighDpi::MulDivRound(Width(m_pTopBarRight->GetPos()), 100,
+    const int area = DuiLib::CHighDpi::MulDivRound(DuiLib::RectWidth(m_pTopBarRight->GetPos()), 100,
                                                    std::max(m_pm.GetScale(), 1));
     m_pSearchBox->SetFixedWidth(std::max(0, std::min(area - 60, 300)));
     return;
@@ -200,7 +200,8 @@ void CMainFrameWindow::RelayoutForMode(int mode) {
   RECT saved = {};
   if (m_pSource && m_pSource->GetSavedFramePosition(mode, saved)) {
     const bool moving = m_pHandler && m_pHandler->IsInSizeMove();
-    if ((RectSuitsMode(saved, mode) && Contains(WorkArea(monitor), saved)) || moving) rc = saved;
+    if ((RectSuitsMode(saved, mode) && ContainsRect(WorkArea(monitor), saved)) || moving)
+      rc = saved;
   }
   if (::IsZoomed(m_hWnd)) {
     WINDOWPLACEMENT placement = {};
@@ -210,7 +211,7 @@ void CMainFrameWindow::RelayoutForMode(int mode) {
     placement.showCmd = SW_RESTORE;
     ::SetWindowPlacement(m_hWnd, &placement);
   } else {
-    ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, Width(rc), Height(rc),
+    ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, DuiLib::RectWidth(rc), DuiLib::RectHeight(rc),
                    SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

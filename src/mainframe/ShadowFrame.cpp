@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kFramePicture = 1;
 
-bool IsEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
-
 }  // namespace
 
 CShadowFrame::~CShadowFrame() {
@@ -44,7 +42,7 @@ void CShadowFrame::UpdatePosition(BOOL bRepaintOnResize) {
   if (!IsWindow() || !m_hOwner || !::IsWindow(m_hOwner)) return;
   RECT rc{};
   GetShadowRect(&rc);
-  if (IsEmpty(rc)) return;
+  if (IsRectEmpty(&rc)) return;
   RECT current{};
   GetWindowRect(&current);
   const bool resized = rc.right - rc.left != current.right - current.left ||
@@ -70,7 +68,7 @@ void CShadowFrame::DrawShadow(HDC hdc) const {
   GetShadowRect(&shadow);
   RECT owner{0, 0, 0, 0};
   if (m_hOwner && ::IsWindow(m_hOwner)) ::GetWindowRect(m_hOwner, &owner);
-  if (IsEmpty(owner)) return;
+  if (IsRectEmpty(&owner)) return;
   OffsetRect(&owner, -shadow.left, -shadow.top);
   OffsetRect(&shadow, -shadow.left, -shadow.top);
   m_pPicture->Draw(0, hdc, &shadow, &owner, 1, 1, 0, 0, 1);

@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr WCHAR kSection[] = u"kavo_new_im";
-constexpr WCHAR kFileName[] = u"client.config";
-constexpr int kClientDataFolder = 5;
+constexpr WCHAR kClientConfigSection[] = u"kavo_new_im";
+constexpr WCHAR kClientConfigFileName[] = u"client.config";
 constexpr DWORD kReadLimit = 1024;
 constexpr DWORD kReadLimitMax = 16u << 20;
 
@@ -82,14 +81,14 @@ void GetClientConfigPath(Vrel::CStringW& path) {
   dir += u'\\';
   // An existing folder is fine; a failure shows later as a failed write.
   CreateDirectoryW(dir, nullptr);
-  path = dir + kFileName;
+  path = dir + kClientConfigFileName;
 }
 
 BOOL WriteClientConfigString(const WCHAR* key, const WCHAR* value) {
   Vrel::CStringW path;
   GetClientConfigPath(path);
   if (path.IsEmpty()) return FALSE;
-  return WritePrivateProfileStringW(kSection, key, value, path);
+  return WritePrivateProfileStringW(kClientConfigSection, key, value, path);
 }
 
 BOOL WriteClientConfigInt(const WCHAR* key, int value) {
@@ -109,7 +108,8 @@ BOOL ReadClientConfigString(const WCHAR* key, Vrel::CStringW& value) {
   std::u16string buffer;
   for (DWORD size = kReadLimit; size <= kReadLimitMax; size *= 2) {
     buffer.assign(size, u'\0');
-    DWORD read = GetPrivateProfileStringW(kSection, key, u"", buffer.data(), size, path);
+    DWORD read =
+        GetPrivateProfileStringW(kClientConfigSection, key, u"", buffer.data(), size, path);
     if (read + 1 < size) {
       if (read == 0) return FALSE;
       value = Vrel::CStringW(buffer.data(), static_cast<int>(read));

@@ -8,6 +8,10 @@
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
+// The special folder number of the client's per-user data folder, below which each user's
+// folder lies.
+constexpr int kClientDataFolder = 5;
+
 // The file's path below the client's data folder; empty when there is no app module, no
 // profile, or a folder name that could lead out of the data folder.
 void GetClientConfigPath(Vrel::CStringW& path);

@@ -8,12 +8,6 @@
 #include "vadorar/Guid.h"
 #include "win32/Win32.h"
 
-namespace {
-
-constexpr int kClientDataFolder = 5;
-
-}  // namespace
-
 Vrel::CStringW GetUserDownloadFolder(const WCHAR* leaf, bool create) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   ns_kavo_messager::IMessengerBuddy* self = messenger ? messenger->GetMyself() : nullptr;

@@ -7,17 +7,17 @@
 
 namespace {
 
-bool StartsWithNoCase(LPCWSTR text, const WCHAR* prefix) {
+bool StartsWithScheme(LPCWSTR text, const WCHAR* prefix) {
   return text && _wcsnicmp(text, prefix, wcslen(prefix)) == 0;
 }
 
 // Only the scheme at the very start counts: leading blanks or another scheme are refused, so
 // nothing but a web page can open from a text that came from outside.
 bool IsWebLink(LPCWSTR file) {
-  return StartsWithNoCase(file, u"http:") || StartsWithNoCase(file, u"https:");
+  return StartsWithScheme(file, u"http:") || StartsWithScheme(file, u"https:");
 }
 
-bool IsRelativePath(LPCWSTR path) {
+bool IsRelativeFilePath(LPCWSTR path) {
   if (!path || !*path) return false;
   if (path[0] == u'\\' || path[0] == u'/') return false;
   return path[1] != u':';
@@ -28,7 +28,7 @@ bool IsRelativePath(LPCWSTR path) {
 // that holds a quote of its own names nothing, so it can add no switch of its own.
 std::u16string FileOfParameters(LPCWSTR parameters) {
   constexpr std::u16string_view kSelect = u"/select,";
-  if (!StartsWithNoCase(parameters, kSelect.data())) return parameters ? parameters : u"";
+  if (!StartsWithScheme(parameters, kSelect.data())) return parameters ? parameters : u"";
   std::u16string_view text(parameters + kSelect.size());
   while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
   if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
@@ -46,7 +46,7 @@ bool IsExistingDirectory(LPCWSTR path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool IsExistingFile(LPCWSTR path) {
+bool IsExistingPlainFile(LPCWSTR path) {
   DWORD attributes = AttributesOf(path);
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
@@ -191,12 +191,12 @@ bool IsShellTargetAccepted(int kind, LPCWSTR file, LPCWSTR parameters) {
     case kShellOpenWebLink:
     case kShellOpenWebLinkUnelevated: return IsWebLink(file);
     case kShellOpenFolder: return IsExistingDirectory(file);
-    case kShellOpenFile: return IsRelativePath(file) || IsExistingFile(file);
+    case kShellOpenFile: return IsRelativeFilePath(file) || IsExistingPlainFile(file);
     case kShellOpenProgramWithFile: {
       const std::u16string named = FileOfParameters(parameters);
-      return IsRelativePath(named.c_str()) || IsExistingFile(named.c_str());
+      return IsRelativeFilePath(named.c_str()) || IsExistingPlainFile(named.c_str());
     }
-    case kShellOpenMailLink: return StartsWithNoCase(file, u"mailto:");
+    case kShellOpenMailLink: return StartsWithScheme(file, u"mailto:");
     case kShellOpenSignedProgram:
     case kShellOpenUnelevatedProgram:
     case kShellOpenSignedProgram2: return IsSignedProgram(file);

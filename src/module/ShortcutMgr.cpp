@@ -37,8 +37,6 @@ constexpr int kShareToolbarToggleSetting = 265;
 constexpr WCHAR kEscAtomName[] = u"im_globaleschotkey";
 constexpr WORD kChatFontLargerCommand = 49290;
 constexpr WORD kChatFontSmallerCommand = 49291;
-constexpr int kChatPage = 2;
-constexpr int kPhonePage = 3;
 // The full table: the twenty entries and the share entry.
 constexpr int kMaxAcceleratorRecords = kShortcutEntryCount + 1;
 
@@ -420,7 +418,7 @@ bool CShortcutMgr::IsFontSizeCommandBlocked(WORD cmd) {
   CMainFrameDataModel* model = GetMainFrameDataModel();
   if (!model) return false;
   const int page = model->GetPage();
-  return page != kChatPage && page != kPhonePage;
+  return page != IPTMainFrameDataModel::kChatPage && page != IPTMainFrameDataModel::kPhonePage;
 }
 
 // ---- the command sink -----------------------------------------------------------------

@@ -16,7 +16,7 @@ HMODULE g_kernelBase = nullptr;
 
 constexpr DWORD kModulePathChars = 3000;
 
-bool IsRelativePath(std::u16string_view path) {
+bool IsRelativeModulePath(std::u16string_view path) {
   if (path.size() >= 2 && path[1] == u':') return false;
   if (!path.empty() && (path[0] == u'\\' || path[0] == u'/')) return false;
   return true;
@@ -88,7 +88,7 @@ bool IsWindowsOlderThanVista() {
 
 std::u16string ResolveLibraryPath(const WCHAR* path) {
   std::u16string given(pt::WideView(path));
-  if (!IsRelativePath(given)) return given;
+  if (!IsRelativeModulePath(given)) return given;
   std::unique_ptr<WCHAR[]> buffer(new WCHAR[kModulePathChars]());
   DWORD n = GetModuleFileNameW(nullptr, buffer.get(), kModulePathChars - 1);
   if (n == 0) return given;

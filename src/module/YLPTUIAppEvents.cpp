@@ -1,6 +1,7 @@
 // The app module's general events and data events: each code becomes a hub notification, a
 // call of another sink operation, or a window of the container.
 
+#include "account/ResourceIds.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/SimpleDlgParams.h"
@@ -32,8 +33,6 @@ namespace {
 // The image is module_res::kImageWarningIcon at three and a half times its size.
 constexpr WCHAR kWarningIcon[] =
     u"res='NPT_CHAT_ICON_WARNING.SVG|x3.5' restype='TKIMGRES' valign='center' halign='center'";
-// The common connecting window's text.
-constexpr UINT kStringConnecting = 2010;
 // The sign-in step of general event 51 that brings the sign-in window to its page 4.
 constexpr int kSignInStepPage4 = 1001;
 
@@ -168,7 +167,9 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
     case 50: PostHub<kNotifyAppEvent50>(); break;
     case 51: ShowSignInStep(reinterpret_cast<const WCHAR*>(value)); break;
     case 52: container->ShowWaitingBOAnimationWnd(0, value == 1 ? 1 : 0); break;
-    case 53: container->ShowCommonConnectingWnd(module_res::Text(kStringConnecting)); break;
+    case 53:
+      container->ShowCommonConnectingWnd(module_res::Text(account_res::kStringConnecting));
+      break;
     case 65:
       if (m_pAppAPI) m_pAppAPI->SetSignInState(0, 102);
       container->ShowSignInWindow(0, FALSE);

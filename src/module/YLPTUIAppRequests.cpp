@@ -32,7 +32,7 @@ UINT PromptFlags(const void* data) {
   return data ? static_cast<const tagConfirmationRequest*>(data)->flags : 0;
 }
 
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
+bool StartsWithLowercasePrefix(std::u16string_view text, std::u16string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     char16_t c = text[i];
@@ -67,8 +67,8 @@ Vrel::CStringW PercentEncoded(std::u16string_view text) {
 // text counts, so a scheme further in never passes for the domain's own.
 Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId) {
   std::u16string_view host = domain.View();
-  if (StartsWithNoCase(host, u"https://")) host.remove_prefix(8);
-  else if (StartsWithNoCase(host, u"http://")) host.remove_prefix(7);
+  if (StartsWithLowercasePrefix(host, u"https://")) host.remove_prefix(8);
+  else if (StartsWithLowercasePrefix(host, u"http://")) host.remove_prefix(7);
   while (!host.empty() && host.back() == u'/') host.remove_suffix(1);
   if (host.empty()) return Vrel::CStringW();
   Vrel::CStringW address(u"https://");

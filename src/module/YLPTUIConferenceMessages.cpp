@@ -40,7 +40,7 @@ constexpr WCHAR kStartPositionSection[] = u"KavoChat";
 // What a row does with the message's value; false ends the handling.
 using Action = bool (*)(CYLPTUI& ui, const Vrel::CStringW& value);
 
-struct Row {
+struct ConferenceKeyRow {
   std::u16string_view key;
   Action action;
 };
@@ -182,7 +182,7 @@ bool AutoDialApps(CYLPTUI&, const Vrel::CStringW& value) {
 
 // In the order the keys are tested. The feedback and leave-a-message windows and the headset
 // host have keys of their own that are not part of this build.
-constexpr Row kRows[] = {
+constexpr ConferenceKeyRow kConferenceKeyRows[] = {
     {u"IPC_CONF_PT_ASK_NEED_SYNC_AUDIODEVICE_INFO", AskAudioDeviceSync},
     {u"IPC_CONF_PT_SYNC_NOTIFICATION_SETTINGS_INFO", SyncNotificationSettings},
     {u"IPC_CONF_PT_SYNC_SIPCALL_CLOUDPBX_SETTINGS_INFO", ResyncCloudPbx},
@@ -220,7 +220,7 @@ void CYLPTUI::OnConferenceMessage(const tagConferenceMessageRecord* record) {
     return;
   }
   const std::u16string_view key = record->key.View();
-  for (const Row& row : kRows)
+  for (const ConferenceKeyRow& row : kConferenceKeyRows)
     if (key == row.key && !row.action(*this, record->value)) return;
 }
 

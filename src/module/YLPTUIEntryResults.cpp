@@ -92,7 +92,7 @@ Vrel::CStringW SignedInUserName() {
   return Vrel::CStringW(name ? name : u"");
 }
 
-tagSimpleDlgParams Dialog(HWND owner, UINT description, UINT okText) {
+tagSimpleDlgParams CaptionedDialog(HWND owner, UINT description, UINT okText) {
   tagSimpleDlgParams p;
   p.owner = owner;
   p.caption = Text(module_res::kStringCaption);
@@ -159,7 +159,7 @@ void CYLPTUI::ShowLoginDisclaimer(const void* texts) {
     if (!text.IsEmpty()) return;  // the disclaimer window itself is not part of this build
   HideSignInAndMainWindows();
   tagSimpleDlgParams p =
-      Dialog(nullptr, module_res::kStringDisclaimerUnavailable, module_res::kStringOk);
+      CaptionedDialog(nullptr, module_res::kStringDisclaimerUnavailable, module_res::kStringOk);
   p.okCode = 57;
   CYLWndContainer::GetInstance()->ShowSimpleMessageDialog(p);
 }
@@ -247,7 +247,7 @@ void CYLPTUI::OpenRecordingFolderNow(RecordingFolder folder) {
   const bool readName = GetComputerNameW(computer, &size) != FALSE;
   // The folder is gone from this computer unless the recording was made on another one.
   const bool madeHere = !readName || folder.computerName.CompareNoCase(computer) == 0;
-  tagSimpleDlgParams p = Dialog(
+  tagSimpleDlgParams p = CaptionedDialog(
       GetMainFrameHwnd(),
       madeHere ? module_res::kStringRecordingFolderGone : module_res::kStringRecordingElsewhere,
       module_res::kStringOk);

@@ -54,7 +54,7 @@ int ResultPart(const Vrel::CStringW& text, int index, int missing = 0) {
 
 int ResultCode(const tagMeetingResultRecord& record) { return ResultPart(record.resultText, 0); }
 
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
+bool StartsWithNoCaseWide(std::u16string_view text, std::u16string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
     if (std::towlower(text[i]) != std::towlower(prefix[i])) return false;
@@ -159,7 +159,7 @@ void CYLPTUI::OpenResultLink(const Vrel::CStringW& resultText, const Vrel::CStri
   if (code != 1 && code != 2 && code != 3 && code != 37 && code != 38) return;
   // Only a web address is opened: the link comes from outside.
   const std::u16string_view view = link.View();
-  if (!StartsWithNoCase(view, u"https://") && !StartsWithNoCase(view, u"http://")) return;
+  if (!StartsWithNoCaseWide(view, u"https://") && !StartsWithNoCaseWide(view, u"http://")) return;
   Vrel::CStringW address = link;
   address += view.find(u'?') == std::u16string_view::npos ? u"?plugin=" : u"&plugin=";
   address += Skarn::GetOutlookInstallationPath().IsEmpty() ? u"0" : u"1";

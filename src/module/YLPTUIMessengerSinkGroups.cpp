@@ -53,12 +53,12 @@ tagGroupEventInfo CommonFields(const GroupActionResult& result) {
 }
 
 template <UINT Id>
-void SendRecord(const tagGroupEventInfo& info) {
+void SendGroupEvent(const tagGroupEventInfo& info) {
   SendHub<Id>(0, &info);
 }
 
 // The messenger may pass null for an id it does not have.
-const WCHAR* Str(const WCHAR* text) { return text ? text : u""; }
+const WCHAR* TextOrEmpty(const WCHAR* text) { return text ? text : u""; }
 
 }  // namespace
 
@@ -108,9 +108,9 @@ int CYLPTUIMessengerSink::SendMemberEvent(UINT id, int code, const WCHAR* member
     return 0;
   }
   tagGroupEventInfo info;
-  info.g1 = Str(memberId);
-  info.g3 = Str(groupId);
-  info.g4 = Str(fourthId);
+  info.g1 = TextOrEmpty(memberId);
+  info.g3 = TextOrEmpty(groupId);
+  info.g4 = TextOrEmpty(fourthId);
   info.time = time ? *time : 0;
   SendHubOneOf<kNotifyGroupMembershipEnded, kNotifyGroupMemberChanged>(id, 0, &info);
   return 0;
@@ -138,7 +138,7 @@ int CYLPTUIMessengerSink::OnCreateGroupResult(const GroupActionResult& result) {
   info.ids = CopyIds(result.ids);
   info.u1 = result.u1;
   info.u2 = result.u2;
-  SendRecord<kNotifyGroupCreated>(info);
+  SendGroupEvent<kNotifyGroupCreated>(info);
   return 0;
 }
 
@@ -158,7 +158,7 @@ int CYLPTUIMessengerSink::OnGroupActionResult(const GroupActionResult& result) {
   }
   tagGroupEventInfo info = CommonFields(result);
   info.g4 = result.fourthId.c_str();
-  SendRecord<kNotifyGroupActionResult>(info);
+  SendGroupEvent<kNotifyGroupActionResult>(info);
   return 0;
 }
 
@@ -166,8 +166,8 @@ int CYLPTUIMessengerSink::OnGroupInfoChanged(int code, const WCHAR* firstId, con
                                              INT_PTR, INT_PTR, const LONGLONG* time, int v1, int v2,
                                              int v3, int v4) {
   tagGroupEventInfo info;
-  info.g1 = Str(firstId);
-  info.g3 = Str(groupId);
+  info.g1 = TextOrEmpty(firstId);
+  info.g3 = TextOrEmpty(groupId);
   info.time = time ? *time : 0;
   info.v1 = v1;
   info.v2 = v2;
@@ -224,7 +224,7 @@ int CYLPTUIMessengerSink::OnGroupInvitationResult(const GroupActionResult& resul
   info.u1 = result.u1;
   info.u2 = result.u2;
   info.w = result.w;
-  SendRecord<kNotifyGroupInvitationResult>(info);
+  SendGroupEvent<kNotifyGroupInvitationResult>(info);
   return 0;
 }
 
@@ -238,7 +238,7 @@ int CYLPTUIMessengerSink::OnGroupMemberLeftResult(const GroupActionResult& resul
   info.u3 = result.u3;
   info.u1 = result.u1;
   info.u2 = result.u2;
-  SendRecord<kNotifyGroupMemberLeftResult>(info);
+  SendGroupEvent<kNotifyGroupMemberLeftResult>(info);
   return 0;
 }
 
@@ -247,7 +247,7 @@ int CYLPTUIMessengerSink::OnGroupPropertyChanged(const GroupPropertyChange& chan
   info.g3 = change.groupId.c_str();
   info.g4 = change.propertyText.c_str();
   info.y = change.y;
-  SendRecord<kNotifyGroupPropertyChanged>(info);
+  SendGroupEvent<kNotifyGroupPropertyChanged>(info);
   return 0;
 }
 
@@ -266,22 +266,22 @@ int CYLPTUIMessengerSink::OnGroupMembersAdded(const GroupActionResult& result) {
   info.members.reserve(result.members.size());
   for (const GroupMemberEntry& entry : result.members)
     info.members.push_back({entry.jid, entry.name, 0});
-  SendRecord<kNotifyGroupMembersAdded>(info);
+  SendGroupEvent<kNotifyGroupMembersAdded>(info);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnGroupRemoved(const WCHAR* groupId) {
   tagGroupEventInfo info;
-  info.g3 = Str(groupId);
-  SendRecord<kNotifyGroupRemoved>(info);
+  info.g3 = TextOrEmpty(groupId);
+  SendGroupEvent<kNotifyGroupRemoved>(info);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnGroupPairEvent(const WCHAR* groupId, const WCHAR* firstId,
                                            INT_PTR value) {
   tagGroupEventInfo info;
-  info.g1 = Str(firstId);
-  info.g3 = Str(groupId);
+  info.g1 = TextOrEmpty(firstId);
+  info.g3 = TextOrEmpty(groupId);
   SendHub<kNotifyGroupPairEvent>(&info, value);
   return 0;
 }

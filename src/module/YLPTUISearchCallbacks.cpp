@@ -40,7 +40,7 @@ constexpr DLG_CMD_CODE kCommandJoinPublicChannel = 47;
 const WCHAR* Safe(const WCHAR* text) { return text ? text : u""; }
 
 template <UINT Id>
-void SendRecord(const WCHAR* text, int a, int b, int c) {
+void SendStringIntRecord(const WCHAR* text, int a, int b, int c) {
   tagStringIntRecord record;
   record.text = Safe(text);
   record.valueA = a;
@@ -60,7 +60,7 @@ void SendEachId(INT_PTR value, const IdList& ids) {
 // ---- search manager ---------------------------------------------------------------
 
 int CYLPTUI::OnMessageSearchResult(const WCHAR* requestId, int result, int count) {
-  SendRecord<kNotifyMessageSearchResult>(requestId, result, count, 0);
+  SendStringIntRecord<kNotifyMessageSearchResult>(requestId, result, count, 0);
   return 0;
 }
 
@@ -70,17 +70,17 @@ int CYLPTUI::OnSearchProgress(INT_PTR value, INT_PTR state) {
 }
 
 int CYLPTUI::OnFileSearchResult(const WCHAR* requestId, int result, int count) {
-  SendRecord<kNotifyFileSearchResult>(requestId, result, 0, count);
+  SendStringIntRecord<kNotifyFileSearchResult>(requestId, result, 0, count);
   return 0;
 }
 
 int CYLPTUI::OnLocalMessageSearchResult(const WCHAR* requestId, int result) {
-  SendRecord<kNotifyLocalMessageSearchResult>(requestId, 0, result, 0);
+  SendStringIntRecord<kNotifyLocalMessageSearchResult>(requestId, 0, result, 0);
   return 0;
 }
 
 int CYLPTUI::OnRecentSearchResult(const WCHAR* requestId, int count) {
-  SendRecord<kNotifyRecentSearchResult>(requestId, 0, 0, count);
+  SendStringIntRecord<kNotifyRecentSearchResult>(requestId, 0, 0, count);
   return 0;
 }
 

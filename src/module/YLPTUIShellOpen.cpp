@@ -11,7 +11,9 @@ std::optional<std::u16string> CopyOf(LPCWSTR text) {
   return std::u16string(text);
 }
 
-LPCWSTR TextOf(const std::optional<std::u16string>& text) { return text ? text->c_str() : nullptr; }
+LPCWSTR TextOrNull(const std::optional<std::u16string>& text) {
+  return text ? text->c_str() : nullptr;
+}
 
 }  // namespace
 
@@ -27,6 +29,6 @@ BOOL CYLPTUI::ShellOpenAsync(int kind, HWND hwnd, LPCWSTR verb, LPCWSTR file, LP
 }
 
 void CYLPTUI::RunShellOpen(ShellOpenRequest request) {
-  OpenWithShell(request.kind, request.hwnd, TextOf(request.verb), TextOf(request.file),
-                TextOf(request.parameters), nullptr, SW_SHOWNORMAL);
+  OpenWithShell(request.kind, request.hwnd, TextOrNull(request.verb), TextOrNull(request.file),
+                TextOrNull(request.parameters), nullptr, SW_SHOWNORMAL);
 }

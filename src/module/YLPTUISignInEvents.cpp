@@ -46,7 +46,7 @@ constexpr DLG_CMD_CODE kCommandQuit = 37;
 // Sign-in events travel as 32-bit values, whatever the width of the app module's argument.
 int Value32(LPARAM value) { return static_cast<int>(value); }
 
-Vrel::CStringW TextOf(const WCHAR* text) { return Vrel::CStringW(text ? text : u""); }
+Vrel::CStringW OwnedText(const WCHAR* text) { return Vrel::CStringW(text ? text : u""); }
 
 // The notice number of an update status; 1 names no notice.
 int NoticeForStatus(int status) {
@@ -165,8 +165,8 @@ void CYLPTUI::FormatMeetingErrorText(Vrel::CStringW& text, int code) const {
 void CYLPTUI::OnSignInNotice(const WCHAR* first, LPARAM value, const WCHAR* second) {
   auto record = std::make_unique<tagSignInNoticeRecord>();
   record->value = Value32(value);
-  record->first = TextOf(second);
-  record->second = TextOf(first);
+  record->first = OwnedText(second);
+  record->second = OwnedText(first);
   PostHubOwned<kNotifySignInHeapRecord>(std::move(record));
 }
 
@@ -189,17 +189,18 @@ void CYLPTUI::OnSignInState(LPARAM value) {
 
 void CYLPTUI::OnSignInAccount(const WCHAR* first, const WCHAR* second, LPARAM value,
                               const WCHAR* third) {
-  const tagSignInAccountEvent record{TextOf(first), TextOf(second), Value32(value), TextOf(third)};
+  const tagSignInAccountEvent record{OwnedText(first), OwnedText(second), Value32(value),
+                                     OwnedText(third)};
   SendHub<kNotifySignInAccountEvent>(&record);
 }
 
 void CYLPTUI::OnSignInString(const WCHAR* first, LPARAM value, const WCHAR* second) {
-  const tagSignInStringEvent record{TextOf(first), Value32(value), TextOf(second)};
+  const tagSignInStringEvent record{OwnedText(first), Value32(value), OwnedText(second)};
   SendHub<kNotifySignInStringEvent>(&record);
 }
 
 void CYLPTUI::OnSignInProgressRecord(const WCHAR* first, LPARAM a, LPARAM b, const WCHAR* second) {
-  const tagSignInProgressRecord record{TextOf(first), Value32(a), Value32(b), TextOf(second)};
+  const tagSignInProgressRecord record{OwnedText(first), Value32(a), Value32(b), OwnedText(second)};
   SendHub<kNotifySignInProgressRecord>(&record);
 }
 
@@ -212,15 +213,15 @@ void CYLPTUI::OnSignInResultRecord(const void* record) {
 
 void CYLPTUI::OnSignInId(const WCHAR* id) {
   auto quad = std::make_unique<tagStringQuad>();
-  quad->first = TextOf(id);
+  quad->first = OwnedText(id);
   PostHubOwned<kNotifySignInHeapQuad>(std::move(quad));
 }
 
 void CYLPTUI::OnSignInIds(const WCHAR* second, const WCHAR* third, const WCHAR* fourth) {
   auto quad = std::make_unique<tagStringQuad>();
-  quad->second = TextOf(second);
-  quad->third = TextOf(third);
-  quad->fourth = TextOf(fourth);
+  quad->second = OwnedText(second);
+  quad->third = OwnedText(third);
+  quad->fourth = OwnedText(fourth);
   PostHubOwned<kNotifySignInHeapQuad>(std::move(quad));
 }
 
@@ -245,10 +246,10 @@ int CYLPTUI::OnDownloadFinished(LPARAM, const WCHAR* path, LPARAM, const WCHAR* 
                                 int result) {
   // With no download pending, no report is the one the code-snippet window waits for, even
   // one without an id.
-  if (m_pendingDownloadId.IsEmpty() || m_pendingDownloadId.CompareNoCase(TextOf(requestId)) != 0)
+  if (m_pendingDownloadId.IsEmpty() || m_pendingDownloadId.CompareNoCase(OwnedText(requestId)) != 0)
     return 0;
   m_pendingDownloadId.Empty();
-  if (result == 0) m_downloadedFilePath = TextOf(path);
+  if (result == 0) m_downloadedFilePath = OwnedText(path);
   SendHub<kNotifyDownloadFinished>(result);
   return 1;
 }

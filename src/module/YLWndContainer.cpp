@@ -21,7 +21,6 @@
 namespace {
 
 constexpr DWORD kTopLevelWithMinimizeBox = 0x06CA0000;
-constexpr DWORD kEdge = WS_EX_WINDOWEDGE;
 constexpr UINT kSignInRefresh = 0x8006;
 constexpr int kKindMain = 1;
 constexpr int kKindSignIn = 2;
@@ -62,7 +61,7 @@ void CYLWndContainer::InitWindows() {
   if (m_pSignInWnd && !IsWindow(m_pSignInWnd->GetHWND())) {
     CFTEWindowEx* window = m_pSignInWnd;
     HWND hwnd = window->Create(nullptr, Skarn::LoadResStringEx(2032, -1), kTopLevelWithMinimizeBox,
-                               kEdge, 0, 0, 0, 0);
+                               WS_EX_WINDOWEDGE, 0, 0, 0, 0);
     if (!hwnd) {
       // A window refused while it was being created (its layout did not build) has had its
       // final message: the object deleted itself and cleared the field on the way, so it is

@@ -151,6 +151,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                           INewTipXWndActionSink* actionSink, const Vrel::CString& key,
                           bool persistent, int sinkKind, bool forceCloseButton);
 
+  // 0 while the sign-in window leads, kMainWindowMode once the main window does.
+  static constexpr int kMainWindowMode = 1;
   int GetMode() const { return m_mode; }
   // The simple message dialog shown last; null when there is none.
   CSimpleMessageDialog* GetSimpleMessageDialog() const { return m_pSimpleMsgDlg; }

@@ -18,11 +18,10 @@ using module_res::Text;
 
 namespace {
 
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kCaptionDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // The simple message dialog's windows, the status dialog's included.
 constexpr DWORD kSimpleDialogStyle =
     WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kEdge = WS_EX_WINDOWEDGE;
 constexpr UINT kTopmostFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
 
 HWND WindowOrNone(HWND hwnd) { return hwnd && IsWindow(hwnd) ? hwnd : nullptr; }
@@ -120,8 +119,8 @@ void CYLWndContainer::PlaceAndShow(HWND hwnd, HWND centerOn, bool topmost) {
 void CYLWndContainer::CreateMessageDlg(Skarn::CMessageDlgEx* dialog, HWND owner, HWND centerOn,
                                        bool topmost) {
   m_pMessageDlg = dialog;
-  HWND hwnd =
-      dialog->Create(owner, Text(module_res::kStringCaption), kDialogStyle, kEdge, 0, 0, 0, 0);
+  HWND hwnd = dialog->Create(owner, Text(module_res::kStringCaption), kCaptionDialogStyle,
+                             WS_EX_WINDOWEDGE, 0, 0, 0, 0);
   if (!hwnd) {
     DestroyDialog(m_pMessageDlg);
     return;
@@ -191,7 +190,8 @@ CSimpleMessageDialog* CYLWndContainer::ShowSimpleMessageDialog(
   HWND owner = WindowOrNone(params.owner);
   auto* dialog = new CSimpleMessageDialog(this);
   m_pSimpleMsgDlg = dialog;
-  HWND hwnd = dialog->Create(owner, params.caption, kSimpleDialogStyle, kEdge, 0, 0, 0, 0);
+  HWND hwnd =
+      dialog->Create(owner, params.caption, kSimpleDialogStyle, WS_EX_WINDOWEDGE, 0, 0, 0, 0);
   if (!hwnd) {
     // The record goes with the dialog that would have carried it.
     DestroySimpleMessageDialog();
@@ -248,8 +248,8 @@ void CYLWndContainer::ShowStatusDialog(int, int kind) {
   CloseStatusDialog();
   auto* dialog = new CSimpleMessageDialog(nullptr);
   m_pStatusDlg = dialog;
-  HWND hwnd = dialog->Create(nullptr, Text(module_res::kStringCaption), kSimpleDialogStyle, kEdge,
-                             0, 0, 0, 0);
+  HWND hwnd = dialog->Create(nullptr, Text(module_res::kStringCaption), kSimpleDialogStyle,
+                             WS_EX_WINDOWEDGE, 0, 0, 0, 0);
   if (!hwnd) {
     CloseStatusDialog();
     return;

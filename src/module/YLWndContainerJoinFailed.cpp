@@ -15,8 +15,7 @@ using module_res::Text;
 
 namespace {
 
-constexpr DWORD kDialogStyle = 0x86C80000;
-constexpr DWORD kEdge = WS_EX_WINDOWEDGE;
+constexpr DWORD kJoinFailedDialogStyle = 0x86C80000;
 constexpr int kReportLineFeature = 1;
 constexpr DLG_CMD_CODE kCommandReportProblem = 12;
 constexpr DLG_CMD_CODE kCommandQuitIfIdle = 10;
@@ -62,7 +61,8 @@ void CYLWndContainer::ShowJoinMeetingFailedDlg(const JoinMeetingFailedDlgParam& 
   HWND owner = param.owner && IsWindow(param.owner) ? param.owner : nullptr;
   auto* dialog = new CJoinMeetingFailedDlg(this);
   m_pJoinFailedDlg = dialog;
-  HWND hwnd = dialog->Create(owner, param.caption, kDialogStyle, kEdge, 0, 0, 0, 0);
+  HWND hwnd =
+      dialog->Create(owner, param.caption, kJoinFailedDialogStyle, WS_EX_WINDOWEDGE, 0, 0, 0, 0);
   if (!hwnd || !IsWindow(hwnd)) {
     DestroyDialog(m_pJoinFailedDlg);
     return;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr DWORD kResizableTopLevel = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr DWORD kEdgeTopmost = WS_EX_TOPMOST | WS_EX_WINDOWEDGE;
-constexpr DWORD kTopLevel = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kDialog = WS_POPUP | kTopLevel;
+constexpr DWORD kWaitingTopLevelStyle = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kWaitingDialogStyle = WS_POPUP | kWaitingTopLevelStyle;
 constexpr UINT kStringClientName = 2033;
 constexpr UINT kStringSignInName = 2032;
 constexpr UINT kStringBreakoutRooms = 22509;
@@ -45,8 +45,8 @@ void CYLWndContainer::ShowWaitingBOAnimationWnd(WPARAM, int joining) {
   DestroyWaitingBOAnimationWnd();
   auto* window = new CWaitingBOAnimationWnd();
   m_pWaitingBOAnimationWnd = window;
-  if (!window->Create(nullptr, Skarn::LoadResStringEx(kStringBreakoutRooms, -1), kTopLevel,
-                      kEdgeTopmost, 0, 0, 0, 0)) {
+  if (!window->Create(nullptr, Skarn::LoadResStringEx(kStringBreakoutRooms, -1),
+                      kWaitingTopLevelStyle, kEdgeTopmost, 0, 0, 0, 0)) {
     OutputDebugStringW(u"CYLWndContainer::ShowWaitingBOAnimationWnd - no window\n");
     DestroyWaitingBOAnimationWnd();
     return;
@@ -74,7 +74,7 @@ void CYLWndContainer::ShowCommonConnectingWnd(const Vrel::CStringW& text) {
   if (!IsAlive(window)) {
     const Vrel::CStringW name =
         text.IsEmpty() ? Vrel::CStringW(Skarn::LoadResStringEx(kStringClientName, -1)) : text;
-    if (!window->Create(nullptr, name, kDialog, kEdgeTopmost, 0, 0, 0, 0)) {
+    if (!window->Create(nullptr, name, kWaitingDialogStyle, kEdgeTopmost, 0, 0, 0, 0)) {
       OutputDebugStringW(u"CYLWndContainer::ShowCommonConnectingWnd - no window\n");
       return;
     }
@@ -89,7 +89,8 @@ void CYLWndContainer::ShowCommonConnectingWnd(const Vrel::CStringW& text) {
 void CYLWndContainer::ShowConnectingWnd() {
   if (!m_pConnectingWnd) m_pConnectingWnd = new CConnectingWnd();
   CConnectingWnd* window = m_pConnectingWnd;
-  if (!IsAlive(window) && !window->Create(nullptr, u"", kTopLevel, kEdgeTopmost, 0, 0, 0, 0)) {
+  if (!IsAlive(window) &&
+      !window->Create(nullptr, u"", kWaitingTopLevelStyle, kEdgeTopmost, 0, 0, 0, 0)) {
     OutputDebugStringW(u"CYLWndContainer::ShowConnectingWnd - no window\n");
     return;
   }
@@ -114,7 +115,7 @@ void CYLWndContainer::ShowPrivacyNoticeWnd(const Vrel::CStringW& first,
   Skarn::CGDPRWnd* window = m_pPrivacyNoticeWnd;
   window->SetUrls(first, second);
   if (!IsAlive(window) && !window->Create(nullptr, Skarn::LoadResStringEx(kStringSignInName, -1),
-                                          kDialog, kEdgeTopmost, 0, 0, 0, 0)) {
+                                          kWaitingDialogStyle, kEdgeTopmost, 0, 0, 0, 0)) {
     OutputDebugStringW(u"CYLWndContainer::ShowPrivacyNoticeWnd - no window\n");
     DestroyPrivacyNoticeWnd();
     return;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kMainWindowMode = 1;
 constexpr int kMainLanguagePosition = 7;
 constexpr int kSignInLanguagePosition = 6;
 constexpr UINT kGrayed = MF_BYCOMMAND | MF_GRAYED | MF_DISABLED;
@@ -186,7 +185,8 @@ void CMenuMgr::ShowTrayMenu() {
   if (!HasHandlerWindow() || !app || !app->GetClientState()) return;
   HMENU resource = LoadMenuW(GetResourceInstance(), MAKEINTRESOURCEW(kMenuResource));
   if (!resource) return;
-  const bool mainWindowMode = CYLWndContainer::GetInstance()->GetMode() == kMainWindowMode;
+  const bool mainWindowMode =
+      CYLWndContainer::GetInstance()->GetMode() == CYLWndContainer::kMainWindowMode;
   HMENU menu = GetSubMenu(resource, mainWindowMode ? 0 : 1);
   if (!menu) {
     DestroyMenu(resource);

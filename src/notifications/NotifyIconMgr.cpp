@@ -41,7 +41,6 @@ constexpr int kUserActionQuit = 9;
 constexpr int kQuitFromJumpList = 3;
 constexpr int kMessengerStateBusy = 2;
 constexpr int kKindMainWindow = 1;
-constexpr int kMainWindowMode = 1;
 constexpr WCHAR kBringToolbarToTop[] = u"BringToolbarToTopFromSystmeTray";
 
 }  // namespace
@@ -329,7 +328,7 @@ LRESULT CNotifyIconMgr::OnIconCallback(UINT, WPARAM wParam, LPARAM lParam, BOOL&
 LRESULT CNotifyIconMgr::OnRestoreMainWindow(UINT, WPARAM wParam, LPARAM, BOOL&) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   // A main window that is hidden on purpose stays hidden when the request says so.
-  const bool keepHidden = container->GetMode() == kMainWindowMode &&
+  const bool keepHidden = container->GetMode() == CYLWndContainer::kMainWindowMode &&
                           GetMainFrameController() != nullptr && wParam != 0 &&
                           !container->IsWindowOfKindVisible(kKindMainWindow);
   if (!keepHidden) RestoreMainWindow();

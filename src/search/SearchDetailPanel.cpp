@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsKeywordBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 }  // namespace
 
@@ -39,8 +39,8 @@ void CSearchDetailPanel::SetKeyword(LPCTSTR text, bool) {
 DuiLib::CDuiString CSearchDetailPanel::GetKeyword() const {
   const std::u16string& text = m_sKeyword.Str();
   size_t first = 0, last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
+  while (first < last && IsKeywordBlank(text[first])) ++first;
+  while (last > first && IsKeywordBlank(text[last - 1])) --last;
   return DuiLib::CDuiString(text.substr(first, last - first));
 }
 

@@ -17,18 +17,18 @@
 #include "module/YLWndContainer.h"
 #include "notifications/MenuMgr.h"
 #include "sim/SimScript.h"
-#include "skarn/LoadResString.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/WndContainerTestApi.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "win32/Win32.h"
 
 namespace {
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::ResString;
 
 class AccountOperationsTest : public pt::test::AccountFixture {
  protected:
@@ -67,11 +67,11 @@ TEST_F(AccountOperationsTest, WebOnlyUpdateCheckShowsTheNoticeAndNothingElseDoes
     EXPECT_EQ(GetWindow(dialog, GW_OWNER), Container()->GetMainFrameHwnd());
     WCHAR caption[64] = {};
     GetWindowTextW(dialog, caption, 64);
-    EXPECT_EQ(std::u16string(caption), Res(13247));
-    EXPECT_EQ(VisibleText(dialog, u"lb_msg_title"), Res(13248));
-    EXPECT_EQ(VisibleText(dialog, u"lb_msg_desc"), Res(13249));
+    EXPECT_EQ(std::u16string(caption), ResString(13247));
+    EXPECT_EQ(VisibleText(dialog, u"lb_msg_title"), ResString(13248));
+    EXPECT_EQ(VisibleText(dialog, u"lb_msg_desc"), ResString(13249));
     EXPECT_EQ(VisibleText(dialog, u"btn_ok"), std::nullopt);
-    EXPECT_EQ(VisibleText(dialog, u"btn_cancel"), Res(2028));
+    EXPECT_EQ(VisibleText(dialog, u"btn_cancel"), ResString(2028));
     ASSERT_TRUE(pt::test::UiClick(dialog, u"btn_cancel"));
     Pump();
   }
@@ -139,7 +139,8 @@ TEST_F(AccountOperationsTest, ServerSignOutDemandsSignOutAndTellTheUserWhy) {
     }
     EXPECT_EQ(Host().App().CancelledLogins() - cancels, row.cancels);
     EXPECT_EQ(SignInVisible(), row.signOut.has_value());
-    EXPECT_EQ(NoticeDescription(), row.notice ? std::optional(Res(*row.notice)) : std::nullopt);
+    EXPECT_EQ(NoticeDescription(),
+              row.notice ? std::optional(ResString(*row.notice)) : std::nullopt);
     Pump();
   }
   Host().Script().SetSignOutDemand(0, 0, 0);

@@ -11,8 +11,8 @@
 #include "duilib/UIlib.h"
 #include "module/YLWndContainer.h"
 #include "sim/SinkTable.h"
-#include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "testing/Drawing.h"
 #include "testing/Policies.h"
@@ -21,12 +21,12 @@
 
 namespace {
 
-constexpr char16_t kEmail[] = u"ada.quill@example.com";
-constexpr char16_t kRightPassword[] = u"Quill-demo-2026";
-constexpr char16_t kWrongPassword[] = u"not-the-password";
-constexpr int kPolicyRememberMe = 274;
+using pt::test::kEmail;
+using pt::test::kPolicyRememberMe;
+using pt::test::kRightPassword;
+using pt::test::ResString;
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
+constexpr char16_t kWrongPassword[] = u"not-the-password";
 
 class EmailSignInTest : public pt::test::SignInFixture {
  protected:
@@ -119,14 +119,14 @@ TEST_F(EmailSignInTest, AWrongPasswordWaitsThenShowsItsErrorOnTheEmailPage) {
   sim::SimHost::ClearSinkCalls();
   // The click's own pumping already delivers the answer: the waiting page was passed.
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
-  EXPECT_EQ(Text(u"lb_waitinginfo"), Res(2010));
+  EXPECT_EQ(Text(u"lb_waitinginfo"), ResString(2010));
 
   Pump();
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginWithEmailFailed"));
   EXPECT_EQ(Window()->GetCurrentPage(), 4);
   DuiLib::CControlUI* error = Find(u"lb_login_error");
   EXPECT_TRUE(error->IsVisible());
-  EXPECT_EQ(Text(u"lb_login_error"), Res(13163));
+  EXPECT_EQ(Text(u"lb_login_error"), ResString(13163));
   EXPECT_EQ(Find(u"edit_password")->GetBorderColor(), 0xFFE02828u) << "error borders";
   EXPECT_TRUE(IsWindowVisible(Hwnd()));
   EXPECT_EQ(Container()->GetMode(), 0);
@@ -146,7 +146,7 @@ TEST_F(EmailSignInTest, TheRightPasswordHandsOverToTheMainWindow) {
   sim::SimHost::ClearSinkCalls();
   // Return in the password edit submits.
   ASSERT_TRUE(pt::test::UiPressKey(Hwnd(), VK_RETURN));
-  EXPECT_EQ(Text(u"lb_waitinginfo"), Res(2010));
+  EXPECT_EQ(Text(u"lb_waitinginfo"), ResString(2010));
   EXPECT_EQ(Host().App().SignInBackend().Reporter().events.size(), 0u)
       << "Return submits without the button's report";
 

@@ -11,6 +11,12 @@
 
 namespace pt::test {
 
+// The sample data set's e-mail account and its password.
+inline constexpr char16_t kEmail[] = u"ada.quill@example.com";
+inline constexpr char16_t kRightPassword[] = u"Quill-demo-2026";
+// The setting, by policy or by the user, that checks the remember-me box.
+inline constexpr int kPolicyRememberMe = 274;
+
 class SignInFixture : public ModuleFixture {
  protected:
   CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }

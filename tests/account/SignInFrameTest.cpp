@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SignInFixture.h"
 #include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kPolicyRememberMe = 274;
+using pt::test::kPolicyRememberMe;
 
 // What had happened when the quit began: the cancels and the reports until then.
 class QuitMoment : public INotifcationHandler {

@@ -13,9 +13,9 @@
 #include "module/NotificationCenter.h"
 #include "module/YLWndContainer.h"
 #include "sim/SinkTable.h"
-#include "skarn/LoadResString.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "testing/Accessibility.h"
@@ -31,15 +31,15 @@ class CFTEWindowExResultsTestApi {
 
 namespace {
 
-constexpr char16_t kEmail[] = u"ada.quill@example.com";
-constexpr char16_t kRightPassword[] = u"Quill-demo-2026";
-constexpr DWORD kErrorBorder = 0xFFE02828;
+using pt::test::kEmail;
+using pt::test::kRightPassword;
+using pt::test::ResString;
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
+constexpr DWORD kErrorBorder = 0xFFE02828;
 
 std::u16string Coded(int code) {
   WCHAR text[256] = {};
-  swprintf(text, 256, Res(13442).c_str(), code);
+  swprintf(text, 256, ResString(13442).c_str(), code);
   return text;
 }
 
@@ -102,28 +102,28 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
     int borders;
   };
   const Row rows[] = {
-      {"wrong password", 2, 5, 1001, 4, Res(13163), u"", kAll},
-      {"unknown account", 2, 5, 1002, 4, Res(13163), u"", kAll},
-      {"the phone-code page for method 5", 5, 5, 1001, 8, Res(13163), u"", kAll},
-      {"locked", 2, 5, 1019, 4, Res(12013), u"", kNone},
+      {"wrong password", 2, 5, 1001, 4, ResString(13163), u"", kAll},
+      {"unknown account", 2, 5, 1002, 4, ResString(13163), u"", kAll},
+      {"the phone-code page for method 5", 5, 5, 1001, 8, ResString(13163), u"", kAll},
+      {"locked", 2, 5, 1019, 4, ResString(12013), u"", kNone},
       {"not linked, e-mail", 2, 5, 1042, 4, Coded(1042), u"", kNone},
-      {"not linked, phone code", 5, 5, 1042, 8, Res(13489), u"", kNone},
-      {"not linked, WeChat", 6, 5, 1042, 4, Res(13487), u"", kNone},
+      {"not linked, phone code", 5, 5, 1042, 8, ResString(13489), u"", kNone},
+      {"not linked, WeChat", 6, 5, 1042, 4, ResString(13487), u"", kNone},
       {"not linked, QQ has no text of its own", 7, 5, 1042, 4, Coded(1042), u"", kNone},
-      {"not linked, Alipay", 8, 5, 1042, 4, Res(13488), u"", kNone},
+      {"not linked, Alipay", 8, 5, 1042, 4, ResString(13488), u"", kNone},
       {"1049 has no row", 2, 5, 1049, 4, Coded(1049), u"", kNone},
-      {"type refused, always page 4", 5, 5, 1051, 4, Res(13160), u"", kNone},
-      {"signed in elsewhere", 2, 5, 1139, 4, Res(14339), u"", kNone},
-      {"too many attempts", 2, 5, 2025, 4, u"", Res(12014), kNone},
-      {"too many attempts, again", 2, 5, 2026, 4, u"", Res(12014), kNone},
-      {"any input wrong", 2, 5, 2029, 4, Res(13446), u"", kAll},
-      {"code wrong", 5, 5, 3084, 8, Res(13433), u"", kCode},
-      {"code expired", 5, 5, 3085, 8, Res(13434), u"", kCode},
-      {"phone invalid", 5, 5, 3086, 8, Res(13431), u"", kUser},
+      {"type refused, always page 4", 5, 5, 1051, 4, ResString(13160), u"", kNone},
+      {"signed in elsewhere", 2, 5, 1139, 4, ResString(14339), u"", kNone},
+      {"too many attempts", 2, 5, 2025, 4, u"", ResString(12014), kNone},
+      {"too many attempts, again", 2, 5, 2026, 4, u"", ResString(12014), kNone},
+      {"any input wrong", 2, 5, 2029, 4, ResString(13446), u"", kAll},
+      {"code wrong", 5, 5, 3084, 8, ResString(13433), u"", kCode},
+      {"code expired", 5, 5, 3085, 8, ResString(13434), u"", kCode},
+      {"phone invalid", 5, 5, 3086, 8, ResString(13431), u"", kUser},
       // The multi-factor pages, single sign-on and the other methods are not built: the
       // user goes back to the e-mail page with the result's text.
-      {"multi-factor code wrong", 2, 5, 1048, 4, Res(13912), u"", kNone},
-      {"multi-factor code wrong too often", 2, 5, 1050, 4, Res(13922), u"", kNone},
+      {"multi-factor code wrong", 2, 5, 1048, 4, ResString(13912), u"", kNone},
+      {"multi-factor code wrong too often", 2, 5, 1050, 4, ResString(13922), u"", kNone},
       {"single sign-on continues", 2, 5, 2011, 4, Coded(2011), u"", kNone},
       {"another method continues", 2, 5, 2012, 4, Coded(2012), u"", kNone},
       {"unlisted code", 2, 5, 4242, 4, Coded(4242), u"", kNone},
@@ -172,8 +172,8 @@ TEST_F(SignInResultsTest, AccountUnusableOffersOkBackToTheSignInPage) {
   EXPECT_EQ(Window()->GetCurrentPage(), 6);
   EXPECT_FALSE(Visible(u"btn_waitingback"));
   EXPECT_TRUE(Visible(u"btn_retry"));
-  EXPECT_EQ(Text(u"btn_retry"), Res(2023));
-  EXPECT_EQ(Text(u"lb_errorinfo"), Res(13463));
+  EXPECT_EQ(Text(u"btn_retry"), ResString(2023));
+  EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13463));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
   EXPECT_EQ(Window()->GetCurrentPage(), 4);
 }
@@ -190,14 +190,14 @@ TEST_F(SignInResultsTest, SpecialRefusalsShowTheirMessage) {
   const std::u16string lines = u"a.example\r\nb.example\r\n";
   const Row rows[] = {
       {"domains, trimmed, empty parts dropped", 6001, false, u" a.example &  & b.example&", true,
-       Res(12285) + u"\r\n" + lines},
+       ResString(12285) + u"\r\n" + lines},
       {"domains with the prefix", 6001, true, u"a.example&b.example", true,
-       Res(12286) + u"\r\n" + Res(12285) + u"\r\n" + lines},
+       ResString(12286) + u"\r\n" + ResString(12285) + u"\r\n" + lines},
       {"no domains: nothing", 6001, true, u"", false, u""},
       {"only separators: nothing", 6001, false, u" & ", false, u""},
-      {"method refused", 6002, false, u"", true, Res(12286)},
-      {"method refused, other", 6003, true, u"", true, Res(12286)},
-      {"SSO required", 6005, false, u"", true, Res(12287)},
+      {"method refused", 6002, false, u"", true, ResString(12286)},
+      {"method refused, other", 6003, true, u"", true, ResString(12286)},
+      {"SSO required", 6005, false, u"", true, ResString(12287)},
       {"not special", 1001, false, u"a.example", false, u""},
   };
   for (const Row& row : rows) {
@@ -219,13 +219,13 @@ TEST_F(SignInResultsTest, UpdateRequiredPicksItsTextAndButton) {
   };
   auto versioned = [](const char16_t* version, UINT tail) {
     WCHAR text[256] = {};
-    swprintf(text, 256, Res(12691).c_str(), version);
-    return std::u16string(text) + u"\n" + Res(tail);
+    swprintf(text, 256, ResString(12691).c_str(), version);
+    return std::u16string(text) + u"\n" + ResString(tail);
   };
   const Row rows[] = {
-      {"update offered, no version", false, u"", Res(12695), true},
+      {"update offered, no version", false, u"", ResString(12695), true},
       {"update offered, with version", false, u"7.1.0", versioned(u"7.1.0", 12693), true},
-      {"web only, no version", true, u"", Res(12696), false},
+      {"web only, no version", true, u"", ResString(12696), false},
       {"web only, with version", true, u"7.1.0", versioned(u"7.1.0", 12694), false},
   };
   for (const Row& row : rows) {
@@ -240,7 +240,7 @@ TEST_F(SignInResultsTest, UpdateRequiredPicksItsTextAndButton) {
     EXPECT_EQ(Visible(u"btn_retry"), row.retryVisible);
     EXPECT_EQ(Window()->IsUpdateRequiredShown(), row.retryVisible);
     if (row.retryVisible) {
-      EXPECT_EQ(Text(u"btn_retry"), Res(12032));
+      EXPECT_EQ(Text(u"btn_retry"), ResString(12032));
     }
   }
   // The update button marks the update as requested; a new 407 clears the mark.
@@ -309,10 +309,10 @@ TEST_F(SignInResultsTest, HubNotificationsShowTheirPages) {
   Host().Script().SetSignInState(2);
   Window()->ShowPage(4, 1);
   Hub(10);
-  EXPECT_EQ(Text(u"lb_waitinginfo"), Res(12039));
+  EXPECT_EQ(Text(u"lb_waitinginfo"), ResString(12039));
   Host().Script().SetSignInState(100);
   Hub(12);
-  EXPECT_EQ(Text(u"lb_errorinfo"), Res(13172));
+  EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13172));
 }
 
 TEST_F(SignInResultsTest, Hub14ShowsTheRefusalWithItsPrefixOrTheSsoPage) {
@@ -325,10 +325,10 @@ TEST_F(SignInResultsTest, Hub14ShowsTheRefusalWithItsPrefixOrTheSsoPage) {
   Host().Script().SetLoginOptions(0, 0, 1, 0);
   Host().App().SignInBackend().Options().allowedDomains = u"a.example";
   Hub(14, 0, 6001);
-  EXPECT_EQ(Message(), Res(12286) + u"\r\n" + Res(12285) + u"\r\na.example\r\n");
+  EXPECT_EQ(Message(), ResString(12286) + u"\r\n" + ResString(12285) + u"\r\na.example\r\n");
   CloseMessage();
   Hub(14, 0, 6005);
-  EXPECT_EQ(Message(), Res(12287));
+  EXPECT_EQ(Message(), ResString(12287));
 }
 
 TEST_F(SignInResultsTest, Hub13Value3SignsOut) {
@@ -350,17 +350,17 @@ TEST_F(SignInResultsTest, RetryRepeatsTheLastRequestAndIsReported) {
 
   // The backend drops the connection: error page with the retry button, then hub 390 retries.
   Hub(12);
-  ASSERT_EQ(Text(u"btn_retry"), Res(2260));
+  ASSERT_EQ(Text(u"btn_retry"), ResString(2260));
   sim::SimHost::ClearSinkCalls();
   Hub(390, 0);
   EXPECT_EQ(Window()->GetCurrentPage(), 5);
-  EXPECT_EQ(Text(u"lb_waitinginfo"), Res(2010));
+  EXPECT_EQ(Text(u"lb_waitinginfo"), ResString(2010));
   ASSERT_EQ(backend.requests.size(), before + 1);
   EXPECT_EQ(backend.requests.back(), kEmail);
   Pump();
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginWithEmailFailed"));
   EXPECT_EQ(Window()->GetCurrentPage(), 4);
-  EXPECT_EQ(Text(u"lb_login_error"), Res(13163));
+  EXPECT_EQ(Text(u"lb_login_error"), ResString(13163));
   ASSERT_FALSE(backend.Reporter().events.empty());
   EXPECT_EQ(backend.Reporter().events.back().first, 8);
 
@@ -419,8 +419,8 @@ TEST_F(SignInResultsTest, ResumeRefusalsShowTheirPageOrMessage) {
   const Row rows[] = {
       {"nothing kept", 0, false, 6, u""},
       {"SSO only", 6005, true, 7, u""},
-      {"SSO required, other methods left", 6005, false, 5, Res(12287)},
-      {"method refused", 6002, false, 5, Res(12286)},
+      {"SSO required, other methods left", 6005, false, 5, ResString(12287)},
+      {"method refused", 6002, false, 5, ResString(12286)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -433,7 +433,7 @@ TEST_F(SignInResultsTest, ResumeRefusalsShowTheirPageOrMessage) {
     EXPECT_EQ(Window()->GetCurrentPage(), row.page);
     EXPECT_EQ(Message(), row.message);
     if (row.page == 6) {
-      EXPECT_EQ(Text(u"lb_errorinfo"), Res(13172));
+      EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13172));
     }
   }
 }

@@ -17,12 +17,12 @@
 #include "module/FakeHost.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
-#include "quarn/Quarn.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/RectAsserts.h"
+#include "support/platform/ResString.h"
+#include "support/platform/ResourceLibrary.h"
 #include "account/signin/WipingText.h"
 #include "skarn/Globals.h"
-#include "skarn/LoadResString.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
@@ -37,15 +37,8 @@ namespace {
 
 constexpr DWORD kTopLevelWithMinimizeBox = 0x06CA0000;
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
-
-bool UseResourceLibrary() {
-  static HMODULE module =
-      LoadLibraryW(pt::Utf8ToUtf16(pt::test::BinDir() + "/kWinRes.dll").c_str());
-  if (!module || !QuarnStartup(module, 0)) return false;
-  DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
-  return true;
-}
+using pt::test::ResString;
+using pt::test::UseResourceLibrary;
 
 // Records what the edition's page hook sees, at the moment it sees it.
 class RecordingSignInWindow : public CFTEWindowExQel {
@@ -372,15 +365,15 @@ TEST_F(SignInWindowTest, BindingGivesTextsPromptsAndAccessibleNames) {
     DuiLib::CControlUI* control = Find(window, row.control);
     ASSERT_NE(control, nullptr);
     if (row.text) {
-      EXPECT_EQ(std::u16string(control->GetText().GetData()), Res(row.text));
+      EXPECT_EQ(std::u16string(control->GetText().GetData()), ResString(row.text));
     }
     if (row.prompt) {
       auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(control);
       ASSERT_NE(edit, nullptr);
-      EXPECT_EQ(std::u16string(edit->GetPromptText().GetData()), Res(row.prompt));
+      EXPECT_EQ(std::u16string(edit->GetPromptText().GetData()), ResString(row.prompt));
     }
     if (row.accName) {
-      EXPECT_NE(Accessible(control).find(Res(row.accName)), std::u16string::npos);
+      EXPECT_NE(Accessible(control).find(ResString(row.accName)), std::u16string::npos);
     }
   }
   EXPECT_EQ(Find(window, u"panel_loginbk")->GetTag(), 4u);
@@ -400,13 +393,13 @@ TEST_F(SignInWindowTest, HighContrastSwitchesTheThreeLinkTextsWithoutRebinding) 
   DuiLib::HighContrastSetSupport(true);
   pt::testing::SetHighContrast(true);
   window->ApplyHighContrastLinkTexts();
-  EXPECT_EQ(std::u16string(forgot->GetText().GetData()), Res(13169));
-  EXPECT_EQ(std::u16string(unknown->GetText().GetData()), Res(13179));
-  EXPECT_EQ(std::u16string(known->GetText().GetData()), Res(13180));
+  EXPECT_EQ(std::u16string(forgot->GetText().GetData()), ResString(13169));
+  EXPECT_EQ(std::u16string(unknown->GetText().GetData()), ResString(13179));
+  EXPECT_EQ(std::u16string(known->GetText().GetData()), ResString(13180));
   pt::testing::SetHighContrast(false);
   window->ApplyHighContrastLinkTexts();
-  EXPECT_EQ(std::u16string(forgot->GetText().GetData()), Res(13168));
-  EXPECT_EQ(std::u16string(known->GetText().GetData()), Res(13178));
+  EXPECT_EQ(std::u16string(forgot->GetText().GetData()), ResString(13168));
+  EXPECT_EQ(std::u16string(known->GetText().GetData()), ResString(13178));
   DuiLib::HighContrastSetSupport(false);
 }
 
@@ -691,7 +684,7 @@ TEST_F(SignInWindowTest, ALabelWhoseTextJustFitsGetsNoTooltip) {
       control->SetToolTip(u"stale");
       control->SetPos({10, 10, 10 + 4 + textWidth + 6 + room.spare, 30}, false);
       EXPECT_EQ(std::u16string(control->GetToolTip().GetData()),
-                room.tooltip ? Res(label.tooltip) : u"");
+                room.tooltip ? ResString(label.tooltip) : u"");
     }
   }
   pt::testing::UseFixedMetrics(false);
@@ -810,7 +803,7 @@ TEST_F(SignInWindowTest, TheUserNamesFloatingLabelStartsWhereItsTextStarts) {
       edit->DoPaint(dc, edit->GetPos());
       int left = -1;
       for (const pt::DisplayItem& item : pt::testing::TextItems(dc))
-        if (item.text == Res(12278)) left = item.rect.left;
+        if (item.text == ResString(12278)) left = item.rect.left;
       DeleteDC(dc);
       EXPECT_EQ(left, 20 + Scaled(row.indent, dpi));
     }

@@ -35,7 +35,7 @@
 
 namespace {
 
-using Report = pt::test::DialogReport;
+using pt::test::DialogReport;
 
 constexpr INT_PTR kData = 0x2A;
 constexpr const char16_t* kCallerString = u"msg-7";
@@ -128,14 +128,14 @@ class SimpleMessageDialogRecordsTest : public pt::test::ShellModuleFixture {
       case Act::kLink: EXPECT_TRUE(pt::test::UiClick(hwnd, u"lb_msg_desc")); break;
     }
   }
-  static std::vector<Report> Reported(std::vector<DLG_CMD_CODE> codes, int checked = 0) {
-    std::vector<Report> out;
+  static std::vector<DialogReport> Reported(std::vector<DLG_CMD_CODE> codes, int checked = 0) {
+    std::vector<DialogReport> out;
     for (DLG_CMD_CODE code : codes) out.push_back({code, kData, kCallerString, checked});
     return out;
   }
 
   CYLWndContainer* container = CYLWndContainer::GetInstance();
-  std::vector<Report> reports;
+  std::vector<DialogReport> reports;
   std::function<void(DLG_CMD_CODE)> onReport;
 };
 
@@ -153,7 +153,7 @@ TEST_F(SimpleMessageDialogRecordsTest, EachRecordShowsAndReportsAsItAsks) {
     std::function<void(tagSimpleDlgParams&)> fill;
     Shown shown;
     std::vector<Act> acts;
-    std::vector<Report> reports;
+    std::vector<DialogReport> reports;
     bool closed;
     size_t launches = 0;
   };
@@ -447,7 +447,7 @@ TEST_F(SimpleMessageDialogRecordsTest, ADialogShownFromInsideAnotherOnesHandlerR
     Pump();
     onReport = nullptr;
     std::vector<DLG_CMD_CODE> codes;
-    for (const Report& r : reports) codes.push_back(r.code);
+    for (const DialogReport& r : reports) codes.push_back(r.code);
     EXPECT_EQ(codes, row.codes) << "the replaced dialog reports nothing more";
     EXPECT_FALSE(IsWindow(firstHwnd));
     EXPECT_TRUE(pt::testing::ShellLaunches().empty()) << "the replaced dialog's link";
@@ -599,7 +599,7 @@ TEST_F(SimpleMessageDialogRecordsTest, ALayoutWithoutItsControlsStillShows) {
     left->SetVisible(true);
     Pump();
     Do(hwnd, Act::kLeft);
-    EXPECT_EQ(reports, row.leftReports == -1 ? std::vector<Report>{} : Reported({21}));
+    EXPECT_EQ(reports, row.leftReports == -1 ? std::vector<DialogReport>{} : Reported({21}));
   }
 }
 

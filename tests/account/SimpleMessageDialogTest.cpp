@@ -18,10 +18,10 @@
 #include "account/dialogs/SimpleDlgParams.h"
 #include "module/MethodInvokeManager.h"
 #include "duilib/UIlib.h"
-#include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/DialogReport.h"
 #include "support/platform/ResourceLibrary.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
@@ -34,18 +34,8 @@ namespace {
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-struct Report {
-  DLG_CMD_CODE code;
-  INT_PTR data;
-  std::u16string text;
-  int checked;
-  bool operator==(const Report&) const = default;
-};
-
-void PrintTo(const Report& r, std::ostream* os) {
-  *os << "{" << r.code << ", " << r.data << ", \"" << pt::Utf16ToUtf8(r.text) << "\", " << r.checked
-      << "}";
-}
+using pt::test::DialogReport;
+using pt::test::UseResourceLibrary;
 
 class RecordingSink : public CSimpleDlgNotify {
  public:
@@ -54,7 +44,7 @@ class RecordingSink : public CSimpleDlgNotify {
     reports.push_back({code, data, text.Str(), checked});
     if (onReport) onReport(text);
   }
-  std::vector<Report> reports;
+  std::vector<DialogReport> reports;
   // Runs inside the report, with the text as the dialog handed it.
   std::function<void(const Vrel::CStringW&)> onReport;
 };
@@ -91,13 +81,6 @@ class TestDialog : public CSimpleMessageDialog {
     return result;
   }
 };
-
-bool UseResourceLibrary() {
-  HMODULE module = pt::test::ResourceLibrary();
-  if (!module || !QuarnStartup(module, 0)) return false;
-  DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
-  return true;
-}
 
 class SimpleMessageDialogTest : public pt::testing::DesktopFixture {
  protected:
@@ -465,7 +448,7 @@ TEST_F(SimpleMessageDialogTest, ClicksKeysAndClosesReportTheirCodes) {
         case Act::kEnter: EXPECT_TRUE(pt::test::UiPressKey(m_hwnd, VK_RETURN)); break;
       }
     }
-    std::vector<Report> expected;
+    std::vector<DialogReport> expected;
     for (size_t i = 0; i < row.codes.size(); ++i)
       expected.push_back({row.codes[i], 0x1234, u"session-1", row.checked[i]});
     EXPECT_EQ(m_sink.reports, expected);
@@ -632,7 +615,7 @@ TEST_F(SimpleMessageDialogTest, RunModallyItAnswersTheCloseOfItsButtonOrEscape) 
     m_sink.onReport = nullptr;
     EXPECT_FALSE(IsWindow(m_hwnd));
     std::vector<DLG_CMD_CODE> codes;
-    for (const Report& r : m_sink.reports) codes.push_back(r.code);
+    for (const DialogReport& r : m_sink.reports) codes.push_back(r.code);
     EXPECT_EQ(codes, row.codes);
     // The owner comes back before the close is reported.
     std::vector<bool> expected(row.codes.size(), false);
@@ -780,7 +763,7 @@ TEST_F(SimpleMessageDialogTest, ADialogDeletedInsideItsReportIsNotTouchedAgain) 
     }
     EXPECT_EQ(readAfter, u"session-1");
     EXPECT_FALSE(IsWindow(first));
-    std::vector<Report> expected = {{row.closeBox ? 7 : 13, 0, u"session-1", 0}};
+    std::vector<DialogReport> expected = {{row.closeBox ? 7 : 13, 0, u"session-1", 0}};
     EXPECT_EQ(m_sink.reports, expected) << "the dialog that went reports nothing more";
     if (row.then == Then::kReplace) {
       ASSERT_NE(second, nullptr);

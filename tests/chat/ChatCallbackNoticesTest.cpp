@@ -33,7 +33,7 @@ namespace {
 
 using ns_kavo_messager::GroupMemberEntry;
 
-constexpr char kMe[] = "ada.quill@sim.local";
+constexpr char kMeUtf8[] = "ada.quill@sim.local";
 constexpr char16_t kTeam[] = u"team@groups.sim.local";
 constexpr char16_t kNews[] = u"news@groups.sim.local";
 constexpr char16_t kOdd[] = u"odd@groups.sim.local";
@@ -75,7 +75,7 @@ constexpr char kNoticeData[] = R"json({
 
 std::u16string U(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
-std::u16string Plain(const std::u16string& markup) {
+std::u16string PlainText(const std::u16string& markup) {
   return std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(markup.c_str()).GetData());
 }
 
@@ -397,13 +397,13 @@ TEST_F(ChatNoticesTest, NamesFromOtherUsersShowAsWritten) {
   EXPECT_EQ(text, u"You created the group " +
                       std::u16string(module_res::MarkupEscaped(u"{a pin_msg 1}x{/a}").GetString()) +
                       u".");
-  EXPECT_EQ(Plain(text), u"You created the group {a pin_msg 1}x{/a}.");
+  EXPECT_EQ(PlainText(text), u"You created the group {a pin_msg 1}x{/a}.");
 
   // An actor's name that tries to end the raw section of the bold name.
   const int pinBefore = Count(kTeam);
   ASSERT_TRUE(Host().Script().PinMessage(kTeam, u"evil@sim.local", u"t-bea"));
   Pump();
-  EXPECT_EQ(Plain(Only(kTeam, pinBefore, 82)),
+  EXPECT_EQ(PlainText(Only(kTeam, pinBefore, 82)),
             u"{/r}{a pin_msg 1}x{/a} pinned a message in this chat. View pinned history");
 }
 
@@ -452,7 +452,7 @@ TEST_F(ChatNoticesTest, EachNoticeScriptRaisesWhatTheSinkTableLists) {
 
 TEST_F(ChatNoticesTest, FormatMemberListPutsTheUserFirst) {
   const std::vector<GroupMemberEntry> three = {
-      {u"bea@sim.local", u"Bea", 0}, {U(kMe), u"Ada", 0}, {u"cy@sim.local", u"<Cy>", 0}};
+      {u"bea@sim.local", u"Bea", 0}, {U(kMeUtf8), u"Ada", 0}, {u"cy@sim.local", u"<Cy>", 0}};
   Vrel::CStringW out;
   chat_notice::FormatMemberList(false, 10, three, 3, out);
   EXPECT_EQ(std::u16string(out.GetString()),

@@ -60,7 +60,7 @@ constexpr char kMessages[] = R"json([
 ])json";
 
 // A hub id with what its values named while it was being sent (records die with the send).
-struct Heard {
+struct HeardHub {
   UINT id;
   std::string first;   // the record's message id, or the first value's text
   std::string second;  // the second value's text where it is one
@@ -110,10 +110,10 @@ class ListRecorder : public INotifcationHandler {
   }
   std::vector<UINT> Ids() const {
     std::vector<UINT> ids;
-    for (const Heard& h : heard) ids.push_back(h.id);
+    for (const HeardHub& h : heard) ids.push_back(h.id);
     return ids;
   }
-  std::vector<Heard> heard;
+  std::vector<HeardHub> heard;
 };
 
 class ChatListEvents : public pt::test::SessionServiceFixture {

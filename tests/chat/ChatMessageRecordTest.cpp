@@ -19,7 +19,7 @@ using pt::test::ChatRecordsFixture;
 constexpr const char* kSelf = "ada.quill@sim.local";
 constexpr const char* kPeer = "alex@sim.local";
 constexpr const char* kOneToOne = "alex@sim.local";
-constexpr const char* kGroup = "design-team@groups.sim.local";
+constexpr const char* kDesignGroup = "design-team@groups.sim.local";
 
 // One row of the file display rules: who sent the file message and what its state is.
 struct DisplayRow {
@@ -69,8 +69,8 @@ const std::vector<DisplayRow>& DisplayRows() {
 class ChatMessageRecordTest : public ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
-    Json::Value& text =
-        AddMessage(root, kGroup, "r-text", "bo@sim.local", "Agenda attached", 1700001234567890);
+    Json::Value& text = AddMessage(root, kDesignGroup, "r-text", "bo@sim.local", "Agenda attached",
+                                   1700001234567890);
     text["serverTime"] = Json::Int64(1700001240000000);
     text["linkedId"] = "r-text-linked";
     text["auxText"] = "aux";
@@ -108,9 +108,10 @@ class ChatMessageRecordTest : public ChatRecordsFixture {
     text["linkedCount"] = 3;
 
     // Mark B set: the other two marks read as 0 whatever they hold.
-    AddMessage(root, kGroup, "r-marks", "bo@sim.local", "marks")["marks"] = Ints({0, 2, 3, 4, 0});
+    AddMessage(root, kDesignGroup, "r-marks", "bo@sim.local", "marks")["marks"] =
+        Ints({0, 2, 3, 4, 0});
 
-    Json::Value& unusable = AddMessage(root, kGroup, "r-unusable", kSelf, "secret");
+    Json::Value& unusable = AddMessage(root, kDesignGroup, "r-unusable", kSelf, "secret");
     unusable["usable"] = false;
     unusable["kind"] = 10;
     unusable["state"] = 2;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "chat/ChatTestText.h"
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/SessionServiceDataSet.h"
@@ -43,9 +44,8 @@ namespace {
 
 using module_res::Formatted;
 using module_res::Text;
-
-std::u16string Str(const Vrel::CStringW& text) { return text.GetString(); }
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::Res;
+using pt::test::Str;
 
 constexpr char16_t kLongNameJid[] = u"longname@sim.local";
 // 31 letters, then a character outside the basic plane: the cut at 32 units would split it.

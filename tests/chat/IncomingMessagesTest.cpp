@@ -36,7 +36,7 @@ namespace {
 using ns_kavo_messager::tagStringTriple;
 
 constexpr WCHAR kMainClass[] = u"TKPTMainFrmWndClassEx";
-constexpr WCHAR kGroup[] = u"posting-0@groups.sim.local";
+constexpr WCHAR kPostingGroup[] = u"posting-0@groups.sim.local";
 
 // What the message lists hear on 352: the reply record's message id and the thread id, read
 // while the record is alive.
@@ -196,18 +196,18 @@ TEST_F(IncomingMessagesTest, AQuietMessageRaisesNothingButStillRefreshes) {
   ASSERT_TRUE(IsWindow(main));
   ShowWindow(main, SW_HIDE);
   pt::test::HubRecorder hub({43});
-  ASSERT_FALSE(Script().DeliverQuietMessage(kGroup, u"bo@sim.local", u"psst").empty());
+  ASSERT_FALSE(Script().DeliverQuietMessage(kPostingGroup, u"bo@sim.local", u"psst").empty());
   Pump();
   EXPECT_FALSE(IsWindowVisible(main));
-  EXPECT_TRUE(service->IsSessionInChatList(kGroup)) << "the row is still added";
+  EXPECT_TRUE(service->IsSessionInChatList(kPostingGroup)) << "the row is still added";
   EXPECT_GE(hub.Count(43), 1);
 }
 
 TEST_F(IncomingMessagesTest, ASkippedMessageLeavesEverythingAsItWas) {
   pt::test::HubRecorder hub({43, 352});
-  ASSERT_FALSE(Script().DeliverSkippedMessage(kGroup, u"bo@sim.local", u"ignored").empty());
+  ASSERT_FALSE(Script().DeliverSkippedMessage(kPostingGroup, u"bo@sim.local", u"ignored").empty());
   Pump();
-  EXPECT_FALSE(service->IsSessionInChatList(kGroup));
+  EXPECT_FALSE(service->IsSessionInChatList(kPostingGroup));
   EXPECT_EQ(hub.Count(43), 0);
 }
 
@@ -229,28 +229,28 @@ TEST_F(IncomingMessagesTest, AFlagABuddysReplyStaysOffTheListButReachesTheThread
 }
 
 TEST_F(IncomingMessagesTest, RepliesBeforeTheirParentWaitAndComeInIdOrderWithTheThreadData) {
-  ASSERT_TRUE(Script().StageThreadParent(kGroup, u"parent-1", u"bo@sim.local", u"root"));
+  ASSERT_TRUE(Script().StageThreadParent(kPostingGroup, u"parent-1", u"bo@sim.local", u"root"));
   // Another load of this thread is under way: the holder waits for its report.
-  Script().SetThreadLoading(kGroup, u"parent-1", u"load-7");
+  Script().SetThreadLoading(kPostingGroup, u"parent-1", u"load-7");
   pt::test::HubRecorder hub({43});
   ThreadReplyListener lists;
   const std::u16string first =
-      Script().DeliverThreadReply(kGroup, u"alex@sim.local", u"parent-1", u"one");
+      Script().DeliverThreadReply(kPostingGroup, u"alex@sim.local", u"parent-1", u"one");
   const std::u16string second =
-      Script().DeliverThreadReply(kGroup, u"kim@sim.local", u"parent-1", u"two");
+      Script().DeliverThreadReply(kPostingGroup, u"kim@sim.local", u"parent-1", u"two");
   Pump();
-  EXPECT_FALSE(service->IsSessionInChatList(kGroup)) << "held: no mark";
+  EXPECT_FALSE(service->IsSessionInChatList(kPostingGroup)) << "held: no mark";
   EXPECT_EQ(hub.Count(43), 0) << "held: no refresh";
   EXPECT_TRUE(lists.replies.empty()) << "held: nothing for the thread views";
   EXPECT_EQ(Threads().DataRequests(), 0) << "the load under way is not asked for again";
 
-  Script().SetThreadLoading(kGroup, u"parent-1", u"");
-  ASSERT_TRUE(Script().DeliverThreadData(kGroup, u"parent-1"));
+  Script().SetThreadLoading(kPostingGroup, u"parent-1", u"");
+  ASSERT_TRUE(Script().DeliverThreadData(kPostingGroup, u"parent-1"));
   Pump();
   std::vector<std::u16string> inIdOrder{first, second};
   std::sort(inIdOrder.begin(), inIdOrder.end());
   EXPECT_EQ(lists.replies, inIdOrder);
-  EXPECT_TRUE(service->IsSessionInChatList(kGroup));
+  EXPECT_TRUE(service->IsSessionInChatList(kPostingGroup));
   EXPECT_GE(hub.Count(43), 1);
 }
 

@@ -70,7 +70,7 @@ Hub MuteChanged(const WCHAR* session) { return {kNotifySessionMuteChanged, sessi
 Hub SessionValueChanged(int value, const WCHAR* session) {
   return {kNotifyUnreadBadgeSettingChanged, session, value};
 }
-Hub Plain(UINT id, INT_PTR value = 0) { return {id, u"", value}; }
+Hub PlainHub(UINT id, INT_PTR value = 0) { return {id, u"", value}; }
 
 class SessionHubRecorder : public pt::test::HubRecorder {
  public:
@@ -180,7 +180,7 @@ class NotificationSettingsTest : public pt::test::ModuleFixture {
   INotificationSettingMgr* mgr = nullptr;
 };
 
-Json::Value Ids(std::initializer_list<const WCHAR*> ids) {
+Json::Value JsonIds(std::initializer_list<const WCHAR*> ids) {
   Json::Value list(Json::arrayValue);
   for (const WCHAR* id : ids) list.append(pt::Utf16ToUtf8(id));
   return list;
@@ -319,7 +319,7 @@ TEST_F(NotificationSettingsTest, TheGlobalKindIsWrittenAsItsRecordAndReadBack) {
     EXPECT_EQ(service->GetGlobalNotifyKind(), row.readBack);
     EXPECT_TRUE(hubs.hubs.empty()) << "233 is posted, not sent";
     Pump();
-    EXPECT_EQ(hubs.hubs, std::vector<Hub>{Plain(kNotifyNotifyKindsChanged, 1)});
+    EXPECT_EQ(hubs.hubs, std::vector<Hub>{PlainHub(kNotifyNotifyKindsChanged, 1)});
   }
 }
 
@@ -381,7 +381,7 @@ TEST_F(NotificationSettingsTest, AddingToAKindListRedrawsTheSessionThenPostsTheK
     const std::vector<Hub> sent = {MuteChanged(row.session), Updated(row.session)};
     EXPECT_EQ(hubs.hubs, sent);
     Pump();
-    EXPECT_EQ(hubs.hubs, Concat(sent, {Plain(kNotifyNotifyKindsChanged)}));
+    EXPECT_EQ(hubs.hubs, Concat(sent, {PlainHub(kNotifyNotifyKindsChanged)}));
 
     NotifySessionList entries;
     ASSERT_TRUE(mgr->GetSessionEntries(row.kind, entries));
@@ -402,8 +402,8 @@ TEST_F(NotificationSettingsTest, AddingToAKindListRedrawsTheSessionThenPostsTheK
 class RefusedWriteTest : public NotificationSettingsTest {
  protected:
   RefusedWriteTest() {
-    settings["exceptions"] = Ids({kAlex, kDesign});
-    settings["muted"] = Ids({kAlex, kDesign});
+    settings["exceptions"] = JsonIds({kAlex, kDesign});
+    settings["muted"] = JsonIds({kAlex, kDesign});
   }
 };
 
@@ -458,8 +458,8 @@ class MuteTest : public NotificationSettingsTest {
   MuteTest() {
     settings["sessionSettings"][pt::Utf16ToUtf8(kDesign)] = 5;
     settings["sessionSettings"][pt::Utf16ToUtf8(kAlex)] = 5;
-    settings["lists"]["1"] = Ids({kAlex});
-    settings["muted"] = Ids({kAlex});
+    settings["lists"]["1"] = JsonIds({kAlex});
+    settings["muted"] = JsonIds({kAlex});
   }
 };
 
@@ -477,7 +477,7 @@ TEST_F(MuteTest, MutingClearsTheValueAndTheKindBeforeTheSwitchThenRedraws) {
                                  Updated(kDesign), MuteChanged(kDesign)};
   EXPECT_EQ(hubs.hubs, sent);
   Pump();
-  EXPECT_EQ(hubs.hubs, Concat(sent, {Plain(kNotifyNotifyKindsChanged)}));
+  EXPECT_EQ(hubs.hubs, Concat(sent, {PlainHub(kNotifyNotifyKindsChanged)}));
 
   EXPECT_EQ(service->GetSessionNotifySetting(kDesign), 0);
   EXPECT_TRUE(service->IsSessionNotifyNone(kDesign));
@@ -551,10 +551,10 @@ class MuteRulesTest : public NotificationSettingsTest {
   MuteRulesTest() {
     settings["sessionSettings"][pt::Utf16ToUtf8(kDesign)] = 5;
     settings["sessionSettings"][pt::Utf16ToUtf8(kOpenStudio)] = 5;
-    settings["lists"]["1"] = Ids({kLaunch});
-    settings["lists"]["2"] = Ids({kAlex});
-    settings["lists"]["3"] = Ids({kBookClub, kOpenStudio});
-    settings["muted"] = Ids({kDesign, kAlex, kLaunch, kBookClub, kOpenStudio, kStudioNotes});
+    settings["lists"]["1"] = JsonIds({kLaunch});
+    settings["lists"]["2"] = JsonIds({kAlex});
+    settings["lists"]["3"] = JsonIds({kBookClub, kOpenStudio});
+    settings["muted"] = JsonIds({kDesign, kAlex, kLaunch, kBookClub, kOpenStudio, kStudioNotes});
   }
 };
 
@@ -591,8 +591,8 @@ TEST_F(MuteRulesTest, OneSessionAloneIsCorrectedTheSameWay) {
 class ExceptionsTest : public NotificationSettingsTest {
  protected:
   ExceptionsTest() {
-    settings["exceptions"] = Ids({kDesign, kAlex});
-    settings["muted"] = Ids({kDesign, kAlex});
+    settings["exceptions"] = JsonIds({kDesign, kAlex});
+    settings["muted"] = JsonIds({kDesign, kAlex});
   }
 };
 
@@ -617,7 +617,7 @@ TEST_F(ExceptionsTest, ResettingRemovesThemPostsTheChangeAndUnmutesEachInOrder) 
   const std::vector<Hub> sent = {MuteChanged(kDesign), MuteChanged(kAlex)};
   EXPECT_EQ(hubs.hubs, sent);
   Pump();
-  EXPECT_EQ(hubs.hubs, Concat(sent, {Plain(kNotifyGroupNotifySettingsChanged)}));
+  EXPECT_EQ(hubs.hubs, Concat(sent, {PlainHub(kNotifyGroupNotifySettingsChanged)}));
 
   EXPECT_FALSE(service->IsSessionInNotifyExceptions(kAlex));
   EXPECT_FALSE(service->IsSessionInNotifyExceptions(kDesign));
@@ -641,8 +641,8 @@ class SettingValuesTest : public NotificationSettingsTest {
   SettingValuesTest() {
     settings["settingA"] = 6;
     settings["settingB"] = 9;
-    settings["lists"]["2"] = Ids({kAlex, kDesign});
-    settings["muted"] = Ids({kAlex, kDesign});
+    settings["lists"]["2"] = JsonIds({kAlex, kDesign});
+    settings["muted"] = JsonIds({kAlex, kDesign});
   }
   // alex is on the chat list; the design team is not. No session but alex carries the
   // chat-list mark, none has unread messages (the chat list takes those in) and the
@@ -673,7 +673,7 @@ TEST_F(SettingValuesTest, ApplyingAValuePostsItAfterTheCall) {
   EXPECT_EQ(WriteOpsSince(mark), std::vector<std::string>{"notify.ApplySettingValue"});
   EXPECT_TRUE(hubs.hubs.empty());
   Pump();
-  EXPECT_EQ(hubs.hubs, std::vector<Hub>{Plain(kNotifyUnreadOnTopChanged, 3)});
+  EXPECT_EQ(hubs.hubs, std::vector<Hub>{PlainHub(kNotifyUnreadOnTopChanged, 3)});
 }
 
 TEST_F(SettingValuesTest, SettingAReappliesTheMutesOfTheChatListThenPostsTheValue) {
@@ -683,7 +683,7 @@ TEST_F(SettingValuesTest, SettingAReappliesTheMutesOfTheChatListThenPostsTheValu
   EXPECT_EQ(hubs.hubs, std::vector<Hub>{MuteChanged(kAlex)});
   Pump();
   EXPECT_EQ(hubs.hubs,
-            (std::vector<Hub>{MuteChanged(kAlex), Plain(kNotifyUnreadBadgeSettingChanged, 1)}));
+            (std::vector<Hub>{MuteChanged(kAlex), PlainHub(kNotifyUnreadBadgeSettingChanged, 1)}));
   EXPECT_FALSE(service->IsSessionMuted(kAlex));
   EXPECT_TRUE(service->IsSessionMuted(kDesign)) << "a session off the chat list is left alone";
 }

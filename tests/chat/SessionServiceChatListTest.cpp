@@ -22,7 +22,7 @@ namespace {
 
 using pt::test::HubEvent;
 
-SessionIdList Ids(std::initializer_list<const WCHAR*> ids) {
+SessionIdList SessionIds(std::initializer_list<const WCHAR*> ids) {
   SessionIdList out;
   for (const WCHAR* id : ids) out.emplace_back(id);
   return out;
@@ -79,14 +79,14 @@ TEST_F(SessionServiceChatListTest, RemovingWithClearReadsTheSessionFirst) {
 
 TEST_F(SessionServiceChatListTest, TheChatListHoldsUnreadSessionsOnceAndOnlyShowableOnes) {
   // The caller's list comes in too; an id the messenger has no session for is dropped.
-  SessionIdList ids = Ids({u"ghost@sim.local"});
+  SessionIdList ids = SessionIds({u"ghost@sim.local"});
   const size_t before = CallCount();
   service->GetChatListSessionIds(ids, 0);
   // Unread: pat (a message), nameless (the second counter); quinn, blocky and chatty too but
   // listed, blocked and starred. quinn comes from the walk, the messenger's own list and
   // its mark and is listed once; blocky and excluded are dropped.
-  EXPECT_EQ(
-      ids, Ids({u"chatty@sim.local", u"nameless@sim.local", u"pat@sim.local", u"quinn@sim.local"}));
+  EXPECT_EQ(ids, SessionIds({u"chatty@sim.local", u"nameless@sim.local", u"pat@sim.local",
+                             u"quinn@sim.local"}));
   const std::vector<std::string> added = CallsSince(before);
   EXPECT_EQ(std::count(added.begin(), added.end(), "SetInChatList(pat@sim.local,1)"), 1);
   EXPECT_EQ(std::count(added.begin(), added.end(), "SetInChatList(nameless@sim.local,1)"), 1);
@@ -100,7 +100,7 @@ TEST_F(SessionServiceChatListTest, StarredApartTakesTheStarredSessionsOffTheList
   SessionIdList ids;
   const size_t before = CallCount();
   service->GetChatListSessionIds(ids, 1);
-  EXPECT_EQ(ids, Ids({u"nameless@sim.local", u"pat@sim.local", u"quinn@sim.local"}));
+  EXPECT_EQ(ids, SessionIds({u"nameless@sim.local", u"pat@sim.local", u"quinn@sim.local"}));
   const std::vector<std::string> requests = CallsSince(before);
   EXPECT_EQ(std::count(requests.begin(), requests.end(), "SetInChatList(chatty@sim.local,0)"), 1);
   EXPECT_FALSE(service->IsSessionInChatList(u"chatty@sim.local"));
@@ -164,24 +164,25 @@ TEST_F(SessionServiceChatListTest, TheInvertedMarkReadsStarredWhenStoredAsZero) 
 }
 
 TEST_F(SessionServiceChatListTest, StarredIdsLeaveOutWhatCannotBeShown) {
-  SessionIdList ids = Ids({u"stale@sim.local"});
+  SessionIdList ids = SessionIds({u"stale@sim.local"});
   // The messenger's starred list reads the inverted marks as the service does: ada.quill,
   // chatty, excluded and old (disabled) stored 1, and the five channels under the posting
   // restriction stored 0 (the sample's and the four above); the contact-request session
   // (stored 1) is not starred.
   EXPECT_EQ(service->GetStarredSessionIds(ids), 9);
   // List-excluded and disabled buddies go; the user's own session stays in mode 1.
-  EXPECT_EQ(ids, Ids({u"ada.quill@sim.local", u"announce@channels.sim.local", u"chatty@sim.local",
-                      u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
-                      u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
+  EXPECT_EQ(ids,
+            SessionIds({u"ada.quill@sim.local", u"announce@channels.sim.local", u"chatty@sim.local",
+                        u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
+                        u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
 
   // Starred now, the flagged entry's session is listed, once.
   ASSERT_TRUE(service->StarSession(u"ContactRequestSessionID"));
   service->GetStarredSessionIds(ids);
-  EXPECT_EQ(ids,
-            Ids({u"ContactRequestSessionID", u"ada.quill@sim.local", u"announce@channels.sim.local",
-                 u"chatty@sim.local", u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
-                 u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
+  EXPECT_EQ(ids, SessionIds({u"ContactRequestSessionID", u"ada.quill@sim.local",
+                             u"announce@channels.sim.local", u"chatty@sim.local",
+                             u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
+                             u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
 }
 
 class StarredInModeTwoTest : public pt::test::SessionServiceFixture {
@@ -192,9 +193,9 @@ class StarredInModeTwoTest : public pt::test::SessionServiceFixture {
 TEST_F(StarredInModeTwoTest, TheUsersOwnSessionIsNeverStarred) {
   SessionIdList ids;
   service->GetStarredSessionIds(ids);
-  EXPECT_EQ(ids, Ids({u"announce@channels.sim.local", u"chatty@sim.local",
-                      u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
-                      u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
+  EXPECT_EQ(ids, SessionIds({u"announce@channels.sim.local", u"chatty@sim.local",
+                             u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
+                             u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
 }
 
 TEST_F(SessionServiceChatListTest, ActiveNowHandsTheSessionTheServersTime) {
@@ -208,9 +209,10 @@ TEST_F(SessionServiceChatListTest, ActiveNowHandsTheSessionTheServersTime) {
 }
 
 TEST_F(SessionServiceChatListTest, BlockedJidsAreTheActiveMembersOfGroup61) {
-  SessionIdList jids = Ids({u"given@sim.local"});
+  SessionIdList jids = SessionIds({u"given@sim.local"});
   service->GetBlockedBuddyJids(jids, 0);
-  EXPECT_EQ(jids, Ids({u"given@sim.local", u"blocky@sim.local"})) << "appended; gone is inactive";
+  EXPECT_EQ(jids, SessionIds({u"given@sim.local", u"blocky@sim.local"}))
+      << "appended; gone is inactive";
   EXPECT_TRUE(service->HasBlockedBuddies());
 
   ASSERT_TRUE(service->StarSession(u"blocky@sim.local"));
@@ -218,7 +220,7 @@ TEST_F(SessionServiceChatListTest, BlockedJidsAreTheActiveMembersOfGroup61) {
   service->GetBlockedBuddyJids(jids, 1);
   EXPECT_EQ(jids, SessionIdList{}) << "a starred one is skipped on request";
   service->GetBlockedBuddyJids(jids, 0);
-  EXPECT_EQ(jids, Ids({u"blocky@sim.local"}));
+  EXPECT_EQ(jids, SessionIds({u"blocky@sim.local"}));
   EXPECT_TRUE(service->HasBlockedBuddies()) << "the unfiltered list counts";
 }
 

@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include "chat/ChatTestText.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/services/ChatNameOrdering.h"
@@ -30,9 +31,10 @@ namespace {
 
 using ns_kavo_messager::IdList;
 using pt::test::NoMessenger;
+using pt::test::Str;
 
 constexpr WCHAR kUser[] = u"ada.quill@sim.local";
-constexpr WCHAR kTeam[] = u"team@groups.m.sim.local";
+constexpr WCHAR kMembersTeam[] = u"team@groups.m.sim.local";
 constexpr long long kYesterday = 1700000000000000;
 constexpr long long kToday = 1700086400000000;
 
@@ -77,8 +79,6 @@ constexpr char kMembersData[] = R"json({
      "time": 1700086400000000, "linkedId": "second-1", "auxText": "field text"}
   ]
 })json";
-
-std::u16string Str(const Vrel::CStringW& text) { return std::u16string(text.GetString()); }
 
 std::vector<std::u16string> Strs(const SessionIdList& ids) {
   std::vector<std::u16string> out;
@@ -146,7 +146,7 @@ TEST_F(SessionServiceMembersTest, TheSessionDisplayNameOfGroupsBuddiesAndTheUser
     std::u16string expected;
   };
   const Row rows[] = {
-      {"a group", kTeam, 1, true, u"The Team"},
+      {"a group", kMembersTeam, 1, true, u"The Team"},
       {"a buddy", u"zed@m.sim.local", 0, true, u"zed Zimmer"},
       {"decorated with the second name", u"zed@m.sim.local", 1, true, u"zed Zimmer(ZZ)"},
       {"decorated without a second name", u"amy@m.sim.local", 1, true, u"Amy Adams"},
@@ -163,7 +163,7 @@ TEST_F(SessionServiceMembersTest, TheSessionDisplayNameOfGroupsBuddiesAndTheUser
   }
   NoMessenger none;
   Vrel::CStringW name;
-  EXPECT_FALSE(service->GetSessionDisplayName(kTeam, name, 0));
+  EXPECT_FALSE(service->GetSessionDisplayName(kMembersTeam, name, 0));
 }
 
 TEST_F(SessionServiceMembersTest, TheContactRecordOfABuddyAndOfTheUser) {
@@ -216,23 +216,23 @@ TEST_F(SessionServiceMembersTest, GroupMembersWithAndWithoutAKeyword) {
   };
   const Row rows[] = {
       {"a group in its order, the user last",
-       kTeam,
+       kMembersTeam,
        u"",
        0,
        {u"zed@m.sim.local", u"amy@m.sim.local", u"bob@m.sim.local", kUser}},
       {"sorted by name, the user still last",
-       kTeam,
+       kMembersTeam,
        u"",
        1,
        {u"amy@m.sim.local", u"bob@m.sim.local", u"zed@m.sim.local", kUser}},
       {"a keyword never lists the user, even one that matches",
-       kTeam,
+       kMembersTeam,
        u"  ADA  ",
        1,
        {u"amy@m.sim.local"}},
-      {"every word must match", kTeam, u"amy ADAMS", 0, {u"amy@m.sim.local"}},
+      {"every word must match", kMembersTeam, u"amy ADAMS", 0, {u"amy@m.sim.local"}},
       {"a keyword of blanks is none",
-       kTeam,
+       kMembersTeam,
        u"   ",
        0,
        {u"zed@m.sim.local", u"amy@m.sim.local", u"bob@m.sim.local"}},
@@ -254,7 +254,7 @@ TEST_F(SessionServiceMembersTest, GroupMembersWithAndWithoutAKeyword) {
 }
 
 TEST_F(SessionServiceMembersTest, GroupBuddiesComeFromMarkedGroupsOnceEachInNameOrder) {
-  Messenger().EditGroup(kTeam)->buddySearch = true;
+  Messenger().EditGroup(kMembersTeam)->buddySearch = true;
   Messenger().EditGroup(u"third@groups.m.sim.local")->buddySearch = true;
   const int batches = Messenger().BatchEnds();
   SessionIdList jids;
@@ -269,29 +269,29 @@ TEST_F(SessionServiceMembersTest, GroupBuddiesComeFromMarkedGroupsOnceEachInName
 }
 
 TEST_F(SessionServiceMembersTest, MemberStatesPeerFlagsAndTheGroupJidList) {
-  sim::SimSession* team = Messenger().EditGroup(kTeam);
+  sim::SimSession* team = Messenger().EditGroup(kMembersTeam);
   team->memberStates = {u"amy@m.sim.local"};
   team->ownMemberState = true;
   EXPECT_TRUE(service->QueryGroupMemberState(u"zed@m.sim.local", nullptr)) << "a buddy";
-  EXPECT_TRUE(service->QueryGroupMemberState(kTeam, u"amy@m.sim.local"));
-  EXPECT_FALSE(service->QueryGroupMemberState(kTeam, u"bob@m.sim.local"));
-  EXPECT_TRUE(service->QueryGroupMemberState(kTeam, u"")) << "the user's own state";
+  EXPECT_TRUE(service->QueryGroupMemberState(kMembersTeam, u"amy@m.sim.local"));
+  EXPECT_FALSE(service->QueryGroupMemberState(kMembersTeam, u"bob@m.sim.local"));
+  EXPECT_TRUE(service->QueryGroupMemberState(kMembersTeam, u"")) << "the user's own state";
   EXPECT_FALSE(service->QueryGroupMemberState(u"nobody@m.sim.local", nullptr));
-  EXPECT_TRUE(service->IsGroupFlagF(kTeam));
+  EXPECT_TRUE(service->IsGroupFlagF(kMembersTeam));
   EXPECT_FALSE(service->IsGroupFlagF(u"others@groups.m.sim.local"));
 
-  EXPECT_FALSE(service->IsAnyPeerFlagSet(kTeam));
+  EXPECT_FALSE(service->IsAnyPeerFlagSet(kMembersTeam));
   Messenger().EditBuddy(kUser)->peerFlag = true;
-  EXPECT_FALSE(service->IsAnyPeerFlagSet(kTeam)) << "the user's own flag does not count";
+  EXPECT_FALSE(service->IsAnyPeerFlagSet(kMembersTeam)) << "the user's own flag does not count";
   Messenger().EditBuddy(u"bob@m.sim.local")->peerFlag = true;
-  EXPECT_TRUE(service->IsAnyPeerFlagSet(kTeam));
+  EXPECT_TRUE(service->IsAnyPeerFlagSet(kMembersTeam));
   EXPECT_TRUE(service->IsAnyPeerFlagSet(u"bob@m.sim.local"));
   EXPECT_FALSE(service->IsAnyPeerFlagSet(u"amy@m.sim.local"));
 
   Messenger().Queries().jidListAnswer = 3;
-  EXPECT_EQ(service->ForwardGroupJidList(kTeam, u"cat@m.sim.local"), 3);
+  EXPECT_EQ(service->ForwardGroupJidList(kMembersTeam, u"cat@m.sim.local"), 3);
   ASSERT_EQ(Messenger().JidLists().size(), 1u);
-  EXPECT_EQ(Messenger().JidLists()[0].groupId, kTeam);
+  EXPECT_EQ(Messenger().JidLists()[0].groupId, kMembersTeam);
   EXPECT_EQ(Messenger().JidLists()[0].jids, IdList{u"cat@m.sim.local"});
 }
 
@@ -413,15 +413,16 @@ TEST_F(SessionServiceMembersTest, MessageSearchFlagsAndTheSplitOfIds) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const size_t before = Messenger().Searches().size();
-    EXPECT_EQ(service->SearchMessages(u"hello", row.first, row.second, row.third,
-                                      {Vrel::CStringW(kTeam), Vrel::CStringW(u"amy@m.sim.local"),
-                                       Vrel::CStringW(u"stranger@m.sim.local")},
-                                      {u"c1", u"c2"}, row.restrict, row.extra, 3, 4),
-              1);
+    EXPECT_EQ(
+        service->SearchMessages(u"hello", row.first, row.second, row.third,
+                                {Vrel::CStringW(kMembersTeam), Vrel::CStringW(u"amy@m.sim.local"),
+                                 Vrel::CStringW(u"stranger@m.sim.local")},
+                                {u"c1", u"c2"}, row.restrict, row.extra, 3, 4),
+        1);
     ASSERT_EQ(Messenger().Searches().size(), before + 1);
     const auto& search = Messenger().Searches().back();
     EXPECT_EQ(search.request.flags, row.flags);
-    EXPECT_EQ(search.request.groupIds, IdList{kTeam});
+    EXPECT_EQ(search.request.groupIds, IdList{kMembersTeam});
     EXPECT_EQ(search.request.peopleIds, (IdList{u"amy@m.sim.local", u"stranger@m.sim.local"}));
     EXPECT_EQ(search.request.callerIds, (IdList{u"c1", u"c2"}));
     EXPECT_EQ(search.request.extraIds, row.restrict ? IdList{} : row.extra);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "chat/ChatTestText.h"
 #include "chat/SessionServiceDataSet.h"
 #include "chat/services/ChatSessionService.h"
 #include "host/IFileShareService.h"
@@ -30,10 +31,10 @@
 
 namespace {
 
-constexpr char kGroup[] = "posting-0@groups.sim.local";
-const WCHAR* const kGroupId = u"posting-0@groups.sim.local";
+using pt::test::Str;
 
-std::u16string Str(const Vrel::CStringW& text) { return std::u16string(text.GetString()); }
+constexpr char kPinGroup[] = "posting-0@groups.sim.local";
+const WCHAR* const kPinGroupId = u"posting-0@groups.sim.local";
 
 // The messages of the pin group (the user is ada.quill@sim.local), its pin history and the
 // marks pinning and the actions test.
@@ -51,7 +52,7 @@ void AddPinData(Json::Value& root) {
   };
   for (const auto& row : rows) {
     Json::Value m;
-    m["session"] = kGroup;
+    m["session"] = kPinGroup;
     m["id"] = row[0];
     m["sender"] = row[1];
     m["body"] = "text";
@@ -62,10 +63,10 @@ void AddPinData(Json::Value& root) {
     root["messages"].append(m);
   }
   for (Json::Value& s : root["sessions"])
-    if (s["id"].asString() == kGroup) s["pinned"] = "p-bo";
+    if (s["id"].asString() == kPinGroup) s["pinned"] = "p-bo";
   Json::Value pins(Json::objectValue);
   Json::Value session;
-  session["id"] = kGroup;
+  session["id"] = kPinGroup;
   session["pinner"] = "bo@sim.local";
   session["history"].append("p-bo");
   session["history"].append("p-open");
@@ -127,7 +128,7 @@ class SessionServicePinsTest : public pt::test::SessionServiceFixture {
     CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog();
     return dialog && IsWindow(dialog->GetHWND()) ? dialog->GetHWND() : nullptr;
   }
-  std::u16string Pinned() { return service->GetSession(kGroupId, 0)->GetPinnedMessageId(); }
+  std::u16string Pinned() { return service->GetSession(kPinGroupId, 0)->GetPinnedMessageId(); }
   // Clicks the dialog's first button; the command goes on to the module object's handler.
   std::vector<std::pair<DLG_CMD_CODE, std::u16string>> Confirm() {
     std::vector<std::pair<DLG_CMD_CODE, std::u16string>> seen;
@@ -153,13 +154,13 @@ TEST_F(SessionServicePinsTest, WhoMayPinFollowsKindStateAndSender) {
     bool expected;
   };
   const Row rows[] = {
-      {"the user's sent message", kGroupId, u"p-mine", true},
-      {"kind 12, even the user's", kGroupId, u"p-kind12", false},
-      {"state-checked, state 7, somebody else's", kGroupId, u"p-open", true},
-      {"state-checked, somebody else's, not state 7", kGroupId, u"p-link", false},
-      {"state-checked, the user's, state 3", kGroupId, u"p-failed", false},
-      {"a pin-blocking mark", kGroupId, u"p-blocked", false},
-      {"an unknown message", kGroupId, u"p-none", false},
+      {"the user's sent message", kPinGroupId, u"p-mine", true},
+      {"kind 12, even the user's", kPinGroupId, u"p-kind12", false},
+      {"state-checked, state 7, somebody else's", kPinGroupId, u"p-open", true},
+      {"state-checked, somebody else's, not state 7", kPinGroupId, u"p-link", false},
+      {"state-checked, the user's, state 3", kPinGroupId, u"p-failed", false},
+      {"a pin-blocking mark", kPinGroupId, u"p-blocked", false},
+      {"an unknown message", kPinGroupId, u"p-none", false},
       {"not a group", u"pat@sim.local", u"u-1", false},
   };
   for (const Row& row : rows) {
@@ -168,12 +169,12 @@ TEST_F(SessionServicePinsTest, WhoMayPinFollowsKindStateAndSender) {
     EXPECT_EQ(service->CanPinMessageAlias(row.session, row.message), row.expected);
     EXPECT_EQ(service->CanPinMessageAlias2(row.session, row.message), row.expected);
   }
-  EXPECT_TRUE(service->IsPinAvailableInSession(kGroupId));
+  EXPECT_TRUE(service->IsPinAvailableInSession(kPinGroupId));
   EXPECT_FALSE(service->IsPinAvailableInSession(u"pat@sim.local"));
   {
     pt::test::NoMessenger none;
     EXPECT_FALSE(service->IsPinMessageEnabled());
-    EXPECT_FALSE(service->CanPinMessage(kGroupId, u"p-mine"));
+    EXPECT_FALSE(service->CanPinMessage(kPinGroupId, u"p-mine"));
   }
 }
 
@@ -183,8 +184,8 @@ class PinModeOffTest : public SessionServicePinsTest {
 
 TEST_F(PinModeOffTest, NothingIsPinnableWhenThePinModeIsNotOne) {
   EXPECT_FALSE(service->IsPinMessageEnabled());
-  EXPECT_FALSE(service->IsPinAvailableInSession(kGroupId));
-  EXPECT_FALSE(service->CanPinMessage(kGroupId, u"p-mine"));
+  EXPECT_FALSE(service->IsPinAvailableInSession(kPinGroupId));
+  EXPECT_FALSE(service->CanPinMessage(kPinGroupId, u"p-mine"));
 }
 
 // ---- reading ----
@@ -193,22 +194,22 @@ TEST_F(SessionServicePinsTest, ThePinnedMessageAndTheHistoryAreRead) {
   Vrel::CStringW id;
   Vrel::CStringW pinner;
   bool fetch = true;
-  EXPECT_TRUE(service->GetPinnedMessage(kGroupId, id, pinner, fetch));
+  EXPECT_TRUE(service->GetPinnedMessage(kPinGroupId, id, pinner, fetch));
   EXPECT_EQ(Str(id), u"p-bo");
   EXPECT_EQ(Str(pinner), u"bo@sim.local");
   EXPECT_FALSE(fetch) << "resolved and nothing pending: no fetch";
-  EXPECT_TRUE(service->IsPinnedMessage(kGroupId, u"p-bo"));
-  EXPECT_FALSE(service->IsPinnedMessage(kGroupId, u"P-BO")) << "case-sensitive";
+  EXPECT_TRUE(service->IsPinnedMessage(kPinGroupId, u"p-bo"));
+  EXPECT_FALSE(service->IsPinnedMessage(kPinGroupId, u"P-BO")) << "case-sensitive";
 
   SessionIdList ids;
-  EXPECT_TRUE(service->GetPinHistoryMessageIds(kGroupId, 0, 0, 1, ids, false));
+  EXPECT_TRUE(service->GetPinHistoryMessageIds(kPinGroupId, 0, 0, 1, ids, false));
   ASSERT_EQ(ids.size(), 1u);
   EXPECT_EQ(Str(ids[0]), u"p-bo");
   ids.clear();
-  EXPECT_TRUE(service->GetPinHistoryMessageIds(kGroupId, 0, 0, 0, ids, false));
+  EXPECT_TRUE(service->GetPinHistoryMessageIds(kPinGroupId, 0, 0, 0, ids, false));
   EXPECT_EQ(ids.size(), 2u);
-  EXPECT_EQ(service->GetPinHistoryCount(kGroupId), 2);
-  EXPECT_TRUE(service->HasPinHistory(kGroupId));
+  EXPECT_EQ(service->GetPinHistoryCount(kPinGroupId), 2);
+  EXPECT_TRUE(service->HasPinHistory(kPinGroupId));
   EXPECT_FALSE(service->HasPinHistory(u"pat@sim.local"));
   EXPECT_EQ(service->GetPinHistoryCount(u"nobody@sim.local"), 0);
 }
@@ -217,7 +218,7 @@ TEST_F(SessionServicePinsTest, ThePinnedMessageAndTheHistoryAreRead) {
 
 TEST_F(SessionServicePinsTest, APinWhileOneIsPinnedAsksAndTheConfirmationPins) {
   pt::test::HubRecorder hub({kNotifyMessagePinned});
-  EXPECT_TRUE(service->PinMessage(kGroupId, u"p-mine", true));
+  EXPECT_TRUE(service->PinMessage(kPinGroupId, u"p-mine", true));
   ASSERT_NE(Dialog(), nullptr);
   EXPECT_EQ(pt::test::UiText(Dialog(), u"lb_msg_title"), Skarn::LoadResStringEx(14273, -1));
   Pump();
@@ -238,17 +239,17 @@ TEST_F(SessionServicePinsTest, APinWhileOneIsPinnedAsksAndTheConfirmationPins) {
 
 TEST_F(SessionServicePinsTest, UnpinWithAnEmptyIdUnpinsThePinnedMessage) {
   pt::test::HubRecorder hub({kNotifyMessageUnpinned});
-  EXPECT_TRUE(service->UnpinMessage(kGroupId, Vrel::CStringW(), false));
+  EXPECT_TRUE(service->UnpinMessage(kPinGroupId, Vrel::CStringW(), false));
   Pump();
   EXPECT_EQ(Pinned(), u"");
   EXPECT_EQ(hub.Count(kNotifyMessageUnpinned), 1);
 }
 
 TEST_F(SessionServicePinsTest, PinningWithAskWhenNothingIsPinnedPinsAtOnce) {
-  ASSERT_TRUE(service->UnpinMessage(kGroupId, Vrel::CStringW(u"p-bo"), false));
+  ASSERT_TRUE(service->UnpinMessage(kPinGroupId, Vrel::CStringW(u"p-bo"), false));
   Pump();
   ASSERT_EQ(Pinned(), u"");
-  EXPECT_TRUE(service->PinMessage(kGroupId, u"p-mine", true));
+  EXPECT_TRUE(service->PinMessage(kPinGroupId, u"p-mine", true));
   EXPECT_EQ(Dialog(), nullptr);
   Pump();
   EXPECT_EQ(Pinned(), u"p-mine");
@@ -256,13 +257,13 @@ TEST_F(SessionServicePinsTest, PinningWithAskWhenNothingIsPinnedPinsAtOnce) {
 
 TEST_F(SessionServicePinsTest, RemovalAsksThenTheDialogRemovesAndUnpins) {
   pt::test::HubRecorder hub({kNotifyPinRemoved, kNotifyMessageUnpinned});
-  EXPECT_TRUE(service->RemoveFromPinHistory(kGroupId, u"p-open", true));
+  EXPECT_TRUE(service->RemoveFromPinHistory(kPinGroupId, u"p-open", true));
   ASSERT_NE(Dialog(), nullptr);
   EXPECT_EQ(pt::test::UiText(Dialog(), u"lb_msg_desc"), Skarn::LoadResStringEx(14280, -1));
   const auto seen = Confirm();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].first, 29);
-  EXPECT_EQ(service->GetPinHistoryCount(kGroupId), 1);
+  EXPECT_EQ(service->GetPinHistoryCount(kPinGroupId), 1);
   EXPECT_EQ(hub.Count(kNotifyPinRemoved), 1);
   EXPECT_EQ(hub.Count(kNotifyMessageUnpinned), 0);
 }
@@ -271,18 +272,18 @@ TEST_F(SessionServicePinsTest, TheFirstClearOnlyShowsTheNoticeAndTheDialogClears
   pt::test::HubRecorder hub({kNotifyPinHistoryCleared, kNotifyPinStateChanged});
   const size_t before = CallCount();
   EXPECT_TRUE(service->IsPinNoticeDue());
-  EXPECT_TRUE(service->ClearPinHistory(kGroupId));
+  EXPECT_TRUE(service->ClearPinHistory(kPinGroupId));
   Pump();
   ASSERT_NE(Dialog(), nullptr);
   EXPECT_EQ(CallsSince(before), std::vector<std::string>{"MarkPinNoticeShown()"});
-  EXPECT_EQ(service->GetPinHistoryCount(kGroupId), 2);
+  EXPECT_EQ(service->GetPinHistoryCount(kPinGroupId), 2);
   EXPECT_EQ(hub.Count(kNotifyPinHistoryCleared), 0);
   EXPECT_FALSE(service->IsPinNoticeDue());
 
   const auto seen = Confirm();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].first, 27);
-  EXPECT_EQ(service->GetPinHistoryCount(kGroupId), 0);
+  EXPECT_EQ(service->GetPinHistoryCount(kPinGroupId), 0);
   EXPECT_EQ(hub.Count(kNotifyPinHistoryCleared), 1);
   EXPECT_EQ(hub.Count(kNotifyPinStateChanged), 1);
 }
@@ -296,10 +297,10 @@ class RefusedPinsTest : public SessionServicePinsTest {
 
 TEST_F(RefusedPinsTest, ARefusedClearStillSendsItsNotificationAndRefusalsAnswerFalse) {
   pt::test::HubRecorder hub({kNotifyPinHistoryCleared});
-  EXPECT_FALSE(service->ClearPinHistory(kGroupId));
+  EXPECT_FALSE(service->ClearPinHistory(kPinGroupId));
   EXPECT_EQ(hub.Count(kNotifyPinHistoryCleared), 1);
-  EXPECT_FALSE(service->PinMessage(kGroupId, u"p-mine", false));
-  EXPECT_FALSE(service->RemoveFromPinHistory(kGroupId, u"p-open", false));
+  EXPECT_FALSE(service->PinMessage(kPinGroupId, u"p-mine", false));
+  EXPECT_FALSE(service->RemoveFromPinHistory(kPinGroupId, u"p-open", false));
   Pump();
   EXPECT_EQ(Pinned(), u"p-bo");
 }
@@ -336,12 +337,12 @@ TEST_F(SessionServicePinsTest, BadDialogContextsDoNothing) {
 
 TEST_F(SessionServicePinsTest, ThePageQueryAnswersTheMessagesOlderThanTheAnchor) {
   ns_kavo_messager::IMessengerMessagePage* page =
-      service->QuerySessionMessages(kGroupId, 400 * 1000000LL, 2);
+      service->QuerySessionMessages(kPinGroupId, 400 * 1000000LL, 2);
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->GetCount(), 2);
   EXPECT_EQ(std::u16string(page->GetAt(0)->GetMessageId()), u"p-mine");
   EXPECT_EQ(std::u16string(page->GetAt(1)->GetMessageId()), u"p-kind12");
-  EXPECT_EQ(service->QuerySessionMessages(kGroupId, 100 * 1000000LL, 5)->GetCount(), 0);
+  EXPECT_EQ(service->QuerySessionMessages(kPinGroupId, 100 * 1000000LL, 5)->GetCount(), 0);
   EXPECT_EQ(service->QuerySessionMessages(u"nobody@sim.local", 0, 5), nullptr);
 }
 
@@ -360,41 +361,41 @@ TEST_F(SessionServicePinsTest, MessageActionsFollowKindStateAndSender) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(service->IsMessageActionAllowed(kGroupId, row.message), row.expected);
+    EXPECT_EQ(service->IsMessageActionAllowed(kPinGroupId, row.message), row.expected);
   }
   EXPECT_FALSE(service->IsMessageActionAllowed(u"ada.quill@sim.local", u"p-mine"));
 }
 
 TEST_F(SessionServicePinsTest, LinkPreviewsOnlyForTextKindsAndWithTheSwitchOn) {
   ns_kavo_messager::LinkPreviewRecord record;
-  EXPECT_EQ(service->GetMessageLinkPreview(kGroupId, u"p-link", record), 1);
+  EXPECT_EQ(service->GetMessageLinkPreview(kPinGroupId, u"p-link", record), 1);
   EXPECT_EQ(record.title, u"https://example.sim/page");
   const size_t before = CallCount();
-  EXPECT_EQ(service->GetMessageLinkPreview(kGroupId, u"p-kind3", record), 0);
+  EXPECT_EQ(service->GetMessageLinkPreview(kPinGroupId, u"p-kind3", record), 0);
   EXPECT_TRUE(CallsSince(before).empty()) << "kind 3 is not looked up";
   EXPECT_EQ(service->GetLinkPreviewState(u"", record), 0);
   Host().App().SetLinkPreviewSwitch(false);
-  EXPECT_EQ(service->GetMessageLinkPreview(kGroupId, u"p-link", record), 0);
+  EXPECT_EQ(service->GetMessageLinkPreview(kPinGroupId, u"p-link", record), 0);
 }
 
 TEST_F(SessionServicePinsTest, StarringSendsTheStateTheMessengerHolds) {
   StarListener stars;
-  EXPECT_FALSE(service->IsMessageStarred(kGroupId, u"p-mine"));
-  service->SetMessageStarred(kGroupId, u"p-mine", true);
-  EXPECT_TRUE(service->IsMessageStarred(kGroupId, u"p-mine"));
-  service->SetMessageStarred(kGroupId, u"p-mine", false);
+  EXPECT_FALSE(service->IsMessageStarred(kPinGroupId, u"p-mine"));
+  service->SetMessageStarred(kPinGroupId, u"p-mine", true);
+  EXPECT_TRUE(service->IsMessageStarred(kPinGroupId, u"p-mine"));
+  service->SetMessageStarred(kPinGroupId, u"p-mine", false);
   ASSERT_EQ(stars.events.size(), 2u);
   EXPECT_TRUE(stars.events[0].starred);
-  EXPECT_EQ(Str(stars.events[0].sessionId), kGroupId);
+  EXPECT_EQ(Str(stars.events[0].sessionId), kPinGroupId);
   EXPECT_EQ(stars.events[0].serverTime, 200 * 1000000LL);
   EXPECT_FALSE(stars.events[1].starred);
-  service->SetMessageStarred(kGroupId, u"p-none", true);
+  service->SetMessageStarred(kPinGroupId, u"p-none", true);
   EXPECT_EQ(stars.events.size(), 2u) << "a missing message sends nothing";
 }
 
 TEST_F(RefusedPinsTest, AStarTheMessengerRefusesStillSendsItsEventWithFalse) {
   StarListener stars;
-  service->SetMessageStarred(kGroupId, u"p-mine", true);
+  service->SetMessageStarred(kPinGroupId, u"p-mine", true);
   ASSERT_EQ(stars.events.size(), 1u);
   EXPECT_FALSE(stars.events[0].starred);
 }
@@ -418,7 +419,7 @@ TEST_F(SessionServicePinsTest, ASharedFileMeetsTheLimitWithAllOfItsSize) {
     const size_t before = Host().App().FileShare().Calls().Lines().size();
     FileShareRequest request;
     request.fileId = pt::Utf8ToUtf16(row.fileId);
-    request.sessionIds = {kGroupId};
+    request.sessionIds = {kPinGroupId};
     EXPECT_EQ(service->ShareFileToSession(request, 3, row.text), row.expected);
     const auto& lines = Host().App().FileShare().Calls().Lines();
     if (row.call) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "chat/ChatTestText.h"
 #include "chat/SessionServiceDataSet.h"
 #include "chat/services/ChatSessionService.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-constexpr LONGLONG kMiB = 1048576;
+using pt::test::Res;
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+constexpr LONGLONG kMiB = 1048576;
 
 // The shared data with the main window open, so that notices have their owner.
 class PostingFixture : public pt::test::SessionServiceFixture {

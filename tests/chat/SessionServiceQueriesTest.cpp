@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/ChatTestText.h"
 #include "chat/SessionServiceDataSet.h"
 #include "chat/services/ChatSessionService.h"
 #include "controls/TipXWndMgr.h"
@@ -28,8 +29,7 @@
 namespace {
 
 using pt::test::NoMessenger;
-
-std::u16string Str(const Vrel::CStringW& text) { return std::u16string(text.GetString()); }
+using pt::test::Str;
 
 class SessionServiceQueriesTest : public pt::test::SessionServiceFixture {};
 

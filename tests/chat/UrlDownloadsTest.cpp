@@ -34,7 +34,7 @@ constexpr char16_t kPack[] = u"https://files.example.com/emoji-pack.zip";
 constexpr char16_t kMissing[] = u"https://files.example.com/missing.png";
 constexpr char16_t kDropped[] = u"https://files.example.com/dropped.png";
 
-struct Heard {
+struct HeardDownload {
   std::string waiter;
   std::u16string path;
   UrlDownloadProgress progress;
@@ -45,13 +45,13 @@ struct Heard {
 // A waiter that logs each call and may act inside it.
 struct Waiter {
   std::string name;
-  std::vector<Heard>* log;
-  std::function<void(const Heard&)> act;
+  std::vector<HeardDownload>* log;
+  std::function<void(const HeardDownload&)> act;
 
   static void Callback(void* context, const WCHAR* path, const UrlDownloadProgress& progress,
                        const WCHAR* address, const WCHAR* requestId) {
     auto* self = static_cast<Waiter*>(context);
-    Heard heard{self->name, path, progress, address, requestId};
+    HeardDownload heard{self->name, path, progress, address, requestId};
     self->log->push_back(heard);
     if (self->act) self->act(heard);
   }
@@ -111,7 +111,7 @@ class UrlDownloads : public pt::test::ModuleFixture {
   }
 
   CDownloadFileByUrlMgr* m = nullptr;
-  std::vector<Heard> log;
+  std::vector<HeardDownload> log;
 };
 
 }  // namespace
@@ -134,8 +134,8 @@ TEST_F(UrlDownloads, TwoWaitersShareOneDownloadAndHearTheSamePath) {
     EXPECT_EQ(log[i].waiter, i % 2 ? "b" : "a");
     EXPECT_EQ(log[i].progress.finished, 0);
   }
-  const Heard& endA = log[8];
-  const Heard& endB = log[9];
+  const HeardDownload& endA = log[8];
+  const HeardDownload& endB = log[9];
   EXPECT_EQ(Describe(endA.progress), "100,0,0,1,0");
   EXPECT_EQ(endA.path, endB.path);
   EXPECT_EQ(endA.address, kPicture);
@@ -271,13 +271,13 @@ TEST_F(UrlDownloads, WaitersMayChangeTheDownloadsFromInsideTheirCall) {
   Vrel::CStringW id, id2;
   // At the first progress the first waiter takes the second one out: the second is skipped
   // at once and hears nothing more.
-  first.act = [&](const Heard& h) {
+  first.act = [&](const HeardDownload& h) {
     if (h.progress.finished == 0) m->RemoveCallback(id, &Waiter::Callback, &second);
   };
   Request(kPicture, first, id);
   Request(kPicture, second, id2);
   Finish();
-  for (const Heard& h : log) EXPECT_EQ(h.waiter, "first");
+  for (const HeardDownload& h : log) EXPECT_EQ(h.waiter, "first");
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().progress.finished, 1);
 
@@ -286,15 +286,15 @@ TEST_F(UrlDownloads, WaitersMayChangeTheDownloadsFromInsideTheirCall) {
   log.clear();
   Waiter again{"again", &log, nullptr}, other{"other", &log, nullptr};
   Vrel::CStringW idAgain, idOther, forcedId;
-  again.act = [&](const Heard& h) {
+  again.act = [&](const HeardDownload& h) {
     if (h.progress.finished == 1 && h.requestId == idAgain.Str())
       Request(kPack, again, forcedId, TRUE);
   };
   Request(kPack, again, idAgain);
   Request(kPack, other, idOther);
   Finish();
-  std::vector<Heard> ends;
-  for (const Heard& h : log)
+  std::vector<HeardDownload> ends;
+  for (const HeardDownload& h : log)
     if (h.progress.finished) ends.push_back(h);
   ASSERT_EQ(ends.size(), 3u);
   EXPECT_EQ(ends[0].waiter, "again");
@@ -308,7 +308,7 @@ TEST_F(UrlDownloads, WaitersMayChangeTheDownloadsFromInsideTheirCall) {
   // A waiter that clears everything at a progress ends the download for everyone.
   log.clear();
   Waiter clearer{"clearer", &log, nullptr}, late{"late", &log, nullptr};
-  clearer.act = [&](const Heard&) { m->Clear(); };
+  clearer.act = [&](const HeardDownload&) { m->Clear(); };
   Vrel::CStringW idC, idL;
   Request(kMissing, late, idL);
   Request(kPicture, clearer, idC, TRUE);

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Painted {
+struct PaintedWave {
   std::vector<RECT> bars;  // the wave bar image's destinations
   std::vector<RECT> fills;
 };
@@ -31,10 +31,10 @@ class WaveTest : public ::testing::Test {
     wave->SetAttribute(u"middlebarheight", u"2");
     wave->SetPos({0, 0, 100, 20});
   }
-  Painted Paint() {
+  PaintedWave Paint() {
     HDC dc = pt::CreateRecordingDC(100, 20, 96);
     wave->DoPaint(dc, {0, 0, 100, 20});
-    Painted out;
+    PaintedWave out;
     for (const auto& it : pt::testing::DisplayList(dc)) {
       if (it.kind == pt::DisplayKind::Image) out.bars.push_back(it.rect);
       if (it.kind == pt::DisplayKind::FillRect) out.fills.push_back(it.rect);
@@ -50,7 +50,7 @@ TEST_F(WaveTest, HalfWayDrawsSeventeenBarsAndTheMiddleBarToTheFullEnd) {
   wave->m_mapSamples[1.0f] = 10;  // the loudest: the full height in the first span
   wave->m_mapSamples[4.0f] = 5;
   wave->SetValue(50);
-  Painted p = Paint();
+  PaintedWave p = Paint();
   ASSERT_EQ(p.bars.size(), 17u);
   EXPECT_EQ(p.bars[0].left, 0);
   EXPECT_EQ(p.bars[0].right, 2);
@@ -86,7 +86,7 @@ TEST_F(WaveTest, OddRangesStayInsideTheControl) {
     wave->SetMaxValue(row.max);
     wave->SetValue(row.value);
     wave->SetAttribute(u"maxsample", row.maxSample == 0 ? u"0" : u"10");
-    Painted p = Paint();
+    PaintedWave p = Paint();
     ASSERT_EQ(p.bars.size(), row.bars);
     for (const RECT& bar : p.bars) {
       EXPECT_GE(bar.left, 0);

@@ -81,7 +81,7 @@ TEST_F(ChatImageTest, ThumbnailsAreReducedTo1080OnTheLongerSideAndKeepTheFileSiz
     int width, height;
     int reducedWidth, reducedHeight;
   } rows[] = {
-      {"wide", 3000, 2000, 1080, 720},    {"tall", 2000, 3000, 720, 1080},
+      {"wide", 2160, 1440, 1080, 720},    {"tall", 1440, 2160, 720, 1080},
       {"square", 1500, 1500, 1080, 1080}, {"one side over", 1200, 100, 1080, 90},
       {"within", 1080, 800, 1080, 800},
   };

@@ -18,6 +18,14 @@
 #include "win32/Path.h"
 #include "win32/Win32.h"
 
+namespace d2d_test {
+
+// The opaque colours the tests' pictures are made of, as the control's surfaces hold them.
+inline constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF,
+                          kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kYellow = 0xFFFFFF00;
+
+}  // namespace d2d_test
+
 class D2DImageFixture : public pt::test::FreshDataRoot {
  protected:
   void SetUp() override {

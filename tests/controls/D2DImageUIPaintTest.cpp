@@ -25,9 +25,12 @@
 
 namespace {
 
-using Api = CD2DImageUITestApi;
+using D2DApi = CD2DImageUITestApi;
 
-constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
+using d2d_test::kBlack;
+using d2d_test::kBlue;
+using d2d_test::kGreen;
+using d2d_test::kRed;
 
 class D2DImagePaintTest : public D2DImageFixture {
  protected:
@@ -49,7 +52,7 @@ class D2DImagePaintTest : public D2DImageFixture {
   }
 };
 
-struct Painted {
+struct PaintedImage {
   std::vector<pt::DisplayItem> items;
   pt::Image pixels;
   std::vector<const pt::DisplayItem*> Of(pt::DisplayKind kind) const {
@@ -70,10 +73,10 @@ struct Painted {
   }
 };
 
-Painted Paint(CD2DImageUI& image, int w = 400, int h = 400) {
+PaintedImage Paint(CD2DImageUI& image, int w = 400, int h = 400) {
   HDC dc = pt::CreateRecordingDC(w, h, 96);
   image.PaintBkImage(dc);
-  Painted out{pt::testing::DisplayList(dc), pt::ImageFromDc(dc)};
+  PaintedImage out{pt::testing::DisplayList(dc), pt::ImageFromDc(dc)};
   DeleteDC(dc);
   return out;
 }
@@ -136,7 +139,7 @@ TEST_F(D2DImagePaintTest, CutLayout) {
     image.SetAttribute(u"autocutimage", u"true");
     ASSERT_TRUE(image.LoadFromFile(Picture(row.w, row.h)));
     image.SetPos({0, 0, row.W, row.H});
-    const Painted painted = Paint(image);
+    const PaintedImage painted = Paint(image);
     EXPECT_TRUE(painted.HasClear());
     const auto draws = painted.Of(pt::DisplayKind::Image);
     ASSERT_EQ(draws.size(), 1u);
@@ -190,7 +193,7 @@ TEST_F(D2DImagePaintTest, APartlyCoveredScreenPaintsItsFramesInPlace) {
     CD2DImageUI image;
     ASSERT_TRUE(image.LoadFromFile(Write("corner.gif", pt::testing::GifBytes(gif))));
     image.SetPos({0, 0, 400, 400});
-    const Painted painted = Paint(image);
+    const PaintedImage painted = Paint(image);
     const auto draws = painted.Of(pt::DisplayKind::Image);
     ASSERT_EQ(draws.size(), 1u);
     ASSERT_TRUE(draws[0]->exactDest && draws[0]->exactSource);
@@ -206,7 +209,7 @@ TEST_F(D2DImagePaintTest, StretchLayoutFillsTheControl) {
   CD2DImageUI image;
   ASSERT_TRUE(image.LoadFromFile(Picture(100, 50)));
   image.SetPos({0, 0, 200, 200});
-  const Painted painted = Paint(image);
+  const PaintedImage painted = Paint(image);
   const auto draws = painted.Of(pt::DisplayKind::Image);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(*draws[0]->exactDest, (pt::RealRect{0, 0, 200, 200}));
@@ -237,7 +240,7 @@ TEST_F(D2DImagePaintTest, RoundedCorners) {
     image.DoInit();
     ASSERT_TRUE(image.LoadFromFile(Picture(800, 400)));
     image.SetPos({0, 0, 200, 200});
-    const Painted painted = Paint(image);
+    const PaintedImage painted = Paint(image);
     EXPECT_EQ(painted.HasClear(), row.cleared);
     bool white = false;
     for (const auto* item : painted.Of(pt::DisplayKind::Shape))
@@ -268,7 +271,7 @@ TEST_F(D2DImagePaintTest, CornerFigureStartsOnTheLeftEdgeWithArcs) {
   image.DoInit();
   ASSERT_TRUE(image.LoadFromFile(Picture(800, 400)));
   image.SetPos({0, 0, 200, 100});
-  const Painted painted = Paint(image);
+  const PaintedImage painted = Paint(image);
   const pt::DisplayItem* fill = painted.PatternFill();
   ASSERT_NE(fill, nullptr);
   ASSERT_EQ(fill->shape.figures.size(), 1u);
@@ -291,7 +294,7 @@ TEST_F(D2DImagePaintTest, AZeroSizedControlDrawsNothingAndEndsItsPass) {
     image.SetPos({10, 10, 10, 10});
     pt::testing::ClearD2DCalls();
     pt::testing::RecordD2DCalls(true);
-    const Painted painted = Paint(image);
+    const PaintedImage painted = Paint(image);
     pt::testing::RecordD2DCalls(false);
     EXPECT_TRUE(painted.Of(pt::DisplayKind::Image).empty());
     EXPECT_FALSE(painted.HasClear());
@@ -343,7 +346,7 @@ TEST_F(D2DImagePaintTest, MagnifiedDrawsOnlyTheVisiblePart) {
   ASSERT_TRUE(image->HasImage());
   // 1,000 px wide for a 500 px picture: k = 0.5; 500 px left of the client area.
   image->SetPos({-500, 0, 500, 500});
-  const Painted painted = Paint(*image, 400, 300);
+  const PaintedImage painted = Paint(*image, 400, 300);
   EXPECT_FALSE(painted.HasClear());
   const auto draws = painted.Of(pt::DisplayKind::Image);
   ASSERT_EQ(draws.size(), 1u);
@@ -363,7 +366,7 @@ TEST_F(D2DImagePaintTest, MagnifiedWithoutWidthDrawsNothing) {
     image->SetPos({50, 50, 50, 200});
     pt::testing::ClearD2DCalls();
     pt::testing::RecordD2DCalls(true);
-    const Painted painted = Paint(*image, 400, 300);
+    const PaintedImage painted = Paint(*image, 400, 300);
     pt::testing::RecordD2DCalls(false);
     EXPECT_TRUE(painted.Of(pt::DisplayKind::Image).empty());
     // No draw is even asked for: the scale would divide by the zero width.
@@ -379,7 +382,7 @@ TEST_F(D2DImagePaintTest, MagnifiedCutCentresThePictureInTheVisiblePart) {
   image->SetAttribute(u"autocutimage", u"true");
   image->LoadScaledFromFile(Write("small.png", pt::EncodePng(pt::Image(100, 50))));
   image->SetPos({0, 0, 300, 200});
-  const Painted painted = Paint(*image, 400, 300);
+  const PaintedImage painted = Paint(*image, 400, 300);
   const auto draws = painted.Of(pt::DisplayKind::Image);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(*draws[0]->exactDest, (pt::RealRect{100, 75, 100, 50}));
@@ -399,7 +402,7 @@ TEST_F(D2DImagePaintTest, StillPainterNeedsAManagerAndClears) {
   image->SetAttribute(u"supporthugemagnify", u"false");
   image->LoadScaledFromFile(path);
   image->SetPos({20, 30, 120, 80});
-  const Painted painted = Paint(*image, 400, 300);
+  const PaintedImage painted = Paint(*image, 400, 300);
   EXPECT_TRUE(painted.HasClear());
   const auto draws = painted.Of(pt::DisplayKind::Image);
   ASSERT_EQ(draws.size(), 1u);
@@ -530,16 +533,16 @@ TEST_F(D2DImagePaintTest, TheFrameTimerComposesTheNextFrame) {
   gif.frames = {a, b};
   CD2DImageUI image;
   ASSERT_TRUE(image.LoadFromFile(Write("two.gif", pt::testing::GifBytes(gif))));
-  EXPECT_EQ(Api::NextFrameIndex(image), 1u);
+  EXPECT_EQ(D2DApi::NextFrameIndex(image), 1u);
   DuiLib::TEventUI other;
   other.Type = DuiLib::UIEVENT_TIMER;
   other.wParam = 916;
   image.DoEvent(other);
-  EXPECT_EQ(Api::NextFrameIndex(image), 1u);
+  EXPECT_EQ(D2DApi::NextFrameIndex(image), 1u);
   DuiLib::TEventUI tick = other;
   tick.wParam = CD2DImageUI::kFrameTimerId;
   image.DoEvent(tick);
-  EXPECT_EQ(Api::NextFrameIndex(image), 0u);
+  EXPECT_EQ(D2DApi::NextFrameIndex(image), 0u);
 }
 
 TEST_F(D2DImagePaintTest, SetPosWithoutTheFlagTakesLogicalUnits) {

@@ -26,10 +26,13 @@
 
 namespace {
 
-using Api = CD2DImageUITestApi;
+using D2DApi = CD2DImageUITestApi;
 
-constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF,
-                   kYellow = 0xFFFFFF00;
+using d2d_test::kBlue;
+using d2d_test::kGreen;
+using d2d_test::kRed;
+using d2d_test::kWhite;
+using d2d_test::kYellow;
 
 using D2DImageTest = D2DImageFixture;
 
@@ -50,11 +53,11 @@ uint32_t Nearest(uint32_t pixel) {
 }
 
 pt::Image StillPixels(const CD2DImageUI& c) {
-  return pt::testing::D2DBitmapPixels(Api::StillBitmap(c));
+  return pt::testing::D2DBitmapPixels(D2DApi::StillBitmap(c));
 }
 
 pt::Image SurfacePixels(const CD2DImageUI& c) {
-  ID2D1BitmapRenderTarget* surface = Api::Surface(c);
+  ID2D1BitmapRenderTarget* surface = D2DApi::Surface(c);
   if (!surface) return {};
   ID2D1Bitmap* bitmap = nullptr;
   if (FAILED(surface->GetBitmap(&bitmap))) return {};
@@ -71,12 +74,11 @@ TEST_F(D2DImageTest, ScaledLoadSizes) {
     int bitmapWidth, bitmapHeight;
     double scale;
   } rows[] = {
-      {"a photo past the small budget shrinks by its square root", 6000, 4000, false, 600, 400,
-       10.0},
+      {"a photo past the small budget shrinks by its square root", 1200, 800, false, 600, 400, 2.0},
       {"a small picture stays as it is", 300, 400, false, 300, 400, 1.0},
       {"exactly the small budget is not scaled", 600, 400, false, 600, 400, 1.0},
       {"just past it is scaled", 601, 400, false, 600, 399, 1.000833},
-      {"under the huge budget nothing shrinks", 3000, 2000, true, 3000, 2000, 1.0},
+      {"under the huge budget nothing shrinks", 1200, 800, true, 1200, 800, 1.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -88,26 +90,26 @@ TEST_F(D2DImageTest, ScaledLoadSizes) {
     const pt::Image pixels = StillPixels(image);
     EXPECT_EQ(pixels.Width(), row.bitmapWidth);
     EXPECT_EQ(pixels.Height(), row.bitmapHeight);
-    EXPECT_NEAR(Api::Scale(image), row.scale, 1e-3);
+    EXPECT_NEAR(D2DApi::Scale(image), row.scale, 1e-3);
     // The size in the file, give or take the truncation of the scaled size.
     const SIZE size = image.GetImageSize();
     EXPECT_NEAR(size.cx, row.width, row.scale);
     EXPECT_NEAR(size.cy, row.height, row.scale);
-    EXPECT_EQ(Api::PixelBudget(image),
+    EXPECT_EQ(D2DApi::PixelBudget(image),
               row.huge ? CD2DImageUI::kHugePixelBudget : CD2DImageUI::kSmallPixelBudget);
-    EXPECT_FALSE(Api::HoldsDecoder(image));
+    EXPECT_FALSE(D2DApi::HoldsDecoder(image));
   }
 }
 
 TEST_F(D2DImageTest, TheSmallBudgetStaysOnceASmallLoadSetIt) {
-  const std::u16string path = Write("photo.jpg", pt::testing::JpegBytes(6000, 4000));
+  const std::u16string path = Write("photo.jpg", pt::testing::JpegBytes(1200, 800));
   CD2DImageUI image;
   image.SetAttribute(u"supporthugemagnify", u"false");
   image.LoadScaledFromFile(path);
   image.SetAttribute(u"supporthugemagnify", u"true");
   image.LoadScaledFromFile(path);
   EXPECT_EQ(StillPixels(image).Width(), 600);
-  EXPECT_EQ(Api::PixelBudget(image), CD2DImageUI::kSmallPixelBudget);
+  EXPECT_EQ(D2DApi::PixelBudget(image), CD2DImageUI::kSmallPixelBudget);
 }
 
 // The scale for a picture's pixel count. No decoder this platform has opens a picture of
@@ -130,7 +132,7 @@ TEST(D2DImageScale, ThePixelCountIsSixtyFourBits) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_NEAR(Api::ScaleForBudget(row.w, row.h, row.budget), row.scale, 1e-4);
+    EXPECT_NEAR(D2DApi::ScaleForBudget(row.w, row.h, row.budget), row.scale, 1e-4);
   }
 }
 
@@ -164,11 +166,11 @@ TEST_F(D2DImageTest, OrientationsTurnTheStoredPixels) {
 
 TEST_F(D2DImageTest, OrientationSixOnALargePhotoStandsItUp) {
   CD2DImageUI image;
-  image.LoadScaledFromFile(Write("tall.jpg", pt::testing::JpegBytes(4000, 3000, 6)));
+  image.LoadScaledFromFile(Write("tall.jpg", pt::testing::JpegBytes(1600, 1200, 6)));
   const SIZE size = image.GetImageSize();
-  EXPECT_EQ(size.cx, 3000);
-  EXPECT_EQ(size.cy, 4000);
-  EXPECT_DOUBLE_EQ(Api::Scale(image), 1.0);
+  EXPECT_EQ(size.cx, 1200);
+  EXPECT_EQ(size.cy, 1600);
+  EXPECT_DOUBLE_EQ(D2DApi::Scale(image), 1.0);
 }
 
 TEST_F(D2DImageTest, ReloadScaledDecodesTheFileAgain) {
@@ -198,7 +200,7 @@ TEST_F(D2DImageTest, ReleaseTwiceIsHarmlessAndKeepsWhatItShould) {
     EXPECT_EQ(image.GetImagePath().View(), path);
     EXPECT_EQ(image.GetArcSize(), 6);
     EXPECT_EQ(image.GetCornerMode(), 9);
-    EXPECT_EQ(Api::LastDecodedFrame(image), -1);
+    EXPECT_EQ(D2DApi::LastDecodedFrame(image), -1);
     EXPECT_EQ(pt::testing::LiveD2DObjects(), before);
     // Nothing to reload after a release.
     image.ReloadScaled();
@@ -252,7 +254,7 @@ TEST_F(D2DImageTest, DelaysOnTheManualClock) {
   for (const Step& step : steps) {
     pt::testing::AdvanceClock(step.advance);
     EXPECT_EQ(SurfacePixels(*image).Pixel(1, 1), step.shown) << "after " << step.advance;
-    EXPECT_EQ(Api::FrameDelay(*image), step.delay);
+    EXPECT_EQ(D2DApi::FrameDelay(*image), step.delay);
   }
 }
 
@@ -284,7 +286,7 @@ TEST_F(D2DImageTest, DisposalBySurfacePixels) {
     EXPECT_EQ(pixels.Pixel(1, 1), row.inside);
     EXPECT_EQ(pixels.Pixel(2, 2), row.inside);
     EXPECT_EQ(pixels.Pixel(3, 3), kRed);
-    EXPECT_EQ(Api::HoldsSavedFrame(image), row.disposal == 3);
+    EXPECT_EQ(D2DApi::HoldsSavedFrame(image), row.disposal == 3);
   }
 }
 
@@ -311,7 +313,7 @@ TEST_F(D2DImageTest, AOneFrameGifRunsItsTimerToo) {
   ASSERT_TRUE(image->LoadFromFile(Write("one.gif", pt::testing::GifBytes(gif))));
   pt::testing::AdvanceClock(400);
   EXPECT_EQ(SurfacePixels(*image).Pixel(0, 0), kGreen);
-  EXPECT_EQ(Api::LastDecodedFrame(*image), 0);
+  EXPECT_EQ(D2DApi::LastDecodedFrame(*image), 0);
 }
 
 // A frame that reaches past the logical screen shows the part inside it at its own scale.
@@ -325,7 +327,7 @@ TEST_F(D2DImageTest, FramesAreClippedToTheLogicalScreen) {
   ASSERT_TRUE(image.LoadFromFile(Write("past.gif", pt::testing::GifBytes(gif))));
   image.ComposeNextFrame();
   ID2D1Bitmap* bitmap = nullptr;
-  ASSERT_TRUE(SUCCEEDED(Api::Surface(image)->GetBitmap(&bitmap)));
+  ASSERT_TRUE(SUCCEEDED(D2DApi::Surface(image)->GetBitmap(&bitmap)));
   const auto items = pt::testing::D2DBitmapDisplayList(bitmap);
   bitmap->Release();
   const pt::DisplayItem* draw = nullptr;
@@ -345,7 +347,7 @@ TEST_F(D2DImageTest, BackgroundColourFromTheGlobalTable) {
   gif.frames = {Solid(2, 2, 0, 10)};
   CD2DImageUI image;
   ASSERT_TRUE(image.LoadFromFile(Write("bg.gif", pt::testing::GifBytes(gif))));
-  const D2D1_COLOR_F bg = Api::Background(image);
+  const D2D1_COLOR_F bg = D2DApi::Background(image);
   EXPECT_FLOAT_EQ(bg.r, 1);
   EXPECT_FLOAT_EQ(bg.g, 1);
   EXPECT_FLOAT_EQ(bg.b, 0);
@@ -383,13 +385,13 @@ TEST_F(D2DImageTest, AnimatedLoadWithinThePixelBudget) {
        {frameAt(0, 0, 600, 500)},
        true,
        {0, 0, 600, 500}},
-      {"4,000 x 4,000 after a small still budget",
+      {"2,000 x 1,500 after a small still budget",
        true,
-       4000,
-       4000,
-       {frameAt(0, 0, 4000, 4000)},
+       2000,
+       1500,
+       {frameAt(0, 0, 2000, 1500)},
        true,
-       {0, 0, 4000, 4000}},
+       {0, 0, 2000, 1500}},
       {"a claimed 7,680 x 4,320 screen with two 1 x 1 frames",
        false,
        7680,
@@ -426,7 +428,7 @@ TEST_F(D2DImageTest, AnimatedLoadWithinThePixelBudget) {
     if (row.smallBudget) {
       image.SetAttribute(u"supporthugemagnify", u"false");
       image.LoadScaledFromFile(Write("small.png", pt::EncodePng(Quadrants(4, 4))));
-      ASSERT_EQ(Api::PixelBudget(image), CD2DImageUI::kSmallPixelBudget);
+      ASSERT_EQ(D2DApi::PixelBudget(image), CD2DImageUI::kSmallPixelBudget);
     }
     pt::testing::GifSpec gif = Palette(row.screenWidth, row.screenHeight);
     gif.frames = row.frames;
@@ -434,12 +436,12 @@ TEST_F(D2DImageTest, AnimatedLoadWithinThePixelBudget) {
     EXPECT_EQ(image.HasImage(), row.loads);
     EXPECT_EQ(Logged("pixel budget"), !row.loads);
     if (!row.loads) continue;
-    const D2D1_RECT_F surface = Api::SurfaceRect(image);
+    const D2D1_RECT_F surface = D2DApi::SurfaceRect(image);
     EXPECT_EQ(surface.left, row.surface.left);
     EXPECT_EQ(surface.top, row.surface.top);
     EXPECT_EQ(surface.right, row.surface.right);
     EXPECT_EQ(surface.bottom, row.surface.bottom);
-    const D2D1_SIZE_U pixels = Api::Surface(image)->GetPixelSize();
+    const D2D1_SIZE_U pixels = D2DApi::Surface(image)->GetPixelSize();
     EXPECT_EQ(pixels.width, static_cast<UINT32>(row.surface.right - row.surface.left));
     EXPECT_EQ(pixels.height, static_cast<UINT32>(row.surface.bottom - row.surface.top));
     EXPECT_EQ(image.GetImageSize().cx, row.screenWidth);
@@ -462,7 +464,7 @@ TEST_F(D2DImageTest, AClaimedHugeScreenAnimatesOnTheFramesArea) {
     pt::testing::AdvanceClock(100);
     EXPECT_EQ(SurfacePixels(*image).Pixel(0, 0), tick % 2 == 0 ? kGreen : kRed) << tick;
   }
-  const D2D1_SIZE_U saved = Api::SavedFrameSize(*image);
+  const D2D1_SIZE_U saved = D2DApi::SavedFrameSize(*image);
   EXPECT_EQ(saved.width, 1u);
   EXPECT_EQ(saved.height, 1u);
 }
@@ -477,8 +479,9 @@ TEST_F(D2DImageTest, BadInput) {
   auto cut = [](const std::vector<uint8_t>& bytes, size_t keep) {
     return std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::min(keep, bytes.size()));
   };
+  // The screen it claims is refused before any frame is read, so one small frame will do.
   pt::testing::GifSpec overBudget = Palette(20000, 20000);
-  overBudget.frames = {Solid(20000, 20000, 0, 10)};
+  overBudget.frames = {Solid(1, 1, 0, 10)};
   struct Row {
     const char* name;
     const char* file;
@@ -499,7 +502,7 @@ TEST_F(D2DImageTest, BadInput) {
     CD2DImageUI image;
     EXPECT_FALSE(image.LoadFromFile(path));
     EXPECT_FALSE(image.HasImage());
-    EXPECT_FALSE(Api::HoldsDecoder(image));
+    EXPECT_FALSE(D2DApi::HoldsDecoder(image));
     EXPECT_EQ(image.GetImageSize().cx, 0);
     EXPECT_TRUE(Logged("animated")) << "no log line";
     pt::ClearDebugLog();

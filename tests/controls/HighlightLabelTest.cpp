@@ -62,7 +62,7 @@ class HighlightLabelTest : public ::testing::Test {
   HDC dc = nullptr;
 };
 
-std::string Str(const std::vector<RECT>& boxes) {
+std::string BoxesText(const std::vector<RECT>& boxes) {
   std::string out;
   for (const RECT& r : boxes)
     out += "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
@@ -101,7 +101,7 @@ TEST_F(HighlightLabelTest, EveryOccurrenceIsBoxedWithoutOverlapAndWithoutRegardT
     const int length = static_cast<int>(std::u16string(row.keyword).size());
     std::vector<RECT> want;
     for (int at : row.matches) want.push_back(Box(at, length));
-    EXPECT_EQ(Str(Boxes()), Str(want));
+    EXPECT_EQ(BoxesText(Boxes()), BoxesText(want));
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(HighlightLabelTest, TheSecondOfTwoAdjacentBoxesStartsAtTheFirstBoxsRightE
   std::vector<RECT> boxes = Boxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].left, boxes[0].right);
-  EXPECT_EQ(Str(boxes), Str({Box(0, 2), Box(2, 2)}));
+  EXPECT_EQ(BoxesText(boxes), BoxesText({Box(0, 2), Box(2, 2)}));
 }
 
 TEST_F(HighlightLabelTest, BoxesTopIsTheMeasuredBottomLessTheFontsLineAndPaddingCounts) {
@@ -121,7 +121,7 @@ TEST_F(HighlightLabelTest, BoxesTopIsTheMeasuredBottomLessTheFontsLineAndPadding
   label->SetHighlightKeyword(u"ab");
   const int left = kLabelPos.left + 4;
   const int bottom = kLabelPos.top + 3 + 12;
-  EXPECT_EQ(Str(Boxes()), Str({{left + 3 * 6, bottom - 12, left + 5 * 6, bottom}}));
+  EXPECT_EQ(BoxesText(Boxes()), BoxesText({{left + 3 * 6, bottom - 12, left + 5 * 6, bottom}}));
 }
 
 TEST_F(HighlightLabelTest, NoBoxesInMarkupModeWhenDisabledOrWithoutAManager) {
@@ -144,7 +144,7 @@ TEST_F(HighlightLabelTest, NoBoxesInMarkupModeWhenDisabledOrWithoutAManager) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     row.change(label);
-    EXPECT_EQ(Str(Boxes()), "");
+    EXPECT_EQ(BoxesText(Boxes()), "");
     EXPECT_EQ(pt::testing::Texts(dc).size(), 1u) << "the text is still painted";
     row.undo(label);
     EXPECT_EQ(Boxes().size(), 2u);
@@ -175,16 +175,16 @@ TEST_F(HighlightLabelTest, MatchesPastAShortenedTextDrawNothing) {
   label->SetText(u"ab ab ab");
   label->SetHighlightKeyword(u"ab");
   label->SetText(u"ab a");
-  EXPECT_EQ(Str(Boxes()), Str({Box(0, 2)}));
+  EXPECT_EQ(BoxesText(Boxes()), BoxesText({Box(0, 2)}));
   label->SetText(u"");
-  EXPECT_EQ(Str(Boxes()), "");
+  EXPECT_EQ(BoxesText(Boxes()), "");
 }
 
 TEST_F(HighlightLabelTest, BoxesStartingPastTheLabelAreNotDrawn) {
   label->SetPos({10, 5, 70, 45});
   label->SetText(u"ab ab ab ab");
   label->SetHighlightKeyword(u"ab");
-  EXPECT_EQ(Str(Boxes()), Str({Box(0, 2), Box(3, 2)}));
+  EXPECT_EQ(BoxesText(Boxes()), BoxesText({Box(0, 2), Box(3, 2)}));
 }
 
 TEST_F(HighlightLabelTest, MeasuringStopsAtTheLabelsRightEdgeWhateverTheTextsLength) {
@@ -212,7 +212,8 @@ TEST_F(HighlightLabelTest, MeasuringStopsAtTheLabelsRightEdgeWhateverTheTextsLen
     EXPECT_LE(HighlightLabelTestApi::MeasuredUnits(*label) - before, row.measuredAtMost);
     ASSERT_EQ(static_cast<int>(boxes.size()), row.boxes);
     const int length = static_cast<int>(std::u16string(row.keyword).size());
-    for (int i = 0; i < row.boxes; ++i) EXPECT_EQ(Str({boxes[i]}), Str({Box(i * length, length)}));
+    for (int i = 0; i < row.boxes; ++i)
+      EXPECT_EQ(BoxesText({boxes[i]}), BoxesText({Box(i * length, length)}));
   }
 }
 

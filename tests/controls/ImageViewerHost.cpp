@@ -1,9 +1,14 @@
 #include "ImageViewerHost.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "controls/ControlFactory.h"
 #include "module/NotificationCenter.h"
+#include "support/module/ImageViewerTestApi.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "win32/gdi/Image.h"
 
 namespace viewer_test {
 
@@ -19,6 +24,19 @@ const char16_t kHostWithoutViewer[] =
     u"<HorizontalLayout name=\"chat_area\">"
     u"<VerticalLayout name=\"chat_panel\"><Control name=\"chat_panel_list\"/></VerticalLayout>"
     u"</HorizontalLayout></Window>";
+
+DuiLib::CControlUI* Sub(const char16_t* name) {
+  return CImageViewerTestApi::Viewer()->FindSubControl(name);
+}
+
+bool NotBlank(const pt::Image& image) {
+  if (image.Empty()) return false;
+  const uint32_t* pixels = image.Pixels();
+  const size_t count = static_cast<size_t>(image.Width()) * image.Height();
+  for (size_t i = 0; i < count; ++i)
+    if (pixels[i] != pixels[0]) return true;
+  return false;
+}
 
 void CViewerHost::Layout() {
   pm.UpdateLayout();

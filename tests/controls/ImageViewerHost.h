@@ -10,12 +10,21 @@
 #include "duilib/UIlib.h"
 #include "support/module/ModuleFixture.h"
 
+namespace pt {
+class Image;
+}
+
 namespace viewer_test {
 
 // The chat area holds the chat panel (with its message list) and the viewer.
 extern const char16_t kHostWithViewer[];
 // A host without a viewer element: its area is registered as the viewer's host.
 extern const char16_t kHostWithoutViewer[];
+
+// The open viewer's sub-control of the name, or null.
+DuiLib::CControlUI* Sub(const char16_t* name);
+// Any pixel differs from the first one.
+bool NotBlank(const pt::Image& image);
 
 class CViewerHost : public DuiLib::CWindowWnd, public DuiLib::IDialogBuilderCallback {
  public:

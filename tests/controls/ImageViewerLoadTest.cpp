@@ -38,30 +38,22 @@
 
 using viewer_test::CViewerHost;
 using viewer_test::kHostWithViewer;
-using Api = CImageViewerTestApi;
+using ViewerApi = CImageViewerTestApi;
 
 namespace {
+
+using viewer_test::NotBlank;
+using viewer_test::Sub;
 
 constexpr const char16_t* kAlex = u"alex@sim.local";
 constexpr const char16_t* kTeam = u"design-team@groups.sim.local";
 
-DuiLib::CControlUI* Sub(const char16_t* name) { return Api::Viewer()->FindSubControl(name); }
-bool Shown(const char16_t* name) { return Sub(name) && Sub(name)->IsVisible(); }
+bool SubShown(const char16_t* name) { return Sub(name) && Sub(name)->IsVisible(); }
 std::string TextOf(const char16_t* name) {
   return Sub(name) ? pt::Utf16ToUtf8(Sub(name)->GetText().Str()) : "(none)";
 }
-bool HasPicture() { return Api::Image() && Api::Image()->HasImage(); }
+bool HasPicture() { return ViewerApi::Image() && ViewerApi::Image()->HasImage(); }
 std::string Utf8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }
-
-// Any pixel differs from the first one.
-bool NotBlank(const pt::Image& image) {
-  if (image.Empty()) return false;
-  const uint32_t* pixels = image.Pixels();
-  const size_t count = static_cast<size_t>(image.Width()) * image.Height();
-  for (size_t i = 0; i < count; ++i)
-    if (pixels[i] != pixels[0]) return true;
-  return false;
-}
 
 class ImageViewerLoadTest : public viewer_test::ViewerFixture {
  protected:
@@ -104,7 +96,7 @@ class ImageViewerLoadTest : public viewer_test::ViewerFixture {
     host->pm.SendNotify(Sub(name), DUI_MSGTYPE_CLICK);
   }
   const tagViewerImageItem& Current() const {
-    return Api::Images()[static_cast<size_t>(Api::Current())];
+    return ViewerApi::Images()[static_cast<size_t>(ViewerApi::Current())];
   }
   static std::string Stamp(int64_t seconds) {
     Vrel::CStringW text;
@@ -162,12 +154,12 @@ TEST_F(ImageViewerLoadTest, MessageImagesShowTheirSenderNameTimeAndButtons) {
     EXPECT_EQ(TextOf(u"image_name"), row.name);
     EXPECT_EQ(TextOf(u"label_image_timestamp"), Stamp(row.time));
     EXPECT_EQ(HasPicture(), row.picture);
-    EXPECT_EQ(Api::Image()->IsAnimated(), row.animated);
-    EXPECT_EQ(Shown(u"btn_share"), row.share);
+    EXPECT_EQ(ViewerApi::Image()->IsAnimated(), row.animated);
+    EXPECT_EQ(SubShown(u"btn_share"), row.share);
     EXPECT_FALSE(Sub(u"btn_share")->IsEnabled()) << "sharing has no window to open yet";
-    EXPECT_EQ(Shown(u"btn_star"), row.star);
-    EXPECT_FALSE(Shown(u"win_loading"));
-    EXPECT_FALSE(Shown(u"win_loadfail"));
+    EXPECT_EQ(SubShown(u"btn_star"), row.star);
+    EXPECT_FALSE(SubShown(u"win_loading"));
+    EXPECT_FALSE(SubShown(u"win_loadfail"));
     EXPECT_FALSE(Current().localPath.IsEmpty());
     auto* name = static_cast<DuiLib::CLabelUI*>(Sub(u"label_image_owner_name"));
     EXPECT_EQ(name->GetTextColor(), 0x8F040413u);
@@ -192,7 +184,7 @@ TEST_F(ImageViewerLoadTest, TheUsersOwnGifFallsBackToItsOtherVariant) {
             Utf8(module_res::Text(2031)));  // the user's own image
   EXPECT_EQ(TextOf(u"image_name"), "wave.gif");
   EXPECT_TRUE(HasPicture());
-  EXPECT_FALSE(Shown(u"btn_share"));
+  EXPECT_FALSE(SubShown(u"btn_share"));
 }
 
 class ImageViewerOtherGifTest : public ImageViewerLoadTest {
@@ -216,21 +208,21 @@ TEST_F(ImageViewerOtherGifTest, AnotherSendersGifWithoutItsFirstVariantHasTextsB
 TEST_F(ImageViewerLoadTest, AMissingMessageFileStartsOneDownloadAndShowsWhenItEnds) {
   OpenMessages(kAlex, {u"img-1", u"img-2"}, u"img-2", false);
   // The download runs: the loading state, no picture, one request.
-  EXPECT_TRUE(Shown(u"win_loading"));
-  EXPECT_TRUE(Shown(u"win_waitingMask"));
-  EXPECT_FALSE(Shown(u"d2d_pic"));
-  EXPECT_FALSE(Shown(u"btn_download"));
+  EXPECT_TRUE(SubShown(u"win_loading"));
+  EXPECT_TRUE(SubShown(u"win_waitingMask"));
+  EXPECT_FALSE(SubShown(u"d2d_pic"));
+  EXPECT_FALSE(SubShown(u"btn_download"));
   EXPECT_EQ(TextOf(u"label_image_owner_name"), Utf8(module_res::Text(2031)));
   // Stepping away and back while it runs asks for nothing more.
   Click(u"btn_previous");
   Click(u"btn_next");
-  EXPECT_TRUE(Shown(u"win_loading"));
+  EXPECT_TRUE(SubShown(u"win_loading"));
   Settle();
   EXPECT_EQ(Reports("OnMessageSendResult"), 1);
   // Its report (148 with 0) loaded the picture.
-  EXPECT_FALSE(Shown(u"win_loading"));
-  EXPECT_FALSE(Shown(u"win_waitingMask"));
-  EXPECT_TRUE(Shown(u"btn_download"));
+  EXPECT_FALSE(SubShown(u"win_loading"));
+  EXPECT_FALSE(SubShown(u"win_waitingMask"));
+  EXPECT_TRUE(SubShown(u"btn_download"));
   EXPECT_TRUE(HasPicture());
   EXPECT_FALSE(Current().localPath.IsEmpty());
 }
@@ -239,13 +231,13 @@ TEST_F(ImageViewerLoadTest, AFailedDownloadShowsTheFailedState) {
   Host().Script().FailNextMessageFileDownload(7);
   OpenMessages(kAlex, {u"img-2"});
   EXPECT_EQ(Reports("OnMessageSendResult"), 1);
-  EXPECT_TRUE(Shown(u"win_loadfail"));
-  EXPECT_FALSE(Shown(u"win_loading"));
-  EXPECT_FALSE(Shown(u"btn_download"));
+  EXPECT_TRUE(SubShown(u"win_loadfail"));
+  EXPECT_FALSE(SubShown(u"win_loading"));
+  EXPECT_FALSE(SubShown(u"btn_download"));
   EXPECT_FALSE(HasPicture());
   // Shown again, the file that is still not on disk is asked for again, and comes.
   CImageViewerUI::ShowImage(&host->pm, u"img-2", 0, false);
-  EXPECT_TRUE(Shown(u"win_loading"));
+  EXPECT_TRUE(SubShown(u"win_loading"));
   Settle();
   EXPECT_EQ(Reports("OnMessageSendResult"), 2);
   EXPECT_TRUE(HasPicture());
@@ -253,7 +245,7 @@ TEST_F(ImageViewerLoadTest, AFailedDownloadShowsTheFailedState) {
 
 TEST_F(ImageViewerLoadTest, ASharedFileDownloadsIntoANewPreviewFolder) {
   OpenFiles({u"shared-image-1", u"shared-image-2"}, false);
-  EXPECT_TRUE(Shown(u"win_loading"));
+  EXPECT_TRUE(SubShown(u"win_loading"));
   const auto downloads = StoreDownloads();
   ASSERT_EQ(downloads.size(), 1u);
   EXPECT_NE(downloads[0].find("shared-image-1,"), std::string::npos);
@@ -262,10 +254,10 @@ TEST_F(ImageViewerLoadTest, ASharedFileDownloadsIntoANewPreviewFolder) {
   EXPECT_EQ(TextOf(u"label_image_owner_name"), "Bo Chen");
   EXPECT_EQ(TextOf(u"image_name"), "poster.png");
   EXPECT_EQ(Current().type, 5);
-  EXPECT_FALSE(Shown(u"btn_star")) << "files have no star";
+  EXPECT_FALSE(SubShown(u"btn_star")) << "files have no star";
   Settle();
   // 112 kept it busy, 126 loaded it.
-  EXPECT_FALSE(Shown(u"win_loading"));
+  EXPECT_FALSE(SubShown(u"win_loading"));
   EXPECT_TRUE(HasPicture());
   EXPECT_EQ(StoreDownloads().size(), 1u);
   Click(u"btn_next");
@@ -334,7 +326,7 @@ TEST_F(ImageViewerUnsafeUserTest, NoPreviewFolderAndNoDownloadForAnUnsafeUserId)
   const std::set<std::string> before = DataRootFiles();
   OpenFiles({u"shared-image-1"});
   EXPECT_TRUE(StoreDownloads().empty());
-  EXPECT_FALSE(Shown(u"win_loading"));
+  EXPECT_FALSE(SubShown(u"win_loading"));
   EXPECT_EQ(DataRootFiles(), before);
   EXPECT_FALSE(std::filesystem::exists(DataRootPath() + "/Documents"));
 }
@@ -363,7 +355,7 @@ TEST_F(ImageViewerLoadTest, WhatTheBackendDoesNotHaveShowsNothingAndKeepsRunning
     EXPECT_EQ(TextOf(u"label_image_owner_name"), "");
     EXPECT_EQ(TextOf(u"label_image_timestamp"), "");
     EXPECT_FALSE(HasPicture());
-    EXPECT_TRUE(Api::Viewer()->IsVisible());
+    EXPECT_TRUE(ViewerApi::Viewer()->IsVisible());
   }
 }
 
@@ -387,22 +379,22 @@ TEST_F(ImageViewerLoadTest, TheStarFollowsTheBackendsReport) {
 TEST_F(ImageViewerLoadTest, AMovingFileShowsBusyOnlyForTheShownImageWithoutAPath) {
   OpenMessages(kAlex, {u"img-2"});
   Settle();
-  ASSERT_FALSE(Shown(u"win_loading"));
+  ASSERT_FALSE(SubShown(u"win_loading"));
   ChatMessageInfo record;
   record.messageId = u"IMG-2";
   record.viewTime = 0;
   Send(kNotifyMessageImageDownloading, reinterpret_cast<WPARAM>(&record), 0);
-  EXPECT_FALSE(Shown(u"win_loading")) << "the image has its path now";
+  EXPECT_FALSE(SubShown(u"win_loading")) << "the image has its path now";
 
   OpenMessages(kAlex, {u"img-1"});
-  Api::SetCurrentLocalPath(u"");
+  ViewerApi::SetCurrentLocalPath(u"");
   record.messageId = u"img-1";
   record.viewTime = 1;
   Send(kNotifyMessageImageDownloading, reinterpret_cast<WPARAM>(&record), 0);
-  EXPECT_FALSE(Shown(u"win_loading")) << "another file of the message";
+  EXPECT_FALSE(SubShown(u"win_loading")) << "another file of the message";
   record.viewTime = 0;
   Send(kNotifyMessageImageDownloading, reinterpret_cast<WPARAM>(&record), 0);
-  EXPECT_TRUE(Shown(u"win_loading"));
+  EXPECT_TRUE(SubShown(u"win_loading"));
 }
 
 TEST_F(ImageViewerLoadTest, SavingACopyAndItsErrorTip) {
@@ -459,7 +451,7 @@ TEST_F(ImageViewerLoadTest, TheContextMenuOffersWhatTheImageAllows) {
 
 TEST_F(ImageViewerLoadTest, ARightClickOnThePictureOpensTheMenu) {
   OpenMessages(kAlex, {u"img-1"});
-  const RECT r = Api::Image()->GetPos();
+  const RECT r = ViewerApi::Image()->GetPos();
   const POINT at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   pt::testing::RightClick(host->GetHWND(), at.x, at.y);
   Pump();
@@ -499,8 +491,8 @@ TEST_F(ImageViewerLoadTest, CopyPutsAnAnimationAsAFileAndAStillPictureAsABitmap)
   const std::filesystem::path upper = gif.parent_path() / "SHOUT.GIF";
   std::filesystem::copy_file(DataRootPath() + "/sim/files/wave.gif", upper);
   pt::testing::ResetClipboard();
-  Api::SetCurrentLocalPath(pt::FromNativePath(upper.string()));
-  Api::Viewer()->OnMenuCommand(57);
+  ViewerApi::SetCurrentLocalPath(pt::FromNativePath(upper.string()));
+  ViewerApi::Viewer()->OnMenuCommand(57);
   EXPECT_EQ(pt::testing::ClipboardFiles().size(), 1u);
 }
 
@@ -518,7 +510,7 @@ TEST_F(ImageViewerLoadTest, ShowInFolderSelectsTheFileThroughTheShell) {
   EXPECT_EQ(launches[0].show, SW_SHOWDEFAULT);
   // A file that is gone opens nothing.
   std::filesystem::remove(pt::ToNativePath(Current().localPath.View()));
-  Api::Viewer()->OnMenuCommand(54);
+  ViewerApi::Viewer()->OnMenuCommand(54);
   EXPECT_EQ(pt::testing::ShellLaunches().size(), 1u);
   pt::testing::ResetShell();
 }
@@ -527,11 +519,11 @@ TEST_F(ImageViewerLoadTest, CustomEmojiByKeyOrByFile) {
   const sim::CallLog& stickers = Host().App().Stickers().Calls();
   const size_t before = stickers.Lines().size();
   OpenFiles({u"shared-image-1"});
-  Api::Viewer()->OnMenuCommand(25);
+  ViewerApi::Viewer()->OnMenuCommand(25);
   OpenMessages(kTeam, {u"img-8"});
-  Api::Viewer()->OnMenuCommand(25);
+  ViewerApi::Viewer()->OnMenuCommand(25);
   OpenMessages(kAlex, {u"img-1"});
-  Api::Viewer()->OnMenuCommand(25);
+  ViewerApi::Viewer()->OnMenuCommand(25);
   const std::vector<std::string> expected = {
       "AddCustomEmoji(emoji-poster)", "AddCustomEmoji(emoji-sketch)",
       "AddCustomEmojiFile(" + Utf8(Current().localPath) + ")"};
@@ -542,17 +534,17 @@ TEST_F(ImageViewerLoadTest, CustomEmojiByKeyOrByFile) {
 
 TEST_F(ImageViewerLoadTest, StepButtonsAtTheEndsDoNothing) {
   OpenMessages(kAlex, {u"img-1", u"img-3"});
-  EXPECT_FALSE(Shown(u"btn_previous"));
-  EXPECT_TRUE(Shown(u"btn_next"));
+  EXPECT_FALSE(SubShown(u"btn_previous"));
+  EXPECT_TRUE(SubShown(u"btn_next"));
   Click(u"btn_previous");
-  EXPECT_EQ(Api::Current(), 0);
+  EXPECT_EQ(ViewerApi::Current(), 0);
   EXPECT_EQ(TextOf(u"image_name"), "photo.jpg");
   Click(u"btn_next");
-  EXPECT_EQ(Api::Current(), 1);
+  EXPECT_EQ(ViewerApi::Current(), 1);
   EXPECT_EQ(TextOf(u"image_name"), "wave.gif");
-  EXPECT_FALSE(Shown(u"btn_next"));
+  EXPECT_FALSE(SubShown(u"btn_next"));
   Click(u"btn_next");
-  EXPECT_EQ(Api::Current(), 1);
+  EXPECT_EQ(ViewerApi::Current(), 1);
   EXPECT_EQ(TextOf(u"image_name"), "wave.gif");
 }
 
@@ -584,8 +576,8 @@ TEST_F(ImageViewerLoadTest, ALoadedPictureIsDrawnInPlaceAndInItsWindow) {
   CImageViewerUI::ShowImage(&host->pm, u"img-8", 0, true);
   Settle();
   ASSERT_TRUE(HasPicture());
-  EXPECT_FALSE(Shown(u"btn_dock_out"));
-  EXPECT_TRUE(NotBlank(pt::test::UiImage(Api::Window()->GetHWND())));
+  EXPECT_FALSE(SubShown(u"btn_dock_out"));
+  EXPECT_TRUE(NotBlank(pt::test::UiImage(ViewerApi::Window()->GetHWND())));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "ControlsTestHelpers.h"
 #include "ImageViewerHost.h"
 #include "controls/D2DImageUI.h"
 #include "controls/ImageViewerUI.h"
@@ -22,9 +23,11 @@
 
 using viewer_test::CViewerHost;
 using viewer_test::kHostWithViewer;
-using Api = CImageViewerTestApi;
+using ViewerApi = CImageViewerTestApi;
 
 namespace {
+
+using controls_test::Centre;
 
 constexpr RECT kHostRect = {0, 0, 900, 700};
 // The view of a 900 x 700 window: 170 and 160 pixels less.
@@ -34,8 +37,6 @@ constexpr int kHeightLimit = 540;
 LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 
 RECT PosOf(DuiLib::CControlUI* control) { return control->GetPos(); }
-
-POINT Centre(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
 
 class ImageViewerMagnifyTest : public viewer_test::ViewerFixture {
  protected:
@@ -59,14 +60,14 @@ class ImageViewerMagnifyTest : public viewer_test::ViewerFixture {
     std::u16string path = u"C:" + pt::Utf8ToUtf16(file);
     for (char16_t& c : path)
       if (c == u'/') c = u'\\';
-    CD2DImageUI* image = Api::Image();
+    CD2DImageUI* image = ViewerApi::Image();
     ASSERT_TRUE(image);
     image->SetVisible(true);
     image->LoadScaledFromFile(Vrel::CStringW(path.c_str()));
     ASSERT_EQ(image->GetImageSize().cx, width);
-    Api::Slider()->SetMinValue(0);
-    Api::Slider()->SetValue(0);
-    Api::UpdateMagnifyRange();
+    ViewerApi::Slider()->SetMinValue(0);
+    ViewerApi::Slider()->SetValue(0);
+    ViewerApi::UpdateMagnifyRange();
     Settle();
   }
 
@@ -78,9 +79,9 @@ class ImageViewerMagnifyTest : public viewer_test::ViewerFixture {
     host->Layout();
   }
 
-  int Value() const { return Api::Slider()->GetValue(); }
-  int Minimum() const { return Api::Slider()->GetMinValue(); }
-  int Maximum() const { return Api::Slider()->GetMaxValue(); }
+  int Value() const { return ViewerApi::Slider()->GetValue(); }
+  int Minimum() const { return ViewerApi::Slider()->GetMinValue(); }
+  int Maximum() const { return ViewerApi::Slider()->GetMaxValue(); }
 
   void Message(UINT message, WPARAM wParam, int x, int y) {
     POINT screen = {x, y};
@@ -100,7 +101,7 @@ class ImageViewerMagnifyTest : public viewer_test::ViewerFixture {
   }
   void Key(UINT vk) { SendMessageW(host->GetHWND(), WM_KEYDOWN, vk, 0); }
   POINT ImageCentre() const {
-    return Centre(PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image())));
+    return Centre(PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image())));
   }
   HWND SmallTooltip() const { return FindWindowW(u"TKNewTooltipWndClass", nullptr); }
 
@@ -128,13 +129,13 @@ TEST_F(ImageViewerMagnifyTest, TheRangeGoesFromTheFittedWidthToTwiceTheNaturalOn
     SCOPED_TRACE(row.name);
     if (!host) Open(row.width, row.height);
     else Load(row.width, row.height);
-    EXPECT_EQ(Api::WidthLimit(), kWidthLimit);
-    EXPECT_EQ(Api::HeightLimit(), kHeightLimit);
+    EXPECT_EQ(ViewerApi::WidthLimit(), kWidthLimit);
+    EXPECT_EQ(ViewerApi::HeightLimit(), kHeightLimit);
     EXPECT_EQ(Minimum(), row.minimum);
     EXPECT_EQ(Maximum(), row.maximum);
     EXPECT_EQ(Value(), row.minimum);
-    EXPECT_EQ(Api::Image()->GetFixedWidth(), row.minimum);
-    EXPECT_EQ(Api::Image()->GetFixedHeight(), row.shownHeight);
+    EXPECT_EQ(ViewerApi::Image()->GetFixedWidth(), row.minimum);
+    EXPECT_EQ(ViewerApi::Image()->GetFixedHeight(), row.shownHeight);
   }
 }
 
@@ -144,8 +145,8 @@ TEST_F(ImageViewerMagnifyTest, AWindowSmallerThanItsMarginsKeepsAViewOfOnePixel)
   AddMessageItems(1);
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, false);
   Load(400, 300);
-  EXPECT_EQ(Api::WidthLimit(), 1);
-  EXPECT_EQ(Api::HeightLimit(), 1);
+  EXPECT_EQ(ViewerApi::WidthLimit(), 1);
+  EXPECT_EQ(ViewerApi::HeightLimit(), 1);
   EXPECT_EQ(Minimum(), 1) << "the fitted width never drops to nothing";
   EXPECT_EQ(Maximum(), 800);
 }
@@ -155,11 +156,11 @@ TEST_F(ImageViewerMagnifyTest, WithoutAPictureTheRangeIsEmpty) {
   ASSERT_TRUE(host);
   AddMessageItems(1);
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, false);
-  Api::UpdateMagnifyRange();
+  ViewerApi::UpdateMagnifyRange();
   EXPECT_EQ(Minimum(), 0);
   EXPECT_EQ(Maximum(), 0);
-  EXPECT_EQ(Api::Image()->GetFixedHeight(), 0);
-  Api::MagnifyBy(0.05f);
+  EXPECT_EQ(ViewerApi::Image()->GetFixedHeight(), 0);
+  ViewerApi::MagnifyBy(0.05f);
   EXPECT_EQ(Value(), 0);
 }
 
@@ -182,7 +183,7 @@ TEST_F(ImageViewerMagnifyTest, TheButtonsMoveBetweenTheFittedSize100And200Percen
     else Load(row.width, row.height);
     for (auto [plus, expected] : row.steps) {
       host->pm.SendNotify(
-          Api::Viewer()->FindSubControl(plus ? u"btn_slider_plus" : u"btn_slider_minus"),
+          ViewerApi::Viewer()->FindSubControl(plus ? u"btn_slider_plus" : u"btn_slider_minus"),
           DUI_MSGTYPE_CLICK);
       EXPECT_EQ(Value(), expected) << (plus ? "plus" : "minus");
     }
@@ -194,7 +195,7 @@ TEST_F(ImageViewerMagnifyTest, AClickOnALargePictureGoesTo100PercentAndBack) {
   Open(1600, 1000);
   Click(ImageCentre());
   EXPECT_EQ(Value(), 1600);
-  EXPECT_EQ(Api::Image()->GetFixedWidth(), 1600);
+  EXPECT_EQ(ViewerApi::Image()->GetFixedWidth(), 1600);
   Click(ImageCentre());
   EXPECT_EQ(Value(), kWidthLimit);
 }
@@ -222,49 +223,49 @@ TEST_F(ImageViewerMagnifyTest, AWheelStepOfAVerySmallRangeStillMovesOneUnit) {
 TEST_F(ImageViewerMagnifyTest, TheWheelKeepsThePointUnderTheCursorInPlace) {
   Open(1600, 1000);
   Click(ImageCentre());  // 100 %
-  RECT before = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  RECT before = PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image()));
   POINT at = {before.left + (before.right - before.left) / 4, Centre(before).y};
-  at.x = std::max(at.x, PosOf(Api::ImageLayout()).left + 10);
+  at.x = std::max(at.x, PosOf(ViewerApi::ImageLayout()).left + 10);
   float fraction = static_cast<float>(at.x - before.left) / (before.right - before.left);
   Wheel(at, 120);
   Settle();
-  RECT after = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  RECT after = PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image()));
   EXPECT_GT(after.right - after.left, before.right - before.left);
   int under = after.left + static_cast<int>(fraction * (after.right - after.left));
   EXPECT_NEAR(under, at.x, 2);
-  EXPECT_EQ(Api::Anchor().x, -999) << "the anchor is used once";
+  EXPECT_EQ(ViewerApi::Anchor().x, -999) << "the anchor is used once";
 }
 
 TEST_F(ImageViewerMagnifyTest, ADragMovesAMagnifiedPictureAndKeepsItOverTheCentre) {
   Open(1600, 1000);
   Click(ImageCentre());  // 100 %
-  RECT start = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
-  POINT from = Centre(PosOf(Api::ImageLayout()));
+  RECT start = PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image()));
+  POINT from = Centre(PosOf(ViewerApi::ImageLayout()));
   Message(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
   Message(WM_MOUSEMOVE, MK_LBUTTON, from.x + 40, from.y + 10);
-  EXPECT_TRUE(Api::GrabMode());
-  RECT moved = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
+  EXPECT_TRUE(ViewerApi::GrabMode());
+  RECT moved = PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image()));
   EXPECT_EQ(moved.left - start.left, 40);
   EXPECT_EQ(moved.top - start.top, 10);
   Message(WM_MOUSEMOVE, MK_LBUTTON, from.x + 5000, from.y);
-  RECT far = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
-  POINT centre = Centre(PosOf(Api::ImageLayout()));
+  RECT far = PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image()));
+  POINT centre = Centre(PosOf(ViewerApi::ImageLayout()));
   EXPECT_LE(far.left, centre.x) << "the picture still covers the layout's centre";
   Message(WM_LBUTTONUP, 0, from.x + 5000, from.y);
-  EXPECT_FALSE(Api::GrabMode());
+  EXPECT_FALSE(ViewerApi::GrabMode());
   EXPECT_EQ(Value(), 1600) << "the end of a drag is no click";
 }
 
 TEST_F(ImageViewerMagnifyTest, ADragThatStartsOnTheMagnifierBarDoesNotPan) {
   Open(1600, 1000);
   Click(ImageCentre());
-  ASSERT_TRUE(Api::Bar()->IsVisible());
-  RECT start = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
-  POINT from = Centre(PosOf(Api::Bar()));
+  ASSERT_TRUE(ViewerApi::Bar()->IsVisible());
+  RECT start = PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image()));
+  POINT from = Centre(PosOf(ViewerApi::Bar()));
   Message(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
   Message(WM_MOUSEMOVE, MK_LBUTTON, from.x + 40, from.y - 30);
-  EXPECT_FALSE(Api::GrabMode());
-  EXPECT_EQ(PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image())).left, start.left);
+  EXPECT_FALSE(ViewerApi::GrabMode());
+  EXPECT_EQ(PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image())).left, start.left);
   Message(WM_LBUTTONUP, 0, from.x + 40, from.y - 30);
 }
 
@@ -287,12 +288,12 @@ TEST_F(ImageViewerMagnifyTest, HoldingTheButtonShowsTheGrabCursorOnlyOnALargerPi
     POINT at = ImageCentre();
     Message(WM_LBUTTONDOWN, MK_LBUTTON, at.x, at.y);
     Advance(499);
-    EXPECT_FALSE(Api::GrabMode());
+    EXPECT_FALSE(ViewerApi::GrabMode());
     Advance(1);
-    EXPECT_TRUE(Api::GrabMode());
-    EXPECT_EQ(GetCursor() == Api::GrabCursor(), row.grab);
+    EXPECT_TRUE(ViewerApi::GrabMode());
+    EXPECT_EQ(GetCursor() == ViewerApi::GrabCursor(), row.grab);
     Message(WM_LBUTTONUP, 0, at.x, at.y);
-    EXPECT_FALSE(Api::GrabMode());
+    EXPECT_FALSE(ViewerApi::GrabMode());
     Settle();
   }
 }
@@ -301,51 +302,51 @@ TEST_F(ImageViewerMagnifyTest, TheCursorShowsWhatAClickWouldDo) {
   Open(1600, 1000);
   DuiLib::TEventUI event = {};
   event.Type = DuiLib::UIEVENT_SETCURSOR;
-  event.pSender = reinterpret_cast<DuiLib::CControlUI*>(Api::Image());
+  event.pSender = reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image());
   POINT at = ImageCentre();
   Message(WM_MOUSEMOVE, 0, at.x, at.y);
-  Api::Image()->Event(event);
-  EXPECT_EQ(GetCursor(), Api::MagnifyCursor());
+  ViewerApi::Image()->Event(event);
+  EXPECT_EQ(GetCursor(), ViewerApi::MagnifyCursor());
   Click(at);  // 100 %
   at = ImageCentre();
   Message(WM_MOUSEMOVE, 0, at.x, at.y);
-  Api::Image()->Event(event);
-  EXPECT_EQ(GetCursor(), Api::ReduceCursor());
-  EXPECT_TRUE(Api::MagnifyCursor() && Api::ReduceCursor() && Api::GrabCursor());
+  ViewerApi::Image()->Event(event);
+  EXPECT_EQ(GetCursor(), ViewerApi::ReduceCursor());
+  EXPECT_TRUE(ViewerApi::MagnifyCursor() && ViewerApi::ReduceCursor() && ViewerApi::GrabCursor());
 }
 
 TEST_F(ImageViewerMagnifyTest, TheBarShowsWhileTheMouseIsOverTheView) {
   Open(300, 200);
-  ASSERT_TRUE(Api::Bar());
-  EXPECT_FALSE(Api::Bar()->IsVisible()) << "at the fitted size the bar waits for the mouse";
-  POINT inside = Centre(PosOf(Api::ImageLayout()));
+  ASSERT_TRUE(ViewerApi::Bar());
+  EXPECT_FALSE(ViewerApi::Bar()->IsVisible()) << "at the fitted size the bar waits for the mouse";
+  POINT inside = Centre(PosOf(ViewerApi::ImageLayout()));
   Message(WM_MOUSEMOVE, 0, inside.x, inside.y);
-  ASSERT_TRUE(Api::Bar()->IsVisible());
-  RECT bar = PosOf(Api::Bar());
+  ASSERT_TRUE(ViewerApi::Bar()->IsVisible());
+  RECT bar = PosOf(ViewerApi::Bar());
   RECT client = {};
   GetClientRect(host->GetHWND(), &client);
   EXPECT_EQ(bar.bottom, client.bottom - 20);
   EXPECT_EQ(bar.top, client.bottom - 52);
   EXPECT_EQ(bar.right - bar.left, 160);
   EXPECT_EQ((bar.left + bar.right) / 2, (client.left + client.right) / 2);
-  RECT layout = PosOf(Api::ImageLayout());
+  RECT layout = PosOf(ViewerApi::ImageLayout());
   POINT outside = {layout.left - 1, layout.top - 1};
   if (outside.x >= 0 && outside.y >= 0) {
     Message(WM_MOUSEMOVE, 0, outside.x, outside.y);
-    EXPECT_FALSE(Api::Bar()->IsVisible());
+    EXPECT_FALSE(ViewerApi::Bar()->IsVisible());
   }
 }
 
 TEST_F(ImageViewerMagnifyTest, ThePercentageTipShowsAndClosesAfterTwoSeconds) {
   Open(1600, 1000);
-  POINT inside = Centre(PosOf(Api::ImageLayout()));
+  POINT inside = Centre(PosOf(ViewerApi::ImageLayout()));
   Message(WM_MOUSEMOVE, 0, inside.x, inside.y);  // the bar shows with the mouse over the view
-  ASSERT_TRUE(Api::Slider()->IsVisible());
-  host->pm.SendNotify(Api::Viewer()->FindSubControl(u"btn_slider_plus"), DUI_MSGTYPE_CLICK);
+  ASSERT_TRUE(ViewerApi::Slider()->IsVisible());
+  host->pm.SendNotify(ViewerApi::Viewer()->FindSubControl(u"btn_slider_plus"), DUI_MSGTYPE_CLICK);
   HWND tip = SmallTooltip();
   ASSERT_TRUE(tip);
   EXPECT_TRUE(IsWindowVisible(tip));
-  EXPECT_TRUE(Api::Running(Api::Timer::MagnifyTip));
+  EXPECT_TRUE(ViewerApi::Running(ViewerApi::Timer::MagnifyTip));
   DuiLib::CPaintManagerUI* tipManager = pt::test::UiManagerOf(tip);
   ASSERT_TRUE(tipManager);
   EXPECT_EQ(tipManager->FindControl(u"text")->GetText().View(), u"100%");
@@ -358,72 +359,72 @@ TEST_F(ImageViewerMagnifyTest, ThePercentageTipShowsAndClosesAfterTwoSeconds) {
 TEST_F(ImageViewerMagnifyTest, KeysCloseAndStepWithAPause) {
   Open(300, 200, 3);
   Key(VK_RIGHT);
-  EXPECT_EQ(Api::Current(), 1);
+  EXPECT_EQ(ViewerApi::Current(), 1);
   Key(VK_RIGHT);
-  EXPECT_EQ(Api::Current(), 1) << "a second step within 300 ms is ignored";
+  EXPECT_EQ(ViewerApi::Current(), 1) << "a second step within 300 ms is ignored";
   Advance(300);
   Key(VK_RIGHT);
-  EXPECT_EQ(Api::Current(), 2);
+  EXPECT_EQ(ViewerApi::Current(), 2);
   Advance(300);
   Key(VK_RIGHT);
-  EXPECT_EQ(Api::Current(), 2);
-  EXPECT_FALSE(Api::Running(Api::Timer::Navigation)) << "no pause when nothing moved";
+  EXPECT_EQ(ViewerApi::Current(), 2);
+  EXPECT_FALSE(ViewerApi::Running(ViewerApi::Timer::Navigation)) << "no pause when nothing moved";
   Key(VK_LEFT);
-  EXPECT_EQ(Api::Current(), 1);
+  EXPECT_EQ(ViewerApi::Current(), 1);
   Key(VK_CONTROL);
-  EXPECT_TRUE(Api::Viewer()->IsVisible());
+  EXPECT_TRUE(ViewerApi::Viewer()->IsVisible());
   Key(VK_ESCAPE);
-  EXPECT_FALSE(Api::Viewer()->IsVisible());
+  EXPECT_FALSE(ViewerApi::Viewer()->IsVisible());
   Advance(300);
   Key(VK_LEFT);
-  EXPECT_EQ(Api::Current(), 1) << "a hidden viewer takes no keys";
+  EXPECT_EQ(ViewerApi::Current(), 1) << "a hidden viewer takes no keys";
 }
 
 TEST_F(ImageViewerMagnifyTest, CtrlWheelStepsWithAPause) {
   Open(300, 200, 3);
   POINT at = ImageCentre();
   Wheel(at, -120, true);
-  EXPECT_EQ(Api::Current(), 1);
+  EXPECT_EQ(ViewerApi::Current(), 1);
   Wheel(at, -120, true);
-  EXPECT_EQ(Api::Current(), 1);
+  EXPECT_EQ(ViewerApi::Current(), 1);
   Advance(300);
   Wheel(at, 120, true);
-  EXPECT_EQ(Api::Current(), 0);
+  EXPECT_EQ(ViewerApi::Current(), 0);
   EXPECT_EQ(Value(), 300) << "Ctrl+wheel does not magnify";
 }
 
 TEST_F(ImageViewerMagnifyTest, AClickBesideThePictureClosesInPlaceButNotInTheWindow) {
   Open(300, 200);
-  RECT image = PosOf(reinterpret_cast<DuiLib::CControlUI*>(Api::Image()));
-  RECT layout = PosOf(Api::ImageLayout());
+  RECT image = PosOf(reinterpret_cast<DuiLib::CControlUI*>(ViewerApi::Image()));
+  RECT layout = PosOf(ViewerApi::ImageLayout());
   POINT beside = {image.left - 20, Centre(image).y};
   ASSERT_TRUE(PtInRect(&layout, beside));
   Click(beside);
-  EXPECT_FALSE(Api::Viewer()->IsVisible());
+  EXPECT_FALSE(ViewerApi::Viewer()->IsVisible());
 
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, true);
   // The backend has no message "m0": the load that opening runs leaves no picture.
   Load(1600, 1000);
-  HWND window = Api::Window()->GetHWND();
+  HWND window = ViewerApi::Window()->GetHWND();
   ASSERT_TRUE(IsWindowVisible(window));
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, Point(5, 5));
   SendMessageW(window, WM_LBUTTONUP, 0, Point(5, 5));
-  EXPECT_TRUE(Api::Viewer()->IsVisible());
+  EXPECT_TRUE(ViewerApi::Viewer()->IsVisible());
   EXPECT_TRUE(IsWindowVisible(window));
 }
 
 TEST_F(ImageViewerMagnifyTest, ResizesAreCoalescedIntoOneRelayout) {
   Open(1600, 1000);
-  host->pm.SendNotify(Api::Viewer()->FindSubControl(u"btn_slider_plus"), DUI_MSGTYPE_CLICK);
+  host->pm.SendNotify(ViewerApi::Viewer()->FindSubControl(u"btn_slider_plus"), DUI_MSGTYPE_CLICK);
   Settle();
   ASSERT_EQ(Value(), 1600);
   for (int i = 0; i < 100; ++i) SendMessageW(host->GetHWND(), WM_SIZE, 0, MAKELPARAM(900, 700));
-  EXPECT_TRUE(Api::Running(Api::Timer::Relayout));
+  EXPECT_TRUE(ViewerApi::Running(ViewerApi::Timer::Relayout));
   EXPECT_EQ(Value(), 1600);
   SetWindowPos(host->GetHWND(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
   Advance(10);
-  EXPECT_FALSE(Api::Running(Api::Timer::Relayout));
-  EXPECT_EQ(Api::WidthLimit(), 530);
+  EXPECT_FALSE(ViewerApi::Running(ViewerApi::Timer::Relayout));
+  EXPECT_EQ(ViewerApi::WidthLimit(), 530);
   EXPECT_EQ(Minimum(), 530);
   EXPECT_EQ(Value(), 530) << "a new view width starts again at the fitted size";
 }
@@ -433,10 +434,10 @@ TEST_F(ImageViewerMagnifyTest, InItsWindowTheWheelMagnifiesAndEscapeHidesTheWind
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, true);
   // The backend has no message "m0": the load that opening runs leaves no picture.
   Load(1600, 1000);
-  HWND window = Api::Window()->GetHWND();
+  HWND window = ViewerApi::Window()->GetHWND();
   ASSERT_TRUE(IsWindowVisible(window));
   Advance(20);
-  Api::Window()->GetPaintManager()->UpdateLayout();
+  ViewerApi::Window()->GetPaintManager()->UpdateLayout();
   int fitted = Value();
   POINT at = ImageCentre();
   POINT screen = at;
@@ -445,8 +446,8 @@ TEST_F(ImageViewerMagnifyTest, InItsWindowTheWheelMagnifiesAndEscapeHidesTheWind
   SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(screen.x, screen.y));
   EXPECT_GT(Value(), fitted);
   SendMessageW(window, WM_KEYDOWN, VK_RIGHT, 0);
-  EXPECT_EQ(Api::Current(), 1);
+  EXPECT_EQ(ViewerApi::Current(), 1);
   SendMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_FALSE(IsWindowVisible(window));
-  EXPECT_FALSE(Api::Viewer()->IsVisible());
+  EXPECT_FALSE(ViewerApi::Viewer()->IsVisible());
 }

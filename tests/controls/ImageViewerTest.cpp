@@ -22,32 +22,23 @@
 using viewer_test::CViewerHost;
 using viewer_test::kHostWithoutViewer;
 using viewer_test::kHostWithViewer;
-using Api = CImageViewerTestApi;
+using ViewerApi = CImageViewerTestApi;
 
 namespace {
+
+using viewer_test::NotBlank;
+using viewer_test::Sub;
 
 class ImageViewerTest : public viewer_test::ViewerFixture {};
 
 std::vector<std::string> Ids() {
   std::vector<std::string> ids;
-  for (const tagViewerImageItem& item : Api::Images())
+  for (const tagViewerImageItem& item : ViewerApi::Images())
     ids.push_back(pt::Utf16ToUtf8(item.id.View()));
   return ids;
 }
 
 bool Shown(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
-
-DuiLib::CControlUI* Sub(const char16_t* name) { return Api::Viewer()->FindSubControl(name); }
-
-// Any pixel differs from the first one.
-bool NotBlank(const pt::Image& image) {
-  if (image.Empty()) return false;
-  const uint32_t* pixels = image.Pixels();
-  size_t count = static_cast<size_t>(image.Width()) * image.Height();
-  for (size_t i = 0; i < count; ++i)
-    if (pixels[i] != pixels[0]) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -84,7 +75,7 @@ TEST_F(ImageViewerTest, ListRules) {
       CImageViewerUI::AddImage(row.kinds[i], false, id, row.kinds[i] ? u"s" : u"", 0);
     }
     EXPECT_EQ(Ids(), row.expected);
-    EXPECT_EQ(Api::Current(), 0);
+    EXPECT_EQ(ViewerApi::Current(), 0);
   }
 }
 
@@ -112,10 +103,10 @@ TEST_F(ImageViewerTest, ShowImageSelectsByIdWithoutCaseAndByIndex) {
     CImageViewerUI::AddImage(true, false, u"b", u"s", 0);
     CImageViewerUI::AddImage(true, true, u"c", u"s", 1);
     CImageViewerUI::AddImage(true, true, u"c", u"s", 2);
-    Api::SetCurrent(row.before);
+    ViewerApi::SetCurrent(row.before);
     CImageViewerUI::ShowImage(&host->pm, row.id, row.index, false);
-    EXPECT_EQ(Api::Current(), row.expected);
-    EXPECT_TRUE(Api::Viewer()->IsVisible());
+    EXPECT_EQ(ViewerApi::Current(), row.expected);
+    EXPECT_TRUE(ViewerApi::Viewer()->IsVisible());
   }
 }
 
@@ -162,11 +153,11 @@ TEST_F(ImageViewerTest, RemovalRules) {
     CImageViewerUI::ClearImages();
     AddMessageItems(row.count);
     CImageViewerUI::ShowImage(&host->pm, u"", 0, false);
-    Api::SetCurrent(row.current);
+    ViewerApi::SetCurrent(row.current);
     CImageViewerUI::RemoveImage(row.removed);
     EXPECT_EQ(Ids(), row.left);
-    EXPECT_EQ(Api::Current(), row.expectedCurrent);
-    EXPECT_EQ(Api::Viewer()->IsVisible(), row.stillShown);
+    EXPECT_EQ(ViewerApi::Current(), row.expectedCurrent);
+    EXPECT_EQ(ViewerApi::Viewer()->IsVisible(), row.stillShown);
     if (row.stillShown) {
       EXPECT_EQ(Shown(Sub(u"btn_previous")), row.previousShown);
       EXPECT_EQ(Shown(Sub(u"btn_next")), row.nextShown);
@@ -177,7 +168,7 @@ TEST_F(ImageViewerTest, RemovalRules) {
 TEST_F(ImageViewerTest, RemovingFromAnEmptyListDoesNothing) {
   CImageViewerUI::GetInstance(nullptr, nullptr);
   CImageViewerUI::RemoveImage(u"m0");
-  EXPECT_TRUE(Api::Images().empty());
+  EXPECT_TRUE(ViewerApi::Images().empty());
 }
 
 TEST_F(ImageViewerTest, ShownInPlaceItTakesThePlaceOfTheChatPanelAndGivesItBack) {
@@ -185,13 +176,13 @@ TEST_F(ImageViewerTest, ShownInPlaceItTakesThePlaceOfTheChatPanelAndGivesItBack)
   ASSERT_TRUE(host);
   AddMessageItems(2);
   CImageViewerUI::ShowImage(&host->pm, u"m1", 0, false);
-  EXPECT_EQ(Api::Viewer()->GetParent(), host->Area());
+  EXPECT_EQ(ViewerApi::Viewer()->GetParent(), host->Area());
   EXPECT_FALSE(host->ChatPanel()->IsVisible());
-  EXPECT_TRUE(Api::Viewer()->IsVisible());
-  EXPECT_FALSE(Api::Viewer()->IsInWindow());
+  EXPECT_TRUE(ViewerApi::Viewer()->IsVisible());
+  EXPECT_FALSE(ViewerApi::Viewer()->IsInWindow());
   CImageViewerUI::CloseViewer();
   EXPECT_TRUE(host->ChatPanel()->IsVisible());
-  EXPECT_FALSE(Api::Viewer()->IsVisible());
+  EXPECT_FALSE(ViewerApi::Viewer()->IsVisible());
 }
 
 TEST_F(ImageViewerTest, MovesBetweenTwoHosts) {
@@ -200,18 +191,18 @@ TEST_F(ImageViewerTest, MovesBetweenTwoHosts) {
   ASSERT_TRUE(first && second);
   AddMessageItems(3);
   CImageViewerUI::ShowImage(&first->pm, u"m0", 0, false);
-  ASSERT_EQ(Api::Viewer()->GetParent(), first->Area());
+  ASSERT_EQ(ViewerApi::Viewer()->GetParent(), first->Area());
 
   CImageViewerUI::ShowImage(&second->pm, u"m2", 0, false);
-  EXPECT_EQ(Api::Viewer()->GetParent(), second->Area());
-  EXPECT_EQ(Api::Viewer()->GetManager(), &second->pm);
-  EXPECT_EQ(first->Area()->GetItemIndex(Api::Viewer()), -1);
+  EXPECT_EQ(ViewerApi::Viewer()->GetParent(), second->Area());
+  EXPECT_EQ(ViewerApi::Viewer()->GetManager(), &second->pm);
+  EXPECT_EQ(first->Area()->GetItemIndex(ViewerApi::Viewer()), -1);
   EXPECT_TRUE(first->ChatPanel()->IsVisible()) << "the first host's chat panel comes back";
   EXPECT_FALSE(second->ChatPanel()->IsVisible());
-  EXPECT_EQ(Api::Current(), 2);
+  EXPECT_EQ(ViewerApi::Current(), 2);
 
   CImageViewerUI::ShowImage(&first->pm, u"m1", 0, false);
-  EXPECT_EQ(Api::Viewer()->GetParent(), first->Area());
+  EXPECT_EQ(ViewerApi::Viewer()->GetParent(), first->Area());
   EXPECT_TRUE(second->ChatPanel()->IsVisible());
   EXPECT_FALSE(first->ChatPanel()->IsVisible());
 }
@@ -223,11 +214,11 @@ TEST_F(ImageViewerTest, AHostRemovedWhileTheViewerSitsThereClosesIt) {
   AddMessageItems(1);
   CImageViewerUI::ShowImage(&second->pm, u"m0", 0, false);
   CImageViewerUI::SetHostContainer(&second->pm, nullptr);
-  EXPECT_FALSE(Api::Viewer()->IsVisible());
-  EXPECT_EQ(Api::Viewer()->GetParent(), nullptr);
+  EXPECT_FALSE(ViewerApi::Viewer()->IsVisible());
+  EXPECT_EQ(ViewerApi::Viewer()->GetParent(), nullptr);
   EXPECT_TRUE(second->ChatPanel()->IsVisible());
-  EXPECT_TRUE(Api::HasHost(&second->pm)) << "a removed host stays mapped to nothing";
-  EXPECT_EQ(Api::Host(&second->pm), nullptr);
+  EXPECT_TRUE(ViewerApi::HasHost(&second->pm)) << "a removed host stays mapped to nothing";
+  EXPECT_EQ(ViewerApi::Host(&second->pm), nullptr);
 }
 
 TEST_F(ImageViewerTest, AHostWindowDestroyedWhileTheViewerSitsThereLetsItGoFirst) {
@@ -242,15 +233,15 @@ TEST_F(ImageViewerTest, AHostWindowDestroyedWhileTheViewerSitsThereLetsItGoFirst
     ASSERT_TRUE(doomed);
     AddMessageItems(2);
     CImageViewerUI::ShowImage(&doomed->pm, u"m1", 0, false);
-    CImageViewerUI* viewer = Api::Viewer();
+    CImageViewerUI* viewer = ViewerApi::Viewer();
     ASSERT_EQ(viewer->GetParent(), doomed->Area());
     DuiLib::CPaintManagerUI* gone = &doomed->pm;
     DestroyWindow(doomed->GetHWND());
     Pump();
 
-    ASSERT_EQ(Api::Viewer(), viewer) << "the viewer outlives its host";
+    ASSERT_EQ(ViewerApi::Viewer(), viewer) << "the viewer outlives its host";
     EXPECT_EQ(viewer->GetParent(), nullptr);
-    EXPECT_FALSE(Api::HasHost(gone));
+    EXPECT_FALSE(ViewerApi::HasHost(gone));
     EXPECT_FALSE(viewer->IsVisible());
 
     CViewerHost* next = OpenHost(kHostWithoutViewer, {50, 50, 750, 550});
@@ -266,7 +257,7 @@ TEST_F(ImageViewerTest, AHostWindowDestroyedWhileTheViewerSitsThereLetsItGoFirst
 TEST_F(ImageViewerTest, OpensInItsOwnWindowAndComesBack) {
   CViewerHost* host = OpenHost(kHostWithViewer, {0, 0, 900, 700});
   ASSERT_TRUE(host);
-  CImageViewerWnd* window = Api::Window();
+  CImageViewerWnd* window = ViewerApi::Window();
   ASSERT_TRUE(window);
   HWND hwnd = window->GetHWND();
   ASSERT_TRUE(IsWindow(hwnd));
@@ -276,19 +267,19 @@ TEST_F(ImageViewerTest, OpensInItsOwnWindowAndComesBack) {
   EXPECT_EQ(std::u16string(className), u"ImageViewerWnd");
   EXPECT_TRUE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED);
   EXPECT_TRUE(GetPropW(hwnd, Skarn::MagicWindowPropertyName()));
-  EXPECT_TRUE(Api::HasHost(window->GetPaintManager()));
+  EXPECT_TRUE(ViewerApi::HasHost(window->GetPaintManager()));
 
   AddMessageItems(2);
   CImageViewerUI::ShowImage(&host->pm, u"m1", 0, true);
   EXPECT_TRUE(IsWindowVisible(hwnd));
-  EXPECT_TRUE(Api::Viewer()->IsInWindow());
-  EXPECT_EQ(Api::Viewer()->GetParent(), window->GetHostContainer());
+  EXPECT_TRUE(ViewerApi::Viewer()->IsInWindow());
+  EXPECT_EQ(ViewerApi::Viewer()->GetParent(), window->GetHostContainer());
   EXPECT_FALSE(Shown(Sub(u"btn_dock_out")));
   EXPECT_TRUE(host->ChatPanel()->IsVisible()) << "the chat panel is not the window's";
 
   // While the window is shown, opening from the host shows it there again.
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, false);
-  EXPECT_TRUE(Api::Viewer()->IsInWindow());
+  EXPECT_TRUE(ViewerApi::Viewer()->IsInWindow());
 
   // Closing the window only hides it.
   SendMessageW(hwnd, WM_CLOSE, 0, 0);
@@ -297,8 +288,8 @@ TEST_F(ImageViewerTest, OpensInItsOwnWindowAndComesBack) {
   EXPECT_FALSE(IsWindowVisible(hwnd));
 
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, false);
-  EXPECT_FALSE(Api::Viewer()->IsInWindow()) << "a hidden window gives the viewer back";
-  EXPECT_EQ(Api::Viewer()->GetParent(), host->Area());
+  EXPECT_FALSE(ViewerApi::Viewer()->IsInWindow()) << "a hidden window gives the viewer back";
+  EXPECT_EQ(ViewerApi::Viewer()->GetParent(), host->Area());
 }
 
 TEST_F(ImageViewerTest, AHostThatIsNotMappedOpensTheViewerWindow) {
@@ -307,8 +298,8 @@ TEST_F(ImageViewerTest, AHostThatIsNotMappedOpensTheViewerWindow) {
   ASSERT_TRUE(host && stranger);
   AddMessageItems(1);
   CImageViewerUI::ShowImage(&stranger->pm, u"m0", 0, false);
-  EXPECT_TRUE(Api::Viewer()->IsInWindow());
-  EXPECT_TRUE(IsWindowVisible(Api::Window()->GetHWND()));
+  EXPECT_TRUE(ViewerApi::Viewer()->IsInWindow());
+  EXPECT_TRUE(IsWindowVisible(ViewerApi::Window()->GetHWND()));
 }
 
 TEST_F(ImageViewerTest, TheDockOutButtonMovesTheViewerIntoItsWindowAndCloseHidesIt) {
@@ -319,21 +310,21 @@ TEST_F(ImageViewerTest, TheDockOutButtonMovesTheViewerIntoItsWindowAndCloseHides
   host->Layout();
   ASSERT_TRUE(Sub(u"btn_dock_out"));
   host->pm.SendNotify(Sub(u"btn_dock_out"), DUI_MSGTYPE_CLICK);
-  EXPECT_TRUE(Api::Viewer()->IsInWindow());
+  EXPECT_TRUE(ViewerApi::Viewer()->IsInWindow());
 
-  DuiLib::CPaintManagerUI* windowManager = Api::Window()->GetPaintManager();
+  DuiLib::CPaintManagerUI* windowManager = ViewerApi::Window()->GetPaintManager();
   windowManager->SendNotify(Sub(u"btn_next"), DUI_MSGTYPE_CLICK);
-  EXPECT_EQ(Api::Current(), 2);
+  EXPECT_EQ(ViewerApi::Current(), 2);
   windowManager->SendNotify(Sub(u"btn_next"), DUI_MSGTYPE_CLICK);
-  EXPECT_EQ(Api::Current(), 2) << "no step past the last item";
+  EXPECT_EQ(ViewerApi::Current(), 2) << "no step past the last item";
   windowManager->SendNotify(Sub(u"btn_previous"), DUI_MSGTYPE_CLICK);
   windowManager->SendNotify(Sub(u"btn_previous"), DUI_MSGTYPE_CLICK);
   windowManager->SendNotify(Sub(u"btn_previous"), DUI_MSGTYPE_CLICK);
-  EXPECT_EQ(Api::Current(), 0) << "no step before the first item";
+  EXPECT_EQ(ViewerApi::Current(), 0) << "no step before the first item";
 
   windowManager->SendNotify(Sub(u"btn_close"), DUI_MSGTYPE_CLICK);
-  EXPECT_FALSE(IsWindowVisible(Api::Window()->GetHWND()));
-  EXPECT_FALSE(Api::Viewer()->IsVisible());
+  EXPECT_FALSE(IsWindowVisible(ViewerApi::Window()->GetHWND()));
+  EXPECT_FALSE(ViewerApi::Viewer()->IsVisible());
 }
 
 TEST_F(ImageViewerTest, HubRows) {
@@ -358,9 +349,9 @@ TEST_F(ImageViewerTest, HubRows) {
     SCOPED_TRACE("301 with the wide layout does nothing, with the narrow one closes");
     reset(true);
     Send(kNotifyMainFrameWideLayout, 1, 0);
-    EXPECT_TRUE(Api::Viewer()->IsVisible());
+    EXPECT_TRUE(ViewerApi::Viewer()->IsVisible());
     Send(kNotifyMainFrameWideLayout, 0, 0);
-    EXPECT_FALSE(Api::Viewer()->IsVisible());
+    EXPECT_FALSE(ViewerApi::Viewer()->IsVisible());
     EXPECT_TRUE(host->ChatPanel()->IsVisible());
   }
   {
@@ -369,9 +360,9 @@ TEST_F(ImageViewerTest, HubRows) {
     tagStringTriple triple{u"s", u"M0", u"", 0, 0};
     Send(kNotifyMessageDeleted, 0, reinterpret_cast<LPARAM>(&triple));
     EXPECT_EQ(Ids(), (std::vector<std::string>{"m1", "m2"}));
-    EXPECT_EQ(Api::Current(), 0);
+    EXPECT_EQ(ViewerApi::Current(), 0);
     Send(kNotifyMessageDeleted, 0, 0);
-    EXPECT_EQ(Api::Images().size(), 2u);
+    EXPECT_EQ(ViewerApi::Images().size(), 2u);
   }
   {
     SCOPED_TRACE("222 removes the revoked message when its result is set");
@@ -380,7 +371,7 @@ TEST_F(ImageViewerTest, HubRows) {
     change.messageId = u"m2";
     change.sessionId = u"s";
     Send(kNotifyMessageRevoked, 0, reinterpret_cast<LPARAM>(&change));
-    EXPECT_EQ(Api::Images().size(), 3u);
+    EXPECT_EQ(ViewerApi::Images().size(), 3u);
     Send(kNotifyMessageRevoked, 1, reinterpret_cast<LPARAM>(&change));
     EXPECT_EQ(Ids(), (std::vector<std::string>{"m0", "m1"}));
   }
@@ -400,7 +391,7 @@ TEST_F(ImageViewerTest, HubRows) {
     other.kind = FileEvent_InfoUpdated;
     other.s2 = u"w0";
     Send(kNotifyFileEvent, 0, reinterpret_cast<LPARAM>(&other));
-    EXPECT_EQ(Api::Images().size(), 2u) << "other kinds keep the item";
+    EXPECT_EQ(ViewerApi::Images().size(), 2u) << "other kinds keep the item";
   }
   {
     SCOPED_TRACE("177 kind 0 on the current file item shows the busy state");
@@ -459,8 +450,8 @@ TEST_F(ImageViewerTest, HubRows) {
     reset(true);
     Send(kNotifyStarredMessagesChanged, 0, 0);
     Send(kNotifyMessageImageDownloading, 0, 0);
-    EXPECT_TRUE(Api::Viewer()->IsVisible());
-    EXPECT_EQ(Api::Images().size(), 3u);
+    EXPECT_TRUE(ViewerApi::Viewer()->IsVisible());
+    EXPECT_EQ(ViewerApi::Images().size(), 3u);
   }
 }
 
@@ -473,7 +464,7 @@ TEST_F(ImageViewerTest, SnapshotsInPlaceAndInItsWindowAreNotBlank) {
   EXPECT_TRUE(NotBlank(pt::test::UiImage(host->GetHWND())));
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, true);
   Pump();
-  EXPECT_TRUE(NotBlank(pt::test::UiImage(Api::Window()->GetHWND())));
+  EXPECT_TRUE(NotBlank(pt::test::UiImage(ViewerApi::Window()->GetHWND())));
 }
 
 TEST_F(ImageViewerTest, AfterTermModuleNoViewerWindowOrTimerIsLeft) {
@@ -481,7 +472,7 @@ TEST_F(ImageViewerTest, AfterTermModuleNoViewerWindowOrTimerIsLeft) {
   ASSERT_TRUE(host);
   AddMessageItems(2);
   CImageViewerUI::ShowImage(&host->pm, u"m0", 0, true);
-  Api::MagnifyBy(0.5f);  // leaves the relayout and tip timers running
+  ViewerApi::MagnifyBy(0.5f);  // leaves the relayout and tip timers running
   DestroyWindow(host->GetHWND());
   Pump();
   StopModule();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ControlsTestHelpers.h"
 #include "LayeredWndFrameTestApi.h"
 #include "controls/LayeredWndFrame.h"
 #include "skarn/TKPictureMgr.h"
@@ -19,10 +20,9 @@
 
 namespace {
 
+using controls_test::R;
 using pt::DisplayItem;
 using pt::DisplayKind;
-
-std::vector<LONG> R(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 std::vector<LONG> WindowRect(HWND hwnd) { return R(pt::testing::WindowRectOf(hwnd)); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlsTestHelpers.h"
 #include "controls/ControlFactory.h"
 #include "controls/MaskControl.h"
 #include "controls/PopupWindowMaskView.h"
@@ -18,7 +19,7 @@ using namespace DuiLib;
 
 namespace {
 
-std::vector<LONG> R(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+using controls_test::R;
 
 class CRecordingListener : public IMaskControlListener {
  public:

@@ -28,7 +28,7 @@ namespace {
 using pt::testing::ExpectRect;
 using pt::testing::WindowRectOf;
 
-using Api = CPopupWindowTestApi;
+using PopupApi = CPopupWindowTestApi;
 
 constexpr UINT kContentLayout = 60020;
 constexpr UINT kFrameWithoutBubble = 60021;
@@ -175,9 +175,9 @@ TEST_F(PopupWindowTest, PlacesThePopupByTheTable) {
     ASSERT_TRUE(
         popup->ShowPopup(row.anchor, row.ask.placement, row.ask.alignment, row.ask.gap, false));
     ExpectRect(WindowRectOf(popup->GetHWND()), row.want.rect);
-    EXPECT_EQ(Api::Placement(*popup), row.want.placement);
-    EXPECT_EQ(Api::ArrowShown(*popup), row.want.arrow);
-    EXPECT_FLOAT_EQ(Api::Alignment(*popup), row.want.alignment);
+    EXPECT_EQ(PopupApi::Placement(*popup), row.want.placement);
+    EXPECT_EQ(PopupApi::ArrowShown(*popup), row.want.arrow);
+    EXPECT_FLOAT_EQ(PopupApi::Alignment(*popup), row.want.alignment);
     EXPECT_TRUE(IsWindowVisible(popup->GetHWND()));
     CPopupWindow::ClosePopup(popup);
   }
@@ -206,12 +206,12 @@ TEST_F(PopupWindowTest, TheBubbleTakesTheArrowAndInsetOfThePlacement) {
     SCOPED_TRACE(row.name);
     CTestPopup* popup = Created(row.content);
     ASSERT_TRUE(popup->ShowPopup(kMiddle, row.placement, row.alignment, 0, true));
-    DuiLib::CBubbleBoxUI* bubble = Api::Bubble(*popup);
+    DuiLib::CBubbleBoxUI* bubble = PopupApi::Bubble(*popup);
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->GetArrowDir(), row.wantDir);
     EXPECT_EQ(bubble->GetArrowPos(), row.wantPos);
     ExpectRect(bubble->GetInset(), row.wantInset);
-    ExpectRect(Api::BubbleInset(*popup), row.wantInset);
+    ExpectRect(PopupApi::BubbleInset(*popup), row.wantInset);
     EXPECT_FALSE(IsWindowVisible(popup->GetHWND())) << "asked not to show";
     CPopupWindow::ClosePopup(popup);
   }
@@ -221,9 +221,9 @@ TEST_F(PopupWindowTest, WithoutArrowTheBubbleHasNoneAndNoGrowth) {
   CTestPopup* popup = Created({200, 100}, false);
   ASSERT_TRUE(popup->ShowPopup(kMiddle, 1, 0.5f, 0, false));
   ExpectRect(WindowRectOf(popup->GetHWND()), {838, 540, 1062, 664});
-  EXPECT_EQ(Api::Bubble(*popup)->GetArrowDir(), -1);
-  EXPECT_EQ(Api::Bubble(*popup)->GetArrowPos(), 50 - 4);
-  ExpectRect(Api::BubbleInset(*popup), {12, 12, 12, 12});
+  EXPECT_EQ(PopupApi::Bubble(*popup)->GetArrowDir(), -1);
+  EXPECT_EQ(PopupApi::Bubble(*popup)->GetArrowPos(), 50 - 4);
+  ExpectRect(PopupApi::BubbleInset(*popup), {12, 12, 12, 12});
   CPopupWindow::ClosePopup(popup);
 }
 
@@ -254,7 +254,7 @@ TEST_F(PopupWindowTest, OnASecondScreenAt144DpiTheLayoutIsInThatScreensPixels) {
     CTestPopup* popup = Created({200, 100});
     ASSERT_TRUE(popup->ShowPopup(row.anchor, row.placement, 0.5f, row.gap, false));
     ExpectRect(WindowRectOf(popup->GetHWND()), row.want);
-    EXPECT_EQ(Api::Placement(*popup), row.wantPlacement);
+    EXPECT_EQ(PopupApi::Placement(*popup), row.wantPlacement);
     EXPECT_EQ(popup->Manager()->GetDPI(), 144);
     CPopupWindow::ClosePopup(popup);
   }
@@ -273,13 +273,13 @@ TEST_F(PopupWindowTest, RepositionFollowsTheContentAndAnchorsStay) {
 TEST_F(PopupWindowTest, WithoutAWindowTheCallsAnswerFalseAndKeepTheirValues) {
   CTestPopup* popup = MakePopup({200, 100});
   EXPECT_FALSE(popup->ShowPopup(kMiddle, 1, 1.7f, 5, true));
-  EXPECT_FLOAT_EQ(Api::Alignment(*popup), 1.0f);
-  EXPECT_EQ(Api::Gap(*popup), 5);
+  EXPECT_FLOAT_EQ(PopupApi::Alignment(*popup), 1.0f);
+  EXPECT_EQ(PopupApi::Gap(*popup), 5);
   EXPECT_FALSE(popup->ShowPopup(kMiddle, 1, -0.2f, 0, true));
-  EXPECT_FLOAT_EQ(Api::Alignment(*popup), 0.0f);
+  EXPECT_FLOAT_EQ(PopupApi::Alignment(*popup), 0.0f);
   EXPECT_FALSE(popup->HidePopup());
   EXPECT_FALSE(popup->ShowPopupCentered(nullptr, false));
-  EXPECT_TRUE(Api::ArrowWanted(*popup)) << "the arrow setting is restored";
+  EXPECT_TRUE(PopupApi::ArrowWanted(*popup)) << "the arrow setting is restored";
   CPopupWindow::ClosePopup(popup);  // nothing to close
   CPopupWindow::ClosePopup(nullptr);
 }
@@ -304,13 +304,13 @@ TEST_F(PopupWindowTest, CentredOnTheMonitorOfTheReferenceWithoutArrow) {
     CTestPopup* popup = Created({200, 100});
     ASSERT_TRUE(popup->ShowPopupCentered(row.reference, false));
     ExpectRect(WindowRectOf(popup->GetHWND()), row.want);
-    EXPECT_FALSE(Api::ArrowShown(*popup));
-    EXPECT_EQ(Api::Bubble(*popup)->GetArrowDir(), -1);
-    EXPECT_TRUE(Api::ArrowWanted(*popup)) << "the arrow setting is left as it was";
+    EXPECT_FALSE(PopupApi::ArrowShown(*popup));
+    EXPECT_EQ(PopupApi::Bubble(*popup)->GetArrowDir(), -1);
+    EXPECT_TRUE(PopupApi::ArrowWanted(*popup)) << "the arrow setting is left as it was";
     EXPECT_TRUE(IsWindowVisible(popup->GetHWND()));
     // Anchored again, the arrow is back.
     ASSERT_TRUE(popup->ShowPopup(kMiddle, 1, 0.5f, 0, true));
-    EXPECT_TRUE(Api::ArrowShown(*popup));
+    EXPECT_TRUE(PopupApi::ArrowShown(*popup));
     CPopupWindow::ClosePopup(popup);
   }
   DestroyWindow(onPrimary);
@@ -365,7 +365,7 @@ TEST_F(PopupWindowTest, HideHidesAndRefreshRelaysOut) {
   EXPECT_FALSE(IsWindowVisible(popup->GetHWND()));
   pt::test::UiImage(popup->GetHWND());  // lays out and paints
   popup->RefreshLayout();
-  EXPECT_TRUE(Api::Bubble(*popup)->IsUpdateNeeded());
+  EXPECT_TRUE(PopupApi::Bubble(*popup)->IsUpdateNeeded());
   CPopupWindow::ClosePopup(popup);
 }
 
@@ -379,7 +379,7 @@ TEST_F(PopupWindowTest, AFrameWithoutTheBubbleStillBindsTheControls) {
   for (const std::string& line : pt::DebugLog())
     logged |= line.find("Attach UI fails. Check XML please!!!") != std::string::npos;
   EXPECT_TRUE(logged);
-  EXPECT_EQ(Api::Bubble(*popup), nullptr);
+  EXPECT_EQ(PopupApi::Bubble(*popup), nullptr);
   // Placing it still works; only the bubble's part is left out.
   ASSERT_TRUE(popup->ShowPopup(kMiddle, 1, 0.5f, 0, false));
   ExpectRect(WindowRectOf(popup->GetHWND()), {838, 540, 1062, 672});
@@ -395,7 +395,7 @@ TEST_F(PopupWindowTest, TheBubbleHoldsTheContentLayoutAndTheColoursOfTheConstruc
   CTestPopup* popup = m_popups.back().get();
   ASSERT_NE(popup->MakeWindow(), nullptr);
   EXPECT_EQ(popup->initControls, 1);
-  DuiLib::CBubbleBoxUI* bubble = Api::Bubble(*popup);
+  DuiLib::CBubbleBoxUI* bubble = PopupApi::Bubble(*popup);
   ASSERT_NE(bubble, nullptr);
   EXPECT_EQ(bubble->GetBkColor(), 0xFF102030u);
   EXPECT_EQ(bubble->GetArrowIndent(), 10);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlsTestHelpers.h"
 #include "controls/NewTooltipWnd.h"
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "duilib/BubbleBoxUI.h"
@@ -47,6 +48,7 @@ struct RecordingHandler : INewTooltipWndActionHandler {
   void OnFocusLost(HWND newFocus) override { focusLost.push_back(newFocus); }
 };
 
+using controls_test::Centre;
 using pt::testing::WindowRectOf;
 
 RECT ScreenRect(HWND hwnd, DuiLib::CControlUI* control) {
@@ -54,8 +56,6 @@ RECT ScreenRect(HWND hwnd, DuiLib::CControlUI* control) {
   MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
   return rc;
 }
-
-POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 int WindowCountOfClass(const WCHAR* className) {
   struct Search {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ControlsTestHelpers.h"
 #include "controls/ControlFactory.h"
 #include "controls/TunedTextUI.h"
 #include "duilib/UIlib.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-struct FixedMetrics {
-  FixedMetrics() { pt::testing::UseFixedMetrics(true); }
-  ~FixedMetrics() { pt::testing::UseFixedMetrics(false); }
-};
+using controls_test::FixedMetrics;
 
 class TunedTextTest : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ControlsTestHelpers.h"
 #include "controls/Navigation.h"
 #include "duilib/UIlib.h"
 #include "skarn/Globals.h"
@@ -28,10 +29,7 @@ using namespace DuiLib;
 
 namespace {
 
-struct FixedMetrics {
-  FixedMetrics() { pt::testing::UseFixedMetrics(true); }
-  ~FixedMetrics() { pt::testing::UseFixedMetrics(false); }
-};
+using controls_test::FixedMetrics;
 
 // A control that keeps the attributes it is given, in order.
 class AttributeLog : public CControlUI {

@@ -9,6 +9,7 @@
 #include "mainframe/MainFrameWindow.h"
 #include "module/ModuleAccessors.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
@@ -23,8 +24,8 @@ pt::testing::Screen MakeScreen(RECT rect, RECT work, UINT dpi, bool primary = fa
   return screen;
 }
 
-int Width(const RECT& rc) { return rc.right - rc.left; }
-int Height(const RECT& rc) { return rc.bottom - rc.top; }
+using pt::testing::HeightOf;
+using pt::testing::WidthOf;
 
 HMONITOR MonitorAt(int x, int y) { return MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONULL); }
 
@@ -32,7 +33,7 @@ HMONITOR MonitorAt(int x, int y) { return MonitorFromPoint(POINT{x, y}, MONITOR_
 SIZE ClientOf(const RECT& rc, DWORD style) {
   RECT frame = {0, 0, 0, 0};
   AdjustWindowRectEx(&frame, style, FALSE, 0);
-  return SIZE{Width(rc) - Width(frame), Height(rc) - Height(frame)};
+  return SIZE{WidthOf(rc) - WidthOf(frame), HeightOf(rc) - HeightOf(frame)};
 }
 
 constexpr DWORD kStyle = 0x02CF0000;
@@ -151,7 +152,7 @@ TEST_F(MainFramePlacementTest, EachModeKeepsItsRectangleAcrossSignOut) {
   RECT saved = {};
   ASSERT_EQ(model->GetSavedRect(saved, 1), 1);
   EXPECT_EQ(saved.left, 200);
-  EXPECT_EQ(Width(saved), 1000);
+  EXPECT_EQ(WidthOf(saved), 1000);
   // Read back from the user's client.config by a fresh model once the user is back (signed
   // out, the messenger names no user whose file it could be).
   Host().Script().SignIn(0);

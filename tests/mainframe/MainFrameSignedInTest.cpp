@@ -23,6 +23,7 @@
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/RectAsserts.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
@@ -35,11 +36,9 @@
 namespace {
 
 using pt::test::HubRecorder;
-
-constexpr WCHAR kMainClass[] = u"TKPTMainFrmWndClassEx";
-
-int Width(const RECT& rc) { return rc.right - rc.left; }
-int Height(const RECT& rc) { return rc.bottom - rc.top; }
+using pt::test::kMainFrameClass;
+using pt::testing::HeightOf;
+using pt::testing::WidthOf;
 
 RECT WorkArea() {
   RECT work = {};
@@ -56,7 +55,7 @@ class MainFrameSignedInTest : public pt::test::ModuleFixture {
   void SignIn() {
     Host().Script().SignIn(0);
     Pump();
-    main = FindWindowOfClass(kMainClass);
+    main = FindWindowOfClass(kMainFrameClass);
     window = GetMainFrameController() ? GetMainFrameController()->GetMainFrameWindow() : nullptr;
   }
   DuiLib::CControlUI* Find(const WCHAR* name) { return pt::test::UiFindControl(main, name); }
@@ -86,8 +85,8 @@ TEST_F(MainFrameSignedInTest, SigningInOpensTheMainWindowCentredWithItsTitleAndP
   RECT client = {}, rc = {};
   GetClientRect(main, &client);
   GetWindowRect(main, &rc);
-  EXPECT_EQ(Width(client), 1080);
-  EXPECT_EQ(Height(client), 780);
+  EXPECT_EQ(WidthOf(client), 1080);
+  EXPECT_EQ(HeightOf(client), 780);
   const RECT work = WorkArea();
   EXPECT_NEAR((rc.left + rc.right) / 2, (work.left + work.right) / 2, 1);
   EXPECT_NEAR((rc.top + rc.bottom) / 2, (work.top + work.bottom) / 2, 1);
@@ -136,7 +135,7 @@ TEST_F(MainFrameSignedInTest, EitherOrderOfTheSignInReportsOpensTheSameWindow) {
       Host().Script().SignIn(0);
     }
     Pump();
-    main = FindWindowOfClass(kMainClass);
+    main = FindWindowOfClass(kMainFrameClass);
     window = GetMainFrameController() ? GetMainFrameController()->GetMainFrameWindow() : nullptr;
     ASSERT_TRUE(IsWindowVisible(main));
     ASSERT_NE(window, nullptr);
@@ -344,7 +343,7 @@ TEST_F(MainFrameSignedInTest, ResizingAcross650SwitchesTheLayoutWhileTheEditionA
   RECT rc = {}, client = {};
   GetWindowRect(main, &rc);
   GetClientRect(main, &client);
-  const int frame = Width(rc) - Width(client);
+  const int frame = WidthOf(rc) - WidthOf(client);
   auto resizeToClient = [&](int width) {
     RECT proposed = rc;
     proposed.left = proposed.right - (width + frame);
@@ -376,12 +375,12 @@ TEST_F(MainFrameSignedInTest, TheSearchDetailViewKeepsTheWindowAt655) {
   RECT rc = {}, client = {};
   GetWindowRect(main, &rc);
   GetClientRect(main, &client);
-  const int frame = Width(rc) - Width(client);
+  const int frame = WidthOf(rc) - WidthOf(client);
   RECT proposed = rc;
   proposed.left = proposed.right - (500 + frame);
   RECT used = pt::testing::UserResizeWindow(main, WMSZ_LEFT, proposed);
   EXPECT_EQ(used.right, rc.right) << "the right edge stays";
-  EXPECT_EQ(Width(used), 655 + frame);
+  EXPECT_EQ(WidthOf(used), 655 + frame);
 }
 
 TEST_F(MainFrameSignedInTest, AnEnableRequestTouchesOnlyThisProcessesWindows) {

@@ -21,11 +21,11 @@
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "notifications/IPTUIIMPresenceManager.h"
-#include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SessionServiceDouble.h"
 #include "support/module/SipcallPluginManagerDouble.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiRead.h"
 #include "testing/Accessibility.h"
@@ -42,9 +42,8 @@
 
 namespace {
 
-constexpr WCHAR kMainClass[] = u"TKPTMainFrmWndClassEx";
-
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id); }
+using pt::test::kMainFrameClass;
+using pt::test::ResString;
 
 std::u16string ClipboardText() { return pt::testing::ClipboardText().value_or(u""); }
 
@@ -74,7 +73,7 @@ class MainFrameStatusTest : public pt::test::ModuleFixture {
   void SignIn() {
     Host().Script().SignIn(0);
     Pump();
-    main = FindWindowOfClass(kMainClass);
+    main = FindWindowOfClass(kMainFrameClass);
     ASSERT_TRUE(IsWindow(main));
     window = GetMainFrameController()->GetMainFrameWindow();
   }
@@ -234,7 +233,7 @@ TEST_F(MainFrameStatusTest, FiveHundredMebibytesFreeIsEnough) {
   pt::testing::SetDiskFreeSpace(524288000ULL - 1);
   window->CheckDiskSpace();
   EXPECT_TRUE(bar->IsVisible());
-  EXPECT_EQ(std::u16string(label->GetText().GetData()), Res(12544));
+  EXPECT_EQ(std::u16string(label->GetText().GetData()), ResString(12544));
   pt::testing::SetDiskFreeSpace(524288000ULL);
   window->CheckDiskSpace();
   EXPECT_FALSE(bar->IsVisible());
@@ -275,7 +274,7 @@ TEST_F(MainFrameStatusTest, AnIdleLimitSignsOutAtTheFirstCheckAfterIt) {
     EXPECT_EQ(SignedIn(), !row.signedOut);
     if (!SignedIn()) {
       Vrel::CStringW expected;
-      expected.Format(Res(12283).c_str(), row.limit);
+      expected.Format(ResString(12283).c_str(), row.limit);
       HWND signIn = CYLWndContainer::GetInstance()->GetWindowHandleByKind(2);
       EXPECT_EQ(pt::test::UiText(signIn, u"lb_inactive_logout").value_or(u""),
                 std::u16string(expected.GetString()));
@@ -345,16 +344,16 @@ TEST_F(MainFrameStatusTest, TheTitleFollowsTheConnection) {
     GetWindowTextW(main, text, 128);
     return std::u16string(text);
   };
-  const std::u16string base = Res(2033) + u" - ";
-  EXPECT_EQ(title(), base + Res(12107));
+  const std::u16string base = ResString(2033) + u" - ";
+  EXPECT_EQ(title(), base + ResString(12107));
   CNotificationCenter::GetInstance()->SendNotification(kNotifyMessengerReconnecting, 0, 0);
-  EXPECT_EQ(title(), base + Res(2010));
+  EXPECT_EQ(title(), base + ResString(2010));
   CNotificationCenter::GetInstance()->SendNotification(kNotifyConnectionStateChanged, 0, 0);
-  EXPECT_EQ(title(), base + Res(12107));
+  EXPECT_EQ(title(), base + ResString(12107));
   // Without a network the lost connection is not the service's.
   pt::testing::SetInternetConnected(false);
   CNotificationCenter::GetInstance()->SendNotification(kNotifyMessengerReconnecting, 0, 0);
-  EXPECT_EQ(title(), base + Res(12107));
+  EXPECT_EQ(title(), base + ResString(12107));
 }
 
 TEST_F(MainFrameStatusTest, SignOutClearsTheNoticesAndTheSearchBox) {
@@ -379,7 +378,7 @@ TEST_F(MainFrameStatusTest, ALinkOfAnotherSchemeOpensNothing) {
   Host().Script().SetWebAddress(12732, u"https://sim.local/privacy");
   auto* label = dynamic_cast<DuiLib::CLabelUI*>(Find(u"label_top_notification"));
   ASSERT_NE(label, nullptr);
-  const std::u16string text = u"{a}" + Res(12731) + u"{/a} {a}" + Res(12732) + u"{/a}";
+  const std::u16string text = u"{a}" + ResString(12731) + u"{/a} {a}" + ResString(12732) + u"{/a}";
   window->ShowTopNotification(4, true, text.c_str());
   for (int link : {0, 1}) {
     DuiLib::TNotifyUI msg;
@@ -417,7 +416,7 @@ TEST_F(MarkupRequesterTest, TheChatTabTipShowsTheNameAsText) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   ASSERT_TRUE(container->IsTabTipVisible());
   Vrel::CStringW expected;
-  expected.Format(Res(14359).c_str(), u"{a x}y");
+  expected.Format(ResString(14359).c_str(), u"{a x}y");
   EXPECT_EQ(std::u16string(container->GetTabTipText().GetString()),
             std::u16string(expected.GetString()));
 }

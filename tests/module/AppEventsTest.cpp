@@ -26,14 +26,15 @@
 #include "sim/SimScript.h"
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
-#include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/EditionHookTestApi.h"
+#include "support/module/GlobalStateEvent.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/module/YLPTUITestApi.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
@@ -42,7 +43,7 @@
 
 namespace {
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::ResString;
 
 // The edition hook's call in the log, among the hub's ids.
 constexpr UINT kHook = 0xFFFF;
@@ -61,7 +62,7 @@ enum class Read {
 
 // One entry of the log: a hub notification or the hook, inside the backend's call (sent)
 // or after it (posted), and what an address pointed at during the delivery.
-struct Seen {
+struct AppEventSeen {
   UINT id = 0;
   bool sent = false;
   long long value1 = 0;
@@ -110,12 +111,12 @@ class EventLog : public INotifcationHandler {
   ~EventLog() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
-    Seen seen{id,
-              sim::InsideSinkCall(),
-              static_cast<long long>(static_cast<INT_PTR>(value1)),
-              static_cast<long long>(value2),
-              0,
-              u""};
+    AppEventSeen seen{id,
+                      sim::InsideSinkCall(),
+                      static_cast<long long>(static_cast<INT_PTR>(value1)),
+                      static_cast<long long>(value2),
+                      0,
+                      u""};
     const Read read = ReadOf(id);
     if (read == Read::kFirstNumber && value1) seen.pointee = *reinterpret_cast<LPARAM*>(value1);
     if (read == Read::kSecondWide && value2) {
@@ -139,18 +140,18 @@ class EventLog : public INotifcationHandler {
     return Read::kValues;
   }
 
-  std::vector<Seen> events;
+  std::vector<AppEventSeen> events;
   std::vector<Expect> reads;
   CEditionHookTestApi hook;
 };
 
-void ExpectLog(const std::vector<Seen>& seen, const std::vector<Expect>& expected) {
+void ExpectLog(const std::vector<AppEventSeen>& seen, const std::vector<Expect>& expected) {
   std::string ids;
-  for (const Seen& s : seen) ids += std::to_string(s.id) + " ";
+  for (const AppEventSeen& s : seen) ids += std::to_string(s.id) + " ";
   ASSERT_EQ(seen.size(), expected.size()) << "entries in the log: " << ids;
   for (size_t i = 0; i < seen.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i) + ", id " + std::to_string(expected[i].id));
-    const Seen& s = seen[i];
+    const AppEventSeen& s = seen[i];
     const Expect& e = expected[i];
     EXPECT_EQ(s.id, e.id);
     EXPECT_EQ(s.sent, e.sent) << (e.sent ? "sent inside the backend's call"
@@ -218,7 +219,7 @@ class AppEventsFixture : public pt::test::ModuleFixture {
     if (screen.messageText == 0) {
       EXPECT_EQ(message, nullptr) << "no message dialog";
     } else if (message) {
-      EXPECT_EQ(std::u16string(message->GetInfo().GetString()), Res(screen.messageText));
+      EXPECT_EQ(std::u16string(message->GetInfo().GetString()), ResString(screen.messageText));
     } else {
       ADD_FAILURE() << "the message dialog " << screen.messageText << " is not shown";
     }
@@ -237,20 +238,20 @@ class AppEventsFixture : public pt::test::ModuleFixture {
 
 // ---- the general events ----------------------------------------------------------------
 
-struct EventRow {
+struct AppEventRow {
   const char* name;
   const char* request;  // the sink-table row
   std::function<void(sim::SimScript&)> raise;
   std::vector<Expect> log;
   Screen screen = {};
-  friend void PrintTo(const EventRow& row, std::ostream* os) { *os << row.name; }
+  friend void PrintTo(const AppEventRow& row, std::ostream* os) { *os << row.name; }
 };
 
 std::function<void(sim::SimScript&)> Event(int code, LPARAM value) {
   return [code, value](sim::SimScript& s) { s.AppEvent(code, value); };
 }
 
-const EventRow kEventRows[] = {
+const AppEventRow kEventRows[] = {
     {"SignInResult", "app.AppEvent", Event(0, 0), {S(294), S(2), S(295), H(0, 0), P(43)}, {}},
     {"SignedOut", "app.AppEvent", Event(1, 3), {S(296, 3), S(17, 3), S(297, 3), H(1, 3), P(19)}},
     {"Event6", "app.AppEvent", Event(6, 9), {S(4), H(6, 9)}},
@@ -360,10 +361,10 @@ const EventRow kEventRows[] = {
     {"MeetingList68WithoutManager", "app.AppEvent", Event(68, 1), {}},
 };
 
-class AppEventTest : public AppEventsFixture, public ::testing::WithParamInterface<EventRow> {};
+class AppEventTest : public AppEventsFixture, public ::testing::WithParamInterface<AppEventRow> {};
 
 TEST_P(AppEventTest, RelaysShowsAndEndsWithTheHook) {
-  const EventRow& row = GetParam();
+  const AppEventRow& row = GetParam();
   EventLog log;
   log.reads = row.log;
   sim::SimHost::ClearSinkCalls();
@@ -381,7 +382,7 @@ TEST_P(AppEventTest, RelaysShowsAndEndsWithTheHook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, AppEventTest, ::testing::ValuesIn(kEventRows),
-                         [](const ::testing::TestParamInfo<EventRow>& info) {
+                         [](const ::testing::TestParamInfo<AppEventRow>& info) {
                            return std::string(info.param.name);
                          });
 
@@ -505,14 +506,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, AppDataEventTest, ::testing::ValuesIn(kDataRows)
 
 class AppEventEffectsTest : public AppEventsFixture {};
 
-bool GlobalEventIsSet() {
-  HANDLE event = OpenEventW(EVENT_ALL_ACCESS, FALSE,
-                            u"Global\\KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}");
-  if (!event) return false;
-  const bool set = WaitForSingleObject(event, 0) == WAIT_OBJECT_0;
-  CloseHandle(event);
-  return set;
-}
+using pt::test::GlobalEventIsSet;
 
 TEST_F(AppEventEffectsTest, TheUpdateEventsKeepTheProgressAndTheMandatoryFlag) {
   CYLPTUI* ui = GetYLPTUI();
@@ -615,8 +609,8 @@ TEST_F(AppEventEffectsTest, Event33sDialogCarriesTheRecordsDataOnTop) {
   Skarn::CMessageDlgEx* dialog = MessageDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->GetData(), -77);
-  EXPECT_EQ(std::u16string(dialog->GetTitle().GetString()), Res(2033));
-  EXPECT_EQ(std::u16string(dialog->GetOkText().GetString()), Res(2023));
+  EXPECT_EQ(std::u16string(dialog->GetTitle().GetString()), ResString(2033));
+  EXPECT_EQ(std::u16string(dialog->GetOkText().GetString()), ResString(2023));
   EXPECT_EQ(GetWindow(dialog->GetHWND(), GW_OWNER), nullptr);
   EXPECT_NE(GetWindowLongW(dialog->GetHWND(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
   ASSERT_TRUE(pt::test::UiClick(dialog->GetHWND(), u"btn_ok"));
@@ -632,9 +626,9 @@ TEST_F(AppEventEffectsTest, Event44sDialogQuitsFromEitherButton) {
     Skarn::CMessageDlgEx* dialog = MessageDialog();
     ASSERT_NE(dialog, nullptr);
     HWND hwnd = dialog->GetHWND();
-    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_title"), Res(2033));
-    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_info"), Res(12100));
-    EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(12034));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_title"), ResString(2033));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_info"), ResString(12100));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), ResString(12034));
     EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr);
     EXPECT_NE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     ASSERT_TRUE(pt::test::UiClick(hwnd, button));
@@ -689,9 +683,9 @@ TEST_F(AppEventEffectsTest, Event73AsksTheDirectShareManagerFirst) {
   ASSERT_NE(dialog, nullptr);
   HWND hwnd = dialog->GetHWND();
   EXPECT_EQ(GetWindow(hwnd, GW_OWNER), CYLWndContainer::GetInstance()->GetActiveMainHwnd());
-  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_title"), Res(13373));
-  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_desc"), Res(13374));
-  EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(2023));
+  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_title"), ResString(13373));
+  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_desc"), ResString(13374));
+  EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), ResString(2023));
   DuiLib::CControlUI* icon = pt::test::UiFindControl(hwnd, u"ctrl_icon");
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(std::u16string(icon->GetBkImage()),

@@ -16,12 +16,12 @@
 #include "module/YLWndContainer.h"
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
-#include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/module/YLPTUITestApi.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "win32/Utf.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::ResString;
 
 // Stands for "an address" in a row's second value: what it pointed at is the row's text.
 constexpr long long kAddress = -999;
@@ -38,14 +38,14 @@ constexpr LPARAM kNoWindow = 0x7FFF0123;
 
 // One hub notification: sent inside the backend's call or posted, its values, and the text
 // its second value pointed at while it was delivered.
-struct Seen {
+struct RequestSeen {
   UINT id;
   bool sent;
   long long value1;
   long long value2;
   std::u16string text;
-  bool operator==(const Seen&) const = default;
-  friend void PrintTo(const Seen& s, std::ostream* os) {
+  bool operator==(const RequestSeen&) const = default;
+  friend void PrintTo(const RequestSeen& s, std::ostream* os) {
     *os << "{" << s.id << (s.sent ? ", sent, " : ", posted, ") << s.value1 << ", " << s.value2
         << ", \"" << pt::Utf16ToUtf8(s.text) << "\"}";
   }
@@ -54,16 +54,17 @@ struct Seen {
 // The ids of this operation pair. Those whose second value is the notice's text (a
 // Vrel::CStringW in the sim's notices) and 170 (the invitation's details) are read during
 // the delivery, while the address is valid.
-class HubProbe : public INotifcationHandler {
+class RequestHubProbe : public INotifcationHandler {
  public:
-  HubProbe() {
+  RequestHubProbe() {
     for (UINT id : kIds) CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
-  ~HubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  ~RequestHubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
-    Seen seen{id, sim::InsideSinkCall(), static_cast<long long>(static_cast<INT_PTR>(value1)),
-              static_cast<long long>(value2), u""};
+    RequestSeen seen{id, sim::InsideSinkCall(),
+                     static_cast<long long>(static_cast<INT_PTR>(value1)),
+                     static_cast<long long>(value2), u""};
     if (value2 != 0 && id == 170) {
       const auto* details = reinterpret_cast<const tagInvitationDialogRecord::Details*>(value2);
       seen.text = std::u16string(details->meetingId.View()) + u"#" +
@@ -76,7 +77,7 @@ class HubProbe : public INotifcationHandler {
     events.push_back(seen);
   }
 
-  std::vector<Seen> events;
+  std::vector<RequestSeen> events;
 
  private:
   static constexpr UINT kIds[] = {28, 29, 32, 33, 72,  74,  77,  78,  90, 91,
@@ -105,7 +106,7 @@ enum class Owner { kNone, kActiveMain, kMainFrame };
 struct Text {
   Text(UINT id) : id(id) {}
   Text(const char16_t* literal) : literal(literal) {}
-  std::u16string Resolve() const { return id ? Res(id) : literal; }
+  std::u16string Resolve() const { return id ? ResString(id) : literal; }
   UINT id = 0;
   std::u16string literal;
 };
@@ -176,7 +177,7 @@ class AppRequestsTest : public pt::test::ModuleFixture {
       // Every simple dialog of these rows has the client's caption.
       WCHAR caption[128] = {};
       GetWindowTextW(shown, caption, 128);
-      EXPECT_EQ(std::u16string(caption), Res(2033));
+      EXPECT_EQ(std::u16string(caption), ResString(2033));
     }
     HWND owner = nullptr;
     if (want.owner == Owner::kActiveMain) owner = Container()->GetActiveMainHwnd();
@@ -187,16 +188,16 @@ class AppRequestsTest : public pt::test::ModuleFixture {
 
 // ---- the tables of requests and notices -------------------------------------------------------
 
-struct Row {
+struct RequestRow {
   const char* name;
   const char* request;  // the sink-table row
   std::function<void(sim::SimScript&)> raise;
-  std::vector<Seen> hub;
+  std::vector<RequestSeen> hub;
   Dialog dialog;
-  friend void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+  friend void PrintTo(const RequestRow& row, std::ostream* os) { *os << row.name; }
 };
 
-Row Relay(const char* name, int code, UINT id) {
+RequestRow Relay(const char* name, int code, UINT id) {
   return {name,
           "app.AppNotify",
           [code](sim::SimScript& s) { s.AppNotify(code, -7, u"notice text"); },
@@ -204,7 +205,8 @@ Row Relay(const char* name, int code, UINT id) {
           {}};
 }
 
-Row Nothing(const char* name, const char* request, std::function<void(sim::SimScript&)> raise) {
+RequestRow Nothing(const char* name, const char* request,
+                   std::function<void(sim::SimScript&)> raise) {
   return {name, request, std::move(raise), {}, {}};
 }
 
@@ -213,13 +215,13 @@ Dialog Prompt0(UINT f) {
           Text(13816 + f), Text(2024u),     Owner::kActiveMain};
 }
 
-class AppTableTest : public AppRequestsTest, public ::testing::WithParamInterface<Row> {};
+class AppTableTest : public AppRequestsTest, public ::testing::WithParamInterface<RequestRow> {};
 
 TEST_P(AppTableTest, RaisesItsNotificationsAndShowsItsDialog) {
-  const Row& row = GetParam();
+  const RequestRow& row = GetParam();
   pt::test::MeetingListDouble meetings;
   pt::test::MeetingManagersInstall install(nullptr, &meetings);
-  HubProbe probe;
+  RequestHubProbe probe;
   row.raise(Host().Script());
   EXPECT_TRUE(probe.events.empty()) << "the app module's call arrives on the next pump";
   Pump();
@@ -228,7 +230,7 @@ TEST_P(AppTableTest, RaisesItsNotificationsAndShowsItsDialog) {
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
 }
 
-const Row kRequestRows[] = {
+const RequestRow kRequestRows[] = {
     {"Request0KindCloseWithoutAWindowPosts72",
      "app.InvitationRequest",
      [](sim::SimScript& s) { s.InvitationRequest(kNoWindow, u"Join", 1, 2, 99); },
@@ -283,11 +285,11 @@ const Row kRequestRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Requests, AppTableTest, ::testing::ValuesIn(kRequestRows),
-                         [](const ::testing::TestParamInfo<Row>& info) {
+                         [](const ::testing::TestParamInfo<RequestRow>& info) {
                            return std::string(info.param.name);
                          });
 
-const Row kNoticeRows[] = {
+const RequestRow kNoticeRows[] = {
     Relay("Notice0Sends90", 0, 90),
     Relay("Notice2Sends91", 2, 91),
     Relay("Notice3Sends93", 3, 93),
@@ -337,14 +339,14 @@ const Row kNoticeRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Notices, AppTableTest, ::testing::ValuesIn(kNoticeRows),
-                         [](const ::testing::TestParamInfo<Row>& info) {
+                         [](const ::testing::TestParamInfo<RequestRow>& info) {
                            return std::string(info.param.name);
                          });
 
 // ---- requests and notices with more to them ---------------------------------------------------
 
 TEST_F(AppRequestsTest, TheInvitationRequestIsKeptWholeAndReplacedByTheNext) {
-  HubProbe probe;
+  RequestHubProbe probe;
   Host().Script().InvitationRequest(reinterpret_cast<LPARAM>(SignInHwnd()), u"Weekly", 11, -22, 5);
   Host().Script().InvitationRequest(kNoWindow, u"dropped", 1, 1, 5);
   Pump();
@@ -416,7 +418,7 @@ TEST_F(AppRequestsTest, Notice4And11And19GoThroughTheMeetingList) {
   MeetingListProbe meetings;
   pt::test::MeetingManagersInstall install(nullptr, &meetings);
   ASSERT_TRUE(install.installed());
-  HubProbe probe;
+  RequestHubProbe probe;
   Host().Script().AppNotify(4, 5);
   Host().Script().AppNotify(11, -6, u"eleven");
   Host().Script().AppNotify(19, 7);
@@ -428,16 +430,16 @@ TEST_F(AppRequestsTest, Notice4And11And19GoThroughTheMeetingList) {
   EXPECT_EQ(meetings.events[1].code, 19);
   EXPECT_EQ(meetings.events[1].value, 7);
   EXPECT_EQ(meetings.texts, (std::vector<std::u16string>{u"eleven", u"(null)"}));
-  EXPECT_EQ(probe.events, (std::vector<Seen>{{28, false, 5, 0, u""}}));
+  EXPECT_EQ(probe.events, (std::vector<RequestSeen>{{28, false, 5, 0, u""}}));
 }
 
 TEST_F(AppRequestsTest, WithoutTheMeetingListNotice4StillPosts28) {
   pt::test::MeetingManagersInstall install(nullptr, nullptr);
-  HubProbe probe;
+  RequestHubProbe probe;
   Host().Script().AppNotify(4, 5);
   Host().Script().AppNotify(11, 5);
   Pump();
-  EXPECT_EQ(probe.events, (std::vector<Seen>{{28, false, 5, 0, u""}}));
+  EXPECT_EQ(probe.events, (std::vector<RequestSeen>{{28, false, 5, 0, u""}}));
 }
 
 TEST_F(AppRequestsTest, Notice31SignsTheUserOutAndShowsTheSignInWindow) {

@@ -30,7 +30,7 @@ namespace {
 
 // One hub notification as a handler saw it: whether it came inside the backend's call (a
 // send) or later (a post), and what an address value pointed at while it was delivered.
-struct Seen {
+struct RelaySeen {
   UINT id = 0;
   bool sent = false;
   WPARAM value1 = 0;
@@ -41,15 +41,15 @@ struct Seen {
 // The ids carry an address in a fixed place: 25 the address of the value in its first
 // value, 50 the address of three 32-bit values in its second. The probe reads them during
 // the delivery, as long as they are valid.
-class HubProbe : public INotifcationHandler {
+class RelayHubProbe : public INotifcationHandler {
  public:
-  HubProbe() {
+  RelayHubProbe() {
     for (UINT id : {25u, 26u, 50u, 103u}) CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
-  ~HubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  ~RelayHubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
-    Seen seen{id, sim::InsideSinkCall(), value1, value2, {}};
+    RelaySeen seen{id, sim::InsideSinkCall(), value1, value2, {}};
     if (id == 25 && value1) seen.pointee = {*reinterpret_cast<const LPARAM*>(value1)};
     if (id == 50 && value2) {
       const int* values = reinterpret_cast<const int*>(value2);
@@ -58,7 +58,7 @@ class HubProbe : public INotifcationHandler {
     events.push_back(seen);
   }
 
-  std::vector<Seen> events;
+  std::vector<RelaySeen> events;
 };
 
 // Where a row's notification carries an address instead of a number.
@@ -134,14 +134,14 @@ class AppSinkRelayTest : public pt::test::ModuleFixture,
 
 TEST_P(AppSinkRelayTest, RelaysItsReportToTheHub) {
   const RelayRow& row = GetParam();
-  HubProbe probe;
+  RelayHubProbe probe;
   sim::SimHost::ClearSinkCalls();
   row.raise(Host().Script());
   EXPECT_TRUE(probe.events.empty()) << "the backend's report arrives only on the next pump";
   Pump();
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
   ASSERT_EQ(probe.events.size(), 1u);
-  const Seen& seen = probe.events[0];
+  const RelaySeen& seen = probe.events[0];
   EXPECT_EQ(seen.id, row.id);
   EXPECT_EQ(seen.sent, row.sent) << (row.sent ? "sent inside the backend's call"
                                               : "posted, delivered after the backend's call");
@@ -245,15 +245,15 @@ class MeetingManagerDouble : public IPTUIMeetingManager {
   IRecordControlUIManager* recording_;
 };
 
-struct RecordingRow {
+struct RecordingItemRow {
   const char* name;
   LONGLONG id;
   std::vector<std::u16string> written;
-  friend void PrintTo(const RecordingRow& row, std::ostream* os) { *os << row.name; }
+  friend void PrintTo(const RecordingItemRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class RecordingItemIdTest : public pt::test::ModuleFixture,
-                            public ::testing::WithParamInterface<RecordingRow> {
+                            public ::testing::WithParamInterface<RecordingItemRow> {
  protected:
   void SetUp() override {
     ModuleFixture::SetUp();
@@ -273,7 +273,7 @@ class RecordingItemIdTest : public pt::test::ModuleFixture,
 };
 
 TEST_P(RecordingItemIdTest, StoresOnlyIdsAboveZeroAsDecimalText) {
-  const RecordingRow& row = GetParam();
+  const RecordingItemRow& row = GetParam();
   Host().Script().RecordingItemId(row.id);
   Pump();
   EXPECT_EQ(recording_.written, row.written);
@@ -281,12 +281,12 @@ TEST_P(RecordingItemIdTest, StoresOnlyIdsAboveZeroAsDecimalText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ids, RecordingItemIdTest,
-    ::testing::Values(RecordingRow{"MinusOne", -1, {}}, RecordingRow{"Zero", 0, {}},
-                      RecordingRow{"One", 1, {u"1"}},
-                      RecordingRow{"Beyond32Bits", 4294967296LL, {u"4294967296"}},
-                      RecordingRow{"Largest", 9223372036854775807LL, {u"9223372036854775807"}},
-                      RecordingRow{"Smallest", -9223372036854775807LL - 1, {}}),
-    [](const ::testing::TestParamInfo<RecordingRow>& info) {
+    ::testing::Values(RecordingItemRow{"MinusOne", -1, {}}, RecordingItemRow{"Zero", 0, {}},
+                      RecordingItemRow{"One", 1, {u"1"}},
+                      RecordingItemRow{"Beyond32Bits", 4294967296LL, {u"4294967296"}},
+                      RecordingItemRow{"Largest", 9223372036854775807LL, {u"9223372036854775807"}},
+                      RecordingItemRow{"Smallest", -9223372036854775807LL - 1, {}}),
+    [](const ::testing::TestParamInfo<RecordingItemRow>& info) {
       return std::string(info.param.name);
     });
 
@@ -300,27 +300,27 @@ TEST_F(AppSinkKeptValuesTest, ARecordingIdWithoutTheRecordingManagerDoesNothing)
 
 // ---- the folder to open --------------------------------------------------------------
 
-enum class Target { kFolder, kFile, kMissing, kEmpty };
+enum class FolderTarget { kFolder, kFile, kMissing, kEmpty };
 
 struct FolderRow {
   const char* name;
-  Target target;
+  FolderTarget target;
   bool opened;
   friend void PrintTo(const FolderRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class OpenFolderFixture : public pt::test::ShellModuleFixture {
  protected:
-  std::u16string PathFor(Target target) {
+  std::u16string PathFor(FolderTarget target) {
     const fs::path folder = fs::path(DataRootPath()) / "Recordings 2026";
     fs::create_directories(folder);
     const fs::path file = folder / "meeting.mp4";
     std::ofstream(file) << "video";
     switch (target) {
-      case Target::kFolder: return pt::FromNativePath(folder.string());
-      case Target::kFile: return pt::FromNativePath(file.string());
-      case Target::kMissing: return pt::FromNativePath((folder / "gone").string());
-      case Target::kEmpty: return u"";
+      case FolderTarget::kFolder: return pt::FromNativePath(folder.string());
+      case FolderTarget::kFile: return pt::FromNativePath(file.string());
+      case FolderTarget::kMissing: return pt::FromNativePath((folder / "gone").string());
+      case FolderTarget::kEmpty: return u"";
     }
     return u"";
   }
@@ -348,18 +348,17 @@ TEST_P(OpenFolderTest, OpensAnExistingFolderLaterThroughTheShell) {
   EXPECT_EQ(launches[0].show, SW_SHOWNORMAL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, OpenFolderTest,
-                         ::testing::Values(FolderRow{"ExistingFolder", Target::kFolder, true},
-                                           FolderRow{"AFileIsRefused", Target::kFile, false},
-                                           FolderRow{"MissingFolder", Target::kMissing, false},
-                                           FolderRow{"EmptyText", Target::kEmpty, false}),
-                         [](const ::testing::TestParamInfo<FolderRow>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, OpenFolderTest,
+    ::testing::Values(FolderRow{"ExistingFolder", FolderTarget::kFolder, true},
+                      FolderRow{"AFileIsRefused", FolderTarget::kFile, false},
+                      FolderRow{"MissingFolder", FolderTarget::kMissing, false},
+                      FolderRow{"EmptyText", FolderTarget::kEmpty, false}),
+    [](const ::testing::TestParamInfo<FolderRow>& info) { return std::string(info.param.name); });
 
 // The open runs from the task runner, never inside the app module's call.
 TEST_F(OpenFolderFixture, TheOpenIsPostedNotRunInsideTheCall) {
-  const std::u16string path = PathFor(Target::kFolder);
+  const std::u16string path = PathFor(FolderTarget::kFolder);
   CYLPTUI* ui = GetYLPTUI();
   ASSERT_NE(ui, nullptr);
   ui->OnOpenFolder(path.c_str());

@@ -157,11 +157,11 @@ TEST_F(CabinetExtractTest, MemoryModeHandsEachFileToTheAfterCopyHookWhateverTheC
   }
 }
 
-struct Report {
+struct ProgressReport {
   DWORD written;
   float percent;
 };
-std::vector<Report>* g_reports = nullptr;
+std::vector<ProgressReport>* g_reports = nullptr;
 
 void RecordProgress(const WCHAR*, const WCHAR*, DWORD, DWORD written, float percent, DWORD_PTR) {
   g_reports->push_back({written, percent});
@@ -179,7 +179,7 @@ class SlowWriter : public Cabinet::CExtract {
 };
 
 TEST_F(CabinetExtractTest, ProgressIsReportedAtTheIntervalAndAtTheEnd) {
-  std::vector<Report> reports;
+  std::vector<ProgressReport> reports;
   g_reports = &reports;
   SlowWriter extract;
   extract.SetProgressHook(&RecordProgress);

@@ -167,21 +167,21 @@ class ConferenceMessagesTest : public pt::test::ModuleFixture {
 
 enum PluginState { kAvailable, kNotLoaded, kNothingAvailable };
 
-struct Row {
+struct ConferenceRow {
   const char* name;
   std::u16string key;
   std::u16string value;
   Effects effects;
   PluginState plugin = kAvailable;
   ULONGLONG options = 0;  // the phone's call options before the message
-  friend void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+  friend void PrintTo(const ConferenceRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class ConferenceMessageTableTest : public ConferenceMessagesTest,
-                                   public ::testing::WithParamInterface<Row> {};
+                                   public ::testing::WithParamInterface<ConferenceRow> {};
 
 TEST_P(ConferenceMessageTableTest, ChangesWhatItsKeyNamesAndNothingElse) {
-  const Row& row = GetParam();
+  const ConferenceRow& row = GetParam();
   plugin.loaded = row.plugin == kNotLoaded ? 0 : 1;
   plugin.cloudPbx = plugin.integration = row.plugin == kAvailable ? 1 : 0;
   Host().Script().SetPhoneCallOptions(row.options);
@@ -190,7 +190,7 @@ TEST_P(ConferenceMessageTableTest, ChangesWhatItsKeyNamesAndNothingElse) {
 
 const std::u16string kSettings = u"IPC_CONF_PT_SYNC_SETTINGS_TO_SIPPHONE";
 
-const Row kRows[] = {
+const ConferenceRow kConferenceRows[] = {
     {"AudioDeviceQuestionIsAnsweredWithAZero",
      u"IPC_CONF_PT_ASK_NEED_SYNC_AUDIODEVICE_INFO",
      u"",
@@ -383,8 +383,8 @@ const Row kRows[] = {
     {"TrailingText", kSettings, u"{\"supress_call\":true} x", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Messages, ConferenceMessageTableTest, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row>& info) {
+INSTANTIATE_TEST_SUITE_P(Messages, ConferenceMessageTableTest, ::testing::ValuesIn(kConferenceRows),
+                         [](const ::testing::TestParamInfo<ConferenceRow>& info) {
                            return std::string(info.param.name);
                          });
 

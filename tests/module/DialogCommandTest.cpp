@@ -18,6 +18,7 @@
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/SessionServiceDouble.h"
+#include "support/platform/Utf8Text.h"
 #include "testing/Shell.h"
 #include "vadorar/StringT.h"
 #include "win32/Utf.h"
@@ -26,8 +27,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string U8(const std::u16string& text) { return pt::Utf16ToUtf8(text); }
-std::string U8(const WCHAR* text) { return text ? U8(std::u16string(text)) : "(null)"; }
+using pt::test::U8;
 
 // The ids the commands raise. Each is recorded as "send ID(...)" while the command runs and
 // as "post ID(...)" when it arrives later; texts are read while the notification lasts.
@@ -148,7 +148,7 @@ struct CommandRow {
 
 void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
 
-const CommandRow kRows[] = {
+const CommandRow kCommandRows[] = {
     {"Confirm", 0, 7, u"", {"conf.AnswerConfirmation(7,1,0)"}, {}},
     {"Decline", 1, 7, u"", {"conf.AnswerConfirmation(7,0,0)"}, {}},
     {"RestartOrLeaveRestartsWhenIdle", 4, 0, u"", {"app.RequestRestart(0,)"}, {}, "now"},
@@ -321,7 +321,7 @@ TEST_P(DialogCommandRowTest, MakesItsRequestsAndNotificationsThenRaisesTheHook) 
             (std::vector<INT_PTR>{row.code, row.data, reinterpret_cast<INT_PTR>(&text), 9}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DialogCommandRowTest, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, DialogCommandRowTest, ::testing::ValuesIn(kCommandRows),
                          [](const ::testing::TestParamInfo<CommandRow>& info) {
                            return std::string(info.param.name);
                          });

@@ -21,7 +21,6 @@
 #include "module/PTUIManager.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
-#include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PTUIManagerTestApi.h"
@@ -29,6 +28,7 @@
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/DialogReport.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
@@ -39,12 +39,13 @@
 
 namespace {
 
-using Report = pt::test::DialogReport;
+using pt::test::DialogReport;
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::ResString;
+using pt::test::UiPlainText;
 
 // What a prompt shows; nullopt: the control is hidden.
-struct Shown {
+struct PromptShown {
   std::optional<std::u16string> title;
   std::optional<std::u16string> description;
   std::optional<std::u16string> ok;
@@ -90,7 +91,7 @@ class DialogPromptsTest : public pt::test::ModuleFixture {
     if (!state || !state->visible) return std::nullopt;
     return pt::test::UiText(hwnd, name);
   }
-  void ExpectShown(HWND hwnd, const Shown& shown) {
+  void ExpectShown(HWND hwnd, const PromptShown& shown) {
     EXPECT_EQ(VisibleText(hwnd, u"lb_msg_title"), shown.title);
     EXPECT_EQ(VisibleText(hwnd, u"lb_msg_desc"), shown.description);
     EXPECT_EQ(VisibleText(hwnd, u"btn_ok"), shown.ok);
@@ -98,7 +99,7 @@ class DialogPromptsTest : public pt::test::ModuleFixture {
   }
 
   CYLWndContainer* container = CYLWndContainer::GetInstance();
-  std::vector<Report> reports;
+  std::vector<DialogReport> reports;
   std::function<void()> onReport;
   pt::test::SessionServiceDouble sessions;
   std::optional<pt::test::SessionServiceInstall> installedSessions;
@@ -108,7 +109,7 @@ TEST_F(DialogPromptsTest, EachFacePassesItsValuesOnUnchanged) {
   struct Row {
     const char* name;
     std::function<void(CYLWndContainer*)> report;
-    Report expected;
+    DialogReport expected;
   };
   const Row rows[] = {
       {"message dialog face",
@@ -125,7 +126,7 @@ TEST_F(DialogPromptsTest, EachFacePassesItsValuesOnUnchanged) {
     SCOPED_TRACE(row.name);
     reports.clear();
     row.report(container);
-    EXPECT_EQ(reports, std::vector<Report>{row.expected});
+    EXPECT_EQ(reports, std::vector<DialogReport>{row.expected});
   }
 }
 
@@ -134,9 +135,9 @@ TEST_F(DialogPromptsTest, EachFacePassesItsValuesOnUnchanged) {
 struct PromptRow {
   const char* name;
   std::function<void(CYLWndContainer*)> show;
-  Shown shown;
-  std::vector<Report> onOk;      // reports of a click on the first button
-  std::vector<Report> onCancel;  // reports of a click on the second button (or the close box)
+  PromptShown shown;
+  std::vector<DialogReport> onOk;      // reports of a click on the first button
+  std::vector<DialogReport> onCancel;  // reports of a click on the second button (or the close box)
   bool topmost;
   bool red;
 };
@@ -144,32 +145,32 @@ struct PromptRow {
 TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
   UseSessions();
   sessions.names[u"ann@x"] = u"Ann Lee";
-  const std::u16string cancel = Res(2024);
+  const std::u16string cancel = ResString(2024);
   const std::vector<PromptRow> rows = {
       {"prompt 0, kind 7 without bit 64",
        [](CYLWndContainer* c) { c->ShowPrompt0(nullptr, 0x77, 7, 0); },
-       {Res(13818), Res(13820), Res(13816), cancel},
+       {ResString(13818), ResString(13820), ResString(13816), cancel},
        {{0, 0x77, u"", 0}},
        {{1, 0x77, u"", 0}},
        true,
        true},
       {"prompt 0, kind 7 with bit 64",
        [](CYLWndContainer* c) { c->ShowPrompt0(nullptr, 0x77, 7, 64); },
-       {Res(13819), Res(13821), Res(13817), cancel},
+       {ResString(13819), ResString(13821), ResString(13817), cancel},
        {{0, 0x77, u"", 0}},
        {{1, 0x77, u"", 0}},
        true,
        true},
       {"prompt 0, kind 16",
        [](CYLWndContainer* c) { c->ShowPrompt0(nullptr, 5, 16, 0); },
-       {Res(13819), Res(13821), Res(13817), cancel},
+       {ResString(13819), ResString(13821), ResString(13817), cancel},
        {{0, 5, u"", 0}},
        {{1, 5, u"", 0}},
        true,
        true},
       {"prompt 36",
        [](CYLWndContainer* c) { c->ShowPrompt36(nullptr); },
-       {Res(13933), Res(13934), Res(2328), std::nullopt},
+       {ResString(13933), ResString(13934), ResString(2328), std::nullopt},
        {{36, 0, u"", 0}},
        {},
        true,
@@ -178,21 +179,21 @@ TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
        [](CYLWndContainer* c) {
          c->ShowPrompt13(nullptr, 98765432101ull, u"The meeting {a}ends{/a}", u"https://x.test");
        },
-       {Res(13217), u"The meeting {a}ends{/a}", Res(12990), std::nullopt},
+       {ResString(13217), u"The meeting {a}ends{/a}", ResString(12990), std::nullopt},
        {{13, 0, u"98765432101", 0}},
        {},
        false,
        true},
       {"prompt 15",
        [](CYLWndContainer* c) { c->ShowPrompt15(nullptr, u"msg-1"); },
-       {Res(13279), Res(12330), Res(13279), std::nullopt},
+       {ResString(13279), ResString(12330), ResString(13279), std::nullopt},
        {{15, 0, u"msg-1", 0}},
        {},
        true,
        true},
       {"notice 12523",
        [](CYLWndContainer* c) { c->ShowNotice12523(nullptr); },
-       {Res(12523), Res(12524), Res(2023), std::nullopt},
+       {ResString(12523), ResString(12524), ResString(2023), std::nullopt},
        {},
        {},
        false,
@@ -200,21 +201,21 @@ TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
       {"prompt 17",
        [](CYLWndContainer* c) { c->ShowPrompt17(nullptr, u"ann@x"); },
        {u"Remove Ann Lee from contacts?", u"Ann Lee will be removed from your contact list.",
-        Res(2108), std::nullopt},
+        ResString(2108), std::nullopt},
        {{17, 0, u"ann@x", 0}},
        {},
        true,
        true},
       {"prompt 18, kind 18",
        [](CYLWndContainer* c) { c->ShowPrompt18(0, u"ann@x", 18); },
-       {u"Accept the contact request from Ann Lee?", Res(13664), Res(13235), cancel},
+       {u"Accept the contact request from Ann Lee?", ResString(13664), ResString(13235), cancel},
        {{18, 0, u"ann@x", 0}},
        {},
        true,
        false},
       {"prompt 18, kind 19",
        [](CYLWndContainer* c) { c->ShowPrompt18(0, u"ann@x", 19); },
-       {Res(13665), Res(13667), Res(13675), cancel},
+       {ResString(13665), ResString(13667), ResString(13675), cancel},
        {{19, 0, u"ann@x", 0}},
        {},
        true,
@@ -228,42 +229,42 @@ TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
        false},
       {"prompt 72",
        [](CYLWndContainer* c) { c->ShowPrompt72(0, u"ann@x"); },
-       {u"Accept the contact request from Ann Lee?", Res(13664), Res(13235), cancel},
+       {u"Accept the contact request from Ann Lee?", ResString(13664), ResString(13235), cancel},
        {{72, 0, u"ann@x", 0}},
        {},
        true,
        false},
       {"prompt 68, kind 1",
        [](CYLWndContainer* c) { c->ShowPrompt68(nullptr, 1, u"Bo", u"d1"); },
-       {Res(13824), Res(13825), Res(2023), std::nullopt},
+       {ResString(13824), ResString(13825), ResString(2023), std::nullopt},
        {},
        {},
        true,
        false},
       {"prompt 68, kind 4",
        [](CYLWndContainer* c) { c->ShowPrompt68(nullptr, 4, u"Bo", u"d1"); },
-       {u"Unable to add Bo", Res(13823), Res(2023), std::nullopt},
+       {u"Unable to add Bo", ResString(13823), ResString(2023), std::nullopt},
        {},
        {},
        true,
        false},
       {"prompt 68, kind 7",
        [](CYLWndContainer* c) { c->ShowPrompt68(nullptr, 7, u"Bo", u"d1"); },
-       {u"Invite Bo?", Res(13833), Res(2003), cancel},
+       {u"Invite Bo?", ResString(13833), ResString(2003), cancel},
        {{67, 0, u"d1", 0}},
        {},
        true,
        false},
       {"prompt 68, kind 6",
        [](CYLWndContainer* c) { c->ShowPrompt68(nullptr, 6, u"Bo", u"d1"); },
-       {u"Bo is not available", Res(13828), Res(2023), std::nullopt},
+       {u"Bo is not available", ResString(13828), ResString(2023), std::nullopt},
        {},
        {},
        true,
        false},
       {"prompt 68, kind 8",
        [](CYLWndContainer* c) { c->ShowPrompt68(nullptr, 8, u"Bo", u"d1"); },
-       {u"Bo cannot be reached", Res(14018), Res(2023), std::nullopt},
+       {u"Bo cannot be reached", ResString(14018), ResString(2023), std::nullopt},
        {},
        {},
        true,
@@ -277,63 +278,65 @@ TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
        false},
       {"prompt 73",
        [](CYLWndContainer* c) { c->ShowPrompt73(0, u"Design", u"ch-9"); },
-       {u"Join Design?", u"You are about to join Design.", Res(12483), cancel},
+       {u"Join Design?", u"You are about to join Design.", ResString(12483), cancel},
        {{73, 0, u"Design;ch-9", 0}},
        {},
        true,
        true},
       {"prompt 48",
        [](CYLWndContainer* c) { c->ShowPrompt48(3); },
-       {Res(13602), u"3 messages could not be sent. Resend them?", Res(13602), std::nullopt},
+       {ResString(13602), u"3 messages could not be sent. Resend them?", ResString(13602),
+        std::nullopt},
        {{48, 0, u"", 0}},
        {},
        false,
        false},
       {"notice 13619",
        [](CYLWndContainer* c) { c->ShowNotice13619(9); },
-       {Res(13619), u"You can send at most 9 files at a time.", Res(2023), std::nullopt},
+       {ResString(13619), u"You can send at most 9 files at a time.", ResString(2023),
+        std::nullopt},
        {},
        {},
        false,
        false},
       {"prompt 60, a and b",
        [](CYLWndContainer* c) { c->ShowPrompt60(TRUE, TRUE, FALSE, u"M1", u"M2"); },
-       {Res(13625), u"You are in M1. Leave it and join M2?", Res(13627), std::nullopt},
+       {ResString(13625), u"You are in M1. Leave it and join M2?", ResString(13627), std::nullopt},
        {{61, 0, u"", 0}},
        {},
        false,
        false},
       {"prompt 60, a only",
        [](CYLWndContainer* c) { c->ShowPrompt60(TRUE, FALSE, TRUE, u"M1", u"M2"); },
-       {Res(13625), u"You are in M1. End it and join M2?", Res(13629), std::nullopt},
+       {ResString(13625), u"You are in M1. End it and join M2?", ResString(13629), std::nullopt},
        {{60, 0, u"", 0}},
        {},
        false,
        false},
       {"prompt 60, b and c",
        [](CYLWndContainer* c) { c->ShowPrompt60(FALSE, TRUE, TRUE, u"M1", u"M2"); },
-       {Res(13621), Res(13622), Res(13624), std::nullopt},
+       {ResString(13621), ResString(13622), ResString(13624), std::nullopt},
        {{62, 0, u"", 0}},
        {},
        false,
        false},
       {"prompt 60, b without c",
        [](CYLWndContainer* c) { c->ShowPrompt60(FALSE, TRUE, FALSE, u"M1", u"M2"); },
-       {Res(13621), u"Join M1?", Res(13624), std::nullopt},
+       {ResString(13621), u"Join M1?", ResString(13624), std::nullopt},
        {{63, 0, u"", 0}},
        {},
        false,
        false},
       {"link prompt, empty title",
        [](CYLWndContainer* c) { c->ShowLinkPrompt(u"", u"Read {a}this{/a}", 77); },
-       {Res(13109), u"Read {a}this{/a}", Res(12599), std::nullopt},
+       {ResString(13109), u"Read {a}this{/a}", ResString(12599), std::nullopt},
        {{77, 0, u"", 0}, {77, 0, u"", 0}},
        {},
        true,
        false},
       {"plain message",
        [](CYLWndContainer* c) { c->ShowPlainMessage(nullptr, u"Saved.", 0); },
-       {std::nullopt, u"Saved.", Res(2023), std::nullopt},
+       {std::nullopt, u"Saved.", ResString(2023), std::nullopt},
        {},
        {},
        true,
@@ -376,9 +379,9 @@ TEST_F(DialogPromptsTest, Prompt68OfKindSixHasItsLinkLine) {
   auto left = pt::test::UiState(hwnd, u"btn_left");
   ASSERT_TRUE(left.has_value());
   EXPECT_TRUE(left->visible);
-  EXPECT_EQ(pt::test::UiText(hwnd, u"btn_left"), u"{u}" + Res(13939) + u"{/u}");
+  EXPECT_EQ(pt::test::UiText(hwnd, u"btn_left"), u"{u}" + ResString(13939) + u"{/u}");
   ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_left"));
-  EXPECT_EQ(reports, (std::vector<Report>{{68, 0, u"d1", 0}}));
+  EXPECT_EQ(reports, (std::vector<DialogReport>{{68, 0, u"d1", 0}}));
   // The link line does not close the prompt.
   EXPECT_TRUE(IsWindow(hwnd));
 }
@@ -399,9 +402,9 @@ TEST_F(DialogPromptsTest, TheMessengerOptionChoosesTheContactRequestText) {
   sessions.names[u"ann@x"] = u"Ann";
   sessions.messengerOptionJ = 1;
   container->ShowPrompt72(0, u"ann@x");
-  EXPECT_EQ(VisibleText(SimpleHwnd(), u"lb_msg_desc"), Res(13663));
+  EXPECT_EQ(VisibleText(SimpleHwnd(), u"lb_msg_desc"), ResString(13663));
   container->ShowPrompt18(0, u"ann@x", 19);
-  EXPECT_EQ(VisibleText(SimpleHwnd(), u"lb_msg_desc"), Res(13666));
+  EXPECT_EQ(VisibleText(SimpleHwnd(), u"lb_msg_desc"), ResString(13666));
 }
 
 TEST_F(DialogPromptsTest, LongNamesAreCutWithoutSplittingACharacter) {
@@ -431,9 +434,6 @@ TEST_F(DialogPromptsTest, LongNamesAreCutWithoutSplittingACharacter) {
 
 // The description's text as the user reads it: the markup is the dialog's, the names shown
 // as they are.
-std::u16string ReadAs(const std::u16string& markup) {
-  return std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(markup.c_str()).GetData());
-}
 
 TEST_F(DialogPromptsTest, Prompt64ShortensALongFileNameToThirtySixCharacters) {
   struct Row {
@@ -466,7 +466,7 @@ TEST_F(DialogPromptsTest, Prompt64ShortensALongFileNameToThirtySixCharacters) {
     container->ShowPrompt64(file);
     auto description = VisibleText(SimpleHwnd(), u"lb_msg_desc");
     ASSERT_TRUE(description.has_value());
-    EXPECT_EQ(ReadAs(*description), u"Bo wants to send you " + row.shown + u".");
+    EXPECT_EQ(UiPlainText(*description), u"Bo wants to send you " + row.shown + u".");
   }
 }
 
@@ -477,7 +477,7 @@ TEST_F(DialogPromptsTest, Prompt64ShowsMarkupInNamesAsWritten) {
   container->ShowPrompt64(file);
   auto description = VisibleText(SimpleHwnd(), u"lb_msg_desc");
   ASSERT_TRUE(description.has_value());
-  EXPECT_EQ(ReadAs(*description), u"{a evil}Bo{/a} wants to send you {b}x{/b}.txt.");
+  EXPECT_EQ(UiPlainText(*description), u"{a evil}Bo{/a} wants to send you {b}x{/b}.txt.");
   DuiLib::THtmlDocument doc = DuiLib::ParseHtmlText(*description);
   EXPECT_TRUE(doc.links.empty());
 }
@@ -525,7 +525,7 @@ TEST_F(DialogPromptsTest, ARecordReportedWithTheOkAndTheCloseCodeIsHandedOverOnc
   container->ShowSimpleMessageDialog(params, std::make_unique<tagSignInChoiceRecord>());
   const INT_PTR record = reinterpret_cast<INT_PTR>(CYLWndContainerTestApi::HeldRecord());
   ASSERT_TRUE(pt::test::UiClick(SimpleHwnd(), u"btn_ok"));
-  EXPECT_EQ(reports, (std::vector<Report>{{55, record, u"", 0}, {56, 0, u"", 0}}));
+  EXPECT_EQ(reports, (std::vector<DialogReport>{{55, record, u"", 0}, {56, 0, u"", 0}}));
 
   // Only a close code: the close report hands it over.
   reports.clear();
@@ -534,7 +534,7 @@ TEST_F(DialogPromptsTest, ARecordReportedWithTheOkAndTheCloseCodeIsHandedOverOnc
   const INT_PTR second = reinterpret_cast<INT_PTR>(CYLWndContainerTestApi::HeldRecord());
   SendMessageW(SimpleHwnd(), WM_CLOSE, 0, 0);
   Pump();
-  EXPECT_EQ(reports, (std::vector<Report>{{56, second, u"", 0}}));
+  EXPECT_EQ(reports, (std::vector<DialogReport>{{56, second, u"", 0}}));
 }
 
 // ---- defaults, replacement, red images ----------------------------------------------------------
@@ -584,7 +584,7 @@ TEST_F(DialogPromptsTest, ADialogReplacedFromItsOwnReportLivesUntilTheReportRetu
   ASSERT_TRUE(pt::test::UiClick(first, u"btn_ok"));
   Pump();
   // The first dialog's close never comes: it was replaced inside its OK report.
-  EXPECT_EQ(reports, (std::vector<Report>{{3, 0, u"", 0}}));
+  EXPECT_EQ(reports, (std::vector<DialogReport>{{3, 0, u"", 0}}));
   EXPECT_FALSE(IsWindow(first));
   EXPECT_TRUE(IsWindow(SimpleHwnd()));
 }
@@ -620,8 +620,8 @@ TEST_F(DialogPromptsTest, TheMessageDialogsDefaultsReportNothing) {
   container->ShowDefaultMessageDlg(nullptr);
   HWND hwnd = MessageHwnd();
   ASSERT_TRUE(hwnd && IsWindow(hwnd));
-  EXPECT_EQ(VisibleText(hwnd, u"lb_info"), Res(2038));
-  EXPECT_EQ(VisibleText(hwnd, u"btn_ok"), Res(2023));
+  EXPECT_EQ(VisibleText(hwnd, u"lb_info"), ResString(2038));
+  EXPECT_EQ(VisibleText(hwnd, u"btn_ok"), ResString(2023));
   EXPECT_EQ(VisibleText(hwnd, u"btn_cancel"), std::nullopt);
   ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_ok"));
   EXPECT_FALSE(IsWindow(hwnd));
@@ -639,7 +639,7 @@ TEST_F(DialogPromptsTest, TheMessageDialogReportsThroughItsFaceAndAutoCloses) {
   Advance(4999);
   EXPECT_TRUE(reports.empty());
   Advance(1);
-  EXPECT_EQ(reports, (std::vector<Report>{{22, 0x99, u"", 0}}));
+  EXPECT_EQ(reports, (std::vector<DialogReport>{{22, 0x99, u"", 0}}));
   EXPECT_FALSE(IsWindow(hwnd));
 
   // A replaced message dialog reports nothing, not even at its auto-close time.
@@ -651,29 +651,29 @@ TEST_F(DialogPromptsTest, TheMessageDialogReportsThroughItsFaceAndAutoCloses) {
   EXPECT_FALSE(IsWindow(old));
   EXPECT_TRUE(reports.empty());
   ASSERT_TRUE(pt::test::UiClick(MessageHwnd(), u"btn_ok"));
-  EXPECT_EQ(reports, (std::vector<Report>{{31, 2, u"", 0}}));
+  EXPECT_EQ(reports, (std::vector<DialogReport>{{31, 2, u"", 0}}));
 }
 
-struct MessageRow {
+struct PromptMessageRow {
   const char* name;
   std::function<void(CYLWndContainer*)> show;
   std::u16string info;
   std::optional<std::u16string> infoDes;
   std::u16string ok;
   std::optional<std::u16string> cancel;
-  std::vector<Report> onOk;
-  std::vector<Report> onCancel;
+  std::vector<DialogReport> onOk;
+  std::vector<DialogReport> onCancel;
 };
 
 TEST_F(DialogPromptsTest, TheMessageDialogPromptsShowTheirTextsAndReportTheirCommands) {
   tagMeetingOptionRecord meeting;
   meeting.texts[0] = u"Weekly sync";
-  const std::vector<MessageRow> rows = {
+  const std::vector<PromptMessageRow> rows = {
       {"formatted 12092",
        [](CYLWndContainer* c) { c->ShowFormattedMessage12092(nullptr, u"a.doc"); },
        u"Could not open a.doc.",
        std::nullopt,
-       Res(2023),
+       ResString(2023),
        std::nullopt,
        {},
        {}},
@@ -681,15 +681,15 @@ TEST_F(DialogPromptsTest, TheMessageDialogPromptsShowTheirTextsAndReportTheirCom
        [](CYLWndContainer* c) { c->ShowFormattedMessage12099(nullptr, u"1027"); },
        u"Something went wrong (error code 1027).",
        std::nullopt,
-       Res(2023),
+       ResString(2023),
        std::nullopt,
        {},
        {}},
       {"message 13587",
        [](CYLWndContainer* c) { c->ShowMessage13587(); },
-       Res(13587),
-       Res(13588),
-       Res(2023),
+       ResString(13587),
+       ResString(13588),
+       ResString(2023),
        std::nullopt,
        {},
        {}},
@@ -698,10 +698,10 @@ TEST_F(DialogPromptsTest, TheMessageDialogPromptsShowTheirTextsAndReportTheirCom
          pt::testing::RemovePolicy(72);
          EXPECT_EQ(c->ShowPrompt32(0, meeting), 1);
        },
-       Res(12500),
+       ResString(12500),
        u"Join Weekly sync with your own settings?",
-       Res(12498),
-       Res(12497),
+       ResString(12498),
+       ResString(12497),
        {{32, 0, u"", 0}},
        {{33, 0, u"", 0}}},
       {"prompt 32, policy 72 set",
@@ -709,9 +709,9 @@ TEST_F(DialogPromptsTest, TheMessageDialogPromptsShowTheirTextsAndReportTheirCom
          pt::testing::SetBooleanPolicy(72, true);
          EXPECT_EQ(c->ShowPrompt32(0, meeting), 1);
        },
-       Res(12500),
-       Res(12501),
-       Res(12497),
+       ResString(12500),
+       ResString(12501),
+       ResString(12497),
        std::nullopt,
        {{33, 0, u"", 0}},
        {}},
@@ -720,21 +720,21 @@ TEST_F(DialogPromptsTest, TheMessageDialogPromptsShowTheirTextsAndReportTheirCom
          pt::testing::SetBooleanPolicy(72, false);
          EXPECT_EQ(c->ShowPrompt32(0, meeting), 1);
        },
-       Res(12500),
+       ResString(12500),
        u"Join Weekly sync with your own settings?",
-       Res(12498),
-       Res(12497),
+       ResString(12498),
+       ResString(12497),
        {{32, 0, u"", 0}},
        {{33, 0, u"", 0}}},
   };
-  for (const MessageRow& row : rows) {
+  for (const PromptMessageRow& row : rows) {
     SCOPED_TRACE(row.name);
     for (bool okClick : {true, false}) {
       reports.clear();
       row.show(container);
       HWND hwnd = MessageHwnd();
       ASSERT_TRUE(hwnd && IsWindow(hwnd));
-      EXPECT_EQ(VisibleText(hwnd, u"lb_title"), Res(2033));
+      EXPECT_EQ(VisibleText(hwnd, u"lb_title"), ResString(2033));
       EXPECT_EQ(VisibleText(hwnd, u"lb_info"), row.info);
       EXPECT_EQ(VisibleText(hwnd, u"lb_info_des"), row.infoDes);
       EXPECT_EQ(VisibleText(hwnd, u"btn_ok"), row.ok);
@@ -807,9 +807,9 @@ TEST_F(DialogPromptsTest, TheStatusDialogShowsItsKindAndSurvivesTheSignOut) {
     CSimpleMessageDialog* dialog = CYLWndContainerTestApi::StatusDialog();
     ASSERT_NE(dialog, nullptr);
     HWND hwnd = dialog->GetHWND();
-    ExpectShown(hwnd, {Res(row.title),
-                       row.description ? std::optional(Res(*row.description)) : std::nullopt,
-                       Res(2023), std::nullopt});
+    ExpectShown(hwnd, {ResString(row.title),
+                       row.description ? std::optional(ResString(*row.description)) : std::nullopt,
+                       ResString(2023), std::nullopt});
     EXPECT_NE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
   }
   HWND status = CYLWndContainerTestApi::StatusDialog()->GetHWND();
@@ -830,36 +830,38 @@ TEST_F(DialogPromptsTest, TheModalPromptRunsAfterTheCurrentMessageWithItsOwnerDi
     int kind;
     int subKind;
     LPCWSTR button;  // clicked inside the modal run
-    Shown shown;
-    std::vector<Report> expected;
+    PromptShown shown;
+    std::vector<DialogReport> expected;
   };
   const std::vector<Row> rows = {
       {"kind 2, OK",
        2,
        0,
        u"btn_ok",
-       {Res(14307), u"Everyone in the chat with Design can see your screen.", Res(14309),
-        Res(2024)},
+       {ResString(14307), u"Everyone in the chat with Design can see your screen.",
+        ResString(14309), ResString(2024)},
        {{69, 0, u"share-1", 0}}},
       {"kind 2, second button", 2, 0, u"btn_cancel", {}, {{70, 0, u"share-1", 0}}},
       {"kind 2, sub-kind 4",
        2,
        4,
        u"btn_ok",
-       {Res(14305), u"Everyone in the channel Design can see your screen.", Res(13887), Res(2024)},
+       {ResString(14305), u"Everyone in the channel Design can see your screen.", ResString(13887),
+        ResString(2024)},
        {{69, 4, u"share-1", 0}}},
       {"kind 3",
        3,
        0,
        u"btn_ok",
-       {Res(14310), u"Design cannot view a shared screen right now.", Res(2023), std::nullopt},
+       {ResString(14310), u"Design cannot view a shared screen right now.", ResString(2023),
+        std::nullopt},
        {{71, 0, u"share-1", 0}}},
       {"kind 3, sub-kind 4",
        3,
        4,
        u"btn_ok",
-       {Res(14342), u"The channel Design cannot view a shared screen right now.", Res(2023),
-        std::nullopt},
+       {ResString(14342), u"The channel Design cannot view a shared screen right now.",
+        ResString(2023), std::nullopt},
        {{71, 4, u"share-1", 0}}},
   };
   HWND owner = pt::testing::PlainPopup(RECT{0, 0, 300, 200}, WS_POPUP | WS_VISIBLE);
@@ -914,7 +916,7 @@ TEST_F(DialogPromptsTest, AModalPromptReplacedBeforeItsRunIsNotRun) {
   pt::testing::Click(second, (at.left + at.right) / 2, (at.top + at.bottom) / 2);
   pt::test::UiPump();
   EXPECT_FALSE(IsWindow(first));
-  EXPECT_EQ(reports, (std::vector<Report>{{5, 0, u"", 0}}));
+  EXPECT_EQ(reports, (std::vector<DialogReport>{{5, 0, u"", 0}}));
   EXPECT_EQ(seen, (std::vector<std::string>{"owner enabled"}));
   DestroyWindow(owner);
 }

@@ -43,17 +43,20 @@ Raise ShortcutUnavailable(int id) {
   };
 }
 
-struct Row {
+struct EditionRow {
   const char* name;
   // Members of the data set's "app" object; a null member removes it.
   const char* app;
   Raise raise;
   int initial;
   int expected;
-  friend void PrintTo(const Row& row, std::ostream* os) { *os << row.name << " " << row.app; }
+  friend void PrintTo(const EditionRow& row, std::ostream* os) {
+    *os << row.name << " " << row.app;
+  }
 };
 
-class EditionRowsTest : public pt::test::ModuleFixture, public ::testing::WithParamInterface<Row> {
+class EditionRowsTest : public pt::test::ModuleFixture,
+                        public ::testing::WithParamInterface<EditionRow> {
  protected:
   bool EditDataSet(Json::Value& root) override {
     Json::CharReaderBuilder builder;
@@ -74,7 +77,7 @@ class EditionRowsTest : public pt::test::ModuleFixture, public ::testing::WithPa
 };
 
 TEST_P(EditionRowsTest, AnswersAsTheAppModuleSays) {
-  const Row& row = GetParam();
+  const EditionRow& row = GetParam();
   EXPECT_EQ(row.raise(row.initial), row.expected);
 }
 
@@ -82,44 +85,50 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, EditionRowsTest,
     ::testing::Values(
         // 0/8: the edition flag of the app module's extension face.
-        Row{"Flag0_8_Set", R"({"editionFlag": 1})", Flag(0, 8), 0, 1},
-        Row{"Flag0_8_AnyNonZero", R"({"editionFlag": -4})", Flag(0, 8), 0, 1},
-        Row{"Flag0_8_ClearOverridesTheCaller", R"({"editionFlag": 0})", Flag(0, 8), 1, 0},
+        EditionRow{"Flag0_8_Set", R"({"editionFlag": 1})", Flag(0, 8), 0, 1},
+        EditionRow{"Flag0_8_AnyNonZero", R"({"editionFlag": -4})", Flag(0, 8), 0, 1},
+        EditionRow{"Flag0_8_ClearOverridesTheCaller", R"({"editionFlag": 0})", Flag(0, 8), 1, 0},
         // 0/12: the settings object's type is 1.
-        Row{"Type0_12_One", R"({"editionSettings": {"value": 0, "type": 1}})", Flag(0, 12), 0, 1},
-        Row{"Type0_12_OtherClearsTheFlag", R"({"editionSettings": {"value": 0, "type": 2}})",
-            Flag(0, 12), 1, 0},
-        Row{"Type0_12_NoSettingsLeavesTheFlag", R"({"editionSettings": null})", Flag(0, 12), 1, 1},
+        EditionRow{"Type0_12_One", R"({"editionSettings": {"value": 0, "type": 1}})", Flag(0, 12),
+                   0, 1},
+        EditionRow{"Type0_12_OtherClearsTheFlag", R"({"editionSettings": {"value": 0, "type": 2}})",
+                   Flag(0, 12), 1, 0},
+        EditionRow{"Type0_12_NoSettingsLeavesTheFlag", R"({"editionSettings": null})", Flag(0, 12),
+                   1, 1},
         // 1/183: with the settings' value 0 the listed shortcuts are not available.
-        Row{"Shortcut1_183_FirstListed", R"({"editionSettings": {"value": 0, "type": 0}})",
-            ShortcutUnavailable(246), 0, 1},
-        Row{"Shortcut1_183_LastListed", R"({"editionSettings": {"value": 0, "type": 0}})",
-            ShortcutUnavailable(257), 0, 1},
-        Row{"Shortcut1_183_GapInTheList", R"({"editionSettings": {"value": 0, "type": 0}})",
-            ShortcutUnavailable(253), 0, 0},
-        Row{"Shortcut1_183_PastTheList", R"({"editionSettings": {"value": 0, "type": 0}})",
-            ShortcutUnavailable(258), 0, 0},
-        Row{"Shortcut1_183_IdReadAs16Bits", R"({"editionSettings": {"value": 0, "type": 0}})",
-            ShortcutUnavailable(0x10000 + 250), 0, 1},
-        Row{"Shortcut1_183_ValueNotZero", R"({"editionSettings": {"value": 1, "type": 0}})",
-            ShortcutUnavailable(246), 0, 0},
-        Row{"Shortcut1_183_NoSettings", R"({"editionSettings": null})", ShortcutUnavailable(246), 0,
-            0},
-        Row{"Shortcut1_183_OnlyEverSetsTheFlag", R"({"editionSettings": {"value": 1, "type": 0}})",
-            ShortcutUnavailable(246), 1, 1},
+        EditionRow{"Shortcut1_183_FirstListed", R"({"editionSettings": {"value": 0, "type": 0}})",
+                   ShortcutUnavailable(246), 0, 1},
+        EditionRow{"Shortcut1_183_LastListed", R"({"editionSettings": {"value": 0, "type": 0}})",
+                   ShortcutUnavailable(257), 0, 1},
+        EditionRow{"Shortcut1_183_GapInTheList", R"({"editionSettings": {"value": 0, "type": 0}})",
+                   ShortcutUnavailable(253), 0, 0},
+        EditionRow{"Shortcut1_183_PastTheList", R"({"editionSettings": {"value": 0, "type": 0}})",
+                   ShortcutUnavailable(258), 0, 0},
+        EditionRow{"Shortcut1_183_IdReadAs16Bits",
+                   R"({"editionSettings": {"value": 0, "type": 0}})",
+                   ShortcutUnavailable(0x10000 + 250), 0, 1},
+        EditionRow{"Shortcut1_183_ValueNotZero", R"({"editionSettings": {"value": 1, "type": 0}})",
+                   ShortcutUnavailable(246), 0, 0},
+        EditionRow{"Shortcut1_183_NoSettings", R"({"editionSettings": null})",
+                   ShortcutUnavailable(246), 0, 0},
+        EditionRow{"Shortcut1_183_OnlyEverSetsTheFlag",
+                   R"({"editionSettings": {"value": 1, "type": 0}})", ShortcutUnavailable(246), 1,
+                   1},
         // 19/14: the app module has an edition notice text.
-        Row{"Notice19_14_Text", R"({"editionNoticeText": "Managed by your school"})", Flag(19, 14),
-            0, 1},
-        Row{"Notice19_14_EmptyLeavesTheFlag", R"({"editionNoticeText": ""})", Flag(19, 14), 0, 0},
-        Row{"Notice19_14_EmptyNeverClears", R"({"editionNoticeText": ""})", Flag(19, 14), 1, 1},
+        EditionRow{"Notice19_14_Text", R"({"editionNoticeText": "Managed by your school"})",
+                   Flag(19, 14), 0, 1},
+        EditionRow{"Notice19_14_EmptyLeavesTheFlag", R"({"editionNoticeText": ""})", Flag(19, 14),
+                   0, 0},
+        EditionRow{"Notice19_14_EmptyNeverClears", R"({"editionNoticeText": ""})", Flag(19, 14), 1,
+                   1},
         // 20/168: the settings' value.
-        Row{"Value20_168", R"({"editionSettings": {"value": 7, "type": 0}})", Number(20, 168), -1,
-            7},
-        Row{"Value20_168_Zero", R"({"editionSettings": {"value": 0, "type": 1}})", Number(20, 168),
-            -1, 0},
-        Row{"Value20_168_NoSettingsLeavesTheNumber", R"({"editionSettings": null})",
-            Number(20, 168), -1, -1}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+        EditionRow{"Value20_168", R"({"editionSettings": {"value": 7, "type": 0}})",
+                   Number(20, 168), -1, 7},
+        EditionRow{"Value20_168_Zero", R"({"editionSettings": {"value": 0, "type": 1}})",
+                   Number(20, 168), -1, 0},
+        EditionRow{"Value20_168_NoSettingsLeavesTheNumber", R"({"editionSettings": null})",
+                   Number(20, 168), -1, -1}),
+    [](const ::testing::TestParamInfo<EditionRow>& info) { return std::string(info.param.name); });
 
 // ---- the rows that act on the module rather than answer ----------------------------
 

@@ -30,12 +30,12 @@
 #include "sim/SimAppModule.h"
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
-#include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/DialogReport.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "testing/Shell.h"
@@ -49,33 +49,29 @@ using module_res::Formatted;
 
 namespace {
 
-using Report = pt::test::DialogReport;
+using pt::test::DialogReport;
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
-
-// A text as the user reads it in a markup label.
-std::u16string ReadAs(const std::u16string& markup) {
-  return std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(markup.c_str()).GetData());
-}
+using pt::test::ResString;
+using pt::test::UiPlainText;
 
 // The string `id` as read, with its one "%s" or "%d" replaced by `value`.
 std::u16string ReadWith(UINT id, const std::u16string& value) {
-  std::u16string text = ReadAs(Res(id));
+  std::u16string text = UiPlainText(ResString(id));
   const size_t at = text.find(u'%');
   if (at != std::u16string::npos) text.replace(at, 2, value);
   return text;
 }
 
 // What a simple message dialog shows as the user reads it; nullopt: hidden.
-struct Shown {
+struct MessageShown {
   std::optional<std::u16string> title;
   std::optional<std::u16string> description;
   std::optional<std::u16string> ok;
   std::optional<std::u16string> cancel;
-  bool operator==(const Shown&) const = default;
+  bool operator==(const MessageShown&) const = default;
 };
 
-void PrintTo(const Shown& s, std::ostream* os) {
+void PrintTo(const MessageShown& s, std::ostream* os) {
   auto one = [os](const char* name, const std::optional<std::u16string>& text) {
     *os << name << "=" << (text ? "\"" + pt::Utf16ToUtf8(*text) + "\"" : "hidden") << " ";
   };
@@ -87,15 +83,15 @@ void PrintTo(const Shown& s, std::ostream* os) {
 
 // One hub notification as a handler saw it, with the texts an address pointed at while it
 // was delivered.
-struct Seen {
+struct EntrySeen {
   UINT id = 0;
   bool sent = false;
   int state = 0;  // the state of 354's record
   std::vector<std::u16string> texts;
-  bool operator==(const Seen&) const = default;
+  bool operator==(const EntrySeen&) const = default;
 };
 
-void PrintTo(const Seen& s, std::ostream* os) {
+void PrintTo(const EntrySeen& s, std::ostream* os) {
   *os << "{" << s.id << (s.sent ? " sent " : " posted ") << s.state;
   for (const auto& t : s.texts) *os << ", \"" << pt::Utf16ToUtf8(t) << "\"";
   *os << "}";
@@ -104,16 +100,16 @@ void PrintTo(const Seen& s, std::ostream* os) {
 // 354 carries (fourth text, record), 389 (second trailing text, first trailing text); the
 // probe reads the addresses during the delivery. The entry state (355) is SendEntryState's,
 // tested with it.
-class HubProbe : public INotifcationHandler {
+class EntryHubProbe : public INotifcationHandler {
  public:
-  HubProbe() {
+  EntryHubProbe() {
     for (UINT id : {kNotifyEntryResult, kNotifyPendingMeetingResult})
       CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
-  ~HubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  ~EntryHubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
-    Seen seen{id, sim::InsideSinkCall(), 0, {}};
+    EntrySeen seen{id, sim::InsideSinkCall(), 0, {}};
     if (id == kNotifyEntryResult) {
       seen.texts.emplace_back(reinterpret_cast<const WCHAR*>(value1));
       const auto* record = reinterpret_cast<const tagEntryResultRecord*>(value2);
@@ -129,11 +125,11 @@ class HubProbe : public INotifcationHandler {
     events.push_back(seen);
   }
 
-  std::vector<Seen> events;
+  std::vector<EntrySeen> events;
 };
 
 // A chat manager whose direct-join answer the test sets.
-class ChatManagerDouble : public IPTUIChatManager {
+class JoinChatManagerDouble : public IPTUIChatManager {
  public:
   IPTUIIMPresenceManager* GetIMPresenceManager() override { return nullptr; }
   ISessionService* GetSessionService() override { return nullptr; }
@@ -204,10 +200,10 @@ class EntryResultsFixture : public pt::test::ModuleFixture {
     if (!state || !state->visible) return std::nullopt;
     return pt::test::UiText(hwnd, name);
   }
-  Shown ShownIn(HWND hwnd) {
-    Shown shown{Visible(hwnd, u"lb_msg_title"), Visible(hwnd, u"lb_msg_desc"),
-                Visible(hwnd, u"btn_ok"), Visible(hwnd, u"btn_cancel")};
-    if (shown.description) shown.description = ReadAs(*shown.description);
+  MessageShown ShownIn(HWND hwnd) {
+    MessageShown shown{Visible(hwnd, u"lb_msg_title"), Visible(hwnd, u"lb_msg_desc"),
+                       Visible(hwnd, u"btn_ok"), Visible(hwnd, u"btn_cancel")};
+    if (shown.description) shown.description = UiPlainText(*shown.description);
     return shown;
   }
 
@@ -220,7 +216,7 @@ class EntryResultsFixture : public pt::test::ModuleFixture {
   }
 
   std::u16string selfName = u"Ada {b}Quill{/b}";
-  std::vector<Report> reports;
+  std::vector<DialogReport> reports;
   std::optional<tagSignInChoiceRecord> takenChoice;
 
  private:
@@ -235,7 +231,7 @@ struct EntryRow {
   const char* name;
   int code;
   tagEntryResultRecord record;
-  std::vector<Seen> hub;
+  std::vector<EntrySeen> hub;
   Shows shows;
   bool backendSignedIn = false;  // the messenger names the user
   friend void PrintTo(const EntryRow& row, std::ostream* os) { *os << row.name; }
@@ -258,7 +254,7 @@ TEST_P(EntryResultTest, ActivatesTheWindowThenActsByCode) {
   const EntryRow& row = GetParam();
   ShowWindow(SignInHwnd(), SW_HIDE);
   if (row.backendSignedIn) BackendSignsIn();
-  HubProbe probe;
+  EntryHubProbe probe;
   sim::SimHost::ClearSinkCalls();
   Host().Script().EntryResult(row.code, row.record);
   Pump();
@@ -270,17 +266,18 @@ TEST_P(EntryResultTest, ActivatesTheWindowThenActsByCode) {
   EXPECT_EQ(simple != nullptr, row.shows == Shows::kAskDialog);
   EXPECT_EQ(MessageDialog() != nullptr, row.shows == Shows::kFailureMessage);
   if (row.shows == Shows::kFailureMessage) {
-    EXPECT_EQ(pt::test::UiText(MessageDialog(), u"lb_info"), Res(kStringMessage13587));
+    EXPECT_EQ(pt::test::UiText(MessageDialog(), u"lb_info"), ResString(kStringMessage13587));
   }
   if (row.shows != Shows::kAskDialog || !simple) return;
   // The user's name is shown as written: it adds no markup of its own.
-  EXPECT_EQ(ShownIn(simple), (Shown{Res(13585), ReadWith(13586, selfName), Res(13589), Res(2024)}));
+  EXPECT_EQ(ShownIn(simple), (MessageShown{ResString(13585), ReadWith(13586, selfName),
+                                           ResString(13589), ResString(2024)}));
   auto markup = pt::test::UiText(simple, u"lb_msg_desc");
   ASSERT_TRUE(markup.has_value());
   EXPECT_EQ(DuiLib::ParseHtmlText(*markup).links.size(), 0u);
   ASSERT_TRUE(pt::test::UiClick(simple, u"btn_ok"));
   ASSERT_FALSE(reports.empty());
-  EXPECT_EQ(reports.front(), (Report{46, 0, u"", 0}));
+  EXPECT_EQ(reports.front(), (DialogReport{46, 0, u"", 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -351,8 +348,8 @@ TEST_P(DomainChoiceTest, SignedInAsksWithTheDomainAndHandsTheCopyToTheFirstButto
   HWND dialog = SimpleDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(GetWindow(dialog, GW_OWNER), Container()->GetActiveMainHwnd());
-  EXPECT_EQ(ShownIn(dialog),
-            (Shown{std::nullopt, ReadWith(13443, row.shown), Res(2008), Res(13444)}));
+  EXPECT_EQ(ShownIn(dialog), (MessageShown{std::nullopt, ReadWith(13443, row.shown),
+                                           ResString(2008), ResString(13444)}));
   auto markup = pt::test::UiText(dialog, u"lb_msg_desc");
   ASSERT_TRUE(markup.has_value());
   EXPECT_EQ(DuiLib::ParseHtmlText(*markup).links.size(), 0u);
@@ -404,7 +401,7 @@ TEST_F(EntryResultsFixture, DomainChoiceCopyIsFreedOnceHoweverTheDialogEnds) {
     row.end(dialog);
     Pump();
     int carrying = 0;
-    for (const Report& report : reports)
+    for (const DialogReport& report : reports)
       if (report.data != 0) {
         ++carrying;
         EXPECT_EQ(report.code, row.carriedBy);
@@ -488,7 +485,8 @@ TEST_F(EntryResultsFixture, DisclaimerWithoutTextsAsksToGoOnAndOtherwiseLeavesTh
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(MainVisible());
   EXPECT_FALSE(SignInVisible());
-  EXPECT_EQ(ShownIn(dialog), (Shown{std::nullopt, Res(2207), Res(2023), std::nullopt}));
+  EXPECT_EQ(ShownIn(dialog),
+            (MessageShown{std::nullopt, ResString(2207), ResString(2023), std::nullopt}));
   ASSERT_TRUE(pt::test::UiClick(dialog, u"btn_ok"));
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.front().code, 57);
@@ -498,12 +496,15 @@ TEST_F(EntryResultsFixture, AccountDialogFollowsTheAppModulesAccountTest) {
   struct Row {
     const char* name;
     bool ready;
-    Shown shown;
+    MessageShown shown;
     DLG_CMD_CODE okCode;
   };
   const Row rows[] = {
-      {"ready", true, {Res(12120), Res(13486), Res(2023), std::nullopt}, -1},
-      {"not ready", false, {Res(12120), Res(13485), Res(12032), Res(2024)}, 6},
+      {"ready", true, {ResString(12120), ResString(13486), ResString(2023), std::nullopt}, -1},
+      {"not ready",
+       false,
+       {ResString(12120), ResString(13485), ResString(12032), ResString(2024)},
+       6},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -531,17 +532,17 @@ TEST_F(EntryResultsFixture, AccountDialogFollowsTheAppModulesAccountTest) {
 enum class Folder { kExisting, kMissing, kEmpty };
 enum class Made { kHere, kHereOtherCase, kElsewhere };
 
-struct RecordingRow {
+struct RecordingFolderRow {
   const char* name;
   Folder folder;
   Made made;
   bool opened;
-  Shown (*shown)();  // when not opened; built when the row runs, after the resources load
-  friend void PrintTo(const RecordingRow& row, std::ostream* os) { *os << row.name; }
+  MessageShown (*shown)();  // when not opened; built when the row runs, after the resources load
+  friend void PrintTo(const RecordingFolderRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class RecordingFolderTest : public pt::test::ShellModuleFixture,
-                            public ::testing::WithParamInterface<RecordingRow> {
+                            public ::testing::WithParamInterface<RecordingFolderRow> {
  protected:
   std::u16string PathFor(Folder folder) {
     const fs::path recordings = fs::path(DataRootPath()) / "Recordings" / "Team sync";
@@ -567,7 +568,7 @@ class RecordingFolderTest : public pt::test::ShellModuleFixture,
 };
 
 TEST_P(RecordingFolderTest, OpensAnExistingFolderElseTellsWhereItWent) {
-  const RecordingRow& row = GetParam();
+  const RecordingFolderRow& row = GetParam();
   const std::u16string path = PathFor(row.folder);
   ShowWindow(CYLWndContainer::GetInstance()->GetWindowHandleByKind(2), SW_HIDE);
   sim::SimHost::ClearSinkCalls();
@@ -593,29 +594,34 @@ TEST_P(RecordingFolderTest, OpensAnExistingFolderElseTellsWhereItWent) {
     if (!state || !state->visible) return std::nullopt;
     return pt::test::UiText(hwnd, name);
   };
-  EXPECT_EQ((Shown{visible(u"lb_msg_title"), visible(u"lb_msg_desc"), visible(u"btn_ok"),
-                   visible(u"btn_cancel")}),
+  EXPECT_EQ((MessageShown{visible(u"lb_msg_title"), visible(u"lb_msg_desc"), visible(u"btn_ok"),
+                          visible(u"btn_cancel")}),
             row.shown());
   EXPECT_NE(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
   EXPECT_TRUE(IsWindowVisible(CYLWndContainer::GetInstance()->GetWindowHandleByKind(2)))
       << "the window is activated first";
 }
 
-Shown FolderGone() { return {Res(13157), Res(13158), Res(2023), std::nullopt}; }
-Shown MadeElsewhere() { return {std::nullopt, Res(13159), Res(2023), std::nullopt}; }
+MessageShown FolderGone() {
+  return {ResString(13157), ResString(13158), ResString(2023), std::nullopt};
+}
+MessageShown MadeElsewhere() {
+  return {std::nullopt, ResString(13159), ResString(2023), std::nullopt};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, RecordingFolderTest,
-    ::testing::Values(RecordingRow{"ExistingFolderOpens", Folder::kExisting, Made::kElsewhere, true,
-                                   nullptr},
-                      RecordingRow{"MissingHere", Folder::kMissing, Made::kHere, false, FolderGone},
-                      RecordingRow{"MissingHereNameInOtherCase", Folder::kMissing,
-                                   Made::kHereOtherCase, false, FolderGone},
-                      RecordingRow{"MissingMadeElsewhere", Folder::kMissing, Made::kElsewhere,
-                                   false, MadeElsewhere},
-                      RecordingRow{"EmptyPathMadeElsewhere", Folder::kEmpty, Made::kElsewhere,
-                                   false, MadeElsewhere}),
-    [](const ::testing::TestParamInfo<RecordingRow>& info) {
+    ::testing::Values(RecordingFolderRow{"ExistingFolderOpens", Folder::kExisting, Made::kElsewhere,
+                                         true, nullptr},
+                      RecordingFolderRow{"MissingHere", Folder::kMissing, Made::kHere, false,
+                                         FolderGone},
+                      RecordingFolderRow{"MissingHereNameInOtherCase", Folder::kMissing,
+                                         Made::kHereOtherCase, false, FolderGone},
+                      RecordingFolderRow{"MissingMadeElsewhere", Folder::kMissing, Made::kElsewhere,
+                                         false, MadeElsewhere},
+                      RecordingFolderRow{"EmptyPathMadeElsewhere", Folder::kEmpty, Made::kElsewhere,
+                                         false, MadeElsewhere}),
+    [](const ::testing::TestParamInfo<RecordingFolderRow>& info) {
       return std::string(info.param.name);
     });
 
@@ -629,7 +635,7 @@ TEST_F(EntryResultsFixture, RecordingFolderRunsAfterTheCallOnItsOwnCopy) {
   Pump();
   HWND dialog = SimpleDialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), Res(13159))
+  EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), ResString(13159))
       << "the copied computer name, not the caller's changed buffer";
 }
 
@@ -637,17 +643,17 @@ TEST_F(EntryResultsFixture, RecordingFolderRunsAfterTheCallOnItsOwnCopy) {
 
 enum class Conference { kNone, kSameMeeting, kOtherMeeting };
 
-struct PendingRow {
+struct PendingMeetingRow {
   const char* name;
   int code;
   Conference conference;
   const WCHAR* askerName;
   BOOL canJoinDirectly;
-  std::vector<Seen> hub;
-  std::optional<Shown> (*shown)();  // built when the row runs, after the resources load
+  std::vector<EntrySeen> hub;
+  std::optional<MessageShown> (*shown)();  // built when the row runs, after the resources load
   std::vector<std::u16string> askedDirectly;
   bool backendSignedIn = true;  // the messenger names the user
-  friend void PrintTo(const PendingRow& row, std::ostream* os) { *os << row.name; }
+  friend void PrintTo(const PendingMeetingRow& row, std::ostream* os) { *os << row.name; }
 };
 
 tagPendingMeetingRecord Pending(int code, const WCHAR* name) {
@@ -663,25 +669,25 @@ tagPendingMeetingRecord Pending(int code, const WCHAR* name) {
 }
 
 class PendingMeetingResultTest : public EntryResultsFixture,
-                                 public ::testing::WithParamInterface<PendingRow> {};
+                                 public ::testing::WithParamInterface<PendingMeetingRow> {};
 
 TEST_P(PendingMeetingResultTest, ChoosesByConferenceAndMeeting) {
-  const PendingRow& row = GetParam();
-  auto chat = std::make_unique<ChatManagerDouble>();
+  const PendingMeetingRow& row = GetParam();
+  auto chat = std::make_unique<JoinChatManagerDouble>();
   chat->canJoin = row.canJoinDirectly;
-  ChatManagerDouble* chatSeen = chat.get();
+  JoinChatManagerDouble* chatSeen = chat.get();
   UseChatManager(std::move(chat));
   if (row.conference == Conference::kSameMeeting) Host().Script().SetMeeting(2, u"meet-42", 4242);
   if (row.conference == Conference::kOtherMeeting) Host().Script().SetMeeting(2, u"MEET-43", 4243);
   if (row.backendSignedIn) BackendSignsIn();
-  HubProbe probe;
+  EntryHubProbe probe;
   sim::SimHost::ClearSinkCalls();
   Host().Script().PendingMeetingResult(Pending(row.code, row.askerName));
   Pump();
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.PendingMeetingResult"));
   EXPECT_EQ(probe.events, row.hub);
   EXPECT_EQ(chatSeen->asked, row.askedDirectly);
-  const std::optional<Shown> shown = row.shown();
+  const std::optional<MessageShown> shown = row.shown();
   HWND dialog = SimpleDialog();
   ASSERT_EQ(dialog != nullptr, shown.has_value());
   if (dialog) {
@@ -690,83 +696,86 @@ TEST_P(PendingMeetingResultTest, ChoosesByConferenceAndMeeting) {
 }
 
 template <int code>
-std::optional<Shown> Notice() {
-  return Shown{Res(kStringNotice13619Title),
-               ReadAs(Formatted(kStringNotice13620Description, code).GetString()), Res(2023),
-               std::nullopt};
+std::optional<MessageShown> FailureNotice() {
+  return MessageShown{ResString(kStringNotice13619Title),
+                      UiPlainText(Formatted(kStringNotice13620Description, code).GetString()),
+                      ResString(2023), std::nullopt};
 }
-std::optional<Shown> JoinDirectly() {
-  return Shown{Res(kStringPrompt60TitleB), ReadAs(Res(kStringPrompt60DescriptionBC)),
-               Res(kStringPrompt60ButtonB), std::nullopt};
+std::optional<MessageShown> JoinDirectly() {
+  return MessageShown{ResString(kStringPrompt60TitleB),
+                      UiPlainText(ResString(kStringPrompt60DescriptionBC)),
+                      ResString(kStringPrompt60ButtonB), std::nullopt};
 }
-std::optional<Shown> JoinWithBothNames() {
-  return Shown{
-      Res(kStringPrompt60TitleA),
-      ReadAs(Formatted(kStringPrompt60DescriptionAB, u"Bo", u"Ada {b}Quill{/b}").GetString()),
-      Res(kStringPrompt60ButtonAB), std::nullopt};
+std::optional<MessageShown> JoinWithBothNames() {
+  return MessageShown{
+      ResString(kStringPrompt60TitleA),
+      UiPlainText(Formatted(kStringPrompt60DescriptionAB, u"Bo", u"Ada {b}Quill{/b}").GetString()),
+      ResString(kStringPrompt60ButtonAB), std::nullopt};
 }
-std::optional<Shown> NoDialog() { return std::nullopt; }
+std::optional<MessageShown> NoDialog() { return std::nullopt; }
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, PendingMeetingResultTest,
-    ::testing::Values(PendingRow{"FailureCodeShowsItsNotice",
-                                 10005,
-                                 Conference::kNone,
-                                 u"Bo",
-                                 FALSE,
-                                 {},
-                                 Notice<10005>,
-                                 {}},
-                      PendingRow{"SameMeetingJoinsDirectly",
-                                 0,
-                                 Conference::kSameMeeting,
-                                 u"Bo",
-                                 TRUE,
-                                 {},
-                                 JoinDirectly,
-                                 {u"https://join.example/a|https://join.example/b"}},
-                      PendingRow{"SameMeetingCannotJoinDirectly",
-                                 0,
-                                 Conference::kSameMeeting,
-                                 u"Bo",
-                                 FALSE,
-                                 {},
-                                 Notice<10001>,
-                                 {u"https://join.example/a|https://join.example/b"}},
-                      PendingRow{"OtherMeetingAsksWithBothNames",
-                                 0,
-                                 Conference::kOtherMeeting,
-                                 u"Bo",
-                                 FALSE,
-                                 {},
-                                 JoinWithBothNames,
-                                 {}},
-                      PendingRow{"OtherMeetingWithoutAskerName",
-                                 0,
-                                 Conference::kOtherMeeting,
-                                 u"",
-                                 FALSE,
-                                 {},
-                                 Notice<10002>,
-                                 {}},
-                      PendingRow{"OtherMeetingWithoutASignedInUser",
-                                 0,
-                                 Conference::kOtherMeeting,
-                                 u"Bo",
-                                 FALSE,
-                                 {},
-                                 Notice<10002>,
-                                 {},
-                                 false},
-                      PendingRow{"NoConferenceAndNoMeetingShowsNothing",
-                                 0,
-                                 Conference::kNone,
-                                 u"Bo",
-                                 FALSE,
-                                 {},
-                                 NoDialog,
-                                 {}}),
-    [](const ::testing::TestParamInfo<PendingRow>& info) { return std::string(info.param.name); });
+    ::testing::Values(PendingMeetingRow{"FailureCodeShowsItsNotice",
+                                        10005,
+                                        Conference::kNone,
+                                        u"Bo",
+                                        FALSE,
+                                        {},
+                                        FailureNotice<10005>,
+                                        {}},
+                      PendingMeetingRow{"SameMeetingJoinsDirectly",
+                                        0,
+                                        Conference::kSameMeeting,
+                                        u"Bo",
+                                        TRUE,
+                                        {},
+                                        JoinDirectly,
+                                        {u"https://join.example/a|https://join.example/b"}},
+                      PendingMeetingRow{"SameMeetingCannotJoinDirectly",
+                                        0,
+                                        Conference::kSameMeeting,
+                                        u"Bo",
+                                        FALSE,
+                                        {},
+                                        FailureNotice<10001>,
+                                        {u"https://join.example/a|https://join.example/b"}},
+                      PendingMeetingRow{"OtherMeetingAsksWithBothNames",
+                                        0,
+                                        Conference::kOtherMeeting,
+                                        u"Bo",
+                                        FALSE,
+                                        {},
+                                        JoinWithBothNames,
+                                        {}},
+                      PendingMeetingRow{"OtherMeetingWithoutAskerName",
+                                        0,
+                                        Conference::kOtherMeeting,
+                                        u"",
+                                        FALSE,
+                                        {},
+                                        FailureNotice<10002>,
+                                        {}},
+                      PendingMeetingRow{"OtherMeetingWithoutASignedInUser",
+                                        0,
+                                        Conference::kOtherMeeting,
+                                        u"Bo",
+                                        FALSE,
+                                        {},
+                                        FailureNotice<10002>,
+                                        {},
+                                        false},
+                      PendingMeetingRow{"NoConferenceAndNoMeetingShowsNothing",
+                                        0,
+                                        Conference::kNone,
+                                        u"Bo",
+                                        FALSE,
+                                        {},
+                                        NoDialog,
+                                        {}}),
+    [](const ::testing::TestParamInfo<PendingMeetingRow>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(EntryResultsFixture, PendingMeetingResultDoesNothingWithoutTheChatManager) {
   UseChatManager(nullptr);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "module/FileValidateCheckSumThread.h"
-#include "module/MD5.h"
 #include "support/module/FileValidateCheckSumThreadTestApi.h"
+#include "support/module/Md5Digest.h"
 #include "support/platform/DataRootFixture.h"
 #include "support/platform/StringPrinters.h"
 #include "testing/FileReads.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-class RecordingSink : public IFileValidateCheckSumSink {
+class CheckSumSink : public IFileValidateCheckSumSink {
  public:
   struct Call {
     FileValidateRequest* request;
@@ -53,11 +53,7 @@ class RecordingSink : public IFileValidateCheckSumSink {
   std::vector<Call> m_calls;
 };
 
-std::string DigestOf(const std::string& bytes) {
-  Tarvik::MD5 md5;
-  md5.Update(bytes.data(), static_cast<uint32_t>(bytes.size()));
-  return md5.HexDigest();
-}
+using pt::test::DigestOf;
 
 std::string Bytes(size_t size) {
   std::string bytes(size, '\0');
@@ -80,7 +76,7 @@ class FileValidateCheckSumThreadTest : public pt::test::FreshDataRoot {
     return Vrel::CStringW(pt::Utf8ToUtf16("C:" + native));
   }
 
-  RecordingSink m_sink;
+  CheckSumSink m_sink;
 };
 
 TEST_F(FileValidateCheckSumThreadTest, DigestsTheFileAndCallsTheSinkOnTheWorker) {
@@ -98,7 +94,7 @@ TEST_F(FileValidateCheckSumThreadTest, DigestsTheFileAndCallsTheSinkOnTheWorker)
     SCOPED_TRACE(row.name);
     std::string bytes = Bytes(row.size);
     FileValidateRequest request(WriteFile(row.name, bytes), "expected");
-    RecordingSink sink;
+    CheckSumSink sink;
     {
       CFileValidateCheckSumThread thread(&sink);
       thread.Start(&request);
@@ -143,7 +139,7 @@ TEST_F(FileValidateCheckSumThreadTest, FailedReadsAreRetriedThreeTimes) {
     Vrel::CStringW path = WriteFile(row.name, bytes);
     pt::testing::FailNextReads(path.View(), row.failures);
     FileValidateRequest request(path, "");
-    RecordingSink sink;
+    CheckSumSink sink;
     CFileValidateCheckSumThread thread(&sink);
     thread.Start(&request);
     ASSERT_TRUE(sink.WaitForCall());

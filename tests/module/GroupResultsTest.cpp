@@ -18,13 +18,14 @@
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
-#include "skarn/LoadResString.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/SessionServiceDouble.h"
 #include "sim/SimHost.h"
 #include "sim/SinkTable.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiRead.h"
+#include "support/platform/Utf8Text.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -32,9 +33,8 @@ using namespace ns_kavo_messager;
 
 namespace {
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
-
-std::string U8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.GetString()); }
+using pt::test::ResString;
+using pt::test::U8;
 
 std::string Entries(const std::vector<GroupMemberEntry>& entries) {
   std::string out = "[";
@@ -45,7 +45,7 @@ std::string Entries(const std::vector<GroupMemberEntry>& entries) {
 }
 
 // Every field of the record, in its order.
-std::string Describe(const tagGroupEventInfo& r) {
+std::string DescribeGroupEvent(const tagGroupEventInfo& r) {
   std::string ids;
   for (const Vrel::CStringW& id : r.ids) ids += U8(id) + ";";
   return "{g1=" + U8(r.g1) + " g2=" + U8(r.g2) + " g3=" + U8(r.g3) + " g4=" + U8(r.g4) +
@@ -73,11 +73,11 @@ class GroupRecorder : public INotifcationHandler {
       line += "(combined, " + std::to_string(static_cast<int>(v2)) + ")";
       combined = reinterpret_cast<const GroupCombinedResult*>(v1);
     } else if (RecordFirst(id)) {
-      line += "(" + Describe(*reinterpret_cast<const tagGroupEventInfo*>(v1)) + ", " +
+      line += "(" + DescribeGroupEvent(*reinterpret_cast<const tagGroupEventInfo*>(v1)) + ", " +
               std::to_string(static_cast<INT_PTR>(v2)) + ")";
     } else {
       line += "(" + std::to_string(static_cast<INT_PTR>(v1)) + ", " +
-              Describe(*reinterpret_cast<const tagGroupEventInfo*>(v2)) + ")";
+              DescribeGroupEvent(*reinterpret_cast<const tagGroupEventInfo*>(v2)) + ")";
     }
     lines.push_back(line);
   }
@@ -116,7 +116,7 @@ const char* kCommon = "g1=ann@x g2=second g3=g1@groups";
 const char* kMembersA = "[bo@x/Bo/5;kim@x/Kim/6;]";
 const char* kMembersB = "[lee@x/Lee/7;]";
 
-struct Row {
+struct GroupRow {
   const char* name;
   std::function<void(IKavoMessengerUI*)> call;
   std::vector<std::string> sends;
@@ -182,7 +182,7 @@ TEST_F(GroupResultsTest, EachRowSendsItsRecordOnSuccessAndItsErrorTextOnFailure)
   const LONGLONG time = 42;
   const std::string common = kCommon;
   const std::string tail = " text1= text2=txt v=21,22,23,24";
-  const std::vector<Row> rows = {
+  const std::vector<GroupRow> rows = {
       {"51 create",
        [](IKavoMessengerUI* s) { s->OnCreateGroupResult(FullResult(0)); },
        {Sent(123, Rec(common + " g4= members=" + kMembersA + " ids=[i1;i2;] time=1700000000123" +
@@ -199,7 +199,7 @@ TEST_F(GroupResultsTest, EachRowSendsItsRecordOnSuccessAndItsErrorTextOnFailure)
       {"52 code 8",
        [](IKavoMessengerUI* s) { s->OnGroupActionResult(FullResult(8)); },
        {},
-       Res(12237)},
+       ResString(12237)},
       {"52 code 40 takes 0",
        [](IKavoMessengerUI* s) { s->OnGroupActionResult(FullResult(40)); },
        {},
@@ -218,7 +218,7 @@ TEST_F(GroupResultsTest, EachRowSendsItsRecordOnSuccessAndItsErrorTextOnFailure)
       {"55 code 10",
        [time](IKavoMessengerUI* s) { s->OnGroupMembershipEnded(10, u"a", u"g", &time); },
        {},
-       Res(12236)},
+       ResString(12236)},
       {"56 full",
        [](IKavoMessengerUI* s) { s->OnGroupInvitationResult(FullResult(0)); },
        {Sent(128, Rec(common + " g4= members=" + kMembersA + " ids=[i1;i2;] time=1700000000123" +
@@ -234,7 +234,7 @@ TEST_F(GroupResultsTest, EachRowSendsItsRecordOnSuccessAndItsErrorTextOnFailure)
       {"57 code 46",
        [](IKavoMessengerUI* s) { s->OnGroupMemberLeftResult(FullResult(46)); },
        {},
-       Res(13119)},
+       ResString(13119)},
       {"59 property",
        [](IKavoMessengerUI* s) {
          s->OnGroupPropertyChanged({u"g1@groups", u"prop", 9});
@@ -260,7 +260,7 @@ TEST_F(GroupResultsTest, EachRowSendsItsRecordOnSuccessAndItsErrorTextOnFailure)
       {"61 code 8",
        [](IKavoMessengerUI* s) { s->OnGroupMembersAdded(FullResult(8)); },
        {},
-       Res(12237)},
+       ResString(12237)},
       {"67 gone",
        [](IKavoMessengerUI* s) { s->OnGroupRemoved(u"g1@groups"); },
        {Sent(131,
@@ -271,7 +271,7 @@ TEST_F(GroupResultsTest, EachRowSendsItsRecordOnSuccessAndItsErrorTextOnFailure)
        {"130 sent ({g1=ann@x g2= g3=g1@groups g4= members=[] ids=[] time=0 changes=[] text1= "
         "text2= v=0,0,0,0 u3=0 u1=0 u2=0 y=0 w=0}, 5)"}},
   };
-  for (const Row& row : rows) {
+  for (const GroupRow& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Run(row.call), row.sends);
     HWND dialog = Dialog();
@@ -282,9 +282,9 @@ TEST_F(GroupResultsTest, EachRowSendsItsRecordOnSuccessAndItsErrorTextOnFailure)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Visible(dialog, u"lb_msg_desc"), *row.plainText);
     EXPECT_EQ(Visible(dialog, u"lb_msg_title"), std::nullopt);
-    EXPECT_EQ(Visible(dialog, u"btn_ok"), Res(2006));
+    EXPECT_EQ(Visible(dialog, u"btn_ok"), ResString(2006));
     EXPECT_EQ(Visible(dialog, u"btn_cancel"), std::nullopt);
-    EXPECT_EQ(Caption(dialog), Res(2033));
+    EXPECT_EQ(Caption(dialog), ResString(2033));
     EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
     CloseDialog();
   }
@@ -298,11 +298,11 @@ TEST_F(GroupResultsTest, ShowGroupErrorPicksTheTextOfEachCode) {
     std::u16string text;
   };
   const Case cases[] = {
-      {"8", 8, 3, Res(12237)},
-      {"10", 10, 3, Res(12236)},
+      {"8", 8, 3, ResString(12237)},
+      {"10", 10, 3, ResString(12236)},
       {"40 with the value", 40, 3,
        u"This channel already has the largest number of members allowed (3)."},
-      {"46", 46, 3, Res(13119)},
+      {"46", 46, 3, ResString(13119)},
       {"47 with the code", 47, 3,
        u"Something went wrong with this channel (error 47). Please try again later."},
   };
@@ -319,9 +319,9 @@ TEST_F(GroupResultsTest, Code9OnTheSecondGroupResultShowsTheSimpleDialog) {
   EXPECT_TRUE(Run([](IKavoMessengerUI* s) { s->OnGroupActionResult(FullResult(9)); }).empty());
   HWND dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(Visible(dialog, u"lb_msg_title"), Res(12597));
-  EXPECT_EQ(Visible(dialog, u"lb_msg_desc"), Res(12598));
-  EXPECT_EQ(Visible(dialog, u"btn_ok"), Res(12599));
+  EXPECT_EQ(Visible(dialog, u"lb_msg_title"), ResString(12597));
+  EXPECT_EQ(Visible(dialog, u"lb_msg_desc"), ResString(12598));
+  EXPECT_EQ(Visible(dialog, u"btn_ok"), ResString(12599));
   EXPECT_EQ(Visible(dialog, u"btn_cancel"), std::nullopt);
   EXPECT_EQ(Caption(dialog), u"") << "no caption";
   EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
@@ -366,7 +366,7 @@ TEST_F(GroupResultsTest, TheCombinedResultRunsBothPartsThenSends126) {
   EXPECT_EQ(Run([&](IKavoMessengerUI* s) { s->OnGroupSettingResult(8, combined); }),
             (std::vector<std::string>{"126 sent (combined, 8)"}));
   ASSERT_NE(Dialog(), nullptr);
-  EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), Res(12237));
+  EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), ResString(12237));
   CloseDialog();
 }
 
@@ -381,8 +381,8 @@ TEST_F(GroupResultsTest, Code50ShowsTheTipByTheGroupPropertyAndRefreshesTheRelat
     std::string refresh;
   };
   const Case cases[] = {
-      {"channel", u"chan@groups", Res(13141), "RefreshBuddyInfo(rel@x,1)"},
-      {"group", u"plain@groups", Res(13140), "RefreshBuddyInfo(,1)"},
+      {"channel", u"chan@groups", ResString(13141), "RefreshBuddyInfo(rel@x,1)"},
+      {"group", u"plain@groups", ResString(13140), "RefreshBuddyInfo(,1)"},
   };
   CNewTipXWndMgr* tips = CNewTipXWndMgr::GetInstance();
   for (const Case& c : cases) {
@@ -435,7 +435,7 @@ TEST_F(GroupResultsTest, ACreateFailureClearsThePendingTextOnceAndShowsItsTextEa
     SCOPED_TRACE(attempt);
     EXPECT_TRUE(Run([](IKavoMessengerUI* s) { s->OnCreateGroupResult(FullResult(8)); }).empty());
     ASSERT_NE(Dialog(), nullptr);
-    EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), Res(12237));
+    EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), ResString(12237));
     CloseDialog();
     EXPECT_TRUE(counting.GetPendingCreationText().IsEmpty());
     EXPECT_EQ(counting.creationWrites, 1) << "the second failure leaves the manager alone";
@@ -530,14 +530,14 @@ TEST_F(GroupResultsSimTest, UnknownGroupsChangeNothingAndAFailedCreateShowsItsTe
   EXPECT_TRUE(recorder.lines.empty());
   EXPECT_EQ(messenger.GetGroupById(u"design-team@groups.sim.local")->GetMembers().size(), members);
   ASSERT_NE(Dialog(), nullptr);
-  EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), Res(12236));
+  EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), ResString(12236));
   CloseDialog();
 
   Host().Script().CreateGroupResult(u"other@groups.sim.local", u"Other", 8, 0);
   Pump();
   EXPECT_EQ(messenger.GetGroupById(u"other@groups.sim.local"), nullptr);
   ASSERT_NE(Dialog(), nullptr);
-  EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), Res(12237));
+  EXPECT_EQ(Visible(Dialog(), u"lb_msg_desc"), ResString(12237));
   CloseDialog();
 
   EXPECT_TRUE(Host().Script().GroupRemoved(u"launch@groups.sim.local"));

@@ -21,6 +21,7 @@
 #include "support/module/ModuleFixture.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/DialogReport.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
@@ -30,9 +31,9 @@
 
 namespace {
 
-using Report = pt::test::DialogReport;
+using pt::test::DialogReport;
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::ResString;
 std::u16string Code(int code) {
   Vrel::CStringW text;
   text.Format(Skarn::LoadResStringEx(2053, -1), code);
@@ -42,7 +43,7 @@ std::u16string Code(int code) {
 constexpr const char16_t* kClass = u"kJoinMeetingFailedDlgClass";
 
 // What the dialog shows; nullopt: the control is hidden.
-struct Shown {
+struct FailedDialogShown {
   std::optional<std::u16string> title;
   std::optional<std::u16string> message;
   std::optional<std::u16string> ok;
@@ -87,148 +88,150 @@ class JoinFailedDialogTest : public pt::test::ModuleFixture {
 
  protected:
   CYLWndContainer* container = CYLWndContainer::GetInstance();
-  std::vector<Report> reports;
+  std::vector<DialogReport> reports;
 };
 
-struct MessageRow {
+struct JoinFailedRow {
   const char* name;
   std::function<void(CYLWndContainer*)> show;
-  Shown shown;
-  std::vector<Report> onOk;
-  std::vector<Report> onCancel;
+  FailedDialogShown shown;
+  std::vector<DialogReport> onOk;
+  std::vector<DialogReport> onCancel;
   bool html = false;
 };
 
-std::vector<MessageRow> MessageRows() {
-  const std::u16string ok = Res(2023);
-  const std::u16string cancel = Res(2028);
-  const std::u16string joinFailed = Res(13155);
+std::vector<JoinFailedRow> MessageRows() {
+  const std::u16string ok = ResString(2023);
+  const std::u16string cancel = ResString(2028);
+  const std::u16string joinFailed = ResString(13155);
   return {
       {"13 without text",
        [](CYLWndContainer* c) { c->ShowJoinFailed13(1, 2, u""); },
-       {Res(13951), Res(13952), ok, std::nullopt},
+       {ResString(13951), ResString(13952), ok, std::nullopt},
        {},
        {}},
       {"13 with text",
        [](CYLWndContainer* c) { c->ShowJoinFailed13(1, 2, u"https://j.test/1"); },
-       {Res(13482), Res(13483), Res(13484), cancel},
+       {ResString(13482), ResString(13483), ResString(13484), cancel},
        {{59, 0, u"https://j.test/1", 0}},
        {}},
       {"14 without detail",
        [](CYLWndContainer* c) { c->ShowJoinFailed14(1, 0, 3); },
-       {joinFailed, Res(13959), ok, std::nullopt},
+       {joinFailed, ResString(13959), ok, std::nullopt},
        {},
        {}},
       {"14 with detail",
        [](CYLWndContainer* c) { c->ShowJoinFailed14(1, 4711, 3); },
-       {joinFailed, Res(13959) + u" (" + Code(4711) + u") ", ok, std::nullopt},
+       {joinFailed, ResString(13959) + u" (" + Code(4711) + u") ", ok, std::nullopt},
        {},
        {}},
       {"15",
        [](CYLWndContainer* c) { c->ShowJoinFailed15(0); },
-       {Res(13957), Res(13958), ok, std::nullopt},
+       {ResString(13957), ResString(13958), ok, std::nullopt},
        {},
        {}},
       {"16",
        [](CYLWndContainer* c) { c->ShowJoinFailed16(0); },
-       {joinFailed, Res(2041), ok, std::nullopt},
+       {joinFailed, ResString(2041), ok, std::nullopt},
        {},
        {}},
       {"17",
        [](CYLWndContainer* c) { c->ShowJoinFailed17(0, 0, 0); },
-       {Res(12075), std::nullopt, ok, std::nullopt},
+       {ResString(12075), std::nullopt, ok, std::nullopt},
        {},
        {}},
       {"18",
        [](CYLWndContainer* c) { c->ShowJoinFailed18(0); },
-       {Res(2040), Res(13682), ok, std::nullopt},
+       {ResString(2040), ResString(13682), ok, std::nullopt},
        {},
        {}},
       {"19",
        [](CYLWndContainer* c) { c->ShowJoinFailed19(0); },
-       {Res(12073), Res(13682), ok, std::nullopt},
+       {ResString(12073), ResString(13682), ok, std::nullopt},
        {},
        {}},
       {"22",
        [](CYLWndContainer* c) { c->ShowJoinFailed22(0, 0); },
-       {Res(13954), Res(13955), ok, std::nullopt},
+       {ResString(13954), ResString(13955), ok, std::nullopt},
        {},
        {}},
       {"23",
        [](CYLWndContainer* c) { c->ShowJoinFailed23(0); },
-       {joinFailed, Res(13956), ok, std::nullopt},
+       {joinFailed, ResString(13956), ok, std::nullopt},
        {},
        {}},
       {"24",
        [](CYLWndContainer* c) { c->ShowJoinFailed24(0); },
-       {Res(13482), Res(13953), ok, std::nullopt},
+       {ResString(13482), ResString(13953), ok, std::nullopt},
        {},
        {}},
       {"25 with 25",
        [](CYLWndContainer* c) { c->ShowJoinFailed25(0, 25); },
-       {Res(12027), Res(12415), ok, std::nullopt},
+       {ResString(12027), ResString(12415), ok, std::nullopt},
        {},
        {}},
       {"25 with 26",
        [](CYLWndContainer* c) { c->ShowJoinFailed25(0, 26); },
-       {Res(13965), Res(13966), ok, std::nullopt},
+       {ResString(13965), ResString(13966), ok, std::nullopt},
        {},
        {}},
       {"25 with 27",
        [](CYLWndContainer* c) { c->ShowJoinFailed25(0, 27); },
-       {Res(13962), Res(13963), ok, std::nullopt},
+       {ResString(13962), ResString(13963), ok, std::nullopt},
        {},
        {}},
       {"25 with 28",
        [](CYLWndContainer* c) { c->ShowJoinFailed25(0, 28); },
-       {joinFailed, Res(13964), ok, std::nullopt},
+       {joinFailed, ResString(13964), ok, std::nullopt},
        {},
        {}},
       {"25 with 31",
        [](CYLWndContainer* c) { c->ShowJoinFailed25(0, 31); },
-       {joinFailed, Res(13967), ok, std::nullopt},
+       {joinFailed, ResString(13967), ok, std::nullopt},
        {},
        {}},
       {"33",
        [](CYLWndContainer* c) { c->ShowJoinFailed33(0); },
-       {Res(12422), Res(13968), Res(12424), cancel},
+       {ResString(12422), ResString(13968), ResString(12424), cancel},
        {{39, 0, u"", 0}},
        {{45, 0, u"", 0}}},
       {"34",
        [](CYLWndContainer* c) { c->ShowJoinFailed34(0); },
-       {joinFailed, Res(13156), ok, std::nullopt},
+       {joinFailed, ResString(13156), ok, std::nullopt},
        {},
        {}},
       {"35",
        [](CYLWndContainer* c) { c->ShowJoinFailed35(0); },
-       {joinFailed, Res(12082), ok, std::nullopt},
+       {joinFailed, ResString(12082), ok, std::nullopt},
        {},
        {}},
       {"36 without data text",
        [](CYLWndContainer* c) { c->ShowJoinFailed36(0, u""); },
-       {Res(13960), u"{f 2}" + Res(13961) + u" {a}" + Res(2070) + u"{/a}{/f}", ok, std::nullopt},
+       {ResString(13960), u"{f 2}" + ResString(13961) + u" {a}" + ResString(2070) + u"{/a}{/f}", ok,
+        std::nullopt},
        {{10, 0, u"", 0}},
        {},
        true},
       {"36 with data text",
        [](CYLWndContainer* c) { c->ShowJoinFailed36(0, u"https://u.test"); },
-       {Res(13960), u"{f 2}" + Res(13961) + u" {a}" + Res(2070) + u"{/a}{/f}", Res(12804), cancel},
+       {ResString(13960), u"{f 2}" + ResString(13961) + u" {a}" + ResString(2070) + u"{/a}{/f}",
+        ResString(12804), cancel},
        {{38, 0, u"https://u.test", 0}},
        {},
        true},
       {"51",
        [](CYLWndContainer* c) { c->ShowJoinFailed51(0); },
-       {Res(13950), Res(12077), ok, std::nullopt},
+       {ResString(13950), ResString(12077), ok, std::nullopt},
        {},
        {}},
       {"notice, flag clear",
        [](CYLWndContainer* c) { c->ShowJoinFailedNotice(nullptr, 0, u"x"); },
-       {Res(12120), Res(12121), ok, std::nullopt},
+       {ResString(12120), ResString(12121), ok, std::nullopt},
        {{10, 0, u"", 0}},
        {}},
       {"notice, flag set",
        [](CYLWndContainer* c) { c->ShowJoinFailedNotice(nullptr, 1, u"x"); },
-       {Res(12120), Res(12122), ok, std::nullopt},
+       {ResString(12120), ResString(12122), ok, std::nullopt},
        {{10, 0, u"", 0}},
        {}},
   };
@@ -237,7 +240,7 @@ std::vector<MessageRow> MessageRows() {
 TEST_F(JoinFailedDialogTest, EachMessageShowsItsTextsReportLineAndCommands) {
   for (const bool feature : {true, false}) {
     SetReportLine(feature);
-    for (const MessageRow& row : MessageRows()) {
+    for (const JoinFailedRow& row : MessageRows()) {
       SCOPED_TRACE(std::string(row.name) + (feature ? ", report line on" : ", report line off"));
       reports.clear();
       row.show(container);
@@ -245,14 +248,14 @@ TEST_F(JoinFailedDialogTest, EachMessageShowsItsTextsReportLineAndCommands) {
       ASSERT_TRUE(hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd));
       WCHAR caption[64] = {};
       GetWindowTextW(hwnd, caption, 64);
-      EXPECT_EQ(std::u16string(caption), Res(2033));
+      EXPECT_EQ(std::u16string(caption), ResString(2033));
       EXPECT_EQ(VisibleText(hwnd, u"lb_msg_title"), row.shown.title);
       EXPECT_EQ(VisibleText(hwnd, u"lb_msg_desc"), row.shown.message);
       EXPECT_EQ(VisibleText(hwnd, u"btn_ok"), row.shown.ok);
       EXPECT_EQ(VisibleText(hwnd, u"btn_cancel"), row.shown.cancel);
       EXPECT_EQ(Description()->IsShowHtml(), row.html);
       if (feature) {
-        EXPECT_EQ(VisibleText(hwnd, u"btn_link"), u"{f 2}{u}" + Res(12877) + u"{/u}{/f}");
+        EXPECT_EQ(VisibleText(hwnd, u"btn_link"), u"{f 2}{u}" + ResString(12877) + u"{/u}{/f}");
       } else {
         EXPECT_EQ(VisibleText(hwnd, u"btn_link"), std::nullopt);
       }
@@ -272,7 +275,7 @@ TEST_F(JoinFailedDialogTest, EachMessageShowsItsTextsReportLineAndCommands) {
         row.show(container);
         Click(u"btn_link");
         const std::u16string data = row.onOk.empty() ? u"" : row.onOk[0].text;
-        EXPECT_EQ(reports, (std::vector<Report>{{12, 0, data, 0}}));
+        EXPECT_EQ(reports, (std::vector<DialogReport>{{12, 0, data, 0}}));
         EXPECT_FALSE(IsWindow(DialogHwnd())) << "the report line closes the dialog";
       }
     }
@@ -300,28 +303,34 @@ struct WithCodeRow {
 };
 
 TEST_F(JoinFailedDialogTest, MessagesFromTheMeetingResultsOwnDetails) {
-  const std::u16string learnMore = Res(2070);
+  const std::u16string learnMore = ResString(2070);
   const std::vector<WithCodeRow> rows = {
       {"5004 ignores the details",
        5004,
        {u"T", u"R", u"https://l.test"},
-       Res(12059),
-       Res(12060) + u" ( " + Code(5004) + u" )",
+       ResString(12059),
+       ResString(12060) + u" ( " + Code(5004) + u" )",
        false,
        u""},
-      {"5003", 5003, {}, Res(12059), Res(12060) + u" ( " + Code(5003) + u" )", false, u""},
+      {"5003",
+       5003,
+       {},
+       ResString(12059),
+       ResString(12060) + u" ( " + Code(5003) + u" )",
+       false,
+       u""},
       {"1006007000",
        1006007000,
        {u"T", u"", u""},
-       Res(12059),
-       Res(12060) + u" ( " + Code(1006007000) + u" )",
+       ResString(12059),
+       ResString(12060) + u" ( " + Code(1006007000) + u" )",
        false,
        u""},
       {"100006000",
        100006000,
        {},
-       Res(12059),
-       Res(12060) + u" ( " + Code(100006000) + u" )",
+       ResString(12059),
+       ResString(12060) + u" ( " + Code(100006000) + u" )",
        false,
        u""},
       {"title and reason",
@@ -334,15 +343,15 @@ TEST_F(JoinFailedDialogTest, MessagesFromTheMeetingResultsOwnDetails) {
       {"reason only",
        77,
        {u"", u"Too many tries", u""},
-       Res(13155),
+       ResString(13155),
        u"Too many tries (" + Code(77) + u") ",
        false,
        u""},
-      {"nothing", 77, {}, Res(12030), Code(77) + u" ", false, u""},
+      {"nothing", 77, {}, ResString(12030), Code(77) + u" ", false, u""},
       {"a link makes markup",
        77,
        {u"", u"Blocked", u"https://help.test/77"},
-       Res(13155),
+       ResString(13155),
        u"{f 2}Blocked (" + Code(77) + u") {a}" + learnMore + u"{/a}{/f}",
        true,
        u"https://help.test/77"},
@@ -378,7 +387,7 @@ TEST_F(JoinFailedDialogTest, MessagesFromTheMeetingResultsOwnDetails) {
     }
 
     Click(u"btn_ok");
-    EXPECT_EQ(reports, (std::vector<Report>{{10, 0, u"data", 0}}));
+    EXPECT_EQ(reports, (std::vector<DialogReport>{{10, 0, u"data", 0}}));
   }
 }
 
@@ -405,7 +414,7 @@ TEST_F(JoinFailedDialogTest, AMessageShownOverAnotherReplacesIt) {
   EXPECT_FALSE(IsWindow(first));
   EXPECT_TRUE(IsWindowVisible(second));
   EXPECT_EQ(pt::test::UiCountWindowsByClass(kClass), 1);
-  EXPECT_EQ(VisibleText(second, u"lb_msg_desc"), Res(13964));
+  EXPECT_EQ(VisibleText(second, u"lb_msg_desc"), ResString(13964));
   EXPECT_TRUE(reports.empty()) << "the replaced dialog reports nothing";
 }
 
@@ -430,7 +439,7 @@ TEST_F(JoinFailedDialogTest, EachWayOutReportsItsCodes) {
     const char* name;
     DLG_CMD_CODE closeCode;
     std::function<void(JoinFailedDialogTest*, HWND)> leave;
-    std::vector<Report> expected;
+    std::vector<DialogReport> expected;
   };
   const std::vector<Row> rows = {
       {"OK without close code",

@@ -8,15 +8,12 @@
 
 #include "module/FileValidateCheckSumThread.h"
 #include "module/MD5.h"
+#include "support/module/Md5Digest.h"
 #include "support/platform/StringPrinters.h"
 
 namespace {
 
-std::string DigestOf(const std::string& bytes) {
-  Tarvik::MD5 md5;
-  md5.Update(bytes.data(), static_cast<uint32_t>(bytes.size()));
-  return md5.HexDigest();
-}
+using pt::test::DigestOf;
 
 struct RfcRow {
   const char* name;

@@ -27,16 +27,17 @@
 #include "module/YLWndContainer.h"
 #include "sim/SimScript.h"
 #include "sim/SinkTable.h"
-#include "skarn/LoadResString.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/SessionServiceDouble.h"
 #include "support/module/YLPTUITestApi.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "support/platform/Utf8Text.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -44,11 +45,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string U8(const WCHAR* text) {
-  return text ? pt::Utf16ToUtf8(std::u16string(text)) : "(null)";
-}
-std::string U8(const std::u16string& text) { return pt::Utf16ToUtf8(text); }
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::ResString;
+using pt::test::U8;
 
 // One ordered account of what the module asked of the managers, the conference and the hub.
 // The conference's requests are read from the sim as they pile up, before each other line.
@@ -344,16 +342,16 @@ TEST_F(MeetingEntryTest, RecordsAreKeptAsWholeCopies) {
 
 // ---- the pending meeting check -----------------------------------------------------------
 
-struct PendingRow {
+struct PendingEntryRow {
   const char* name;
   bool flag;
   std::u16string meetingId;  // the meeting the user is in
   tagPendingMeetingRecord record;
   Lines sent;
-  friend void PrintTo(const PendingRow& row, std::ostream* os) { *os << row.name; }
+  friend void PrintTo(const PendingEntryRow& row, std::ostream* os) { *os << row.name; }
 };
 
-const PendingRow kPendingRows[] = {
+const PendingEntryRow kPendingRows[] = {
     {"SameMeeting",
      true,
      u"MTG-1",
@@ -377,10 +375,10 @@ const PendingRow kPendingRows[] = {
 };
 
 class PendingMeetingCheckTest : public MeetingEntryTest,
-                                public ::testing::WithParamInterface<PendingRow> {};
+                                public ::testing::WithParamInterface<PendingEntryRow> {};
 
 TEST_P(PendingMeetingCheckTest, ReportsOnlyTheMeetingTheUserIsInOnceAndClearsTheFlag) {
-  const PendingRow& row = GetParam();
+  const PendingEntryRow& row = GetParam();
   if (row.flag) {
     GetYLPTUI()->ApplyDataChoice(4);
     Pump();
@@ -394,7 +392,7 @@ TEST_P(PendingMeetingCheckTest, ReportsOnlyTheMeetingTheUserIsInOnceAndClearsThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, PendingMeetingCheckTest, ::testing::ValuesIn(kPendingRows),
-                         [](const ::testing::TestParamInfo<PendingRow>& info) {
+                         [](const ::testing::TestParamInfo<PendingEntryRow>& info) {
                            return std::string(info.param.name);
                          });
 
@@ -492,11 +490,11 @@ TEST_F(MeetingEntryTest, DirectShareDuringAMeetingAsksFirst) {
     EXPECT_EQ(GetWindow(hwnd, GW_OWNER), CYLWndContainer::GetInstance()->GetActiveMainHwnd());
     WCHAR caption[256] = {};
     GetWindowTextW(hwnd, caption, 256);
-    EXPECT_EQ(std::u16string(caption), Res(2033));
-    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_title"), Res(13818));
-    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_desc"), Res(13820));
-    EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(13816));
-    EXPECT_EQ(pt::test::UiText(hwnd, u"btn_cancel"), Res(2024));
+    EXPECT_EQ(std::u16string(caption), ResString(2033));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_title"), ResString(13818));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"lb_msg_desc"), ResString(13820));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), ResString(13816));
+    EXPECT_EQ(pt::test::UiText(hwnd, u"btn_cancel"), ResString(2024));
     EXPECT_NE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     auto* ok = static_cast<DuiLib::CButtonUI*>(pt::test::UiFindControl(hwnd, u"btn_ok"));
     ASSERT_NE(ok, nullptr);

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct ChatManagerDouble : IPTUIChatManager {
+struct CommandChatManagerDouble : IPTUIChatManager {
   std::vector<int> commands;
   BOOL handles = TRUE;
   IPTUIIMPresenceManager* GetIMPresenceManager() override { return nullptr; }
@@ -55,7 +55,7 @@ class MessageFilterTest : public pt::test::ModuleFixture {
   void SetUp() override {
     pt::test::ModuleFixture::SetUp();
     auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
-    chat = new ChatManagerDouble();
+    chat = new CommandChatManagerDouble();
     original =
         PTUIManagerTestApi::ReplaceChatManager(registry, std::unique_ptr<IPTUIChatManager>(chat));
   }
@@ -75,7 +75,7 @@ class MessageFilterTest : public pt::test::ModuleFixture {
     Pump();
   }
 
-  ChatManagerDouble* chat = nullptr;
+  CommandChatManagerDouble* chat = nullptr;
   std::unique_ptr<IPTUIChatManager> original;
 };
 

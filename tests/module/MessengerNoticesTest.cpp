@@ -14,10 +14,10 @@
 #include "module/PTUIManager.h"
 #include "module/ResourceIds.h"
 #include "module/YLWndContainer.h"
-#include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/SessionServiceDouble.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
@@ -28,7 +28,7 @@ namespace {
 
 using namespace module_res;
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::ResString;
 
 class MessengerNoticesTest : public pt::test::ModuleFixture {
  protected:
@@ -74,7 +74,8 @@ TEST_F(MessengerNoticesTest, AnAcceptedRequestOpensTheLinkPromptAfterTheCallback
   pt::testing::PumpUntilIdle();
   HWND dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(Visible(dialog, u"lb_msg_title"), Res(13109)) << "an empty title gives the default";
+  EXPECT_EQ(Visible(dialog, u"lb_msg_title"), ResString(13109))
+      << "an empty title gives the default";
   // The name is markup-escaped, so the label shows it as written.
   EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"),
             std::u16string(u"{r}Ann <b>Lee</b>{/r} has accepted your contact request."));
@@ -99,8 +100,8 @@ TEST_F(MessengerNoticesTest, StateThreeShowsTheLinkNoticeWhenTheProfileAsksForIt
   pt::testing::PumpUntilIdle();
   HWND dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), Res(kStringExternalLinkNotice));
-  EXPECT_EQ(Visible(dialog, u"btn_ok"), Res(12599));
+  EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), ResString(kStringExternalLinkNotice));
+  EXPECT_EQ(Visible(dialog, u"btn_ok"), ResString(12599));
 }
 
 class MessengerNoticesWithoutLinkNoticeTest : public MessengerNoticesTest {
@@ -119,11 +120,11 @@ TEST_F(MessengerNoticesTest, TheLeaveNoticeCountsDownToARestartAndAQuit) {
   pt::testing::PumpUntilIdle();
   HWND dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
-  std::u16string countdown(Res(kStringLeaveCountdown));
+  std::u16string countdown(ResString(kStringLeaveCountdown));
   countdown.replace(countdown.find(u"%d"), 2, u"20");
-  EXPECT_EQ(Visible(dialog, u"lb_msg_title"), Res(kStringLeaveTitle));
+  EXPECT_EQ(Visible(dialog, u"lb_msg_title"), ResString(kStringLeaveTitle));
   EXPECT_EQ(Visible(dialog, u"lb_msg_desc"), countdown);
-  EXPECT_EQ(Visible(dialog, u"btn_ok"), Res(kStringLeaveRestartNow));
+  EXPECT_EQ(Visible(dialog, u"btn_ok"), ResString(kStringLeaveRestartNow));
   EXPECT_EQ(Visible(dialog, u"btn_cancel"), std::nullopt) << "no way to put it off";
 
   Advance(19'000);
@@ -155,8 +156,8 @@ TEST_F(MessengerNoticesTest, WithoutACountdownTheNoticeCanWaitAndASecondValueSho
   pt::testing::PumpUntilIdle();
   HWND dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(Visible(dialog, u"lb_msg_desc"), Res(kStringLeaveDescription));
-  EXPECT_EQ(Visible(dialog, u"btn_cancel"), Res(kStringLeaveLater));
+  EXPECT_EQ(Visible(dialog, u"lb_msg_desc"), ResString(kStringLeaveDescription));
+  EXPECT_EQ(Visible(dialog, u"btn_cancel"), ResString(kStringLeaveLater));
   Advance(30'000);
   EXPECT_TRUE(Host().App().Restarts().empty());
 

@@ -33,6 +33,7 @@
 #include "support/module/YLPTUIMessengerSinkTestApi.h"
 #include "support/platform/DataRootFixture.h"
 #include "support/platform/ResourceLibrary.h"
+#include "support/platform/Utf8Text.h"
 #include "testing/Desktop.h"
 #include "testing/Process.h"
 #include "win32/Utf.h"
@@ -42,11 +43,11 @@ using namespace ns_kavo_messager;
 
 namespace {
 
-enum How { Sent, Posted };
+enum DeliveryHow { kSent, kPosted };
 
 // How the test reads each value of an id. S is a `const WCHAR*` (0 reads "0"); the record
 // kinds read every field in order; P is an address, compared as a number.
-enum Kind {
+enum class ValueKind {
   I,
   S,
   P,
@@ -64,11 +65,12 @@ enum Kind {
 };
 
 struct IdShape {
-  Kind v1;
-  Kind v2;
+  ValueKind v1;
+  ValueKind v2;
 };
 
 const std::map<UINT, IdShape>& Shapes() {
+  using enum ValueKind;
   static const std::map<UINT, IdShape> shapes = {
       {43, {S, I}},         {45, {IntRec, I}},    {54, {S, I}},       {56, {I, I}},
       {57, {S, I}},         {58, {I, P}},         {59, {S, I}},       {60, {I, I}},
@@ -99,10 +101,10 @@ const std::map<UINT, IdShape>& Shapes() {
   return shapes;
 }
 
-std::string U8(const std::u16string& text) { return pt::Utf16ToUtf8(text); }
-std::string U8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }
+using pt::test::U8;
 
-std::string Describe(Kind kind, INT_PTR value) {
+std::string DescribeValue(ValueKind kind, INT_PTR value) {
+  using enum ValueKind;
   std::ostringstream out;
   const void* address = reinterpret_cast<const void*>(value);
   if (kind == I) return std::to_string(static_cast<long long>(value));
@@ -181,14 +183,14 @@ std::string At(const void* address) {
 
 struct Delivery {
   UINT id;
-  How how;
+  DeliveryHow how;
   std::string v1;
   std::string v2;
   bool operator==(const Delivery&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Delivery& d) {
-  return out << "{" << d.id << (d.how == Sent ? " sent " : " posted ") << d.v1 << ", " << d.v2
+  return out << "{" << d.id << (d.how == kSent ? " sent " : " posted ") << d.v1 << ", " << d.v2
              << "}";
 }
 
@@ -201,8 +203,9 @@ class Recorder final : public INotifcationHandler {
   ~Recorder() = default;
   void OnNotify(UINT id, WPARAM v1, LPARAM v2) override {
     const IdShape shape = Shapes().at(id);
-    deliveries.push_back({id, pumping ? Posted : Sent, Describe(shape.v1, static_cast<INT_PTR>(v1)),
-                          Describe(shape.v2, static_cast<INT_PTR>(v2))});
+    deliveries.push_back({id, pumping ? kPosted : kSent,
+                          DescribeValue(shape.v1, static_cast<INT_PTR>(v1)),
+                          DescribeValue(shape.v2, static_cast<INT_PTR>(v2))});
     if (onDelivery) onDelivery(id, v1, v2);
   }
   std::vector<Delivery> deliveries;
@@ -298,7 +301,7 @@ class MessengerSinkTest : public ::testing::Test {
   TestAppAPI app;
 };
 
-struct Row {
+struct SinkRow {
   const char* name;
   std::function<void(TestSink&)> call;
   std::vector<Delivery> expected;
@@ -329,360 +332,368 @@ const CustomGroupResult kCustomOk{0, u"g1", {}, u"", u""};
 const std::map<std::u16string, IdList> kStarred{{u"s1", {u"m1"}}};
 const std::u16string kSession = u"s1";
 
-std::vector<Row> TableRows() {
+std::vector<SinkRow> TableRows() {
   const std::string pin = At(&kPin);
   const std::string pin2 = At(&kPinAlsoUnpinned);
   return {
-      {"4 presence", [](TestSink& s) { s.OnMyPresenceChanged(1, 2); }, {{108, Posted, "0", "0"}}},
-      {"5 chat data", [](TestSink& s) { s.OnChatDataRefreshed(); }, {{109, Posted, "0", "0"}}},
+      {"4 presence", [](TestSink& s) { s.OnMyPresenceChanged(1, 2); }, {{108, kPosted, "0", "0"}}},
+      {"5 chat data", [](TestSink& s) { s.OnChatDataRefreshed(); }, {{109, kPosted, "0", "0"}}},
       {"9 profile ready",
        [](TestSink& s) { s.OnBuddyProfileReady(u"a@x", 0); },
-       {{246, Sent, "a@x", "0"}}},
+       {{246, kSent, "a@x", "0"}}},
       {"9 empty id", [](TestSink& s) { s.OnBuddyProfileReady(u"", 0); }, {}},
       {"9 failed", [](TestSink& s) { s.OnBuddyProfileReady(u"a@x", 1); }, {}},
       {"10 infos updated",
        [](TestSink& s) { s.OnBuddiesInfoUpdated(kJids); },
-       {{197, Sent, At(&kJids), "0"}}},
+       {{197, kSent, At(&kJids), "0"}}},
       {"11 infos loaded",
        [](TestSink& s) { s.OnBuddiesInfoLoaded(kJids); },
-       {{197, Sent, At(&kJids), "0"}}},
+       {{197, kSent, At(&kJids), "0"}}},
       {"12 groups loaded",
        [](TestSink& s) { s.OnBuddyGroupsLoaded(-1); },
-       {{210, Sent, "-1", "0"}}},
+       {{210, kSent, "-1", "0"}}},
       {"13 presence",
        [](TestSink& s) { s.OnBuddyPresenceChanged(u"a@x"); },
-       {{198, Sent, "a@x", "0"}}},
+       {{198, kSent, "a@x", "0"}}},
       {"14 group changed",
        [](TestSink& s) { s.OnBuddyGroupChanged(u"g1"); },
-       {{211, Sent, "g1", "0"}}},
+       {{211, kSent, "g1", "0"}}},
       {"15 group removed",
        [](TestSink& s) { s.OnBuddyGroupRemoved(u"g1"); },
-       {{214, Sent, "g1", "0"}}},
+       {{214, kSent, "g1", "0"}}},
       {"16 member added",
        [](TestSink& s) { s.OnBuddyGroupMemberAdded(u"g1", u"a@x"); },
-       {{216, Sent, "g1", "a@x"}}},
+       {{216, kSent, "g1", "a@x"}}},
       {"18 session members",
        [](TestSink& s) { s.OnSessionMembersChanged(5, kJids); },
-       {{218, Sent, "5", "l:a@x,b@x,"}}},
+       {{218, kSent, "5", "l:a@x,b@x,"}}},
       {"21 group list",
        [](TestSink& s) { s.OnBuddyGroupListChanged(3, {u"g1"}); },
-       {{220, Sent, "3", "l:g1,"}}},
+       {{220, kSent, "3", "l:g1,"}}},
       {"22 group list loaded",
        [](TestSink& s) { s.OnBuddyGroupListLoaded(3, {u"g1"}); },
-       {{220, Sent, "3", "l:g1,"}}},
+       {{220, kSent, "3", "l:g1,"}}},
       {"24 presences",
        [](TestSink& s) { s.OnBuddiesPresenceChanged(kJids); },
-       {{198, Sent, "a@x", "0"}, {198, Sent, "b@x", "0"}}},
+       {{198, kSent, "a@x", "0"}, {198, kSent, "b@x", "0"}}},
       {"25 presence list",
        [](TestSink& s) { s.OnPresenceListEvent(kJids, 2); },
-       {{285, Sent, "l:a@x,b@x,", "2"}}},
+       {{285, kSent, "l:a@x,b@x,", "2"}}},
       {"26 invite result",
        [](TestSink& s) { s.OnContactInviteResult(u"e@x", 4, u"a@x"); },
-       {{111, Sent, "4", "q:e@x|a@x||"}}},
+       {{111, kSent, "4", "q:e@x|a@x||"}}},
       {"27 invite by id",
        [](TestSink& s) { s.OnContactInviteResultById(9, u"a@x"); },
-       {{111, Sent, "0", "q:|a@x||"}}},
-      {"29 contacts", [](TestSink& s) { s.OnContactsChanged(4); }, {{117, Sent, "0", "q:|||"}}},
+       {{111, kSent, "0", "q:|a@x||"}}},
+      {"29 contacts", [](TestSink& s) { s.OnContactsChanged(4); }, {{117, kSent, "0", "q:|||"}}},
       {"30 add buddy",
        [](TestSink& s) { s.OnAddBuddyResult(u"a@x", 2); },
-       {{115, Sent, "2", "q:|a@x||"}}},
+       {{115, kSent, "2", "q:|a@x||"}}},
       {"31 directory",
        [](TestSink& s) { s.OnDirectorySearchResult(u"k", 2); },
-       {{112, Sent, "2", "q:||k|"}}},
+       {{112, kSent, "2", "q:||k|"}}},
       {"32 search by type",
        [](TestSink& s) { s.OnSearchBuddyByTypeResult(u"r1", 2); },
-       {{113, Sent, "2", "q:||r1|"}}},
+       {{113, kSent, "2", "q:||r1|"}}},
       {"33 search by phone", [](TestSink& s) { s.OnSearchBuddyByPhoneResult(u"r1", 2); }, {}},
       {"34 add buddy record",
        [](TestSink& s) {
          s.OnAddBuddyResultRecord({u"a@x", u"e", u"n", u"r", 7});
        },
-       {{115, Sent, "7", "q:|a@x||"}}},
+       {{115, kSent, "7", "q:|a@x||"}}},
       {"35 directory reset",
        [](TestSink& s) { s.OnDirectorySearchReset(); },
-       {{114, Sent, "0", "0"}}},
+       {{114, kSent, "0", "0"}}},
       {"37 email invite",
        [](TestSink& s) { s.OnEmailInvitationResult(u"a@x", 3); },
-       {{121, Sent, "3", "q:|a@x||"}}},
+       {{121, kSent, "3", "q:|a@x||"}}},
       {"38 request received",
        [](TestSink& s) { s.OnContactRequestReceived(u"a@x", 0); },
-       {{120, Posted, "0", "0"}, {43, Posted, "0", "1"}}},
+       {{120, kPosted, "0", "0"}, {43, kPosted, "0", "1"}}},
       {"39 accepted",
        [](TestSink& s) { s.OnContactRequestAccepted(u"a@x"); },
-       {{54, Sent, "a@x", "1"}, {43, Posted, "0", "1"}}},
+       {{54, kSent, "a@x", "1"}, {43, kPosted, "0", "1"}}},
       {"40 declined",
        [](TestSink& s) { s.OnContactRequestDeclined(u"a@x"); },
-       {{54, Sent, "a@x", "0"}, {43, Posted, "0", "1"}}},
+       {{54, kSent, "a@x", "0"}, {43, kPosted, "0", "1"}}},
       {"42 cleared",
        [](TestSink& s) { s.OnContactRequestsCleared(1); },
-       {{54, Sent, "0", "0"}, {43, Posted, "0", "0"}}},
+       {{54, kSent, "0", "0"}, {43, kPosted, "0", "0"}}},
       {"47 request updated",
        [](TestSink& s) {
          s.OnContactRequestUpdated({u"e@x", u"s9", 0});
        },
-       {{54, Sent, "s9", "1"}, {43, Posted, "0", "1"}}},
+       {{54, kSent, "s9", "1"}, {43, kPosted, "0", "1"}}},
       {"48 request removed",
        [](TestSink& s) { s.OnContactRequestRemoved(u"a@x"); },
-       {{54, Sent, "a@x", "2"}, {117, Sent, "0", "q:|||"}, {43, Posted, "0", "1"}}},
+       {{54, kSent, "a@x", "2"}, {117, kSent, "0", "q:|||"}, {43, kPosted, "0", "1"}}},
       {"49 reloaded",
        [](TestSink& s) { s.OnContactRequestsReloaded(1); },
-       {{54, Sent, "0", "0"}, {43, Posted, "0", "0"}}},
+       {{54, kSent, "0", "0"}, {43, kPosted, "0", "0"}}},
       {"62 session pending",
        [](TestSink& s) {
          s.OnSessionPending({0, u"s1"});
        },
-       {{109, Sent, "0", "0"}, {320, Sent, "0", "0"}}},
-      {"63", [](TestSink& s) { s.OnMembersJoinedByLink(6); }, {{397, Sent, "6", "0"}}},
-      {"64", [](TestSink& s) { s.OnMembersMoved(6); }, {{398, Sent, "6", "0"}}},
-      {"65", [](TestSink& s) { s.OnChannelNotice(6); }, {{400, Sent, "6", "0"}}},
-      {"66", [](TestSink& s) { s.OnSessionPresenceLineChanged(u"s1"); }, {{399, Sent, "s1", "0"}}},
-      {"71 chat list", [](TestSink& s) { s.OnChatListChanged(); }, {{142, Posted, "0", "0"}}},
+       {{109, kSent, "0", "0"}, {320, kSent, "0", "0"}}},
+      {"63", [](TestSink& s) { s.OnMembersJoinedByLink(6); }, {{397, kSent, "6", "0"}}},
+      {"64", [](TestSink& s) { s.OnMembersMoved(6); }, {{398, kSent, "6", "0"}}},
+      {"65", [](TestSink& s) { s.OnChannelNotice(6); }, {{400, kSent, "6", "0"}}},
+      {"66", [](TestSink& s) { s.OnSessionPresenceLineChanged(u"s1"); }, {{399, kSent, "s1", "0"}}},
+      {"71 chat list", [](TestSink& s) { s.OnChatListChanged(); }, {{142, kPosted, "0", "0"}}},
       {"72 session updated",
        [](TestSink& s) { s.OnSessionUpdated(u"s1"); },
-       {{143, Sent, "s1", "0"}}},
+       {{143, kSent, "s1", "0"}}},
       {"73 history cleared",
        [](TestSink& s) { s.OnSessionHistoryCleared(u"s1"); },
-       {{277, Sent, "s1", "0"}}},
+       {{277, kSent, "s1", "0"}}},
       {"74 session state",
        [](TestSink& s) { s.OnSessionStateChanged(u"s1"); },
-       {{59, Sent, "s1", "0"},
-        {57, Sent, "s1", "0"},
-        {142, Posted, "0", "0"},
-        {56, Posted, "0", "0"}}},
-      {"75 starred", [](TestSink& s) { s.OnStarredMessagesChanged(); }, {{307, Sent, "0", "0"}}},
+       {{59, kSent, "s1", "0"},
+        {57, kSent, "s1", "0"},
+        {142, kPosted, "0", "0"},
+        {56, kPosted, "0", "0"}}},
+      {"75 starred", [](TestSink& s) { s.OnStarredMessagesChanged(); }, {{307, kSent, "0", "0"}}},
       {"76 session info",
        [](TestSink& s) { s.OnSessionInfoChanged(u"s1"); },
-       {{143, Sent, "s1", "0"}}},
+       {{143, kSent, "s1", "0"}}},
       {"78 starred result",
        [](TestSink& s) { s.OnStarredMessagesResult(u"r1", 0, kStarred); },
-       {{308, Sent, "r1", At(&kStarred)}}},
+       {{308, kSent, "r1", At(&kStarred)}}},
       {"78 starred failed", [](TestSink& s) { s.OnStarredMessagesResult(u"r1", 1, kStarred); }, {}},
-      {"79 order", [](TestSink& s) { s.OnChatListOrderChanged(); }, {{244, Posted, "0", "0"}}},
+      {"79 order", [](TestSink& s) { s.OnChatListOrderChanged(); }, {{244, kPosted, "0", "0"}}},
       {"81 reloaded",
        [](TestSink& s) { s.OnChatListReloaded(); },
-       {{153, Sent, "0", "0"}, {142, Sent, "1", "0"}}},
-      {"82 refresh", [](TestSink& s) { s.OnChatListRefreshNeeded(); }, {{142, Sent, "1", "0"}}},
-      {"83 thread sync", [](TestSink& s) { s.OnThreadSyncAvailable(1); }, {{62, Sent, "0", "0"}}},
-      {"84", [](TestSink& s) { s.OnSyncStarted(); }, {{139, Sent, "0", "0"}}},
-      {"85", [](TestSink& s) { s.OnSyncFinished(1); }, {{140, Sent, "0", "0"}}},
-      {"86 pinned", [](TestSink& s) { s.OnMessagePinned(kPin); }, {{199, Sent, pin, "0"}}},
-      {"87 unpinned", [](TestSink& s) { s.OnMessageUnpinned(kPin); }, {{200, Sent, pin, "0"}}},
-      {"88 pin removed", [](TestSink& s) { s.OnPinRemoved(kPin); }, {{202, Sent, pin, "0"}}},
+       {{153, kSent, "0", "0"}, {142, kSent, "1", "0"}}},
+      {"82 refresh", [](TestSink& s) { s.OnChatListRefreshNeeded(); }, {{142, kSent, "1", "0"}}},
+      {"83 thread sync", [](TestSink& s) { s.OnThreadSyncAvailable(1); }, {{62, kSent, "0", "0"}}},
+      {"84", [](TestSink& s) { s.OnSyncStarted(); }, {{139, kSent, "0", "0"}}},
+      {"85", [](TestSink& s) { s.OnSyncFinished(1); }, {{140, kSent, "0", "0"}}},
+      {"86 pinned", [](TestSink& s) { s.OnMessagePinned(kPin); }, {{199, kSent, pin, "0"}}},
+      {"87 unpinned", [](TestSink& s) { s.OnMessageUnpinned(kPin); }, {{200, kSent, pin, "0"}}},
+      {"88 pin removed", [](TestSink& s) { s.OnPinRemoved(kPin); }, {{202, kSent, pin, "0"}}},
       {"88 pin removed and unpinned",
        [](TestSink& s) { s.OnPinRemoved(kPinAlsoUnpinned); },
-       {{200, Sent, pin2, "0"}, {202, Sent, pin2, "0"}}},
+       {{200, kSent, pin2, "0"}, {202, kSent, pin2, "0"}}},
       {"89 pin states",
        [](TestSink& s) {
          s.OnPinStatesChanged(1, 3, {{u"s1", u"x"}, {u"s2", u"y"}});
        },
-       {{203, Sent, "s1", "3"}, {203, Sent, "s2", "3"}}},
+       {{203, kSent, "s1", "3"}, {203, kSent, "s2", "3"}}},
       {"95 message updated",
        [](TestSink& s) { s.OnMessageUpdated(u"s1", u"m1", 3); },
-       {{147, Sent, "3", "t:s1|m1||0|0"}}},
+       {{147, kSent, "3", "t:s1|m1||0|0"}}},
       {"96 send result",
        [](TestSink& s) { s.OnMessageSendResult(u"s1", u"m1", 0x200000001LL, 4); },
-       {{148, Sent, "4", "t:s1|m1||1|2"}}},
+       {{148, kSent, "4", "t:s1|m1||1|2"}}},
       {"98 edit result",
        [](TestSink& s) { s.OnMessageEditResult(u"s1", u"m1", 0x300000002LL, 4); },
-       {{150, Sent, "4", "t:s1|m1||2|3"}}},
+       {{150, kSent, "4", "t:s1|m1||2|3"}}},
       {"101 message arrived",
        [](TestSink& s) { s.OnMessageArrived(u"s1", u"x1", u"m1"); },
-       {{146, Sent, "0", "t:s1|m1|x1|0|0"}}},
+       {{146, kSent, "0", "t:s1|m1|x1|0|0"}}},
       {"106 subscription",
        [](TestSink& s) { s.OnSubscriptionEvent(u"a@x", 9, 1, 2); },
-       {{156, Sent, "9", "r:a@x|1|2|0"}}},
+       {{156, kSent, "9", "r:a@x|1|2|0"}}},
       {"109 transfer result",
        [](TestSink& s) { s.OnFileTransferResult(u"s1", u"m1", 0x500000004LL, 7); },
-       {{158, Sent, "7", "m:s1|m1|0|0|0|0|4|5"}}},
+       {{158, kSent, "7", "m:s1|m1|0|0|0|0|4|5"}}},
       {"110 transfer progress",
        [](TestSink& s) { s.OnFileTransferProgress(u"s1", u"m1", 0x500000004LL, 1, 2, 3); },
-       {{159, Sent, "0", "m:s1|m1|1|2|3|0|4|5"}}},
+       {{159, kSent, "0", "m:s1|m1|1|2|3|0|4|5"}}},
       {"111 file state",
        [](TestSink& s) { s.OnFileStateChanged(u"s1", u"m1", 4, 8); },
-       {{160, Sent, "8", "m:s1|m1|0|0|0|0|4|0"}}},
+       {{160, kSent, "8", "m:s1|m1|0|0|0|0|4|0"}}},
       {"112 file progress",
        [](TestSink& s) { s.OnFileProgress(u"f1", u"s1", 40, 5, 6); },
-       {{177, Sent, "0", "f0:|f1|s1||40|5|6"}}},
+       {{177, kSent, "0", "f0:|f1|s1||40|5|6"}}},
       {"113 download progress",
        [](TestSink& s) { s.OnDownloadProgress(11, 1, 2, 3); },
-       {{224, Sent, "11", "p1:1|2|3|0"}}},
+       {{224, kSent, "11", "p1:1|2|3|0"}}},
       {"114 progress by id",
        [](TestSink& s) { s.OnFileProgressById(u"f1", 40, 5, 6); },
-       {{177, Sent, "0", "f1:|f1|||40|5|6"}}},
+       {{177, kSent, "0", "f1:|f1|||40|5|6"}}},
       {"115 send failed",
        [](TestSink& s) { s.OnMessageSendFailed(u"s1", u"m1", 0x200000001LL); },
-       {{148, Sent, "5003", "t:s1|m1||1|2"}}},
+       {{148, kSent, "5003", "t:s1|m1||1|2"}}},
       {"116 transfer failed",
        [](TestSink& s) { s.OnFileTransferFailed(u"s1", u"m1", 0x500000004LL); },
-       {{158, Sent, "5003", "m:s1|m1|0|0|0|0|4|5"}}},
+       {{158, kSent, "5003", "m:s1|m1|0|0|0|0|4|5"}}},
       {"117 share failed",
        [](TestSink& s) { s.OnFileShareFailed(u"f1", u"s1"); },
-       {{177, Sent, "5003", "f10:|f1|s1||100|0|0"}}},
+       {{177, kSent, "5003", "f10:|f1|s1||100|0|0"}}},
       {"118 upload failed",
        [](TestSink& s) { s.OnFileUploadFailed(u"f1"); },
-       {{177, Sent, "5003", "f9:|f1|||100|0|0"}}},
+       {{177, kSent, "5003", "f9:|f1|||100|0|0"}}},
       {"119 download aborted",
        [](TestSink& s) { s.OnDownloadAborted(11); },
-       {{224, Sent, "11", "p2:0|0|0|0"}}},
+       {{224, kSent, "11", "p2:0|0|0|0"}}},
       {"120 download finished",
        [](TestSink& s) { s.OnDownloadFinished(11, 6); },
-       {{224, Sent, "11", "p0:0|0|0|6"}}},
+       {{224, kSent, "11", "p0:0|0|0|6"}}},
       {"121 shared",
        [](TestSink& s) { s.OnFileShared(u"f1", u"s1", 2); },
-       {{177, Sent, "2", "f4:|f1|s1||0|0|0"}}},
+       {{177, kSent, "2", "f4:|f1|s1||0|0|0"}}},
       {"122 forwarded",
        [](TestSink& s) { s.OnFileForwarded(u"f1", u"n", u"s1", 99, u"m1", 2); },
-       {{177, Sent, "2", "f6:s1|f1|n|m1|0|0|0"}}},
+       {{177, kSent, "2", "f6:s1|f1|n|m1|0|0|0"}}},
       {"123 message file shared, no such file",
        [](TestSink& s) { s.OnMessageFileShared(u"f1", u"s1", u"m1", 99, 2); },
        {}},
       {"124 removed",
        [](TestSink& s) { s.OnFileRemoved(u"f1", u"s1", 2); },
-       {{177, Sent, "2", "f7:|f1|s1||0|0|0"}}},
+       {{177, kSent, "2", "f7:|f1|s1||0|0|0"}}},
       {"125 upload completed",
        [](TestSink& s) { s.OnFileUploadCompleted(u"f1", u"s1", 2); },
-       {{177, Sent, "2", "f9:|f1|s1||100|0|0"}}},
+       {{177, kSent, "2", "f9:|f1|s1||100|0|0"}}},
       {"126 share completed",
        [](TestSink& s) { s.OnFileShareCompleted(u"f1", u"s1", 2); },
-       {{177, Sent, "2", "f10:|f1|s1||100|0|0"}}},
+       {{177, kSent, "2", "f10:|f1|s1||100|0|0"}}},
       {"127 reset",
        [](TestSink& s) { s.OnFileTransferReset(u"f1", u"s1", 2); },
-       {{177, Sent, "2", "f11:|f1|s1||0|0|0"}}},
+       {{177, kSent, "2", "f11:|f1|s1||0|0|0"}}},
       {"129 files page",
        [](TestSink& s) { s.OnSessionFilesPage(u"s1", 12, 1, 2, 3, 4, 5); },
-       {{178, Sent, "12", "st:s1|1||1|2|3|4|5"}}},
+       {{178, kSent, "12", "st:s1|1||1|2|3|4|5"}}},
       {"130 files by key",
        [](TestSink& s) { s.OnSessionFilesPageByKey(u"s1", u"k", 12, 1, 2, 3, 4, 5); },
-       {{178, Sent, "12", "st:s1|1|k|1|2|3|4|5"}}},
+       {{178, kSent, "12", "st:s1|1|k|1|2|3|4|5"}}},
       {"132 images page",
        [](TestSink& s) { s.OnSessionImagesPage(u"s1", 12, 1, 2, 3, 4, 5); },
-       {{178, Sent, "12", "st:s1|0||1|2|3|4|5"}}},
+       {{178, kSent, "12", "st:s1|0||1|2|3|4|5"}}},
       {"135 file event",
        [](TestSink& s) { s.OnFileEvent(2, u"f1", u"s1", u"t1"); },
-       {{177, Sent, "2", "f12:|f1|s1|t1|0|0|0"}}},
+       {{177, kSent, "2", "f12:|f1|s1|t1|0|0|0"}}},
       {"136 deleted",
        [](TestSink& s) { s.OnFileDeleted(u"f1"); },
-       {{177, Sent, "0", "f13:||f1||0|0|0"}}},
+       {{177, kSent, "0", "f13:||f1||0|0|0"}}},
       {"137 info updated",
        [](TestSink& s) { s.OnFileInfoUpdated(u"f1"); },
-       {{177, Sent, "0", "f2:||f1||0|0|0"}}},
+       {{177, kSent, "0", "f2:||f1||0|0|0"}}},
       {"138 info removed",
        [](TestSink& s) { s.OnFileInfoRemoved(u"f1"); },
-       {{177, Sent, "0", "f3:||f1||0|0|0"}}},
+       {{177, kSent, "0", "f3:||f1||0|0|0"}}},
       {"139 message deleted",
        [](TestSink& s) { s.OnMessageDeleted(u"s1", u"m1"); },
-       {{152, Sent, "0", "t:s1|m1||0|0"}, {43, Sent, "s1", "0"}}},
+       {{152, kSent, "0", "t:s1|m1||0|0"}, {43, kSent, "s1", "0"}}},
       {"141 file edit",
        [](TestSink& s) { s.OnFileMessageEditResult(1, 0, 3, 0, 0, u"s1", u"m1", 0x200000001LL); },
-       {{181, Sent, "1", "3"}, {150, Sent, "3", "t:s1|m1||1|2"}}},
+       {{181, kSent, "1", "3"}, {150, kSent, "3", "t:s1|m1||1|2"}}},
       {"149 invalidated",
        [](TestSink& s) { s.OnChatListInvalidated(); },
-       {{142, Posted, "0", "0"}}},
-      {"150 note", [](TestSink& s) { s.OnPersonalNoteResult(u"r1", 4); }, {{304, Sent, "r1", "4"}}},
-      {"151 display", [](TestSink& s) { s.OnDisplaySettingsChanged(2); }, {{161, Sent, "2", "0"}}},
+       {{142, kPosted, "0", "0"}}},
+      {"150 note",
+       [](TestSink& s) { s.OnPersonalNoteResult(u"r1", 4); },
+       {{304, kSent, "r1", "4"}}},
+      {"151 display", [](TestSink& s) { s.OnDisplaySettingsChanged(2); }, {{161, kSent, "2", "0"}}},
       {"152 redraw",
        [](TestSink& s) { s.OnSessionRedraw(3, u"s1", 1, 2); },
-       {{162, Sent, "3", "r:s1|1|2|0"}}},
+       {{162, kSent, "3", "r:s1|1|2|0"}}},
       {"153 counts",
        [](TestSink& s) { s.OnMessageCountsChanged(3, u"s1", 9); },
-       {{163, Sent, "3", "r:s1|9|0|0"}}},
+       {{163, kSent, "3", "r:s1|9|0|0"}}},
       {"155 message files",
        [](TestSink& s) { s.OnMessageFilesChanged(u"s1", kJids); },
-       {{164, Sent, "s1", "l:a@x,b@x,"}}},
+       {{164, kSent, "s1", "l:a@x,b@x,"}}},
       {"157 state 1",
        [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 1); },
-       {{361, Sent, "a@x", "0"}}},
+       {{361, kSent, "a@x", "0"}}},
       {"157 state 3",
        [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 3); },
-       {{361, Sent, "a@x", "0"}}},
+       {{361, kSent, "a@x", "0"}}},
       {"157 state 0", [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 0); }, {}},
       {"157 state 4", [](TestSink& s) { s.OnSessionBuddyChanged(u"a@x", 4); }, {}},
       {"158 sessions removed",
        [](TestSink& s) { s.OnSessionsRemoved({u"s1"}); },
-       {{137, Sent, "0", "l:s1,"}}},
+       {{137, kSent, "0", "l:s1,"}}},
       {"159 revoked",
        [](TestSink& s) { s.OnMessageRevoked(kChange, 5); },
-       {{222, Sent, "5", At(&kChange)}, {43, Sent, "s1", "0"}}},
+       {{222, kSent, "5", At(&kChange)}, {43, kSent, "s1", "0"}}},
       {"160 edited",
        [](TestSink& s) { s.OnMessageEdited(kChange, 1); },
-       {{225, Sent, At(&kChange), "1"}, {143, Sent, "s1", "0"}}},
+       {{225, kSent, At(&kChange), "1"}, {143, kSent, "s1", "0"}}},
       {"160 not changed",
        [](TestSink& s) { s.OnMessageEdited(kChange, 0); },
-       {{225, Sent, At(&kChange), "0"}}},
+       {{225, kSent, At(&kChange), "0"}}},
       {"161 changed",
        [](TestSink& s) { s.OnMessageChanged(kTriple, 2); },
-       {{147, Sent, "2", "t:s1|m1||1|2"}}},
+       {{147, kSent, "2", "t:s1|m1||1|2"}}},
       {"162 blocked list",
        [](TestSink& s) { s.OnBlockedListChanged(); },
-       {{223, Posted, "0", "0"}, {109, Posted, "0", "0"}}},
+       {{223, kPosted, "0", "0"}, {109, kPosted, "0", "0"}}},
       {"163 blocked",
        [](TestSink& s) { s.OnBuddiesBlocked(kJids); },
-       {{223, Sent, "1", "l:a@x,b@x,"},
-        {198, Sent, "a@x", "0"},
-        {198, Sent, "b@x", "0"},
-        {109, Posted, "0", "0"},
-        {142, Posted, "0", "0"}}},
+       {{223, kSent, "1", "l:a@x,b@x,"},
+        {198, kSent, "a@x", "0"},
+        {198, kSent, "b@x", "0"},
+        {109, kPosted, "0", "0"},
+        {142, kPosted, "0", "0"}}},
       {"163 none blocked",
        [](TestSink& s) { s.OnBuddiesBlocked(kNoJids); },
-       {{223, Sent, "1", "l:"}, {109, Posted, "0", "0"}, {142, Posted, "0", "0"}}},
+       {{223, kSent, "1", "l:"}, {109, kPosted, "0", "0"}, {142, kPosted, "0", "0"}}},
       {"164 unblocked",
        [](TestSink& s) { s.OnBuddiesUnblocked({u"a@x"}); },
-       {{223, Sent, "-1", "l:a@x,"},
-        {198, Sent, "a@x", "0"},
-        {109, Posted, "0", "0"},
-        {142, Posted, "0", "0"}}},
+       {{223, kSent, "-1", "l:a@x,"},
+        {198, kSent, "a@x", "0"},
+        {109, kPosted, "0", "0"},
+        {142, kPosted, "0", "0"}}},
       {"167 giphy list",
        [](TestSink& s) { s.OnGiphyListResult(kGiphy); },
-       {{226, Sent, At(&kGiphy), "0"}}},
+       {{226, kSent, At(&kGiphy), "0"}}},
       {"168 giphy search",
        [](TestSink& s) { s.OnGiphySearchResult(kGiphy); },
-       {{228, Sent, At(&kGiphy), "0"}}},
+       {{228, kSent, At(&kGiphy), "0"}}},
       {"169 reaction",
        [](TestSink& s) { s.OnReactionChanged(u"1", u"2", u"3", u"4"); },
-       {{229, Sent, "q:4|2|3|1", "0"}}},
+       {{229, kSent, "q:4|2|3|1", "0"}}},
       {"170 giphy file",
        [](TestSink& s) { s.OnGiphyFileDownloaded(kGiphyFile); },
-       {{227, Sent, At(&kGiphyFile), "0"}}},
-      {"176 notice", [](TestSink& s) { s.OnBuddyNotice(u"a@x", 12); }, {{248, Sent, "a@x", "12"}}},
+       {{227, kSent, At(&kGiphyFile), "0"}}},
+      {"176 notice", [](TestSink& s) { s.OnBuddyNotice(u"a@x", 12); }, {{248, kSent, "a@x", "12"}}},
       {"177 conference",
        [](TestSink& s) { s.OnConferenceEvent(kConference); },
-       {{251, Sent, At(&kConference), "0"}}},
+       {{251, kSent, At(&kConference), "0"}}},
       {"178 starred sessions",
        [](TestSink& s) { s.OnStarredSessionsChanged(); },
-       {{306, Sent, "0", "0"}, {142, Sent, "1", "0"}}},
+       {{306, kSent, "0", "0"}, {142, kSent, "1", "0"}}},
       {"179 custom group failed",
        [](TestSink& s) { s.OnCustomGroupResult(kCustomFailed); },
-       {{369, Sent, "c3:g1|name|req|a@x", "0"}}},
+       {{369, kSent, "c3:g1|name|req|a@x", "0"}}},
       {"179 custom group ok", [](TestSink& s) { s.OnCustomGroupResult(kCustomOk); }, {}},
       // Both results reach 369 as the one record its handlers read.
       {"181 members failed",
        [](TestSink& s) { s.OnCustomGroupMembersResult(kCustomFailed); },
-       {{369, Sent, "c3:g1|name|req|a@x", "0"}}},
+       {{369, kSent, "c3:g1|name|req|a@x", "0"}}},
       {"181 members ok", [](TestSink& s) { s.OnCustomGroupMembersResult(kCustomOk); }, {}},
       {"183 watch list",
        [](TestSink& s) {
          s.OnAlertWatchListChanged({u"b@x", u"a@x", u"a@x"});
        },
-       {{208, Sent, "set:a@x,b@x,", "0"}}},
+       {{208, kSent, "set:a@x,b@x,", "0"}}},
       {"184 available",
        [](TestSink& s) { s.OnAlertBuddyAvailable(u"a@x", 1); },
-       {{207, Sent, "a@x", "0"}, {208, Sent, "set:a@x,", "0"}}},
+       {{207, kSent, "a@x", "0"}, {208, kSent, "set:a@x,", "0"}}},
       {"185 added",
        [](TestSink& s) { s.OnAlertWatchAdded(kJids, 1); },
-       {{208, Sent, "set:a@x,b@x,", "0"}}},
+       {{208, kSent, "set:a@x,b@x,", "0"}}},
       {"185 not added", [](TestSink& s) { s.OnAlertWatchAdded(kJids, 0); }, {}},
       {"186 removed",
        [](TestSink& s) { s.OnAlertWatchRemoved(kJids, 1); },
-       {{208, Sent, "set:a@x,b@x,", "0"}}},
+       {{208, kSent, "set:a@x,b@x,", "0"}}},
       {"191 shared file",
        [](TestSink& s) { s.OnSharedFileChanged(1, u"f1", 2); },
-       {{360, Sent, "f1", "0"}}},
-      {"194 state 0", [](TestSink& s) { s.OnChatServiceStateChanged(0); }, {{161, Sent, "0", "0"}}},
-      {"194 state 1", [](TestSink& s) { s.OnChatServiceStateChanged(1); }, {{166, Sent, "0", "0"}}},
-      {"194 state 2", [](TestSink& s) { s.OnChatServiceStateChanged(2); }, {{167, Sent, "0", "0"}}},
+       {{360, kSent, "f1", "0"}}},
+      {"194 state 0",
+       [](TestSink& s) { s.OnChatServiceStateChanged(0); },
+       {{161, kSent, "0", "0"}}},
+      {"194 state 1",
+       [](TestSink& s) { s.OnChatServiceStateChanged(1); },
+       {{166, kSent, "0", "0"}}},
+      {"194 state 2",
+       [](TestSink& s) { s.OnChatServiceStateChanged(2); },
+       {{167, kSent, "0", "0"}}},
       {"194 state 4",
        [](TestSink& s) { s.OnChatServiceStateChanged(4); },
-       {{269, Posted, "0", "0"}}},
+       {{269, kPosted, "0", "0"}}},
       {"194 state 5", [](TestSink& s) { s.OnChatServiceStateChanged(5); }, {}},
       {"1 initialized", [](TestSink& s) { s.OnMessengerInitialized(); }, {}},
       {"51 group result keeps the default", [](TestSink& s) { s.OnCreateGroupResult({}); }, {}},
@@ -690,7 +701,7 @@ std::vector<Row> TableRows() {
 }
 
 TEST_F(MessengerSinkTest, EachEventRaisesItsNotifications) {
-  for (const Row& row : TableRows()) {
+  for (const SinkRow& row : TableRows()) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Run(row.call), row.expected);
   }
@@ -813,7 +824,7 @@ std::map<int, char> AllowedRaisers(const char* spec) {
 }
 
 TEST_F(MessengerSinkTest, EveryIdTravelsAsTheSharedTableSays) {
-  for (const Row& row : TableRows()) {
+  for (const SinkRow& row : TableRows()) {
     SCOPED_TRACE(row.name);
     const int number = std::stoi(row.name);
     for (const Delivery& d : Run(row.call)) {
@@ -829,7 +840,7 @@ TEST_F(MessengerSinkTest, EveryIdTravelsAsTheSharedTableSays) {
         continue;
       }
       if (raiser->second != 'e') {
-        EXPECT_EQ(d.how == Sent ? 's' : 'p', raiser->second) << "id " << d.id;
+        EXPECT_EQ(d.how == kSent ? 's' : 'p', raiser->second) << "id " << d.id;
       }
     }
   }
@@ -839,7 +850,7 @@ TEST_F(MessengerSinkTest, ReconnectClosesTheReminderGateUntilTheDelayRunsAgain) 
   CToasterMgr* toaster = CToasterMgr::GetInstance();
   toaster->SetReminderGate();
   EXPECT_EQ(Run([](TestSink& s) { s.OnReconnecting(); }),
-            (std::vector<Delivery>{{106, Sent, "0", "0"}}));
+            (std::vector<Delivery>{{106, kSent, "0", "0"}}));
   EXPECT_FALSE(toaster->IsReminderGateSet());
   EXPECT_FALSE(toaster->PassesReminderGate(7));
   EXPECT_TRUE(toaster->PassesReminderGate(1));
@@ -847,12 +858,12 @@ TEST_F(MessengerSinkTest, ReconnectClosesTheReminderGateUntilTheDelayRunsAgain) 
 
   // Only a successful connection restarts the delay; every code is reported.
   EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(17); }),
-            (std::vector<Delivery>{{107, Sent, "17", "0"}}));
+            (std::vector<Delivery>{{107, kSent, "17", "0"}}));
   EXPECT_EQ(sink.restarts, 0);
   EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(0); }),
-            (std::vector<Delivery>{{107, Sent, "0", "0"}}));
+            (std::vector<Delivery>{{107, kSent, "0", "0"}}));
   EXPECT_EQ(Run([](TestSink& s) { s.OnConnectionStateChanged(0); }),
-            (std::vector<Delivery>{{107, Sent, "0", "0"}}));
+            (std::vector<Delivery>{{107, kSent, "0", "0"}}));
   EXPECT_EQ(sink.restarts, 2);
   EXPECT_FALSE(toaster->IsReminderGateSet()) << "the gate opens only when the delay expires";
 }
@@ -861,29 +872,30 @@ TEST_F(MessengerSinkTest, DisabledAccountsAreMarkedWhereTheMessengerKnowsThem) {
   sink.messenger = &messenger;
   messenger.Add(u"a@x", u"Ann", BuddyAccount_Active);
   messenger.Add(u"b@x", u"Bob", BuddyAccount_Disabled);
-  EXPECT_EQ(Run([](TestSink& s) {
-              s.OnBuddyGroupMembersRemoved(u"g1", {u"a@x", u"b@x", u"c@x"});
-            }),
-            (std::vector<Delivery>{{217, Sent, "g1", "l:a@x,b@x,c@x,"}, {118, Sent, "b@x", "0"}}));
+  EXPECT_EQ(
+      Run([](TestSink& s) {
+        s.OnBuddyGroupMembersRemoved(u"g1", {u"a@x", u"b@x", u"c@x"});
+      }),
+      (std::vector<Delivery>{{217, kSent, "g1", "l:a@x,b@x,c@x,"}, {118, kSent, "b@x", "0"}}));
   EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyGroupMembersRemoved(u"g1", {}); }),
-            (std::vector<Delivery>{{217, Sent, "g1", "l:"}}));
+            (std::vector<Delivery>{{217, kSent, "g1", "l:"}}));
 
   const std::vector<BuddyListEntry> entries = {{u"g1", {u"a@x"}}, {u"g2", {u"b@x", u"c@x"}}};
   EXPECT_EQ(Run([&](TestSink& s) { s.OnBuddyListLoaded(entries, 1); }),
             (std::vector<Delivery>{
-                {118, Sent, "b@x", "0"}, {109, Posted, "0", "1"}, {142, Posted, "0", "0"}}));
+                {118, kSent, "b@x", "0"}, {109, kPosted, "0", "1"}, {142, kPosted, "0", "0"}}));
   EXPECT_EQ(Run([&](TestSink& s) { s.OnBuddyListLoaded(entries, 0); }),
             (std::vector<Delivery>{
-                {118, Sent, "b@x", "0"}, {109, Posted, "0", "0"}, {142, Posted, "0", "0"}}));
+                {118, kSent, "b@x", "0"}, {109, kPosted, "0", "0"}, {142, kPosted, "0", "0"}}));
 
   EXPECT_EQ(
       Run([](TestSink& s) { s.OnBuddyContactChanged(u"b@x", 3); }),
       (std::vector<Delivery>{
-          {117, Sent, "3", "q:b@x|||"}, {110, Sent, "0", "q:b@x|||"}, {118, Sent, "b@x", "0"}}));
+          {117, kSent, "3", "q:b@x|||"}, {110, kSent, "0", "q:b@x|||"}, {118, kSent, "b@x", "0"}}));
 
   sink.messenger = nullptr;
   EXPECT_EQ(Run([&](TestSink& s) { s.OnBuddyListLoaded(entries, 1); }),
-            (std::vector<Delivery>{{109, Posted, "0", "1"}, {142, Posted, "0", "0"}}));
+            (std::vector<Delivery>{{109, kPosted, "0", "1"}, {142, kPosted, "0", "0"}}));
 }
 
 TEST_F(MessengerSinkTest, ABuddysNewPictureIsReloadedAndItsNameSent) {
@@ -891,7 +903,7 @@ TEST_F(MessengerSinkTest, ABuddysNewPictureIsReloadedAndItsNameSent) {
   messenger.Add(u"p@x", u"Pia", BuddyAccount_Active, true);
   unsigned before = Skarn::_TKUIImgMgr.GetReloadCount(u"C:\\pics\\a.png");
   EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyPictureChanged(u"p@x"); }),
-            (std::vector<Delivery>{{110, Sent, "0", "q:p@x|Pia||"}}));
+            (std::vector<Delivery>{{110, kSent, "0", "q:p@x|Pia||"}}));
   EXPECT_EQ(Skarn::_TKUIImgMgr.GetReloadCount(u"C:\\pics\\a.png"), before + 1);
 }
 
@@ -900,10 +912,10 @@ TEST_F(MessengerSinkTest, BuddyInfoChangeRefreshesTheBuddyTheMessengerKnows) {
   messenger.Add(u"a@x", u"Ann", BuddyAccount_Active);
   EXPECT_EQ(
       Run([](TestSink& s) { s.OnBuddyInfoChanged(u"a@x", 4, -5); }),
-      (std::vector<Delivery>{{213, Sent, "a@x", "pair:4,-5"}, {110, Sent, "0", "q:a@x|Ann||"}}));
+      (std::vector<Delivery>{{213, kSent, "a@x", "pair:4,-5"}, {110, kSent, "0", "q:a@x|Ann||"}}));
   EXPECT_EQ(messenger.refreshes, (std::vector<std::string>{"a@x/1"}));
   EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyInfoChanged(u"z@x", 1, 2); }),
-            (std::vector<Delivery>{{213, Sent, "z@x", "pair:1,2"}}));
+            (std::vector<Delivery>{{213, kSent, "z@x", "pair:1,2"}}));
 
   // A contact request refreshes its sender quietly (flag 0), then the lists update later.
   messenger.refreshes.clear();
@@ -920,9 +932,9 @@ TEST_F(MessengerSinkTest, OwnStatusChangeIsPostedAndOthersAreSent) {
       << "nobody signed in";
   messenger.myself = &me;
   EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyStatusChanged(u"me@x"); }),
-            (std::vector<Delivery>{{108, Posted, "0", "0"}}));
+            (std::vector<Delivery>{{108, kPosted, "0", "0"}}));
   EXPECT_EQ(Run([](TestSink& s) { s.OnBuddyStatusChanged(u"a@x"); }),
-            (std::vector<Delivery>{{119, Sent, "0", "q:a@x|||"}}));
+            (std::vector<Delivery>{{119, kSent, "0", "q:a@x|||"}}));
 }
 
 TEST_F(MessengerSinkTest, AddContactCodesMapToTheSessionNotice) {
@@ -943,9 +955,9 @@ TEST_F(MessengerSinkTest, AddContactCodesMapToTheSessionNotice) {
     });
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].id, kNotifySessionNotice);
-    EXPECT_EQ(got[0].how, Sent);
+    EXPECT_EQ(got[0].how, kSent);
     EXPECT_EQ(got[0].v1, c.mapped);
-    EXPECT_EQ(got[1], (Delivery{60, Posted, "0", std::to_string(c.code)}));
+    EXPECT_EQ(got[1], (Delivery{60, kPosted, "0", std::to_string(c.code)}));
     EXPECT_EQ(session, u"s7");
   }
 }
@@ -956,7 +968,7 @@ TEST_F(MessengerSinkTest, InvitationSentOnlyWithCodeZero) {
   sent.sessionId = u"s1";
   const tagSessionNotifyParam pending;  // keeps its default code
   EXPECT_EQ(Run([&](TestSink& s) { s.OnInvitationSent(sent); }),
-            (std::vector<Delivery>{{61, Sent, "0", At(&sent)}, {245, Sent, "0", At(&sent)}}));
+            (std::vector<Delivery>{{61, kSent, "0", At(&sent)}, {245, kSent, "0", At(&sent)}}));
   EXPECT_TRUE(Run([&](TestSink& s) { s.OnInvitationSent(pending); }).empty());
 }
 
@@ -1019,7 +1031,7 @@ TEST_F(MessengerSinkTest, TransferResultKindFollowsTheState) {
     EXPECT_EQ(
         Run([&](TestSink& s) { s.OnFileTransferCompleted(result); }),
         (std::vector<Delivery>{
-            {177, Sent, "0", std::string(c.kind) + ":||f1|C:\\d\\f1|0|0|0|set s1|set s2|rec"}}));
+            {177, kSent, "0", std::string(c.kind) + ":||f1|C:\\d\\f1|0|0|0|set s1|set s2|rec"}}));
     EXPECT_EQ(seenRecord, &result);
   }
   FileTransferResult other;
@@ -1033,7 +1045,7 @@ TEST_F(MessengerSinkTest, AlertWatchListIsSentOnlyWhenNotEmpty) {
   EXPECT_TRUE(Run([](TestSink& s) { s.OnAlertWatchListLoaded(); }).empty());
   messenger.watchList = {u"a@x"};
   EXPECT_EQ(Run([](TestSink& s) { s.OnAlertWatchListLoaded(); }),
-            (std::vector<Delivery>{{208, Sent, "set:a@x,", "0"}, {206, Posted, "0", "0"}}));
+            (std::vector<Delivery>{{208, kSent, "set:a@x,", "0"}, {206, kPosted, "0", "0"}}));
 }
 
 TEST_F(MessengerSinkTest, BuddySearchWatchersHearTheirEventsUntilTheyExpire) {
@@ -1130,12 +1142,12 @@ TEST_F(MessengerSinkTipTest, FailedPinEventsShowTheirTipBeforeTheirNotification)
     return "tip " + pt::Utf16ToUtf8(std::u16string(Skarn::LoadResStringEx(textId, -1))) +
            " kind 2 timeout 3000 close";
   };
-  struct Row {
+  struct SinkRow {
     const char* name;
     std::function<void(TestSink&)> call;
     std::vector<std::string> events;
   };
-  const Row rows[] = {
+  const SinkRow rows[] = {
       {"86 failed", [&](TestSink& s) { s.OnMessagePinned(failed); }, {tip(14269), "199"}},
       {"86 flag 0", [](TestSink& s) { s.OnMessagePinned(kPin); }, {"199"}},
       {"87 failed", [&](TestSink& s) { s.OnMessageUnpinned(failed); }, {tip(14272), "200"}},
@@ -1149,7 +1161,7 @@ TEST_F(MessengerSinkTipTest, FailedPinEventsShowTheirTipBeforeTheirNotification)
        {tip(14283), "204"}},
       {"90 flag 0", [](TestSink& s) { s.OnPinHistorySynced(1, 0, u"s1", 0, 5); }, {"204"}},
   };
-  for (const Row& row : rows) {
+  for (const SinkRow& row : rows) {
     SCOPED_TRACE(row.name);
     events.clear();
     Run(row.call);
@@ -1198,7 +1210,7 @@ TEST_F(NetworkPathTest, AServerThatDoesNotAnswerNeverHoldsTheUiThread) {
   EXPECT_EQ(answer, 0) << "unreachable until the answer arrives";
 
   EXPECT_EQ(Run([](TestSink& s) { s.OnChatServiceStateChanged(4); }),
-            (std::vector<Delivery>{{269, Posted, "0", "0"}}));
+            (std::vector<Delivery>{{269, kPosted, "0", "0"}}));
   EXPECT_EQ(sink.IsNetworkPathReachable(u"\\\\FILES\\docs\\b.txt"), 0)
       << "another file of the same root waits for the same answer";
 

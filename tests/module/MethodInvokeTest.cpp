@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Target {
+struct InvokeTarget {
   std::vector<std::u16string> calls;
   void Plain() { calls.push_back(u"plain"); }
   void WithText(std::u16string text, int n) {
@@ -19,7 +19,7 @@ struct Target {
   }
   void PostsAnother() {
     calls.push_back(u"outer begins");
-    PostMethodInvoke(this, &Target::Plain);
+    PostMethodInvoke(this, &InvokeTarget::Plain);
     calls.push_back(u"outer ends");
   }
 };
@@ -36,21 +36,21 @@ class MethodInvokeTest : public ::testing::Test {
     pt::testing::ResetDesktop();
   }
   CMethodInvokeManager* runner = CMethodInvokeManager::GetInstance();
-  Target target;
+  InvokeTarget target;
 };
 
 TEST_F(MethodInvokeTest, CallsRunLaterInPostingOrderWithCopiedArguments) {
   std::u16string text = u"hello";
-  EXPECT_TRUE(PostMethodInvoke(&target, &Target::WithText, text, 2));
+  EXPECT_TRUE(PostMethodInvoke(&target, &InvokeTarget::WithText, text, 2));
   text = u"changed";
-  EXPECT_TRUE(PostMethodInvoke(&target, &Target::Plain));
+  EXPECT_TRUE(PostMethodInvoke(&target, &InvokeTarget::Plain));
   EXPECT_TRUE(target.calls.empty());
   pt::testing::PumpUntilIdle();
   EXPECT_EQ(target.calls, (std::vector<std::u16string>{u"hello/**", u"plain"}));
 }
 
 TEST_F(MethodInvokeTest, ACallPostedFromARunningCallRunsAfterIt) {
-  PostMethodInvoke(&target, &Target::PostsAnother);
+  PostMethodInvoke(&target, &InvokeTarget::PostsAnother);
   pt::testing::PumpUntilIdle();
   EXPECT_EQ(target.calls, (std::vector<std::u16string>{u"outer begins", u"outer ends", u"plain"}));
 }
@@ -58,7 +58,7 @@ TEST_F(MethodInvokeTest, ACallPostedFromARunningCallRunsAfterIt) {
 TEST_F(MethodInvokeTest, WorkerPostsRunOnTheUiThread) {
   std::thread worker([&] {
     for (int i = 0; i < 3; ++i)
-      PostMethodInvoke(&target, &Target::WithText, std::u16string(u"w"), i);
+      PostMethodInvoke(&target, &InvokeTarget::WithText, std::u16string(u"w"), i);
   });
   worker.join();
   pt::testing::PumpUntilIdle();
@@ -66,9 +66,9 @@ TEST_F(MethodInvokeTest, WorkerPostsRunOnTheUiThread) {
 }
 
 TEST_F(MethodInvokeTest, AfterCloseNothingRuns) {
-  PostMethodInvoke(&target, &Target::Plain);  // queued, dropped unrun by Close
+  PostMethodInvoke(&target, &InvokeTarget::Plain);  // queued, dropped unrun by Close
   runner->Close();
-  EXPECT_FALSE(PostMethodInvoke(&target, &Target::Plain));
+  EXPECT_FALSE(PostMethodInvoke(&target, &InvokeTarget::Plain));
   pt::testing::PumpUntilIdle();
   EXPECT_TRUE(target.calls.empty());
 }

@@ -15,6 +15,7 @@
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimScript.h"
+#include "support/module/GlobalStateEvent.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/SessionServiceDouble.h"
 #include "support/module/YLPTUITestApi.h"
@@ -24,7 +25,9 @@
 
 namespace {
 
-constexpr WCHAR kGlobalEventName[] = u"Global\\KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}";
+using pt::test::GlobalEventIsSet;
+using pt::test::kGlobalEventName;
+
 constexpr EXECUTION_STATE kKeepAwake =
     ES_CONTINUOUS | ES_AWAYMODE_REQUIRED | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED;
 
@@ -117,14 +120,6 @@ TEST_F(ModuleClassServicesTest, ChatAvailabilityFollowsTheMessengersState) {
 }
 
 // ---- the global state event ----
-
-bool GlobalEventIsSet() {
-  HANDLE event = OpenEventW(EVENT_ALL_ACCESS, FALSE, kGlobalEventName);
-  if (!event) return false;
-  const bool set = WaitForSingleObject(event, 0) == WAIT_OBJECT_0;
-  CloseHandle(event);
-  return set;
-}
 
 TEST_F(ModuleClassServicesTest, TheGlobalEventIsSetWhileTheClientIsOccupied) {
   CYLPTUI* ui = GetYLPTUI();

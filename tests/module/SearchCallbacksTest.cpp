@@ -23,7 +23,6 @@
 #include "sim/SimHost.h"
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
-#include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
@@ -32,23 +31,24 @@
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/module/YLPTUITestApi.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "support/platform/Utf8Text.h"
 #include "testing/Policies.h"
 #include "vadorar/PolicyUpdateObserver.h"
 #include "win32/Utf.h"
 
 namespace {
 
-std::string U8(const WCHAR* text) { return text ? pt::Utf16ToUtf8(text) : "(null)"; }
-std::string U8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
+using pt::test::ResString;
+using pt::test::U8;
 
 // Every id these reports raise, each written down as a handler sees it during the delivery:
 // "id send|post value1 value2", records and texts read field by field.
-class HubProbe : public INotifcationHandler {
+class SearchHubProbe : public INotifcationHandler {
  public:
-  HubProbe() {
+  SearchHubProbe() {
     for (UINT id :
          {kNotifyFileSearchResult,   kNotifyMessageSearchResult, kNotifyLocalMessageSearchResult,
           kNotifyRecentSearchResult, kNotifySearchProgress,      kNotifySearchBuddyResult,
@@ -59,7 +59,7 @@ class HubProbe : public INotifcationHandler {
           kNotifyCommentRemoved,     kNotifyChatListRefresh})
       CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
-  ~HubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  ~SearchHubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
   void OnNotify(UINT id, WPARAM v1, LPARAM v2) override {
     const bool sent = sim::InsideSinkCall() || insideCall;
@@ -117,9 +117,9 @@ class HubProbe : public INotifcationHandler {
 
 // A chat manager that hands out the chat data manager double and records the chats it is
 // asked to open.
-class ChatManagerDouble : public pt::test::ChatManagerWithSessions {
+class OpeningChatManagerDouble : public pt::test::ChatManagerWithSessions {
  public:
-  explicit ChatManagerDouble(IPTUIChatDataManager* data)
+  explicit OpeningChatManagerDouble(IPTUIChatDataManager* data)
       : ChatManagerWithSessions(nullptr, nullptr, data) {}
   ISessionHost* OpenChatSession(const WCHAR* sessionId, int show, int activate) override {
     opened->push_back(U8(sessionId) + "," + std::to_string(show) + "," + std::to_string(activate));
@@ -156,7 +156,7 @@ class SearchCallbacksTest : public pt::test::ModuleFixture {
 
   // The chat data manager double, reached through a chat manager double that records opens.
   void UseChatDoubles() {
-    auto chat = std::make_unique<ChatManagerDouble>(&data);
+    auto chat = std::make_unique<OpeningChatManagerDouble>(&data);
     chat->opened = &opened;
     auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
     ASSERT_NE(registry, nullptr);
@@ -212,7 +212,7 @@ TEST_P(SearchReportTest, SendsItsNotificationInsideTheBackendsCall) {
   // The public-room search has the module's face as its sink once a search ran.
   GetYLPTUI()->SearchPublicChannels(u"nothing at all");
   Pump();
-  HubProbe probe;
+  SearchHubProbe probe;
   sim::SimHost::ClearSinkCalls();
   row.raise(Host().Script());
   Pump();
@@ -225,95 +225,95 @@ TEST_P(SearchReportTest, SendsItsNotificationInsideTheBackendsCall) {
   EXPECT_EQ(MessageDialog(), nullptr);
 }
 
-using S = sim::SimScript;
 INSTANTIATE_TEST_SUITE_P(
     Rows, SearchReportTest,
-    ::testing::Values(ReportRow{"MessageSearch",
-                                "search.MessageSearchResult",
-                                [](S& s) { s.MessageSearchResult(u"req-2", 3, 7); },
-                                {"186 send {req-2,3,7,0} 0"}},
-                      ReportRow{"Progress",
-                                "search.SearchProgress",
-                                [](S& s) { s.SearchProgress(5, -6); },
-                                {"189 send 5 -6"}},
-                      ReportRow{"FileSearch",
-                                "search.FileSearchResult",
-                                [](S& s) { s.FileSearchResult(u"req-4", 4, 9); },
-                                {"185 send {req-4,4,0,9} 0"}},
-                      ReportRow{"LocalMessageSearch",
-                                "search.LocalMessageSearchResult",
-                                [](S& s) { s.LocalMessageSearchResult(u"req-5", 2); },
-                                {"187 send {req-5,0,2,0} 0"}},
-                      ReportRow{"RecentSearch",
-                                "search.RecentSearchResult",
-                                [](S& s) { s.RecentSearchResult(u"req-6", 8); },
-                                {"188 send {req-6,0,0,8} 0"}},
-                      ReportRow{"BuddySearch",
-                                "search.BuddySearchResult",
-                                [](S& s) { s.BuddySearchResult(u"buddy-1", 3); },
-                                {"190 send buddy-1 0"}},
-                      ReportRow{"GroupMembersRead",
-                                "groups.MembersRead",
-                                [](S& s) { s.GroupMembersRead(12); },
-                                {"305 send 12 0"}},
-                      ReportRow{"RoomSearchEvent",
-                                "rooms.SearchEvent",
-                                [](S& s) { s.RoomSearchEvent(7, 8); },
-                                {"136 send 7 *8"}},
-                      ReportRow{"ThreadsSynced",
-                                "threads.ThreadsSynced",
-                                [](S& s) { s.ThreadsSynced(1, 2); },
-                                {"379 send 1 2"}},
-                      ReportRow{"CommentsSynced",
-                                "threads.CommentsSynced",
-                                [](S& s) { s.CommentsSynced(3, 4); },
-                                {"380 send 3 4"}},
-                      ReportRow{"ThreadState",
-                                "threads.ThreadStateChanged",
-                                [](S& s) { s.ThreadStateChanged(5, 6); },
-                                {"385 send 5 6"}},
-                      ReportRow{"ThreadDataArrived",
-                                "threads.ThreadDataArrived",
-                                [](S& s) { s.ThreadDataArrived(u"s-1", u"t-1", 9); },
-                                {"386 send s-1 t-1"}},
-                      ReportRow{"ThreadInfoChanged",
-                                "threads.ThreadInfoChanged",
-                                [](S& s) { s.ThreadInfoChanged(u"a", u"b", u"c", u"d", 1); },
-                                {"383 send {a,b,c,d} 0"}},
-                      ReportRow{"ThreadInfoUnchanged",
-                                "threads.ThreadInfoChanged",
-                                [](S& s) { s.ThreadInfoChanged(u"a", u"b", u"c", u"d", 0); },
-                                {}},
-                      ReportRow{"CommentsChangedOnePerId",
-                                "threads.CommentsChanged",
-                                [](S& s) {
-                                  s.CommentsChanged(1, 77, 1, {u"c-1", u"c-2"});
-                                },
-                                {"382 send 77 c-1", "382 send 77 c-2"}},
-                      ReportRow{"CommentsChangedClearFlag",
-                                "threads.CommentsChanged",
-                                [](S& s) {
-                                  s.CommentsChanged(1, 77, 0, {u"c-1", u"c-2"});
-                                },
-                                {}},
-                      ReportRow{"ThreadMessageUpdated",
-                                "threads.ThreadMessageUpdated",
-                                [](S& s) { s.ThreadMessageUpdated(u"s-2", u"m-2"); },
-                                {"381 send {s-2,m-2} 1"}},
-                      ReportRow{"ThreadOption",
-                                "threads.ThreadOptionChanged",
-                                [](S& s) { s.ThreadOptionChanged(4); },
-                                {"384 send 4 0"}},
-                      ReportRow{"ParentMessage",
-                                "threads.ParentMessageArrived",
-                                [](S& s) { s.ParentMessageArrived(1, u"s-3", u"m-3", 5); },
-                                {"387 send {s-3,m-3,5} 0"}},
-                      ReportRow{"CommentsRemovedWhateverTheLastValue",
-                                "threads.CommentsRemoved",
-                                [](S& s) {
-                                  s.CommentsRemoved(1, 55, 0, {u"x", u"y", u"z"});
-                                },
-                                {"388 send 55 x", "388 send 55 y", "388 send 55 z"}}),
+    ::testing::Values(
+        ReportRow{"MessageSearch",
+                  "search.MessageSearchResult",
+                  [](sim::SimScript& s) { s.MessageSearchResult(u"req-2", 3, 7); },
+                  {"186 send {req-2,3,7,0} 0"}},
+        ReportRow{"Progress",
+                  "search.SearchProgress",
+                  [](sim::SimScript& s) { s.SearchProgress(5, -6); },
+                  {"189 send 5 -6"}},
+        ReportRow{"FileSearch",
+                  "search.FileSearchResult",
+                  [](sim::SimScript& s) { s.FileSearchResult(u"req-4", 4, 9); },
+                  {"185 send {req-4,4,0,9} 0"}},
+        ReportRow{"LocalMessageSearch",
+                  "search.LocalMessageSearchResult",
+                  [](sim::SimScript& s) { s.LocalMessageSearchResult(u"req-5", 2); },
+                  {"187 send {req-5,0,2,0} 0"}},
+        ReportRow{"RecentSearch",
+                  "search.RecentSearchResult",
+                  [](sim::SimScript& s) { s.RecentSearchResult(u"req-6", 8); },
+                  {"188 send {req-6,0,0,8} 0"}},
+        ReportRow{"BuddySearch",
+                  "search.BuddySearchResult",
+                  [](sim::SimScript& s) { s.BuddySearchResult(u"buddy-1", 3); },
+                  {"190 send buddy-1 0"}},
+        ReportRow{"GroupMembersRead",
+                  "groups.MembersRead",
+                  [](sim::SimScript& s) { s.GroupMembersRead(12); },
+                  {"305 send 12 0"}},
+        ReportRow{"RoomSearchEvent",
+                  "rooms.SearchEvent",
+                  [](sim::SimScript& s) { s.RoomSearchEvent(7, 8); },
+                  {"136 send 7 *8"}},
+        ReportRow{"ThreadsSynced",
+                  "threads.ThreadsSynced",
+                  [](sim::SimScript& s) { s.ThreadsSynced(1, 2); },
+                  {"379 send 1 2"}},
+        ReportRow{"CommentsSynced",
+                  "threads.CommentsSynced",
+                  [](sim::SimScript& s) { s.CommentsSynced(3, 4); },
+                  {"380 send 3 4"}},
+        ReportRow{"ThreadState",
+                  "threads.ThreadStateChanged",
+                  [](sim::SimScript& s) { s.ThreadStateChanged(5, 6); },
+                  {"385 send 5 6"}},
+        ReportRow{"ThreadDataArrived",
+                  "threads.ThreadDataArrived",
+                  [](sim::SimScript& s) { s.ThreadDataArrived(u"s-1", u"t-1", 9); },
+                  {"386 send s-1 t-1"}},
+        ReportRow{"ThreadInfoChanged",
+                  "threads.ThreadInfoChanged",
+                  [](sim::SimScript& s) { s.ThreadInfoChanged(u"a", u"b", u"c", u"d", 1); },
+                  {"383 send {a,b,c,d} 0"}},
+        ReportRow{"ThreadInfoUnchanged",
+                  "threads.ThreadInfoChanged",
+                  [](sim::SimScript& s) { s.ThreadInfoChanged(u"a", u"b", u"c", u"d", 0); },
+                  {}},
+        ReportRow{"CommentsChangedOnePerId",
+                  "threads.CommentsChanged",
+                  [](sim::SimScript& s) {
+                    s.CommentsChanged(1, 77, 1, {u"c-1", u"c-2"});
+                  },
+                  {"382 send 77 c-1", "382 send 77 c-2"}},
+        ReportRow{"CommentsChangedClearFlag",
+                  "threads.CommentsChanged",
+                  [](sim::SimScript& s) {
+                    s.CommentsChanged(1, 77, 0, {u"c-1", u"c-2"});
+                  },
+                  {}},
+        ReportRow{"ThreadMessageUpdated",
+                  "threads.ThreadMessageUpdated",
+                  [](sim::SimScript& s) { s.ThreadMessageUpdated(u"s-2", u"m-2"); },
+                  {"381 send {s-2,m-2} 1"}},
+        ReportRow{"ThreadOption",
+                  "threads.ThreadOptionChanged",
+                  [](sim::SimScript& s) { s.ThreadOptionChanged(4); },
+                  {"384 send 4 0"}},
+        ReportRow{"ParentMessage",
+                  "threads.ParentMessageArrived",
+                  [](sim::SimScript& s) { s.ParentMessageArrived(1, u"s-3", u"m-3", 5); },
+                  {"387 send {s-3,m-3,5} 0"}},
+        ReportRow{"CommentsRemovedWhateverTheLastValue",
+                  "threads.CommentsRemoved",
+                  [](sim::SimScript& s) {
+                    s.CommentsRemoved(1, 55, 0, {u"x", u"y", u"z"});
+                  },
+                  {"388 send 55 x", "388 send 55 y", "388 send 55 z"}}),
     [](const ::testing::TestParamInfo<ReportRow>& info) { return std::string(info.param.name); });
 
 // ---- the public channel search and join ----------------------------------------------------
@@ -345,16 +345,16 @@ TEST_F(SearchCallbacksTest, FoundChannelJoinsThroughTheDialogAndOpensItsChat) {
   EXPECT_EQ(U8(data.GetJoinDialogChannelId()), "markup@groups.sim.local");
   auto markup = pt::test::UiText(dialog, u"lb_msg_desc");
   ASSERT_TRUE(markup.has_value());
-  std::u16string expected = Res(module_res::kStringPublicChannelFound);
+  std::u16string expected = ResString(module_res::kStringPublicChannelFound);
   expected = std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(expected.c_str()).GetData());
   expected.replace(expected.find(u"%s"), 2, u"Markup {b}Bold{/b} <i>");
   EXPECT_EQ(std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(markup->c_str()).GetData()),
             expected);
-  EXPECT_EQ(pt::test::UiText(dialog, u"btn_ok"), Res(module_res::kStringPublicChannelJoin));
-  EXPECT_EQ(pt::test::UiText(dialog, u"btn_cancel"), Res(module_res::kStringCancel));
+  EXPECT_EQ(pt::test::UiText(dialog, u"btn_ok"), ResString(module_res::kStringPublicChannelJoin));
+  EXPECT_EQ(pt::test::UiText(dialog, u"btn_cancel"), ResString(module_res::kStringCancel));
   EXPECT_FALSE(IsMember(u"markup@groups.sim.local"));
 
-  HubProbe probe;
+  SearchHubProbe probe;
   ASSERT_TRUE(pt::test::UiClick(dialog, u"btn_ok"));
   Pump();
   EXPECT_EQ(Rooms().Calls().Lines().back(), "JoinChannel(markup@groups.sim.local)");
@@ -370,7 +370,7 @@ TEST_F(SearchCallbacksTest, MissingChannelShowsTheFailureMessage) {
   Pump();
   EXPECT_EQ(SimpleDialog(), nullptr);
   ASSERT_NE(MessageDialog(), nullptr);
-  EXPECT_EQ(pt::test::UiText(MessageDialog(), u"lb_info"), Res(13587));
+  EXPECT_EQ(pt::test::UiText(MessageDialog(), u"lb_info"), ResString(13587));
   EXPECT_TRUE(data.GetJoinDialogChannelId().IsEmpty());
 }
 
@@ -408,7 +408,7 @@ TEST_F(SearchCallbacksTest, AnswersThatShowNothing) {
 // fails, opens nothing and changes no session.
 TEST_F(SearchCallbacksTest, JoinCommandWithoutOrWithAnUnknownChannel) {
   UseChatDoubles();
-  HubProbe probe;
+  SearchHubProbe probe;
   GetYLPTUI()->OnDialogCommand(47, 0, Vrel::CStringW(), 0);
   Pump();
   EXPECT_TRUE(Rooms().Calls().Lines().empty());
@@ -447,7 +447,7 @@ TEST_P(PolicyObserverTest, StoresOnlyAFontScale) {
   // call under test starts from a known scale.
   Pump();
   data.SetPolicy271Value(100);
-  HubProbe probe;
+  SearchHubProbe probe;
   kpref::PolicyChangeSet changes;
   changes[static_cast<kpref::kPolicyId>(row.policyId)] = nullptr;
   probe.insideCall = true;

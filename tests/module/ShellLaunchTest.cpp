@@ -58,15 +58,15 @@ class ShellLaunchTest : public pt::test::FreshDataRoot {
   fs::path unsignedProgram;
 };
 
-enum class Target { kText, kFolder, kDocument, kSigned, kUnsigned };
+enum class LaunchTarget { kText, kFolder, kDocument, kSigned, kUnsigned };
 
 struct KindRow {
   const char* name;
   bool elevated;
   int kind;
-  Target file;
+  LaunchTarget file;
   const char16_t* text;  // the file when kText
-  Target parameters;
+  LaunchTarget parameters;
   const char16_t* parametersText;
   int result;
   std::optional<LaunchWay> way;  // none: nothing recorded
@@ -78,7 +78,7 @@ const std::optional<LaunchWay> kNone;
 const std::optional<LaunchWay> kPlain = LaunchWay::kPlain;
 const std::optional<LaunchWay> kDesktop = LaunchWay::kDesktop;
 const std::optional<LaunchWay> kToken = LaunchWay::kUnelevated;
-constexpr Target T = Target::kText;
+constexpr LaunchTarget T = LaunchTarget::kText;
 
 const KindRow kKindRows[] = {
     // Plain: every accepted target goes to ShellExecuteW as given.
@@ -93,26 +93,28 @@ const KindRow kKindRows[] = {
     {"WebLinkNullRefused", false, 1, T, nullptr, T, nullptr, 11, kNone},
     {"ShellOnlyWebLinkPlain", false, 9, T, u"https://example.com", T, nullptr, 42, kPlain},
     {"ShellOnlyWebLinkFtpRefused", false, 9, T, u"FTP://example.com", T, nullptr, 11, kNone},
-    {"Folder", false, 2, Target::kFolder, nullptr, T, nullptr, 42, kPlain},
-    {"FolderGivenAFileRefused", false, 2, Target::kDocument, nullptr, T, nullptr, 11, kNone},
+    {"Folder", false, 2, LaunchTarget::kFolder, nullptr, T, nullptr, 42, kPlain},
+    {"FolderGivenAFileRefused", false, 2, LaunchTarget::kDocument, nullptr, T, nullptr, 11, kNone},
     {"FolderMissingRefused", false, 2, T, u"C:\\no\\such\\folder", T, nullptr, 11, kNone},
-    {"File", false, 3, Target::kDocument, nullptr, T, nullptr, 42, kPlain},
+    {"File", false, 3, LaunchTarget::kDocument, nullptr, T, nullptr, 42, kPlain},
     {"FileByRelativeName", false, 3, T, u"outlook.exe", T, nullptr, 42, kPlain},
-    {"FileGivenAFolderRefused", false, 3, Target::kFolder, nullptr, T, nullptr, 11, kNone},
+    {"FileGivenAFolderRefused", false, 3, LaunchTarget::kFolder, nullptr, T, nullptr, 11, kNone},
     {"FileMissingFullPathRefused", false, 3, T, u"C:\\no\\such\\file.txt", T, nullptr, 11, kNone},
     {"FileEmptyRefused", false, 3, T, u"", T, nullptr, 11, kNone},
-    {"ProgramWithFile", false, 4, T, u"Explorer.exe", Target::kDocument, nullptr, 42, kPlain},
-    {"ProgramWithFolderRefused", false, 4, T, u"Explorer.exe", Target::kFolder, nullptr, 11, kNone},
+    {"ProgramWithFile", false, 4, T, u"Explorer.exe", LaunchTarget::kDocument, nullptr, 42, kPlain},
+    {"ProgramWithFolderRefused", false, 4, T, u"Explorer.exe", LaunchTarget::kFolder, nullptr, 11,
+     kNone},
     {"ProgramWithoutParametersRefused", false, 4, T, u"Explorer.exe", T, nullptr, 11, kNone},
     {"MailLink", false, 5, T, u"mailto:someone@example.com", T, nullptr, 42, kPlain},
     {"MailLinkUpperCase", false, 5, T, u"MAILTO:someone@example.com", T, nullptr, 42, kPlain},
     {"MailLinkWebSchemeRefused", false, 5, T, u"https://example.com", T, nullptr, 11, kNone},
     {"MailLinkLeadingBlankRefused", false, 5, T, u" mailto:a@example.com", T, nullptr, 11, kNone},
-    {"SignedProgram", false, 6, Target::kSigned, nullptr, T, u"--play", 42, kPlain},
-    {"UnsignedProgramRefused", false, 6, Target::kUnsigned, nullptr, T, nullptr, 11, kNone},
-    {"UnelevatedProgramPlain", false, 7, Target::kSigned, nullptr, T, u"--play", 42, kPlain},
-    {"SignedProgramEight", false, 8, Target::kSigned, nullptr, T, nullptr, 42, kPlain},
-    {"UnsignedProgramEightRefused", false, 8, Target::kUnsigned, nullptr, T, nullptr, 11, kNone},
+    {"SignedProgram", false, 6, LaunchTarget::kSigned, nullptr, T, u"--play", 42, kPlain},
+    {"UnsignedProgramRefused", false, 6, LaunchTarget::kUnsigned, nullptr, T, nullptr, 11, kNone},
+    {"UnelevatedProgramPlain", false, 7, LaunchTarget::kSigned, nullptr, T, u"--play", 42, kPlain},
+    {"SignedProgramEight", false, 8, LaunchTarget::kSigned, nullptr, T, nullptr, 42, kPlain},
+    {"UnsignedProgramEightRefused", false, 8, LaunchTarget::kUnsigned, nullptr, T, nullptr, 11,
+     kNone},
     {"KindZeroRefused", false, 0, T, u"https://example.com", T, nullptr, 11, kNone},
     {"KindTenRefused", false, 10, T, u"https://example.com", T, nullptr, 11, kNone},
     // Elevated: links and the unelevated program leave this process's elevation behind.
@@ -121,27 +123,29 @@ const KindRow kKindRows[] = {
     {"ElevatedWebLinkFtpRefused", true, 1, T, u"ftp://example.com", T, nullptr, 11, kNone},
     {"ElevatedShellOnlyWebLink", true, 9, T, u"https://example.com", T, nullptr, 33, kDesktop},
     {"ElevatedShellOnlyWebLinkFtpRefused", true, 9, T, u"ftp://example.com", T, nullptr, 11, kNone},
-    {"ElevatedFolder", true, 2, Target::kFolder, nullptr, T, nullptr, 42, kPlain},
-    {"ElevatedFile", true, 3, Target::kDocument, nullptr, T, nullptr, 42, kPlain},
-    {"ElevatedProgramWithFolderRefused", true, 4, T, u"Explorer.exe", Target::kFolder, nullptr, 11,
-     kNone},
+    {"ElevatedFolder", true, 2, LaunchTarget::kFolder, nullptr, T, nullptr, 42, kPlain},
+    {"ElevatedFile", true, 3, LaunchTarget::kDocument, nullptr, T, nullptr, 42, kPlain},
+    {"ElevatedProgramWithFolderRefused", true, 4, T, u"Explorer.exe", LaunchTarget::kFolder,
+     nullptr, 11, kNone},
     {"ElevatedMailLink", true, 5, T, u"mailto:a@example.com", T, nullptr, 42, kPlain},
-    {"ElevatedSignedProgram", true, 6, Target::kSigned, nullptr, T, nullptr, 42, kPlain},
-    {"ElevatedUnsignedProgramRefused", true, 6, Target::kUnsigned, nullptr, T, nullptr, 11, kNone},
-    {"ElevatedUnelevatedProgram", true, 7, Target::kSigned, nullptr, T, u"--play", 33, kToken},
-    {"ElevatedUnsignedUnelevatedProgramRefused", true, 7, Target::kUnsigned, nullptr, T, nullptr,
-     11, kNone},
+    {"ElevatedSignedProgram", true, 6, LaunchTarget::kSigned, nullptr, T, nullptr, 42, kPlain},
+    {"ElevatedUnsignedProgramRefused", true, 6, LaunchTarget::kUnsigned, nullptr, T, nullptr, 11,
+     kNone},
+    {"ElevatedUnelevatedProgram", true, 7, LaunchTarget::kSigned, nullptr, T, u"--play", 33,
+     kToken},
+    {"ElevatedUnsignedUnelevatedProgramRefused", true, 7, LaunchTarget::kUnsigned, nullptr, T,
+     nullptr, 11, kNone},
 };
 
 class ShellKindsTest : public ShellLaunchTest, public ::testing::WithParamInterface<KindRow> {
  protected:
-  std::u16string Resolve(Target target, const char16_t* text) const {
+  std::u16string Resolve(LaunchTarget target, const char16_t* text) const {
     switch (target) {
-      case Target::kFolder: return Wide(folder);
-      case Target::kDocument: return Wide(document);
-      case Target::kSigned: return Wide(signedProgram);
-      case Target::kUnsigned: return Wide(unsignedProgram);
-      case Target::kText: break;
+      case LaunchTarget::kFolder: return Wide(folder);
+      case LaunchTarget::kDocument: return Wide(document);
+      case LaunchTarget::kSigned: return Wide(signedProgram);
+      case LaunchTarget::kUnsigned: return Wide(unsignedProgram);
+      case LaunchTarget::kText: break;
     }
     return text ? std::u16string(text) : std::u16string();
   }

@@ -46,7 +46,7 @@ namespace {
 
 using Api = CShortcutMgrTestApi;
 
-struct RecordingSink : CAcceleratorAcionSink {
+struct ShortcutActionSink : CAcceleratorAcionSink {
   std::vector<WORD> commands;
   std::vector<std::pair<WORD, std::string>> texts;
   void OnShortcutCommand(WORD id) override { commands.push_back(id); }
@@ -142,7 +142,7 @@ class ShortcutMgrTest : public pt::test::ModuleFixture {
     Pump();
   }
 
-  RecordingSink sink;
+  ShortcutActionSink sink;
 };
 
 TEST_F(ShortcutMgrTest, SignInInstallsTheTableAndStoresEveryResultButTheFontKeys) {

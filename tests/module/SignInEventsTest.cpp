@@ -27,14 +27,15 @@
 #include "notifications/IPTUIIMPresenceManager.h"
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
-#include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/SessionServiceDouble.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "support/module/WndContainerTestApi.h"
+#include "support/platform/ResString.h"
 #include "support/platform/UiRead.h"
+#include "support/platform/Utf8Text.h"
 #include "testing/Policies.h"
 #include "vadorar/AppContext.h"
 #include "vadorar/AppPropData.h"
@@ -43,19 +44,19 @@
 
 namespace {
 
-std::u16string Res(UINT id) { return Skarn::LoadResStringEx(id, -1); }
-std::string U8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.GetString()); }
+using pt::test::ResString;
+using pt::test::U8;
 
 // One hub notification as a handler saw it: sent inside the backend's call or posted, its
 // values, and the record its first value pointed at, read field by field while delivered.
-struct Seen {
+struct SignInSeen {
   UINT id = 0;
   bool sent = false;
   long long value1 = 0;
   long long value2 = 0;
   std::string record;  // "a|b|..." for the ids that carry one
-  bool operator==(const Seen&) const = default;
-  friend void PrintTo(const Seen& s, std::ostream* os) {
+  bool operator==(const SignInSeen&) const = default;
+  friend void PrintTo(const SignInSeen& s, std::ostream* os) {
     *os << "{" << s.id << (s.sent ? " sent " : " posted ") << s.value1 << " " << s.value2 << " ["
         << s.record << "]}";
   }
@@ -100,23 +101,23 @@ std::string ReadRecord(UINT id, WPARAM value1) {
 
 // Takes the posted heap records it is given when `take` is set, as the sign-in window does,
 // and deletes them itself.
-class HubProbe : public INotifcationHandler {
+class SignInHubProbe : public INotifcationHandler {
  public:
-  HubProbe() {
+  SignInHubProbe() {
     for (UINT id : {kNotifySignInProgressRecord, kNotifySignInStringEvent,
                     kNotifySignInAccountEvent, kNotifySignInPair, kNotifySignInHeapRecord,
                     kNotifySignInHeapQuad, kNotifySignInResultRecord, kNotifySignInState,
                     kNotifyMainFrameEvent, kNotifyDownloadFinished, kNotifyDirectShareState})
       CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
-  ~HubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  ~SignInHubProbe() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
 
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
-    Seen seen{id,
-              sim::InsideSinkCall(),
-              static_cast<long long>(static_cast<INT_PTR>(value1)),
-              static_cast<long long>(value2),
-              {}};
+    SignInSeen seen{id,
+                    sim::InsideSinkCall(),
+                    static_cast<long long>(static_cast<INT_PTR>(value1)),
+                    static_cast<long long>(value2),
+                    {}};
     for (UINT withRecord : kRecordIds) {
       if (id != withRecord) continue;
       seen.value1 = value1 != 0;  // an address: only whether there is one
@@ -138,7 +139,7 @@ class HubProbe : public INotifcationHandler {
     }
   }
 
-  std::vector<Seen> events;
+  std::vector<SignInSeen> events;
   bool take = false;
   int taken = 0;
 };
@@ -151,19 +152,19 @@ class SignInEventsTest : public pt::test::ModuleFixture {
 
 // ---- the relays to the hub, one row each ------------------------------------------------------
 
-struct RelayRow {
+struct SignInRelayRow {
   const char* name;
   const char* request;  // the sink-table row
   std::function<void(sim::SimScript&)> raise;
-  Seen seen;
-  friend void PrintTo(const RelayRow& row, std::ostream* os) { *os << row.name; }
+  SignInSeen seen;
+  friend void PrintTo(const SignInRelayRow& row, std::ostream* os) { *os << row.name; }
 };
 
 tagAppSignInResult SampleResult() {
   return tagAppSignInResult{7, u"first", u"second", -1, 2147483647, u"", u"fourth"};
 }
 
-const RelayRow kRelayRows[] = {
+const SignInRelayRow kSignInRelayRows[] = {
     {"ProgressRecord",
      "app.SignInProgressRecord",
      [](sim::SimScript& s) { s.SignInProgressRecord(u"ann@x", 3, -4, u"step two"); },
@@ -210,27 +211,28 @@ const RelayRow kRelayRows[] = {
      {390, true, 8, 0, ""}},
 };
 
-class SignInRelayTest : public SignInEventsTest, public ::testing::WithParamInterface<RelayRow> {};
+class SignInRelayTest : public SignInEventsTest,
+                        public ::testing::WithParamInterface<SignInRelayRow> {};
 
 TEST_P(SignInRelayTest, ReachesTheHubWithItsValuesAndRecord) {
-  const RelayRow& row = GetParam();
+  const SignInRelayRow& row = GetParam();
   for (bool take : {false, true}) {
     SCOPED_TRACE(take ? "a handler takes the record" : "the hub frees the record");
-    HubProbe probe;
+    SignInHubProbe probe;
     probe.take = take;
     sim::SimHost::ClearSinkCalls();
     row.raise(Host().Script());
     EXPECT_TRUE(probe.events.empty()) << "the backend's report arrives only on the next pump";
     Pump();
     EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
-    EXPECT_EQ(probe.events, std::vector<Seen>{row.seen});
+    EXPECT_EQ(probe.events, std::vector<SignInSeen>{row.seen});
     const bool owned = row.seen.id == 174 || row.seen.id == 175 || row.seen.id == 378;
     EXPECT_EQ(probe.taken, take && owned ? 1 : 0);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SignInRelayTest, ::testing::ValuesIn(kRelayRows),
-                         [](const ::testing::TestParamInfo<RelayRow>& info) {
+INSTANTIATE_TEST_SUITE_P(Rows, SignInRelayTest, ::testing::ValuesIn(kSignInRelayRows),
+                         [](const ::testing::TestParamInfo<SignInRelayRow>& info) {
                            return std::string(info.param.name);
                          });
 
@@ -253,7 +255,7 @@ TEST_F(SignInEventsTest, PostedRecordsNobodyTakesAreFreedByTheHub) {
 }
 
 TEST_F(SignInEventsTest, ANullResultRecordPostsNothing) {
-  HubProbe probe;
+  SignInHubProbe probe;
   Ui()->OnSignInResultRecord(nullptr);
   Pump();
   EXPECT_TRUE(probe.events.empty());
@@ -347,12 +349,12 @@ TEST_F(SignInEventsTest, TheSignInStateRefreshesTheAppModulesPhoneOnlyWhileSipCa
       sip.emplace();
       (*sip)->available = *row.available;
     }
-    HubProbe probe;
+    SignInHubProbe probe;
     const int before = Host().App().SipCallStateRefreshes();
     Host().Script().SignInState(4);
     Pump();
     EXPECT_EQ(Host().App().SipCallStateRefreshes() - before, row.refreshes);
-    EXPECT_EQ(probe.events, (std::vector<Seen>{{390, true, 4, 0, ""}}));
+    EXPECT_EQ(probe.events, (std::vector<SignInSeen>{{390, true, 4, 0, ""}}));
   }
 }
 
@@ -460,7 +462,7 @@ TEST_F(SignInEventsTest, TheMeetingPromptShowsPrompt32AndAnswersZero) {
   EXPECT_EQ(kept.value, 17);
   Skarn::CMessageDlgEx* dialog = CYLWndContainerTestApi::MessageDialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(std::u16string(dialog->GetInfo().GetString()), Res(12500));
+  EXPECT_EQ(std::u16string(dialog->GetInfo().GetString()), ResString(12500));
   // A null record shows nothing and still answers.
   Ui()->ShowMeetingPrompt(nullptr);
 }
@@ -547,11 +549,11 @@ INSTANTIATE_TEST_SUITE_P(Messages, ConfMessageTest, ::testing::ValuesIn(kConfRow
 // ---- the update state -------------------------------------------------------------------------
 
 // What the update state showed: a plain notice, the quit dialog, or nothing.
-struct Notice {
+struct UpdateNotice {
   std::string kind;  // "plain", "quit" or "none"
   std::u16string text;
-  bool operator==(const Notice&) const = default;
-  friend void PrintTo(const Notice& n, std::ostream* os) {
+  bool operator==(const UpdateNotice&) const = default;
+  friend void PrintTo(const UpdateNotice& n, std::ostream* os) {
     *os << n.kind << " \"" << pt::Utf16ToUtf8(n.text) << "\"";
   }
 };
@@ -563,11 +565,11 @@ class UpdateStateTest : public SignInEventsTest {
     SignInEventsTest::TearDown();
   }
   // Raises the update state, then takes what it showed (closing it).
-  Notice Raise(int kind, const char* text, int status) {
+  UpdateNotice Raise(int kind, const char* text, int status) {
     Host().Script().UpdateState(kind, text, status);
     Pump();
     CYLWndContainer* windows = CYLWndContainer::GetInstance();
-    Notice shown{"none", u""};
+    UpdateNotice shown{"none", u""};
     CSimpleMessageDialog* plain = windows->GetSimpleMessageDialog();
     Skarn::CMessageDlgEx* quit = CYLWndContainerTestApi::MessageDialog();
     if (plain && IsWindow(plain->GetHWND())) {
@@ -577,7 +579,7 @@ class UpdateStateTest : public SignInEventsTest {
     } else if (quit && IsWindow(quit->GetHWND())) {
       shown = {"quit", std::u16string(quit->GetInfo().GetString())};
       EXPECT_TRUE(quit->GetTitle().IsEmpty());
-      EXPECT_EQ(std::u16string(quit->GetOkText().GetString()), Res(2023));
+      EXPECT_EQ(std::u16string(quit->GetOkText().GetString()), ResString(2023));
       EXPECT_EQ(quit->GetMsgIcon(), Skarn::MSG_ICON_INFO);
       EXPECT_NE(GetWindowLongW(quit->GetHWND(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
       // Both buttons report the quit; closing it here must not quit the test's module.
@@ -600,21 +602,21 @@ TEST_F(UpdateStateTest, StatusNoticesShowOncePerCodeUnlessUnavailableOrQuit) {
     int kind;
     const char* text;
     int status;
-    Notice shown;
+    UpdateNotice shown;
   };
   const Step steps[] = {
-      {"status 3: notice 56", 3, "", 3, {"plain", Res(13685)}},
+      {"status 3: notice 56", 3, "", 3, {"plain", ResString(13685)}},
       {"status 3 again: nothing", 3, "", 3, {"none", u""}},
-      {"status 3 again, unavailable", 3, "unavailable", 3, {"plain", Res(13685)}},
-      {"status 3 again, QuitPT", 3, "QuitPT", 3, {"quit", Res(13685)}},
-      {"status 4: notice 57", 3, "", 4, {"plain", Res(13685)}},
-      {"status 5: notice 58", 3, "", 5, {"plain", Res(13686)}},
-      {"status 6: notice 59", 3, "", 6, {"plain", Res(13687)}},
+      {"status 3 again, unavailable", 3, "unavailable", 3, {"plain", ResString(13685)}},
+      {"status 3 again, QuitPT", 3, "QuitPT", 3, {"quit", ResString(13685)}},
+      {"status 4: notice 57", 3, "", 4, {"plain", ResString(13685)}},
+      {"status 5: notice 58", 3, "", 5, {"plain", ResString(13686)}},
+      {"status 6: notice 59", 3, "", 6, {"plain", ResString(13687)}},
       {"status 7: notice 1 has no text", 3, "", 7, {"none", u""}},
-      {"status 8: notice 60", 3, "", 8, {"plain", Res(13688)}},
+      {"status 8: notice 60", 3, "", 8, {"plain", ResString(13688)}},
       {"status 7 with QuitPT: still no text", 3, "QuitPT", 7, {"none", u""}},
       {"status 2 clears", 3, "", 2, {"none", u""}},
-      {"status 8 after the clear", 3, "", 8, {"plain", Res(13688)}},
+      {"status 8 after the clear", 3, "", 8, {"plain", ResString(13688)}},
       {"an unknown kind: nothing", 1, "", 3, {"none", u""}},
       {"the status is still 8", 3, "", 8, {"none", u""}},
   };
@@ -639,7 +641,7 @@ TEST_F(UpdateStateTest, TheQuitDialogsButtonQuits) {
 TEST_F(UpdateStateTest, TheErrorTextPolicyReplacesTheNoticeWithRealLineBreaks) {
   pt::testing::SetStringPolicy(304, u"Call the help desk\\n(ext. 100%)");
   EXPECT_EQ(Raise(3, "", 5),
-            (Notice{"plain", u"Call the help desk\n(ext. 100%)\n\nError code: 58"}));
+            (UpdateNotice{"plain", u"Call the help desk\n(ext. 100%)\n\nError code: 58"}));
 }
 
 TEST_F(UpdateStateTest, ANewVersionIsAnnouncedOnceWithThePolicyAndNotForTheOwnVersion) {
@@ -652,7 +654,7 @@ TEST_F(UpdateStateTest, ANewVersionIsAnnouncedOnceWithThePolicyAndNotForTheOwnVe
     int kind;
     const char* text;
     int status;
-    Notice shown;
+    UpdateNotice shown;
   };
   const Step steps[] = {
       {"policy not set: remembered, not shown", std::nullopt, 2, "6.0.1", 0, {"none", u""}},
@@ -672,9 +674,9 @@ TEST_F(UpdateStateTest, ANewVersionIsAnnouncedOnceWithThePolicyAndNotForTheOwnVe
 }
 
 TEST_F(UpdateStateTest, ANewVersionResetsTheStatusSoTheSameStatusShowsAgain) {
-  EXPECT_EQ(Raise(3, "", 6), (Notice{"plain", Res(13687)}));
-  EXPECT_EQ(Raise(2, "7.0", 0), (Notice{"none", u""}));
-  EXPECT_EQ(Raise(3, "", 6), (Notice{"plain", Res(13687)}));
+  EXPECT_EQ(Raise(3, "", 6), (UpdateNotice{"plain", ResString(13687)}));
+  EXPECT_EQ(Raise(2, "7.0", 0), (UpdateNotice{"none", u""}));
+  EXPECT_EQ(Raise(3, "", 6), (UpdateNotice{"plain", ResString(13687)}));
 }
 
 TEST_F(UpdateStateTest, MeetingErrorTextsByCodeAndPolicy) {
@@ -687,18 +689,18 @@ TEST_F(UpdateStateTest, MeetingErrorTextsByCodeAndPolicy) {
   };
   const std::u16string kept = u"kept";
   const Row rows[] = {
-      {"56", 56, std::nullopt, std::nullopt, Res(13685)},
-      {"57", 57, std::nullopt, std::nullopt, Res(13685)},
-      {"58", 58, std::nullopt, std::nullopt, Res(13686)},
-      {"59", 59, std::nullopt, std::nullopt, Res(13687)},
-      {"60", 60, std::nullopt, std::nullopt, Res(13688)},
+      {"56", 56, std::nullopt, std::nullopt, ResString(13685)},
+      {"57", 57, std::nullopt, std::nullopt, ResString(13685)},
+      {"58", 58, std::nullopt, std::nullopt, ResString(13686)},
+      {"59", 59, std::nullopt, std::nullopt, ResString(13687)},
+      {"60", 60, std::nullopt, std::nullopt, ResString(13688)},
       {"60 with the policy", 60, u"a\\nb", std::nullopt, u"a\nb\n\nError code: 60"},
-      {"56 with an empty policy", 56, u"", std::nullopt, Res(13685)},
+      {"56 with an empty policy", 56, u"", std::nullopt, ResString(13685)},
       {"61 is left unchanged", 61, u"x", u"y", kept},
-      {"62", 62, std::nullopt, std::nullopt, Res(13694)},
+      {"62", 62, std::nullopt, std::nullopt, ResString(13694)},
       {"62 with its policy", 62, u"x", u"Ask IT", u"Ask IT"},
-      {"62 with an empty policy", 62, std::nullopt, u"", Res(13694)},
-      {"63 ignores both policies", 63, u"x", u"y", Res(13696)},
+      {"62 with an empty policy", 62, std::nullopt, u"", ResString(13694)},
+      {"63 ignores both policies", 63, u"x", u"y", ResString(13696)},
       {"55 is left unchanged", 55, u"x", std::nullopt, kept},
       {"64 is left unchanged", 64, u"x", std::nullopt, kept},
   };
@@ -717,7 +719,7 @@ TEST_F(UpdateStateTest, MeetingErrorTextsByCodeAndPolicy) {
 // ---- the download result ----------------------------------------------------------------------
 
 TEST_F(SignInEventsTest, ADownloadResultCountsOnlyForThePendingRequest) {
-  HubProbe probe;
+  SignInHubProbe probe;
   struct Step {
     const char* name;
     const char16_t* pending;  // set before the step; null: left as it is
@@ -725,7 +727,7 @@ TEST_F(SignInEventsTest, ADownloadResultCountsOnlyForThePendingRequest) {
     const char16_t* requestId;
     int result;
     std::string answer;
-    std::vector<Seen> seen;
+    std::vector<SignInSeen> seen;
     std::u16string pendingAfter;
     std::u16string pathAfter;
   };

@@ -17,6 +17,7 @@
 #include "module/YLPTUI.h"
 #include "sim/SinkTable.h"
 #include "sim/UiPoster.h"
+#include "support/module/GlobalStateEvent.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PTUIManagerTestApi.h"
@@ -29,7 +30,8 @@ using ns_kavo_messager::IKavoMessengerUI;
 using ns_kavo_messager::SearchMgrUICallBack;
 using ns_kavo_messager::ThreadDataUI;
 
-constexpr WCHAR kGlobalEventName[] = u"Global\\KavoEvt_{EE5C6FAC-183A-44A7-94E6-E2EA0CB3892F}";
+using pt::test::kGlobalEventName;
+
 constexpr WCHAR kGroup[] = u"design-team@groups.sim.local";
 
 // The four faces the backend holds for the module after a sign-in.
@@ -111,19 +113,19 @@ TEST_F(SignInRegistrationTest, WithoutAnAccountManagerTheFacesAreHandedOutButNot
   GetYLPTUI()->CacheManagers();
 }
 
-struct EventRow {
+struct SignInResultRow {
   const char* name;
   int result;
   bool accountManager;
-  friend void PrintTo(const EventRow& row, std::ostream* os) { *os << row.name; }
+  friend void PrintTo(const SignInResultRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class SignInEventResetTest : public SignInRegistrationTest,
-                             public ::testing::WithParamInterface<EventRow> {};
+                             public ::testing::WithParamInterface<SignInResultRow> {};
 
 // Whatever the result, the global state event is reset once the result has been handled.
 TEST_P(SignInEventResetTest, TheResultResetsTheGlobalEvent) {
-  const EventRow& row = GetParam();
+  const SignInResultRow& row = GetParam();
   auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
   std::unique_ptr<IPTUIAccountManager> account;
   if (!row.accountManager) {
@@ -144,15 +146,15 @@ TEST_P(SignInEventResetTest, TheResultResetsTheGlobalEvent) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, SignInEventResetTest,
-                         ::testing::Values(EventRow{"SignedIn", 0, true},
-                                           EventRow{"Refused", 5, true},
-                                           EventRow{"NegativeCode", -1, true},
-                                           EventRow{"SignedInWithoutAccountManager", 0, false},
-                                           EventRow{"RefusedWithoutAccountManager", 5, false}),
-                         [](const ::testing::TestParamInfo<EventRow>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Results, SignInEventResetTest,
+    ::testing::Values(SignInResultRow{"SignedIn", 0, true}, SignInResultRow{"Refused", 5, true},
+                      SignInResultRow{"NegativeCode", -1, true},
+                      SignInResultRow{"SignedInWithoutAccountManager", 0, false},
+                      SignInResultRow{"RefusedWithoutAccountManager", 5, false}),
+    [](const ::testing::TestParamInfo<SignInResultRow>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(SignInRegistrationTest, TheModulesDestructionTakesEveryFaceBack) {
   Host().Script().SignIn(0);

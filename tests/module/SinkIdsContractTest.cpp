@@ -17,11 +17,11 @@
 
 namespace {
 
-enum class How { kSent, kPosted };
+enum class ArrivalHow { kSent, kPosted };
 
 struct Arrival {
   UINT id;
-  How how;
+  ArrivalHow how;
   bool operator==(const Arrival&) const = default;
 };
 
@@ -33,23 +33,22 @@ class ArrivalRecorder : public INotifcationHandler {
   }
   ~ArrivalRecorder() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
   void OnNotify(UINT id, WPARAM, LPARAM) override {
-    arrivals.push_back({id, sim::InsideSinkCall() ? How::kSent : How::kPosted});
+    arrivals.push_back({id, sim::InsideSinkCall() ? ArrivalHow::kSent : ArrivalHow::kPosted});
   }
   std::vector<Arrival> arrivals;
 };
 
-struct Row {
+struct SinkIdRow {
   const char* name;
   std::function<void(sim::SimScript&)> raise;
   UINT id;
-  How how;
+  ArrivalHow how;
 };
 
-constexpr How S = How::kSent;
-constexpr How P = How::kPosted;
-
-std::vector<Row> Rows() {
+std::vector<SinkIdRow> Rows() {
   using Script = sim::SimScript;
+  constexpr ArrivalHow S = ArrivalHow::kSent;
+  constexpr ArrivalHow P = ArrivalHow::kPosted;
   return {
       // The app-module sink's second block.
       {"sign-in progress record", [](Script& s) { s.SignInProgressRecord(u"a", 1, 2, u"b"); }, 7,
@@ -105,7 +104,7 @@ using SinkIdsContractTest = pt::test::ModuleFixture;
 
 TEST_F(SinkIdsContractTest, EachEventRaisesItsIdTheWayTheTableSays) {
   SignInToMainWindow();
-  for (const Row& row : Rows()) {
+  for (const SinkIdRow& row : Rows()) {
     SCOPED_TRACE(row.name);
     ArrivalRecorder recorder({row.id});
     row.raise(Host().Script());

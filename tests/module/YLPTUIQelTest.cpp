@@ -22,13 +22,13 @@ constexpr UINT kEditionNotices[] = {402, 403, 404};
 
 // A hub notification and whether it was sent inside the backend's call (else it was posted
 // and arrived after the call returned).
-struct Seen {
+struct QelSeen {
   UINT id;
   WPARAM value1;
   LPARAM value2;
   bool insideBackendCall;
-  bool operator==(const Seen&) const = default;
-  friend void PrintTo(const Seen& s, std::ostream* os) {
+  bool operator==(const QelSeen&) const = default;
+  friend void PrintTo(const QelSeen& s, std::ostream* os) {
     *os << "{" << s.id << ", " << s.value1 << ", " << s.value2
         << (s.insideBackendCall ? ", sent}" : ", posted}");
   }
@@ -44,7 +44,7 @@ class Watcher : public INotifcationHandler {
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
     seen.push_back({id, value1, value2, sim::InsideSinkCall()});
   }
-  std::vector<Seen> seen;
+  std::vector<QelSeen> seen;
 };
 
 class YLPTUIQelTest : public pt::test::ModuleFixture {
@@ -87,7 +87,7 @@ TEST_P(InvitationRequestTest, PostsTheInvitationNoticeWhenAWindowIsGivenOrTheCod
   const auto& kept = CYLPTUITestApi::Invitation(Edition());
   if (row.posts72) {
     EXPECT_EQ(watcher.seen,
-              (std::vector<Seen>{{kShowInvitation, static_cast<WPARAM>(value), 0, false}}));
+              (std::vector<QelSeen>{{kShowInvitation, static_cast<WPARAM>(value), 0, false}}));
     EXPECT_EQ(kept.text, u"Join the weekly review");
     EXPECT_EQ(kept.valueA, 11);
     EXPECT_EQ(kept.valueB, 22);
@@ -143,7 +143,7 @@ TEST_F(YLPTUIQelTest, EditionNoticesAreSentWithTheirValues) {
   Host().Script().EditionNoticeB(-1);
   Pump();
   EXPECT_EQ(watcher.seen,
-            (std::vector<Seen>{
+            (std::vector<QelSeen>{
                 {402, 7, 8, true}, {403, 0, 9, true}, {404, 0, static_cast<LPARAM>(-1), true}}));
 }
 

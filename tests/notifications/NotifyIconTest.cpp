@@ -12,6 +12,7 @@
 #include "module/NotificationIds.h"
 #include "notifications/NotifyIconMgr.h"
 #include "module/YLPTUI.h"
+#include "notifications/TrayIconIds.h"
 #include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/NotifyIconMgrTestApi.h"
@@ -23,8 +24,9 @@
 
 namespace {
 
-constexpr UINT kNormal = 4014;
-constexpr UINT kNewMessage = 4016;
+using tray_test::kNewMessage;
+using tray_test::kNormal;
+
 constexpr UINT kCallback = 0x8027;
 
 std::u16string Text(UINT id) {

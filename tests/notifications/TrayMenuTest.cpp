@@ -16,6 +16,7 @@
 #include "module/YLWndContainer.h"
 #include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
+#include "notifications/TrayIconIds.h"
 #include "skarn/LoadResString.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-constexpr UINT kNormal = 4014;
-constexpr UINT kNewMessage = 4016;
+using tray_test::kNewMessage;
+using tray_test::kNormal;
 
 void CollectIds(const std::vector<pt::ShownMenuItem>& items, std::set<UINT>& ids) {
   for (const pt::ShownMenuItem& item : items) {

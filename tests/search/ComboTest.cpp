@@ -27,7 +27,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-std::u16string Layout(const char16_t* comboAttributes) {
+std::u16string ComboLayout(const char16_t* comboAttributes) {
   std::u16string body =
       u"<VerticalLayout>"
       u"<HorizontalLayout height=\"30\" padding=\"0,10,0,0\">"
@@ -79,7 +79,7 @@ class ComboTest : public pt::test::ModuleFixture {
 
   CCustomizableItemComboUI* Open(const char16_t* comboAttributes = u"popupedit=\"false\"",
                                  const RECT& rect = {100, 100, 500, 400}) {
-    m_window = CComboTestWindow::Open(Layout(comboAttributes), rect);
+    m_window = CComboTestWindow::Open(ComboLayout(comboAttributes), rect);
     if (!m_window) return nullptr;
     m_hwnd = m_window->GetHWND();
     return m_window->Combo();

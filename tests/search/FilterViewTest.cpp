@@ -22,7 +22,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // The filter starts 40 px into the window, in a bar 32 high.
-std::u16string Layout(const char16_t* filterAttributes) {
+std::u16string FilterLayout(const char16_t* filterAttributes) {
   std::u16string body =
       u"<VerticalLayout>"
       u"<HorizontalLayout height=\"32\" inset=\"40,0,0,0\">"
@@ -47,7 +47,7 @@ class FilterViewTest : public pt::test::ModuleFixture {
   }
 
   CFilterViewUI* Open(const char16_t* filterAttributes = u"") {
-    m_window = CComboTestWindow::Open(Layout(filterAttributes), {100, 100, 700, 400});
+    m_window = CComboTestWindow::Open(FilterLayout(filterAttributes), {100, 100, 700, 400});
     if (!m_window) return nullptr;
     m_hwnd = m_window->GetHWND();
     return dynamic_cast<CFilterViewUI*>(m_window->pm.FindControl(u"filter"));

@@ -15,6 +15,7 @@
 namespace {
 
 using pt::test::CPopupWidgetsWindow;
+using pt::test::R;
 
 // Two tabs of 100 and 150 px over a 4 px indicator at y 40.
 constexpr const char16_t* kLayout =
@@ -40,8 +41,6 @@ std::vector<Fill> Paint(CIndicatorUI* indicator, const RECT& paint) {
   DeleteDC(dc);
   return fills;
 }
-
-std::vector<LONG> R(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 class IndicatorUITest : public pt::testing::DesktopFixture {
  protected:

@@ -22,6 +22,7 @@
 namespace {
 
 using pt::test::CPopupWidgetsWindow;
+using pt::test::R;
 
 // The edit is 300 x 30 at x 50 of its window; a second edit takes the focus away.
 constexpr const char16_t* kOwnerLayout =
@@ -74,8 +75,6 @@ RECT WindowRect(HWND hwnd) {
   GetWindowRect(hwnd, &rc);
   return rc;
 }
-
-std::vector<LONG> R(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 class MenuWindowBaseTest : public pt::testing::DesktopFixture {
  protected:

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "duilib/UIlib.h"
 #include "search/widgets/FakePopupView.h"
@@ -14,6 +15,9 @@
 #include "win32/Win32.h"
 
 namespace pt::test {
+
+// Left, top, right and bottom, so that a mismatch prints the whole rectangle.
+inline std::vector<LONG> R(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 class CPopupWidgetsWindow : public DuiLib::CWindowWnd, public DuiLib::IDialogBuilderCallback {
  public:

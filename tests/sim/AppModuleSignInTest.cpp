@@ -12,9 +12,9 @@
 namespace {
 
 // Records what the app module reports, and what it can see from inside the call.
-class RecordingSink : public IYLPTAppSink {
+class SignInSink : public IYLPTAppSink {
  public:
-  explicit RecordingSink(sim::SimAppModule& app) : app_(app) {}
+  explicit SignInSink(sim::SimAppModule& app) : app_(app) {}
   void OnSignInResult(int result) override {
     calls.push_back("OnSignInResult(" + std::to_string(result) + ")");
     signedInDuringCall = app_.IsSignedIn();
@@ -36,10 +36,10 @@ class AppModuleSignInTest : public SimHostTest {
  protected:
   void SetUp() override {
     SimHostTest::SetUp();
-    sink_ = std::make_unique<RecordingSink>(host_->App());
+    sink_ = std::make_unique<SignInSink>(host_->App());
     host_->App().SetSink(sink_.get());
   }
-  std::unique_ptr<RecordingSink> sink_;
+  std::unique_ptr<SignInSink> sink_;
 };
 
 TEST_F(AppModuleSignInTest, ResultArrivesOnTheNextPumpNeverInsideTheCall) {
@@ -55,20 +55,20 @@ TEST_F(AppModuleSignInTest, ResultArrivesOnTheNextPumpNeverInsideTheCall) {
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.SignIn"));
 }
 
-struct ScriptRow {
+struct SignInScriptRow {
   const char* name;
   void (*script)(sim::SimHost&);
   std::vector<const char*> tableRequests;  // the table rows the script raises, in order
   std::vector<std::string> calls;
   bool signedInAfter;
-  friend void PrintTo(const ScriptRow& row, std::ostream* os) { *os << row.name; }
+  friend void PrintTo(const SignInScriptRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class AppModuleScriptTest : public AppModuleSignInTest,
-                            public ::testing::WithParamInterface<ScriptRow> {};
+                            public ::testing::WithParamInterface<SignInScriptRow> {};
 
 TEST_P(AppModuleScriptTest, RaisesTheOperationsOfTheTable) {
-  const ScriptRow& row = GetParam();
+  const SignInScriptRow& row = GetParam();
   sim::SimAppModule& app = host_->App();
   host_->Script().SignIn(0);
   Pump();
@@ -91,40 +91,43 @@ TEST_P(AppModuleScriptTest, RaisesTheOperationsOfTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AppModuleScriptTest,
-    ::testing::Values(
-        ScriptRow{"FailedSignInReportsTheScriptedCode",
-                  [](sim::SimHost& h) {
-                    h.Script().SignOut();
-                    h.Script().SignIn(1006);
-                  },
-                  {"app.SignOut", "app.SignInFailed"},
-                  {"OnSignedOut(0)", "OnSignInResult(1006)"},
-                  false},
-        ScriptRow{"SignOut",
-                  [](sim::SimHost& h) { h.Script().SignOut(); },
-                  {"app.SignOut"},
-                  {"OnSignedOut(0)"},
-                  false},
-        ScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
-                  [](sim::SimHost& h) {
-                    h.Script().SetNextSignInResult(1006);
-                    h.App().SignIn();
-                    h.App().SignIn();
-                  },
-                  {"app.SignInFailed", "app.SignIn"},
-                  {"OnSignInResult(1006)", "OnSignInResult(0)"},
-                  true},
-        // The privacy notice hid the client's windows.
-        ScriptRow{"AcceptingThePrivacyNoticeBringsTheClientBack",
-                  [](sim::SimHost& h) { h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, true); },
-                  {"app.PrivacyNoticeAnswered"},
-                  {"OnAppEvent(38, 0)"},
-                  true},
-        ScriptRow{"DecliningThePrivacyNoticeSignsOut",
-                  [](sim::SimHost& h) { h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, false); },
-                  {"app.PrivacyNoticeDeclined"},
-                  {"OnSignedOut(0)", "OnAppEvent(65, 0)"},
-                  false}),
+    ::testing::Values(SignInScriptRow{"FailedSignInReportsTheScriptedCode",
+                                      [](sim::SimHost& h) {
+                                        h.Script().SignOut();
+                                        h.Script().SignIn(1006);
+                                      },
+                                      {"app.SignOut", "app.SignInFailed"},
+                                      {"OnSignedOut(0)", "OnSignInResult(1006)"},
+                                      false},
+                      SignInScriptRow{"SignOut",
+                                      [](sim::SimHost& h) { h.Script().SignOut(); },
+                                      {"app.SignOut"},
+                                      {"OnSignedOut(0)"},
+                                      false},
+                      SignInScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
+                                      [](sim::SimHost& h) {
+                                        h.Script().SetNextSignInResult(1006);
+                                        h.App().SignIn();
+                                        h.App().SignIn();
+                                      },
+                                      {"app.SignInFailed", "app.SignIn"},
+                                      {"OnSignInResult(1006)", "OnSignInResult(0)"},
+                                      true},
+                      // The privacy notice hid the client's windows.
+                      SignInScriptRow{"AcceptingThePrivacyNoticeBringsTheClientBack",
+                                      [](sim::SimHost& h) {
+                                        h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, true);
+                                      },
+                                      {"app.PrivacyNoticeAnswered"},
+                                      {"OnAppEvent(38, 0)"},
+                                      true},
+                      SignInScriptRow{"DecliningThePrivacyNoticeSignsOut",
+                                      [](sim::SimHost& h) {
+                                        h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, false);
+                                      },
+                                      {"app.PrivacyNoticeDeclined"},
+                                      {"OnSignedOut(0)", "OnAppEvent(65, 0)"},
+                                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppModuleSignInTest, AnswerPendingWhenTheSinkIsUnregisteredIsDropped) {

@@ -22,7 +22,7 @@ using ns_kavo_messager::AsynReadGroupMemberUICallback;
 using ns_kavo_messager::SearchMgrUICallBack;
 using ns_kavo_messager::ThreadDataUI;
 
-constexpr const char* kData = R"({
+constexpr const char* kCallbackData = R"({
   "user": {"id": "u1", "jid": "me@x"},
   "buddies": [
     {"jid": "me@x", "name": "Me Myself", "email": "me@example.com"},
@@ -98,7 +98,7 @@ class CallbackObjectsTest : public SimHostTest {
   Recorder recorder;
 
  protected:
-  const char* DataText() const override { return kData; }
+  const char* DataText() const override { return kCallbackData; }
   void SetUp() override {
     SimHostTest::SetUp();
     Register(&recorder);

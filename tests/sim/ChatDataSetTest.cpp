@@ -325,7 +325,7 @@ std::string Edited(F edit) {
   return Json::writeString(Json::StreamWriterBuilder(), root);
 }
 
-struct RefusalRow {
+struct DataRefusalRow {
   const char* name;
   std::string text;
   const char* error;  // the whole error after the source name
@@ -333,7 +333,7 @@ struct RefusalRow {
 
 TEST(ChatDataSetTest, AWrongValueOrAnUnknownReferenceIsRefusedWithItsKeyPath) {
   using V = Json::Value;
-  const RefusalRow rows[] = {
+  const DataRefusalRow rows[] = {
       {"unknown buddy flag", Edited([](V& r) { r["buddies"][1]["flags"][1] = "F"; }),
        "buddies[1].flags[1]: expected one of A, B, C, D, E"},
       {"kind not a number", Edited([](V& r) { r["buddies"][1]["kind"] = "8"; }),
@@ -417,7 +417,7 @@ TEST(ChatDataSetTest, AWrongValueOrAnUnknownReferenceIsRefusedWithItsKeyPath) {
       {"masking not a flag", Edited([](V& r) { r["app"]["emailMasking"] = 1; }),
        "app.emailMasking: expected true or false"},
   };
-  for (const RefusalRow& row : rows) {
+  for (const DataRefusalRow& row : rows) {
     SCOPED_TRACE(row.name);
     sim::DataSet data;
     std::string error;

@@ -208,7 +208,7 @@ TEST_F(ChatSendTest, FailNextSendFailsAGifToo) {
   EXPECT_EQ(Ann()->GetMessageById(result.messageId.c_str())->GetSendState(), MessageSend_Failed);
 }
 
-struct RefusalRow {
+struct SendRefusalRow {
   const char* name;
   bool gif;
   std::function<void(SendMessageRequest&)> fill;
@@ -217,7 +217,7 @@ struct RefusalRow {
 };
 
 TEST_F(ChatSendTest, ARefusedSendLandsNothingRaisesNothingAndStillEmptiesTheBuilder) {
-  const RefusalRow rows[] = {
+  const SendRefusalRow rows[] = {
       {"a file that is not on disk", false,
        [](SendMessageRequest& r) {
          r.kind = 10;
@@ -241,7 +241,7 @@ TEST_F(ChatSendTest, ARefusedSendLandsNothingRaisesNothingAndStillEmptiesTheBuil
       {"no connection", false, [](SendMessageRequest& r) { r.bodyText = u"hi"; }, true,
        SendChat_NotConnected},
   };
-  for (const RefusalRow& row : rows) {
+  for (const SendRefusalRow& row : rows) {
     SCOPED_TRACE(row.name);
     if (row.dropConnection) {
       host_->Script().DropConnection();

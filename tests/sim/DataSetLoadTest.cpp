@@ -36,7 +36,7 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   EXPECT_EQ(self, 1);
 }
 
-struct BadRow {
+struct BadDataRow {
   const char* name;
   const char* text;
   std::vector<std::string> mustContain;
@@ -55,7 +55,7 @@ TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
   const std::string deepArrays = Nested("[", "]", 1000);
   const std::string deepObjects = "{\"user\": " + Nested("{\"a\": ", "}", 1000) + "}";
   const std::string unclosed(100000, '[');
-  const BadRow rows[] = {
+  const BadDataRow rows[] = {
       {"1,000 nested brackets", deepArrays.c_str(), {"bad.json"}},
       {"1,000 nested objects below the user", deepObjects.c_str(), {"bad.json"}},
       {"100,000 brackets never closed", unclosed.c_str(), {"bad.json"}},
@@ -205,7 +205,7 @@ TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
        R"({"sessions": [{"id": "g", "group": true, "muted": "yes"}]})",
        {"sessions[0].muted"}},
   };
-  for (const BadRow& row : rows) {
+  for (const BadDataRow& row : rows) {
     SCOPED_TRACE(row.name);
     sim::DataSet data;
     std::string error;

@@ -14,7 +14,7 @@ namespace {
 
 using ns_kavo_messager::IdList;
 
-constexpr const char* kData = R"({
+constexpr const char* kDialogData = R"({
   "user": {"id": "u1", "jid": "me@x"},
   "buddies": [
     {"jid": "me@x"}, {"jid": "ann@x"}, {"jid": "bob@x"},
@@ -33,7 +33,7 @@ constexpr const char* kData = R"({
 
 class DialogAnswersTest : public SimHostTest {
  protected:
-  const char* DataText() const override { return kData; }
+  const char* DataText() const override { return kDialogData; }
   sim::SimMessenger& Messenger() { return host_->Messenger(); }
   ns_kavo_messager::IMessengerGroup* Group(const char16_t* id) {
     return Messenger().GetGroupById(id);

@@ -136,7 +136,7 @@ TEST_F(MainWindowStatusTest, TheModulesRequestsAreCountedAndLogged) {
 
 // A script line (or several), what it leaves behind once the next pump ran, and the rows of
 // sim/SinkTable.h whose sink calls that pump made, in order.
-struct ScriptRow {
+struct StatusScriptRow {
   const char* name;
   const char* script;
   std::function<void(sim::SimHost&)> check;
@@ -153,7 +153,7 @@ bool DotOnly(sim::SimHost& host, const char16_t* sessionId) {
   return session && session->IsUnreadDotOnly();
 }
 
-const ScriptRow kScriptRows[] = {
+const StatusScriptRow kScriptRows[] = {
     {"the chat switch off",
      "app.SetChatEnabled 0",
      [](sim::SimHost& h) { EXPECT_FALSE(h.App().IsChatEnabled()); },
@@ -275,10 +275,10 @@ const ScriptRow kScriptRows[] = {
 };
 
 class MainWindowStatusScriptTest : public MainWindowStatusTest,
-                                   public ::testing::WithParamInterface<ScriptRow> {};
+                                   public ::testing::WithParamInterface<StatusScriptRow> {};
 
 TEST_P(MainWindowStatusScriptTest, LeavesWhatTheScriptSaysAndRaisesItsRows) {
-  const ScriptRow& row = GetParam();
+  const StatusScriptRow& row = GetParam();
   sim::ScriptFile file;
   std::string error;
   ASSERT_TRUE(file.Parse(row.script, &error)) << error;
@@ -291,7 +291,7 @@ TEST_P(MainWindowStatusScriptTest, LeavesWhatTheScriptSaysAndRaisesItsRows) {
   EXPECT_EQ(sim::SimHost::SinkCalls(), ops);
 }
 
-std::string ScriptRowName(const ::testing::TestParamInfo<ScriptRow>& info) {
+std::string ScriptRowName(const ::testing::TestParamInfo<StatusScriptRow>& info) {
   std::string name;
   for (const char* c = info.param.name; *c; ++c)
     name += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');

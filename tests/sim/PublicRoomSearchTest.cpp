@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kData = R"({
+constexpr const char* kRoomData = R"({
   "user": {"jid": "me@sim.local"},
   "buddies": [{"jid": "me@sim.local", "name": "Me"}, {"jid": "ann@sim.local", "name": "Ann"}],
   "sessions": [
@@ -46,7 +46,7 @@ class Sink : public ns_kavo_messager::IKavoPublicRoomSearchSink {
 
 class PublicRoomSearchTest : public SimHostTest {
  protected:
-  const char* DataText() const override { return kData; }
+  const char* DataText() const override { return kRoomData; }
   void TearDown() override {
     Rooms().SetSink(nullptr);
     SimHostTest::TearDown();

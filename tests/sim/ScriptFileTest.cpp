@@ -23,7 +23,7 @@ namespace {
 std::string Utf8(const WCHAR* text) { return pt::Utf16ToUtf8(pt::WideView(text)); }
 
 // What the module would hear, written out with every value it was given.
-class RecordingSink : public IYLPTAppSink {
+class AppRequestSink : public IYLPTAppSink {
  public:
   void OnAppRequest(int code, LPARAM param, void* data) override {
     std::string call = "AppRequest(" + std::to_string(code) + "," + std::to_string(param);
@@ -117,7 +117,7 @@ class ScriptFileTest : public SimHostTest {
     Pump();
   }
 
-  RecordingSink sink_;
+  AppRequestSink sink_;
 };
 
 struct GoodRow {
@@ -277,15 +277,15 @@ TEST_F(ScriptFileTest, SetsTheChatServicesAnswers) {
   EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
 }
 
-struct BadRow {
+struct BadScriptRow {
   const char* name;
   const char* text;
   const char* error;  // the whole message
 };
 
-void PrintTo(const BadRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const BadScriptRow& row, std::ostream* os) { *os << row.name; }
 
-const BadRow kBadRows[] = {
+const BadScriptRow kBadRows[] = {
     {"unknown step", "app.NoSuchThing 1", "line 1: unknown step \"app.NoSuchThing\""},
     {"step without a name", "\"app.AppRequest\" 1 2", "line 1: a step starts with its name"},
     {"too few arguments", "app.AppRequest 4",
@@ -376,10 +376,10 @@ const BadRow kBadRows[] = {
      "milliseconds, not x"},
 };
 
-class ScriptFileBadLineTest : public ::testing::TestWithParam<BadRow> {};
+class ScriptFileBadLineTest : public ::testing::TestWithParam<BadScriptRow> {};
 
 TEST_P(ScriptFileBadLineTest, IsRefusedWithItsNumberAndWhy) {
-  const BadRow& row = GetParam();
+  const BadScriptRow& row = GetParam();
   sim::ScriptFile file;
   std::string error;
   ASSERT_TRUE(file.Parse("wait 5\nsnapshot kept\n", &error)) << error;
@@ -391,7 +391,7 @@ TEST_P(ScriptFileBadLineTest, IsRefusedWithItsNumberAndWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptFileBadLineTest, ::testing::ValuesIn(kBadRows),
-                         RowName<BadRow>);
+                         RowName<BadScriptRow>);
 
 TEST(ScriptFileLoadTest, ANulOrAMissingFileIsRefused) {
   sim::ScriptFile file;

@@ -18,7 +18,7 @@ struct BuiltinModule {
   std::map<std::string, FARPROC> exports;
 };
 
-struct Registry {
+struct BuiltinModuleRegistry {
   std::mutex mutex;
   // Keyed by the lower-case name without ".dll"; the record's address is the handle.
   std::map<std::string, std::unique_ptr<BuiltinModule>> modules;
@@ -34,18 +34,19 @@ std::string Key(std::string_view name) {
   return key;
 }
 
-void AddSystemExports(Registry& registry);
+void AddSystemExports(BuiltinModuleRegistry& registry);
 
-Registry& Modules() {
-  static Registry* registry = [] {
-    auto* r = new Registry;
+BuiltinModuleRegistry& BuiltinRegistry() {
+  static BuiltinModuleRegistry* registry = [] {
+    auto* r = new BuiltinModuleRegistry;
     AddSystemExports(*r);
     return r;
   }();
   return *registry;
 }
 
-void Add(Registry& registry, std::string_view module, std::string_view name, FARPROC proc) {
+void Add(BuiltinModuleRegistry& registry, std::string_view module, std::string_view name,
+         FARPROC proc) {
   auto& entry = registry.modules[Key(module)];
   if (!entry) {
     entry = std::make_unique<BuiltinModule>();
@@ -55,11 +56,12 @@ void Add(Registry& registry, std::string_view module, std::string_view name, FAR
 }
 
 template <class Function>
-void AddTo(Registry& registry, std::string_view module, std::string_view name, Function* function) {
+void AddTo(BuiltinModuleRegistry& registry, std::string_view module, std::string_view name,
+           Function* function) {
   Add(registry, module, name, reinterpret_cast<FARPROC>(function));
 }
 
-void AddSystemExports(Registry& r) {
+void AddSystemExports(BuiltinModuleRegistry& r) {
   for (const char* module : {"kernel32.dll", "Kernelbase.dll"}) {
     AddTo(r, module, "LoadLibraryW", &LoadLibraryW);
     AddTo(r, module, "LoadLibraryExW", &LoadLibraryExW);
@@ -80,7 +82,7 @@ void AddSystemExports(Registry& r) {
   AddTo(r, "ADVAPI32.dll", "CreateProcessWithTokenW", &CreateProcessWithTokenW);
 }
 
-BuiltinModule* ModuleOf(Registry& registry, HMODULE module) {
+BuiltinModule* ModuleOf(BuiltinModuleRegistry& registry, HMODULE module) {
   for (auto& [key, entry] : registry.modules)
     if (reinterpret_cast<HMODULE>(entry.get()) == module) return entry.get();
   return nullptr;
@@ -89,7 +91,7 @@ BuiltinModule* ModuleOf(Registry& registry, HMODULE module) {
 }  // namespace
 
 void AddBuiltinExport(std::string_view module, std::string_view name, FARPROC proc) {
-  auto& registry = Modules();
+  auto& registry = BuiltinRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   Add(registry, module, name, proc);
 }
@@ -107,20 +109,20 @@ HMODULE FindBuiltinModule(std::u16string_view name) {
       return nullptr;
     text = text.substr(cut + 1);
   }
-  auto& registry = Modules();
+  auto& registry = BuiltinRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   auto it = registry.modules.find(Key(Utf16ToUtf8(text)));
   return it == registry.modules.end() ? nullptr : reinterpret_cast<HMODULE>(it->second.get());
 }
 
 bool IsBuiltinModule(HMODULE module) {
-  auto& registry = Modules();
+  auto& registry = BuiltinRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   return ModuleOf(registry, module) != nullptr;
 }
 
 FARPROC BuiltinExport(HMODULE module, const char* name) {
-  auto& registry = Modules();
+  auto& registry = BuiltinRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   BuiltinModule* entry = ModuleOf(registry, module);
   if (entry && name) {
@@ -136,7 +138,7 @@ FARPROC BuiltinExport(HMODULE module, const char* name) {
 }
 
 std::u16string BuiltinModulePath(HMODULE module) {
-  auto& registry = Modules();
+  auto& registry = BuiltinRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   BuiltinModule* entry = ModuleOf(registry, module);
   return entry ? FromNativePath(DataRoot() + "/folders/Windows/System32/" + entry->name)
@@ -144,7 +146,7 @@ std::u16string BuiltinModulePath(HMODULE module) {
 }
 
 void SetBuiltinExportRemoved(std::string_view module, std::string_view name, bool removed) {
-  auto& registry = Modules();
+  auto& registry = BuiltinRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   std::pair<std::string, std::string> key(Key(module), std::string(name));
   if (removed) {
@@ -156,7 +158,7 @@ void SetBuiltinExportRemoved(std::string_view module, std::string_view name, boo
 }
 
 void SetBuiltinExportReplaced(std::string_view module, std::string_view name, FARPROC proc) {
-  auto& registry = Modules();
+  auto& registry = BuiltinRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   std::pair<std::string, std::string> key(Key(module), std::string(name));
   if (proc) registry.replaced[key] = proc;
@@ -164,7 +166,7 @@ void SetBuiltinExportReplaced(std::string_view module, std::string_view name, FA
 }
 
 void RestoreBuiltinExports() {
-  auto& registry = Modules();
+  auto& registry = BuiltinRegistry();
   std::lock_guard<std::mutex> lock(registry.mutex);
   registry.removed.clear();
   registry.replaced.clear();

@@ -26,9 +26,9 @@ namespace {
 
 constexpr uint32_t kMagic = 0x46444921;
 // The most the stand-in reads of one archive and writes of its files together.
-constexpr uint64_t kMaxBytes = 256ull << 20;
+constexpr uint64_t kMaxCabinetBytes = 256ull << 20;
 constexpr UINT kChunk = 32768;
-constexpr size_t kMaxName = 256;
+constexpr size_t kMaxCabinetName = 256;
 
 struct Context {
   uint32_t magic = kMagic;
@@ -47,7 +47,7 @@ Context* ContextOf(HFDI hfdi) {
   return context && context->magic == kMagic ? context : nullptr;
 }
 
-BOOL Fail(Context* context, FDIERROR error, int crtError = 0) {
+BOOL FailCabinet(Context* context, FDIERROR error, int crtError = 0) {
   context->erf->erfOper = error;
   context->erf->erfType = crtError;
   context->erf->fError = TRUE;
@@ -82,7 +82,7 @@ struct Header {
 
 bool ReadText(const std::vector<unsigned char>& b, size_t* at, std::string* out) {
   size_t end = *at;
-  while (end < b.size() && b[end] != 0 && end - *at < kMaxName) ++end;
+  while (end < b.size() && b[end] != 0 && end - *at < kMaxCabinetName) ++end;
   if (end >= b.size() || b[end] != 0) return false;
   out->assign(reinterpret_cast<const char*>(b.data() + *at), end - *at);
   *at = end + 1;
@@ -91,7 +91,7 @@ bool ReadText(const std::vector<unsigned char>& b, size_t* at, std::string* out)
 
 // The header, the continuation names and the file table, read by the stand-in itself so the
 // notifications carry the archive's own name bytes, dates and attributes.
-FDIERROR Parse(const std::vector<unsigned char>& b, Header* h) {
+FDIERROR ParseHeader(const std::vector<unsigned char>& b, Header* h) {
   if (b.size() < kHeaderSize || std::memcmp(b.data(), "MSCF", 4) != 0)
     return FDIERROR_NOT_A_CABINET;
   h->versionMajor = b[25];
@@ -142,7 +142,7 @@ FDIERROR ReadArchive(Context* c, INT_PTR hf, std::vector<unsigned char>* out) {
     UINT got = c->read(hf, chunk.data(), kChunk);
     if (got == static_cast<UINT>(-1)) return out->empty() ? FDIERROR_NOT_A_CABINET : FDIERROR_EOF;
     if (got == 0) return FDIERROR_NONE;
-    if (got > kChunk || out->size() + got > kMaxBytes) return FDIERROR_ALLOC_FAIL;
+    if (got > kChunk || out->size() + got > kMaxCabinetBytes) return FDIERROR_ALLOC_FAIL;
     out->insert(out->end(), chunk.begin(), chunk.begin() + got);
   }
 }
@@ -174,7 +174,7 @@ FDIERROR Unpack(std::vector<unsigned char> bytes, const Header& h, Scratch* scra
       for (int i = 4; i < 10; ++i) bytes[entry.tableAt + i] = 0;
     }
   }
-  if (total > kMaxBytes) return FDIERROR_ALLOC_FAIL;
+  if (total > kMaxCabinetBytes) return FDIERROR_ALLOC_FAIL;
   GError* error = nullptr;
   GPtr<GInputStream> in{g_memory_input_stream_new_from_data(
       bytes.data(), static_cast<gssize>(bytes.size()), nullptr)};
@@ -216,7 +216,7 @@ FDINOTIFICATION Notice(const Header& h, void* user) {
 }
 
 // One file's bytes from the scratch folder to the caller's handle.
-FDIERROR CopyOut(Context* c, const std::filesystem::path& from, uint32_t size, INT_PTR hf) {
+FDIERROR CopyFileOut(Context* c, const std::filesystem::path& from, uint32_t size, INT_PTR hf) {
   std::ifstream in(from, std::ios::binary);
   if (!in) return FDIERROR_CORRUPT_CABINET;
   std::vector<char> chunk(kChunk);
@@ -235,23 +235,24 @@ BOOL Copy(Context* c, const std::string& cabinetName, const std::string& cabinet
           PFNFDINOTIFY notify, void* user) {
   std::string path = cabinetPath + cabinetName;
   INT_PTR hf = c->open(path.data(), _O_BINARY | _O_RDONLY, 0);
-  if (hf == -1) return Fail(c, FDIERROR_CABINET_NOT_FOUND);
+  if (hf == -1) return FailCabinet(c, FDIERROR_CABINET_NOT_FOUND);
   std::vector<unsigned char> bytes;
   FDIERROR read = ReadArchive(c, hf, &bytes);
   c->close(hf);
-  if (read != FDIERROR_NONE) return Fail(c, read);
+  if (read != FDIERROR_NONE) return FailCabinet(c, read);
   Header h;
-  if (FDIERROR parsed = Parse(bytes, &h); parsed != FDIERROR_NONE) return Fail(c, parsed);
+  if (FDIERROR parsed = ParseHeader(bytes, &h); parsed != FDIERROR_NONE)
+    return FailCabinet(c, parsed);
 
   FDINOTIFICATION info = Notice(h, user);
   info.psz1 = h.nextCabinet.data();
   info.psz2 = h.nextDisk.data();
   info.psz3 = const_cast<char*>(cabinetPath.c_str());
-  if (notify(fdintCABINET_INFO, &info) == -1) return Fail(c, FDIERROR_USER_ABORT);
+  if (notify(fdintCABINET_INFO, &info) == -1) return FailCabinet(c, FDIERROR_USER_ABORT);
 
   Scratch scratch;
   if (FDIERROR unpacked = Unpack(bytes, h, &scratch); unpacked != FDIERROR_NONE)
-    return Fail(c, unpacked);
+    return FailCabinet(c, unpacked);
 
   for (size_t i = 0; i < h.entries.size(); ++i) {
     FileEntry& entry = h.entries[i];
@@ -265,7 +266,7 @@ BOOL Copy(Context* c, const std::string& cabinetName, const std::string& cabinet
     if (entry.folder == kFromPrev || entry.folder == kPrevAndNext) {
       n.psz2 = h.prevCabinet.data();
       n.psz3 = h.prevDisk.data();
-      if (notify(fdintPARTIAL_FILE, &n) == -1) return Fail(c, FDIERROR_USER_ABORT);
+      if (notify(fdintPARTIAL_FILE, &n) == -1) return FailCabinet(c, FDIERROR_USER_ABORT);
       continue;
     }
     if (entry.folder == kToNext) {
@@ -275,18 +276,18 @@ BOOL Copy(Context* c, const std::string& cabinetName, const std::string& cabinet
       next.psz3 = const_cast<char*>(cabinetPath.c_str());
       next.fdie = FDIERROR_WRONG_CABINET;
       notify(fdintNEXT_CABINET, &next);
-      return Fail(c, FDIERROR_WRONG_CABINET);
+      return FailCabinet(c, FDIERROR_WRONG_CABINET);
     }
     INT_PTR out = notify(fdintCOPY_FILE, &n);
-    if (out == -1) return Fail(c, FDIERROR_USER_ABORT);
+    if (out == -1) return FailCabinet(c, FDIERROR_USER_ABORT);
     if (out == 0) continue;
-    if (FDIERROR copied = CopyOut(c, scratch.folder / std::to_string(i), entry.size, out);
+    if (FDIERROR copied = CopyFileOut(c, scratch.folder / std::to_string(i), entry.size, out);
         copied != FDIERROR_NONE)
-      return Fail(c, copied);
+      return FailCabinet(c, copied);
     n.hf = out;
     n.cb = (entry.attribs & _A_EXEC) ? 1 : 0;
     INT_PTR closed = notify(fdintCLOSE_FILE_INFO, &n);
-    if (closed == -1 || closed == 0) return Fail(c, FDIERROR_USER_ABORT);
+    if (closed == -1 || closed == 0) return FailCabinet(c, FDIERROR_USER_ABORT);
   }
   return TRUE;
 }
@@ -319,7 +320,7 @@ BOOL FDIIsCabinet(HFDI hfdi, INT_PTR hf, PFDICABINETINFO pfdici) {
   UINT got = c->read(hf, bytes.data(), kHeaderSize);
   if (got == static_cast<UINT>(-1) || got < kHeaderSize || std::memcmp(bytes.data(), "MSCF", 4))
     return FALSE;
-  if (bytes[25] != 1) return Fail(c, FDIERROR_UNKNOWN_CABINET_VERSION);
+  if (bytes[25] != 1) return FailCabinet(c, FDIERROR_UNKNOWN_CABINET_VERSION);
   uint16_t flags = U16(bytes, 30);
   pfdici->cbCabinet = static_cast<LONG>(U32(bytes, 8));
   pfdici->cFolders = U16(bytes, 26);
@@ -351,7 +352,7 @@ BOOL FDIDestroy(HFDI hfdi) {
 namespace {
 
 // Registered when the platform library is loaded, before the module can ask for them.
-const bool kRegistered = [] {
+const bool kCabinetExportsAdded = [] {
   pt::AddBuiltinExport("Cabinet.dll", "FDICreate", &FDICreate);
   pt::AddBuiltinExport("Cabinet.dll", "FDICopy", &FDICopy);
   pt::AddBuiltinExport("Cabinet.dll", "FDIIsCabinet", &FDIIsCabinet);

@@ -69,7 +69,7 @@ LPWSTR MapText(LPWSTR text, char16_t (*map)(char16_t)) {
   return text;
 }
 
-std::u16string_view Counted(LPCWSTR text, int count) {
+std::u16string_view CountedText(LPCWSTR text, int count) {
   if (count < 0) return pt::WideView(text);
   return std::u16string_view(text, static_cast<size_t>(count));
 }
@@ -84,7 +84,7 @@ int CompareStringW(LCID, DWORD flags, LPCWSTR a, int aCount, LPCWSTR b, int bCou
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  std::u16string_view x = Counted(a, aCount), y = Counted(b, bCount);
+  std::u16string_view x = CountedText(a, aCount), y = CountedText(b, bCount);
   // Letters first without regard to case; then, for texts equal but for case, the first
   // unit that differs decides, lower case before upper.
   int order = pt::CompareNoCase(x, y);

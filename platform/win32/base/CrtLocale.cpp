@@ -35,7 +35,7 @@ constexpr Months kFrenchMonths = {u"janvier",   u"février", u"mars",     u"avri
 constexpr Days kFrenchDays = {u"dimanche", u"lundi",    u"mardi", u"mercredi",
                               u"jeudi",    u"vendredi", u"samedi"};
 
-const CrtLocale kLocales[] = {
+const CrtLocale kCrtLocales[] = {
     {"english",
      {u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August",
       u"September", u"October", u"November", u"December"},
@@ -105,7 +105,7 @@ std::u16string Short(const CrtLocale& locale, const char16_t* full) {
 
 _locale_t _create_locale(int, const char* name) {
   if (!name) return nullptr;
-  for (const CrtLocale& locale : kLocales) {
+  for (const CrtLocale& locale : kCrtLocales) {
     if (EqualNoCase(name, locale.name)) return new CrtLocale(locale);
   }
   return nullptr;

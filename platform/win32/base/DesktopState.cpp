@@ -13,7 +13,7 @@
 namespace pt {
 namespace {
 
-struct Desktop {
+struct SharedDesktopState {
   std::mutex mutex;
   std::u16string appUserModelId;
   std::map<HWND, std::set<UINT>> allowed;
@@ -23,42 +23,42 @@ struct Desktop {
   int failExecutionStateCalls = 0;
 };
 
-Desktop& State() {
-  static auto* desktop = new Desktop;
+SharedDesktopState& SharedState() {
+  static auto* desktop = new SharedDesktopState;
   return *desktop;
 }
 
 }  // namespace
 
 std::u16string AppUserModelId() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  return State().appUserModelId;
+  std::lock_guard<std::mutex> lock(SharedState().mutex);
+  return SharedState().appUserModelId;
 }
 
 bool MessageFilterAllows(HWND hwnd, UINT message) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  auto it = State().allowed.find(hwnd);
-  return State().processAllowed.count(message) ||
-         (it != State().allowed.end() && it->second.count(message));
+  std::lock_guard<std::mutex> lock(SharedState().mutex);
+  auto it = SharedState().allowed.find(hwnd);
+  return SharedState().processAllowed.count(message) ||
+         (it != SharedState().allowed.end() && it->second.count(message));
 }
 
 void ResetDesktopState() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().appUserModelId.clear();
-  State().allowed.clear();
-  State().processAllowed.clear();
-  State().executionState = ES_CONTINUOUS;
-  State().failExecutionStateCalls = 0;
+  std::lock_guard<std::mutex> lock(SharedState().mutex);
+  SharedState().appUserModelId.clear();
+  SharedState().allowed.clear();
+  SharedState().processAllowed.clear();
+  SharedState().executionState = ES_CONTINUOUS;
+  SharedState().failExecutionStateCalls = 0;
 }
 
 DWORD ExecutionState() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  return State().executionState;
+  std::lock_guard<std::mutex> lock(SharedState().mutex);
+  return SharedState().executionState;
 }
 
 void FailNextExecutionStateCalls(int count) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().failExecutionStateCalls = count;
+  std::lock_guard<std::mutex> lock(SharedState().mutex);
+  SharedState().failExecutionStateCalls = count;
 }
 
 }  // namespace pt
@@ -66,8 +66,8 @@ void FailNextExecutionStateCalls(int count) {
 HRESULT SetCurrentProcessExplicitAppUserModelID(LPCWSTR AppID) {
   auto id = pt::WideView(AppID);
   if (!AppID || id.empty() || id.size() > 128) return E_INVALIDARG;
-  std::lock_guard<std::mutex> lock(pt::State().mutex);
-  pt::State().appUserModelId = std::u16string(id);
+  std::lock_guard<std::mutex> lock(pt::SharedState().mutex);
+  pt::SharedState().appUserModelId = std::u16string(id);
   return S_OK;
 }
 
@@ -78,8 +78,8 @@ BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action,
     SetLastError(hwnd ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  std::lock_guard<std::mutex> lock(pt::State().mutex);
-  auto& allowed = pt::State().allowed[hwnd];
+  std::lock_guard<std::mutex> lock(pt::SharedState().mutex);
+  auto& allowed = pt::SharedState().allowed[hwnd];
   DWORD status = MSGFLTINFO_NONE;
   if (action == MSGFLT_RESET) {
     allowed.clear();
@@ -97,17 +97,17 @@ BOOL ChangeWindowMessageFilter(UINT message, DWORD dwFlag) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  std::lock_guard<std::mutex> lock(pt::State().mutex);
-  if (dwFlag == MSGFLT_ADD) pt::State().processAllowed.insert(message);
-  else pt::State().processAllowed.erase(message);
+  std::lock_guard<std::mutex> lock(pt::SharedState().mutex);
+  if (dwFlag == MSGFLT_ADD) pt::SharedState().processAllowed.insert(message);
+  else pt::SharedState().processAllowed.erase(message);
   return TRUE;
 }
 
 EXECUTION_STATE SetThreadExecutionState(EXECUTION_STATE esFlags) {
   constexpr EXECUTION_STATE known =
       ES_SYSTEM_REQUIRED | ES_DISPLAY_REQUIRED | ES_AWAYMODE_REQUIRED | ES_CONTINUOUS;
-  std::lock_guard<std::mutex> lock(pt::State().mutex);
-  pt::Desktop& desktop = pt::State();
+  std::lock_guard<std::mutex> lock(pt::SharedState().mutex);
+  pt::SharedDesktopState& desktop = pt::SharedState();
   // The user-present flag is not supported, and away mode holds only as a lasting request.
   const bool refused =
       (esFlags & ~known) != 0 || ((esFlags & ES_AWAYMODE_REQUIRED) && !(esFlags & ES_CONTINUOUS));

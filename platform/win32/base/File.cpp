@@ -23,7 +23,7 @@ std::shared_ptr<pt::CFileObject> FileOf(HANDLE handle) {
   return file;
 }
 
-HANDLE Fail(DWORD error) {
+HANDLE FailHandle(DWORD error) {
   SetLastError(error);
   return INVALID_HANDLE_VALUE;
 }
@@ -34,14 +34,14 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                    LPSECURITY_ATTRIBUTES, DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes,
                    HANDLE) {
   std::string native;
-  if (!lpFileName) return Fail(ERROR_INVALID_PARAMETER);
+  if (!lpFileName) return FailHandle(ERROR_INVALID_PARAMETER);
   if (!pt::ResolvePath(pt::WideView(lpFileName), &native)) return INVALID_HANDLE_VALUE;
   if (dwFlagsAndAttributes & FILE_FLAG_OVERLAPPED) {
     OutputDebugStringA("CreateFileW: overlapped files are not supported");
-    return Fail(ERROR_NOT_SUPPORTED);
+    return FailHandle(ERROR_NOT_SUPPORTED);
   }
   if (dwCreationDisposition < CREATE_NEW || dwCreationDisposition > TRUNCATE_EXISTING)
-    return Fail(ERROR_INVALID_PARAMETER);
+    return FailHandle(ERROR_INVALID_PARAMETER);
 
   bool deleteOnClose = (dwFlagsAndAttributes & FILE_FLAG_DELETE_ON_CLOSE) != 0;
   pt::FileUse use;
@@ -55,35 +55,36 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
   struct stat st;
   bool exists = stat(native.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) {
-    if (dwCreationDisposition == CREATE_NEW) return Fail(ERROR_FILE_EXISTS);
+    if (dwCreationDisposition == CREATE_NEW) return FailHandle(ERROR_FILE_EXISTS);
     if (!(dwFlagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS) || use.write ||
         dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == TRUNCATE_EXISTING)
-      return Fail(ERROR_ACCESS_DENIED);
+      return FailHandle(ERROR_ACCESS_DENIED);
   }
   bool truncate = false;
   switch (dwCreationDisposition) {
     case CREATE_NEW:
-      if (exists) return Fail(ERROR_FILE_EXISTS);
+      if (exists) return FailHandle(ERROR_FILE_EXISTS);
       break;
     case CREATE_ALWAYS: truncate = exists; break;
     case OPEN_EXISTING:
-      if (!exists) return Fail(pt::MissingFileError(native));
+      if (!exists) return FailHandle(pt::MissingFileError(native));
       break;
     case OPEN_ALWAYS: break;
     case TRUNCATE_EXISTING:
-      if (!exists) return Fail(pt::MissingFileError(native));
-      if (!use.write) return Fail(ERROR_INVALID_PARAMETER);
+      if (!exists) return FailHandle(pt::MissingFileError(native));
+      if (!use.write) return FailHandle(ERROR_INVALID_PARAMETER);
       truncate = true;
       break;
   }
   if (exists) {
     if (pt::IsReadOnly(native, st) && (use.write || use.remove || truncate))
-      return Fail(ERROR_ACCESS_DENIED);
+      return FailHandle(ERROR_ACCESS_DENIED);
     // Truncating writes the file, whatever access the handle asks for.
     pt::FileUse wanted = use;
     wanted.write = wanted.write || truncate;
-    if (!pt::SharingAllows(st, wanted)) return Fail(ERROR_SHARING_VIOLATION);
-    if (truncate && ::truncate(native.c_str(), 0) != 0) return Fail(pt::ErrorFromErrno(errno));
+    if (!pt::SharingAllows(st, wanted)) return FailHandle(ERROR_SHARING_VIOLATION);
+    if (truncate && ::truncate(native.c_str(), 0) != 0)
+      return FailHandle(pt::ErrorFromErrno(errno));
   }
 
   int flags = O_CLOEXEC;
@@ -96,9 +97,9 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
     fd = open(native.c_str(), O_PATH | O_CLOEXEC);
   if (fd < 0) {
     int error = errno;
-    if (error == ENOENT) return Fail(exists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
-    if (error == EEXIST) return Fail(ERROR_FILE_EXISTS);
-    return Fail(pt::ErrorFromErrno(error));
+    if (error == ENOENT) return FailHandle(exists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+    if (error == EEXIST) return FailHandle(ERROR_FILE_EXISTS);
+    return FailHandle(pt::ErrorFromErrno(error));
   }
   fstat(fd, &st);
   if (!exists || dwCreationDisposition == CREATE_ALWAYS) {

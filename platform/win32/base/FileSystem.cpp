@@ -27,11 +27,6 @@
 
 namespace {
 
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
-
 bool Resolve(LPCWSTR path, std::string* native) {
   if (!path) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -43,12 +38,13 @@ bool Resolve(LPCWSTR path, std::string* native) {
 // Copies the bytes, the permission bits, the write time and the kept attributes.
 BOOL CopyContents(const std::string& from, const struct stat& fromStat, const std::string& to) {
   int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return Fail(pt::ErrorFromErrno(errno));
+  if (in < 0) return pt::FailWithLastError(pt::ErrorFromErrno(errno));
   int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (out < 0) {
     int error = errno;
     close(in);
-    return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : pt::ErrorFromErrno(error));
+    return pt::FailWithLastError(error == ENOENT ? ERROR_PATH_NOT_FOUND
+                                                 : pt::ErrorFromErrno(error));
   }
   std::vector<char> buffer(1 << 16);
   bool ok = true;
@@ -77,7 +73,7 @@ BOOL CopyContents(const std::string& from, const struct stat& fromStat, const st
   close(out);
   if (!ok) {
     unlink(to.c_str());
-    return Fail(pt::ErrorFromErrno(error));
+    return pt::FailWithLastError(pt::ErrorFromErrno(error));
   }
   struct stat toStat;
   if (stat(to.c_str(), &toStat) == 0)
@@ -108,8 +104,10 @@ BOOL SetFileAttributesW(LPCWSTR lpFileName, DWORD dwFileAttributes) {
   if (!Resolve(lpFileName, &native)) return FALSE;
   struct stat st;
   if (stat(native.c_str(), &st) != 0)
-    return Fail(errno == ENOENT ? pt::MissingFileError(native) : pt::ErrorFromErrno(errno));
-  if (!pt::StoreAttributes(native, st, dwFileAttributes)) return Fail(pt::ErrorFromErrno(errno));
+    return pt::FailWithLastError(errno == ENOENT ? pt::MissingFileError(native)
+                                                 : pt::ErrorFromErrno(errno));
+  if (!pt::StoreAttributes(native, st, dwFileAttributes))
+    return pt::FailWithLastError(pt::ErrorFromErrno(errno));
   return TRUE;
 }
 
@@ -117,14 +115,15 @@ BOOL CreateDirectoryW(LPCWSTR lpPathName, LPSECURITY_ATTRIBUTES) {
   std::string native;
   if (!Resolve(lpPathName, &native)) return FALSE;
   if (mkdir(native.c_str(), 0777) != 0) {
-    if (errno == EEXIST) return Fail(ERROR_ALREADY_EXISTS);
-    return Fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : pt::ErrorFromErrno(errno));
+    if (errno == EEXIST) return pt::FailWithLastError(ERROR_ALREADY_EXISTS);
+    return pt::FailWithLastError(errno == ENOENT ? ERROR_PATH_NOT_FOUND
+                                                 : pt::ErrorFromErrno(errno));
   }
   return TRUE;
 }
 
 BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurityAttributes) {
-  if (!lpPathName) return Fail(ERROR_INVALID_PARAMETER);
+  if (!lpPathName) return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   std::u16string wide = pt::Utf8ToUtf16(lpPathName);
   return CreateDirectoryW(wide.c_str(), lpSecurityAttributes);
 }
@@ -134,12 +133,13 @@ BOOL RemoveDirectoryW(LPCWSTR lpPathName) {
   if (!Resolve(lpPathName, &native)) return FALSE;
   struct stat st;
   if (lstat(native.c_str(), &st) != 0)
-    return Fail(errno == ENOENT ? pt::MissingFileError(native) : pt::ErrorFromErrno(errno));
-  if (!S_ISDIR(st.st_mode)) return Fail(ERROR_DIRECTORY);
+    return pt::FailWithLastError(errno == ENOENT ? pt::MissingFileError(native)
+                                                 : pt::ErrorFromErrno(errno));
+  if (!S_ISDIR(st.st_mode)) return pt::FailWithLastError(ERROR_DIRECTORY);
   pt::FileUse remove;
   remove.remove = true;
-  if (!pt::SharingAllows(st, remove)) return Fail(ERROR_SHARING_VIOLATION);
-  if (rmdir(native.c_str()) != 0) return Fail(pt::ErrorFromErrno(errno));
+  if (!pt::SharingAllows(st, remove)) return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
+  if (rmdir(native.c_str()) != 0) return pt::FailWithLastError(pt::ErrorFromErrno(errno));
   return TRUE;
 }
 
@@ -148,12 +148,14 @@ BOOL DeleteFileW(LPCWSTR lpFileName) {
   if (!Resolve(lpFileName, &native)) return FALSE;
   struct stat st;
   if (lstat(native.c_str(), &st) != 0)
-    return Fail(errno == ENOENT ? pt::MissingFileError(native) : pt::ErrorFromErrno(errno));
-  if (S_ISDIR(st.st_mode) || pt::IsReadOnly(native, st)) return Fail(ERROR_ACCESS_DENIED);
+    return pt::FailWithLastError(errno == ENOENT ? pt::MissingFileError(native)
+                                                 : pt::ErrorFromErrno(errno));
+  if (S_ISDIR(st.st_mode) || pt::IsReadOnly(native, st))
+    return pt::FailWithLastError(ERROR_ACCESS_DENIED);
   pt::FileUse remove;
   remove.remove = true;
-  if (!pt::SharingAllows(st, remove)) return Fail(ERROR_SHARING_VIOLATION);
-  if (unlink(native.c_str()) != 0) return Fail(pt::ErrorFromErrno(errno));
+  if (!pt::SharingAllows(st, remove)) return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
+  if (unlink(native.c_str()) != 0) return pt::FailWithLastError(pt::ErrorFromErrno(errno));
   return TRUE;
 }
 
@@ -162,21 +164,23 @@ BOOL CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfEx
   if (!Resolve(lpExistingFileName, &from) || !Resolve(lpNewFileName, &to)) return FALSE;
   struct stat fromStat, toStat;
   if (stat(from.c_str(), &fromStat) != 0)
-    return Fail(errno == ENOENT ? pt::MissingFileError(from) : pt::ErrorFromErrno(errno));
-  if (S_ISDIR(fromStat.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+    return pt::FailWithLastError(errno == ENOENT ? pt::MissingFileError(from)
+                                                 : pt::ErrorFromErrno(errno));
+  if (S_ISDIR(fromStat.st_mode)) return pt::FailWithLastError(ERROR_ACCESS_DENIED);
   pt::FileUse reading;
   reading.read = true;
   reading.share = FILE_SHARE_READ;
-  if (!pt::SharingAllows(fromStat, reading)) return Fail(ERROR_SHARING_VIOLATION);
+  if (!pt::SharingAllows(fromStat, reading)) return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
   if (stat(to.c_str(), &toStat) == 0) {
-    if (bFailIfExists) return Fail(ERROR_FILE_EXISTS);
-    if (S_ISDIR(toStat.st_mode) || pt::IsReadOnly(to, toStat)) return Fail(ERROR_ACCESS_DENIED);
+    if (bFailIfExists) return pt::FailWithLastError(ERROR_FILE_EXISTS);
+    if (S_ISDIR(toStat.st_mode) || pt::IsReadOnly(to, toStat))
+      return pt::FailWithLastError(ERROR_ACCESS_DENIED);
     if (toStat.st_dev == fromStat.st_dev && toStat.st_ino == fromStat.st_ino)
-      return Fail(ERROR_SHARING_VIOLATION);
+      return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
     pt::FileUse writing;
     writing.write = true;
     writing.share = 0;
-    if (!pt::SharingAllows(toStat, writing)) return Fail(ERROR_SHARING_VIOLATION);
+    if (!pt::SharingAllows(toStat, writing)) return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
   }
   return CopyContents(from, fromStat, to);
 }
@@ -185,15 +189,16 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
   std::string from, to;
   if (!lpNewFileName) {
     OutputDebugStringA("MoveFileExW: delayed deletes are not supported");
-    return Fail(ERROR_NOT_SUPPORTED);
+    return pt::FailWithLastError(ERROR_NOT_SUPPORTED);
   }
   if (!Resolve(lpExistingFileName, &from) || !Resolve(lpNewFileName, &to)) return FALSE;
   struct stat fromStat, toStat;
   if (lstat(from.c_str(), &fromStat) != 0)
-    return Fail(errno == ENOENT ? pt::MissingFileError(from) : pt::ErrorFromErrno(errno));
+    return pt::FailWithLastError(errno == ENOENT ? pt::MissingFileError(from)
+                                                 : pt::ErrorFromErrno(errno));
   pt::FileUse remove;
   remove.remove = true;
-  if (!pt::SharingAllows(fromStat, remove)) return Fail(ERROR_SHARING_VIOLATION);
+  if (!pt::SharingAllows(fromStat, remove)) return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
   if (lstat(to.c_str(), &toStat) == 0) {
     if (toStat.st_dev == fromStat.st_dev && toStat.st_ino == fromStat.st_ino) {
       // Only the case differs: the new name is taken as written.
@@ -204,17 +209,19 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
       size_t slash = to.find_last_of('/');
       to = (slash == std::string::npos ? std::string() : to.substr(0, slash + 1)) + leaf;
     } else {
-      if (!(dwFlags & MOVEFILE_REPLACE_EXISTING)) return Fail(ERROR_ALREADY_EXISTS);
+      if (!(dwFlags & MOVEFILE_REPLACE_EXISTING))
+        return pt::FailWithLastError(ERROR_ALREADY_EXISTS);
       if (S_ISDIR(toStat.st_mode) || S_ISDIR(fromStat.st_mode) || pt::IsReadOnly(to, toStat))
-        return Fail(ERROR_ACCESS_DENIED);
-      if (!pt::SharingAllows(toStat, remove)) return Fail(ERROR_SHARING_VIOLATION);
+        return pt::FailWithLastError(ERROR_ACCESS_DENIED);
+      if (!pt::SharingAllows(toStat, remove)) return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
     }
   }
   if (rename(from.c_str(), to.c_str()) == 0) return TRUE;
   if (errno != EXDEV)
-    return Fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : pt::ErrorFromErrno(errno));
+    return pt::FailWithLastError(errno == ENOENT ? ERROR_PATH_NOT_FOUND
+                                                 : pt::ErrorFromErrno(errno));
   if (S_ISDIR(fromStat.st_mode) || !(dwFlags & MOVEFILE_COPY_ALLOWED))
-    return Fail(ERROR_NOT_SAME_DEVICE);
+    return pt::FailWithLastError(ERROR_NOT_SAME_DEVICE);
   if (!CopyContents(from, fromStat, to)) return FALSE;
   unlink(from.c_str());
   return TRUE;
@@ -223,19 +230,21 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
 BOOL ReplaceFileW(LPCWSTR lpReplacedFileName, LPCWSTR lpReplacementFileName,
                   LPCWSTR lpBackupFileName, DWORD, LPVOID lpExclude, LPVOID lpReserved) {
   if (!lpReplacedFileName || !lpReplacementFileName || lpExclude || lpReserved)
-    return Fail(ERROR_INVALID_PARAMETER);
+    return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   std::string replaced, replacement, backup;
   if (!Resolve(lpReplacedFileName, &replaced) || !Resolve(lpReplacementFileName, &replacement))
     return FALSE;
   if (lpBackupFileName && !Resolve(lpBackupFileName, &backup)) return FALSE;
   struct stat replacedStat, replacementStat, backupStat;
   if (stat(replaced.c_str(), &replacedStat) != 0)
-    return Fail(errno == ENOENT ? pt::MissingFileError(replaced) : pt::ErrorFromErrno(errno));
+    return pt::FailWithLastError(errno == ENOENT ? pt::MissingFileError(replaced)
+                                                 : pt::ErrorFromErrno(errno));
   if (stat(replacement.c_str(), &replacementStat) != 0)
-    return Fail(errno == ENOENT ? pt::MissingFileError(replacement) : pt::ErrorFromErrno(errno));
+    return pt::FailWithLastError(errno == ENOENT ? pt::MissingFileError(replacement)
+                                                 : pt::ErrorFromErrno(errno));
   if (S_ISDIR(replacedStat.st_mode) || S_ISDIR(replacementStat.st_mode) ||
       pt::IsReadOnly(replaced, replacedStat))
-    return Fail(ERROR_ACCESS_DENIED);
+    return pt::FailWithLastError(ERROR_ACCESS_DENIED);
   // The replaced file is written over and removed, the replacement renamed.
   pt::FileUse overwrite;
   overwrite.write = true;
@@ -243,16 +252,16 @@ BOOL ReplaceFileW(LPCWSTR lpReplacedFileName, LPCWSTR lpReplacementFileName,
   pt::FileUse remove;
   remove.remove = true;
   if (!pt::SharingAllows(replacedStat, overwrite) || !pt::SharingAllows(replacementStat, remove))
-    return Fail(ERROR_SHARING_VIOLATION);
+    return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
   if (!backup.empty() && stat(backup.c_str(), &backupStat) == 0 &&
       !pt::SharingAllows(backupStat, remove))
-    return Fail(ERROR_SHARING_VIOLATION);
+    return pt::FailWithLastError(ERROR_SHARING_VIOLATION);
   DWORD attributes = pt::AttributesOf(replaced, replacedStat);
   if (!backup.empty() && rename(replaced.c_str(), backup.c_str()) != 0)
-    return Fail(ERROR_UNABLE_TO_REMOVE_REPLACED);
+    return pt::FailWithLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
   if (rename(replacement.c_str(), replaced.c_str()) != 0) {
     if (!backup.empty()) rename(backup.c_str(), replaced.c_str());
-    return Fail(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    return pt::FailWithLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
   }
   struct stat after;
   if (stat(replaced.c_str(), &after) == 0) pt::StoreAttributes(replaced, after, attributes);

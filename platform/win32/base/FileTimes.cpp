@@ -19,7 +19,7 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-void Store(int64_t ticks, LPFILETIME out) {
+void StoreTicks(int64_t ticks, LPFILETIME out) {
   out->dwLowDateTime = static_cast<DWORD>(static_cast<uint64_t>(ticks) & 0xFFFFFFFFu);
   out->dwHighDateTime = static_cast<DWORD>(static_cast<uint64_t>(ticks) >> 32);
 }
@@ -44,7 +44,7 @@ BOOL DosDateTimeToFileTime(WORD wFatDate, WORD wFatTime, LPFILETIME lpFileTime) 
     return FALSE;
   }
   int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second + kEpochSeconds;
-  Store(seconds * kTicksPerSecond, lpFileTime);
+  StoreTicks(seconds * kTicksPerSecond, lpFileTime);
   return TRUE;
 }
 
@@ -71,6 +71,7 @@ BOOL LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileT
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  Store((static_cast<int64_t>(universal) + kEpochSeconds) * kTicksPerSecond + rest, lpFileTime);
+  StoreTicks((static_cast<int64_t>(universal) + kEpochSeconds) * kTicksPerSecond + rest,
+             lpFileTime);
   return TRUE;
 }

@@ -24,7 +24,7 @@ class CFindObject : public pt::CKernelObject {
 };
 
 // '*' any run, '?' one unit, letters without case. "*.*" matches every name, as "*" does.
-bool Matches(std::u16string_view pattern, std::u16string_view name) {
+bool MatchesPattern(std::u16string_view pattern, std::u16string_view name) {
   if (pattern == u"*.*") pattern = u"*";
   size_t p = 0, n = 0, star = std::u16string_view::npos, mark = 0;
   while (n < name.size()) {
@@ -47,7 +47,7 @@ bool Matches(std::u16string_view pattern, std::u16string_view name) {
   return p == pattern.size();
 }
 
-bool Fill(const std::string& native, const std::u16string& name, WIN32_FIND_DATAW* data) {
+bool FillFindData(const std::string& native, const std::u16string& name, WIN32_FIND_DATAW* data) {
   if (name.size() >= MAX_PATH) return false;  // not representable in the record
   struct stat st;
   if (stat(native.c_str(), &st) != 0) return false;
@@ -93,14 +93,14 @@ HANDLE FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData) {
     std::string name = entry->d_name;
     if (isRoot && (name == "." || name == "..")) continue;
     std::u16string wide = pt::Utf8ToUtf16(name);
-    if (Matches(pattern, wide)) names.emplace_back(wide, name);
+    if (MatchesPattern(pattern, wide)) names.emplace_back(wide, name);
   }
   closedir(dir);
   std::sort(names.begin(), names.end());
   std::string base = native.back() == '/' ? native : native + "/";
   for (auto& [wide, name] : names) {
     WIN32_FIND_DATAW data;
-    if (Fill(base + name, wide, &data)) find->entries.push_back(data);
+    if (FillFindData(base + name, wide, &data)) find->entries.push_back(data);
   }
   if (find->entries.empty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);

@@ -18,21 +18,21 @@ namespace pt::atoms {
 namespace {
 
 constexpr ATOM kFirstString = 0xC000;
-constexpr size_t kMaxName = 255;
+constexpr size_t kMaxAtomName = 255;
 
-struct Entry {
+struct AtomEntry {
   std::u16string name;
   int references = 0;
 };
 
-struct Table {
+struct AtomTable {
   std::mutex lock;
-  std::map<ATOM, Entry> byAtom;
+  std::map<ATOM, AtomEntry> byAtom;
   std::map<std::u16string, ATOM> byName;  // folded names
 };
 
-Table& T() {
-  static Table table;
+AtomTable& Atoms() {
+  static AtomTable table;
   return table;
 }
 
@@ -48,7 +48,7 @@ ATOM IntegerAtomOf(std::u16string_view text) {
   return static_cast<ATOM>(value);
 }
 
-ATOM FreeNumber(const Table& t) {
+ATOM FreeNumber(const AtomTable& t) {
   ATOM expected = kFirstString;
   for (const auto& [atom, entry] : t.byAtom) {
     if (atom != expected) break;
@@ -61,16 +61,17 @@ ATOM FreeNumber(const Table& t) {
 }  // namespace
 
 std::vector<AtomRecord> Live() {
-  std::lock_guard<std::mutex> guard(T().lock);
+  std::lock_guard<std::mutex> guard(Atoms().lock);
   std::vector<AtomRecord> out;
-  for (const auto& [atom, entry] : T().byAtom) out.push_back({atom, entry.name, entry.references});
+  for (const auto& [atom, entry] : Atoms().byAtom)
+    out.push_back({atom, entry.name, entry.references});
   return out;
 }
 
 void Clear() {
-  std::lock_guard<std::mutex> guard(T().lock);
-  T().byAtom.clear();
-  T().byName.clear();
+  std::lock_guard<std::mutex> guard(Atoms().lock);
+  Atoms().byAtom.clear();
+  Atoms().byName.clear();
 }
 
 }  // namespace pt::atoms
@@ -87,12 +88,12 @@ ATOM GlobalAddAtomW(LPCWSTR lpString) {
     return value;
   }
   std::u16string_view name = pt::WideView(lpString);
-  if (name.empty() || name.size() > kMaxName) {
+  if (name.empty() || name.size() > kMaxAtomName) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
   if (ATOM integer = IntegerAtomOf(name)) return integer;
-  Table& t = T();
+  AtomTable& t = Atoms();
   std::lock_guard<std::mutex> guard(t.lock);
   std::u16string key = pt::LowerCase(name);
   auto found = t.byName.find(key);
@@ -105,14 +106,14 @@ ATOM GlobalAddAtomW(LPCWSTR lpString) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }
-  t.byAtom[atom] = Entry{std::u16string(name), 1};
+  t.byAtom[atom] = AtomEntry{std::u16string(name), 1};
   t.byName[key] = atom;
   return atom;
 }
 
 ATOM GlobalDeleteAtom(ATOM nAtom) {
   if (nAtom != 0 && nAtom < kFirstString) return 0;
-  Table& t = T();
+  AtomTable& t = Atoms();
   std::lock_guard<std::mutex> guard(t.lock);
   auto it = t.byAtom.find(nAtom);
   if (it == t.byAtom.end()) {
@@ -135,7 +136,7 @@ ATOM GlobalFindAtomW(LPCWSTR lpString) {
   }
   std::u16string_view name = pt::WideView(lpString);
   if (ATOM integer = IntegerAtomOf(name)) return integer;
-  Table& t = T();
+  AtomTable& t = Atoms();
   std::lock_guard<std::mutex> guard(t.lock);
   auto found = t.byName.find(pt::LowerCase(name));
   if (found == t.byName.end()) {
@@ -163,7 +164,7 @@ UINT GlobalGetAtomNameW(ATOM nAtom, LPWSTR lpBuffer, int nSize) {
     for (size_t i = 0; i < digits.size(); ++i) text[i + 1] = static_cast<char16_t>(digits[i]);
     return copyOut(std::u16string_view(text, digits.size() + 1));
   }
-  Table& t = T();
+  AtomTable& t = Atoms();
   std::lock_guard<std::mutex> guard(t.lock);
   auto it = t.byAtom.find(nAtom);
   if (it == t.byAtom.end()) {

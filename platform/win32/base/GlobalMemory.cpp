@@ -17,7 +17,7 @@ namespace pt::global {
 namespace {
 
 // Larger requests fail as out of memory instead of reaching the allocator.
-constexpr SIZE_T kMaxBytes = SIZE_T{1} << 31;
+constexpr SIZE_T kMaxBlockBytes = SIZE_T{1} << 31;
 constexpr UINT kValidFlags = 0x7F72;
 
 struct Block {
@@ -27,15 +27,15 @@ struct Block {
   UINT locks = 0;
 };
 
-struct Table {
+struct MemoryTable {
   std::mutex mutex;
   std::unordered_map<HGLOBAL, Block> blocks;
   // Moveable handles are small, aligned values no allocation can have.
   uintptr_t nextHandle = 0x10000;
 };
 
-Table& T() {
-  static Table table;
+MemoryTable& Memory() {
+  static MemoryTable table;
   return table;
 }
 
@@ -46,16 +46,16 @@ std::unique_ptr<unsigned char[]> Allocate(SIZE_T bytes, bool zero) {
   return data;
 }
 
-Block* Find(HGLOBAL h) {
-  auto it = T().blocks.find(h);
-  return it == T().blocks.end() ? nullptr : &it->second;
+Block* FindBlock(HGLOBAL h) {
+  auto it = Memory().blocks.find(h);
+  return it == Memory().blocks.end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
 std::size_t LiveBlocks() {
-  std::lock_guard<std::mutex> lock(T().mutex);
-  return T().blocks.size();
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  return Memory().blocks.size();
 }
 
 std::vector<uint8_t> BlockBytes(HGLOBAL block) {
@@ -76,7 +76,7 @@ HGLOBAL GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  if (dwBytes > kMaxBytes) {
+  if (dwBytes > kMaxBlockBytes) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
@@ -91,35 +91,35 @@ HGLOBAL GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
     }
     block.size = dwBytes;
   }
-  std::lock_guard<std::mutex> lock(T().mutex);
+  std::lock_guard<std::mutex> lock(Memory().mutex);
   HGLOBAL handle;
   if (moveable) {
-    handle = reinterpret_cast<HGLOBAL>(T().nextHandle);
-    T().nextHandle += 16;
+    handle = reinterpret_cast<HGLOBAL>(Memory().nextHandle);
+    Memory().nextHandle += 16;
   } else {
     handle = block.data.get();
   }
-  T().blocks.emplace(handle, std::move(block));
+  Memory().blocks.emplace(handle, std::move(block));
   return handle;
 }
 
 HGLOBAL GlobalFree(HGLOBAL hMem) {
   if (!hMem) return nullptr;
   std::unique_ptr<unsigned char[]> doomed;  // freed outside the lock
-  std::lock_guard<std::mutex> lock(T().mutex);
-  auto it = T().blocks.find(hMem);
-  if (it == T().blocks.end()) {
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  auto it = Memory().blocks.find(hMem);
+  if (it == Memory().blocks.end()) {
     SetLastError(ERROR_INVALID_HANDLE);
     return hMem;
   }
   doomed = std::move(it->second.data);
-  T().blocks.erase(it);
+  Memory().blocks.erase(it);
   return nullptr;
 }
 
 LPVOID GlobalLock(HGLOBAL hMem) {
-  std::lock_guard<std::mutex> lock(T().mutex);
-  Block* b = Find(hMem);
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  Block* b = FindBlock(hMem);
   if (!b) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
@@ -133,8 +133,8 @@ LPVOID GlobalLock(HGLOBAL hMem) {
 }
 
 BOOL GlobalUnlock(HGLOBAL hMem) {
-  std::lock_guard<std::mutex> lock(T().mutex);
-  Block* b = Find(hMem);
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  Block* b = FindBlock(hMem);
   if (!b) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -150,8 +150,8 @@ BOOL GlobalUnlock(HGLOBAL hMem) {
 }
 
 SIZE_T GlobalSize(HGLOBAL hMem) {
-  std::lock_guard<std::mutex> lock(T().mutex);
-  Block* b = Find(hMem);
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  Block* b = FindBlock(hMem);
   if (!b) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
@@ -160,8 +160,8 @@ SIZE_T GlobalSize(HGLOBAL hMem) {
 }
 
 UINT GlobalFlags(HGLOBAL hMem) {
-  std::lock_guard<std::mutex> lock(T().mutex);
-  Block* b = Find(hMem);
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  Block* b = FindBlock(hMem);
   if (!b) {
     SetLastError(ERROR_INVALID_HANDLE);
     return GMEM_INVALID_HANDLE;
@@ -174,9 +174,9 @@ HGLOBAL GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  std::lock_guard<std::mutex> lock(T().mutex);
-  auto it = T().blocks.find(hMem);
-  if (it == T().blocks.end()) {
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  auto it = Memory().blocks.find(hMem);
+  if (it == Memory().blocks.end()) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
@@ -186,15 +186,15 @@ HGLOBAL GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
       // The block keeps its memory under a handle of its own from now on.
       Block moved = std::move(b);
       moved.moveable = true;
-      T().blocks.erase(it);
-      HGLOBAL handle = reinterpret_cast<HGLOBAL>(T().nextHandle);
-      T().nextHandle += 16;
-      T().blocks.emplace(handle, std::move(moved));
+      Memory().blocks.erase(it);
+      HGLOBAL handle = reinterpret_cast<HGLOBAL>(Memory().nextHandle);
+      Memory().nextHandle += 16;
+      Memory().blocks.emplace(handle, std::move(moved));
       return handle;
     }
     return hMem;
   }
-  if (dwBytes > kMaxBytes) {
+  if (dwBytes > kMaxBlockBytes) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
@@ -237,8 +237,8 @@ HGLOBAL GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
   Block grown;
   grown.data = std::move(data);
   grown.size = dwBytes;
-  T().blocks.erase(it);
+  Memory().blocks.erase(it);
   HGLOBAL handle = grown.data.get();
-  T().blocks.emplace(handle, std::move(grown));
+  Memory().blocks.emplace(handle, std::move(grown));
   return handle;
 }

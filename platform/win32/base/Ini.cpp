@@ -44,30 +44,30 @@ std::mutex& IniLock() {
   return *lock;
 }
 
-std::u16string Trim(std::u16string_view text) {
+std::u16string TrimBlanks(std::u16string_view text) {
   size_t begin = 0, end = text.size();
   while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) ++begin;
   while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
   return std::u16string(text.substr(begin, end - begin));
 }
 
-void Parse(std::u16string_view text, IniLine* out) {
+void ParseIniLine(std::u16string_view text, IniLine* out) {
   IniLine& line = *out;
   line.kind = IniLine::kOther;
   line.name.clear();
   line.value.clear();
-  std::u16string trimmed = Trim(text);
+  std::u16string trimmed = TrimBlanks(text);
   if (!trimmed.empty() && trimmed[0] == u'[') {
     size_t close = trimmed.find(u']');
     line.kind = IniLine::kSection;
-    line.name =
-        Trim(trimmed.substr(1, close == std::u16string::npos ? std::u16string::npos : close - 1));
+    line.name = TrimBlanks(
+        trimmed.substr(1, close == std::u16string::npos ? std::u16string::npos : close - 1));
   } else if (!trimmed.empty() && trimmed[0] != u';') {
     size_t equals = trimmed.find(u'=');
     if (equals != std::u16string::npos) {
       line.kind = IniLine::kKey;
-      line.name = Trim(trimmed.substr(0, equals));
-      line.value = Trim(trimmed.substr(equals + 1));
+      line.name = TrimBlanks(trimmed.substr(0, equals));
+      line.value = TrimBlanks(trimmed.substr(equals + 1));
       // A value in matching quotes reads without them.
       if (line.value.size() >= 2 && (line.value[0] == u'"' || line.value[0] == u'\'') &&
           line.value.back() == line.value[0])
@@ -99,7 +99,7 @@ IniLine MakeLine(const IniFile& file, std::u16string_view text, std::string end)
   IniLine line;
   line.raw = Encode(file, text);
   line.end = std::move(end);
-  Parse(text, &line);
+  ParseIniLine(text, &line);
   return line;
 }
 
@@ -128,7 +128,7 @@ void SetValue(IniFile* file, IniLine* line, std::u16string_view value) {
   }
   if (equals == std::string::npos) return;
   line->raw = line->raw.substr(0, equals) + Encode(*file, u"=") + Encode(*file, value);
-  Parse(Decode(*file, line->raw), line);
+  ParseIniLine(Decode(*file, line->raw), line);
 }
 
 // Splits the bytes after the mark into lines at CR LF, LF or a lone CR.
@@ -152,7 +152,7 @@ void SplitLines(std::string_view body, IniFile* file) {
     IniLine line;
     line.raw = std::string(body.substr(start, i - start));
     line.end = std::string(body.substr(i, endSize));
-    Parse(Decode(*file, line.raw), &line);
+    ParseIniLine(Decode(*file, line.raw), &line);
     file->lines.push_back(std::move(line));
     i += endSize - unit;
     start = i + unit;
@@ -160,7 +160,7 @@ void SplitLines(std::string_view body, IniFile* file) {
   if (start < body.size()) {
     IniLine line;
     line.raw = std::string(body.substr(start));
-    Parse(Decode(*file, line.raw), &line);
+    ParseIniLine(Decode(*file, line.raw), &line);
     file->lines.push_back(std::move(line));
   }
 }
@@ -182,7 +182,7 @@ bool IniPath(LPCWSTR fileName, std::string* native) {
 
 // Loads the file; a missing file is an empty one (ERROR_FILE_NOT_FOUND is left as the last
 // error for readers, as the platform does).
-bool Load(const std::string& native, IniFile* file) {
+bool LoadIni(const std::string& native, IniFile* file) {
   int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     SetLastError(errno == ENOENT ? ERROR_FILE_NOT_FOUND : pt::ErrorFromErrno(errno));
@@ -303,7 +303,7 @@ size_t FindKey(const IniFile& file, size_t section, size_t end, std::u16string_v
 }
 
 // Section names compare without their surrounding blanks on every call, as they are read.
-std::u16string SectionName(LPCWSTR section) { return Trim(pt::WideView(section)); }
+std::u16string SectionName(LPCWSTR section) { return TrimBlanks(pt::WideView(section)); }
 
 bool HasLineBreak(std::u16string_view text) {
   return text.find_first_of(u"\r\n") != std::u16string_view::npos;
@@ -314,7 +314,7 @@ bool Writable(LPCWSTR section, LPCWSTR key, LPCWSTR value) {
   std::u16string_view s = pt::WideView(section);
   if (HasLineBreak(s) || s.find(u']') != std::u16string_view::npos) return false;
   if (key) {
-    std::u16string k = Trim(pt::WideView(key));
+    std::u16string k = TrimBlanks(pt::WideView(key));
     if (k.empty() || HasLineBreak(k) || k.find(u'=') != std::u16string::npos || k[0] == u'[' ||
         k[0] == u';')
       return false;
@@ -368,13 +368,13 @@ std::optional<std::u16string> ReadValue(LPCWSTR section, LPCWSTR key, LPCWSTR fi
     return std::nullopt;
   }
   std::lock_guard<std::mutex> lock(IniLock());
-  bool loaded = Load(native, &file);
+  bool loaded = LoadIni(native, &file);
   *error = loaded ? ERROR_FILE_NOT_FOUND : GetLastError();
   if (!loaded) return std::nullopt;
   size_t end = 0;
   size_t at = FindSection(file, SectionName(section), &end);
   if (at == std::u16string::npos) return std::nullopt;
-  size_t line = FindKey(file, at, end, Trim(pt::WideView(key)));
+  size_t line = FindKey(file, at, end, TrimBlanks(pt::WideView(key)));
   if (line == std::u16string::npos) return std::nullopt;
   return file.lines[line].value;
 }
@@ -402,7 +402,7 @@ DWORD GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpD
   std::vector<std::u16string> names;
   if (IniPath(lpFileName, &native)) {
     std::lock_guard<std::mutex> lock(IniLock());
-    if (Load(native, &file)) {
+    if (LoadIni(native, &file)) {
       if (!lpAppName) {
         for (const auto& line : file.lines) {
           if (line.kind != IniLine::kSection) continue;
@@ -470,7 +470,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lp
   if (!exists && native.rfind(pt::DataRoot() + "/folders/Windows/", 0) == 0)
     pt::MakeFolders(pt::DataRoot() + "/folders/Windows");
   IniFile file;
-  if (!Load(native, &file)) return FALSE;
+  if (!LoadIni(native, &file)) return FALSE;
   if (exists) {
     // The file is rewritten: a handle that denies others writing stops it.
     pt::FileUse writing;
@@ -490,7 +490,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lp
                      file.lines.begin() + static_cast<long>(end));
     return Save(native, file) ? TRUE : FALSE;
   }
-  std::u16string key = Trim(pt::WideView(lpKeyName));
+  std::u16string key = TrimBlanks(pt::WideView(lpKeyName));
   std::u16string_view value = pt::WideView(lpString);
   if (at == std::u16string::npos) {
     if (!lpString) return TRUE;

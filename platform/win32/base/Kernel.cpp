@@ -21,7 +21,7 @@ struct HandleTable {
   uintptr_t next = 0x1000;
 };
 
-HandleTable& Table() {
+HandleTable& Handles() {
   static HandleTable* table = new HandleTable;  // outlives threads still running at exit
   return *table;
 }
@@ -68,7 +68,7 @@ std::condition_variable& KernelSignal() {
 }
 
 HANDLE AddHandle(std::shared_ptr<CKernelObject> object) {
-  auto& table = Table();
+  auto& table = Handles();
   std::lock_guard<std::mutex> lock(table.mutex);
   uintptr_t value = table.next;
   table.next += 4;
@@ -77,14 +77,14 @@ HANDLE AddHandle(std::shared_ptr<CKernelObject> object) {
 }
 
 std::shared_ptr<CKernelObject> FindHandle(HANDLE handle) {
-  auto& table = Table();
+  auto& table = Handles();
   std::lock_guard<std::mutex> lock(table.mutex);
   auto it = table.objects.find(reinterpret_cast<uintptr_t>(handle));
   return it == table.objects.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<CKernelObject> TakeHandle(HANDLE handle) {
-  auto& table = Table();
+  auto& table = Handles();
   std::lock_guard<std::mutex> lock(table.mutex);
   auto it = table.objects.find(reinterpret_cast<uintptr_t>(handle));
   if (it == table.objects.end()) return nullptr;

@@ -27,13 +27,13 @@ struct KnownModule {
   bool foreign = false;  // loaded by someone else (the host, the linker)
 };
 
-struct Modules {
+struct LoadedModules {
   std::mutex mutex;
   std::map<void*, KnownModule> known;
 };
 
-Modules& Table() {
-  static auto* table = new Modules;
+LoadedModules& ModuleTable() {
+  static auto* table = new LoadedModules;
   return *table;
 }
 
@@ -78,15 +78,15 @@ std::string FindLibraryFile(std::u16string_view name) {
 }
 
 void Remember(void* handle, bool counted, bool foreign) {
-  std::lock_guard<std::mutex> lock(Table().mutex);
-  auto& entry = Table().known[handle];
+  std::lock_guard<std::mutex> lock(ModuleTable().mutex);
+  auto& entry = ModuleTable().known[handle];
   if (counted) ++entry.loads;
   entry.foreign = entry.foreign || foreign;
 }
 
 bool IsKnown(void* handle) {
-  std::lock_guard<std::mutex> lock(Table().mutex);
-  return Table().known.count(handle) != 0;
+  std::lock_guard<std::mutex> lock(ModuleTable().mutex);
+  return ModuleTable().known.count(handle) != 0;
 }
 
 std::string LeafLower(std::string_view path) {
@@ -132,7 +132,7 @@ void* FindLoaded(std::u16string_view name) {
   return handle;
 }
 
-DWORD CopyOut(const std::u16string& path, LPWSTR buffer, DWORD size) {
+DWORD CopyPathOut(const std::u16string& path, LPWSTR buffer, DWORD size) {
   if (!buffer || size == 0) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
@@ -196,15 +196,15 @@ BOOL FreeLibrary(HMODULE hLibModule) {
   void* handle = reinterpret_cast<void*>(hLibModule);
   bool close = false;
   {
-    std::lock_guard<std::mutex> lock(Table().mutex);
-    auto it = Table().known.find(handle);
-    if (it == Table().known.end()) {
+    std::lock_guard<std::mutex> lock(ModuleTable().mutex);
+    auto it = ModuleTable().known.find(handle);
+    if (it == ModuleTable().known.end()) {
       SetLastError(ERROR_INVALID_HANDLE);
       return FALSE;
     }
     if (it->second.loads > 0) {
       close = true;
-      if (--it->second.loads == 0 && !it->second.foreign) Table().known.erase(it);
+      if (--it->second.loads == 0 && !it->second.foreign) ModuleTable().known.erase(it);
     }
   }
   if (close) dlclose(handle);
@@ -285,9 +285,9 @@ BOOL GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule) 
 
 DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize) {
   if (!hModule || hModule == reinterpret_cast<HMODULE>(Executable()))
-    return CopyOut(pt::FromNativePath(pt::process::ExecutablePath()), lpFilename, nSize);
+    return CopyPathOut(pt::FromNativePath(pt::process::ExecutablePath()), lpFilename, nSize);
   if (pt::IsBuiltinModule(hModule))
-    return CopyOut(pt::BuiltinModulePath(hModule), lpFilename, nSize);
+    return CopyPathOut(pt::BuiltinModulePath(hModule), lpFilename, nSize);
   link_map* map = nullptr;
   if (!IsKnown(reinterpret_cast<void*>(hModule)) ||
       dlinfo(reinterpret_cast<void*>(hModule), RTLD_DI_LINKMAP, &map) != 0 || !map ||
@@ -297,5 +297,5 @@ DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize) {
   }
   char real[PATH_MAX];
   std::string path = realpath(map->l_name, real) ? std::string(real) : std::string(map->l_name);
-  return CopyOut(pt::FromNativePath(path), lpFilename, nSize);
+  return CopyPathOut(pt::FromNativePath(path), lpFilename, nSize);
 }

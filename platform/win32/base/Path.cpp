@@ -18,8 +18,6 @@
 namespace pt {
 namespace {
 
-std::u16string Lower(std::u16string_view text) { return LowerCase(text); }
-
 bool IsDriveLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 // A Windows path taken apart: its root (a drive or a server's share) and the folded names
@@ -41,7 +39,7 @@ bool IsUncName(std::u16string_view name) { return !name.empty() && name != u"." 
 // name before it and never climbs above the root, a name ending in a single period loses
 // it, and the last name (when the path does not end in a separator) loses its trailing
 // periods and blanks. Literal names (of a folder that exists) are taken as they are.
-void Fold(std::u16string_view rest, bool literal, ParsedPath* out) {
+void FoldNames(std::u16string_view rest, bool literal, ParsedPath* out) {
   std::vector<std::u16string_view> names;
   size_t start = 0;
   while (start <= rest.size()) {
@@ -72,13 +70,13 @@ void Fold(std::u16string_view rest, bool literal, ParsedPath* out) {
   out->trailing = trailing && !out->parts.empty();
 }
 
-ParsedPath Parse(std::u16string_view windowsPath, bool isCurrentFolder);
+ParsedPath ParsePath(std::u16string_view windowsPath, bool isCurrentFolder);
 
 // The current folder as a full Windows path (drive C: when it cannot be told).
 ParsedPath CurrentFolder() {
   char buffer[4096];
   if (!getcwd(buffer, sizeof(buffer)) || buffer[0] != '/') return ParsedPath();
-  ParsedPath folder = Parse(FromNativePath(buffer), true);
+  ParsedPath folder = ParsePath(FromNativePath(buffer), true);
   folder.trailing = false;
   return folder;
 }
@@ -86,7 +84,7 @@ ParsedPath CurrentFolder() {
 // The full form of a Windows path, as GetFullPathNameW makes it. Only the text up to the
 // first NUL counts, as for every wide string the platform is given. The current folder's
 // own path is absolute and its names are taken as they are.
-ParsedPath Parse(std::u16string_view windowsPath, bool isCurrentFolder) {
+ParsedPath ParsePath(std::u16string_view windowsPath, bool isCurrentFolder) {
   std::u16string text(windowsPath.substr(0, windowsPath.find(u'\0')));
   for (auto& c : text)
     if (c == u'/') c = u'\\';
@@ -112,7 +110,8 @@ ParsedPath Parse(std::u16string_view windowsPath, bool isCurrentFolder) {
     out.share = std::u16string(view.substr(serverEnd + 1, shareEnd == std::u16string_view::npos
                                                               ? std::u16string_view::npos
                                                               : shareEnd - serverEnd - 1));
-    if (shareEnd != std::u16string_view::npos) Fold(view.substr(shareEnd), isCurrentFolder, &out);
+    if (shareEnd != std::u16string_view::npos)
+      FoldNames(view.substr(shareEnd), isCurrentFolder, &out);
     return out;
   }
   if (view.size() >= 2 && view[1] == u':' && IsDriveLetter(view[0])) {
@@ -127,7 +126,7 @@ ParsedPath Parse(std::u16string_view windowsPath, bool isCurrentFolder) {
     }
     out.kind = ParsedPath::kDrive;
     out.drive = drive;
-    Fold(rest, isCurrentFolder, &out);
+    FoldNames(rest, isCurrentFolder, &out);
     return out;
   }
   if (!isCurrentFolder) {
@@ -135,7 +134,7 @@ ParsedPath Parse(std::u16string_view windowsPath, bool isCurrentFolder) {
     // "\x" is at the root of the current folder's drive or share.
     if (!view.empty() && view[0] == u'\\') out.parts.clear();
   }
-  Fold(view, isCurrentFolder, &out);
+  FoldNames(view, isCurrentFolder, &out);
   return out;
 }
 
@@ -159,7 +158,7 @@ std::string ToNative(const ParsedPath& path) {
     // so it never reaches above it; file operations refuse such a path before this.
     out = DataRoot() + "/unc";
     if (!IsUncName(path.server)) return out;
-    out += "/" + Utf16ToUtf8(Lower(path.server));
+    out += "/" + Utf16ToUtf8(LowerCase(path.server));
     if (path.share.empty()) return out;
     if (!IsUncName(path.share)) return out;
     out += "/" + Utf16ToUtf8(path.share);
@@ -206,16 +205,16 @@ bool SameTextNoCase(std::u16string_view a, std::u16string_view b) {
 }
 
 std::u16string UncServer(std::u16string_view windowsPath) {
-  ParsedPath path = Parse(windowsPath, false);
-  return path.kind == ParsedPath::kUnc ? Lower(path.server) : std::u16string();
+  ParsedPath path = ParsePath(windowsPath, false);
+  return path.kind == ParsedPath::kUnc ? LowerCase(path.server) : std::u16string();
 }
 
 std::u16string FullWindowsPath(std::u16string_view windowsPath) {
-  return ToWindows(Parse(windowsPath, false));
+  return ToWindows(ParsePath(windowsPath, false));
 }
 
 std::string ToNativePath(std::u16string_view windowsPath) {
-  return ToNative(Parse(windowsPath, false));
+  return ToNative(ParsePath(windowsPath, false));
 }
 
 std::u16string FromNativePath(std::string_view nativePath) {
@@ -246,7 +245,7 @@ bool ResolvePath(std::u16string_view windowsPath, std::string* nativePath) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return false;
   }
-  ParsedPath path = Parse(windowsPath, false);
+  ParsedPath path = ParsePath(windowsPath, false);
   if (path.kind == ParsedPath::kUnc) {
     if (!IsUncName(path.server)) {
       SetLastError(ERROR_BAD_NETPATH);
@@ -256,7 +255,7 @@ bool ResolvePath(std::u16string_view windowsPath, std::string* nativePath) {
       SetLastError(ERROR_BAD_NET_NAME);
       return false;
     }
-    std::u16string server = Lower(path.server);
+    std::u16string server = LowerCase(path.server);
     WaitWhileSlow(server);
     std::lock_guard<std::mutex> lock(process::Lock());
     if (process::Get().unreachableServers.count(server)) {

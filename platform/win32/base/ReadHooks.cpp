@@ -9,7 +9,7 @@
 namespace pt::reads {
 namespace {
 
-struct State {
+struct ReadState {
   std::set<std::string> held;
   std::map<std::string, int> waiting;  // readers held, per file
   std::map<std::string, int> failures;
@@ -23,8 +23,8 @@ std::condition_variable& Changed() {
   static std::condition_variable changed;
   return changed;
 }
-State& Get() {
-  static State state;
+ReadState& Get() {
+  static ReadState state;
   return state;
 }
 // Reads of files no test touches skip the lock.
@@ -37,7 +37,7 @@ void Touch() { g_any = !Get().held.empty() || !Get().failures.empty(); }
 bool BeforeRead(const std::string& native) {
   if (!g_any.load(std::memory_order_acquire)) return true;
   std::unique_lock<std::mutex> lock(Lock());
-  State& s = Get();
+  ReadState& s = Get();
   if (s.held.count(native)) {
     ++s.waiting[native];
     Changed().notify_all();

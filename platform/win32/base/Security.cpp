@@ -53,11 +53,6 @@ bool IsAdministratorsSid(const SidRecord* sid) {
          sid->sub[0] == SECURITY_BUILTIN_DOMAIN_RID && sid->sub[1] == DOMAIN_ALIAS_RID_ADMINS;
 }
 
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
-
 DWORD NextProcessId() {
   static std::atomic<DWORD> next{1000};
   return next.fetch_add(4);
@@ -71,7 +66,7 @@ BOOL AllocateAndInitializeSid(PSID_IDENTIFIER_AUTHORITY pIdentifierAuthority,
                               DWORD nSubAuthority5, DWORD nSubAuthority6, DWORD nSubAuthority7,
                               PSID* pSid) {
   if (!pIdentifierAuthority || !pSid || nSubAuthorityCount > 8)
-    return Fail(ERROR_INVALID_PARAMETER);
+    return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   auto* sid = new SidRecord;
   sid->authority = *pIdentifierAuthority;
   sid->count = nSubAuthorityCount;
@@ -101,12 +96,12 @@ HANDLE OpenProcess(DWORD dwDesiredAccess, BOOL, DWORD dwProcessId) {
 }
 
 BOOL OpenProcessToken(HANDLE ProcessHandle, DWORD DesiredAccess, PHANDLE TokenHandle) {
-  if (!TokenHandle) return Fail(ERROR_INVALID_PARAMETER);
+  if (!TokenHandle) return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   *TokenHandle = nullptr;
   auto process = pt::FindHandleAs<ProcessObject>(ProcessHandle);
-  if (!process) return Fail(ERROR_INVALID_HANDLE);
+  if (!process) return pt::FailWithLastError(ERROR_INVALID_HANDLE);
   if (!(process->access & (PROCESS_QUERY_INFORMATION | PROCESS_QUERY_LIMITED_INFORMATION)))
-    return Fail(ERROR_ACCESS_DENIED);
+    return pt::FailWithLastError(ERROR_ACCESS_DENIED);
   const bool elevated = !process->shell && ThisProcessElevated();
   *TokenHandle =
       pt::AddHandle(std::make_shared<TokenObject>(elevated, DesiredAccess, TokenPrimary));
@@ -116,26 +111,26 @@ BOOL OpenProcessToken(HANDLE ProcessHandle, DWORD DesiredAccess, PHANDLE TokenHa
 BOOL DuplicateTokenEx(HANDLE hExistingToken, DWORD dwDesiredAccess, LPSECURITY_ATTRIBUTES,
                       SECURITY_IMPERSONATION_LEVEL ImpersonationLevel, TOKEN_TYPE TokenType,
                       PHANDLE phNewToken) {
-  if (!phNewToken) return Fail(ERROR_INVALID_PARAMETER);
+  if (!phNewToken) return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   *phNewToken = nullptr;
   auto token = pt::FindHandleAs<TokenObject>(hExistingToken);
-  if (!token) return Fail(ERROR_INVALID_HANDLE);
-  if (!(token->access & TOKEN_DUPLICATE)) return Fail(ERROR_ACCESS_DENIED);
+  if (!token) return pt::FailWithLastError(ERROR_INVALID_HANDLE);
+  if (!(token->access & TOKEN_DUPLICATE)) return pt::FailWithLastError(ERROR_ACCESS_DENIED);
   if (ImpersonationLevel < SecurityAnonymous || ImpersonationLevel > SecurityDelegation ||
       (TokenType != TokenPrimary && TokenType != TokenImpersonation))
-    return Fail(ERROR_INVALID_PARAMETER);
+    return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   const DWORD access = (dwDesiredAccess & MAXIMUM_ALLOWED) ? TOKEN_ALL_ACCESS : dwDesiredAccess;
   *phNewToken = pt::AddHandle(std::make_shared<TokenObject>(token->elevated, access, TokenType));
   return TRUE;
 }
 
 BOOL CheckTokenMembership(HANDLE TokenHandle, PSID SidToCheck, PBOOL IsMember) {
-  if (!SidToCheck || !IsMember) return Fail(ERROR_INVALID_PARAMETER);
+  if (!SidToCheck || !IsMember) return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   bool elevated = false;
   if (TokenHandle) {
     auto token = pt::FindHandleAs<TokenObject>(TokenHandle);
-    if (!token) return Fail(ERROR_INVALID_HANDLE);
-    if (!(token->access & TOKEN_QUERY)) return Fail(ERROR_ACCESS_DENIED);
+    if (!token) return pt::FailWithLastError(ERROR_INVALID_HANDLE);
+    if (!(token->access & TOKEN_QUERY)) return pt::FailWithLastError(ERROR_ACCESS_DENIED);
     elevated = token->elevated;
   } else {
     elevated = ThisProcessElevated();
@@ -149,13 +144,13 @@ BOOL WINAPI CreateProcessWithTokenW(HANDLE hToken, DWORD dwLogonFlags, LPCWSTR l
                                     LPSTARTUPINFOW lpStartupInfo,
                                     LPPROCESS_INFORMATION lpProcessInformation) {
   auto token = pt::FindHandleAs<TokenObject>(hToken);
-  if (!token) return Fail(ERROR_INVALID_HANDLE);
+  if (!token) return pt::FailWithLastError(ERROR_INVALID_HANDLE);
   const DWORD needed = TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_ASSIGN_PRIMARY;
-  if ((token->access & needed) != needed) return Fail(ERROR_ACCESS_DENIED);
+  if ((token->access & needed) != needed) return pt::FailWithLastError(ERROR_ACCESS_DENIED);
   if ((dwLogonFlags != LOGON_WITH_PROFILE && dwLogonFlags != LOGON_NETCREDENTIALS_ONLY) ||
       (!lpApplicationName && !lpCommandLine) || !lpStartupInfo ||
       lpStartupInfo->cb < sizeof(STARTUPINFOW) || !lpProcessInformation)
-    return Fail(ERROR_INVALID_PARAMETER);
+    return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   pt::ShellLaunchRecord launch;
   launch.way = pt::LaunchWay::kUnelevated;
   if (lpApplicationName) launch.file = lpApplicationName;

@@ -59,7 +59,7 @@ struct LocaleName {
   const char16_t* name;
 };
 
-constexpr LocaleName kLocales[] = {
+constexpr LocaleName kLocaleNames[] = {
     {1025, u"ar-SA"}, {1028, u"zh-TW"}, {1031, u"de-DE"}, {1033, u"en-US"}, {1036, u"fr-FR"},
     {1040, u"it-IT"}, {1041, u"ja-JP"}, {1042, u"ko-KR"}, {1043, u"nl-NL"}, {1045, u"pl-PL"},
     {1046, u"pt-BR"}, {1049, u"ru-RU"}, {1053, u"sv-SE"}, {1055, u"tr-TR"}, {2052, u"zh-CN"},
@@ -117,7 +117,7 @@ int LCIDToLocaleName(LCID Locale, LPWSTR lpName, int cchName, DWORD) {
   if (Locale == LOCALE_USER_DEFAULT || Locale == 0) Locale = GetUserDefaultLangID();
   if (Locale == LOCALE_SYSTEM_DEFAULT) Locale = 1033;
   const char16_t* name = nullptr;
-  for (const auto& entry : kLocales)
+  for (const auto& entry : kLocaleNames)
     if (entry.lcid == (Locale & 0xFFFF)) name = entry.name;
   if (!name) {
     SetLastError(ERROR_INVALID_PARAMETER);

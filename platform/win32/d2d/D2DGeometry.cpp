@@ -12,14 +12,6 @@ namespace pt::d2d {
 
 namespace {
 
-ShapeSegment Line(double x1, double y1, double x2, double y2) {
-  ShapeSegment s;
-  s.kind = ShapeSegment::Kind::Line;
-  s.from = {x1, y1};
-  s.to = {x2, y2};
-  return s;
-}
-
 double Degrees(double radians) { return radians * 180 / M_PI; }
 
 // The angle of the point at parameter t of an ellipse with radii rx, ry.
@@ -43,7 +35,7 @@ std::vector<ShapeSegment> ArcSegments(const D2D1_POINT_2F& from, const D2D1_ARC_
   double x1 = from.x, y1 = from.y, x2 = arc.point.x, y2 = arc.point.y;
   if (x1 == x2 && y1 == y2) return {};
   double rx = std::abs(double(arc.size.width)), ry = std::abs(double(arc.size.height));
-  if (rx == 0 || ry == 0) return {Line(x1, y1, x2, y2)};
+  if (rx == 0 || ry == 0) return {LineSegment(x1, y1, x2, y2)};
   double phi = std::fmod(double(arc.rotationAngle), 360.0) * M_PI / 180;
   double c = std::cos(phi), s = std::sin(phi);
   double dx = (x1 - x2) / 2, dy = (y1 - y2) / 2;
@@ -77,7 +69,7 @@ std::vector<ShapeSegment> ArcSegments(const D2D1_POINT_2F& from, const D2D1_ARC_
       double t = t1 + dt * i / pieces;
       double x = i == pieces ? x2 : cx + rx * c * std::cos(t) - ry * s * std::sin(t);
       double y = i == pieces ? y2 : cy + rx * s * std::cos(t) + ry * c * std::sin(t);
-      lines.push_back(Line(px, py, x, y));
+      lines.push_back(LineSegment(px, py, x, y));
       px = x;
       py = y;
     }
@@ -189,7 +181,8 @@ class GeometrySink final : public Object<ID2D1GeometrySink> {
   void AddPoint(D2D1_POINT_2F point) {
     if (!inFigure_) return Fail(D2DERR_WRONG_STATE);
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return Fail(D2DERR_BAD_NUMBER);
-    written_.figures.back().segments.push_back(Line(current_.x, current_.y, point.x, point.y));
+    written_.figures.back().segments.push_back(
+        LineSegment(current_.x, current_.y, point.x, point.y));
     current_ = point;
     ++written_.segments;
   }

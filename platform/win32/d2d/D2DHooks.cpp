@@ -52,18 +52,18 @@ struct Hooks {
   std::vector<std::string> calls;
 };
 
-Hooks& State() {
+Hooks& D2DHookState() {
   static Hooks* hooks = new Hooks;  // used by objects released at exit
   return *hooks;
 }
 
-std::atomic<int> g_live{0};
+std::atomic<int> g_liveD2DObjects{0};
 std::atomic<int> g_openPasses{0};
 
 }  // namespace
 
 bool FailsNow(const char* operation, HRESULT* failure) {
-  Hooks& h = State();
+  Hooks& h = D2DHookState();
   std::lock_guard lock(h.mutex);
   if (h.recording) h.calls.emplace_back(operation);
   if (h.armed.empty()) return false;
@@ -75,42 +75,42 @@ bool FailsNow(const char* operation, HRESULT* failure) {
   return true;
 }
 
-void CountLive(int delta) { g_live += delta; }
+void CountLive(int delta) { g_liveD2DObjects += delta; }
 void CountOpenPass(int delta) { g_openPasses += delta; }
 
 bool ArmFailure(std::string_view operation, HRESULT hr) {
   auto known = std::find_if(std::begin(kOperations), std::end(kOperations),
                             [&](const char* name) { return operation == name; });
   if (known == std::end(kOperations) || SUCCEEDED(hr)) return false;
-  Hooks& h = State();
+  Hooks& h = D2DHookState();
   std::lock_guard lock(h.mutex);
   h.armed[std::string(operation)].push_back(hr);
   return true;
 }
 
 void ResetFailures() {
-  Hooks& h = State();
+  Hooks& h = D2DHookState();
   std::lock_guard lock(h.mutex);
   h.armed.clear();
 }
 
-int LiveObjects() { return g_live; }
+int LiveObjects() { return g_liveD2DObjects; }
 int OpenPasses() { return g_openPasses; }
 
 void SetRecording(bool on) {
-  Hooks& h = State();
+  Hooks& h = D2DHookState();
   std::lock_guard lock(h.mutex);
   h.recording = on;
 }
 
 std::vector<std::string> RecordedCalls() {
-  Hooks& h = State();
+  Hooks& h = D2DHookState();
   std::lock_guard lock(h.mutex);
   return h.calls;
 }
 
 void ClearRecordedCalls() {
-  Hooks& h = State();
+  Hooks& h = D2DHookState();
   std::lock_guard lock(h.mutex);
   h.calls.clear();
 }

@@ -96,7 +96,7 @@ void Put(Pixels& into, const RECT& at, std::shared_ptr<const Image> pixels, cons
   into.Changed();
 }
 
-bool Inside(const D2D1_RECT_U& r, UINT32 width, UINT32 height) {
+bool InsideBitmap(const D2D1_RECT_U& r, UINT32 width, UINT32 height) {
   return r.left <= r.right && r.top <= r.bottom && r.right <= width && r.bottom <= height;
 }
 
@@ -140,7 +140,7 @@ HRESULT Bitmap::CopyFromBitmap(const D2D1_POINT_2U* destPoint, ID2D1Bitmap* bitm
   D2D1_SIZE_U from = source->GetPixelSize(), to = GetPixelSize();
   D2D1_RECT_U r = srcRect ? *srcRect : D2D1_RECT_U{0, 0, from.width, from.height};
   D2D1_POINT_2U at = destPoint ? *destPoint : D2D1_POINT_2U{0, 0};
-  if (!Inside(r, from.width, from.height)) return E_INVALIDARG;
+  if (!InsideBitmap(r, from.width, from.height)) return E_INVALIDARG;
   UINT32 w = r.right - r.left, h = r.bottom - r.top;
   if (at.x > to.width || at.y > to.height || w > to.width - at.x || h > to.height - at.y)
     return E_INVALIDARG;
@@ -156,7 +156,7 @@ HRESULT Bitmap::CopyFromMemory(const D2D1_RECT_U* dstRect, const void* srcData, 
   if (FailsNow("CopyFromMemory", &failure)) return failure;
   D2D1_SIZE_U size = GetPixelSize();
   D2D1_RECT_U r = dstRect ? *dstRect : D2D1_RECT_U{0, 0, size.width, size.height};
-  if (!srcData || !Inside(r, size.width, size.height)) return E_INVALIDARG;
+  if (!srcData || !InsideBitmap(r, size.width, size.height)) return E_INVALIDARG;
   UINT32 w = r.right - r.left, h = r.bottom - r.top;
   if (w == 0 || h == 0) return S_OK;
   if (pitch < w * 4) return E_INVALIDARG;
@@ -174,9 +174,9 @@ HRESULT Bitmap::CopyFromMemory(const D2D1_RECT_U* dstRect, const void* srcData, 
 namespace {
 
 template <typename I>
-class Brush : public Object<I>, public Resource, public BrushPaint {
+class D2DBrush : public Object<I>, public Resource, public BrushPaint {
  public:
-  Brush(Factory* factory, std::shared_ptr<Domain> domain, FLOAT opacity)
+  D2DBrush(Factory* factory, std::shared_ptr<Domain> domain, FLOAT opacity)
       : Resource(factory, std::move(domain)), opacity_(opacity) {}
 
   void STDMETHODCALLTYPE GetFactory(ID2D1Factory** factory) const override { FactoryTo(factory); }
@@ -190,11 +190,11 @@ class Brush : public Object<I>, public Resource, public BrushPaint {
   FLOAT opacity_;
 };
 
-class SolidBrush final : public Brush<ID2D1SolidColorBrush> {
+class SolidBrush final : public D2DBrush<ID2D1SolidColorBrush> {
  public:
   SolidBrush(Factory* factory, std::shared_ptr<Domain> domain, const D2D1_COLOR_F& color,
              FLOAT opacity)
-      : Brush(factory, std::move(domain), opacity), color_(color) {}
+      : D2DBrush(factory, std::move(domain), opacity), color_(color) {}
 
   using ID2D1SolidColorBrush::SetColor;
   void STDMETHODCALLTYPE SetColor(const D2D1_COLOR_F* color) override {
@@ -233,11 +233,11 @@ bool ValidInterpolation(D2D1_BITMAP_INTERPOLATION_MODE mode) {
          mode == D2D1_BITMAP_INTERPOLATION_MODE_LINEAR;
 }
 
-class BitmapBrush final : public Brush<ID2D1BitmapBrush> {
+class BitmapBrush final : public D2DBrush<ID2D1BitmapBrush> {
  public:
   BitmapBrush(Factory* factory, std::shared_ptr<Domain> domain, Bitmap* bitmap,
               const D2D1_BITMAP_BRUSH_PROPERTIES& properties, FLOAT opacity)
-      : Brush(factory, std::move(domain), opacity), bitmap_(bitmap), properties_(properties) {}
+      : D2DBrush(factory, std::move(domain), opacity), bitmap_(bitmap), properties_(properties) {}
 
   void STDMETHODCALLTYPE SetExtendModeX(D2D1_EXTEND_MODE mode) override {
     if (ValidExtend(mode)) properties_.extendModeX = mode;

@@ -321,7 +321,7 @@ void Target<I>::FillGeometry(ID2D1Geometry* geometry, ID2D1Brush* brush, ID2D1Br
 
 namespace {
 
-bool DpiOf(const D2D1_BITMAP_PROPERTIES* properties, FLOAT* dpiX, FLOAT* dpiY) {
+bool BitmapDpi(const D2D1_BITMAP_PROPERTIES* properties, FLOAT* dpiX, FLOAT* dpiY) {
   *dpiX = properties ? properties->dpiX : 0;
   *dpiY = properties ? properties->dpiY : 0;
   if (*dpiX == 0 && *dpiY == 0) *dpiX = *dpiY = 96;
@@ -343,7 +343,7 @@ HRESULT Target<I>::CreateBitmap(D2D1_SIZE_U size, const void* srcData, UINT32 pi
   if (!ResolveFormat(bitmapProperties->pixelFormat, format_, &format))
     return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
   FLOAT dpiX, dpiY;
-  if (!DpiOf(bitmapProperties, &dpiX, &dpiY)) return E_INVALIDARG;
+  if (!BitmapDpi(bitmapProperties, &dpiX, &dpiY)) return E_INVALIDARG;
   if (size.width == 0 || size.height == 0) return E_INVALIDARG;
   if (!WithinPixelBudget(size.width, size.height)) return D2DERR_MAX_TEXTURE_SIZE_EXCEEDED;
   if (srcData && pitch < size.width * 4) return E_INVALIDARG;
@@ -390,7 +390,7 @@ HRESULT Target<I>::CreateBitmapFromWicBitmap(IWICBitmapSource* wicBitmapSource,
       (format.alphaMode != native.alphaMode && format.alphaMode != D2D1_ALPHA_MODE_IGNORE))
     return D2DERR_UNSUPPORTED_PIXEL_FORMAT;
   FLOAT dpiX, dpiY;
-  if (!DpiOf(bitmapProperties, &dpiX, &dpiY)) return E_INVALIDARG;
+  if (!BitmapDpi(bitmapProperties, &dpiX, &dpiY)) return E_INVALIDARG;
   if (width == 0 || height == 0) return E_INVALIDARG;
   if (!WithinPixelBudget(width, height) || uint64_t(width) * height * 4 > UINT_MAX)
     return D2DERR_MAX_TEXTURE_SIZE_EXCEEDED;

@@ -29,8 +29,10 @@ struct Spec {
 };
 
 // Everything written into the output goes through these, whatever the output's unit type.
-void Append(std::u16string& out, std::string_view ascii) { out.append(ascii.begin(), ascii.end()); }
-void Append(std::string& out, std::string_view ascii) { out.append(ascii); }
+void AppendAsciiText(std::u16string& out, std::string_view ascii) {
+  out.append(ascii.begin(), ascii.end());
+}
+void AppendAsciiText(std::string& out, std::string_view ascii) { out.append(ascii); }
 
 void AppendWideText(std::u16string& out, std::u16string_view t) { out.append(t); }
 void AppendWideText(std::string& out, std::u16string_view t) { out += Utf16ToUtf8(t); }
@@ -292,7 +294,7 @@ class Formatter {
     if (a.kind != want) return Mismatch(start, end);
     S body;
     if (!a.text) {
-      Append(body, "(null)");
+      AppendAsciiText(body, "(null)");
     } else if (wantWide) {
       AppendWideText(body, std::u16string_view(static_cast<const WCHAR*>(a.text), a.length));
     } else {
@@ -324,16 +326,16 @@ class Formatter {
     std::snprintf(buf, sizeof buf, "%s%016llX", s.alt ? "0x" : "",
                   static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(p)));
     S body;
-    Append(body, buf);
+    AppendAsciiText(body, buf);
     AppendPadded(out_, body, s);
   }
 
-  void AppendAscii(const std::string& t) { Append(out_, t); }
+  void AppendAscii(const std::string& t) { AppendAsciiText(out_, t); }
 
   void Mismatch(size_t start, size_t end) { Fail(start, end, "argument does not match"); }
 
   void Fail(size_t start, size_t end, const char* why) {
-    if (end > start) Append(out_, kMarker);
+    if (end > start) AppendAsciiText(out_, kMarker);
     if (!ok_) return;  // one report per call is enough to find the caller
     ok_ = false;
     std::string conv;

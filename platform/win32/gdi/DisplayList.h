@@ -43,6 +43,15 @@ struct ShapeSegment {
   bool operator==(const ShapeSegment&) const = default;
 };
 
+// The straight segment from (x1, y1) to (x2, y2).
+inline ShapeSegment LineSegment(double x1, double y1, double x2, double y2) {
+  ShapeSegment line;
+  line.kind = ShapeSegment::Kind::Line;
+  line.from = {x1, y1};
+  line.to = {x2, y2};
+  return line;
+}
+
 struct ShapeFigure {
   std::vector<ShapeSegment> segments;
   bool closed = false;

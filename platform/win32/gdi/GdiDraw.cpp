@@ -16,7 +16,7 @@ using pt::GdiTable;
 
 namespace {
 
-std::shared_ptr<pt::BrushObject> Brush(const std::shared_ptr<DcObject>& dc, HBRUSH brush) {
+std::shared_ptr<pt::BrushObject> BrushOf(const std::shared_ptr<DcObject>& dc, HBRUSH brush) {
   // A brush handle may also be a system colour index + 1, which this subset does not serve.
   auto b = GdiTable::Instance().Find<pt::BrushObject>(brush, OBJ_BRUSH);
   (void)dc;
@@ -67,7 +67,7 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
 int DrawBrushRect(HDC hdc, const RECT* rect, HBRUSH brush, DisplayKind kind) {
   auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return 0;
-  auto b = Brush(dc, brush);
+  auto b = BrushOf(dc, brush);
   if (!b) return 0;
   if (b->hollow || pt::RectEmpty(*rect)) return 1;
   DisplayItem item;

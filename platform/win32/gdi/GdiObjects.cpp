@@ -29,7 +29,7 @@ std::shared_ptr<pt::BitmapObject> NewBitmap(int width, int height, int dpi) {
   return bitmap;
 }
 
-int DpiOf(HDC hdc) {
+int DcDpi(HDC hdc) {
   auto dc = GdiTable::Instance().FindDc(hdc);
   return dc ? dc->Dpi() : 96;
 }
@@ -86,7 +86,7 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
   if (width <= 0 || height <= 0) width = height = 1;
-  auto bitmap = NewBitmap(width, height, DpiOf(hdc));
+  auto bitmap = NewBitmap(width, height, DcDpi(hdc));
   return bitmap ? static_cast<HBITMAP>(AddObject(bitmap)) : nullptr;
 }
 
@@ -109,7 +109,7 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bit
   bitmap->dib = true;
   bitmap->bottomUp = info->bmiHeader.biHeight > 0;
   bitmap->dibBits.reset(new uint32_t[static_cast<size_t>(width) * height]());
-  bitmap->surface = std::make_shared<pt::RasterSurface>(width, height, DpiOf(hdc),
+  bitmap->surface = std::make_shared<pt::RasterSurface>(width, height, DcDpi(hdc),
                                                         bitmap->dibBits.get(), bitmap->bottomUp);
   if (bits) *bits = bitmap->dibBits.get();
   return static_cast<HBITMAP>(AddObject(bitmap));

@@ -22,7 +22,7 @@ pt::FontSpec FontOf(const DcObject& dc) {
   return pt::CurrentTextEngine().SpecFromLogFont(lf);
 }
 
-std::u16string_view TextOf(LPCWSTR text, int length) {
+std::u16string_view TextArgument(LPCWSTR text, int length) {
   if (!text) return {};
   return length < 0 ? pt::WideView(text) : std::u16string_view(text, static_cast<size_t>(length));
 }
@@ -51,7 +51,7 @@ int DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
   if (!dc || !rect) return 0;
   pt::FontSpec font = FontOf(*dc);
   pt::TextBlock block =
-      pt::LayoutText(pt::CurrentTextEngine(), font, TextOf(text, length), *rect, format);
+      pt::LayoutText(pt::CurrentTextEngine(), font, TextArgument(text, length), *rect, format);
   if (format & DT_CALCRECT) {
     rect->right = rect->left + (block.bounds.right - block.bounds.left);
     rect->bottom = rect->top + block.height;
@@ -76,7 +76,7 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size) {
   if (!dc || !size || length < 0) return FALSE;
   pt::FontSpec font = FontOf(*dc);
   pt::TextEngine& engine = pt::CurrentTextEngine();
-  size->cx = engine.Width(font, TextOf(text, length));
+  size->cx = engine.Width(font, TextArgument(text, length));
   size->cy = engine.Metrics(font).height;
   return TRUE;
 }
@@ -85,7 +85,7 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
                  const INT*) {
   auto dc = DcFromHandle(hdc);
   if (!dc) return FALSE;
-  std::u16string_view run = TextOf(text, static_cast<int>(length));
+  std::u16string_view run = TextArgument(text, static_cast<int>(length));
   std::optional<pt::Region> clip = dc->state.clip;
   if (rect && (options & ETO_OPAQUE)) {
     DisplayItem fill;

@@ -13,13 +13,13 @@ namespace pt {
 
 namespace {
 
-struct Reader {
+struct GifReader {
   std::span<const uint8_t> bytes;
   size_t at = 0;
 };
 
 int ReadBytes(GifFileType* file, GifByteType* out, int length) {
-  auto* reader = static_cast<Reader*>(file->UserData);
+  auto* reader = static_cast<GifReader*>(file->UserData);
   if (length <= 0) return 0;
   size_t n = std::min<size_t>(static_cast<size_t>(length), reader->bytes.size() - reader->at);
   std::memcpy(out, reader->bytes.data() + reader->at, n);
@@ -133,7 +133,7 @@ FrameRead ReadFrame(GifFileType* file, const PendingControl& control, uint64_t* 
   return FrameRead::Ok;
 }
 
-std::shared_ptr<const GifPicture> Fail(ImageError* error, ImageError reason) {
+std::shared_ptr<const GifPicture> FailGif(ImageError* error, ImageError reason) {
   if (error) *error = reason;
   return nullptr;
 }
@@ -148,11 +148,11 @@ bool LooksLikeGif(std::span<const uint8_t> b) {
 std::shared_ptr<const GifPicture> DecodeGif(std::span<const uint8_t> bytes, ImageError* error) {
   if (error) *error = ImageError::None;
   if (!LooksLikeGif(bytes))
-    return Fail(error, bytes.size() < 6 ? ImageError::Malformed : ImageError::Unsupported);
-  Reader reader{bytes};
+    return FailGif(error, bytes.size() < 6 ? ImageError::Malformed : ImageError::Unsupported);
+  GifReader reader{bytes};
   int openError = 0;
   GifHandle file(DGifOpen(&reader, &ReadBytes, &openError));
-  if (!file) return Fail(error, ImageError::Malformed);
+  if (!file) return FailGif(error, ImageError::Malformed);
 
   auto gif = std::make_shared<GifPicture>();
   std::memcpy(gif->version, bytes.data() + 3, 3);
@@ -165,9 +165,9 @@ std::shared_ptr<const GifPicture> DecodeGif(std::span<const uint8_t> bytes, Imag
   gif->globalColors = ColorsOf(file->SColorMap);
   gif->backgroundIndex = file->SBackGroundColor;
   gif->aspectRatio = file->AspectByte;
-  if (gif->screenWidth <= 0 || gif->screenHeight <= 0) return Fail(error, ImageError::Malformed);
+  if (gif->screenWidth <= 0 || gif->screenHeight <= 0) return FailGif(error, ImageError::Malformed);
   if (!WithinPixelBudget(gif->screenWidth, gif->screenHeight))
-    return Fail(error, ImageError::OverBudget);
+    return FailGif(error, ImageError::OverBudget);
 
   PendingControl control;
   uint64_t pixels = 0;
@@ -182,7 +182,7 @@ std::shared_ptr<const GifPicture> DecodeGif(std::span<const uint8_t> bytes, Imag
       case IMAGE_DESC_RECORD_TYPE: {
         GifFrame frame;
         FrameRead read = ReadFrame(file.get(), control, &pixels, &frame);
-        if (read == FrameRead::OverBudget) return Fail(error, ImageError::OverBudget);
+        if (read == FrameRead::OverBudget) return FailGif(error, ImageError::OverBudget);
         if (read == FrameRead::Damaged) {
           damaged = true;
           break;
@@ -198,7 +198,7 @@ std::shared_ptr<const GifPicture> DecodeGif(std::span<const uint8_t> bytes, Imag
       default: damaged = true; break;
     }
   }
-  if (gif->frames.empty()) return Fail(error, ImageError::Malformed);
+  if (gif->frames.empty()) return FailGif(error, ImageError::Malformed);
   return gif;
 }
 

@@ -80,7 +80,7 @@ Image FromPixbuf(GdkPixbuf* pixbuf) {
   return image;
 }
 
-Image Fail(ImageError* error, ImageError reason) {
+Image FailImage(ImageError* error, ImageError reason) {
   if (error) *error = reason;
   return Image();
 }
@@ -104,11 +104,12 @@ Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error) {
     return composer.Frame(0);
   }
   const char* type = SniffType(bytes);
-  if (!type) return Fail(error, bytes.empty() ? ImageError::Malformed : ImageError::Unsupported);
+  if (!type)
+    return FailImage(error, bytes.empty() ? ImageError::Malformed : ImageError::Unsupported);
   if (std::strcmp(type, "bmp") == 0 && !BmpHeaderIsSound(bytes))
-    return Fail(error, ImageError::Malformed);
+    return FailImage(error, ImageError::Malformed);
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
-  if (!loader) return Fail(error, ImageError::Unsupported);
+  if (!loader) return FailImage(error, ImageError::Unsupported);
   SizeCheck check;
   g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &check);
   // A failed write closes the loader itself.
@@ -119,8 +120,8 @@ Image DecodeImage(std::span<const uint8_t> bytes, ImageError* error) {
     if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) image = FromPixbuf(pixbuf);
   }
   g_object_unref(loader);
-  if (check.refused) return Fail(error, ImageError::OverBudget);
-  if (image.Empty()) return Fail(error, ImageError::Malformed);
+  if (check.refused) return FailImage(error, ImageError::OverBudget);
+  if (image.Empty()) return FailImage(error, ImageError::Malformed);
   return image;
 }
 
@@ -141,16 +142,16 @@ Image RenderSvg(std::span<const uint8_t> bytes, int width, int height, ImageErro
   if (error) *error = ImageError::None;
   EnsureFontConfiguration();  // text in an SVG is drawn in DejaVu too
   if (ImageError content = CheckSvgDocument(bytes); content != ImageError::None)
-    return Fail(error, content);
+    return FailImage(error, content);
   if (width <= 0 || height <= 0) {
     double w = 0, h = 0;
-    if (!SvgIntrinsicSize(bytes, &w, &h)) return Fail(error, ImageError::Malformed);
+    if (!SvgIntrinsicSize(bytes, &w, &h)) return FailImage(error, ImageError::Malformed);
     if (ImageError size = WholeSvgSize(w, h, &width, &height); size != ImageError::None)
-      return Fail(error, size);
+      return FailImage(error, size);
   }
-  if (!WithinPixelBudget(width, height)) return Fail(error, ImageError::OverBudget);
+  if (!WithinPixelBudget(width, height)) return FailImage(error, ImageError::OverBudget);
   RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), nullptr);
-  if (!handle) return Fail(error, ImageError::Malformed);
+  if (!handle) return FailImage(error, ImageError::Malformed);
   Image image(width, height);
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.Pixels()),
@@ -162,7 +163,7 @@ Image RenderSvg(std::span<const uint8_t> bytes, int width, int height, ImageErro
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
   g_object_unref(handle);
-  if (!ok) return Fail(error, ImageError::Malformed);
+  if (!ok) return FailImage(error, ImageError::Malformed);
   return image;
 }
 

@@ -133,8 +133,8 @@ void StoreRow(const uint8_t* row, int width, bool cmyk, uint32_t* out) {
 
 // Everything between setjmp and the end lives in libjpeg's memory or in the caller's objects,
 // so a jump from an error unwinds no C++ object.
-void Run(std::span<const uint8_t> bytes, const Request& request, Outcome* outcome,
-         std::vector<uint8_t>* rowBuffer) {
+void RunDecoder(std::span<const uint8_t> bytes, const Request& request, Outcome* outcome,
+                std::vector<uint8_t>* rowBuffer) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -235,7 +235,7 @@ bool JpegScaledSize(std::span<const uint8_t> bytes, int minWidth, int minHeight,
   if (!LooksLikeJpeg(bytes)) return false;
   Outcome outcome;
   std::vector<uint8_t> rows;
-  Run(bytes, Request{minWidth, minHeight, false}, &outcome, &rows);
+  RunDecoder(bytes, Request{minWidth, minHeight, false}, &outcome, &rows);
   if (outcome.error != ImageError::None || outcome.width <= 0 || outcome.height <= 0) return false;
   *width = outcome.width;
   *height = outcome.height;
@@ -250,7 +250,7 @@ Image DecodeJpeg(std::span<const uint8_t> bytes, int minWidth, int minHeight, Im
   }
   Outcome outcome;
   std::vector<uint8_t> rows;
-  Run(bytes, Request{minWidth, minHeight, true}, &outcome, &rows);
+  RunDecoder(bytes, Request{minWidth, minHeight, true}, &outcome, &rows);
   if (outcome.width > 0 && outcome.height > 0) RecordDecode(outcome.width, outcome.height);
   if (outcome.error == ImageError::None && outcome.image.Empty())
     outcome.error = ImageError::Malformed;

@@ -16,25 +16,21 @@ namespace {
 
 constexpr DWORD kKnownFlags = ULW_COLORKEY | ULW_ALPHA | ULW_OPAQUE;
 
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
-
 // Checks the window and the arguments; the window's own state is read under the lock.
 bool Acceptable(HWND hwnd, const SIZE* size, const BLENDFUNCTION* blend, DWORD flags) {
   {
     auto lock = pt::user::Lock();
     pt::user::Window* w = pt::user::FindLiveOrFail(hwnd);
     if (!w) return false;
-    if (!(w->exStyle & WS_EX_LAYERED)) return Fail(ERROR_INVALID_PARAMETER);
+    if (!(w->exStyle & WS_EX_LAYERED)) return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
     // Attributes given since it became layered make it a window that paints itself.
-    if (w->layeredSet && !w->layeredByUpdate) return Fail(ERROR_INVALID_PARAMETER);
+    if (w->layeredSet && !w->layeredByUpdate) return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   }
-  if ((flags & ~kKnownFlags) != 0) return Fail(ERROR_INVALID_PARAMETER);
+  if ((flags & ~kKnownFlags) != 0) return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   if ((flags & ULW_ALPHA) && (!blend || blend->BlendOp != AC_SRC_OVER))
-    return Fail(ERROR_INVALID_PARAMETER);
-  if (size && (size->cx <= 0 || size->cy <= 0)) return Fail(ERROR_INVALID_PARAMETER);
+    return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
+  if (size && (size->cx <= 0 || size->cy <= 0))
+    return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
   return true;
 }
 
@@ -71,17 +67,18 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC screen, POINT* dstPoint, SIZE* size, HDC
                       size ? size->cx : 0, size ? size->cy : 0, how))
       return FALSE;
     // A handler of the move may have destroyed it.
-    if (!IsWindow(hwnd)) return Fail(ERROR_INVALID_WINDOW_HANDLE);
+    if (!IsWindow(hwnd)) return pt::FailWithLastError(ERROR_INVALID_WINDOW_HANDLE);
   }
   std::shared_ptr<pt::LayeredPicture> picture;
   if (source) {
     RECT r{};
     GetWindowRect(hwnd, &r);
     const SIZE whole = size ? *size : SIZE{r.right - r.left, r.bottom - r.top};
-    if (whole.cx <= 0 || whole.cy <= 0) return Fail(ERROR_INVALID_PARAMETER);
+    if (whole.cx <= 0 || whole.cy <= 0) return pt::FailWithLastError(ERROR_INVALID_PARAMETER);
     picture = PictureFrom(source, srcPoint ? *srcPoint : POINT{0, 0}, whole);
     // A source that is no DC has set its error already.
-    if (!picture) return GetLastError() == 0 ? Fail(ERROR_INVALID_PARAMETER) : FALSE;
+    if (!picture)
+      return GetLastError() == 0 ? pt::FailWithLastError(ERROR_INVALID_PARAMETER) : FALSE;
   }
   {
     auto lock = pt::user::Lock();

@@ -26,13 +26,13 @@ constexpr COLORREF kGrayText = RGB(109, 109, 109);
 constexpr int kButtonWidth = 36;  // SM_CXSIZE at 96 DPI
 constexpr int kGlyph = 10;        // the side of a button's glyph at 96 DPI
 
-void Fill(HDC dc, const RECT& r, COLORREF colour) {
+void FillSolid(HDC dc, const RECT& r, COLORREF colour) {
   HBRUSH brush = CreateSolidBrush(colour);
   FillRect(dc, &r, brush);
   DeleteObject(brush);
 }
 
-void Line(HDC dc, int x0, int y0, int x1, int y1) {
+void DrawLine(HDC dc, int x0, int y0, int x1, int y1) {
   MoveToEx(dc, x0, y0, nullptr);
   LineTo(dc, x1, y1);
 }
@@ -54,21 +54,21 @@ void DrawButton(HDC dc, const RECT& r, Button button, bool maximized, COLORREF c
   const int x0 = cx - g / 2, y0 = cy - g / 2, x1 = x0 + g, y1 = y0 + g;
   switch (button) {
     case Button::Close:
-      Line(dc, x0, y0, x1, y1);
-      Line(dc, x0, y1 - 1, x1, y0 - 1);
+      DrawLine(dc, x0, y0, x1, y1);
+      DrawLine(dc, x0, y1 - 1, x1, y0 - 1);
       break;
     case Button::Maximize:
       if (maximized) {
         // The restore glyph: a square with another behind it.
         const int d = std::max(2, g / 5);
-        Line(dc, x0 + d, y0, x1, y0);
-        Line(dc, x1, y0, x1, y1 - d);
+        DrawLine(dc, x0 + d, y0, x1, y0);
+        DrawLine(dc, x1, y0, x1, y1 - d);
         Square(dc, x0, y0 + d, x1 - d, y1);
       } else {
         Square(dc, x0, y0, x1, y1);
       }
       break;
-    case Button::Minimize: Line(dc, x0, cy, x1, cy); break;
+    case Button::Minimize: DrawLine(dc, x0, cy, x1, cy); break;
   }
   SelectObject(dc, old);
   DeleteObject(pen);
@@ -99,14 +99,14 @@ Image NonClientPicture(const user::ComposedWindow& w) {
   const RECT client{w.client.left - w.window.left, w.client.top - w.window.top,
                     w.client.right - w.window.left, w.client.bottom - w.window.top};
   const int border = std::max<LONG>(0, client.left);
-  Fill(dc, all, w.active ? kActiveBorder : kInactiveBorder);
+  FillSolid(dc, all, w.active ? kActiveBorder : kInactiveBorder);
   HBRUSH frame = CreateSolidBrush(kWindowFrame);
   FrameRect(dc, &all, frame);
   DeleteObject(frame);
 
   if ((w.style & WS_CAPTION) == WS_CAPTION && client.top > border) {
     const RECT caption{border, border, width - border, client.top};
-    Fill(dc, caption, w.active ? kActiveCaption : kInactiveCaption);
+    FillSolid(dc, caption, w.active ? kActiveCaption : kInactiveCaption);
     const COLORREF text = w.active ? kCaptionText : kInactiveCaptionText;
     RECT buttons = caption;
     if (w.style & WS_SYSMENU) {

@@ -21,12 +21,12 @@ namespace {
 // Each level of SVG embedded in SVG costs a parse of its own; deeper ones are refused.
 constexpr int kDeepestEmbedding = 4;
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
-    if (Lower(text[i]) != prefix[i]) return false;
+    if (LowerAscii(text[i]) != prefix[i]) return false;
   return true;
 }
 
@@ -37,7 +37,7 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimXmlSpace(std::string_view text) {
   while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
   return text;
@@ -94,7 +94,7 @@ bool DecodeBase64(std::string_view in, std::string* out) {
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  c = Lower(c);
+  c = LowerAscii(c);
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
@@ -127,7 +127,7 @@ const char* PictureType(std::string_view b) {
 
 bool LooksLikeXml(std::string_view b) {
   if (b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
-  b = Trim(b);
+  b = TrimXmlSpace(b);
   return !b.empty() && b.front() == '<';
 }
 
@@ -221,7 +221,7 @@ class Checker {
   // Fragments name the document's own elements; a data: URL carries what it embeds; any
   // other reference would be looked for outside the document.
   ImageError Reference(const char* value, int depth) {
-    std::string_view url = Trim(value ? value : "");
+    std::string_view url = TrimXmlSpace(value ? value : "");
     if (url.empty() || url.front() == '#') return ImageError::None;
     if (!StartsWithNoCase(url, "data:")) return ImageError::Unsupported;
     size_t comma = url.find(',');

@@ -11,13 +11,13 @@ namespace Gdiplus {
 
 namespace {
 
-void CopyName(WCHAR (&to)[LF_FACESIZE], std::u16string_view name) {
+void CopyFaceName(WCHAR (&to)[LF_FACESIZE], std::u16string_view name) {
   size_t n = std::min(name.size(), size_t(LF_FACESIZE - 1));
   std::copy_n(name.data(), n, to);
   to[n] = 0;
 }
 
-std::u16string_view NameOf(const WCHAR* name) {
+std::u16string_view FaceNameOf(const WCHAR* name) {
   return name ? std::u16string_view(name) : std::u16string_view();
 }
 
@@ -53,12 +53,12 @@ pt::FontSpec FontData::Spec(double dpi) const {
 FontFamily::FontFamily() = default;
 
 FontFamily::FontFamily(const WCHAR* name, const FontCollection*) {
-  std::u16string_view n = NameOf(name);
+  std::u16string_view n = FaceNameOf(name);
   if (n.empty()) {
     SetStatus(InvalidParameter);
     return;
   }
-  CopyName(name_, n);
+  CopyFaceName(name_, n);
   available_ = pt::IsKnownFontFamily(n);
   if (!available_) SetStatus(FontFamilyNotFound);
 }
@@ -186,7 +186,7 @@ INT Font::GetStyle() const { return data_->style; }
 Status Font::GetFamily(FontFamily* family) const {
   if (!family) return SetStatus(InvalidParameter);
   if (!data_->available) return SetStatus(InvalidParameter);
-  CopyName(family->name_, data_->family);
+  CopyFaceName(family->name_, data_->family);
   family->available_ = true;
   return Ok;
 }

@@ -18,18 +18,10 @@ pt::ShapeSegment ArcSegment(REAL x, REAL y, REAL w, REAL h, REAL start, REAL swe
   return arc;
 }
 
-pt::ShapeSegment LineSegment(double x1, double y1, double x2, double y2) {
-  pt::ShapeSegment line;
-  line.kind = pt::ShapeSegment::Kind::Line;
-  line.from = {x1, y1};
-  line.to = {x2, y2};
-  return line;
-}
-
 std::vector<pt::ShapeFigure> RectangleFigure(REAL x, REAL y, REAL w, REAL h) {
   pt::ShapeFigure figure;
-  figure.segments = {LineSegment(x, y, x + w, y), LineSegment(x + w, y, x + w, y + h),
-                     LineSegment(x + w, y + h, x, y + h)};
+  figure.segments = {pt::LineSegment(x, y, x + w, y), pt::LineSegment(x + w, y, x + w, y + h),
+                     pt::LineSegment(x + w, y + h, x, y + h)};
   figure.closed = true;
   return {figure};
 }
@@ -142,7 +134,8 @@ pt::Shape Stroke(pt::Shape::Kind kind, const Pen& pen, std::vector<pt::ShapeFigu
   return shape;
 }
 
-pt::Shape Fill(pt::Shape::Kind kind, const Brush& brush, std::vector<pt::ShapeFigure> figures) {
+pt::Shape FilledShape(pt::Shape::Kind kind, const Brush& brush,
+                      std::vector<pt::ShapeFigure> figures) {
   pt::Shape shape;
   shape.kind = kind;
   shape.filled = true;
@@ -180,8 +173,8 @@ Status Graphics::Clear(const Color& color) {
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
   PT_GRAPHICS_READY();
   if (!pen || !Finite({x1, y1, x2, y2})) return SetStatus(InvalidParameter);
-  return DrawShape(
-      *data_, Stroke(pt::Shape::Kind::Line, *pen, OneFigure(LineSegment(x1, y1, x2, y2), false)));
+  return DrawShape(*data_, Stroke(pt::Shape::Kind::Line, *pen,
+                                  OneFigure(pt::LineSegment(x1, y1, x2, y2), false)));
 }
 
 Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) {
@@ -192,7 +185,7 @@ Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) {
     if (!Finite({points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y}))
       return SetStatus(InvalidParameter);
     figure.segments.push_back(
-        LineSegment(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y));
+        pt::LineSegment(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y));
   }
   return DrawShape(*data_, Stroke(pt::Shape::Kind::Path, *pen, {figure}));
 }
@@ -245,8 +238,8 @@ Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REA
   PT_GRAPHICS_READY();
   if (!brush || !Finite({x, y, width, height})) return SetStatus(InvalidParameter);
   if (width <= 0 || height <= 0) return Ok;
-  return DrawShape(*data_, Fill(pt::Shape::Kind::Ellipse, *brush,
-                                OneFigure(ArcSegment(x, y, width, height, 0, 360), true)));
+  return DrawShape(*data_, FilledShape(pt::Shape::Kind::Ellipse, *brush,
+                                       OneFigure(ArcSegment(x, y, width, height, 0, 360), true)));
 }
 
 Status Graphics::FillEllipse(const Brush* brush, const RectF& r) {
@@ -261,8 +254,8 @@ Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, R
   PT_GRAPHICS_READY();
   if (!brush || !Finite({x, y, width, height})) return SetStatus(InvalidParameter);
   if (width <= 0 || height <= 0) return Ok;
-  return DrawShape(*data_,
-                   Fill(pt::Shape::Kind::Rectangle, *brush, RectangleFigure(x, y, width, height)));
+  return DrawShape(*data_, FilledShape(pt::Shape::Kind::Rectangle, *brush,
+                                       RectangleFigure(x, y, width, height)));
 }
 
 Status Graphics::FillRectangle(const Brush* brush, const RectF& r) {
@@ -284,7 +277,7 @@ Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
   // A fill closes every figure.
   std::vector<pt::ShapeFigure> figures = path->Data().figures;
   for (pt::ShapeFigure& figure : figures) figure.closed = true;
-  pt::Shape shape = Fill(pt::Shape::Kind::Path, *brush, std::move(figures));
+  pt::Shape shape = FilledShape(pt::Shape::Kind::Path, *brush, std::move(figures));
   shape.windingFill = path->Data().fillMode == FillModeWinding;
   return DrawShape(*data_, std::move(shape));
 }

@@ -177,7 +177,7 @@ GraphicsPath* GraphicsPath::Clone() const {
 
 namespace {
 
-void Append(PathData& path, pt::ShapeSegment segment) {
+void AppendSegment(PathData& path, pt::ShapeSegment segment) {
   if (!path.figureOpen) {
     path.figures.emplace_back();
     path.figureOpen = true;
@@ -189,11 +189,7 @@ void Append(PathData& path, pt::ShapeSegment segment) {
 
 Status GraphicsPath::AddLine(REAL x1, REAL y1, REAL x2, REAL y2) {
   if (!Finite({x1, y1, x2, y2})) return SetStatus(InvalidParameter);
-  pt::ShapeSegment line;
-  line.kind = pt::ShapeSegment::Kind::Line;
-  line.from = {x1, y1};
-  line.to = {x2, y2};
-  Append(*data_, line);
+  AppendSegment(*data_, pt::LineSegment(x1, y1, x2, y2));
   return Ok;
 }
 
@@ -210,7 +206,7 @@ Status GraphicsPath::AddArc(REAL x, REAL y, REAL width, REAL height, REAL startA
   arc.box = {x, y, width, height};
   arc.startAngle = startAngle;
   arc.sweepAngle = sweepAngle;
-  Append(*data_, arc);
+  AppendSegment(*data_, arc);
   return Ok;
 }
 

@@ -151,7 +151,7 @@ StringLayout LayOutString(const pt::FontSpec& font, std::u16string_view text, co
 
 namespace {
 
-std::u16string_view Run(const WCHAR* string, INT length) {
+std::u16string_view TextRun(const WCHAR* string, INT length) {
   if (!string) return {};
   return length < 0 ? std::u16string_view(string) : std::u16string_view(string, size_t(length));
 }
@@ -163,7 +163,7 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
   GraphicsData& g = *data_;
   if (!g.Target()) return SetStatus(lastStatus_ != Ok ? lastStatus_ : InvalidParameter);
   if (!string || !font || !brush || !font->IsAvailable()) return SetStatus(InvalidParameter);
-  std::u16string_view text = Run(string, length);
+  std::u16string_view text = TextRun(string, length);
   pt::FontSpec spec = font->Data().Spec(g.Dpi());
   StringLayout laid = LayOutString(spec, text, layout, format);
   if (laid.lines.empty()) return Ok;
@@ -214,7 +214,7 @@ Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font
   if (!data_->Target()) return SetStatus(lastStatus_ != Ok ? lastStatus_ : InvalidParameter);
   if (!string || !font || !bounding || !font->IsAvailable()) return SetStatus(InvalidParameter);
   StringLayout laid =
-      LayOutString(font->Data().Spec(data_->Dpi()), Run(string, length), layout, format);
+      LayOutString(font->Data().Spec(data_->Dpi()), TextRun(string, length), layout, format);
   *bounding = RectF(REAL(laid.bounds.x), REAL(laid.bounds.y), REAL(laid.bounds.width),
                     REAL(laid.bounds.height));
   if (codepointsFitted) *codepointsFitted = laid.codepointsFitted;

@@ -51,7 +51,7 @@ HMENU NewMenu(bool popup) {
   return h;
 }
 
-Menu* Find(HMENU h) {
+Menu* FindMenu(HMENU h) {
   auto it = All().open.find(h);
   if (it == All().open.end()) {
     SetLastError(ERROR_INVALID_MENU_HANDLE);
@@ -70,19 +70,19 @@ Item* FindItem(Menu* menu, UINT which, UINT flags) {
   for (Item& item : menu->items) {
     if (!(item.flags & MF_POPUP) && !(item.flags & MF_SEPARATOR) && item.id == which) return &item;
     if (item.flags & MF_POPUP)
-      if (Item* inner = FindItem(Find(item.sub), which, flags)) return inner;
+      if (Item* inner = FindItem(FindMenu(item.sub), which, flags)) return inner;
   }
   return nullptr;
 }
 
-void DestroyTree(HMENU h) {
+void DestroyMenuTree(HMENU h) {
   auto it = All().open.find(h);
   if (it == All().open.end()) return;
   std::vector<HMENU> subs;
   for (const Item& item : it->second.items)
     if (item.flags & MF_POPUP) subs.push_back(item.sub);
   All().open.erase(it);
-  for (HMENU sub : subs) DestroyTree(sub);
+  for (HMENU sub : subs) DestroyMenuTree(sub);
 }
 
 }  // namespace
@@ -92,13 +92,13 @@ HMENU CreatePopupMenu() { return NewMenu(true); }
 
 BOOL AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewItem) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Menu* menu = Find(hMenu);
+  Menu* menu = FindMenu(hMenu);
   if (!menu) return FALSE;
   Item item;
   item.flags = uFlags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR);
   if (uFlags & MF_POPUP) {
     item.sub = reinterpret_cast<HMENU>(uIDNewItem);
-    if (!Find(item.sub) || item.sub == hMenu) {
+    if (!FindMenu(item.sub) || item.sub == hMenu) {
       SetLastError(ERROR_INVALID_MENU_HANDLE);
       return FALSE;
     }
@@ -113,13 +113,13 @@ BOOL AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewIte
 
 int GetMenuItemCount(HMENU hMenu) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Menu* menu = Find(hMenu);
+  Menu* menu = FindMenu(hMenu);
   return menu ? static_cast<int>(menu->items.size()) : -1;
 }
 
 UINT GetMenuItemID(HMENU hMenu, int nPos) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Menu* menu = Find(hMenu);
+  Menu* menu = FindMenu(hMenu);
   if (!menu || nPos < 0 || static_cast<size_t>(nPos) >= menu->items.size())
     return static_cast<UINT>(-1);
   const Item& item = menu->items[static_cast<size_t>(nPos)];
@@ -128,7 +128,7 @@ UINT GetMenuItemID(HMENU hMenu, int nPos) {
 
 HMENU GetSubMenu(HMENU hMenu, int nPos) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Menu* menu = Find(hMenu);
+  Menu* menu = FindMenu(hMenu);
   if (!menu || nPos < 0 || static_cast<size_t>(nPos) >= menu->items.size()) return nullptr;
   const Item& item = menu->items[static_cast<size_t>(nPos)];
   return (item.flags & MF_POPUP) ? item.sub : nullptr;
@@ -136,7 +136,7 @@ HMENU GetSubMenu(HMENU hMenu, int nPos) {
 
 int GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT flags) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Item* item = FindItem(Find(hMenu), uIDItem, flags);
+  Item* item = FindItem(FindMenu(hMenu), uIDItem, flags);
   if (!item) {
     if (lpString && cchMax > 0) lpString[0] = 0;
     return 0;
@@ -151,7 +151,7 @@ int GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT 
 
 UINT GetMenuState(HMENU hMenu, UINT uId, UINT uFlags) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Item* item = FindItem(Find(hMenu), uId, uFlags);
+  Item* item = FindItem(FindMenu(hMenu), uId, uFlags);
   if (!item) return static_cast<UINT>(-1);
   if (item->flags & MF_POPUP) {
     int count = GetMenuItemCount(item->sub);
@@ -162,8 +162,8 @@ UINT GetMenuState(HMENU hMenu, UINT uId, UINT uFlags) {
 
 BOOL DestroyMenu(HMENU hMenu) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  if (!Find(hMenu)) return FALSE;
-  DestroyTree(hMenu);
+  if (!FindMenu(hMenu)) return FALSE;
+  DestroyMenuTree(hMenu);
   return TRUE;
 }
 
@@ -182,7 +182,7 @@ constexpr UINT kStateFlags = MF_GRAYED | MF_DISABLED;
 // bits of `mask`, or (UINT)-1 when there is no such item.
 UINT SetItemState(HMENU menu, UINT which, UINT flags, UINT mask) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Item* item = FindItem(Find(menu), which, flags & MF_BYPOSITION);
+  Item* item = FindItem(FindMenu(menu), which, flags & MF_BYPOSITION);
   if (!item) return static_cast<UINT>(-1);
   UINT previous = item->flags & mask;
   item->flags = (item->flags & ~mask) | (flags & mask);
@@ -196,7 +196,7 @@ void DropSystemMenusOfGoneWindows() {
       ++it;
       continue;
     }
-    DestroyTree(it->second);
+    DestroyMenuTree(it->second);
     it = menus.erase(it);
   }
 }
@@ -222,7 +222,7 @@ HMENU GetSystemMenu(HWND hWnd, BOOL bRevert) {
   auto it = menus.find(hWnd);
   if (bRevert) {
     if (it != menus.end()) {
-      DestroyTree(it->second);
+      DestroyMenuTree(it->second);
       menus.erase(it);
     }
     return nullptr;
@@ -242,7 +242,7 @@ bool IsSystemCloseDisabled(HWND hwnd) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
   auto it = All().systemMenus.find(hwnd);
   if (it == All().systemMenus.end()) return false;
-  Item* item = FindItem(Find(it->second), SC_CLOSE, MF_BYCOMMAND);
+  Item* item = FindItem(FindMenu(it->second), SC_CLOSE, MF_BYCOMMAND);
   return item && (item->flags & kStateFlags);
 }
 
@@ -267,7 +267,7 @@ Place Locate(Menu* menu, UINT which, UINT flags) {
   for (size_t i = 0; i < menu->items.size(); ++i) {
     const Item& item = menu->items[i];
     if (item.flags & MF_POPUP) {
-      Place inner = Locate(Find(item.sub), which, flags);
+      Place inner = Locate(FindMenu(item.sub), which, flags);
       if (inner.menu) return inner;
     } else if (!(item.flags & MF_SEPARATOR) && item.id == which) {
       return {menu, i};
@@ -286,7 +286,7 @@ void Shot(const Menu& menu, std::vector<pt::ShownMenuItem>* out) {
     shown.grayed = (item.flags & kStateFlags) != 0;
     shown.checked = (item.flags & MF_CHECKED) != 0;
     if (shown.popup)
-      if (Menu* sub = Find(item.sub)) Shot(*sub, &shown.sub);
+      if (Menu* sub = FindMenu(item.sub)) Shot(*sub, &shown.sub);
     out->push_back(std::move(shown));
   }
 }
@@ -299,7 +299,7 @@ DWORD CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck) {
 
 BOOL DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Menu* menu = Find(hMenu);
+  Menu* menu = FindMenu(hMenu);
   if (!menu) return FALSE;
   Place place = Locate(menu, uPosition, uFlags & MF_BYPOSITION);
   if (!place.menu) {
@@ -308,7 +308,7 @@ BOOL DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags) {
   }
   Item item = std::move(place.menu->items[place.index]);
   place.menu->items.erase(place.menu->items.begin() + static_cast<std::ptrdiff_t>(place.index));
-  if (item.flags & MF_POPUP) DestroyTree(item.sub);
+  if (item.flags & MF_POPUP) DestroyMenuTree(item.sub);
   return TRUE;
 }
 
@@ -316,7 +316,7 @@ namespace pt::menu {
 
 bool Snapshot(HMENU menu, std::vector<ShownMenuItem>* items) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Menu* m = Find(menu);
+  Menu* m = FindMenu(menu);
   if (!m) return false;
   items->clear();
   Shot(*m, items);
@@ -325,7 +325,7 @@ bool Snapshot(HMENU menu, std::vector<ShownMenuItem>* items) {
 
 bool IsEnabledCommand(HMENU menu, UINT command) {
   std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Item* item = FindItem(Find(menu), command, MF_BYCOMMAND);
+  Item* item = FindItem(FindMenu(menu), command, MF_BYCOMMAND);
   return item && !(item->flags & kStateFlags);
 }
 

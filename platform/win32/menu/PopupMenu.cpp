@@ -26,24 +26,24 @@ struct Tracking {
   bool cancelled = false;
 };
 
-Tracking& T() {
+Tracking& Tracker() {
   static Tracking tracking;
   return tracking;
 }
 
 std::optional<UINT> TakePick() {
-  std::lock_guard<std::mutex> guard(T().lock);
-  if (T().picks.empty()) return std::nullopt;
-  UINT pick = T().picks.front();
-  T().picks.pop_front();
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  if (Tracker().picks.empty()) return std::nullopt;
+  UINT pick = Tracker().picks.front();
+  Tracker().picks.pop_front();
   return pick;
 }
 
 WhileShown TakeWhileShown() {
-  std::lock_guard<std::mutex> guard(T().lock);
-  if (T().whileShown.empty()) return nullptr;
-  WhileShown run = std::move(T().whileShown.front());
-  T().whileShown.pop_front();
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  if (Tracker().whileShown.empty()) return nullptr;
+  WhileShown run = std::move(Tracker().whileShown.front());
+  Tracker().whileShown.pop_front();
   return run;
 }
 
@@ -67,35 +67,35 @@ void FormatItems(const std::vector<ShownMenuItem>& items, int depth, std::ostrin
 }  // namespace
 
 void ScriptPick(UINT command) {
-  std::lock_guard<std::mutex> guard(T().lock);
-  T().picks.push_back(command);
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  Tracker().picks.push_back(command);
 }
 
 void ScriptWhileShown(WhileShown run) {
-  std::lock_guard<std::mutex> guard(T().lock);
-  T().whileShown.push_back(std::move(run));
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  Tracker().whileShown.push_back(std::move(run));
 }
 
 std::vector<ShownMenu> Shown() {
-  std::lock_guard<std::mutex> guard(T().lock);
-  return T().shown;
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  return Tracker().shown;
 }
 
 HWND TrackingOwner() {
-  std::lock_guard<std::mutex> guard(T().lock);
-  return T().owner;
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  return Tracker().owner;
 }
 
 void CancelTracking(HWND owner) {
-  std::lock_guard<std::mutex> guard(T().lock);
-  if (T().owner && T().owner == owner) T().cancelled = true;
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  if (Tracker().owner && Tracker().owner == owner) Tracker().cancelled = true;
 }
 
 void ResetTracking() {
-  std::lock_guard<std::mutex> guard(T().lock);
-  T().picks.clear();
-  T().whileShown.clear();
-  T().shown.clear();
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  Tracker().picks.clear();
+  Tracker().whileShown.clear();
+  Tracker().shown.clear();
 }
 
 }  // namespace pt::menu
@@ -126,13 +126,13 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, cons
     return FALSE;
   }
   {
-    std::lock_guard<std::mutex> guard(T().lock);
-    if (T().owner) {
+    std::lock_guard<std::mutex> guard(Tracker().lock);
+    if (Tracker().owner) {
       SetLastError(ERROR_POPUP_ALREADY_ACTIVE);
       return FALSE;
     }
-    T().owner = hWnd;
-    T().cancelled = false;
+    Tracker().owner = hWnd;
+    Tracker().cancelled = false;
   }
   bool notify = !(uFlags & TPM_NONOTIFY);
   SendMessageW(hWnd, WM_ENTERMENULOOP, TRUE, 0);
@@ -151,17 +151,17 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, cons
   std::optional<UINT> pick = TakePick();
   bool ownerLives = IsWindow(hWnd) != FALSE;
   {
-    std::lock_guard<std::mutex> guard(T().lock);
-    shown.cancelled = T().cancelled || !ownerLives;
+    std::lock_guard<std::mutex> guard(Tracker().lock);
+    shown.cancelled = Tracker().cancelled || !ownerLives;
   }
   if (!shown.cancelled && pick && *pick && IsMenu(hMenu) && IsEnabledCommand(hMenu, *pick))
     shown.picked = *pick;
   if (ownerLives) SendMessageW(hWnd, WM_EXITMENULOOP, TRUE, 0);
   {
-    std::lock_guard<std::mutex> guard(T().lock);
-    T().owner = nullptr;
-    T().cancelled = false;
-    T().shown.push_back(shown);
+    std::lock_guard<std::mutex> guard(Tracker().lock);
+    Tracker().owner = nullptr;
+    Tracker().cancelled = false;
+    Tracker().shown.push_back(shown);
   }
   if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(shown.picked);
   if (shown.picked && notify && IsWindow(hWnd))
@@ -170,7 +170,7 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, cons
 }
 
 BOOL EndMenu() {
-  std::lock_guard<std::mutex> guard(T().lock);
-  if (T().owner) T().cancelled = true;
+  std::lock_guard<std::mutex> guard(Tracker().lock);
+  if (Tracker().owner) Tracker().cancelled = true;
   return TRUE;
 }

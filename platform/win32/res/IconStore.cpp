@@ -24,15 +24,15 @@ struct Icon {
 // Icons and cursors share the store; their ids are apart by the resource type.
 using SharedKey = std::tuple<HMODULE, WORD, WORD, int, int>;
 
-struct Store {
+struct IconTable {
   std::mutex lock;
   std::map<SharedKey, HICON> shared;
   std::map<HICON, Icon> icons;
   uintptr_t next = 0x1C000001;  // handle values are never reused
 };
 
-Store& Icons() {
-  static Store* store = new Store;  // icons may be asked for while statics are torn down
+IconTable& Icons() {
+  static IconTable* store = new IconTable;  // icons may be asked for while statics are torn down
   return *store;
 }
 
@@ -58,7 +58,7 @@ namespace {
 HICON LoadPicture(HMODULE module, LPCWSTR type, WORD id, int width, int height, bool shared) {
   const PtResourceEntry* entry = FindEntry(module, MAKEINTRESOURCEW(id), type);
   if (!entry) return nullptr;
-  Store& s = Icons();
+  IconTable& s = Icons();
   SharedKey key{module, static_cast<WORD>(reinterpret_cast<ULONG_PTR>(type)), id, width, height};
   if (shared) {
     std::lock_guard<std::mutex> guard(s.lock);
@@ -104,7 +104,7 @@ HCURSOR LoadResourceCursor(HMODULE module, WORD id) {
 HICON IconFromImage(Image image) {
   if (image.Empty()) return nullptr;
   auto picture = std::make_shared<const Image>(std::move(image));
-  Store& s = Icons();
+  IconTable& s = Icons();
   std::lock_guard<std::mutex> guard(s.lock);
   HICON icon = reinterpret_cast<HICON>(s.next++);
   s.icons[icon] = Icon{std::move(picture), false};
@@ -112,14 +112,14 @@ HICON IconFromImage(Image image) {
 }
 
 std::shared_ptr<const Image> IconImage(HICON icon) {
-  Store& s = Icons();
+  IconTable& s = Icons();
   std::lock_guard<std::mutex> guard(s.lock);
   auto it = s.icons.find(icon);
   return it == s.icons.end() ? nullptr : it->second.image;
 }
 
 bool DestroyResourceIcon(HICON icon) {
-  Store& s = Icons();
+  IconTable& s = Icons();
   std::lock_guard<std::mutex> guard(s.lock);
   auto it = s.icons.find(icon);
   if (it == s.icons.end()) return false;
@@ -129,7 +129,7 @@ bool DestroyResourceIcon(HICON icon) {
 }
 
 int LiveUnsharedIcons() {
-  Store& s = Icons();
+  IconTable& s = Icons();
   std::lock_guard<std::mutex> guard(s.lock);
   int count = 0;
   for (const auto& [handle, icon] : s.icons)

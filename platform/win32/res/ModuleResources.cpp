@@ -17,7 +17,7 @@ namespace pt::res {
 
 namespace {
 
-bool Matches(uint16_t id, const char16_t* text, LPCWSTR wanted) {
+bool MatchesResourceName(uint16_t id, const char16_t* text, LPCWSTR wanted) {
   if (IS_INTRESOURCE(wanted))
     return !text && id == static_cast<uint16_t>(reinterpret_cast<ULONG_PTR>(wanted));
   if (!text) {
@@ -116,9 +116,9 @@ const PtResourceEntry* FindEntryIn(const PtResourceTable* table, LPCWSTR name, L
   bool typeSeen = false;
   for (uint32_t i = 0; i < table->resourceCount; ++i) {
     const PtResourceEntry& e = table->resources[i];
-    if (!Matches(e.typeId, e.typeName, type)) continue;
+    if (!MatchesResourceName(e.typeId, e.typeName, type)) continue;
     typeSeen = true;
-    if (Matches(e.id, e.name, name)) return &e;
+    if (MatchesResourceName(e.id, e.name, name)) return &e;
   }
   *error = typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND;
   return nullptr;

@@ -24,15 +24,15 @@ uintptr_t ValueOf(const T* pointer) {
 
 // Copies, since nothing read from the table is trusted to be aligned before it is checked.
 template <class T>
-T Load(const uint8_t* at) {
+T LoadUnaligned(const uint8_t* at) {
   T value;
   std::memcpy(&value, at, sizeof(T));
   return value;
 }
 
-class Reader {
+class TableReader {
  public:
-  explicit Reader(const TableMemory& memory) : m_memory(memory) {}
+  explicit TableReader(const TableMemory& memory) : m_memory(memory) {}
 
   // Bytes left from `at` to the end of the range holding it; -1 when no range holds it.
   intptr_t Room(uintptr_t at) const {
@@ -67,7 +67,7 @@ class Reader {
     size_t units = std::min<size_t>(static_cast<size_t>(Room(ValueOf(at))) / sizeof(char16_t),
                                     kLongestName + 1);
     for (size_t i = 0; i < units; ++i) {
-      if (Load<char16_t>(at + i * sizeof(char16_t)) == 0)
+      if (LoadUnaligned<char16_t>(at + i * sizeof(char16_t)) == 0)
         return reinterpret_cast<const char16_t*>(at);
     }
     return nullptr;
@@ -77,7 +77,7 @@ class Reader {
   const char16_t* Text(uintptr_t value, uint32_t length) const {
     uint64_t bytes = (uint64_t(length) + 1) * sizeof(char16_t);
     const uint8_t* at = Resolve(value, bytes, alignof(char16_t));
-    if (!at || Load<char16_t>(at + bytes - sizeof(char16_t)) != 0) return nullptr;
+    if (!at || LoadUnaligned<char16_t>(at + bytes - sizeof(char16_t)) != 0) return nullptr;
     return reinterpret_cast<const char16_t*>(at);
   }
 
@@ -85,8 +85,8 @@ class Reader {
   const TableMemory& m_memory;
 };
 
-bool ReadEntry(const Reader& reader, const uint8_t* at, PtResourceEntry* out) {
-  PtResourceEntry entry = Load<PtResourceEntry>(at);
+bool ReadEntry(const TableReader& reader, const uint8_t* at, PtResourceEntry* out) {
+  PtResourceEntry entry = LoadUnaligned<PtResourceEntry>(at);
   if (entry.typeName) {
     entry.typeName = reader.Name(ValueOf(entry.typeName));
     if (!entry.typeName) return false;
@@ -101,7 +101,7 @@ bool ReadEntry(const Reader& reader, const uint8_t* at, PtResourceEntry* out) {
   return true;
 }
 
-bool ReadStrings(const Reader& reader, const PtStringTable& table,
+bool ReadStrings(const TableReader& reader, const PtStringTable& table,
                  std::vector<PtStringEntry>* out) {
   if (table.count == 0) return true;
   const uint8_t* strings = reader.Array(ValueOf(table.strings), table.count, sizeof(PtStringEntry),
@@ -110,7 +110,7 @@ bool ReadStrings(const Reader& reader, const PtStringTable& table,
   if (out) out->reserve(table.count);
   uint32_t previous = 0;
   for (uint32_t i = 0; i < table.count; ++i) {
-    PtStringEntry entry = Load<PtStringEntry>(strings + size_t(i) * sizeof(PtStringEntry));
+    PtStringEntry entry = LoadUnaligned<PtStringEntry>(strings + size_t(i) * sizeof(PtStringEntry));
     // Lookups search by id.
     if (i > 0 && entry.id <= previous) return false;
     previous = entry.id;
@@ -150,9 +150,9 @@ TableMemory LibraryMemoryAt(const void* address) {
 }
 
 bool ReadTable(const uint8_t* at, const TableMemory& memory, ParsedResourceTable* out) {
-  Reader reader(memory);
+  TableReader reader(memory);
   if (!reader.At(ValueOf(at), sizeof(PtResourceTable), alignof(PtResourceTable))) return false;
-  PtResourceTable header = Load<PtResourceTable>(at);
+  PtResourceTable header = LoadUnaligned<PtResourceTable>(at);
   if (header.version != PT_RESOURCE_TABLE_VERSION) return false;
 
   if (header.resourceCount > 0) {
@@ -176,7 +176,8 @@ bool ReadTable(const uint8_t* at, const TableMemory& memory, ParsedResourceTable
       out->m_strings.resize(header.stringTableCount);
     }
     for (uint32_t i = 0; i < header.stringTableCount; ++i) {
-      PtStringTable table = Load<PtStringTable>(tables + size_t(i) * sizeof(PtStringTable));
+      PtStringTable table =
+          LoadUnaligned<PtStringTable>(tables + size_t(i) * sizeof(PtStringTable));
       if (!ReadStrings(reader, table, out ? &out->m_strings[i] : nullptr)) return false;
       if (out) out->m_stringTables[i] = table;
     }

@@ -3,13 +3,13 @@
 namespace pt {
 
 namespace {
-std::atomic<int> g_live{0};
+std::atomic<int> g_liveComObjects{0};
 }
 
-ComObjectBase::ComObjectBase() { g_live.fetch_add(1); }
-ComObjectBase::~ComObjectBase() { g_live.fetch_sub(1); }
+ComObjectBase::ComObjectBase() { g_liveComObjects.fetch_add(1); }
+ComObjectBase::~ComObjectBase() { g_liveComObjects.fetch_sub(1); }
 
-int ComObjectBase::LiveObjects() { return g_live.load(); }
+int ComObjectBase::LiveObjects() { return g_liveComObjects.load(); }
 
 ULONG ComObjectBase::AddRefImpl() { return m_refs.fetch_add(1) + 1; }
 

@@ -67,7 +67,7 @@ bool Missing(const VARIANT& v) {
   return v.vt == VT_EMPTY || (v.vt == VT_ERROR && v.scode == DISP_E_PARAMNOTFOUND);
 }
 
-bool TextOf(const VARIANT& v, std::u16string* text) {
+bool VariantText(const VARIANT& v, std::u16string* text) {
   if (Missing(v)) return true;
   if (v.vt != VT_BSTR) return false;
   if (v.bstrVal) text->assign(v.bstrVal, SysStringLen(v.bstrVal));
@@ -98,8 +98,8 @@ class ShellDispatch final : public Automation<IShellDispatch2> {
     launch.show = SW_SHOWNORMAL;
     if (!File || SysStringLen(File) == 0) return E_INVALIDARG;
     launch.file.assign(File, SysStringLen(File));
-    if (!TextOf(vArgs, &launch.parameters) || !TextOf(vDir, &launch.directory) ||
-        !TextOf(vOperation, &launch.verb) || !NumberOf(vShow, &launch.show))
+    if (!VariantText(vArgs, &launch.parameters) || !VariantText(vDir, &launch.directory) ||
+        !VariantText(vOperation, &launch.verb) || !NumberOf(vShow, &launch.show))
       return DISP_E_TYPEMISMATCH;
     if (Failing(ShellDispatchFailure::kShellExecute) || !DesktopShell::Instance().IsRunning())
       return E_FAIL;

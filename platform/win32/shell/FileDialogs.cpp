@@ -22,7 +22,7 @@ struct Dialogs {
   std::vector<pt::testing::FileDialogCall> calls;
 };
 
-Dialogs& State() {
+Dialogs& DialogState() {
   static Dialogs dialogs;
   return dialogs;
 }
@@ -71,15 +71,15 @@ std::u16string Completed(std::u16string path, LPCWSTR defExt) {
   return path;
 }
 
-BOOL Fail(DWORD error) {
+BOOL FailDialog(DWORD error) {
   lastError = error;
   return FALSE;
 }
 
-BOOL Run(LPOPENFILENAMEW ofn, bool save) {
-  if (!ofn) return Fail(CDERR_INITIALIZATION);
-  if (!SizeAccepted(ofn->lStructSize)) return Fail(CDERR_STRUCTSIZE);
-  if (!ofn->lpstrFile || ofn->nMaxFile == 0) return Fail(CDERR_INITIALIZATION);
+BOOL RunDialog(LPOPENFILENAMEW ofn, bool save) {
+  if (!ofn) return FailDialog(CDERR_INITIALIZATION);
+  if (!SizeAccepted(ofn->lStructSize)) return FailDialog(CDERR_STRUCTSIZE);
+  if (!ofn->lpstrFile || ofn->nMaxFile == 0) return FailDialog(CDERR_INITIALIZATION);
   pt::testing::FileDialogCall call;
   call.save = save;
   call.owner = ofn->hwndOwner;
@@ -91,14 +91,14 @@ BOOL Run(LPOPENFILENAMEW ofn, bool save) {
   call.flags = ofn->Flags;
   std::optional<std::u16string> answer;
   {
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().calls.push_back(std::move(call));
-    if (!State().answers.empty()) {
-      answer = std::move(State().answers.front());
-      State().answers.pop_front();
+    std::lock_guard<std::mutex> lock(DialogState().mutex);
+    DialogState().calls.push_back(std::move(call));
+    if (!DialogState().answers.empty()) {
+      answer = std::move(DialogState().answers.front());
+      DialogState().answers.pop_front();
     }
   }
-  if (!answer || answer->empty()) return Fail(0);
+  if (!answer || answer->empty()) return FailDialog(0);
   const std::u16string path = Completed(std::move(*answer), ofn->lpstrDefExt);
   const bool list =
       (ofn->Flags & (OFN_ALLOWMULTISELECT | OFN_EXPLORER)) == (OFN_ALLOWMULTISELECT | OFN_EXPLORER);
@@ -107,7 +107,7 @@ BOOL Run(LPOPENFILENAMEW ofn, bool save) {
     // The size needed, in characters, stands in the buffer's first WCHAR (cut to 16 bits,
     // as the platform writes it).
     ofn->lpstrFile[0] = static_cast<WCHAR>(std::min<size_t>(needed, 0xFFFF));
-    return Fail(FNERR_BUFFERTOOSMALL);
+    return FailDialog(FNERR_BUFFERTOOSMALL);
   }
   std::copy(path.begin(), path.end(), ofn->lpstrFile);
   ofn->lpstrFile[path.size()] = u'\0';
@@ -130,33 +130,33 @@ BOOL Run(LPOPENFILENAMEW ofn, bool save) {
 
 }  // namespace
 
-BOOL GetOpenFileNameW(LPOPENFILENAMEW lpofn) { return Run(lpofn, false); }
+BOOL GetOpenFileNameW(LPOPENFILENAMEW lpofn) { return RunDialog(lpofn, false); }
 
-BOOL GetSaveFileNameW(LPOPENFILENAMEW lpofn) { return Run(lpofn, true); }
+BOOL GetSaveFileNameW(LPOPENFILENAMEW lpofn) { return RunDialog(lpofn, true); }
 
 DWORD CommDlgExtendedError() { return lastError; }
 
 namespace pt::testing {
 
 void QueueFileDialogPath(std::u16string path) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().answers.emplace_back(std::move(path));
+  std::lock_guard<std::mutex> lock(DialogState().mutex);
+  DialogState().answers.emplace_back(std::move(path));
 }
 
 void QueueFileDialogCancel() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().answers.emplace_back(std::nullopt);
+  std::lock_guard<std::mutex> lock(DialogState().mutex);
+  DialogState().answers.emplace_back(std::nullopt);
 }
 
 std::vector<FileDialogCall> FileDialogCalls() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  return State().calls;
+  std::lock_guard<std::mutex> lock(DialogState().mutex);
+  return DialogState().calls;
 }
 
 void ResetFileDialogs() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().answers.clear();
-  State().calls.clear();
+  std::lock_guard<std::mutex> lock(DialogState().mutex);
+  DialogState().answers.clear();
+  DialogState().calls.clear();
 }
 
 }  // namespace pt::testing

@@ -10,7 +10,7 @@ namespace pt {
 namespace {
 
 // Copies as much as fits, always terminated, as the link's getters do.
-HRESULT CopyOut(const std::u16string& text, LPWSTR buffer, int cch) {
+HRESULT CopyTextOut(const std::u16string& text, LPWSTR buffer, int cch) {
   if (!buffer || cch <= 0) return E_INVALIDARG;
   const size_t n = std::min(text.size(), static_cast<size_t>(cch - 1));
   std::copy_n(text.data(), n, buffer);
@@ -55,24 +55,24 @@ HRESULT ShellLink::GetPath(LPWSTR pszFile, int cch, _WIN32_FIND_DATAW* pfd, DWOR
     OutputDebugStringA("IShellLinkW::GetPath: find data is not served by this desktop");
     return E_NOTIMPL;
   }
-  const HRESULT hr = CopyOut(m_path, pszFile, cch);
+  const HRESULT hr = CopyTextOut(m_path, pszFile, cch);
   if (FAILED(hr)) return hr;
   return m_path.empty() ? S_FALSE : S_OK;
 }
 
 HRESULT ShellLink::GetDescription(LPWSTR pszName, int cch) {
-  return CopyOut(m_description, pszName, cch);
+  return CopyTextOut(m_description, pszName, cch);
 }
 HRESULT ShellLink::SetDescription(LPCWSTR pszName) { return SetText(m_description, pszName); }
 HRESULT ShellLink::GetArguments(LPWSTR pszArgs, int cch) {
-  return CopyOut(m_arguments, pszArgs, cch);
+  return CopyTextOut(m_arguments, pszArgs, cch);
 }
 HRESULT ShellLink::SetArguments(LPCWSTR pszArgs) { return SetText(m_arguments, pszArgs); }
 HRESULT ShellLink::SetPath(LPCWSTR pszFile) { return SetText(m_path, pszFile); }
 
 HRESULT ShellLink::GetIconLocation(LPWSTR pszIconPath, int cch, int* piIcon) {
   if (!piIcon) return E_INVALIDARG;
-  const HRESULT hr = CopyOut(m_iconPath, pszIconPath, cch);
+  const HRESULT hr = CopyTextOut(m_iconPath, pszIconPath, cch);
   if (SUCCEEDED(hr)) *piIcon = m_iconIndex;
   return hr;
 }

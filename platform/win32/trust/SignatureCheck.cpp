@@ -19,7 +19,7 @@ namespace pt::trust {
 
 namespace {
 
-void Log(const std::string& text) { OutputDebugStringA(("trust: " + text).c_str()); }
+void LogTrust(const std::string& text) { OutputDebugStringA(("trust: " + text).c_str()); }
 
 // Every certificate of every *.pem file of the trusted roots folder.
 StorePtr LoadTrustedRoots() {
@@ -183,14 +183,14 @@ LONG CheckSignerChain(X509_STORE* roots, X509* signer, STACK_OF(X509) * untruste
   int verified = X509_verify_cert(ctx.get());
   LONG status = verified == 1 ? 0 : StatusOfChainError(X509_STORE_CTX_get_error(ctx.get()));
   if (status != 0) {
-    Log(std::string("chain: ") +
-        X509_verify_cert_error_string(X509_STORE_CTX_get_error(ctx.get())));
+    LogTrust(std::string("chain: ") +
+             X509_verify_cert_error_string(X509_STORE_CTX_get_error(ctx.get())));
   }
   X509StackPtr chain(X509_STORE_CTX_get1_chain(ctx.get()));
   int depth = chain ? sk_X509_num(chain.get()) : 0;
   if (status == 0 && depth > 0) {
     status = CheckSignerUsage(chain.get());
-    if (status != 0) Log("the signer's certificate is not for signing code");
+    if (status != 0) LogTrust("the signer's certificate is not for signing code");
   }
   if (depth == 0) {
     CTrustState::Cert leaf;
@@ -219,7 +219,7 @@ LONG CheckSignerChain(X509_STORE* roots, X509* signer, STACK_OF(X509) * untruste
 LONG CheckDetachedSignature(const std::string& nativePath, DWORD provFlags, CTrustState& state) {
   std::optional<std::string> content = ReadWholeFile(nativePath);
   if (!content) {
-    Log("cannot read " + nativePath);
+    LogTrust("cannot read " + nativePath);
     return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
   }
   std::optional<std::string> signature = ReadWholeFile(nativePath + ".p7s");
@@ -229,13 +229,13 @@ LONG CheckDetachedSignature(const std::string& nativePath, DWORD provFlags, CTru
   CmsPtr cms(d2i_CMS_bio(sigBio.get(), nullptr));
   if (!cms || OBJ_obj2nid(CMS_get0_type(cms.get())) != NID_pkcs7_signed) {
     ERR_clear_error();
-    Log("no signed data in " + nativePath + ".p7s");
+    LogTrust("no signed data in " + nativePath + ".p7s");
     return TRUST_E_NOSIGNATURE;
   }
   STACK_OF(CMS_SignerInfo)* signers = CMS_get0_SignerInfos(cms.get());
   if (!signers || sk_CMS_SignerInfo_num(signers) == 0) return TRUST_E_NOSIGNATURE;
   if (!DigestsAreKnown(cms.get(), signers)) {
-    Log("unknown digest algorithm in " + nativePath + ".p7s");
+    LogTrust("unknown digest algorithm in " + nativePath + ".p7s");
     return CRYPT_E_UNKNOWN_ALGO;
   }
 
@@ -246,7 +246,7 @@ LONG CheckDetachedSignature(const std::string& nativePath, DWORD provFlags, CTru
     unsigned long err = ERR_peek_last_error();
     ERR_clear_error();
     if (ERR_GET_REASON(err) == CMS_R_SIGNER_CERTIFICATE_NOT_FOUND) return TRUST_E_NO_SIGNER_CERT;
-    Log("content digest or signature mismatch: " + nativePath);
+    LogTrust("content digest or signature mismatch: " + nativePath);
     return TRUST_E_BAD_DIGEST;
   }
 

@@ -7,14 +7,15 @@ namespace pt::trust {
 
 namespace {
 
-struct Registry {
+struct TrustRegistry {
   std::mutex lock;
   std::map<uintptr_t, std::unique_ptr<CTrustState>> open;
   uintptr_t next = 0x7A000001;
 };
 
-Registry& States() {
-  static Registry* registry = new Registry;  // outlives every static that may close a state
+TrustRegistry& States() {
+  static TrustRegistry* registry =
+      new TrustRegistry;  // outlives every static that may close a state
   return *registry;
 }
 
@@ -67,7 +68,7 @@ void CTrustState::Seal(WINTRUST_DATA* data, DWORD finalError) {
 }
 
 HANDLE CTrustState::Open(std::unique_ptr<CTrustState> state) {
-  Registry& r = States();
+  TrustRegistry& r = States();
   std::lock_guard<std::mutex> guard(r.lock);
   uintptr_t id = r.next++;
   r.open.emplace(id, std::move(state));
@@ -75,7 +76,7 @@ HANDLE CTrustState::Open(std::unique_ptr<CTrustState> state) {
 }
 
 CTrustState* CTrustState::Find(HANDLE handle) {
-  Registry& r = States();
+  TrustRegistry& r = States();
   std::lock_guard<std::mutex> guard(r.lock);
   auto it = r.open.find(reinterpret_cast<uintptr_t>(handle));
   return it == r.open.end() ? nullptr : it->second.get();
@@ -83,7 +84,7 @@ CTrustState* CTrustState::Find(HANDLE handle) {
 
 bool CTrustState::Close(HANDLE handle) {
   std::unique_ptr<CTrustState> closing;
-  Registry& r = States();
+  TrustRegistry& r = States();
   std::lock_guard<std::mutex> guard(r.lock);
   auto it = r.open.find(reinterpret_cast<uintptr_t>(handle));
   if (it == r.open.end()) return false;

@@ -13,7 +13,7 @@ using pt::trust::CTrustState;
 
 namespace {
 
-LONG Fail(LONG status) {
+LONG FailTrust(LONG status) {
   SetLastError(static_cast<DWORD>(status));
   return status;
 }
@@ -22,7 +22,7 @@ LONG Fail(LONG status) {
 
 LONG WinVerifyTrust(HWND, GUID* pgActionID, LPVOID pWVTData) {
   if (!pgActionID || !(*pgActionID == WINTRUST_ACTION_GENERIC_VERIFY_V2))
-    return Fail(TRUST_E_PROVIDER_UNKNOWN);
+    return FailTrust(TRUST_E_PROVIDER_UNKNOWN);
   auto* data = static_cast<WINTRUST_DATA*>(pWVTData);
   if (!data || data->cbStruct < sizeof(WINTRUST_DATA)) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -36,10 +36,10 @@ LONG WinVerifyTrust(HWND, GUID* pgActionID, LPVOID pWVTData) {
   }
   if (data->dwStateAction != WTD_STATEACTION_VERIFY &&
       data->dwStateAction != WTD_STATEACTION_IGNORE)
-    return Fail(TRUST_E_ACTION_UNKNOWN);
+    return FailTrust(TRUST_E_ACTION_UNKNOWN);
 
   if (data->dwUnionChoice != WTD_CHOICE_FILE || !data->pFile || !data->pFile->pcwszFilePath)
-    return Fail(TRUST_E_SUBJECT_FORM_UNKNOWN);
+    return FailTrust(TRUST_E_SUBJECT_FORM_UNKNOWN);
 
   auto state = std::make_unique<CTrustState>();
   std::string path = pt::ToNativePath(pt::WideView(data->pFile->pcwszFilePath));
@@ -48,7 +48,7 @@ LONG WinVerifyTrust(HWND, GUID* pgActionID, LPVOID pWVTData) {
   if (data->dwStateAction == WTD_STATEACTION_VERIFY) {
     data->hWVTStateData = CTrustState::Open(std::move(state));
   }
-  return status == 0 ? 0 : Fail(status);
+  return status == 0 ? 0 : FailTrust(status);
 }
 
 CRYPT_PROVIDER_DATA* WTHelperProvDataFromStateData(HANDLE hStateData) {

@@ -22,7 +22,7 @@ struct Tables {
   int failuresLeft = 0;
 };
 
-Tables& T() {
+Tables& AccelTables() {
   static Tables tables;
   return tables;
 }
@@ -35,7 +35,7 @@ BYTE ModifiersHeld() {
   return flags;
 }
 
-bool Matches(const ACCEL& a, const MSG& msg, BYTE held) {
+bool AccelMatches(const ACCEL& a, const MSG& msg, BYTE held) {
   WPARAM key = a.key;
   switch (msg.message) {
     case WM_KEYDOWN:
@@ -54,13 +54,13 @@ bool Matches(const ACCEL& a, const MSG& msg, BYTE held) {
 namespace pt::accel {
 
 int LiveTables() {
-  std::lock_guard<std::mutex> guard(T().lock);
-  return static_cast<int>(T().live.size());
+  std::lock_guard<std::mutex> guard(AccelTables().lock);
+  return static_cast<int>(AccelTables().live.size());
 }
 
 void FailNextCreations(int count) {
-  std::lock_guard<std::mutex> guard(T().lock);
-  T().failuresLeft = count;
+  std::lock_guard<std::mutex> guard(AccelTables().lock);
+  AccelTables().failuresLeft = count;
 }
 
 void ResetFailures() { FailNextCreations(0); }
@@ -72,7 +72,7 @@ HACCEL CreateAcceleratorTableW(LPACCEL paccel, int cAccel) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  Tables& t = T();
+  Tables& t = AccelTables();
   std::lock_guard<std::mutex> guard(t.lock);
   if (t.failuresLeft > 0) {
     --t.failuresLeft;
@@ -85,7 +85,7 @@ HACCEL CreateAcceleratorTableW(LPACCEL paccel, int cAccel) {
 }
 
 BOOL DestroyAcceleratorTable(HACCEL hAccel) {
-  Tables& t = T();
+  Tables& t = AccelTables();
   std::lock_guard<std::mutex> guard(t.lock);
   if (!t.live.erase(hAccel)) {
     SetLastError(ERROR_INVALID_ACCEL_HANDLE);
@@ -101,7 +101,7 @@ int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg) {
   }
   std::optional<WORD> command;
   {
-    Tables& t = T();
+    Tables& t = AccelTables();
     std::lock_guard<std::mutex> guard(t.lock);
     auto it = t.live.find(hAccTable);
     if (it == t.live.end()) {
@@ -111,7 +111,7 @@ int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg) {
     BYTE held = 0;
     if (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_SYSKEYDOWN) held = ModifiersHeld();
     for (const ACCEL& a : it->second) {
-      if (!Matches(a, *lpMsg, held)) continue;
+      if (!AccelMatches(a, *lpMsg, held)) continue;
       command = a.cmd;
       break;
     }

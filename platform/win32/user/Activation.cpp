@@ -8,12 +8,6 @@ using namespace pt::user;
 
 namespace {
 
-bool Inside(HWND ancestor, HWND hwnd) {
-  for (Window* w = Find(hwnd); w; w = w->parent ? Find(w->parent) : nullptr)
-    if (w->handle == ancestor) return true;
-  return false;
-}
-
 bool CanActivate(const Window* w, DWORD threadId) {
   if (!w || w->destroying || w->messageOnly || w->parent || w->threadId != threadId) return false;
   if (!(w->style & WS_VISIBLE) || (w->style & (WS_DISABLED | WS_MINIMIZE))) return false;
@@ -35,7 +29,7 @@ void Deactivate(HWND leaving) {
   {
     auto lock = Lock();
     ThreadQueue& q = CurrentQueue();
-    focusInside = q.focus && Inside(leaving, q.focus);
+    focusInside = q.focus && IsSelfOrDescendant(leaving, q.focus);
   }
   if (focusInside) SetFocusInternal(nullptr);
 }
@@ -96,7 +90,7 @@ void ActivateWindow(HWND hwnd, WORD how) {
   {
     auto lock = Lock();
     ThreadQueue& q = CurrentQueue();
-    focusElsewhere = q.focus && q.active && !Inside(q.active, q.focus);
+    focusElsewhere = q.focus && q.active && !IsSelfOrDescendant(q.active, q.focus);
   }
   if (focusElsewhere) SetFocusInternal(nullptr);
 }
@@ -242,7 +236,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
     if (enable) w->style &= ~WS_DISABLED;
     else w->style |= WS_DISABLED;
-    if (!enable && w->queue) focusInside = w->queue->focus && Inside(hwnd, w->queue->focus);
+    if (!enable && w->queue)
+      focusInside = w->queue->focus && IsSelfOrDescendant(hwnd, w->queue->focus);
   }
   if (focusInside) SetFocusInternal(nullptr);
   SendInternal(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);

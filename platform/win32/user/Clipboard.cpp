@@ -30,7 +30,7 @@ namespace pt::clipboard {
 
 namespace {
 
-struct State {
+struct ClipboardState {
   std::mutex mutex;
   bool open = false;
   HWND opener = nullptr;
@@ -44,21 +44,23 @@ struct State {
   std::vector<HWND> listeners;    // in the order added; gone windows are dropped lazily
 };
 
-using Entry = std::pair<UINT, HANDLE>;
+using ClipboardEntry = std::pair<UINT, HANDLE>;
 
-State& S() {
-  static State state;
+ClipboardState& S() {
+  static ClipboardState state;
   return state;
 }
 
-bool HeldByCaller(const State& s) { return s.open && s.openerThread == GetCurrentThreadId(); }
+bool HeldByCaller(const ClipboardState& s) {
+  return s.open && s.openerThread == GetCurrentThreadId();
+}
 
-std::vector<Entry>::iterator FindFormat(State& s, UINT format) {
+std::vector<ClipboardEntry>::iterator FindFormat(ClipboardState& s, UINT format) {
   return std::find_if(s.formats.begin(), s.formats.end(),
                       [format](const auto& f) { return f.first == format; });
 }
 
-bool Has(State& s, UINT format) { return FindFormat(s, format) != s.formats.end(); }
+bool Has(ClipboardState& s, UINT format) { return FindFormat(s, format) != s.formats.end(); }
 
 void FreeData(UINT format, HANDLE data) {
   if (!data) return;
@@ -67,16 +69,16 @@ void FreeData(UINT format, HANDLE data) {
 }
 
 // Takes every block out; the caller frees them once the lock is released.
-std::vector<Entry> TakeAll(State& s) {
-  std::vector<Entry> blocks;
+std::vector<ClipboardEntry> TakeAll(ClipboardState& s) {
+  std::vector<ClipboardEntry> blocks;
   for (auto& f : s.formats)
     if (f.second) blocks.push_back(f);
   s.formats.clear();
   return blocks;
 }
 
-void FreeAll(const std::vector<Entry>& blocks) {
-  for (const Entry& b : blocks) FreeData(b.first, b.second);
+void FreeAll(const std::vector<ClipboardEntry>& blocks) {
+  for (const ClipboardEntry& b : blocks) FreeData(b.first, b.second);
 }
 
 // Posts WM_CLIPBOARDUPDATE to each listener still a window and forgets the others. Called
@@ -196,15 +198,15 @@ void SynthesizeText() {
     text.assign(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / sizeof(char16_t));
     text = text.substr(0, text.find(u'\0'));
   }
-  std::vector<Entry> made = {{CF_TEXT, NarrowBlock(text, CP_ACP)},
-                             {CF_OEMTEXT, NarrowBlock(text, CP_OEMCP)},
-                             {CF_LOCALE, LocaleBlock()}};
-  std::vector<Entry> unused;
+  std::vector<ClipboardEntry> made = {{CF_TEXT, NarrowBlock(text, CP_ACP)},
+                                      {CF_OEMTEXT, NarrowBlock(text, CP_OEMCP)},
+                                      {CF_LOCALE, LocaleBlock()}};
+  std::vector<ClipboardEntry> unused;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     auto& s = S();
     bool added = false;
-    for (const Entry& entry : made) {
+    for (const ClipboardEntry& entry : made) {
       if (entry.second && !s.open && !Has(s, entry.first)) {
         s.formats.push_back(entry);
         added = true;
@@ -238,7 +240,7 @@ void PlaceText(std::u16string_view text) {
   std::memcpy(chars, text.data(), text.size() * sizeof(char16_t));
   chars[text.size()] = u'\0';
   GlobalUnlock(block);
-  std::vector<pt::clipboard::Entry> old;
+  std::vector<pt::clipboard::ClipboardEntry> old;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     old = TakeAll(S());
@@ -277,7 +279,7 @@ void SetBusy(bool busy) {
 }
 
 void Reset() {
-  std::vector<pt::clipboard::Entry> old;
+  std::vector<pt::clipboard::ClipboardEntry> old;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     old = TakeAll(S());
@@ -354,7 +356,7 @@ BOOL EmptyClipboard() {
     previous = S().owner;
   }
   if (previous && IsWindow(previous)) SendMessageW(previous, WM_DESTROYCLIPBOARD, 0, 0);
-  std::vector<pt::clipboard::Entry> old;
+  std::vector<pt::clipboard::ClipboardEntry> old;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     auto& s = S();

@@ -201,12 +201,16 @@ std::u16string NameKey(LPCWSTR nameOrAtom) {
   return Fold(std::u16string_view(nameOrAtom, n));
 }
 
+bool IsSelfOrDescendant(HWND ancestor, HWND hwnd) {
+  for (Window* w = Find(hwnd); w; w = w->parent ? Find(w->parent) : nullptr)
+    if (w->handle == ancestor) return true;
+  return false;
+}
+
 bool MatchesWindowFilter(HWND filter, HWND msgHwnd) {
   if (!filter) return true;
   if (filter == reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1))) return msgHwnd == nullptr;
-  for (Window* w = Find(msgHwnd); w; w = w->parent ? Find(w->parent) : nullptr)
-    if (w->handle == filter) return true;
-  return false;
+  return IsSelfOrDescendant(filter, msgHwnd);
 }
 
 bool DeliveringPosted() { return !t_delivery.empty() && t_delivery.back(); }

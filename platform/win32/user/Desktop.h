@@ -4,6 +4,7 @@
 // so a procedure may call anything, and every caller looks a window up again after a call.
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -194,6 +195,8 @@ bool VisibleChain(const Window* w);
 HWND RootOf(HWND hwnd);
 void DropMessagesFor(HWND hwnd);
 void WakeAll();
+// Whether `hwnd` is `ancestor` or lies below it along the parent chain.
+bool IsSelfOrDescendant(HWND ancestor, HWND hwnd);
 // Whether a message for `msgHwnd` passes a retrieval filter (null: all; -1: thread
 // messages only; else the window and its descendants).
 bool MatchesWindowFilter(HWND filter, HWND msgHwnd);
@@ -219,6 +222,10 @@ bool DeliveringPosted();
 std::u16string TextOf(HWND hwnd);
 void SetTextOf(HWND hwnd, LPCWSTR text);
 
+// A length given at 96 DPI, at `dpi`, rounded to the nearest pixel.
+inline int ScaleForDpi(int value, UINT dpi) {
+  return static_cast<int>((static_cast<int64_t>(value) * dpi + 48) / 96);
+}
 // Frame added around the client area for a style at a DPI (left, top, right, bottom).
 RECT FrameFor(DWORD style, DWORD exStyle, bool menu, UINT dpi);
 // Recomputes the client rectangle through WM_NCCALCSIZE; mutex released. With `valid` false

@@ -12,7 +12,7 @@ struct ImmState {
   uintptr_t next = 0x1000;
 };
 
-ImmState& State() {
+ImmState& ImeState() {
   static ImmState* state = new ImmState;
   return *state;
 }
@@ -21,7 +21,7 @@ ImmState& State() {
 
 HIMC ImmGetContext(HWND hWnd) {
   if (!IsWindow(hWnd)) return nullptr;
-  ImmState& s = State();
+  ImmState& s = ImeState();
   std::lock_guard<std::mutex> guard(s.lock);
   auto it = s.contexts.find(hWnd);
   if (it != s.contexts.end()) return it->second;
@@ -36,7 +36,7 @@ BOOL ImmReleaseContext(HWND hWnd, HIMC hIMC) { return IsWindow(hWnd) && hIMC != 
 HIMC ImmAssociateContext(HWND hWnd, HIMC hIMC) {
   if (!IsWindow(hWnd)) return nullptr;
   HIMC before = ImmGetContext(hWnd);
-  ImmState& s = State();
+  ImmState& s = ImeState();
   std::lock_guard<std::mutex> guard(s.lock);
   s.contexts[hWnd] = hIMC;
   return before;

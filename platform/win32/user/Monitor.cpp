@@ -13,10 +13,6 @@ namespace {
 
 constexpr LONG kTaskbarHeight = 40;
 
-int Scale(int value, UINT dpi) {
-  return static_cast<int>((static_cast<int64_t>(value) * dpi + 48) / 96);
-}
-
 LONG Area(const RECT& r) {
   return std::max<LONG>(0, r.right - r.left) * std::max<LONG>(0, r.bottom - r.top);
 }
@@ -268,43 +264,43 @@ int GetSystemMetricsForDpi(int index, UINT dpi) {
     case SM_CMONITORS: return static_cast<int>(D().monitors.size());
     case SM_SAMEDISPLAYFORMAT: return 1;
     case SM_CXFULLSCREEN: return work.right - work.left;
-    case SM_CYFULLSCREEN: return work.bottom - work.top - Scale(23, dpi);
-    case SM_CXMAXIMIZED: return work.right - work.left + Scale(16, dpi);
-    case SM_CYMAXIMIZED: return work.bottom - work.top + Scale(16, dpi);
+    case SM_CYFULLSCREEN: return work.bottom - work.top - ScaleForDpi(23, dpi);
+    case SM_CXMAXIMIZED: return work.right - work.left + ScaleForDpi(16, dpi);
+    case SM_CYMAXIMIZED: return work.bottom - work.top + ScaleForDpi(16, dpi);
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
     case SM_CXHSCROLL:
     case SM_CYVTHUMB:
-    case SM_CXHTHUMB: return Scale(17, dpi);
+    case SM_CXHTHUMB: return ScaleForDpi(17, dpi);
     case SM_CYCAPTION:
-    case SM_CYSMCAPTION: return Scale(23, dpi);
+    case SM_CYSMCAPTION: return ScaleForDpi(23, dpi);
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return Scale(3, dpi);
+    case SM_CYDLGFRAME: return ScaleForDpi(3, dpi);
     case SM_CXFRAME:
     case SM_CYFRAME:
-    case SM_CXPADDEDBORDER: return Scale(4, dpi);
+    case SM_CXPADDEDBORDER: return ScaleForDpi(4, dpi);
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return Scale(32, dpi);
+    case SM_CYCURSOR: return ScaleForDpi(32, dpi);
     case SM_CXSMICON:
-    case SM_CYSMICON: return Scale(16, dpi);
-    case SM_CYMENU: return Scale(20, dpi);
+    case SM_CYSMICON: return ScaleForDpi(16, dpi);
+    case SM_CYMENU: return ScaleForDpi(20, dpi);
     case SM_CXMIN:
-    case SM_CXMINTRACK: return Scale(136, dpi);
+    case SM_CXMINTRACK: return ScaleForDpi(136, dpi);
     case SM_CYMIN:
-    case SM_CYMINTRACK: return Scale(39, dpi);
-    case SM_CXSIZE: return Scale(36, dpi);
-    case SM_CYSIZE: return Scale(22, dpi);
+    case SM_CYMINTRACK: return ScaleForDpi(39, dpi);
+    case SM_CXSIZE: return ScaleForDpi(36, dpi);
+    case SM_CYSIZE: return ScaleForDpi(22, dpi);
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
     case SM_CXDRAG:
-    case SM_CYDRAG: return Scale(4, dpi);
+    case SM_CYDRAG: return ScaleForDpi(4, dpi);
     case SM_CXEDGE:
-    case SM_CYEDGE: return Scale(2, dpi);
+    case SM_CYEDGE: return ScaleForDpi(2, dpi);
     case SM_SWAPBUTTON:
     case SM_REMOTESESSION: return 0;
   }

@@ -24,7 +24,7 @@ struct Buffers {
   std::set<void*> live;
 };
 
-Buffers& B() {
+Buffers& SessionBuffers() {
   static auto* buffers = new Buffers;
   return *buffers;
 }
@@ -32,8 +32,8 @@ Buffers& B() {
 void* NewBuffer(size_t bytes) {
   void* block = std::calloc(1, bytes);
   if (!block) return nullptr;
-  std::lock_guard<std::mutex> lock(B().mutex);
-  B().live.insert(block);
+  std::lock_guard<std::mutex> lock(SessionBuffers().mutex);
+  SessionBuffers().live.insert(block);
   return block;
 }
 
@@ -44,7 +44,7 @@ LARGE_INTEGER FileTimeOf(int64_t wallMs) {
   return t;
 }
 
-void CopyName(WCHAR* out, size_t capacity, std::u16string_view name) {
+void CopyWideName(WCHAR* out, size_t capacity, std::u16string_view name) {
   size_t n = std::min(name.size(), capacity - 1);
   std::memcpy(out, name.data(), n * sizeof(WCHAR));
   out[n] = 0;
@@ -119,7 +119,7 @@ BOOL WINAPI QuerySessionInformationW(HANDLE hServer, DWORD SessionId, WTS_INFO_C
       one.SessionState = WTSActive;
       one.SessionFlags =
           static_cast<LONG>(locked ? WTS_SESSIONSTATE_LOCK : WTS_SESSIONSTATE_UNLOCK);
-      CopyName(one.WinStationName, WINSTATIONNAME_LENGTH + 1, u"Console");
+      CopyWideName(one.WinStationName, WINSTATIONNAME_LENGTH + 1, u"Console");
       const int64_t wallNow = pt::ClockWallMs();
       const DWORD idle = static_cast<DWORD>(pt::ClockNowMs()) - lastInput;
       one.CurrentTime = FileTimeOf(wallNow);
@@ -145,8 +145,8 @@ BOOL WINAPI QuerySessionInformationW(HANDLE hServer, DWORD SessionId, WTS_INFO_C
 void WINAPI FreeMemory(PVOID pMemory) {
   if (!pMemory) return;
   {
-    std::lock_guard<std::mutex> lock(B().mutex);
-    if (!B().live.erase(pMemory)) {
+    std::lock_guard<std::mutex> lock(SessionBuffers().mutex);
+    if (!SessionBuffers().live.erase(pMemory)) {
       OutputDebugStringA("WTSFreeMemory: the block is not one of this module's");
       return;
     }
@@ -155,7 +155,7 @@ void WINAPI FreeMemory(PVOID pMemory) {
 }
 
 // Registered when the platform library is loaded, before the module can ask for them.
-const bool kRegistered = [] {
+const bool kSessionExportsAdded = [] {
   pt::AddBuiltinExport("Wtsapi32.dll", "WTSRegisterSessionNotification",
                        &RegisterSessionNotification);
   pt::AddBuiltinExport("Wtsapi32.dll", "WTSUnRegisterSessionNotification",
@@ -198,8 +198,8 @@ bool SessionNotificationRegistered(HWND hwnd) {
 }
 
 int LiveSessionBuffers() {
-  std::lock_guard<std::mutex> lock(B().mutex);
-  return static_cast<int>(B().live.size());
+  std::lock_guard<std::mutex> lock(SessionBuffers().mutex);
+  return static_cast<int>(SessionBuffers().live.size());
 }
 
 }  // namespace pt::user

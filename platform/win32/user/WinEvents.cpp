@@ -12,7 +12,7 @@ struct WinEventLog {
   std::vector<pt::testing::WinEventRecord> events;
 };
 
-WinEventLog& Log() {
+WinEventLog& EventLog() {
   static WinEventLog* log = new WinEventLog;  // never destroyed: raised from late teardown too
   return *log;
 }
@@ -20,7 +20,7 @@ WinEventLog& Log() {
 }  // namespace
 
 void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild) {
-  WinEventLog& log = Log();
+  WinEventLog& log = EventLog();
   std::lock_guard<std::mutex> hold(log.lock);
   log.events.push_back({event, hwnd, idObject, idChild});
 }
@@ -28,13 +28,13 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild) {
 namespace pt::testing {
 
 std::vector<WinEventRecord> RecordedWinEvents() {
-  WinEventLog& log = Log();
+  WinEventLog& log = EventLog();
   std::lock_guard<std::mutex> hold(log.lock);
   return log.events;
 }
 
 void ClearRecordedWinEvents() {
-  WinEventLog& log = Log();
+  WinEventLog& log = EventLog();
   std::lock_guard<std::mutex> hold(log.lock);
   log.events.clear();
 }

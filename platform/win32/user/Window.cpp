@@ -59,12 +59,6 @@ void Forget(HWND hwnd) {
   d.windows.erase(reinterpret_cast<uintptr_t>(hwnd));
 }
 
-bool Contains(HWND ancestor, HWND hwnd) {
-  for (Window* w = Find(hwnd); w; w = w->parent ? Find(w->parent) : nullptr)
-    if (w->handle == ancestor) return true;
-  return false;
-}
-
 // WM_PARENTNOTIFY to the parent of a child that is created or destroyed.
 void NotifyParent(HWND hwnd, UINT event) {
   HWND parent = nullptr;
@@ -167,7 +161,7 @@ void DestroyTree(HWND hwnd) {
     parent = w->parent;
     ThreadQueue& q = *w->queue;
     wasActive = q.active == hwnd;
-    hadCapture = q.capture && Contains(hwnd, q.capture);
+    hadCapture = q.capture && IsSelfOrDescendant(hwnd, q.capture);
     for (HWND top : D().topLevel) {
       Window* o = Find(top);
       if (o && o->owner == hwnd) owned.push_back(top);
@@ -179,7 +173,7 @@ void DestroyTree(HWND hwnd) {
   {
     auto lock = Lock();
     ThreadQueue& q = CurrentQueue();
-    hadFocus = q.focus && Contains(hwnd, q.focus);
+    hadFocus = q.focus && IsSelfOrDescendant(hwnd, q.focus);
     focusTarget = parent && FindLive(parent) ? parent : nullptr;
   }
   if (hadFocus) SetFocusInternal(focusTarget);

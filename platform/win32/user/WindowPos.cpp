@@ -17,11 +17,7 @@ constexpr LONG kIconicPos = -32000;
 constexpr LONG kIconicWidth = 160;
 constexpr LONG kIconicHeight = 28;
 
-enum class State { Keep, Normal, Minimized, Maximized };
-
-int Scale(int value, UINT dpi) {
-  return static_cast<int>((static_cast<int64_t>(value) * dpi + 48) / 96);
-}
+enum class SizeState { Keep, Normal, Minimized, Maximized };
 
 bool IsTopmost(const Window* w) { return (w->exStyle & WS_EX_TOPMOST) != 0; }
 
@@ -154,14 +150,14 @@ MINMAXINFO DefaultMinMax(HWND hwnd) {
 
 // Sets the minimised, maximised or restored state in the style and answers the rectangle the
 // window takes in it; false when the window is in that state already. Mutex released.
-bool EnterState(HWND hwnd, State state, RECT* next) {
+bool EnterState(HWND hwnd, SizeState state, RECT* next) {
   MINMAXINFO limits{};
   bool customMax = false;
   // A restore may turn into a maximise (a window minimised from maximised).
-  LONG border = state == State::Maximized || state == State::Normal
+  LONG border = state == SizeState::Maximized || state == SizeState::Normal
                     ? -DefaultMinMax(hwnd).ptMaxPosition.x
                     : 0;
-  if (state == State::Maximized) {
+  if (state == SizeState::Maximized) {
     MINMAXINFO defaults = DefaultMinMax(hwnd);
     limits = QueryMinMaxInfo(hwnd);
     customMax = limits.ptMaxSize.x != defaults.ptMaxSize.x ||
@@ -171,9 +167,9 @@ bool EnterState(HWND hwnd, State state, RECT* next) {
   }
   auto lock = Lock();
   Window* w = FindLive(hwnd);
-  if (!w || state == State::Keep) return false;
+  if (!w || state == SizeState::Keep) return false;
   bool isMin = (w->style & WS_MINIMIZE) != 0, isMax = (w->style & WS_MAXIMIZE) != 0;
-  if (state == State::Normal && isMin && w->restoreToMax) state = State::Maximized;
+  if (state == SizeState::Normal && isMin && w->restoreToMax) state = SizeState::Maximized;
   auto maxRect = [&]() {
     if (customMax && !w->parent)
       return RECT{limits.ptMaxPosition.x, limits.ptMaxPosition.y,
@@ -192,21 +188,21 @@ bool EnterState(HWND hwnd, State state, RECT* next) {
     InflateRect(&out, border, border);
     return out;
   };
-  if (state == State::Minimized && !isMin) {
+  if (state == SizeState::Minimized && !isMin) {
     if (!isMax) w->normal = w->rect;
     w->restoreToMax = isMax;
     w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
     *next = RECT{kIconicPos, kIconicPos, kIconicPos + kIconicWidth, kIconicPos + kIconicHeight};
     return true;
   }
-  if (state == State::Maximized && (!isMax || isMin)) {
+  if (state == SizeState::Maximized && (!isMax || isMin)) {
     if (!isMin && !isMax) w->normal = w->rect;
     w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
     *next = maxRect();
     w->restoreToMax = false;
     return true;
   }
-  if (state == State::Normal && (isMin || isMax)) {
+  if (state == SizeState::Normal && (isMin || isMax)) {
     w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
     *next = w->normal;
     w->restoreToMax = false;
@@ -248,10 +244,10 @@ RECT FrameFor(DWORD style, DWORD exStyle, bool menu, UINT dpi) {
   else if (style & WS_BORDER) border = 1;
   if (exStyle & WS_EX_CLIENTEDGE) border += 2;
   if (exStyle & WS_EX_STATICEDGE) border += 1;
-  int b = Scale(border, dpi);
+  int b = ScaleForDpi(border, dpi);
   RECT f{b, b, b, b};
-  if ((style & WS_CAPTION) == WS_CAPTION) f.top += Scale(kCaption, dpi);
-  if (menu && !(style & WS_CHILD)) f.top += Scale(kMenu, dpi);
+  if ((style & WS_CAPTION) == WS_CAPTION) f.top += ScaleForDpi(kCaption, dpi);
+  if (menu && !(style & WS_CHILD)) f.top += ScaleForDpi(kMenu, dpi);
   return f;
 }
 
@@ -353,7 +349,7 @@ void SendSizeAndMove(HWND hwnd, const WINDOWPOS& pos) {
 
 void EnterStateAtCreation(HWND hwnd, bool minimize) {
   RECT next{};
-  if (!EnterState(hwnd, minimize ? State::Minimized : State::Maximized, &next)) return;
+  if (!EnterState(hwnd, minimize ? SizeState::Minimized : SizeState::Maximized, &next)) return;
   SetWindowPosInternal(hwnd, nullptr, next.left, next.top, next.right - next.left,
                        next.bottom - next.top,
                        SWP_NOACTIVATE | SWP_NOZORDER | SWP_FRAMECHANGED | kSwpStateChanged);
@@ -523,7 +519,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   }
   const bool active = ActiveIs(hwnd);
   UINT swp = 0;
-  State state = State::Keep;
+  SizeState state = SizeState::Keep;
   bool activate = false, deactivate = false;
   switch (cmd) {
     case SW_HIDE:
@@ -539,7 +535,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
       if (cmd != SW_SHOWMINIMIZED && isChild) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
       if (isMin && wasVisible) return TRUE;
       swp |= SWP_SHOWWINDOW | SWP_FRAMECHANGED;
-      state = State::Minimized;
+      state = SizeState::Minimized;
       activate = cmd == SW_SHOWMINIMIZED;
       deactivate = cmd == SW_MINIMIZE || cmd == SW_FORCEMINIMIZE;
       break;
@@ -547,7 +543,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
       if (isMax && wasVisible) return TRUE;
       if (!wasVisible) swp |= SWP_SHOWWINDOW;
       swp |= SWP_FRAMECHANGED;
-      state = State::Maximized;
+      state = SizeState::Maximized;
       activate = true;
       break;
     case SW_SHOWNA:
@@ -568,7 +564,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
       swp |= SWP_SHOWWINDOW;
       if (isMin || isMax) {
         swp |= SWP_FRAMECHANGED;
-        state = State::Normal;
+        state = SizeState::Normal;
       } else {
         if (wasVisible) return TRUE;
         swp |= SWP_NOSIZE | SWP_NOMOVE;
@@ -581,10 +577,10 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   const bool show = cmd != SW_HIDE;
   if (cmd != SW_HIDE && !(activate && isTop && !noActivate)) swp |= SWP_NOACTIVATE;
   RECT next{};
-  if (state != State::Keep && EnterState(hwnd, state, &next)) {
+  if (state != SizeState::Keep && EnterState(hwnd, state, &next)) {
     swp |= kSwpStateChanged;
     swp &= ~static_cast<UINT>(SWP_NOSIZE | SWP_NOMOVE);
-  } else if (state != State::Keep) {
+  } else if (state != SizeState::Keep) {
     swp |= SWP_NOSIZE | SWP_NOMOVE;
   }
   // A change of state moves and sizes the window; it says nothing of showing it.

@@ -39,7 +39,7 @@ void CollectDescendants(HWND parent, std::vector<HWND>& out) {
   }
 }
 
-bool Contains(const Window* w, POINT screen) {
+bool ContainsPoint(const Window* w, POINT screen) {
   RECT r = WindowRectOnScreen(w);
   return screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom;
 }
@@ -69,7 +69,7 @@ HWND DeepestChildAt(Window* w, POINT screen) {
     Window* child = Find(c);
     if (!child || child->destroying || !(child->style & WS_VISIBLE) || (child->style & WS_DISABLED))
       continue;
-    if (SkippedByHitTest(child) || !Contains(child, screen)) continue;
+    if (SkippedByHitTest(child) || !ContainsPoint(child, screen)) continue;
     return DeepestChildAt(child, screen);
   }
   return w->handle;
@@ -308,7 +308,7 @@ HWND WindowFromPoint(POINT pt) {
     for (HWND h : D().topLevel) {
       Window* w = Find(h);
       if (!Enumerable(w) || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) ||
-          SkippedByHitTest(w) || !Contains(w, pt))
+          SkippedByHitTest(w) || !ContainsPoint(w, pt))
         continue;
       HWND hit = DeepestChildAt(w, pt);
       bool keyed = LayeredHitPass(w) == HitPass::ColorKey && hit == h;
@@ -330,7 +330,7 @@ HWND ChildWindowFromPoint(HWND parent, POINT pt) {
   POINT screen{pt.x + origin.x, pt.y + origin.y};
   for (HWND c : p->children) {
     Window* child = Find(c);
-    if (child && !child->destroying && Contains(child, screen)) return c;
+    if (child && !child->destroying && ContainsPoint(child, screen)) return c;
   }
   RECT client = p->client;
   if (pt.x >= 0 && pt.y >= 0 && pt.x < client.right - client.left &&

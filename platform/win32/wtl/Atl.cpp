@@ -14,7 +14,7 @@ struct Bindings {
   std::mutex mutex;
   std::map<HWND, CWindowImplRootBase*> objects;
 };
-Bindings& B() {
+Bindings& AtlBindings() {
   static Bindings* bindings = new Bindings();  // lives as long as the process
   return *bindings;
 }
@@ -76,9 +76,9 @@ LRESULT CWindowImplRootBase::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lPara
 
 void CWindowImplRootBase::Unbind() {
   HWND& hwnd = Handle();
-  std::lock_guard<std::mutex> lock(B().mutex);
-  for (auto it = B().objects.begin(); it != B().objects.end();) {
-    if (it->second == this) it = B().objects.erase(it);
+  std::lock_guard<std::mutex> lock(AtlBindings().mutex);
+  for (auto it = AtlBindings().objects.begin(); it != AtlBindings().objects.end();) {
+    if (it->second == this) it = AtlBindings().objects.erase(it);
     else ++it;
   }
   hwnd = nullptr;
@@ -88,13 +88,13 @@ LRESULT CALLBACK CWindowImplRootBase::WindowProc(HWND hWnd, UINT msg, WPARAM wPa
                                                  LPARAM lParam) {
   CWindowImplRootBase* self = nullptr;
   {
-    std::lock_guard<std::mutex> lock(B().mutex);
-    auto found = B().objects.find(hWnd);
-    if (found != B().objects.end()) {
+    std::lock_guard<std::mutex> lock(AtlBindings().mutex);
+    auto found = AtlBindings().objects.find(hWnd);
+    if (found != AtlBindings().objects.end()) {
       self = found->second;
     } else if (t_creating && !t_creating->Handle()) {
       self = t_creating;
-      B().objects[hWnd] = self;
+      AtlBindings().objects[hWnd] = self;
       self->Handle() = hWnd;
     }
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr WCHAR kWaitingImage[] =
+constexpr WCHAR kConnectingSpinnerImage[] =
     u"res='g_waiting.svg|x1.33|r%d' restype='tkimgres' highcontrast_coloradaptive='true'";
 
 }  // namespace
@@ -32,7 +32,7 @@ void CCommonConnectingWnd::InitWindow() {
       waiting ? static_cast<Skarn::CAnimateWaitingImg*>(waiting->GetInterface(u"AnimateWaitingImg"))
               : nullptr;
   if (m_pWaiting) {
-    m_pWaiting->SetCustomBkImage(kWaitingImage);
+    m_pWaiting->SetCustomBkImage(kConnectingSpinnerImage);
     m_pWaiting->Start();
   }
   m_pConnecting = m_pm.FindControl(u"lb_connecting");

@@ -35,11 +35,11 @@ namespace {
 
 using namespace account_res;
 
-constexpr WCHAR kWindowProperty[] = u"KAVOIMWND";
+constexpr WCHAR kSignInWindowProperty[] = u"KAVOIMWND";
 constexpr int kPolicyRememberMe = 274;
 constexpr WPARAM kPowerSuspend = 4;
 // The subsystem's waiting picture, turned a step at each tick of the spinner.
-constexpr WCHAR kWaitingImage[] =
+constexpr WCHAR kSignInSpinnerImage[] =
     u"res='g_waiting.svg|x1.33|r%d' halign='center' valign='center' restype='tkimgres' "
     u"highcontrast_coloradaptive='true'";
 
@@ -64,7 +64,6 @@ constexpr PageRow kPages[CFTEWindowEx::kLastPage + 1] = {
     {CFTEWindowEx::kPanelMfa, 0, 0},         {CFTEWindowEx::kPanelMfa, 0, 0},
     {CFTEWindowEx::kPanelMfa, 0, 0},         {CFTEWindowEx::kPanelMfa, 0, 0},
 };
-constexpr int kLoginTypeSso = 101;
 
 // The clicks that record a crash-report property, with its name and word.
 struct ClickRow {
@@ -91,8 +90,6 @@ constexpr ctl::Id kButtonsWithoutAction[] = {
     ctl::kBtnMfaSendPhonecall, ctl::kBtnMfaOtherAuthLink,
 };
 
-LPCWSTR Res(UINT id) { return Skarn::LoadResStringEx(id); }
-
 }  // namespace
 
 CFTEWindowEx::CFTEWindowEx() {
@@ -111,6 +108,8 @@ CFTEWindowEx::~CFTEWindowEx() {
 LPCTSTR CFTEWindowEx::GetWindowClassName() const { return u"TKFTEWndClass"; }
 
 UINT CFTEWindowEx::GetSkinRes() { return kLayoutSignInWindow; }
+
+LPCWSTR CFTEWindowEx::Res(UINT id) { return Skarn::LoadResStringEx(id); }
 
 IYLPTAppAPI* CFTEWindowEx::App() const {
   CYLPTUI* ui = GetYLPTUI();
@@ -134,7 +133,7 @@ DuiLib::CControlUI* CFTEWindowEx::CreateControl(LPCTSTR pstrClass) {
 }
 
 void CFTEWindowEx::InitWindow() {
-  ::SetPropW(m_hWnd, kWindowProperty, reinterpret_cast<HANDLE>(1));
+  ::SetPropW(m_hWnd, kSignInWindowProperty, reinterpret_cast<HANDLE>(1));
   if (m_hFont) ::DeleteObject(m_hFont);
   m_hFont = ::CreateFontW(m_pm.ToPixel(24), 0, 0, 0, 400, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
                           0, 0, 0, Skarn::GetDefaultFontFamily());
@@ -145,7 +144,7 @@ void CFTEWindowEx::InitWindow() {
   for (ctl::Id id : kButtonsWithoutAction)
     if (m_controls[id]) m_controls[id]->SetEnabled(false);
   if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting))
-    spinner->SetCustomBkImage(kWaitingImage);
+    spinner->SetCustomBkImage(kSignInSpinnerImage);
   RestoreAndCenterWindow();
   if (m_controls[ctl::kLbVersioninfo] || m_controls[ctl::kReVersioninfoonstart]) {
     WCHAR version[256] = {};

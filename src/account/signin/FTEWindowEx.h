@@ -14,6 +14,8 @@
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
 
+#include <string_view>
+
 namespace DuiLib {
 class CControlUI;
 class CEditUI;
@@ -43,12 +45,18 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   static constexpr int kEmailPage = 4;
   static constexpr int kWaitingPage = 5;
   static constexpr int kErrorPage = 6;
+  static constexpr int kSsoPage = 7;
+  static constexpr int kPhonePage = 8;
   // Private messages: refresh the credentials and resume (wParam: the page to show), and
   // hide the window when the backend wants it hidden.
   static constexpr UINT kMsgRefreshPage = WM_APP + 6;
   static constexpr UINT kMsgHideIfAsked = WM_APP + 7;
   // Sign-in methods of the request in flight.
   static constexpr int kMethodEmail = 2;
+  // The app module's sign-in state and login type of single sign-on.
+  static constexpr int kLoginTypeSso = 101;
+  // The sign-in result of an account that may only sign in by single sign-on.
+  static constexpr int kResultSsoOnly = 6005;
 
   CFTEWindowEx();
   ~CFTEWindowEx() override;
@@ -179,6 +187,10 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void GetRememberedCredentials(WipingText& password, Vrel::CStringW& userName);
   void ReadEditText(ctl::Id id, Vrel::CStringW& out) const;
   IYLPTAppAPI* App() const;
+  // The text of a string id of the resource library.
+  static LPCWSTR Res(UINT id);
+  // The text without the blanks (space, tab, line breaks) at either end.
+  static std::u16string_view TrimmedBlanks(std::u16string_view text);
 
   int m_nCurPage = 0;
   int m_nPageAtMoveStart = 0;

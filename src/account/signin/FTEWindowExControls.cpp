@@ -8,6 +8,7 @@
 #include "account/signin/CustomizeLabelModeRichEditUI.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/signin/RichEditUIWithSingleCharNode.h"
+#include "duilib/LayoutMath.h"
 #include "duilib/UIlib.h"
 #include "module/EditionHook.h"
 #include "notifications/presence/AccNotify.h"
@@ -43,7 +44,7 @@ struct BindRow {
 
 // The page controls in binding order; the rows with more to do than this are handled
 // after their row in InitControls.
-const BindRow kRows[] = {
+const BindRow kBindRows[] = {
     {ctl::kPanelLoginbk},
     {ctl::kBtnLoginback, kStringBack, 0, 0, 0, kStringBackName},
     {ctl::kLbVersioninfo},
@@ -130,10 +131,6 @@ constexpr WCHAR kSsoBrowserChoiceKey[] = u"com.kavo.account.sso.login.open.in.de
 constexpr WCHAR kSsoBrowserChoiceSection[] = u"KavoChat";
 constexpr int kMaxPasswordLength = 32767;
 
-LPCWSTR Res(UINT id) { return Skarn::LoadResStringEx(id); }
-
-int Width(const RECT& rc) { return rc.right - rc.left; }
-
 // Positions are pixels while paddings and text insets are design units: the placement
 // works in pixels and stores only the right inset back, so the other three stay exactly
 // as they were at any DPI.
@@ -152,7 +149,7 @@ void CFTEWindowEx::SetVisible(ctl::Id id, bool visible) {
 void CFTEWindowEx::InitControls() {
   if (!HasPaintManager()) return;
   const bool highContrast = DuiLib::HighContrastSupportAndModeON();
-  for (const BindRow& row : kRows) {
+  for (const BindRow& row : kBindRows) {
     DuiLib::CControlUI* control = m_pm.FindControl(ctl::kNames[row.id]);
     m_controls[row.id] = control;
     if (!control) {
@@ -248,7 +245,7 @@ bool CFTEWindowEx::OnSizeEvent(void* param) {
 }
 
 void CFTEWindowEx::DetachSizeHandlers() {
-  for (const BindRow& row : kRows)
+  for (const BindRow& row : kBindRows)
     if ((row.flags & (kSizeLabel | kSizeButton | kSizeLink)) && m_controls[row.id])
       m_controls[row.id]->OnSize -= DuiLib::MakeDelegate(this, &CFTEWindowEx::OnSizeEvent);
 }
@@ -258,7 +255,7 @@ int CFTEWindowEx::MeasureMarkupWidth(DuiLib::CLabelUI* label) {
   DuiLib::CRenderEngine::DrawHtmlText(m_pm.GetPaintDC(), &m_pm, rc, label->GetText(), 0, nullptr,
                                       nullptr, nullptr, label->GetFont(),
                                       label->GetTextStyle() | DT_CALCRECT);
-  return Width(rc);
+  return DuiLib::RectWidth(rc);
 }
 
 void CFTEWindowEx::FitLabelWidthToText(DuiLib::CLabelUI* label) {
@@ -281,14 +278,14 @@ void CFTEWindowEx::OnControlSize(DuiLib::CControlUI* control) {
     auto* label = dynamic_cast<DuiLib::CLabelUI*>(control);
     if (!label || !label->GetManager()) return;
     const RECT pad = label->GetTextPadding(true);
-    const int room = Width(label->GetPos()) - pad.left - pad.right;
+    const int room = DuiLib::RectWidth(label->GetPos()) - pad.left - pad.right;
     label->SetToolTip(MeasureMarkupWidth(label) <= room ? u"" : Res(t.tooltip));
     return;
   }
   if (control == m_controls[ctl::kTextAgeInputtitle]) {
     auto* label = dynamic_cast<DuiLib::CLabelUI*>(control);
     if (!label || !label->IsShowHtml() || !label->GetManager()) return;
-    RECT rc = {0, 0, Width(label->GetPos()), 9999};
+    RECT rc = {0, 0, DuiLib::RectWidth(label->GetPos()), 9999};
     DuiLib::CRenderEngine::DrawHtmlText(m_pm.GetPaintDC(), &m_pm, rc, label->GetText(), 0, nullptr,
                                         nullptr, nullptr, label->GetFont(),
                                         label->GetTextStyle() | DT_CALCRECT | DT_WORDBREAK);
@@ -310,8 +307,8 @@ void CFTEWindowEx::FitButtonTextTooltip(DuiLib::CControlUI* control) {
                                           button->GetTextColor(), button->GetFont(),
                                           button->GetTextStyle() | DT_CALCRECT, true);
   const RECT pad = button->GetTextPadding(true);
-  const int room = Width(button->GetPos()) - pad.left - pad.right;
-  button->SetToolTip(room < Width(rc) ? button->GetText().GetData() : u"");
+  const int room = DuiLib::RectWidth(button->GetPos()) - pad.left - pad.right;
+  button->SetToolTip(room < DuiLib::RectWidth(rc) ? button->GetText().GetData() : u"");
 }
 
 void CFTEWindowEx::OnInputLinkSize(DuiLib::CControlUI* link) {
@@ -340,7 +337,7 @@ void CFTEWindowEx::PlaceInputLink(DuiLib::CControlUI* link) {
       link->SetPos(linkPos, false);
     }
     host->SetPos(editPos, false);
-    SetRightTextInset(host, dpi, Width(linkPos) + 2 * linkPad.right);
+    SetRightTextInset(host, dpi, DuiLib::RectWidth(linkPos) + 2 * linkPad.right);
   }
   DuiLib::CControlUI* hint = m_controls[ctl::kCapsLock];
   if (!hint) return;
@@ -419,7 +416,7 @@ void CFTEWindowEx::UpdateCapsLockHint() {
   } else {
     if (hint->IsVisible() && hint->IsFocused()) link->SetFocus();
     hint->SetVisible(false);
-    right = Width(linkPos) + 2 * linkPad.right;
+    right = DuiLib::RectWidth(linkPos) + 2 * linkPad.right;
   }
   SetRightTextInset(password, dpi, right);
 }

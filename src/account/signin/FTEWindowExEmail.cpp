@@ -21,9 +21,6 @@ namespace {
 using namespace account_res;
 
 constexpr int kSettingRememberMe = 274;
-constexpr int kPhonePage = 8;
-constexpr int kSsoPage = 7;
-constexpr int kResultSsoOnly = 6005;
 constexpr WCHAR kPasswordPlaceholder[] = u"******";
 constexpr DWORD kErrorBorder = 0xFFE02828;
 constexpr DWORD kNormalBorder = 0xFF909096;
@@ -31,16 +28,6 @@ constexpr DWORD kNormalFocusBorder = 0xFF0E71EB;
 // Room for the remembered pair the app module copies out.
 constexpr int kUserNameRoom = 512;
 constexpr int kPasswordRoom = 32768;
-
-LPCWSTR Res(UINT id) { return Skarn::LoadResStringEx(id); }
-
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
-std::u16string_view Trimmed(std::u16string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // With the e-mail page's options, the other sign-in methods the page offers.
 int OtherMethodCount(ILoginOptions* options) {
@@ -198,12 +185,20 @@ void CFTEWindowEx::OnPasswordTextChanged() {
   if (before != after) NotifyAccText(Res(after ? kStringCapsLockOn : kStringCapsLockOff));
 }
 
+std::u16string_view CFTEWindowEx::TrimmedBlanks(std::u16string_view text) {
+  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 void CFTEWindowEx::UpdateSignInButton() {
   DuiLib::CControlUI* button = m_controls[ctl::kBtnEmaillogin];
   if (!button || m_nCurPage != kEmailPage) return;
   Vrel::CStringW user;
   ReadEditText(ctl::kEditUsername, user);
-  const std::u16string_view name = Trimmed(std::u16string_view(user.GetString(), user.GetLength()));
+  const std::u16string_view name =
+      TrimmedBlanks(std::u16string_view(user.GetString(), user.GetLength()));
   WipingUtf8 password;
   GetPasswordUtf8(password);
   button->SetEnabled(!name.empty() && !password.IsBlank() && IsValidEmailAddress(name));
@@ -217,7 +212,8 @@ void CFTEWindowEx::SignInWithEmail() {
     return;
   Vrel::CStringW user;
   ReadEditText(ctl::kEditUsername, user);
-  const std::u16string userName(Trimmed(std::u16string_view(user.GetString(), user.GetLength())));
+  const std::u16string userName(
+      TrimmedBlanks(std::u16string_view(user.GetString(), user.GetLength())));
   if (userName.empty()) return;
   SetVisible(ctl::kLbLoginError, false);
   WipingUtf8 password;

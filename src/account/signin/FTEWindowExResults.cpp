@@ -23,8 +23,6 @@ namespace {
 
 using namespace account_res;
 
-constexpr int kPhoneCodePage = 8;
-constexpr int kSsoPage = 7;
 constexpr int kMethodPhonePassword = 4;
 constexpr int kMethodPhoneCode = 5;
 constexpr int kMethodWeChat = 6;
@@ -37,16 +35,12 @@ constexpr int kLoginTypeQQ = 22;
 constexpr int kLoginTypeAlipay = 23;
 constexpr int kLoginTypeEmailPage = 98;
 constexpr int kLoginTypeEmail = 100;
-constexpr int kLoginTypeSso = 101;
 constexpr int kResultUpdateRequired = 407;
 constexpr int kResultDomainNotAllowed = 6001;
-constexpr int kResultSsoOnly = 6005;
 constexpr UINT kAnnouncementDelayMs = 5000;
 // The error label never grows past this; a longer text is read from its tooltip.
 constexpr int kErrorInfoMaxHeight = 66;
 constexpr int kErrorInfoWidth = 600;
-
-LPCWSTR Res(UINT id) { return Skarn::LoadResStringEx(id); }
 
 bool IsKnownLoginType(int type) {
   switch (type) {
@@ -58,17 +52,15 @@ bool IsKnownLoginType(int type) {
     case kLoginTypeAlipay:
     case kLoginTypeEmailPage:
     case kLoginTypeEmail:
-    case kLoginTypeSso: return true;
+    case CFTEWindowEx::kLoginTypeSso: return true;
     default: return false;
   }
 }
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
 // The coded generic text of a result without a text of its own.
 Vrel::CStringW CodedFailureText(int result) {
   WCHAR text[512] = {};
-  swprintf(text, 512, Res(kStringSignInFailedFormat), result);
+  swprintf(text, 512, Skarn::LoadResStringEx(kStringSignInFailedFormat), result);
   return text;
 }
 
@@ -85,7 +77,7 @@ UINT CFTEWindowEx::GetDefaultErrorStringId(int loginType) {
 }
 
 int CFTEWindowEx::GetSignInPage() const {
-  return m_nPendingMethod == kMethodPhoneCode ? kPhoneCodePage : kEmailPage;
+  return m_nPendingMethod == kMethodPhoneCode ? kPhonePage : kEmailPage;
 }
 
 void CFTEWindowEx::SetErrorText(UINT id) {
@@ -203,7 +195,7 @@ void CFTEWindowEx::OnLoginResult(int result, LPARAM second) {
       break;
     case 3084:
     case 3085:
-      ShowPage(kPhoneCodePage, 1);
+      ShowPage(kPhonePage, 1);
       loginError(Res(result == 3084 ? kStringCodeWrong : kStringCodeExpired));
       SetEditErrorState(m_controls[ctl::kEditVerficode], true);
       break;
@@ -232,9 +224,7 @@ Vrel::CStringW CFTEWindowEx::GetAllowedDomainsText() const {
   while (start <= all.size()) {
     size_t end = all.find(u'&', start);
     if (end == std::u16string_view::npos) end = all.size();
-    std::u16string_view part = all.substr(start, end - start);
-    while (!part.empty() && IsBlank(part.front())) part.remove_prefix(1);
-    while (!part.empty() && IsBlank(part.back())) part.remove_suffix(1);
+    const std::u16string_view part = TrimmedBlanks(all.substr(start, end - start));
     if (!part.empty()) {
       lines += std::u16string(part).c_str();
       lines += u"\r\n";

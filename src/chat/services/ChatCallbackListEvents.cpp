@@ -47,8 +47,6 @@ constexpr UINT kStateCodePending = 7;
 constexpr int kShareBubbleMs = 3000;
 constexpr int kResultBubbleMs = 3000;
 
-const WCHAR* Str(const Vrel::CStringW& text) { return text.GetString(); }
-
 // The message's record filled from the backend; false when the message is gone.
 bool Refill(ChatMessageInfo& record, CChatSessionService* service, const WCHAR* sessionId,
             const WCHAR* messageId, IMessengerMessage** found = nullptr) {
@@ -94,7 +92,8 @@ Vrel::CStringW NoticeName(CChatSessionService* service, const WCHAR* id) {
 }
 
 // The record of a notice the client shows on a page by itself.
-ChatMessageInfo LocalNotice(const WCHAR* sessionId, const Vrel::CStringW& text, int64_t seconds) {
+ChatMessageInfo LocalNoticeRecord(const WCHAR* sessionId, const Vrel::CStringW& text,
+                                  int64_t seconds) {
   ChatMessageInfo record;
   record.sessionId = sessionId;
   record.bodyText = text;
@@ -149,8 +148,8 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
   if (HubValue1<222>(value1) == 0) {
     // The deletion failed: the page says so, nothing else changes.
     if (ISessionHost* host = chat->GetSessionHost(sessionId)) {
-      host->AddMessage(LocalNotice(sessionId, module_res::Text(chat_res::kStringRevokeFailed),
-                                   static_cast<int64_t>(std::time(nullptr))));
+      host->AddMessage(LocalNoticeRecord(sessionId, module_res::Text(chat_res::kStringRevokeFailed),
+                                         static_cast<int64_t>(std::time(nullptr))));
       host->SetRevokeFailed(1);
     }
     return;
@@ -180,9 +179,9 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
     } else {
       const Vrel::CStringW actor = byMe ? module_res::Text(chat_res::kStringRevokeActorYou)
                                         : NoticeName(service, info->actorId.c_str());
-      text =
-          module_res::Formatted(chat_res::kStringRevokeNotice,
-                                Str(module_res::Text(chat_res::kStringRevokeAction)), Str(actor));
+      text = module_res::Formatted(chat_res::kStringRevokeNotice,
+                                   module_res::Text(chat_res::kStringRevokeAction).GetString(),
+                                   actor.GetString());
     }
     // The notice is a message of its own beside the revoked one, which keeps its id until the
     // removal below; the messenger chooses the notice's id.
@@ -197,7 +196,7 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
     stored.valueA = info->valueA;
     stored.valueB = info->valueB;
     chat_notice::StoreLocalNotice(stored);
-    NotifyAccText(Str(text));
+    NotifyAccText(text.GetString());
     noticeRecord = chat_notice::NoticeRecord(stored);
   }
 
@@ -241,11 +240,11 @@ void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
     int isSelf = 0;
     if (!service->GetScreenNameByJid(sessionId, name, isSelf)) name = sessionId;
     PostBubble(module_res::Formatted(module_res::kStringBuddyAccepted,
-                                     Str(module_res::MarkupEscaped(name))),
+                                     module_res::MarkupEscaped(name).GetString()),
                kResultBubbleMs);
   } else if (result == kFileResultRefusedByNames) {
     PostBubble(module_res::Formatted(chat_res::kStringFileRefusedByNames,
-                                     Str(NoticeName(service, sessionId))),
+                                     NoticeName(service, sessionId).GetString()),
                kResultBubbleMs);
   }
   // Otherwise a downloaded file would be checked by the chat manager; that check does not
@@ -309,9 +308,9 @@ void CChatCallbackManager::OnFileShared(WPARAM value1, LPARAM value2) {
     // The file did not reach the chat: say so over the main window and show the message
     // again on the target's page.
     const WCHAR* target = event->s2.GetString();
-    PostBubble(
-        module_res::Formatted(chat_res::kStringShareFailed, Str(NoticeName(service, target))),
-        kShareBubbleMs);
+    PostBubble(module_res::Formatted(chat_res::kStringShareFailed,
+                                     NoticeName(service, target).GetString()),
+               kShareBubbleMs);
     ChatMessageInfo record;
     if (Refill(record, service, target, event->s1.GetString()))
       if (ISessionHost* host = chat->GetSessionHost(target)) host->AddMessage(record);

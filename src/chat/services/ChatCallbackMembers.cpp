@@ -38,7 +38,6 @@ namespace {
 constexpr int kMembersAddedKind = 20;
 constexpr int kInvitedKind = 21;
 constexpr int kInvitedFlagKind = 25;
-constexpr int kChannelJoinedKind = 27;
 constexpr int kMembersGoneKind = 22;
 constexpr int kAdminsKind = 24;
 constexpr int kRefreshMembers = 5;
@@ -59,7 +58,7 @@ bool HasMe(const Members& members) {
   return false;
 }
 
-bool HasId(const Members& members, const WCHAR* jid) {
+bool IsAmongMembers(const Members& members, const WCHAR* jid) {
   if (!jid || !*jid) return false;
   for (const GroupMemberEntry& member : members)
     if (Vrel::CStringW(member.jid.c_str()).CompareNoCase(jid) == 0) return true;
@@ -191,7 +190,7 @@ void CChatCallbackManager::OnGroupMembersChanged(WPARAM, LPARAM value2) {
   const Vrel::CStringW actor = ActorOf(info->g1, info->g2, info->y);
   if (byMe) {
     head = FormatWith(kStringAddedByMe, list);
-  } else if (!IsSpecialActor(info->y) && HasId(members, info->g1.GetString())) {
+  } else if (!IsSpecialActor(info->y) && IsAmongMembers(members, info->g1.GetString())) {
     head = FormatWith(kStringJoinedThemselves, list);
   } else if (actor.IsEmpty()) {
     head = FormatWith(kStringAddedNoActor, list);
@@ -251,7 +250,7 @@ void CChatCallbackManager::OnGroupInvitation(WPARAM, LPARAM value2) {
       joined += u" ";
       joined += MarkupEscaped(Vrel::CStringW(joinText));
     }
-    LocalNotice notice = NoticeFor(*info, joined, kChannelJoinedKind);
+    LocalNotice notice = NoticeFor(*info, joined, chat_notice::kChannelJoinedKind);
     notice.refreshCode = kRefreshMembers;
     InsertLocalNotice(notice);
   }

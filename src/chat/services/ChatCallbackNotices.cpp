@@ -35,7 +35,6 @@ namespace {
 constexpr int kPinNoticeKind = 82;
 constexpr int kGroupCreatedKind = 24;
 constexpr int kGroupSettingKind = 26;
-constexpr int kChannelJoinedKind = 27;
 constexpr int kChatResetKind = 88;
 constexpr int kRefreshRow = 2;
 constexpr int kRefreshReset = 11;
@@ -224,7 +223,7 @@ void CChatCallbackManager::OnChannelJoined(WPARAM, LPARAM value2) {
       notice.sessionId = info->g3;
       notice.text = text;
       notice.time = Vrel::Time::Now();
-      notice.kind = kChannelJoinedKind;
+      notice.kind = chat_notice::kChannelJoinedKind;
       notice.valueA = Vrel::Time::NowMs();
       notice.valueB = info->time;
       InsertLocalNotice(notice);

@@ -14,7 +14,7 @@ bool Changed(const kpref::PolicyChangeSet& changes, int id) {
   return changes.find(static_cast<kpref::kPolicyId>(id)) != changes.end();
 }
 
-bool BooleanPolicy(int id, bool fallback) {
+bool BooleanPolicyOr(int id, bool fallback) {
   bool value = fallback;
   Vrel::QueryBooleanPolicyValueFromMemory(id, value);
   return value;
@@ -48,8 +48,10 @@ void CChatCallbackManager::OnPolicyUpdated(const kpref::PolicyChangeSet& changes
     CChatDataManager* data = GetChatDataManager();
     PostHub<kNotifyLinkPreviewPolicyChanged>(data && data->IsLinkPreviewEnabled() ? 1 : 0, 0);
   }
-  if (Changed(changes, 184)) PostHub<kNotifyPolicy184Changed>(BooleanPolicy(184, false) ? 1 : 0, 0);
-  if (Changed(changes, 186)) PostHub<kNotifyPolicy186Changed>(BooleanPolicy(186, false) ? 1 : 0, 0);
+  if (Changed(changes, 184))
+    PostHub<kNotifyPolicy184Changed>(BooleanPolicyOr(184, false) ? 1 : 0, 0);
+  if (Changed(changes, 186))
+    PostHub<kNotifyPolicy186Changed>(BooleanPolicyOr(186, false) ? 1 : 0, 0);
   // 19 (meeting reminders off) would withdraw the toaster's reminder toasts; the toaster
   // holds no toasts yet, so there is nothing to withdraw.
   if (Changed(changes, 183)) PostHub<kNotifyPolicy183Changed>(Int32Policy(183, 0), 0);

@@ -31,14 +31,11 @@ using module_res::Formatted;
 using module_res::MarkupEscaped;
 using module_res::Text;
 
-constexpr int kChatPage = 2;
-constexpr int kPhonePage = 3;
-
 HWND MainWindow() { return CYLWndContainer::GetInstance()->GetMainFrameHwnd(); }
 
 // A dialog on the main window with the product's caption and one or two buttons.
-tagSimpleDlgParams Dialog(UINT title, const Vrel::CStringW& description, UINT okText,
-                          UINT cancelText) {
+tagSimpleDlgParams MainWindowDialog(UINT title, const Vrel::CStringW& description, UINT okText,
+                                    UINT cancelText) {
   tagSimpleDlgParams p;
   p.owner = MainWindow();
   p.caption = Text(module_res::kStringCaption);
@@ -97,8 +94,8 @@ void CChatCallbackManager::OnChatReenabled(WPARAM, LPARAM) {
   if (enabled || chat->GetPendingSessionId().IsEmpty()) return;
   // Leaving the chat page belongs to the page, which does not exist yet.
   CYLWndContainer::GetInstance()->ShowSimpleMessageDialog(
-      Dialog(chat_res::kStringChatDisabledTitle, Text(chat_res::kStringChatDisabledDescription),
-             module_res::kStringOk, 0));
+      MainWindowDialog(chat_res::kStringChatDisabledTitle,
+                       Text(chat_res::kStringChatDisabledDescription), module_res::kStringOk, 0));
 }
 
 void CChatCallbackManager::OnPolicyPrompt(WPARAM, LPARAM) {
@@ -110,9 +107,9 @@ void CChatCallbackManager::OnPolicyPrompt(WPARAM, LPARAM) {
   Vrel::UpdateUserSettingAsInt32(187, static_cast<int>(value), 1, GetPolicyObserver());
   if (value == m_threadPolicyValue) return;
   m_threadPolicyValue = value;
-  tagSimpleDlgParams p =
-      Dialog(chat_res::kStringThreadPolicyTitle, Text(chat_res::kStringThreadPolicyDescription),
-             chat_res::kStringThreadPolicyRestart, module_res::kStringCancel);
+  tagSimpleDlgParams p = MainWindowDialog(
+      chat_res::kStringThreadPolicyTitle, Text(chat_res::kStringThreadPolicyDescription),
+      chat_res::kStringThreadPolicyRestart, module_res::kStringCancel);
   p.okCode = 34;
   p.cancelCode = 35;
   p.closeCode = 35;
@@ -180,7 +177,8 @@ void CChatCallbackManager::OnContactNotice(WPARAM value1, LPARAM value2) {
 void CChatCallbackManager::OnMessengerStateChanged(WPARAM value1, LPARAM) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger || messenger->GetMessengerState() != 1) return;
-  if (GetMainFramePage() != kChatPage) SetMainFramePage(kChatPage);
+  if (GetMainFramePage() != IPTMainFrameDataModel::kChatPage)
+    SetMainFramePage(IPTMainFrameDataModel::kChatPage);
   CChatSessionService* service = GetChatSessionService();
   const auto* text = HubValue1<354>(value1);
   if (!service || !text || !*text) return;
@@ -214,7 +212,7 @@ void CChatCallbackManager::OnOutlookRequest(WPARAM value1, LPARAM) {
       if (request->subCode == 2) {
         ptui_sipcall_plugin_manager* phone = GetSipcallPluginManager();
         if (phone && phone->IsSipCallAvailable() != 0 && GetMainFrameController()) {
-          SetMainFramePage(kPhonePage);
+          SetMainFramePage(IPTMainFrameDataModel::kPhonePage);
           CYLWndContainer::GetInstance()->ShowBubble(Text(chat_res::kStringPhoneReady), nullptr, 2,
                                                      3000);
         }

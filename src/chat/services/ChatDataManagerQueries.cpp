@@ -34,7 +34,7 @@ constexpr int kPolicy186 = 186;
 // The retention mode whose tip leaves out the "learn more" link.
 constexpr int kRetentionModeWithoutLink = 2;
 
-bool BooleanPolicy(int id) {
+bool IsPolicyOn(int id) {
   bool on = false;
   QueryBooleanPolicyValueFromMemory(id, on);
   return on;
@@ -125,10 +125,10 @@ bool CChatDataManager::HasThreadData() {
 
 bool CChatDataManager::IsLinkPreviewEnabled() {
   IUserProfile* profile = GetPTUserProfile();
-  return profile && profile->IsLinkPreviewEnabled() && !BooleanPolicy(kPolicyNoLinkPreviews);
+  return profile && profile->IsLinkPreviewEnabled() && !IsPolicyOn(kPolicyNoLinkPreviews);
 }
 
-bool CChatDataManager::IsPolicy186On() { return BooleanPolicy(kPolicy186); }
+bool CChatDataManager::IsPolicy186On() { return IsPolicyOn(kPolicy186); }
 
 void CChatDataManager::SetPolicy186On() {
   // Named as the writer, the chat policies' observer does not announce this write again.
@@ -138,7 +138,7 @@ void CChatDataManager::SetPolicy186On() {
   PostHub<kNotifyPolicy186Changed>(1, 0);
 }
 
-bool CChatDataManager::IsPolicy184On() { return BooleanPolicy(kPolicy184); }
+bool CChatDataManager::IsPolicy184On() { return IsPolicyOn(kPolicy184); }
 
 int CChatDataManager::GetPolicy267Flag() { return static_cast<int>(policy267Flag); }
 

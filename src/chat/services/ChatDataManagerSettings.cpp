@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kClientDataFolder = 5;
 constexpr WCHAR kConfigFileName[] = u"client.config";
 constexpr WCHAR kCodeSnippetFolder[] = u"CodeSnippet";
 

@@ -39,6 +39,10 @@ struct LocalNotice {
   bool skipPlacement = false;
 };
 
+// The kind of the notice that the user joined a group or a channel, with the group's join
+// text.
+constexpr int kChannelJoinedKind = 27;
+
 // Stores the notice through the messenger as a local system message; false without a
 // messenger or when the messenger refused it.
 bool StoreLocalNotice(const LocalNotice& notice);

@@ -11,6 +11,9 @@
 #include "chat/services/ContactInfo.h"
 #include "chat/services/ISessionService.h"
 
+// Whether an id or a text the messenger handed over is missing: null or empty.
+inline bool IsNullOrEmpty(const WCHAR* text) { return !text || !*text; }
+
 // What hub 307 carries after a message was starred or unstarred: the state the messenger
 // holds afterwards, the session and the message's server time. It lives on the sender's
 // stack for the synchronous delivery.
@@ -354,6 +357,17 @@ class CChatSessionService : public ISessionService {
   // ---- muting ----
   bool SetSessionMuted(const WCHAR* sessionId, bool mute);
   bool IsSessionMuted(const WCHAR* sessionId);
+
+ private:
+  // Message states: sent, failed, and the state that lets anybody act on a state-checked
+  // message.
+  static constexpr int kMessageStateSent = 2;
+  static constexpr int kMessageStateFailed = 3;
+  static constexpr int kMessageStateOpenToAll = 7;
+  // The messenger's buddy group of the blocked buddies.
+  static constexpr int kBlockedBuddyGroup = 61;
+  // The buddy kind the service treats apart: no chat is offered with it.
+  static constexpr int kBuddyKindTreatedApart = 8;
 };
 
 // The size in bytes of the file at the path (all 64 bits); 0 when there is none.

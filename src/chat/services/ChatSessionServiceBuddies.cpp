@@ -17,29 +17,23 @@ using ns_kavo_messager::IKavoMessenger;
 using ns_kavo_messager::IMessengerBuddy;
 using ns_kavo_messager::IMessengerGroup;
 
-constexpr int kBlockedBuddyGroup = 61;
-constexpr int kKindTreatedApart = 8;
 // The permission query's test for a one-to-one chat.
 constexpr int kChatPermissionA = 1;
 constexpr int kChatPermissionB = 1;
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
-bool IsSet(const WCHAR* text) { return text && *text; }
-
 // The messenger's own lookup; includeNonContacts also finds people outside the contacts.
 IMessengerBuddy* DirectLookup(IKavoMessenger* messenger, const WCHAR* jid,
                               int includeNonContacts = 0) {
-  return messenger && !IsEmpty(jid) ? messenger->GetBuddyWithJid(jid, 0, includeNonContacts)
-                                    : nullptr;
+  return messenger && !IsNullOrEmpty(jid) ? messenger->GetBuddyWithJid(jid, 0, includeNonContacts)
+                                          : nullptr;
 }
 
-bool HasId(const ns_kavo_messager::IdList& ids, const WCHAR* id) {
-  return !IsEmpty(id) && std::find(ids.begin(), ids.end(), std::u16string(id)) != ids.end();
+bool IdListHas(const ns_kavo_messager::IdList& ids, const WCHAR* id) {
+  return !IsNullOrEmpty(id) && std::find(ids.begin(), ids.end(), std::u16string(id)) != ids.end();
 }
 
 bool IsSameJidNoCase(const WCHAR* a, const WCHAR* b) {
-  return IsSet(a) && IsSet(b) && Vrel::CStringW(a).CompareNoCase(b) == 0;
+  return !IsNullOrEmpty(a) && !IsNullOrEmpty(b) && Vrel::CStringW(a).CompareNoCase(b) == 0;
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ Vrel::CStringW CChatSessionService::GetBuddyDisplayNameByJid(const WCHAR* jid) {
   IMessengerBuddy* buddy = GetBuddyByJid(jid);
   if (!buddy) return Vrel::CStringW();
   for (const WCHAR* name : {buddy->GetScreenName(), buddy->GetSecondName(), buddy->GetThirdName()})
-    if (IsSet(name)) return Vrel::CStringW(name);
+    if (!IsNullOrEmpty(name)) return Vrel::CStringW(name);
   return Vrel::CStringW(buddy->GetJid());
 }
 
@@ -104,7 +98,7 @@ bool CChatSessionService::CanChatWithBuddyJid(const WCHAR* jid) {
 
 bool CChatSessionService::IsBuddyKindEight(const WCHAR* jid) {
   IMessengerBuddy* buddy = GetBuddyByJid(jid);
-  return buddy && buddy->GetKindCode() == kKindTreatedApart;
+  return buddy && buddy->GetKindCode() == kBuddyKindTreatedApart;
 }
 
 bool CChatSessionService::IsBuddyFlagA(const WCHAR* jid) {
@@ -148,12 +142,13 @@ bool CChatSessionService::IsBuddyChatAllowed(const WCHAR* jid) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger) return false;
   if (IsBuddyChatEnabled(jid)) return true;
-  return !IsEmpty(jid) && messenger->QueryChatPermission(jid, kChatPermissionA, kChatPermissionB);
+  return !IsNullOrEmpty(jid) &&
+         messenger->QueryChatPermission(jid, kChatPermissionA, kChatPermissionB);
 }
 
 bool CChatSessionService::IsBuddyBlocked(const WCHAR* jid) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(jid)) return false;
+  if (!messenger || IsNullOrEmpty(jid)) return false;
   ns_kavo_messager::IKavoBuddyGroup* blocked = messenger->GetBuddyGroupByType(kBlockedBuddyGroup);
   return blocked && blocked->HasBuddy(jid);
 }
@@ -204,7 +199,7 @@ bool CChatSessionService::IsPostingRestricted(const WCHAR* sessionId) {
 
 bool CChatSessionService::IsGroupMember(const WCHAR* groupId, const WCHAR* jid) {
   IMessengerGroup* group = GetGroupById(groupId);
-  return group && HasId(group->GetMembers(), jid);
+  return group && IdListHas(group->GetMembers(), jid);
 }
 
 Vrel::CStringW CChatSessionService::GetGroupOwner(const WCHAR* groupId) {
@@ -216,7 +211,7 @@ bool CChatSessionService::IsGroupOwnerOrAdmin(const WCHAR* jid, const WCHAR* gro
   IMessengerGroup* group = GetGroupById(groupId);
   if (!group) return false;
   const ns_kavo_messager::IdList& admins = group->GetAdminJids();
-  if (!admins.empty() && HasId(admins, jid)) return true;
+  if (!admins.empty() && IdListHas(admins, jid)) return true;
   return IsSameJidNoCase(group->GetOwnerJid(), jid);
 }
 
@@ -275,7 +270,7 @@ bool CChatSessionService::QueryMemberPair(int value, const WCHAR* id) {
 
 bool CChatSessionService::IsIdKnownToMessenger(const WCHAR* id) {
   // An empty id is nobody's: the messenger is not even asked.
-  if (IsEmpty(id)) return false;
+  if (IsNullOrEmpty(id)) return false;
   IKavoMessenger* messenger = GetMessenger();
   return messenger && messenger->IsConnected() && messenger->IsKnownId(id);
 }

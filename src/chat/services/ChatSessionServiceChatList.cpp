@@ -20,11 +20,8 @@ namespace {
 
 using ns_kavo_messager::IKavoMessenger;
 
-constexpr int kBlockedBuddyGroup = 61;
 // The messenger's mode in which the user's own session is never starred.
 constexpr int kModeWithoutOwnSession = 2;
-
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
 
 void AppendIds(SessionIdList& out, const ns_kavo_messager::IdList& ids) {
   out.reserve(out.size() + ids.size());
@@ -54,7 +51,7 @@ bool IsStarMarkInverted(CChatSessionService& service, const WCHAR* sessionId) {
 
 bool CChatSessionService::AddSessionToChatList(const WCHAR* sessionId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   // Starred sessions live in their own section; the others can never be shown as rows.
   if (IsSessionStarred(sessionId) || IsContactRequestSession(sessionId) ||
       IsBuddyBlocked(sessionId) || IsBuddyListExcluded(sessionId))
@@ -65,7 +62,7 @@ bool CChatSessionService::AddSessionToChatList(const WCHAR* sessionId) {
 
 bool CChatSessionService::RemoveSessionFromChatList(const WCHAR* sessionId, int clear) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   if (clear) {
     if (ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId)) {
       // The same call as MarkSessionRead, then what is left of the unread state.
@@ -79,7 +76,7 @@ bool CChatSessionService::RemoveSessionFromChatList(const WCHAR* sessionId, int 
 
 bool CChatSessionService::IsSessionInChatList(const WCHAR* sessionId) {
   IKavoMessenger* messenger = GetMessenger();
-  return messenger && !IsEmpty(sessionId) && messenger->IsInChatList(sessionId);
+  return messenger && !IsNullOrEmpty(sessionId) && messenger->IsInChatList(sessionId);
 }
 
 void CChatSessionService::SetSessionActiveNow(const WCHAR* sessionId) {
@@ -91,7 +88,7 @@ void CChatSessionService::SetSessionActiveNow(const WCHAR* sessionId) {
 
 bool CChatSessionService::StarSession(const WCHAR* sessionId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   const int value = IsStarMarkInverted(*this, sessionId) ? 0 : 1;
   if (messenger->SetStarMark(sessionId, value) == 0) return false;
   SendHub<kNotifySessionStarChanged>(sessionId, 0);
@@ -100,7 +97,7 @@ bool CChatSessionService::StarSession(const WCHAR* sessionId) {
 
 bool CChatSessionService::UnstarSession(const WCHAR* sessionId, int flag) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   const int value = IsStarMarkInverted(*this, sessionId) ? 1 : 0;
   if (messenger->SetStarMark(sessionId, value) == 0) return false;
   SendHub<kNotifySessionStarChanged>(sessionId, flag ? 1 : 0);
@@ -109,7 +106,7 @@ bool CChatSessionService::UnstarSession(const WCHAR* sessionId, int flag) {
 
 bool CChatSessionService::IsSessionStarred(const WCHAR* sessionId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   const int stored = messenger->GetStarMark(sessionId);
   return IsStarMarkInverted(*this, sessionId) ? stored == 0 : stored != 0;
 }

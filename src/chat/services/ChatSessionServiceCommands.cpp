@@ -26,8 +26,6 @@ constexpr const WCHAR* kAppPropSection = u"KavoChat";
 constexpr int kOpenPersonalMeetingSetUp = 6;
 constexpr const WCHAR* kTooltipCountKey = u"client.app.marketplace.tooltips.display.count";
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
 Vrel::CStringW Lowered(const Vrel::CStringW& text) {
   Vrel::CStringW out = text;
   out.MakeLower();
@@ -92,7 +90,7 @@ bool CChatSessionService::IsCommandMatch(const Vrel::CStringW& prefix, const Vre
 void CChatSessionService::MatchBuddyCommands(SlashCommandList& commands, IMessengerBuddy* buddy,
                                              const Vrel::CStringW& typed, int exact,
                                              int prefixMode) {
-  if (!buddy || IsEmpty(buddy->GetCommandPrefix())) return;
+  if (!buddy || IsNullOrEmpty(buddy->GetCommandPrefix())) return;
   const Vrel::CStringW prefix(buddy->GetCommandPrefix());
   SlashCommandList offered;
   buddy->GetSlashCommands(offered);
@@ -151,7 +149,7 @@ bool CChatSessionService::CreatePendingShareRecord(Vrel::CStringW& guid, const W
   Vrel::CStringW displayName;
   if (IMessengerBuddy* buddy = IsBuddy(id) ? GetBuddyByJid(id) : nullptr) {
     displayName = buddy->GetScreenName();
-    if (!IsEmpty(buddy->GetSecondName())) {
+    if (!IsNullOrEmpty(buddy->GetSecondName())) {
       displayName += u"(";
       displayName += buddy->GetSecondName();
       displayName += u")";
@@ -177,7 +175,7 @@ bool CChatSessionService::CreatePendingShareRecord(Vrel::CStringW& guid, const W
 
 void CChatSessionService::SetPendingShareState(const WCHAR* guid, UINT state) {
   CChatDataManager* data = GetChatDataManager();
-  if (IsEmpty(guid) || !data) return;
+  if (IsNullOrEmpty(guid) || !data) return;
   PendingShareRecord record;
   if (!data->GetPendingShareRecord(guid, record)) return;
   record.state = state;
@@ -185,7 +183,7 @@ void CChatSessionService::SetPendingShareState(const WCHAR* guid, UINT state) {
 }
 
 void CChatSessionService::ReplayPendingShareRecord(const WCHAR* guid, const WCHAR* messageId) {
-  if (IsEmpty(guid)) return;
+  if (IsNullOrEmpty(guid)) return;
   CChatDataManager* data = GetChatDataManager();
   IKavoMessenger* messenger = GetMessenger();
   if (!data || !messenger) return;
@@ -198,7 +196,7 @@ void CChatSessionService::ReplayPendingShareRecord(const WCHAR* guid, const WCHA
 
 void CChatSessionService::RemovePendingShareRecord(const WCHAR* guid) {
   CChatDataManager* data = GetChatDataManager();
-  if (IsEmpty(guid) || !data) return;
+  if (IsNullOrEmpty(guid) || !data) return;
   (void)data->RemovePendingShareRecord(guid);
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 constexpr WCHAR kContactRequestSessionId[] = u"ContactRequestSessionID";
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
 }  // namespace
 
 ns_kavo_messager::IKavoMessenger* CChatSessionService::GetMessenger() {
@@ -38,7 +36,7 @@ ns_kavo_messager::IMessengerBuddy* CChatSessionService::GetMyself() {
 
 ns_kavo_messager::IMessengerBuddy* CChatSessionService::GetBuddyByJid(const WCHAR* jid) {
   ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(jid)) return nullptr;
+  if (!messenger || IsNullOrEmpty(jid)) return nullptr;
   if (ns_kavo_messager::IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid, 0, 0))
     return buddy;
   ns_kavo_messager::IMessengerBuddyStore* store = messenger->GetSecondBuddyStore();
@@ -47,20 +45,20 @@ ns_kavo_messager::IMessengerBuddy* CChatSessionService::GetBuddyByJid(const WCHA
 
 ns_kavo_messager::IMessengerGroup* CChatSessionService::GetGroupById(const WCHAR* groupId) {
   ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
-  return messenger && !IsEmpty(groupId) ? messenger->GetGroupById(groupId) : nullptr;
+  return messenger && !IsNullOrEmpty(groupId) ? messenger->GetGroupById(groupId) : nullptr;
 }
 
 ns_kavo_messager::IMessengerSession* CChatSessionService::GetSession(const WCHAR* sessionId,
                                                                      int flag) {
   ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return nullptr;
+  if (!messenger || IsNullOrEmpty(sessionId)) return nullptr;
   return flag ? messenger->FindSession(sessionId) : messenger->GetSessionById(sessionId);
 }
 
 ns_kavo_messager::IMessengerMessage* CChatSessionService::GetMessage(const WCHAR* sessionId,
                                                                      const WCHAR* messageId) {
   ns_kavo_messager::IMessengerSession* session = GetSession(sessionId, 0);
-  return session && !IsEmpty(messageId) ? session->GetMessageById(messageId) : nullptr;
+  return session && !IsNullOrEmpty(messageId) ? session->GetMessageById(messageId) : nullptr;
 }
 
 bool CChatSessionService::IsBuddy(const WCHAR* id) { return GetBuddyByJid(id) != nullptr; }

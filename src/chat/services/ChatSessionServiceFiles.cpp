@@ -10,15 +10,9 @@
 #include "module/ResourceText.h"
 #include "win32/Win32.h"
 
-namespace {
-
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
-}  // namespace
-
 bool CChatSessionService::IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) {
   ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId) || IsEmpty(messageId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return false;
   ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId);
   if (!session || !session->GetMessageById(messageId)) return false;
   const WCHAR* pinned = session->GetPinnedMessageId();
@@ -29,7 +23,7 @@ bool CChatSessionService::GetMessageFile(ChatFileInfo& file, const WCHAR* sessio
                                          const WCHAR* messageId, int first, int second,
                                          const WCHAR*) {
   ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId) || IsEmpty(messageId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return false;
   ns_kavo_messager::IMessengerSession* session = messenger->FindSession(sessionId);
   ns_kavo_messager::IMessengerMessage* message =
       session ? session->GetMessageById(messageId) : nullptr;
@@ -70,7 +64,7 @@ bool CChatSessionService::GetReplyTargetInfo(const WCHAR* sessionId, const WCHAR
 
 LONGLONG GetFileSizeByPath(const WCHAR* path) {
   // A name with a wildcard would find some other file.
-  if (IsEmpty(path) || Vrel::CStringW(path).FindOneOf(u"*?") >= 0) return 0;
+  if (IsNullOrEmpty(path) || Vrel::CStringW(path).FindOneOf(u"*?") >= 0) return 0;
   WIN32_FIND_DATAW found = {};
   HANDLE find = FindFirstFileW(path, &found);
   if (find == INVALID_HANDLE_VALUE) return 0;

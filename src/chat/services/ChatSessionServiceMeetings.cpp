@@ -34,8 +34,6 @@ constexpr int kActionMeetingInSession = 4;
 constexpr UINT kConfStateUnknown = 0xFFFFFFFFu;
 constexpr const WCHAR* kReturnReason = u"Return to conference from context menu.";
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
 IYLPTAppMeetingAPI* MeetingFace(IYLPTAppAPI* app) { return app ? app->GetMeetingAPI() : nullptr; }
 
 // The people of a session as a meeting invites them: the peer of a one-to-one session (its
@@ -92,7 +90,7 @@ int CChatSessionService::SendHub66(uint32_t low, uint32_t high) {
 namespace {
 
 int StartSessionMeeting(CChatSessionService& service, const WCHAR* sessionId, int mode) {
-  if (IsEmpty(sessionId)) return kNotStarted;
+  if (IsNullOrEmpty(sessionId)) return kNotStarted;
   const std::vector<std::u16string> members = SessionMembers(service, sessionId);
   if (members.empty()) return kNotStarted;
   if (Skarn::ButtonJustClicked()) return kNotStarted;
@@ -187,7 +185,7 @@ bool CChatSessionService::GetMeetingState(int& state, LONGLONG& time) {
 }
 
 bool CChatSessionService::ConferenceQueryB(const WCHAR* text) {
-  if (IsEmpty(text)) return false;
+  if (IsNullOrEmpty(text)) return false;
   IYLPTAppMeetingAPI* meeting = MeetingFace(GetPTAppAPI());
   return meeting && meeting->QueryConfText(text, 1);
 }
@@ -197,7 +195,7 @@ int CChatSessionService::StartMeetingWithBuddy(const WCHAR* jid, int flag) {
   LONGLONG time = 0;
   if (!GetMeetingState(state, time)) return 0;
   if (state == 1 || state == 2) return ReturnToMeeting();
-  if (IsEmpty(jid)) return 0;
+  if (IsNullOrEmpty(jid)) return 0;
   const int code = flag ? StartSessionMeetingA(jid) : StartSessionMeetingB(jid);
   return code == 0 ? 1 : 0;
 }

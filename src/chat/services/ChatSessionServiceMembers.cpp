@@ -33,26 +33,21 @@ using ns_kavo_messager::IMessengerSession;
 
 // The messenger's answer for a buddy the user may start a chat with.
 constexpr int kChatMode = 1;
-constexpr int kKindTreatedApart = 8;
 // How many members one buddy-search group may add.
 constexpr int kGroupSearchLimit = 500;
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
-bool IsSet(const WCHAR* text) { return text && *text; }
-
 bool IsSameNoCase(const WCHAR* a, const WCHAR* b) {
-  return IsSet(a) && IsSet(b) && pt::CompareNoCase(a, b) == 0;
+  return !IsNullOrEmpty(a) && !IsNullOrEmpty(b) && pt::CompareNoCase(a, b) == 0;
 }
 
-IMessengerBuddy* DirectLookup(IKavoMessenger* messenger, const WCHAR* jid) {
-  return messenger && !IsEmpty(jid) ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
+IMessengerBuddy* DirectBuddyLookup(IKavoMessenger* messenger, const WCHAR* jid) {
+  return messenger && !IsNullOrEmpty(jid) ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
 }
 
 // The direct lookup, then the second buddy store.
 IMessengerBuddy* LookupWithStore(IKavoMessenger* messenger, const WCHAR* jid) {
-  if (IMessengerBuddy* buddy = DirectLookup(messenger, jid)) return buddy;
-  if (!messenger || IsEmpty(jid)) return nullptr;
+  if (IMessengerBuddy* buddy = DirectBuddyLookup(messenger, jid)) return buddy;
+  if (!messenger || IsNullOrEmpty(jid)) return nullptr;
   ns_kavo_messager::IMessengerBuddyStore* store = messenger->GetSecondBuddyStore();
   return store ? store->FindBuddy(jid) : nullptr;
 }
@@ -69,7 +64,7 @@ void SortJidsByName(IKavoMessenger* messenger, SessionIdList& jids) {
   std::vector<Keyed> keyed;
   keyed.reserve(jids.size());
   for (Vrel::CStringW& jid : jids) {
-    IMessengerBuddy* buddy = DirectLookup(messenger, jid);
+    IMessengerBuddy* buddy = DirectBuddyLookup(messenger, jid);
     const Vrel::CStringW name = BuddySortName(buddy);
     keyed.push_back({pt::LowerCase(std::u16string_view(name.GetString(),
                                                        static_cast<size_t>(name.GetLength()))),
@@ -115,7 +110,7 @@ bool CChatSessionService::GetSessionDisplayName(const WCHAR* sessionId, Vrel::CS
                                                 int decorate) {
   CYLPTUI* ui = GetYLPTUI();
   IKavoMessenger* messenger = GetMessenger();
-  if (!ui || !ui->GetAppAPI() || !messenger || IsEmpty(sessionId)) return false;
+  if (!ui || !ui->GetAppAPI() || !messenger || IsNullOrEmpty(sessionId)) return false;
   IMessengerSession* session = GetSession(sessionId, 0);
   if (session && session->IsGroup()) {
     IMessengerGroup* group = GetGroupById(sessionId);
@@ -129,7 +124,8 @@ bool CChatSessionService::GetSessionDisplayName(const WCHAR* sessionId, Vrel::CS
   name = buddy->GetScreenName();
   if (name.IsEmpty() && IsSameNoCase(GetMyJid(), sessionId) && GetChatUIManager())
     name = GetBuddyDisplayNameByJid(buddy->GetJid());
-  if (decorate && messenger->QueryIdValue(sessionId) == 0 && IsSet(buddy->GetSecondName())) {
+  if (decorate && messenger->QueryIdValue(sessionId) == 0 &&
+      !IsNullOrEmpty(buddy->GetSecondName())) {
     name += u"(";
     name += buddy->GetSecondName();
     name += u")";
@@ -140,13 +136,13 @@ bool CChatSessionService::GetSessionDisplayName(const WCHAR* sessionId, Vrel::CS
 bool CChatSessionService::GetBuddyInfo(const WCHAR* jid, ContactInfo& info) {
   info = ContactInfo();
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(jid)) return false;
+  if (!messenger || IsNullOrEmpty(jid)) return false;
   if (!IsSameNoCase(GetMyJid(), jid)) {
     IMessengerBuddy* buddy = LookupWithStore(messenger, jid);
     if (!buddy) return false;
     for (const WCHAR* candidate :
          {buddy->GetScreenName(), buddy->GetThirdName(), buddy->GetSecondName()}) {
-      if (IsSet(candidate)) {
+      if (!IsNullOrEmpty(candidate)) {
         info.displayName = candidate;
         break;
       }
@@ -157,7 +153,7 @@ bool CChatSessionService::GetBuddyInfo(const WCHAR* jid, ContactInfo& info) {
     info.contactValue = static_cast<uint32_t>(buddy->GetContactValue());
     info.contactTextC = buddy->GetContactTextC();
     info.secondaryName =
-        IsSet(buddy->GetSecondName()) ? buddy->GetSecondName() : buddy->GetThirdName();
+        !IsNullOrEmpty(buddy->GetSecondName()) ? buddy->GetSecondName() : buddy->GetThirdName();
     info.stateA = static_cast<uint32_t>(buddy->GetContactState(0));
     info.stateB = static_cast<uint32_t>(buddy->GetContactState(1));
     info.stateC = static_cast<uint32_t>(buddy->GetContactState(2));
@@ -216,7 +212,7 @@ bool CChatSessionService::GetSessionMemberJids(const WCHAR* sessionId, SessionId
   }
   messenger->EndBatch();
   if (sort) SortJidsByName(messenger, jids);
-  if (userIsMember && IsEmpty(keyword)) jids.push_back(myJid);
+  if (userIsMember && IsNullOrEmpty(keyword)) jids.push_back(myJid);
   return true;
 }
 
@@ -238,7 +234,7 @@ void CChatSessionService::CollectGroupBuddies(SessionIdList& jids, const WCHAR* 
   std::vector<std::pair<std::u16string, const std::u16string*>> buddies;
   buddies.reserve(found.size());
   for (const std::u16string& jid : found) {
-    IMessengerBuddy* buddy = DirectLookup(messenger, jid.c_str());
+    IMessengerBuddy* buddy = DirectBuddyLookup(messenger, jid.c_str());
     if (!buddy) continue;
     const Vrel::CStringW name = BuddySortName(buddy);
     buddies.emplace_back(
@@ -254,11 +250,11 @@ void CChatSessionService::CollectGroupBuddies(SessionIdList& jids, const WCHAR* 
 
 bool CChatSessionService::QueryGroupMemberState(const WCHAR* id, const WCHAR* jid) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(id)) return false;
-  if (DirectLookup(messenger, id)) return true;
+  if (!messenger || IsNullOrEmpty(id)) return false;
+  if (DirectBuddyLookup(messenger, id)) return true;
   IMessengerGroup* group = GetGroupById(id);
   if (!group) return false;
-  return IsEmpty(jid) ? group->QueryOwnMemberState() : group->QueryMemberState(jid);
+  return IsNullOrEmpty(jid) ? group->QueryOwnMemberState() : group->QueryMemberState(jid);
 }
 
 bool CChatSessionService::IsGroupFlagF(const WCHAR* groupId) {
@@ -287,7 +283,7 @@ bool CChatSessionService::IsAnyPeerFlagSet(const WCHAR* sessionId) {
   const IdList& members = group->GetMembers();
   for (size_t i = 0; i < members.size(); ++i) {
     if (members[i].empty() || myJid.Compare(members[i].c_str()) == 0) continue;
-    IMessengerBuddy* buddy = DirectLookup(messenger, members[i].c_str());
+    IMessengerBuddy* buddy = DirectBuddyLookup(messenger, members[i].c_str());
     if (buddy && buddy->GetPeerFlag()) return true;
   }
   return false;
@@ -297,7 +293,7 @@ bool CChatSessionService::IsAnyPeerFlagSet(const WCHAR* sessionId) {
 
 bool CChatSessionService::CanChatWithBuddy(const WCHAR* jid, int checkBlocked) {
   IKavoMessenger* messenger = GetMessenger();
-  IMessengerBuddy* buddy = DirectLookup(messenger, jid);
+  IMessengerBuddy* buddy = DirectBuddyLookup(messenger, jid);
   if (!buddy) return false;
   if (IsBuddyChatEnabled(jid)) return false;
   if (checkBlocked && CanChatWithBuddyJid(jid)) return false;
@@ -305,7 +301,7 @@ bool CChatSessionService::CanChatWithBuddy(const WCHAR* jid, int checkBlocked) {
   if (IsBuddyDeactivated(jid) || IsBuddyDisabled(jid)) return false;
   if (IsBuddyFlagA(jid) || IsBuddyBlocked(jid)) return false;
   if (buddy->GetFlagB()) return false;
-  return buddy->GetKindCode() != kKindTreatedApart;
+  return buddy->GetKindCode() != kBuddyKindTreatedApart;
 }
 
 // ---- the messenger's queries, passed on ----
@@ -350,7 +346,7 @@ int CChatSessionService::MessengerCommandAndOpen(const WCHAR* a, const WCHAR* b,
 Vrel::CStringW CChatSessionService::GetMessageFieldText(const WCHAR* sessionId, const WCHAR* id) {
   IMessengerSession* session = GetSession(sessionId, 0);
   ns_kavo_messager::IMessengerMessage* message =
-      session && !IsEmpty(id) ? session->FindMessageBySecondId(id) : nullptr;
+      session && !IsNullOrEmpty(id) ? session->FindMessageBySecondId(id) : nullptr;
   return message ? Vrel::CStringW(message->GetAuxText()) : Vrel::CStringW();
 }
 

@@ -25,15 +25,9 @@ using ns_kavo_messager::IMessengerSession;
 constexpr int kFileOnDisk = 2;
 // The message kinds the message actions apply to.
 constexpr int kActionKinds[] = {0, 1, 2, 5, 6, 7, 10, 12, 13, 14, 15};
-// Message states.
-constexpr int kStateSent = 2;
-constexpr int kStateFailed = 3;
-constexpr int kStateOpenToAll = 7;
 // The kinds whose link may have a preview: plain text and its second form.
 constexpr int kTextKind = 0;
 constexpr int kSecondTextKind = 17;
-
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
 
 bool IsActionKind(int kind) {
   for (int k : kActionKinds)
@@ -45,14 +39,14 @@ bool IsActionKind(int kind) {
 
 ns_kavo_messager::IMessengerMessagePage* CChatSessionService::QuerySessionMessages(
     const WCHAR* sessionId, LONGLONG anchorTime, int count) {
-  IMessengerSession* session = IsEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
+  IMessengerSession* session = IsNullOrEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
   return session ? session->QueryMessages(anchorTime, count, 0) : nullptr;
 }
 
 ns_kavo_messager::IMessengerMessageFile* CChatSessionService::GetMessageFileObject(
     const WCHAR* sessionId, const WCHAR* messageId, int first, int second) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId) || IsEmpty(messageId)) return nullptr;
+  if (!messenger || IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return nullptr;
   IMessengerSession* session = messenger->FindSession(sessionId);
   IMessengerMessage* message = session ? session->GetMessageById(messageId) : nullptr;
   return message ? message->GetFile(first, second) : nullptr;
@@ -80,12 +74,12 @@ int CChatSessionService::ShareFileToSession(const FileShareRequest& request, int
     // The store has the file back before anything is shared. The limit sees the whole
     // 64-bit size: a file of 4 GiB or more must not pass as its low 32 bits.
     ScopedFileObject file(request.fileId.c_str());
-    if (file && !IsEmpty(file.Get()->GetLocalPath()) &&
+    if (file && !IsNullOrEmpty(file.Get()->GetLocalPath()) &&
         CheckFileSizeLimit(file.Get()->GetFileSize()))
       return 0;
   }
   std::u16string dropped;
-  if (IsEmpty(text)) return sharing->ShareFile(request, value, dropped);
+  if (IsNullOrEmpty(text)) return sharing->ShareFile(request, value, dropped);
   return sharing->ShareFileWithText(request, value, value, text, dropped);
 }
 
@@ -99,7 +93,7 @@ bool CChatSessionService::UpdateMessageFromRecord(
 }
 
 bool CChatSessionService::IsMessageActionAllowed(const WCHAR* sessionId, const WCHAR* messageId) {
-  if (IsEmpty(sessionId) || IsEmpty(messageId)) return false;
+  if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return false;
   const Vrel::CStringW myJid = GetMyJid();
   if (myJid.Compare(sessionId) == 0) return false;
   IKavoMessenger* messenger = GetMessenger();
@@ -111,15 +105,17 @@ bool CChatSessionService::IsMessageActionAllowed(const WCHAR* sessionId, const W
   if (!IsActionKind(message->GetMessageType())) return false;
   const int state = message->GetSendState();
   if (!message->IsStateChecked())
-    return state == kStateSent || state == kStateFailed || state == kStateOpenToAll;
+    return state == kMessageStateSent || state == kMessageStateFailed ||
+           state == kMessageStateOpenToAll;
   const WCHAR* sender = message->GetSenderId();
   const bool mine = !myJid.IsEmpty() && myJid.CompareNoCase(sender ? sender : u"") == 0;
-  return mine ? state == kStateSent || state == kStateOpenToAll : state == kStateOpenToAll;
+  return mine ? state == kMessageStateSent || state == kMessageStateOpenToAll
+              : state == kMessageStateOpenToAll;
 }
 
 int CChatSessionService::GetLinkPreviewState(const WCHAR* link,
                                              ns_kavo_messager::LinkPreviewRecord& record) {
-  if (IsEmpty(link)) return 0;
+  if (IsNullOrEmpty(link)) return 0;
   IKavoMessenger* messenger = GetMessenger();
   IYLPTAppAPI* app = GetPTAppAPI();
   if (!messenger || !app || !app->IsLinkPreviewSwitchOn()) return 0;
@@ -150,7 +146,9 @@ bool CChatSessionService::IsMessageStarred(const WCHAR* sessionId, const WCHAR* 
 void CChatSessionService::SetMessageStarred(const WCHAR* sessionId, const WCHAR* messageId,
                                             bool star) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || !messenger->IsConnected() || IsEmpty(sessionId) || IsEmpty(messageId)) return;
+  if (!messenger || !messenger->IsConnected() || IsNullOrEmpty(sessionId) ||
+      IsNullOrEmpty(messageId))
+    return;
   IMessengerSession* session = GetSession(sessionId, 0);
   IMessengerMessage* message = session ? session->GetMessageById(messageId) : nullptr;
   if (!message) return;

@@ -26,8 +26,6 @@ constexpr int kKindRemove = 0;
 // The chat manager's change code for a session's mute state.
 constexpr int kSessionChangedMute = 15;
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
 INotificationSettingMgr* GetSettings() {
   CYLPTUI* ui = GetYLPTUI();
   return ui ? ui->GetNotificationSettingMgr() : nullptr;
@@ -40,7 +38,7 @@ bool HasEntry(const NotifySessionList& entries, const WCHAR* sessionId, int kind
   return false;
 }
 
-bool Contains(const ns_kavo_messager::IdList& list, const WCHAR* text) {
+bool IdListContains(const ns_kavo_messager::IdList& list, const WCHAR* text) {
   for (const std::u16string& item : list) {
     if (item == text) return true;
   }
@@ -49,7 +47,7 @@ bool Contains(const ns_kavo_messager::IdList& list, const WCHAR* text) {
 
 bool AddSessionEntry(const WCHAR* sessionId, int kind) {
   INotificationSettingMgr* settings = GetSettings();
-  if (!settings || IsEmpty(sessionId)) return false;
+  if (!settings || IsNullOrEmpty(sessionId)) return false;
   if (!settings->AddSessionEntries(NotifySessionList(1, NotifySessionEntry{sessionId, kind})))
     return false;
   CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(sessionId);
@@ -61,7 +59,7 @@ bool AddSessionEntry(const WCHAR* sessionId, int kind) {
 bool IsInKindList(const WCHAR* sessionId, int kind) {
   INotificationSettingMgr* settings = GetSettings();
   NotifySessionList entries;
-  return settings && !IsEmpty(sessionId) && settings->GetSessionEntries(kind, entries) &&
+  return settings && !IsNullOrEmpty(sessionId) && settings->GetSessionEntries(kind, entries) &&
          HasEntry(entries, sessionId, kind);
 }
 
@@ -164,7 +162,7 @@ void CChatSessionService::ResetSessionExceptions() {
 bool CChatSessionService::IsSessionInNotifyExceptions(const WCHAR* id) {
   INotificationSettingMgr* settings = GetSettings();
   NotifySessionList exceptions;
-  if (!settings || IsEmpty(id) || !settings->GetExceptions(exceptions)) return false;
+  if (!settings || IsNullOrEmpty(id) || !settings->GetExceptions(exceptions)) return false;
   for (const NotifySessionEntry& entry : exceptions) {
     if (entry.sessionId == id) return true;
   }
@@ -253,7 +251,7 @@ bool CChatSessionService::IsInNotifyListA(const WCHAR* text) {
   INotificationSettingMgr* settings = GetSettings();
   ns_kavo_messager::IdList listA;
   ns_kavo_messager::IdList listB;
-  return settings && text && settings->GetTextLists(listA, listB) && Contains(listA, text);
+  return settings && text && settings->GetTextLists(listA, listB) && IdListContains(listA, text);
 }
 
 bool CChatSessionService::RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
@@ -266,7 +264,7 @@ bool CChatSessionService::IsInNotifyListB(const WCHAR* text) {
   INotificationSettingMgr* settings = GetSettings();
   ns_kavo_messager::IdList listA;
   ns_kavo_messager::IdList listB;
-  return settings && text && settings->GetTextLists(listA, listB) && Contains(listB, text);
+  return settings && text && settings->GetTextLists(listA, listB) && IdListContains(listB, text);
 }
 
 // ---- the session's own value ----
@@ -308,7 +306,7 @@ int CChatSessionService::GetNotifySettingB() {
 
 bool CChatSessionService::SetSessionNotifySetting(const WCHAR* sessionId, int value) {
   INotificationSettingMgr* settings = GetSettings();
-  if (!settings || IsEmpty(sessionId) || !settings->SetSessionSetting(sessionId, value))
+  if (!settings || IsNullOrEmpty(sessionId) || !settings->SetSessionSetting(sessionId, value))
     return false;
   CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(sessionId);
   SendHub<kNotifyUnreadBadgeSettingChanged>(value, sessionId);
@@ -317,14 +315,14 @@ bool CChatSessionService::SetSessionNotifySetting(const WCHAR* sessionId, int va
 
 int CChatSessionService::GetSessionNotifySetting(const WCHAR* sessionId) {
   INotificationSettingMgr* settings = GetSettings();
-  return settings && !IsEmpty(sessionId) ? settings->GetSessionSetting(sessionId) : 0;
+  return settings && !IsNullOrEmpty(sessionId) ? settings->GetSessionSetting(sessionId) : 0;
 }
 
 // ---- muting ----
 
 bool CChatSessionService::SetSessionMuted(const WCHAR* sessionId, bool mute) {
   INotificationSettingMgr* settings = GetSettings();
-  if (!settings || IsEmpty(sessionId)) return false;
+  if (!settings || IsNullOrEmpty(sessionId)) return false;
   // A muted session keeps no value or kind of its own that would make it heard again.
   if (mute) {
     SetSessionNotifySetting(sessionId, 0);
@@ -341,5 +339,5 @@ bool CChatSessionService::SetSessionMuted(const WCHAR* sessionId, bool mute) {
 
 bool CChatSessionService::IsSessionMuted(const WCHAR* sessionId) {
   INotificationSettingMgr* settings = GetSettings();
-  return settings && !IsEmpty(sessionId) && settings->IsSessionMuted(sessionId);
+  return settings && !IsNullOrEmpty(sessionId) && settings->IsSessionMuted(sessionId);
 }

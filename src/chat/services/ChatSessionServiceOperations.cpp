@@ -29,8 +29,6 @@ constexpr int kContactRequestPrompt = 18;
 constexpr WPARAM kContactNoticeOffline = 1;
 constexpr WPARAM kContactNoticeRefused = 2;
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
 Vrel::CStringW ResendFallbackText() { return module_res::Text(module_res::kStringSendFallback); }
 
 // Hub 245 with a notice record of the session; the record lives for the synchronous send.
@@ -48,12 +46,12 @@ bool CChatSessionService::IsConnected() {
 }
 
 int CChatSessionService::QuerySessionValue(const WCHAR* sessionId, int value) {
-  IMessengerSession* session = IsEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
+  IMessengerSession* session = IsNullOrEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
   return session ? session->QueryValue(value) : 0;
 }
 
 int CChatSessionService::ResendMessage(const WCHAR* sessionId, const WCHAR* messageId, int flag) {
-  if (IsEmpty(sessionId)) return 0;
+  if (IsNullOrEmpty(sessionId)) return 0;
   IMessengerSession* session = GetSession(sessionId, kChatListLookup);
   if (!session) return 0;
   const Vrel::CStringW fallback = ResendFallbackText();
@@ -62,7 +60,7 @@ int CChatSessionService::ResendMessage(const WCHAR* sessionId, const WCHAR* mess
 
 int CChatSessionService::ResendMessageWithValues(const WCHAR* sessionId, const WCHAR* messageId,
                                                  int a, int b) {
-  if (IsEmpty(sessionId)) return 0;
+  if (IsNullOrEmpty(sessionId)) return 0;
   IMessengerSession* session = GetSession(sessionId, kChatListLookup);
   if (!session) return 0;
   const Vrel::CStringW fallback = ResendFallbackText();
@@ -70,7 +68,7 @@ int CChatSessionService::ResendMessageWithValues(const WCHAR* sessionId, const W
 }
 
 bool CChatSessionService::SetSessionText(const WCHAR* sessionId, const Vrel::CStringW& text) {
-  if (IsEmpty(sessionId)) return false;
+  if (IsNullOrEmpty(sessionId)) return false;
   IMessengerSession* session = GetSession(sessionId, kChatListLookup);
   if (!session) return false;
   // A copy: the caller's text may be the session's own or change while the session keeps it.
@@ -81,7 +79,7 @@ bool CChatSessionService::SetSessionText(const WCHAR* sessionId, const Vrel::CSt
 
 bool CChatSessionService::UpdateSessionTexts(const WCHAR* sessionId, const Vrel::CStringW& textA,
                                              const Vrel::CStringW& textB, int a, int b) {
-  if (IsEmpty(sessionId)) return false;
+  if (IsNullOrEmpty(sessionId)) return false;
   IMessengerSession* session = GetSession(sessionId, kChatListLookup);
   if (!session) return false;
   const Vrel::CStringW copyA = textA;
@@ -91,18 +89,18 @@ bool CChatSessionService::UpdateSessionTexts(const WCHAR* sessionId, const Vrel:
 }
 
 int CChatSessionService::QuerySessionText(const WCHAR* sessionId) {
-  if (IsEmpty(sessionId)) return 0;
+  if (IsNullOrEmpty(sessionId)) return 0;
   IMessengerSession* session = GetSession(sessionId, 0);
   return session ? session->QueryText(u"") : 0;
 }
 
 bool CChatSessionService::GetSessionFlag(const WCHAR* sessionId) {
-  IMessengerSession* session = IsEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
+  IMessengerSession* session = IsNullOrEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
   return session && session->GetFlag();
 }
 
 bool CChatSessionService::MarkSessionRead(const WCHAR* sessionId) {
-  IMessengerSession* session = IsEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
+  IMessengerSession* session = IsNullOrEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
   if (!session) return false;
   session->SetReadByUser();
   return true;
@@ -110,16 +108,18 @@ bool CChatSessionService::MarkSessionRead(const WCHAR* sessionId) {
 
 int CChatSessionService::UpdateMessageA(const WCHAR* sessionId, const WCHAR* messageId, int a,
                                         int b, int c, int d) {
-  IMessengerMessage* message =
-      IsEmpty(sessionId) || IsEmpty(messageId) ? nullptr : GetMessage(sessionId, messageId);
+  IMessengerMessage* message = IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)
+                                   ? nullptr
+                                   : GetMessage(sessionId, messageId);
   // The message takes the last two values first.
   return message ? message->Update(c, d, a, b) : 0;
 }
 
 int CChatSessionService::UpdateMessageB(const WCHAR* sessionId, const WCHAR* messageId, int a,
                                         int b, int v1, int v2, int v3, int v4, int v5) {
-  IMessengerMessage* message =
-      IsEmpty(sessionId) || IsEmpty(messageId) ? nullptr : GetMessage(sessionId, messageId);
+  IMessengerMessage* message = IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)
+                                   ? nullptr
+                                   : GetMessage(sessionId, messageId);
   if (!message) return 0;
   ns_kavo_messager::tagMessageUpdateValues values;
   const int given[5] = {v1, v2, v3, v4, v5};
@@ -129,7 +129,7 @@ int CChatSessionService::UpdateMessageB(const WCHAR* sessionId, const WCHAR* mes
 
 int CChatSessionService::UpdateSessionC(const WCHAR* sessionId, int a, int b, int c) {
   IMessengerSession* session =
-      IsEmpty(sessionId) ? nullptr : GetSession(sessionId, kChatListLookup);
+      IsNullOrEmpty(sessionId) ? nullptr : GetSession(sessionId, kChatListLookup);
   return session ? session->RunOperationC(a, b, c) : 0;
 }
 
@@ -212,7 +212,7 @@ void CChatSessionService::AskAcceptContactRequest(const WCHAR* sessionId) {
     SendContactNotice(kContactNoticeOffline, sessionId);
     return;
   }
-  if (IsEmpty(sessionId)) return;
+  if (IsNullOrEmpty(sessionId)) return;
   // The answer's notice on 245 is shown only while these say so.
   data->SetEmailInviteFlag(0);
   data->SetContactNoticeFlag(1);

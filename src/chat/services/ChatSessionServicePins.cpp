@@ -38,21 +38,16 @@ constexpr DLG_CMD_CODE kPinCommand = 30;
 constexpr int kPinModeEnabled = 1;
 // Kinds that are never pinned.
 constexpr int kNeverPinnedKinds[] = {11, 12, 14};
-// Message states: sent, and the state that lets anybody act on a state-checked message.
-constexpr int kStateSent = 2;
-constexpr int kStateOpenToAll = 7;
-constexpr int kTipKind = 2;
+constexpr int kPinTipKind = 2;
 constexpr int kTipTimeoutMs = 3000;
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
-std::string Utf8(const WCHAR* text) { return pt::Utf16ToUtf8(text ? text : u""); }
+std::string IdUtf8(const WCHAR* text) { return pt::Utf16ToUtf8(text ? text : u""); }
 
 // The dialog's context: {"msg":…,"session":…}, or only the session, by the compact writer.
 Vrel::CStringW DialogContext(const WCHAR* sessionId, const WCHAR* messageId) {
   Json::Value root(Json::objectValue);
-  root["session"] = Utf8(sessionId);
-  if (messageId) root["msg"] = Utf8(messageId);
+  root["session"] = IdUtf8(sessionId);
+  if (messageId) root["msg"] = IdUtf8(messageId);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
   Json::FastWriter writer;
@@ -77,9 +72,9 @@ void ShowConfirmation(const Vrel::CStringW& title, const Vrel::CStringW& descrip
   container->ShowSimpleMessageDialog(p);
 }
 
-void ShowFailureTip(UINT textId) {
+void ShowPinFailureTip(UINT textId) {
   CYLWndContainer::GetInstance()->ShowTipOnMainFrame(Vrel::CString(module_res::Text(textId)),
-                                                     kTipKind, kTipTimeoutMs, Vrel::CString(), 0,
+                                                     kPinTipKind, kTipTimeoutMs, Vrel::CString(), 0,
                                                      nullptr, Vrel::CString(), false, 0, false);
 }
 
@@ -98,14 +93,16 @@ bool CChatSessionService::IsPinMessageEnabled() {
 
 bool CChatSessionService::CanPinMessage(const WCHAR* sessionId, const WCHAR* messageId) {
   if (!IsPinMessageEnabled() || !CanPostInSession(sessionId) || !IsGroup(sessionId)) return false;
-  IMessengerMessage* message = IsEmpty(messageId) ? nullptr : GetMessage(sessionId, messageId);
+  IMessengerMessage* message =
+      IsNullOrEmpty(messageId) ? nullptr : GetMessage(sessionId, messageId);
   if (!message || IsNeverPinnedKind(message->GetMessageType())) return false;
   if (message->IsStateChecked()) {
     const int state = message->GetSendState();
-    if (state != kStateOpenToAll) {
+    if (state != kMessageStateOpenToAll) {
       const WCHAR* sender = message->GetSenderId();
       const Vrel::CStringW myJid = GetMyJid();
-      if (myJid.IsEmpty() || myJid.CompareNoCase(sender ? sender : u"") != 0 || state != kStateSent)
+      if (myJid.IsEmpty() || myJid.CompareNoCase(sender ? sender : u"") != 0 ||
+          state != kMessageStateSent)
         return false;
     }
   }
@@ -125,7 +122,7 @@ bool CChatSessionService::CanPinMessageAlias2(const WCHAR* sessionId, const WCHA
 }
 
 bool CChatSessionService::PinMessage(const WCHAR* sessionId, const WCHAR* messageId, bool ask) {
-  if (IsEmpty(sessionId) || IsEmpty(messageId)) return false;
+  if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return false;
   if (ask) {
     Vrel::CStringW pinnedId;
     Vrel::CStringW pinner;
@@ -145,12 +142,12 @@ bool CChatSessionService::PinMessage(const WCHAR* sessionId, const WCHAR* messag
   IMessengerMessage* message = session ? session->GetMessageById(messageId) : nullptr;
   if (!message || !CanPinMessage(sessionId, messageId)) return false;
   const int answer = session->PinMessage(message->GetServerTime());
-  if (answer == 0) ShowFailureTip(controls_res::kStringPinFailedTip);
+  if (answer == 0) ShowPinFailureTip(controls_res::kStringPinFailedTip);
   return answer != 0;
 }
 
 bool CChatSessionService::UnpinMessage(const WCHAR* sessionId, Vrel::CStringW messageId, bool ask) {
-  if (IsEmpty(sessionId)) return false;
+  if (IsNullOrEmpty(sessionId)) return false;
   if (ask) {
     using namespace chat_res;
     ShowConfirmation(module_res::Text(kStringUnpinTitle), module_res::Text(kStringUnpinDescription),
@@ -169,13 +166,13 @@ bool CChatSessionService::UnpinMessage(const WCHAR* sessionId, Vrel::CStringW me
   IMessengerMessage* message = session->GetMessageById(messageId.GetString());
   if (!message || !CanPinMessageAlias(sessionId, messageId.GetString())) return false;
   const int answer = session->UnpinMessage(message->GetServerTime());
-  if (answer == 0) ShowFailureTip(controls_res::kStringUnpinFailedTip);
+  if (answer == 0) ShowPinFailureTip(controls_res::kStringUnpinFailedTip);
   return answer != 0;
 }
 
 bool CChatSessionService::RemoveFromPinHistory(const WCHAR* sessionId, const WCHAR* messageId,
                                                bool ask) {
-  if (IsEmpty(sessionId) || IsEmpty(messageId)) return false;
+  if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return false;
   if (ask) {
     using namespace chat_res;
     const UINT description = IsPinnedMessage(sessionId, messageId)
@@ -190,14 +187,14 @@ bool CChatSessionService::RemoveFromPinHistory(const WCHAR* sessionId, const WCH
   IMessengerMessage* message = session ? session->GetMessageById(messageId) : nullptr;
   if (!message || !CanPinMessageAlias2(sessionId, messageId)) return false;
   const int answer = session->RemovePinHistoryEntry(message->GetServerTime());
-  if (answer == 0) ShowFailureTip(controls_res::kStringPinRemoveFailedTip);
+  if (answer == 0) ShowPinFailureTip(controls_res::kStringPinRemoveFailedTip);
   return answer != 0;
 }
 
 bool CChatSessionService::GetPinnedMessage(const WCHAR* sessionId, Vrel::CStringW& messageId,
                                            Vrel::CStringW& pinnerJid, bool& fetch) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   IMessengerSession* session = messenger->GetSessionById(sessionId);
   if (!session) return false;
   ns_kavo_messager::PinnedMessageRecord record;
@@ -220,12 +217,12 @@ bool CChatSessionService::GetPinnedMessage(const WCHAR* sessionId, Vrel::CString
 int CChatSessionService::GetPinHistoryCount(const WCHAR* sessionId) {
   IKavoMessenger* messenger = GetMessenger();
   IMessengerSession* session =
-      messenger && !IsEmpty(sessionId) ? messenger->GetSessionById(sessionId) : nullptr;
+      messenger && !IsNullOrEmpty(sessionId) ? messenger->GetSessionById(sessionId) : nullptr;
   return session ? session->GetPinHistoryCount() : 0;
 }
 
 bool CChatSessionService::ClearPinHistory(const WCHAR* sessionId) {
-  if (IsEmpty(sessionId)) return false;
+  if (IsNullOrEmpty(sessionId)) return false;
   if (IsPinNoticeDue()) {
     using namespace chat_res;
     ShowConfirmation(module_res::Text(kStringPinClearTitle),

@@ -29,15 +29,14 @@ constexpr int kBlockedWithNotice = 1;
 constexpr int kBlockedWithDialog = 2;
 // The module object's dialog command for the send-block dialog: the account's sign-in reset.
 constexpr DLG_CMD_CODE kSignInResetCommand = 39;
-constexpr int kTipKind = 2;
+constexpr int kNoticeTipKind = 2;
 constexpr int kTipStays = 0;
 constexpr LONGLONG kBytesPerMiB = 1048576;
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
 void ShowNoticeTip(const Vrel::CStringW& text) {
-  CYLWndContainer::GetInstance()->ShowTipOnMainFrame(text, kTipKind, kTipStays, Vrel::CString(), 0,
-                                                     nullptr, Vrel::CString(), false, 0, false);
+  CYLWndContainer::GetInstance()->ShowTipOnMainFrame(text, kNoticeTipKind, kTipStays,
+                                                     Vrel::CString(), 0, nullptr, Vrel::CString(),
+                                                     false, 0, false);
 }
 
 void ShowSendBlockedDialog() {
@@ -57,7 +56,7 @@ void ShowSendBlockedDialog() {
 // The tests both posting and replying share; asOwnJid adds the user's own posting right.
 bool MayWriteInSession(CChatSessionService& service, const WCHAR* sessionId, bool asOwnJid) {
   IKavoMessenger* messenger = service.GetMessenger();
-  if (IsEmpty(sessionId) || !messenger) return false;
+  if (IsNullOrEmpty(sessionId) || !messenger) return false;
   if (service.IsPostingRestricted(sessionId) && !service.IsGroupFlagG(sessionId) &&
       !service.IsGroupFlagE(sessionId))
     return false;
@@ -91,7 +90,7 @@ bool CChatSessionService::CanPostAs(const WCHAR* sessionId, const WCHAR* jid) {
 }
 
 bool CChatSessionService::IsSessionRestrictedMode(const WCHAR* sessionId) {
-  if (IsEmpty(sessionId) || GetMyJid().Compare(sessionId) == 0) return false;
+  if (IsNullOrEmpty(sessionId) || GetMyJid().Compare(sessionId) == 0) return false;
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger) return false;
   const int contentMode = messenger->GetContentMode();
@@ -106,8 +105,8 @@ bool CChatSessionService::IsSessionRestrictedMode(const WCHAR* sessionId) {
 }
 
 bool CChatSessionService::CheckSendAllowedOrAlert(const WCHAR* sessionId) {
-  if (!IsEmpty(sessionId) && (IsBuddyFlagE(sessionId) || IsPostingRestricted(sessionId) ||
-                              GetMyJid().CompareNoCase(sessionId) == 0))
+  if (!IsNullOrEmpty(sessionId) && (IsBuddyFlagE(sessionId) || IsPostingRestricted(sessionId) ||
+                                    GetMyJid().CompareNoCase(sessionId) == 0))
     return true;
   // A missing backend or a failed query never blocks a send: the send itself will say.
   IKavoMessenger* messenger = GetMessenger();

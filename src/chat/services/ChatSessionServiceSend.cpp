@@ -47,10 +47,6 @@ constexpr UINT kKindExternalFile = 15;
 constexpr UINT kKindWithBlock = 17;
 constexpr UINT kMentionOfAll = 2;
 constexpr UINT kModeThreadReply = 2;
-constexpr int kClientDataFolder = 5;
-
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
 // The request every send starts from: the target, whether it is the chat with oneself, and
 // the text that clients which cannot show the message show instead.
 SendMessageRequest NewRequest(CChatSessionService& service, const WCHAR* sessionId, UINT kind) {
@@ -172,7 +168,7 @@ bool CChatSessionService::SendMessage(const WCHAR* sessionId, const Vrel::CStrin
                                       const MessageSpanList& spans, int flag, int extraFlag,
                                       int kind, const Vrel::CStringW& threadMessageId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   IRichTextBuilder* builder = messenger->GetRichTextBuilder();
   if (!builder) return false;
   SendMessageRequest request = NewRequest(*this, sessionId, static_cast<UINT>(kind));
@@ -204,7 +200,7 @@ bool CChatSessionService::SendLocalFileMessage(const WCHAR* sessionId,
                                                int valueB, int valueC, int flag, int localFileValue,
                                                const Vrel::CStringW& threadMessageId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   // The check shows its own notice for a file that is too large.
   if (CheckFileSizeLimit(GetFileSizeByPath(filePath))) return false;
   SendMessageRequest request = NewRequest(*this, sessionId, static_cast<UINT>(kind));
@@ -223,7 +219,7 @@ bool CChatSessionService::SendVoiceMessage(const WCHAR* sessionId, const Vrel::C
                                            int voiceValue, Vrel::CStringW& newMessageId,
                                            int& resultCode, const Vrel::CStringW& threadMessageId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   SendMessageRequest request = NewRequest(*this, sessionId, kKindVoice);
   request.filePath = filePath.Str();
   request.voiceValue = static_cast<UINT>(voiceValue);
@@ -237,7 +233,7 @@ bool CChatSessionService::SendFileMessage(const WCHAR* sessionId, const Vrel::CS
                                           Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                           const Vrel::CStringW& threadMessageId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   SendMessageRequest request = NewRequest(*this, sessionId, kKindFile);
   request.filePath = filePath.Str();
   request.flag = static_cast<UINT>(flag);
@@ -250,7 +246,7 @@ bool CChatSessionService::SendExternalFileMessage(const WCHAR* sessionId, const 
                                                   Vrel::CStringW& newMessageId, int& resultCode,
                                                   int flag, const Vrel::CStringW& threadMessageId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || !GetChatDataManager() || IsEmpty(sessionId)) return false;
+  if (!messenger || !GetChatDataManager() || IsNullOrEmpty(sessionId)) return false;
   SendMessageRequest request = NewRequest(*this, sessionId, kKindExternalFile);
   // A reply to a message that is gone leaves no stub file behind either.
   if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
@@ -283,7 +279,7 @@ bool CChatSessionService::SendGifMessage(const WCHAR* sessionId, const Vrel::CSt
                                          Vrel::CStringW& newMessageId, int flag,
                                          const Vrel::CStringW& threadMessageId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   SendMessageRequest request = NewRequest(*this, sessionId, kKindGif);
   request.gifId = gifId.Str();
   request.bodyText = body.Str();
@@ -299,7 +295,7 @@ bool CChatSessionService::SendCodeSnippetMessage(const WCHAR* sessionId,
                                                  Vrel::CStringW& newMessageId,
                                                  const Vrel::CStringW& threadMessageId) {
   IKavoMessenger* messenger = GetMessenger();
-  if (!messenger || IsEmpty(sessionId)) return false;
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
   SendMessageRequest request = NewRequest(*this, sessionId, kKindCodeSnippet);
   request.filePath = snippetPath.Str();
   request.flag = IsSessionRestrictedMode(sessionId) ? 1 : 0;

@@ -21,8 +21,6 @@ constexpr int kThreadPolicySetting = 187;
 // The message kind that never waits for its own thread's data.
 constexpr int kKindNeverWaits = 17;
 
-bool IsEmpty(const WCHAR* id) { return !id || !*id; }
-
 }  // namespace
 
 bool CChatSessionService::NeedsThreadData(ns_kavo_messager::IMessengerMessage* message) {
@@ -31,7 +29,7 @@ bool CChatSessionService::NeedsThreadData(ns_kavo_messager::IMessengerMessage* m
     if (message->IsThreadKnown() && message->GetThreadState() == 1) return false;
     return GetMessage(message->GetConversationJid(), message->GetThreadId()) == nullptr;
   }
-  return message->HasThreadDataFlag() && IsEmpty(message->GetBody()) &&
+  return message->HasThreadDataFlag() && IsNullOrEmpty(message->GetBody()) &&
          message->GetMessageType() != kKindNeverWaits && !message->IsThreadRoot() &&
          !message->GetThreadFlagB();
 }

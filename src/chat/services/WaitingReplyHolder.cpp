@@ -14,8 +14,6 @@
 
 namespace {
 
-bool IsEmpty(const WCHAR* text) { return !text || !*text; }
-
 ns_kavo_messager::IThreadDataService* ThreadData(CChatSessionService* service) {
   return service ? service->GetThreadDataMgr() : nullptr;
 }
@@ -40,7 +38,7 @@ bool CWaitingReplyHolder::Hold(const WCHAR* sessionId, const WCHAR* threadId, in
                                const WCHAR* replyId, int replayFlags, int ready) {
   CChatSessionService* service = GetChatSessionService();
   ns_kavo_messager::IThreadDataService* threads = ThreadData(service);
-  if (!threads || IsEmpty(sessionId) || IsEmpty(threadId)) return false;
+  if (!threads || IsNullOrEmpty(sessionId) || IsNullOrEmpty(threadId)) return false;
 
   auto& threadsOfSession = m_sessions[Vrel::CStringW(sessionId)];
   const Vrel::CStringW threadKey(threadId);
@@ -48,7 +46,7 @@ bool CWaitingReplyHolder::Hold(const WCHAR* sessionId, const WCHAR* threadId, in
   Entry& entry = threadsOfSession[threadKey];
   entry.time = time;
   entry.replayFlags |= replayFlags;
-  if (!IsEmpty(replyId)) entry.replyIds.insert(Vrel::CStringW(replyId));
+  if (!IsNullOrEmpty(replyId)) entry.replyIds.insert(Vrel::CStringW(replyId));
   // The first add asked for the data already; later ones only join the entry.
   if (existed) return true;
 
@@ -77,7 +75,7 @@ bool CWaitingReplyHolder::Hold(const WCHAR* sessionId, const WCHAR* threadId, in
 
 bool CWaitingReplyHolder::RequestThreadData(const WCHAR* sessionId, const WCHAR* threadId) {
   ns_kavo_messager::IThreadDataService* threads = ThreadData(GetChatSessionService());
-  if (!threads || IsEmpty(sessionId) || IsEmpty(threadId)) return false;
+  if (!threads || IsNullOrEmpty(sessionId) || IsNullOrEmpty(threadId)) return false;
   Entry& entry = m_sessions[Vrel::CStringW(sessionId)][Vrel::CStringW(threadId)];
   std::u16string requestId;
   if (threads->CanRequestThreadData(sessionId, threadId)) {
@@ -92,7 +90,7 @@ bool CWaitingReplyHolder::RequestThreadData(const WCHAR* sessionId, const WCHAR*
 
 void CWaitingReplyHolder::Release(const WCHAR* sessionId, const WCHAR* threadId, int arrived) {
   CChatSessionService* service = GetChatSessionService();
-  if (!service || IsEmpty(sessionId) || IsEmpty(threadId)) return;
+  if (!service || IsNullOrEmpty(sessionId) || IsNullOrEmpty(threadId)) return;
   // The ids are copied: a caller may pass texts that the erase below frees.
   const Vrel::CStringW session(sessionId);
   const Vrel::CStringW thread(threadId);

@@ -36,7 +36,7 @@ bool IsHexColor(std::u16string_view v) {
   });
 }
 
-std::u16string_view Trimmed(std::u16string_view v) {
+std::u16string_view TrimmedTagArgs(std::u16string_view v) {
   while (!v.empty() && (v.front() == u' ' || v.front() == u'\t')) v.remove_prefix(1);
   while (!v.empty() && (v.back() == u' ' || v.back() == u'\t')) v.remove_suffix(1);
   return v;
@@ -110,7 +110,7 @@ class CMarkupCut {
     if (name >= u'A' && name <= u'Z') name = static_cast<char16_t>(name - u'A' + u'a');
     std::u16string_view rest = body.substr(1);
     if (!rest.empty() && rest.front() != u' ' && rest.front() != u'\t') return false;
-    const std::u16string_view args = Trimmed(rest);
+    const std::u16string_view args = TrimmedTagArgs(rest);
     next = end + 1;
     if (closer) return args.empty() && Close(name);
     switch (name) {

@@ -32,8 +32,6 @@ constexpr int kMinUsableSide = 100;
 constexpr int kScreenTolerance = 2;
 constexpr int kArrowGap = 5;
 
-bool IsEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
-
 LONG* Side(RECT& rc, int i) {
   LONG* sides[4] = {&rc.left, &rc.top, &rc.right, &rc.bottom};
   return sides[i];
@@ -140,7 +138,7 @@ void CWaitingBOAnimationWnd::SavePlacement() {
   }
   RECT rc = {};
   ::GetWindowRect(m_hWnd, &rc);
-  if (IsEmpty(rc) || rc.right - rc.left < kMinSavedWidth) return;
+  if (IsRectEmpty(&rc) || rc.right - rc.left < kMinSavedWidth) return;
   Vrel::IKavoAppPropData* store = Vrel::GetKavoAppPropData();
   if (!store) return;
   rc = RestrictToScreen(rc);
@@ -156,7 +154,7 @@ bool CWaitingBOAnimationWnd::LoadSavedPlacement(RECT* pRect) {
     int value = 0;
     if (store->GetIntProperty(kNewKeys[i], value, kSection)) *Side(rc, i) = value;
   }
-  if (IsEmpty(rc) && rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0) {
+  if (IsRectEmpty(&rc) && rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0) {
     // Only the older keys, stored at the system's DPI.
     for (int i = 0; i < 4; ++i) {
       int value = 0;
@@ -171,7 +169,7 @@ bool CWaitingBOAnimationWnd::LoadSavedPlacement(RECT* pRect) {
         dpi != DuiLib::CHighDpi::GetDpiFromRect(rc))
       return false;
   }
-  if (IsEmpty(rc)) return false;
+  if (IsRectEmpty(&rc)) return false;
   const RECT screen = NearestScreen(rc);
   if (rc.left < screen.left - kScreenTolerance || rc.top < screen.top - kScreenTolerance ||
       rc.right > screen.right + kScreenTolerance || rc.bottom > screen.bottom + kScreenTolerance)
@@ -183,7 +181,7 @@ bool CWaitingBOAnimationWnd::LoadSavedPlacement(RECT* pRect) {
 RECT CWaitingBOAnimationWnd::GetPlacementRect() {
   RECT saved = {};
   if (!LoadSavedPlacement(&saved)) saved = RECT{};
-  if (!IsEmpty(saved) && saved.right - saved.left >= kMinUsableSide &&
+  if (!IsRectEmpty(&saved) && saved.right - saved.left >= kMinUsableSide &&
       saved.bottom - saved.top >= kMinUsableSide) {
     const RECT restricted = RestrictToScreen(saved);
     if (EqualRect(&saved, &restricted)) return saved;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr WCHAR kWindowProperty[] = u"KAVOIMWND";
+constexpr WCHAR kPromoteWindowProperty[] = u"KAVOIMWND";
 constexpr int kSpinFrames = 60;
 constexpr UINT kSpinPeriodMs = 20;
 
@@ -28,7 +28,7 @@ DuiLib::CControlUI* CWaitingPromoteWndEx::CreateControl(LPCTSTR pstrClass) {
 }
 
 void CWaitingPromoteWndEx::InitWindow() {
-  SetPropW(m_hWnd, kWindowProperty, reinterpret_cast<HANDLE>(1));
+  SetPropW(m_hWnd, kPromoteWindowProperty, reinterpret_cast<HANDLE>(1));
   InitControls();
 }
 

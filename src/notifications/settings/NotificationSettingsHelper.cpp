@@ -20,7 +20,7 @@ constexpr int kConfMessageNotificationSettings = 20008;
 // The words the conference process reads back as booleans.
 const char16_t* BoolText(bool on) { return on ? u"true" : u"false"; }
 
-std::u16string Number(int value) { return pt::Utf8ToUtf16(std::to_string(value)); }
+std::u16string NumberText(int value) { return pt::Utf8ToUtf16(std::to_string(value)); }
 
 // A contact exception counts while its buddy is known, not blocked and not kept out of the
 // lists.
@@ -68,7 +68,7 @@ bool CNotificationSettingsHelper::BuildSettingsText(Vrel::CStringW& text) {
 
   std::u16string out;
   const int option = sessions->GetGlobalNotifyKind();
-  out += Number(option == 0 || option == 1 ? option : 2) + u";";
+  out += NumberText(option == 0 || option == 1 ? option : 2) + u";";
 
   // An unreadable list counts as empty.
   NotifySessionList levels;
@@ -76,7 +76,7 @@ bool CNotificationSettingsHelper::BuildSettingsText(Vrel::CStringW& text) {
   int groups = 0;
   for (const NotifySessionEntry& entry : levels)
     if (messenger->GetGroupById(entry.sessionId.c_str())) ++groups;
-  out += Number(groups) + u";";
+  out += NumberText(groups) + u";";
 
   ns_kavo_messager::IdList contacts;
   ns_kavo_messager::IdList keywords;
@@ -84,16 +84,16 @@ bool CNotificationSettingsHelper::BuildSettingsText(Vrel::CStringW& text) {
   int counted = 0;
   for (const std::u16string& jid : contacts)
     if (CountsAsContactException(*ui, *sessions, jid)) ++counted;
-  out += Number(counted) + u";";
-  out += Number(static_cast<int>(keywords.size())) + u";";
+  out += NumberText(counted) + u";";
+  out += NumberText(static_cast<int>(keywords.size())) + u";";
 
   // An unreadable record goes as quiet hours on from 0:0 to 0:0.
   NotifyScheduleRecord quiet;
   quiet.enabled = 0;
   settings->GetQuietHours(quiet);
   out += BoolText(quiet.enabled == 0);
-  out += u";" + Number(quiet.startHour) + u":" + Number(quiet.startMinute) + u"to" +
-         Number(quiet.endHour) + u":" + Number(quiet.endMinute) + u";";
+  out += u";" + NumberText(quiet.startHour) + u":" + NumberText(quiet.startMinute) + u"to" +
+         NumberText(quiet.endHour) + u":" + NumberText(quiet.endMinute) + u";";
 
   int muteInCall = 0;
   settings->GetOptionB(muteInCall);

@@ -9,7 +9,7 @@ constexpr int kRowHeight = 32;
 constexpr DWORD kPlainTextColor = 0xFF232333;
 constexpr DWORD kPlainBkColor = 0xFFFFFFFF;
 
-void Log(const char16_t* what) {
+void LogComboListItem(const char16_t* what) {
   std::u16string line = u"TComboListItemUI: ";
   line += what;
   line += u"\n";
@@ -21,7 +21,7 @@ void Log(const char16_t* what) {
 TComboListItemUI::TComboListItemUI(CPaintManagerUI* manager, LPCTSTR text, WORD layoutId) {
   CDialogBuilder builder;
   if (!builder.Create(STRINGorID(layoutId), u"XML", nullptr, manager, this))
-    Log(u"the row's layout is missing; the row shows no content");
+    LogComboListItem(u"the row's layout is missing; the row shows no content");
   SetFixedHeight(kRowHeight);
   SetOptionText(text);
 }

@@ -10,7 +10,7 @@ using namespace DuiLib;
 
 namespace {
 
-void Log(const char16_t* what) {
+void LogFilterView(const char16_t* what) {
   std::u16string line = u"CFilterViewUI: ";
   line += what;
   line += u"\n";
@@ -33,7 +33,7 @@ CControlUI* FindOwnControl(CControlUI* root, LPCTSTR name) {
 CFilterViewUI::CFilterViewUI(CPaintManagerUI* manager, IDialogBuilderCallback* callback) {
   CDialogBuilder builder;
   if (!builder.Create(STRINGorID(search_res::kLayoutFilterView), u"XML", callback, manager, this))
-    Log(u"the filter's layout is not built; the filter stays empty");
+    LogFilterView(u"the filter's layout is not built; the filter stays empty");
 }
 
 CFilterViewUI::~CFilterViewUI() = default;
@@ -47,8 +47,8 @@ void CFilterViewUI::DoInit() {
   CControlUI* combo = FindOwnControl(this, u"cb_list");
   m_pCombo =
       combo ? static_cast<CCustomizableItemComboUI*>(combo->GetInterface(u"Combo")) : nullptr;
-  if (!m_pInfo) Log(u"lb_info is missing; the filter shows no caption");
-  if (!m_pCombo) Log(u"cb_list is missing or not a combo; the filter offers nothing");
+  if (!m_pInfo) LogFilterView(u"lb_info is missing; the filter shows no caption");
+  if (!m_pCombo) LogFilterView(u"cb_list is missing or not a combo; the filter offers nothing");
 
   if (m_pInfo) m_pInfo->SetText(m_sInfoText);
   if (!m_pCombo) return;

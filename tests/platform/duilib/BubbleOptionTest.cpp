@@ -20,7 +20,7 @@ using pt::testing::ExpectRect;
 
 namespace {
 
-constexpr const char16_t* kCircle = u"res='platform_test_circle.svg' restype='TKIMGRES'";
+constexpr const char16_t* kCircleImage = u"res='platform_test_circle.svg' restype='TKIMGRES'";
 
 class BubbleOptionTest : public pt::test::ResourceWindowFixture {
  protected:
@@ -70,14 +70,14 @@ TEST_F(BubbleOptionTest, AttributesSetTheBadgeAndMissingSizesTakeTheDefaults) {
   CBubbleOptionUI* tab = Build(
       u"bubbletext=\"3\" bubblerect=\"40,0,80,0\" showdot=\"true\" dotrect=\"43,6,0,0\" "
       u"bubblebkimage=\"" +
-      std::u16string(kCircle) +
+      std::u16string(kCircleImage) +
       u"\" bubbletextcolor=\"#FF112233\" bubblefont=\"0\" dotcolor=\"#FF00FF00\"");
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(CompareNoCase(pt::WideView(tab->GetClass()), u"BubbleOptionUI"), 0);
   EXPECT_NE(tab->GetInterface(u"Option"), nullptr);
   EXPECT_EQ(tab->GetBubbleText(), u"3");
   EXPECT_TRUE(tab->IsShowDot());
-  EXPECT_EQ(std::u16string(tab->GetBubbleBkImage()), kCircle);
+  EXPECT_EQ(std::u16string(tab->GetBubbleBkImage()), kCircleImage);
   EXPECT_EQ(tab->GetBubbleTextColor(), 0xFF112233u);
   EXPECT_EQ(tab->GetBubbleFont(), 0);
   EXPECT_EQ(tab->GetDotColor(), 0xFF00FF00u);
@@ -103,7 +103,7 @@ TEST_F(BubbleOptionTest, TheBubbleOrTheDotIsPaintedOverTheOption) {
     bool bubble;
     bool dot;
   };
-  const std::u16string bk = u" bubblebkimage=\"" + std::u16string(kCircle) + u"\"";
+  const std::u16string bk = u" bubblebkimage=\"" + std::u16string(kCircleImage) + u"\"";
   const Case cases[] = {
       {"text shows the bubble", u"bubbletext=\"12\"" + bk, true, false},
       {"text wins over the dot", u"bubbletext=\"12\" showdot=\"true\"" + bk, true, false},
@@ -155,7 +155,7 @@ TEST_F(BubbleOptionTest, TheBubbleOrTheDotIsPaintedOverTheOption) {
 
 TEST_F(BubbleOptionTest, ADotImageReplacesTheDiscAndABubbleWithoutWidthFitsItsText) {
   CBubbleOptionUI* tab =
-      Build(u"showdot=\"true\" dotrect=\"60,4,70,14\" dotimage=\"" + std::u16string(kCircle) +
+      Build(u"showdot=\"true\" dotrect=\"60,4,70,14\" dotimage=\"" + std::u16string(kCircleImage) +
             u"\" bubblebkcolor=\"#FF0000FF\" bubblefont=\"0\"");
   ASSERT_NE(tab, nullptr);
   auto items = Paint();

@@ -21,8 +21,8 @@ CDuiString& FakeLoadString(CDuiString& out, UINT id) {
   return out;
 }
 
-struct Recorder : INotifyUI {
-  explicit Recorder(std::vector<std::string>& log, std::string tag)
+struct NotifyRecorder : INotifyUI {
+  explicit NotifyRecorder(std::vector<std::string>& log, std::string tag)
       : log(log), tag(std::move(tag)) {}
   void Notify(TNotifyUI& msg) override {
     log.push_back(
@@ -85,7 +85,7 @@ TEST(ControlAttributes, TableOfAttributeValues) {
 
 namespace {
 
-std::string Show(const RECT& r) {
+std::string ShowRect(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
          "," + std::to_string(r.bottom);
 }
@@ -96,9 +96,9 @@ std::string ReadBack(const std::string& attribute, CLabelUI& label, CContainerUI
   if (attribute == "width") return std::to_string(label.GetFixedWidth());
   if (attribute == "height") return std::to_string(label.GetFixedHeight());
   if (attribute == "minwidth") return std::to_string(label.GetMinWidth());
-  if (attribute == "padding") return Show(label.GetPadding());
-  if (attribute == "pos") return Show(label.GetFloatPos());
-  if (attribute == "textpadding") return Show(label.GetTextPadding());
+  if (attribute == "padding") return ShowRect(label.GetPadding());
+  if (attribute == "pos") return ShowRect(label.GetFloatPos());
+  if (attribute == "textpadding") return ShowRect(label.GetTextPadding());
   if (attribute == "font") return std::to_string(label.GetFont());
   if (attribute == "tag") return std::to_string(static_cast<INT_PTR>(label.GetTag()));
   if (attribute == "text") return pt::Utf16ToUtf8(label.GetText().View());
@@ -108,15 +108,15 @@ std::string ReadBack(const std::string& attribute, CLabelUI& label, CContainerUI
   }
   if (attribute == "bkimage") {
     const TDrawInfo& info = label.GetBkImageInfo();
-    return pt::Utf16ToUtf8(info.sName.View()) + " dest " + Show(info.rcDest) + " fade " +
+    return pt::Utf16ToUtf8(info.sName.View()) + " dest " + ShowRect(info.rcDest) + " fade " +
            std::to_string(info.uFade) + " halign " + pt::Utf16ToUtf8(info.sHAlign.View());
   }
-  if (attribute == "inset") return Show(container.GetInset());
+  if (attribute == "inset") return ShowRect(container.GetInset());
   if (attribute == "childpadding") return std::to_string(container.GetChildPadding());
   return "?";
 }
 
-bool LogHas(const std::string& part) {
+bool ControlLogHas(const std::string& part) {
   for (const std::string& line : pt::DebugLog())
     if (line.find(part) != std::string::npos) return true;
   return false;
@@ -184,11 +184,11 @@ TEST(ControlAttributes, HostileNumbersAreRefusedNotWrapped) {
     const std::string after = ReadBack(row.attribute, label, container);
     if (row.refused) {
       EXPECT_EQ(after, before) << "a refused value changes nothing";
-      EXPECT_TRUE(LogHas("DirectUI: attribute " + std::string(row.attribute) + "=\"" +
-                         pt::Utf16ToUtf8(std::u16string(row.value)) + "\" refused"));
+      EXPECT_TRUE(ControlLogHas("DirectUI: attribute " + std::string(row.attribute) + "=\"" +
+                                pt::Utf16ToUtf8(std::u16string(row.value)) + "\" refused"));
     } else {
       EXPECT_EQ(after, row.want);
-      EXPECT_FALSE(LogHas("refused"));
+      EXPECT_FALSE(ControlLogHas("refused"));
     }
   }
   CControlUI::s_funcLoadString = saved;
@@ -272,7 +272,7 @@ TEST(OptionGroups, SelectingOneUnselectsTheOthersOfItsGroup) {
   ASSERT_NE(root, nullptr);
   pm.AttachDialog(root);
   std::vector<std::string> log;
-  Recorder rec(log, "n");
+  NotifyRecorder rec(log, "n");
   pm.AddNotifier(&rec);
   auto opt = [&](const char16_t* n) { return static_cast<COptionUI*>(pm.FindControl(n)); };
   ASSERT_EQ(pm.GetOptionGroup(u"tabbar")->size(), 2u);
@@ -326,7 +326,7 @@ TEST(Notifications, SentToNotifiersInOrderThenTheSendersDelegates) {
   std::vector<std::string> log;
   DelegateLog dl{&log};
   btn->OnNotify += MakeDelegate(&dl, &DelegateLog::OnNotify);
-  Recorder first(log, "first"), second(log, "second");
+  NotifyRecorder first(log, "first"), second(log, "second");
   pm.AddNotifier(&first);
   pm.AddNotifier(&second);
   EXPECT_FALSE(pm.AddNotifier(&first));
@@ -360,7 +360,7 @@ TEST(Notifications, PostedOnesWaitAndArriveInOrderWithoutTheirDestroyedSenders) 
   root->Add(a);
   root->Add(b);
   std::vector<std::string> log;
-  Recorder rec(log, "n");
+  NotifyRecorder rec(log, "n");
   pm.AddNotifier(&rec);
   pm.SendNotify(a, u"one", 0, 0, true);
   pm.SendNotify(nullptr, u"asyncop_shellexecute", 0, 0, true);

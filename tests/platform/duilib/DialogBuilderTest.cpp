@@ -18,7 +18,7 @@ using namespace DuiLib;
 
 namespace {
 
-const char16_t* kLayout =
+const char16_t* kBuilderLayout =
     uR"(<?xml version="1.0" encoding="utf-8"?>
 <Window size="400,300">
   <Font id="0" name="Segoe UI" size="12" />
@@ -68,7 +68,7 @@ class RecordingCallback : public IDialogBuilderCallback {
   CControlUI* initParent = nullptr;
 };
 
-bool LogHas(const std::string& part) {
+bool BuilderLogHas(const std::string& part) {
   for (const std::string& line : pt::DebugLog())
     if (line.find(part) != std::string::npos) return true;
   return false;
@@ -107,7 +107,7 @@ TEST(DialogBuilder, BuildsTheTreeFromTextAndFillsTheWindowPart) {
   CPaintManagerUI pm;
   RecordingCallback cb;
   CDialogBuilder builder;
-  CControlUI* root = builder.Create(kLayout, nullptr, &cb, &pm);
+  CControlUI* root = builder.Create(kBuilderLayout, nullptr, &cb, &pm);
   ASSERT_NE(root, nullptr) << pt::Utf16ToUtf8(builder.GetLastErrorMessage().View());
   ASSERT_TRUE(pm.AttachDialog(root));  // the manager owns the tree from here
 
@@ -197,8 +197,8 @@ TEST(DialogBuilder, RefusesBadLayoutsWithAClearErrorAndNoTree) {
     RecordingCallback cb;
     CDialogBuilder builder;
     EXPECT_EQ(builder.Create(row.xml, nullptr, &cb, &pm), nullptr);
-    EXPECT_TRUE(LogHas(row.logPart)) << "log lacks: " << row.logPart;
-    EXPECT_TRUE(LogHas("DirectUI: layout not built"));
+    EXPECT_TRUE(BuilderLogHas(row.logPart)) << "log lacks: " << row.logPart;
+    EXPECT_TRUE(BuilderLogHas("DirectUI: layout not built"));
     EXPECT_FALSE(builder.GetLastErrorMessage().IsEmpty());
     EXPECT_EQ(pm.GetRoot(), nullptr);
     for (const std::string& c : cb.calls)
@@ -210,7 +210,7 @@ TEST(DialogBuilder, UnknownResourceIdIsRefused) {
   pt::ClearDebugLog();
   CDialogBuilder builder;
   EXPECT_EQ(builder.Create(65000u, u"XML"), nullptr);
-  EXPECT_TRUE(LogHas("layout resource 65000 not found"));
+  EXPECT_TRUE(BuilderLogHas("layout resource 65000 not found"));
 }
 
 // The module-init slot, once per build: the root, the number of the layout resource (0 for
@@ -284,9 +284,9 @@ TEST(DialogBuilder, WindowPartNumbersThatDoNotFitAreRefused) {
     EXPECT_EQ(pm.GetFontInfo(id), pm.GetFontInfo(-1));
   }
   EXPECT_EQ(pm.GetFontInfo(4)->iSize, 14);
-  EXPECT_TRUE(LogHas("DirectUI: attribute size=\"99999999999,10\" refused"));
-  EXPECT_TRUE(LogHas("DirectUI: attribute mininfo=\"1,2,3\" refused"));
-  EXPECT_TRUE(LogHas("DirectUI: font at line 1 refused"));
+  EXPECT_TRUE(BuilderLogHas("DirectUI: attribute size=\"99999999999,10\" refused"));
+  EXPECT_TRUE(BuilderLogHas("DirectUI: attribute mininfo=\"1,2,3\" refused"));
+  EXPECT_TRUE(BuilderLogHas("DirectUI: font at line 1 refused"));
 }
 
 // Outside input at its worst: every number at a limit. The tree builds (refusing what does

@@ -18,11 +18,6 @@ using namespace DuiLib;
 
 namespace {
 
-struct FixedMetrics {
-  FixedMetrics() { pt::testing::UseFixedMetrics(true); }
-  ~FixedMetrics() { pt::testing::UseFixedMetrics(false); }
-};
-
 // Each run as its text with its style after a '|': b, i, u, f<n>, c<rrggbb>, a<link>, and
 // "<img file type>" for images, "<br>" for breaks.
 std::string Describe(const THtmlDocument& doc) {
@@ -160,7 +155,7 @@ struct MarkupCanvas {
     advance = sz.cx;
   }
   ~MarkupCanvas() { DeleteDC(dc); }
-  FixedMetrics fixed;
+  pt::testing::ScopedFixedMetrics fixed;
   CPaintManagerUI pm;
   HDC dc = nullptr;
   int lineHeight = 0;

@@ -30,7 +30,7 @@ class ImageSuffixTest : public pt::test::ResourceWindowFixture {
 
 // The test circle is 24 px, r 10, of 0xFF34A853; round_bk's state pictures are opaque
 // circles of 32 px.
-constexpr uint32_t kCircle = 0xFF34A853;
+constexpr uint32_t kCircleColour = 0xFF34A853;
 
 }  // namespace
 
@@ -42,24 +42,24 @@ TEST_F(ImageSuffixTest, SuffixesChangeThePicture) {
     uint32_t expected;
   };
   const Row rows[] = {
-      {"plain", u"platform_test_circle.svg", 12, 12, kCircle},
+      {"plain", u"platform_test_circle.svg", 12, 12, kCircleColour},
       {"tint takes the colour", u"platform_test_circle.svg|:#FF0E71EB", 12, 12, 0xFF0E71EB},
       {"tint keeps the transparent corner", u"platform_test_circle.svg|:#FF0E71EB", 0, 0, 0},
       {"tint with half alpha, premultiplied", u"platform_test_circle.svg|:#80FF0000", 12, 12,
        0x80800000},
       {"modulate by white keeps the picture", u"platform_test_circle.svg|*#FFFFFFFF", 12, 12,
-       kCircle},
+       kCircleColour},
       {"modulate by black", u"platform_test_circle.svg|*#FF000000", 12, 12, 0xFF000000},
       {"modulate per channel", u"platform_test_circle.svg|*#FFFF0000", 12, 12, 0xFF340000},
       {"state picture", u"round_bk.svg?press", 16, 16, 0xFFDCDCE6},
       {"another state picture", u"round_bk.svg?selected_press", 16, 16, 0xFF0E5FC4},
       {"state without its own picture is the plain one", u"platform_test_circle.svg?selected", 12,
-       12, kCircle},
+       12, kCircleColour},
       {"unknown state suffix", u"round_bk.svg?hover", 16, 16, 0xFFEDEDF4},
-      {"unknown bar suffix", u"platform_test_circle.svg|r90", 12, 12, kCircle},
-      {"colour that is no hex number", u"platform_test_circle.svg|:#GG0000", 12, 12, kCircle},
-      {"colour too long", u"platform_test_circle.svg|:#FF0E71EB00", 12, 12, kCircle},
-      {"empty tint", u"platform_test_circle.svg|:#", 12, 12, kCircle},
+      {"unknown bar suffix", u"platform_test_circle.svg|r90", 12, 12, kCircleColour},
+      {"colour that is no hex number", u"platform_test_circle.svg|:#GG0000", 12, 12, kCircleColour},
+      {"colour too long", u"platform_test_circle.svg|:#FF0E71EB00", 12, 12, kCircleColour},
+      {"empty tint", u"platform_test_circle.svg|:#", 12, 12, kCircleColour},
       {"state and tint", u"round_bk.svg?press|:#FF0000FF", 16, 16, 0xFF0000FF},
       {"missing picture", u"no_such_picture.svg|:#FF0E71EB", 0, 0, 1},
   };
@@ -78,7 +78,7 @@ TEST_F(ImageSuffixTest, VariantIsMadeOnceAndKeptUnderItsFullName) {
   EXPECT_EQ(CRenderEngine::GetImageOfName(&pm, u"platform_test_circle.svg|:#FF0E71EB", u"TKIMGRES"),
             first);
   // The plain picture is not changed by its variants.
-  EXPECT_EQ(PixelOf(u"platform_test_circle.svg", 12, 12), kCircle);
+  EXPECT_EQ(PixelOf(u"platform_test_circle.svg", 12, 12), kCircleColour);
 }
 
 TEST_F(ImageSuffixTest, ButtonDrawsTheForegroundOfItsState) {
@@ -102,7 +102,7 @@ TEST_F(ImageSuffixTest, ButtonDrawsTheForegroundOfItsState) {
     DeleteDC(dc);
     return centres;
   };
-  EXPECT_EQ(drawn(), (std::vector<uint32_t>{kCircle}));
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{kCircleColour}));
   TEventUI enter = {};
   enter.Type = UIEVENT_MOUSEENTER;
   button->DoEvent(enter);
@@ -121,7 +121,7 @@ TEST_F(ImageSuffixTest, ButtonDrawsTheForegroundOfItsState) {
   button->SetEnabled(true);
   button->SetAttribute(u"hotforeimage", u"");
   button->SetAttribute(u"pushedforeimage", u"");
-  EXPECT_EQ(drawn(), (std::vector<uint32_t>{kCircle}));
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{kCircleColour}));
 }
 
 TEST(HighDpiPoints, ScreenAndClientOfAWindow) {

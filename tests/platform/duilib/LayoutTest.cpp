@@ -125,7 +125,7 @@ bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-std::string Show(const RECT& r) {
+std::string ShowLayoutRect(const RECT& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
          std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
 }
@@ -146,7 +146,8 @@ TEST(LayoutRules, TableAt96And144Dpi) {
       for (size_t i = 0; i < kids.size(); ++i) {
         const RECT& want = dpi == 96 ? row.children[i].want96 : row.children[i].want144;
         EXPECT_TRUE(SameRect(kids[i]->GetPos(), want))
-            << "child " << i << ": got " << Show(kids[i]->GetPos()) << ", want " << Show(want);
+            << "child " << i << ": got " << ShowLayoutRect(kids[i]->GetPos()) << ", want "
+            << ShowLayoutRect(want);
         if (SameRect(want, kNotPlaced)) {
           EXPECT_FALSE(kids[i]->IsVisible()) << "child " << i;
         }
@@ -256,8 +257,8 @@ TEST(LayoutRules, HostileSizesSaturateInsteadOfWrapping) {
     root->SetPos(pm.GetDPIObj()->ToPixel(row.rect));
     for (size_t i = 0; i < kids.size(); ++i) {
       EXPECT_TRUE(SameRect(kids[i]->GetPos(), row.children[i].want))
-          << "child " << i << ": got " << Show(kids[i]->GetPos()) << ", want "
-          << Show(row.children[i].want);
+          << "child " << i << ": got " << ShowLayoutRect(kids[i]->GetPos()) << ", want "
+          << ShowLayoutRect(row.children[i].want);
       EXPECT_GE(kids[i]->GetWidth(), 0) << "child " << i;
     }
     EXPECT_EQ(container->GetScrollRange().cx, row.wantScrollRange.cx);
@@ -286,7 +287,10 @@ TEST(LayoutRules, ScrollingToTheEndOfHugeContent) {
   layout.SetPos({0, 0, 50, 100});
   layout.SetScrollPos({0, INT_MAX}, false);
   EXPECT_EQ(layout.GetScrollPos().cy, INT_MAX);
-  EXPECT_TRUE(SameRect(kids[0]->GetPos(), {0, -INT_MAX, 50, 0})) << Show(kids[0]->GetPos());
-  EXPECT_TRUE(SameRect(kids[1]->GetPos(), {0, 0, 50, INT_MAX})) << Show(kids[1]->GetPos());
-  EXPECT_TRUE(SameRect(kids[2]->GetPos(), {0, INT_MAX, 50, INT_MAX})) << Show(kids[2]->GetPos());
+  EXPECT_TRUE(SameRect(kids[0]->GetPos(), {0, -INT_MAX, 50, 0}))
+      << ShowLayoutRect(kids[0]->GetPos());
+  EXPECT_TRUE(SameRect(kids[1]->GetPos(), {0, 0, 50, INT_MAX}))
+      << ShowLayoutRect(kids[1]->GetPos());
+  EXPECT_TRUE(SameRect(kids[2]->GetPos(), {0, INT_MAX, 50, INT_MAX}))
+      << ShowLayoutRect(kids[2]->GetPos());
 }

@@ -23,7 +23,7 @@ using pt::test::UiPump;
 
 namespace {
 
-constexpr const char16_t* kLayout =
+constexpr const char16_t* kMarkupLayout =
     u"<Window size=\"300,120\"><Font id=\"0\" name=\"Segoe UI\" size=\"12\"/>"
     u"<VerticalLayout>"
     u"<Label name=\"lb_html\" height=\"60\" font=\"0\" showhtml=\"true\" "
@@ -54,7 +54,7 @@ class CMarkupWindow : public CWindowWnd, public INotifyUI {
     if (uMsg == WM_CREATE) {
       pm.Init(m_hWnd);
       CDialogBuilder builder;
-      CControlUI* root = builder.Create(kLayout, nullptr, nullptr, &pm);
+      CControlUI* root = builder.Create(kMarkupLayout, nullptr, nullptr, &pm);
       if (!root) return -1;
       pm.AttachDialog(root);
       pm.AddNotifier(this);

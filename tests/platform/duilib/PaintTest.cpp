@@ -10,17 +10,8 @@
 
 using namespace DuiLib;
 
-namespace {
-
-struct FixedMetrics {
-  FixedMetrics() { pt::testing::UseFixedMetrics(true); }
-  ~FixedMetrics() { pt::testing::UseFixedMetrics(false); }
-};
-
-}  // namespace
-
 TEST(Paint, TreePaintsBackgroundsTextsAndBordersInTreeOrder) {
-  FixedMetrics fixed;
+  pt::testing::ScopedFixedMetrics fixed;
   for (int dpi : {96, 144}) {
     SCOPED_TRACE(dpi);
     CPaintManagerUI pm;
@@ -67,7 +58,7 @@ TEST(Paint, TreePaintsBackgroundsTextsAndBordersInTreeOrder) {
 }
 
 TEST(Paint, PasswordEditPaintsItsMask) {
-  FixedMetrics fixed;
+  pt::testing::ScopedFixedMetrics fixed;
   CPaintManagerUI pm;
   auto* edit = new CEditUI;
   pm.AttachDialog(edit);

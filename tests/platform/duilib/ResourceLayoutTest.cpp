@@ -16,7 +16,7 @@ using namespace DuiLib;
 namespace {
 
 // The loader the module installs: the whole text of a string id in the current language.
-CDuiString& LoadDuiString(CDuiString& out, UINT id) {
+CDuiString& LoadLayoutString(CDuiString& out, UINT id) {
   out = Skarn::LoadResStringEx(id, -1);
   return out;
 }
@@ -28,7 +28,7 @@ class ResourceLayout : public ::testing::Test {
     ASSERT_TRUE(QuarnStartup(pt::test::ResourceLibrary(), 0));
     CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(pt::test::ResourceLibrary()));
     saved_ = CControlUI::s_funcLoadString;
-    CControlUI::s_funcLoadString = LoadDuiString;
+    CControlUI::s_funcLoadString = LoadLayoutString;
   }
   void TearDown() override {
     CControlUI::s_funcLoadString = saved_;

@@ -85,7 +85,7 @@ struct Seen {
   std::optional<WPARAM> wParam = std::nullopt;
 };
 
-struct Row {
+struct ModalRow {
   const char* name;
   Action action;
   bool ownerDisabledBefore;
@@ -101,7 +101,7 @@ constexpr bool kModal = false;
 class ShowModal : public pt::testing::DesktopFixture {};
 
 TEST_F(ShowModal, OwnerIsDisabledDuringTheLoopAndTheCloseCodeIsTheAnswer) {
-  const Row rows[] = {
+  const ModalRow rows[] = {
       {"the code given to Close",
        Action::kCloseWith7,
        false,
@@ -186,7 +186,7 @@ TEST_F(ShowModal, OwnerIsDisabledDuringTheLoopAndTheCloseCodeIsTheAnswer) {
        false,
        std::nullopt},
   };
-  for (const Row& row : rows) {
+  for (const ModalRow& row : rows) {
     SCOPED_TRACE(row.name);
     Recorder recorder;
     HWND owner = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);

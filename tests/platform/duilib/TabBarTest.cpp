@@ -54,7 +54,7 @@ std::u16string Tabs(int count, const std::u16string& attributes) {
   return out;
 }
 
-using Row = std::vector<std::pair<LONG, LONG>>;
+using TabSpans = std::vector<std::pair<LONG, LONG>>;
 
 constexpr short kWheelNotch = 120;
 
@@ -97,7 +97,7 @@ TEST(TabBar, TheRowSharesTheBarsWidthWithinEachTabsClamps) {
     const char* name;
     std::u16string attributes;
     std::u16string tabs;
-    Row row;
+    TabSpans row;
   };
   const Case cases[] = {
       {"fixed tabs keep their width at the left",
@@ -173,7 +173,7 @@ TEST(TabBar, SharedWidthsAndAlignmentScaleWithTheWindowsDpi) {
   BareBar b(Tabs(2, u"width=\"60\" maxwidth=\"100\""), u"sharewidth=\"true\" childalign=\"center\"",
             300, 144);
   ASSERT_NE(b.bar, nullptr);
-  EXPECT_EQ(b.Row(), (Row{{75, 150}, {225, 150}}));
+  EXPECT_EQ(b.Row(), (TabSpans{{75, 150}, {225, 150}}));
 }
 
 TEST(TabBar, TabsWithAHeightArePlacedAcrossByTheVerticalAlignment) {

@@ -18,12 +18,12 @@ using namespace DuiLib;
 
 namespace {
 
-using Log = std::vector<std::string>;
+using FilterLog = std::vector<std::string>;
 
 // Records the key downs it sees under its name and takes them when told to.
-class KeyFilter : public IMessageFilterUI {
+class RecordingKeyFilter : public IMessageFilterUI {
  public:
-  KeyFilter(const char* name, Log& log) : m_name(name), m_log(log) {}
+  RecordingKeyFilter(const char* name, FilterLog& log) : m_name(name), m_log(log) {}
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bool& bHandled) override {
     if (uMsg != WM_KEYDOWN || wParam != VK_TAB) return 0;
     m_log.push_back(m_name);
@@ -34,7 +34,7 @@ class KeyFilter : public IMessageFilterUI {
 
  private:
   const char* m_name;
-  Log& m_log;
+  FilterLog& m_log;
 };
 
 class CTabWindow : public CWindowWnd, public INotifyUI {
@@ -46,9 +46,9 @@ class CTabWindow : public CWindowWnd, public INotifyUI {
       log.push_back("focus " + pt::Utf16ToUtf8(msg.pSender->GetName().View()));
   }
   CPaintManagerUI pm;
-  Log log;
-  KeyFilter pre;
-  KeyFilter filter;
+  FilterLog log;
+  RecordingKeyFilter pre;
+  RecordingKeyFilter filter;
 
  protected:
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override {
@@ -79,7 +79,7 @@ TEST_F(DuiTabFilter, TheFocusMovesOnlyAfterEveryFilterLetTabPass) {
     bool preTakes;
     bool filterTakes;
     bool shift;
-    Log sequence;
+    FilterLog sequence;
   };
   const Row rows[] = {
       {"nobody takes it", false, false, false, {"pre", "filter", "focus btn_ok"}},

@@ -37,7 +37,7 @@ using pt::test::UiPump;
 
 namespace {
 
-CDuiString& LoadDuiString(CDuiString& out, UINT id) {
+CDuiString& LoadWindowString(CDuiString& out, UINT id) {
   out = Skarn::LoadResStringEx(id, -1);
   return out;
 }
@@ -84,7 +84,7 @@ class DuiWindow : public pt::test::ResourceWindowFixture {
   void SetUp() override {
     pt::test::ResourceWindowFixture::SetUp();
     saved_ = CControlUI::s_funcLoadString;
-    CControlUI::s_funcLoadString = LoadDuiString;
+    CControlUI::s_funcLoadString = LoadWindowString;
   }
   void TearDown() override {
     CControlUI::s_funcLoadString = saved_;
@@ -273,7 +273,7 @@ TEST(DuiContainer, WithoutAWindowARemovedControlIsDestroyedAtOnce) {
 }
 
 namespace {
-struct KeyFilter : IMessageFilterUI {
+struct F6Filter : IMessageFilterUI {
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bool& handled) override {
     if (uMsg == WM_KEYDOWN && wParam == VK_F6) {
       ++seen;
@@ -289,7 +289,7 @@ TEST_F(DuiWindow, TranslateMessageRunsThePreMessageFilters) {
   CTestWindow w(60001u);
   HWND hwnd = Open(w);
   ASSERT_NE(hwnd, nullptr);
-  KeyFilter filter;
+  F6Filter filter;
   w.pm.AddPreMessageFilter(&filter);
   MSG msg = {hwnd, WM_KEYDOWN, VK_F6, 0, 0, {0, 0}};
   EXPECT_TRUE(CPaintManagerUI::TranslateMessage(&msg));

@@ -41,7 +41,7 @@ void ConfigureMonitors(const std::vector<Monitor>& monitors) {
 const Monitor kPrimary = {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96};
 const Monitor kRight144 = {{1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 144};
 
-HWND PlainWindow(const RECT& rc) { return pt::testing::PlainPopup(rc, WS_POPUP | WS_VISIBLE); }
+HWND ShownPlainWindow(const RECT& rc) { return pt::testing::PlainPopup(rc, WS_POPUP | WS_VISIBLE); }
 
 struct Row {
   const char* name;
@@ -102,8 +102,8 @@ TEST(CenterWindowFromParent, PlacesTheWindowByTheTable) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ConfigureMonitors(row.monitors);
-    HWND parent = row.parent ? PlainWindow(*row.parent) : nullptr;
-    HWND hwnd = PlainWindow(row.window);
+    HWND parent = row.parent ? ShownPlainWindow(*row.parent) : nullptr;
+    HWND hwnd = ShownPlainWindow(row.window);
     ASSERT_NE(hwnd, nullptr);
     EXPECT_TRUE(Skarn::CenterWindowFromParent(hwnd, parent));
     RECT rc;
@@ -117,9 +117,9 @@ TEST(CenterWindowFromParent, PlacesTheWindowByTheTable) {
 
 TEST(CenterWindowFromParent, AParentThatIsNoWindowCountsAsNone) {
   ConfigureMonitors({kPrimary});
-  HWND gone = PlainWindow({0, 0, 100, 100});
+  HWND gone = ShownPlainWindow({0, 0, 100, 100});
   DestroyWindow(gone);
-  HWND hwnd = PlainWindow({10, 10, 410, 310});
+  HWND hwnd = ShownPlainWindow({10, 10, 410, 310});
   EXPECT_TRUE(Skarn::CenterWindowFromParent(hwnd, gone));
   RECT rc;
   GetWindowRect(hwnd, &rc);
@@ -139,7 +139,7 @@ class CScaledWindow : public Skarn::CKUIWindowBaseImpl {
 TEST(CenterWindowFromParent, AWindowThatRescalesOnTheParentsMonitorIsCentredAtItsNewSize) {
   ASSERT_TRUE(skarn_test::UseResourceLibrary());
   ConfigureMonitors({kPrimary, kRight144});
-  HWND parent = PlainWindow({2400, 300, 3400, 1100});
+  HWND parent = ShownPlainWindow({2400, 300, 3400, 1100});
   CScaledWindow window;
   HWND hwnd = window.Create(nullptr, u"", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0);
   ASSERT_NE(hwnd, nullptr);  // 300 x 160 at 96 DPI
@@ -168,7 +168,7 @@ TEST(IsWndOutScreen, OnlyAWindowOffEveryWorkAreaIsOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HWND hwnd = PlainWindow(c.rc);
+    HWND hwnd = ShownPlainWindow(c.rc);
     EXPECT_EQ(Skarn::IsWndOutScreen(hwnd), c.out);
     DestroyWindow(hwnd);
   }

@@ -24,7 +24,7 @@ void TwoScreens() {
   SetScreens({left, right});
 }
 
-HWND PlainWindow(const RECT& rc) { return pt::testing::PlainPopup(rc, WS_POPUP); }
+HWND HiddenPlainWindow(const RECT& rc) { return pt::testing::PlainPopup(rc, WS_POPUP); }
 
 class ScreenPlacementTest : public DesktopFixture {
  protected:
@@ -119,7 +119,7 @@ TEST_F(ScreenPlacementTest, RestrictMovesBeforeItShrinks) {
        {1920, 100, 2220, 300},
        TRUE},
   };
-  HWND onRight = PlainWindow({2000, 100, 2300, 300});
+  HWND onRight = HiddenPlainWindow({2000, 100, 2300, 300});
   ASSERT_NE(onRight, nullptr);
   for (const RestrictRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -135,7 +135,7 @@ TEST_F(ScreenPlacementTest, RestrictMovesBeforeItShrinks) {
 
 TEST_F(ScreenPlacementTest, RestrictWithARelativeHandleThatIsNoWindowUsesTheRectangle) {
   RECT rc = {3100, 100, 3300, 200};
-  HWND gone = PlainWindow({0, 0, 10, 10});
+  HWND gone = HiddenPlainWindow({0, 0, 10, 10});
   DestroyWindow(gone);
   EXPECT_TRUE(Skarn::CScreenInfo::RistrictRectInScreen(rc, TRUE, TRUE, gone));
   RECT want = {3000, 100, 3200, 200};
@@ -168,7 +168,7 @@ TEST_F(ScreenPlacementTest, NearScreenOfARectangle) {
 }
 
 TEST_F(ScreenPlacementTest, MagicMarkIsSetAndRemovedApartFromOtherProperties) {
-  HWND w = PlainWindow({0, 0, 100, 100});
+  HWND w = HiddenPlainWindow({0, 0, 100, 100});
   ASSERT_NE(w, nullptr);
   LPCWSTR mark = Skarn::MagicWindowPropertyName();
   ASSERT_TRUE(SetPropW(w, u"KAVOIMWND", reinterpret_cast<HANDLE>(1)));

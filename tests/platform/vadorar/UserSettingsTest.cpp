@@ -42,7 +42,7 @@ class RecordingObserver final : public kpref::IPolicyUpdateObserver {
   std::function<void()> during;  // run inside the call, after it is recorded
 };
 
-std::string ReadFile(const std::string& path) {
+std::string ReadSettingsFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return "(missing)";
   std::ostringstream text;
@@ -68,7 +68,7 @@ class UserSettingsTest : public pt::testing::DesktopFixture {
   RecordingObserver first, second;
 };
 
-using Lines = std::vector<std::string>;
+using CallLines = std::vector<std::string>;
 
 // ---- reads -----------------------------------------------------------------------------
 
@@ -170,7 +170,7 @@ TEST_F(UserSettingsTest, AWriteThatFailsChangesNothing) {
   EXPECT_FALSE(Vrel::UpdateUserSettingAsString(271, u"120", 1, nullptr));
   pt::testing::PumpUntilIdle();
   EXPECT_EQ(Text(271), "100");
-  EXPECT_EQ(first.calls, Lines{});
+  EXPECT_EQ(first.calls, CallLines{});
 }
 
 // ---- the provider ----------------------------------------------------------------------
@@ -181,18 +181,18 @@ TEST_F(UserSettingsTest, AChangeReachesItsObserversAtTheNextPumpButNotTheWriter)
   EXPECT_EQ(pt::testing::PolicyObserverCount(), 2u);
 
   EXPECT_TRUE(Vrel::UpdateUserSettingAsString(271, u"120", 1, &first));
-  EXPECT_EQ(second.calls, Lines{}) << "told inside the write";
+  EXPECT_EQ(second.calls, CallLines{}) << "told inside the write";
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, Lines{});
-  EXPECT_EQ(second.calls, Lines{"271=120"});
+  EXPECT_EQ(first.calls, CallLines{});
+  EXPECT_EQ(second.calls, CallLines{"271=120"});
 
   // Booleans read "true" or "false", numbers in decimal; an id nobody observes is quiet.
   EXPECT_TRUE(Vrel::UpdateUserSettingAsBoolean(266, true, 1, nullptr));
   EXPECT_TRUE(Vrel::UpdateUserSettingAsInt32(187, -65537, 1, &second));
   EXPECT_TRUE(Vrel::UpdateUserSettingAsInt32(999, 1, 1, nullptr));
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, (Lines{"187=-65537 266=true"}));
-  EXPECT_EQ(second.calls, (Lines{"271=120", "266=true"}));
+  EXPECT_EQ(first.calls, (CallLines{"187=-65537 266=true"}));
+  EXPECT_EQ(second.calls, (CallLines{"271=120", "266=true"}));
 
   // A write with no notice, or of the value already stored, tells nobody.
   first.calls.clear();
@@ -202,8 +202,8 @@ TEST_F(UserSettingsTest, AChangeReachesItsObserversAtTheNextPumpButNotTheWriter)
   EXPECT_TRUE(Vrel::UpdateUserSettingAsInt32(187, -65537, 1, nullptr));
   pt::testing::PumpUntilIdle();
   EXPECT_EQ(Boolean(266), "false");
-  EXPECT_EQ(first.calls, Lines{});
-  EXPECT_EQ(second.calls, Lines{});
+  EXPECT_EQ(first.calls, CallLines{});
+  EXPECT_EQ(second.calls, CallLines{});
 }
 
 TEST_F(UserSettingsTest, ChangesBeforeThePumpAreOneCallInIdOrder) {
@@ -218,7 +218,7 @@ TEST_F(UserSettingsTest, ChangesBeforeThePumpAreOneCallInIdOrder) {
   Vrel::UpdateUserSettingAsString(250, u"c", 1, nullptr);  // the latest value goes
   pt::testing::SetStringPolicy(301, u"fixed");
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, Lines{"248=b 250=c 300=true 301=fixed"});
+  EXPECT_EQ(first.calls, CallLines{"248=b 250=c 300=true 301=fixed"});
 
   // A removed policy: an item without a value, unless the user's setting shows again.
   pt::testing::RemovePolicy(300);
@@ -234,16 +234,16 @@ TEST_F(UserSettingsTest, OnlyAChangedAnswerIsTold) {
   pt::testing::SetStringUserSetting(271, u"100");
   pt::testing::SetStringPolicy(271, u"100");
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, Lines{"271=100"});
+  EXPECT_EQ(first.calls, CallLines{"271=100"});
 
   pt::testing::SetStringPolicy(271, u"150");
   Vrel::UpdateUserSettingAsString(271, u"120", 1, nullptr);
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, (Lines{"271=100", "271=150"}));
+  EXPECT_EQ(first.calls, (CallLines{"271=100", "271=150"}));
 
   pt::testing::RemovePolicy(271);
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, (Lines{"271=100", "271=150", "271=120"}));
+  EXPECT_EQ(first.calls, (CallLines{"271=100", "271=150", "271=120"}));
 
   // A whole new administrator document is compared id by id too.
   pt::testing::WritePolicyDocument(R"({"271": "200", "9": true})");
@@ -264,7 +264,7 @@ TEST_F(UserSettingsTest, AnObserverRemovedBeforeThePumpIsNotCalled) {
   EXPECT_TRUE(Provider()->RemoveObserver(&first, {272}));
   EXPECT_EQ(pt::testing::ObservedPolicyIds(&first), std::vector<int>{271});
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, Lines{"271=120"});
+  EXPECT_EQ(first.calls, CallLines{"271=120"});
   EXPECT_FALSE(Provider()->RemoveObserver(&second)) << "never registered";
 
   // An observer removed inside an earlier observer's call of the same pump is skipped.
@@ -272,8 +272,8 @@ TEST_F(UserSettingsTest, AnObserverRemovedBeforeThePumpIsNotCalled) {
   first.during = [&] { Provider()->RemoveObserver(&second); };
   Vrel::UpdateUserSettingAsString(271, u"150", 1, nullptr);
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, (Lines{"271=120", "271=150"}));
-  EXPECT_EQ(second.calls, Lines{});
+  EXPECT_EQ(first.calls, (CallLines{"271=120", "271=150"}));
+  EXPECT_EQ(second.calls, CallLines{});
   EXPECT_EQ(pt::testing::PolicyObserverCount(), 1u);
 
   // The last observer may leave inside its own call; a later one is told as before.
@@ -285,7 +285,7 @@ TEST_F(UserSettingsTest, AnObserverRemovedBeforeThePumpIsNotCalled) {
   ASSERT_TRUE(Provider()->AddObserver(&second, {271}));
   Vrel::UpdateUserSettingAsString(271, u"200", 1, nullptr);
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(second.calls, Lines{"271=200"});
+  EXPECT_EQ(second.calls, CallLines{"271=200"});
   EXPECT_EQ(first.calls.size(), 3u);
 }
 
@@ -309,13 +309,13 @@ TEST_F(UserSettingsTest, ObserversOutliveTheProvidersWindow) {
   Vrel::UpdateUserSettingAsString(273, u"queued", 1, nullptr);
   pt::testing::ResetDesktop();
   pt::testing::UseManualClock();
-  EXPECT_EQ(first.calls, Lines{});
+  EXPECT_EQ(first.calls, CallLines{});
   Vrel::UpdateUserSettingAsString(272, u"x", 1, nullptr);  // nobody observes it
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, Lines{});
+  EXPECT_EQ(first.calls, CallLines{});
   Vrel::UpdateUserSettingAsString(271, u"150", 1, nullptr);
   pt::testing::PumpUntilIdle();
-  EXPECT_EQ(first.calls, Lines{"271=150 273=queued"});
+  EXPECT_EQ(first.calls, CallLines{"271=150 273=queued"});
 }
 
 // An observer may write settings from its call; the others hear of it on the following
@@ -333,8 +333,8 @@ TEST_F(UserSettingsTest, ObserversRunFromTheMessageLoop) {
   MSG msg;
   int turns = 0;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0 && ++turns < 100) DispatchMessageW(&msg);
-  EXPECT_EQ(first.calls, Lines{"271=150"});
-  EXPECT_EQ(second.calls, (Lines{"271=150", "271=80"}));
+  EXPECT_EQ(first.calls, CallLines{"271=150"});
+  EXPECT_EQ(second.calls, (CallLines{"271=150", "271=80"}));
 }
 
 // ---- the settings document -------------------------------------------------------------
@@ -357,10 +357,10 @@ TEST_F(UserSettingsTest, AnUnreadableDocumentIsKeptAsideByTheNextWrite) {
     pt::testing::WriteUserSettingsDocument(row.text);
     EXPECT_EQ(Text(271), "absent");
     EXPECT_NE(pt::testing::UserSettingsDocumentError(), "");
-    EXPECT_EQ(ReadFile(path), row.text) << "reading changed the file";
+    EXPECT_EQ(ReadSettingsFile(path), row.text) << "reading changed the file";
 
     EXPECT_TRUE(Vrel::UpdateUserSettingAsBoolean(274, true, 1, nullptr));
-    EXPECT_EQ(ReadFile(path + ".bad"), row.text);
+    EXPECT_EQ(ReadSettingsFile(path + ".bad"), row.text);
     EXPECT_EQ(pt::testing::UserSettingsDocumentError(), "");
     EXPECT_EQ(Boolean(274), "true");
     pt::testing::WriteUserSettingsDocument("{}");
@@ -375,7 +375,7 @@ TEST_F(UserSettingsTest, AWriteKeepsTheMembersItDoesNotTake) {
   EXPECT_TRUE(Vrel::UpdateUserSettingAsString(250, u"x", 1, nullptr));
   EXPECT_FALSE(std::filesystem::exists(pt::testing::UserSettingsPath() + ".bad"));
   Json::Value kept;
-  std::istringstream in(ReadFile(pt::testing::UserSettingsPath()));
+  std::istringstream in(ReadSettingsFile(pt::testing::UserSettingsPath()));
   ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &kept, nullptr));
   EXPECT_EQ(kept["300"]["v"].asInt(), 1);
   EXPECT_TRUE(kept["abc"].asBool());

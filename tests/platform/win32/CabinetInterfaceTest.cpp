@@ -17,19 +17,19 @@
 
 namespace {
 
-void* Alloc(ULONG size) { return std::malloc(size); }
-void Free(void* p) { std::free(p); }
-INT_PTR OpenFile(char* path, int flags, int mode) {
+void* CabAlloc(ULONG size) { return std::malloc(size); }
+void CabFree(void* p) { std::free(p); }
+INT_PTR CabOpen(char* path, int flags, int mode) {
   return _wopen(pt::Utf8ToUtf16(path).c_str(), flags, mode);
 }
-UINT ReadFile(INT_PTR fd, void* buffer, UINT count) {
+UINT CabRead(INT_PTR fd, void* buffer, UINT count) {
   return static_cast<UINT>(_read(static_cast<int>(fd), buffer, count));
 }
-UINT WriteFile(INT_PTR fd, void* buffer, UINT count) {
+UINT CabWrite(INT_PTR fd, void* buffer, UINT count) {
   return static_cast<UINT>(_write(static_cast<int>(fd), buffer, count));
 }
-int CloseFile(INT_PTR fd) { return _close(static_cast<int>(fd)); }
-LONG SeekFile(INT_PTR fd, LONG offset, int origin) {
+int CabClose(INT_PTR fd) { return _close(static_cast<int>(fd)); }
+LONG CabSeek(INT_PTR fd, LONG offset, int origin) {
   return _lseek(static_cast<int>(fd), offset, origin);
 }
 
@@ -42,7 +42,7 @@ struct Seen {
 std::vector<Seen>* g_seen = nullptr;
 std::string g_out;
 
-INT_PTR Notify(FDINOTIFICATIONTYPE type, PFDINOTIFICATION n) {
+INT_PTR CabNotify(FDINOTIFICATIONTYPE type, PFDINOTIFICATION n) {
   g_seen->push_back({type, n->psz1 ? n->psz1 : "", n->cb, n->date, n->time, n->attribs});
   if (type == fdintCOPY_FILE)
     return _wopen(pt::FromNativePath(g_out).c_str(), _O_CREAT | _O_TRUNC | _O_RDWR | _O_BINARY,
@@ -61,12 +61,12 @@ TEST_F(CabinetInterfaceTest, NotificationsCarryTheArchivesOwnNameBytesAndFields)
   std::string cabinet = pt::testing::MakeCabinet({{raw, "body", 0x1234, 0x5678, 0x21}});
   std::ofstream(DataRootPath() + "/a.cab", std::ios::binary) << cabinet;
   ERF erf = {};
-  HFDI fdi = FDICreate(&Alloc, &Free, &OpenFile, &ReadFile, &WriteFile, &CloseFile, &SeekFile,
+  HFDI fdi = FDICreate(&CabAlloc, &CabFree, &CabOpen, &CabRead, &CabWrite, &CabClose, &CabSeek,
                        cpuUNKNOWN, &erf);
   ASSERT_NE(fdi, nullptr);
   std::string folder = pt::Utf16ToUtf8(pt::FromNativePath(DataRootPath())) + "\\";
   char name[] = "a.cab";
-  EXPECT_TRUE(FDICopy(fdi, name, folder.data(), 0, &Notify, nullptr, nullptr));
+  EXPECT_TRUE(FDICopy(fdi, name, folder.data(), 0, &CabNotify, nullptr, nullptr));
   EXPECT_FALSE(erf.fError);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].type, fdintCABINET_INFO);
@@ -83,7 +83,7 @@ TEST_F(CabinetInterfaceTest, NotificationsCarryTheArchivesOwnNameBytesAndFields)
 
   // A missing archive is told as such.
   char missing[] = "missing.cab";
-  EXPECT_FALSE(FDICopy(fdi, missing, folder.data(), 0, &Notify, nullptr, nullptr));
+  EXPECT_FALSE(FDICopy(fdi, missing, folder.data(), 0, &CabNotify, nullptr, nullptr));
   EXPECT_TRUE(erf.fError);
   EXPECT_EQ(erf.erfOper, FDIERROR_CABINET_NOT_FOUND);
   EXPECT_TRUE(FDIDestroy(fdi));
@@ -102,12 +102,12 @@ TEST_F(CabinetInterfaceTest, TestCabinetsPairFieldsByNameAndRefuseDuplicates) {
   ASSERT_FALSE(cabinet.empty());
   std::ofstream(DataRootPath() + "/n.cab", std::ios::binary) << cabinet;
   ERF erf = {};
-  HFDI fdi = FDICreate(&Alloc, &Free, &OpenFile, &ReadFile, &WriteFile, &CloseFile, &SeekFile,
+  HFDI fdi = FDICreate(&CabAlloc, &CabFree, &CabOpen, &CabRead, &CabWrite, &CabClose, &CabSeek,
                        cpuUNKNOWN, &erf);
   ASSERT_NE(fdi, nullptr);
   std::string folder = pt::Utf16ToUtf8(pt::FromNativePath(DataRootPath())) + "\\";
   char name[] = "n.cab";
-  EXPECT_TRUE(FDICopy(fdi, name, folder.data(), 0, &Notify, nullptr, nullptr));
+  EXPECT_TRUE(FDICopy(fdi, name, folder.data(), 0, &CabNotify, nullptr, nullptr));
   EXPECT_TRUE(FDIDestroy(fdi));
   g_seen = nullptr;
   std::map<std::string, std::tuple<int, int, int>> fields;

@@ -14,7 +14,7 @@
 namespace pt::testing {
 namespace {
 
-std::vector<uint8_t> Bytes(const void* data, size_t size) {
+std::vector<uint8_t> CopyBytes(const void* data, size_t size) {
   const auto* p = static_cast<const uint8_t*>(data);
   return std::vector<uint8_t>(p, p + size);
 }
@@ -22,8 +22,8 @@ std::vector<uint8_t> Bytes(const void* data, size_t size) {
 // A DROPFILES header (pFiles 20) followed by `list`, the paths with their zeros as given.
 std::vector<uint8_t> DropBlockBytes(std::u16string_view list, POINT pt = {0, 0}, BOOL fNC = 0) {
   DROPFILES header = {sizeof(DROPFILES), pt, fNC, TRUE};
-  std::vector<uint8_t> bytes = Bytes(&header, sizeof(header));
-  std::vector<uint8_t> paths = Bytes(list.data(), list.size() * sizeof(char16_t));
+  std::vector<uint8_t> bytes = CopyBytes(&header, sizeof(header));
+  std::vector<uint8_t> paths = CopyBytes(list.data(), list.size() * sizeof(char16_t));
   bytes.insert(bytes.end(), paths.begin(), paths.end());
   return bytes;
 }
@@ -148,12 +148,12 @@ TEST_F(ClipboardFormatsTest, AFileCopyReadsBackThroughTheHooksAndTheDragQueries)
   const std::u16string two = u"C:\\Users\\u\\Pictures\\two words \u00e9.png";
   const std::vector<uint8_t> drop =
       DropBlockBytes(one + u'\0' + two + u'\0' + u'\0', POINT{12, 34});
-  Place({{CF_HDROP, drop}, {effect, Bytes(&copy, sizeof(copy))}});
+  Place({{CF_HDROP, drop}, {effect, CopyBytes(&copy, sizeof(copy))}});
 
   // The hooks read it while nobody has the clipboard open.
   EXPECT_EQ(ClipboardFiles(), (std::vector<std::u16string>{one, two}));
   EXPECT_EQ(ClipboardBlock(CF_HDROP), drop);
-  EXPECT_EQ(ClipboardBlock(effect), Bytes(&copy, sizeof(copy)));
+  EXPECT_EQ(ClipboardBlock(effect), CopyBytes(&copy, sizeof(copy)));
   EXPECT_EQ(ClipboardBlock(CF_UNICODETEXT), std::nullopt);
 
   ASSERT_TRUE(OpenClipboard(owner));
@@ -177,7 +177,7 @@ TEST_F(ClipboardFormatsTest, AFileCopyReadsBackThroughTheHooksAndTheDragQueries)
 
 TEST_F(ClipboardFormatsTest, DamagedListsHaveNoFiles) {
   DROPFILES narrowHeader = {sizeof(DROPFILES), {0, 0}, FALSE, FALSE};
-  std::vector<uint8_t> narrow = Bytes(&narrowHeader, sizeof(narrowHeader));
+  std::vector<uint8_t> narrow = CopyBytes(&narrowHeader, sizeof(narrowHeader));
   for (char c : std::string("C:\\caf\xc3\xa9.txt\0\0", 14)) narrow.push_back(uint8_t(c));
   std::vector<uint8_t> farList = DropBlockBytes(std::u16string(u"C:\\a\0\0", 6));
   farList[0] = 200;  // pFiles past the end

@@ -13,7 +13,7 @@
 namespace pt::testing {
 namespace {
 
-HGLOBAL TextBlock(std::u16string_view text) {
+HGLOBAL ListenerTextBlock(std::u16string_view text) {
   HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
   auto* p = static_cast<char16_t*>(GlobalLock(h));
   std::memcpy(p, text.data(), text.size() * sizeof(char16_t));
@@ -40,7 +40,7 @@ class ClipboardListenerTest : public DesktopFixture {
   void Copy(std::u16string_view text) {
     ASSERT_TRUE(OpenClipboard(writer));
     EmptyClipboard();
-    SetClipboardData(CF_UNICODETEXT, TextBlock(text));
+    SetClipboardData(CF_UNICODETEXT, ListenerTextBlock(text));
     CloseClipboard();
   }
   Recorder rec;
@@ -62,7 +62,7 @@ TEST_F(ClipboardListenerTest, EachFinishedChangeIsOneUpdateForEveryListener) {
        [](HWND w) {
          OpenClipboard(w);
          EmptyClipboard();
-         SetClipboardData(CF_UNICODETEXT, TextBlock(u"one"));
+         SetClipboardData(CF_UNICODETEXT, ListenerTextBlock(u"one"));
          CloseClipboard();
        },
        3, true},  // the close makes the narrow text formats
@@ -78,7 +78,7 @@ TEST_F(ClipboardListenerTest, EachFinishedChangeIsOneUpdateForEveryListener) {
        [](HWND w) {
          OpenClipboard(w);
          EmptyClipboard();
-         SetClipboardData(CF_UNICODETEXT, TextBlock(u"two"));
+         SetClipboardData(CF_UNICODETEXT, ListenerTextBlock(u"two"));
          SetClipboardData(CF_BITMAP, pt::test::SolidBitmap(4, 4, 0xFF102030));
          CloseClipboard();
        },
@@ -107,7 +107,7 @@ TEST_F(ClipboardListenerTest, EachFinishedChangeIsOneUpdateForEveryListener) {
       {"a refused SetClipboardData (not the owner)",
        [](HWND) {
          OpenClipboard(nullptr);
-         HGLOBAL block = TextBlock(u"x");
+         HGLOBAL block = ListenerTextBlock(u"x");
          if (!SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
          CloseClipboard();
        },
@@ -139,7 +139,7 @@ TEST_F(ClipboardListenerTest, TheUpdateWaitsUntilTheSessionIsClosed) {
   const DWORD before = GetClipboardSequenceNumber();
   ASSERT_TRUE(OpenClipboard(writer));
   EmptyClipboard();
-  SetClipboardData(CF_UNICODETEXT, TextBlock(u"text"));
+  SetClipboardData(CF_UNICODETEXT, ListenerTextBlock(u"text"));
   EXPECT_EQ(GetClipboardSequenceNumber(), before + 2) << "the number moves at once";
   PumpUntilIdle();
   EXPECT_MESSAGES(rec, {});

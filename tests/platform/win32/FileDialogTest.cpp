@@ -13,9 +13,9 @@ namespace {
 
 using FileDialogTest = DesktopFixture;
 
-enum class Script { kPath, kCancel, kNothing };
+enum class DialogScript { kPath, kCancel, kNothing };
 
-OPENFILENAMEW Record(WCHAR* file, DWORD size) {
+OPENFILENAMEW DialogRecord(WCHAR* file, DWORD size) {
   OPENFILENAMEW ofn = {};
   ofn.lStructSize = OPENFILENAMEW_SIZE_32;
   ofn.lpstrFile = file;
@@ -26,7 +26,7 @@ OPENFILENAMEW Record(WCHAR* file, DWORD size) {
 TEST_F(FileDialogTest, TheUsersAnswerAsTheDialogHandsItBack) {
   struct Row {
     const char* name;
-    Script script;
+    DialogScript script;
     std::u16string answer;
     DWORD nMaxFile = 260;
     LPCWSTR defExt = nullptr;
@@ -39,41 +39,41 @@ TEST_F(FileDialogTest, TheUsersAnswerAsTheDialogHandsItBack) {
   };
   const std::u16string kStart = u"start.txt";
   const Row rows[] = {
-      {"a path", Script::kPath, u"C:\\Users\\u\\report.txt", 260, nullptr, OFN_EXPLORER, TRUE, 0,
-       u"C:\\Users\\u\\report.txt", 11, 18},
-      {"a bare name gets the first three characters of the default extension", Script::kPath,
+      {"a path", DialogScript::kPath, u"C:\\Users\\u\\report.txt", 260, nullptr, OFN_EXPLORER, TRUE,
+       0, u"C:\\Users\\u\\report.txt", 11, 18},
+      {"a bare name gets the first three characters of the default extension", DialogScript::kPath,
        u"C:\\out\\notes", 260, u"text", OFN_EXPLORER, TRUE, 0, u"C:\\out\\notes.tex", 7, 13},
-      {"a name with an extension keeps it", Script::kPath, u"C:\\out\\a.png", 260, u"txt",
+      {"a name with an extension keeps it", DialogScript::kPath, u"C:\\out\\a.png", 260, u"txt",
        OFN_EXPLORER, TRUE, 0, u"C:\\out\\a.png", 7, 9},
-      {"no extension: its offset is the final zero", Script::kPath, u"C:\\out\\README", 260,
+      {"no extension: its offset is the final zero", DialogScript::kPath, u"C:\\out\\README", 260,
        nullptr, OFN_EXPLORER, TRUE, 0, u"C:\\out\\README", 7, 13},
-      {"a dot in a folder name is no extension", Script::kPath, u"C:\\my.dir\\file", 260, nullptr,
-       OFN_EXPLORER, TRUE, 0, u"C:\\my.dir\\file", 10, 14},
-      {"a name ending in a dot: extension offset 0", Script::kPath, u"C:\\out\\odd.", 260, nullptr,
-       OFN_EXPLORER, TRUE, 0, u"C:\\out\\odd.", 7, 0},
-      {"exactly room for the path and its zero", Script::kPath, u"C:\\a\\b.txt", 11, nullptr,
+      {"a dot in a folder name is no extension", DialogScript::kPath, u"C:\\my.dir\\file", 260,
+       nullptr, OFN_EXPLORER, TRUE, 0, u"C:\\my.dir\\file", 10, 14},
+      {"a name ending in a dot: extension offset 0", DialogScript::kPath, u"C:\\out\\odd.", 260,
+       nullptr, OFN_EXPLORER, TRUE, 0, u"C:\\out\\odd.", 7, 0},
+      {"exactly room for the path and its zero", DialogScript::kPath, u"C:\\a\\b.txt", 11, nullptr,
        OFN_EXPLORER, TRUE, 0, u"C:\\a\\b.txt", 5, 7},
-      {"one short: the size needed in the first character", Script::kPath, u"C:\\a\\b.txt", 10,
-       nullptr, OFN_EXPLORER, FALSE, FNERR_BUFFERTOOSMALL,
+      {"one short: the size needed in the first character", DialogScript::kPath, u"C:\\a\\b.txt",
+       10, nullptr, OFN_EXPLORER, FALSE, FNERR_BUFFERTOOSMALL,
        std::u16string(1, char16_t(11)) + u"tart.txt", 0, 0},
-      {"a multi-select list needs its second zero", Script::kPath, u"C:\\a\\b.txt", 11, nullptr,
-       OFN_EXPLORER | OFN_ALLOWMULTISELECT, FALSE, FNERR_BUFFERTOOSMALL,
+      {"a multi-select list needs its second zero", DialogScript::kPath, u"C:\\a\\b.txt", 11,
+       nullptr, OFN_EXPLORER | OFN_ALLOWMULTISELECT, FALSE, FNERR_BUFFERTOOSMALL,
        std::u16string(1, char16_t(12)) + u"tart.txt", 0, 0},
-      {"a cancel leaves the buffer", Script::kCancel, u"", 260, nullptr, OFN_EXPLORER, FALSE, 0,
-       kStart, 0, 0},
-      {"nothing scripted is a cancel", Script::kNothing, u"", 260, nullptr, OFN_EXPLORER, FALSE, 0,
-       kStart, 0, 0},
+      {"a cancel leaves the buffer", DialogScript::kCancel, u"", 260, nullptr, OFN_EXPLORER, FALSE,
+       0, kStart, 0, 0},
+      {"nothing scripted is a cancel", DialogScript::kNothing, u"", 260, nullptr, OFN_EXPLORER,
+       FALSE, 0, kStart, 0, 0},
   };
   for (bool save : {false, true}) {
     for (const Row& row : rows) {
       SCOPED_TRACE(std::string(save ? "save: " : "open: ") + row.name);
       ResetFileDialogs();
-      if (row.script == Script::kPath) QueueFileDialogPath(row.answer);
-      if (row.script == Script::kCancel) QueueFileDialogCancel();
+      if (row.script == DialogScript::kPath) QueueFileDialogPath(row.answer);
+      if (row.script == DialogScript::kCancel) QueueFileDialogCancel();
       std::vector<WCHAR> buffer(row.nMaxFile + 4, u'#');
       std::copy(kStart.begin(), kStart.end(), buffer.begin());
       buffer[kStart.size()] = u'\0';
-      OPENFILENAMEW ofn = Record(buffer.data(), row.nMaxFile);
+      OPENFILENAMEW ofn = DialogRecord(buffer.data(), row.nMaxFile);
       ofn.lpstrDefExt = row.defExt;
       ofn.Flags = row.flags;
       ofn.nFileOffset = ofn.nFileExtension = 0xABCD;
@@ -98,7 +98,7 @@ TEST_F(FileDialogTest, EachDialogIsRecordedWithWhatItWasShownWith) {
   HWND owner = PlainPopup(RECT{0, 0, 10, 10});
   WCHAR file[32768] = u"Meeting notes.txt";
   WCHAR title[64] = {};
-  OPENFILENAMEW ofn = Record(file, 32768);
+  OPENFILENAMEW ofn = DialogRecord(file, 32768);
   ofn.hwndOwner = owner;
   ofn.lpstrFilter = u"JPG\0*.jpg;*.jpeg\0PNG\0*.png\0";
   ofn.nFilterIndex = 2;
@@ -111,7 +111,7 @@ TEST_F(FileDialogTest, EachDialogIsRecordedWithWhatItWasShownWith) {
   ASSERT_TRUE(GetSaveFileNameW(&ofn));
   EXPECT_EQ(std::u16string(title), u"notes.txt");
 
-  OPENFILENAMEW open = Record(file, MAX_PATH);
+  OPENFILENAMEW open = DialogRecord(file, MAX_PATH);
   open.Flags = 0x81804;
   open.lpstrDefExt = u"*.*";
   file[0] = u'\0';
@@ -161,7 +161,7 @@ TEST_F(FileDialogTest, RecordSizesTheCallerMayWrite) {
     ResetFileDialogs();
     QueueFileDialogPath(u"C:\\a.txt");
     WCHAR file[MAX_PATH] = {};
-    OPENFILENAMEW ofn = Record(file, MAX_PATH);
+    OPENFILENAMEW ofn = DialogRecord(file, MAX_PATH);
     ofn.lStructSize = row.size;
     EXPECT_EQ(GetOpenFileNameW(&ofn), row.accepted ? TRUE : FALSE);
     EXPECT_EQ(CommDlgExtendedError(), row.accepted ? 0u : DWORD(CDERR_STRUCTSIZE));

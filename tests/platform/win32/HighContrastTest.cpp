@@ -38,7 +38,7 @@ bool RegisterRecordingClass() {
   return registered;
 }
 
-HWND Make(HWND parent, DWORD style) {
+HWND MakeRecorder(HWND parent, DWORD style) {
   return CreateWindowExW(0, u"HighContrastRecorder", u"", style, 10, 10, 100, 80, parent, nullptr,
                          nullptr, nullptr);
 }
@@ -107,10 +107,10 @@ TEST_F(HighContrastTest, ASwitchTellsEveryTopLevelWindowOncePerChange) {
     SCOPED_TRACE(row.name);
     ResetDesktop();
     UseManualClock();
-    HWND a = Make(nullptr, WS_POPUP | WS_VISIBLE);
-    HWND b = Make(nullptr, WS_POPUP);  // hidden windows are told too
-    HWND child = Make(a, WS_CHILD | WS_VISIBLE);
-    HWND messageOnly = Make(HWND_MESSAGE, 0);
+    HWND a = MakeRecorder(nullptr, WS_POPUP | WS_VISIBLE);
+    HWND b = MakeRecorder(nullptr, WS_POPUP);  // hidden windows are told too
+    HWND child = MakeRecorder(a, WS_CHILD | WS_VISIBLE);
+    HWND messageOnly = MakeRecorder(HWND_MESSAGE, 0);
     ASSERT_TRUE(a && b && child && messageOnly);
     PumpUntilIdle();  // the windows' own paints
     heard_.clear();
@@ -128,8 +128,8 @@ TEST_F(HighContrastTest, ASwitchTellsEveryTopLevelWindowOncePerChange) {
 }
 
 TEST_F(HighContrastTest, AWindowDestroyedByAnEarlierHandlerIsSkipped) {
-  HWND a = Make(nullptr, WS_POPUP | WS_VISIBLE);
-  HWND b = Make(nullptr, WS_POPUP | WS_VISIBLE);
+  HWND a = MakeRecorder(nullptr, WS_POPUP | WS_VISIBLE);
+  HWND b = MakeRecorder(nullptr, WS_POPUP | WS_VISIBLE);
   ASSERT_TRUE(a && b);
   gDestroyOnColourChange = a;  // b is on top and hears first, then destroys a
   SetHighContrast(true);

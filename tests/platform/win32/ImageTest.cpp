@@ -14,7 +14,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // An 8x8 picture: red on the left half, blue on the right.
-pt::Image Picture() {
+pt::Image HalvesPicture() {
   pt::Image image(8, 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) image.Pixels()[y * 8 + x] = x < 4 ? 0xFFFF0000 : 0xFF0000FF;
@@ -88,7 +88,7 @@ const uint8_t kJpeg[] = {
     0x00, 0xf9, 0x2d, 0xf1, 0xff, 0x00, 0xf7, 0x0f, 0xff, 0x00, 0x4c, 0xd3, 0x3f, 0xff, 0xd9};
 
 Bytes Fixture(const std::string& type) {
-  if (type == "png") return pt::EncodePng(Picture());
+  if (type == "png") return pt::EncodePng(HalvesPicture());
   if (type == "bmp") return Bmp();
   return Bytes(std::begin(kJpeg), std::end(kJpeg));
 }

@@ -60,7 +60,8 @@ struct EditCase {
   std::string after;
 };
 
-const char kUntouched[] = "1 One\n--------\n> Sub\n  21 Inner\n  > Deep\n    221 Deepest\n2 Two\n";
+const char kUntouchedMenu[] =
+    "1 One\n--------\n> Sub\n  21 Inner\n  > Deep\n    221 Deepest\n2 Two\n";
 
 TEST(MenuEditTest, EditsFindTheirItem) {
   const EditCase cases[] = {
@@ -75,9 +76,9 @@ TEST(MenuEditTest, EditsFindTheirItem) {
          CheckMenuItem(t.root, 1, MF_CHECKED);
          return CheckMenuItem(t.root, 1, MF_UNCHECKED);
        },
-       MF_CHECKED, kUntouched},
+       MF_CHECKED, kUntouchedMenu},
       {"check of no such item", [](const Tree& t) { return CheckMenuItem(t.root, 99, MF_CHECKED); },
-       UINT(-1), kUntouched},
+       UINT(-1), kUntouchedMenu},
       {"gray by command in a sub-menu",
        [](const Tree& t) { return EnableMenuItem(t.root, 21, MF_GRAYED | MF_DISABLED); },
        MF_ENABLED,
@@ -96,9 +97,10 @@ TEST(MenuEditTest, EditsFindTheirItem) {
        },
        TRUE, "1 One\n2 Two\n"},
       {"delete of no such item", [](const Tree& t) { return UINT(DeleteMenu(t.root, 99, 0)); },
-       FALSE, kUntouched},
+       FALSE, kUntouchedMenu},
       {"delete past the end",
-       [](const Tree& t) { return UINT(DeleteMenu(t.root, 4, MF_BYPOSITION)); }, FALSE, kUntouched},
+       [](const Tree& t) { return UINT(DeleteMenu(t.root, 4, MF_BYPOSITION)); }, FALSE,
+       kUntouchedMenu},
   };
   for (const EditCase& row : cases) {
     SCOPED_TRACE(row.name);

@@ -7,13 +7,13 @@ namespace {
 
 const HWND kBar = reinterpret_cast<HWND>(0x6100);
 const HWND kOtherBar = reinterpret_cast<HWND>(0x6200);
-constexpr UINT kCallback = 0x8028;
+constexpr UINT kAppBarCallback = 0x8028;
 
 APPBARDATA Data(HWND hWnd, DWORD size = APPBARDATA_SIZE_32) {
   APPBARDATA data{};
   data.cbSize = size;
   data.hWnd = hWnd;
-  data.uCallbackMessage = kCallback;
+  data.uCallbackMessage = kAppBarCallback;
   return data;
 }
 
@@ -48,7 +48,7 @@ TEST_F(ShellAppBar, RegisterAndRemove) {
   auto bars = pt::testing::AppBars();
   ASSERT_EQ(bars.size(), 1u);
   EXPECT_EQ(bars[0].hWnd, kBar);
-  EXPECT_EQ(bars[0].callbackMessage, kCallback);
+  EXPECT_EQ(bars[0].callbackMessage, kAppBarCallback);
 
   EXPECT_EQ(SHAppBarMessage(ABM_REMOVE, &data), TRUE);
   EXPECT_TRUE(pt::testing::AppBars().empty());

@@ -12,16 +12,16 @@ using pt::testing::NotifyIconFailure;
 
 const HWND kTray = reinterpret_cast<HWND>(0x5100);
 const HICON kIcon = reinterpret_cast<HICON>(0x4014);
-constexpr UINT kCallback = 0x8027;
+constexpr UINT kIconCallback = 0x8027;
 
 // The record as the tray filler writes it: 32-bit size, flags message|icon|tip.
-NOTIFYICONDATAW Record(const char16_t* tip, DWORD size = NOTIFYICONDATAW_SIZE_32) {
+NOTIFYICONDATAW IconRecord(const char16_t* tip, DWORD size = NOTIFYICONDATAW_SIZE_32) {
   NOTIFYICONDATAW data{};
   data.cbSize = size;
   data.hWnd = kTray;
   data.uID = 0;
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-  data.uCallbackMessage = kCallback;
+  data.uCallbackMessage = kIconCallback;
   data.hIcon = kIcon;
   for (int i = 0; tip[i] && i < 127; ++i) data.szTip[i] = tip[i];
   return data;
@@ -29,7 +29,7 @@ NOTIFYICONDATAW Record(const char16_t* tip, DWORD size = NOTIFYICONDATAW_SIZE_32
 
 enum class Do { Add, Modify, Delete, Script, StopShell, RestartShell };
 
-struct Step {
+struct IconStep {
   Do what;
   const char16_t* tip = u"";
   BOOL result = TRUE;
@@ -38,16 +38,18 @@ struct Step {
   NotifyIconFailure how = NotifyIconFailure::kRejected;
 };
 
-Step Call(Do what, const char16_t* tip = u"") { return {what, tip}; }
-Step Fails(Do what, DWORD error, const char16_t* tip = u"") { return {what, tip, FALSE, error}; }
-Step Script(int count, DWORD error, NotifyIconFailure how) {
+IconStep Call(Do what, const char16_t* tip = u"") { return {what, tip}; }
+IconStep Fails(Do what, DWORD error, const char16_t* tip = u"") {
+  return {what, tip, FALSE, error};
+}
+IconStep ScriptedStep(int count, DWORD error, NotifyIconFailure how) {
   return {Do::Script, u"", TRUE, error, count, how};
 }
-Step Just(Do what) { return {what}; }
+IconStep Just(Do what) { return {what}; }
 
 struct Row {
   const char* name;
-  std::vector<Step> steps;
+  std::vector<IconStep> steps;
   std::optional<std::u16string> tipAfter;  // nullopt: no icon left
 };
 
@@ -67,15 +69,15 @@ TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
       {"delete", {Call(Do::Add, u"a"), Call(Do::Delete)}, std::nullopt},
       {"delete missing fails", {Fails(Do::Delete, ERROR_NOT_FOUND)}, std::nullopt},
       {"late 1008 on add: the retry as modify succeeds",
-       {Script(1, ERROR_NO_TOKEN, late), Fails(Do::Add, ERROR_NO_TOKEN, u"a"),
+       {ScriptedStep(1, ERROR_NO_TOKEN, late), Fails(Do::Add, ERROR_NO_TOKEN, u"a"),
         Call(Do::Modify, u"a")},
        u"a"},
       {"rejected 1008 on add: the icon is missing, so modify fails",
-       {Script(1, ERROR_NO_TOKEN, rejected), Fails(Do::Add, ERROR_NO_TOKEN, u"a"),
+       {ScriptedStep(1, ERROR_NO_TOKEN, rejected), Fails(Do::Add, ERROR_NO_TOKEN, u"a"),
         Fails(Do::Modify, ERROR_NOT_FOUND, u"a"), Call(Do::Add, u"a")},
        u"a"},
       {"scripted failures count adds and modifies only",
-       {Call(Do::Add, u"a"), Script(2, ERROR_TIMEOUT, rejected), Call(Do::Delete),
+       {Call(Do::Add, u"a"), ScriptedStep(2, ERROR_TIMEOUT, rejected), Call(Do::Delete),
         Fails(Do::Add, ERROR_TIMEOUT, u"b"), Fails(Do::Modify, ERROR_TIMEOUT, u"b"),
         Call(Do::Add, u"c")},
        u"c"},
@@ -93,7 +95,7 @@ TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
     SCOPED_TRACE(row.name);
     pt::testing::ResetShell();
     for (size_t i = 0; i < row.steps.size(); ++i) {
-      const Step& step = row.steps[i];
+      const IconStep& step = row.steps[i];
       SCOPED_TRACE("step " + std::to_string(i));
       switch (step.what) {
         case Do::Script:
@@ -106,7 +108,7 @@ TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
       const DWORD message = step.what == Do::Add      ? NIM_ADD
                             : step.what == Do::Modify ? NIM_MODIFY
                                                       : NIM_DELETE;
-      NOTIFYICONDATAW data = Record(step.tip);
+      NOTIFYICONDATAW data = IconRecord(step.tip);
       SetLastError(0);
       EXPECT_EQ(Shell_NotifyIconW(message, &data), step.result);
       if (!step.result) {
@@ -117,7 +119,7 @@ TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
     ASSERT_EQ(icon.has_value(), row.tipAfter.has_value());
     if (icon) {
       EXPECT_EQ(icon->tip, *row.tipAfter);
-      EXPECT_EQ(icon->callbackMessage, kCallback);
+      EXPECT_EQ(icon->callbackMessage, kIconCallback);
       EXPECT_EQ(icon->icon, kIcon);
       EXPECT_EQ(pt::testing::NotifyIcons().size(), 1u);
     }
@@ -125,13 +127,13 @@ TEST_F(ShellNotifyIcon, RulesOfTheNotificationArea) {
 }
 
 TEST_F(ShellNotifyIcon, IconsAreKeyedByWindowAndIdAndOnlyFlaggedFieldsChange) {
-  NOTIFYICONDATAW first = Record(u"first");
-  NOTIFYICONDATAW second = Record(u"second");
+  NOTIFYICONDATAW first = IconRecord(u"first");
+  NOTIFYICONDATAW second = IconRecord(u"second");
   second.uID = 7;
   ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &first));
   ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &second));
 
-  NOTIFYICONDATAW tipOnly = Record(u"renamed");
+  NOTIFYICONDATAW tipOnly = IconRecord(u"renamed");
   tipOnly.uFlags = NIF_TIP;
   tipOnly.hIcon = nullptr;
   tipOnly.uCallbackMessage = 0;
@@ -141,7 +143,7 @@ TEST_F(ShellNotifyIcon, IconsAreKeyedByWindowAndIdAndOnlyFlaggedFieldsChange) {
   ASSERT_EQ(icons.size(), 2u);
   EXPECT_EQ(icons[0].tip, u"renamed");
   EXPECT_EQ(icons[0].icon, kIcon);
-  EXPECT_EQ(icons[0].callbackMessage, kCallback);
+  EXPECT_EQ(icons[0].callbackMessage, kIconCallback);
   EXPECT_EQ(icons[1].id, 7u);
   EXPECT_EQ(icons[1].tip, u"second");
 }
@@ -160,7 +162,7 @@ TEST_F(ShellNotifyIcon, RecordSizeIsTheFullRecordInEitherLayout) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     pt::testing::ResetShell();
-    NOTIFYICONDATAW data = Record(u"t", row.size);
+    NOTIFYICONDATAW data = IconRecord(u"t", row.size);
     SetLastError(0);
     EXPECT_EQ(Shell_NotifyIconW(NIM_ADD, &data), row.result);
     if (!row.result) {
@@ -171,14 +173,14 @@ TEST_F(ShellNotifyIcon, RecordSizeIsTheFullRecordInEitherLayout) {
 }
 
 TEST_F(ShellNotifyIcon, VersionAndBalloonAreKept) {
-  NOTIFYICONDATAW data = Record(u"t");
+  NOTIFYICONDATAW data = IconRecord(u"t");
   ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
   data.uVersion = NOTIFYICON_VERSION_4;
   EXPECT_TRUE(Shell_NotifyIconW(NIM_SETVERSION, &data));
   data.uVersion = 9;
   EXPECT_FALSE(Shell_NotifyIconW(NIM_SETVERSION, &data));
 
-  NOTIFYICONDATAW balloon = Record(u"t");
+  NOTIFYICONDATAW balloon = IconRecord(u"t");
   balloon.uFlags = NIF_INFO;
   std::u16string text = u"New message", title = u"Ostrel";
   std::copy(text.begin(), text.end(), balloon.szInfo);

@@ -19,7 +19,7 @@ namespace {
 
 HWND Window(int n) { return reinterpret_cast<HWND>(static_cast<INT_PTR>(0x1000 + n)); }
 
-Timer Make(HWND hwnd, UINT_PTR id, ULONGLONG due, uint64_t serial) {
+Timer MakeTimer(HWND hwnd, UINT_PTR id, ULONGLONG due, uint64_t serial) {
   Timer t;
   t.hwnd = hwnd;
   t.id = id;
@@ -37,10 +37,10 @@ std::vector<std::pair<HWND, UINT_PTR>> Order(const TimerTable& table, ULONGLONG 
 
 TEST(TimerTableTest, DueOrderWithTiesInSettingOrder) {
   TimerTable table;
-  table.Set(Make(Window(1), 1, 30, 1));
-  table.Set(Make(Window(1), 2, 10, 2));
-  table.Set(Make(Window(2), 1, 30, 3));
-  table.Set(Make(Window(2), 2, 20, 4));
+  table.Set(MakeTimer(Window(1), 1, 30, 1));
+  table.Set(MakeTimer(Window(1), 2, 10, 2));
+  table.Set(MakeTimer(Window(2), 1, 30, 3));
+  table.Set(MakeTimer(Window(2), 2, 20, 4));
   using P = std::pair<HWND, UINT_PTR>;
   EXPECT_EQ(Order(table, 30),
             (std::vector<P>{{Window(1), 2}, {Window(2), 2}, {Window(1), 1}, {Window(2), 1}}));
@@ -51,7 +51,7 @@ TEST(TimerTableTest, DueOrderWithTiesInSettingOrder) {
   EXPECT_EQ(Order(table, 30),
             (std::vector<P>{{Window(2), 2}, {Window(1), 1}, {Window(1), 2}, {Window(2), 1}}));
   // Setting again replaces: the timer takes its new place and its new serial.
-  table.Set(Make(Window(1), 2, 5, 9));
+  table.Set(MakeTimer(Window(1), 2, 5, 9));
   EXPECT_EQ(Order(table, 5), (std::vector<P>{{Window(1), 2}}));
   EXPECT_EQ(Order(table, 30).size(), 4u);
 
@@ -71,8 +71,8 @@ TEST(TimerTableTest, DueOrderWithTiesInSettingOrder) {
 
 TEST(TimerTableTest, RebaseMovesEveryTimer) {
   TimerTable table;
-  table.Set(Make(Window(1), 1, 110, 1));
-  table.Set(Make(Window(1), 2, 150, 2));
+  table.Set(MakeTimer(Window(1), 1, 110, 1));
+  table.Set(MakeTimer(Window(1), 2, 150, 2));
   table.Rebase(100, 1000);
   EXPECT_EQ(table.NextDue(), 1010u);
   EXPECT_EQ(table.Find(Window(1), 2)->due, 1050u);
@@ -80,10 +80,10 @@ TEST(TimerTableTest, RebaseMovesEveryTimer) {
 
 TEST(TimerTableTest, SetAndKillChurnKeepsTheQueueSmall) {
   TimerTable table;
-  table.Set(Make(Window(1), 1, 10, 1));  // a short timer that stays
+  table.Set(MakeTimer(Window(1), 1, 10, 1));  // a short timer that stays
   uint64_t serial = 2;
   for (int i = 0; i < 10000; ++i) {
-    table.Set(Make(Window(2), 7, 3'600'000, serial++));  // a long timer, killed at once
+    table.Set(MakeTimer(Window(2), 7, 3'600'000, serial++));  // a long timer, killed at once
     table.Kill(Window(2), 7);
     table.Rearm(Window(1), 1, 10 + i);
   }

@@ -8,7 +8,7 @@
 namespace pt::testing {
 namespace {
 
-constexpr UINT kCallback = 0x8027;
+constexpr UINT kTrayCallback = 0x8027;
 constexpr UINT kIconId = 1;
 
 class TrayClickTest : public DesktopFixture {
@@ -27,7 +27,7 @@ class TrayClickTest : public DesktopFixture {
     data.hWnd = hwnd;
     data.uID = kIconId;
     data.uFlags = NIF_MESSAGE | NIF_TIP;
-    data.uCallbackMessage = kCallback;
+    data.uCallbackMessage = kTrayCallback;
     ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
     if (!version) return;
     data.uVersion = version;
@@ -35,9 +35,9 @@ class TrayClickTest : public DesktopFixture {
   }
 };
 
-Expected Old(UINT mouse) { return {kCallback, posted, WPARAM(kIconId), LPARAM(mouse)}; }
+Expected Old(UINT mouse) { return {kTrayCallback, posted, WPARAM(kIconId), LPARAM(mouse)}; }
 Expected V4(UINT mouse) {
-  return {kCallback, posted, MAKEWPARAM(1800, 1060), MAKELPARAM(mouse, kIconId)};
+  return {kTrayCallback, posted, MAKEWPARAM(1800, 1060), MAKELPARAM(mouse, kIconId)};
 }
 
 struct ClickCase {
@@ -73,7 +73,7 @@ TEST_F(TrayClickTest, EachClickIsTheShellsSequenceOfCallbackMessages) {
     Recorder rec;
     HWND w = rec.Create(WS_POPUP);
     AddIcon(w, row.version);
-    rec.Only({kCallback});
+    rec.Only({kTrayCallback});
     ASSERT_TRUE(ClickNotifyIcon(w, kIconId, row.click));
     EXPECT_TRUE(rec.Messages().empty()) << "posted, not sent";
     PumpUntilIdle();
@@ -89,7 +89,7 @@ TEST_F(TrayClickTest, EachClickIsTheShellsSequenceOfCallbackMessages) {
 TEST_F(TrayClickTest, NoIconOrNoShellMeansNoClick) {
   Recorder rec;
   HWND w = rec.Create(WS_POPUP);
-  rec.Only({kCallback});
+  rec.Only({kTrayCallback});
   EXPECT_FALSE(ClickNotifyIcon(w, kIconId, TrayClick::kLeft)) << "no icon";
   AddIcon(w, 0);
   EXPECT_FALSE(ClickNotifyIcon(w, kIconId + 1, TrayClick::kLeft)) << "another id";

@@ -12,16 +12,16 @@
 namespace pt::testing {
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kOpaqueRed = 0xFFFF0000;
 constexpr uint32_t kHalfRed = 0x80800000;  // premultiplied: red at alpha 128
 constexpr uint32_t kOpaqueBlue = 0xFF0000FF;
 
 // A memory DC holding a 40 x 20 picture: its left half opaque red, its right half red at
 // half alpha, and a blue 4 x 4 square at (10, 8).
-class Picture {
+class LayeredPicture {
  public:
-  Picture() {
+  LayeredPicture() {
     Image image(40, 20);
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < 40; ++x) image.Pixels()[y * 40 + x] = x < 20 ? kOpaqueRed : kHalfRed;
@@ -34,7 +34,7 @@ class Picture {
     FillRect(dc_, &square, blue);
     DeleteObject(blue);
   }
-  ~Picture() {
+  ~LayeredPicture() {
     SelectObject(dc_, old_);
     DeleteObject(bitmap_);
     DeleteDC(dc_);
@@ -63,7 +63,7 @@ uint32_t At(int x, int y) {
 class UpdateLayeredWindowTest : public DesktopFixture {};
 
 TEST_F(UpdateLayeredWindowTest, RefusesWhatItCannotDo) {
-  Picture picture;
+  LayeredPicture picture;
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   BLENDFUNCTION badOp{1, 0, 255, AC_SRC_ALPHA};
   SIZE size{40, 20};
@@ -109,7 +109,7 @@ TEST_F(UpdateLayeredWindowTest, RefusesWhatItCannotDo) {
 }
 
 TEST_F(UpdateLayeredWindowTest, ShowsItsPictureBlendedOverWhatIsBelow) {
-  Picture picture;
+  LayeredPicture picture;
   struct Row {
     const char* name;
     BYTE constant;
@@ -127,12 +127,12 @@ TEST_F(UpdateLayeredWindowTest, ShowsItsPictureBlendedOverWhatIsBelow) {
        0xFF800000, kOpaqueBlue},
       {"copied", 0, 0, ULW_OPAQUE, 0, kOpaqueRed, 0xFF800000, kOpaqueBlue},
       {"a colour key leaves its pixels out", 0, 0, ULW_COLORKEY, RGB(0, 0, 255), kOpaqueRed,
-       0xFF800000, kBlack},
+       0xFF800000, kOpaqueBlack},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     HWND hwnd = LayeredPopup({300, 300, 310, 310});
-    EXPECT_EQ(At(305, 305), kBlack) << "a layered window shows nothing before its picture";
+    EXPECT_EQ(At(305, 305), kOpaqueBlack) << "a layered window shows nothing before its picture";
     BLENDFUNCTION blend{AC_SRC_OVER, 0, row.constant, row.format};
     POINT dst{100, 200};
     SIZE size{40, 20};
@@ -146,7 +146,7 @@ TEST_F(UpdateLayeredWindowTest, ShowsItsPictureBlendedOverWhatIsBelow) {
     EXPECT_EQ(At(105, 202), row.opaqueHalf);
     EXPECT_EQ(At(130, 202), row.halfAlphaHalf);
     EXPECT_EQ(At(111, 209), row.square);
-    EXPECT_EQ(At(145, 202), kBlack) << "outside the window";
+    EXPECT_EQ(At(145, 202), kOpaqueBlack) << "outside the window";
     EXPECT_FALSE(GetLayeredWindowAttributes(hwnd, nullptr, nullptr, nullptr))
         << "a window with a picture has no attributes to read";
     DestroyWindow(hwnd);
@@ -154,7 +154,7 @@ TEST_F(UpdateLayeredWindowTest, ShowsItsPictureBlendedOverWhatIsBelow) {
 }
 
 TEST_F(UpdateLayeredWindowTest, TheLastPictureStaysWhateverTheWindowPaints) {
-  Picture picture;
+  LayeredPicture picture;
   HWND hwnd = LayeredPopup({0, 0, 10, 10});
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   POINT dst{100, 200};
@@ -176,7 +176,7 @@ TEST_F(UpdateLayeredWindowTest, TheLastPictureStaysWhateverTheWindowPaints) {
   ASSERT_TRUE(
       UpdateLayeredWindow(hwnd, nullptr, &moved, nullptr, nullptr, nullptr, 0, &blend, ULW_ALPHA));
   EXPECT_EQ(At(502, 402), kOpaqueRed);
-  EXPECT_EQ(At(102, 202), kBlack);
+  EXPECT_EQ(At(102, 202), kOpaqueBlack);
 
   // The source point picks the part: from (20, 0) the half-alpha half.
   POINT right{20, 0};
@@ -196,7 +196,7 @@ TEST_F(UpdateLayeredWindowTest, TheLastPictureStaysWhateverTheWindowPaints) {
   // Layered again after the style was taken away: nothing shows until a new picture.
   SetWindowLongW(hwnd, GWL_EXSTYLE, 0);
   SetWindowLongW(hwnd, GWL_EXSTYLE, WS_EX_LAYERED);
-  EXPECT_EQ(At(502, 402), kBlack);
+  EXPECT_EQ(At(502, 402), kOpaqueBlack);
   DestroyWindow(hwnd);
   EXPECT_TRUE(LayeredPixels(hwnd).Empty()) << "a destroyed window's picture is gone";
 }

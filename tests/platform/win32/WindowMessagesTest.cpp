@@ -10,15 +10,15 @@ namespace {
 class WindowMessagesTest : public DesktopFixture {};
 
 // One expected message of a row: to the window the row is about, or to its parent.
-struct Step {
+struct MessageStep {
   UINT message;
   std::optional<WPARAM> wParam = std::nullopt;
   bool toParent = false;
 };
 
-std::vector<Expected> Steps(const std::vector<Step>& steps, HWND self, HWND parent) {
+std::vector<Expected> Steps(const std::vector<MessageStep>& steps, HWND self, HWND parent) {
   std::vector<Expected> out;
-  for (const Step& s : steps)
+  for (const MessageStep& s : steps)
     out.push_back(Expected{s.message, sent, s.wParam, std::nullopt, s.toParent ? parent : self});
   return out;
 }
@@ -33,7 +33,7 @@ struct CreateCase {
   DWORD exStyle;
   bool child;
   Refuse refuse;
-  std::vector<Step> expected;
+  std::vector<MessageStep> expected;
 };
 
 TEST_F(WindowMessagesTest, CreationSendsThePlatformsSequence) {
@@ -254,7 +254,7 @@ struct PlaceCase {
   DWORD style;
   Start start;
   std::function<void(HWND)> act;
-  std::vector<Step> expected;
+  std::vector<MessageStep> expected;
   bool ownPosChanged = false;  // the window answers WM_WINDOWPOSCHANGED itself
 };
 

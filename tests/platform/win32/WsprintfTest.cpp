@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr WCHAR kUntouched = u'#';
+constexpr WCHAR kUntouchedUnit = u'#';
 
 // The window manager's formatter fills at most 1024 units, its terminator included, and
 // answers the units it stored before the terminator, whatever the length of the text.
@@ -26,12 +26,12 @@ TEST(Wsprintf, FillsAtMost1024UnitsAndAnswersWhatItStored) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::vector<WCHAR> buffer(1100, kUntouched);
+    std::vector<WCHAR> buffer(1100, kUntouchedUnit);
     const std::u16string text(row.textLength, u'x');
     EXPECT_EQ(wsprintfW(buffer.data(), u"%s", text.c_str()), row.stored);
     EXPECT_EQ(std::u16string(buffer.data()), text.substr(0, static_cast<size_t>(row.stored)));
     for (size_t i = static_cast<size_t>(row.stored) + 1; i < buffer.size(); ++i) {
-      ASSERT_EQ(buffer[i], kUntouched) << "unit " << i << " was written";
+      ASSERT_EQ(buffer[i], kUntouchedUnit) << "unit " << i << " was written";
     }
   }
 }

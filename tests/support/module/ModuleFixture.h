@@ -19,6 +19,9 @@
 
 namespace pt::test {
 
+// The main window's class, as FindWindowOfClass finds it after a sign-in.
+inline constexpr WCHAR kMainFrameClass[] = u"TKPTMainFrmWndClassEx";
+
 class ModuleFixture : public ::testing::Test {
  protected:
   void SetUp() override;

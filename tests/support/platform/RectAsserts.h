@@ -1,5 +1,6 @@
 #pragma once
-// Rectangles in tests: each edge compared on its own, so a failure names the edge.
+// Rectangles in tests: each edge compared on its own, so a failure names the edge, and the
+// sizes a test reads off them.
 
 #include <gtest/gtest.h>
 
@@ -20,5 +21,8 @@ inline RECT WindowRectOf(HWND hwnd) {
   GetWindowRect(hwnd, &rc);
   return rc;
 }
+
+inline int WidthOf(const RECT& rc) { return rc.right - rc.left; }
+inline int HeightOf(const RECT& rc) { return rc.bottom - rc.top; }
 
 }  // namespace pt::testing

@@ -1,5 +1,7 @@
 #include "support/platform/ResourceLibrary.h"
 
+#include "duilib/UIlib.h"
+#include "quarn/Quarn.h"
 #include "win32/Path.h"
 #include "win32/WinBase.h"
 #include "support/platform/BuildPaths.h"
@@ -31,6 +33,13 @@ std::string ResourceLibraryPath() { return pt::test::BinDir() + "/kWinRes.dll"; 
 HMODULE ResourceLibrary() {
   static LoadedLibrary library;
   return library.module();
+}
+
+bool UseResourceLibrary() {
+  HMODULE module = ResourceLibrary();
+  if (!module || !QuarnStartup(module, 0)) return false;
+  DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
+  return true;
 }
 
 }  // namespace pt::test

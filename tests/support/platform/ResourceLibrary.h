@@ -10,5 +10,8 @@ namespace pt::test {
 
 HMODULE ResourceLibrary();
 std::string ResourceLibraryPath();
+// Loads the library, starts the resource runtime on it and makes it the layouts' resource
+// library; false when the library or the runtime cannot be had.
+bool UseResourceLibrary();
 
 }  // namespace pt::test

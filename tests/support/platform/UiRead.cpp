@@ -27,4 +27,8 @@ std::optional<UiControlState> UiState(HWND hwnd, LPCWSTR name) {
   return s;
 }
 
+std::u16string UiPlainText(const std::u16string& markup) {
+  return std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(markup.c_str()).GetData());
+}
+
 }  // namespace pt::test
