@@ -182,7 +182,9 @@ SIZE CListUIEx::EstimateSize(SIZE available) {
     RECT padding = ToPixel(item->GetPadding());
     height += padding.top + padding.bottom + item->EstimateSize(space).cy;
   }
-  SetFixedHeight(height, true);
+  // Asked on every layout pass: setting the same height again would make the parent lay
+  // out (and repaint) the whole window once more on each of them.
+  if (ToLogic(height) != GetFixedHeight()) SetFixedHeight(height, true);
   return {width, height};
 }
 
