@@ -6,108 +6,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "ListExScene.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
-#include "module/PTUIWinPopupBase.h"
-#include "quarn/Quarn.h"
-#include "support/platform/ResourceLibrary.h"
-#include "testing/Clipboard.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 using namespace DuiLib;
+using listex_bench::Scene;
 
 namespace {
 
-constexpr UINT kLayout = 60030;
-constexpr int kHeaderEvery = 50;
-
-class CBenchItem : public CListContainerElementUI, public IDockItem {
- public:
-  explicit CBenchItem(int height) { SetFixedHeight(height); }
-  void SelectContent(const tagContentSelect& request) override { m_bSelected = !request.bClear; }
-  void GetSelectedContent(tagSelectedContent& content) override {
-    if (!m_bSelected) return;
-    content.sText += u"A line of a message\n";
-    content.mapParts[GetIndex()].push_back({0, 19});
-  }
-
- private:
-  bool m_bSelected = false;
-};
-
-class CBenchWindow : public CPTUIWinPopupBase {
- public:
-  CPaintManagerUI& Manager() { return m_pm; }
-
- protected:
-  LPCTSTR GetWindowClassName() const override { return u"ListExBenchWindow"; }
-  UINT GetSkinRes() override { return kLayout; }
-};
-
-// One window with the list filled, for one size.
-class Scene {
- public:
-  explicit Scene(int count) {
-    pt::testing::ResetDesktop();
-    pt::testing::UseManualClock();
-    HMODULE module = pt::test::ResourceLibrary();
-    if (!module || !QuarnStartup(module, 0)) return;
-    CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
-    hwnd = window.Create(nullptr, u"bench", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0);
-    list = dynamic_cast<CListUIEx*>(window.Manager().FindControl(u"list_ex"));
-    if (!list) return;
-    list->SetAttribute(u"dockitem", u"top_single");
-    list->SetAttribute(u"autovanchor", u"true");
-    for (int i = 0; i < count; ++i) {
-      const bool header = i % kHeaderEvery == 0;
-      auto* item = new CBenchItem(header ? 24 : 30 + (i * 7) % 50);
-      list->Add(item);
-      if (header) list->AddDockItem(item);
-    }
-    Pump();
-    list->SetScrollPos({0, list->GetScrollRange().cy / 2});
-    Pump();
-    int first = -1;
-    int last = -1;
-    list->GetVisibleItemRange(first, last);
-    list->AnchorToIndex(first + 1, CListUIEx::kAnchorKeep, false, 0);
-    Pump();
-  }
-  ~Scene() {
-    if (hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);
-    pt::testing::PumpUntilIdle();
-    pt::testing::ResetDesktop();
-  }
-  bool Ready() const { return list != nullptr; }
-  void Pump() {
-    window.Manager().UpdateLayout();
-    pt::testing::PumpUntilIdle();
-  }
-  POINT Inside(int dy) const {
-    const RECT& rc = list->GetPos();
-    return {rc.left + 40, rc.top + dy};
-  }
-
-  CBenchWindow window;
-  HWND hwnd = nullptr;
-  CListUIEx* list = nullptr;
-};
-
-// One scene per size, kept across the benchmarks of that size. The last one is left to the
-// end of the process: the thread's message loop is gone before static objects would go.
-Scene& SceneOf(int count) {
-  static Scene* scene = nullptr;
-  static int made = -1;
-  if (made != count) {
-    delete scene;
-    scene = new Scene(count);
-    made = count;
-  }
-  return *scene;
-}
+Scene& SceneOf(int count) { return listex_bench::SceneOf(count); }
 
 void BM_WheelStep(benchmark::State& state) {
   Scene& s = SceneOf(static_cast<int>(state.range(0)));
@@ -152,7 +62,7 @@ void BM_TwentyItemsArriveAbove(benchmark::State& state) {
   Scene& s = SceneOf(static_cast<int>(state.range(0)));
   if (!s.Ready()) return state.SkipWithError("no list");
   for (auto _ : state) {
-    for (int i = 0; i < 20; ++i) s.list->AddAt(new CBenchItem(30 + i), 0);
+    for (int i = 0; i < 20; ++i) s.list->AddAt(new listex_bench::CBenchItem(30 + i, nullptr), 0);
     s.Pump();  // the anchor holds the view
     state.PauseTiming();
     for (int i = 0; i < 20; ++i) s.list->RemoveAt(0);
@@ -162,18 +72,7 @@ void BM_TwentyItemsArriveAbove(benchmark::State& state) {
 }
 
 void BM_SelectAllAndCopy(benchmark::State& state) {
-  Scene& s = SceneOf(static_cast<int>(state.range(0)));
-  if (!s.Ready()) return state.SkipWithError("no list");
-  s.list->SetFocus();
-  for (auto _ : state) {
-    pt::testing::SendKey(s.hwnd, VK_CONTROL, true);
-    pt::testing::PressKey(s.hwnd, 'A');
-    pt::testing::PressKey(s.hwnd, 'C');
-    pt::testing::SendKey(s.hwnd, VK_CONTROL, false);
-    pt::testing::PumpUntilIdle();
-  }
-  state.SetComplexityN(state.range(0));
-  benchmark::DoNotOptimize(pt::testing::ClipboardText());
+  listex_bench::SelectAllAndCopyLoop(state, SceneOf(static_cast<int>(state.range(0))));
 }
 
 }  // namespace

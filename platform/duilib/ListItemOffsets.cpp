@@ -27,6 +27,7 @@ void CListItemOffsets::Block::Recount(size_t from) {
 
 void CListItemOffsets::Rebuild() {
   m_cacheBlock = SIZE_MAX;
+  m_lastItem = nullptr;
   const size_t n = m_blocks.size();
   m_fenCount.assign(n + 1, 0);
   m_fenSum.assign(n + 1, 0);
@@ -43,7 +44,10 @@ void CListItemOffsets::Rebuild() {
 }
 
 void CListItemOffsets::AddToBlock(size_t ordinal, int64_t dCount, int64_t dSum) {
-  if (dCount != 0) m_cacheBlock = SIZE_MAX;
+  if (dCount != 0) {
+    m_cacheBlock = SIZE_MAX;
+    m_lastItem = nullptr;
+  }
   for (size_t i = ordinal + 1; i < m_fenCount.size(); i += i & (~i + 1)) {
     m_fenCount[i] += dCount;
     m_fenSum[i] += dSum;
@@ -180,10 +184,14 @@ CControlUI* CListItemOffsets::ItemAt(int index) const {
   if (index < 0 || index >= m_count) return nullptr;
   int inBlock = 0;
   size_t ordinal = Locate(index, inBlock);
-  return m_blocks[ordinal]->items[static_cast<size_t>(inBlock)];
+  CControlUI* item = m_blocks[ordinal]->items[static_cast<size_t>(inBlock)];
+  m_lastItem = item;
+  m_lastIndex = index;
+  return item;
 }
 
 int CListItemOffsets::IndexOf(const CControlUI* item) const {
+  if (item && item == m_lastItem) return m_lastIndex;
   auto it = m_where.find(item);
   if (it == m_where.end()) return -1;
   const Block& b = *it->second;

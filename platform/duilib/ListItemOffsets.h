@@ -79,6 +79,10 @@ class CListItemOffsets {
   // The block Locate found last and the position of its first item.
   mutable size_t m_cacheBlock = SIZE_MAX;
   mutable int64_t m_cacheStart = 0;
+  // The item ItemAt answered last and its position, until items come, go or move: a walk
+  // that takes each item and then asks where it is (its rect, its index) needs no search.
+  mutable const CControlUI* m_lastItem = nullptr;
+  mutable int m_lastIndex = -1;
 };
 
 }  // namespace DuiLib

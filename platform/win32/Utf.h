@@ -12,6 +12,10 @@ namespace pt {
 
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// The bytes Utf16ToUtf8 makes of the text, and the same written at out (which must hold
+// that many); answers the end of what was written.
+size_t Utf8Length(std::u16string_view utf16);
+char* Utf16ToUtf8(std::u16string_view utf16, char* out);
 
 // Length of a NUL-terminated wide text (null counts as empty).
 size_t WideLength(const WCHAR* text);

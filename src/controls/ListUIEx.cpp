@@ -182,7 +182,9 @@ SIZE CListUIEx::EstimateSize(SIZE available) {
     RECT padding = ToPixel(item->GetPadding());
     height += padding.top + padding.bottom + item->EstimateSize(space).cy;
   }
-  SetFixedHeight(height, true);
+  // Asked on every layout pass: setting the same height again would make the parent lay
+  // out (and repaint) the whole window once more on each of them.
+  if (ToLogic(height) != GetFixedHeight()) SetFixedHeight(height, true);
   return {width, height};
 }
 
@@ -195,6 +197,7 @@ IListItemUI* CListUIEx::ListItemOf(CControlUI* control) {
 IListItemUI* CListUIEx::ListItemAt(int index) const { return ListItemOf(GetItemAt(index)); }
 
 void CListUIEx::OnItemInserted(int pos) {
+  ++m_uContentEdits;
   for (int* p : {&m_nSelStart, &m_nSelEnd, &m_nHoverItem, &m_applied.first, &m_applied.last})
     if (*p >= pos) ++*p;
   if (m_anchor.active && m_anchor.byPosition && m_anchor.index >= pos) ++m_anchor.index;
@@ -221,6 +224,7 @@ void RemoveFromRange(int& a, int& b, int pos) {
 }  // namespace
 
 void CListUIEx::OnItemRemoved(int pos) {
+  ++m_uContentEdits;
   if (m_anchor.active && m_anchor.byPosition) {
     if (m_anchor.index > pos) {
       --m_anchor.index;
@@ -239,6 +243,7 @@ void CListUIEx::OnItemRemoved(int pos) {
 }
 
 void CListUIEx::OnItemMoved(int from, int to) {
+  ++m_uContentEdits;
   auto follow = [from, to](int& p) {
     if (p < 0) return;
     if (p == from) {
@@ -274,7 +279,7 @@ bool CListUIEx::Remove(CControlUI* control) {
   if (!control) return false;
   const int pos = GetItemIndex(control);
   if (!m_bSelectInvisible) return pos >= 0 ? RemoveAt(pos) : CListUI::Remove(control);
-  ForgetDockItem(control);
+  ForgetItem(control);
   if (!RemoveKeepingInvisibleSelection(control)) return false;
   if (pos >= 0) OnItemRemoved(pos);
   if (m_bAutoHeight) NeedParentUpdate();
@@ -285,7 +290,7 @@ bool CListUIEx::RemoveAt(int index) {
   CControlUI* control = GetItemAt(index);
   if (!control) return false;
   if (m_bSelectInvisible) return Remove(control);
-  ForgetDockItem(control);
+  ForgetItem(control);
   if (!CListUI::RemoveAt(index)) return false;
   OnItemRemoved(index);
   if (m_bAutoHeight) NeedParentUpdate();
@@ -328,8 +333,15 @@ bool CListUIEx::SetItemIndex(CControlUI* control, int index) {
   return true;
 }
 
+void CListUIEx::ForgetItem(CControlUI* control) {
+  ForgetDockItem(control);
+  m_mContentShown.erase(control);
+}
+
 void CListUIEx::RemoveAll() {
   ForgetAllDockItems();
+  m_mContentShown.clear();
+  ++m_uContentEdits;
   CListUI::RemoveAll();
   m_anchor.Reset();
   m_nSelStart = m_nSelEnd = m_nHoverItem = -1;
@@ -576,6 +588,7 @@ bool CListUIEx::OnListNotify(void* param) {
         AnchorToIndex(last, kAnchorKeep, false, 0);
       }
     }
+    BringViewUpToDate();
     if (m_pManager) m_pManager->SendNotify(this, kVisibleRangeChanged, 0, 0, true);
   } else if (msg->sType == kListUpdated && msg->pSender == this) {
     if (m_bInDockRelayout) {
@@ -586,6 +599,7 @@ bool CListUIEx::OnListNotify(void* param) {
     if (m_nDockMode != 0) LayoutDockItems();
     ApplyAnchor();
     if (m_bAutoHeight) EstimateSize({GetWidth(), GetHeight()});
+    BringViewUpToDate();
     if (m_pManager) m_pManager->SendNotify(this, kVisibleRangeChanged, 0, 0, true);
   }
   return true;

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -172,6 +173,23 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   struct Range {
     int first = -1;
     int last = -1;
+    bool operator==(const Range&) const = default;
+  };
+  // What an item was last asked to show of the content selection.
+  enum class ContentShown : unsigned char { kPart, kWhole };
+  // What the applied selection wants of an item: nothing, all of it, or what it was last
+  // asked for as an end of the selection.
+  enum class ContentWanted : unsigned char { kNone, kWhole, kAsAsked };
+  // The selection as the last gathering brought all of it up to date; while nothing
+  // changed since, a copy asks no item again.
+  struct GatheredSelection {
+    bool valid = false;
+    int start = -1;
+    int end = -1;
+    Range applied;
+    bool whole = false;
+    unsigned edits = 0;
+    bool operator==(const GatheredSelection&) const = default;
   };
 
   // -1 before the visible band, 0 inside it, 1 after it.
@@ -190,6 +208,8 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   void LayoutBottomDockItems(const RECT& body, const std::vector<DuiLib::CControlUI*>& before);
   void LayoutTopDockItems(const RECT& body, const std::vector<DuiLib::CControlUI*>& before);
   void ForgetDockItem(DuiLib::CControlUI* control);
+  // A removed item leaves the docked items and the record of what items show.
+  void ForgetItem(DuiLib::CControlUI* control);
   void ForgetAllDockItems();
   // Stored positions follow their items.
   void OnItemInserted(int pos);
@@ -199,10 +219,18 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   RECT GetBodyContentRect() const;
   static DuiLib::IListItemUI* ListItemOf(DuiLib::CControlUI* control);
   DuiLib::IListItemUI* ListItemAt(int index) const;
-  void SendContentRequest(int index, const DuiLib::tagContentSelect& request);
-  void SendFlagToAll(bool whole);
 
-  // Content selection.
+  // Content selection. The ends get their requests at once; the items between, and the
+  // items an earlier selection left showing something, only while they are in view and
+  // when the selection is gathered, so that a gesture costs the same in any list length.
+  void SendContentRequest(int index, const DuiLib::tagContentSelect& request);
+  bool HasAppliedSelection() const { return m_applied.first >= 0 && m_applied.last >= 0; }
+  ContentWanted WantedContent(int index) const;
+  void BringContentUpToDate(int index);
+  void BringViewUpToDate();
+  GatheredSelection CurrentSelection() const;
+  // The items on show, in order: those meeting the body's view and the docked ones.
+  std::vector<int> ItemsInView();
   void HandleSelectionEvent(DuiLib::TEventUI& event);
   void UpdateContentSelection();
   void AutoScrollSelection();
@@ -215,6 +243,16 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   int m_nSelEnd = -1;
   int m_nHoverItem = -1;
   Range m_applied;
+  // The applied range's ends are whole (everything was selected), not parts.
+  bool m_bAppliedWhole = false;
+  // The items showing some of the selection, by control so that the record follows them
+  // when items come and go above; an item leaves it when it leaves the list.
+  std::unordered_map<DuiLib::CControlUI*, ContentShown> m_mContentShown;
+  // Counts what may leave an item of the selection showing other than the selection wants:
+  // requests other than "whole", and items coming, going or moving.
+  unsigned m_uContentEdits = 0;
+  // The selection as the last gathering left it.
+  GatheredSelection m_gathered;
   bool m_bAutoScrollUp = false;
   bool m_bSelecting = false;
   bool m_bWordSelect = false;

@@ -52,31 +52,88 @@ tagContentSelect ClearRequest() {
 }  // namespace
 
 void CListUIEx::SendContentRequest(int index, const tagContentSelect& request) {
-  if (IListItemUI* item = ListItemAt(index)) item->SelectContent(request);
+  CControlUI* control = GetItemAt(index);
+  IListItemUI* item = ListItemOf(control);
+  if (!item) return;
+  if (!request.bWhole) ++m_uContentEdits;
+  if (request.bClear) {
+    m_mContentShown.erase(control);
+  } else {
+    m_mContentShown[control] = request.bWhole ? ContentShown::kWhole : ContentShown::kPart;
+  }
+  item->SelectContent(request);
 }
 
-void CListUIEx::SendFlagToAll(bool whole) {
-  const tagContentSelect request = whole ? WholeRequest() : ClearRequest();
-  for (int i = 0; i < GetCount(); ++i) SendContentRequest(i, request);
+CListUIEx::ContentWanted CListUIEx::WantedContent(int index) const {
+  if (!HasAppliedSelection()) return ContentWanted::kNone;
+  const int low = std::min(m_applied.first, m_applied.last);
+  const int high = std::max(m_applied.first, m_applied.last);
+  if (index < low || index > high) return ContentWanted::kNone;
+  if (index > low && index < high) return ContentWanted::kWhole;
+  return m_bAppliedWhole ? ContentWanted::kWhole : ContentWanted::kAsAsked;
+}
+
+void CListUIEx::BringContentUpToDate(int index) {
+  const ContentWanted wanted = WantedContent(index);
+  if (wanted == ContentWanted::kAsAsked) return;
+  auto shown = m_mContentShown.find(GetItemAt(index));
+  if (wanted == ContentWanted::kNone) {
+    if (shown != m_mContentShown.end()) SendContentRequest(index, ClearRequest());
+  } else if (shown == m_mContentShown.end() || shown->second != ContentShown::kWhole) {
+    SendContentRequest(index, WholeRequest());
+  }
+}
+
+void CListUIEx::BringViewUpToDate() {
+  if (m_mContentShown.empty() && !HasAppliedSelection()) return;
+  for (int index : ItemsInView()) BringContentUpToDate(index);
+}
+
+std::vector<int> CListUIEx::ItemsInView() {
+  std::vector<int> indices;
+  int first = -1;
+  int last = -1;
+  GetVisibleItemsRange(first, last);
+  for (int i = std::max(first, 0); i <= last; ++i) indices.push_back(i);
+  bool docked = false;
+  for (CControlUI* control : m_aDockedNow) {
+    const int index = GetItemIndex(control);
+    if (index < 0 || (index >= first && index <= last)) continue;
+    indices.push_back(index);
+    docked = true;
+  }
+  if (docked) std::sort(indices.begin(), indices.end());
+  return indices;
 }
 
 void CListUIEx::SelectAllContent() {
   m_nSelStart = 0;
   m_nSelEnd = GetCount() - 1;
-  SendFlagToAll(true);
   m_applied = {0, GetCount() - 1};
+  m_bAppliedWhole = true;
+  for (int index : ItemsInView()) SendContentRequest(index, WholeRequest());
 }
 
 void CListUIEx::ClearContentSelection() {
-  SendFlagToAll(false);
+  for (int index : ItemsInView()) SendContentRequest(index, ClearRequest());
   m_nSelStart = m_nSelEnd = -1;
   m_applied = Range();
+  m_bAppliedWhole = false;
+}
+
+CListUIEx::GatheredSelection CListUIEx::CurrentSelection() const {
+  return {true, m_nSelStart, m_nSelEnd, m_applied, m_bAppliedWhole, m_uContentEdits};
 }
 
 void CListUIEx::GetSelectedContent(tagSelectedContent& content) {
-  const int low = std::min(m_nSelStart, m_nSelEnd);
-  const int high = std::max(m_nSelStart, m_nSelEnd);
-  for (int i = std::max(low, 0); i <= high && i < GetCount(); ++i) {
+  const int low = std::max(std::min(m_nSelStart, m_nSelEnd), 0);
+  const int high = std::min(std::max(m_nSelStart, m_nSelEnd), GetCount() - 1);
+  // What the selection reached out of view was not told yet: it is, before anything reports.
+  if (m_gathered != CurrentSelection()) {
+    for (int i = low; i <= high; ++i) BringContentUpToDate(i);
+    m_gathered = CurrentSelection();
+  }
+  for (int i = low; i <= high; ++i) {
     IListItemUI* item = ListItemAt(i);
     if (!item) continue;
     item->GetSelectedContent(content);
@@ -106,11 +163,10 @@ int CListUIEx::GetItemIndexAtPoint(POINT pt) {
 void CListUIEx::UpdateContentSelection() {
   const int low = std::min(m_nSelStart, m_nSelEnd);
   const int high = std::max(m_nSelStart, m_nSelEnd);
-  if (m_applied.first >= 0 || m_applied.last >= 0) {
-    const int from = std::min(m_applied.first, m_applied.last);
-    const int to = std::max(m_applied.first, m_applied.last);
-    for (int p = std::max(from, 0); p <= to; ++p)
-      if (p < low || p > high) SendContentRequest(p, ClearRequest());
+  const std::vector<int> inView = ItemsInView();
+  for (int p : inView) {
+    if ((p < low || p > high) && m_mContentShown.count(GetItemAt(p)) != 0)
+      SendContentRequest(p, ClearRequest());
   }
   CControlUI* startControl = GetItemAt(m_nSelStart);
   CControlUI* endControl = GetItemAt(m_nSelEnd);
@@ -123,17 +179,18 @@ void CListUIEx::UpdateContentSelection() {
   if (m_nSelStart == m_nSelEnd) {
     tagContentSelect request = Request(grip, m_ptSelEnd);
     request.bWord = m_bWordSelect;
-    start->SelectContent(request);
-  } else if (m_nSelStart < m_nSelEnd) {
-    start->SelectContent(Request(grip, BottomRight(startRect)));
-    for (int p = m_nSelStart + 1; p < m_nSelEnd; ++p) SendContentRequest(p, WholeRequest());
-    end->SelectContent(Request(TopLeft(endRect), m_ptSelEnd));
+    SendContentRequest(m_nSelStart, request);
   } else {
-    start->SelectContent(Request(TopLeft(startRect), grip));
-    for (int p = m_nSelEnd + 1; p < m_nSelStart; ++p) SendContentRequest(p, WholeRequest());
-    end->SelectContent(Request(m_ptSelEnd, BottomRight(endRect)));
+    const bool down = m_nSelStart < m_nSelEnd;
+    SendContentRequest(m_nSelStart, down ? Request(grip, BottomRight(startRect))
+                                         : Request(TopLeft(startRect), grip));
+    for (int p : inView)
+      if (p > low && p < high) SendContentRequest(p, WholeRequest());
+    SendContentRequest(m_nSelEnd, down ? Request(TopLeft(endRect), m_ptSelEnd)
+                                       : Request(m_ptSelEnd, BottomRight(endRect)));
   }
   m_applied = {m_nSelStart, m_nSelEnd};
+  m_bAppliedWhole = false;
 }
 
 void CListUIEx::StopAutoScroll() {
@@ -294,13 +351,14 @@ void CListUIEx::SelectContentRange(const tagContentSelect& request) {
 }
 
 void CListUIEx::CopySelectedContent() {
+  // The last copy's record goes first: its memory serves this one's gathering.
+  m_sLastCopiedText = Vrel::CStringW();
+  m_mLastCopiedParts.clear();
   tagSelectedContent content;
   GetSelectedContent(content);
   const CDuiString& text = content.sText;
-  m_sLastCopiedText = Vrel::CStringW();
-  m_mLastCopiedParts.clear();
   if (!content.mapParts.empty()) {
-    m_sLastCopiedText = text.GetData();
+    m_sLastCopiedText = Vrel::CStringW(text.GetData(), text.GetLength());
     m_mLastCopiedParts = std::move(content.mapParts);  // the record goes with this call
   }
   if (m_pManager) m_pManager->SendNotify(this, kCopiedTextChanged, 0, 0, false);
@@ -330,8 +388,7 @@ void CListUIEx::CopySelectedContent() {
 }
 
 void CListUIEx::Notify(TNotifyUI& msg) {
-  if (msg.sType != DUI_MSGTYPE_SETFOCUS || !m_bSelectContent) return;
-  if (m_applied.first < 0 || m_applied.last < 0) return;
+  if (msg.sType != DUI_MSGTYPE_SETFOCUS || !m_bSelectContent || !HasAppliedSelection()) return;
   if (m_pManager) {
     for (CControlUI* c = m_pManager->GetFocus(); c; c = c->GetParent())
       if (c == this) return;

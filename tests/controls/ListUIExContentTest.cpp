@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 
 using namespace DuiLib;
 using listex_test::ContentRequest;
+using listex_test::CTestItem;
 using listex_test::ListExFixture;
 
 namespace {
@@ -60,6 +62,28 @@ class ListExContent : public ListExFixture {
       if (s.find("clear") == std::string::npos) out.push_back(s);
     return out;
   }
+  // What item i shows of the selection: "", "whole" or "part".
+  std::string Shows(int i) const {
+    const std::u16string& selected = Item(i)->SelectedText();
+    return selected.empty() ? "" : selected == Item(i)->Text() ? "whole" : "part";
+  }
+  // Window y of a point `dy` below the top of item i where it is now.
+  int ItemAt(int i, int dy = 10) const { return list->GetItemAt(i)->GetPos().top + dy; }
+  void ScrollTo(int y) {
+    list->SetScrollPos({0, y});
+    pt::test::UiPump();
+  }
+  // A press and a release on item i where it is now, a second apart from any other.
+  void ClickItem(int i) {
+    pt::testing::AdvanceClock(1000);
+    Press(kX, ItemAt(i));
+    Release(kX, ItemAt(i));
+  }
+  void ShiftClickItem(int i) {
+    pt::testing::SetKeyState(VK_SHIFT, true);
+    ClickItem(i);
+    pt::testing::SetKeyState(VK_SHIFT, false);
+  }
   std::vector<std::string> CopyNotes() const {
     std::vector<std::string> out;
     for (const std::string& n : window.notes)
@@ -68,6 +92,13 @@ class ListExContent : public ListExFixture {
   }
   int right = 0;
 };
+
+// "<i> <kind>" for each item from `from` to `to`.
+std::vector<std::string> Each(int from, int to, const std::string& kind) {
+  std::vector<std::string> out;
+  for (int i = from; i <= to; ++i) out.push_back(std::to_string(i) + " " + kind);
+  return out;
+}
 
 struct DragRow {
   const char* name;
@@ -127,10 +158,9 @@ TEST_F(ListExContent, CtrlASelectsEveryItemAndCtrlCCopiesThemAll) {
   Release(kX, ItemY(0));
   Take();
   CtrlKey('A');
-  std::vector<std::string> all;
-  for (int i = 0; i < 10; ++i) all.push_back(std::to_string(i) + " whole");
-  EXPECT_EQ(Take(), all);
+  EXPECT_EQ(Take(), Each(0, 4, "whole")) << "the items in view";
   CtrlKey('C');
+  EXPECT_EQ(Take(), Each(5, 9, "whole")) << "the others, before the copy gathers them";
   std::u16string text;
   for (int i = 0; i < 10; ++i)
     text += (i ? u"\nItem " : u"Item ") + pt::Utf8ToUtf16(std::to_string(i));
@@ -325,9 +355,7 @@ TEST_F(ListExContent, FocusElsewhereClearsTheSelectionFocusInsideKeepsIt) {
   EXPECT_EQ(CListUIExTestApi::Get(*list).appliedFirst, 1) << "focus inside the list keeps it";
 
   ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_outside"));
-  std::vector<std::string> got = Take();
-  EXPECT_EQ(got.size(), 10u);
-  for (const std::string& s : got) EXPECT_NE(s.find("clear"), std::string::npos) << s;
+  EXPECT_EQ(Take(), Each(0, 4, "clear")) << "the items in view";
   EXPECT_EQ(CListUIExTestApi::Get(*list).appliedFirst, -1);
 }
 
@@ -336,7 +364,7 @@ struct RangeRow {
   tagContentSelect request;
   int start;
   int end;
-  bool all;  // every item asked for all of itself
+  bool all;  // every item in view asked for all of itself
 };
 
 tagContentSelect Points(int y1, int y2) {
@@ -375,7 +403,189 @@ TEST_F(ListExContent, ARangeFromOutsideIsClampedToTheList) {
     std::vector<std::string> got = Take();
     int wholes = 0;
     for (const std::string& s : got) wholes += s.find("whole") != std::string::npos;
-    EXPECT_EQ(wholes == 10, row.all);
+    EXPECT_EQ(wholes == 5, row.all) << "items 0-4 are in view";
+  }
+}
+
+// ---- items out of view ---------------------------------------------------------------------
+// Twenty items of 40 in a list of 200: five in view at a time; a scroll of 600 shows 15-19.
+
+class ListExContentOutOfView : public ListExContent {
+ protected:
+  void SetUp() override {
+    ListExContent::SetUp();
+    Refill();
+  }
+  // Fresh items at the top, a second after any earlier release (so no gesture of a row is
+  // half of a double click).
+  void Refill() {
+    list->RemoveAll();
+    AddItems(std::vector<int>(20, 40));
+    Layout();
+    ScrollTo(0);
+    pt::testing::AdvanceClock(1000);
+    Take();
+  }
+  // What the items in view show, "i kind" for each that shows something.
+  std::vector<std::string> ShownInView() const {
+    int first = -1;
+    int last = -1;
+    list->GetVisibleItemsRange(first, last);
+    std::vector<std::string> out;
+    for (int i = first; i >= 0 && i <= last; ++i)
+      if (!Shows(i).empty()) out.push_back(std::to_string(i) + " " + Shows(i));
+    return out;
+  }
+  void SelectAllFromItem(int i) {
+    ClickItem(i);
+    CtrlKey('A');
+  }
+};
+
+struct GestureRow {
+  const char* name;
+  std::function<void()> select;
+  std::vector<std::string> expected;
+};
+
+TEST_F(ListExContentOutOfView, AnItemScrolledIntoViewShowsTheSelectionItFallsIn) {
+  const GestureRow rows[] = {
+      {"select all", [this] { SelectAllFromItem(0); }, {}},
+      {"a click, and a shift-click below the view",
+       [this] {
+         ClickItem(1);
+         ScrollTo(600);
+         ShiftClickItem(18);
+       },
+       {}},
+  };
+  for (const GestureRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Refill();
+    row.select();
+    ScrollTo(0);
+    Take();
+    ScrollTo(400);
+    EXPECT_EQ(ShownInView(), Each(10, 14, "whole"));
+    EXPECT_EQ(Take(), Each(10, 14, "whole")) << "told as they came into view";
+    for (int i = 5; i < 10; ++i) EXPECT_EQ(Shows(i), "") << i << " was never in view";
+  }
+}
+
+TEST_F(ListExContentOutOfView, WhatAnItemShowedIsClearedWhenItComesBackAfterAClickElsewhere) {
+  const GestureRow rows[] = {
+      {"select all", [this] { SelectAllFromItem(0); }, Each(0, 4, "clear")},
+      {"a drag over items 1-3",
+       [this] {
+         Press(kX, ItemY(1));
+         MoveTo(kX, ItemY(3));
+         Release(kX, ItemY(3));
+       },
+       Each(1, 3, "clear")},
+  };
+  for (const GestureRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Refill();
+    row.select();
+    ScrollTo(600);
+    ClickItem(17);
+    EXPECT_EQ(ShownInView(), std::vector<std::string>{"17 part"});
+    Take();
+    ScrollTo(0);
+    EXPECT_EQ(Take(), row.expected) << "what they showed, as they come back";
+    EXPECT_TRUE(ShownInView().empty());
+  }
+}
+
+struct AboveRow {
+  const char* name;
+  std::function<void()> change;
+  int clicked;  // where the clicked item is afterwards
+};
+
+TEST_F(ListExContentOutOfView, ItemsComingAndGoingAboveKeepWhatEachShows) {
+  const AboveRow rows[] = {
+      {"three inserted above",
+       [this] {
+         for (int i = 0; i < 3; ++i) list->AddAt(new CTestItem(40, u"new", &requests), 0);
+       },
+       5},
+      {"two removed above",
+       [this] {
+         list->RemoveAt(0);
+         list->RemoveAt(0);
+       },
+       0},
+  };
+  for (const AboveRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Refill();
+    // The last five show all of themselves and scroll out; then item 2 is clicked.
+    ScrollTo(600);
+    SelectAllFromItem(17);
+    ScrollTo(0);
+    ClickItem(2);
+    row.change();
+    Layout();
+    ScrollTo(list->GetScrollRange().cy);
+    EXPECT_TRUE(ShownInView().empty()) << "what the last five showed is cleared";
+    ScrollTo(0);
+    for (int i = 0; i < list->GetCount(); ++i)
+      EXPECT_EQ(Shows(i), i == row.clicked ? "part" : "") << i;
+  }
+}
+
+TEST_F(ListExContentOutOfView, AHeaderDockedOverTheViewIsToldAsAnItemInView) {
+  list->RemoveAll();
+  ShowDockedHeaderOverRows();
+  ScrollTo(220);  // rows 6-11 in view, header 4 docked at the top above them
+  ASSERT_TRUE(Item(4)->IsDockedAt(true));
+  SelectAllFromItem(10);
+  EXPECT_EQ(Shows(4), "whole");
+  ClickItem(9);
+  EXPECT_EQ(Shows(4), "");
+}
+
+struct CopyRow {
+  const char* name;
+  std::function<void()> select;
+  int first;  // the items copied, the ends as parts unless all is selected
+  int last;
+  bool all;
+};
+
+TEST_F(ListExContentOutOfView, CopyGathersWhatTheSelectionReachedOutOfView) {
+  const CopyRow rows[] = {
+      {"a click, and a shift-click below the view",
+       [this] {
+         ClickItem(1);
+         ScrollTo(600);
+         ShiftClickItem(18);
+       },
+       1, 18, false},
+      {"select all again after a copy and a click elsewhere",
+       [this] {
+         SelectAllFromItem(0);
+         CtrlKey('C');
+         ScrollTo(600);
+         ClickItem(17);  // the last five let go of the selection
+         ScrollTo(0);
+         CtrlKey('A');
+       },
+       0, 19, true},
+  };
+  for (const CopyRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Refill();
+    row.select();
+    CtrlKey('C');
+    std::u16string text;
+    for (int i = row.first; i <= row.last; ++i) {
+      const bool part = !row.all && (i == row.first || i == row.last);
+      text += (text.empty() ? u"" : u"\n") + std::u16string(part ? u"part of " : u"") + u"Item " +
+              pt::Utf8ToUtf16(std::to_string(i));
+    }
+    EXPECT_EQ(pt::testing::ClipboardText(), text);
   }
 }
 

@@ -469,6 +469,13 @@ TEST_F(ListEx, AutoHeightFollowsTheItems) {
   grown->Add(floating);
   Layout();
   EXPECT_EQ(grown->GetFixedHeight(true), 30 + 4 + 50 + 6 + 20);
+  // Measuring the same height again must not ask for one more pass of the whole window
+  // (that pass would measure again and ask again, on every paint).
+  CPaintManagerUI* pm = pt::test::UiManagerOf(hwnd);
+  ASSERT_TRUE(pm);
+  pm->UpdateLayout();
+  EXPECT_FALSE(pm->IsUpdateNeeded());
+  EXPECT_FALSE(pm->GetRoot()->IsUpdateNeeded());
   grown->GetItemAt(2)->SetVisible(false);
   Layout();
   EXPECT_EQ(grown->GetFixedHeight(true), 30 + 4 + 50 + 6);

@@ -72,17 +72,18 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
   size_t length =
       cchWideChar == -1 ? pt::WideLength(lpWideCharStr) + 1 : static_cast<size_t>(cchWideChar);
   std::u16string_view input(lpWideCharStr, length);
-  std::string narrow = pt::Utf16ToUtf8(input);
-  if ((dwFlags & WC_ERR_INVALID_CHARS) && pt::Utf8ToUtf16(narrow) != input) {
+  if ((dwFlags & WC_ERR_INVALID_CHARS) && pt::Utf8ToUtf16(pt::Utf16ToUtf8(input)) != input) {
     SetLastError(ERROR_NO_UNICODE_TRANSLATION);
     return 0;
   }
   if (lpUsedDefaultChar) *lpUsedDefaultChar = FALSE;
-  if (cbMultiByte == 0) return static_cast<int>(narrow.size());
-  if (narrow.size() > static_cast<size_t>(cbMultiByte)) {
+  // Measured without converting: callers ask the size first, and texts may be long.
+  const size_t size = pt::Utf8Length(input);
+  if (cbMultiByte == 0) return static_cast<int>(size);
+  if (size > static_cast<size_t>(cbMultiByte)) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
-  std::memcpy(lpMultiByteStr, narrow.data(), narrow.size());
-  return static_cast<int>(narrow.size());
+  pt::Utf16ToUtf8(input, lpMultiByteStr);
+  return static_cast<int>(size);
 }

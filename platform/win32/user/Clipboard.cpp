@@ -194,9 +194,13 @@ void SynthesizeText() {
     auto& s = S();
     auto it = FindFormat(s, CF_UNICODETEXT);
     if (it == s.formats.end() || !it->second || Has(s, CF_TEXT) || Has(s, CF_OEMTEXT)) return;
-    const std::vector<uint8_t> bytes = CopyBlock(it->second);
-    text.assign(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / sizeof(char16_t));
-    text = text.substr(0, text.find(u'\0'));
+    // The text up to its terminator, copied once: clipboard text may be megabytes long.
+    auto unicode = static_cast<HGLOBAL>(it->second);
+    if (const auto* units = static_cast<const char16_t*>(GlobalLock(unicode))) {
+      const size_t count = GlobalSize(unicode) / sizeof(char16_t);
+      text.assign(units, std::find(units, units + count, u'\0'));
+      GlobalUnlock(unicode);
+    }
   }
   std::vector<ClipboardEntry> made = {{CF_TEXT, NarrowBlock(text, CP_ACP)},
                                       {CF_OEMTEXT, NarrowBlock(text, CP_OEMCP)},

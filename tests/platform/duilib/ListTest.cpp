@@ -141,6 +141,9 @@ TEST(ListItemOffsets, MatchesAPlainSumOverRandomEdits) {
   std::mt19937 rng(7);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   for (int step = 0; step < 6000; ++step) {
+    // An item taken by position before the edit is found where the edit moved it.
+    CControlUI* taken =
+        naive.empty() ? nullptr : offsets.ItemAt(pick(static_cast<int>(naive.size())));
     const int op = pick(10);
     if ((op < 5 || naive.empty()) && !free.empty()) {
       const int at = pick(static_cast<int>(naive.size()) + 1);
@@ -167,6 +170,10 @@ TEST(ListItemOffsets, MatchesAPlainSumOverRandomEdits) {
       offsets.SetHeight(at, h);
       naive[static_cast<size_t>(at)].second = h;
     }
+    auto where =
+        std::find_if(naive.begin(), naive.end(),
+                     [&](const std::pair<CControlUI*, int>& e) { return e.first == taken; });
+    ASSERT_EQ(offsets.IndexOf(taken), where == naive.end() ? -1 : where - naive.begin());
     if (step % 97 != 0 && step != 5999) continue;
     SCOPED_TRACE(step);
     ASSERT_EQ(offsets.Count(), static_cast<int>(naive.size()));
