@@ -37,7 +37,8 @@ function(ptui_add_fuzzer target)
   set(name fuzz_${target})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${target}Fuzz.cpp ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ptfuzzsupport ${F_LIBS})
-  # The target's few files include each other's parsers; batching them gains nothing.
+  # A target has a file or two; batched, the replay driver's weak check of the optional
+  # initialiser would meet the target's definition of it.
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   if(PTUI_HAVE_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
