@@ -39,7 +39,7 @@ function(ptui_add_fuzzer target)
   target_link_libraries(${name} PRIVATE ptfuzzsupport ${F_LIBS})
   # A target has a file or two; batched, the replay driver's weak check of the optional
   # initialiser would meet the target's definition of it.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  set_target_properties(${name} PROPERTIES PTUI_NO_BATCH ON)
   if(PTUI_HAVE_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
