@@ -102,13 +102,13 @@ struct CoverRow {
 // its rectangle reaches past the clip, is hidden by an opaque fill over the part, so the list
 // stays one frame long; what shows outside the part stays.
 TEST(GdiTest, AnOpaqueFillUnderAClipHidesWhatPaintedOnlyInsideIt) {
-  const COLORREF drawn = RGB(200, 0, 0);
-  auto text = [drawn](HDC hdc) {
+  static const COLORREF drawn = RGB(200, 0, 0);
+  auto text = [](HDC hdc) {
     SetTextColor(hdc, drawn);
     SetBkMode(hdc, TRANSPARENT);
     TextOutW(hdc, 80, 10, u"running past", 12);
   };
-  auto line = [drawn](HDC hdc) {
+  auto line = [](HDC hdc) {
     HPEN pen = CreatePen(PS_SOLID, 3, drawn);
     HGDIOBJ old = SelectObject(hdc, pen);
     MoveToEx(hdc, 10, 20, nullptr);
@@ -116,7 +116,7 @@ TEST(GdiTest, AnOpaqueFillUnderAClipHidesWhatPaintedOnlyInsideIt) {
     SelectObject(hdc, old);
     DeleteObject(pen);
   };
-  auto fill = [drawn](HDC hdc) {
+  auto fill = [](HDC hdc) {
     HBRUSH brush = CreateSolidBrush(drawn);
     RECT all{0, 0, 200, 100};
     FillRect(hdc, &all, brush);
