@@ -60,6 +60,9 @@ class Scene {
     if (!module || !QuarnStartup(module, 0)) return;
     DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
     hwnd = window.Create(nullptr, u"bench", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0);
+    // An opaque background, as a real window has: each paint covers what the last one drew,
+    // so the drawing surface's record stays one frame long however many iterations run.
+    if (DuiLib::CControlUI* root = window.Manager().GetRoot()) root->SetBkColor(0xFFFFFFFF);
     list = dynamic_cast<CListUIEx*>(window.Manager().FindControl(u"list_ex"));
     if (!list) return;
     list->SetAttribute(u"dockitem", u"top_single");

@@ -343,7 +343,16 @@ CControlUI* CControlUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flag
 
 void CControlUI::Invalidate() {
   if (!IsVisible() || !m_pManager) return;
-  m_pManager->Invalidate(m_rcItem);
+  // Containers paint their children only inside themselves, so what lies beyond an ancestor
+  // (an item scrolled or pushed partly out of its list) needs no repaint; asking for one
+  // would repaint the neighbours there for nothing.
+  RECT rc = m_rcItem;
+  for (CControlUI* parent = m_pParent; parent; parent = parent->m_pParent) {
+    RECT inside;
+    if (!CRenderEngine::IntersectRect(inside, rc, parent->GetPos())) return;
+    rc = inside;
+  }
+  m_pManager->Invalidate(rc);
 }
 
 void CControlUI::ReLayout(int, int) {}

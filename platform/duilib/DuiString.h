@@ -34,6 +34,8 @@ class CDuiString {
   operator LPCTSTR() const { return m_str.c_str(); }
   const std::u16string& Str() const { return m_str; }
   std::u16string_view View() const { return m_str; }
+  // Hands the text over without copying it; the string is left empty.
+  std::u16string Take() && { return std::move(m_str); }
 
   void Append(const WCHAR* text);
   void Assign(const WCHAR* text, int len = -1);

@@ -49,6 +49,22 @@ tagContentSelect ClearRequest() {
   return request;
 }
 
+// A movable block holding `text` and its terminating NUL, for the clipboard; null on failure.
+HGLOBAL TextBlock(std::u16string_view text) {
+  const size_t units = text.size() + 1;
+  HGLOBAL block = GlobalAlloc(kGlobalMoveableShare, units * sizeof(WCHAR));
+  if (!block) return nullptr;
+  auto* data = static_cast<WCHAR*>(GlobalLock(block));
+  if (!data) {
+    GlobalFree(block);
+    return nullptr;
+  }
+  std::memcpy(data, text.data(), text.size() * sizeof(WCHAR));
+  data[units - 1] = 0;
+  GlobalUnlock(block);
+  return block;
+}
+
 }  // namespace
 
 void CListUIEx::SendContentRequest(int index, const tagContentSelect& request) {
@@ -356,24 +372,16 @@ void CListUIEx::CopySelectedContent() {
   m_mLastCopiedParts.clear();
   tagSelectedContent content;
   GetSelectedContent(content);
-  const CDuiString& text = content.sText;
+  // The clipboard's copy is made before the record takes the gathered text over, so the
+  // text is never copied twice nor read after a receiver of the notification copied again.
+  HGLOBAL block = TextBlock(content.sText.View());
   if (!content.mapParts.empty()) {
-    m_sLastCopiedText = Vrel::CStringW(text.GetData(), text.GetLength());
+    m_sLastCopiedText = Vrel::CStringW(std::move(content.sText).Take());
     m_mLastCopiedParts = std::move(content.mapParts);  // the record goes with this call
   }
   if (m_pManager) m_pManager->SendNotify(this, kCopiedTextChanged, 0, 0, false);
 
-  const size_t units = static_cast<size_t>(text.GetLength()) + 1;
-  HGLOBAL block = GlobalAlloc(kGlobalMoveableShare, units * sizeof(WCHAR));
   if (!block) return;
-  auto* data = static_cast<WCHAR*>(GlobalLock(block));
-  if (!data) {
-    GlobalFree(block);
-    return;
-  }
-  std::memcpy(data, text.GetData(), (units - 1) * sizeof(WCHAR));
-  data[units - 1] = 0;
-  GlobalUnlock(block);
   HWND owner = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
   if (!OpenClipboard(owner)) {
     GlobalFree(block);

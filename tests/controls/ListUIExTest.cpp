@@ -458,6 +458,20 @@ TEST_F(ListEx, HiddenItemsBeforeAnItemCostNoStack) {
   EXPECT_EQ(call.place, -1);
 }
 
+TEST_F(ListEx, AnItemPartlyAboveTheListAsksToRepaintOnlyItsPartInside) {
+  AddItems(std::vector<int>(10, 40));
+  Layout();
+  list->SetScrollPos({0, 30});  // item 0 now reaches 10 pixels above the list, over the button
+  Layout();
+  ASSERT_LT(list->GetItemAt(0)->GetPos().top, ListTop());
+  ASSERT_TRUE(ValidateRect(hwnd, nullptr));
+  list->GetItemAt(0)->Invalidate();
+  RECT update{};
+  ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+  EXPECT_EQ(update.top, ListTop()) << "the button above is not repainted";
+  EXPECT_EQ(update.bottom, list->GetItemAt(0)->GetPos().bottom);
+}
+
 TEST_F(ListEx, AutoHeightFollowsTheItems) {
   auto* grown = dynamic_cast<CListUIEx*>(pt::test::UiFindControl(hwnd, u"list_attrs"));
   ASSERT_TRUE(grown);

@@ -29,9 +29,14 @@ void OffsetShape(Shape& shape, double dx, double dy) {
   }
 }
 
-void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int dy) {
+void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int dy,
+                             const RECT* within) {
   for (DisplayItem item : items) {
     OffsetRect(item.rect, dx, dy);
+    if (!RectEmpty(item.reach)) {
+      OffsetRect(item.reach, dx, dy);
+      if (within) item.reach = IntersectRects(item.reach, *within);
+    }
     for (TextLine& line : item.lines) OffsetRect(line.box, dx, dy);
     item.from.x += dx;
     item.from.y += dy;
@@ -53,9 +58,13 @@ void DisplayList::DropHidden(const RECT& area) {
   kept.reserve(items_.size());
   for (DisplayItem& item : items_) {
     if (item.kind != DisplayKind::Clip) {
-      // Lines and shapes may spill past their rectangle (pen widths, anti-aliasing): kept.
-      bool exact = item.kind != DisplayKind::Line && item.kind != DisplayKind::Shape;
-      if (!exact || !RectContains(area, item.rect)) kept.push_back(std::move(item));
+      const bool exact = item.kind != DisplayKind::Line && item.kind != DisplayKind::Shape;
+      const RECT painted = exact ? IntersectRects(item.rect, item.reach) : item.reach;
+      // Without a painted part to go by (nothing known, or nothing left inside the clip) the
+      // rectangle decides, and a line or shape stays.
+      const bool hidden = !RectEmpty(painted) ? RectContains(area, painted)
+                                              : exact && RectContains(area, item.rect);
+      if (!hidden) kept.push_back(std::move(item));
       continue;
     }
     // A clip followed by another clip at once applies to nothing.

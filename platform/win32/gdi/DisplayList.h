@@ -131,6 +131,10 @@ struct DisplayItem {
 
   // Copied along with a blit whose pixels already hold it: listed, not painted again.
   bool covered = false;
+
+  // Where the item can have painted: the surface, cut to the clip in force (and for a
+  // covered item to its blit); empty when unknown.
+  RECT reach{};
 };
 
 class DisplayList {
@@ -138,11 +142,15 @@ class DisplayList {
   const std::vector<DisplayItem>& Items() const { return items_; }
   void Clear() { items_.clear(); }
   void Add(DisplayItem item) { items_.push_back(std::move(item)); }
-  // Items of another list moved by (dx, dy), marked covered.
-  void AddCovered(const std::vector<DisplayItem>& items, int dx, int dy);
-  // Drops the fills, frames, texts and images that lie wholly inside `area`, which something
-  // opaque is about to cover, and the clips that no longer apply to anything; so a window
-  // whose parts are repainted again and again keeps a list about one frame long.
+  // Items of another list moved by (dx, dy), marked covered; their reach cut to `within`
+  // (where they show now) when given.
+  void AddCovered(const std::vector<DisplayItem>& items, int dx, int dy,
+                  const RECT* within = nullptr);
+  // Drops the items whose painted part lies wholly inside `area`, which something opaque is
+  // about to cover, and the clips that no longer apply to anything; so a window whose parts
+  // are repainted again and again keeps a list about one frame long. The painted part is the
+  // item's rectangle within its reach; lines and shapes may spill past their rectangle (pen
+  // widths, anti-aliasing), so for them it is the reach alone.
   void DropHidden(const RECT& area);
 
  private:

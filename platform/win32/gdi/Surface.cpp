@@ -9,8 +9,14 @@ void Surface::ClearList() {
   recordedClip_.reset();
 }
 
+RECT Surface::Reach(const Region* clip) const {
+  const RECT whole{0, 0, width_, height_};
+  return clip ? IntersectRects(whole, clip->Bounds()) : whole;
+}
+
 void Surface::Record(DisplayItem item, const Region* clip) {
   RECT whole{0, 0, width_, height_};
+  item.reach = Reach(clip);
   // A vector clear replaces every pixel, whatever its alpha.
   bool clear = item.kind == DisplayKind::Shape && item.shape.kind == Shape::Kind::Clear;
   bool opaque = item.kind == DisplayKind::FillRect || clear ||
@@ -48,8 +54,10 @@ void Surface::Draw(DisplayItem item, const Region* clip) {
 void Surface::DrawBlit(DisplayItem image, const Region* clip,
                        const std::vector<DisplayItem>& sourceItems, int dx, int dy) {
   if (frozen_) return;
+  // The source's items show only where the blit put its pixels.
+  const RECT within = IntersectRects(image.rect, Reach(clip));
   Draw(std::move(image), clip);
-  if (&sourceItems != &list_.Items()) list_.AddCovered(sourceItems, dx, dy);
+  if (&sourceItems != &list_.Items()) list_.AddCovered(sourceItems, dx, dy, &within);
 }
 
 }  // namespace pt

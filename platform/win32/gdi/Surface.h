@@ -48,6 +48,8 @@ class Surface {
 
  private:
   void Record(DisplayItem item, const Region* clip);
+  // Where a drawing under the clip can paint: the surface within the clip's bounds.
+  RECT Reach(const Region* clip) const;
 
   int width_;
   int height_;

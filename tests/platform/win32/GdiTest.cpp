@@ -90,6 +90,64 @@ TEST(GdiTest, ObjectLifetimes) {
   EXPECT_TRUE(DeleteObject(bitmap));
 }
 
+struct CoverRow {
+  const char* name;
+  bool clipped;  // drawn under the clip the cover is drawn under
+  std::function<void(HDC)> draw;
+  DisplayKind kind;
+  bool listed;  // still listed after the cover
+};
+
+// A part of a surface repainted under a clip: what was drawn inside that part, however far
+// its rectangle reaches past the clip, is hidden by an opaque fill over the part, so the list
+// stays one frame long; what shows outside the part stays.
+TEST(GdiTest, AnOpaqueFillUnderAClipHidesWhatPaintedOnlyInsideIt) {
+  static const COLORREF drawn = RGB(200, 0, 0);
+  auto text = [](HDC hdc) {
+    SetTextColor(hdc, drawn);
+    SetBkMode(hdc, TRANSPARENT);
+    TextOutW(hdc, 80, 10, u"running past", 12);
+  };
+  auto line = [](HDC hdc) {
+    HPEN pen = CreatePen(PS_SOLID, 3, drawn);
+    HGDIOBJ old = SelectObject(hdc, pen);
+    MoveToEx(hdc, 10, 20, nullptr);
+    LineTo(hdc, 90, 20);
+    SelectObject(hdc, old);
+    DeleteObject(pen);
+  };
+  auto fill = [](HDC hdc) {
+    HBRUSH brush = CreateSolidBrush(drawn);
+    RECT all{0, 0, 200, 100};
+    FillRect(hdc, &all, brush);
+    DeleteObject(brush);
+  };
+  const CoverRow rows[] = {
+      {"a fill over the surface, clipped", true, fill, DisplayKind::FillRect, false},
+      {"a text running past the clip, clipped", true, text, DisplayKind::Text, false},
+      {"a line inside the clip, clipped", true, line, DisplayKind::Line, false},
+      {"a text running past the clip, unclipped", false, text, DisplayKind::Text, true},
+      {"a line inside the clip, unclipped", false, line, DisplayKind::Line, true},
+  };
+  for (const CoverRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Dc dc(pt::CreateRecordingDC(200, 100, 96));
+    HRGN part = CreateRectRgn(0, 0, 100, 50);
+    SelectClipRgn(dc.hdc, row.clipped ? part : nullptr);
+    row.draw(dc.hdc);
+    SelectClipRgn(dc.hdc, part);
+    HBRUSH cover = CreateSolidBrush(RGB(0, 0, 255));
+    RECT all{0, 0, 200, 100};
+    FillRect(dc.hdc, &all, cover);
+    bool listed = false;
+    for (const pt::DisplayItem& item : pt::testing::DisplayList(dc.hdc))
+      listed = listed || (item.kind == row.kind && item.color == drawn);
+    EXPECT_EQ(listed, row.listed);
+    DeleteObject(cover);
+    DeleteObject(part);
+  }
+}
+
 TEST(GdiTest, SaveAndRestoreBringBackClipColourAndFont) {
   Dc dc(pt::CreateRecordingDC(100, 100, 144));
   EXPECT_EQ(GetDeviceCaps(dc.hdc, LOGPIXELSY), 144);
