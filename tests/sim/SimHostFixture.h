@@ -1,5 +1,6 @@
 #pragma once
-// A simulated host installed on the test's thread (a fresh desktop with the manual clock),
+// A simulated host installed on the test's thread (a fresh desktop with the manual clock and
+// a data root of its own, so the files the sim writes never meet another test process's),
 // on the sample data set or on the small data set a test names. A sink call the sim caught
 // after an unregistration fails the test, and so does a window left behind.
 
@@ -10,6 +11,7 @@
 
 #include "sim/SimHost.h"
 #include "sim/UiPoster.h"
+#include "support/platform/DataRootFixture.h"
 #include "support/platform/DesktopFixture.h"
 #include "testing/Desktop.h"
 
@@ -44,5 +46,6 @@ class SimHostTest : public pt::testing::DesktopFixture {
   // Delivers everything the backend posted, through the UI thread's loop.
   size_t Pump() { return static_cast<size_t>(pt::testing::PumpUntilIdle()); }
 
+  pt::test::DataRootScope dataRoot_;
   std::unique_ptr<sim::SimHost> host_;
 };
