@@ -1,6 +1,7 @@
 #include "duilib/Delegate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace DuiLib {
 
@@ -13,6 +14,18 @@ CDelegateBase::CDelegateBase(void* object, const void* method, size_t size)
 bool CDelegateBase::Equals(const CDelegateBase& rhs) const {
   return m_pObject == rhs.m_pObject && m_size == rhs.m_size &&
          std::memcmp(m_method, rhs.m_method, m_size) == 0;
+}
+
+size_t CDelegateBase::Hash() const {
+  // FNV-1a over the object's address and the method's bytes: the fields Equals compares.
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](const unsigned char* bytes, size_t size) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  };
+  const void* object = m_pObject;
+  mix(reinterpret_cast<const unsigned char*>(&object), sizeof(object));
+  mix(m_method, std::min(m_size, sizeof(m_method)));
+  return static_cast<size_t>(hash);
 }
 
 CEventSource::operator bool() const { return GetCount() > 0; }

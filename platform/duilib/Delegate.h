@@ -2,6 +2,7 @@
 // Delegates (an object and one of its methods, or a plain function) and the event sources
 // of controls. Two delegates are equal when they name the same object and the same method,
 // so `-=` removes what `+=` added. A delegate answers bool: false stops the event.
+// Hash agrees with Equals, so delegates can key a hashed set.
 
 #include <cstring>
 #include <memory>
@@ -16,6 +17,7 @@ class CDelegateBase {
   virtual ~CDelegateBase() = default;
   bool Equals(const CDelegateBase& rhs) const;
   bool operator==(const CDelegateBase& rhs) const { return Equals(rhs); }
+  size_t Hash() const;
   bool operator()(void* param) { return Invoke(param); }
   virtual CDelegateBase* Copy() const = 0;
 
