@@ -1,11 +1,13 @@
 #pragma once
 
 // The messenger's thread-data service (threads and comments of messages), reached through
-// IKavoMessenger::GetThreadDataService. Its loading operations arrive with the thread views.
+// IKavoMessenger::GetThreadDataService: it also pages a session's messages for the message
+// views.
 
 #include <string>
 #include <vector>
 
+#include "host/MsgLoadRecords.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
@@ -73,6 +75,18 @@ class IThreadDataService {
   virtual void SetThreadOption(bool /*on*/) {}
   // Two values the service takes as they are (role name: the pass-through pair).
   virtual bool ForwardPair(INT_PTR /*first*/, INT_PTR /*second*/) { return false; }
+
+  // ---- paging a session's messages ----
+  // Fills the result with one page for the query, from the local store where it can; a page
+  // that is not complete (see tagMsgLoadResult) is finished by a server sync reported
+  // later. False when the service refuses the query.
+  virtual bool LoadMessages(const tagMsgLoadParam& /*query*/, tagMsgLoadResult& /*result*/) {
+    return false;
+  }
+  // Whether the session holds messages older than that message.
+  virtual bool HasMessagesBefore(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return false;
+  }
 
  protected:
   ~IThreadDataService() = default;

@@ -174,7 +174,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
   ApplyChatData(data);
   ApplyPinData(data.pins);
   threads_ = std::make_unique<SimThreadDataService>(
-      data, [this](const std::u16string& id) { return FindSimSession(id) != nullptr; });
+      data, [this](const std::u16string& id) { return FindSimSession(id); });
   threads_->SetParentLoader(
       [this](const std::u16string& sessionId, const std::u16string& parentId) {
         return LoadStagedParent(sessionId, parentId);

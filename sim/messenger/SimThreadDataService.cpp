@@ -5,14 +5,15 @@
 #include <string>
 
 #include "sim/SlotPost.h"
+#include "sim/messenger/SimSession.h"
 #include "win32/Utf.h"
 
 namespace sim {
 
 using ns_kavo_messager::ThreadDataUI;
 
-SimThreadDataService::SimThreadDataService(const SimMessengerData& data, SessionLookup hasSession)
-    : hasSession_(std::move(hasSession)), alive_(std::make_shared<int>(0)) {
+SimThreadDataService::SimThreadDataService(const SimMessengerData& data, SessionLookup findSession)
+    : findSession_(std::move(findSession)), alive_(std::make_shared<int>(0)) {
   // The loader guarantees each thread names an earlier message of the same session, so a
   // thread is made when its first comment comes and keeps the order of first comments.
   threadCount_ = data.settings.threadCount;
@@ -67,7 +68,7 @@ const SimThreadDataService::Thread* SimThreadDataService::FindThread(
 }
 
 int SimThreadDataService::SyncThreads(const std::u16string& sessionId) {
-  if (!hasSession_ || !hasSession_(sessionId)) return 0;
+  if (!findSession_ || !findSession_(sessionId)) return 0;
   const int request = ++lastRequest_;
   PostToSlot<ThreadDataUI>(callback_, alive_,
                            {{"ThreadDataUI::OnThreadsSynced",
@@ -104,7 +105,8 @@ bool SimThreadDataService::IsThreadLoading(const WCHAR* sessionId, const WCHAR* 
 }
 
 bool SimThreadDataService::CanRequestThreadData(const WCHAR* sessionId, const WCHAR* threadId) {
-  return hasSession_ && hasSession_(pt::WideString(sessionId)) && !pt::WideString(threadId).empty();
+  return findSession_ && findSession_(pt::WideString(sessionId)) &&
+         !pt::WideString(threadId).empty();
 }
 
 bool SimThreadDataService::RequestThreadData(const WCHAR* sessionId, const WCHAR* threadId,
@@ -151,6 +153,96 @@ void SimThreadDataService::SetLoading(const std::u16string& sessionId,
                                       const std::u16string& threadId, std::u16string requestId) {
   if (requestId.empty()) loading_.erase({sessionId, threadId});
   else loading_[{sessionId, threadId}] = std::move(requestId);
+}
+
+}  // namespace sim
+
+namespace sim {
+
+namespace {
+
+using ThreadDataMessages = std::vector<std::unique_ptr<SimMessage>>;
+
+LONGLONG ThreadDataSortMs(const SimMessage& message) { return message.serverTime / 1000; }
+
+// The first message at or after the time (ms), and the first after it.
+size_t ThreadDataFirstFrom(const ThreadDataMessages& messages, LONGLONG ms) {
+  return static_cast<size_t>(std::lower_bound(messages.begin(), messages.end(), ms,
+                                              [](const std::unique_ptr<SimMessage>& m, LONGLONG t) {
+                                                return ThreadDataSortMs(*m) < t;
+                                              }) -
+                             messages.begin());
+}
+size_t ThreadDataFirstAfter(const ThreadDataMessages& messages, LONGLONG ms) {
+  return static_cast<size_t>(std::upper_bound(messages.begin(), messages.end(), ms,
+                                              [](LONGLONG t, const std::unique_ptr<SimMessage>& m) {
+                                                return t < ThreadDataSortMs(*m);
+                                              }) -
+                             messages.begin());
+}
+
+// The message's place in its session's order; the session's size when it holds none.
+size_t ThreadDataIndexOf(const SimSession& session, const std::u16string& messageId) {
+  const ThreadDataMessages& messages = session.Messages();
+  const SimMessage* message = session.Find(messageId);
+  if (!message) return messages.size();
+  // Equal server times keep their arrival order, so the search lands on the first of them.
+  auto at = std::lower_bound(
+      messages.begin(), messages.end(), message->serverTime,
+      [](const std::unique_ptr<SimMessage>& m, LONGLONG time) { return m->serverTime < time; });
+  while (at != messages.end() && at->get() != message) ++at;
+  return static_cast<size_t>(at - messages.begin());
+}
+
+}  // namespace
+
+bool SimThreadDataService::LoadMessages(const ns_kavo_messager::tagMsgLoadParam& query,
+                                        ns_kavo_messager::tagMsgLoadResult& result) {
+  result = ns_kavo_messager::tagMsgLoadResult();
+  const bool older = query.Direction == 1;
+  if (query.Count == 0 || (!older && query.Direction != 2) || !findSession_) return false;
+  const SimSession* session = findSession_(pt::WideString(query.SessionId.GetString()));
+  if (!session) return false;
+  const ThreadDataMessages& messages = session->Messages();
+  const size_t size = messages.size();
+
+  // [first, last) is where the page may come from before the count is applied.
+  size_t first = 0;
+  size_t last = size;
+  if (!query.AnchorMsgId.IsEmpty()) {
+    const size_t anchor =
+        ThreadDataIndexOf(*session, pt::WideString(query.AnchorMsgId.GetString()));
+    if (anchor == size) return false;
+    if (older) last = anchor + 1;
+    else first = anchor;
+  } else if (query.AnchorTime != 0) {
+    if (older) last = ThreadDataFirstAfter(messages, query.AnchorTime);
+    else first = ThreadDataFirstFrom(messages, query.AnchorTime);
+  } else {
+    first = size - std::min<size_t>(size, query.Count);
+  }
+  if (query.AnchorTimeEx != 0) {
+    if (older) first = std::max(first, ThreadDataFirstFrom(messages, query.AnchorTimeEx));
+    else last = std::min(last, ThreadDataFirstAfter(messages, query.AnchorTimeEx));
+  }
+  if (first < last && last - first > query.Count) {
+    if (older) first = last - query.Count;
+    else last = first + query.Count;
+  }
+  for (size_t at = first; at < last; ++at) {
+    const SimMessage& message = *messages[at];
+    const Vrel::CStringW id(message.id.c_str());
+    result.Messages.push_back({id, ThreadDataSortMs(message), ThreadDataSortMs(message)});
+    result.MessageIdSet.insert(id);
+  }
+  return true;
+}
+
+bool SimThreadDataService::HasMessagesBefore(const WCHAR* sessionId, const WCHAR* messageId) {
+  const SimSession* session = findSession_ ? findSession_(pt::WideString(sessionId)) : nullptr;
+  if (!session) return false;
+  const size_t index = ThreadDataIndexOf(*session, pt::WideString(messageId));
+  return index != session->Messages().size() && index > 0;
 }
 
 }  // namespace sim

@@ -21,6 +21,8 @@
 
 namespace sim {
 
+class SimSession;
+
 class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
  public:
   struct Comment {
@@ -34,10 +36,11 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
     std::u16string messageId;  // the message the comments answer
     std::vector<Comment> comments;
   };
-  // Whether the messenger has a session of that id now (sessions can appear after load).
-  using SessionLookup = std::function<bool(const std::u16string&)>;
+  // The messenger's session of that id now, null when it has none (sessions can appear
+  // after load).
+  using SessionLookup = std::function<const SimSession*(const std::u16string&)>;
 
-  SimThreadDataService(const SimMessengerData& data, SessionLookup hasSession);
+  SimThreadDataService(const SimMessengerData& data, SessionLookup findSession);
   ~SimThreadDataService();
   SimThreadDataService(const SimThreadDataService&) = delete;
   SimThreadDataService& operator=(const SimThreadDataService&) = delete;
@@ -79,6 +82,19 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
     return true;
   }
   const std::vector<std::pair<INT_PTR, INT_PTR>>& ForwardedPairs() const { return forwardedPairs_; }
+
+  // Pages of the session's messages in server-time order, oldest first, ids with their
+  // server time in ms as both sort times. The anchor message belongs to its page: direction
+  // 1 ends there and takes up to Count older messages, direction 2 starts there and takes
+  // newer ones; without an anchor message a non-zero AnchorTime anchors at that time (the
+  // messages at or before it, at or after it), and without either the page is the newest
+  // Count messages. A non-zero AnchorTimeEx is the far bound: direction 1 keeps nothing
+  // older, direction 2 nothing newer. Refused (false, the result empty) for an unknown
+  // session or anchor message, a count of 0 or another direction.
+  bool LoadMessages(const ns_kavo_messager::tagMsgLoadParam& query,
+                    ns_kavo_messager::tagMsgLoadResult& result) override;
+  // False for an unknown session or message.
+  bool HasMessagesBefore(const WCHAR* sessionId, const WCHAR* messageId) override;
   // The number of thread-data requests made so far.
   int DataRequests() const { return dataRequests_; }
 
@@ -110,7 +126,7 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
   int SyncComments(const std::u16string& sessionId, const std::u16string& messageId);
 
  private:
-  SessionLookup hasSession_;
+  SessionLookup findSession_;
   std::vector<Thread> threads_;
   std::map<std::pair<std::u16string, std::u16string>, long long> threadTimes_;
   std::optional<int> threadCount_;

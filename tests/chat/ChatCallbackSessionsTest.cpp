@@ -14,6 +14,7 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/SessionPagesFixture.h"
 #include "chat/SessionServiceDataSet.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/services/ChatDataManager.h"
@@ -65,22 +66,8 @@ class IdTextRecorder : public INotifcationHandler {
   std::vector<std::u16string> texts;
 };
 
-class ChatCallbackSessionsTest : public pt::test::SessionServiceFixture {
+class ChatCallbackSessionsTest : public pt::test::SessionPagesFixture {
  protected:
-  void SetUp() override {
-    SessionServiceFixture::SetUp();
-    if (HasFatalFailure()) return;
-    pages = GetChatPageController();
-    chat = GetChatUIManager();
-    ASSERT_NE(pages, nullptr);
-    ASSERT_NE(chat, nullptr);
-  }
-  void TearDown() override {
-    if (CChatPageController* open = GetChatPageController())
-      ChatPageControllerTestApi::CloseAll(*open);
-    SessionServiceFixture::TearDown();
-  }
-
   SessionHostDouble& Open(const WCHAR* sessionId) {
     hosts.push_back(std::make_unique<SessionHostDouble>());
     ChatPageControllerTestApi::AddPage(*pages, sessionId, hosts.back().get());
@@ -95,8 +82,6 @@ class ChatCallbackSessionsTest : public pt::test::SessionServiceFixture {
   bool IsOpen(const WCHAR* sessionId) { return pages->GetSessionHost(sessionId) != nullptr; }
   std::string Self() { return pt::Utf16ToUtf8(Host().Messenger().SelfJid()); }
 
-  CChatPageController* pages = nullptr;
-  CChatUIManager* chat = nullptr;
   std::vector<std::unique_ptr<SessionHostDouble>> hosts;
 };
 
@@ -205,14 +190,14 @@ TEST_F(ChatCallbackSessionsTest, SessionRefreshesTellTheSessionsPageTheirCode) {
        {"OnSessionChanged(12)"}},
       {"197 the whole list", 197, 0, 0, {"OnSessionChanged(9)"}, {"OnSessionChanged(9)"}},
       {"109 without a current session", 109, 0, 0, {}, {}},
-      {"161 redraws every page", 161, 0, 0, {"RefreshView"}, {"RefreshView"}},
-      {"162 the one page", 162, W(u"quinn@sim.local"), 0, {}, {"RefreshView"}},
+      {"161 redraws every page", 161, 0, 0, {"OnHostNotify"}, {"OnHostNotify"}},
+      {"162 the one page", 162, W(u"quinn@sim.local"), 0, {}, {"OnHostNotify"}},
       {"283 every page with both values",
        283,
        4,
        9,
-       {"OnThreadDataEvent(4,9)"},
-       {"OnThreadDataEvent(4,9)"}},
+       {"OnHostNotifyPair(4,9)"},
+       {"OnHostNotifyPair(4,9)"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -249,7 +234,7 @@ TEST_F(ChatCallbackSessionsTest, TheCurrentSessionAndTheUsersOwnBuddyAreRefreshe
   EXPECT_EQ(rows.texts, std::vector<std::u16string>{Host().Messenger().SelfJid()});
 }
 
-TEST_F(ChatCallbackSessionsTest, ThePagesGetTheValueAndTheUsersPresenceClass) {
+TEST_F(ChatCallbackSessionsTest, ThePagesGetTheValueAndTheMeetingState) {
   SessionHostDouble& pat = Open(u"pat@sim.local");
   SessionHostDouble& quinn = Open(u"quinn@sim.local");
   tagStringIntRecord record;
@@ -257,29 +242,30 @@ TEST_F(ChatCallbackSessionsTest, ThePagesGetTheValueAndTheUsersPresenceClass) {
   record.valueA = 6;
   Send(kNotifySessionValueChanged, W(&record));
   EXPECT_TRUE(pat.calls.empty());
-  EXPECT_EQ(quinn.calls, Calls{"ApplySessionValue(6)"});
+  EXPECT_EQ(quinn.calls, Calls{"SetPanelMode(6)"});
   struct Row {
     const char* name;
-    int presence;
+    int meeting;
     UINT id;
     const char* call;
   };
   const Row rows[] = {
-      {"available", 1, 69, "SetOwnPresenceClass(1,0,0)"},
-      {"away", 2, 70, "SetOwnPresenceClass(2,0,0)"},
-      {"busy counts as other", 3, 74, "SetOwnPresenceClass(0,0,0)"},
-      {"offline", 0, 76, "SetOwnPresenceClass(0,0,0)"},
+      {"a meeting starts", 1, 69, "SetMeetingState(1,0)"},
+      {"a meeting runs", 2, 70, "SetMeetingState(2,0)"},
+      {"other states count as none", 3, 74, "SetMeetingState(0,0)"},
+      {"no meeting", 0, 75, "SetMeetingState(0,0)"},
+      {"the last id too", 2, 76, "SetMeetingState(2,0)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(Host().Script().SetPresence(Host().Messenger().SelfJid(), row.presence));
-    Pump();
+    Host().Conf().ScriptSetMeeting(row.meeting);
     pat.calls.clear();
     quinn.calls.clear();
     Send(row.id);
     EXPECT_EQ(pat.calls, Calls{row.call});
     EXPECT_EQ(quinn.calls, Calls{row.call});
   }
+  Host().Conf().ScriptSetMeeting(0);
 }
 
 TEST_F(ChatCallbackSessionsTest, PagesNotOnScreenLetTheShownPageTrimItsMessages) {
@@ -287,7 +273,7 @@ TEST_F(ChatCallbackSessionsTest, PagesNotOnScreenLetTheShownPageTrimItsMessages)
   SessionHostDouble& starred = OpenCurrent(u"special_session_starred_msgs");
   Send(kNotifyTrayClientState);
   EXPECT_TRUE(background.calls.empty());
-  EXPECT_EQ(starred.calls, Calls{"TrimMessageList(0)"});
+  EXPECT_EQ(starred.calls, Calls{"TrimMessages(0)"});
   // Without a shown page nothing is trimmed.
   chat->RemoveSession(u"special_session_starred_msgs", 1, 0);
   background.calls.clear();

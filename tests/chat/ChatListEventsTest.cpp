@@ -183,15 +183,15 @@ TEST_F(ChatListEvents, DeletionTellsTheListsByWhatTheMessageWas) {
       {"a reply leaves the page, then its thread",
        u"reply-1",
        {322, 352},
-       {"RemoveMessageItem(reply-1)", "OnSessionChanged(11)"}},
+       {"RemoveMessage(reply-1)", "OnSessionChanged(11)"}},
       {"a plain message leaves the page",
        u"plain-1",
        {322},
-       {"RemoveMessageItem(plain-1)", "OnSessionChanged(11)"}},
+       {"RemoveMessage(plain-1)", "OnSessionChanged(11)"}},
       {"a message already gone still leaves the page",
        u"never-there",
        {322},
-       {"RemoveMessageItem(never-there)", "OnSessionChanged(11)"}},
+       {"RemoveMessage(never-there)", "OnSessionChanged(11)"}},
   };
   pt::test::SessionHostDouble page;
   OpenPage(kPat, page);
@@ -265,7 +265,7 @@ TEST_F(ChatListEvents, AFailedRevocationOnlySaysSoOnThePage) {
   Host().Script().RevokeMessage(Revocation(u"plain-1", kMe, kMe, 0), 0);
   Pump();
   // The messenger's recount after the event re-checks the session (code 11).
-  ASSERT_EQ(page.calls, (std::vector<std::string>{"AddMessage()", "SetRevokeFailed(1)",
+  ASSERT_EQ(page.calls, (std::vector<std::string>{"AddMessage()", "OnHostNotifyArg(1)",
                                                   "OnSessionChanged(11)"}));
   EXPECT_EQ(page.added[0].bodyText, module_res::Text(chat_res::kStringRevokeFailed));
   EXPECT_TRUE(recorder.heard.empty());
@@ -335,7 +335,7 @@ TEST_F(ChatListEvents, ARevocationNoticeNamesTheActorAsPlainText) {
   EXPECT_EQ(MessengerCalls("AddLocalSystemMessage")[0],
             "AddLocalSystemMessage(pat@sim.local,plain-1," + Utf16ToUtf8(text.GetString()) +
                 ",1700000125000000,88,1,,11,22)");
-  EXPECT_EQ(page.calls, (std::vector<std::string>{"RemoveMessageItem(plain-1)", "AddMessage()",
+  EXPECT_EQ(page.calls, (std::vector<std::string>{"RemoveMessage(plain-1)", "AddMessage()",
                                                   "OnSessionChanged(11)"}));
   ASSERT_EQ(page.added.size(), 1u);
   EXPECT_EQ(page.added[0].bodyText, text);

@@ -113,7 +113,7 @@ void RemoveFromLists(CChatSessionService* service, const WCHAR* sessionId, const
     return;
   }
   SendHub<kNotifyListMessageRemoved>(sessionId, messageId);
-  if (host) host->RemoveMessageItem(messageId);
+  if (host) host->RemoveMessage(messageId);
   if (message && message->IsThreadReply()) {
     ChatMessageInfo record;
     record.sessionId = sessionId;
@@ -150,7 +150,7 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
     if (ISessionHost* host = chat->GetSessionHost(sessionId)) {
       host->AddMessage(LocalNoticeRecord(sessionId, module_res::Text(chat_res::kStringRevokeFailed),
                                          static_cast<int64_t>(std::time(nullptr))));
-      host->SetRevokeFailed(1);
+      host->OnHostNotifyArg(1);
     }
     return;
   }

@@ -47,7 +47,7 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 70:
     case 74:
     case 75:
-    case 76: OnPresenceChanged(value1, value2); break;
+    case 76: OnMeetingStateChanged(value1, value2); break;
     case 83: OnClosePagesNotShown(value1, value2); break;
     case 100: OnOutlookRequest(value1, value2); break;
     case 107: OnConnectionStateChanged(value1, value2); break;

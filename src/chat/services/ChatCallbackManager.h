@@ -81,7 +81,7 @@ class CChatCallbackManager : public IPTUIChatCallbackManager,
   void OnOwnBuddyChanged(WPARAM value1, LPARAM value2);
   void OnOwnDataChanged(WPARAM value1, LPARAM value2);
   void OnOwnPresenceTextChanged(WPARAM value1, LPARAM value2);
-  void OnPresenceChanged(WPARAM value1, LPARAM value2);
+  void OnMeetingStateChanged(WPARAM value1, LPARAM value2);
   void OnSessionDataChanged(WPARAM value1, LPARAM value2);
   void OnChatListRefresh(WPARAM value1, LPARAM value2);
   void OnCurrentSessionRefresh(WPARAM value1, LPARAM value2);

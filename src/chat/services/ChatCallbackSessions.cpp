@@ -9,6 +9,8 @@
 #include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
+#include "host/IYLPTAppAPI.h"
+#include "host/IYLPTAppMeetingAPI.h"
 #include "mainframe/MainFrameController.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
@@ -52,11 +54,12 @@ Vrel::CStringW OwnBuddyJid() {
   return Vrel::CStringW(myself && myself->GetJid() ? myself->GetJid() : u"");
 }
 
-// The pages show the user's presence in three classes: available (1), away (2), other (0).
-int OwnPresenceClass() {
-  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  ns_kavo_messager::IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
-  const int state = myself ? myself->GetPresenceState() : 0;
+// The pages' call buttons know three meeting states: none (0), starting (1), running (2);
+// the app module's other states count as none.
+int AppMeetingState() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IYLPTAppMeetingAPI* meeting = app ? app->GetMeetingAPI() : nullptr;
+  const int state = meeting ? meeting->GetMeetingState() : 0;
   return state == 1 || state == 2 ? state : 0;
 }
 
@@ -141,13 +144,11 @@ void CChatCallbackManager::OnOwnPresenceTextChanged(WPARAM, LPARAM) {
   if (!own.IsEmpty()) chat->NotifySessionChanged(own, kCodeUnread);
 }
 
-void CChatCallbackManager::OnPresenceChanged(WPARAM, LPARAM) {
+void CChatCallbackManager::OnMeetingStateChanged(WPARAM, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  if (!chat) return;
-  const int presenceClass = OwnPresenceClass();
-  ForEachOpenPage(*chat, [presenceClass](ISessionHost& host) {
-    host.SetOwnPresenceClass(presenceClass, 0, 0);
-  });
+  if (!chat || !GetPTAppAPI()) return;
+  const int state = AppMeetingState();
+  ForEachOpenPage(*chat, [state](ISessionHost& host) { host.SetMeetingState(state, 0); });
 }
 
 void CChatCallbackManager::OnSessionDataChanged(WPARAM value1, LPARAM value2) {
@@ -244,25 +245,25 @@ void CChatCallbackManager::OnSessionValue(WPARAM value1, LPARAM) {
   const auto* record = HubValue1<45>(value1);
   if (!chat || !record || record->text.IsEmpty()) return;
   const int value = static_cast<int>(record->valueA);
-  if (ISessionHost* host = chat->GetSessionHost(record->text)) host->ApplySessionValue(value);
+  if (ISessionHost* host = chat->GetSessionHost(record->text)) host->SetPanelMode(value);
 }
 
 void CChatCallbackManager::OnRedrawAllPages(WPARAM, LPARAM) {
   if (CChatUIManager* chat = GetChatUIManager())
-    ForEachOpenPage(*chat, [](ISessionHost& host) { host.RefreshView(); });
+    ForEachOpenPage(*chat, [](ISessionHost& host) { host.OnHostNotify(); });
 }
 
 void CChatCallbackManager::OnRedrawPage(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
   const Vrel::CStringW id = IdOf(HubValue1<162>(value1));
   if (!chat || id.IsEmpty()) return;
-  if (ISessionHost* host = chat->GetSessionHost(id)) host->RefreshView();
+  if (ISessionHost* host = chat->GetSessionHost(id)) host->OnHostNotify();
 }
 
 void CChatCallbackManager::OnPageThreadDataEvent(WPARAM value1, LPARAM value2) {
   if (CChatUIManager* chat = GetChatUIManager())
     ForEachOpenPage(
-        *chat, [value1, value2](ISessionHost& host) { host.OnThreadDataEvent(value1, value2); });
+        *chat, [value1, value2](ISessionHost& host) { host.OnHostNotifyPair(value1, value2); });
 }
 
 void CChatCallbackManager::OnClosePagesNotShown(WPARAM, LPARAM) {
@@ -270,7 +271,7 @@ void CChatCallbackManager::OnClosePagesNotShown(WPARAM, LPARAM) {
   if (!chat) return;
   // The background session pages and the starred, notification and all-files pages close
   // here once they exist; the shown page then lets go of the messages it loaded.
-  if (ISessionHost* host = chat->GetCurrentSessionHost()) host->TrimMessageList(0);
+  if (ISessionHost* host = chat->GetCurrentSessionHost()) host->TrimMessages(0);
 }
 
 void CChatCallbackManager::OnRemoveSessionRequest(WPARAM value1, LPARAM) {

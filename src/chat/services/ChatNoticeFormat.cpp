@@ -82,7 +82,7 @@ bool InsertLocalNotice(const LocalNotice& notice) {
   if (!chat) return false;
   if (!notice.skipPlacement) {
     if (ISessionHost* host = chat->GetSessionHost(notice.sessionId.GetString())) {
-      if (notice.resetPage) host->ResetMessages();
+      if (notice.resetPage) host->ClearMessages();
       host->AddMessage(NoticeRecord(notice));
     } else {
       chat->AddSessionToChatList(notice.sessionId.GetString(), 0);

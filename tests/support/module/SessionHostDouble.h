@@ -3,6 +3,7 @@
 // message records it was handed.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chat/messages/ISessionHost.h"
@@ -31,42 +32,98 @@ class ThreadUnreadTrackerDouble final : public ThreadUnreadTracker {
 
 class SessionHostDouble final : public ISessionHost {
  public:
-  void AddMessage(const ChatMessageInfo& record) override {
+  void SetSessionId(const WCHAR* id) override {
+    sessionId = id ? id : u"";
+    Add("SetSessionId(" + pt::Utf16ToUtf8(sessionId.GetString()) + ")");
+  }
+  Vrel::CStringW GetSessionId() override { return sessionId; }
+  void OnActivate() override { Add("OnActivate"); }
+  void OnDeactivate() override { Add("OnDeactivate"); }
+  LONGLONG GetActivateTime() override { return -1; }
+  LONGLONG GetLastViewTime() override { return -1; }
+  void OnHostNotify() override { Add("OnHostNotify"); }
+  void OnHostNotifyArg(int value) override {
+    Add("OnHostNotifyArg(" + std::to_string(value) + ")");
+  }
+  HWND GetHostWindow() override { return nullptr; }
+
+  int AddMessage(const ChatMessageInfo& record) override {
     added.push_back(record);
-    calls.push_back("AddMessage(" + pt::Utf16ToUtf8(record.messageId.GetString()) + ")");
-  }
-  void RemoveMessageItem(const WCHAR* messageId) override {
-    calls.push_back("RemoveMessageItem(" + pt::Utf16ToUtf8(messageId ? messageId : u"") + ")");
-  }
-  void ResetMessages() override { calls.push_back("ResetMessages"); }
-  int TrimMessageList(int flag) override {
-    calls.push_back("TrimMessageList(" + std::to_string(flag) + ")");
+    Add("AddMessage(" + pt::Utf16ToUtf8(record.messageId.GetString()) + ")");
     return 1;
   }
-  void SetRevokeFailed(int failed) override {
-    calls.push_back("SetRevokeFailed(" + std::to_string(failed) + ")");
+  int RemoveMessage(const WCHAR* messageId) override {
+    Add("RemoveMessage(" + pt::Utf16ToUtf8(messageId ? messageId : u"") + ")");
+    return 1;
   }
-  void ApplySessionValue(int value) override {
-    calls.push_back("ApplySessionValue(" + std::to_string(value) + ")");
+  int SetJumpTarget(const ChatMessageInfo& record, int flag) override {
+    Add("SetJumpTarget(" + pt::Utf16ToUtf8(record.messageId.GetString()) + "," +
+        std::to_string(flag) + ")");
+    return 1;
   }
-  void SetOwnPresenceClass(int presenceClass, int first, int second) override {
-    calls.push_back("SetOwnPresenceClass(" + std::to_string(presenceClass) + "," +
-                    std::to_string(first) + "," + std::to_string(second) + ")");
+  int ClearMessages() override {
+    Add("ClearMessages");
+    return 1;
   }
-  void RefreshView() override { calls.push_back("RefreshView"); }
-  void OnThreadDataEvent(WPARAM value1, LPARAM value2) override {
-    calls.push_back("OnThreadDataEvent(" + std::to_string(value1) + "," + std::to_string(value2) +
-                    ")");
+  int TrimMessages(int force) override {
+    Add("TrimMessages(" + std::to_string(force) + ")");
+    return 1;
   }
+  void RequestRelayout(int restoreList) override {
+    Add("RequestRelayout(" + std::to_string(restoreList) + ")");
+  }
+  int IsScrolledToBottom() override { return 1; }
+  void ArmListTimer() override { Add("ArmListTimer"); }
+
+  bool IsInputFocused() override { return false; }
+  void SetInputText(const WCHAR* text) override {
+    Add("SetInputText(" + pt::Utf16ToUtf8(text ? text : u"") + ")");
+  }
+  void SetPanelMode(int mode) override { Add("SetPanelMode(" + std::to_string(mode) + ")"); }
+  int MarkAllRead() override {
+    Add("MarkAllRead");
+    return 1;
+  }
+  int SetTypingState(int state) override {
+    Add("SetTypingState(" + std::to_string(state) + ")");
+    return 1;
+  }
+  int SetMeetingState(int state, LONGLONG stamp) override {
+    Add("SetMeetingState(" + std::to_string(state) + "," + std::to_string(stamp) + ")");
+    meetingStamp = stamp;
+    return 1;
+  }
+  LONGLONG GetMeetingStateStamp() override { return meetingStamp; }
+  int OnSessionChanged(int reason) override {
+    Add("OnSessionChanged(" + std::to_string(reason) + ")");
+    return 1;
+  }
+
+  void SendTextMessage(const WCHAR* text, const std::vector<UINT>& objectIds) override {
+    Add("SendTextMessage(" + pt::Utf16ToUtf8(text ? text : u"") + "," +
+        std::to_string(objectIds.size()) + ")");
+  }
+  void UpdateEncryptionIcon() override { Add("UpdateEncryptionIcon"); }
+  void OnHostNotifyPair(WPARAM value1, LPARAM value2) override {
+    Add("OnHostNotifyPair(" + std::to_string(value1) + "," + std::to_string(value2) + ")");
+  }
+  void UpdateAtList(const WCHAR* text, IAtListWndSink*) override {
+    Add("UpdateAtList(" + pt::Utf16ToUtf8(text ? text : u"") + ")");
+  }
+  void ShowAtListFor(const WCHAR* key, IAtListWndSink*) override {
+    Add("ShowAtListFor(" + pt::Utf16ToUtf8(key ? key : u"") + ")");
+  }
+  void ScrollToLatest() override { Add("ScrollToLatest"); }
   ThreadUnreadTracker* GetThreadUnreadTracker() override { return tracker; }
-  void MarkMessagesRead() override { calls.push_back("MarkMessagesRead"); }
-  void OnSessionChanged(int code) override {
-    calls.push_back("OnSessionChanged(" + std::to_string(code) + ")");
-  }
 
   std::vector<std::string> calls;
   std::vector<ChatMessageInfo> added;
   ThreadUnreadTracker* tracker = nullptr;
+  Vrel::CStringW sessionId;
+  LONGLONG meetingStamp = 0;
+
+ private:
+  void Add(std::string call) { calls.push_back(std::move(call)); }
 };
 
 }  // namespace pt::test
