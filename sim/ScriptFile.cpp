@@ -842,6 +842,14 @@ const std::vector<Command>& Commands() {
       {"app.FailNextNotificationWrite", Bind(&SimScript::FailNextNotificationWrite)},
       {"messenger.BuildSessions", Bind(&SimScript::BuildSessions)},
       {"messenger.BuildMessages", Bind(&SimScript::BuildMessages)},
+
+      // The chat manager's switches.
+      {"messenger.SetSelfChatMode", Bind(&SimScript::SetSelfChatMode)},
+      {"messenger.SetRobotReady", Bind(&SimScript::SetRobotReady)},
+      {"messenger.SetNeedsBuddyRefresh", Bind(&SimScript::SetNeedsBuddyRefresh)},
+      {"app.SetFileSharingBlocked", Bind(&SimScript::SetFileSharingBlocked)},
+      {"app.SetAppChatOption", Bind(&SimScript::SetAppChatOption)},
+      {"app.SetProfileChatOption", Bind(&SimScript::SetProfileChatOption)},
   };
   return commands;
 }

@@ -29,6 +29,7 @@
 #include "host/IEmailMasker.h"
 #include "host/INotificationSettingMgr.h"
 #include "host/IVrelModule.h"
+#include "host/IAppOptions.h"
 #include "host/IYLPTAppAPI.h"
 #include "vadorar/GDPRConfirmer.h"
 #include "host/IYLPTAppAPIExt.h"
@@ -669,6 +670,22 @@ class SimAppModule : public Vrel::IVrelModule,
   };
   AppValues appValues_;
   bool hasAppValues_ = true;
+
+  // The chat manager's switches: the option object's chat option and the file-sharing
+  // switch, both off until the script sets them ("app.SetAppChatOption",
+  // "app.SetFileSharingBlocked").
+ public:
+  IAppOptions* GetAppOptions() override { return &options_; }
+  BOOL IsFileSharingBlocked() override { return fileSharingBlocked_ ? TRUE : FALSE; }
+
+ private:
+  class Options final : public IAppOptions {
+   public:
+    BOOL GetChatOption() override { return chatOption ? TRUE : FALSE; }
+    bool chatOption = false;
+  };
+  Options options_;
+  bool fileSharingBlocked_ = false;
 };
 
 }  // namespace sim

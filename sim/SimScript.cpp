@@ -987,4 +987,24 @@ std::u16string SimScript::ListEntryText(const std::u16string& id) const {
   return host_.Messenger().ListEntryText(id);
 }
 
+// ---- the chat manager's switches --------------------------------------------------------
+
+void SimScript::SetSelfChatMode(int mode) { host_.Messenger().selfChatMode_ = mode; }
+
+bool SimScript::SetRobotReady(std::u16string jid, int ready) {
+  return host_.Messenger().SetRobotReady(jid, ready != 0);
+}
+
+void SimScript::SetNeedsBuddyRefresh(int needs) {
+  host_.Messenger().needsBuddyRefresh_ = needs != 0;
+}
+
+void SimScript::SetFileSharingBlocked(int blocked) {
+  host_.App().fileSharingBlocked_ = blocked != 0;
+}
+
+void SimScript::SetAppChatOption(int on) { host_.App().options_.chatOption = on != 0; }
+
+void SimScript::SetProfileChatOption(int on) { host_.App().profile_.chatOption_ = on != 0; }
+
 }  // namespace sim

@@ -483,6 +483,17 @@ class SimScript {
   bool BuildMessages(const std::u16string& sessionId, int count);
   // The text the module gave the messenger's entry of that session id (empty: none).
   std::u16string ListEntryText(const std::u16string& id) const;
+
+  // The chat manager's switches. No sink hears of these setters. The messenger's self-chat
+  // mode (2: the user's own JID is not shown as a chat), a robot's readiness (false for an
+  // id that is no robot) and whether it wants buddies refreshed as their chats open; the
+  // app module's file-sharing switch, its option object's chat option and the profile's.
+  void SetSelfChatMode(int mode);
+  bool SetRobotReady(std::u16string jid, int ready);
+  void SetNeedsBuddyRefresh(int needs);
+  void SetFileSharingBlocked(int blocked);
+  void SetAppChatOption(int on);
+  void SetProfileChatOption(int on);
 };
 
 }  // namespace sim

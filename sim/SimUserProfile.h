@@ -21,11 +21,14 @@ class SimUserProfile : public IUserProfile {
   LONGLONG GetSessionReferenceTime() override { return user_.sessionReferenceTime; }
   ULONGLONG GetProfileOptions() override { return user_.profileOptions; }
   BOOL IsLinkPreviewEnabled() override { return user_.linkPreview ? TRUE : FALSE; }
+  // Off until the script sets it ("app.SetProfileChatOption").
+  BOOL GetChatOption() override { return chatOption_ ? TRUE : FALSE; }
 
  private:
   friend class SimScript;
 
   SimUser user_;
+  bool chatOption_ = false;
 };
 
 }  // namespace sim

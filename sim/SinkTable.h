@@ -258,6 +258,9 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.AddPendingRequest", {"IKavoMessengerUI::OnContactRequestReceived"}},
     {"messenger.RemovePendingRequest", {"IKavoMessengerUI::OnContactRequestRemoved"}},
     {"messenger.SetUnreadDotOnly", {"IKavoMessengerUI::OnSessionUpdated"}},
+
+    // A robot's session opened: the robot is ready and its session there.
+    {"messenger.OpenRobotSession", {"IKavoMessengerUI::OnSessionStateChanged"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

@@ -22,6 +22,8 @@ class IRichTextBuilder;
 class IMessengerBuddy;
 class IMessengerGroup;
 class IMessengerSession;
+class IMessengerSystemNotice;
+class IMessengerUnreadState;
 class IThreadDataService;
 
 // Answers of SendChatMessage.
@@ -140,7 +142,8 @@ class IKavoMessenger {
 
   // The chat services: sessions, chat list and stars, sending, posting rules
   // The session of an id as the chat list looks it up: also a session the messenger
-  // only prepares (a new chat); null for an id it does not know.
+  // only prepares (a new chat); null for an id it does not know. (GetSessionByIdEx is this
+  // lookup.)
   virtual IMessengerSession* FindSession(const WCHAR* /*sessionId*/) { return nullptr; }
   // The buddy group of a type code (61: the blocked buddies); null when there is none.
   virtual IKavoBuddyGroup* GetBuddyGroupByType(int /*type*/) { return nullptr; }
@@ -392,6 +395,44 @@ class IKavoMessenger {
   virtual void ReleaseWaitingBuddy(const WCHAR* /*jid*/) {}
   // The wait for the buddy goes on.
   virtual void KeepWaitingBuddy(const WCHAR* /*jid*/) {}
+
+  // The chat manager's session pages, unread counts and contact requests. The open
+  // requests answer at once; what the backend learns arrives later as sink calls.
+  // Each session's messages that failed to send; false when the messenger cannot tell now
+  // (the caller asks again later).
+  virtual bool GetFailedMessageMap(std::map<std::u16string, IdList>& map) {
+    map.clear();
+    return false;
+  }
+  // The contact requests of the system-notice list, newest first; GetRequestAt answers null
+  // outside [0, GetRequestCount()).
+  virtual int GetRequestCount() { return 0; }
+  virtual IMessengerSystemNotice* GetRequestAt(int /*index*/) { return nullptr; }
+  // The requests the user has not looked at yet (the unread state's count).
+  virtual int GetUnreadRequestCount() { return 0; }
+  // The unread state of the requests and notices (null when the messenger keeps none), and
+  // the request that marks all of it seen; false for a state that is not the messenger's.
+  virtual IMessengerUnreadState* GetUnreadState() { return nullptr; }
+  virtual bool ResetUnreadState(IMessengerUnreadState* /*state*/) { return false; }
+  // Whether the user's own JID is shown as a chat: 2 means it is not.
+  virtual int GetSelfChatMode() { return 0; }
+  // The robots whose sessions the messenger lists (role name: the robot list), in its order.
+  virtual void GetRobotIds(IdList& ids) { ids.clear(); }
+  // Whether the messenger offers the robot's session now (role name: the robot readiness).
+  virtual bool IsRobotSessionOffered(const WCHAR* /*robotId*/) { return false; }
+  // Opens a robot's session, making it ready; the two values choose how (the chat views
+  // pass 1, 1). False for an id that is no robot.
+  virtual bool OpenRobotSession(const WCHAR* /*robotId*/, int /*a*/, int /*b*/) { return false; }
+  // Tells the messenger that an app's, a group's session is being opened.
+  virtual bool OpenAppSession(const WCHAR* /*sessionId*/) { return false; }
+  virtual bool OpenGroupSession(const WCHAR* /*groupId*/) { return false; }
+  // True when the messenger wants buddies' data asked for again when their chats open, and
+  // that request for a list of buddies (flag 1: at once).
+  virtual bool NeedsBuddyRefresh() { return false; }
+  virtual bool RefreshBuddies(const IdList& /*jids*/, int /*flag*/) { return false; }
+  // The flag that keeps the system-notification row out of the chat list: read and set.
+  virtual int GetSystemNotificationFlag() { return 0; }
+  virtual void SetSystemNotificationFlag(int /*flag*/) {}
 };
 
 }  // namespace ns_kavo_messager

@@ -81,6 +81,9 @@ class IMessengerBuddy {
   // a buddy without commands) and its commands in its own order.
   virtual const WCHAR* GetCommandPrefix() const { return u""; }
   virtual void GetSlashCommands(std::vector<tagSlashCommand>& commands) const { commands.clear(); }
+  // A meeting-room contact (a room's device), and a robot (the bot mark).
+  virtual bool IsMeetingRoom() const { return false; }
+  virtual bool IsRobot() const { return false; }
 
  protected:
   ~IMessengerBuddy() = default;

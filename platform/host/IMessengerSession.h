@@ -134,6 +134,14 @@ class IMessengerSession {
   // An operation with three values (role name: operation C).
   virtual int RunOperationC(int /*a*/, int /*b*/, int /*c*/) { return 0; }
 
+  // The unread counts the chat list shows: the unread messages that ask for the user
+  // (mentions of the user, and those that break through the session's mute), and whether
+  // an unread one mentions the user.
+  virtual int GetPriorityUnreadCount() const { return 0; }
+  virtual bool HasUnreadAtMe() const { return false; }
+  // The message of that server time (µs); null when the session holds none.
+  virtual IMessengerMessage* GetMessageByTime(LONGLONG /*serverTime*/) const { return nullptr; }
+
  protected:
   ~IMessengerSession() = default;
 };

@@ -26,4 +26,6 @@ class IUserProfile {
   virtual ULONGLONG GetProfileOptions() { return 0; }
   // Whether the account lets messages show previews of the links they carry.
   virtual BOOL IsLinkPreviewEnabled() { return FALSE; }
+  // The profile's chat option (its meaning is the app module's).
+  virtual BOOL GetChatOption() { return FALSE; }
 };

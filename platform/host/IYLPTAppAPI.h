@@ -35,6 +35,7 @@ class IImCrawler;
 }
 class IMeetingSettings;
 class IAppValueService;
+class IAppOptions;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -272,4 +273,8 @@ class IYLPTAppAPI {
   virtual BOOL IsLinkPreviewSwitchOn() { return FALSE; }
   // The app-value service of the chat services (role name); null when there is none.
   virtual IAppValueService* GetAppValueService() { return nullptr; }
+  // The option object of the client's switches; null when the app module has none.
+  virtual IAppOptions* GetAppOptions() { return nullptr; }
+  // The file-sharing switch (role name): nonzero while the account may not share files.
+  virtual BOOL IsFileSharingBlocked() { return FALSE; }
 };

@@ -298,6 +298,17 @@ struct ServerNoticeRecord {
   std::u16string second;
 };
 
+// What the GIF queries ask for (the GIF panel's search and the GIF item's lookup): the query
+// text, a second text (a paging value or a second id), how many and from where, and the
+// rating the results may carry (empty: any).
+struct GifQueryRecord {
+  std::u16string query;
+  std::u16string secondText;
+  int count = 1;
+  int offset = 0;
+  std::u16string rating;
+};
+
 // GIF answers.
 struct GiphyListAnswer {
   int result = 0;

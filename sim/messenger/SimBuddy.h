@@ -49,6 +49,11 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   // The waiting-buddy check's state code and flag (the script's).
   int stateCode = 0;
   bool stateFlag = false;
+  // A meeting-room contact; a robot, and whether the messenger lists and offers its
+  // session (a robot is ready once its session was opened).
+  bool meetingRoom = false;
+  bool robot = false;
+  bool robotReady = false;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -90,6 +95,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   }
   int GetStateCode() const override { return stateCode; }
   bool IsStateFlagSet() const override { return stateFlag; }
+  bool IsMeetingRoom() const override { return meetingRoom; }
+  bool IsRobot() const override { return robot; }
 };
 
 }  // namespace sim

@@ -119,6 +119,9 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->refused = b.refused;
     buddy->commandPrefix = b.commandPrefix;
     buddy->commands = b.commands;
+    buddy->meetingRoom = b.meetingRoom;
+    buddy->robot = b.robot;
+    buddy->robotReady = b.robotReady;
     if (buddy->blocked) blocked_.Add(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {
@@ -173,6 +176,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
   }
   ApplyChatData(data);
   ApplyPinData(data.pins);
+  ApplySystemNotices(data.systemNotices);
   threads_ = std::make_unique<SimThreadDataService>(
       data, [this](const std::u16string& id) { return FindSimSession(id); });
   threads_->SetParentLoader(
@@ -434,6 +438,7 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   auto session =
       std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead, &calls_);
   SimSession& ref = *session;
+  ref.selfJid = selfJid_;
   ref.onPinRequest = [this](SimSession& s, SimSession::PinAction action, LONGLONG time) {
     return HandlePinRequest(s, action, time);
   };

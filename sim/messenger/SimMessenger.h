@@ -8,6 +8,8 @@
 
 #include "host/IKavoMessenger.h"
 #include "host/IKavoMessengerUI.h"
+#include "host/IMessengerSystemNotice.h"
+#include "host/IMessengerUnreadState.h"
 #include "sim/CallLog.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SinkSlot.h"
@@ -648,6 +650,64 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::map<std::u16string, GifRecord> gifs_;
   SimFileContentMgr* fileStore_ = nullptr;
   int failNextMessageFileDownload_ = 0;
+
+  // The chat manager's session pages, unread counts and contact requests
+  // (SimMessengerSessionPages.cpp). Every request is logged in Calls() with its arguments
+  // ("OpenRobotSession(bot@sim.local,1,1)", "RefreshBuddies([alex@sim.local],1)",
+  // "ResetUnreadState()"). The failed-message map lists each session's messages that failed
+  // to send, and is not available while the connection is down. The system notices come
+  // from the data set, newest first; the unread state counts those marked unread until it
+  // is reset. Robots: a ready robot is in the robot list and its session is offered; opening
+  // a robot's session readies it (making its session when there is none) on the next pump,
+  // just before the sink hears of the session's state ("messenger.OpenRobotSession"); an id
+  // that is no robot is refused and raises nothing. The self-chat mode, the robots'
+  // readiness and the buddy-refresh wish are the script's.
+ public:
+  bool GetFailedMessageMap(std::map<std::u16string, ns_kavo_messager::IdList>& map) override;
+  int GetRequestCount() override { return static_cast<int>(systemNotices_.size()); }
+  ns_kavo_messager::IMessengerSystemNotice* GetRequestAt(int index) override;
+  int GetUnreadRequestCount() override { return unreadState_.count; }
+  ns_kavo_messager::IMessengerUnreadState* GetUnreadState() override { return &unreadState_; }
+  bool ResetUnreadState(ns_kavo_messager::IMessengerUnreadState* state) override;
+  int GetSelfChatMode() override { return selfChatMode_; }
+  void GetRobotIds(ns_kavo_messager::IdList& ids) override;
+  bool IsRobotSessionOffered(const WCHAR* robotId) override;
+  bool OpenRobotSession(const WCHAR* robotId, int a, int b) override;
+  bool OpenAppSession(const WCHAR* sessionId) override;
+  bool OpenGroupSession(const WCHAR* groupId) override;
+  bool NeedsBuddyRefresh() override { return needsBuddyRefresh_; }
+  bool RefreshBuddies(const ns_kavo_messager::IdList& jids, int flag) override;
+  int GetSystemNotificationFlag() override { return systemNotificationFlag_; }
+  void SetSystemNotificationFlag(int flag) override;
+
+ private:
+  class SimSystemNotice final : public ns_kavo_messager::IMessengerSystemNotice {
+   public:
+    explicit SimSystemNotice(const SimSystemNoticeData& data) : data_(data) {}
+    const WCHAR* GetId() const override { return data_.id.c_str(); }
+    const WCHAR* GetRequesterId() const override { return data_.requester.c_str(); }
+    const WCHAR* GetSecondRequesterId() const override { return data_.secondRequester.c_str(); }
+    const WCHAR* GetEmailText() const override { return data_.email.c_str(); }
+    LONGLONG GetTime() const override { return data_.time; }
+    int GetState() const override { return data_.state; }
+    int GetDirection() const override { return data_.direction; }
+    int GetRequestType() const override { return data_.type; }
+
+   private:
+    SimSystemNoticeData data_;
+  };
+  struct UnreadState final : ns_kavo_messager::IMessengerUnreadState {
+    int GetUnreadCount() const override { return count; }
+    int count = 0;
+  };
+  void ApplySystemNotices(const std::vector<SimSystemNoticeData>& notices);
+  // False for an id that is no robot of the messenger's.
+  bool SetRobotReady(const std::u16string& jid, bool ready);
+  std::vector<std::unique_ptr<SimSystemNotice>> systemNotices_;
+  UnreadState unreadState_;
+  int selfChatMode_ = 0;
+  bool needsBuddyRefresh_ = false;
+  int systemNotificationFlag_ = 0;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

@@ -366,6 +366,9 @@ bool ReadBuddyDetails(MessengerDataReader& r, SimBuddyData& b) {
          r.Text("buddyText", b.buddyText, false) && r.Int("contentMode", b.contentMode) &&
          r.Bool("blocked", b.blocked) && r.Bool("blockedInactive", b.blockedInactive) &&
          r.Bool("chatPermission", b.chatPermission) && r.Bool("refused", b.refused) &&
+         r.Bool("meetingRoom", b.meetingRoom) && r.Bool("robot", b.robot) &&
+         r.Bool("robotReady", b.robotReady) &&
+         (!b.robotReady || b.robot || r.Fail("robotReady", "only a robot can be ready")) &&
          ReadCommands(r, b);
 }
 
@@ -699,6 +702,21 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              out.pendingRequests.push_back(std::move(item));
              return true;
            });
+  std::set<std::u16string> noticeIds;
+  ok = ok && EachObject(
+                 root, "systemNotices", error, [&](const Json::Value& v, const std::string& place) {
+                   MessengerDataReader r(v, place, error);
+                   SimSystemNoticeData n;
+                   if (!r.Text("id", n.id, true) || !r.Text("requester", n.requester, false) ||
+                       !r.Text("secondRequester", n.secondRequester, false) ||
+                       !r.Text("email", n.email, false) || !r.Int64("time", n.time) ||
+                       !r.Int("state", n.state) || !r.Int("direction", n.direction) ||
+                       !r.Int("type", n.type) || !r.Bool("unread", n.unread))
+                     return false;
+                   if (!noticeIds.insert(n.id).second) return r.Fail("id", "taken");
+                   out.systemNotices.push_back(std::move(n));
+                   return true;
+                 });
   return ok;
 }
 

@@ -55,6 +55,26 @@ struct SimBuddyData {
   // "commandPrefix" and "commands" ([{"first", "word", "third"}]): a command-carrying buddy.
   std::u16string commandPrefix;
   std::vector<ns_kavo_messager::tagSlashCommand> commands;
+  // "meetingRoom": a meeting-room contact; "robot": a robot, and "robotReady": the
+  // messenger lists and offers its session (only for a robot).
+  bool meetingRoom = false;
+  bool robot = false;
+  bool robotReady = false;
+};
+
+// A contact request of the messenger's system-notice list ("systemNotices"): "id"
+// (required, unique), "requester", "secondRequester", "email", "time" (µs), "state",
+// "direction", "type", and "unread" (counted in the unread state until it is reset).
+struct SimSystemNoticeData {
+  std::u16string id;
+  std::u16string requester;
+  std::u16string secondRequester;
+  std::u16string email;
+  long long time = 0;
+  int state = 0;
+  int direction = 0;
+  int type = 0;
+  bool unread = false;
 };
 
 struct SimSessionData {
@@ -237,6 +257,8 @@ struct SimMessengerData {
   // The pending request items ("pendingRequests"): "kind", "state", "firstId" (required),
   // "secondId", "owner", in order.
   std::vector<ns_kavo_messager::tagPendingRequestItem> pendingRequests;
+
+  std::vector<SimSystemNoticeData> systemNotices;  // "systemNotices", newest first
 
   SimMessengerSettings settings;  // "messenger"
   SimPinData pins;                // "pins"

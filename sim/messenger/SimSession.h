@@ -172,6 +172,13 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   int answer = 0;  // QueryValue's, QueryText's and RunOperationC's answer
   bool readByUser = false;
 
+  // The unread counts of the chat list, from the unread messages: those that mention the
+  // user (selfJid, without case) or break through the mute count as priority.
+  int GetPriorityUnreadCount() const override;
+  bool HasUnreadAtMe() const override;
+  ns_kavo_messager::IMessengerMessage* GetMessageByTime(LONGLONG serverTime) const override;
+  std::u16string selfJid;
+
  private:
   std::u16string id_;
   bool group_;

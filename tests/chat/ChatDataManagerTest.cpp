@@ -17,8 +17,10 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatDataText.h"
 #include "host/INotificationSettingMgr.h"
 #include "module/ModuleAccessors.h"
+#include "module/PTUIManager.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
@@ -322,6 +324,68 @@ TEST_F(ChatDataManagerTest, HiddenBotSessionsAreJoinedWithSemicolonsAndReadTrimm
   ids = {u"left over"};
   data->LoadHiddenBotSessions(ids);
   EXPECT_TRUE(ids.empty());
+}
+
+// An id that would not read back as itself would put other ids on the list (or lose one):
+// such a save is refused whole and the stored list stays as it was.
+TEST_F(ChatDataManagerTest, AHiddenBotIdThatWouldSplitOrChangeIsRefusedAndNothingIsWritten) {
+  Vrel::IKavoAppPropData* store = Vrel::GetKavoAppPropData();
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(data->SaveHiddenBotSessions({u"kept@sim.local"}));
+  struct Row {
+    const char* name;
+    const WCHAR* id;
+  };
+  const Row rows[] = {
+      {"a separator inside", u"bot-a@sim.local;alex@sim.local"},
+      {"a separator at the end", u"bot-a@sim.local;"},
+      {"only a separator", u";"},
+      {"an empty id", u""},
+      {"a blank before", u" bot-a@sim.local"},
+      {"a blank after", u"bot-a@sim.local "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(data->SaveHiddenBotSessions({u"bot-b@sim.local", row.id}));
+    Vrel::CStringW stored;
+    ASSERT_TRUE(store->GetProperty(u"robot_session_show_hide_key", stored, kAppSection, 1, 0));
+    EXPECT_EQ(U8(stored), "kept@sim.local");
+    std::vector<Vrel::CStringW> ids;
+    data->LoadHiddenBotSessions(ids);
+    EXPECT_EQ(ids, (std::vector<Vrel::CStringW>{u"kept@sim.local"}));
+  }
+}
+
+// A hidden-list id is one SaveHiddenBotSessions writes and LoadHiddenBotSessions reads back
+// as the same one id.
+TEST(ChatDataTextTest, AStorableHiddenBotIdReadsBackAsItself) {
+  for (const WCHAR* id : {u"bot@sim.local", u"a b", u"x"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(std::u16string(id)));
+    ASSERT_TRUE(IsStorableHiddenBotSession(id));
+    std::vector<Vrel::CStringW> ids;
+    SplitHiddenBotSessions(JoinHiddenBotSessions({id}), ids);
+    EXPECT_EQ(ids, (std::vector<Vrel::CStringW>{id}));
+  }
+  for (const WCHAR* id : {u"", u";", u"a;b", u" a", u"a\t"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(std::u16string(id)));
+    EXPECT_FALSE(IsStorableHiddenBotSession(id));
+  }
+}
+
+TEST_F(ChatDataManagerTest, FileSharingIsBlockedByTheAppModulesSwitchAndNeverWithoutIt) {
+  EXPECT_FALSE(data->IsFileSharingBlocked());
+  Host().Script().SetFileSharingBlocked(1);
+  EXPECT_TRUE(data->IsFileSharingBlocked());
+
+  IPTUIManager* registry = GetPTUIManager();
+  ASSERT_NE(registry, nullptr);
+  IYLPTAppAPI* app = registry->GetPTAppAPI();
+  registry->SetPTAppAPI(nullptr);
+  EXPECT_FALSE(data->IsFileSharingBlocked());
+  registry->SetPTAppAPI(app);
+
+  Host().Script().SetFileSharingBlocked(0);
+  EXPECT_FALSE(data->IsFileSharingBlocked());
 }
 
 TEST_F(ChatDataManagerTest, TheMarketplaceTooltipCountIsLoadedOrStartedAtZero) {

@@ -3,7 +3,6 @@
 // sample data set and as scripts change it.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerSession.h"
 #include "host/IUserProfile.h"
-#include "sim/ScriptFile.h"
 #include "sim/SinkTable.h"
 #include "win32/Utf.h"
 
@@ -279,11 +277,8 @@ class MainWindowStatusScriptTest : public MainWindowStatusTest,
 
 TEST_P(MainWindowStatusScriptTest, LeavesWhatTheScriptSaysAndRaisesItsRows) {
   const StatusScriptRow& row = GetParam();
-  sim::ScriptFile file;
-  std::string error;
-  ASSERT_TRUE(file.Parse(row.script, &error)) << error;
-  file.Run(host_->Script(), {});
-  Pump();
+  RunScript(row.script);
+  if (HasFatalFailure()) return;
   row.check(*host_);
   std::vector<std::string> ops;
   for (const char* request : row.requests)
@@ -291,15 +286,8 @@ TEST_P(MainWindowStatusScriptTest, LeavesWhatTheScriptSaysAndRaisesItsRows) {
   EXPECT_EQ(sim::SimHost::SinkCalls(), ops);
 }
 
-std::string ScriptRowName(const ::testing::TestParamInfo<StatusScriptRow>& info) {
-  std::string name;
-  for (const char* c = info.param.name; *c; ++c)
-    name += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Scripts, MainWindowStatusScriptTest, ::testing::ValuesIn(kScriptRows),
-                         ScriptRowName);
+                         RowTestName<StatusScriptRow>);
 
 // A change the messenger reports reaches its data on the next pump, just before the sink
 // hears of it, never inside the script's call.

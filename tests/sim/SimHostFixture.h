@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
+#include "sim/ScriptFile.h"
 #include "sim/SimHost.h"
 #include "sim/UiPoster.h"
 #include "support/platform/DataRootFixture.h"
@@ -45,7 +47,25 @@ class SimHostTest : public pt::testing::DesktopFixture {
 
   // Delivers everything the backend posted, through the UI thread's loop.
   size_t Pump() { return static_cast<size_t>(pt::testing::PumpUntilIdle()); }
+  // Runs a script's lines on the host (a line it refuses fails the test), then delivers
+  // what they posted.
+  void RunScript(const char* script) {
+    sim::ScriptFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse(script, &error)) << error;
+    file.Run(host_->Script(), {});
+    Pump();
+  }
 
   pt::test::DataRootScope dataRoot_;
   std::unique_ptr<sim::SimHost> host_;
 };
+
+// A test's name from a row's name: letters and digits kept, anything else '_'.
+template <class Row>
+std::string RowTestName(const ::testing::TestParamInfo<Row>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c)
+    name += (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
+  return name;
+}

@@ -57,6 +57,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool ApplyDoNotDisturbText(const WCHAR* text) override;
   bool SetNotifyOptionB(int value) override;
   void GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName, int fileKind) override;
+  bool IsFileSharingBlocked() override;
 
   // ---- ISessionEditInputHandler::CopyPasteDelegate ----
   void AddCopiedIds(const CopiedIdMap& ids) override;
@@ -101,7 +102,9 @@ class CChatDataManager : public IPTUIChatDataManager,
   // False once shown, or without a settings file.
   bool ShouldShowMixedMessageNotice();
 
-  // The sessions whose bot messages the user hid, kept in the app properties.
+  // The robot sessions the user hid, kept in the app properties as one ";"-joined text.
+  // An id that would not read back as itself (empty, holding ";" or with blanks around
+  // it) refuses the whole save, which then writes nothing: it would split into other ids.
   BOOL SaveHiddenBotSessions(const std::vector<Vrel::CStringW>& sessionIds);
   void LoadHiddenBotSessions(std::vector<Vrel::CStringW>& sessionIds);
 

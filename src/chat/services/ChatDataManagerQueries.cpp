@@ -72,6 +72,11 @@ int CChatDataManager::GetAppValueC() {
   return app ? app->GetAppValueC() : 0;
 }
 
+bool CChatDataManager::IsFileSharingBlocked() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app && app->IsFileSharingBlocked();
+}
+
 // ---- the messenger ----
 
 bool CChatDataManager::IsMessengerOptionA() {

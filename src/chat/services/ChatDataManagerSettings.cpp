@@ -203,6 +203,8 @@ void CChatDataManager::SyncThreadPolicy() {
 BOOL CChatDataManager::SaveHiddenBotSessions(const std::vector<Vrel::CStringW>& sessionIds) {
   Vrel::IKavoAppPropData* store = Vrel::GetKavoAppPropData();
   if (!store) return FALSE;
+  for (const Vrel::CStringW& id : sessionIds)
+    if (!IsStorableHiddenBotSession(id)) return FALSE;
   const Vrel::CStringW joined = JoinHiddenBotSessions(sessionIds);
   return store->SetProperty(kKeyHiddenBots, joined, kAppSection, kHiddenBotsFlag);
 }

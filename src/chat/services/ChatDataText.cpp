@@ -56,6 +56,13 @@ void SplitHiddenBotSessions(const Vrel::CStringW& text, std::vector<Vrel::CStrin
   }
 }
 
+bool IsStorableHiddenBotSession(const Vrel::CStringW& id) {
+  if (id.IsEmpty() || id.View().find(u';') != std::u16string_view::npos) return false;
+  Vrel::CStringW trimmed(id);
+  trimmed.Trim();
+  return trimmed == id;
+}
+
 Vrel::CStringW JoinHiddenBotSessions(const std::vector<Vrel::CStringW>& ids) {
   Vrel::CStringW joined;
   for (size_t i = 0; i < ids.size(); ++i) {

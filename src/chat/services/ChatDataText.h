@@ -16,5 +16,8 @@ bool ParseDoNotDisturbText(const Vrel::CStringW& text, DoNotDisturbText& out);
 
 // The ids between ";" separators, each trimmed, the empty ones left out, in order.
 void SplitHiddenBotSessions(const Vrel::CStringW& text, std::vector<Vrel::CStringW>& ids);
+// Whether an id reads back as itself from a joined list: not empty, no ";" and no blanks
+// at either end.
+bool IsStorableHiddenBotSession(const Vrel::CStringW& id);
 // The ids joined with ";", without one at the end.
 Vrel::CStringW JoinHiddenBotSessions(const std::vector<Vrel::CStringW>& ids);

@@ -274,6 +274,10 @@ class CChatSessionService : public ISessionService {
   bool IsMessengerModeOne() override;
   int GetGroupValueFor(const WCHAR* groupId, int value) override;
   bool IsIdKnownToMessenger(const WCHAR* id) override;
+  bool IsRoomBuddy(const WCHAR* id) override;
+  bool IsRobotBuddy(const WCHAR* id) override;
+  bool IsRobotSession(const WCHAR* id) override;
+  bool IsRobotSessionReady(const WCHAR* id) override;
 
   // ---- buddies and groups ----
   // Screen name, else second name field, else first, else the JID; empty when unknown.

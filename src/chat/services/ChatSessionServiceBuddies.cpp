@@ -1,7 +1,7 @@
 // What the chat views ask of one buddy or group: names, account states, marks and flags,
-// and the messenger's values they pass on unread. Two buddy lookups are in use and they
-// differ for people only the second buddy store knows: the full one (GetBuddyByJid) and the
-// direct one, the messenger's own lookup alone.
+// robots and meeting rooms, and the messenger's values they pass on unread. Two buddy lookups are
+// in use and they differ for people only the second buddy store knows: the full one (GetBuddyByJid)
+// and the direct one, the messenger's own lookup alone.
 
 #include <algorithm>
 
@@ -273,4 +273,35 @@ bool CChatSessionService::IsIdKnownToMessenger(const WCHAR* id) {
   if (IsNullOrEmpty(id)) return false;
   IKavoMessenger* messenger = GetMessenger();
   return messenger && messenger->IsConnected() && messenger->IsKnownId(id);
+}
+
+// ---- robots and meeting rooms ----
+// A robot's chat opens only once the messenger lists or offers its session; until then
+// opening it asks the messenger to make it ready.
+
+bool CChatSessionService::IsRoomBuddy(const WCHAR* id) {
+  IMessengerBuddy* buddy = DirectLookup(GetMessenger(), id);
+  return buddy && buddy->IsMeetingRoom();
+}
+
+bool CChatSessionService::IsRobotBuddy(const WCHAR* id) {
+  IMessengerBuddy* buddy = DirectLookup(GetMessenger(), id);
+  return buddy && buddy->IsRobot();
+}
+
+bool CChatSessionService::IsRobotSession(const WCHAR* id) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsNullOrEmpty(id)) return false;
+  ns_kavo_messager::IdList robots;
+  messenger->GetRobotIds(robots);
+  for (const std::u16string& robot : robots)
+    if (IsSameJidNoCase(robot.c_str(), id)) return true;
+  return false;
+}
+
+bool CChatSessionService::IsRobotSessionReady(const WCHAR* id) {
+  IKavoMessenger* messenger = GetMessenger();
+  IMessengerBuddy* buddy = DirectLookup(messenger, id);
+  return buddy && messenger->IsRobotSessionOffered(id) &&
+         buddy->GetAccountStatus() != ns_kavo_messager::BuddyAccount_Disabled;
 }

@@ -48,4 +48,9 @@ class IPTUIChatDataManager {
   // The image markup of a file item's icon, chosen by the name's extension (kind 6, a code
   // snippet, always gets the code icon).
   virtual void GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName, int fileKind) = 0;
+
+  // The app module's file-sharing switch: while it is on, files and images of others show
+  // as a notice, windows take no dropped files and the all-files row is hidden. False
+  // without the app module.
+  virtual bool IsFileSharingBlocked() = 0;
 };

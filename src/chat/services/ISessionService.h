@@ -448,4 +448,15 @@ class ISessionService {
   virtual bool IsMessengerModeOne() = 0;
   virtual int GetGroupValueFor(const WCHAR* groupId, int value) = 0;
   virtual bool IsIdKnownToMessenger(const WCHAR* id) = 0;
+
+  // ---- robots and meeting rooms ----
+  // The buddy of that id exists and is a meeting-room contact.
+  virtual bool IsRoomBuddy(const WCHAR* id) = 0;
+  // The buddy of that id exists and is a robot.
+  virtual bool IsRobotBuddy(const WCHAR* id) = 0;
+  // The messenger's robot list holds the id (compared without case).
+  virtual bool IsRobotSession(const WCHAR* id) = 0;
+  // The robot's session can be used now: the buddy exists, the messenger offers its
+  // session and the buddy's account is not disabled.
+  virtual bool IsRobotSessionReady(const WCHAR* id) = 0;
 };

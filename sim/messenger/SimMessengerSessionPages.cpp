@@ -1,0 +1,97 @@
+// The chat manager's session pages as the messenger answers them: failed messages, the
+// contact requests and their unread state, the robots and the open requests of a chat.
+
+#include "sim/messenger/SimMessenger.h"
+
+namespace sim {
+
+using ns_kavo_messager::IdList;
+using ns_kavo_messager::IKavoMessengerUI;
+
+void SimMessenger::ApplySystemNotices(const std::vector<SimSystemNoticeData>& notices) {
+  for (const SimSystemNoticeData& notice : notices) {
+    systemNotices_.push_back(std::make_unique<SimSystemNotice>(notice));
+    if (notice.unread) ++unreadState_.count;
+  }
+}
+
+bool SimMessenger::GetFailedMessageMap(std::map<std::u16string, IdList>& map) {
+  map.clear();
+  // Which sends failed is the server's word: without the connection it cannot be told.
+  if (!connected_) return false;
+  for (const auto& [id, session] : sessions_)
+    for (const auto& message : session->Messages())
+      if (message->sendState == ns_kavo_messager::MessageSend_Failed)
+        map[id].push_back(message->id);
+  return true;
+}
+
+ns_kavo_messager::IMessengerSystemNotice* SimMessenger::GetRequestAt(int index) {
+  return index >= 0 && index < GetRequestCount() ? systemNotices_[index].get() : nullptr;
+}
+
+bool SimMessenger::ResetUnreadState(ns_kavo_messager::IMessengerUnreadState* state) {
+  calls_.Add("ResetUnreadState");
+  if (state != &unreadState_) return false;
+  unreadState_.count = 0;
+  return true;
+}
+
+void SimMessenger::GetRobotIds(IdList& ids) {
+  ids.clear();
+  for (const auto& [jid, buddy] : buddies_)
+    if (buddy->robot && buddy->robotReady) ids.push_back(jid);
+}
+
+bool SimMessenger::IsRobotSessionOffered(const WCHAR* robotId) {
+  SimBuddy* buddy = robotId ? FindBuddy(robotId) : nullptr;
+  return buddy && buddy->robot && buddy->robotReady;
+}
+
+bool SimMessenger::OpenRobotSession(const WCHAR* robotId, int a, int b) {
+  calls_.Add("OpenRobotSession", robotId, a, b);
+  SimBuddy* buddy = robotId ? FindBuddy(robotId) : nullptr;
+  if (!buddy || !buddy->robot) return false;
+  const std::u16string id = buddy->jid;
+  Post(
+      [this, id] {
+        SimBuddy* robot = FindBuddy(id);
+        if (!robot) return;
+        robot->robotReady = true;
+        if (!FindSimSession(id)) AddSession(id, false);
+      },
+      {{"IKavoMessengerUI::OnSessionStateChanged",
+        [id](IKavoMessengerUI* ui) { ui->OnSessionStateChanged(id.c_str()); }}});
+  return true;
+}
+
+bool SimMessenger::OpenAppSession(const WCHAR* sessionId) {
+  calls_.Add("OpenAppSession", sessionId);
+  return sessionId && (FindSimSession(sessionId) || FindBuddy(sessionId));
+}
+
+bool SimMessenger::OpenGroupSession(const WCHAR* groupId) {
+  calls_.Add("OpenGroupSession", groupId);
+  return FindGroup(groupId) != nullptr;
+}
+
+bool SimMessenger::RefreshBuddies(const IdList& jids, int flag) {
+  calls_.Add("RefreshBuddies", jids, flag);
+  bool known = false;
+  for (const std::u16string& jid : jids) known = known || FindBuddy(jid);
+  return known;
+}
+
+void SimMessenger::SetSystemNotificationFlag(int flag) {
+  calls_.Add("SetSystemNotificationFlag", flag);
+  systemNotificationFlag_ = flag;
+}
+
+bool SimMessenger::SetRobotReady(const std::u16string& jid, bool ready) {
+  SimBuddy* buddy = FindBuddy(jid);
+  if (!buddy || !buddy->robot) return false;
+  buddy->robotReady = ready;
+  return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,39 @@
+// A session's unread counts as the chat list shows them, and its lookup by server time.
+
+#include "sim/messenger/SimSession.h"
+#include "vadorar/StringT.h"
+
+namespace sim {
+
+namespace {
+
+bool SessionUnreadMentionsUser(const SimMessage& message, const std::u16string& selfJid) {
+  if (selfJid.empty()) return false;
+  ns_kavo_messager::MentionList mentions;
+  message.GetMentions(mentions);
+  for (const ns_kavo_messager::MentionItem& mention : mentions)
+    if (Vrel::CStringW(mention.jid).CompareNoCase(selfJid.c_str()) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+int SimSession::GetPriorityUnreadCount() const {
+  int count = 0;
+  for (const auto& message : messages_)
+    if (message->unread && (message->overridesMute || SessionUnreadMentionsUser(*message, selfJid)))
+      ++count;
+  return count;
+}
+
+bool SimSession::HasUnreadAtMe() const {
+  for (const auto& message : messages_)
+    if (message->unread && SessionUnreadMentionsUser(*message, selfJid)) return true;
+  return false;
+}
+
+ns_kavo_messager::IMessengerMessage* SimSession::GetMessageByTime(LONGLONG serverTime) const {
+  return FindByServerTime(serverTime);
+}
+
+}  // namespace sim
