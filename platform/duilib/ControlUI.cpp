@@ -284,6 +284,8 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"minheight")) withInt([&](int v) { SetMinHeight(v); });
   else if (is(u"maxwidth")) withInt([&](int v) { SetMaxWidth(v); });
   else if (is(u"maxheight")) withInt([&](int v) { SetMaxHeight(v); });
+  else if (is(u"sepwidth")) withInt([&](int v) { SetSepWidth(v); });
+  else if (is(u"sepimm")) SetSepImmMode(ParseBool(pstrValue));
   else if (is(u"bkcolor")) withColor([&](DWORD c) { SetBkColor(c); });
   else if (is(u"bordercolor")) withColor([&](DWORD c) { SetBorderColor(c); });
   else if (is(u"focusbordercolor")) withColor([&](DWORD c) { SetFocusBorderColor(c); });

@@ -97,6 +97,14 @@ class CControlUI {
   virtual void SetMaxHeight(int cy);
   // Pixels the layout should give this control; 0 on an axis means "no fixed size".
   virtual SIZE EstimateSize(SIZE available);
+  // The separator ("sepwidth", logical): inside a horizontal layout, a strip of that width
+  // at the control's right edge that the mouse drags to change the control's fixed width;
+  // 0 or less, none. In immediate mode ("sepimm") the width follows the drag, otherwise the
+  // control takes it when the button is released.
+  int GetSepWidth() const { return m_iSepWidth; }
+  void SetSepWidth(int width) { m_iSepWidth = width; }
+  bool IsSepImmMode() const { return m_bSepImm; }
+  void SetSepImmMode(bool immediate) { m_bSepImm = immediate; }
 
   // State
   virtual bool IsVisible() const { return m_bVisible && m_bInternVisible; }
@@ -213,6 +221,8 @@ class CControlUI {
   SIZE m_cxyFixed = {0, 0};
   SIZE m_cxyMin = {0, 0};
   SIZE m_cxyMax = {9999, 9999};
+  int m_iSepWidth = 0;
+  bool m_bSepImm = false;
   bool m_bVisible = true;
   bool m_bInternVisible = true;
   bool m_bEnabled = true;

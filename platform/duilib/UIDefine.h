@@ -90,6 +90,8 @@ enum EVENTTYPE_UI {
 #define DUI_MSGTYPE_DPICHANGING (u"dpi_changing")
 // Sent by the root when the high-contrast mode changed; wParam 1 when it is now on.
 #define DUI_MSGTYPE_HIGHCONTRASTCHANGED (u"high_contrast_mode_changed")
+// A separator drag gave the control (the sender) a new fixed width.
+#define DUI_MSGTYPE_SEPAREADRAG (u"sep_area_drag")
 
 typedef struct tagTEventUI {
   int Type = 0;

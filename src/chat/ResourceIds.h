@@ -5,6 +5,15 @@
 
 namespace chat_res {
 
+// ---- The chat tab ----
+constexpr UINT kLayoutChatPagePanel = 11021;
+// The placeholder shown while no page is open.
+constexpr UINT kStringStartChat = 13571;
+// The information-barrier warning: while it is queued, no other warning joins the queue.
+constexpr UINT kStringInformationBarrierWarning = 12471;
+// The web address (IYLPTAppAPI::GetWebAddress) of the information-barrier help article.
+constexpr int kWebAddressInformationBarriers = 44;
+
 // The period after which old messages are no longer kept, and the tip's two links.
 constexpr UINT kStringRetentionOneDay = 12728;
 constexpr UINT kStringRetentionDays = 12729;  // %d: 2 to 30

@@ -783,6 +783,11 @@ struct HubPayload<kNotifySharedFileChanged> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifySessionBuddyChanged = 361;  // send (jid, 0)
 template <>
 struct HubPayload<kNotifySessionBuddyChanged> : HubValues<const WCHAR*, int> {};
+// The user closed a warning of the chat tab's warning bar: send (warning id, 0). A warning
+// that times out is not told.
+constexpr UINT kNotifyChatWarningClosed = 362;
+template <>
+struct HubPayload<kNotifyChatWarningClosed> : HubValues<int, int> {};
 constexpr UINT kNotifyCustomGroupResult =
     369;  // send (CustomGroupResult* or tagCustomGroupResult*, 0)
 template <>

@@ -4,6 +4,8 @@
 // panel reports that it goes. Its event-handler and data-source faces are the ones it links
 // into the panel. TPanel is a control that is also a CPTUIViewBase.
 
+#include <type_traits>
+
 #include "module/PTUIControllerBase.h"
 #include "module/PTUIDataSourceBase.h"
 #include "module/PTUIEventHandlerBase.h"
@@ -35,10 +37,11 @@ class CPTUIPageController : public CPTUIControllerBase,
   // Makes the panel when there is none, links this controller, its event-handler face and
   // its data-source face into it and answers its view face; every later call answers the
   // same panel until it goes. The panel needs no paint manager of its own: the tree that
-  // takes it gives it one.
-  CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI*) override {
+  // takes it gives it one. Null when no panel could be made.
+  CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI* pManager) override {
     if (!m_pPanel) {
-      m_pPanel = new TPanel();
+      m_pPanel = MakePanel(pManager);
+      if (!m_pPanel) return nullptr;
       m_bViewReady = false;
     }
     m_pPanel->SetController(this);
@@ -67,6 +70,14 @@ class CPTUIPageController : public CPTUIControllerBase,
   }
 
  protected:
+  // Makes the panel for CreateView; a page whose panel builds its own layout at
+  // construction (and so needs the manager and this controller as its builder's callback)
+  // makes it here.
+  virtual TPanel* MakePanel(DuiLib::CPaintManagerUI* /*pManager*/) {
+    if constexpr (std::is_default_constructible_v<TPanel>) return new TPanel();
+    else return nullptr;
+  }
+
   TPanel* m_pPanel = nullptr;  // owned by the control tree
 
  private:

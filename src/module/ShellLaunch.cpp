@@ -24,13 +24,16 @@ bool IsRelativeFilePath(LPCWSTR path) {
 }
 
 // The file that a program's parameters name: the parameters themselves, or what follows a
-// leading "/select," switch, without the blanks before it and the quotes around it. A path
-// that holds a quote of its own names nothing, so it can add no switch of its own.
+// leading "/select," switch without the blanks before it, in either case without the quotes
+// around it. A path that holds a quote of its own names nothing, so it can add no switch of
+// its own.
 std::u16string FileOfParameters(LPCWSTR parameters) {
   constexpr std::u16string_view kSelect = u"/select,";
-  if (!StartsWithScheme(parameters, kSelect.data())) return parameters ? parameters : u"";
-  std::u16string_view text(parameters + kSelect.size());
-  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+  std::u16string_view text = parameters ? parameters : u"";
+  if (StartsWithScheme(parameters, kSelect.data())) {
+    text.remove_prefix(kSelect.size());
+    while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+  }
   if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
     text = text.substr(1, text.size() - 2);
   if (text.find(u'"') != std::u16string_view::npos) return {};

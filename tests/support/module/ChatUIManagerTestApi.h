@@ -9,4 +9,8 @@ class ChatUIManagerTestApi {
   static void SetPendingSessionId(CChatUIManager& chat, const WCHAR* sessionId) {
     chat.m_pendingSessionId = sessionId;
   }
+  // The session the chat manager reports as the one shown.
+  static void SetCurrentSessionId(CChatUIManager& chat, const WCHAR* sessionId) {
+    chat.m_currentSessionId = sessionId;
+  }
 };
