@@ -52,7 +52,7 @@ void RunArrivals(benchmark::State& state, Client& client, const std::u16string& 
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   hub->SendNotification(146, 0, reinterpret_cast<LPARAM>(&event));
   pt::testing::PumpUntilIdle();
-  if (!service->IsSessionInChatList(sessionId.c_str())) {
+  if (!service->IsSessionInRecentList(sessionId.c_str())) {
     state.SkipWithError("the arrival did not list the session");
     return;
   }

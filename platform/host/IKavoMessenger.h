@@ -122,7 +122,7 @@ class IKavoMessenger {
   // (GetMessengerState is the first state; GetMyself's JID is the user's own id.)
   // The secondary messenger state (role name): 1 makes a restricted messenger (state 2)
   // still show the chat tab, disabled.
-  virtual int GetSecondState() { return 0; }
+  virtual int GetConnectionState() { return 0; }
   // Minutes without input after which the client signs the user out; 0 for none.
   virtual int GetIdleLimitMinutes() { return 0; }
   // True while the messenger suspends the inactivity check.

@@ -320,7 +320,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // finished kind) unless the script fixed it. The request tip's mark is set by the module
   // (logged as "SetRequestTipShown()") or the script.
  public:
-  int GetSecondState() override { return secondState_; }
+  int GetConnectionState() override { return secondState_; }
   int GetIdleLimitMinutes() override { return idleLimitMinutes_; }
   bool IsIdleCheckSuspended() override { return idleCheckSuspended_; }
   int GetSessionCount() override { return static_cast<int>(sessions_.size()); }

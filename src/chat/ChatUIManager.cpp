@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <new>
 
+#include "chat/list/ChatListController.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/ChatTaskQueue.h"
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "chat/services/WaitingReplyHolder.h"
 #include "host/IKavoMessenger.h"
@@ -16,6 +18,9 @@
 #include "host/IMessengerBuddy.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
+#include "host/IAppOptions.h"
+#include "host/IMessengerUnreadState.h"
+#include "host/IUserProfile.h"
 #include "host/IYLPTAppAPI.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -25,6 +30,7 @@
 #include "module/YLPTUI.h"
 #include "skarn/Jid.h"
 #include "vadorar/PolicyUpdateObserver.h"
+#include "vadorar/Time.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -44,26 +50,30 @@ std::unique_ptr<T> MakeService() {
 }  // namespace
 
 // Each service is made with a non-throwing allocation; one that cannot be made stays null
-// and its callers skip their work. The callback manager comes last: it may be told of events
-// at once, and its handlers reach the others.
+// and its callers skip their work. The callback manager comes last but one: it may be told
+// of events at once, and its handlers reach the others.
 CChatUIManager::CChatUIManager()
     : m_pSessionService(MakeService<CChatSessionService>()),
       m_pDataManager(MakeService<CChatDataManager>()),
       m_pFileTransferManager(MakeService<CChatFileTransferManager>()),
+      m_pTaskQueue(MakeService<ChatTaskQueue>()),
       m_pUnsupportedSink(MakeService<CUnsupportMessagesHelper>()),
       m_pWaitingReplies(MakeService<CWaitingReplyHolder>()),
       m_pCallbackManager(MakeService<CChatCallbackManager>()) {}
 
 // The callback manager goes first, so no event reaches a handler whose services are gone;
-// then the others in the order they were made.
+// the task queue's worker has ended (Stop joins it) before the services it may use go.
 CChatUIManager::~CChatUIManager() {
   Stop();
+  m_housekeepingTimer.Stop();
+  m_delayedSaveTimer.Stop();
   // The provider outlives the manager: a registration left behind would reach a deleted
   // observer with the next policy change.
   if (kpref::IPolicyProvider* provider = kpref::GetPolicyProvider(); provider && m_pCallbackManager)
     provider->RemoveObserver(m_pCallbackManager->GetPolicyObserver());
   m_pCallbackManager.reset();
   m_pUnsupportedSink.reset();
+  m_pTaskQueue.reset();
   m_pSessionService.reset();
   m_pDataManager.reset();
   m_pFileTransferManager.reset();
@@ -75,6 +85,10 @@ CChatUIManager::~CChatUIManager() {
 IPTUIIMPresenceManager* CChatUIManager::GetIMPresenceManager() { return nullptr; }
 ISessionService* CChatUIManager::GetSessionService() { return m_pSessionService.get(); }
 IPTUIChatDataManager* CChatUIManager::GetChatDataManager() { return m_pDataManager.get(); }
+CChatFileTransferManager* CChatUIManager::GetFileTransferManager() {
+  return m_pFileTransferManager.get();
+}
+CChatCallbackManager* CChatUIManager::GetCallbackManager() { return m_pCallbackManager.get(); }
 
 // There is no chat page whose font could change yet, so no command is handled and the key
 // goes on to the DirectUI library.
@@ -109,19 +123,15 @@ bool CChatUIManager::IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost*, float t
   return static_cast<float>(seen) >= static_cast<float>(total) * threshold;
 }
 
-IPTUIChatFileTransferManager* CChatUIManager::GetChatFileTransferManager() {
-  return m_pFileTransferManager.get();
-}
-
 // ---- the main window's chat tab and badges ----
 // The messenger is fetched afresh for every question: it goes and comes back with the
 // sign-in, and a pointer kept from before would answer for a messenger that is gone.
 
-int CChatUIManager::GetMessengerUIState() {
+int CChatUIManager::GetChatConnectionState() {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger) return 3;
   if (messenger->GetMessengerState() == 1) return 1;
-  return messenger->GetSecondState() == 1 ? 2 : 3;
+  return messenger->GetConnectionState() == 1 ? 2 : 3;
 }
 
 bool CChatUIManager::IsChatUnavailable() {
@@ -130,7 +140,7 @@ bool CChatUIManager::IsChatUnavailable() {
 }
 
 // No session is docked out in its own window yet, so skipDocked leaves nothing out.
-int CChatUIManager::GetUnreadCount(int dotOnly, int /*skipDocked*/) {
+int CChatUIManager::GetTotalUnreadCount(int dotOnly, int /*skipDocked*/) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger) return 0;
   const bool wantDotOnly = dotOnly != 0;
@@ -143,7 +153,7 @@ int CChatUIManager::GetUnreadCount(int dotOnly, int /*skipDocked*/) {
   return total;
 }
 
-int CChatUIManager::GetRequestCount(int flag) {
+int CChatUIManager::GetContactRequestCount(int flag) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger) return 0;
   if (flag == 0) return messenger->GetOwnRequestCount();
@@ -160,11 +170,15 @@ int CChatUIManager::GetRequestCount(int flag) {
   return open;
 }
 
-void CChatUIManager::FormatBadgeText(int count, Vrel::CStringW& text) {
+int CChatUIManager::FormatUnreadBadge(int count, Vrel::CStringW& text) {
   text.Empty();
-  if (count <= 0) return;
-  if (count > 99) text.Format(u"%d+", 99);
-  else text.Format(u"%d", count);
+  if (count <= 0) return 0;
+  if (count > 99) {
+    text.Format(u"%d+", 99);
+    return 99;
+  }
+  text.Format(u"%d", count);
+  return count;
 }
 
 // ---- sessions ----
@@ -176,40 +190,15 @@ bool CChatUIManager::IsCurrentSession(const WCHAR* sessionId) {
 // No session is docked out in its own window yet.
 bool CChatUIManager::IsSessionDockedOut(const WCHAR*) { return false; }
 
-// Until the chat list keeps its own rows, a session counts as listed while its page is open,
-// so that an arriving message reaches that page.
+bool CChatUIManager::IsSessionOpen(const WCHAR* sessionId) {
+  CChatPageController* pages = GetChatPageController();
+  if (!pages || !sessionId) return false;
+  return pages->FindPageId(sessionId) != 0 || IsSessionDockedOut(sessionId);
+}
+
 bool CChatUIManager::IsSessionInChatList(const WCHAR* sessionId) {
-  return GetSessionHost(sessionId) != nullptr;
-}
-
-bool CChatUIManager::AddSessionToChatList(const WCHAR* sessionId, int /*select*/) {
-  if (!sessionId || !*sessionId || IsSessionDockedOut(sessionId)) return false;
-  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  if (messenger && messenger->GetSecondState() == 2) {
-    ns_kavo_messager::IMessengerBuddy* myself = messenger->GetMyself();
-    if (myself && Skarn::IsSameJid(sessionId, myself->GetJid())) return false;
-  }
-  CYLPTUI* ui = GetYLPTUI();
-  if (!ui || !ui->IsChatAvailable()) return false;
-  if (m_pSessionService) m_pSessionService->AddSessionToChatList(sessionId);
-  return GetChatPageController() != nullptr;
-}
-
-ISessionHost* CChatUIManager::GetSessionHost(const WCHAR* sessionId) {
-  if (!sessionId || !*sessionId) return nullptr;
-  CChatPageController* pages = GetChatPageController();
-  return pages ? pages->GetSessionHost(sessionId) : nullptr;
-}
-
-ISessionHost* CChatUIManager::OpenChatSession(const WCHAR* sessionId, int show, int /*visit*/) {
-  if (!sessionId || !*sessionId) return nullptr;
-  CYLPTUI* ui = GetYLPTUI();
-  if (!ui || !ui->IsChatAvailable()) return nullptr;
-  CChatPageController* pages = GetChatPageController();
-  if (!pages) return nullptr;
-  if (show) SetMainFramePage(2);
-  m_currentSessionId = sessionId;
-  return pages->ShowSessionPage(sessionId);
+  CChatListController* list = GetChatListController();
+  return list && sessionId && list->IsSessionListed(sessionId);
 }
 
 ISessionHost* CChatUIManager::GetCurrentSessionHost() {
@@ -220,20 +209,17 @@ ISessionHost* CChatUIManager::GetCurrentSessionHost() {
 Vrel::CStringW CChatUIManager::GetCurrentSessionId() { return m_currentSessionId; }
 
 void CChatUIManager::GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) {
+  ids.clear();
   if (CChatPageController* pages = GetChatPageController()) pages->GetOpenSessionIds(ids);
 }
 
-bool CChatUIManager::NotifySessionChanged(const WCHAR* sessionId, int code) {
-  if (!sessionId || !*sessionId || !GetChatPageController() || !m_pSessionService) return false;
-  if (code == 4) {
-    SendHub<kNotifyUnreadCountsChanged>(sessionId, 0);
-  } else if (code == 11) {
-    ns_kavo_messager::IMessengerSession* session = m_pSessionService->GetSession(sessionId, 0);
-    if (session && session->GetSecondUnreadCount() + session->GetUnreadCount() != 0)
-      AddSessionToChatList(sessionId, 0);
-  }
-  if (ISessionHost* host = GetSessionHost(sessionId)) host->OnSessionChanged(code);
-  return true;
+void CChatUIManager::GetChatListSessionIds(std::vector<Vrel::CStringW>& ids) {
+  ids.clear();
+  if (CChatListController* list = GetChatListController()) list->GetListedSessionIds(ids);
+}
+
+bool CChatUIManager::IsContactRequestSession(const WCHAR* sessionId) {
+  return m_pSessionService && sessionId && m_pSessionService->IsContactRequestSession(sessionId);
 }
 
 int CChatUIManager::NotifyAllSessionsChanged(int code) {
@@ -243,23 +229,7 @@ int CChatUIManager::NotifyAllSessionsChanged(int code) {
   return 1;
 }
 
-void CChatUIManager::RemoveSession(const WCHAR* sessionId, int /*listFlag*/, int backendFlag) {
-  if (!sessionId || !*sessionId) return;
-  CChatPageController* pages = GetChatPageController();
-  if (!pages) return;
-  if (m_pSessionService && m_pSessionService->IsSessionStarred(sessionId))
-    m_pSessionService->UnstarSession(sessionId, backendFlag);
-  pages->CloseSessionPage(sessionId);
-  if (m_currentSessionId == sessionId) m_currentSessionId.Empty();
-}
-
-void CChatUIManager::RemoveSessions(const std::vector<Vrel::CStringW>& sessionIds) {
-  if (sessionIds.empty() || !GetKavoMessenger()) return;
-  for (const Vrel::CStringW& id : sessionIds) RemoveSession(id, 1, 0);
-  PostHub<kNotifyStarredMessagesChanged>(0, 0);
-  PostHub<kNotifyStarredSessionsChanged>(0, 0);
-  PostHub<kNotifyChatListRefresh>(0, 0);
-}
+bool CChatUIManager::HasChatPage() { return GetChatPageController() != nullptr; }
 
 // Only a docked-out session's window flashes, and none is docked out yet.
 bool CChatUIManager::FlashDockoutWindow(const WCHAR* sessionId) {
@@ -284,7 +254,26 @@ bool CChatUIManager::ShowNewMessageAlert(const ChatMessageInfo& /*record*/,
   return true;
 }
 
-void CChatUIManager::RefreshChatList(WPARAM, LPARAM) { PostHub<kNotifyUnreadCountsChanged>(0, 0); }
+ns_kavo_messager::IMessengerUnreadState* CChatUIManager::ResetUnreadState() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerUnreadState* state = messenger ? messenger->GetUnreadState() : nullptr;
+  if (!state) return nullptr;
+  messenger->ResetUnreadState(state);
+  PostHub<kNotifyUnreadCountsChanged>(0, 1);
+  return state;
+}
+
+bool CChatUIManager::GetAppChatOption() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IAppOptions* options = app ? app->GetAppOptions() : nullptr;
+  return options ? options->GetChatOption() : true;
+}
+
+bool CChatUIManager::GetProfileChatOption() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IUserProfile* profile = app ? app->GetUserProfile() : nullptr;
+  return profile ? profile->GetChatOption() : false;
+}
 
 int CChatUIManager::GetMeetingPermission() {
   IYLPTAppAPI* app = GetPTAppAPI();
@@ -295,21 +284,28 @@ int CChatUIManager::GetMeetingPermission() {
 // ---- chat start and stop ----
 
 void CChatUIManager::OnMessengerReady() {
+  m_restorePending = true;
   CMainFrameDataModel* model = GetMainFrameDataModel();
-  const LPARAM wide = model && model->IsLandscapeMode() == 2 ? 1 : 0;
+  const int wide = model && model->IsLandscapeMode() == 2 ? 1 : 0;
   PostHub<kNotifyChatListRefresh>(0, wide);
   Start();
+  m_lastTickTime = Vrel::Time::ToTimeT(Vrel::Time::Now());
+  m_housekeepingTimer.Start(kHousekeepingMs, this);
 }
 
 void CChatUIManager::OnMessengerGone() {
+  m_housekeepingTimer.Stop();
+  m_delayedSaveTimer.Stop();
   if (CChatPageController* pages = GetChatPageController()) pages->CloseAllPages();
   m_currentSessionId.Empty();
   Stop();
 }
 
+// The emoji catalogue and the app-card sink join the guard with their services.
 void CChatUIManager::Start() {
-  if (m_started || !m_pWaitingReplies || !m_pUnsupportedSink) return;
+  if (m_started || !m_pTaskQueue || !m_pWaitingReplies || !m_pUnsupportedSink) return;
   if (m_pDataManager) m_pDataManager->LoadSettings();
+  m_pTaskQueue->Start();
   if (m_pFileTransferManager) m_pFileTransferManager->StartLinkPreviews();
   m_pWaitingReplies->Clear();
   ClearUnsupportedMessages();
@@ -321,6 +317,8 @@ void CChatUIManager::Start() {
   m_started = 1;
 }
 
+// The queue's worker is joined before the holders are emptied: a task still running may
+// read them.
 void CChatUIManager::Stop() {
   if (!m_started) return;
   if (IYLPTAppAPI* app = GetPTAppAPI()) {
@@ -329,9 +327,44 @@ void CChatUIManager::Stop() {
       service->SetSink(nullptr);
   }
   if (m_pFileTransferManager) m_pFileTransferManager->StopDownloads();
+  if (m_pTaskQueue) m_pTaskQueue->Stop();
   if (m_pWaitingReplies) m_pWaitingReplies->Clear();
   ClearUnsupportedMessages();
   m_started = 0;
+  m_visitHistory.clear();
+  m_recentSessions.clear();
+}
+
+void CChatUIManager::SaveEditBoxHeightLater(int height) {
+  m_delayedSaveValue = height;
+  m_delayedSaveTimer.Start(kDelayedSaveMs, this);
+}
+
+void CChatUIManager::OnTimer(Vrel::CTimerID* timer) {
+  if (timer == &m_housekeepingTimer) {
+    OnHousekeepingTick();
+  } else if (timer == &m_delayedSaveTimer) {
+    m_delayedSaveTimer.Stop();
+    if (m_pDataManager) m_pDataManager->SaveEditBoxHeight(m_delayedSaveValue);
+    SendHub<kNotifyEditBoxHeightSaved>(0, 0);
+  }
+}
+
+void CChatUIManager::OnHousekeepingTick() {
+  SweepIdlePages(kIdlePageLimit);
+  const int64_t now = Vrel::Time::Now();
+  if (m_lastTickTime != -1) {
+    Vrel::Time::LocalFields before{}, after{};
+    if (Vrel::Time::ToLocalFields(m_lastTickTime * 1000000, before) &&
+        Vrel::Time::ToLocalFields(now, after) &&
+        (before.year != after.year || before.month != after.month || before.day != after.day))
+      PostHub<kNotifyDayChanged>(0, 0);
+  }
+  m_lastTickTime = Vrel::Time::ToTimeT(now);
+  if (m_currentChanged) {
+    if (m_pDataManager) m_pDataManager->SaveLastSession(m_currentSessionId);
+    m_currentChanged = false;
+  }
 }
 
 void CChatUIManager::RegisterPolicyObserver() {
@@ -352,6 +385,11 @@ void CChatUIManager::OnModuleUninit() {
 void CChatUIManager::ClearUnsupportedMessages() { m_unsupportedMessages.clear(); }
 
 CChatUIManager* GetChatUIManager() { return dynamic_cast<CChatUIManager*>(GetPTUIChatManager()); }
+
+CChatListController* GetChatListController() {
+  CChatPageController* pages = GetChatPageController();
+  return pages ? pages->GetChatList() : nullptr;
+}
 
 CChatCallbackManager* GetChatCallbackManager() {
   CChatUIManager* chat = GetChatUIManager();

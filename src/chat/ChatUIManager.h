@@ -4,27 +4,91 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "chat/IPTUIChatManager.h"
+#include "chat/services/ChatCallbackManager.h"
+#include "chat/services/ChatFileTransferManager.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
 
 class ISessionHost;
-class CChatCallbackManager;
 class CChatDataManager;
-class CChatFileTransferManager;
 class CChatPageController;
 class CChatSessionService;
 class CUnsupportMessagesHelper;
 class CWaitingReplyHolder;
+class ChatTaskQueue;
+class ThreadUnreadTracker;
 
-class CChatUIManager : public IPTUIChatManager {
+class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
  public:
+  static constexpr UINT kHousekeepingMs = 60000;
+  static constexpr UINT kDelayedSaveMs = 500;
+  // Pages not viewed for this long (microseconds) close on the housekeeping tick.
+  static constexpr int64_t kIdlePageLimit = INT64_C(1800000000);
+  static constexpr size_t kOpenPageLimit = 100;
+  static constexpr size_t kVisitListLimit = 12;
+
   CChatUIManager();
   ~CChatUIManager() override;
+  CChatUIManager(const CChatUIManager&) = delete;
+  CChatUIManager& operator=(const CChatUIManager&) = delete;
 
   IPTUIIMPresenceManager* GetIMPresenceManager() override;
   ISessionService* GetSessionService() override;
   IPTUIChatDataManager* GetChatDataManager() override;
+  // The concrete services, for the chat code that uses more than their interfaces.
+  CChatFileTransferManager* GetFileTransferManager() override;
+  CChatCallbackManager* GetCallbackManager() override;
+
+  // ---- sessions ----
+  bool IsCurrentSession(const WCHAR* sessionId) override;
+  bool IsSessionDockedOut(const WCHAR* sessionId) override;
+  bool IsSessionOpen(const WCHAR* sessionId) override;
+  bool IsSessionInChatList(const WCHAR* sessionId) override;
+  bool AddSessionToChatList(const WCHAR* sessionId, int select) override;
+  ISessionHost* GetSessionHost(const WCHAR* sessionId) override;
+  ISessionHost* ShowChatSession(const WCHAR* sessionId) override;
+  ISessionHost* OpenChatSession(const WCHAR* sessionId, int showMain, int visit) override;
+  ISessionHost* GetCurrentSessionHost() override;
+  Vrel::CStringW GetCurrentSessionId() override;
+  void GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) override;
+  void GetChatListSessionIds(std::vector<Vrel::CStringW>& ids) override;
+  bool NotifySessionChanged(const WCHAR* sessionId, int code) override;
+  bool IsContactRequestSession(const WCHAR* sessionId) override;
+  bool UpdateSystemNotificationRowPlace(const WCHAR* sessionId, int kind) override;
+  int NotifyAllSessionsChanged(int code) override;
+  bool CloseSession(const WCHAR* sessionId) override;
+  void RemoveSession(const WCHAR* sessionId, int listFlag, int backendFlag) override;
+  bool HasChatPage() override;
+  bool FlashDockoutWindow(const WCHAR* sessionId) override;
+
+  int GetTotalUnreadCount(int mode, int skipDocked) override;
+  int FormatUnreadBadge(int count, Vrel::CStringW& text) override;
+  int GetContactRequestCount(int flag) override;
+
+  bool OpenNewChatPage(int showMain) override;
+  bool CloseNewChatPage() override;
+  bool OpenStarredMessagesPage(int showMain, int visit) override;
+  bool OpenAllFilesPage(int showMain, int visit) override;
+  bool OpenSystemNotificationPage(int showMain, int visit) override;
+  bool CloseSystemNotificationPage() override;
+  bool CloseSystemNotificationView() override;
+  bool RefreshSystemNotificationRow() override;
+
+  ns_kavo_messager::IMessengerUnreadState* ResetUnreadState() override;
+  bool IsSessionVisible(const WCHAR* sessionId) override;
+  bool IsChatUnavailable() override;
+  int GetChatConnectionState() override;
+  bool GetAppChatOption() override;
+  bool OpenChatSessionAtMessage(const ChatMessageInfo& record) override;
+  void OnUnusedChatEvent(int, int, int) override {}
+  bool GetProfileChatOption() override;
+
   BOOL HandleCommand(int command) override;
+  bool ShowNewMessageAlert(const ChatMessageInfo& record,
+                           ns_kavo_messager::IMessengerMessage* message) override;
 
   // Whether the user sees the chat view of the window: false when it is missing, minimised
   // or hidden; true when it is maximised in the foreground or active; otherwise whether
@@ -32,45 +96,15 @@ class CChatUIManager : public IPTUIChatManager {
   // knows its message list) show the window itself, by weight against the threshold.
   bool IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost* host, float threshold);
 
-  CChatUIManager(const CChatUIManager&) = delete;
-  CChatUIManager& operator=(const CChatUIManager&) = delete;
-
-  // Created with the chat manager and destroyed with it.
-  IPTUIChatFileTransferManager* GetChatFileTransferManager() override;
-
-  // ---- sessions ----
-  bool IsCurrentSession(const WCHAR* sessionId) override;
-  bool IsSessionDockedOut(const WCHAR* sessionId) override;
-  bool IsSessionInChatList(const WCHAR* sessionId) override;
-  bool AddSessionToChatList(const WCHAR* sessionId, int select) override;
-  ISessionHost* GetSessionHost(const WCHAR* sessionId) override;
-  ISessionHost* OpenChatSession(const WCHAR* sessionId, int show, int visit) override;
-  ISessionHost* GetCurrentSessionHost() override;
-  Vrel::CStringW GetCurrentSessionId() override;
-  void GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) override;
-  bool NotifySessionChanged(const WCHAR* sessionId, int code) override;
-  int NotifyAllSessionsChanged(int code) override;
-  void RemoveSession(const WCHAR* sessionId, int listFlag, int backendFlag) override;
-  bool FlashDockoutWindow(const WCHAR* sessionId) override;
-  bool IsSessionVisible(const WCHAR* sessionId) override;
-  bool ShowNewMessageAlert(const ChatMessageInfo& record,
-                           ns_kavo_messager::IMessengerMessage* message) override;
-
-  int GetMessengerUIState() override;
-  bool IsChatUnavailable() override;
-  int GetUnreadCount(int dotOnly, int skipDocked) override;
-  int GetRequestCount(int flag) override;
-  void FormatBadgeText(int count, Vrel::CStringW& text) override;
-
-  CChatFileTransferManager* GetFileTransferManager() { return m_pFileTransferManager.get(); }
-  CChatCallbackManager* GetCallbackManager() { return m_pCallbackManager.get(); }
   // Null when it could not be made.
   CWaitingReplyHolder* GetWaitingReplyHolder() { return m_pWaitingReplies.get(); }
+  ChatTaskQueue* GetTaskQueue() { return m_pTaskQueue.get(); }
 
   // ---- chat start and stop ----
-  // The messenger signed in: the chat list refreshes, then the services start.
+  // The messenger signed in: the chat list refreshes, the services start and the
+  // housekeeping timer ticks.
   void OnMessengerReady();
-  // The messenger signed out: the current session goes and the services stop.
+  // The messenger signed out: both timers stop, every page closes, the services stop.
   void OnMessengerGone();
   void Start();
   void Stop();
@@ -79,12 +113,37 @@ class CChatUIManager : public IPTUIChatManager {
   void RegisterPolicyObserver();
   // Removes that observer; the current session goes.
   void OnModuleUninit();
+  // The compose box's height to store 500 ms after the user last dragged its separator.
+  void SaveEditBoxHeightLater(int height);
+  void OnTimer(Vrel::CTimerID* timer) override;
 
+  // ---- session pages ----
+  // Whether a page of the session may be opened now.
+  bool CanOpenSession(const WCHAR* sessionId);
   // Removes each session, then posts 307, 306 and 142; nothing for an empty list or without
   // a messenger.
   void RemoveSessions(const std::vector<Vrel::CStringW>& sessionIds);
-  // The chat list refreshes its rows with the two values: posts 43 (0, 0).
-  void RefreshChatList(WPARAM first, LPARAM second);
+  // Closes every open page but the current one.
+  void CloseBackgroundPages();
+  // The chat list reloads its rows with (prune, at once); posts 43 (0, 0) first.
+  void RefreshChatListRows(WPARAM prune, LPARAM atOnce);
+  bool ShowChatListConnectionState(int code);
+  // The last session of the previous sign-in opens once the chat list is first filled.
+  void RestoreLastSession();
+  // Readies the session's page without making it current.
+  void PrepareSessionPage(const WCHAR* sessionId);
+  void ReopenIfCurrent(const WCHAR* sessionId);
+  void ShowMainFrameOnChatPage();
+  // Main window events passed to the page shown.
+  void FocusCurrentPage(bool scrollIfUnread);
+  void HoldCurrentPageRecording();
+  void PauseCurrentPage();
+  void PauseCurrentPageAlt();
+  ThreadUnreadTracker* GetSessionThreadUnreadTracker(const WCHAR* sessionId);
+  const std::vector<Vrel::CStringW>& GetVisitHistory() const { return m_visitHistory; }
+  const std::vector<Vrel::CStringW>& GetRecentSessions() const { return m_recentSessions; }
+  bool IsRestorePending() const { return m_restorePending; }
+
   // 1 without the app module or its meeting settings, else their answer.
   int GetMeetingPermission();
 
@@ -106,9 +165,22 @@ class CChatUIManager : public IPTUIChatManager {
  private:
   friend class ChatUIManagerTestApi;
 
+  void ResetNewChatPage();
+  void LeaveShownPage(bool alwaysDeactivate);
+  void OpenBackendSession(const WCHAR* sessionId);
+  void ReopenRobotSession(Vrel::CStringW sessionId);
+  Vrel::CStringW PickPageToClose(const std::vector<Vrel::CStringW>& ids);
+  void SweepIdlePages(int64_t limit);
+  void RecordSessionVisit(const WCHAR* previousId, const WCHAR* sessionId, int toHistory,
+                          int toRecent);
+  bool IsOwnIdHidden(const WCHAR* sessionId);
+  void OnHousekeepingTick();
+  bool FinishSpecialOpen(const WCHAR* specialId, int visit);
+
   std::unique_ptr<CChatSessionService> m_pSessionService;
   std::unique_ptr<CChatDataManager> m_pDataManager;
   std::unique_ptr<CChatFileTransferManager> m_pFileTransferManager;
+  std::unique_ptr<ChatTaskQueue> m_pTaskQueue;
   std::unique_ptr<CUnsupportMessagesHelper> m_pUnsupportedSink;
   std::unique_ptr<CWaitingReplyHolder> m_pWaitingReplies;
   std::unique_ptr<CChatCallbackManager> m_pCallbackManager;
@@ -117,7 +189,15 @@ class CChatUIManager : public IPTUIChatManager {
   std::map<Vrel::CStringW, std::set<Vrel::CStringW>> m_unsupportedMessages;
   int m_started = 0;
   int m_syncFlag = 0;
+  Vrel::CTimerID m_housekeepingTimer;
+  int64_t m_lastTickTime = -1;  // time_t of the previous housekeeping tick
   Vrel::CStringW m_currentSessionId;
+  bool m_restorePending = false;
+  bool m_currentChanged = false;
+  Vrel::CTimerID m_delayedSaveTimer;
+  int m_delayedSaveValue = 0;
+  std::vector<Vrel::CStringW> m_visitHistory;
+  std::vector<Vrel::CStringW> m_recentSessions;
   Vrel::CStringW m_pendingSessionId;
 };
 
@@ -127,3 +207,6 @@ CChatUIManager* GetChatUIManager();
 CChatCallbackManager* GetChatCallbackManager();
 // The main frame controller's chat page controller (child 3); null when missing.
 CChatPageController* GetChatPageController();
+// The chat page's chat list controller (child 12); null when either is missing.
+class CChatListController;
+CChatListController* GetChatListController();

@@ -201,7 +201,7 @@ void CMainFrameController::UpdateTabVisibility() {
   const bool imEnabled = app->IsChatEnabled() != FALSE;
   int chatState = 3;
   if (imEnabled)
-    if (IPTUIChatManager* chat = GetPTUIChatManager()) chatState = chat->GetMessengerUIState();
+    if (IPTUIChatManager* chat = GetPTUIChatManager()) chatState = chat->GetChatConnectionState();
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
   const bool phoneVisible = sip && sip->IsSipCallAvailable();
   const bool alive = IsWindowAlive();
@@ -441,7 +441,7 @@ void CMainFrameController::UpdatePhoneTab() {
     suffix += u" ";
   }
   Vrel::CStringW text;
-  chat->FormatBadgeText(total, text);
+  chat->FormatUnreadBadge(total, text);
   m_pWindow->SetPhoneTabBubble(text.GetString(), suffix.GetString(), total == 0 && flag == 1);
 }
 
@@ -456,20 +456,20 @@ void CMainFrameController::DoRefreshBadges() {
     phoneTotal = sip->GetUnreadTotal();
   }
   const bool unavailable = chat->IsChatUnavailable();
-  const int requests = chat->GetRequestCount(unavailable ? 1 : 0);
+  const int requests = chat->GetContactRequestCount(unavailable ? 1 : 0);
   int total = 0;
   int dotCount = 0;
   Vrel::CStringW text;
   if (!unavailable) {
-    const int unread = chat->GetUnreadCount(0, 1);
-    const int other = chat->GetUnreadCount(1, 1);
-    chat->FormatBadgeText(requests + unread, text);
+    const int unread = chat->GetTotalUnreadCount(0, 1);
+    const int other = chat->GetTotalUnreadCount(1, 1);
+    chat->FormatUnreadBadge(requests + unread, text);
     m_pWindow->SetChatTabBubble(text.GetString(), text.IsEmpty() && other != 0);
     m_pWindow->UpdateChatTabTip(requests != 0);
-    total = chat->GetUnreadCount(0, 0) + requests;
-    dotCount = chat->GetUnreadCount(1, 0);
+    total = chat->GetTotalUnreadCount(0, 0) + requests;
+    dotCount = chat->GetTotalUnreadCount(1, 0);
   } else {
-    chat->FormatBadgeText(requests, text);
+    chat->FormatUnreadBadge(requests, text);
     m_pWindow->SetContactsTabBubble(text.GetString());
     total = std::min(requests, 99);
   }

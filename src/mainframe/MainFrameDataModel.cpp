@@ -147,7 +147,7 @@ void CMainFrameDataModel::LoadRect(const WCHAR* pixelKey, const WCHAR* logicalKe
 bool CMainFrameDataModel::OpensOnChatWithoutStoredPage() {
   IPTUIChatManager* chat = GetPTUIChatManager();
   IPTUIChatDataManager* data = GetPTUIChatDataManager();
-  return chat && data && chat->GetMessengerUIState() == 1 && data->GetPolicy267Flag() != 0;
+  return chat && data && chat->GetChatConnectionState() == 1 && data->GetPolicy267Flag() != 0;
 }
 
 void CMainFrameDataModel::Load() {

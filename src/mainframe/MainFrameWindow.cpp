@@ -556,7 +556,7 @@ void CMainFrameWindow::SetTabVisible(int page, bool visible) {
   bool enabled = true;
   if (page == 2) {
     IPTUIChatManager* chat = GetPTUIChatManager();
-    const int state = chat ? chat->GetMessengerUIState() : 3;
+    const int state = chat ? chat->GetChatConnectionState() : 3;
     if (state == 3) {
       visible = false;
     } else if (state == 2) {

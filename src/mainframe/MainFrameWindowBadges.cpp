@@ -84,7 +84,7 @@ void CMainFrameWindow::SetTabBubbleText(const WCHAR* controlName, const WCHAR* t
 void CMainFrameWindow::PlaceTabBadge(DuiLib::CBubbleOptionUI* tab) {
   if (!tab) return;
   IPTUIChatManager* chat = GetPTUIChatManager();
-  if (tab == m_pTabButtons[1] && chat && chat->GetMessengerUIState() == 2) {
+  if (tab == m_pTabButtons[1] && chat && chat->GetChatConnectionState() == 2) {
     tab->SetToolTip(Text(kStringChatRestricted).GetString());
     if (CYLWndContainer::GetInstance()->IsTabTipVisible()) UpdateChatTabTipPosition();
   } else {

@@ -261,6 +261,6 @@ void ResetWebServiceAPI() { g_pWebServiceAPI = nullptr; }
 CChatFileTransferManager* GetChatFileTransferManager() {
   IPTUIChatManager* chat = GetPTUIChatManager();
   // The chat manager makes no other kind of holder.
-  return chat ? static_cast<CChatFileTransferManager*>(chat->GetChatFileTransferManager())
+  return chat ? static_cast<CChatFileTransferManager*>(chat->GetFileTransferManager())
               : nullptr;
 }

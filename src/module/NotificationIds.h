@@ -559,6 +559,23 @@ struct HubPayload<kNotifyMessageSent> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifyChatListRefresh = 142;
 template <>
 struct HubPayload<kNotifyChatListRefresh> : HubValues<int, int> {};
+// The chat manager and the chat page: a row was added to or removed from the chat list:
+// send (0, 0).
+constexpr UINT kNotifyChatListChanged = 55;
+template <>
+struct HubPayload<kNotifyChatListChanged> : HubValues<int, int> {};
+// The chat manager: its visit history or recent sessions changed: send (0, 0).
+constexpr UINT kNotifySessionVisitsChanged = 63;
+template <>
+struct HubPayload<kNotifySessionVisitsChanged> : HubValues<int, int> {};
+// The chat manager's housekeeping tick found a new calendar day: post (0, 0).
+constexpr UINT kNotifyDayChanged = 311;
+template <>
+struct HubPayload<kNotifyDayChanged> : HubValues<int, int> {};
+// The chat manager stored the compose box's height: send (0, 0).
+constexpr UINT kNotifyEditBoxHeightSaved = 359;
+template <>
+struct HubPayload<kNotifyEditBoxHeightSaved> : HubValues<int, int> {};
 constexpr UINT kNotifySessionUpdated = 143;  // send (session id, 0)
 template <>
 struct HubPayload<kNotifySessionUpdated> : HubValues<const WCHAR*, int> {};

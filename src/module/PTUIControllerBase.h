@@ -2,6 +2,7 @@
 // A node of the controller tree: it owns its child controllers, knows its owner and its id,
 // and answers the dialog builder of the layouts its view loads.
 
+#include <map>
 #include <vector>
 
 #include "duilib/DialogBuilderCallback.h"
@@ -30,6 +31,11 @@ class CPTUIControllerBase : public DuiLib::IDialogBuilderCallback {
   CPTUIControllerBase* FindChildController(UINT controllerId) const;
   // 1 when appended; 0 for null or an id already present, and the caller keeps the child.
   int AddChildController(CPTUIControllerBase* child);
+  // Takes the child with the id out of the children without deleting it; null when none.
+  CPTUIControllerBase* RemoveChildController(UINT controllerId);
+  // A controller taken out of one tree (a page handed to its own window) gets another id
+  // before it joins a tree again.
+  void SetControllerId(UINT controllerId) { m_controllerId = controllerId; }
 
   CPTUIControllerBase* GetOwner() const { return m_pOwner; }
   UINT GetControllerId() const { return m_controllerId; }
@@ -39,6 +45,8 @@ class CPTUIControllerBase : public DuiLib::IDialogBuilderCallback {
 
  private:
   std::vector<CPTUIControllerBase*> m_children;
+  // The children by id: a chat page finds one of a hundred pages without a walk.
+  std::map<UINT, CPTUIControllerBase*> m_childrenById;
   CPTUIControllerBase* m_pOwner;
   UINT m_controllerId;
 };

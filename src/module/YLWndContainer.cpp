@@ -324,6 +324,12 @@ BOOL CYLWndContainer::IsTooltipWithCloseVisible() {
   return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd);
 }
 
+void CYLWndContainer::CloseTooltipWithClose() {
+  if (m_pTooltipWithClose) m_pTooltipWithClose->CloseTooltipWithClose();
+}
+
+void CYLWndContainer::DestroySecondTooltipWithClose() { DestroyPopup(m_pSecondTooltipWithClose); }
+
 BOOL CYLWndContainer::IsSecondTooltipWithCloseVisible() {
   HWND hwnd = m_pSecondTooltipWithClose ? m_pSecondTooltipWithClose->GetHWND() : nullptr;
   return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd);

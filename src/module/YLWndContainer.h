@@ -170,6 +170,10 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowTooltipWithClose(DuiLib::CControlUI* control, const Vrel::CStringW& text,
                             int* closedFlag);
   BOOL IsTooltipWithCloseVisible();
+  // Closes the tooltip with close button when it shows; its window is kept for the next.
+  void CloseTooltipWithClose();
+  // Destroys the second tooltip with close button's window when it has one.
+  void DestroySecondTooltipWithClose();
   // No operation fills the second tooltip with close button, so it is never visible.
   BOOL IsSecondTooltipWithCloseVisible();
   // The shared light tooltip, with the caller's values.

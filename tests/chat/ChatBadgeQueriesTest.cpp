@@ -43,7 +43,7 @@ TEST_F(ChatBadgeQueries, TheChatTabStateFollowsBothMessengerStates) {
     SCOPED_TRACE(row.name);
     Script().SetMessengerState(row.state);
     Script().SetSecondState(row.secondState);
-    EXPECT_EQ(Chat()->GetMessengerUIState(), row.uiState);
+    EXPECT_EQ(Chat()->GetChatConnectionState(), row.uiState);
     EXPECT_EQ(Chat()->IsChatUnavailable(), row.unavailable);
   }
 }
@@ -52,32 +52,32 @@ TEST_F(ChatBadgeQueries, UnreadCountsSplitCountedAndDotOnlySessions) {
   ASSERT_NE(Chat(), nullptr);
   // The sample: three unread in sessions that show a count, one in a muted session; no
   // session is docked out, so skipping docked-out sessions changes nothing.
-  EXPECT_EQ(Chat()->GetUnreadCount(0, 0), 3);
-  EXPECT_EQ(Chat()->GetUnreadCount(0, 1), 3);
-  EXPECT_EQ(Chat()->GetUnreadCount(1, 0), 1);
-  EXPECT_EQ(Chat()->GetUnreadCount(7, 1), 1) << "any non-zero dotOnly asks for the dots";
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 3);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 1), 3);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(1, 0), 1);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(7, 1), 1) << "any non-zero dotOnly asks for the dots";
 
   // A buddy writes: its session counts one more once the messenger has it.
   Script().DeliverMessage(u"alex@sim.local", u"are you there?");
-  EXPECT_EQ(Chat()->GetUnreadCount(0, 0), 3);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 3);
   Pump();
-  EXPECT_EQ(Chat()->GetUnreadCount(0, 0), 4);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 4);
   // Muting the session moves its two unread messages to the dots.
   EXPECT_TRUE(Script().SetUnreadDotOnly(u"alex@sim.local", 1));
   Pump();
-  EXPECT_EQ(Chat()->GetUnreadCount(0, 0), 2);
-  EXPECT_EQ(Chat()->GetUnreadCount(1, 0), 3);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 2);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(1, 0), 3);
 }
 
 TEST_F(ChatBadgeQueries, TheRequestCountIsTheUsersOpenItemsOrTheMessengersOwnCount) {
   ASSERT_NE(Chat(), nullptr);
   // Signed out the messenger knows no user, so no item is the user's.
-  EXPECT_EQ(Chat()->GetRequestCount(1), 0);
+  EXPECT_EQ(Chat()->GetContactRequestCount(1), 0);
   Script().SignIn(0);
   Pump();
   // The sample: one waiting request to the user and one accepted.
-  EXPECT_EQ(Chat()->GetRequestCount(1), 1);
-  EXPECT_EQ(Chat()->GetRequestCount(0), 1);
+  EXPECT_EQ(Chat()->GetContactRequestCount(1), 1);
+  EXPECT_EQ(Chat()->GetContactRequestCount(0), 1);
   struct Added {
     const char* name;
     int kind;
@@ -103,12 +103,12 @@ TEST_F(ChatBadgeQueries, TheRequestCountIsTheUsersOpenItemsOrTheMessengersOwnCou
     Script().AddPendingRequest(item);
     Pump();
     expected += row.counted ? 1 : 0;
-    EXPECT_EQ(Chat()->GetRequestCount(1), expected);
+    EXPECT_EQ(Chat()->GetContactRequestCount(1), expected);
   }
   // Flag 0 answers the messenger's own count, whatever the items say.
   Script().SetOwnRequestCount(7);
-  EXPECT_EQ(Chat()->GetRequestCount(0), 7);
-  EXPECT_EQ(Chat()->GetRequestCount(1), expected);
+  EXPECT_EQ(Chat()->GetContactRequestCount(0), 7);
+  EXPECT_EQ(Chat()->GetContactRequestCount(1), expected);
 }
 
 TEST_F(ChatBadgeQueries, TheBadgeTextStopsAtNinetyNinePlus) {
@@ -122,7 +122,7 @@ TEST_F(ChatBadgeQueries, TheBadgeTextStopsAtNinetyNinePlus) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.count);
     Vrel::CStringW text(u"before");
-    Chat()->FormatBadgeText(row.count, text);
+    Chat()->FormatUnreadBadge(row.count, text);
     EXPECT_EQ(std::u16string(text.GetString()), row.text);
   }
 }
@@ -133,12 +133,13 @@ class ChatBadgeQueriesWithoutMessenger : public pt::testing::DesktopFixture {};
 TEST_F(ChatBadgeQueriesWithoutMessenger, AnswersAsForAnUnavailableChat) {
   ASSERT_EQ(GetKavoMessenger(), nullptr);
   CChatUIManager chat;
-  EXPECT_EQ(chat.GetMessengerUIState(), 3);
+  EXPECT_EQ(chat.GetChatConnectionState(), 3);
   EXPECT_TRUE(chat.IsChatUnavailable());
-  EXPECT_EQ(chat.GetUnreadCount(0, 0), 0);
-  EXPECT_EQ(chat.GetUnreadCount(1, 1), 0);
-  EXPECT_EQ(chat.GetRequestCount(0), 0);
-  EXPECT_EQ(chat.GetRequestCount(1), 0);
+  EXPECT_EQ(chat.GetTotalUnreadCount(0, 0), 0);
+  EXPECT_EQ(chat.GetTotalUnreadCount(1, 1), 0);
+  EXPECT_EQ(chat.GetContactRequestCount(0), 0);
+  EXPECT_EQ(chat.GetContactRequestCount(1), 0);
+  EXPECT_EQ(chat.ResetUnreadState(), nullptr);
 }
 
 }  // namespace

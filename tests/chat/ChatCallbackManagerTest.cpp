@@ -163,9 +163,12 @@ TEST_F(ChatCallbackManagerTest, OpeningASessionMakesItCurrentOnTheChatPage) {
   EXPECT_EQ(chat->GetCurrentSessionHost(), &host);
   EXPECT_EQ(GetMainFrameController()->GetCurrentPage(), 2);
 
-  // A session without an open page is current too, with no host to answer.
-  EXPECT_EQ(chat->OpenChatSession(u"bo@sim.local", 0, 1), nullptr);
+  // A session without an open page gets one.
+  ISessionHost* bo = chat->OpenChatSession(u"bo@sim.local", 0, 1);
+  EXPECT_NE(bo, nullptr);
+  EXPECT_NE(bo, &host);
   EXPECT_TRUE(chat->IsCurrentSession(u"bo@sim.local"));
+  EXPECT_EQ(host.calls.back(), "OnDeactivate") << "alex's page was hidden";
 }
 
 TEST_F(ChatCallbackManagerTest, ChangeCodesReachTheSessionsPage) {

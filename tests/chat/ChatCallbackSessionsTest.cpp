@@ -77,6 +77,7 @@ class ChatCallbackSessionsTest : public pt::test::SessionPagesFixture {
   SessionHostDouble& OpenCurrent(const WCHAR* sessionId) {
     SessionHostDouble& host = Open(sessionId);
     EXPECT_EQ(chat->OpenChatSession(sessionId, 0, 0), &host);
+    host.calls.clear();  // its activation
     return host;
   }
   bool IsOpen(const WCHAR* sessionId) { return pages->GetSessionHost(sessionId) != nullptr; }
@@ -270,12 +271,13 @@ TEST_F(ChatCallbackSessionsTest, ThePagesGetTheValueAndTheMeetingState) {
 
 TEST_F(ChatCallbackSessionsTest, PagesNotOnScreenLetTheShownPageTrimItsMessages) {
   SessionHostDouble& background = Open(u"pat@sim.local");
-  SessionHostDouble& starred = OpenCurrent(u"special_session_starred_msgs");
+  SessionHostDouble& shown = OpenCurrent(u"quinn@sim.local");
+  background.calls.clear();  // it was hidden when quinn's page came
   Send(kNotifyTrayClientState);
   EXPECT_TRUE(background.calls.empty());
-  EXPECT_EQ(starred.calls, Calls{"TrimMessages(0)"});
+  EXPECT_EQ(shown.calls, Calls{"TrimMessages(0)"});
   // Without a shown page nothing is trimmed.
-  chat->RemoveSession(u"special_session_starred_msgs", 1, 0);
+  chat->RemoveSession(u"quinn@sim.local", 1, 0);
   background.calls.clear();
   Send(kNotifyTrayClientState);
   EXPECT_TRUE(background.calls.empty());

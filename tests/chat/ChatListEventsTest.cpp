@@ -363,7 +363,7 @@ TEST_F(ChatListEvents, TheUsersOwnRevocationWithTheRulesReasonUsesItsOwnWording)
                 Utf16ToUtf8(module_res::Text(chat_res::kStringMessageRemovedByRules).GetString())),
             std::string::npos);
   // Without a page the session comes onto the chat list.
-  EXPECT_TRUE(service->IsSessionInChatList(kPat));
+  EXPECT_TRUE(service->IsSessionInRecentList(kPat));
 }
 
 // ---- counts and files ----

@@ -11,6 +11,7 @@
 #include "chat/messages/ChatMsgController.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/PaintManagerUI.h"
+#include "support/module/ChatUIManagerTestApi.h"
 #include "support/module/SessionHostDouble.h"
 #include "vadorar/Time.h"
 
@@ -125,7 +126,7 @@ TEST_F(ChatMsgControllerTest, TheCurrentSessionIsViewedNowAndAHiddenOneWhenItWas
   EXPECT_EQ(quinn.GetLastViewTime(), hidden + 7);
 
   // The chat manager's session id counts whatever its case.
-  chat->OpenChatSession(u"PAT@SIM.LOCAL", 0, 0);
+  ChatUIManagerTestApi::SetCurrentSessionId(*chat, u"PAT@SIM.LOCAL");
   EXPECT_EQ(pat.GetLastViewTime(), Now());
   EXPECT_EQ(quinn.GetLastViewTime(), -1) << "quinn was never hidden";
 }
@@ -160,7 +161,7 @@ TEST_F(ChatMsgControllerTest, ADockChangeBringsBackTheChatTabsOtherSessionAndAct
 
   // The chat tab's session is quinn's while pat's page is shown: quinn's comes back.
   ASSERT_EQ(chat->OpenChatSession(u"quinn@sim.local", 0, 0), &quinn);
-  ASSERT_EQ(pages->ShowSessionPage(u"pat@sim.local"), &pat);
+  ASSERT_EQ(pages->ShowSessionPage(u"pat@sim.local")->host, &pat);
   pat.OnDockStateChanged();
   EXPECT_EQ(pages->GetCurrentSessionHost(), &quinn);
   EXPECT_EQ(pat.GetActivateTime(), Now());
@@ -168,8 +169,8 @@ TEST_F(ChatMsgControllerTest, ADockChangeBringsBackTheChatTabsOtherSessionAndAct
   // The chat tab's session is pat's own: nothing is opened.
   Advance(3000);
   ASSERT_EQ(chat->OpenChatSession(u"pat@sim.local", 0, 0), &pat);
-  ASSERT_EQ(pages->ShowSessionPage(u"quinn@sim.local"), &quinn);
+  ASSERT_EQ(pages->ShowSessionPage(u"quinn@sim.local")->host, &quinn);
   pat.OnDockStateChanged();
-  EXPECT_EQ(pages->GetCurrentSessionHost(), &quinn);
+  EXPECT_EQ(pages->GetCurrentSessionHost(), &pat) << "still the chat manager's session";
   EXPECT_EQ(pat.GetActivateTime(), Now());
 }

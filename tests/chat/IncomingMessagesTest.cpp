@@ -129,7 +129,7 @@ class IncomingMessagesTest : public pt::test::ModuleFixture {
 TEST_F(IncomingMessagesTest, ABuddysMessageListsTheSessionRaisesTheWindowAndBadgesTheTab) {
   ASSERT_TRUE(IsWindow(main));
   ShowWindow(main, SW_HIDE);
-  ASSERT_FALSE(service->IsSessionInChatList(u"pat@sim.local"));
+  ASSERT_FALSE(service->IsSessionInRecentList(u"pat@sim.local"));
   pt::test::HubRecorder hub({43, 352});
   Advance(1000);
   ASSERT_EQ(ChatBadge(), u"") << "nothing unread yet";
@@ -137,7 +137,7 @@ TEST_F(IncomingMessagesTest, ABuddysMessageListsTheSessionRaisesTheWindowAndBadg
   ASSERT_FALSE(Script().DeliverMessage(u"pat@sim.local", u"Hello").empty());
   Pump();
 
-  EXPECT_TRUE(service->IsSessionInChatList(u"pat@sim.local")) << "the messenger's chat-list mark";
+  EXPECT_TRUE(service->IsSessionInRecentList(u"pat@sim.local")) << "the messenger's chat-list mark";
   EXPECT_TRUE(IsWindowVisible(main)) << "the main window comes up";
   EXPECT_GE(hub.Count(43), 1);
   EXPECT_EQ(hub.Count(352), 0) << "no thread reply";
@@ -199,7 +199,7 @@ TEST_F(IncomingMessagesTest, AQuietMessageRaisesNothingButStillRefreshes) {
   ASSERT_FALSE(Script().DeliverQuietMessage(kPostingGroup, u"bo@sim.local", u"psst").empty());
   Pump();
   EXPECT_FALSE(IsWindowVisible(main));
-  EXPECT_TRUE(service->IsSessionInChatList(kPostingGroup)) << "the row is still added";
+  EXPECT_TRUE(service->IsSessionInRecentList(kPostingGroup)) << "the row is still added";
   EXPECT_GE(hub.Count(43), 1);
 }
 
@@ -207,7 +207,7 @@ TEST_F(IncomingMessagesTest, ASkippedMessageLeavesEverythingAsItWas) {
   pt::test::HubRecorder hub({43, 352});
   ASSERT_FALSE(Script().DeliverSkippedMessage(kPostingGroup, u"bo@sim.local", u"ignored").empty());
   Pump();
-  EXPECT_FALSE(service->IsSessionInChatList(kPostingGroup));
+  EXPECT_FALSE(service->IsSessionInRecentList(kPostingGroup));
   EXPECT_EQ(hub.Count(43), 0);
 }
 
@@ -222,7 +222,7 @@ TEST_F(IncomingMessagesTest, AFlagABuddysReplyStaysOffTheListButReachesTheThread
   const std::u16string reply =
       Script().DeliverThreadReply(u"local@sim.local", u"local@sim.local", parent, u"re");
   Pump();
-  EXPECT_FALSE(service->IsSessionInChatList(u"local@sim.local"));
+  EXPECT_FALSE(service->IsSessionInRecentList(u"local@sim.local"));
   EXPECT_EQ(hub.Count(43), 0) << "no refresh";
   EXPECT_EQ(lists.replies, std::vector<std::u16string>{reply});
   EXPECT_EQ(lists.threads, std::vector<std::u16string>{parent});
@@ -239,7 +239,7 @@ TEST_F(IncomingMessagesTest, RepliesBeforeTheirParentWaitAndComeInIdOrderWithThe
   const std::u16string second =
       Script().DeliverThreadReply(kPostingGroup, u"kim@sim.local", u"parent-1", u"two");
   Pump();
-  EXPECT_FALSE(service->IsSessionInChatList(kPostingGroup)) << "held: no mark";
+  EXPECT_FALSE(service->IsSessionInRecentList(kPostingGroup)) << "held: no mark";
   EXPECT_EQ(hub.Count(43), 0) << "held: no refresh";
   EXPECT_TRUE(lists.replies.empty()) << "held: nothing for the thread views";
   EXPECT_EQ(Threads().DataRequests(), 0) << "the load under way is not asked for again";
@@ -250,7 +250,7 @@ TEST_F(IncomingMessagesTest, RepliesBeforeTheirParentWaitAndComeInIdOrderWithThe
   std::vector<std::u16string> inIdOrder{first, second};
   std::sort(inIdOrder.begin(), inIdOrder.end());
   EXPECT_EQ(lists.replies, inIdOrder);
-  EXPECT_TRUE(service->IsSessionInChatList(kPostingGroup));
+  EXPECT_TRUE(service->IsSessionInRecentList(kPostingGroup));
   EXPECT_GE(hub.Count(43), 1);
 }
 
@@ -277,7 +277,7 @@ TEST_F(IncomingMessagesTest, TheHolderAsksOncePerThreadAndDropsRepliesWhoseParen
     Pump();
     EXPECT_EQ(Threads().DataRequests() - requestsBefore, 1) << "the second add only joins";
     EXPECT_EQ(lists.replies.size(), row.replayed);
-    EXPECT_EQ(service->IsSessionInChatList(session.c_str()), row.replayed != 0);
+    EXPECT_EQ(service->IsSessionInRecentList(session.c_str()), row.replayed != 0);
     // A dropped entry is gone: the parent arriving later replays nothing.
     if (!row.parentOnServer) {
       ASSERT_TRUE(Script().StageThreadParent(session, u"p", u"bo@sim.local", u"root"));

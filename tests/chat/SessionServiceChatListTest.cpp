@@ -53,27 +53,27 @@ TEST_F(SessionServiceChatListTest, OnlySessionsThatCanBeShownJoinTheChatList) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const size_t before = CallCount();
-    EXPECT_EQ(service->AddSessionToChatList(row.id), row.answer);
+    EXPECT_EQ(service->ShowSessionInRecentList(row.id), row.answer);
     EXPECT_EQ(CallsSince(before), row.requests);
   }
-  EXPECT_TRUE(service->IsSessionInChatList(u"pat@sim.local"));
-  EXPECT_TRUE(service->IsSessionInChatList(u"chatty@sim.local"))
+  EXPECT_TRUE(service->IsSessionInRecentList(u"pat@sim.local"));
+  EXPECT_TRUE(service->IsSessionInRecentList(u"chatty@sim.local"))
       << "a refusal leaves the messenger's mark alone";
 }
 
 TEST_F(SessionServiceChatListTest, RemovingWithClearReadsTheSessionFirst) {
   size_t before = CallCount();
-  EXPECT_TRUE(service->RemoveSessionFromChatList(u"quinn@sim.local", 1));
+  EXPECT_TRUE(service->HideSessionFromRecentList(u"quinn@sim.local", 1));
   EXPECT_EQ(CallsSince(before), (std::vector<std::string>{"SetReadByUser(quinn@sim.local)",
                                                           "ClearUnreadState(quinn@sim.local)",
                                                           "SetInChatList(quinn@sim.local,0)"}));
-  EXPECT_FALSE(service->IsSessionInChatList(u"quinn@sim.local"));
+  EXPECT_FALSE(service->IsSessionInRecentList(u"quinn@sim.local"));
   ns_kavo_messager::IMessengerSession* quinn = service->GetSession(u"quinn@sim.local", 0);
   ASSERT_NE(quinn, nullptr);
   EXPECT_EQ(quinn->GetUnreadCount(), 0);
 
   before = CallCount();
-  EXPECT_TRUE(service->RemoveSessionFromChatList(u"pat@sim.local", 0)) << "not listed";
+  EXPECT_TRUE(service->HideSessionFromRecentList(u"pat@sim.local", 0)) << "not listed";
   EXPECT_EQ(CallsSince(before), std::vector<std::string>{});
 }
 
@@ -91,9 +91,9 @@ TEST_F(SessionServiceChatListTest, TheChatListHoldsUnreadSessionsOnceAndOnlyShow
   EXPECT_EQ(std::count(added.begin(), added.end(), "SetInChatList(pat@sim.local,1)"), 1);
   EXPECT_EQ(std::count(added.begin(), added.end(), "SetInChatList(nameless@sim.local,1)"), 1);
   EXPECT_EQ(added.size(), 2u) << "nothing else is written";
-  EXPECT_TRUE(service->IsSessionInChatList(u"pat@sim.local"));
-  EXPECT_TRUE(service->IsSessionInChatList(u"nameless@sim.local"));
-  EXPECT_FALSE(service->IsSessionInChatList(u"blocky@sim.local"));
+  EXPECT_TRUE(service->IsSessionInRecentList(u"pat@sim.local"));
+  EXPECT_TRUE(service->IsSessionInRecentList(u"nameless@sim.local"));
+  EXPECT_FALSE(service->IsSessionInRecentList(u"blocky@sim.local"));
 }
 
 TEST_F(SessionServiceChatListTest, StarredApartTakesTheStarredSessionsOffTheList) {
@@ -103,7 +103,7 @@ TEST_F(SessionServiceChatListTest, StarredApartTakesTheStarredSessionsOffTheList
   EXPECT_EQ(ids, SessionIds({u"nameless@sim.local", u"pat@sim.local", u"quinn@sim.local"}));
   const std::vector<std::string> requests = CallsSince(before);
   EXPECT_EQ(std::count(requests.begin(), requests.end(), "SetInChatList(chatty@sim.local,0)"), 1);
-  EXPECT_FALSE(service->IsSessionInChatList(u"chatty@sim.local"));
+  EXPECT_FALSE(service->IsSessionInRecentList(u"chatty@sim.local"));
 }
 
 TEST_F(SessionServiceChatListTest, StarringWritesTheMarkAndTellsTheHubOnlyWhenAccepted) {

@@ -172,10 +172,10 @@ TEST_F(SessionServiceQueriesTest, TheSameServiceWorksAcrossSignOutAndSignIn) {
          s.SetMessengerPair(1, 2);
          return true;
        }},
-      {"AddSessionToChatList", [&] { return !s.AddSessionToChatList(u"pat@sim.local"); }},
-      {"RemoveSessionFromChatList",
-       [&] { return !s.RemoveSessionFromChatList(u"quinn@sim.local", 1); }},
-      {"IsSessionInChatList", [&] { return !s.IsSessionInChatList(u"quinn@sim.local"); }},
+      {"ShowSessionInRecentList", [&] { return !s.ShowSessionInRecentList(u"pat@sim.local"); }},
+      {"HideSessionFromRecentList",
+       [&] { return !s.HideSessionFromRecentList(u"quinn@sim.local", 1); }},
+      {"IsSessionInRecentList", [&] { return !s.IsSessionInRecentList(u"quinn@sim.local"); }},
       {"SetSessionActiveNow",
        [&] {
          s.SetSessionActiveNow(u"pat@sim.local");

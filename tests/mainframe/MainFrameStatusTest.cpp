@@ -91,8 +91,8 @@ TEST_F(MainFrameStatusTest, TheChatTabAndTheTaskbarShowTheUnreadTotal) {
   SignIn();
   IPTUIChatManager* chat = GetPTUIChatManager();
   ASSERT_NE(chat, nullptr);
-  const int requests = chat->GetRequestCount(0);
-  const int unread = chat->GetUnreadCount(0, 1);
+  const int requests = chat->GetContactRequestCount(0);
+  const int unread = chat->GetTotalUnreadCount(0, 1);
   ASSERT_GT(unread, 0) << "the sample data has unread messages";
   // The taskbar button asks for a refresh, which comes with the badge timer.
   Advance(1000);
@@ -203,7 +203,7 @@ TEST_F(MainFrameStatusTest, TheOverlayStopsAt99AndGoesWithTheLastCount) {
   EXPECT_NE(pictureFor(0, 2).icon, nullptr) << "a dot alone still shows";
 
   Vrel::CStringW text;
-  GetPTUIChatManager()->FormatBadgeText(150, text);
+  GetPTUIChatManager()->FormatUnreadBadge(150, text);
   EXPECT_EQ(std::u16string(text.GetString()), u"99+");
 }
 

@@ -26,7 +26,7 @@ namespace {
 using ns_kavo_messager::IdList;
 using ns_kavo_messager::IKavoMessenger;
 
-constexpr const char* kPagesData = R"({
+constexpr const char* kSessionPagesData = R"({
   "user": {"id": "u1", "jid": "me@x"},
   "buddies": [
     {"jid": "me@x", "name": "Me", "presence": 1},
@@ -57,11 +57,11 @@ constexpr const char* kPagesData = R"({
   ]
 })";
 
-std::string PagesUtf8(const WCHAR* text) { return pt::Utf16ToUtf8(pt::WideView(text)); }
+std::string SessionPagesUtf8(const WCHAR* text) { return pt::Utf16ToUtf8(pt::WideView(text)); }
 
 class ChatSessionPagesTest : public SimHostTest {
  protected:
-  const char* DataText() const override { return kPagesData; }
+  const char* DataText() const override { return kSessionPagesData; }
   void SetUp() override {
     SimHostTest::SetUp();
     if (HasFatalFailure()) return;
@@ -114,7 +114,7 @@ TEST_F(ChatSessionPagesTest, OpeningARobotsSessionReadiesItOnTheNextPumpAndRepor
 
 TEST_F(ChatSessionPagesTest, OpeningASessionOfNoRobotIsRefusedAndRaisesNothing) {
   for (const WCHAR* id : {u"ann@x", u"nobody@x"}) {
-    SCOPED_TRACE(PagesUtf8(id));
+    SCOPED_TRACE(SessionPagesUtf8(id));
     EXPECT_FALSE(messenger_->OpenRobotSession(id, 1, 1));
   }
   EXPECT_FALSE(messenger_->OpenRobotSession(nullptr, 1, 1));
@@ -164,11 +164,11 @@ TEST_F(ChatSessionPagesTest, ContactRequestsAreListedNewestFirstAndTheirUnreadSt
   EXPECT_EQ(m.GetRequestAt(2), nullptr);
   ns_kavo_messager::IMessengerSystemNotice* older = m.GetRequestAt(1);
   ASSERT_NE(older, nullptr);
-  EXPECT_EQ(PagesUtf8(m.GetRequestAt(0)->GetId()), "n2");
-  EXPECT_EQ(PagesUtf8(older->GetId()), "n1");
-  EXPECT_EQ(PagesUtf8(older->GetRequesterId()), "room@x");
-  EXPECT_EQ(PagesUtf8(older->GetSecondRequesterId()), "ann@x");
-  EXPECT_EQ(PagesUtf8(older->GetEmailText()), "r@x");
+  EXPECT_EQ(SessionPagesUtf8(m.GetRequestAt(0)->GetId()), "n2");
+  EXPECT_EQ(SessionPagesUtf8(older->GetId()), "n1");
+  EXPECT_EQ(SessionPagesUtf8(older->GetRequesterId()), "room@x");
+  EXPECT_EQ(SessionPagesUtf8(older->GetSecondRequesterId()), "ann@x");
+  EXPECT_EQ(SessionPagesUtf8(older->GetEmailText()), "r@x");
   EXPECT_EQ(older->GetTime(), 800);
   EXPECT_EQ(older->GetState(), 3);
   EXPECT_EQ(older->GetDirection(), 1);
@@ -200,7 +200,7 @@ TEST_F(ChatSessionPagesTest, ASessionCountsItsPriorityUnreadAndFindsAMessageBySe
 
   ns_kavo_messager::IMessengerMessage* found = team->GetMessageByTime(310);
   ASSERT_NE(found, nullptr);
-  EXPECT_EQ(PagesUtf8(found->GetMessageId()), "t1");
+  EXPECT_EQ(SessionPagesUtf8(found->GetMessageId()), "t1");
   EXPECT_EQ(team->GetMessageByTime(300), nullptr) << "the server time, not the local time";
 
   team->GetMessageById(u"t1")->SetRead();

@@ -94,7 +94,7 @@ TEST_F(MainWindowStatusTest, TheSampleAnswersWithItsKnownValues) {
   EXPECT_EQ(profile->GetProfileOptions(), 0u);
 
   EXPECT_EQ(messenger_->GetMessengerState(), 1);
-  EXPECT_EQ(messenger_->GetSecondState(), 0);
+  EXPECT_EQ(messenger_->GetConnectionState(), 0);
   EXPECT_EQ(messenger_->GetIdleLimitMinutes(), 0);
   EXPECT_FALSE(messenger_->IsIdleCheckSuspended());
   // Three unread messages in sessions that show a count, one in the muted open studio.
@@ -204,7 +204,7 @@ const StatusScriptRow kScriptRows[] = {
      "messenger.SetMessengerState 2\nmessenger.SetSecondState 1",
      [](sim::SimHost& h) {
        EXPECT_EQ(h.Messenger().GetMessengerState(), 2);
-       EXPECT_EQ(h.Messenger().GetSecondState(), 1);
+       EXPECT_EQ(h.Messenger().GetConnectionState(), 1);
      },
      {}},
     {"an idle limit while the check is suspended",

@@ -120,7 +120,7 @@ void CChatCallbackManager::OnConnectionStateChanged(WPARAM value1, LPARAM) {
   }
   if (state != 0) return;
   m_offline = 0;
-  chat->RefreshChatList(1, 0);
+  chat->RefreshChatListRows(1, 0);
   chat->NotifyAllSessionsChanged(kCodeCameOnline);
 }
 
@@ -162,7 +162,7 @@ void CChatCallbackManager::OnSessionDataChanged(WPARAM value1, LPARAM value2) {
 
 void CChatCallbackManager::OnChatListRefresh(WPARAM value1, LPARAM value2) {
   if (CChatUIManager* chat = GetChatUIManager())
-    chat->RefreshChatList(HubValue1<142>(value1), HubValue2<142>(value2));
+    chat->RefreshChatListRows(HubValue1<142>(value1), HubValue2<142>(value2));
 }
 
 void CChatCallbackManager::OnCurrentSessionRefresh(WPARAM, LPARAM) {
@@ -293,7 +293,7 @@ void CChatCallbackManager::OnMembershipEnded(WPARAM, LPARAM value2) {
   const Vrel::CStringW own = OwnBuddyJid();
   if (own.IsEmpty() || record->g1 != own) return;
   const Vrel::CStringW groupId = record->g3;
-  service->RemoveSessionFromChatList(groupId, 1);
+  service->HideSessionFromRecentList(groupId, 1);
   chat->RemoveSession(groupId, 1, 0);
 }
 
@@ -323,7 +323,7 @@ void CChatCallbackManager::OnSessionBuddyChanged(WPARAM value1, LPARAM value2) {
   const Vrel::CStringW id = IdOf(HubValue1<118>(value1));
   if (!chat || !service || id.IsEmpty()) return;
   if (service->IsBuddyDisabled(id)) chat->RemoveSession(id, 1, 0);
-  chat->RefreshChatList(1, 0);
+  chat->RefreshChatListRows(1, 0);
   SendIdNotification<kNotifySessionStarChanged>(id, HubValue2<118>(value2));
   SendIdNotification<kNotifyListHeaderRedraw>(id, HubValue2<118>(value2));
 }

@@ -54,9 +54,9 @@ class CChatSessionService : public ISessionService {
   bool IsGroupMember(const WCHAR* groupId, const WCHAR* jid) override;
   bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) override;
   bool IsSessionRestrictedMode(const WCHAR* sessionId) override;
-  bool AddSessionToChatList(const WCHAR* sessionId) override;
-  bool RemoveSessionFromChatList(const WCHAR* sessionId, int clear) override;
-  bool IsSessionInChatList(const WCHAR* sessionId) override;
+  bool ShowSessionInRecentList(const WCHAR* sessionId) override;
+  bool HideSessionFromRecentList(const WCHAR* sessionId, int clear) override;
+  bool IsSessionInRecentList(const WCHAR* sessionId) override;
   void GetChatListSessionIds(SessionIdList& ids, int starredApart) override;
   void SetSessionActiveNow(const WCHAR* sessionId) override;
   bool StarSession(const WCHAR* sessionId) override;

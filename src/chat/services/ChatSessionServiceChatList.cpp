@@ -49,7 +49,7 @@ bool IsStarMarkInverted(CChatSessionService& service, const WCHAR* sessionId) {
 
 // ---- chat-list mark ----
 
-bool CChatSessionService::AddSessionToChatList(const WCHAR* sessionId) {
+bool CChatSessionService::ShowSessionInRecentList(const WCHAR* sessionId) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger || IsNullOrEmpty(sessionId)) return false;
   // Starred sessions live in their own section; the others can never be shown as rows.
@@ -60,7 +60,7 @@ bool CChatSessionService::AddSessionToChatList(const WCHAR* sessionId) {
   return messenger->SetInChatList(sessionId, true);
 }
 
-bool CChatSessionService::RemoveSessionFromChatList(const WCHAR* sessionId, int clear) {
+bool CChatSessionService::HideSessionFromRecentList(const WCHAR* sessionId, int clear) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger || IsNullOrEmpty(sessionId)) return false;
   if (clear) {
@@ -74,7 +74,7 @@ bool CChatSessionService::RemoveSessionFromChatList(const WCHAR* sessionId, int 
   return messenger->SetInChatList(sessionId, false);
 }
 
-bool CChatSessionService::IsSessionInChatList(const WCHAR* sessionId) {
+bool CChatSessionService::IsSessionInRecentList(const WCHAR* sessionId) {
   IKavoMessenger* messenger = GetMessenger();
   return messenger && !IsNullOrEmpty(sessionId) && messenger->IsInChatList(sessionId);
 }
@@ -123,7 +123,7 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
     if (!session || session->GetUnreadCount() + session->GetSecondUnreadCount() <= 0) continue;
     // A copy: adding the session may change what the messenger's texts point to.
     const Vrel::CStringW id(session->GetSessionId());
-    AddSessionToChatList(id);
+    ShowSessionInRecentList(id);
     if (!id.IsEmpty()) ids.push_back(id);
   }
   const size_t unread = ids.size();
@@ -136,7 +136,7 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
   ids.erase(std::remove_if(ids.begin(), ids.end(),
                            [&](const Vrel::CStringW& id) {
                              if (starredApart && IsSessionStarred(id)) {
-                               RemoveSessionFromChatList(id, 0);
+                               HideSessionFromRecentList(id, 0);
                                return true;
                              }
                              return !GetSession(id, 1) || IsBuddyListExcluded(id) ||

@@ -104,9 +104,9 @@ class ISessionService {
   virtual bool IsSessionRestrictedMode(const WCHAR* sessionId) = 0;
 
   // ---- chat list and stars ----
-  virtual bool AddSessionToChatList(const WCHAR* sessionId) = 0;
-  virtual bool RemoveSessionFromChatList(const WCHAR* sessionId, int clear) = 0;
-  virtual bool IsSessionInChatList(const WCHAR* sessionId) = 0;
+  virtual bool ShowSessionInRecentList(const WCHAR* sessionId) = 0;
+  virtual bool HideSessionFromRecentList(const WCHAR* sessionId, int clear) = 0;
+  virtual bool IsSessionInRecentList(const WCHAR* sessionId) = 0;
   // The ids the chat list is drawn from, sorted, each once; starredApart leaves out (and
   // takes off the list) the starred ones.
   virtual void GetChatListSessionIds(SessionIdList& ids, int starredApart) = 0;

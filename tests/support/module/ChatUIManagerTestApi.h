@@ -13,4 +13,8 @@ class ChatUIManagerTestApi {
   static void SetCurrentSessionId(CChatUIManager& chat, const WCHAR* sessionId) {
     chat.m_currentSessionId = sessionId;
   }
+  // The last session of the previous sign-in is still to be opened.
+  static void SetRestorePending(CChatUIManager& chat, bool pending) {
+    chat.m_restorePending = pending;
+  }
 };
