@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chat/ChatUIManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/PopupWindowMaskView.h"
@@ -10,11 +11,13 @@
 #include "duilib/UIlib.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
+#include "mainframe/MainFrameEventHandler.h"
 #include "mainframe/NotifyBarContainerUI.h"
 #include "mainframe/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/ShortcutMgr.h"
+#include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/SearchDetailPanel.h"
@@ -25,6 +28,14 @@
 #include "win32/Win32.h"
 
 namespace {
+
+// The chat manager hears the window's activation, minimising and closing only in the wide
+// layout, where the chat page is beside the list, and while chat may be used.
+CChatUIManager* ChatForWindowNotices(CMainFrameDataSource* source) {
+  CYLPTUI* ui = GetYLPTUI();
+  if (!source || source->IsLandscapeMode() != 1 || !ui || !ui->IsChatAvailable()) return nullptr;
+  return GetChatUIManager();
+}
 
 using namespace mainframe_res;
 
@@ -344,20 +355,30 @@ void CMainFrameWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
   const WORD state = LOWORD(wParam);
   if (state == WA_INACTIVE) {
     // Deactivation to an owned window (a popup of this window) keeps the chat's state; the
-    // chat manager's notices and the slash-command popup come with the chat pages.
-    (void)lParam;
+    // slash-command popup comes with the compose box.
+    HWND next = reinterpret_cast<HWND>(lParam);
+    if (!next || ::GetWindow(next, GW_OWNER) != m_hWnd) {
+      if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->HoldCurrentPageRecording();
+    }
     RememberChatFocus(1);
     return;
   }
   FLASHWINFO stop = {sizeof(FLASHWINFO), m_hWnd, FLASHW_STOP, 0, 0};
   ::FlashWindowEx(&stop);
   if (m_diskCheckPending) CheckDiskSpace();
-  // The chat input's focus comes back with the chat pages, after the activation finished.
+  if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->FocusCurrentPage(true);
+  // The chat input's focus comes back with the compose box, after the activation finished.
 }
 
 bool CMainFrameWindow::OnSysCommand(WPARAM wParam) {
   switch (wParam & 0xFFF0) {
-    case SC_MINIMIZE: RememberChatFocus(1); return false;
+    case SC_MINIMIZE:
+      RememberChatFocus(1);
+      if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->PauseCurrentPage();
+      return false;
+    case SC_CLOSE:
+      if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->PauseCurrentPageAlt();
+      return false;
     case SC_RESTORE: {
       RestoreChatFocus();
       WINDOWPLACEMENT placement = {};

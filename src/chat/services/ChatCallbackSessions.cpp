@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chat/ChatUIManager.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
@@ -114,6 +115,8 @@ void CChatCallbackManager::OnConnectionStateChanged(WPARAM value1, LPARAM) {
   const int state = static_cast<int>(HubValue1<107>(value1));
   if (m_offline != 1) {
     if (state != kConnectionLost && state != kConnectionClosed) return;
+    chat->ShowChatListConnectionState(state);
+    chat->CloseBackgroundPages();
     chat->NotifyAllSessionsChanged(kCodeWentOffline);
     m_offline = 1;
     return;
@@ -269,8 +272,14 @@ void CChatCallbackManager::OnPageThreadDataEvent(WPARAM value1, LPARAM value2) {
 void CChatCallbackManager::OnClosePagesNotShown(WPARAM, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
   if (!chat) return;
-  // The background session pages and the starred, notification and all-files pages close
-  // here once they exist; the shown page then lets go of the messages it loaded.
+  // The pages not on screen close; the shown page then lets go of the messages it loaded.
+  chat->CloseBackgroundPages();
+  const Vrel::CStringW current = chat->GetCurrentSessionId();
+  if (CChatPageController* pages = GetChatPageController()) {
+    if (current != u"special_session_starred_msgs") pages->CloseStarredMessagesPage();
+    if (current != u"special_session_system_notification") pages->CloseSystemNotificationPage();
+    if (current != u"special_session_all_files") pages->CloseAllFilesPage();
+  }
   if (ISessionHost* host = chat->GetCurrentSessionHost()) host->TrimMessages(0);
 }
 

@@ -17,6 +17,9 @@ class ChatPageControllerTestApi {
     // An open page's session is listed, as opening it lists it.
     if (CChatListController* list = pages.GetChatList()) list->AddSessionRow(sessionId);
   }
+  static UINT AllocatePageId(const CChatPageController& pages, const WCHAR* sessionId) {
+    return pages.AllocatePageId(sessionId);
+  }
   static void CloseAll(CChatPageController& pages) { pages.CloseAllPages(); }
   static size_t PageIdCount(const CChatPageController& pages) { return pages.m_pageIds.size(); }
 };

@@ -39,6 +39,12 @@ class SessionHostDouble final : public ISessionHost {
   Vrel::CStringW GetSessionId() override { return sessionId; }
   void OnActivate() override { Add("OnActivate"); }
   void OnDeactivate() override { Add("OnDeactivate"); }
+  void OnSessionFocused(bool scrollIfUnread) override {
+    Add(std::string("OnSessionFocused(") + (scrollIfUnread ? "1" : "0") + ")");
+  }
+  void HoldVoiceRecording() override { Add("HoldVoiceRecording"); }
+  void PausePage() override { Add("PausePage"); }
+  void PausePageAlt() override { Add("PausePageAlt"); }
   LONGLONG GetActivateTime() override { return -1; }
   LONGLONG GetLastViewTime() override { return -1; }
   void OnHostNotify() override { Add("OnHostNotify"); }
