@@ -31,6 +31,7 @@
 #include "module/SinkRecords.h"
 #include "sim/SimScript.h"
 #include "support/module/ChatPageControllerTestApi.h"
+#include "support/module/ChatUIManagerTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/SessionHostDouble.h"
@@ -112,7 +113,9 @@ TEST_F(ChatCallbackSessionsTest, OnlyAChangeOfTheOfflineFlagRedrawsThePages) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Send(kNotifyQuitting);
+    // The current page: a lost connection closes the pages in the background.
     SessionHostDouble& host = Open(u"pat@sim.local");
+    ChatUIManagerTestApi::SetCurrentSessionId(*chat, u"pat@sim.local");
     for (int state : row.states) Send(kNotifyConnectionStateChanged, static_cast<WPARAM>(state));
     EXPECT_EQ(host.calls, row.page);
     ChatPageControllerTestApi::CloseAll(*pages);
@@ -122,6 +125,8 @@ TEST_F(ChatCallbackSessionsTest, OnlyAChangeOfTheOfflineFlagRedrawsThePages) {
 TEST_F(ChatCallbackSessionsTest, TheMessengersConnectionStateReachesThePagesAndTheList) {
   Send(kNotifyQuitting);
   SessionHostDouble& host = Open(u"pat@sim.local");
+  SessionHostDouble& background = Open(u"quinn@sim.local");
+  ChatUIManagerTestApi::SetCurrentSessionId(*chat, u"pat@sim.local");
   HubRecorder hub({kNotifyUnreadCountsChanged});
   Host().Script().ConnectionState(0);
   Pump();
@@ -133,6 +138,9 @@ TEST_F(ChatCallbackSessionsTest, TheMessengersConnectionStateReachesThePagesAndT
   Pump();
   EXPECT_EQ(host.calls, (Calls{"OnSessionChanged(7)", "OnSessionChanged(8)"}));
   EXPECT_EQ(hub.Count(kNotifyUnreadCountsChanged), 0);
+  // The page in the background closed before the pages were told.
+  EXPECT_EQ(background.calls, Calls{"OnSessionChanged(7)"});
+  EXPECT_FALSE(IsOpen(u"quinn@sim.local"));
 }
 
 TEST_F(ChatCallbackSessionsTest, BeforeTheSignOutTheCurrentSessionIsKeptAsTheRecentChat) {

@@ -24,6 +24,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ChatPageControllerTestApi.h"
+#include "support/module/ChatUIManagerTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/SessionHostDouble.h"
 #include "support/module/ModuleFixture.h"
@@ -174,6 +175,8 @@ TEST_F(IncomingMessagesTest, AMessageOfASessionWithAnOpenPageGoesOntoThePage) {
       GetChatUIManager()->OpenChatSession(u"pat@sim.local", 1, 1);
       ASSERT_TRUE(GetChatUIManager()->IsSessionVisible(u"pat@sim.local"));
     } else {
+      // The current session's page: hiding the window closes the pages in the background.
+      ChatUIManagerTestApi::SetCurrentSessionId(*GetChatUIManager(), u"pat@sim.local");
       ShowWindow(main, SW_HIDE);
     }
     pt::test::HubRecorder hub({43});
