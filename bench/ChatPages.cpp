@@ -1,13 +1,21 @@
 // Benchmarks of the chat pages' services.
 //
+// A change told to every open session page (NotifyAllSessionsChanged): each page and its row
+// is found by its id once, so 100 open pages cost about ten times 10 (at most 12 times), not
+// the hundred times a walk over the pages for each page would cost.
+//
 // The chat task queue's posts while its worker is held on one task: each post looks for an
 // equal task among those queued, so 10,000 distinct posts should cost about 100 times 100 posts
 // (at most 150 times), not the square that a walk over the queue per post would cost.
 
 #include <benchmark/benchmark.h>
 
+#include "SimBenchClient.h"
+
 #include <chrono>
 #include <vector>
+
+#include "chat/ChatUIManager.h"
 
 #include "chat/services/ChatTaskQueue.h"
 #include "duilib/Delegate.h"
@@ -65,4 +73,38 @@ BENCHMARK(BM_ChatTaskQueuePostWhileHeld)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The signed-in client with `pages` chat pages open, of the bulk buddies' sessions.
+bench_sim::Client& ClientWithPages(benchmark::State& state, int pages) {
+  bench_sim::Client& client = bench_sim::ClientWith(pages, 0, [pages](sim::SimHost& host) {
+    host.Script().BuildSessions(pages, 1);
+    pt::testing::PumpUntilIdle();
+    CChatUIManager* chat = GetChatUIManager();
+    if (!chat) return std::string("no chat manager");
+    for (int i = 0; i < pages; ++i) {
+      if (!chat->OpenChatSession(bench_sim::BulkJid(i).c_str(), 0, 1))
+        return std::string("a page did not open");
+    }
+    return std::string();
+  });
+  bench_sim::Started(state, client);
+  return client;
+}
+
+void BM_NotifyAllSessionsChanged(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  if (!ClientWithPages(state, pages).Error().empty()) return;
+  CChatUIManager* chat = GetChatUIManager();
+  std::vector<Vrel::CStringW> open;
+  chat->GetOpenSessionIds(open);
+  if (static_cast<int>(open.size()) != pages) {
+    state.SkipWithError("the pages are not open");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(chat->NotifyAllSessionsChanged(1));
+  state.SetItemsProcessed(state.iterations() * pages);
+}
+BENCHMARK(BM_NotifyAllSessionsChanged)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }

@@ -2,7 +2,7 @@
 // A node of the controller tree: it owns its child controllers, knows its owner and its id,
 // and answers the dialog builder of the layouts its view loads.
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "duilib/DialogBuilderCallback.h"
@@ -46,7 +46,7 @@ class CPTUIControllerBase : public DuiLib::IDialogBuilderCallback {
  private:
   std::vector<CPTUIControllerBase*> m_children;
   // The children by id: a chat page finds one of a hundred pages without a walk.
-  std::map<UINT, CPTUIControllerBase*> m_childrenById;
+  std::unordered_map<UINT, CPTUIControllerBase*> m_childrenById;
   CPTUIControllerBase* m_pOwner;
   UINT m_controllerId;
 };

@@ -149,13 +149,13 @@ void CChatPageController::OnAsyncShellExecute(const DuiLib::CDuiString& type,
 
 UINT CChatPageController::FindPageId(const WCHAR* sessionId) const {
   if (!sessionId) return 0;
-  auto it = m_pageIdBySession.find(sessionId);
+  auto it = m_pageIdBySession.find(std::u16string_view(sessionId));
   return it == m_pageIdBySession.end() ? 0 : it->second;
 }
 
 CChatPageController::PageEntry* CChatPageController::FindSessionPage(const WCHAR* sessionId) {
   if (!sessionId) return nullptr;
-  auto it = m_pageBySession.find(sessionId);
+  auto it = m_pageBySession.find(std::u16string_view(sessionId));
   return it == m_pageBySession.end() ? nullptr : it->second;
 }
 
@@ -320,6 +320,7 @@ int CChatPageController::DestroyChildController(UINT controllerId) {
 
 void CChatPageController::GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) const {
   ids.clear();
+  ids.reserve(m_pages.size());
   for (const std::unique_ptr<PageEntry>& page : m_pages)
     if (!page->sessionId.IsEmpty()) ids.push_back(page->sessionId);
 }

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "chat/list/ChatPagePanel.h"
@@ -148,11 +150,27 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   void OnFirstUseTipTimer();
 
   DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
-  // page id -> session id, and the reverse for the look-ups of a hundred pages.
+  // Looked up by a view of the id, so a look-up copies no string.
+  struct SessionIdHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view id) const { return std::hash<std::u16string_view>()(id); }
+    size_t operator()(const Vrel::CStringW& id) const { return (*this)(id.View()); }
+  };
+  struct SessionIdEqual {
+    using is_transparent = void;
+    bool operator()(std::u16string_view a, std::u16string_view b) const { return a == b; }
+    bool operator()(const Vrel::CStringW& a, const Vrel::CStringW& b) const {
+      return a.View() == b.View();
+    }
+    bool operator()(std::u16string_view a, const Vrel::CStringW& b) const { return a == b.View(); }
+    bool operator()(const Vrel::CStringW& a, std::u16string_view b) const { return a.View() == b; }
+  };
+  // page id -> session id, and the reverse, hashed: every change told to the open pages looks
+  // each of them up by its id.
   std::map<UINT, Vrel::CStringW> m_pageIds;
-  std::map<Vrel::CStringW, UINT> m_pageIdBySession;
+  std::unordered_map<Vrel::CStringW, UINT, SessionIdHash, SessionIdEqual> m_pageIdBySession;
   std::vector<std::unique_ptr<PageEntry>> m_pages;
-  std::map<Vrel::CStringW, PageEntry*> m_pageBySession;
+  std::unordered_map<Vrel::CStringW, PageEntry*, SessionIdHash, SessionIdEqual> m_pageBySession;
   int m_tipClosed = 1;
   int m_tipShown = 0;
   Vrel::CTimerID m_tipTimer;
