@@ -109,6 +109,8 @@ bool ShowMainWindow(const std::string& snapshots) {
   if (ClickControl(hwnd, FindNamed(hwnd, u"tbtn_chats"))) {
     pt::testing::PumpUntilIdle();
     PrintState(hwnd, "a click on the chat tab");
+    PrintChatPage(std::string());
+    if (!snapshots.empty()) WriteDesktopPicture(snapshots, "chat-start");
   } else {
     std::printf("main window: the chat tab is not shown\n");
   }
@@ -128,6 +130,35 @@ bool ShowMainWindow(const std::string& snapshots) {
   pt::testing::PumpUntilIdle();
   PrintState(hwnd, "restore");
   return true;
+}
+
+void PrintChatPage(const std::string& asked) {
+  HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
+  auto* pages =
+      hwnd ? dynamic_cast<DuiLib::CContainerUI*>(FindNamed(hwnd, u"containerui_chat_panel_msg"))
+           : nullptr;
+  DuiLib::CControlUI* placeholder = hwnd ? FindNamed(hwnd, u"lb_indicate_start_chat") : nullptr;
+  if (!pages || !placeholder) {
+    std::printf("chat page: not shown\n");
+    return;
+  }
+  // The container's one lasting item is the start-chat area; every other item is a page.
+  int shown = 0;
+  for (int i = 0; i < pages->GetCount(); ++i) {
+    DuiLib::CControlUI* item = pages->GetItemAt(i);
+    if (item && item->GetName() != u"vertical_start_chat" && item->IsVisible()) ++shown;
+  }
+  const bool placeholderShown = placeholder->IsVisible();
+  const std::string text = Utf8(placeholder->GetText());
+  if (shown == 0) {
+    std::printf("chat page: start-chat placeholder \"%s\" %s, 0 pages", text.c_str(),
+                placeholderShown ? "shown" : "hidden");
+  } else {
+    std::printf("chat page: %d page%s shown, start-chat placeholder %s", shown,
+                shown == 1 ? "" : "s", placeholderShown ? "shown" : "hidden");
+  }
+  if (!asked.empty()) std::printf(" (messenger asked: %s)", asked.c_str());
+  std::printf("\n");
 }
 
 }  // namespace host

@@ -12,5 +12,8 @@ namespace host {
 bool ShowMainWindow(const std::string& snapshots);
 // The chat tab's badge as the main window shows it now.
 void PrintChatBadge();
+// The chat page as the main window shows it now: the start-chat placeholder or the session
+// pages; `asked`, when not empty, is what the messenger was asked meanwhile.
+void PrintChatPage(const std::string& asked);
 
 }  // namespace host

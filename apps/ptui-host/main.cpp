@@ -162,11 +162,34 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintChatBadge();
     host::PrintChatList(backend);
   };
-  hooks.before = [&afterMessage, &reportMessage](const sim::ScriptStep& step) {
-    if (step.kind != sim::ScriptStep::Kind::kWait) reportMessage();
+  // After a request to open a chat (and its wait): the chat page and what the messenger was
+  // asked to open it.
+  bool afterOpenRequest = false;
+  size_t callsBefore = 0;
+  auto reportChatPage = [&afterOpenRequest, &callsBefore, &backend] {
+    if (!afterOpenRequest) return;
+    afterOpenRequest = false;
+    pt::testing::PumpUntilIdle();
+    const auto& lines = backend.Messenger().Calls().Lines();
+    std::string asked;
+    for (size_t i = callsBefore; i < lines.size(); ++i) {
+      if (lines[i].rfind("Refresh", 0) != 0 && lines[i].rfind("Open", 0) != 0) continue;
+      asked += (asked.empty() ? "" : ", ") + lines[i];
+    }
+    host::PrintChatPage(asked);
+  };
+  hooks.before = [&](const sim::ScriptStep& step) {
+    if (step.kind != sim::ScriptStep::Kind::kWait) {
+      reportMessage();
+      reportChatPage();
+    }
     std::printf("script line %d: %s\n", step.line, step.text.c_str());
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage")
       afterMessage = true;
+    if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "app.OutlookRequest") {
+      afterOpenRequest = true;
+      callsBefore = backend.Messenger().Calls().Lines().size();
+    }
   };
   bool quit = false;
   hooks.wait = [&quit](unsigned ms) {
@@ -195,6 +218,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   size_t ran = script.Run(backend.Script(), hooks);
   pt::testing::PumpUntilIdle();
   reportMessage();
+  reportChatPage();
   if (quit)
     std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
                 script.Steps()[ran - 1].line, ran, script.Steps().size());
