@@ -256,7 +256,8 @@ bool CChatUIManager::ShowNewMessageAlert(const ChatMessageInfo& /*record*/,
 
 ns_kavo_messager::IMessengerUnreadState* CChatUIManager::ResetUnreadState() {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  ns_kavo_messager::IMessengerUnreadState* state = messenger ? messenger->GetUnreadState() : nullptr;
+  ns_kavo_messager::IMessengerUnreadState* state =
+      messenger ? messenger->GetUnreadState() : nullptr;
   if (!state) return nullptr;
   messenger->ResetUnreadState(state);
   PostHub<kNotifyUnreadCountsChanged>(0, 1);

@@ -276,7 +276,8 @@ void CChatUIManager::RemoveSession(const WCHAR* sessionId, int listFlag, int bac
       }
     } else {
       m_pSessionService->HideSessionFromRecentList(id, 1);
-      if (m_pSessionService->IsSessionStarred(id)) m_pSessionService->UnstarSession(id, backendFlag);
+      if (m_pSessionService->IsSessionStarred(id))
+        m_pSessionService->UnstarSession(id, backendFlag);
     }
   }
   if (CChatListController* list = pages->GetChatList()) list->RemoveSessionRow(id, listFlag);
@@ -452,9 +453,9 @@ void CChatUIManager::RestoreLastSession() {
     OpenAllFilesPage(0, 1);
   } else if (id == kSpecialSystemNotification) {
     OpenSystemNotificationPage(0, 1);
-  } else if (!IsOwnIdHidden(id) && (messenger->GetGroupById(id) ||
-                                    messenger->GetBuddyWithJid(id, 0, 0) ||
-                                    messenger->GetSessionById(id))) {
+  } else if (!IsOwnIdHidden(id) &&
+             (messenger->GetGroupById(id) || messenger->GetBuddyWithJid(id, 0, 0) ||
+              messenger->GetSessionById(id))) {
     OpenChatSession(id, 0, 1);
   }
 }

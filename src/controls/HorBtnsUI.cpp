@@ -2,6 +2,7 @@
 
 #include "chat/services/WindowHelpers.h"
 #include "contacts/IPTUIContactsManager.h"
+#include "controls/DebugLine.h"
 #include "controls/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
@@ -23,12 +24,7 @@ int EntryKindOfRow(int rowKind) {
   }
 }
 
-void LogHorBtns(const char16_t* what) {
-  std::u16string line = u"CHorBtnsUI: ";
-  line += what;
-  line += u"\n";
-  ::OutputDebugStringW(line.c_str());
-}
+void LogHorBtns(const char16_t* what) { WriteDebugLine(u"CHorBtnsUI", what); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "controls/ControlFactory.h"
 #include "controls/D2DImageUI.h"
+#include "controls/DebugLine.h"
 #include "controls/ImageViewerWnd.h"
 #include "controls/ResourceIds.h"
 #include "controls/UIHelpers.h"
@@ -84,12 +85,7 @@ class CImageViewerUI::CFallbackBuilder : public DuiLib::IDialogBuilderCallback {
   DuiLib::IDialogBuilderCallback* m_outer;
 };
 
-void CImageViewerUI::Log(const char16_t* text) {
-  std::u16string line = u"CImageViewerUI: ";
-  line += text;
-  line += u"\n";
-  ::OutputDebugStringW(line.c_str());
-}
+void CImageViewerUI::Log(const char16_t* text) { WriteDebugLine(u"CImageViewerUI", text); }
 
 // ---- the single instance and the host map
 

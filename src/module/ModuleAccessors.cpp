@@ -261,6 +261,5 @@ void ResetWebServiceAPI() { g_pWebServiceAPI = nullptr; }
 CChatFileTransferManager* GetChatFileTransferManager() {
   IPTUIChatManager* chat = GetPTUIChatManager();
   // The chat manager makes no other kind of holder.
-  return chat ? static_cast<CChatFileTransferManager*>(chat->GetFileTransferManager())
-              : nullptr;
+  return chat ? static_cast<CChatFileTransferManager*>(chat->GetFileTransferManager()) : nullptr;
 }

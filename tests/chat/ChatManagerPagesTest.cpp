@@ -104,8 +104,7 @@ TEST_F(ChatManagerPagesTest, TheVisitHistoryDropsThePagesAheadOfTheOneTheUserCam
   Open(u"alex@sim.local", 0);  // back, not a visit
   Open(u"cy@sim.local");
   EXPECT_EQ(History(), (std::vector<std::string>{"cy@sim.local", "alex@sim.local"}));
-  EXPECT_EQ(Recent(),
-            (std::vector<std::string>{"cy@sim.local", "alex@sim.local", "bo@sim.local"}));
+  EXPECT_EQ(Recent(), (std::vector<std::string>{"cy@sim.local", "alex@sim.local", "bo@sim.local"}));
   // From a page that is not in the history (the new-chat page) only the new one stays.
   ASSERT_TRUE(chat->OpenNewChatPage(0));
   Open(u"dee@sim.local");

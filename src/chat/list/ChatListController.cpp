@@ -33,8 +33,7 @@ void CChatListController::RemoveSessionRow(const WCHAR* sessionId, int) {
   auto at = std::find(m_rows.begin(), m_rows.end(), Vrel::CStringW(sessionId));
   if (m_selectNext && m_selectedId == sessionId && at != m_rows.end() && at + 1 != m_rows.end())
     m_selectedId = *(at + 1);
-  else if (m_selectedId == sessionId)
-    m_selectedId.Empty();
+  else if (m_selectedId == sessionId) m_selectedId.Empty();
   if (at != m_rows.end()) m_rows.erase(at);
   m_selectNext = false;
   m_dockingOut = false;

@@ -168,8 +168,7 @@ UINT CChatPageController::AllocatePageId(const WCHAR* sessionId) const {
   const UINT first = directory ? kFirstDirectoryPageId : kFirstMessagePageId;
   const UINT last = directory ? kLastDirectoryPageId : kLastMessagePageId;
   UINT id = first;
-  for (auto it = m_pageIds.lower_bound(first); it != m_pageIds.end() && it->first == id; ++it)
-    ++id;
+  for (auto it = m_pageIds.lower_bound(first); it != m_pageIds.end() && it->first == id; ++it) ++id;
   return id <= last ? id : 0;
 }
 
@@ -204,8 +203,9 @@ void CChatPageController::AddEntry(std::unique_ptr<PageEntry> entry) {
 
 void CChatPageController::EraseEntry(PageEntry* entry) {
   const Vrel::CStringW sessionId = entry->sessionId;
-  auto it = std::find_if(m_pages.begin(), m_pages.end(),
-                         [&](const std::unique_ptr<PageEntry>& each) { return each.get() == entry; });
+  auto it =
+      std::find_if(m_pages.begin(), m_pages.end(),
+                   [&](const std::unique_ptr<PageEntry>& each) { return each.get() == entry; });
   if (it == m_pages.end()) return;
   m_pages.erase(it);
   auto mapped = m_pageBySession.find(sessionId);
@@ -328,10 +328,8 @@ void CChatPageController::GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) co
 int CChatPageController::AddSessionToList(const WCHAR* sessionId, int show) {
   CChatListController* list = GetChatList();
   if (!list) return 0;
-  if (show)
-    list->AddSessionRowAndShow(sessionId, 0);
-  else
-    list->AddSessionRow(sessionId);
+  if (show) list->AddSessionRowAndShow(sessionId, 0);
+  else list->AddSessionRow(sessionId);
   return 1;
 }
 

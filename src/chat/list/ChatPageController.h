@@ -24,7 +24,7 @@ class ChatPageControllerTestApi;
 namespace DuiLib {
 class CContainerUI;
 class CDuiString;
-}
+}  // namespace DuiLib
 
 class CChatPageController : public CPTUIPageController<CChatPagePanel>,
                             public INotifcationHandler,

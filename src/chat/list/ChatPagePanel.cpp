@@ -7,6 +7,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/list/ChatPageController.h"
 #include "duilib/UIlib.h"
+#include "controls/DebugLine.h"
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
@@ -25,12 +26,7 @@ constexpr int kChatPageBarTop = 48;
 constexpr int kChatPageBarRight = 10;
 constexpr int kChatPageListWidth = 240;
 
-void LogChatPagePanel(const char16_t* what) {
-  std::u16string line = u"CChatPagePanel: ";
-  line += what;
-  line += u"\n";
-  ::OutputDebugStringW(line.c_str());
-}
+void LogChatPagePanel(const char16_t* what) { WriteDebugLine(u"CChatPagePanel", what); }
 
 template <class T>
 T* ChatPageControlAs(DuiLib::CControlUI* control, const WCHAR* face) {

@@ -1,4 +1,6 @@
 #include "search/widgets/ComboListItemUI.h"
+
+#include "controls/DebugLine.h"
 #include "win32/Win32.h"
 
 using namespace DuiLib;
@@ -9,12 +11,7 @@ constexpr int kRowHeight = 32;
 constexpr DWORD kPlainTextColor = 0xFF232333;
 constexpr DWORD kPlainBkColor = 0xFFFFFFFF;
 
-void LogComboListItem(const char16_t* what) {
-  std::u16string line = u"TComboListItemUI: ";
-  line += what;
-  line += u"\n";
-  ::OutputDebugStringW(line.c_str());
-}
+void LogComboListItem(const char16_t* what) { WriteDebugLine(u"TComboListItemUI", what); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "search/widgets/FilterViewUI.h"
 
+#include "controls/DebugLine.h"
 #include "module/ModuleEntry.h"
 #include "search/ResourceIds.h"
 #include "search/widgets/CustomizableItemComboUI.h"
@@ -10,12 +11,7 @@ using namespace DuiLib;
 
 namespace {
 
-void LogFilterView(const char16_t* what) {
-  std::u16string line = u"CFilterViewUI: ";
-  line += what;
-  line += u"\n";
-  ::OutputDebugStringW(line.c_str());
-}
+void LogFilterView(const char16_t* what) { WriteDebugLine(u"CFilterViewUI", what); }
 
 // Parents before their children: the options of the combo carry names of their own
 // ("hl_main" among them) and must not be found in place of the filter's controls.

@@ -1,6 +1,7 @@
 #pragma once
 // Opens session pages on the chat page controller for tests: a test stands a session host
-// double in for a page's message controller, under the page id the session would get, and lists the session.
+// double in for a page's message controller, under the page id the session would get, and lists the
+// session.
 
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPageController.h"
