@@ -32,14 +32,26 @@ struct tagContentSelect {
   POINT ptEnd = {0, 0};
 };
 
+// Selected pieces of each item by its position: (first, length) pairs in the item's text.
+// Items are gathered in order, so a new position goes in at the end without a search of the
+// tree: a copy of a long list costs no more per item than a copy of a short one.
+class CSelectedParts : public std::map<int, std::vector<std::pair<int, int>>> {
+ public:
+  using std::map<int, std::vector<std::pair<int, int>>>::map;
+  mapped_type& operator[](int position) {
+    if (empty() || rbegin()->first < position)
+      return emplace_hint(end(), position, mapped_type())->second;
+    return std::map<int, std::vector<std::pair<int, int>>>::operator[](position);
+  }
+};
+
 // What items gather when the selected content is copied.
 struct tagSelectedContent {
   CDuiString sText;
   int nFlags = 0;
   // The position of the item gathered last; items read it to join their text to it.
   int nLastItem = 0;
-  // Selected pieces of each item by its position: (first, length) pairs in the item's text.
-  std::map<int, std::vector<std::pair<int, int>>> mapParts;
+  CSelectedParts mapParts;
   int nReserved1 = 0;
   int nReserved2 = 0;
 };

@@ -63,7 +63,7 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
    public:
     virtual ~NamedObject() = default;
   };
-  using CopiedParts = std::map<int, std::vector<std::pair<int, int>>>;
+  using CopiedParts = DuiLib::CSelectedParts;
 
   // The anchor: an item position or a control, a mode and an offset.
   struct AnchorData {

@@ -149,8 +149,8 @@ TEST_F(ListExContent, CopyPutsTheGatheredTextOnTheClipboardAndTellsTheWindow) {
   CListUIEx::CopiedParts parts = {{1, {{0, 14}}}, {2, {{0, 6}}}, {3, {{0, 14}}}};
   EXPECT_EQ(list->GetLastCopiedParts(), parts);
   EXPECT_EQ(CopyNotes(), std::vector<std::string>{"ExtendedListCopiedTextChanged 0 0"});
-  EXPECT_EQ(pt::testing::LiveGlobalBlocks(), 4u)
-      << "only the clipboard's: the text and the narrow text, OEM text and locale made from it";
+  EXPECT_EQ(pt::testing::LiveGlobalBlocks(), 1u)
+      << "only the clipboard's text: its narrow forms are made when first asked for";
 }
 
 TEST_F(ListExContent, CtrlASelectsEveryItemAndCtrlCCopiesThemAll) {

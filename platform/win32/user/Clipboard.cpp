@@ -5,8 +5,10 @@
 // from the other, once, and the clipboard keeps the copy with the original.
 // Every change of the content counts in the sequence number at once; the listeners hear of
 // it only when the session that made it ends, so a copy of several formats is one update.
-// When such a session ends with Unicode text but no narrow text, the system makes CF_TEXT,
-// CF_OEMTEXT and CF_LOCALE from it, which counts as one more change.
+// When such a session ends with Unicode text but no narrow text, the system lists CF_TEXT,
+// CF_OEMTEXT and CF_LOCALE as made from it, which counts as one more change; like the
+// system, it renders them only when one is first asked for, so a copy of megabytes of text
+// converts nothing that no reader wants.
 
 #include "win32/user/Clipboard.h"
 
@@ -41,7 +43,9 @@ struct ClipboardState {
   DWORD sequence = 0;
   bool changedWhileOpen = false;  // the open session emptied the clipboard or set data
   bool busy = false;              // another program holds it open
-  std::vector<HWND> listeners;    // in the order added; gone windows are dropped lazily
+  // The narrow text formats are listed but not rendered yet (see RenderNarrowText).
+  bool narrowPending = false;
+  std::vector<HWND> listeners;  // in the order added; gone windows are dropped lazily
 };
 
 using ClipboardEntry = std::pair<UINT, HANDLE>;
@@ -62,6 +66,18 @@ std::vector<ClipboardEntry>::iterator FindFormat(ClipboardState& s, UINT format)
 
 bool Has(ClipboardState& s, UINT format) { return FindFormat(s, format) != s.formats.end(); }
 
+constexpr UINT kNarrowTextFormats[] = {CF_TEXT, CF_OEMTEXT, CF_LOCALE};
+
+bool IsNarrowTextFormat(UINT format) {
+  return std::find(std::begin(kNarrowTextFormats), std::end(kNarrowTextFormats), format) !=
+         std::end(kNarrowTextFormats);
+}
+
+// Placed, or listed to be rendered from the Unicode text.
+bool Listed(ClipboardState& s, UINT format) {
+  return Has(s, format) || (s.narrowPending && IsNarrowTextFormat(format));
+}
+
 void FreeData(UINT format, HANDLE data) {
   if (!data) return;
   if (format == CF_BITMAP) DeleteObject(data);
@@ -74,6 +90,7 @@ std::vector<ClipboardEntry> TakeAll(ClipboardState& s) {
   for (auto& f : s.formats)
     if (f.second) blocks.push_back(f);
   s.formats.clear();
+  s.narrowPending = false;
   return blocks;
 }
 
@@ -185,15 +202,33 @@ HANDLE LocaleBlock() {
   return block;
 }
 
-// Adds the narrow text formats a session's Unicode text lacks, as the system does when the
-// session closes. Called with the lock released: the blocks are made outside it.
+// Lists the narrow text formats a session's Unicode text lacks, as the system does when the
+// session closes; one more change of the content.
 void SynthesizeText() {
+  std::lock_guard<std::mutex> lock(S().mutex);
+  auto& s = S();
+  auto it = FindFormat(s, CF_UNICODETEXT);
+  if (s.open || it == s.formats.end() || !it->second || Has(s, CF_TEXT) || Has(s, CF_OEMTEXT))
+    return;
+  s.narrowPending = true;
+  ++s.sequence;
+}
+
+// Makes the listed narrow text formats from the Unicode text. Called with the lock released:
+// the blocks are made outside it. Only the one who holds the clipboard open, or a test, asks,
+// so nothing changes the text between the two holds of the lock but a rival reader, which
+// finds the formats already made.
+void RenderNarrowText() {
   std::u16string text;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     auto& s = S();
+    if (!s.narrowPending) return;
     auto it = FindFormat(s, CF_UNICODETEXT);
-    if (it == s.formats.end() || !it->second || Has(s, CF_TEXT) || Has(s, CF_OEMTEXT)) return;
+    if (it == s.formats.end() || !it->second) {
+      s.narrowPending = false;
+      return;
+    }
     // The text up to its terminator, copied once: clipboard text may be megabytes long.
     auto unicode = static_cast<HGLOBAL>(it->second);
     if (const auto* units = static_cast<const char16_t*>(GlobalLock(unicode))) {
@@ -209,16 +244,12 @@ void SynthesizeText() {
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     auto& s = S();
-    bool added = false;
+    const bool wanted = s.narrowPending;
+    s.narrowPending = false;
     for (const ClipboardEntry& entry : made) {
-      if (entry.second && !s.open && !Has(s, entry.first)) {
-        s.formats.push_back(entry);
-        added = true;
-      } else {
-        unused.push_back(entry);
-      }
+      if (wanted && entry.second && !Has(s, entry.first)) s.formats.push_back(entry);
+      else unused.push_back(entry);
     }
-    if (added) ++s.sequence;
   }
   FreeAll(unused);
 }
@@ -271,6 +302,7 @@ std::vector<HWND> Listeners() {
 }
 
 std::optional<std::vector<uint8_t>> Block(UINT format) {
+  if (IsNarrowTextFormat(format)) RenderNarrowText();
   std::lock_guard<std::mutex> lock(S().mutex);
   auto it = FindFormat(S(), format);
   if (format == CF_BITMAP || it == S().formats.end() || !it->second) return std::nullopt;
@@ -288,6 +320,7 @@ void Reset() {
     std::lock_guard<std::mutex> lock(S().mutex);
     old = TakeAll(S());
     S().busy = false;
+    S().narrowPending = false;
     S().open = false;
     S().opener = nullptr;
     S().openerThread = 0;
@@ -302,6 +335,7 @@ void Reset() {
 
 using pt::clipboard::FindFormat;
 using pt::clipboard::HeldByCaller;
+using pt::clipboard::Listed;
 using pt::clipboard::S;
 
 BOOL OpenClipboard(HWND hWndNewOwner) {
@@ -384,6 +418,9 @@ HANDLE SetClipboardData(UINT uFormat, HANDLE hMem) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
+  // A session reopened without emptying keeps the text it had; what it sets now replaces
+  // the narrow text made from it.
+  if (pt::clipboard::IsNarrowTextFormat(uFormat)) pt::clipboard::RenderNarrowText();
   HANDLE old = nullptr;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
@@ -423,6 +460,16 @@ UINT StandIn(UINT format) {
 }  // namespace
 
 HANDLE GetClipboardData(UINT uFormat) {
+  if (pt::clipboard::IsNarrowTextFormat(uFormat)) {
+    {
+      std::lock_guard<std::mutex> lock(S().mutex);
+      if (!HeldByCaller(S())) {
+        SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+        return nullptr;
+      }
+    }
+    pt::clipboard::RenderNarrowText();
+  }
   UINT source = 0;
   HANDLE sourceData = nullptr;
   std::vector<uint8_t> dib;
@@ -469,13 +516,16 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   std::lock_guard<std::mutex> lock(S().mutex);
   auto& s = S();
   const UINT standIn = StandIn(format);
-  return pt::clipboard::Has(s, format) || (standIn && pt::clipboard::Has(s, standIn)) ? TRUE
-                                                                                      : FALSE;
+  return Listed(s, format) || (standIn && pt::clipboard::Has(s, standIn)) ? TRUE : FALSE;
 }
 
 int CountClipboardFormats() {
   std::lock_guard<std::mutex> lock(S().mutex);
-  return static_cast<int>(S().formats.size());
+  auto& s = S();
+  int count = static_cast<int>(s.formats.size());
+  if (s.narrowPending)
+    for (UINT format : pt::clipboard::kNarrowTextFormats) count += Has(s, format) ? 0 : 1;
+  return count;
 }
 
 HWND GetClipboardOwner() {

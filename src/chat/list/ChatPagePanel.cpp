@@ -51,6 +51,10 @@ CChatPagePanel::CChatPagePanel(DuiLib::CPaintManagerUI* pManager,
 }
 
 CChatPagePanel::~CChatPagePanel() {
+  for (DuiLib::CControlUI* view : m_attachedPages) {
+    if (m_pPageContainer) m_pPageContainer->DetachControl(view);
+    delete view;
+  }
   SubscribeControls(false);
   if (m_pPaintManager) {
     m_pPaintManager->RemoveNotifier(this);
@@ -122,15 +126,20 @@ void CChatPagePanel::SetStartChatVisible(bool visible) {
 void CChatPagePanel::AddPageView(DuiLib::CControlUI* view, bool owned) {
   if (!m_pPageContainer || !view) return;
   if (owned) m_pPageContainer->Add(view);
-  else m_pPageContainer->AttachControl(view);
+  else if (m_pPageContainer->AttachControl(view)) m_attachedPages.insert(view);
   SetStartChatVisible(false);
 }
 
 void CChatPagePanel::RemovePageView(DuiLib::CControlUI* view, bool owned) {
   if (!m_pPageContainer || !view) return;
   m_pPageContainer->SetDelayedDestroy(false);
-  if (owned) m_pPageContainer->Remove(view);
-  else m_pPageContainer->DetachControl(view);
+  if (m_attachedPages.erase(view) != 0) {
+    if (m_pPageContainer->DetachControl(view) && owned) delete view;
+  } else if (owned) {
+    m_pPageContainer->Remove(view);
+  } else {
+    m_pPageContainer->DetachControl(view);
+  }
   // The placeholder is the container's one item that is no page.
   if (m_pPageContainer->GetCount() == 1) SetStartChatVisible(true);
 }

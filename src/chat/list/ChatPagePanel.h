@@ -6,6 +6,7 @@
 // short warnings one at a time. Notifications of the window whose type starts with
 // "asyncop_" are the tab's deferred work; the panel hands them to its page controller.
 
+#include <unordered_set>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,9 @@ class CChatPagePanel : public CPTUIPagePanel,
   void InitControls();
 
   // Pages: an owned view is destroyed with the container (or when removed), one not owned
-  // is only attached and detached. The placeholder hides while a page is there.
+  // is only attached and detached. A page that came back attached (from its own window) has
+  // no other owner left: removing it as owned, or the panel going, destroys it. The
+  // placeholder hides while a page is there.
   void AddPageView(DuiLib::CControlUI* view, bool owned);
   void RemovePageView(DuiLib::CControlUI* view, bool owned);
   void HideAllPages();
@@ -107,6 +110,7 @@ class CChatPagePanel : public CPTUIPagePanel,
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::CControlUI* m_pListArea = nullptr;
   DuiLib::CContainerUI* m_pPageContainer = nullptr;
+  std::unordered_set<DuiLib::CControlUI*> m_attachedPages;
   DuiLib::CLabelUI* m_pStartChatLabel = nullptr;
   DuiLib::CControlUI* m_pStartChatArea = nullptr;
   DuiLib::CControlUI* m_pStartChatPicture = nullptr;
