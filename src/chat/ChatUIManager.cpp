@@ -222,10 +222,19 @@ bool CChatUIManager::IsContactRequestSession(const WCHAR* sessionId) {
   return m_pSessionService && sessionId && m_pSessionService->IsContactRequestSession(sessionId);
 }
 
+// A page told may close pages, so each is found again by its id; one buffer carries the
+// session ids, which keeps the walk from allocating a copy per page.
 int CChatUIManager::NotifyAllSessionsChanged(int code) {
-  std::vector<Vrel::CStringW> ids;
-  GetOpenSessionIds(ids);
-  for (const Vrel::CStringW& id : ids) NotifySessionChanged(id, code);
+  CChatPageController* pages = GetChatPageController();
+  if (!pages) return 1;
+  std::vector<UINT> pageIds;
+  pages->GetOpenPageIds(pageIds);
+  Vrel::CStringW id;
+  for (UINT pageId : pageIds) {
+    pages = GetChatPageController();
+    if (!pages) break;
+    if (pages->GetPageSession(pageId, id)) NotifySessionChanged(id, code);
+  }
   return 1;
 }
 

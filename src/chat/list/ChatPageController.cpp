@@ -325,6 +325,21 @@ void CChatPageController::GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) co
     if (!page->sessionId.IsEmpty()) ids.push_back(page->sessionId);
 }
 
+void CChatPageController::GetOpenPageIds(std::vector<UINT>& ids) const {
+  ids.clear();
+  ids.reserve(m_pages.size());
+  for (const std::unique_ptr<PageEntry>& page : m_pages)
+    if (const UINT pageId = page->sessionId.IsEmpty() ? 0 : FindPageId(page->sessionId))
+      ids.push_back(pageId);
+}
+
+bool CChatPageController::GetPageSession(UINT pageId, Vrel::CStringW& sessionId) const {
+  auto it = m_pageIds.find(pageId);
+  if (it == m_pageIds.end()) return false;
+  sessionId = it->second;
+  return true;
+}
+
 int CChatPageController::AddSessionToList(const WCHAR* sessionId, int show) {
   CChatListController* list = GetChatList();
   if (!list) return 0;
