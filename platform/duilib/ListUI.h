@@ -4,7 +4,6 @@
 // across items. The body is virtualised: it keeps every item's estimated height with running
 // offsets and lays out, paints and hit-tests only what meets the view.
 
-#include <map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/ListItemOffsets.h"
 #include "duilib/ScrollBarUI.h"
+#include "duilib/SelectedParts.h"
 #include "duilib/VerticalLayoutUI.h"
 
 namespace DuiLib {
@@ -30,19 +30,6 @@ struct tagContentSelect {
   bool bWord = false;      // select the word at the points (after a double click)
   POINT ptStart = {0, 0};
   POINT ptEnd = {0, 0};
-};
-
-// Selected pieces of each item by its position: (first, length) pairs in the item's text.
-// Items are gathered in order, so a new position goes in at the end without a search of the
-// tree: a copy of a long list costs no more per item than a copy of a short one.
-class CSelectedParts : public std::map<int, std::vector<std::pair<int, int>>> {
- public:
-  using std::map<int, std::vector<std::pair<int, int>>>::map;
-  mapped_type& operator[](int position) {
-    if (empty() || rbegin()->first < position)
-      return emplace_hint(end(), position, mapped_type())->second;
-    return std::map<int, std::vector<std::pair<int, int>>>::operator[](position);
-  }
 };
 
 // What items gather when the selected content is copied.

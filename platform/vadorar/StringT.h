@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "win32/Format.h"
 #include "win32/WinTypes.h"
@@ -46,6 +47,8 @@ class CStringT {
   operator const CharT*() const { return m_str.c_str(); }
   ViewType View() const { return m_str; }
   const StringType& Str() const { return m_str; }
+  // Hands the text, with its buffer, to the caller; the string is left empty.
+  StringType Take() && { return std::exchange(m_str, StringType()); }
   bool IsEmpty() const { return m_str.empty(); }
   void Empty() { m_str.clear(); }
 

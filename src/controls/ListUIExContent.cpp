@@ -367,10 +367,13 @@ void CListUIEx::SelectContentRange(const tagContentSelect& request) {
 }
 
 void CListUIEx::CopySelectedContent() {
-  // The last copy's record goes first: its memory serves this one's gathering.
-  m_sLastCopiedText = Vrel::CStringW();
-  m_mLastCopiedParts.clear();
+  // The last copy's record goes first: its memory serves this one's gathering, so copying a
+  // long list again allocates and touches no fresh memory.
   tagSelectedContent content;
+  content.sText = CDuiString(std::move(m_sLastCopiedText).Take());
+  content.sText.Empty();
+  content.mapParts = std::exchange(m_mLastCopiedParts, CopiedParts());
+  content.mapParts.clear();
   GetSelectedContent(content);
   // The clipboard's copy is made before the record takes the gathered text over, so the
   // text is never copied twice nor read after a receiver of the notification copied again.

@@ -623,3 +623,28 @@ TEST(ListLayout, APlainListLaysOutEveryItemAndAWideHeaderScrollsAcross) {
   EXPECT_EQ(list.GetVerticalScrollBar()->GetPos().left, 192);
   EXPECT_EQ(list.GetHorizontalScrollBar()->GetPos().top, 92);
 }
+
+// Gathering appends in position order; an item told out of order still lands in its place,
+// an item asked again keeps its pieces, and an item's pieces past the first keep their order.
+TEST(SelectedParts, KeepsItemsInPositionOrderWhateverOrderTheyCome) {
+  DuiLib::CSelectedParts parts;
+  parts[2].push_back({0, 5});
+  parts[7].push_back({1, 2});
+  parts[4].push_back({3, 1});
+  parts[7].push_back({6, 4});
+  parts[7].push_back({12, 1});
+  parts[2];
+  std::vector<int> order;
+  for (const auto& entry : parts) order.push_back(entry.first);
+  EXPECT_EQ(order, (std::vector<int>{2, 4, 7}));
+  const DuiLib::CSelectedParts expected = {
+      {2, {{0, 5}}}, {4, {{3, 1}}}, {7, {{1, 2}, {6, 4}, {12, 1}}}};
+  EXPECT_TRUE(parts == expected);
+  EXPECT_EQ(parts.count(4), 1u);
+  EXPECT_EQ(parts.count(5), 0u);
+  EXPECT_EQ(parts.find(7)->second.size(), 3u);
+  EXPECT_EQ(parts.find(7)->second[2], std::make_pair(12, 1));
+  EXPECT_FALSE(parts == DuiLib::CSelectedParts({{2, {{0, 5}}}}));
+  parts.clear();
+  EXPECT_TRUE(parts.empty());
+}
