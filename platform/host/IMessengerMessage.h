@@ -76,6 +76,9 @@ class IMessengerMessage {
     name.clear();
     value = 0;
   }
+  // The name of the file chosen by the two values (as GetFile chooses); empty when there is
+  // none.
+  virtual std::u16string GetFileName(int /*first*/, int /*second*/) const { return {}; }
   // The five numbers of the file's transfer record; the first is its transfer state.
   virtual void GetTransferInfo(int (&numbers)[5]) const {
     for (int& n : numbers) n = 0;

@@ -104,3 +104,37 @@ typedef const PROPVARIANT& REFPROPVARIANT;
 inline void PropVariantInit(PROPVARIANT* pvar) { *pvar = PROPVARIANT{}; }
 // Frees what the value holds in task memory (strings, vectors, blobs) and empties it.
 HRESULT PropVariantClear(PROPVARIANT* pvar);
+
+// ---- objects kept in files -------------------------------------------------------------
+typedef WCHAR OLECHAR;
+typedef OLECHAR* LPOLESTR;
+typedef const OLECHAR* LPCOLESTR;
+
+#define STGM_READ 0x00000000L
+#define STGM_WRITE 0x00000001L
+#define STGM_READWRITE 0x00000002L
+
+inline constexpr IID IID_IPersist = {
+    0x0000010C, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr IID IID_IPersistFile = {
+    0x0000010B, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+struct IPersist : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE GetClassID(CLSID* pClassID) = 0;
+
+ protected:
+  ~IPersist() = default;
+};
+
+// An object read from and written to a file by name. Load replaces what the object holds
+// only when the whole file reads; GetCurFile hands out the name in task memory.
+struct IPersistFile : public IPersist {
+  virtual HRESULT STDMETHODCALLTYPE IsDirty() = 0;
+  virtual HRESULT STDMETHODCALLTYPE Load(LPCOLESTR pszFileName, DWORD dwMode) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Save(LPCOLESTR pszFileName, BOOL fRemember) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SaveCompleted(LPCOLESTR pszFileName) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetCurFile(LPOLESTR* ppszFileName) = 0;
+
+ protected:
+  ~IPersistFile() = default;
+};

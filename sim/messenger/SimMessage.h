@@ -182,6 +182,13 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     name = Read().fileName;
     value = Read().fileNameValue;
   }
+  // The file's own name, else the name the message keeps; every choice of the two values
+  // answers the message's one file, as GetFile does.
+  std::u16string GetFileName(int /*first*/, int /*second*/) const override {
+    if (details_ && details_->file && !details_->file->info.fileName.empty())
+      return details_->file->info.fileName;
+    return Read().fileName;
+  }
   void GetTransferInfo(int (&numbers)[5]) const override {
     for (int i = 0; i < 5; ++i) numbers[i] = Read().transfer[i];
   }

@@ -40,6 +40,24 @@ constexpr UINT kStringYesterday = 2116;
 constexpr UINT kStringFileMissing = 2139;
 constexpr UINT kStringFileSaveFailed = 2140;
 
+// ---- Saving files and the summary line of a message ----
+// A chosen path too long to save to.
+constexpr UINT kStringPathTooLong = 14016;
+// Pictures and files of a message without text: one picture, %d pictures, the first
+// file's name (%s) and %d more.
+constexpr UINT kStringSummaryPicture = 13888;
+constexpr UINT kStringSummaryPictures = 13889;
+constexpr UINT kStringSummaryFilesFrom = 13890;
+// What follows a message's text: one picture, %d pictures, one file, %d files.
+constexpr UINT kStringSummaryWithPicture = 13891;
+constexpr UINT kStringSummaryWithPictures = 13892;
+constexpr UINT kStringSummaryWithFile = 13893;
+constexpr UINT kStringSummaryWithFiles = 13894;
+constexpr UINT kStringSummaryVoice = 13895;  // %d: the clip's value
+constexpr UINT kStringSummaryCard = 12569;
+constexpr UINT kStringSummaryMemberJoined = 12464;  // %s: the member's name
+constexpr UINT kStringSummaryMemberLeft = 12466;    // %s: the member's name
+
 // ---- Names, members and searches ----
 // Follows a shortened list of names: "Ann, Bob and others".
 constexpr UINT kStringMoreNames = 12472;

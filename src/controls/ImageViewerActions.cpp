@@ -83,7 +83,7 @@ void CImageViewerUI::SaveImage() {
   if (!HasCurrentItem() || !GetManager()) return;
   const tagViewerImageItem& item = m_images[static_cast<size_t>(m_nCurrent)];
   const Vrel::CStringW error =
-      SaveImageFileAs(item.type, item.localPath, GetManager()->GetPaintWindow());
+      SaveImageAs(item.type, item.localPath, GetManager()->GetPaintWindow());
   if (error.IsEmpty()) return;
   CYLWndContainer::GetInstance()->ShowTipOnMainFrame(error, kSaveTipKind, kSaveTipMs, u"", 0,
                                                      nullptr, u"", false, 0, false);

@@ -159,31 +159,32 @@ TEST_F(ChatImageHelpersTest, SavingACopyAsTheUserChooses) {
   const std::u16string blocked = pt::FromNativePath(DataRootPath() + "/no/such/folder/x.png");
 
   pt::testing::QueueFileDialogPath(target);
-  EXPECT_TRUE(SaveImageFileAs(5, source.c_str(), nullptr).IsEmpty());
+  EXPECT_TRUE(SaveImageAs(5, source.c_str(), owner).IsEmpty());
   EXPECT_EQ(ReadFile(target), ReadFile(source));
   auto calls = pt::testing::FileDialogCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_TRUE(calls[0].save);
-  EXPECT_EQ(calls[0].filter, u"PNG (*.png)|*.png||");
+  EXPECT_EQ(calls[0].owner, owner);
+  EXPECT_EQ(calls[0].filter, u"Image file (*.png)|*.png||");
   EXPECT_EQ(calls[0].defExt, u"png");
   // "Image" and the local date and time of the manual clock.
   EXPECT_EQ(calls[0].initialName, u"Image20260105100000");
-  EXPECT_TRUE(calls[0].flags & OFN_OVERWRITEPROMPT);
+  EXPECT_EQ(calls[0].flags, DWORD(OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT));
 
   pt::testing::QueueFileDialogCancel();
-  EXPECT_TRUE(SaveImageFileAs(1, source.c_str(), nullptr).IsEmpty());
-  EXPECT_EQ(pt::testing::FileDialogCalls().back().filter, u"JPEG (*.jpg)|*.jpg||");
+  EXPECT_TRUE(SaveImageAs(1, source.c_str(), owner).IsEmpty());
+  EXPECT_EQ(pt::testing::FileDialogCalls().back().filter, u"Image file (*.jpg)|*.jpg||");
 
   pt::testing::QueueFileDialogPath(blocked);
-  EXPECT_EQ(SaveImageFileAs(6, source.c_str(), nullptr),
+  EXPECT_EQ(SaveImageAs(6, source.c_str(), owner),
             module_res::Text(chat_res::kStringFileSaveFailed));
-  EXPECT_EQ(pt::testing::FileDialogCalls().back().filter, u"GIF (*.gif)|*.gif||");
+  EXPECT_EQ(pt::testing::FileDialogCalls().back().filter, u"Image file (*.gif)|*.gif||");
 
-  // No dialog for a picture that is not on disk.
-  const size_t shown = pt::testing::FileDialogCalls().size();
-  EXPECT_EQ(SaveImageFileAs(12, (source + u"x").c_str(), nullptr),
+  // The picture is looked for once the user has chosen where it goes.
+  pt::testing::QueueFileDialogPath(target);
+  EXPECT_EQ(SaveImageAs(12, (source + u"x").c_str(), owner),
             module_res::Text(chat_res::kStringFileMissing));
-  EXPECT_EQ(pt::testing::FileDialogCalls().size(), shown);
+  EXPECT_EQ(pt::testing::FileDialogCalls().back().filter, u"Image file (*.gif)|*.gif||");
 }
 
 TEST_F(ChatImageHelpersTest, TheSecondPolicyTestNeedsBothRules) {

@@ -408,6 +408,7 @@ TEST_F(ImageViewerLoadTest, SavingACopyAndItsErrorTip) {
 
   // The picture went from the disk: the text that tells so stays 5 s over the main window.
   std::filesystem::remove(pt::ToNativePath(Current().localPath.View()));
+  pt::testing::QueueFileDialogPath(target);
   Click(u"btn_download");
   const auto& tips = CNewTipXWndMgr::GetInstance()->GetShownTips();
   ASSERT_EQ(tips.size(), 1u);

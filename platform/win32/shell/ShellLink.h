@@ -1,6 +1,8 @@
 #pragma once
-// The shell link object (CLSID_ShellLink) with its property store. What is set on the store
-// becomes part of the link only when the store is committed.
+// The shell link object (CLSID_ShellLink) with its property store and its file. What is set
+// on the store becomes part of the link only when the store is committed. A shortcut file
+// loads through IPersistFile (the format lives in ShellLinkFile.h); writing one is not
+// served by this desktop.
 
 #include <string>
 #include <utility>
@@ -12,7 +14,10 @@
 
 namespace pt {
 
-class ShellLink final : public IShellLinkW, public IPropertyStore, private ComObjectBase {
+class ShellLink final : public IShellLinkW,
+                        public IPropertyStore,
+                        public IPersistFile,
+                        private ComObjectBase {
  public:
   static HRESULT Create(REFIID riid, void** ppv);
 
@@ -34,6 +39,13 @@ class ShellLink final : public IShellLinkW, public IPropertyStore, private ComOb
   HRESULT STDMETHODCALLTYPE SetValue(REFPROPERTYKEY key, REFPROPVARIANT propvar) override;
   HRESULT STDMETHODCALLTYPE Commit() override;
 
+  HRESULT STDMETHODCALLTYPE GetClassID(CLSID* pClassID) override;
+  HRESULT STDMETHODCALLTYPE IsDirty() override;
+  HRESULT STDMETHODCALLTYPE Load(LPCOLESTR pszFileName, DWORD dwMode) override;
+  HRESULT STDMETHODCALLTYPE Save(LPCOLESTR pszFileName, BOOL fRemember) override;
+  HRESULT STDMETHODCALLTYPE SaveCompleted(LPCOLESTR pszFileName) override;
+  HRESULT STDMETHODCALLTYPE GetCurFile(LPOLESTR* ppszFileName) override;
+
   // The link as a jump list keeps it: its fields and its committed title.
   JumpListTask Snapshot() const;
 
@@ -50,6 +62,8 @@ class ShellLink final : public IShellLinkW, public IPropertyStore, private ComOb
   std::u16string m_description;
   Properties m_storeValues;  // as set on the store
   Properties m_committed;    // part of the link
+  std::u16string m_file;     // the shortcut file loaded last
+  bool m_dirty = false;      // changed since it was loaded
 };
 
 }  // namespace pt

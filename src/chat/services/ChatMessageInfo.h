@@ -14,6 +14,10 @@
 
 using ns_kavo_messager::MentionItem;
 using ns_kavo_messager::MentionList;
+// One style item of a message (a file or picture inside its text among them), keyed by its
+// style kind in the message's style map; rangeStart is its position, rangeTextB a file
+// item's name or path.
+using MessageStyleItem = ns_kavo_messager::StyleRange;
 
 // One marked span of the message text.
 struct MessageSpanInfo {

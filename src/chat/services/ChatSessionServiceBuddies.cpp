@@ -53,6 +53,20 @@ Vrel::CStringW CChatSessionService::GetBuddyNameById(const WCHAR* jid) {
   return buddy ? Vrel::CStringW(buddy->GetScreenName()) : Vrel::CStringW();
 }
 
+bool CChatSessionService::GetBuddyItemData(const WCHAR* jid, tagBuddyItemData& data) {
+  data.Reset();
+  IMessengerBuddy* self = GetMyself();
+  IMessengerBuddy* buddy = self && IsSameJidNoCase(self->GetJid(), jid) ? self : GetBuddyByJid(jid);
+  if (!buddy) return false;
+  for (const WCHAR* name : {buddy->GetScreenName(), buddy->GetSecondName(), buddy->GetEmail()}) {
+    if (IsNullOrEmpty(name)) continue;
+    data.displayName = name;
+    break;
+  }
+  data.picturePath = buddy->GetLocalPicturePath();
+  return true;
+}
+
 const Vrel::CStringW& CChatSessionService::GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) {
   IMessengerBuddy* buddy = GetBuddyByJid(jid);
   text = buddy ? buddy->GetBuddyText() : u"";

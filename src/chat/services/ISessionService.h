@@ -47,6 +47,25 @@ struct tagRingingCallId {
   uint32_t high = 0;
 };
 
+// A person's entry in pick lists, toasts and summaries: seven texts and numbers beside them.
+// The display name and the picture path are the fields with a meaning here; the others
+// are kept for the entry's other users and stay cleared.
+struct tagBuddyItemData {
+  Vrel::CStringW itemTextA;
+  Vrel::CStringW itemTextB;
+  Vrel::CStringW displayName;
+  Vrel::CStringW picturePath;
+  int itemNumber = 0;
+  Vrel::CStringW itemTextC;
+  Vrel::CStringW itemTextD;
+  int itemNumberA = 0;
+  int itemNumberB = 0;
+  Vrel::CStringW itemTextE;
+  int trailingNumbers[8] = {};
+
+  void Reset() { *this = tagBuddyItemData(); }
+};
+
 // What a pending share record is made from: its source texts and the kind that chooses
 // its state (1, 2 and 3 give the states 1, 2 and 4; any other kind leaves 0).
 struct PendingShareSource {
@@ -199,6 +218,11 @@ class ISessionService {
   virtual int MessengerCommandAndOpen(const WCHAR* a, const WCHAR* b, const WCHAR* c, int d) = 0;
   // The contact record of a buddy or of the user; cleared first.
   virtual bool GetBuddyInfo(const WCHAR* jid, ContactInfo& info) = 0;
+  // The person's entry, cleared first: for the user (any letter case of the user's JID)
+  // from the user's own data, else from the buddy of either store. The display name is
+  // the screen name, else the second name, else the e-mail address. False without a
+  // messenger or when neither store knows the JID.
+  virtual bool GetBuddyItemData(const WCHAR* jid, tagBuddyItemData& data) = 0;
   virtual int QueryMessengerC(int value) = 0;
   // The people the @-mention list offers before anything is typed, and for a keyword.
   virtual int SearchDefaultList(SessionIdList& jids, int unused) = 0;

@@ -14,27 +14,32 @@
 #include "host/IWebFile.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
+#include "module/YLWndContainer.h"
 #include "vadorar/Time.h"
 #include "win32/Win32.h"
 
 namespace {
 
-// The dialog's filter (its pairs ended by a second zero) and the extension it adds.
-struct SaveFilter {
+// The dialog's filter (its pairs ended by a second zero) and the extension it adds; none
+// for a kind that is no known picture type.
+struct SaveImageFilter {
   std::u16string filter;
   const WCHAR* extension;
 };
 
-SaveFilter FilterFor(int messageType) {
+SaveImageFilter SaveImageFilterFor(int imageKind) {
   using namespace std::string_literals;
-  switch (messageType) {
-    case 1: return {u"JPEG (*.jpg)\0*.jpg\0\0"s, u"jpg"};
-    case 5: return {u"PNG (*.png)\0*.png\0\0"s, u"png"};
+  switch (imageKind) {
+    case 1: return {u"Image file (*.jpg)\0*.jpg\0\0"s, u"jpg"};
+    case 5: return {u"Image file (*.png)\0*.png\0\0"s, u"png"};
     case 6:
-    case 12: return {u"GIF (*.gif)\0*.gif\0\0"s, u"gif"};
-    default: return {u"*.*\0*.*\0\0"s, nullptr};
+    case 12: return {u"Image file (*.gif)\0*.gif\0\0"s, u"gif"};
+    default: return {std::u16string(), nullptr};
   }
 }
+
+constexpr int kSaveImageTipKind = 2;
+constexpr int kSaveImageTipMs = 3000;
 
 // The local path of a message's picture: its file's, else the message's own.
 Vrel::CStringW MessageImagePath(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
@@ -50,27 +55,34 @@ Vrel::CStringW MessageImagePath(const Vrel::CStringW& sessionId, const Vrel::CSt
 
 }  // namespace
 
-Vrel::CStringW SaveImageFileAs(int messageType, const Vrel::CStringW& localPath, HWND owner) {
-  if (!IsExistingFile(localPath)) return module_res::Text(chat_res::kStringFileMissing);
-
+Vrel::CStringW SaveImageAs(int imageKind, Vrel::CStringW sourcePath, HWND owner) {
+  if (!::IsWindow(owner)) return {};
   const Vrel::CStringW name =
       u"Image" + Vrel::CTime(Vrel::Time::ToTimeT(Vrel::Time::Now())).Format(u"%Y%m%d%H%M%S");
-  std::vector<WCHAR> buffer(32768, 0);
-  std::copy(name.View().begin(), name.View().end(), buffer.begin());
-  const SaveFilter filter = FilterFor(messageType);
+  std::vector<WCHAR> buffer(MAX_PATH, 0);
+  std::copy_n(name.View().begin(), std::min<size_t>(name.View().size(), MAX_PATH - 1),
+              buffer.begin());
+  const SaveImageFilter filter = SaveImageFilterFor(imageKind);
 
   OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof(dialog);
+  dialog.lStructSize = OPENFILENAMEW_SIZE_32;
   dialog.hwndOwner = owner;
-  dialog.lpstrFilter = filter.filter.c_str();
-  dialog.nFilterIndex = 1;
+  dialog.lpstrFilter = filter.filter.empty() ? nullptr : filter.filter.c_str();
   dialog.lpstrFile = buffer.data();
-  dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+  dialog.nMaxFile = MAX_PATH;
   dialog.lpstrDefExt = filter.extension;
-  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-  if (!::GetSaveFileNameW(&dialog)) return {};
-
-  if (!::CopyFileW(localPath.GetString(), buffer.data(), FALSE))
+  dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+  if (!::GetSaveFileNameW(&dialog)) {
+    if (::CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
+      CYLWndContainer::GetInstance()->ShowTipOnMainFrame(
+          module_res::Text(chat_res::kStringPathTooLong), kSaveImageTipKind, kSaveImageTipMs,
+          Vrel::CString(), 0, nullptr, Vrel::CString(), false, 0, false);
+    return {};
+  }
+  const Vrel::CStringW chosen(buffer.data());
+  if (chosen.IsEmpty() || sourcePath.IsEmpty()) return {};
+  if (!IsExistingFile(sourcePath)) return module_res::Text(chat_res::kStringFileMissing);
+  if (!::CopyFileW(sourcePath.GetString(), chosen.GetString(), FALSE))
     return module_res::Text(chat_res::kStringFileSaveFailed);
   return {};
 }
