@@ -293,7 +293,29 @@ bool ReadNotificationSettings(DataSetReader& r, const Json::Value& root,
 // "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions),
 // "name", "localPath", "session", "linkedId", "size", "type", "owner" (any jid: a file may
 // come from someone the messenger does not know), "time", "emojiKey", "dataFile" (a plain
-// file name of sim/data/files) and "onDisk" (needs dataFile)}.
+// file name of sim/data/files), "onDisk" (needs dataFile), "state", "statusFlag", "webId"
+// and "shares" ([{"session" (any id: a peer's share is recorded under the user's JID),
+// "time"}], in the backend's order)}.
+bool ReadFileShares(DataSetReader& r, const Json::Value& row, const std::string& place,
+                    SimFileData* file) {
+  const Json::Value& shares = row["shares"];
+  if (shares.isNull()) return true;
+  if (!shares.isArray()) return r.Fail(place + ".shares", "expected an array");
+  file->hasShareList = true;
+  for (Json::ArrayIndex k = 0; k < shares.size(); ++k) {
+    const std::string at = place + ".shares[" + std::to_string(k) + "]";
+    if (!shares[k].isObject()) return r.Fail(at, "expected an object");
+    std::u16string session;
+    long long time = 0;
+    if (!(r.Text(shares[k], "session", at + ".session", &session) &&
+          r.Int64(shares[k], "time", at + ".time", &time)))
+      return false;
+    if (session.empty()) return r.Fail(at + ".session", "expected a session id");
+    file->shares.emplace_back(std::move(session), time);
+  }
+  return true;
+}
+
 bool ReadFiles(DataSetReader& r, const Json::Value& root, const SimMessengerData& messenger,
                std::vector<SimFileData>* out) {
   return EachRow(r, root, "files", "files", [&](const Json::Value& row, const std::string& place) {
@@ -314,7 +336,11 @@ bool ReadFiles(DataSetReader& r, const Json::Value& root, const SimMessengerData
           r.Int64(row, "time", place + ".time", &file.time) &&
           r.Text(row, "emojiKey", place + ".emojiKey", &file.emojiKey) &&
           r.Text(row, "dataFile", place + ".dataFile", &file.dataFile) &&
-          r.Bool(row, "onDisk", place + ".onDisk", &file.onDisk)))
+          r.Bool(row, "onDisk", place + ".onDisk", &file.onDisk) &&
+          r.Int(row, "state", place + ".state", &file.state) &&
+          r.Bool(row, "statusFlag", place + ".statusFlag", &file.statusFlag) &&
+          r.Text(row, "webId", place + ".webId", &file.webId) &&
+          ReadFileShares(r, row, place, &file)))
       return false;
     if (!file.dataFile.empty() && !IsPlainFileName(file.dataFile))
       return r.Fail(place + ".dataFile", "must be a plain file name");

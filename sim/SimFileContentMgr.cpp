@@ -35,7 +35,11 @@ bool SimFileContentMgr::UnshareFile(const WCHAR* fileId, const ns_kavo_messager:
   calls_.Add("UnshareFile", fileId, sessions);
   SimFileData* file = FindFile(fileId);
   if (!file) return false;
-  for (const std::u16string& session : sessions) std::erase(file->sessions, session);
+  for (const std::u16string& session : sessions) {
+    std::erase(file->sessions, session);
+    std::erase_if(file->shares,
+                  [&](const SimFileShare& share) { return share.session == session; });
+  }
   answer = pt::Utf8ToUtf16("sim-unshare-" + std::to_string(++requestCounter_));
   return true;
 }

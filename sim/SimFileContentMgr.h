@@ -17,12 +17,23 @@
 #include <vector>
 
 #include "host/IFileContentMgr.h"
+#include "host/IMessengerFileShareList.h"
 #include "host/IWebFile.h"
 #include "sim/CallLog.h"
 
 namespace sim {
 
 class SimMessenger;
+
+// One share of a file: the session it went to and when (ms since 1970). The entry's own
+// records are what a lent file's share list hands out.
+struct SimFileShare final : IMessengerFileShare {
+  SimFileShare(std::u16string session, long long time) : session(std::move(session)), time(time) {}
+  const WCHAR* GetSessionId() const override { return session.c_str(); }
+  LONGLONG GetTime() const override { return time; }
+  std::u16string session;
+  long long time = 0;
+};
 
 struct SimFileData {
   std::u16string id;
@@ -44,6 +55,14 @@ struct SimFileData {
   std::u16string dataFile;
   bool onDisk = false;
   int transferState = 0;  // 10 downloading, 11 the last download failed
+  // "state" and "statusFlag" (the backend's values), "webId", and "shares" (absent: the file
+  // has no share list; [] an empty one). Taking a file back from a session drops its shares
+  // there too.
+  int state = 0;
+  bool statusFlag = false;
+  std::u16string webId;
+  bool hasShareList = false;
+  std::vector<SimFileShare> shares;
 };
 
 class SimFileContentMgr final : public IFileContentMgr {
@@ -86,7 +105,7 @@ class SimFileContentMgr final : public IFileContentMgr {
   // Entries stay where they are: the store never adds or drops one.
   class LentFile final : public IWebFile {
    public:
-    explicit LentFile(const SimFileData& file) : file_(file) {}
+    explicit LentFile(const SimFileData& file) : file_(file), shares_(file) {}
     const WCHAR* GetFileName() const override { return file_.name.c_str(); }
     const WCHAR* GetLocalPath() const override { return file_.localPath.c_str(); }
     LONGLONG GetFileSize() const override { return file_.size; }
@@ -96,9 +115,29 @@ class SimFileContentMgr final : public IFileContentMgr {
     int GetTransferState() const override { return file_.transferState; }
     bool IsOnDisk() const override { return file_.onDisk; }
     const WCHAR* GetEmojiKey() const override { return file_.emojiKey.c_str(); }
+    int GetState() const override { return file_.state; }
+    bool GetStatusFlag() const override { return file_.statusFlag; }
+    const WCHAR* GetFileId() const override { return file_.webId.c_str(); }
+    const IMessengerFileShareList* GetShareList() const override {
+      return file_.hasShareList ? &shares_ : nullptr;
+    }
 
    private:
+    // The entry's shares as they are when read.
+    class Shares final : public IMessengerFileShareList {
+     public:
+      explicit Shares(const SimFileData& file) : file_(file) {}
+      LONGLONG GetCount() const override { return static_cast<LONGLONG>(file_.shares.size()); }
+      const IMessengerFileShare* GetAt(LONGLONG index) const override {
+        return index >= 0 && index < GetCount() ? &file_.shares[static_cast<size_t>(index)]
+                                                : nullptr;
+      }
+
+     private:
+      const SimFileData& file_;
+    };
     const SimFileData& file_;
+    Shares shares_;
   };
 
   SimFileData* FindFile(const WCHAR* fileId);

@@ -4,6 +4,8 @@
 
 #include "win32/WinTypes.h"
 
+class IMessengerFileShareList;
+
 class IWebFile {
  public:
   virtual const WCHAR* GetFileName() const = 0;
@@ -21,6 +23,13 @@ class IWebFile {
   virtual bool IsOnDisk() const { return false; }
   // The key under which the custom-emoji service adds the file; empty when it cannot.
   virtual const WCHAR* GetEmojiKey() const { return u""; }
+
+  // The file's state in the store (the chat views treat 1, 4 and 5 as busy), its status flag,
+  // its web id, and the sessions it was shared into (null when it has no share list).
+  virtual int GetState() const { return 0; }
+  virtual bool GetStatusFlag() const { return false; }
+  virtual const WCHAR* GetFileId() const { return u""; }
+  virtual const IMessengerFileShareList* GetShareList() const { return nullptr; }
 
  protected:
   ~IWebFile() = default;

@@ -97,6 +97,12 @@ size_t _wcsftime_l(WCHAR* buffer, size_t size, const WCHAR* format, const struct
 // A 64-bit count of seconds since 1970 as local time; 0 on success, EINVAL otherwise.
 using __time64_t = int64_t;
 errno_t _localtime64_s(struct tm* out, const __time64_t* time);
+// Local fields back to a 64-bit count of seconds. Out-of-range fields are carried over and
+// the record is rewritten normalised, with its weekday and day of the year. A daylight flag
+// of 0 reads the fields as standard time even where daylight saving is in force (the answer
+// is then an hour later than the clock on the wall shows), 1 as daylight time, -1 lets the
+// zone decide. -1 for a time before 1970 or one that cannot be represented.
+__time64_t _mktime64(struct tm* time);
 
 // ---- files through the C runtime, with the path rules of win32/Path.h -------------------
 FILE* _wfopen(const WCHAR* filename, const WCHAR* mode);

@@ -36,6 +36,7 @@ constexpr const WCHAR* kImageFileSketch = u"file_sketch_icon.svg";
 constexpr const WCHAR* kImageFileCode = u"file_code_icon.svg";
 
 // Message times, and the errors of saving or copying a picture.
+constexpr UINT kStringToday = 2048;
 constexpr UINT kStringYesterday = 2116;
 constexpr UINT kStringFileMissing = 2139;
 constexpr UINT kStringFileSaveFailed = 2140;

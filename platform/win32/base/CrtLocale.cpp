@@ -171,3 +171,12 @@ errno_t _localtime64_s(struct tm* out, const __time64_t* time) {
   if (!localtime_r(&seconds, out)) return EINVAL;
   return 0;
 }
+
+__time64_t _mktime64(struct tm* time) {
+  if (!time) return -1;
+  struct tm fields = *time;
+  const time_t seconds = mktime(&fields);
+  if (seconds == static_cast<time_t>(-1) || seconds < 0) return -1;
+  *time = fields;
+  return static_cast<__time64_t>(seconds);
+}

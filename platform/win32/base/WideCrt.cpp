@@ -217,8 +217,8 @@ errno_t _wcsupr_s(WCHAR* s, size_t size) { return MapCase(s, size, towupper); }
 size_t wcsftime(WCHAR* buffer, size_t size, const WCHAR* format, const struct tm* time) {
   if (!buffer || size == 0 || !format || !time) return 0;
   buffer[0] = 0;
-  // Translate to the C library's spelling: "%#d" has no padding ("%-d"); "%#c" and "%#x"
-  // are the long forms.
+  // Translate to the C library's spelling: "%#d" has no padding ("%-d"); "%x" is the short
+  // date, "%#c" and "%#x" the long forms.
   std::u16string converted;
   for (const WCHAR* p = format; *p; ++p) {
     if (p[0] != u'%' || p[1] == 0) {
@@ -227,6 +227,12 @@ size_t wcsftime(WCHAR* buffer, size_t size, const WCHAR* format, const struct tm
     }
     if (p[1] == u'%') {
       converted += u"%%";
+      ++p;
+      continue;
+    }
+    // The short date of the C runtime's own locale, whatever the C library's locale is.
+    if (p[1] == u'x') {
+      converted += u"%m/%d/%y";
       ++p;
       continue;
     }

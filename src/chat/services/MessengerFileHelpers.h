@@ -1,8 +1,39 @@
 #pragma once
-// Small questions about backend files that every chat view asks.
+// Small questions about backend buddies and files that every chat view asks: a buddy's
+// name, a file's owner, when a file was shared into a session, its state and whether the
+// administrator's file policy stops it. Nothing is kept; each call asks the backend again,
+// and a missing backend object gives the neutral answer (empty, false or 0).
 
+#include <cstdint>
+
+#include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
-// True when both tests of the administrator's file policy hold for the file: it is
-// restricted, and only by a secondary rule. False without the policy service.
+class IWebFile;
+namespace ns_kavo_messager {
+class IMessengerBuddy;
+}
+
+// The first name the buddy has of its screen, second and third names, else its JID.
+Vrel::CStringW GetBuddyDisplayName(ns_kavo_messager::IMessengerBuddy* buddy);
+// The screen name of the buddy who owns the file.
+Vrel::CStringW GetFileOwnerName(IWebFile* file);
+// The file's owner is the signed-in user (JIDs compared without case).
+bool IsFileOwnedByMe(const WCHAR* fileId);
+
+// When the file was shared into the session (the backend's time), looking only at shares
+// within [from, to]. In a one-to-one chat a share the peer made is recorded under the user's
+// own JID and counts too. With an empty session id or the starred-messages session: the
+// latest share in the range in any session, or the file's own time when it has no shares.
+// 0 when nothing matches.
+int64_t FindFileShareInSession(IWebFile* file, const WCHAR* sessionId, int64_t from, int64_t to);
+
+// The file is in one of the store's states 1, 4 and 5.
+bool IsFileStateBusy(const WCHAR* fileId);
+bool GetFileStatusFlag(const WCHAR* fileId);
+
+// The policy service answers by the file's local path. Blocked: restricted, and not only by
+// the secondary rule. Restricted with the second test: both rules hold. False without the
+// policy service.
+bool IsFileBlockedByPolicy(const WCHAR* path);
 bool IsFileRestrictedWithSecondTest(const WCHAR* path);

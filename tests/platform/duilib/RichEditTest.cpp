@@ -142,6 +142,58 @@ TEST(RichEdit, TheInsertionPointKeepsItsFormatUntilTheCaretMoves) {
   EXPECT_EQ(b.edit->GetText(), u"xabc");
 }
 
+// A format whose mask names only the background, as a find highlight sets it: the selected
+// characters' colour and effects stay, and the caret's own format reads back before typing.
+TEST(RichEdit, ABackgroundOnlyFormatTouchesNothingElse) {
+  BareEdit b;
+  b.edit->SetText(u"abcd");
+  CHARFORMAT2W boldRed = Format(CFM_BOLD | CFM_COLOR, CFE_BOLD, RGB(255, 0, 0));
+  b.edit->SetSel(0, 2);
+  b.edit->SetSelectionCharFormat(boldRed);
+  CHARFORMAT2W back = Format(CFM_BACKCOLOR, 0, 0, 0x00FFC388);
+  b.edit->SetSel(1, 3);
+  b.edit->SetSelectionCharFormat(back);
+
+  struct Row {
+    const char* name;
+    long cp;
+    bool bold;
+    COLORREF color;  // 0: the automatic colour
+    COLORREF back;   // 0: the automatic background
+  };
+  const Row rows[] = {
+      {"formatted before, outside the highlight", 0, true, RGB(255, 0, 0), 0},
+      {"formatted before, inside it", 1, true, RGB(255, 0, 0), 0x00FFC388},
+      {"plain, inside it", 2, false, 0, 0x00FFC388},
+      {"plain, after it", 3, false, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CHARFORMAT2W cf = {};
+    cf.cbSize = sizeof(cf);
+    b.FormatAt(row.cp, cf);
+    EXPECT_EQ((cf.dwEffects & CFE_BOLD) != 0, row.bold);
+    EXPECT_EQ(cf.dwEffects & CFE_AUTOCOLOR ? 0 : cf.crTextColor, row.color);
+    EXPECT_EQ(cf.dwEffects & CFE_AUTOBACKCOLOR ? 0 : cf.crBackColor, row.back);
+  }
+
+  // After highlighted text the caret types highlighted until its own format says otherwise.
+  b.edit->SetSel(3, 3);
+  CHARFORMAT2W caret = {};
+  b.edit->GetSelectionCharFormat(caret);
+  EXPECT_EQ(caret.dwEffects & CFE_AUTOBACKCOLOR, 0u);
+  EXPECT_EQ(caret.crBackColor, 0x00FFC388u);
+  CHARFORMAT2W automatic = Format(CFM_BACKCOLOR, CFE_AUTOBACKCOLOR);
+  b.edit->SetSelectionCharFormat(automatic);
+  b.edit->GetSelectionCharFormat(caret);
+  EXPECT_TRUE(caret.dwEffects & CFE_AUTOBACKCOLOR);
+  b.edit->ReplaceSel(u"x");
+  CHARFORMAT2W typed = {};
+  b.FormatAt(3, typed);
+  EXPECT_TRUE(typed.dwEffects & CFE_AUTOBACKCOLOR);
+  EXPECT_EQ(b.edit->GetText(), u"abcxd");
+}
+
 TEST(RichEdit, SelectionPositionsAreCutToTheText) {
   BareEdit b;
   b.edit->SetText(u"hello");

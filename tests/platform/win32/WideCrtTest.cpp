@@ -32,6 +32,7 @@ TEST(WideCrt, WcsftimeTranslatesTheHashFlag) {
       {u"%#I %p", u"7 AM"},
       {u"%Y-%m-%d %H:%M", u"2024-03-05 07:08"},
       {u"%#x", u"Tuesday, March 5, 2024"},
+      {u"%x", u"03/05/24"},
       {u"%% %#a", u"% Tue"},
       {u"", u""},
   };

@@ -1,0 +1,55 @@
+// CSystemTime::SetToday: the local date and time of the one clock, in a zone with daylight
+// saving, across midnight and into summer time.
+
+#include <gtest/gtest.h>
+
+#include "duilib/SystemTime.h"
+#include "platform/CentralEuropeanZone.h"
+#include "testing/Desktop.h"
+
+namespace {
+
+class SystemTimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { pt::testing::UseManualClock(); }
+  void TearDown() override { pt::testing::UseRealClock(); }
+
+ private:
+  pt::test::CentralEuropeanZone zone_;
+};
+
+TEST_F(SystemTimeTest, TodayIsTheLocalDateAndTimeOfTheClock) {
+  DuiLib::CSystemTime empty;
+  EXPECT_EQ(empty.wYear, 0);
+  EXPECT_EQ(empty.wDay, 0);
+
+  constexpr unsigned long long kHour = 3600ull * 1000;
+  struct Row {
+    const char* name;
+    unsigned long long advance;  // from the row before
+    WORD year, month, day, weekday, hour, minute, second, ms;
+  };
+  // The manual clock starts at 2026-01-05 09:00:00 UTC, 10:00 in the zone, a Monday.
+  const Row rows[] = {
+      {"the start", 0, 2026, 1, 5, 1, 10, 0, 0, 0},
+      {"a second past midnight", 14 * kHour + 1234, 2026, 1, 6, 2, 0, 0, 1, 234},
+      // 2026-03-29 01:00 UTC is 03:00 of summer time.
+      {"into summer time", (82 * 24 + 2) * kHour - 1234, 2026, 3, 29, 0, 3, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::AdvanceClock(row.advance);
+    DuiLib::CSystemTime today;
+    today.SetToday();
+    EXPECT_EQ(today.wYear, row.year);
+    EXPECT_EQ(today.wMonth, row.month);
+    EXPECT_EQ(today.wDay, row.day);
+    EXPECT_EQ(today.wDayOfWeek, row.weekday);
+    EXPECT_EQ(today.wHour, row.hour);
+    EXPECT_EQ(today.wMinute, row.minute);
+    EXPECT_EQ(today.wSecond, row.second);
+    EXPECT_EQ(today.wMilliseconds, row.ms);
+  }
+}
+
+}  // namespace
