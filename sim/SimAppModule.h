@@ -27,6 +27,9 @@
 #include "host/IAppValueService.h"
 #include "host/IEditionSettings.h"
 #include "host/IEmailMasker.h"
+#include "host/IMeetingCardService.h"
+#include "host/IWebService.h"
+#include "host/JoinMeetingRecords.h"
 #include "host/INotificationSettingMgr.h"
 #include "host/IVrelModule.h"
 #include "host/IAppOptions.h"
@@ -686,6 +689,34 @@ class SimAppModule : public Vrel::IVrelModule,
   };
   Options options_;
   bool fileSharingBlocked_ = false;
+
+  // The meeting cards of chats: the web service is the host's web-service module (while
+  // the script has not taken it away, "app.SetWebService"); the card check says yes for
+  // every message key the script did not refuse ("app.SetMeetingCardJoinable"), logged in
+  // Calls() as "CanJoin(key)"; each join is kept and logged as "JoinMeeting(number,first,
+  // second,fourth,valueC,valueD,extra,hasExtra,finalA,finalB)".
+ public:
+  IWebService* GetWebService() override;
+  IMeetingCardService* GetMeetingCardService() override {
+    return cardServicePresent_ ? &cardService_ : nullptr;
+  }
+  int JoinMeeting(const JoinMeetingRequest& request) override;
+  const std::vector<JoinMeetingRequest>& JoinRequests() const { return joinRequests_; }
+
+ private:
+  class MeetingCardService final : public IMeetingCardService {
+   public:
+    explicit MeetingCardService(CallLog& calls) : calls_(calls) {}
+    BOOL CanJoin(const WCHAR* messageKey) override;
+    std::set<std::u16string> refused;  // lower-case keys
+
+   private:
+    CallLog& calls_;
+  };
+  MeetingCardService cardService_{calls_};
+  bool cardServicePresent_ = true;
+  bool webServicePresent_ = true;
+  std::vector<JoinMeetingRequest> joinRequests_;
 };
 
 }  // namespace sim

@@ -6,6 +6,7 @@
 #include "sim/SimHost.h"
 #include "testing/Policies.h"
 #include "vadorar/Time.h"
+#include "win32/CaseMap.h"
 #include "win32/Utf.h"
 
 namespace sim {
@@ -912,6 +913,20 @@ void SimScript::SetCloseToHide(int hide) {
 void SimScript::SetSessionLockRule(int rule) { host_.App().clientState_.sessionLockRule = rule; }
 
 void SimScript::SetCopyService(int present) { host_.App().copyServiceOn_ = present != 0; }
+
+void SimScript::SetWebService(int present) { host_.App().webServicePresent_ = present != 0; }
+
+void SimScript::SetMeetingCardService(int present) {
+  host_.App().cardServicePresent_ = present != 0;
+}
+
+void SimScript::SetWebDomain(std::u16string domain) { host_.Web().SetWebDomain(std::move(domain)); }
+
+void SimScript::SetMeetingCardJoinable(std::u16string messageKey, int joinable) {
+  auto& refused = host_.App().cardService_.refused;
+  if (joinable) refused.erase(pt::LowerCase(messageKey));
+  else refused.insert(pt::LowerCase(messageKey));
+}
 
 void SimScript::SetCopyToPhoneAllowed(int allowed) {
   host_.App().copyToPhoneAllowed_ = allowed != 0;

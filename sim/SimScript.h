@@ -438,6 +438,14 @@ class SimScript {
   void SetCloseToHide(int hide);
   void SetSessionLockRule(int rule);
   void SetCopyService(int present);
+  // The meeting cards of chats: whether the app module hands out its web service and its
+  // card check ("app.SetWebService", "app.SetMeetingCardService"), the web domain
+  // ("app.SetWebDomain"), and whether the card check lets the message with that key join
+  // ("app.SetMeetingCardJoinable").
+  void SetWebService(int present);
+  void SetMeetingCardService(int present);
+  void SetWebDomain(std::u16string domain);
+  void SetMeetingCardJoinable(std::u16string messageKey, int joinable);
   void SetCopyToPhoneAllowed(int allowed);
   // The user profile: the local picture (empty: none), the session time limit in minutes
   // (0: none) with the time it counts from (ms since 1970), and the option bits.

@@ -15,6 +15,11 @@ void* SimWebService::QueryClass(const char* classId) {
   return nullptr;
 }
 
+const WCHAR* SimWebService::GetWebDomain(int kind) {
+  calls_.Add("GetWebDomain", kind);
+  return kind == 0 ? webDomain_.c_str() : u"";
+}
+
 IYLWebServiceRequest* SimWebService::CreateRequest() {
   open_.push_back(std::make_unique<SimWebRequest>());
   return open_.back().get();

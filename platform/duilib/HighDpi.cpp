@@ -111,6 +111,19 @@ RECT CHighDpi::GetNearScreenRectByRectHdpi(const RECT& rc, BOOL bWorkArea, int s
           ToLogic(screen.bottom, dpi)};
 }
 
+RECT CHighDpi::GetNearScreenRectHdpi(HWND hWnd, BOOL bWorkArea, int dpi) {
+  if (dpi <= 0) dpi = 96;
+  HMONITOR monitor = hWnd && IsWindow(hWnd)
+                         ? MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST)
+                         : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!monitor || !GetMonitorInfoW(monitor, &info)) return {0, 0, 0, 0};
+  const RECT& screen = bWorkArea ? info.rcWork : info.rcMonitor;
+  return {ToLogic(screen.left, dpi), ToLogic(screen.top, dpi), ToLogic(screen.right, dpi),
+          ToLogic(screen.bottom, dpi)};
+}
+
 RECT CHighDpi::ToPixel(const RECT& rc) const {
   return {ToPixel(rc.left), ToPixel(rc.top), ToPixel(rc.right), ToPixel(rc.bottom)};
 }

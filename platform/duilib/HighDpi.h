@@ -54,6 +54,10 @@ class CHighDpi {
   // The monitor nearest a rectangle given in logical units at a scale: with bWorkArea its
   // work area, else its whole rectangle, in logical units at the same scale.
   static RECT GetNearScreenRectByRectHdpi(const RECT& rc, BOOL bWorkArea, int scale);
+  // The monitor nearest a window (the primary one for a null handle or one that is no
+  // window): with bWorkArea its work area, else its whole rectangle, in logical units at
+  // `dpi` (pixels for 96; a DPI of 0 or less counts as 96).
+  static RECT GetNearScreenRectHdpi(HWND hWnd, BOOL bWorkArea, int dpi);
 
   // Between screen and client coordinates of a window at a scale (percent). Windows and
   // their controls are laid out in pixels at their own scale, so the conversion moves the

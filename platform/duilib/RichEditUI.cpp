@@ -59,7 +59,10 @@ CRichEditUI::CRichEditUI() {
   m_uTextStyle = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 }
 
-CRichEditUI::~CRichEditUI() { WipeText(); }
+CRichEditUI::~CRichEditUI() {
+  DetachRichEditOle();
+  WipeText();
+}
 
 LPCTSTR CRichEditUI::GetClass() const { return u"RichEditUI"; }
 
@@ -77,8 +80,9 @@ UINT CRichEditUI::GetControlFlags() const {
 }
 
 void CRichEditUI::SetText(LPCTSTR text) {
-  std::u16string value(pt::WideView(text));
+  std::u16string value = WithoutEmbeddings(std::u16string(pt::WideView(text)));
   if (value == m_sText.Str() && m_aFormats.empty()) return;
+  DropEmbeddedObjects(0, GetTextLength());
   m_aFormats.assign(value.size(), TCharFormat{});
   m_iSelStart = m_iCaret = 0;
   m_cfInsert = TCharFormat{};
@@ -165,8 +169,9 @@ void CRichEditUI::ReplaceSel(LPCTSTR text, bool) {
 
 void CRichEditUI::ReplaceRange(long start, long end, const std::u16string& typed,
                                const TCharFormat& fmt) {
-  const std::u16string text = FitToLimit(start, end, typed);
+  const std::u16string text = FitToLimit(start, end, WithoutEmbeddings(typed));
   if (text.empty() && start == end) return;
+  DropEmbeddedObjects(start, end);
   std::u16string value = m_sText.Str();
   value.replace(static_cast<size_t>(start), static_cast<size_t>(end - start), text);
   m_aFormats.erase(m_aFormats.begin() + start, m_aFormats.begin() + end);
@@ -597,6 +602,13 @@ HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     auto* info = reinterpret_cast<const GETTEXTLENGTHEX*>(wParam);
     if (!info || info->codepage != 1200) return E_INVALIDARG;
     if (result) *result = static_cast<LRESULT>(text.size());
+    return S_OK;
+  }
+  if (msg == EM_GETOLEINTERFACE) {
+    auto* out = reinterpret_cast<IRichEditOle**>(lParam);
+    if (!out) return E_INVALIDARG;
+    *out = GetRichEditOle();
+    if (result) *result = 1;
     return S_OK;
   }
   if (msg != EM_GETTEXTEX) return E_NOTIMPL;

@@ -16,12 +16,14 @@
 #include "duilib/LabelUI.h"
 #include "duilib/NotifyUI.h"
 #include "duilib/RichEditFormat.h"
+#include "duilib/RichEditOle.h"
 
 #define DUI_MSGTYPE_RICHEDITLINK (u"richedit_link")
 
 namespace DuiLib {
 
 struct THtmlLayout;
+class CRichEditOle;
 
 class CRichEditUI : public CLabelUI, public IMessageFilterUI {
  public:
@@ -202,8 +204,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // attribute scaled for the DPI.
   virtual int GetFloatingLabelPadding();
   // The text services' message entry: EM_GETTEXTEX (GETTEXTEX in wParam, the buffer in
-  // lParam; code page 1200 only) and EM_GETTEXTLENGTHEX. Answers S_OK with *result set, or
-  // E_NOTIMPL for any other message.
+  // lParam; code page 1200 only), EM_GETTEXTLENGTHEX and EM_GETOLEINTERFACE (the OLE face
+  // with a reference, in the IRichEditOle* that lParam points at). Answers S_OK with *result
+  // set, or E_NOTIMPL for any other message.
   HRESULT TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
   // The text services' notifications: EN_CHANGE after every change of the text.
   virtual void OnTxNotify(DWORD code, void* data);
@@ -215,6 +218,23 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   WCHAR m_cPasswordChar = u'\u25CF';
   CDuiString m_sFloatingLabel;
   int m_nFloatingLabelPadding = 0;
+
+  // ---- embedded objects ----
+ public:
+  // The field's OLE face (RichEditOle.h), with a reference for the caller to release;
+  // EM_GETOLEINTERFACE through TxSendMessage answers the same.
+  IRichEditOle* GetRichEditOle();
+
+ private:
+  friend class CRichEditOle;
+  // The objects in [start, end) leave the text, which is about to lose them.
+  void DropEmbeddedObjects(long start, long end);
+  void DetachRichEditOle();
+  // Puts one object's character in place of [start, end); false when the limit has no room.
+  bool InsertEmbedding(long start, long end);
+  std::u16string WithoutEmbeddings(std::u16string text) const;
+  CRichEditOle* m_pOle = nullptr;  // made on first use
+  bool m_bInsertingObject = false;
 };
 
 }  // namespace DuiLib

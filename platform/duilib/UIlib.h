@@ -8,6 +8,7 @@
 #include "duilib/DrawInfo.h"
 #include "duilib/HighDpi.h"
 #include "duilib/HighContrast.h"
+#include "duilib/SystemVersion.h"
 #include "duilib/NotifyUI.h"
 #include "duilib/ControlUI.h"
 #include "duilib/AccListItem.h"

@@ -3,6 +3,7 @@
 // One message of a session. Texts stay valid while the session keeps the message.
 
 #include "host/ChatCommandRecords.h"
+#include "host/JoinMeetingRecords.h"
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
@@ -147,6 +148,12 @@ class IMessengerMessage {
   virtual int Update(int /*a*/, int /*b*/, int /*c*/, int /*d*/) { return 0; }
   virtual int UpdateWithValues(const tagMessageUpdateValues& /*values*/, int /*a*/, int /*b*/) {
     return 0;
+  }
+
+  // The meeting card the message carries; false, the card empty, when it has none.
+  virtual bool GetMeetingCardInfo(MeetingCardInfo& card) const {
+    card = MeetingCardInfo();
+    return false;
   }
 
  protected:

@@ -88,6 +88,13 @@ class IThreadDataService {
     return false;
   }
 
+  // ---- message marks ----
+  // Sets or clears the user's on/off mark of a message; false when the service refuses.
+  virtual bool MarkMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) { return false; }
+  virtual bool UnmarkMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return false;
+  }
+
  protected:
   ~IThreadDataService() = default;
 };

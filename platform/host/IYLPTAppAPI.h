@@ -5,9 +5,12 @@
 // thread and never inside the request.
 
 #include "win32/WinTypes.h"
+#include "host/JoinMeetingRecords.h"
 #include "host/ScheduleForHostInfo.h"
 
 class IYLPTAppSink;
+class IWebService;
+class IMeetingCardService;
 class IUserProfile;
 class IMeetingItemMgr;
 class IEmailMasker;
@@ -277,4 +280,13 @@ class IYLPTAppAPI {
   virtual IAppOptions* GetAppOptions() { return nullptr; }
   // The file-sharing switch (role name): nonzero while the account may not share files.
   virtual BOOL IsFileSharingBlocked() { return FALSE; }
+
+  // The meeting cards of chats
+  // The web service (the web domain of meeting links); null when the app module has none.
+  virtual IWebService* GetWebService() { return nullptr; }
+  // The check whether a card's meeting may be joined; null when the app module has none.
+  virtual IMeetingCardService* GetMeetingCardService() { return nullptr; }
+  // Joins the meeting of the request (the app module copies what it keeps); 0 when the
+  // join started, any other value is the app module's failure.
+  virtual int JoinMeeting(const JoinMeetingRequest& /*request*/) { return 1; }
 };

@@ -1,5 +1,7 @@
 #include "testing/Process.h"
 
+#include <algorithm>
+
 #include "testing/FileReads.h"
 #include "testing/Threads.h"
 #include "win32/CaseMap.h"
@@ -9,6 +11,8 @@
 #include "win32/base/BuiltinModules.h"
 #include "win32/base/DesktopState.h"
 #include "win32/base/ProcessState.h"
+#include "win32/Win32.h"
+#include "win32/user/Desktop.h"
 
 namespace pt::testing {
 namespace {
@@ -157,7 +161,64 @@ void FailNextExecutionStateCalls(int count) { pt::FailNextExecutionStateCalls(co
 
 bool MessageFilterAllows(HWND hwnd, UINT message) { return pt::MessageFilterAllows(hwnd, message); }
 
+DWORD StartProcess(std::u16string_view exeName, DWORD parentId) {
+  const DWORD self = GetCurrentProcessId();
+  std::lock_guard<std::mutex> lock(process::Lock());
+  process::State& s = process::Get();
+  if (parentId && parentId != self &&
+      std::none_of(s.startedProcesses.begin(), s.startedProcesses.end(),
+                   [&](const auto& p) { return p.id == parentId; }))
+    return 0;
+  DWORD id = s.nextProcessId;
+  while (id == self || id == user::ShellProcessId()) id += 4;
+  s.nextProcessId = id + 4;
+  s.startedProcesses.push_back({id, parentId ? parentId : self, std::u16string(exeName)});
+  return id;
+}
+
+namespace {
+
+// The windows given to one of the started processes (all of them for 0).
+std::vector<HWND> WindowsOfStartedProcess(DWORD processId) {
+  std::vector<HWND> windows;
+  auto lock = user::Lock();
+  for (const auto& [key, w] : user::D().windows)
+    if (!w->foreign && w->processId && (!processId || w->processId == processId))
+      windows.push_back(w->handle);
+  return windows;
+}
+
+}  // namespace
+
+bool EndProcess(DWORD processId) {
+  {
+    std::lock_guard<std::mutex> lock(process::Lock());
+    auto& list = process::Get().startedProcesses;
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.id == processId; });
+    if (it == list.end()) return false;
+    list.erase(it);
+  }
+  for (HWND hwnd : WindowsOfStartedProcess(processId)) DestroyWindow(hwnd);
+  return true;
+}
+
+bool GiveWindowToProcess(HWND hwnd, DWORD processId) {
+  {
+    std::lock_guard<std::mutex> lock(process::Lock());
+    const auto& list = process::Get().startedProcesses;
+    if (std::none_of(list.begin(), list.end(), [&](const auto& p) { return p.id == processId; }))
+      return false;
+  }
+  auto lock = user::Lock();
+  user::Window* w = user::Find(hwnd);
+  if (!w || w->foreign || w->desktop) return false;
+  w->processId = processId;
+  return true;
+}
+
 void ResetProcessHooks() {
+  for (HWND hwnd : WindowsOfStartedProcess(0)) DestroyWindow(hwnd);
   process::Reset();
   RestoreBuiltinExports();
   ResetDesktopState();

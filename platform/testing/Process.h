@@ -75,6 +75,16 @@ bool MessageFilterAllows(HWND hwnd, UINT message);
 EXECUTION_STATE ThreadExecutionState();
 void FailNextExecutionStateCalls(int count);
 
+// Processes the test starts, as the process snapshot lists them: StartProcess answers the
+// new process's id, its parent this process unless another started process is named. A
+// window the test made stands for a window of such a process once it is given to it:
+// GetWindowThreadProcessId then answers that process. Ending a process destroys the
+// windows it was given and takes it out of the snapshot (its children keep their parent's
+// id, as they do on the platform). ResetProcessHooks ends them all.
+DWORD StartProcess(std::u16string_view exeName, DWORD parentId = 0);
+bool EndProcess(DWORD processId);
+bool GiveWindowToProcess(HWND hwnd, DWORD processId);
+
 void ResetProcessHooks();
 
 }  // namespace pt::testing

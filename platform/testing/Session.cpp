@@ -31,6 +31,7 @@ void SetSessionLocked(bool locked) { user::SetSessionLocked(locked, true); }
 bool IsSessionLocked() { return user::SessionLocked(); }
 DWORD SessionId() { return user::SessionId(); }
 bool IsRegisteredForSessionChanges(HWND hwnd) { return user::SessionNotificationRegistered(hwnd); }
+int SessionChangeRegistrations(HWND hwnd) { return user::SessionNotificationRegistrations(hwnd); }
 int LiveSessionInfoBuffers() { return user::LiveSessionBuffers(); }
 
 }  // namespace pt::testing

@@ -26,6 +26,8 @@ bool IsSessionLocked();
 // The id of the desktop's one session.
 DWORD SessionId();
 bool IsRegisteredForSessionChanges(HWND hwnd);
+// How many times WTSRegisterSessionNotification registered the window (0 for no window).
+int SessionChangeRegistrations(HWND hwnd);
 // Buffers WTSQuerySessionInformationW handed out and WTSFreeMemory has not freed yet.
 int LiveSessionInfoBuffers();
 

@@ -31,3 +31,6 @@
 // connection state.
 #include "win32/WinTs.h"
 #include "win32/WinInet.h"
+
+// The process snapshot of the tool-help functions.
+#include "win32/WinToolhelp.h"

@@ -85,6 +85,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::u16string fileId;
     bool fileOnDisk = false;
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
+    std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
   };
 
   SimMessage() = default;
@@ -229,6 +230,12 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int Update(int a, int b, int c, int d) override;
   int UpdateWithValues(const ns_kavo_messager::tagMessageUpdateValues& values, int a,
                        int b) override;
+
+  bool GetMeetingCardInfo(ns_kavo_messager::MeetingCardInfo& card) const override {
+    const auto& mine = Read().meetingCard;
+    card = mine ? *mine : ns_kavo_messager::MeetingCardInfo();
+    return mine.has_value();
+  }
 
  private:
   std::unique_ptr<Details> details_;

@@ -79,6 +79,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.notReady = m.notReady;
   d.restricted = m.restricted;
   d.fileState = {m.fileState[0], m.fileState[1]};
+  d.meetingCard = m.meetingCard;
   return message;
 }
 

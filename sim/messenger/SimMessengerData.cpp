@@ -305,6 +305,23 @@ bool ReadMessageFile(const MessengerDataReader& message,
   return true;
 }
 
+// "meetingCard": {number, firstText, secondText, thirdText}.
+bool ReadMeetingCard(const MessengerDataReader& message,
+                     std::optional<ns_kavo_messager::MeetingCardInfo>& out, std::string& error) {
+  const Json::Value* object = nullptr;
+  if (!Member(message.Object(), message.Place(), "meetingCard", &object, error)) return false;
+  if (!object) return true;
+  MessengerDataReader r(*object, message.Place() + ".meetingCard", error);
+  ns_kavo_messager::MeetingCardInfo card;
+  long long number = 0;
+  if (!r.Int64("number", number) || !r.Text("firstText", card.firstText, false) ||
+      !r.Text("secondText", card.secondText, false) || !r.Text("thirdText", card.thirdText, false))
+    return false;
+  card.meetingNumber = number;
+  out = std::move(card);
+  return true;
+}
+
 // The chat services' keys of a message besides the plain ones.
 bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& buddyIds,
                         SimMessageData& m, std::string& error) {
@@ -336,7 +353,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
   if (m.threadReply && m.thread.empty()) return r.Fail("threadReply", "a reply names its thread");
   return ReadMentions(r, m.session, buddyIds, m.mentions, error) &&
          ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
-         ReadMessageFile(r, m.file, error);
+         ReadMessageFile(r, m.file, error) && ReadMeetingCard(r, m.meetingCard, error);
 }
 
 // A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/ChatCommandRecords.h"
+#include "host/JoinMeetingRecords.h"
 
 namespace sim {
 
@@ -158,6 +159,8 @@ struct SimMessageData {
   std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
   bool overridesMute = false;      // "overridesMute"
   bool restricted = false;         // "restricted": the file policy holds its file back
+  // "meetingCard": {"number", "firstText", "secondText", "thirdText"}.
+  std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of

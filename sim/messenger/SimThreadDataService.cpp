@@ -245,4 +245,22 @@ bool SimThreadDataService::HasMessagesBefore(const WCHAR* sessionId, const WCHAR
   return index != session->Messages().size() && index > 0;
 }
 
+bool SimThreadDataService::SetMessageStar(const WCHAR* sessionId, const WCHAR* messageId,
+                                          bool starred) {
+  markCalls_.Add(starred ? "MarkMessage" : "UnmarkMessage", sessionId, messageId);
+  const SimSession* session = findSession_ ? findSession_(pt::WideString(sessionId)) : nullptr;
+  SimMessage* message = session ? session->Find(pt::WideString(messageId)) : nullptr;
+  if (!message) return false;
+  message->Edit().starred = starred;
+  return true;
+}
+
+bool SimThreadDataService::MarkMessage(const WCHAR* sessionId, const WCHAR* messageId) {
+  return SetMessageStar(sessionId, messageId, true);
+}
+
+bool SimThreadDataService::UnmarkMessage(const WCHAR* sessionId, const WCHAR* messageId) {
+  return SetMessageStar(sessionId, messageId, false);
+}
+
 }  // namespace sim

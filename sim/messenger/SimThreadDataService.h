@@ -15,6 +15,7 @@
 
 #include "host/IThreadDataService.h"
 #include "host/ThreadDataUI.h"
+#include "sim/CallLog.h"
 #include "sim/SinkSlot.h"
 #include "sim/SlotPost.h"
 #include "sim/messenger/SimMessengerData.h"
@@ -98,6 +99,13 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
   // The number of thread-data requests made so far.
   int DataRequests() const { return dataRequests_; }
 
+  // The user's mark of a message is its star: marking stars it, unmarking takes the star
+  // away. False for an unknown session or message. Each call is logged in MarkCalls as
+  // "MarkMessage(session,message)" or "UnmarkMessage(session,message)".
+  bool MarkMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool UnmarkMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  const CallLog& MarkCalls() const { return markCalls_; }
+
   // Brings in a thread's parent message from the server's store; true when one came.
   using ParentLoader = std::function<bool(const std::u16string&, const std::u16string&)>;
   void SetParentLoader(ParentLoader loader) { loadParent_ = std::move(loader); }
@@ -138,6 +146,8 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
   std::map<std::pair<std::u16string, std::u16string>, std::u16string> loading_;
   std::vector<std::pair<INT_PTR, INT_PTR>> forwardedPairs_;
   std::shared_ptr<int> alive_;
+  bool SetMessageStar(const WCHAR* sessionId, const WCHAR* messageId, bool starred);
+  CallLog markCalls_;
 
   // A report the backend raises by itself (a script's), through the registered callback on
   // the next pump, under its row's name in sim/SinkTable.h.

@@ -7,6 +7,7 @@
 
 #include "account/IPTUIAccountManager.h"
 #include "chat/IPTUIChatManager.h"
+#include "chat/services/WindowHelpers.h"
 #include "host/IAppClientState.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
@@ -106,19 +107,10 @@ void CMainFrameController::ArmBadgeTimer() {
 // ---- Sign-in and sign-out ----
 
 void CMainFrameController::RegisterSessionNotification(bool on) {
-  if (!IsWindowAlive() || !IsWindows10OrLater()) return;
-  HMODULE library = ::LoadLibraryW(u"Wtsapi32.dll");
-  if (!library) return;
+  if (!IsWindowAlive()) return;
   HWND hwnd = m_pWindow->GetHWND();
-  if (on) {
-    auto reg = reinterpret_cast<PFN_WTSRegisterSessionNotification>(
-        ::GetProcAddress(library, "WTSRegisterSessionNotification"));
-    if (reg) reg(hwnd, NOTIFY_FOR_THIS_SESSION);
-  } else {
-    auto unreg = reinterpret_cast<PFN_WTSUnRegisterSessionNotification>(
-        ::GetProcAddress(library, "WTSUnRegisterSessionNotification"));
-    if (unreg) unreg(hwnd);
-  }
+  if (on) RegisterSessionChangeNotifications(hwnd);
+  else UnregisterSessionChangeNotifications(hwnd);
 }
 
 void CMainFrameController::OnSignedIn(WPARAM result) {

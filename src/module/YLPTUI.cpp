@@ -394,6 +394,12 @@ void* CYLPTUI::GetChatEventService() const {
 INotificationSettingMgr* CYLPTUI::GetNotificationSettingMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetNotificationSettingMgr() : nullptr;
 }
+IWebService* CYLPTUI::GetWebService() const {
+  return m_pAppAPI ? m_pAppAPI->GetWebService() : nullptr;
+}
+IMeetingCardService* CYLPTUI::GetMeetingCardService() const {
+  return m_pAppAPI ? m_pAppAPI->GetMeetingCardService() : nullptr;
+}
 void* CYLPTUI::GetChatRegistrationService() const {
   return m_pAppAPI ? m_pAppAPI->GetChatRegistrationService() : nullptr;
 }

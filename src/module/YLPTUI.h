@@ -40,6 +40,8 @@ struct tagSignInChoiceRecord;
 struct tagMeetingResultRecord;
 class IFileContentMgr;
 class IStickerMgr;
+class IWebService;
+class IMeetingCardService;
 class IFileRestrictionService;
 class INotificationSettingMgr;
 struct tagConferenceMessageRecord;
@@ -82,6 +84,9 @@ class CYLPTUI : public IYLPTAppSink,
   IStickerMgr* GetStickerMgr() const;
   void* GetChatEventService() const;
   INotificationSettingMgr* GetNotificationSettingMgr() const;
+  // The web service (the web domain of meeting links) and the meeting cards' check.
+  IWebService* GetWebService() const;
+  IMeetingCardService* GetMeetingCardService() const;
   void* GetChatRegistrationService() const;
   void* GetChatItemService() const;
   IPTUIChatManager* GetChatManager() const { return m_pChatManager; }

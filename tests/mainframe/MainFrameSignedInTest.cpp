@@ -411,10 +411,19 @@ TEST_F(MainFrameSignedInTest, ShiftF10OpensNoSystemMenu) {
 TEST_F(MainFrameSignedInTest, ModuleShutdownDestroysTheWindowAndUnregistersIt) {
   SignIn();
   EXPECT_TRUE(pt::testing::IsRegisteredForSessionChanges(main));
+  EXPECT_EQ(pt::testing::SessionChangeRegistrations(main), 1);
   Send(kNotifyModuleUninit1);
   EXPECT_FALSE(IsWindow(main));
   EXPECT_FALSE(pt::testing::IsRegisteredForSessionChanges(main));
   EXPECT_EQ(GetMainFrameController()->GetMainFrameWindow(), nullptr);
+}
+
+TEST_F(MainFrameSignedInTest, BeforeWindows10TheWindowIsNotRegisteredForSessionChanges) {
+  pt::testing::SetOsVersion(6, 3);
+  SignIn();
+  ASSERT_TRUE(IsWindow(main));
+  EXPECT_FALSE(pt::testing::IsRegisteredForSessionChanges(main));
+  EXPECT_EQ(pt::testing::SessionChangeRegistrations(main), 0);
 }
 
 }  // namespace

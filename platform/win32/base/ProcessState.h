@@ -41,6 +41,14 @@ struct State {
   ULONGLONG diskFree = 0;
   DWORD diskFreeError = 0;
   bool internetConnected = true;
+  // The processes tests started, oldest first, and the id the next one gets.
+  struct StartedProcess {
+    DWORD id = 0;
+    DWORD parentId = 0;
+    std::u16string exeName;
+  };
+  std::vector<StartedProcess> startedProcesses;
+  DWORD nextProcessId = 0x4000;
 };
 
 std::mutex& Lock();

@@ -106,8 +106,10 @@ struct Window {
   ULONGLONG flashStart = 0;
   bool flashEnded = false;
   int flashRequests = 0;
-  // Registered for session change notifications (WTSRegisterSessionNotification).
+  // Registered for session change notifications (WTSRegisterSessionNotification), and how
+  // many registrations succeeded.
   bool sessionNotify = false;
+  int sessionNotifyCalls = 0;
   // The taskbar has a button for the window (posted "TaskbarButtonCreated" when made).
   bool taskbarButton = false;
   int systemMenuOpens = 0;  // SC_KEYMENU reached the default procedure
@@ -344,6 +346,7 @@ DWORD SessionId();
 void SetSessionLocked(bool locked, bool notify);
 bool SessionLocked();
 bool SessionNotificationRegistered(HWND hwnd);
+int SessionNotificationRegistrations(HWND hwnd);
 int LiveSessionBuffers();
 // The size and move loop of WM_SYSCOMMAND SC_SIZE and SC_MOVE (mutex released): with a drag
 // scripted on this thread, WM_GETMINMAXINFO, WM_ENTERSIZEMOVE, WM_SIZING or WM_MOVING with

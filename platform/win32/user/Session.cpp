@@ -59,6 +59,7 @@ BOOL WINAPI RegisterSessionNotification(HWND hWnd, DWORD dwFlags) {
   Window* w = FindLiveOrFail(hWnd);
   if (!w) return FALSE;
   w->sessionNotify = true;
+  ++w->sessionNotifyCalls;
   return TRUE;
 }
 
@@ -195,6 +196,12 @@ bool SessionNotificationRegistered(HWND hwnd) {
   auto lock = Lock();
   Window* w = Find(hwnd);
   return w && w->sessionNotify;
+}
+
+int SessionNotificationRegistrations(HWND hwnd) {
+  auto lock = Lock();
+  Window* w = Find(hwnd);
+  return w ? w->sessionNotifyCalls : 0;
 }
 
 int LiveSessionBuffers() {

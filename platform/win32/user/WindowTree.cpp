@@ -206,7 +206,9 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
   auto lock = Lock();
   Window* w = FindOrFail(hwnd);
   if (!w) return 0;
-  if (processId) *processId = w->foreign ? w->processId : static_cast<DWORD>(getpid());
+  // A window of another process (the shell's, or one a test gave to a process it started)
+  // names that process; every other window is this process's own.
+  if (processId) *processId = w->processId ? w->processId : static_cast<DWORD>(getpid());
   return w->threadId;
 }
 

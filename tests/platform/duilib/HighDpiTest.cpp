@@ -132,6 +132,37 @@ TEST_F(HighDpiDesktopTest, GetNearScreenRectByRectHdpiAnswersInTheCallersUnits) 
   }
 }
 
+TEST_F(HighDpiDesktopTest, GetNearScreenRectHdpiFollowsTheWindowOrThePrimaryScreen) {
+  HWND first = pt::testing::PlainPopup({100, 100, 400, 300});
+  // Mostly on the second screen, though it starts on the first.
+  HWND second = pt::testing::PlainPopup({1900, 100, 2600, 400});
+  HWND gone = pt::testing::PlainPopup({2000, 100, 2100, 200});
+  ASSERT_TRUE(first && second && gone);
+  DestroyWindow(gone);
+  struct Row {
+    const char* name;
+    HWND hwnd;
+    BOOL workArea;
+    int dpi;
+    RECT want;
+  };
+  const Row rows[] = {
+      {"a window on the first screen", first, TRUE, 96, {0, 0, 1920, 1040}},
+      {"a window mostly on the second screen", second, TRUE, 96, {1920, 0, 4480, 1400}},
+      {"the whole second screen", second, FALSE, 96, {1920, 0, 4480, 1440}},
+      {"in logical units at 144 DPI", second, TRUE, 144, {1280, 0, 2987, 933}},
+      {"a DPI of 0 counts as 96", second, TRUE, 0, {1920, 0, 4480, 1400}},
+      {"no window: the primary screen", nullptr, TRUE, 96, {0, 0, 1920, 1040}},
+      {"a destroyed window: the primary screen", gone, FALSE, 96, {0, 0, 1920, 1080}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ExpectRect(CHighDpi::GetNearScreenRectHdpi(row.hwnd, row.workArea, row.dpi), row.want);
+  }
+  DestroyWindow(first);
+  DestroyWindow(second);
+}
+
 TEST(HighDpiScaleTest, FitWindowRectHdpiGivesThePixelsEdgeByEdge) {
   struct Row {
     const char* name;

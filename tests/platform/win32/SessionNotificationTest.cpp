@@ -128,6 +128,11 @@ TEST_F(SessionNotificationTest, RegistrationsAndQueriesThatFail) {
   EXPECT_FALSE(reg(reinterpret_cast<HWND>(0x5555), NOTIFY_FOR_THIS_SESSION));
   EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
   EXPECT_FALSE(IsRegisteredForSessionChanges(w));
+  EXPECT_EQ(SessionChangeRegistrations(w), 0) << "a refused registration is not counted";
+  ASSERT_TRUE(reg(w, NOTIFY_FOR_ALL_SESSIONS));
+  ASSERT_TRUE(reg(w, NOTIFY_FOR_THIS_SESSION));
+  EXPECT_EQ(SessionChangeRegistrations(w), 2);
+  ASSERT_TRUE(unreg(w));
 
   LPWSTR buffer = nullptr;
   DWORD bytes = 0;
