@@ -85,6 +85,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::u16string fileId;
     bool fileOnDisk = false;
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
+    bool timeAnchored = false;                         // UsesTimeAnchor
   };
 
   SimMessage() = default;
@@ -222,6 +223,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int Update(int a, int b, int c, int d) override;
   int UpdateWithValues(const ns_kavo_messager::tagMessageUpdateValues& values, int a,
                        int b) override;
+  bool UsesTimeAnchor() const override { return Read().timeAnchored; }
 
  private:
   std::unique_ptr<Details> details_;

@@ -158,6 +158,9 @@ struct SimMessageData {
   std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
   bool overridesMute = false;      // "overridesMute"
   bool restricted = false;         // "restricted": the file policy holds its file back
+  // "server": only the server's store holds it until a sync fetches it (a comment too).
+  bool server = false;
+  bool timeAnchor = false;  // "timeAnchor": a page counted from it is asked from its time
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of
