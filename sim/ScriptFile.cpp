@@ -615,6 +615,8 @@ const std::vector<Command>& Commands() {
       {"messenger.StageThreadParent", Bind(&SimScript::StageThreadParent)},
       {"threads.DeliverThreadData", Bind(&SimScript::DeliverThreadData)},
       {"threads.SetThreadLoading", Bind(&SimScript::SetThreadLoading)},
+      {"threads.PartialSync", Bind(&SimScript::PartialSync)},
+      {"threads.HoldSync", Bind(&SimScript::HoldSync)},
       {"messenger.SetBuddyPresence", Bind(&SimScript::SetPresence)},
       {"script.DropConnection", Bind(&SimScript::DropConnection)},
       {"messenger.RestoreConnection", Bind(&SimScript::RestoreConnection)},

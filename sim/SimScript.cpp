@@ -629,6 +629,10 @@ void SimScript::SetThreadLoading(std::u16string sessionId, std::u16string thread
   host_.Messenger().Threads().SetLoading(sessionId, threadId, std::move(requestId));
 }
 
+void SimScript::PartialSync() { host_.Messenger().Threads().PartialSync(); }
+
+void SimScript::HoldSync() { host_.Messenger().Threads().HoldSync(); }
+
 void SimScript::SetShareState(int state) { host_.Conf().ScriptSetShareState(state); }
 
 void SimScript::SetConsentAsked(int asked) { host_.App().consentAsked_ = asked != 0; }

@@ -60,6 +60,10 @@ class SimScript {
   // ("threads.SetThreadLoading", no sink hears of it).
   void SetThreadLoading(std::u16string sessionId, std::u16string threadId,
                         std::u16string requestId);
+  // The next sync of a page from the server's store answers partial, the rest one timer
+  // turn later ("threads.PartialSync"); or is never answered ("threads.HoldSync").
+  void PartialSync();
+  void HoldSync();
   // "messenger.SetBuddyPresence"; false for an unknown buddy.
   bool SetPresence(const std::u16string& jid, int presence);
   // The messenger loses its connection (sends refused from now on) and the app module

@@ -94,6 +94,11 @@ inline constexpr SinkTableRow kSinkTable[] = {
      {"ThreadDataUI::OnThreadDataArrived", "ThreadDataUI::OnParentMessageArrived"}},
     {"threads.SyncComments",
      {"ThreadDataUI::OnThreadDataArrived", "ThreadDataUI::OnCommentsSynced"}},
+    // A page that reaches into the server's store: the fetched page (a partial answer's
+    // rest comes in a delivery of its own, one timer turn later), and thread information.
+    {"threads.LoadMessages.server", {"ThreadDataUI::OnThreadsSynced"}},
+    {"threads.LoadComments.server", {"ThreadDataUI::OnCommentsSynced"}},
+    {"threads.RequestThreadInfo", {"ThreadDataUI::OnThreadInfoChanged"}},
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},

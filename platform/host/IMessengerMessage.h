@@ -149,6 +149,9 @@ class IMessengerMessage {
   virtual int UpdateWithValues(const tagMessageUpdateValues& /*values*/, int /*a*/, int /*b*/) {
     return 0;
   }
+  // A message whose place in a page is found by its time, not by its id: a page counted
+  // from it is asked from its time.
+  virtual bool UsesTimeAnchor() const { return false; }
 
   // The meeting card the message carries; false, the card empty, when it has none.
   virtual bool GetMeetingCardInfo(MeetingCardInfo& card) const {

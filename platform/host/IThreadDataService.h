@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/CommentQueryRecords.h"
 #include "host/MsgLoadRecords.h"
 #include "win32/WinTypes.h"
 
@@ -94,6 +95,27 @@ class IThreadDataService {
   virtual bool UnmarkMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
     return false;
   }
+  // ---- syncing pages of messages and comments ----
+  // Fills the result with one page of a thread's comments, as LoadMessages does for a
+  // session's messages: a page that is not complete (see CommentQueryResult) is finished by
+  // a server sync reported later. False when the service refuses the query.
+  virtual bool LoadComments(const CommentQueryParam& /*query*/, CommentQueryResult& /*result*/) {
+    return false;
+  }
+  // Whether the service holds the thread information of the session's message of that
+  // server time (µs, as IMessengerMessage::GetServerTime answers).
+  virtual bool HasThreadInfo(const WCHAR* /*sessionId*/, LONGLONG /*serverTime*/) { return false; }
+  // Asks the server for the thread information of the session's messages of those server
+  // times; the request id is empty when nothing was asked.
+  virtual bool RequestThreadInfo(const WCHAR* /*sessionId*/,
+                                 const std::vector<LONGLONG>& /*serverTimes*/,
+                                 std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  // The message's time in the service's own unit, milliseconds since 1970 (its sort time;
+  // GetMessageThreadTime is another value); 0 when the service cannot say.
+  virtual LONGLONG GetMessageTime(const IMessengerMessage* /*message*/) { return 0; }
 
  protected:
   ~IThreadDataService() = default;

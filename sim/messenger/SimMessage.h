@@ -86,6 +86,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     bool fileOnDisk = false;
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
     std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
+    bool timeAnchored = false;                         // UsesTimeAnchor
   };
 
   SimMessage() = default;
@@ -230,6 +231,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int Update(int a, int b, int c, int d) override;
   int UpdateWithValues(const ns_kavo_messager::tagMessageUpdateValues& values, int a,
                        int b) override;
+  bool UsesTimeAnchor() const override { return Read().timeAnchored; }
 
   bool GetMeetingCardInfo(ns_kavo_messager::MeetingCardInfo& card) const override {
     const auto& mine = Read().meetingCard;

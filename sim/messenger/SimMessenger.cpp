@@ -80,6 +80,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.restricted = m.restricted;
   d.fileState = {m.fileState[0], m.fileState[1]};
   d.meetingCard = m.meetingCard;
+  d.timeAnchored = m.timeAnchor;
   return message;
 }
 
@@ -157,6 +158,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     if (s.group && !s.members.empty())
       session.left = std::find(s.members.begin(), s.members.end(), selfJid_) == s.members.end();
   }
+  std::vector<std::pair<std::u16string, std::unique_ptr<SimMessage>>> serverOnly;
   for (const auto& m : data.messages) {
     clock_ = std::max<LONGLONG>({clock_, m.time, m.serverTime ? *m.serverTime : m.time});
     // Comments live in their thread, with the thread-data service; a thread reply is a
@@ -165,6 +167,11 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     SimSession* session = FindAnySession(m.session);
     if (!session) continue;
     SimBuddy* sender = FindBuddy(m.sender);
+    // What only the server holds goes to the thread-data service's server store below.
+    if (m.server) {
+      serverOnly.emplace_back(m.session, MessageOf(m, sender ? sender->screenName : u"", selfJid_));
+      continue;
+    }
     session->Append(MessageOf(m, sender ? sender->screenName : u"", selfJid_));
     if (m.linkedCount) session->linkedCounts[m.linkedId] = *m.linkedCount;
   }
@@ -184,6 +191,8 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
       [this](const std::u16string& sessionId, const std::u16string& parentId) {
         return LoadStagedParent(sessionId, parentId);
       });
+  for (auto& [sessionId, message] : serverOnly)
+    threads_->AddServerMessage(sessionId, std::move(message));
   for (const auto& s : data.sessions)
     if (s.isPublic) publicChannels_.push_back(s.id);
   rooms_ = std::make_unique<SimPublicRoomSearch>(

@@ -340,7 +340,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Text("gifId", m.gifId, false) || !r.Bool("threadReply", m.threadReply) ||
       !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute) ||
       !r.Int("unsupported", m.unsupported) || !r.Bool("notReady", m.notReady) ||
-      !r.Ints("fileState", m.fileState, 2, false) || !r.Bool("restricted", m.restricted))
+      !r.Ints("fileState", m.fileState, 2, false) || !r.Bool("restricted", m.restricted) ||
+      !r.Bool("server", m.server) || !r.Bool("timeAnchor", m.timeAnchor))
     return false;
   if (!r.Object()["state"].isNull()) m.state = state;
   if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;

@@ -161,6 +161,9 @@ struct SimMessageData {
   bool restricted = false;         // "restricted": the file policy holds its file back
   // "meetingCard": {"number", "firstText", "secondText", "thirdText"}.
   std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
+  // "server": only the server's store holds it until a sync fetches it (a comment too).
+  bool server = false;
+  bool timeAnchor = false;  // "timeAnchor": a page counted from it is asked from its time
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of

@@ -29,7 +29,7 @@ SimThreadDataService::SimThreadDataService(const SimMessengerData& data, Session
       threads_.push_back({m.session, m.thread, {}});
       thread = &threads_.back();
     }
-    thread->comments.push_back({m.id, m.sender, m.body, m.time});
+    thread->comments.push_back({m.id, m.sender, m.body, m.time, m.server});
   }
 }
 
@@ -165,22 +165,6 @@ using ThreadDataMessages = std::vector<std::unique_ptr<SimMessage>>;
 
 LONGLONG ThreadDataSortMs(const SimMessage& message) { return message.serverTime / 1000; }
 
-// The first message at or after the time (ms), and the first after it.
-size_t ThreadDataFirstFrom(const ThreadDataMessages& messages, LONGLONG ms) {
-  return static_cast<size_t>(std::lower_bound(messages.begin(), messages.end(), ms,
-                                              [](const std::unique_ptr<SimMessage>& m, LONGLONG t) {
-                                                return ThreadDataSortMs(*m) < t;
-                                              }) -
-                             messages.begin());
-}
-size_t ThreadDataFirstAfter(const ThreadDataMessages& messages, LONGLONG ms) {
-  return static_cast<size_t>(std::upper_bound(messages.begin(), messages.end(), ms,
-                                              [](LONGLONG t, const std::unique_ptr<SimMessage>& m) {
-                                                return t < ThreadDataSortMs(*m);
-                                              }) -
-                             messages.begin());
-}
-
 // The message's place in its session's order; the session's size when it holds none.
 size_t ThreadDataIndexOf(const SimSession& session, const std::u16string& messageId) {
   const ThreadDataMessages& messages = session.Messages();
@@ -194,48 +178,346 @@ size_t ThreadDataIndexOf(const SimSession& session, const std::u16string& messag
   return static_cast<size_t>(at - messages.begin());
 }
 
-}  // namespace
+// One item of a page's order over both stores.
+struct ThreadDataItem {
+  const std::u16string* id;
+  LONGLONG ms;
+  bool server;
+};
+using ThreadDataItems = std::vector<ThreadDataItem>;
 
-bool SimThreadDataService::LoadMessages(const ns_kavo_messager::tagMsgLoadParam& query,
-                                        ns_kavo_messager::tagMsgLoadResult& result) {
-  result = ns_kavo_messager::tagMsgLoadResult();
-  const bool older = query.Direction == 1;
-  if (query.Count == 0 || (!older && query.Direction != 2) || !findSession_) return false;
-  const SimSession* session = findSession_(pt::WideString(query.SessionId.GetString()));
-  if (!session) return false;
-  const ThreadDataMessages& messages = session->Messages();
-  const size_t size = messages.size();
+// What a page is counted from, for messages and comments alike.
+struct ThreadDataBounds {
+  std::u16string anchorId;
+  LONGLONG anchorTime = 0;
+  LONGLONG anchorTimeEx = 0;
+  UINT count = 0;
+  UINT direction = 0;
+};
 
-  // [first, last) is where the page may come from before the count is applied.
-  size_t first = 0;
-  size_t last = size;
-  if (!query.AnchorMsgId.IsEmpty()) {
-    const size_t anchor =
-        ThreadDataIndexOf(*session, pt::WideString(query.AnchorMsgId.GetString()));
+size_t ThreadDataFirstFrom(const ThreadDataItems& items, LONGLONG ms) {
+  return static_cast<size_t>(
+      std::lower_bound(items.begin(), items.end(), ms,
+                       [](const ThreadDataItem& item, LONGLONG t) { return item.ms < t; }) -
+      items.begin());
+}
+size_t ThreadDataFirstAfter(const ThreadDataItems& items, LONGLONG ms) {
+  return static_cast<size_t>(
+      std::upper_bound(items.begin(), items.end(), ms,
+                       [](LONGLONG t, const ThreadDataItem& item) { return t < item.ms; }) -
+      items.begin());
+}
+
+// [first, last) of the page in `items` (time order, oldest first). The anchor item belongs
+// to its page: direction 1 ends there and takes up to count older items, direction 2
+// starts there; without an anchor id a non-zero anchor time anchors there, and without
+// either the page is the newest items. A non-zero anchorTimeEx is the far bound. False for
+// an unknown anchor, a count of 0 or another direction.
+bool ThreadDataPageRange(const ThreadDataItems& items, const ThreadDataBounds& bounds,
+                         size_t& first, size_t& last) {
+  const bool older = bounds.direction == 1;
+  if (bounds.count == 0 || (!older && bounds.direction != 2)) return false;
+  const size_t size = items.size();
+  first = 0;
+  last = size;
+  if (!bounds.anchorId.empty()) {
+    size_t anchor = 0;
+    while (anchor < size && *items[anchor].id != bounds.anchorId) ++anchor;
     if (anchor == size) return false;
     if (older) last = anchor + 1;
     else first = anchor;
-  } else if (query.AnchorTime != 0) {
-    if (older) last = ThreadDataFirstAfter(messages, query.AnchorTime);
-    else first = ThreadDataFirstFrom(messages, query.AnchorTime);
+  } else if (bounds.anchorTime != 0) {
+    if (older) last = ThreadDataFirstAfter(items, bounds.anchorTime);
+    else first = ThreadDataFirstFrom(items, bounds.anchorTime);
   } else {
-    first = size - std::min<size_t>(size, query.Count);
+    first = size - std::min<size_t>(size, bounds.count);
   }
-  if (query.AnchorTimeEx != 0) {
-    if (older) first = std::max(first, ThreadDataFirstFrom(messages, query.AnchorTimeEx));
-    else last = std::min(last, ThreadDataFirstAfter(messages, query.AnchorTimeEx));
+  if (bounds.anchorTimeEx != 0) {
+    if (older) first = std::max(first, ThreadDataFirstFrom(items, bounds.anchorTimeEx));
+    else last = std::min(last, ThreadDataFirstAfter(items, bounds.anchorTimeEx));
   }
-  if (first < last && last - first > query.Count) {
-    if (older) first = last - query.Count;
-    else last = first + query.Count;
+  if (first < last && last - first > bounds.count) {
+    if (older) first = last - bounds.count;
+    else last = first + bounds.count;
   }
+  if (first > last) first = last;
+  return true;
+}
+
+// The page's server items, nearest its boundary first: a page toward older messages is
+// fetched from its newest end, one toward newer messages from its oldest.
+std::vector<std::u16string> ThreadDataServerIds(const ThreadDataItems& items, size_t first,
+                                                size_t last, bool older) {
+  std::vector<std::u16string> ids;
+  for (size_t at = first; at < last; ++at)
+    if (items[at].server) ids.push_back(*items[at].id);
+  if (older) std::reverse(ids.begin(), ids.end());
+  return ids;
+}
+
+std::string ThreadDataTimes(const std::vector<LONGLONG>& times) {
+  std::string out = "[";
+  for (size_t i = 0; i < times.size(); ++i) out += (i ? "|" : "") + std::to_string(times[i]);
+  return out + "]";
+}
+
+}  // namespace
+
+bool SimThreadDataService::BuildMessagePage(const ns_kavo_messager::tagMsgLoadParam& query,
+                                            ns_kavo_messager::tagMsgLoadResult& result,
+                                            std::vector<std::u16string>& serverIds) const {
+  result = ns_kavo_messager::tagMsgLoadResult();
+  serverIds.clear();
+  const std::u16string sessionId = pt::WideString(query.SessionId.GetString());
+  const SimSession* session = findSession_ ? findSession_(sessionId) : nullptr;
+  if (!session) return false;
+  // Both stores in server-time order; at equal times the local messages come first.
+  ThreadDataItems items;
+  const ThreadDataMessages& local = session->Messages();
+  auto server = serverMessages_.find(sessionId);
+  const ThreadDataMessages* remote = server == serverMessages_.end() ? nullptr : &server->second;
+  items.reserve(local.size() + (remote ? remote->size() : 0));
+  size_t l = 0;
+  size_t r = 0;
+  while (l < local.size() || (remote && r < remote->size())) {
+    const bool takeRemote = remote && r < remote->size() &&
+                            (l == local.size() || (*remote)[r]->serverTime < local[l]->serverTime);
+    const SimMessage& m = takeRemote ? *(*remote)[r++] : *local[l++];
+    items.push_back({&m.id, ThreadDataSortMs(m), takeRemote});
+  }
+  ThreadDataBounds bounds{pt::WideString(query.AnchorMsgId.GetString()), query.AnchorTime,
+                          query.AnchorTimeEx, query.Count, query.Direction};
+  size_t first = 0;
+  size_t last = 0;
+  if (!ThreadDataPageRange(items, bounds, first, last)) return false;
   for (size_t at = first; at < last; ++at) {
-    const SimMessage& message = *messages[at];
-    const Vrel::CStringW id(message.id.c_str());
-    result.Messages.push_back({id, ThreadDataSortMs(message), ThreadDataSortMs(message)});
+    if (items[at].server) continue;
+    const Vrel::CStringW id(items[at].id->c_str());
+    result.Messages.push_back({id, items[at].ms, items[at].ms});
     result.MessageIdSet.insert(id);
   }
+  serverIds = ThreadDataServerIds(items, first, last, query.Direction == 1);
   return true;
+}
+
+bool SimThreadDataService::LoadMessages(const ns_kavo_messager::tagMsgLoadParam& query,
+                                        ns_kavo_messager::tagMsgLoadResult& result) {
+  calls_.Add("LoadMessages", query.SessionId.GetString(), query.Count,
+             query.AnchorMsgId.GetString(), query.AnchorTime, query.AnchorTimeEx, query.Direction);
+  std::vector<std::u16string> serverIds;
+  if (!BuildMessagePage(query, result, serverIds)) return false;
+  if (serverIds.empty()) return true;
+  const Vrel::CStringW boundary(serverIds.front().c_str());
+  if (query.Direction == 1) {
+    result.Flags |= ns_kavo_messager::tagMsgLoadResult::kFlagSyncFromFirst;
+    result.PendingSyncMsgId = boundary;
+  } else {
+    result.Flags |= ns_kavo_messager::tagMsgLoadResult::kFlagSyncFromSecond;
+    result.PendingSyncMsgId2 = boundary;
+  }
+  ScheduleMessageSync(query, result, std::move(serverIds));
+  return true;
+}
+
+void SimThreadDataService::ScheduleMessageSync(const ns_kavo_messager::tagMsgLoadParam& query,
+                                               const ns_kavo_messager::tagMsgLoadResult& first,
+                                               std::vector<std::u16string> serverIds) {
+  const std::u16string sessionId = pt::WideString(query.SessionId.GetString());
+  const Vrel::CStringW boundaryA = first.PendingSyncMsgId;
+  const Vrel::CStringW boundaryB = first.PendingSyncMsgId2;
+  ScheduleSync("ThreadDataUI::OnThreadsSynced", std::move(serverIds),
+               [this, query, sessionId, boundaryA, boundaryB](
+                   const std::vector<std::u16string>& ids, bool partial, ThreadDataUI* ui) {
+                 LandMessages(sessionId, ids);
+                 ns_kavo_messager::tagMsgLoadResult page;
+                 std::vector<std::u16string> left;
+                 BuildMessagePage(query, page, left);
+                 page.PendingSyncMsgId = boundaryA;
+                 page.PendingSyncMsgId2 = boundaryB;
+                 if (partial) page.Flags |= ns_kavo_messager::tagMsgLoadResult::kFlagPartial;
+                 ui->OnThreadsSynced(reinterpret_cast<INT_PTR>(&query),
+                                     reinterpret_cast<INT_PTR>(&page));
+               });
+}
+
+void SimThreadDataService::LandMessages(const std::u16string& sessionId,
+                                        const std::vector<std::u16string>& ids) {
+  auto server = serverMessages_.find(sessionId);
+  SimSession* session = findSession_ ? findSession_(sessionId) : nullptr;
+  if (server == serverMessages_.end() || !session) return;
+  ThreadDataMessages& store = server->second;
+  for (const std::u16string& id : ids) {
+    auto at = std::find_if(store.begin(), store.end(),
+                           [&](const std::unique_ptr<SimMessage>& m) { return m->id == id; });
+    if (at == store.end()) continue;
+    missingThreadInfo_.insert({sessionId, (*at)->serverTime});
+    session->Append(std::move(*at));
+    store.erase(at);
+  }
+}
+
+bool SimThreadDataService::BuildCommentPage(const ns_kavo_messager::CommentQueryParam& query,
+                                            ns_kavo_messager::CommentQueryResult& result,
+                                            std::vector<std::u16string>& serverIds) const {
+  result = ns_kavo_messager::CommentQueryResult();
+  serverIds.clear();
+  const std::u16string threadId = pt::WideString(query.threadId.GetString());
+  const Thread* thread = nullptr;
+  for (const Thread& t : threads_)
+    if (t.messageId == threadId) thread = &t;
+  if (!thread) return false;
+  ThreadDataItems items;
+  for (const Comment& c : thread->comments) items.push_back({&c.id, c.time / 1000, c.server});
+  std::stable_sort(items.begin(), items.end(),
+                   [](const ThreadDataItem& a, const ThreadDataItem& b) { return a.ms < b.ms; });
+  ThreadDataBounds bounds{pt::WideString(query.commentAnchorId.GetString()), query.anchorTime,
+                          query.anchorTimeEx, query.count, query.direction};
+  size_t first = 0;
+  size_t last = 0;
+  if (!ThreadDataPageRange(items, bounds, first, last)) return false;
+  for (size_t at = first; at < last; ++at)
+    if (!items[at].server) result.commentIds.push_back(Vrel::CStringW(items[at].id->c_str()));
+  serverIds = ThreadDataServerIds(items, first, last, query.direction == 1);
+  return true;
+}
+
+bool SimThreadDataService::LoadComments(const ns_kavo_messager::CommentQueryParam& query,
+                                        ns_kavo_messager::CommentQueryResult& result) {
+  calls_.Add("LoadComments", query.threadId.GetString(), query.count,
+             query.commentAnchorId.GetString(), query.anchorTime, query.anchorTimeEx,
+             query.direction);
+  std::vector<std::u16string> serverIds;
+  if (!BuildCommentPage(query, result, serverIds)) return false;
+  if (serverIds.empty()) return true;
+  const Vrel::CStringW boundary(serverIds.front().c_str());
+  if (query.direction == 1) {
+    result.flags |= ns_kavo_messager::CommentQueryResult::kFlagSyncSideA;
+    result.boundaryIdA = boundary;
+  } else {
+    result.flags |= ns_kavo_messager::CommentQueryResult::kFlagSyncSideB;
+    result.boundaryIdB = boundary;
+  }
+  ScheduleCommentSync(query, result, std::move(serverIds));
+  return true;
+}
+
+void SimThreadDataService::ScheduleCommentSync(const ns_kavo_messager::CommentQueryParam& query,
+                                               const ns_kavo_messager::CommentQueryResult& first,
+                                               std::vector<std::u16string> serverIds) {
+  const Vrel::CStringW boundaryA = first.boundaryIdA;
+  const Vrel::CStringW boundaryB = first.boundaryIdB;
+  ScheduleSync("ThreadDataUI::OnCommentsSynced", std::move(serverIds),
+               [this, query, boundaryA, boundaryB](const std::vector<std::u16string>& ids,
+                                                   bool partial, ThreadDataUI* ui) {
+                 LandComments(ids);
+                 ns_kavo_messager::CommentQueryResult page;
+                 std::vector<std::u16string> left;
+                 BuildCommentPage(query, page, left);
+                 page.boundaryIdA = boundaryA;
+                 page.boundaryIdB = boundaryB;
+                 if (partial) page.flags |= ns_kavo_messager::CommentQueryResult::kFlagPartial;
+                 ui->OnCommentsSynced(reinterpret_cast<INT_PTR>(&query),
+                                      reinterpret_cast<INT_PTR>(&page));
+               });
+}
+
+void SimThreadDataService::ScheduleSync(const char* op, std::vector<std::u16string> serverIds,
+                                        SyncDelivery deliver) {
+  // A held sync is lost on the way: its messages stay on the server.
+  const int mode = holdNext_ ? 2 : partialNext_ ? 1 : 0;
+  if (holdNext_) holdNext_ = false;
+  else partialNext_ = false;
+  if (mode == 2) return;
+  if (mode == 0) {
+    PostToSlot<ThreadDataUI>(callback_, alive_,
+                             {{op, [deliver, ids = std::move(serverIds)](ThreadDataUI* ui) {
+                                 deliver(ids, false, ui);
+                               }}});
+    return;
+  }
+  const size_t half = (serverIds.size() + 1) / 2;
+  std::vector<std::u16string> rest(serverIds.begin() + static_cast<std::ptrdiff_t>(half),
+                                   serverIds.end());
+  serverIds.resize(half);
+  PostToSlot<ThreadDataUI>(
+      callback_, alive_,
+      {{op, [this, op, deliver, ids = std::move(serverIds), rest](ThreadDataUI* ui) {
+          deliver(ids, true, ui);
+          QueueRest([this, op, deliver, rest] {
+            PostToSlot<ThreadDataUI>(
+                callback_, alive_,
+                {{op, [deliver, rest](ThreadDataUI* later) { deliver(rest, false, later); }}});
+          });
+        }}});
+}
+
+void SimThreadDataService::LandComments(const std::vector<std::u16string>& ids) {
+  for (Thread& thread : threads_)
+    for (Comment& c : thread.comments)
+      if (c.server && std::find(ids.begin(), ids.end(), c.id) != ids.end()) c.server = false;
+}
+
+void SimThreadDataService::QueueRest(std::function<void()> post) {
+  rests_.push_back(std::move(post));
+  if (!restTimer_.IsRunning()) restTimer_.Start(0, this, false);
+}
+
+void SimThreadDataService::OnTimer(Vrel::CTimerID*) {
+  std::vector<std::function<void()>> rests;
+  rests.swap(rests_);
+  for (const auto& post : rests) post();
+}
+
+bool SimThreadDataService::HasThreadInfo(const WCHAR* sessionId, LONGLONG serverTime) {
+  const std::u16string id = pt::WideString(sessionId);
+  const SimSession* session = findSession_ ? findSession_(id) : nullptr;
+  if (!session || !session->FindByServerTime(serverTime)) return false;
+  return missingThreadInfo_.count({id, serverTime}) == 0;
+}
+
+bool SimThreadDataService::RequestThreadInfo(const WCHAR* sessionId,
+                                             const std::vector<LONGLONG>& serverTimes,
+                                             std::u16string& requestId) {
+  requestId.clear();
+  const std::u16string session = pt::WideString(sessionId);
+  calls_.Add("RequestThreadInfo", session, ThreadDataTimes(serverTimes));
+  if (serverTimes.empty() || !findSession_ || !findSession_(session)) return false;
+  requestId = u"thread-info-" + pt::Utf8ToUtf16(std::to_string(++lastRequest_));
+  const std::u16string request = requestId;
+  PostToSlot<ThreadDataUI>(callback_, alive_,
+                           {{"ThreadDataUI::OnThreadInfoChanged",
+                             [this, session, request, serverTimes](ThreadDataUI* ui) {
+                               for (LONGLONG time : serverTimes)
+                                 missingThreadInfo_.erase({session, time});
+                               ui->OnThreadInfoChanged(session.c_str(), request.c_str(), u"", u"",
+                                                       1);
+                             }}});
+  return true;
+}
+
+LONGLONG SimThreadDataService::GetMessageTime(const ns_kavo_messager::IMessengerMessage* message) {
+  return message ? message->GetServerTime() / 1000 : 0;
+}
+
+void SimThreadDataService::AddServerMessage(const std::u16string& sessionId,
+                                            std::unique_ptr<SimMessage> message) {
+  if (!message) return;
+  message->sessionId = sessionId;
+  ThreadDataMessages& store = serverMessages_[sessionId];
+  auto at = std::upper_bound(
+      store.begin(), store.end(), message->serverTime,
+      [](LONGLONG time, const std::unique_ptr<SimMessage>& m) { return time < m->serverTime; });
+  store.insert(at, std::move(message));
+}
+
+bool SimThreadDataService::IsOnServer(const std::u16string& id) const {
+  for (const auto& [session, store] : serverMessages_)
+    for (const auto& m : store)
+      if (m->id == id) return true;
+  for (const Thread& thread : threads_)
+    for (const Comment& c : thread.comments)
+      if (c.server && c.id == id) return true;
+  return false;
 }
 
 bool SimThreadDataService::HasMessagesBefore(const WCHAR* sessionId, const WCHAR* messageId) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,19 +19,24 @@
 #include "sim/CallLog.h"
 #include "sim/SinkSlot.h"
 #include "sim/SlotPost.h"
+#include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimMessengerData.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
 
 namespace sim {
 
 class SimSession;
 
-class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
+class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
+                                   private Vrel::CTimerProc {
  public:
   struct Comment {
     std::u16string id;
     std::u16string sender;
     std::u16string body;
-    long long time = 0;  // µs
+    long long time = 0;   // µs
+    bool server = false;  // still only in the server's store
   };
   struct Thread {
     std::u16string sessionId;
@@ -39,7 +45,7 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
   };
   // The messenger's session of that id now, null when it has none (sessions can appear
   // after load).
-  using SessionLookup = std::function<const SimSession*(const std::u16string&)>;
+  using SessionLookup = std::function<SimSession*(const std::u16string&)>;
 
   SimThreadDataService(const SimMessengerData& data, SessionLookup findSession);
   ~SimThreadDataService();
@@ -96,6 +102,49 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
                     ns_kavo_messager::tagMsgLoadResult& result) override;
   // False for an unknown session or message.
   bool HasMessagesBefore(const WCHAR* sessionId, const WCHAR* messageId) override;
+
+  // ---- the server's store and its syncs ----
+  // Messages the data set marks "server" (and comments so marked) are in the server's store
+  // only: the session does not hold them until a sync fetched them. A page is computed over
+  // both stores and answers the local messages of it at once; when it reaches into the
+  // server's store it carries flag 4 (direction 1, PendingSyncMsgId: the newest server
+  // message of the page) or flag 8 (direction 2, PendingSyncMsgId2: the oldest), and on the
+  // next pump the fetch lands those messages in the session and reports the whole page,
+  // complete and carrying the same boundary id, through OnThreadsSynced(query*, result*)
+  // ("threads.LoadMessages.server"). The records live only for that call. Every query is
+  // logged in Calls(): "LoadMessages(session,count,anchor,anchorTime,anchorTimeEx,direction)".
+  // A fetched message has no thread information until RequestThreadInfo brings it.
+  //
+  // LoadComments pages a thread's comments (the thread named by its message id) in time
+  // order the same way, with CommentQueryResult's boundary ids (direction 1: boundaryIdA,
+  // flag 4; 2: boundaryIdB, flag 8) and OnCommentsSynced ("threads.LoadComments.server");
+  // logged as "LoadComments(thread,count,anchor,anchorTime,anchorTimeEx,direction)". The
+  // sync text is taken as it is.
+  bool LoadComments(const ns_kavo_messager::CommentQueryParam& query,
+                    ns_kavo_messager::CommentQueryResult& result) override;
+  // True for a message of the session with that server time (µs) whose thread information
+  // the service holds: every message but a fetched one not yet asked about.
+  bool HasThreadInfo(const WCHAR* sessionId, LONGLONG serverTime) override;
+  // Logged as "RequestThreadInfo(session,[time|time])"; on the next pump the service holds
+  // the information and reports OnThreadInfoChanged(session, request id, "", "", 1)
+  // ("threads.RequestThreadInfo"). False (nothing asked) for an unknown session or no time.
+  bool RequestThreadInfo(const WCHAR* sessionId, const std::vector<LONGLONG>& serverTimes,
+                         std::u16string& requestId) override;
+  // The server time in ms.
+  LONGLONG GetMessageTime(const ns_kavo_messager::IMessengerMessage* message) override;
+
+  // The loader's: a message of the session that only the server's store holds.
+  void AddServerMessage(const std::u16string& sessionId, std::unique_ptr<SimMessage> message);
+  // Whether the server's store still holds the message or comment.
+  bool IsOnServer(const std::u16string& id) const;
+  // The script's: the next sync answers part of its page, partial (flag 16: the half of the
+  // fetched messages nearest the boundary land), and the rest one timer turn later, in a
+  // delivery of its own ("threads.PartialSync").
+  void PartialSync() { partialNext_ = true; }
+  // The script's: the next sync is never answered and its messages stay on the server
+  // ("threads.HoldSync").
+  void HoldSync() { holdNext_ = true; }
+  const CallLog& Calls() const { return calls_; }
   // The number of thread-data requests made so far.
   int DataRequests() const { return dataRequests_; }
 
@@ -145,6 +194,43 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService {
   ParentLoader loadParent_;
   std::map<std::pair<std::u16string, std::u16string>, std::u16string> loading_;
   std::vector<std::pair<INT_PTR, INT_PTR>> forwardedPairs_;
+
+  // The server's store, by session, in server-time order.
+  std::map<std::u16string, std::vector<std::unique_ptr<SimMessage>>> serverMessages_;
+  // Fetched messages without thread information: (session, server time in µs).
+  std::set<std::pair<std::u16string, LONGLONG>> missingThreadInfo_;
+  bool partialNext_ = false;
+  bool holdNext_ = false;
+  CallLog calls_;
+  // The rests of partial answers, posted at the next timer turn.
+  std::vector<std::function<void()>> rests_;
+  Vrel::CTimerID restTimer_;
+
+  void OnTimer(Vrel::CTimerID* timer) override;
+  // Moves the messages of those ids from the server's store into the session.
+  void LandMessages(const std::u16string& sessionId, const std::vector<std::u16string>& ids);
+  void LandComments(const std::vector<std::u16string>& ids);
+  // The page of the query over both stores; the ids of the page's server messages, nearest
+  // the page's boundary first. False when the query is refused.
+  bool BuildMessagePage(const ns_kavo_messager::tagMsgLoadParam& query,
+                        ns_kavo_messager::tagMsgLoadResult& result,
+                        std::vector<std::u16string>& serverIds) const;
+  bool BuildCommentPage(const ns_kavo_messager::CommentQueryParam& query,
+                        ns_kavo_messager::CommentQueryResult& result,
+                        std::vector<std::u16string>& serverIds) const;
+  void ScheduleMessageSync(const ns_kavo_messager::tagMsgLoadParam& query,
+                           const ns_kavo_messager::tagMsgLoadResult& first,
+                           std::vector<std::u16string> serverIds);
+  void ScheduleCommentSync(const ns_kavo_messager::CommentQueryParam& query,
+                           const ns_kavo_messager::CommentQueryResult& first,
+                           std::vector<std::u16string> serverIds);
+  // One delivery of a sync: lands the ids, then reports the page as it is now.
+  using SyncDelivery = std::function<void(const std::vector<std::u16string>&, bool,
+                                          ns_kavo_messager::ThreadDataUI*)>;
+  // Posts the sync's delivery as the script asked (answered, partial with its rest, held).
+  void ScheduleSync(const char* op, std::vector<std::u16string> serverIds, SyncDelivery deliver);
+  void QueueRest(std::function<void()> post);
+
   std::shared_ptr<int> alive_;
   bool SetMessageStar(const WCHAR* sessionId, const WCHAR* messageId, bool starred);
   CallLog markCalls_;

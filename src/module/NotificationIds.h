@@ -15,6 +15,13 @@
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
+namespace ns_kavo_messager {
+struct tagMsgLoadParam;
+struct tagMsgLoadResult;
+struct CommentQueryParam;
+struct CommentQueryResult;
+}  // namespace ns_kavo_messager
+
 struct ChatMessageInfo;
 struct tagOutlookRequestRecord;
 struct StarEventRecord;
@@ -996,12 +1003,17 @@ struct HubPayload<kNotifyPublicRoomEvent> : HubValues<INT_PTR, const INT_PTR*> {
 constexpr UINT kNotifyChatFontScaleChanged = 364;  // policy 271 stored: send (0, 0)
 template <>
 struct HubPayload<kNotifyChatFontScaleChanged> : HubValues<int, int> {};
-constexpr UINT kNotifyThreadsSynced = 379;  // OnThreadsSynced: send (request, result)
+// A server sync of a page finished: the backend's query and its answer, valid only while
+// the send runs (either may be null).
+constexpr UINT kNotifyThreadsSynced = 379;  // OnThreadsSynced: send (query*, result*)
 template <>
-struct HubPayload<kNotifyThreadsSynced> : HubValues<INT_PTR, INT_PTR> {};
-constexpr UINT kNotifyCommentsSynced = 380;  // OnCommentsSynced: send (request, result)
+struct HubPayload<kNotifyThreadsSynced> : HubValues<const ns_kavo_messager::tagMsgLoadParam*,
+                                                    const ns_kavo_messager::tagMsgLoadResult*> {};
+constexpr UINT kNotifyCommentsSynced = 380;  // OnCommentsSynced: send (query*, result*)
 template <>
-struct HubPayload<kNotifyCommentsSynced> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<kNotifyCommentsSynced> : HubValues<const ns_kavo_messager::CommentQueryParam*,
+                                                     const ns_kavo_messager::CommentQueryResult*> {
+};
 // OnThreadMessageUpdated: send (tagStringTriple* {session id, message id}, 1).
 constexpr UINT kNotifyThreadMessageUpdated = 381;
 template <>

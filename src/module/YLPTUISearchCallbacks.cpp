@@ -236,13 +236,19 @@ void CYLPTUI::OnPolicyUpdated(const kpref::PolicyChangeSet& changes) {
 
 // ---- thread-data service --------------------------------------------------------------
 
+// The backend hands the addresses of its own query and answer records; they pass on as they
+// are, and every request that reads them tests them for null first.
 int CYLPTUI::OnThreadsSynced(INT_PTR request, INT_PTR result) {
-  SendHub<kNotifyThreadsSynced>(request, result);
+  SendHub<kNotifyThreadsSynced>(
+      reinterpret_cast<const ns_kavo_messager::tagMsgLoadParam*>(request),
+      reinterpret_cast<const ns_kavo_messager::tagMsgLoadResult*>(result));
   return 0;
 }
 
 int CYLPTUI::OnCommentsSynced(INT_PTR request, INT_PTR result) {
-  SendHub<kNotifyCommentsSynced>(request, result);
+  SendHub<kNotifyCommentsSynced>(
+      reinterpret_cast<const ns_kavo_messager::CommentQueryParam*>(request),
+      reinterpret_cast<const ns_kavo_messager::CommentQueryResult*>(result));
   return 0;
 }
 
