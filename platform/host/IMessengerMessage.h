@@ -86,6 +86,9 @@ class IMessengerMessage {
   virtual const WCHAR* GetGifId() const { return u""; }
   // The restriction flag: the administrator's file policy holds the message's file back.
   virtual bool IsRestricted() const { return false; }
+  // Withdrawn by its sender, and no longer available at all (role names).
+  virtual bool IsWithdrawn() const { return false; }
+  virtual bool IsUnavailable() const { return false; }
   // Whether the file of the index is on disk.
   virtual bool IsFileOnDisk(LONGLONG /*index*/) const { return false; }
   // What the session's file download takes for the file of the index (role name: the file
