@@ -63,6 +63,10 @@ class SimFileContentMgr final : public IFileContentMgr {
   // messenger is attached.
   bool DownloadFile(const WCHAR* fileId, const WCHAR* path, const WCHAR* text, int flag) override;
   int GetContentOption() override { return contentOption_; }
+  // Logged; adds each listed session (an empty one too) to the file's shares once. False
+  // for an unknown file.
+  bool ShareFileToSessions(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
+                           std::u16string& answer) override;
 
   // The host's start-up: copies the files marked on disk into the sim's files folder
   // (sim/SimDiskFiles.h) and points their local paths there; the messenger whose sink hears
@@ -96,6 +100,7 @@ class SimFileContentMgr final : public IFileContentMgr {
     int GetTransferState() const override { return file_.transferState; }
     bool IsOnDisk() const override { return file_.onDisk; }
     const WCHAR* GetEmojiKey() const override { return file_.emojiKey.c_str(); }
+    const WCHAR* GetFileId() const override { return file_.id.c_str(); }
 
    private:
     const SimFileData& file_;

@@ -21,6 +21,8 @@ class IWebFile {
   virtual bool IsOnDisk() const { return false; }
   // The key under which the custom-emoji service adds the file; empty when it cannot.
   virtual const WCHAR* GetEmojiKey() const { return u""; }
+  // The file's web id, the store's key for it; empty when it has none.
+  virtual const WCHAR* GetFileId() const { return u""; }
 
  protected:
   ~IWebFile() = default;

@@ -24,6 +24,7 @@ class IAppPhoneObject;
 class IAppNoticeObject;
 class IAppClientState;
 class IFileRestrictionService;
+class IFileStatusService;
 class IAppAccountObject;
 class IAppContactRequest;
 class INotificationSettingMgr;
@@ -277,4 +278,6 @@ class IYLPTAppAPI {
   virtual IAppOptions* GetAppOptions() { return nullptr; }
   // The file-sharing switch (role name): nonzero while the account may not share files.
   virtual BOOL IsFileSharingBlocked() { return FALSE; }
+  // The file-status service of shared files and links; null when the app module has none.
+  virtual IFileStatusService* GetFileStatusService() { return nullptr; }
 };
