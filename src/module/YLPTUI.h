@@ -41,6 +41,7 @@ struct tagMeetingResultRecord;
 class IFileContentMgr;
 class IStickerMgr;
 class IFileRestrictionService;
+class IFileStatusService;
 class INotificationSettingMgr;
 struct tagConferenceMessageRecord;
 namespace ns_kavo_messager {
@@ -79,6 +80,7 @@ class CYLPTUI : public IYLPTAppSink,
   ns_kavo_messager::IKavoMessenger* GetMessenger() const;
   IFileContentMgr* GetFileContentMgr() const;
   IFileRestrictionService* GetFilePolicyMgr() const;
+  IFileStatusService* GetFileStatusService() const;
   IStickerMgr* GetStickerMgr() const;
   void* GetChatEventService() const;
   INotificationSettingMgr* GetNotificationSettingMgr() const;
