@@ -43,6 +43,7 @@
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimStickerMgr.h"
 #include "sim/SimFileShare.h"
+#include "sim/SimFileStatus.h"
 #include "sim/SimFileRestriction.h"
 #include "sim/SimCrawler.h"
 #include "sim/SimUnsupportService.h"
@@ -90,6 +91,12 @@ class SimAppModule : public Vrel::IVrelModule,
   BOOL IsLinkPreviewSwitchOn() override { return linkPreviewSwitch_; }
   SimFileShareService& FileShare() { return fileShare_; }
   void SetLinkPreviewSwitch(bool on) { linkPreviewSwitch_ = on ? TRUE : FALSE; }
+  // The file-status service, there unless a test takes it away.
+  IFileStatusService* GetFileStatusService() override {
+    return fileStatusOn_ ? &fileStatus_ : nullptr;
+  }
+  SimFileStatusService& FileStatus() { return fileStatus_; }
+  void SetFileStatusServiceOn(bool on) { fileStatusOn_ = on; }
   IFileRestrictionService* GetFilePolicyMgr() override { return &fileRestrictions_; }
   IStickerMgr* GetStickerMgr() override { return &stickers_; }
   void* GetChatEventService() override { return nullptr; }
@@ -319,6 +326,8 @@ class SimAppModule : public Vrel::IVrelModule,
   SimFileContentMgr files_;
   SimStickerMgr stickers_;
   SimFileShareService fileShare_;
+  SimFileStatusService fileStatus_;
+  bool fileStatusOn_ = true;
   BOOL linkPreviewSwitch_ = TRUE;
   CallLog calls_;
   CallLog sinkAnswers_;

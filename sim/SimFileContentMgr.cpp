@@ -44,6 +44,19 @@ bool SimFileContentMgr::UnshareFile(const WCHAR* fileId, const ns_kavo_messager:
   return true;
 }
 
+bool SimFileContentMgr::ShareFileToSessions(const WCHAR* fileId,
+                                            const ns_kavo_messager::IdList& sessions,
+                                            std::u16string& answer) {
+  calls_.Add("ShareFileToSessions", fileId, sessions);
+  SimFileData* file = FindFile(fileId);
+  if (!file) return false;
+  for (const std::u16string& session : sessions)
+    if (std::find(file->sessions.begin(), file->sessions.end(), session) == file->sessions.end())
+      file->sessions.push_back(session);
+  answer = pt::Utf8ToUtf16("sim-share-" + std::to_string(++requestCounter_));
+  return true;
+}
+
 IWebFile* SimFileContentMgr::Lend(const SimFileData& file) {
   auto lent = std::make_unique<LentFile>(file);
   IWebFile* key = lent.get();

@@ -82,6 +82,10 @@ class SimFileContentMgr final : public IFileContentMgr {
   // messenger is attached.
   bool DownloadFile(const WCHAR* fileId, const WCHAR* path, const WCHAR* text, int flag) override;
   int GetContentOption() override { return contentOption_; }
+  // Logged; adds each listed session (an empty one too) to the file's shares once. False
+  // for an unknown file.
+  bool ShareFileToSessions(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
+                           std::u16string& answer) override;
 
   // The host's start-up: copies the files marked on disk into the sim's files folder
   // (sim/SimDiskFiles.h) and points their local paths there; the messenger whose sink hears

@@ -35,4 +35,11 @@ class IFileContentMgr {
   }
   // The store's first option (role name): 1 when on.
   virtual int GetContentOption() { return 0; }
+  // Shares a file by id into the sessions listed; `answer` names the request. False when
+  // the store does not know the file.
+  virtual bool ShareFileToSessions(const WCHAR* /*fileId*/,
+                                   const ns_kavo_messager::IdList& /*sessions*/,
+                                   std::u16string& /*answer*/) {
+    return false;
+  }
 };

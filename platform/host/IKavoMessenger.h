@@ -11,6 +11,7 @@
 #include "host/IMessengerBuddyStore.h"
 #include "host/ContentSearchRequest.h"
 #include "host/ChatCommandRecords.h"
+#include "host/FileActionRecords.h"
 
 namespace ns_kavo_messager {
 
@@ -433,6 +434,24 @@ class IKavoMessenger {
   // The flag that keeps the system-notification row out of the chat list: read and set.
   virtual int GetSystemNotificationFlag() { return 0; }
   virtual void SetSystemNotificationFlag(int /*flag*/) {}
+
+  // The file actions of the chat views. The actions the messenger offers for files; false
+  // when it offers none.
+  virtual bool GetFileActionList(FileActionList& actions) {
+    actions.clear();
+    return false;
+  }
+  // Runs a file action with a text (the chat views pass an empty one); nonzero when taken.
+  virtual int RunFileAction(const FileActionRequest& /*request*/, const WCHAR* /*text*/) {
+    return 0;
+  }
+  // The pending request the messenger keeps for a text (a link or a GIF id): nonzero when it
+  // filled the record. Running it takes an in/out flag (the callers pass 1); nonzero when
+  // it ran and the record's later text applies.
+  virtual int GetPendingRequest(const WCHAR* /*text*/, PendingRequestRecord& /*record*/) {
+    return 0;
+  }
+  virtual int RunPendingRequest(const WCHAR* /*text*/, int& /*flag*/) { return 0; }
 };
 
 }  // namespace ns_kavo_messager

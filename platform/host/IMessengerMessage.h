@@ -4,6 +4,7 @@
 
 #include "host/ChatCommandRecords.h"
 #include "host/JoinMeetingRecords.h"
+#include "host/FileActionRecords.h"
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
@@ -90,6 +91,26 @@ class IMessengerMessage {
   virtual const WCHAR* GetGifId() const { return u""; }
   // The restriction flag: the administrator's file policy holds the message's file back.
   virtual bool IsRestricted() const { return false; }
+  // Withdrawn by its sender, and no longer available at all (role names).
+  virtual bool IsWithdrawn() const { return false; }
+  virtual bool IsUnavailable() const { return false; }
+
+  // What the file actions test of a message (role names beyond what the actions rely on).
+  // Fills the status record (zeroed by the caller) and answers whether it did; the two
+  // values are 0.
+  virtual bool GetStatusRecord(MessageStatusRecord& /*record*/, int /*a*/, int /*b*/) const {
+    return false;
+  }
+  // The file may not be shared on, may not be sent again; nonzero for a notice.
+  virtual bool IsNotShareable() const { return false; }
+  virtual bool IsNotResendable() const { return false; }
+  virtual int IsNotice() const { return 0; }
+  // The entries of the messenger's action list that apply to the file the two values
+  // choose, in the list's order.
+  virtual void GetFileActions(const FileActionList& /*all*/, int /*first*/, int /*second*/,
+                              FileActionList& actions) const {
+    actions.clear();
+  }
   // Whether the file of the index is on disk.
   virtual bool IsFileOnDisk(LONGLONG /*index*/) const { return false; }
   // What the session's file download takes for the file of the index (role name: the file

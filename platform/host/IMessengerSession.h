@@ -142,6 +142,12 @@ class IMessengerSession {
   // The message of that server time (µs); null when the session holds none.
   virtual IMessengerMessage* GetMessageByTime(LONGLONG /*serverTime*/) const { return nullptr; }
 
+  // The file actions' requests. Sends or fetches a failed file message's file again (flag
+  // 1), and downloads the file of the message with that key (its second id; flag 0): true
+  // when the request went out. Their end reaches the UI sink as the message's send result.
+  virtual bool RetryFileMessage(const WCHAR* /*messageId*/, int /*flag*/) { return false; }
+  virtual int DownloadFile(const WCHAR* /*messageKey*/, int /*flag*/) { return 0; }
+
  protected:
   ~IMessengerSession() = default;
 };

@@ -27,6 +27,7 @@ class IAppPhoneObject;
 class IAppNoticeObject;
 class IAppClientState;
 class IFileRestrictionService;
+class IFileStatusService;
 class IAppAccountObject;
 class IAppContactRequest;
 class INotificationSettingMgr;
@@ -289,4 +290,6 @@ class IYLPTAppAPI {
   // Joins the meeting of the request (the app module copies what it keeps); 0 when the
   // join started, any other value is the app module's failure.
   virtual int JoinMeeting(const JoinMeetingRequest& /*request*/) { return 1; }
+  // The file-status service of shared files and links; null when the app module has none.
+  virtual IFileStatusService* GetFileStatusService() { return nullptr; }
 };

@@ -351,3 +351,67 @@ typedef struct _SHFILEOPSTRUCTW {
 // and deletes nothing; other operations answer
 // ERROR_NOT_SUPPORTED. A missing path answers ERROR_FILE_NOT_FOUND.
 int SHFileOperationW(LPSHFILEOPSTRUCTW lpFileOp);
+
+// ---- the Open-with dialog and showing a file in its folder -------------------------------
+// The Open-with dialog's flags: offer the registration of the choice, let the user choose,
+// register the choice, and open the file.
+#define OAIF_ALLOW_REGISTRATION 0x00000001
+#define OAIF_REGISTER_EXT 0x00000002
+#define OAIF_EXEC 0x00000004
+#define OAIF_FORCE_REGISTRATION 0x00000008
+#define OAIF_HIDE_REGISTRATION 0x00000020
+#define OAIF_URL_PROTOCOL 0x00000040
+#define OAIF_FILE_IS_URI 0x00000080
+
+typedef struct _openasinfo {
+  LPCWSTR pcszFile;
+  LPCWSTR pcszClass;
+  int oaifInFlags;
+} OPENASINFO, *POPENASINFO;
+
+// An export of "Shell32.dll" only (callers find it with GetProcAddress). Headless: the
+// dialog's open is recorded on the desktop (testing/Shell.h, LaunchWay::kOpenWith, with the
+// flags) as if the user chose a program; a null record or an empty file is E_INVALIDARG.
+typedef HRESULT(WINAPI* SHOpenWithDialogProc)(HWND hwndParent, const OPENASINFO* poainfo);
+HRESULT SHOpenWithDialog(HWND hwndParent, const OPENASINFO* poainfo);
+
+// Item lists: the stand-in's list names one item by its full path. Each is task memory the
+// caller frees with CoTaskMemFree.
+typedef struct _SHITEMID {
+  USHORT cb;
+  BYTE abID[1];
+} SHITEMID;
+typedef struct _ITEMIDLIST {
+  SHITEMID mkid;
+} ITEMIDLIST;
+typedef ITEMIDLIST* PIDLIST_RELATIVE;
+typedef ITEMIDLIST* PIDLIST_ABSOLUTE;
+typedef const ITEMIDLIST* PCIDLIST_ABSOLUTE;
+typedef const ITEMIDLIST* PCUITEMID_CHILD;
+typedef const PCUITEMID_CHILD* PCUITEMID_CHILD_ARRAY;
+
+struct IBindCtx;
+
+inline constexpr IID IID_IShellFolder = {
+    0x000214E6, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+// The desktop folder parses full paths (a drive or a share) of files and folders that exist
+// into item lists; any other name fails with HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) and a
+// null list.
+struct IShellFolder : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE ParseDisplayName(HWND hwnd, IBindCtx* pbc,
+                                                     LPWSTR pszDisplayName, ULONG* pchEaten,
+                                                     PIDLIST_RELATIVE* ppidl,
+                                                     ULONG* pdwAttributes) = 0;
+
+ protected:
+  ~IShellFolder() = default;
+};
+
+HRESULT SHGetDesktopFolder(IShellFolder** ppshf);
+// Opens the folder in the shell with the items selected; with no items, the folder item is
+// itself the one to select and its parent folder opens. Recorded on the desktop
+// (LaunchWay::kShowInFolder: the folder as the file, the selection in order); nothing is
+// opened. A list that names nothing, or a folder that is not one, is E_INVALIDARG.
+HRESULT SHOpenFolderAndSelectItems(PCIDLIST_ABSOLUTE pidlFolder, UINT cidl,
+                                   PCUITEMID_CHILD_ARRAY apidl, DWORD dwFlags);

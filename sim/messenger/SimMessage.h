@@ -87,6 +87,16 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
     std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
     bool timeAnchored = false;                         // UsesTimeAnchor
+    // What the file actions test: withdrawn, gone altogether, not to be shared or sent
+    // again, a notice; its status record (absent: it fills none) and the kinds of the
+    // messenger's file actions its file offers.
+    bool withdrawn = false;
+    bool unavailable = false;
+    bool notShareable = false;
+    bool notResendable = false;
+    int notice = 0;
+    std::optional<ns_kavo_messager::MessageStatusRecord> statusRecord;
+    std::vector<int> fileActionKinds;
   };
 
   SimMessage() = default;
@@ -226,6 +236,19 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool IsAvailableForActions() const override { return Read().availableForActions; }
   int GetActionBlockFlags() const override { return Read().actionBlock; }
   const WCHAR* GetLinkText() const override { return Read().linkText.c_str(); }
+  bool IsWithdrawn() const override { return Read().withdrawn; }
+  bool IsUnavailable() const override { return Read().unavailable; }
+  bool GetStatusRecord(ns_kavo_messager::MessageStatusRecord& record, int, int) const override {
+    if (!Read().statusRecord) return false;
+    record = *Read().statusRecord;
+    return true;
+  }
+  bool IsNotShareable() const override { return Read().notShareable; }
+  bool IsNotResendable() const override { return Read().notResendable; }
+  int IsNotice() const override { return Read().notice; }
+  // The message has one file: every choice of the two values answers its actions.
+  void GetFileActions(const ns_kavo_messager::FileActionList& all, int, int,
+                      ns_kavo_messager::FileActionList& actions) const override;
   bool UpdateFromRecord(const ns_kavo_messager::MessageUpdateRecord& record, int value) override;
   // Logged in the session's log; a message answers its update with 1.
   int Update(int a, int b, int c, int d) override;

@@ -184,6 +184,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
   }
   ApplyChatData(data);
   ApplyPinData(data.pins);
+  ApplyMessageActionData(data.messageActions);
   ApplySystemNotices(data.systemNotices);
   threads_ = std::make_unique<SimThreadDataService>(
       data, [this](const std::u16string& id) { return FindSimSession(id); });

@@ -651,6 +651,22 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   SimFileContentMgr* fileStore_ = nullptr;
   int failNextMessageFileDownload_ = 0;
 
+  // The chat's file actions (SimMessageActions.cpp, the data set's "messageActions"): the
+  // marks of messages, the file actions the messenger offers and the pending requests of
+  // links. RunFileAction is logged ("RunFileAction(kind,session,message,handler,text)") and
+  // taken for an action the messenger offers; RunPendingRequest is logged and answers the
+  // link's "runs".
+ public:
+  bool GetFileActionList(ns_kavo_messager::FileActionList& actions) override;
+  int RunFileAction(const ns_kavo_messager::FileActionRequest& request, const WCHAR* text) override;
+  int GetPendingRequest(const WCHAR* text, ns_kavo_messager::PendingRequestRecord& record) override;
+  int RunPendingRequest(const WCHAR* text, int& flag) override;
+
+ private:
+  void ApplyMessageActionData(const SimMessageActionData& data);
+  ns_kavo_messager::FileActionList fileActions_;
+  std::vector<SimPendingLinkData> pendingLinks_;
+
   // The chat manager's session pages, unread counts and contact requests
   // (SimMessengerSessionPages.cpp). Every request is logged in Calls() with its arguments
   // ("OpenRobotSession(bot@sim.local,1,1)", "RefreshBuddies([alex@sim.local],1)",

@@ -643,6 +643,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
   }
   ok = ok && ReadMessengerSettings(root, sessionIds, out.settings, error);
   ok = ok && ReadSimPinData(root, out, out.pins, error);
+  ok = ok && ReadSimMessageActionData(root, out, out.messageActions, error);
   std::set<std::u16string> addresses;
   ok = ok &&
        EachObject(root, "downloads", error, [&](const Json::Value& v, const std::string& place) {

@@ -21,6 +21,7 @@
 
 #include "host/ChatCommandRecords.h"
 #include "host/JoinMeetingRecords.h"
+#include "host/FileActionRecords.h"
 
 namespace sim {
 
@@ -246,6 +247,36 @@ struct SimPinData {
 bool ReadSimPinData(const Json::Value& root, const SimMessengerData& data, SimPinData& out,
                     std::string& error);
 
+// What the chat's file actions ask of messages and the messenger ("messageActions"):
+// {"actions": [{"kind", "handler", "name"}] (the file actions the messenger offers, in
+// order), "messages": [{"id", "withdrawn", "unavailable", "notShareable", "notResendable",
+// "notice", "status" (five integers: the status record), "fileActions" (kinds of the
+// offered actions its file has)}], "pendingLinks": [{"link", "earlier", "later", "runs"
+// (RunPendingRequest's answer)}]}. Every message id names a message of the data set.
+struct SimMessageActionMarks {
+  std::u16string id;
+  bool withdrawn = false;
+  bool unavailable = false;
+  bool notShareable = false;
+  bool notResendable = false;
+  int notice = 0;
+  std::optional<ns_kavo_messager::MessageStatusRecord> status;
+  std::vector<int> fileActions;
+};
+struct SimPendingLinkData {
+  std::u16string link;
+  ns_kavo_messager::PendingRequestRecord record;
+  int runs = 0;
+};
+struct SimMessageActionData {
+  ns_kavo_messager::FileActionList actions;
+  std::vector<SimMessageActionMarks> messages;
+  std::vector<SimPendingLinkData> pendingLinks;
+};
+// Reads "messageActions" once the messages are read.
+bool ReadSimMessageActionData(const Json::Value& root, const SimMessengerData& data,
+                              SimMessageActionData& out, std::string& error);
+
 struct SimMessengerData {
   std::vector<SimBuddyData> buddies;
   std::vector<SimSessionData> sessions;
@@ -266,9 +297,10 @@ struct SimMessengerData {
 
   std::vector<SimSystemNoticeData> systemNotices;  // "systemNotices", newest first
 
-  SimMessengerSettings settings;  // "messenger"
-  SimPinData pins;                // "pins"
-  std::vector<SimGifData> gifs;   // "gifs"
+  SimMessengerSettings settings;        // "messenger"
+  SimPinData pins;                      // "pins"
+  SimMessageActionData messageActions;  // "messageActions"
+  std::vector<SimGifData> gifs;         // "gifs"
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

@@ -31,6 +31,37 @@ bool SimSession::DownloadMessageFile(const WCHAR* reference, const WCHAR* messag
   return onFileDownload(*this, reference, messageId);
 }
 
+bool SimSession::RetryFileMessage(const WCHAR* messageId, int flag) {
+  if (log_) log_->Add("RetryFileMessage", id_, messageId, flag);
+  SimMessage* message = messageId ? Find(messageId) : nullptr;
+  const std::u16string reference = message ? message->GetFileReference(0, 0, 0) : u"";
+  if (reference.empty() || !onFileDownload || !onFileDownload(*this, reference, message->id))
+    return false;
+  if (message->sendState == ns_kavo_messager::MessageSend_Failed)
+    message->sendState = ns_kavo_messager::MessageSend_Sending;
+  message->Edit().fileState.state = 0;
+  return true;
+}
+
+int SimSession::DownloadFile(const WCHAR* messageKey, int flag) {
+  if (log_) log_->Add("DownloadFile", id_, messageKey, flag);
+  if (!messageKey || !*messageKey || !onFileDownload) return 0;
+  for (const auto& message : messages_) {
+    if (std::u16string_view(message->GetLinkedId()) != messageKey) continue;
+    const std::u16string reference = message->GetFileReference(0, 0, 0);
+    return !reference.empty() && onFileDownload(*this, reference, message->id) ? 1 : 0;
+  }
+  return 0;
+}
+
+void SimMessage::GetFileActions(const ns_kavo_messager::FileActionList& all, int, int,
+                                ns_kavo_messager::FileActionList& actions) const {
+  actions.clear();
+  const std::vector<int>& kinds = Read().fileActionKinds;
+  for (const ns_kavo_messager::FileActionEntry& entry : all)
+    if (std::find(kinds.begin(), kinds.end(), entry.kind) != kinds.end()) actions.push_back(entry);
+}
+
 void SimMessage::SetFlag(int value) {
   Edit().flag = value;
   if (owner) owner->OnMessageFlag(*this, value);

@@ -71,6 +71,11 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   int UnstarMessage(LONGLONG serverTime) override;
   // Handed to the messenger (onFileDownload); false when it has no handler.
   bool DownloadMessageFile(const WCHAR* reference, const WCHAR* messageId) override;
+  // Both go through the same download of the message's file (its first file) as
+  // DownloadMessageFile; DownloadFile finds the message by its second id. A retry that is
+  // taken clears the message's failed send state and file state. Logged.
+  bool RetryFileMessage(const WCHAR* messageId, int flag) override;
+  int DownloadFile(const WCHAR* messageKey, int flag) override;
   // Binary search on server time: the `count` messages just older than the anchor.
   ns_kavo_messager::IMessengerMessagePage* QueryMessages(LONGLONG anchorTime, int count,
                                                          int flags) override;

@@ -167,6 +167,13 @@ constexpr UINT kStringShareFailed = 12552;         // %s
 constexpr UINT kStringSentToGroup = 12649;
 constexpr UINT kStringSentToBuddy = 12650;
 
+// ---- File message actions ----
+// The status notices of a file or link being checked (12572) or held back (12573), and the
+// local notice of a file too old to download.
+constexpr UINT kStringFileBeingChecked = 12572;
+constexpr UINT kStringFileHeldBack = 12573;
+constexpr UINT kStringFileTooOldToDownload = 12575;
+
 // ---- Prompts, requests and policies ----
 
 // A meeting event in a chat, by the event's kind; %s: the meeting number.

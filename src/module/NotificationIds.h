@@ -848,6 +848,11 @@ struct HubPayload<kNotifyListMessageUpdated> : HubValues<const ChatMessageInfo*,
 constexpr UINT kNotifyListMessageRemoved = 322;  // send (session id, message id)
 template <>
 struct HubPayload<kNotifyListMessageRemoved> : HubValues<const WCHAR*, const WCHAR*> {};
+// A session's messages changed (a failed file retried, a message removed from a list):
+// send (session id, 0).
+constexpr UINT kNotifySessionMessagesChanged = 357;
+template <>
+struct HubPayload<kNotifySessionMessagesChanged> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifyListMessageRefreshed = 323;  // send (ChatMessageInfo*, 1 or 0)
 template <>
 struct HubPayload<kNotifyListMessageRefreshed> : HubValues<const ChatMessageInfo*, int> {};

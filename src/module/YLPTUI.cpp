@@ -385,6 +385,9 @@ IFileContentMgr* CYLPTUI::GetFileContentMgr() const {
 IFileRestrictionService* CYLPTUI::GetFilePolicyMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetFilePolicyMgr() : nullptr;
 }
+IFileStatusService* CYLPTUI::GetFileStatusService() const {
+  return m_pAppAPI ? m_pAppAPI->GetFileStatusService() : nullptr;
+}
 IStickerMgr* CYLPTUI::GetStickerMgr() const {
   return m_pAppAPI ? m_pAppAPI->GetStickerMgr() : nullptr;
 }

@@ -43,6 +43,7 @@ class IStickerMgr;
 class IWebService;
 class IMeetingCardService;
 class IFileRestrictionService;
+class IFileStatusService;
 class INotificationSettingMgr;
 struct tagConferenceMessageRecord;
 namespace ns_kavo_messager {
@@ -81,6 +82,7 @@ class CYLPTUI : public IYLPTAppSink,
   ns_kavo_messager::IKavoMessenger* GetMessenger() const;
   IFileContentMgr* GetFileContentMgr() const;
   IFileRestrictionService* GetFilePolicyMgr() const;
+  IFileStatusService* GetFileStatusService() const;
   IStickerMgr* GetStickerMgr() const;
   void* GetChatEventService() const;
   INotificationSettingMgr* GetNotificationSettingMgr() const;

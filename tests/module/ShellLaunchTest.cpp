@@ -192,6 +192,8 @@ TEST_P(ShellKindsTest, AcceptsRunsOrRefusesByKind) {
     case LaunchWay::kUnelevated:
       EXPECT_EQ(launch.commandLine, u"\"" + file + u"\" " + parameters);
       break;
+    case LaunchWay::kOpenWith:
+    case LaunchWay::kShowInFolder: ADD_FAILURE() << "the module's launches never take these ways";
   }
 }
 

@@ -8,6 +8,7 @@
 #include "win32/Path.h"
 #include "win32/base/Security.h"
 #include "win32/WinCore.h"
+#include "win32/WinShell.h"
 #include "win32/Utf.h"
 
 namespace pt {
@@ -77,6 +78,7 @@ void AddSystemExports(BuiltinModuleRegistry& r) {
         &SetCurrentProcessExplicitAppUserModelID);
   AddTo(r, "Shell32.dll", "SHGetFolderPathW", &SHGetFolderPathW);
   AddTo(r, "Shell32.dll", "SHGetSpecialFolderPathW", &SHGetSpecialFolderPathW);
+  AddTo(r, "Shell32.dll", "SHOpenWithDialog", &SHOpenWithDialog);
   AddTo(r, "User32.dll", "ChangeWindowMessageFilterEx", &ChangeWindowMessageFilterEx);
   AddTo(r, "User32.dll", "ChangeWindowMessageFilter", &ChangeWindowMessageFilter);
   AddTo(r, "ADVAPI32.dll", "CreateProcessWithTokenW", &CreateProcessWithTokenW);

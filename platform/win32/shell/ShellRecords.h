@@ -58,9 +58,11 @@ struct JumpListRecord {
 
 // A program or document the desktop was asked to open; nothing is opened.
 enum class LaunchWay {
-  kPlain,       // ShellExecuteW from this process
-  kUnelevated,  // CreateProcessWithTokenW with another process's token
-  kDesktop,     // ShellExecute of the desktop shell's own dispatch object
+  kPlain,         // ShellExecuteW from this process
+  kUnelevated,    // CreateProcessWithTokenW with another process's token
+  kDesktop,       // ShellExecute of the desktop shell's own dispatch object
+  kOpenWith,      // the Open-with dialog, as if the user chose a program
+  kShowInFolder,  // a folder opened with items selected
 };
 
 struct ShellLaunchRecord {
@@ -75,6 +77,8 @@ struct ShellLaunchRecord {
   // Whether what was opened runs elevated: a plain launch inherits this process's token; the
   // desktop shell's launches and those with the shell's token do not.
   bool elevated = false;
+  int flags = 0;                          // the Open-with dialog's flags
+  std::vector<std::u16string> selection;  // the items a folder opened with, in order
 };
 
 }  // namespace pt

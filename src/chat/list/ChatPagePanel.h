@@ -77,6 +77,8 @@ class CChatPagePanel : public CPTUIPagePanel,
   // as a web address. The panel keeps the text until the request runs, and frees it then
   // or when it goes before; false (and nothing kept) without a paint manager.
   bool PostShellRequest(const Vrel::CStringW& text, int kind);
+  // The paint manager of the window the panel's requests run in.
+  DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
 
   CChatPagePanel(const CChatPagePanel&) = delete;
   CChatPagePanel& operator=(const CChatPagePanel&) = delete;

@@ -103,9 +103,29 @@ struct ChatMessageInfo {
   bool viewFlag = false;
   int64_t viewTime = 0;
   UINT auxValue2 = 0;
+  // The fields the chat views add to the record. The fill sets those the message answers
+  // (times, thread, file state, notice kind, the withdrawn mark, the thread marks); the others
+  // belong to the views and the local notices that write them.
+  int64_t sortTime = 0;     // the server time in ms
+  Vrel::CStringW threadId;  // a reply's thread root
+  UINT contentState = 0;    // the file's state: 4 not available, 5 failed
+  UINT noticeKind = 0;      // 1 backend notices, 4 date lines
+  // A local notice, which the backend never holds, carries 1 and 2 here.
+  UINT localNoticeA = 0;
+  UINT localNoticeB = 0;
+  UINT placeholderFlag = 0;
   // The backend message's thread-reply mark and second thread mark.
   UINT threadReply = 0;
   UINT threadFlagB = 0;
+  UINT threadRootDeleted = 0;
+  UINT threadRootError = 0;
+  UINT itemOption = 0;  // passed to text items unchanged
+  UINT textOption = 0;
+  UINT badgeFlag = 0;
+  UINT skipReplyWait = 0;  // a reply shown without waiting for its thread root
+  // 1 for a message withdrawn by its sender that is still available.
+  UINT withdrawnMark = 0;
+  int64_t jumpTime = 0;  // the time a jump target is shown at
   // Set by the message events, not by the fill: the event's 64-bit value, and 1 for a
   // message that has just arrived.
   int64_t eventValue = 0;

@@ -107,6 +107,11 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
   record.markE = static_cast<UINT>(message->GetMarkE());
   record.threadReply = message->IsThreadReply() ? 1 : 0;
   record.threadFlagB = message->GetThreadFlagB() ? 1 : 0;
+  record.sortTime = message->GetServerTime() / 1000;
+  record.threadId = message->GetThreadId();
+  record.contentState = static_cast<UINT>(message->GetFileState(0).state);
+  // A withdrawn message that is gone altogether is not shown as withdrawn.
+  record.withdrawnMark = message->IsWithdrawn() && !message->IsUnavailable() ? 1 : 0;
 
   // A message this client cannot show still gets a row: a text with the ids, times and
   // sender read above.
@@ -181,6 +186,7 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
       if (IsSpecialKind(record.kind)) {
         record.isSpecialKind = 1;
         record.specialKindSeen = 1;
+        record.noticeKind = 1;
       } else {
         record.isSpecialKind = 0;
       }
