@@ -67,6 +67,7 @@ class FileMessageActionsTest : public pt::test::ChatRecordsFixture {
       m["linkedId"] = std::string(id) + "-l";
       Json::Value entry(Json::objectValue);
       entry["id"] = std::string(id) + "-web";
+      entry["webId"] = std::string(id) + "-web";  // the store's key and the web id in one
       entry["name"] = std::string(id) + ".jpg";
       entry["session"] = "alex@sim.local";
       entry["linkedId"] = std::string(id) + "-l";
