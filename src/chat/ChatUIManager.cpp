@@ -13,6 +13,7 @@
 #include "chat/services/ChatTaskQueue.h"
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "chat/services/WaitingReplyHolder.h"
+#include "emoji/EmojiHelper.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMeetingSettings.h"
 #include "host/IMessengerBuddy.h"
@@ -56,6 +57,7 @@ CChatUIManager::CChatUIManager()
     : m_pSessionService(MakeService<CChatSessionService>()),
       m_pDataManager(MakeService<CChatDataManager>()),
       m_pFileTransferManager(MakeService<CChatFileTransferManager>()),
+      m_pEmojiHelper(MakeService<CEmojiHelper>()),
       m_pTaskQueue(MakeService<ChatTaskQueue>()),
       m_pUnsupportedSink(MakeService<CUnsupportMessagesHelper>()),
       m_pWaitingReplies(MakeService<CWaitingReplyHolder>()),
@@ -73,6 +75,7 @@ CChatUIManager::~CChatUIManager() {
     provider->RemoveObserver(m_pCallbackManager->GetPolicyObserver());
   m_pCallbackManager.reset();
   m_pUnsupportedSink.reset();
+  m_pEmojiHelper.reset();
   m_pTaskQueue.reset();
   m_pSessionService.reset();
   m_pDataManager.reset();

@@ -16,6 +16,7 @@ class ISessionHost;
 class CChatDataManager;
 class CChatPageController;
 class CChatSessionService;
+class CEmojiHelper;
 class CUnsupportMessagesHelper;
 class CWaitingReplyHolder;
 class ChatTaskQueue;
@@ -41,6 +42,8 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   // The concrete services, for the chat code that uses more than their interfaces.
   CChatFileTransferManager* GetFileTransferManager() override;
   CChatCallbackManager* GetCallbackManager() override;
+  // The emoji catalogue; null when it could not be made.
+  CEmojiHelper* GetEmojiHelper() { return m_pEmojiHelper.get(); }
 
   // ---- sessions ----
   bool IsCurrentSession(const WCHAR* sessionId) override;
@@ -180,6 +183,7 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   std::unique_ptr<CChatSessionService> m_pSessionService;
   std::unique_ptr<CChatDataManager> m_pDataManager;
   std::unique_ptr<CChatFileTransferManager> m_pFileTransferManager;
+  std::unique_ptr<CEmojiHelper> m_pEmojiHelper;
   std::unique_ptr<ChatTaskQueue> m_pTaskQueue;
   std::unique_ptr<CUnsupportMessagesHelper> m_pUnsupportedSink;
   std::unique_ptr<CWaitingReplyHolder> m_pWaitingReplies;

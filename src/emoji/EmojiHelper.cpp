@@ -1,0 +1,171 @@
+#include "emoji/EmojiHelper.h"
+
+#include <string>
+
+#include "vadorar/FileName.h"
+
+namespace {
+
+struct BuiltinEmojiEntry {
+  int position;
+  const WCHAR* shortCut;
+};
+
+// The built-in emoji at position n is the private-use character U+100000 + n.
+const BuiltinEmojiEntry kBuiltinEmojiTable[CEmojiHelper::kBuiltinEmojiCount] = {
+    {0, u":smile:"},      {1, u":giggling:"}, {2, u":laugh:"},      {3, u":tongue_out:"},
+    {4, u":blushing:"},   {5, u":sad:"},      {6, u":cry:"},        {7, u":angry:"},
+    {8, u":cold_sweat:"}, {9, u":sleepy:"},   {10, u":yes:"},       {11, u":no:"},
+    {12, u":handshake:"}, {13, u":cool:"},    {14, u":surprised:"}, {15, u":star:"},
+    {16, u":heart:"},     {17, u":beer:"},    {18, u":cake:"},      {19, u":party:"},
+};
+constexpr uint32_t kBuiltinEmojiHigh = 0xDBC0;
+constexpr uint32_t kBuiltinEmojiLowBase = 0xDC00;
+
+// The special folder the emoji pack unpacks under.
+constexpr int kEmojiFolderId = 5;
+
+bool IsEmojiJoiner(WCHAR unit) { return unit == 0xFE0F || unit == 0x200D; }
+
+// Characters that are emoji only as the start of a longer sequence (a keycap, a check mark).
+bool IsEmojiSequenceStartOnly(WCHAR unit) {
+  return unit == u'#' || unit == u'*' || (unit >= u'0' && unit <= u'9') || unit == 0x2714 ||
+         unit == 0x2716;
+}
+
+}  // namespace
+
+CEmojiHelper::CEmojiHelper() {
+  m_builtinEmojis.reserve(kBuiltinEmojiCount);
+  for (const BuiltinEmojiEntry& entry : kBuiltinEmojiTable) {
+    auto item = std::make_unique<CEmojiItem>();
+    item->SetType(CEmojiItem::kTypeBuiltin);
+    item->SetPos(entry.position);
+    item->SetCodePoints({kBuiltinEmojiHigh, kBuiltinEmojiLowBase + uint32_t(entry.position)});
+    item->SetShortCut(entry.shortCut);
+    Vrel::CStringW name;
+    name.Format(u"km_emoji_%d.png", entry.position);
+    item->SetImageName(name);
+    m_builtinEmojis.push_back(std::move(item));
+  }
+}
+
+CEmojiHelper::~CEmojiHelper() = default;
+
+int CEmojiHelper::EmojiTypeToSetIndex(int type) {
+  switch (type) {
+    case CEmojiItem::kTypeBuiltin: return 0;
+    case CEmojiItem::kTypeSecondSet: return 1;
+    default: return -1;
+  }
+}
+
+void CEmojiHelper::StripEmojiJoiners(Vrel::CStringW& text) {
+  text.Remove(0xFE0F);
+  text.Remove(0x200D);
+}
+
+const CEmojiHelper::EmojiList* CEmojiHelper::ListOfType(int type) const {
+  switch (type) {
+    case CEmojiItem::kTypeBuiltin: return &m_builtinEmojis;
+    case CEmojiItem::kTypeSecondSet: return &m_secondEmojis;
+    default: return nullptr;
+  }
+}
+
+IEmojiItem* CEmojiHelper::GetEmojiItem(int setIndex, int position) const {
+  switch (setIndex) {
+    case 0: return GetEmojiItemByType(CEmojiItem::kTypeBuiltin, position);
+    case 1: return GetEmojiItemByType(CEmojiItem::kTypeSecondSet, position);
+    default: return nullptr;
+  }
+}
+
+IEmojiItem* CEmojiHelper::GetEmojiItemByType(int type, int position) const {
+  const EmojiList* list = ListOfType(type);
+  if (!list) return nullptr;
+  for (const auto& item : *list)
+    if (item && item->GetPos() == position) return item.get();
+  return nullptr;
+}
+
+bool CEmojiHelper::GetEmojiText(int setIndex, int position, Vrel::CStringW& text) const {
+  switch (setIndex) {
+    case 0: return GetEmojiTextByType(CEmojiItem::kTypeBuiltin, position, text);
+    case 1: return GetEmojiTextByType(CEmojiItem::kTypeSecondSet, position, text);
+    default: return false;
+  }
+}
+
+// Every code point is taken as one UTF-16 unit, as the built-in table writes them. The text
+// is built to the item's full length: no entry can overrun a fixed buffer.
+bool CEmojiHelper::GetEmojiTextByType(int type, int position, Vrel::CStringW& text) const {
+  IEmojiItem* item = GetEmojiItemByType(type, position);
+  if (!item) return false;
+  std::u16string units;
+  for (uint32_t codePoint : item->GetCodePoints()) units += WCHAR(codePoint & 0xFFFF);
+  text = std::move(units);
+  return true;
+}
+
+bool CEmojiHelper::GetBuiltinEmojiText(int position, Vrel::CStringW& text) const {
+  if (!GetEmojiTextByType(CEmojiItem::kTypeBuiltin, position, text)) text.Empty();
+  return true;
+}
+
+IEmojiItem* CEmojiHelper::FindBuiltinEmojiByShortCut(const Vrel::CStringW& text) const {
+  if (text.IsEmpty()) return nullptr;
+  for (const auto& item : m_builtinEmojis)
+    if (item && item->GetShortCut() == text) return item.get();
+  return nullptr;
+}
+
+IEmojiItem* CEmojiHelper::GetLongestShortCutEmoji() const {
+  IEmojiItem* longest = nullptr;
+  int longestLength = -1;
+  for (const auto& item : m_builtinEmojis) {
+    if (!item) continue;
+    const int length = item->GetShortCut().GetLength();
+    if (length > longestLength) longest = item.get(), longestLength = length;
+  }
+  return longest;
+}
+
+// The key grows one unit at a time (joiners left out) while some catalogue text still
+// begins with it; the last key found whole is the match. The bound keeps a long text from
+// being read further than any emoji can reach.
+bool CEmojiHelper::MatchEmojiAtStart(std::u16string_view text, int& length,
+                                     IEmojiItem** item) const {
+  if (text.empty()) return false;
+  size_t bound = m_longestText > 0 ? size_t(m_longestText) : 0;
+  if (bound >= text.size()) bound = text.size();
+  if (bound == 0) return false;
+  int best = -1;
+  IEmojiItem* bestItem = nullptr;
+  std::u16string key;
+  for (size_t i = 0; i < bound; ++i) {
+    if (!IsEmojiJoiner(text[i])) key += text[i];
+    auto entry = m_emojiByBaseText.lower_bound(std::u16string_view(key));
+    if (entry == m_emojiByBaseText.end()) break;
+    const std::u16string_view entryKey = entry->first.View();
+    if (entryKey == key) {
+      best = int(i);
+      bestItem = entry->second.get();
+    } else if (!entryKey.starts_with(key)) {
+      break;
+    }
+  }
+  if (best < 0) return false;
+  if (best == 0 && IsEmojiSequenceStartOnly(text[0])) return false;
+  length = best + 1;
+  if (item) *item = bestItem;
+  return true;
+}
+
+// The pack's second attempt, which unpacks elsewhere, comes with the pack download; until
+// then the folder is always the client's data folder, read once.
+Vrel::CStringW CEmojiHelper::GetResourceFolder() const {
+  if (m_resourceFolder.IsEmpty())
+    m_resourceFolder = Vrel::CFileName::GetSpecialDirectory(kEmojiFolderId, false) + u"\\";
+  return m_resourceFolder;
+}

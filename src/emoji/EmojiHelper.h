@@ -1,0 +1,84 @@
+#pragma once
+// The emoji catalogue: the 20 built-in emojis, the catalogue emojis by their base text, and
+// the lookups and the matching of an emoji at the start of a text that every view of
+// message text asks for. One object, made and owned by the chat manager.
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "emoji/EmojiItem.h"
+#include "emoji/IEmojiHelper.h"
+#include "vadorar/StringT.h"
+
+class CEmojiHelper : public IEmojiHelper {
+ public:
+  static constexpr int kBuiltinEmojiCount = 20;
+
+  // Exact order of UTF-16 units, so that a text can be looked up without a copy.
+  struct EmojiTextOrder {
+    using is_transparent = void;
+    bool operator()(const Vrel::CStringW& a, const Vrel::CStringW& b) const {
+      return a.View() < b.View();
+    }
+    bool operator()(const Vrel::CStringW& a, std::u16string_view b) const { return a.View() < b; }
+    bool operator()(std::u16string_view a, const Vrel::CStringW& b) const { return a < b.View(); }
+  };
+  using EmojiList = std::vector<std::unique_ptr<CEmojiItem>>;
+  using EmojiByText = std::map<Vrel::CStringW, std::unique_ptr<CEmojiItem>, EmojiTextOrder>;
+
+  // Builds the 20 built-in emojis.
+  CEmojiHelper();
+  ~CEmojiHelper() override;
+  CEmojiHelper(const CEmojiHelper&) = delete;
+  CEmojiHelper& operator=(const CEmojiHelper&) = delete;
+
+  int IsEmojiLoaded() override { return m_loaded; }
+
+  // 2 (built-in) gives set 0, 4 (the second set) set 1, any other type -1.
+  static int EmojiTypeToSetIndex(int type);
+  // Removes every U+FE0F and U+200D, in place.
+  static void StripEmojiJoiners(Vrel::CStringW& text);
+
+  // The item of set 0 or 1 at the position; null for any other set or position.
+  IEmojiItem* GetEmojiItem(int setIndex, int position) const;
+  // The first item of type 2 or 4 with that position; null for other types.
+  IEmojiItem* GetEmojiItemByType(int type, int position) const;
+  // The text of the item of set 0 or 1 at the position; false when there is none.
+  bool GetEmojiText(int setIndex, int position, Vrel::CStringW& text) const;
+  bool GetEmojiTextByType(int type, int position, Vrel::CStringW& text) const;
+  // The built-in emoji's text; true even for a position no built-in has (the text is then
+  // empty).
+  bool GetBuiltinEmojiText(int position, Vrel::CStringW& text) const;
+  // The first built-in whose short cut is exactly the text; null for an empty text.
+  IEmojiItem* FindBuiltinEmojiByShortCut(const Vrel::CStringW& text) const;
+  // The built-in with the longest short cut, the first of equal ones.
+  IEmojiItem* GetLongestShortCutEmoji() const;
+  // The longest catalogue emoji that starts the text: its length in units of the text
+  // (joiners and variation selectors included) and its item (`item` may be null). A lone
+  // '#', '*', digit, U+2714 or U+2716 is no emoji: only the start of a longer one.
+  bool MatchEmojiAtStart(std::u16string_view text, int& length, IEmojiItem** item) const;
+  // The folder the emoji pack unpacks into, with a trailing "\".
+  Vrel::CStringW GetResourceFolder() const;
+
+  // Read by the message parser and the emoji panels.
+  const EmojiList& GetBuiltinEmojis() const { return m_builtinEmojis; }
+  const EmojiList& GetSecondEmojis() const { return m_secondEmojis; }
+  const EmojiByText& GetEmojiByBaseText() const { return m_emojiByBaseText; }
+
+ private:
+  friend class EmojiHelperTestApi;
+
+  const EmojiList* ListOfType(int type) const;
+
+  EmojiList m_builtinEmojis;
+  // No code makes items of the second set; its lookups find nothing.
+  EmojiList m_secondEmojis;
+  // Keyed by the text of the base code points (without joiners); owns the catalogue items.
+  EmojiByText m_emojiByBaseText;
+  // The longest catalogue emoji text in UTF-16 units: matching reads no further.
+  int m_longestText = 0;
+  int m_loaded = 0;
+  mutable Vrel::CStringW m_resourceFolder;
+};

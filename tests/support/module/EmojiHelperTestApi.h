@@ -1,0 +1,54 @@
+#pragma once
+// What the emoji catalogue keeps to itself, for tests: catalogue emojis added as the
+// catalogue files would list them, and its loaded flag.
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "emoji/EmojiHelper.h"
+
+class EmojiHelperTestApi {
+ public:
+  // The UTF-16 text of hexadecimal code points joined by "-" ("1f44d-1f3fb"); a value below
+  // 0x10000 is one unit, surrogates included.
+  static Vrel::CStringW TextOfCode(std::string_view code) {
+    std::u16string text;
+    while (!code.empty()) {
+      const size_t dash = code.find('-');
+      const std::string part(code.substr(0, dash));
+      const uint32_t value = uint32_t(std::strtoul(part.c_str(), nullptr, 16));
+      if (value >= 0x10000) {
+        text += char16_t(0xD800 + ((value - 0x10000) >> 10));
+        text += char16_t(0xDC00 + ((value - 0x10000) & 0x3FF));
+      } else {
+        text += char16_t(value);
+      }
+      code = dash == std::string_view::npos ? std::string_view() : code.substr(dash + 1);
+    }
+    return Vrel::CStringW(std::move(text));
+  }
+
+  // Adds a catalogue emoji under the text of its base code points; its own text is that of
+  // `outputCode` (with joiners and variation selectors) or else of the base. Matching then
+  // reads as far as the longest such text.
+  static IEmojiItem* AddCatalogueEmoji(CEmojiHelper& helper, std::string_view code,
+                                       std::string_view outputCode = {},
+                                       const WCHAR* shortName = u"") {
+    auto item = std::make_unique<CEmojiItem>();
+    item->SetType(CEmojiItem::kTypeCatalogue);
+    item->SetCode(Vrel::CStringW(std::u16string(code.begin(), code.end())));
+    item->SetText(TextOfCode(outputCode.empty() ? code : outputCode));
+    item->SetShortCut(shortName);
+    if (item->GetText().GetLength() > helper.m_longestText)
+      helper.m_longestText = item->GetText().GetLength();
+    IEmojiItem* added = item.get();
+    helper.m_emojiByBaseText[TextOfCode(code)] = std::move(item);
+    return added;
+  }
+
+  static void SetLoaded(CEmojiHelper& helper, bool loaded) { helper.m_loaded = loaded ? 1 : 0; }
+  static int LongestText(const CEmojiHelper& helper) { return helper.m_longestText; }
+};
