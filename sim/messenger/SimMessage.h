@@ -86,7 +86,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     bool fileOnDisk = false;
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
     std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
-    bool timeAnchored = false;                         // UsesTimeAnchor
+    bool timeAnchored = false;  // UsesTimeAnchor
     // What the file actions test: withdrawn, gone altogether, not to be shared or sent
     // again, a notice; its status record (absent: it fills none) and the kinds of the
     // messenger's file actions its file offers.
