@@ -216,9 +216,9 @@ TEST_F(IsCursorOverControlTest, AClientRectangleMovesByTheClientOrigin) {
 }
 
 TEST(ReleaseReObject, ReleasesWhatGetObjectHandedOutOnce) {
+  pt::testing::EmbeddedObject e;  // outlives the field, which lets its objects go last
   DuiLib::CRichEditUI edit;
   IRichEditOle* ole = edit.GetRichEditOle();
-  pt::testing::EmbeddedObject e;
   REOBJECT inserted = e.Record(1);
   ASSERT_EQ(ole->InsertObject(&inserted), S_OK);
   for (DWORD flags : {DWORD(REO_GETOBJ_ALL_INTERFACES), DWORD(REO_GETOBJ_POLEOBJ)}) {

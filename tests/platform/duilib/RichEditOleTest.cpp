@@ -42,10 +42,10 @@ REOBJECT Query(IRichEditOle* ole, LONG iob, DWORD flags, HRESULT* hr, LONG cp = 
 }  // namespace
 
 TEST(RichEditOle, ObjectsTakeOneCharacterAndFollowTheText) {
+  EmbeddedObject first, second;  // outlives the field, which lets its objects go last
   CRichEditUI edit;
   edit.SetText(u"abcd");
   IRichEditOle* ole = edit.GetRichEditOle();
-  EmbeddedObject first, second;
   edit.SetSel(2, 2);
   ASSERT_EQ(Insert(ole, first, 11), S_OK);
   ASSERT_EQ(Insert(ole, second, 22, 0), S_OK);
@@ -101,9 +101,9 @@ TEST(RichEditOle, ObjectsTakeOneCharacterAndFollowTheText) {
 }
 
 TEST(RichEditOle, GetObjectHandsOutAReferenceForEachInterfaceAsked) {
+  EmbeddedObject e;  // outlives the field, which lets its objects go last
   CRichEditUI edit;
   IRichEditOle* ole = edit.GetRichEditOle();
-  EmbeddedObject e;
   ASSERT_EQ(Insert(ole, e, 7), S_OK);
   struct Row {
     const char* name;
@@ -137,6 +137,7 @@ TEST(RichEditOle, GetObjectHandsOutAReferenceForEachInterfaceAsked) {
 }
 
 TEST(RichEditOle, InsertionsTheFieldCannotTakeChangeNothing) {
+  EmbeddedObject e;  // outlives the field, which lets its objects go last
   CRichEditUI edit;
   edit.SetText(u"abc");
   IRichEditOle* ole = nullptr;
@@ -145,7 +146,6 @@ TEST(RichEditOle, InsertionsTheFieldCannotTakeChangeNothing) {
             S_OK);
   ASSERT_NE(ole, nullptr);
   EXPECT_EQ(answer, 1);
-  EmbeddedObject e;
   REOBJECT noObject = e.Record(1);
   noObject.poleobj = nullptr;
   EXPECT_EQ(ole->InsertObject(&noObject), E_INVALIDARG);
