@@ -15,6 +15,7 @@
 #include "chat/services/MessengerFileHelpers.h"
 #include "module/ResourceText.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/LocalTimes.h"
 #include "support/platform/DesktopFixture.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
@@ -62,16 +63,6 @@ class ChatImageHelpersTest : public pt::test::ModuleFixture {
 };
 
 // The manual clock's wall time starts on Monday 2026-01-05 at 10:00 in the fixture's zone.
-int64_t LocalTime(int year, int month, int day, int hour, int minute) {
-  Vrel::Time::LocalFields fields;
-  fields.year = year;
-  fields.month = month;
-  fields.day = day;
-  fields.hour = hour;
-  fields.minute = minute;
-  return Vrel::Time::ToTimeT(Vrel::Time::FromLocalFields(fields));
-}
-
 TEST_F(ChatImageHelpersTest, MessageTimestampByDayAndClock) {
   const std::u16string yesterday = module_res::Text(chat_res::kStringYesterday).View().data();
   struct Row {
@@ -81,12 +72,12 @@ TEST_F(ChatImageHelpersTest, MessageTimestampByDayAndClock) {
     std::u16string expected;
   };
   const Row rows[] = {
-      {"today, 12-hour", LocalTime(2026, 1, 5, 8, 5), false, u"8:05 AM"},
-      {"today, 24-hour", LocalTime(2026, 1, 5, 8, 5), true, u"8:05"},
-      {"this afternoon is today too", LocalTime(2026, 1, 5, 21, 30), true, u"21:30"},
-      {"yesterday", LocalTime(2026, 1, 4, 23, 59), true, yesterday + u" 23:59"},
-      {"another day this year", LocalTime(2026, 1, 2, 14, 0), false, u"01/02 2:00 PM"},
-      {"31 December is another year, not yesterday", LocalTime(2025, 12, 31, 9, 7), true,
+      {"today, 12-hour", pt::test::LocalTimeT(2026, 1, 5, 8, 5), false, u"8:05 AM"},
+      {"today, 24-hour", pt::test::LocalTimeT(2026, 1, 5, 8, 5), true, u"8:05"},
+      {"this afternoon is today too", pt::test::LocalTimeT(2026, 1, 5, 21, 30), true, u"21:30"},
+      {"yesterday", pt::test::LocalTimeT(2026, 1, 4, 23, 59), true, yesterday + u" 23:59"},
+      {"another day this year", pt::test::LocalTimeT(2026, 1, 2, 14, 0), false, u"01/02 2:00 PM"},
+      {"31 December is another year, not yesterday", pt::test::LocalTimeT(2025, 12, 31, 9, 7), true,
        u"12/31/2025 9:07"},
   };
   for (const Row& row : rows) {

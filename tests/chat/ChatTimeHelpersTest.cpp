@@ -15,24 +15,11 @@
 #include "duilib/RichEditUI.h"
 #include "module/ResourceText.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/LocalTimes.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
 
 namespace {
-
-// The manual clock starts on Monday 2026-01-05 at 10:00 in the fixture's zone (standard
-// time; daylight saving runs from the last Sunday of March to the last of October).
-int64_t TimeHelpersLocal(int year, int month, int day, int hour = 0, int minute = 0,
-                         int second = 0) {
-  Vrel::Time::LocalFields fields;
-  fields.year = year;
-  fields.month = month;
-  fields.day = day;
-  fields.hour = hour;
-  fields.minute = minute;
-  fields.second = second;
-  return Vrel::Time::ToTimeT(Vrel::Time::FromLocalFields(fields));
-}
 
 std::u16string TimeHelpersText(const Vrel::CStringW& text) { return std::u16string(text.View()); }
 
@@ -87,14 +74,15 @@ TEST_F(ChatTimeHelpersTest, TheDayLabelTurnsAtMidnight) {
     bool isToday, isYesterday;
   };
   const Row rows[] = {
-      {"00:00:00 today", TimeHelpersLocal(2026, 1, 5), today, true, false},
-      {"the last second of today", TimeHelpersLocal(2026, 1, 5, 23, 59, 59), today, true, false},
-      {"one second before today", TimeHelpersLocal(2026, 1, 5) - 1, yesterday, false, true},
-      {"00:00:00 yesterday", TimeHelpersLocal(2026, 1, 4), yesterday, false, true},
-      {"one second before yesterday: the short date", TimeHelpersLocal(2026, 1, 4) - 1, u"01/03/26",
-       false, false},
-      {"tomorrow is a date too", TimeHelpersLocal(2026, 1, 6), u"01/06/26", false, false},
-      {"a year ago today", TimeHelpersLocal(2025, 1, 5, 10), u"01/05/25", false, false},
+      {"00:00:00 today", pt::test::LocalTimeT(2026, 1, 5), today, true, false},
+      {"the last second of today", pt::test::LocalTimeT(2026, 1, 5, 23, 59, 59), today, true,
+       false},
+      {"one second before today", pt::test::LocalTimeT(2026, 1, 5) - 1, yesterday, false, true},
+      {"00:00:00 yesterday", pt::test::LocalTimeT(2026, 1, 4), yesterday, false, true},
+      {"one second before yesterday: the short date", pt::test::LocalTimeT(2026, 1, 4) - 1,
+       u"01/03/26", false, false},
+      {"tomorrow is a date too", pt::test::LocalTimeT(2026, 1, 6), u"01/06/26", false, false},
+      {"a year ago today", pt::test::LocalTimeT(2025, 1, 5, 10), u"01/05/25", false, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -121,16 +109,16 @@ TEST_F(ChatTimeHelpersTest, TheFilterBoundsAreWholeLocalDaysInMilliseconds) {
   };
   const Row rows[] = {
       {"any time", 0, nullptr, 0, 0},
-      {"today: midnight to now", 1, nullptr, TimeHelpersLocal(2026, 1, 5) * 1000, nowMs},
-      {"yesterday: the whole day", 2, nullptr, TimeHelpersLocal(2026, 1, 4) * 1000,
-       TimeHelpersLocal(2026, 1, 4, 23, 59, 59) * 1000},
-      {"the last 7 days", 3, nullptr, TimeHelpersLocal(2025, 12, 29) * 1000, nowMs},
+      {"today: midnight to now", 1, nullptr, pt::test::LocalTimeT(2026, 1, 5) * 1000, nowMs},
+      {"yesterday: the whole day", 2, nullptr, pt::test::LocalTimeT(2026, 1, 4) * 1000,
+       pt::test::LocalTimeT(2026, 1, 4, 23, 59, 59) * 1000},
+      {"the last 7 days", 3, nullptr, pt::test::LocalTimeT(2025, 12, 29) * 1000, nowMs},
       {"the last 30 days, back over the year's end", 4, nullptr,
-       TimeHelpersLocal(2025, 12, 6) * 1000, nowMs},
+       pt::test::LocalTimeT(2025, 12, 6) * 1000, nowMs},
       // Only the dates count, and a summer day is read as standard time: its last second
       // is 00:59:59 of the next day on the wall.
-      {"a custom range", 5, &summer, TimeHelpersLocal(2025, 3, 30) * 1000,
-       (TimeHelpersLocal(2025, 7, 1, 23, 59, 59) + 3600) * 1000},
+      {"a custom range", 5, &summer, pt::test::LocalTimeT(2025, 3, 30) * 1000,
+       (pt::test::LocalTimeT(2025, 7, 1, 23, 59, 59) + 3600) * 1000},
       {"a custom kind without a range leaves both", 5, nullptr, 7, 8},
       {"an unknown kind", 6, nullptr, 0, 0},
       {"a kind past every kind", 0xFFFFFFFF, &summer, 0, 0},
