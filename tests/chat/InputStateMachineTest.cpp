@@ -1,0 +1,349 @@
+// The compose box's input state machine over a handler double that holds exactly what the
+// machine reads and writes of its handler: the handler's copy of the text and selection, the
+// options, filters and slash-command state, the mention list, the object bookkeeping, an edit
+// and a delegate that records what it was asked.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chat/input/InputStateMachine.h"
+#include "chat/services/ChatSessionService.h"
+#include "duilib/DuiString.h"
+#include "module/ModuleAccessors.h"
+#include "sim/SimHost.h"
+#include "sim/SimScript.h"
+#include "support/module/ModuleFixture.h"
+#include "win32/Utf.h"
+
+namespace {
+
+std::string SmU8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }
+
+// The delegate's operations the machine calls, each recorded; every list answer is `answer`.
+class SmDelegate {
+ public:
+  int OnMentionTriggerTyped() { return Ask("mention"); }
+  int OnMentionFilter(const Vrel::CStringW& filter) { return Ask("mention-filter " + SmU8(filter)); }
+  int OnChannelTriggerTyped() { return Ask("channel"); }
+  int OnChannelFilter(const Vrel::CStringW& filter) { return Ask("channel-filter " + SmU8(filter)); }
+  void SetMentionListVisible(bool visible) { Note(visible ? "show-mentions" : "hide-mentions"); }
+  void SetSlashListVisible(bool visible) { Note(visible ? "show-slash" : "hide-slash"); }
+  void OnSlashCommandFilter(const Vrel::CStringW& text) { Note("slash-filter " + SmU8(text)); }
+  void OnSlashCommandTyped(Vrel::CStringW text) { Note("slash-typed " + SmU8(text)); }
+  int OnCommandMemberPick(bool isCall) { return Ask(isCall ? "pick call" : "pick meet"); }
+  int OnCommandMemberFilter(Vrel::CStringW filter, bool isCall) {
+    return Ask("member-filter " + SmU8(filter) + (isCall ? " call" : " meet"));
+  }
+
+  std::string Calls() const {
+    std::string all;
+    for (const std::string& call : m_calls) all += (all.empty() ? "" : ", ") + call;
+    return all;
+  }
+  void Reset() { m_calls.clear(); }
+  int answer = 1;
+
+ private:
+  int Ask(const std::string& call) {
+    Note(call);
+    return answer;
+  }
+  void Note(const std::string& call) { m_calls.push_back(call); }
+  std::vector<std::string> m_calls;
+};
+
+// The edit's operations the machine calls: a text with a selection.
+class SmEdit {
+ public:
+  DuiLib::CDuiString GetText() const { return DuiLib::CDuiString(m_text); }
+  long GetTextLength() const { return long(m_text.size()); }
+  void GetSel(long& start, long& end) const {
+    start = m_selStart;
+    end = m_selEnd;
+  }
+  void SetSel(long start, long end) {
+    m_selStart = std::clamp<long>(start, 0, GetTextLength());
+    m_selEnd = std::clamp<long>(end, 0, GetTextLength());
+  }
+  bool IsFocused() const { return focused; }
+  void Undo() { ++undos; }
+
+  void Replace(long start, long end, const std::u16string& text) {
+    m_text.replace(size_t(start), size_t(end - start), text);
+    SetSel(start + long(text.size()), start + long(text.size()));
+  }
+  void Set(const std::u16string& text, long caret) {
+    m_text = text;
+    SetSel(caret, caret);
+  }
+  const std::u16string& Text() const { return m_text; }
+
+  bool focused = true;
+  int undos = 0;
+
+ private:
+  std::u16string m_text;
+  long m_selStart = 0;
+  long m_selEnd = 0;
+};
+
+struct SmMention {
+  Vrel::CStringW id;
+  Vrel::CStringW text;
+  int32_t start = 0;
+  int32_t end = 0;
+  int32_t kind = 0;
+};
+
+class SmHandler : public StateMachine<SmHandler> {
+ public:
+  SmHandler() : StateMachine<SmHandler>(this) {}
+  using StateMachine::RaiseEvent;
+  using StateMachine::RestIn;
+
+  // The handler's text as the change tracking leaves it: the copy, the edit and the caret.
+  void Show(const std::u16string& text, int caret) {
+    m_currentText = Vrel::CStringW(text);
+    m_curSelEnd = caret;
+    edit.Set(text, caret);
+  }
+
+  CSearchEmojiProvider* GetEmojiSearchProvider() { return nullptr; }
+  // Kinds 0, 1 and 3 move the mentions from the previous selection end by what the change
+  // added.
+  void ShiftRanges(int32_t kind) {
+    if (kind != 0 && kind != 1 && kind != 3) return;
+    for (SmMention& mention : m_mentions) {
+      if (mention.start < m_prevSelEnd) continue;
+      mention.start += m_curSelEnd - m_prevSelEnd;
+      mention.end += m_curSelEnd - m_prevSelEnd;
+    }
+  }
+  void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text, bool triggerIncluded,
+                               bool /*atCaret*/) {
+    colored.push_back(triggerIncluded ? start - 1 : start);
+    edit.Replace(start, end, text.Str());
+  }
+
+  bool m_mentionTriggerEnabled = true;
+  bool m_slashFilterEnabled = false;
+  bool m_channelTriggerEnabled = true;
+  bool m_slashCommandsEnabled = true;
+  Vrel::CStringW m_mentionFilter;
+  Vrel::CStringW m_channelFilter;
+  Vrel::CStringW m_currentText;
+  SmDelegate* m_delegate = &delegate;
+  bool m_inCommand = false;
+  bool m_pickPending = false;
+  Vrel::CStringW m_commandArgument;
+  bool m_isCall = false;
+  bool m_mentionListOpen = false;
+  bool m_slashListOpen = false;
+  int32_t m_prevSelEnd = 0;
+  int32_t m_curSelEnd = 0;
+  std::vector<SmMention> m_mentions;
+  int32_t m_curObjectCount = 0;
+  int32_t m_prevObjectCount = 0;
+  std::vector<int32_t> m_objectPositions;
+  SmEdit* m_edit = &edit;
+
+  SmDelegate delegate;
+  SmEdit edit;
+  std::vector<int> colored;  // where each default-colour range starts
+};
+
+enum class SmChange { Inserted, Reverted, Removed, Objects, Other, Picked, GivenMention, Convert };
+
+void SmApply(SmHandler& handler, SmChange change, const Vrel::CStringW& text) {
+  switch (change) {
+    case SmChange::Inserted: handler.RaiseTextInserted(text, false); break;
+    case SmChange::Reverted: handler.RaiseTextInserted(text, true); break;
+    case SmChange::Removed: handler.RaiseTextRemoved(text); break;
+    case SmChange::Objects: handler.RaiseObjectsInserted(text, false); break;
+    case SmChange::Other: handler.RaiseOtherChange(); break;
+    case SmChange::Picked: handler.RaiseMentionPicked(u"id@sim.local", text, 1, false); break;
+    case SmChange::GivenMention: handler.RaiseMentionInserted(u"id@sim.local", text, 1); break;
+    case SmChange::Convert: handler.RaiseConvertCodes(); break;
+  }
+}
+
+TEST(InputStateMachine, EachChangeMovesToItsStateAndAsksTheDelegate) {
+  struct Row {
+    const char* name;
+    uint8_t state;
+    const char16_t* text;  // after the change, with the caret at `caret`
+    int caret;
+    SmChange change;
+    const char16_t* changed;
+    int answer = 1;
+    uint8_t expectState;
+    const char* expectCalls;
+    const char16_t* expectText = nullptr;  // null: the text stays
+    int expectUndos = 0;
+    std::function<void(SmHandler&)> setup = nullptr;
+  };
+  const auto inCommand = [](SmHandler& h) { h.m_inCommand = true; };
+  const Row rows[] = {
+      {.name = "@ in an empty box opens the mention list",
+       .state = 0, .text = u"@", .caret = 1, .change = SmChange::Inserted, .changed = u"@",
+       .expectState = 1, .expectCalls = "mention"},
+      {.name = "# opens the channel list",
+       .state = 0, .text = u"a #", .caret = 3, .change = SmChange::Inserted, .changed = u"#",
+       .expectState = 1, .expectCalls = "channel"},
+      {.name = "@ with the mention trigger off opens nothing",
+       .state = 0, .text = u"@", .caret = 1, .change = SmChange::Inserted, .changed = u"@",
+       .expectState = 1, .expectCalls = "",
+       .setup = [](SmHandler& h) { h.m_mentionTriggerEnabled = false; }},
+      {.name = "a letter after @ filters",
+       .state = 1, .text = u"@a", .caret = 2, .change = SmChange::Inserted, .changed = u"a",
+       .expectState = 2, .expectCalls = "mention-filter a"},
+      {.name = "deleting the b of @ab filters with a",
+       .state = 2, .text = u"@a", .caret = 2, .change = SmChange::Removed, .changed = u"b",
+       .expectState = 2, .expectCalls = "mention-filter a"},
+      {.name = "a letter after # filters the channels",
+       .state = 1, .text = u"#g", .caret = 2, .change = SmChange::Inserted, .changed = u"g",
+       .expectState = 2, .expectCalls = "channel-filter g"},
+      {.name = "a filter nobody matches closes the list",
+       .state = 2, .text = u"@ax", .caret = 3, .change = SmChange::Inserted, .changed = u"x",
+       .answer = 0, .expectState = 5, .expectCalls = "mention-filter ax, hide-mentions, hide-mentions"},
+      {.name = "an @ after a failed filter opens the list again",
+       .state = 2, .text = u"@ax@", .caret = 4, .change = SmChange::Inserted, .changed = u"@",
+       .answer = 0, .expectState = 5,
+       .expectCalls = "mention-filter ax@, hide-mentions, mention, hide-mentions"},
+      {.name = "a : after a failed filter starts an emoji code",
+       .state = 2, .text = u"@ax:", .caret = 4, .change = SmChange::Inserted, .changed = u":",
+       .answer = 0, .expectState = 6,
+       .expectCalls = "mention-filter ax:, hide-mentions, hide-mentions"},
+      {.name = "typing after an @ inside a mention closes the list",
+       .state = 2, .text = u"@alex b", .caret = 7, .change = SmChange::Inserted, .changed = u"b",
+       .expectState = 5, .expectCalls = "hide-mentions",
+       .setup = [](SmHandler& h) { h.m_mentions.push_back({u"a", u"@alex", 0, 5, 1}); }},
+      {.name = "deleting after an @ inside a mention opens nothing",
+       .state = 0, .text = u"@alex x", .caret = 7, .change = SmChange::Removed, .changed = u"y",
+       .expectState = 0, .expectCalls = "hide-mentions, hide-slash",
+       .setup = [](SmHandler& h) { h.m_mentions.push_back({u"a", u"@alex", 0, 5, 1}); }},
+      {.name = "an object between @ and the caret ends the token",
+       .state = 2, .text = u"@a\uFFFCb", .caret = 4, .change = SmChange::Inserted, .changed = u"b",
+       .expectState = 5, .expectCalls = "hide-mentions",
+       .setup = [](SmHandler& h) { h.m_objectPositions = {2}; }},
+      {.name = "a removal that uncovers # asks for the channel list",
+       .state = 0, .text = u"a #", .caret = 3, .change = SmChange::Removed, .changed = u"x",
+       .expectState = 1, .expectCalls = "channel"},
+      {.name = "a removal that uncovers @ after a closed list asks again",
+       .state = 5, .text = u"@", .caret = 1, .change = SmChange::Removed, .changed = u"a",
+       .expectState = 1, .expectCalls = "mention"},
+      {.name = "an uncovered @ nobody lists closes",
+       .state = 0, .text = u"@", .caret = 1, .change = SmChange::Removed, .changed = u"a",
+       .answer = 0, .expectState = 5, .expectCalls = "mention, hide-mentions"},
+      {.name = "/meet and a space opens the member picker",
+       .state = 0, .text = u"/meet ", .caret = 6, .change = SmChange::Inserted, .changed = u" ",
+       .expectState = 1, .expectCalls = "pick meet, hide-slash"},
+      {.name = "/call and a space opens it for a call",
+       .state = 0, .text = u"/call ", .caret = 6, .change = SmChange::Inserted, .changed = u" ",
+       .expectState = 1, .expectCalls = "pick call, hide-slash"},
+      {.name = "a picker nobody shows closes into 5",
+       .state = 0, .text = u"/meet ", .caret = 6, .change = SmChange::Inserted, .changed = u" ",
+       .answer = 0, .expectState = 5, .expectCalls = "pick meet, hide-mentions, hide-slash"},
+      {.name = "typing after /meet filters the members, trimmed on the left",
+       .state = 1, .text = u"/meet  bo", .caret = 9, .change = SmChange::Inserted,
+       .changed = u"o", .expectState = 2, .expectCalls = "member-filter bo meet",
+       .setup = inCommand},
+      {.name = "a member filter nobody matches closes",
+       .state = 2, .text = u"/call x", .caret = 7, .change = SmChange::Inserted, .changed = u"x",
+       .answer = 0, .expectState = 5,
+       .expectCalls = "member-filter x call, hide-mentions, hide-mentions", .setup = inCommand},
+      {.name = "a command with a picked member closes on typing",
+       .state = 2, .text = u"/meet @Ann x", .caret = 12, .change = SmChange::Inserted,
+       .changed = u"x", .expectState = 5, .expectCalls = "hide-mentions",
+       .setup = [](SmHandler& h) { h.m_mentions.push_back({u"a", u"@Ann", 6, 10, 1}); }},
+      {.name = "with the slash filter on, the text after / is the filter",
+       .state = 0, .text = u"/ab", .caret = 3, .change = SmChange::Inserted, .changed = u"b",
+       .expectState = 0, .expectCalls = "slash-filter ab",
+       .setup = [](SmHandler& h) { h.m_slashFilterEnabled = true; }},
+      {.name = "with slash commands on, the text after / is typed",
+       .state = 0, .text = u"/ab", .caret = 3, .change = SmChange::Inserted, .changed = u"b",
+       .expectState = 0, .expectCalls = "slash-typed ab"},
+      {.name = "a / later in the text is no command",
+       .state = 0, .text = u"a/b", .caret = 3, .change = SmChange::Inserted, .changed = u"b",
+       .expectState = 0, .expectCalls = "hide-mentions, hide-slash"},
+      {.name = "a removal inside a slash command filters and closes",
+       .state = 0, .text = u"/a", .caret = 2, .change = SmChange::Removed, .changed = u"b",
+       .expectState = 5, .expectCalls = "slash-filter a, hide-mentions"},
+      {.name = "a removal that leaves /meet and a space opens the picker",
+       .state = 0, .text = u"/meet ", .caret = 6, .change = SmChange::Removed, .changed = u"x",
+       .expectState = 1, .expectCalls = "pick meet"},
+      {.name = "a change undone inside a mention rests in 0",
+       .state = 2, .text = u"@al", .caret = 3, .change = SmChange::Reverted, .changed = u"x",
+       .expectState = 0, .expectCalls = "hide-mentions", .expectUndos = 1},
+      {.name = "an empty insertion is undone too",
+       .state = 1, .text = u"@", .caret = 1, .change = SmChange::Inserted, .changed = u"",
+       .expectState = 0, .expectCalls = "hide-mentions", .expectUndos = 1},
+      {.name = ": starts an emoji code",
+       .state = 0, .text = u":", .caret = 1, .change = SmChange::Inserted, .changed = u":",
+       .expectState = 6, .expectCalls = "hide-mentions"},
+      {.name = "a code that nothing completes ends",
+       .state = 6, .text = u":a", .caret = 2, .change = SmChange::Inserted, .changed = u"a",
+       .expectState = 11, .expectCalls = ""},
+      {.name = "a removal back to a : starts the code again",
+       .state = 7, .text = u":", .caret = 1, .change = SmChange::Removed, .changed = u"a",
+       .expectState = 6, .expectCalls = ""},
+      {.name = "objects while filtering close the list",
+       .state = 2, .text = u"@a\uFFFC", .caret = 3, .change = SmChange::Objects,
+       .changed = u"\uFFFC", .expectState = 5, .expectCalls = "hide-mentions"},
+      {.name = "another change is ignored",
+       .state = 2, .text = u"@a", .caret = 2, .change = SmChange::Other, .changed = u"",
+       .expectState = 2, .expectCalls = ""},
+      {.name = "converting codes in 0 closes the lists",
+       .state = 0, .text = u"a", .caret = 1, .change = SmChange::Convert, .changed = u"",
+       .expectState = 0, .expectCalls = "hide-mentions, hide-slash"},
+      {.name = "converting codes while typing one rests in 11",
+       .state = 7, .text = u":a", .caret = 2, .change = SmChange::Convert, .changed = u"",
+       .expectState = 11, .expectCalls = ""},
+      {.name = "picking after @ and two letters",
+       .state = 2, .text = u"@al hi", .caret = 3, .change = SmChange::Picked,
+       .changed = u"Alex Doe", .expectState = 5, .expectCalls = "hide-mentions",
+       .expectText = u"@Alex Doe hi",
+       .setup = [](SmHandler& h) { h.m_mentionFilter = u"al"; }},
+      {.name = "a pick in state 0 inserts nothing",
+       .state = 0, .text = u"@al", .caret = 3, .change = SmChange::Picked, .changed = u"Alex",
+       .expectState = 0, .expectCalls = "",
+       .setup = [](SmHandler& h) { h.m_mentionFilter = u"al"; }},
+      {.name = "a given mention goes in at the caret",
+       .state = 0, .text = u"hi ", .caret = 3, .change = SmChange::GivenMention,
+       .changed = u"Bo", .expectState = 5, .expectCalls = "hide-mentions, hide-mentions",
+       .expectText = u"hi Bo"},
+      {.name = "a given mention right after a mention gets a space",
+       .state = 0, .text = u"@Al", .caret = 3, .change = SmChange::GivenMention,
+       .changed = u"Bo", .expectState = 5, .expectCalls = "hide-mentions, hide-mentions",
+       .expectText = u"@Al Bo",
+       .setup = [](SmHandler& h) { h.m_mentions.push_back({u"a", u"@Al", 0, 3, 1}); }},
+      {.name = "a given mention in an unfocused edit goes at the end",
+       .state = 0, .text = u"hi", .caret = 0, .change = SmChange::GivenMention,
+       .changed = u"Bo", .expectState = 5, .expectCalls = "hide-mentions, hide-mentions",
+       .expectText = u"hiBo", .setup = [](SmHandler& h) { h.edit.focused = false; }},
+      {.name = "a given mention with no shown text inserts nothing",
+       .state = 0, .text = u"hi", .caret = 2, .change = SmChange::GivenMention, .changed = u"",
+       .expectState = 5, .expectCalls = "hide-mentions"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.RestIn(row.state);
+    handler.Show(row.text, row.caret);
+    if (row.setup) row.setup(handler);
+    handler.delegate.answer = row.answer;
+    SmApply(handler, row.change, Vrel::CStringW(row.changed));
+    EXPECT_EQ(handler.GetCurrentState(), row.expectState);
+    EXPECT_EQ(handler.delegate.Calls(), row.expectCalls);
+    const std::u16string text = row.expectText ? row.expectText : row.text;
+    EXPECT_EQ(handler.m_currentText.Str(), text);
+    EXPECT_EQ(handler.edit.Text(), text);
+    EXPECT_EQ(handler.edit.undos, row.expectUndos);
+    EXPECT_FALSE(handler.HasPendingEvent());
+  }
+}
+
+}  // namespace
