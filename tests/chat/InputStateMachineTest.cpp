@@ -3,7 +3,10 @@
 // options, filters and slash-command state, the mention list, the object bookkeeping, an edit
 // and a delegate that records what it was asked.
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -343,6 +346,311 @@ TEST(InputStateMachine, EachChangeMovesToItsStateAndAsksTheDelegate) {
     EXPECT_EQ(handler.edit.Text(), text);
     EXPECT_EQ(handler.edit.undos, row.expectUndos);
     EXPECT_FALSE(handler.HasPendingEvent());
+  }
+}
+
+TEST(InputStateMachine, EveryTableIsAsGivenAndImpossibleOrIgnoredCellsChangeNothing) {
+  // Per event the next state for current states 0 to 11: "-" cannot happen, "i" ignored.
+  struct Row {
+    const char* name;
+    InputEvent event;
+    const char* cells;
+  };
+  const Row rows[] = {
+      {"OtherChange", InputEvent::OtherChange, "i i i - - i i i - i i i"},
+      {"ObjectsInserted", InputEvent::ObjectsInserted, "0 5 5 - - 0 11 11 - - - 0"},
+      {"TextInserted trigger", InputEvent::TextInsertedTrigger, "1 2 2 - - 1 1 1 - - - 1"},
+      {"TextInserted colon", InputEvent::TextInsertedColon, "6 2 2 - - 6 6 7 - - - 6"},
+      {"TextInserted space in code", InputEvent::TextInsertedSpaceInCode,
+       "7 7 7 7 7 7 7 7 - 7 7 7"},
+      {"TextInserted other", InputEvent::TextInsertedOther, "0 2 2 - - 0 7 7 - - - 0"},
+      {"TextRemoved trigger", InputEvent::TextRemovedTrigger, "1 1 1 - - 1 1 1 i - - 1"},
+      {"TextRemoved colon", InputEvent::TextRemovedColon, "6 6 6 - - 6 6 6 i - - 6"},
+      {"TextRemoved token", InputEvent::TextRemovedToken, "2 2 2 - - 2 2 2 i - - 2"},
+      {"TextRemoved in code", InputEvent::TextRemovedInCode, "7 7 7 - - 7 7 7 i - - 7"},
+      {"TextRemoved other", InputEvent::TextRemovedOther, "0 5 5 - - 0 11 11 - - - 11"},
+      {"MentionPicked", InputEvent::MentionPicked, "- 3 3 - - - - - - - - -"},
+      {"MentionInserted", InputEvent::MentionInserted, "3 3 3 - - 3 3 3 - - - 3"},
+      {"ConvertCodes", InputEvent::ConvertCodes, "0 - - - - 0 0 8 - - - 8"},
+      {"Reopen", InputEvent::Reopen, "1 1 1 - - 1 1 1 - - - 1"},
+      {"Close", InputEvent::Close, "- 4 4 - - - - - - - - -"},
+      {"EmojiStart", InputEvent::EmojiStart, "6 6 6 - - 6 6 6 - - - 6"},
+      {"EmojiMatch", InputEvent::EmojiMatch, "- - - - - - - 9 - - - -"},
+      {"EmojiNoMatch", InputEvent::EmojiNoMatch, "- - - - - - - 10 - - - -"},
+  };
+  ASSERT_EQ(std::size(rows), size_t(InputEvent::Count));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const InputEventTable& table = GetInputEventTable(row.event);
+    EXPECT_EQ(table[kInputStateCount], 0) << "the closing entry";
+    std::vector<std::string> cells;
+    for (const char* p = row.cells; *p;) {
+      const char* end = std::strchr(p, ' ');
+      cells.emplace_back(p, end ? end : p + std::strlen(p));
+      p = end ? end + 1 : p + std::strlen(p);
+    }
+    ASSERT_EQ(cells.size(), size_t(kInputStateCount));
+    for (uint8_t state = 0; state < kInputStateCount; ++state) {
+      SCOPED_TRACE("in state " + std::to_string(state));
+      const std::string& cell = cells[state];
+      if (cell != "-" && cell != "i") {
+        EXPECT_EQ(table[state], std::stoi(cell));
+        continue;
+      }
+      EXPECT_EQ(table[state], cell == "-" ? kInputStateImpossible : kInputStateIgnored);
+      // A full pick record: were the cell acted on, the mention would go in.
+      SmHandler handler;
+      handler.RestIn(state);
+      handler.Show(u"@al", 3);
+      handler.m_mentionFilter = u"al";
+      handler.m_mentionListOpen = true;
+      auto record = std::make_unique<InputHandlerEvent>();
+      record->type = kInputChangeInsertion;
+      record->text = u"@";
+      record->id = u"id@sim.local";
+      record->pickedText = u"Alex";
+      record->insertedText = u"Alex";
+      record->picked = row.event == InputEvent::MentionPicked;
+      record->inserted = row.event == InputEvent::MentionInserted;
+      handler.RaiseEvent(row.event, std::move(record));
+      EXPECT_EQ(handler.GetCurrentState(), state);
+      EXPECT_EQ(handler.m_currentText.Str(), u"@al");
+      EXPECT_EQ(handler.edit.Text(), u"@al");
+      EXPECT_TRUE(handler.m_mentions.empty());
+      EXPECT_TRUE(handler.m_mentionListOpen);
+      EXPECT_EQ(handler.delegate.Calls(), "");
+    }
+  }
+}
+
+TEST(InputStateMachine, APickReplacesTheTypedFilterAndRecordsTheMention) {
+  struct Row {
+    const char* name;
+    int32_t kind;
+    bool atCaret;
+    const char16_t* text;
+    int caret;
+    const char16_t* expectText;
+    const char16_t* expectShown;
+    int expectEnd;
+  };
+  const Row rows[] = {
+      {"a member", 1, false, u"hi @al and @Bo", 6, u"hi @Alex Doe and @Bo", u"@Alex Doe", 12},
+      {"a member at the caret: the same", 1, true, u"hi @al and @Bo", 6, u"hi @Alex Doe and @Bo",
+       u"@Alex Doe", 12},
+      {"a channel takes the channel filter", 3, false, u"hi #ge and @Bo", 6,
+       u"hi #Alex Doe and @Bo", u"#Alex Doe", 12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.RestIn(kInputStateListFiltering);
+    handler.Show(row.text, row.caret);
+    handler.m_mentionFilter = u"al";
+    handler.m_channelFilter = u"ge";
+    // A mention after the caret moves by what the pick added.
+    handler.m_mentions.push_back({u"bo", u"@Bo", 11, 14, 1});
+    handler.RaiseMentionPicked(u"alex@sim.local", u"Alex Doe", row.kind, row.atCaret);
+    EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+    EXPECT_EQ(handler.m_currentText.Str(), row.expectText);
+    EXPECT_EQ(handler.edit.Text(), row.expectText);
+    ASSERT_EQ(handler.m_mentions.size(), 2u);
+    EXPECT_EQ(handler.m_mentions[0].start, 17);
+    EXPECT_EQ(handler.m_mentions[0].end, 20);
+    const SmMention& picked = handler.m_mentions[1];
+    EXPECT_EQ(picked.id.Str(), u"alex@sim.local");
+    EXPECT_EQ(picked.text.Str(), row.expectShown);
+    EXPECT_EQ(picked.start, 3);
+    EXPECT_EQ(picked.end, row.expectEnd);
+    EXPECT_EQ(picked.kind, row.kind);
+    EXPECT_EQ(handler.m_curSelEnd, row.expectEnd);
+    // The trigger takes the default colour with the shown text; the caret follows the mention.
+    EXPECT_EQ(handler.colored, std::vector<int>{3});
+    long start = 0;
+    long end = 0;
+    handler.edit.GetSel(start, end);
+    EXPECT_EQ(end, row.expectEnd);
+    EXPECT_FALSE(handler.m_mentionListOpen);
+  }
+}
+
+TEST(InputStateMachine, APickThatDoesNotFitTheTextInsertsNothing) {
+  struct Row {
+    const char* name;
+    const char16_t* id;
+    const char16_t* shown;
+    const char16_t* filter;
+  };
+  const Row rows[] = {
+      {"no id", u"", u"Alex", u"al"},
+      {"no shown text", u"alex@sim.local", u"", u"al"},
+      {"a filter longer than the text before the caret", u"alex@sim.local", u"Alex", u"xxal"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.RestIn(kInputStateListFiltering);
+    handler.Show(u"@al", 3);
+    handler.m_mentionFilter = row.filter;
+    handler.RaiseMentionPicked(row.id, row.shown, 1, false);
+    EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+    EXPECT_EQ(handler.m_currentText.Str(), u"@al");
+    EXPECT_EQ(handler.edit.Text(), u"@al");
+    EXPECT_TRUE(handler.m_mentions.empty());
+  }
+}
+
+TEST(InputStateMachine, AZeroAnswerClosesIntoFiveAndAMissingDelegateKeepsTheList) {
+  SmHandler handler;
+  handler.Show(u"@", 1);
+  handler.delegate.answer = 0;
+  handler.RaiseTextInserted(u"@", false);
+  EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+  EXPECT_FALSE(handler.m_mentionListOpen);
+  EXPECT_EQ(handler.delegate.Calls(), "mention, hide-mentions");
+
+  // Without a delegate nobody can say that nothing is listed: the list state stays.
+  SmHandler alone;
+  alone.m_delegate = nullptr;
+  alone.Show(u"@", 1);
+  alone.RaiseTextInserted(u"@", false);
+  EXPECT_EQ(alone.GetCurrentState(), kInputStateListTriggered);
+  EXPECT_TRUE(alone.m_mentionListOpen);
+  alone.Show(u"@a", 2);
+  alone.RaiseTextInserted(u"a", false);
+  EXPECT_EQ(alone.GetCurrentState(), kInputStateListFiltering);
+  EXPECT_TRUE(alone.m_mentionListOpen);
+  EXPECT_EQ(alone.m_mentionFilter.Str(), u"a");
+  alone.RaiseMentionPicked(u"alex@sim.local", u"Alex", 1, false);
+  EXPECT_EQ(alone.m_currentText.Str(), u"@Alex");
+  EXPECT_FALSE(alone.m_mentionListOpen);
+}
+
+TEST(InputStateMachine, CommandParseAndTheTextTestsStayInsideTheText) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    int caret;
+    bool trigger;
+    bool inCommand;
+    bool isCall;
+    const char16_t* argument;
+  };
+  const Row rows[] = {
+      {"/meet and a space, caret after it", u"/meet ", 6, true, true, false, u""},
+      {"/call and a space", u"/call ", 6, true, true, true, u""},
+      {"an argument from the space on", u"/call  ann", 10, false, true, true, u"  ann"},
+      {"the caret inside the command", u"/meet ann", 3, false, false, false, u""},
+      {"no space after the command", u"/meeting", 8, false, false, false, u""},
+      {"another command", u"/remind x", 9, false, false, false, u""},
+      {"a caret past the text", u"/meet ", 60, false, true, false, u" "},
+      {"a negative caret", u"/meet ", -5, false, false, false, u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const InputTextTests::Command command = InputTextTests::ParseCommand(row.text, row.caret);
+    EXPECT_EQ(command.trigger, row.trigger);
+    EXPECT_EQ(command.inCommand, row.inCommand);
+    EXPECT_EQ(command.isCall, row.isCall);
+    EXPECT_EQ(command.argument.Str(), row.argument);
+  }
+  const Vrel::CStringW text(u"@a/b#");
+  for (int caret : {-3, 0, 6, 100}) {
+    SCOPED_TRACE("caret " + std::to_string(caret));
+    EXPECT_FALSE(InputTextTests::IsTriggerBeforeCaret(text, caret, u'#'));
+    EXPECT_FALSE(InputTextTests::IsLeadingSlash(text, caret));
+  }
+  EXPECT_TRUE(InputTextTests::IsTriggerBeforeCaret(text, 5, u'#'));
+  EXPECT_EQ(InputTextTests::FindLastTrigger(text, 100, u'@'), 0);
+  EXPECT_EQ(InputTextTests::FindLastTrigger(text, -1, u'@'), -1);
+  EXPECT_TRUE(InputTextTests::IsLeadingSlash(u"/a/", 1));
+  EXPECT_FALSE(InputTextTests::IsLeadingSlash(u"/a/", 3));
+
+  // An edit whose caret lies past the handler's copy: no token, no mention, no read past it.
+  SmHandler handler;
+  handler.RestIn(kInputStateListFiltering);
+  handler.Show(u"@al", 3);
+  handler.m_currentText = u"@";
+  handler.m_mentionFilter = u"al";
+  handler.RaiseMentionInserted(u"alex@sim.local", u"Alex", 1);
+  handler.RaiseTextRemoved(u"x");
+  EXPECT_TRUE(handler.m_mentions.empty());
+}
+
+TEST(InputStateMachine, ASlashCommandPickedFromTheListBecomesTheText) {
+  struct Row {
+    const char* name;
+    const char16_t* command;
+    const char16_t* expectText;
+    long expectSelStart;
+  };
+  const Row rows[] = {
+      {"a command gets one space", u"/meet   ", u"/meet ", 6},
+      {"a placeholder is selected", u"/remind [what] ", u"/remind [what]", 8},
+      {"a [ at the start is no placeholder", u"[x]", u"[x]", 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.Show(u"/me", 3);
+    handler.m_pickPending = true;
+    handler.ApplySlashCommand(u"ada.quill@sim.local", row.command);
+    const std::u16string expect = row.expectText;
+    EXPECT_EQ(handler.m_currentText.Str(), expect);
+    EXPECT_EQ(handler.m_curSelEnd, int(expect.size()));
+    EXPECT_EQ(handler.edit.Text(), expect);
+    long start = 0;
+    long end = 0;
+    handler.edit.GetSel(start, end);
+    EXPECT_EQ(start, row.expectSelStart);
+    EXPECT_EQ(end, long(expect.size()));
+    // Without a session service nobody is signed in: the pick stays pending.
+    EXPECT_TRUE(handler.m_pickPending);
+    EXPECT_EQ(handler.GetCurrentState(), kInputStateIdle);
+  }
+  SmHandler handler;
+  handler.Show(u"/me", 3);
+  handler.ApplySlashCommand(u"", u"/meet");
+  handler.ApplySlashCommand(u"ada.quill@sim.local", u"");
+  handler.m_edit = nullptr;
+  handler.ApplySlashCommand(u"ada.quill@sim.local", u"/meet");
+  EXPECT_EQ(handler.m_currentText.Str(), u"/me");
+  EXPECT_EQ(handler.edit.Text(), u"/me");
+}
+
+class InputStateMachineSignedIn : public pt::test::ModuleFixture {};
+
+TEST_F(InputStateMachineSignedIn, ACommandOfTheUserWithAPickPendingOpensTheMemberPicker) {
+  Host().Script().SignIn(0);
+  Pump();
+  ASSERT_NE(GetChatSessionService(), nullptr);
+  const Vrel::CStringW me = GetChatSessionService()->GetMyJid();
+  ASSERT_FALSE(me.IsEmpty());
+  Vrel::CStringW shouted = me;
+  shouted.MakeUpper();
+  struct Row {
+    const char* name;
+    Vrel::CStringW owner;
+    bool pending;
+    uint8_t expectState;
+    const char* expectCalls;
+  };
+  const Row rows[] = {
+      {"the user's own command, in any case", shouted, true, kInputStateListTriggered,
+       "pick call, hide-slash"},
+      {"someone else's command", u"bo@sim.local", true, kInputStateIdle, ""},
+      {"no pick pending", me, false, kInputStateIdle, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.Show(u"/ca", 3);
+    handler.m_pickPending = row.pending;
+    handler.ApplySlashCommand(row.owner, u"/call");
+    EXPECT_FALSE(handler.m_pickPending);
+    EXPECT_EQ(handler.GetCurrentState(), row.expectState);
+    EXPECT_EQ(handler.delegate.Calls(), row.expectCalls);
+    EXPECT_EQ(handler.m_currentText.Str(), u"/call ");
   }
 }
 
