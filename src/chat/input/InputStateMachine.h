@@ -231,18 +231,23 @@ class StateMachine {
   bool m_eventGenerated = false;
 };
 
-
 // ---- the machine over its handler ----
 
 template <class THandler>
 StateMachine<THandler>::StateMachine(THandler* owner) : m_owner(owner) {
   m_stateMap = {
-      {&StateMachine::OnIdle, 0},          {&StateMachine::OnListTriggered, 0},
-      {&StateMachine::OnListFiltering, 0}, {&StateMachine::OnInsertingMention, 0},
-      {&StateMachine::OnClosingList, 0},   {&StateMachine::OnListClosed, 0},
-      {&StateMachine::OnEmojiTriggered, 0}, {&StateMachine::OnEmojiTyping, 0},
-      {&StateMachine::OnEmojiConvertAll, 0}, {&StateMachine::OnEmojiMatched, 0},
-      {&StateMachine::OnEmojiUnmatched, 0}, {&StateMachine::OnDone, 0},
+      {&StateMachine::OnIdle, 0},
+      {&StateMachine::OnListTriggered, 0},
+      {&StateMachine::OnListFiltering, 0},
+      {&StateMachine::OnInsertingMention, 0},
+      {&StateMachine::OnClosingList, 0},
+      {&StateMachine::OnListClosed, 0},
+      {&StateMachine::OnEmojiTriggered, 0},
+      {&StateMachine::OnEmojiTyping, 0},
+      {&StateMachine::OnEmojiConvertAll, 0},
+      {&StateMachine::OnEmojiMatched, 0},
+      {&StateMachine::OnEmojiUnmatched, 0},
+      {&StateMachine::OnDone, 0},
   };
 }
 
@@ -257,7 +262,8 @@ void StateMachine<THandler>::ExternalEvent(uint8_t newState, std::unique_ptr<STE
   std::unique_ptr<STEvent> event = std::move(m_pendingEvent);
   m_eventGenerated = false;
   const StateMap& map = GetStateMap();
-  if (newState < map.size() && map[newState].handler) (m_owner->*map[newState].handler)(event.get());
+  if (newState < map.size() && map[newState].handler)
+    (m_owner->*map[newState].handler)(event.get());
 }
 
 template <class THandler>
