@@ -1,0 +1,608 @@
+// The compose box's input state machine over a handler double that holds exactly what the
+// machine reads and writes of its handler: the handler's copy of the text and selection, the
+// options, filters and slash-command state, the mention list, the object bookkeeping, an edit
+// and a delegate that records what it was asked.
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chat/input/InputStateMachine.h"
+#include "chat/services/ChatSessionService.h"
+#include "duilib/DuiString.h"
+#include "module/ModuleAccessors.h"
+#include "sim/SimHost.h"
+#include "sim/SimScript.h"
+#include "support/module/ModuleFixture.h"
+#include "win32/Utf.h"
+
+namespace {
+
+std::string SmU8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }
+
+// The delegate's operations the machine calls, each recorded; every list answer is `answer`.
+class SmDelegate {
+ public:
+  int OnMentionTriggerTyped() { return Ask("mention"); }
+  int OnMentionFilter(const Vrel::CStringW& filter) {
+    return Ask("mention-filter " + SmU8(filter));
+  }
+  int OnChannelTriggerTyped() { return Ask("channel"); }
+  int OnChannelFilter(const Vrel::CStringW& filter) {
+    return Ask("channel-filter " + SmU8(filter));
+  }
+  void SetMentionListVisible(bool visible) { Note(visible ? "show-mentions" : "hide-mentions"); }
+  void SetSlashListVisible(bool visible) { Note(visible ? "show-slash" : "hide-slash"); }
+  void OnSlashCommandFilter(const Vrel::CStringW& text) { Note("slash-filter " + SmU8(text)); }
+  void OnSlashCommandTyped(Vrel::CStringW text) { Note("slash-typed " + SmU8(text)); }
+  int OnCommandMemberPick(bool isCall) { return Ask(isCall ? "pick call" : "pick meet"); }
+  int OnCommandMemberFilter(Vrel::CStringW filter, bool isCall) {
+    return Ask("member-filter " + SmU8(filter) + (isCall ? " call" : " meet"));
+  }
+
+  std::string Calls() const {
+    std::string all;
+    for (const std::string& call : m_calls) all += (all.empty() ? "" : ", ") + call;
+    return all;
+  }
+  void Reset() { m_calls.clear(); }
+  int answer = 1;
+
+ private:
+  int Ask(const std::string& call) {
+    Note(call);
+    return answer;
+  }
+  void Note(const std::string& call) { m_calls.push_back(call); }
+  std::vector<std::string> m_calls;
+};
+
+// The edit's operations the machine calls: a text with a selection.
+class SmEdit {
+ public:
+  DuiLib::CDuiString GetText() const { return DuiLib::CDuiString(m_text); }
+  long GetTextLength() const { return long(m_text.size()); }
+  void GetSel(long& start, long& end) const {
+    start = m_selStart;
+    end = m_selEnd;
+  }
+  void SetSel(long start, long end) {
+    m_selStart = std::clamp<long>(start, 0, GetTextLength());
+    m_selEnd = std::clamp<long>(end, 0, GetTextLength());
+  }
+  bool IsFocused() const { return focused; }
+  void Undo() { ++undos; }
+
+  void Replace(long start, long end, const std::u16string& text) {
+    m_text.replace(size_t(start), size_t(end - start), text);
+    SetSel(start + long(text.size()), start + long(text.size()));
+  }
+  void Set(const std::u16string& text, long caret) {
+    m_text = text;
+    SetSel(caret, caret);
+  }
+  const std::u16string& Text() const { return m_text; }
+
+  bool focused = true;
+  int undos = 0;
+
+ private:
+  std::u16string m_text;
+  long m_selStart = 0;
+  long m_selEnd = 0;
+};
+
+struct SmMention {
+  Vrel::CStringW id;
+  Vrel::CStringW text;
+  int32_t start = 0;
+  int32_t end = 0;
+  int32_t kind = 0;
+};
+
+class SmHandler : public StateMachine<SmHandler> {
+ public:
+  SmHandler() : StateMachine<SmHandler>(this) {}
+  using StateMachine::RaiseEvent;
+  using StateMachine::RestIn;
+
+  // The handler's text as the change tracking leaves it: the copy, the edit and the caret.
+  void Show(const std::u16string& text, int caret) {
+    m_currentText = Vrel::CStringW(text);
+    m_curSelEnd = caret;
+    edit.Set(text, caret);
+  }
+
+  CSearchEmojiProvider* GetEmojiSearchProvider() { return nullptr; }
+  // Kinds 0, 1 and 3 move the mentions from the previous selection end by what the change
+  // added.
+  void ShiftRanges(int32_t kind) {
+    if (kind != 0 && kind != 1 && kind != 3) return;
+    for (SmMention& mention : m_mentions) {
+      if (mention.start < m_prevSelEnd) continue;
+      mention.start += m_curSelEnd - m_prevSelEnd;
+      mention.end += m_curSelEnd - m_prevSelEnd;
+    }
+  }
+  void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text, bool triggerIncluded,
+                               bool /*atCaret*/) {
+    colored.push_back(triggerIncluded ? start - 1 : start);
+    edit.Replace(start, end, text.Str());
+  }
+
+  bool m_mentionTriggerEnabled = true;
+  bool m_slashFilterEnabled = false;
+  bool m_channelTriggerEnabled = true;
+  bool m_slashCommandsEnabled = true;
+  Vrel::CStringW m_mentionFilter;
+  Vrel::CStringW m_channelFilter;
+  Vrel::CStringW m_currentText;
+  SmDelegate* m_delegate = &delegate;
+  bool m_inCommand = false;
+  bool m_pickPending = false;
+  Vrel::CStringW m_commandArgument;
+  bool m_isCall = false;
+  bool m_mentionListOpen = false;
+  bool m_slashListOpen = false;
+  int32_t m_prevSelEnd = 0;
+  int32_t m_curSelEnd = 0;
+  std::vector<SmMention> m_mentions;
+  int32_t m_curObjectCount = 0;
+  int32_t m_prevObjectCount = 0;
+  std::vector<int32_t> m_objectPositions;
+  SmEdit* m_edit = &edit;
+
+  SmDelegate delegate;
+  SmEdit edit;
+  std::vector<int> colored;  // where each default-colour range starts
+};
+
+enum class SmChange { Inserted, Reverted, Removed, Objects, Other, Picked, GivenMention, Convert };
+
+void SmApply(SmHandler& handler, SmChange change, const Vrel::CStringW& text) {
+  switch (change) {
+    case SmChange::Inserted: handler.RaiseTextInserted(text, false); break;
+    case SmChange::Reverted: handler.RaiseTextInserted(text, true); break;
+    case SmChange::Removed: handler.RaiseTextRemoved(text); break;
+    case SmChange::Objects: handler.RaiseObjectsInserted(text, false); break;
+    case SmChange::Other: handler.RaiseOtherChange(); break;
+    case SmChange::Picked: handler.RaiseMentionPicked(u"id@sim.local", text, 1, false); break;
+    case SmChange::GivenMention: handler.RaiseMentionInserted(u"id@sim.local", text, 1); break;
+    case SmChange::Convert: handler.RaiseConvertCodes(); break;
+  }
+}
+
+TEST(InputStateMachine, EachChangeMovesToItsStateAndAsksTheDelegate) {
+  struct Row {
+    const char* name;
+    uint8_t state;
+    const char16_t* text;  // after the change, with the caret at `caret`
+    int caret;
+    SmChange change;
+    const char16_t* changed;
+    int answer = 1;
+    uint8_t expectState;
+    const char* expectCalls;
+    const char16_t* expectText = nullptr;  // null: the text stays
+    int expectUndos = 0;
+    std::function<void(SmHandler&)> setup = nullptr;
+  };
+  const auto inCommand = [](SmHandler& h) { h.m_inCommand = true; };
+  const auto mentionTriggerOff = [](SmHandler& h) { h.m_mentionTriggerEnabled = false; };
+  const auto alexMentioned = [](SmHandler& h) {
+    h.m_mentions.push_back({u"a", u"@alex", 0, 5, 1});
+  };
+  const auto objectAt2 = [](SmHandler& h) { h.m_objectPositions = {2}; };
+  const auto annMentioned = [](SmHandler& h) { h.m_mentions.push_back({u"a", u"@Ann", 6, 10, 1}); };
+  const auto slashFilterOn = [](SmHandler& h) { h.m_slashFilterEnabled = true; };
+  const auto filteringAl = [](SmHandler& h) { h.m_mentionFilter = u"al"; };
+  const auto alMentioned = [](SmHandler& h) { h.m_mentions.push_back({u"a", u"@Al", 0, 3, 1}); };
+  const auto unfocused = [](SmHandler& h) { h.edit.focused = false; };
+  const Row rows[] = {
+      {"@ in an empty box opens the mention list", 0, u"@", 1, SmChange::Inserted, u"@", 1, 1,
+       "mention"},
+      {"# opens the channel list", 0, u"a #", 3, SmChange::Inserted, u"#", 1, 1, "channel"},
+      {"@ with the mention trigger off opens nothing", 0, u"@", 1, SmChange::Inserted, u"@", 1, 1,
+       "", nullptr, 0, mentionTriggerOff},
+      {"a letter after @ filters", 1, u"@a", 2, SmChange::Inserted, u"a", 1, 2, "mention-filter a"},
+      {"deleting the b of @ab filters with a", 2, u"@a", 2, SmChange::Removed, u"b", 1, 2,
+       "mention-filter a"},
+      {"a letter after # filters the channels", 1, u"#g", 2, SmChange::Inserted, u"g", 1, 2,
+       "channel-filter g"},
+      {"a filter nobody matches closes the list", 2, u"@ax", 3, SmChange::Inserted, u"x", 0, 5,
+       "mention-filter ax, hide-mentions, hide-mentions"},
+      {"an @ after a failed filter opens the list again", 2, u"@ax@", 4, SmChange::Inserted, u"@",
+       0, 5, "mention-filter ax@, hide-mentions, mention, hide-mentions"},
+      {"a : after a failed filter starts an emoji code", 2, u"@ax:", 4, SmChange::Inserted, u":", 0,
+       6, "mention-filter ax:, hide-mentions, hide-mentions"},
+      {"typing after an @ inside a mention closes the list", 2, u"@alex b", 7, SmChange::Inserted,
+       u"b", 1, 5, "hide-mentions", nullptr, 0, alexMentioned},
+      {"deleting after an @ inside a mention opens nothing", 0, u"@alex x", 7, SmChange::Removed,
+       u"y", 1, 0, "hide-mentions, hide-slash", nullptr, 0, alexMentioned},
+      {"an object between @ and the caret ends the token", 2, u"@a\uFFFCb", 4, SmChange::Inserted,
+       u"b", 1, 5, "hide-mentions", nullptr, 0, objectAt2},
+      {"a removal that uncovers # asks for the channel list", 0, u"a #", 3, SmChange::Removed, u"x",
+       1, 1, "channel"},
+      {"a removal that uncovers @ after a closed list asks again", 5, u"@", 1, SmChange::Removed,
+       u"a", 1, 1, "mention"},
+      {"an uncovered @ nobody lists closes", 0, u"@", 1, SmChange::Removed, u"a", 0, 5,
+       "mention, hide-mentions"},
+      {"/meet and a space opens the member picker", 0, u"/meet ", 6, SmChange::Inserted, u" ", 1, 1,
+       "pick meet, hide-slash"},
+      {"/call and a space opens it for a call", 0, u"/call ", 6, SmChange::Inserted, u" ", 1, 1,
+       "pick call, hide-slash"},
+      {"a picker nobody shows closes into 5", 0, u"/meet ", 6, SmChange::Inserted, u" ", 0, 5,
+       "pick meet, hide-mentions, hide-slash"},
+      {"typing after /meet filters the members, trimmed on the left", 1, u"/meet  bo", 9,
+       SmChange::Inserted, u"o", 1, 2, "member-filter bo meet", nullptr, 0, inCommand},
+      {"a member filter nobody matches closes", 2, u"/call x", 7, SmChange::Inserted, u"x", 0, 5,
+       "member-filter x call, hide-mentions, hide-mentions", nullptr, 0, inCommand},
+      {"a command with a picked member closes on typing", 2, u"/meet @Ann x", 12,
+       SmChange::Inserted, u"x", 1, 5, "hide-mentions", nullptr, 0, annMentioned},
+      {"with the slash filter on, the text after / is the filter", 0, u"/ab", 3, SmChange::Inserted,
+       u"b", 1, 0, "slash-filter ab", nullptr, 0, slashFilterOn},
+      {"with slash commands on, the text after / is typed", 0, u"/ab", 3, SmChange::Inserted, u"b",
+       1, 0, "slash-typed ab"},
+      {"a / later in the text is no command", 0, u"a/b", 3, SmChange::Inserted, u"b", 1, 0,
+       "hide-mentions, hide-slash"},
+      {"a removal inside a slash command filters and closes", 0, u"/a", 2, SmChange::Removed, u"b",
+       1, 5, "slash-filter a, hide-mentions"},
+      {"a removal that leaves /meet and a space opens the picker", 0, u"/meet ", 6,
+       SmChange::Removed, u"x", 1, 1, "pick meet"},
+      {"a change undone inside a mention rests in 0", 2, u"@al", 3, SmChange::Reverted, u"x", 1, 0,
+       "hide-mentions", nullptr, 1},
+      {"an empty insertion is undone too", 1, u"@", 1, SmChange::Inserted, u"", 1, 0,
+       "hide-mentions", nullptr, 1},
+      {": starts an emoji code", 0, u":", 1, SmChange::Inserted, u":", 1, 6, "hide-mentions"},
+      {"a code that nothing completes ends", 6, u":a", 2, SmChange::Inserted, u"a", 1, 11, ""},
+      {"a removal back to a : starts the code again", 7, u":", 1, SmChange::Removed, u"a", 1, 6,
+       ""},
+      {"objects while filtering close the list", 2, u"@a\uFFFC", 3, SmChange::Objects, u"\uFFFC", 1,
+       5, "hide-mentions"},
+      {"another change is ignored", 2, u"@a", 2, SmChange::Other, u"", 1, 2, ""},
+      {"converting codes in 0 closes the lists", 0, u"a", 1, SmChange::Convert, u"", 1, 0,
+       "hide-mentions, hide-slash"},
+      {"converting codes while typing one rests in 11", 7, u":a", 2, SmChange::Convert, u"", 1, 11,
+       ""},
+      {"picking after @ and two letters", 2, u"@al hi", 3, SmChange::Picked, u"Alex Doe", 1, 5,
+       "hide-mentions", u"@Alex Doe hi", 0, filteringAl},
+      {"a pick in state 0 inserts nothing", 0, u"@al", 3, SmChange::Picked, u"Alex", 1, 0, "",
+       nullptr, 0, filteringAl},
+      {"a given mention goes in at the caret", 0, u"hi ", 3, SmChange::GivenMention, u"Bo", 1, 5,
+       "hide-mentions, hide-mentions", u"hi Bo"},
+      {"a given mention right after a mention gets a space", 0, u"@Al", 3, SmChange::GivenMention,
+       u"Bo", 1, 5, "hide-mentions, hide-mentions", u"@Al Bo", 0, alMentioned},
+      {"a given mention in an unfocused edit goes at the end", 0, u"hi", 0, SmChange::GivenMention,
+       u"Bo", 1, 5, "hide-mentions, hide-mentions", u"hiBo", 0, unfocused},
+      {"a given mention with no shown text inserts nothing", 0, u"hi", 2, SmChange::GivenMention,
+       u"", 1, 5, "hide-mentions"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.RestIn(row.state);
+    handler.Show(row.text, row.caret);
+    if (row.setup) row.setup(handler);
+    handler.delegate.answer = row.answer;
+    SmApply(handler, row.change, Vrel::CStringW(row.changed));
+    EXPECT_EQ(handler.GetCurrentState(), row.expectState);
+    EXPECT_EQ(handler.delegate.Calls(), row.expectCalls);
+    const std::u16string text = row.expectText ? row.expectText : row.text;
+    EXPECT_EQ(handler.m_currentText.Str(), text);
+    EXPECT_EQ(handler.edit.Text(), text);
+    EXPECT_EQ(handler.edit.undos, row.expectUndos);
+    EXPECT_FALSE(handler.HasPendingEvent());
+  }
+}
+
+TEST(InputStateMachine, EveryTableIsAsGivenAndImpossibleOrIgnoredCellsChangeNothing) {
+  // Per event the next state for current states 0 to 11: "-" cannot happen, "i" ignored.
+  struct Row {
+    const char* name;
+    InputEvent event;
+    const char* cells;
+  };
+  const Row rows[] = {
+      {"OtherChange", InputEvent::OtherChange, "i i i - - i i i - i i i"},
+      {"ObjectsInserted", InputEvent::ObjectsInserted, "0 5 5 - - 0 11 11 - - - 0"},
+      {"TextInserted trigger", InputEvent::TextInsertedTrigger, "1 2 2 - - 1 1 1 - - - 1"},
+      {"TextInserted colon", InputEvent::TextInsertedColon, "6 2 2 - - 6 6 7 - - - 6"},
+      {"TextInserted space in code", InputEvent::TextInsertedSpaceInCode,
+       "7 7 7 7 7 7 7 7 - 7 7 7"},
+      {"TextInserted other", InputEvent::TextInsertedOther, "0 2 2 - - 0 7 7 - - - 0"},
+      {"TextRemoved trigger", InputEvent::TextRemovedTrigger, "1 1 1 - - 1 1 1 i - - 1"},
+      {"TextRemoved colon", InputEvent::TextRemovedColon, "6 6 6 - - 6 6 6 i - - 6"},
+      {"TextRemoved token", InputEvent::TextRemovedToken, "2 2 2 - - 2 2 2 i - - 2"},
+      {"TextRemoved in code", InputEvent::TextRemovedInCode, "7 7 7 - - 7 7 7 i - - 7"},
+      {"TextRemoved other", InputEvent::TextRemovedOther, "0 5 5 - - 0 11 11 - - - 11"},
+      {"MentionPicked", InputEvent::MentionPicked, "- 3 3 - - - - - - - - -"},
+      {"MentionInserted", InputEvent::MentionInserted, "3 3 3 - - 3 3 3 - - - 3"},
+      {"ConvertCodes", InputEvent::ConvertCodes, "0 - - - - 0 0 8 - - - 8"},
+      {"Reopen", InputEvent::Reopen, "1 1 1 - - 1 1 1 - - - 1"},
+      {"Close", InputEvent::Close, "- 4 4 - - - - - - - - -"},
+      {"EmojiStart", InputEvent::EmojiStart, "6 6 6 - - 6 6 6 - - - 6"},
+      {"EmojiMatch", InputEvent::EmojiMatch, "- - - - - - - 9 - - - -"},
+      {"EmojiNoMatch", InputEvent::EmojiNoMatch, "- - - - - - - 10 - - - -"},
+  };
+  ASSERT_EQ(std::size(rows), size_t(InputEvent::Count));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const InputEventTable& table = GetInputEventTable(row.event);
+    EXPECT_EQ(table[kInputStateCount], 0) << "the closing entry";
+    std::vector<std::string> cells;
+    for (const char* p = row.cells; *p;) {
+      const char* end = std::strchr(p, ' ');
+      cells.emplace_back(p, end ? end : p + std::strlen(p));
+      p = end ? end + 1 : p + std::strlen(p);
+    }
+    ASSERT_EQ(cells.size(), size_t(kInputStateCount));
+    for (uint8_t state = 0; state < kInputStateCount; ++state) {
+      SCOPED_TRACE("in state " + std::to_string(state));
+      const std::string& cell = cells[state];
+      if (cell != "-" && cell != "i") {
+        EXPECT_EQ(table[state], std::stoi(cell));
+        continue;
+      }
+      EXPECT_EQ(table[state], cell == "-" ? kInputStateImpossible : kInputStateIgnored);
+      // A full pick record: were the cell acted on, the mention would go in.
+      SmHandler handler;
+      handler.RestIn(state);
+      handler.Show(u"@al", 3);
+      handler.m_mentionFilter = u"al";
+      handler.m_mentionListOpen = true;
+      auto record = std::make_unique<InputHandlerEvent>();
+      record->type = kInputChangeInsertion;
+      record->text = u"@";
+      record->id = u"id@sim.local";
+      record->pickedText = u"Alex";
+      record->insertedText = u"Alex";
+      record->picked = row.event == InputEvent::MentionPicked;
+      record->inserted = row.event == InputEvent::MentionInserted;
+      handler.RaiseEvent(row.event, std::move(record));
+      EXPECT_EQ(handler.GetCurrentState(), state);
+      EXPECT_EQ(handler.m_currentText.Str(), u"@al");
+      EXPECT_EQ(handler.edit.Text(), u"@al");
+      EXPECT_TRUE(handler.m_mentions.empty());
+      EXPECT_TRUE(handler.m_mentionListOpen);
+      EXPECT_EQ(handler.delegate.Calls(), "");
+    }
+  }
+}
+
+TEST(InputStateMachine, APickReplacesTheTypedFilterAndRecordsTheMention) {
+  struct Row {
+    const char* name;
+    int32_t kind;
+    bool atCaret;
+    const char16_t* text;
+    int caret;
+    const char16_t* expectText;
+    const char16_t* expectShown;
+    int expectEnd;
+  };
+  const Row rows[] = {
+      {"a member", 1, false, u"hi @al and @Bo", 6, u"hi @Alex Doe and @Bo", u"@Alex Doe", 12},
+      {"a member at the caret: the same", 1, true, u"hi @al and @Bo", 6, u"hi @Alex Doe and @Bo",
+       u"@Alex Doe", 12},
+      {"a channel takes the channel filter", 3, false, u"hi #ge and @Bo", 6,
+       u"hi #Alex Doe and @Bo", u"#Alex Doe", 12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.RestIn(kInputStateListFiltering);
+    handler.Show(row.text, row.caret);
+    handler.m_mentionFilter = u"al";
+    handler.m_channelFilter = u"ge";
+    // A mention after the caret moves by what the pick added.
+    handler.m_mentions.push_back({u"bo", u"@Bo", 11, 14, 1});
+    handler.RaiseMentionPicked(u"alex@sim.local", u"Alex Doe", row.kind, row.atCaret);
+    EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+    EXPECT_EQ(handler.m_currentText.Str(), row.expectText);
+    EXPECT_EQ(handler.edit.Text(), row.expectText);
+    ASSERT_EQ(handler.m_mentions.size(), 2u);
+    EXPECT_EQ(handler.m_mentions[0].start, 17);
+    EXPECT_EQ(handler.m_mentions[0].end, 20);
+    const SmMention& picked = handler.m_mentions[1];
+    EXPECT_EQ(picked.id.Str(), u"alex@sim.local");
+    EXPECT_EQ(picked.text.Str(), row.expectShown);
+    EXPECT_EQ(picked.start, 3);
+    EXPECT_EQ(picked.end, row.expectEnd);
+    EXPECT_EQ(picked.kind, row.kind);
+    EXPECT_EQ(handler.m_curSelEnd, row.expectEnd);
+    // The trigger takes the default colour with the shown text; the caret follows the mention.
+    EXPECT_EQ(handler.colored, std::vector<int>{3});
+    long start = 0;
+    long end = 0;
+    handler.edit.GetSel(start, end);
+    EXPECT_EQ(end, row.expectEnd);
+    EXPECT_FALSE(handler.m_mentionListOpen);
+  }
+}
+
+TEST(InputStateMachine, APickThatDoesNotFitTheTextInsertsNothing) {
+  struct Row {
+    const char* name;
+    const char16_t* id;
+    const char16_t* shown;
+    const char16_t* filter;
+  };
+  const Row rows[] = {
+      {"no id", u"", u"Alex", u"al"},
+      {"no shown text", u"alex@sim.local", u"", u"al"},
+      {"a filter longer than the text before the caret", u"alex@sim.local", u"Alex", u"xxal"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.RestIn(kInputStateListFiltering);
+    handler.Show(u"@al", 3);
+    handler.m_mentionFilter = row.filter;
+    handler.RaiseMentionPicked(row.id, row.shown, 1, false);
+    EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+    EXPECT_EQ(handler.m_currentText.Str(), u"@al");
+    EXPECT_EQ(handler.edit.Text(), u"@al");
+    EXPECT_TRUE(handler.m_mentions.empty());
+  }
+}
+
+TEST(InputStateMachine, AZeroAnswerClosesIntoFiveAndAMissingDelegateKeepsTheList) {
+  SmHandler handler;
+  handler.Show(u"@", 1);
+  handler.delegate.answer = 0;
+  handler.RaiseTextInserted(u"@", false);
+  EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+  EXPECT_FALSE(handler.m_mentionListOpen);
+  EXPECT_EQ(handler.delegate.Calls(), "mention, hide-mentions");
+
+  // Without a delegate nobody can say that nothing is listed: the list state stays.
+  SmHandler alone;
+  alone.m_delegate = nullptr;
+  alone.Show(u"@", 1);
+  alone.RaiseTextInserted(u"@", false);
+  EXPECT_EQ(alone.GetCurrentState(), kInputStateListTriggered);
+  EXPECT_TRUE(alone.m_mentionListOpen);
+  alone.Show(u"@a", 2);
+  alone.RaiseTextInserted(u"a", false);
+  EXPECT_EQ(alone.GetCurrentState(), kInputStateListFiltering);
+  EXPECT_TRUE(alone.m_mentionListOpen);
+  EXPECT_EQ(alone.m_mentionFilter.Str(), u"a");
+  alone.RaiseMentionPicked(u"alex@sim.local", u"Alex", 1, false);
+  EXPECT_EQ(alone.m_currentText.Str(), u"@Alex");
+  EXPECT_FALSE(alone.m_mentionListOpen);
+}
+
+TEST(InputStateMachine, CommandParseAndTheTextTestsStayInsideTheText) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    int caret;
+    bool trigger;
+    bool inCommand;
+    bool isCall;
+    const char16_t* argument;
+  };
+  const Row rows[] = {
+      {"/meet and a space, caret after it", u"/meet ", 6, true, true, false, u""},
+      {"/call and a space", u"/call ", 6, true, true, true, u""},
+      {"an argument from the space on", u"/call  ann", 10, false, true, true, u"  ann"},
+      {"the caret inside the command", u"/meet ann", 3, false, false, false, u""},
+      {"no space after the command", u"/meeting", 8, false, false, false, u""},
+      {"another command", u"/remind x", 9, false, false, false, u""},
+      {"a caret past the text", u"/meet ", 60, false, true, false, u" "},
+      {"a negative caret", u"/meet ", -5, false, false, false, u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const InputTextTests::Command command = InputTextTests::ParseCommand(row.text, row.caret);
+    EXPECT_EQ(command.trigger, row.trigger);
+    EXPECT_EQ(command.inCommand, row.inCommand);
+    EXPECT_EQ(command.isCall, row.isCall);
+    EXPECT_EQ(command.argument.Str(), row.argument);
+  }
+  const Vrel::CStringW text(u"@a/b#");
+  for (int caret : {-3, 0, 6, 100}) {
+    SCOPED_TRACE("caret " + std::to_string(caret));
+    EXPECT_FALSE(InputTextTests::IsTriggerBeforeCaret(text, caret, u'#'));
+    EXPECT_FALSE(InputTextTests::IsLeadingSlash(text, caret));
+  }
+  EXPECT_TRUE(InputTextTests::IsTriggerBeforeCaret(text, 5, u'#'));
+  EXPECT_EQ(InputTextTests::FindLastTrigger(text, 100, u'@'), 0);
+  EXPECT_EQ(InputTextTests::FindLastTrigger(text, -1, u'@'), -1);
+  EXPECT_TRUE(InputTextTests::IsLeadingSlash(u"/a/", 1));
+  EXPECT_FALSE(InputTextTests::IsLeadingSlash(u"/a/", 3));
+
+  // An edit whose caret lies past the handler's copy: no token, no mention, no read past it.
+  SmHandler handler;
+  handler.RestIn(kInputStateListFiltering);
+  handler.Show(u"@al", 3);
+  handler.m_currentText = u"@";
+  handler.m_mentionFilter = u"al";
+  handler.RaiseMentionInserted(u"alex@sim.local", u"Alex", 1);
+  handler.RaiseTextRemoved(u"x");
+  EXPECT_TRUE(handler.m_mentions.empty());
+}
+
+TEST(InputStateMachine, ASlashCommandPickedFromTheListBecomesTheText) {
+  struct Row {
+    const char* name;
+    const char16_t* command;
+    const char16_t* expectText;
+    long expectSelStart;
+  };
+  const Row rows[] = {
+      {"a command gets one space", u"/meet   ", u"/meet ", 6},
+      {"a placeholder is selected", u"/remind [what] ", u"/remind [what]", 8},
+      {"a [ at the start is no placeholder", u"[x]", u"[x]", 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.Show(u"/me", 3);
+    handler.m_pickPending = true;
+    handler.ApplySlashCommand(u"ada.quill@sim.local", row.command);
+    const std::u16string expect = row.expectText;
+    EXPECT_EQ(handler.m_currentText.Str(), expect);
+    EXPECT_EQ(handler.m_curSelEnd, int(expect.size()));
+    EXPECT_EQ(handler.edit.Text(), expect);
+    long start = 0;
+    long end = 0;
+    handler.edit.GetSel(start, end);
+    EXPECT_EQ(start, row.expectSelStart);
+    EXPECT_EQ(end, long(expect.size()));
+    // Without a session service nobody is signed in: the pick stays pending.
+    EXPECT_TRUE(handler.m_pickPending);
+    EXPECT_EQ(handler.GetCurrentState(), kInputStateIdle);
+  }
+  SmHandler handler;
+  handler.Show(u"/me", 3);
+  handler.ApplySlashCommand(u"", u"/meet");
+  handler.ApplySlashCommand(u"ada.quill@sim.local", u"");
+  handler.m_edit = nullptr;
+  handler.ApplySlashCommand(u"ada.quill@sim.local", u"/meet");
+  EXPECT_EQ(handler.m_currentText.Str(), u"/me");
+  EXPECT_EQ(handler.edit.Text(), u"/me");
+}
+
+class InputStateMachineSignedIn : public pt::test::ModuleFixture {};
+
+TEST_F(InputStateMachineSignedIn, ACommandOfTheUserWithAPickPendingOpensTheMemberPicker) {
+  Host().Script().SignIn(0);
+  Pump();
+  ASSERT_NE(GetChatSessionService(), nullptr);
+  const Vrel::CStringW me = GetChatSessionService()->GetMyJid();
+  ASSERT_FALSE(me.IsEmpty());
+  Vrel::CStringW shouted = me;
+  shouted.MakeUpper();
+  struct Row {
+    const char* name;
+    Vrel::CStringW owner;
+    bool pending;
+    uint8_t expectState;
+    const char* expectCalls;
+  };
+  const Row rows[] = {
+      {"the user's own command, in any case", shouted, true, kInputStateListTriggered,
+       "pick call, hide-slash"},
+      {"someone else's command", u"bo@sim.local", true, kInputStateIdle, ""},
+      {"no pick pending", me, false, kInputStateIdle, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.Show(u"/ca", 3);
+    handler.m_pickPending = row.pending;
+    handler.ApplySlashCommand(row.owner, u"/call");
+    EXPECT_FALSE(handler.m_pickPending);
+    EXPECT_EQ(handler.GetCurrentState(), row.expectState);
+    EXPECT_EQ(handler.delegate.Calls(), row.expectCalls);
+    EXPECT_EQ(handler.m_currentText.Str(), u"/call ");
+  }
+}
+
+}  // namespace
