@@ -125,6 +125,9 @@ class CSessionEditInputHandler : public ISessionEditInputHandler, public DuiLib:
   void RaiseInsertMention(const Vrel::CStringW& id, const Vrel::CStringW& text, int kind);
   void RaiseConvertCodes();
 
+  // The state, open to the input state machine's handlers and the change tracking, which
+  // work on it from their own files.
+ protected:
   // Options, in order.
   bool m_bMentionTrigger = true;
   bool m_bSlashFilter = false;
