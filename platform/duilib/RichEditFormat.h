@@ -29,6 +29,20 @@ typedef struct _charformat2w {
   BYTE bUnderlineColor;
 } CHARFORMAT2W;
 
+// The older record: the same fields up to the face name (92 bytes).
+typedef struct _charformatw {
+  UINT cbSize;
+  DWORD dwMask;
+  DWORD dwEffects;
+  LONG yHeight;
+  LONG yOffset;
+  COLORREF crTextColor;
+  BYTE bCharSet;
+  BYTE bPitchAndFamily;
+  WCHAR szFaceName[LF_FACESIZE];
+} CHARFORMATW;
+static_assert(sizeof(CHARFORMATW) == 92);
+
 // Mask bits: which fields of the record count.
 #define CFM_BOLD 0x00000001
 #define CFM_ITALIC 0x00000002

@@ -9,8 +9,87 @@
 #include <vector>
 
 #include "duilib/RichEditUI.h"
+#include "win32/gdi/Image.h"
 
 namespace DuiLib {
+
+TEmbeddedObject& TEmbeddedObject::operator=(TEmbeddedObject&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  oleObject = std::exchange(other.oleObject, nullptr);
+  storage = std::exchange(other.storage, nullptr);
+  site = std::exchange(other.site, nullptr);
+  clsid = other.clsid;
+  sizel = other.sizel;
+  dvaspect = other.dvaspect;
+  flags = other.flags;
+  user = other.user;
+  return *this;
+}
+
+void TEmbeddedObject::Release() {
+  if (IOleObject* o = std::exchange(oleObject, nullptr)) o->Release();
+  if (IStorage* s = std::exchange(storage, nullptr)) s->Release();
+  if (IOleClientSite* c = std::exchange(site, nullptr)) c->Release();
+}
+
+namespace {
+
+// A picture embedded by the field itself: its object face and its data face are one object.
+class CRichEditBitmapObject final : public IOleObject, public IDataObject {
+ public:
+  explicit CRichEditBitmapObject(HBITMAP bitmap) : m_image(pt::ImageFromBitmap(bitmap)) {}
+  bool IsValid() const { return m_image.Width() > 0 && m_image.Height() > 0; }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (riid == IID_IUnknown || riid == IID_IOleObject) {
+      *ppv = static_cast<IOleObject*>(this);
+    } else if (riid == IID_IDataObject) {
+      *ppv = static_cast<IDataObject*>(this);
+    } else {
+      return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --m_refs;
+    if (left == 0) delete this;
+    return left;
+  }
+
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+    if (!format || !medium) return E_INVALIDARG;
+    if (format->cfFormat != CF_BITMAP) return DV_E_FORMATETC;
+    if (!(format->tymed & TYMED_GDI)) return DV_E_TYMED;
+    HBITMAP copy = pt::BitmapFromImage(m_image);
+    if (!copy) return E_OUTOFMEMORY;
+    medium->tymed = TYMED_GDI;
+    medium->hBitmap = copy;
+    medium->pUnkForRelease = nullptr;
+    return S_OK;
+  }
+
+ private:
+  ~CRichEditBitmapObject() = default;
+  pt::Image m_image;
+  std::atomic<ULONG> m_refs{1};
+};
+
+}  // namespace
+
+IOleObject* CreateBitmapObject(HBITMAP bitmap) {
+  if (!bitmap) return nullptr;
+  auto* object = new CRichEditBitmapObject(bitmap);
+  if (!object->IsValid()) {
+    static_cast<IOleObject*>(object)->Release();
+    return nullptr;
+  }
+  return object;
+}
 
 class CRichEditOle final : public IRichEditOle {
  public:
@@ -51,7 +130,7 @@ class CRichEditOle final : public IRichEditOle {
       index = end == start + 1 ? IndexAt(start) : -1;
     }
     if (index < 0 || static_cast<size_t>(index) >= m_objects.size()) return E_INVALIDARG;
-    const Embedded& object = m_objects[static_cast<size_t>(index)];
+    const TEmbeddedObject& object = m_objects[static_cast<size_t>(index)];
     reobject->cp = PositionOf(index);
     reobject->clsid = object.clsid;
     reobject->sizel = object.sizel;
@@ -76,8 +155,7 @@ class CRichEditOle final : public IRichEditOle {
       if (reobject->cp < 0 || reobject->cp > length) return E_INVALIDARG;
       start = end = reobject->cp;
     }
-    if (!m_pOwner->InsertEmbedding(start, end)) return E_FAIL;
-    Embedded object;
+    TEmbeddedObject object;
     object.oleObject = AddRefOf(reobject->poleobj);
     object.storage = AddRefOf(reobject->pstg);
     object.site = AddRefOf(reobject->polesite);
@@ -86,19 +164,28 @@ class CRichEditOle final : public IRichEditOle {
     object.dvaspect = reobject->dvaspect;
     object.flags = reobject->dwFlags;
     object.user = reobject->dwUser;
-    m_objects.insert(m_objects.begin() + CountBefore(start), object);
+    // The object is in place before the field tells of its change.
+    if (!m_pOwner->InsertEmbedding(start, end, std::move(object))) return E_FAIL;
     return S_OK;
   }
 
-  // The field is about to replace [start, end) of its text: the objects there leave it.
-  void DropRange(long start, long end) {
+  // The field is about to replace [start, end) of its text: the objects there leave it, with
+  // their references, to the caller.
+  std::vector<TEmbeddedObject> TakeRange(long start, long end) {
     const size_t first = static_cast<size_t>(CountBefore(start));
     const size_t last = static_cast<size_t>(CountBefore(end));
-    std::vector<Embedded> gone(m_objects.begin() + first, m_objects.begin() + last);
+    std::vector<TEmbeddedObject> gone(std::make_move_iterator(m_objects.begin() + first),
+                                      std::make_move_iterator(m_objects.begin() + last));
     m_objects.erase(m_objects.begin() + first, m_objects.begin() + last);
-    for (Embedded& object : gone) ReleaseAll(object);
+    return gone;
   }
-  void DropAll() { DropRange(0, m_pOwner ? m_pOwner->GetTextLength() : 0); }
+  // The field has just put the characters of these objects in its text from start on.
+  void PutBack(long start, std::vector<TEmbeddedObject> objects) {
+    const auto at = m_objects.begin() + CountBefore(start);
+    m_objects.insert(at, std::make_move_iterator(objects.begin()),
+                     std::make_move_iterator(objects.end()));
+  }
+  void DropAll() { TakeRange(0, m_pOwner ? m_pOwner->GetTextLength() : 0); }
 
   // The field is going: every object leaves, and later calls find no field.
   void Detach() {
@@ -107,28 +194,12 @@ class CRichEditOle final : public IRichEditOle {
   }
 
  private:
-  struct Embedded {
-    IOleObject* oleObject = nullptr;
-    IStorage* storage = nullptr;
-    IOleClientSite* site = nullptr;
-    CLSID clsid = {};
-    SIZEL sizel = {};
-    DWORD dvaspect = 0;
-    DWORD flags = 0;
-    DWORD user = 0;
-  };
-
   ~CRichEditOle() = default;
 
   template <class T>
   static T* AddRefOf(T* face) {
     if (face) face->AddRef();
     return face;
-  }
-  static void ReleaseAll(Embedded& object) {
-    if (object.oleObject) object.oleObject->Release();
-    if (object.storage) object.storage->Release();
-    if (object.site) object.site->Release();
   }
 
   const std::u16string& Text() const { return m_pOwner->m_sText.Str(); }
@@ -154,7 +225,7 @@ class CRichEditOle final : public IRichEditOle {
 
   CRichEditUI* m_pOwner;
   std::atomic<ULONG> m_refs{1};
-  std::vector<Embedded> m_objects;  // in text order
+  std::vector<TEmbeddedObject> m_objects;  // in text order
 };
 
 IRichEditOle* CRichEditUI::GetRichEditOle() {
@@ -163,8 +234,15 @@ IRichEditOle* CRichEditUI::GetRichEditOle() {
   return m_pOle;
 }
 
-void CRichEditUI::DropEmbeddedObjects(long start, long end) {
-  if (m_pOle) m_pOle->DropRange(start, end);
+std::vector<TEmbeddedObject> CRichEditUI::TakeEmbeddedObjects(long start, long end) {
+  if (!m_pOle) return {};
+  return m_pOle->TakeRange(start, end);
+}
+
+void CRichEditUI::PutEmbeddedObjects(long start, std::vector<TEmbeddedObject> objects) {
+  if (objects.empty()) return;
+  if (!m_pOle) m_pOle = new CRichEditOle(this);
+  m_pOle->PutBack(start, std::move(objects));
 }
 
 void CRichEditUI::DetachRichEditOle() {
@@ -174,19 +252,37 @@ void CRichEditUI::DetachRichEditOle() {
   m_pOle = nullptr;
 }
 
-bool CRichEditUI::InsertEmbedding(long start, long end) {
+bool CRichEditUI::InsertEmbedding(long start, long end, TEmbeddedObject object) {
   const std::u16string embedding(1, WCH_EMBEDDING);
   if (FitToLimit(start, end, embedding).empty()) return false;
-  m_bInsertingObject = true;
-  ReplaceRange(start, end, embedding, InsertionFormat());
-  m_bInsertingObject = false;
+  TRangeContent content;
+  content.text = embedding;
+  content.formats.assign(1, InsertionFormat());
+  content.objects.push_back(std::move(object));
+  RecordEdit(start, end, std::move(content), EditKind::Programmatic);
   return true;
 }
 
-std::u16string CRichEditUI::WithoutEmbeddings(std::u16string text) const {
+bool CRichEditUI::InsertBitmapWithID(HBITMAP bitmap, DWORD id) {
+  IOleObject* object = CreateBitmapObject(bitmap);
+  if (!object) return false;
+  REOBJECT record = {};
+  record.cbStruct = sizeof(record);
+  record.cp = REO_CP_SELECTION;
+  record.poleobj = object;
+  record.dvaspect = DVASPECT_CONTENT;
+  record.dwUser = id;
+  IRichEditOle* ole = GetRichEditOle();
+  const HRESULT hr = ole->InsertObject(&record);
+  ole->Release();
+  object->Release();
+  return hr == S_OK;
+}
+
+std::u16string CRichEditUI::WithoutEmbeddings(std::u16string text) {
   // Only an inserted object may put its character in the text; any other would stand for
   // an object that is not there.
-  if (!m_bInsertingObject) std::replace(text.begin(), text.end(), WCH_EMBEDDING, u'\uFFFD');
+  std::replace(text.begin(), text.end(), WCH_EMBEDDING, u'\uFFFD');
   return text;
 }
 

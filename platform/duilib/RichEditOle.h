@@ -4,7 +4,10 @@
 // field holds one reference to each interface of an object while the object is in its text,
 // and lets them go when the character is deleted, the text is set anew or the field goes.
 
+#include <utility>
+
 #include "win32/WinCom.h"
+#include "win32/WinDataObject.h"
 
 #define EM_GETOLEINTERFACE (WM_USER + 60)
 
@@ -81,6 +84,36 @@ struct IRichEditOle : public IUnknown {
  protected:
   ~IRichEditOle() = default;
 };
+
+namespace DuiLib {
+
+// One embedded object as the field holds it: a reference to each of its interfaces and the
+// rest of its record. The holder releases it once (Release); a moved-from one holds nothing.
+struct TEmbeddedObject {
+  IOleObject* oleObject = nullptr;
+  IStorage* storage = nullptr;
+  IOleClientSite* site = nullptr;
+  CLSID clsid = {};
+  SIZEL sizel = {};
+  DWORD dvaspect = 0;
+  DWORD flags = 0;
+  DWORD user = 0;
+
+  TEmbeddedObject() = default;
+  TEmbeddedObject(const TEmbeddedObject&) = delete;
+  TEmbeddedObject& operator=(const TEmbeddedObject&) = delete;
+  TEmbeddedObject(TEmbeddedObject&& other) noexcept { *this = std::move(other); }
+  TEmbeddedObject& operator=(TEmbeddedObject&& other) noexcept;
+  ~TEmbeddedObject() { Release(); }
+  void Release();
+};
+
+// An object that shows a bitmap: its data object answers a copy of the bitmap as CF_BITMAP
+// on TYMED_GDI. It keeps its own copy of the bitmap given; the caller's stays the caller's.
+// Answers the object with one reference, or null when the bitmap is none.
+IOleObject* CreateBitmapObject(HBITMAP bitmap);
+
+}  // namespace DuiLib
 
 #ifndef CO_E_RELEASED
 #define CO_E_RELEASED ((HRESULT)0x800401FFL)

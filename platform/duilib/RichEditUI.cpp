@@ -8,6 +8,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/Win32Deps.h"
+#include "win32/WinClipboard.h"
 #include "win32/Utf.h"
 
 namespace DuiLib {
@@ -82,7 +83,9 @@ UINT CRichEditUI::GetControlFlags() const {
 void CRichEditUI::SetText(LPCTSTR text) {
   std::u16string value = WithoutEmbeddings(std::u16string(pt::WideView(text)));
   if (value == m_sText.Str() && m_aFormats.empty()) return;
-  DropEmbeddedObjects(0, GetTextLength());
+  TakeEmbeddedObjects(0, GetTextLength());
+  EmptyUndoBuffer();
+  m_bTypingOpen = false;
   m_aFormats.assign(value.size(), TCharFormat{});
   m_iSelStart = m_iCaret = 0;
   m_cfInsert = TCharFormat{};
@@ -98,9 +101,18 @@ void CRichEditUI::ChangeText(std::u16string text) {
 }
 
 void CRichEditUI::TextChanged() {
-  OnTxNotify(EN_CHANGE, nullptr);
-  if ((m_dwEventMask & ENM_CHANGE) && m_pManager)
-    m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
+  if (m_bTellingChange) {
+    m_bChangedAgain = true;
+    return;
+  }
+  m_bTellingChange = true;
+  do {
+    m_bChangedAgain = false;
+    OnTxNotify(EN_CHANGE, nullptr);
+    if ((m_dwEventMask & ENM_CHANGE) && m_pManager)
+      m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
+  } while (m_bChangedAgain);
+  m_bTellingChange = false;
 }
 
 long CRichEditUI::GetTextLength(DWORD) const { return m_sText.GetLength(); }
@@ -142,10 +154,15 @@ int CRichEditUI::SetSel(long start, long end) {
   }
   start = std::min(start, len);
   end = std::min(end, len);
-  if (start != m_iSelStart || end != m_iCaret) m_cfInsert = TCharFormat{};
+  const long oldStart = m_iSelStart, oldCaret = m_iCaret;
+  if (start != m_iSelStart || end != m_iCaret) {
+    m_cfInsert = TCharFormat{};
+    m_bTypingOpen = false;
+  }
   m_iSelStart = start;
   m_iCaret = end;
   Invalidate();
+  SelectionMoved(oldStart, oldCaret);
   return static_cast<int>(m_iCaret);
 }
 
@@ -160,26 +177,160 @@ CDuiString CRichEditUI::GetSelText() const {
   return CDuiString(m_sText.Str().substr(static_cast<size_t>(s), static_cast<size_t>(e - s)));
 }
 
-void CRichEditUI::ReplaceSel(LPCTSTR text, bool) {
+void CRichEditUI::ReplaceSel(LPCTSTR text, bool canUndo) {
   long s, e;
   GetSel(s, e);
   TCharFormat fmt = InsertionFormat();
-  ReplaceRange(s, e, std::u16string(pt::WideView(text)), fmt);
+  ReplaceRange(s, e, std::u16string(pt::WideView(text)), fmt,
+               canUndo ? EditKind::Programmatic : EditKind::Untracked);
 }
 
 void CRichEditUI::ReplaceRange(long start, long end, const std::u16string& typed,
-                               const TCharFormat& fmt) {
-  const std::u16string text = FitToLimit(start, end, WithoutEmbeddings(typed));
-  if (text.empty() && start == end) return;
-  DropEmbeddedObjects(start, end);
-  std::u16string value = m_sText.Str();
-  value.replace(static_cast<size_t>(start), static_cast<size_t>(end - start), text);
-  m_aFormats.erase(m_aFormats.begin() + start, m_aFormats.begin() + end);
-  m_aFormats.insert(m_aFormats.begin() + start, text.size(), fmt);
-  m_iSelStart = m_iCaret = start + static_cast<long>(text.size());
+                               const TCharFormat& fmt, EditKind kind) {
+  TRangeContent content;
+  content.text = FitToLimit(start, end, WithoutEmbeddings(typed));
+  if (content.text.empty() && start == end) return;
+  content.formats.assign(content.text.size(), fmt);
+  RecordEdit(start, end, std::move(content), kind);
   // The insertion point's format lasts while typing goes on at the same place.
   m_cfInsert = fmt;
-  ChangeText(std::move(value));
+}
+
+CRichEditUI::TRangeContent CRichEditUI::SwapRange(long start, long end, TRangeContent content) {
+  TRangeContent out;
+  const size_t s = static_cast<size_t>(start), n = static_cast<size_t>(end - start);
+  out.objects = TakeEmbeddedObjects(start, end);
+  out.text = m_sText.Str().substr(s, n);
+  out.formats.assign(m_aFormats.begin() + start, m_aFormats.begin() + end);
+  std::u16string value = m_sText.Str();
+  value.replace(s, n, content.text);
+  m_aFormats.erase(m_aFormats.begin() + start, m_aFormats.begin() + end);
+  m_aFormats.insert(m_aFormats.begin() + start, content.formats.begin(), content.formats.end());
+  WipeText();
+  m_sText = CDuiString(std::move(value));
+  PutEmbeddedObjects(start, std::move(content.objects));
+  if (m_bAutoWidth || m_bAutoHeight) NeedParentUpdate();
+  Invalidate();
+  return out;
+}
+
+void CRichEditUI::RecordEdit(long start, long end, TRangeContent content, EditKind kind) {
+  const long oldStart = m_iSelStart, oldCaret = m_iCaret;
+  const long inserted = static_cast<long>(content.text.size());
+  TRangeContent removed = SwapRange(start, end, std::move(content));
+  m_iSelStart = m_iCaret = start + inserted;
+  const bool goesOn = kind == EditKind::Typing && start == end && m_bTypingOpen &&
+                      !m_aUndo.empty() && m_aUndo.back().kind == EditKind::Typing &&
+                      m_aUndo.back().start + m_aUndo.back().inText == start;
+  if (kind == EditKind::Untracked) {
+    EmptyUndoBuffer();
+  } else if (goesOn) {
+    m_aUndo.back().inText += inserted;
+  } else {
+    m_aRedo.clear();
+    m_aUndo.push_back(TUndoStep{start, inserted, std::move(removed), kind});
+  }
+  m_bTypingOpen = kind == EditKind::Typing;
+  TextChanged();
+  SelectionMoved(oldStart, oldCaret);
+}
+
+bool CRichEditUI::SwapStep(std::vector<TUndoStep>& from, std::vector<TUndoStep>& to) {
+  if (from.empty()) return false;
+  TUndoStep step = std::move(from.back());
+  from.pop_back();
+  const long oldStart = m_iSelStart, oldCaret = m_iCaret;
+  const long back = static_cast<long>(step.stored.text.size());
+  step.stored = SwapRange(step.start, step.start + step.inText, std::move(step.stored));
+  step.inText = back;
+  m_iSelStart = m_iCaret = step.start + back;
+  m_cfInsert = TCharFormat{};
+  m_bTypingOpen = false;
+  to.push_back(std::move(step));
+  TextChanged();
+  SelectionMoved(oldStart, oldCaret);
+  return true;
+}
+
+bool CRichEditUI::Undo() { return SwapStep(m_aUndo, m_aRedo); }
+
+bool CRichEditUI::Redo() { return SwapStep(m_aRedo, m_aUndo); }
+
+void CRichEditUI::EmptyUndoBuffer() {
+  m_aUndo.clear();
+  m_aRedo.clear();
+}
+
+void CRichEditUI::SelectionMoved(long start, long caret) {
+  if (start == m_iSelStart && caret == m_iCaret) return;
+  if ((m_dwEventMask & ENM_SELCHANGE) && m_pManager)
+    m_pManager->SendNotify(this, DUI_MSGTYPE_SELECTCHANGED);
+}
+
+void CRichEditUI::Copy() {
+  long s, e;
+  GetSel(s, e);
+  if (s == e) return;
+  const std::u16string text =
+      m_sText.Str().substr(static_cast<size_t>(s), static_cast<size_t>(e - s));
+  HWND owner = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+  if (!OpenClipboard(owner)) return;
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(WCHAR));
+  if (auto* p = static_cast<WCHAR*>(block ? GlobalLock(block) : nullptr)) {
+    std::copy(text.begin(), text.end(), p);
+    p[text.size()] = 0;
+    GlobalUnlock(block);
+    if (!SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
+  }
+  CloseClipboard();
+}
+
+void CRichEditUI::Paste() {
+  if (m_bReadOnly) return;
+  HWND owner = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+  if (!OpenClipboard(owner)) return;
+  std::u16string text;
+  HANDLE block = GetClipboardData(CF_UNICODETEXT);
+  if (const auto* p = static_cast<const WCHAR*>(block ? GlobalLock(block) : nullptr)) {
+    const size_t room = GlobalSize(block) / sizeof(WCHAR);
+    size_t n = 0;
+    while (n < room && p[n]) ++n;
+    text.assign(p, n);
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  long s, e;
+  GetSel(s, e);
+  ReplaceRange(s, e, text, InsertionFormat(), EditKind::Replacement);
+}
+
+void CRichEditUI::Cut() {
+  if (m_bReadOnly) return;
+  Copy();
+  Clear();
+}
+
+void CRichEditUI::Clear() {
+  if (m_bReadOnly) return;
+  long s, e;
+  GetSel(s, e);
+  if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat(), EditKind::Deletion);
+}
+
+bool CRichEditUI::RunEditCommand(WPARAM key) {
+  switch (key) {
+    case 'C': Copy(); return true;
+    case 'V': Paste(); return true;
+    case 'X': Cut(); return true;
+    case 'Z':
+      if (!m_bReadOnly) Undo();
+      return true;
+    case 'Y':
+      if (!m_bReadOnly) Redo();
+      return true;
+    default: return false;
+  }
 }
 
 // ---- formats ------------------------------------------------------------------------------
@@ -227,6 +378,17 @@ DWORD CRichEditUI::GetDefaultCharFormat(CHARFORMAT2W& cf) const {
   FillRecord(cf, kSupportedMask, m_cfDefault.effects, m_cfDefault.color, m_cfDefault.back,
              m_cfDefault.underlineType);
   return cf.dwMask;
+}
+
+bool CRichEditUI::SetSelectionCharFormat(CHARFORMATW& cf) {
+  if (cf.cbSize != sizeof(CHARFORMATW)) return false;
+  CHARFORMAT2W wide = {};
+  wide.cbSize = sizeof(wide);
+  // The older record has no background, underline type or link fields.
+  wide.dwMask = cf.dwMask & (CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_COLOR);
+  wide.dwEffects = cf.dwEffects;
+  wide.crTextColor = cf.crTextColor;
+  return SetSelectionCharFormat(wide);
 }
 
 bool CRichEditUI::SetSelectionCharFormat(CHARFORMAT2W& cf) {
@@ -348,6 +510,85 @@ SIZE CRichEditUI::EstimateSize(SIZE available) {
   return sz;
 }
 
+// ---- positions ----------------------------------------------------------------------------
+
+std::vector<CRichEditUI::TCharBox> CRichEditUI::CharBoxes() {
+  std::vector<TCharBox> boxes;
+  if (!m_pManager) return boxes;
+  HDC hdc = m_pManager->GetPaintDC();
+  const RECT rc = GetTextRect();
+  std::vector<long> starts;
+  THtmlLayout layout = Layout(hdc, RectWidth(rc), &starts);
+  if (layout.lines.empty() || layout.lines[0].pieces.empty()) return boxes;
+  // Where the layout's own origin lies in the window: the first piece against the rectangle
+  // its run gets there.
+  const auto runRects = HtmlLinkRects(layout, rc, LayoutStyle());
+  const THtmlPiece& first = layout.lines[0].pieces[0];
+  POINT origin = {rc.left, rc.top};
+  if (first.run < runRects.size() && !runRects[first.run].empty())
+    origin = {runRects[first.run][0].left - first.rc.left,
+              runRects[first.run][0].top - first.rc.top};
+  std::vector<size_t> cursor(layout.doc.runs.size(), 0);
+  for (const THtmlLine& line : layout.lines) {
+    for (const THtmlPiece& piece : line.pieces) {
+      if (piece.run >= starts.size() || piece.text.empty()) continue;
+      const std::u16string& runText = layout.doc.runs[piece.run].text;
+      size_t at = runText.find(piece.text, cursor[piece.run]);
+      if (at == std::u16string::npos) at = cursor[piece.run];
+      cursor[piece.run] = at + piece.text.size();
+      HGDIOBJ old = piece.font ? SelectObject(hdc, piece.font) : nullptr;
+      int left = 0;
+      for (size_t k = 0; k < piece.text.size(); ++k) {
+        SIZE sz = {0, 0};
+        GetTextExtentPoint32W(hdc, piece.text.c_str(), static_cast<int>(k + 1), &sz);
+        RECT box = {origin.x + piece.rc.left + left, origin.y + line.top,
+                    origin.x + piece.rc.left + sz.cx, origin.y + line.top + line.height};
+        boxes.push_back({starts[piece.run] + static_cast<long>(at + k), box});
+        left = sz.cx;
+      }
+      if (old) SelectObject(hdc, old);
+    }
+  }
+  std::sort(boxes.begin(), boxes.end(),
+            [](const TCharBox& a, const TCharBox& b) { return a.cp < b.cp; });
+  return boxes;
+}
+
+POINT CRichEditUI::GetCharPos(long cp) {
+  const std::vector<TCharBox> boxes = CharBoxes();
+  if (boxes.empty()) {
+    RECT rc = m_pManager ? GetTextRect() : m_rcItem;
+    return {rc.left, rc.top};
+  }
+  // The first box at or after cp; past the last one, the end of the last character.
+  for (const TCharBox& box : boxes)
+    if (box.cp >= cp) return {box.rc.left, box.rc.top};
+  return {boxes.back().rc.right, boxes.back().rc.top};
+}
+
+long CRichEditUI::CharFromPos(POINT pt) {
+  const std::vector<TCharBox> boxes = CharBoxes();
+  if (boxes.empty()) return 0;
+  // The line whose band holds the point, else the nearest band.
+  LONG lineTop = boxes.front().rc.top;
+  LONG best = -1;
+  for (const TCharBox& box : boxes) {
+    const LONG d = pt.y < box.rc.top       ? box.rc.top - pt.y
+                   : pt.y >= box.rc.bottom ? pt.y - box.rc.bottom + 1
+                                           : 0;
+    if (best < 0 || d < best) {
+      best = d;
+      lineTop = box.rc.top;
+    }
+  }
+  long found = -1;
+  for (const TCharBox& box : boxes) {
+    if (box.rc.top != lineTop) continue;
+    if (found < 0 || box.rc.left <= pt.x) found = box.cp;
+  }
+  return found < 0 ? 0 : found;
+}
+
 // ---- links and events ---------------------------------------------------------------------
 
 bool CRichEditUI::LinkAtPoint(POINT pt, CDuiString& target) {
@@ -385,6 +626,18 @@ void CRichEditUI::DoEvent(TEventUI& event) {
     CControlUI::DoEvent(event);
     return;
   }
+  if (m_pFilterHook) {
+    UINT msg = 0;
+    if (event.Type == UIEVENT_KEYDOWN) msg = WM_KEYDOWN;
+    if (event.Type == UIEVENT_CHAR) msg = WM_CHAR;
+    if (event.Type == UIEVENT_CONTEXTMENU) msg = WM_CONTEXTMENU;
+    if (msg) {
+      bool handled = false;
+      const WPARAM wParam = msg == WM_CONTEXTMENU ? 0 : static_cast<WPARAM>(event.chKey);
+      m_pFilterHook->MessageHandler(msg, wParam, event.lParam, handled);
+      if (handled) return;
+    }
+  }
   switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK: {
@@ -418,11 +671,13 @@ void CRichEditUI::DoEvent(TEventUI& event) {
         if (m_bMenu && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, 2, 0);
         return;
       }
+      if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && RunEditCommand(event.chKey))
+        return;
       if (event.chKey == VK_DELETE && !m_bReadOnly) {
         long s, e;
         GetSel(s, e);
         if (s == e && e < GetTextLength()) ++e;
-        if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat());
+        if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat(), EditKind::Deletion);
         return;
       }
       break;
@@ -433,7 +688,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
       GetSel(s, e);
       if (ch == VK_BACK) {
         if (s == e && s > 0) --s;
-        if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat());
+        if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat(), EditKind::Deletion);
         return;
       }
       if (ch == VK_RETURN) {
@@ -444,7 +699,8 @@ void CRichEditUI::DoEvent(TEventUI& event) {
       } else if (ch < 0x20) {
         return;
       }
-      ReplaceRange(s, e, std::u16string(1, ch), InsertionFormat());
+      ReplaceRange(s, e, std::u16string(1, ch), InsertionFormat(),
+                   s == e ? EditKind::Typing : EditKind::Replacement);
       return;
     }
     default: break;
@@ -609,6 +865,11 @@ HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     if (!out) return E_INVALIDARG;
     *out = GetRichEditOle();
     if (result) *result = 1;
+    return S_OK;
+  }
+  if (msg == WM_KEYDOWN) {
+    if (GetKeyState(VK_CONTROL) >= 0 || !RunEditCommand(wParam)) return E_NOTIMPL;
+    if (result) *result = 0;
     return S_OK;
   }
   if (msg != EM_GETTEXTEX) return E_NOTIMPL;

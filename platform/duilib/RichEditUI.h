@@ -121,8 +121,23 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   virtual bool LinkAtPoint(POINT pt, CDuiString& target);
   TCharFormat EffectiveFormatAt(long cp) const;
   TCharFormat InsertionFormat() const;
+  // How an edit reaches the undo stack: typing at the caret goes on in the step before it
+  // while the caret stays where the typing left it; every other kind is a step of its own;
+  // an untracked edit cannot be undone and empties both stacks, whose positions it breaks.
+  enum class EditKind { Typing, Deletion, Replacement, Programmatic, Untracked };
+  struct TRangeContent {
+    std::u16string text;
+    std::vector<TCharFormat> formats;      // one per unit of text
+    std::vector<TEmbeddedObject> objects;  // one per WCH_EMBEDDING of text, in order
+  };
   // Replaces [start, end) by text in format fmt, sends "textchanged" when asked for.
-  void ReplaceRange(long start, long end, const std::u16string& text, const TCharFormat& fmt);
+  void ReplaceRange(long start, long end, const std::u16string& text, const TCharFormat& fmt,
+                    EditKind kind = EditKind::Programmatic);
+  // Puts content in place of [start, end) as kind says, the caret after it, and tells of the
+  // change.
+  void RecordEdit(long start, long end, TRangeContent content, EditKind kind);
+  // Tells of a change of the text. A change made while the last one is being told is told
+  // after it, once its listeners are done, so every listener sees each state in turn.
   void TextChanged();
 
   long m_iSelStart = 0;
@@ -204,8 +219,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // attribute scaled for the DPI.
   virtual int GetFloatingLabelPadding();
   // The text services' message entry: EM_GETTEXTEX (GETTEXTEX in wParam, the buffer in
-  // lParam; code page 1200 only), EM_GETTEXTLENGTHEX and EM_GETOLEINTERFACE (the OLE face
-  // with a reference, in the IRichEditOle* that lParam points at). Answers S_OK with *result
+  // lParam; code page 1200 only), EM_GETTEXTLENGTHEX, EM_GETOLEINTERFACE (the OLE face
+  // with a reference, in the IRichEditOle* that lParam points at) and WM_KEYDOWN while Ctrl
+  // is down for C, V, X, Z and Y: copy, paste, cut, undo and redo. Answers S_OK with *result
   // set, or E_NOTIMPL for any other message.
   HRESULT TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
   // The text services' notifications: EN_CHANGE after every change of the text.
@@ -227,14 +243,77 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
 
  private:
   friend class CRichEditOle;
-  // The objects in [start, end) leave the text, which is about to lose them.
-  void DropEmbeddedObjects(long start, long end);
+  // The objects in [start, end) leave the text, which is about to lose them, to the caller.
+  std::vector<TEmbeddedObject> TakeEmbeddedObjects(long start, long end);
+  // The objects whose characters the text just got from start on.
+  void PutEmbeddedObjects(long start, std::vector<TEmbeddedObject> objects);
   void DetachRichEditOle();
-  // Puts one object's character in place of [start, end); false when the limit has no room.
-  bool InsertEmbedding(long start, long end);
-  std::u16string WithoutEmbeddings(std::u16string text) const;
+  // Puts one object's character in place of [start, end) as a step of its own; false when
+  // the limit has no room.
+  bool InsertEmbedding(long start, long end, TEmbeddedObject object);
+  static std::u16string WithoutEmbeddings(std::u16string text);
   CRichEditOle* m_pOle = nullptr;  // made on first use
-  bool m_bInsertingObject = false;
+
+  // ---- compose fields: pictures with ids, undo, positions, the edit commands, the hook ----
+ public:
+  // Embeds a copy of the bitmap at the selection (in its place), the object carrying id as
+  // its user value; false for no bitmap or when the limit leaves no room.
+  bool InsertBitmapWithID(HBITMAP bitmap, DWORD id);
+  bool CanUndo() const { return !m_aUndo.empty(); }
+  bool CanRedo() const { return !m_aRedo.empty(); }
+  // Take back the last step, or do again the last one taken back; false when there is none.
+  // A new step empties the redo stack; setting the text empties both.
+  bool Undo();
+  bool Redo();
+  void EmptyUndoBuffer();
+  // The edit commands: the selection's text to the clipboard (CF_UNICODETEXT), the
+  // clipboard's text in place of the selection, both, and the selection deleted. The three
+  // that change the text do nothing while the field is read-only.
+  void Copy();
+  void Paste();
+  void Cut();
+  void Clear();
+  // The top-left corner of the character at cp in client pixels of the window, from the
+  // layout the field paints (cp at the end: just after the last character); the field's
+  // top-left corner without a manager.
+  POINT GetCharPos(long cp);
+  // The character under a point in client pixels: on the point's line (the nearest one),
+  // the last character that starts at or left of it; 0 without a manager.
+  long CharFromPos(POINT pt);
+  // Sees the field's window messages before the field: keys (WM_KEYDOWN, WM_CHAR) and the
+  // context menu (WM_CONTEXTMENU with screen coordinates, -1 from the keyboard). A message
+  // it marks handled is not handled again. One hook at a time; null removes it.
+  void SetMessageFilterHook(IMessageFilterUI* hook) { m_pFilterHook = hook; }
+  IMessageFilterUI* GetMessageFilterHook() const { return m_pFilterHook; }
+  // The selection setter for the older record, told apart by its size.
+  bool SetSelectionCharFormat(CHARFORMATW& cf);
+
+ private:
+  struct TUndoStep {
+    long start = 0;
+    long inText = 0;       // units of the step's content now in the text from start
+    TRangeContent stored;  // what the step took out, which undoing (or redoing) puts back
+    EditKind kind = EditKind::Programmatic;
+  };
+  // Puts content in place of [start, end) and answers what was there; tells nothing.
+  TRangeContent SwapRange(long start, long end, TRangeContent content);
+  // Undo and redo are the same swap, between the step's stored content and the text.
+  bool SwapStep(std::vector<TUndoStep>& from, std::vector<TUndoStep>& to);
+  // Under ENM_SELCHANGE, "selectchanged" when the selection is no longer (start, caret).
+  void SelectionMoved(long start, long caret);
+  // The command of a key pressed with Ctrl; false for a key that is none.
+  bool RunEditCommand(WPARAM key);
+  struct TCharBox {
+    long cp;
+    RECT rc;
+  };
+  std::vector<TCharBox> CharBoxes();
+  std::vector<TUndoStep> m_aUndo;
+  std::vector<TUndoStep> m_aRedo;
+  bool m_bTypingOpen = false;  // the last step is typing that may go on
+  bool m_bTellingChange = false;
+  bool m_bChangedAgain = false;
+  IMessageFilterUI* m_pFilterHook = nullptr;
 };
 
 }  // namespace DuiLib

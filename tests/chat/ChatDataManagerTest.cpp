@@ -183,18 +183,29 @@ TEST_F(ChatDataManagerTest, PendingShareRecordsAreKeptAsWholeCopiesByGuid) {
 }
 
 TEST_F(ChatDataManagerTest, CopiedIdsKeepOnlyNonzeroKeys) {
-  ISessionEditInputHandler::CopyPasteDelegate* face = data;
-  face->AddCopiedIds({{0, 5}, {7, 0}, {9, 9}});
+  data->AddCopiedIds({{0, 5}, {7, 0}, {9, 9}});
   EXPECT_EQ(data->GetCopiedIds(), (std::set<UINT_PTR>{7, 9}));
-  face->AddCopiedIds({{3, 1}});
+  data->AddCopiedIds({{3, 1}});
   EXPECT_EQ(data->GetCopiedIds(), (std::set<UINT_PTR>{3, 7, 9}));
-  EXPECT_TRUE(face->SetCopiedIds({42}));
+  EXPECT_TRUE(data->SetCopiedIds({42}));
   EXPECT_EQ(data->GetCopiedIds(), (std::set<UINT_PTR>{42}));
-  EXPECT_FALSE(face->SetCopiedIds({}));
+  EXPECT_FALSE(data->SetCopiedIds({}));
   EXPECT_TRUE(data->GetCopiedIds().empty());
-  face->AddCopiedIds({{1, 1}});
-  face->ClearCopiedIds();
+  data->AddCopiedIds({{1, 1}});
+  data->ClearCopiedIds();
   EXPECT_TRUE(data->GetCopiedIds().empty());
+  // The copy-paste face keeps a copy's emoji items as those ids.
+  ISessionEditInputHandler::CopyPasteDelegate* face = data;
+  auto* first = reinterpret_cast<IEmojiItem*>(UINT_PTR{0x1000});
+  auto* second = reinterpret_cast<IEmojiItem*>(UINT_PTR{0x2000});
+  face->SetCopyRecord({first, second});
+  EXPECT_EQ(data->GetCopiedIds(), (std::set<UINT_PTR>{0x1000, 0x2000}));
+  CopyRecord back;
+  face->GetCopyRecord(back);
+  EXPECT_EQ(back, (CopyRecord{first, second}));
+  face->ClearCopyRecord();
+  face->GetCopyRecord(back);
+  EXPECT_TRUE(back.empty());
 }
 
 TEST_F(ChatDataManagerTest, TheCopyBufferIsEmptiedByItsReset) {

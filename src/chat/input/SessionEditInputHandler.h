@@ -1,24 +1,205 @@
 #pragma once
-// The compose box's input handler, as far as the chat data manager serves it: the ids of
-// what an in-application copy carried, kept for the paste that follows.
+// The input logic of one compose rich edit. The edit tells it of text and selection
+// changes; it watches the edit's keys and context menu through the edit's filter hook, keeps
+// the mentions, the inline emoji and picture objects and the style ranges of the text, and
+// takes part in copy, cut and paste. What the box's owner must do it asks of its delegate.
 
 #include <map>
-#include <set>
+#include <memory>
+#include <vector>
 
+#include "chat/input/FontStyleRanges.h"
+#include "chat/input/ISessionEditInputHandler.h"
+#include "chat/input/InputRecords.h"
+#include "duilib/NotifyUI.h"
+#include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
-class ISessionEditInputHandler {
- public:
-  class CopyPasteDelegate {
-   public:
-    using CopiedIdSet = std::set<UINT_PTR>;
-    using CopiedIdMap = std::map<UINT_PTR, UINT_PTR>;
+class CSearchEmojiProvider;
+class CTextMsgEmojiParser;
+class CSessionEditInputHandler;
+template <class Handler>
+class StateMachine;
 
-    virtual ~CopyPasteDelegate() = default;
-    // Adds every nonzero key of the map.
-    virtual void AddCopiedIds(const CopiedIdMap& ids) = 0;
-    virtual void ClearCopiedIds() = 0;
-    // Replaces the kept ids; true when some are kept afterwards.
-    virtual bool SetCopiedIds(const CopiedIdSet& ids) = 0;
+class CSessionEditInputHandler : public ISessionEditInputHandler, public DuiLib::IMessageFilterUI {
+ public:
+  // Any of the three may be null. The edit is only remembered here; AttachEdit installs the
+  // filter hook.
+  CSessionEditInputHandler(Delegate* delegate, DuiLib::CRichEditUI* edit,
+                           CopyPasteDelegate* copyPaste);
+  ~CSessionEditInputHandler() override;
+  CSessionEditInputHandler(const CSessionEditInputHandler&) = delete;
+  CSessionEditInputHandler& operator=(const CSessionEditInputHandler&) = delete;
+
+  // ---- ISessionEditInputHandler ----
+  void SetMentionTriggerEnabled(bool enabled) override { m_bMentionTrigger = enabled; }
+  void SetSlashFilterEnabled(bool enabled) override { m_bSlashFilter = enabled; }
+  void SetAttachmentMode(bool on) override { m_bAttachmentMode = on; }
+  void AttachEdit(DuiLib::CRichEditUI* edit) override;
+  void SetSessionId(const Vrel::CStringW& sessionId) override { m_sSessionId = sessionId; }
+  DuiLib::CRichEditUI* DetachEdit() override;
+  bool PasteText() override;
+  bool PasteObjects() override;
+  void OnTextChanged() override;
+  void OnSelectionChanged() override;
+  void CompleteMention(const Vrel::CStringW& id, const Vrel::CStringW& text, int kind,
+                       bool atCaret) override;
+  void ClearMentions() override { m_aMentions.clear(); }
+  void GetMentions(std::vector<MentionRangeInfo>& mentions) override;
+  void FilterMentions(const Vrel::CStringW& text, std::vector<MentionRangeInfo>& mentions) override;
+  void SetMentions(const std::vector<MentionRangeInfo>& mentions) override;
+  void GetMentionIdAt(int x, int y, Vrel::CStringW& id) override;
+  void InsertMention(const Vrel::CStringW& id, const Vrel::CStringW& text, int kind) override;
+  void ShowMentionToolTip(HWND hwnd, const Vrel::CStringW& text, bool show) override;
+  void SetCommandPickPending(bool pending) override { m_bPickPending = pending; }
+  void ResetObjects() override;
+  void AddPictureObject(const PictureObjectRecord& record) override;
+  bool GetPictureObject(UINT objectId, PictureObjectRecord& record) override;
+  bool SetPictureObjectFlag(UINT objectId, UINT flag) override;
+  bool InsertPictureObject(HBITMAP bitmap, const Vrel::CStringW& path,
+                           DWORD sequenceNumber) override;
+  void AddEmojiObject(UINT objectId, IEmojiItem* item, UINT type) override;
+  void AddEmojiObject(UINT objectId, UINT_PTR value, UINT type) override;
+  void UpdateEmojiObject(const EmojiObjectRecord& record) override;
+  void RemoveEmojiObject(UINT objectId) override;
+  bool GetEmojiObject(UINT objectId, EmojiObjectRecord& record) override;
+  void InsertEmoji(IEmojiItem* item) override;
+  void ResetObjectIds() override;
+  void ConvertEmojiCodes() override;
+  bool CopySelection(DuiLib::CDuiString* out, bool keepRecord, bool noClipboard,
+                     bool storeStyles) override;
+  void GetPlainText(Vrel::CStringW& text) override;
+  void SetAttachmentsBlocked(UINT blocked) override { m_nAttachmentsBlocked = blocked; }
+  void SetMaxPictureObjects(int limit) override { m_nPictureLimit = limit; }
+  bool CanAddPictureObject() override;
+  void ReplaceWordAtCaret(const Vrel::CStringW& word) override;
+  void IgnoreWordAtCaret() override;
+  void ApplySlashCommand(const Vrel::CStringW& ownerJid, const Vrel::CStringW& command) override;
+  void ApplyStyleRange(int kind, StyleRange range, int mode) override;
+  void GetStyleRanges(FontStyleRangeMap& map) override { map = m_mapStyleRanges; }
+  void SetStyleRanges(FontStyleRangeMap map) override { m_mapStyleRanges = std::move(map); }
+  void ClearStyleRanges() override { m_mapStyleRanges.clear(); }
+  void SyncStyleRanges() override;
+  void InsertNewLine() override;
+  bool OnCut() override;
+  void NoteSelectionObjects() override;
+  bool PreparePictureFile(const Vrel::CStringW& sessionId, const Vrel::CStringW& path,
+                          Vrel::CStringW& prepared) override;
+  void SetNavigationKeyHandler(ISessionEditInputNavigationKeyHandler* handler) override {
+    m_pNavigationKeyHandler = handler;
+  }
+
+  // ---- DuiLib::IMessageFilterUI: the edit's keys and context menu, before the edit ----
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) override;
+
+  // Put the emoji of a message's text back into an edit (in-place editors, search results).
+  bool InsertBuiltinEmoji(const Vrel::CStringW& pictureName, int position);
+  bool InsertCatalogueEmoji(const Vrel::CStringW& text, IEmojiItem* item);
+
+  // Cleared by owners that offer no slash commands (the reply input).
+  bool m_bSlashCommands = true;
+
+ private:
+  // The copy of the selection (or the whole text) with inline emoji as their texts.
+  bool Copy(DuiLib::CDuiString* out, bool keepRecord, bool noClipboard, bool wholeText);
+  // The selection's style ranges kept by the chat data manager for a paste; left out until
+  // the style tracking keeps them.
+  void StoreStylesForPaste();
+  // Gives the edit the focus back after a change while its window is the active one.
+  void RestoreFocus();
+  struct TObjectAt {
+    LONG cp;
+    DWORD id;
   };
+  // The embedded objects of the edit in text order; a failed read skips the object.
+  std::vector<TObjectAt> EditObjects() const;
+  bool IsOnePictureSelected() const;
+  // The bitmap the object's data gives, to the clipboard.
+  bool CopyObjectBitmap(const TObjectAt& object);
+  bool HandleKeyDown(WPARAM key, bool& handled);
+  // The edit went before it was detached: nothing of it may be touched from now on.
+  bool OnEditDestroyed(void* param);
+  void HandleContextMenu(LPARAM lParam);
+  // The input state machine's events, once the machine is the handler's; until then the
+  // events have nowhere to go.
+  void RaiseInsertMention(const Vrel::CStringW& id, const Vrel::CStringW& text, int kind);
+  void RaiseConvertCodes();
+
+  // The state, open to the input state machine's handlers and the change tracking, which
+  // work on it from their own files.
+ protected:
+  // Options, in order.
+  bool m_bMentionTrigger = true;
+  bool m_bSlashFilter = false;
+  bool m_bChannelTrigger = true;
+  bool m_bAttachmentMode = false;
+  // Texts.
+  Vrel::CStringW m_sMentionFilter;
+  Vrel::CStringW m_sChannelFilter;
+  Vrel::CStringW m_sPrevText;
+  Vrel::CStringW m_sCurText;
+  Vrel::CStringW m_sWordAtCaret;
+  Vrel::CStringW m_sScratch;
+  Delegate* m_pDelegate = nullptr;
+  // Slash-command state.
+  bool m_bInCommand = false;
+  bool m_bPickPending = false;
+  Vrel::CStringW m_sCommandArgument;
+  bool m_bIsCall = false;
+  bool m_bMentionListOpen = false;
+  bool m_bSlashListOpen = false;
+  // Selections.
+  int32_t m_nPrevSelStart = 0;
+  int32_t m_nPrevSelEnd = 0;
+  int32_t m_nCurSelStart = 0;
+  int32_t m_nCurSelEnd = 0;
+  std::vector<MentionRange> m_aMentions;
+  COLORREF m_crDefaultText = 0;
+  bool m_bToolTipShown = false;
+  // Object bookkeeping of the last change.
+  int32_t m_nCurObjectCount = 0;
+  int32_t m_nPrevObjectCount = 0;
+  std::vector<int32_t> m_aObjectPositions;
+  std::vector<int32_t> m_aPrevObjectPositions;
+  struct TEmojiAt {
+    UINT type;
+    UINT_PTR value;
+    int32_t position;
+  };
+  std::vector<TEmojiAt> m_aPrevEmoji;
+  std::vector<TEmojiAt> m_aCurEmoji;
+  DuiLib::CRichEditUI* m_pEdit = nullptr;
+  std::map<UINT, EmojiObjectRecord> m_mapEmojiObjects;
+  DWORD m_dwLastCopiedSequence = 0;
+  UINT m_nLastCopiedObject = 0;
+  std::map<UINT, PictureObjectRecord> m_mapPictureObjects;
+  HWND m_hPaintWnd = nullptr;
+  std::unique_ptr<CSearchEmojiProvider> m_pEmojiSearch;
+  IEmojiItem* m_pLongestBuiltinEmoji = nullptr;
+  std::unique_ptr<CTextMsgEmojiParser> m_pEmojiParser;
+  CopyPasteDelegate* m_pCopyPaste = nullptr;
+  UINT m_nAttachmentsBlocked = 0;
+  int m_nPictureLimit = -1;
+  std::unique_ptr<UINT> m_pObjectIdCounter;
+  ISessionEditInputNavigationKeyHandler* m_pNavigationKeyHandler = nullptr;
+  // The last deletion.
+  int32_t m_nDeletedStart = -1;
+  int32_t m_nDeletedEnd = -1;
+  CopyRecord m_deletedRecord;
+  Vrel::CStringW m_sDeletedText;
+  bool m_bDeletedObjectsFree = false;
+  FontStyleRangeMap m_mapStyleRanges;
+  bool m_bStyleChanged = false;
+  bool m_bPastedOver = false;
+  // Selection tracking.
+  Vrel::CStringW m_sCharAfterCaret;
+  Vrel::CStringW m_sSelectedText;
+  Vrel::CStringW m_sTextSnapshot;
+  Vrel::CStringW m_sPrevCharAfterCaret;
+  Vrel::CStringW m_sPrevSelectedText;
+  Vrel::CStringW m_sSessionId;
+  bool m_bSelectionHadObjects = false;
+  bool m_bTypedAfterMention = false;
+  // The input state machine (its own files); null until it is the handler's.
+  StateMachine<CSessionEditInputHandler>* m_pStateMachine = nullptr;
 };

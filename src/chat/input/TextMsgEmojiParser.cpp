@@ -5,9 +5,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "account/signin/EmailAddress.h"
 #include "chat/ChatUIManager.h"
 #include "emoji/EmojiHelper.h"
+#include "skarn/EmailCheck.h"
 
 namespace {
 
@@ -124,9 +124,10 @@ void CTextMsgEmojiParser::FindEmailAddresses(const Vrel::CStringW& text, RangeLi
     const std::u16string_view token = view.substr(from, end - from);
     from = end + 1;
     if (token.empty()) continue;
-    const bool address = IsValidEmailAddress(token) ||
+    const std::u16string whole(token);
+    const bool address = Skarn::IsValidEmail(whole.c_str()) ||
                          (token.starts_with(kParserMailtoPrefix) &&
-                          IsValidEmailAddress(token.substr(kParserMailtoPrefix.size())));
+                          Skarn::IsValidEmail(whole.c_str() + kParserMailtoPrefix.size()));
     if (!address) continue;
     const size_t p = view.find(token);
     ranges.emplace_back(int(p), int(p + token.size()));

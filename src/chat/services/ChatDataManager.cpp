@@ -94,6 +94,18 @@ bool CChatDataManager::SetCopiedIds(const CopiedIdSet& ids) {
   return !copyPasteIds.empty();
 }
 
+void CChatDataManager::SetCopyRecord(const CopyRecord& record) {
+  CopiedIdSet ids;
+  for (IEmojiItem* item : record) ids.insert(reinterpret_cast<UINT_PTR>(item));
+  SetCopiedIds(ids);
+}
+
+void CChatDataManager::GetCopyRecord(CopyRecord& record) {
+  record.clear();
+  for (UINT_PTR id : copyPasteIds)
+    if (id != 0) record.insert(reinterpret_cast<IEmojiItem*>(id));
+}
+
 // ---- the emoji face ----
 
 void CChatDataManager::SetEmojiValueB(UINT value) { emojiValueB = value; }

@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-#include "chat/input/SessionEditInputHandler.h"
+#include "chat/input/ISessionEditInputHandler.h"
 #include "chat/services/ChatDataRecords.h"
 #include "chat/services/IPTUIChatDataManager.h"
 #include "emoji/IEmojiDataManager.h"
@@ -60,9 +60,19 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool IsFileSharingBlocked() override;
 
   // ---- ISessionEditInputHandler::CopyPasteDelegate ----
-  void AddCopiedIds(const CopiedIdMap& ids) override;
-  void ClearCopiedIds() override;
-  bool SetCopiedIds(const CopiedIdSet& ids) override;
+  // The record is kept as the items' pointer values.
+  void SetCopyRecord(const CopyRecord& record) override;
+  void ClearCopyRecord() override { ClearCopiedIds(); }
+  void GetCopyRecord(CopyRecord& record) override;
+
+  // The kept ids themselves.
+  using CopiedIdSet = std::set<UINT_PTR>;
+  using CopiedIdMap = std::map<UINT_PTR, UINT_PTR>;
+  // Adds every nonzero key of the map.
+  void AddCopiedIds(const CopiedIdMap& ids);
+  void ClearCopiedIds();
+  // Replaces the kept ids; true when some are kept afterwards.
+  bool SetCopiedIds(const CopiedIdSet& ids);
   const CopiedIdSet& GetCopiedIds() const { return copyPasteIds; }
 
   // ---- IEmojiDataManager ----

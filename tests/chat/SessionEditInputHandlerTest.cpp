@@ -1,0 +1,373 @@
+// The compose input handler on a window's rich edit after a sign-in: the Ctrl keys it takes
+// from the edit and those it leaves, the Up key of an empty box, the right click over an
+// inline picture, attaching and detaching the edit, the object maps and the copy of inline
+// emoji as text with its record kept by the chat data manager.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "chat/ChatUIManager.h"
+#include "chat/input/ChatInputBoxHelper.h"
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/services/ChatDataManager.h"
+#include "emoji/EmojiHelper.h"
+#include "platform/duilib/RichEditTestWindow.h"
+#include "sim/SimHost.h"
+#include "sim/SimScript.h"
+#include "support/module/ModuleFixture.h"
+#include "support/platform/SolidBitmap.h"
+#include "testing/Clipboard.h"
+#include "testing/Desktop.h"
+#include "win32/Path.h"
+#include "win32/Utf.h"
+
+namespace {
+
+// A delegate of another class than the compose box's helper.
+struct InputDelegateDouble : ISessionEditInputHandler::Delegate {
+  int OnMentionTriggerTyped() override { return 0; }
+  int OnMentionFilter(const Vrel::CStringW&) override { return 0; }
+  int OnChannelTriggerTyped() override { return 0; }
+  int OnChannelFilter(const Vrel::CStringW&) override { return 0; }
+  void OnReserved5() override {}
+  void SetMentionListVisible(bool) override {}
+  void SetSlashListVisible(bool) override {}
+  void OnFilePasted(const Vrel::CStringW&) override {}
+  void ShowContextMenu(EditContextMenuInfo* info) override { menus.push_back(*info); }
+  void OnSlashCommandFilter(const Vrel::CStringW&) override {}
+  std::vector<EditContextMenuInfo> menus;
+};
+
+// The compose box's helper as the message controller sees it, counting its menus.
+struct InputBoxHelperDouble : CChatInputBoxHelper {
+  void ShowContextMenu(EditContextMenuInfo* info) override { menus.push_back(*info); }
+  std::vector<EditContextMenuInfo> menus;
+};
+
+struct NavigationRecorder : ISessionEditInputNavigationKeyHandler {
+  void OnNavigationKey(UINT key, const Vrel::CStringW& session,
+                       const Vrel::CStringW& thread) override {
+    calls.push_back(std::to_string(key) + " " + pt::Utf16ToUtf8(session.View()) + " [" +
+                    pt::Utf16ToUtf8(thread.View()) + "]");
+  }
+  std::vector<std::string> calls;
+};
+
+class SessionEditInputHandlerTest : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Host().Script().SignIn(0);
+    Pump();
+    window = std::make_unique<pt::test::CRichEditTestWindow>(
+        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
+        u"<Button name=\"other\" height=\"20\"/></VerticalLayout></Window>");
+    hwnd = window->Open();
+    ASSERT_NE(hwnd, nullptr);
+    edit = window->Find<DuiLib::CRichEditUI>(u"re");
+    ASSERT_NE(edit, nullptr);
+    copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
+        GetChatUIManager()->GetChatDataManager());
+    ASSERT_NE(copyPaste, nullptr);
+    helper.SetIds(u"s-1", u"");
+    handler = std::make_unique<CSessionEditInputHandler>(&helper, edit, copyPaste);
+    handler->AttachEdit(edit);
+  }
+  void TearDown() override {
+    handler.reset();
+    if (hwnd) DestroyWindow(hwnd);
+    window.reset();
+    pt::testing::SetKeyState(VK_CONTROL, false);
+    pt::testing::SetKeyState(VK_MENU, false);
+    pt::testing::SetKeyState(VK_SHIFT, false);
+    ModuleFixture::TearDown();
+  }
+  // A key pressed through the window, with the modifiers held.
+  void PressWith(WPARAM key, bool ctrl, bool alt = false, bool shift = false) {
+    pt::testing::SetKeyState(VK_CONTROL, ctrl);
+    pt::testing::SetKeyState(VK_MENU, alt);
+    pt::testing::SetKeyState(VK_SHIFT, shift);
+    SendMessageW(hwnd, WM_KEYDOWN, key, 0);
+    pt::testing::SetKeyState(VK_CONTROL, false);
+    pt::testing::SetKeyState(VK_MENU, false);
+    pt::testing::SetKeyState(VK_SHIFT, false);
+  }
+  void RightClick(POINT client) {
+    SendMessageW(hwnd, WM_RBUTTONDOWN, 0, MAKELPARAM(client.x, client.y));
+    POINT screen = client;
+    ClientToScreen(hwnd, &screen);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                 MAKELPARAM(screen.x, screen.y));
+  }
+  std::u16string Text() const { return edit->GetText().Str(); }
+
+  std::unique_ptr<pt::test::CRichEditTestWindow> window;
+  HWND hwnd = nullptr;
+  DuiLib::CRichEditUI* edit = nullptr;
+  ISessionEditInputHandler::CopyPasteDelegate* copyPaste = nullptr;
+  InputBoxHelperDouble helper;
+  std::unique_ptr<CSessionEditInputHandler> handler;
+};
+
+TEST_F(SessionEditInputHandlerTest, CtrlEditKeysAreTakenOnceAndOtherChordsPassToTheEdit) {
+  struct Row {
+    const char* name;
+    WPARAM key;
+    bool ctrl, alt, shift;
+    bool taken;
+  };
+  const Row rows[] = {
+      {"Ctrl+V", 'V', true, false, false, true},
+      {"Ctrl+C", 'C', true, false, false, true},
+      {"Ctrl+X", 'X', true, false, false, true},
+      {"Ctrl+Z", 'Z', true, false, false, true},
+      {"Ctrl+Y", 'Y', true, false, false, true},
+      {"Ctrl+Shift+V", 'V', true, false, true, false},
+      {"Ctrl+Alt+C", 'C', true, true, false, false},
+      {"V alone", 'V', false, false, false, false},
+      {"Ctrl+A", 'A', true, false, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::SetKeyState(VK_CONTROL, row.ctrl);
+    pt::testing::SetKeyState(VK_MENU, row.alt);
+    pt::testing::SetKeyState(VK_SHIFT, row.shift);
+    bool handled = !row.taken;
+    handler->MessageHandler(WM_KEYDOWN, row.key, 0, handled);
+    EXPECT_EQ(handled, row.taken);
+  }
+  // Through the window: the handler has the edit paste once, and the edit does not again.
+  edit->SetText(u"");
+  edit->SetFocus();
+  pt::testing::SetClipboardText(u"xy");
+  PressWith('V', true);
+  EXPECT_EQ(Text(), u"xy");
+  PressWith('Z', true);
+  EXPECT_EQ(Text(), u"");
+}
+
+TEST_F(SessionEditInputHandlerTest, CtrlXKeepsAClosingParagraphMarkUnlessTheTextStartsWithIt) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    long start, end;
+    const char16_t* left;
+  };
+  const Row rows[] = {
+      {"ending in CR, later in the text", u"ab\rcd", 1, 3, u"a\rcd"},
+      {"ending in CR, from position 0", u"ab\rcd", 0, 3, u"cd"},
+      {"no CR", u"abcd", 1, 3, u"ad"},
+  };
+  edit->SetFocus();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    edit->SetText(row.text);
+    edit->SetSel(row.start, row.end);
+    PressWith('X', true);
+    EXPECT_EQ(Text(), std::u16string(row.left));
+  }
+}
+
+TEST_F(SessionEditInputHandlerTest, UpInAnEmptyFocusedBoxGoesToTheMessageController) {
+  NavigationRecorder nav;
+  InputDelegateDouble other;
+  struct Row {
+    const char* name;
+    const char16_t* threadId;
+    bool focused;
+    const char16_t* text;
+    bool otherDelegate;
+    const char* call;  // "" when not taken
+  };
+  const Row rows[] = {
+      {"a chat's compose box", u"", true, u"", false, "38 s-1 []"},
+      {"a reply input", u"t-9", true, u"", false, "38 s-1 [t-9]"},
+      {"a box with text", u"", true, u"hi", false, ""},
+      {"an unfocused box", u"", false, u"", false, ""},
+      {"another delegate class", u"", true, u"", true, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    nav.calls.clear();
+    helper.SetIds(u"s-1", row.threadId);
+    CSessionEditInputHandler h(
+        row.otherDelegate ? static_cast<ISessionEditInputHandler::Delegate*>(&other) : &helper,
+        edit, copyPaste);
+    h.AttachEdit(edit);
+    h.SetNavigationKeyHandler(&nav);
+    edit->SetText(row.text);
+    if (row.focused) {
+      edit->SetFocus();
+    } else {
+      window->pm.FindControl(u"other")->SetFocus();
+    }
+    bool handled = false;
+    h.MessageHandler(WM_KEYDOWN, VK_UP, 0, handled);
+    EXPECT_EQ(handled, *row.call != 0);
+    EXPECT_EQ(nav.calls,
+              *row.call ? std::vector<std::string>{row.call} : std::vector<std::string>{});
+    h.DetachEdit();
+  }
+  handler->AttachEdit(edit);
+}
+
+TEST_F(SessionEditInputHandlerTest, ARightClickOnAPictureSelectsItUnlessASelectionIsElsewhere) {
+  edit->SetText(u"abcd");
+  edit->SetSel(2, 2);
+  HBITMAP bitmap = pt::test::SolidBitmap(4, 4, 0xFF2080C0);
+  ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, 5));
+  DeleteObject(bitmap);
+  ASSERT_EQ(Text(), std::u16string(u"ab\uFFFCcd"));
+  const POINT picture = edit->GetCharPos(2);
+  const POINT onPicture = {picture.x + 1, picture.y + 1};
+  const POINT onD = {edit->GetCharPos(4).x + 1, edit->GetCharPos(4).y + 1};
+
+  edit->SetSel(0, 0);
+  RightClick(onPicture);
+  long s = 0, e = 0;
+  edit->GetSel(s, e);
+  EXPECT_EQ(s, 2);
+  EXPECT_EQ(e, 3);
+  ASSERT_EQ(helper.menus.size(), 1u);
+  EXPECT_TRUE(helper.menus[0].pictureSelected);
+  EXPECT_TRUE(helper.menus[0].suggestions.empty());
+
+  edit->SetSel(0, 1);
+  RightClick(onD);
+  edit->GetSel(s, e);
+  EXPECT_EQ(s, 0) << "the selection stays";
+  EXPECT_EQ(e, 1);
+  ASSERT_EQ(helper.menus.size(), 2u);
+  EXPECT_FALSE(helper.menus[1].pictureSelected);
+
+  edit->SetSel(0, 0);
+  RightClick(onD);
+  edit->GetSel(s, e);
+  EXPECT_EQ(s, 4) << "the caret goes under the click";
+  EXPECT_EQ(e, 4);
+}
+
+TEST_F(SessionEditInputHandlerTest, AttachingNothingIsIgnoredAndDetachingAnswersTheEdit) {
+  handler->AttachEdit(nullptr);
+  EXPECT_EQ(edit->GetMessageFilterHook(), handler.get());
+  EXPECT_EQ(handler->DetachEdit(), edit);
+  EXPECT_EQ(edit->GetMessageFilterHook(), nullptr);
+  EXPECT_EQ(handler->DetachEdit(), nullptr);
+  // A handler that goes with its edit still attached takes its hook with it.
+  {
+    CSessionEditInputHandler other(&helper, edit, copyPaste);
+    other.AttachEdit(edit);
+    EXPECT_EQ(edit->GetMessageFilterHook(), &other);
+  }
+  EXPECT_EQ(edit->GetMessageFilterHook(), nullptr);
+  // An edit that goes first leaves the handler with nothing to touch.
+  {
+    DuiLib::CRichEditUI* loose = new DuiLib::CRichEditUI;
+    CSessionEditInputHandler other(&helper, loose, copyPaste);
+    other.AttachEdit(loose);
+    delete loose;
+    EXPECT_EQ(other.DetachEdit(), nullptr);
+  }
+}
+
+TEST_F(SessionEditInputHandlerTest, TheObjectMapsKeepTheirRecords) {
+  handler->AddEmojiObject(1, UINT_PTR{3}, 2);
+  handler->AddEmojiObject(1, UINT_PTR{4}, 2);
+  EmojiObjectRecord emoji;
+  ASSERT_TRUE(handler->GetEmojiObject(1, emoji));
+  EXPECT_EQ(emoji.value, 3u) << "an existing id is kept";
+  handler->UpdateEmojiObject({1, 2, 3, 10, 11});
+  handler->UpdateEmojiObject({9, 2, 3, 10, 11});
+  ASSERT_TRUE(handler->GetEmojiObject(1, emoji));
+  EXPECT_EQ(emoji.start, 10);
+  EmojiObjectRecord untouched{77, 0, 0, -5, -5};
+  EXPECT_FALSE(handler->GetEmojiObject(9, untouched)) << "an update adds nothing";
+  EXPECT_EQ(untouched.objectId, 77u);
+  handler->RemoveEmojiObject(1);
+  EXPECT_FALSE(handler->GetEmojiObject(1, emoji));
+
+  const std::string kept = DataRootPath() + "/kept.png";
+  const std::string temporary = DataRootPath() + "/temporary.png";
+  std::ofstream(kept) << "x";
+  std::ofstream(temporary) << "x";
+  handler->AddPictureObject({2, pt::FromNativePath(kept).c_str(), 0});
+  handler->AddPictureObject({3, pt::FromNativePath(temporary).c_str(), 0});
+  EXPECT_TRUE(handler->SetPictureObjectFlag(3, 1));
+  EXPECT_FALSE(handler->SetPictureObjectFlag(4, 1));
+  PictureObjectRecord picture;
+  ASSERT_TRUE(handler->GetPictureObject(3, picture));
+  EXPECT_EQ(picture.flag, 1u);
+  handler->ResetObjects();
+  EXPECT_FALSE(handler->GetPictureObject(2, picture));
+  EXPECT_TRUE(std::ifstream(kept).good()) << "an unflagged file stays";
+  EXPECT_FALSE(std::ifstream(temporary).good()) << "a flagged file goes";
+
+  // The picture limit counts pictures in the edit, not emoji.
+  edit->SetText(u"");
+  HBITMAP bitmap = pt::test::SolidBitmap(8, 8, 0xFF000000);
+  for (DWORD id : {11u, 12u, 13u}) ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, id));
+  DeleteObject(bitmap);
+  handler->AddEmojiObject(13, UINT_PTR{0}, 2);
+  handler->SetMaxPictureObjects(2);
+  EXPECT_FALSE(handler->CanAddPictureObject());
+  handler->SetMaxPictureObjects(3);
+  EXPECT_TRUE(handler->CanAddPictureObject());
+  handler->SetMaxPictureObjects(-1);
+  EXPECT_TRUE(handler->CanAddPictureObject());
+}
+
+TEST_F(SessionEditInputHandlerTest, ACopyTurnsInlineEmojiIntoTextAndKeepsTheirRecord) {
+  CEmojiHelper* emoji = GetChatUIManager()->GetEmojiHelper();
+  Vrel::CStringW builtin3;
+  ASSERT_TRUE(emoji->GetBuiltinEmojiText(3, builtin3));
+  IEmojiItem* item3 = emoji->GetEmojiItem(0, 3);
+  ASSERT_NE(item3, nullptr);
+  edit->SetText(u"ab");
+  edit->SetSel(1, 1);
+  HBITMAP bitmap = pt::test::SolidBitmap(8, 8, 0xFF000000);
+  ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, 21));
+  DeleteObject(bitmap);
+  handler->AddEmojiObject(21, UINT_PTR{3}, 2);
+  const std::u16string expanded = u"a" + std::u16string(builtin3.View()) + u"b";
+
+  Vrel::CStringW plain;
+  handler->GetPlainText(plain);
+  EXPECT_EQ(plain.View(), expanded);
+  DuiLib::CDuiString out;
+  edit->SetSel(0, 2);
+  EXPECT_TRUE(handler->CopySelection(&out, false, false, false));
+  EXPECT_EQ(out.Str(), u"a" + std::u16string(builtin3.View()));
+
+  // Ctrl+C: the text goes to the clipboard and the data manager keeps the emoji's item.
+  edit->SetSel(0, 3);
+  edit->SetFocus();
+  PressWith('C', true);
+  EXPECT_EQ(pt::testing::ClipboardText(), expanded);
+  CopyRecord record;
+  copyPaste->GetCopyRecord(record);
+  EXPECT_EQ(record, CopyRecord{item3});
+  // A copy without emoji forgets the record, unless asked to keep it.
+  edit->SetSel(0, 1);
+  EXPECT_TRUE(handler->CopySelection(nullptr, true, false, false));
+  copyPaste->GetCopyRecord(record);
+  EXPECT_EQ(record.size(), 1u);
+  EXPECT_TRUE(handler->CopySelection(nullptr, false, false, false));
+  copyPaste->GetCopyRecord(record);
+  EXPECT_TRUE(record.empty());
+  EXPECT_EQ(pt::testing::ClipboardText(), u"a");
+}
+
+TEST_F(SessionEditInputHandlerTest, ANewLineGoesInOnlyWhileTheEditIsFocused) {
+  edit->SetText(u"ab");
+  edit->SetSel(1, 1);
+  handler->InsertNewLine();
+  EXPECT_EQ(Text(), u"ab") << "not focused";
+  edit->SetFocus();
+  handler->InsertNewLine();
+  EXPECT_EQ(Text(), u"a\r\nb");
+}
+
+}  // namespace
