@@ -113,8 +113,8 @@ class SmHandler : public StateMachine<SmHandler> {
 
   // The handler's text as the change tracking leaves it: the copy, the edit and the caret.
   void Show(const std::u16string& text, int caret) {
-    m_currentText = Vrel::CStringW(text);
-    m_curSelEnd = caret;
+    m_sCurText = Vrel::CStringW(text);
+    m_nCurSelEnd = caret;
     edit.Set(text, caret);
   }
 
@@ -123,10 +123,10 @@ class SmHandler : public StateMachine<SmHandler> {
   // added.
   void ShiftRanges(int32_t kind) {
     if (kind != 0 && kind != 1 && kind != 3) return;
-    for (SmMention& mention : m_mentions) {
-      if (mention.start < m_prevSelEnd) continue;
-      mention.start += m_curSelEnd - m_prevSelEnd;
-      mention.end += m_curSelEnd - m_prevSelEnd;
+    for (SmMention& mention : m_aMentions) {
+      if (mention.start < m_nPrevSelEnd) continue;
+      mention.start += m_nCurSelEnd - m_nPrevSelEnd;
+      mention.end += m_nCurSelEnd - m_nPrevSelEnd;
     }
   }
   void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text, bool triggerIncluded,
@@ -135,27 +135,27 @@ class SmHandler : public StateMachine<SmHandler> {
     edit.Replace(start, end, text.Str());
   }
 
-  bool m_mentionTriggerEnabled = true;
-  bool m_slashFilterEnabled = false;
-  bool m_channelTriggerEnabled = true;
-  bool m_slashCommandsEnabled = true;
-  Vrel::CStringW m_mentionFilter;
-  Vrel::CStringW m_channelFilter;
-  Vrel::CStringW m_currentText;
-  SmDelegate* m_delegate = &delegate;
-  bool m_inCommand = false;
-  bool m_pickPending = false;
-  Vrel::CStringW m_commandArgument;
-  bool m_isCall = false;
-  bool m_mentionListOpen = false;
-  bool m_slashListOpen = false;
-  int32_t m_prevSelEnd = 0;
-  int32_t m_curSelEnd = 0;
-  std::vector<SmMention> m_mentions;
-  int32_t m_curObjectCount = 0;
-  int32_t m_prevObjectCount = 0;
-  std::vector<int32_t> m_objectPositions;
-  SmEdit* m_edit = &edit;
+  bool m_bMentionTrigger = true;
+  bool m_bSlashFilter = false;
+  bool m_bChannelTrigger = true;
+  bool m_bSlashCommands = true;
+  Vrel::CStringW m_sMentionFilter;
+  Vrel::CStringW m_sChannelFilter;
+  Vrel::CStringW m_sCurText;
+  SmDelegate* m_pDelegate = &delegate;
+  bool m_bInCommand = false;
+  bool m_bPickPending = false;
+  Vrel::CStringW m_sCommandArgument;
+  bool m_bIsCall = false;
+  bool m_bMentionListOpen = false;
+  bool m_bSlashListOpen = false;
+  int32_t m_nPrevSelEnd = 0;
+  int32_t m_nCurSelEnd = 0;
+  std::vector<SmMention> m_aMentions;
+  int32_t m_nCurObjectCount = 0;
+  int32_t m_nPrevObjectCount = 0;
+  std::vector<int32_t> m_aObjectPositions;
+  SmEdit* m_pEdit = &edit;
 
   SmDelegate delegate;
   SmEdit edit;
@@ -192,16 +192,16 @@ TEST(InputStateMachine, EachChangeMovesToItsStateAndAsksTheDelegate) {
     int expectUndos = 0;
     std::function<void(SmHandler&)> setup = nullptr;
   };
-  const auto inCommand = [](SmHandler& h) { h.m_inCommand = true; };
-  const auto mentionTriggerOff = [](SmHandler& h) { h.m_mentionTriggerEnabled = false; };
+  const auto inCommand = [](SmHandler& h) { h.m_bInCommand = true; };
+  const auto mentionTriggerOff = [](SmHandler& h) { h.m_bMentionTrigger = false; };
   const auto alexMentioned = [](SmHandler& h) {
-    h.m_mentions.push_back({u"a", u"@alex", 0, 5, 1});
+    h.m_aMentions.push_back({u"a", u"@alex", 0, 5, 1});
   };
-  const auto objectAt2 = [](SmHandler& h) { h.m_objectPositions = {2}; };
-  const auto annMentioned = [](SmHandler& h) { h.m_mentions.push_back({u"a", u"@Ann", 6, 10, 1}); };
-  const auto slashFilterOn = [](SmHandler& h) { h.m_slashFilterEnabled = true; };
-  const auto filteringAl = [](SmHandler& h) { h.m_mentionFilter = u"al"; };
-  const auto alMentioned = [](SmHandler& h) { h.m_mentions.push_back({u"a", u"@Al", 0, 3, 1}); };
+  const auto objectAt2 = [](SmHandler& h) { h.m_aObjectPositions = {2}; };
+  const auto annMentioned = [](SmHandler& h) { h.m_aMentions.push_back({u"a", u"@Ann", 6, 10, 1}); };
+  const auto slashFilterOn = [](SmHandler& h) { h.m_bSlashFilter = true; };
+  const auto filteringAl = [](SmHandler& h) { h.m_sMentionFilter = u"al"; };
+  const auto alMentioned = [](SmHandler& h) { h.m_aMentions.push_back({u"a", u"@Al", 0, 3, 1}); };
   const auto unfocused = [](SmHandler& h) { h.edit.focused = false; };
   const Row rows[] = {
       {"@ in an empty box opens the mention list", 0, u"@", 1, SmChange::Inserted, u"@", 1, 1,
@@ -293,7 +293,7 @@ TEST(InputStateMachine, EachChangeMovesToItsStateAndAsksTheDelegate) {
     EXPECT_EQ(handler.GetCurrentState(), row.expectState);
     EXPECT_EQ(handler.delegate.Calls(), row.expectCalls);
     const std::u16string text = row.expectText ? row.expectText : row.text;
-    EXPECT_EQ(handler.m_currentText.Str(), text);
+    EXPECT_EQ(handler.m_sCurText.Str(), text);
     EXPECT_EQ(handler.edit.Text(), text);
     EXPECT_EQ(handler.edit.undos, row.expectUndos);
     EXPECT_FALSE(handler.HasPendingEvent());
@@ -353,8 +353,8 @@ TEST(InputStateMachine, EveryTableIsAsGivenAndImpossibleOrIgnoredCellsChangeNoth
       SmHandler handler;
       handler.RestIn(state);
       handler.Show(u"@al", 3);
-      handler.m_mentionFilter = u"al";
-      handler.m_mentionListOpen = true;
+      handler.m_sMentionFilter = u"al";
+      handler.m_bMentionListOpen = true;
       auto record = std::make_unique<InputHandlerEvent>();
       record->type = kInputChangeInsertion;
       record->text = u"@";
@@ -365,10 +365,10 @@ TEST(InputStateMachine, EveryTableIsAsGivenAndImpossibleOrIgnoredCellsChangeNoth
       record->inserted = row.event == InputEvent::MentionInserted;
       handler.RaiseEvent(row.event, std::move(record));
       EXPECT_EQ(handler.GetCurrentState(), state);
-      EXPECT_EQ(handler.m_currentText.Str(), u"@al");
+      EXPECT_EQ(handler.m_sCurText.Str(), u"@al");
       EXPECT_EQ(handler.edit.Text(), u"@al");
-      EXPECT_TRUE(handler.m_mentions.empty());
-      EXPECT_TRUE(handler.m_mentionListOpen);
+      EXPECT_TRUE(handler.m_aMentions.empty());
+      EXPECT_TRUE(handler.m_bMentionListOpen);
       EXPECT_EQ(handler.delegate.Calls(), "");
     }
   }
@@ -397,31 +397,31 @@ TEST(InputStateMachine, APickReplacesTheTypedFilterAndRecordsTheMention) {
     SmHandler handler;
     handler.RestIn(kInputStateListFiltering);
     handler.Show(row.text, row.caret);
-    handler.m_mentionFilter = u"al";
-    handler.m_channelFilter = u"ge";
+    handler.m_sMentionFilter = u"al";
+    handler.m_sChannelFilter = u"ge";
     // A mention after the caret moves by what the pick added.
-    handler.m_mentions.push_back({u"bo", u"@Bo", 11, 14, 1});
+    handler.m_aMentions.push_back({u"bo", u"@Bo", 11, 14, 1});
     handler.RaiseMentionPicked(u"alex@sim.local", u"Alex Doe", row.kind, row.atCaret);
     EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
-    EXPECT_EQ(handler.m_currentText.Str(), row.expectText);
+    EXPECT_EQ(handler.m_sCurText.Str(), row.expectText);
     EXPECT_EQ(handler.edit.Text(), row.expectText);
-    ASSERT_EQ(handler.m_mentions.size(), 2u);
-    EXPECT_EQ(handler.m_mentions[0].start, 17);
-    EXPECT_EQ(handler.m_mentions[0].end, 20);
-    const SmMention& picked = handler.m_mentions[1];
+    ASSERT_EQ(handler.m_aMentions.size(), 2u);
+    EXPECT_EQ(handler.m_aMentions[0].start, 17);
+    EXPECT_EQ(handler.m_aMentions[0].end, 20);
+    const SmMention& picked = handler.m_aMentions[1];
     EXPECT_EQ(picked.id.Str(), u"alex@sim.local");
     EXPECT_EQ(picked.text.Str(), row.expectShown);
     EXPECT_EQ(picked.start, 3);
     EXPECT_EQ(picked.end, row.expectEnd);
     EXPECT_EQ(picked.kind, row.kind);
-    EXPECT_EQ(handler.m_curSelEnd, row.expectEnd);
+    EXPECT_EQ(handler.m_nCurSelEnd, row.expectEnd);
     // The trigger takes the default colour with the shown text; the caret follows the mention.
     EXPECT_EQ(handler.colored, std::vector<int>{3});
     long start = 0;
     long end = 0;
     handler.edit.GetSel(start, end);
     EXPECT_EQ(end, row.expectEnd);
-    EXPECT_FALSE(handler.m_mentionListOpen);
+    EXPECT_FALSE(handler.m_bMentionListOpen);
   }
 }
 
@@ -442,12 +442,12 @@ TEST(InputStateMachine, APickThatDoesNotFitTheTextInsertsNothing) {
     SmHandler handler;
     handler.RestIn(kInputStateListFiltering);
     handler.Show(u"@al", 3);
-    handler.m_mentionFilter = row.filter;
+    handler.m_sMentionFilter = row.filter;
     handler.RaiseMentionPicked(row.id, row.shown, 1, false);
     EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
-    EXPECT_EQ(handler.m_currentText.Str(), u"@al");
+    EXPECT_EQ(handler.m_sCurText.Str(), u"@al");
     EXPECT_EQ(handler.edit.Text(), u"@al");
-    EXPECT_TRUE(handler.m_mentions.empty());
+    EXPECT_TRUE(handler.m_aMentions.empty());
   }
 }
 
@@ -457,24 +457,24 @@ TEST(InputStateMachine, AZeroAnswerClosesIntoFiveAndAMissingDelegateKeepsTheList
   handler.delegate.answer = 0;
   handler.RaiseTextInserted(u"@", false);
   EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
-  EXPECT_FALSE(handler.m_mentionListOpen);
+  EXPECT_FALSE(handler.m_bMentionListOpen);
   EXPECT_EQ(handler.delegate.Calls(), "mention, hide-mentions");
 
   // Without a delegate nobody can say that nothing is listed: the list state stays.
   SmHandler alone;
-  alone.m_delegate = nullptr;
+  alone.m_pDelegate = nullptr;
   alone.Show(u"@", 1);
   alone.RaiseTextInserted(u"@", false);
   EXPECT_EQ(alone.GetCurrentState(), kInputStateListTriggered);
-  EXPECT_TRUE(alone.m_mentionListOpen);
+  EXPECT_TRUE(alone.m_bMentionListOpen);
   alone.Show(u"@a", 2);
   alone.RaiseTextInserted(u"a", false);
   EXPECT_EQ(alone.GetCurrentState(), kInputStateListFiltering);
-  EXPECT_TRUE(alone.m_mentionListOpen);
-  EXPECT_EQ(alone.m_mentionFilter.Str(), u"a");
+  EXPECT_TRUE(alone.m_bMentionListOpen);
+  EXPECT_EQ(alone.m_sMentionFilter.Str(), u"a");
   alone.RaiseMentionPicked(u"alex@sim.local", u"Alex", 1, false);
-  EXPECT_EQ(alone.m_currentText.Str(), u"@Alex");
-  EXPECT_FALSE(alone.m_mentionListOpen);
+  EXPECT_EQ(alone.m_sCurText.Str(), u"@Alex");
+  EXPECT_FALSE(alone.m_bMentionListOpen);
 }
 
 TEST(InputStateMachine, CommandParseAndTheTextTestsStayInsideTheText) {
@@ -521,11 +521,11 @@ TEST(InputStateMachine, CommandParseAndTheTextTestsStayInsideTheText) {
   SmHandler handler;
   handler.RestIn(kInputStateListFiltering);
   handler.Show(u"@al", 3);
-  handler.m_currentText = u"@";
-  handler.m_mentionFilter = u"al";
+  handler.m_sCurText = u"@";
+  handler.m_sMentionFilter = u"al";
   handler.RaiseMentionInserted(u"alex@sim.local", u"Alex", 1);
   handler.RaiseTextRemoved(u"x");
-  EXPECT_TRUE(handler.m_mentions.empty());
+  EXPECT_TRUE(handler.m_aMentions.empty());
 }
 
 TEST(InputStateMachine, ASlashCommandPickedFromTheListBecomesTheText) {
@@ -544,11 +544,11 @@ TEST(InputStateMachine, ASlashCommandPickedFromTheListBecomesTheText) {
     SCOPED_TRACE(row.name);
     SmHandler handler;
     handler.Show(u"/me", 3);
-    handler.m_pickPending = true;
+    handler.m_bPickPending = true;
     handler.ApplySlashCommand(u"ada.quill@sim.local", row.command);
     const std::u16string expect = row.expectText;
-    EXPECT_EQ(handler.m_currentText.Str(), expect);
-    EXPECT_EQ(handler.m_curSelEnd, int(expect.size()));
+    EXPECT_EQ(handler.m_sCurText.Str(), expect);
+    EXPECT_EQ(handler.m_nCurSelEnd, int(expect.size()));
     EXPECT_EQ(handler.edit.Text(), expect);
     long start = 0;
     long end = 0;
@@ -556,16 +556,16 @@ TEST(InputStateMachine, ASlashCommandPickedFromTheListBecomesTheText) {
     EXPECT_EQ(start, row.expectSelStart);
     EXPECT_EQ(end, long(expect.size()));
     // Without a session service nobody is signed in: the pick stays pending.
-    EXPECT_TRUE(handler.m_pickPending);
+    EXPECT_TRUE(handler.m_bPickPending);
     EXPECT_EQ(handler.GetCurrentState(), kInputStateIdle);
   }
   SmHandler handler;
   handler.Show(u"/me", 3);
   handler.ApplySlashCommand(u"", u"/meet");
   handler.ApplySlashCommand(u"ada.quill@sim.local", u"");
-  handler.m_edit = nullptr;
+  handler.m_pEdit = nullptr;
   handler.ApplySlashCommand(u"ada.quill@sim.local", u"/meet");
-  EXPECT_EQ(handler.m_currentText.Str(), u"/me");
+  EXPECT_EQ(handler.m_sCurText.Str(), u"/me");
   EXPECT_EQ(handler.edit.Text(), u"/me");
 }
 
@@ -596,12 +596,12 @@ TEST_F(InputStateMachineSignedIn, ACommandOfTheUserWithAPickPendingOpensTheMembe
     SCOPED_TRACE(row.name);
     SmHandler handler;
     handler.Show(u"/ca", 3);
-    handler.m_pickPending = row.pending;
+    handler.m_bPickPending = row.pending;
     handler.ApplySlashCommand(row.owner, u"/call");
-    EXPECT_FALSE(handler.m_pickPending);
+    EXPECT_FALSE(handler.m_bPickPending);
     EXPECT_EQ(handler.GetCurrentState(), row.expectState);
     EXPECT_EQ(handler.delegate.Calls(), row.expectCalls);
-    EXPECT_EQ(handler.m_currentText.Str(), u"/call ");
+    EXPECT_EQ(handler.m_sCurText.Str(), u"/call ");
   }
 }
 

@@ -19,9 +19,11 @@ struct MentionRangeInfo {
   int32_t kind = 0;
 };
 
-// A mention as the input handler keeps it: the end is exclusive.
+// A mention as the input handler keeps it: the shown text as it stands in the text (with its
+// "@" or "#" when it was picked from a list); the end is exclusive.
 struct MentionRange {
   Vrel::CStringW id;
+  Vrel::CStringW text;
   int32_t start = 0;
   int32_t end = 0;
   int32_t kind = 0;

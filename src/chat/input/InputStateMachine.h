@@ -286,8 +286,8 @@ void StateMachine<THandler>::RaiseObjectsInserted(const Vrel::CStringW& inserted
   if (reverted) {
     // The objects went into a mention: the edit takes them back and the count follows.
     CloseMentionList();
-    h.m_curObjectCount = h.m_prevObjectCount;
-    if (h.m_edit) h.m_edit->Undo();
+    h.m_nCurObjectCount = h.m_nPrevObjectCount;
+    if (h.m_pEdit) h.m_pEdit->Undo();
     RestIn(kInputStateIdle);
     return;
   }
@@ -302,20 +302,20 @@ void StateMachine<THandler>::RaiseTextInserted(const Vrel::CStringW& inserted, b
   THandler& h = *m_owner;
   if (reverted || inserted.IsEmpty()) {
     CloseMentionList();
-    if (h.m_edit) h.m_edit->Undo();
+    if (h.m_pEdit) h.m_pEdit->Undo();
     RestIn(kInputStateIdle);
     return;
   }
   // The parse runs first: whether a command argument is set is read after it.
   const bool commandTrigger = ParseCommand();
   InputEvent event = InputEvent::TextInsertedOther;
-  if ((inserted == u"@" && h.m_commandArgument.IsEmpty()) || inserted == u"#" || commandTrigger) {
+  if ((inserted == u"@" && h.m_sCommandArgument.IsEmpty()) || inserted == u"#" || commandTrigger) {
     event = InputEvent::TextInsertedTrigger;
   } else if (inserted == u":") {
     event = InputEvent::TextInsertedColon;
   } else if (inserted == u" " && IsEmojiCodeOpen()) {
     event = InputEvent::TextInsertedSpaceInCode;
-  } else if (h.m_commandArgument.IsEmpty() && SendSlashText()) {
+  } else if (h.m_sCommandArgument.IsEmpty() && SendSlashText()) {
     return;
   }
   auto record = std::make_unique<InputHandlerEvent>();
@@ -328,23 +328,23 @@ template <class THandler>
 void StateMachine<THandler>::RaiseTextRemoved(const Vrel::CStringW& removed) {
   THandler& h = *m_owner;
   const bool commandTrigger = ParseCommand();
-  const int caret = h.m_curSelEnd;
+  const int caret = h.m_nCurSelEnd;
   InputEvent event = InputEvent::TextRemovedOther;
   Vrel::CStringW filter;
   if (IsAtSignBeforeCaret() || IsHashBeforeCaret() || commandTrigger) {
     event = InputEvent::TextRemovedTrigger;
-  } else if (caret >= 1 && h.m_currentText.GetAt(caret - 1) == u':') {
+  } else if (caret >= 1 && h.m_sCurText.GetAt(caret - 1) == u':') {
     event = InputEvent::TextRemovedColon;
   } else if (FindToken(u'@', kInputChangeRemoval, removed, filter) ||
              FindToken(u'#', kInputChangeRemoval, removed, filter) ||
-             !h.m_commandArgument.IsEmpty()) {
+             !h.m_sCommandArgument.IsEmpty()) {
     event = InputEvent::TextRemovedToken;
   } else if (IsEmojiCodeOpen()) {
     event = InputEvent::TextRemovedInCode;
-  } else if (h.m_commandArgument.IsEmpty() && (IsSlashCommandA() || IsSlashCommandB())) {
+  } else if (h.m_sCommandArgument.IsEmpty() && (IsSlashCommandA() || IsSlashCommandB())) {
     // Still a slash command: the slash list follows the shorter text; no list of members.
-    if (h.m_delegate) h.m_delegate->OnSlashCommandFilter(h.m_currentText.Mid(1, caret - 1));
-    h.m_inCommand = false;
+    if (h.m_pDelegate) h.m_pDelegate->OnSlashCommandFilter(h.m_sCurText.Mid(1, caret - 1));
+    h.m_bInCommand = false;
     CloseMentionList();
     RestIn(kInputStateListClosed);
     return;
@@ -392,24 +392,24 @@ template <class THandler>
 void StateMachine<THandler>::ApplySlashCommand(const Vrel::CStringW& ownerJid,
                                                const Vrel::CStringW& command) {
   THandler& h = *m_owner;
-  if (ownerJid.IsEmpty() || command.IsEmpty() || !h.m_edit) return;
+  if (ownerJid.IsEmpty() || command.IsEmpty() || !h.m_pEdit) return;
   Vrel::CStringW text = command;
   text.TrimRight(u' ');
   // A command without a placeholder is complete: the space lets the user type its argument.
   if (text.Find(u'[') < 0) text += u' ';
-  h.m_currentText = text;
-  h.m_curSelEnd = text.GetLength();
+  h.m_sCurText = text;
+  h.m_nCurSelEnd = text.GetLength();
   long selStart = 0;
   long selEnd = 0;
-  h.m_edit->GetSel(selStart, selEnd);
+  h.m_pEdit->GetSel(selStart, selEnd);
   h.ReplaceWithDefaultColor(0, int(selEnd), text, false, false);
   const int open = text.Find(u'[');
-  if (open >= 1 && text.Find(u']', open + 1) > open) h.m_edit->SetSel(open, text.GetLength());
+  if (open >= 1 && text.Find(u']', open + 1) > open) h.m_pEdit->SetSel(open, text.GetLength());
   Vrel::CStringW myJid;
-  if (!h.m_pickPending || !InputTextTests::GetSignedInJid(myJid)) return;
-  h.m_pickPending = false;
+  if (!h.m_bPickPending || !InputTextTests::GetSignedInJid(myJid)) return;
+  h.m_bPickPending = false;
   if (ownerJid.CompareNoCase(myJid) != 0) return;
-  h.m_inCommand = true;
+  h.m_bInCommand = true;
   RaiseFollowUp(InputEvent::Reopen, kInputChangeInsertion, text);
 }
 
@@ -418,40 +418,40 @@ void StateMachine<THandler>::ApplySlashCommand(const Vrel::CStringW& ownerJid,
 template <class THandler>
 bool StateMachine<THandler>::IsSlashCommandA() const {
   const THandler& h = *m_owner;
-  return h.m_slashFilterEnabled && !IsEmojiCodeOpen() &&
-         InputTextTests::IsLeadingSlash(h.m_currentText, h.m_curSelEnd);
+  return h.m_bSlashFilter && !IsEmojiCodeOpen() &&
+         InputTextTests::IsLeadingSlash(h.m_sCurText, h.m_nCurSelEnd);
 }
 
 template <class THandler>
 bool StateMachine<THandler>::IsSlashCommandB() const {
   const THandler& h = *m_owner;
-  return h.m_slashCommandsEnabled && !IsEmojiCodeOpen() &&
-         InputTextTests::IsLeadingSlash(h.m_currentText, h.m_curSelEnd);
+  return h.m_bSlashCommands && !IsEmojiCodeOpen() &&
+         InputTextTests::IsLeadingSlash(h.m_sCurText, h.m_nCurSelEnd);
 }
 
 template <class THandler>
 bool StateMachine<THandler>::IsAtSignBeforeCaret() const {
   const THandler& h = *m_owner;
   return !IsEmojiCodeOpen() &&
-         InputTextTests::IsTriggerBeforeCaret(h.m_currentText, h.m_curSelEnd, u'@');
+         InputTextTests::IsTriggerBeforeCaret(h.m_sCurText, h.m_nCurSelEnd, u'@');
 }
 
 template <class THandler>
 bool StateMachine<THandler>::IsHashBeforeCaret() const {
   const THandler& h = *m_owner;
   return !IsEmojiCodeOpen() &&
-         InputTextTests::IsTriggerBeforeCaret(h.m_currentText, h.m_curSelEnd, u'#');
+         InputTextTests::IsTriggerBeforeCaret(h.m_sCurText, h.m_nCurSelEnd, u'#');
 }
 
 template <class THandler>
 bool StateMachine<THandler>::FindToken(WCHAR trigger, int32_t type, const Vrel::CStringW& inserted,
                                        Vrel::CStringW& filter) const {
   const THandler& h = *m_owner;
-  if (!h.m_edit) return false;
-  const Vrel::CStringW text(h.m_edit->GetText().Str());
+  if (!h.m_pEdit) return false;
+  const Vrel::CStringW text(h.m_pEdit->GetText().Str());
   long selStart = 0;
   long selEnd = 0;
-  h.m_edit->GetSel(selStart, selEnd);
+  h.m_pEdit->GetSel(selStart, selEnd);
   const int caret = int(selEnd);
   if (caret < 0 || caret > text.GetLength()) return false;
   int searchEnd = 0;
@@ -464,9 +464,9 @@ bool StateMachine<THandler>::FindToken(WCHAR trigger, int32_t type, const Vrel::
   }
   const int at = InputTextTests::FindLastTrigger(text, searchEnd, trigger);
   if (at < 0) return false;
-  if (InputTextTests::HasObjectBetween(h.m_objectPositions, at, caret)) return false;
+  if (InputTextTests::HasObjectBetween(h.m_aObjectPositions, at, caret)) return false;
   // A trigger that a mention already shows opens nothing.
-  for (const auto& mention : h.m_mentions) {
+  for (const auto& mention : h.m_aMentions) {
     if (mention.start <= at && at < mention.end) return false;
   }
   filter = text.Mid(at + 1, caret - at - 1);
@@ -476,23 +476,23 @@ bool StateMachine<THandler>::FindToken(WCHAR trigger, int32_t type, const Vrel::
 template <class THandler>
 bool StateMachine<THandler>::ParseCommand() {
   THandler& h = *m_owner;
-  InputTextTests::Command command = InputTextTests::ParseCommand(h.m_currentText, h.m_curSelEnd);
-  h.m_commandArgument = std::move(command.argument);
-  h.m_inCommand = command.inCommand;
-  h.m_isCall = command.isCall;
+  InputTextTests::Command command = InputTextTests::ParseCommand(h.m_sCurText, h.m_nCurSelEnd);
+  h.m_sCommandArgument = std::move(command.argument);
+  h.m_bInCommand = command.inCommand;
+  h.m_bIsCall = command.isCall;
   return command.trigger;
 }
 
 template <class THandler>
 bool StateMachine<THandler>::SendSlashText() {
   THandler& h = *m_owner;
-  const int caret = h.m_curSelEnd;
+  const int caret = h.m_nCurSelEnd;
   if (IsSlashCommandA()) {
-    if (h.m_delegate) h.m_delegate->OnSlashCommandFilter(h.m_currentText.Mid(1, caret - 1));
+    if (h.m_pDelegate) h.m_pDelegate->OnSlashCommandFilter(h.m_sCurText.Mid(1, caret - 1));
     return true;
   }
   if (IsSlashCommandB()) {
-    if (h.m_delegate) h.m_delegate->OnSlashCommandTyped(h.m_currentText.Mid(1, caret));
+    if (h.m_pDelegate) h.m_pDelegate->OnSlashCommandTyped(h.m_sCurText.Mid(1, caret));
     return true;
   }
   return false;
@@ -513,11 +513,11 @@ void StateMachine<THandler>::OnListTriggered(STEvent* event) {
   if (!input) return;
   THandler& h = *m_owner;
   if (input->type == kInputChangeInsertion) {
-    if (h.m_inCommand) {
-      h.m_mentionListOpen = true;
+    if (h.m_bInCommand) {
+      h.m_bMentionListOpen = true;
       ClearFilters();
       ParseCommand();
-      const bool isCall = h.m_isCall;
+      const bool isCall = h.m_bIsCall;
       if (AskDelegate([isCall](auto& d) { return d.OnCommandMemberPick(isCall); }) == 0) {
         CloseMentionList();
         RestIn(kInputStateListClosed);
@@ -525,16 +525,16 @@ void StateMachine<THandler>::OnListTriggered(STEvent* event) {
       CloseSlashList();
       return;
     }
-    if (h.m_mentionTriggerEnabled && input->text == u"@") {
-      h.m_mentionListOpen = true;
+    if (h.m_bMentionTrigger && input->text == u"@") {
+      h.m_bMentionListOpen = true;
       ClearFilters();
       if (AskDelegate([](auto& d) { return d.OnMentionTriggerTyped(); }) == 0) {
         CloseMentionList();
         RestIn(kInputStateListClosed);
       }
     }
-    if (h.m_channelTriggerEnabled && input->text == u"#") {
-      h.m_mentionListOpen = true;
+    if (h.m_bChannelTrigger && input->text == u"#") {
+      h.m_bMentionListOpen = true;
       ClearFilters();
       if (AskDelegate([](auto& d) { return d.OnChannelTriggerTyped(); }) == 0) {
         CloseMentionList();
@@ -546,16 +546,16 @@ void StateMachine<THandler>::OnListTriggered(STEvent* event) {
   if (input->type != kInputChangeRemoval) return;
   if (IsSlashCommandB()) {
     ClearFilters();
-    const bool isCall = h.m_isCall;
+    const bool isCall = h.m_bIsCall;
     if (AskDelegate([isCall](auto& d) { return d.OnCommandMemberPick(isCall); }) == 0)
       RaiseFollowUp(InputEvent::Close, input->type, input->text);
   } else if (IsHashBeforeCaret()) {
-    h.m_mentionListOpen = true;
+    h.m_bMentionListOpen = true;
     ClearFilters();
     if (AskDelegate([](auto& d) { return d.OnChannelTriggerTyped(); }) == 0)
       RaiseFollowUp(InputEvent::Close, input->type, input->text);
   } else if (IsAtSignBeforeCaret()) {
-    h.m_mentionListOpen = true;
+    h.m_bMentionListOpen = true;
     ClearFilters();
     if (AskDelegate([](auto& d) { return d.OnMentionTriggerTyped(); }) == 0)
       RaiseFollowUp(InputEvent::Close, input->type, input->text);
@@ -571,16 +571,16 @@ void StateMachine<THandler>::OnListFiltering(STEvent* event) {
   Vrel::CStringW channelFilter;
   const bool atToken = FindToken(u'@', input->type, input->text, mentionFilter);
   const bool hashToken = FindToken(u'#', input->type, input->text, channelFilter);
-  if (h.m_inCommand) {
+  if (h.m_bInCommand) {
     // The member picker filters on the command's argument until a member was picked.
-    if (!h.m_mentions.empty()) {
+    if (!h.m_aMentions.empty()) {
       RaiseFollowUp(InputEvent::Close, input->type, input->text);
       return;
     }
-    h.m_commandArgument.TrimLeft();
-    h.m_mentionFilter = h.m_commandArgument;
-    const Vrel::CStringW argument = h.m_commandArgument;
-    const bool isCall = h.m_isCall;
+    h.m_sCommandArgument.TrimLeft();
+    h.m_sMentionFilter = h.m_sCommandArgument;
+    const Vrel::CStringW argument = h.m_sCommandArgument;
+    const bool isCall = h.m_bIsCall;
     if (AskDelegate([&argument, isCall](auto& d) {
           return d.OnCommandMemberFilter(argument, isCall);
         }) != 0)
@@ -593,13 +593,13 @@ void StateMachine<THandler>::OnListFiltering(STEvent* event) {
     RaiseFollowUp(InputEvent::Close, input->type, input->text);
     return;
   }
-  h.m_mentionListOpen = true;
-  h.m_mentionFilter = mentionFilter;
-  h.m_channelFilter = channelFilter;
-  if (!h.m_delegate) return;
+  h.m_bMentionListOpen = true;
+  h.m_sMentionFilter = mentionFilter;
+  h.m_sChannelFilter = channelFilter;
+  if (!h.m_pDelegate) return;
   int answer = 0;
-  if (atToken) answer = h.m_delegate->OnMentionFilter(h.m_mentionFilter);
-  if (hashToken && answer == 0) answer = h.m_delegate->OnChannelFilter(h.m_channelFilter);
+  if (atToken) answer = h.m_pDelegate->OnMentionFilter(h.m_sMentionFilter);
+  if (hashToken && answer == 0) answer = h.m_pDelegate->OnChannelFilter(h.m_sChannelFilter);
   if (answer != 0) return;
   CloseMentionList();
   // Nothing matches the token: what was just typed decides what comes next.
@@ -631,26 +631,26 @@ void StateMachine<THandler>::OnInsertingMention(STEvent* event) {
 template <class THandler>
 void StateMachine<THandler>::InsertPickedMention(const InputHandlerEvent& event) {
   THandler& h = *m_owner;
-  if (event.id.IsEmpty() || !h.m_edit) return;
+  if (event.id.IsEmpty() || !h.m_pEdit) return;
   const bool channel = event.kind == 3;
-  const Vrel::CStringW typed = channel ? h.m_channelFilter : h.m_mentionFilter;
+  const Vrel::CStringW typed = channel ? h.m_sChannelFilter : h.m_sMentionFilter;
   long selStart = 0;
   long selEnd = 0;
-  h.m_edit->GetSel(selStart, selEnd);
+  h.m_pEdit->GetSel(selStart, selEnd);
   const int caret = int(selEnd);
-  h.m_prevSelEnd = caret;
+  h.m_nPrevSelEnd = caret;
   // The typed filter gives way to the shown text; the trigger before it stays and starts the
   // mention.
   const int from = caret - typed.GetLength();
-  if (!event.pickedText.IsEmpty() && from >= 1 && caret <= h.m_currentText.GetLength()) {
-    h.m_currentText = h.m_currentText.Left(from) + event.pickedText + h.m_currentText.Mid(caret);
+  if (!event.pickedText.IsEmpty() && from >= 1 && caret <= h.m_sCurText.GetLength()) {
+    h.m_sCurText = h.m_sCurText.Left(from) + event.pickedText + h.m_sCurText.Mid(caret);
     const int start = from - 1;
     const int end = start + event.pickedText.GetLength() + 1;
     // The shift moves the mentions after the caret by what the pick added.
-    h.m_curSelEnd = end;
+    h.m_nCurSelEnd = end;
     h.ShiftRanges(kInputChangeInsertion);
     const Vrel::CStringW prefix = channel ? u"#" : u"@";
-    h.m_mentions.push_back({event.id, prefix + event.pickedText, start, end, event.kind});
+    h.m_aMentions.push_back({event.id, prefix + event.pickedText, start, end, event.kind});
     h.ReplaceWithDefaultColor(from, caret, event.pickedText, true, false);
   }
   CloseMentionList();
@@ -659,29 +659,29 @@ void StateMachine<THandler>::InsertPickedMention(const InputHandlerEvent& event)
 template <class THandler>
 void StateMachine<THandler>::InsertGivenMention(const InputHandlerEvent& event) {
   THandler& h = *m_owner;
-  if (event.id.IsEmpty() || !h.m_edit) return;
+  if (event.id.IsEmpty() || !h.m_pEdit) return;
   CloseMentionList();
   // A mention nobody could see would be an empty range in the list.
   if (event.insertedText.IsEmpty()) return;
-  if (!h.m_edit->IsFocused()) {
-    const long length = h.m_edit->GetTextLength();
-    h.m_edit->SetSel(length, length);
+  if (!h.m_pEdit->IsFocused()) {
+    const long length = h.m_pEdit->GetTextLength();
+    h.m_pEdit->SetSel(length, length);
   }
   long selStart = 0;
   long selEnd = 0;
-  h.m_edit->GetSel(selStart, selEnd);
+  h.m_pEdit->GetSel(selStart, selEnd);
   const int caret = int(selEnd);
-  h.m_prevSelEnd = caret;
-  if (caret < 0 || caret > h.m_currentText.GetLength()) return;
-  const bool afterMention = std::any_of(h.m_mentions.begin(), h.m_mentions.end(),
+  h.m_nPrevSelEnd = caret;
+  if (caret < 0 || caret > h.m_sCurText.GetLength()) return;
+  const bool afterMention = std::any_of(h.m_aMentions.begin(), h.m_aMentions.end(),
                                         [caret](const auto& m) { return m.end == caret; });
   const Vrel::CStringW insert = afterMention ? u" " + event.insertedText : event.insertedText;
-  h.m_currentText = h.m_currentText.Left(caret) + insert + h.m_currentText.Mid(caret);
+  h.m_sCurText = h.m_sCurText.Left(caret) + insert + h.m_sCurText.Mid(caret);
   const int start = afterMention ? caret + 1 : caret;
   const int end = start + event.insertedText.GetLength();
-  h.m_curSelEnd = end;
+  h.m_nCurSelEnd = end;
   h.ShiftRanges(kInputChangeInsertion);
-  h.m_mentions.push_back({event.id, event.insertedText, start, end, event.kind});
+  h.m_aMentions.push_back({event.id, event.insertedText, start, end, event.kind});
   h.ReplaceWithDefaultColor(caret, caret, insert, false, false);
   CloseMentionList();
 }
@@ -695,7 +695,7 @@ void StateMachine<THandler>::OnClosingList(STEvent*) {
 
 template <class THandler>
 void StateMachine<THandler>::OnListClosed(STEvent*) {
-  m_owner->m_inCommand = false;
+  m_owner->m_bInCommand = false;
   CloseMentionList();
   ClearFilters();
 }
@@ -764,25 +764,25 @@ void StateMachine<THandler>::RaiseEmojiEvent(InputEvent event, CSearchEmojiProvi
 template <class THandler>
 void StateMachine<THandler>::CloseMentionList() {
   THandler& h = *m_owner;
-  h.m_mentionListOpen = false;
-  if (h.m_delegate) h.m_delegate->SetMentionListVisible(false);
+  h.m_bMentionListOpen = false;
+  if (h.m_pDelegate) h.m_pDelegate->SetMentionListVisible(false);
 }
 
 template <class THandler>
 void StateMachine<THandler>::CloseSlashList() {
   THandler& h = *m_owner;
-  h.m_slashListOpen = false;
-  if (h.m_delegate) h.m_delegate->SetSlashListVisible(false);
+  h.m_bSlashListOpen = false;
+  if (h.m_pDelegate) h.m_pDelegate->SetSlashListVisible(false);
 }
 
 template <class THandler>
 void StateMachine<THandler>::ClearFilters() {
-  m_owner->m_mentionFilter.Empty();
-  m_owner->m_channelFilter.Empty();
+  m_owner->m_sMentionFilter.Empty();
+  m_owner->m_sChannelFilter.Empty();
 }
 
 template <class THandler>
 template <class Ask>
 int StateMachine<THandler>::AskDelegate(Ask ask) const {
-  return m_owner->m_delegate ? int(ask(*m_owner->m_delegate)) : 1;
+  return m_owner->m_pDelegate ? int(ask(*m_owner->m_pDelegate)) : 1;
 }

@@ -37,7 +37,8 @@ bool InputKeyDown(int vk) { return GetKeyState(vk) < 0; }
 
 CSessionEditInputHandler::CSessionEditInputHandler(Delegate* delegate, DuiLib::CRichEditUI* edit,
                                                    CopyPasteDelegate* copyPaste)
-    : m_pDelegate(delegate), m_pCopyPaste(copyPaste) {
+    : StateMachine<CSessionEditInputHandler>(this), m_pDelegate(delegate),
+      m_pCopyPaste(copyPaste) {
   m_pEmojiSearch = std::make_unique<CSearchEmojiProvider>();
   m_pEmojiParser = std::make_unique<CTextMsgEmojiParser>();
   if (CEmojiHelper* emoji = InputEmojiHelper())
@@ -50,6 +51,7 @@ CSessionEditInputHandler::CSessionEditInputHandler(Delegate* delegate, DuiLib::C
     m_pEdit->GetDefaultCharFormat(cf);
     m_crDefaultText = cf.crTextColor;
   }
+  // The machine's base registered its twelve state handlers when it was built.
   m_mapStyleRanges.clear();
 }
 
@@ -246,75 +248,21 @@ void CSessionEditInputHandler::HandleContextMenu(LPARAM lParam) {
 
 void CSessionEditInputHandler::CompleteMention(const Vrel::CStringW& id, const Vrel::CStringW& text,
                                                int kind, bool atCaret) {
-  // Whether the mention goes in at the caret or in place of the typed filter, the machine
-  // inserts it the same way.
-  (void)atCaret;
-  RaiseInsertMention(id, text, kind);
+  RaiseMentionPicked(id, text, kind, atCaret);
 }
 
 void CSessionEditInputHandler::InsertMention(const Vrel::CStringW& id, const Vrel::CStringW& text,
                                              int kind) {
   // A mention with no shown text would be a range of no characters.
   if (text.IsEmpty()) return;
-  RaiseInsertMention(id, text, kind);
-}
-
-void CSessionEditInputHandler::GetMentions(std::vector<MentionRangeInfo>& mentions) {
-  (void)mentions;
-}
-
-void CSessionEditInputHandler::FilterMentions(const Vrel::CStringW& text,
-                                              std::vector<MentionRangeInfo>& mentions) {
-  (void)text;
-  (void)mentions;
-}
-
-void CSessionEditInputHandler::SetMentions(const std::vector<MentionRangeInfo>& mentions) {
-  (void)mentions;
-}
-
-void CSessionEditInputHandler::GetMentionIdAt(int x, int y, Vrel::CStringW& id) {
-  (void)x;
-  (void)y;
-  id.Empty();
-}
-
-void CSessionEditInputHandler::ShowMentionToolTip(HWND hwnd, const Vrel::CStringW& text,
-                                                  bool show) {
-  (void)hwnd;
-  (void)text;
-  (void)show;
-}
-
-void CSessionEditInputHandler::OnTextChanged() { RestoreFocus(); }
-
-void CSessionEditInputHandler::OnSelectionChanged() {}
-
-// ---- the input state machine's events -------------------------------------------------------
-
-void CSessionEditInputHandler::RaiseInsertMention(const Vrel::CStringW& id,
-                                                  const Vrel::CStringW& text, int kind) {
-  // >>> the input state machine: its ExternalEvent with the insert event (id, text, kind)
-  // once the machine is the handler's base.
-  (void)id;
-  (void)text;
-  (void)kind;
-  if (!m_pStateMachine) return;
-  // <<<
-}
-
-void CSessionEditInputHandler::RaiseConvertCodes() {
-  // >>> the input state machine: its ExternalEvent with the convert-codes event.
-  if (!m_pStateMachine) return;
-  // <<<
+  RaiseMentionInserted(id, text, kind);
 }
 
 void CSessionEditInputHandler::ConvertEmojiCodes() { RaiseConvertCodes(); }
 
 void CSessionEditInputHandler::ApplySlashCommand(const Vrel::CStringW& ownerJid,
                                                  const Vrel::CStringW& command) {
-  (void)ownerJid;
-  (void)command;
+  StateMachine<CSessionEditInputHandler>::ApplySlashCommand(ownerJid, command);
 }
 
 // ---- objects --------------------------------------------------------------------------------

@@ -11,17 +11,22 @@
 #include "chat/input/FontStyleRanges.h"
 #include "chat/input/ISessionEditInputHandler.h"
 #include "chat/input/InputRecords.h"
+#include "chat/input/InputStateMachine.h"
 #include "duilib/NotifyUI.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 class CSearchEmojiProvider;
 class CTextMsgEmojiParser;
-class CSessionEditInputHandler;
-template <class Handler>
-class StateMachine;
 
-class CSessionEditInputHandler : public ISessionEditInputHandler, public DuiLib::IMessageFilterUI {
+// The state machine is a public base: its state handlers are its own member functions, stored
+// as the handler's, which needs the base to be accessible.
+class CSessionEditInputHandler : public ISessionEditInputHandler,
+                                 public StateMachine<CSessionEditInputHandler>,
+                                 public DuiLib::IMessageFilterUI {
+  // The machine's handlers work on the handler's copy of the text, its options and its lists.
+  friend class StateMachine<CSessionEditInputHandler>;
+
  public:
   // Any of the three may be null. The edit is only remembered here; AttachEdit installs the
   // filter hook.
@@ -120,10 +125,11 @@ class CSessionEditInputHandler : public ISessionEditInputHandler, public DuiLib:
   // The edit went before it was detached: nothing of it may be touched from now on.
   bool OnEditDestroyed(void* param);
   void HandleContextMenu(LPARAM lParam);
-  // The input state machine's events, once the machine is the handler's; until then the
-  // events have nowhere to go.
-  void RaiseInsertMention(const Vrel::CStringW& id, const Vrel::CStringW& text, int kind);
-  void RaiseConvertCodes();
+  // What the state machine asks of its handler.
+  CSearchEmojiProvider* GetEmojiSearchProvider() { return m_pEmojiSearch.get(); }
+  void ShiftRanges(int32_t kind);
+  void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text,
+                               bool triggerIncluded, bool atCaret);
 
   // The state, open to the input state machine's handlers and the change tracking, which
   // work on it from their own files.
@@ -200,6 +206,4 @@ class CSessionEditInputHandler : public ISessionEditInputHandler, public DuiLib:
   Vrel::CStringW m_sSessionId;
   bool m_bSelectionHadObjects = false;
   bool m_bTypedAfterMention = false;
-  // The input state machine (its own files); null until it is the handler's.
-  StateMachine<CSessionEditInputHandler>* m_pStateMachine = nullptr;
 };
