@@ -202,4 +202,7 @@ constexpr UINT kStringChatDisabledDescription = 14037;
 constexpr UINT kStringRemovedFromGroup = 14297;
 constexpr UINT kStringRemovedFromChannel = 14298;
 
+// Read out after the part of a mention that a deletion took away.
+constexpr UINT kStringMentionRemoved = 13545;
+
 }  // namespace chat_res

@@ -127,9 +127,32 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   void HandleContextMenu(LPARAM lParam);
   // What the state machine asks of its handler.
   CSearchEmojiProvider* GetEmojiSearchProvider() { return m_pEmojiSearch.get(); }
+  // Moves the mentions after a change of the given kind (0 deletion, 1 insertion, 3 objects
+  // inserted, 4 replacement) by what it added or took away.
   void ShiftRanges(int32_t kind);
+  // Puts text in place of [start, end) of the edit in the default text colour (from the
+  // trigger before it when that is included) and the caret after it.
   void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text,
                                bool triggerIncluded, bool atCaret);
+  void DeleteRange(int start, int end);
+
+  // ---- the change tracking ----
+  // The objects of the edit: every position, and the inline emoji among them.
+  void CollectObjects();
+  int ClassifyChange();
+  void DispatchChange(int kind);
+  Vrel::CStringW InsertedText() const;
+  Vrel::CStringW RemovedText() const;
+  // Typing or objects inside a mention are taken back; true when the change was.
+  bool RevertInsideMention();
+  // A letter typed right at a mention's end gets a space before it; true when it did.
+  bool InsertSpaceAfterMention();
+  // Mentions that a deletion or a replacement broke leave the list (a member mention may
+  // only lose its last word), and a deletion takes their rest out of the edit.
+  void RemoveBrokenMentions(int kind);
+  void CarryTrailingSpaces();
+  void RecordDeletion();
+  void SortMentions();
 
   // The state, open to the input state machine's handlers and the change tracking, which
   // work on it from their own files.
@@ -174,6 +197,9 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   };
   std::vector<TEmojiAt> m_aPrevEmoji;
   std::vector<TEmojiAt> m_aCurEmoji;
+  // The edit's object count at the last two text changes.
+  int32_t m_nPrevOleObjectCount = 0;
+  int32_t m_nCurOleObjectCount = 0;
   DuiLib::CRichEditUI* m_pEdit = nullptr;
   std::map<UINT, EmojiObjectRecord> m_mapEmojiObjects;
   DWORD m_dwLastCopiedSequence = 0;
