@@ -198,7 +198,9 @@ TEST(InputStateMachine, EachChangeMovesToItsStateAndAsksTheDelegate) {
     h.m_aMentions.push_back({u"a", u"@alex", 0, 5, 1});
   };
   const auto objectAt2 = [](SmHandler& h) { h.m_aObjectPositions = {2}; };
-  const auto annMentioned = [](SmHandler& h) { h.m_aMentions.push_back({u"a", u"@Ann", 6, 10, 1}); };
+  const auto annMentioned = [](SmHandler& h) {
+    h.m_aMentions.push_back({u"a", u"@Ann", 6, 10, 1});
+  };
   const auto slashFilterOn = [](SmHandler& h) { h.m_bSlashFilter = true; };
   const auto filteringAl = [](SmHandler& h) { h.m_sMentionFilter = u"al"; };
   const auto alMentioned = [](SmHandler& h) { h.m_aMentions.push_back({u"a", u"@Al", 0, 3, 1}); };

@@ -37,8 +37,7 @@ bool InputKeyDown(int vk) { return GetKeyState(vk) < 0; }
 
 CSessionEditInputHandler::CSessionEditInputHandler(Delegate* delegate, DuiLib::CRichEditUI* edit,
                                                    CopyPasteDelegate* copyPaste)
-    : StateMachine<CSessionEditInputHandler>(this), m_pDelegate(delegate),
-      m_pCopyPaste(copyPaste) {
+    : StateMachine<CSessionEditInputHandler>(this), m_pDelegate(delegate), m_pCopyPaste(copyPaste) {
   m_pEmojiSearch = std::make_unique<CSearchEmojiProvider>();
   m_pEmojiParser = std::make_unique<CTextMsgEmojiParser>();
   if (CEmojiHelper* emoji = InputEmojiHelper())

@@ -132,8 +132,8 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   void ShiftRanges(int32_t kind);
   // Puts text in place of [start, end) of the edit in the default text colour (from the
   // trigger before it when that is included) and the caret after it.
-  void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text,
-                               bool triggerIncluded, bool atCaret);
+  void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text, bool triggerIncluded,
+                               bool atCaret);
   void DeleteRange(int start, int end);
 
   // ---- the change tracking ----

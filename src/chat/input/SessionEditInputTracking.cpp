@@ -29,12 +29,13 @@ constexpr UINT kTrackingEmojiBuiltin = 2;
 constexpr UINT kTrackingEmojiCatalogue = 8;
 
 // Characters that need no space between a mention and themselves.
-constexpr char16_t kTrackingPunctuation[] = u".,!?'\":;/ )]}\u3002\uFF0C\uFF01\uFF1F\u2018\u201C"
-                                            u"\uFF1A\uFF1B\uFF09\u3011";
+constexpr char16_t kTrackingPunctuation[] =
+    u".,!?'\":;/ )]}\u3002\uFF0C\uFF01\uFF1F\u2018\u201C"
+    u"\uFF1A\uFF1B\uFF09\u3011";
 
 bool TrackingIsPunctuation(WCHAR c) {
-  return std::char_traits<char16_t>::find(kTrackingPunctuation,
-                                          std::size(kTrackingPunctuation) - 1, c) != nullptr;
+  return std::char_traits<char16_t>::find(kTrackingPunctuation, std::size(kTrackingPunctuation) - 1,
+                                          c) != nullptr;
 }
 
 // A start of -1, below 0 or beyond the text fails; a length of -1 runs to the end.
@@ -171,9 +172,7 @@ void CSessionEditInputHandler::DispatchChange(int kind) {
       if (!reverted) CarryTrailingSpaces();
       break;
     }
-    default:
-      RaiseOtherChange();
-      break;
+    default: RaiseOtherChange(); break;
   }
 }
 
@@ -196,8 +195,7 @@ void CSessionEditInputHandler::RecordDeletion() {
   const int32_t e = m_nPrevSelEnd;
   m_nDeletedStart = s;
   m_nDeletedEnd = e;
-  m_bDeletedObjectsFree = std::none_of(m_aPrevObjectPositions.begin(),
-                                       m_aPrevObjectPositions.end(),
+  m_bDeletedObjectsFree = std::none_of(m_aPrevObjectPositions.begin(), m_aPrevObjectPositions.end(),
                                        [s, e](int32_t p) { return s <= p && p < e; });
   if (!TrackingRangeFits(m_sPrevText, s, e - s)) return;
   // The deleted text with its inline emoji as their texts, as a copy would give it.
@@ -287,8 +285,8 @@ void CSessionEditInputHandler::RemoveBrokenMentions(int kind) {
     const bool covered = mention.start > c && mention.end < e;
     if (inside && mention.kind == kTrackingMemberMention) {
       // A member's name of several words loses only the word the deletion reached.
-      const int space = shown.Left(std::clamp(c - mention.start, 0, shown.GetLength()))
-                            .ReverseFind(u' ');
+      const int space =
+          shown.Left(std::clamp(c - mention.start, 0, shown.GetLength())).ReverseFind(u' ');
       const Vrel::CStringW lastWord = shown.Mid(space);
       const int32_t newEnd = mention.end - lastWord.GetLength();
       if (space > 0 && newEnd <= e && newEnd <= c + 1) {

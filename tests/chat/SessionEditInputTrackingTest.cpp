@@ -1,0 +1,302 @@
+// The compose input handler following a window's rich edit after a sign-in: each change the
+// edit reports is classified, mentions stay whole (typing inside one is taken back, a
+// deletion that breaks one removes it and tells screen readers), the mention list's
+// operations, and the popup lists that typing opens through the state machine.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chat/ChatUIManager.h"
+#include "chat/input/ChatInputBoxHelper.h"
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/services/ChatDataManager.h"
+#include "notifications/presence/AccNotify.h"
+#include "platform/duilib/RichEditTestWindow.h"
+#include "sim/SimHost.h"
+#include "sim/SimScript.h"
+#include "skarn/LoadResString.h"
+#include "skarn/TKUIToolTip.h"
+#include "support/module/ModuleFixture.h"
+#include "testing/Accessibility.h"
+#include "testing/Desktop.h"
+#include "win32/Utf.h"
+
+namespace {
+
+std::string TrackU8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }
+
+// The compose box's helper recording what the handler asks of it; the lists always open.
+struct TrackingDelegateDouble : CChatInputBoxHelper {
+  int OnMentionTriggerTyped() override { return Ask("mention"); }
+  int OnMentionFilter(const Vrel::CStringW& filter) override {
+    return Ask("mention-filter " + TrackU8(filter));
+  }
+  int OnChannelTriggerTyped() override { return Ask("channel"); }
+  int OnChannelFilter(const Vrel::CStringW& filter) override {
+    return Ask("channel-filter " + TrackU8(filter));
+  }
+  void SetMentionListVisible(bool visible) override {
+    if (!visible) calls.push_back("hide-mentions");
+  }
+  int Ask(const std::string& call) {
+    calls.push_back(call);
+    return 1;
+  }
+  std::vector<std::string> calls;
+};
+
+// Hands the edit's "textchanged" and "selectchanged" to the handler, as a compose box does.
+struct TrackingRouter : DuiLib::INotifyUI {
+  void Notify(DuiLib::TNotifyUI& msg) override {
+    if (!handler) return;
+    if (msg.sType == DUI_MSGTYPE_TEXTCHANGED) handler->OnTextChanged();
+    if (msg.sType == DUI_MSGTYPE_SELECTCHANGED) handler->OnSelectionChanged();
+  }
+  CSessionEditInputHandler* handler = nullptr;
+};
+
+class SessionEditInputTrackingTest : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Host().Script().SignIn(0);
+    Pump();
+    window = std::make_unique<pt::test::CRichEditTestWindow>(
+        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
+        u"</VerticalLayout></Window>");
+    hwnd = window->Open();
+    ASSERT_NE(hwnd, nullptr);
+    edit = window->Find<DuiLib::CRichEditUI>(u"re");
+    ASSERT_NE(edit, nullptr);
+    edit->SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
+    helper.SetIds(u"s-1", u"");
+    auto* copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
+        GetChatUIManager()->GetChatDataManager());
+    handler = std::make_unique<CSessionEditInputHandler>(&helper, edit, copyPaste);
+    handler->AttachEdit(edit);
+    router.handler = handler.get();
+    window->pm.AddNotifier(&router);
+    edit->SetFocus();
+    pt::testing::SetScreenReaderRunning(true);
+    pt::testing::ClearAccAnnouncements();
+  }
+  void TearDown() override {
+    router.handler = nullptr;
+    handler.reset();
+    pt::testing::SetScreenReaderRunning(false);
+    if (hwnd) DestroyWindow(hwnd);
+    window.reset();
+    ModuleFixture::TearDown();
+  }
+
+  void Type(const std::u16string& text) {
+    pt::testing::TypeText(hwnd, text);
+    Pump();
+  }
+  void Caret(long at) { edit->SetSel(at, at); }
+  std::u16string Text() const { return edit->GetText().Str(); }
+  // "id start-end" per mention, the end inclusive as the list hands it out.
+  std::string Mentions() {
+    std::vector<MentionRangeInfo> mentions;
+    handler->GetMentions(mentions);
+    std::string all;
+    for (const MentionRangeInfo& m : mentions) {
+      all += (all.empty() ? "" : ", ") + TrackU8(m.id) + " " + std::to_string(m.start) + "-" +
+             std::to_string(m.end);
+    }
+    return all;
+  }
+  std::vector<std::u16string> Heard() const {
+    std::vector<std::u16string> heard;
+    for (const auto& a : pt::testing::AccAnnouncements()) heard.push_back(a.text);
+    return heard;
+  }
+
+  std::unique_ptr<pt::test::CRichEditTestWindow> window;
+  HWND hwnd = nullptr;
+  DuiLib::CRichEditUI* edit = nullptr;
+  TrackingDelegateDouble helper;
+  TrackingRouter router;
+  std::unique_ptr<CSessionEditInputHandler> handler;
+};
+
+TEST_F(SessionEditInputTrackingTest, MentionsStayWholeWhateverIsTypedOrDeleted) {
+  struct Row {
+    const char* name;
+    std::function<void()> act;
+    const char16_t* text;
+    const char* mentions;
+    const char16_t* heard = nullptr;  // the removed part, before the announcement's text
+  };
+  const auto ann = [this] { handler->InsertMention(u"ann", u"@Ann", 1); };
+  const Row rows[] = {
+      {"a letter after a mention is spaced off",
+       [&] {
+         ann();
+         Type(u"x");
+       },
+       u"@Ann x", "ann 0-3"},
+      {"a comma after a mention is not",
+       [&] {
+         ann();
+         Type(u",");
+       },
+       u"@Ann,", "ann 0-3"},
+      {"typing inside a mention is taken back",
+       [&] {
+         ann();
+         Caret(2);
+         Type(u"x");
+       },
+       u"@Ann", "ann 0-3"},
+      {"backspace inside a channel mention deletes it whole",
+       [&] {
+         handler->InsertMention(u"gen", u"#general", 3);
+         Caret(5);
+         Type(u"\b");
+       },
+       u"", "", u"#general"},
+      {"backspace at the end of a two-word name takes its last word",
+       [&] {
+         handler->InsertMention(u"al", u"@Ann Lee", 1);
+         Type(u"\b");
+       },
+       u"@Ann", "al 0-3", u"Lee"},
+      {"a forward delete before a mention moves it back",
+       [&] {
+         Type(u"abc ");
+         ann();
+         Caret(0);
+         pt::testing::PressKey(hwnd, VK_DELETE);
+         Pump();
+       },
+       u"bc @Ann", "ann 3-6"},
+      {"typing before a mention moves it on",
+       [&] {
+         ann();
+         Caret(0);
+         Type(u"hi ");
+       },
+       u"hi @Ann", "ann 3-6"},
+      {"a selection over a mention replaced by a letter removes it",
+       [&] {
+         Type(u"a ");
+         ann();
+         edit->SetSel(1, 6);
+         Type(u"z");
+       },
+       u"az", "", u"@Ann"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    edit->SetText(u"");
+    handler->ClearMentions();
+    pt::testing::ClearAccAnnouncements();
+    row.act();
+    EXPECT_EQ(Text(), row.text);
+    EXPECT_EQ(Mentions(), row.mentions);
+    std::vector<std::u16string> heard;
+    if (row.heard) {
+      heard.push_back(std::u16string(row.heard) + u" " +
+                      Skarn::LoadResStringEx(chat_res::kStringMentionRemoved));
+    }
+    EXPECT_EQ(Heard(), heard);
+  }
+}
+
+TEST_F(SessionEditInputTrackingTest, TypingAnAtSignOpensTheListAndAPickBecomesAWholeMention) {
+  Type(u"hi ");
+  helper.calls.clear();
+  Type(u"@");
+  EXPECT_EQ(handler->GetCurrentState(), kInputStateListTriggered);
+  Type(u"an");
+  handler->CompleteMention(u"ann@sim.local", u"Ann", 1, false);
+  EXPECT_EQ(Text(), u"hi @Ann");
+  EXPECT_EQ(Mentions(), "ann@sim.local 3-6");
+  EXPECT_EQ(helper.calls, (std::vector<std::string>{"mention", "mention-filter a",
+                                                    "mention-filter an", "hide-mentions"}));
+
+  // The mention takes the edit's own colour, whatever was typed before it.
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof(format);
+  edit->SetSel(3, 7);
+  edit->GetSelectionCharFormat(format);
+  EXPECT_EQ(format.crTextColor, edit->GetTextColor() & 0xFFFFFF);
+  Caret(7);
+
+  Type(u"\b");
+  EXPECT_EQ(Text(), u"hi ");
+  EXPECT_EQ(Mentions(), "");
+}
+
+TEST_F(SessionEditInputTrackingTest, MentionsHandedInAndOutCarryAnInclusiveEndAndStayInTheText) {
+  Type(u"hello @world and more");
+  handler->SetMentions({{u"a", 6, 11, 1}});
+  EXPECT_EQ(Mentions(), "a 6-11");
+
+  // Ranges that do not lie in the text never enter the list, so no later change reads
+  // beyond it.
+  handler->SetMentions({{u"in", 6, 11, 1},
+                        {u"past", 15, 40, 1},
+                        {u"negative", -1, 2, 1},
+                        {u"reversed", 9, 4, 1},
+                        {u"last", 20, 20, 1}});
+  EXPECT_EQ(Mentions(), "in 6-11, last 20-20");
+  Caret(21);
+  Type(u"\b\b");
+  Caret(0);
+  Type(u"x");
+  EXPECT_EQ(Text(), u"xhello @world and mo");
+  EXPECT_EQ(Mentions(), "in 7-12");
+
+  const struct {
+    const char* name;
+    const char16_t* text;
+    int start;
+    bool kept;
+  } filters[] = {
+      {"at sign", u"x @a", 2, true},  {"hash", u"x #c", 2, true},
+      {"letter", u"x ab", 2, false},  {"beyond the text", u"x @", 5, false},
+      {"negative", u"@x", -1, false}, {"empty text", u"", 0, false},
+  };
+  for (const auto& row : filters) {
+    SCOPED_TRACE(row.name);
+    std::vector<MentionRangeInfo> mentions = {{u"m", row.start, row.start + 1, 1}};
+    handler->FilterMentions(row.text, mentions);
+    EXPECT_EQ(mentions.size(), row.kept ? 1u : 0u);
+  }
+}
+
+TEST_F(SessionEditInputTrackingTest, AMentionIsHitOnlyWithinSixPixelsBelowItsTop) {
+  Type(u"hi @Ann");
+  handler->SetMentions({{u"ann", 3, 6, 1}});
+  const POINT top = edit->GetCharPos(3);
+  Vrel::CStringW id = u"stale";
+  handler->GetMentionIdAt(top.x + 1, top.y + 6, id);
+  EXPECT_EQ(id, u"ann");
+  handler->GetMentionIdAt(top.x + 1, top.y + 7, id);
+  EXPECT_EQ(id, u"");
+  handler->GetMentionIdAt(top.x - 1, top.y, id);
+  EXPECT_EQ(id, u"");
+
+  Skarn::CTKUIToolTip& tip = Skarn::CTKUIToolTip::Default();
+  handler->ShowMentionToolTip(hwnd, u"Ann Lee", true);
+  handler->ShowMentionToolTip(hwnd, u"other", true);
+  EXPECT_TRUE(tip.IsShown());
+  EXPECT_EQ(tip.GetText(), u"Ann Lee");
+  handler->ShowMentionToolTip(hwnd, u"", false);
+  EXPECT_FALSE(tip.IsShown());
+}
+
+TEST_F(SessionEditInputTrackingTest, AMentionWithoutShownTextInsertsNothing) {
+  Type(u"hi");
+  handler->InsertMention(u"ann", u"", 1);
+  EXPECT_EQ(Text(), u"hi");
+  EXPECT_EQ(Mentions(), "");
+}
+
+}  // namespace
