@@ -4,14 +4,21 @@
 // is scanned in one pass and each distinct emoji text is removed once, so 100,000 units
 // holding 10,000 emoji should cost about 100 times 1,000 units holding 100 (at most 150
 // times), not the square a rescan of the text per emoji would cost.
+//
+// One character typed at the end of a compose text (TypeAfterMentions, the handler's whole
+// change tracking): the change is found from the caret and the mention list is walked once,
+// so 20,000 units holding 200 mentions should cost at most 120 times 200 units holding 2.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "chat/ChatUIManager.h"
+#include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextMsgEmojiParser.h"
+#include "duilib/RichEditUI.h"
 #include "emoji/EmojiHelper.h"
 #include "module/ModuleAccessors.h"
 #include "support/module/EmojiHelperTestApi.h"
@@ -70,5 +77,40 @@ void BM_ParseEmojiWithSpans(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(units));
 }
 BENCHMARK(BM_ParseEmojiWithSpans)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// `units` units of compose text, a member mention ("@Member") opening every 100 units.
+void BM_TypeAfterMentions(benchmark::State& state) {
+  const int units = int(state.range(0));
+  std::u16string text;
+  std::vector<MentionRangeInfo> mentions;
+  while (int(text.size()) + 100 <= units) {
+    mentions.push_back({u"member@sim.local", int32_t(text.size()), int32_t(text.size()) + 6, 1});
+    text += u"@Member";
+    text.append(93, u'a');
+  }
+  DuiLib::CRichEditUI edit;
+  CSessionEditInputHandler handler(nullptr, &edit, nullptr);
+  const long length = long(text.size());
+  const auto reset = [&] {
+    edit.SetText(text.c_str());
+    edit.SetSel(length, length);
+    handler.OnSelectionChanged();
+    handler.OnTextChanged();
+    handler.SetMentions(mentions);
+  };
+  reset();
+  for (auto _ : state) {
+    edit.SetSel(length, length);
+    edit.ReplaceSel(u"x", true);
+    handler.OnTextChanged();
+    state.PauseTiming();
+    std::vector<MentionRangeInfo> kept;
+    handler.GetMentions(kept);
+    if (kept.size() != mentions.size()) state.SkipWithError("a mention was lost");
+    reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TypeAfterMentions)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
