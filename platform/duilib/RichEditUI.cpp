@@ -215,7 +215,6 @@ CRichEditUI::TRangeContent CRichEditUI::SwapRange(long start, long end, TRangeCo
 }
 
 void CRichEditUI::RecordEdit(long start, long end, TRangeContent content, EditKind kind) {
-  const long oldStart = m_iSelStart, oldCaret = m_iCaret;
   const long inserted = static_cast<long>(content.text.size());
   TRangeContent removed = SwapRange(start, end, std::move(content));
   m_iSelStart = m_iCaret = start + inserted;
@@ -231,15 +230,17 @@ void CRichEditUI::RecordEdit(long start, long end, TRangeContent content, EditKi
     m_aUndo.push_back(TUndoStep{start, inserted, std::move(removed), kind});
   }
   m_bTypingOpen = kind == EditKind::Typing;
+  // As the platform's edit does, an edit tells of the selection first, moved or not (its
+  // content changed), then of the change: a listener of the change finds the selection it
+  // follows already told.
+  SelectionEdited();
   TextChanged();
-  SelectionMoved(oldStart, oldCaret);
 }
 
 bool CRichEditUI::SwapStep(std::vector<TUndoStep>& from, std::vector<TUndoStep>& to) {
   if (from.empty()) return false;
   TUndoStep step = std::move(from.back());
   from.pop_back();
-  const long oldStart = m_iSelStart, oldCaret = m_iCaret;
   const long back = static_cast<long>(step.stored.text.size());
   step.stored = SwapRange(step.start, step.start + step.inText, std::move(step.stored));
   step.inText = back;
@@ -247,8 +248,11 @@ bool CRichEditUI::SwapStep(std::vector<TUndoStep>& from, std::vector<TUndoStep>&
   m_cfInsert = TCharFormat{};
   m_bTypingOpen = false;
   to.push_back(std::move(step));
+  // As the platform's edit does, an edit tells of the selection first, moved or not (its
+  // content changed), then of the change: a listener of the change finds the selection it
+  // follows already told.
+  SelectionEdited();
   TextChanged();
-  SelectionMoved(oldStart, oldCaret);
   return true;
 }
 
@@ -263,6 +267,10 @@ void CRichEditUI::EmptyUndoBuffer() {
 
 void CRichEditUI::SelectionMoved(long start, long caret) {
   if (start == m_iSelStart && caret == m_iCaret) return;
+  SelectionEdited();
+}
+
+void CRichEditUI::SelectionEdited() {
   if ((m_dwEventMask & ENM_SELCHANGE) && m_pManager)
     m_pManager->SendNotify(this, DUI_MSGTYPE_SELECTCHANGED);
 }

@@ -301,6 +301,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   bool SwapStep(std::vector<TUndoStep>& from, std::vector<TUndoStep>& to);
   // Under ENM_SELCHANGE, "selectchanged" when the selection is no longer (start, caret).
   void SelectionMoved(long start, long caret);
+  // Under ENM_SELCHANGE, "selectchanged" after an edit, whether or not it moved the selection.
+  void SelectionEdited();
   // The command of a key pressed with Ctrl; false for a key that is none.
   bool RunEditCommand(WPARAM key);
   struct TCharBox {

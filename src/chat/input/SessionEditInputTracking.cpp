@@ -96,10 +96,6 @@ void CSessionEditInputHandler::OnTextChanged() {
   if (text == m_sCurText) return;
   m_sPrevText = m_sCurText;
   m_sCurText = text;
-  // The edit tells of a change before it tells of the selection the change moved: the
-  // selection before the change is the one the selection tracking last saw.
-  m_nPrevSelStart = m_nCurSelStart;
-  m_nPrevSelEnd = m_nCurSelEnd;
   long selStart = 0, selEnd = 0;
   m_pEdit->GetSel(selStart, selEnd);
   m_nCurSelEnd = int32_t(selEnd);

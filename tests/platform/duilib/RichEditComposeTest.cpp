@@ -4,6 +4,8 @@
 // the older format record, and change notifications told in turn.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -288,6 +290,40 @@ TEST_F(RichEditCompose, SelectionChangesNotifyUnderTheirMaskAndTheOlderFormatIsT
   EXPECT_EQ(read.crTextColor, RGB(1, 2, 3));
   older.cbSize = sizeof(older) - 4;
   EXPECT_FALSE(re->SetSelectionCharFormat(older)) << "a record of the wrong size";
+  DestroyWindow(hwnd);
+}
+
+// An edit tells of its selection before its change, also when the caret stays (a forward
+// delete), so a listener of the change has the selection it follows already.
+TEST_F(RichEditCompose, AnEditTellsItsSelectionBeforeItsChange) {
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"30\"/></VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  auto* re = w.Find<CRichEditUI>(u"re");
+  re->SetText(u"abc");
+  re->SetEventMask(ENM_SELCHANGE | ENM_CHANGE);
+  const struct {
+    const char* name;
+    std::function<void()> edit;
+  } rows[] = {
+      {"typing moves the caret", [&] { pt::test::UiType(hwnd, u"re", u"x"); }},
+      {"a forward delete keeps it",
+       [&] {
+         re->SetSel(0, 0);
+         w.log.clear();
+         pt::test::UiPressKey(hwnd, VK_DELETE);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    w.log.clear();
+    row.edit();
+    std::vector<std::string> told;
+    for (const std::string& line : w.log)
+      if (line == "selectchanged re 0" || line == "textchanged re 0") told.push_back(line);
+    EXPECT_EQ(told, (std::vector<std::string>{"selectchanged re 0", "textchanged re 0"}));
+  }
   DestroyWindow(hwnd);
 }
 
