@@ -261,9 +261,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
                        int b) override;
   bool UsesTimeAnchor() const override { return Read().timeAnchored; }
   const WCHAR* GetTargetMessageId() const override { return Read().targetMessageId.c_str(); }
-  void GetMergedMessageIds(ns_kavo_messager::IdList& ids) const override {
-    ids = Read().mergedIds;
-  }
+  void GetMergedMessageIds(ns_kavo_messager::IdList& ids) const override { ids = Read().mergedIds; }
 
   bool GetMeetingCardInfo(ns_kavo_messager::MeetingCardInfo& card) const override {
     const auto& mine = Read().meetingCard;

@@ -357,7 +357,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
   if (m.threadReply && m.thread.empty()) return r.Fail("threadReply", "a reply names its thread");
   return ReadMentions(r, m.session, buddyIds, m.mentions, error) &&
          ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
-         ReadMessageFile(r, m.file, m.fileAvailable, error) && ReadMeetingCard(r, m.meetingCard, error);
+         ReadMessageFile(r, m.file, m.fileAvailable, error) &&
+         ReadMeetingCard(r, m.meetingCard, error);
 }
 
 // A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.

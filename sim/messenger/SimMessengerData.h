@@ -153,8 +153,8 @@ struct SimMessageData {
   int transfer[5] = {};                                           // "transfer"
   bool transferFlag = false;                                      // "transferFlag"
   std::optional<ns_kavo_messager::ChatFileInfo> file;             // "file"
-  bool fileAvailable = true;  // "file.available": the server still keeps the file
-  std::u16string gifId;                                           // "gifId"
+  bool fileAvailable = true;       // "file.available": the server still keeps the file
+  std::u16string gifId;            // "gifId"
   bool threadReply = false;        // "threadReply": a reply in "thread", kept in the session
   int unsupported = 0;             // "unsupported": nonzero, a message the client cannot show
   bool notReady = false;           // "notReady": the messenger still fills it in

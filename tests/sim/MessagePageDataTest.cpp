@@ -145,8 +145,8 @@ TEST(MessagePageData, TheFileModeAndUnsupportedCardsAreScripted) {
 
   sim::ScriptFile script;
   std::string error;
-  ASSERT_TRUE(script.Parse("app.SetCardUnsupported \"g@x\" \"g-1\" 1\nmessenger.SetFileMode 0\n",
-                           &error))
+  ASSERT_TRUE(
+      script.Parse("app.SetCardUnsupported \"g@x\" \"g-1\" 1\nmessenger.SetFileMode 0\n", &error))
       << error;
   EXPECT_EQ(script.Run(host->Script(), {}), 2u);
   EXPECT_TRUE(cards->IsCardUnsupported(u"g@x", u"g-1"));
