@@ -825,6 +825,7 @@ const std::vector<Command>& Commands() {
       {"app.SetMeetingCardService", Bind(&SimScript::SetMeetingCardService)},
       {"app.SetWebDomain", Bind(&SimScript::SetWebDomain)},
       {"app.SetMeetingCardJoinable", Bind(&SimScript::SetMeetingCardJoinable)},
+      {"app.SetCardUnsupported", Bind(&SimScript::SetCardUnsupported)},
       {"app.SetCopyToPhoneAllowed", Bind(&SimScript::SetCopyToPhoneAllowed)},
       {"app.SetPicturePath", Bind(&SimScript::SetPicturePath)},
       {"app.SetSessionTimeLimit", Bind(&SimScript::SetSessionTimeLimit)},
@@ -841,6 +842,7 @@ const std::vector<Command>& Commands() {
       // The chat services' backend values, the notification settings and the bulk.
       {"messenger.SetSendBlockState", Bind(&SimScript::SetSendBlockState)},
       {"messenger.SetContentMode", Bind(&SimScript::SetContentMode)},
+      {"messenger.SetFileMode", Bind(&SimScript::SetFileMode)},
       {"messenger.SetMaxFileSize", Bind(&SimScript::SetMaxFileSize)},
       {"messenger.SetMessengerValue", Bind(&SimScript::SetMessengerValue)},
       {"messenger.SetServerClockOffset", Bind(&SimScript::SetServerClockOffset)},

@@ -27,6 +27,7 @@
 #include "host/IAppValueService.h"
 #include "host/IEditionSettings.h"
 #include "host/IEmailMasker.h"
+#include "host/IAppTemplateService.h"
 #include "host/IMeetingCardService.h"
 #include "host/IWebService.h"
 #include "host/JoinMeetingRecords.h"
@@ -724,6 +725,19 @@ class SimAppModule : public Vrel::IVrelModule,
   };
   MeetingCardService cardService_{calls_};
   bool cardServicePresent_ = true;
+
+  // The app cards of chats: the unsupported-card test says yes for the messages the script
+  // named ("app.SetCardUnsupported session message 1"), no for every other.
+ public:
+  IAppTemplateService* GetAppTemplateService() override { return &templateService_; }
+
+ private:
+  class AppTemplateService final : public IAppTemplateService {
+   public:
+    bool IsCardUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
+    std::set<std::pair<std::u16string, std::u16string>> unsupported;  // session, message
+  };
+  AppTemplateService templateService_;
   bool webServicePresent_ = true;
   std::vector<JoinMeetingRequest> joinRequests_;
 };

@@ -932,6 +932,13 @@ void SimScript::SetMeetingCardJoinable(std::u16string messageKey, int joinable) 
   else refused.insert(pt::LowerCase(messageKey));
 }
 
+void SimScript::SetCardUnsupported(std::u16string sessionId, std::u16string messageId,
+                                   int unsupported) {
+  auto& cards = host_.App().templateService_.unsupported;
+  if (unsupported) cards.emplace(std::move(sessionId), std::move(messageId));
+  else cards.erase({sessionId, messageId});
+}
+
 void SimScript::SetCopyToPhoneAllowed(int allowed) {
   host_.App().copyToPhoneAllowed_ = allowed != 0;
 }
@@ -983,6 +990,7 @@ void SimScript::SetSendBlockState(int state, bool queryFails) {
 }
 
 void SimScript::SetContentMode(int mode) { host_.Messenger().contentMode_ = mode; }
+void SimScript::SetFileMode(int mode) { host_.Messenger().fileMode_ = mode; }
 
 void SimScript::SetMaxFileSize(LONGLONG mib) { host_.Messenger().maxFileSize_ = mib; }
 

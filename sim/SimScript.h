@@ -450,6 +450,9 @@ class SimScript {
   void SetMeetingCardService(int present);
   void SetWebDomain(std::u16string domain);
   void SetMeetingCardJoinable(std::u16string messageKey, int joinable);
+  // Whether the app-template service answers that the card of that message of the session
+  // cannot be shown ("app.SetCardUnsupported"); no sink hears of it.
+  void SetCardUnsupported(std::u16string sessionId, std::u16string messageId, int unsupported);
   void SetCopyToPhoneAllowed(int allowed);
   // The user profile: the local picture (empty: none), the session time limit in minutes
   // (0: none) with the time it counts from (ms since 1970), and the option bits.
@@ -481,6 +484,8 @@ class SimScript {
  public:
   void SetSendBlockState(int state, bool queryFails = false);
   void SetContentMode(int mode);
+  // The messenger's file mode ("messenger.SetFileMode"; 2 holds back others' files).
+  void SetFileMode(int mode);
   void SetMaxFileSize(LONGLONG mib);
   void SetMessengerValue(int which, int value);
   void SetServerClockOffset(LONGLONG us);

@@ -1,6 +1,7 @@
 #include "duilib/ControlUI.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "duilib/AccProxyObject.h"
@@ -114,16 +115,51 @@ void CControlUI::SetBorderSize(RECT rc) {
   Invalidate();
 }
 
+namespace {
+
+constexpr int kControlCustomScaleMin = 25;
+constexpr int kControlCustomScaleMax = 400;
+
+// number * numerator / denominator, rounded half away from zero and saturated to int.
+int ControlScaleRounded(int number, int numerator, int denominator) {
+  const int64_t p = static_cast<int64_t>(number) * numerator;
+  const int64_t q = (p < 0 ? p - denominator / 2 : p + denominator / 2) / denominator;
+  return static_cast<int>(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void CControlUI::SetCustomScaleFactor(int percent) {
+  const int next =
+      percent <= 0 ? 0 : std::clamp(percent, kControlCustomScaleMin, kControlCustomScaleMax);
+  if (next == m_nCustomScale) return;
+  m_nCustomScale = next;
+  NeedUpdate();
+}
+
+int CControlUI::GetCustomScaleFactor() const {
+  for (const CControlUI* c = this; c; c = c->m_pParent)
+    if (c->m_nCustomScale > 0) return c->m_nCustomScale;
+  return 100;
+}
+
+// The DPI step first, then the custom factor: a control without a factor of its own or of a
+// parent gets exactly the window's pixels.
 int CControlUI::ToPixel(int logical) const {
-  return m_pManager ? m_pManager->GetDPIObj()->ToPixel(logical) : logical;
+  const int pixels = m_pManager ? m_pManager->GetDPIObj()->ToPixel(logical) : logical;
+  const int custom = GetCustomScaleFactor();
+  return custom == 100 ? pixels : ControlScaleRounded(pixels, custom, 100);
 }
 
 RECT CControlUI::ToPixel(const RECT& rc) const {
-  return m_pManager ? m_pManager->GetDPIObj()->ToPixel(rc) : rc;
+  return {ToPixel(static_cast<int>(rc.left)), ToPixel(static_cast<int>(rc.top)),
+          ToPixel(static_cast<int>(rc.right)), ToPixel(static_cast<int>(rc.bottom))};
 }
 
 int CControlUI::ToLogic(int pixel) const {
-  return m_pManager ? m_pManager->GetDPIObj()->ToLogic(pixel) : pixel;
+  const int custom = GetCustomScaleFactor();
+  const int unzoomed = custom == 100 ? pixel : ControlScaleRounded(pixel, 100, custom);
+  return m_pManager ? m_pManager->GetDPIObj()->ToLogic(unzoomed) : unzoomed;
 }
 
 void CControlUI::SetPos(RECT rc, bool needInvalidate) {

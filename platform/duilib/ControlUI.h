@@ -97,6 +97,14 @@ class CControlUI {
   virtual void SetMaxHeight(int cy);
   // Pixels the layout should give this control; 0 on an axis means "no fixed size".
   virtual SIZE EstimateSize(SIZE available);
+  // The custom scale factor (percent): the control and everything inside it are laid out at
+  // that share of their logical sizes, on top of the window's DPI scale (150 on a 144-DPI
+  // window gives 225 % of the design sizes), from the next layout on. 0 or less clears it:
+  // the control follows its parent again. A factor outside [25, 400] is taken as the nearest
+  // bound, so no zoom can make a layout overflow. GetCustomScaleFactor answers the factor in
+  // effect: the control's own, else its nearest parent's, else 100.
+  void SetCustomScaleFactor(int percent);
+  int GetCustomScaleFactor() const;
   // The separator ("sepwidth", logical): inside a horizontal layout, a strip of that width
   // at the control's right edge that the mouse drags to change the control's fixed width;
   // 0 or less, none. In immediate mode ("sepimm") the width follows the drag, otherwise the
@@ -222,6 +230,7 @@ class CControlUI {
   SIZE m_cxyMin = {0, 0};
   SIZE m_cxyMax = {9999, 9999};
   int m_iSepWidth = 0;
+  int m_nCustomScale = 0;  // 0: none of its own
   bool m_bSepImm = false;
   bool m_bVisible = true;
   bool m_bInternVisible = true;

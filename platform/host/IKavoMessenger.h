@@ -164,6 +164,9 @@ class IKavoMessenger {
   }
   // The messenger-wide content mode: 0, 1 or 2 (strictest).
   virtual int GetContentMode() { return 0; }
+  // The messenger's file mode (role name): 2 holds back the files and pictures others send
+  // (the chat shows a notice in their place); 0 and 1 let them through.
+  virtual int GetFileMode() { return 0; }
   // The send block (role name): fills `state` (1 blocked with a notice, 2 blocked with a
   // dialog, else not blocked); nonzero when the query failed.
   virtual int QuerySendBlockState(int& state) {

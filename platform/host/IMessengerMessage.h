@@ -173,6 +173,11 @@ class IMessengerMessage {
   // A message whose place in a page is found by its time, not by its id: a page counted
   // from it is asked from its time.
   virtual bool UsesTimeAnchor() const { return false; }
+  // A link-preview update names the message whose previews it updates; empty for any other.
+  virtual const WCHAR* GetTargetMessageId() const { return u""; }
+  // The ids of the messages the messenger merged into this one, in its order; empty when
+  // none was merged.
+  virtual void GetMergedMessageIds(IdList& ids) const { ids.clear(); }
 
   // The meeting card the message carries; false, the card empty, when it has none.
   virtual bool GetMeetingCardInfo(MeetingCardInfo& card) const {

@@ -12,6 +12,9 @@ class IMessengerMessageFile {
   // The file's transfer state (2: on disk) and its mark (role name: the file flag).
   virtual int GetState() const { return 0; }
   virtual int GetFlag() const { return 0; }
+  // Whether the file can still be had (shown or fetched) at all; false once the server no
+  // longer keeps it.
+  virtual bool IsAvailable() const { return true; }
 
  protected:
   ~IMessengerMessageFile() = default;

@@ -148,6 +148,21 @@ class IMessengerSession {
   virtual bool RetryFileMessage(const WCHAR* /*messageId*/, int /*flag*/) { return false; }
   virtual int DownloadFile(const WCHAR* /*messageKey*/, int /*flag*/) { return 0; }
 
+  // The server time (ms) up to which the user has read the session; 0 when nothing is read.
+  virtual LONGLONG GetLastReadTime() const { return 0; }
+  // The session's one draft. GetDraft fills the record (the draft time with GetDraftTime's)
+  // and answers whether the session keeps a draft with text or spans; SetDraft replaces its
+  // text, second text and spans (an empty record clears it) and leaves the time alone, so a
+  // page can take a draft, clear it and then read its time; SetDraftTime sets the time
+  // (seconds, 0: none).
+  virtual bool GetDraft(ChatDraftRecord& draft) const {
+    draft = ChatDraftRecord();
+    return false;
+  }
+  virtual void SetDraft(const ChatDraftRecord& /*draft*/) {}
+  virtual LONGLONG GetDraftTime() const { return 0; }
+  virtual void SetDraftTime(LONGLONG /*seconds*/) {}
+
  protected:
   ~IMessengerSession() = default;
 };

@@ -11,6 +11,7 @@
 class IYLPTAppSink;
 class IWebService;
 class IMeetingCardService;
+class IAppTemplateService;
 class IUserProfile;
 class IMeetingItemMgr;
 class IEmailMasker;
@@ -292,4 +293,6 @@ class IYLPTAppAPI {
   virtual int JoinMeeting(const JoinMeetingRequest& /*request*/) { return 1; }
   // The file-status service of shared files and links; null when the app module has none.
   virtual IFileStatusService* GetFileStatusService() { return nullptr; }
+  // The service of app cards in chats; null when the app module has none.
+  virtual IAppTemplateService* GetAppTemplateService() { return nullptr; }
 };

@@ -384,6 +384,15 @@ struct StyleSpan {
   std::u16string secondText;
 };
 
+// A session's draft as the session keeps it: the text, the draft time (seconds), a second
+// text and the style spans of the text.
+struct ChatDraftRecord {
+  std::u16string text;
+  LONGLONG draftTime = 0;
+  std::u16string secondText;
+  std::vector<StyleSpan> spans;
+};
+
 // The file description of a file message. kind 0: the message carries no file; for a file
 // kept by an outside storage service, the service's code 1 to 5.
 struct ChatFileInfo {

@@ -16,4 +16,9 @@ extern std::map<UINT, std::u16string> g_qel_xml;
 // The face name of the library's default UI font; an edition may set another.
 extern std::u16string g_strDefaultFont_SegoeUI;
 
+// The word for everyone in a chat ("all"): a mention of the whole chat shows as "@" and it.
+// The mention mark of a chat whose unread messages mention everyone ("@all").
+extern std::u16string g_strAll;
+extern std::u16string g_strAtAll;
+
 }  // namespace Skarn

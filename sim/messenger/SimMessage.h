@@ -24,9 +24,11 @@ class SimMessageFile final : public ns_kavo_messager::IMessengerMessageFile {
   void GetDescription(ns_kavo_messager::ChatFileInfo& file) const override { file = info; }
   int GetState() const override { return state; }
   int GetFlag() const override { return flag; }
+  bool IsAvailable() const override { return available; }
   ns_kavo_messager::ChatFileInfo info;
   int state = 0;
   int flag = 0;
+  bool available = true;  // false once the server no longer keeps the file
 };
 
 // A message of the simulated messenger. The plain fields every message has are members; what
@@ -87,6 +89,9 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
     std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
     bool timeAnchored = false;  // UsesTimeAnchor
+    // The message a link-preview update changes, and the messages merged into this one.
+    std::u16string targetMessageId;
+    ns_kavo_messager::IdList mergedIds;
     // What the file actions test: withdrawn, gone altogether, not to be shared or sent
     // again, a notice; its status record (absent: it fills none) and the kinds of the
     // messenger's file actions its file offers.
@@ -255,6 +260,8 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int UpdateWithValues(const ns_kavo_messager::tagMessageUpdateValues& values, int a,
                        int b) override;
   bool UsesTimeAnchor() const override { return Read().timeAnchored; }
+  const WCHAR* GetTargetMessageId() const override { return Read().targetMessageId.c_str(); }
+  void GetMergedMessageIds(ns_kavo_messager::IdList& ids) const override { ids = Read().mergedIds; }
 
   bool GetMeetingCardInfo(ns_kavo_messager::MeetingCardInfo& card) const override {
     const auto& mine = Read().meetingCard;

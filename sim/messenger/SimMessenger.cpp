@@ -69,7 +69,10 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.fileName = m.fileName;
   d.fileNameValue = m.fileNameValue;
   d.transferFlag = m.transferFlag;
-  if (m.file) d.file.emplace(*m.file);
+  if (m.file) {
+    d.file.emplace(*m.file);
+    d.file->available = m.fileAvailable;
+  }
   d.gifId = m.gifId;
   if (m.threadReply) {
     d.threadId = m.thread;
@@ -81,6 +84,8 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.fileState = {m.fileState[0], m.fileState[1]};
   d.meetingCard = m.meetingCard;
   d.timeAnchored = m.timeAnchor;
+  d.targetMessageId = m.target;
+  d.mergedIds = m.merged;
   return message;
 }
 
@@ -154,6 +159,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.starMark = s.starMark;
     session.pinned = s.pinned;
     session.secondUnread = s.secondUnread;
+    session.KeepDraft(s.draft);
     // A group that lists its members without the user is one the user has left.
     if (s.group && !s.members.empty())
       session.left = std::find(s.members.begin(), s.members.end(), selfJid_) == s.members.end();

@@ -363,6 +363,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // Whether the session's stored star mark means starred.
   static bool IsStarred(const SimSession& session);
   int GetContentMode() override { return contentMode_; }
+  int GetFileMode() override { return fileMode_; }
   int QuerySendBlockState(int& state) override;
   LONGLONG GetMaxFileSize() override { return maxFileSize_; }
   ns_kavo_messager::IRichTextBuilder* GetRichTextBuilder() override { return &builder_; }
@@ -448,6 +449,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::map<std::pair<std::u16string, std::u16string>, std::unique_ptr<SimMessage>> stagedParents_;
 
   int contentMode_ = 0;
+  int fileMode_ = 0;  // "messenger.fileMode" of the data set; "messenger.SetFileMode"
   std::optional<int> sendBlockState_;  // unset: the query fails, as a messenger without one
   bool sendBlockQueryFails_ = false;
   LONGLONG maxFileSize_ = 512;

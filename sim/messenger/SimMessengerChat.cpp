@@ -32,6 +32,7 @@ std::u16string BaseName(const std::u16string& path) {
 void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   const SimMessengerSettings& settings = data.settings;
   contentMode_ = settings.contentMode;
+  fileMode_ = settings.fileMode;
   sendBlockState_ = settings.sendBlockState;
   sendBlockQueryFails_ = settings.sendBlockQueryFails;
   maxFileSize_ = settings.maxFileSize;

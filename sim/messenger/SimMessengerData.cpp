@@ -288,9 +288,10 @@ bool ReadSpans(const MessengerDataReader& message,
                 });
 }
 
-// "file": {kind, textA, localPath, textC, textD, textE, name, value}.
+// "file": {kind, textA, localPath, textC, textD, textE, name, value, available}.
 bool ReadMessageFile(const MessengerDataReader& message,
-                     std::optional<ns_kavo_messager::ChatFileInfo>& out, std::string& error) {
+                     std::optional<ns_kavo_messager::ChatFileInfo>& out, bool& available,
+                     std::string& error) {
   const Json::Value* object = nullptr;
   if (!Member(message.Object(), message.Place(), "file", &object, error)) return false;
   if (!object) return true;
@@ -299,7 +300,8 @@ bool ReadMessageFile(const MessengerDataReader& message,
   if (!r.UInt("kind", file.fileKind) || !r.Text("textA", file.fileTextA, false) ||
       !r.Text("localPath", file.localPath, false) || !r.Text("textC", file.fileTextC, false) ||
       !r.Text("textD", file.fileTextD, false) || !r.Text("textE", file.fileTextE, false) ||
-      !r.Text("name", file.fileName, false) || !r.UInt("value", file.fileValue))
+      !r.Text("name", file.fileName, false) || !r.UInt("value", file.fileValue) ||
+      !r.Bool("available", available))
     return false;
   out = std::move(file);
   return true;
@@ -341,7 +343,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute) ||
       !r.Int("unsupported", m.unsupported) || !r.Bool("notReady", m.notReady) ||
       !r.Ints("fileState", m.fileState, 2, false) || !r.Bool("restricted", m.restricted) ||
-      !r.Bool("server", m.server) || !r.Bool("timeAnchor", m.timeAnchor))
+      !r.Bool("server", m.server) || !r.Bool("timeAnchor", m.timeAnchor) ||
+      !r.Text("target", m.target, false) || !r.Texts("merged", m.merged))
     return false;
   if (!r.Object()["state"].isNull()) m.state = state;
   if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;
@@ -354,7 +357,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
   if (m.threadReply && m.thread.empty()) return r.Fail("threadReply", "a reply names its thread");
   return ReadMentions(r, m.session, buddyIds, m.mentions, error) &&
          ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
-         ReadMessageFile(r, m.file, error) && ReadMeetingCard(r, m.meetingCard, error);
+         ReadMessageFile(r, m.file, m.fileAvailable, error) &&
+         ReadMeetingCard(r, m.meetingCard, error);
 }
 
 // A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.
@@ -421,6 +425,17 @@ bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& 
     if (!buddyIds.count(s.admins[i]))
       return r.Fail(MessengerDataReader::At("admins", i).c_str(), "unknown buddy");
   if (s.secondUnread < 0) return r.Fail("secondUnread", "must not be negative");
+  const Json::Value* draft = nullptr;
+  if (!Member(r.Object(), r.Place(), "draft", &draft, r.Error())) return false;
+  if (draft) {
+    MessengerDataReader d(*draft, r.Place() + ".draft", r.Error());
+    long long time = 0;
+    if (!d.Text("text", s.draft.text, false) || !d.Text("secondText", s.draft.secondText, false) ||
+        !d.Int64("time", time))
+      return false;
+    if (time < 0) return d.Fail("time", "must not be negative");
+    s.draft.draftTime = time;
+  }
   return true;
 }
 
@@ -459,7 +474,8 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   const Json::Value* object = &top;
   MessengerDataReader r(*object, "messenger", error);
   int sendBlockState = 0, mode = 0;
-  if (!r.Int("contentMode", out.contentMode) || !r.Int("sendBlockState", sendBlockState) ||
+  if (!r.Int("contentMode", out.contentMode) || !r.Int("fileMode", out.fileMode) ||
+      !r.Int("sendBlockState", sendBlockState) ||
       !r.Bool("sendBlockQueryFails", out.sendBlockQueryFails) ||
       !r.Int64("maxFileSize", out.maxFileSize) || !r.Int("mode", mode) ||
       !r.Texts("knownIds", out.knownIds) || !r.Texts("memberPairs", out.memberPairs) ||
@@ -612,6 +628,18 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
            bool member = false;
            for (const std::u16string& jid : s.members) member = member || jid == m.sender;
            if (!member) return r.Fail("sender", "not a member of the group");
+         }
+         // A link-preview update and a merged message name messages the session held before.
+         std::vector<std::pair<std::string, const std::u16string*>> earlier;
+         if (!m.target.empty()) earlier.emplace_back("target", &m.target);
+         for (size_t i = 0; i < m.merged.size(); ++i)
+           earlier.emplace_back(MessengerDataReader::At("merged", static_cast<Json::ArrayIndex>(i)),
+                                &m.merged[i]);
+         for (const auto& [key, id] : earlier) {
+           auto named = messageIds.find(*id);
+           if (named == messageIds.end()) return r.Fail(key.c_str(), "not an earlier message");
+           if (named->second.first != m.session)
+             return r.Fail(key.c_str(), "a message of another session");
          }
          if (!m.thread.empty()) {
            auto parent = messageIds.find(m.thread);

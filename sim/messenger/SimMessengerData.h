@@ -115,6 +115,8 @@ struct SimSessionData {
   std::u16string pinned;
   int secondUnread = 0;
   bool prepared = false;
+  // "draft": {"text", "secondText", "time" (seconds)}: the session's stored draft.
+  ns_kavo_messager::ChatDraftRecord draft;
 };
 
 struct SimMessageData {
@@ -151,7 +153,8 @@ struct SimMessageData {
   int transfer[5] = {};                                           // "transfer"
   bool transferFlag = false;                                      // "transferFlag"
   std::optional<ns_kavo_messager::ChatFileInfo> file;             // "file"
-  std::u16string gifId;                                           // "gifId"
+  bool fileAvailable = true;       // "file.available": the server still keeps the file
+  std::u16string gifId;            // "gifId"
   bool threadReply = false;        // "threadReply": a reply in "thread", kept in the session
   int unsupported = 0;             // "unsupported": nonzero, a message the client cannot show
   bool notReady = false;           // "notReady": the messenger still fills it in
@@ -165,6 +168,10 @@ struct SimMessageData {
   // "server": only the server's store holds it until a sync fetches it (a comment too).
   bool server = false;
   bool timeAnchor = false;  // "timeAnchor": a page counted from it is asked from its time
+  // "target": the earlier message of the session whose link previews this update changes;
+  // "merged": earlier messages of the session merged into this one.
+  std::u16string target;
+  std::vector<std::u16string> merged;
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of
@@ -184,6 +191,7 @@ struct SimListEntryData {
 // The top-level "messenger" object: the messenger-wide values of the chat services.
 struct SimMessengerSettings {
   int contentMode = 0;                        // "contentMode"
+  int fileMode = 0;                           // "fileMode": GetFileMode's answer
   std::optional<int> sendBlockState;          // "sendBlockState"; absent: the query fails
   bool sendBlockQueryFails = false;           // "sendBlockQueryFails"
   long long maxFileSize = 512;                // "maxFileSize", MiB

@@ -184,6 +184,19 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ns_kavo_messager::IMessengerMessage* GetMessageByTime(LONGLONG serverTime) const override;
   std::u16string selfJid;
 
+  // Read up to the message just before the oldest unread one (every message when none is
+  // unread): that message's server time in ms; 0 when nothing is read. It follows the
+  // messages' read state, so marking messages read moves it.
+  LONGLONG GetLastReadTime() const override;
+  // One draft, kept with its time apart (see IMessengerSession); SetDraft and SetDraftTime
+  // are logged as "SetDraft(session,text)" and "SetDraftTime(session,seconds)".
+  bool GetDraft(ns_kavo_messager::ChatDraftRecord& draft) const override;
+  void SetDraft(const ns_kavo_messager::ChatDraftRecord& draft) override;
+  LONGLONG GetDraftTime() const override { return draftTime_; }
+  void SetDraftTime(LONGLONG seconds) override;
+  // The draft the data set stores, with its time; not logged.
+  void KeepDraft(const ns_kavo_messager::ChatDraftRecord& draft);
+
  private:
   std::u16string id_;
   bool group_;
@@ -191,6 +204,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ReadHandler onRead_;
   CallLog* log_;
   int unread_ = 0;
+  ns_kavo_messager::ChatDraftRecord draft_;  // its time is draftTime_
+  LONGLONG draftTime_ = 0;
   // Marks every unread message read.
   void ClearUnreadMessages();
   std::vector<std::unique_ptr<SimMessage>> messages_;

@@ -1,0 +1,74 @@
+// The button tab bar of a chat page's header: its button items are the bar's tabs, its check
+// item (the star box) is not, and the library's words for everyone agree with each other.
+
+#include <gtest/gtest.h>
+
+#include "duilib/UIlib.h"
+#include "skarn/Globals.h"
+#include "skarn/HorizontalBtnTabBarUI.h"
+#include "skarn/TabBarButtonItemUI.h"
+#include "skarn/TabBarCheckboxItemUI.h"
+#include "win32/Utf.h"
+
+namespace {
+
+// Makes the three classes from their layout names, as a chat page's builder callback does.
+struct TabBarItemsBuilder : DuiLib::IDialogBuilderCallback {
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override {
+    const std::u16string_view name = pt::WideView(pstrClass);
+    if (name == u"HorizontalBtnTabBar") return new Skarn::CHorizontalBtnTabBarUI();
+    if (name == u"TabBarButtonItem") return new Skarn::CTabBarButtonItemUI();
+    if (name == u"TabBarCheckItem") return new Skarn::CTabBarCheckboxItemUI();
+    return nullptr;
+  }
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR, DuiLib::CPaintManagerUI*) override {
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST(TabBarItems, ButtonItemsAreTheBarsTabsAndTheCheckItemStandsApart) {
+  DuiLib::CPaintManagerUI pm;
+  TabBarItemsBuilder callback;
+  DuiLib::CDialogBuilder builder;
+  DuiLib::CControlUI* root = builder.Create(
+      u"<Window><HorizontalBtnTabBar name=\"bar\"><TabBarButtonItem name=\"members\"/>"
+      u"<TabBarCheckItem name=\"star\"/><TabBarButtonItem name=\"info\"/>"
+      u"</HorizontalBtnTabBar></Window>",
+      nullptr, &callback, &pm);
+  ASSERT_NE(root, nullptr);
+  pm.AttachDialog(root);
+  auto* bar = static_cast<Skarn::CHorizontalBtnTabBarUI*>(
+      pm.FindControl(u"bar")->GetInterface(u"HorizontalBtnTabBar"));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->GetInterface(u"HorizontalTabBar"), nullptr);
+  auto* members = static_cast<Skarn::CTabBarButtonItemUI*>(
+      pm.FindControl(u"members")->GetInterface(u"TabBarButtonItem"));
+  auto* info = static_cast<Skarn::CTabBarButtonItemUI*>(
+      pm.FindControl(u"info")->GetInterface(u"TabBarButtonItem"));
+  auto* star = static_cast<Skarn::CTabBarCheckboxItemUI*>(
+      pm.FindControl(u"star")->GetInterface(u"TabBarCheckItem"));
+  ASSERT_NE(members, nullptr);
+  ASSERT_NE(info, nullptr);
+  ASSERT_NE(star, nullptr);
+  EXPECT_NE(star->GetInterface(u"CheckBox"), nullptr);
+
+  EXPECT_EQ(bar->GetTabCount(), 2);
+  EXPECT_EQ(bar->GetTabIndex(info), 1);
+  EXPECT_EQ(bar->GetTabIndex(star), -1);
+
+  star->SetCheck(true, false);
+  ASSERT_TRUE(bar->SelectItem(members, false));
+  ASSERT_TRUE(bar->SelectItem(info, false));
+  EXPECT_FALSE(members->IsSelected());
+  EXPECT_TRUE(info->IsSelected());
+  EXPECT_TRUE(star->GetCheck());  // selecting a tab leaves the star box as it was
+  star->SetCheck(false, false);
+  EXPECT_TRUE(info->IsSelected());
+}
+
+TEST(TabBarItems, TheMentionOfEveryoneIsTheAtSignAndTheWordForAll) {
+  EXPECT_FALSE(Skarn::g_strAll.empty());
+  EXPECT_EQ(u"@" + Skarn::g_strAll, Skarn::g_strAtAll);
+}
