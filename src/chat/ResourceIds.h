@@ -205,4 +205,33 @@ constexpr UINT kStringRemovedFromChannel = 14298;
 // Read out after the part of a mention that a deletion took away.
 constexpr UINT kStringMentionRemoved = 13545;
 
+// ---- The message page of a chat ----
+constexpr UINT kLayoutChatMsgPanel = 11047;
+constexpr UINT kStringMsgListAccName = 12787;
+// The link above the list that loads older messages.
+constexpr UINT kStringViewMoreMessages = 2114;
+// Rows of the list: notices and date lines, the loading row, the new-message hint and the
+// link line.
+constexpr UINT kLayoutSystemMsgItem = 11003;
+constexpr UINT kLayoutMsgLoadingItem = 11130;
+constexpr UINT kLayoutNewMessageHintItem = 11195;
+constexpr UINT kLayoutLinkActionItem = 11113;
+constexpr UINT kStringNewMessagesHint = 12644;
+constexpr UINT kStringNewMessagesHintAccName = 12687;
+// A file of another user that this chat may not receive; %s: the sender's name.
+constexpr UINT kStringFileReceiveRestricted = 13554;
+// A member removed; %s: the member's name. (Joined and left are the summary's texts.)
+constexpr UINT kStringSummaryMemberRemoved = 12467;
+// The reply of a thread whose first message was deleted, or could not be loaded.
+constexpr UINT kStringThreadRootDeleted = 13384;
+constexpr UINT kStringThreadRootNotLoadable = 13385;
+constexpr const WCHAR* kImageThreadRootDeleted = u"not_loadable_thread_deleted";
+// An app card this version can't show; %s: the sender's name.
+constexpr const WCHAR* kFormatUnsupportedCard =
+    u"[%s] sent a new notification. To see the message, upgrade to the latest version.";
+// Call records by their type.
+constexpr const WCHAR* kImageCallOutgoing = u"res='outgoing_call.svg' restype='TKIMGRES'";
+constexpr const WCHAR* kImageCallMissed = u"res='missed_call.svg' restype='TKIMGRES'";
+constexpr const WCHAR* kImageCallIncoming = u"res='incoming_call.svg' restype='TKIMGRES'";
+
 }  // namespace chat_res

@@ -1,9 +1,12 @@
 #include "chat/messages/ChatMsgController.h"
 
 #include "chat/IPTUIChatManager.h"
+#include "chat/threads/MessageLastReplyableItemOptions.h"
 #include "duilib/PaintManagerUI.h"
 #include "module/ModuleAccessors.h"
 #include "vadorar/Time.h"
+
+#include <new>
 
 namespace {
 
@@ -13,9 +16,58 @@ LONGLONG ChatMsgNowSeconds() { return Vrel::Time::ToTimeT(Vrel::Time::Now()); }
 }  // namespace
 
 CChatMsgController::CChatMsgController(CPTUIControllerBase* owner, UINT controllerId)
-    : CPTUIPageController(owner, controllerId) {}
+    : CPTUIPageController(owner, controllerId), m_pDataModel(new CPTUIDataModelBase()) {
+  m_syncRequest.SetRetryEnabled(true);
+  RegisterNotifications();
+}
 
-CChatMsgController::~CChatMsgController() = default;
+CChatMsgController::~CChatMsgController() {
+  CNotificationCenter::GetInstance()->RemoveHandler(this);
+  m_syncRequest.Cancel();
+}
+
+CChatMsgPanel* CChatMsgController::MakePanel(DuiLib::CPaintManagerUI* pManager) {
+  return new (std::nothrow) CChatMsgPanel(pManager, this);
+}
+
+DuiLib::CControlUI* CChatMsgController::CreateControl(LPCTSTR) { return nullptr; }
+
+DuiLib::CControlUI* CChatMsgController::CreateControlEx(LPCTSTR, DuiLib::CPaintManagerUI*) {
+  return nullptr;
+}
+
+CPTUIControllerBase* CChatMsgController::GetOrCreateChildController(UINT controllerId) {
+  return FindChildController(controllerId);
+}
+
+int CChatMsgController::StartScreenCapture(bool, const Vrel::CStringW&, int) { return 0; }
+void CChatMsgController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) {
+  CPTUIPageController::OnUIEvent(code, value1, value2, result);
+}
+void CChatMsgController::RestoreLayeredWindow() {}
+bool CChatMsgController::GetMessageListRect(RECT&) { return false; }
+void CChatMsgController::ShowPanelRoot() {}
+DuiLib::CControlUI* CChatMsgController::FindOwnMessageItem(DuiLib::CControlUI*, Vrel::CStringW&,
+                                                           POINT) {
+  return nullptr;
+}
+Vrel::CStringW CChatMsgController::GetMessageIdOfControl(DuiLib::CControlUI*) {
+  return Vrel::CStringW();
+}
+void CChatMsgController::RegisterNotifications() {}
+void CChatMsgController::OnNotify(UINT, WPARAM, LPARAM) {}
+void CChatMsgController::OnSyncResult(const ns_kavo_messager::tagMsgLoadParam& query,
+                                      const ns_kavo_messager::tagMsgLoadResult& result, int failed,
+                                      CChatSyncThreadRequest* request) {
+  OnGetThreadData(query, result, failed, request);
+}
+void CChatMsgController::OnNavigationKey(UINT, const Vrel::CStringW&, const Vrel::CStringW&) {}
+CMessageItemBase* CChatMsgController::FindMessageItem(const WCHAR*) { return nullptr; }
+void CChatMsgController::Reload() {}
+CMessageLastReplyableItemOptions* CChatMsgController::GetLastReplyableItemOptions() {
+  return nullptr;
+}
+int CChatMsgController::TrimMessages(int) { return 1; }
 
 CPTUIViewBase* CChatMsgController::CreateView(DuiLib::CPaintManagerUI* pManager) {
   if (!m_pPaintManager) m_pPaintManager = pManager;

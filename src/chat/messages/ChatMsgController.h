@@ -3,10 +3,20 @@
 // for every ordinary session it opens (controller ids 13 to 10013) and one for the new-chat
 // page, whose session id stays empty. The chat manager and the chat page reach it as the
 // page's ISessionHost. Its view is the page's panel, owned by the control tree that takes it.
+// It keeps no messages of its own: it asks the thread-data service for pages of ids and
+// hands their records to the panel (loading in ChatMsgControllerLoading.cpp).
 
+#include <memory>
+#include <vector>
+
+#include "chat/input/ISessionEditInputHandler.h"
+#include "chat/messages/ChatMsgPanel.h"
 #include "chat/messages/ISessionHost.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSyncRequests.h"
+#include "module/NotificationCenter.h"
+#include "module/PTUIDataModelBase.h"
 #include "module/PTUIPageController.h"
-#include "module/PTUIPagePanel.h"
 #include "vadorar/StringT.h"
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
@@ -14,22 +24,50 @@
 namespace DuiLib {
 class CPaintManagerUI;
 }
+class CMessageLastReplyableItemOptions;
+class ChatMsgControllerTestApi;
 
-class CChatMsgController : public CPTUIPageController<CPTUIPagePanel>,
+class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
                            public ISessionHost,
-                           public Vrel::CTimerProc {
+                           public Vrel::CTimerProc,
+                           public INotifcationHandler,
+                           public IChatSyncThreadCallback,
+                           public ISessionEditInputNavigationKeyHandler {
  public:
   static constexpr UINT kFirstControllerId = 13;
   static constexpr UINT kLastControllerId = 10013;
+  static constexpr UINT kChatInfoControllerId = 10017;
   // The first page of messages loads this long after the first activation, once the page
   // has been laid out.
   static constexpr UINT kFirstLoadDelayMs = 100;
+  static constexpr UINT kCaptureDelayMs = 500;
+  static constexpr UINT kFailedRetryDelayMs = 2000;
+  // A list trimmed at the bottom keeps its newest items.
+  static constexpr int kTrimKeep = 160;
+  static constexpr int kOlderPageSize = 20;
+  static constexpr int kMaxOlderPasses = 10;
 
   CChatMsgController(CPTUIControllerBase* owner, UINT controllerId);
   ~CChatMsgController() override;
 
+  // ---- the controller and its view ----
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass,
+                                      DuiLib::CPaintManagerUI* pManager) override;
+  CPTUIControllerBase* GetOrCreateChildController(UINT controllerId) override;
   // Keeps the first paint manager it is given: the page's window.
   CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI* pManager) override;
+  virtual int StartScreenCapture(bool keepWindow, const Vrel::CStringW& text, int flag);
+  void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
+
+  // Gives the window back the layered style a capture took away.
+  void RestoreLayeredWindow();
+  bool GetMessageListRect(RECT& rc);
+  // The docked-out window attached the page.
+  void ShowPanelRoot();
+  DuiLib::CControlUI* FindOwnMessageItem(DuiLib::CControlUI* control, Vrel::CStringW& messageId,
+                                         POINT pt);
+  Vrel::CStringW GetMessageIdOfControl(DuiLib::CControlUI* control);
 
   // The new-chat page: set by the chat page controller for the empty session id.
   void SetNewChatMode(bool on) { m_bNewChatMode = on; }
@@ -37,6 +75,18 @@ class CChatMsgController : public CPTUIPageController<CPTUIPagePanel>,
   bool IsFirstLoadTimerArmed() const { return m_firstLoadTimer.IsRunning(); }
   // Re-arming a running timer restarts it.
   void ArmFirstLoadTimer(UINT ms);
+
+  // ---- loading ----
+  int LoadNewestMessages();
+  void LoadIdleMessages(bool force);
+  int LocalFastReloadRecentMessages();
+  int LoadMoreMessages();
+  void OnGetThreadData(const ns_kavo_messager::tagMsgLoadParam& query,
+                       const ns_kavo_messager::tagMsgLoadResult& result, int cancelled,
+                       CChatSyncThreadRequest* request);
+  bool IsLoadBusy() const;
+  bool HasOlderMessages();
+  Vrel::CStringW GetOldestLoadedMsgId();
 
   // ISessionHost
   void SetSessionId(const WCHAR* sessionId) override;
@@ -51,6 +101,7 @@ class CChatMsgController : public CPTUIPageController<CPTUIPagePanel>,
   int RemoveMessage(const WCHAR* messageId) override;
   int SetJumpTarget(const ChatMessageInfo& record, int flag) override;
   int ClearMessages() override;
+  int TrimMessages(int force) override;
   void RequestRelayout(int restoreList) override;
   int IsScrolledToBottom() override;
   void ArmListTimer() override;
@@ -67,19 +118,63 @@ class CChatMsgController : public CPTUIPageController<CPTUIPagePanel>,
   void OnHostNotifyPair(WPARAM value1, LPARAM value2) override;
   void UpdateAtList(const WCHAR* text, IAtListWndSink* owner) override;
   void ShowAtListFor(const WCHAR* key, IAtListWndSink* owner) override;
+  CMessageItemBase* FindMessageItem(const WCHAR* messageId) override;
   void ScrollToLatest() override;
+  void Reload() override;
+  CMessageLastReplyableItemOptions* GetLastReplyableItemOptions() override;
 
   // Vrel::CTimerProc
   void OnTimer(Vrel::CTimerID* timer) override;
+  // INotifcationHandler
+  void RegisterNotifications() override;
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
+  // IChatSyncThreadCallback
+  void OnSyncResult(const ns_kavo_messager::tagMsgLoadParam& query,
+                    const ns_kavo_messager::tagMsgLoadResult& result, int failed,
+                    CChatSyncThreadRequest* request) override;
+  // ISessionEditInputNavigationKeyHandler
+  void OnNavigationKey(UINT key, const Vrel::CStringW& sessionId,
+                       const Vrel::CStringW& threadId) override;
+
+ protected:
+  CChatMsgPanel* MakePanel(DuiLib::CPaintManagerUI* pManager) override;
 
  private:
+  friend class ChatMsgControllerTestApi;
+
   bool IsChatManagersCurrentSession();
+  bool IsSelfSession();
+  void ApplyFontScale(bool firstActivation);
+  void SetSortModeFromSettings();
+  void SyncFailedMessages();
+  void RunFirstLoad();
+  void StartCaptureNow();
+  // Loading steps.
+  int MergeLoadResult(const ns_kavo_messager::tagMsgLoadResult& source,
+                      ns_kavo_messager::tagMsgLoadResult& target, UINT limit);
+  void ApplyLoadResult(const ns_kavo_messager::tagMsgLoadResult& result);
+  void AddMessagePage(const ns_kavo_messager::tagMsgLoadResult& result, int mode);
+  void AddMessagesById(const std::vector<Vrel::CStringW>& ids, bool skipFailed);
+  void FilterSelfNotices(std::vector<Vrel::CStringW>& ids);
+  int JumpToPendingMessage();
+  void MarkSessionReadIfShown();
 
   DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
+  std::unique_ptr<CPTUIDataModelBase> m_pDataModel;
   Vrel::CStringW m_strSessionId;
+  bool m_bWindowWasLayered = false;
   bool m_bNewChatMode = false;
   bool m_bFirstActivationPending = true;
   Vrel::CTimerID m_firstLoadTimer;
+  CChatSyncThreadRequest m_syncRequest;
+  Vrel::CTimerID m_captureTimer;
+  Vrel::CTimerID m_failedRetryTimer;
   LONGLONG m_activateTime = -1;    // seconds since 1970
   LONGLONG m_deactivateTime = -1;  // seconds since 1970
+  bool m_bWasAtBottom = true;
+  ChatMessageInfo m_jumpTarget;
+  int m_jumpFlag = 0;
+  std::unique_ptr<CMessageLastReplyableItemOptions> m_pLastReplyableOptions;
+  Vrel::CStringW m_strHeldNoticeId;
+  Vrel::CStringW m_strOlderAnchorId;
 };

@@ -13,7 +13,7 @@
 
 struct ChatMessageInfo;
 class ThreadUnreadTracker;
-class CMessageItemUI;
+class CMessageItemBase;
 class CMessageLastReplyableItemOptions;
 class IAtListWndSink;
 
@@ -102,7 +102,7 @@ class ISessionHost {
   virtual void SendPlainText(Vrel::CStringW /*text*/) {}
 
   // ---- items, threads and effects ----
-  virtual CMessageItemUI* FindMessageItem(const WCHAR* /*messageId*/) { return nullptr; }
+  virtual CMessageItemBase* FindMessageItem(const WCHAR* /*messageId*/) { return nullptr; }
   virtual void ScrollToLatest() = 0;
   virtual void Reload() {}
   // Null when the page keeps no thread counts.

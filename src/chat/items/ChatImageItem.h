@@ -1,0 +1,19 @@
+#pragma once
+// One picture among the attachments of a text message: a tile of its message's picture
+// container.
+
+#include "chat/items/MessageItemSinks.h"
+#include "chat/items/MsgContainerElementBase.h"
+
+class CChatImageItem : public CMsgContainerElementBase {
+ public:
+  CChatImageItem(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback,
+                 IImageAttachmentSink* sink);
+  ~CChatImageItem() override;
+
+  LPCTSTR GetClass() const override { return u"ChatImageItem"; }
+  void Update() override;
+
+ private:
+  IImageAttachmentSink* m_pSink;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// A list line that is one link: the view-more link above a message list among them. A click
+// on its link goes to the sink with the line's kind.
+
+#include "chat/items/MessageItemBase.h"
+#include "duilib/NotifyUI.h"
+
+namespace DuiLib {
+class CPaintManagerUI;
+class IDialogBuilderCallback;
+}  // namespace DuiLib
+
+class ILinkActionItemSink {
+ public:
+  virtual void OnLinkActionClicked(int kind) = 0;
+
+ protected:
+  virtual ~ILinkActionItemSink() = default;
+};
+
+class CLinkActionItem : public CMessageItemBase, public DuiLib::INotifyUI {
+ public:
+  // The kind of the view-more link of a message list.
+  static constexpr int kKindViewMore = 3;
+
+  CLinkActionItem(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback,
+                  ILinkActionItemSink* sink);
+  ~CLinkActionItem() override;
+
+  LPCTSTR GetClass() const override { return u"LinkActionItem"; }
+  int GetItemType() const override { return kItemLinkAction; }
+  void DoInit() override;
+  void Notify(DuiLib::TNotifyUI& msg) override;
+
+  void SetKind(int kind) { m_kind = kind; }
+  int GetKind() const { return m_kind; }
+  void SetText(LPCTSTR text) override;
+  Vrel::CStringW GetDisplayText() const override { return m_text; }
+  // What a click on the link does.
+  void ActivateLink();
+
+ private:
+  DuiLib::CPaintManagerUI* m_pPaintManager;
+  ILinkActionItemSink* m_pSink;
+  int m_kind = 0;
+  Vrel::CStringW m_text;
+  DuiLib::CControlUI* m_pLink = nullptr;  // owned by the row's children
+};

@@ -1,0 +1,67 @@
+#pragma once
+// A message row with the sender's header (avatar, name and time) above its content. Until the
+// header's own look is built the row shows one line: the sender's name (none while merged
+// into the row before), the time and the one-line summary of its message.
+
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/threads/MessageThreadItem.h"
+
+class IMessageContextMenuSink;
+
+class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
+ public:
+  CMessageItemWithHeaderAndAvatar(DuiLib::CPaintManagerUI* pManager,
+                                  DuiLib::IDialogBuilderCallback* callback);
+  ~CMessageItemWithHeaderAndAvatar() override;
+
+  void DoInit() override;
+
+  Vrel::CStringW GetMessageId() const override { return m_record.messageId; }
+  Vrel::CStringW GetSessionId() const override { return m_sessionId; }
+  void SetSessionId(const Vrel::CStringW& id) override { m_sessionId = id; }
+  void SetSenderJid(const Vrel::CStringW& jid) override { m_senderJid = jid; }
+  Vrel::CStringW GetSenderJid() const override { return m_senderJid; }
+  void SetAvatar(Vrel::CStringW path, Vrel::CStringW name) override;
+  void SetSenderName(Vrel::CStringW name) override;
+  Vrel::CStringW GetSenderName() const { return m_senderName; }
+  Vrel::CStringW GetAvatarPath() const { return m_avatarPath; }
+  void SetTimes(int64_t sentTime, int64_t serverTime) override;
+  void SetMergedWithPrevious(bool merged) override;
+  bool CanMergeWithPrevious() const override;
+  bool CanReply() const override;
+  Vrel::CStringW GetMessageText() const override { return m_record.bodyText; }
+  Vrel::CStringW GetDisplayText() const override;
+
+  // The whole record the row shows; a failed send marks the row failed.
+  virtual void SetMessageRecord(const ChatMessageInfo& record);
+  const ChatMessageInfo& GetMessageRecord() const { return m_record; }
+  void SetSendState(int state) { m_sendState = state; }
+  int GetSendState() const { return m_sendState; }
+  void RefreshHeader();
+  void UpdateReplyCountLabel() {}
+  void ShowHeaderBadge(bool on) override { m_headerBadge = on; }
+  bool IsHeaderBadgeShown() const { return m_headerBadge; }
+  void SetTabNavigation(bool on) override { m_tabNavigation = on; }
+  void SetContextMenuSink(IMessageContextMenuSink* sink) { m_pMenuSink = sink; }
+  IMessageContextMenuSink* GetContextMenuSink() const { return m_pMenuSink; }
+  // The row's look for lists drawn in the left-panel style.
+  void SetLeftPanelStyle(bool on) { m_leftPanelStyle = on; }
+  bool IsLeftPanelStyle() const { return m_leftPanelStyle; }
+
+ protected:
+  // Renews the row's one line from its name, time and record.
+  void RefreshLine();
+
+  ChatMessageInfo m_record;
+
+ private:
+  Vrel::CStringW m_sessionId;
+  Vrel::CStringW m_senderJid;
+  Vrel::CStringW m_senderName;
+  Vrel::CStringW m_avatarPath;
+  int m_sendState = 1;
+  bool m_headerBadge = false;
+  bool m_tabNavigation = true;
+  bool m_leftPanelStyle = false;
+  IMessageContextMenuSink* m_pMenuSink = nullptr;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The row of a text message that carries files and pictures below its text: its attachment
+// handler fills the row's file and picture containers from the message's style ranges.
+
+#include <map>
+#include <memory>
+
+#include "chat/items/MessageItemSinks.h"
+#include "chat/items/TextMsgItemUI.h"
+
+class IAddAttachmentHandler;
+
+class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
+ public:
+  CTextAndFileMsgItemUI(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback,
+                        ISessionEditInputHandler::CopyPasteDelegate* copyPaste);
+  ~CTextAndFileMsgItemUI() override;
+
+  LPCTSTR GetClass() const override { return u"TextAndFileMsgItemUI"; }
+  int GetItemType() const override { return kItemTextWithFiles; }
+  void DoInit() override;
+  void SetMessageRecord(const ChatMessageInfo& record) override;
+
+  // The row is rebuilt, not kept, when its message changes.
+  bool NeedsRebuild() const { return m_needsRebuild; }
+  void SetNeedsRebuild(bool on) { m_needsRebuild = on; }
+  // True when the row's inline editor is shown and holds the point; the row has no editor
+  // yet.
+  bool IsPointInEditor(POINT pt) const;
+
+  DuiLib::CContainerUI* GetFileContainer() const { return m_pFiles; }
+  DuiLib::CContainerUI* GetImageContainer() const { return m_pImages; }
+
+  // IAddAttachmentSink
+  IMessageContextMenuSink* GetContextMenuSink() override;
+
+ private:
+  // Fills both containers from the record's style ranges.
+  void ApplyAttachments();
+
+  std::unique_ptr<IAddAttachmentHandler> m_pAttachments;
+  DuiLib::CContainerUI* m_pFiles = nullptr;   // owned by the row's children
+  DuiLib::CContainerUI* m_pImages = nullptr;  // owned by the row's children
+  bool m_needsRebuild = false;
+};

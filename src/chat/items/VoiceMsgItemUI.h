@@ -1,0 +1,21 @@
+#pragma once
+// The row of a voice message; until its player is drawn it shows its header line.
+
+#include "chat/items/MessageItemSinks.h"
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+
+class CVoiceMsgItemUI : public CMessageItemWithHeaderAndAvatar {
+ public:
+  CVoiceMsgItemUI(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback,
+                  IVoiceMessageItemSink* sink);
+  ~CVoiceMsgItemUI() override;
+
+  LPCTSTR GetClass() const override { return u"VoiceMsgItemUI"; }
+  int GetItemType() const override { return kItemVoice; }
+  // The clip, the failure row and the playing state, from the record.
+  void SetVoiceData(const ChatMessageInfo& record);
+  void UpdateView() override {}
+
+ private:
+  IVoiceMessageItemSink* m_pSink;
+};

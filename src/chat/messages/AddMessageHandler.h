@@ -1,0 +1,139 @@
+#pragma once
+// The add-message handler every message list's owner keeps: it turns message records into
+// the items that fit their kinds, keeps them in time order with date lines and headers
+// grouped by sender, and finds them again through an index on their ids that ignores case.
+// Building an item lives in AddMessageHandler.cpp, its place in the list and the list's
+// upkeep in AddMessagePlacement.cpp.
+
+#include <map>
+
+#include "chat/messages/IAddMessageHandler.h"
+#include "chat/services/ChatMessageInfo.h"
+
+namespace DuiLib {
+class CListUI;
+class IDialogBuilderCallback;
+}  // namespace DuiLib
+class CMessageItemWithHeaderAndAvatar;
+class CTextMsgItemUI;
+class AddMessageHandlerTestApi;
+
+class CAddMessageHandler : public IAddMessageHandler {
+ public:
+  // Items closer than this to the head of their sender's run show under its header.
+  static constexpr int64_t kGroupWindowSeconds = 300;
+  // The last-replyable mark is looked for among this many entries from the end.
+  static constexpr int kLastReplyableScan = 50;
+  static constexpr int kMaxSearchProbes = 64;
+
+  CAddMessageHandler(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback,
+                     IAddMessageHandlerSink* sink);
+  ~CAddMessageHandler() override;
+
+  void SetPaintManager(DuiLib::CPaintManagerUI* pManager) override;
+  CMessageItemBase* AddMessage(const ChatMessageInfo& record, DuiLib::CControlUI* list,
+                               bool fromTop) override;
+  int RemoveMessage(DuiLib::CControlUI* list, const Vrel::CStringW& messageId,
+                    const Vrel::CStringW& sessionId) override;
+  bool RemoveItem(DuiLib::CControlUI* list, CMessageItemBase* item) override;
+  bool TrimOldestItems(DuiLib::CControlUI* list, int count) override;
+  int RemoveAll(DuiLib::CControlUI* list) override;
+  CMessageItemBase* UpdateMessage(DuiLib::CControlUI* list, const ChatMessageInfo& record,
+                                  bool force) override;
+  void RepositionItem(DuiLib::CControlUI* list, CMessageItemBase* item, bool keepIfShown,
+                      bool limitComments) override;
+  void RepositionAll(DuiLib::CControlUI* list) override;
+  void LimitCommentsOfInactiveThreads(DuiLib::CControlUI* list) override;
+  void SyncMessages(DuiLib::CControlUI* list, const std::vector<Vrel::CStringW>& ids,
+                    const Vrel::CStringW& sessionId, int flag) override;
+  CMessageItemBase* FindItem(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                             DuiLib::CControlUI* list) override;
+  CMessageItemBase* FindItemByTime(const Vrel::CStringW& sessionId, int64_t time,
+                                   DuiLib::CControlUI* list) override;
+  void RefreshRecentHeaders(DuiLib::CControlUI* list) override;
+  Vrel::CStringW GetOldestMessageId(DuiLib::CControlUI* list) override;
+  int64_t GetOldestSortTime(DuiLib::CControlUI* list) override;
+  void BuildMentionTexts(const std::vector<Vrel::CStringW>& ids,
+                         std::vector<Vrel::CStringW>& texts) override;
+  void SetSendState(int state) override { m_sendState = state; }
+  void SetSortMode(int mode) override;
+  void SetGroupingEnabled(bool on) override;
+  void SetShowPinState(bool on) override { m_showPinState = on; }
+  int GetLastSentItemIndex(DuiLib::CControlUI* list) override;
+  void SetCommentListMode(bool on) override { m_commentListMode = on; }
+  void SetDropMovedThreads(bool on) override { m_dropMovedThreads = on; }
+  void SetDateLinesEnabled(bool on) override { m_dateLines = on; }
+  void SetItemOptionA(int value) override { m_itemOptions[0] = value; }
+  void SetItemOptionB(int value) override { m_itemOptions[1] = value; }
+  int GetItemOptionA() override { return m_itemOptions[0]; }
+  void SetItemOptionC(int value) override { m_itemOptions[2] = value; }
+
+  int GetSortMode() const { return m_sortMode; }
+  bool IsGroupingEnabled() const { return m_grouping; }
+  bool AreDateLinesEnabled() const { return m_dateLines; }
+  bool IsCommentListMode() const { return m_commentListMode; }
+
+ private:
+  friend class AddMessageHandlerTestApi;
+
+  // The sort key of a message or an item.
+  struct SortKey {
+    int64_t time = -1;        // seconds; -1 unset
+    int64_t preciseTime = 0;  // milliseconds; 0 unknown
+    bool precise = false;
+    bool failed = false;
+    bool IsValid() const;
+  };
+
+  // Finds the list's last replyable item when opened and moves the mark when closed.
+  class LastReplyableGuard {
+   public:
+    LastReplyableGuard(CAddMessageHandler& handler, DuiLib::CListUI* list, bool enabled,
+                       CMessageItemBase* excluded = nullptr);
+    ~LastReplyableGuard();
+    void SetForce(bool force) { m_force = force; }
+
+   private:
+    CAddMessageHandler& m_handler;
+    DuiLib::CListUI* m_list;
+    bool m_enabled;
+    CMessageItemBase* m_excluded;
+    CMessageItemBase* m_found;
+    bool m_force = false;
+  };
+
+  // ---- building (AddMessageHandler.cpp) ----
+  // The decision from a record to an item class; the builder places the item.
+  CMessageItemBase* BuildItem(const ChatMessageInfo& record, DuiLib::CListUI* list, bool fromTop);
+  bool IsShownAsText(const ChatMessageInfo& record) const;
+
+  // ---- placement (AddMessagePlacement.cpp) ----
+  SortKey KeyOfRecord(const ChatMessageInfo& record) const;
+  SortKey KeyOfItem(CMessageItemBase* item) const;
+  bool RanksBefore(const SortKey& a, const SortKey& b) const;
+  SortKey KeyAtIndex(DuiLib::CListUI* list, int index, bool skipHint) const;
+  int FindInsertIndex(const SortKey& key, DuiLib::CListUI* list, bool fromTop) const;
+  // Asks the sink for a date line in front of index; true when one was inserted.
+  bool InsertDateLineBefore(const ChatMessageInfo& record, DuiLib::CListUI* list, int index);
+  // Finds the item's place, asks for its date line unless skipped, inserts it there and
+  // answers its index (-1 when it was not inserted).
+  int PlaceNewItem(const ChatMessageInfo& record, DuiLib::CListUI* list, CMessageItemBase* item,
+                   bool fromTop, bool skipDateLine);
+  void Regroup(DuiLib::CListUI* list, int index);
+  CMessageItemBase* FindLastReplyable(DuiLib::CListUI* list) const;
+  CMessageItemBase* AddReply(const ChatMessageInfo& record, DuiLib::CListUI* list, bool fromTop);
+
+  DuiLib::CPaintManagerUI* m_pPaintManager;
+  DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
+  IAddMessageHandlerSink* m_pSink;
+  int m_sendState = 1;
+  int m_sortMode = 0;
+  bool m_grouping = true;
+  bool m_dateLines = false;
+  bool m_showPinState = true;
+  // An id is entered with a null item while its item is built.
+  std::map<Vrel::CStringW, CMessageItemBase*, Vrel::CNoCaseString> m_index;
+  bool m_commentListMode = false;
+  bool m_dropMovedThreads = false;
+  int m_itemOptions[3] = {1, 1, 0};
+};

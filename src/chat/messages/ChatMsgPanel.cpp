@@ -1,0 +1,200 @@
+#include "chat/messages/ChatMsgPanel.h"
+
+#include "chat/ResourceIds.h"
+#include "chat/items/SystemMsgItemUI.h"
+#include "chat/messages/AddMessageHandler.h"
+#include "chat/messages/MsgLoadingItem.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatTimeHelpers.h"
+#include "controls/DebugLine.h"
+#include "controls/ListUIEx.h"
+#include "duilib/DialogBuilder.h"
+#include "duilib/PaintManagerUI.h"
+#include "module/PTUIEventHandlerBase.h"
+#include "module/ResourceText.h"
+#include "vadorar/Time.h"
+
+namespace {
+
+// Picture and GIF messages: the idle sweep reloads a page that holds too many of them.
+bool ChatMsgPanelIsPictureKind(UINT kind) {
+  return kind == ChatKind_Picture || kind == ChatKind_PictureB || kind == ChatKind_PictureC ||
+         kind == ChatKind_Gif;
+}
+
+}  // namespace
+
+CChatMsgPanel::CChatMsgPanel(DuiLib::CPaintManagerUI* pManager,
+                             DuiLib::IDialogBuilderCallback* callback)
+    : m_pPaintManager(pManager), m_pBuilderCallback(callback) {
+  DuiLib::CDialogBuilder builder;
+  if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutChatMsgPanel), u"XML", callback, pManager,
+                      this))
+    WriteDebugLine(u"CChatMsgPanel", u"the page's layout is not built; the page stays empty");
+  m_pAddMsgHandler = std::make_unique<CAddMessageHandler>(pManager, callback, this);
+  m_pAddMsgHandler->SetDateLinesEnabled(true);
+}
+
+CChatMsgPanel::~CChatMsgPanel() {
+  // The items go with the tree; the handler's index must not outlive them pointing anywhere.
+  m_pTodayDivider = nullptr;
+  m_pYesterdayDivider = nullptr;
+}
+
+void CChatMsgPanel::DoInit() {
+  m_pRoot = FindSubControl(u"chat_msg_panel_root");
+  m_pMsgList = dynamic_cast<CListUIEx*>(FindSubControl(u"chat_msg_panel_msg_list"));
+  if (!m_pMsgList) WriteDebugLine(u"CChatMsgPanel", u"Attach UI fails. Check XML please!!!");
+  // A list draws no text of its own; its text is what screen readers call it.
+  if (m_pMsgList) m_pMsgList->SetText(module_res::Text(chat_res::kStringMsgListAccName));
+  CPTUIPagePanel::DoInit();
+}
+
+// ---- the list ----
+
+CMessageItemBase* CChatMsgPanel::OnNewMessage(const ChatMessageInfo& record) {
+  return AddMessageToList(record);
+}
+
+CMessageItemBase* CChatMsgPanel::AddMessageToList(const ChatMessageInfo& record) {
+  if (!m_pMsgList || !m_pAddMsgHandler) return nullptr;
+  CMessageItemBase* item = m_pAddMsgHandler->AddMessage(record, m_pMsgList, false);
+  if (item && ChatMsgPanelIsPictureKind(record.kind)) ++m_nPictureCount;
+  return item;
+}
+
+void CChatMsgPanel::AddMessagesFromHandler(const std::vector<Vrel::CStringW>& ids, int mode) {
+  if (!m_pMsgList || !m_pAddMsgHandler) return;
+  m_pAddMsgHandler->SyncMessages(m_pMsgList, ids, m_strSessionId, mode);
+}
+
+void CChatMsgPanel::ResetMessageList() {
+  m_pTodayDivider = nullptr;
+  m_pYesterdayDivider = nullptr;
+  m_pLoadingItem = nullptr;
+  m_pViewMoreItem = nullptr;
+  m_nPictureCount = 0;
+  if (m_pMsgList && m_pAddMsgHandler) m_pAddMsgHandler->RemoveAll(m_pMsgList);
+}
+
+int CChatMsgPanel::RemoveMessage(const Vrel::CStringW& messageId) {
+  if (!m_pMsgList || !m_pAddMsgHandler) return 0;
+  return m_pAddMsgHandler->RemoveMessage(m_pMsgList, messageId, m_strSessionId);
+}
+
+int CChatMsgPanel::GetItemCount() const { return m_pMsgList ? m_pMsgList->GetCount() : 0; }
+
+CMessageItemBase* CChatMsgPanel::FindMessageItem(const Vrel::CStringW& messageId) {
+  if (!m_pMsgList || !m_pAddMsgHandler) return nullptr;
+  return m_pAddMsgHandler->FindItem(m_strSessionId, messageId, m_pMsgList);
+}
+
+void CChatMsgPanel::ResortMessages() {
+  if (!m_pMsgList || !m_pAddMsgHandler) return;
+  m_pAddMsgHandler->RepositionAll(m_pMsgList);
+  m_pAddMsgHandler->LimitCommentsOfInactiveThreads(m_pMsgList);
+}
+
+void CChatMsgPanel::RequestRelayout(bool restoreList) {
+  if (m_pMsgList) m_pMsgList->NeedUpdate();
+  if (restoreList) CloseMessageContext();
+}
+
+void CChatMsgPanel::AfterMessagesLoaded(bool) { ScrollToLatest(); }
+
+void CChatMsgPanel::ScrollToLatest() {
+  if (!m_pMsgList) return;
+  m_pMsgList->NeedUpdate();
+  m_pMsgList->EndDown();
+}
+
+bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
+  CMessageItemBase* item = FindMessageItem(record.messageId);
+  if (!item || !m_pMsgList) return false;
+  m_pMsgList->ScrollItemIntoView(item);
+  return true;
+}
+
+bool CChatMsgPanel::IsAtBottom() const {
+  if (!m_pMsgList) return true;
+  return m_pMsgList->GetScrollPos().cy >= m_pMsgList->GetScrollRange().cy;
+}
+
+void CChatMsgPanel::RemoveTopItem(DuiLib::CControlUI*& item) {
+  if (!item) return;
+  if (m_pMsgList) m_pMsgList->Remove(item);
+  item = nullptr;
+}
+
+void CChatMsgPanel::ShowTopLoading() {
+  if (!m_pMsgList) return;
+  RemoveLoadRetryLink();
+  if (m_pLoadingItem) return;
+  auto* loading = new CMsgLoadingItem(m_pPaintManager, m_pBuilderCallback);
+  if (!m_pMsgList->AddAt(loading, 0)) {
+    delete loading;
+    return;
+  }
+  loading->SetLoadingState(false, true, 25);
+  m_pLoadingItem = loading;
+}
+
+void CChatMsgPanel::RemoveTopLoading() { RemoveTopItem(m_pLoadingItem); }
+
+void CChatMsgPanel::ShowLoadRetryLink() {
+  if (!m_pMsgList || m_pViewMoreItem) return;
+  auto* link = new CLinkActionItem(m_pPaintManager, m_pBuilderCallback, this);
+  if (!m_pMsgList->AddAt(link, 0)) {
+    delete link;
+    return;
+  }
+  link->SetKind(CLinkActionItem::kKindViewMore);
+  link->SetText(module_res::Text(chat_res::kStringViewMoreMessages));
+  m_pViewMoreItem = link;
+}
+
+void CChatMsgPanel::RemoveLoadRetryLink() { RemoveTopItem(m_pViewMoreItem); }
+
+// ---- screen capture ----
+
+int CChatMsgPanel::QueryCaptureOption() const { return 0; }
+
+void CChatMsgPanel::SetCaptureRequest(const Vrel::CStringW& text, int flag) {
+  m_strCaptureText = text;
+  m_nCaptureFlag = flag;
+}
+
+void CChatMsgPanel::MinimizeWindow() {
+  HWND hwnd = m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr;
+  if (hwnd) ::ShowWindow(hwnd, SW_MINIMIZE);
+}
+
+// ---- the handler's sink ----
+
+bool CChatMsgPanel::InsertDateLine(int64_t day, DuiLib::CControlUI*) {
+  bool isToday = false;
+  bool isYesterday = false;
+  ChatMessageInfo divider;
+  divider.bodyText = FormatDayLabel(Vrel::CTime(day), &isToday, &isYesterday);
+  divider.isSpecialKind = 1;
+  divider.noticeKind = 4;
+  divider.sendTime = day;
+  if (!m_pAddMsgHandler || !m_pMsgList) return true;
+  auto* item =
+      dynamic_cast<CSystemMsgItemUI*>(m_pAddMsgHandler->AddMessage(divider, m_pMsgList, true));
+  if (!item) return true;
+  if (isToday) m_pTodayDivider = item;
+  else if (isYesterday) m_pYesterdayDivider = item;
+  return true;
+}
+
+void CChatMsgPanel::OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* list) {
+  if (list != m_pMsgList) return;
+  if (item == m_pYesterdayDivider) m_pYesterdayDivider = nullptr;
+  else if (item == m_pTodayDivider) m_pTodayDivider = nullptr;
+}
+
+void CChatMsgPanel::OnLinkActionClicked(int kind) {
+  if (CPTUIEventHandlerBase* handler = GetEventHandler())
+    handler->OnUIEvent(kViewEventLinkClicked, 0, static_cast<LPARAM>(kind), nullptr);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The view of one open chat session: its message list, and the calls with which its
+// controller fills and moves that list. The panel owns the list's add-message handler and is
+// the handler's sink: it gives the items their faces and puts the date lines between the
+// messages of different days.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "chat/items/LinkActionItem.h"
+#include "chat/messages/IAddMessageHandler.h"
+#include "module/PTUIPagePanel.h"
+#include "vadorar/StringT.h"
+
+namespace DuiLib {
+class CPaintManagerUI;
+class IDialogBuilderCallback;
+}  // namespace DuiLib
+struct ChatMessageInfo;
+class CAddMessageHandler;
+class CListUIEx;
+class CMsgLoadingItem;
+class CSystemMsgItemUI;
+
+class CChatMsgPanel : public CPTUIPagePanel,
+                      public IAddMessageHandlerSink,
+                      public ILinkActionItemSink {
+ public:
+  static constexpr int kViewEventLinkClicked = 5;
+
+  // Builds the page's layout into the panel with the controller as the builder's callback.
+  CChatMsgPanel(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback);
+  ~CChatMsgPanel() override;
+
+  LPCTSTR GetClass() const override { return u"ChatMsgPanel"; }
+  void DoInit() override;
+
+  void SetSessionId(const Vrel::CStringW& id) { m_strSessionId = id; }
+  Vrel::CStringW GetSessionId() const { return m_strSessionId; }
+  CListUIEx* GetMessageList() const { return m_pMsgList; }
+  DuiLib::CControlUI* GetRootControl() const { return m_pRoot; }
+  CAddMessageHandler* GetAddMessageHandler() const { return m_pAddMsgHandler.get(); }
+  // Picture and GIF messages added since the list was last cleared.
+  int GetPictureCount() const { return m_nPictureCount; }
+  void SetLastReadTime(int64_t ms) { m_llLastReadTime = ms; }
+  int64_t GetLastReadTime() const { return m_llLastReadTime; }
+
+  // ---- the list ----
+  // A message the controller hands over; its item, or null.
+  CMessageItemBase* OnNewMessage(const ChatMessageInfo& record);
+  CMessageItemBase* AddMessageToList(const ChatMessageInfo& record);
+  // A page of ids: added, updated or removed to match, in one pass of the handler.
+  void AddMessagesFromHandler(const std::vector<Vrel::CStringW>& ids, int mode);
+  void ResetMessageList();
+  int RemoveMessage(const Vrel::CStringW& messageId);
+  int GetItemCount() const;
+  CMessageItemBase* FindMessageItem(const Vrel::CStringW& messageId);
+  void ResortMessages();
+  void RequestRelayout(bool restoreList);
+  // Scrolls to the newest message.
+  void AfterMessagesLoaded(bool scroll);
+  void ScrollToLatest();
+  bool LocateMessage(const ChatMessageInfo& record);
+  bool IsAtBottom() const;
+  void ShowTopLoading();
+  void RemoveTopLoading();
+  void ShowLoadRetryLink();
+  void RemoveLoadRetryLink();
+  void UpdateOutdatedTip() {}
+  void RemoveOutdatedTip() {}
+
+  // ---- the parts of the page the later views fill in ----
+  void RefreshNewMessageHint(bool /*keepMark*/) {}
+  void UpdateNewMessagesTip(bool) {}
+  void UpdateSessionControls(bool) {}
+  void CloseMessageContext() {}
+  void SyncUnreadMarks(bool) {}
+  void ShowMessageContext(const ChatMessageInfo&) {}
+  void UpdateTopBanner() {}
+  void UpdateSelfSessionState() {}
+  void ShowEmptySessionPlaceholder(bool) {}
+
+  // ---- screen capture ----
+  // The main window's answer to its capture query; 0 without a main window.
+  int QueryCaptureOption() const;
+  void SetCaptureRequest(const Vrel::CStringW& text, int flag);
+  const Vrel::CStringW& GetCaptureText() const { return m_strCaptureText; }
+  int GetCaptureFlag() const { return m_nCaptureFlag; }
+  void MinimizeWindow();
+
+  // IAddMessageHandlerSink
+  IMessageContextMenuSink* GetContextMenuSink() override { return nullptr; }
+  bool InsertDateLine(int64_t day, DuiLib::CControlUI* list) override;
+  void OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* list) override;
+
+  // ILinkActionItemSink
+  void OnLinkActionClicked(int kind) override;
+
+ private:
+  void RemoveTopItem(DuiLib::CControlUI*& item);
+
+  DuiLib::CPaintManagerUI* m_pPaintManager;
+  DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
+  DuiLib::CControlUI* m_pRoot = nullptr;  // the controls are owned by the panel's tree
+  CListUIEx* m_pMsgList = nullptr;
+  Vrel::CStringW m_strSessionId;
+  std::unique_ptr<CAddMessageHandler> m_pAddMsgHandler;
+  CSystemMsgItemUI* m_pTodayDivider = nullptr;
+  CSystemMsgItemUI* m_pYesterdayDivider = nullptr;
+  DuiLib::CControlUI* m_pLoadingItem = nullptr;
+  DuiLib::CControlUI* m_pViewMoreItem = nullptr;
+  int m_nPictureCount = 0;
+  int64_t m_llLastReadTime = 0;
+  Vrel::CStringW m_strCaptureText;
+  int m_nCaptureFlag = 0;
+};

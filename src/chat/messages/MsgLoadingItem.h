@@ -1,0 +1,30 @@
+#pragma once
+// A list row that says something is being fetched: a state text and a waiting animation.
+
+#include "duilib/ListUI.h"
+#include "vadorar/StringT.h"
+
+namespace DuiLib {
+class CPaintManagerUI;
+class IDialogBuilderCallback;
+class CLabelUI;
+class CGifImageUI;
+}  // namespace DuiLib
+
+class CMsgLoadingItem : public DuiLib::CListContainerElementUI {
+ public:
+  CMsgLoadingItem(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback);
+  ~CMsgLoadingItem() override;
+
+  LPCTSTR GetClass() const override { return u"MsgLoadingItem"; }
+  void DoInit() override;
+  DuiLib::CDuiString GetAccText() const override;
+
+  void SetLoadingState(bool showText, bool showAnimation, int height);
+  void SetLoadingText(const Vrel::CStringW& text);
+  void UpdateTextColor();
+
+ private:
+  DuiLib::CLabelUI* m_pStateText = nullptr;  // owned by the row's children
+  DuiLib::CGifImageUI* m_pWaiting = nullptr;
+};
