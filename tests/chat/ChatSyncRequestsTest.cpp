@@ -234,6 +234,21 @@ TEST_F(ChatSyncRequestsTest, WithoutRetryTheExpiryReportsAFailureAndResets) {
   EXPECT_EQ(owner.lines.size(), 1u);
 }
 
+TEST_F(ChatSyncRequestsTest, AnExpiryLeavesTheLoadedIdsForItsOwner) {
+  CChatSyncThreadRequest request;
+  Script().HoldSync();
+  RequestNewest(request);
+  request.LoadedIds() = {Vrel::CStringW(u"m05"), Vrel::CStringW(u"m06")};
+  std::string seen;
+  owner.then = [&seen](CChatSyncThreadRequest* thread, CChatSyncCommentRequest*) {
+    if (thread) seen = SyncIds(thread->LoadedIds());
+  };
+  Advance(CChatSyncMessageRequestBase::kBasePeriodMs);
+  EXPECT_EQ(owner.lines, (std::vector<std::string>{"failed 8: "}));
+  EXPECT_EQ(seen, "m05 m06");
+  EXPECT_TRUE(request.IsIdle());
+}
+
 TEST_F(ChatSyncRequestsTest, RetriesBackOffFromTheBasePeriodAndNeverBeyondTheCap) {
   CChatSyncThreadRequest request;
   request.SetRetryEnabled(true);

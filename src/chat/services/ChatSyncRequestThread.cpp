@@ -141,6 +141,10 @@ void CChatSyncThreadRequest::OnTimeout() {
   // Reset before the owner hears of it, so a request it makes from its callback stays.
   IChatSyncThreadCallback* callback = m_callback;
   const tagMsgLoadParam query = m_query;
+  // The ids the last answer loaded are what the owner shows after giving up, so they
+  // outlive the reset until the owner has taken them.
+  std::vector<Vrel::CStringW> loaded = std::move(LoadedIds());
   Cancel();
+  LoadedIds() = std::move(loaded);
   if (callback) callback->OnSyncResult(query, tagMsgLoadResult(), 1, this);
 }
