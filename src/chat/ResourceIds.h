@@ -229,6 +229,8 @@ constexpr const WCHAR* kImageThreadRootDeleted = u"not_loadable_thread_deleted";
 // An app card this version can't show; %s: the sender's name.
 constexpr const WCHAR* kFormatUnsupportedCard =
     u"[%s] sent a new notification. To see the message, upgrade to the latest version.";
+// The sender name a message row shows for the user's own messages.
+constexpr UINT kStringSenderSelf = 2031;
 // Call records by their type.
 constexpr const WCHAR* kImageCallOutgoing = u"res='outgoing_call.svg' restype='TKIMGRES'";
 constexpr const WCHAR* kImageCallMissed = u"res='missed_call.svg' restype='TKIMGRES'";

@@ -2,8 +2,9 @@
 // The add-message handler every message list's owner keeps: it turns message records into
 // the items that fit their kinds, keeps them in time order with date lines and headers
 // grouped by sender, and finds them again through an index on their ids that ignores case.
-// Building an item lives in AddMessageHandler.cpp, its place in the list and the list's
-// upkeep in AddMessagePlacement.cpp.
+// Adding a message and the choice of its item class live in AddMessageHandler.cpp, the
+// builders of each class in AddMessageBuilders.cpp, an item's place in the list and the
+// list's upkeep in AddMessagePlacement.cpp.
 
 #include <map>
 
@@ -102,10 +103,47 @@ class CAddMessageHandler : public IAddMessageHandler {
     bool m_force = false;
   };
 
-  // ---- building (AddMessageHandler.cpp) ----
+  // ---- building (AddMessageHandler.cpp, AddMessageBuilders.cpp) ----
   // The decision from a record to an item class; the builder places the item.
   CMessageItemBase* BuildItem(const ChatMessageInfo& record, DuiLib::CListUI* list, bool fromTop);
   bool IsShownAsText(const ChatMessageInfo& record) const;
+  // The file notice of another user's file while this chat may not receive files: true when
+  // it decided, with the item it built in `item`.
+  bool BuildFileNotice(const ChatMessageInfo& record, DuiLib::CListUI* list, bool fromTop,
+                       CMessageItemBase*& item);
+  CMessageItemBase* BuildTextItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                  bool fromTop, bool mergeAllowed, bool withFiles);
+  CMessageItemBase* BuildImageItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                   bool fromTop);
+  CMessageItemBase* BuildGifItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                 bool fromTop);
+  CMessageItemBase* BuildCodeSnippetItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                         bool fromTop);
+  CMessageItemBase* BuildAppCardItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                     bool fromTop);
+  CMessageItemBase* BuildVoiceItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                   bool fromTop);
+  CMessageItemBase* BuildCallItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                  bool fromTop);
+  CMessageItemBase* BuildFileItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                  bool fromTop);
+  CMessageItemBase* BuildBotItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                 bool fromTop);
+  CMessageItemBase* BuildNoticeItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                    bool fromTop);
+  CMessageItemBase* BuildNotLoadableThreadItem(const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                               bool fromTop);
+  // A link-preview update: the target's text item renews its previews; no item of its own.
+  void ApplyLinkPreviewUpdate(const ChatMessageInfo& record, DuiLib::CListUI* list);
+  // The header steps every header builder shares, from placing the item up to its sender's
+  // avatar; false (the item deleted) when it could not be placed.
+  bool PlaceHeaderItem(CMessageItemWithHeaderAndAvatar* item, const ChatMessageInfo& record,
+                       DuiLib::CListUI* list, bool fromTop, bool skipDateLine, bool textItem);
+  // A record that became a plain text goes through AddMessage again with its id taken out
+  // of the index first.
+  CMessageItemBase* ReAddAsText(ChatMessageInfo record, DuiLib::CListUI* list, bool fromTop);
+  // The sender's name as other texts quote it; empty when the session service knows none.
+  Vrel::CStringW SenderDisplayName(const Vrel::CStringW& jid) const;
 
   // ---- placement (AddMessagePlacement.cpp) ----
   SortKey KeyOfRecord(const ChatMessageInfo& record) const;
@@ -136,4 +174,7 @@ class CAddMessageHandler : public IAddMessageHandler {
   bool m_commentListMode = false;
   bool m_dropMovedThreads = false;
   int m_itemOptions[3] = {1, 1, 0};
+  // Set when the item the last build answered came from a nested AddMessage, which already
+  // finished it.
+  bool m_builtByReAdd = false;
 };

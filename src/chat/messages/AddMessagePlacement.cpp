@@ -23,9 +23,11 @@ void CAddMessageHandler::RepositionAll(DuiLib::CControlUI*) {}
 void CAddMessageHandler::LimitCommentsOfInactiveThreads(DuiLib::CControlUI*) {}
 void CAddMessageHandler::SyncMessages(DuiLib::CControlUI*, const std::vector<Vrel::CStringW>&,
                                       const Vrel::CStringW&, int) {}
-CMessageItemBase* CAddMessageHandler::FindItem(const Vrel::CStringW&, const Vrel::CStringW&,
+CMessageItemBase* CAddMessageHandler::FindItem(const Vrel::CStringW&,
+                                               const Vrel::CStringW& messageId,
                                                DuiLib::CControlUI*) {
-  return nullptr;
+  auto found = m_index.find(messageId);
+  return found == m_index.end() ? nullptr : found->second;
 }
 CMessageItemBase* CAddMessageHandler::FindItemByTime(const Vrel::CStringW&, int64_t,
                                                      DuiLib::CControlUI*) {
@@ -37,3 +39,23 @@ Vrel::CStringW CAddMessageHandler::GetOldestMessageId(DuiLib::CControlUI*) {
 }
 int64_t CAddMessageHandler::GetOldestSortTime(DuiLib::CControlUI*) { return 0; }
 int CAddMessageHandler::GetLastSentItemIndex(DuiLib::CControlUI*) { return -1; }
+
+// Until the list keeps its time order, a new item goes to the end.
+int CAddMessageHandler::PlaceNewItem(const ChatMessageInfo&, DuiLib::CListUI* list,
+                                     CMessageItemBase* item, bool, bool) {
+  if (!list || !item || !list->Add(item)) return -1;
+  return list->GetItemIndex(item);
+}
+void CAddMessageHandler::Regroup(DuiLib::CListUI*, int) {}
+CMessageItemBase* CAddMessageHandler::AddReply(const ChatMessageInfo&, DuiLib::CListUI*, bool) {
+  return nullptr;
+}
+CAddMessageHandler::LastReplyableGuard::LastReplyableGuard(CAddMessageHandler& handler,
+                                                           DuiLib::CListUI* list, bool enabled,
+                                                           CMessageItemBase* excluded)
+    : m_handler(handler),
+      m_list(list),
+      m_enabled(enabled),
+      m_excluded(excluded),
+      m_found(nullptr) {}
+CAddMessageHandler::LastReplyableGuard::~LastReplyableGuard() = default;

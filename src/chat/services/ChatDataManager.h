@@ -58,6 +58,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool SetNotifyOptionB(int value) override;
   void GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName, int fileKind) override;
   bool IsFileSharingBlocked() override;
+  bool IsFileReceiveRestricted() override;
 
   // ---- ISessionEditInputHandler::CopyPasteDelegate ----
   // The record is kept as the items' pointer values.

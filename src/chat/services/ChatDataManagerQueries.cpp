@@ -77,6 +77,11 @@ bool CChatDataManager::IsFileSharingBlocked() {
   return app && app->IsFileSharingBlocked();
 }
 
+bool CChatDataManager::IsFileReceiveRestricted() {
+  KavoMessenger* messenger = Messenger();
+  return messenger && messenger->GetFileMode() == 2;
+}
+
 // ---- the messenger ----
 
 bool CChatDataManager::IsMessengerOptionA() {

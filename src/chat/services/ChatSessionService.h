@@ -279,6 +279,7 @@ class CChatSessionService : public ISessionService {
   bool IsRobotBuddy(const WCHAR* id) override;
   bool IsRobotSession(const WCHAR* id) override;
   bool IsRobotSessionReady(const WCHAR* id) override;
+  bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
 
   // ---- buddies and groups ----
   // Screen name, else second name field, else first, else the JID; empty when unknown.

@@ -1,9 +1,10 @@
 // What the session service does with a single message beyond reading it: its page of older
 // messages, its file objects, sharing a stored file, its update record, whether the
-// message actions apply, its link preview and its star.
+// message actions apply, its link preview, its star and whether its app card can be shown.
 
 #include "chat/services/ChatFileRecords.h"
 #include "chat/services/ChatSessionService.h"
+#include "host/IAppTemplateService.h"
 #include "host/IFileShareService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
@@ -161,4 +162,11 @@ void CChatSessionService::SetMessageStarred(const WCHAR* sessionId, const WCHAR*
   event.sessionId = sessionId;
   event.serverTime = serverTime;
   SendHub<kNotifyStarredMessagesChanged>(&event, 0);
+}
+
+bool CChatSessionService::IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) {
+  if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return false;
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IAppTemplateService* cards = app ? app->GetAppTemplateService() : nullptr;
+  return cards && cards->IsCardUnsupported(sessionId, messageId);
 }

@@ -53,4 +53,7 @@ class IPTUIChatDataManager {
   // as a notice, windows take no dropped files and the all-files row is hidden. False
   // without the app module.
   virtual bool IsFileSharingBlocked() = 0;
+  // The messenger holds back the files and pictures others send (its file mode 2): the
+  // chat shows a notice in their place. False without a messenger.
+  virtual bool IsFileReceiveRestricted() = 0;
 };

@@ -483,4 +483,9 @@ class ISessionService {
   // The robot's session can be used now: the buddy exists, the messenger offers its
   // session and the buddy's account is not disabled.
   virtual bool IsRobotSessionReady(const WCHAR* id) = 0;
+
+  // ---- app cards ----
+  // The app card the message carries cannot be shown by this client, as the app module's
+  // app-template service says; false without the app module or its service.
+  virtual bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) = 0;
 };

@@ -1,0 +1,305 @@
+// The builders of the add-message handler: each makes the item of its class, places it in
+// the list and fills it from the record. The header rows share the steps of
+// PlaceHeaderItem; notices and the not-loadable thread row fill themselves.
+
+#include "chat/ResourceIds.h"
+#include "chat/items/AppTemplateMsgItemUI.h"
+#include "chat/items/CodeSnippetMsgItemUI.h"
+#include "chat/items/FileTransferItemUI.h"
+#include "chat/items/ImageMsgItemUI.h"
+#include "chat/items/IncomingCallMsgItemUI.h"
+#include "chat/items/MessageItemSinks.h"
+#include "chat/items/SessionGiphyMsgItemUI.h"
+#include "chat/items/SystemMsgItemUI.h"
+#include "chat/items/TextAndFileMsgItemUI.h"
+#include "chat/items/TextMsgItemUI.h"
+#include "chat/items/VoiceMsgItemUI.h"
+#include "chat/messages/AddMessageHandler.h"
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/MessengerFileHelpers.h"
+#include "chat/threads/MessageNotLoadableThreadItem.h"
+#include "duilib/DialogBuilder.h"
+#include "duilib/ListUI.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerMessage.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+
+namespace {
+
+// The user data of a list body drawn in the left-panel style.
+constexpr WCHAR kAddMsgLeftPanelStyle[] = u"msg_list_left_panel_style";
+// A text row's height until its body is laid out.
+constexpr int kAddMsgTextItemHeight = 60;
+
+// What a placeholder text row stands for, by the type of its message.
+int AddMsgPlaceholderContentKind(UINT type) {
+  switch (type) {
+    case 1:
+    case 5:
+    case 6: return 3;
+    case 2:
+    case 7: return 4;
+    case 10:
+    case 15: return 5;
+    case 13: return 12;
+    case 17: return 18;
+    default: return 0;
+  }
+}
+
+const WCHAR* AddMsgCallIcon(UINT type) {
+  if (type == 55) return chat_res::kImageCallOutgoing;
+  if (type == 50) return chat_res::kImageCallMissed;
+  return chat_res::kImageCallIncoming;
+}
+
+}  // namespace
+
+bool CAddMessageHandler::PlaceHeaderItem(CMessageItemWithHeaderAndAvatar* item,
+                                         const ChatMessageInfo& record, DuiLib::CListUI* list,
+                                         bool fromTop, bool skipDateLine, bool textItem) {
+  CChatSessionService* service = GetChatSessionService();
+  DuiLib::CListBodyUI* body = list->GetList();
+  if (body && body->GetUserData().CompareNoCase(kAddMsgLeftPanelStyle) == 0)
+    item->SetLeftPanelStyle(true);
+  if (!service || PlaceNewItem(record, list, item, fromTop, skipDateLine) < 0) {
+    delete item;
+    return false;
+  }
+  if (textItem && m_pSink) item->SetContextMenuSink(m_pSink->GetContextMenuSink());
+  item->SetSenderJid(record.senderJid);
+  item->SetSessionId(record.sessionId);
+  item->SetSecondaryMessageId(record.linkedId);
+  item->SetPlaceholderFlag(record.placeholderFlag);
+
+  Vrel::CStringW name;
+  int isSelf = 0;
+  service->GetScreenNameByJid(record.senderJid, name, isSelf);
+  if (name.IsEmpty() && !record.senderJid.IsEmpty()) {
+    ns_kavo_messager::IKavoMessenger* messenger = service->GetMessenger();
+    if (ns_kavo_messager::IMessengerBuddy* buddy =
+            messenger ? messenger->GetBuddyWithJid(record.senderJid, 0, 0) : nullptr)
+      name = GetBuddyDisplayName(buddy);
+  }
+  if (isSelf) name = module_res::Text(chat_res::kStringSenderSelf);
+  Vrel::CStringW avatar;
+  service->GetAvatarPathByJid(record.senderJid, avatar);
+  item->SetSenderName(name);
+
+  if (m_showPinState) item->SetPinned(record.isPinned != 0, false, false);
+  item->SetTimes(record.sendTime, record.sortTime);
+  if (textItem) {
+    if (auto* text = dynamic_cast<CTextMsgItemUI*>(item)) text->SetAuxTime(record.auxTime);
+    item->RefreshHeader();
+  }
+  item->SetAvatar(avatar, name);
+  return true;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildTextItem(const ChatMessageInfo& record,
+                                                    DuiLib::CListUI* list, bool fromTop,
+                                                    bool mergeAllowed, bool withFiles) {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || !list) return nullptr;
+  ISessionEditInputHandler::CopyPasteDelegate* copyPaste = GetChatDataManager();
+  CTextMsgItemUI* item =
+      withFiles ? new CTextAndFileMsgItemUI(m_pPaintManager, m_pBuilderCallback, copyPaste)
+                : new CTextMsgItemUI(m_pPaintManager, m_pBuilderCallback, copyPaste);
+  if (!PlaceHeaderItem(item, record, list, fromTop, record.state == 4, true)) return nullptr;
+
+  const Vrel::CStringW myJid = service->GetMyJid();
+  item->SetIsMine(!myJid.IsEmpty() && record.senderJid.CompareNoCase(myJid) == 0);
+  item->SetMergeAllowed(mergeAllowed);
+  item->SetFixedHeight(kAddMsgTextItemHeight);
+  item->SetPlaceholderFlag(record.placeholderFlag);
+  if (record.placeholderFlag) item->SetContentKind(AddMsgPlaceholderContentKind(record.kind));
+
+  item->SetSendState(m_sendState);
+  item->SetItemOption(record.itemOption);
+  item->SetMessageRecord(record);
+  std::vector<Vrel::CStringW> ids;
+  bool mentionsMe = false;
+  for (const MentionItem& mention : record.mentions) {
+    ids.emplace_back(mention.jid.c_str());
+    mentionsMe = mentionsMe || (!myJid.IsEmpty() && mention.jid == myJid.GetString());
+  }
+  std::vector<Vrel::CStringW> mentionTexts;
+  BuildMentionTexts(ids, mentionTexts);
+  const bool textOption = record.textOption != 0;
+  if (mentionsMe) {
+    Vrel::CStringW marker(u"@");
+    marker += SenderDisplayName(myJid);
+    item->SetBody(record.messageId, record.bodyText, mentionTexts, record.styleRanges,
+                  record.styles, marker, textOption, false);
+  } else {
+    item->SetBody(record.messageId, record.bodyText, mentionTexts, record.styleRanges,
+                  record.styles, Vrel::CStringW(), false, textOption);
+  }
+  item->UpdateBubble();
+  item->FinishLayout();
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildImageItem(const ChatMessageInfo& record,
+                                                     DuiLib::CListUI* list, bool fromTop) {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || !list) return nullptr;
+  auto* item = new CImageMsgItemUI(m_pPaintManager, m_pBuilderCallback,
+                                   m_pSink ? m_pSink->GetImageMessageItemSink() : nullptr);
+  const bool skipDateLine = record.state == 4 || record.contentState == 4;
+  if (!PlaceHeaderItem(item, record, list, fromTop, skipDateLine, false)) return nullptr;
+  item->SetSendState(m_sendState);
+  item->SetImageData(record.messageId, record.file, list);
+  item->UpdateImage(record, record.state == 4 || record.state == 6);
+  if (record.badgeFlag && service->IsRoomBuddy(record.sessionId)) item->ShowHeaderBadge(true);
+  item->UpdateView();
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildVoiceItem(const ChatMessageInfo& record,
+                                                     DuiLib::CListUI* list, bool fromTop) {
+  if (!GetChatSessionService() || !list) return nullptr;
+  auto* item = new CVoiceMsgItemUI(m_pPaintManager, m_pBuilderCallback,
+                                   m_pSink ? m_pSink->GetVoiceMessageItemSink() : nullptr);
+  if (!PlaceHeaderItem(item, record, list, fromTop, false, false)) return nullptr;
+  item->SetSendState(m_sendState);
+  item->SetVoiceData(record);
+  item->UpdateView();
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildFileItem(const ChatMessageInfo& record,
+                                                    DuiLib::CListUI* list, bool fromTop) {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || !list) return nullptr;
+  auto* item = new CFileTransferItemUI(m_pPaintManager, m_pBuilderCallback,
+                                       m_pSink ? m_pSink->GetFileTransferItemSink() : nullptr);
+  if (!PlaceHeaderItem(item, record, list, fromTop, record.state == 4, false)) return nullptr;
+  item->SetSendState(m_sendState);
+  item->SetFileData(record);
+  if (record.badgeFlag && service->IsRoomBuddy(record.sessionId)) item->ShowHeaderBadge(true);
+  item->UpdateView();
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildGifItem(const ChatMessageInfo& record,
+                                                   DuiLib::CListUI* list, bool fromTop) {
+  if (!GetChatSessionService() || !list) return nullptr;
+  auto* item = new CSessionGiphyMsgItemUI(m_pPaintManager, m_pBuilderCallback,
+                                          m_pSink ? m_pSink->GetGiphyMessageItemSink() : nullptr);
+  if (!PlaceHeaderItem(item, record, list, fromTop, record.state == 4, false)) return nullptr;
+  item->SetSendState(m_sendState);
+  item->UpdateGif(record);
+  item->UpdateView();
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildCodeSnippetItem(const ChatMessageInfo& record,
+                                                           DuiLib::CListUI* list, bool fromTop) {
+  if (!GetChatSessionService() || !list) return nullptr;
+  auto* item = new CCodeSnippetMsgItemUI(m_pPaintManager, m_pBuilderCallback);
+  const bool skipDateLine = record.state == 4 || record.contentState == 4;
+  if (!PlaceHeaderItem(item, record, list, fromTop, skipDateLine, false)) return nullptr;
+  item->SetSendState(m_sendState);
+  item->SetSnippetSink(m_pSink ? m_pSink->GetCodeSnippetMessageItemSink() : nullptr);
+  item->UpdateSnippet(record);
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildBotItem(const ChatMessageInfo& record,
+                                                   DuiLib::CListUI* list, bool fromTop) {
+  if (!GetChatSessionService() || !list) return nullptr;
+  // The client reads no bot markup: a bot message shows its text as written, plain.
+  return ReAddAsText(record, list, fromTop);
+}
+
+CMessageItemBase* CAddMessageHandler::BuildCallItem(const ChatMessageInfo& record,
+                                                    DuiLib::CListUI* list, bool fromTop) {
+  if (!GetChatSessionService() || !list) return nullptr;
+  auto* item = new CIncomingCallMsgItemUI(m_pPaintManager, m_pBuilderCallback);
+  if (!PlaceHeaderItem(item, record, list, fromTop, false, false)) return nullptr;
+  item->SetSendState(m_sendState);
+  item->SetCallType(static_cast<int>(record.kind), AddMsgCallIcon(record.kind));
+  item->SetMessageRecord(record);
+  if (m_pSink) item->SetContextMenuSink(m_pSink->GetContextMenuSink());
+  item->SetCallText(record.bodyText);
+  item->RefreshNextItem();
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildAppCardItem(const ChatMessageInfo& record,
+                                                       DuiLib::CListUI* list, bool fromTop) {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || !list) return nullptr;
+  if (service->IsAppMessageUnsupported(record.sessionId, record.messageId)) {
+    // The sender's name fills the format; it is never the format itself.
+    ChatMessageInfo text = record;
+    text.bodyText.Format(chat_res::kFormatUnsupportedCard, SenderDisplayName(record.senderJid));
+    return ReAddAsText(text, list, fromTop);
+  }
+  if (!m_pSink) return nullptr;
+  auto* item = new CAppTemplateMsgItemUI(m_pPaintManager, m_pBuilderCallback);
+  if (!PlaceHeaderItem(item, record, list, fromTop, false, false)) return nullptr;
+  item->SetSendState(m_sendState);
+  item->SetMessageRecord(record);
+  item->SetContextMenuSink(m_pSink->GetContextMenuSink());
+  item->SetTabNavigation(false);
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildNoticeItem(const ChatMessageInfo& record,
+                                                      DuiLib::CListUI* list, bool fromTop) {
+  if (!GetChatSessionService() || !list) return nullptr;
+  // The layout's root is made by the list owner's builder callback; without one that knows
+  // it, the plain notice row stands in.
+  DuiLib::CDialogBuilder builder;
+  DuiLib::CControlUI* root = builder.Create(DuiLib::STRINGorID(chat_res::kLayoutSystemMsgItem),
+                                            u"XML", m_pBuilderCallback, m_pPaintManager);
+  auto* item = dynamic_cast<CSystemMsgItemUI*>(root);
+  if (!item) {
+    delete root;
+    item = new CSystemMsgItemUI;
+  }
+  item->SetMessageId(record.messageId);
+  item->SetSessionId(record.sessionId);
+  item->SetNoticeType(record.kind, record.noticeKind);
+  item->SetTimes(record.sendTime, record.sortTime);
+  item->SetText(record.bodyText);
+  if (PlaceNewItem(record, list, item, fromTop, record.noticeKind == 4) < 0) {
+    delete item;
+    return nullptr;
+  }
+  return item;
+}
+
+CMessageItemBase* CAddMessageHandler::BuildNotLoadableThreadItem(const ChatMessageInfo& record,
+                                                                 DuiLib::CListUI* list,
+                                                                 bool fromTop) {
+  if (!GetChatSessionService() || !list) return nullptr;
+  auto* item = new CMessageNotLoadableThreadItem(m_pPaintManager, m_pBuilderCallback);
+  item->SetDeletedLook(record.threadRootDeleted != 0);
+  item->SetMessageId(record.messageId);
+  item->SetSendState(m_sendState);
+  // Its times keep it in order among its neighbours when later messages are placed.
+  item->SetTimes(record.sendTime, record.sortTime);
+  if (m_pSink) item->SetContextMenuSink(m_pSink->GetContextMenuSink());
+  if (PlaceNewItem(record, list, item, fromTop, false) < 0) {
+    delete item;
+    return nullptr;
+  }
+  return item;
+}
+
+void CAddMessageHandler::ApplyLinkPreviewUpdate(const ChatMessageInfo& record,
+                                                DuiLib::CListUI* list) {
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IMessengerMessage* message =
+      service ? service->GetMessage(record.sessionId, record.messageId) : nullptr;
+  const WCHAR* target = message ? message->GetTargetMessageId() : nullptr;
+  if (IsNullOrEmpty(target)) return;
+  auto* text = dynamic_cast<CTextMsgItemUI*>(FindItem(record.sessionId, target, list));
+  if (!text || service->IsAppMessageUnsupported(record.sessionId, record.messageId)) return;
+  text->UpdateLinkPreviews(record, message);
+}

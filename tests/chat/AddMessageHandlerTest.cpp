@@ -1,0 +1,322 @@
+// The add-message handler turning records of the simulated messenger into the items that
+// show them: the id index, the records that make no item, the notices and texts that stand
+// in for files, cards and bot messages, and names from other users kept as written.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chat/ResourceIds.h"
+#include "chat/SessionPagesFixture.h"
+#include "chat/items/AppTemplateMsgItemUI.h"
+#include "chat/items/FileTransferItemUI.h"
+#include "chat/items/ImageMsgItemUI.h"
+#include "chat/items/MessageItemSinks.h"
+#include "chat/items/SystemMsgItemUI.h"
+#include "chat/items/TextMsgItemUI.h"
+#include "chat/messages/AddMessageHandler.h"
+#include "controls/ListUIEx.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RenderEngine.h"
+#include "module/ResourceText.h"
+
+namespace pt::test {
+namespace {
+
+constexpr WCHAR kAlex[] = u"alex@sim.local";
+constexpr WCHAR kCurly[] = u"curly@sim.local";
+constexpr WCHAR kPercy[] = u"percy@sim.local";
+
+// Messages of every kind the handler tells apart, in alex's chat and in two chats whose
+// peers have names that look like markup and like a format.
+constexpr char kAddMessageData[] = R"json({
+  "buddies": [
+    {"jid": "curly@sim.local", "name": "{a x}y"},
+    {"jid": "percy@sim.local", "name": "50% %s off"}
+  ],
+  "sessions": [{"id": "curly@sim.local"}, {"id": "percy@sim.local"}],
+  "messages": [
+    {"session": "alex@sim.local", "id": "a-text", "sender": "alex@sim.local",
+     "body": "Morning!", "time": 1700001000000000},
+    {"session": "alex@sim.local", "id": "a-file", "sender": "alex@sim.local", "kind": 10,
+     "fileName": "report.pdf", "file": {"kind": 1, "name": "report.pdf"},
+     "time": 1700001060000000},
+    {"session": "alex@sim.local", "id": "a-own-file", "sender": "ada.quill@sim.local",
+     "kind": 10, "fileName": "notes.txt", "file": {"kind": 1, "name": "notes.txt"},
+     "time": 1700001120000000},
+    {"session": "alex@sim.local", "id": "a-bot", "sender": "alex@sim.local", "kind": 11,
+     "body": "<card><b>Build</b> {{status}}</card>", "time": 1700001180000000},
+    {"session": "alex@sim.local", "id": "a-card", "sender": "alex@sim.local", "kind": 14,
+     "body": "card", "time": 1700001240000000},
+    {"session": "alex@sim.local", "id": "a-preview", "sender": "alex@sim.local", "kind": 16,
+     "target": "a-text", "time": 1700001300000000},
+    {"session": "alex@sim.local", "id": "a-image", "sender": "alex@sim.local", "kind": 1,
+     "time": 1700001360000000},
+    {"session": "alex@sim.local", "id": "a-members", "sender": "alex@sim.local", "kind": 71,
+     "time": 1700001420000000},
+    {"session": "alex@sim.local", "id": "a-mention", "sender": "alex@sim.local",
+     "body": "@Ada @all look", "time": 1700001480000000,
+     "mentions": [{"jid": "ada.quill@sim.local", "start": 0, "end": 4, "type": 0},
+                  {"jid": "alex@sim.local.atall", "start": 5, "end": 9, "type": 0}]},
+    {"session": "alex@sim.local", "id": "a-pending", "sender": "alex@sim.local",
+     "body": "new kind", "unsupported": 1, "time": 1700001540000000},
+    {"session": "curly@sim.local", "id": "c-joined", "sender": "curly@sim.local", "kind": 70,
+     "time": 1700001600000000},
+    {"session": "percy@sim.local", "id": "p-file", "sender": "percy@sim.local", "kind": 10,
+     "fileName": "deal.pdf", "file": {"kind": 1, "name": "deal.pdf"},
+     "time": 1700001660000000},
+    {"session": "percy@sim.local", "id": "p-card", "sender": "percy@sim.local", "kind": 14,
+     "body": "card", "time": 1700001720000000}
+  ]
+})json";
+
+class MenuSink : public IMessageContextMenuSink {};
+
+// The view side of the handler: it offers a menu face and records what it is asked.
+class RecordingAddMessageSink : public IAddMessageHandlerSink {
+ public:
+  IMessageContextMenuSink* GetContextMenuSink() override { return &menu; }
+  bool InsertDateLine(int64_t day, DuiLib::CControlUI*) override {
+    dateLines.push_back(day);
+    return false;
+  }
+  void OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI*) override {
+    removed.push_back(item);
+  }
+
+  MenuSink menu;
+  std::vector<int64_t> dateLines;
+  std::vector<CMessageItemBase*> removed;
+};
+
+class AddMessageHandlerTest : public SessionPagesFixture {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    SessionServiceFixture::EditDataSet(root);
+    Json::Value data;
+    std::istringstream in(kAddMessageData);
+    std::string errors;
+    if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &data, &errors)) return false;
+    for (const char* key : {"buddies", "sessions", "messages"})
+      for (const Json::Value& item : data[key]) root[key].append(item);
+    return true;
+  }
+  void SetUp() override {
+    SessionPagesFixture::SetUp();
+    if (HasFatalFailure()) return;
+    list = std::make_unique<CListUIEx>();
+    handler = std::make_unique<CAddMessageHandler>(&manager, nullptr, &sink);
+  }
+  void TearDown() override {
+    handler.reset();
+    list.reset();
+    SessionPagesFixture::TearDown();
+  }
+
+  ChatMessageInfo Record(const WCHAR* sessionId, const WCHAR* messageId) {
+    ChatMessageInfo record;
+    EXPECT_TRUE(service->GetMessageRecord(sessionId, messageId, record));
+    return record;
+  }
+  CMessageItemBase* Add(const ChatMessageInfo& record) {
+    return handler->AddMessage(record, list.get(), false);
+  }
+  template <class T>
+  T* ItemAt(int index) {
+    return dynamic_cast<T*>(list->GetItemAt(index));
+  }
+
+  DuiLib::CPaintManagerUI manager;
+  RecordingAddMessageSink sink;
+  std::unique_ptr<CListUIEx> list;
+  std::unique_ptr<CAddMessageHandler> handler;
+};
+
+TEST_F(AddMessageHandlerTest, AnIdIsAddedOnceInAnyCaseAndAnEmptyIdEveryTime) {
+  ChatMessageInfo record = Record(kAlex, u"a-text");
+  CMessageItemBase* first = Add(record);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Add(record), nullptr);
+  record.messageId = u"A-TEXT";
+  EXPECT_EQ(Add(record), nullptr);
+  EXPECT_EQ(list->GetCount(), 1);
+  EXPECT_EQ(handler->FindItem(kAlex, u"a-Text", list.get()), first);
+
+  record.messageId.Empty();
+  EXPECT_NE(Add(record), nullptr);
+  EXPECT_NE(Add(record), nullptr);
+  EXPECT_EQ(list->GetCount(), 3);
+}
+
+TEST_F(AddMessageHandlerTest, AnUnsetTimeAddsNothingAndLeavesTheIdFree) {
+  for (int64_t time : {int64_t{0}, int64_t{-1}}) {
+    SCOPED_TRACE(time);
+    ChatMessageInfo record = Record(kAlex, u"a-text");
+    record.sendTime = time;
+    EXPECT_EQ(Add(record), nullptr);
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(handler->FindItem(kAlex, u"a-text", list.get()), nullptr);
+  }
+  EXPECT_NE(Add(Record(kAlex, u"a-text")), nullptr);
+}
+
+TEST_F(AddMessageHandlerTest, AMessageTheClientCannotShowYetIsHeldByTheChatManager) {
+  EXPECT_EQ(Add(Record(kAlex, u"a-pending")), nullptr);
+  EXPECT_EQ(list->GetCount(), 0);
+  EXPECT_EQ(Host().App().Unsupported().Calls().Lines(),
+            (std::vector<std::string>{"RequestResolve(alex@sim.local,1700001540000000)"}));
+
+  // A thread's comment list shows it as it is.
+  handler->SetCommentListMode(true);
+  EXPECT_NE(Add(Record(kAlex, u"a-pending")), nullptr);
+}
+
+TEST_F(AddMessageHandlerTest, AnotherUsersFileWhileFilesAreHeldBackShowsTheNoticeText) {
+  Host().Script().SetFileMode(2);
+  Host().Script().SetFileSharingBlocked(1);
+  struct Row {
+    const char* name;
+    const WCHAR* session;
+    const WCHAR* id;
+    const char16_t* sender;  // null: the user's own file, shown as a file
+  };
+  const Row rows[] = {
+      {"another's file", kAlex, u"a-file", u"Alex Rivera"},
+      {"a name with format marks is an argument", kPercy, u"p-file", u"50% %s off"},
+      {"the user's own file", kAlex, u"a-own-file", nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CMessageItemBase* item = Add(Record(row.session, row.id));
+    ASSERT_NE(item, nullptr);
+    if (!row.sender) {
+      EXPECT_NE(dynamic_cast<CFileTransferItemUI*>(item), nullptr);
+      continue;
+    }
+    auto* text = dynamic_cast<CTextMsgItemUI*>(item);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetBodyText(),
+              module_res::Formatted(chat_res::kStringFileReceiveRestricted, row.sender));
+    EXPECT_NE(text->GetBodyText().Find(row.sender), -1);
+    EXPECT_FALSE(text->IsMergeAllowed());
+  }
+
+  // While sharing is not blocked the file itself is shown.
+  Host().Script().SetFileSharingBlocked(0);
+  ChatMessageInfo record = Record(kAlex, u"a-file");
+  record.messageId = u"a-file-again";
+  EXPECT_NE(dynamic_cast<CFileTransferItemUI*>(Add(record)), nullptr);
+}
+
+TEST_F(AddMessageHandlerTest, ABotMessageShowsItsMarkupAsPlainText) {
+  CMessageItemBase* item = Add(Record(kAlex, u"a-bot"));
+  auto* text = dynamic_cast<CTextMsgItemUI*>(item);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetBodyText(), u"<card><b>Build</b> {{status}}</card>");
+  EXPECT_EQ(text->GetMessageRecord().kind, 0u);
+  EXPECT_EQ(list->GetCount(), 1);
+  EXPECT_EQ(handler->FindItem(kAlex, u"a-bot", list.get()), item);
+  EXPECT_EQ(Add(Record(kAlex, u"a-bot")), nullptr);
+}
+
+TEST_F(AddMessageHandlerTest, AnUnsupportedCardShowsTheUpgradeTextWithTheSendersName) {
+  EXPECT_NE(dynamic_cast<CAppTemplateMsgItemUI*>(Add(Record(kAlex, u"a-card"))), nullptr);
+
+  handler->RemoveAll(list.get());
+  Host().Script().SetCardUnsupported(kAlex, u"a-card", 1);
+  Host().Script().SetCardUnsupported(kPercy, u"p-card", 1);
+  struct Row {
+    const char* name;
+    const WCHAR* session;
+    const WCHAR* id;
+    const char16_t* sender;
+  };
+  const Row rows[] = {
+      {"alex's card", kAlex, u"a-card", u"Alex Rivera"},
+      {"a name with format marks", kPercy, u"p-card", u"50% %s off"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(row.session, row.id)));
+    ASSERT_NE(text, nullptr);
+    Vrel::CStringW expected;
+    expected.Format(chat_res::kFormatUnsupportedCard, row.sender);
+    EXPECT_EQ(text->GetBodyText(), expected);
+    EXPECT_EQ(handler->FindItem(row.session, row.id, list.get()), text);
+  }
+  EXPECT_EQ(list->GetCount(), 2);
+}
+
+TEST_F(AddMessageHandlerTest, ALinkPreviewUpdateRenewsItsTargetAndAddsNothing) {
+  auto* target = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-text")));
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(Add(Record(kAlex, u"a-preview")), nullptr);
+  EXPECT_EQ(list->GetCount(), 1);
+  EXPECT_EQ(target->GetLinkPreviewUpdates(), 1);
+  EXPECT_EQ(handler->FindItem(kAlex, u"a-preview", list.get()), nullptr);
+
+  // An update whose card this client can't show leaves the target as it was.
+  Host().Script().SetCardUnsupported(kAlex, u"a-preview", 1);
+  EXPECT_EQ(Add(Record(kAlex, u"a-preview")), nullptr);
+  EXPECT_EQ(target->GetLinkPreviewUpdates(), 1);
+}
+
+TEST_F(AddMessageHandlerTest, APlaceholderPictureOfAnotherUserIsTextUntilItsStateIsSeven) {
+  ChatMessageInfo record = Record(kAlex, u"a-image");
+  EXPECT_NE(dynamic_cast<CImageMsgItemUI*>(Add(record)), nullptr);
+
+  record.placeholderFlag = 1;
+  record.messageId = u"a-image-placeholder";
+  auto* text = dynamic_cast<CTextMsgItemUI*>(Add(record));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetContentKind(), 3);
+  EXPECT_EQ(text->GetPlaceholderFlag(), 1u);
+
+  record.state = 7;
+  record.messageId = u"a-image-ready";
+  EXPECT_NE(dynamic_cast<CImageMsgItemUI*>(Add(record)), nullptr);
+}
+
+TEST_F(AddMessageHandlerTest, MemberNoticesQuoteTheSendersNameAsWritten) {
+  CMessageItemBase* second = Add(Record(kAlex, u"a-members"));
+  ASSERT_EQ(list->GetCount(), 2);
+  auto* left = ItemAt<CSystemMsgItemUI>(0);
+  auto* removed = ItemAt<CSystemMsgItemUI>(1);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(removed, nullptr);
+  EXPECT_EQ(second, removed);
+  EXPECT_EQ(left->GetMessageText(),
+            module_res::Formatted(chat_res::kStringSummaryMemberLeft, u"Alex Rivera"));
+  EXPECT_EQ(removed->GetMessageText(),
+            module_res::Formatted(chat_res::kStringSummaryMemberRemoved, u"Alex Rivera"));
+  EXPECT_EQ(removed->GetNoticeKind(), 1u);
+
+  // A notice shows markup: a name that looks like markup is escaped, so it reads as written.
+  auto* joined = dynamic_cast<CSystemMsgItemUI*>(Add(Record(kCurly, u"c-joined")));
+  ASSERT_NE(joined, nullptr);
+  const Vrel::CStringW shown(
+      DuiLib::CRenderEngine::GetHtmlPlainText(joined->GetMessageText()).GetData());
+  EXPECT_EQ(shown, module_res::Formatted(chat_res::kStringSummaryMemberJoined, u"{a x}y"));
+}
+
+TEST_F(AddMessageHandlerTest, MentionTextsNameEachPersonAndEveryone) {
+  std::vector<Vrel::CStringW> texts = {u"stale"};
+  handler->BuildMentionTexts(
+      {u"bo@sim.local", u"team@groups.sim.local.ATALL", u"nobody@sim.local", u"x.atall@sim.local"},
+      texts);
+  EXPECT_EQ(texts, (std::vector<Vrel::CStringW>{u"@Bo Chen", u"@all"}));
+
+  // A mention of the user marks the body with the user's own name.
+  auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-mention")));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetMentionTexts(), (std::vector<Vrel::CStringW>{u"@Ada Quill", u"@all"}));
+  EXPECT_EQ(text->GetSelfMention(), u"@Ada Quill");
+  EXPECT_EQ(text->GetContextMenuSink(), &sink.menu);
+  EXPECT_EQ(text->GetSenderName(), u"Alex Rivera");
+}
+
+}  // namespace
+}  // namespace pt::test
