@@ -160,6 +160,21 @@ class CAddMessageHandler : public IAddMessageHandler {
   void Regroup(DuiLib::CListUI* list, int index);
   CMessageItemBase* FindLastReplyable(DuiLib::CListUI* list) const;
   CMessageItemBase* AddReply(const ChatMessageInfo& record, DuiLib::CListUI* list, bool fromTop);
+  // Shared with the list's upkeep (AddMessageListUpkeep.cpp).
+  static DuiLib::CListUI* AsMessageList(DuiLib::CControlUI* list);
+  // The entry at index as a message row; null for other entries and out of range.
+  static CMessageItemBase* MessageItemAt(DuiLib::CListUI* list, int index);
+  // The id index's item for an id (null while it is built or when unknown).
+  CMessageItemBase* LookUpIndex(const Vrel::CStringW& id) const;
+  // Drops the id from the index when it names the item (or no item yet), so that a row that
+  // replaced this one keeps its entry.
+  void ForgetIndexEntry(const Vrel::CStringW& id, const CMessageItemBase* item);
+  // What the neighbours need before the item at index leaves: the next text row shows its
+  // own header when the leaving one led it, and a date line left with no message of its day
+  // goes too. Answers how many entries above index went along (0 or 1).
+  int ApplyRemovalNeighbours(DuiLib::CListUI* list, int index, CMessageItemBase* item);
+  // The row whose message is the oldest of the list by the sort mode; null when none has an id.
+  CMessageItemBase* OldestItem(DuiLib::CListUI* list) const;
 
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
