@@ -229,9 +229,9 @@ constexpr const WCHAR* kImageThreadRootDeleted = u"not_loadable_thread_deleted";
 // An app card this version can't show; %s: the sender's name.
 constexpr const WCHAR* kFormatUnsupportedCard =
     u"[%s] sent a new notification. To see the message, upgrade to the latest version.";
-// Call records by their type.
-constexpr const WCHAR* kImageCallOutgoing = u"res='outgoing_call.svg' restype='TKIMGRES'";
-constexpr const WCHAR* kImageCallMissed = u"res='missed_call.svg' restype='TKIMGRES'";
-constexpr const WCHAR* kImageCallIncoming = u"res='incoming_call.svg' restype='TKIMGRES'";
+// Call records by their type (pictures of type "TKIMGRES").
+constexpr const WCHAR* kImageCallOutgoing = u"outgoing_call.svg";
+constexpr const WCHAR* kImageCallMissed = u"missed_call.svg";
+constexpr const WCHAR* kImageCallIncoming = u"incoming_call.svg";
 
 }  // namespace chat_res
