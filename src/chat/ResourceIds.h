@@ -231,9 +231,9 @@ constexpr const WCHAR* kFormatUnsupportedCard =
     u"[%s] sent a new notification. To see the message, upgrade to the latest version.";
 // The sender name a message row shows for the user's own messages.
 constexpr UINT kStringSenderSelf = 2031;
-// Call records by their type.
-constexpr const WCHAR* kImageCallOutgoing = u"res='outgoing_call.svg' restype='TKIMGRES'";
-constexpr const WCHAR* kImageCallMissed = u"res='missed_call.svg' restype='TKIMGRES'";
-constexpr const WCHAR* kImageCallIncoming = u"res='incoming_call.svg' restype='TKIMGRES'";
+// Call records by their type (pictures of type "TKIMGRES").
+constexpr const WCHAR* kImageCallOutgoing = u"outgoing_call.svg";
+constexpr const WCHAR* kImageCallMissed = u"missed_call.svg";
+constexpr const WCHAR* kImageCallIncoming = u"incoming_call.svg";
 
 }  // namespace chat_res

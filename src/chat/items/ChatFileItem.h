@@ -13,6 +13,8 @@ class CChatFileItem : public CMsgContainerElementBase {
   LPCTSTR GetClass() const override { return u"ChatFileItem"; }
   // Shows the style item's file name.
   void Update() override;
+  // The view's face for what the element's user does.
+  IFileTransferItemSink* GetSink() const { return m_pSink; }
 
  private:
   IFileTransferItemSink* m_pSink;

@@ -13,6 +13,8 @@ class CChatImageItem : public CMsgContainerElementBase {
 
   LPCTSTR GetClass() const override { return u"ChatImageItem"; }
   void Update() override;
+  // The view's face for what the element's user does.
+  IImageAttachmentSink* GetSink() const { return m_pSink; }
 
  private:
   IImageAttachmentSink* m_pSink;

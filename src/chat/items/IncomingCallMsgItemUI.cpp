@@ -8,5 +8,13 @@ void CIncomingCallMsgItemUI::SetCallType(int type, const Vrel::CStringW& icon) {
   m_callType = type;
   m_callIcon = icon;
 }
-void CIncomingCallMsgItemUI::SetCallText(const Vrel::CStringW& text) { m_callText = text; }
-Vrel::CStringW CIncomingCallMsgItemUI::GetDisplayText() const { return m_callText; }
+void CIncomingCallMsgItemUI::SetCallText(const Vrel::CStringW& text) {
+  m_callText = text;
+  RefreshLine();
+}
+Vrel::CStringW CIncomingCallMsgItemUI::GetDisplayText() const {
+  return CMessageItemWithHeaderAndAvatar::GetDisplayText();
+}
+Vrel::CStringW CIncomingCallMsgItemUI::GetLineSummary() const {
+  return m_callText.IsEmpty() ? CMessageItemWithHeaderAndAvatar::GetLineSummary() : m_callText;
+}

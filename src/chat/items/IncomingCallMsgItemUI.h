@@ -19,6 +19,10 @@ class CIncomingCallMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   void SetCallText(const Vrel::CStringW& text);
   Vrel::CStringW GetDisplayText() const override;
 
+ protected:
+  // The call's text stands where other rows show their summary.
+  Vrel::CStringW GetLineSummary() const override;
+
  private:
   int m_callType = 0;
   Vrel::CStringW m_callIcon;

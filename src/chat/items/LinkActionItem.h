@@ -30,6 +30,10 @@ class CLinkActionItem : public CMessageItemBase, public DuiLib::INotifyUI {
   LPCTSTR GetClass() const override { return u"LinkActionItem"; }
   int GetItemType() const override { return kItemLinkAction; }
   void DoInit() override;
+  // The row hears its window's notifications while it is in one; as a listener of the
+  // window rather than of its link, it may be removed by what its click starts.
+  void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                  bool init = true) override;
   void Notify(DuiLib::TNotifyUI& msg) override;
 
   void SetKind(int kind) { m_kind = kind; }
@@ -45,4 +49,5 @@ class CLinkActionItem : public CMessageItemBase, public DuiLib::INotifyUI {
   int m_kind = 0;
   Vrel::CStringW m_text;
   DuiLib::CControlUI* m_pLink = nullptr;  // owned by the row's children
+  DuiLib::CPaintManagerUI* m_pListeningTo = nullptr;
 };

@@ -120,8 +120,10 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   CListUIEx* GetOwnerList() const;
 
  protected:
-  // The one label a row shows until its own look is built; made on first use.
+  // The one label a row shows until its own look is built; made on first use, first among
+  // the row's children.
   void ShowLine(const Vrel::CStringW& text);
+  DuiLib::CControlUI* GetLineControl() const { return m_pLine; }
 
  private:
   int64_t m_sentTime = 0;

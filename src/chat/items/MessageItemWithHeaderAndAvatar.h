@@ -51,6 +51,8 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
  protected:
   // Renews the row's one line from its name, time and record.
   void RefreshLine();
+  // The summary part of the row's line: the record's one-line summary, else its body text.
+  virtual Vrel::CStringW GetLineSummary() const { return m_lineSummary; }
 
   ChatMessageInfo m_record;
 
@@ -59,6 +61,7 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
   Vrel::CStringW m_senderJid;
   Vrel::CStringW m_senderName;
   Vrel::CStringW m_avatarPath;
+  Vrel::CStringW m_lineSummary;
   int m_sendState = 1;
   bool m_headerBadge = false;
   bool m_tabNavigation = true;

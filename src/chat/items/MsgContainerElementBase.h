@@ -36,6 +36,10 @@ class CMsgContainerElementBase : public DuiLib::CListContainerElementUI {
   virtual bool CanOpenContent() const { return false; }
 
  protected:
+  // The one label an element shows until its own look is built: the file name of its style
+  // item's stored name or path.
+  void ShowStyleItemName();
+
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
 
@@ -45,4 +49,5 @@ class CMsgContainerElementBase : public DuiLib::CListContainerElementUI {
   Vrel::CStringW m_messageId;
   MessageStyleItem m_styleItem;
   CMessageItemBase* m_pOwnerItem = nullptr;
+  DuiLib::CControlUI* m_pName = nullptr;  // owned by the element's children
 };

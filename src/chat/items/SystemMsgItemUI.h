@@ -27,9 +27,14 @@ class CSystemMsgItemUI : public CMessageItemBase {
   bool IsDateLine() const { return m_noticeKind == 4; }
 
  private:
+  // The layout's text label, found on first use: the builder adds the row's children after
+  // it made the row.
+  DuiLib::CControlUI* TextLabel();
+
   Vrel::CStringW m_text;
   Vrel::CStringW m_messageId;
   Vrel::CStringW m_sessionId;
   UINT m_noticeType = 0;
   UINT m_noticeKind = 0;
+  DuiLib::CControlUI* m_pTextLabel = nullptr;  // owned by the row's children
 };

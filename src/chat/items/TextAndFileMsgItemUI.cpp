@@ -1,18 +1,119 @@
 #include "chat/items/TextAndFileMsgItemUI.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "chat/items/MsgContainerElementBase.h"
 #include "chat/messages/AddAttachmentHandler.h"
+#include "duilib/HorizontalLayoutUI.h"
+#include "duilib/VerticalLayoutUI.h"
+
+namespace {
+
+// Style kinds of the record's style ranges: a file inside the text, and the pictures.
+constexpr int64_t kTextAndFileFileKind = 0x2000000;
+constexpr int64_t kTextAndFilePictureKinds[] = {0x100000, 0x800000, 0x1000000, 0x20800000,
+                                                0x20100000};
+// The attachments stand under the row's one line.
+constexpr int kTextAndFileLineHeight = 24;
+
+bool IsTextAndFilePictureKind(int64_t kind) {
+  return std::find(std::begin(kTextAndFilePictureKinds), std::end(kTextAndFilePictureKinds),
+                   kind) != std::end(kTextAndFilePictureKinds);
+}
+
+// The fixed height a container needs for its children: the tallest of a row of pictures, the
+// sum of a column of files.
+int TextAndFileContentHeight(DuiLib::CContainerUI* container, bool stacked) {
+  int height = 0;
+  for (int i = 0; container && i < container->GetCount(); ++i) {
+    DuiLib::CControlUI* child = container->GetItemAt(i);
+    const int childHeight = child ? child->GetFixedHeight() : 0;
+    height = stacked ? height + childHeight : std::max(height, childHeight);
+  }
+  return height;
+}
+
+}  // namespace
 
 CTextAndFileMsgItemUI::CTextAndFileMsgItemUI(DuiLib::CPaintManagerUI* pManager,
                                              DuiLib::IDialogBuilderCallback* callback,
                                              ISessionEditInputHandler::CopyPasteDelegate* copyPaste)
     : CTextMsgItemUI(pManager, callback, copyPaste) {}
+
 CTextAndFileMsgItemUI::~CTextAndFileMsgItemUI() = default;
-void CTextAndFileMsgItemUI::DoInit() { CTextMsgItemUI::DoInit(); }
+
+void CTextAndFileMsgItemUI::DoInit() {
+  CTextMsgItemUI::DoInit();
+  if (m_pAttachments) return;
+  auto* area = new DuiLib::CVerticalLayoutUI;
+  area->SetName(u"win_attachments");
+  area->SetPadding({0, kTextAndFileLineHeight, 0, 0});
+  auto* images = new DuiLib::CHorizontalLayoutUI;
+  images->SetName(u"attachment_images");
+  auto* files = new DuiLib::CVerticalLayoutUI;
+  files->SetName(u"attachment_files");
+  area->Add(images);
+  area->Add(files);
+  if (!Add(area)) {
+    delete area;
+    return;
+  }
+  m_pAttachmentArea = area;
+  m_pImages = images;
+  m_pFiles = files;
+  m_pAttachments = std::make_unique<CAddAttachmentHandler>(m_pPaintManager, m_pBuilderCallback,
+                                                           static_cast<IAddAttachmentSink*>(this));
+  PassIdsToAttachments();
+  ApplyAttachments();
+}
+
 void CTextAndFileMsgItemUI::SetMessageRecord(const ChatMessageInfo& record) {
   CTextMsgItemUI::SetMessageRecord(record);
+  PassIdsToAttachments();
+  ApplyAttachments();
 }
+
+void CTextAndFileMsgItemUI::OnBodySet() { PassIdsToAttachments(); }
+
 bool CTextAndFileMsgItemUI::IsPointInEditor(POINT) const { return false; }
+
 IMessageContextMenuSink* CTextAndFileMsgItemUI::GetContextMenuSink() {
   return CMessageItemWithHeaderAndAvatar::GetContextMenuSink();
 }
-void CTextAndFileMsgItemUI::ApplyAttachments() {}
+
+void CTextAndFileMsgItemUI::PassIdsToAttachments() {
+  if (!m_pAttachments) return;
+  const Vrel::CStringW sessionId = GetSessionId();
+  m_pAttachments->SetSessionId(sessionId.IsEmpty() ? m_record.sessionId : sessionId);
+  m_pAttachments->SetMessageId(m_record.messageId);
+}
+
+void CTextAndFileMsgItemUI::ApplyAttachments() {
+  if (!m_pAttachments) return;
+  AttachmentMap files;
+  AttachmentMap images;
+  for (const auto& [kind, items] : m_record.styleRanges) {
+    AttachmentMap* target = kind == kTextAndFileFileKind     ? &files
+                            : IsTextAndFilePictureKind(kind) ? &images
+                                                             : nullptr;
+    if (!target) continue;
+    // Keyed by position in the text, so each attachment shows once, in the text's order.
+    for (const MessageStyleItem& item : items)
+      target->emplace(static_cast<int>(item.rangeStart), item);
+  }
+  m_pAttachments->SetAttachments(CMsgContainerElementBase::kKindImage, images, m_pImages, this);
+  m_pAttachments->SetAttachments(CMsgContainerElementBase::kKindFile, files, m_pFiles, this);
+  FitAttachmentsHeight();
+}
+
+void CTextAndFileMsgItemUI::FitAttachmentsHeight() {
+  if (!m_pAttachmentArea) return;
+  const int imagesHeight = TextAndFileContentHeight(m_pImages, false);
+  const int filesHeight = TextAndFileContentHeight(m_pFiles, true);
+  m_pImages->SetFixedHeight(imagesHeight);
+  m_pFiles->SetFixedHeight(filesHeight);
+  m_pAttachmentArea->SetFixedHeight(imagesHeight + filesHeight);
+  m_pAttachmentArea->SetVisible(imagesHeight + filesHeight > 0);
+}

@@ -34,12 +34,20 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
   // IAddAttachmentSink
   IMessageContextMenuSink* GetContextMenuSink() override;
 
+ protected:
+  void OnBodySet() override;
+
  private:
   // Fills both containers from the record's style ranges.
   void ApplyAttachments();
+  // The handler names the message its elements belong to.
+  void PassIdsToAttachments();
+  // The attachments stand below the row's line, as tall as what they hold.
+  void FitAttachmentsHeight();
 
   std::unique_ptr<IAddAttachmentHandler> m_pAttachments;
-  DuiLib::CContainerUI* m_pFiles = nullptr;   // owned by the row's children
-  DuiLib::CContainerUI* m_pImages = nullptr;  // owned by the row's children
+  DuiLib::CContainerUI* m_pAttachmentArea = nullptr;  // owned by the row's children
+  DuiLib::CContainerUI* m_pFiles = nullptr;           // owned by the row's children
+  DuiLib::CContainerUI* m_pImages = nullptr;          // owned by the row's children
   bool m_needsRebuild = false;
 };

@@ -13,9 +13,18 @@ void CTextMsgItemUI::SetBody(const Vrel::CStringW&, const Vrel::CStringW& text,
   m_bodyText = text;
   m_mentionTexts = mentionTexts;
   m_selfMention = selfMention;
+  SetHasTextPart(true);
+  RefreshLine();
+  OnBodySet();
 }
 void CTextMsgItemUI::UpdateLinkPreviews(const ChatMessageInfo&,
                                         ns_kavo_messager::IMessengerMessage*) {
   ++m_linkPreviewUpdates;
 }
-Vrel::CStringW CTextMsgItemUI::GetDisplayText() const { return m_bodyText; }
+Vrel::CStringW CTextMsgItemUI::GetDisplayText() const {
+  return CMessageItemWithHeaderAndAvatar::GetDisplayText();
+}
+Vrel::CStringW CTextMsgItemUI::GetLineSummary() const {
+  const Vrel::CStringW summary = CMessageItemWithHeaderAndAvatar::GetLineSummary();
+  return summary.IsEmpty() ? m_bodyText : summary;
+}

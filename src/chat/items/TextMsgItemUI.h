@@ -51,6 +51,11 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   Vrel::CStringW GetDisplayText() const override;
 
  protected:
+  // The body was set; rows that keep parts by the message's ids renew them.
+  virtual void OnBodySet() {}
+  // The record's summary, else the body text.
+  Vrel::CStringW GetLineSummary() const override;
+
   ISessionEditInputHandler::CopyPasteDelegate* m_pCopyPaste;
 
  private:

@@ -49,10 +49,14 @@ int AddMsgPlaceholderContentKind(UINT type) {
   }
 }
 
-const WCHAR* AddMsgCallIcon(UINT type) {
-  if (type == 55) return chat_res::kImageCallOutgoing;
-  if (type == 50) return chat_res::kImageCallMissed;
-  return chat_res::kImageCallIncoming;
+// The call's icon as an image attribute of the resource library.
+Vrel::CStringW AddMsgCallIcon(UINT type) {
+  const WCHAR* name = type == 55   ? chat_res::kImageCallOutgoing
+                      : type == 50 ? chat_res::kImageCallMissed
+                                   : chat_res::kImageCallIncoming;
+  Vrel::CStringW icon;
+  icon.Format(u"res='%s' restype='TKIMGRES'", name);
+  return icon;
 }
 
 }  // namespace

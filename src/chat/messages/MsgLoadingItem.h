@@ -25,6 +25,10 @@ class CMsgLoadingItem : public DuiLib::CListContainerElementUI {
   void UpdateTextColor();
 
  private:
+  void BindControls();
+
   DuiLib::CLabelUI* m_pStateText = nullptr;  // owned by the row's children
   DuiLib::CGifImageUI* m_pWaiting = nullptr;
+  // The animation was asked to play; it starts its frames once the row is in a window.
+  bool m_animate = false;
 };

@@ -18,12 +18,15 @@ class CNewMessageHintItem : public CMessageItemBase {
   int GetItemType() const override { return kItemNewMessageHint; }
   void DoInit() override;
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  // The divider line, drawn under the children so the label's background hides it there.
+  void PaintStatusImage(HDC hDC) override;
   DuiLib::CDuiString GetAccText() const override;
   void SetSenderName(Vrel::CStringW) override {}
 
  private:
   // Keeps the label just as large as its text.
   void FitLabel();
+  bool OnLabelSize(void* param);
 
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::CLabelUI* m_pLabel = nullptr;  // owned by the row's children
