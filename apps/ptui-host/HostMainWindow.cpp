@@ -5,7 +5,9 @@
 
 #include "HostReport.h"
 #include "HostUi.h"
+#include "chat/items/MessageItemBase.h"
 #include "duilib/BubbleOptionUI.h"
+#include "duilib/PaintManagerUI.h"
 #include "duilib/UIlib.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
@@ -71,6 +73,28 @@ void PrintWindow(HWND hwnd) {
                 pt::Utf16ToUtf8(kTabs[i]).c_str(), Utf8(tab->GetText()).c_str(),
                 tab->IsVisible() ? "shown" : "hidden", Utf8(tab->GetBubbleText()).c_str(),
                 tab->IsShowDot() ? ", dot" : "");
+  }
+}
+
+// The rows of a chat page's message list, top to bottom: each row's class and the one line
+// it shows (a message row's display text, any other row's own text).
+void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
+  DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
+  auto* list = pm ? dynamic_cast<DuiLib::CListUI*>(
+                        pm->FindSubControlByName(page, u"chat_msg_panel_msg_list"))
+                  : nullptr;
+  if (!list) {
+    std::printf("  (no message list)\n");
+    return;
+  }
+  if (list->GetCount() == 0) std::printf("  (no entries)\n");
+  for (int i = 0; i < list->GetCount(); ++i) {
+    DuiLib::CControlUI* row = list->GetItemAt(i);
+    if (!row) continue;
+    auto* message = static_cast<CMessageItemBase*>(row->GetInterface(u"MessageItemBase"));
+    const std::string label =
+        message ? pt::Utf16ToUtf8(message->GetDisplayText().GetString()) : Utf8(row->GetText());
+    std::printf("  %s \"%s\"\n", pt::Utf16ToUtf8(row->GetClass()).c_str(), label.c_str());
   }
 }
 
@@ -144,9 +168,12 @@ void PrintChatPage(const std::string& asked) {
   }
   // The container's one lasting item is the start-chat area; every other item is a page.
   int shown = 0;
+  DuiLib::CControlUI* shownPage = nullptr;
   for (int i = 0; i < pages->GetCount(); ++i) {
     DuiLib::CControlUI* item = pages->GetItemAt(i);
-    if (item && item->GetName() != u"vertical_start_chat" && item->IsVisible()) ++shown;
+    if (!item || item->GetName() == u"vertical_start_chat" || !item->IsVisible()) continue;
+    ++shown;
+    if (!shownPage) shownPage = item;
   }
   const bool placeholderShown = placeholder->IsVisible();
   const std::string text = Utf8(placeholder->GetText());
@@ -159,6 +186,7 @@ void PrintChatPage(const std::string& asked) {
   }
   if (!asked.empty()) std::printf(" (messenger asked: %s)", asked.c_str());
   std::printf("\n");
+  if (shownPage) PrintMessageList(hwnd, shownPage);
 }
 
 }  // namespace host

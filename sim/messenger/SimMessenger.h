@@ -407,7 +407,16 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // session. No sink hears of them.
   void BuildSessions(int count, int messagesPerSession);
   bool BuildMessages(const std::u16string& sessionId, int count);
-  void AddBulkMessages(SimSession& session, int count);
+  void AddBulkMessages(SimSession& session, int count, int unread = 0);
+
+ public:
+  // Bulk for benchmarks: the one-to-one session with the buddy `jid` (made with `name`, the
+  // jid when empty, unless known) gains `count` messages, the peer's and the user's in turn,
+  // the peer's newest `unread` of them unread. No sink hears of them.
+  SimSession& AddBulkSession(const std::u16string& jid, int count, int unread = 0,
+                             const std::u16string& name = std::u16string());
+
+ private:
   // A prepared session of that id becomes one of the user's (its first message); null when
   // there is none.
   SimSession* Promote(const std::u16string& id);

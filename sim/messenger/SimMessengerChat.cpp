@@ -296,18 +296,24 @@ bool SimMessenger::GetRetentionPeriod(RetentionPeriod& period) {
 void SimMessenger::BuildSessions(int count, int messagesPerSession) {
   for (int i = 0; i < count; ++i) {
     const int n = bulkBuddies_++;
-    const std::u16string jid = NumberedText(u"bulk-", n) + u"@sim.local";
-    auto& slot = buddies_[jid];
-    if (!slot) {
-      slot = std::make_unique<SimBuddy>();
-      slot->jid = jid;
-      slot->screenName = NumberedText(u"Bulk ", n);
-      slot->email = jid;
-    }
-    SimSession* session = FindSimSession(jid);
-    if (!session) session = &AddSession(jid, false);
-    AddBulkMessages(*session, messagesPerSession);
+    AddBulkSession(NumberedText(u"bulk-", n) + u"@sim.local", messagesPerSession, 0,
+                   NumberedText(u"Bulk ", n));
   }
+}
+
+SimSession& SimMessenger::AddBulkSession(const std::u16string& jid, int count, int unread,
+                                         const std::u16string& name) {
+  auto& slot = buddies_[jid];
+  if (!slot) {
+    slot = std::make_unique<SimBuddy>();
+    slot->jid = jid;
+    slot->screenName = name.empty() ? jid : name;
+    slot->email = jid;
+  }
+  SimSession* session = FindSimSession(jid);
+  if (!session) session = &AddSession(jid, false);
+  AddBulkMessages(*session, count, unread);
+  return *session;
 }
 
 bool SimMessenger::BuildMessages(const std::u16string& sessionId, int count) {
@@ -317,8 +323,9 @@ bool SimMessenger::BuildMessages(const std::u16string& sessionId, int count) {
   return true;
 }
 
-void SimMessenger::AddBulkMessages(SimSession& session, int count) {
-  // The peer writes, and every other message is the user's answer; all read.
+void SimMessenger::AddBulkMessages(SimSession& session, int count, int unread) {
+  // The peer writes, and every other message is the user's answer; all read but the peer's
+  // newest `unread`.
   std::u16string peer;
   if (!session.IsGroup()) {
     peer = session.GetSessionId();
@@ -330,6 +337,9 @@ void SimMessenger::AddBulkMessages(SimSession& session, int count) {
   SimBuddy* peerBuddy = FindBuddy(peer);
   SimBuddy* self = FindBuddy(selfJid_);
   session.Reserve(count);
+  // The peer writes the even ones: from this index on, the peer's are unread.
+  const int peerFromEnd = (count + 1) / 2 - std::min(std::max(unread, 0), (count + 1) / 2);
+  const int firstUnread = 2 * peerFromEnd;
   for (int i = 0; i < count; ++i) {
     const bool mine = i % 2 == 1;
     auto message = std::make_unique<SimMessage>();
@@ -340,6 +350,7 @@ void SimMessenger::AddBulkMessages(SimSession& session, int count) {
     message->body = NumberedText(u"Message ", i);
     message->time = message->serverTime = NextTime();
     message->sendState = message->senderJid == selfJid_ ? MessageSend_Sent : MessageSend_None;
+    message->unread = !mine && i >= firstUnread && message->senderJid != selfJid_;
     session.Append(std::move(message));
   }
 }

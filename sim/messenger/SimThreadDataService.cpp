@@ -255,6 +255,132 @@ std::vector<std::u16string> ThreadDataServerIds(const ThreadDataItems& items, si
   return ids;
 }
 
+// A place in a session's order over both stores (server time, at equal times the local
+// message first): how many local and how many server messages lie before it. Two places of
+// one order are always comparable, so the one with more messages before it is the later.
+struct ThreadDataCut {
+  size_t local = 0;
+  size_t server = 0;
+  size_t Count() const { return local + server; }
+  bool Before(const ThreadDataCut& other) const { return Count() < other.Count(); }
+};
+
+// A session's local messages and the server's, each in server-time order. A page is found
+// by binary search in each and walked item by item, so it costs the page, not the session.
+struct ThreadDataStores {
+  const SimSession& session;
+  const ThreadDataMessages& local;
+  const ThreadDataMessages& remote;
+
+  ThreadDataCut End() const { return {local.size(), remote.size()}; }
+  // The place before every message of that millisecond or later (`after`: after them).
+  ThreadDataCut AtMs(LONGLONG ms, bool after) const {
+    return {ThreadDataCountBelowMs(local, ms, after), ThreadDataCountBelowMs(remote, ms, after)};
+  }
+  // Whether the message just after `at` is the local one.
+  bool LocalIsNext(const ThreadDataCut& at) const {
+    if (at.local == local.size()) return false;
+    return at.server == remote.size() ||
+           local[at.local]->serverTime <= remote[at.server]->serverTime;
+  }
+  // Up to `count` messages back from `at`.
+  ThreadDataCut Back(ThreadDataCut at, size_t count) const {
+    for (; count > 0 && at.Count() > 0; --count) {
+      const bool server = at.server > 0 && (at.local == 0 || remote[at.server - 1]->serverTime >=
+                                                                 local[at.local - 1]->serverTime);
+      if (server) --at.server;
+      else --at.local;
+    }
+    return at;
+  }
+  ThreadDataCut Forward(ThreadDataCut at, size_t count) const {
+    for (; count > 0 && at.Before(End()); --count) {
+      if (LocalIsNext(at)) ++at.local;
+      else ++at.server;
+    }
+    return at;
+  }
+  // The places just before and just after the message of that id; false when neither store
+  // holds it.
+  bool AroundId(const std::u16string& id, ThreadDataCut& before, ThreadDataCut& after) const {
+    if (const SimMessage* message = session.Find(id)) {
+      const size_t index = ThreadDataIndexOf(session, id);
+      // Server messages of the same time come after the local one.
+      before = {index, ThreadDataCountBelow(remote, message->serverTime, false)};
+      after = {index + 1, before.server};
+      return true;
+    }
+    for (size_t i = 0; i < remote.size(); ++i) {
+      if (remote[i]->id != id) continue;
+      before = {ThreadDataCountBelow(local, remote[i]->serverTime, true), i};
+      after = {before.local, i + 1};
+      return true;
+    }
+    return false;
+  }
+
+  // How many of `messages` have a server time below `time` (`orAt`: at most `time`).
+  static size_t ThreadDataCountBelow(const ThreadDataMessages& messages, LONGLONG time, bool orAt) {
+    auto at = orAt ? std::upper_bound(messages.begin(), messages.end(), time,
+                                      [](LONGLONG t, const std::unique_ptr<SimMessage>& m) {
+                                        return t < m->serverTime;
+                                      })
+                   : std::lower_bound(messages.begin(), messages.end(), time,
+                                      [](const std::unique_ptr<SimMessage>& m, LONGLONG t) {
+                                        return m->serverTime < t;
+                                      });
+    return static_cast<size_t>(at - messages.begin());
+  }
+  // The same in milliseconds, the page's unit.
+  static size_t ThreadDataCountBelowMs(const ThreadDataMessages& messages, LONGLONG ms, bool orAt) {
+    auto at = orAt ? std::upper_bound(messages.begin(), messages.end(), ms,
+                                      [](LONGLONG t, const std::unique_ptr<SimMessage>& m) {
+                                        return t < ThreadDataSortMs(*m);
+                                      })
+                   : std::lower_bound(messages.begin(), messages.end(), ms,
+                                      [](const std::unique_ptr<SimMessage>& m, LONGLONG t) {
+                                        return ThreadDataSortMs(*m) < t;
+                                      });
+    return static_cast<size_t>(at - messages.begin());
+  }
+};
+
+ThreadDataCut ThreadDataLater(const ThreadDataCut& a, const ThreadDataCut& b) {
+  return a.Before(b) ? b : a;
+}
+ThreadDataCut ThreadDataEarlier(const ThreadDataCut& a, const ThreadDataCut& b) {
+  return a.Before(b) ? a : b;
+}
+
+// The page of a session's messages, as ThreadDataPageRange finds it in one list of items.
+bool ThreadDataStorePageRange(const ThreadDataStores& stores, const ThreadDataBounds& bounds,
+                              ThreadDataCut& first, ThreadDataCut& last) {
+  const bool older = bounds.direction == 1;
+  if (bounds.count == 0 || (!older && bounds.direction != 2)) return false;
+  first = ThreadDataCut();
+  last = stores.End();
+  if (!bounds.anchorId.empty()) {
+    ThreadDataCut before;
+    ThreadDataCut after;
+    if (!stores.AroundId(bounds.anchorId, before, after)) return false;
+    if (older) last = after;
+    else first = before;
+  } else if (bounds.anchorTime != 0) {
+    if (older) last = stores.AtMs(bounds.anchorTime, true);
+    else first = stores.AtMs(bounds.anchorTime, false);
+  } else {
+    first = stores.Back(last, bounds.count);
+  }
+  if (bounds.anchorTimeEx != 0) {
+    if (older) first = ThreadDataLater(first, stores.AtMs(bounds.anchorTimeEx, false));
+    else last = ThreadDataEarlier(last, stores.AtMs(bounds.anchorTimeEx, true));
+  }
+  if (older) first = ThreadDataLater(first, stores.Back(last, bounds.count));
+  else last = ThreadDataEarlier(last, stores.Forward(first, bounds.count));
+  if (last.Before(first)) first = last;
+  return true;
+}
+
 std::string ThreadDataTimes(const std::vector<LONGLONG>& times) {
   std::string out = "[";
   for (size_t i = 0; i < times.size(); ++i) out += (i ? "|" : "") + std::to_string(times[i]);
@@ -271,32 +397,31 @@ bool SimThreadDataService::BuildMessagePage(const ns_kavo_messager::tagMsgLoadPa
   const std::u16string sessionId = pt::WideString(query.SessionId.GetString());
   const SimSession* session = findSession_ ? findSession_(sessionId) : nullptr;
   if (!session) return false;
-  // Both stores in server-time order; at equal times the local messages come first.
-  ThreadDataItems items;
-  const ThreadDataMessages& local = session->Messages();
+  static const ThreadDataMessages kNoServerMessages;
   auto server = serverMessages_.find(sessionId);
-  const ThreadDataMessages* remote = server == serverMessages_.end() ? nullptr : &server->second;
-  items.reserve(local.size() + (remote ? remote->size() : 0));
-  size_t l = 0;
-  size_t r = 0;
-  while (l < local.size() || (remote && r < remote->size())) {
-    const bool takeRemote = remote && r < remote->size() &&
-                            (l == local.size() || (*remote)[r]->serverTime < local[l]->serverTime);
-    const SimMessage& m = takeRemote ? *(*remote)[r++] : *local[l++];
-    items.push_back({&m.id, ThreadDataSortMs(m), takeRemote});
-  }
+  const ThreadDataMessages& remote =
+      server == serverMessages_.end() ? kNoServerMessages : server->second;
+  ThreadDataStores stores{*session, session->Messages(), remote};
   ThreadDataBounds bounds{pt::WideString(query.AnchorMsgId.GetString()), query.AnchorTime,
                           query.AnchorTimeEx, query.Count, query.Direction};
-  size_t first = 0;
-  size_t last = 0;
-  if (!ThreadDataPageRange(items, bounds, first, last)) return false;
-  for (size_t at = first; at < last; ++at) {
-    if (items[at].server) continue;
-    const Vrel::CStringW id(items[at].id->c_str());
-    result.Messages.push_back({id, items[at].ms, items[at].ms});
+  ThreadDataCut first;
+  ThreadDataCut last;
+  if (!ThreadDataStorePageRange(stores, bounds, first, last)) return false;
+  // The page's items in server-time order, each store's from where the range starts.
+  for (ThreadDataCut at = first; at.Before(last);) {
+    const bool local = stores.LocalIsNext(at);
+    const SimMessage& m = local ? *stores.local[at.local++] : *stores.remote[at.server++];
+    if (!local) {
+      serverIds.push_back(m.id);
+      continue;
+    }
+    const Vrel::CStringW id(m.id.c_str());
+    const LONGLONG ms = ThreadDataSortMs(m);
+    result.Messages.push_back({id, ms, ms});
     result.MessageIdSet.insert(id);
   }
-  serverIds = ThreadDataServerIds(items, first, last, query.Direction == 1);
+  // Fetched nearest the boundary first: an older page from its newest end.
+  if (query.Direction == 1) std::reverse(serverIds.begin(), serverIds.end());
   return true;
 }
 
