@@ -11,6 +11,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
+#include "host/IMessengerSession.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "mainframe/MainFrameController.h"

@@ -14,9 +14,11 @@
 #include "chat/messages/ChatMsgController.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/PaintManagerUI.h"
+#include "module/NotificationIds.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimThreadDataService.h"
 #include "support/module/ChatMsgControllerTestApi.h"
+#include "support/module/HubRecorder.h"
 #include "support/platform/StringPrinters.h"
 
 namespace {
@@ -56,9 +58,9 @@ class ChatMsgLoadingTest : public pt::test::SessionPagesFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
     SessionPagesFixture::EditDataSet(root);
-    for (const char* jid : {"reader3@sim.local", "reader25@sim.local", "reader40@sim.local",
-                            "pager@sim.local", "hidden@sim.local", "server@sim.local",
-                            "silent@sim.local"})
+    for (const char* jid :
+         {"reader3@sim.local", "reader25@sim.local", "reader40@sim.local", "pager@sim.local",
+          "hidden@sim.local", "server@sim.local", "silent@sim.local"})
       AddLoadingPeer(root, jid);
     const long long t = kLoadingBaseTimeUs;
     AddLoadingMessages(root, "reader3@sim.local", "reader3@sim.local", "r3", 3, t, false);
@@ -168,7 +170,8 @@ TEST_F(ChatMsgLoadingTest, TheFirstLoadRunsOnceAfterTheFirstActivationWithFailed
   page.OnActivate();
   EXPECT_TRUE(page.IsLoadBusy()) << "the first load is armed";
   Advance(CChatMsgController::kFirstLoadDelayMs);
-  EXPECT_EQ(QueriesSince(before), std::vector<std::string>{"LoadMessages(pager@sim.local,20,,0,0,1)"});
+  EXPECT_EQ(QueriesSince(before),
+            std::vector<std::string>{"LoadMessages(pager@sim.local,20,,0,0,1)"});
   EXPECT_EQ(handler.added, Ids("p", 25, 45));
   EXPECT_EQ(handler.clears, 1) << "the list is cleared before the page";
   EXPECT_FALSE(page.IsLoadBusy());

@@ -315,7 +315,8 @@ void CChatMsgController::ApplyFontScale(bool firstActivation) {
   }
   CListUIEx* list = m_pPanel->GetMessageList();
   if (!list) return;
-  const int scale = data->GetPolicy271Value() > 0 ? data->GetPolicy271Value() : kChatMsgDefaultScale;
+  const int scale =
+      data->GetPolicy271Value() > 0 ? data->GetPolicy271Value() : kChatMsgDefaultScale;
   const int previous = list->GetCustomScaleFactor();
   list->SetCustomScaleFactor(scale);
   if (previous != list->GetCustomScaleFactor())

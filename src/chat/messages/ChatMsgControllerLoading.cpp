@@ -238,10 +238,10 @@ void CChatMsgController::OnGetThreadData(const tagMsgLoadParam& query,
     MergeLoadResult(result, collected, query.Count);
     if (!result.Messages.empty()) {
       const Vrel::CStringW& first = result.Messages.front().MessageId;
-      m_strOlderAnchorId =
-          !collected.Messages.empty() && collected.Messages.front().MessageId.CompareNoCase(first) == 0
-              ? Vrel::CStringW()
-              : first;
+      m_strOlderAnchorId = !collected.Messages.empty() &&
+                                   collected.Messages.front().MessageId.CompareNoCase(first) == 0
+                               ? Vrel::CStringW()
+                               : first;
     }
     if (!complete) {
       AddMessagePage(result, 0);

@@ -237,8 +237,7 @@ bool CChatMsgPanel::InsertDateLine(int64_t day, DuiLib::CControlUI*) {
   divider.noticeKind = 4;
   divider.sendTime = day;
   if (!Handler() || !m_pMsgList) return true;
-  auto* item =
-      dynamic_cast<CSystemMsgItemUI*>(Handler()->AddMessage(divider, m_pMsgList, true));
+  auto* item = dynamic_cast<CSystemMsgItemUI*>(Handler()->AddMessage(divider, m_pMsgList, true));
   if (!item) return true;
   if (isToday) m_pTodayDivider = item;
   else if (isYesterday) m_pYesterdayDivider = item;
