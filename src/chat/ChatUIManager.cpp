@@ -5,6 +5,7 @@
 
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPageController.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatDataManager.h"
@@ -42,6 +43,9 @@ const std::vector<kpref::kPolicyId> kChatPolicyIds = {
     kpref::kPolicyId(20), kpref::kPolicyId(183), kpref::kPolicyId(187), kpref::kPolicyId(169),
     kpref::kPolicyId(49), kpref::kPolicyId(267),
 };
+
+// The page of the system's notices, which has no message list of its own.
+constexpr WCHAR kChatSystemNoticeSessionId[] = u"special_session_system_notification";
 
 template <class T>
 std::unique_ptr<T> MakeService() {
@@ -97,14 +101,23 @@ CChatCallbackManager* CChatUIManager::GetCallbackManager() { return m_pCallbackM
 // goes on to the DirectUI library.
 BOOL CChatUIManager::HandleCommand(int) { return FALSE; }
 
-bool CChatUIManager::IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost*, float threshold) {
+bool CChatUIManager::IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost* host, float threshold) {
   if (!hwnd || !::IsWindow(hwnd) || ::IsIconic(hwnd) || !::IsWindowVisible(hwnd)) return false;
   if ((::IsZoomed(hwnd) && ::GetForegroundWindow() == hwnd) || ::GetActiveWindow() == hwnd)
     return true;
-  // The message list of the session's page comes with the session hosts; until then every
-  // host is one without a list, whose area is the window's.
+  // What is looked at is the page's message list; a page without one (the system notices'
+  // page among them) counts as the whole window.
   RECT rc = {0, 0, 0, 0};
-  if (!::GetWindowRect(hwnd, &rc)) return false;
+  bool haveList = false;
+  if (host || GetCurrentSessionId().Compare(kChatSystemNoticeSessionId) != 0) {
+    auto* messages = dynamic_cast<CChatMsgController*>(host ? host : GetCurrentSessionHost());
+    if (messages && messages->GetMessageListRect(rc)) {
+      POINT corners[2] = {{rc.left, rc.top}, {rc.right, rc.bottom}};
+      haveList = ::ClientToScreen(hwnd, &corners[0]) && ::ClientToScreen(hwnd, &corners[1]);
+      if (haveList) rc = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    }
+  }
+  if (!haveList && !::GetWindowRect(hwnd, &rc)) return false;
   ::InflateRect(&rc, -2, -2);
   if (::IsRectEmpty(&rc)) return false;
   struct Sample {
@@ -254,7 +267,7 @@ bool CChatUIManager::IsSessionVisible(const WCHAR* sessionId) {
   if (!frame || frame->GetCurrentPage() != 2) return false;
   HWND hwnd = frame->GetMainFrameHwnd();
   if (!hwnd || !::IsWindowVisible(hwnd)) return false;
-  return IsChatViewVisibleOnScreen(hwnd, nullptr, 0.6f);
+  return IsChatViewVisibleOnScreen(hwnd, GetCurrentSessionHost(), 0.6f);
 }
 
 bool CChatUIManager::ShowNewMessageAlert(const ChatMessageInfo& /*record*/,

@@ -11,6 +11,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
+#include "host/IMessengerSession.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "mainframe/MainFrameController.h"
@@ -34,6 +35,8 @@ const WCHAR kSpecialAllFiles[] = u"special_session_all_files";
 
 // Half an hour without keyboard or pointer input, in milliseconds.
 constexpr DWORD kPagesIdleInputMs = 1800000;
+// A shown page reloads after the idle time only when it holds at least this many pictures.
+constexpr int kPagesIdlePictureLimit = 101;
 
 bool IsChatAvailableNow() {
   CYLPTUI* ui = GetYLPTUI();
@@ -203,11 +206,10 @@ void CChatUIManager::SweepIdlePages(int64_t limit) {
     if (!host) continue;
     if (IsCurrentSession(id) || IsSessionDockedOut(id)) {
       // A page the user keeps open but has not touched for half an hour reloads its newest
-      // messages, so its list of pictures does not grow without end. The message view that
-      // counts them comes with the message page; until then every page counts as one to
-      // reload.
+      // messages, so its list of pictures does not grow without end.
       auto* messages = dynamic_cast<CChatMsgController*>(host);
-      if (!messages) continue;
+      auto* panel = messages ? messages->GetPanel() : nullptr;
+      if (!panel || panel->GetPictureCount() < kPagesIdlePictureLimit) continue;
       LASTINPUTINFO input{sizeof(LASTINPUTINFO), 0};
       if (!::GetLastInputInfo(&input)) continue;
       const DWORD tick = ::GetTickCount();

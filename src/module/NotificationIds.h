@@ -372,6 +372,11 @@ template <>
 struct HubPayload<kNotifyContactAdded> : HubValues<int, int> {};
 // Command 48: send (address of the chat data manager's first pending text, address of its
 // second).
+// A chat page applied a new font scale to its message list: send (session id, 0); every
+// page of that session applies the change.
+constexpr UINT kNotifyChatPageFontScaleApplied = 365;
+template <>
+struct HubPayload<kNotifyChatPageFontScaleApplied> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifyPendingChatTexts = 363;
 template <>
 struct HubPayload<kNotifyPendingChatTexts>

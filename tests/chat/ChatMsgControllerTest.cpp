@@ -4,14 +4,30 @@
 // current session back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "chat/SessionPagesFixture.h"
 #include "chat/messages/ChatMsgController.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/PaintManagerUI.h"
+#include "chat/services/ChatDataManager.h"
+#include "controls/ListUIEx.h"
+#include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameWindow.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "sim/messenger/SimMessenger.h"
+#include "sim/messenger/SimThreadDataService.h"
+#include "support/module/ChatMsgControllerTestApi.h"
 #include "support/module/ChatUIManagerTestApi.h"
+#include "support/module/HubRecorder.h"
+#include "support/module/LayoutTestWindow.h"
+#include "support/platform/StringPrinters.h"
+#include "testing/Policies.h"
+#include "vadorar/Policy.h"
 #include "support/module/SessionHostDouble.h"
 #include "vadorar/Time.h"
 
@@ -173,4 +189,274 @@ TEST_F(ChatMsgControllerTest, ADockChangeBringsBackTheChatTabsOtherSessionAndAct
   pat.OnDockStateChanged();
   EXPECT_EQ(pages->GetCurrentSessionHost(), &pat) << "still the chat manager's session";
   EXPECT_EQ(pat.GetActivateTime(), Now());
+}
+
+// ---- the page with its list: controls, font scale, sort mode, scrolling, capture ----
+
+namespace {
+
+constexpr int kControllerFontScaleSetting = 271;
+
+// The main window's data-source face answering its capture query, for the scope.
+class CaptureAnswerSource : public CPTUIDataSourceBase {
+ public:
+  explicit CaptureAnswerSource(LRESULT answer) : m_answer(answer) {}
+  LRESULT QueryData1(WPARAM query, LPARAM) override { return query == 53 ? m_answer : 0; }
+
+ private:
+  LRESULT m_answer;
+};
+
+class ChatMsgControllerPageTest : public ChatMsgControllerTest {
+ protected:
+  void TearDown() override {
+    for (auto& page : controllers)
+      if (page->GetPanel()) ChatMsgControllerTestApi::SetHandler(*page->GetPanel(), nullptr);
+    ChatMsgControllerTest::TearDown();
+  }
+  // The page's panel initialised as a window's tree does, its list handler the recording one.
+  CChatMsgController& ListPage(const WCHAR* sessionId, DuiLib::CPaintManagerUI* manager = nullptr,
+                               DuiLib::CContainerUI* parent = nullptr) {
+    const UINT id = CChatMsgController::kFirstControllerId + static_cast<UINT>(controllers.size());
+    controllers.push_back(std::make_unique<CChatMsgController>(nullptr, id));
+    CChatMsgController& page = *controllers.back();
+    page.SetSessionId(sessionId);
+    DuiLib::CPaintManagerUI& paint = manager ? *manager : pm;
+    DuiLib::CContainerUI* into = parent ? parent : tree.get();
+    DuiLib::CControlUI* panel = page.CreatePanel(&paint);
+    into->Add(panel);
+    paint.InitControls(panel, into);
+    EXPECT_NE(page.GetPanel()->GetMessageList(), nullptr);
+    ChatMsgControllerTestApi::SetHandler(*page.GetPanel(), &handler);
+    return page;
+  }
+  size_t LoadQueries() {
+    size_t n = 0;
+    for (const std::string& line : Host().Messenger().Threads().Calls().Lines())
+      n += line.rfind("LoadMessages(", 0) == 0 ? 1 : 0;
+    return n;
+  }
+
+  pt::test::RecordingMessageHandler handler;
+};
+
+}  // namespace
+
+TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactNames) {
+  CChatMsgController page(nullptr, CChatMsgController::kFirstControllerId);
+  struct Row {
+    const char16_t* name;
+    bool made;
+  };
+  const Row rows[] = {
+      {u"ListEx", true},
+      {u"NewAvatarUI", true},
+      {u"SystemMsgItem", true},
+      {u"ChatImage", true},
+      {u"TunedText", true},
+      {u"ChatImageContainer", true},
+      {u"VerticalSideBar", true},
+      {u"HorizontalBtnTabBar", true},
+      {u"TabBarButtonItem", true},
+      {u"TabBarCheckItem", true},
+      {u"AudioWaveDiagramProgress", true},
+      {u"D2DImage", true},
+      // Their subsystems bring them later.
+      {u"RichEditEx", false},
+      {u"BuddySelectBox", false},
+      {u"BuddySelectBoxElement", false},
+      {u"AppTemplateContent", false},
+      {u"MarkdownRichEdit", false},
+      {u"TextLinkRichEdit", false},
+      {u"TextEditStyleLayout", false},
+      // The builder's own classes, and names in another case.
+      {u"Button", false},
+      {u"listex", false},
+      {u"LISTEX", false},
+      {u"", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(row.name));
+    std::unique_ptr<DuiLib::CControlUI> control(page.CreateControl(row.name));
+    EXPECT_EQ(control != nullptr, row.made);
+  }
+  EXPECT_NE(dynamic_cast<CListUIEx*>(
+                std::unique_ptr<DuiLib::CControlUI>(page.CreateControl(u"ListEx")).get()),
+            nullptr);
+  EXPECT_EQ(page.CreateControl(nullptr), nullptr);
+  EXPECT_EQ(page.CreateControlEx(u"ChatPanelMsginfo", &pm), nullptr);
+  EXPECT_EQ(page.GetOrCreateChildController(CChatMsgController::kChatInfoControllerId), nullptr);
+}
+
+TEST_F(ChatMsgControllerPageTest, TheChatFontScaleSettingIsReadOnceAndAppliedToTheList) {
+  struct Row {
+    const char* name;
+    const char16_t* stored;  // null: no setting
+    const char16_t* after;
+    int applied;
+    int notices;
+  };
+  const Row rows[] = {
+      {"missing: written as 100", nullptr, u"100", 100, 0},
+      {"empty: written as 100", u"", u"100", 100, 0},
+      {"not a number: shown at 100, left alone", u"abc", u"abc", 100, 0},
+      {"not an offered scale: shown at 100, left alone", u"99999", u"99999", 100, 0},
+      {"150: applied, the other pages told", u"150", u"150", 150, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.stored) pt::testing::SetStringUserSetting(kControllerFontScaleSetting, row.stored);
+    else pt::testing::RemoveUserSetting(kControllerFontScaleSetting);
+    CChatMsgController& page = ListPage(u"pat@sim.local");
+    pt::test::HubRecorder hub({kNotifyChatPageFontScaleApplied});
+    page.OnActivate();
+    Vrel::CStringW text;
+    EXPECT_TRUE(
+        QueryStringPolicyValueFromMemory(kControllerFontScaleSetting, text, nullptr, nullptr));
+    EXPECT_EQ(text, Vrel::CStringW(row.after));
+    EXPECT_EQ(GetChatDataManager()->GetPolicy271Value(), row.applied);
+    EXPECT_EQ(page.GetPanel()->GetMessageList()->GetCustomScaleFactor(), row.applied);
+    EXPECT_EQ(hub.Count(kNotifyChatPageFontScaleApplied), row.notices);
+    if (row.notices) {
+      EXPECT_EQ(Vrel::CStringW(reinterpret_cast<const WCHAR*>(hub.Events()[0].value1)),
+                Vrel::CStringW(u"pat@sim.local"));
+    }
+    // Shown again at the same scale: nothing more to tell.
+    page.OnDeactivate();
+    page.OnActivate();
+    EXPECT_EQ(hub.Count(kNotifyChatPageFontScaleApplied), row.notices);
+  }
+}
+
+TEST_F(ChatMsgControllerPageTest, TheFirstActivationSetsTheSortModeFromTheChatSettings) {
+  CChatMsgController& byTime = ListPage(u"pat@sim.local");
+  byTime.OnActivate();
+  byTime.OnActivate();
+  EXPECT_EQ(handler.sortModes, std::vector<int>{0}) << "only the first activation sets it";
+  handler.sortModes.clear();
+  GetChatDataManager()->SetThreadActivityOrdering(true);
+  CChatMsgController& byThread = ListPage(u"quinn@sim.local");
+  byThread.OnActivate();
+  EXPECT_EQ(handler.sortModes, std::vector<int>{1});
+}
+
+TEST_F(ChatMsgControllerPageTest, APageHiddenWhileScrolledUpComesBackWhereItWas) {
+  CChatMsgController& page = ListPage(u"pat@sim.local");
+  page.OnActivate();
+  Advance(CChatMsgController::kFirstLoadDelayMs);
+  CListUIEx* list = page.GetPanel()->GetMessageList();
+  handler.Fill(list, u"pat@sim.local", 50);
+  list->SetPos({0, 0, 300, 400});
+  ASSERT_GT(list->GetScrollRange().cy, 0);
+
+  // Scrolled up when hidden: shown again where it was.
+  list->SetScrollPos({0, 100});
+  ASSERT_EQ(page.IsScrolledToBottom(), 0);
+  page.OnDeactivate();
+  page.OnActivate();
+  EXPECT_EQ(list->GetScrollPos().cy, 100);
+
+  // At the bottom when hidden: shown again at the bottom of what came meanwhile.
+  list->SetScrollPos({0, list->GetScrollRange().cy});
+  ASSERT_EQ(page.IsScrolledToBottom(), 1);
+  page.OnDeactivate();
+  handler.Fill(list, u"pat@sim.local", 60);
+  list->SetPos({0, 0, 300, 400});
+  ASSERT_EQ(page.IsScrolledToBottom(), 0);
+  page.OnActivate();
+  list->SetPos({0, 0, 300, 400});
+  EXPECT_EQ(page.IsScrolledToBottom(), 1);
+}
+
+TEST_F(ChatMsgControllerPageTest, TheViewMoreLinkAndItsWindowOperationLoadOlderMessages) {
+  CChatMsgController& page = ListPage(u"pat@sim.local");
+  CChatMsgPanel* panel = page.GetPanel();
+  struct Row {
+    const char* name;
+    std::function<void()> act;
+    size_t queries;
+  };
+  const Row rows[] = {
+      {"the view-more link", [&] { panel->OnLinkActionClicked(CLinkActionItem::kKindViewMore); },
+       1},
+      {"another link", [&] { panel->OnLinkActionClicked(1); }, 0},
+      {"the window operation from the list",
+       [&] { pm.SendNotify(panel->GetMessageList(), u"asyncop_viewmore"); }, 1},
+      {"the window operation of another view", [&] { pm.SendNotify(nullptr, u"asyncop_viewmore"); },
+       0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const size_t before = LoadQueries();
+    row.act();
+    // The list is empty: the newest page is asked instead.
+    EXPECT_EQ(LoadQueries() - before, row.queries);
+  }
+}
+
+TEST_F(ChatMsgControllerPageTest, ACaptureWithTheMainWindowsAnswerOneMinimisesAndStartsLater) {
+  CMainFrameWindow* main = GetMainFrameController()->GetMainFrameWindow();
+  ASSERT_NE(main, nullptr);
+  CPTUIDataSourceBase* mainSource = main->GetDataSource();
+  struct Row {
+    const char* name;
+    LRESULT answer;
+    bool keepWindow;
+    bool layered;
+    bool minimised;
+    bool styleTaken;
+  };
+  const Row rows[] = {
+      {"answer 1: minimised first", 1, false, true, true, false},
+      {"answer 1, the window kept", 1, true, false, false, false},
+      {"answer 0: the layered style is taken for the capture", 0, false, true, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CaptureAnswerSource source(row.answer);
+    main->SetDataSource(&source);
+    pt::test::CLayoutTestWindow* window = pt::test::CLayoutTestWindow::Open(
+        u"<VerticalLayout name=\"host\"/>", {0, 0, 600, 500}, WS_POPUP | WS_VISIBLE);
+    ASSERT_NE(window, nullptr);
+    HWND hwnd = window->GetHWND();
+    if (row.layered) {
+      ::SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
+                          ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
+      ::SetLayeredWindowAttributes(hwnd, 0, 200, LWA_ALPHA);
+    }
+    CChatMsgController& page = ListPage(u"pat@sim.local", &window->pm,
+                                        static_cast<DuiLib::CContainerUI*>(window->Find(u"host")));
+    EXPECT_EQ(page.StartScreenCapture(row.keepWindow, u"region", 7), 0);
+    EXPECT_EQ(page.GetPanel()->GetCaptureText(), Vrel::CStringW(u"region"));
+    EXPECT_EQ(page.GetPanel()->GetCaptureFlag(), 7);
+    EXPECT_EQ(::IsIconic(hwnd) != 0, row.minimised);
+    EXPECT_EQ(ChatMsgControllerTestApi::IsCaptureTimerArmed(page), row.minimised);
+    EXPECT_EQ((::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0,
+              row.layered && !row.styleTaken);
+    Advance(CChatMsgController::kCaptureDelayMs);
+    EXPECT_FALSE(ChatMsgControllerTestApi::IsCaptureTimerArmed(page));
+    // The capture is over: a style taken comes back, opaque.
+    page.GetPanel()->RestoreLayeredWindow();
+    EXPECT_EQ((::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0, row.layered);
+    EXPECT_FALSE(ChatMsgControllerTestApi::WasWindowLayered(page));
+    main->SetDataSource(mainSource);
+    ChatMsgControllerTestApi::SetHandler(*page.GetPanel(), nullptr);
+    controllers.pop_back();
+    ::DestroyWindow(hwnd);
+    Pump();
+  }
+}
+
+TEST_F(ChatMsgControllerPageTest, TheMessageListIsWhatTheChatManagerSamples) {
+  CChatMsgController bare(nullptr, CChatMsgController::kFirstControllerId);
+  RECT rc{};
+  EXPECT_FALSE(bare.GetMessageListRect(rc)) << "no panel";
+  CChatMsgController& page = ListPage(u"pat@sim.local");
+  page.GetPanel()->GetMessageList()->SetPos({10, 20, 310, 420});
+  ASSERT_TRUE(page.GetMessageListRect(rc));
+  EXPECT_EQ(rc.left, 10);
+  EXPECT_EQ(rc.bottom, 420);
+  page.GetPanel()->GetRootControl()->SetVisible(false);
+  page.ShowPanelRoot();
+  EXPECT_TRUE(page.GetPanel()->IsRootVisible());
 }

@@ -1,10 +1,37 @@
 #include "chat/messages/ChatMsgController.h"
 
+#include <string_view>
+
 #include "chat/IPTUIChatManager.h"
+#include "chat/items/SystemMsgItemUI.h"
+#include "chat/items/TextAndFileMsgItemUI.h"
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ISessionService.h"
 #include "chat/threads/MessageLastReplyableItemOptions.h"
+#include "chat/threads/MessageThreadItem.h"
+#include "controls/AudioWaveDiagramProgressUI.h"
+#include "controls/ChatImageContainerUI.h"
+#include "controls/ChatImageUI.h"
+#include "controls/D2DImageUI.h"
+#include "controls/ImageViewerUI.h"
+#include "controls/ListUIEx.h"
+#include "controls/TunedTextUI.h"
 #include "duilib/PaintManagerUI.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/ShortcutMgr.h"
+#include "module/YLPTUI.h"
+#include "skarn/ClickGuard.h"
+#include "skarn/HorizontalBtnTabBarUI.h"
+#include "skarn/NewAvatarUI.h"
+#include "skarn/TabBarButtonItemUI.h"
+#include "skarn/TabBarCheckboxItemUI.h"
+#include "skarn/VerticalSideBarUI.h"
+#include "vadorar/Policy.h"
 #include "vadorar/Time.h"
+#include "win32/Win32.h"
 
 #include <new>
 
@@ -12,6 +39,45 @@ namespace {
 
 // Page times are whole seconds since 1970 on the module's clock.
 LONGLONG ChatMsgNowSeconds() { return Vrel::Time::ToTimeT(Vrel::Time::Now()); }
+
+constexpr int kChatMsgFontScaleSetting = 271;
+constexpr WCHAR kChatMsgDefaultFontScale[] = u"100";
+constexpr int kChatMsgDefaultScale = 100;
+
+template <class T>
+DuiLib::CControlUI* ChatMsgMakeControl() {
+  return new (std::nothrow) T;
+}
+
+// A chat image checks its files against the app module's file-transfer policy.
+DuiLib::CControlUI* ChatMsgMakeChatImage() {
+  CYLPTUI* ui = GetYLPTUI();
+  return new (std::nothrow) CChatImageUI(ui ? ui->GetFilePolicyMgr() : nullptr);
+}
+
+struct ChatMsgControlClass {
+  std::u16string_view name;
+  DuiLib::CControlUI* (*make)();
+};
+
+// The page's own classes. "RichEditEx", "BuddySelectBox", "BuddySelectBoxElement",
+// "AppTemplateContent", "MarkdownRichEdit", "TextLinkRichEdit" and "TextEditStyleLayout"
+// belong here too; they answer nothing until the compose box, the contact picker and the
+// app cards bring their controls.
+constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
+    {u"ListEx", &ChatMsgMakeControl<CListUIEx>},
+    {u"NewAvatarUI", &ChatMsgMakeControl<Skarn::CNewAvatarUI>},
+    {u"SystemMsgItem", &ChatMsgMakeControl<CSystemMsgItemUI>},
+    {u"ChatImage", &ChatMsgMakeChatImage},
+    {u"TunedText", &ChatMsgMakeControl<CTunedTextUI>},
+    {u"ChatImageContainer", &ChatMsgMakeControl<CChatImageContainerUI>},
+    {u"VerticalSideBar", &ChatMsgMakeControl<Skarn::CVerticalSideBarUI>},
+    {u"HorizontalBtnTabBar", &ChatMsgMakeControl<Skarn::CHorizontalBtnTabBarUI>},
+    {u"TabBarButtonItem", &ChatMsgMakeControl<Skarn::CTabBarButtonItemUI>},
+    {u"TabBarCheckItem", &ChatMsgMakeControl<Skarn::CTabBarCheckboxItemUI>},
+    {u"AudioWaveDiagramProgress", &ChatMsgMakeControl<CAudioWaveDiagramProgressUI>},
+    {u"D2DImage", &ChatMsgMakeControl<CD2DImageUI>},
+};
 
 }  // namespace
 
@@ -30,30 +96,135 @@ CChatMsgPanel* CChatMsgController::MakePanel(DuiLib::CPaintManagerUI* pManager) 
   return new (std::nothrow) CChatMsgPanel(pManager, this);
 }
 
-DuiLib::CControlUI* CChatMsgController::CreateControl(LPCTSTR) { return nullptr; }
+// ---- the controller and its view ----
 
+// Names compare exactly: a layout that spells a class otherwise gets the builder's own.
+DuiLib::CControlUI* CChatMsgController::CreateControl(LPCTSTR pstrClass) {
+  if (!pstrClass) return nullptr;
+  const std::u16string_view name(pstrClass);
+  for (const ChatMsgControlClass& c : kChatMsgControlClasses)
+    if (c.name == name) return c.make();
+  return nullptr;
+}
+
+// The chat info side panel ("ChatPanelMsginfo") comes with its controller; until then the
+// builder makes nothing for it.
 DuiLib::CControlUI* CChatMsgController::CreateControlEx(LPCTSTR, DuiLib::CPaintManagerUI*) {
   return nullptr;
 }
 
+// The chat info controller (kChatInfoControllerId) is the one child the page makes; it comes
+// with the chat info panel, so only a child added already is found.
 CPTUIControllerBase* CChatMsgController::GetOrCreateChildController(UINT controllerId) {
   return FindChildController(controllerId);
 }
 
-int CChatMsgController::StartScreenCapture(bool, const Vrel::CStringW&, int) { return 0; }
-void CChatMsgController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) {
-  CPTUIPageController::OnUIEvent(code, value1, value2, result);
+CPTUIViewBase* CChatMsgController::CreateView(DuiLib::CPaintManagerUI* pManager) {
+  if (!m_pPaintManager) m_pPaintManager = pManager;
+  return CPTUIPageController::CreateView(pManager);
 }
-void CChatMsgController::RestoreLayeredWindow() {}
-bool CChatMsgController::GetMessageListRect(RECT&) { return false; }
-void CChatMsgController::ShowPanelRoot() {}
-DuiLib::CControlUI* CChatMsgController::FindOwnMessageItem(DuiLib::CControlUI*, Vrel::CStringW&,
-                                                           POINT) {
+
+// A page whose window is the main window's answers 1 to keep the window out of the picture:
+// the window is minimised first and the capture starts once it is gone.
+int CChatMsgController::StartScreenCapture(bool keepWindow, const Vrel::CStringW& text, int flag) {
+  HWND hwnd = GetHostWindow();
+  if (!hwnd || !::IsWindow(hwnd)) return 0;
+  const int answer = m_pPanel ? m_pPanel->QueryCaptureOption() : 0;
+  if (answer == 0 || !m_pPanel) {
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+    if (exStyle & WS_EX_LAYERED) {
+      ::SetWindowLongPtrW(hwnd, GWL_EXSTYLE, exStyle & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
+      m_bWindowWasLayered = true;
+    }
+  }
+  if (!m_pPanel) return 0;
+  m_pPanel->SetCaptureRequest(text, flag);
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  if (chat && chat->IsSessionDockedOut(m_strSessionId.GetString())) keepWindow = false;
+  if (answer == 1 && !keepWindow) {
+    m_pPanel->MinimizeWindow();
+    m_captureTimer.Start(kCaptureDelayMs, this, false);
+  } else {
+    StartCaptureNow();
+  }
+  return 0;
+}
+
+// The window container's screen capture window comes with the screen capture; the page's
+// part ends with the request stored in the panel.
+void CChatMsgController::StartCaptureNow() {}
+
+void CChatMsgController::RestoreLayeredWindow() {
+  if (!m_bWindowWasLayered) return;
+  m_bWindowWasLayered = false;
+  HWND hwnd = GetHostWindow();
+  if (!hwnd || !::IsWindow(hwnd)) return;
+  const LONG_PTR exStyle = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+  ::SetWindowLongPtrW(hwnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+  ::SetLayeredWindowAttributes(hwnd, 0, 255, LWA_ALPHA);
+}
+
+void CChatMsgController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) {
+  if (code != CChatMsgPanel::kViewEventLinkClicked) {
+    CPTUIPageController::OnUIEvent(code, value1, value2, result);
+    return;
+  }
+  if (result) *result = 1;
+  // A click that also landed on a button right before belongs to that button.
+  if (static_cast<int>(value2) == CLinkActionItem::kKindViewMore && !Skarn::ButtonJustClicked())
+    LoadMoreMessages();
+}
+
+void CChatMsgController::OnAsyncOperation(const Vrel::CStringW& name, WPARAM, LPARAM value2) {
+  if (!m_pPanel) return;
+  if (name == u"asyncop_viewmore") {
+    if (value2 != 0) LoadNewestMessages();
+    else LoadMoreMessages();
+  }
+}
+
+bool CChatMsgController::GetMessageListRect(RECT& rc) {
+  CListUIEx* list = m_pPanel ? m_pPanel->GetMessageList() : nullptr;
+  if (!list) return false;
+  rc = list->GetPos();
+  return true;
+}
+
+void CChatMsgController::ShowPanelRoot() {
+  DuiLib::CControlUI* root = m_pPanel ? m_pPanel->GetRootControl() : nullptr;
+  if (!root) return;
+  root->SetVisible(true);
+  root->SetEnabled(true);
+}
+
+DuiLib::CControlUI* CChatMsgController::FindOwnMessageItem(DuiLib::CControlUI* control,
+                                                           Vrel::CStringW& messageId, POINT pt) {
+  CListUIEx* list = m_pPanel ? m_pPanel->GetMessageList() : nullptr;
+  if (!list) return nullptr;
+  for (DuiLib::CControlUI* at = control; at && at != list; at = at->GetParent()) {
+    if (auto* text = dynamic_cast<CTextAndFileMsgItemUI*>(at); text && text->IsPointInEditor(pt))
+      return text;
+    auto* thread = dynamic_cast<CMessageThreadItem*>(at);
+    if (!thread || thread->GetSessionId().CompareNoCase(m_strSessionId) != 0) continue;
+    if (!thread->AcceptsPoint(pt)) return nullptr;
+    messageId = thread->GetMessageId();
+    return thread;
+  }
   return nullptr;
 }
-Vrel::CStringW CChatMsgController::GetMessageIdOfControl(DuiLib::CControlUI*) {
+
+Vrel::CStringW CChatMsgController::GetMessageIdOfControl(DuiLib::CControlUI* control) {
+  CListUIEx* list = m_pPanel ? m_pPanel->GetMessageList() : nullptr;
+  if (!list) return Vrel::CStringW();
+  for (DuiLib::CControlUI* at = control; at && at != list; at = at->GetParent()) {
+    auto* thread = dynamic_cast<CMessageThreadItem*>(at);
+    if (thread && thread->GetSessionId().CompareNoCase(m_strSessionId) == 0 &&
+        thread->HasTextPart())
+      return thread->GetMessageId();
+  }
   return Vrel::CStringW();
 }
+
 void CChatMsgController::RegisterNotifications() {}
 void CChatMsgController::OnNotify(UINT, WPARAM, LPARAM) {}
 void CChatMsgController::OnSyncResult(const ns_kavo_messager::tagMsgLoadParam& query,
@@ -62,16 +233,17 @@ void CChatMsgController::OnSyncResult(const ns_kavo_messager::tagMsgLoadParam& q
   OnGetThreadData(query, result, failed, request);
 }
 void CChatMsgController::OnNavigationKey(UINT, const Vrel::CStringW&, const Vrel::CStringW&) {}
-CMessageItemBase* CChatMsgController::FindMessageItem(const WCHAR*) { return nullptr; }
-void CChatMsgController::Reload() {}
-CMessageLastReplyableItemOptions* CChatMsgController::GetLastReplyableItemOptions() {
-  return nullptr;
-}
-int CChatMsgController::TrimMessages(int) { return 1; }
 
-CPTUIViewBase* CChatMsgController::CreateView(DuiLib::CPaintManagerUI* pManager) {
-  if (!m_pPaintManager) m_pPaintManager = pManager;
-  return CPTUIPageController::CreateView(pManager);
+CMessageItemBase* CChatMsgController::FindMessageItem(const WCHAR* messageId) {
+  if (!m_pPanel || !messageId) return nullptr;
+  return m_pPanel->FindMessageItem(messageId);
+}
+
+CMessageLastReplyableItemOptions* CChatMsgController::GetLastReplyableItemOptions() {
+  if (!m_pLastReplyableOptions)
+    m_pLastReplyableOptions.reset(new (std::nothrow)
+                                      CMessageLastReplyableItemOptions(m_pPaintManager));
+  return m_pLastReplyableOptions.get();
 }
 
 void CChatMsgController::ArmFirstLoadTimer(UINT ms) { m_firstLoadTimer.Start(ms, this, false); }
@@ -81,24 +253,93 @@ void CChatMsgController::ArmFirstLoadTimer(UINT ms) { m_firstLoadTimer.Start(ms,
 void CChatMsgController::SetSessionId(const WCHAR* sessionId) {
   m_strSessionId = sessionId ? sessionId : u"";
   if (!m_strSessionId.IsEmpty()) m_bNewChatMode = false;
+  if (m_pPanel) m_pPanel->SetSessionId(m_strSessionId);
 }
 
 void CChatMsgController::OnActivate() {
-  if (!m_pPanel || !GetPTUIChatDataManager() || m_strSessionId.IsEmpty()) return;
-  if (m_bFirstActivationPending) {
-    m_bFirstActivationPending = false;
-    // A second activation before the first load ran must not push the load back.
-    if (!IsFirstLoadTimerArmed()) ArmFirstLoadTimer(kFirstLoadDelayMs);
+  if (!m_pPanel) return;
+  if (CImageViewerUI* viewer = CImageViewerUI::GetExisting();
+      viewer && m_pPaintManager && viewer->GetManager() == m_pPaintManager)
+    CImageViewerUI::CloseViewer();
+  m_pPanel->UpdateSessionControls(true);
+  if (!GetPTUIChatDataManager()) return;
+
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerSession* session =
+      messenger && !m_strSessionId.IsEmpty() ? messenger->GetSessionById(m_strSessionId.GetString())
+                                             : nullptr;
+  if (session) m_pPanel->SetLastReadTime(session->GetLastReadTime());
+  const bool first = !m_strSessionId.IsEmpty() && m_bFirstActivationPending;
+  ApplyFontScale(first);
+
+  if (!m_strSessionId.IsEmpty()) {
+    if (first) {
+      m_bFirstActivationPending = false;
+      // A second activation before the first load ran must not push the load back.
+      if (!IsFirstLoadTimerArmed()) ArmFirstLoadTimer(kFirstLoadDelayMs);
+      SetSortModeFromSettings();
+    } else {
+      m_pPanel->ResortMessages();
+      m_pPanel->RefreshNewMessageHint(false);
+      if (m_bWasAtBottom) m_pPanel->AfterMessagesLoaded(true);
+    }
+    m_activateTime = ChatMsgNowSeconds();
   }
-  m_activateTime = ChatMsgNowSeconds();
+  if (m_pPaintManager && ::GetForegroundWindow() == m_pPaintManager->GetPaintWindow() &&
+      ::GetForegroundWindow())
+    ArmListTimer();
 }
 
-void CChatMsgController::OnDeactivate() { m_deactivateTime = ChatMsgNowSeconds(); }
+void CChatMsgController::OnDeactivate() {
+  m_deactivateTime = ChatMsgNowSeconds();
+  if (m_pPanel) m_bWasAtBottom = m_pPanel->IsAtBottom();
+}
+
+// The chat font scale: read once from the user's setting (a missing or empty one is written
+// as 100), applied to the list on every activation. A value that is none of the offered
+// scales is shown at 100 and left as the user's file has it.
+void CChatMsgController::ApplyFontScale(bool firstActivation) {
+  CChatDataManager* data = GetChatDataManager();
+  if (!data || !m_pPanel) return;
+  if (firstActivation) {
+    Vrel::CStringW text;
+    if (!QueryStringPolicyValueFromMemory(kChatMsgFontScaleSetting, text, nullptr, nullptr) ||
+        text.IsEmpty()) {
+      Vrel::UpdateUserSettingAsString(kChatMsgFontScaleSetting, kChatMsgDefaultFontScale, 0,
+                                      nullptr);
+      data->SetPolicy271Value(kChatMsgDefaultScale);
+    } else {
+      const int scale = ChatFontScaleFromText(text);
+      data->SetPolicy271Value(scale > 0 ? scale : kChatMsgDefaultScale);
+    }
+  }
+  CListUIEx* list = m_pPanel->GetMessageList();
+  if (!list) return;
+  const int scale =
+      data->GetPolicy271Value() > 0 ? data->GetPolicy271Value() : kChatMsgDefaultScale;
+  const int previous = list->GetCustomScaleFactor();
+  list->SetCustomScaleFactor(scale);
+  if (previous != list->GetCustomScaleFactor())
+    SendHub<kNotifyChatPageFontScaleApplied>(m_strSessionId.GetString(), 0);
+}
+
+void CChatMsgController::SetSortModeFromSettings() {
+  CChatDataManager* data = GetChatDataManager();
+  if (!m_pPanel || !data) return;
+  m_pPanel->SetSortMode(data->IsThreadActivityOrdering() ? 1 : 0);
+}
 
 bool CChatMsgController::IsChatManagersCurrentSession() {
   IPTUIChatManager* chat = GetPTUIChatManager();
   if (!chat || m_strSessionId.IsEmpty()) return false;
   return chat->GetCurrentSessionId().CompareNoCase(m_strSessionId) == 0;
+}
+
+bool CChatMsgController::IsSelfSession() {
+  ISessionService* service = GetSessionService();
+  if (!service || m_strSessionId.IsEmpty()) return false;
+  const Vrel::CStringW me = service->GetMyJid();
+  return !me.IsEmpty() && me.CompareNoCase(m_strSessionId) == 0;
 }
 
 // The page being looked at counts as seen up to now; a hidden one as seen when it was hidden.
@@ -123,13 +364,24 @@ HWND CChatMsgController::GetHostWindow() {
 
 // ---- the message list ----
 
-int CChatMsgController::AddMessage(const ChatMessageInfo&) { return 0; }
-int CChatMsgController::RemoveMessage(const WCHAR*) { return 0; }
-int CChatMsgController::SetJumpTarget(const ChatMessageInfo&, int) { return 0; }
-int CChatMsgController::ClearMessages() { return 0; }
-void CChatMsgController::RequestRelayout(int) {}
-int CChatMsgController::IsScrolledToBottom() { return 0; }
+int CChatMsgController::RemoveMessage(const WCHAR* messageId) {
+  if (!m_pPanel || !messageId) return 0;
+  return m_pPanel->RemoveMessage(messageId);
+}
+
+void CChatMsgController::RequestRelayout(int restoreList) {
+  if (m_pPanel) m_pPanel->RequestRelayout(restoreList != 0);
+}
+
+int CChatMsgController::IsScrolledToBottom() { return !m_pPanel || m_pPanel->IsAtBottom() ? 1 : 0; }
+
+// The list timer's one job is to focus the compose box, which comes with the compose area;
+// until then nothing is armed.
 void CChatMsgController::ArmListTimer() {}
+
+void CChatMsgController::ScrollToLatest() {
+  if (m_pPanel) m_pPanel->ScrollToLatest();
+}
 
 // ---- the compose box and the page's state ----
 
@@ -142,13 +394,54 @@ int CChatMsgController::SetMeetingState(int, LONGLONG) { return 0; }
 LONGLONG CChatMsgController::GetMeetingStateStamp() { return 0; }
 int CChatMsgController::OnSessionChanged(int) { return 0; }
 
-// ---- sending, mentions and the list's position ----
+// ---- sending, mentions ----
 
 void CChatMsgController::SendTextMessage(const WCHAR*, const std::vector<UINT>&) {}
 void CChatMsgController::UpdateEncryptionIcon() {}
 void CChatMsgController::OnHostNotifyPair(WPARAM, LPARAM) {}
 void CChatMsgController::UpdateAtList(const WCHAR*, IAtListWndSink*) {}
 void CChatMsgController::ShowAtListFor(const WCHAR*, IAtListWndSink*) {}
-void CChatMsgController::ScrollToLatest() {}
 
-void CChatMsgController::OnTimer(Vrel::CTimerID*) {}
+// ---- timers ----
+
+void CChatMsgController::OnTimer(Vrel::CTimerID* timer) {
+  if (timer == &m_firstLoadTimer) {
+    m_firstLoadTimer.Stop();
+    RunFirstLoad();
+  } else if (timer == &m_captureTimer) {
+    m_captureTimer.Stop();
+    StartCaptureNow();
+  } else if (timer == &m_failedRetryTimer) {
+    m_failedRetryTimer.Stop();
+    SyncFailedMessages();
+  }
+}
+
+void CChatMsgController::RunFirstLoad() {
+  ClearMessages();
+  LoadNewestMessages();
+  SyncFailedMessages();
+  if (!m_pPanel) return;
+  m_pPanel->AfterMessagesLoaded(true);
+  m_pPanel->RequestRelayout(false);
+  m_pPanel->SyncUnreadMarks(false);
+  m_pPanel->UpdateSelfSessionState();
+  m_pPanel->UpdateSessionControls(true);
+  JumpToPendingMessage();
+}
+
+// Failed sends are the server's word and are kept apart from the pages: they are added by
+// id, failed ones included. Without an answer the messenger is asked again shortly.
+void CChatMsgController::SyncFailedMessages() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  std::map<std::u16string, ns_kavo_messager::IdList> failed;
+  if (!messenger || !messenger->GetFailedMessageMap(failed)) {
+    if (!m_failedRetryTimer.IsRunning()) m_failedRetryTimer.Start(kFailedRetryDelayMs, this, false);
+    return;
+  }
+  auto it = failed.find(m_strSessionId.GetString());
+  if (it == failed.end() || it->second.empty()) return;
+  std::vector<Vrel::CStringW> ids;
+  for (const std::u16string& id : it->second) ids.emplace_back(id.c_str());
+  AddMessagesById(ids, false);
+}

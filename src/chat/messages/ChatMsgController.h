@@ -75,6 +75,8 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   bool IsFirstLoadTimerArmed() const { return m_firstLoadTimer.IsRunning(); }
   // Re-arming a running timer restarts it.
   void ArmFirstLoadTimer(UINT ms);
+  // The panel's window operations ("asyncop_" notifications of its window).
+  void OnAsyncOperation(const Vrel::CStringW& name, WPARAM value1, LPARAM value2);
 
   // ---- loading ----
   int LoadNewestMessages();
@@ -149,6 +151,10 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void SyncFailedMessages();
   void RunFirstLoad();
   void StartCaptureNow();
+  // The loaders' query: the session, the count, the anchor, toward older messages.
+  ns_kavo_messager::tagMsgLoadParam MakeLoadQuery(UINT count, const Vrel::CStringW& anchor) const;
+  // Between 20 and 80.
+  static UINT ClampPageCount(int count);
   // Loading steps.
   int MergeLoadResult(const ns_kavo_messager::tagMsgLoadResult& source,
                       ns_kavo_messager::tagMsgLoadResult& target, UINT limit);
@@ -157,7 +163,6 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void AddMessagesById(const std::vector<Vrel::CStringW>& ids, bool skipFailed);
   void FilterSelfNotices(std::vector<Vrel::CStringW>& ids);
   int JumpToPendingMessage();
-  void MarkSessionReadIfShown();
 
   DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
   std::unique_ptr<CPTUIDataModelBase> m_pDataModel;

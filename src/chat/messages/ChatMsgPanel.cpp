@@ -3,6 +3,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/messages/MsgLoadingItem.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatTimeHelpers.h"
@@ -10,11 +11,18 @@
 #include "controls/ListUIEx.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/PaintManagerUI.h"
+#include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameWindow.h"
+#include "module/ModuleAccessors.h"
+#include "module/PTUIDataSourceBase.h"
 #include "module/PTUIEventHandlerBase.h"
 #include "module/ResourceText.h"
 #include "vadorar/Time.h"
 
 namespace {
+
+constexpr WCHAR kChatMsgPanelAsyncPrefix[] = u"asyncop_";
+constexpr WPARAM kChatMsgPanelCaptureQuery = 53;
 
 // Picture and GIF messages: the idle sweep reloads a page that holds too many of them.
 bool ChatMsgPanelIsPictureKind(UINT kind) {
@@ -33,9 +41,11 @@ CChatMsgPanel::CChatMsgPanel(DuiLib::CPaintManagerUI* pManager,
     WriteDebugLine(u"CChatMsgPanel", u"the page's layout is not built; the page stays empty");
   m_pAddMsgHandler = std::make_unique<CAddMessageHandler>(pManager, callback, this);
   m_pAddMsgHandler->SetDateLinesEnabled(true);
+  if (m_pPaintManager) m_pPaintManager->AddNotifier(this);
 }
 
 CChatMsgPanel::~CChatMsgPanel() {
+  if (m_pPaintManager) m_pPaintManager->RemoveNotifier(this);
   // The items go with the tree; the handler's index must not outlive them pointing anywhere.
   m_pTodayDivider = nullptr;
   m_pYesterdayDivider = nullptr;
@@ -50,6 +60,11 @@ void CChatMsgPanel::DoInit() {
   CPTUIPagePanel::DoInit();
 }
 
+IAddMessageHandler* CChatMsgPanel::Handler() const {
+  if (m_pHandlerOverride) return m_pHandlerOverride;
+  return m_pAddMsgHandler.get();
+}
+
 // ---- the list ----
 
 CMessageItemBase* CChatMsgPanel::OnNewMessage(const ChatMessageInfo& record) {
@@ -57,15 +72,15 @@ CMessageItemBase* CChatMsgPanel::OnNewMessage(const ChatMessageInfo& record) {
 }
 
 CMessageItemBase* CChatMsgPanel::AddMessageToList(const ChatMessageInfo& record) {
-  if (!m_pMsgList || !m_pAddMsgHandler) return nullptr;
-  CMessageItemBase* item = m_pAddMsgHandler->AddMessage(record, m_pMsgList, false);
+  if (!m_pMsgList || !Handler()) return nullptr;
+  CMessageItemBase* item = Handler()->AddMessage(record, m_pMsgList, false);
   if (item && ChatMsgPanelIsPictureKind(record.kind)) ++m_nPictureCount;
   return item;
 }
 
 void CChatMsgPanel::AddMessagesFromHandler(const std::vector<Vrel::CStringW>& ids, int mode) {
-  if (!m_pMsgList || !m_pAddMsgHandler) return;
-  m_pAddMsgHandler->SyncMessages(m_pMsgList, ids, m_strSessionId, mode);
+  if (!m_pMsgList || !Handler()) return;
+  Handler()->SyncMessages(m_pMsgList, ids, m_strSessionId, mode);
 }
 
 void CChatMsgPanel::ResetMessageList() {
@@ -74,25 +89,25 @@ void CChatMsgPanel::ResetMessageList() {
   m_pLoadingItem = nullptr;
   m_pViewMoreItem = nullptr;
   m_nPictureCount = 0;
-  if (m_pMsgList && m_pAddMsgHandler) m_pAddMsgHandler->RemoveAll(m_pMsgList);
+  if (m_pMsgList && Handler()) Handler()->RemoveAll(m_pMsgList);
 }
 
 int CChatMsgPanel::RemoveMessage(const Vrel::CStringW& messageId) {
-  if (!m_pMsgList || !m_pAddMsgHandler) return 0;
-  return m_pAddMsgHandler->RemoveMessage(m_pMsgList, messageId, m_strSessionId);
+  if (!m_pMsgList || !Handler()) return 0;
+  return Handler()->RemoveMessage(m_pMsgList, messageId, m_strSessionId);
 }
 
 int CChatMsgPanel::GetItemCount() const { return m_pMsgList ? m_pMsgList->GetCount() : 0; }
 
 CMessageItemBase* CChatMsgPanel::FindMessageItem(const Vrel::CStringW& messageId) {
-  if (!m_pMsgList || !m_pAddMsgHandler) return nullptr;
-  return m_pAddMsgHandler->FindItem(m_strSessionId, messageId, m_pMsgList);
+  if (!m_pMsgList || !Handler()) return nullptr;
+  return Handler()->FindItem(m_strSessionId, messageId, m_pMsgList);
 }
 
 void CChatMsgPanel::ResortMessages() {
-  if (!m_pMsgList || !m_pAddMsgHandler) return;
-  m_pAddMsgHandler->RepositionAll(m_pMsgList);
-  m_pAddMsgHandler->LimitCommentsOfInactiveThreads(m_pMsgList);
+  if (!m_pMsgList || !Handler()) return;
+  Handler()->RepositionAll(m_pMsgList);
+  Handler()->LimitCommentsOfInactiveThreads(m_pMsgList);
 }
 
 void CChatMsgPanel::RequestRelayout(bool restoreList) {
@@ -114,6 +129,21 @@ bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
   m_pMsgList->ScrollItemIntoView(item);
   return true;
 }
+
+Vrel::CStringW CChatMsgPanel::GetOldestMessageId() {
+  if (!m_pMsgList || !Handler()) return Vrel::CStringW();
+  return Handler()->GetOldestMessageId(m_pMsgList);
+}
+
+void CChatMsgPanel::TrimOldestItems(int count) {
+  if (m_pMsgList && Handler() && count > 0) Handler()->TrimOldestItems(m_pMsgList, count);
+}
+
+void CChatMsgPanel::SetSortMode(int mode) {
+  if (Handler()) Handler()->SetSortMode(mode);
+}
+
+bool CChatMsgPanel::IsRootVisible() const { return m_pRoot && m_pRoot->IsVisible(); }
 
 bool CChatMsgPanel::IsAtBottom() const {
   if (!m_pMsgList) return true;
@@ -157,7 +187,14 @@ void CChatMsgPanel::RemoveLoadRetryLink() { RemoveTopItem(m_pViewMoreItem); }
 
 // ---- screen capture ----
 
-int CChatMsgPanel::QueryCaptureOption() const { return 0; }
+// The main window answers its query 53 through its data-source face: whether a capture
+// from its pages should take the window out of the picture first.
+int CChatMsgPanel::QueryCaptureOption() const {
+  CMainFrameController* frame = GetMainFrameController();
+  CMainFrameWindow* window = frame ? frame->GetMainFrameWindow() : nullptr;
+  CPTUIDataSourceBase* source = window ? window->GetDataSource() : nullptr;
+  return source ? static_cast<int>(source->QueryData1(kChatMsgPanelCaptureQuery, 0)) : 0;
+}
 
 void CChatMsgPanel::SetCaptureRequest(const Vrel::CStringW& text, int flag) {
   m_strCaptureText = text;
@@ -166,7 +203,27 @@ void CChatMsgPanel::SetCaptureRequest(const Vrel::CStringW& text, int flag) {
 
 void CChatMsgPanel::MinimizeWindow() {
   HWND hwnd = m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr;
-  if (hwnd) ::ShowWindow(hwnd, SW_MINIMIZE);
+  if (!hwnd) return;
+  ::ShowWindow(hwnd, SW_MINIMIZE);
+  m_bMinimizedForCapture = true;
+}
+
+void CChatMsgPanel::RestoreLayeredWindow() {
+  m_bMinimizedForCapture = false;
+  if (auto* controller = dynamic_cast<CChatMsgController*>(GetController()))
+    controller->RestoreLayeredWindow();
+}
+
+// Every listener of the window hears these: only an operation raised inside this panel is
+// its own.
+void CChatMsgPanel::Notify(DuiLib::TNotifyUI& msg) {
+  if (!msg.sType.View().starts_with(kChatMsgPanelAsyncPrefix)) return;
+  bool inside = false;
+  for (DuiLib::CControlUI* at = msg.pSender; at && !inside; at = at->GetParent())
+    inside = at == this;
+  if (!inside) return;
+  if (auto* controller = dynamic_cast<CChatMsgController*>(GetController()))
+    controller->OnAsyncOperation(Vrel::CStringW(msg.sType.GetData()), msg.wParam, msg.lParam);
 }
 
 // ---- the handler's sink ----
@@ -179,9 +236,8 @@ bool CChatMsgPanel::InsertDateLine(int64_t day, DuiLib::CControlUI*) {
   divider.isSpecialKind = 1;
   divider.noticeKind = 4;
   divider.sendTime = day;
-  if (!m_pAddMsgHandler || !m_pMsgList) return true;
-  auto* item =
-      dynamic_cast<CSystemMsgItemUI*>(m_pAddMsgHandler->AddMessage(divider, m_pMsgList, true));
+  if (!Handler() || !m_pMsgList) return true;
+  auto* item = dynamic_cast<CSystemMsgItemUI*>(Handler()->AddMessage(divider, m_pMsgList, true));
   if (!item) return true;
   if (isToday) m_pTodayDivider = item;
   else if (isYesterday) m_pYesterdayDivider = item;

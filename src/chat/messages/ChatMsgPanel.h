@@ -23,9 +23,12 @@ class CListUIEx;
 class CMsgLoadingItem;
 class CSystemMsgItemUI;
 
+class ChatMsgControllerTestApi;
+
 class CChatMsgPanel : public CPTUIPagePanel,
                       public IAddMessageHandlerSink,
-                      public ILinkActionItemSink {
+                      public ILinkActionItemSink,
+                      public DuiLib::INotifyUI {
  public:
   static constexpr int kViewEventLinkClicked = 5;
 
@@ -41,6 +44,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   CListUIEx* GetMessageList() const { return m_pMsgList; }
   DuiLib::CControlUI* GetRootControl() const { return m_pRoot; }
   CAddMessageHandler* GetAddMessageHandler() const { return m_pAddMsgHandler.get(); }
+  // What the controller asks of the list's handler.
+  Vrel::CStringW GetOldestMessageId();
+  void TrimOldestItems(int count);
+  void SetSortMode(int mode);
   // Picture and GIF messages added since the list was last cleared.
   int GetPictureCount() const { return m_nPictureCount; }
   void SetLastReadTime(int64_t ms) { m_llLastReadTime = ms; }
@@ -63,6 +70,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void ScrollToLatest();
   bool LocateMessage(const ChatMessageInfo& record);
   bool IsAtBottom() const;
+  bool IsRootVisible() const;
   void ShowTopLoading();
   void RemoveTopLoading();
   void ShowLoadRetryLink();
@@ -88,6 +96,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   const Vrel::CStringW& GetCaptureText() const { return m_strCaptureText; }
   int GetCaptureFlag() const { return m_nCaptureFlag; }
   void MinimizeWindow();
+  bool IsMinimizedForCapture() const { return m_bMinimizedForCapture; }
+  // The capture is over: the window gets back the layered style the capture took away.
+  void RestoreLayeredWindow();
+
+  // DuiLib::INotifyUI: the window's "asyncop_" operations of this page.
+  void Notify(DuiLib::TNotifyUI& msg) override;
 
   // IAddMessageHandlerSink
   IMessageContextMenuSink* GetContextMenuSink() override { return nullptr; }
@@ -98,7 +112,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnLinkActionClicked(int kind) override;
 
  private:
+  friend class ChatMsgControllerTestApi;
+
   void RemoveTopItem(DuiLib::CControlUI*& item);
+  // The list's handler: the panel's own unless a test put another in its place.
+  IAddMessageHandler* Handler() const;
 
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
@@ -106,6 +124,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   CListUIEx* m_pMsgList = nullptr;
   Vrel::CStringW m_strSessionId;
   std::unique_ptr<CAddMessageHandler> m_pAddMsgHandler;
+  IAddMessageHandler* m_pHandlerOverride = nullptr;
   CSystemMsgItemUI* m_pTodayDivider = nullptr;
   CSystemMsgItemUI* m_pYesterdayDivider = nullptr;
   DuiLib::CControlUI* m_pLoadingItem = nullptr;
@@ -114,4 +133,5 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int64_t m_llLastReadTime = 0;
   Vrel::CStringW m_strCaptureText;
   int m_nCaptureFlag = 0;
+  bool m_bMinimizedForCapture = false;
 };

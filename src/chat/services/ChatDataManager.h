@@ -206,6 +206,8 @@ class CChatDataManager : public IPTUIChatDataManager,
   // The chat font scale in percent, from policy 271 or the font-size shortcut.
   virtual void SetPolicy271Value(int value);
   virtual int GetPolicy271Value() const;
+  bool IsThreadActivityOrdering() override { return threadActivityOrdering; }
+  void SetThreadActivityOrdering(bool on) override { threadActivityOrdering = on; }
 
  private:
   ns_kavo_messager::IKavoMessenger* Messenger() const;
@@ -246,4 +248,5 @@ class CChatDataManager : public IPTUIChatDataManager,
   Vrel::CStringW pendingPublicChannelId;
   Vrel::CStringW joinDialogChannelId;
   int fontScale = 100;
+  bool threadActivityOrdering = false;
 };

@@ -36,6 +36,10 @@ class IPTUIChatDataManager {
   virtual bool IsPolicy184On() = 0;
   // The lowest bit of policy 267; 1 until the settings are loaded.
   virtual int GetPolicy267Flag() = 0;
+  // Message lists ordered by thread activity instead of by sent time; off until the chat
+  // settings turn it on.
+  virtual bool IsThreadActivityOrdering() { return false; }
+  virtual void SetThreadActivityOrdering(bool /*on*/) {}
 
   // Notification settings the conference process hands on. A kind outside 0-2 is taken
   // as 0; the answers are the session service's.
