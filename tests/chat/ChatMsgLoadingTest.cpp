@@ -265,6 +265,22 @@ TEST_F(ChatMsgLoadingTest, AnOlderPageFromTheServerShowsTheLoadingItemThenThePag
   EXPECT_FALSE(page.IsLoadBusy());
 }
 
+TEST_F(ChatMsgLoadingTest, AThreadsSyncedNoticeWithoutItsRecordsChangesNothing) {
+  CChatMsgController& page = NewPage(u"server@sim.local");
+  ASSERT_EQ(page.LoadNewestMessages(), 1);
+  handler.added.clear();
+  ASSERT_EQ(page.LoadMoreMessages(), 1);
+  ASSERT_TRUE(page.IsLoadBusy());
+  // A broken notice from the backend: no query, no result.
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyThreadsSynced, 0, 0);
+  EXPECT_TRUE(page.IsLoadBusy());
+  EXPECT_NE(ChatMsgControllerTestApi::LoadingItem(*page.GetPanel()), nullptr);
+  EXPECT_TRUE(handler.added.empty());
+  Pump();
+  EXPECT_FALSE(page.IsLoadBusy()) << "the real answer still lands";
+  EXPECT_FALSE(handler.added.empty());
+}
+
 TEST_F(ChatMsgLoadingTest, AHeldServerSyncIsAskedAgainAfterItsTimeOut) {
   CChatMsgController& page = NewPage(u"server@sim.local");
   ASSERT_EQ(page.LoadNewestMessages(), 1);

@@ -94,13 +94,13 @@ TEST_F(MessagePageSampleTest, TheTwoChatsHoldEveryKindThePageTellsApart) {
       {"a voice message", kPageDesign, u"dt-voice", 2},
       {"a file", kPageDesign, u"dt-file", 10},
       {"a file kept elsewhere", kPageDesign, u"dt-drive", 15},
-      {"a call", kPageAlex, u"call-50", 50},
-      {"a call, 51", kPageAlex, u"call-51", 51},
-      {"a missed call", kPageAlex, u"call-52", 52},
-      {"a call, 53", kPageAlex, u"call-53", 53},
-      {"a call, 54", kPageAlex, u"call-54", 54},
-      {"a call, 55", kPageAlex, u"call-55", 55},
-      {"a voice note", kPageAlex, u"voice-1", 7},
+      {"a call", kPageDesign, u"call-50", 50},
+      {"a call, 51", kPageDesign, u"call-51", 51},
+      {"a missed call", kPageDesign, u"call-52", 52},
+      {"a call, 53", kPageDesign, u"call-53", 53},
+      {"a call, 54", kPageDesign, u"call-54", 54},
+      {"a call, 55", kPageDesign, u"call-55", 55},
+      {"a voice note", kPageDesign, u"voice-1", 7},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -56,7 +56,7 @@ TEST_F(ServiceContentTest, TheAppModuleAnswersTheMessengerOfTheDataSet) {
   EXPECT_EQ(std::u16string(me->GetEmail()), std::u16string(app->GetUserProfile()->GetEmail()));
   ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(u"alex@sim.local");
   ASSERT_NE(session, nullptr);
-  EXPECT_EQ(session->GetMessageCount(), 15);  // six calls, a voice note, five images, three texts
+  EXPECT_EQ(session->GetMessageCount(), 8);  // three texts and five images
   EXPECT_EQ(session->GetUnreadCount(), 1);
   EXPECT_EQ(session->GetMessageById(u"m-2")->GetSendState(), ns_kavo_messager::MessageSend_Sent);
   EXPECT_EQ(messenger->GetBuddyWithJid(u"old@sim.local", 0, 0)->GetAccountStatus(),

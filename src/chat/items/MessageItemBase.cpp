@@ -11,6 +11,7 @@
 namespace {
 
 // The height of a row's one line, so the list can lay the row out before its own look exists.
+constexpr int kMessageItemLineInset = 20;
 constexpr int kMessageItemLineHeight = 24;
 constexpr DWORD kMessageItemLineTextColor = 0xFF232333;
 // How much of a row must show to count as seen: past the list's top edge, and above its
@@ -105,6 +106,8 @@ void CMessageItemBase::ShowLine(const Vrel::CStringW& text) {
     label->SetTextColor(kMessageItemLineTextColor);
     label->SetTextStyle(DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     label->SetMouseEnabled(false);
+    // Clear of the list's edges, as the rows' own looks will be.
+    label->SetTextPadding(RECT{kMessageItemLineInset, 0, kMessageItemLineInset, 0});
     // First among the row's children, so the parts a row adds stand below its line.
     if (!AddAt(label, 0)) {
       delete label;
