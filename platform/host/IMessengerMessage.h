@@ -16,7 +16,8 @@ enum MessageSendState : int {
   MessageSend_None = 0,  // a received message
   MessageSend_Sending = 1,
   MessageSend_Sent = 2,
-  MessageSend_Failed = 3,
+  // 3 is the state the client gives a message it can't show.
+  MessageSend_Failed = 4,
 };
 
 class IMessengerMessage {

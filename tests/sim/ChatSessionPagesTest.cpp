@@ -39,7 +39,7 @@ constexpr const char* kSessionPagesData = R"({
   "sessions": [{"id": "ann@x"}, {"id": "team", "group": true, "members": ["me@x", "ann@x"]}],
   "messages": [
     {"session": "ann@x", "id": "a1", "sender": "ann@x", "body": "hi", "time": 100},
-    {"session": "ann@x", "id": "a2", "sender": "me@x", "body": "lost", "time": 200, "state": 3},
+    {"session": "ann@x", "id": "a2", "sender": "me@x", "body": "lost", "time": 200, "state": 4},
     {"session": "team", "id": "t1", "sender": "ann@x", "body": "@Me look", "time": 300,
      "serverTime": 310, "read": false,
      "mentions": [{"jid": "me@x", "start": 0, "end": 3, "type": 1}]},
@@ -48,7 +48,7 @@ constexpr const char* kSessionPagesData = R"({
     {"session": "team", "id": "t3", "sender": "ann@x", "body": "plain", "time": 500,
      "read": false},
     {"session": "team", "id": "t4", "sender": "me@x", "body": "also lost", "time": 600,
-     "state": 3}
+     "state": 4}
   ],
   "systemNotices": [
     {"id": "n2", "requester": "ann@x", "time": 900, "state": 1, "unread": true},
