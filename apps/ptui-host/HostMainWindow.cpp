@@ -5,7 +5,6 @@
 
 #include "HostReport.h"
 #include "HostUi.h"
-#include "chat/items/MessageItemBase.h"
 #include "duilib/BubbleOptionUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIlib.h"
@@ -91,9 +90,14 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
   for (int i = 0; i < list->GetCount(); ++i) {
     DuiLib::CControlUI* row = list->GetItemAt(i);
     if (!row) continue;
-    auto* message = static_cast<CMessageItemBase*>(row->GetInterface(u"MessageItemBase"));
-    const std::string label =
-        message ? pt::Utf16ToUtf8(message->GetDisplayText().GetString()) : Utf8(row->GetText());
+    // What the row shows is its line label's text: a message's line, a notice's text or a
+    // link's; a row without one shows its own text.
+    auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
+    DuiLib::CControlUI* line = nullptr;
+    for (const WCHAR* name : {u"lb_item_line", u"lb_systemMsg", u"lb_systemlink"}) {
+      if (container && !line) line = container->FindSubControl(name);
+    }
+    const std::string label = Utf8(line ? line->GetText() : row->GetText());
     std::printf("  %s \"%s\"\n", pt::Utf16ToUtf8(row->GetClass()).c_str(), label.c_str());
   }
 }
