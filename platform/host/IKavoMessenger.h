@@ -12,6 +12,7 @@
 #include "host/ContentSearchRequest.h"
 #include "host/ChatCommandRecords.h"
 #include "host/FileActionRecords.h"
+#include "host/MessageItemRecords.h"
 
 namespace ns_kavo_messager {
 
@@ -455,6 +456,58 @@ class IKavoMessenger {
     return 0;
   }
   virtual int RunPendingRequest(const WCHAR* /*text*/, int& /*flag*/) { return 0; }
+
+  // What the message rows and the compose box ask of the messenger (RefreshBuddy is
+  // RefreshBuddyInfo, FindSessionById is FindSession).
+  // The folder attached files of the session are copied into; empty when there is none.
+  virtual void GetSessionFileFolder(std::u16string& folder, const WCHAR* /*sessionId*/) {
+    folder.clear();
+  }
+  // Asks for the buddies' data; the answers arrive as sink calls.
+  virtual void RequestBuddiesData(const IdList& /*jids*/, int /*flag*/) {}
+  // Stops the download of the message's attachment with the 64-bit key.
+  virtual void StopAttachmentDownload(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/,
+                                      LONGLONG /*key*/, int /*flag*/) {}
+  // The period the account keeps messages for (zeroed first); nonzero when it is limited.
+  virtual BOOL GetMessageRetention(LONGLONG& years, LONGLONG& months, LONGLONG& days) {
+    years = months = days = 0;
+    return FALSE;
+  }
+  // Nonzero when downloads in the session can pause and resume.
+  virtual BOOL IsFileResumeSupported(const WCHAR* /*sessionId*/) { return FALSE; }
+  // Tries to decrypt the message again: 0 accepted, 37 the record must be rebuilt.
+  virtual int RetryDecrypt(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) { return 1; }
+  // Send a request; no answer is awaited. Nonzero when it went out.
+  virtual BOOL SendHttpGet(const WCHAR* /*url*/, std::u16string& requestId) {
+    requestId.clear();
+    return FALSE;
+  }
+  virtual BOOL SendHttpPost(const WCHAR* /*url*/,
+                            const std::map<std::u16string, std::u16string>& /*values*/,
+                            std::u16string& requestId) {
+    requestId.clear();
+    return FALSE;
+  }
+  // The slash command the user ran last (app id, command line, description); nonzero when
+  // one is known.
+  virtual BOOL GetLastUsedSlashCommand(tagStringTriple& /*command*/) { return FALSE; }
+  // Edits a code-snippet file message; nonzero when accepted. The result arrives as the
+  // sink's file-message edit result with the request.
+  virtual BOOL EditFileMessage(const SnippetEditRequest& /*request*/) { return FALSE; }
+  // Nonzero when the link is unfurled as card messages.
+  virtual BOOL IsCardLink(const WCHAR* /*link*/) { return FALSE; }
+  // Nonzero when an own encrypted message may be edited.
+  virtual BOOL CanEditEncryptedMessages() { return FALSE; }
+
+  // The messenger's content policy (role names: the content-policy check and report).
+  // Checks a text about to be sent in the session: the action code, with `result` filled.
+  virtual int CheckContentPolicy(const WCHAR* /*sessionId*/, const WCHAR* /*text*/,
+                                 ContentPolicyResult& result) {
+    result = ContentPolicyResult();
+    return 0;
+  }
+  // Tells the messenger what the user answered to a check; nonzero when taken.
+  virtual BOOL ReportContentPolicy(const ContentPolicyReport& /*report*/) { return FALSE; }
 };
 
 }  // namespace ns_kavo_messager

@@ -13,6 +13,7 @@ class IMessengerGroup {
   virtual const WCHAR* GetGroupId() const = 0;
   virtual const WCHAR* GetGroupName() const = 0;
   // The members' JIDs in the messenger's order.
+  // (The member count is the size of this list.)
   virtual const IdList& GetMembers() const = 0;
   // The group's option bits as the server keeps them.
   virtual ULONGLONG GetOptionFlags() const = 0;

@@ -5,12 +5,14 @@
 #include "host/ChatCommandRecords.h"
 #include "host/JoinMeetingRecords.h"
 #include "host/FileActionRecords.h"
+#include "host/MessageItemRecords.h"
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
 
 class IMessengerMessageFile;
+class IMessengerAttachment;
 
 enum MessageSendState : int {
   MessageSend_None = 0,  // a received message
@@ -185,6 +187,33 @@ class IMessengerMessage {
     card = MeetingCardInfo();
     return false;
   }
+
+  // What the message rows read of a message (GetSenderJid is GetSenderId, IsInProgress
+  // IsSending, GetStyleMasks GetStyleRanges, HasDetails IsUnsupported).
+  // The link whose card messages this message carries, and their ids.
+  virtual const WCHAR* GetCardLink() const { return u""; }
+  virtual void GetCardMessageIds(IdList& ids) const { ids.clear(); }
+  // The attachment with the 64-bit key; null when the message has none with it.
+  virtual IMessengerAttachment* GetAttachment(LONGLONG /*key*/) { return nullptr; }
+  // Where the attachment is downloaded to, and the picture shown in its place.
+  virtual void GetAttachmentTargetPath(std::u16string& path, LONGLONG /*key*/) const {
+    path.clear();
+  }
+  virtual void GetAttachmentFallbackPicture(std::u16string& path, LONGLONG /*key*/) const {
+    path.clear();
+  }
+  virtual BOOL IsAttachmentDownloaded(LONGLONG /*key*/) const { return FALSE; }
+  virtual BOOL HasAttachmentFallbackPicture(LONGLONG /*key*/) const { return FALSE; }
+  virtual BOOL IsAttachmentOnServer(LONGLONG /*key*/) const { return FALSE; }
+  virtual void GetAttachmentTransferInfo(AttachmentTransferInfo& info, LONGLONG /*key*/) const {
+    info = AttachmentTransferInfo();
+  }
+  // The administrator's policy keeps the user from opening the message's content.
+  virtual BOOL IsContentOpenBlocked() const { return FALSE; }
+  // The message's text may carry formatting.
+  virtual BOOL AllowsRichText() const { return FALSE; }
+  // The number of replies in the message's thread.
+  virtual int GetCommentCount() const { return 0; }
 
  protected:
   ~IMessengerMessage() = default;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/MessageItemRecords.h"
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
@@ -162,6 +163,25 @@ class IMessengerSession {
   virtual void SetDraft(const ChatDraftRecord& /*draft*/) {}
   virtual LONGLONG GetDraftTime() const { return 0; }
   virtual void SetDraftTime(LONGLONG /*seconds*/) {}
+
+  // What the message rows and the compose box ask of a session (GetMessageBySecondaryId and
+  // FindMessageBySecondaryId are FindMessageBySecondId).
+  // Starts the download of the message's attachment with the 64-bit key to the target path;
+  // nonzero when it started.
+  virtual BOOL DownloadAttachment(const WCHAR* /*messageId*/, const WCHAR* /*targetPath*/,
+                                  LONGLONG /*key*/, int /*flag*/) {
+    return FALSE;
+  }
+  // Edits a sent message in place; nonzero when accepted, the outcome arrives later.
+  virtual BOOL EditMessage(const EditMessageRequest& /*request*/) { return FALSE; }
+  // Sends a command line to a bot of the session.
+  virtual void SendRobotCommand(const WCHAR* /*text*/, const WCHAR* /*secondText*/,
+                                const WCHAR* /*botJid*/) {}
+  // Deletions (role names): a message that failed to send and never reached the server,
+  // and a message by its second id. True when the session held it; the deletion reaches the
+  // UI sink as the message-deleted report.
+  virtual bool DeleteFailedLocalMessage(const WCHAR* /*messageId*/) { return false; }
+  virtual bool DeleteMessageBySecondId(const WCHAR* /*secondId*/) { return false; }
 
  protected:
   ~IMessengerSession() = default;

@@ -116,6 +116,11 @@ class IThreadDataService {
   // The message's time in the service's own unit, milliseconds since 1970 (its sort time;
   // GetMessageThreadTime is another value); 0 when the service cannot say.
   virtual LONGLONG GetMessageTime(const IMessengerMessage* /*message*/) { return 0; }
+  // The order a message row sorts by (ms since 1970): a thread root's latest reply, else the
+  // message's server time; 0 when unknown. (The thread time is GetMessageThreadTime.)
+  virtual LONGLONG GetSortTime(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return 0;
+  }
 
  protected:
   ~IThreadDataService() = default;

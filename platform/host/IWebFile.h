@@ -29,6 +29,8 @@ class IWebFile {
   virtual int GetState() const { return 0; }
   virtual bool GetStatusFlag() const { return false; }
   virtual const WCHAR* GetFileId() const { return u""; }
+  // The file's id as the message rows show and pass it; empty when it has none.
+  virtual const WCHAR* GetFileIdText() const { return u""; }
   virtual const IMessengerFileShareList* GetShareList() const { return nullptr; }
 
  protected:

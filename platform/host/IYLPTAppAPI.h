@@ -9,6 +9,8 @@
 #include "host/ScheduleForHostInfo.h"
 
 class IYLPTAppSink;
+class IAppUtility;
+class ILinkService;
 class IWebService;
 class IMeetingCardService;
 class IAppTemplateService;
@@ -295,4 +297,11 @@ class IYLPTAppAPI {
   virtual IFileStatusService* GetFileStatusService() { return nullptr; }
   // The service of app cards in chats; null when the app module has none.
   virtual IAppTemplateService* GetAppTemplateService() { return nullptr; }
+
+  // Message rows and the compose box (the details service is GetUnsupportedMessageService).
+  // The utility object and the link service; null when the app module has none.
+  virtual IAppUtility* GetAppUtility() { return nullptr; }
+  virtual ILinkService* GetLinkService() { return nullptr; }
+  // Nonzero when files with the extension (with its leading dot) may be sent.
+  virtual int IsFileExtensionAllowed(const WCHAR* /*extension*/) { return 1; }
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+// The app module's utility object: decoding, the environment, zip packages and component
+// download addresses. Reached through IYLPTAppAPI::GetAppUtility.
+
+#include <string>
+
+#include "win32/WinTypes.h"
+
+class IAppUtility {
+ public:
+  // Decodes a bot payload; nonzero with a newly allocated UTF-8 buffer in `out` that the
+  // caller frees with the C runtime's free.
+  virtual BOOL DecodeBuffer(const void* data, int length, char** out, int* outLength) = 0;
+  // Decodes a query value (UTF-8); `flag` 1 decodes "+" too. Nonzero with the decoded value.
+  virtual BOOL DecodeQueryValue(const char* value, std::string& out, int flag) = 0;
+  // The environment the client runs in (`kind` 0); empty selects the development meeting
+  // domains.
+  virtual const WCHAR* GetEnvironmentText(int kind) = 0;
+  // A zip package at the path (an empty password: none); 0 on failure.
+  virtual HANDLE CreateZip(const WCHAR* path, const WCHAR* password) = 0;
+  // Adds the file under its bare name at the top level; nonzero on success.
+  virtual BOOL AddZipFile(HANDLE zip, const WCHAR* path) = 0;
+  // Writes the package out and frees the handle.
+  virtual void CloseZip(HANDLE zip) = 0;
+  // Asks for the download address of a component (`kind`); fills the request id the answer
+  // carries, which reaches the app sink later.
+  virtual void RequestComponentDownloadUrl(int kind, std::u16string& requestId) = 0;
+
+ protected:
+  ~IAppUtility() = default;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+// Records the message rows and the compose box hand to the backend objects, or get back
+// from them.
+
+#include <string>
+
+#include "host/MessengerRecords.h"
+#include "win32/WinTypes.h"
+
+namespace ns_kavo_messager {
+
+// The links of a message whose card messages the link service is asked for.
+struct LinkUnfurlRequest {
+  std::u16string sessionId;
+  std::u16string messageId;
+  IdList links;
+};
+
+// What the link service knows of a link's preview.
+struct LinkPreviewData {
+  std::u16string url;
+  std::u16string title;
+  std::u16string description;
+  std::u16string siteName;
+  std::u16string imagePath;  // empty while no picture is on disk
+};
+
+// Where an attachment's transfer stands: its transfer state, the bytes moved of the whole
+// (64-bit both) and the percentage shown.
+struct AttachmentTransferInfo {
+  int state = 0;
+  LONGLONG transferredBytes = 0;
+  LONGLONG totalBytes = 0;
+  int percent = 0;
+};
+
+// An edit of a code-snippet file message: the message, the new file name and content (UTF-8
+// as the file holds it) and the request id the result notification carries.
+struct SnippetEditRequest {
+  std::u16string sessionId;
+  std::u16string messageId;
+  std::u16string fileName;
+  std::string content;
+  std::u16string requestId;
+};
+
+// An in-place edit of a sent message: its new text with the mentions and style ranges.
+struct EditMessageRequest {
+  std::u16string sessionId;
+  std::u16string messageId;
+  std::u16string body;
+  MentionList mentions;
+  StyleRangeMap styleRanges;
+};
+
+// What the messenger's content policy answers for a text: the action code (0 nothing
+// applies, 1 allowed, 2 the user is warned, 3 blocked) and the details the user is shown.
+struct ContentPolicyResult {
+  int code = 0;
+  std::u16string details;
+};
+
+// A content check the user answered, as the messenger is told of it: the message it applied
+// to, the policy's answer and what the user chose.
+struct ContentPolicyReport {
+  std::u16string sessionId;
+  std::u16string messageId;
+  ContentPolicyResult result;
+  int answer = 0;
+};
+
+}  // namespace ns_kavo_messager
