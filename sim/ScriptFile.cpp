@@ -621,6 +621,7 @@ const std::vector<Command>& Commands() {
       {"script.DropConnection", Bind(&SimScript::DropConnection)},
       {"messenger.RestoreConnection", Bind(&SimScript::RestoreConnection)},
       {"messenger.FailNextSend", Bind(&SimScript::FailNextSend)},
+      {"messenger.SetContentPolicy", Bind(&SimScript::SetContentPolicy)},
       {"messenger.SetMeetingStartResult", Bind(&SimScript::SetMeetingStartResult)},
       {"messenger.BuddyNotice", Bind(&SimScript::BuddyNotice)},
       {"messenger.ChatServiceState", Bind(&SimScript::ChatServiceState)},

@@ -44,6 +44,9 @@ void SimScript::DropConnection() {
 void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
+void SimScript::SetContentPolicy(int code, const std::u16string& details) {
+  host_.Messenger().SetContentPolicy(code, details);
+}
 void SimScript::SetMeetingStartResult(int code) { host_.Messenger().SetMeetingStartResult(code); }
 
 void SimScript::BuddyNotice(const std::u16string& jid, int code) {

@@ -72,6 +72,9 @@ class SimScript {
   void RestoreConnection();  // "messenger.RestoreConnection"
   // The next accepted send fails ("messenger.SendChatMessage.failed").
   void FailNextSend();
+  // What the messenger's content policy answers every later check: its action code (0
+  // nothing applies, 1 allowed, 2 warned, 3 blocked) and the details the user is shown.
+  void SetContentPolicy(int code, const std::u16string& details);
   // The code the messenger answers the next meeting starts from chat with (0: started).
   void SetMeetingStartResult(int code);
   // The server's own notices: about a buddy ("messenger.BuddyNotice"), the chat service's

@@ -52,6 +52,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.DeleteMessage", {"IKavoMessengerUI::OnMessageDeleted"}},
     {"messenger.RevokeMessage", {"IKavoMessengerUI::OnMessageRevoked"}},
     {"messenger.EditMessage", {"IKavoMessengerUI::OnMessageEdited"}},
+    {"messenger.EditFileMessage", {"IKavoMessengerUI::OnFileMessageEditResult"}},
+    // A deletion by the session (a failed local message, or by second id) is the server's.
+    {"messenger.DeleteFailedLocalMessage", {"IKavoMessengerUI::OnMessageDeleted"}},
+    {"messenger.DeleteMessageBySecondId", {"IKavoMessengerUI::OnMessageDeleted"}},
     {"messenger.FileTransferResult", {"IKavoMessengerUI::OnFileTransferResult"}},
     {"messenger.FileTransferProgress", {"IKavoMessengerUI::OnFileTransferProgress"}},
     {"messenger.FileStateChanged", {"IKavoMessengerUI::OnFileStateChanged"}},

@@ -92,6 +92,11 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     // The message a link-preview update changes, and the messages merged into this one.
     std::u16string targetMessageId;
     ns_kavo_messager::IdList mergedIds;
+    bool allowsRichText = false;
+    // The replies of its thread (comments and thread replies alike) and the server time of
+    // the latest (µs).
+    int commentCount = 0;
+    LONGLONG latestReplyTime = 0;
     // What the file actions test: withdrawn, gone altogether, not to be shared or sent
     // again, a notice; its status record (absent: it fills none) and the kinds of the
     // messenger's file actions its file offers.
@@ -262,6 +267,14 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool UsesTimeAnchor() const override { return Read().timeAnchored; }
   const WCHAR* GetTargetMessageId() const override { return Read().targetMessageId.c_str(); }
   void GetMergedMessageIds(ns_kavo_messager::IdList& ids) const override { ids = Read().mergedIds; }
+  BOOL AllowsRichText() const override { return Read().allowsRichText ? TRUE : FALSE; }
+  int GetCommentCount() const override { return Read().commentCount; }
+  // A reply with that server time joined the thread this message roots.
+  void CountReply(LONGLONG replyTime) {
+    Details& d = Edit();
+    ++d.commentCount;
+    if (replyTime > d.latestReplyTime) d.latestReplyTime = replyTime;
+  }
 
   bool GetMeetingCardInfo(ns_kavo_messager::MeetingCardInfo& card) const override {
     const auto& mine = Read().meetingCard;

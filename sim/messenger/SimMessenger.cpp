@@ -86,6 +86,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.timeAnchored = m.timeAnchor;
   d.targetMessageId = m.target;
   d.mergedIds = m.merged;
+  d.allowsRichText = m.allowsRichText;
   return message;
 }
 
@@ -181,12 +182,15 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session->Append(MessageOf(m, sender ? sender->screenName : u"", selfJid_));
     if (m.linkedCount) session->linkedCounts[m.linkedId] = *m.linkedCount;
   }
-  // A message that a reply of its session names is that thread's root.
+  // A message that a reply of its session names is that thread's root; every reply, a
+  // comment of the thread-data service too, counts in its thread.
   for (const auto& m : data.messages) {
-    if (!m.threadReply) continue;
+    if (m.thread.empty()) continue;
     SimSession* session = FindAnySession(m.session);
-    if (SimMessage* root = session ? session->Find(m.thread) : nullptr)
-      root->Edit().threadRoot = true;
+    SimMessage* root = session ? session->Find(m.thread) : nullptr;
+    if (!root) continue;
+    root->CountReply(m.serverTime ? *m.serverTime : m.time);
+    if (m.threadReply) root->Edit().threadRoot = true;
   }
   ApplyChatData(data);
   ApplyPinData(data.pins);
@@ -462,6 +466,9 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   ref.onFileDownload = [this](SimSession& s, const std::u16string& reference,
                               const std::u16string& messageId) {
     return DownloadMessageFile(s, reference, messageId);
+  };
+  ref.onDelete = [this](SimSession& s, const std::u16string& messageId) {
+    DeleteMessage(s.GetSessionId(), messageId);
   };
   ref.onStarsChanged = [this](SimSession&) {
     Post(nullptr, {{"IKavoMessengerUI::OnStarredMessagesChanged",

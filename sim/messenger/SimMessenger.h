@@ -86,6 +86,30 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   static constexpr int kNoSuchGroup = 1;
   static constexpr int kUnknownMember = 2;
 
+  // What the message rows and the compose box ask (SimMessengerRowRequests.cpp). The
+  // requests are logged in Calls() with their arguments.
+  // "<data root>/sessions/<id>" for a session the user has; empty for any other.
+  void GetSessionFileFolder(std::u16string& folder, const WCHAR* sessionId) override;
+  void RequestBuddiesData(const ns_kavo_messager::IdList& jids, int flag) override;
+  void StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG key,
+                              int flag) override;
+  // 0 for a message the messenger holds, 37 (rebuild the record) for any other.
+  int RetryDecrypt(const WCHAR* sessionId, const WCHAR* messageId) override;
+  BOOL SendHttpGet(const WCHAR* url, std::u16string& requestId) override;
+  BOOL SendHttpPost(const WCHAR* url, const std::map<std::u16string, std::u16string>& values,
+                    std::u16string& requestId) override;
+  // Accepted for a message the messenger holds; the result (0) reaches the sink on the next
+  // pump ("messenger.EditFileMessage").
+  BOOL EditFileMessage(const ns_kavo_messager::SnippetEditRequest& request) override;
+  // Every text gets the policy the script set last (SetContentPolicy; none: code 0).
+  int CheckContentPolicy(const WCHAR* sessionId, const WCHAR* text,
+                         ns_kavo_messager::ContentPolicyResult& result) override;
+  // Kept in ContentReports() in order; refused without a message id.
+  BOOL ReportContentPolicy(const ns_kavo_messager::ContentPolicyReport& report) override;
+  const std::vector<ns_kavo_messager::ContentPolicyReport>& ContentReports() const {
+    return contentReports_;
+  }
+
   // The requests of the operations above (not the getters and tests), in order.
   const CallLog& Calls() const { return calls_; }
   // The user's own buddy's jid.
@@ -123,6 +147,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RestoreConnection();
   // The next accepted send fails instead of being sent.
   void FailNextSend() { failNextSend_ = true; }
+  // The content policy's answer to every later check.
+  void SetContentPolicy(int code, const std::u16string& details) {
+    contentPolicy_.code = code;
+    contentPolicy_.details = details;
+  }
   // Notices the server raises by itself ("messenger.BuddyNotice", "messenger.ChatServiceState",
   // "messenger.LeaveNotice").
   void RaiseBuddyNotice(const std::u16string& jid, int code);
@@ -174,6 +203,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int state_ = 1;            // GetMessengerState's answer: the data set's, then the script's
   bool chatEnabled_ = true;  // IsChatEnabled's answer, the script's
   bool failNextSend_ = false;
+  ns_kavo_messager::ContentPolicyResult contentPolicy_;
+  std::vector<ns_kavo_messager::ContentPolicyReport> contentReports_;
   int messageCounter_ = 0;
   LONGLONG clock_ = 0;
   std::u16string selfJid_;

@@ -74,12 +74,16 @@ std::u16string SimMessenger::DeliverThreadReply(const std::u16string& sessionId,
         SimMessage::Details& details = message->Edit();
         details.threadId = parentId;
         details.threadReply = true;
+        const LONGLONG replyTime = message->serverTime;
         session->Append(std::move(message));
         // The answered message roots the thread, and the reply carries the thread's time,
         // which is the root's server time; a parent the session does not hold yet is the
         // staged one, a root already.
         SimMessage* parent = session->Find(parentId);
-        if (parent) parent->Edit().threadRoot = true;
+        if (parent) {
+          parent->Edit().threadRoot = true;
+          parent->CountReply(replyTime);
+        }
         auto staged = stagedParents_.find({sessionId, parentId});
         if (!parent && staged != stagedParents_.end()) parent = staged->second.get();
         if (parent) Threads().SetMessageThreadTime(sessionId, messageId, parent->serverTime);

@@ -341,6 +341,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Ints("transfer", m.transfer, 5, true) || !r.Bool("transferFlag", m.transferFlag) ||
       !r.Text("gifId", m.gifId, false) || !r.Bool("threadReply", m.threadReply) ||
       !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute) ||
+      !r.Bool("allowsRichText", m.allowsRichText) ||
       !r.Int("unsupported", m.unsupported) || !r.Bool("notReady", m.notReady) ||
       !r.Ints("fileState", m.fileState, 2, false) || !r.Bool("restricted", m.restricted) ||
       !r.Bool("server", m.server) || !r.Bool("timeAnchor", m.timeAnchor) ||

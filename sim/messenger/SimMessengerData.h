@@ -162,6 +162,7 @@ struct SimMessageData {
   long long threadTime = 0;        // "threadTime": the thread service's time of it
   std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
   bool overridesMute = false;      // "overridesMute"
+  bool allowsRichText = false;     // "allowsRichText": the text may carry formatting
   bool restricted = false;         // "restricted": the file policy holds its file back
   // "meetingCard": {"number", "firstText", "secondText", "thirdText"}.
   std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;

@@ -155,6 +155,13 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // The messenger's handling of a message-file download and of a star change taken.
   std::function<bool(SimSession&, const std::u16string&, const std::u16string&)> onFileDownload;
   std::function<void(SimSession&)> onStarsChanged;
+  // The messenger's deletion of a message the session holds (its report, then the drop).
+  std::function<void(SimSession&, const std::u16string&)> onDelete;
+
+  // The deletions: a failed message only while it is failed (the server never had it), any
+  // message by its second id. Logged ("DeleteFailedLocalMessage(session,message)", ...).
+  bool DeleteFailedLocalMessage(const WCHAR* messageId) override;
+  bool DeleteMessageBySecondId(const WCHAR* secondId) override;
 
   // The session operations the chat services pass through: each is logged with its
   // arguments ("ResendMessage(session,message,fallback,flag)", ...) and answers the

@@ -16,10 +16,18 @@ int SimSession::QueryValue(int value) {
   return answer;
 }
 
+// A resend puts the message back on its way: it is sending again until the server answers.
+static int SimSessionResend(SimSession& session, const WCHAR* messageId) {
+  SimMessage* message = session.Find(pt::WideString(messageId));
+  if (!message) return 0;
+  message->sendState = ns_kavo_messager::MessageSend_Sending;
+  return 1;
+}
+
 int SimSession::ResendMessage(const WCHAR* messageId, const WCHAR* fallbackText, int flag) {
   if (log_)
     log_->Add("ResendMessage", id_, pt::WideString(messageId), pt::WideString(fallbackText), flag);
-  return Find(pt::WideString(messageId)) ? 1 : 0;
+  return SimSessionResend(*this, messageId);
 }
 
 int SimSession::ResendMessageWithValues(const WCHAR* messageId, const WCHAR* fallbackText, int a,
@@ -27,7 +35,25 @@ int SimSession::ResendMessageWithValues(const WCHAR* messageId, const WCHAR* fal
   if (log_)
     log_->Add("ResendMessageWithValues", id_, pt::WideString(messageId),
               pt::WideString(fallbackText), a, b);
-  return Find(pt::WideString(messageId)) ? 1 : 0;
+  return SimSessionResend(*this, messageId);
+}
+
+bool SimSession::DeleteFailedLocalMessage(const WCHAR* messageId) {
+  const std::u16string id = pt::WideString(messageId);
+  if (log_) log_->Add("DeleteFailedLocalMessage", id_, id);
+  SimMessage* message = Find(id);
+  if (!message || message->sendState != ns_kavo_messager::MessageSend_Failed || !onDelete)
+    return false;
+  onDelete(*this, id);
+  return true;
+}
+
+bool SimSession::DeleteMessageBySecondId(const WCHAR* secondId) {
+  if (log_) log_->Add("DeleteMessageBySecondId", id_, pt::WideString(secondId));
+  const ns_kavo_messager::IMessengerMessage* message = FindMessageBySecondId(secondId);
+  if (!message || !onDelete) return false;
+  onDelete(*this, pt::WideString(message->GetMessageId()));
+  return true;
 }
 
 void SimSession::SetText(const WCHAR* value) {

@@ -624,6 +624,14 @@ LONGLONG SimThreadDataService::GetMessageTime(const ns_kavo_messager::IMessenger
   return message ? message->GetServerTime() / 1000 : 0;
 }
 
+LONGLONG SimThreadDataService::GetSortTime(const WCHAR* sessionId, const WCHAR* messageId) {
+  SimSession* session = findSession_ ? findSession_(pt::WideString(sessionId)) : nullptr;
+  const SimMessage* message = session ? session->Find(pt::WideString(messageId)) : nullptr;
+  if (!message) return 0;
+  const LONGLONG latest = message->Read().latestReplyTime;
+  return (message->Read().commentCount > 0 && latest > 0 ? latest : message->serverTime) / 1000;
+}
+
 void SimThreadDataService::AddServerMessage(const std::u16string& sessionId,
                                             std::unique_ptr<SimMessage> message) {
   if (!message) return;
