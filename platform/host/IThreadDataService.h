@@ -118,9 +118,7 @@ class IThreadDataService {
   virtual LONGLONG GetMessageTime(const IMessengerMessage* /*message*/) { return 0; }
   // The order a message row sorts by (ms since 1970): a thread root's latest reply, else the
   // message's server time; 0 when unknown. (The thread time is GetMessageThreadTime.)
-  virtual LONGLONG GetSortTime(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
-    return 0;
-  }
+  virtual LONGLONG GetSortTime(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) { return 0; }
 
  protected:
   ~IThreadDataService() = default;

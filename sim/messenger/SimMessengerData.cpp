@@ -341,11 +341,11 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Ints("transfer", m.transfer, 5, true) || !r.Bool("transferFlag", m.transferFlag) ||
       !r.Text("gifId", m.gifId, false) || !r.Bool("threadReply", m.threadReply) ||
       !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute) ||
-      !r.Bool("allowsRichText", m.allowsRichText) ||
-      !r.Int("unsupported", m.unsupported) || !r.Bool("notReady", m.notReady) ||
-      !r.Ints("fileState", m.fileState, 2, false) || !r.Bool("restricted", m.restricted) ||
-      !r.Bool("server", m.server) || !r.Bool("timeAnchor", m.timeAnchor) ||
-      !r.Text("target", m.target, false) || !r.Texts("merged", m.merged))
+      !r.Bool("allowsRichText", m.allowsRichText) || !r.Int("unsupported", m.unsupported) ||
+      !r.Bool("notReady", m.notReady) || !r.Ints("fileState", m.fileState, 2, false) ||
+      !r.Bool("restricted", m.restricted) || !r.Bool("server", m.server) ||
+      !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
+      !r.Texts("merged", m.merged))
     return false;
   if (!r.Object()["state"].isNull()) m.state = state;
   if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;
