@@ -840,9 +840,7 @@ void CListContainerElementUI::DoEvent(TEventUI& event) {
       }
       break;
     }
-    case UIEVENT_DBLCLICK:
-      Activate();
-      break;
+    case UIEVENT_DBLCLICK: Activate(); break;
     case UIEVENT_KEYDOWN:
       if (IsEnabled() && event.wParam == VK_RETURN && m_pManager) {
         Activate();

@@ -14,6 +14,7 @@
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
 #include "support/module/LayoutTestWindow.h"
+#include "testing/Desktop.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
 
@@ -21,8 +22,7 @@ namespace {
 
 constexpr int kBaseRowHeight = 100;
 // The list lies below a 100 px band of its window.
-constexpr const char16_t* kBaseRowLayout =
-    u"<VerticalLayout inset=\"0,100,0,0\"><ListEx name=\"list\"/></VerticalLayout>";
+constexpr const char16_t* kBaseRowLayout = u"<VerticalLayout name=\"host\" inset=\"0,100,0,0\"/>";
 // Times of the data set's messages, µs.
 constexpr int64_t kBaseRowServerUs = 1700002000123456;
 constexpr int64_t kBaseRowThreadUs = 1700002500000000;
@@ -62,6 +62,16 @@ class CBaseProbeRow : public CMessageItemBase {
   Vrel::CStringW m_id;
 };
 
+// An extended list that counts the pointer moves it handles.
+class CBaseMoveCountingList : public CListUIEx {
+ public:
+  void DoEvent(DuiLib::TEventUI& event) override {
+    if (event.Type == DuiLib::UIEVENT_MOUSEMOVE) ++moves;
+    CListUIEx::DoEvent(event);
+  }
+  int moves = 0;
+};
+
 class MessageItemBaseTest : public pt::test::ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
@@ -81,8 +91,11 @@ class MessageItemBaseTest : public pt::test::ChatRecordsFixture {
     if (HasFatalFailure()) return;
     window = pt::test::CLayoutTestWindow::Open(kBaseRowLayout, {0, 0, 400, 500});
     ASSERT_NE(window, nullptr);
-    list = dynamic_cast<CListUIEx*>(window->Find(u"list"));
-    ASSERT_NE(list, nullptr);
+    auto* host = dynamic_cast<DuiLib::CContainerUI*>(window->Find(u"host"));
+    ASSERT_NE(host, nullptr);
+    list = new CBaseMoveCountingList;
+    ASSERT_TRUE(host->Add(list));
+    window->Layout();
   }
   void TearDown() override {
     if (window) DestroyWindow(window->GetHWND());
@@ -102,7 +115,7 @@ class MessageItemBaseTest : public pt::test::ChatRecordsFixture {
   }
 
   pt::test::CLayoutTestWindow* window = nullptr;  // deletes itself
-  CListUIEx* list = nullptr;
+  CBaseMoveCountingList* list = nullptr;          // owned by the window's tree
 };
 
 TEST_F(MessageItemBaseTest, ARowOutOfViewIsOnlyPlacedUntilItMovesIntoView) {
@@ -308,6 +321,18 @@ TEST_F(MessageItemBaseTest, TheFocusFrameShowsOnlyAfterAKeyboardSelection) {
   // Without the list's focus there is no frame either.
   window->pm.SetFocus(nullptr);
   EXPECT_FALSE(framed());
+}
+
+TEST_F(MessageItemBaseTest, APointerMoveOverARowReachesTheListOnce) {
+  AddRow();
+  window->Layout();
+  const RECT rc = list->GetItemAt(0)->GetPos();
+  pt::testing::MoveMouse(window->GetHWND(), rc.left + 50, rc.top + 20);
+  Pump();
+  list->moves = 0;
+  pt::testing::MoveMouse(window->GetHWND(), rc.left + 60, rc.top + 30);
+  Pump();
+  EXPECT_EQ(list->moves, 1);
 }
 
 TEST_F(MessageItemBaseTest, TheRowAndItsHostBecomeTheListsWholeSelection) {

@@ -102,12 +102,11 @@ void CMessageItemBase::SetInternVisible(bool visible) {
 }
 
 void CMessageItemBase::DoEvent(DuiLib::TEventUI& event) {
+  // The list tracks hovering and drag selection across rows from the pointer moves, presses
+  // and releases over them. The element already hands presses and releases on to its list,
+  // and a move it does not take goes up through the list's body to the list, so each
+  // reaches the list once; handing them on again here would make the list see them twice.
   DuiLib::CListContainerElementUI::DoEvent(event);
-  // The element hands presses and releases on to its list already (and everything when the
-  // row takes no mouse input); a move is handed on here, so each reaches the list once.
-  if (event.Type != DuiLib::UIEVENT_MOUSEMOVE || !IsMouseEnabled()) return;
-  if (m_pOwner) m_pOwner->DoEvent(event);
-  else DuiLib::CControlUI::DoEvent(event);
 }
 
 void CMessageItemBase::DoPaint(HDC hDC, const RECT& rcPaint) {
@@ -119,8 +118,8 @@ void CMessageItemBase::DoPaint(HDC hDC, const RECT& rcPaint) {
   if (!list || !MessageItemFocusInside(list) || !list->IsLatestSelectByKeyboard()) return;
   const RECT frame{rc.left + kMessageItemFocusInset, rc.top, rc.right - kMessageItemFocusInset,
                    rc.bottom};
-  const DWORD color = DuiLib::HighContrastSupportAndModeON() ? GetHighContrastFocusFrameColor()
-                                                             : GetFocusColor();
+  const DWORD color =
+      DuiLib::HighContrastSupportAndModeON() ? GetHighContrastFocusFrameColor() : GetFocusColor();
   DuiLib::CRenderEngine::DrawFocusIndicator(hDC, frame, color);
 }
 

@@ -50,7 +50,7 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void SetVisible(bool visible = true) override;
   void SetInternVisible(bool visible = true) override;
-  // Pointer moves and presses go on to the list as well, for hover and drag selection.
+  // Pointer moves, presses and releases reach the list once, for hover and drag selection.
   void DoEvent(DuiLib::TEventUI& event) override;
   // The focus frame shows on a row the keyboard selected in a focused list.
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
