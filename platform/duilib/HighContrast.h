@@ -29,6 +29,14 @@ void HighContrastSetSupport(bool support);
 // palette answers the text colour.
 DWORD HighContrastGetColor(int index);
 
+// A control that draws otherwise while the library draws for high contrast; it answers
+// which look it is drawing now.
+class CHighContrastStateProvider {
+ public:
+  virtual ~CHighContrastStateProvider() = default;
+  virtual bool IsHighContrastState() const { return HighContrastSupportAndModeON(); }
+};
+
 class CHighContrast {
  public:
   // The system's mode, whatever the library's support.

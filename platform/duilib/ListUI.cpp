@@ -840,12 +840,10 @@ void CListContainerElementUI::DoEvent(TEventUI& event) {
       }
       break;
     }
-    case UIEVENT_DBLCLICK:
-      if (IsEnabled() && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMACTIVATE);
-      break;
+    case UIEVENT_DBLCLICK: Activate(); break;
     case UIEVENT_KEYDOWN:
       if (IsEnabled() && event.wParam == VK_RETURN && m_pManager) {
-        m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMACTIVATE);
+        Activate();
         return;
       }
       break;
@@ -868,6 +866,23 @@ void CListContainerElementUI::PaintStatusImage(HDC hDC) {
                       : m_bHot && m_dwHotBkColor != 0         ? m_dwHotBkColor
                                                               : 0;
   if (color != 0) CRenderEngine::DrawColor(hDC, m_rcItem, color);
+}
+
+void CListContainerElementUI::PlaceOnly(RECT rc, bool needInvalidate) {
+  CControlUI::SetPos(rc, needInvalidate);
+  if (CListBodyUI* body = GetBody()) m_uLayoutStamp = body->GetLayoutStamp();
+}
+
+bool CListContainerElementUI::Activate() {
+  if (!CContainerUI::Activate()) return false;
+  if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMACTIVATE);
+  return true;
+}
+
+void CListContainerElementUI::DoPaint(HDC hDC, const RECT& rcPaint) {
+  RECT rcTemp;
+  if (!CRenderEngine::IntersectRect(rcTemp, rcPaint, GetPos())) return;
+  CContainerUI::DoPaint(hDC, rcPaint);
 }
 
 void CListContainerElementUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

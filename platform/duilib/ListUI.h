@@ -10,6 +10,7 @@
 
 #include "duilib/AccListItem.h"
 #include "duilib/ContainerUI.h"
+#include "duilib/HighContrast.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/ListItemOffsets.h"
 #include "duilib/ScrollBarUI.h"
@@ -300,7 +301,8 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
 // The usual item: a container that owns its look and takes part in selection and hover.
 class CListContainerElementUI : public CContainerUI,
                                 public IListItemUI,
-                                public IAccListItemContainerImpl {
+                                public IAccListItemContainerImpl,
+                                public CHighContrastStateProvider {
  public:
   CListContainerElementUI();
 
@@ -309,6 +311,12 @@ class CListContainerElementUI : public CContainerUI,
   UINT GetControlFlags() const override;
   // The item's text, as any control's.
   CDuiString GetAccText() const override { return CContainerUI::GetAccText(); }
+  // The name set for the item, which is announced instead of its text; empty when none.
+  CDuiString GetAccDisplayName() const override { return m_sAccDisplayName; }
+  void SetAccDisplayName(LPCTSTR name) { m_sAccDisplayName = name ? name : u""; }
+  // An enabled, visible item tells the window it was activated ("itemactivate"): a double
+  // click or Return on it.
+  bool Activate() override;
 
   int GetIndex() const override;
   void SetIndex(int index) override { m_iIndex = index; }
@@ -328,6 +336,8 @@ class CListContainerElementUI : public CContainerUI,
   // The fixed height, else the tallest child with its padding, plus the inset.
   SIZE EstimateSize(SIZE available) override;
   void DoEvent(TEventUI& event) override;
+  // An item outside the dirty rectangle paints nothing, its children included.
+  void DoPaint(HDC hDC, const RECT& rcPaint) override;
   void PaintStatusImage(HDC hDC) override;
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
 
@@ -343,6 +353,9 @@ class CListContainerElementUI : public CContainerUI,
 
  protected:
   CListBodyUI* GetBody() const;
+  // Moves the item without laying out its children (an item that stays out of view), and
+  // counts that as its layout of the body's pass, as SetPos does.
+  void PlaceOnly(RECT rc, bool needInvalidate = true);
 
   int m_iIndex = -1;
   IListOwnerUI* m_pOwner = nullptr;
@@ -353,6 +366,7 @@ class CListContainerElementUI : public CContainerUI,
 
  private:
   unsigned m_uLayoutStamp = 0;
+  CDuiString m_sAccDisplayName;
   mutable RECT m_rcBand = {0, 0, 0, 0};
 };
 

@@ -158,6 +158,11 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   // Content selection across items, and copy.
   void SelectAllContent();
   void ClearContentSelection();
+  // The content selection becomes one item, which selected its content itself (a text row
+  // that selected all its text), with a flag the item reads back; ClearContentSelection
+  // clears the flag.
+  void SetContentSelectionToItem(int index, bool flag);
+  bool GetContentSelectionItemFlag() const { return m_bItemSelectionFlag; }
   void GetSelectedContent(DuiLib::tagSelectedContent& content);
   void CopySelectedContent();
   void SelectContentRange(const DuiLib::tagContentSelect& request);
@@ -245,6 +250,7 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   Range m_applied;
   // The applied range's ends are whole (everything was selected), not parts.
   bool m_bAppliedWhole = false;
+  bool m_bItemSelectionFlag = false;
   // The items showing some of the selection, by control so that the record follows them
   // when items come and go above; an item leaves it when it leaves the list.
   std::unordered_map<DuiLib::CControlUI*, ContentShown> m_mContentShown;

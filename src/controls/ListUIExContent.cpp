@@ -135,6 +135,16 @@ void CListUIEx::ClearContentSelection() {
   m_nSelStart = m_nSelEnd = -1;
   m_applied = Range();
   m_bAppliedWhole = false;
+  m_bItemSelectionFlag = false;
+}
+
+void CListUIEx::SetContentSelectionToItem(int index, bool flag) {
+  m_nSelStart = m_nSelEnd = index;
+  m_applied = Range{index, index};
+  // The item keeps what it selected of itself; the others leave the selection.
+  m_bAppliedWhole = false;
+  m_bItemSelectionFlag = flag;
+  BringViewUpToDate();
 }
 
 CListUIEx::GatheredSelection CListUIEx::CurrentSelection() const {

@@ -398,7 +398,8 @@ TEST(AddMessagePlacement, TheOldestRowAndTheLastSentOneIgnoreDateLinesAndFailure
   list.Add(PlacementRecord("f", "ada", a + 120, 0, true));
   ASSERT_EQ(list.Order(), (PlacementOrder{"--14", "a", "b", "f"}));
   EXPECT_EQ(list.handler.GetOldestMessageId(list.List()), Vrel::CStringW(u"a"));
-  EXPECT_EQ(list.handler.GetOldestSortTime(list.List()), a * 1000 + 250);
+  // The oldest row's sort time is its message's in the thread-data service: none here.
+  EXPECT_EQ(list.handler.GetOldestSortTime(list.List()), 0);
   EXPECT_EQ(list.handler.GetLastSentItemIndex(list.List()), 2);
 }
 

@@ -22,13 +22,14 @@
 
 namespace {
 
+// Milliseconds, as the row gives it; the backend keeps microseconds.
 constexpr int64_t kMessageItemsThreadTime = 1700000555000;
 
 class MessageItemsTest : public pt::test::ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
     AddMessage(root, "alex@sim.local", "items-thread", "alex@sim.local",
-               "root of a thread")["threadTime"] = Json::Int64(kMessageItemsThreadTime);
+               "root of a thread")["threadTime"] = Json::Int64(kMessageItemsThreadTime * 1000);
     AddMessage(root, "alex@sim.local", "items-failed", "ada.quill@sim.local", "lost")["state"] = 4;
   }
   void SetUp() override {

@@ -42,50 +42,93 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   LPCTSTR GetClass() const override { return u"MessageItemBase"; }
   LPVOID GetInterface(LPCTSTR name) override;
 
+  // The list element's operations the row takes over.
+  // A row leaving its window (no manager) is inactive, whatever it was.
+  void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                  bool init = true) override;
+  // A row that stays out of its list's view is only placed; see OnLayoutDeferred.
+  void SetPos(RECT rc, bool needInvalidate = true) override;
+  void SetVisible(bool visible = true) override;
+  void SetInternVisible(bool visible = true) override;
+  // Pointer moves, presses and releases reach the list once, for hover and drag selection.
+  void DoEvent(DuiLib::TEventUI& event) override;
+  // The focus frame shows on a row the keyboard selected in a focused list.
+  void DoPaint(HDC hDC, const RECT& rcPaint) override;
+
+  // What every kind of row answers.
   virtual int GetItemType() const = 0;
   // The sent time in seconds and the server time in milliseconds (0 when none).
   virtual void SetTimes(int64_t sentTime, int64_t serverTime);
-  int64_t GetTime() const { return m_sentTime; }
-  int64_t GetServerTime() const { return m_serverTime; }
+  virtual const int64_t& GetTimeRef() const { return m_sentTime; }
   // Milliseconds: the server time, else the sent time × 1000.
   virtual int64_t GetSortTime() const;
-  // The list's sort time of the row's message; the message list orders by it.
-  int64_t GetMessageSortTime() const { return GetSortTime(); }
-  // The thread-data service's activity time of the message, else the sent time × 1000.
-  int64_t GetThreadTime() const;
   virtual Vrel::CStringW GetMessageText() const { return Vrel::CStringW(); }
-  // What the row shows as its one line of text.
-  virtual Vrel::CStringW GetDisplayText() const { return Vrel::CStringW(); }
-
-  int GetMessageType() const { return m_messageType; }
-  void SetMessageType(int type) { m_messageType = type; }
-  void SetSecondaryMessageId(const Vrel::CStringW& id) { m_secondaryId = id; }
-  Vrel::CStringW GetSecondaryMessageId() const { return m_secondaryId; }
-
+  virtual int GetMessageType() const { return m_messageType; }
+  virtual void SetMessageType(int type) { m_messageType = type; }
+  virtual void SetSecondaryMessageId(const Vrel::CStringW& id) { m_secondaryId = id; }
+  virtual Vrel::CStringW GetSecondaryMessageId() const { return m_secondaryId; }
   virtual Vrel::CStringW GetMessageId() const { return Vrel::CStringW(); }
   virtual Vrel::CStringW GetSessionId() const { return Vrel::CStringW(); }
   virtual void SetSessionId(const Vrel::CStringW&) {}
+  virtual bool IsMergedWithPrevious() const { return m_merged; }
+  // A row that continues the previous one shows no header; setting the flag re-lays it out.
+  virtual void SetMergedWithPrevious(bool merged);
+  virtual void ResetMergedWithPrevious() { SetMergedWithPrevious(false); }
+  virtual bool CanMergeWithPrevious() const { return false; }
+  virtual bool CanReply() const { return false; }
+  virtual bool CanAddReaction() const { return false; }
+  virtual bool CanShowThreadOptions() const { return false; }
+  virtual bool IsContentUnavailable() const { return false; }
+  virtual void UpdateLayout() {}
+  // The row entered (true) or left (false) the visible part of its list.
+  virtual void OnActiveChanged(bool) {}
   virtual void SetSenderJid(const Vrel::CStringW&) {}
   virtual Vrel::CStringW GetSenderJid() const { return Vrel::CStringW(); }
   virtual void SetAvatar(Vrel::CStringW /*path*/, Vrel::CStringW /*name*/) {}
   virtual void SetSenderName(Vrel::CStringW /*name*/) {}
+  virtual void SetRestrictionCode(int code) { m_restrictionCode = code; }
+  virtual int GetRestrictionCode() const { return m_restrictionCode; }
+  virtual void RunContentCommand(int) {}
+  virtual int QueryContentCommand(int) { return 0; }
+  virtual bool HasReactions() const { return false; }
+  // Told by SetPos whether the row was only placed (true) or laid out (false); a row finishes
+  // the work it put off when it is laid out.
+  virtual void OnLayoutDeferred(bool) {}
+  virtual bool IsSendFailedMessage() const { return GetMessageType() == kMessageTypeSendFailed; }
+  virtual void SetEnsureVisibleAfterLayout(bool armed) { m_ensureVisibleArmed = armed ? 1 : 0; }
+  // After the next SetPos the list brings the row into view, when it is taller than height.
+  virtual void EnsureVisibleAfterLayout(int height);
+  virtual void SetThreadChanged(bool) {}
+  virtual bool IsThreadChanged() const { return false; }
+  virtual bool IsComment() const { return false; }
+  // The row that stands for this one in the list (a reply inside a thread answers its thread).
+  virtual CMessageItemBase* GetHostItem() { return this; }
+  virtual void SetHostItem(CMessageItemBase*) {}
+  virtual DuiLib::CControlUI* GetMenuContainer() { return nullptr; }
+  virtual bool CanOpenContent() const { return false; }
+  virtual void SaveThreadState(ThreadItemState&) {}
+  virtual void RestoreThreadState(const ThreadItemState&) {}
+  virtual bool IsThreadItem() const { return false; }
+  virtual int GetCarriedValue() const { return 0; }
+  virtual void SetCarriedValue(int) {}
+  virtual void SetLastReplyableMark(bool) {}
+  virtual void RefreshParts(bool /*reactions*/, bool /*commentLook*/, bool /*replyCount*/) {}
+  virtual void SetBubbleEnabled(int) {}
+  virtual void UpdatePinArea() {}
+  virtual void SetHighlighted(bool on) { m_highlighted = on ? 1 : 0; }
+  virtual bool UpdateBubble() { return false; }
+  virtual void SetMarkedUnread(bool /*marked*/, int /*value*/, bool /*delayed*/) {}
+  virtual bool IsMarkedUnread() const { return m_markedUnread != 0; }
+  virtual void SetMarkedUnreadTime(int64_t time) { m_markedUnreadTime = time; }
+  virtual int64_t GetMarkedUnreadTime() const { return m_markedUnreadTime; }
+  virtual void UpdateSendingIndicator() {}
+  virtual void SetSentFromRoomSystem(bool) {}
 
-  bool IsMergedWithPrevious() const { return m_merged; }
-  // A row that continues the previous one shows no header; setting the flag re-lays it out.
-  virtual void SetMergedWithPrevious(bool merged);
-  void ResetMergedWithPrevious() { SetMergedWithPrevious(false); }
-  virtual bool CanMergeWithPrevious() const { return false; }
-  virtual bool CanReply() const { return false; }
-  bool IsSendFailedMessage() const { return m_messageType == kMessageTypeSendFailed; }
-
+  // What the message page's handler drives besides.
+  // What the row shows as its one line of text.
+  virtual Vrel::CStringW GetDisplayText() const { return Vrel::CStringW(); }
   // The pinned mark; the header rows refresh their pin area.
   virtual void SetPinned(bool pinned, bool relayout, bool delay);
-  bool IsPinned() const { return m_pinned != 0; }
-  void SetPinTime(int64_t time) { m_pinTime = time; }
-  int64_t GetPinTime() const { return m_pinTime; }
-  void SetPlaceholderFlag(UINT flag) { m_placeholderFlag = flag; }
-  UINT GetPlaceholderFlag() const { return m_placeholderFlag; }
-
   // The list's three item options: the reaction bar refresh, the avatar refresh and a value
   // the row keeps.
   virtual void ApplyItemOptions(int reactionRefresh, int avatarRefresh, int kept);
@@ -93,13 +136,38 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual void UpdateView() {}
   virtual void ShowHeaderBadge(bool) {}
   virtual void SetTabNavigation(bool) {}
-  virtual bool UpdateBubble() { return false; }
   virtual bool IsThreadDataCurrent() const { return true; }
 
-  virtual void SaveThreadState(ThreadItemState&) {}
-  virtual void RestoreThreadState(const ThreadItemState&) {}
-  virtual bool IsThreadItem() const { return false; }
-  virtual void SetLastReplyableMark(bool) {}
+  // The sent time in seconds.
+  int64_t GetTime() const { return m_sentTime; }
+  // The backend's times of the row's message, in milliseconds: the server time, else the sent
+  // time × 1000; the thread time, else the sent time × 1000; the sort time as the thread-data
+  // service gives it. 0 without the services.
+  int64_t GetServerTime() const;
+  int64_t GetThreadTime() const;
+  int64_t GetMessageSortTime() const;
+
+  bool IsPinned() const { return m_pinned != 0; }
+  // The list shows the row without its pinned look, pinned or not.
+  void SetPinnedLookSuppressed(bool on) { m_suppressPinnedLook = on ? 1 : 0; }
+  bool IsShownAsPinned() const { return m_pinned != 0 && m_suppressPinnedLook == 0; }
+  bool IsHighlighted() const { return m_highlighted != 0; }
+  void SetPinTime(int64_t time) { m_pinTime = time; }
+  int64_t GetPinTime() const { return m_pinTime; }
+  void SetPlaceholderFlag(UINT flag) { m_placeholderFlag = flag; }
+  UINT GetPlaceholderFlag() const { return m_placeholderFlag; }
+  // While set, every SetPos lays the children out (batch changes of thread rows).
+  void SetKeepFullLayout(bool on) { m_keepFullLayout = on; }
+  // The next SetPos lays the children out even out of view.
+  void SetForceFullLayout(bool on) { m_forceFullLayout = on; }
+  bool IsForceFullLayout() const { return m_forceFullLayout; }
+  bool IsEnsureVisibleArmed() const { return m_ensureVisibleArmed != 0; }
+  int GetEnsureVisibleHeight() const { return m_ensureVisibleHeight; }
+  // Set while a resend hides the failed-send row and tells of it.
+  void SetResendGuard(bool on) { m_guard = on ? 1 : 0; }
+  bool IsResendGuardSet() const { return m_guard != 0; }
+  // Whether the row lies in the visible part of its list, as last worked out.
+  bool IsRowActive() const { return m_active != 0; }
 
   // Plain values the row classes read.
   void SetByteFlag(bool flag) { m_byteFlag = flag; }
@@ -112,14 +180,24 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   void SetThirdValue(int value) { m_thirdValue = value; }
   int GetThirdValue() const { return m_thirdValue; }
 
+  // The row meets its list's rectangle and is visible.
+  bool IsInListViewport() const;
+  void UpdateActiveState();
   // The row lies inside its list's view far enough to count as seen.
   bool IsShownEnough() const;
+  // The extended list that holds the row's host, or null.
+  CListUIEx* GetOwnerList() const;
+  // Asks the list to bring the row into view (CListUIEx anchor modes).
+  void EnsureVisible(int mode, bool update, int offset);
   // The row after this one in its list recomputes whether it merges with this one.
   void RefreshNextItem();
-  // The extended list that holds the row, or null.
-  CListUIEx* GetOwnerList() const;
+  // The row, and each host above it, become the whole content selection of their list.
+  void SetListSelectionToItem(bool flag);
 
  protected:
+  // The marked-unread flag the rows that show the mark keep.
+  void SetMarkedUnreadFlag(bool on) { m_markedUnread = on ? 1 : 0; }
+
   // The one label a row shows until its own look is built; made on first use, first among
   // the row's children.
   void ShowLine(const Vrel::CStringW& text);
@@ -130,8 +208,20 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   int64_t m_serverTime = 0;
   bool m_merged = false;
   UINT m_pinned = 0;
+  UINT m_suppressPinnedLook = 0;
+  UINT m_highlighted = 0;
   int m_messageType = 0;
   Vrel::CStringW m_secondaryId;
+  UINT m_active = 0;
+  int m_restrictionCode = 0;
+  bool m_keepFullLayout = false;
+  bool m_forceFullLayout = false;
+  UINT m_ensureVisibleArmed = 0;
+  int m_ensureVisibleHeight = 0;
+  int64_t m_markedUnreadTime = 0;
+  UINT m_markedUnread = 0;
+  UINT m_guard = 0;
+  // Kept for the message page's handler.
   UINT m_placeholderFlag = 0;
   int64_t m_pinTime = 0;
   bool m_byteFlag = false;
