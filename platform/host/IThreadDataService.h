@@ -36,9 +36,6 @@ class IThreadDataService {
 
   // The thread time of a message (role name: the value the service keeps for it).
   virtual LONGLONG GetMessageThreadTime(const IMessengerMessage* /*message*/) { return 0; }
-  // The time the message's session orders it by, in ms: a thread root's latest reply, else
-  // the message's server time; 0 when the service does not know the message.
-  virtual LONGLONG GetSortTime(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) { return 0; }
   // A deleted message's thread value (role name): the service forgets the thread it names.
   virtual void OnThreadValueRemoved(LONGLONG /*threadValue*/, LONGLONG /*secondValue*/) {}
   // The number of threads the service holds.

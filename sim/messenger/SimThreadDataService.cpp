@@ -43,19 +43,6 @@ LONGLONG SimThreadDataService::GetMessageThreadTime(
   return found == threadTimes_.end() ? 0 : found->second;
 }
 
-LONGLONG SimThreadDataService::GetSortTime(const WCHAR* sessionId, const WCHAR* messageId) {
-  if (!sessionId || !messageId || !findSession_) return 0;
-  const std::u16string session(pt::WideView(sessionId));
-  SimSession* owner = findSession_(session);
-  const ns_kavo_messager::IMessengerMessage* message =
-      owner ? owner->GetMessageById(messageId) : nullptr;
-  if (!message) return 0;
-  LONGLONG latest = 0;
-  if (const Thread* thread = FindThread(session, std::u16string(pt::WideView(messageId))))
-    for (const Comment& c : thread->comments) latest = std::max<LONGLONG>(latest, c.time);
-  return (latest != 0 ? latest : message->GetServerTime()) / 1000;
-}
-
 int SimThreadDataService::GetThreadCount() {
   return threadCount_ ? *threadCount_ : static_cast<int>(threads_.size());
 }

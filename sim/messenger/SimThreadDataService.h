@@ -57,9 +57,6 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   // The message's thread time (by its session and id): the data set's "threadTime", or what
   // a reply that arrived since was given; 0 when there is none.
   LONGLONG GetMessageThreadTime(const ns_kavo_messager::IMessengerMessage* message) override;
-  // The latest reply of a thread root, else the message's server time, in ms; 0 for a
-  // message the session does not hold.
-  LONGLONG GetSortTime(const WCHAR* sessionId, const WCHAR* messageId) override;
   void SetMessageThreadTime(const std::u16string& sessionId, const std::u16string& messageId,
                             LONGLONG time) {
     threadTimes_[{sessionId, messageId}] = time;
