@@ -123,6 +123,8 @@ class IMessengerMessage {
   // A thread reply: the message it answers, and the reply mark.
   virtual const WCHAR* GetThreadId() const { return u""; }
   virtual bool IsThreadReply() const { return false; }
+  // The message's total number of thread comments (replies).
+  virtual int GetCommentCount() const { return 0; }
   // The file state of the part chosen by the value: first whether there is a file, then the
   // transfer state.
   virtual FileStateRecord GetFileState(int /*value*/) const { return {}; }

@@ -63,6 +63,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::u16string threadId;
     bool threadReply = false;
     bool threadRoot = false;  // a reply in the session names it
+    int commentCount = 0;     // the replies of the session that name it
     ns_kavo_messager::FileStateRecord fileState;
     int unsupported = 0;
     bool notReady = false;
@@ -223,6 +224,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   std::u16string GetFileReference(LONGLONG index, LONGLONG again, int flag) const override;
   const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }
   bool IsThreadReply() const override { return Read().threadReply; }
+  int GetCommentCount() const override { return Read().commentCount; }
   bool IsSkippedOnArrival() const override { return Read().skippedOnArrival; }
   int GetAlertMode() const override { return Read().alertMode; }
   bool IsThreadRoot() const override { return Read().threadRoot; }

@@ -185,8 +185,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
   for (const auto& m : data.messages) {
     if (!m.threadReply) continue;
     SimSession* session = FindAnySession(m.session);
-    if (SimMessage* root = session ? session->Find(m.thread) : nullptr)
+    if (SimMessage* root = session ? session->Find(m.thread) : nullptr) {
       root->Edit().threadRoot = true;
+      ++root->Edit().commentCount;
+    }
   }
   ApplyChatData(data);
   ApplyPinData(data.pins);

@@ -79,7 +79,10 @@ std::u16string SimMessenger::DeliverThreadReply(const std::u16string& sessionId,
         // which is the root's server time; a parent the session does not hold yet is the
         // staged one, a root already.
         SimMessage* parent = session->Find(parentId);
-        if (parent) parent->Edit().threadRoot = true;
+        if (parent) {
+          parent->Edit().threadRoot = true;
+          ++parent->Edit().commentCount;
+        }
         auto staged = stagedParents_.find({sessionId, parentId});
         if (!parent && staged != stagedParents_.end()) parent = staged->second.get();
         if (parent) Threads().SetMessageThreadTime(sessionId, messageId, parent->serverTime);

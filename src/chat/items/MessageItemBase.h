@@ -46,6 +46,9 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   // The sent time in seconds and the server time in milliseconds (0 when none).
   virtual void SetTimes(int64_t sentTime, int64_t serverTime);
   int64_t GetTime() const { return m_sentTime; }
+  // The time the list compares when it decides a merge; a row that must never merge answers
+  // a value no other row has.
+  virtual const int64_t& GetTimeRef() const { return m_sentTime; }
   int64_t GetServerTime() const { return m_serverTime; }
   // Milliseconds: the server time, else the sent time × 1000.
   virtual int64_t GetSortTime() const;
@@ -76,6 +79,30 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   void ResetMergedWithPrevious() { SetMergedWithPrevious(false); }
   virtual bool CanMergeWithPrevious() const { return false; }
   virtual bool CanReply() const { return false; }
+  virtual bool CanAddReaction() const { return false; }
+  virtual bool CanShowThreadOptions() const { return false; }
+  // Computes the row's own height from its visible parts.
+  virtual void UpdateLayout() {}
+  virtual bool HasReactions() const { return false; }
+  // Told by the row's placement whether it was only placed (true) or laid out fully (false).
+  virtual void OnLayoutDeferred(bool /*placedOnly*/) {}
+  virtual void SetThreadChanged(bool) {}
+  virtual bool IsThreadChanged() const { return false; }
+  // The message is itself a reply inside a thread.
+  virtual bool IsComment() const { return false; }
+  // The row that stands for this one in its list: a reply shown inside a thread row answers
+  // that thread row.
+  virtual CMessageItemBase* GetHostItem() { return this; }
+  virtual void SetHostItem(CMessageItemBase*) {}
+  virtual DuiLib::CControlUI* GetMenuContainer() { return nullptr; }
+  virtual void RefreshParts(bool /*reactions*/, bool /*commentLook*/, int /*replyCount*/) {}
+  virtual void UpdatePinArea() {}
+  virtual void SetHighlighted(bool on) { m_highlighted = on; }
+  bool IsHighlighted() const { return m_highlighted; }
+  virtual void SetMarkedUnread(bool /*marked*/, int, bool /*delayed*/) {}
+  bool IsMarkedUnread() const { return m_markedUnread; }
+  virtual void UpdateSendingIndicator() {}
+  virtual void SetSentFromRoomSystem(bool) {}
   bool IsSendFailedMessage() const { return m_messageType == kMessageTypeSendFailed; }
 
   // The pinned mark; the header rows refresh their pin area.
@@ -124,12 +151,19 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   // the row's children.
   void ShowLine(const Vrel::CStringW& text);
   DuiLib::CControlUI* GetLineControl() const { return m_pLine; }
+  void StoreMarkedUnread(bool marked) { m_markedUnread = marked; }
+  // The next placement lays the children out even when the row is off screen.
+  void SetForceFullLayout(bool on) { m_forceFullLayout = on; }
+  bool IsForceFullLayout() const { return m_forceFullLayout; }
 
  private:
   int64_t m_sentTime = 0;
   int64_t m_serverTime = 0;
   bool m_merged = false;
   UINT m_pinned = 0;
+  bool m_highlighted = false;
+  bool m_markedUnread = false;
+  bool m_forceFullLayout = false;
   int m_messageType = 0;
   Vrel::CStringW m_secondaryId;
   UINT m_placeholderFlag = 0;
