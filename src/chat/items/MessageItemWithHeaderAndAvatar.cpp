@@ -383,9 +383,10 @@ bool CMessageItemWithHeaderAndAvatar::IsAvatarFocused() const {
 
 void CMessageItemWithHeaderAndAvatar::UpdateHeaderTime(bool full) {
   if (!m_pLbMsgtime) return;
-  m_headerFlags = full ? (m_headerFlags | kHeaderFlagFullTime) : (m_headerFlags & ~kHeaderFlagFullTime);
-  Vrel::CStringW text = Vrel::CTime(GetTime()).Format(Skarn::Is24TimeFormat() ? u"%#H:%M"
-                                                                                : u"%#I:%M %p");
+  m_headerFlags =
+      full ? (m_headerFlags | kHeaderFlagFullTime) : (m_headerFlags & ~kHeaderFlagFullTime);
+  Vrel::CStringW text =
+      Vrel::CTime(GetTime()).Format(Skarn::Is24TimeFormat() ? u"%#H:%M" : u"%#I:%M %p");
   if (text.GetLength() > kHeaderTimeTextLimit) text = text.Left(kHeaderTimeTextLimit);
   if (m_pLbMsgtimeMerged) m_pLbMsgtimeMerged->SetText(text.GetString());
   if (full) FormatMessageTimestamp(GetTime(), text);
@@ -394,8 +395,9 @@ void CMessageItemWithHeaderAndAvatar::UpdateHeaderTime(bool full) {
     m_pLbMsgtime->SetToolTip(u"");
     return;
   }
-  const Vrel::CStringW edited = module_res::Text(
-      GetItemType() == kItemAppCard ? chat_res::kStringAppCardEditedMark : chat_res::kStringEditedMark);
+  const Vrel::CStringW edited =
+      module_res::Text(GetItemType() == kItemAppCard ? chat_res::kStringAppCardEditedMark
+                                                     : chat_res::kStringEditedMark);
   m_pLbMsgtime->SetText((text + u" (" + edited + u")").GetString());
   Vrel::CStringW editedAt;
   FormatMessageTimestamp(m_editedTime, editedAt);
@@ -448,8 +450,7 @@ void CMessageItemWithHeaderAndAvatar::SetHeaderMode(int mode) {
       SetPadding(padding);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   m_headerMode = mode;
   UpdateAppIcon();

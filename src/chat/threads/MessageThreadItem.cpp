@@ -140,7 +140,8 @@ void CMessageThreadItem::RefreshLastReplyableMark() {
 }
 
 Vrel::CStringW CMessageThreadItem::GetRepliesSummaryText() const {
-  DuiLib::CControlUI* summary = m_pReplyRow ? m_pReplyRow->FindSubControl(u"btn_x_replies") : nullptr;
+  DuiLib::CControlUI* summary =
+      m_pReplyRow ? m_pReplyRow->FindSubControl(u"btn_x_replies") : nullptr;
   if (!summary || !summary->IsVisible()) return Vrel::CStringW();
   return Vrel::CStringW(summary->GetText().GetData()) + u". ";
 }
