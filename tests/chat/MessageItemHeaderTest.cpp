@@ -80,6 +80,8 @@ class MessageItemHeaderTest : public pt::test::SessionPagesFixture {
     message("hdr-reply-1", "hdr-root");
     message("hdr-reply-2", "hdr-root");
     message("hdr-lone", nullptr);
+    message("hdr-sending", nullptr);
+    root["messages"][root["messages"].size() - 1]["state"] = 1;
     return true;
   }
   void SetUp() override {
@@ -500,6 +502,41 @@ TEST_F(MessageItemHeaderTest, AReplysLookMakesTheAvatarSmall) {
   EXPECT_EQ(small->GetParent()->GetFixedWidth(), 24);
   EXPECT_FALSE(plain->IsCommentLook()) << "only a reply takes the look";
   EXPECT_EQ(plain->GetFont(), 4);
+}
+
+TEST_F(MessageItemHeaderTest, TheSendingMarkPlaysWhileTheBackendStillSends) {
+  struct Case {
+    const char* name;
+    const char16_t* messageId;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"still sending", u"hdr-sending", true},
+      {"sent", u"hdr-lone", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeaderTestRow* row = Row(kHeaderAlex, c.messageId);
+    auto* gif = Part<DuiLib::CGifImageUI>(row, u"gif_sending");
+    ASSERT_NE(gif, nullptr);
+    gif->SetVisible(!c.shown);
+    row->UpdateSendingIndicator();
+    EXPECT_EQ(gif->IsVisible(), c.shown);
+    EXPECT_EQ(gif->IsPlaying(), c.shown);
+  }
+  // Without its backend message the mark stays as it is.
+  HeaderTestRow* unknown = Row(kHeaderAlex, u"hdr-nowhere");
+  auto* gif = Part<DuiLib::CGifImageUI>(unknown, u"gif_sending");
+  gif->SetVisible(true);
+  unknown->UpdateSendingIndicator();
+  EXPECT_TRUE(gif->IsVisible());
+
+  unknown->SetSentFromRoomSystem(true);
+  EXPECT_TRUE(Shown(unknown, u"lb_sent_from_vq"));
+  EXPECT_EQ(TextOf(unknown, u"lb_sent_from_vq"),
+            u"(" + HeaderText(module_res::Text(chat_res::kStringSentFromRoomSystem)) + u")");
+  unknown->SetSentFromRoomSystem(false);
+  EXPECT_FALSE(Shown(unknown, u"lb_sent_from_vq"));
 }
 
 }  // namespace
