@@ -38,6 +38,12 @@ class HeaderTestRow : public CMessageItemWithHeaderAndAvatar {
   int GetItemType() const override { return m_kind; }
   void GetContentSize(std::pair<int, int>& size) const override { size = body; }
   bool ForcesFullLayout() const { return IsForceFullLayout(); }
+  bool UpdateBubble() override {
+    ++bubbleUpdates;
+    return bubble;
+  }
+  bool bubble = false;
+  int bubbleUpdates = 0;
   std::pair<int, int> body{300, 20};
 
  private:
@@ -351,6 +357,26 @@ TEST_F(MessageItemHeaderTest, TheUnreadLabelHidesSixSecondsAfterTheMessageIsRead
   Advance(3000);
   EXPECT_TRUE(Shown(row, u"lb_mark_unread")) << "the flag is set when the hide fires";
   EXPECT_FALSE(MessageItemHeaderTestApi::IsUnreadHidePending(*row));
+}
+
+TEST_F(MessageItemHeaderTest, AHighlightOnABubbleEndsAfterThreeSeconds) {
+  HeaderTestRow* plain = Row(kHeaderAlex);
+  plain->SetHighlighted(true);
+  EXPECT_TRUE(plain->IsHighlighted());
+  EXPECT_FALSE(MessageItemHeaderTestApi::IsHighlightPending(*plain)) << "no bubble, no timer";
+
+  HeaderTestRow* row = Row(kHeaderAlex);
+  row->bubble = true;
+  row->SetHighlighted(true);
+  EXPECT_TRUE(MessageItemHeaderTestApi::IsHighlightPending(*row));
+  Advance(2999);
+  EXPECT_TRUE(row->IsHighlighted());
+  const int updates = row->bubbleUpdates;
+  Advance(1);
+  EXPECT_FALSE(row->IsHighlighted());
+  EXPECT_GE(row->bubbleUpdates, updates + 1) << "the bubble drops the highlight";
+  EXPECT_FALSE(MessageItemHeaderTestApi::IsHighlightPending(*row))
+      << "the un-highlight arms no further timer";
 }
 
 TEST_F(MessageItemHeaderTest, ClickingTheNameOpensAChatOnlyWithAReachableSender) {

@@ -324,7 +324,9 @@ void CMessageItemWithHeaderAndAvatar::ApplyCommentLook() {
 
 void CMessageItemWithHeaderAndAvatar::SetHighlighted(bool on) {
   CMessageThreadItem::SetHighlighted(on);
-  if (UpdateBubble()) m_highlightTimer.Start(kHighlightMs, this);
+  // Only turning the highlight on arms the timer: the timer's own un-highlight would
+  // otherwise arm it again, for as long as the row has a bubble.
+  if (UpdateBubble() && on) m_highlightTimer.Start(kHighlightMs, this);
 }
 
 void CMessageItemWithHeaderAndAvatar::SetMarkedUnread(bool marked, int, bool delayedHide) {
