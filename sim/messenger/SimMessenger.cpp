@@ -181,14 +181,16 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session->Append(MessageOf(m, sender ? sender->screenName : u"", selfJid_));
     if (m.linkedCount) session->linkedCounts[m.linkedId] = *m.linkedCount;
   }
-  // A message that a reply of its session names is that thread's root.
+  // A message that a reply of its session names is that thread's root; every message that
+  // names it, a reply shown in the chat or a comment kept in the thread, counts as one of
+  // its comments.
   for (const auto& m : data.messages) {
-    if (!m.threadReply) continue;
+    if (m.thread.empty()) continue;
     SimSession* session = FindAnySession(m.session);
-    if (SimMessage* root = session ? session->Find(m.thread) : nullptr) {
-      root->Edit().threadRoot = true;
-      ++root->Edit().commentCount;
-    }
+    SimMessage* root = session ? session->Find(m.thread) : nullptr;
+    if (!root) continue;
+    if (m.threadReply) root->Edit().threadRoot = true;
+    ++root->Edit().commentCount;
   }
   ApplyChatData(data);
   ApplyPinData(data.pins);

@@ -489,6 +489,13 @@ TEST_F(MessageItemHeaderTest, TheThreadPartAnswersWhatTheBackendKnowsOfTheThread
   EXPECT_EQ(root->GetCommentCount(), 2);
   EXPECT_TRUE(root->HasComments());
   EXPECT_EQ(lone->GetCommentCount(), 0);
+  // A reply that arrives counts at once.
+  ASSERT_FALSE(Host()
+                   .Script()
+                   .DeliverThreadReply(kHeaderAlex, u"alex@sim.local", u"hdr-root", u"three")
+                   .empty());
+  Pump();
+  EXPECT_EQ(root->GetCommentCount(), 3);
   EXPECT_FALSE(lone->HasComments());
   EXPECT_TRUE(reply->IsComment());
   EXPECT_FALSE(root->IsComment());
