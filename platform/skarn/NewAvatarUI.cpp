@@ -158,6 +158,7 @@ void CNewAvatarUI::SetUserName(LPCTSTR name) {
   if (m_sUserName == next) return;
   m_sUserName = next;
   m_sInitials = DuiLib::CDuiString(InitialsOf(m_sUserName.Str()));
+  if (m_nTipType == 1) SetToolTip(m_sUserName.GetData());
   Invalidate();
 }
 
@@ -201,7 +202,31 @@ DWORD CNewAvatarUI::PresenceColor(int state) {
   }
 }
 
-DuiLib::CDuiString CNewAvatarUI::GetAccText() const { return m_sUserName; }
+void CNewAvatarUI::SetStateFlags(DWORD flags) {
+  if (flags == m_dwStateFlags) return;
+  m_dwStateFlags = flags;
+  Invalidate();
+}
+
+void CNewAvatarUI::SetSesssionID(LPCTSTR id) { m_sSessionId = id ? id : u""; }
+
+void CNewAvatarUI::SetShowTipInfoType(int type) {
+  m_nTipType = type == 1 ? 1 : 0;
+  if (m_nTipType == 1) SetToolTip(m_sUserName.GetData());
+}
+
+DuiLib::CDuiString CNewAvatarUI::GetTipPicture() const {
+  DuiLib::CDuiString path;
+  if (m_nTipType != 1 || !m_pTipSource || m_sSessionId.IsEmpty()) return path;
+  if (!m_pTipSource->GetAvatarTipPicture(m_sSessionId.GetData(), path)) path.Empty();
+  return path;
+}
+
+void CNewAvatarUI::SetAccDisplayName(LPCTSTR name) { m_sAccDisplayName = name ? name : u""; }
+
+DuiLib::CDuiString CNewAvatarUI::GetAccText() const {
+  return m_sAccDisplayName.IsEmpty() ? m_sUserName : m_sAccDisplayName;
+}
 
 void CNewAvatarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   std::u16string_view name = pt::WideView(pstrName);
@@ -211,6 +236,8 @@ void CNewAvatarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"avatarbkcolor"))
     DuiLib::WithColor(pstrName, pstrValue, [&](DWORD c) { SetAvatarBkColor(c); });
   else if (is(u"presence")) DuiLib::WithInt(pstrName, pstrValue, [&](int v) { SetPresence(v); });
+  else if (is(u"tipinfotype"))
+    DuiLib::WithInt(pstrName, pstrValue, [&](int v) { SetShowTipInfoType(v); });
   else if (is(u"cornerradius")) {
     SIZE size{};
     if (DuiLib::ParseSize(pstrValue, size)) SetAvatarCornerRadius(size.cx, size.cy);
@@ -257,6 +284,8 @@ void CNewAvatarUI::PaintBkColor(HDC hDC) {
 }
 
 void CNewAvatarUI::PaintStatusImage(HDC hDC) {
+  // A reply's avatar is too small for the mark to read.
+  if (IsCommentLook()) return;
   DWORD fill = PresenceColor(m_nPresence);
   if (!fill) return;
   RECT disc = DiscRect();

@@ -9,6 +9,17 @@
 
 namespace Skarn {
 
+// Where an avatar that shows a tip for its person gets that person's picture: the owner of
+// the avatars answers by the avatar's session id.
+class INewAvatarTipSource {
+ public:
+  // false when it has no picture for the id.
+  virtual bool GetAvatarTipPicture(LPCTSTR sessionId, DuiLib::CDuiString& path) = 0;
+
+ protected:
+  ~INewAvatarTipSource() = default;
+};
+
 class CNewAvatarUI : public DuiLib::CButtonUI {
  public:
   CNewAvatarUI();
@@ -45,11 +56,33 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   // ARGB fill of a state's mark; 0 for none.
   static DWORD PresenceColor(int state);
 
-  // The name announced when the accessibility object has no display name of its own.
+  // State flag: the avatar stands beside a reply inside a thread; it draws no presence mark.
+  static constexpr DWORD kStateCommentLook = 0x10;
+  void SetStateFlags(DWORD flags);
+  DWORD GetStateFlags() const { return m_dwStateFlags; }
+  bool IsCommentLook() const { return (m_dwStateFlags & kStateCommentLook) != 0; }
+
+  // The id of the person or chat the avatar stands for (the spelling is the library's).
+  void SetSesssionID(LPCTSTR id);
+  DuiLib::CDuiString GetSessionID() const { return m_sSessionId; }
+
+  // Tip kind: 0 no tip, 1 the person's tip (the user name as tooltip while hovered, and the
+  // tip source's picture of the session id). Other kinds count as 0.
+  void SetShowTipInfoType(int type);
+  int GetShowTipInfoType() const { return m_nTipType; }
+  // Not owned; it outlives the avatar or is cleared first.
+  void SetTipSource(INewAvatarTipSource* source) { m_pTipSource = source; }
+  INewAvatarTipSource* GetTipSource() const { return m_pTipSource; }
+  // The tip's picture: empty without tip kind 1, a source, a session id or its answer.
+  DuiLib::CDuiString GetTipPicture() const;
+
+  // What a screen reader announces; the user name while it is empty.
+  void SetAccDisplayName(LPCTSTR name);
+  DuiLib::CDuiString GetAccDisplayName() const { return m_sAccDisplayName; }
   DuiLib::CDuiString GetAccText() const override;
 
-  // "username", "avatarimage", "avatarbkcolor", "presence", "cornerradius"; the rest is the
-  // button's.
+  // "username", "avatarimage", "avatarbkcolor", "presence", "cornerradius", "tipinfotype";
+  // the rest is the button's ("font" and "tabstop" among them).
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void DoEvent(DuiLib::TEventUI& event) override;
   void PaintBkColor(HDC hDC) override;
@@ -76,6 +109,11 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   BOOL m_bPresenceHovered = FALSE;
   BOOL m_bPresenceDark = FALSE;
   bool m_bHovered = false;
+  DWORD m_dwStateFlags = 0;
+  DuiLib::CDuiString m_sSessionId;
+  int m_nTipType = 0;
+  INewAvatarTipSource* m_pTipSource = nullptr;
+  DuiLib::CDuiString m_sAccDisplayName;
 };
 
 // A stable background colour for an id (the same id always gives the same colour).

@@ -54,6 +54,15 @@ std::unique_ptr<T> MakeService() {
 
 }  // namespace
 
+bool CChatAvatarLoader::GetAvatarTipPicture(LPCTSTR jid, DuiLib::CDuiString& path) {
+  ISessionService* service = m_pOwner ? m_pOwner->GetSessionService() : nullptr;
+  if (!service || !jid || !*jid) return false;
+  Vrel::CStringW picture;
+  if (!service->GetAvatarPathByJid(jid, picture) || picture.IsEmpty()) return false;
+  path = picture.GetString();
+  return true;
+}
+
 // Each service is made with a non-throwing allocation; one that cannot be made stays null
 // and its callers skip their work. The callback manager comes last but one: it may be told
 // of events at once, and its handlers reach the others.

@@ -9,6 +9,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatFileTransferManager.h"
+#include "skarn/NewAvatarUI.h"
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
 
@@ -21,6 +22,19 @@ class CUnsupportMessagesHelper;
 class CWaitingReplyHolder;
 class ChatTaskQueue;
 class ThreadUnreadTracker;
+
+class CChatUIManager;
+
+// The avatar loader the chat manager hands to the avatars of message rows: a person's
+// picture is the local picture file the session service keeps for the JID.
+class CChatAvatarLoader : public Skarn::INewAvatarTipSource {
+ public:
+  explicit CChatAvatarLoader(CChatUIManager* owner) : m_pOwner(owner) {}
+  bool GetAvatarTipPicture(LPCTSTR jid, DuiLib::CDuiString& path) override;
+
+ private:
+  CChatUIManager* m_pOwner;
+};
 
 class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
  public:
@@ -44,6 +58,8 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   CChatCallbackManager* GetCallbackManager() override;
   // The emoji catalogue; null when it could not be made.
   CEmojiHelper* GetEmojiHelper() { return m_pEmojiHelper.get(); }
+  // The tip source of every message row's avatar; it lives as long as the manager.
+  CChatAvatarLoader* GetAvatarLoader() { return &m_avatarLoader; }
 
   // ---- sessions ----
   bool IsCurrentSession(const WCHAR* sessionId) override;
@@ -188,6 +204,7 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   std::unique_ptr<CUnsupportMessagesHelper> m_pUnsupportedSink;
   std::unique_ptr<CWaitingReplyHolder> m_pWaitingReplies;
   std::unique_ptr<CChatCallbackManager> m_pCallbackManager;
+  CChatAvatarLoader m_avatarLoader{this};
 
   // Session id to the ids of its messages waiting to be resolved.
   std::map<Vrel::CStringW, std::set<Vrel::CStringW>> m_unsupportedMessages;

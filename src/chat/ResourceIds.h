@@ -229,6 +229,24 @@ constexpr const WCHAR* kImageThreadRootDeleted = u"not_loadable_thread_deleted";
 // An app card this version can't show; %s: the sender's name.
 constexpr const WCHAR* kFormatUnsupportedCard =
     u"[%s] sent a new notification. To see the message, upgrade to the latest version.";
+// The message row with a header (avatar, name, time) and its side-panel form.
+constexpr UINT kLayoutMessageItemWithHeader = 11154;
+constexpr UINT kLayoutMessageItemSidePanel = 11219;
+constexpr UINT kStringMarkUnread = 12208;
+// Beside the time of an edited message, and of an updated app card.
+constexpr UINT kStringEditedMark = 12593;
+constexpr UINT kStringAppCardEditedMark = 13153;
+constexpr UINT kStringPostedIn = 13071;
+constexpr UINT kStringExternalIndicator = 13449;
+constexpr UINT kStringSenderDeactivated = 13881;
+constexpr UINT kStringSenderDisabled = 13883;
+constexpr UINT kStringAppIconAccName = 12925;
+constexpr UINT kStringAppVisibility = 13152;
+constexpr UINT kStringJumpToMessage = 14059;
+constexpr UINT kStringSentFromRoomSystem = 14395;
+constexpr const WCHAR* kImageExternalIndicator = u"external_indicator.svg";
+constexpr const WCHAR* kImageExternalIndicatorHover = u"external_indicator_hover.svg";
+constexpr const WCHAR* kImageAppIcon = u"icon_app.svg";
 // The sender name a message row shows for the user's own messages.
 constexpr UINT kStringSenderSelf = 2031;
 // Call records by their type (pictures of type "TKIMGRES").

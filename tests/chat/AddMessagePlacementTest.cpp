@@ -487,7 +487,7 @@ TEST_F(AddMessageListOnBackend, RepliesGoIntoTheirRootsRow) {
   EXPECT_TRUE(root->HasComment(u"M-7"));
   // The same reply again is not a second one.
   EXPECT_EQ(PlacementApi::AddReply(messages->handler, m6, messages->List(), false), nullptr);
-  EXPECT_EQ(root->GetCommentCount(), 2u);
+  EXPECT_EQ(root->GetCommentItemCount(), 2u);
 }
 
 TEST_F(AddMessageListOnBackend, ARepliesRootIsNotLoadedIntoANewestFirstList) {

@@ -122,7 +122,7 @@ TEST_F(MessageItemsTest, ThreadPartKeepsRepliesByIdAndMovesThemToTheReplacingRow
   EXPECT_EQ(row->AddComment(other), 1);
   ChatMessageInfo noId;
   EXPECT_EQ(row->AddComment(noId), 0);
-  EXPECT_EQ(row->GetCommentCount(), 2u);
+  EXPECT_EQ(row->GetCommentItemCount(), 2u);
   // Ids compare without case.
   EXPECT_TRUE(row->HasComment(u"reply-2"));
   EXPECT_EQ(row->FindCommentItem(u"reply-1"), nullptr);
@@ -138,11 +138,11 @@ TEST_F(MessageItemsTest, ThreadPartKeepsRepliesByIdAndMovesThemToTheReplacingRow
   row->SetRepositionPending(true);
   ThreadItemState state;
   row->SaveThreadState(state);
-  EXPECT_EQ(row->GetCommentCount(), 0u);
+  EXPECT_EQ(row->GetCommentItemCount(), 0u);
   CTextMsgItemUI* replacement = TextRow(Record(u"m-1"), u"Alex Rivera");
   replacement->RestoreThreadState(state);
   EXPECT_TRUE(replacement->HasComment(u"reply-1"));
-  EXPECT_EQ(replacement->GetCommentCount(), 1u);
+  EXPECT_EQ(replacement->GetCommentItemCount(), 1u);
   EXPECT_TRUE(replacement->IsRepositionPending());
 }
 

@@ -125,6 +125,9 @@ TEST_F(MessagePageSampleTest, TheTwoChatsHoldEveryKindThePageTellsApart) {
   EXPECT_TRUE(reply->IsThreadReply());
   EXPECT_EQ(std::u16string(reply->GetThreadId()), u"m-4");
   EXPECT_TRUE(Message(kPageDesign, u"m-4")->IsThreadRoot());
+  EXPECT_EQ(Message(kPageDesign, u"m-4")->GetCommentCount(), 3)
+      << "the reply and the two comments that name the root";
+  EXPECT_EQ(reply->GetCommentCount(), 0);
   EXPECT_EQ(Message(kPageDesign, u"m-6"), nullptr) << "a comment";
   // The file the server no longer keeps, and the one it does.
   ns_kavo_messager::IMessengerMessageFile* gone = Message(kPageDesign, u"dt-drive")->GetFile(0, 0);

@@ -112,7 +112,7 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual int GetCarriedValue() const { return 0; }
   virtual void SetCarriedValue(int) {}
   virtual void SetLastReplyableMark(bool) {}
-  virtual void RefreshParts(bool /*reactions*/, bool /*commentLook*/, bool /*replyCount*/) {}
+  virtual void RefreshParts(bool /*reactions*/, bool /*commentLook*/, int /*suppression*/) {}
   virtual void SetBubbleEnabled(int) {}
   virtual void UpdatePinArea() {}
   virtual void SetHighlighted(bool on) { m_highlighted = on ? 1 : 0; }

@@ -1,40 +1,535 @@
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 
+#include <algorithm>
+
+#include "chat/ChatUIManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/services/ChatSessionService.h"
 #include "chat/services/ChatTimeHelpers.h"
 #include "chat/services/FileMessageActions.h"
 #include "chat/services/MessageSummaryText.h"
+#include "chat/services/WindowHelpers.h"
+#include "controls/ControlFactory.h"
+#include "controls/DebugLine.h"
+#include "duilib/AccProxyObject.h"
+#include "duilib/ButtonUI.h"
+#include "duilib/DialogBuilder.h"
+#include "duilib/GifImageUI.h"
+#include "duilib/LabelUI.h"
+#include "duilib/NotifyUI.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/UIDefine.h"
+#include "host/IMessengerMessage.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+#include "skarn/NewAvatarUI.h"
+#include "skarn/TimeFormat.h"
+#include "vadorar/Time.h"
+
+#if __has_include("emoji/EmojiReactionManager.h")
+#include "emoji/EmojiReactionManager.h"
+#else
+// The reactions code is not part of this build yet: the row's manager stays null.
+class CEmojiReactionManager {};
+#endif
+#if __has_include("emoji/MessageEmojiReactionLayoutUI.h")
+#include "emoji/MessageEmojiReactionLayoutUI.h"
+#define PTUI_HEADER_ROW_HAS_REACTION_ROW 1
+#endif
 
 namespace {
 
 // Between the parts of a header row's line: name, time and summary.
 constexpr const char16_t* kHeaderLineSeparator = u" \u00B7 ";
+// The avatar column's least height with and without the avatar (logical pixels).
+constexpr int kHeaderAvatarColumnHeight = 58;
+constexpr int kHeaderMergedColumnHeight = 28;
+constexpr int kHeaderRowTopPadding = 5;
+constexpr int kHeaderRowTopPaddingNoHeader = 2;
+constexpr int kHeaderMenuContainerWidth = 80;
+constexpr int kHeaderAvatarFont = 4;
+constexpr int kHeaderSmallAvatarFont = 7;
+constexpr int kHeaderSmallAvatarCorner = 4;
+constexpr int kHeaderCommentAvatarSize = 24;
+constexpr DWORD kHeaderBlockedAvatarColor = 0xB3909096;
+constexpr DWORD kHeaderExternalTextColor = 0xFF6C6C90;
+constexpr DWORD kHeaderExternalTextColorHighContrast = 0xFFFFFFFF;
+constexpr const WCHAR* kHeaderExternalImage =
+    u"res='external_indicator.svg' restype='TKIMGRES' corner='3,3,3,3' ";
+constexpr const WCHAR* kHeaderExternalImageHighContrast =
+    u"res='external_indicator_hover.svg' restype='TKIMGRES' corner='3,3,3,3' ";
+constexpr int kHeaderTimeTextLimit = 255;
+// Shared by every row that must never merge: no other row's time is -1.
+const int64_t kHeaderNeverMergeTime = -1;
+
+// The list's callback first; the controls of the module's own classes (the avatar) for
+// what it does not make, so a row built without a callback still has its avatar.
+class HeaderRowBuilderCallback : public DuiLib::IDialogBuilderCallback {
+ public:
+  explicit HeaderRowBuilderCallback(DuiLib::IDialogBuilderCallback* outer) : m_outer(outer) {}
+  DuiLib::CControlUI* CreateControl(LPCTSTR className) override {
+    DuiLib::CControlUI* control = m_outer ? m_outer->CreateControl(className) : nullptr;
+    return control ? control : CreateCommonControl(className);
+  }
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR className,
+                                      DuiLib::CPaintManagerUI* manager) override {
+    DuiLib::CControlUI* control = m_outer ? m_outer->CreateControlEx(className, manager) : nullptr;
+    return control ? control : CreateCommonControl(className);
+  }
+  void QelInitModuleEx(DuiLib::CControlUI* root, UINT layoutId,
+                       DuiLib::CPaintManagerUI* manager) override {
+    if (m_outer) m_outer->QelInitModuleEx(root, layoutId, manager);
+  }
+  void OnCreateControlDone(DuiLib::CControlUI* control, LPCTSTR className) override {
+    if (m_outer) m_outer->OnCreateControlDone(control, className);
+  }
+
+ private:
+  DuiLib::IDialogBuilderCallback* m_outer;
+};
+
+bool HeaderIsEdited(int64_t editedTime) { return editedTime != 0 && editedTime != -1; }
+
+template <class T>
+T* HeaderFind(DuiLib::CContainerUI* row, const WCHAR* name) {
+  return dynamic_cast<T*>(row->FindSubControl(name));
+}
 
 }  // namespace
 
 CMessageItemWithHeaderAndAvatar::CMessageItemWithHeaderAndAvatar(
     DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback)
-    : CMessageThreadItem(pManager, callback) {}
-CMessageItemWithHeaderAndAvatar::~CMessageItemWithHeaderAndAvatar() = default;
+    : CMessageThreadItem(pManager, callback) {
+  BuildFromLayout(chat_res::kLayoutMessageItemWithHeader);
+}
+
+// The timers stop before the controls they touch go with the base.
+CMessageItemWithHeaderAndAvatar::~CMessageItemWithHeaderAndAvatar() {
+  m_unreadLabelTimer.Stop();
+  m_highlightTimer.Stop();
+  m_pReactionManager.reset();
+}
+
+void CMessageItemWithHeaderAndAvatar::BuildFromLayout(UINT layoutId) {
+  HeaderRowBuilderCallback callback(m_pBuilderCallback);
+  DuiLib::CDialogBuilder builder;
+  if (!builder.Create(DuiLib::STRINGorID(layoutId), u"xml", &callback, m_pPaintManager, this))
+    WriteDebugLine(u"CMessageItemWithHeaderAndAvatar",
+                   u"the row's layout is missing; it shows its line only");
+  m_pLbItemLine = HeaderFind<DuiLib::CLabelUI>(this, u"lb_item_line");
+}
+
+void CMessageItemWithHeaderAndAvatar::BindControls() {
+  m_pWinAll = HeaderFind<DuiLib::CContainerUI>(this, u"win_all");
+  m_pWinMsg = HeaderFind<DuiLib::CContainerUI>(this, u"win_msg");
+  m_pAvatar = HeaderFind<Skarn::CNewAvatarUI>(this, u"avatar");
+  m_pWinMain = HeaderFind<DuiLib::CContainerUI>(this, u"win_main");
+  m_pWinMsgheader = HeaderFind<DuiLib::CContainerUI>(this, u"win_msgheader");
+  m_pLbSendername = HeaderFind<DuiLib::CLabelUI>(this, u"lb_sendername");
+  m_pLbSentFromVq = HeaderFind<DuiLib::CLabelUI>(this, u"lb_sent_from_vq");
+  m_pIconExternal = HeaderFind<DuiLib::CLabelUI>(this, u"icon_external");
+  m_pIconApp = FindSubControl(u"icon_app");
+  m_pLbAppVisibility = HeaderFind<DuiLib::CLabelUI>(this, u"lb_app_visibility");
+  m_pLbPostedIn = HeaderFind<DuiLib::CLabelUI>(this, u"lb_posted_in");
+  m_pLbSessionname = HeaderFind<DuiLib::CLabelUI>(this, u"lb_sessionname");
+  m_pLbMsgtime = HeaderFind<DuiLib::CLabelUI>(this, u"lb_msgtime");
+  m_pLbMarkUnread = HeaderFind<DuiLib::CLabelUI>(this, u"lb_mark_unread");
+  m_pLbMsgtimeMerged = HeaderFind<DuiLib::CLabelUI>(this, u"lb_msgtime_merged");
+  m_pMsgPinArea = HeaderFind<DuiLib::CContainerUI>(this, u"msg_pin_area");
+  m_pLbPinOwner = HeaderFind<DuiLib::CLabelUI>(this, u"lb_pin_owner");
+  m_pLbViewpinhistory = HeaderFind<DuiLib::CLabelUI>(this, u"lb_viewpinhistory");
+  m_pLayoutJumpToMsg = HeaderFind<DuiLib::CContainerUI>(this, u"layout_jump_to_msg");
+  m_pPinAndCommentArea = HeaderFind<DuiLib::CContainerUI>(this, u"pin_and_comment_area");
+  m_pWinMsgbody = HeaderFind<DuiLib::CContainerUI>(this, u"win_msgbody");
+  m_pControlMask = FindSubControl(u"control_mask");
+  m_pGifSending = HeaderFind<DuiLib::CGifImageUI>(this, u"gif_sending");
+}
 
 void CMessageItemWithHeaderAndAvatar::DoInit() {
   CMessageThreadItem::DoInit();
+  if (m_initialised) return;
+  BindControls();
+  if (m_pLbSendername) {
+    // Once only, however often the row is initialised.
+    m_pLbSendername->OnNotify -=
+        DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnSenderNameNotify);
+    m_pLbSendername->OnNotify +=
+        DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnSenderNameNotify);
+  }
+  if (m_pLbSentFromVq)
+    m_pLbSentFromVq->SetText(
+        (u"(" + module_res::Text(chat_res::kStringSentFromRoomSystem) + u")").GetString());
+  if (m_pIconExternal) {
+    m_pIconExternal->SetText(module_res::Text(chat_res::kStringExternalIndicator).GetString());
+    UpdateExternalIndicatorLook();
+  }
+  if (m_pIconApp)
+    m_pIconApp->GetAccProxyObject()->SetDisplayName(
+        module_res::Text(chat_res::kStringAppIconAccName).GetString());
+  if (m_pLbAppVisibility)
+    m_pLbAppVisibility->SetText(module_res::Text(chat_res::kStringAppVisibility).GetString());
+  // The pin area's jump and history link are the pin area's to handle.
+  if (m_pLayoutJumpToMsg)
+    m_pLayoutJumpToMsg->SetToolTip(module_res::Text(chat_res::kStringJumpToMessage).GetString());
+  if (m_pLbViewpinhistory && !IsSidePanelLayout())
+    m_pLbViewpinhistory->SetText(
+        (u"{a}" + module_res::MarkupEscaped(module_res::Text(chat_res::kStringPinViewHistory)) +
+         u"{/a}")
+            .GetString());
+  if (m_pAvatar) {
+    m_pAvatar->SetFont(kHeaderAvatarFont);
+    m_pAvatar->SetShowTipInfoType(1);
+    CChatUIManager* chat = GetChatUIManager();
+    m_pAvatar->SetTipSource(chat ? chat->GetAvatarLoader() : nullptr);
+    if (IsSidePanelLayout()) {
+      m_pAvatar->SetAvatarCornerRadius(kHeaderSmallAvatarCorner, kHeaderSmallAvatarCorner);
+      m_pAvatar->SetFont(kHeaderSmallAvatarFont);
+    }
+  }
+  if (m_pLbMarkUnread) {
+    m_pLbMarkUnread->SetVisible(false);
+    m_pLbMarkUnread->SetText(module_res::Text(chat_res::kStringMarkUnread).GetString());
+  }
+  if (m_pWinMsgbody && m_pWinMsgbody->GetCount() == 0 && m_pBodyControl)
+    m_pWinMsgbody->Add(m_pBodyControl);
+  if (DuiLib::CControlUI* menu = GetMenuContainer()) menu->SetFixedWidth(kHeaderMenuContainerWidth);
+  RECT padding = GetPadding();
+  padding.top = kHeaderRowTopPadding;
+  SetPadding(padding);
   RefreshLine();
 }
 
-void CMessageItemWithHeaderAndAvatar::SetAvatar(Vrel::CStringW path, Vrel::CStringW name) {
-  m_avatarPath = path;
-  m_senderName = name;
-  RefreshLine();
-}
-
-void CMessageItemWithHeaderAndAvatar::SetSenderName(Vrel::CStringW name) {
-  m_senderName = name;
-  RefreshLine();
+void CMessageItemWithHeaderAndAvatar::OnSysColorChanged() {
+  CMessageThreadItem::OnSysColorChanged();
+  UpdateExternalIndicatorLook();
 }
 
 void CMessageItemWithHeaderAndAvatar::SetTimes(int64_t sentTime, int64_t serverTime) {
   CMessageThreadItem::SetTimes(sentTime, serverTime);
+  RefreshHeader();
   RefreshLine();
+}
+
+const int64_t& CMessageItemWithHeaderAndAvatar::GetTimeRef() const {
+  return IsThreadChanged() ? kHeaderNeverMergeTime : CMessageThreadItem::GetTimeRef();
+}
+
+bool CMessageItemWithHeaderAndAvatar::CanReply() const {
+  return CMessageThreadItem::CanReply() && !IsSendFailedMessage();
+}
+
+bool CMessageItemWithHeaderAndAvatar::CanAddReaction() const {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service) return false;
+  const Vrel::CStringW sessionId = GetSessionId();
+  return !service->IsBuddyFlagA(sessionId.GetString()) &&
+         !service->IsPostingRestricted(sessionId.GetString());
+}
+
+bool CMessageItemWithHeaderAndAvatar::CanShowThreadOptions() const { return CanAddReaction(); }
+
+void CMessageItemWithHeaderAndAvatar::UpdateLayout() {
+  if (!m_pAvatar || !m_pWinMsgheader) return;
+  const RECT pos = GetPos();
+  RefreshReplyBarSize();
+  RefreshCommentAreaSize();
+  std::pair<int, int> content{0, 0};
+  GetContentSize(content);
+  int height = content.second;
+  auto addShown = [&height](DuiLib::CControlUI* part) {
+    if (part && part->IsVisible()) height += GetControlOuterHeight(part);
+  };
+  addShown(m_pWinMsgheader);
+  addShown(m_pFailedSendRow);
+#ifdef PTUI_HEADER_ROW_HAS_REACTION_ROW
+  addShown(m_pReactionRow);
+#endif
+  if (!m_replyBarInReactionRow) addShown(m_pReplyRow);
+  if (m_pPinAndCommentArea) {
+    addShown(m_pPinAndCommentArea);
+  } else {
+    addShown(m_pMsgPinArea);
+    addShown(m_pReplyCountLabel);
+  }
+  const int column = m_pAvatar->IsVisible() ? kHeaderAvatarColumnHeight : kHeaderMergedColumnHeight;
+  height = std::max(height, ToPixel(column));
+  if (m_pWinMsg) m_pWinMsg->SetFixedHeight(height, true);
+  addShown(m_pThreadPart);
+  if (height != pos.bottom - pos.top) {
+    SetFixedHeight(height, true);
+    SetForceFullLayout(true);
+  }
+}
+
+void CMessageItemWithHeaderAndAvatar::SetAvatar(Vrel::CStringW path, Vrel::CStringW name) {
+  m_avatarPath = path;
+  if (!m_pAvatar) return;
+  const bool blocked = IsSenderBlocked();
+  m_pAvatar->SetUserName(name.GetString());
+  m_pAvatar->SetAvatarBkColor(blocked ? kHeaderBlockedAvatarColor
+                                      : Skarn::GetAvatarBkColor(m_senderJid.GetString()));
+  m_pAvatar->SetAvatarImage(blocked ? u"" : path.GetString());
+}
+
+void CMessageItemWithHeaderAndAvatar::SetSenderName(Vrel::CStringW name) {
+  m_senderName = name;
+  // A name is the sender's own text: the label shows it as written, never as markup.
+  if (m_pLbSendername) {
+    m_pLbSendername->SetShowHtml(false);
+    m_pLbSendername->SetText(name.GetString());
+  }
+  if (m_pAvatar) m_pAvatar->SetAccDisplayName(name.GetString());
+  RefreshLine();
+}
+
+bool CMessageItemWithHeaderAndAvatar::HasReactions() const {
+  // The reactions come with the reaction manager; none show before it exists.
+  return false;
+}
+
+void CMessageItemWithHeaderAndAvatar::OnLayoutDeferred(bool placedOnly) {
+  CMessageThreadItem::OnLayoutDeferred(placedOnly);
+  if (placedOnly) return;
+  UpdateLayout();
+  OnLayoutDone();
+}
+
+bool CMessageItemWithHeaderAndAvatar::IsComment() const {
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || sessionId.IsEmpty() || messageId.IsEmpty()) return false;
+  return service->IsMessageComment(sessionId.GetString(), messageId.GetString());
+}
+
+void CMessageItemWithHeaderAndAvatar::RefreshParts(bool, bool commentLook, int suppression) {
+  // The reaction row and its manager are the reactions code's; they join it there.
+  if (commentLook && IsComment()) ApplyCommentLook();
+  if (suppression != 0) {
+    m_externalSuppressed = suppression;
+    UpdateExternalIndicator();
+  }
+}
+
+void CMessageItemWithHeaderAndAvatar::ApplyCommentLook() {
+  if (!m_pAvatar) return;
+  m_pAvatar->SetFixedWidth(kHeaderCommentAvatarSize);
+  m_pAvatar->SetFixedHeight(kHeaderCommentAvatarSize);
+  m_pAvatar->SetAvatarCornerRadius(kHeaderSmallAvatarCorner, kHeaderSmallAvatarCorner);
+  m_pAvatar->SetFont(kHeaderSmallAvatarFont);
+  m_pAvatar->SetStateFlags(m_pAvatar->GetStateFlags() | Skarn::CNewAvatarUI::kStateCommentLook);
+  if (DuiLib::CControlUI* column = m_pAvatar->GetParent())
+    column->SetFixedWidth(ToLogic(GetControlOuterWidth(m_pAvatar)));
+}
+
+void CMessageItemWithHeaderAndAvatar::SetHighlighted(bool on) {
+  CMessageThreadItem::SetHighlighted(on);
+  // Only turning the highlight on arms the timer: the timer's own un-highlight would
+  // otherwise arm it again, for as long as the row has a bubble.
+  if (UpdateBubble() && on) m_highlightTimer.Start(kHighlightMs, this);
+}
+
+void CMessageItemWithHeaderAndAvatar::SetMarkedUnread(bool marked, int, bool delayedHide) {
+  SetMarkedUnreadFlag(marked);
+  // The label follows the flag when the pending hide fires.
+  if (m_unreadLabelTimer.IsRunning()) return;
+  if (delayedHide && !marked) {
+    m_unreadLabelTimer.Start(kUnreadHideMs, this);
+    return;
+  }
+  if (m_pLbMarkUnread) m_pLbMarkUnread->SetVisible(marked);
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdateSendingIndicator() {
+  if (!m_pGifSending) return;
+  ISessionService* service = GetSessionService();
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  ns_kavo_messager::IMessengerMessage* message =
+      service ? service->GetMessage(sessionId.GetString(), messageId.GetString()) : nullptr;
+  if (!message) return;
+  if (message->IsSending()) {
+    m_pGifSending->SetVisible(true);
+    m_pGifSending->Play();
+  } else {
+    m_pGifSending->SetVisible(false);
+    m_pGifSending->Stop();
+  }
+  UpdateLayout();
+}
+
+void CMessageItemWithHeaderAndAvatar::SetSentFromRoomSystem(bool on) {
+  if (!m_pLbSentFromVq) return;
+  m_pLbSentFromVq->GetAccProxyObject()->SetDisplayName(
+      module_res::Text(chat_res::kStringSentFromRoomSystem).GetString());
+  m_pLbSentFromVq->SetVisible(on);
+}
+
+void CMessageItemWithHeaderAndAvatar::RefreshRendering() {
+  CMessageThreadItem::RefreshRendering();
+  // The reaction chips reload their pictures with the reaction manager.
+}
+
+bool CMessageItemWithHeaderAndAvatar::IsFocusInside() const {
+  return CMessageThreadItem::IsFocusInside();
+}
+
+void CMessageItemWithHeaderAndAvatar::SetThreadKeyboardEnabled(bool enabled) {
+  CMessageThreadItem::SetThreadKeyboardEnabled(enabled);
+  if (m_pAvatar) m_pAvatar->SetTabStop(enabled);
+}
+
+bool CMessageItemWithHeaderAndAvatar::IsAvatarFocused() const {
+  return m_pAvatar && m_pAvatar->IsVisible() && m_pAvatar->IsFocused();
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdateHeaderTime(bool full) {
+  if (!m_pLbMsgtime) return;
+  m_headerFlags =
+      full ? (m_headerFlags | kHeaderFlagFullTime) : (m_headerFlags & ~kHeaderFlagFullTime);
+  Vrel::CStringW text =
+      Vrel::CTime(GetTime()).Format(Skarn::Is24TimeFormat() ? u"%#H:%M" : u"%#I:%M %p");
+  if (text.GetLength() > kHeaderTimeTextLimit) text = text.Left(kHeaderTimeTextLimit);
+  if (m_pLbMsgtimeMerged) m_pLbMsgtimeMerged->SetText(text.GetString());
+  if (full) FormatMessageTimestamp(GetTime(), text);
+  if (!HeaderIsEdited(m_editedTime)) {
+    m_pLbMsgtime->SetText(text.GetString());
+    m_pLbMsgtime->SetToolTip(u"");
+    return;
+  }
+  const Vrel::CStringW edited =
+      module_res::Text(GetItemType() == kItemAppCard ? chat_res::kStringAppCardEditedMark
+                                                     : chat_res::kStringEditedMark);
+  m_pLbMsgtime->SetText((text + u" (" + edited + u")").GetString());
+  Vrel::CStringW editedAt;
+  FormatMessageTimestamp(m_editedTime, editedAt);
+  m_pLbMsgtime->SetToolTip((edited + u" " + editedAt).GetString());
+}
+
+void CMessageItemWithHeaderAndAvatar::OnTimer(Vrel::CTimerID* timer) {
+  if (timer == &m_unreadLabelTimer) {
+    m_unreadLabelTimer.Stop();
+    SetMarkedUnread(IsMarkedUnread(), 0, false);
+  } else if (timer == &m_highlightTimer) {
+    m_highlightTimer.Stop();
+    SetHighlighted(false);
+    UpdateBubble();
+  }
+}
+
+void CMessageItemWithHeaderAndAvatar::SetHeaderMode(int mode) {
+  ISessionService* service = GetSessionService();
+  if (!service || !m_pLbPostedIn || !m_pLbSessionname) return;
+  switch (mode) {
+    case 0:
+      m_pLbPostedIn->SetVisible(false);
+      m_pLbSessionname->SetVisible(false);
+      UpdateHeaderTime(false);
+      // The app message's visibility note waits for a service that answers it.
+      UpdateExternalIndicator();
+      break;
+    case 1:
+      m_pLbPostedIn->SetVisible(false);
+      m_pLbSessionname->SetVisible(false);
+      UpdateHeaderTime(true);
+      break;
+    case 2: {
+      m_pLbPostedIn->SetText(module_res::Text(chat_res::kStringPostedIn).GetString());
+      Vrel::CStringW name;
+      service->GetSessionDisplayName(m_sessionId.GetString(), name, 0);
+      // A chat's name is its members' text: shown as written.
+      m_pLbSessionname->SetShowHtml(false);
+      m_pLbSessionname->SetText(name.GetString());
+      m_pLbPostedIn->SetVisible(true);
+      m_pLbSessionname->SetVisible(true);
+      UpdateHeaderTime(true);
+      break;
+    }
+    case 3: {
+      if (m_pWinMsgheader) m_pWinMsgheader->SetVisible(false);
+      RECT padding = GetPadding();
+      padding.top = kHeaderRowTopPaddingNoHeader;
+      SetPadding(padding);
+      break;
+    }
+    default: break;
+  }
+  m_headerMode = mode;
+  UpdateAppIcon();
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdateAppIcon() {
+  ISessionService* service = GetSessionService();
+  if (!m_pIconApp || !service) return;
+  m_pIconApp->SetVisible(service->IsBuddyFlagE(m_senderJid.GetString()));
+}
+
+void CMessageItemWithHeaderAndAvatar::RefreshHeader() {
+  UpdateHeaderTime((m_headerFlags & kHeaderFlagFullTime) != 0);
+  RefreshLine();
+}
+
+void CMessageItemWithHeaderAndAvatar::UseSidePanelLayout(bool on) {
+  m_sidePanel = on ? 1 : 0;
+  if (!on) return;
+  // The side panel's look is a layout of its own: the controls of the first one go, all but
+  // the derived row's body, which moves into the new one.
+  if (m_pBodyControl && m_pWinMsgbody && m_pBodyControl->GetParent() == m_pWinMsgbody) {
+    m_pWinMsgbody->SetAutoDestroy(false);
+    m_pWinMsgbody->Remove(m_pBodyControl);
+  }
+  RemoveAll();
+  m_pLbItemLine = nullptr;
+  BuildFromLayout(chat_res::kLayoutMessageItemSidePanel);
+  BindControls();
+  if (m_pManager) DoInit();
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdateExternalIndicator() {
+  CChatSessionService* service = GetChatSessionService();
+  if (m_senderJid.IsEmpty() || !m_pIconExternal || !service) return;
+  const WCHAR* jid = m_senderJid.GetString();
+  m_pIconExternal->SetVisible(service->IsBuddyExternal(jid) && m_externalSuppressed == 0 &&
+                              !IsSidePanelLayout());
+  m_pIconExternal->SetText(module_res::Text(chat_res::kStringExternalIndicator).GetString());
+  if (service->IsBuddyDeactivated(jid)) {
+    m_pIconExternal->SetVisible(true);
+    m_pIconExternal->SetText(module_res::Text(chat_res::kStringSenderDeactivated).GetString());
+  } else if (service->IsBuddyDisabled(jid)) {
+    m_pIconExternal->SetVisible(true);
+    m_pIconExternal->SetText(module_res::Text(chat_res::kStringSenderDisabled).GetString());
+  }
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdateExternalIndicatorLook() {
+  if (!m_pIconExternal) return;
+  const bool highContrast = m_pManager && m_pManager->IsHighContrastMode();
+  m_pIconExternal->SetTextColor(highContrast ? kHeaderExternalTextColorHighContrast
+                                             : kHeaderExternalTextColor);
+  m_pIconExternal->SetBkImage(highContrast ? kHeaderExternalImageHighContrast
+                                           : kHeaderExternalImage);
+}
+
+bool CMessageItemWithHeaderAndAvatar::IsSenderBlocked() const {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || m_senderJid.IsEmpty()) return false;
+  return service->IsBuddyDisabled(m_senderJid.GetString()) ||
+         service->IsBuddyDeactivated(m_senderJid.GetString());
+}
+
+bool CMessageItemWithHeaderAndAvatar::OnSenderNameNotify(void* param) {
+  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
+  if (msg && msg->pSender == m_pLbSendername && msg->sType == DUI_MSGTYPE_CLICK &&
+      !m_senderJid.IsEmpty() && !IsSenderBlocked()) {
+    if (CChatUIManager* chat = GetChatUIManager())
+      chat->OpenChatSession(m_senderJid.GetString(), 1, 1);
+  }
+  return true;
+}
+
+void CMessageItemWithHeaderAndAvatar::SetSenderJid(const Vrel::CStringW& jid) {
+  m_senderJid = jid;
+  if (m_pAvatar) m_pAvatar->SetSesssionID(jid.GetString());
 }
 
 void CMessageItemWithHeaderAndAvatar::SetMergedWithPrevious(bool merged) {
@@ -44,7 +539,6 @@ void CMessageItemWithHeaderAndAvatar::SetMergedWithPrevious(bool merged) {
 }
 
 bool CMessageItemWithHeaderAndAvatar::CanMergeWithPrevious() const { return true; }
-bool CMessageItemWithHeaderAndAvatar::CanReply() const { return false; }
 
 Vrel::CStringW CMessageItemWithHeaderAndAvatar::GetDisplayText() const {
   Vrel::CStringW line;
@@ -74,6 +568,12 @@ void CMessageItemWithHeaderAndAvatar::SetMessageRecord(const ChatMessageInfo& re
   RefreshLine();
 }
 
-void CMessageItemWithHeaderAndAvatar::RefreshHeader() { RefreshLine(); }
-
-void CMessageItemWithHeaderAndAvatar::RefreshLine() { ShowLine(GetDisplayText()); }
+void CMessageItemWithHeaderAndAvatar::RefreshLine() {
+  // The line stays under the body until the rows show their bodies.
+  if (m_pLbItemLine) {
+    m_pLbItemLine->SetShowHtml(false);
+    m_pLbItemLine->SetText(GetDisplayText().GetString());
+  } else {
+    ShowLine(GetDisplayText());
+  }
+}

@@ -1,54 +1,126 @@
 #pragma once
-// A message row with the sender's header (avatar, name and time) above its content. Until the
-// header's own look is built the row shows one line: the sender's name (none while merged
-// into the row before), the time and the one-line summary of its message.
+// The row of every ordinary chat message: the avatar column beside the header line (sender
+// name, marks, time), the posted-in line of lists that mix chats, the pin area, the body the
+// derived row builds, and what stands under the body. The row lays the whole of itself out
+// and keeps its own height; the derived rows build only their body control.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/threads/MessageThreadItem.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
 
+class CEmojiReactionManager;
+class CMessageEmojiReactionLayoutUI;
 class IMessageContextMenuSink;
+namespace DuiLib {
+class CButtonUI;
+class CGifImageUI;
+class CLabelUI;
+}  // namespace DuiLib
+namespace Skarn {
+class CNewAvatarUI;
+}  // namespace Skarn
 
-class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
+class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::CTimerProc {
  public:
+  // What the time labels and tooltips need of the header flags.
+  static constexpr UINT kHeaderFlagFullTime = 0x1;
+  static constexpr UINT kUnreadHideMs = 6000;
+  static constexpr UINT kHighlightMs = 3000;
+
   CMessageItemWithHeaderAndAvatar(DuiLib::CPaintManagerUI* pManager,
                                   DuiLib::IDialogBuilderCallback* callback);
   ~CMessageItemWithHeaderAndAvatar() override;
 
   void DoInit() override;
+  void OnSysColorChanged() override;
+
+  void SetTimes(int64_t sentTime, int64_t serverTime) override;
+  const int64_t& GetTimeRef() const override;
+  bool CanReply() const override;
+  bool CanAddReaction() const override;
+  bool CanShowThreadOptions() const override;
+  void UpdateLayout() override;
+  void SetAvatar(Vrel::CStringW path, Vrel::CStringW name) override;
+  void SetSenderName(Vrel::CStringW name) override;
+  bool HasReactions() const override;
+  void OnLayoutDeferred(bool placedOnly) override;
+  bool IsComment() const override;
+  CMessageItemBase* GetHostItem() override { return m_pHostItem; }
+  void SetHostItem(CMessageItemBase* row) override { m_pHostItem = row ? row : this; }
+  void RefreshParts(bool reactions, bool commentLook, int suppression) override;
+  void SetHighlighted(bool on) override;
+  void SetMarkedUnread(bool marked, int, bool delayedHide) override;
+  void UpdateSendingIndicator() override;
+  void SetSentFromRoomSystem(bool on) override;
+
+  void RefreshRendering() override;
+  bool IsFocusInside() const override;
+  void SetThreadKeyboardEnabled(bool enabled) override;
+  bool IsAvatarFocused() const override;
+
+  // The body's size (width, height); none here, content rows report their body.
+  virtual void GetContentSize(std::pair<int, int>& size) const { size = {0, 0}; }
+  // Told after the row computed its height; the text row re-measures its body.
+  virtual void OnLayoutDone() {}
+  // Fills the time labels: the time of day, or with full the day and time.
+  virtual void UpdateHeaderTime(bool full);
+
+  void OnTimer(Vrel::CTimerID* timer) override;
+
+  // 0 inside its own chat, 1 with full times, 2 in a list that mixes chats (the posted-in
+  // line), 3 without header; a row without the posted-in labels keeps its mode.
+  void SetHeaderMode(int mode);
+  int GetHeaderMode() const { return m_headerMode; }
+  // The builders hand the list's header mode under this name.
+  void SetSendState(int mode) { SetHeaderMode(mode); }
+  int GetSendState() const { return m_headerMode; }
+  // Runs UpdateHeaderTime again with the stored full-time flag.
+  void RefreshHeader();
+  // Builds the row again from the side-panel layout when on.
+  void UseSidePanelLayout(bool on);
+  bool IsSidePanelLayout() const { return m_sidePanel != 0; }
+  void SetLeftPanelStyle(bool on) { UseSidePanelLayout(on); }
+  bool IsLeftPanelStyle() const { return IsSidePanelLayout(); }
+  void UpdateExternalIndicator();
+  void UpdateExternalIndicatorLook();
+  // Seconds since 1970; 0 or -1 mean not edited.
+  void SetEditedTime(int64_t time) { m_editedTime = time; }
+  int64_t GetEditedTime() const { return m_editedTime; }
+  UINT GetHeaderFlags() const { return m_headerFlags; }
 
   Vrel::CStringW GetMessageId() const override { return m_record.messageId; }
   Vrel::CStringW GetSessionId() const override { return m_sessionId; }
   void SetSessionId(const Vrel::CStringW& id) override { m_sessionId = id; }
-  void SetSenderJid(const Vrel::CStringW& jid) override { m_senderJid = jid; }
+  void SetSenderJid(const Vrel::CStringW& jid) override;
   Vrel::CStringW GetSenderJid() const override { return m_senderJid; }
-  void SetAvatar(Vrel::CStringW path, Vrel::CStringW name) override;
-  void SetSenderName(Vrel::CStringW name) override;
   Vrel::CStringW GetSenderName() const { return m_senderName; }
   Vrel::CStringW GetAvatarPath() const { return m_avatarPath; }
-  void SetTimes(int64_t sentTime, int64_t serverTime) override;
   void SetMergedWithPrevious(bool merged) override;
   bool CanMergeWithPrevious() const override;
-  bool CanReply() const override;
   Vrel::CStringW GetMessageText() const override { return m_record.bodyText; }
   Vrel::CStringW GetDisplayText() const override;
 
   // The whole record the row shows; a failed send marks the row failed.
   virtual void SetMessageRecord(const ChatMessageInfo& record);
   const ChatMessageInfo& GetMessageRecord() const { return m_record; }
-  void SetSendState(int state) { m_sendState = state; }
-  int GetSendState() const { return m_sendState; }
-  void RefreshHeader();
   void UpdateReplyCountLabel() {}
   void ShowHeaderBadge(bool on) override { m_headerBadge = on; }
   bool IsHeaderBadgeShown() const { return m_headerBadge; }
   void SetTabNavigation(bool on) override { m_tabNavigation = on; }
   void SetContextMenuSink(IMessageContextMenuSink* sink) { m_pMenuSink = sink; }
   IMessageContextMenuSink* GetContextMenuSink() const { return m_pMenuSink; }
-  // The row's look for lists drawn in the left-panel style.
-  void SetLeftPanelStyle(bool on) { m_leftPanelStyle = on; }
-  bool IsLeftPanelStyle() const { return m_leftPanelStyle; }
 
  protected:
+  // The derived row's body; set before DoInit, which puts it into "win_msgbody".
+  void SetBodyControl(DuiLib::CControlUI* body) { m_pBodyControl = body; }
+  // Each content row sets it at the end of its first DoInit; DoInit then does nothing.
+  void SetInitialised() { m_initialised = true; }
+  bool IsInitialised() const { return m_initialised; }
   // Renews the row's one line from its name, time and record.
   void RefreshLine();
   // The summary part of the row's line: the record's one-line summary, else its body text.
@@ -56,15 +128,71 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
 
   ChatMessageInfo m_record;
 
+  // The row's controls, found by name after its layout is built (null when it has none).
+  DuiLib::CContainerUI* m_pWinAll = nullptr;
+  DuiLib::CContainerUI* m_pWinMsg = nullptr;
+  Skarn::CNewAvatarUI* m_pAvatar = nullptr;
+  DuiLib::CContainerUI* m_pWinMain = nullptr;
+  DuiLib::CContainerUI* m_pWinMsgheader = nullptr;
+  DuiLib::CLabelUI* m_pLbSendername = nullptr;
+  DuiLib::CLabelUI* m_pLbSentFromVq = nullptr;
+  DuiLib::CLabelUI* m_pIconExternal = nullptr;
+  DuiLib::CControlUI* m_pIconApp = nullptr;
+  DuiLib::CLabelUI* m_pLbAppVisibility = nullptr;
+  DuiLib::CLabelUI* m_pLbPostedIn = nullptr;
+  DuiLib::CLabelUI* m_pLbSessionname = nullptr;
+  DuiLib::CLabelUI* m_pLbMsgtime = nullptr;
+  DuiLib::CLabelUI* m_pLbMarkUnread = nullptr;
+  DuiLib::CLabelUI* m_pLbMsgtimeMerged = nullptr;
+  DuiLib::CContainerUI* m_pMsgPinArea = nullptr;
+  DuiLib::CLabelUI* m_pLbPinOwner = nullptr;
+  DuiLib::CLabelUI* m_pLbViewpinhistory = nullptr;
+  DuiLib::CContainerUI* m_pLayoutJumpToMsg = nullptr;
+  int m_jumpMode = 0;  // passed on with a jump
+  DuiLib::CContainerUI* m_pPinAndCommentArea = nullptr;
+  int m_sidePanel = 0;
+  DuiLib::CContainerUI* m_pWinMsgbody = nullptr;
+  DuiLib::CControlUI* m_pBodyControl = nullptr;
+  DuiLib::CContainerUI* m_pFailedSendRow = nullptr;
+  DuiLib::CLabelUI* m_pLbFailToSend = nullptr;
+  DuiLib::CButtonUI* m_pBtnResendMsg = nullptr;
+  DuiLib::CButtonUI* m_pBtnCancelMsg = nullptr;
+  DuiLib::CControlUI* m_pControlMask = nullptr;
+  DuiLib::CGifImageUI* m_pGifSending = nullptr;
+  CMessageEmojiReactionLayoutUI* m_pReactionRow = nullptr;
+
+  // The reactions under this message; made by the reactions code, null until it exists.
+  std::unique_ptr<CEmojiReactionManager> m_pReactionManager;
+  bool m_replyBarInReactionRow = false;
+  DuiLib::CLabelUI* m_pReplyCountLabel = nullptr;  // made on demand
+  int64_t m_editedTime = -1;
+  Vrel::CTimerID m_highlightTimer;
+  int m_headerMode = 0;
+  UINT m_headerFlags = 0;
+  CMessageItemBase* m_pHostItem = this;
+  int m_externalSuppressed = 0;
+  bool m_initialised = false;
+  Vrel::CTimerID m_unreadLabelTimer;
+  Vrel::CStringW m_contentCheckId;
+
  private:
+  friend class MessageItemHeaderTestApi;
+
+  void BuildFromLayout(UINT layoutId);
+  void BindControls();
+  void UpdateAppIcon();
+  void ApplyCommentLook();
+  bool OnSenderNameNotify(void* param);
+  // The sender's account can no longer be reached: deactivated or disabled.
+  bool IsSenderBlocked() const;
+
   Vrel::CStringW m_sessionId;
   Vrel::CStringW m_senderJid;
   Vrel::CStringW m_senderName;
   Vrel::CStringW m_avatarPath;
   Vrel::CStringW m_lineSummary;
-  int m_sendState = 1;
+  DuiLib::CLabelUI* m_pLbItemLine = nullptr;
   bool m_headerBadge = false;
   bool m_tabNavigation = true;
-  bool m_leftPanelStyle = false;
   IMessageContextMenuSink* m_pMenuSink = nullptr;
 };

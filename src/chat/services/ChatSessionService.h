@@ -289,6 +289,8 @@ class CChatSessionService : public ISessionService {
   bool IsBuddyDeactivated(const WCHAR* jid);
   bool IsBuddyDisabled(const WCHAR* jid);
   bool IsBuddyExternal(const WCHAR* jid);
+  // The message is a reply inside a thread; false when the message is not found.
+  bool IsMessageComment(const WCHAR* sessionId, const WCHAR* messageId);
   // True too for a peer the messenger does not know.
   bool CanChatWithBuddyJid(const WCHAR* jid);
   bool IsBuddyFlagD(const WCHAR* jid);

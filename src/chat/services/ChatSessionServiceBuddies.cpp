@@ -10,6 +10,7 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IMessengerGroup.h"
+#include "host/IMessengerMessage.h"
 
 namespace {
 
@@ -102,6 +103,11 @@ bool CChatSessionService::IsBuddyDisabled(const WCHAR* jid) {
 bool CChatSessionService::IsBuddyExternal(const WCHAR* jid) {
   IMessengerBuddy* buddy = GetBuddyByJid(jid);
   return buddy && buddy->IsExternal();
+}
+
+bool CChatSessionService::IsMessageComment(const WCHAR* sessionId, const WCHAR* messageId) {
+  ns_kavo_messager::IMessengerMessage* message = GetMessage(sessionId, messageId);
+  return message && message->IsThreadReply();
 }
 
 bool CChatSessionService::CanChatWithBuddyJid(const WCHAR* jid) {

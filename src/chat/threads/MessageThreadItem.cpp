@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/WindowHelpers.h"
+#include "duilib/ContainerUI.h"
+#include "host/IMessengerMessage.h"
+#include "module/ModuleAccessors.h"
 #include "win32/Win32.h"
 
 CMessageThreadItem::CMessageThreadItem(DuiLib::CPaintManagerUI* pManager,
@@ -61,4 +66,93 @@ void CMessageThreadItem::SetRepositionPending(bool pending) {
 bool CMessageThreadItem::AcceptsPoint(POINT pt) const {
   const RECT& rc = GetPos();
   return IsVisible() && ::PtInRect(&rc, pt) != FALSE;
+}
+
+bool CMessageThreadItem::CanReply() const {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || IsComment()) return false;
+  const Vrel::CStringW sessionId = GetSessionId();
+  return !service->IsBuddyFlagA(sessionId.GetString()) &&
+         !service->IsPostingRestricted(sessionId.GetString());
+}
+
+void CMessageThreadItem::SetThreadChanged(bool changed) {
+  m_threadChanged = changed;
+  if (!changed) SetTimes(GetTime(), GetThreadTime());
+}
+
+bool CMessageThreadItem::IsFocusInside() const {
+  // Only the thread part takes the focus inside a thread row.
+  if (!m_pThreadPart && !m_pReplyRow) return false;
+  DuiLib::CPaintManagerUI* manager = GetManager();
+  DuiLib::CControlUI* focus = manager ? manager->GetFocus() : nullptr;
+  for (DuiLib::CControlUI* at = focus; at; at = at->GetParent())
+    if (at == m_pThreadPart || at == m_pReplyRow) return true;
+  return false;
+}
+
+int CMessageThreadItem::GetCommentCount() const {
+  ISessionService* service = GetSessionService();
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  if (!service || sessionId.IsEmpty() || messageId.IsEmpty()) return 0;
+  ns_kavo_messager::IMessengerMessage* message =
+      service->GetMessage(sessionId.GetString(), messageId.GetString());
+  return message ? message->GetCommentCount() : 0;
+}
+
+int CMessageThreadItem::IsCommentListActive() const {
+  // The comment list lives in the thread part; none is shown before the thread part is.
+  return 0;
+}
+
+void CMessageThreadItem::RefreshReplyBarSize() {
+  if (!m_pReplyRow) return;
+  int width = 0;
+  bool shown = false;
+  for (int i = 0; i < m_pReplyRow->GetCount(); ++i) {
+    DuiLib::CControlUI* child = m_pReplyRow->GetItemAt(i);
+    if (!child || !child->IsVisible()) continue;
+    shown = true;
+    width += GetControlOuterWidth(child);
+  }
+  m_pReplyRow->SetVisible(shown);
+  m_pReplyRow->SetFixedWidth(width, true);
+}
+
+void CMessageThreadItem::RefreshCommentAreaSize() {
+  if (!m_pThreadPart) return;
+  int height = 0;
+  bool shown = false;
+  for (int i = 0; i < m_pThreadPart->GetCount(); ++i) {
+    DuiLib::CControlUI* child = m_pThreadPart->GetItemAt(i);
+    if (!child || !child->IsVisible()) continue;
+    shown = true;
+    height += GetControlOuterHeight(child);
+  }
+  m_pThreadPart->SetVisible(shown);
+  m_pThreadPart->SetFixedHeight(height, true);
+}
+
+void CMessageThreadItem::RefreshLastReplyableMark() {
+  // The hover options follow the reply row; without one they stay as they are.
+  if (m_lastReplyable && m_pReplyRow) NeedUpdate();
+}
+
+Vrel::CStringW CMessageThreadItem::GetRepliesSummaryText() const {
+  DuiLib::CControlUI* summary =
+      m_pReplyRow ? m_pReplyRow->FindSubControl(u"btn_x_replies") : nullptr;
+  if (!summary || !summary->IsVisible()) return Vrel::CStringW();
+  return Vrel::CStringW(summary->GetText().GetData()) + u". ";
+}
+
+bool CMessageThreadItem::OpenReplyInput(bool takeFocus) {
+  // The reply input is the thread part's; the part is built with the thread view.
+  if (!m_pThreadPart) return false;
+  DuiLib::CControlUI* input = m_pThreadPart->FindSubControl(u"thread_reply_input");
+  if (!input) return false;
+  input->SetVisible(CanReply());
+  if (takeFocus && input->IsVisible()) input->SetFocus();
+  RefreshCommentAreaSize();
+  return input->IsVisible();
 }

@@ -10,6 +10,7 @@
 #include "chat/services/ChatMessageInfo.h"
 
 namespace DuiLib {
+class CContainerUI;
 class CPaintManagerUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
@@ -27,6 +28,45 @@ class CMessageThreadItem : public CMessageItemBase {
   ~CMessageThreadItem() override;
 
   bool IsThreadItem() const override { return true; }
+  // The user may open a reply thread on the row: not on a reply, nor where the session takes
+  // no posts from the user.
+  bool CanReply() const override;
+  // Clearing the mark takes the thread's activity time as the row's server time, so the
+  // list places the row by it.
+  void SetThreadChanged(bool changed) override;
+  bool IsThreadChanged() const override { return m_threadChanged; }
+
+  // The thread slots a row with a header overrides; the thread part is not built yet, so
+  // here they act on nothing.
+  virtual void RefreshRendering() {}
+  virtual bool IsFocusInside() const;
+  virtual void SetThreadKeyboardEnabled(bool /*enabled*/) {}
+  virtual bool IsAvatarFocused() const { return false; }
+  // Called with false before the thread state leaves and with true after it arrives.
+  virtual void SetThreadPartAttached(bool /*attached*/) {}
+  // The row places its reply row and thread part into its layout, takes them out again
+  // (deleting them when destroy is set, else leaving them for a new owner) and names the
+  // part scrolling keeps in view.
+  virtual void AttachThreadPart() {}
+  virtual void DetachThreadPart(bool /*destroy*/) {}
+  virtual DuiLib::CControlUI* GetHeadControl() { return nullptr; }
+
+  // The backend's count of the message's replies; 0 without the message.
+  int GetCommentCount() const;
+  bool HasComments() const { return GetCommentCount() > 0; }
+  // Nonzero while the thread part's comment list is active.
+  int IsCommentListActive() const;
+  // The reply row is visible while any of its children is, as wide as they are together.
+  void RefreshReplyBarSize();
+  // The thread part is visible while any of its parts is, as high as they are together.
+  void RefreshCommentAreaSize();
+  // The row with the last-replyable mark shows its hover options again after its reply row
+  // moved.
+  void RefreshLastReplyableMark();
+  // The reply summary's text and ". " while the reply row shows, else empty.
+  Vrel::CStringW GetRepliesSummaryText() const;
+  // Shows the thread part's reply input; false while there is no thread part.
+  bool OpenReplyInput(bool takeFocus);
   void SaveThreadState(ThreadItemState& state) override;
   void RestoreThreadState(const ThreadItemState& state) override;
   void SetLastReplyableMark(bool on) override { m_lastReplyable = on; }
@@ -40,7 +80,8 @@ class CMessageThreadItem : public CMessageItemBase {
   // The reply's row; null until the thread part shows rows of its own.
   CMessageItemBase* FindCommentItem(const Vrel::CStringW& messageId);
   bool HasComment(const Vrel::CStringW& messageId) const;
-  size_t GetCommentCount() const { return m_comments.size(); }
+  // The replies the row holds; GetCommentCount is the backend's count of the whole thread.
+  size_t GetCommentItemCount() const { return m_comments.size(); }
   void LimitShownComments(bool) {}
   void RefreshThreadPart() {}
   void ReloadThreadPart() {}
@@ -63,6 +104,9 @@ class CMessageThreadItem : public CMessageItemBase {
 
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
+  // Made when the row shows its thread; the row's children own them while attached.
+  DuiLib::CContainerUI* m_pReplyRow = nullptr;
+  DuiLib::CContainerUI* m_pThreadPart = nullptr;
 
  private:
   std::map<Vrel::CStringW, ChatMessageInfo, Vrel::CNoCaseString> m_comments;
@@ -70,4 +114,5 @@ class CMessageThreadItem : public CMessageItemBase {
   int64_t m_placedThreadTime = -1;
   bool m_lastReplyable = false;
   bool m_hasTextPart = false;
+  bool m_threadChanged = false;
 };

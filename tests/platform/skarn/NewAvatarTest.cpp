@@ -86,6 +86,60 @@ TEST(Avatar, ScreenReadersHearTheUserNameUnlessTheProxyNamesIt) {
   EXPECT_EQ(Skarn::GetAvatarBkColor(u"u1@x"), Skarn::GetAvatarBkColor(u"u1@x"));
 }
 
+// A tip source that answers one id with one picture and records what it was asked.
+class AvatarTipSource : public Skarn::INewAvatarTipSource {
+ public:
+  bool GetAvatarTipPicture(LPCTSTR sessionId, DuiLib::CDuiString& path) override {
+    asked.emplace_back(sessionId);
+    if (std::u16string(sessionId) != u"ann@x") return false;
+    path = u"C:\\pictures\\ann.png";
+    return true;
+  }
+  std::vector<std::u16string> asked;
+};
+
+TEST(Avatar, TheTipShowsThePersonFromItsSourceOnlyForTipKindOne) {
+  AvatarTipSource source;
+  CNewAvatarUI avatar;
+  avatar.SetUserName(u"Ann Lee");
+  avatar.SetTipSource(&source);
+  avatar.SetSesssionID(u"ann@x");
+  EXPECT_EQ(avatar.GetSessionID(), u"ann@x");
+  EXPECT_TRUE(avatar.GetTipPicture().IsEmpty()) << "tip kind 0 asks nothing";
+  EXPECT_TRUE(source.asked.empty());
+
+  avatar.SetShowTipInfoType(1);
+  EXPECT_EQ(avatar.GetShowTipInfoType(), 1);
+  EXPECT_EQ(avatar.GetToolTip(), u"Ann Lee");
+  EXPECT_EQ(avatar.GetTipPicture(), u"C:\\pictures\\ann.png");
+  avatar.SetUserName(u"Ann Marie Lee");
+  EXPECT_EQ(avatar.GetToolTip(), u"Ann Marie Lee") << "the tip follows the name";
+
+  avatar.SetSesssionID(u"bob@x");
+  EXPECT_TRUE(avatar.GetTipPicture().IsEmpty()) << "no picture for an id the source lacks";
+  avatar.SetSesssionID(nullptr);
+  EXPECT_TRUE(avatar.GetTipPicture().IsEmpty());
+  EXPECT_EQ(source.asked, (std::vector<std::u16string>{u"ann@x", u"bob@x"}));
+
+  avatar.SetShowTipInfoType(7);
+  EXPECT_EQ(avatar.GetShowTipInfoType(), 0) << "unknown kinds count as none";
+  avatar.ApplyAttributeList(u"tipinfotype=\"1\"");
+  EXPECT_EQ(avatar.GetShowTipInfoType(), 1);
+}
+
+TEST(Avatar, TheAccessibleDisplayNameReplacesTheUserNameUntilEmptied) {
+  CNewAvatarUI avatar;
+  avatar.SetUserName(u"{a x}y");
+  EXPECT_EQ(avatar.GetAccText(), u"{a x}y");
+  avatar.SetAccDisplayName(u"Ann Lee, sender");
+  EXPECT_EQ(avatar.GetAccText(), u"Ann Lee, sender");
+  avatar.SetAccDisplayName(nullptr);
+  EXPECT_EQ(avatar.GetAccText(), u"{a x}y");
+  avatar.ApplyAttributeList(u"font=\"7\" tabstop=\"false\"");
+  EXPECT_EQ(avatar.GetFont(), 7);
+  EXPECT_FALSE(avatar.IsTabStop());
+}
+
 // The avatar drawn 40 x 40 (a presence mark at its lower right) into a bitmap of a window's
 // manager, read back as pixels.
 class AvatarDrawing : public pt::test::FreshDataRoot {
@@ -148,6 +202,19 @@ TEST_F(AvatarDrawing, WithoutAPictureTheColourDiscAndTheMarkShow) {
   EXPECT_EQ(pixels.Pixel(kCorner.x, kCorner.y) >> 24, 0u) << "the disc is round";
   EXPECT_EQ(pixels.Pixel(kMark.x, kMark.y), CNewAvatarUI::PresenceColor(1));
   EXPECT_FALSE(avatar->IsAvatarImageShown());
+}
+
+TEST_F(AvatarDrawing, AReplysAvatarDrawsNoPresenceMark) {
+  avatar->SetAvatarBkColor(0xFF336699);
+  avatar->SetPresence(1);
+  avatar->SetStateFlags(CNewAvatarUI::kStateCommentLook);
+  EXPECT_TRUE(avatar->IsCommentLook());
+  pt::Image pixels = Draw();
+  ASSERT_FALSE(pixels.Empty());
+  EXPECT_NE(pixels.Pixel(kMark.x, kMark.y), CNewAvatarUI::PresenceColor(1));
+  EXPECT_EQ(pixels.Pixel(kDisc.x, kDisc.y), 0xFF336699u);
+  avatar->SetStateFlags(0);
+  EXPECT_EQ(Draw().Pixel(kMark.x, kMark.y), CNewAvatarUI::PresenceColor(1));
 }
 
 TEST_F(AvatarDrawing, APictureFileReplacesTheDiscAndBadFilesLeaveIt) {
