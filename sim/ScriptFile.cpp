@@ -843,6 +843,7 @@ const std::vector<Command>& Commands() {
       {"messenger.SetSendBlockState", Bind(&SimScript::SetSendBlockState)},
       {"messenger.SetContentMode", Bind(&SimScript::SetContentMode)},
       {"messenger.SetFileMode", Bind(&SimScript::SetFileMode)},
+      {"messenger.SetContentPolicy", Bind(&SimScript::SetContentPolicy)},
       {"messenger.SetMaxFileSize", Bind(&SimScript::SetMaxFileSize)},
       {"messenger.SetMessengerValue", Bind(&SimScript::SetMessengerValue)},
       {"messenger.SetServerClockOffset", Bind(&SimScript::SetServerClockOffset)},

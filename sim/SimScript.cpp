@@ -994,6 +994,11 @@ void SimScript::SetFileMode(int mode) { host_.Messenger().fileMode_ = mode; }
 
 void SimScript::SetMaxFileSize(LONGLONG mib) { host_.Messenger().maxFileSize_ = mib; }
 
+void SimScript::SetContentPolicy(int code, const std::u16string& details) {
+  host_.Messenger().contentPolicyCode_ = code;
+  host_.Messenger().contentPolicyDetails_ = details;
+}
+
 void SimScript::SetMessengerValue(int which, int value) {
   host_.Messenger().chatValues_[which] = value;
 }

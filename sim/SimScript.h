@@ -487,6 +487,8 @@ class SimScript {
   // The messenger's file mode ("messenger.SetFileMode"; 2 holds back others' files).
   void SetFileMode(int mode);
   void SetMaxFileSize(LONGLONG mib);
+  // The content policy's answer to every checked text: its code and details.
+  void SetContentPolicy(int code, const std::u16string& details);
   void SetMessengerValue(int which, int value);
   void SetServerClockOffset(LONGLONG us);
   // The notification-settings service refuses the next write that answers (false, nothing

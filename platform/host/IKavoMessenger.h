@@ -175,6 +175,17 @@ class IKavoMessenger {
   }
   // The largest file the user may send, in MiB.
   virtual LONGLONG GetMaxFileSize() { return 0; }
+  // The content-policy check (role name) of a text about to be sent: 0 when no policy
+  // applies, 1 when the text passes, 2 when it needs a warning, 3 when it is blocked; the
+  // details say what was found.
+  virtual int CheckContentPolicy(const WCHAR* /*text*/, std::u16string& details) {
+    details.clear();
+    return 0;
+  }
+  // Reports that the user sent a checked text anyway (role name); nonzero when taken.
+  virtual int ReportContentPolicyCheck(const WCHAR* /*checkId*/, const WCHAR* /*messageId*/) {
+    return 0;
+  }
   // The builder that collects the style spans of the next message; null when unavailable.
   virtual IRichTextBuilder* GetRichTextBuilder() { return nullptr; }
   // The GIF record of a GIF message (role name: the GIF record lookup): false when the

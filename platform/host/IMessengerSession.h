@@ -147,6 +147,11 @@ class IMessengerSession {
   // when the request went out. Their end reaches the UI sink as the message's send result.
   virtual bool RetryFileMessage(const WCHAR* /*messageId*/, int /*flag*/) { return false; }
   virtual int DownloadFile(const WCHAR* /*messageKey*/, int /*flag*/) { return 0; }
+  // Deletions (role names): a failed message that never left this client, by its id; any
+  // other message by its second id. Nonzero when the deletion was taken; the server's
+  // deletion report follows.
+  virtual int DeleteFailedLocalMessage(const WCHAR* /*messageId*/) { return 0; }
+  virtual int DeleteMessageBySecondId(const WCHAR* /*secondId*/) { return 0; }
 
   // The server time (ms) up to which the user has read the session; 0 when nothing is read.
   virtual LONGLONG GetLastReadTime() const { return 0; }

@@ -463,6 +463,9 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
                               const std::u16string& messageId) {
     return DownloadMessageFile(s, reference, messageId);
   };
+  ref.onDeleteMessage = [this](SimSession& s, const std::u16string& messageId) {
+    DeleteMessage(s.GetSessionId(), messageId);
+  };
   ref.onStarsChanged = [this](SimSession&) {
     Post(nullptr, {{"IKavoMessengerUI::OnStarredMessagesChanged",
                     [](IKavoMessengerUI* ui) { ui->OnStarredMessagesChanged(); }}});

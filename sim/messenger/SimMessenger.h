@@ -366,6 +366,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetFileMode() override { return fileMode_; }
   int QuerySendBlockState(int& state) override;
   LONGLONG GetMaxFileSize() override { return maxFileSize_; }
+  // Answers the policy set by "messenger.SetContentPolicy" for every text; logged.
+  int CheckContentPolicy(const WCHAR* text, std::u16string& details) override;
+  int ReportContentPolicyCheck(const WCHAR* checkId, const WCHAR* messageId) override;
   ns_kavo_messager::IRichTextBuilder* GetRichTextBuilder() override { return &builder_; }
   int SendGifChatMessage(const ns_kavo_messager::SendMessageRequest& request,
                          ns_kavo_messager::SendMessageResult& result) override;
@@ -462,6 +465,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::optional<int> sendBlockState_;  // unset: the query fails, as a messenger without one
   bool sendBlockQueryFails_ = false;
   LONGLONG maxFileSize_ = 512;
+  int contentPolicyCode_ = 0;
+  std::u16string contentPolicyDetails_;
   std::map<int, int> chatValues_;
   int optionC_ = 0;
   std::set<std::u16string> knownIds_;

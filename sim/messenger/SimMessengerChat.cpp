@@ -134,6 +134,17 @@ int SimMessenger::QuerySendBlockState(int& state) {
   return !sendBlockState_ || sendBlockQueryFails_ ? 1 : 0;
 }
 
+int SimMessenger::CheckContentPolicy(const WCHAR* text, std::u16string& details) {
+  calls_.Add("CheckContentPolicy", pt::WideString(text));
+  details = contentPolicyCode_ == 0 ? std::u16string() : contentPolicyDetails_;
+  return contentPolicyCode_;
+}
+
+int SimMessenger::ReportContentPolicyCheck(const WCHAR* checkId, const WCHAR* messageId) {
+  calls_.Add("ReportContentPolicyCheck", pt::WideString(checkId), pt::WideString(messageId));
+  return 1;
+}
+
 int SimMessenger::SendGifChatMessage(const SendMessageRequest& request, SendMessageResult& result) {
   return Send("SendGifChatMessage", request, result);
 }

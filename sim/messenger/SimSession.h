@@ -76,6 +76,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // taken clears the message's failed send state and file state. Logged.
   bool RetryFileMessage(const WCHAR* messageId, int flag) override;
   int DownloadFile(const WCHAR* messageKey, int flag) override;
+  // A failed own message by its id, any other by its second id: the messenger removes it
+  // and reports the deletion as the server would. Logged.
+  int DeleteFailedLocalMessage(const WCHAR* messageId) override;
+  int DeleteMessageBySecondId(const WCHAR* secondId) override;
   // Binary search on server time: the `count` messages just older than the anchor.
   ns_kavo_messager::IMessengerMessagePage* QueryMessages(LONGLONG anchorTime, int count,
                                                          int flags) override;
@@ -155,6 +159,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // The messenger's handling of a message-file download and of a star change taken.
   std::function<bool(SimSession&, const std::u16string&, const std::u16string&)> onFileDownload;
   std::function<void(SimSession&)> onStarsChanged;
+  std::function<void(SimSession&, const std::u16string&)> onDeleteMessage;
 
   // The session operations the chat services pass through: each is logged with its
   // arguments ("ResendMessage(session,message,fallback,flag)", ...) and answers the

@@ -30,6 +30,27 @@ int SimSession::ResendMessageWithValues(const WCHAR* messageId, const WCHAR* fal
   return Find(pt::WideString(messageId)) ? 1 : 0;
 }
 
+int SimSession::DeleteFailedLocalMessage(const WCHAR* messageId) {
+  const std::u16string id = pt::WideString(messageId);
+  if (log_) log_->Add("DeleteFailedLocalMessage", id_, id);
+  const SimMessage* message = Find(id);
+  // Only a message that never reached the server is deleted here; the server deletes the
+  // others by their second id.
+  if (!message || message->GetSendState() != ns_kavo_messager::MessageSend_Failed ||
+      !onDeleteMessage)
+    return 0;
+  onDeleteMessage(*this, id);
+  return 1;
+}
+
+int SimSession::DeleteMessageBySecondId(const WCHAR* secondId) {
+  if (log_) log_->Add("DeleteMessageBySecondId", id_, pt::WideString(secondId));
+  const ns_kavo_messager::IMessengerMessage* message = FindMessageBySecondId(secondId);
+  if (!message || !onDeleteMessage) return 0;
+  onDeleteMessage(*this, pt::WideString(message->GetMessageId()));
+  return 1;
+}
+
 void SimSession::SetText(const WCHAR* value) {
   text = pt::WideString(value);
   if (log_) log_->Add("SetText", id_, text);

@@ -67,4 +67,30 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
   bool m_tabNavigation = true;
   bool m_leftPanelStyle = false;
   IMessageContextMenuSink* m_pMenuSink = nullptr;
+
+  // ---- the failed-send row ----
+ public:
+  // Shows the row under a failed message (resend and cancel) or takes it away.
+  void ShowFailedSendRow(bool failed);
+  bool OnFailedRowNotify(void* param);
+  // The resend button: the backend's content check of a text first.
+  void ResendWithContentCheck();
+  virtual void ResendMessage();
+  virtual void DeleteMessage();
+  void NotifySessionMessagesChanged();
+  // The kept content check's id; the list empties it once the user answered the dialog.
+  const Vrel::CStringW& GetContentCheckId() const { return m_contentCheckId; }
+  void ClearContentCheckId() { m_contentCheckId.Empty(); }
+  bool IsResending() const { return m_resending; }
+
+ private:
+  DuiLib::CContainerUI* m_pFailedSendRow = nullptr;  // a child of the row while failed
+  DuiLib::CControlUI* m_pLbFailToSend = nullptr;
+  DuiLib::CControlUI* m_pBtnResendMsg = nullptr;
+  DuiLib::CControlUI* m_pBtnCancelMsg = nullptr;
+  Vrel::CStringW m_contentCheckId;
+  bool m_resending = false;
 };
+
+// The tip that says why a text's file blocks its resend (reasons 1 to 6; others show none).
+void ShowSendFailureTip(const Vrel::CStringW& fileName, int reason);

@@ -1,0 +1,60 @@
+// The session service's content check: the backend's policy answer for a text, and the
+// checks kept in the chat data manager while their dialog waits for the user.
+
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatSessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerMessage.h"
+#include "module/ModuleAccessors.h"
+#include "vadorar/Guid.h"
+
+int CChatSessionService::CheckMessageContent(const Vrel::CStringW& text, tagMsgCheckInfo& info) {
+  info = tagMsgCheckInfo();
+  ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || text.IsEmpty()) return 0;
+  std::u16string details;
+  info.resultCode = messenger->CheckContentPolicy(text.GetString(), details);
+  info.detail.secondText = Vrel::CStringW(details.c_str());
+  return info.resultCode;
+}
+
+int CChatSessionService::CheckStoredMessageContent(const WCHAR* sessionId, const WCHAR* messageId,
+                                                   tagMsgCheckInfo& info) {
+  info = tagMsgCheckInfo();
+  if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return 0;
+  ns_kavo_messager::IMessengerMessage* message = GetMessage(sessionId, messageId);
+  if (!message || !message->GetBody()) return 0;
+  return CheckMessageContent(Vrel::CStringW(message->GetBody()), info);
+}
+
+void CChatSessionService::RecordContentCheck(Vrel::CStringW& checkId, const WCHAR* sessionId,
+                                             const WCHAR* messageId, const tagMsgCheckInfo& info) {
+  checkId = Vrel::VrelGUID::GetStr();
+  CChatDataManager* data = GetChatDataManager();
+  if (!data) return;
+  PendingContentCheck check;
+  check.sessionId = sessionId ? sessionId : u"";
+  check.messageId = messageId ? messageId : u"";
+  check.info = info;
+  data->AddPendingContentCheck(checkId, check);
+}
+
+bool CChatSessionService::SetContentCheckAnswer(const Vrel::CStringW& checkId, int answer) {
+  CChatDataManager* data = GetChatDataManager();
+  PendingContentCheck* check = data ? data->FindPendingContentCheck(checkId) : nullptr;
+  if (!check) return false;
+  check->answer = answer;
+  return true;
+}
+
+bool CChatSessionService::ReportContentCheck(const Vrel::CStringW& checkId,
+                                             const WCHAR* messageId) {
+  CChatDataManager* data = GetChatDataManager();
+  ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
+  if (!data || !messenger || !data->FindPendingContentCheck(checkId)) return false;
+  return messenger->ReportContentPolicyCheck(checkId.GetString(), messageId ? messageId : u"") != 0;
+}
+
+void CChatSessionService::ReleaseContentCheck(const Vrel::CStringW& checkId) {
+  if (CChatDataManager* data = GetChatDataManager()) data->RemovePendingContentCheck(checkId);
+}
