@@ -38,7 +38,6 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
   void SetSendState(int state) { m_sendState = state; }
   int GetSendState() const { return m_sendState; }
   void RefreshHeader();
-  void UpdateReplyCountLabel() {}
   void ShowHeaderBadge(bool on) override { m_headerBadge = on; }
   bool IsHeaderBadgeShown() const { return m_headerBadge; }
   void SetTabNavigation(bool on) override { m_tabNavigation = on; }
@@ -90,6 +89,33 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
   DuiLib::CControlUI* m_pBtnCancelMsg = nullptr;
   Vrel::CStringW m_contentCheckId;
   bool m_resending = false;
+
+  // ---- pin area, reply count, reactions ----
+ public:
+  // Follows the chat's pinned message: who pinned it, and the reply count beside it in the
+  // side-panel layout; then the row's height.
+  virtual void UpdatePinArea();
+  void HoverItem(bool hovered) override;
+  bool OnPinAreaEvent(void* param);
+  // The label under the message that counts its replies; only while there are any or the
+  // message is a reply itself.
+  void UpdateReplyCountLabel();
+  // How a jump from the pin area asks the page to show the message.
+  void SetJumpMode(int mode) { m_jumpMode = mode; }
+  void SetSidePanelLayout(bool on) { m_sidePanelLayout = on; }
+
+ private:
+  // The pin area's controls, bound once they are there.
+  void BindPinAreaControls();
+  DuiLib::CControlUI* m_pMsgPinArea = nullptr;
+  DuiLib::CControlUI* m_pLbPinOwner = nullptr;
+  DuiLib::CControlUI* m_pLbViewpinhistory = nullptr;
+  DuiLib::CControlUI* m_pLayoutJumpToMsg = nullptr;
+  DuiLib::CControlUI* m_pReplyCountLabel = nullptr;  // owned by its container
+  Vrel::CStringW m_accNameSuffix;
+  int m_jumpMode = 0;
+  bool m_sidePanelLayout = false;
+  bool m_hovered = false;
 };
 
 // The tip that says why a text's file blocks its resend (reasons 1 to 6; others show none).

@@ -1,0 +1,146 @@
+// The strips under a header row's message: the pin area (who pinned it, the history link
+// while hovered, the jump to the message) and the label that counts the message's replies.
+
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+
+#include "chat/IPTUIChatManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/messages/ISessionHost.h"
+#include "chat/services/ChatSessionService.h"
+#include "duilib/UIlib.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+
+namespace {
+
+// A pinner's name longer than this is cut and followed by "...".
+constexpr int kPinOwnerNameMax = 32;
+constexpr const char16_t* kReplyCountLabelAttributes =
+    u"autowidth=\"true\" font=\"7\" height=\"20\" padding=\"7,4,0,0\" textcolor=\"#FF747487\"";
+
+DuiLib::CContainerUI* PinAreaContainer(DuiLib::CControlUI* control) {
+  return dynamic_cast<DuiLib::CContainerUI*>(control);
+}
+
+}  // namespace
+
+void CMessageItemWithHeaderAndAvatar::BindPinAreaControls() {
+  if (!m_pMsgPinArea) m_pMsgPinArea = FindSubControl(u"msg_pin_area");
+  if (!m_pLbPinOwner) m_pLbPinOwner = FindSubControl(u"lb_pin_owner");
+  if (!m_pLbViewpinhistory) {
+    m_pLbViewpinhistory = FindSubControl(u"lb_viewpinhistory");
+    if (m_pLbViewpinhistory)
+      m_pLbViewpinhistory->OnEvent +=
+          DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnPinAreaEvent);
+  }
+  if (!m_pLayoutJumpToMsg) {
+    m_pLayoutJumpToMsg = FindSubControl(u"layout_jump_to_msg");
+    if (m_pLayoutJumpToMsg)
+      m_pLayoutJumpToMsg->OnEvent +=
+          DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnPinAreaEvent);
+  }
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdatePinArea() {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service) return;
+  BindPinAreaControls();
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  const bool pinned = service->IsPinnedMessage(sessionId.GetString(), messageId.GetString());
+  SetPinned(pinned, false, false);
+  if (m_pMsgPinArea) m_pMsgPinArea->SetVisible(pinned);
+  DuiLib::CControlUI* line = FindSubControl(u"pin_and_comment_area");
+  auto updateLine = [&] {
+    if (line)
+      line->SetVisible((m_pMsgPinArea && m_pMsgPinArea->IsVisible()) ||
+                       (m_pReplyCountLabel && m_pReplyCountLabel->IsVisible()));
+  };
+  updateLine();
+  m_accNameSuffix.Empty();
+  if (pinned && m_pLbPinOwner) {
+    Vrel::CStringW pinnedId, pinnerJid;
+    bool fetch = false;
+    service->GetPinnedMessage(sessionId.GetString(), pinnedId, pinnerJid, fetch);
+    Vrel::CStringW name;
+    int isSelf = 0;
+    service->GetScreenNameByJid(pinnerJid.GetString(), name, isSelf);
+    if (isSelf) {
+      name = module_res::Text(chat_res::kStringPinnedByMe);
+    } else if (name.GetLength() > kPinOwnerNameMax) {
+      name = module_res::TextHead(name, kPinOwnerNameMax) + u"...";
+    }
+    // Another user's name is text: the label shows no markup of it.
+    m_pLbPinOwner->SetText(module_res::Formatted(chat_res::kStringPinnedBy, name));
+    m_accNameSuffix = m_pLbPinOwner->GetText().GetData();
+  }
+  if (m_sidePanelLayout) UpdateReplyCountLabel();
+  NeedParentUpdate();
+}
+
+void CMessageItemWithHeaderAndAvatar::HoverItem(bool hovered) {
+  CMessageThreadItem::HoverItem(hovered);
+  m_hovered = hovered;
+  BindPinAreaControls();
+  if (m_pLbViewpinhistory && IsPinned() && !m_sidePanelLayout)
+    m_pLbViewpinhistory->SetVisible(hovered);
+}
+
+bool CMessageItemWithHeaderAndAvatar::OnPinAreaEvent(void* param) {
+  auto* event = static_cast<DuiLib::TEventUI*>(param);
+  if (!event) return true;
+  switch (event->Type) {
+    case DuiLib::UIEVENT_MOUSEMOVE:
+    // The pointer over the strip is the link's; the stand-in has no system hand cursor yet,
+    // so only the event is kept from the row.
+    case DuiLib::UIEVENT_SETCURSOR: return false;
+    case DuiLib::UIEVENT_BUTTONUP: {
+      // The history link opens the chat's info panel, which is not there yet.
+      if (event->pSender != m_pLayoutJumpToMsg) return true;
+      CChatSessionService* service = GetChatSessionService();
+      IPTUIChatManager* chats = GetPTUIChatManager();
+      if (!service || !chats) return true;
+      const Vrel::CStringW sessionId = GetSessionId();
+      ChatMessageInfo record;
+      if (!service->GetMessageRecord(sessionId.GetString(), GetMessageId().GetString(), record))
+        return true;
+      if (ISessionHost* host = chats->GetSessionHost(sessionId.GetString()))
+        host->SetJumpTarget(record, m_jumpMode);
+      return true;
+    }
+    default: return true;
+  }
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdateReplyCountLabel() {
+  if (IsExpanded()) return;
+  DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
+  if (!main) return;
+  DuiLib::CContainerUI* line =
+      m_sidePanelLayout ? PinAreaContainer(FindSubControl(u"pin_and_comment_area")) : main;
+  if (!line) return;
+  const bool reply = m_record.threadReply != 0;
+  const int count = static_cast<int>(GetCommentCount());
+  if (!reply && count == 0) {
+    if (m_pReplyCountLabel) {
+      if (auto* parent = PinAreaContainer(m_pReplyCountLabel->GetParent()))
+        parent->Remove(m_pReplyCountLabel);
+      m_pReplyCountLabel = nullptr;
+    }
+  } else {
+    if (!m_pReplyCountLabel) {
+      m_pReplyCountLabel = new DuiLib::CLabelUI;
+      m_pReplyCountLabel->ApplyAttributeList(kReplyCountLabelAttributes);
+      if (m_sidePanelLayout) line->AddAt(m_pReplyCountLabel, 0);
+      else line->Add(m_pReplyCountLabel);
+    }
+    Vrel::CStringW text;
+    if (reply) text = module_res::Text(chat_res::kStringReplyInThread);
+    else if (count >= 2) text = module_res::Formatted(chat_res::kStringReplyCountMany, count);
+    else text = module_res::Text(chat_res::kStringReplyCountOne);
+    m_pReplyCountLabel->SetText(text);
+  }
+  if (m_sidePanelLayout)
+    line->SetVisible((m_pMsgPinArea && m_pMsgPinArea->IsVisible()) ||
+                     (m_pReplyCountLabel && m_pReplyCountLabel->IsVisible()));
+}
