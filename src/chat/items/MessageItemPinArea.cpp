@@ -5,9 +5,12 @@
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/items/MessageEmojiReactionLayoutUI.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatSessionService.h"
+#include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
+#include "emoji/EmojiReactionManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
 
@@ -143,4 +146,92 @@ void CMessageItemWithHeaderAndAvatar::UpdateReplyCountLabel() {
   if (m_sidePanelLayout)
     line->SetVisible((m_pMsgPinArea && m_pMsgPinArea->IsVisible()) ||
                      (m_pReplyCountLabel && m_pReplyCountLabel->IsVisible()));
+}
+
+void CMessageItemWithHeaderAndAvatar::EnsureReactionRow() {
+  DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
+  if (m_pReactionRow || !main) return;
+  m_pReactionRow = new CMessageEmojiReactionLayoutUI;
+  int index = main->GetCount();
+  if (m_pThreadReplyBar && main->GetItemIndex(m_pThreadReplyBar) >= 0)
+    index = main->GetItemIndex(m_pThreadReplyBar);
+  else if (m_pReplyCountLabel && main->GetItemIndex(m_pReplyCountLabel) >= 0)
+    index = main->GetItemIndex(m_pReplyCountLabel);
+  main->AddAt(m_pReactionRow, index);
+  m_pReactionRow->ApplyAttributeList(u"autoheight=\"true\" space=\"2\" linespace=\"2\"");
+  m_pReactionRow->SetPadding(RECT{0, 3, 80, 0});
+  m_pReactionRow->SetVisible(false);
+  m_pReactionRow->OnSize +=
+      DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnReactionRowSize);
+  m_pReactionManager->AttachLayout(m_pReactionRow);
+  SetThreadPartAttached(true);
+}
+
+bool CMessageItemWithHeaderAndAvatar::OnReactionRowSize(void*) {
+  NeedParentUpdate();
+  return true;
+}
+
+void CMessageItemWithHeaderAndAvatar::ToggleReaction(const Vrel::CStringW& emoji) {
+  EnsureReactionRow();
+  m_pReactionManager->ToggleMyReaction(emoji);
+  CListUIEx* list = GetOwnerList();
+  if (list && m_pReactionRow && m_pReactionRow->IsVisible())
+    list->AnchorToControl(this, CListUIEx::kAnchorIntoView, false, 0);
+}
+
+void CMessageItemWithHeaderAndAvatar::RefreshReactions(bool force) {
+  EnsureReactionRow();
+  m_pReactionManager->UpdateReactions(force);
+}
+
+void CMessageItemWithHeaderAndAvatar::SetThreadPartAttached(bool inside) {
+  DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
+  if (!m_pThreadReplyBar || !m_pReactionRow || !main) return;
+  if (!inside && m_replyBarInReactionRow) {
+    // The bar moves; it is never destroyed by the move.
+    const bool autoDestroy = m_pReactionRow->IsAutoDestroy();
+    m_pReactionRow->SetAutoDestroy(false);
+    m_pReactionRow->Remove(m_pThreadReplyBar);
+    m_pReactionRow->SetAutoDestroy(autoDestroy);
+    m_pReactionRow->SetExtraChild(nullptr);
+    main->Add(m_pThreadReplyBar);
+    m_replyBarInReactionRow = false;
+  } else if (inside && !m_replyBarInReactionRow && m_pReactionRow->IsVisible()) {
+    if (auto* parent = PinAreaContainer(m_pThreadReplyBar->GetParent())) {
+      const bool autoDestroy = parent->IsAutoDestroy();
+      parent->SetAutoDestroy(false);
+      parent->Remove(m_pThreadReplyBar);
+      parent->SetAutoDestroy(autoDestroy);
+    }
+    m_pReactionRow->SetExtraChild(m_pThreadReplyBar);
+    m_pReactionRow->Add(m_pThreadReplyBar);
+    m_replyBarInReactionRow = true;
+  } else {
+    return;
+  }
+  if (IsLastReplyable()) SetLastReplyableMark(true);
+}
+
+void CMessageItemWithHeaderAndAvatar::AttachThreadPart() {
+  DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
+  DuiLib::CContainerUI* all = PinAreaContainer(FindSubControl(u"win_all"));
+  if (!m_pThreadReplyBar || !m_pThreadCommentArea || !main || !all) return;
+  main->Add(m_pThreadReplyBar);
+  all->Add(m_pThreadCommentArea);
+  SetThreadPartAttached(true);
+}
+
+void CMessageItemWithHeaderAndAvatar::DetachThreadPart(bool destroy) {
+  const std::pair<const char16_t*, DuiLib::CControlUI**> parts[] = {
+      {u"win_main", &m_pThreadReplyBar}, {u"win_all", &m_pThreadCommentArea}};
+  for (auto [name, part] : parts) {
+    DuiLib::CContainerUI* container = PinAreaContainer(FindSubControl(name));
+    if (!container) continue;
+    const bool autoDestroy = container->IsAutoDestroy();
+    container->SetAutoDestroy(destroy);
+    SetThreadPartAttached(false);
+    if (*part && container->Remove(*part) && destroy) *part = nullptr;
+    container->SetAutoDestroy(autoDestroy);
+  }
 }

@@ -3,6 +3,7 @@
 #include "chat/services/ChatTimeHelpers.h"
 #include "chat/services/FileMessageActions.h"
 #include "chat/services/MessageSummaryText.h"
+#include "emoji/EmojiReactionManager.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr const char16_t* kHeaderLineSeparator = u" \u00B7 ";
 
 CMessageItemWithHeaderAndAvatar::CMessageItemWithHeaderAndAvatar(
     DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback)
-    : CMessageThreadItem(pManager, callback) {}
+    : CMessageThreadItem(pManager, callback),
+      m_pReactionManager(std::make_unique<CEmojiReactionManager>(this)) {}
 CMessageItemWithHeaderAndAvatar::~CMessageItemWithHeaderAndAvatar() = default;
 
 void CMessageItemWithHeaderAndAvatar::DoInit() {

@@ -3,9 +3,13 @@
 // header's own look is built the row shows one line: the sender's name (none while merged
 // into the row before), the time and the one-line summary of its message.
 
+#include <memory>
+
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/threads/MessageThreadItem.h"
 
+class CEmojiReactionManager;
+class CMessageEmojiReactionLayoutUI;
 class IMessageContextMenuSink;
 
 class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
@@ -103,10 +107,22 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
   // How a jump from the pin area asks the page to show the message.
   void SetJumpMode(int mode) { m_jumpMode = mode; }
   void SetSidePanelLayout(bool on) { m_sidePanelLayout = on; }
+  // The reaction row, made on first need and kept for the row's life.
+  void EnsureReactionRow();
+  void ToggleReaction(const Vrel::CStringW& emoji);
+  void RefreshReactions(bool force);
+  CMessageEmojiReactionLayoutUI* GetReactionRow() const { return m_pReactionRow; }
+  // The thread's reply bar at the end of the reaction row (inside) or on its own line.
+  void SetThreadPartAttached(bool inside);
+  bool IsReplyBarInReactionRow() const { return m_replyBarInReactionRow; }
+  void AttachThreadPart();
+  void DetachThreadPart(bool destroy);
+  DuiLib::CControlUI* GetHeadControl() { return FindSubControl(u"win_msg"); }
 
  private:
   // The pin area's controls, bound once they are there.
   void BindPinAreaControls();
+  bool OnReactionRowSize(void* param);
   DuiLib::CControlUI* m_pMsgPinArea = nullptr;
   DuiLib::CControlUI* m_pLbPinOwner = nullptr;
   DuiLib::CControlUI* m_pLbViewpinhistory = nullptr;
@@ -116,6 +132,13 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem {
   int m_jumpMode = 0;
   bool m_sidePanelLayout = false;
   bool m_hovered = false;
+  friend class MessageItemWithHeaderAndAvatarTestApi;
+  std::unique_ptr<CEmojiReactionManager> m_pReactionManager;
+  CMessageEmojiReactionLayoutUI* m_pReactionRow = nullptr;  // owned by "win_main"
+  // The thread part's reply bar and comment area, null until the thread part makes them.
+  DuiLib::CControlUI* m_pThreadReplyBar = nullptr;
+  DuiLib::CControlUI* m_pThreadCommentArea = nullptr;
+  bool m_replyBarInReactionRow = false;
 };
 
 // The tip that says why a text's file blocks its resend (reasons 1 to 6; others show none).
