@@ -50,6 +50,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.SendChatMessage.failed", {"IKavoMessengerUI::OnMessageSendFailed"}},
     {"messenger.LoseConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     {"messenger.DeleteMessage", {"IKavoMessengerUI::OnMessageDeleted"}},
+    {"session.DeleteFailedLocalMessage", {"IKavoMessengerUI::OnMessageDeleted"}},
+    {"session.DeleteMessageBySecondId", {"IKavoMessengerUI::OnMessageDeleted"}},
     {"messenger.RevokeMessage", {"IKavoMessengerUI::OnMessageRevoked"}},
     {"messenger.EditMessage", {"IKavoMessengerUI::OnMessageEdited"}},
     {"messenger.EditFileMessage", {"IKavoMessengerUI::OnFileMessageEditResult"}},

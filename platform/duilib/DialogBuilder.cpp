@@ -12,6 +12,7 @@
 #include "duilib/DrawInfo.h"
 #include "duilib/EditUI.h"
 #include "duilib/RichEditUI.h"
+#include "duilib/EditStyleLayoutUI.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/HorizontalTabBarUI.h"
 #include "duilib/LabelUI.h"
@@ -44,6 +45,7 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Container", [] { return static_cast<CControlUI*>(new CContainerUI); }},
       {u"VerticalLayout", [] { return static_cast<CControlUI*>(new CVerticalLayoutUI); }},
       {u"HorizontalLayout", [] { return static_cast<CControlUI*>(new CHorizontalLayoutUI); }},
+      {u"EditStyleLayout", [] { return static_cast<CControlUI*>(new CEditStyleLayoutUI); }},
       {u"TabLayout", [] { return static_cast<CControlUI*>(new CTabLayoutUI); }},
       {u"Label", [] { return static_cast<CControlUI*>(new CLabelUI); }},
       {u"Button", [] { return static_cast<CControlUI*>(new CButtonUI); }},

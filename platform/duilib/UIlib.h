@@ -15,6 +15,7 @@
 #include "duilib/AccProxyObject.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/VerticalLayoutUI.h"
+#include "duilib/EditStyleLayoutUI.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/HorizontalTabBarUI.h"
 #include "duilib/TabLayoutUI.h"

@@ -205,6 +205,31 @@ constexpr UINT kStringRemovedFromChannel = 14298;
 // Read out after the part of a mention that a deletion took away.
 constexpr UINT kStringMentionRemoved = 13545;
 
+// ---- The failed-send row under a message ----
+constexpr UINT kLayoutFailedSendRow = 824;
+constexpr UINT kStringResendMessage = 2133;
+constexpr UINT kStringCancelFailedMessage = 2108;
+constexpr UINT kStringMessageNotSent = 2257;
+constexpr UINT kStringFileNotSent = 2258;
+constexpr UINT kStringReplyNotSent = 13392;
+// Why a text's files block its resend; %s: the file name (then the limit in MB for 14381).
+constexpr UINT kStringResendFileNotAllowed = 14376;
+constexpr UINT kStringResendFileEmpty = 14377;
+constexpr UINT kStringResendFileMissing = 14379;
+constexpr UINT kStringResendFileUnreadable = 14380;
+constexpr UINT kStringResendFileTooLarge = 14381;
+constexpr UINT kStringResendFilesOff = 14382;
+// Files this old are gone from the server.
+constexpr UINT kStringMessageTooOldToDelete = 12575;
+
+// ---- The pin area and the reply count under a message ----
+constexpr UINT kStringPinnedBy = 14263;  // %s: who pinned it
+constexpr UINT kStringPinnedByMe = 14065;
+constexpr UINT kStringReplyCountMany = 13380;  // %d: the count
+constexpr UINT kStringReplyCountOne = 13381;
+constexpr UINT kStringReplyInThread = 13382;
+constexpr UINT kStringReplyCountNone = 13383;
+
 // ---- The message page of a chat ----
 constexpr UINT kLayoutChatMsgPanel = 11047;
 constexpr UINT kStringMsgListAccName = 12787;

@@ -858,6 +858,10 @@ struct HubPayload<kNotifyListMessageRemoved> : HubValues<const WCHAR*, const WCH
 constexpr UINT kNotifySessionMessagesChanged = 357;
 template <>
 struct HubPayload<kNotifySessionMessagesChanged> : HubValues<const WCHAR*, int> {};
+// A failed message was sent again from its row: send (session id, message id).
+constexpr UINT kNotifyMessageResent = 358;
+template <>
+struct HubPayload<kNotifyMessageResent> : HubValues<const WCHAR*, const WCHAR*> {};
 constexpr UINT kNotifyListMessageRefreshed = 323;  // send (ChatMessageInfo*, 1 or 0)
 template <>
 struct HubPayload<kNotifyListMessageRefreshed> : HubValues<const ChatMessageInfo*, int> {};

@@ -106,6 +106,11 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowPrompt64(const tagDeferredNoticeRecord& file);
   void ShowPrompt68(HWND owner, int kind, const Vrel::CStringW& nameText,
                     const Vrel::CStringW& dataText);
+  // The content check's answer for a text (code 2 warned, 3 blocked; others show nothing):
+  // the details in the text, the check id and the origin handed back with the answer
+  // (commands 69 to 71).
+  void ShowContentCheckDialog(HWND owner, int code, const Vrel::CStringW& checkId,
+                              const Vrel::CStringW& details, int origin);
   void ShowPrompt69(HWND owner, int kind, const Vrel::CStringW& dataText,
                     const Vrel::CStringW& nameText, int subKind);
   void ShowPrompt73(int unused, const Vrel::CStringW& firstText, const Vrel::CStringW& secondText);

@@ -232,8 +232,12 @@ void CYLWndContainer::ShowPrompt68(HWND owner, int kind, const Vrel::CStringW& n
   ShowSimpleMessageDialog(p);
 }
 
-void CYLWndContainer::ShowPrompt69(HWND owner, int kind, const Vrel::CStringW& dataText,
-                                   const Vrel::CStringW& nameText, int subKind) {
+namespace {
+
+// The content check's dialog: code 2 warns (send anyway: 69, cancel: 70), code 3 blocks (71);
+// the check id and the origin come back with the answer.
+tagSimpleDlgParams ContentCheckDialogParams(HWND owner, int kind, const Vrel::CStringW& dataText,
+                                            const Vrel::CStringW& nameText, int subKind) {
   const bool sub4 = subKind == 4;
   tagSimpleDlgParams p;
   p.owner = owner;
@@ -254,7 +258,21 @@ void CYLWndContainer::ShowPrompt69(HWND owner, int kind, const Vrel::CStringW& d
   }
   p.callerData = subKind;
   p.callerString = dataText;
-  ShowSimpleMessageDialogModal(p, 0);
+  return p;
+}
+
+}  // namespace
+
+void CYLWndContainer::ShowPrompt69(HWND owner, int kind, const Vrel::CStringW& dataText,
+                                   const Vrel::CStringW& nameText, int subKind) {
+  ShowSimpleMessageDialogModal(ContentCheckDialogParams(owner, kind, dataText, nameText, subKind),
+                               0);
+}
+
+void CYLWndContainer::ShowContentCheckDialog(HWND owner, int code, const Vrel::CStringW& checkId,
+                                             const Vrel::CStringW& details, int origin) {
+  if (code != 2 && code != 3) return;
+  ShowSimpleMessageDialog(ContentCheckDialogParams(owner, code, checkId, details, origin));
 }
 
 void CYLWndContainer::ShowPrompt73(int, const Vrel::CStringW& firstText,

@@ -26,16 +26,8 @@
 #include "skarn/TimeFormat.h"
 #include "vadorar/Time.h"
 
-#if __has_include("emoji/EmojiReactionManager.h")
+#include "chat/items/MessageEmojiReactionLayoutUI.h"
 #include "emoji/EmojiReactionManager.h"
-#else
-// The reactions code is not part of this build yet: the row's manager stays null.
-class CEmojiReactionManager {};
-#endif
-#if __has_include("emoji/MessageEmojiReactionLayoutUI.h")
-#include "emoji/MessageEmojiReactionLayoutUI.h"
-#define PTUI_HEADER_ROW_HAS_REACTION_ROW 1
-#endif
 
 namespace {
 
@@ -99,7 +91,8 @@ T* HeaderFind(DuiLib::CContainerUI* row, const WCHAR* name) {
 
 CMessageItemWithHeaderAndAvatar::CMessageItemWithHeaderAndAvatar(
     DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback)
-    : CMessageThreadItem(pManager, callback) {
+    : CMessageThreadItem(pManager, callback),
+      m_pReactionManager(std::make_unique<CEmojiReactionManager>(this)) {
   BuildFromLayout(chat_res::kLayoutMessageItemWithHeader);
 }
 
@@ -241,9 +234,7 @@ void CMessageItemWithHeaderAndAvatar::UpdateLayout() {
   };
   addShown(m_pWinMsgheader);
   addShown(m_pFailedSendRow);
-#ifdef PTUI_HEADER_ROW_HAS_REACTION_ROW
   addShown(m_pReactionRow);
-#endif
   if (!m_replyBarInReactionRow) addShown(m_pReplyRow);
   if (m_pPinAndCommentArea) {
     addShown(m_pPinAndCommentArea);

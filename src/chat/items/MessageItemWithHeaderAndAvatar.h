@@ -108,12 +108,50 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   // The whole record the row shows; a failed send marks the row failed.
   virtual void SetMessageRecord(const ChatMessageInfo& record);
   const ChatMessageInfo& GetMessageRecord() const { return m_record; }
-  void UpdateReplyCountLabel() {}
   void ShowHeaderBadge(bool on) override { m_headerBadge = on; }
   bool IsHeaderBadgeShown() const { return m_headerBadge; }
   void SetTabNavigation(bool on) override { m_tabNavigation = on; }
   void SetContextMenuSink(IMessageContextMenuSink* sink) { m_pMenuSink = sink; }
   IMessageContextMenuSink* GetContextMenuSink() const { return m_pMenuSink; }
+
+  // ---- the failed-send row ----
+  // Shows the row under a failed message (resend and cancel) or takes it away.
+  void ShowFailedSendRow(bool failed);
+  bool OnFailedRowNotify(void* param);
+  // The resend button: the backend's content check of a text first.
+  void ResendWithContentCheck();
+  virtual void ResendMessage();
+  virtual void DeleteMessage();
+  // Whether every file of the message can be sent again; else the first that can't, with why
+  // (the reasons of ShowSendFailureTip). A row without files has nothing to check.
+  virtual bool CheckResendFiles(Vrel::CStringW& /*fileName*/, int& /*reason*/) { return true; }
+  void NotifySessionMessagesChanged();
+  // The kept content check's id; the list empties it once the user answered the dialog.
+  const Vrel::CStringW& GetContentCheckId() const { return m_contentCheckId; }
+  void ClearContentCheckId() { m_contentCheckId.Empty(); }
+
+  // ---- pin area, reply count, reactions ----
+  // Follows the chat's pinned message: who pinned it, and the reply count beside it in the
+  // side-panel layout; then the row's height.
+  void UpdatePinArea() override;
+  void HoverItem(bool hovered) override;
+  bool OnPinAreaEvent(void* param);
+  // The label under the message that counts its replies; only while there are any or the
+  // message is a reply itself.
+  void UpdateReplyCountLabel();
+  // How a jump from the pin area asks the page to show the message.
+  void SetJumpMode(int mode) { m_jumpMode = mode; }
+  // The reaction row, made on first need and kept for the row's life.
+  void EnsureReactionRow();
+  void ToggleReaction(const Vrel::CStringW& emoji);
+  void RefreshReactions(bool force);
+  CMessageEmojiReactionLayoutUI* GetReactionRow() const { return m_pReactionRow; }
+  // The thread's reply bar at the end of the reaction row (inside) or on its own line.
+  void SetThreadPartAttached(bool inside) override;
+  bool IsReplyBarInReactionRow() const { return m_replyBarInReactionRow; }
+  void AttachThreadPart() override;
+  void DetachThreadPart(bool destroy) override;
+  DuiLib::CControlUI* GetHeadControl() override { return FindSubControl(u"win_msg"); }
 
  protected:
   // The derived row's body; set before DoInit, which puts it into "win_msgbody".
@@ -177,6 +215,11 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
 
  private:
   friend class MessageItemHeaderTestApi;
+  friend class MessageItemWithHeaderAndAvatarTestApi;
+
+  // The pin area's controls, bound once they are there.
+  void BindPinAreaControls();
+  bool OnReactionRowSize(void* param);
 
   void BuildFromLayout(UINT layoutId);
   void BindControls();
@@ -195,4 +238,10 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   bool m_headerBadge = false;
   bool m_tabNavigation = true;
   IMessageContextMenuSink* m_pMenuSink = nullptr;
+  Vrel::CStringW m_accNameSuffix;
+  bool m_hovered = false;
+  bool m_pinEventsBound = false;
 };
+
+// The tip that says why a text's file blocks its resend (reasons 1 to 6; others show none).
+void ShowSendFailureTip(const Vrel::CStringW& fileName, int reason);

@@ -149,6 +149,20 @@ size_t CChatDataManager::RemovePendingShareRecord(const Vrel::CStringW& guid) {
   return pendingShares.erase(guid);
 }
 
+void CChatDataManager::AddPendingContentCheck(const Vrel::CStringW& checkId,
+                                              const PendingContentCheck& check) {
+  pendingContentChecks[checkId] = check;
+}
+
+PendingContentCheck* CChatDataManager::FindPendingContentCheck(const Vrel::CStringW& checkId) {
+  auto it = pendingContentChecks.find(checkId);
+  return it == pendingContentChecks.end() ? nullptr : &it->second;
+}
+
+size_t CChatDataManager::RemovePendingContentCheck(const Vrel::CStringW& checkId) {
+  return pendingContentChecks.erase(checkId);
+}
+
 void CChatDataManager::AddIdPair(const Vrel::CStringW& first, const Vrel::CStringW& second) {
   idPairs[first] = second;
 }

@@ -144,6 +144,12 @@ class CChatDataManager : public IPTUIChatDataManager,
   // How many were removed (0 or 1).
   size_t RemovePendingShareRecord(const Vrel::CStringW& guid);
 
+  // Content checks waiting for the user's answer, by check id.
+  void AddPendingContentCheck(const Vrel::CStringW& checkId, const PendingContentCheck& check);
+  PendingContentCheck* FindPendingContentCheck(const Vrel::CStringW& checkId);
+  // How many were removed (0 or 1).
+  size_t RemovePendingContentCheck(const Vrel::CStringW& checkId);
+
   // A (message id, session id) pair whose handling waits for the connection.
   void AddIdPair(const Vrel::CStringW& first, const Vrel::CStringW& second);
   // Forgets the pair of a message id (its message was resolved).
@@ -239,6 +245,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   UINT unmuteTipNeverShow = 0;
   std::map<Vrel::CStringW, Vrel::CStringW> idPairs;
   std::map<Vrel::CStringW, PendingShareRecord> pendingShares;
+  std::map<Vrel::CStringW, PendingContentCheck> pendingContentChecks;
   UINT mixedNoticeShown = 0;
 
   int reloadFlag = 0;

@@ -3,11 +3,22 @@
 
 #include <cstdint>
 
+#include "chat/threads/MsgCheckInfo.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 // A shared message whose final form arrives later, stored under a GUID text until then.
 // Copying copies every field.
+// A content check the user has not answered yet, kept under its check id until the message
+// is sent anyway or the check is dropped.
+struct PendingContentCheck {
+  Vrel::CStringW sessionId;
+  Vrel::CStringW messageId;
+  tagMsgCheckInfo info;
+  // The user's answer to the check's dialog; -1 until there is one.
+  int answer = -1;
+};
+
 struct PendingShareRecord {
   Vrel::CStringW reserved;  // left empty
   Vrel::CStringW sourceText;

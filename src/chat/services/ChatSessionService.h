@@ -10,6 +10,7 @@
 #include "chat/services/ChatSendRecords.h"
 #include "chat/services/ContactInfo.h"
 #include "chat/services/ISessionService.h"
+#include "chat/threads/MsgCheckInfo.h"
 
 // Whether an id or a text the messenger handed over is missing: null or empty.
 inline bool IsNullOrEmpty(const WCHAR* text) { return !text || !*text; }
@@ -361,6 +362,21 @@ class CChatSessionService : public ISessionService {
   // from its second character; in prefix mode also when the word starts with the text.
   static bool IsCommandMatch(const Vrel::CStringW& prefix, const Vrel::CStringW& word,
                              const Vrel::CStringW& typed, int exact, int prefixMode);
+
+  // ---- the content check ----
+  // The backend's content policy over a text about to be sent, or over a stored message's
+  // text: its code (0 nothing applies, 1 passes, 2 warned, 3 blocked), the record filled.
+  int CheckMessageContent(const Vrel::CStringW& text, tagMsgCheckInfo& info);
+  int CheckStoredMessageContent(const WCHAR* sessionId, const WCHAR* messageId,
+                                tagMsgCheckInfo& info);
+  // Keeps the check until the user answers, under a new unique id written to checkId.
+  void RecordContentCheck(Vrel::CStringW& checkId, const WCHAR* sessionId, const WCHAR* messageId,
+                          const tagMsgCheckInfo& info);
+  // The user's answer to a kept check's dialog; false for a check not kept.
+  bool SetContentCheckAnswer(const Vrel::CStringW& checkId, int answer);
+  // Tells the backend that the checked message went out anyway; false for a check not kept.
+  bool ReportContentCheck(const Vrel::CStringW& checkId, const WCHAR* messageId);
+  void ReleaseContentCheck(const Vrel::CStringW& checkId);
 
   // ---- muting ----
   bool SetSessionMuted(const WCHAR* sessionId, bool mute);

@@ -1,0 +1,237 @@
+// The strips under a header row's message: the pin area (who pinned it, the history link
+// while hovered, the jump to the message) and the label that counts the message's replies.
+
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+
+#include "chat/IPTUIChatManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/items/MessageEmojiReactionLayoutUI.h"
+#include "chat/messages/ISessionHost.h"
+#include "chat/services/ChatSessionService.h"
+#include "controls/ListUIEx.h"
+#include "duilib/UIlib.h"
+#include "emoji/EmojiReactionManager.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+
+namespace {
+
+// A pinner's name longer than this is cut and followed by "...".
+constexpr int kPinOwnerNameMax = 32;
+constexpr const char16_t* kReplyCountLabelAttributes =
+    u"autowidth=\"true\" font=\"7\" height=\"20\" padding=\"7,4,0,0\" textcolor=\"#FF747487\"";
+
+DuiLib::CContainerUI* PinAreaContainer(DuiLib::CControlUI* control) {
+  return dynamic_cast<DuiLib::CContainerUI*>(control);
+}
+
+}  // namespace
+
+void CMessageItemWithHeaderAndAvatar::BindPinAreaControls() {
+  // The history link and the jump answer once, however often the pin area is updated.
+  if (m_pinEventsBound) return;
+  if (!m_pMsgPinArea) m_pMsgPinArea = PinAreaContainer(FindSubControl(u"msg_pin_area"));
+  if (!m_pLbPinOwner)
+    m_pLbPinOwner = dynamic_cast<DuiLib::CLabelUI*>(FindSubControl(u"lb_pin_owner"));
+  if (!m_pLbViewpinhistory)
+    m_pLbViewpinhistory = dynamic_cast<DuiLib::CLabelUI*>(FindSubControl(u"lb_viewpinhistory"));
+  if (!m_pLayoutJumpToMsg)
+    m_pLayoutJumpToMsg = PinAreaContainer(FindSubControl(u"layout_jump_to_msg"));
+  if (!m_pLbViewpinhistory || !m_pLayoutJumpToMsg) return;
+  m_pinEventsBound = true;
+  m_pLbViewpinhistory->OnEvent +=
+      DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnPinAreaEvent);
+  m_pLayoutJumpToMsg->OnEvent +=
+      DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnPinAreaEvent);
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdatePinArea() {
+  CChatSessionService* service = GetChatSessionService();
+  if (!service) return;
+  BindPinAreaControls();
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  const bool pinned = service->IsPinnedMessage(sessionId.GetString(), messageId.GetString());
+  SetPinned(pinned, false, false);
+  if (m_pMsgPinArea) m_pMsgPinArea->SetVisible(pinned);
+  DuiLib::CControlUI* line = FindSubControl(u"pin_and_comment_area");
+  auto updateLine = [&] {
+    if (line)
+      line->SetVisible((m_pMsgPinArea && m_pMsgPinArea->IsVisible()) ||
+                       (m_pReplyCountLabel && m_pReplyCountLabel->IsVisible()));
+  };
+  updateLine();
+  m_accNameSuffix.Empty();
+  if (pinned && m_pLbPinOwner) {
+    Vrel::CStringW pinnedId, pinnerJid;
+    bool fetch = false;
+    service->GetPinnedMessage(sessionId.GetString(), pinnedId, pinnerJid, fetch);
+    Vrel::CStringW name;
+    int isSelf = 0;
+    service->GetScreenNameByJid(pinnerJid.GetString(), name, isSelf);
+    if (isSelf) {
+      name = module_res::Text(chat_res::kStringPinnedByMe);
+    } else if (name.GetLength() > kPinOwnerNameMax) {
+      name = module_res::TextHead(name, kPinOwnerNameMax) + u"...";
+    }
+    // Another user's name is text: the label shows no markup of it.
+    m_pLbPinOwner->SetText(module_res::Formatted(chat_res::kStringPinnedBy, name));
+    m_accNameSuffix = m_pLbPinOwner->GetText().GetData();
+  }
+  if (IsSidePanelLayout()) UpdateReplyCountLabel();
+  NeedParentUpdate();
+}
+
+void CMessageItemWithHeaderAndAvatar::HoverItem(bool hovered) {
+  CMessageThreadItem::HoverItem(hovered);
+  m_hovered = hovered;
+  BindPinAreaControls();
+  if (m_pLbViewpinhistory && IsPinned() && !IsSidePanelLayout())
+    m_pLbViewpinhistory->SetVisible(hovered);
+}
+
+bool CMessageItemWithHeaderAndAvatar::OnPinAreaEvent(void* param) {
+  auto* event = static_cast<DuiLib::TEventUI*>(param);
+  if (!event) return true;
+  switch (event->Type) {
+    case DuiLib::UIEVENT_MOUSEMOVE:
+    // The pointer over the strip is the link's; the stand-in has no system hand cursor yet,
+    // so only the event is kept from the row.
+    case DuiLib::UIEVENT_SETCURSOR: return false;
+    case DuiLib::UIEVENT_BUTTONUP: {
+      // The history link opens the chat's info panel, which is not there yet.
+      if (event->pSender != m_pLayoutJumpToMsg) return true;
+      CChatSessionService* service = GetChatSessionService();
+      IPTUIChatManager* chats = GetPTUIChatManager();
+      if (!service || !chats) return true;
+      const Vrel::CStringW sessionId = GetSessionId();
+      ChatMessageInfo record;
+      if (!service->GetMessageRecord(sessionId.GetString(), GetMessageId().GetString(), record))
+        return true;
+      if (ISessionHost* host = chats->GetSessionHost(sessionId.GetString()))
+        host->SetJumpTarget(record, m_jumpMode);
+      return true;
+    }
+    default: return true;
+  }
+}
+
+void CMessageItemWithHeaderAndAvatar::UpdateReplyCountLabel() {
+  if (IsExpanded()) return;
+  DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
+  if (!main) return;
+  DuiLib::CContainerUI* line =
+      IsSidePanelLayout() ? PinAreaContainer(FindSubControl(u"pin_and_comment_area")) : main;
+  if (!line) return;
+  const bool reply = m_record.threadReply != 0;
+  const int count = static_cast<int>(GetCommentCount());
+  if (!reply && count == 0) {
+    if (m_pReplyCountLabel) {
+      if (auto* parent = PinAreaContainer(m_pReplyCountLabel->GetParent()))
+        parent->Remove(m_pReplyCountLabel);
+      m_pReplyCountLabel = nullptr;
+    }
+  } else {
+    if (!m_pReplyCountLabel) {
+      m_pReplyCountLabel = new DuiLib::CLabelUI;
+      m_pReplyCountLabel->ApplyAttributeList(kReplyCountLabelAttributes);
+      if (IsSidePanelLayout()) line->AddAt(m_pReplyCountLabel, 0);
+      else line->Add(m_pReplyCountLabel);
+    }
+    Vrel::CStringW text;
+    if (reply) text = module_res::Text(chat_res::kStringReplyInThread);
+    else if (count >= 2) text = module_res::Formatted(chat_res::kStringReplyCountMany, count);
+    else text = module_res::Text(chat_res::kStringReplyCountOne);
+    m_pReplyCountLabel->SetText(text);
+  }
+  if (IsSidePanelLayout())
+    line->SetVisible((m_pMsgPinArea && m_pMsgPinArea->IsVisible()) ||
+                     (m_pReplyCountLabel && m_pReplyCountLabel->IsVisible()));
+}
+
+void CMessageItemWithHeaderAndAvatar::EnsureReactionRow() {
+  DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
+  if (m_pReactionRow || !main) return;
+  m_pReactionRow = new CMessageEmojiReactionLayoutUI;
+  int index = main->GetCount();
+  if (m_pReplyRow && main->GetItemIndex(m_pReplyRow) >= 0) index = main->GetItemIndex(m_pReplyRow);
+  else if (m_pReplyCountLabel && main->GetItemIndex(m_pReplyCountLabel) >= 0)
+    index = main->GetItemIndex(m_pReplyCountLabel);
+  main->AddAt(m_pReactionRow, index);
+  m_pReactionRow->ApplyAttributeList(u"autoheight=\"true\" space=\"2\" linespace=\"2\"");
+  m_pReactionRow->SetPadding(RECT{0, 3, 80, 0});
+  m_pReactionRow->SetVisible(false);
+  m_pReactionRow->OnSize +=
+      DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnReactionRowSize);
+  m_pReactionManager->AttachLayout(m_pReactionRow);
+  SetThreadPartAttached(true);
+}
+
+bool CMessageItemWithHeaderAndAvatar::OnReactionRowSize(void*) {
+  NeedParentUpdate();
+  return true;
+}
+
+void CMessageItemWithHeaderAndAvatar::ToggleReaction(const Vrel::CStringW& emoji) {
+  EnsureReactionRow();
+  m_pReactionManager->ToggleMyReaction(emoji);
+  CListUIEx* list = GetOwnerList();
+  if (list && m_pReactionRow && m_pReactionRow->IsVisible())
+    list->AnchorToControl(this, CListUIEx::kAnchorIntoView, false, 0);
+}
+
+void CMessageItemWithHeaderAndAvatar::RefreshReactions(bool force) {
+  EnsureReactionRow();
+  m_pReactionManager->UpdateReactions(force);
+}
+
+void CMessageItemWithHeaderAndAvatar::SetThreadPartAttached(bool inside) {
+  DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
+  if (!m_pReplyRow || !m_pReactionRow || !main) return;
+  if (!inside && m_replyBarInReactionRow) {
+    // The bar moves; it is never destroyed by the move.
+    const bool autoDestroy = m_pReactionRow->IsAutoDestroy();
+    m_pReactionRow->SetAutoDestroy(false);
+    m_pReactionRow->Remove(m_pReplyRow);
+    m_pReactionRow->SetAutoDestroy(autoDestroy);
+    m_pReactionRow->SetExtraChild(nullptr);
+    main->Add(m_pReplyRow);
+    m_replyBarInReactionRow = false;
+  } else if (inside && !m_replyBarInReactionRow && m_pReactionRow->IsVisible()) {
+    if (auto* parent = PinAreaContainer(m_pReplyRow->GetParent())) {
+      const bool autoDestroy = parent->IsAutoDestroy();
+      parent->SetAutoDestroy(false);
+      parent->Remove(m_pReplyRow);
+      parent->SetAutoDestroy(autoDestroy);
+    }
+    m_pReactionRow->SetExtraChild(m_pReplyRow);
+    m_pReactionRow->Add(m_pReplyRow);
+    m_replyBarInReactionRow = true;
+  } else {
+    return;
+  }
+  if (IsLastReplyable()) SetLastReplyableMark(true);
+}
+
+void CMessageItemWithHeaderAndAvatar::AttachThreadPart() {
+  DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
+  DuiLib::CContainerUI* all = PinAreaContainer(FindSubControl(u"win_all"));
+  if (!m_pReplyRow || !m_pThreadPart || !main || !all) return;
+  main->Add(m_pReplyRow);
+  all->Add(m_pThreadPart);
+  SetThreadPartAttached(true);
+}
+
+void CMessageItemWithHeaderAndAvatar::DetachThreadPart(bool destroy) {
+  const std::pair<const char16_t*, DuiLib::CContainerUI**> parts[] = {{u"win_main", &m_pReplyRow},
+                                                                      {u"win_all", &m_pThreadPart}};
+  for (auto [name, part] : parts) {
+    DuiLib::CContainerUI* container = PinAreaContainer(FindSubControl(name));
+    if (!container) continue;
+    const bool autoDestroy = container->IsAutoDestroy();
+    container->SetAutoDestroy(destroy);
+    SetThreadPartAttached(false);
+    if (*part && container->Remove(*part) && destroy) *part = nullptr;
+    container->SetAutoDestroy(autoDestroy);
+  }
+}
