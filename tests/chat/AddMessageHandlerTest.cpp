@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/ChatTestText.h"
 #include "chat/ResourceIds.h"
 #include "chat/SessionPagesFixture.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
@@ -41,6 +42,8 @@ constexpr char kAddMessageData[] = R"json({
   "messages": [
     {"session": "alex@sim.local", "id": "a-text", "sender": "alex@sim.local",
      "body": "Morning!", "time": 1700001000000000},
+    {"session": "alex@sim.local", "id": "a-edited", "sender": "alex@sim.local",
+     "body": "Morning, all!", "time": 1700001030000000, "auxTime": 1700001090000000},
     {"session": "alex@sim.local", "id": "a-file", "sender": "alex@sim.local", "kind": 10,
      "fileName": "report.pdf", "file": {"kind": 1, "name": "report.pdf"},
      "time": 1700001060000000},
@@ -149,6 +152,26 @@ TEST_F(AddMessageHandlerTest, AnIdIsAddedOnceInAnyCaseAndAnEmptyIdEveryTime) {
   EXPECT_NE(Add(record), nullptr);
   EXPECT_NE(Add(record), nullptr);
   EXPECT_EQ(list->GetCount(), 3);
+}
+
+TEST_F(AddMessageHandlerTest, AnEditedMessagesRowSaysItWasEditedAndWhen) {
+  auto* edited = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(Add(Record(kAlex, u"a-edited")));
+  auto* plain = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(Add(Record(kAlex, u"a-text")));
+  ASSERT_NE(edited, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(edited->GetEditedTime(), 1700001090);
+  EXPECT_EQ(plain->GetEditedTime(), -1);
+  // As the list does once it has a window.
+  edited->DoInit();
+  plain->DoInit();
+  DuiLib::CControlUI* time = edited->FindSubControl(u"lb_msgtime");
+  ASSERT_NE(time, nullptr);
+  EXPECT_NE(std::u16string(time->GetText().GetData()).find(pt::test::Res(12593)),
+            std::u16string::npos);
+  EXPECT_FALSE(time->GetToolTip().IsEmpty());
+  DuiLib::CControlUI* plainTime = plain->FindSubControl(u"lb_msgtime");
+  ASSERT_NE(plainTime, nullptr);
+  EXPECT_TRUE(plainTime->GetToolTip().IsEmpty());
 }
 
 TEST_F(AddMessageHandlerTest, AnUnsetTimeAddsNothingAndLeavesTheIdFree) {

@@ -124,8 +124,10 @@ void CMessageItemWithHeaderAndAvatar::UpdateReplyCountLabel() {
       IsSidePanelLayout() ? PinAreaContainer(FindSubControl(u"pin_and_comment_area")) : main;
   if (!line) return;
   const bool reply = m_record.threadReply != 0;
+  // The row may hold replies that the backend's count has not reached yet: it has replies,
+  // and says so without a number.
   const int count = static_cast<int>(GetCommentCount());
-  if (!reply && count == 0) {
+  if (!reply && count == 0 && GetCommentItemCount() == 0) {
     if (m_pReplyCountLabel) {
       if (auto* parent = PinAreaContainer(m_pReplyCountLabel->GetParent()))
         parent->Remove(m_pReplyCountLabel);
@@ -141,7 +143,8 @@ void CMessageItemWithHeaderAndAvatar::UpdateReplyCountLabel() {
     Vrel::CStringW text;
     if (reply) text = module_res::Text(chat_res::kStringReplyInThread);
     else if (count >= 2) text = module_res::Formatted(chat_res::kStringReplyCountMany, count);
-    else text = module_res::Text(chat_res::kStringReplyCountOne);
+    else if (count == 1) text = module_res::Text(chat_res::kStringReplyCountOne);
+    else text = module_res::Text(chat_res::kStringReplyCountNone);
     m_pReplyCountLabel->SetText(text);
   }
   if (IsSidePanelLayout())

@@ -189,7 +189,8 @@ void CMessageItemWithHeaderAndAvatar::DoInit() {
   RECT padding = GetPadding();
   padding.top = kHeaderRowTopPadding;
   SetPadding(padding);
-  RefreshLine();
+  // The builder may have set the times and the edited time before the labels were bound.
+  RefreshHeader();
 }
 
 void CMessageItemWithHeaderAndAvatar::OnSysColorChanged() {

@@ -28,6 +28,7 @@
 
 namespace {
 
+constexpr int64_t kAddMsgMicrosPerSecond = 1000000;
 // The user data of a list body drawn in the left-panel style.
 constexpr WCHAR kAddMsgLeftPanelStyle[] = u"msg_list_left_panel_style";
 // A text row's height until its body is laid out.
@@ -94,10 +95,12 @@ bool CAddMessageHandler::PlaceHeaderItem(CMessageItemWithHeaderAndAvatar* item,
 
   if (m_showPinState) item->SetPinned(record.isPinned != 0, false, false);
   item->SetTimes(record.sendTime, record.sortTime);
-  if (textItem) {
+  // The backend's aux time of a message is when it was last edited, in µs (0: never); the
+  // header keeps seconds, -1 for never.
+  item->SetEditedTime(record.auxTime > 0 ? record.auxTime / kAddMsgMicrosPerSecond : -1);
+  if (textItem)
     if (auto* text = dynamic_cast<CTextMsgItemUI*>(item)) text->SetAuxTime(record.auxTime);
-    item->RefreshHeader();
-  }
+  item->RefreshHeader();
   item->SetAvatar(avatar, name);
   return true;
 }
