@@ -97,7 +97,18 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
     for (const WCHAR* name : {u"lb_item_line", u"lb_systemMsg", u"lb_systemlink"}) {
       if (container && !line) line = container->FindSubControl(name);
     }
-    const std::string label = Utf8(line ? line->GetText() : row->GetText());
+    std::string label = Utf8(line ? line->GetText() : row->GetText());
+    // A row with its own header names the sender and the time there, the line the rest.
+    DuiLib::CControlUI* name = container ? container->FindSubControl(u"lb_sendername") : nullptr;
+    DuiLib::CControlUI* time = container ? container->FindSubControl(u"lb_msgtime") : nullptr;
+    if (name && time && line) {
+      std::string head;
+      for (DuiLib::CControlUI* part : {name, time}) {
+        if (!part->IsVisible() || part->GetText().IsEmpty()) continue;
+        head += (head.empty() ? "" : " \xC2\xB7 ") + Utf8(part->GetText());
+      }
+      if (!head.empty()) label = head + (label.empty() ? "" : " \xC2\xB7 " + label);
+    }
     std::printf("  %s \"%s\"\n", pt::Utf16ToUtf8(row->GetClass()).c_str(), label.c_str());
   }
 }

@@ -478,7 +478,7 @@ TEST_F(MessageItemHeaderTest, NamesFromOtherUsersAreShownAsWritten) {
   EXPECT_EQ(HeaderText(Part<Skarn::CNewAvatarUI>(row, u"avatar")->GetAccText()), u"{a x}y");
   auto* line = Part<DuiLib::CLabelUI>(row, u"lb_item_line");
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(HeaderText(line->GetText()).rfind(u"{a x}y", 0), 0u);
+  EXPECT_EQ(HeaderText(row->GetDisplayText()).rfind(u"{a x}y", 0), 0u);
   EXPECT_FALSE(line->IsShowHtml());
 }
 

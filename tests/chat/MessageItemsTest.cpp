@@ -94,7 +94,8 @@ TEST_F(MessageItemsTest, HeaderRowShowsSenderTimeAndSummaryAndNoNameWhileMerged)
     row->SetMergedWithPrevious(c.merged);
     row->SetTimes(c.sentTime, 0);
     EXPECT_EQ(std::u16string(row->GetDisplayText().GetString()), c.line);
-    EXPECT_EQ(Line(row), c.line);
+    // The header names the sender and the time; the line under it holds the summary.
+    EXPECT_EQ(Line(row), body);
   }
   EXPECT_FALSE(row->IsSendFailedMessage());
 }

@@ -561,10 +561,12 @@ void CMessageItemWithHeaderAndAvatar::SetMessageRecord(const ChatMessageInfo& re
 }
 
 void CMessageItemWithHeaderAndAvatar::RefreshLine() {
-  // The line stays under the body until the rows show their bodies.
+  // The line stays under the body until the rows show their bodies. Under the row's own
+  // header, which names the sender and the time, it holds the summary alone.
   if (m_pLbItemLine) {
     m_pLbItemLine->SetShowHtml(false);
-    m_pLbItemLine->SetText(GetDisplayText().GetString());
+    m_pLbItemLine->SetText(m_pLbSendername ? GetLineSummary().GetString()
+                                           : GetDisplayText().GetString());
   } else {
     ShowLine(GetDisplayText());
   }
