@@ -222,6 +222,12 @@ bool CMessageItemWithHeaderAndAvatar::CanAddReaction() const {
 
 bool CMessageItemWithHeaderAndAvatar::CanShowThreadOptions() const { return CanAddReaction(); }
 
+void CMessageItemWithHeaderAndAvatar::GetContentSize(std::pair<int, int>& size) const {
+  size = {0, 0};
+  if (m_pLbItemLine && m_pLbItemLine->IsVisible())
+    size = {m_pLbItemLine->GetFixedWidth(), GetControlOuterHeight(m_pLbItemLine)};
+}
+
 void CMessageItemWithHeaderAndAvatar::UpdateLayout() {
   if (!m_pAvatar || !m_pWinMsgheader) return;
   const RECT pos = GetPos();
@@ -557,6 +563,11 @@ void CMessageItemWithHeaderAndAvatar::SetMessageRecord(const ChatMessageInfo& re
   if (m_lineSummary.IsEmpty()) m_lineSummary = record.bodyText;
   if (IsMessageFailed(record)) SetMessageType(kMessageTypeSendFailed);
   else if (IsSendFailedMessage()) SetMessageType(0);
+  // Until the content rows read their own send state, the record's decides the failed row.
+  if (IsSendFailedMessage() || m_pFailedSendRow) {
+    ShowFailedSendRow(IsSendFailedMessage());
+    UpdateLayout();
+  }
   RefreshLine();
 }
 

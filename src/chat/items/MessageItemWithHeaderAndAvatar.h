@@ -63,8 +63,9 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   void SetThreadKeyboardEnabled(bool enabled) override;
   bool IsAvatarFocused() const override;
 
-  // The body's size (width, height); none here, content rows report their body.
-  virtual void GetContentSize(std::pair<int, int>& size) const { size = {0, 0}; }
+  // The body's size (width, height); content rows report their body, the row itself the
+  // line that stands in for it.
+  virtual void GetContentSize(std::pair<int, int>& size) const;
   // Told after the row computed its height; the text row re-measures its body.
   virtual void OnLayoutDone() {}
   // Fills the time labels: the time of day, or with full the day and time.

@@ -93,7 +93,10 @@ bool CAddMessageHandler::PlaceHeaderItem(CMessageItemWithHeaderAndAvatar* item,
   service->GetAvatarPathByJid(record.senderJid, avatar);
   item->SetSenderName(name);
 
-  if (m_showPinState) item->SetPinned(record.isPinned != 0, false, false);
+  if (m_showPinState) {
+    item->SetPinned(record.isPinned != 0, false, false);
+    item->UpdatePinArea();
+  }
   item->SetTimes(record.sendTime, record.sortTime);
   // The backend's aux time of a message is when it was last edited, in µs (0: never); the
   // header keeps seconds, -1 for never.

@@ -120,6 +120,10 @@ void CChatMsgPanel::AfterMessagesLoaded(bool) { ScrollToLatest(); }
 void CChatMsgPanel::ScrollToLatest() {
   if (!m_pMsgList) return;
   m_pMsgList->NeedUpdate();
+  // Rows added since the last layout are not in the scroll range yet: a list that has its
+  // place lays them out first.
+  const RECT pos = m_pMsgList->GetPos();
+  if (pos.right > pos.left && pos.bottom > pos.top) m_pMsgList->SetPos(pos, false);
   m_pMsgList->EndDown();
 }
 
