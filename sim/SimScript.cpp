@@ -997,7 +997,6 @@ void SimScript::SetFileMode(int mode) { host_.Messenger().fileMode_ = mode; }
 
 void SimScript::SetMaxFileSize(LONGLONG mib) { host_.Messenger().maxFileSize_ = mib; }
 
-
 void SimScript::SetMessengerValue(int which, int value) {
   host_.Messenger().chatValues_[which] = value;
 }

@@ -5,8 +5,8 @@
 
 class MessageItemWithHeaderAndAvatarTestApi {
  public:
-  static void SetThreadControls(CMessageItemWithHeaderAndAvatar& row, DuiLib::CContainerUI* replyBar,
-                                DuiLib::CContainerUI* commentArea) {
+  static void SetThreadControls(CMessageItemWithHeaderAndAvatar& row,
+                                DuiLib::CContainerUI* replyBar, DuiLib::CContainerUI* commentArea) {
     row.m_pReplyRow = replyBar;
     row.m_pThreadPart = commentArea;
   }
