@@ -20,6 +20,8 @@
 #include "sim/messenger/SimSession.h"
 #include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/SessionHostDouble.h"
+#include "win32/WinRes.h"
+#include "win32/WinUser.h"
 
 namespace {
 
@@ -163,7 +165,10 @@ TEST_F(MessageItemPinAreaTest, TheJumpHandsTheRecordAndModeToTheChatsPage) {
   DuiLib::TEventUI event{};
   event.pSender = jump;
   event.Type = DuiLib::UIEVENT_SETCURSOR;
+  ::SetCursor(nullptr);
   EXPECT_FALSE(jump->OnEvent(&event)) << "the cursor event stays with the strip";
+  EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));
+  ::SetCursor(nullptr);
   event.Type = DuiLib::UIEVENT_BUTTONUP;
   EXPECT_TRUE(jump->OnEvent(&event));
   EXPECT_EQ(page.calls, (std::vector<std::string>{"SetJumpTarget(pa-pinned,3)"}));

@@ -111,6 +111,15 @@ HICON IconFromImage(Image image) {
   return icon;
 }
 
+HICON SharedIconFromImage(Image image) {
+  HICON icon = IconFromImage(std::move(image));
+  if (!icon) return nullptr;
+  IconTable& s = Icons();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.icons[icon].shared = true;
+  return icon;
+}
+
 std::shared_ptr<const Image> IconImage(HICON icon) {
   IconTable& s = Icons();
   std::lock_guard<std::mutex> guard(s.lock);
@@ -171,13 +180,52 @@ HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT
                                    cy, (fuLoad & LR_SHARED) != 0);
 }
 
+namespace {
+
+constexpr int kSystemCursorSize = 32;
+
+bool IsSystemCursorId(WORD id) {
+  switch (id) {
+    case 32512:
+    case 32513:
+    case 32514:
+    case 32515:
+    case 32644:
+    case 32645:
+    case 32646:
+    case 32648:
+    case 32649: return true;
+    default: return false;
+  }
+}
+
+// The standard shapes are the system's own: made once each, shared, never destroyed. Their
+// pictures are blank squares, as the stand-in draws no pointer.
+HCURSOR SystemCursor(WORD id) {
+  static std::mutex lock;
+  static auto* cursors = new std::map<WORD, HCURSOR>;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = cursors->find(id);
+  if (it != cursors->end()) return it->second;
+  HCURSOR cursor = pt::res::SharedIconFromImage(pt::Image(kSystemCursorSize, kSystemCursorSize));
+  (*cursors)[id] = cursor;
+  return cursor;
+}
+
+}  // namespace
+
 HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
   if (!IS_INTRESOURCE(lpCursorName)) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
-  return pt::res::LoadResourceCursor(hInstance,
-                                     static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpCursorName)));
+  const WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpCursorName));
+  if (!hInstance) {
+    if (IsSystemCursorId(id)) return SystemCursor(id);
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  return pt::res::LoadResourceCursor(hInstance, id);
 }
 
 BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo) {

@@ -21,6 +21,8 @@ HCURSOR LoadResourceCursor(HMODULE module, WORD id);
 // A new icon, not shared, of an image's size and pixels (premultiplied ARGB); null when the
 // image is empty. DestroyIcon frees it.
 HICON IconFromImage(Image image);
+// The same, shared: DestroyIcon leaves it for its other users.
+HICON SharedIconFromImage(Image image);
 
 // The picture behind an icon handle; null for a handle that is not a live icon.
 std::shared_ptr<const Image> IconImage(HICON icon);

@@ -12,6 +12,8 @@
 #include "duilib/UIlib.h"
 #include "emoji/EmojiReactionManager.h"
 #include "module/ModuleAccessors.h"
+#include "win32/WinRes.h"
+#include "win32/WinUser.h"
 #include "module/ResourceText.h"
 
 namespace {
@@ -94,10 +96,9 @@ bool CMessageItemWithHeaderAndAvatar::OnPinAreaEvent(void* param) {
   auto* event = static_cast<DuiLib::TEventUI*>(param);
   if (!event) return true;
   switch (event->Type) {
+    // The pointer over the strip is the link's hand, and the row does not change it back.
     case DuiLib::UIEVENT_MOUSEMOVE:
-    // The pointer over the strip is the link's; the stand-in has no system hand cursor yet,
-    // so only the event is kept from the row.
-    case DuiLib::UIEVENT_SETCURSOR: return false;
+    case DuiLib::UIEVENT_SETCURSOR: ::SetCursor(::LoadCursorW(nullptr, IDC_HAND)); return false;
     case DuiLib::UIEVENT_BUTTONUP: {
       // The history link opens the chat's info panel, which is not there yet.
       if (event->pSender != m_pLayoutJumpToMsg) return true;

@@ -75,3 +75,21 @@ TEST_F(CursorMessages, TheParentDecidesFirstThenTheClassCursorShows) {
 }
 
 }  // namespace
+
+TEST(StandardCursors, EachShapeIsOneSharedHandleAndOtherIdsAreRefused) {
+  HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+  HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_NE(hand, arrow);
+  EXPECT_EQ(LoadCursorW(nullptr, IDC_HAND), hand) << "the same shape answers the same handle";
+  EXPECT_TRUE(DestroyIcon(hand));
+  EXPECT_NE(pt::res::IconImage(hand), nullptr) << "a shared cursor outlives DestroyIcon";
+  EXPECT_EQ(SetCursor(hand), nullptr);
+  EXPECT_EQ(GetCursor(), hand);
+  SetCursor(nullptr);
+
+  SetLastError(0);
+  EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCEW(1)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+}
