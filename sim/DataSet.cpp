@@ -3,6 +3,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "sim/SimDiskFiles.h"
@@ -113,14 +114,15 @@ bool EachRow(DataSetReader& r, const Json::Value& parent, const char* key, const
   return true;
 }
 
-// "app.webAddresses": an optional object of decimal index to address text.
-bool ReadWebAddresses(DataSetReader& r, const Json::Value& app,
-                      std::map<int, std::u16string>* out) {
+// An optional object of "app" (`name`) of decimal index to address text.
+bool ReadIndexedAddresses(DataSetReader& r, const Json::Value& app, const char* name,
+                          std::map<int, std::u16string>* out) {
   const Json::Value* object = nullptr;
-  if (!r.Object(app, "webAddresses", "app.webAddresses", &object)) return false;
+  const std::string place = std::string("app.") + name;
+  if (!r.Object(app, name, place, &object)) return false;
   if (!object) return true;
   for (const std::string& key : object->getMemberNames()) {
-    const std::string path = "app.webAddresses." + key;
+    const std::string path = place + "." + key;
     // Plain decimal digits without a leading zero, small enough for an int.
     bool decimal = !key.empty() && key.size() <= 9 && (key == "0" || key[0] != '0');
     int index = 0;
@@ -134,6 +136,45 @@ bool ReadWebAddresses(DataSetReader& r, const Json::Value& app,
     (*out)[index] = std::move(address);
   }
   return true;
+}
+
+// "app.blockedExtensions": an optional array of file extensions, each with its leading dot.
+bool ReadBlockedExtensions(DataSetReader& r, const Json::Value& app,
+                           std::vector<std::u16string>* out) {
+  if (!app.isMember("blockedExtensions")) return true;
+  const Json::Value& list = app["blockedExtensions"];
+  if (!list.isArray()) return r.Fail("app.blockedExtensions", "expected an array");
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    const std::string place = "app.blockedExtensions[" + std::to_string(i) + "]";
+    if (!list[i].isString()) return r.Fail(place, "expected a string");
+    std::u16string extension = pt::Utf8ToUtf16(list[i].asString());
+    if (extension.size() < 2 || extension[0] != u'.' ||
+        extension.find_first_of(u".\\/", 1) != std::u16string::npos)
+      return r.Fail(place, "expected an extension with its leading dot");
+    out->push_back(std::move(extension));
+  }
+  return true;
+}
+
+// "linkPreviews": an optional array of {"url" (distinct, not empty), "title", "description",
+// "siteName", "imagePath"}.
+bool ReadLinkPreviews(DataSetReader& r, const Json::Value& root,
+                      std::vector<ns_kavo_messager::LinkPreviewData>* out) {
+  std::set<std::u16string> urls;
+  return EachRow(r, root, "linkPreviews", "linkPreviews",
+                 [&](const Json::Value& row, const std::string& place) {
+                   ns_kavo_messager::LinkPreviewData preview;
+                   if (!(r.Text(row, "url", place + ".url", &preview.url) &&
+                         r.Text(row, "title", place + ".title", &preview.title) &&
+                         r.Text(row, "description", place + ".description", &preview.description) &&
+                         r.Text(row, "siteName", place + ".siteName", &preview.siteName) &&
+                         r.Text(row, "imagePath", place + ".imagePath", &preview.imagePath)))
+                     return false;
+                   if (preview.url.empty()) return r.Fail(place + ".url", "expected an address");
+                   if (!urls.insert(preview.url).second) return r.Fail(place + ".url", "duplicate");
+                   out->push_back(std::move(preview));
+                   return true;
+                 });
 }
 
 // "app.fileRestrictions": an optional array of {"path", "restricted", "secondary"}.
@@ -443,7 +484,13 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
 
   // The client identifier of the single-sign-on page.
   if (a && !r.Text(*a, "clientId", "app.clientId", &app.clientId)) return false;
-  if (a && !ReadWebAddresses(r, *a, &app.webAddresses)) return false;
+  if (a && !ReadIndexedAddresses(r, *a, "webAddresses", &app.webAddresses)) return false;
+  // The utility object's environment and component addresses, and the file types that may
+  // not be sent.
+  if (a && !(r.Text(*a, "environment", "app.environment", &app.environment) &&
+             ReadIndexedAddresses(r, *a, "componentUrls", &app.componentUrls) &&
+             ReadBlockedExtensions(r, *a, &app.blockedExtensions)))
+    return false;
   // The module class's accessors: the update's version text, the schedule-for hosts and the
   // share-after-convert choice.
   if (a && !(r.Text(*a, "updateVersionText", "app.updateVersionText", &app.updateVersionText) &&
@@ -484,7 +531,9 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   std::vector<SimMeetingData> meetings;
   std::vector<SimFileData> files;
   SimNotificationData notifications;
-  if (!ReadMeetings(r, root, &meetings) || !ReadFiles(r, root, messenger, &files) ||
+  std::vector<ns_kavo_messager::LinkPreviewData> linkPreviews;
+  if (!ReadLinkPreviews(r, root, &linkPreviews) || !ReadMeetings(r, root, &meetings) ||
+      !ReadFiles(r, root, messenger, &files) ||
       !ReadNotificationSettings(r, root, messenger, &notifications))
     return false;
 
@@ -495,6 +544,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   meetings_ = std::move(meetings);
   files_ = std::move(files);
   notifications_ = std::move(notifications);
+  linkPreviews_ = std::move(linkPreviews);
   return true;
 }
 

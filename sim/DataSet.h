@@ -5,6 +5,7 @@
 // file and the place (line and column, or the key path), never a crash; a failed load
 // keeps the data set as it was.
 
+#include "host/MessageItemRecords.h"
 #include "host/ScheduleForHostInfo.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SimFileRestriction.h"
@@ -87,6 +88,13 @@ struct SimAppSettings {
   std::optional<bool> emailMasking;
   int appValueC = 0;
   int contentOption = 0;
+
+  // The utility object's "environment" (the text of kind 0) and "componentUrls" (the
+  // download address of each component kind, an object like "webAddresses"), and the file
+  // extensions the policy keeps from being sent ("blockedExtensions", each with its dot).
+  std::u16string environment = u"production";
+  std::map<int, std::u16string> componentUrls;
+  std::vector<std::u16string> blockedExtensions;
 };
 
 class DataSet {
@@ -111,6 +119,11 @@ class DataSet {
   const std::vector<SimFileData>& Files() const { return files_; }
   // "notificationSettings", its sessions those of the data set.
   const SimNotificationData& NotificationSettings() const { return notifications_; }
+  // "linkPreviews": [{"url", "title", "description", "siteName", "imagePath"}], addresses
+  // distinct and not empty: the link service's previews.
+  const std::vector<ns_kavo_messager::LinkPreviewData>& LinkPreviews() const {
+    return linkPreviews_;
+  }
   const Json::Value& Root() const { return root_; }
 
  private:
@@ -121,6 +134,7 @@ class DataSet {
   std::vector<SimMeetingData> meetings_;
   std::vector<SimFileData> files_;
   SimNotificationData notifications_;
+  std::vector<ns_kavo_messager::LinkPreviewData> linkPreviews_;
 };
 
 }  // namespace sim

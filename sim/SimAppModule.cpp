@@ -13,6 +13,7 @@
 #include "vadorar/FileName.h"
 #include "win32/WinBase.h"
 #include "win32/Utf.h"
+#include "win32/WideCrt.h"
 #include "win32/WinCore.h"
 
 namespace sim {
@@ -42,6 +43,21 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
         return host_.Messenger().FindMessageIdByServerTime(sessionId, time);
       });
   signIn_ = std::make_unique<SimSignIn>(data);
+  utility_ = std::make_unique<SimAppUtility>(
+      data.App().environment, data.App().componentUrls,
+      [this](int kind, std::u16string address, std::u16string requestId, int result) {
+        PostToSink("IYLPTAppSink::OnDownloadFinished",
+                   [this, kind, address, requestId, result](IYLPTAppSink* sink) {
+                     sinkAnswers_.Add("OnDownloadFinished",
+                                      sink->OnDownloadFinished(kind, address.c_str(), 0,
+                                                               requestId.c_str(), result));
+                   });
+      });
+  linkService_ = std::make_unique<SimLinkService>(
+      data.LinkPreviews(), [this](const ns_kavo_messager::LinkUnfurlRequest& request) {
+        return host_.Messenger().UnfurlLinks(request);
+      });
+  blockedExtensions_ = data.App().blockedExtensions;
   if (const auto& settings = data.App().editionSettings) {
     editionSettings_.present = true;
     editionSettings_.value = settings->value;
@@ -67,6 +83,14 @@ void* SimAppModule::QueryClass(const char* classId) {
 }
 
 ns_kavo_messager::IKavoMessenger* SimAppModule::GetMessenger() { return &host_.Messenger(); }
+
+int SimAppModule::IsFileExtensionAllowed(const WCHAR* extension) {
+  const std::u16string asked = pt::WideString(extension);
+  calls_.Add("IsFileExtensionAllowed", asked);
+  for (const std::u16string& blocked : blockedExtensions_)
+    if (_wcsicmp(blocked.c_str(), asked.c_str()) == 0) return 0;
+  return 1;
+}
 
 IYLPTAppMeetingAPI* SimAppModule::GetMeetingAPI() { return host_.MeetingAPI(); }
 

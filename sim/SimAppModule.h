@@ -46,7 +46,9 @@
 #include "sim/SimFileShare.h"
 #include "sim/SimFileStatus.h"
 #include "sim/SimFileRestriction.h"
+#include "sim/SimAppUtility.h"
 #include "sim/SimCrawler.h"
+#include "sim/SimLinkService.h"
 #include "sim/SimUnsupportService.h"
 #include "sim/SimGroupMemberReader.h"
 #include "sim/SimMeetingItemMgr.h"
@@ -740,6 +742,24 @@ class SimAppModule : public Vrel::IVrelModule,
   AppTemplateService templateService_;
   bool webServicePresent_ = true;
   std::vector<JoinMeetingRequest> joinRequests_;
+
+  // The message rows and the compose box: the utility object (its component addresses
+  // reach the sink as download-finished reports, their answers kept in SinkAnswers() as
+  // "OnDownloadFinished(answer)"), the link service over the data set's previews and the
+  // messenger's card messages, and the file types that may be sent: every extension but the
+  // data set's "app.blockedExtensions", compared without case (logged in Calls() as
+  // "IsFileExtensionAllowed(.ext)").
+ public:
+  IAppUtility* GetAppUtility() override { return utility_.get(); }
+  ILinkService* GetLinkService() override { return linkService_.get(); }
+  int IsFileExtensionAllowed(const WCHAR* extension) override;
+  SimAppUtility& Utility() { return *utility_; }
+  SimLinkService& LinkService() { return *linkService_; }
+
+ private:
+  std::unique_ptr<SimAppUtility> utility_;
+  std::unique_ptr<SimLinkService> linkService_;
+  std::vector<std::u16string> blockedExtensions_;
 };
 
 }  // namespace sim

@@ -122,6 +122,8 @@ class SimFileContentMgr final : public IFileContentMgr {
     int GetState() const override { return file_.state; }
     bool GetStatusFlag() const override { return file_.statusFlag; }
     const WCHAR* GetFileId() const override { return file_.webId.c_str(); }
+    // The store's own id, by which the rows hand the file back to the store.
+    const WCHAR* GetFileIdText() const override { return file_.id.c_str(); }
     const IMessengerFileShareList* GetShareList() const override {
       return file_.hasShareList ? &shares_ : nullptr;
     }

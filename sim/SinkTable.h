@@ -44,6 +44,11 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"groups.ReadMembers", {"AsynReadGroupMemberUICallback::OnGroupMembersRead"}},
     // The app module's unsupported-message service.
     {"unsupported.RequestResolve", {"UnsupportMessageUICallBack::OnUnsupportedMessages"}},
+    // The app module's utility object and link service (an unfurl raises its row once per
+    // card link, in the request's order).
+    {"app.RequestComponentDownloadUrl", {"IYLPTAppSink::OnDownloadFinished"}},
+    {"link.RequestUnfurl",
+     {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     // Messenger.
     {"messenger.SendChatMessage.sent",
      {"IKavoMessengerUI::OnMessageSendResult", "IKavoMessengerUI::OnMessageUpdated"}},
@@ -55,6 +60,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.RevokeMessage", {"IKavoMessengerUI::OnMessageRevoked"}},
     {"messenger.EditMessage", {"IKavoMessengerUI::OnMessageEdited"}},
     {"messenger.EditFileMessage", {"IKavoMessengerUI::OnFileMessageEditResult"}},
+    {"session.DownloadAttachment", {"IKavoMessengerUI::OnFileTransferResult"}},
+    {"session.EditMessage", {"IKavoMessengerUI::OnMessageEdited"}},
     // A deletion by the session (a failed local message, or by second id) is the server's.
     {"messenger.DeleteFailedLocalMessage", {"IKavoMessengerUI::OnMessageDeleted"}},
     {"messenger.DeleteMessageBySecondId", {"IKavoMessengerUI::OnMessageDeleted"}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/IMessengerAttachment.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerMessageFile.h"
 
@@ -29,6 +30,28 @@ class SimMessageFile final : public ns_kavo_messager::IMessengerMessageFile {
   int state = 0;
   int flag = 0;
   bool available = true;  // false once the server no longer keeps the file
+};
+
+// One attachment of a message, by its key. The transfer fields follow its downloads: the
+// state is kDownloading while one runs and kDownloadFailed after a failed one, 0 otherwise.
+class SimAttachment final : public ns_kavo_messager::IMessengerAttachment {
+ public:
+  static constexpr int kDownloading = 10;
+  static constexpr int kDownloadFailed = 11;
+  const WCHAR* GetLocalPath() const override { return localPath.c_str(); }
+  const WCHAR* GetFileName() const override { return fileName.c_str(); }
+  bool IsDownloaded() const override { return downloaded; }
+  LONGLONG key = 0;
+  std::u16string fileName;
+  std::u16string localPath;  // empty while it is not on disk
+  bool downloaded = false;
+  bool onServer = true;         // false once the server no longer keeps it
+  std::u16string dataFile;      // the plain name in sim/data/files of what a download writes
+  std::u16string fallbackPath;  // the picture shown in its place; empty: none
+  std::u16string targetPath;    // where the last download went; empty: none asked yet
+  LONGLONG size = 0;
+  int transferState = 0;
+  LONGLONG transferred = 0;
 };
 
 // A message of the simulated messenger. The plain fields every message has are members; what
@@ -107,6 +130,11 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     int notice = 0;
     std::optional<ns_kavo_messager::MessageStatusRecord> statusRecord;
     std::vector<int> fileActionKinds;
+    // Its attachments in key order; the link it is a card message of, and the card
+    // messages that unfurled its own links.
+    std::vector<SimAttachment> attachments;
+    std::u16string cardLink;
+    ns_kavo_messager::IdList cardMessageIds;
   };
 
   SimMessage() = default;
@@ -275,6 +303,28 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     ++d.commentCount;
     if (replyTime > d.latestReplyTime) d.latestReplyTime = replyTime;
   }
+
+  // Card links and attachments (SimMessageAttachments.cpp). An attachment's target path is
+  // where its last download went, else the session's file folder with its name; its
+  // percentage counts the bytes moved of its size.
+  const WCHAR* GetCardLink() const override { return Read().cardLink.c_str(); }
+  void GetCardMessageIds(ns_kavo_messager::IdList& ids) const override {
+    ids = Read().cardMessageIds;
+  }
+  ns_kavo_messager::IMessengerAttachment* GetAttachment(LONGLONG key) override {
+    return FindAttachment(key);
+  }
+  void GetAttachmentTargetPath(std::u16string& path, LONGLONG key) const override;
+  void GetAttachmentFallbackPicture(std::u16string& path, LONGLONG key) const override;
+  BOOL IsAttachmentDownloaded(LONGLONG key) const override;
+  BOOL HasAttachmentFallbackPicture(LONGLONG key) const override;
+  BOOL IsAttachmentOnServer(LONGLONG key) const override;
+  void GetAttachmentTransferInfo(ns_kavo_messager::AttachmentTransferInfo& info,
+                                 LONGLONG key) const override;
+  // The same administrator's policy that holds its file back keeps its content closed.
+  BOOL IsContentOpenBlocked() const override { return Read().restricted ? TRUE : FALSE; }
+  SimAttachment* FindAttachment(LONGLONG key);
+  const SimAttachment* FindAttachment(LONGLONG key) const;
 
   bool GetMeetingCardInfo(ns_kavo_messager::MeetingCardInfo& card) const override {
     const auto& mine = Read().meetingCard;

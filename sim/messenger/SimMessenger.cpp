@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sim/SimDiskFiles.h"
 #include "sim/UiPoster.h"
 #include "vadorar/StringT.h"
 #include "win32/Utf.h"
@@ -87,6 +88,25 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.targetMessageId = m.target;
   d.mergedIds = m.merged;
   d.allowsRichText = m.allowsRichText;
+  d.cardLink = m.cardLink;
+  for (const SimAttachmentData& a : m.attachments) {
+    SimAttachment attachment;
+    attachment.key = a.key;
+    attachment.fileName = a.name;
+    attachment.localPath = a.localPath;
+    attachment.downloaded = a.downloaded;
+    attachment.onServer = a.onServer;
+    attachment.dataFile = a.dataFile;
+    attachment.fallbackPath = a.fallbackPicture;
+    std::string bytes;
+    if (a.size) attachment.size = *a.size;
+    else if (!a.dataFile.empty() && ReadDataFile(a.dataFile, bytes))
+      attachment.size = static_cast<LONGLONG>(bytes.size());
+    if (attachment.downloaded) attachment.transferred = attachment.size;
+    d.attachments.push_back(std::move(attachment));
+  }
+  std::sort(d.attachments.begin(), d.attachments.end(),
+            [](const SimAttachment& a, const SimAttachment& b) { return a.key < b.key; });
   return message;
 }
 
@@ -469,6 +489,16 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   };
   ref.onDelete = [this](SimSession& s, const std::u16string& messageId) {
     DeleteMessage(s.GetSessionId(), messageId);
+  };
+  ref.onAttachmentDownload = [this](SimSession& s, const std::u16string& messageId,
+                                    const std::u16string& target, LONGLONG key) {
+    return StartAttachmentDownload(s, messageId, target, key);
+  };
+  ref.onEdit = [this](SimSession& s, const EditMessageRequest& request) {
+    return EditOwnMessage(s, request);
+  };
+  ref.onRobotCommand = [this](SimSession&, const std::u16string& line, const std::u16string& bot) {
+    KeepSlashCommand(line, bot);
   };
   ref.onStarsChanged = [this](SimSession&) {
     Post(nullptr, {{"IKavoMessengerUI::OnStarredMessagesChanged",

@@ -28,6 +28,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,23 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   const std::vector<ns_kavo_messager::ContentPolicyReport>& ContentReports() const {
     return contentReports_;
   }
+  // Years, months and days of the data set's retention period; nonzero when one is limited.
+  BOOL GetMessageRetention(LONGLONG& years, LONGLONG& months, LONGLONG& days) override;
+  // A session the user has, while the data set's "messenger.fileResume" holds.
+  BOOL IsFileResumeSupported(const WCHAR* sessionId) override;
+  // The data set's "messenger.lastSlashCommand" until the user runs one: a session's bot
+  // command then becomes it (the bot's JID, the command line and the description of the
+  // bot's command whose word the line holds).
+  BOOL GetLastUsedSlashCommand(ns_kavo_messager::tagStringTriple& command) override;
+  // The data set's "messenger.cardLinks", compared exactly.
+  BOOL IsCardLink(const WCHAR* link) override;
+  BOOL CanEditEncryptedMessages() override { return editEncrypted_ ? TRUE : FALSE; }
+  // The link service's unfurl: taken for a message a session of the user's holds; on the
+  // next pump each card link of the request becomes a card message of the session from the
+  // message's sender (its body and card link the link), listed in the message's card ids,
+  // and arrives ("link.RequestUnfurl" per card link). Links that are no card links raise
+  // nothing.
+  bool UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& request);
 
   // The requests of the operations above (not the getters and tests), in order.
   const CallLog& Calls() const { return calls_; }
@@ -203,6 +221,24 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int state_ = 1;            // GetMessengerState's answer: the data set's, then the script's
   bool chatEnabled_ = true;  // IsChatEnabled's answer, the script's
   bool failNextSend_ = false;
+  // Attachment downloads (IMessengerSession::DownloadAttachment): taken for an attachment
+  // of a message the session holds that the server keeps, to a target path, while no
+  // download of it runs; it is downloading at once, and on the next pump the attachment's
+  // data file is written to the target, which becomes its local path, and the transfer
+  // result (0, or kDiskWriteFailed with the attachment marked failed) reaches the sink
+  // ("session.DownloadAttachment"). StopAttachmentDownload ends one that runs before that:
+  // its state is back to 0 and nothing is raised.
+  bool StartAttachmentDownload(SimSession& session, const std::u16string& messageId,
+                               const std::u16string& target, LONGLONG key);
+  // An in-place edit of the user's own message of the session: its text, mentions and
+  // style ranges change on the next pump, as the sink hears of it ("session.EditMessage").
+  bool EditOwnMessage(SimSession& session, const ns_kavo_messager::EditMessageRequest& request);
+  void KeepSlashCommand(const std::u16string& line, const std::u16string& botJid);
+  std::set<std::tuple<std::u16string, std::u16string, LONGLONG>> attachmentDownloads_;
+  std::set<std::u16string> cardLinks_;
+  bool editEncrypted_ = false;
+  bool fileResume_ = true;
+  std::optional<ns_kavo_messager::tagStringTriple> lastSlashCommand_;
   ns_kavo_messager::ContentPolicyResult contentPolicy_;
   std::vector<ns_kavo_messager::ContentPolicyReport> contentReports_;
   int messageCounter_ = 0;

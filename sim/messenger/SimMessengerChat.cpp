@@ -47,6 +47,10 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   retentionRecord_ = settings.retentionRecord;
   retentionPeriod_ = settings.retentionPeriod;
   retentionMode_ = settings.retentionMode;
+  cardLinks_.insert(settings.cardLinks.begin(), settings.cardLinks.end());
+  editEncrypted_ = settings.editEncrypted;
+  fileResume_ = settings.fileResume;
+  lastSlashCommand_ = settings.lastSlashCommand;
 }
 
 IMessengerSession* SimMessenger::FindSession(const WCHAR* sessionId) {

@@ -324,6 +324,37 @@ bool ReadMeetingCard(const MessengerDataReader& message,
   return true;
 }
 
+// "attachments": [{key, name, localPath, downloaded, onServer, dataFile, size,
+// fallbackPicture}].
+bool ReadAttachments(const MessengerDataReader& message, std::vector<SimAttachmentData>& out,
+                     std::string& error) {
+  std::set<long long> keys;
+  return EachIn(message.Object(), message.Place(), "attachments", error,
+                [&](const Json::Value& v, const std::string& place) {
+                  MessengerDataReader r(v, place, error);
+                  SimAttachmentData a;
+                  long long size = 0;
+                  if (v["key"].isNull()) return r.Fail("key", "missing");
+                  if (!r.Int64("key", a.key) || !r.Text("name", a.name, true) ||
+                      !r.Text("localPath", a.localPath, false) ||
+                      !r.Bool("downloaded", a.downloaded) || !r.Bool("onServer", a.onServer) ||
+                      !r.Text("dataFile", a.dataFile, false) || !r.Int64("size", size) ||
+                      !r.Text("fallbackPicture", a.fallbackPicture, false))
+                    return false;
+                  if (!keys.insert(a.key).second) return r.Fail("key", "duplicate");
+                  if (a.downloaded && a.localPath.empty())
+                    return r.Fail("localPath", "a downloaded attachment is on disk");
+                  if (!a.dataFile.empty() && !IsPlainFileName(a.dataFile))
+                    return r.Fail("dataFile", "must be a plain file name");
+                  if (!v["size"].isNull()) {
+                    if (size < 0) return r.Fail("size", "must not be negative");
+                    a.size = size;
+                  }
+                  out.push_back(std::move(a));
+                  return true;
+                });
+}
+
 // The chat services' keys of a message besides the plain ones.
 bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& buddyIds,
                         SimMessageData& m, std::string& error) {
@@ -345,7 +376,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Bool("notReady", m.notReady) || !r.Ints("fileState", m.fileState, 2, false) ||
       !r.Bool("restricted", m.restricted) || !r.Bool("server", m.server) ||
       !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
-      !r.Texts("merged", m.merged))
+      !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false))
     return false;
   if (!r.Object()["state"].isNull()) m.state = state;
   if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;
@@ -359,7 +390,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
   return ReadMentions(r, m.session, buddyIds, m.mentions, error) &&
          ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
          ReadMessageFile(r, m.file, m.fileAvailable, error) &&
-         ReadMeetingCard(r, m.meetingCard, error);
+         ReadMeetingCard(r, m.meetingCard, error) && ReadAttachments(r, m.attachments, error);
 }
 
 // A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.
@@ -534,6 +565,19 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
       return false;
     if (!(*retention)["record"].isNull()) out.retentionRecord = record;
     if (!(*retention)["period"].isNull()) out.retentionPeriod = {period[0], period[1], period[2]};
+  }
+  if (!r.TextList("cardLinks", out.cardLinks) || !r.Bool("editEncrypted", out.editEncrypted) ||
+      !r.Bool("fileResume", out.fileResume))
+    return false;
+  const Json::Value* slash = nullptr;
+  if (!Member(*object, "messenger", "lastSlashCommand", &slash, error)) return false;
+  if (slash) {
+    MessengerDataReader c(*slash, "messenger.lastSlashCommand", error);
+    ns_kavo_messager::tagStringTriple command;
+    if (!c.Text("app", command.first, true) || !c.Text("command", command.second, true) ||
+        !c.Text("description", command.third, false))
+      return false;
+    out.lastSlashCommand = std::move(command);
   }
   const Json::Value* threads = nullptr;
   if (!Member(*object, "messenger", "threads", &threads, error)) return false;

@@ -119,6 +119,22 @@ struct SimSessionData {
   ns_kavo_messager::ChatDraftRecord draft;
 };
 
+// An attachment of a message ("attachments"): "key" (a 64-bit integer, distinct within the
+// message), "name" (required), "localPath" (where it is on disk; required when
+// "downloaded"), "downloaded", "onServer" (true when absent), "dataFile" (a plain file name
+// of sim/data/files, the bytes a download writes), "size" (bytes; absent: the data file's),
+// "fallbackPicture" (the picture shown in its place).
+struct SimAttachmentData {
+  long long key = 0;
+  std::u16string name;
+  std::u16string localPath;
+  bool downloaded = false;
+  bool onServer = true;
+  std::u16string dataFile;
+  std::optional<long long> size;
+  std::u16string fallbackPicture;
+};
+
 struct SimMessageData {
   std::u16string session;
   std::u16string id;
@@ -173,6 +189,8 @@ struct SimMessageData {
   // "merged": earlier messages of the session merged into this one.
   std::u16string target;
   std::vector<std::u16string> merged;
+  std::vector<SimAttachmentData> attachments;  // "attachments", in the data set's order
+  std::u16string cardLink;                     // "cardLink": the link it is a card message of
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of
@@ -207,6 +225,13 @@ struct SimMessengerSettings {
   std::optional<ns_kavo_messager::RetentionRecord> retentionRecord;
   std::optional<ns_kavo_messager::RetentionPeriod> retentionPeriod;
   int retentionMode = 0;
+  // "cardLinks": the links unfurled as card messages; "editEncrypted": an own encrypted
+  // message may be edited; "fileResume": downloads can pause and resume (true when absent);
+  // "lastSlashCommand": {"app", "command", "description"}, the one the user ran last.
+  std::vector<std::u16string> cardLinks;
+  bool editEncrypted = false;
+  bool fileResume = true;
+  std::optional<ns_kavo_messager::tagStringTriple> lastSlashCommand;
   // "threads": {"count", "option"}; an absent count is the number of threads held.
   std::optional<int> threadCount;
   std::optional<int> threadOption;

@@ -4,6 +4,9 @@
 
 #include "sim/messenger/SimMessenger.h"
 
+#include <algorithm>
+
+#include "sim/SimDiskFiles.h"
 #include "sim/UiPoster.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
@@ -26,6 +29,157 @@ void SimMessenger::RequestBuddiesData(const ns_kavo_messager::IdList& jids, int 
 void SimMessenger::StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId,
                                           LONGLONG key, int flag) {
   calls_.Add("StopAttachmentDownload", sessionId, messageId, key, flag);
+  const std::u16string session = pt::WideString(sessionId);
+  const std::u16string message = pt::WideString(messageId);
+  if (attachmentDownloads_.erase({session, message, key}) == 0) return;
+  SimSession* s = FindAnySession(session);
+  SimMessage* m = s ? s->Find(message) : nullptr;
+  if (SimAttachment* attachment = m ? m->FindAttachment(key) : nullptr) {
+    attachment->transferState = 0;
+    attachment->transferred = attachment->downloaded ? attachment->size : 0;
+  }
+}
+
+bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16string& messageId,
+                                           const std::u16string& target, LONGLONG key) {
+  SimMessage* message = session.Find(messageId);
+  SimAttachment* attachment = message ? message->FindAttachment(key) : nullptr;
+  if (!attachment || target.empty() || !attachment->onServer ||
+      attachment->transferState == SimAttachment::kDownloading)
+    return false;
+  attachment->transferState = SimAttachment::kDownloading;
+  attachment->transferred = 0;
+  attachment->targetPath = target;
+  const std::u16string sessionId = session.GetSessionId();
+  attachmentDownloads_.insert({sessionId, messageId, key});
+  PostReport([this, sessionId, messageId, key, target]() -> std::vector<SinkOp> {
+    // Stopped meanwhile, or the message went.
+    if (attachmentDownloads_.erase({sessionId, messageId, key}) == 0) return {};
+    SimSession* s = FindAnySession(sessionId);
+    SimMessage* m = s ? s->Find(messageId) : nullptr;
+    SimAttachment* a = m ? m->FindAttachment(key) : nullptr;
+    if (!a) return {};
+    std::string bytes;
+    const bool read = a->dataFile.empty() || ReadDataFile(a->dataFile, bytes);
+    int result = 0;
+    if (read && WriteDiskFile(target, bytes)) {
+      a->localPath = target;
+      a->downloaded = true;
+      a->size = static_cast<LONGLONG>(bytes.size());
+      a->transferred = a->size;
+      a->transferState = 0;
+    } else {
+      a->transferState = SimAttachment::kDownloadFailed;
+      a->transferred = 0;
+      result = kDiskWriteFailed;
+    }
+    return {{"IKavoMessengerUI::OnFileTransferResult",
+             [sessionId, messageId, key, result](IKavoMessengerUI* ui) {
+               ui->OnFileTransferResult(sessionId.c_str(), messageId.c_str(), key, result);
+             }}};
+  });
+  return true;
+}
+
+bool SimMessenger::EditOwnMessage(SimSession& session,
+                                  const ns_kavo_messager::EditMessageRequest& request) {
+  SimMessage* message = session.Find(request.messageId);
+  if (!message || message->senderJid != selfJid_) return false;
+  ns_kavo_messager::MessageChangeInfo info;
+  info.sessionId = session.GetSessionId();
+  info.messageId = request.messageId;
+  info.serverTime = message->serverTime;
+  Post(
+      [this, request, sessionId = info.sessionId] {
+        SimSession* s = FindAnySession(sessionId);
+        SimMessage* m = s ? s->Find(request.messageId) : nullptr;
+        if (!m) return;
+        m->body = request.body;
+        m->Edit().mentions = request.mentions;
+        m->Edit().styleRanges = request.styleRanges;
+      },
+      {{"IKavoMessengerUI::OnMessageEdited",
+        [info](IKavoMessengerUI* ui) { ui->OnMessageEdited(info, 1); }}});
+  return true;
+}
+
+void SimMessenger::KeepSlashCommand(const std::u16string& line, const std::u16string& botJid) {
+  const SimBuddy* bot = FindBuddy(botJid);
+  if (!bot || line.empty()) return;
+  ns_kavo_messager::tagStringTriple command;
+  command.first = botJid;
+  command.second = line;
+  // The description of the bot's command whose word is one of the line's words.
+  std::vector<std::u16string> words;
+  for (size_t at = 0; at < line.size();) {
+    const size_t end = std::min(line.find(u' ', at), line.size());
+    if (end > at) words.push_back(line.substr(at, end - at));
+    at = end + 1;
+  }
+  for (const ns_kavo_messager::tagSlashCommand& known : bot->commands)
+    if (std::find(words.begin(), words.end(), known.word) != words.end()) {
+      command.third = known.third;
+      break;
+    }
+  lastSlashCommand_ = std::move(command);
+}
+
+BOOL SimMessenger::GetMessageRetention(LONGLONG& years, LONGLONG& months, LONGLONG& days) {
+  years = months = days = 0;
+  if (!retentionPeriod_) return FALSE;
+  years = retentionPeriod_->a;
+  months = retentionPeriod_->b;
+  days = retentionPeriod_->c;
+  return years != 0 || months != 0 || days != 0 ? TRUE : FALSE;
+}
+
+BOOL SimMessenger::IsFileResumeSupported(const WCHAR* sessionId) {
+  return fileResume_ && FindSimSession(pt::WideView(sessionId)) ? TRUE : FALSE;
+}
+
+BOOL SimMessenger::GetLastUsedSlashCommand(ns_kavo_messager::tagStringTriple& command) {
+  if (!lastSlashCommand_) return FALSE;
+  command = *lastSlashCommand_;
+  return TRUE;
+}
+
+BOOL SimMessenger::IsCardLink(const WCHAR* link) {
+  return cardLinks_.count(pt::WideString(link)) ? TRUE : FALSE;
+}
+
+bool SimMessenger::UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& request) {
+  calls_.Add("UnfurlLinks", request.sessionId, request.messageId, request.links);
+  SimSession* session = FindSimSession(request.sessionId);
+  if (!session || !session->Find(request.messageId)) return false;
+  ns_kavo_messager::IdList cards;
+  for (const std::u16string& link : request.links)
+    if (cardLinks_.count(link)) cards.push_back(link);
+  if (cards.empty()) return true;
+  const std::u16string sessionId = request.sessionId;
+  const std::u16string sourceId = request.messageId;
+  PostReport([this, sessionId, sourceId, cards]() -> std::vector<SinkOp> {
+    SimSession* s = FindSimSession(sessionId);
+    SimMessage* source = s ? s->Find(sourceId) : nullptr;
+    if (!source) return {};
+    std::vector<SinkOp> ops;
+    const std::u16string senderJid = source->senderJid;
+    const std::u16string senderName = source->senderName;
+    for (const std::u16string& link : cards) {
+      auto card = std::make_unique<SimMessage>();
+      card->id = NextMessageId();
+      card->senderJid = senderJid;
+      card->senderName = senderName;
+      card->body = link;
+      card->time = card->serverTime = NextTime();
+      card->Edit().cardLink = link;
+      const std::u16string cardId = card->id;
+      s->Append(std::move(card));
+      source->Edit().cardMessageIds.push_back(cardId);
+      for (SinkOp& op : ArrivalOps(sessionId, senderJid, cardId)) ops.push_back(std::move(op));
+    }
+    return ops;
+  });
+  return true;
 }
 
 int SimMessenger::RetryDecrypt(const WCHAR* sessionId, const WCHAR* messageId) {

@@ -163,6 +163,21 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool DeleteFailedLocalMessage(const WCHAR* messageId) override;
   bool DeleteMessageBySecondId(const WCHAR* secondId) override;
 
+  // The message rows' and the compose box's requests, handed to the messenger (each
+  // refused without its handler) and logged ("DownloadAttachment(session,message,target,
+  // key,flag)", "EditMessage(session,message,body)", "SendRobotCommand(session,text,second,
+  // bot)").
+  BOOL DownloadAttachment(const WCHAR* messageId, const WCHAR* targetPath, LONGLONG key,
+                          int flag) override;
+  BOOL EditMessage(const ns_kavo_messager::EditMessageRequest& request) override;
+  void SendRobotCommand(const WCHAR* text, const WCHAR* secondText, const WCHAR* botJid) override;
+  std::function<bool(SimSession&, const std::u16string& messageId, const std::u16string& target,
+                     LONGLONG key)>
+      onAttachmentDownload;
+  std::function<bool(SimSession&, const ns_kavo_messager::EditMessageRequest&)> onEdit;
+  std::function<void(SimSession&, const std::u16string& text, const std::u16string& botJid)>
+      onRobotCommand;
+
   // The session operations the chat services pass through: each is logged with its
   // arguments ("ResendMessage(session,message,fallback,flag)", ...) and answers the
   // session's scripted value (resends: 1 for a message it holds, else 0).

@@ -56,6 +56,29 @@ bool SimSession::DeleteMessageBySecondId(const WCHAR* secondId) {
   return true;
 }
 
+BOOL SimSession::DownloadAttachment(const WCHAR* messageId, const WCHAR* targetPath, LONGLONG key,
+                                    int flag) {
+  const std::u16string id = pt::WideString(messageId);
+  const std::u16string target = pt::WideString(targetPath);
+  if (log_) log_->Add("DownloadAttachment", id_, id, target, key, flag);
+  return onAttachmentDownload && onAttachmentDownload(*this, id, target, key) ? TRUE : FALSE;
+}
+
+BOOL SimSession::EditMessage(const ns_kavo_messager::EditMessageRequest& request) {
+  if (log_) log_->Add("EditMessage", id_, request.messageId, request.body);
+  // A request that names another session is not this session's to take.
+  if (!request.sessionId.empty() && request.sessionId != id_) return FALSE;
+  return onEdit && onEdit(*this, request) ? TRUE : FALSE;
+}
+
+void SimSession::SendRobotCommand(const WCHAR* value, const WCHAR* secondText,
+                                  const WCHAR* botJid) {
+  const std::u16string line = pt::WideString(value);
+  const std::u16string bot = pt::WideString(botJid);
+  if (log_) log_->Add("SendRobotCommand", id_, line, pt::WideString(secondText), bot);
+  if (onRobotCommand) onRobotCommand(*this, line, bot);
+}
+
 void SimSession::SetText(const WCHAR* value) {
   text = pt::WideString(value);
   if (log_) log_->Add("SetText", id_, text);

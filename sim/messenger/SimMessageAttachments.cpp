@@ -1,0 +1,70 @@
+// What a message of the simulated messenger answers of its attachments (see SimMessage.h).
+
+#include "sim/messenger/SimMessage.h"
+
+#include "win32/Path.h"
+#include "win32/Utf.h"
+#include "win32/WinCore.h"
+
+namespace sim {
+
+SimAttachment* SimMessage::FindAttachment(LONGLONG key) {
+  if (!details_) return nullptr;
+  for (SimAttachment& attachment : details_->attachments)
+    if (attachment.key == key) return &attachment;
+  return nullptr;
+}
+
+const SimAttachment* SimMessage::FindAttachment(LONGLONG key) const {
+  for (const SimAttachment& attachment : Read().attachments)
+    if (attachment.key == key) return &attachment;
+  return nullptr;
+}
+
+void SimMessage::GetAttachmentTargetPath(std::u16string& path, LONGLONG key) const {
+  path.clear();
+  const SimAttachment* attachment = FindAttachment(key);
+  if (!attachment) return;
+  if (!attachment->targetPath.empty()) {
+    path = attachment->targetPath;
+    return;
+  }
+  // The folder the messenger answers for the session (GetSessionFileFolder).
+  path = pt::FromNativePath(pt::DataRoot() + "/sessions/" + pt::Utf16ToUtf8(sessionId) + "/" +
+                            pt::Utf16ToUtf8(attachment->fileName));
+}
+
+void SimMessage::GetAttachmentFallbackPicture(std::u16string& path, LONGLONG key) const {
+  const SimAttachment* attachment = FindAttachment(key);
+  path = attachment ? attachment->fallbackPath : std::u16string();
+}
+
+BOOL SimMessage::IsAttachmentDownloaded(LONGLONG key) const {
+  const SimAttachment* attachment = FindAttachment(key);
+  return attachment && attachment->downloaded ? TRUE : FALSE;
+}
+
+BOOL SimMessage::HasAttachmentFallbackPicture(LONGLONG key) const {
+  const SimAttachment* attachment = FindAttachment(key);
+  return attachment && !attachment->fallbackPath.empty() ? TRUE : FALSE;
+}
+
+BOOL SimMessage::IsAttachmentOnServer(LONGLONG key) const {
+  const SimAttachment* attachment = FindAttachment(key);
+  return attachment && attachment->onServer ? TRUE : FALSE;
+}
+
+void SimMessage::GetAttachmentTransferInfo(ns_kavo_messager::AttachmentTransferInfo& info,
+                                           LONGLONG key) const {
+  info = ns_kavo_messager::AttachmentTransferInfo();
+  const SimAttachment* attachment = FindAttachment(key);
+  if (!attachment) return;
+  info.state = attachment->transferState;
+  info.transferredBytes = attachment->transferred;
+  info.totalBytes = attachment->size;
+  if (attachment->size > 0)
+    info.percent = static_cast<int>(attachment->transferred * 100 / attachment->size);
+  else if (attachment->downloaded) info.percent = 100;
+}
+
+}  // namespace sim
