@@ -42,8 +42,8 @@ TEST(Cursors, WhatIsNoCursorOfTheModuleIsRefused) {
       {"an icon's id", lib, MAKEINTRESOURCEW(4014), ERROR_RESOURCE_NAME_NOT_FOUND},
       {"an id nobody has", lib, MAKEINTRESOURCEW(4099), ERROR_RESOURCE_NAME_NOT_FOUND},
       {"a name", lib, u"grab", ERROR_RESOURCE_NAME_NOT_FOUND},
-      {"a module without resources", nullptr, MAKEINTRESOURCEW(4023),
-       ERROR_RESOURCE_TYPE_NOT_FOUND},
+      {"no module, which answers only the standard shapes", nullptr, MAKEINTRESOURCEW(4023),
+       ERROR_RESOURCE_NAME_NOT_FOUND},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
