@@ -25,6 +25,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "support/module/HubRecorder.h"
+#include "support/platform/DesktopFixture.h"
 #include "support/platform/UiRead.h"
 #include "vadorar/Time.h"
 
@@ -51,11 +52,17 @@ class MessageItemFailedSendTest : public pt::test::ChatRecordsFixture {
     if (HasFatalFailure()) return;
     container->OpenMainFrame();
     Pump();
+    // A window of its own, so that a row removed inside its button's click goes after the
+    // click, as in the client.
+    window = pt::testing::PlainPopup(RECT{0, 0, 400, 300});
+    ASSERT_NE(window, nullptr);
+    pm.Init(window);
     list = new CListUIEx;
     pm.AttachDialog(list);
   }
   void TearDown() override {
     tips->DestroyAll();
+    if (window) DestroyWindow(window);
     ChatRecordsFixture::TearDown();
   }
 
@@ -106,6 +113,7 @@ class MessageItemFailedSendTest : public pt::test::ChatRecordsFixture {
   CNewTipXWndMgr* tips = CNewTipXWndMgr::GetInstance();
   DuiLib::CPaintManagerUI pm;
   CListUIEx* list = nullptr;  // owned by pm
+  HWND window = nullptr;
   size_t callsMark = 0;
 };
 
