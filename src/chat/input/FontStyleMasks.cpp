@@ -32,10 +32,13 @@ struct MaskEdge {
   int delta;
 };
 
-std::vector<MaskRun> MaskRunsOf(const FontStyleMaskMap& masks) {
+// The ranges of each mask, read where they are.
+using MaskedRanges = std::vector<std::pair<int64_t, const std::vector<FontStyleRange>*>>;
+
+std::vector<MaskRun> MaskRunsOf(const MaskedRanges& masks) {
   std::vector<MaskEdge> edges;
   for (const auto& [mask, ranges] : masks)
-    for (const FontStyleRange& range : ranges) {
+    for (const FontStyleRange& range : *ranges) {
       if (range.rangeStart > range.rangeEnd) continue;  // covers no position
       edges.push_back({range.rangeStart, mask, 1});
       edges.push_back({int64_t(range.rangeEnd) + 1, mask, -1});
@@ -69,6 +72,27 @@ std::vector<MaskRun> MaskRunsOf(const FontStyleMaskMap& masks) {
   return runs;
 }
 
+void CombineMaskRuns(const MaskedRanges& masks, FontStyleMaskMap& out) {
+  const std::vector<MaskRun> runs = MaskRunsOf(masks);
+  // Records are large: each mask's vector is made at its final size.
+  std::map<int64_t, size_t> counts;
+  for (const MaskRun& run : runs) ++counts[run.mask];
+  std::map<int64_t, std::vector<FontStyleRange>> runsByMask;
+  for (const auto& [mask, count] : counts) runsByMask[mask].reserve(count);
+  for (const MaskRun& run : runs) {
+    FontStyleRange range;
+    SetStyleRangeBounds(range, static_cast<int32_t>(run.start), static_cast<int32_t>(run.end));
+    runsByMask[run.mask].push_back(std::move(range));
+  }
+  // The runs of one mask never share a position, so adding them one by one to a mask not yet
+  // in the output merges nothing and leaves them as they are.
+  for (auto& [mask, runs] : runsByMask) {
+    auto it = out.find(mask);
+    if (it == out.end()) out.emplace(mask, std::move(runs));
+    else AddStyleRanges(it->second, runs);
+  }
+}
+
 }  // namespace
 
 int64_t FontStyleKindMask(int32_t kind) {
@@ -84,19 +108,9 @@ int32_t FontStyleMaskKind(int64_t mask) {
 }
 
 void CombineBoldItalicRanges(const FontStyleMaskMap& masks, FontStyleMaskMap& out) {
-  std::map<int64_t, std::vector<FontStyleRange>> runsByMask;
-  for (const MaskRun& run : MaskRunsOf(masks)) {
-    FontStyleRange range;
-    SetStyleRangeBounds(range, static_cast<int32_t>(run.start), static_cast<int32_t>(run.end));
-    runsByMask[run.mask].push_back(std::move(range));
-  }
-  // The runs of one mask never share a position, so adding them one by one to a mask not yet
-  // in the output merges nothing and leaves them as they are.
-  for (auto& [mask, runs] : runsByMask) {
-    auto it = out.find(mask);
-    if (it == out.end()) out.emplace(mask, std::move(runs));
-    else AddStyleRanges(it->second, runs);
-  }
+  MaskedRanges list;
+  for (const auto& [mask, ranges] : masks) list.emplace_back(mask, &ranges);
+  CombineMaskRuns(list, out);
 }
 
 void SplitBoldItalicMasks(const FontStyleMaskMap& masks, FontStyleRangeMap& out) {
@@ -106,38 +120,56 @@ void SplitBoldItalicMasks(const FontStyleMaskMap& masks, FontStyleRangeMap& out)
   }
 }
 
+// Both directions read the source's ranges in place rather than through copies in a
+// temporary map: a message's attachment records are large, and only the results are kept.
 void BuildFontStyleRanges(FontStyleRangeMap& kinds, FontStyleMaskMap& masks, int toMasks) {
   if (toMasks) {
-    FontStyleMaskMap boldItalic;
+    MaskedRanges boldItalic;
     for (const auto& [kind, ranges] : kinds) {
       const int64_t mask = FontStyleKindMask(kind);
-      if (kind == kFontStyleBold || kind == kFontStyleItalic) boldItalic.emplace(mask, ranges);
+      if (kind == kFontStyleBold || kind == kFontStyleItalic)
+        boldItalic.emplace_back(mask, &ranges);
       else if (mask != 0) masks.emplace(mask, ranges);
     }
     if (boldItalic.size() == 1) {
-      masks.insert(*boldItalic.begin());
+      masks.emplace(boldItalic[0].first, *boldItalic[0].second);
     } else {
       FontStyleMaskMap combined;
-      CombineBoldItalicRanges(boldItalic, combined);
+      CombineMaskRuns(boldItalic, combined);
       for (auto& entry : combined) masks.insert(std::move(entry));
     }
     for (auto& [mask, ranges] : masks)
-      std::stable_sort(ranges.begin(), ranges.end(), CompareStyleRangeStart);
+      if (!std::is_sorted(ranges.begin(), ranges.end(), CompareStyleRangeStart))
+        std::stable_sort(ranges.begin(), ranges.end(), CompareStyleRangeStart);
     return;
   }
 
   // Masks of several bits (bold italic, or what another client combined) are read for their
-  // bold and italic bits alone.
-  FontStyleMaskMap combined;
+  // bold and italic bits alone; of several masks with one bit, the first in mask order counts.
+  const std::vector<FontStyleRange>* bold = nullptr;
+  const std::vector<FontStyleRange>* italic = nullptr;
   for (const auto& [mask, ranges] : masks) {
-    if (const int32_t kind = FontStyleMaskKind(mask)) kinds.emplace(kind, ranges);
-    else combined.emplace(mask, ranges);
+    if (FontStyleMaskKind(mask)) continue;
+    if ((mask & 0x1) && !bold) bold = &ranges;
+    if ((mask & 0x2) && !italic) italic = &ranges;
   }
-  FontStyleRangeMap split;
-  SplitBoldItalicMasks(combined, split);
-  for (auto& [kind, ranges] : split) {
+  for (const auto& [mask, ranges] : masks) {
+    const int32_t kind = FontStyleMaskKind(mask);
+    if (!kind) continue;
+    auto [it, inserted] = kinds.try_emplace(kind);
+    if (!inserted) continue;
+    // Room for the combined ranges merged in below, so the records are placed once.
+    const std::vector<FontStyleRange>* merged = kind == kFontStyleBold     ? bold
+                                                : kind == kFontStyleItalic ? italic
+                                                                           : nullptr;
+    it->second.reserve(ranges.size() + (merged ? merged->size() : 0));
+    it->second.assign(ranges.begin(), ranges.end());
+  }
+  for (const auto& [kind, ranges] :
+       {std::pair{kFontStyleBold, bold}, std::pair{kFontStyleItalic, italic}}) {
+    if (!ranges) continue;
     auto it = kinds.find(kind);
-    if (it == kinds.end()) kinds.emplace(kind, std::move(ranges));
-    else AddStyleRanges(it->second, ranges);
+    if (it == kinds.end()) kinds.emplace(kind, *ranges);
+    else AddStyleRanges(it->second, *ranges);
   }
 }

@@ -23,24 +23,34 @@ FontStyleRange NewStyleRange(int32_t start, int32_t end) {
   return range;
 }
 
-// One kind's ranges in their vector order, indexed by start while no two of them share a
-// position and none ends before it starts. A range to add then meets one run of neighbours
-// found by start, and a range to subtract at most three candidates, instead of a scan of the
-// whole vector each; the results are the ones UpdateStyleRanges gives.
+// One kind's ranges, indexed by start while no two of them share a position and none ends
+// before it starts. A range to add then meets one run of neighbours found by start, and a
+// range to subtract at most three candidates, instead of a scan of the whole vector each; the
+// results are the ones UpdateStyleRanges gives. The records stay in their vector: a range cut
+// down is changed where it is, a new one appended, a removed one marked and compacted away at
+// the end, so the vector keeps the order one operation after another would leave.
 class DisjointStyleRanges {
  public:
-  // False, and nothing kept, when two ranges overlap or one is inverted.
-  bool Load(const std::vector<FontStyleRange>& ranges) {
+  explicit DisjointStyleRanges(std::vector<FontStyleRange>& ranges) : ranges_(ranges) {}
+  DisjointStyleRanges(const DisjointStyleRanges&) = delete;
+  DisjointStyleRanges& operator=(const DisjointStyleRanges&) = delete;
+
+  // False, with nothing indexed, when two ranges overlap or one is inverted. `extra` is room
+  // for the ranges the operations will append.
+  bool Load(size_t extra) {
     std::vector<std::pair<int32_t, int32_t>> bounds;
-    bounds.reserve(ranges.size());
-    for (const FontStyleRange& range : ranges) {
+    bounds.reserve(ranges_.size());
+    for (const FontStyleRange& range : ranges_) {
       if (range.rangeStart > range.rangeEnd) return false;
       bounds.emplace_back(range.rangeStart, range.rangeEnd);
     }
     std::sort(bounds.begin(), bounds.end());
     for (size_t i = 1; i < bounds.size(); ++i)
       if (bounds[i].first <= bounds[i - 1].second) return false;
-    for (const FontStyleRange& range : ranges) Append(range);
+    ranges_.reserve(ranges_.size() + extra);
+    removed_.assign(ranges_.size(), 0);
+    for (size_t slot = 0; slot < ranges_.size(); ++slot)
+      by_start_.emplace_hint(by_start_.end(), ranges_[slot].rangeStart, slot);
     return true;
   }
 
@@ -68,68 +78,59 @@ class DisjointStyleRanges {
     for (;;) {
       auto found = FirstMatch(s, e);
       if (found == by_start_.end()) return true;
-      FontStyleRange& stored = pool_[found->second].range;
+      const size_t slot = found->second;
+      FontStyleRange& stored = ranges_[slot];
       const int32_t a = stored.rangeStart, b = stored.rangeEnd;
       if (s == a && e < b) {
-        Remove(found);
-        Append(WithBounds(stored, e + 1, b), found_index_);
+        by_start_.erase(found);
+        stored.rangeStart = e + 1;
+        by_start_[e + 1] = slot;
         return true;
       }
-      if (s == a || e == b) {
-        Remove(found);
-        if (s == a && e > b) {
-          s = b + 1;
-          continue;
-        }
-        if (e == b && s < a) {
-          e = a - 1;
-          continue;
-        }
-        if (e == b && s > a) Append(WithBounds(stored, a, s - 1), found_index_);
+      if (e == b && s > a) {
+        stored.rangeEnd = s - 1;
         return true;
       }
       Remove(found);
-      Append(NewStyleRange(a, s - 1));
-      Append(NewStyleRange(e + 1, b));
-      return true;
+      if (s == a && e > b) {
+        s = b + 1;
+      } else if (e == b && s < a) {
+        e = a - 1;
+      } else {
+        if (a < s && e < b) {
+          Append(NewStyleRange(a, s - 1));
+          Append(NewStyleRange(e + 1, b));
+        }
+        return true;
+      }
     }
   }
 
-  void Store(std::vector<FontStyleRange>& ranges) {
-    ranges.clear();
-    for (Item& item : pool_)
-      if (item.live) ranges.push_back(std::move(item.range));
-    pool_.clear();
+  void Finish() {
+    size_t kept = 0;
+    for (size_t slot = 0; slot < ranges_.size(); ++slot)
+      if (!removed_[slot]) {
+        if (kept != slot) ranges_[kept] = std::move(ranges_[slot]);
+        ++kept;
+      }
+    ranges_.resize(kept);
+    removed_.clear();
     by_start_.clear();
   }
 
  private:
-  struct Item {
-    FontStyleRange range;
-    bool live = true;
-  };
   using Index = std::map<int32_t, size_t>;
 
-  const FontStyleRange& Stored(Index::iterator it) const { return pool_[it->second].range; }
+  const FontStyleRange& Stored(Index::iterator it) const { return ranges_[it->second]; }
 
-  static FontStyleRange WithBounds(FontStyleRange range, int32_t start, int32_t end) {
-    SetStyleRangeBounds(range, start, end);
-    return range;
-  }
-
-  // A range cut down keeps its place in the vector: it goes back into its own slot.
-  void Append(FontStyleRange range, size_t slot = std::numeric_limits<size_t>::max()) {
-    if (slot == std::numeric_limits<size_t>::max()) {
-      slot = pool_.size();
-      pool_.push_back({});
-    }
-    by_start_[range.rangeStart] = slot;
-    pool_[slot] = {std::move(range), true};
+  void Append(FontStyleRange range) {
+    by_start_[range.rangeStart] = ranges_.size();
+    removed_.push_back(0);
+    ranges_.push_back(std::move(range));
   }
 
   Index::iterator Remove(Index::iterator it) {
-    found_index_ = it->second;
-    pool_[it->second].live = false;
+    removed_[it->second] = 1;
     return by_start_.erase(it);
   }
 
@@ -148,24 +149,36 @@ class DisjointStyleRanges {
     return best;
   }
 
-  std::vector<Item> pool_;
+  std::vector<FontStyleRange>& ranges_;
+  std::vector<char> removed_;
   Index by_start_;
-  size_t found_index_ = 0;
 };
 
 void AddMerging(std::vector<FontStyleRange>& ranges, FontStyleRange range) {
-  // A loop rather than the recursion the merge reads as: each pass takes one overlapping
-  // range out and grows the new one, so thousands of overlapping ranges from another client
-  // cost passes, never stack.
-  for (;;) {
-    const int32_t s = range.rangeStart, e = range.rangeEnd;
-    auto it = std::find_if(ranges.begin(), ranges.end(), [&](const FontStyleRange& stored) {
-      return RangesOverlap(s, e, stored);
-    });
-    if (it == ranges.end()) break;
-    SetStyleRangeBounds(range, std::min(s, it->rangeStart), std::max(e, it->rangeEnd));
-    ranges.erase(it);
+  // Passes rather than the recursion the merge reads as: each pass takes out every range the
+  // grown range overlaps, until a pass takes none. The ranges taken are the same whatever
+  // order they are met in, so thousands of overlapping ranges from another client cost
+  // passes over the vector, never stack.
+  std::vector<char> taken(ranges.size(), 0);
+  int32_t s = range.rangeStart, e = range.rangeEnd;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < ranges.size(); ++i)
+      if (!taken[i] && RangesOverlap(s, e, ranges[i])) {
+        taken[i] = 1;
+        s = std::min(s, ranges[i].rangeStart);
+        e = std::max(e, ranges[i].rangeEnd);
+        grew = true;
+      }
   }
+  size_t kept = 0;
+  for (size_t i = 0; i < ranges.size(); ++i)
+    if (!taken[i]) {
+      if (kept != i) ranges[kept] = std::move(ranges[i]);
+      ++kept;
+    }
+  ranges.resize(kept);
+  SetStyleRangeBounds(range, s, e);
   ranges.push_back(std::move(range));
 }
 
@@ -209,20 +222,20 @@ void UpdateStyleRanges(std::vector<FontStyleRange>& ranges, int add, FontStyleRa
 
 void AddStyleRanges(std::vector<FontStyleRange>& ranges, const std::vector<FontStyleRange>& adds) {
   size_t next = 0;
-  DisjointStyleRanges index;
-  if (index.Load(ranges)) {
+  DisjointStyleRanges index(ranges);
+  if (index.Load(adds.size())) {
     while (next < adds.size() && index.Add(adds[next])) ++next;
-    index.Store(ranges);
+    index.Finish();
   }
   for (; next < adds.size(); ++next) AddMerging(ranges, adds[next]);
 }
 
 void SubtractStyleRanges(std::vector<FontStyleRange>& ranges, const std::vector<TextSpan>& spans) {
   size_t next = 0;
-  DisjointStyleRanges index;
-  if (index.Load(ranges)) {
+  DisjointStyleRanges index(ranges);
+  if (index.Load(2 * spans.size())) {
     while (next < spans.size() && index.Subtract(spans[next].start, spans[next].end)) ++next;
-    index.Store(ranges);
+    index.Finish();
   }
   for (; next < spans.size(); ++next) SubtractOnce(ranges, spans[next].start, spans[next].end);
 }

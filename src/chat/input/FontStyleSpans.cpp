@@ -31,15 +31,21 @@ void MergeSpanMaps(const TextSpanMap& source, TextSpanMap& target) {
 }
 
 void AddSpanMerging(std::vector<TextSpan>& spans, int32_t start, int32_t end) {
-  // A loop until nothing overlaps, as adding a style range does, so no input recurses.
-  for (;;) {
-    auto it = std::find_if(spans.begin(), spans.end(), [&](const TextSpan& stored) {
-      return start <= stored.end && end >= stored.start;
-    });
-    if (it == spans.end()) break;
-    start = std::min(start, it->start);
-    end = std::max(end, it->end);
-    spans.erase(it);
+  // Passes until none takes a span, as adding a style range does, so no input recurses.
+  std::vector<char> taken(spans.size(), 0);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < spans.size(); ++i)
+      if (!taken[i] && start <= spans[i].end && end >= spans[i].start) {
+        taken[i] = 1;
+        start = std::min(start, spans[i].start);
+        end = std::max(end, spans[i].end);
+        grew = true;
+      }
   }
+  size_t kept = 0;
+  for (size_t i = 0; i < spans.size(); ++i)
+    if (!taken[i]) spans[kept++] = spans[i];
+  spans.resize(kept);
   spans.push_back({start, end});
 }
