@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory_resource>
 
 namespace {
 
@@ -31,7 +32,8 @@ FontStyleRange NewStyleRange(int32_t start, int32_t end) {
 // the end, so the vector keeps the order one operation after another would leave.
 class DisjointStyleRanges {
  public:
-  explicit DisjointStyleRanges(std::vector<FontStyleRange>& ranges) : ranges_(ranges) {}
+  explicit DisjointStyleRanges(std::vector<FontStyleRange>& ranges)
+      : ranges_(ranges), by_start_(&nodes_) {}
   DisjointStyleRanges(const DisjointStyleRanges&) = delete;
   DisjointStyleRanges& operator=(const DisjointStyleRanges&) = delete;
 
@@ -44,7 +46,7 @@ class DisjointStyleRanges {
       if (range.rangeStart > range.rangeEnd) return false;
       bounds.emplace_back(range.rangeStart, range.rangeEnd);
     }
-    std::sort(bounds.begin(), bounds.end());
+    if (!std::is_sorted(bounds.begin(), bounds.end())) std::sort(bounds.begin(), bounds.end());
     for (size_t i = 1; i < bounds.size(); ++i)
       if (bounds[i].first <= bounds[i - 1].second) return false;
     ranges_.reserve(ranges_.size() + extra);
@@ -119,7 +121,9 @@ class DisjointStyleRanges {
   }
 
  private:
-  using Index = std::map<int32_t, size_t>;
+  // The index lives as long as one call and only grows by the ranges appended, so its nodes
+  // come from one buffer released at the end rather than one allocation each.
+  using Index = std::pmr::map<int32_t, size_t>;
 
   const FontStyleRange& Stored(Index::iterator it) const { return ranges_[it->second]; }
 
@@ -151,6 +155,7 @@ class DisjointStyleRanges {
 
   std::vector<FontStyleRange>& ranges_;
   std::vector<char> removed_;
+  std::pmr::monotonic_buffer_resource nodes_;
   Index by_start_;
 };
 
