@@ -358,17 +358,19 @@ struct MentionItem {
 };
 using MentionList = std::vector<MentionItem>;
 
-// One range of formatted text, keyed in a StyleRangeMap by its style kind.
+// One range of formatted text, keyed in a StyleRangeMap by its style kind. Start and end are
+// signed: (-1, -1) marks a range a conversion dropped. The two states close the record.
 struct StyleRange {
-  uint32_t rangeStart = 0;
-  uint32_t rangeEnd = 0;
+  int32_t rangeStart = 0;
+  int32_t rangeEnd = 0;
   std::u16string rangeTextA;
   std::u16string rangeTextB;
   uint32_t numbers[5] = {0, 0, 0, 0, 0};
   int64_t rangeValue = 0;
   std::u16string texts[5];
   uint32_t rangeNumber = 0;
-  int64_t rangeTime = 0;
+  int32_t rangeStateA = 0;
+  int32_t rangeStateB = 0;
 };
 using StyleRangeMap = std::map<int64_t, std::vector<StyleRange>>;
 

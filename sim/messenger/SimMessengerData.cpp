@@ -253,7 +253,7 @@ bool ReadStyleRanges(const MessengerDataReader& message, ns_kavo_messager::Style
       MessengerDataReader r(list[i], at, error);
       ns_kavo_messager::StyleRange range;
       long long value = 0;
-      if (!r.UInt("start", range.rangeStart) || !r.UInt("end", range.rangeEnd) ||
+      if (!r.Int("start", range.rangeStart) || !r.Int("end", range.rangeEnd) ||
           !r.Text("textA", range.rangeTextA, false) || !r.Text("textB", range.rangeTextB, false) ||
           !r.Int64("value", value))
         return false;

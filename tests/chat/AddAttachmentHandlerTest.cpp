@@ -93,7 +93,7 @@ TEST_F(AddAttachmentHandlerTest, MakesOneElementPerAttachmentWithItsFields) {
   EXPECT_EQ(first->GetKind(), 1);
   EXPECT_EQ(first->GetSessionId(), u"alex@sim.local");
   EXPECT_EQ(first->GetMessageId(), u"m-7");
-  EXPECT_EQ(first->GetStyleItem().rangeStart, 3u);
+  EXPECT_EQ(first->GetStyleItem().rangeStart, 3);
   EXPECT_EQ(first->GetOwnerItem(), nullptr);
 
   EXPECT_EQ(handler.SetAttachments(2, Attachments({{1, u"p.png"}}), images, nullptr), 1);

@@ -266,7 +266,7 @@ TEST_F(ChatMessageRecordTest, ATextMessageCopiesEveryFieldItCarries) {
   EXPECT_EQ(r.mentions[0].type, 1u);
   ASSERT_EQ(r.styleRanges.count(5), 1u);
   ASSERT_EQ(r.styleRanges.at(5).size(), 1u);
-  EXPECT_EQ(r.styleRanges.at(5)[0].rangeEnd, 4u);
+  EXPECT_EQ(r.styleRanges.at(5)[0].rangeEnd, 4);
   ASSERT_EQ(r.styles.size(), 2u);
   EXPECT_EQ(r.styles[0].start, 0u);
   EXPECT_EQ(r.styles[0].end, 3u);

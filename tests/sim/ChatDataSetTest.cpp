@@ -58,7 +58,8 @@ constexpr const char* kChatData = R"({
      "marks": [1, 0, 3], "textList": ["t1", ""],
      "mentions": [{"jid": "bob@x", "start": 0, "end": 4, "type": 1},
                   {"jid": "g@x.atall", "start": 5, "end": 6, "type": 2}],
-     "styleRanges": {"4": [{"start": 1, "end": 3, "textA": "a", "textB": "b", "value": 8}]},
+     "styleRanges": {"4": [{"start": 1, "end": 3, "textA": "a", "textB": "b", "value": 8},
+                           {"start": -1, "end": -1}]},
      "spans": [{"start": 0, "end": 4, "kind": 2, "value": 1, "firstText": "f",
                 "secondText": "s"}],
      "preview": "C:\\p.png", "localPath": "C:\\f.pdf", "localState": 1, "mediaState": 2,
@@ -178,6 +179,9 @@ TEST(ChatDataSetTest, EveryKeyReachesWhatTheModuleReads) {
   ASSERT_EQ(ranges.count(4), 1u);
   EXPECT_EQ(ranges[4][0].rangeTextB, u"b");
   EXPECT_EQ(ranges[4][0].rangeValue, 8);
+  ASSERT_EQ(ranges[4].size(), 2u);
+  EXPECT_EQ(ranges[4][1].rangeStart, -1) << "a dropped range reads back signed";
+  EXPECT_EQ(ranges[4][1].rangeEnd, -1);
   std::vector<StyleSpan> spans;
   ASSERT_TRUE(msg->GetSpans(spans));
   ASSERT_EQ(spans.size(), 1u);
@@ -371,6 +375,10 @@ TEST(ChatDataSetTest, AWrongValueOrAnUnknownReferenceIsRefusedWithItsKeyPath) {
       {"style kind not decimal",
        Edited([](V& r) { r["messages"][1]["styleRanges"]["bold"] = V(Json::arrayValue); }),
        "messages[1].styleRanges.bold: the key must be a decimal style kind"},
+      {"style range start past 32 bits", Edited([](V& r) {
+         r["messages"][1]["styleRanges"]["4"][0]["start"] = V(Json::UInt(1u << 31));
+       }),
+       "messages[1].styleRanges.4[0].start: expected an integer"},
       {"span text not a text", Edited([](V& r) { r["messages"][1]["spans"][0]["firstText"] = 1; }),
        "messages[1].spans[0].firstText: expected a string"},
       {"four transfer numbers", Edited([](V& r) { r["messages"][1]["transfer"].resize(4); }),

@@ -16,7 +16,8 @@ bool SameAttachmentItem(const MessageStyleItem& a, const MessageStyleItem& b) {
          std::equal(std::begin(a.numbers), std::end(a.numbers), std::begin(b.numbers)) &&
          a.rangeValue == b.rangeValue &&
          std::equal(std::begin(a.texts), std::end(a.texts), std::begin(b.texts)) &&
-         a.rangeNumber == b.rangeNumber && a.rangeTime == b.rangeTime;
+         a.rangeNumber == b.rangeNumber && a.rangeStateA == b.rangeStateA &&
+         a.rangeStateB == b.rangeStateB;
 }
 
 bool SameAttachments(const AttachmentMap& a, const AttachmentMap& b) {

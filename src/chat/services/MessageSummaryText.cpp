@@ -22,9 +22,9 @@ constexpr int64_t kSummaryPictureKinds[] = {0x100000, 0x800000, 0x1000000, 0x208
 
 // The style items of each sort by position; a position counts once in each map.
 struct SummaryItems {
-  std::map<uint32_t, const MessageStyleItem*> files;
-  std::map<uint32_t, const MessageStyleItem*> pictures;
-  std::map<uint32_t, const MessageStyleItem*> all;
+  std::map<int32_t, const MessageStyleItem*> files;
+  std::map<int32_t, const MessageStyleItem*> pictures;
+  std::map<int32_t, const MessageStyleItem*> all;
 };
 
 SummaryItems CollectSummaryItems(const StyleRangeMap& styles) {
