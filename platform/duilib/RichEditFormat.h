@@ -87,6 +87,40 @@ static_assert(sizeof(CHARFORMATW) == 92);
 
 #define GTL_DEFAULT 0
 
+// A range of character positions; cpMax -1 means the end of the text.
+typedef struct _charrange {
+  LONG cpMin;
+  LONG cpMax;
+} CHARRANGE;
+
+// The header every notification of the text services starts with.
+typedef struct tagNMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+} NMHDR;
+
+// EN_LINK: the pointer did something over linked text. msg, wParam and lParam are the mouse
+// (or cursor) message as it arrived; chrg is the link's whole range.
+#define EN_LINK 0x070B
+typedef struct _enlink {
+  NMHDR nmhdr;
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+  CHARRANGE chrg;
+} ENLINK;
+
+// Positions through the text services, as the rich edit takes them: EM_POSFROMCHAR fills the
+// POINTL* in wParam with the top-left corner of the character in lParam; EM_CHARFROMPOS
+// answers the character under the POINTL* in lParam.
+#define EM_POSFROMCHAR 0x00D6
+#define EM_CHARFROMPOS 0x00D7
+typedef struct _pointl {
+  LONG x;
+  LONG y;
+} POINTL;
+
 #define IMF_UIFONTS 0x0020
 
 // Reading the text of a rich edit through its text services.

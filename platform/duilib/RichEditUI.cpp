@@ -89,6 +89,7 @@ void CRichEditUI::SetText(LPCTSTR text) {
   m_aFormats.assign(value.size(), TCharFormat{});
   m_iSelStart = m_iCaret = 0;
   m_cfInsert = TCharFormat{};
+  m_aLinks.clear();
   ChangeText(std::move(value));
 }
 
@@ -624,6 +625,50 @@ bool CRichEditUI::LinkAtPoint(POINT pt, CDuiString& target) {
   return false;
 }
 
+bool CRichEditUI::LinkRangeAtPoint(POINT pt, CHARRANGE& range) {
+  for (const TCharBox& box : CharBoxes()) {
+    if (!PtInRect(&box.rc, pt)) continue;
+    if (!(EffectiveFormatAt(box.cp).effects & CFE_LINK)) return false;
+    long s = box.cp, e = box.cp + 1;
+    while (s > 0 && (EffectiveFormatAt(s - 1).effects & CFE_LINK)) --s;
+    while (e < GetTextLength() && (EffectiveFormatAt(e).effects & CFE_LINK)) ++e;
+    range = {static_cast<LONG>(s), static_cast<LONG>(e)};
+    return true;
+  }
+  return false;
+}
+
+void CRichEditUI::NotifyLinkUnderPointer(UINT msg, const TEventUI& event) {
+  if (!(m_dwEventMask & ENM_LINK) || !m_pManager) return;
+  ENLINK link = {};
+  if (!LinkRangeAtPoint(event.ptMouse, link.chrg)) return;
+  link.nmhdr.hwndFrom = m_pManager->GetPaintWindow();
+  link.nmhdr.code = EN_LINK;
+  link.msg = msg;
+  link.wParam = event.wParam;
+  link.lParam = event.lParam;
+  OnTxNotify(EN_LINK, &link);
+}
+
+void CRichEditUI::AddLinkRange(long start, long end) {
+  if (start < 0 || end < start) return;
+  m_aLinks.push_back({static_cast<LONG>(start), static_cast<LONG>(end)});
+}
+
+bool CRichEditUI::IsExistLink(long start, long end) const {
+  for (const CHARRANGE& link : m_aLinks)
+    if (link.cpMin < end && start < link.cpMax) return true;
+  return false;
+}
+
+long CRichEditUI::InsertText(long cp, LPCTSTR text, bool canUndo) {
+  const long len = GetTextLength();
+  if (cp < 0 || cp > len) cp = len;
+  SetSel(cp, cp);
+  ReplaceSel(text, canUndo);
+  return m_iCaret;
+}
+
 void CRichEditUI::PostLinkAction() {
   if (!m_pManager) return;
   m_pManager->SendNotify(this, DUI_MSGTYPE_RICHEDITLINK, 0, 0, true);
@@ -645,6 +690,17 @@ void CRichEditUI::DoEvent(TEventUI& event) {
       m_pFilterHook->MessageHandler(msg, wParam, event.lParam, handled);
       if (handled) return;
     }
+  }
+  // The pointer messages over linked text go to the host first, as the text services tell
+  // of them.
+  switch (event.Type) {
+    case UIEVENT_MOUSEMOVE: NotifyLinkUnderPointer(WM_MOUSEMOVE, event); break;
+    case UIEVENT_SETCURSOR: NotifyLinkUnderPointer(WM_SETCURSOR, event); break;
+    case UIEVENT_BUTTONDOWN: NotifyLinkUnderPointer(WM_LBUTTONDOWN, event); break;
+    case UIEVENT_BUTTONUP: NotifyLinkUnderPointer(WM_LBUTTONUP, event); break;
+    case UIEVENT_DBLCLICK: NotifyLinkUnderPointer(WM_LBUTTONDBLCLK, event); break;
+    case UIEVENT_RBUTTONDOWN: NotifyLinkUnderPointer(WM_RBUTTONDOWN, event); break;
+    default: break;
   }
   switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
@@ -873,6 +929,20 @@ HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     if (!out) return E_INVALIDARG;
     *out = GetRichEditOle();
     if (result) *result = 1;
+    return S_OK;
+  }
+  if (msg == EM_POSFROMCHAR) {
+    auto* out = reinterpret_cast<POINTL*>(wParam);
+    if (!out) return E_INVALIDARG;
+    const POINT pt = GetCharPos(static_cast<long>(lParam));
+    *out = {pt.x, pt.y};
+    if (result) *result = 0;
+    return S_OK;
+  }
+  if (msg == EM_CHARFROMPOS) {
+    const auto* in = reinterpret_cast<const POINTL*>(lParam);
+    if (!in) return E_INVALIDARG;
+    if (result) *result = CharFromPos(POINT{in->x, in->y});
     return S_OK;
   }
   if (msg == WM_KEYDOWN) {

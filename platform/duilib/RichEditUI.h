@@ -219,12 +219,15 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // attribute scaled for the DPI.
   virtual int GetFloatingLabelPadding();
   // The text services' message entry: EM_GETTEXTEX (GETTEXTEX in wParam, the buffer in
-  // lParam; code page 1200 only), EM_GETTEXTLENGTHEX, EM_GETOLEINTERFACE (the OLE face
+  // lParam; code page 1200 only), EM_GETTEXTLENGTHEX, EM_POSFROMCHAR, EM_CHARFROMPOS,
+  // EM_GETOLEINTERFACE (the OLE face
   // with a reference, in the IRichEditOle* that lParam points at) and WM_KEYDOWN while Ctrl
   // is down for C, V, X, Z and Y: copy, paste, cut, undo and redo. Answers S_OK with *result
   // set, or E_NOTIMPL for any other message.
   HRESULT TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
-  // The text services' notifications: EN_CHANGE after every change of the text.
+  // The text services' notifications: EN_CHANGE after every change of the text; under
+  // ENM_LINK, EN_LINK (data an ENLINK) for each pointer message over linked text, before the
+  // field acts on the message.
   virtual void OnTxNotify(DWORD code, void* data);
 
  private:
@@ -287,6 +290,11 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   IMessageFilterUI* GetMessageFilterHook() const { return m_pFilterHook; }
   // The selection setter for the older record, told apart by its size.
   bool SetSelectionCharFormat(CHARFORMATW& cf);
+  // Puts text in at cp (-1 or past the end: at the end) in the format typed there would get,
+  // the caret after it; answers the caret.
+  long InsertText(long cp, LPCTSTR text, bool canUndo = false);
+  // GetCharPos under the text services' name.
+  POINT PosFromChar(long cp) { return GetCharPos(cp); }
 
  private:
   struct TUndoStep {
@@ -310,12 +318,32 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     RECT rc;
   };
   std::vector<TCharBox> CharBoxes();
+  // Fills range with the whole stretch of linked characters (CFE_LINK) under pt; false when
+  // the character there is not linked.
+  bool LinkRangeAtPoint(POINT pt, CHARRANGE& range);
+  // Under ENM_LINK, EN_LINK to OnTxNotify when the pointer message msg is over a link.
+  void NotifyLinkUnderPointer(UINT msg, const TEventUI& event);
   std::vector<TUndoStep> m_aUndo;
   std::vector<TUndoStep> m_aRedo;
   bool m_bTypingOpen = false;  // the last step is typing that may go on
   bool m_bTellingChange = false;
   bool m_bChangedAgain = false;
   IMessageFilterUI* m_pFilterHook = nullptr;
+
+  // ---- link ranges ----
+ public:
+  // The ranges the owner told the field are links, in the order added. The list is the
+  // owner's bookkeeping (keyboard walks, hover tests); the characters' CFE_LINK format is set
+  // apart, through the selection's format. Setting the text clears the list, whose positions
+  // it breaks.
+  void AddLinkRange(long start, long end);
+  void ClearLinks() { m_aLinks.clear(); }
+  const std::vector<CHARRANGE>& GetLinks() const { return m_aLinks; }
+  // Whether a listed link overlaps [start, end).
+  bool IsExistLink(long start, long end) const;
+
+ private:
+  std::vector<CHARRANGE> m_aLinks;
 };
 
 }  // namespace DuiLib

@@ -31,5 +31,6 @@
 #include "skarn/TKPictureMgr.h"
 #include "skarn/TabBarButtonItemUI.h"
 #include "skarn/TabBarCheckboxItemUI.h"
+#include "skarn/UrlTail.h"
 #include "skarn/VerticalSideBarUI.h"
 #include "skarn/WindowHelpers.h"

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "emoji/ResourceIds.h"
+#include "skarn/TKImage.h"
 #include "vadorar/FileName.h"
+#include "win32/Win32.h"
 
 namespace {
 
@@ -33,6 +36,48 @@ bool IsEmojiSequenceStartOnly(WCHAR unit) {
          unit == 0x2716;
 }
 
+bool HasSvgExtension(const Vrel::CStringW& path) {
+  const std::u16string_view view = path.View();
+  if (view.size() < 4) return false;
+  std::u16string_view ext = view.substr(view.size() - 4);
+  const char16_t svg[] = u".svg";
+  for (size_t i = 0; i < 4; ++i) {
+    char16_t c = ext[i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != svg[i]) return false;
+  }
+  return true;
+}
+
+// The picture redrawn at width x height; false, unchanged, when that cannot be done.
+bool ResizePicture(Skarn::CTKImage& image, int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP target = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!target) return false;
+  HDC from = CreateCompatibleDC(nullptr);
+  HDC to = CreateCompatibleDC(nullptr);
+  HGDIOBJ oldFrom = SelectObject(from, image.GetHBitmap());
+  HGDIOBJ oldTo = SelectObject(to, target);
+  SetStretchBltMode(to, HALFTONE);
+  SetBrushOrgEx(to, 0, 0, nullptr);
+  const bool drawn = StretchBlt(to, 0, 0, width, height, from, 0, 0, image.GetImageWidth(),
+                                image.GetImageHeight(), SRCCOPY) != FALSE;
+  SelectObject(to, oldTo);
+  SelectObject(from, oldFrom);
+  DeleteDC(to);
+  DeleteDC(from);
+  const bool taken = drawn && image.LoadFromBitmap(target) != FALSE;
+  DeleteObject(target);
+  return taken;
+}
+
 }  // namespace
 
 CEmojiHelper::CEmojiHelper() {
@@ -44,7 +89,7 @@ CEmojiHelper::CEmojiHelper() {
     item->SetCodePoints({kBuiltinEmojiHigh, kBuiltinEmojiLowBase + uint32_t(entry.position)});
     item->SetShortCut(entry.shortCut);
     Vrel::CStringW name;
-    name.Format(u"km_emoji_%d.png", entry.position);
+    name.Format(kBuiltinEmojiImageFormat, entry.position);
     item->SetImageName(name);
     m_builtinEmojis.push_back(std::move(item));
   }
@@ -168,4 +213,21 @@ Vrel::CStringW CEmojiHelper::GetResourceFolder() const {
   if (m_resourceFolder.IsEmpty())
     m_resourceFolder = Vrel::CFileName::GetSpecialDirectory(kEmojiFolderId, false) + u"\\";
   return m_resourceFolder;
+}
+
+int CEmojiHelper::LoadEmojiImage(Skarn::CTKImage* image, const Vrel::CStringW& path, int width,
+                                 int height) {
+  if (!image) return 0;
+  bool loaded = false;
+  Vrel::CStringW file = path;
+  if (HasSvgExtension(path)) {
+    loaded = image->LoadFromFile(path.GetString()) != FALSE;
+    if (!loaded) file = Vrel::CStringW(path.View().substr(0, path.View().size() - 4)) + u".png";
+  }
+  if (!loaded) loaded = image->LoadFromFile(file.GetString()) != FALSE;
+  if (!loaded) return 0;
+  if (width > 0 && height > 0 &&
+      (image->GetImageWidth() != width || image->GetImageHeight() != height))
+    ResizePicture(*image, width, height);
+  return 1;
 }

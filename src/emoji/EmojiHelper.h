@@ -12,6 +12,10 @@
 #include "emoji/IEmojiHelper.h"
 #include "vadorar/StringT.h"
 
+namespace Skarn {
+class CTKImage;
+}  // namespace Skarn
+
 class CEmojiHelper : public IEmojiHelper {
  public:
   static constexpr int kBuiltinEmojiCount = 20;
@@ -59,6 +63,10 @@ class CEmojiHelper : public IEmojiHelper {
   // (joiners and variation selectors included) and its item (`item` may be null). A lone
   // '#', '*', digit, U+2714 or U+2716 is no emoji: only the start of a longer one.
   bool MatchEmojiAtStart(std::u16string_view text, int& length, IEmojiItem** item) const;
+  // Reads the emoji picture file at path into image: an SVG file, or the PNG of the same name
+  // when the SVG cannot be read; with width and height both given, at that size. Non-zero
+  // on success; 0 without an image object or a readable file.
+  int LoadEmojiImage(Skarn::CTKImage* image, const Vrel::CStringW& path, int width, int height);
   // The folder the emoji pack unpacks into, with a trailing "\".
   Vrel::CStringW GetResourceFolder() const;
 

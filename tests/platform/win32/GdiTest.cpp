@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/SolidBitmap.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
@@ -208,6 +209,56 @@ TEST_F(GdiWindowTest, BlitCarriesPixelsAndTheSourceItemsToTheWindow) {
   DeleteObject(green);
   DeleteDC(mem);
   EXPECT_EQ(ReleaseDC(hwnd, window), 1);
+  DestroyWindow(hwnd);
+}
+
+// A picture copied into a bitmap made for the window, as an inline image is made: only the
+// copied rectangle changes, at the offset asked, and the window's DPI comes along.
+TEST_F(GdiWindowTest, ACompatibleBitmapTakesACopyOfAnotherBitmap) {
+  pt::testing::Recorder rec;
+  HWND hwnd = rec.Create(WS_POPUP, 0, nullptr, {0, 0, 40, 40});
+  HDC window = GetDC(hwnd);
+  HDC from = CreateCompatibleDC(window);
+  HDC to = CreateCompatibleDC(window);
+  HBITMAP picture = pt::test::SolidBitmap(8, 8, 0xFF1020E0);
+  HBITMAP copy = CreateCompatibleBitmap(window, 12, 12);
+  ASSERT_NE(copy, nullptr);
+  HGDIOBJ oldFrom = SelectObject(from, picture);
+  HGDIOBJ oldTo = SelectObject(to, copy);
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  RECT all{0, 0, 12, 12};
+  FillRect(to, &all, white);
+  ASSERT_TRUE(BitBlt(to, 2, 2, 8, 8, from, 0, 0, SRCCOPY));
+  EXPECT_FALSE(BitBlt(to, 0, 0, 8, 8, from, 0, 0, 0x00EE0086)) << "SRCPAINT is not drawn";
+  SelectObject(to, oldTo);
+  SelectObject(from, oldFrom);
+
+  BITMAP info = {};
+  ASSERT_EQ(GetObjectW(copy, sizeof(info), &info), static_cast<int>(sizeof(info)));
+  EXPECT_EQ(info.bmWidth, 12);
+  EXPECT_EQ(info.bmHeight, 12);
+  pt::Image out = pt::ImageFromBitmap(copy);
+  struct Row {
+    const char* name;
+    int x, y;
+    uint32_t argb;
+  };
+  const Row rows[] = {
+      {"outside, top-left", 1, 1, 0xFFFFFFFF},
+      {"first copied pixel", 2, 2, 0xFF1020E0},
+      {"last copied pixel", 9, 9, 0xFF1020E0},
+      {"outside, bottom-right", 10, 10, 0xFFFFFFFF},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(out.Pixel(row.x, row.y), row.argb);
+  }
+  DeleteObject(white);
+  DeleteObject(picture);
+  DeleteObject(copy);
+  DeleteDC(from);
+  DeleteDC(to);
+  ReleaseDC(hwnd, window);
   DestroyWindow(hwnd);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+// Resources of the emoji catalogue.
+
+#include "win32/WinTypes.h"
+
+// The built-in emoji pictures, "km_emoji_<position>.png" for positions 0 to 19.
+constexpr const WCHAR* kImageBuiltinEmojiFirst = u"km_emoji_0.png";
+constexpr const WCHAR* kImageBuiltinEmojiLast = u"km_emoji_19.png";
+constexpr const WCHAR* kBuiltinEmojiImageFormat = u"km_emoji_%d.png";
+constexpr const WCHAR* kEmojiImageResourceType = u"TKIMGRES";
