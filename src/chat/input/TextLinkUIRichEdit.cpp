@@ -5,7 +5,8 @@
 #include "duilib/UIlib.h"
 #include "win32/Win32.h"
 
-CTextLinkUIRichEdit::CTextLinkUIRichEdit() = default;
+// The text services tell of the pointer over links only under ENM_LINK.
+CTextLinkUIRichEdit::CTextLinkUIRichEdit() { SetEventMask(GetEventMask() | ENM_LINK); }
 
 CTextLinkUIRichEdit::~CTextLinkUIRichEdit() {
   if (m_bFilterAdded && m_pManager) m_pManager->RemoveMessageFilter(this);

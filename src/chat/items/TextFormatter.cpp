@@ -367,7 +367,9 @@ bool FormatterMarkLinks(tagTextFormatParam& p) {
           tail == size_t(-1) ? length : int(std::min<size_t>(tail, size_t(length - start))) + start;
       if (end < schemeEnd) continue;
       end = TrimAddressTail(text, start, schemeEnd, end);
-      if (!p.markedRanges->Insert(start, end - 1)) break;
+      // A mention found by text inside the address is looked for before the address is
+      // offered: the mention is marked already, so the offer would be refused and the two
+      // would stay glued together.
       if (mentionsByText) {
         auto mention = p.rowMentionRanges->lower_bound(start);
         const int cut = mention != p.rowMentionRanges->end() ? mention->first : end;
@@ -382,6 +384,7 @@ bool FormatterMarkLinks(tagTextFormatParam& p) {
           return marked;
         }
       }
+      if (!p.markedRanges->Insert(start, end - 1)) break;
       CHARFORMAT2W cf = ClearedFormat();
       cf.dwMask |= CFM_UNDERLINETYPE | CFM_LINK;
       cf.dwEffects = CFE_LINK;
