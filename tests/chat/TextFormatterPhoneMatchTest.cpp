@@ -20,8 +20,7 @@ const char* const kPatternA =
     R"((?:(\((?:(?:[+]\d{1,4})|(?:\d{1,4}))\)|(?:(?:[+]\d{1,4})|(?:\d{1,4})))[- \t]?)?)"
     R"((?:(\(0\)[- \t]?\d{1,4}|(?:\(\d{1,5}\)|\d{1,5}))[- \t]?)?)"
     R"(((?:\d{3,4}(?:[- \t]?\d{3,5}){1,2}|\d{2,3}(?:[- \t]?\d{2,3}){2,3})|\d{6,12})\b(?![\d\/]))";
-const char* const kPatternB =
-    R"((?:\b\d{9,11}|(?:\d{3}[- \t]\d{3,4}[- \t]\d{3,4}))\b(?![\d\/]))";
+const char* const kPatternB = R"((?:\b\d{9,11}|(?:\d{3}[- \t]\d{3,4}[- \t]\d{3,4}))\b(?![\d\/]))";
 
 // The number pass as the expressions give it: each search over the rest of the text as a
 // text of its own, pattern A's matches right after a digit left out, sorted, no repeats.

@@ -137,9 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       PTUI_FUZZ_CHECK(i == 0 || ranges[i - 1].cpMax <= ranges[i].cpMin, "links never overlap");
     }
     for (const RichTextSegment& segment : edit.GetSegments())
-      PTUI_FUZZ_CHECK(segment.start >= 0 && segment.start < segment.end &&
-                          segment.end <= int(shown.size()),
-                      "a segment inside the text");
+      PTUI_FUZZ_CHECK(
+          segment.start >= 0 && segment.start < segment.end && segment.end <= int(shown.size()),
+          "a segment inside the text");
   }
 
   ITextMsgEmojiParser::RangeList expected;

@@ -41,41 +41,43 @@ bool IsSessionAtAll(const Vrel::CStringW& jid, const Vrel::CStringW& sessionId) 
   return jid.CompareNoCase(atAll) == 0;
 }
 
-// The candidates' display names, asked once per pass rather than once per occurrence.
+// The candidates' display names, asked once per pass rather than once per occurrence, and
+// kept by name so each occurrence costs one look-up however many candidates there are.
 class CMentionNameResolver {
  public:
   CMentionNameResolver(ISessionService* service, const std::vector<Vrel::CStringW>& jids,
                        const Vrel::CStringW& sessionId)
       : m_service(service), m_sessionId(sessionId) {
     if (!service) return;
-    for (const Vrel::CStringW& jid : jids) {
-      Candidate candidate{jid, Vrel::CStringW(), false, IsSessionAtAll(jid, sessionId)};
+    for (size_t i = 0; i < jids.size(); ++i) {
+      Vrel::CStringW name;
       int isSelf = 0;
-      candidate.named = service->GetScreenNameByJid(jid.GetString(), candidate.name, isSelf);
-      m_candidates.push_back(std::move(candidate));
+      if (service->GetScreenNameByJid(jids[i].GetString(), name, isSelf))
+        m_byName.emplace(std::u16string(name.View()), Found{i, jids[i]});
+      if (m_atAll == kNone && IsSessionAtAll(jids[i], sessionId)) m_atAll = i;
     }
   }
 
+  // The first candidate in order that answers to the name.
   Vrel::CStringW Resolve(const Vrel::CStringW& name) const {
     if (!m_service) return Vrel::CStringW();
-    for (const Candidate& candidate : m_candidates) {
-      if (candidate.named && candidate.name == name) return candidate.jid;
-      if (candidate.atAll && name.View() == std::u16string_view(Skarn::g_strAll))
-        return m_sessionId;
-    }
+    auto named = m_byName.find(std::u16string(name.View()));
+    const size_t atAll = name.View() == std::u16string_view(Skarn::g_strAll) ? m_atAll : kNone;
+    if (named != m_byName.end() && named->second.index < atAll) return named->second.jid;
+    if (atAll != kNone) return m_sessionId;
     return Vrel::CStringW();
   }
 
  private:
-  struct Candidate {
+  static constexpr size_t kNone = size_t(-1);
+  struct Found {
+    size_t index;
     Vrel::CStringW jid;
-    Vrel::CStringW name;
-    bool named;
-    bool atAll;
   };
   ISessionService* m_service;
   Vrel::CStringW m_sessionId;
-  std::vector<Candidate> m_candidates;
+  std::unordered_map<std::u16string, Found> m_byName;  // the first candidate of each name
+  size_t m_atAll = kNone;
 };
 
 void AddMentionSegment(tagTextFormatParam& p, int kind, int start, int end,
