@@ -54,7 +54,7 @@ class TextFormatterTest : public ChatRecordsFixture {
     if (HasFatalFailure()) return;
     window = std::make_unique<pt::test::CRichEditTestWindow>(
         u"<Window><VerticalLayout><TextLinkRichEdit name=\"re\" height=\"100\" "
-        u"multiline=\"true\"/></VerticalLayout></Window>",
+        u"multiline=\"true\"/><Button name=\"next\" height=\"10\"/></VerticalLayout></Window>",
         &controls);
     hwnd = window->Open();
     ASSERT_NE(hwnd, nullptr);
@@ -449,6 +449,11 @@ TEST_F(TextFormatterTest, TheEditFindsSegmentsAndTellsOfCopyAndTheRightButton) {
   window->log.clear();
   SendMessageW(hwnd, WM_RBUTTONUP, 0, MAKELPARAM(300, 115));
   EXPECT_EQ(std::find(window->log.begin(), window->log.end(), "menu re 0"), window->log.end());
+
+  // Tab still takes the focus on: the edit leaves the window's keys to its manager.
+  edit->SetFocus();
+  SendMessageW(hwnd, WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(window->pm.GetFocus(), window->Find<DuiLib::CControlUI>(u"next"));
 
   const SIZE pixels = edit->EstimateTextSize(200, true);
   EXPECT_GT(pixels.cx, 0);

@@ -9,7 +9,7 @@
 CTextLinkUIRichEdit::CTextLinkUIRichEdit() { SetEventMask(GetEventMask() | ENM_LINK); }
 
 CTextLinkUIRichEdit::~CTextLinkUIRichEdit() {
-  if (m_bFilterAdded && m_pManager) m_pManager->RemoveMessageFilter(this);
+  if (m_bFilterAdded && m_pManager) m_pManager->RemoveMessageFilter(&m_rightButtonWatch);
 }
 
 LPCTSTR CTextLinkUIRichEdit::GetClass() const { return u"TextLinkRichEditUI"; }
@@ -23,7 +23,8 @@ LPVOID CTextLinkUIRichEdit::GetInterface(LPCTSTR name) {
 // window's messages for it.
 void CTextLinkUIRichEdit::DoInit() {
   CRichEditUI::DoInit();
-  if (m_pManager && !m_bFilterAdded) m_bFilterAdded = m_pManager->AddMessageFilter(this);
+  if (m_pManager && !m_bFilterAdded)
+    m_bFilterAdded = m_pManager->AddMessageFilter(&m_rightButtonWatch);
 }
 
 RichTextSegment CTextLinkUIRichEdit::FindSegment(int start, int end,
@@ -143,4 +144,11 @@ LRESULT CTextLinkUIRichEdit::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lPa
     }
   }
   return CRichEditUI::MessageHandler(uMsg, wParam, lParam, handled);
+}
+
+LRESULT CTextLinkUIRichEdit::CRightButtonWatch::MessageHandler(UINT uMsg, WPARAM wParam,
+                                                               LPARAM lParam, bool& handled) {
+  handled = false;
+  if (uMsg != WM_RBUTTONUP) return 0;
+  return m_edit->MessageHandler(uMsg, wParam, lParam, handled);
 }

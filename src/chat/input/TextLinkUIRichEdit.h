@@ -67,6 +67,18 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
     return m_highlight.cpMin >= 0 && m_highlight.cpMax > m_highlight.cpMin;
   }
 
+  // Hands the window's right-button releases to MessageHandler. The edit itself is no filter
+  // of its manager, which would take every key from the manager's own routing (Tab among
+  // them) while the edit has the focus.
+  class CRightButtonWatch : public DuiLib::IMessageFilterUI {
+   public:
+    explicit CRightButtonWatch(CTextLinkUIRichEdit* edit) : m_edit(edit) {}
+    LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) override;
+
+   private:
+    CTextLinkUIRichEdit* m_edit;
+  };
+
   std::vector<RichTextSegment> m_segments;
   bool m_bMouseInside = false;
   bool m_bKeyboardActivation = false;
@@ -76,5 +88,6 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
   int m_nLastNotifiedEnd = -1;
   bool m_bLinkTabNavigation = false;
   CHARRANGE m_highlight = {-1, -1};
+  CRightButtonWatch m_rightButtonWatch{this};
   bool m_bFilterAdded = false;
 };
