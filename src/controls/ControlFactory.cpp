@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "chat/input/TextLinkUIRichEdit.h"
 #include "controls/AudioWaveDiagramProgressUI.h"
 #include "controls/ChatImageContainerUI.h"
 #include "controls/ChatImageUI.h"
@@ -53,6 +54,7 @@ constexpr ControlClass kClasses[] = {
     {u"D2DImage", &Make<CD2DImageUI>},
     {u"ChatImage", &MakeChatImage},
     {u"ChatImageContainer", &Make<CChatImageContainerUI>},
+    {u"TextLinkRichEdit", &Make<CTextLinkUIRichEdit>},
 };
 
 }  // namespace

@@ -47,6 +47,10 @@ class ptui_sipcall_plugin_manager {
   virtual int IsSipCallAvailable() { return 0; }
   // Non-zero while a plug-in is loaded (running or not).
   virtual int IsPluginLoaded() { return 0; }
+  // The two calling capabilities the phone service grants the user (dialling numbers found
+  // in text needs one of them); the plug-in answers for the phone service.
+  virtual bool HasCallingCapabilityA() { return false; }
+  virtual bool HasCallingCapabilityB() { return false; }
   // The plug-in's cloud phone system and phone integration, and their settings resyncs.
   virtual int IsCloudPbxAvailable() { return 0; }
   virtual int IsIntegrationAvailable() { return 0; }

@@ -1,0 +1,106 @@
+// The hand-written number patterns against the two regular expressions they stand for, run
+// by the standard library's ECMAScript engine over short texts, where its backtracking is
+// cheap: the same pairs for named texts and for every text of a fixed generated set.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chat/items/TextFormatterPhoneMatch.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+const char* const kPatternA =
+    R"((?:(\((?:(?:[+]\d{1,4})|(?:\d{1,4}))\)|(?:(?:[+]\d{1,4})|(?:\d{1,4})))[- \t]?)?)"
+    R"((?:(\(0\)[- \t]?\d{1,4}|(?:\(\d{1,5}\)|\d{1,5}))[- \t]?)?)"
+    R"(((?:\d{3,4}(?:[- \t]?\d{3,5}){1,2}|\d{2,3}(?:[- \t]?\d{2,3}){2,3})|\d{6,12})\b(?![\d\/]))";
+const char* const kPatternB = R"((?:\b\d{9,11}|(?:\d{3}[- \t]\d{3,4}[- \t]\d{3,4}))\b(?![\d\/]))";
+
+// The number pass as the expressions give it: each search over the rest of the text as a
+// text of its own, pattern A's matches right after a digit left out, sorted, no repeats.
+Pairs ByExpressions(const std::string& text, bool withA) {
+  static const std::regex a(kPatternA), b(kPatternB);
+  Pairs out;
+  auto pass = [&](const std::regex& re, bool skipAfterDigit) {
+    for (size_t from = 0; from + 1 < text.size();) {
+      const std::string rest = text.substr(from);
+      std::smatch m;
+      if (!std::regex_search(rest, m, re)) break;
+      const int start = int(from + size_t(m.position(0)));
+      const int end = start + int(m.length(0));
+      if (!(skipAfterDigit && start > 0 && text[size_t(start) - 1] >= '0' &&
+            text[size_t(start) - 1] <= '9'))
+        out.emplace_back(start, end);
+      from = size_t(end);
+    }
+  };
+  if (withA) pass(a, true);
+  pass(b, false);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+Pairs ByMatcher(const std::string& text, bool withA) {
+  return CPhoneNumberMatcher::FindNumbers(std::u16string(text.begin(), text.end()), withA);
+}
+
+TEST(PhoneNumberMatcher, NamedTextsAsTheExpressionsMatchThem) {
+  const char* const texts[] = {
+      "call +1 (555) 010-2345 now ",
+      "(+44) (0) 20 7946 0018 ",
+      "(0) 20 7946 0018 ",
+      "5550102345 ",
+      "15550102345 ",
+      "555 010 2345. ",
+      "555-0100-2345 ",
+      "12 34 56 78 ",
+      "12 34 56 78 90 12 ",
+      "5550102345/7 ",
+      "x5550102345 ",
+      "9(555)0102345 ",
+      "1111111111111111111111111111111111 ",
+      "+12345 67890 ",
+      "(12345)678901 ",
+      "tel:555\t010\t2345 ",
+      "a 1-2-3-4-5-6 ",
+      "2024-01-15 and 10:30 ",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ByMatcher(text, true), ByExpressions(text, true));
+    EXPECT_EQ(ByMatcher(text, false), ByExpressions(text, false));
+  }
+}
+
+TEST(PhoneNumberMatcher, GeneratedTextsAsTheExpressionsMatchThem) {
+  // Mostly digits and the characters the patterns take, so their alternatives all come up.
+  const std::string alphabet = "0123456789012345678901234 -\t()+/a.";
+  std::mt19937 generator(20240615);
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const size_t length = generator() % 40;
+    for (size_t j = 0; j < length; ++j) text += alphabet[generator() % alphabet.size()];
+    text += ' ';
+    SCOPED_TRACE(text);
+    ASSERT_EQ(ByMatcher(text, true), ByExpressions(text, true));
+    ASSERT_EQ(ByMatcher(text, false), ByExpressions(text, false));
+  }
+}
+
+TEST(PhoneNumberMatcher, EachSearchSeesItsTextBeginWhereItStarts) {
+  // Pattern B's word boundary at the search's start has nothing before it.
+  CPhoneNumberMatcher matcher(u"x5550102345 ");
+  EXPECT_EQ(matcher.FindB(0), std::make_pair(-1, -1));
+  EXPECT_EQ(matcher.FindB(1), std::make_pair(1, 11));
+  EXPECT_EQ(matcher.FindA(0), std::make_pair(1, 11));
+  EXPECT_EQ(matcher.FindA(11), std::make_pair(-1, -1));
+}
+
+}  // namespace
