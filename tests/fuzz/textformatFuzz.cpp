@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "chat/items/TextFormatter.h"
 #include "chat/items/TextFormatterPhoneMatch.h"
 #include "module/ModuleAccessors.h"
+#include "support/chat/PhonePatternReference.h"
 
 namespace {
 
@@ -37,32 +37,9 @@ void TextFormatFuzzModule() {
 // The number pass by the regular expressions, over the text as narrow characters (units
 // outside ASCII become a character of no class the patterns name).
 Pairs TextFormatFuzzByExpressions(const std::u16string& wide, bool withA) {
-  static const std::regex a(
-      R"((?:(\((?:(?:[+]\d{1,4})|(?:\d{1,4}))\)|(?:(?:[+]\d{1,4})|(?:\d{1,4})))[- \t]?)?)"
-      R"((?:(\(0\)[- \t]?\d{1,4}|(?:\(\d{1,5}\)|\d{1,5}))[- \t]?)?)"
-      R"(((?:\d{3,4}(?:[- \t]?\d{3,5}){1,2}|\d{2,3}(?:[- \t]?\d{2,3}){2,3})|\d{6,12})\b(?![\d\/]))");
-  static const std::regex b(R"((?:\b\d{9,11}|(?:\d{3}[- \t]\d{3,4}[- \t]\d{3,4}))\b(?![\d\/]))");
   std::string text;
   for (char16_t unit : wide) text += unit > 0 && unit < 128 ? char(unit) : '#';
-  Pairs out;
-  auto pass = [&](const std::regex& re, bool skipAfterDigit) {
-    for (size_t from = 0; from + 1 < text.size();) {
-      const std::string rest = text.substr(from);
-      std::smatch m;
-      if (!std::regex_search(rest, m, re)) break;
-      const int start = int(from + size_t(m.position(0)));
-      const int end = start + int(m.length(0));
-      if (!(skipAfterDigit && start > 0 && text[size_t(start) - 1] >= '0' &&
-            text[size_t(start) - 1] <= '9'))
-        out.emplace_back(start, end);
-      from = size_t(end);
-    }
-  };
-  if (withA) pass(a, true);
-  pass(b, false);
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
-  return out;
+  return pt::test::PhoneNumbersByExpressions(text, withA);
 }
 
 // The "@" words of the text, as a row's mention texts would name them.
