@@ -15,6 +15,8 @@ class CSessionGiphyMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   // The GIF and its state, from the record.
   void UpdateGif(const ChatMessageInfo& record);
   void UpdateView() override {}
+  // Where the row's player reports its actions (the list's sink).
+  IGiphyMessageItemSink* GetSink() const { return m_pSink; }
 
  private:
   IGiphyMessageItemSink* m_pSink;

@@ -15,6 +15,8 @@ class CVoiceMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   // The clip, the failure row and the playing state, from the record.
   void SetVoiceData(const ChatMessageInfo& record);
   void UpdateView() override {}
+  // Where the row's player reports its actions (the list's sink).
+  IVoiceMessageItemSink* GetSink() const { return m_pSink; }
 
  private:
   IVoiceMessageItemSink* m_pSink;
