@@ -1,10 +1,12 @@
 #include "HostMainWindow.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "HostReport.h"
 #include "HostUi.h"
+#include "chat/list/ChatListRowFacts.h"
 #include "duilib/BubbleOptionUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIlib.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr char16_t kMainWindowClass[] = u"TKPTMainFrmWndClassEx";
 constexpr int kBadgeWaitMs = 1100;
+constexpr int kChatListWaitMs = 2500;
 // The tab buttons of pages 1 to 5.
 constexpr const char16_t* kTabs[] = {u"tbtn_home", u"tbtn_chats", u"tbtn_sipcall",
                                      u"tbtn_mymeeting", u"tbtn_contacts"};
@@ -41,6 +44,21 @@ const char* LayoutMode(HWND hwnd) {
   if (name == u"tabbar_container_top") return "wide";
   if (name == u"tabbar_container_bottom") return "narrow";
   return "unknown";
+}
+
+// The first of a row's named parts that is shown, null when none is.
+DuiLib::CControlUI* ShownControl(DuiLib::CContainerUI* row,
+                                 std::initializer_list<const char16_t*> names) {
+  for (const char16_t* name : names) {
+    DuiLib::CControlUI* part = row->FindSubControl(name);
+    if (part && part->IsVisible()) return part;
+  }
+  return nullptr;
+}
+
+std::string ShownText(DuiLib::CContainerUI* row, std::initializer_list<const char16_t*> names) {
+  DuiLib::CControlUI* part = ShownControl(row, names);
+  return part ? Utf8(part->GetText()) : std::string();
 }
 
 void PrintState(HWND hwnd, const char* step) {
@@ -115,6 +133,31 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
 
 }  // namespace
 
+void PrintChatListRows() {
+  HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
+  auto* list = hwnd ? dynamic_cast<DuiLib::CListUI*>(FindNamed(hwnd, u"chat_list")) : nullptr;
+  if (!list) {
+    std::printf("chat list: not shown\n");
+    return;
+  }
+  std::printf("chat list rows:\n");
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
+    if (!row || !row->IsVisible()) continue;
+    const auto* facts =
+        static_cast<const IChatListRowFacts*>(row->GetInterface(kChatListRowFacts));
+    const bool header = facts && facts->GetRowKind() == 1;
+    const std::string title = ShownText(row, {header ? u"lb_category_name" : u"lb_name"});
+    const std::string time = ShownText(row, {u"lb_time"});
+    const std::string badge = ShownText(row, {u"lb_unread_msg", u"lb_unreadmsg_in_all"});
+    const bool dot = ShownControl(row, {u"lb_unreadmsg_dot", u"lb_unreadmsg_dot_in_all"});
+    std::printf("  row %d: category %d, kind %d, \"%s\", time \"%s\", badge %s%s\n", i,
+                facts ? facts->GetRowCategory() : 0, facts ? facts->GetRowKind() : 0,
+                title.c_str(), time.c_str(), badge.empty() ? "0" : badge.c_str(),
+                dot ? ", dot" : "");
+  }
+}
+
 void PrintChatBadge() {
   HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
   auto* tab =
@@ -150,6 +193,11 @@ bool ShowMainWindow(const std::string& snapshots) {
     PrintState(hwnd, "a click on the chat tab");
     PrintChatPage(std::string());
     if (!snapshots.empty()) WriteDesktopPicture(snapshots, "chat-start");
+    // The list loads on its reload timer and refreshes its rows a second later.
+    for (int ms = 0; ms < kChatListWaitMs; ms += 100) pt::testing::AdvanceClock(100);
+    pt::testing::PumpUntilIdle();
+    PrintChatListRows();
+    if (!snapshots.empty()) WriteDesktopPicture(snapshots, "chat-list");
   } else {
     std::printf("main window: the chat tab is not shown\n");
   }

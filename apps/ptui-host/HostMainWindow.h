@@ -15,5 +15,8 @@ void PrintChatBadge();
 // The chat page as the main window shows it now: the start-chat placeholder or the session
 // pages; `asked`, when not empty, is what the messenger was asked meanwhile.
 void PrintChatPage(const std::string& asked);
+// The chat list's rows in the order the list shows them: category, kind, title, the time and
+// the unread number or dot they show.
+void PrintChatListRows();
 
 }  // namespace host
