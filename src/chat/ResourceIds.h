@@ -7,6 +7,18 @@ namespace chat_res {
 
 // ---- The chat tab ----
 constexpr UINT kLayoutChatPagePanel = 11021;
+// A row of the chat list, and its fixed texts: the sign after a public group's name, the
+// sign of the chat with oneself, the draft mark and the unstar button's tooltip.
+constexpr UINT kLayoutChatListItem = 11042;
+constexpr UINT kStringChatListPublicSign = 12502;
+constexpr UINT kStringChatListSelfSign = 2171;
+constexpr UINT kStringChatListDraft = 2199;
+constexpr UINT kStringChatListUnstar = 12484;
+// The unread number's background (plain and on the current row) and the red dot.
+constexpr const WCHAR* kImageChatListBadge = u"LIST_ITEM_BADGE.SVG";
+constexpr const WCHAR* kImageChatListBadgeWhite = u"LIST_ITEM_BADGE_WHITE.SVG";
+constexpr const WCHAR* kImageChatListRedDot = u"NEW_MSG_RED_DOT.SVG";
+constexpr const WCHAR* kImageChatListRedDotWhite = u"NEW_MSG_RED_DOT_WHITE.SVG";
 // The placeholder shown while no page is open.
 constexpr UINT kStringStartChat = 13571;
 // The information-barrier warning: while it is queued, no other warning joins the queue.

@@ -1,8 +1,8 @@
 #pragma once
-// The session service over the messenger (see ISessionService). It has no data members:
-// every answer is asked of the messenger at the time, so it works unchanged across sign-out
-// and sign-in. The operations beyond the interface are the helpers the chat views reach
-// through GetChatSessionService.
+// The session service over the messenger (see ISessionService). Besides the drafts the
+// compose box saved it keeps nothing: every other answer is asked of the messenger at the
+// time, so it works unchanged across sign-out and sign-in. The operations beyond the interface are
+// the helpers the chat views reach through GetChatSessionService.
 
 #include <map>
 
@@ -18,6 +18,9 @@ inline bool IsNullOrEmpty(const WCHAR* text) { return !text || !*text; }
 // What hub 307 carries after a message was starred or unstarred: the state the messenger
 // holds afterwards, the session and the message's server time. It lives on the sender's
 // stack for the synchronous delivery.
+// Session id to the ids of its messages that failed to send.
+using FailedMessageMap = std::map<Vrel::CStringW, SessionIdList>;
+
 struct StarEventRecord {
   bool starred = false;
   Vrel::CStringW sessionId;
@@ -382,6 +385,17 @@ class CChatSessionService : public ISessionService {
   bool SetSessionMuted(const WCHAR* sessionId, bool mute);
   bool IsSessionMuted(const WCHAR* sessionId);
 
+  // ---- failed sends and saved drafts ----
+  // The messenger's sessions with messages that failed to send, without the messages that
+  // no longer count as failed and without sessions left with none; false (and the map
+  // empty) when the messenger has no map now.
+  bool GetFailedMessageMap(FailedMessageMap& map);
+  // The draft the compose box saved for the session (seconds since 1970); false when none.
+  bool GetSavedDraft(const WCHAR* sessionId, Vrel::CStringW& text, LONGLONG& seconds);
+  bool HasStoredDraft(const WCHAR* sessionId);
+  // The compose box keeps its text for the session; an empty text drops the draft.
+  void SaveDraft(const WCHAR* sessionId, const Vrel::CStringW& text, LONGLONG seconds);
+
  private:
   // Message states: sent, failed, and the state that lets anybody act on a state-checked
   // message.
@@ -392,6 +406,12 @@ class CChatSessionService : public ISessionService {
   static constexpr int kBlockedBuddyGroup = 61;
   // The buddy kind the service treats apart: no chat is offered with it.
   static constexpr int kBuddyKindTreatedApart = 8;
+
+  struct SavedDraft {
+    Vrel::CStringW text;
+    LONGLONG seconds = 0;
+  };
+  std::map<Vrel::CStringW, SavedDraft, Vrel::CNoCaseString> m_savedDrafts;
 };
 
 // The size in bytes of the file at the path (all 64 bits); 0 when there is none.

@@ -1,0 +1,524 @@
+// The row's life, its counts and times, and the orders in which its elements refresh.
+
+#include "chat/list/ChatListItem.h"
+
+#include <algorithm>
+
+#include "chat/IPTUIChatManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/input/TextMsgEmojiParser.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/MessengerFileHelpers.h"
+#include "controls/DebugLine.h"
+#include "duilib/ButtonUI.h"
+#include "duilib/DialogBuilder.h"
+#include "duilib/LabelUI.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
+#include "host/IMessengerSystemNotice.h"
+#include "module/ModuleAccessors.h"
+#include "module/PTUIEventHandlerBase.h"
+#include "module/ResourceText.h"
+#include "skarn/NewAvatarUI.h"
+
+namespace {
+
+using ns_kavo_messager::IKavoMessenger;
+using ns_kavo_messager::IMessengerMessage;
+using ns_kavo_messager::IMessengerSession;
+
+// The event a header raises when it folds or unfolds its category.
+constexpr int kRowEventHeader = 2;
+constexpr int kRowActionToggleCategory = 5;
+
+template <class T>
+T* FindRowControl(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* face) {
+  DuiLib::CControlUI* control = root->FindSubControl(name);
+  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
+}
+
+// A count the backend hands over; a negative one would push totals below their rows'.
+int CountOrZero(int count) { return std::max(count, 0); }
+
+}  // namespace
+
+CChatListItem::CChatListItem(DuiLib::CPaintManagerUI* manager)
+    : m_pEmojiParser(std::make_unique<CTextMsgEmojiParser>()) {
+  BuildLayout(manager);
+}
+
+CChatListItem::CChatListItem(DuiLib::CPaintManagerUI* manager, int kind, int category,
+                             const WCHAR* sessionId)
+    : CChatListItem(manager) {
+  SetKind(kind);
+  SetCategory(category);
+  SetSessionId(sessionId);
+}
+
+CChatListItem::~CChatListItem() = default;
+
+void CChatListItem::BuildLayout(DuiLib::CPaintManagerUI* manager) {
+  DuiLib::CDialogBuilder builder;
+  if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutChatListItem), u"XML", this, manager,
+                      this))
+    WriteDebugLine(u"CChatListItem", u"the row's layout is missing; the row shows nothing");
+}
+
+LPCTSTR CChatListItem::GetClass() const { return u"ChatListItem"; }
+
+LPVOID CChatListItem::GetInterface(LPCTSTR name) {
+  if (name && DuiLib::CDuiString(name) == u"ChatListItem") return this;
+  return DuiLib::CListContainerElementUI::GetInterface(name);
+}
+
+UINT CChatListItem::GetControlFlags() const { return kControlFlagSetCursor; }
+
+void CChatListItem::SetPos(RECT rc, bool needInvalidate) {
+  DuiLib::CListContainerElementUI::SetPos(rc, needInvalidate);
+  if (IsHeader() && m_pCategoryName && m_pCategoryName->IsVisible()) FitCategoryName();
+}
+
+void CChatListItem::SetVisible(bool visible) {
+  if (m_searchResult) DuiLib::CListContainerElementUI::SetVisible(visible);
+  else DuiLib::CContainerUI::SetVisible(visible);
+}
+
+void CChatListItem::DoInit() {
+  DuiLib::CListContainerElementUI::DoInit();
+  BindControls();
+  UpdateActivityTime();
+}
+
+void CChatListItem::DoEvent(DuiLib::TEventUI& event) {
+  DuiLib::CListContainerElementUI::DoEvent(event);
+}
+
+bool CChatListItem::Select(bool select) {
+  const bool done = DuiLib::CListContainerElementUI::Select(select);
+  if (done) {
+    const bool selected = select && IsEnabled();
+    if (selected != m_selected || m_firstSelectionPending) {
+      m_firstSelectionPending = false;
+      m_selected = selected;
+      RunSelectionRefresh();
+      Invalidate();
+    }
+  }
+  UpdateDraftLabel();
+  return done;
+}
+
+void CChatListItem::HoverItem(bool hover) {
+  DuiLib::CListContainerElementUI::HoverItem(hover);
+  m_hovered = hover && IsEnabled();
+  RunHoverRefresh();
+  Invalidate();
+}
+
+bool CChatListItem::IsSelectable() const { return m_searchResult ? IsVisible() : IsEnabled(); }
+
+DuiLib::CControlUI* CChatListItem::CreateControl(LPCTSTR className) {
+  if (className && DuiLib::CDuiString(className) == u"NewAvatarUI")
+    return new Skarn::CNewAvatarUI();
+  return nullptr;
+}
+
+DuiLib::CControlUI* CChatListItem::CreateControlEx(LPCTSTR /*className*/,
+                                                   DuiLib::CPaintManagerUI* /*manager*/) {
+  return nullptr;
+}
+
+void CChatListItem::OnTimer(Vrel::CTimerID* timer) {
+  if (timer == &m_tooltipTimer) {
+    m_tooltipTimer.Stop();
+    UpdateNameToolTip();
+  } else if (timer == &m_focusLeaveTimer) {
+    m_focusLeaveTimer.Stop();
+    if (m_pFocusLeaveSink) m_pFocusLeaveSink->OnItemFocusLost();
+  }
+}
+
+void CChatListItem::Reset() {
+  m_kind = kKindBuddy;
+  m_category = kCategoryNone;
+  m_sessionId.Empty();
+  m_name.Empty();
+  m_timeText.Empty();
+  m_lastMessageText.Empty();
+  m_mentionMark.Empty();
+  m_landscape = false;
+  m_totalUnread = 0;
+  m_badgeCount = 0;
+  m_priorityUnread = 0;
+  m_selected = false;
+  m_hovered = false;
+  m_firstSelectionPending = true;
+  m_expanded = true;
+  m_headerHovered = false;
+  m_touched = false;
+  m_touchTime = 0;
+  m_theme = 0;
+  m_sortTime = 0;
+  m_activityTime = 0;
+  m_searchResult = false;
+  m_accText.Empty();
+  m_accSuffix.Empty();
+  m_publicSign = false;
+  m_rightButtonPressed = false;
+  m_current = false;
+  m_substitute = false;
+  if (m_pAvatar) {
+    m_pAvatar->SetUserName(u"");
+    m_pAvatar->SetAvatarImage(u"");
+    m_pAvatar->ClearPresence();
+  }
+}
+
+void CChatListItem::SetKind(int kind) {
+  m_kind = kind >= kKindHeader && kind <= kKindDirectory ? kind : kKindBuddy;
+}
+
+int CChatListItem::GetTheme() const { return m_landscape ? m_theme : 1; }
+
+bool CChatListItem::IsDark() const {
+  const int theme = GetTheme();
+  return theme == 2 || theme == 3;
+}
+
+void CChatListItem::SetTouched(bool touched, DWORD touchTime) {
+  m_touched = touched;
+  m_touchTime = touched ? touchTime : 0;
+}
+
+void CChatListItem::SetUnreadCounts(int totalUnread, int badgeCount, int priorityUnread) {
+  m_totalUnread = CountOrZero(totalUnread);
+  m_badgeCount = CountOrZero(badgeCount);
+  m_priorityUnread = CountOrZero(priorityUnread);
+}
+
+void CChatListItem::RaiseEvent(int code, int action) {
+  if (!m_pEventSink) return;
+  LRESULT result = 0;
+  m_pEventSink->OnUIEvent(code, static_cast<WPARAM>(action), reinterpret_cast<LPARAM>(this),
+                          &result);
+}
+
+// ---- binding ----
+
+void CChatListItem::BindControls() {
+  m_pNormalPart = FindSubControl(u"list_item_normal");
+  m_pNormalBk = FindSubControl(u"list_item_normal_bk");
+  m_pAvatar = FindRowControl<Skarn::CNewAvatarUI>(this, u"ui_avatar", u"NewAvatar");
+  m_pName = FindRowControl<DuiLib::CLabelUI>(this, u"lb_name", u"Label");
+  m_pPublicSign = FindRowControl<DuiLib::CLabelUI>(this, u"lb_public_sign", u"Label");
+  m_pTime = FindRowControl<DuiLib::CLabelUI>(this, u"lb_time", u"Label");
+  m_pLatestMsg = FindRowControl<DuiLib::CLabelUI>(this, u"lb_latest_msg", u"Label");
+  m_pMentioned = FindRowControl<DuiLib::CLabelUI>(this, u"lb_mentioned", u"Label");
+  m_pDrafts = FindRowControl<DuiLib::CLabelUI>(this, u"lb_drafts", u"Label");
+  m_pDraftPortrait = FindRowControl<DuiLib::CLabelUI>(this, u"lb_draft_portrait", u"Label");
+  m_pUnreadMsg = FindRowControl<DuiLib::CLabelUI>(this, u"lb_unread_msg", u"Label");
+  m_pSilentBell = FindSubControl(u"lb_silent_bell");
+  m_pAlertBell = FindSubControl(u"lb_available_alert_bell");
+  m_pSendFail = FindSubControl(u"icon_send_fail");
+  m_pE2eIcon = FindSubControl(u"iconui_e2e");
+  m_pClose = FindRowControl<DuiLib::CButtonUI>(this, u"btn_close", u"Button");
+  m_pUnstar = FindRowControl<DuiLib::CButtonUI>(this, u"btn_unstar", u"Button");
+  m_pMenu = FindRowControl<DuiLib::CButtonUI>(this, u"btn_menu", u"Button");
+  m_pCategoryPart = FindSubControl(u"list_item_category");
+  m_pCategoryBk = FindSubControl(u"item_category_bk");
+  m_pLastMsgArea = FindSubControl(u"area_last_msg");
+  m_pCollapseIcon = FindRowControl<DuiLib::CButtonUI>(this, u"ctl_icon_collapse", u"Button");
+  m_pCategoryName = FindRowControl<DuiLib::CLabelUI>(this, u"lb_category_name", u"Label");
+  m_pUnreadInAll = FindRowControl<DuiLib::CLabelUI>(this, u"lb_unreadmsg_in_all", u"Label");
+  m_pCategoryShowState =
+      FindRowControl<DuiLib::CLabelUI>(this, u"lb_category_show_state", u"Label");
+  m_pUnreadDot = FindSubControl(u"lb_unreadmsg_dot");
+  m_pUnreadDotInAll = FindSubControl(u"lb_unreadmsg_dot_in_all");
+  m_pSendFailInAll = FindSubControl(u"lb_send_fail_in_all");
+  m_pAddNew = FindRowControl<DuiLib::CButtonUI>(this, u"btn_add_new", u"Button");
+  m_pDeactivated = FindRowControl<DuiLib::CLabelUI>(this, u"icon_deactivated", u"Label");
+
+  if (m_pPublicSign) {
+    m_pPublicSign->SetText(module_res::Text(chat_res::kStringChatListPublicSign));
+    m_pPublicSign->SetVisible(false);
+  }
+  if (m_pDrafts) m_pDrafts->SetText(module_res::Text(chat_res::kStringChatListDraft));
+  if (m_pDraftPortrait) m_pDraftPortrait->SetText(module_res::Text(chat_res::kStringChatListDraft));
+  if (m_pUnstar) m_pUnstar->SetToolTip(module_res::Text(chat_res::kStringChatListUnstar));
+  if (m_pDeactivated) m_pDeactivated->SetVisible(false);
+  RefreshAll();
+}
+
+// ---- names ----
+
+void CChatListItem::LoadName(Vrel::CStringW& name) {
+  name.Empty();
+  ISessionService* service = GetSessionService();
+  if (!service) return;
+  service->GetSessionDisplayName(m_sessionId, name, 0);
+  m_name = name;
+}
+
+Vrel::CStringW CChatListItem::GetDisplayName() const {
+  if (!m_name.IsEmpty() || m_kind != kKindSelf) return m_name;
+  IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* buddy =
+      messenger && !m_sessionId.IsEmpty() ? messenger->GetBuddyWithJid(m_sessionId, 0, 0) : nullptr;
+  return buddy ? GetBuddyDisplayName(buddy) : Vrel::CStringW();
+}
+
+Vrel::CStringW CChatListItem::GetNameLabelText() const {
+  return m_pName ? Vrel::CStringW(m_pName->GetText()) : Vrel::CStringW();
+}
+
+// ---- the backend's objects ----
+
+IMessengerSession* CChatListItem::GetSession() const {
+  IKavoMessenger* messenger = GetKavoMessenger();
+  return messenger && !m_sessionId.IsEmpty() ? messenger->GetSessionById(m_sessionId) : nullptr;
+}
+
+Vrel::CStringW CChatListItem::GetLastSenderId() const {
+  if (m_kind == kKindSystemNotification) {
+    IKavoMessenger* messenger = GetKavoMessenger();
+    ns_kavo_messager::IMessengerSystemNotice* request =
+        messenger && messenger->GetRequestCount() != 0 ? messenger->GetRequestAt(0) : nullptr;
+    return request && request->GetRequesterId() ? Vrel::CStringW(request->GetRequesterId())
+                                                : Vrel::CStringW();
+  }
+  IMessengerSession* session = GetSession();
+  IMessengerMessage* last = session ? session->GetLastMessage() : nullptr;
+  return last && last->GetSenderId() ? Vrel::CStringW(last->GetSenderId()) : Vrel::CStringW();
+}
+
+// ---- the unread rule ----
+
+void CChatListItem::RefreshUnreadCounts() {
+  IMessengerSession* session = GetSession();
+  CChatSessionService* service = GetChatSessionService();
+  if ((!session && m_kind != kKindSystemNotification) || !service) return;
+  if (m_kind == kKindSystemNotification) {
+    IPTUIChatManager* chat = GetPTUIChatManager();
+    if (!chat) return;
+    m_badgeCount = m_totalUnread = CountOrZero(chat->GetContactRequestCount(0));
+    return;
+  }
+  m_priorityUnread = CountOrZero(session->GetPriorityUnreadCount());
+  auto silenced = [&] {
+    return service->IsSessionMuted(m_sessionId) && m_priorityUnread <= 0 &&
+           !session->HasUnreadAtMe();
+  };
+  m_badgeCount = silenced() ? 0 : m_priorityUnread;
+  m_totalUnread = silenced() ? 0 : m_priorityUnread + CountOrZero(session->GetUnreadCount());
+}
+
+bool CChatListItem::HasBadge() const { return m_badgeCount > 0 && m_sendFailed == 0; }
+
+bool CChatListItem::IsRedDotOnly() const {
+  if (m_badgeCount >= 1 || m_totalUnread <= 0 || m_priorityUnread >= 1 || m_sendFailed != 0)
+    return false;
+  return !IsHeader() || (!m_expanded && !m_headerHovered);
+}
+
+// ---- the send-failed rule ----
+
+void CChatListItem::RefreshSendFailState() {
+  m_sendFailed = 0;
+  const bool counts = (m_kind >= kKindHeader && m_kind <= kKindChannel) || m_kind == kKindSelf;
+  if (!counts || m_searchResult) return;
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || !GetKavoMessenger()) return;
+  FailedMessageMap failed;
+  if (!service->GetFailedMessageMap(failed) || failed.empty()) return;
+  if (!IsHeader()) {
+    m_sendFailed = failed.count(m_sessionId) != 0 ? 1 : 0;
+    return;
+  }
+  m_sendFailed = IsHeaderSendFailed(failed) ? 1 : 0;
+}
+
+// A folded header marks a failed send only when the failed sessions account for every
+// unread message it counts, so the mark never hides a number the user has not seen.
+bool CChatListItem::IsHeaderSendFailed(const FailedMessageMap& failed) const {
+  if (m_expanded || m_selected) return false;
+  if (m_category == kCategoryStarred && m_headerHovered) return false;
+  CChatSessionService* service = GetChatSessionService();
+  IKavoMessenger* messenger = GetKavoMessenger();
+  SessionIdList ids;
+  switch (m_category) {
+    case kCategoryStarred: service->GetStarredSessionIds(ids); break;
+    case kCategoryOther: service->GetChatListSessionIds(ids, 1); break;
+    case kCategoryRobot: {
+      ns_kavo_messager::IdList robots;
+      messenger->GetRobotIds(robots);
+      for (const std::u16string& id : robots) ids.emplace_back(id.c_str());
+      break;
+    }
+    default: return false;
+  }
+  bool any = false;
+  int failedUnread = 0;
+  for (const Vrel::CStringW& id : ids) {
+    if (failed.count(id) == 0) continue;
+    any = true;
+    if (IMessengerSession* session = messenger->FindSession(id))
+      failedUnread += CountOrZero(session->GetUnreadCount());
+  }
+  return any && m_totalUnread <= failedUnread;
+}
+
+// ---- times ----
+
+LONGLONG CChatListItem::GetLastMessageTime() const {
+  if (m_kind == kKindSystemNotification) {
+    IKavoMessenger* messenger = GetKavoMessenger();
+    (void)messenger;
+    return 0;
+  }
+  IMessengerSession* session = GetSession();
+  IMessengerMessage* last = session ? session->GetLastMessage() : nullptr;
+  return last ? last->GetTime() / kMicrosecondsPerSecond : 0;
+}
+
+LONGLONG CChatListItem::GetSessionActivityTime() const {
+  ISessionService* service = GetSessionService();
+  IMessengerSession* session =
+      service && !m_sessionId.IsEmpty() ? service->GetSession(m_sessionId, 0) : nullptr;
+  (void)session;
+  return 0;
+}
+
+LONGLONG CChatListItem::GetSortTime() {
+  LONGLONG time = GetLastMessageTime();
+  if (m_selected) {
+    time = std::max(std::max(time, m_sortTime), GetSessionActivityTime());
+  } else {
+    time = std::max(std::max(time, m_activityTime), GetSessionActivityTime());
+    m_sortTime = time;
+  }
+  if (m_touched) time = std::max<LONGLONG>(time, m_touchTime);
+  return time;
+}
+
+void CChatListItem::UpdateActivityTime() {
+  IMessengerSession* session = GetSession();
+  IMessengerMessage* last = session ? session->GetLastMessage() : nullptr;
+  LONGLONG time = last ? last->GetTime() / kMicrosecondsPerSecond : 0;
+  CChatSessionService* service = GetChatSessionService();
+  Vrel::CStringW draft;
+  LONGLONG draftTime = 0;
+  if (service && service->GetSavedDraft(m_sessionId, draft, draftTime))
+    time = std::max(time, draftTime);
+  m_activityTime = time;
+}
+
+// ---- focus ----
+
+bool CChatListItem::IsFocused(const DuiLib::CControlUI* control) {
+  return control && control->IsFocused();
+}
+
+bool CChatListItem::HasFocusedChild() const {
+  return IsFocused(m_pAddNew) || IsFocused(m_pClose) || IsFocused(m_pCollapseIcon) ||
+         IsAvatarFocused() || IsMenuButtonFocused();
+}
+
+bool CChatListItem::IsAvatarFocused() const { return IsFocused(m_pAvatar); }
+bool CChatListItem::IsCloseButtonFocused() const { return IsFocused(m_pClose); }
+bool CChatListItem::IsMenuButtonFocused() const { return IsFocused(m_pMenu); }
+
+// ---- refresh orders ----
+
+void CChatListItem::RefreshAll() {
+  RefreshSendFailState();
+  UpdateAvatar();
+  UpdateTime();
+  UpdateLastMessage();
+  UpdateLayoutByKind();
+  UpdateName();
+  UpdateMentionLabel();
+  UpdateBadge();
+  UpdateAvailableAlertBell();
+  UpdateCloseButton();
+  UpdateMenuButton();
+  UpdateCategoryControls();
+  UpdateRedDot();
+  UpdateFocusFrameColors();
+  UpdateDraftLabel();
+  UpdateCategoryShowState();
+  UpdateSendFailIcon();
+}
+
+void CChatListItem::SetCurrent(bool current) {
+  m_current = current;
+  UpdateBackground();
+  UpdateName();
+  if (!m_landscape) {
+    UpdateTime();
+    UpdateLastMessage();
+  }
+  UpdateAvatar();
+  UpdateCloseButton();
+  UpdateDraftLabel();
+  UpdateMenuButton();
+  UpdateSendFailIcon();
+  UpdateBadge();
+  UpdateRedDot();
+  UpdateMentionLabel();
+}
+
+bool CChatListItem::InCategory() const {
+  return m_category >= kCategoryStarred && m_category <= kCategoryRobot;
+}
+
+void CChatListItem::RunSelectionRefresh() {
+  if (InCategory()) RefreshSendFailState();
+  UpdateBackground();
+  UpdateAvatar();
+  UpdateName();
+  UpdateCloseButton();
+  UpdateMenuButton();
+  UpdateFocusFrameColors();
+  if (!m_landscape) {
+    UpdateTime();
+    UpdateLastMessage();
+  }
+  UpdateSendFailIcon();
+  UpdateCategoryShowState();
+}
+
+void CChatListItem::RunHoverRefresh() {
+  if (InCategory()) RefreshSendFailState();
+  UpdateNameColor();
+  UpdateBackground();
+  UpdateAvatar();
+  if (m_pAvatar) {
+    const bool tabStop = m_kind == kKindBuddy || m_kind == kKindRoom || m_kind == kKindSelf;
+    m_pAvatar->SetTabStop(tabStop && m_hovered);
+  }
+  UpdateLayoutByKind();
+  UpdateCloseButton();
+  UpdateMenuButton();
+  UpdateCategoryControls();
+  UpdateRedDot();
+  UpdateFocusFrameColors();
+  UpdateBadge();
+  UpdateAvailableAlertBell();
+  UpdateSendFailIcon();
+  UpdateDeactivatedIndicator();
+}
+
+void CChatListItem::ToggleExpanded() {
+  m_expanded = !m_expanded;
+  RaiseEvent(kRowEventHeader, kRowActionToggleCategory);
+  UpdateCategoryControls();
+  UpdateCategoryShowState();
+  RefreshSendFailState();
+  UpdateBadge();
+  UpdateRedDot();
+  UpdateSendFailIcon();
+}
+
+void CChatListItem::ShowAddButtonTip() {}
