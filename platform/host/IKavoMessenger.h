@@ -5,6 +5,8 @@
 // the registered IKavoMessengerUI, on the UI thread, never inside the request's call.
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
@@ -27,6 +29,9 @@ class IMessengerSession;
 class IMessengerSystemNotice;
 class IMessengerUnreadState;
 class IThreadDataService;
+
+// Session id to the server times (µs) of its starred messages, oldest first.
+using StarredRowEntries = std::map<std::u16string, std::vector<LONGLONG>>;
 
 // Answers of SendChatMessage.
 enum SendChatResult : int {
@@ -156,6 +161,9 @@ class IKavoMessenger {
   // read, and written (nonzero answer: accepted).
   virtual int GetStarMark(const WCHAR* /*sessionId*/) { return 0; }
   virtual int SetStarMark(const WCHAR* /*sessionId*/, int /*value*/) { return 0; }
+  // Whether the starred-messages row waits for a starred message before it shows (role name:
+  // the starred row's condition).
+  virtual bool IsStarredRowConditional() { return false; }
   // Appends the ids of the messenger's own chat list.
   virtual void AppendChatListIds(IdList& /*ids*/) {}
   // Fills `ids` with the starred sessions; the answer is the count, 0 when there is none.
@@ -438,6 +446,15 @@ class IKavoMessenger {
   // The flag that keeps the system-notification row out of the chat list: read and set.
   virtual int GetSystemNotificationFlag() { return 0; }
   virtual void SetSystemNotificationFlag(int /*flag*/) {}
+  // The time of the newest contact request (seconds since the epoch); 0 when there is none.
+  virtual LONGLONG GetLastBuddyRequestTime() { return 0; }
+  // The starred messages by session (role name: the starred-row entries): each session id
+  // that holds starred messages, with the server times (µs) of those messages, oldest first.
+  // False, with the map empty, when nothing is starred.
+  virtual bool GetStarredRowEntries(StarredRowEntries& entries) {
+    entries.clear();
+    return false;
+  }
 
   // The file actions of the chat views. The actions the messenger offers for files; false
   // when it offers none.

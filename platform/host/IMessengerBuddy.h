@@ -84,6 +84,8 @@ class IMessengerBuddy {
   // A meeting-room contact (a room's device), and a robot (the bot mark).
   virtual bool IsMeetingRoom() const { return false; }
   virtual bool IsRobot() const { return false; }
+  // A buddy hidden from chat: no row of the chat list shows its session.
+  virtual bool IsHiddenFromChat() const { return false; }
 
  protected:
   ~IMessengerBuddy() = default;

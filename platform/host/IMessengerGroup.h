@@ -51,6 +51,14 @@ class IMessengerGroup {
   // Set for a group whose members the buddy search collects (role name).
   virtual bool IsBuddySearchGroup() const { return false; }
 
+  // The group's marks the chat list shows: a channel (any group that is no channel is a group
+  // chat), a broadcast group (only its managers post; the others read), and the public mark
+  // of a group anyone in the organisation may find and join.
+  virtual bool IsChannel() const { return false; }
+  virtual bool IsGroupChat() const { return !IsChannel(); }
+  virtual bool IsBroadcast() const { return false; }
+  virtual bool HasPublicMark() const { return false; }
+
  protected:
   ~IMessengerGroup() = default;
 };

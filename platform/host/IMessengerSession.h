@@ -183,6 +183,14 @@ class IMessengerSession {
   virtual bool DeleteFailedLocalMessage(const WCHAR* /*messageId*/) { return false; }
   virtual bool DeleteMessageBySecondId(const WCHAR* /*secondId*/) { return false; }
 
+  // The chat list's counts and times.
+  // The unread messages a badge counts, without the priority ones (GetPriorityUnreadCount):
+  // a dot-only session counts its unread messages in GetUnreadCount only, never here.
+  virtual int GetUnreadBadgeCount() const { return IsUnreadDotOnly() ? 0 : GetUnreadCount(); }
+  // The session's activity time: the server time (µs) of its last message, or the later
+  // time SetActiveTime gave it; 0 when it has neither.
+  virtual LONGLONG GetActivityTime() const { return 0; }
+
  protected:
   ~IMessengerSession() = default;
 };

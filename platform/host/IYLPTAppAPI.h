@@ -4,6 +4,8 @@
 // and valid until the next call); requests answer later through the app sinks, on the UI
 // thread and never inside the request.
 
+#include <string>
+
 #include "win32/WinTypes.h"
 #include "host/JoinMeetingRecords.h"
 #include "host/ScheduleForHostInfo.h"
@@ -304,4 +306,9 @@ class IYLPTAppAPI {
   virtual ILinkService* GetLinkService() { return nullptr; }
   // Nonzero when files with the extension (with its leading dot) may be sent.
   virtual int IsFileExtensionAllowed(const WCHAR* /*extension*/) { return 1; }
+
+  // The chat list
+  // The address behind the add button of the robots' category (role name: the robot link);
+  // empty when the app module has none. The chat list opens it only as a web address.
+  virtual void GetRobotLink(std::u16string& link) { link.clear(); }
 };

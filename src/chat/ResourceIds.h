@@ -35,6 +35,17 @@ constexpr UINT kStringChatListSearchResults = 12788;
 // The search found nothing.
 constexpr UINT kStringChatListNoResult = 2123;
 
+// ---- The chat list's rows ----
+// The category headers: starred sessions, the other sessions, robot sessions.
+constexpr UINT kStringCategoryStarred = 12473;
+constexpr UINT kStringCategoryOther = 12478;
+constexpr UINT kStringCategoryRobots = 12643;
+// The special rows' titles.
+constexpr UINT kStringRowStarredMessages = 12474;
+constexpr UINT kStringRowAllFiles = 12475;
+constexpr UINT kStringRowNewChat = 12476;
+constexpr UINT kStringRowSystemNotifications = 12216;
+
 // The period after which old messages are no longer kept, and the tip's two links.
 constexpr UINT kStringRetentionOneDay = 12728;
 constexpr UINT kStringRetentionDays = 12729;  // %d: 2 to 30
