@@ -35,6 +35,8 @@ class IFileContentMgr {
   }
   // The store's first option (role name): 1 when on.
   virtual int GetContentOption() { return 0; }
+  // Whether the store offers the page of all the user's files (role name: all files).
+  virtual bool IsAllFilesEnabled() { return false; }
   // Shares a file by id into the sessions listed; `answer` names the request. False when
   // the store does not know the file.
   virtual bool ShareFileToSessions(const WCHAR* /*fileId*/,

@@ -161,6 +161,9 @@ class IKavoMessenger {
   // read, and written (nonzero answer: accepted).
   virtual int GetStarMark(const WCHAR* /*sessionId*/) { return 0; }
   virtual int SetStarMark(const WCHAR* /*sessionId*/, int /*value*/) { return 0; }
+  // Whether the starred-messages row waits for a starred message before it shows (role name:
+  // the starred row's condition).
+  virtual bool IsStarredRowConditional() { return false; }
   // Appends the ids of the messenger's own chat list.
   virtual void AppendChatListIds(IdList& /*ids*/) {}
   // Fills `ids` with the starred sessions; the answer is the count, 0 when there is none.

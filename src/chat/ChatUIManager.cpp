@@ -320,6 +320,7 @@ int CChatUIManager::GetMeetingPermission() {
 
 void CChatUIManager::OnMessengerReady() {
   m_restorePending = true;
+  m_failedSendRefresh = true;
   CMainFrameDataModel* model = GetMainFrameDataModel();
   const int wide = model && model->IsLandscapeMode() == 2 ? 1 : 0;
   PostHub<kNotifyChatListRefresh>(0, wide);

@@ -77,6 +77,7 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   bool NotifySessionChanged(const WCHAR* sessionId, int code) override;
   bool IsContactRequestSession(const WCHAR* sessionId) override;
   bool UpdateSystemNotificationRowPlace(const WCHAR* sessionId, int kind) override;
+  void ReloadChatList() override;
   int NotifyAllSessionsChanged(int code) override;
   bool CloseSession(const WCHAR* sessionId) override;
   void RemoveSession(const WCHAR* sessionId, int listFlag, int backendFlag) override;
@@ -149,6 +150,10 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   bool ShowChatListConnectionState(int code);
   // The last session of the previous sign-in opens once the chat list is first filled.
   void RestoreLastSession();
+  // The session joins (toHistory) the visit history after previousId and (toRecent) the
+  // recent list; without toRecent it only leaves them.
+  void RecordSessionVisit(const WCHAR* previousId, const WCHAR* sessionId, int toHistory,
+                          int toRecent);
   // Readies the session's page without making it current.
   void PrepareSessionPage(const WCHAR* sessionId);
   void ReopenIfCurrent(const WCHAR* sessionId);
@@ -162,6 +167,13 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   const std::vector<Vrel::CStringW>& GetVisitHistory() const { return m_visitHistory; }
   const std::vector<Vrel::CStringW>& GetRecentSessions() const { return m_recentSessions; }
   bool IsRestorePending() const { return m_restorePending; }
+  // Set when the messenger signs in: the chat list's next load refreshes the rows of
+  // sessions whose sends failed. Taking it clears it.
+  bool TakeFailedSendRefresh() {
+    const bool wanted = m_failedSendRefresh;
+    m_failedSendRefresh = false;
+    return wanted;
+  }
 
   // 1 without the app module or its meeting settings, else their answer.
   int GetMeetingPermission();
@@ -190,8 +202,6 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   void ReopenRobotSession(Vrel::CStringW sessionId);
   Vrel::CStringW PickPageToClose(const std::vector<Vrel::CStringW>& ids);
   void SweepIdlePages(int64_t limit);
-  void RecordSessionVisit(const WCHAR* previousId, const WCHAR* sessionId, int toHistory,
-                          int toRecent);
   bool IsOwnIdHidden(const WCHAR* sessionId);
   void OnHousekeepingTick();
   bool FinishSpecialOpen(const WCHAR* specialId, int visit);
@@ -214,6 +224,7 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   int64_t m_lastTickTime = -1;  // time_t of the previous housekeeping tick
   Vrel::CStringW m_currentSessionId;
   bool m_restorePending = false;
+  bool m_failedSendRefresh = false;
   bool m_currentChanged = false;
   Vrel::CTimerID m_delayedSaveTimer;
   int m_delayedSaveValue = 0;

@@ -326,6 +326,10 @@ bool CChatUIManager::UpdateSystemNotificationRowPlace(const WCHAR* sessionId, in
   return true;
 }
 
+void CChatUIManager::ReloadChatList() {
+  if (CChatListController* list = GetChatListController()) list->ScheduleReload(1, 0);
+}
+
 void CChatUIManager::RefreshChatListRows(WPARAM prune, LPARAM atOnce) {
   PostHub<kNotifyUnreadCountsChanged>(0, 0);
   if (CChatListController* list = GetChatListController())

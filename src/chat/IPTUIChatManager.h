@@ -58,6 +58,8 @@ class IPTUIChatManager {
   virtual bool UpdateSystemNotificationRowPlace(const WCHAR* /*sessionId*/, int /*kind*/) {
     return false;
   }
+  // The chat list loads all its rows again, dropping those whose session left the lists.
+  virtual void ReloadChatList() {}
   virtual int NotifyAllSessionsChanged(int /*code*/) { return 1; }
   virtual bool CloseSession(const WCHAR* /*sessionId*/) { return false; }
   // Removes the session's row and closes its page and docked-out window.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/signin/FTEWindowExQel.h"
+#include "chat/list/ChatListController.h"
 #include "duilib/UIlib.h"
 #include "host/IEditionSettings.h"
 #include "host/IYLPTAppAPI.h"
@@ -136,6 +137,13 @@ void Category20(int event, int count, const HookArgs& a) {
     if (IEditionSettings* settings = EditionSettings()) *a.Ptr<int>(0) = settings->GetValue();
 }
 
+// The chat list: the robots' category header, titled by its own string, shows while the
+// edition has a notice; the list makes it only once.
+void Category24(int event, int count, const HookArgs& a) {
+  if (event == 13 && count == 1 && a.Ptr<CChatListController>(0) && HasEditionNotice())
+    a.Ptr<CChatListController>(0)->AddCategoryThreeHeader();
+}
+
 bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 }  // namespace
@@ -173,6 +181,7 @@ void DispatchEditionHook(int category, int event, int count, const INT_PTR* args
       case 11: Category11(event, count, a); break;
       case 19: Category19(event, count, a); break;
       case 20: Category20(event, count, a); break;
+      case 24: Category24(event, count, a); break;
       default: break;
     }
   }

@@ -559,6 +559,10 @@ void CChatPageController::OnFirstUseTipTimer() {
   }
   UpdateFirstUseTip();
   m_started = 1;
+  if (CChatListController* list = GetChatList()) {
+    list->ClearWaitForFirstTip();
+    list->StartTipTimer();
+  }
 }
 
 void CChatPageController::OnMainPageChanged(int page) {

@@ -130,6 +130,10 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   void UpdateCategoryTip();
   bool IsTipClosed() const { return m_tipClosed != 0; }
   bool IsTipShown() const { return m_tipShown != 0; }
+  // The chat list closes the tip when its first chat row comes, and marks it closed when the
+  // user used a header's add button.
+  void SetTipShown(bool shown) { m_tipShown = shown ? 1 : 0; }
+  void SetTipClosed(bool closed) { m_tipClosed = closed ? 1 : 0; }
 
   void OnMainPageChanged(int page);
   void OnStarredMessagesChanged();

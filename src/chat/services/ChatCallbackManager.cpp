@@ -169,8 +169,13 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 398: OnMembersMoved(value1, value2); break;
     case 399: OnSessionPresenceLineChanged(value1, value2); break;
     case 400: OnChannelNotice(value1, value2); break;
-    // 54, 99, 207, 213, 228, 300 and 315 reach only the chat list's rows, its pages and the
-    // toasts, which are not there yet.
+    case 54:
+    case 213:
+    case 315:
+      if (CChatUIManager* chat = GetChatUIManager()) chat->ReloadChatList();
+      break;
+    // 99, 207, 228 and 300 reach only the chat list's rows, its pages and the toasts, which
+    // are not there yet.
     default: break;
   }
 }

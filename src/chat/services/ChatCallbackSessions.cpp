@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chat/ChatUIManager.h"
+#include "chat/list/ChatListController.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatDataManager.h"
@@ -157,8 +158,11 @@ void CChatCallbackManager::OnMeetingStateChanged(WPARAM, LPARAM) {
 void CChatCallbackManager::OnSessionDataChanged(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   if (!chat) return;
-  // The whole list reloads, the given session with it; the chat list does not exist yet.
-  if (HubValue2<43>(value2) == 1) return;
+  // The whole list reloads, the given session with it.
+  if (HubValue2<43>(value2) == 1) {
+    chat->ReloadChatList();
+    return;
+  }
   const Vrel::CStringW id = IdOf(HubValue1<43>(value1));
   if (!id.IsEmpty()) chat->NotifySessionChanged(id, kCodeReread);
 }
@@ -343,8 +347,12 @@ void CChatCallbackManager::OnSessionStarChanged(WPARAM value1, LPARAM value2) {
   ISessionService* service = GetSessionService();
   const Vrel::CStringW id = IdOf(HubValue1<303>(value1));
   if (!chat || !service || id.IsEmpty()) return;
-  // The starred list's own row would be updated here; that list does not exist yet, so no
-  // session is in it.
+  // A session the list shows among the starred ones only has its row updated.
+  CChatListController* list = GetChatListController();
+  if (list && list->IsInCategoryOne(id)) {
+    chat->NotifySessionChanged(id, kCodeStar);
+    return;
+  }
   if (service->IsSessionStarred(id)) chat->AddSessionToChatList(id, 0);
   chat->NotifySessionChanged(id, kCodeStar);
   if (chat->IsCurrentSession(id) && chat->IsSessionInChatList(id)) chat->OpenChatSession(id, 1, 1);

@@ -59,6 +59,8 @@ class CChatDataManager : public IPTUIChatDataManager,
   void GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName, int fileKind) override;
   bool IsFileSharingBlocked() override;
   bool IsFileReceiveRestricted() override;
+  bool IsAllFilesEnabled() override;
+  bool IsMessengerStateTwo() override;
 
   // ---- ISessionEditInputHandler::CopyPasteDelegate ----
   // The record is kept as the items' pointer values.
@@ -98,8 +100,11 @@ class CChatDataManager : public IPTUIChatDataManager,
   Vrel::CStringW MakeCodeSnippetWorkDir();
 
   BOOL SaveLastSession(const WCHAR* sessionId);
-  // At most 260 characters; empty when none is stored.
+  // At most 260 characters; empty when none is stored, and empty too for a longer text:
+  // cut short, it could name another session.
   Vrel::CStringW LoadLastSession();
+  // A width of 0 or less is not written. The stored width reads as 0 (none) unless it is a
+  // whole number from 1 to 10,000.
   BOOL SaveChatListWidth(int width);
   int LoadChatListWidth();
   BOOL SaveEditBoxHeight(int height);
@@ -186,6 +191,9 @@ class CChatDataManager : public IPTUIChatDataManager,
   UINT GetEmailInviteFlag() const { return emailInviteFlag; }
   void SetContactNoticeFlag(UINT on) { contactNoticeFlag = on; }
   UINT GetContactNoticeFlag() const { return contactNoticeFlag; }
+  // The user went on from the robots' category tip through its header's add button.
+  void SetCategoryTipSeen() { categoryTipSeen = 1; }
+  UINT GetCategoryTipSeen() const { return categoryTipSeen; }
   void SetTooltipCountLoaded(UINT on) { tooltipCountLoaded = on; }
   UINT GetTooltipCountLoaded() const { return tooltipCountLoaded; }
   void SetTooltipDisplayCount(UINT count) { tooltipDisplayCount = count; }
@@ -236,6 +244,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   UINT emailInviteFlag = 0;
   UINT contactNoticeFlag = 0;
   UINT tooltipCountLoaded = 0;
+  UINT categoryTipSeen = 0;
   UINT tooltipDisplayCount = 0;
   Vrel::CStringW copyText;
   ns_kavo_messager::StyleRangeMap copyStyles;

@@ -72,6 +72,16 @@ int CChatDataManager::GetAppValueC() {
   return app ? app->GetAppValueC() : 0;
 }
 
+bool CChatDataManager::IsAllFilesEnabled() {
+  IFileContentMgr* files = GetFileContentMgr();
+  return files && files->IsAllFilesEnabled();
+}
+
+bool CChatDataManager::IsMessengerStateTwo() {
+  KavoMessenger* messenger = Messenger();
+  return messenger && messenger->GetMessengerState() == 2;
+}
+
 bool CChatDataManager::IsFileSharingBlocked() {
   IYLPTAppAPI* app = GetPTAppAPI();
   return app && app->IsFileSharingBlocked();

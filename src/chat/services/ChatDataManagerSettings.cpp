@@ -35,6 +35,8 @@ constexpr WCHAR kKeyLastSession[] = u"last.session";
 constexpr WCHAR kKeyChatListWidth[] = u"chat.list.last.width";
 constexpr WCHAR kKeyEditBoxHeight[] = u"chat.edit.box.height";
 constexpr DWORD kLastSessionLimit = 260;
+constexpr int kChatListWidthMin = 1;
+constexpr int kChatListWidthMax = 10000;
 
 constexpr WCHAR kAppSection[] = u"KavoChat";
 constexpr WCHAR kKeyTooltipCount[] = u"client.app.marketplace.tooltips.display.count";
@@ -117,17 +119,33 @@ BOOL CChatDataManager::SaveLastSession(const WCHAR* sessionId) {
 Vrel::CStringW CChatDataManager::LoadLastSession() {
   const Vrel::CStringW path = GetUserClientConfigPath();
   if (path.IsEmpty()) return Vrel::CStringW();
-  WCHAR buffer[kLastSessionLimit + 1] = {};
+  // One unit more than the limit tells a stored text that is too long from one that fits.
+  WCHAR buffer[kLastSessionLimit + 2] = {};
   const DWORD read = GetPrivateProfileStringW(kSectionRecent, kKeyLastSession, u"", buffer,
-                                              kLastSessionLimit + 1, path);
+                                              kLastSessionLimit + 2, path);
+  if (read > kLastSessionLimit) return Vrel::CStringW();
   return Vrel::CStringW(buffer, static_cast<int>(read));
 }
 
 BOOL CChatDataManager::SaveChatListWidth(int width) {
+  if (width <= 0) return FALSE;
   return WriteConfigInt(kSectionRecent, kKeyChatListWidth, width);
 }
+
+// Read as text: an integer read would wrap a long number into the range.
 int CChatDataManager::LoadChatListWidth() {
-  return ReadConfigInt(kSectionRecent, kKeyChatListWidth, 0);
+  const Vrel::CStringW path = GetUserClientConfigPath();
+  if (path.IsEmpty()) return 0;
+  WCHAR buffer[16] = {};
+  const DWORD read =
+      GetPrivateProfileStringW(kSectionRecent, kKeyChatListWidth, u"", buffer, 16, path);
+  if (read == 0 || read > 5) return 0;
+  int width = 0;
+  for (DWORD i = 0; i < read; ++i) {
+    if (buffer[i] < u'0' || buffer[i] > u'9') return 0;
+    width = width * 10 + (buffer[i] - u'0');
+  }
+  return width >= kChatListWidthMin && width <= kChatListWidthMax ? width : 0;
 }
 
 BOOL CChatDataManager::SaveEditBoxHeight(int height) {

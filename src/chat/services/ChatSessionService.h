@@ -283,6 +283,12 @@ class CChatSessionService : public ISessionService {
   bool IsRobotBuddy(const WCHAR* id) override;
   bool IsRobotSession(const WCHAR* id) override;
   bool IsRobotSessionReady(const WCHAR* id) override;
+  bool IsGroupChat(const WCHAR* id) override;
+  bool IsChannelSession(const WCHAR* id) override;
+  bool HasPublicSign(const WCHAR* id) override;
+  bool IsBroadcastSession(const WCHAR* id) override;
+  bool IsBuddyHiddenFromChat(const WCHAR* id) override;
+  bool IsStarredRowConditional() override;
   bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
 
   // ---- buddies and groups ----

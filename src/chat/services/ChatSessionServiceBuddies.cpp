@@ -325,3 +325,35 @@ bool CChatSessionService::IsRobotSessionReady(const WCHAR* id) {
   return buddy && messenger->IsRobotSessionOffered(id) &&
          buddy->GetAccountStatus() != ns_kavo_messager::BuddyAccount_Disabled;
 }
+
+// ---- the chat list's marks ----
+
+bool CChatSessionService::IsGroupChat(const WCHAR* id) {
+  IMessengerGroup* group = IsNullOrEmpty(id) ? nullptr : GetGroupById(id);
+  return group && group->IsGroupChat();
+}
+
+bool CChatSessionService::IsChannelSession(const WCHAR* id) {
+  IMessengerGroup* group = IsNullOrEmpty(id) ? nullptr : GetGroupById(id);
+  return group && group->IsChannel();
+}
+
+bool CChatSessionService::HasPublicSign(const WCHAR* id) {
+  IMessengerGroup* group = IsNullOrEmpty(id) ? nullptr : GetGroupById(id);
+  return group && group->HasPublicMark();
+}
+
+bool CChatSessionService::IsBroadcastSession(const WCHAR* id) {
+  IMessengerGroup* group = IsNullOrEmpty(id) ? nullptr : GetGroupById(id);
+  return group && group->IsBroadcast();
+}
+
+bool CChatSessionService::IsBuddyHiddenFromChat(const WCHAR* id) {
+  IMessengerBuddy* buddy = DirectLookup(GetMessenger(), id);
+  return buddy && buddy->IsHiddenFromChat();
+}
+
+bool CChatSessionService::IsStarredRowConditional() {
+  IKavoMessenger* messenger = GetMessenger();
+  return messenger && messenger->IsStarredRowConditional();
+}

@@ -60,4 +60,8 @@ class IPTUIChatDataManager {
   // The messenger holds back the files and pictures others send (its file mode 2): the
   // chat shows a notice in their place. False without a messenger.
   virtual bool IsFileReceiveRestricted() = 0;
+  // The app module's file-content manager offers the all-files page. False without it.
+  virtual bool IsAllFilesEnabled() = 0;
+  // The messenger's state is 2 (chat is not usable now). False without a messenger.
+  virtual bool IsMessengerStateTwo() = 0;
 };

@@ -484,6 +484,21 @@ class ISessionService {
   // session and the buddy's account is not disabled.
   virtual bool IsRobotSessionReady(const WCHAR* id) = 0;
 
+  // ---- the chat list's marks ----
+  // The messenger's group of that id is a group chat; false without such a group.
+  virtual bool IsGroupChat(const WCHAR* id) = 0;
+  // The group of that id is a channel.
+  virtual bool IsChannelSession(const WCHAR* id) = 0;
+  // The group of that id carries the public mark.
+  virtual bool HasPublicSign(const WCHAR* id) = 0;
+  // The group of that id is a broadcast group.
+  virtual bool IsBroadcastSession(const WCHAR* id) = 0;
+  // The buddy of that id is hidden from chat; false for an empty id or without a messenger.
+  virtual bool IsBuddyHiddenFromChat(const WCHAR* id) = 0;
+  // While the backend holds this switch, the starred-messages row shows only when some
+  // message is starred.
+  virtual bool IsStarredRowConditional() = 0;
+
   // ---- app cards ----
   // The app card the message carries cannot be shown by this client, as the app module's
   // app-template service says; false without the app module or its service.

@@ -1,0 +1,194 @@
+#pragma once
+// The chat list's view, on the left of the chat tab: the list control with one row per
+// listed session, grouped in three categories that each start with their header row, a
+// registry from session id to row, the unread totals the header rows show, and the
+// landscape layout and colour theme of the rows. The controller decides which rows exist
+// and of what kind; the panel keeps their order inside each category and reports what the
+// user did to the controller's event handler.
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "duilib/HorizontalLayoutUI.h"
+#include "duilib/NotifyUI.h"
+#include "module/PTUIViewBase.h"
+#include "skarn/DrawMenuSink.h"
+#include "vadorar/StringT.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
+
+namespace DuiLib {
+class CPaintManagerUI;
+class CControlUI;
+class IDialogBuilderCallback;
+}  // namespace DuiLib
+class CChatListItem;
+class CListUIEx;
+class ChatListPanelTestApi;
+
+class CChatListPanel : public CPTUIViewBase,
+                       public DuiLib::CHorizontalLayoutUI,
+                       public DuiLib::IMessageFilterUI,
+                       public Skarn::IDrawMenuSink,
+                       public DuiLib::INotifyUI,
+                       public Vrel::CTimerProc {
+ public:
+  static constexpr UINT kViewId = 12;
+  static constexpr int kCategoryCount = 3;
+  // The messenger's map of failed sends is asked again this long after it could not be read.
+  static constexpr UINT kFailedSendRetryMs = 2000;
+  // A row registered under its session id followed by this is a substitute row.
+  static constexpr const WCHAR* kSubstituteSuffix = u"_substitute";
+
+  // The three counts of the session rows of one category.
+  struct CategoryTotals {
+    int unread = 0;
+    int badge = 0;
+    int priority = 0;
+  };
+
+  // Builds the list's layout into the panel with the builder callback (the callback makes
+  // the module's own controls, such as the list control), and watches the manager's
+  // messages and notifications.
+  CChatListPanel(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback);
+  ~CChatListPanel() override;
+
+  LPCTSTR GetClass() const override;
+  LPVOID GetInterface(LPCTSTR name) override;
+  void DoInit() override;
+  void DoEvent(DuiLib::TEventUI& event) override;
+  void Notify(DuiLib::TNotifyUI& msg) override;
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+  void OnTimer(Vrel::CTimerID* timer) override;
+  // Shows or hides the list's scroll bar (the panel's own bar is the list's).
+  void ShowVScrollBar(bool show);
+
+  DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
+  CListUIEx* GetList() const { return m_pList; }
+
+  // ---- rows ----
+  // A new row on the panel's manager, with the panel's layout, the kind (outside 1-11: 2)
+  // and the row metrics; not yet in the list.
+  CChatListItem* CreateRow(int kind);
+  // Inserts the row at the end of its category's block; a header docks at the top edge.
+  void AddRow(CChatListItem* row);
+  // Removes (and so deletes) the row; false when the list did not hold it.
+  bool RemoveRow(CChatListItem* row);
+  // The row registered for the session (or its substitute row); the contact requests'
+  // session id finds the system-notification row, which is not registered.
+  CChatListItem* FindItemForSession(const WCHAR* sessionId, bool substitute = false) const;
+  CChatListItem* RowAt(int index) const;
+  int IndexOfRow(CChatListItem* row) const;
+  int RowCount() const;
+  CChatListItem* GetSelectedRow() const;
+  CChatListItem* FindRowOfKind(int kind) const;
+  // The first session row at or after the index, else the nearest one before it.
+  CChatListItem* FindSessionRowNear(int index) const;
+  // The controller's header row of the category (1-3), null for other values.
+  CChatListItem* GetCategoryHeader(int category) const;
+  // Rows between the category's header and the next header (or the list's end); -1 for a
+  // category outside 1-3 or without its header.
+  int CountRowsOfCategory(int category) const;
+  // Selects the row (unfolding its category first when expand is set); its index or -1.
+  int SelectRow(CChatListItem* row, bool expand);
+  // Selects without focus and without the selection notification; -1 clears.
+  void SelectIndex(int index, bool ensureVisible);
+  // Sorts the session rows of the category's block; the header stays first.
+  void SortCategory(int category);
+  void ToggleCategoryRows(int category);
+  void SetRowTouched(CChatListItem* row, bool touched);
+  bool IsRowTouched(CChatListItem* row) const;
+  bool IsSessionTouched(const WCHAR* sessionId) const;
+  void ApplyRowMetrics(CChatListItem* row) const;
+
+  // ---- categories ----
+  bool IsCategoryExpanded(int category) const;
+  // The controller writes the flag back when the user folds or unfolds a header.
+  void SetCategoryExpanded(int category, bool expanded);
+  // Rows of the category in the list, its header included; -1 before its header came.
+  int GetCategoryRowCount(int category) const;
+  CategoryTotals GetCategoryTotals(int category) const;
+  // Category 2 puts unread rows first while the option is on.
+  bool IsCategoryOptionOn() const { return m_categoryOption; }
+  void SetCategoryOption(bool on) { m_categoryOption = on; }
+
+  // ---- totals and refresh passes ----
+  void RecountCategoryTotals();
+  void RecountCategoryTotal(int category);
+  void UpdateCategoryHeaders();
+  void RefreshRowDisplay(bool displayFlag, const WCHAR* sessionId);
+  bool GetDisplayFlag() const { return m_displayFlag; }
+  void RefreshAllUnread();
+  void RecheckAllUnread();
+  void ResetUnreadHighlights();
+  // Rows whose name changed to a non-empty one refresh it; their registry keys go into the
+  // set.
+  void RefreshChangedNames(std::set<Vrel::CStringW>& changed);
+  void RefreshRowById(const WCHAR* sessionId);
+  void RefreshFailedSendRows();
+  // Portrait layout only: rows whose last message came from one of the ids.
+  void RefreshRowsOfSenders(const std::set<Vrel::CStringW>& senderIds);
+
+  // ---- layout, selection state, theme ----
+  int GetSeparatorWidth() const;
+  bool IsIndexVisible(int index) const;
+  void SetLandscapeMode(bool landscape);
+  bool IsLandscapeMode() const { return m_landscape; }
+  // 1 light, 2 dark, 3 deep dark.
+  void SetTheme(int theme);
+  int GetTheme() const { return m_theme; }
+  const Vrel::CStringW& GetSelectedSessionId() const { return m_selectedId; }
+  void SetSelectedSessionId(const WCHAR* sessionId) { m_selectedId = sessionId ? sessionId : u""; }
+
+  CChatListPanel(const CChatListPanel&) = delete;
+  CChatListPanel& operator=(const CChatListPanel&) = delete;
+
+ private:
+  friend class ChatListPanelTestApi;
+
+  // The sort keys of one row, read once before a sort so that the order cannot change while
+  // the rows are compared.
+  struct SortKey {
+    CChatListItem* row = nullptr;
+    int kind = 0;
+    int category = 0;
+    int priority = 0;
+    int unread = 0;
+    int64_t sortTime = 0;
+    Vrel::CStringW name;
+    Vrel::CStringW sessionId;
+  };
+  static int CompareRows(const SortKey& a, const SortKey& b, bool categoryOption);
+  static int CompareRowsThunk(DuiLib::CControlUI* a, DuiLib::CControlUI* b, UINT_PTR data);
+
+  void BindControls();
+  void AttachEvents();
+  void DetachEvents();
+  bool OnListAreaResized(void* param);
+  static Vrel::CStringW RegistryKey(CChatListItem* row);
+  std::vector<CChatListItem*> RegisteredRows() const;
+  void RefreshUnreadParts(CChatListItem* row) const;
+  void ResetCategoryTotals(int category);
+  void StartFailedSendRetry();
+
+  DuiLib::CPaintManagerUI* m_pPaintManager;
+  CListUIEx* m_pList = nullptr;
+  DuiLib::CControlUI* m_pSeparator = nullptr;
+  DuiLib::CControlUI* m_pSessionListArea = nullptr;
+  DuiLib::CControlUI* m_pSearchListArea = nullptr;
+  DuiLib::CControlUI* m_pSearchList = nullptr;
+  std::map<Vrel::CStringW, CChatListItem*> m_rows;
+  std::map<int, int> m_categoryCounts;
+  bool m_expanded[kCategoryCount] = {true, true, true};
+  std::map<int, int> m_unreadTotals;
+  std::map<int, int> m_badgeTotals;
+  std::map<int, int> m_priorityTotals;
+  std::map<Vrel::CStringW, UINT> m_touchTimes;
+  Vrel::CStringW m_selectedId;
+  bool m_landscape = false;
+  int m_theme = 1;
+  bool m_categoryOption = false;
+  bool m_displayFlag = false;
+  Vrel::CTimerID m_failedSendTimer;
+};

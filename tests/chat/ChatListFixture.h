@@ -1,0 +1,123 @@
+#pragma once
+// The chat list on the signed-in module with the main window open: its rows read in panel
+// order, the controller's private state through its test API, and the list filled once as
+// the first reload fills it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat/ChatUIManager.h"
+#include "chat/list/ChatListController.h"
+#include "chat/list/ChatListItem.h"
+#include "chat/list/ChatListPanel.h"
+#include "chat/list/ChatPageController.h"
+#include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
+#include "support/module/ChatPageControllerTestApi.h"
+#include "support/module/ModuleFixture.h"
+#include "win32/Utf.h"
+
+class ChatListControllerTestApi {
+ public:
+  static bool IsListedTimerArmed(const CChatListController& list) {
+    return list.m_listedArmed != 0 && list.m_listedTimer.IsRunning();
+  }
+  static bool IsRefreshTimerArmed(const CChatListController& list) {
+    return list.m_refreshArmed != 0 && list.m_refreshTimer.IsRunning();
+  }
+  static bool IsReloadTimerArmed(const CChatListController& list) {
+    return list.m_reloadArmed != 0 && list.m_reloadTimer.IsRunning();
+  }
+  static bool IsPresenceQueued(const CChatListController& list, const WCHAR* id) {
+    return list.m_presenceQueue.count(id) != 0;
+  }
+  static bool IsRefreshQueued(const CChatListController& list, const WCHAR* id) {
+    return list.m_refreshQueue.count(id) != 0;
+  }
+  static size_t PresenceQueueSize(const CChatListController& list) {
+    return list.m_presenceQueue.size();
+  }
+  static void SetListWidth(CChatListController& list, int width) { list.m_listWidth = width; }
+  static int GetTheme(const CChatListController& list) { return list.m_theme; }
+};
+
+namespace pt::test {
+
+// One row as the list shows it, in panel order.
+struct ListedRow {
+  int category;
+  int kind;
+  std::string id;  // the session id, or the title of a row without one
+  bool operator==(const ListedRow& other) const {
+    return category == other.category && kind == other.kind && id == other.id;
+  }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ListedRow& row) {
+  return out << "{" << row.category << ", " << row.kind << ", \"" << row.id << "\"}";
+}
+
+class ChatListFixture : public ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
+    SignInToMainWindow();
+    if (HasFatalFailure()) return;
+    // The first reload after signing in, and the restore after it.
+    Advance(1000);
+    pages = GetChatPageController();
+    ASSERT_NE(pages, nullptr);
+    list = pages->GetChatList();
+    ASSERT_NE(list, nullptr);
+    panel = list->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    chat = GetChatUIManager();
+    ASSERT_NE(chat, nullptr);
+  }
+  void TearDown() override {
+    if (CChatPageController* open = GetChatPageController())
+      ChatPageControllerTestApi::CloseAll(*open);
+    ModuleFixture::TearDown();
+  }
+
+  std::vector<ListedRow> Rows() const {
+    std::vector<ListedRow> rows;
+    for (int i = 0, n = panel->RowCount(); i < n; ++i) {
+      CChatListItem* row = panel->RowAt(i);
+      if (!row) continue;
+      const Vrel::CStringW& id =
+          row->GetSessionId().IsEmpty() ? row->GetTitle() : row->GetSessionId();
+      rows.push_back({row->GetCategory(), row->GetKind(), pt::Utf16ToUtf8(id.View())});
+    }
+    return rows;
+  }
+  // The session rows' ids of a category, in panel order.
+  std::vector<std::string> SessionsOf(int category) const {
+    std::vector<std::string> ids;
+    for (const ListedRow& row : Rows())
+      if (row.category == category && row.kind != 1 && row.id.find('@') != std::string::npos)
+        ids.push_back(row.id);
+    return ids;
+  }
+  const ListedRow* RowOf(const std::string& id) const {
+    static ListedRow found;
+    for (const ListedRow& row : Rows())
+      if (row.id == id) return &(found = row);
+    return nullptr;
+  }
+  int HeaderCount(int category) const {
+    int count = 0;
+    for (const ListedRow& row : Rows()) count += row.kind == 1 && row.category == category;
+    return count;
+  }
+
+  CChatPageController* pages = nullptr;
+  CChatListController* list = nullptr;
+  CChatListPanel* panel = nullptr;
+  CChatUIManager* chat = nullptr;
+};
+
+}  // namespace pt::test
