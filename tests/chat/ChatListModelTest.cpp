@@ -292,8 +292,8 @@ TEST_F(ChatListModelTest, RemovingTheSelectedRowOpensTheNextUnlessTheListHasTheF
     CChatListItem* next = panel->FindSessionRowNear(index + 1);
     ASSERT_NE(next, nullptr);
     const Vrel::CStringW nextId = next->GetSessionId();
-    // rui is selected but not current: the user looks at alex.
-    ASSERT_NE(chat->OpenChatSession(kModelAlex, 0, 1), nullptr);
+    // rui is selected but not current: the user looks at the starred design team.
+    ASSERT_NE(chat->OpenChatSession(u"design-team@groups.sim.local", 0, 1), nullptr);
     list->SelectSessionRow(kModelRui, 0);
     if (c.listFocused) panel->GetList()->SetFocus();
     if (c.dockingOut) list->SetDockingOut(true);
@@ -346,4 +346,46 @@ TEST_F(ChatListPruneTest, RowsThatMustNotBeListedGoWhenTheListLoads) {
   EXPECT_EQ(list->FindRow(kModelAlex), nullptr);
   EXPECT_NE(list->FindRow(kModelRobot), nullptr) << "a robot's row stays";
   EXPECT_NE(list->FindRow(kModelRui), nullptr) << "a plain chat stays";
+}
+
+TEST_F(ChatListModelTest, TheSystemNotificationRowFollowsTheRequestsTheirFlagAndTheStar) {
+  // The sample's contact requests bring the row, among the other sessions.
+  ASSERT_TRUE(list->HasSystemNotificationRow());
+  CChatListItem* row = list->GetSystemNotificationRow();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetCategory(), 2);
+  EXPECT_EQ(row->GetKind(), 10);
+  EXPECT_TRUE(row->GetSessionId().IsEmpty());
+
+  // Closed, the requests are marked seen and the flag keeps the row away while none is unread;
+  // a remembered last session of the row is forgotten.
+  list->RemoveSystemNotificationRow();
+  EXPECT_FALSE(list->HasSystemNotificationRow());
+  ASSERT_TRUE(Data()->SaveLastSession(u"special_session_system_notification"));
+  list->UpdateSystemNotificationRow();
+  EXPECT_FALSE(list->HasSystemNotificationRow());
+  EXPECT_TRUE(Data()->LoadLastSession().IsEmpty());
+
+  // Starred, the row comes back anyway, among the starred.
+  ASSERT_TRUE(Host().Script().StarSession(u"ContactRequestSessionID", 1));
+  list->UpdateSystemNotificationRow();
+  ASSERT_TRUE(list->HasSystemNotificationRow());
+  EXPECT_EQ(list->GetSystemNotificationRow()->GetCategory(), 1);
+  EXPECT_EQ(HeaderCount(1), 1);
+}
+
+namespace {
+
+class ChatListNoRequestsTest : public ChatListModelTest {
+ protected:
+  void EditMore(Json::Value& root) override { root["systemNotices"] = Json::arrayValue; }
+};
+
+}  // namespace
+
+TEST_F(ChatListNoRequestsTest, WithoutRequestsTheRowIsNotListed) {
+  EXPECT_FALSE(list->HasSystemNotificationRow());
+  Host().Script().SetSystemNotificationFlag(0);
+  list->UpdateSystemNotificationRow();
+  EXPECT_FALSE(list->HasSystemNotificationRow()) << "the newest request's time is 0";
 }
