@@ -121,6 +121,28 @@ void CListBodyUI::RemoveAll() {
   NeedUpdate();
 }
 
+bool CListBodyUI::SortPartItems(int first, int last, PListItemCompare compare, UINT_PTR data) {
+  if (!compare || first < 0 || last >= GetCount() || first > last) return false;
+  struct Entry {
+    CControlUI* item;
+    int height;
+  };
+  std::vector<Entry> part;
+  part.reserve(static_cast<size_t>(last - first + 1));
+  for (int i = first; i <= last; ++i) part.push_back({m_offsets.ItemAt(i), m_offsets.Height(i)});
+  std::stable_sort(part.begin(), part.end(), [&](const Entry& a, const Entry& b) {
+    return compare(a.item, b.item, data) < 0;
+  });
+  for (int i = first; i <= last; ++i) m_offsets.Erase(first);
+  for (size_t i = 0; i < part.size(); ++i) {
+    const int at = first + static_cast<int>(i);
+    m_offsets.Insert(at, part[i].item, part[i].height);
+    if (IListItemUI* item = AsListItem(part[i].item)) item->SetIndex(at);
+  }
+  NeedUpdate();
+  return true;
+}
+
 bool CListBodyUI::SetItemIndex(CControlUI* control, int index) {
   const int old = GetItemIndex(control);
   if (old < 0 || index < 0 || index >= GetCount()) return false;
@@ -488,13 +510,14 @@ bool CListUI::SelectItem(int index, bool takeFocus, bool byKeyboard) {
   }
   CControlUI* c = GetItemAt(index);
   IListItemUI* item = AsListItem(c);
-  if (!c || !item || !c->IsNativeVisible() || !c->IsEnabled()) return false;
+  if (!c || !item || (!c->IsNativeVisible() && !m_bSelectInvisible) || !c->IsEnabled())
+    return false;
   m_iCurSel = index;
   if (!item->Select(true)) {
     m_iCurSel = -1;
     return false;
   }
-  EnsureVisible(index);
+  if (m_bEnsureSelectedVisible || byKeyboard) EnsureVisible(index);
   if (byKeyboard) item->OnSelectedByKeyboard();
   if (takeFocus) c->SetFocus();
   if (m_pManager) {
@@ -536,6 +559,15 @@ CControlUI* CListUI::GetItemAt(int index) const { return m_pList->GetItemAt(inde
 int CListUI::GetItemIndex(CControlUI* control) const { return m_pList->GetItemIndex(control); }
 
 int CListUI::GetCount() const { return m_pList->GetCount(); }
+
+bool CListUI::SortPartItems(int first, int last, PListItemCompare compare, UINT_PTR data) {
+  CControlUI* selected = GetItemAt(m_iCurSel);
+  CControlUI* hot = GetItemAt(m_iHotItem);
+  if (!m_pList->SortPartItems(first, last, compare, data)) return false;
+  if (selected) m_iCurSel = m_pList->GetItemIndex(selected);
+  if (hot) m_iHotItem = m_pList->GetItemIndex(hot);
+  return true;
+}
 
 bool CListUI::SetItemIndex(CControlUI* control, int index) {
   if (control && control->GetInterface(u"ListHeader"))
@@ -725,6 +757,10 @@ void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     GetVerticalScrollBar()->ApplyAttributeList(pstrValue);
   } else if (is(u"hscrollbarstyle")) {
     GetHorizontalScrollBar()->ApplyAttributeList(pstrValue);
+  } else if (is(u"can_select_when_not_visble")) {
+    m_bSelectInvisible = ParseBool(pstrValue);
+  } else if (is(u"ensureselectitemvisible")) {
+    m_bEnsureSelectedVisible = ParseBool(pstrValue);
   } else {
     CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
   }

@@ -109,6 +109,9 @@ class IListItemUI {
 
 // The scrolling part of a list. Items live in a CListItemOffsets, not in the container's own
 // item vector; every container operation is answered from there.
+// Orders two items of a list for SortPartItems: negative puts a first, 0 keeps their order.
+using PListItemCompare = int (*)(CControlUI* a, CControlUI* b, UINT_PTR data);
+
 class CListBodyUI : public CVerticalLayoutUI {
  public:
   CListBodyUI(CListUI* owner, bool virtualLayout);
@@ -127,6 +130,8 @@ class CListBodyUI : public CVerticalLayoutUI {
   bool Remove(CControlUI* control) override;
   bool RemoveAt(int index) override;
   void RemoveAll() override;
+  // Stable sort of the items first..last (both included); the others keep their places.
+  bool SortPartItems(int first, int last, PListItemCompare compare, UINT_PTR data);
 
   CScrollBarUI* GetVerticalScrollBar() const { return m_pVScroll; }
   CScrollBarUI* GetHorizontalScrollBar() const { return m_pHScroll; }
@@ -253,6 +258,18 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   bool Remove(CControlUI* control) override;
   bool RemoveAt(int index) override;
   void RemoveAll() override;
+  // Stable sort of the items first..last (both included) by compare; the other items keep
+  // their places, every item its index, and the selected and hot items stay selected and
+  // hot. False (nothing moved) without a comparator or for a range outside the items.
+  bool SortPartItems(int first, int last, PListItemCompare compare, UINT_PTR data);
+
+  // "can_select_when_not_visble": an item that is not visible (a folded group's) can still
+  // be selected. "ensureselectitemvisible" (on by default): a selected item is scrolled
+  // into view.
+  bool IsSelectInvisibleItems() const { return m_bSelectInvisible; }
+  void SetSelectInvisibleItems(bool on) { m_bSelectInvisible = on; }
+  bool IsEnsureSelectedItemVisible() const { return m_bEnsureSelectedVisible; }
+  void SetEnsureSelectedItemVisible(bool on) { m_bEnsureSelectedVisible = on; }
 
   // Scrolling, in pixels, of the body
   SIZE GetScrollPos() const override;
@@ -296,6 +313,8 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   bool m_bLatestSelectByKeyboard = false;
   bool m_bHeaderHidden = false;
   bool m_bAccFocusNotify = true;
+  bool m_bSelectInvisible = false;
+  bool m_bEnsureSelectedVisible = true;
 };
 
 // The usual item: a container that owns its look and takes part in selection and hover.

@@ -26,6 +26,15 @@ constexpr UINT kStringInformationBarrierWarning = 12471;
 // The web address (IYLPTAppAPI::GetWebAddress) of the information-barrier help article.
 constexpr int kWebAddressInformationBarriers = 44;
 
+// ---- The chat list panel ----
+constexpr UINT kLayoutChatListPanel = 11041;
+// Accessible names of the session list, the search's clear button and its result list.
+constexpr UINT kStringChatListName = 12789;
+constexpr UINT kStringChatListCancelSearch = 12781;
+constexpr UINT kStringChatListSearchResults = 12788;
+// The search found nothing.
+constexpr UINT kStringChatListNoResult = 2123;
+
 // ---- The chat list's rows ----
 // The category headers: starred sessions, the other sessions, robot sessions.
 constexpr UINT kStringCategoryStarred = 12473;

@@ -648,3 +648,105 @@ TEST(SelectedParts, KeepsItemsInPositionOrderWhateverOrderTheyCome) {
   parts.clear();
   EXPECT_TRUE(parts.empty());
 }
+
+namespace {
+
+// Orders items by the first letter of their names only, so that items with the same
+// letter show whether the sort kept their order; counts its calls in data.
+int CompareFirstLetter(CControlUI* a, CControlUI* b, UINT_PTR data) {
+  ++*reinterpret_cast<int*>(data);
+  return a->GetName().View()[0] - b->GetName().View()[0];
+}
+
+}  // namespace
+
+TEST_F(ListWindow, SortPartItemsSortsOnlyItsRangeStablyAndRenumbers) {
+  const char16_t* names[] = {u"z0", u"c1", u"a2", u"c3", u"b4", u"a5", u"y6"};
+  std::vector<CCountingItem*> items;
+  for (const char16_t* name : names) {
+    items.push_back(new CCountingItem(20, name));
+    List().Add(items.back());
+  }
+  Layout();
+  ASSERT_TRUE(List().SelectItem(3));  // c3
+  w_.Take();
+  int calls = 0;
+  ASSERT_TRUE(List().SortPartItems(1, 5, CompareFirstLetter, reinterpret_cast<UINT_PTR>(&calls)));
+  EXPECT_GT(calls, 0);
+  EXPECT_EQ(Names(List()), "z0,a2,a5,b4,c1,c3,y6");
+  for (int i = 0; i < List().GetCount(); ++i) {
+    auto* item = static_cast<CCountingItem*>(List().GetItemAt(i));
+    EXPECT_EQ(item->CListContainerElementUI::GetIndex(), i);
+  }
+  // The selection follows its item, silently.
+  EXPECT_EQ(List().GetCurSel(), 5);
+  EXPECT_TRUE(items[3]->IsSelected());
+  EXPECT_EQ(w_.Take("itemselect"), std::vector<std::string>{});
+  // Layout follows the new order.
+  Layout();
+  EXPECT_EQ(items[2]->GetPos().top, 20);
+
+  struct Refused {
+    const char* name;
+    int first;
+    int last;
+    bool withCompare;
+  };
+  for (const Refused& row :
+       {Refused{"no comparator", 0, 6, false}, Refused{"first before the items", -1, 3, true},
+        Refused{"last past the items", 2, 7, true}, Refused{"empty range", 4, 3, true}}) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(List().SortPartItems(row.first, row.last,
+                                      row.withCompare ? CompareFirstLetter : nullptr,
+                                      reinterpret_cast<UINT_PTR>(&calls)));
+    EXPECT_EQ(Names(List()), "z0,a2,a5,b4,c1,c3,y6");
+  }
+  EXPECT_TRUE(List().SortPartItems(6, 6, CompareFirstLetter, reinterpret_cast<UINT_PTR>(&calls)));
+}
+
+TEST_F(ListWindow, SelectionOfHiddenItemsAndScrollingToTheSelectionAreAttributes) {
+  std::vector<CCountingItem*> items = Fill(20);
+  items[3]->SetVisible(false);
+  EXPECT_FALSE(List().SelectItem(3)) << "hidden items are not selected by default";
+  List().SetAttribute(u"can_select_when_not_visble", u"true");
+  EXPECT_TRUE(List().IsSelectInvisibleItems());
+  EXPECT_TRUE(List().SelectItem(3));
+  EXPECT_TRUE(items[3]->IsSelected());
+
+  // Off, a selection below the view stays where it is; on (the default), it scrolls in.
+  List().SetAttribute(u"ensureselectitemvisible", u"false");
+  EXPECT_FALSE(List().IsEnsureSelectedItemVisible());
+  ASSERT_TRUE(List().SelectItem(15));
+  EXPECT_EQ(List().GetScrollPos().cy, 0);
+  List().SetAttribute(u"ensureselectitemvisible", u"true");
+  ASSERT_TRUE(List().SelectItem(16));
+  Layout();
+  EXPECT_GT(List().GetScrollPos().cy, 0);
+}
+
+TEST_F(ListWindow, AnItemWithTheSetCursorFlagGetsTheSetCursorEvent) {
+  class CCursorItem : public CCountingItem {
+   public:
+    CCursorItem(UINT flags, LPCTSTR name) : CCountingItem(20, name), m_flags(flags) {}
+    UINT GetControlFlags() const override { return m_flags; }
+    void DoEvent(TEventUI& event) override {
+      if (event.Type == UIEVENT_SETCURSOR) ++setCursor;
+      CCountingItem::DoEvent(event);
+    }
+    int setCursor = 0;
+
+   private:
+    UINT m_flags;
+  };
+  auto* plain = new CCursorItem(0, u"plain");
+  auto* cursor = new CCursorItem(UIFLAG_SETCURSOR, u"cursor");
+  List().Add(plain);
+  List().Add(cursor);
+  Layout();
+  static_assert(UIFLAG_SETCURSOR == 2 && UIEVENT_SETCURSOR == 23);
+  // The cursor is asked for before the move, at the last position: move twice over each.
+  for (int y : {10, 10, 30, 30}) pt::testing::MoveMouse(hwnd_, 50, y);
+  UiPump();
+  EXPECT_EQ(plain->setCursor, 0);
+  EXPECT_GE(cursor->setCursor, 1);
+}

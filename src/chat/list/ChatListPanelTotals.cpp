@@ -1,0 +1,305 @@
+// The chat list panel's unread totals, its refresh passes over the rows and the order of
+// the rows inside a category.
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "chat/list/ChatListController.h"
+#include "chat/list/ChatListItem.h"
+#include "chat/list/ChatListPanel.h"
+#include "controls/ListUIEx.h"
+#include "host/IKavoMessenger.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "win32/Win32.h"
+
+namespace {
+
+// A count the backend gave below zero adds nothing: a header never shows less than its rows.
+int ChatListCountOrZero(int count) { return std::max(count, 0); }
+
+bool ChatListIsSessionRow(const CChatListItem* row) {
+  return row && row->GetKind() != CChatListItem::kKindHeader;
+}
+
+}  // namespace
+
+std::vector<CChatListItem*> CChatListPanel::RegisteredRows() const {
+  std::vector<CChatListItem*> rows;
+  rows.reserve(m_rows.size());
+  for (const auto& [key, row] : m_rows) rows.push_back(row);
+  return rows;
+}
+
+void CChatListPanel::ResetCategoryTotals(int category) {
+  m_unreadTotals[category] = 0;
+  m_badgeTotals[category] = 0;
+  m_priorityTotals[category] = 0;
+}
+
+CChatListPanel::CategoryTotals CChatListPanel::GetCategoryTotals(int category) const {
+  auto read = [category](const std::map<int, int>& totals) {
+    auto it = totals.find(category);
+    return it == totals.end() ? 0 : it->second;
+  };
+  return {read(m_unreadTotals), read(m_badgeTotals), read(m_priorityTotals)};
+}
+
+void CChatListPanel::RecountCategoryTotals() {
+  for (int category = 1; category <= kCategoryCount; ++category) RecountCategoryTotal(category);
+}
+
+void CChatListPanel::RecountCategoryTotal(int category) {
+  ResetCategoryTotals(category);
+  auto add = [&](const CChatListItem* row) {
+    m_unreadTotals[category] += ChatListCountOrZero(row->GetTotalUnread());
+    m_badgeTotals[category] += ChatListCountOrZero(row->GetBadgeCount());
+    m_priorityTotals[category] += ChatListCountOrZero(row->GetPriorityUnread());
+  };
+  for (const auto& [key, row] : m_rows)
+    if (ChatListIsSessionRow(row) && row->GetCategory() == category) add(row);
+  // The system-notification row has no session id, so it is not in the registry.
+  auto* controller = dynamic_cast<CChatListController*>(GetController());
+  CChatListItem* requests = controller ? controller->GetSystemNotificationRow() : nullptr;
+  if (requests && requests->GetCategory() == category) add(requests);
+}
+
+void CChatListPanel::UpdateCategoryHeaders() {
+  auto* controller = dynamic_cast<CChatListController*>(GetController());
+  if (!controller) return;
+  for (int category = 1; category <= kCategoryCount; ++category) {
+    if (!controller->HasCategoryHeader(category)) continue;
+    CChatListItem* header = controller->GetCategoryHeader(category);
+    if (!header) continue;
+    const CategoryTotals totals = GetCategoryTotals(category);
+    header->SetUnreadCounts(totals.unread, totals.badge, totals.priority);
+    header->RefreshSendFailState();
+    header->UpdateSendFailIcon();
+    header->UpdateBadge();
+    header->UpdateRedDot();
+    header->UpdateCategoryShowState();
+  }
+}
+
+void CChatListPanel::RefreshUnreadParts(CChatListItem* row) const {
+  row->SetDisplayFlag(m_displayFlag);
+  row->RefreshUnreadCounts();
+  row->UpdateBadge();
+  row->UpdateRedDot();
+  row->RefreshSendFailState();
+  row->UpdateSendFailIcon();
+}
+
+void CChatListPanel::RefreshRowDisplay(bool displayFlag, const WCHAR* sessionId) {
+  m_displayFlag = displayFlag;
+  if (!sessionId || !*sessionId) {
+    RefreshAllUnread();
+  } else if (CChatListItem* row = FindItemForSession(sessionId)) {
+    RefreshUnreadParts(row);
+    RecountCategoryTotals();
+    UpdateCategoryHeaders();
+  }
+  SendHub<kNotifyUnreadCountsChanged>(nullptr, 0);
+}
+
+void CChatListPanel::RefreshAllUnread() {
+  bool any = false;
+  for (CChatListItem* row : RegisteredRows()) {
+    if (row->GetSessionId().IsEmpty() || row->GetTotalUnread() <= 0) continue;
+    RefreshUnreadParts(row);
+    any = true;
+  }
+  if (!any) return;
+  RecountCategoryTotals();
+  UpdateCategoryHeaders();
+}
+
+void CChatListPanel::RecheckAllUnread() {
+  bool changed = false;
+  for (CChatListItem* row : RegisteredRows()) {
+    const int before = row->GetTotalUnread();
+    row->RefreshUnreadCounts();
+    if (row->GetTotalUnread() == before) continue;
+    row->RefreshAll();
+    changed = true;
+  }
+  if (!changed) return;
+  RecountCategoryTotals();
+  UpdateCategoryHeaders();
+}
+
+void CChatListPanel::ResetUnreadHighlights() {
+  for (int i = 0, count = RowCount(); i < count; ++i)
+    if (CChatListItem* row = RowAt(i)) row->SetTouched(false, 0);
+}
+
+void CChatListPanel::RefreshChangedNames(std::set<Vrel::CStringW>& changed) {
+  for (const auto& [key, row] : m_rows) {
+    Vrel::CStringW fresh;
+    const Vrel::CStringW shown = row->GetNameLabelText();
+    row->LoadName(fresh);
+    if (fresh.IsEmpty() || fresh == shown) continue;
+    row->UpdateName();
+    changed.insert(key);
+  }
+}
+
+void CChatListPanel::RefreshRowById(const WCHAR* sessionId) {
+  if (!sessionId || !*sessionId) return;
+  for (int i = 0, count = RowCount(); i < count; ++i) {
+    CChatListItem* row = RowAt(i);
+    if (!row || row->GetSessionId() != sessionId) continue;
+    row->RefreshSendFailState();
+    row->UpdateSendFailIcon();
+    if (row->GetCategory() == 1)
+      if (CChatListItem* header = GetCategoryHeader(1)) {
+        header->RefreshSendFailState();
+        header->UpdateSendFailIcon();
+      }
+    return;
+  }
+}
+
+void CChatListPanel::StartFailedSendRetry() {
+  if (!m_failedSendTimer.IsRunning()) m_failedSendTimer.Start(kFailedSendRetryMs, this, false);
+}
+
+void CChatListPanel::RefreshFailedSendRows() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!messenger) return;
+  std::map<std::u16string, ns_kavo_messager::IdList> failed;
+  if (!messenger->GetFailedMessageMap(failed)) {
+    StartFailedSendRetry();
+    return;
+  }
+  if (failed.empty()) return;
+  for (int i = 0, count = RowCount(); i < count; ++i) {
+    CChatListItem* row = RowAt(i);
+    if (!row || row->GetSessionId().IsEmpty()) continue;
+    row->RefreshSendFailState();
+    row->UpdateSendFailIcon();
+  }
+}
+
+void CChatListPanel::RefreshRowsOfSenders(const std::set<Vrel::CStringW>& senderIds) {
+  if (m_landscape || senderIds.empty()) return;
+  for (int i = 0, count = RowCount(); i < count; ++i) {
+    CChatListItem* row = RowAt(i);
+    if (!row) continue;
+    const int kind = row->GetKind();
+    if (kind != CChatListItem::kKindGroup && kind != CChatListItem::kKindChannel &&
+        kind != CChatListItem::kKindSystemNotification)
+      continue;
+    if (senderIds.count(row->GetLastSenderId())) row->UpdateLastMessage();
+  }
+}
+
+// ---- the order inside a category -----------------------------------------------------------
+
+namespace {
+
+// What one sort pass compares: every row's keys, read before the first comparison.
+struct ChatListSortPass {
+  std::unordered_map<DuiLib::CControlUI*, const void*> keys;
+  bool categoryOption = false;
+};
+
+int ChatListRankOfKind(int kind) {
+  switch (kind) {
+    case CChatListItem::kKindStarred: return 1;
+    case CChatListItem::kKindSystemNotification: return 2;
+    case CChatListItem::kKindAllFiles: return 3;
+    case CChatListItem::kKindSelf: return 4;
+    default: return 5;
+  }
+}
+
+int ChatListCompareNoCase(const Vrel::CStringW& a, const Vrel::CStringW& b) {
+  return _wcsicmp(a.GetString(), b.GetString());
+}
+
+int ChatListSign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+
+}  // namespace
+
+int CChatListPanel::CompareRows(const SortKey& a, const SortKey& b, bool categoryOption) {
+  const int category = a.category;
+  // 1. The new-chat row leads the other sessions.
+  if (category == 2) {
+    if (a.kind == CChatListItem::kKindNewChat) return -1;
+    if (b.kind == CChatListItem::kKindNewChat) return 1;
+  }
+  // 2. Elsewhere the special rows come in a fixed order before the sessions.
+  if (category != 2) {
+    const int ra = ChatListRankOfKind(a.kind);
+    const int rb = ChatListRankOfKind(b.kind);
+    if (ra != rb) return ra < rb ? -1 : 1;
+  }
+  // 3. The starred category is alphabetical.
+  if (category == 1) {
+    if (const int byName = ChatListCompareNoCase(a.name, b.name)) return ChatListSign(byName);
+  }
+  if (category == 2) {
+    // 4. Mentions first, 5. then unread rows while the option asks for it.
+    const bool pa = a.priority > 0;
+    const bool pb = b.priority > 0;
+    if (pa != pb) return pa ? -1 : 1;
+    if (categoryOption) {
+      const bool ua = a.unread > 0;
+      const bool ub = b.unread > 0;
+      if (ua != ub) return ua ? -1 : 1;
+    }
+    // 6. The latest activity first, then by name.
+    if (a.sortTime != b.sortTime) return a.sortTime > b.sortTime ? -1 : 1;
+    if (const int byName = ChatListCompareNoCase(a.name, b.name)) return ChatListSign(byName);
+  } else if (category == 3) {
+    if (const int byName = ChatListCompareNoCase(a.name, b.name)) return ChatListSign(byName);
+  }
+  // 7. The greater session id first.
+  return -ChatListSign(ChatListCompareNoCase(a.sessionId, b.sessionId));
+}
+
+int CChatListPanel::CompareRowsThunk(DuiLib::CControlUI* a, DuiLib::CControlUI* b, UINT_PTR data) {
+  const auto* pass = reinterpret_cast<const ChatListSortPass*>(data);
+  if (!pass || !a || !b) return 0;
+  auto ka = pass->keys.find(a);
+  auto kb = pass->keys.find(b);
+  if (ka == pass->keys.end() || kb == pass->keys.end()) return 0;
+  return CompareRows(*static_cast<const SortKey*>(ka->second),
+                     *static_cast<const SortKey*>(kb->second), pass->categoryOption);
+}
+
+void CChatListPanel::SortCategory(int category) {
+  if (!m_pList || category < 1 || category > kCategoryCount) return;
+  const int rows = GetCategoryRowCount(category);
+  if (rows <= 1) return;  // nothing but the header
+  int start = 0;
+  for (const auto& [c, count] : m_categoryCounts)
+    if (c < category) start += std::max(count, 0);
+  const int first = start + 1;
+  const int last = std::min(start + rows - 1, RowCount() - 1);
+  if (first > last) return;
+  std::vector<SortKey> keys;
+  keys.reserve(static_cast<size_t>(last - first + 1));
+  for (int i = first; i <= last; ++i) {
+    CChatListItem* row = RowAt(i);
+    if (!row) continue;
+    SortKey key;
+    key.row = row;
+    key.kind = row->GetKind();
+    key.category = category;
+    key.priority = row->GetPriorityUnread();
+    key.unread = row->GetTotalUnread();
+    key.sortTime = row->GetSortTime();
+    key.name = row->GetNameLabelText();
+    key.sessionId = row->GetSessionId();
+    keys.push_back(std::move(key));
+  }
+  ChatListSortPass pass;
+  pass.categoryOption = m_categoryOption;
+  for (const SortKey& key : keys) pass.keys.emplace(key.row, &key);
+  m_pList->SortPartItems(first, last, &CChatListPanel::CompareRowsThunk,
+                         reinterpret_cast<UINT_PTR>(&pass));
+}
