@@ -490,6 +490,7 @@ const std::map<std::string, int>& ValueNames() {
       {"ContactRequestTexts", M::Value_ContactRequestTexts},
       {"ThreadReplySetting", M::Value_ThreadReplySetting},
       {"FeatureSwitch", M::Value_FeatureSwitch},
+      {"StarredRowConditional", M::Value_StarredRowConditional},
   };
   return names;
 }
