@@ -469,7 +469,8 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
              r.Bool(*a, "chatEnabled", "app.chatEnabled", &app.chatEnabled) &&
              r.Int(*a, "editionFlag", "app.editionFlag", &app.editionFlag) &&
              r.Int(*a, "editionMenuFlag", "app.editionMenuFlag", &app.editionMenuFlag) &&
-             r.Text(*a, "editionNoticeText", "app.editionNoticeText", &app.editionNoticeText)))
+             r.Text(*a, "editionNoticeText", "app.editionNoticeText", &app.editionNoticeText) &&
+             r.Text(*a, "robotLink", "app.robotLink", &app.robotLink)))
     return false;
   const Json::Value* es = nullptr;
   if (a && !r.Object(*a, "editionSettings", "app.editionSettings", &es)) return false;

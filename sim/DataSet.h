@@ -48,7 +48,8 @@ struct SimEditionSettings {
 };
 
 // "app": besides its own values, the edition's answers ("editionFlag", "editionMenuFlag",
-// "editionNoticeText" and the settings object "editionSettings" {"value", "type"}).
+// "editionNoticeText" and the settings object "editionSettings" {"value", "type"}), and the
+// robot link behind the add button of the chat list's robots ("robotLink").
 struct SimAppSettings {
   std::u16string clientVersion;
   std::u16string ssoDomain;
@@ -56,6 +57,7 @@ struct SimAppSettings {
   int editionFlag = 0;
   int editionMenuFlag = 0;
   std::u16string editionNoticeText;
+  std::u16string robotLink;
   // Absent: the app module hands out no settings object.
   std::optional<SimEditionSettings> editionSettings;
   // "fileRestrictions": the file-transfer policy's answers per path.

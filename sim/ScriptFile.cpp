@@ -839,6 +839,8 @@ const std::vector<Command>& Commands() {
       {"messenger.AddPendingRequest", Bind(&SimScript::AddPendingRequest)},
       {"messenger.RemovePendingRequest", Bind(&SimScript::RemovePendingRequest)},
       {"messenger.SetUnreadDotOnly", Bind(&SimScript::SetUnreadDotOnly)},
+      {"messenger.StarSession", Bind(&SimScript::StarSession)},
+      {"messenger.SetSystemNotificationFlag", Bind(&SimScript::SetSystemNotificationFlag)},
 
       // The chat services' backend values, the notification settings and the bulk.
       {"messenger.SetSendBlockState", Bind(&SimScript::SetSendBlockState)},
@@ -849,7 +851,7 @@ const std::vector<Command>& Commands() {
       {"messenger.SetServerClockOffset", Bind(&SimScript::SetServerClockOffset)},
       {"app.SetSessionMuted", Bind(&SimScript::SetSessionMuted)},
       {"app.FailNextNotificationWrite", Bind(&SimScript::FailNextNotificationWrite)},
-      {"messenger.BuildSessions", Bind(&SimScript::BuildSessions)},
+      {"messenger.BuildSessions", Bind(&SimScript::BuildListedSessions)},
       {"messenger.BuildMessages", Bind(&SimScript::BuildMessages)},
 
       // The chat manager's switches.

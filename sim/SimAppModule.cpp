@@ -24,6 +24,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       editionFlag_(data.App().editionFlag),
       editionMenuFlag_(data.App().editionMenuFlag),
       editionNoticeText_(data.App().editionNoticeText),
+      robotLink_(data.App().robotLink),
       search_(data.Messenger()),
       groupMembers_(data.Messenger()),
       fileRestrictions_(data.App().fileRestrictions),

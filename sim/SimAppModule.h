@@ -137,6 +137,8 @@ class SimAppModule : public Vrel::IVrelModule,
   const WCHAR* GetStoredSSODomain() override { return ssoDomain_.c_str(); }
   int GetEditionMenuFlag() override { return editionMenuFlag_; }
   const WCHAR* GetEditionNoticeText() override { return editionNoticeText_.c_str(); }
+  // The data set's "app.robotLink".
+  void GetRobotLink(std::u16string& link) override { link = robotLink_; }
 
   BOOL IsChatEnabled() override { return chatEnabled_; }
   int OpenWebPage(int kind, const WCHAR* address) override;
@@ -320,6 +322,7 @@ class SimAppModule : public Vrel::IVrelModule,
   int editionFlag_ = 0;
   int editionMenuFlag_ = 0;
   std::u16string editionNoticeText_;
+  std::u16string robotLink_;
   EditionSettings editionSettings_;
   Phone phone_;
   SimSearchMgr search_;

@@ -985,6 +985,14 @@ bool SimScript::SetUnreadDotOnly(std::u16string sessionId, int dotOnly) {
   return host_.Messenger().SetUnreadDotOnly(sessionId, dotOnly != 0);
 }
 
+bool SimScript::StarSession(std::u16string sessionId, int on) {
+  return host_.Messenger().StarSession(sessionId, on != 0);
+}
+
+void SimScript::SetSystemNotificationFlag(int flag) {
+  host_.Messenger().systemNotificationFlag_ = flag;
+}
+
 // ---- the chat services ------------------------------------------------------------------
 
 void SimScript::SetSendBlockState(int state, bool queryFails) {
@@ -1007,6 +1015,11 @@ void SimScript::FailNextNotificationWrite() { host_.App().NotificationSettings()
 
 void SimScript::BuildSessions(int count, int messagesPerSession) {
   host_.Messenger().BuildSessions(count, messagesPerSession);
+}
+
+ns_kavo_messager::IdList SimScript::BuildListedSessions(int count,
+                                                        std::optional<int> messagesPerSession) {
+  return host_.Messenger().BuildListedSessions(count, messagesPerSession.value_or(1));
 }
 
 bool SimScript::BuildMessages(const std::u16string& sessionId, int count) {

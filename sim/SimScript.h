@@ -478,6 +478,11 @@ class SimScript {
   void AddPendingRequest(ns_kavo_messager::tagPendingRequestItem item);
   bool RemovePendingRequest(std::u16string firstId, std::u16string secondId);
   bool SetUnreadDotOnly(std::u16string sessionId, int dotOnly);
+  // The server stars (1) or unstars (0) a session ("messenger.StarSession"; false for an
+  // unknown session), and sets the flag that keeps the system-notification row out of the
+  // chat list ("messenger.SetSystemNotificationFlag"; no sink hears of it).
+  bool StarSession(std::u16string sessionId, int on);
+  void SetSystemNotificationFlag(int flag);
 
   // The chat services. No sink hears of these; they change what the messenger answers from
   // the next question on. The send block: QuerySendBlockState fills `state` and answers 0, or
@@ -500,6 +505,9 @@ class SimScript {
   // `messagesPerSession` read messages, half of them the user's; and `count` read messages
   // added to one session (false for an unknown one). No sink hears of them.
   void BuildSessions(int count, int messagesPerSession = 0);
+  // The same bulk also put in the chat list ("messenger.BuildSessions COUNT [PER_SESSION]",
+  // one message each when the second is left out): the new sessions' ids, in order.
+  ns_kavo_messager::IdList BuildListedSessions(int count, std::optional<int> messagesPerSession);
   bool BuildMessages(const std::u16string& sessionId, int count);
   // The text the module gave the messenger's entry of that session id (empty: none).
   std::u16string ListEntryText(const std::u16string& id) const;

@@ -276,6 +276,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.AddPendingRequest", {"IKavoMessengerUI::OnContactRequestReceived"}},
     {"messenger.RemovePendingRequest", {"IKavoMessengerUI::OnContactRequestRemoved"}},
     {"messenger.SetUnreadDotOnly", {"IKavoMessengerUI::OnSessionUpdated"}},
+    // The server stars or unstars a session by itself.
+    {"messenger.StarSession", {"IKavoMessengerUI::OnStarredSessionsChanged"}},
 
     // A robot's session opened: the robot is ready and its session there.
     {"messenger.OpenRobotSession", {"IKavoMessengerUI::OnSessionStateChanged"}},

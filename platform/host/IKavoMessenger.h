@@ -163,7 +163,7 @@ class IKavoMessenger {
   virtual int SetStarMark(const WCHAR* /*sessionId*/, int /*value*/) { return 0; }
   // Whether the starred-messages row waits for a starred message before it shows (role name:
   // the starred row's condition).
-  virtual bool IsStarredRowConditional() { return false; }
+  virtual bool IsStarredRowConditional() { return GetChatValue(Value_StarredRowConditional) != 0; }
   // Appends the ids of the messenger's own chat list.
   virtual void AppendChatListIds(IdList& /*ids*/) {}
   // Fills `ids` with the starred sessions; the answer is the count, 0 when there is none.
@@ -222,8 +222,9 @@ class IKavoMessenger {
     Value_OptionI,
     Value_Screenshot,
     Value_ContactRequestTexts,
-    Value_ThreadReplySetting,  // the messenger's own copy of user setting 185
-    Value_FeatureSwitch,       // the switch IsMessengerModeOne tests with the mode
+    Value_ThreadReplySetting,     // the messenger's own copy of user setting 185
+    Value_FeatureSwitch,          // the switch IsMessengerModeOne tests with the mode
+    Value_StarredRowConditional,  // the switch IsStarredRowConditional reads
   };
   virtual int GetChatValue(int /*which*/) { return 0; }
   // Option C of the chat data manager: a query with a value, passed through.

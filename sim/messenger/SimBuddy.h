@@ -54,6 +54,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool meetingRoom = false;
   bool robot = false;
   bool robotReady = false;
+  bool hiddenFromChat = false;  // no chat-list row shows its session
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -97,6 +98,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool IsStateFlagSet() const override { return stateFlag; }
   bool IsMeetingRoom() const override { return meetingRoom; }
   bool IsRobot() const override { return robot; }
+  bool IsHiddenFromChat() const override { return hiddenFromChat; }
 };
 
 }  // namespace sim

@@ -150,6 +150,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->meetingRoom = b.meetingRoom;
     buddy->robot = b.robot;
     buddy->robotReady = b.robotReady;
+    buddy->hiddenFromChat = b.hiddenFromChat;
     if (buddy->blocked) blocked_.Add(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {
@@ -166,6 +167,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.subject = s.subject;
     session.starred = s.starred;
     session.unreadDotOnly = s.muted;
+    session.channel = s.channel;
+    session.broadcast = s.broadcast;
+    session.publicMark = s.isPublic;
+    session.activeTime = s.activityTime;
     session.owner = s.owner;
     session.admins = s.admins;
     session.postingCode = s.postingCode;

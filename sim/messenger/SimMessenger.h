@@ -405,6 +405,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // The session's dot-only mark, reported as an update of the session on the next pump
   // ("messenger.SetUnreadDotOnly"); false for an unknown session.
   bool SetUnreadDotOnly(const std::u16string& sessionId, bool dotOnly);
+  // The server stars or unstars a session by itself ("messenger.StarSession"): on the next
+  // pump its stored mark (inverted where the mark is) and its starred state change, just
+  // before the sink hears that the starred sessions changed; false for an unknown session.
+  bool StarSession(const std::u16string& sessionId, bool on);
   int secondState_ = 0;
   int idleLimitMinutes_ = 0;
   bool idleCheckSuspended_ = false;
@@ -482,6 +486,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // the peer's newest `unread` of them unread. No sink hears of them.
   SimSession& AddBulkSession(const std::u16string& jid, int count, int unread = 0,
                              const std::u16string& name = std::u16string());
+  // As BuildSessions, each session also in the chat list; the ids of the new sessions, in
+  // order ("messenger.BuildSessions").
+  ns_kavo_messager::IdList BuildListedSessions(int count, int messagesPerSession);
 
  private:
   // A prepared session of that id becomes one of the user's (its first message); null when
@@ -773,6 +780,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool RefreshBuddies(const ns_kavo_messager::IdList& jids, int flag) override;
   int GetSystemNotificationFlag() override { return systemNotificationFlag_; }
   void SetSystemNotificationFlag(int flag) override;
+  // The newest system notice's time in seconds; 0 without notices.
+  LONGLONG GetLastBuddyRequestTime() override;
+  // Every session (prepared ones too) holding starred messages, with their server times.
+  bool GetStarredRowEntries(ns_kavo_messager::StarredRowEntries& entries) override;
 
  private:
   class SimSystemNotice final : public ns_kavo_messager::IMessengerSystemNotice {

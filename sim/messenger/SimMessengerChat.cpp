@@ -99,6 +99,21 @@ int SimMessenger::SetStarMark(const WCHAR* sessionId, int value) {
   return 1;
 }
 
+bool SimMessenger::StarSession(const std::u16string& sessionId, bool on) {
+  if (!FindAnySession(sessionId.c_str())) return false;
+  Post(
+      [this, sessionId, on] {
+        SimSession* session = FindAnySession(sessionId.c_str());
+        if (!session) return;
+        session->starMark = 1;
+        if (IsStarred(*session) != on) session->starMark = 0;
+        session->starred = on;
+      },
+      {{"IKavoMessengerUI::OnStarredSessionsChanged",
+        [](IKavoMessengerUI* ui) { ui->OnStarredSessionsChanged(); }}});
+  return true;
+}
+
 // The contact-request session and the channels under the posting restriction keep their
 // star inverted: 0 there means starred.
 bool SimMessenger::IsStarred(const SimSession& session) {
@@ -318,6 +333,19 @@ SimSession& SimMessenger::AddBulkSession(const std::u16string& jid, int count, i
   if (!session) session = &AddSession(jid, false);
   AddBulkMessages(*session, count, unread);
   return *session;
+}
+
+IdList SimMessenger::BuildListedSessions(int count, int messagesPerSession) {
+  IdList ids;
+  ids.reserve(static_cast<size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const int n = bulkBuddies_++;
+    SimSession& session = AddBulkSession(NumberedText(u"bulk-", n) + u"@sim.local",
+                                         messagesPerSession, 0, NumberedText(u"Bulk ", n));
+    session.chatList = true;
+    ids.push_back(session.GetSessionId());
+  }
+  return ids;
 }
 
 bool SimMessenger::BuildMessages(const std::u16string& sessionId, int count) {

@@ -421,7 +421,7 @@ bool ReadBuddyDetails(MessengerDataReader& r, SimBuddyData& b) {
          r.Bool("blocked", b.blocked) && r.Bool("blockedInactive", b.blockedInactive) &&
          r.Bool("chatPermission", b.chatPermission) && r.Bool("refused", b.refused) &&
          r.Bool("meetingRoom", b.meetingRoom) && r.Bool("robot", b.robot) &&
-         r.Bool("robotReady", b.robotReady) &&
+         r.Bool("robotReady", b.robotReady) && r.Bool("hiddenFromChat", b.hiddenFromChat) &&
          (!b.robotReady || b.robot || r.Fail("robotReady", "only a robot can be ready")) &&
          ReadCommands(r, b);
 }
@@ -490,6 +490,7 @@ const std::map<std::string, int>& ValueNames() {
       {"ContactRequestTexts", M::Value_ContactRequestTexts},
       {"ThreadReplySetting", M::Value_ThreadReplySetting},
       {"FeatureSwitch", M::Value_FeatureSwitch},
+      {"StarredRowConditional", M::Value_StarredRowConditional},
   };
   return names;
 }
@@ -637,9 +638,13 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              !r.Bool("starred", s.starred))
            return false;
          if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted) ||
-             !ReadSessionDetails(r, buddyIds, s))
+             !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||
+             !r.Int64("activityTime", s.activityTime) || !ReadSessionDetails(r, buddyIds, s))
            return false;
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
+         if (!s.group && s.channel) return r.Fail("channel", "only a group can be a channel");
+         if (!s.group && s.broadcast) return r.Fail("broadcast", "only a group can broadcast");
+         if (s.activityTime < 0) return r.Fail("activityTime", "must not be negative");
          if (!s.group && !buddyIds.count(s.id))
            return r.Fail("id", "a one-to-one session must name a buddy");
          if (!s.group && !s.members.empty()) return r.Fail("members", "only a group has members");

@@ -62,6 +62,7 @@ struct SimBuddyData {
   bool meetingRoom = false;
   bool robot = false;
   bool robotReady = false;
+  bool hiddenFromChat = false;  // "hiddenFromChat": no chat-list row shows its session
 };
 
 // A contact request of the messenger's system-notice list ("systemNotices"): "id"
@@ -93,6 +94,12 @@ struct SimSessionData {
 
   // "muted": the session's unread messages show only as a dot.
   bool muted = false;
+  // A group's chat-list marks: a channel ("channel"; else a group chat) and a broadcast
+  // group ("broadcast"). Any session: the server time (µs) the session was last active at
+  // ("activityTime"; its last message's time counts when that is later).
+  bool channel = false;
+  bool broadcast = false;
+  long long activityTime = 0;
 
   // A group's posting rules and flags: "owner", "admins", "postingCode",
   // "postingRestricted", "contentRestricted", "groupFlags" (letters "A" to "F", "GA" and

@@ -3,6 +3,10 @@
 
 #include "sim/messenger/SimMessenger.h"
 
+#include <algorithm>
+
+#include "vadorar/Time.h"
+
 namespace sim {
 
 using ns_kavo_messager::IdList;
@@ -85,6 +89,21 @@ bool SimMessenger::RefreshBuddies(const IdList& jids, int flag) {
 void SimMessenger::SetSystemNotificationFlag(int flag) {
   calls_.Add("SetSystemNotificationFlag", flag);
   systemNotificationFlag_ = flag;
+}
+
+LONGLONG SimMessenger::GetLastBuddyRequestTime() {
+  LONGLONG newest = 0;
+  for (const auto& notice : systemNotices_) newest = std::max(newest, notice->GetTime());
+  return Vrel::Time::ToTimeT(newest);
+}
+
+bool SimMessenger::GetStarredRowEntries(ns_kavo_messager::StarredRowEntries& entries) {
+  entries.clear();
+  for (const auto* map : {&sessions_, &prepared_})
+    for (const auto& [id, session] : *map)
+      for (const auto& message : session->Messages())
+        if (message->Read().starred) entries[id].push_back(message->GetServerTime());
+  return !entries.empty();
 }
 
 bool SimMessenger::SetRobotReady(const std::u16string& jid, bool ready) {

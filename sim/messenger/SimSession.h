@@ -104,6 +104,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool QueryMemberState(const WCHAR* jid) const override;
   bool QueryOwnMemberState() const override { return ownMemberState; }
   bool IsBuddySearchGroup() const override { return buddySearch; }
+  bool IsChannel() const override { return channel; }
+  bool IsGroupChat() const override { return !channel; }
+  bool IsBroadcast() const override { return broadcast; }
+  bool HasPublicMark() const override { return publicMark; }
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
 
   // From its messages: one read by the module lowers the count; a mark is logged.
@@ -135,6 +139,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ns_kavo_messager::IdList memberStates;
   bool ownMemberState = false;
   bool buddySearch = false;
+  // A group's chat-list marks: a channel (else a group chat), a broadcast group, public.
+  bool channel = false;
+  bool broadcast = false;
+  bool publicMark = false;
   // The marks and values of any session.
   bool chatList = false;
   int starMark = 0;
@@ -205,6 +213,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool HasUnreadAtMe() const override;
   ns_kavo_messager::IMessengerMessage* GetMessageByTime(LONGLONG serverTime) const override;
   std::u16string selfJid;
+  int GetUnreadBadgeCount() const override;
+  // The later of the last message's server time and the time SetActiveTime (or the data
+  // set's "activityTime") left.
+  LONGLONG GetActivityTime() const override;
 
   // Read up to the message just before the oldest unread one (every message when none is
   // unread): that message's server time in ms; 0 when nothing is read. It follows the

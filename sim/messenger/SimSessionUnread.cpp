@@ -32,6 +32,13 @@ bool SimSession::HasUnreadAtMe() const {
   return false;
 }
 
+int SimSession::GetUnreadBadgeCount() const { return unreadDotOnly ? 0 : unread_; }
+
+LONGLONG SimSession::GetActivityTime() const {
+  const LONGLONG last = messages_.empty() ? 0 : messages_.back()->GetServerTime();
+  return last > activeTime ? last : activeTime;
+}
+
 ns_kavo_messager::IMessengerMessage* SimSession::GetMessageByTime(LONGLONG serverTime) const {
   return FindByServerTime(serverTime);
 }

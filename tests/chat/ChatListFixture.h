@@ -108,6 +108,17 @@ class ChatListFixture : public ModuleFixture {
       if (row.id == id) return &(found = row);
     return nullptr;
   }
+  // A row the test makes itself, as the list would for a session (or its substitute row);
+  // null when the list did not take it.
+  CChatListItem* InsertRow(int kind, const WCHAR* sessionId, int category, bool substitute) {
+    CChatListItem* row = list->CreateRowOfKind(kind);
+    if (!row) return nullptr;
+    row->SetSessionId(sessionId);
+    row->SetSubstitute(substitute);
+    row->SetCategory(category);
+    list->InsertRow(row);
+    return panel->FindItemForSession(sessionId, substitute) == row ? row : nullptr;
+  }
   int HeaderCount(int category) const {
     int count = 0;
     for (const ListedRow& row : Rows()) count += row.kind == 1 && row.category == category;

@@ -223,7 +223,7 @@ bool CChatListController::IsHiddenRobotSession(const WCHAR* sessionId) const {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   CChatDataManager* data = GetChatDataManager();
   if (!messenger || !data || IsEmptyId(sessionId)) return false;
-  if (ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId))
+  if (ns_kavo_messager::IMessengerSession* session = messenger->FindSession(sessionId))
     if (session->GetPriorityUnreadCount() + session->GetUnreadCount() != 0) return false;
   std::vector<Vrel::CStringW> hidden;
   data->LoadHiddenBotSessions(hidden);

@@ -232,7 +232,8 @@ void CChatListController::SyncStarredSessions() {
   bool added = false;
   IPTUIChatManager* chat = GetPTUIChatManager();
   for (const Vrel::CStringW& id : starred) {
-    if (before.count(id)) continue;
+    // The contact requests' star places the system-notification row, which has no session.
+    if (before.count(id) || service->IsContactRequestSession(id)) continue;
     if (!IsSessionListed(id) && chat) {
       chat->AddSessionToChatList(id, 0);
       added = true;
