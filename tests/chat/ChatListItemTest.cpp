@@ -10,7 +10,10 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/ChatTimeHelpers.h"
 #include "duilib/UIlib.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/NewAvatarUI.h"
 #include "support/module/ModuleFixture.h"
@@ -189,6 +192,44 @@ TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
   EXPECT_TRUE(Shown(row, u"list_item_normal"));
   EXPECT_EQ(Text(row, u"lb_name"), std::u16string(name.GetString()));
   EXPECT_EQ(row->GetNameLabelText(), name);
+}
+
+TEST_F(ChatListItemTest, TheTimeShowsInPortraitOnlyAndTheColourFollowsTheTheme) {
+  CChatListItem* row = AddRow(CChatListItem::kKindBuddy, 2, kAlex);
+  ns_kavo_messager::IMessengerSession* session = row->GetSession();
+  ASSERT_NE(session, nullptr);
+  ASSERT_NE(session->GetLastMessage(), nullptr);
+  Vrel::CStringW expected;
+  FormatMessageTimestamp(session->GetLastMessage()->GetTime() / 1000000, expected);
+  ASSERT_FALSE(expected.IsEmpty());
+
+  struct Row {
+    const char* name;
+    bool landscape;
+    int theme;
+    bool timeShown;
+    DWORD bkColor;
+  };
+  const Row rows[] = {
+      {"portrait, light", false, 1, true, 0xFFFFFFFF},
+      {"portrait ignores a dark theme", false, 2, true, 0xFFFFFFFF},
+      {"landscape, light", true, 1, false, 0xFFFFFFFF},
+      {"landscape, dark", true, 2, false, 0xFF2B2B47},
+      {"landscape, deep dark", true, 3, false, 0xFF0F0F0F},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    row->SetLandscape(r.landscape);
+    row->SetTheme(r.theme);
+    row->UpdateTime();
+    row->UpdateBkColor();
+    EXPECT_EQ(row->GetTimeText(), expected);
+    EXPECT_EQ(Shown(row, u"lb_time"), r.timeShown);
+    if (r.timeShown) {
+      EXPECT_EQ(Text(row, u"lb_time"), std::u16string(expected.GetString()));
+    }
+    EXPECT_EQ(row->GetBkColor(), r.bkColor);
+  }
 }
 
 TEST_F(ChatListItemTest, AMutedGroupCountsOnlyWhenItMentionsTheUser) {
