@@ -247,12 +247,13 @@ TEST_F(ChatListItemTest, AMutedGroupCountsOnlyWhenItMentionsTheUser) {
     CChatListItem* row = AddRow(CChatListItem::kKindGroup, 2, r.sessionId);
     Refresh(row);
     if (r.counts) {
-      // One of the two unread messages mentions the user: it counts as priority too.
+      // One of the two unread messages mentions the user: the backend's badge count leaves
+      // it to the priority count, its unread count holds both.
       EXPECT_EQ(row->GetPriorityUnread(), 1);
-      EXPECT_EQ(row->GetBadgeCount(), 3);
+      EXPECT_EQ(row->GetBadgeCount(), 2);
       EXPECT_EQ(row->GetTotalUnread(), 3);
       EXPECT_TRUE(Shown(row, u"lb_unread_msg"));
-      EXPECT_EQ(Text(row, u"lb_unread_msg"), u"3");
+      EXPECT_EQ(Text(row, u"lb_unread_msg"), u"2");
     } else {
       EXPECT_EQ(row->GetBadgeCount(), 0);
       EXPECT_EQ(row->GetTotalUnread(), 0);
