@@ -118,6 +118,24 @@ TEST_F(ChatListAnswersTest, MutedSessionsCountOnlyOutsideTheBadgeAndMentionsRais
   }
 }
 
+TEST_F(ChatListAnswersTest, CountsTheServerReportsStandUntilTheSessionIsRead) {
+  RunScript("messenger.SetUnreadCounts \"g@x\" -3 -1 -2\n");
+  IMessengerSession& g = S(u"g@x");
+  EXPECT_EQ(g.GetUnreadCount(), -3);
+  EXPECT_EQ(g.GetUnreadBadgeCount(), -1);
+  EXPECT_EQ(g.GetPriorityUnreadCount(), -2);
+  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("messenger.SetUnreadCounts"));
+  g.MarkAllRead();
+  EXPECT_EQ(g.GetUnreadCount(), 0);
+  EXPECT_EQ(g.GetUnreadBadgeCount(), 0);
+  EXPECT_EQ(g.GetPriorityUnreadCount(), 0);
+  Pump();
+  sim::SimHost::ClearSinkCalls();
+  EXPECT_FALSE(host_->Script().SetUnreadCounts(u"nobody@x", 1, 1, 1));
+  Pump();
+  EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
+}
+
 TEST_F(ChatListAnswersTest, TheActivityTimeIsTheLaterOfTheLastMessageAndTheSetTime) {
   // The data set's time is later than ann's one message; g's last message is all it has.
   EXPECT_EQ(S(u"ann@x").GetActivityTime(), 1500000);
