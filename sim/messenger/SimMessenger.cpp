@@ -744,6 +744,19 @@ bool SimMessenger::RemovePendingRequest(const std::u16string& firstId,
   return true;
 }
 
+bool SimMessenger::ReportUnreadCounts(const std::u16string& sessionId, int unread, int badge,
+                                      int priority) {
+  if (!FindSimSession(sessionId)) return false;
+  Post(
+      [this, sessionId, unread, badge, priority] {
+        if (SimSession* session = FindSimSession(sessionId))
+          session->reported = SimSession::ReportedCounts{unread, badge, priority};
+      },
+      {{"IKavoMessengerUI::OnSessionUpdated",
+        [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}});
+  return true;
+}
+
 bool SimMessenger::SetUnreadDotOnly(const std::u16string& sessionId, bool dotOnly) {
   if (!FindSimSession(sessionId)) return false;
   Post(

@@ -409,6 +409,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // pump its stored mark (inverted where the mark is) and its starred state change, just
   // before the sink hears that the starred sessions changed; false for an unknown session.
   bool StarSession(const std::u16string& sessionId, bool on);
+  // The server reports a session's unread, badge and priority counts, right or wrong (even
+  // negative; "messenger.SetUnreadCounts"): on the next pump the session answers them until
+  // it is read, just before the sink hears that the session changed; false for an unknown
+  // session.
+  bool ReportUnreadCounts(const std::u16string& sessionId, int unread, int badge, int priority);
   int secondState_ = 0;
   int idleLimitMinutes_ = 0;
   bool idleCheckSuspended_ = false;

@@ -19,6 +19,7 @@ bool SessionUnreadMentionsUser(const SimMessage& message, const std::u16string& 
 }  // namespace
 
 int SimSession::GetPriorityUnreadCount() const {
+  if (reported) return reported->priority;
   int count = 0;
   for (const auto& message : messages_)
     if (message->unread && (message->overridesMute || SessionUnreadMentionsUser(*message, selfJid)))
@@ -32,7 +33,12 @@ bool SimSession::HasUnreadAtMe() const {
   return false;
 }
 
-int SimSession::GetUnreadBadgeCount() const { return unreadDotOnly ? 0 : unread_; }
+int SimSession::GetUnreadBadgeCount() const {
+  if (reported) return reported->badge;
+  if (unreadDotOnly) return 0;
+  const int plain = unread_ - GetPriorityUnreadCount();
+  return plain > 0 ? plain : 0;
+}
 
 LONGLONG SimSession::GetActivityTime() const {
   const LONGLONG last = messages_.empty() ? 0 : messages_.back()->GetServerTime();
