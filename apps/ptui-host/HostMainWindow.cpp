@@ -21,6 +21,8 @@ namespace {
 constexpr char16_t kMainWindowClass[] = u"TKPTMainFrmWndClassEx";
 constexpr int kBadgeWaitMs = 1100;
 constexpr int kChatListWaitMs = 2500;
+// Narrow enough for the one-column layout, in which the list shows alone with its times.
+constexpr int kNarrowWidth = 420;
 // The tab buttons of pages 1 to 5.
 constexpr const char16_t* kTabs[] = {u"tbtn_home", u"tbtn_chats", u"tbtn_sipcall",
                                      u"tbtn_mymeeting", u"tbtn_contacts"};
@@ -158,6 +160,30 @@ void PrintChatListRows() {
   }
 }
 
+void PrintChatListNarrow(const char* snapshots) {
+  HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
+  RECT wide{};
+  if (!hwnd || !GetWindowRect(hwnd, &wide)) {
+    std::printf("chat list: not shown\n");
+    return;
+  }
+  // As a user's drag of the window's edge: the size changes between the two size-move reports.
+  auto resize = [hwnd](int width, int height) {
+    SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
+    pt::testing::PumpUntilIdle();
+  };
+  const int height = wide.bottom - wide.top;
+  resize(kNarrowWidth, height);
+  // The rows refresh a second after the layout changed.
+  for (int ms = 0; ms < kBadgeWaitMs; ms += 100) pt::testing::AdvanceClock(100);
+  pt::testing::PumpUntilIdle();
+  PrintChatListRows();
+  if (snapshots) WriteDesktopPicture(snapshots, "chat-list");
+  resize(wide.right - wide.left, height);
+}
+
 void PrintChatBadge() {
   HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
   auto* tab =
@@ -196,8 +222,7 @@ bool ShowMainWindow(const std::string& snapshots) {
     // The list loads on its reload timer and refreshes its rows a second later.
     for (int ms = 0; ms < kChatListWaitMs; ms += 100) pt::testing::AdvanceClock(100);
     pt::testing::PumpUntilIdle();
-    PrintChatListRows();
-    if (!snapshots.empty()) WriteDesktopPicture(snapshots, "chat-list");
+    PrintChatListNarrow(snapshots.empty() ? nullptr : snapshots.c_str());
   } else {
     std::printf("main window: the chat tab is not shown\n");
   }

@@ -18,5 +18,9 @@ void PrintChatPage(const std::string& asked);
 // The chat list's rows in the order the list shows them: category, kind, title, the time and
 // the unread number or dot they show.
 void PrintChatListRows();
+// The rows as the list shows them in the narrow, one-column window (the times and last
+// messages shown), pictured as "chat-list" into `snapshots` when it is not null; the window
+// then gets its width back.
+void PrintChatListNarrow(const char* snapshots);
 
 }  // namespace host

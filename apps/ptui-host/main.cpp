@@ -161,7 +161,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     host::PrintChatBadge();
     host::PrintChatList(backend);
-    host::PrintChatListRows();
+    host::PrintChatListNarrow(nullptr);
   };
   // After a request to open a chat (and its wait): the chat page and what the messenger was
   // asked to open it.

@@ -501,7 +501,7 @@ int CListUI::FindSelectable(int index, bool forward) const {
   return -1;
 }
 
-bool CListUI::SelectItem(int index, bool takeFocus, bool byKeyboard) {
+bool CListUI::SelectItem(int index, bool takeFocus, bool byKeyboard, bool sendEvent) {
   if (index == m_iCurSel) return true;
   const int old = m_iCurSel;
   if (m_iCurSel >= 0) {
@@ -520,7 +520,7 @@ bool CListUI::SelectItem(int index, bool takeFocus, bool byKeyboard) {
   if (m_bEnsureSelectedVisible || byKeyboard) EnsureVisible(index);
   if (byKeyboard) item->OnSelectedByKeyboard();
   if (takeFocus) c->SetFocus();
-  if (m_pManager) {
+  if (m_pManager && sendEvent) {
     m_bLatestSelectByKeyboard = byKeyboard;
     m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMSELECT, static_cast<WPARAM>(index),
                            static_cast<LPARAM>(old), false);

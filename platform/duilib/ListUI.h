@@ -69,7 +69,10 @@ struct TListInfoUI {
 class IListOwnerUI {
  public:
   virtual int GetCurSel() const = 0;
-  virtual bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false) = 0;
+  // sendEvent clear: the selection changes without an "itemselect" (a list setting its
+  // selection itself, not the user's choice).
+  virtual bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false,
+                          bool sendEvent = true) = 0;
   virtual void DoEvent(TEventUI& event) = 0;
   // The item at index has the mouse now (sent on every mouse-enter of an item).
   virtual void OnHoverItemChanged(int index) = 0;
@@ -229,7 +232,8 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
 
   // Selection
   int GetCurSel() const override { return m_iCurSel; }
-  bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false) override;
+  bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false,
+                  bool sendEvent = true) override;
   // The nearest selectable item from index in the direction (then the other way); -1 none.
   virtual int FindSelectable(int index, bool forward = true) const;
   bool IsLatestSelectByKeyboard() const { return m_bLatestSelectByKeyboard; }

@@ -290,7 +290,7 @@ int CChatListPanel::SelectRow(CChatListItem* row, bool expand) {
 void CChatListPanel::SelectIndex(int index, bool ensureVisible) {
   if (!m_pList) return;
   m_pList->SetAttribute(u"ensureselectitemvisible", ensureVisible ? u"true" : u"false");
-  m_pList->SelectItem(index, false, false);
+  m_pList->SelectItem(index, false, false, false);
 }
 
 void CChatListPanel::ToggleCategoryRows(int category) {

@@ -118,7 +118,7 @@ bool CCustomizableItemComboUI::SelectItemInternal(int index, bool notify) {
   return true;
 }
 
-bool CCustomizableItemComboUI::SelectItem(int index, bool, bool) {
+bool CCustomizableItemComboUI::SelectItem(int index, bool, bool, bool) {
   if (IsVisible() && !m_bKeepOpenOnce && m_pDropDown) m_pDropDown->SetClosing(true);
   m_bKeepOpenOnce = false;
   return SelectItemInternal(index, true);

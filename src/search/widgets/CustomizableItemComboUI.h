@@ -57,7 +57,8 @@ class CCustomizableItemComboUI : public DuiLib::CContainerUI, public DuiLib::ILi
 
   DuiLib::TListInfoUI* GetListInfo() override { return &m_ListInfo; }
   int GetCurSel() const override { return m_iCurSel; }
-  bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false) override;
+  bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false,
+                  bool sendEvent = true) override;
   void OnHoverItemChanged(int index) override;
 
   void SelectItemSilently(int index);

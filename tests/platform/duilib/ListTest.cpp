@@ -454,6 +454,13 @@ TEST_F(ListWindow, AReleaseSelectsWithTheOldSelectionThenNotifiesItemClick) {
   EXPECT_EQ(w_.Take("itemselect"), (std::vector<std::string>{"itemselect list 2 -1"}));
   List().RemoveAt(2);
   EXPECT_EQ(List().GetCurSel(), 1);
+  // A selection the list's owner sets without the event moves as quietly.
+  w_.Take();
+  EXPECT_TRUE(List().SelectItem(0, false, false, false));
+  EXPECT_EQ(List().GetCurSel(), 0);
+  EXPECT_EQ(w_.Take("itemselect"), std::vector<std::string>{});
+  EXPECT_TRUE(List().SelectItem(1));
+  EXPECT_EQ(w_.Take("itemselect"), (std::vector<std::string>{"itemselect list 1 0"}));
   // A hidden, disabled or missing item is not selected and the old selection is dropped.
   items[0]->SetVisible(false);
   EXPECT_FALSE(List().SelectItem(0));
