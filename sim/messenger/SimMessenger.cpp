@@ -157,6 +157,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
       secondStore_.buddies.push_back(std::move(buddy));
       continue;
     }
+    if (buddy->robot) robotJids_.insert(b.jid);
     buddies_[b.jid] = std::move(buddy);
   }
   for (const auto& s : data.sessions) {
