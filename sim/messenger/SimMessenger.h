@@ -818,6 +818,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int selfChatMode_ = 0;
   bool needsBuddyRefresh_ = false;
   int systemNotificationFlag_ = 0;
+  // The robots among the buddies, in JID order, so the robot list costs what the robots do.
+  std::set<std::u16string> robotJids_;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

@@ -16,6 +16,7 @@
 #include "host/IMessengerSession.h"
 #include "host/IYLPTAppAPI.h"
 #include "sim/SinkTable.h"
+#include "vadorar/Time.h"
 #include "tests/sim/MessengerTestSupport.h"
 
 namespace {
@@ -152,6 +153,10 @@ TEST_F(ChatListAnswersTest, TheActivityTimeIsTheLaterOfTheLastMessageAndTheSetTi
   ASSERT_NE(last, nullptr);
   EXPECT_GT(last->GetServerTime(), 1500000);
   EXPECT_EQ(S(u"ann@x").GetActivityTime(), last->GetServerTime());
+  // The server stamps it by its clock (the data set's times are far older), so the chat
+  // list shows it as today's.
+  EXPECT_GE(last->GetServerTime(), Vrel::Time::MM_Svr_Now());
+  EXPECT_LE(last->GetServerTime(), Vrel::Time::MM_Svr_Now() + 10000);
 }
 
 TEST_F(ChatListAnswersTest, GroupsAndBuddiesCarryTheirChatListMarks) {
