@@ -607,11 +607,12 @@ bool CListUIEx::OnListNotify(void* param) {
 
 // ---- selection of items, hover, events ----------------------------------------------------
 
-bool CListUIEx::SelectItem(int index, bool takeFocus, bool byKeyboard) {
-  return SelectItemEx(index, takeFocus, byKeyboard, m_bEnsureSelItemVisible);
+bool CListUIEx::SelectItem(int index, bool takeFocus, bool byKeyboard, bool sendEvent) {
+  return SelectItemEx(index, takeFocus, byKeyboard, m_bEnsureSelItemVisible, sendEvent);
 }
 
-bool CListUIEx::SelectItemEx(int index, bool takeFocus, bool byKeyboard, bool ensureVisible) {
+bool CListUIEx::SelectItemEx(int index, bool takeFocus, bool byKeyboard, bool ensureVisible,
+                             bool sendEvent) {
   if (index == m_iCurSel) return true;
   const int previous = m_iCurSel;
   if (m_iCurSel >= 0) {
@@ -637,7 +638,7 @@ bool CListUIEx::SelectItemEx(int index, bool takeFocus, bool byKeyboard, bool en
     }
   }
   if (takeFocus) control->SetFocus();
-  if (m_pManager) {
+  if (m_pManager && sendEvent) {
     SetLatestSelectByKeyboard(byKeyboard);
     m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMSELECT, index, previous, false);
   }

@@ -109,7 +109,8 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   void RemoveAll() override;
 
   // List-owner face.
-  bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false) override;
+  bool SelectItem(int index, bool takeFocus = false, bool byKeyboard = false,
+                  bool sendEvent = true) override;
   void OnHoverItemChanged(int index) override;
 
   // The window's notifications: focus moving elsewhere ends the content selection.
@@ -137,7 +138,8 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   // Set by the chat list: an item whose bottom is exactly at the edge docks at the bottom.
   void SetInclusiveBottomDocking(bool inclusive) { m_bInclusiveBottomDock = inclusive; }
 
-  bool SelectItemEx(int index, bool takeFocus, bool byKeyboard, bool ensureVisible);
+  bool SelectItemEx(int index, bool takeFocus, bool byKeyboard, bool ensureVisible,
+                    bool sendEvent = true);
   // Set by the starred-messages list: key presses are ignored and the wheel goes to the
   // parent.
   void SetIgnoreKeys(bool ignore) { m_bIgnoreKeys = ignore; }
