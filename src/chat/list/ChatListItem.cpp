@@ -70,6 +70,7 @@ LPCTSTR CChatListItem::GetClass() const { return u"ChatListItem"; }
 
 LPVOID CChatListItem::GetInterface(LPCTSTR name) {
   if (name && DuiLib::CDuiString(name) == u"ChatListItem") return this;
+  if (name && DuiLib::CDuiString(name) == kChatListRowFacts) return &m_facts;
   return DuiLib::CListContainerElementUI::GetInterface(name);
 }
 

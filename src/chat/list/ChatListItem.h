@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "chat/list/ChatListRowFacts.h"
+
 #include "controls/ListUIEx.h"
 #include "duilib/DialogBuilderCallback.h"
 #include "duilib/ListUI.h"
@@ -238,6 +240,17 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   static bool IsFocused(const DuiLib::CControlUI* control);
 
   CPTUIEventHandlerBase* m_pEventSink = nullptr;
+  // What the row stands for, for a reader outside the module (GetInterface).
+  class Facts : public IChatListRowFacts {
+   public:
+    explicit Facts(const CChatListItem& row) : m_row(row) {}
+    int GetRowKind() const override { return m_row.m_kind; }
+    int GetRowCategory() const override { return m_row.m_category; }
+
+   private:
+    const CChatListItem& m_row;
+  };
+  Facts m_facts{*this};
   int m_kind = kKindBuddy;
   int m_category = kCategoryNone;
   Vrel::CStringW m_sessionId;
