@@ -173,6 +173,41 @@ TEST_F(ChatListItemTest, AKindOutsideTheKnownOnesIsAOneToOneChat) {
   }
 }
 
+TEST_F(ChatListItemTest, AResetRowStartsOverForAnotherSession) {
+  CChatListItem* row = AddRow(CChatListItem::kKindGroup, 1, kDesignTeam);
+  row->SetTitle(u"Design Team");
+  row->SetLandscape(true);
+  row->SetTheme(3);
+  row->SetUnreadCounts(4, 3, 1);
+  row->SetExpanded(false);
+  row->SetTouched(true, 1700000000);
+  row->SetSearchResultRow(true);
+  row->SetPublicSign(true);
+  row->SetSubstitute(true);
+  row->SetCurrent(true);
+  row->UpdateTime();
+
+  row->Reset();
+  EXPECT_EQ(row->GetKind(), CChatListItem::kKindBuddy);
+  EXPECT_EQ(row->GetCategory(), 0);
+  EXPECT_TRUE(row->GetSessionId().IsEmpty());
+  EXPECT_TRUE(row->GetTitle().IsEmpty());
+  EXPECT_TRUE(row->GetTimeText().IsEmpty());
+  EXPECT_FALSE(row->IsLandscape());
+  EXPECT_EQ(row->GetTheme(), 1);
+  EXPECT_EQ(row->GetTotalUnread(), 0);
+  EXPECT_EQ(row->GetBadgeCount(), 0);
+  EXPECT_EQ(row->GetPriorityUnread(), 0);
+  EXPECT_TRUE(row->IsExpanded());
+  EXPECT_FALSE(row->IsTouched());
+  EXPECT_EQ(row->GetTouchTime(), 0u);
+  EXPECT_FALSE(row->IsSearchResultRow());
+  EXPECT_FALSE(row->HasPublicSign());
+  EXPECT_FALSE(row->IsSubstitute());
+  EXPECT_FALSE(row->IsCurrent());
+  EXPECT_FALSE(row->IsRowSelected());
+}
+
 TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
   CChatListItem* header = AddRow(CChatListItem::kKindHeader, 2, u"");
   header->SetTitle(u"Chats");
