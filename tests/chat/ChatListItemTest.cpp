@@ -227,6 +227,27 @@ TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
   EXPECT_TRUE(Shown(row, u"list_item_normal"));
   EXPECT_EQ(Text(row, u"lb_name"), std::u16string(name.GetString()));
   EXPECT_EQ(row->GetNameLabelText(), name);
+
+  // Loading the name decides whether a group is a channel.
+  struct Row {
+    const char* name;
+    const WCHAR* sessionId;
+    int kind;
+  };
+  const Row rows[] = {
+      {"a group chat stays a group", kBookClub, CChatListItem::kKindGroup},
+      {"a channel becomes a channel row", u"announce@channels.sim.local",
+       CChatListItem::kKindChannel},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CChatListItem* group = AddRow(CChatListItem::kKindGroup, 2, r.sessionId);
+    group->LoadName(name);
+    EXPECT_FALSE(name.IsEmpty());
+    EXPECT_EQ(group->GetTitle(), name);
+    EXPECT_EQ(group->GetKind(), r.kind);
+    EXPECT_TRUE(group->IsGroupKind());
+  }
 }
 
 TEST_F(ChatListItemTest, TheTimeShowsInPortraitOnlyAndTheColourFollowsTheTheme) {
