@@ -427,6 +427,19 @@ TEST_F(ChatListItemTest, ATouchedRowSortsByItsTouchTime) {
   }
 }
 
+TEST_F(ChatListItemTest, ASelectedRowKeepsItsLastOrderingTime) {
+  CChatListItem* row = AddRow(CChatListItem::kKindBuddy, 2, kAlex);
+  const LONGLONG before = row->GetSortTime();
+  EXPECT_TRUE(list->SelectItem(list->GetItemIndex(row)));
+  EXPECT_TRUE(row->IsRowSelected());
+  // A draft's later time moves an unselected row only: the selected one keeps its place.
+  row->SetActivityTime(before + 600);
+  EXPECT_EQ(row->GetSortTime(), before);
+  list->SelectItem(-1);
+  EXPECT_FALSE(row->IsRowSelected());
+  EXPECT_EQ(row->GetSortTime(), before + 600);
+}
+
 TEST_F(ChatListItemTest, ASavedDraftCountsAsActivity) {
   CChatListItem* row = AddRow(CChatListItem::kKindBuddy, 2, kAlex);
   const LONGLONG own = row->GetSortTime();
