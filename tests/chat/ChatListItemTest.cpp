@@ -173,6 +173,41 @@ TEST_F(ChatListItemTest, AKindOutsideTheKnownOnesIsAOneToOneChat) {
   }
 }
 
+TEST_F(ChatListItemTest, AResetRowStartsOverForAnotherSession) {
+  CChatListItem* row = AddRow(CChatListItem::kKindGroup, 1, kDesignTeam);
+  row->SetTitle(u"Design Team");
+  row->SetLandscape(true);
+  row->SetTheme(3);
+  row->SetUnreadCounts(4, 3, 1);
+  row->SetExpanded(false);
+  row->SetTouched(true, 1700000000);
+  row->SetSearchResultRow(true);
+  row->SetPublicSign(true);
+  row->SetSubstitute(true);
+  row->SetCurrent(true);
+  row->UpdateTime();
+
+  row->Reset();
+  EXPECT_EQ(row->GetKind(), CChatListItem::kKindBuddy);
+  EXPECT_EQ(row->GetCategory(), 0);
+  EXPECT_TRUE(row->GetSessionId().IsEmpty());
+  EXPECT_TRUE(row->GetTitle().IsEmpty());
+  EXPECT_TRUE(row->GetTimeText().IsEmpty());
+  EXPECT_FALSE(row->IsLandscape());
+  EXPECT_EQ(row->GetTheme(), 1);
+  EXPECT_EQ(row->GetTotalUnread(), 0);
+  EXPECT_EQ(row->GetBadgeCount(), 0);
+  EXPECT_EQ(row->GetPriorityUnread(), 0);
+  EXPECT_TRUE(row->IsExpanded());
+  EXPECT_FALSE(row->IsTouched());
+  EXPECT_EQ(row->GetTouchTime(), 0u);
+  EXPECT_FALSE(row->IsSearchResultRow());
+  EXPECT_FALSE(row->HasPublicSign());
+  EXPECT_FALSE(row->IsSubstitute());
+  EXPECT_FALSE(row->IsCurrent());
+  EXPECT_FALSE(row->IsRowSelected());
+}
+
 TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
   CChatListItem* header = AddRow(CChatListItem::kKindHeader, 2, u"");
   header->SetTitle(u"Chats");
@@ -192,6 +227,27 @@ TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
   EXPECT_TRUE(Shown(row, u"list_item_normal"));
   EXPECT_EQ(Text(row, u"lb_name"), std::u16string(name.GetString()));
   EXPECT_EQ(row->GetNameLabelText(), name);
+
+  // Loading the name decides whether a group is a channel.
+  struct Row {
+    const char* name;
+    const WCHAR* sessionId;
+    int kind;
+  };
+  const Row rows[] = {
+      {"a group chat stays a group", kBookClub, CChatListItem::kKindGroup},
+      {"a channel becomes a channel row", u"announce@channels.sim.local",
+       CChatListItem::kKindChannel},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CChatListItem* group = AddRow(CChatListItem::kKindGroup, 2, r.sessionId);
+    group->LoadName(name);
+    EXPECT_FALSE(name.IsEmpty());
+    EXPECT_EQ(group->GetTitle(), name);
+    EXPECT_EQ(group->GetKind(), r.kind);
+    EXPECT_TRUE(group->IsGroupKind());
+  }
 }
 
 TEST_F(ChatListItemTest, TheTimeShowsInPortraitOnlyAndTheColourFollowsTheTheme) {
@@ -369,6 +425,19 @@ TEST_F(ChatListItemTest, ATouchedRowSortsByItsTouchTime) {
     row->SetTouched(r.touched, static_cast<DWORD>(r.touch));
     EXPECT_EQ(row->GetSortTime(), r.sortTime);
   }
+}
+
+TEST_F(ChatListItemTest, ASelectedRowKeepsItsLastOrderingTime) {
+  CChatListItem* row = AddRow(CChatListItem::kKindBuddy, 2, kAlex);
+  const LONGLONG before = row->GetSortTime();
+  EXPECT_TRUE(list->SelectItem(list->GetItemIndex(row)));
+  EXPECT_TRUE(row->IsRowSelected());
+  // A draft's later time moves an unselected row only: the selected one keeps its place.
+  row->SetActivityTime(before + 600);
+  EXPECT_EQ(row->GetSortTime(), before);
+  list->SelectItem(-1);
+  EXPECT_FALSE(row->IsRowSelected());
+  EXPECT_EQ(row->GetSortTime(), before + 600);
 }
 
 TEST_F(ChatListItemTest, ASavedDraftCountsAsActivity) {
