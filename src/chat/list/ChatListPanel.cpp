@@ -365,6 +365,9 @@ bool CChatListPanel::IsIndexVisible(int index) const {
 void CChatListPanel::SetLandscapeMode(bool landscape) {
   if (m_pSeparator) m_pSeparator->SetVisible(landscape);
   m_landscape = landscape;
+  // The width the user gave the list beside the page means nothing in the one-column layout,
+  // where the list fills the window; the controller gives it back when landscape returns.
+  if (!landscape) SetFixedWidth(0);
   for (int i = 0, count = RowCount(); i < count; ++i) {
     CChatListItem* row = RowAt(i);
     if (!row) continue;
