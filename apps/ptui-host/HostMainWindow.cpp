@@ -146,17 +146,15 @@ void PrintChatListRows() {
   for (int i = 0; i < list->GetCount(); ++i) {
     auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
     if (!row || !row->IsVisible()) continue;
-    const auto* facts =
-        static_cast<const IChatListRowFacts*>(row->GetInterface(kChatListRowFacts));
+    const auto* facts = static_cast<const IChatListRowFacts*>(row->GetInterface(kChatListRowFacts));
     const bool header = facts && facts->GetRowKind() == 1;
     const std::string title = ShownText(row, {header ? u"lb_category_name" : u"lb_name"});
     const std::string time = ShownText(row, {u"lb_time"});
     const std::string badge = ShownText(row, {u"lb_unread_msg", u"lb_unreadmsg_in_all"});
     const bool dot = ShownControl(row, {u"lb_unreadmsg_dot", u"lb_unreadmsg_dot_in_all"});
     std::printf("  row %d: category %d, kind %d, \"%s\", time \"%s\", badge %s%s\n", i,
-                facts ? facts->GetRowCategory() : 0, facts ? facts->GetRowKind() : 0,
-                title.c_str(), time.c_str(), badge.empty() ? "0" : badge.c_str(),
-                dot ? ", dot" : "");
+                facts ? facts->GetRowCategory() : 0, facts ? facts->GetRowKind() : 0, title.c_str(),
+                time.c_str(), badge.empty() ? "0" : badge.c_str(), dot ? ", dot" : "");
   }
 }
 
