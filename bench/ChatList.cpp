@@ -19,7 +19,10 @@ namespace {
 // The list controller of a client with `sessions` listed bulk sessions, the list loaded; null,
 // with the benchmark skipped, when it is not there.
 CChatListController* ListWith(benchmark::State& state, int sessions) {
-  bench_sim::Client& client = bench_sim::ClientWithSessions(sessions, 1);
+  bench_sim::Client& client = bench_sim::ClientWith(sessions, 1, [sessions](sim::SimHost& host) {
+    host.Script().BuildListedSessions(sessions, 1);
+    return std::string();
+  });
   if (!bench_sim::Started(state, client)) return nullptr;
   CChatListController* list = GetChatListController();
   if (!list || !list->GetView()) {
@@ -59,7 +62,7 @@ void BM_RefreshAfterMessage(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RefreshAfterMessage)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshAfterMessage)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatListItem.h"
@@ -201,10 +200,6 @@ void CChatListPanel::RefreshRowsOfSenders(const std::set<Vrel::CStringW>& sender
 namespace {
 
 // What one sort pass compares: every row's keys, read before the first comparison.
-struct ChatListSortPass {
-  std::unordered_map<DuiLib::CControlUI*, const void*> keys;
-  bool categoryOption = false;
-};
 
 int ChatListRankOfKind(int kind) {
   switch (kind) {
@@ -261,14 +256,11 @@ int CChatListPanel::CompareRows(const SortKey& a, const SortKey& b, bool categor
   return -ChatListSign(ChatListCompareNoCase(a.sessionId, b.sessionId));
 }
 
-int CChatListPanel::CompareRowsThunk(DuiLib::CControlUI* a, DuiLib::CControlUI* b, UINT_PTR data) {
-  const auto* pass = reinterpret_cast<const ChatListSortPass*>(data);
-  if (!pass || !a || !b) return 0;
-  auto ka = pass->keys.find(a);
-  auto kb = pass->keys.find(b);
-  if (ka == pass->keys.end() || kb == pass->keys.end()) return 0;
-  return CompareRows(*static_cast<const SortKey*>(ka->second),
-                     *static_cast<const SortKey*>(kb->second), pass->categoryOption);
+// The rows' places were decided over their keys; the list only puts them there. A row's tag
+// holds its place during the pass, so a comparison costs no lookup.
+int CChatListPanel::CompareRowsThunk(DuiLib::CControlUI* a, DuiLib::CControlUI* b, UINT_PTR) {
+  if (!a || !b || a->GetTag() == b->GetTag()) return 0;
+  return a->GetTag() < b->GetTag() ? -1 : 1;
 }
 
 void CChatListPanel::SortCategory(int category) {
@@ -297,9 +289,22 @@ void CChatListPanel::SortCategory(int category) {
     key.sessionId = row->GetSessionId();
     keys.push_back(std::move(key));
   }
-  ChatListSortPass pass;
-  pass.categoryOption = m_categoryOption;
-  for (const SortKey& key : keys) pass.keys.emplace(key.row, &key);
-  m_pList->SortPartItems(first, last, &CChatListPanel::CompareRowsThunk,
-                         reinterpret_cast<UINT_PTR>(&pass));
+  const bool option = m_categoryOption;
+  auto before = [option](const SortKey& a, const SortKey& b) {
+    return CompareRows(a, b, option) < 0;
+  };
+  // After one change the rows are mostly in order already; an ordered block is left alone.
+  if (std::is_sorted(keys.begin(), keys.end(), before)) return;
+  std::vector<size_t> order(keys.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return before(keys[a], keys[b]); });
+  std::vector<UINT_PTR> tags(keys.size());
+  for (size_t place = 0; place < order.size(); ++place) {
+    CChatListItem* row = keys[order[place]].row;
+    tags[order[place]] = row->GetTag();
+    row->SetTag(place);
+  }
+  m_pList->SortPartItems(first, last, &CChatListPanel::CompareRowsThunk, 0);
+  for (size_t i = 0; i < keys.size(); ++i) keys[i].row->SetTag(tags[i]);
 }
