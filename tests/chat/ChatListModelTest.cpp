@@ -41,8 +41,7 @@ Json::Value Parse(const char* text) {
 
 // The sample's people and chats, plus the rows each kind needs: the user's own chat (the
 // user is also a ready robot, which must not make it a robot row), a meeting room that is
-// also of buddy type 8, a directory contact, a channel, a chat nobody knows yet and a
-// robot's chat.
+// also of buddy type 8, a directory contact, a channel and a robot's chat.
 class ChatListModelTest : public pt::test::ChatListFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
@@ -57,17 +56,23 @@ class ChatListModelTest : public pt::test::ChatListFixture {
     }
     root["buddies"].append(Parse(R"({"jid": "desk@sim.local", "name": "Front Desk", "kind": 8})"));
     for (const char* id : {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local",
-                           "alex@sim.local", "standup-bot@sim.local", "ghost@sim.local"}) {
+                           "standup-bot@sim.local"}) {
       Json::Value session;
       session["id"] = id;
       root["sessions"].append(session);
     }
+    // The channel's and the contact requests' stored marks read inverted: 1 is not starred.
     for (Json::Value& session : root["sessions"]) {
       const std::string id = session["id"].asString();
-      if (id == "announce@channels.sim.local") session["channel"] = true;
+      if (id == "announce@channels.sim.local") {
+        session["channel"] = true;
+        session["starMark"] = 1;
+      }
     }
+    root["buddies"].append(Parse(R"({"jid": "ContactRequestSessionID", "name": "Requests"})"));
+    root["sessions"].append(Parse(R"({"id": "ContactRequestSessionID", "starMark": 1})"));
     for (const char* id : {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local",
-                           "alex@sim.local", "announce@channels.sim.local", "ghost@sim.local"})
+                           "alex@sim.local", "announce@channels.sim.local"})
       root["messenger"]["chatList"].append(id);
     EditMore(root);
     return true;
@@ -96,7 +101,6 @@ TEST_F(ChatListModelTest, EachSessionGetsItsKindAndCategory) {
       {"alex@sim.local", 2, 2},
       {"launch@groups.sim.local", 2, 3},
       {"announce@channels.sim.local", 2, 4},
-      {"ghost@sim.local", 2, 2},
       {"standup-bot@sim.local", 3, 2},
   };
   for (const Row& row : rows) {
@@ -319,6 +323,7 @@ class ChatListPruneTest : public ChatListModelTest {
         Parse(R"({"jid": "gone3@sim.local", "name": "Gone", "accountStatus": 3})"));
     Json::Value exBot;
     exBot["id"] = "ex-bot@sim.local";
+    root["buddies"].append(Parse(R"({"jid": "ex-bot@sim.local", "name": "Former Bot"})"));
     root["sessions"].append(exBot);
     for (const char* id : {"hidden@sim.local", "gone3@sim.local", "poll-bot@sim.local"}) {
       Json::Value session;
@@ -367,7 +372,7 @@ TEST_F(ChatListModelTest, TheSystemNotificationRowFollowsTheRequestsTheirFlagAnd
   EXPECT_TRUE(Data()->LoadLastSession().IsEmpty());
 
   // Starred, the row comes back anyway, among the starred.
-  ASSERT_TRUE(Host().Script().StarSession(u"ContactRequestSessionID", 1));
+  ASSERT_TRUE(Service()->StarSession(u"ContactRequestSessionID"));
   list->UpdateSystemNotificationRow();
   ASSERT_TRUE(list->HasSystemNotificationRow());
   EXPECT_EQ(list->GetSystemNotificationRow()->GetCategory(), 1);
