@@ -71,8 +71,9 @@ class ChatListModelTest : public pt::test::ChatListFixture {
     }
     root["buddies"].append(Parse(R"({"jid": "ContactRequestSessionID", "name": "Requests"})"));
     root["sessions"].append(Parse(R"({"id": "ContactRequestSessionID", "starMark": 1})"));
-    for (const char* id : {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local",
-                           "alex@sim.local", "announce@channels.sim.local"})
+    for (const char* id :
+         {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local", "alex@sim.local",
+          "announce@channels.sim.local", "open-studio@groups.sim.local"})
       root["messenger"]["chatList"].append(id);
     EditMore(root);
     return true;
@@ -110,6 +111,10 @@ TEST_F(ChatListModelTest, EachSessionGetsItsKindAndCategory) {
     EXPECT_EQ(listed->category, row.category);
     EXPECT_EQ(listed->kind, row.kind);
   }
+  // The public group's row carries the sign.
+  ASSERT_NE(list->FindRow(u"open-studio@groups.sim.local"), nullptr);
+  EXPECT_TRUE(list->FindRow(u"open-studio@groups.sim.local")->HasPublicSign());
+  EXPECT_FALSE(list->FindRow(u"launch@groups.sim.local")->HasPublicSign());
   // Each category's block starts with its header; the robots' header comes with the edition.
   const std::vector<ListedRow> all = Rows();
   ASSERT_FALSE(all.empty());
@@ -393,4 +398,13 @@ TEST_F(ChatListNoRequestsTest, WithoutRequestsTheRowIsNotListed) {
   Host().Script().SetSystemNotificationFlag(0);
   list->UpdateSystemNotificationRow();
   EXPECT_FALSE(list->HasSystemNotificationRow()) << "the newest request's time is 0";
+}
+
+TEST_F(ChatListModelTest, TheDataManagerTellsTheMessengersStateAndTheAllFilesPage) {
+  EXPECT_FALSE(Data()->IsMessengerStateTwo());
+  EXPECT_FALSE(Data()->IsAllFilesEnabled()) << "the backend offers no all-files page";
+  EXPECT_FALSE(list->IsAllFilesRowWanted());
+  Host().Script().SetMessengerState(2);
+  EXPECT_TRUE(Data()->IsMessengerStateTwo());
+  EXPECT_FALSE(list->IsAllFilesRowWanted());
 }
