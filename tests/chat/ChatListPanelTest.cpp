@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "chat/list/ChatListController.h"
+#include "chat/ChatListFixture.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/list/ChatListPanel.h"
 #include "controls/ControlFactory.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
+#include "module/NotificationIds.h"
+#include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
 #include "win32/Win32.h"
 
@@ -389,4 +392,57 @@ TEST_F(ChatListPanelTest, TheFailedSendPassIsAskedAgainUntilTheMessengerCanTell)
   // Connected, the pass runs at once.
   panel->RefreshFailedSendRows();
   EXPECT_FALSE(ListPanelApi::IsFailedSendRetryRunning(*panel));
+}
+
+// ---- the panel of the signed-in chat tab, filled by its controller ----
+
+namespace {
+
+using ChatListPanelInTab = pt::test::ChatListFixture;
+
+}  // namespace
+
+TEST_F(ChatListPanelInTab, EachCategorysBlockStartsWithItsHeaderInCategoryOrder) {
+  ASSERT_GT(panel->RowCount(), 0);
+  int category = 0;
+  for (int i = 0; i < panel->RowCount(); ++i) {
+    CChatListItem* row = panel->RowAt(i);
+    SCOPED_TRACE(i);
+    if (row->GetCategory() != category) {
+      EXPECT_GT(row->GetCategory(), category) << "categories ascend";
+      EXPECT_EQ(row->GetKind(), CChatListItem::kKindHeader) << "a block starts with its header";
+      category = row->GetCategory();
+    }
+  }
+  for (int c = 1; c <= 3; ++c) {
+    SCOPED_TRACE(c);
+    if (!list->HasCategoryHeader(c)) continue;
+    EXPECT_EQ(panel->GetCategoryHeader(c), list->GetCategoryHeader(c));
+    EXPECT_EQ(panel->CountRowsOfCategory(c) + 1, panel->GetCategoryRowCount(c));
+  }
+  EXPECT_EQ(panel->CountRowsOfCategory(0), -1);
+  EXPECT_EQ(panel->CountRowsOfCategory(4), -1);
+  EXPECT_FALSE(panel->IsIndexVisible(-1));
+  EXPECT_FALSE(panel->IsIndexVisible(panel->RowCount()));
+}
+
+TEST_F(ChatListPanelInTab, HeadersShowTheSumsOfTheirRowsAndTheHubHearsOfIt) {
+  pt::test::HubRecorder hub({kNotifyUnreadCountsChanged});
+  panel->RefreshRowDisplay(false, u"");
+  panel->RecountCategoryTotals();
+  panel->UpdateCategoryHeaders();
+  for (int c = 1; c <= 3; ++c) {
+    SCOPED_TRACE(c);
+    CChatListItem* header = list->GetCategoryHeader(c);
+    if (!header) continue;
+    int unread = 0;
+    for (int i = 0; i < panel->RowCount(); ++i) {
+      CChatListItem* row = panel->RowAt(i);
+      if (row->GetCategory() == c && row->GetKind() != CChatListItem::kKindHeader)
+        unread += std::max(row->GetTotalUnread(), 0);
+    }
+    EXPECT_EQ(panel->GetCategoryTotals(c).unread, unread);
+    EXPECT_EQ(header->GetTotalUnread(), unread);
+  }
+  EXPECT_EQ(hub.Count(kNotifyUnreadCountsChanged), 1);
 }

@@ -305,13 +305,23 @@ void CChatListItem::RefreshUnreadCounts() {
     m_badgeCount = m_totalUnread = CountOrZero(chat->GetContactRequestCount(0));
     return;
   }
-  m_priorityUnread = CountOrZero(session->GetPriorityUnreadCount());
-  auto silenced = [&] {
-    return service->IsSessionMuted(m_sessionId) && m_priorityUnread <= 0 &&
-           !session->HasUnreadAtMe();
-  };
-  m_badgeCount = silenced() ? 0 : m_priorityUnread;
-  m_totalUnread = silenced() ? 0 : m_priorityUnread + CountOrZero(session->GetUnreadCount());
+  const UnreadCounts counts = ComputeUnreadCounts(
+      session->GetPriorityUnreadCount(), session->GetUnreadBadgeCount(), session->GetUnreadCount(),
+      service->IsSessionMuted(m_sessionId), session->HasUnreadAtMe());
+  m_priorityUnread = counts.priority;
+  m_badgeCount = counts.badge;
+  m_totalUnread = counts.total;
+}
+
+CChatListItem::UnreadCounts CChatListItem::ComputeUnreadCounts(int priority, int badge, int unread,
+                                                               bool muted, bool atMe) {
+  UnreadCounts counts;
+  counts.priority = CountOrZero(priority);
+  // A muted session counts only what mentions the user or overrides the mute.
+  if (muted && counts.priority <= 0 && !atMe) return counts;
+  counts.badge = counts.priority + CountOrZero(badge);
+  counts.total = counts.priority + CountOrZero(unread);
+  return counts;
 }
 
 bool CChatListItem::HasBadge() const { return m_badgeCount > 0 && m_sendFailed == 0; }
@@ -374,8 +384,7 @@ bool CChatListItem::IsHeaderSendFailed(const FailedMessageMap& failed) const {
 LONGLONG CChatListItem::GetLastMessageTime() const {
   if (m_kind == kKindSystemNotification) {
     IKavoMessenger* messenger = GetKavoMessenger();
-    (void)messenger;
-    return 0;
+    return messenger ? std::max<LONGLONG>(messenger->GetLastBuddyRequestTime(), 0) : 0;
   }
   IMessengerSession* session = GetSession();
   IMessengerMessage* last = session ? session->GetLastMessage() : nullptr;
@@ -386,8 +395,7 @@ LONGLONG CChatListItem::GetSessionActivityTime() const {
   ISessionService* service = GetSessionService();
   IMessengerSession* session =
       service && !m_sessionId.IsEmpty() ? service->GetSession(m_sessionId, 0) : nullptr;
-  (void)session;
-  return 0;
+  return session ? session->GetActivityTime() / kMicrosecondsPerSecond : 0;
 }
 
 LONGLONG CChatListItem::GetSortTime() {

@@ -142,6 +142,17 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   // becomes a channel row.
   void LoadName(Vrel::CStringW& name);
   void RefreshUnreadCounts();
+  // The row's three counts from the backend's: the priority count (mentions of the user and
+  // messages that override the mute), the badge and the unread count. A silenced session
+  // (muted, nothing of priority, no mention of the user) counts nothing; a negative count of
+  // the backend counts as 0.
+  struct UnreadCounts {
+    int total = 0;
+    int badge = 0;
+    int priority = 0;
+  };
+  static UnreadCounts ComputeUnreadCounts(int priority, int badge, int unread, bool muted,
+                                          bool atMe);
   void RefreshSendFailState();
   void RefreshAll();
   // The row's session is the one the chat page shows now, or no longer.

@@ -9,6 +9,7 @@
 #include "duilib/ButtonUI.h"
 #include "duilib/LabelUI.h"
 #include "host/IKavoMessenger.h"
+#include "host/IYLPTAppAPI.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
 #include "host/IMessengerSystemNotice.h"
@@ -60,7 +61,12 @@ void CChatListItem::UpdateLayoutByKind() {
 }
 
 bool CChatListItem::ShouldShowAddButton() const {
-  return m_category == kCategoryOther && IsHeader();
+  if (m_category == kCategoryOther) return IsHeader();
+  if (m_category != kCategoryRobot) return false;
+  IYLPTAppAPI* app = GetPTAppAPI();
+  std::u16string link;
+  if (app) app->GetRobotLink(link);
+  return !link.empty();
 }
 
 void CChatListItem::UpdateBkColor() {
