@@ -213,6 +213,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool HasUnreadAtMe() const override;
   ns_kavo_messager::IMessengerMessage* GetMessageByTime(LONGLONG serverTime) const override;
   std::u16string selfJid;
+  // The unread messages outside the priority count; none for a dot-only session.
   int GetUnreadBadgeCount() const override;
   // The later of the last message's server time and the time SetActiveTime (or the data
   // set's "activityTime") left.

@@ -32,7 +32,11 @@ bool SimSession::HasUnreadAtMe() const {
   return false;
 }
 
-int SimSession::GetUnreadBadgeCount() const { return unreadDotOnly ? 0 : unread_; }
+int SimSession::GetUnreadBadgeCount() const {
+  if (unreadDotOnly) return 0;
+  const int plain = unread_ - GetPriorityUnreadCount();
+  return plain > 0 ? plain : 0;
+}
 
 LONGLONG SimSession::GetActivityTime() const {
   const LONGLONG last = messages_.empty() ? 0 : messages_.back()->GetServerTime();

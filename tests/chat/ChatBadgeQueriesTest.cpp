@@ -50,22 +50,22 @@ TEST_F(ChatBadgeQueries, TheChatTabStateFollowsBothMessengerStates) {
 
 TEST_F(ChatBadgeQueries, UnreadCountsSplitCountedAndDotOnlySessions) {
   ASSERT_NE(Chat(), nullptr);
-  // The sample: three unread in sessions that show a count, one in a muted session; no
+  // The sample: five unread in sessions that show a count, one in a muted session; no
   // session is docked out, so skipping docked-out sessions changes nothing.
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 3);
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 1), 3);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 5);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 1), 5);
   EXPECT_EQ(Chat()->GetTotalUnreadCount(1, 0), 1);
   EXPECT_EQ(Chat()->GetTotalUnreadCount(7, 1), 1) << "any non-zero dotOnly asks for the dots";
 
   // A buddy writes: its session counts one more once the messenger has it.
   Script().DeliverMessage(u"alex@sim.local", u"are you there?");
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 3);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 5);
   Pump();
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 4);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 6);
   // Muting the session moves its two unread messages to the dots.
   EXPECT_TRUE(Script().SetUnreadDotOnly(u"alex@sim.local", 1));
   Pump();
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 2);
+  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 4);
   EXPECT_EQ(Chat()->GetTotalUnreadCount(1, 0), 3);
 }
 

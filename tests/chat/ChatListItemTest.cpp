@@ -10,7 +10,10 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/ChatTimeHelpers.h"
 #include "duilib/UIlib.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/NewAvatarUI.h"
 #include "support/module/ModuleFixture.h"
@@ -170,6 +173,41 @@ TEST_F(ChatListItemTest, AKindOutsideTheKnownOnesIsAOneToOneChat) {
   }
 }
 
+TEST_F(ChatListItemTest, AResetRowStartsOverForAnotherSession) {
+  CChatListItem* row = AddRow(CChatListItem::kKindGroup, 1, kDesignTeam);
+  row->SetTitle(u"Design Team");
+  row->SetLandscape(true);
+  row->SetTheme(3);
+  row->SetUnreadCounts(4, 3, 1);
+  row->SetExpanded(false);
+  row->SetTouched(true, 1700000000);
+  row->SetSearchResultRow(true);
+  row->SetPublicSign(true);
+  row->SetSubstitute(true);
+  row->SetCurrent(true);
+  row->UpdateTime();
+
+  row->Reset();
+  EXPECT_EQ(row->GetKind(), CChatListItem::kKindBuddy);
+  EXPECT_EQ(row->GetCategory(), 0);
+  EXPECT_TRUE(row->GetSessionId().IsEmpty());
+  EXPECT_TRUE(row->GetTitle().IsEmpty());
+  EXPECT_TRUE(row->GetTimeText().IsEmpty());
+  EXPECT_FALSE(row->IsLandscape());
+  EXPECT_EQ(row->GetTheme(), 1);
+  EXPECT_EQ(row->GetTotalUnread(), 0);
+  EXPECT_EQ(row->GetBadgeCount(), 0);
+  EXPECT_EQ(row->GetPriorityUnread(), 0);
+  EXPECT_TRUE(row->IsExpanded());
+  EXPECT_FALSE(row->IsTouched());
+  EXPECT_EQ(row->GetTouchTime(), 0u);
+  EXPECT_FALSE(row->IsSearchResultRow());
+  EXPECT_FALSE(row->HasPublicSign());
+  EXPECT_FALSE(row->IsSubstitute());
+  EXPECT_FALSE(row->IsCurrent());
+  EXPECT_FALSE(row->IsRowSelected());
+}
+
 TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
   CChatListItem* header = AddRow(CChatListItem::kKindHeader, 2, u"");
   header->SetTitle(u"Chats");
@@ -191,6 +229,44 @@ TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
   EXPECT_EQ(row->GetNameLabelText(), name);
 }
 
+TEST_F(ChatListItemTest, TheTimeShowsInPortraitOnlyAndTheColourFollowsTheTheme) {
+  CChatListItem* row = AddRow(CChatListItem::kKindBuddy, 2, kAlex);
+  ns_kavo_messager::IMessengerSession* session = row->GetSession();
+  ASSERT_NE(session, nullptr);
+  ASSERT_NE(session->GetLastMessage(), nullptr);
+  Vrel::CStringW expected;
+  FormatMessageTimestamp(session->GetLastMessage()->GetTime() / 1000000, expected);
+  ASSERT_FALSE(expected.IsEmpty());
+
+  struct Row {
+    const char* name;
+    bool landscape;
+    int theme;
+    bool timeShown;
+    DWORD bkColor;
+  };
+  const Row rows[] = {
+      {"portrait, light", false, 1, true, 0xFFFFFFFF},
+      {"portrait ignores a dark theme", false, 2, true, 0xFFFFFFFF},
+      {"landscape, light", true, 1, false, 0xFFFFFFFF},
+      {"landscape, dark", true, 2, false, 0xFF2B2B47},
+      {"landscape, deep dark", true, 3, false, 0xFF0F0F0F},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    row->SetLandscape(r.landscape);
+    row->SetTheme(r.theme);
+    row->UpdateTime();
+    row->UpdateBkColor();
+    EXPECT_EQ(row->GetTimeText(), expected);
+    EXPECT_EQ(Shown(row, u"lb_time"), r.timeShown);
+    if (r.timeShown) {
+      EXPECT_EQ(Text(row, u"lb_time"), std::u16string(expected.GetString()));
+    }
+    EXPECT_EQ(row->GetBkColor(), r.bkColor);
+  }
+}
+
 TEST_F(ChatListItemTest, AMutedGroupCountsOnlyWhenItMentionsTheUser) {
   struct Row {
     const char* name;
@@ -206,12 +282,13 @@ TEST_F(ChatListItemTest, AMutedGroupCountsOnlyWhenItMentionsTheUser) {
     CChatListItem* row = AddRow(CChatListItem::kKindGroup, 2, r.sessionId);
     Refresh(row);
     if (r.counts) {
-      // One of the two unread messages mentions the user: it counts as priority too.
+      // One of the two unread messages mentions the user: the backend's badge count leaves
+      // it to the priority count, its unread count holds both.
       EXPECT_EQ(row->GetPriorityUnread(), 1);
-      EXPECT_EQ(row->GetBadgeCount(), 3);
+      EXPECT_EQ(row->GetBadgeCount(), 2);
       EXPECT_EQ(row->GetTotalUnread(), 3);
       EXPECT_TRUE(Shown(row, u"lb_unread_msg"));
-      EXPECT_EQ(Text(row, u"lb_unread_msg"), u"3");
+      EXPECT_EQ(Text(row, u"lb_unread_msg"), u"2");
     } else {
       EXPECT_EQ(row->GetBadgeCount(), 0);
       EXPECT_EQ(row->GetTotalUnread(), 0);

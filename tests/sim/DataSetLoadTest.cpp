@@ -17,9 +17,9 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   EXPECT_FALSE(data.User().id.empty());
   const sim::SimMessengerData& m = data.Messenger();
   ASSERT_FALSE(m.buddies.empty());
-  // Seven chats of the user's, two public channels to find and join, and one chat the
-  // messenger only prepares.
-  EXPECT_EQ(m.sessions.size(), 10u);
+  // Eight chats of the user's (a robot's among them), two public channels to find and join,
+  // and one chat the messenger only prepares.
+  EXPECT_EQ(m.sessions.size(), 11u);
   int prepared = 0;
   for (const auto& session : m.sessions) prepared += session.prepared ? 1 : 0;
   EXPECT_EQ(prepared, 1);

@@ -97,12 +97,12 @@ TEST_F(MainWindowStatusTest, TheSampleAnswersWithItsKnownValues) {
   EXPECT_EQ(messenger_->GetConnectionState(), 0);
   EXPECT_EQ(messenger_->GetIdleLimitMinutes(), 0);
   EXPECT_FALSE(messenger_->IsIdleCheckSuspended());
-  // Three unread messages in sessions that show a count, one in the muted open studio.
-  EXPECT_EQ(Unread(false), 3);
+  // Five unread messages in sessions that show a count, one in the muted open studio.
+  EXPECT_EQ(Unread(false), 5);
   EXPECT_EQ(Unread(true), 1);
   // The sample's sessions but the one the messenger only prepares.
-  EXPECT_EQ(messenger_->GetSessionCount(), 9);
-  EXPECT_EQ(messenger_->GetSessionAt(9), nullptr);
+  EXPECT_EQ(messenger_->GetSessionCount(), 10);
+  EXPECT_EQ(messenger_->GetSessionAt(10), nullptr);
   EXPECT_EQ(messenger_->GetSessionAt(-1), nullptr);
   // One waiting request to the user and one already accepted, which the own count leaves out.
   const std::vector<tagPendingRequestItem> items = Requests();
@@ -300,7 +300,7 @@ TEST_F(MainWindowStatusTest, ReportedChangesLandOnTheNextPumpBeforeTheSinkHears)
   EXPECT_TRUE(host_->Script().SetUnreadDotOnly(u"design-team@groups.sim.local", 1));
   host_->Script().DeliverMessage(u"bo@sim.local", u"new session");
   EXPECT_EQ(messenger_->GetPendingRequestCount(), 2);
-  EXPECT_EQ(Unread(false), 3);
+  EXPECT_EQ(Unread(false), 5);
   EXPECT_EQ(Unread(true), 1);
 
   Pump();
@@ -310,10 +310,10 @@ TEST_F(MainWindowStatusTest, ReportedChangesLandOnTheNextPumpBeforeTheSinkHears)
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].firstId, u"kim@sim.local");
   EXPECT_EQ(items[1].firstId, u"bo@sim.local");
-  // The design team's unread message now shows as a dot; bo's new session shows a count.
-  EXPECT_EQ(Unread(false), 3);
-  EXPECT_EQ(Unread(true), 2);
-  EXPECT_EQ(messenger_->GetSessionCount(), 10);
+  // The design team's two unread messages now show as a dot; bo's new session shows a count.
+  EXPECT_EQ(Unread(false), 4);
+  EXPECT_EQ(Unread(true), 3);
+  EXPECT_EQ(messenger_->GetSessionCount(), 11);
   EXPECT_EQ(sim::SimHost::SinkCalls(),
             sim::SinkOpsForAll({"messenger.AddPendingRequest", "messenger.RemovePendingRequest",
                                 "messenger.SetUnreadDotOnly", "messenger.DeliverMessage"}));

@@ -528,5 +528,3 @@ void CChatListItem::ToggleExpanded() {
   UpdateRedDot();
   UpdateSendFailIcon();
 }
-
-void CChatListItem::ShowAddButtonTip() {}

@@ -161,8 +161,6 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   void SetUnreadCounts(int totalUnread, int badgeCount, int priorityUnread);
   // Header rows: folds or unfolds the category and tells the event sink.
   void ToggleExpanded();
-  void SetCategoryPosition(int position) { m_categoryPosition = position; }
-  void ShowAddButtonTip();
 
   // ---- the visible elements ----
   void UpdateLayoutByKind();
@@ -308,5 +306,4 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   int m_kindRecheck = 0;
   bool m_substitute = false;
   int m_sendFailed = 0;
-  int m_categoryPosition = 0;
 };
