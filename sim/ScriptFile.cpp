@@ -840,6 +840,7 @@ const std::vector<Command>& Commands() {
       {"messenger.RemovePendingRequest", Bind(&SimScript::RemovePendingRequest)},
       {"messenger.SetUnreadDotOnly", Bind(&SimScript::SetUnreadDotOnly)},
       {"messenger.StarSession", Bind(&SimScript::StarSession)},
+      {"messenger.SetUnreadCounts", Bind(&SimScript::SetUnreadCounts)},
       {"messenger.SetSystemNotificationFlag", Bind(&SimScript::SetSystemNotificationFlag)},
 
       // The chat services' backend values, the notification settings and the bulk.

@@ -989,6 +989,10 @@ bool SimScript::StarSession(std::u16string sessionId, int on) {
   return host_.Messenger().StarSession(sessionId, on != 0);
 }
 
+bool SimScript::SetUnreadCounts(std::u16string sessionId, int unread, int badge, int priority) {
+  return host_.Messenger().ReportUnreadCounts(sessionId, unread, badge, priority);
+}
+
 void SimScript::SetSystemNotificationFlag(int flag) {
   host_.Messenger().systemNotificationFlag_ = flag;
 }

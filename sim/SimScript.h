@@ -482,6 +482,9 @@ class SimScript {
   // unknown session), and sets the flag that keeps the system-notification row out of the
   // chat list ("messenger.SetSystemNotificationFlag"; no sink hears of it).
   bool StarSession(std::u16string sessionId, int on);
+  // The server's own unread, badge and priority counts of a session, which may be wrong
+  // ("messenger.SetUnreadCounts"; false for an unknown session).
+  bool SetUnreadCounts(std::u16string sessionId, int unread, int badge, int priority);
   void SetSystemNotificationFlag(int flag);
 
   // The chat services. No sink hears of these; they change what the messenger answers from

@@ -278,6 +278,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.SetUnreadDotOnly", {"IKavoMessengerUI::OnSessionUpdated"}},
     // The server stars or unstars a session by itself.
     {"messenger.StarSession", {"IKavoMessengerUI::OnStarredSessionsChanged"}},
+    // The server reports a session's unread counts, right or wrong.
+    {"messenger.SetUnreadCounts", {"IKavoMessengerUI::OnSessionUpdated"}},
 
     // A robot's session opened: the robot is ready and its session there.
     {"messenger.OpenRobotSession", {"IKavoMessengerUI::OnSessionStateChanged"}},

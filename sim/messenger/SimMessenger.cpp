@@ -5,6 +5,7 @@
 #include "sim/SimDiskFiles.h"
 #include "sim/UiPoster.h"
 #include "vadorar/StringT.h"
+#include "vadorar/Time.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 
@@ -157,6 +158,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
       secondStore_.buddies.push_back(std::move(buddy));
       continue;
     }
+    if (buddy->robot) robotJids_.insert(b.jid);
     buddies_[b.jid] = std::move(buddy);
   }
   for (const auto& s : data.sessions) {
@@ -523,8 +525,9 @@ std::u16string SimMessenger::NextMessageId() {
 }
 
 LONGLONG SimMessenger::NextTime() {
-  // Server times only move forward, one millisecond (in µs) per event.
-  clock_ += 1000;
+  // Server times only move forward, one millisecond (in µs) per event, and never stay
+  // behind the server's clock.
+  clock_ = std::max<LONGLONG>(clock_ + 1000, Vrel::Time::MM_Svr_Now());
   return clock_;
 }
 
@@ -741,6 +744,19 @@ bool SimMessenger::RemovePendingRequest(const std::u16string& firstId,
   Post([this, between] { std::erase_if(pendingRequests_, between); },
        {{"IKavoMessengerUI::OnContactRequestRemoved",
          [firstId](IKavoMessengerUI* ui) { ui->OnContactRequestRemoved(firstId.c_str()); }}});
+  return true;
+}
+
+bool SimMessenger::ReportUnreadCounts(const std::u16string& sessionId, int unread, int badge,
+                                      int priority) {
+  if (!FindSimSession(sessionId)) return false;
+  Post(
+      [this, sessionId, unread, badge, priority] {
+        if (SimSession* session = FindSimSession(sessionId))
+          session->reported = SimSession::ReportedCounts{unread, badge, priority};
+      },
+      {{"IKavoMessengerUI::OnSessionUpdated",
+        [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}});
   return true;
 }
 

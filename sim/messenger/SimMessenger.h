@@ -409,6 +409,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // pump its stored mark (inverted where the mark is) and its starred state change, just
   // before the sink hears that the starred sessions changed; false for an unknown session.
   bool StarSession(const std::u16string& sessionId, bool on);
+  // The server reports a session's unread, badge and priority counts, right or wrong (even
+  // negative; "messenger.SetUnreadCounts"): on the next pump the session answers them until
+  // it is read, just before the sink hears that the session changed; false for an unknown
+  // session.
+  bool ReportUnreadCounts(const std::u16string& sessionId, int unread, int badge, int priority);
   int secondState_ = 0;
   int idleLimitMinutes_ = 0;
   bool idleCheckSuspended_ = false;
@@ -813,6 +818,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int selfChatMode_ = 0;
   bool needsBuddyRefresh_ = false;
   int systemNotificationFlag_ = 0;
+  // The robots among the buddies, in JID order, so the robot list costs what the robots do.
+  std::set<std::u16string> robotJids_;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

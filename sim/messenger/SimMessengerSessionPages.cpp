@@ -43,8 +43,9 @@ bool SimMessenger::ResetUnreadState(ns_kavo_messager::IMessengerUnreadState* sta
 
 void SimMessenger::GetRobotIds(IdList& ids) {
   ids.clear();
-  for (const auto& [jid, buddy] : buddies_)
-    if (buddy->robot && buddy->robotReady) ids.push_back(jid);
+  for (const std::u16string& jid : robotJids_)
+    if (const SimBuddy* buddy = FindBuddy(jid); buddy && buddy->robot && buddy->robotReady)
+      ids.push_back(jid);
 }
 
 bool SimMessenger::IsRobotSessionOffered(const WCHAR* robotId) {

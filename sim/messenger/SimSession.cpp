@@ -134,6 +134,7 @@ void SimSession::ClearUnreadMessages() {
     --unread_;
   }
   unread_ = 0;
+  reported.reset();
 }
 
 bool SimSession::MarkAllRead() {

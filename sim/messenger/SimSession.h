@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,7 +49,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ns_kavo_messager::IMessengerMessage* GetMessageAt(int index) const override;
   ns_kavo_messager::IMessengerMessage* GetMessageById(const WCHAR* messageId) const override;
   ns_kavo_messager::IMessengerMessage* GetLastMessage() const override;
-  int GetUnreadCount() const override { return unread_; }
+  int GetUnreadCount() const override { return reported ? reported->unread : unread_; }
   bool MarkAllRead() override;
   bool IsMember() const override { return !left; }
   bool QuerySecondText(std::u16string& text) const override;
@@ -215,6 +216,14 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   std::u16string selfJid;
   // The unread messages outside the priority count; none for a dot-only session.
   int GetUnreadBadgeCount() const override;
+  // Counts the server reports in place of the ones the messages give (unread, badge and
+  // priority; they may be wrong, negative even) until the session is read.
+  struct ReportedCounts {
+    int unread = 0;
+    int badge = 0;
+    int priority = 0;
+  };
+  std::optional<ReportedCounts> reported;
   // The later of the last message's server time and the time SetActiveTime (or the data
   // set's "activityTime") left.
   LONGLONG GetActivityTime() const override;

@@ -19,6 +19,7 @@ bool SessionUnreadMentionsUser(const SimMessage& message, const std::u16string& 
 }  // namespace
 
 int SimSession::GetPriorityUnreadCount() const {
+  if (reported) return reported->priority;
   int count = 0;
   for (const auto& message : messages_)
     if (message->unread && (message->overridesMute || SessionUnreadMentionsUser(*message, selfJid)))
@@ -33,6 +34,7 @@ bool SimSession::HasUnreadAtMe() const {
 }
 
 int SimSession::GetUnreadBadgeCount() const {
+  if (reported) return reported->badge;
   if (unreadDotOnly) return 0;
   const int plain = unread_ - GetPriorityUnreadCount();
   return plain > 0 ? plain : 0;

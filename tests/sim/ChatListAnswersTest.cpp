@@ -16,6 +16,7 @@
 #include "host/IMessengerSession.h"
 #include "host/IYLPTAppAPI.h"
 #include "sim/SinkTable.h"
+#include "vadorar/Time.h"
 #include "tests/sim/MessengerTestSupport.h"
 
 namespace {
@@ -118,6 +119,24 @@ TEST_F(ChatListAnswersTest, MutedSessionsCountOnlyOutsideTheBadgeAndMentionsRais
   }
 }
 
+TEST_F(ChatListAnswersTest, CountsTheServerReportsStandUntilTheSessionIsRead) {
+  RunScript("messenger.SetUnreadCounts \"g@x\" -3 -1 -2\n");
+  IMessengerSession& g = S(u"g@x");
+  EXPECT_EQ(g.GetUnreadCount(), -3);
+  EXPECT_EQ(g.GetUnreadBadgeCount(), -1);
+  EXPECT_EQ(g.GetPriorityUnreadCount(), -2);
+  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("messenger.SetUnreadCounts"));
+  g.MarkAllRead();
+  EXPECT_EQ(g.GetUnreadCount(), 0);
+  EXPECT_EQ(g.GetUnreadBadgeCount(), 0);
+  EXPECT_EQ(g.GetPriorityUnreadCount(), 0);
+  Pump();
+  sim::SimHost::ClearSinkCalls();
+  EXPECT_FALSE(host_->Script().SetUnreadCounts(u"nobody@x", 1, 1, 1));
+  Pump();
+  EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
+}
+
 TEST_F(ChatListAnswersTest, TheActivityTimeIsTheLaterOfTheLastMessageAndTheSetTime) {
   // The data set's time is later than ann's one message; g's last message is all it has.
   EXPECT_EQ(S(u"ann@x").GetActivityTime(), 1500000);
@@ -134,6 +153,10 @@ TEST_F(ChatListAnswersTest, TheActivityTimeIsTheLaterOfTheLastMessageAndTheSetTi
   ASSERT_NE(last, nullptr);
   EXPECT_GT(last->GetServerTime(), 1500000);
   EXPECT_EQ(S(u"ann@x").GetActivityTime(), last->GetServerTime());
+  // The server stamps it by its clock (the data set's times are far older), so the chat
+  // list shows it as today's.
+  EXPECT_GE(last->GetServerTime(), Vrel::Time::MM_Svr_Now());
+  EXPECT_LE(last->GetServerTime(), Vrel::Time::MM_Svr_Now() + 10000);
 }
 
 TEST_F(ChatListAnswersTest, GroupsAndBuddiesCarryTheirChatListMarks) {
