@@ -227,6 +227,27 @@ TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
   EXPECT_TRUE(Shown(row, u"list_item_normal"));
   EXPECT_EQ(Text(row, u"lb_name"), std::u16string(name.GetString()));
   EXPECT_EQ(row->GetNameLabelText(), name);
+
+  // Loading the name decides whether a group is a channel.
+  struct Row {
+    const char* name;
+    const WCHAR* sessionId;
+    int kind;
+  };
+  const Row rows[] = {
+      {"a group chat stays a group", kBookClub, CChatListItem::kKindGroup},
+      {"a channel becomes a channel row", u"announce@channels.sim.local",
+       CChatListItem::kKindChannel},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CChatListItem* group = AddRow(CChatListItem::kKindGroup, 2, r.sessionId);
+    group->LoadName(name);
+    EXPECT_FALSE(name.IsEmpty());
+    EXPECT_EQ(group->GetTitle(), name);
+    EXPECT_EQ(group->GetKind(), r.kind);
+    EXPECT_TRUE(group->IsGroupKind());
+  }
 }
 
 TEST_F(ChatListItemTest, TheTimeShowsInPortraitOnlyAndTheColourFollowsTheTheme) {
@@ -404,6 +425,19 @@ TEST_F(ChatListItemTest, ATouchedRowSortsByItsTouchTime) {
     row->SetTouched(r.touched, static_cast<DWORD>(r.touch));
     EXPECT_EQ(row->GetSortTime(), r.sortTime);
   }
+}
+
+TEST_F(ChatListItemTest, ASelectedRowKeepsItsLastOrderingTime) {
+  CChatListItem* row = AddRow(CChatListItem::kKindBuddy, 2, kAlex);
+  const LONGLONG before = row->GetSortTime();
+  EXPECT_TRUE(list->SelectItem(list->GetItemIndex(row)));
+  EXPECT_TRUE(row->IsRowSelected());
+  // A draft's later time moves an unselected row only: the selected one keeps its place.
+  row->SetActivityTime(before + 600);
+  EXPECT_EQ(row->GetSortTime(), before);
+  list->SelectItem(-1);
+  EXPECT_FALSE(row->IsRowSelected());
+  EXPECT_EQ(row->GetSortTime(), before + 600);
 }
 
 TEST_F(ChatListItemTest, ASavedDraftCountsAsActivity) {

@@ -15,6 +15,7 @@
 #include "duilib/LabelUI.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
+#include "host/IMessengerGroup.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
 #include "host/IMessengerSystemNotice.h"
@@ -259,6 +260,9 @@ void CChatListItem::LoadName(Vrel::CStringW& name) {
   if (!service) return;
   service->GetSessionDisplayName(m_sessionId, name, 0);
   m_name = name;
+  ns_kavo_messager::IMessengerGroup* group =
+      m_kind == kKindGroup ? service->GetGroupById(m_sessionId) : nullptr;
+  if (group && group->IsChannel()) m_kind = kKindChannel;
 }
 
 Vrel::CStringW CChatListItem::GetDisplayName() const {
