@@ -55,8 +55,8 @@ class ChatListModelTest : public pt::test::ChatListFixture {
       }
     }
     root["buddies"].append(Parse(R"({"jid": "desk@sim.local", "name": "Front Desk", "kind": 8})"));
-    for (const char* id : {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local",
-                           "standup-bot@sim.local"}) {
+    // The sample holds the robot's session already.
+    for (const char* id : {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local"}) {
       Json::Value session;
       session["id"] = id;
       root["sessions"].append(session);
