@@ -167,6 +167,8 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   const std::vector<Vrel::CStringW>& GetVisitHistory() const { return m_visitHistory; }
   const std::vector<Vrel::CStringW>& GetRecentSessions() const { return m_recentSessions; }
   bool IsRestorePending() const { return m_restorePending; }
+  // An open is leaving the new-chat page: the page it opens is the one that shows.
+  bool IsLeavingNewChatPage() const { return m_leavingNewChat; }
   // Set when the messenger signs in: the chat list's next load refreshes the rows of
   // sessions whose sends failed. Taking it clears it.
   bool TakeFailedSendRefresh() {
@@ -197,6 +199,7 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   friend class ChatUIManagerTestApi;
 
   void ResetNewChatPage();
+  void ResetNewChatPageNow();
   void LeaveShownPage(bool alwaysDeactivate);
   void OpenBackendSession(const WCHAR* sessionId);
   void ReopenRobotSession(Vrel::CStringW sessionId);
@@ -225,6 +228,7 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   Vrel::CStringW m_currentSessionId;
   bool m_restorePending = false;
   bool m_failedSendRefresh = false;
+  bool m_leavingNewChat = false;
   bool m_currentChanged = false;
   Vrel::CTimerID m_delayedSaveTimer;
   int m_delayedSaveValue = 0;

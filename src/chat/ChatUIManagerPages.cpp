@@ -344,6 +344,15 @@ bool CChatUIManager::ShowChatListConnectionState(int) { return true; }
 
 void CChatUIManager::ResetNewChatPage() {
   if (m_currentSessionId != kSpecialNewChat) return;
+  // The page being opened decides what shows: the list only selects while its new-chat row
+  // goes.
+  const bool wasLeaving = m_leavingNewChat;
+  m_leavingNewChat = true;
+  ResetNewChatPageNow();
+  m_leavingNewChat = wasLeaving;
+}
+
+void CChatUIManager::ResetNewChatPageNow() {
   CChatPageController* pages = GetChatPageController();
   CChatPageController::PageEntry* page = pages ? pages->FindSessionPage(u"") : nullptr;
   auto* messages = page ? dynamic_cast<CChatMsgController*>(page->controller) : nullptr;

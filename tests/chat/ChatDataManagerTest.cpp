@@ -285,8 +285,12 @@ TEST_F(ChatDataManagerTest, EverySettingsKeyIsStoredAsWrittenAndLoadsBack) {
 }
 
 TEST_F(ChatDataManagerTest, TheLastSessionIsReadUpTo260Characters) {
+  // A longer one is none: cut short it could name another session.
   const std::u16string id(300, u'x');
   ASSERT_TRUE(data->SaveLastSession(id.c_str()));
+  EXPECT_TRUE(data->LoadLastSession().IsEmpty());
+  const std::u16string fits(260, u'y');
+  ASSERT_TRUE(data->SaveLastSession(fits.c_str()));
   EXPECT_EQ(data->LoadLastSession().GetLength(), 260);
 }
 

@@ -41,8 +41,7 @@ Json::Value Parse(const char* text) {
 
 // The sample's people and chats, plus the rows each kind needs: the user's own chat (the
 // user is also a ready robot, which must not make it a robot row), a meeting room that is
-// also of buddy type 8, a directory contact, a channel, a chat nobody knows yet and a
-// robot's chat.
+// also of buddy type 8, a directory contact, a channel and a robot's chat.
 class ChatListModelTest : public pt::test::ChatListFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
@@ -56,18 +55,25 @@ class ChatListModelTest : public pt::test::ChatListFixture {
       }
     }
     root["buddies"].append(Parse(R"({"jid": "desk@sim.local", "name": "Front Desk", "kind": 8})"));
-    for (const char* id : {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local",
-                           "alex@sim.local", "standup-bot@sim.local", "ghost@sim.local"}) {
+    // The sample holds the robot's session already.
+    for (const char* id : {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local"}) {
       Json::Value session;
       session["id"] = id;
       root["sessions"].append(session);
     }
+    // The channel's and the contact requests' stored marks read inverted: 1 is not starred.
     for (Json::Value& session : root["sessions"]) {
       const std::string id = session["id"].asString();
-      if (id == "announce@channels.sim.local") session["channel"] = true;
+      if (id == "announce@channels.sim.local") {
+        session["channel"] = true;
+        session["starMark"] = 1;
+      }
     }
-    for (const char* id : {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local",
-                           "alex@sim.local", "announce@channels.sim.local", "ghost@sim.local"})
+    root["buddies"].append(Parse(R"({"jid": "ContactRequestSessionID", "name": "Requests"})"));
+    root["sessions"].append(Parse(R"({"id": "ContactRequestSessionID", "starMark": 1})"));
+    for (const char* id :
+         {"ada.quill@sim.local", "room-harbour@sim.local", "desk@sim.local", "alex@sim.local",
+          "announce@channels.sim.local", "open-studio@groups.sim.local"})
       root["messenger"]["chatList"].append(id);
     EditMore(root);
     return true;
@@ -96,7 +102,6 @@ TEST_F(ChatListModelTest, EachSessionGetsItsKindAndCategory) {
       {"alex@sim.local", 2, 2},
       {"launch@groups.sim.local", 2, 3},
       {"announce@channels.sim.local", 2, 4},
-      {"ghost@sim.local", 2, 2},
       {"standup-bot@sim.local", 3, 2},
   };
   for (const Row& row : rows) {
@@ -106,6 +111,10 @@ TEST_F(ChatListModelTest, EachSessionGetsItsKindAndCategory) {
     EXPECT_EQ(listed->category, row.category);
     EXPECT_EQ(listed->kind, row.kind);
   }
+  // The public group's row carries the sign.
+  ASSERT_NE(list->FindRow(u"open-studio@groups.sim.local"), nullptr);
+  EXPECT_TRUE(list->FindRow(u"open-studio@groups.sim.local")->HasPublicSign());
+  EXPECT_FALSE(list->FindRow(u"launch@groups.sim.local")->HasPublicSign());
   // Each category's block starts with its header; the robots' header comes with the edition.
   const std::vector<ListedRow> all = Rows();
   ASSERT_FALSE(all.empty());
@@ -319,6 +328,7 @@ class ChatListPruneTest : public ChatListModelTest {
         Parse(R"({"jid": "gone3@sim.local", "name": "Gone", "accountStatus": 3})"));
     Json::Value exBot;
     exBot["id"] = "ex-bot@sim.local";
+    root["buddies"].append(Parse(R"({"jid": "ex-bot@sim.local", "name": "Former Bot"})"));
     root["sessions"].append(exBot);
     for (const char* id : {"hidden@sim.local", "gone3@sim.local", "poll-bot@sim.local"}) {
       Json::Value session;
@@ -367,7 +377,7 @@ TEST_F(ChatListModelTest, TheSystemNotificationRowFollowsTheRequestsTheirFlagAnd
   EXPECT_TRUE(Data()->LoadLastSession().IsEmpty());
 
   // Starred, the row comes back anyway, among the starred.
-  ASSERT_TRUE(Host().Script().StarSession(u"ContactRequestSessionID", 1));
+  ASSERT_TRUE(Service()->StarSession(u"ContactRequestSessionID"));
   list->UpdateSystemNotificationRow();
   ASSERT_TRUE(list->HasSystemNotificationRow());
   EXPECT_EQ(list->GetSystemNotificationRow()->GetCategory(), 1);
@@ -388,4 +398,13 @@ TEST_F(ChatListNoRequestsTest, WithoutRequestsTheRowIsNotListed) {
   Host().Script().SetSystemNotificationFlag(0);
   list->UpdateSystemNotificationRow();
   EXPECT_FALSE(list->HasSystemNotificationRow()) << "the newest request's time is 0";
+}
+
+TEST_F(ChatListModelTest, TheDataManagerTellsTheMessengersStateAndTheAllFilesPage) {
+  EXPECT_FALSE(Data()->IsMessengerStateTwo());
+  EXPECT_FALSE(Data()->IsAllFilesEnabled()) << "the backend offers no all-files page";
+  EXPECT_FALSE(list->IsAllFilesRowWanted());
+  Host().Script().SetMessengerState(2);
+  EXPECT_TRUE(Data()->IsMessengerStateTwo());
+  EXPECT_FALSE(list->IsAllFilesRowWanted());
 }

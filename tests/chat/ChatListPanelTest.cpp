@@ -398,7 +398,15 @@ TEST_F(ChatListPanelTest, TheFailedSendPassIsAskedAgainUntilTheMessengerCanTell)
 
 namespace {
 
-using ChatListPanelInTab = pt::test::ChatListFixture;
+// The category-3 header is the edition's to make (hook 24/13, only with a notice text); the
+// sample's robot session needs it for its block to start with a header.
+class ChatListPanelInTab : public pt::test::ChatListFixture {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    root["app"]["editionNoticeText"] = "Robots";
+    return true;
+  }
+};
 
 }  // namespace
 

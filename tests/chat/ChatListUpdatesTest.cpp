@@ -44,9 +44,6 @@ class ChatListUpdatesTest : public pt::test::ChatListFixture {
       root["sessions"].append(session);
       root["messenger"]["chatList"].append(UpdatesBulkId(i));
     }
-    Json::Value alex;
-    alex["id"] = "alex@sim.local";
-    root["sessions"].append(alex);
     root["messenger"]["chatList"].append("alex@sim.local");
     root["app"]["editionNoticeText"] = "robots";
     root["app"]["robotLink"] = RobotLink();
@@ -191,8 +188,7 @@ TEST_F(ChatListUpdatesTest, StarringMovesASessionInAndOutOfTheStarredCategory) {
   // A starred session that is not listed is added, and the list is told once.
   list->RemoveSessionRow(kUpdatesAlex, 1);
   heard.Clear();
-  ASSERT_TRUE(Service()->StarSession(kUpdatesAlex));
-  SendHub<kNotifyStarredSessionsChanged>(0, 0);
+  ASSERT_TRUE(Host().Script().StarSession(kUpdatesAlex, 1));
   Pump();
   ASSERT_NE(RowOf("alex@sim.local"), nullptr);
   EXPECT_EQ(RowOf("alex@sim.local")->category, 1);

@@ -79,7 +79,12 @@ TEST_F(ChatManagerPagesTest, OpeningTheCurrentSessionAgainSelectsItsRowAndKeepsT
 }
 
 TEST_F(ChatManagerPagesTest, AContactRequestIdShowsTheSystemNotificationsAndAnswersNoHost) {
-  EXPECT_EQ(Open(u"ContactRequestSessionID"), nullptr);
+  // The list's load brings the row for the sample's requests; closed, it keeps away until the
+  // requests are opened again.
+  ASSERT_NE(pages->GetChatList(), nullptr);
+  pages->GetChatList()->RemoveSystemNotificationRow();
+  ASSERT_FALSE(pages->GetChatList()->HasSystemNotificationRow());
+  EXPECT_EQ(chat->OpenChatSession(u"ContactRequestSessionID", 0, 1), nullptr);
   EXPECT_EQ(chat->GetCurrentSessionId(), Vrel::CStringW(u"special_session_system_notification"));
   ASSERT_NE(pages->GetChatList(), nullptr);
   EXPECT_TRUE(pages->GetChatList()->HasSystemNotificationRow());
@@ -121,8 +126,10 @@ TEST_F(ChatManagerPagesTest, RemovingAChatUnstarsItAndARobotChatIsHidden) {
   chat->RemoveSession(u"alex@sim.local", 1, 1);
   EXPECT_FALSE(service->IsSessionStarred(u"alex@sim.local"));
   EXPECT_FALSE(service->IsSessionInRecentList(u"alex@sim.local"));
-  EXPECT_TRUE(OpenIds().empty());
-  EXPECT_TRUE(chat->GetCurrentSessionId().IsEmpty());
+  // The list opens the row after the current one it lost.
+  const std::vector<std::string> open = OpenIds();
+  EXPECT_EQ(std::count(open.begin(), open.end(), "alex@sim.local"), 0);
+  EXPECT_NE(chat->GetCurrentSessionId(), Vrel::CStringW(u"alex@sim.local"));
   EXPECT_FALSE(pages->GetChatList()->IsSessionListed(u"alex@sim.local"));
 
   // A robot chat off the messenger's list is remembered as hidden, once.

@@ -127,7 +127,8 @@ TEST_F(SessionServiceChatListTest, StarringWritesTheMarkAndTellsTheHubOnlyWhenAc
     pt::test::HubRecorder hub({kNotifySessionStarChanged});
     size_t before = CallCount();
     EXPECT_EQ(service->StarSession(row.id), row.accepted);
-    EXPECT_EQ(CallsSince(before),
+    // The chat list asks for the details of a buddy whose new row has no name yet.
+    EXPECT_EQ(CallsOtherThan(before, "RefreshBuddyInfo("),
               std::vector<std::string>{Line("SetStarMark", id, std::to_string(row.starValue))});
     EXPECT_EQ(service->IsSessionStarred(row.id), row.accepted);
     const WPARAM address = reinterpret_cast<WPARAM>(row.id);
@@ -140,7 +141,7 @@ TEST_F(SessionServiceChatListTest, StarringWritesTheMarkAndTellsTheHubOnlyWhenAc
 
     before = CallCount();
     EXPECT_EQ(service->UnstarSession(row.id, 5), row.accepted);
-    EXPECT_EQ(CallsSince(before),
+    EXPECT_EQ(CallsOtherThan(before, "RefreshBuddyInfo("),
               std::vector<std::string>{Line("SetStarMark", id, std::to_string(row.unstarValue))});
     EXPECT_FALSE(service->IsSessionStarred(row.id));
     if (row.accepted) {

@@ -3,6 +3,7 @@
 // sessions plus people, groups and marks that each test names, and no messages but the
 // unread ones below. The user is ada.quill@sim.local.
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -172,6 +173,14 @@ class SessionServiceFixture : public ModuleFixture {
   }
 
   size_t CallCount() { return Host().Messenger().Calls().Lines().size(); }
+  // CallsSince without the requests that start with the prefix.
+  std::vector<std::string> CallsOtherThan(size_t before, const std::string& prefix) {
+    std::vector<std::string> calls = CallsSince(before);
+    calls.erase(std::remove_if(calls.begin(), calls.end(),
+                               [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }),
+                calls.end());
+    return calls;
+  }
   // The messenger's requests since CallCount answered `before`.
   std::vector<std::string> CallsSince(size_t before) {
     const auto& lines = Host().Messenger().Calls().Lines();

@@ -255,8 +255,9 @@ const AppEventRow kEventRows[] = {
     {"SignInResult", "app.AppEvent", Event(0, 0), {S(294), S(2), S(295), H(0, 0), P(43)}, {}},
     {"SignedOut", "app.AppEvent", Event(1, 3), {S(296, 3), S(17, 3), S(297, 3), H(1, 3), P(19)}},
     {"Event6", "app.AppEvent", Event(6, 9), {S(4), H(6, 9)}},
-    // The switch to the main window gives it a taskbar button, which asks for its badges.
-    {"Event7", "app.AppEvent", Event(7, -5), {S(293, -5), S(5, -5), H(7, -5), P(43)}},
+    // The switch to the main window gives it a taskbar button, which asks for its badges; its
+    // chat list tells its counts (43) as it comes up.
+    {"Event7", "app.AppEvent", Event(7, -5), {S(293, -5), S(43), S(5, -5), H(7, -5), P(43)}},
     {"StateNotice8", "app.AppEvent", Event(8, 4), {S(13, 4), H(8, 4)}},
     {"StatePost9", "app.AppEvent", Event(9, -4), {H(9, -4), P(26, -4)}},
     {"SignInProgress10", "app.AppEvent", Event(10, 77), {SAddr(15, 77), H(10, 77)}},

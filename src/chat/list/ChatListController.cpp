@@ -456,6 +456,8 @@ void CChatListController::RemoveAllSessionRows() {
 
 void CChatListController::SelectAfterRemoval(CChatListItem* row, bool open) {
   if (!m_pView) return;
+  CChatUIManager* chat = GetChatUIManager();
+  if (open && chat && chat->IsLeavingNewChatPage()) open = false;
   if (!row) row = m_pView->GetSelectedRow();
   if (!row) return;
   if (row->GetKind() == kKindHeader) row = m_pView->FindSessionRowNear(m_pView->IndexOfRow(row));
@@ -584,12 +586,12 @@ CChatListItem* CChatListController::MakeSpecialRow(int kind, int category, UINT 
 void CChatListController::RemoveSpecialRow(CChatListItem*& row, BYTE& present) {
   if (!present || !row) return;
   const bool categoryOne = row->GetCategory() == 1;
-  const int index = m_pView ? m_pView->IndexOfRow(row) : -1;
   RemoveRow(row);
   row = nullptr;
   present = 0;
   if (categoryOne) RemoveCategoryOneHeaderIfUnwanted();
-  if (m_pView) SelectAfterRemoval(m_pView->FindSessionRowNear(index < 0 ? 0 : index), true);
+  // What the list still has selected opens; a removed selected row leaves nothing selected.
+  SelectAfterRemoval(nullptr, true);
 }
 
 void CChatListController::SelectSpecialRow(CChatListItem* row) {
