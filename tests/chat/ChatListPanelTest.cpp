@@ -129,7 +129,8 @@ class ChatListPanelTest : public pt::test::ModuleFixture {
     return out;
   }
   static void SetName(CChatListItem* row, const WCHAR* name) {
-    if (DuiLib::CControlUI* label = row->FindSubControl(u"lb_name")) label->SetText(name);
+    row->SetTitle(name);
+    row->UpdateName();
   }
 
   CChatListPanelHandler handler;

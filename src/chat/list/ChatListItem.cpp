@@ -274,10 +274,6 @@ Vrel::CStringW CChatListItem::GetDisplayName() const {
   return buddy ? GetBuddyDisplayName(buddy) : Vrel::CStringW();
 }
 
-Vrel::CStringW CChatListItem::GetNameLabelText() const {
-  return m_pName ? Vrel::CStringW(m_pName->GetText()) : Vrel::CStringW();
-}
-
 // ---- the backend's objects ----
 
 IMessengerSession* CChatListItem::GetSession() const {
@@ -404,11 +400,20 @@ LONGLONG CChatListItem::GetSessionActivityTime() const {
 }
 
 LONGLONG CChatListItem::GetSortTime() {
-  LONGLONG time = GetLastMessageTime();
+  // A sort reads every row: one lookup of the session serves both of its times.
+  LONGLONG time = 0;
+  LONGLONG activity = 0;
+  if (m_kind == kKindSystemNotification) {
+    time = GetLastMessageTime();
+  } else if (IMessengerSession* session = GetSession()) {
+    IMessengerMessage* last = session->GetLastMessage();
+    time = last ? last->GetTime() / kMicrosecondsPerSecond : 0;
+    if (GetSessionService()) activity = session->GetActivityTime() / kMicrosecondsPerSecond;
+  }
   if (m_selected) {
-    time = std::max(std::max(time, m_sortTime), GetSessionActivityTime());
+    time = std::max(std::max(time, m_sortTime), activity);
   } else {
-    time = std::max(std::max(time, m_activityTime), GetSessionActivityTime());
+    time = std::max(std::max(time, m_activityTime), activity);
     m_sortTime = time;
   }
   if (m_touched) time = std::max<LONGLONG>(time, m_touchTime);

@@ -200,7 +200,8 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   // Reads the last message and the saved draft again (the later of the two).
   void UpdateActivityTime();
   Vrel::CStringW GetDisplayName() const;
-  Vrel::CStringW GetNameLabelText() const;
+  // The text the row put on its name label, kept beside it: a sort reads it for every row.
+  const Vrel::CStringW& GetNameLabelText() const { return m_nameLabelText; }
   Vrel::CStringW GetLastSenderId() const;
   bool IsGroupKind() const { return m_kind == kKindGroup || m_kind == kKindChannel; }
   bool HasFocusedChild() const;
@@ -251,6 +252,7 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
     const CChatListItem& m_row;
   };
   Facts m_facts{*this};
+  Vrel::CStringW m_nameLabelText;
   int m_kind = kKindBuddy;
   int m_category = kCategoryNone;
   Vrel::CStringW m_sessionId;

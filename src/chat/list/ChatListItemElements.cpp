@@ -86,6 +86,7 @@ void CChatListItem::UpdateName() {
     }
   } else if (m_pName && m_pPublicSign) {
     m_pName->SetText(name);
+    m_nameLabelText = name;
     if (m_kind == kKindSelf)
       m_pPublicSign->SetText(module_res::Text(chat_res::kStringChatListSelfSign));
     const bool sign = m_publicSign || m_kind == kKindSelf;

@@ -115,6 +115,7 @@ class CChatListPanel : public CPTUIViewBase,
 
   // ---- totals and refresh passes ----
   void RecountCategoryTotals();
+  // Category 0 recounts the three categories at once.
   void RecountCategoryTotal(int category);
   void UpdateCategoryHeaders();
   void RefreshRowDisplay(bool displayFlag, const WCHAR* sessionId);
@@ -156,8 +157,9 @@ class CChatListPanel : public CPTUIViewBase,
     int priority = 0;
     int unread = 0;
     int64_t sortTime = 0;
-    Vrel::CStringW name;
-    Vrel::CStringW sessionId;
+    // The row's own strings: they do not change while a sort runs.
+    const Vrel::CStringW* name = nullptr;
+    const Vrel::CStringW* sessionId = nullptr;
   };
   static int CompareRows(const SortKey& a, const SortKey& b, bool categoryOption);
   static int CompareRowsThunk(DuiLib::CControlUI* a, DuiLib::CControlUI* b, UINT_PTR data);

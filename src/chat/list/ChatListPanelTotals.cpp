@@ -47,22 +47,29 @@ CChatListPanel::CategoryTotals CChatListPanel::GetCategoryTotals(int category) c
 }
 
 void CChatListPanel::RecountCategoryTotals() {
-  for (int category = 1; category <= kCategoryCount; ++category) RecountCategoryTotal(category);
+  // One walk over the registry counts the three categories alike.
+  RecountCategoryTotal(0);
 }
 
 void CChatListPanel::RecountCategoryTotal(int category) {
-  ResetCategoryTotals(category);
+  auto counted = [category](int c) {
+    return c >= 1 && c <= kCategoryCount && (category == 0 || c == category);
+  };
+  for (int c = 1; c <= kCategoryCount; ++c)
+    if (counted(c)) ResetCategoryTotals(c);
   auto add = [&](const CChatListItem* row) {
-    m_unreadTotals[category] += ChatListCountOrZero(row->GetTotalUnread());
-    m_badgeTotals[category] += ChatListCountOrZero(row->GetBadgeCount());
-    m_priorityTotals[category] += ChatListCountOrZero(row->GetPriorityUnread());
+    const int c = row->GetCategory();
+    if (!counted(c)) return;
+    m_unreadTotals[c] += ChatListCountOrZero(row->GetTotalUnread());
+    m_badgeTotals[c] += ChatListCountOrZero(row->GetBadgeCount());
+    m_priorityTotals[c] += ChatListCountOrZero(row->GetPriorityUnread());
   };
   for (const auto& [key, row] : m_rows)
-    if (ChatListIsSessionRow(row) && row->GetCategory() == category) add(row);
+    if (ChatListIsSessionRow(row)) add(row);
   // The system-notification row has no session id, so it is not in the registry.
   auto* controller = dynamic_cast<CChatListController*>(GetController());
-  CChatListItem* requests = controller ? controller->GetSystemNotificationRow() : nullptr;
-  if (requests && requests->GetCategory() == category) add(requests);
+  if (CChatListItem* requests = controller ? controller->GetSystemNotificationRow() : nullptr)
+    add(requests);
 }
 
 void CChatListPanel::UpdateCategoryHeaders() {
@@ -217,6 +224,49 @@ int ChatListCompareNoCase(const Vrel::CStringW& a, const Vrel::CStringW& b) {
 
 int ChatListSign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
 
+// The order a stable sort gives items 0..count-1 under `less`. A change to a row or two leaves
+// the rest in order: those few are taken out (on the side that takes out fewer) and put back
+// by binary search, where each goes after its equals that came before it and before those
+// that came after. Many out of place, everything is sorted.
+template <typename Less>
+std::vector<size_t> ChatListStableOrder(size_t count, Less less) {
+  // Ties go by the original place, so the result is exactly the stable one.
+  auto precedes = [&less](size_t a, size_t b) {
+    if (less(a, b)) return true;
+    if (less(b, a)) return false;
+    return a < b;
+  };
+  const size_t fewEnough = 8;
+  std::vector<size_t> kept;
+  std::vector<size_t> moved;
+  for (int side = 0; side < 2; ++side) {
+    kept.clear();
+    moved.clear();
+    if (side == 0) {
+      // From the top: a row below the last one kept has moved up.
+      for (size_t i = 0; i < count && moved.size() <= fewEnough; ++i) {
+        if (!kept.empty() && less(i, kept.back())) moved.push_back(i);
+        else kept.push_back(i);
+      }
+    } else {
+      // From the bottom: a row above the last one kept has moved down.
+      for (size_t i = count; i-- > 0 && moved.size() <= fewEnough;) {
+        if (!kept.empty() && less(kept.back(), i)) moved.push_back(i);
+        else kept.push_back(i);
+      }
+      std::reverse(kept.begin(), kept.end());
+    }
+    if (moved.size() > fewEnough) continue;
+    for (size_t item : moved)
+      kept.insert(std::upper_bound(kept.begin(), kept.end(), item, precedes), item);
+    return kept;
+  }
+  std::vector<size_t> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), less);
+  return order;
+}
+
 }  // namespace
 
 int CChatListPanel::CompareRows(const SortKey& a, const SortKey& b, bool categoryOption) {
@@ -234,7 +284,7 @@ int CChatListPanel::CompareRows(const SortKey& a, const SortKey& b, bool categor
   }
   // 3. The starred category is alphabetical.
   if (category == 1) {
-    if (const int byName = ChatListCompareNoCase(a.name, b.name)) return ChatListSign(byName);
+    if (const int byName = ChatListCompareNoCase(*a.name, *b.name)) return ChatListSign(byName);
   }
   if (category == 2) {
     // 4. Mentions first, 5. then unread rows while the option asks for it.
@@ -248,12 +298,12 @@ int CChatListPanel::CompareRows(const SortKey& a, const SortKey& b, bool categor
     }
     // 6. The latest activity first, then by name.
     if (a.sortTime != b.sortTime) return a.sortTime > b.sortTime ? -1 : 1;
-    if (const int byName = ChatListCompareNoCase(a.name, b.name)) return ChatListSign(byName);
+    if (const int byName = ChatListCompareNoCase(*a.name, *b.name)) return ChatListSign(byName);
   } else if (category == 3) {
-    if (const int byName = ChatListCompareNoCase(a.name, b.name)) return ChatListSign(byName);
+    if (const int byName = ChatListCompareNoCase(*a.name, *b.name)) return ChatListSign(byName);
   }
   // 7. The greater session id first.
-  return -ChatListSign(ChatListCompareNoCase(a.sessionId, b.sessionId));
+  return -ChatListSign(ChatListCompareNoCase(*a.sessionId, *b.sessionId));
 }
 
 // The rows' places were decided over their keys; the list only puts them there. A row's tag
@@ -285,8 +335,8 @@ void CChatListPanel::SortCategory(int category) {
     key.priority = row->GetPriorityUnread();
     key.unread = row->GetTotalUnread();
     key.sortTime = row->GetSortTime();
-    key.name = row->GetNameLabelText();
-    key.sessionId = row->GetSessionId();
+    key.name = &row->GetNameLabelText();
+    key.sessionId = &row->GetSessionId();
     keys.push_back(std::move(key));
   }
   const bool option = m_categoryOption;
@@ -295,10 +345,8 @@ void CChatListPanel::SortCategory(int category) {
   };
   // After one change the rows are mostly in order already; an ordered block is left alone.
   if (std::is_sorted(keys.begin(), keys.end(), before)) return;
-  std::vector<size_t> order(keys.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return before(keys[a], keys[b]); });
+  const std::vector<size_t> order = ChatListStableOrder(
+      keys.size(), [&](size_t a, size_t b) { return before(keys[a], keys[b]); });
   std::vector<UINT_PTR> tags(keys.size());
   for (size_t place = 0; place < order.size(); ++place) {
     CChatListItem* row = keys[order[place]].row;
