@@ -17,6 +17,12 @@ constexpr UINT kStringChatListUnstar = 12484;
 // The unread number's background (plain and on the current row) and the red dot.
 constexpr const WCHAR* kImageChatListBadge = u"LIST_ITEM_BADGE.SVG";
 constexpr const WCHAR* kImageChatListBadgeWhite = u"LIST_ITEM_BADGE_WHITE.SVG";
+// A chat list row's background: the shown session's, and under the pointer per theme.
+constexpr const WCHAR* kImageChatListRowCurrent = u"LIST_ITEM_SELECTED.SVG";
+constexpr const WCHAR* kImageChatListRowCurrentDark = u"LIST_ITEM_DARK_SELECTED.SVG";
+constexpr const WCHAR* kImageChatListRowHover = u"LIST_ITEM_HOVER.SVG";
+constexpr const WCHAR* kImageChatListRowHoverDark = u"LIST_ITEM_DARK_HOVER.SVG";
+constexpr const WCHAR* kImageChatListRowHoverDeepDark = u"LIST_ITEM_HOVER_DEEPDARK.SVG";
 constexpr const WCHAR* kImageChatListRedDot = u"NEW_MSG_RED_DOT.SVG";
 constexpr const WCHAR* kImageChatListRedDotWhite = u"NEW_MSG_RED_DOT_WHITE.SVG";
 // The placeholder shown while no page is open.

@@ -339,7 +339,9 @@ TEST_F(ChatListPanelTest, RowMetricsFollowTheLayout) {
   EXPECT_TRUE(row->IsLandscape());
   EXPECT_EQ(row->GetFixedHeight(), 32);
   EXPECT_EQ(row->GetPadding().top, 2);
-  EXPECT_EQ(panel->CreateRow(42)->GetKind(), CChatListItem::kKindBuddy);
+  // A row made but not added is the caller's.
+  std::unique_ptr<CChatListItem> loose(panel->CreateRow(42));
+  EXPECT_EQ(loose->GetKind(), CChatListItem::kKindBuddy);
 }
 
 TEST_F(ChatListPanelTest, TheThemeColoursThePanelOnlyInLandscapeLayout) {

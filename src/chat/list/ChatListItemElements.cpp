@@ -8,6 +8,7 @@
 #include "chat/services/ChatTimeHelpers.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/LabelUI.h"
+#include "skarn/NewAvatarUI.h"
 #include "host/IKavoMessenger.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IMessengerMessage.h"
@@ -178,8 +179,63 @@ void CChatListItem::UpdateRedDot() {
 }
 
 // The elements below keep the layout's look until their drawing is built.
-void CChatListItem::UpdateBackground() {}
-void CChatListItem::UpdateNameColor() {}
+namespace {
+
+// The background attribute of a row image: "res='NAME' source='…' restype='TKIMGRES' …".
+Vrel::CStringW RowImage(const WCHAR* name) {
+  const bool wide = Vrel::CStringW(name) == chat_res::kImageChatListRowHover;
+  Vrel::CStringW text(u"res='");
+  text += name;
+  text += wide ? u"' source='0,0,328,100'" : u"' source='0,0,216,32'";
+  text += u" restype='TKIMGRES' corner='12,12,12,12' ";
+  return text;
+}
+
+}  // namespace
+
+void CChatListItem::UpdateBackground() {
+  if (!m_pCategoryBk || !m_pNormalBk) return;
+  const int theme = GetTheme();
+  const WCHAR* hover = theme == 2   ? chat_res::kImageChatListRowHoverDark
+                       : theme == 3 ? chat_res::kImageChatListRowHoverDeepDark
+                                    : chat_res::kImageChatListRowHover;
+  const WCHAR* image = nullptr;
+  if (IsHeader()) {
+    if (m_selected) image = hover;
+    m_pCategoryBk->SetBkImage(image ? RowImage(image).GetString() : u"");
+    return;
+  }
+  if (m_current)
+    image = IsDark() ? chat_res::kImageChatListRowCurrentDark : chat_res::kImageChatListRowCurrent;
+  else if (m_selected || m_hovered) image = hover;
+  m_pNormalBk->SetBkImage(image ? RowImage(image).GetString() : u"");
+}
+
+void CChatListItem::UpdateNameColor() {
+  if (!GetSessionService()) return;
+  const int theme = GetTheme();
+  if (IsHeader()) {
+    if (!m_pCategoryName) return;
+    DWORD colour = kRowTextSecondary;
+    if (m_landscape && theme == 2) colour = 0xFF9393AE;
+    else if (m_landscape && theme == 3) colour = 0xFF858585;
+    m_pCategoryName->SetTextColor(colour);
+    return;
+  }
+  // Rows: current, selected or hovered, and the rest, by layout and theme.
+  DWORD colour = 0xFF39394D;
+  if (!m_landscape) {
+    if (m_current) colour = kRowTextOnCurrent;
+  } else if (theme == 2 || theme == 3) {
+    colour = m_current || m_selected || m_hovered ? 0xFFF5F5F5
+             : theme == 2                         ? 0xFF9393AE
+                                                  : 0xFF858585;
+  } else {
+    colour = m_current ? kRowTextOnCurrent : 0xFF5F5F68;
+  }
+  for (DuiLib::CLabelUI* label : {m_pName, m_pPublicSign})
+    if (label) label->SetTextColor(colour);
+}
 void CChatListItem::UpdateNameToolTip() {}
 void CChatListItem::FitCategoryName() {}
 void CChatListItem::UpdateLastMessage() {}
@@ -193,5 +249,15 @@ void CChatListItem::UpdateMenuButton() {}
 void CChatListItem::UpdateCategoryControls() {}
 void CChatListItem::UpdateCategoryShowState() {}
 void CChatListItem::UpdateFocusFrameColors() {}
-void CChatListItem::UpdateAvatar() {}
+void CChatListItem::UpdateAvatar() {
+  if (!m_pAvatar) return;
+  // The one-line rows are lower, so their avatar is too. The pictures and marks come later;
+  // until then the avatar shows the name's initials.
+  const int side = m_landscape ? 28 : 36;
+  m_pAvatar->SetFixedWidth(side);
+  m_pAvatar->SetFixedHeight(side);
+  m_pAvatar->SetPadding(RowPadding(4, 2, 0, 0));
+  m_pAvatar->SetUserName(GetDisplayName());
+  m_pAvatar->SetVisible(true);
+}
 void CChatListItem::UpdatePresence() {}
