@@ -1,10 +1,11 @@
 // The chat list on simulated messengers built in bulk (every bulk session is listed).
-// - BM_FullReload: the whole list loaded again at once. Rows are found through the panel's
-//   registry, each new row goes to the end of its category's block and the hidden robot list
-//   is a set, so 5,000 listed sessions cost at most 15 times 500 (compare /500 and /5000).
+// - BM_FullReload: the whole list loaded at once into an emptied list, every row built anew.
+//   Rows are found through the panel's registry, each new row goes to the end of its
+//   category's block, the hidden robot list is a set and the failed sends are read once per
+//   load, so 5,000 listed sessions cost at most 15 times 500 (compare /500 and /5000).
 // - BM_RefreshAfterMessage: one arriving message's change (reason 4) and the refresh pass that
-//   follows it. Only the changed row is refreshed and its category sorted once, so 5,000 rows
-//   cost at most 15 times 500.
+//   follows it. Only the changed row is refreshed, a sorted block is left alone and the rows
+//   that moved are put back by binary search, so 5,000 rows cost at most 15 times 500.
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,11 @@ void BM_FullReload(benchmark::State& state) {
   CChatListController* list = ListWith(state, sessions);
   if (!list) return;
   for (auto _ : state) {
+    // Untimed: the list is emptied as when chat goes away, so each load builds every row.
+    state.PauseTiming();
+    list->Reset();
+    pt::testing::PumpUntilIdle();
+    state.ResumeTiming();
     list->ScheduleReload(1, 1);
     pt::testing::PumpUntilIdle();
   }

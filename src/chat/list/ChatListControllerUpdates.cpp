@@ -10,6 +10,7 @@
 #include "chat/list/ChatListPanel.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
@@ -253,17 +254,21 @@ bool CChatListController::ListHasFocus() const {
   if (list && list->IsFocused()) return true;
   CChatListItem* atSelection = list ? m_pView->RowAt(list->GetCurSel()) : nullptr;
   if (atSelection && atSelection->HasFocusedChild()) return true;
-  bool firstSelected = true;
-  for (int i = 0, n = m_pView->RowCount(); i < n; ++i) {
-    CChatListItem* row = m_pView->RowAt(i);
-    if (!row) continue;
-    if (row->GetKind() == kKindHeader && row->HasFocusedChild()) return true;
-    if (firstSelected && row->IsRowSelected()) {
-      firstSelected = false;
-      if (row->HasFocusedChild()) return true;
-    }
-  }
-  return false;
+  // Only the row that holds the window's focus can have a focused child: it is found from
+  // the focus, not by asking every row.
+  DuiLib::CControlUI* focus = m_pPaintManager ? m_pPaintManager->GetFocus() : nullptr;
+  CChatListItem* holder = nullptr;
+  for (DuiLib::CControlUI* c = focus ? focus->GetParent() : nullptr; c && !holder;
+       c = c->GetParent())
+    holder = dynamic_cast<CChatListItem*>(c);
+  const int index = holder && list ? list->GetItemIndex(holder) : -1;
+  if (index < 0 || !holder->HasFocusedChild()) return false;
+  if (holder->GetKind() == kKindHeader) return true;
+  // A selected row counts only when no row before it is selected.
+  if (!holder->IsRowSelected()) return false;
+  for (int i = 0; i < index; ++i)
+    if (CChatListItem* row = m_pView->RowAt(i); row && row->IsRowSelected()) return false;
+  return true;
 }
 
 void CChatListController::DrainRefreshQueue() {
@@ -298,6 +303,8 @@ void CChatListController::DrainRefreshQueue() {
 
 void CChatListController::OnRefreshTimer() {
   if (!m_pView) return;
+  // The rows and headers refreshed here each ask for the failed sends; a refresh sends none.
+  CChatSessionService::FailedMapPass pass(GetChatSessionService());
   bool skipSort = ListHasFocus();
   if (skipSort && m_pPaintManager) {
     const HWND hwnd = m_pPaintManager->GetPaintWindow();
@@ -326,7 +333,11 @@ void CChatListController::RederiveRowKind(CChatListItem* row) {
 // ---- the reload ----
 
 void CChatListController::ReloadList() {
-  LoadSessions();
+  {
+    // Every new row asks for the failed sends; the load changes none.
+    CChatSessionService::FailedMapPass pass(GetChatSessionService());
+    LoadSessions();
+  }
   if (!m_starredRowPresent) AddStarredRow();
   else if (!IsStarredRowWanted()) RemoveStarredRow();
   if (!m_allFilesRowPresent) {

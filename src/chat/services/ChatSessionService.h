@@ -396,6 +396,19 @@ class CChatSessionService : public ISessionService {
   // no longer count as failed and without sessions left with none; false (and the map
   // empty) when the messenger has no map now.
   bool GetFailedMessageMap(FailedMessageMap& map);
+  // While one lives, the failed-send map is read from the messenger once and answered from
+  // that copy: a pass that builds or refreshes many rows asks it for each row, and nothing in
+  // such a pass sends, resends or removes a message. Passes may nest.
+  class FailedMapPass {
+   public:
+    explicit FailedMapPass(CChatSessionService* service);
+    ~FailedMapPass();
+    FailedMapPass(const FailedMapPass&) = delete;
+    FailedMapPass& operator=(const FailedMapPass&) = delete;
+
+   private:
+    CChatSessionService* m_service;
+  };
   // The draft the compose box saved for the session (seconds since 1970); false when none.
   bool GetSavedDraft(const WCHAR* sessionId, Vrel::CStringW& text, LONGLONG& seconds);
   bool HasStoredDraft(const WCHAR* sessionId);
@@ -403,6 +416,7 @@ class CChatSessionService : public ISessionService {
   void SaveDraft(const WCHAR* sessionId, const Vrel::CStringW& text, LONGLONG seconds);
 
  private:
+  bool ReadFailedMessageMap(FailedMessageMap& map);
   // Message states: sent, failed, and the state that lets anybody act on a state-checked
   // message.
   static constexpr int kMessageStateSent = 2;
@@ -418,6 +432,11 @@ class CChatSessionService : public ISessionService {
     LONGLONG seconds = 0;
   };
   std::map<Vrel::CStringW, SavedDraft, Vrel::CNoCaseString> m_savedDrafts;
+  // The open failed-map passes, and the map read in them (its answer beside it).
+  int m_failedMapPasses = 0;
+  bool m_failedMapRead = false;
+  bool m_failedMapAnswer = false;
+  FailedMessageMap m_failedMapCopy;
 };
 
 // The size in bytes of the file at the path (all 64 bits); 0 when there is none.

@@ -6,7 +6,32 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 
+CChatSessionService::FailedMapPass::FailedMapPass(CChatSessionService* service)
+    : m_service(service) {
+  if (m_service) ++m_service->m_failedMapPasses;
+}
+
+CChatSessionService::FailedMapPass::~FailedMapPass() {
+  if (!m_service || --m_service->m_failedMapPasses > 0) return;
+  m_service->m_failedMapRead = false;
+  m_service->m_failedMapCopy.clear();
+}
+
 bool CChatSessionService::GetFailedMessageMap(FailedMessageMap& map) {
+  if (m_failedMapPasses > 0 && m_failedMapRead) {
+    map = m_failedMapCopy;
+    return m_failedMapAnswer;
+  }
+  const bool answer = ReadFailedMessageMap(map);
+  if (m_failedMapPasses > 0) {
+    m_failedMapRead = true;
+    m_failedMapAnswer = answer;
+    m_failedMapCopy = map;
+  }
+  return answer;
+}
+
+bool CChatSessionService::ReadFailedMessageMap(FailedMessageMap& map) {
   map.clear();
   ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
   std::map<std::u16string, ns_kavo_messager::IdList> failed;
