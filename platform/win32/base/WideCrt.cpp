@@ -31,9 +31,20 @@ int wcsncmp(const WCHAR* a, const WCHAR* b, size_t count) {
 
 int _wcsicmp(const WCHAR* a, const WCHAR* b) { return _wcsnicmp(a, b, SIZE_MAX); }
 
+namespace {
+
+// The process keeps the "C" locale, where only A to Z have other cases among the ASCII
+// characters; those need no call, which makes the common comparisons cheap.
+WCHAR FoldCase(WCHAR c) {
+  if (c < 0x80) return c >= u'A' && c <= u'Z' ? static_cast<WCHAR>(c + (u'a' - u'A')) : c;
+  return static_cast<WCHAR>(towlower(c));
+}
+
+}  // namespace
+
 int _wcsnicmp(const WCHAR* a, const WCHAR* b, size_t count) {
   for (size_t i = 0; i < count; ++i) {
-    WCHAR x = towlower(a[i]), y = towlower(b[i]);
+    WCHAR x = FoldCase(a[i]), y = FoldCase(b[i]);
     if (x != y) return x < y ? -1 : 1;
     if (x == 0) return 0;
   }
