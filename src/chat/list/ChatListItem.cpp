@@ -382,21 +382,27 @@ bool CChatListItem::IsHeaderSendFailed(const FailedMessageMap& failed) const {
 
 // ---- times ----
 
+LONGLONG CChatListItem::LastMessageSeconds(IMessengerSession* session) {
+  IMessengerMessage* last = session ? session->GetLastMessage() : nullptr;
+  return last ? last->GetTime() / kMicrosecondsPerSecond : 0;
+}
+
+LONGLONG CChatListItem::ActivitySeconds(IMessengerSession* session) {
+  return session ? session->GetActivityTime() / kMicrosecondsPerSecond : 0;
+}
+
 LONGLONG CChatListItem::GetLastMessageTime() const {
   if (m_kind == kKindSystemNotification) {
     IKavoMessenger* messenger = GetKavoMessenger();
     return messenger ? std::max<LONGLONG>(messenger->GetLastBuddyRequestTime(), 0) : 0;
   }
-  IMessengerSession* session = GetSession();
-  IMessengerMessage* last = session ? session->GetLastMessage() : nullptr;
-  return last ? last->GetTime() / kMicrosecondsPerSecond : 0;
+  return LastMessageSeconds(GetSession());
 }
 
 LONGLONG CChatListItem::GetSessionActivityTime() const {
   ISessionService* service = GetSessionService();
-  IMessengerSession* session =
-      service && !m_sessionId.IsEmpty() ? service->GetSession(m_sessionId, 0) : nullptr;
-  return session ? session->GetActivityTime() / kMicrosecondsPerSecond : 0;
+  return service && !m_sessionId.IsEmpty() ? ActivitySeconds(service->GetSession(m_sessionId, 0))
+                                           : 0;
 }
 
 LONGLONG CChatListItem::GetSortTime() {
@@ -406,9 +412,8 @@ LONGLONG CChatListItem::GetSortTime() {
   if (m_kind == kKindSystemNotification) {
     time = GetLastMessageTime();
   } else if (IMessengerSession* session = GetSession()) {
-    IMessengerMessage* last = session->GetLastMessage();
-    time = last ? last->GetTime() / kMicrosecondsPerSecond : 0;
-    if (GetSessionService()) activity = session->GetActivityTime() / kMicrosecondsPerSecond;
+    time = LastMessageSeconds(session);
+    if (GetSessionService()) activity = ActivitySeconds(session);
   }
   if (m_selected) {
     time = std::max(std::max(time, m_sortTime), activity);
@@ -421,9 +426,7 @@ LONGLONG CChatListItem::GetSortTime() {
 }
 
 void CChatListItem::UpdateActivityTime() {
-  IMessengerSession* session = GetSession();
-  IMessengerMessage* last = session ? session->GetLastMessage() : nullptr;
-  LONGLONG time = last ? last->GetTime() / kMicrosecondsPerSecond : 0;
+  LONGLONG time = LastMessageSeconds(GetSession());
   CChatSessionService* service = GetChatSessionService();
   Vrel::CStringW draft;
   LONGLONG draftTime = 0;

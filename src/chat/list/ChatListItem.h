@@ -226,6 +226,9 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   friend class CChatListItemTestApi;
   // Backend times are microseconds; the row keeps seconds.
   static constexpr LONGLONG kMicrosecondsPerSecond = 1000000;
+  // A session's last message time and its own activity time, in seconds; 0 without them.
+  static LONGLONG LastMessageSeconds(ns_kavo_messager::IMessengerSession* session);
+  static LONGLONG ActivitySeconds(ns_kavo_messager::IMessengerSession* session);
 
   void InitDefaults();
   void BuildLayout(DuiLib::CPaintManagerUI* manager);

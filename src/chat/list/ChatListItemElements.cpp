@@ -110,9 +110,7 @@ void CChatListItem::UpdateTime() {
         messenger && messenger->GetRequestCount() != 0 ? messenger->GetRequestAt(0) : nullptr;
     seconds = request ? request->GetTime() / kMicrosecondsPerSecond : 0;
   } else {
-    ns_kavo_messager::IMessengerSession* session = GetSession();
-    ns_kavo_messager::IMessengerMessage* last = session ? session->GetLastMessage() : nullptr;
-    seconds = last ? last->GetTime() / kMicrosecondsPerSecond : 0;
+    seconds = LastMessageSeconds(GetSession());
   }
   Vrel::CStringW text;
   if (seconds > 0) FormatMessageTimestamp(seconds, text);
@@ -179,36 +177,28 @@ void CChatListItem::UpdateRedDot() {
 }
 
 // The elements below keep the layout's look until their drawing is built.
-namespace {
-
-// The background attribute of a row image: "res='NAME' source='…' restype='TKIMGRES' …".
-Vrel::CStringW RowImage(const WCHAR* name) {
-  const bool wide = Vrel::CStringW(name) == chat_res::kImageChatListRowHover;
-  Vrel::CStringW text(u"res='");
-  text += name;
-  text += wide ? u"' source='0,0,328,100'" : u"' source='0,0,216,32'";
-  text += u" restype='TKIMGRES' corner='12,12,12,12' ";
-  return text;
-}
-
-}  // namespace
-
 void CChatListItem::UpdateBackground() {
   if (!m_pCategoryBk || !m_pNormalBk) return;
   const int theme = GetTheme();
   const WCHAR* hover = theme == 2   ? chat_res::kImageChatListRowHoverDark
                        : theme == 3 ? chat_res::kImageChatListRowHoverDeepDark
                                     : chat_res::kImageChatListRowHover;
+  bool hovered = false;
   const WCHAR* image = nullptr;
   if (IsHeader()) {
-    if (m_selected) image = hover;
-    m_pCategoryBk->SetBkImage(image ? RowImage(image).GetString() : u"");
-    return;
-  }
-  if (m_current)
+    hovered = m_selected;
+  } else if (m_current) {
     image = IsDark() ? chat_res::kImageChatListRowCurrentDark : chat_res::kImageChatListRowCurrent;
-  else if (m_selected || m_hovered) image = hover;
-  m_pNormalBk->SetBkImage(image ? RowImage(image).GetString() : u"");
+  } else {
+    hovered = m_selected || m_hovered;
+  }
+  if (hovered) image = hover;
+  // The light hover picture is drawn larger than the others.
+  const bool large = hovered && theme != 2 && theme != 3;
+  const WCHAR* const rest = large ? u"source='0,0,328,100' restype='TKIMGRES' corner='12,12,12,12' "
+                                  : u"source='0,0,216,32' restype='TKIMGRES' corner='12,12,12,12' ";
+  DuiLib::CControlUI* part = IsHeader() ? m_pCategoryBk : m_pNormalBk;
+  part->SetBkImage(image ? RowImageAttr(image, rest).GetString() : u"");
 }
 
 void CChatListItem::UpdateNameColor() {
