@@ -149,7 +149,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     time = other.time;
     serverTime = other.serverTime;
     type = other.type;
-    sendState = other.sendState;
+    sendState_ = other.sendState_;
     unread = other.unread;
     overridesMute = other.overridesMute;
     owner = nullptr;  // a copy belongs to no session
@@ -166,7 +166,9 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   LONGLONG time = 0;
   LONGLONG serverTime = 0;
   int type = 0;
-  int sendState = ns_kavo_messager::MessageSend_None;
+  // Change it through SetSendState, which keeps the session's count of failed sends.
+  int SendState() const { return sendState_; }
+  void SetSendState(int state);
   // Change it through SetRead or the session, which keep the session's unread count.
   bool unread = false;
   bool overridesMute = false;
@@ -192,8 +194,8 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   LONGLONG GetTime() const override { return time; }
   LONGLONG GetServerTime() const override { return serverTime; }
   int GetMessageType() const override { return type; }
-  int GetSendState() const override { return sendState; }
-  bool IsSending() const override { return sendState == ns_kavo_messager::MessageSend_Sending; }
+  int GetSendState() const override { return sendState_; }
+  bool IsSending() const override { return sendState_ == ns_kavo_messager::MessageSend_Sending; }
   bool HasUnreadState() const override { return unread; }
   void SetRead() override;
   bool OverridesMute() const override { return overridesMute; }
@@ -334,6 +336,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
 
  private:
   std::unique_ptr<Details> details_;
+  int sendState_ = ns_kavo_messager::MessageSend_None;
 };
 
 }  // namespace sim

@@ -45,9 +45,9 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   message->time = m.time;
   message->serverTime = m.serverTime ? *m.serverTime : m.time;
   message->type = m.kind;
-  message->sendState = m.state               ? *m.state
-                       : m.sender == selfJid ? MessageSend_Sent
-                                             : MessageSend_None;
+  message->SetSendState(m.state               ? *m.state
+                        : m.sender == selfJid ? MessageSend_Sent
+                                              : MessageSend_None);
   message->unread = !m.read;
   message->overridesMute = m.overridesMute;
   SimMessage::Details& d = message->Edit();
@@ -159,7 +159,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
       continue;
     }
     if (buddy->robot) robotJids_.insert(b.jid);
-    buddies_[b.jid] = std::move(buddy);
+    buddies_.Put(b.jid, std::move(buddy));
   }
   for (const auto& s : data.sessions) {
     SimSession& session = AddSession(s.id, s.group, s.prepared);
@@ -460,15 +460,9 @@ void SimMessenger::RaiseMeetingChatEvent(MessageStateRecord event) {
                   [event](IKavoMessengerUI* ui) { ui->OnMeetingChatEvent(event); }}});
 }
 
-SimBuddy* SimMessenger::FindBuddy(std::u16string_view jid) const {
-  auto it = buddies_.find(jid);
-  return it == buddies_.end() ? nullptr : it->second.get();
-}
+SimBuddy* SimMessenger::FindBuddy(std::u16string_view jid) const { return buddies_.Get(jid); }
 
-SimSession* SimMessenger::FindSimSession(std::u16string_view id) const {
-  auto it = sessions_.find(id);
-  return it == sessions_.end() ? nullptr : it->second.get();
-}
+SimSession* SimMessenger::FindSimSession(std::u16string_view id) const { return sessions_.Get(id); }
 
 SimSession* SimMessenger::FindAnySession(std::u16string_view id) const {
   if (SimSession* session = FindSimSession(id)) return session;
@@ -487,6 +481,7 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
       std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead, &calls_);
   SimSession& ref = *session;
   ref.selfJid = selfJid_;
+  ref.ListFailedSendsIn(&failedHolders_);
   ref.onPinRequest = [this](SimSession& s, SimSession::PinAction action, LONGLONG time) {
     return HandlePinRequest(s, action, time);
   };
@@ -512,11 +507,11 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
                     [](IKavoMessengerUI* ui) { ui->OnStarredMessagesChanged(); }}});
   };
   if (prepared) {
-    prepared_[id] = std::move(session);
+    prepared_.Put(id, std::move(session));
     return ref;
   }
   ++sessionsGeneration_;
-  sessions_[id] = std::move(session);
+  sessions_.Put(id, std::move(session));
   return ref;
 }
 

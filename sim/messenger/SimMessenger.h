@@ -247,6 +247,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::function<bool()> signedIn_;
   CallLog calls_;
   int requestCounter_ = 0;
+  // The sessions that hold failed sends; declared before them, which keep it as they change.
+  std::set<SimSession*> failedHolders_;
   IndexedMap<SimBuddy> buddies_;
   IndexedMap<SimSession> sessions_;
   // Sessions the messenger only prepares (a new chat): FindSession finds them, nothing else

@@ -61,7 +61,7 @@ SimSession* SimMessenger::Promote(const std::u16string& id) {
   auto found = prepared_.find(id);
   if (found == prepared_.end()) return nullptr;
   SimSession* session = found->second.get();
-  sessions_[id] = std::move(found->second);
+  sessions_.Put(id, std::move(found->second));
   prepared_.erase(found);
   ++sessionsGeneration_;
   return session;
@@ -194,7 +194,7 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
   owned->type = static_cast<int>(request.kind);
   // Accepted now: its server time is later than any the messenger gave before.
   owned->time = owned->serverTime = NextTime();
-  owned->sendState = MessageSend_Sending;
+  owned->SetSendState(MessageSend_Sending);
   SimMessage::Details& d = owned->Edit();
   d.mentions = request.mentions;
   d.styleRanges = request.styleRanges;
@@ -221,7 +221,7 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
     Post(
         [this, sessionId, messageId] {
           if (SimSession* s = FindAnySession(sessionId))
-            if (SimMessage* m = s->Find(messageId)) m->sendState = MessageSend_Failed;
+            if (SimMessage* m = s->Find(messageId)) m->SetSendState(MessageSend_Failed);
         },
         {{"IKavoMessengerUI::OnMessageSendFailed", [sessionId, messageId](IKavoMessengerUI* ui) {
             ui->OnMessageSendFailed(sessionId.c_str(), messageId.c_str(), 0);
@@ -231,7 +231,7 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
   Post(
       [this, sessionId, messageId] {
         if (SimSession* s = FindAnySession(sessionId))
-          if (SimMessage* m = s->Find(messageId)) m->sendState = MessageSend_Sent;
+          if (SimMessage* m = s->Find(messageId)) m->SetSendState(MessageSend_Sent);
       },
       {{"IKavoMessengerUI::OnMessageSendResult",
         [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
@@ -322,13 +322,13 @@ void SimMessenger::BuildSessions(int count, int messagesPerSession) {
 
 SimSession& SimMessenger::AddBulkSession(const std::u16string& jid, int count, int unread,
                                          const std::u16string& name) {
-  auto& slot = buddies_[jid];
-  if (!slot) {
-    slot = std::make_unique<SimBuddy>();
-    slot->jid = jid;
-    slot->screenName = name.empty() ? jid : name;
-    slot->email = jid;
-  }
+  buddies_.Ensure(jid, [&] {
+    auto buddy = std::make_unique<SimBuddy>();
+    buddy->jid = jid;
+    buddy->screenName = name.empty() ? jid : name;
+    buddy->email = jid;
+    return buddy;
+  });
   SimSession* session = FindSimSession(jid);
   if (!session) session = &AddSession(jid, false);
   AddBulkMessages(*session, count, unread);
@@ -381,7 +381,7 @@ void SimMessenger::AddBulkMessages(SimSession& session, int count, int unread) {
     if (sender) message->senderName = sender->screenName;
     message->body = NumberedText(u"Message ", i);
     message->time = message->serverTime = NextTime();
-    message->sendState = message->senderJid == selfJid_ ? MessageSend_Sent : MessageSend_None;
+    message->SetSendState(message->senderJid == selfJid_ ? MessageSend_Sent : MessageSend_None);
     message->unread = !mine && i >= firstUnread && message->senderJid != selfJid_;
     session.Append(std::move(message));
   }

@@ -113,13 +113,13 @@ SimSession& SimMessenger::BuildGroup(const std::u16string& id, int members, bool
   group->members.reserve(group->members.size() + static_cast<size_t>(members) + 1);
   for (int i = 0; i < members; ++i) {
     const std::u16string jid = id + u"-" + NumberedText(u"", i) + u"@sim.local";
-    auto& slot = buddies_[jid];
-    if (!slot) {
-      slot = std::make_unique<SimBuddy>();
-      slot->jid = jid;
-      slot->screenName = NumberedText(u"Member ", 1000000 - i);
-      slot->email = jid;
-    }
+    buddies_.Ensure(jid, [&] {
+      auto buddy = std::make_unique<SimBuddy>();
+      buddy->jid = jid;
+      buddy->screenName = NumberedText(u"Member ", 1000000 - i);
+      buddy->email = jid;
+      return buddy;
+    });
     group->members.push_back(jid);
   }
   if (withUser) group->members.push_back(selfJid_);

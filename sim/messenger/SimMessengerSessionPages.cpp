@@ -23,10 +23,14 @@ bool SimMessenger::GetFailedMessageMap(std::map<std::u16string, IdList>& map) {
   map.clear();
   // Which sends failed is the server's word: without the connection it cannot be told.
   if (!connected_) return false;
-  for (const auto& [id, session] : sessions_)
+  for (SimSession* session : failedHolders_) {
+    // A prepared session's sends are not the server's yet.
+    const std::u16string id = session->GetSessionId();
+    if (FindSimSession(id) != session) continue;
     for (const auto& message : session->Messages())
-      if (message->sendState == ns_kavo_messager::MessageSend_Failed)
+      if (message->SendState() == ns_kavo_messager::MessageSend_Failed)
         map[id].push_back(message->id);
+  }
   return true;
 }
 

@@ -7,6 +7,12 @@
 
 namespace sim {
 
+void SimMessage::SetSendState(int state) {
+  const int before = sendState_;
+  sendState_ = state;
+  if (owner && before != state) owner->OnSendStateChanged(before, state);
+}
+
 void SimMessage::SetRead() {
   if (!unread) return;
   unread = false;
@@ -37,8 +43,8 @@ bool SimSession::RetryFileMessage(const WCHAR* messageId, int flag) {
   const std::u16string reference = message ? message->GetFileReference(0, 0, 0) : u"";
   if (reference.empty() || !onFileDownload || !onFileDownload(*this, reference, message->id))
     return false;
-  if (message->sendState == ns_kavo_messager::MessageSend_Failed)
-    message->sendState = ns_kavo_messager::MessageSend_Sending;
+  if (message->SendState() == ns_kavo_messager::MessageSend_Failed)
+    message->SetSendState(ns_kavo_messager::MessageSend_Sending);
   message->Edit().fileState.state = 0;
   return true;
 }
@@ -71,10 +77,34 @@ SimSession::SimSession(std::u16string id, bool group, SimBuddy* peer, ReadHandle
                        CallLog* log)
     : id_(std::move(id)), group_(group), peer_(peer), onRead_(std::move(onRead)), log_(log) {}
 
+SimSession::~SimSession() {
+  if (failedHolders_) failedHolders_->erase(this);
+}
+
+void SimSession::ListFailedSendsIn(std::set<SimSession*>* holders) {
+  if (failedHolders_) failedHolders_->erase(this);
+  failedHolders_ = holders;
+  AddFailedSends(0);
+}
+
+void SimSession::AddFailedSends(int delta) {
+  failedSends_ += delta;
+  if (!failedHolders_) return;
+  if (failedSends_ > 0) failedHolders_->insert(this);
+  else failedHolders_->erase(this);
+}
+
+void SimSession::OnSendStateChanged(int from, int to) {
+  const int failed = ns_kavo_messager::MessageSend_Failed;
+  if (from == failed) AddFailedSends(-1);
+  if (to == failed) AddFailedSends(1);
+}
+
 SimMessage& SimSession::Append(std::unique_ptr<SimMessage> message) {
   message->sessionId = id_;
   message->owner = this;
   if (message->unread) ++unread_;
+  if (message->SendState() == ns_kavo_messager::MessageSend_Failed) AddFailedSends(1);
   SimMessage* raw = message.get();
   byId_[std::u16string_view(raw->id)] = raw;
   // Nearly every message is the newest, so the search from the back is one step.
@@ -100,6 +130,7 @@ bool SimSession::Remove(const std::u16string& messageId) {
   if (found == byId_.end()) return false;
   SimMessage* raw = found->second;
   if (raw->unread && unread_ > 0) --unread_;
+  if (raw->SendState() == ns_kavo_messager::MessageSend_Failed) AddFailedSends(-1);
   byId_.erase(found);
   for (auto it = messages_.begin(); it != messages_.end(); ++it)
     if (it->get() == raw) {

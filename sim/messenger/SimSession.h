@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
 
   // `log` (may be null) records what the module asked of the session and its messages.
   SimSession(std::u16string id, bool group, SimBuddy* peer, ReadHandler onRead, CallLog* log);
+  ~SimSession();
 
   // Takes the message in at its place by server time; the session owns it from now on.
   SimMessage& Append(std::unique_ptr<SimMessage> message);
@@ -114,6 +116,11 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // From its messages: one read by the module lowers the count; a mark is logged.
   void OnMessageRead(SimMessage& message);
   void OnMessageFlag(SimMessage& message, int value);
+  // A held message's send state changed: the failed sends are counted here, and a session
+  // that holds any is in the messenger's set, so finding them walks no other session.
+  void OnSendStateChanged(int from, int to);
+  int FailedSendCount() const { return failedSends_; }
+  void ListFailedSendsIn(std::set<SimSession*>* holders);
 
   // Plain data the messenger changes as the server would.
   ns_kavo_messager::IdList members;
@@ -248,6 +255,9 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ReadHandler onRead_;
   CallLog* log_;
   int unread_ = 0;
+  int failedSends_ = 0;
+  std::set<SimSession*>* failedHolders_ = nullptr;
+  void AddFailedSends(int delta);
   ns_kavo_messager::ChatDraftRecord draft_;  // its time is draftTime_
   LONGLONG draftTime_ = 0;
   // Marks every unread message read.

@@ -20,7 +20,7 @@ int SimSession::QueryValue(int value) {
 static int SimSessionResend(SimSession& session, const WCHAR* messageId) {
   SimMessage* message = session.Find(pt::WideString(messageId));
   if (!message) return 0;
-  message->sendState = ns_kavo_messager::MessageSend_Sending;
+  message->SetSendState(ns_kavo_messager::MessageSend_Sending);
   return 1;
 }
 
@@ -42,7 +42,7 @@ bool SimSession::DeleteFailedLocalMessage(const WCHAR* messageId) {
   const std::u16string id = pt::WideString(messageId);
   if (log_) log_->Add("DeleteFailedLocalMessage", id_, id);
   SimMessage* message = Find(id);
-  if (!message || message->sendState != ns_kavo_messager::MessageSend_Failed || !onDelete)
+  if (!message || message->SendState() != ns_kavo_messager::MessageSend_Failed || !onDelete)
     return false;
   onDelete(*this, id);
   return true;

@@ -230,7 +230,7 @@ TEST_F(MessageItemFailedSendTest, ResendAndCancelTellTheListsInOrder) {
   ASSERT_NE(session, nullptr);
   session->Find(u"fs-text")->time = Vrel::Time::Now();
   // The resend failed again.
-  session->Find(u"fs-text")->sendState = ns_kavo_messager::MessageSend_Failed;
+  session->Find(u"fs-text")->SetSendState(ns_kavo_messager::MessageSend_Failed);
   row->ShowFailedSendRow(true);
   Click(row, u"btn_cancel_msg");
   // The failed message is deleted by the session (its own 322 and 357), then the row's.

@@ -18,6 +18,7 @@
 #include "host/IMessengerUnreadState.h"
 #include "host/IUserProfile.h"
 #include "sim/SinkTable.h"
+#include "sim/messenger/SimSession.h"
 #include "tests/sim/MessengerTestSupport.h"
 #include "win32/Utf.h"
 
@@ -150,6 +151,26 @@ TEST_F(ChatSessionPagesTest, TheFailedMessageMapListsEachSessionsFailedSendsWhil
   std::map<std::u16string, IdList> map{{u"left over", {}}};
   ASSERT_TRUE(messenger_->GetFailedMessageMap(map));
   EXPECT_EQ(map, (std::map<std::u16string, IdList>{{u"ann@x", {u"a2"}}, {u"team", {u"t4"}}}));
+
+  // The map follows each send as its state changes: a resend, a deleted failed message, and
+  // a send that fails again.
+  using Map = std::map<std::u16string, IdList>;
+  ns_kavo_messager::IMessengerSession* ann = messenger_->GetSessionById(u"ann@x");
+  ns_kavo_messager::IMessengerSession* team = messenger_->GetSessionById(u"team");
+  ASSERT_NE(ann, nullptr);
+  ASSERT_NE(team, nullptr);
+  ASSERT_EQ(ann->ResendMessage(u"a2", u"", 0), 1);
+  ASSERT_TRUE(messenger_->GetFailedMessageMap(map));
+  EXPECT_EQ(map, (Map{{u"team", {u"t4"}}}));
+  ASSERT_TRUE(team->DeleteFailedLocalMessage(u"t4"));
+  Pump();  // the server deletes it on its own time
+  ASSERT_TRUE(messenger_->GetFailedMessageMap(map));
+  EXPECT_TRUE(map.empty());
+  auto* simAnn = dynamic_cast<sim::SimSession*>(ann);
+  ASSERT_NE(simAnn, nullptr);
+  simAnn->Find(u"a2")->SetSendState(ns_kavo_messager::MessageSend_Failed);
+  ASSERT_TRUE(messenger_->GetFailedMessageMap(map));
+  EXPECT_EQ(map, (Map{{u"ann@x", {u"a2"}}}));
 
   host_->Script().ConnectionState(17);
   EXPECT_FALSE(messenger_->GetFailedMessageMap(map)) << "the server cannot be asked now";

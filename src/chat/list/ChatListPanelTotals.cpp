@@ -2,6 +2,7 @@
 // the rows inside a category.
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "chat/list/ChatListController.h"
@@ -55,14 +56,14 @@ void CChatListPanel::RecountCategoryTotal(int category) {
   auto counted = [category](int c) {
     return c >= 1 && c <= kCategoryCount && (category == 0 || c == category);
   };
-  for (int c = 1; c <= kCategoryCount; ++c)
-    if (counted(c)) ResetCategoryTotals(c);
+  // Summed here and stored once: the walk reads each row and nothing else.
+  std::array<CategoryTotals, kCategoryCount + 1> sums{};
   auto add = [&](const CChatListItem* row) {
     const int c = row->GetCategory();
     if (!counted(c)) return;
-    m_unreadTotals[c] += ChatListCountOrZero(row->GetTotalUnread());
-    m_badgeTotals[c] += ChatListCountOrZero(row->GetBadgeCount());
-    m_priorityTotals[c] += ChatListCountOrZero(row->GetPriorityUnread());
+    sums[c].unread += ChatListCountOrZero(row->GetTotalUnread());
+    sums[c].badge += ChatListCountOrZero(row->GetBadgeCount());
+    sums[c].priority += ChatListCountOrZero(row->GetPriorityUnread());
   };
   for (const auto& [key, row] : m_rows)
     if (ChatListIsSessionRow(row)) add(row);
@@ -70,6 +71,12 @@ void CChatListPanel::RecountCategoryTotal(int category) {
   auto* controller = dynamic_cast<CChatListController*>(GetController());
   if (CChatListItem* requests = controller ? controller->GetSystemNotificationRow() : nullptr)
     add(requests);
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    if (!counted(c)) continue;
+    m_unreadTotals[c] = sums[c].unread;
+    m_badgeTotals[c] = sums[c].badge;
+    m_priorityTotals[c] = sums[c].priority;
+  }
 }
 
 void CChatListPanel::UpdateCategoryHeaders() {
