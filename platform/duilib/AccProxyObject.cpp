@@ -76,6 +76,25 @@ CDuiString CAccProxyObject::GetName() const {
 
 int CAccProxyObject::GetRole() const { return m_pOwner ? m_pOwner->GetAccRole() : 0; }
 
+DWORD CAccProxyObject::GetState() const {
+  if (!m_pOwner) return 0;
+  int answered = 0;
+  DWORD state = 0;
+  TNotifyUI msg;
+  msg.pSender = m_pOwner;
+  msg.sType = u"query_acc_status";
+  msg.wParam = reinterpret_cast<WPARAM>(&answered);
+  msg.lParam = reinterpret_cast<LPARAM>(&state);
+  m_pOwner->OnNotify(&msg);
+  if (answered) return state;
+  state = 0;
+  if (!m_pOwner->IsVisible()) state |= STATE_SYSTEM_INVISIBLE;
+  if (!m_pOwner->IsEnabled()) state |= STATE_SYSTEM_UNAVAILABLE;
+  if (m_pOwner->IsTabStop()) state |= STATE_SYSTEM_FOCUSABLE;
+  if (m_pOwner->IsFocused()) state |= STATE_SYSTEM_FOCUSED;
+  return state;
+}
+
 void RaiseAccNotice(EAccNotice kind, CControlUI* control) {
   if (!control) return;
   TAccNotice n;

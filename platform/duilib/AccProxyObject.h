@@ -25,6 +25,16 @@ class CControlUI;
 #define ROLE_SYSTEM_RADIOBUTTON 0x2D
 #define ROLE_SYSTEM_WHITESPACE 0x3B
 
+// Accessible state bits by their standard values.
+#define STATE_SYSTEM_UNAVAILABLE 0x1
+#define STATE_SYSTEM_SELECTED 0x2
+#define STATE_SYSTEM_FOCUSED 0x4
+#define STATE_SYSTEM_EXPANDED 0x200
+#define STATE_SYSTEM_COLLAPSED 0x400
+#define STATE_SYSTEM_INVISIBLE 0x8000
+#define STATE_SYSTEM_FOCUSABLE 0x100000
+#define STATE_SYSTEM_SELECTABLE 0x200000
+
 // A role from its layout name ("link", "pushbutton", ...) or its number; 0 when unknown.
 int AccRoleFromName(LPCTSTR name);
 
@@ -45,6 +55,12 @@ class CAccProxyObject {
   // text), the suffix.
   CDuiString GetName() const;
   int GetRole() const;
+
+  // The standard state bits of the owner. The proxy first asks the owner's notify handlers
+  // ("query_acc_status" with the owner as sender; wParam points to an int answered flag,
+  // lParam to the DWORD state, both 0): a handler that sets the flag decides the state.
+  // Unanswered, the control's own: invisible, unavailable, focusable and focused.
+  DWORD GetState() const;
 
  private:
   void Set(CDuiString& part, LPCTSTR value);

@@ -462,7 +462,18 @@ void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
   PaintStatusImage(hDC);
   PaintText(hDC);
   PaintBorder(hDC);
+  PaintFocusFrame(hDC);
   OnPostPaint(this);
+}
+
+void CControlUI::PaintFocusFrame(HDC hDC) {
+  if (!m_bFocused || !m_bTabStop || !m_pManager || !m_pManager->IsFocusIndicatorOn()) return;
+  if ((m_dwFocusColor >> 24) == 0) return;
+  const RECT padding = ToPixel(m_rcFocusPadding);
+  RECT frame = {m_rcItem.left + padding.left, m_rcItem.top + padding.top,
+                m_rcItem.right - padding.right, m_rcItem.bottom - padding.bottom};
+  if (frame.right <= frame.left || frame.bottom <= frame.top) return;
+  CRenderEngine::DrawFocusIndicator(hDC, frame, m_dwFocusColor);
 }
 
 void CControlUI::PaintBkColor(HDC hDC) {

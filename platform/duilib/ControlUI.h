@@ -183,6 +183,9 @@ class CControlUI {
   virtual void PaintStatusImage(HDC hDC);
   virtual void PaintText(HDC hDC);
   virtual void PaintBorder(HDC hDC);
+  // While the window shows keyboard focus (after a Tab), a focused tab stop draws a frame
+  // in its focus colour, inset by the focus padding.
+  virtual void PaintFocusFrame(HDC hDC);
   // Draws an image description inside rcItem; false when nothing could be drawn.
   virtual bool DrawImageString(HDC hDC, const TDrawInfo& info);
 

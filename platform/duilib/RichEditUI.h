@@ -97,6 +97,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void DoEvent(TEventUI& event) override;
   void PaintText(HDC hDC) override;
+  // The outline draws the edit's own focus frame.
+  void PaintFocusFrame(HDC /*hDC*/) override {}
   int GetAccRole() const override;
 
  protected:

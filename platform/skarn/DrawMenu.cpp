@@ -134,6 +134,26 @@ BOOL CDrawMenu::SetMenuBoldFont(UINT nID, BOOL v) {
   return SetItemFlag(nID, &CDrawMenuItem::bBold, v);
 }
 
+void CDrawMenu::AppendIconResource(LPCTSTR name) {
+  if (!name || !*name) return;
+  const DuiLib::CDuiString picture(name);
+  if (std::find(m_iconResources.begin(), m_iconResources.end(), picture) == m_iconResources.end())
+    m_iconResources.push_back(picture);
+}
+
+BOOL CDrawMenu::SetMenuIcon(UINT nID, LPCTSTR name) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->strIcon = name ? name : u"";
+  return TRUE;
+}
+
+int CDrawMenu::GetDrawnIconIndex(const CDrawMenuItem& item) const {
+  if (!item.bIconVisible || item.bSeparator || item.strIcon.IsEmpty()) return -1;
+  auto it = std::find(m_iconResources.begin(), m_iconResources.end(), item.strIcon);
+  return it == m_iconResources.end() ? -1 : static_cast<int>(it - m_iconResources.begin());
+}
+
 BOOL CDrawMenu::GetMenuChecked(UINT nID) const {
   const CDrawMenuItem* item = GetMenuItem(nID);
   return item && item->bChecked;
@@ -166,6 +186,12 @@ BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint
     showing.point = pt;
     showing.logicalPoint = bLogicalPoint != FALSE;
     showing.items = m_items;
+    for (const CDrawMenuItem& item : m_items) {
+      const int icon = GetDrawnIconIndex(item);
+      showing.drawnIcons.push_back(icon < 0 ? DuiLib::CDuiString()
+                                            : m_iconResources[static_cast<size_t>(icon)]);
+    }
+    showing.leftIconMargin = m_nLeftIconMargin;
     showing.number = m_nShowing = ++r.lastNumber;
     r.showings.push_back(std::move(showing));
     r.shown = this;

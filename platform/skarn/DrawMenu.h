@@ -41,8 +41,11 @@ struct CDrawMenuItem {
   bool bHasCheckbox = false;
   bool bIconVisible = true;
   bool bBold = false;
+  // What a screen reader says for the item besides its text (empty: nothing more).
+  DuiLib::CDuiString strDescription;
 
   void SetText(LPCTSTR text) { strText = text; }
+  void SetDescription(LPCTSTR text) { strDescription = text ? text : u""; }
 };
 
 // The face the sink is handed around a showing.
@@ -85,6 +88,9 @@ class CDrawMenu : public IDrawMenu {
   int GetLeftInnerMargin() const { return m_nLeftInnerMargin; }
   void SetRightInnerMargin(int margin) { m_nRightInnerMargin = margin; }
   int GetRightInnerMargin() const { return m_nRightInnerMargin; }
+  // The gap between an item's left edge and its icon.
+  void SetLeftIconMargin(int margin) { m_nLeftIconMargin = margin; }
+  int GetLeftIconMargin() const { return m_nLeftIconMargin; }
   const tagPicResData& GetBackgroundPic() const { return m_picBk; }
   const tagPicResData& GetHotBackgroundPic() const { return m_picHotBk; }
   const tagPicResData& GetSelectedPic() const { return m_picSelected; }
@@ -103,6 +109,7 @@ class CDrawMenu : public IDrawMenu {
   int GetMenuItemCount() const override { return static_cast<int>(m_items.size()); }
   // The first item with the id; null when there is none.
   const CDrawMenuItem* GetMenuItem(UINT nID) const override;
+  CDrawMenuItem* GetMenuItem(UINT nID) { return FindItem(nID); }
   const CDrawMenuItem* GetMenuItemAt(int index) const;
   UINT GetLastMenuItemID() const;
 
@@ -113,6 +120,16 @@ class CDrawMenu : public IDrawMenu {
   BOOL SetMenuHasCheckbox(UINT nID, BOOL hasCheckbox);
   BOOL SetMenuIconVisible(UINT nID, BOOL visible);
   BOOL SetMenuBoldFont(UINT nID, BOOL bold);
+
+  // Icons. The menu draws an item's icon only from the pictures appended to it ("TKIMGRES"
+  // names, each kept once, in the order appended), so an owner loads a set once and flips
+  // items between them. SetMenuIcon names the item's picture (FALSE when no item has the
+  // id); an item whose picture is not appended, or whose icon is hidden, draws none.
+  void AppendIconResource(LPCTSTR name);
+  const std::vector<DuiLib::CDuiString>& GetIconResources() const { return m_iconResources; }
+  BOOL SetMenuIcon(UINT nID, LPCTSTR name);
+  // The appended picture the item draws: its index, or -1 when it draws none.
+  int GetDrawnIconIndex(const CDrawMenuItem& item) const;
 
   // Owner and sink; both may change between showings (and the sink while shown).
   void ChangeParentWnd(HWND hOwner) { m_hOwner = hOwner; }
@@ -154,6 +171,8 @@ class CDrawMenu : public IDrawMenu {
   COLORREF m_crBk = 0xFFFFFF;
   int m_nLeftInnerMargin = 0;
   int m_nRightInnerMargin = 0;
+  int m_nLeftIconMargin = 0;
+  std::vector<DuiLib::CDuiString> m_iconResources;
   std::vector<CDrawMenuItem> m_items;
   bool m_bShown = false;
   size_t m_nShowing = 0;

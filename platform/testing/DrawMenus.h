@@ -17,8 +17,11 @@ struct DrawMenuShowing {
   POINT point = {0, 0};
   bool logicalPoint = true;
   std::vector<Skarn::CDrawMenuItem> items;  // as they were when it was shown
-  bool closed = false;                      // false while it is still up
-  UINT command = 0;                         // the command picked; 0 when dismissed
+  // Item by item, the appended icon picture drawn (empty: none).
+  std::vector<DuiLib::CDuiString> drawnIcons;
+  int leftIconMargin = 0;
+  bool closed = false;  // false while it is still up
+  UINT command = 0;     // the command picked; 0 when dismissed
 };
 
 // The next menu shown answers at once, inside its ShowMenu, with this command (0: it is

@@ -317,4 +317,36 @@ constexpr const WCHAR* kImageCallOutgoing = u"outgoing_call.svg";
 constexpr const WCHAR* kImageCallMissed = u"missed_call.svg";
 constexpr const WCHAR* kImageCallIncoming = u"incoming_call.svg";
 
+// ---- A chat list row's category menu and what the row tells screen readers ----
+// The category menu: its one item (keep unread chats on top) with its description, the
+// checked and unchecked words read out after a change, and its pictures.
+constexpr UINT kStringChatListUnreadOnTop = 13066;
+constexpr UINT kStringChatListUnreadOnTopDescription = 12784;
+constexpr UINT kStringChecked = 2208;
+constexpr UINT kStringUnchecked = 2209;
+constexpr const WCHAR* kImageMenuItemChecked = u"MenuItemChecked.png";
+constexpr const WCHAR* kImageCheckboxChecked = u"g_checkbox_checked.svg";
+constexpr const WCHAR* kImageCheckboxUnchecked = u"g_checkbox_unchecked.svg";
+// The add button's tip for new users.
+constexpr UINT kStringChatListAddButtonTip = 12540;
+// Unread announcements: one message, a number of them, the dot; contact requests.
+constexpr UINT kStringAccUnreadOne = 12061;
+constexpr UINT kStringAccUnreadMany = 12062;
+constexpr UINT kStringAccUnreadDot = 12063;
+constexpr UINT kStringAccRequestOne = 12775;
+constexpr UINT kStringAccRequestMany = 12776;
+// A row's accessible text: its unread total, a group's lead-in, a failed send, a mute.
+constexpr UINT kStringAccRowUnread = 12772;
+constexpr UINT kStringAccGroupLead = 12005;
+constexpr UINT kStringAccSendFailed = 13597;
+constexpr UINT kStringAccMuted = 13834;
+// A header's accessible text: unread (one or a number), and its place among the categories.
+constexpr UINT kStringAccHeaderUnread = 12773;
+constexpr UINT kStringAccHeaderUnreadMany = 12774;
+constexpr UINT kStringAccChatList = 13600;
+constexpr UINT kStringAccLevel = 13598;
+constexpr UINT kStringAccCategoryChats = 12477;
+constexpr UINT kStringAccCategoryApps = 12397;
+constexpr UINT kStringAccPositionOf = 12802;
+
 }  // namespace chat_res

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "controls/Navigation.h"
+#include "controls/PopupWindow.h"
 #include "controls/ResourceIds.h"
 #include "duilib/HighContrast.h"
 #include "duilib/RichEditUI.h"
@@ -61,6 +62,13 @@ void SetControlToolTipById(CControlUI* control, UINT textId) {
 
 void SetControlVisible(CControlUI* control, bool visible) {
   if (control) control->SetVisible(visible);
+}
+
+BOOL ClosePopupWindow(CPopupWindow* popup) {
+  HWND hwnd = popup ? popup->GetHWND() : nullptr;
+  if (!hwnd || !::IsWindow(hwnd)) return FALSE;
+  popup->HidePopup();
+  return ::PostMessageW(hwnd, WM_CLOSE, 0, 0);
 }
 
 bool GetControlPopupPoint(CControlUI* control, POINT& point, bool bottomCentre) {

@@ -19,6 +19,7 @@ class CControlUI;
 class CLabelUI;
 class CRichEditUI;
 }  // namespace DuiLib
+class CPopupWindow;
 
 // Character ranges [start, end) of a rich edit's text, in UTF-16 positions.
 using RichEditRangeList = std::vector<std::pair<int32_t, int32_t>>;
@@ -30,6 +31,9 @@ void SetControlTextFormatById(DuiLib::CControlUI* control, UINT textId, LPCTSTR 
 void SetControlText(DuiLib::CControlUI* control, LPCTSTR text);
 void SetControlToolTipById(DuiLib::CControlUI* control, UINT textId);
 void SetControlVisible(DuiLib::CControlUI* control, bool visible);
+// Closes a popup window that exists: hidden at once, then posted WM_CLOSE so it goes after
+// the message that asked. The post's result; 0 when there was no window.
+BOOL ClosePopupWindow(CPopupWindow* popup);
 
 // Where a menu for the control opens, in screen coordinates: the cursor while it is over
 // the control, else (or when asked for) the middle of the control's bottom edge. False

@@ -175,6 +175,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowTooltipWithClose(DuiLib::CControlUI* control, const Vrel::CStringW& text,
                             int* closedFlag);
   BOOL IsTooltipWithCloseVisible();
+  // The tooltip with close button's popup; null before its first showing.
+  CNewTooltipWithCloseWnd* GetTooltipWithClose() const { return m_pTooltipWithClose; }
   // Closes the tooltip with close button when it shows; its window is kept for the next.
   void CloseTooltipWithClose();
   // Destroys the second tooltip with close button's window when it has one.

@@ -12,6 +12,10 @@ class IPTUIIMPresenceManager {
   virtual int GetBuddyPresenceState(const WCHAR* buddyId) = 0;
   // The display text of a state; `flag` picks the form the caller shows.
   virtual Vrel::CStringW GetPresenceText(int state, int flag) = 0;
+  // The text a screen reader says for a state, as a row of a list reads it out.
+  virtual void GetPresenceTipText(int state, Vrel::CStringW& text) {
+    text = GetPresenceText(state, 0);
+  }
 
   // The presence state (as above) of a status and sub-status the messenger reports.
   virtual int GetPresenceState(int status, int subStatus) = 0;

@@ -30,10 +30,6 @@ using ns_kavo_messager::IKavoMessenger;
 using ns_kavo_messager::IMessengerMessage;
 using ns_kavo_messager::IMessengerSession;
 
-// The event a header raises when it folds or unfolds its category.
-constexpr int kRowEventHeader = 2;
-constexpr int kRowActionToggleCategory = 5;
-
 template <class T>
 T* FindRowControl(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* face) {
   DuiLib::CControlUI* control = root->FindSubControl(name);
@@ -58,7 +54,10 @@ CChatListItem::CChatListItem(DuiLib::CPaintManagerUI* manager, int kind, int cat
   SetSessionId(sessionId);
 }
 
-CChatListItem::~CChatListItem() = default;
+CChatListItem::~CChatListItem() {
+  DetachEvents();
+  ReleaseCategoryMenu();
+}
 
 void CChatListItem::BuildLayout(DuiLib::CPaintManagerUI* manager) {
   DuiLib::CDialogBuilder builder;
@@ -82,44 +81,13 @@ void CChatListItem::SetPos(RECT rc, bool needInvalidate) {
   if (IsHeader() && m_pCategoryName && m_pCategoryName->IsVisible()) FitCategoryName();
 }
 
-void CChatListItem::SetVisible(bool visible) {
-  if (m_searchResult) DuiLib::CListContainerElementUI::SetVisible(visible);
-  else DuiLib::CContainerUI::SetVisible(visible);
-}
-
 void CChatListItem::DoInit() {
   DuiLib::CListContainerElementUI::DoInit();
   BindControls();
+  AttachEvents();
+  if (m_pManager) CreateCategoryMenu();
   UpdateActivityTime();
 }
-
-void CChatListItem::DoEvent(DuiLib::TEventUI& event) {
-  DuiLib::CListContainerElementUI::DoEvent(event);
-}
-
-bool CChatListItem::Select(bool select) {
-  const bool done = DuiLib::CListContainerElementUI::Select(select);
-  if (done) {
-    const bool selected = select && IsEnabled();
-    if (selected != m_selected || m_firstSelectionPending) {
-      m_firstSelectionPending = false;
-      m_selected = selected;
-      RunSelectionRefresh();
-      Invalidate();
-    }
-  }
-  UpdateDraftLabel();
-  return done;
-}
-
-void CChatListItem::HoverItem(bool hover) {
-  DuiLib::CListContainerElementUI::HoverItem(hover);
-  m_hovered = hover && IsEnabled();
-  RunHoverRefresh();
-  Invalidate();
-}
-
-bool CChatListItem::IsSelectable() const { return m_searchResult ? IsVisible() : IsEnabled(); }
 
 DuiLib::CControlUI* CChatListItem::CreateControl(LPCTSTR className) {
   if (className && DuiLib::CDuiString(className) == u"NewAvatarUI")
@@ -130,16 +98,6 @@ DuiLib::CControlUI* CChatListItem::CreateControl(LPCTSTR className) {
 DuiLib::CControlUI* CChatListItem::CreateControlEx(LPCTSTR /*className*/,
                                                    DuiLib::CPaintManagerUI* /*manager*/) {
   return nullptr;
-}
-
-void CChatListItem::OnTimer(Vrel::CTimerID* timer) {
-  if (timer == &m_tooltipTimer) {
-    m_tooltipTimer.Stop();
-    UpdateNameToolTip();
-  } else if (timer == &m_focusLeaveTimer) {
-    m_focusLeaveTimer.Stop();
-    if (m_pFocusLeaveSink) m_pFocusLeaveSink->OnItemFocusLost();
-  }
 }
 
 void CChatListItem::Reset() {
@@ -171,6 +129,7 @@ void CChatListItem::Reset() {
   m_rightButtonPressed = false;
   m_current = false;
   m_substitute = false;
+  m_announcer.Reset();
   if (m_pAvatar) {
     m_pAvatar->SetUserName(u"");
     m_pAvatar->SetAvatarImage(u"");
@@ -304,14 +263,15 @@ void CChatListItem::RefreshUnreadCounts() {
     IPTUIChatManager* chat = GetPTUIChatManager();
     if (!chat) return;
     m_badgeCount = m_totalUnread = CountOrZero(chat->GetContactRequestCount(0));
-    return;
+  } else {
+    const UnreadCounts counts = ComputeUnreadCounts(
+        session->GetPriorityUnreadCount(), session->GetUnreadBadgeCount(),
+        session->GetUnreadCount(), service->IsSessionMuted(m_sessionId), session->HasUnreadAtMe());
+    m_priorityUnread = counts.priority;
+    m_badgeCount = counts.badge;
+    m_totalUnread = counts.total;
   }
-  const UnreadCounts counts = ComputeUnreadCounts(
-      session->GetPriorityUnreadCount(), session->GetUnreadBadgeCount(), session->GetUnreadCount(),
-      service->IsSessionMuted(m_sessionId), session->HasUnreadAtMe());
-  m_priorityUnread = counts.priority;
-  m_badgeCount = counts.badge;
-  m_totalUnread = counts.total;
+  m_announcer.AnnounceUnreadCount(m_totalUnread, IsRedDotOnly());
 }
 
 CChatListItem::UnreadCounts CChatListItem::ComputeUnreadCounts(int priority, int badge, int unread,
@@ -529,15 +489,4 @@ void CChatListItem::RunHoverRefresh() {
   UpdateAvailableAlertBell();
   UpdateSendFailIcon();
   UpdateDeactivatedIndicator();
-}
-
-void CChatListItem::ToggleExpanded() {
-  m_expanded = !m_expanded;
-  RaiseEvent(kRowEventHeader, kRowActionToggleCategory);
-  UpdateCategoryControls();
-  UpdateCategoryShowState();
-  RefreshSendFailState();
-  UpdateBadge();
-  UpdateRedDot();
-  UpdateSendFailIcon();
 }

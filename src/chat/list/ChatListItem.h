@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "chat/list/ChatListItemAnnouncer.h"
 #include "chat/list/ChatListRowFacts.h"
 
 #include "controls/ListUIEx.h"
@@ -222,6 +223,28 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   const Vrel::CStringW& GetTimeText() const { return m_timeText; }
   const Vrel::CStringW& GetLastMessageLine() const { return m_lastMessageText; }
 
+  // ---- events ----
+  // Notify messages of the row itself, its four buttons, its avatar and its collapse icon.
+  bool OnNotify(void* param);
+  void AttachEvents();
+  void DetachEvents();
+  // The category menu that all rows share; CloseCategoryMenu needs no row, so the panel
+  // closes it when the list scrolls.
+  void CreateCategoryMenu();
+  void ShowCategoryMenu();
+  static void CloseCategoryMenu();
+  void SyncCategoryMenuCheck();
+  void OnMenuCommand(int id) override;
+  void OnMenuClosed(int id) override;
+  void OnPostEndPopUpMenu(Skarn::IDrawMenu* menu) override;
+  // What a screen reader says for the row; the row keeps the text it last gave.
+  DuiLib::CDuiString GetAccText() const override;
+  Vrel::CStringW GetCategoryAccText() const;
+  // Header rows: where the header stands among the three categories (1 to 3).
+  void SetCategoryPosition(int position);
+  // The tip that points new users to the add button; closing it sets *closedFlag.
+  void ShowAddButtonTip(int* closedFlag);
+
  private:
   friend class CChatListItemTestApi;
   // Backend times are microseconds; the row keeps seconds.
@@ -324,4 +347,15 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   int m_kindRecheck = 0;
   bool m_substitute = false;
   int m_sendFailed = 0;
+
+  // ---- events ----
+  Vrel::CStringW BuildAccText();
+  void SetRowAccText(const Vrel::CStringW& text) { m_accText = text; }
+  bool OnFocusLeft(const DuiLib::CControlUI* sender);
+  DWORD QueryAccState(const DuiLib::CControlUI* sender) const;
+  bool IsPointerIn(const DuiLib::CControlUI* control) const;
+  void ReleaseCategoryMenu();
+  static bool CategoryMenuMayOpen();
+  ChatListItemAnnouncer m_announcer{*this};
+  bool m_holdsMenuRef = false;
 };

@@ -166,6 +166,7 @@ void CChatListItem::UpdateRedDot() {
           m_current ? chat_res::kImageChatListRedDotWhite : chat_res::kImageChatListRedDot,
           u"restype='TKIMGRES' "));
     m_pUnreadDot->SetVisible(dot);
+    m_announcer.AnnounceRedDot(dot);
     return;
   }
   if (dot) {

@@ -222,6 +222,8 @@ class CChatDataManager : public IPTUIChatDataManager,
   virtual int GetPolicy271Value() const;
   bool IsThreadActivityOrdering() override { return threadActivityOrdering; }
   void SetThreadActivityOrdering(bool on) override { threadActivityOrdering = on; }
+  bool IsUnreadAnnouncementEnabled() override { return unreadAnnouncement; }
+  void SetUnreadAnnouncementEnabled(bool on) override { unreadAnnouncement = on; }
 
  private:
   ns_kavo_messager::IKavoMessenger* Messenger() const;
@@ -265,4 +267,5 @@ class CChatDataManager : public IPTUIChatDataManager,
   Vrel::CStringW joinDialogChannelId;
   int fontScale = 100;
   bool threadActivityOrdering = false;
+  bool unreadAnnouncement = true;
 };

@@ -40,6 +40,10 @@ class IPTUIChatDataManager {
   // settings turn it on.
   virtual bool IsThreadActivityOrdering() { return false; }
   virtual void SetThreadActivityOrdering(bool /*on*/) {}
+  // Changes of unread counts are read out to screen readers; on until a setting turns it
+  // off.
+  virtual bool IsUnreadAnnouncementEnabled() { return true; }
+  virtual void SetUnreadAnnouncementEnabled(bool /*on*/) {}
 
   // Notification settings the conference process hands on. A kind outside 0-2 is taken
   // as 0; the answers are the session service's.

@@ -5,6 +5,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/WindowHelpers.h"
 #include "duilib/ContainerUI.h"
+#include "duilib/PaintManagerUI.h"
 #include "host/IMessengerMessage.h"
 #include "module/ModuleAccessors.h"
 #include "win32/Win32.h"

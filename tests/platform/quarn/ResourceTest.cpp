@@ -86,7 +86,7 @@ TEST(Resources, ForeignOrNullHandlesAreRefused) {
     EXPECT_EQ(FindResourceW(row.module, MAKEINTRESOURCEW(60001), u"XML"), nullptr);
     EXPECT_EQ(GetLastError(), row.error);
     WCHAR buffer[8] = u"x";
-    EXPECT_EQ(LoadStringW(row.module, 2208, buffer, 8), 0);
+    EXPECT_EQ(LoadStringW(row.module, 12000, buffer, 8), 0);
     EXPECT_EQ(buffer[0], 0);
     EXPECT_EQ(LoadIconW(row.module, MAKEINTRESOURCEW(4014)), nullptr);
   }
@@ -101,13 +101,13 @@ TEST(Resources, ForeignOrNullHandlesAreRefused) {
 TEST(Resources, LoadStringWAnswersEnglish) {
   HMODULE lib = pt::test::ResourceLibrary();
   WCHAR buffer[64];
-  int length = LoadStringW(lib, 2208, buffer, 64);
+  int length = LoadStringW(lib, 12000, buffer, 64);
   EXPECT_EQ(std::u16string(buffer), u"Ostrel Meetings");
   EXPECT_EQ(length, 15);
-  EXPECT_EQ(LoadStringW(lib, 2208, buffer, 7), 6);
+  EXPECT_EQ(LoadStringW(lib, 12000, buffer, 7), 6);
   EXPECT_EQ(std::u16string(buffer), u"Ostrel");
   const WCHAR* direct = nullptr;
-  EXPECT_EQ(LoadStringW(lib, 2208, reinterpret_cast<LPWSTR>(&direct), 0), 15);
+  EXPECT_EQ(LoadStringW(lib, 12000, reinterpret_cast<LPWSTR>(&direct), 0), 15);
   EXPECT_EQ(std::u16string(direct, 15), u"Ostrel Meetings");
   EXPECT_EQ(LoadStringW(lib, 1999, buffer, 64), 0);
   EXPECT_EQ(buffer[0], 0);
