@@ -104,3 +104,56 @@ TEST(Accessibility, AListRowAnnouncesItsOwnNameElseItsText) {
   }
   pt::testing::ClearAccNotices();
 }
+
+namespace {
+
+// Answers the proxy's state query with a fixed state, or leaves it unanswered.
+struct StateAnswer {
+  bool answer = false;
+  DWORD state = 0;
+  int asked = 0;
+  bool OnNotify(void* param) {
+    auto* msg = static_cast<TNotifyUI*>(param);
+    if (msg->sType != u"query_acc_status") return true;
+    ++asked;
+    EXPECT_EQ(*reinterpret_cast<int*>(msg->wParam), 0);
+    EXPECT_EQ(*reinterpret_cast<DWORD*>(msg->lParam), 0u);
+    if (answer) {
+      *reinterpret_cast<int*>(msg->wParam) = 1;
+      *reinterpret_cast<DWORD*>(msg->lParam) = state;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(Accessibility, TheStateIsTheControlsAnswerElseItsOwn) {
+  struct Row {
+    const char* name;
+    bool answer;
+    DWORD answered;
+    bool visible;
+    bool enabled;
+    bool tabStop;
+    DWORD state;
+  };
+  const Row rows[] = {
+      {"answered", true, 0x300006, true, true, false, 0x300006},
+      {"answered as nothing", true, 0, false, false, true, 0},
+      {"a plain control", false, 0, true, true, false, 0},
+      {"invisible and disabled", false, 0, false, false, false, 0x8001},
+      {"a tab stop", false, 0, true, true, true, 0x100000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CButtonUI button;
+    StateAnswer answer{row.answer, row.answered};
+    button.OnNotify += MakeDelegate(&answer, &StateAnswer::OnNotify);
+    button.SetVisible(row.visible);
+    button.SetEnabled(row.enabled);
+    button.SetTabStop(row.tabStop);
+    EXPECT_EQ(button.GetAccProxyObject()->GetState(), row.state);
+    EXPECT_EQ(answer.asked, 1);
+  }
+}

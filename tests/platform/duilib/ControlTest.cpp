@@ -11,6 +11,8 @@
 #include "duilib/UIlib.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
+#include "win32/WinGdi.h"
+#include "win32/gdi/Image.h"
 
 using namespace DuiLib;
 
@@ -451,4 +453,47 @@ TEST(PaintManagerStatics, InstanceAndResourcePaths) {
   EXPECT_EQ(CPaintManagerUI::GetResourcePath(), u"C:\\res\\");
   CPaintManagerUI::SetResourcePath(u"");
   EXPECT_EQ(CPaintManagerUI::GetResourceDll(), nullptr);
+}
+
+TEST(FocusFrame, AFocusedTabStopDrawsItsFrameOnlyWhileKeyboardFocusShows) {
+  struct Row {
+    const char* name;
+    bool indicator;
+    bool tabStop;
+    DWORD color;
+    bool framed;
+  };
+  const Row rows[] = {
+      {"keyboard focus shown", true, true, 0xFFFF0000, true},
+      {"focus from the mouse", false, true, 0xFFFF0000, false},
+      {"not a tab stop", true, false, 0xFFFF0000, false},
+      {"a transparent colour", true, true, 0x00FF0000, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CPaintManagerUI pm;
+    auto* root = new CVerticalLayoutUI;
+    auto* button = new CButtonUI;
+    root->Add(button);
+    pm.AttachDialog(root);
+    root->SetPos(RECT{0, 0, 40, 40});
+    button->SetPos(RECT{0, 0, 40, 40});
+    button->SetTabStop(row.tabStop);
+    button->SetFocusColor(row.color);
+    button->SetFocusPadding(RECT{2, 3, 2, 3});
+    button->SetFocus();
+    pm.SetNeedFocusIndicator(row.indicator);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 40, 40);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    button->DoPaint(dc, RECT{0, 0, 40, 40});
+    SelectObject(dc, old);
+    const pt::Image image = pt::ImageFromBitmap(bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    EXPECT_EQ((image.Pixel(2, 20) & 0xFFFFFF) == 0xFF0000, row.framed) << "left edge, inset";
+    EXPECT_EQ((image.Pixel(20, 3) & 0xFFFFFF) == 0xFF0000, row.framed) << "top edge, inset";
+    EXPECT_NE(image.Pixel(0, 20) & 0xFFFFFF, 0xFF0000u) << "outside the inset";
+    EXPECT_NE(image.Pixel(20, 20) & 0xFFFFFF, 0xFF0000u) << "inside the frame";
+  }
 }

@@ -125,6 +125,44 @@ TEST_F(DrawMenu, ItemsKeepTheirOrderAndSettings) {
   EXPECT_EQ(menu.GetMenuItemCount(), 0);
 }
 
+TEST_F(DrawMenu, AnItemDrawsItsIconOnlyFromTheAppendedPictures) {
+  menu.AppendIconResource(u"on.svg");
+  menu.AppendIconResource(u"off.svg");
+  menu.AppendIconResource(u"on.svg");
+  menu.AppendIconResource(u"");
+  EXPECT_EQ(menu.GetIconResources(), (std::vector<DuiLib::CDuiString>{u"on.svg", u"off.svg"}))
+      << "each kept once, nothing for an empty name";
+  menu.SetLeftIconMargin(8);
+  EXPECT_TRUE(menu.SetMenuIcon(57, u"off.svg"));
+  EXPECT_TRUE(menu.SetMenuIcon(54, u"elsewhere.svg"));
+  EXPECT_TRUE(menu.SetMenuIcon(25, u"on.svg"));
+  EXPECT_TRUE(menu.SetMenuIconVisible(25, FALSE));
+  EXPECT_FALSE(menu.SetMenuIcon(99, u"on.svg"));
+  EXPECT_EQ(menu.GetDrawnIconIndex(*menu.GetMenuItem(57)), 1);
+  EXPECT_EQ(menu.GetDrawnIconIndex(*menu.GetMenuItem(54)), -1) << "not appended";
+  EXPECT_EQ(menu.GetDrawnIconIndex(*menu.GetMenuItem(25)), -1) << "hidden";
+
+  ASSERT_TRUE(menu.ShowMenu(nullptr, POINT{10, 10}));
+  const std::vector<pt::testing::DrawMenuShowing> showings = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(showings.size(), 1u);
+  EXPECT_EQ(showings[0].drawnIcons, (std::vector<DuiLib::CDuiString>{u"off.svg", u"", u"", u""}));
+  EXPECT_EQ(showings[0].leftIconMargin, 8);
+  // Flipped while up, the item draws the other picture from then on.
+  EXPECT_TRUE(menu.SetMenuIcon(57, u"on.svg"));
+  EXPECT_EQ(menu.GetDrawnIconIndex(*menu.GetMenuItem(57)), 0);
+  menu.HideMenu();
+}
+
+TEST_F(DrawMenu, AnItemsDescriptionStaysBesideItsText) {
+  Skarn::CDrawMenuItem* item = menu.GetMenuItem(57);
+  ASSERT_NE(item, nullptr);
+  item->SetDescription(u"copies the picture");
+  EXPECT_EQ(item->strText, u"Copy");
+  EXPECT_EQ(item->strDescription, u"copies the picture");
+  item->SetDescription(nullptr);
+  EXPECT_TRUE(item->strDescription.IsEmpty());
+}
+
 struct AnswerRow {
   const char* name;
   UINT disable;  // an item disabled before showing (0: none)

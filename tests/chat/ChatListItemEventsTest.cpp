@@ -1,0 +1,366 @@
+// The chat list row's input side in the signed-in chat tab: what its mouse, keys and
+// notifications raise to the list controller, the shared category menu of the other chats'
+// header, the state it answers to accessibility clients, its unread announcements and the
+// add button's tip.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat/IPTUIChatManager.h"
+#include "chat/list/ChatListItem.h"
+#include "chat/list/ChatListItemAnnouncer.h"
+#include "chat/services/ISessionService.h"
+#include "controls/NewTooltipWithCloseWnd.h"
+#include "duilib/UIlib.h"
+#include "mainframe/MainFrameDataModel.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+#include "module/PTUIEventHandlerBase.h"
+#include "module/YLWndContainer.h"
+#include "chat/ChatListFixture.h"
+#include "support/module/HubRecorder.h"
+#include "testing/Accessibility.h"
+#include "testing/Desktop.h"
+#include "testing/DrawMenus.h"
+#include "win32/Utf.h"
+#include "win32/WinUser.h"
+
+namespace row_input_test {
+
+constexpr WCHAR kAlex[] = u"alex@sim.local";
+
+struct Raised {
+  int code;
+  int action;
+  bool operator==(const Raised&) const = default;
+};
+
+void PrintTo(const Raised& r, std::ostream* os) { *os << "(" << r.code << ", " << r.action << ")"; }
+
+// Takes a row's events in place of the list controller.
+class EventLog : public CPTUIEventHandlerBase {
+ public:
+  void OnUIEvent(int code, WPARAM value1, LPARAM /*value2*/, LRESULT* /*result*/) override {
+    raised.push_back({code, static_cast<int>(value1)});
+  }
+  std::vector<Raised> raised;
+};
+
+DuiLib::TEventUI Event(int type, WPARAM wParam = 0) {
+  DuiLib::TEventUI event;
+  event.Type = type;
+  event.wParam = wParam;
+  return event;
+}
+
+std::vector<std::u16string> Heard() {
+  std::vector<std::u16string> heard;
+  for (const auto& a : pt::testing::AccAnnouncements()) heard.push_back(a.text);
+  return heard;
+}
+
+class ChatListItemEvents : public pt::test::ChatListFixture {
+ protected:
+  void SetUp() override {
+    ChatListFixture::SetUp();
+    if (HasFatalFailure()) return;
+    pt::testing::ResetDrawMenus();
+    pt::testing::SetScreenReaderRunning(true);
+    SetMainFramePage(2);
+    header = panel->GetCategoryHeader(CChatListItem::kCategoryOther);
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(Collapse(), nullptr);
+    PlaceCollapseIcon();
+    alex = panel->FindItemForSession(kAlex, false);
+    ASSERT_NE(alex, nullptr);
+  }
+  void TearDown() override {
+    CChatListItem::CloseCategoryMenu();
+    pt::testing::ResetDrawMenus();
+    pt::testing::SetScreenReaderRunning(false);
+    ChatListFixture::TearDown();
+  }
+
+  // The row raises into `log` until the test ends (the log outlives the module).
+  void Sink(CChatListItem* row) { row->SetEventSink(&log); }
+  void Notify(DuiLib::CControlUI* sender, const WCHAR* type) {
+    ASSERT_NE(sender, nullptr);
+    DuiLib::TNotifyUI msg;
+    msg.pSender = sender;
+    msg.sType = type;
+    sender->OnNotify(&msg);
+  }
+  DuiLib::CControlUI* Collapse() { return header->FindSubControl(u"ctl_icon_collapse"); }
+  // The icon where the pointer can find it, whatever the list's layout did with it.
+  void PlaceCollapseIcon() {
+    Collapse()->SetVisible(true);
+    Collapse()->SetPos(RECT{200, 10, 220, 30}, false);
+  }
+  // The pointer over the middle of a control of the window, or far away from it.
+  void PointerOver(DuiLib::CControlUI* control) {
+    const RECT& rc = control->GetPos();
+    POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ClientToScreen(control->GetManager()->GetPaintWindow(), &pt);
+    SetCursorPos(pt.x, pt.y);
+  }
+  static void PointerAway() { SetCursorPos(-5000, -5000); }
+
+  EventLog log;
+  CChatListItem* header = nullptr;
+  CChatListItem* alex = nullptr;
+};
+
+TEST_F(ChatListItemEvents, AnyPressOnAHeaderTogglesItAndItsItemClickRaisesNothing) {
+  Sink(header);
+  const bool expanded = header->IsExpanded();
+  const int presses[] = {DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_RBUTTONDOWN,
+                         DuiLib::UIEVENT_DBLCLICK};
+  bool now = expanded;
+  for (int type : presses) {
+    SCOPED_TRACE(type);
+    log.raised.clear();
+    DuiLib::TEventUI event = Event(type);
+    header->DoEvent(event);
+    now = !now;
+    EXPECT_EQ(header->IsExpanded(), now);
+    EXPECT_EQ(log.raised, (std::vector<Raised>{{2, 5}}));
+  }
+  log.raised.clear();
+  Notify(header, DUI_MSGTYPE_ITEMCLICK);
+  Notify(header, DUI_MSGTYPE_ITEMACTIVATE);
+  EXPECT_TRUE(log.raised.empty());
+}
+
+TEST_F(ChatListItemEvents, ARightClickAsksForTheMenuAndDoesNotOpenTheChat) {
+  Sink(alex);
+  struct Row {
+    const char* name;
+    int press;
+    std::vector<Raised> raised;
+  };
+  const Row rows[] = {
+      {"right button", DuiLib::UIEVENT_RBUTTONDOWN, {{3, 1}}},
+      {"left button", DuiLib::UIEVENT_BUTTONDOWN, {{8, 1}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    log.raised.clear();
+    DuiLib::TEventUI press = Event(r.press);
+    alex->DoEvent(press);
+    if (r.press == DuiLib::UIEVENT_RBUTTONDOWN) {
+      DuiLib::TEventUI menu = Event(DuiLib::UIEVENT_CONTEXTMENU);
+      alex->DoEvent(menu);
+    }
+    Notify(alex, DUI_MSGTYPE_ITEMCLICK);
+    EXPECT_EQ(log.raised, r.raised);
+  }
+}
+
+TEST_F(ChatListItemEvents, ReturnOrSpaceOnTheRowsOwnControlDoesNotActivateTheRow) {
+  Sink(alex);
+  DuiLib::CControlUI* close = alex->FindSubControl(u"btn_close");
+  ASSERT_NE(close, nullptr);
+  struct Row {
+    const char* name;
+    UINT key;
+    bool onClose;
+    std::vector<Raised> raised;
+  };
+  const Row rows[] = {
+      {"Return on the close button", VK_RETURN, true, {}},
+      {"Space on the close button", VK_SPACE, true, {}},
+      {"Return on the row", VK_RETURN, false, {{8, 1}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    log.raised.clear();
+    close->SetVisible(r.onClose);
+    if (r.onClose) close->SetFocus();
+    else alex->SetFocus();
+    ASSERT_EQ(alex->HasFocusedChild(), r.onClose);
+    DuiLib::TEventUI key = Event(DuiLib::UIEVENT_KEYDOWN, r.key);
+    alex->DoEvent(key);
+    EXPECT_EQ(log.raised, r.raised);
+  }
+}
+
+TEST_F(ChatListItemEvents, TheRowsButtonsRaiseTheirActions) {
+  Sink(alex);
+  const std::pair<const WCHAR*, Raised> buttons[] = {
+      {u"btn_close", {2, 1}}, {u"btn_unstar", {2, 2}}, {u"btn_menu", {2, 3}}};
+  for (const auto& [name, raised] : buttons) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(name));
+    log.raised.clear();
+    Notify(alex->FindSubControl(name), DUI_MSGTYPE_CLICK);
+    EXPECT_EQ(log.raised, std::vector<Raised>{raised});
+  }
+  log.raised.clear();
+  Notify(alex->FindSubControl(u"lb_name"), DUI_MSGTYPE_CLICK);
+  alex->SetEventSink(nullptr);
+  Notify(alex->FindSubControl(u"btn_close"), DUI_MSGTYPE_CLICK);
+  EXPECT_TRUE(log.raised.empty()) << "another sender, or no sink";
+}
+
+TEST_F(ChatListItemEvents, TheCollapseIconOpensTheMenuAndASecondClickOnlyClosesIt) {
+  Notify(Collapse(), DUI_MSGTYPE_CLICK);
+  ASSERT_NE(pt::testing::ShownDrawMenu(), nullptr);
+  auto showings = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(showings.size(), 1u);
+  ASSERT_EQ(showings[0].items.size(), 1u);
+  EXPECT_EQ(showings[0].items[0].nID, 99u);
+  EXPECT_EQ(showings[0].items[0].strText, u"Keep unread chats on top");
+  EXPECT_TRUE(showings[0].items[0].bHasCheckbox);
+  EXPECT_FALSE(showings[0].items[0].strDescription.IsEmpty());
+  EXPECT_EQ(showings[0].drawnIcons[0], u"g_checkbox_unchecked.svg");
+  EXPECT_EQ(showings[0].leftIconMargin, 8);
+
+  // The press on the icon closes the menu first (as a click outside it), then clicks.
+  PointerOver(Collapse());
+  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
+  Notify(Collapse(), DUI_MSGTYPE_CLICK);
+  EXPECT_EQ(pt::testing::ShownDrawMenu(), nullptr);
+  EXPECT_EQ(pt::testing::DrawMenuShowings().size(), 1u) << "not opened again";
+
+  Notify(Collapse(), DUI_MSGTYPE_CLICK);
+  EXPECT_NE(pt::testing::ShownDrawMenu(), nullptr) << "the next click opens it";
+  // Closed by a click elsewhere, the next click on the icon opens it at once.
+  PointerAway();
+  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
+  Notify(Collapse(), DUI_MSGTYPE_CLICK);
+  EXPECT_NE(pt::testing::ShownDrawMenu(), nullptr);
+  EXPECT_EQ(pt::testing::DrawMenuShowings().size(), 3u);
+}
+
+TEST_F(ChatListItemEvents, TheMenuCommandFlipsTheOptionAndSaysSoOnlyWhenAccepted) {
+  ISessionService* service = GetSessionService();
+  ASSERT_NE(service, nullptr);
+  struct Row {
+    const char* name;
+    int before;
+    bool refuse;
+    int after;
+    std::vector<pt::test::HubEvent> hubs;
+    std::vector<std::u16string> heard;
+  };
+  const Row rows[] = {
+      {"off to on", 0, false, 1, {{270, 1, 0}}, {u"On Keep unread chats on top"}},
+      {"on to off", 1, false, 0, {{270, 0, 0}}, {u"Off Keep unread chats on top"}},
+      {"refused", 0, true, 0, {}, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(service->ApplyNotifySettingValue(r.before));
+    Pump();
+    pt::test::HubRecorder hubs({kNotifyUnreadOnTopChanged});
+    pt::testing::ClearAccAnnouncements();
+    if (r.refuse) Host().Script().FailNextNotificationWrite();
+    PointerAway();
+    pt::testing::ScriptDrawMenuAnswer(99);
+    Notify(Collapse(), DUI_MSGTYPE_CLICK);
+    Pump();
+    auto showings = pt::testing::DrawMenuShowings();
+    ASSERT_FALSE(showings.empty());
+    EXPECT_EQ(showings.back().items[0].bChecked, r.before != 0) << "shows the option";
+    EXPECT_EQ(service->GetNotifySettingB(), r.after);
+    EXPECT_EQ(hubs.Events(), r.hubs);
+    EXPECT_EQ(Heard(), r.heard);
+  }
+}
+
+TEST_F(ChatListItemEvents, TheStateAnsweredToAccessibilityClients) {
+  CChatListItem* row = alex;
+  struct Row {
+    const char* name;
+    CChatListItem* target;
+    bool selected;
+    bool expanded;
+    bool visible;
+    DWORD state;
+  };
+  const Row rows[] = {
+      {"a plain row", row, false, true, true, 0},
+      {"a selected row", row, true, true, true, 0x300006},
+      {"an invisible row", row, false, true, false, 0x8000},
+      {"an expanded header", header, false, true, true, 0x200},
+      {"a collapsed header", header, false, false, true, 0x400},
+      {"a collapsed, selected header", header, true, false, true, 0x300406},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    r.target->SetCurrent(false);
+    r.target->SetVisible(true);
+    r.target->Select(r.selected);
+    r.target->SetExpanded(r.expanded);
+    r.target->SetVisible(r.visible);
+    EXPECT_EQ(r.target->GetAccProxyObject()->GetState(), r.state);
+    r.target->SetVisible(true);
+    r.target->Select(false);
+    r.target->SetExpanded(true);
+  }
+  // The open chat's row is left to the list's own answer.
+  row->SetCurrent(true);
+  row->SetFocus();
+  EXPECT_EQ(row->GetAccProxyObject()->GetState() & 0x300000u, 0u);
+}
+
+TEST_F(ChatListItemEvents, UnreadRisesAreReadOutOnlyOnTheChatPageBelowTheCap) {
+  struct Row {
+    const char* name;
+    int page;
+    int from;
+    int to;
+    bool dotOnly;
+    std::vector<std::u16string> heard;
+  };
+  const Row rows[] = {
+      {"5 to 6", 2, 5, 6, false, {u"Alex Rivera, 6 unread messages"}},
+      {"0 to 1", 2, 0, 1, false, {u"Alex Rivera, 1 unread message"}},
+      {"120 to 130", 2, 120, 130, false, {}},
+      {"98 to 130", 2, 98, 130, false, {u"Alex Rivera, 99 unread messages"}},
+      {"6 to 5", 2, 6, 5, false, {}},
+      {"only the dot", 2, 0, 3, true, {}},
+      {"off the chat page", 1, 5, 6, false, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetMainFramePage(r.page);
+    ChatListItemAnnouncer announcer(*alex);
+    announcer.AnnounceUnreadCount(r.from, false);
+    pt::testing::ClearAccAnnouncements();
+    announcer.AnnounceUnreadCount(r.to, r.dotOnly);
+    EXPECT_EQ(Heard(), r.heard);
+  }
+  SetMainFramePage(2);
+  ChatListItemAnnouncer announcer(*alex);
+  pt::testing::ClearAccAnnouncements();
+  announcer.AnnounceRedDot(true);
+  announcer.AnnounceRedDot(true);
+  announcer.AnnounceRedDot(false);
+  GetPTUIChatDataManager()->SetUnreadAnnouncementEnabled(false);
+  announcer.AnnounceRedDot(true);
+  announcer.AnnounceUnreadCount(7, false);
+  GetPTUIChatDataManager()->SetUnreadAnnouncementEnabled(true);
+  EXPECT_EQ(Heard(), std::vector<std::u16string>{u"Alex Rivera, New unread messages"})
+      << "once as the dot shows, not while the setting is off";
+}
+
+TEST_F(ChatListItemEvents, TheAddButtonTipShowsInLandscapeAndGoesInPortrait) {
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  int closed = 0;
+  header->SetLandscape(true);
+  header->FindSubControl(u"btn_add_new")->SetVisible(true);
+  header->ShowAddButtonTip(&closed);
+  CNewTooltipWithCloseWnd* tip = container->GetTooltipWithClose();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(IsWindow(tip->GetHWND()));
+  header->SetLandscape(false);
+  header->ShowAddButtonTip(&closed);
+  EXPECT_FALSE(container->IsTooltipWithCloseVisible());
+  Pump();
+  EXPECT_FALSE(IsWindow(tip->GetHWND())) << "closed after the message that asked";
+  EXPECT_EQ(closed, 0);
+}
+
+}  // namespace row_input_test
