@@ -77,6 +77,8 @@ LPCTSTR CChatListPanel::GetClass() const { return u"ChatListPanel"; }
 
 LPVOID CChatListPanel::GetInterface(LPCTSTR name) {
   if (name && std::u16string_view(name) == u"ChatListPanel") return this;
+  if (name && std::u16string_view(name) == kChatListPanelFacts)
+    return static_cast<IChatListPanelFacts*>(&m_facts);
   return DuiLib::CHorizontalLayoutUI::GetInterface(name);
 }
 

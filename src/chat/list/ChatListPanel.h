@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "chat/list/ChatListRowFacts.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/NotifyUI.h"
 #include "host/MessengerRecords.h"
@@ -224,6 +225,18 @@ class CChatListPanel : public CPTUIViewBase,
   void ResetCategoryTotals(int category);
   void StartFailedSendRetry();
 
+  // What a reader outside the module may ask of the list (GetInterface).
+  class Facts : public IChatListPanelFacts {
+   public:
+    explicit Facts(const CChatListPanel& panel) : m_panel(panel) {}
+    std::u16string GetCurrentSessionId() const override;
+    std::u16string GetRowSessionId(int index) const override;
+    bool IsRowCurrent(int index) const override;
+
+   private:
+    const CChatListPanel& m_panel;
+  };
+  Facts m_facts{*this};
   DuiLib::CPaintManagerUI* m_pPaintManager;
   CListUIEx* m_pList = nullptr;
   DuiLib::CControlUI* m_pSeparator = nullptr;

@@ -186,3 +186,20 @@ void CChatListPanel::OpenSession(const WCHAR* sessionId) {
   }
   if (IPTUIChatManager* chat = GetPTUIChatManager()) chat->OpenChatSession(id, 1, 1);
 }
+
+// ---- facts for readers outside the module -------------------------------------------------
+
+std::u16string CChatListPanel::Facts::GetCurrentSessionId() const {
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  return chat ? std::u16string(chat->GetCurrentSessionId().View()) : std::u16string();
+}
+
+std::u16string CChatListPanel::Facts::GetRowSessionId(int index) const {
+  CChatListItem* row = m_panel.RowAt(index);
+  return row ? std::u16string(row->GetSessionId().View()) : std::u16string();
+}
+
+bool CChatListPanel::Facts::IsRowCurrent(int index) const {
+  CChatListItem* row = m_panel.RowAt(index);
+  return row && row->IsCurrent();
+}
