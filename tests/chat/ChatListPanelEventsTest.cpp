@@ -261,3 +261,24 @@ TEST_F(ChatListPanelPresenceTest, TheHubsRequestIsAnsweredWithAndWithoutRefill) 
     }
   }
 }
+
+TEST_F(ChatListPanelEventsTest, TheFirstUseTipShowsOnlyWhileNoChatIsListedAndItWasNotClosed) {
+  Settle();
+  struct Case {
+    const char* name;
+    bool emptyList;
+    bool closed;
+    bool shown;
+  } cases[] = {
+      {"chats listed", false, false, false},
+      {"no chat listed", true, false, true},
+      {"no chat listed, the tip closed before", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.emptyList) list->RemoveAllSessionRows();
+    pages->SetTipClosed(c.closed);
+    pages->UpdateFirstUseTip();
+    EXPECT_EQ(pages->IsTipShown(), c.shown);
+  }
+}
