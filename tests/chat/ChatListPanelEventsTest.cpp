@@ -282,3 +282,44 @@ TEST_F(ChatListPanelEventsTest, TheFirstUseTipShowsOnlyWhileNoChatIsListedAndItW
     EXPECT_EQ(pages->IsTipShown(), c.shown);
   }
 }
+
+TEST_F(ChatListPanelEventsTest, ThePointerOverTheListShowsItsScrollBarAfterTheTimer) {
+  Settle();
+  CListUIEx* rows = panel->GetList();
+  DuiLib::CPaintManagerUI* pm = panel->GetPaintManager();
+  ASSERT_TRUE(rows && pm);
+  ASSERT_FALSE(rows->GetList()->IsVScrollEnabled()) << "hidden from the start";
+  struct Case {
+    const char16_t* notice;
+    bool shown;
+  } cases[] = {{DUI_MSGTYPE_MOUSEENTER, true}, {DUI_MSGTYPE_MOUSELEAVE, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(c.notice));
+    pm->SendNotify(rows, c.notice);
+    EXPECT_EQ(panel->IsMouseInList(), c.shown);
+    Advance(CChatListPanel::kScrollBarMs - 1);
+    EXPECT_EQ(rows->GetList()->IsVScrollEnabled(), !c.shown) << "not before the timer";
+    Advance(1);
+    EXPECT_EQ(rows->GetList()->IsVScrollEnabled(), c.shown);
+  }
+}
+
+TEST_F(ChatListPanelPresenceTest, AScrollSubscribesTheVisibleBuddiesOnceItStopped) {
+  Settle();
+  const size_t calls = CallsOf("SubscribePresence").size();
+  const ns_kavo_messager::IdList before = panel->GetSubscribedPresence();
+  pt::test::HubRecorder hub({kNotifyPresenceWanted});
+  DuiLib::CListBodyUI* body = panel->GetList()->GetList();
+  body->SetScrollPos({0, body->GetScrollRange().cy / 2});
+  EXPECT_EQ(hub.Count(kNotifyPresenceWanted), 0) << "not while it scrolls";
+  // The list's notifications and the scroll stop each restart the visible rows' timer.
+  Advance(CChatListPanel::kScrollStopMs + CChatListPanel::kVisibleRowsMs);
+  EXPECT_GE(hub.Count(kNotifyPresenceWanted), 1);
+  EXPECT_EQ(CallsOf("SubscribePresence").size(), calls + hub.Count(kNotifyPresenceWanted));
+  EXPECT_NE(panel->GetSubscribedPresence(), before) << "the rows now in view";
+  for (const std::u16string& id : panel->GetSubscribedPresence()) {
+    CChatListItem* row = panel->FindItemForSession(id.c_str());
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(panel->IsIndexVisible(panel->IndexOfRow(row))) << pt::Utf16ToUtf8(id);
+  }
+}
