@@ -323,3 +323,13 @@ TEST_F(ChatListPanelPresenceTest, AScrollSubscribesTheVisibleBuddiesOnceItStoppe
     EXPECT_TRUE(panel->IsIndexVisible(panel->IndexOfRow(row))) << pt::Utf16ToUtf8(id);
   }
 }
+
+TEST_F(ChatListPanelEventsTest, TheListLosingFocusReachesTheControllerTenMillisecondsLater) {
+  Settle();
+  ASSERT_FALSE(ChatListControllerTestApi::IsRefreshTimerArmed(*list));
+  panel->GetPaintManager()->SendNotify(panel->GetList(), DUI_MSGTYPE_KILLFOCUS);
+  Advance(CChatListPanel::kFocusLostMs - 1);
+  EXPECT_FALSE(ChatListControllerTestApi::IsRefreshTimerArmed(*list));
+  Advance(1);
+  EXPECT_TRUE(ChatListControllerTestApi::IsRefreshTimerArmed(*list)) << "the controller heard it";
+}
