@@ -23,6 +23,8 @@ constexpr int kBadgeWaitMs = 1100;
 constexpr int kChatListWaitMs = 2500;
 // Narrow enough for the one-column layout, in which the list shows alone with its times.
 constexpr int kNarrowWidth = 420;
+// A row's click opens its chat at once; the list's own timers run out within this.
+constexpr int kClickSettleMs = 600;
 // The tab buttons of pages 1 to 5.
 constexpr const char16_t* kTabs[] = {u"tbtn_home", u"tbtn_chats", u"tbtn_sipcall",
                                      u"tbtn_mymeeting", u"tbtn_contacts"};
@@ -158,6 +160,37 @@ void PrintChatListRows() {
   }
 }
 
+namespace {
+
+// A user's click on the session's row; then what the chat page shows and how the row looks.
+void ClickChatListRow(HWND hwnd, const char16_t* sessionId) {
+  auto* list = dynamic_cast<DuiLib::CListUI*>(FindNamed(hwnd, u"chat_list"));
+  const IChatListPanelFacts* facts = nullptr;
+  for (DuiLib::CControlUI* up = list; up && !facts; up = up->GetParent())
+    facts = static_cast<const IChatListPanelFacts*>(up->GetInterface(kChatListPanelFacts));
+  if (!list || !facts) {
+    std::printf("chat list click: no list\n");
+    return;
+  }
+  int index = -1;
+  for (int i = 0; i < list->GetCount() && index < 0; ++i)
+    if (facts->GetRowSessionId(i) == sessionId) index = i;
+  if (index < 0 || !ClickControl(hwnd, list->GetItemAt(index))) {
+    std::printf("chat list click: no row of %s shown\n", pt::Utf16ToUtf8(sessionId).c_str());
+    return;
+  }
+  pt::testing::PumpUntilIdle();
+  // What the click starts settles within the list's short timers.
+  for (int ms = 0; ms < kClickSettleMs; ms += 10) pt::testing::AdvanceClock(10);
+  pt::testing::PumpUntilIdle();
+  const std::u16string current = facts->GetCurrentSessionId();
+  std::printf("chat list click: current session %s, row %sselected and %scurrent\n",
+              current.empty() ? "(none)" : pt::Utf16ToUtf8(current).c_str(),
+              list->GetCurSel() == index ? "" : "not ", facts->IsRowCurrent(index) ? "" : "not ");
+}
+
+}  // namespace
+
 void PrintChatListNarrow(const char* snapshots) {
   HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
   RECT wide{};
@@ -221,6 +254,7 @@ bool ShowMainWindow(const std::string& snapshots) {
     for (int ms = 0; ms < kChatListWaitMs; ms += 100) pt::testing::AdvanceClock(100);
     pt::testing::PumpUntilIdle();
     PrintChatListNarrow(snapshots.empty() ? nullptr : snapshots.c_str());
+    ClickChatListRow(hwnd, u"alex@sim.local");
   } else {
     std::printf("main window: the chat tab is not shown\n");
   }

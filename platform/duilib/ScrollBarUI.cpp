@@ -137,6 +137,17 @@ void CScrollBarUI::DoPaint(HDC hDC, const RECT& rcPaint) {
   if (m_nRange > 0) CRenderEngine::DrawColor(hDC, GetThumbRect(), m_dwThumbColor);
 }
 
+void CScrollBarUI::SetBkStateImage(BkState state, LPCTSTR image) {
+  if (state < kBkNormal || state >= kBkStateCount) return;
+  m_bkImages[state] = image ? image : u"";
+  Invalidate();
+}
+
+void CScrollBarUI::ClearBkStateImages() {
+  for (CDuiString& image : m_bkImages) image.Empty();
+  Invalidate();
+}
+
 void CScrollBarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   std::u16string_view name = pt::WideView(pstrName);
   auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
@@ -145,6 +156,10 @@ void CScrollBarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"value")) WithInt(pstrName, pstrValue, [&](int v) { SetScrollPos(v); });
   else if (is(u"linesize")) WithInt(pstrName, pstrValue, [&](int v) { SetLineSize(v); });
   else if (is(u"thumbcolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetThumbColor(c); });
+  else if (is(u"bknormalimage")) SetBkStateImage(kBkNormal, pstrValue);
+  else if (is(u"bkhotimage")) SetBkStateImage(kBkHot, pstrValue);
+  else if (is(u"bkpushedimage")) SetBkStateImage(kBkPushed, pstrValue);
+  else if (is(u"bkdisabledimage")) SetBkStateImage(kBkDisabled, pstrValue);
   else CControlUI::SetAttribute(pstrName, pstrValue);
 }
 

@@ -32,6 +32,12 @@ class CScrollBarUI : public CControlUI {
   void SetLineSize(int size) { m_nLineSize = size > 0 ? size : 1; }
   DWORD GetThumbColor() const { return m_dwThumbColor; }
   void SetThumbColor(DWORD color);
+  // The track's pictures per state (normal, hot, pushed, disabled); empty draws the plain
+  // track.
+  enum BkState { kBkNormal = 0, kBkHot, kBkPushed, kBkDisabled, kBkStateCount };
+  const CDuiString& GetBkStateImage(BkState state) const { return m_bkImages[state]; }
+  void SetBkStateImage(BkState state, LPCTSTR image);
+  void ClearBkStateImages();
   // The thumb in window pixels, from the range, the position and the bar's rect.
   RECT GetThumbRect() const;
 
@@ -50,6 +56,7 @@ class CScrollBarUI : public CControlUI {
   int m_nPos = 0;
   int m_nLineSize = 8;
   DWORD m_dwThumbColor = 0xFFC2C2C2;
+  CDuiString m_bkImages[kBkStateCount];
   // Thumb drag: the pointer and the position where it started; -1 when not dragging.
   int m_nDragFrom = -1;
   int m_nDragPos = 0;

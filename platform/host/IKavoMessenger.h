@@ -444,6 +444,9 @@ class IKavoMessenger {
   // that request for a list of buddies (flag 1: at once).
   virtual bool NeedsBuddyRefresh() { return false; }
   virtual bool RefreshBuddies(const IdList& /*jids*/, int /*flag*/) { return false; }
+  // The JIDs whose presence changes the backend reports from now on (each call replaces the
+  // previous list; flag 0 is the plain request).
+  virtual bool SubscribePresence(const IdList& /*jids*/, int /*flag*/) { return false; }
   // The flag that keeps the system-notification row out of the chat list: read and set.
   virtual int GetSystemNotificationFlag() { return 0; }
   virtual void SetSystemNotificationFlag(int /*flag*/) {}

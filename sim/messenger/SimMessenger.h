@@ -785,6 +785,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool OpenGroupSession(const WCHAR* groupId) override;
   bool NeedsBuddyRefresh() override { return needsBuddyRefresh_; }
   bool RefreshBuddies(const ns_kavo_messager::IdList& jids, int flag) override;
+  // Logged as "SubscribePresence([a,b],0)"; true when the messenger knows any of them.
+  bool SubscribePresence(const ns_kavo_messager::IdList& jids, int flag) override;
   int GetSystemNotificationFlag() override { return systemNotificationFlag_; }
   void SetSystemNotificationFlag(int flag) override;
   // The newest system notice's time in seconds; 0 without notices.

@@ -91,6 +91,12 @@ bool SimMessenger::RefreshBuddies(const IdList& jids, int flag) {
   return known;
 }
 
+bool SimMessenger::SubscribePresence(const IdList& jids, int flag) {
+  calls_.Add("SubscribePresence", jids, flag);
+  return std::any_of(jids.begin(), jids.end(),
+                     [this](const std::u16string& jid) { return FindBuddy(jid) != nullptr; });
+}
+
 void SimMessenger::SetSystemNotificationFlag(int flag) {
   calls_.Add("SetSystemNotificationFlag", flag);
   systemNotificationFlag_ = flag;

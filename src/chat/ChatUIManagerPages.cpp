@@ -5,6 +5,7 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/list/ChatListController.h"
+#include "chat/list/ChatListPanel.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
@@ -336,9 +337,13 @@ void CChatUIManager::RefreshChatListRows(WPARAM prune, LPARAM atOnce) {
     list->ScheduleReload(static_cast<int>(prune), static_cast<int>(atOnce));
 }
 
-// The chat list panel that shows its rows' presence comes with the chat list; until then
-// there is nothing to refresh.
-bool CChatUIManager::ShowChatListConnectionState(int) { return true; }
+// A lost connection changes what every visible row's presence means.
+bool CChatUIManager::ShowChatListConnectionState(int code) {
+  CChatListController* list = code != 0 ? GetChatListController() : nullptr;
+  if (CChatListPanel* panel = list ? list->GetPanel() : nullptr)
+    panel->RefreshVisibleRowsPresence();
+  return true;
+}
 
 // ---- the special pages ----
 

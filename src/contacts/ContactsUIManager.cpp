@@ -1,5 +1,7 @@
 #include "contacts/ContactsUIManager.h"
 
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
 #include "module/ModuleAccessors.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 
@@ -28,6 +30,9 @@ bool TransferActiveCall(int transferKind, const WCHAR* targetName,
   return sip->TransferCall(request);
 }
 
+// Directory contacts carry this buddy kind; their presence is never asked for.
+constexpr int kDirectoryBuddyKind = 8;
+
 }  // namespace
 
 CContactsUIManager::CContactsUIManager() = default;
@@ -46,4 +51,11 @@ bool CContactsUIManager::WarmTransferToNumber(const WCHAR* targetName,
 bool CContactsUIManager::TransferToNumberVoicemail(const WCHAR* targetName,
                                                    const tagContactPhoneNumber& entry) {
   return TransferActiveCall(tagCallTransferRequest::kVoicemail, targetName, entry);
+}
+
+bool CContactsUIManager::IsPresenceExempt(const WCHAR* jid) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* buddy =
+      messenger && jid && *jid ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
+  return buddy && (buddy->IsListExcluded() || buddy->GetKindCode() == kDirectoryBuddyKind);
 }

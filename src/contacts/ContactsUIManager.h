@@ -12,6 +12,7 @@ class CContactsUIManager : public IPTUIContactsManager {
   bool WarmTransferToNumber(const WCHAR* targetName, const tagContactPhoneNumber& entry) override;
   bool TransferToNumberVoicemail(const WCHAR* targetName,
                                  const tagContactPhoneNumber& entry) override;
+  bool IsPresenceExempt(const WCHAR* jid) override;
 
   CContactsUIManager(const CContactsUIManager&) = delete;
   CContactsUIManager& operator=(const CContactsUIManager&) = delete;

@@ -25,4 +25,7 @@ class IPTUIContactsManager {
                                     const tagContactPhoneNumber& entry) = 0;
   virtual bool TransferToNumberVoicemail(const WCHAR* targetName,
                                          const tagContactPhoneNumber& entry) = 0;
+  // The JID's buddy is left out of presence subscriptions: it carries the exclusion mark or
+  // is a directory contact. False without a buddy.
+  virtual bool IsPresenceExempt(const WCHAR* jid) = 0;
 };

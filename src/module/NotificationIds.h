@@ -648,6 +648,9 @@ struct HubPayload<kNotifyChatServiceLimited> : HubValues<int, int> {};
 constexpr UINT kNotifyChatServiceRestored = 167;  // send (0, 0)
 template <>
 struct HubPayload<kNotifyChatServiceRestored> : HubValues<int, int> {};
+constexpr UINT kNotifyChatListSearchEnded = 176;  // send (0, 0)
+template <>
+struct HubPayload<kNotifyChatListSearchEnded> : HubValues<int, int> {};
 constexpr UINT kNotifyFileEvent = 177;  // send (result, 0 or 5003; tagFileEventInfo*)
 template <>
 struct HubPayload<kNotifyFileEvent> : HubValues<int, const tagFileEventInfo*> {};
@@ -785,6 +788,14 @@ struct HubPayload<kNotifyChatServiceSuspended> : HubValues<int, int> {};
 constexpr UINT kNotifySessionHistoryCleared = 277;  // send (session id, 0)
 template <>
 struct HubPayload<kNotifySessionHistoryCleared> : HubValues<const WCHAR*, int> {};
+// Every view appends the JIDs it shows to the list (refill 1: the subscription restarts).
+constexpr UINT kNotifyPresenceCollect = 283;  // send (IdList*, refill)
+template <>
+struct HubPayload<kNotifyPresenceCollect> : HubValues<ns_kavo_messager::IdList*, int> {};
+// A view asks for the presence of the JIDs it now shows.
+constexpr UINT kNotifyPresenceWanted = 284;  // send (IdList*, flag)
+template <>
+struct HubPayload<kNotifyPresenceWanted> : HubValues<const ns_kavo_messager::IdList*, int> {};
 constexpr UINT kNotifyPresenceListEvent = 285;  // send (IdList*, mode)
 template <>
 struct HubPayload<kNotifyPresenceListEvent> : HubValues<const ns_kavo_messager::IdList*, INT_PTR> {

@@ -162,6 +162,8 @@ TEST_F(ChatCallbackSessionsTest, SessionRefreshesTellTheSessionsPageTheirCode) {
   SessionHostDouble& pat = Open(u"pat@sim.local");
   SessionHostDouble& quinn = Open(u"quinn@sim.local");
   const ns_kavo_messager::IdList both = {u"pat@sim.local", u"", u"quinn@sim.local"};
+  // 283's first value is the list every view adds the ids it shows to.
+  ns_kavo_messager::IdList collected;
   tagStringQuad quad;
   quad.first = u"quinn@sim.local";
   tagGroupEventInfo group;
@@ -203,10 +205,10 @@ TEST_F(ChatCallbackSessionsTest, SessionRefreshesTellTheSessionsPageTheirCode) {
       {"162 the one page", 162, W(u"quinn@sim.local"), 0, {}, {"OnHostNotify"}},
       {"283 every page with both values",
        283,
-       4,
-       9,
-       {"OnHostNotifyPair(4,9)"},
-       {"OnHostNotifyPair(4,9)"}},
+       W(&collected),
+       1,
+       {"OnHostNotifyPair(" + std::to_string(W(&collected)) + ",1)"},
+       {"OnHostNotifyPair(" + std::to_string(W(&collected)) + ",1)"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

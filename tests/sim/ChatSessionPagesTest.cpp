@@ -147,6 +147,18 @@ TEST_F(ChatSessionPagesTest, TheRequestsOfAnOpeningChatAreLoggedAndAnsweredByWha
   EXPECT_TRUE(sim::SimHost::SinkCalls().empty()) << "none of these raises a sink call";
 }
 
+TEST_F(ChatSessionPagesTest, PresenceSubscriptionsAreLoggedAndAnsweredByTheKnownBuddies) {
+  IKavoMessenger& m = *messenger_;
+  EXPECT_TRUE(m.SubscribePresence({u"nobody@x", u"ann@x"}, 0));
+  EXPECT_FALSE(m.SubscribePresence({u"nobody@x"}, 0));
+  EXPECT_FALSE(m.SubscribePresence({}, 0));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"SubscribePresence([nobody@x|ann@x],0)",
+                                               "SubscribePresence([nobody@x],0)",
+                                               "SubscribePresence([],0)"}));
+  Pump();
+  EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
+}
+
 TEST_F(ChatSessionPagesTest, TheFailedMessageMapListsEachSessionsFailedSendsWhileConnected) {
   std::map<std::u16string, IdList> map{{u"left over", {}}};
   ASSERT_TRUE(messenger_->GetFailedMessageMap(map));

@@ -785,6 +785,17 @@ void CChatListController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       ReplaceContactRequestRow(kUpdatesContactRequestId);
       SyncStarredSessions();
       break;
+    case kNotifyBuddiesInfoUpdated:
+      if (m_pView) m_pView->RefreshVisibleRowsPresence();
+      break;
+    case kNotifyBuddyPresenceChanged:
+      if (m_pView) m_pView->OnBuddyPresenceChanged(HubValue1<kNotifyBuddyPresenceChanged>(value1));
+      break;
+    case kNotifyPresenceCollect: {
+      const auto [ids, refill] = HubRead<kNotifyPresenceCollect>(value1, value2);
+      if (m_pView && ids) m_pView->ResubscribePresence(*ids, refill != 0);
+      break;
+    }
     case kNotifySessionMessagesChanged: {
       const WCHAR* changed = HubValue1<kNotifySessionMessagesChanged>(value1);
       if (m_pView && changed && *changed) m_pView->RefreshRowById(changed);

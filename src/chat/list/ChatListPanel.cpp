@@ -64,14 +64,21 @@ CChatListPanel::~CChatListPanel() {
   }
   if (auto* controller = dynamic_cast<CChatListController*>(GetController()))
     controller->OnViewDestroyed();
+  if (m_pPaintManager) m_pPaintManager->KillTimer(this, kScrollStopTimerId);
   DetachEvents();
   m_failedSendTimer.Stop();
+  m_scrollBarTimer.Stop();
+  m_visibleRowsTimer.Stop();
+  m_focusLostTimer.Stop();
+  m_openRowTimer.Stop();
 }
 
 LPCTSTR CChatListPanel::GetClass() const { return u"ChatListPanel"; }
 
 LPVOID CChatListPanel::GetInterface(LPCTSTR name) {
   if (name && std::u16string_view(name) == u"ChatListPanel") return this;
+  if (name && std::u16string_view(name) == kChatListPanelFacts)
+    return static_cast<IChatListPanelFacts*>(&m_facts);
   return DuiLib::CHorizontalLayoutUI::GetInterface(name);
 }
 
@@ -79,9 +86,12 @@ void CChatListPanel::DoInit() {
   DuiLib::CHorizontalLayoutUI::DoInit();
   FireViewInit();
   AttachEvents();
+  if (ISessionService* sessions = GetSessionService())
+    m_categoryOption = sessions->GetNotifySettingB() != 0;
 }
 
 void CChatListPanel::DoEvent(DuiLib::TEventUI& event) {
+  if (event.Type == DuiLib::UIEVENT_TIMER) OnPanelTimer(static_cast<UINT>(event.wParam));
   DuiLib::CHorizontalLayoutUI::DoEvent(event);
 }
 
@@ -95,40 +105,94 @@ void CChatListPanel::BindControls() {
     if (!control) LogChatListPanel(name);
     return control;
   };
+  auto clearScrollBarImages = [this](DuiLib::CControlUI* list) {
+    if (DuiLib::CScrollBarUI* bar = ListScrollBar(list)) bar->ClearBkStateImages();
+  };
+  auto name = [](DuiLib::CControlUI* control, UINT textId) {
+    if (control)
+      Skarn::CAccHelper::SetAccDisplayName(control, module_res::Text(textId).GetString());
+  };
+  m_pAllArea = find(u"all");
+  m_pSearchPanel = find(u"search_panel");
   DuiLib::CControlUI* list = find(u"chat_list");
   m_pList = list ? static_cast<CListUIEx*>(list->GetInterface(u"ListEx")) : nullptr;
   if (m_pList) {
     m_pList->SetAttribute(u"can_select_when_not_visble", u"true");
     m_pList->SetInclusiveBottomDocking(true);
-    Skarn::CAccHelper::SetAccDisplayName(
-        m_pList, module_res::Text(chat_res::kStringChatListName).GetString());
+    name(m_pList, chat_res::kStringChatListName);
+    clearScrollBarImages(m_pList);
   }
-  m_pSeparator = find(u"hor_sep");
+  m_pArrowUp = find(u"btn_unreadmessage_prompt_up");
+  m_pArrowDown = find(u"btn_unreadmessage_prompt_down");
+  m_pShortcutHint = find(u"lb_ctrl_t");
+  if (m_pShortcutHint) m_pShortcutHint->SetText(u"(CTRL+T)");
+  m_pSearchBox = find(u"edit_chat_list_searchbox");
+  m_pCancelSearch = find(u"btn_chat_list_cancelsearch");
+  if (m_pCancelSearch) {
+    m_pCancelSearch->SetVisible(false);
+    name(m_pCancelSearch, chat_res::kStringChatListCancelSearch);
+  }
+  m_pHistoryPanel = find(u"retraced_panel");
+  m_pPrevious = find(u"btn_previous");
+  m_pNext = find(u"btn_next");
+  for (DuiLib::CControlUI* button : {m_pPrevious, m_pNext})
+    if (button) button->SetEnabled(false);
   m_pSessionListArea = find(u"win_sessionlist");
   m_pSearchListArea = find(u"win_searchlist");
+  if (m_pSearchListArea) m_pSearchListArea->SetVisible(false);
   m_pSearchList = find(u"list_searchedcontacts");
-  if (m_pSearchList)
-    Skarn::CAccHelper::SetAccDisplayName(
-        m_pSearchList, module_res::Text(chat_res::kStringChatListSearchResults).GetString());
-  if (DuiLib::CControlUI* cancel = find(u"btn_chat_list_cancelsearch")) {
-    cancel->SetVisible(false);
-    Skarn::CAccHelper::SetAccDisplayName(
-        cancel, module_res::Text(chat_res::kStringChatListCancelSearch).GetString());
-  }
+  name(m_pSearchList, chat_res::kStringChatListSearchResults);
+  clearScrollBarImages(m_pSearchList);
+  m_pNoResultPanel = find(u"panel_noresult");
+  m_pNoResultLabel = find(u"lb_noresult");
+  if (m_pNoResultLabel)
+    m_pNoResultLabel->SetText(module_res::Text(chat_res::kStringChatListNoResult));
+  m_pNoResultLine = find(u"line_item");
+  m_pLoadingHolder = find(u"loading_item_container");
+  m_pSeparator = find(u"hor_sep");
   ShowVScrollBar(false);
+}
+
+DuiLib::CScrollBarUI* CChatListPanel::ListScrollBar(DuiLib::CControlUI* list) const {
+  auto* body = list ? static_cast<DuiLib::CListUI*>(list->GetInterface(u"List")) : nullptr;
+  return body ? body->GetVerticalScrollBar() : nullptr;
 }
 
 void CChatListPanel::AttachEvents() {
   DetachEvents();
+  const auto notify = DuiLib::MakeDelegate(this, &CChatListPanel::OnControlNotify);
+  for (DuiLib::CControlUI* control :
+       {static_cast<DuiLib::CControlUI*>(m_pList), m_pPrevious, m_pNext, m_pArrowUp, m_pArrowDown,
+        m_pCancelSearch, m_pSearchList, static_cast<DuiLib::CControlUI*>(this)})
+    if (control) control->OnNotify += notify;
+  if (DuiLib::CScrollBarUI* bar = ListScrollBar(m_pList)) {
+    bar->OnEvent += DuiLib::MakeDelegate(this, &CChatListPanel::OnListScrollBarEvent);
+    bar->OnNotify += DuiLib::MakeDelegate(this, &CChatListPanel::OnListScrollNotify);
+  }
+  if (DuiLib::CScrollBarUI* bar = ListScrollBar(m_pSearchList))
+    bar->OnNotify += DuiLib::MakeDelegate(this, &CChatListPanel::OnListScrollNotify);
   const auto resized = DuiLib::MakeDelegate(this, &CChatListPanel::OnListAreaResized);
   if (m_pSessionListArea) m_pSessionListArea->OnSize += resized;
   if (m_pSearchListArea) m_pSearchListArea->OnSize += resized;
+  OnSize += DuiLib::MakeDelegate(this, &CChatListPanel::OnPanelResized);
 }
 
 void CChatListPanel::DetachEvents() {
+  const auto notify = DuiLib::MakeDelegate(this, &CChatListPanel::OnControlNotify);
+  for (DuiLib::CControlUI* control :
+       {static_cast<DuiLib::CControlUI*>(m_pList), m_pPrevious, m_pNext, m_pArrowUp, m_pArrowDown,
+        m_pCancelSearch, m_pSearchList, static_cast<DuiLib::CControlUI*>(this)})
+    if (control) control->OnNotify -= notify;
+  if (DuiLib::CScrollBarUI* bar = ListScrollBar(m_pList)) {
+    bar->OnEvent -= DuiLib::MakeDelegate(this, &CChatListPanel::OnListScrollBarEvent);
+    bar->OnNotify -= DuiLib::MakeDelegate(this, &CChatListPanel::OnListScrollNotify);
+  }
+  if (DuiLib::CScrollBarUI* bar = ListScrollBar(m_pSearchList))
+    bar->OnNotify -= DuiLib::MakeDelegate(this, &CChatListPanel::OnListScrollNotify);
   const auto resized = DuiLib::MakeDelegate(this, &CChatListPanel::OnListAreaResized);
   if (m_pSessionListArea) m_pSessionListArea->OnSize -= resized;
   if (m_pSearchListArea) m_pSearchListArea->OnSize -= resized;
+  OnSize -= DuiLib::MakeDelegate(this, &CChatListPanel::OnPanelResized);
 }
 
 bool CChatListPanel::OnListAreaResized(void*) {
@@ -149,9 +213,20 @@ LRESULT CChatListPanel::MessageHandler(UINT, WPARAM, LPARAM, bool& bHandled) {
 }
 
 void CChatListPanel::OnTimer(Vrel::CTimerID* timer) {
+  if (!timer) return;
+  timer->Stop();
   if (timer == &m_failedSendTimer) {
-    m_failedSendTimer.Stop();
     RefreshFailedSendRows();
+  } else if (timer == &m_scrollBarTimer) {
+    ShowVScrollBar(m_mouseInList);
+  } else if (timer == &m_visibleRowsTimer) {
+    RefreshVisibleRowsPresence();
+    UpdateVisiblePresence();
+  } else if (timer == &m_focusLostTimer) {
+    if (auto* sink = dynamic_cast<IChatListItemAccEventSink*>(GetController()))
+      sink->OnItemFocusLost();
+  } else if (timer == &m_openRowTimer) {
+    OnOpenRowTimer();
   }
 }
 

@@ -10,8 +10,10 @@
 #include <set>
 #include <vector>
 
+#include "chat/list/ChatListRowFacts.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/NotifyUI.h"
+#include "host/MessengerRecords.h"
 #include "module/PTUIViewBase.h"
 #include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
@@ -21,6 +23,7 @@
 namespace DuiLib {
 class CPaintManagerUI;
 class CControlUI;
+class CScrollBarUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
 class CChatListItem;
@@ -40,6 +43,21 @@ class CChatListPanel : public CPTUIViewBase,
   static constexpr UINT kFailedSendRetryMs = 2000;
   // A row registered under its session id followed by this is a substitute row.
   static constexpr const WCHAR* kSubstituteSuffix = u"_substitute";
+  // The waiting id of an opened system-notification row.
+  static constexpr const WCHAR* kSystemNotificationId = u"special_session_system_notification";
+  // DuiLib timers on the panel control.
+  static constexpr UINT kScrollStopTimerId = 1002;
+  static constexpr UINT kScrollStopMs = 1000;
+  static constexpr UINT kResizeTimerId = 1003;
+  static constexpr UINT kResizeMs = 100;
+  static constexpr UINT kNewChatMenuTimerId = 1004;
+  // The list's own timers.
+  static constexpr UINT kScrollBarMs = 300;
+  static constexpr UINT kVisibleRowsMs = 500;
+  static constexpr UINT kFocusLostMs = 10;
+  static constexpr UINT kOpenRowMs = 50;
+  // At most this many ids join the presence subscription in one pass.
+  static constexpr size_t kMaxPresenceIds = 500;
 
   // The three counts of the session rows of one category.
   struct CategoryTotals {
@@ -101,6 +119,24 @@ class CChatListPanel : public CPTUIViewBase,
   bool IsRowTouched(CChatListItem* row) const;
   bool IsSessionTouched(const WCHAR* sessionId) const;
   void ApplyRowMetrics(CChatListItem* row) const;
+
+  // Opens the row's session 50 ms later (at once for the hub's listeners: 176 goes first);
+  // the system-notification row waits under its own id.
+  void OpenRow(CChatListItem* row);
+  void OpenSession(const WCHAR* sessionId);
+  const Vrel::CStringW& GetWaitingSessionId() const { return m_waitingId; }
+  void StopNewChatMenuTimers();
+
+  // ---- presence ----
+  // The scroll stop's pass: the visible rows' ids join the messenger's presence list.
+  void UpdateVisiblePresence();
+  // The hub asks every view for the ids it shows; refill answers with the visible rows,
+  // else the ids already subscribed are handed back to the messenger.
+  void ResubscribePresence(ns_kavo_messager::IdList& ids, bool refill);
+  void RefreshVisibleRowsPresence();
+  void OnBuddyPresenceChanged(const WCHAR* jid);
+  const ns_kavo_messager::IdList& GetSubscribedPresence() const { return m_subscribed; }
+  bool IsMouseInList() const { return m_mouseInList; }
 
   // ---- categories ----
   bool IsCategoryExpanded(int category) const;
@@ -168,18 +204,59 @@ class CChatListPanel : public CPTUIViewBase,
   void AttachEvents();
   void DetachEvents();
   bool OnListAreaResized(void* param);
+  bool OnControlNotify(void* param);
+  bool OnListScrollBarEvent(void* param);
+  bool OnListScrollNotify(void* param);
+  bool OnPanelResized(void* param);
+  void OnListNotify(DuiLib::TNotifyUI& msg);
+  void OnItemSelected(int index);
+  void OnListUpdated();
+  void OnOpenRowTimer();
+  void OnPanelTimer(UINT timerId);
+  // Closes the rows' shared category menu while the list scrolls.
+  void CloseRowMenus();
+  DuiLib::CScrollBarUI* ListScrollBar(DuiLib::CControlUI* list) const;
+  // Each visible row of the list's visible range, in list order.
+  template <typename Visit>
+  void ForEachVisibleRow(DuiLib::CControlUI* list, Visit visit) const;
   static Vrel::CStringW RegistryKey(CChatListItem* row);
   std::vector<CChatListItem*> RegisteredRows() const;
   void RefreshUnreadParts(CChatListItem* row) const;
   void ResetCategoryTotals(int category);
   void StartFailedSendRetry();
 
+  // What a reader outside the module may ask of the list (GetInterface).
+  class Facts : public IChatListPanelFacts {
+   public:
+    explicit Facts(const CChatListPanel& panel) : m_panel(panel) {}
+    std::u16string GetCurrentSessionId() const override;
+    std::u16string GetRowSessionId(int index) const override;
+    bool IsRowCurrent(int index) const override;
+
+   private:
+    const CChatListPanel& m_panel;
+  };
+  Facts m_facts{*this};
   DuiLib::CPaintManagerUI* m_pPaintManager;
   CListUIEx* m_pList = nullptr;
   DuiLib::CControlUI* m_pSeparator = nullptr;
   DuiLib::CControlUI* m_pSessionListArea = nullptr;
   DuiLib::CControlUI* m_pSearchListArea = nullptr;
   DuiLib::CControlUI* m_pSearchList = nullptr;
+  DuiLib::CControlUI* m_pAllArea = nullptr;
+  DuiLib::CControlUI* m_pSearchPanel = nullptr;
+  DuiLib::CControlUI* m_pArrowUp = nullptr;
+  DuiLib::CControlUI* m_pArrowDown = nullptr;
+  DuiLib::CControlUI* m_pShortcutHint = nullptr;
+  DuiLib::CControlUI* m_pSearchBox = nullptr;
+  DuiLib::CControlUI* m_pCancelSearch = nullptr;
+  DuiLib::CControlUI* m_pHistoryPanel = nullptr;
+  DuiLib::CControlUI* m_pPrevious = nullptr;
+  DuiLib::CControlUI* m_pNext = nullptr;
+  DuiLib::CControlUI* m_pNoResultPanel = nullptr;
+  DuiLib::CControlUI* m_pNoResultLabel = nullptr;
+  DuiLib::CControlUI* m_pNoResultLine = nullptr;
+  DuiLib::CControlUI* m_pLoadingHolder = nullptr;
   std::map<Vrel::CStringW, CChatListItem*> m_rows;
   std::map<int, int> m_categoryCounts;
   bool m_expanded[kCategoryCount] = {true, true, true};
@@ -193,4 +270,11 @@ class CChatListPanel : public CPTUIViewBase,
   bool m_categoryOption = false;
   bool m_displayFlag = false;
   Vrel::CTimerID m_failedSendTimer;
+  Vrel::CTimerID m_scrollBarTimer;
+  Vrel::CTimerID m_visibleRowsTimer;
+  Vrel::CTimerID m_focusLostTimer;
+  Vrel::CTimerID m_openRowTimer;
+  bool m_mouseInList = false;
+  Vrel::CStringW m_waitingId;
+  ns_kavo_messager::IdList m_subscribed;
 };

@@ -3,6 +3,8 @@
 // (a host's report of the list): a row hands it out from `GetInterface(kChatListRowFacts)`.
 // Only virtual calls, so a reader outside the module needs no symbol of it.
 
+#include <string>
+
 inline constexpr char16_t kChatListRowFacts[] = u"ChatListRowFacts";
 
 class IChatListRowFacts {
@@ -16,4 +18,21 @@ class IChatListRowFacts {
 
  protected:
   ~IChatListRowFacts() = default;
+};
+
+// What the chat list panel knows beyond its controls, handed out from the panel's
+// `GetInterface(kChatListPanelFacts)`.
+inline constexpr char16_t kChatListPanelFacts[] = u"ChatListPanelFacts";
+
+class IChatListPanelFacts {
+ public:
+  // The session the chat page shows; empty without one.
+  virtual std::u16string GetCurrentSessionId() const = 0;
+  // The session of the list's row at the index; empty for a row without one.
+  virtual std::u16string GetRowSessionId(int index) const = 0;
+  // The row at the index is the one of the shown chat.
+  virtual bool IsRowCurrent(int index) const = 0;
+
+ protected:
+  ~IChatListPanelFacts() = default;
 };

@@ -4,6 +4,8 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/list/ChatListController.h"
+#include "chat/list/ChatListItem.h"
+#include "chat/list/ChatListPanel.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/IPTUIChatDataManager.h"
@@ -539,16 +541,35 @@ int CChatPageController::AttachSessionPage(CPTUIControllerBase* controller) {
 
 // ---- the first-use tip ----
 
-// The tip sits on the chat list's category header, which comes with the chat list panel;
-// until then the tip never shows and only its closing remains.
+// The tip invites a user without chats to start one; it sits on the header of the chats'
+// category and goes once any chat is listed.
 void CChatPageController::UpdateFirstUseTip() {
+  CChatListController* list = GetChatList();
+  CChatListPanel* listPanel = list ? list->GetPanel() : nullptr;
+  if (!listPanel) return;
+  bool anyChat = false;
+  for (int i = 0, n = listPanel->RowCount(); i < n && !anyChat; ++i) {
+    CChatListItem* row = listPanel->RowAt(i);
+    anyChat = row && row->GetKind() != CChatListItem::kKindHeader &&
+              (row->GetCategory() == 2 || row->GetCategory() == 3);
+  }
+  if (m_pPanel && m_pPanel->IsShownOnScreen() && m_tipClosed == 0 && listPanel->IsVisible() &&
+      !anyChat) {
+    m_tipShown = 1;
+    return;
+  }
   m_tipShown = 0;
   CYLWndContainer::GetInstance()->CloseTooltipWithClose();
 }
 
-// The category tip sits on the chat list's third category header, which comes with the chat
-// list panel.
-void CChatPageController::UpdateCategoryTip() {}
+// The robots' tip goes with the window it stands in once its header is there.
+void CChatPageController::UpdateCategoryTip() {
+  CChatListController* list = GetChatList();
+  if (!GetChatDataManager() || !GetSessionService() || !list || !list->GetPanel() ||
+      !list->GetCategoryHeader(3))
+    return;
+  CYLWndContainer::GetInstance()->DestroySecondTooltipWithClose();
+}
 
 void CChatPageController::OnFirstUseTipTimer() {
   m_tipTimer.Stop();
