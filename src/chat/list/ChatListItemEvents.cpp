@@ -55,7 +55,7 @@ void CChatListItem::DoEvent(DuiLib::TEventUI& event) {
       }
       // The list follows the pointer too (its hover and scroll bar), before the row does.
       if (m_pOwner) m_pOwner->DoEvent(event);
-      else DuiLib::CControlUI::DoEvent(event);
+      else DuiLib::CContainerUI::DoEvent(event);
       break;
     }
     case DuiLib::UIEVENT_KEYDOWN:
@@ -165,17 +165,20 @@ DWORD CChatListItem::QueryAccState(const DuiLib::CControlUI* sender) const {
 
 bool CChatListItem::Select(bool select) {
   const bool done = DuiLib::CListContainerElementUI::Select(select);
+  bool reached = false;
   if (done) {
     const bool selected = select && IsEnabled();
     if (selected != m_selected || m_firstSelectionPending) {
       m_firstSelectionPending = false;
       m_selected = selected;
+      reached = selected;
       RunSelectionRefresh();
       Invalidate();
     }
   }
-  // A row of no category (a search result) is read out as the selection reaches it.
-  if (!InCategory()) {
+  // A row of no category (a search result) is read out as the selection reaches it: once,
+  // though the list's own selection calls back into this one.
+  if (reached && !InCategory()) {
     const Vrel::CStringW text = BuildAccText() + m_accSuffix;
     NotifyAccText(text.GetString());
   }
