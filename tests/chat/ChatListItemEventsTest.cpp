@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,7 @@ class ChatListItemEvents : public pt::test::ChatListFixture {
 
 TEST_F(ChatListItemEvents, AnyPressOnAHeaderTogglesItAndItsItemClickRaisesNothing) {
   Sink(header);
+  pt::testing::ClearAccNotices();
   const bool expanded = header->IsExpanded();
   const int presses[] = {DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_RBUTTONDOWN,
                          DuiLib::UIEVENT_DBLCLICK};
@@ -127,6 +129,10 @@ TEST_F(ChatListItemEvents, AnyPressOnAHeaderTogglesItAndItsItemClickRaisesNothin
     EXPECT_EQ(header->IsExpanded(), now);
     EXPECT_EQ(log.raised, (std::vector<Raised>{{2, 5}}));
   }
+  const std::vector<DuiLib::TAccNotice> notices = pt::testing::AccNotices();
+  EXPECT_TRUE(std::any_of(notices.begin(), notices.end(), [&](const DuiLib::TAccNotice& n) {
+    return n.kind == DuiLib::EAccNotice::StateChange && n.control == header;
+  })) << "accessibility clients hear of the new state";
   log.raised.clear();
   Notify(header, DUI_MSGTYPE_ITEMCLICK);
   Notify(header, DUI_MSGTYPE_ITEMACTIVATE);
@@ -219,6 +225,14 @@ TEST_F(ChatListItemEvents, TheCollapseIconOpensTheMenuAndASecondClickOnlyClosesI
   EXPECT_FALSE(showings[0].items[0].strDescription.IsEmpty());
   EXPECT_EQ(showings[0].drawnIcons[0], u"g_checkbox_unchecked.svg");
   EXPECT_EQ(showings[0].leftIconMargin, 8);
+  // Left of the icon and a little above its bottom, in the screen's pixels.
+  const int scale = header->GetManager()->GetScale();
+  POINT at = {200 - DuiLib::CHighDpi::MulDivRound(9, scale, 100),
+              30 - DuiLib::CHighDpi::MulDivRound(5, scale, 100)};
+  ClientToScreen(header->GetManager()->GetPaintWindow(), &at);
+  EXPECT_EQ(showings[0].point.x, at.x);
+  EXPECT_EQ(showings[0].point.y, at.y);
+  EXPECT_FALSE(showings[0].logicalPoint);
 
   // The press on the icon closes the menu first (as a click outside it), then clicks.
   PointerOver(Collapse());
