@@ -194,6 +194,7 @@ TEST_F(ChatListItemEvents, ReturnOrSpaceOnTheRowsOwnControlDoesNotActivateTheRow
 
 TEST_F(ChatListItemEvents, TheRowsButtonsRaiseTheirActions) {
   Sink(alex);
+  alex->AttachEvents();  // again, as a row the list initialises twice: still once each
   const std::pair<const WCHAR*, Raised> buttons[] = {
       {u"btn_close", {2, 1}}, {u"btn_unstar", {2, 2}}, {u"btn_menu", {2, 3}}};
   for (const auto& [name, raised] : buttons) {
@@ -211,6 +212,18 @@ TEST_F(ChatListItemEvents, TheRowsButtonsRaiseTheirActions) {
   alex->SetEventSink(nullptr);
   Notify(alex->FindSubControl(u"btn_close"), DUI_MSGTYPE_CLICK);
   EXPECT_TRUE(log.raised.empty()) << "another sender, or no sink";
+
+  // Detached, the buttons go quiet; the collapse icon still opens the menu.
+  alex->SetEventSink(&log);
+  alex->DetachEvents();
+  header->DetachEvents();
+  Notify(alex->FindSubControl(u"btn_close"), DUI_MSGTYPE_CLICK);
+  Notify(header->FindSubControl(u"btn_add_new"), DUI_MSGTYPE_CLICK);
+  EXPECT_TRUE(log.raised.empty());
+  Notify(Collapse(), DUI_MSGTYPE_CLICK);
+  EXPECT_NE(pt::testing::ShownDrawMenu(), nullptr);
+  alex->AttachEvents();
+  header->AttachEvents();
 }
 
 TEST_F(ChatListItemEvents, TheCollapseIconOpensTheMenuAndASecondClickOnlyClosesIt) {

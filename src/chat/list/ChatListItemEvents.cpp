@@ -74,13 +74,15 @@ void CChatListItem::DoEvent(DuiLib::TEventUI& event) {
 // ---- notifications ----
 
 void CChatListItem::AttachEvents() {
-  DuiLib::CControlUI* const controls[] = {this, m_pClose, m_pUnstar, m_pMenu, m_pAddNew};
-  for (DuiLib::CControlUI* control : controls)
-    if (control) control->OnNotify += DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
-  // The avatar and the collapse icon stay subscribed for the row's whole life.
-  if (m_pAvatar) m_pAvatar->OnNotify += DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
-  if (m_pCollapseIcon)
-    m_pCollapseIcon->OnNotify += DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
+  // The avatar and the collapse icon stay subscribed for the row's whole life. A row the
+  // list initialises again subscribes once all the same.
+  DuiLib::CControlUI* const controls[] = {this,      m_pClose,  m_pUnstar,      m_pMenu,
+                                          m_pAddNew, m_pAvatar, m_pCollapseIcon};
+  for (DuiLib::CControlUI* control : controls) {
+    if (!control) continue;
+    control->OnNotify -= DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
+    control->OnNotify += DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
+  }
 }
 
 void CChatListItem::DetachEvents() {
