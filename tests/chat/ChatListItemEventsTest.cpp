@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,7 @@ class ChatListItemEvents : public pt::test::ChatListFixture {
 
 TEST_F(ChatListItemEvents, AnyPressOnAHeaderTogglesItAndItsItemClickRaisesNothing) {
   Sink(header);
+  pt::testing::ClearAccNotices();
   const bool expanded = header->IsExpanded();
   const int presses[] = {DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_RBUTTONDOWN,
                          DuiLib::UIEVENT_DBLCLICK};
@@ -127,6 +129,10 @@ TEST_F(ChatListItemEvents, AnyPressOnAHeaderTogglesItAndItsItemClickRaisesNothin
     EXPECT_EQ(header->IsExpanded(), now);
     EXPECT_EQ(log.raised, (std::vector<Raised>{{2, 5}}));
   }
+  const std::vector<DuiLib::TAccNotice> notices = pt::testing::AccNotices();
+  EXPECT_TRUE(std::any_of(notices.begin(), notices.end(), [&](const DuiLib::TAccNotice& n) {
+    return n.kind == DuiLib::EAccNotice::StateChange && n.control == header;
+  })) << "accessibility clients hear of the new state";
   log.raised.clear();
   Notify(header, DUI_MSGTYPE_ITEMCLICK);
   Notify(header, DUI_MSGTYPE_ITEMACTIVATE);
@@ -188,6 +194,7 @@ TEST_F(ChatListItemEvents, ReturnOrSpaceOnTheRowsOwnControlDoesNotActivateTheRow
 
 TEST_F(ChatListItemEvents, TheRowsButtonsRaiseTheirActions) {
   Sink(alex);
+  alex->AttachEvents();  // again, as a row the list initialises twice: still once each
   const std::pair<const WCHAR*, Raised> buttons[] = {
       {u"btn_close", {2, 1}}, {u"btn_unstar", {2, 2}}, {u"btn_menu", {2, 3}}};
   for (const auto& [name, raised] : buttons) {
@@ -196,11 +203,27 @@ TEST_F(ChatListItemEvents, TheRowsButtonsRaiseTheirActions) {
     Notify(alex->FindSubControl(name), DUI_MSGTYPE_CLICK);
     EXPECT_EQ(log.raised, std::vector<Raised>{raised});
   }
+  Sink(header);
+  log.raised.clear();
+  Notify(header->FindSubControl(u"btn_add_new"), DUI_MSGTYPE_CLICK);
+  EXPECT_EQ(log.raised, (std::vector<Raised>{{2, 4}}));
   log.raised.clear();
   Notify(alex->FindSubControl(u"lb_name"), DUI_MSGTYPE_CLICK);
   alex->SetEventSink(nullptr);
   Notify(alex->FindSubControl(u"btn_close"), DUI_MSGTYPE_CLICK);
   EXPECT_TRUE(log.raised.empty()) << "another sender, or no sink";
+
+  // Detached, the buttons go quiet; the collapse icon still opens the menu.
+  alex->SetEventSink(&log);
+  alex->DetachEvents();
+  header->DetachEvents();
+  Notify(alex->FindSubControl(u"btn_close"), DUI_MSGTYPE_CLICK);
+  Notify(header->FindSubControl(u"btn_add_new"), DUI_MSGTYPE_CLICK);
+  EXPECT_TRUE(log.raised.empty());
+  Notify(Collapse(), DUI_MSGTYPE_CLICK);
+  EXPECT_NE(pt::testing::ShownDrawMenu(), nullptr);
+  alex->AttachEvents();
+  header->AttachEvents();
 }
 
 TEST_F(ChatListItemEvents, TheCollapseIconOpensTheMenuAndASecondClickOnlyClosesIt) {
@@ -215,6 +238,14 @@ TEST_F(ChatListItemEvents, TheCollapseIconOpensTheMenuAndASecondClickOnlyClosesI
   EXPECT_FALSE(showings[0].items[0].strDescription.IsEmpty());
   EXPECT_EQ(showings[0].drawnIcons[0], u"g_checkbox_unchecked.svg");
   EXPECT_EQ(showings[0].leftIconMargin, 8);
+  // Left of the icon and a little above its bottom, in the screen's pixels.
+  const int scale = header->GetManager()->GetScale();
+  POINT at = {200 - DuiLib::CHighDpi::MulDivRound(9, scale, 100),
+              30 - DuiLib::CHighDpi::MulDivRound(5, scale, 100)};
+  ClientToScreen(header->GetManager()->GetPaintWindow(), &at);
+  EXPECT_EQ(showings[0].point.x, at.x);
+  EXPECT_EQ(showings[0].point.y, at.y);
+  EXPECT_FALSE(showings[0].logicalPoint);
 
   // The press on the icon closes the menu first (as a click outside it), then clicks.
   PointerOver(Collapse());
@@ -344,6 +375,92 @@ TEST_F(ChatListItemEvents, UnreadRisesAreReadOutOnlyOnTheChatPageBelowTheCap) {
   GetPTUIChatDataManager()->SetUnreadAnnouncementEnabled(true);
   EXPECT_EQ(Heard(), std::vector<std::u16string>{u"Alex Rivera, New unread messages"})
       << "once as the dot shows, not while the setting is off";
+}
+
+class AccFocusSink : public IChatListItemAccEventSink {
+ public:
+  void OnItemFocusLost() override { ++lost; }
+  int lost = 0;
+};
+
+TEST_F(ChatListItemEvents, AFocusLeavingTheRowsControlsIsToldAfterItSettled) {
+  AccFocusSink focus;
+  alex->SetAccEventSink(&focus);
+  Notify(alex->FindSubControl(u"btn_close"), DUI_MSGTYPE_KILLFOCUS);
+  Notify(alex->FindSubControl(u"lb_name"), DUI_MSGTYPE_KILLFOCUS);
+  Advance(49);
+  EXPECT_EQ(focus.lost, 0);
+  Notify(alex, DUI_MSGTYPE_KILLFOCUS);
+  Advance(49);
+  EXPECT_EQ(focus.lost, 0) << "each loss restarts the wait";
+  Advance(1);
+  EXPECT_EQ(focus.lost, 1) << "once, and not for a control of no interest";
+  Advance(200);
+  EXPECT_EQ(focus.lost, 1);
+  alex->SetAccEventSink(nullptr);
+}
+
+TEST_F(ChatListItemEvents, TheAccessibleTextsOfRowsAndHeaders) {
+  CChatListItem* group = panel->FindItemForSession(u"design-team@groups.sim.local", false);
+  ASSERT_NE(group, nullptr);
+  alex->SetUnreadCounts(3, 3, 0);
+  EXPECT_EQ(std::u16string(alex->GetAccText().GetData()), u"Alex Rivera,3 unread messages,");
+  alex->SetUnreadCounts(0, 0, 0);
+  EXPECT_EQ(std::u16string(alex->GetAccText().GetData()), u"Alex Rivera,");
+  group->SetUnreadCounts(2, 2, 0);
+  EXPECT_EQ(std::u16string(group->GetAccText().GetData()),
+            u"Group chat, Design Team,2 unread messages,");
+
+  // A header reads what it shows folded: its number, else its dot, and a failed send.
+  DuiLib::CControlUI* number = header->FindSubControl(u"lb_unreadmsg_in_all");
+  DuiLib::CControlUI* dot = header->FindSubControl(u"lb_unreadmsg_dot_in_all");
+  DuiLib::CControlUI* failed = header->FindSubControl(u"lb_send_fail_in_all");
+  struct Row {
+    const char* name;
+    const WCHAR* number;  // null: hidden
+    bool dot;
+    bool failed;
+    std::u16string text;
+  };
+  const Row rows[] = {
+      {"nothing", nullptr, false, false, u""},
+      {"one", u"1", true, false, u"Unread messages, "},
+      {"many", u"12", false, true, u"12 unread messages, Message not sent, "},
+      {"a number that is none", u"99+", false, false, u"99 unread messages, "},
+      {"the dot", nullptr, true, false, u"Unread messages, "},
+      {"a failed send", nullptr, false, true, u"Message not sent, "},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    number->SetVisible(r.number != nullptr);
+    if (r.number) number->SetText(r.number);
+    dot->SetVisible(r.dot);
+    failed->SetVisible(r.failed);
+    EXPECT_EQ(std::u16string(header->GetCategoryAccText().GetString()), r.text);
+    EXPECT_EQ(std::u16string(header->GetAccText().GetData()), r.text);
+  }
+
+  header->SetCategoryPosition(2);
+  EXPECT_EQ(header->GetAccProxyObject()->GetPrefixName(), u"Chat list : Chats level 1, ");
+  EXPECT_EQ(header->GetAccProxyObject()->GetSuffixName(), u"2 of 3 Chat list");
+  header->SetCategoryPosition(4);
+  alex->SetCategoryPosition(1);
+  EXPECT_EQ(header->GetAccProxyObject()->GetSuffixName(), u"2 of 3 Chat list");
+  EXPECT_TRUE(alex->GetAccProxyObject()->GetPrefixName().IsEmpty()) << "headers only";
+}
+
+TEST_F(ChatListItemEvents, ASearchResultIsReadOutAsTheSelectionReachesIt) {
+  CChatListItem* result = InsertRow(CChatListItem::kKindBuddy, u"bo@sim.local", 0, false);
+  ASSERT_NE(result, nullptr);
+  result->SetTitle(u"Bo Chen");
+  result->SetAccSuffix(u" 1 of 4");
+  result->Select(false);
+  pt::testing::ClearAccAnnouncements();
+  result->Select(true);
+  result->Select(true);
+  alex->Select(true);
+  EXPECT_EQ(Heard(), std::vector<std::u16string>{u"Bo Chen, 1 of 4"})
+      << "once as it is reached; rows of a category and a deselection say nothing";
 }
 
 TEST_F(ChatListItemEvents, TheAddButtonTipShowsInLandscapeAndGoesInPortrait) {

@@ -162,8 +162,8 @@ TEST_F(ModuleLanguageTest, StoredAndUserLanguages) {
     EXPECT_EQ(GetYLPTUI()->GetLanguageId(), row.expected);
     EXPECT_EQ(Host().App().Language(),
               std::u16string(pt::WideView(Skarn::GetLanguageSID(row.expected))));
-    // The language's table is loaded: string 2208 has a simplified Chinese text.
-    std::u16string text(pt::WideView(Skarn::LoadResStringEx(2208, -1)));
+    // The language's table is loaded: string 12000 has a simplified Chinese text.
+    std::u16string text(pt::WideView(Skarn::LoadResStringEx(12000, -1)));
     if (row.expected == 1033) english = text;
     if (row.expected == 2052) {
       EXPECT_NE(text, english);

@@ -55,7 +55,7 @@ void CChatListItem::DoEvent(DuiLib::TEventUI& event) {
       }
       // The list follows the pointer too (its hover and scroll bar), before the row does.
       if (m_pOwner) m_pOwner->DoEvent(event);
-      else DuiLib::CControlUI::DoEvent(event);
+      else DuiLib::CContainerUI::DoEvent(event);
       break;
     }
     case DuiLib::UIEVENT_KEYDOWN:
@@ -74,13 +74,15 @@ void CChatListItem::DoEvent(DuiLib::TEventUI& event) {
 // ---- notifications ----
 
 void CChatListItem::AttachEvents() {
-  DuiLib::CControlUI* const controls[] = {this, m_pClose, m_pUnstar, m_pMenu, m_pAddNew};
-  for (DuiLib::CControlUI* control : controls)
-    if (control) control->OnNotify += DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
-  // The avatar and the collapse icon stay subscribed for the row's whole life.
-  if (m_pAvatar) m_pAvatar->OnNotify += DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
-  if (m_pCollapseIcon)
-    m_pCollapseIcon->OnNotify += DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
+  // The avatar and the collapse icon stay subscribed for the row's whole life. A row the
+  // list initialises again subscribes once all the same.
+  DuiLib::CControlUI* const controls[] = {this,      m_pClose,  m_pUnstar,      m_pMenu,
+                                          m_pAddNew, m_pAvatar, m_pCollapseIcon};
+  for (DuiLib::CControlUI* control : controls) {
+    if (!control) continue;
+    control->OnNotify -= DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
+    control->OnNotify += DuiLib::MakeDelegate(this, &CChatListItem::OnNotify);
+  }
 }
 
 void CChatListItem::DetachEvents() {
@@ -165,17 +167,20 @@ DWORD CChatListItem::QueryAccState(const DuiLib::CControlUI* sender) const {
 
 bool CChatListItem::Select(bool select) {
   const bool done = DuiLib::CListContainerElementUI::Select(select);
+  bool reached = false;
   if (done) {
     const bool selected = select && IsEnabled();
     if (selected != m_selected || m_firstSelectionPending) {
       m_firstSelectionPending = false;
       m_selected = selected;
+      reached = selected;
       RunSelectionRefresh();
       Invalidate();
     }
   }
-  // A row of no category (a search result) is read out as the selection reaches it.
-  if (!InCategory()) {
+  // A row of no category (a search result) is read out as the selection reaches it: once,
+  // though the list's own selection calls back into this one.
+  if (reached && !InCategory()) {
     const Vrel::CStringW text = BuildAccText() + m_accSuffix;
     NotifyAccText(text.GetString());
   }
