@@ -100,7 +100,7 @@ bool CChatListPanel::OnListScrollNotify(void* param) {
   return true;
 }
 
-void CChatListPanel::CloseRowMenus() {}
+void CChatListPanel::CloseRowMenus() { CChatListItem::CloseCategoryMenu(); }
 
 bool CChatListPanel::OnPanelResized(void*) {
   if (m_landscape && m_pPaintManager) {

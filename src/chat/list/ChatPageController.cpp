@@ -556,6 +556,7 @@ void CChatPageController::UpdateFirstUseTip() {
   if (m_pPanel && m_pPanel->IsShownOnScreen() && m_tipClosed == 0 && listPanel->IsVisible() &&
       !anyChat) {
     m_tipShown = 1;
+    if (CChatListItem* header = list->GetCategoryHeader(2)) header->ShowAddButtonTip(&m_tipClosed);
     return;
   }
   m_tipShown = 0;
