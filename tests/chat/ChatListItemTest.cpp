@@ -256,7 +256,7 @@ TEST_F(ChatListItemTest, TheTimeShowsInPortraitOnlyAndTheColourFollowsTheTheme) 
   ASSERT_NE(session, nullptr);
   ASSERT_NE(session->GetLastMessage(), nullptr);
   Vrel::CStringW expected;
-  FormatMessageTimestamp(session->GetLastMessage()->GetTime() / 1000000, expected);
+  FormatChatListTime(session->GetLastMessage()->GetTime() / 1000000, expected);
   ASSERT_FALSE(expected.IsEmpty());
 
   struct Row {
