@@ -138,6 +138,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     for (int i = 0; i < 5; ++i) buddy->flags[i] = b.flags[i];
     buddy->chatBlock = b.chatBlock;
     buddy->listExcluded = b.listExcluded;
+    buddy->alertOn = b.alert;
     buddy->external = b.external;
     buddy->chatAllowed = b.chatAllowed;
     buddy->buddyText = b.buddyText;

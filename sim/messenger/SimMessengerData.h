@@ -45,6 +45,7 @@ struct SimBuddyData {
   bool flags[5] = {};         // "flags": letters "A" to "E"
   bool chatBlock = false;     // "chatBlock"
   bool listExcluded = false;  // "listExcluded"
+  bool alert = false;         // "alert": the user waits to hear the buddy is available
   bool external = false;      // "external"
   bool chatAllowed = true;    // "chatAllowed"
   std::u16string buddyText;   // "buddyText"

@@ -86,9 +86,7 @@ constexpr const WCHAR* kImageChatListSystemDark = u"SYSTEM_NOTIFICATION_DARK_NOR
 constexpr const WCHAR* kImageChatListSystemLight = u"SYSTEM_NOTIFICATION_LIGHT_NORMAL.SVG";
 constexpr const WCHAR* kImageChatListSystemCurrent = u"SYSTEM_NOTIFICATION_DARK_SELECTED.SVG";
 constexpr const WCHAR* kImageChatListRoomIcon = u"ICON_KAVO_ROOM.SVG";
-constexpr const WCHAR* kImageChatListMutedBellDark = u"bell_muted.svg|:#FF9191A3";
-constexpr const WCHAR* kImageChatListMutedBellLight = u"bell_muted.svg|:#FF747487";
-constexpr const WCHAR* kImageChatListMutedBellCurrent = u"bell_muted.svg|:#FFA4C7F6";
+constexpr const WCHAR* kImageChatListMutedBell = u"bell_muted.svg";
 // The placeholder shown while no page is open.
 constexpr UINT kStringStartChat = 13571;
 // The information-barrier warning: while it is queued, no other warning joins the queue.

@@ -50,11 +50,11 @@ void CChatListItem::UpdateAvatar() {
     m_pAvatar->SetIconShown(true);
     m_pAvatar->SetAvatarBkColor(background);
   };
+  // The bell is drawn in the colour after "|:".
   auto mutedBell = [&]() {
-    if (m_current) icon(chat_res::kImageChatListMutedBellCurrent, kAvatarBkCurrent);
-    else
-      icon(dark ? chat_res::kImageChatListMutedBellDark : chat_res::kImageChatListMutedBellLight,
-           kAvatarBkPlain);
+    Vrel::CStringW bell(chat_res::kImageChatListMutedBell);
+    bell += m_current ? u"|:#FFA4C7F6" : dark ? u"|:#FF9191A3" : u"|:#FF747487";
+    icon(bell.GetString(), m_current ? kAvatarBkCurrent : kAvatarBkPlain);
   };
   auto personAvatar = [&]() {
     m_pAvatar->SetAvatarBkColor(Skarn::GetAvatarBkColor(m_sessionId));

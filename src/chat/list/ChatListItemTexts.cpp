@@ -228,9 +228,9 @@ bool CChatListItem::GetDraftText(Vrel::CStringW& text) const {
   } else if (IMessengerSession* session = GetSession()) {
     ns_kavo_messager::ChatDraftRecord draft;
     session->GetDraft(draft);
+    // The backend keeps no style map with its draft: nothing to summarise beside the text.
     text = draft.text.c_str();
     text.Trim();
-    if (!text.IsEmpty()) text = GetFilesSummaryText(text, ns_kavo_messager::StyleRangeMap());
   }
   if ((hasSaved && savedTime >= m_activityTime) || text.IsEmpty()) text = hasSaved ? saved : u"";
   if (page && text.IsEmpty() && !page->GetPendingText().IsEmpty())
