@@ -334,9 +334,9 @@ void CNewAvatarUI::PaintStatusImage(HDC hDC) {
 void CNewAvatarUI::PaintText(HDC hDC) {
   const bool picture = IsAvatarImageShown();
   if (!m_sIcon.IsEmpty() && (m_bIconShown || !picture)) {
+    // The description places the icon in the avatar (centred, as the rows write it).
     DuiLib::TDrawInfo icon;
     icon.Parse(m_sIcon);
-    icon.rcDest = DiscRect();
     DrawImageString(hDC, icon);
     return;
   }
