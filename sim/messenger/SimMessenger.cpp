@@ -128,7 +128,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->jid = b.jid;
     buddy->screenName = b.name;
     buddy->email = b.email;
-    buddy->picturePath = b.picturePath;
+    // A plain name is a picture of sim/data/files, copied to the data root as a backend
+    // keeps its downloaded pictures.
+    buddy->picturePath =
+        IsPlainFileName(b.picturePath) ? StageDataFile(b.picturePath) : b.picturePath;
     buddy->presence = b.presence;
     buddy->accountStatus = b.accountStatus;
     buddy->contact = b.contact;

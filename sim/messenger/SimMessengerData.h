@@ -29,7 +29,7 @@ struct SimBuddyData {
   std::u16string jid;
   std::u16string name;
   std::u16string email;
-  std::u16string picturePath;
+  std::u16string picturePath;  // "picture": a path, or a file name of sim/data/files
   int presence = 0;
   int accountStatus = 0;
   bool self = false;    // the signed-in user: the buddy whose jid is the user's

@@ -319,7 +319,12 @@ TEST_F(ChatListItemElementsTest, MarksAndAvatarsFollowTheSessionsState) {
   EXPECT_EQ(avatarOf(AddShownRow(CChatListItem::kKindGroup, 2, kElQuirk))->GetGroupLook(),
             Skarn::CNewAvatarUI::kGroupLookMuc);
 
-  CChatListItem* room = AddShownRow(CChatListItem::kKindRoom, 2, kElAlex);
+  // A room without a picture shows its icon while hovered; alex's picture stays a picture.
+  CChatListItem* pictured = AddShownRow(CChatListItem::kKindRoom, 2, kElAlex);
+  pictured->HoverItem(true);
+  EXPECT_FALSE(avatarOf(pictured)->GetAvatarImage().IsEmpty());
+  EXPECT_FALSE(avatarOf(pictured)->IsIconShown());
+  CChatListItem* room = AddShownRow(CChatListItem::kKindRoom, 2, u"bo@sim.local");
   EXPECT_FALSE(avatarOf(room)->IsIconShown());
   room->HoverItem(true);
   EXPECT_TRUE(avatarOf(room)->IsIconShown());
