@@ -629,6 +629,7 @@ const std::vector<Command>& Commands() {
       {"messenger.DeleteMessage", Bind(&SimScript::DeleteMessage)},
       {"messenger.RevokeMessage", Bind(&SimScript::RevokeMessage)},
       {"messenger.EditMessage", Bind(&SimScript::EditMessage)},
+      {"messenger.SetDraft", Bind(&SimScript::SetDraft)},
       {"messenger.FileTransferResult", Bind(&SimScript::FileTransferResult)},
       {"messenger.FileTransferProgress", Bind(&SimScript::FileTransferProgress)},
       {"messenger.FileStateChanged", Bind(&SimScript::FileStateChanged)},

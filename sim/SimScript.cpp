@@ -69,6 +69,15 @@ void SimScript::EditMessage(const std::u16string& sessionId, const std::u16strin
                             const std::u16string& body) {
   host_.Messenger().EditMessage(sessionId, messageId, body);
 }
+bool SimScript::SetDraft(const std::u16string& sessionId, const std::u16string& text) {
+  SimSession* session = host_.Messenger().FindSimSession(sessionId);
+  if (!session) return false;
+  ns_kavo_messager::ChatDraftRecord draft;
+  draft.text = text;
+  session->SetDraft(draft);
+  session->SetDraftTime(Vrel::Time::ToTimeT(Vrel::Time::MM_Now()));
+  return true;
+}
 void SimScript::FileTransferResult(const std::u16string& sessionId, const std::u16string& messageId,
                                    LONGLONG value, int result) {
   host_.Messenger().RaiseFileTransferResult(sessionId, messageId, value, result);

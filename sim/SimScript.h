@@ -90,6 +90,9 @@ class SimScript {
   void RevokeMessage(ns_kavo_messager::MessageChangeInfo info, int result);
   void EditMessage(const std::u16string& sessionId, const std::u16string& messageId,
                    const std::u16string& body);
+  // Replaces the session's backend draft with the text, stamped with the messenger's now;
+  // false for a session the messenger does not hold.
+  bool SetDraft(const std::u16string& sessionId, const std::u16string& text);
   void FileTransferResult(const std::u16string& sessionId, const std::u16string& messageId,
                           LONGLONG value, int result);
   void FileTransferProgress(const std::u16string& sessionId, const std::u16string& messageId,

@@ -154,9 +154,20 @@ void PrintChatListRows() {
     const std::string time = ShownText(row, {u"lb_time"});
     const std::string badge = ShownText(row, {u"lb_unread_msg", u"lb_unreadmsg_in_all"});
     const bool dot = ShownControl(row, {u"lb_unreadmsg_dot", u"lb_unreadmsg_dot_in_all"});
-    std::printf("  row %d: category %d, kind %d, \"%s\", time \"%s\", badge %s%s\n", i,
-                facts ? facts->GetRowCategory() : 0, facts ? facts->GetRowKind() : 0, title.c_str(),
-                time.c_str(), badge.empty() ? "0" : badge.c_str(), dot ? ", dot" : "");
+    // What the user reads after the counts: the last-message line, the time and the marks.
+    const std::string line = ShownText(row, {u"lb_latest_msg"});
+    std::string marks;
+    if (ShownControl(row, {u"lb_draft_portrait", u"lb_drafts"})) marks += ", draft";
+    if (ShownControl(row, {u"lb_available_alert_bell"})) marks += ", bell";
+    const std::string tag = ShownText(row, {u"icon_deactivated"});
+    if (!tag.empty()) marks += ", tag \"" + tag + "\"";
+    const std::string mention = ShownText(row, {u"lb_mentioned"});
+    if (!mention.empty()) marks += ", mention \"" + mention + "\"";
+    std::printf(
+        "  row %d: category %d, kind %d, \"%s\", time \"%s\", badge %s%s | \"%s\" | \"%s\"%s\n", i,
+        facts ? facts->GetRowCategory() : 0, facts ? facts->GetRowKind() : 0, title.c_str(),
+        time.c_str(), badge.empty() ? "0" : badge.c_str(), dot ? ", dot" : "", line.c_str(),
+        time.c_str(), marks.c_str());
   }
 }
 

@@ -35,6 +35,8 @@ class IMessengerBuddy {
   virtual const WCHAR* GetLocalPicturePath() const = 0;
   virtual int GetAccountStatus() const = 0;
   virtual int GetPresenceState() const = 0;
+  // The user asked to be told when the buddy becomes available.
+  virtual bool IsAlertOn() const { return false; }
 
   // What the chat services read of a buddy. Flags without a known meaning carry role names
   // (A to F, in the order the chat views test them).

@@ -108,6 +108,13 @@ class IMessengerMessage {
   virtual bool IsNotShareable() const { return false; }
   virtual bool IsNotResendable() const { return false; }
   virtual int IsNotice() const { return 0; }
+  // The emoji spans of the body (their ranges and codes); false when the message has none.
+  virtual bool GetEmojiData(std::vector<StyleSpan>& spans) const {
+    spans.clear();
+    return false;
+  }
+  // False for a message whose content this client can't show (its list line says so).
+  virtual bool IsReadable() const { return true; }
   // The entries of the messenger's action list that apply to the file the two values
   // choose, in the list's order.
   virtual void GetFileActions(const FileActionList& /*all*/, int /*first*/, int /*second*/,

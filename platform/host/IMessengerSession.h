@@ -140,6 +140,8 @@ class IMessengerSession {
   // an unread one mentions the user.
   virtual int GetPriorityUnreadCount() const { return 0; }
   virtual bool HasUnreadAtMe() const { return false; }
+  // An unread message mentions everyone in the session.
+  virtual bool HasUnreadAtAll() const { return false; }
   // The message of that server time (µs); null when the session holds none.
   virtual IMessengerMessage* GetMessageByTime(LONGLONG /*serverTime*/) const { return nullptr; }
 

@@ -222,6 +222,32 @@ DuiLib::CDuiString CNewAvatarUI::GetTipPicture() const {
   return path;
 }
 
+void CNewAvatarUI::SetIconImage(LPCTSTR image) {
+  m_sIcon = image ? image : u"";
+  Invalidate();
+}
+
+void CNewAvatarUI::SetIconShown(bool shown) {
+  m_bIconShown = shown;
+  Invalidate();
+}
+
+void CNewAvatarUI::SetMucAvatar(LPCTSTR sessionId, bool current, bool dark) {
+  SetSesssionID(sessionId);
+  m_nGroupLook = kGroupLookMuc;
+  m_bGroupCurrent = current;
+  m_bGroupDark = dark;
+  Invalidate();
+}
+
+void CNewAvatarUI::SetChannelAvatar(LPCTSTR sessionId, bool current, bool dark) {
+  SetSesssionID(sessionId);
+  m_nGroupLook = kGroupLookChannel;
+  m_bGroupCurrent = current;
+  m_bGroupDark = dark;
+  Invalidate();
+}
+
 void CNewAvatarUI::SetAccDisplayName(LPCTSTR name) { m_sAccDisplayName = name ? name : u""; }
 
 DuiLib::CDuiString CNewAvatarUI::GetAccText() const {
@@ -306,10 +332,45 @@ void CNewAvatarUI::PaintStatusImage(HDC hDC) {
 }
 
 void CNewAvatarUI::PaintText(HDC hDC) {
-  if (IsAvatarImageShown() || m_sInitials.IsEmpty() || !m_pManager) return;
+  const bool picture = IsAvatarImageShown();
+  if (!m_sIcon.IsEmpty() && (m_bIconShown || !picture)) {
+    // The description places the icon in the avatar (centred, as the rows write it).
+    DuiLib::TDrawInfo icon;
+    icon.Parse(m_sIcon);
+    DrawImageString(hDC, icon);
+    return;
+  }
+  if (!picture && m_nGroupLook != kGroupLookNone) {
+    PaintGroupLook(hDC);
+    return;
+  }
+  if (picture || m_sInitials.IsEmpty() || !m_pManager) return;
   RECT disc = DiscRect();
   DuiLib::CRenderEngine::DrawText(hDC, m_pManager, disc, m_sInitials, m_dwTextColor, m_iFont,
                                   m_uTextStyle);
+}
+
+// Several people: two small discs side by side; a channel: one wide bar. Light marks on
+// a dark background or the current row, dark ones otherwise.
+void CNewAvatarUI::PaintGroupLook(HDC hDC) {
+  const RECT disc = DiscRect();
+  const LONG width = disc.right - disc.left;
+  const LONG height = disc.bottom - disc.top;
+  if (width < 8 || height < 8) return;
+  const DWORD mark = m_bGroupDark || m_bGroupCurrent ? 0xFFF5F5F5 : 0xFF39394D;
+  if (m_nGroupLook == kGroupLookChannel) {
+    RECT bar{disc.left + width / 4, disc.top + height * 2 / 5, disc.right - width / 4,
+             disc.bottom - height * 2 / 5};
+    DuiLib::CRenderEngine::DrawColor(hDC, bar, mark);
+    return;
+  }
+  const LONG side = width / 4;
+  const LONG top = disc.top + (height - side) / 2;
+  for (LONG left : {disc.left + width / 4 - side / 4, disc.left + width / 2 + side / 4}) {
+    RECT person{left, top, left + side, top + side};
+    ShapeClip clip(hDC, person, SIZE{});
+    DuiLib::CRenderEngine::DrawColor(hDC, person, mark);
+  }
 }
 
 DWORD GetAvatarBkColor(LPCTSTR id) {

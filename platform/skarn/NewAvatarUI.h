@@ -6,6 +6,7 @@
 
 #include "duilib/ButtonUI.h"
 #include "duilib/DuiString.h"
+#include "duilib/NotifyUI.h"
 
 namespace Skarn {
 
@@ -76,6 +77,29 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   // The tip's picture: empty without tip kind 1, a source, a session id or its answer.
   DuiLib::CDuiString GetTipPicture() const;
 
+  // Told of the avatar's clicks and hovers (not owned; null for none).
+  void SetNotifyHandler(DuiLib::INotifyUI* handler) { m_pNotifyHandler = handler; }
+  DuiLib::INotifyUI* GetNotifyHandler() const { return m_pNotifyHandler; }
+  // 0 a plain avatar, 1 a person's portrait (round, with the presence mark).
+  void SetPortraitType(int type) { m_nPortraitType = type; }
+  int GetPortraitType() const { return m_nPortraitType; }
+  // An image description drawn centred over the disc instead of the picture and initials,
+  // while the icon-shown flag is set or no picture is shown.
+  void SetIconImage(LPCTSTR image);
+  DuiLib::CDuiString GetIconImage() const { return m_sIcon; }
+  void SetIconShown(bool shown);
+  bool IsIconShown() const { return m_bIconShown; }
+  // A group's look, drawn from the session id: several people, or a channel's mark; the
+  // flags choose its colours on the current row and on a dark background. A picture, an
+  // icon or another group look replaces it.
+  enum GroupLook { kGroupLookNone = 0, kGroupLookMuc = 1, kGroupLookChannel = 2 };
+  void SetMucAvatar(LPCTSTR sessionId, bool current, bool dark);
+  void SetChannelAvatar(LPCTSTR sessionId, bool current, bool dark);
+  void ClearGroupLook() { m_nGroupLook = kGroupLookNone; }
+  int GetGroupLook() const { return m_nGroupLook; }
+  bool IsGroupLookCurrent() const { return m_bGroupCurrent; }
+  bool IsGroupLookDark() const { return m_bGroupDark; }
+
   // What a screen reader announces; the user name while it is empty.
   void SetAccDisplayName(LPCTSTR name);
   DuiLib::CDuiString GetAccDisplayName() const { return m_sAccDisplayName; }
@@ -93,6 +117,7 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   void LoadPicture(const DuiLib::CDuiString& path, HBITMAP& bitmap, SIZE& size);
   void FreePictures();
   RECT DiscRect() const;
+  void PaintGroupLook(HDC hDC);
 
   DuiLib::CDuiString m_sImagePath;
   DuiLib::CDuiString m_sHoverImagePath;
@@ -114,6 +139,13 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   int m_nTipType = 0;
   INewAvatarTipSource* m_pTipSource = nullptr;
   DuiLib::CDuiString m_sAccDisplayName;
+  DuiLib::INotifyUI* m_pNotifyHandler = nullptr;
+  int m_nPortraitType = 0;
+  DuiLib::CDuiString m_sIcon;
+  bool m_bIconShown = false;
+  int m_nGroupLook = kGroupLookNone;
+  bool m_bGroupCurrent = false;
+  bool m_bGroupDark = false;
 };
 
 // A stable background colour for an id (the same id always gives the same colour).

@@ -25,6 +25,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool flags[5] = {};
   bool chatBlock = false;
   bool listExcluded = false;
+  bool alertOn = false;
   bool external = false;
   bool chatAllowed = true;
   std::u16string buddyText;
@@ -74,6 +75,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool GetFlagE() const override { return flags[4]; }
   bool GetChatBlockFlag() const override { return chatBlock; }
   bool IsListExcluded() const override { return listExcluded; }
+  bool IsAlertOn() const override { return alertOn; }
   bool IsExternal() const override { return external; }
   bool IsChatAllowed() const override { return chatAllowed; }
   const WCHAR* GetBuddyText() const override { return buddyText.c_str(); }

@@ -128,7 +128,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->jid = b.jid;
     buddy->screenName = b.name;
     buddy->email = b.email;
-    buddy->picturePath = b.picturePath;
+    // A plain name is a picture of sim/data/files, copied to the data root as a backend
+    // keeps its downloaded pictures.
+    buddy->picturePath =
+        IsPlainFileName(b.picturePath) ? StageDataFile(b.picturePath) : b.picturePath;
     buddy->presence = b.presence;
     buddy->accountStatus = b.accountStatus;
     buddy->contact = b.contact;
@@ -138,6 +141,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     for (int i = 0; i < 5; ++i) buddy->flags[i] = b.flags[i];
     buddy->chatBlock = b.chatBlock;
     buddy->listExcluded = b.listExcluded;
+    buddy->alertOn = b.alert;
     buddy->external = b.external;
     buddy->chatAllowed = b.chatAllowed;
     buddy->buddyText = b.buddyText;

@@ -29,7 +29,7 @@ struct SimBuddyData {
   std::u16string jid;
   std::u16string name;
   std::u16string email;
-  std::u16string picturePath;
+  std::u16string picturePath;  // "picture": a path, or a file name of sim/data/files
   int presence = 0;
   int accountStatus = 0;
   bool self = false;    // the signed-in user: the buddy whose jid is the user's
@@ -45,6 +45,7 @@ struct SimBuddyData {
   bool flags[5] = {};         // "flags": letters "A" to "E"
   bool chatBlock = false;     // "chatBlock"
   bool listExcluded = false;  // "listExcluded"
+  bool alert = false;         // "alert": the user waits to hear the buddy is available
   bool external = false;      // "external"
   bool chatAllowed = true;    // "chatAllowed"
   std::u16string buddyText;   // "buddyText"

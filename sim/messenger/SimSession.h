@@ -219,6 +219,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // user (selfJid, without case) or break through the mute count as priority.
   int GetPriorityUnreadCount() const override;
   bool HasUnreadAtMe() const override;
+  // An unread message mentions the session itself (everyone in it).
+  bool HasUnreadAtAll() const override;
   ns_kavo_messager::IMessengerMessage* GetMessageByTime(LONGLONG serverTime) const override;
   std::u16string selfJid;
   // The unread messages outside the priority count; none for a dot-only session.

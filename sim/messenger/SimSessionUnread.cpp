@@ -33,6 +33,18 @@ bool SimSession::HasUnreadAtMe() const {
   return false;
 }
 
+bool SimSession::HasUnreadAtAll() const {
+  const std::u16string everyone = id_ + u".atall";
+  for (const auto& message : messages_) {
+    if (!message->unread) continue;
+    ns_kavo_messager::MentionList mentions;
+    message->GetMentions(mentions);
+    for (const ns_kavo_messager::MentionItem& mention : mentions)
+      if (mention.jid == id_ || mention.jid == everyone) return true;
+  }
+  return false;
+}
+
 int SimSession::GetUnreadBadgeCount() const {
   if (reported) return reported->badge;
   if (unreadDotOnly) return 0;

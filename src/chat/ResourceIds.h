@@ -25,6 +25,68 @@ constexpr const WCHAR* kImageChatListRowHoverDark = u"LIST_ITEM_DARK_HOVER.SVG";
 constexpr const WCHAR* kImageChatListRowHoverDeepDark = u"LIST_ITEM_HOVER_DEEPDARK.SVG";
 constexpr const WCHAR* kImageChatListRedDot = u"NEW_MSG_RED_DOT.SVG";
 constexpr const WCHAR* kImageChatListRedDotWhite = u"NEW_MSG_RED_DOT_WHITE.SVG";
+// A chat list row's further texts: the mention mark, the close button's accessible name
+// (with the row's prefix and name), a header's show and hide hints, the mark of a text
+// still being sent, the contact-request states (received: sent, accepted, declined; sent
+// by the user: the same three) and the header buttons' tooltips and accessible names.
+constexpr UINT kStringChatListMentionMe = 12364;
+constexpr UINT kStringChatListUnreadable = 12586;
+constexpr UINT kStringChatListCloseAcc = 12778;
+constexpr UINT kStringChatListShow = 12485;
+constexpr UINT kStringChatListHide = 12486;
+constexpr UINT kStringChatListPendingText = 12363;
+constexpr UINT kStringChatListRequestReceived = 13268;
+constexpr UINT kStringChatListRequestReceivedAccepted = 13269;
+constexpr UINT kStringChatListRequestReceivedDeclined = 13270;
+constexpr UINT kStringChatListRequestSent = 13271;
+constexpr UINT kStringChatListRequestSentAccepted = 13272;
+constexpr UINT kStringChatListRequestSentDeclined = 13273;
+constexpr UINT kStringChatListMenuButton = 2259;
+constexpr UINT kStringChatListCategoryMenu = 12766;
+constexpr UINT kStringChatListAddRobot = 12514;
+constexpr UINT kStringChatListNewChatTip = 13101;
+constexpr UINT kStringChatListNewChatAcc = 12631;
+constexpr UINT kStringChatListLinkSuffix = 2277;
+// A chat list row's marks: the failed send (light and dark, plain and on the current row),
+// the account marks (current, dark, plain), the close button and a header's arrow.
+constexpr const WCHAR* kImageChatListSendFail = u"MSG_SEND_FAIL_LIGHT_NORMAL.SVG";
+constexpr const WCHAR* kImageChatListSendFailCurrent = u"MSG_SEND_FAIL_LIGHT_SELECTED.SVG";
+constexpr const WCHAR* kImageChatListSendFailDark = u"MSG_SEND_FAIL_DARK_NORMAL.SVG";
+constexpr const WCHAR* kImageChatListSendFailDarkCurrent = u"MSG_SEND_FAIL_DARK_SELECTED.SVG";
+constexpr const WCHAR* kImageChatListAccountMarkCurrent = u"external_indicator_hover.svg";
+constexpr const WCHAR* kImageChatListAccountMarkDark = u"deactivated_indicator_dark.svg";
+constexpr const WCHAR* kImageChatListAccountMark = u"external_indicator.svg";
+constexpr const WCHAR* kImageChatListClosePushed = u"LIST_ITEM_CLOSE_BTN_PUSHED.SVG";
+constexpr const WCHAR* kImageChatListClosePushedHover = u"LIST_ITEM_CLOSE_BTN_PUSHED_HOVER.SVG";
+constexpr const WCHAR* kImageChatListCloseNormal = u"LIST_ITEM_CLOSE_BTN_NORMAL.SVG";
+constexpr const WCHAR* kImageChatListCloseNormalHover = u"LIST_ITEM_CLOSE_BTN_NORMAL_HOVER.SVG";
+constexpr const WCHAR* kImageChatListArrowHoverLight = u"CATEGORE_V_ARROW_HOVER_LIGHT.SVG";
+constexpr const WCHAR* kImageChatListArrowPress = u"CATEGORE_V_ARROW_PRESS.SVG";
+constexpr const WCHAR* kImageChatListArrowHoverGray = u"CATEGORE_V_ARROW_HOVER_GRAY.SVG";
+constexpr const WCHAR* kImageChatListArrowHover = u"CATEGORE_V_ARROW_HOVER.SVG";
+// A chat list avatar's icons: the special rows' (dark, light and on the current row), the
+// broadcast group's, a meeting room's and the muted bell (drawn in the colour after "|:").
+constexpr const WCHAR* kImageChatListStarredDark = u"STARRED_MESSAGE_SHAPE_DARK.SVG";
+constexpr const WCHAR* kImageChatListStarredLight = u"STARRED_MESSAGE_SHAPE_LIGHT.SVG";
+constexpr const WCHAR* kImageChatListStarredCurrentDark = u"STARRED_MESSAGE_SHAPE_SELECT_DARK.SVG";
+constexpr const WCHAR* kImageChatListStarredCurrentLight =
+    u"STARRED_MESSAGE_SHAPE_SELECT_LIGHT.SVG";
+constexpr const WCHAR* kImageChatListBroadcastDark = u"BROADCAST_GROUP_AVATAR.SVG";
+constexpr const WCHAR* kImageChatListBroadcastLight = u"BROADCAST_GROUP_AVATAR_LIGHT.SVG";
+constexpr const WCHAR* kImageChatListBroadcastCurrentDark = u"BROADCAST_GROUP_AVATAR_SELECTED.SVG";
+constexpr const WCHAR* kImageChatListBroadcastCurrentLight =
+    u"BROADCAST_GROUP_AVATAR_LIGHT_SELECTED.SVG";
+constexpr const WCHAR* kImageChatListAllFilesDark = u"STARRED_ALL_FILES_DARK.SVG";
+constexpr const WCHAR* kImageChatListAllFilesLight = u"STARRED_ALL_FILES_LIGHT.SVG";
+constexpr const WCHAR* kImageChatListAllFilesCurrentDark = u"STARRED_ALL_FILES_SELECT_DARK.SVG";
+constexpr const WCHAR* kImageChatListAllFilesCurrentLight = u"STARRED_ALL_FILES_SELECT_LIGHT.SVG";
+constexpr const WCHAR* kImageChatListNewChat = u"LIST_NEW_CHAT_NORMAL.SVG";
+constexpr const WCHAR* kImageChatListNewChatCurrent = u"LIST_NEW_CHAT_SELECTED.SVG";
+constexpr const WCHAR* kImageChatListSystemDark = u"SYSTEM_NOTIFICATION_DARK_NORMAL.SVG";
+constexpr const WCHAR* kImageChatListSystemLight = u"SYSTEM_NOTIFICATION_LIGHT_NORMAL.SVG";
+constexpr const WCHAR* kImageChatListSystemCurrent = u"SYSTEM_NOTIFICATION_DARK_SELECTED.SVG";
+constexpr const WCHAR* kImageChatListRoomIcon = u"ICON_KAVO_ROOM.SVG";
+constexpr const WCHAR* kImageChatListMutedBell = u"bell_muted.svg";
 // The placeholder shown while no page is open.
 constexpr UINT kStringStartChat = 13571;
 // The information-barrier warning: while it is queued, no other warning joins the queue.

@@ -169,6 +169,9 @@ TEST_F(ChatCallbackManagerTest, OpeningASessionMakesItCurrentOnTheChatPage) {
   EXPECT_NE(bo, &host);
   EXPECT_TRUE(chat->IsCurrentSession(u"bo@sim.local"));
   EXPECT_EQ(host.calls.back(), "OnDeactivate") << "alex's page was hidden";
+  // The rows read an open page's compose box while the pages close: close them while the
+  // double still stands in for alex's page.
+  ChatPageControllerTestApi::CloseAll(*pages);
 }
 
 TEST_F(ChatCallbackManagerTest, ChangeCodesReachTheSessionsPage) {

@@ -408,8 +408,9 @@ TEST_F(ChatListItemEvents, TheAccessibleTextsOfRowsAndHeaders) {
   alex->SetUnreadCounts(0, 0, 0);
   EXPECT_EQ(std::u16string(alex->GetAccText().GetData()), u"Alex Rivera,");
   group->SetUnreadCounts(2, 2, 0);
+  // The sample's design team holds a mention of the user and the user's failed sends.
   EXPECT_EQ(std::u16string(group->GetAccText().GetData()),
-            u"Group chat, Design Team,2 unread messages,");
+            u"Group chat, Design Team,2 unread messages,[@Me],Message not sent");
 
   // A header reads what it shows folded: its number, else its dot, and a failed send.
   DuiLib::CControlUI* number = header->FindSubControl(u"lb_unreadmsg_in_all");

@@ -16,7 +16,7 @@
 #include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/NewAvatarUI.h"
-#include "support/module/ModuleFixture.h"
+#include "support/chat/ChatListRowFixture.h"
 
 class CChatListItemTestApi {
  public:
@@ -83,7 +83,7 @@ Json::Value UnreadMessage(const char* session, const char* id, const char* sende
   return m;
 }
 
-class ChatListItemTest : public pt::test::ModuleFixture {
+class ChatListItemTest : public pt::test::ChatListRowFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
     Json::Value& messages = root["messages"];
@@ -99,33 +99,6 @@ class ChatListItemTest : public pt::test::ModuleFixture {
     return true;
   }
 
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    if (HasFatalFailure()) return;
-    Host().Script().SignIn(0);
-    Pump();
-    list = new DuiLib::CListUI;
-    pm.AttachDialog(list);
-  }
-
-  // A row in the list, initialised as the panel's rows are.
-  CChatListItem* AddRow(int kind, int category, const WCHAR* sessionId) {
-    auto* row = new CChatListItem(&pm, kind, category, sessionId);
-    EXPECT_TRUE(list->Add(row));
-    return row;
-  }
-
-  static DuiLib::CControlUI* Control(CChatListItem* row, const WCHAR* name) {
-    return row->FindSubControl(name);
-  }
-  static bool Shown(CChatListItem* row, const WCHAR* name) {
-    DuiLib::CControlUI* control = Control(row, name);
-    return control && control->IsVisible();
-  }
-  static std::u16string Text(CChatListItem* row, const WCHAR* name) {
-    DuiLib::CControlUI* control = Control(row, name);
-    return control ? std::u16string(control->GetText().GetData()) : std::u16string();
-  }
   // The row's counts read again, and the number and dot shown for them.
   static void Refresh(CChatListItem* row) {
     row->RefreshUnreadCounts();
@@ -133,9 +106,6 @@ class ChatListItemTest : public pt::test::ModuleFixture {
     row->UpdateBadge();
     row->UpdateRedDot();
   }
-
-  DuiLib::CPaintManagerUI pm;
-  DuiLib::CListUI* list = nullptr;  // owned by pm
 };
 
 TEST_F(ChatListItemTest, TheLayoutHoldsEveryControlTheRowBinds) {
@@ -256,7 +226,7 @@ TEST_F(ChatListItemTest, TheTimeShowsInPortraitOnlyAndTheColourFollowsTheTheme) 
   ASSERT_NE(session, nullptr);
   ASSERT_NE(session->GetLastMessage(), nullptr);
   Vrel::CStringW expected;
-  FormatMessageTimestamp(session->GetLastMessage()->GetTime() / 1000000, expected);
+  FormatChatListTime(session->GetLastMessage()->GetTime() / 1000000, expected);
   ASSERT_FALSE(expected.IsEmpty());
 
   struct Row {

@@ -377,6 +377,8 @@ TEST(ChatDataSetTest, AWrongValueOrAnUnknownReferenceIsRefusedWithItsKeyPath) {
        "sessions[2].broadcast: only a group can broadcast"},
       {"channel mark not a flag", Edited([](V& r) { r["sessions"][1]["channel"] = 1; }),
        "sessions[1].channel: expected true or false"},
+      {"alert not a flag", Edited([](V& r) { r["buddies"][1]["alert"] = "on"; }),
+       "buddies[1].alert: expected true or false"},
       {"hidden mark not a flag", Edited([](V& r) { r["buddies"][2]["hiddenFromChat"] = "yes"; }),
        "buddies[2].hiddenFromChat: expected true or false"},
       {"robot link not a text", Edited([](V& r) { r["app"]["robotLink"] = 5; }),
@@ -462,6 +464,40 @@ TEST(ChatDataSetTest, APinOfAMessageNotLoadedIsKeptAndFindsNothing) {
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(std::u16string(group->GetPinnedMessageId()), u"g-9");
   EXPECT_EQ(group->GetMessageById(u"g-9"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChatDataSetTest, AlertsMentionsOfEveryoneAndScriptedDraftsReachTheModule) {
+  auto host = HostOn(Edited([](Json::Value& r) {
+                       r["buddies"][1]["alert"] = true;
+                       Json::Value everyone;
+                       everyone["session"] = "g@x";
+                       everyone["id"] = "g-all";
+                       everyone["sender"] = "ann@x";
+                       everyone["read"] = false;
+                       everyone["time"] = 400;
+                       everyone["mentions"][0]["jid"] = "g@x";
+                       everyone["mentions"][0]["start"] = 0;
+                       everyone["mentions"][0]["end"] = 1;
+                       everyone["mentions"][0]["type"] = 2;
+                       r["messages"].append(everyone);
+                     }).c_str());
+  ASSERT_NE(host, nullptr);
+  IKavoMessenger& m = host->Messenger();
+  EXPECT_TRUE(m.GetBuddyWithJid(u"ann@x", 0, 0)->IsAlertOn());
+  EXPECT_FALSE(m.GetBuddyWithJid(u"bob@x", 0, 0)->IsAlertOn());
+  EXPECT_TRUE(m.GetSessionById(u"g@x")->HasUnreadAtAll());
+  EXPECT_FALSE(m.GetSessionById(u"ann@x")->HasUnreadAtAll());
+
+  EXPECT_TRUE(host->Script().SetDraft(u"ann@x", u"half a thought"));
+  ChatDraftRecord draft;
+  EXPECT_TRUE(m.GetSessionById(u"ann@x")->GetDraft(draft));
+  EXPECT_EQ(draft.text, u"half a thought");
+  EXPECT_GT(draft.draftTime, 0);
+  EXPECT_FALSE(host->Script().SetDraft(u"nobody@x", u"lost"));
 }
 
 }  // namespace

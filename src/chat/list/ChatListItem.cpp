@@ -10,6 +10,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
 #include "controls/DebugLine.h"
+#include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/LabelUI.h"
@@ -209,6 +210,31 @@ void CChatListItem::BindControls() {
   if (m_pDraftPortrait) m_pDraftPortrait->SetText(module_res::Text(chat_res::kStringChatListDraft));
   if (m_pUnstar) m_pUnstar->SetToolTip(module_res::Text(chat_res::kStringChatListUnstar));
   if (m_pDeactivated) m_pDeactivated->SetVisible(false);
+  if (m_pMenu) {
+    m_pMenu->SetAttribute(u"dropdown", u"true");
+    if (m_pMenu->HasAccObject() && HasAccObject())
+      m_pMenu->GetAccProxyObject()->SetDisplayName(
+          module_res::Text(chat_res::kStringChatListMenuButton));
+  }
+  if (m_pCollapseIcon) {
+    m_pCollapseIcon->SetAttribute(u"dropdown", u"true");
+    if (DuiLib::CAccProxyObject* acc = m_pCollapseIcon->GetAccProxyObject())
+      acc->SetDisplayName(module_res::Text(chat_res::kStringChatListCategoryMenu));
+  }
+  if (m_pAddNew) {
+    // The robot category's button opens an address; the others open the new-chat menu.
+    const bool link = m_category == kCategoryRobot;
+    m_pAddNew->SetAttribute(u"dropdown", link ? u"false" : u"true");
+    if (link) m_pAddNew->SetCustomizeAccRole(u"link");
+    const UINT tip = link ? chat_res::kStringChatListAddRobot : chat_res::kStringChatListNewChatTip;
+    const UINT name =
+        link ? chat_res::kStringChatListAddRobot : chat_res::kStringChatListNewChatAcc;
+    m_pAddNew->SetToolTip(module_res::Text(tip));
+    if (DuiLib::CAccProxyObject* acc = m_pAddNew->GetAccProxyObject()) {
+      acc->SetDisplayName(module_res::Text(name));
+      if (link) acc->SetSuffixName(module_res::Text(chat_res::kStringChatListLinkSuffix));
+    }
+  }
   RefreshAll();
 }
 

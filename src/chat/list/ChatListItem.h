@@ -34,8 +34,9 @@ namespace Skarn {
 class CNewAvatarUI;
 }
 namespace ns_kavo_messager {
+class IMessengerMessage;
 class IMessengerSession;
-}
+}  // namespace ns_kavo_messager
 
 // Told by a row shortly after the keyboard focus left one of its controls.
 class IChatListItemAccEventSink {
@@ -245,6 +246,26 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   // The tip that points new users to the add button; closing it sets *closedFlag.
   void ShowAddButtonTip(int* closedFlag);
 
+  // ---- elements ----
+  // The time texts of the last message and of the newest contact request; empty without.
+  Vrel::CStringW GetLastMessageTimeText() const;
+  Vrel::CStringW GetRequestTimeText() const;
+  // The last message's one-line summary, its sender's name and whether the line takes no
+  // sender prefix (a notice); false without session, message or messenger.
+  bool GetLastMessageText(Vrel::CStringW& text, Vrel::CStringW& senderName, bool& noPrefix);
+  // The system-notification row's line: the newest request's name and state.
+  Vrel::CStringW GetRequestText() const;
+  // The draft the row shows instead of the last message; true when there is one.
+  bool GetDraftText(Vrel::CStringW& text) const;
+  bool HasLastMessageText() const { return !m_lastMessageText.IsEmpty(); }
+  bool HasUnreadAtMe() const;
+  bool HasUnreadAtAllUnmuted() const;
+  // 1 a mention of the user, 2 of everyone, else none.
+  void SetMentionMark(int mark);
+  const Vrel::CStringW& GetMentionMark() const { return m_mentionMark; }
+  bool ShouldShowCloseButton() const;
+  bool ShouldShowMenuButton() const;
+
  private:
   friend class CChatListItemTestApi;
   // Backend times are microseconds; the row keeps seconds.
@@ -358,4 +379,12 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   static bool CategoryMenuMayOpen();
   ChatListItemAnnouncer m_announcer{*this};
   bool m_holdsMenuRef = false;
+
+  // ---- elements ----
+  // Hands the message's emoji spans and text to the row's emoji parser.
+  void ParseMessageEmoji(ns_kavo_messager::IMessengerMessage* message, const Vrel::CStringW& text);
+  DuiLib::CLabelUI* ShownNameLabel() const { return IsHeader() ? m_pCategoryName : m_pName; }
+  DWORD HeaderNameColor() const;
+  // The picture file, and its hovered form while the row is hovered.
+  void ShowAvatarPicture(const WCHAR* path);
 };

@@ -1,13 +1,17 @@
-// The row's visible elements: which part of the layout shows, the name, the time, the
-// unread number and the red dot, and the row's colour. The elements whose drawing is not
-// built yet keep the look the layout gives them.
+// The row's visible elements drawn from its state: which part of the layout shows, the
+// background, the name and its sign, the unread number, the red dot, the marks, the hover
+// buttons and a header's controls. The texts and the avatar have files of their own.
 
 #include "chat/list/ChatListItem.h"
 
 #include "chat/ResourceIds.h"
-#include "chat/services/ChatTimeHelpers.h"
+#include "chat/IPTUIChatManager.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/WindowHelpers.h"
+#include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/LabelUI.h"
+#include "skarn/Globals.h"
 #include "skarn/NewAvatarUI.h"
 #include "host/IKavoMessenger.h"
 #include "host/IYLPTAppAPI.h"
@@ -27,6 +31,10 @@ constexpr DWORD kRowBkDeepDark = 0xFF0F0F0F;
 constexpr DWORD kRowTextOnCurrent = 0xFFFFFFFF;
 constexpr DWORD kRowBadgeTextOnCurrent = 0xFF000000;
 constexpr DWORD kRowTextSecondary = 0xFF747487;
+constexpr DWORD kRowAlert = 0xFFE02828;
+constexpr DWORD kRowAlertDeepDark = 0xFFFF5C5C;
+constexpr int kMentionMe = 1;
+constexpr int kMentionAll = 2;
 
 RECT RowPadding(int left, int top, int right, int bottom) { return RECT{left, top, right, bottom}; }
 
@@ -99,29 +107,16 @@ void CChatListItem::UpdateName() {
   }
   UpdateNameColor();
   UpdateDeactivatedIndicator();
-}
-
-void CChatListItem::UpdateTime() {
-  if (!m_pTime) return;
-  LONGLONG seconds = 0;
-  if (m_kind == kKindSystemNotification) {
-    ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-    ns_kavo_messager::IMessengerSystemNotice* request =
-        messenger && messenger->GetRequestCount() != 0 ? messenger->GetRequestAt(0) : nullptr;
-    seconds = request ? request->GetTime() / kMicrosecondsPerSecond : 0;
-  } else {
-    seconds = LastMessageSeconds(GetSession());
+  if (m_pAvatar && m_pAvatar->HasAccObject()) {
+    m_pAvatar->GetAccProxyObject()->SetDisplayName(name);
+    m_pAvatar->SetCustomizeAccRole(u"pushbutton");
   }
-  Vrel::CStringW text;
-  if (seconds > 0) FormatMessageTimestamp(seconds, text);
-  m_timeText = text;
-  const bool show = !m_landscape && !text.IsEmpty();
-  if (show) {
-    m_pTime->SetText(text);
-    m_pTime->SetTextColor(m_current ? kRowTextOnCurrent : kRowTextSecondary);
-    m_pTime->SetPadding(RowPadding(8, 3, 8, 0));
+  if (m_pClose && m_pClose->HasAccObject() && HasAccObject()) {
+    const Vrel::CStringW prefix(GetAccProxyObject()->GetPrefixName().GetData());
+    const Vrel::CStringW target = prefix + u" " + name;
+    m_pClose->GetAccProxyObject()->SetDisplayName(
+        module_res::Formatted(chat_res::kStringChatListCloseAcc, target.GetString()));
   }
-  m_pTime->SetVisible(show);
 }
 
 void CChatListItem::UpdateBadge() {
@@ -177,7 +172,6 @@ void CChatListItem::UpdateRedDot() {
   m_pUnreadDotInAll->SetVisible(dot);
 }
 
-// The elements below keep the layout's look until their drawing is built.
 void CChatListItem::UpdateBackground() {
   if (!m_pCategoryBk || !m_pNormalBk) return;
   const int theme = GetTheme();
@@ -207,10 +201,7 @@ void CChatListItem::UpdateNameColor() {
   const int theme = GetTheme();
   if (IsHeader()) {
     if (!m_pCategoryName) return;
-    DWORD colour = kRowTextSecondary;
-    if (m_landscape && theme == 2) colour = 0xFF9393AE;
-    else if (m_landscape && theme == 3) colour = 0xFF858585;
-    m_pCategoryName->SetTextColor(colour);
+    m_pCategoryName->SetTextColor(HeaderNameColor());
     return;
   }
   // Rows: current, selected or hovered, and the rest, by layout and theme.
@@ -227,28 +218,225 @@ void CChatListItem::UpdateNameColor() {
   for (DuiLib::CLabelUI* label : {m_pName, m_pPublicSign})
     if (label) label->SetTextColor(colour);
 }
-void CChatListItem::UpdateNameToolTip() {}
-void CChatListItem::FitCategoryName() {}
-void CChatListItem::UpdateLastMessage() {}
-void CChatListItem::UpdateDraftLabel() {}
-void CChatListItem::UpdateMentionLabel() {}
-void CChatListItem::UpdateSendFailIcon() {}
-void CChatListItem::UpdateAvailableAlertBell() {}
-void CChatListItem::UpdateDeactivatedIndicator() {}
-void CChatListItem::UpdateCloseButton() {}
-void CChatListItem::UpdateMenuButton() {}
-void CChatListItem::UpdateCategoryControls() {}
-void CChatListItem::UpdateCategoryShowState() {}
-void CChatListItem::UpdateFocusFrameColors() {}
-void CChatListItem::UpdateAvatar() {
-  if (!m_pAvatar) return;
-  // The one-line rows are lower, so their avatar is too. The pictures and marks come later;
-  // until then the avatar shows the name's initials.
-  const int side = m_landscape ? 28 : 36;
-  m_pAvatar->SetFixedWidth(side);
-  m_pAvatar->SetFixedHeight(side);
-  m_pAvatar->SetPadding(RowPadding(4, 2, 0, 0));
-  m_pAvatar->SetUserName(GetDisplayName());
-  m_pAvatar->SetVisible(true);
+void CChatListItem::FitCategoryName() {
+  if (!m_pCategoryName) return;
+  int width = GetWidth();
+  for (DuiLib::CControlUI* control :
+       {static_cast<DuiLib::CControlUI*>(m_pCollapseIcon),
+        static_cast<DuiLib::CControlUI*>(m_pUnreadInAll),
+        static_cast<DuiLib::CControlUI*>(m_pCategoryShowState), m_pUnreadDot, m_pUnreadDotInAll,
+        static_cast<DuiLib::CControlUI*>(m_pAddNew)})
+    if (control && control->IsVisible()) width -= GetControlOuterWidth(control);
+  const RECT padding = m_pCategoryName->GetPadding();
+  width -= padding.left + padding.right;
+  if (width >= 0) m_pCategoryName->SetMaxWidth(width);
 }
-void CChatListItem::UpdatePresence() {}
+
+void CChatListItem::UpdateDraftLabel() {
+  if (!m_pDrafts || !m_pDraftPortrait) return;
+  m_pDrafts->SetVisible(false);
+  m_pDraftPortrait->SetVisible(false);
+  if (m_searchResult) return;
+  // In the one-line layout a mention mark takes the draft mark's place.
+  if (m_landscape && (HasUnreadAtMe() || HasUnreadAtAllUnmuted())) return;
+  Vrel::CStringW draft;
+  if (!GetDraftText(draft)) return;
+  m_pDrafts->SetTextColor(m_landscape && GetTheme() == 3 ? kRowAlertDeepDark : kRowAlert);
+  if (m_landscape) m_pDrafts->SetVisible(!m_current);
+  else m_pDraftPortrait->SetVisible(true);
+}
+
+void CChatListItem::UpdateMentionLabel() {
+  if (IsHeader() || !m_pMentioned) return;
+  SetMentionMark(HasUnreadAtMe() ? kMentionMe : HasUnreadAtAllUnmuted() ? kMentionAll : 0);
+  if (m_mentionMark.IsEmpty()) {
+    m_pMentioned->SetText(u"");
+    m_pMentioned->SetVisible(false);
+    return;
+  }
+  m_pMentioned->SetText(m_mentionMark);
+  m_pMentioned->SetTextColor(m_current                        ? kRowTextOnCurrent
+                             : m_landscape && GetTheme() == 3 ? kRowAlertDeepDark
+                                                              : kRowAlert);
+  m_pMentioned->SetVisible(true);
+}
+
+void CChatListItem::SetMentionMark(int mark) {
+  if (mark == kMentionMe) m_mentionMark = module_res::Text(chat_res::kStringChatListMentionMe);
+  else if (mark == kMentionAll) m_mentionMark = Skarn::g_strAtAll.c_str();
+  else m_mentionMark.Empty();
+}
+
+void CChatListItem::UpdateSendFailIcon() {
+  const bool counts = (m_kind >= kKindHeader && m_kind <= kKindChannel) || m_kind == kKindSelf;
+  if (!counts || m_searchResult) return;
+  const bool header = IsHeader();
+  if (header && !InCategory()) return;
+  DuiLib::CControlUI* mark = header ? m_pSendFailInAll : m_pSendFail;
+  if (!mark) return;
+  if (m_sendFailed == 0) {
+    mark->SetVisible(false);
+    return;
+  }
+  const bool dark = m_landscape && IsDark();
+  const WCHAR* image = dark ? (m_current ? chat_res::kImageChatListSendFailDarkCurrent
+                                         : chat_res::kImageChatListSendFailDark)
+                            : (m_current ? chat_res::kImageChatListSendFailCurrent
+                                         : chat_res::kImageChatListSendFail);
+  mark->SetBkImage(RowImageAttr(image, u"restype='TKIMGRES' "));
+  const int right = header && m_category != kCategoryStarred ? 5 : 8;
+  mark->SetPadding(m_landscape ? RowPadding(0, 8, right, 0) : RowPadding(0, 12, right, 0));
+  mark->SetVisible(true);
+}
+
+void CChatListItem::UpdateAvailableAlertBell() {
+  if (!m_pAlertBell || !GetPTUIChatManager()) return;
+  CChatSessionService* service = GetChatSessionService();
+  const bool on = service && !m_sessionId.IsEmpty() && service->IsBuddyAlertOn(m_sessionId);
+  if (on)
+    m_pAlertBell->SetPadding(m_landscape ? RowPadding(0, 12, 11, 0) : RowPadding(0, 16, 11, 0));
+  m_pAlertBell->SetVisible(on);
+}
+
+void CChatListItem::UpdateDeactivatedIndicator() {
+  CChatSessionService* service = GetChatSessionService();
+  if (!m_pDeactivated || !service) return;
+  const bool deactivated = service->IsBuddyDeactivated(m_sessionId);
+  const bool disabled = !deactivated && service->IsBuddyDisabled(m_sessionId);
+  if (!deactivated && !disabled) {
+    m_pDeactivated->SetVisible(false);
+    return;
+  }
+  if (m_landscape) m_pDeactivated->SetPadding(RowPadding(4, 9, 4, 9));
+  else if (HasLastMessageText()) m_pDeactivated->SetPadding(RowPadding(4, 3, 4, 0));
+  else m_pDeactivated->SetPadding(RowPadding(4, 13, 4, 13));
+  m_pDeactivated->SetText(module_res::Text(deactivated ? chat_res::kStringSenderDeactivated
+                                                       : chat_res::kStringSenderDisabled));
+  if (m_current) {
+    m_pDeactivated->SetBkImage(RowImageAttr(chat_res::kImageChatListAccountMarkCurrent,
+                                            u"restype='TKIMGRES' corner='3,3,3,3'"));
+    m_pDeactivated->SetTextColor(0xFFF5F5F5);
+  } else if (IsDark()) {
+    m_pDeactivated->SetBkImage(RowImageAttr(chat_res::kImageChatListAccountMarkDark,
+                                            u"restype='TKIMGRES' corner='3,3,3,3' "));
+    m_pDeactivated->SetTextColor(0xFFB5ADC8);
+  } else {
+    m_pDeactivated->SetBkImage(
+        RowImageAttr(chat_res::kImageChatListAccountMark, u"restype='TKIMGRES' corner='3,3,3,3' "));
+    m_pDeactivated->SetTextColor(0xE50B0B4D);
+  }
+  m_pDeactivated->SetVisible(true);
+}
+
+bool CChatListItem::ShouldShowCloseButton() const {
+  return m_hovered && m_category == kCategoryOther && !IsRedDotOnly() && !HasBadge() &&
+         m_kind == kKindNewChat;
+}
+
+void CChatListItem::UpdateCloseButton() {
+  if (!m_pClose) return;
+  const bool show = ShouldShowCloseButton();
+  if (show) {
+    const WCHAR* const rest = u"restype='TKIMGRES' highcontrast_coloradaptive='true'";
+    if (m_selected && m_current) {
+      m_pClose->SetNormalImage(RowImageAttr(chat_res::kImageChatListClosePushed, rest));
+      m_pClose->SetHotImage(RowImageAttr(chat_res::kImageChatListClosePushedHover, rest));
+    } else if (m_hovered || m_selected) {
+      m_pClose->SetNormalImage(RowImageAttr(chat_res::kImageChatListCloseNormal, rest));
+      m_pClose->SetHotImage(RowImageAttr(chat_res::kImageChatListCloseNormalHover, rest));
+    }
+    m_pClose->SetPadding(m_landscape ? RowPadding(0, 8, 8, 0) : RowPadding(0, 12, 8, 0));
+  }
+  m_pClose->SetVisible(show);
+}
+
+bool CChatListItem::ShouldShowMenuButton() const {
+  if (!m_hovered || m_searchResult || m_totalUnread >= 1 || m_sendFailed != 0) return false;
+  return m_kind != kKindNewChat && m_kind != kKindStarred && m_kind != kKindAllFiles && !IsHeader();
+}
+
+namespace {
+
+// The menu button's pictures of one look: the arrow (normal, hot, pushed) and the
+// round background behind it.
+struct RowMenuImages {
+  const WCHAR* fore[3];
+  const WCHAR* back[3];
+};
+constexpr RowMenuImages kRowMenuSelect = {
+    {u"menu_dropdown_select_normal.svg", u"menu_dropdown_select_hover.svg",
+     u"menu_dropdown_select_pressed.svg"},
+    {u"menu_dropdown_select_normal_badge.svg", u"menu_dropdown_select_hover_badge.svg",
+     u"menu_dropdown_select_press_badge.svg"}};
+constexpr RowMenuImages kRowMenuDark = {
+    {u"menu_dropdown_dark_normal.svg", u"menu_dropdown_dark_hover.svg",
+     u"menu_dropdown_dark_press.svg"},
+    {u"menu_dropdown_dark_normal_badge.svg", u"menu_dropdown_dark_hover_badge.svg",
+     u"menu_dropdown_dark_press_badge.svg"}};
+constexpr RowMenuImages kRowMenuLight = {
+    {u"menu_dropdown_light_normal.svg", u"menu_dropdown_light_hover.svg",
+     u"menu_dropdown_light_pressed.svg"},
+    {u"menu_dropdown_light_normal_badge.svg", u"menu_dropdown_light_hover_badge.svg",
+     u"menu_dropdown_light_press_badge.svg"}};
+
+}  // namespace
+
+void CChatListItem::UpdateMenuButton() {
+  if (!m_pMenu) return;
+  const bool show = ShouldShowMenuButton();
+  if (show) {
+    const RowMenuImages& images = m_current  ? kRowMenuSelect
+                                  : IsDark() ? kRowMenuDark
+                                             : kRowMenuLight;
+    const WCHAR* const rest = u"restype='TKIMGRES' halign='center' valign='center'";
+    m_pMenu->SetForeImage(RowImageAttr(images.fore[0], rest));
+    m_pMenu->SetHotForeImage(RowImageAttr(images.fore[1], rest));
+    m_pMenu->SetPushedForeImage(RowImageAttr(images.fore[2], rest));
+    m_pMenu->SetNormalImage(RowImageAttr(images.back[0], rest));
+    m_pMenu->SetHotImage(RowImageAttr(images.back[1], rest));
+    m_pMenu->SetPushedImage(RowImageAttr(images.back[2], rest));
+    m_pMenu->SetPadding(m_landscape ? RowPadding(0, 8, 8, 0) : RowPadding(0, 12, 8, 0));
+  }
+  m_pMenu->SetVisible(show);
+}
+
+void CChatListItem::UpdateCategoryControls() {
+  if (!IsHeader() || !m_pCollapseIcon || !m_pUnreadInAll || !m_pSendFailInAll || !m_pAddNew) return;
+  const bool dark = m_landscape && IsDark();
+  const int top = m_landscape ? 9 : 14;
+  m_pUnreadInAll->SetPadding(RowPadding(0, top, 8, 0));
+  m_pSendFailInAll->SetPadding(RowPadding(0, top, 8, 0));
+  m_pCollapseIcon->SetPadding(RowPadding(10, m_landscape ? 9 : 12, 0, 0));
+  m_pCollapseIcon->SetHotImage(RowImageAttr(
+      dark ? chat_res::kImageChatListArrowHoverGray : chat_res::kImageChatListArrowHoverLight,
+      u"restype='TKIMGRES' highcontrast_coloradaptive='true'"));
+  m_pCollapseIcon->SetPushedImage(
+      RowImageAttr(dark ? chat_res::kImageChatListArrowHover : chat_res::kImageChatListArrowPress,
+                   u"restype='TKIMGRES' source='2,2,18,18' highcontrast_coloradaptive='true'"));
+  m_pCollapseIcon->SetVisible(m_category == kCategoryOther);
+  m_pAddNew->SetVisible(ShouldShowAddButton());
+}
+
+DWORD CChatListItem::HeaderNameColor() const {
+  const int theme = GetTheme();
+  if (m_landscape && theme == 2) return 0xFF9393AE;
+  if (m_landscape && theme == 3) return 0xFF858585;
+  return kRowTextSecondary;
+}
+
+void CChatListItem::UpdateCategoryShowState() {
+  if (!IsHeader() || !m_pCategoryShowState) return;
+  m_pCategoryShowState->SetText(
+      module_res::Text(m_expanded ? chat_res::kStringChatListHide : chat_res::kStringChatListShow));
+  m_pCategoryShowState->SetTextColor(HeaderNameColor());
+  m_pCategoryShowState->SetVisible(m_headerHovered || m_selected);
+}
+
+void CChatListItem::UpdateFocusFrameColors() {
+  const DWORD colour = IsDark() ? 0xFFFFFFFF : 0xFF333333;
+  for (DuiLib::CControlUI* control :
+       {static_cast<DuiLib::CControlUI*>(m_pCollapseIcon),
+        static_cast<DuiLib::CControlUI*>(m_pAddNew), static_cast<DuiLib::CControlUI*>(m_pAvatar),
+        static_cast<DuiLib::CControlUI*>(m_pClose), static_cast<DuiLib::CControlUI*>(m_pMenu)})
+    if (control) control->SetFocusColor(colour);
+}

@@ -10,6 +10,7 @@
 
 #include "chat/items/LinkActionItem.h"
 #include "chat/messages/IAddMessageHandler.h"
+#include "host/MessengerRecords.h"
 #include "module/PTUIPagePanel.h"
 #include "vadorar/StringT.h"
 
@@ -100,6 +101,17 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The capture is over: the window gets back the layered style the capture took away.
   void RestoreLayeredWindow();
 
+  // ---- the compose box ----
+  // Its text, its embedded objects, its content with the style map, and the text still
+  // waiting to be sent; empty and 0 while the page has no compose box.
+  void GetInputText(Vrel::CStringW& text) const { text.Empty(); }
+  int GetInputObjectCount() const { return 0; }
+  void GetInputContent(Vrel::CStringW& text, ns_kavo_messager::StyleRangeMap& styles) const {
+    text.Empty();
+    styles.clear();
+  }
+  const Vrel::CStringW& GetPendingText() const { return m_strPendingText; }
+
   // DuiLib::INotifyUI: the window's "asyncop_" operations of this page.
   void Notify(DuiLib::TNotifyUI& msg) override;
 
@@ -134,4 +146,5 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CStringW m_strCaptureText;
   int m_nCaptureFlag = 0;
   bool m_bMinimizedForCapture = false;
+  Vrel::CStringW m_strPendingText;
 };

@@ -298,6 +298,8 @@ class CChatSessionService : public ISessionService {
   Vrel::CStringW GetBuddyNameById(const WCHAR* jid);
   bool IsBuddyDeactivated(const WCHAR* jid);
   bool IsBuddyDisabled(const WCHAR* jid);
+  // The user asked to hear when the buddy becomes available; false without the buddy.
+  bool IsBuddyAlertOn(const WCHAR* jid);
   bool IsBuddyExternal(const WCHAR* jid);
   // The message is a reply inside a thread; false when the message is not found.
   bool IsMessageComment(const WCHAR* sessionId, const WCHAR* messageId);

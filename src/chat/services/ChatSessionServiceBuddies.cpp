@@ -95,6 +95,11 @@ bool CChatSessionService::IsBuddyDeactivated(const WCHAR* jid) {
   return buddy && buddy->GetAccountStatus() == ns_kavo_messager::BuddyAccount_Deactivated;
 }
 
+bool CChatSessionService::IsBuddyAlertOn(const WCHAR* jid) {
+  IMessengerBuddy* buddy = DirectLookup(GetMessenger(), jid);
+  return buddy && buddy->IsAlertOn();
+}
+
 bool CChatSessionService::IsBuddyDisabled(const WCHAR* jid) {
   IMessengerBuddy* buddy = DirectLookup(GetMessenger(), jid);
   return buddy && buddy->GetAccountStatus() == ns_kavo_messager::BuddyAccount_Disabled;

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int64_t kChatTimeSecondsPerDay = 86400;
+// 1 January 3000 (UTC): a later time is a broken value, not a date to show.
+constexpr int64_t kChatTimeLastShown = 32503680000;
 // The names a group title shows before "...".
 constexpr int kChatTimeMaxJoinedNames = 8;
 // The highlight behind found text (COLORREF, blue in the low byte).
@@ -120,6 +122,17 @@ void FormatMessageTimestamp(int64_t time, Vrel::CStringW& text) {
     text += u" ";
     text += clock;
   }
+}
+
+void FormatChatListTime(int64_t time, Vrel::CStringW& text) {
+  text.Empty();
+  if (time <= 0 || time >= kChatTimeLastShown) return;
+  const Vrel::CTime when(time);
+  ChatTimeDay day;
+  if (!ChatTimePlaceDay(when, day)) return;
+  if (day.today) text = when.Format(Skarn::Is24TimeFormat() ? u"%#H:%M" : u"%#I:%M %p");
+  else if (day.yesterday) text = module_res::Text(chat_res::kStringYesterday);
+  else text = when.Format(u"%x");
 }
 
 void ComputeFilterTimeRange(UINT kind, const FilterTimeRange* custom, int64_t& start,

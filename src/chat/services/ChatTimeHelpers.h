@@ -28,6 +28,11 @@ Vrel::CStringW FormatDayLabel(const Vrel::CTime& time, bool* isToday = nullptr,
 // another day, another year.
 void FormatMessageTimestamp(int64_t time, Vrel::CStringW& text);
 
+// The time a chat list row shows (`time` in whole seconds since 1970): the time of day
+// in the user's clock for today, "Yesterday", else the date in the locale's short form.
+// Empty for a time at or before 1970 or from year 3000 on.
+void FormatChatListTime(int64_t time, Vrel::CStringW& text);
+
 // The custom range of a time filter: its label and its first and last day (only the
 // dates count).
 struct FilterTimeRange {

@@ -271,3 +271,58 @@ TEST_F(AvatarDrawing, TheHoveredPictureShowsWhileTheMouseIsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AvatarDrawing, GroupLooksDrawTheirMarksInTheRowsColours) {
+  constexpr DWORD kDiscColour = 0xFF336699;
+  struct Case {
+    const char* name;
+    bool channel;
+    bool current;
+    bool dark;
+    POINT markAt;
+    POINT discAt;
+    uint32_t mark;
+  };
+  const Case cases[] = {
+      {"several people, light", false, false, false, {13, 20}, {20, 20}, 0xFF39394D},
+      {"several people, current", false, true, false, {27, 20}, {20, 20}, 0xFFF5F5F5},
+      {"a channel, dark", true, false, true, {20, 20}, {20, 10}, 0xFFF5F5F5},
+      {"a channel, light", true, false, false, {12, 20}, {6, 20}, 0xFF39394D},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    avatar->SetUserName(u"Ann Lee");
+    avatar->SetAvatarBkColor(kDiscColour);
+    if (c.channel) avatar->SetChannelAvatar(u"g@groups", c.current, c.dark);
+    else avatar->SetMucAvatar(u"g@groups", c.current, c.dark);
+    EXPECT_EQ(avatar->GetSessionID(), u"g@groups");
+    EXPECT_EQ(avatar->GetGroupLook(),
+              c.channel ? CNewAvatarUI::kGroupLookChannel : CNewAvatarUI::kGroupLookMuc);
+    pt::Image pixels = Draw();
+    ASSERT_FALSE(pixels.Empty());
+    EXPECT_EQ(pixels.Pixel(c.markAt.x, c.markAt.y), c.mark);
+    EXPECT_EQ(pixels.Pixel(c.discAt.x, c.discAt.y), kDiscColour);
+  }
+  // Without a group look the initials come back in place of the marks.
+  avatar->ClearGroupLook();
+  EXPECT_EQ(avatar->GetGroupLook(), CNewAvatarUI::kGroupLookNone);
+}
+
+TEST(Avatar, TheRowsSettingsAreKeptAsGiven) {
+  CNewAvatarUI avatar;
+  EXPECT_EQ(avatar.GetPortraitType(), 0);
+  EXPECT_FALSE(avatar.IsIconShown());
+  avatar.SetPortraitType(1);
+  avatar.SetIconImage(u"res='ICON.SVG' restype='TKIMGRES'");
+  avatar.SetIconShown(true);
+  EXPECT_EQ(avatar.GetPortraitType(), 1);
+  EXPECT_EQ(avatar.GetIconImage(), u"res='ICON.SVG' restype='TKIMGRES'");
+  EXPECT_TRUE(avatar.IsIconShown());
+  avatar.SetIconImage(nullptr);
+  EXPECT_TRUE(avatar.GetIconImage().IsEmpty());
+  EXPECT_EQ(avatar.GetNotifyHandler(), nullptr);
+}
+
+}  // namespace
