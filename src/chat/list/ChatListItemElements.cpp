@@ -8,6 +8,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/WindowHelpers.h"
+#include "controls/UIHelpers.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/LabelUI.h"
@@ -255,6 +256,9 @@ void CChatListItem::UpdateMentionLabel() {
     return;
   }
   m_pMentioned->SetText(m_mentionMark);
+  // The mark is as wide as its text, so the line follows it without a gap.
+  if (const int width = CalcLabelTextSize(m_pMentioned, m_mentionMark.GetString(), false))
+    m_pMentioned->SetFixedWidth(width);
   m_pMentioned->SetTextColor(m_current                        ? kRowTextOnCurrent
                              : m_landscape && GetTheme() == 3 ? kRowAlertDeepDark
                                                               : kRowAlert);
