@@ -10,8 +10,11 @@
 #include "chat/ResourceIds.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/services/ChatTimeHelpers.h"
+#include "chat/services/ISessionService.h"
 #include "duilib/UIlib.h"
+#include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
+#include "sim/messenger/SimSession.h"
 #include "skarn/Globals.h"
 #include "skarn/NewAvatarUI.h"
 #include "support/chat/ChatListRowFixture.h"
@@ -158,6 +161,16 @@ TEST_F(ChatListItemElementsTest, TheLastMessageLineNamesAGroupsSenderOrShowsTheD
   CChatListItem* draft = AddShownRow(CChatListItem::kKindGroup, 2, kElLaunch);
   EXPECT_TRUE(Shown(draft, u"lb_draft_portrait"));
   EXPECT_FALSE(Shown(draft, u"lb_drafts"));
+
+  // Where only owners and admins may post, the user's draft is no draft of this chat.
+  ISessionService* service = GetSessionService();
+  ASSERT_NE(service, nullptr);
+  auto* launch = dynamic_cast<sim::SimSession*>(service->GetSession(kElLaunch, 0));
+  ASSERT_NE(launch, nullptr);
+  launch->postingCode = 1;
+  draft->RefreshAll();
+  EXPECT_FALSE(Shown(draft, u"lb_draft_portrait"));
+  EXPECT_NE(Str(draft->GetLastMessageLine()), u"Rollback plan:");
 }
 
 TEST_F(ChatListItemElementsTest, AHeaderShowsItsNumberOnlyWhileCollapsed) {

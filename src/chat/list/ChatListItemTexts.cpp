@@ -213,7 +213,11 @@ bool CChatListItem::GetDraftText(Vrel::CStringW& text) const {
   text.Empty();
   CChatSessionService* service = GetChatSessionService();
   if (!service || m_sessionId.IsEmpty()) return false;
-  if (service->IsRoomBuddy(m_sessionId) || !service->CanPostInSession(m_sessionId)) return false;
+  // No draft where the user may not post: a meeting room, a session closed to posting, or
+  // one where the user's own permission is missing.
+  if (service->IsRoomBuddy(m_sessionId) || !service->CanPostInSession(m_sessionId) ||
+      !service->CanPostAs(m_sessionId, service->GetMyJid()))
+    return false;
   Vrel::CStringW saved;
   LONGLONG savedTime = 0;
   const bool hasSaved = service->GetSavedDraft(m_sessionId, saved, savedTime);
