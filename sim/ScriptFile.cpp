@@ -525,6 +525,18 @@ bool ReadArgument(Cursor& cursor, bool last, T* out, std::string* error) {
       out->push_back(token.text);
     }
     return true;
+  } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+    // A list of numbers: the words to the end of the line, none for an empty list.
+    while (!cursor.AtEnd()) {
+      const Token& token = cursor.Take();
+      if (token.kind != Token::Kind::kWord) {
+        *error = "a list of numbers holds only numbers";
+        return false;
+      }
+      out->emplace_back();
+      if (!ReadValue<int>(&token.word, nullptr, &out->back(), error)) return false;
+    }
+    return true;
   } else if constexpr (IsRecordList<T>::value) {
     // Braced records to the end of the line, or the bare fields of one.
     if (!cursor.AtEnd() && cursor.Peek().kind == Token::Kind::kField) {
@@ -849,6 +861,7 @@ const std::vector<Command>& Commands() {
       {"messenger.SetContentMode", Bind(&SimScript::SetContentMode)},
       {"messenger.SetFileMode", Bind(&SimScript::SetFileMode)},
       {"messenger.SetMaxFileSize", Bind(&SimScript::SetMaxFileSize)},
+      {"messenger.SetCloudSources", Bind(&SimScript::SetCloudSources)},
       {"messenger.SetMessengerValue", Bind(&SimScript::SetMessengerValue)},
       {"messenger.SetServerClockOffset", Bind(&SimScript::SetServerClockOffset)},
       {"app.SetSessionMuted", Bind(&SimScript::SetSessionMuted)},

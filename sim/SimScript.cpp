@@ -1017,6 +1017,9 @@ void SimScript::SetContentMode(int mode) { host_.Messenger().contentMode_ = mode
 void SimScript::SetFileMode(int mode) { host_.Messenger().fileMode_ = mode; }
 
 void SimScript::SetMaxFileSize(LONGLONG mib) { host_.Messenger().maxFileSize_ = mib; }
+void SimScript::SetCloudSources(const std::vector<int>& codes) {
+  host_.Messenger().cloudSources_ = codes;
+}
 
 void SimScript::SetMessengerValue(int which, int value) {
   host_.Messenger().chatValues_[which] = value;

@@ -501,6 +501,9 @@ class SimScript {
   // The messenger's file mode ("messenger.SetFileMode"; 2 holds back others' files).
   void SetFileMode(int mode);
   void SetMaxFileSize(LONGLONG mib);
+  // The provider codes of the outside storage services the messenger lists, in order
+  // ("messenger.SetCloudSources 4 1"; none for an empty list).
+  void SetCloudSources(const std::vector<int>& codes);
   void SetMessengerValue(int which, int value);
   void SetServerClockOffset(LONGLONG us);
   // The notification-settings service refuses the next write that answers (false, nothing

@@ -184,6 +184,9 @@ class IKavoMessenger {
   }
   // The largest file the user may send, in MiB.
   virtual LONGLONG GetMaxFileSize() { return 0; }
+  // The outside storage services the user may attach files from, as provider codes in the
+  // messenger's order (1 to 5 name the services the client knows; others may come).
+  virtual void GetCloudStorageSources(std::vector<int>& codes) { codes.clear(); }
   // The builder that collects the style spans of the next message; null when unavailable.
   virtual IRichTextBuilder* GetRichTextBuilder() { return nullptr; }
   // The GIF record of a GIF message (role name: the GIF record lookup): false when the

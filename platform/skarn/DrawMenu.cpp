@@ -134,11 +134,28 @@ BOOL CDrawMenu::SetMenuBoldFont(UINT nID, BOOL v) {
   return SetItemFlag(nID, &CDrawMenuItem::bBold, v);
 }
 
-void CDrawMenu::AppendIconResource(LPCTSTR name) {
+void CDrawMenu::AppendIconResource(LPCTSTR name, int nKind) {
   if (!name || !*name) return;
   const DuiLib::CDuiString picture(name);
-  if (std::find(m_iconResources.begin(), m_iconResources.end(), picture) == m_iconResources.end())
-    m_iconResources.push_back(picture);
+  if (std::find(m_iconResources.begin(), m_iconResources.end(), picture) != m_iconResources.end())
+    return;
+  m_iconResources.push_back(picture);
+  m_iconKinds.push_back(nKind);
+}
+
+int CDrawMenu::GetIconResourceKind(LPCTSTR name) const {
+  if (!name) return 0;
+  auto it = std::find(m_iconResources.begin(), m_iconResources.end(), DuiLib::CDuiString(name));
+  return it == m_iconResources.end()
+             ? 0
+             : m_iconKinds[static_cast<size_t>(it - m_iconResources.begin())];
+}
+
+BOOL CDrawMenu::SetMenuIconHightlight(UINT nID, LPCTSTR name) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->strHighlightIcon = name ? name : u"";
+  return TRUE;
 }
 
 BOOL CDrawMenu::SetMenuIcon(UINT nID, LPCTSTR name) {
@@ -148,10 +165,26 @@ BOOL CDrawMenu::SetMenuIcon(UINT nID, LPCTSTR name) {
   return TRUE;
 }
 
-int CDrawMenu::GetDrawnIconIndex(const CDrawMenuItem& item) const {
-  if (!item.bIconVisible || item.bSeparator || item.strIcon.IsEmpty()) return -1;
-  auto it = std::find(m_iconResources.begin(), m_iconResources.end(), item.strIcon);
+int CDrawMenu::IconIndex(const CDrawMenuItem& item, const DuiLib::CDuiString& name) const {
+  if (!item.bIconVisible || item.bSeparator || name.IsEmpty()) return -1;
+  auto it = std::find(m_iconResources.begin(), m_iconResources.end(), name);
   return it == m_iconResources.end() ? -1 : static_cast<int>(it - m_iconResources.begin());
+}
+
+int CDrawMenu::GetDrawnIconIndex(const CDrawMenuItem& item) const {
+  return IconIndex(item, item.strIcon);
+}
+
+int CDrawMenu::GetDrawnHighlightIconIndex(const CDrawMenuItem& item) const {
+  return IconIndex(item, item.strHighlightIcon.IsEmpty() ? item.strIcon : item.strHighlightIcon);
+}
+
+void CDrawMenu::ReleaseMenu() {
+  if (m_bShown) HideMenu();
+  m_items.clear();
+  m_iconResources.clear();
+  m_iconKinds.clear();
+  m_pSink = nullptr;
 }
 
 BOOL CDrawMenu::GetMenuChecked(UINT nID) const {
@@ -186,12 +219,15 @@ BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint
     showing.point = pt;
     showing.logicalPoint = bLogicalPoint != FALSE;
     showing.items = m_items;
+    auto picture = [this](int index) {
+      return index < 0 ? DuiLib::CDuiString() : m_iconResources[static_cast<size_t>(index)];
+    };
     for (const CDrawMenuItem& item : m_items) {
-      const int icon = GetDrawnIconIndex(item);
-      showing.drawnIcons.push_back(icon < 0 ? DuiLib::CDuiString()
-                                            : m_iconResources[static_cast<size_t>(icon)]);
+      showing.drawnIcons.push_back(picture(GetDrawnIconIndex(item)));
+      showing.drawnHighlightIcons.push_back(picture(GetDrawnHighlightIconIndex(item)));
     }
     showing.leftIconMargin = m_nLeftIconMargin;
+    showing.rightIconMargin = m_nRightIconMargin;
     showing.number = m_nShowing = ++r.lastNumber;
     r.showings.push_back(std::move(showing));
     r.shown = this;

@@ -41,6 +41,8 @@ struct CDrawMenuItem {
   bool bHasCheckbox = false;
   bool bIconVisible = true;
   bool bBold = false;
+  // The picture drawn in place of the icon while the item is hot (empty: the icon).
+  DuiLib::CDuiString strHighlightIcon;
   // What a screen reader says for the item besides its text (empty: nothing more).
   DuiLib::CDuiString strDescription;
 
@@ -88,9 +90,12 @@ class CDrawMenu : public IDrawMenu {
   int GetLeftInnerMargin() const { return m_nLeftInnerMargin; }
   void SetRightInnerMargin(int margin) { m_nRightInnerMargin = margin; }
   int GetRightInnerMargin() const { return m_nRightInnerMargin; }
-  // The gap between an item's left edge and its icon.
+  // The gap between an item's left edge and its icon, and between its right edge and a
+  // right-hand icon (a sub-menu's arrow).
   void SetLeftIconMargin(int margin) { m_nLeftIconMargin = margin; }
   int GetLeftIconMargin() const { return m_nLeftIconMargin; }
+  void SetRightIconMargin(int margin) { m_nRightIconMargin = margin; }
+  int GetRightIconMargin() const { return m_nRightIconMargin; }
   const tagPicResData& GetBackgroundPic() const { return m_picBk; }
   const tagPicResData& GetHotBackgroundPic() const { return m_picHotBk; }
   const tagPicResData& GetSelectedPic() const { return m_picSelected; }
@@ -124,12 +129,26 @@ class CDrawMenu : public IDrawMenu {
   // Icons. The menu draws an item's icon only from the pictures appended to it ("TKIMGRES"
   // names, each kept once, in the order appended), so an owner loads a set once and flips
   // items between them. SetMenuIcon names the item's picture (FALSE when no item has the
-  // id); an item whose picture is not appended, or whose icon is hidden, draws none.
-  void AppendIconResource(LPCTSTR name);
+  // id); an item whose picture is not appended, or whose icon is hidden, draws none. The
+  // kind tells how the picture is cut (1 a single picture, 2 one drawn per item state); a
+  // name appended again keeps its first kind.
+  void AppendIconResource(LPCTSTR name, int nKind = 1);
   const std::vector<DuiLib::CDuiString>& GetIconResources() const { return m_iconResources; }
+  // The kind a picture was appended with; 0 when it is not appended.
+  int GetIconResourceKind(LPCTSTR name) const;
   BOOL SetMenuIcon(UINT nID, LPCTSTR name);
+  // The picture the item draws while it is hot (empty: its icon); FALSE when no item has the
+  // id. Drawn only when appended, as the icon is.
+  BOOL SetMenuIconHightlight(UINT nID, LPCTSTR name);
   // The appended picture the item draws: its index, or -1 when it draws none.
   int GetDrawnIconIndex(const CDrawMenuItem& item) const;
+  // The same while the item is hot.
+  int GetDrawnHighlightIconIndex(const CDrawMenuItem& item) const;
+
+  // Lets go of what the menu holds before it is deleted: a shown menu is hidden (as
+  // dismissed), then the items, the appended pictures and the sink are dropped. The look
+  // stays, so the menu may be filled again.
+  void ReleaseMenu();
 
   // Owner and sink; both may change between showings (and the sink while shown).
   void ChangeParentWnd(HWND hOwner) { m_hOwner = hOwner; }
@@ -160,6 +179,7 @@ class CDrawMenu : public IDrawMenu {
  private:
   CDrawMenuItem* FindItem(UINT nID);
   BOOL SetItemFlag(UINT nID, bool CDrawMenuItem::*flag, BOOL value);
+  int IconIndex(const CDrawMenuItem& item, const DuiLib::CDuiString& name) const;
 
   HWND m_hOwner = nullptr;
   IDrawMenuSink* m_pSink = nullptr;
@@ -172,7 +192,9 @@ class CDrawMenu : public IDrawMenu {
   int m_nLeftInnerMargin = 0;
   int m_nRightInnerMargin = 0;
   int m_nLeftIconMargin = 0;
+  int m_nRightIconMargin = 0;
   std::vector<DuiLib::CDuiString> m_iconResources;
+  std::vector<int> m_iconKinds;  // by the index of m_iconResources
   std::vector<CDrawMenuItem> m_items;
   bool m_bShown = false;
   size_t m_nShowing = 0;

@@ -19,7 +19,10 @@ struct DrawMenuShowing {
   std::vector<Skarn::CDrawMenuItem> items;  // as they were when it was shown
   // Item by item, the appended icon picture drawn (empty: none).
   std::vector<DuiLib::CDuiString> drawnIcons;
+  // The same for each item while it is hot (its highlight picture, else its icon).
+  std::vector<DuiLib::CDuiString> drawnHighlightIcons;
   int leftIconMargin = 0;
+  int rightIconMargin = 0;
   bool closed = false;  // false while it is still up
   UINT command = 0;     // the command picked; 0 when dismissed
 };

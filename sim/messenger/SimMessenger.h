@@ -444,6 +444,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetFileMode() override { return fileMode_; }
   int QuerySendBlockState(int& state) override;
   LONGLONG GetMaxFileSize() override { return maxFileSize_; }
+  void GetCloudStorageSources(std::vector<int>& codes) override { codes = cloudSources_; }
   ns_kavo_messager::IRichTextBuilder* GetRichTextBuilder() override { return &builder_; }
   int SendGifChatMessage(const ns_kavo_messager::SendMessageRequest& request,
                          ns_kavo_messager::SendMessageResult& result) override;
@@ -543,6 +544,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::optional<int> sendBlockState_;  // unset: the query fails, as a messenger without one
   bool sendBlockQueryFails_ = false;
   LONGLONG maxFileSize_ = 512;
+  std::vector<int> cloudSources_;  // "messenger.cloudSources"; "messenger.SetCloudSources"
   std::map<int, int> chatValues_;
   int optionC_ = 0;
   std::set<std::u16string> knownIds_;

@@ -36,6 +36,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   sendBlockState_ = settings.sendBlockState;
   sendBlockQueryFails_ = settings.sendBlockQueryFails;
   maxFileSize_ = settings.maxFileSize;
+  cloudSources_ = settings.cloudSources;
   if (settings.mode) messengerMode_ = *settings.mode;
   chatValues_ = settings.values;
   optionC_ = settings.optionC;

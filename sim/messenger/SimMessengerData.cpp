@@ -105,6 +105,18 @@ class MessengerDataReader {
     return true;
   }
 
+  // An optional array of integers of any length.
+  bool IntList(const char* key, std::vector<int>& out) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isArray()) return Fail(key, "expected an array");
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+      if (!v[i].isInt()) return Fail(At(key, i).c_str(), "expected an integer");
+      out.push_back(v[i].asInt());
+    }
+    return true;
+  }
+
   // An optional array of names, each one of `names` and set in the matching flag.
   bool Letters(const char* key, std::initializer_list<std::pair<const char*, bool*>> names) {
     const Json::Value& v = object_[key];
@@ -569,7 +581,7 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
     if (!(*retention)["period"].isNull()) out.retentionPeriod = {period[0], period[1], period[2]};
   }
   if (!r.TextList("cardLinks", out.cardLinks) || !r.Bool("editEncrypted", out.editEncrypted) ||
-      !r.Bool("fileResume", out.fileResume))
+      !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources))
     return false;
   const Json::Value* slash = nullptr;
   if (!Member(*object, "messenger", "lastSlashCommand", &slash, error)) return false;

@@ -243,6 +243,8 @@ struct SimMessengerSettings {
   // "threads": {"count", "option"}; an absent count is the number of threads held.
   std::optional<int> threadCount;
   std::optional<int> threadOption;
+  // "cloudSources": the provider codes of the outside storage services, in order.
+  std::vector<int> cloudSources;
 };
 
 // An address the messenger can download ("downloads"): a file of sim/data/files, or a

@@ -411,4 +411,20 @@ constexpr UINT kStringAccCategoryChats = 12477;
 constexpr UINT kStringAccCategoryApps = 12397;
 constexpr UINT kStringAccPositionOf = 12802;
 
+// ---- The message panel's shared menus ----
+// The upload-source menu: the computer's item text (the five services' texts are
+// module_res::kStringFileServiceCode1 to 5), and the pictures of the six items.
+constexpr UINT kStringUploadFromComputer = 2169;
+constexpr const WCHAR* kImageLogoDropbox = u"g_logo_dropbox.svg";
+constexpr const WCHAR* kImageLogoBox = u"g_logo_box.svg";
+constexpr const WCHAR* kImageLogoSharePoint = u"g_logo_sharepoint.svg";
+constexpr const WCHAR* kImageLogoGoogleDrive = u"g_logo_googledrive.svg";
+constexpr const WCHAR* kImageLogoOneDrive = u"g_logo_onedrive.svg";
+constexpr const WCHAR* kImageComputer = u"g_computer.svg";
+// The message and pinned menus' sub-menu arrow.
+constexpr const WCHAR* kImageMenuExtend = u"icon_extend.png";
+// The check-box items of the screen-capture and meet options menus.
+constexpr UINT kStringCaptureHidesWindow = 12479;
+constexpr UINT kStringStartMeetingsWithVideo = 12139;
+
 }  // namespace chat_res

@@ -1176,6 +1176,10 @@ struct HubPayload<kNotifyShowMainFrameOnPage> : HubValues<int, int> {};
 constexpr UINT kNotifyEnsureWideMinimumWidth = 317;  // widen a narrow wide-mode window: (0, 0)
 template <>
 struct HubPayload<kNotifyEnsureWideMinimumWidth> : HubValues<int, int> {};
+// The meeting options' start-with-video choice may have changed: send (0, 0).
+constexpr UINT kNotifyStartWithVideoChanged = 309;
+template <>
+struct HubPayload<kNotifyStartWithVideoChanged> : HubValues<int, int> {};
 constexpr UINT kNotifyMainFrameCreated = 298;  // the main window's layout is ready: send
 template <>
 struct HubPayload<kNotifyMainFrameCreated> : HubValues<int, int> {};

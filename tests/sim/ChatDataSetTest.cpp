@@ -419,6 +419,12 @@ TEST(ChatDataSetTest, AWrongValueOrAnUnknownReferenceIsRefusedWithItsKeyPath) {
        "messenger.chatList[0]: unknown session"},
       {"entry of no session", Edited([](V& r) { r["messenger"]["listEntries"][1]["id"] = "nope"; }),
        "messenger.listEntries[1].id: unknown session"},
+      {"cloud source not a code", Edited([](V& r) {
+         r["messenger"]["cloudSources"] = V(Json::arrayValue);
+         r["messenger"]["cloudSources"].append(4);
+         r["messenger"]["cloudSources"].append("box");
+       }),
+       "messenger.cloudSources[1]: expected an integer"},
       {"retention record too short",
        Edited([](V& r) { r["messenger"]["retention"]["record"].resize(7); }),
        "messenger.retention.record: expected 8 integers"},

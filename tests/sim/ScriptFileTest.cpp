@@ -254,6 +254,7 @@ TEST_F(ScriptFileTest, SetsTheChatServicesAnswers) {
       "messenger.SetSendBlockState 2 false\n"
       "messenger.SetContentMode 2\n"
       "messenger.SetMaxFileSize 0x40\n"
+      "messenger.SetCloudSources 4 1 0x7\n"
       "messenger.SetMessengerValue 1 6\n"
       "messenger.SetServerClockOffset -5000000\n"
       "app.SetSessionMuted \"alex@sim.local\" true\n"
@@ -266,6 +267,9 @@ TEST_F(ScriptFileTest, SetsTheChatServicesAnswers) {
   EXPECT_EQ(state, 2);
   EXPECT_EQ(m.GetContentMode(), 2);
   EXPECT_EQ(m.GetMaxFileSize(), 64);
+  std::vector<int> sources;
+  m.GetCloudStorageSources(sources);
+  EXPECT_EQ(sources, (std::vector<int>{4, 1, 7}));
   EXPECT_EQ(m.GetChatValue(ns_kavo_messager::IKavoMessenger::Value_CountA), 6);
   EXPECT_EQ(Vrel::Time::MM_Svr_Now() - Vrel::Time::Now(), -5000000);
   INotificationSettingMgr* n = host_->App().GetNotificationSettingMgr();
@@ -290,6 +294,10 @@ const BadScriptRow kBadRows[] = {
     {"step without a name", "\"app.AppRequest\" 1 2", "line 1: a step starts with its name"},
     {"too few arguments", "app.AppRequest 4",
      "line 1: app.AppRequest: argument 2: too few arguments"},
+    {"a text in a list of numbers", "messenger.SetCloudSources 4 \"1\"",
+     "line 1: messenger.SetCloudSources: argument 1: a list of numbers holds only numbers"},
+    {"a word in a list of numbers", "messenger.SetCloudSources 4 box",
+     "line 1: messenger.SetCloudSources: argument 1: \"box\" is not a number"},
     {"too many arguments", "app.AppRequest 4 5 6",
      "line 1: app.AppRequest: too many arguments (it takes 2)"},
     {"a word for a number", "app.AppRequest four 5",

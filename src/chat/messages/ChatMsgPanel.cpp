@@ -45,6 +45,7 @@ CChatMsgPanel::CChatMsgPanel(DuiLib::CPaintManagerUI* pManager,
 }
 
 CChatMsgPanel::~CChatMsgPanel() {
+  ReleaseSharedMenus();
   if (m_pPaintManager) m_pPaintManager->RemoveNotifier(this);
   // The items go with the tree; the handler's index must not outlive them pointing anywhere.
   m_pTodayDivider = nullptr;
@@ -57,6 +58,7 @@ void CChatMsgPanel::DoInit() {
   if (!m_pMsgList) WriteDebugLine(u"CChatMsgPanel", u"Attach UI fails. Check XML please!!!");
   // A list draws no text of its own; its text is what screen readers call it.
   if (m_pMsgList) m_pMsgList->SetText(module_res::Text(chat_res::kStringMsgListAccName));
+  InitMenus();
   CPTUIPagePanel::DoInit();
 }
 

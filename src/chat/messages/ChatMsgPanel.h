@@ -12,6 +12,7 @@
 #include "chat/messages/IAddMessageHandler.h"
 #include "host/MessengerRecords.h"
 #include "module/PTUIPagePanel.h"
+#include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
 
 namespace DuiLib {
@@ -23,12 +24,16 @@ class CAddMessageHandler;
 class CListUIEx;
 class CMsgLoadingItem;
 class CSystemMsgItemUI;
+namespace Skarn {
+class CSafeDrawMenu;
+}  // namespace Skarn
 
 class ChatMsgControllerTestApi;
 
 class CChatMsgPanel : public CPTUIPagePanel,
                       public IAddMessageHandlerSink,
                       public ILinkActionItemSink,
+                      public Skarn::IDrawMenuSink,
                       public DuiLib::INotifyUI {
  public:
   static constexpr int kViewEventLinkClicked = 5;
@@ -123,6 +128,21 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // ILinkActionItemSink
   void OnLinkActionClicked(int kind) override;
 
+  // ---- the shared panel menus ----
+  // The five menus every panel pops up exist once: the first panel that initialises with a
+  // window and a messenger builds them, and each such panel counts itself. A panel without
+  // either counts nothing, so its teardown leaves the count alone.
+  void InitMenus();
+  // Hides the five menus and clears their sinks (a panel going may be the sink of one).
+  static void HideSharedMenus();
+  // Whether this panel counts among the menus' users.
+  bool CountsForSharedMenus() const { return m_bCountsForMenus; }
+
+ private:
+  // Hides the menus, then gives up this panel's count; the last user releases them.
+  void ReleaseSharedMenus();
+  bool m_bCountsForMenus = false;
+
  private:
   friend class ChatMsgControllerTestApi;
 
@@ -148,3 +168,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool m_bMinimizedForCapture = false;
   Vrel::CStringW m_strPendingText;
 };
+
+// The panels' shared menus (null until the first panel builds them and after the last one
+// goes), how many initialised panels use them, and the upload-source menu's height in
+// layout units (20 and 30 per item).
+extern Skarn::CSafeDrawMenu* g_pMsgMenu;
+extern Skarn::CSafeDrawMenu* g_pPinMenu;
+extern Skarn::CSafeDrawMenu* g_pUploadMenu;
+extern Skarn::CSafeDrawMenu* g_pCaptureOptionMenu;
+extern Skarn::CSafeDrawMenu* g_pMeetOptionMenu;
+extern int g_nPanelMenuUsers;
+extern int g_nUploadMenuHeight;

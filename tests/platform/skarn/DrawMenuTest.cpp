@@ -153,6 +153,49 @@ TEST_F(DrawMenu, AnItemDrawsItsIconOnlyFromTheAppendedPictures) {
   menu.HideMenu();
 }
 
+TEST_F(DrawMenu, AHotItemDrawsItsHighlightPictureWhenAppended) {
+  menu.AppendIconResource(u"box.svg", 2);
+  menu.AppendIconResource(u"box.svg|*#FFFFFFFF", 2);
+  menu.AppendIconResource(u"box.svg", 1);
+  EXPECT_EQ(menu.GetIconResourceKind(u"box.svg"), 2) << "the first kind stays";
+  EXPECT_EQ(menu.GetIconResourceKind(u"other.svg"), 0);
+  menu.SetRightIconMargin(8);
+  EXPECT_TRUE(menu.SetMenuIcon(57, u"box.svg"));
+  EXPECT_TRUE(menu.SetMenuIconHightlight(57, u"box.svg|*#FFFFFFFF"));
+  EXPECT_TRUE(menu.SetMenuIcon(54, u"box.svg"));  // no highlight: the icon stays when hot
+  EXPECT_TRUE(menu.SetMenuIcon(25, u"box.svg"));
+  EXPECT_TRUE(menu.SetMenuIconHightlight(25, u"elsewhere.svg"));
+  EXPECT_FALSE(menu.SetMenuIconHightlight(99, u"box.svg"));
+
+  ASSERT_TRUE(menu.ShowMenu(nullptr, POINT{10, 10}));
+  const std::vector<pt::testing::DrawMenuShowing> showings = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(showings.size(), 1u);
+  EXPECT_EQ(showings[0].drawnIcons,
+            (std::vector<DuiLib::CDuiString>{u"box.svg", u"box.svg", u"", u"box.svg"}));
+  EXPECT_EQ(showings[0].drawnHighlightIcons,
+            (std::vector<DuiLib::CDuiString>{u"box.svg|*#FFFFFFFF", u"box.svg", u"", u""}))
+      << "a highlight that is not appended draws nothing";
+  EXPECT_EQ(showings[0].rightIconMargin, 8);
+  menu.HideMenu();
+}
+
+TEST_F(DrawMenu, ReleasingHidesTheMenuAndDropsWhatItHolds) {
+  menu.AppendIconResource(u"on.svg");
+  menu.SetLeftInnerMargin(18);
+  ASSERT_TRUE(menu.ShowMenu(nullptr, POINT{10, 10}));
+  sink.log.clear();
+  menu.ReleaseMenu();
+  EXPECT_FALSE(menu.IsMenuShown());
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"end", "post end"})) << "dismissed, no command";
+  EXPECT_EQ(menu.GetMenuItemCount(), 0);
+  EXPECT_TRUE(menu.GetIconResources().empty());
+  EXPECT_EQ(menu.GetSink(), nullptr);
+  EXPECT_EQ(menu.GetLeftInnerMargin(), 18) << "the look stays";
+  EXPECT_FALSE(menu.ShowMenu(nullptr, POINT{10, 10})) << "nothing to show";
+  menu.ReleaseMenu();  // again: nothing left to do
+  EXPECT_EQ(menu.GetMenuItemCount(), 0);
+}
+
 TEST_F(DrawMenu, AnItemsDescriptionStaysBesideItsText) {
   Skarn::CDrawMenuItem* item = menu.GetMenuItem(57);
   ASSERT_NE(item, nullptr);
