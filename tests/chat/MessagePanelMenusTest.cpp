@@ -192,6 +192,8 @@ TEST_F(MessagePanelMenusTest, TheMenusLiveWhileAnyPanelUsesThem) {
   EXPECT_EQ(g_pMsgMenu->GetIconResources(),
             (std::vector<DuiLib::CDuiString>{chat_res::kImageMenuExtend}));
   EXPECT_EQ(g_pMsgMenu->GetMenuItemCount(), 0) << "filled per showing";
+  EXPECT_EQ(g_pUploadMenu->GetLastMenuItemID(), 93u);
+  EXPECT_EQ(g_nUploadMenuHeight, 110) << "the sample messenger lists two services";
   EXPECT_EQ(g_pPinMenu->GetLeftInnerMargin(), 18);
   EXPECT_EQ(g_pPinMenu->GetRightIconMargin(), 8);
 
