@@ -192,6 +192,14 @@ class IMessengerSession {
   // The session's activity time: the server time (µs) of its last message, or the later
   // time SetActiveTime gave it; 0 when it has neither.
   virtual LONGLONG GetActivityTime() const { return 0; }
+  // The user's unread mark on one message, named by the message's second id: the session
+  // keeps the marks; mark and unmark answer false when the session refused the change.
+  virtual bool MarkMessageUnread(const WCHAR* /*secondId*/) { return false; }
+  virtual bool UnmarkMessageUnread(const WCHAR* /*secondId*/) { return false; }
+  virtual bool IsMarkedUnread(const WCHAR* /*secondId*/) const { return false; }
+  // Whether the server still keeps the message of that id, as the outdated-message limit sees
+  // it; false for a message the session does not hold.
+  virtual bool IsMessageRetained(const WCHAR* /*messageId*/) const { return false; }
 
  protected:
   ~IMessengerSession() = default;

@@ -152,6 +152,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     sendState_ = other.sendState_;
     unread = other.unread;
     overridesMute = other.overridesMute;
+    retained = other.retained;
     owner = nullptr;  // a copy belongs to no session
     details_.reset();
     if (other.details_) details_ = std::make_unique<Details>(*other.details_);
@@ -172,6 +173,8 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   // Change it through SetRead or the session, which keep the session's unread count.
   bool unread = false;
   bool overridesMute = false;
+  // The server still keeps it (the session's retention answer).
+  bool retained = true;
   // The session that holds the message (null for one that stands alone); told when the
   // message is read and when the module marks it.
   SimSession* owner = nullptr;

@@ -50,6 +50,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
                                               : MessageSend_None);
   message->unread = !m.read;
   message->overridesMute = m.overridesMute;
+  message->retained = m.retained;
   SimMessage::Details& d = message->Edit();
   d.linkedId = m.linkedId;
   d.auxText = m.auxText;
@@ -191,6 +192,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.starMark = s.starMark;
     session.pinned = s.pinned;
     session.secondUnread = s.secondUnread;
+    session.markedUnread.insert(s.markedUnread.begin(), s.markedUnread.end());
     session.KeepDraft(s.draft);
     // A group that lists its members without the user is one the user has left.
     if (s.group && !s.members.empty())

@@ -463,6 +463,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool GetRetentionRecord(ns_kavo_messager::RetentionRecord& record) override;
   bool GetRetentionPeriod(ns_kavo_messager::RetentionPeriod& period) override;
   int GetRetentionMode() override { return retentionMode_; }
+  // The retention record as the server would change it (the data set's "retention.record").
+  void SetRetentionRecord(const ns_kavo_messager::RetentionRecord& record) {
+    retentionRecord_ = record;
+  }
 
   // What the module sent: the last request (an empty one before any), its builder's spans
   // as they were at the send, and every request in order, refused ones too.

@@ -384,11 +384,12 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Ints("transfer", m.transfer, 5, true) || !r.Bool("transferFlag", m.transferFlag) ||
       !r.Text("gifId", m.gifId, false) || !r.Bool("threadReply", m.threadReply) ||
       !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute) ||
-      !r.Bool("allowsRichText", m.allowsRichText) || !r.Int("unsupported", m.unsupported) ||
-      !r.Bool("notReady", m.notReady) || !r.Ints("fileState", m.fileState, 2, false) ||
-      !r.Bool("restricted", m.restricted) || !r.Bool("server", m.server) ||
-      !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
-      !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false))
+      !r.Bool("retained", m.retained) || !r.Bool("allowsRichText", m.allowsRichText) ||
+      !r.Int("unsupported", m.unsupported) || !r.Bool("notReady", m.notReady) ||
+      !r.Ints("fileState", m.fileState, 2, false) || !r.Bool("restricted", m.restricted) ||
+      !r.Bool("server", m.server) || !r.Bool("timeAnchor", m.timeAnchor) ||
+      !r.Text("target", m.target, false) || !r.Texts("merged", m.merged) ||
+      !r.Text("cardLink", m.cardLink, false))
     return false;
   if (!r.Object()["state"].isNull()) m.state = state;
   if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;
@@ -458,7 +459,7 @@ bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Bool("groupOption", s.groupOption) || !r.Int("valueFor", s.valueFor) ||
       !r.Bool("chatList", s.chatList) || !r.Int("starMark", s.starMark) ||
       !r.Text("pinned", s.pinned, false) || !r.Int("secondUnread", s.secondUnread) ||
-      !r.Bool("prepared", s.prepared))
+      !r.Bool("prepared", s.prepared) || !r.TextList("markedUnread", s.markedUnread))
     return false;
   if (!s.group) {
     for (const char* key : {"owner", "admins", "postingCode", "postingRestricted",
@@ -729,6 +730,19 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
                                                   : nullptr;
     if (why) {
       error = "sessions[" + std::to_string(i) + "].pinned: " + why;
+      ok = false;
+    }
+  }
+  // A mark names a message of its own session by that message's second id.
+  std::set<std::pair<std::u16string, std::u16string>> secondIds;
+  for (const SimMessageData& m : out.messages)
+    if (!m.linkedId.empty()) secondIds.emplace(m.session, m.linkedId);
+  for (size_t i = 0; ok && i < out.sessions.size(); ++i) {
+    const SimSessionData& s = out.sessions[i];
+    for (size_t k = 0; ok && k < s.markedUnread.size(); ++k) {
+      if (secondIds.count({s.id, s.markedUnread[k]})) continue;
+      error = "sessions[" + std::to_string(i) + "].markedUnread[" + std::to_string(k) +
+              "]: not the second id of a message of the session";
       ok = false;
     }
   }

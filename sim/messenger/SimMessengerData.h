@@ -123,6 +123,8 @@ struct SimSessionData {
   std::u16string pinned;
   int secondUnread = 0;
   bool prepared = false;
+  // "markedUnread": the second ids ("linkedId") of the session's messages the user marked.
+  std::vector<std::u16string> markedUnread;
   // "draft": {"text", "secondText", "time" (seconds)}: the session's stored draft.
   ns_kavo_messager::ChatDraftRecord draft;
 };
@@ -186,6 +188,7 @@ struct SimMessageData {
   long long threadTime = 0;        // "threadTime": the thread service's time of it
   std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
   bool overridesMute = false;      // "overridesMute"
+  bool retained = true;            // "retained": the server still keeps it
   bool allowsRichText = false;     // "allowsRichText": the text may carry formatting
   bool restricted = false;         // "restricted": the file policy holds its file back
   // "meetingCard": {"number", "firstText", "secondText", "thirdText"}.

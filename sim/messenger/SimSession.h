@@ -236,6 +236,15 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // The later of the last message's server time and the time SetActiveTime (or the data
   // set's "activityTime") left.
   LONGLONG GetActivityTime() const override;
+  // The user's marks, by second id ("linkedId"): a mark or unmark of an id no held message
+  // has is refused, an unmark of an id not marked too; both are logged
+  // ("MarkMessageUnread(session,id)", "UnmarkMessageUnread(session,id)").
+  bool MarkMessageUnread(const WCHAR* secondId) override;
+  bool UnmarkMessageUnread(const WCHAR* secondId) override;
+  bool IsMarkedUnread(const WCHAR* secondId) const override;
+  std::set<std::u16string> markedUnread;
+  // The message's "retained" value; false for one the session does not hold.
+  bool IsMessageRetained(const WCHAR* messageId) const override;
 
   // Read up to the message just before the oldest unread one (every message when none is
   // unread): that message's server time in ms; 0 when nothing is read. It follows the

@@ -61,4 +61,28 @@ ns_kavo_messager::IMessengerMessage* SimSession::GetMessageByTime(LONGLONG serve
   return FindByServerTime(serverTime);
 }
 
+bool SimSession::MarkMessageUnread(const WCHAR* secondId) {
+  const std::u16string id = secondId ? secondId : u"";
+  if (log_) log_->Add("MarkMessageUnread", id_, id);
+  if (!FindMessageBySecondId(id.c_str())) return false;
+  markedUnread.insert(id);
+  return true;
+}
+
+bool SimSession::UnmarkMessageUnread(const WCHAR* secondId) {
+  const std::u16string id = secondId ? secondId : u"";
+  if (log_) log_->Add("UnmarkMessageUnread", id_, id);
+  if (!FindMessageBySecondId(id.c_str())) return false;
+  return markedUnread.erase(id) != 0;
+}
+
+bool SimSession::IsMarkedUnread(const WCHAR* secondId) const {
+  return secondId && markedUnread.count(secondId) != 0;
+}
+
+bool SimSession::IsMessageRetained(const WCHAR* messageId) const {
+  const SimMessage* message = messageId ? Find(messageId) : nullptr;
+  return message && message->retained;
+}
+
 }  // namespace sim

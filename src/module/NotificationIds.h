@@ -476,6 +476,11 @@ struct HubPayload<kNotifyPendingMeetingResult> : HubValues<const WCHAR*, const W
 constexpr UINT kNotifyUnreadCountsChanged = 43;
 template <>
 struct HubPayload<kNotifyUnreadCountsChanged> : HubValues<const WCHAR*, int> {};
+// A message panel: send (session id, 0) after the user marked a message unread or cleared
+// its mark.
+constexpr UINT kNotifyMessageUnreadMarkChanged = 44;
+template <>
+struct HubPayload<kNotifyMessageUnreadMarkChanged> : HubValues<const WCHAR*, int> {};
 // Messenger sink: send (tagStringIntRecord*, 0); OnAppDataEvent 5: send (data, 0).
 constexpr UINT kNotifySessionValueChanged = 45;
 template <>

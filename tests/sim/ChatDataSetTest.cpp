@@ -364,6 +364,11 @@ TEST(ChatDataSetTest, AWrongValueOrAnUnknownReferenceIsRefusedWithItsKeyPath) {
          r["sessions"][1]["pinned"] = "g-5";
        }),
        "sessions[1].pinned: a comment in a thread"},
+      {"unread mark of no message",
+       Edited([](V& r) { r["sessions"][0]["markedUnread"][0] = "no-such-second-id"; }),
+       "sessions[0].markedUnread[0]: not the second id of a message of the session"},
+      {"retained not a flag", Edited([](V& r) { r["messages"][1]["retained"] = "no"; }),
+       "messages[1].retained: expected true or false"},
       {"negative second counter", Edited([](V& r) { r["sessions"][0]["secondUnread"] = -1; }),
        "sessions[0].secondUnread: must not be negative"},
       {"activity time not a number",

@@ -42,6 +42,8 @@ class CLinkActionItem : public CMessageItemBase, public DuiLib::INotifyUI {
   Vrel::CStringW GetDisplayText() const override { return m_text; }
   // What a click on the link does.
   void ActivateLink();
+  // The link control of the row's layout; null when the layout is missing.
+  DuiLib::CControlUI* GetLinkControl() const { return m_pLink; }
 
  private:
   DuiLib::CPaintManagerUI* m_pPaintManager;

@@ -67,6 +67,8 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual void SetMessageType(int type) { m_messageType = type; }
   virtual void SetSecondaryMessageId(const Vrel::CStringW& id) { m_secondaryId = id; }
   virtual Vrel::CStringW GetSecondaryMessageId() const { return m_secondaryId; }
+  // The id the session's unread-mark operations take: the message's second id.
+  Vrel::CStringW GetItemId() const { return m_secondaryId; }
   virtual Vrel::CStringW GetMessageId() const { return Vrel::CStringW(); }
   virtual Vrel::CStringW GetSessionId() const { return Vrel::CStringW(); }
   virtual void SetSessionId(const Vrel::CStringW&) {}

@@ -4,7 +4,6 @@
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
-#include "chat/messages/MsgLoadingItem.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatTimeHelpers.h"
 #include "controls/DebugLine.h"
@@ -88,8 +87,6 @@ void CChatMsgPanel::AddMessagesFromHandler(const std::vector<Vrel::CStringW>& id
 void CChatMsgPanel::ResetMessageList() {
   m_pTodayDivider = nullptr;
   m_pYesterdayDivider = nullptr;
-  m_pLoadingItem = nullptr;
-  m_pViewMoreItem = nullptr;
   m_nPictureCount = 0;
   if (m_pMsgList && Handler()) Handler()->RemoveAll(m_pMsgList);
 }
@@ -155,41 +152,6 @@ bool CChatMsgPanel::IsAtBottom() const {
   if (!m_pMsgList) return true;
   return m_pMsgList->GetScrollPos().cy >= m_pMsgList->GetScrollRange().cy;
 }
-
-void CChatMsgPanel::RemoveTopItem(DuiLib::CControlUI*& item) {
-  if (!item) return;
-  if (m_pMsgList) m_pMsgList->Remove(item);
-  item = nullptr;
-}
-
-void CChatMsgPanel::ShowTopLoading() {
-  if (!m_pMsgList) return;
-  RemoveLoadRetryLink();
-  if (m_pLoadingItem) return;
-  auto* loading = new CMsgLoadingItem(m_pPaintManager, m_pBuilderCallback);
-  if (!m_pMsgList->AddAt(loading, 0)) {
-    delete loading;
-    return;
-  }
-  loading->SetLoadingState(false, true, 25);
-  m_pLoadingItem = loading;
-}
-
-void CChatMsgPanel::RemoveTopLoading() { RemoveTopItem(m_pLoadingItem); }
-
-void CChatMsgPanel::ShowLoadRetryLink() {
-  if (!m_pMsgList || m_pViewMoreItem) return;
-  auto* link = new CLinkActionItem(m_pPaintManager, m_pBuilderCallback, this);
-  if (!m_pMsgList->AddAt(link, 0)) {
-    delete link;
-    return;
-  }
-  link->SetKind(CLinkActionItem::kKindViewMore);
-  link->SetText(module_res::Text(chat_res::kStringViewMoreMessages));
-  m_pViewMoreItem = link;
-}
-
-void CChatMsgPanel::RemoveLoadRetryLink() { RemoveTopItem(m_pViewMoreItem); }
 
 // ---- screen capture ----
 

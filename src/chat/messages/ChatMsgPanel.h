@@ -77,12 +77,24 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool LocateMessage(const ChatMessageInfo& record);
   bool IsAtBottom() const;
   bool IsRootVisible() const;
-  void ShowTopLoading();
+
+  // ---- list top items and the unread mark ----
+  // At most one of each service item sits at index 0 of the list, and each is removed only
+  // while it is the first item. The two shows answer 1 when their item is first afterwards.
+  int ShowTopLoading();
   void RemoveTopLoading();
-  void ShowLoadRetryLink();
+  int ShowLoadRetryLink();
   void RemoveLoadRetryLink();
-  void UpdateOutdatedTip() {}
-  void RemoveOutdatedTip() {}
+  void RemoveOutdatedTip();
+  // Shows the outdated-messages tip when the messenger has a limit and the oldest message
+  // of the list is one the server keeps at or after that limit.
+  void UpdateOutdatedTip();
+  void ShowOutdatedTip();
+  // The user marks the message unread or clears the mark; the session keeps the marks, so a
+  // change it refuses leaves the item and the hub untouched.
+  void ToggleMarkUnread(CListUIEx* list, CMessageItemBase* item, bool delayed);
+  // The session is the one with the signed-in user.
+  bool IsSelfSession() const;
 
   // ---- the parts of the page the later views fill in ----
   void RefreshNewMessageHint(bool /*keepMark*/) {}
@@ -146,7 +158,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
  private:
   friend class ChatMsgControllerTestApi;
 
-  void RemoveTopItem(DuiLib::CControlUI*& item);
+  DuiLib::CControlUI* GetFirstItem() const;
+  bool IsOldestMessageWithinLimit(int64_t limit) const;
   // The list's handler: the panel's own unless a test put another in its place.
   IAddMessageHandler* Handler() const;
 
@@ -159,8 +172,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   IAddMessageHandler* m_pHandlerOverride = nullptr;
   CSystemMsgItemUI* m_pTodayDivider = nullptr;
   CSystemMsgItemUI* m_pYesterdayDivider = nullptr;
-  DuiLib::CControlUI* m_pLoadingItem = nullptr;
-  DuiLib::CControlUI* m_pViewMoreItem = nullptr;
   int m_nPictureCount = 0;
   int64_t m_llLastReadTime = 0;
   Vrel::CStringW m_strCaptureText;

@@ -10,6 +10,7 @@
 #include "chat/items/MessageItemBase.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/MsgLoadingItem.h"
 #include "controls/ListUIEx.h"
 
 class ChatMsgControllerTestApi {
@@ -31,11 +32,13 @@ class ChatMsgControllerTestApi {
   static void SetHandler(CChatMsgPanel& panel, IAddMessageHandler* handler) {
     panel.m_pHandlerOverride = handler;
   }
+  // The list's first item when it is the loading item, or the view-more link; else null.
   static DuiLib::CControlUI* LoadingItem(const CChatMsgPanel& panel) {
-    return panel.m_pLoadingItem;
+    return dynamic_cast<CMsgLoadingItem*>(panel.GetFirstItem());
   }
   static DuiLib::CControlUI* ViewMoreItem(const CChatMsgPanel& panel) {
-    return panel.m_pViewMoreItem;
+    auto* link = dynamic_cast<CLinkActionItem*>(panel.GetFirstItem());
+    return link && link->GetKind() == CLinkActionItem::kKindViewMore ? link : nullptr;
   }
 };
 
