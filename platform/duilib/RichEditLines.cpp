@@ -1,6 +1,7 @@
 // The rich edit's lines, its paragraph format, its resize requests and its vertical scroll.
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "duilib/HtmlText.h"
@@ -143,19 +144,16 @@ void CRichEditUI::ScrollCaretIntoView() {
   int index = 0;
   for (size_t i = 0; i < lines.size(); ++i)
     if (m_iCaret >= lines[i].start) index = static_cast<int>(i);
-  int lineTop = 0;
-  int lineHeight = 0;
-  if (const int exact = ExactLineHeight()) {
-    lineTop = exact * index;
-    lineHeight = exact;
-  } else {
-    const POINT at = GetCharPos(m_iCaret);
-    lineTop = static_cast<int>(at.y - rc.top);
-    lineHeight = std::max(1, GetContentHeight() / std::max(1, static_cast<int>(lines.size())));
-  }
+  // The lines share one font, so line i spans the content's height split evenly; exact
+  // spacing makes each the given height.
+  const int count = std::max(1, static_cast<int>(lines.size()));
+  const int exact = ExactLineHeight();
+  const int64_t content = exact ? int64_t{exact} * count : GetContentHeight();
+  const int lineTop = static_cast<int>(content * index / count);
+  const int lineBottom = static_cast<int>(content * (index + 1) / count);
   int pos = m_iScrollY;
   if (lineTop < pos) pos = lineTop;
-  if (lineTop + lineHeight > pos + view) pos = lineTop + lineHeight - view;
+  if (lineBottom > pos + view) pos = lineBottom - view;
   SetVScrollPos(pos);
 }
 
