@@ -27,6 +27,20 @@ constexpr WCHAR kVkApps = 0x5D;
 
 bool IsBreak(char16_t ch) { return ch == u'\r' || ch == u'\n'; }
 
+// The window message a pointer event stands for; 0 for other events.
+UINT PointerMessageOf(int type) {
+  switch (type) {
+    case UIEVENT_MOUSEMOVE: return WM_MOUSEMOVE;
+    case UIEVENT_SETCURSOR: return WM_SETCURSOR;
+    case UIEVENT_BUTTONDOWN: return WM_LBUTTONDOWN;
+    case UIEVENT_BUTTONUP: return WM_LBUTTONUP;
+    case UIEVENT_DBLCLICK: return WM_LBUTTONDBLCLK;
+    case UIEVENT_RBUTTONDOWN: return WM_RBUTTONDOWN;
+    case UIEVENT_SCROLLWHEEL: return WM_MOUSEWHEEL;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 bool CRichEditUI::TCharFormat::operator==(const TCharFormat& rhs) const {
@@ -700,25 +714,11 @@ void CRichEditUI::DoEvent(TEventUI& event) {
       if (handled) return;
     }
   }
-  // The pointer messages over linked text go to the host first, as the text services tell
-  // of them.
-  switch (event.Type) {
-    case UIEVENT_MOUSEMOVE: NotifyMouseFilter(WM_MOUSEMOVE, event); break;
-    case UIEVENT_BUTTONDOWN: NotifyMouseFilter(WM_LBUTTONDOWN, event); break;
-    case UIEVENT_BUTTONUP: NotifyMouseFilter(WM_LBUTTONUP, event); break;
-    case UIEVENT_DBLCLICK: NotifyMouseFilter(WM_LBUTTONDBLCLK, event); break;
-    case UIEVENT_RBUTTONDOWN: NotifyMouseFilter(WM_RBUTTONDOWN, event); break;
-    case UIEVENT_SCROLLWHEEL: NotifyMouseFilter(WM_MOUSEWHEEL, event); break;
-    default: break;
-  }
-  switch (event.Type) {
-    case UIEVENT_MOUSEMOVE: NotifyLinkUnderPointer(WM_MOUSEMOVE, event); break;
-    case UIEVENT_SETCURSOR: NotifyLinkUnderPointer(WM_SETCURSOR, event); break;
-    case UIEVENT_BUTTONDOWN: NotifyLinkUnderPointer(WM_LBUTTONDOWN, event); break;
-    case UIEVENT_BUTTONUP: NotifyLinkUnderPointer(WM_LBUTTONUP, event); break;
-    case UIEVENT_DBLCLICK: NotifyLinkUnderPointer(WM_LBUTTONDBLCLK, event); break;
-    case UIEVENT_RBUTTONDOWN: NotifyLinkUnderPointer(WM_RBUTTONDOWN, event); break;
-    default: break;
+  // The pointer messages go to the host first, as the text services tell of them: every
+  // one under ENM_MOUSEEVENTS, those over linked text under ENM_LINK.
+  if (const UINT pointer = PointerMessageOf(event.Type)) {
+    if (pointer != WM_SETCURSOR) NotifyMouseFilter(pointer, event);
+    if (pointer != WM_MOUSEWHEEL) NotifyLinkUnderPointer(pointer, event);
   }
   switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
