@@ -18,6 +18,7 @@
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/SolidBitmap.h"
+#include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -253,4 +254,42 @@ TEST_F(ComposeAreaTest, TheComposeBoxCountsItsObjectsAndKnowsItsRectangle) {
   const RECT rc = Find(panel, u"chat_msg_panel_whole_input")->GetPos();
   EXPECT_TRUE(panel->IsPointInCompose({rc.left + 1, rc.top + 1}));
   EXPECT_FALSE(panel->IsPointInCompose({rc.left + 1, rc.top - 1}));
+}
+
+TEST_F(ComposeAreaTest, TheMaximumHeightFollowsThePanelBelowItsHeader) {
+  CChatMsgPanel* panel = Open(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GT(panel->GetHeight(), 0);
+  DuiLib::CControlUI* whole = Find(panel, u"chat_msg_panel_whole_input");
+  DuiLib::CControlUI* files = Find(panel, u"chat_msg_panel_files_container");
+  DuiLib::CControlUI* header = Find(panel, u"layout_session_group_header");
+  const RECT area = Find(panel, u"chat_msg_panel_input_area")->GetPadding();
+  const int toolbar = Find(panel, u"chat_msg_panel_action_bar")->GetFixedHeight();
+  for (bool headerShown : {false, true}) {
+    header->SetVisible(headerShown);
+    panel->UpdateComposeMaxHeight();
+    const int available = panel->GetHeight() - (headerShown ? header->GetFixedHeight() : 0);
+    const int expected = 10 + available * 6 / 10;
+    EXPECT_EQ(whole->GetMaxHeight(), expected) << headerShown;
+    EXPECT_EQ(files->GetMaxHeight(), expected - (area.top + 120 + toolbar + area.bottom))
+        << headerShown;
+  }
+}
+
+TEST_F(ComposeAreaTest, HighContrastIndentsTheComposeTextAndKeepsTheOtherInsets) {
+  CChatMsgPanel* panel = Open(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  auto* input = dynamic_cast<DuiLib::CRichEditUI*>(Find(panel, u"chat_msg_panel_input"));
+  ASSERT_NE(input, nullptr);
+  input->SetInset({7, 3, 5, 2});
+  for (bool on : {true, false}) {
+    pt::testing::SetHighContrast(on);
+    Pump();
+    panel->UpdateInputInset();
+    const RECT inset = input->GetInset();
+    EXPECT_EQ(inset.left, on ? 4 : 0) << on;
+    EXPECT_EQ(inset.top, 3);
+    EXPECT_EQ(inset.right, 5);
+    EXPECT_EQ(inset.bottom, 2);
+  }
 }
