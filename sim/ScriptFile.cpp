@@ -753,6 +753,8 @@ const std::vector<Command>& Commands() {
       // Sessions, accounts, waiting buddies, memberships and the connection.
       {"messenger.SessionsRemoved", Bind(&SimScript::SessionsRemoved)},
       {"messenger.DisableBuddyAccount", Bind(&SimScript::DisableBuddyAccount)},
+      {"messenger.SetBuddyBarred", Bind(&SimScript::SetBuddyBarred)},
+      {"messenger.SetNoticeLinkOffered", Bind(&SimScript::SetNoticeLinkOffered)},
       {"messenger.AddWaitingBuddy", Bind(&SimScript::AddWaitingBuddy)},
       {"messenger.SetBuddyState", Bind(&SimScript::SetBuddyState)},
       {"messenger.MembershipEnded", Bind(&SimScript::MembershipEnded)},

@@ -576,6 +576,14 @@ bool SimScript::DisableBuddyAccount(std::u16string jid) {
   return host_.Messenger().DisableBuddyAccount(jid);
 }
 
+bool SimScript::SetBuddyBarred(std::u16string jid, int barred) {
+  return host_.Messenger().SetBuddyBarred(jid, barred != 0);
+}
+
+void SimScript::SetNoticeLinkOffered(std::u16string sessionId, int offered) {
+  host_.Messenger().SetNoticeLinkOffered(sessionId, offered != 0);
+}
+
 void SimScript::AddWaitingBuddy(std::u16string jid) { host_.Messenger().AddWaitingBuddy(jid); }
 
 bool SimScript::SetBuddyState(std::u16string jid, int code, int flag) {

@@ -320,6 +320,12 @@ class SimScript {
   // non-member) and the connection's state code ("messenger.ConnectionState": 0 connected).
   bool SessionsRemoved(std::u16string sessionId);
   bool DisableBuddyAccount(std::u16string jid);
+  // Whether the messenger bars the user from writing to the buddy
+  // ("messenger.SetBuddyBarred": jid, 0 or 1); false for an unknown buddy.
+  bool SetBuddyBarred(std::u16string jid, int barred);
+  // Whether the notices about the session offer their link
+  // ("messenger.SetNoticeLinkOffered": id, 0 or 1).
+  void SetNoticeLinkOffered(std::u16string sessionId, int offered);
   void AddWaitingBuddy(std::u16string jid);
   bool SetBuddyState(std::u16string jid, int code, int flag);
   bool MembershipEnded(std::u16string groupId, std::u16string memberId);

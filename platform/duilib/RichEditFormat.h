@@ -111,6 +111,35 @@ typedef struct _enlink {
   CHARRANGE chrg;
 } ENLINK;
 
+// Paragraph formats: only the line spacing is kept. Rule 4 (exact) makes every line
+// dyLineSpacing twips tall (1,440 twips an inch, 15 a pixel at 96 DPI); any other rule leaves
+// the lines as tall as their text.
+#define PFM_LINESPACING 0x00000100
+typedef struct _paraformat2 {
+  UINT cbSize;
+  DWORD dwMask;
+  LONG dyLineSpacing;
+  BYTE bLineSpacingRule;
+} PARAFORMAT2;
+
+// EN_REQUESTRESIZE: the content's size changed; rc is the control's rectangle with the height
+// its content needs.
+#define EN_REQUESTRESIZE 0x0701
+typedef struct _reqresize {
+  NMHDR nmhdr;
+  RECT rc;
+} REQRESIZE;
+
+// EN_MSGFILTER: a mouse message reached the control under ENM_MOUSEEVENTS, before the control
+// acts on it.
+#define EN_MSGFILTER 0x0700
+typedef struct _msgfilter {
+  NMHDR nmhdr;
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+} MSGFILTER;
+
 // Positions through the text services, as the rich edit takes them: EM_POSFROMCHAR fills the
 // POINTL* in wParam with the top-left corner of the character in lParam; EM_CHARFROMPOS
 // answers the character under the POINTL* in lParam.

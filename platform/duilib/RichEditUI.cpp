@@ -27,6 +27,20 @@ constexpr WCHAR kVkApps = 0x5D;
 
 bool IsBreak(char16_t ch) { return ch == u'\r' || ch == u'\n'; }
 
+// The window message a pointer event stands for; 0 for other events.
+UINT PointerMessageOf(int type) {
+  switch (type) {
+    case UIEVENT_MOUSEMOVE: return WM_MOUSEMOVE;
+    case UIEVENT_SETCURSOR: return WM_SETCURSOR;
+    case UIEVENT_BUTTONDOWN: return WM_LBUTTONDOWN;
+    case UIEVENT_BUTTONUP: return WM_LBUTTONUP;
+    case UIEVENT_DBLCLICK: return WM_LBUTTONDBLCLK;
+    case UIEVENT_RBUTTONDOWN: return WM_RBUTTONDOWN;
+    case UIEVENT_SCROLLWHEEL: return WM_MOUSEWHEEL;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 bool CRichEditUI::TCharFormat::operator==(const TCharFormat& rhs) const {
@@ -112,6 +126,9 @@ void CRichEditUI::TextChanged() {
     OnTxNotify(EN_CHANGE, nullptr);
     if ((m_dwEventMask & ENM_CHANGE) && m_pManager)
       m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
+    // A shorter text may leave the scroll past its end.
+    if (m_iScrollY > 0) SetVScrollPos(m_iScrollY);
+    RequestResizeIfChanged();
   } while (m_bChangedAgain);
   m_bTellingChange = false;
 }
@@ -436,6 +453,8 @@ DWORD CRichEditUI::GetSelectionCharFormat(CHARFORMAT2W& cf) const {
 DWORD CRichEditUI::SetEventMask(DWORD mask) {
   DWORD old = m_dwEventMask;
   m_dwEventMask = mask;
+  // Asking for resize requests anew asks for the next one whatever the size.
+  if ((mask & ENM_REQUESTRESIZE) && !(old & ENM_REQUESTRESIZE)) m_iLastRequestedHeight = -1;
   return old;
 }
 
@@ -497,7 +516,11 @@ SIZE CRichEditUI::GetFitContentSize(int width, bool scaled) {
   RECT pad = ToPixel(m_rcTextPadding);
   int textWidth = std::max(1, px - pad.left - pad.right);
   THtmlLayout layout = Layout(m_pManager->GetPaintDC(), textWidth, nullptr);
-  int64_t h = int64_t{layout.size.cy} + pad.top + pad.bottom;
+  const int exact = ExactLineHeight();
+  int64_t content = int64_t{layout.size.cy};
+  if (exact)
+    content = int64_t{exact} * static_cast<int64_t>(std::max<size_t>(1, layout.lines.size()));
+  int64_t h = content + pad.top + pad.bottom;
   int64_t w = int64_t{layout.size.cx} + pad.left + pad.right;
   int minH = ToPixel(m_cxyMin.cy);
   int maxH = m_cxyMax.cy > 0 && m_cxyMax.cy < 9999 ? ToPixel(m_cxyMax.cy) : 9999;
@@ -691,16 +714,11 @@ void CRichEditUI::DoEvent(TEventUI& event) {
       if (handled) return;
     }
   }
-  // The pointer messages over linked text go to the host first, as the text services tell
-  // of them.
-  switch (event.Type) {
-    case UIEVENT_MOUSEMOVE: NotifyLinkUnderPointer(WM_MOUSEMOVE, event); break;
-    case UIEVENT_SETCURSOR: NotifyLinkUnderPointer(WM_SETCURSOR, event); break;
-    case UIEVENT_BUTTONDOWN: NotifyLinkUnderPointer(WM_LBUTTONDOWN, event); break;
-    case UIEVENT_BUTTONUP: NotifyLinkUnderPointer(WM_LBUTTONUP, event); break;
-    case UIEVENT_DBLCLICK: NotifyLinkUnderPointer(WM_LBUTTONDBLCLK, event); break;
-    case UIEVENT_RBUTTONDOWN: NotifyLinkUnderPointer(WM_RBUTTONDOWN, event); break;
-    default: break;
+  // The pointer messages go to the host first, as the text services tell of them: every
+  // one under ENM_MOUSEEVENTS, those over linked text under ENM_LINK.
+  if (const UINT pointer = PointerMessageOf(event.Type)) {
+    if (pointer != WM_SETCURSOR) NotifyMouseFilter(pointer, event);
+    if (pointer != WM_MOUSEWHEEL) NotifyLinkUnderPointer(pointer, event);
   }
   switch (event.Type) {
     case UIEVENT_BUTTONDOWN:

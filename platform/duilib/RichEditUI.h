@@ -19,6 +19,7 @@
 #include "duilib/RichEditOle.h"
 
 #define DUI_MSGTYPE_RICHEDITLINK (u"richedit_link")
+#define DUI_MSGTYPE_RICHEDITREQSIZE (u"richeditreqsize")
 
 namespace DuiLib {
 
@@ -331,6 +332,49 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   bool m_bTellingChange = false;
   bool m_bChangedAgain = false;
   IMessageFilterUI* m_pFilterHook = nullptr;
+
+  // ---- lines, paragraphs, resize requests and the vertical scroll ----
+ public:
+  // The lines of the text as laid out at the text rectangle's width: a paragraph break ends a
+  // line, and so does wrapping. An empty text, and a text ending in a break, end in an empty
+  // line; without a manager only the breaks count.
+  int GetLineCount();
+  // The text of line index without its break, at most maxLength units (cut to 9,999, the
+  // most the compose box copies in one call); empty for a line that does not exist.
+  CDuiString GetLine(int index, int maxLength = 9999);
+  // Paragraph formats apply to the whole text. The getter fills pf and answers its mask.
+  bool SetParaFormat(const PARAFORMAT2& pf);
+  DWORD GetParaFormat(PARAFORMAT2& pf) const;
+  // The content's height in pixels of the window at the text rectangle's width, exact line
+  // spacing included (padding not).
+  int GetContentHeight();
+  // Under ENM_REQUESTRESIZE, tells EN_REQUESTRESIZE and sends "richeditreqsize" (lParam a
+  // RECT*: the control's rectangle with the height the content needs, padding included)
+  // whether or not the size changed; the edit asks by itself after each change of the text
+  // that changed the needed height.
+  void RequestResize();
+  // The vertical scroll in pixels: cx is the largest position (the content's height less
+  // the text rectangle's, 0 when it all shows), cy the content's height.
+  SIZE GetVScrollRange();
+  int GetVScrollPos() const { return m_iScrollY; }
+  // Cut to [0, the largest position].
+  void SetVScrollPos(int pos);
+  // Moves the scroll the least so that the caret's line shows whole.
+  void ScrollCaretIntoView();
+
+ private:
+  struct TLine {
+    long start;
+    long end;  // exclusive, without the break
+  };
+  std::vector<TLine> Lines();
+  int ExactLineHeight() const;
+  void RequestResizeIfChanged();
+  void NotifyMouseFilter(UINT msg, const TEventUI& event);
+  LONG m_dyLineSpacing = 0;
+  BYTE m_bLineSpacingRule = 0;
+  int m_iScrollY = 0;
+  int m_iLastRequestedHeight = -1;
 
   // ---- link ranges ----
  public:

@@ -81,6 +81,12 @@ class IKavoMessenger {
                           ULONGLONG optionFlags) = 0;
   // True when the buddy may be added to the user's contacts.
   virtual bool IsBuddyAvailable(const WCHAR* jid) = 0;
+  // True when the messenger bars the user from writing to the buddy (role name: the barred
+  // test); false for an unknown buddy.
+  virtual bool IsBuddyBarred(const WCHAR* /*jid*/) { return false; }
+  // Whether a notice about a session offers its link (role name: the notice-link test); flag 1
+  // asks for the compose area's notice.
+  virtual bool IsNoticeLinkOffered(const WCHAR* /*sessionId*/, int /*flag*/) { return false; }
   // Adds the buddy to the user's contacts; flag 1 also tells the buddy.
   virtual bool AddContact(const WCHAR* jid, int flag) = 0;
   // Takes the listed sessions out of the user's chats; false when none was known.

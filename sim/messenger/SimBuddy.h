@@ -19,6 +19,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   int accountStatus = ns_kavo_messager::BuddyAccount_Active;
   int presence = ns_kavo_messager::BuddyPresence_Offline;
   bool contact = true;  // among the user's contacts
+  bool barred = false;  // the messenger bars the user from writing to the buddy
 
   // What the chat services read; the flags A to E by index.
   int kindCode = 0;

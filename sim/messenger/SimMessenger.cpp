@@ -136,6 +136,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->presence = b.presence;
     buddy->accountStatus = b.accountStatus;
     buddy->contact = b.contact;
+    buddy->barred = b.barred;
     buddy->secondName = b.secondName;
     buddy->thirdName = b.thirdName;
     buddy->kindCode = b.kind;
@@ -339,6 +340,28 @@ bool SimMessenger::IsBuddyAvailable(const WCHAR* jid) {
   SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
   return buddy && buddy->jid != selfJid_ && buddy->accountStatus == BuddyAccount_Active &&
          !buddy->contact;
+}
+
+bool SimMessenger::IsBuddyBarred(const WCHAR* jid) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->barred;
+}
+
+bool SimMessenger::IsNoticeLinkOffered(const WCHAR* sessionId, int flag) {
+  calls_.Add("IsNoticeLinkOffered", sessionId, flag);
+  return sessionId && noticeLinkSessions_.count(sessionId) > 0;
+}
+
+void SimMessenger::SetNoticeLinkOffered(const std::u16string& sessionId, bool offered) {
+  if (offered) noticeLinkSessions_.insert(sessionId);
+  else noticeLinkSessions_.erase(sessionId);
+}
+
+bool SimMessenger::SetBuddyBarred(const std::u16string& jid, bool barred) {
+  SimBuddy* buddy = FindBuddy(jid);
+  if (!buddy) return false;
+  buddy->barred = barred;
+  return true;
 }
 
 bool SimMessenger::AddContact(const WCHAR* jid, int flag) {

@@ -72,6 +72,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int UpdateGroup(const WCHAR* groupId, const WCHAR* name, const ns_kavo_messager::IdList& members,
                   ULONGLONG optionFlags) override;
   bool IsBuddyAvailable(const WCHAR* jid) override;
+  bool IsBuddyBarred(const WCHAR* jid) override;
+  // Logged; true for the sessions the script offered it for.
+  bool IsNoticeLinkOffered(const WCHAR* sessionId, int flag) override;
   bool AddContact(const WCHAR* jid, int flag) override;
   bool RemoveSessions(const ns_kavo_messager::IdList& sessionIds) override;
   bool ForwardMessage(const WCHAR* sessionId, const WCHAR* messageId,
@@ -325,6 +328,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     std::vector<std::unique_ptr<SimBuddy>> buddies;
   };
   SecondStore secondStore_;
+  std::set<std::u16string> noticeLinkSessions_;
 
   // Downloads by address: a known address is written to its target in kDownloadSteps
   // steps, one per pump, each raising a progress (113), then the finish (120, result 0);
@@ -705,6 +709,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // The buddy's account becomes disabled, reported as a change of the contact (false for
   // an unknown buddy).
   bool DisableBuddyAccount(const std::u16string& jid);
+  // Whether the messenger bars the user from writing to the buddy; false for an unknown one.
+  bool SetBuddyBarred(const std::u16string& jid, bool barred);
+  void SetNoticeLinkOffered(const std::u16string& sessionId, bool offered);
   // Adds the buddy to the waiting list (once) and reports the loaded list.
   void AddWaitingBuddy(const std::u16string& jid);
   // The buddy's state code and flag, reported as an update of the buddy's information.

@@ -631,7 +631,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
         !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
         !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore) ||
-        !ReadBuddyDetails(r, b))
+        !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b))
       return false;
     b.self = !selfJid.empty() && b.jid == selfJid;
     if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");

@@ -37,6 +37,8 @@ struct SimBuddyData {
 
   // "secondStore": known only to the messenger's second buddy store.
   bool secondStore = false;
+  // "barred": the messenger bars the user from writing to the buddy.
+  bool barred = false;
 
   // What the chat services read of a buddy.
   std::u16string secondName;  // "secondName"

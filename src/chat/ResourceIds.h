@@ -333,6 +333,15 @@ constexpr UINT kStringReplyCountNone = 13383;
 // ---- The message page of a chat ----
 constexpr UINT kLayoutChatMsgPanel = 11047;
 constexpr UINT kStringMsgListAccName = 12787;
+// The compose area's notices: a barred buddy (@1 the name, @2 the link), a deactivated and a
+// disabled account and a buddy who may not chat (%s the name), limited posting.
+constexpr UINT kStringNoticeBarredBuddy = 12561;
+constexpr UINT kStringNoticeBarredLink = 2006;
+constexpr UINT kStringNoticeDeactivated = 12637;
+constexpr UINT kStringNoticeDisabled = 13884;
+constexpr UINT kStringNoticeChatDisabled = 13464;
+constexpr UINT kStringPostingRestricted = 12668;
+constexpr UINT kStringPostingLimited = 13988;
 // The link above the list that loads older messages.
 constexpr UINT kStringViewMoreMessages = 2114;
 // Rows of the list: notices and date lines, the loading row, the new-message hint and the

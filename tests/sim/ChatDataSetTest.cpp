@@ -342,6 +342,8 @@ TEST(ChatDataSetTest, AWrongValueOrAnUnknownReferenceIsRefusedWithItsKeyPath) {
        "buddies[1].flags[1]: expected one of A, B, C, D, E"},
       {"kind not a number", Edited([](V& r) { r["buddies"][1]["kind"] = "8"; }),
        "buddies[1].kind: expected an integer"},
+      {"barred not a bool", Edited([](V& r) { r["buddies"][1]["barred"] = 1; }),
+       "buddies[1].barred: expected true or false"},
       {"owner no buddy", Edited([](V& r) { r["sessions"][1]["owner"] = "zed@x"; }),
        "sessions[1].owner: unknown buddy"},
       {"admin no buddy", Edited([](V& r) { r["sessions"][1]["admins"][0] = "zed@x"; }),

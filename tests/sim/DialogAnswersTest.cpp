@@ -8,6 +8,7 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerGroup.h"
 #include "host/IMessengerSession.h"
+#include "sim/SimScript.h"
 #include "tests/sim/SimHostFixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* kDialogData = R"({
   "buddies": [
     {"jid": "me@x"}, {"jid": "ann@x"}, {"jid": "bob@x"},
     {"jid": "new@x", "contact": false},
-    {"jid": "gone@x", "contact": false, "accountStatus": 2}
+    {"jid": "gone@x", "contact": false, "accountStatus": 2, "barred": true}
   ],
   "sessions": [
     {"id": "ann@x", "subject": "Lunch"},
@@ -125,6 +126,18 @@ TEST_F(DialogAnswersTest, OnlyAnActiveStrangerCanBecomeAContact) {
   EXPECT_TRUE(Messenger().AddContact(u"new@x", 1));
   EXPECT_FALSE(Messenger().IsBuddyAvailable(u"new@x")) << "now a contact";
   EXPECT_FALSE(Messenger().AddContact(u"new@x", 1));
+}
+
+TEST_F(DialogAnswersTest, ABuddyIsBarredAsTheDataOrTheScriptSays) {
+  EXPECT_TRUE(Messenger().IsBuddyBarred(u"gone@x"));
+  EXPECT_FALSE(Messenger().IsBuddyBarred(u"ann@x"));
+  EXPECT_FALSE(Messenger().IsBuddyBarred(u"nobody@x"));
+  EXPECT_FALSE(Messenger().IsBuddyBarred(nullptr));
+  EXPECT_TRUE(host_->Script().SetBuddyBarred(u"ann@x", 1));
+  EXPECT_TRUE(Messenger().IsBuddyBarred(u"ann@x"));
+  EXPECT_TRUE(host_->Script().SetBuddyBarred(u"gone@x", 0));
+  EXPECT_FALSE(Messenger().IsBuddyBarred(u"gone@x"));
+  EXPECT_FALSE(host_->Script().SetBuddyBarred(u"nobody@x", 1));
 }
 
 TEST_F(DialogAnswersTest, ADeletedMeetingIsGone) {

@@ -57,6 +57,7 @@ void CChatMsgPanel::DoInit() {
   if (!m_pMsgList) WriteDebugLine(u"CChatMsgPanel", u"Attach UI fails. Check XML please!!!");
   // A list draws no text of its own; its text is what screen readers call it.
   if (m_pMsgList) m_pMsgList->SetText(module_res::Text(chat_res::kStringMsgListAccName));
+  BindComposeControls();
   InitMenus();
   CPTUIPagePanel::DoInit();
 }

@@ -16,6 +16,8 @@
 #include "vadorar/StringT.h"
 
 namespace DuiLib {
+class CContainerUI;
+class CRichEditUI;
 class CPaintManagerUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
@@ -122,12 +124,46 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Its text, its embedded objects, its content with the style map, and the text still
   // waiting to be sent; empty and 0 while the page has no compose box.
   void GetInputText(Vrel::CStringW& text) const { text.Empty(); }
-  int GetInputObjectCount() const { return 0; }
+  int GetInputObjectCount() const;
   void GetInputContent(Vrel::CStringW& text, ns_kavo_messager::StyleRangeMap& styles) const {
     text.Empty();
     styles.clear();
   }
   const Vrel::CStringW& GetPendingText() const { return m_strPendingText; }
+
+  // ---- compose area availability and size ----
+  // The compose box shows while every allow bit is set; the notice box shows while any of its
+  // reasons is on. Each reason writes the notice's text when it comes on.
+  static constexpr int kInputAllowedAll = 15;
+  static constexpr int kAllowReasonA = 1;
+  static constexpr int kAllowReasonB = 2;
+  static constexpr int kAllowPosting = 4;
+  static constexpr int kAllowReasonC = 8;
+  static constexpr int kNoticeReasonA = 1;
+  static constexpr int kNoticeReasonB = 2;
+  static constexpr int kNoticeReasonC = 4;
+  // A: the messenger bars writing to the buddy; B: the buddy's account is deactivated or
+  // disabled (one bit for both); C: the buddy may not chat. False without the three boxes.
+  bool SetFakeInputReasonA(bool on);
+  bool SetDeactivatedNotice(bool on);
+  bool SetDisabledNotice(bool on);
+  bool SetFakeInputReasonC(bool on);
+  // Limited broadcast: false without the compose box and the limited-broadcast notice.
+  bool SetPostingAllowed(bool allowed);
+  bool IsPostingRestricted() const;
+  void ApplyInputAllowedMask();
+  void ApplyFakeInputMask();
+  int GetInputAllowedMask() const { return m_nInputAllowedMask; }
+  int GetFakeInputMask() const { return m_nFakeInputMask; }
+  // Fits the compose box to its content between its preferred and its maximum height, the
+  // attachments added; answers the rich edit's scroll range (0 without the boxes).
+  int FitComposeHeight();
+  void ApplyStoredComposeHeight();
+  void UpdateComposeMaxHeight();
+  int GetInputHeight() const { return m_nInputHeight; }
+  bool IsInputEmpty() const;
+  bool IsPointInCompose(POINT pt) const;
+  void UpdateInputInset();
 
   // DuiLib::INotifyUI: the window's "asyncop_" operations of this page.
   void Notify(DuiLib::TNotifyUI& msg) override;
@@ -160,6 +196,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
 
   DuiLib::CControlUI* GetFirstItem() const;
   bool IsOldestMessageWithinLimit(int64_t limit) const;
+  void RemoveTopItem(DuiLib::CControlUI*& item);
+  void BindComposeControls();
+  // Sets or clears one reason's bits and shows the boxes as the masks now say.
+  bool ApplyNoticeReason(bool on, int allowBit, int noticeBit, const Vrel::CStringW& text);
+  // The session's buddy's name as a notice shows it: cut to 32 units and markup-escaped.
+  Vrel::CStringW NoticeBuddyName() const;
   // The list's handler: the panel's own unless a test put another in its place.
   IAddMessageHandler* Handler() const;
 
@@ -178,6 +220,22 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nCaptureFlag = 0;
   bool m_bMinimizedForCapture = false;
   Vrel::CStringW m_strPendingText;
+
+  // ---- compose area availability and size ----
+  DuiLib::CControlUI* m_pGroupHeader = nullptr;
+  DuiLib::CContainerUI* m_pWholeInput = nullptr;
+  DuiLib::CContainerUI* m_pFilesContainer = nullptr;
+  DuiLib::CContainerUI* m_pActionBar = nullptr;
+  DuiLib::CContainerUI* m_pInputArea = nullptr;
+  DuiLib::CRichEditUI* m_pInput = nullptr;
+  DuiLib::CControlUI* m_pFakeInput = nullptr;
+  DuiLib::CControlUI* m_pFakeInputLink = nullptr;
+  DuiLib::CControlUI* m_pLimitedBroadcastArea = nullptr;
+  DuiLib::CControlUI* m_pLbLimitedBroadcast = nullptr;
+  int m_nInputAllowedMask = kInputAllowedAll;
+  int m_nFakeInputMask = 0;
+  int m_nInputHeight = 0;
+  SIZE m_szLastScrollRange = {0, 0};
 };
 
 // The panels' shared menus (null until the first panel builds them and after the last one

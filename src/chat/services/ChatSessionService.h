@@ -55,6 +55,7 @@ class CChatSessionService : public ISessionService {
   bool IsBuddyFlagB(const WCHAR* jid) override;
   bool IsContactRequestSession(const WCHAR* id) override;
   bool IsPostingRestricted(const WCHAR* sessionId) override;
+  bool IsNoticeLinkOffered(const WCHAR* sessionId, int flag) override;
   bool IsGroupMember(const WCHAR* groupId, const WCHAR* jid) override;
   bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) override;
   bool IsSessionRestrictedMode(const WCHAR* sessionId) override;

@@ -222,6 +222,11 @@ bool CChatSessionService::IsPostingRestricted(const WCHAR* sessionId) {
   return group && group->IsPostingRestricted();
 }
 
+bool CChatSessionService::IsNoticeLinkOffered(const WCHAR* sessionId, int flag) {
+  IKavoMessenger* messenger = GetMessenger();
+  return messenger && !IsNullOrEmpty(sessionId) && messenger->IsNoticeLinkOffered(sessionId, flag);
+}
+
 bool CChatSessionService::IsGroupMember(const WCHAR* groupId, const WCHAR* jid) {
   IMessengerGroup* group = GetGroupById(groupId);
   return group && IdListHas(group->GetMembers(), jid);

@@ -117,6 +117,9 @@ class ISessionService {
   // "ContactRequestSessionID" in any letter case.
   virtual bool IsContactRequestSession(const WCHAR* id) = 0;
   virtual bool IsPostingRestricted(const WCHAR* sessionId) = 0;
+  // Whether the notice of a buddy who may not chat offers its link (flag 1: the compose
+  // area's notice); the messenger's answer.
+  virtual bool IsNoticeLinkOffered(const WCHAR* sessionId, int flag) = 0;
   // Exact (case-sensitive) comparison.
   virtual bool IsGroupMember(const WCHAR* groupId, const WCHAR* jid) = 0;
   virtual bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) = 0;

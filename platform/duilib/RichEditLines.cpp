@@ -1,0 +1,171 @@
+// The rich edit's lines, its paragraph format, its resize requests and its vertical scroll.
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "duilib/HtmlText.h"
+#include "duilib/LayoutMath.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RichEditUI.h"
+
+namespace DuiLib {
+
+namespace {
+
+constexpr int kRichEditMaxLineCopy = 9999;
+constexpr int kRichEditExactSpacingRule = 4;
+constexpr int kRichEditTwipsPerPixel = 15;
+
+bool RichEditIsBreak(char16_t ch) { return ch == u'\r' || ch == u'\n'; }
+
+}  // namespace
+
+std::vector<CRichEditUI::TLine> CRichEditUI::Lines() {
+  // The top of each character's box tells where wrapping started a new line.
+  std::map<long, LONG> tops;
+  for (const TCharBox& box : CharBoxes()) tops.emplace(box.cp, box.rc.top);
+  const std::u16string& text = m_sText.Str();
+  std::vector<TLine> lines;
+  long start = 0;
+  bool haveTop = false;
+  LONG lastTop = 0;
+  for (long cp = 0; cp < static_cast<long>(text.size()); ++cp) {
+    const char16_t ch = text[static_cast<size_t>(cp)];
+    if (RichEditIsBreak(ch)) {
+      lines.push_back({start, cp});
+      // "\r\n" is one break.
+      if (ch == u'\r' && cp + 1 < static_cast<long>(text.size()) &&
+          text[static_cast<size_t>(cp + 1)] == u'\n')
+        ++cp;
+      start = cp + 1;
+      haveTop = false;
+      continue;
+    }
+    auto it = tops.find(cp);
+    if (it == tops.end()) continue;
+    if (haveTop && it->second != lastTop) {
+      lines.push_back({start, cp});
+      start = cp;
+    }
+    haveTop = true;
+    lastTop = it->second;
+  }
+  lines.push_back({start, static_cast<long>(text.size())});
+  return lines;
+}
+
+int CRichEditUI::GetLineCount() { return static_cast<int>(Lines().size()); }
+
+CDuiString CRichEditUI::GetLine(int index, int maxLength) {
+  const std::vector<TLine> lines = Lines();
+  if (index < 0 || index >= static_cast<int>(lines.size()) || maxLength <= 0) return {};
+  const TLine& line = lines[static_cast<size_t>(index)];
+  const long count =
+      std::min<long>(line.end - line.start, std::min(maxLength, kRichEditMaxLineCopy));
+  return CDuiString(
+      m_sText.Str().substr(static_cast<size_t>(line.start), static_cast<size_t>(count)));
+}
+
+bool CRichEditUI::SetParaFormat(const PARAFORMAT2& pf) {
+  if (pf.cbSize != sizeof(PARAFORMAT2)) return false;
+  if (pf.dwMask & PFM_LINESPACING) {
+    if (pf.bLineSpacingRule > 5 || pf.dyLineSpacing < 0) return false;
+    m_bLineSpacingRule = pf.bLineSpacingRule;
+    m_dyLineSpacing = pf.dyLineSpacing;
+    NeedParentUpdate();
+    Invalidate();
+    RequestResizeIfChanged();
+  }
+  return true;
+}
+
+DWORD CRichEditUI::GetParaFormat(PARAFORMAT2& pf) const {
+  pf.cbSize = sizeof(PARAFORMAT2);
+  pf.dwMask = PFM_LINESPACING;
+  pf.bLineSpacingRule = m_bLineSpacingRule;
+  pf.dyLineSpacing = m_dyLineSpacing;
+  return pf.dwMask;
+}
+
+int CRichEditUI::ExactLineHeight() const {
+  if (m_bLineSpacingRule != kRichEditExactSpacingRule || m_dyLineSpacing <= 0) return 0;
+  return std::max(1, ToPixel(static_cast<int>(m_dyLineSpacing / kRichEditTwipsPerPixel)));
+}
+
+int CRichEditUI::GetContentHeight() {
+  if (!m_pManager) return 0;
+  if (const int exact = ExactLineHeight()) return exact * GetLineCount();
+  THtmlLayout layout =
+      Layout(m_pManager->GetPaintDC(), std::max<LONG>(1, RectWidth(GetTextRect())), nullptr);
+  return static_cast<int>(layout.size.cy);
+}
+
+void CRichEditUI::RequestResize() {
+  if (!(m_dwEventMask & ENM_REQUESTRESIZE) || !m_pManager) return;
+  const RECT pad = ToPixel(m_rcTextPadding);
+  const int height = GetContentHeight() + pad.top + pad.bottom;
+  m_iLastRequestedHeight = height;
+  REQRESIZE request = {};
+  request.nmhdr.hwndFrom = m_pManager->GetPaintWindow();
+  request.nmhdr.code = EN_REQUESTRESIZE;
+  request.rc = m_rcItem;
+  request.rc.bottom = request.rc.top + height;
+  OnTxNotify(EN_REQUESTRESIZE, &request);
+  RECT rc = request.rc;
+  m_pManager->SendNotify(this, DUI_MSGTYPE_RICHEDITREQSIZE, 0, reinterpret_cast<LPARAM>(&rc));
+}
+
+void CRichEditUI::RequestResizeIfChanged() {
+  if (!(m_dwEventMask & ENM_REQUESTRESIZE) || !m_pManager) return;
+  const RECT pad = ToPixel(m_rcTextPadding);
+  if (GetContentHeight() + pad.top + pad.bottom != m_iLastRequestedHeight) RequestResize();
+}
+
+SIZE CRichEditUI::GetVScrollRange() {
+  const int content = GetContentHeight();
+  const int view = m_pManager ? static_cast<int>(GetTextRect().bottom - GetTextRect().top) : 0;
+  return {std::max(0, content - std::max(0, view)), content};
+}
+
+void CRichEditUI::SetVScrollPos(int pos) {
+  const int top = std::clamp(pos, 0, static_cast<int>(GetVScrollRange().cx));
+  if (top == m_iScrollY) return;
+  m_iScrollY = top;
+  Invalidate();
+}
+
+void CRichEditUI::ScrollCaretIntoView() {
+  if (!m_pManager) return;
+  const RECT rc = GetTextRect();
+  const int view = static_cast<int>(rc.bottom - rc.top);
+  // The caret's line in the content's own coordinates.
+  const std::vector<TLine> lines = Lines();
+  int index = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (m_iCaret >= lines[i].start) index = static_cast<int>(i);
+  // The lines share one font, so line i spans the content's height split evenly; exact
+  // spacing makes each the given height.
+  const int count = std::max(1, static_cast<int>(lines.size()));
+  const int exact = ExactLineHeight();
+  const int64_t content = exact ? int64_t{exact} * count : GetContentHeight();
+  const int lineTop = static_cast<int>(content * index / count);
+  const int lineBottom = static_cast<int>(content * (index + 1) / count);
+  int pos = m_iScrollY;
+  if (lineTop < pos) pos = lineTop;
+  if (lineBottom > pos + view) pos = lineBottom - view;
+  SetVScrollPos(pos);
+}
+
+void CRichEditUI::NotifyMouseFilter(UINT msg, const TEventUI& event) {
+  if (!(m_dwEventMask & ENM_MOUSEEVENTS) || !m_pManager) return;
+  MSGFILTER filter = {};
+  filter.nmhdr.hwndFrom = m_pManager->GetPaintWindow();
+  filter.nmhdr.code = EN_MSGFILTER;
+  filter.msg = msg;
+  filter.wParam = event.wParam;
+  filter.lParam = event.lParam;
+  OnTxNotify(EN_MSGFILTER, &filter);
+}
+
+}  // namespace DuiLib
