@@ -55,6 +55,13 @@ std::vector<CRichEditUI::TLine> CRichEditUI::Lines() {
   return lines;
 }
 
+RECT CRichEditUI::ScrolledTextRect() const {
+  RECT rc = GetTextRect();
+  rc.top -= m_iScrollY;
+  rc.bottom -= m_iScrollY;
+  return rc;
+}
+
 int CRichEditUI::GetLineCount() { return static_cast<int>(Lines().size()); }
 
 CDuiString CRichEditUI::GetLine(int index, int maxLength) {

@@ -548,7 +548,7 @@ std::vector<CRichEditUI::TCharBox> CRichEditUI::CharBoxes() {
   std::vector<TCharBox> boxes;
   if (!m_pManager) return boxes;
   HDC hdc = m_pManager->GetPaintDC();
-  const RECT rc = GetTextRect();
+  const RECT rc = ScrolledTextRect();
   std::vector<long> starts;
   THtmlLayout layout = Layout(hdc, RectWidth(rc), &starts);
   if (layout.lines.empty() || layout.lines[0].pieces.empty()) return boxes;
@@ -625,7 +625,7 @@ long CRichEditUI::CharFromPos(POINT pt) {
 
 bool CRichEditUI::LinkAtPoint(POINT pt, CDuiString& target) {
   if (!m_pManager) return false;
-  RECT rc = GetTextRect();
+  RECT rc = ScrolledTextRect();
   std::vector<long> starts;
   THtmlLayout layout = Layout(m_pManager->GetPaintDC(), RectWidth(rc), &starts);
   auto rects = HtmlLinkRects(layout, rc, LayoutStyle());
@@ -797,6 +797,10 @@ void CRichEditUI::PaintText(HDC hDC) {
   RECT rc = GetTextRect();
   PaintFloatingLabel(hDC, rc);
   if (!m_sText.IsEmpty()) {
+    // Scrolled text is drawn moved up and cut to the text rectangle.
+    const int saved = m_iScrollY > 0 ? SaveDC(hDC) : 0;
+    if (saved) IntersectClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
+    rc = ScrolledTextRect();
     std::vector<long> starts;
     THtmlLayout layout = Layout(hDC, RectWidth(rc), &starts);
     auto rects = HtmlLinkRects(layout, rc, LayoutStyle());
@@ -809,6 +813,7 @@ void CRichEditUI::PaintText(HDC hDC) {
     for (THtmlRun& run : layout.doc.runs) run.link = -1;
     layout.doc.links.clear();
     PaintHtml(hDC, m_pManager, layout, rc, GetStateTextColor(), LayoutStyle(), THtmlPaintState{});
+    if (saved) RestoreDC(hDC, saved);
   }
   if (m_bOutline && IsFocused() && m_pManager && m_pManager->IsFocusIndicatorOn())
     CRenderEngine::DrawFocusIndicator(hDC, m_rcItem);

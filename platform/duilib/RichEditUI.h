@@ -368,6 +368,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     long end;  // exclusive, without the break
   };
   std::vector<TLine> Lines();
+  // The text rectangle moved up by the vertical scroll: where the laid-out text stands.
+  RECT ScrolledTextRect() const;
   int ExactLineHeight() const;
   void RequestResizeIfChanged();
   void NotifyMouseFilter(UINT msg, const TEventUI& event);

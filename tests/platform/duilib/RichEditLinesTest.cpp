@@ -174,6 +174,12 @@ TEST(RichEditLines, TheScrollStaysInItsRangeAndFollowsTheCaret) {
   EXPECT_EQ(e.edit->GetVScrollPos(), 70);
   e.edit->SetVScrollPos(-5);
   EXPECT_EQ(e.edit->GetVScrollPos(), 0);
+  // Positions and hits follow the scroll.
+  const POINT third = e.edit->GetCharPos(4);
+  e.edit->SetVScrollPos(30);
+  EXPECT_EQ(e.edit->GetCharPos(4).y, third.y - 30);
+  EXPECT_EQ(e.edit->CharFromPos({third.x, third.y - 30}), 4);
+  e.edit->SetVScrollPos(0);
   e.edit->SetSel(-1, e.edit->GetTextLength());
   e.edit->SetSel(e.edit->GetTextLength(), e.edit->GetTextLength());
   e.edit->ScrollCaretIntoView();
