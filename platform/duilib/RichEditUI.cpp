@@ -563,6 +563,34 @@ std::vector<CRichEditUI::TCharBox> CRichEditUI::CharBoxes() {
   return boxes;
 }
 
+std::vector<long> CRichEditUI::LineStarts() {
+  const std::u16string_view text = m_sText.View();
+  std::vector<long> starts = {0};
+  for (size_t i = 0; i < text.size(); ++i) {
+    // A CR LF pair is one break.
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    if (text[i] == u'\r' || text[i] == u'\n') starts.push_back(static_cast<long>(i + 1));
+  }
+  const std::vector<TCharBox> boxes = CharBoxes();
+  for (size_t k = 1; k < boxes.size(); ++k)
+    if (boxes[k].rc.top > boxes[k - 1].rc.top) starts.push_back(boxes[k].cp);
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  return starts;
+}
+
+int CRichEditUI::GetLineCount() { return static_cast<int>(LineStarts().size()); }
+
+CDuiString CRichEditUI::GetLine(int index, int maxLength) {
+  const std::vector<long> starts = LineStarts();
+  if (index < 0 || index >= static_cast<int>(starts.size()) || maxLength <= 0) return CDuiString();
+  const long length = static_cast<long>(m_sText.View().size());
+  const long start = std::min(starts[index], length);
+  const long end = index + 1 < static_cast<int>(starts.size()) ? starts[index + 1] : length;
+  const long count = std::min<long>(end - start, maxLength);
+  return CDuiString(m_sText.View().substr(start, count));
+}
+
 POINT CRichEditUI::GetCharPos(long cp) {
   const std::vector<TCharBox> boxes = CharBoxes();
   if (boxes.empty()) {

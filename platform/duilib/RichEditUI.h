@@ -85,6 +85,12 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // clamped by the minimum and maximum heights and 9,999. With scaled the width and the
   // answer are pixels of the window, else design units.
   SIZE GetFitContentSize(int width, bool scaled = true);
+  // The lines as the text is laid out in the control's text rectangle: a line ends where
+  // the layout wraps or after a line break, which stays with the line it ends. Without a
+  // window only the breaks end lines. An empty text is one empty line.
+  int GetLineCount();
+  // The line's text, at most maxLength units; empty for a line that does not exist.
+  CDuiString GetLine(int index, int maxLength);
 
   // Posts the action of the link: "richedit_link" from this control on a later pump. The
   // control opens nothing itself; whoever handles the notification decides.
@@ -320,6 +326,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     RECT rc;
   };
   std::vector<TCharBox> CharBoxes();
+  // Where each line starts, the first at 0.
+  std::vector<long> LineStarts();
   // Fills range with the whole stretch of linked characters (CFE_LINK) under pt; false when
   // the character there is not linked.
   bool LinkRangeAtPoint(POINT pt, CHARRANGE& range);

@@ -16,6 +16,7 @@
 
 namespace DuiLib {
 class CPaintManagerUI;
+class CRichEditUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
 struct ChatMessageInfo;
@@ -91,6 +92,18 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The session is the one with the signed-in user.
   bool IsSelfSession() const;
 
+  // ---- pinned bar text fitting ----
+  // The bar follows the header's width and shows at most two lines of the pinned message:
+  // FitPinnedText cuts the text, FitPinnedBar sizes the bar to it. Both do nothing while
+  // the bar is hidden or a control is missing.
+  void FitPinnedBar();
+  void FitPinnedText();
+  // The pinned message's file name (empty unless a file is pinned) and trimmed text.
+  void SetPinnedTexts(const Vrel::CStringW& fileName, const Vrel::CStringW& text) {
+    m_strPinnedFileName = fileName;
+    m_strPinnedText = text;
+  }
+
   // ---- the parts of the page the later views fill in ----
   void RefreshNewMessageHint(bool /*keepMark*/) {}
   void UpdateNewMessagesTip(bool) {}
@@ -158,4 +171,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nCaptureFlag = 0;
   bool m_bMinimizedForCapture = false;
   Vrel::CStringW m_strPendingText;
+  DuiLib::CControlUI* m_pOptionsBar = nullptr;
+  DuiLib::CControlUI* m_pPinContentArea = nullptr;
+  DuiLib::CControlUI* m_pPinMsgImg = nullptr;
+  DuiLib::CRichEditUI* m_pPinRichEdit = nullptr;
+  Vrel::CStringW m_strPinnedFileName;
+  Vrel::CStringW m_strPinnedText;
 };
