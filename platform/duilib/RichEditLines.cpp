@@ -68,8 +68,11 @@ CDuiString CRichEditUI::GetLine(int index, int maxLength) {
   const std::vector<TLine> lines = Lines();
   if (index < 0 || index >= static_cast<int>(lines.size()) || maxLength <= 0) return {};
   const TLine& line = lines[static_cast<size_t>(index)];
-  const long count =
-      std::min<long>(line.end - line.start, std::min(maxLength, kRichEditMaxLineCopy));
+  // A line copies with the break that ends it, so a reader can tell a paragraph's end from
+  // a wrap.
+  const size_t next = static_cast<size_t>(index) + 1;
+  const long end = next < lines.size() ? lines[next].start : line.end;
+  const long count = std::min<long>(end - line.start, std::min(maxLength, kRichEditMaxLineCopy));
   return CDuiString(
       m_sText.Str().substr(static_cast<size_t>(line.start), static_cast<size_t>(count)));
 }

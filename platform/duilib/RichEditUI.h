@@ -321,6 +321,7 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     RECT rc;
   };
   std::vector<TCharBox> CharBoxes();
+  // Where each line starts, the first at 0.
   // Fills range with the whole stretch of linked characters (CFE_LINK) under pt; false when
   // the character there is not linked.
   bool LinkRangeAtPoint(POINT pt, CHARRANGE& range);
@@ -339,8 +340,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // line, and so does wrapping. An empty text, and a text ending in a break, end in an empty
   // line; without a manager only the breaks count.
   int GetLineCount();
-  // The text of line index without its break, at most maxLength units (cut to 9,999, the
-  // most the compose box copies in one call); empty for a line that does not exist.
+  // The text of line index with the break that ends it, at most maxLength units (cut to
+  // 9,999, the most the compose box copies in one call); empty for a line that does not
+  // exist.
   CDuiString GetLine(int index, int maxLength = 9999);
   // Paragraph formats apply to the whole text. The getter fills pf and answers its mask.
   bool SetParaFormat(const PARAFORMAT2& pf);

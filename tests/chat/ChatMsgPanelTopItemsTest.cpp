@@ -18,6 +18,7 @@
 #include "duilib/ContainerUI.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/PaintManagerUI.h"
+#include "duilib/RichEditUI.h"
 #include "module/ResourceText.h"
 #include "module/NotificationIds.h"
 #include "sim/messenger/SimMessenger.h"
@@ -286,4 +287,79 @@ TEST_F(ChatMsgPanelTopItemsFixture, ToggleWithoutListOrItemDoesNothing) {
   EXPECT_TRUE(hub.Events().empty());
 }
 
+// ---- the pinned bar ----
+
+struct PinnedFitRow {
+  const char* name;
+  int panelWidth;
+  // Nonzero: the rich edit is placed this wide, so only its line breaks end lines while the
+  // narrow header gives the measured second line a width it wraps in.
+  int editWidth;
+  const char16_t* fileName;
+  const char16_t* text;
+  int textHeight;         // the rich edit's height less its insets
+  const char16_t* shown;  // null: the text unchanged
+};
+
+class PinnedFitTest : public ChatMsgPanelTopItemsFixture,
+                      public ::testing::WithParamInterface<PinnedFitRow> {};
+
+TEST_P(PinnedFitTest, FitsTwoLinesAndSizesTheBar) {
+  const PinnedFitRow& row = GetParam();
+  CChatMsgPanel& panel = NewPanel(kTopPeer);
+  auto* area = panel.FindSubControl(u"pin_content_area");
+  auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(panel.FindSubControl(u"pin_richedit"));
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(edit, nullptr);
+  area->SetVisible(true);
+  panel.SetPos(RECT{0, 0, row.panelWidth, 600}, false);
+  if (row.editWidth) edit->SetPos(RECT{0, 0, row.editWidth, 40}, false);
+  ASSERT_GT(edit->GetWidth(), 0);
+  panel.SetPinnedTexts(row.fileName, row.text);
+  edit->SetText(row.text);
+
+  panel.FitPinnedText();
+  panel.FitPinnedBar();
+
+  EXPECT_EQ(U8(Vrel::CStringW(edit->GetText().GetData())), U8(row.shown ? row.shown : row.text));
+  const RECT inset = edit->GetInset();
+  EXPECT_EQ(edit->GetFixedHeight() - inset.top - inset.bottom, row.textHeight);
+  EXPECT_EQ(edit->GetMaxHeight(), edit->GetFixedHeight());
+  EXPECT_EQ(area->GetFixedWidth(), panel.FindSubControl(u"chat_options_bar")->GetWidth() - 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PinnedFitTest,
+    ::testing::Values(
+        PinnedFitRow{"OneLine", 600, 0, u"", u"Short note", 18, nullptr},
+        PinnedFitRow{"TwoLines", 600, 0, u"", u"first\nsecond", 36, nullptr},
+        PinnedFitRow{"AFileWithAOneLineName", 600, 0, u"report.pdf", u"report.pdf", 36, nullptr},
+        PinnedFitRow{"ThreeLinesShowTheStartOfTheSecond", 600, 0, u"", u"one\ntwo\nthree", 36,
+                     u"one\ntwo..."},
+        PinnedFitRow{"AWrappingSecondLineLosesSevenUnitsAndNoHalfCharacter", 120, 3000, u"",
+                     u"one\ntwo is a long line \U0001F600abc\nthree", 36,
+                     u"one\ntwo is a long line ..."},
+        PinnedFitRow{"SevenUnitsOrFewerAreNotCut", 120, 3000, u"", u"one\nab c\nthree", 36,
+                     u"one\nab c..."},
+        PinnedFitRow{"AFileCutsItsLinesByFourUnits", 600, 0, u"quarterly-report.pdf",
+                     u"quarterly\nnotes here\nend", 36, u"quart...\nnotes h..."},
+        PinnedFitRow{"AFileCutNeverSplitsAPair", 600, 0, u"ab\U0001F600abc-long-name.txt",
+                     u"ab\U0001F600abc\nx\ny", 36, u"ab...\nx\n"},
+        PinnedFitRow{"FourUnitsOrFewerAreNotCut", 600, 0, u"abcdefgh.txt", u"abcd\nxy\nz", 36,
+                     u"abcd\nxy\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChatMsgPanelTopItemsFixture, AHiddenPinnedBarIsLeftAsItIs) {
+  CChatMsgPanel& panel = NewPanel(kTopPeer);
+  auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(panel.FindSubControl(u"pin_richedit"));
+  ASSERT_NE(edit, nullptr);
+  panel.SetPos(RECT{0, 0, 600, 600}, false);
+  const int height = edit->GetFixedHeight();
+  panel.SetPinnedTexts(u"", u"one\ntwo\nthree");
+  edit->SetText(u"one\ntwo\nthree");
+  panel.FitPinnedText();
+  panel.FitPinnedBar();
+  EXPECT_EQ(U8(Vrel::CStringW(edit->GetText().GetData())), "one\ntwo\nthree");
+  EXPECT_EQ(edit->GetFixedHeight(), height);
+}
 }  // namespace

@@ -63,17 +63,25 @@ TEST_F(MessagePageTest, AnOpenedChatShowsItsNewestMessagesInTimeOrder) {
   std::vector<std::string> classes;
   for (const std::string& entry : Entries(*page))
     classes.push_back(entry.substr(0, entry.find(':')));
-  const std::vector<std::string> expected = {
-      "SystemMsgItemUI", "ImageMsgItemUI",        "ImageMsgItemUI",
-      "ImageMsgItemUI",  "SessionGiphyMsgItemUI", "TextAndFileMsgItemUI",
-      "TextMsgItemUI",   "TextMsgItemUI",         "TextMsgItemUI"};
+  // The sample's messenger limits how long messages are kept: the whole history is loaded,
+  // so the outdated-messages tip heads the list.
+  const std::vector<std::string> expected = {"OutdatedMessageTipsItemUI",
+                                             "SystemMsgItemUI",
+                                             "ImageMsgItemUI",
+                                             "ImageMsgItemUI",
+                                             "ImageMsgItemUI",
+                                             "SessionGiphyMsgItemUI",
+                                             "TextAndFileMsgItemUI",
+                                             "TextMsgItemUI",
+                                             "TextMsgItemUI",
+                                             "TextMsgItemUI"};
   EXPECT_EQ(classes, expected);
   const std::vector<std::string> entries = Entries(*page);
   ASSERT_EQ(entries.size(), expected.size());
-  EXPECT_NE(entries[6].find("Morning! Do you have the slides?"), std::string::npos);
-  EXPECT_NE(entries[7].find("Sending them in a minute."), std::string::npos);
-  EXPECT_NE(entries[8].find("Thanks"), std::string::npos);
-  EXPECT_NE(entries[5].find("[Picture]"), std::string::npos) << "summed up by its picture";
+  EXPECT_NE(entries[7].find("Morning! Do you have the slides?"), std::string::npos);
+  EXPECT_NE(entries[8].find("Sending them in a minute."), std::string::npos);
+  EXPECT_NE(entries[9].find("Thanks"), std::string::npos);
+  EXPECT_NE(entries[6].find("[Picture]"), std::string::npos) << "summed up by its picture";
 }
 
 TEST_F(MessagePageTest, AMessageArrivingOnAnOpenPageIsPlacedAtTheBottom) {

@@ -10,6 +10,7 @@
 #include "controls/ListUIEx.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/PaintManagerUI.h"
+#include "duilib/RichEditUI.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameWindow.h"
 #include "module/ModuleAccessors.h"
@@ -59,6 +60,10 @@ void CChatMsgPanel::DoInit() {
   if (m_pMsgList) m_pMsgList->SetText(module_res::Text(chat_res::kStringMsgListAccName));
   BindComposeControls();
   InitMenus();
+  m_pOptionsBar = FindSubControl(u"chat_options_bar");
+  m_pPinContentArea = FindSubControl(u"pin_content_area");
+  m_pPinMsgImg = FindSubControl(u"pin_msg_img");
+  m_pPinRichEdit = dynamic_cast<DuiLib::CRichEditUI*>(FindSubControl(u"pin_richedit"));
   CPTUIPagePanel::DoInit();
 }
 

@@ -98,6 +98,18 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The session is the one with the signed-in user.
   bool IsSelfSession() const;
 
+  // ---- pinned bar text fitting ----
+  // The bar follows the header's width and shows at most two lines of the pinned message:
+  // FitPinnedText cuts the text, FitPinnedBar sizes the bar to it. Both do nothing while
+  // the bar is hidden or a control is missing.
+  void FitPinnedBar();
+  void FitPinnedText();
+  // The pinned message's file name (empty unless a file is pinned) and trimmed text.
+  void SetPinnedTexts(const Vrel::CStringW& fileName, const Vrel::CStringW& text) {
+    m_strPinnedFileName = fileName;
+    m_strPinnedText = text;
+  }
+
   // ---- the parts of the page the later views fill in ----
   void RefreshNewMessageHint(bool /*keepMark*/) {}
   void UpdateNewMessagesTip(bool) {}
@@ -236,6 +248,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nFakeInputMask = 0;
   int m_nInputHeight = 0;
   SIZE m_szLastScrollRange = {0, 0};
+  DuiLib::CControlUI* m_pOptionsBar = nullptr;
+  DuiLib::CControlUI* m_pPinContentArea = nullptr;
+  DuiLib::CControlUI* m_pPinMsgImg = nullptr;
+  DuiLib::CRichEditUI* m_pPinRichEdit = nullptr;
+  Vrel::CStringW m_strPinnedFileName;
+  Vrel::CStringW m_strPinnedText;
 };
 
 // The panels' shared menus (null until the first panel builds them and after the last one

@@ -79,9 +79,10 @@ TEST(RichEditLines, BreaksEndLinesAndAnEmptyOrTrailingLineCounts) {
   const Row rows[] = {
       {u"", {""}},
       {u"ab", {"ab"}},
-      {u"ab\r\ncd", {"ab", "cd"}},
-      {u"ab\n\ncd", {"ab", "", "cd"}},
-      {u"ab\r", {"ab", ""}},
+      // A line keeps the break that ends it.
+      {u"ab\r\ncd", {"ab\r\n", "cd"}},
+      {u"ab\n\ncd", {"ab\n", "\n", "cd"}},
+      {u"ab\r", {"ab\r", ""}},
   };
   LinesEdit e;
   for (const Row& row : rows) {

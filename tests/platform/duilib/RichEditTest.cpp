@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "duilib/UIlib.h"
 #include "platform/duilib/RichEditTestWindow.h"
@@ -269,6 +270,44 @@ TEST(RichEdit, FitContentSizeWrapsMultilineTextAndClampsItsHeight) {
   b.edit->SetMaxHeight(9999);
   b.edit->SetMinHeight(200);
   EXPECT_EQ(b.edit->GetFitContentSize(60).cy, 200);
+}
+
+// A line ends at a wrap or after its break, which it keeps; CR LF is one break.
+TEST(RichEdit, LinesEndAtWrapsAndAfterTheirBreaks) {
+  BareEdit b;
+  b.edit->SetMultiLine(true);
+  struct Row {
+    const char16_t* text;
+    int width;
+    std::vector<std::u16string> lines;
+  };
+  const Row rows[] = {
+      {u"", 200, {u""}},
+      {u"one", 200, {u"one"}},
+      {u"one\ntwo", 200, {u"one\n", u"two"}},
+      {u"one\r\n\ntwo\n", 200, {u"one\r\n", u"\n", u"two\n", u""}},
+      {u"aaaa bbbb cccc", 60, {}},
+  };
+  for (const Row& row : rows) {
+    b.root->SetPos({0, 0, row.width, 30});
+    b.edit->SetText(row.text);
+    if (row.lines.empty()) {
+      // Wrapped: more than one line, and the lines put together are the text.
+      EXPECT_GT(b.edit->GetLineCount(), 1);
+      std::u16string joined;
+      for (int i = 0; i < b.edit->GetLineCount(); ++i)
+        joined += std::u16string(b.edit->GetLine(i, 9999).View());
+      EXPECT_EQ(joined, std::u16string(row.text));
+      continue;
+    }
+    ASSERT_EQ(b.edit->GetLineCount(), static_cast<int>(row.lines.size()));
+    for (size_t i = 0; i < row.lines.size(); ++i)
+      EXPECT_EQ(std::u16string(b.edit->GetLine(static_cast<int>(i), 9999).View()), row.lines[i]);
+  }
+  b.edit->SetText(u"abcdef");
+  EXPECT_EQ(std::u16string(b.edit->GetLine(0, 3).View()), u"abc");
+  EXPECT_TRUE(b.edit->GetLine(1, 9999).IsEmpty());
+  EXPECT_TRUE(b.edit->GetLine(-1, 9999).IsEmpty());
 }
 
 // The search box moves its text between two insets while it gains and loses the focus; the

@@ -125,8 +125,7 @@ void CChatMsgPanel::ToggleMarkUnread(CListUIEx* list, CMessageItemBase* item, bo
   item->SetMarkedUnread(!marked, 1, delayed);
   if (!marked) {
     item->SetMarkedUnreadTime(Vrel::CTime::GetCurrentTime().GetTime());
-    // A marked text message shows its header again, and the one after it is no longer
-    // merged under it.
+    // The row after a marked text message works out again whether it merges under it.
     if (item->GetItemType() == CMessageItemBase::kItemText) item->RefreshNextItem();
   }
   SendHub<kNotifyMessageUnreadMarkChanged>(m_strSessionId.GetString(), 0);
