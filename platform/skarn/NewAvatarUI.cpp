@@ -233,16 +233,16 @@ void CNewAvatarUI::SetIconShown(bool shown) {
 }
 
 void CNewAvatarUI::SetMucAvatar(LPCTSTR sessionId, bool current, bool dark) {
-  SetSesssionID(sessionId);
-  m_nGroupLook = kGroupLookMuc;
-  m_bGroupCurrent = current;
-  m_bGroupDark = dark;
-  Invalidate();
+  SetGroupLook(kGroupLookMuc, sessionId, current, dark);
 }
 
 void CNewAvatarUI::SetChannelAvatar(LPCTSTR sessionId, bool current, bool dark) {
+  SetGroupLook(kGroupLookChannel, sessionId, current, dark);
+}
+
+void CNewAvatarUI::SetGroupLook(int look, LPCTSTR sessionId, bool current, bool dark) {
   SetSesssionID(sessionId);
-  m_nGroupLook = kGroupLookChannel;
+  m_nGroupLook = look;
   m_bGroupCurrent = current;
   m_bGroupDark = dark;
   Invalidate();

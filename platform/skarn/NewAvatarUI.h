@@ -114,6 +114,7 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   void PaintText(HDC hDC) override;
 
  private:
+  void SetGroupLook(int look, LPCTSTR sessionId, bool current, bool dark);
   void LoadPicture(const DuiLib::CDuiString& path, HBITMAP& bitmap, SIZE& size);
   void FreePictures();
   RECT DiscRect() const;

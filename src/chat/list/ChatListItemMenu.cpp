@@ -3,6 +3,7 @@
 // row's init to the last row's end.
 
 #include "chat/list/ChatListItem.h"
+#include "chat/menus/CheckBoxMenuItem.h"
 
 #include "chat/ResourceIds.h"
 #include "chat/services/ISessionService.h"
@@ -62,15 +63,8 @@ void CChatListItem::CreateCategoryMenu() {
   menu->SetLeftInnerMargin(17);
   menu->SetRightInnerMargin(17);
   menu->SetMenuTextColor(0x000000, 0xFFFFFF);
-  menu->AppendIconResource(chat_res::kImageCheckboxChecked);
-  menu->AppendIconResource(chat_res::kImageCheckboxUnchecked);
-  const Vrel::CStringW text = module_res::Text(chat_res::kStringChatListUnreadOnTop);
-  menu->AddMenuItem(kCommandUnreadOnTop, text.GetString(), nullptr, 0, 0, FALSE, 0, 0);
-  menu->SetMenuIcon(kCommandUnreadOnTop, chat_res::kImageCheckboxUnchecked);
-  menu->SetLeftIconMargin(8);
-  menu->SetMenuIconVisible(kCommandUnreadOnTop, TRUE);
-  menu->SetMenuHasCheckbox(kCommandUnreadOnTop, TRUE);
-  menu->SetMenuChecked(kCommandUnreadOnTop, FALSE);
+  AddCheckBoxMenuItem(*menu, kCommandUnreadOnTop,
+                      module_res::Text(chat_res::kStringChatListUnreadOnTop).GetString(), 0);
   if (Skarn::CDrawMenuItem* item = menu->GetMenuItem(kCommandUnreadOnTop))
     item->SetDescription(
         module_res::Text(chat_res::kStringChatListUnreadOnTopDescription).GetString());
@@ -120,10 +114,7 @@ void CChatListItem::SyncCategoryMenuCheck() {
   Skarn::CSafeDrawMenu* menu = SharedMenu().menu;
   ISessionService* service = GetSessionService();
   if (!menu || !service) return;
-  const bool on = service->GetNotifySettingB() != 0;
-  menu->SetMenuChecked(kCommandUnreadOnTop, on);
-  menu->SetMenuIcon(kCommandUnreadOnTop,
-                    on ? chat_res::kImageCheckboxChecked : chat_res::kImageCheckboxUnchecked);
+  SetCheckBoxMenuItem(*menu, kCommandUnreadOnTop, service->GetNotifySettingB() != 0);
 }
 
 void CChatListItem::OnMenuCommand(int id) {

@@ -160,15 +160,7 @@ void CChatListItem::ParseMessageEmoji(IMessengerMessage* message, const Vrel::CS
   ITextMsgEmojiParser::SpanList parsed;
   parsed.reserve(spans.size());
   for (const ns_kavo_messager::StyleSpan& span : spans) {
-    if (span.start < 0 || span.end < span.start) continue;
-    MessageSpanInfo info;
-    info.start = static_cast<UINT>(span.start);
-    info.end = static_cast<UINT>(span.end);
-    info.styleKind = span.styleKind;
-    info.styleValue = span.styleValue;
-    info.textA = span.firstText.c_str();
-    info.textB = span.secondText.c_str();
-    parsed.push_back(info);
+    if (span.start >= 0 && span.end >= span.start) parsed.push_back(ToMessageSpanInfo(span));
   }
   ITextMsgEmojiParser::EmojiRangeList records;
   Vrel::CStringW stripped;

@@ -28,6 +28,9 @@ struct MessageSpanInfo {
   Vrel::CStringW textA;
   Vrel::CStringW textB;
 };
+// The backend's span as the module keeps it (the backend holds the two texts the other way
+// round).
+MessageSpanInfo ToMessageSpanInfo(const ns_kavo_messager::StyleSpan& span);
 
 // What the search result views fill in; the fill leaves it alone.
 struct SearchMatchBlock {

@@ -60,19 +60,18 @@ UINT FileDisplayState(const FileDisplayInputs& in) {
   }
 }
 
-MessageSpanInfo ToSpanInfo(const ns_kavo_messager::StyleSpan& span) {
+}  // namespace
+
+MessageSpanInfo ToMessageSpanInfo(const ns_kavo_messager::StyleSpan& span) {
   MessageSpanInfo info;
   info.start = static_cast<UINT>(span.start);
   info.end = static_cast<UINT>(span.end);
   info.styleKind = span.styleKind;
   info.styleValue = span.styleValue;
-  // The backend keeps the two texts the other way round.
   info.textA = span.secondText;
   info.textB = span.firstText;
   return info;
 }
-
-}  // namespace
 
 void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
                                             ns_kavo_messager::IMessengerMessage* message) {
@@ -125,7 +124,8 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
 
   std::vector<ns_kavo_messager::StyleSpan> spans;
   if (message->GetSpans(spans))
-    for (const ns_kavo_messager::StyleSpan& span : spans) record.styles.push_back(ToSpanInfo(span));
+    for (const ns_kavo_messager::StyleSpan& span : spans)
+      record.styles.push_back(ToMessageSpanInfo(span));
 
   const Vrel::CStringW myJid = GetMyJid();
   record.isOwn = !myJid.IsEmpty() && record.senderJid.CompareNoCase(myJid) == 0 ? 1 : 0;

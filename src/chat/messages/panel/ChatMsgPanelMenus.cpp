@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chat/ResourceIds.h"
+#include "chat/menus/CheckBoxMenuItem.h"
 #include "chat/messages/ChatMsgPanel.h"
 #include "controls/ResourceIds.h"
 #include "duilib/PaintManagerUI.h"
@@ -119,24 +120,11 @@ void SetUpUploadMenu(Skarn::CSafeDrawMenu& menu) {
   AddUploadItem(menu, kUploadFromComputer);
 }
 
-void SetCheckItem(Skarn::CSafeDrawMenu& menu, UINT command, bool checked) {
-  menu.SetMenuChecked(command, checked ? TRUE : FALSE);
-  menu.SetMenuIcon(command,
-                   checked ? chat_res::kImageCheckboxChecked : chat_res::kImageCheckboxUnchecked);
-}
-
 // A menu of one check-box item, unchecked until the caller knows better.
 void SetUpCheckMenu(Skarn::CSafeDrawMenu& menu, UINT command, UINT text) {
   menu.SetLeftInnerMargin(17);
   menu.SetRightInnerMargin(17);
-  menu.AppendIconResource(chat_res::kImageCheckboxChecked, kIconKindSingle);
-  menu.AppendIconResource(chat_res::kImageCheckboxUnchecked, kIconKindSingle);
-  menu.AddMenuItem(command, module_res::Text(text), nullptr, 0, 0, FALSE, kCheckItemHeight, 0);
-  menu.SetMenuIcon(command, chat_res::kImageCheckboxUnchecked);
-  menu.SetLeftIconMargin(8);
-  menu.SetMenuIconVisible(command, TRUE);
-  menu.SetMenuHasCheckbox(command, TRUE);
-  menu.SetMenuChecked(command, FALSE);
+  AddCheckBoxMenuItem(menu, command, module_res::Text(text), kCheckItemHeight);
 }
 
 // The capture option is on unless the user turned it off: only a stored false unchecks it.
@@ -183,12 +171,12 @@ void CChatMsgPanel::InitMenus() {
 
   g_pCaptureOptionMenu = NewPanelMenu(owner, sink, true);
   SetUpCheckMenu(*g_pCaptureOptionMenu, kCaptureOptionCommand, chat_res::kStringCaptureHidesWindow);
-  SetCheckItem(*g_pCaptureOptionMenu, kCaptureOptionCommand, !CaptureOptionStoredOff());
+  SetCheckBoxMenuItem(*g_pCaptureOptionMenu, kCaptureOptionCommand, !CaptureOptionStoredOff());
 
   g_pMeetOptionMenu = NewPanelMenu(owner, sink, true);
   SetUpCheckMenu(*g_pMeetOptionMenu, kMeetOptionCommand, chat_res::kStringStartMeetingsWithVideo);
   if (CMeetingOptionDataModel* options = GetMeetingOptionDataModel())
-    SetCheckItem(*g_pMeetOptionMenu, kMeetOptionCommand, options->IsStartWithVideo() != 0);
+    SetCheckBoxMenuItem(*g_pMeetOptionMenu, kMeetOptionCommand, options->IsStartWithVideo() != 0);
 }
 
 void CChatMsgPanel::HideSharedMenus() {
