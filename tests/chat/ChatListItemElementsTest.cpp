@@ -292,6 +292,7 @@ TEST_F(ChatListItemElementsTest, LandscapeThemesColourTheNameAndChooseTheImages)
     row->HoverItem(true);
     EXPECT_EQ(TextColour(row, u"lb_name"), c.hoveredName);
     EXPECT_TRUE(Shown(row, u"btn_menu"));
+    EXPECT_FALSE(Control(row, u"btn_menu")->IsEnabled()) << "its session menu is not there";
     auto* menu = static_cast<DuiLib::CButtonUI*>(Control(row, u"btn_menu"));
     EXPECT_EQ(std::u16string(menu->GetForeImage()), c.menuFore);
     EXPECT_EQ(Control(row, u"btn_menu")->GetFocusColor(), c.theme == 1 ? 0xFF333333 : 0xFFFFFFFF);
@@ -347,3 +348,14 @@ TEST_F(ChatListItemElementsTest, MarksAndAvatarsFollowTheSessionsState) {
 }
 
 }  // namespace
+
+TEST_F(ChatListItemElementsTest, OnlyTheRobotsAddButtonTakesClicks) {
+  // The robots' button opens the robot page; the chats' new-chat menu is not there yet.
+  for (int category : {2, 3}) {
+    SCOPED_TRACE(category);
+    CChatListItem* header = AddShownRow(CChatListItem::kKindHeader, category, u"");
+    header->UpdateCategoryControls();
+    EXPECT_TRUE(Shown(header, u"btn_add_new"));
+    EXPECT_EQ(Control(header, u"btn_add_new")->IsEnabled(), category == 3);
+  }
+}
