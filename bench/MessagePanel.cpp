@@ -17,7 +17,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/messages/ChatMsgController.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "controls/ListUIEx.h"

@@ -765,6 +765,7 @@ const std::vector<Command>& Commands() {
       {"app.SetFeatureEnabled", Bind(&SimScript::SetFeatureEnabled)},
       {"app.SetBreakoutInfo", Bind(&SimScript::SetBreakoutInfo)},
       {"conf.SetShareState", Bind(&SimScript::SetShareState)},
+      {"conf.SetMeetingType", Bind(&SimScript::SetMeetingType)},
       {"app.SetConsentAsked", Bind(&SimScript::SetConsentAsked)},
       {"app.PrivacyNotice", Bind(&SimScript::PrivacyNotice)},
       {"app.SetBooleanPolicy", Bind(&SimScript::SetBooleanPolicy)},

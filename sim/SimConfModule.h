@@ -31,6 +31,9 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   void RefreshMeetingState() override;
   void LeaveMeeting(const WCHAR* text, const WCHAR* reason) override;
   BOOL IsInConference() override { return meetingState_ != 0; }
+  // The type code of the running meeting (row "conf.SetMeetingType"); 0 while none runs.
+  int GetMeetingTypeCode() override { return meetingState_ != 0 ? meetingType_ : 0; }
+  void ScriptSetMeetingType(int type) { meetingType_ = type; }
   const WCHAR* GetCurrentMeetingId() override { return meetingId_.c_str(); }
   LONGLONG GetCurrentMeetingNumber() override { return meetingNumber_; }
   void SendConferenceRequest(const WCHAR* text, const WCHAR* command) override;
@@ -70,6 +73,7 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   CallLog deviceAnswers_;
   SinkSlot<IVrelDeviceUIAPI> deviceUI_;
   int meetingState_ = 0;
+  int meetingType_ = 0;
   std::u16string meetingId_;
   LONGLONG meetingNumber_ = 0;
   std::vector<Request> requests_;

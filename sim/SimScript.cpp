@@ -654,6 +654,7 @@ void SimScript::PartialSync() { host_.Messenger().Threads().PartialSync(); }
 void SimScript::HoldSync() { host_.Messenger().Threads().HoldSync(); }
 
 void SimScript::SetShareState(int state) { host_.Conf().ScriptSetShareState(state); }
+void SimScript::SetMeetingType(int type) { host_.Conf().ScriptSetMeetingType(type); }
 
 void SimScript::SetConsentAsked(int asked) { host_.App().consentAsked_ = asked != 0; }
 

@@ -338,6 +338,8 @@ class SimScript {
   // notice raised with its two addresses.
   void SetBreakoutInfo(std::u16string name);
   void SetShareState(int state);
+  // The type code the running meeting reports ("conf.SetMeetingType 16").
+  void SetMeetingType(int type);
   void SetConsentAsked(int asked);
   void PrivacyNotice(std::u16string first, std::u16string second);
   // Administrator policies, as the host's policy store would hold them.

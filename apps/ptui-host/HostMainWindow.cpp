@@ -7,6 +7,7 @@
 #include "HostReport.h"
 #include "HostUi.h"
 #include "chat/list/ChatListRowFacts.h"
+#include "chat/messages/panel/MessagePanelFacts.h"
 #include "duilib/BubbleOptionUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIlib.h"
@@ -318,6 +319,49 @@ void PrintChatPage(const std::string& asked) {
   if (!asked.empty()) std::printf(" (messenger asked: %s)", asked.c_str());
   std::printf("\n");
   if (shownPage) PrintMessageList(hwnd, shownPage);
+}
+
+bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots) {
+  HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
+  auto* pages =
+      hwnd ? dynamic_cast<DuiLib::CContainerUI*>(FindNamed(hwnd, u"containerui_chat_panel_msg"))
+           : nullptr;
+  DuiLib::CControlUI* panel = nullptr;
+  const IMessagePanelFacts* facts = nullptr;
+  for (int i = 0; pages && i < pages->GetCount() && !facts; ++i) {
+    DuiLib::CControlUI* item = pages->GetItemAt(i);
+    auto* found = item && item->IsVisible()
+                      ? static_cast<IMessagePanelFacts*>(item->GetInterface(kMessagePanelFacts))
+                      : nullptr;
+    if (found && found->GetPanelSessionId() == sessionId) {
+      panel = item;
+      facts = found;
+    }
+  }
+  if (!facts) return false;
+  auto* container = static_cast<DuiLib::CContainerUI*>(panel);
+  auto shown = [container](const WCHAR* name) {
+    DuiLib::CControlUI* control = container->FindSubControl(name);
+    return control && control->IsVisible();
+  };
+  auto* input =
+      dynamic_cast<DuiLib::CRichEditUI*>(container->FindSubControl(u"chat_msg_panel_input"));
+  auto* list =
+      dynamic_cast<DuiLib::CListUI*>(container->FindSubControl(u"chat_msg_panel_msg_list"));
+  std::printf(
+      "message panel %s: compose %s, mask %d; notice %s, mask %d; prompt \"%s\"; %d items, "
+      "first item kind %d\n",
+      pt::Utf16ToUtf8(sessionId).c_str(), shown(u"chat_msg_panel_whole_input") ? "shown" : "hidden",
+      facts->GetComposeAllowMask(), shown(u"fake_edit_input") ? "shown" : "hidden",
+      facts->GetNoticeMask(), input ? Utf8(input->GetPromptText()).c_str() : "",
+      list ? list->GetCount() : 0, facts->GetFirstItemKind());
+  std::string menu;
+  for (const std::u16string& text : facts->GetUploadMenuTexts())
+    menu += (menu.empty() ? "" : ", ") + ("\"" + pt::Utf16ToUtf8(text) + "\"");
+  std::printf("  upload menu: %s, height %d\n", menu.empty() ? "(not built)" : menu.c_str(),
+              facts->GetUploadMenuHeight());
+  if (!snapshots.empty()) WriteDesktopPicture(snapshots, "message-panel");
+  return true;
 }
 
 }  // namespace host

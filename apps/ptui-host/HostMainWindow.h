@@ -15,6 +15,10 @@ void PrintChatBadge();
 // The chat page as the main window shows it now: the start-chat placeholder or the session
 // pages; `asked`, when not empty, is what the messenger was asked meanwhile.
 void PrintChatPage(const std::string& asked);
+// The shown chat's message panel when it is the session's: its compose area, its prompt, its
+// list and the upload menu as built; pictured as "message-panel" into `snapshots` (none when
+// empty) the first time. False when that panel is not shown.
+bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots);
 // The chat list's rows in the order the list shows them: category, kind, title, the time and
 // the unread number or dot they show.
 void PrintChatListRows();

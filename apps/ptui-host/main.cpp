@@ -167,7 +167,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   // asked to open it.
   bool afterOpenRequest = false;
   size_t callsBefore = 0;
-  auto reportChatPage = [&afterOpenRequest, &callsBefore, &backend] {
+  bool panelReported = false;
+  auto reportChatPage = [&afterOpenRequest, &callsBefore, &backend, &panelReported, &options] {
     if (!afterOpenRequest) return;
     afterOpenRequest = false;
     pt::testing::PumpUntilIdle();
@@ -178,6 +179,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       asked += (asked.empty() ? "" : ", ") + lines[i];
     }
     host::PrintChatPage(asked);
+    if (!panelReported)
+      panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
   };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {

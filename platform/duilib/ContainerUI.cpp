@@ -25,10 +25,22 @@ CContainerUI::~CContainerUI() {
 
 LPCTSTR CContainerUI::GetClass() const { return u"ContainerUI"; }
 
+SIZE CContainerUI::GetTextSizeGDI(LPCTSTR text, int font, RECT rc) {
+  HDC hdc = m_pManager ? m_pManager->GetPaintDC() : nullptr;
+  if (!hdc || !text) return SIZE{0, 0};
+  return CRenderEngine::NewGetTextSize(hdc, m_pManager, text, font, DT_SINGLELINE, rc);
+}
+
+void CContainerUI::ClientToScreenHdpi(POINT& pt) {
+  HWND hwnd = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+  if (hwnd) ::ClientToScreen(hwnd, &pt);
+}
+
 LPVOID CContainerUI::GetInterface(LPCTSTR name) {
   if (CompareNoCase(pt::WideView(name), u"IContainer") == 0)
     return static_cast<IContainerUI*>(this);
   if (CompareNoCase(pt::WideView(name), u"Container") == 0) return static_cast<CContainerUI*>(this);
+  if (CompareNoCase(pt::WideView(name), u"IScalable") == 0) return static_cast<IScalable*>(this);
   return CControlUI::GetInterface(name);
 }
 

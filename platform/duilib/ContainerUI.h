@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "duilib/ControlUI.h"
+#include "duilib/Scalable.h"
 
 namespace DuiLib {
 
@@ -27,10 +28,14 @@ class IContainerUI {
   ~IContainerUI() = default;
 };
 
-class CContainerUI : public CControlUI, public IContainerUI {
+class CContainerUI : public CControlUI, public CScalable, public IScalable, public IContainerUI {
  public:
   CContainerUI();
   ~CContainerUI() override;
+
+  // IScalable
+  SIZE GetTextSizeGDI(LPCTSTR text, int font, RECT rc) override;
+  void ClientToScreenHdpi(POINT& pt) override;
 
   LPCTSTR GetClass() const override;
   LPVOID GetInterface(LPCTSTR name) override;

@@ -39,6 +39,7 @@
 #include "duilib/DialogBuilderCallback.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/UIlibApp.h"
+#include "duilib/Scalable.h"
 #include "duilib/WindowScalable.h"
 #include "duilib/WindowPositionFlag.h"
 #include "duilib/WindowWnd.h"

@@ -193,6 +193,13 @@ class IKavoMessenger {
   // The outside storage services the user may attach files from, as provider codes in the
   // messenger's order (1 to 5 name the services the client knows; others may come).
   virtual void GetCloudStorageSources(std::vector<int>& codes) { codes.clear(); }
+  // Asks the server for the current state of the sessions (role name: session sync request);
+  // the answer comes as OnSessionUpdated for each id. False when nothing was asked.
+  virtual bool RequestSessionSync(const IdList& /*sessionIds*/, int /*flag*/) { return false; }
+  // The two group-session requests (role names: group member refresh, group session refresh):
+  // the group's member list and its session record are fetched again.
+  virtual bool RefreshGroupMembers(const WCHAR* /*groupId*/) { return false; }
+  virtual bool RefreshGroupSession(const WCHAR* /*groupId*/) { return false; }
   // The builder that collects the style spans of the next message; null when unavailable.
   virtual IRichTextBuilder* GetRichTextBuilder() { return nullptr; }
   // The GIF record of a GIF message (role name: the GIF record lookup): false when the
@@ -234,6 +241,8 @@ class IKavoMessenger {
     Value_ThreadReplySetting,     // the messenger's own copy of user setting 185
     Value_FeatureSwitch,          // the switch IsMessengerModeOne tests with the mode
     Value_StarredRowConditional,  // the switch IsStarredRowConditional reads
+    Value_CodeSnippet,            // 1 when the messenger takes code snippets
+    Value_VoiceMessage,           // 1 when the messenger takes voice messages
   };
   virtual int GetChatValue(int /*which*/) { return 0; }
   // Option C of the chat data manager: a query with a value, passed through.

@@ -53,6 +53,8 @@ class IMessengerBuddy {
   virtual bool IsListExcluded() const { return false; }
   // The buddy belongs to another organisation; rows and headers show the external tag.
   virtual bool IsExternal() const { return false; }
+  // The buddy is one of the user's own other accounts (role name: cross-account mark).
+  virtual bool IsCrossAccount() const { return false; }
   // The user may chat with the buddy.
   virtual bool IsChatAllowed() const { return true; }
   // A further text of the buddy (role name).

@@ -31,6 +31,8 @@ class IYLPTAppMeetingAPI {
   virtual LONGLONG GetCurrentMeetingNumber() = 0;  // 0 when none
   // A request to the conference process by text (e.g. raising its tool bar).
   virtual void SendConferenceRequest(const WCHAR* text, const WCHAR* command) = 0;
+  // The running meeting's type code (role name: meeting type); 0 when none runs.
+  virtual int GetMeetingTypeCode() { return 0; }
   // The user's answer to the conference's confirmation `data`: accepted 1 or 0.
   virtual void AnswerConfirmation(INT_PTR data, int accepted, int reserved) = 0;
   // The user's answer to the conference's second question, as the dialog's data value.

@@ -28,6 +28,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool listExcluded = false;
   bool alertOn = false;
   bool external = false;
+  bool crossAccount = false;
   bool chatAllowed = true;
   std::u16string buddyText;
   int contentMode = 0;  // QueryContentMode's answer, whatever mode is asked
@@ -78,6 +79,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool IsListExcluded() const override { return listExcluded; }
   bool IsAlertOn() const override { return alertOn; }
   bool IsExternal() const override { return external; }
+  bool IsCrossAccount() const override { return crossAccount; }
   bool IsChatAllowed() const override { return chatAllowed; }
   const WCHAR* GetBuddyText() const override { return buddyText.c_str(); }
   bool IsMembershipActive() const override { return membershipActive; }

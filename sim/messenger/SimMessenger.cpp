@@ -145,6 +145,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->listExcluded = b.listExcluded;
     buddy->alertOn = b.alert;
     buddy->external = b.external;
+    buddy->crossAccount = b.crossAccount;
     buddy->chatAllowed = b.chatAllowed;
     buddy->buddyText = b.buddyText;
     buddy->contentMode = b.contentMode;
@@ -345,6 +346,30 @@ bool SimMessenger::IsBuddyAvailable(const WCHAR* jid) {
 bool SimMessenger::IsBuddyBarred(const WCHAR* jid) {
   SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
   return buddy && buddy->barred;
+}
+
+bool SimMessenger::PostSessionUpdated(const std::u16string& sessionId) {
+  if (!FindSimSession(sessionId)) return false;
+  Post(nullptr, {{"IKavoMessengerUI::OnSessionUpdated",
+                  [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}});
+  return true;
+}
+
+bool SimMessenger::RequestSessionSync(const ns_kavo_messager::IdList& sessionIds, int flag) {
+  calls_.Add("RequestSessionSync", sessionIds, flag);
+  bool any = false;
+  for (const auto& id : sessionIds) any = PostSessionUpdated(id) || any;
+  return any;
+}
+
+bool SimMessenger::RefreshGroupMembers(const WCHAR* groupId) {
+  calls_.Add("RefreshGroupMembers", groupId);
+  return groupId && PostSessionUpdated(groupId);
+}
+
+bool SimMessenger::RefreshGroupSession(const WCHAR* groupId) {
+  calls_.Add("RefreshGroupSession", groupId);
+  return groupId && PostSessionUpdated(groupId);
 }
 
 bool SimMessenger::IsNoticeLinkOffered(const WCHAR* sessionId, int flag) {

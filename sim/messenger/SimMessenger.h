@@ -218,6 +218,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // now, stopping as soon as that sink is no longer the registered one (a sink may
   // unregister from inside one of the calls).
   void Post(std::function<void()> work, std::vector<SinkOp> ops);
+  // Reports a known session updated on the next pump; false for an unknown id.
+  bool PostSessionUpdated(const std::u16string& sessionId);
 
   SinkSlot<ns_kavo_messager::IKavoMessengerUI> sink_;
   bool connected_ = true;
@@ -449,6 +451,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int QuerySendBlockState(int& state) override;
   LONGLONG GetMaxFileSize() override { return maxFileSize_; }
   void GetCloudStorageSources(std::vector<int>& codes) override { codes = cloudSources_; }
+  // Logged as ("RequestSessionSync", ids joined by ",", flag), ("RefreshGroupMembers", id) and
+  // ("RefreshGroupSession", id); each known session is reported updated on the next pump.
+  bool RequestSessionSync(const ns_kavo_messager::IdList& sessionIds, int flag) override;
+  bool RefreshGroupMembers(const WCHAR* groupId) override;
+  bool RefreshGroupSession(const WCHAR* groupId) override;
   ns_kavo_messager::IRichTextBuilder* GetRichTextBuilder() override { return &builder_; }
   int SendGifChatMessage(const ns_kavo_messager::SendMessageRequest& request,
                          ns_kavo_messager::SendMessageResult& result) override;

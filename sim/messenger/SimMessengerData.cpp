@@ -430,9 +430,9 @@ bool ReadBuddyDetails(MessengerDataReader& r, SimBuddyData& b) {
                    {{"A", &f[0]}, {"B", &f[1]}, {"C", &f[2]}, {"D", &f[3]}, {"E", &f[4]}}) &&
          r.Bool("chatBlock", b.chatBlock) && r.Bool("listExcluded", b.listExcluded) &&
          r.Bool("alert", b.alert) && r.Bool("external", b.external) &&
-         r.Bool("chatAllowed", b.chatAllowed) && r.Text("buddyText", b.buddyText, false) &&
-         r.Int("contentMode", b.contentMode) && r.Bool("blocked", b.blocked) &&
-         r.Bool("blockedInactive", b.blockedInactive) &&
+         r.Bool("crossAccount", b.crossAccount) && r.Bool("chatAllowed", b.chatAllowed) &&
+         r.Text("buddyText", b.buddyText, false) && r.Int("contentMode", b.contentMode) &&
+         r.Bool("blocked", b.blocked) && r.Bool("blockedInactive", b.blockedInactive) &&
          r.Bool("chatPermission", b.chatPermission) && r.Bool("refused", b.refused) &&
          r.Bool("meetingRoom", b.meetingRoom) && r.Bool("robot", b.robot) &&
          r.Bool("robotReady", b.robotReady) && r.Bool("hiddenFromChat", b.hiddenFromChat) &&
@@ -505,6 +505,8 @@ const std::map<std::string, int>& ValueNames() {
       {"ThreadReplySetting", M::Value_ThreadReplySetting},
       {"FeatureSwitch", M::Value_FeatureSwitch},
       {"StarredRowConditional", M::Value_StarredRowConditional},
+      {"CodeSnippet", M::Value_CodeSnippet},
+      {"VoiceMessage", M::Value_VoiceMessage},
   };
   return names;
 }

@@ -49,6 +49,7 @@ struct SimBuddyData {
   bool listExcluded = false;  // "listExcluded"
   bool alert = false;         // "alert": the user waits to hear the buddy is available
   bool external = false;      // "external"
+  bool crossAccount = false;  // "crossAccount"
   bool chatAllowed = true;    // "chatAllowed"
   std::u16string buddyText;   // "buddyText"
   int contentMode = 0;        // "contentMode": QueryContentMode's answer

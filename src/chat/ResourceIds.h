@@ -436,4 +436,50 @@ constexpr const WCHAR* kImageMenuExtend = u"icon_extend.png";
 constexpr UINT kStringCaptureHidesWindow = 12479;
 constexpr UINT kStringStartMeetingsWithVideo = 12139;
 
+// ---- The message panel's frame and session header ----
+constexpr UINT kStringNewChatTo = 2183;
+constexpr UINT kStringAccCancelNewChat = 2196;
+constexpr UINT kStringAccPinnedPrefix = 14284;
+constexpr UINT kStringAccMorePinned = 12626;
+constexpr UINT kStringAccSuffixHeader = 14023;
+constexpr UINT kStringAccSuffixToolbar = 14024;
+constexpr UINT kStringAccComposeTools = 12710;
+constexpr UINT kStringAccFilesContainer = 14288;
+constexpr UINT kStringAccStartMeeting = 2080;
+constexpr UINT kStringAccJoinMeeting = 2003;
+constexpr UINT kStringAccMeetOptions = 12630;
+constexpr UINT kStringScreenshot = 2173;
+constexpr UINT kStringAccScreenshotOptions = 2194;
+constexpr UINT kStringUploadFile = 2174;
+constexpr UINT kStringRecordVoice = 13451;
+constexpr UINT kStringCodeSnippet = 12909;
+constexpr UINT kStringAccEmoji = 2195;
+constexpr UINT kStringJumpToRecentMessages = 13096;
+constexpr UINT kStringJumpToFirstUnread = 12646;
+constexpr UINT kStringJumpToLatest = 12645;
+constexpr UINT kStringPanelCancel = 2024;
+constexpr UINT kStringSendVoiceMessage = 13452;
+constexpr UINT kStringMyPersonalSpace = 13572;
+constexpr UINT kStringCollectPersonalMessages = 13573;
+constexpr UINT kStringStartChatIndicator = 12667;
+constexpr UINT kStringDownloadEmoji = 2190;
+constexpr UINT kStringDontRemindMe = 2055;
+constexpr UINT kStringCallButton = 2187;
+// The new-chat recipient box's hint: with and without people outside the organisation.
+constexpr UINT kStringNewChatHintCrossOrg = 14391;
+constexpr UINT kStringNewChatHint = 14389;
+constexpr UINT kStringCrossAccountIndicator = 14046;
+// The second typing-state label.
+constexpr UINT kStringInputStateSecond = 12036;
+// The compose box's prompt: the new-chat page, a restricted chat, one's own chat, a chat
+// with someone ("%s" their name).
+constexpr UINT kStringPromptNewChat = 13930;
+constexpr UINT kStringPromptRestricted = 13929;
+constexpr UINT kStringPromptSelf = 13040;
+constexpr UINT kStringPromptSession = 13039;
+constexpr UINT kStringAccHeaderBar = 12709;
+// The meet button's tooltip: join the running meeting, start with or without video.
+constexpr UINT kStringJoinMeetingTip = 2079;
+constexpr UINT kStringStartWithoutVideo = 12140;
+
 }  // namespace chat_res

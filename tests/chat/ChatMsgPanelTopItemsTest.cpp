@@ -93,7 +93,7 @@ class ChatMsgPanelTopItemsFixture : public pt::test::SessionPagesFixture {
     tree->Add(panel);
     pm.InitControls(panel, tree.get());
     CChatMsgPanel& result = *page->GetPanel();
-    result.SetSessionId(pt::Utf8ToUtf16(sessionId).c_str());
+    result.SetSession(pt::Utf8ToUtf16(sessionId).c_str());
     EXPECT_NE(result.GetMessageList(), nullptr);
     return result;
   }

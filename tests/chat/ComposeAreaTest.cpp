@@ -9,11 +9,12 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/messages/ChatMsgController.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "duilib/HtmlText.h"
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
+#include "MessagePanelFixture.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
@@ -29,7 +30,7 @@ const std::u16string kLongName = u"Maximilian Alexander Wolfgang Bo";
 const std::u16string kPairName = std::u16string(31, u'p') + u"\U0001F600" + u"tail";
 const std::u16string kEvilName = u"{a evil}x@2";
 
-class ComposeAreaTest : public pt::test::ModuleFixture {
+class ComposeAreaTest : public pt::test::MessagePanelFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
     const std::pair<const char*, std::u16string> buddies[] = {
@@ -48,22 +49,6 @@ class ComposeAreaTest : public pt::test::ModuleFixture {
       root["sessions"].append(session);
     }
     return true;
-  }
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    if (HasFatalFailure()) return;
-    SignInToMainWindow();
-    ASSERT_NE(GetChatUIManager(), nullptr);
-  }
-  CChatMsgPanel* Open(const WCHAR* sessionId) {
-    auto* page =
-        dynamic_cast<CChatMsgController*>(GetChatUIManager()->OpenChatSession(sessionId, 1, 1));
-    Advance(CChatMsgController::kFirstLoadDelayMs);
-    Pump();
-    return page ? page->GetPanel() : nullptr;
-  }
-  static DuiLib::CControlUI* Find(CChatMsgPanel* panel, const WCHAR* name) {
-    return panel->FindSubControl(name);
   }
   static std::u16string Notice(CChatMsgPanel* panel) {
     return std::u16string(Find(panel, u"fake_edit_input_link_text")->GetText().View());
@@ -222,13 +207,20 @@ TEST_F(ComposeAreaTest, AStoredHeightOutsideTheComposeBoxsRangeIsIgnored) {
   CChatDataManager* data = GetChatDataManager();
   ASSERT_NE(data, nullptr);
   const int preferred = panel->GetInputHeight();
+  auto* whole = panel->FindSubControl(u"chat_msg_panel_whole_input");
+  ASSERT_NE(whole, nullptr);
+  // The greatest height follows the panel's own.
+  const int most = whole->GetMaxHeight();
+  ASSERT_GT(most, 200);
+  const std::u16string above = pt::Utf8ToUtf16(std::to_string(most + 1));
+  const std::u16string top = pt::Utf8ToUtf16(std::to_string(most));
   struct Row {
     const WCHAR* stored;
     int expected;
   };
   const Row rows[] = {
-      {u"tall", preferred}, {u"-200", preferred}, {u"50", preferred},
-      {u"401", preferred},  {u"200", 200},        {u"400", 400},
+      {u"tall", preferred},       {u"-200", preferred}, {u"50", preferred},
+      {above.c_str(), preferred}, {u"200", 200},        {top.c_str(), most},
   };
   for (const Row& row : rows) {
     ASSERT_TRUE(WritePrivateProfileStringW(u"chat.recent", u"chat.edit.box.height", row.stored,

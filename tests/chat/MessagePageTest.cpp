@@ -11,7 +11,7 @@
 #include "chat/items/MessageItemBase.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ChatMsgController.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "controls/ListUIEx.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"

@@ -10,7 +10,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/messages/ChatMsgController.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "meetings/MeetingOptionDataModel.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"

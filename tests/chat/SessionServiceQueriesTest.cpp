@@ -352,7 +352,7 @@ TEST_F(SessionServiceQueriesTest, ChatPermissionNeedsTheBuddyThePermissionAndNoC
   const Row rows[] = {
       {"permitted", u"chatty@sim.local", true, true},
       {"permitted but chat-blocked: the permission decides", u"muzzled@sim.local", false, true},
-      {"no permission", u"alex@sim.local", false, false},
+      {"no permission", u"bo@sim.local", false, false},
       {"only in the second store", u"remote@sim.local", false, false},
       {"unknown", u"nobody@sim.local", false, false},
   };

@@ -8,7 +8,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/input/TextMsgEmojiParser.h"
 #include "chat/messages/ChatMsgController.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ChatTimeHelpers.h"

@@ -167,6 +167,8 @@ void CChatMsgController::RestoreLayeredWindow() {
 void CChatMsgController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) {
   if (code != CChatMsgPanel::kViewEventLinkClicked) {
     CPTUIPageController::OnUIEvent(code, value1, value2, result);
+    // A session given before the panel was initialised is bound once the panel is.
+    if (code == 0 && m_pPanel) BindPanelSession();
     return;
   }
   if (result) *result = 1;
@@ -253,7 +255,13 @@ void CChatMsgController::ArmFirstLoadTimer(UINT ms) { m_firstLoadTimer.Start(ms,
 void CChatMsgController::SetSessionId(const WCHAR* sessionId) {
   m_strSessionId = sessionId ? sessionId : u"";
   if (!m_strSessionId.IsEmpty()) m_bNewChatMode = false;
-  if (m_pPanel) m_pPanel->SetSessionId(m_strSessionId);
+  if (m_pPanel && m_pPanel->IsInited()) BindPanelSession();
+}
+
+void CChatMsgController::BindPanelSession() {
+  if (!m_pPanel || m_strSessionId.IsEmpty()) return;
+  m_pPanel->SetSession(m_strSessionId);
+  m_pPanel->UpdateSessionName();
 }
 
 void CChatMsgController::OnActivate() {
@@ -261,7 +269,7 @@ void CChatMsgController::OnActivate() {
   if (CImageViewerUI* viewer = CImageViewerUI::GetExisting();
       viewer && m_pPaintManager && viewer->GetManager() == m_pPaintManager)
     CImageViewerUI::CloseViewer();
-  m_pPanel->UpdateSessionControls(true);
+  m_pPanel->UpdateSessionControls();
   if (!GetPTUIChatDataManager()) return;
 
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
@@ -426,7 +434,7 @@ void CChatMsgController::RunFirstLoad() {
   m_pPanel->RequestRelayout(false);
   m_pPanel->SyncUnreadMarks(false);
   m_pPanel->UpdateSelfSessionState();
-  m_pPanel->UpdateSessionControls(true);
+  m_pPanel->UpdateSessionControls();
   JumpToPendingMessage();
 }
 

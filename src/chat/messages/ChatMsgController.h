@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chat/input/ISessionEditInputHandler.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSyncRequests.h"
@@ -65,6 +65,14 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   bool GetMessageListRect(RECT& rc);
   // The docked-out window attached the page.
   void ShowPanelRoot();
+  // Binds the panel to the page's session and names the session in its header.
+  void BindPanelSession();
+  // The panel goes: the controller no longer reaches it or its window.
+  void DetachPanel(CChatMsgPanel* panel) {
+    if (m_pPanel != panel) return;
+    m_pPanel = nullptr;
+    m_pPaintManager = nullptr;
+  }
   DuiLib::CControlUI* FindOwnMessageItem(DuiLib::CControlUI* control, Vrel::CStringW& messageId,
                                          POINT pt);
   Vrel::CStringW GetMessageIdOfControl(DuiLib::CControlUI* control);

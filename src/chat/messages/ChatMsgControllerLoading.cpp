@@ -225,7 +225,7 @@ void CChatMsgController::OnGetThreadData(const tagMsgLoadParam& query,
     if (m_pPanel && HasOlderMessages()) m_pPanel->ShowLoadRetryLink();
     return;
   }
-  if (m_pPanel) m_pPanel->UpdateSessionControls(true);
+  if (m_pPanel) m_pPanel->UpdateSessionControls();
   const int gap = m_syncRequest.GetNewestSyncMark();
   const bool newest = m_syncRequest.IsNewestSyncPending() && gap == 0;
   const bool complete = result.IsComplete();

@@ -135,6 +135,14 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool IsMessengerCountZeroB();
   // The screenshot shortcut follows it.
   bool IsScreenshotEnabled();
+  // The compose tools' switches: the app module's file transfer (true: turned off), the
+  // messenger's code-snippet and voice-message switches, and the administrator's policies
+  // for the two (allowed unless a policy turns them off).
+  bool IsFileTransferDisabled();
+  bool IsCodeSnippetEnabled();
+  bool IsVoiceMessageEnabled();
+  bool IsCodeSnippetPolicyOn();
+  bool IsVoiceMessagePolicyOn();
 
   // ---- pending work ----
   // A mark (kind, id) set where work starts whose completion arrives elsewhere later; the

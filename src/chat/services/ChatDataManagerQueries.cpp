@@ -30,12 +30,15 @@ using KavoMessenger = ns_kavo_messager::IKavoMessenger;
 
 constexpr int kPolicyNoLinkPreviews = 91;
 constexpr int kPolicy184 = 184;
+// The administrator may turn code snippets and voice messages off for chats.
+constexpr int kPolicyCodeSnippets = 192;
+constexpr int kPolicyVoiceMessages = 193;
 constexpr int kPolicy186 = 186;
 // The retention mode whose tip leaves out the "learn more" link.
 constexpr int kRetentionModeWithoutLink = 2;
 
-bool IsPolicyOn(int id) {
-  bool on = false;
+bool IsPolicyOn(int id, bool unset = false) {
+  bool on = unset;
   QueryBooleanPolicyValueFromMemory(id, on);
   return on;
 }
@@ -126,6 +129,20 @@ bool CChatDataManager::IsMessengerOptionI() {
 bool CChatDataManager::IsScreenshotEnabled() {
   return MessengerValue(KavoMessenger::Value_Screenshot) == 1;
 }
+
+bool CChatDataManager::IsFileTransferDisabled() { return IsFileSharingBlocked(); }
+
+bool CChatDataManager::IsCodeSnippetEnabled() {
+  return MessengerValue(KavoMessenger::Value_CodeSnippet) == 1;
+}
+
+bool CChatDataManager::IsVoiceMessageEnabled() {
+  return MessengerValue(KavoMessenger::Value_VoiceMessage) == 1;
+}
+
+bool CChatDataManager::IsCodeSnippetPolicyOn() { return IsPolicyOn(kPolicyCodeSnippets, true); }
+
+bool CChatDataManager::IsVoiceMessagePolicyOn() { return IsPolicyOn(kPolicyVoiceMessages, true); }
 
 bool CChatDataManager::IsMessengerCountZeroA() {
   return !Messenger() || MessengerValue(KavoMessenger::Value_CountA) <= 0;

@@ -58,6 +58,9 @@ class CChatSessionService : public ISessionService {
   bool IsNoticeLinkOffered(const WCHAR* sessionId, int flag) override;
   bool IsGroupMember(const WCHAR* groupId, const WCHAR* jid) override;
   bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) override;
+  bool IsActionPermitted(const WCHAR* sessionId, const WCHAR* jid) override;
+  bool IsBotSession(const WCHAR* id) override;
+  bool IsToolbarlessBuddy(const WCHAR* id) override;
   bool IsSessionRestrictedMode(const WCHAR* sessionId) override;
   bool ShowSessionInRecentList(const WCHAR* sessionId) override;
   bool HideSessionFromRecentList(const WCHAR* sessionId, int clear) override;
@@ -302,6 +305,8 @@ class CChatSessionService : public ISessionService {
   // The user asked to hear when the buddy becomes available; false without the buddy.
   bool IsBuddyAlertOn(const WCHAR* jid);
   bool IsBuddyExternal(const WCHAR* jid);
+  // The buddy is one of the user's own other accounts.
+  bool IsBuddyCrossAccount(const WCHAR* jid);
   // The message is a reply inside a thread; false when the message is not found.
   bool IsMessageComment(const WCHAR* sessionId, const WCHAR* messageId);
   // True too for a peer the messenger does not know.

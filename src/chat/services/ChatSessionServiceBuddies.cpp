@@ -110,6 +110,21 @@ bool CChatSessionService::IsBuddyExternal(const WCHAR* jid) {
   return buddy && buddy->IsExternal();
 }
 
+bool CChatSessionService::IsBuddyCrossAccount(const WCHAR* jid) {
+  IMessengerBuddy* buddy = GetBuddyByJid(jid);
+  return buddy && buddy->IsCrossAccount();
+}
+
+bool CChatSessionService::IsBotSession(const WCHAR* id) {
+  IMessengerBuddy* buddy = GetBuddyByJid(id);
+  return buddy && buddy->IsRobot();
+}
+
+bool CChatSessionService::IsToolbarlessBuddy(const WCHAR* id) {
+  IMessengerBuddy* buddy = GetBuddyByJid(id);
+  return buddy && buddy->IsMeetingRoom();
+}
+
 bool CChatSessionService::IsMessageComment(const WCHAR* sessionId, const WCHAR* messageId) {
   ns_kavo_messager::IMessengerMessage* message = GetMessage(sessionId, messageId);
   return message && message->IsThreadReply();

@@ -76,6 +76,10 @@ bool CChatSessionService::CanReplyInSession(const WCHAR* sessionId) {
   return MayWriteInSession(*this, sessionId, false);
 }
 
+bool CChatSessionService::IsActionPermitted(const WCHAR* sessionId, const WCHAR* jid) {
+  return !IsGroup(sessionId) || CanPostAs(sessionId, jid);
+}
+
 bool CChatSessionService::CanPostAs(const WCHAR* sessionId, const WCHAR* jid) {
   if (IsPostingRestricted(sessionId)) return true;
   ns_kavo_messager::IMessengerGroup* group = GetGroupById(sessionId);

@@ -123,6 +123,12 @@ class ISessionService {
   // Exact (case-sensitive) comparison.
   virtual bool IsGroupMember(const WCHAR* groupId, const WCHAR* jid) = 0;
   virtual bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) = 0;
+  // The group's permission mode lets the user act in it; true for a one-to-one session.
+  virtual bool IsActionPermitted(const WCHAR* sessionId, const WCHAR* jid) = 0;
+  // The buddy of the id carries the bot mark.
+  virtual bool IsBotSession(const WCHAR* id) = 0;
+  // The buddy of the id is a room system: its chat offers no compose tools.
+  virtual bool IsToolbarlessBuddy(const WCHAR* id) = 0;
   virtual bool IsSessionRestrictedMode(const WCHAR* sessionId) = 0;
 
   // ---- chat list and stars ----

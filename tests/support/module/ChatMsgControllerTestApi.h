@@ -9,7 +9,7 @@
 
 #include "chat/items/MessageItemBase.h"
 #include "chat/messages/ChatMsgController.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/messages/MsgLoadingItem.h"
 #include "controls/ListUIEx.h"
 

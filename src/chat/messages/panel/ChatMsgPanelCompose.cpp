@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "chat/ResourceIds.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatNoticeText.h"
 #include "chat/services/ISessionService.h"
@@ -55,29 +55,6 @@ int ComposeVerticalPadding(const DuiLib::CControlUI* control) {
 }
 
 }  // namespace
-
-void CChatMsgPanel::BindComposeControls() {
-  m_pGroupHeader = FindSubControl(u"layout_session_group_header");
-  m_pWholeInput =
-      dynamic_cast<DuiLib::CContainerUI*>(FindSubControl(u"chat_msg_panel_whole_input"));
-  m_pFilesContainer =
-      dynamic_cast<DuiLib::CContainerUI*>(FindSubControl(u"chat_msg_panel_files_container"));
-  m_pActionBar = dynamic_cast<DuiLib::CContainerUI*>(FindSubControl(u"chat_msg_panel_action_bar"));
-  m_pInputArea = dynamic_cast<DuiLib::CContainerUI*>(FindSubControl(u"chat_msg_panel_input_area"));
-  m_pInput = dynamic_cast<DuiLib::CRichEditUI*>(FindSubControl(u"chat_msg_panel_input"));
-  m_pFakeInput = FindSubControl(u"fake_edit_input");
-  m_pFakeInputLink = FindSubControl(u"fake_edit_input_link_text");
-  m_pLimitedBroadcastArea = FindSubControl(u"limited_broadcast_area");
-  m_pLbLimitedBroadcast = FindSubControl(u"lb_limited_broadcast");
-  // The preferred height is the layout's, unless the user dragged it to a height that fits.
-  if (!m_pWholeInput) return;
-  m_nInputHeight = m_pWholeInput->GetFixedHeight();
-  if (CChatDataManager* data = GetChatDataManager()) {
-    const int stored = data->LoadEditBoxHeight();
-    if (stored > 0 && stored >= m_nInputHeight && stored <= m_pWholeInput->GetMaxHeight())
-      m_nInputHeight = stored;
-  }
-}
 
 Vrel::CStringW CChatMsgPanel::NoticeBuddyName() const {
   ISessionService* service = GetSessionService();
@@ -147,7 +124,7 @@ bool CChatMsgPanel::SetPostingAllowed(bool allowed) {
   m_pLbLimitedBroadcast->SetText(module_res::Text(IsPostingRestricted()
                                                       ? chat_res::kStringPostingRestricted
                                                       : chat_res::kStringPostingLimited));
-  UpdateSessionControls(true);
+  UpdateSessionControls();
   return true;
 }
 

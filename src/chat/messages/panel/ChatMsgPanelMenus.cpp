@@ -5,7 +5,7 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/menus/CheckBoxMenuItem.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "controls/ResourceIds.h"
 #include "duilib/PaintManagerUI.h"
 #include "host/IKavoMessenger.h"

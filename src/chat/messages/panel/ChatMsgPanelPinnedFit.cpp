@@ -1,6 +1,6 @@
 // The pinned bar's size and the cut of its text to two lines.
 
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "duilib/HighDpi.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditFormat.h"
@@ -8,8 +8,6 @@
 #include "module/ResourceText.h"
 
 namespace {
-
-constexpr int kPinnedLineSpacingTwips = 270;
 
 constexpr int kPinnedBarMargin = 18;
 constexpr int kPinnedOneLineHeight = 18;

@@ -4,7 +4,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/items/LinkActionItem.h"
 #include "chat/items/OutdatedMessageTipsItemUI.h"
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/messages/MsgLoadingItem.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"

@@ -1,11 +1,13 @@
-#include "chat/messages/ChatMsgPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 
 #include "chat/ResourceIds.h"
+#include "chat/input/SessionEditInputHandler.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatTimeHelpers.h"
+#include "skarn/DrawMenu.h"
 #include "controls/DebugLine.h"
 #include "controls/ListUIEx.h"
 #include "duilib/DialogBuilder.h"
@@ -41,29 +43,32 @@ CChatMsgPanel::CChatMsgPanel(DuiLib::CPaintManagerUI* pManager,
     WriteDebugLine(u"CChatMsgPanel", u"the page's layout is not built; the page stays empty");
   m_pAddMsgHandler = std::make_unique<CAddMessageHandler>(pManager, callback, this);
   m_pAddMsgHandler->SetDateLinesEnabled(true);
+  m_nLoadCountA = 0;
+  m_nLoadCountB = 0;
+  m_rcGroupNameTextPadding = RECT{0, 0, 0, 0};
   if (m_pPaintManager) m_pPaintManager->AddNotifier(this);
 }
 
 CChatMsgPanel::~CChatMsgPanel() {
-  ReleaseSharedMenus();
   if (m_pPaintManager) m_pPaintManager->RemoveNotifier(this);
+  ReleaseResources();
+  RemoveDelegates();
   // The items go with the tree; the handler's index must not outlive them pointing anywhere.
   m_pTodayDivider = nullptr;
   m_pYesterdayDivider = nullptr;
 }
 
 void CChatMsgPanel::DoInit() {
+  if (m_bInited) return;
   m_pRoot = FindSubControl(u"chat_msg_panel_root");
-  m_pMsgList = dynamic_cast<CListUIEx*>(FindSubControl(u"chat_msg_panel_msg_list"));
+  BindControls();
   if (!m_pMsgList) WriteDebugLine(u"CChatMsgPanel", u"Attach UI fails. Check XML please!!!");
-  // A list draws no text of its own; its text is what screen readers call it.
-  if (m_pMsgList) m_pMsgList->SetText(module_res::Text(chat_res::kStringMsgListAccName));
-  BindComposeControls();
+  AddDelegates();
   InitMenus();
-  m_pOptionsBar = FindSubControl(u"chat_options_bar");
-  m_pPinContentArea = FindSubControl(u"pin_content_area");
-  m_pPinMsgImg = FindSubControl(u"pin_msg_img");
-  m_pPinRichEdit = dynamic_cast<DuiLib::CRichEditUI*>(FindSubControl(u"pin_richedit"));
+  UpdateInputPrompt();
+  UpdateSessionControls();
+  m_inputBoxHelper.Init(m_pInput, m_pInputHandler, m_pFilesContainer);
+  m_bInited = 1;
   CPTUIPagePanel::DoInit();
 }
 
@@ -227,4 +232,26 @@ void CChatMsgPanel::OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* li
 void CChatMsgPanel::OnLinkActionClicked(int kind) {
   if (CPTUIEventHandlerBase* handler = GetEventHandler())
     handler->OnUIEvent(kViewEventLinkClicked, 0, static_cast<LPARAM>(kind), nullptr);
+}
+
+// ---- what a reader of the controls may ask ----
+
+LPVOID CChatMsgPanel::GetInterface(LPCTSTR name) {
+  if (name && std::u16string_view(name) == kMessagePanelFacts)
+    return static_cast<IMessagePanelFacts*>(this);
+  return CPTUIPagePanel::GetInterface(name);
+}
+
+int CChatMsgPanel::GetFirstItemKind() const {
+  auto* item = dynamic_cast<CMessageItemBase*>(GetFirstItem());
+  return item ? item->GetItemType() : -1;
+}
+
+std::vector<std::u16string> CChatMsgPanel::GetUploadMenuTexts() const {
+  std::vector<std::u16string> texts;
+  if (!g_pUploadMenu) return texts;
+  for (int i = 0; i < g_pUploadMenu->GetMenuItemCount(); ++i)
+    if (const Skarn::CDrawMenuItem* item = g_pUploadMenu->GetMenuItemAt(i))
+      texts.emplace_back(item->strText.View());
+  return texts;
 }

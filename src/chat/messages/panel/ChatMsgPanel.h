@@ -1,0 +1,513 @@
+#pragma once
+// The view of one open chat session: the session header with its buttons, the message list,
+// the pinned-message bar, the compose area with its tool bar and the empty-state screens. Its
+// controller creates one panel for its page and drives it; the panel turns user input into
+// controller calls, view events and backend calls. The panel owns the list's add-message
+// handler and is the handler's sink: it gives the items their faces and puts the date lines
+// between the messages of different days. Every control pointer is null when the layout lacks
+// the control, and every operation checks the one it uses.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "chat/input/ChatInputBoxHelper.h"
+#include "chat/items/LinkActionItem.h"
+#include "chat/messages/IAddMessageHandler.h"
+#include "chat/messages/panel/MessagePanelFacts.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/threads/ChatMessageListHelper.h"
+#include "chat/threads/IMessageThreadItemGotNewComments.h"
+#include "controls/TipXWndMgr.h"
+#include "duilib/NotifyUI.h"
+#include "host/MessengerRecords.h"
+#include "meetings/IGroupMeetingConfirmSink.h"
+#include "meetings/IScreenCaptureSink.h"
+#include "module/PTUIPagePanel.h"
+#include "skarn/DrawMenuSink.h"
+#include "vadorar/StringT.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
+
+namespace DuiLib {
+class CButtonUI;
+class CContainerUI;
+class CRichEditUI;
+class CPaintManagerUI;
+class IDialogBuilderCallback;
+}  // namespace DuiLib
+class CAddMessageHandler;
+class CChatMsgController;
+class CSessionEditInputHandler;
+class CListUIEx;
+class CMsgLoadingItem;
+class CSystemMsgItemUI;
+namespace Skarn {
+class CSafeDrawMenu;
+}  // namespace Skarn
+
+class ChatMsgControllerTestApi;
+
+// The panels' shared menus (null until the first panel builds them and after the last one
+// goes), how many initialised panels use them, and the upload-source menu's height in
+// layout units (20 and 30 per item).
+extern Skarn::CSafeDrawMenu* g_pMsgMenu;
+extern Skarn::CSafeDrawMenu* g_pPinMenu;
+extern Skarn::CSafeDrawMenu* g_pUploadMenu;
+extern Skarn::CSafeDrawMenu* g_pCaptureOptionMenu;
+extern Skarn::CSafeDrawMenu* g_pMeetOptionMenu;
+extern int g_nPanelMenuUsers;
+extern int g_nUploadMenuHeight;
+
+class CChatMsgPanel : public CPTUIPagePanel,
+                      public IAddMessageHandlerSink,
+                      public Vrel::CTimerProc,
+                      public ILinkActionItemSink,
+                      public IScreenCaptureSink,
+                      public IGroupMeetingConfirmSink,
+                      public DuiLib::IMessageFilterUI,
+                      public Skarn::IDrawMenuSink,
+                      public IMessageThreadItemGotNewComments,
+                      public INewTipXWndActionSink,
+                      public DuiLib::INotifyUI,
+                      public IMessagePanelFacts {
+ public:
+  static constexpr int kViewEventLinkClicked = 5;
+  // The list helper's mode for a chat's own message list.
+  static constexpr int kListHelperModeChat = 3;
+
+  // Builds the page's layout into the panel with the controller as the builder's callback.
+  CChatMsgPanel(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback);
+  ~CChatMsgPanel() override;
+
+  LPCTSTR GetClass() const override { return u"ChatMsgPanel"; }
+  // The one-time initialisation: binding, delegates, the shared menus, the session-dependent
+  // controls and the compose helper. A second call does nothing.
+  void DoInit() override;
+  bool IsInited() const { return m_bInited != 0; }
+  // The compose box's greatest height follows the panel's.
+  void SetPos(RECT rc, bool needInvalidate = true) override;
+
+  // ---- initialisation and teardown ----
+  // Finds the layout's controls and sets their texts; nothing without a paint manager.
+  void BindControls();
+  void AddDelegates();
+  // Removes what AddDelegates added, and the files container's delegate of BindControls.
+  void RemoveDelegates();
+  void ReleaseResources();
+
+  // ---- the session ----
+  // Binds the panel to a session; an empty id changes nothing.
+  void SetSession(const Vrel::CStringW& id);
+  Vrel::CStringW GetSessionId() const { return m_strSessionId; }
+  int GetSessionKind() const { return m_nSessionKind; }
+  CChatMsgController* GetMsgController() const;
+  bool IsNewChatMode() const;
+  void UpdateNewChatHint();
+  void UpdateMeetButtonIcon();
+  void ShowMeetButtons(bool show);
+  void ShowPhoneButton(bool show);
+  void ShowStarButton(bool show);
+  // Tags the name as an outside account, or as deactivated, disabled or another account.
+  void UpdateExternalIndicator(bool external);
+  void HideComposeTools();
+  // Asks the messenger once per id, while the panel lives, to sync the session.
+  void RequestSessionSyncOnce(const Vrel::CStringW& sessionId);
+  // Refreshes a group's members and session when the group is current or docked out.
+  void RefreshGroupSession();
+  void ShowInputState(bool show);
+  void SetInputState(const Vrel::CStringW& text);
+  // The header buttons and the compose tools the session offers.
+  void UpdateSessionControls();
+  // The session's meeting: 0 none, 1 and 2 one runs (the meet button joins), -1 a
+  // value-only update. True when something was stored.
+  bool SetMeetingState(int state, int64_t value);
+  int GetMeetButtonState() const { return m_nMeetButtonState; }
+  void UpdateMeetOptionButton(int state);
+  void UpdateMeetButtonAccName(int state);
+  void UpdateMeetTooltip();
+  void UpdateHeaderSeparators();
+  void UpdateHeaderAccName(const Vrel::CStringW& text);
+  // The name button's text and the header's accessible name: the session's display name.
+  void UpdateSessionName();
+  void UpdateInputPrompt();
+  // The new-chat header leaves the panel for good.
+  void RemoveNewChatHeader();
+  CListUIEx* GetMessageList() const { return m_pMsgList; }
+  DuiLib::CControlUI* GetRootControl() const { return m_pRoot; }
+  CAddMessageHandler* GetAddMessageHandler() const { return m_pAddMsgHandler.get(); }
+  // What the controller asks of the list's handler.
+  Vrel::CStringW GetOldestMessageId();
+  void TrimOldestItems(int count);
+  void SetSortMode(int mode);
+  // Picture and GIF messages added since the list was last cleared.
+  int GetPictureCount() const { return m_nPictureCount; }
+  void SetLastReadTime(int64_t ms) { m_llLastReadTime = ms; }
+  int64_t GetLastReadTime() const { return m_llLastReadTime; }
+
+  // ---- the list ----
+  // A message the controller hands over; its item, or null.
+  CMessageItemBase* OnNewMessage(const ChatMessageInfo& record);
+  CMessageItemBase* AddMessageToList(const ChatMessageInfo& record);
+  // A page of ids: added, updated or removed to match, in one pass of the handler.
+  void AddMessagesFromHandler(const std::vector<Vrel::CStringW>& ids, int mode);
+  void ResetMessageList();
+  int RemoveMessage(const Vrel::CStringW& messageId);
+  int GetItemCount() const;
+  CMessageItemBase* FindMessageItem(const Vrel::CStringW& messageId);
+  void ResortMessages();
+  void RequestRelayout(bool restoreList);
+  // Scrolls to the newest message.
+  void AfterMessagesLoaded(bool scroll);
+  void ScrollToLatest();
+  bool LocateMessage(const ChatMessageInfo& record);
+  bool IsAtBottom() const;
+  bool IsRootVisible() const;
+
+  // ---- list top items and the unread mark ----
+  // At most one of each service item sits at index 0 of the list, and each is removed only
+  // while it is the first item. The two shows answer 1 when their item is first afterwards.
+  int ShowTopLoading();
+  void RemoveTopLoading();
+  int ShowLoadRetryLink();
+  void RemoveLoadRetryLink();
+  void RemoveOutdatedTip();
+  // Shows the outdated-messages tip when the messenger has a limit and the oldest message
+  // of the list is one the server keeps at or after that limit.
+  void UpdateOutdatedTip();
+  void ShowOutdatedTip();
+  // The user marks the message unread or clears the mark; the session keeps the marks, so a
+  // change it refuses leaves the item and the hub untouched.
+  void ToggleMarkUnread(CListUIEx* list, CMessageItemBase* item, bool delayed);
+  // The session is the one with the signed-in user.
+  bool IsSelfSession() const;
+
+  // ---- pinned bar text fitting ----
+  // The bar follows the header's width and shows at most two lines of the pinned message:
+  // FitPinnedText cuts the text, FitPinnedBar sizes the bar to it. Both do nothing while
+  // the bar is hidden or a control is missing.
+  void FitPinnedBar();
+  void FitPinnedText();
+  // The pinned message's file name (empty unless a file is pinned) and trimmed text.
+  void SetPinnedTexts(const Vrel::CStringW& fileName, const Vrel::CStringW& text) {
+    m_strPinnedFileName = fileName;
+    m_strPinnedText = text;
+  }
+
+  // ---- the parts of the page the later views fill in ----
+  void RefreshNewMessageHint(bool /*keepMark*/) {}
+  void UpdateNewMessagesTip(bool) {}
+  void CloseMessageContext() {}
+  void SyncUnreadMarks(bool) {}
+  void ShowMessageContext(const ChatMessageInfo&) {}
+  void UpdateTopBanner() {}
+  void UpdateSelfSessionState() {}
+  void ShowEmptySessionPlaceholder(bool) {}
+
+  // ---- screen capture ----
+  // The main window's answer to its capture query; 0 without a main window.
+  int QueryCaptureOption() const;
+  void SetCaptureRequest(const Vrel::CStringW& text, int flag);
+  const Vrel::CStringW& GetCaptureText() const { return m_strCaptureText; }
+  int GetCaptureFlag() const { return m_nCaptureFlag; }
+  void MinimizeWindow();
+  bool IsMinimizedForCapture() const { return m_bMinimizedForCapture; }
+  // The capture is over: the window gets back the layered style the capture took away.
+  void RestoreLayeredWindow();
+
+  // ---- the compose box ----
+  // Its text, its embedded objects, its content with the style map, and the text still
+  // waiting to be sent; empty and 0 while the page has no compose box.
+  void GetInputText(Vrel::CStringW& text) const { text.Empty(); }
+  int GetInputObjectCount() const;
+  void GetInputContent(Vrel::CStringW& text, ns_kavo_messager::StyleRangeMap& styles) const {
+    text.Empty();
+    styles.clear();
+  }
+  const Vrel::CStringW& GetPendingText() const { return m_strPendingText; }
+
+  // ---- compose area availability and size ----
+  // The compose box shows while every allow bit is set; the notice box shows while any of its
+  // reasons is on. Each reason writes the notice's text when it comes on.
+  static constexpr int kInputAllowedAll = 15;
+  static constexpr int kAllowReasonA = 1;
+  static constexpr int kAllowReasonB = 2;
+  static constexpr int kAllowPosting = 4;
+  static constexpr int kAllowReasonC = 8;
+  static constexpr int kNoticeReasonA = 1;
+  static constexpr int kNoticeReasonB = 2;
+  static constexpr int kNoticeReasonC = 4;
+  // A: the messenger bars writing to the buddy; B: the buddy's account is deactivated or
+  // disabled (one bit for both); C: the buddy may not chat. False without the three boxes.
+  bool SetFakeInputReasonA(bool on);
+  bool SetDeactivatedNotice(bool on);
+  bool SetDisabledNotice(bool on);
+  bool SetFakeInputReasonC(bool on);
+  // Limited broadcast: false without the compose box and the limited-broadcast notice.
+  bool SetPostingAllowed(bool allowed);
+  bool IsPostingRestricted() const;
+  void ApplyInputAllowedMask();
+  void ApplyFakeInputMask();
+  int GetInputAllowedMask() const { return m_nInputAllowedMask; }
+  int GetFakeInputMask() const { return m_nFakeInputMask; }
+  // Fits the compose box to its content between its preferred and its maximum height, the
+  // attachments added; answers the rich edit's scroll range (0 without the boxes).
+  int FitComposeHeight();
+  void ApplyStoredComposeHeight();
+  void UpdateComposeMaxHeight();
+  int GetInputHeight() const { return m_nInputHeight; }
+  bool IsInputEmpty() const;
+  bool IsPointInCompose(POINT pt) const;
+  void UpdateInputInset();
+
+  // DuiLib::INotifyUI: the window's "asyncop_" operations of this page.
+  void Notify(DuiLib::TNotifyUI& msg) override;
+
+  // IAddMessageHandlerSink: the list helper answers the items' context-menu requests.
+  IMessageContextMenuSink* GetContextMenuSink() override { return &m_listHelper; }
+  bool InsertDateLine(int64_t day, DuiLib::CControlUI* list) override;
+  void OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* list) override;
+
+  // ILinkActionItemSink: view event 5 with the link's kind.
+  void OnLinkActionClicked(int kind) override;
+
+  // The faces whose work comes with the screenshot, meeting confirmation, thread and tip
+  // handling; until then they take nothing on.
+  void OnTimer(Vrel::CTimerID*) override {}
+  void OnScreenCaptured(HBITMAP, const Vrel::CStringW&) override {}
+  Vrel::CStringW GetScreenshotFolder() override { return Vrel::CStringW(); }
+  void OnGroupMeetingConfirmed(bool) override {}
+  void OnGroupMeetingCancelled() override {}
+  LRESULT MessageHandler(UINT, WPARAM, LPARAM, bool&) override { return 0; }
+  void OnGotNewComments(CMessageThreadItem*, const Vrel::CStringW&, int64_t) override {}
+  void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
+  void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
+  void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
+  void OnTipCloseClicked(CAutoCloseTooltipWithXWnd*) override {}
+
+  // ---- what the tests and the demo read ----
+  LPVOID GetInterface(LPCTSTR name) override;
+  std::u16string GetPanelSessionId() const override {
+    return std::u16string(m_strSessionId.GetString());
+  }
+  int GetComposeAllowMask() const override { return m_nInputAllowedMask; }
+  int GetNoticeMask() const override { return m_nFakeInputMask; }
+  int GetFirstItemKind() const override;
+  std::vector<std::u16string> GetUploadMenuTexts() const override;
+  int GetUploadMenuHeight() const override { return g_nUploadMenuHeight; }
+  CChatMessageListHelper& GetListHelper() { return m_listHelper; }
+  CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }
+  CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
+  DuiLib::CRichEditUI* GetInput() const { return m_pInput; }
+  int GetAddedDelegateCount() const { return static_cast<int>(m_addedDelegates.size()); }
+
+  // ---- the shared panel menus ----
+  // The five menus every panel pops up exist once: the first panel that initialises with a
+  // window and a messenger builds them, and each such panel counts itself. A panel without
+  // either counts nothing, so its teardown leaves the count alone.
+  void InitMenus();
+  // Hides the five menus and clears their sinks (a panel going may be the sink of one).
+  static void HideSharedMenus();
+  // Whether this panel counts among the menus' users.
+  bool CountsForSharedMenus() const { return m_bCountsForMenus; }
+
+ private:
+  friend class ChatMsgControllerTestApi;
+
+  // Hides the menus, then gives up this panel's count; the last user releases them.
+  void ReleaseSharedMenus();
+  DuiLib::CControlUI* GetFirstItem() const;
+  bool IsOldestMessageWithinLimit(int64_t limit) const;
+  void RemoveTopItem(DuiLib::CControlUI*& item);
+  // Step C of the binding: the compose box's preferred height, or the stored one that fits.
+  void BindComposeHeight();
+  // Step D: the compose box's input handler.
+  void BindInputHandler();
+  // Sets or clears one reason's bits and shows the boxes as the masks now say.
+  bool ApplyNoticeReason(bool on, int allowBit, int noticeBit, const Vrel::CStringW& text);
+  // The session's buddy's name as a notice shows it: cut to 32 units and markup-escaped.
+  Vrel::CStringW NoticeBuddyName() const;
+  // The list's handler: the panel's own unless a test put another in its place.
+  IAddMessageHandler* Handler() const;
+
+  // The pinned text's two lines stand this far apart (twips at 96 DPI).
+  static constexpr int kPinnedLineSpacingTwips = 270;
+
+  // A delegate added to a control's event source, kept so teardown removes exactly those.
+  struct AddedDelegate {
+    DuiLib::CControlUI* control;
+    DuiLib::CEventSource* source;
+    std::unique_ptr<DuiLib::CDelegateBase> delegate;
+  };
+  void AddDelegate(DuiLib::CControlUI* control, DuiLib::CEventSource DuiLib::CControlUI::*source,
+                   bool (CChatMsgPanel::*handler)(void*));
+  // Forgets (and removes) the delegates of the controls inside a subtree about to go.
+  void DropDelegatesInside(DuiLib::CControlUI* subtree);
+
+  // The delegates' handlers; what each does grows with the panel's features.
+  bool OnNotify(void* param);
+  bool OnGroupHeaderEvent(void* param);
+  bool OnGroupNameSize(void* param);
+  bool OnGroupNameKey(void* param);
+  bool OnMsgListSize(void* param);
+  bool OnMsgListNotify(void* param);
+  bool OnEncryptionIconEvent(void* param);
+  bool OnActionBarSize(void* param);
+  bool OnOptionsBarSize(void* param);
+  bool OnJumpButtonEvent(void* param);
+  bool OnInputAreaSize(void* param);
+  bool OnPinnedBarEvent(void* param);
+  bool OnNoticeTextSize(void* param);
+  bool OnRecordVoiceBarSize(void* param);
+  bool OnNewChatScreenSize(void* param);
+  bool OnFilesContainerNotify(void* param);
+
+  // 1–3: the window, the builder callback the items are made with, the message list.
+  DuiLib::CPaintManagerUI* m_pPaintManager;
+  DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
+  CListUIEx* m_pMsgList = nullptr;
+  // 4: the new-chat header.
+  DuiLib::CControlUI* m_pNewChatUI = nullptr;
+  DuiLib::CControlUI* m_pLbNewChatTo = nullptr;
+  DuiLib::CControlUI* m_pAddToChatBox = nullptr;
+  DuiLib::CControlUI* m_pCancelAddToChat = nullptr;
+  DuiLib::CControlUI* m_pNewChatLine = nullptr;
+  // 5: the pinned bar.
+  DuiLib::CControlUI* m_pPinContentArea = nullptr;
+  DuiLib::CControlUI* m_pPinMsgImg = nullptr;
+  DuiLib::CRichEditUI* m_pPinRichEdit = nullptr;
+  DuiLib::CControlUI* m_pPinContentMore = nullptr;
+  Vrel::CStringW m_strPinnedFileName;
+  Vrel::CStringW m_strPinnedText;
+  int m_nListWidth = 0;
+  // 6: the header.
+  DuiLib::CControlUI* m_pGroupHeader = nullptr;
+  DuiLib::CContainerUI* m_pOptionsBar = nullptr;
+  DuiLib::CControlUI* m_pGroupNameLayout = nullptr;
+  DuiLib::CControlUI* m_pBtnGroupName = nullptr;
+  DuiLib::CControlUI* m_pLbPersonalStatus = nullptr;
+  DuiLib::CControlUI* m_pExternalIcon = nullptr;
+  DuiLib::CControlUI* m_pMutedIcon = nullptr;
+  DuiLib::CControlUI* m_pChkStar = nullptr;
+  DuiLib::CControlUI* m_pStarSeparator = nullptr;
+  DuiLib::CControlUI* m_pBtnGroupMembers = nullptr;
+  DuiLib::CControlUI* m_pMembersSeparator = nullptr;
+  DuiLib::CControlUI* m_pBtnDockInOut = nullptr;
+  DuiLib::CControlUI* m_pBtnGroupInfo = nullptr;
+  DuiLib::CControlUI* m_pMeetOptionSeparator = nullptr;
+  // 7: the emoji-pack download bar.
+  DuiLib::CControlUI* m_pEmojiDownloadBar = nullptr;
+  DuiLib::CControlUI* m_pEmojiDownloadIcon = nullptr;
+  DuiLib::CRichEditUI* m_pEmojiDownloadTip = nullptr;
+  DuiLib::CControlUI* m_pBtnCancelEmojiDownload = nullptr;
+  DuiLib::CControlUI* m_pBtnEmojiDownload = nullptr;
+  DuiLib::CControlUI* m_pEmojiDontRemindBox = nullptr;
+  DuiLib::CControlUI* m_pChkEmojiDontRemind = nullptr;
+  // 8: the chat notification and the encryption icon.
+  DuiLib::CControlUI* m_pChatNotification = nullptr;
+  DuiLib::CControlUI* m_pChatNotificationText = nullptr;
+  DuiLib::CControlUI* m_pEncryptionIcon = nullptr;
+  Vrel::CStringW m_strEncryptionTip;
+  // 9: the compose area.
+  DuiLib::CControlUI* m_pLbInputState = nullptr;
+  DuiLib::CControlUI* m_pLbInputState2 = nullptr;
+  DuiLib::CContainerUI* m_pWholeInput = nullptr;
+  DuiLib::CContainerUI* m_pFilesContainer = nullptr;
+  int m_nFilesContainerInset = 15;
+  DuiLib::CControlUI* m_pNormalInput = nullptr;
+  int m_nInputHeight = 0;
+  RECT m_rcGroupNameTextPadding = {0, 0, 0, 0};
+  DuiLib::CContainerUI* m_pActionBar = nullptr;
+  int m_nToolbarFullWidth = 0;
+  DuiLib::CControlUI* m_pBtnPhone = nullptr;
+  DuiLib::CControlUI* m_pBtnMeet = nullptr;
+  DuiLib::CControlUI* m_pBtnMeetOption = nullptr;
+  DuiLib::CControlUI* m_pBtnScreenShot = nullptr;
+  DuiLib::CControlUI* m_pBtnScreenShotOption = nullptr;
+  DuiLib::CControlUI* m_pBtnUpload = nullptr;
+  DuiLib::CControlUI* m_pBtnRecordVoice = nullptr;
+  DuiLib::CControlUI* m_pBtnCodeSnippet = nullptr;
+  DuiLib::CControlUI* m_pBtnSendEmoji = nullptr;
+  DuiLib::CContainerUI* m_pInputArea = nullptr;
+  DuiLib::CRichEditUI* m_pInput = nullptr;
+  DuiLib::CControlUI* m_pFakeInput = nullptr;
+  DuiLib::CControlUI* m_pFakeInputLink = nullptr;
+  // 10: the voice recording bar.
+  DuiLib::CControlUI* m_pRecordVoiceBar = nullptr;
+  DuiLib::CControlUI* m_pRecordVoiceLeftPad = nullptr;
+  DuiLib::CControlUI* m_pBtnRecordVoiceCancel = nullptr;
+  DuiLib::CControlUI* m_pRecordVoiceProgress = nullptr;
+  DuiLib::CControlUI* m_pLbRecordVoiceTime = nullptr;
+  DuiLib::CControlUI* m_pBtnRecordVoiceSend = nullptr;
+  DuiLib::CControlUI* m_pRecordVoiceRightPad = nullptr;
+  // 11: the room panel, the jump buttons, the personal space and the name's spacers.
+  DuiLib::CControlUI* m_pRoomPanel = nullptr;
+  DuiLib::CControlUI* m_pRoomMeetWith = nullptr;
+  DuiLib::CControlUI* m_pBtnRoomMeet = nullptr;
+  DuiLib::CControlUI* m_pBtnUnreadMsgUp = nullptr;
+  DuiLib::CControlUI* m_pBtnUnreadMsgDown = nullptr;
+  DuiLib::CControlUI* m_pBtnJumpToRecentMsgs = nullptr;
+  DuiLib::CControlUI* m_pMyNotePanel = nullptr;
+  DuiLib::CControlUI* m_pMsgPanelContext = nullptr;
+  DuiLib::CControlUI* m_pPicMyPersonalSpace = nullptr;
+  DuiLib::CControlUI* m_pLbMyPersonalSpace = nullptr;
+  DuiLib::CControlUI* m_pLbCollectPersonalMsg = nullptr;
+  DuiLib::CControlUI* m_pNameLeftPad = nullptr;
+  DuiLib::CControlUI* m_pNameRightPad = nullptr;
+  // 12: the session, its meeting and the add-message handler.
+  int m_nSessionKind = 0;
+  Vrel::CStringW m_strSessionId;
+  int m_nMeetButtonState = 0;
+  int64_t m_nMeetingValue = 0;
+  bool m_bMeetWithVideo = false;
+  std::unique_ptr<CAddMessageHandler> m_pAddMsgHandler;
+  // 13: the sessions the messenger was asked to sync.
+  std::set<Vrel::CStringW> m_setSyncedSessions;
+  // 14: the empty-state screens; set once DoInit ran.
+  DuiLib::CControlUI* m_pOneChatNewScreen = nullptr;
+  DuiLib::CControlUI* m_pLbOneChatNewScreen = nullptr;
+  DuiLib::CControlUI* m_pBtnOneChatNewScreen = nullptr;
+  DuiLib::CControlUI* m_pRoomNewChatScreen = nullptr;
+  DuiLib::CControlUI* m_pLbRoomNewChatScreen = nullptr;
+  DuiLib::CControlUI* m_pBtnRoomNewChatScreen = nullptr;
+  int m_bInited = 0;
+  // 15: the load counters and the items added since the list was last emptied.
+  int m_nLoadCountA = 0;
+  int m_nLoadCountB = 0;
+  int m_nAddedCount = 0;
+  // 16: the start-chat indicator, the limited-broadcast notice and the input handler.
+  DuiLib::CControlUI* m_pLbStartChat = nullptr;
+  DuiLib::CControlUI* m_pStartChatIndicator = nullptr;
+  DuiLib::CControlUI* m_pPicStartChat = nullptr;
+  DuiLib::CControlUI* m_pLimitedBroadcastArea = nullptr;
+  DuiLib::CControlUI* m_pLbLimitedBroadcast = nullptr;
+  CSessionEditInputHandler* m_pInputHandler = nullptr;  // owned
+  // 17: the list helper and the compose helper.
+  CChatMessageListHelper m_listHelper{1};
+  CChatInputBoxHelper m_inputBoxHelper;
+  // 19: the jump and mark buttons, the last read time.
+  int64_t m_llLastReadTime = 0;
+  DuiLib::CControlUI* m_pBtnJumpToLatest = nullptr;
+  DuiLib::CControlUI* m_pBtnJumpToFirstUnread = nullptr;
+  DuiLib::CControlUI* m_pBtnMarkAsUnread = nullptr;
+
+  // The panel's own bookkeeping beside the frame's members.
+  DuiLib::CControlUI* m_pRoot = nullptr;  // the controls are owned by the panel's tree
+  IAddMessageHandler* m_pHandlerOverride = nullptr;
+  CSystemMsgItemUI* m_pTodayDivider = nullptr;
+  CSystemMsgItemUI* m_pYesterdayDivider = nullptr;
+  int m_nPictureCount = 0;
+  Vrel::CStringW m_strCaptureText;
+  int m_nCaptureFlag = 0;
+  bool m_bMinimizedForCapture = false;
+  Vrel::CStringW m_strPendingText;
+  int m_nInputAllowedMask = kInputAllowedAll;
+  int m_nFakeInputMask = 0;
+  SIZE m_szLastScrollRange = {0, 0};
+  bool m_bCountsForMenus = false;
+  std::vector<AddedDelegate> m_addedDelegates;
+  // The files container's delegate of BindControls, removed with the others.
+  bool m_bFilesContainerBound = false;
+};

@@ -1,0 +1,75 @@
+// The delegates the panel puts on its controls. Each answers true so the control goes on with
+// its own handling; what a handler does grows with the features that need it.
+
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "controls/ListUIEx.h"
+#include "duilib/ButtonUI.h"
+#include "duilib/NotifyUI.h"
+#include "duilib/RichEditUI.h"
+
+namespace {
+
+constexpr DWORD kEditableNameHoverColor = 0xFFF2F2F7;
+
+}  // namespace
+
+void CChatMsgPanel::SetPos(RECT rc, bool needInvalidate) {
+  CPTUIPagePanel::SetPos(rc, needInvalidate);
+  UpdateComposeMaxHeight();
+}
+
+// The compose box asks for a new height as its content grows or shrinks.
+bool CChatMsgPanel::OnNotify(void* param) {
+  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
+  if (!msg || !msg->pSender) return true;
+  if (msg->pSender == m_pInput && msg->sType == u"richeditreqsize") FitComposeHeight();
+  return true;
+}
+
+// The dock button shows while the pointer is over the header; an editable name lights up.
+bool CChatMsgPanel::OnGroupHeaderEvent(void* param) {
+  auto* event = static_cast<DuiLib::TEventUI*>(param);
+  if (!event) return true;
+  const bool enter = event->Type == DuiLib::UIEVENT_MOUSEENTER;
+  const bool leave = event->Type == DuiLib::UIEVENT_MOUSELEAVE;
+  if (!enter && !leave) return true;
+  if (m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(enter);
+  if (m_pBtnGroupName && m_pBtnGroupName->IsEnabled())
+    m_pBtnGroupName->SetBkColor(enter ? kEditableNameHoverColor : 0);
+  return true;
+}
+
+bool CChatMsgPanel::OnGroupNameSize(void*) { return true; }
+
+bool CChatMsgPanel::OnGroupNameKey(void*) { return true; }
+
+bool CChatMsgPanel::OnMsgListSize(void*) {
+  if (m_pMsgList) m_nListWidth = m_pMsgList->GetWidth();
+  return true;
+}
+
+bool CChatMsgPanel::OnMsgListNotify(void*) { return true; }
+
+bool CChatMsgPanel::OnEncryptionIconEvent(void*) { return true; }
+
+bool CChatMsgPanel::OnActionBarSize(void*) { return true; }
+
+bool CChatMsgPanel::OnOptionsBarSize(void*) { return true; }
+
+bool CChatMsgPanel::OnJumpButtonEvent(void*) { return true; }
+
+// The input area's relayout: the compose box follows what it holds.
+bool CChatMsgPanel::OnInputAreaSize(void*) {
+  FitComposeHeight();
+  return true;
+}
+
+bool CChatMsgPanel::OnPinnedBarEvent(void*) { return true; }
+
+bool CChatMsgPanel::OnNoticeTextSize(void*) { return true; }
+
+bool CChatMsgPanel::OnRecordVoiceBarSize(void*) { return true; }
+
+bool CChatMsgPanel::OnNewChatScreenSize(void*) { return true; }
+
+bool CChatMsgPanel::OnFilesContainerNotify(void*) { return true; }

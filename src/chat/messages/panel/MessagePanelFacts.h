@@ -1,0 +1,29 @@
+#pragma once
+// What a chat's message panel knows beyond its controls, for a reader that sees the panel
+// only through its controls (a host's report of the page): the panel hands it out from
+// `GetInterface(kMessagePanelFacts)`. Only virtual calls, so a reader outside the module
+// needs no symbol of it.
+
+#include <string>
+#include <vector>
+
+inline constexpr char16_t kMessagePanelFacts[] = u"MessagePanelFacts";
+
+class IMessagePanelFacts {
+ public:
+  // The session the panel is bound to; empty before it is.
+  virtual std::u16string GetPanelSessionId() const = 0;
+  // The compose box shows while all four allow bits (15) are set; the notice box shows
+  // while any of its reason bits is.
+  virtual int GetComposeAllowMask() const = 0;
+  virtual int GetNoticeMask() const = 0;
+  // The kind of the list's first item (the row base's item type); -1 for an empty list.
+  virtual int GetFirstItemKind() const = 0;
+  // The shared upload menu as built: its items' texts in order, and its height in layout
+  // units; empty and 0 while no panel has built it.
+  virtual std::vector<std::u16string> GetUploadMenuTexts() const = 0;
+  virtual int GetUploadMenuHeight() const = 0;
+
+ protected:
+  ~IMessagePanelFacts() = default;
+};

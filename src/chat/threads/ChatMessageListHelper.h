@@ -1,0 +1,55 @@
+#pragma once
+// The helper of one message list: it knows the list's session, its shared message menu and
+// the sinks and item builder its items are made and answered with, and it is the items'
+// context-menu sink. Until the message menu is built, it offers no menu and no entries.
+
+#include "chat/items/MessageItemSinks.h"
+#include "vadorar/StringT.h"
+
+namespace DuiLib {
+class CControlUI;
+}  // namespace DuiLib
+namespace Skarn {
+class CSafeDrawMenu;
+class IDrawMenuSink;
+}  // namespace Skarn
+class IAddMessageHandler;
+class ILinkActionItemSink;
+
+class CChatMessageListHelper : public virtual IMessageContextMenuSink {
+ public:
+  // The kind of list the helper serves (1 until a list is attached).
+  explicit CChatMessageListHelper(int mode) : m_nMode(mode) {}
+  ~CChatMessageListHelper() override = default;
+
+  void Attach(const Vrel::CStringW& sessionId, DuiLib::CControlUI* list,
+              Skarn::CSafeDrawMenu* messageMenu) {
+    m_strSessionId = sessionId;
+    m_pList = list;
+    m_pMessageMenu = messageMenu;
+  }
+  void SetMode(int mode) { m_nMode = mode; }
+  void SetLinkActionSink(ILinkActionItemSink* sink) { m_pLinkActionSink = sink; }
+  void SetDrawMenuSink(Skarn::IDrawMenuSink* sink) { m_pDrawMenuSink = sink; }
+  void SetItemBuilder(IAddMessageHandler* builder) { m_pItemBuilder = builder; }
+
+  const Vrel::CStringW& GetSessionId() const { return m_strSessionId; }
+  DuiLib::CControlUI* GetList() const { return m_pList; }
+  Skarn::CSafeDrawMenu* GetMessageMenu() const { return m_pMessageMenu; }
+  int GetMode() const { return m_nMode; }
+  ILinkActionItemSink* GetLinkActionSink() const { return m_pLinkActionSink; }
+  Skarn::IDrawMenuSink* GetDrawMenuSink() const { return m_pDrawMenuSink; }
+  IAddMessageHandler* GetItemBuilder() const { return m_pItemBuilder; }
+
+  CChatMessageListHelper(const CChatMessageListHelper&) = delete;
+  CChatMessageListHelper& operator=(const CChatMessageListHelper&) = delete;
+
+ private:
+  Vrel::CStringW m_strSessionId;
+  DuiLib::CControlUI* m_pList = nullptr;
+  Skarn::CSafeDrawMenu* m_pMessageMenu = nullptr;
+  int m_nMode;
+  ILinkActionItemSink* m_pLinkActionSink = nullptr;
+  Skarn::IDrawMenuSink* m_pDrawMenuSink = nullptr;
+  IAddMessageHandler* m_pItemBuilder = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Who asked for a screenshot hears its result here: the picture (valid only during the call)
+// and the file it was saved as. A null picture with an empty name says the capture is over.
+
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+class IScreenCaptureSink {
+ public:
+  virtual void OnScreenCaptured(HBITMAP bitmap, const Vrel::CStringW& fileName) = 0;
+  // The folder the screenshot file is written into.
+  virtual Vrel::CStringW GetScreenshotFolder() = 0;
+
+ protected:
+  virtual ~IScreenCaptureSink() = default;
+};
