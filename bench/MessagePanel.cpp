@@ -6,13 +6,20 @@
 // - BM_RetryLink: ShowLoadRetryLink, then RemoveLoadRetryLink.
 // - BM_OutdatedTip: UpdateOutdatedTip under a retention limit (it shows the tip), then
 //   RemoveOutdatedTip.
+// Making a panel (its layout, its binding and delegates, its share of the menus) costs the
+// same however many panels are open: the menus are built once and nothing grows with the
+// open panels, so the 50th panel costs at most 1.2 times the 2nd (compare /2 and /50):
+// - BM_PanelCreation: the panel made, initialised and bound to the session, then destroyed
+//   (untimed) while the other panels stay open.
 
 #include <benchmark/benchmark.h>
 
 #include "SimBenchClient.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/items/MessageItemBase.h"
@@ -21,6 +28,7 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "controls/ListUIEx.h"
+#include "duilib/PaintManagerUI.h"
 #include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
 #include "sim/SimHost.h"
@@ -116,6 +124,52 @@ void BM_OutdatedTip(benchmark::State& state) {
       [](CChatMsgPanel& p) { p.RemoveOutdatedTip(); });
 }
 BENCHMARK(BM_OutdatedTip)->Arg(100)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A panel made by its own controller, as the chat manager makes one per chat page, and
+// initialised in a container of the chat page's window.
+struct OpenedPanel {
+  std::unique_ptr<CChatMsgController> controller;
+  CChatMsgPanel* panel = nullptr;
+};
+
+OpenedPanel MakePanel(DuiLib::CPaintManagerUI* pm, DuiLib::CContainerUI& tree) {
+  OpenedPanel opened;
+  opened.controller =
+      std::make_unique<CChatMsgController>(nullptr, CChatMsgController::kFirstControllerId);
+  opened.panel = static_cast<CChatMsgPanel*>(opened.controller->CreatePanel(pm));
+  if (!opened.panel) return opened;
+  tree.Add(opened.panel);
+  pm->InitControls(opened.panel, &tree);
+  opened.panel->SetSession(kPanelBenchJid);
+  return opened;
+}
+
+void BM_PanelCreation(benchmark::State& state) {
+  const int nth = static_cast<int>(state.range(0));
+  CChatMsgPanel* first = OpenPanel(state, 1);
+  if (!first) return;
+  DuiLib::CPaintManagerUI* pm = first->GetManager();
+  DuiLib::CContainerUI tree;
+  tree.SetManager(pm, nullptr, false);
+  // The page's own panel is the first; the others stay open while the nth is timed.
+  std::vector<OpenedPanel> open;
+  for (int i = 2; i < nth; ++i) open.push_back(MakePanel(pm, tree));
+  // The menus the page's panel built are the ones every later panel shares.
+  Skarn::CSafeDrawMenu* const menus = g_pMsgMenu;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    OpenedPanel made = MakePanel(pm, tree);
+    state.SetIterationTime(SecondsSince(start));
+    if (!made.panel || !made.panel->IsInited() || !menus || g_pMsgMenu != menus) {
+      state.SkipWithError("the panel was not made and initialised on the shared menus");
+      return;
+    }
+    tree.Remove(made.panel);
+  }
+  for (OpenedPanel& opened : open) tree.Remove(opened.panel);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PanelCreation)->Arg(2)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
