@@ -202,7 +202,21 @@ TEST_F(ChatMsgPanelFrameTest, ALayoutLackingControlsBindsAndReleasesOnlyWhatItHa
   EXPECT_EQ(info->OnNotify.GetCount(), 0);
   EXPECT_EQ(input->OnNotify.GetCount(), 0);
   EXPECT_EQ(panel->FindSubControl(u"chat_msg_panel_files_container")->OnNotify.GetCount(), 0);
+  // Going, the panel leaves its controller pointing at nothing.
   tree.Remove(panel);
+  EXPECT_EQ(controller.GetPanel(), nullptr);
+}
+
+TEST_F(ChatMsgPanelFrameTest, AClosedChatTellsTheSessionItHasNoViewAndFreesTheMenus) {
+  ASSERT_NE(Open(kFrameAlex), nullptr);
+  ASSERT_NE(g_pMsgMenu, nullptr);
+  const size_t mark = Mark();
+  ASSERT_TRUE(GetChatUIManager()->CloseSession(kFrameAlex));
+  Pump();
+  EXPECT_EQ(CallsNamed("SetSessionValue", mark),
+            std::vector<std::string>{"SetSessionValue(alex@sim.local,1)"});
+  EXPECT_EQ(g_nPanelMenuUsers, 0);
+  EXPECT_EQ(g_pMsgMenu, nullptr);
 }
 
 TEST_F(ChatMsgPanelFrameTest, AStoredComposeHeightCountsOnlyInsideTheBoxsRange) {
