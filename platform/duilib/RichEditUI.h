@@ -24,6 +24,7 @@
 namespace DuiLib {
 
 struct THtmlLayout;
+struct THtmlRun;
 class CRichEditOle;
 
 class CRichEditUI : public CLabelUI, public IMessageFilterUI {
@@ -106,12 +107,24 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // Fields a character may set for itself, in the mask's terms.
   static constexpr DWORD kSupportedMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT |
                                           CFM_LINK | CFM_UNDERLINETYPE | CFM_BACKCOLOR | CFM_COLOR;
+  // A paragraph's own format; the break that ends a paragraph carries it (the last
+  // paragraph's is the field's own), so editing inside a paragraph keeps it.
+  struct TParaFormat {
+    WORD numbering = 0;
+    WORD numberingStyle = 0;
+    WORD numberingTab = 0;  // twips
+    LONG startIndent = 0;   // twips
+    LONG offset = 0;        // twips
+    bool operator==(const TParaFormat&) const = default;
+    void Apply(const PARAFORMAT2& pf);
+  };
   struct TCharFormat {
     DWORD mask = 0;  // the fields this format sets; the rest come from below
     DWORD effects = 0;
     COLORREF color = 0;
     COLORREF back = 0;
     BYTE underlineType = 0;
+    TParaFormat para;  // meaningful on a paragraph's break only; not part of equality
     bool operator==(const TCharFormat& rhs) const;
     // Sets the fields cf's mask names.
     void Apply(const CHARFORMAT2W& cf);
@@ -344,7 +357,12 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // 9,999, the most the compose box copies in one call); empty for a line that does not
   // exist.
   CDuiString GetLine(int index, int maxLength = 9999);
-  // Paragraph formats apply to the whole text. The getter fills pf and answers its mask.
+  // Paragraph formats: the line spacing applies to the whole text, the numbering (bullets),
+  // its style and tab, the start indent and the offset to every paragraph the selection
+  // touches. A bulleted paragraph is drawn with its bullet at the start indent and its text
+  // the larger of the offset and the numbering tab after it. False for a record of another
+  // size or a line spacing out of range. The getter fills pf with the format of the paragraph
+  // at the selection's start and answers its mask.
   bool SetParaFormat(const PARAFORMAT2& pf);
   DWORD GetParaFormat(PARAFORMAT2& pf) const;
   // The content's height in pixels of the window at the text rectangle's width, exact line
@@ -370,6 +388,15 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     long end;  // exclusive, without the break
   };
   std::vector<TLine> Lines();
+  // The format of the paragraph cp stands in.
+  TParaFormat ParaFormatAt(long cp) const;
+  // What goes before a paragraph's text in the layout: its start indent, its bullet and the
+  // room after it; runs that stand for no character.
+  void AddParagraphLead(HDC hDC, const TParaFormat& para, std::vector<THtmlRun>& runs) const;
+  // The picture of the index-th embedded object, taken from it once and kept with it; null
+  // for an object that shows none.
+  HBITMAP EmbeddedPicture(size_t index) const;
+  TParaFormat m_pfLast;  // the last paragraph's, which no break ends
   // The text rectangle moved up by the vertical scroll: where the laid-out text stands.
   RECT ScrolledTextRect() const;
   int ExactLineHeight() const;
