@@ -193,6 +193,10 @@ typedef struct _pointl {
 // Word breaks through the text services: EM_FINDWORDBREAK with a code in wParam and a
 // position in lParam answers a position, or for WB_CLASSIFY the character's class and flags.
 #define EM_FINDWORDBREAK (WM_USER + 76)
+// Lines through the text services: EM_LINEINDEX (line in wParam) and EM_LINEFROMCHAR (a
+// position in wParam), -1 for the caret's.
+#define EM_LINEINDEX 0x00BB
+#define EM_LINEFROMCHAR 0x00C9
 #define WB_LEFT 0
 #define WB_RIGHT 1
 #define WB_ISDELIMITER 2

@@ -64,6 +64,21 @@ RECT CRichEditUI::ScrolledTextRect() const {
 
 int CRichEditUI::GetLineCount() { return static_cast<int>(Lines().size()); }
 
+int CRichEditUI::LineFromChar(long cp) {
+  if (cp < 0) cp = m_iCaret;
+  const std::vector<TLine> lines = Lines();
+  int line = 0;
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (lines[i].start <= cp) line = static_cast<int>(i);
+  return line;
+}
+
+long CRichEditUI::LineIndex(int line) {
+  if (line < 0) line = LineFromChar(-1);
+  const std::vector<TLine> lines = Lines();
+  return line < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(line)].start : -1;
+}
+
 CDuiString CRichEditUI::GetLine(int index, int maxLength) {
   const std::vector<TLine> lines = Lines();
   if (index < 0 || index >= static_cast<int>(lines.size()) || maxLength <= 0) return {};

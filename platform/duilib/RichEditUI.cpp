@@ -838,7 +838,12 @@ void CRichEditUI::DoEvent(TEventUI& event) {
         if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat(), EditKind::Deletion);
         return;
       }
-      if (ch == VK_RETURN) {
+      // Ctrl+Return arrives as a line feed.
+      const bool ctrlReturn = ch == 0x0A || (ch == VK_RETURN && GetKeyState(VK_CONTROL) < 0);
+      if (ctrlReturn) {
+        if (!m_bWantCtrlReturn || !m_bMultiLine) return;
+        ch = u'\r';
+      } else if (ch == VK_RETURN) {
         if (!m_bWantReturn || !m_bMultiLine) return;
         ch = u'\r';
       } else if (ch == VK_TAB) {
@@ -903,6 +908,10 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     SetWantReturn(ParseBool(pstrValue));
   } else if (is(u"wanttab")) {
     SetWantTab(ParseBool(pstrValue));
+  } else if (is(u"wantctrlreturn")) {
+    SetWantCtrlReturn(ParseBool(pstrValue));
+  } else if (is(u"spellcheck")) {
+    SetSpellCheck(ParseBool(pstrValue));
   } else if (is(u"menu")) {
     SetMenuEnabled(ParseBool(pstrValue));
   } else if (is(u"wantrichcolor")) {
@@ -1033,6 +1042,12 @@ HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     const auto* in = reinterpret_cast<const POINTL*>(lParam);
     if (!in) return E_INVALIDARG;
     if (result) *result = CharFromPos(POINT{in->x, in->y});
+    return S_OK;
+  }
+  if (msg == EM_LINEINDEX || msg == EM_LINEFROMCHAR) {
+    const LRESULT answer = msg == EM_LINEINDEX ? LineIndex(static_cast<int>(wParam))
+                                               : LineFromChar(static_cast<long>(wParam));
+    if (result) *result = answer;
     return S_OK;
   }
   if (msg == EM_FINDWORDBREAK) {

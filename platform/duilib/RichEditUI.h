@@ -47,6 +47,13 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   void SetWantReturn(bool want) { m_bWantReturn = want; }
   bool IsWantTab() const { return m_bWantTab; }
   void SetWantTab(bool want) { m_bWantTab = want; }
+  // Ctrl+Return puts a line break in a multiline field even where Return does not (the owner
+  // sends on Return and breaks the line on Ctrl+Return).
+  bool IsWantCtrlReturn() const { return m_bWantCtrlReturn; }
+  void SetWantCtrlReturn(bool want) { m_bWantCtrlReturn = want; }
+  // Whether the field asks for spelling marks; kept for its owner, who draws them.
+  bool IsSpellCheck() const { return m_bSpellCheck; }
+  void SetSpellCheck(bool on) { m_bSpellCheck = on; }
   bool IsMenuEnabled() const { return m_bMenu; }
   void SetMenuEnabled(bool menu) { m_bMenu = menu; }
   bool IsWantRichColor() const { return m_bWantRichColor; }
@@ -168,6 +175,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   bool m_bMultiLine = false;
   bool m_bWantReturn = false;
   bool m_bWantTab = false;
+  bool m_bWantCtrlReturn = false;
+  bool m_bSpellCheck = false;
   bool m_bMenu = false;
   bool m_bWantRichColor = false;
   bool m_bOutline = false;
@@ -381,6 +390,11 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   void SetVScrollPos(int pos);
   // Moves the scroll the least so that the caret's line shows whole.
   void ScrollCaretIntoView();
+  // The position where line `line` starts (-1: the caret's line), -1 past the last line; and
+  // the line a position stands on (-1: the caret's), the last for a position past the end.
+  // EM_LINEINDEX and EM_LINEFROMCHAR through the text services answer the same.
+  long LineIndex(int line);
+  int LineFromChar(long cp);
 
  private:
   struct TLine {
