@@ -4,6 +4,7 @@
 
 #include "duilib/ControlUI.h"
 #include "duilib/HighContrast.h"
+#include "duilib/RichEditUI.h"
 #include "duilib/Win32Deps.h"
 #include <fstream>
 #include <string>
@@ -382,6 +383,11 @@ int CPaintManagerUI::GetWheelScrollLines() const {
 bool CPaintManagerUI::HandleTab(bool forward) {
   // A focused control that takes Tab itself (rich text with "wanttab") keeps it.
   if (m_pFocus && m_pFocus->GetCustomAttribute(u"wanttab") == u"true") return false;
+  // A rich edit that walks its links with Tab moves on to the next control past its last.
+  if (auto* edit =
+          m_pFocus ? static_cast<CRichEditUI*>(m_pFocus->GetInterface(u"RichEdit")) : nullptr;
+      edit && edit->WalkFocusLink(forward))
+    return true;
   SetNextTabControl(forward);
   return true;
 }

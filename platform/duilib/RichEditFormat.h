@@ -151,6 +151,26 @@ typedef struct _pointl {
 } POINTL;
 
 #define IMF_UIFONTS 0x0020
+// The language options through the text services: EM_SETLANGOPTIONS takes them in lParam,
+// EM_GETLANGOPTIONS answers them.
+#define EM_SETLANGOPTIONS (WM_USER + 120)
+#define EM_GETLANGOPTIONS (WM_USER + 121)
+
+// Word breaks through the text services: EM_FINDWORDBREAK with a code in wParam and a
+// position in lParam answers a position, or for WB_CLASSIFY the character's class and flags.
+#define EM_FINDWORDBREAK (WM_USER + 76)
+#define WB_LEFT 0
+#define WB_RIGHT 1
+#define WB_ISDELIMITER 2
+#define WB_CLASSIFY 3
+#define WB_MOVEWORDLEFT 4
+#define WB_MOVEWORDRIGHT 5
+#define WB_LEFTBREAK 6
+#define WB_RIGHTBREAK 7
+#define WBF_CLASS 0x0F
+#define WBF_ISWHITE 0x10
+#define WBF_BREAKLINE 0x20
+#define WBF_BREAKAFTER 0x40
 
 // Reading the text of a rich edit through its text services.
 #define EM_GETTEXTEX (WM_USER + 94)

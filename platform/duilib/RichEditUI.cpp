@@ -104,6 +104,10 @@ void CRichEditUI::SetText(LPCTSTR text) {
   m_iSelStart = m_iCaret = 0;
   m_cfInsert = TCharFormat{};
   m_aLinks.clear();
+  // Positions of the old text mean nothing in the new one.
+  m_aFocusItems.clear();
+  m_iFocusItem = -1;
+  m_chrgHighlight = {0, 0};
   ChangeText(std::move(value));
 }
 
@@ -721,6 +725,18 @@ void CRichEditUI::DoEvent(TEventUI& event) {
     if (pointer != WM_MOUSEWHEEL) NotifyLinkUnderPointer(pointer, event);
   }
   switch (event.Type) {
+    case UIEVENT_MOUSEMOVE: {
+      CHARRANGE range = {0, 0};
+      SetHighlight(LinkRangeAtPoint(event.ptMouse, range) ? range : CHARRANGE{0, 0});
+      break;
+    }
+    case UIEVENT_MOUSELEAVE: SetHighlight({0, 0}); break;
+    case UIEVENT_KILLFOCUS:
+      if (m_iFocusItem >= 0) {
+        m_iFocusItem = -1;
+        Invalidate();
+      }
+      break;
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK: {
       CDuiString target;
@@ -733,6 +749,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
     case UIEVENT_BUTTONUP: return;
     case UIEVENT_RBUTTONDOWN:
     case UIEVENT_CONTEXTMENU:
+      if (event.Type == UIEVENT_CONTEXTMENU && event.lParam == -1 && RaiseLinkMenu()) return;
       if (m_bMenu && m_pManager) {
         // The context-menu key sends no mouse position; the menu opens at the control.
         WPARAM how = event.Type == UIEVENT_CONTEXTMENU && event.lParam == -1 ? 2 : 0;
@@ -750,11 +767,19 @@ void CRichEditUI::DoEvent(TEventUI& event) {
         if (handled) return;
       }
       if (event.chKey == kVkApps || (event.chKey == VK_F10 && GetKeyState(VK_SHIFT) < 0)) {
+        if (RaiseLinkMenu()) return;
         if (m_bMenu && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, 2, 0);
         return;
       }
       if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && RunEditCommand(event.chKey))
         return;
+      if (event.chKey == VK_RETURN && HasFocusedLink()) {
+        const CHARRANGE focus = GetCurrentFocusRange();
+        m_sActionLinkerURL = CDuiString(m_sText.Str().substr(
+            static_cast<size_t>(focus.cpMin), static_cast<size_t>(focus.cpMax - focus.cpMin)));
+        PostLinkAction();
+        return;
+      }
       if (event.chKey == VK_DELETE && !m_bReadOnly) {
         long s, e;
         GetSel(s, e);
@@ -815,6 +840,7 @@ void CRichEditUI::PaintText(HDC hDC) {
     PaintHtml(hDC, m_pManager, layout, rc, GetStateTextColor(), LayoutStyle(), THtmlPaintState{});
     if (saved) RestoreDC(hDC, saved);
   }
+  PaintFocusedLink(hDC);
   if (m_bOutline && IsFocused() && m_pManager && m_pManager->IsFocusIndicatorOn())
     CRenderEngine::DrawFocusIndicator(hDC, m_rcItem);
 }
@@ -966,6 +992,15 @@ HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     const auto* in = reinterpret_cast<const POINTL*>(lParam);
     if (!in) return E_INVALIDARG;
     if (result) *result = CharFromPos(POINT{in->x, in->y});
+    return S_OK;
+  }
+  if (msg == EM_FINDWORDBREAK) {
+    if (result) *result = FindWordBreak(static_cast<int>(wParam), static_cast<long>(lParam));
+    return S_OK;
+  }
+  if (msg == EM_GETLANGOPTIONS || msg == EM_SETLANGOPTIONS) {
+    if (msg == EM_SETLANGOPTIONS) SetLangOptions(static_cast<DWORD>(lParam));
+    if (result) *result = msg == EM_GETLANGOPTIONS ? static_cast<LRESULT>(m_dwLangOptions) : 1;
     return S_OK;
   }
   if (msg == WM_KEYDOWN) {

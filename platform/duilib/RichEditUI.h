@@ -394,6 +394,57 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
 
  private:
   std::vector<CHARRANGE> m_aLinks;
+
+  // ---- words, language options, and the links under the pointer and the keyboard ----
+ public:
+  // The word-break procedure behind EM_FINDWORDBREAK (code in wParam, position in lParam):
+  // WB_CLASSIFY answers the class of the character at cp, WB_ISDELIMITER whether it is a
+  // blank; WB_LEFT (and WB_MOVEWORDLEFT) the start of the word before cp, WB_RIGHT (and
+  // WB_MOVEWORDRIGHT) the start of the word after it, WB_LEFTBREAK the end of the word before
+  // it, WB_RIGHTBREAK the end of the word at it. A word is a run of characters of one class;
+  // blanks between words belong to none, and each line break is a word of its own.
+  // Classes: letters, digits and all else 0, blanks 1 with WBF_ISWHITE, punctuation 2, line
+  // breaks 3 with WBF_BREAKLINE, embedded objects 4. Positions outside the text are cut to it.
+  long FindWordBreak(int code, long cp) const;
+  // The link under the pointer, followed as the pointer moves; (0, 0) when there is none.
+  CHARRANGE GetHighlightTextPos() const { return m_chrgHighlight; }
+  // The links Tab walks: the listed link ranges and every stretch of linked characters
+  // (CFE_LINK) that none of them covers, in text order. Made anew here; the walk starts again.
+  void RebuildFocusItems();
+  // With navigation on, Tab (Shift+Tab) in the focused field moves the keyboard's link focus
+  // to the next (previous) link; past the last (first) the focus leaves the links and Tab
+  // moves on to the next control. Return on the focused link acts on it like a click.
+  void SetURLTabKeyNavigate(bool on);
+  bool IsURLTabKeyNavigate() const { return m_bURLTabNavigate; }
+  // Whether the keyboard's link focus is on a link.
+  bool HasFocusedLink() const { return m_iFocusItem >= 0; }
+  // The range of the link with the keyboard's focus; (0, 0) when none has it.
+  CHARRANGE GetCurrentFocusRange() const;
+  // Whether pt (client pixels of the window) lies on a character of the focused link.
+  bool PtInTabbedLink(POINT pt);
+  // Moves the keyboard's link focus on by one as Tab does; false when it left the links
+  // (or navigation is off), so Tab goes on to the next control.
+  bool WalkFocusLink(bool forward);
+  // The context-menu key (or Shift+F10) pressed while a link has the keyboard's focus raises
+  // this with a TRichEditLinkMenu*; a handler that sets handled keeps the field's own "menu".
+  CEventSource OnLinkMenu;
+
+ private:
+  void SetHighlight(CHARRANGE range);
+  // Whether the link key event was taken by a handler of OnLinkMenu.
+  bool RaiseLinkMenu();
+  void PaintFocusedLink(HDC hDC);
+  CHARRANGE m_chrgHighlight = {0, 0};
+  std::vector<CHARRANGE> m_aFocusItems;
+  int m_iFocusItem = -1;
+  bool m_bURLTabNavigate = false;
+};
+
+// What OnLinkMenu carries: the field, the focused link's text, and what the handler did.
+struct TRichEditLinkMenu {
+  CRichEditUI* pSender = nullptr;
+  CDuiString sText;
+  bool bHandled = false;
 };
 
 }  // namespace DuiLib

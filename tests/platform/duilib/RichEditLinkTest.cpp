@@ -49,16 +49,6 @@ struct ProbeBuilder : DuiLib::IDialogBuilderCallback {
   }
 };
 
-void SetLink(CRichEditUI* re, long start, long end) {
-  re->SetSel(start, end);
-  CHARFORMAT2W cf = {};
-  cf.cbSize = sizeof(cf);
-  cf.dwMask = CFM_LINK;
-  cf.dwEffects = CFE_LINK;
-  re->SetSelectionCharFormat(cf);
-  re->SetSelNone();
-}
-
 TEST_F(RichEditLink, PointerMessagesOverLinkedTextRaiseEnLinkUnderItsMask) {
   pt::testing::ScopedFixedMetrics fixed;
   ProbeBuilder builder;
@@ -70,7 +60,7 @@ TEST_F(RichEditLink, PointerMessagesOverLinkedTextRaiseEnLinkUnderItsMask) {
   auto* re = w.Find<CLinkProbeUI>(u"re");
   ASSERT_NE(re, nullptr);
   re->SetText(u"ab link cd");
-  SetLink(re, 3, 7);
+  pt::test::SetLinked(re, 3, 7);
   const POINT onLink = re->PosFromChar(4), offLink = re->PosFromChar(1);
   const LPARAM at = MAKELPARAM(onLink.x + 1, onLink.y + 1);
   const LPARAM away = MAKELPARAM(offLink.x + 1, offLink.y + 1);

@@ -56,4 +56,16 @@ class CRichEditTestWindow : public DuiLib::CWindowWnd, public DuiLib::INotifyUI 
   DuiLib::IDialogBuilderCallback* m_callback;
 };
 
+// Gives [start, end) the linked format, as a message body marks its links, and leaves nothing
+// selected.
+inline void SetLinked(DuiLib::CRichEditUI* re, long start, long end) {
+  re->SetSel(start, end);
+  CHARFORMAT2W cf = {};
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = CFM_LINK;
+  cf.dwEffects = CFE_LINK;
+  re->SetSelectionCharFormat(cf);
+  re->SetSelNone();
+}
+
 }  // namespace pt::test
