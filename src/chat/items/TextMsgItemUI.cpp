@@ -56,6 +56,7 @@ CTextMsgItemUI::~CTextMsgItemUI() {
   m_bodyHighlightTimer.Stop();
   if (m_pEdit) {
     m_pEdit->OnNotify -= DuiLib::MakeDelegate(this, &CTextMsgItemUI::OnNotify);
+    m_pEdit->OnLinkMenu -= DuiLib::MakeDelegate(this, &CTextMsgItemUI::OnLinkMenuKey);
     if (m_pEdit->GetMessageFilterHook() == this) m_pEdit->SetMessageFilterHook(nullptr);
   }
   for (DuiLib::CControlUI* button : {static_cast<DuiLib::CControlUI*>(m_pHidePreviews),
@@ -98,6 +99,7 @@ void CTextMsgItemUI::DoInit() {
     m_pEdit->SetTag(reinterpret_cast<UINT_PTR>(this));
     m_pEdit->SetMessageFilterHook(this);
     m_pEdit->OnNotify += DuiLib::MakeDelegate(this, &CTextMsgItemUI::OnNotify);
+    m_pEdit->OnLinkMenu += DuiLib::MakeDelegate(this, &CTextMsgItemUI::OnLinkMenuKey);
     CHARFORMAT2W format{};
     format.cbSize = sizeof(format);
     m_pEdit->GetDefaultCharFormat(format);

@@ -23,13 +23,6 @@
 #include "skarn/TKImage.h"
 #include "win32/Win32.h"
 
-#ifndef EM_SETLANGOPTIONS
-#define EM_SETLANGOPTIONS (WM_USER + 120)
-#endif
-#ifndef EM_GETLANGOPTIONS
-#define EM_GETLANGOPTIONS (WM_USER + 121)
-#endif
-
 namespace {
 
 constexpr int kBodyLonelyEmojiSize = 32;
@@ -230,6 +223,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
   m_pEdit->SetSelNone();
   m_pEdit->NeedUpdate();
   UpdateLayout();
+  m_pEdit->RebuildFocusItems();
 }
 
 void CTextMsgItemUI::RefreshBodyText() {

@@ -37,18 +37,29 @@ bool CTextMsgItemUI::OnNotify(void* param) {
       return true;
     }
     list->ClearContentSelection();
-    const CHARRANGE highlight = m_pEdit->GetHighlightRange();
+    const CHARRANGE highlight = m_pEdit->GetHighlightTextPos();
     POINT cursor{0, 0};
     GetCursorPos(&cursor);
     ScreenToClient(m_pPaintManager->GetPaintWindow(), &cursor);
     bool taken = false;
-    if (highlight.cpMax > highlight.cpMin) {
+    CHARRANGE range = highlight;
+    if (m_pEdit->HasFocusedLink()) {
+      const CHARRANGE focused = m_pEdit->GetCurrentFocusRange();
+      if (focused.cpMax > 0) {
+        taken = true;
+        if (!m_pEdit->PtInTabbedLink(cursor)) {
+          // The menu opens at the focused link, not at the pointer.
+          range = focused;
+          m_menuAnchor = m_pEdit->GetCharPos(focused.cpMax);
+        }
+      }
+    } else {
       const long at = m_pEdit->CharFromPos(cursor);
-      taken = highlight.cpMin <= at && at <= highlight.cpMax;
+      taken = highlight.cpMin <= at && at <= highlight.cpMax && highlight.cpMax > highlight.cpMin;
     }
     if (taken) {
       SetListSelectionToItem(true);
-      m_pEdit->SetSel(highlight.cpMin, highlight.cpMax);
+      m_pEdit->SetSel(range.cpMin, range.cpMax);
       mode = kLinkMenuMode;
     }
     RunContentCommand(mode);
@@ -71,10 +82,12 @@ bool CTextMsgItemUI::OnNotify(void* param) {
 }
 
 bool CTextMsgItemUI::OnLinkMenuKey(void* param) {
-  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
-  if (!msg || msg->pSender != m_pEdit || !m_pPaintManager || !m_pEdit->IsLinkTabNavigation())
-    return false;
+  auto* event = static_cast<DuiLib::TRichEditLinkMenu*>(param);
+  if (!event || event->pSender != m_pEdit || event->sText.IsEmpty() || !m_pPaintManager ||
+      !m_pEdit->HasFocusedLink())
+    return true;
   m_pPaintManager->SendNotify(m_pEdit, u"menu", kLinkMenuMode);
+  event->bHandled = true;
   return true;
 }
 

@@ -11,19 +11,6 @@
 #include "duilib/ListUI.h"
 #include "skarn/NewAvatarUI.h"
 
-#ifndef EM_FINDWORDBREAK
-#define EM_FINDWORDBREAK (WM_USER + 76)
-#endif
-#ifndef WB_CLASSIFY
-#define WB_CLASSIFY 3
-#endif
-#ifndef WB_LEFT
-#define WB_LEFT 0
-#endif
-#ifndef WB_RIGHTBREAK
-#define WB_RIGHTBREAK 7
-#endif
-
 namespace {
 
 // The bits of the header labels the selection holds, in the order the copy gathers them.
@@ -38,7 +25,7 @@ constexpr WCHAR kCopyLineBreak[] = u"\r\n";
 
 long FindWordBreak(DuiLib::CRichEditUI* edit, WPARAM code, long position) {
   LRESULT result = position;
-  if (edit->TxSendMessage(EM_FINDWORDBREAK, code, position, &result) != S_OK) return position;
+  edit->TxSendMessage(EM_FINDWORDBREAK, code, position, &result);
   return static_cast<long>(result);
 }
 

@@ -203,7 +203,7 @@ void CTextMsgItemUI::SetThreadKeyboardEnabled(bool enabled) {
   if (m_pBtnCancelMsg) m_pBtnCancelMsg->SetKeyboardEnabled(enabled);
   if (!m_pEdit) return;
   if (!enabled) m_pEdit->SetKeyboardEnabled(false);
-  m_pEdit->SetLinkTabNavigation(enabled);
+  m_pEdit->SetURLTabKeyNavigate(enabled);
 }
 
 void CTextMsgItemUI::MapRangesToDisplay(std::vector<std::pair<int, int>>& ranges) const {
