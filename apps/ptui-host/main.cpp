@@ -167,7 +167,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   // asked to open it.
   bool afterOpenRequest = false;
   size_t callsBefore = 0;
-  auto reportChatPage = [&afterOpenRequest, &callsBefore, &backend] {
+  std::string openedSession;
+  auto reportChatPage = [&afterOpenRequest, &callsBefore, &backend, &openedSession] {
     if (!afterOpenRequest) return;
     afterOpenRequest = false;
     pt::testing::PumpUntilIdle();
@@ -177,7 +178,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       if (lines[i].rfind("Refresh", 0) != 0 && lines[i].rfind("Open", 0) != 0) continue;
       asked += (asked.empty() ? "" : ", ") + lines[i];
     }
-    host::PrintChatPage(asked);
+    host::PrintChatPage(asked, openedSession);
   };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
@@ -190,6 +191,14 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "app.OutlookRequest") {
       afterOpenRequest = true;
       callsBefore = backend.Messenger().Calls().Lines().size();
+      // The request's third text names the chat: app.OutlookRequest 0 "name" "<chat>" ...
+      openedSession.clear();
+      size_t quote = 0;
+      for (int i = 0; i < 3 && quote != std::string::npos; ++i)
+        quote = step.text.find('"', quote ? quote + 1 : 0);
+      const size_t close = quote == std::string::npos ? quote : step.text.find('"', quote + 1);
+      if (close != std::string::npos)
+        openedSession = step.text.substr(quote + 1, close - quote - 1);
     }
   };
   bool quit = false;

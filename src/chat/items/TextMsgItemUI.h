@@ -164,6 +164,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   bool IsDrawnWithEmojiImages() const { return m_drawnWithEmoji != 0; }
   UINT GetFormatterMarks() const { return m_formatterMarks; }
   Vrel::CStringW GetBubbleImage() const;
+  // How often the body was drawn (first renderings and re-renderings).
+  int GetRenderCount() const { return m_renderCount; }
 
  protected:
   // Rows that keep parts by the message's ids renew them when the body is set.
@@ -238,6 +240,7 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   int m_carriedValue = 0;
   POINT m_menuAnchor = {-1, -1};
   int m_linkPreviewUpdates = 0;
+  int m_renderCount = 0;
   bool m_rowHovered = false;
   // The header labels the list-wide selection holds, by kSelected* bit.
   UINT m_selectedLabels = 0;

@@ -154,6 +154,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
       m_bodies.empty() ? tagTextMsgBodyInfo{messageId,     text,        mentionTexts, mentionedJids,
                                             mentionRanges, styleRanges, spans}
                        : m_bodies.front();
+  ++m_renderCount;
   m_pEdit->ClearSegments();
   ResetBodyFormatting();
   m_bubbleColour = BubbleColourByRule();
