@@ -520,10 +520,14 @@ class CHtmlLayouter {
   }
 
   void AddImage(size_t index, const THtmlRun& run) {
-    if (!manager_) return;
-    const TImageInfo* image = manager_->GetImage(run.text.c_str(), run.resType.c_str());
-    if (!image) return;
-    int w = manager_->ToPixel(image->nX), h = manager_->ToPixel(image->nY);
+    int w = run.box.cx, h = run.box.cy;
+    if (!run.text.empty()) {
+      if (!manager_) return;
+      const TImageInfo* image = manager_->GetImage(run.text.c_str(), run.resType.c_str());
+      if (!image) return;
+      w = manager_->ToPixel(image->nX);
+      h = manager_->ToPixel(image->nY);
+    }
     if (wrap_ && !line_.pieces.empty() && x_ + w > limit_) Wrap(lastFont_);
     THtmlPiece p;
     p.run = index;
@@ -667,6 +671,16 @@ void PaintHtml(HDC hDC, CPaintManagerUI* manager, const THtmlLayout& layout, con
     for (const THtmlPiece& p : line.pieces) {
       const THtmlRun& run = layout.doc.runs[p.run];
       RECT r = Moved(p.rc, at);
+      if (p.text.empty() && run.text.empty()) {
+        if (run.bitmap) {
+          const RECT none = {0, 0, 0, 0};
+          BITMAP bm = {};
+          GetObjectW(run.bitmap, sizeof(bm), &bm);
+          CRenderEngine::DrawImage(hDC, run.bitmap, r, r, {0, 0, bm.bmWidth, bm.bmHeight}, none,
+                                   none, false);
+        }
+        continue;
+      }
       if (p.text.empty()) {
         TDrawInfo info;
         info.sName = run.text.c_str();

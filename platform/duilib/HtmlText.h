@@ -34,6 +34,10 @@ struct THtmlRun {
   bool underline = false;
   DWORD color = 0;  // 0: the caller's colour (a link's colour inside a link)
   int link = -1;    // index into THtmlDocument::links
+  // An Image run without a file name is a box of its own size in pixels of the window: the
+  // bitmap (the run's owner keeps it) drawn stretched into it, or room left blank.
+  HBITMAP bitmap = nullptr;
+  SIZE box = {0, 0};
 };
 
 struct THtmlDocument {

@@ -111,16 +111,50 @@ typedef struct _enlink {
   CHARRANGE chrg;
 } ENLINK;
 
-// Paragraph formats: only the line spacing is kept. Rule 4 (exact) makes every line
-// dyLineSpacing twips tall (1,440 twips an inch, 15 a pixel at 96 DPI); any other rule leaves
-// the lines as tall as their text.
+// Paragraph formats, in the record's full 188 bytes. The field keeps the line spacing for its
+// whole text: rule 4 (exact) makes every line dyLineSpacing twips tall (1,440 twips an inch,
+// 15 a pixel at 96 DPI); any other rule leaves the lines as tall as their text. Numbering
+// (PFN_BULLET draws a bullet), its style and tab, and the start indent and offset are kept
+// per paragraph.
+#define PFM_STARTINDENT 0x00000001
+#define PFM_RIGHTINDENT 0x00000002
+#define PFM_OFFSET 0x00000004
+#define PFM_ALIGNMENT 0x00000008
+#define PFM_TABSTOPS 0x00000010
+#define PFM_NUMBERING 0x00000020
 #define PFM_LINESPACING 0x00000100
+#define PFM_NUMBERINGSTYLE 0x00002000
+#define PFM_NUMBERINGTAB 0x00004000
+#define PFN_BULLET 1
+#define PFA_LEFT 1
+#define MAX_TAB_STOPS 32
 typedef struct _paraformat2 {
   UINT cbSize;
   DWORD dwMask;
+  WORD wNumbering;
+  WORD wEffects;
+  LONG dxStartIndent;
+  LONG dxRightIndent;
+  LONG dxOffset;
+  WORD wAlignment;
+  SHORT cTabCount;
+  LONG rgxTabs[MAX_TAB_STOPS];
+  LONG dySpaceBefore;
+  LONG dySpaceAfter;
   LONG dyLineSpacing;
+  SHORT sStyle;
   BYTE bLineSpacingRule;
+  BYTE bOutlineLevel;
+  WORD wShadingWeight;
+  WORD wShadingStyle;
+  WORD wNumberingStart;
+  WORD wNumberingStyle;
+  WORD wNumberingTab;
+  WORD wBorderSpace;
+  WORD wBorderWidth;
+  WORD wBorders;
 } PARAFORMAT2;
+static_assert(sizeof(PARAFORMAT2) == 188, "the record the module sizes");
 
 // EN_REQUESTRESIZE: the content's size changed; rc is the control's rectangle with the height
 // its content needs.
@@ -159,6 +193,10 @@ typedef struct _pointl {
 // Word breaks through the text services: EM_FINDWORDBREAK with a code in wParam and a
 // position in lParam answers a position, or for WB_CLASSIFY the character's class and flags.
 #define EM_FINDWORDBREAK (WM_USER + 76)
+// Lines through the text services: EM_LINEINDEX (line in wParam) and EM_LINEFROMCHAR (a
+// position in wParam), -1 for the caret's.
+#define EM_LINEINDEX 0x00BB
+#define EM_LINEFROMCHAR 0x00C9
 #define WB_LEFT 0
 #define WB_RIGHT 1
 #define WB_ISDELIMITER 2

@@ -64,6 +64,21 @@ RECT CRichEditUI::ScrolledTextRect() const {
 
 int CRichEditUI::GetLineCount() { return static_cast<int>(Lines().size()); }
 
+int CRichEditUI::LineFromChar(long cp) {
+  if (cp < 0) cp = m_iCaret;
+  const std::vector<TLine> lines = Lines();
+  int line = 0;
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (lines[i].start <= cp) line = static_cast<int>(i);
+  return line;
+}
+
+long CRichEditUI::LineIndex(int line) {
+  if (line < 0) line = LineFromChar(-1);
+  const std::vector<TLine> lines = Lines();
+  return line < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(line)].start : -1;
+}
+
 CDuiString CRichEditUI::GetLine(int index, int maxLength) {
   const std::vector<TLine> lines = Lines();
   if (index < 0 || index >= static_cast<int>(lines.size()) || maxLength <= 0) return {};
@@ -77,25 +92,100 @@ CDuiString CRichEditUI::GetLine(int index, int maxLength) {
       m_sText.Str().substr(static_cast<size_t>(line.start), static_cast<size_t>(count)));
 }
 
+void CRichEditUI::TParaFormat::Apply(const PARAFORMAT2& pf) {
+  if (pf.dwMask & PFM_NUMBERING) numbering = pf.wNumbering;
+  if (pf.dwMask & PFM_NUMBERINGSTYLE) numberingStyle = pf.wNumberingStyle;
+  if (pf.dwMask & PFM_NUMBERINGTAB) numberingTab = pf.wNumberingTab;
+  if (pf.dwMask & PFM_STARTINDENT) startIndent = std::max<LONG>(0, pf.dxStartIndent);
+  if (pf.dwMask & PFM_OFFSET) offset = std::max<LONG>(0, pf.dxOffset);
+}
+
+CRichEditUI::TParaFormat CRichEditUI::ParaFormatAt(long cp) const {
+  const std::u16string& text = m_sText.Str();
+  for (size_t i = static_cast<size_t>(std::max<long>(0, cp)); i < text.size(); ++i)
+    if (RichEditIsBreak(text[i])) return m_aFormats[i].para;
+  return m_pfLast;
+}
+
 bool CRichEditUI::SetParaFormat(const PARAFORMAT2& pf) {
   if (pf.cbSize != sizeof(PARAFORMAT2)) return false;
   if (pf.dwMask & PFM_LINESPACING) {
     if (pf.bLineSpacingRule > 5 || pf.dyLineSpacing < 0) return false;
     m_bLineSpacingRule = pf.bLineSpacingRule;
     m_dyLineSpacing = pf.dyLineSpacing;
-    NeedParentUpdate();
-    Invalidate();
-    RequestResizeIfChanged();
   }
+  constexpr DWORD kPerParagraph =
+      PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB | PFM_STARTINDENT | PFM_OFFSET;
+  if (pf.dwMask & kPerParagraph) {
+    long s, e;
+    GetSel(s, e);
+    const std::u16string& text = m_sText.Str();
+    // From the start of the first paragraph touched to the break that ends the last one.
+    size_t i = static_cast<size_t>(s);
+    while (i > 0 && !RichEditIsBreak(text[i - 1])) --i;
+    bool last = true;
+    for (; i < text.size(); ++i) {
+      if (!RichEditIsBreak(text[i])) continue;
+      m_aFormats[i].para.Apply(pf);
+      // "\r\n" is one break; both of its characters carry the format.
+      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        m_aFormats[++i].para.Apply(pf);
+      if (static_cast<long>(i) >= e) {
+        last = false;
+        break;
+      }
+    }
+    if (last) m_pfLast.Apply(pf);
+  }
+  NeedParentUpdate();
+  Invalidate();
+  RequestResizeIfChanged();
   return true;
 }
 
 DWORD CRichEditUI::GetParaFormat(PARAFORMAT2& pf) const {
+  long s, e;
+  GetSel(s, e);
+  const TParaFormat para = ParaFormatAt(s);
+  pf = PARAFORMAT2{};
   pf.cbSize = sizeof(PARAFORMAT2);
-  pf.dwMask = PFM_LINESPACING;
+  pf.dwMask = PFM_LINESPACING | PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB |
+              PFM_STARTINDENT | PFM_OFFSET;
   pf.bLineSpacingRule = m_bLineSpacingRule;
   pf.dyLineSpacing = m_dyLineSpacing;
+  pf.wNumbering = para.numbering;
+  pf.wNumberingStyle = para.numberingStyle;
+  pf.wNumberingTab = para.numberingTab;
+  pf.dxStartIndent = para.startIndent;
+  pf.dxOffset = para.offset;
   return pf.dwMask;
+}
+
+void CRichEditUI::AddParagraphLead(HDC hDC, const TParaFormat& para,
+                                   std::vector<THtmlRun>& runs) const {
+  auto pixels = [&](LONG twips) {
+    return ToPixel(static_cast<int>((twips + kRichEditTwipsPerPixel / 2) / kRichEditTwipsPerPixel));
+  };
+  auto room = [&](int width) {
+    THtmlRun space;
+    space.kind = THtmlRun::Image;
+    space.box = {width, 1};
+    runs.push_back(space);
+  };
+  if (para.startIndent > 0) room(pixels(para.startIndent));
+  if (para.numbering != PFN_BULLET) return;
+  THtmlRun bullet;
+  bullet.text = u"\u2022";
+  bullet.font = m_iFont;
+  bullet.color = GetStateTextColor();
+  runs.push_back(bullet);
+  // The text stands the larger of the offset and the numbering tab after the bullet's start.
+  SIZE sz = {0, 0};
+  HGDIOBJ old = m_pManager ? SelectObject(hDC, m_pManager->GetFont(m_iFont)) : nullptr;
+  GetTextExtentPoint32W(hDC, bullet.text.c_str(), 1, &sz);
+  if (old) SelectObject(hDC, old);
+  const int after = std::max(pixels(std::max<LONG>(para.offset, para.numberingTab)), sz.cx + 1);
+  room(after - sz.cx);
 }
 
 int CRichEditUI::ExactLineHeight() const {

@@ -24,6 +24,7 @@ TEmbeddedObject& TEmbeddedObject::operator=(TEmbeddedObject&& other) noexcept {
   dvaspect = other.dvaspect;
   flags = other.flags;
   user = other.user;
+  picture = std::exchange(other.picture, nullptr);
   return *this;
 }
 
@@ -31,6 +32,7 @@ void TEmbeddedObject::Release() {
   if (IOleObject* o = std::exchange(oleObject, nullptr)) o->Release();
   if (IStorage* s = std::exchange(storage, nullptr)) s->Release();
   if (IOleClientSite* c = std::exchange(site, nullptr)) c->Release();
+  if (HBITMAP p = std::exchange(picture, nullptr)) DeleteObject(p);
 }
 
 namespace {
@@ -226,12 +228,33 @@ class CRichEditOle final : public IRichEditOle {
   CRichEditUI* m_pOwner;
   std::atomic<ULONG> m_refs{1};
   std::vector<TEmbeddedObject> m_objects;  // in text order
+
+ public:
+  TEmbeddedObject* At(size_t index) {
+    return index < m_objects.size() ? &m_objects[index] : nullptr;
+  }
 };
 
 IRichEditOle* CRichEditUI::GetRichEditOle() {
   if (!m_pOle) m_pOle = new CRichEditOle(this);
   m_pOle->AddRef();
   return m_pOle;
+}
+
+HBITMAP CRichEditUI::EmbeddedPicture(size_t index) const {
+  TEmbeddedObject* object = m_pOle ? m_pOle->At(index) : nullptr;
+  if (!object || !object->oleObject) return nullptr;
+  if (object->picture) return object->picture;
+  IDataObject* data = nullptr;
+  if (FAILED(object->oleObject->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data))) ||
+      !data)
+    return nullptr;
+  FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+  STGMEDIUM medium = {};
+  if (SUCCEEDED(data->GetData(&format, &medium)) && medium.tymed == TYMED_GDI)
+    object->picture = medium.hBitmap;
+  data->Release();
+  return object->picture;
 }
 
 std::vector<TEmbeddedObject> CRichEditUI::TakeEmbeddedObjects(long start, long end) {

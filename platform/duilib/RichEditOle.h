@@ -98,6 +98,7 @@ struct TEmbeddedObject {
   DWORD dvaspect = 0;
   DWORD flags = 0;
   DWORD user = 0;
+  HBITMAP picture = nullptr;  // what the field draws for it, taken from its data once
 
   TEmbeddedObject() = default;
   TEmbeddedObject(const TEmbeddedObject&) = delete;

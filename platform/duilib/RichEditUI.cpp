@@ -108,6 +108,7 @@ void CRichEditUI::SetText(LPCTSTR text) {
   m_aFocusItems.clear();
   m_iFocusItem = -1;
   m_chrgHighlight = {0, 0};
+  m_pfLast = TParaFormat{};
   ChangeText(std::move(value));
 }
 
@@ -379,7 +380,10 @@ CRichEditUI::TCharFormat CRichEditUI::InsertionFormat() const {
   TCharFormat own = s > 0 && static_cast<size_t>(s - 1) < m_aFormats.size()
                         ? m_aFormats[static_cast<size_t>(s - 1)]
                         : TCharFormat{};
-  return own.Overlaid(m_cfInsert);
+  TCharFormat typed = own.Overlaid(m_cfInsert);
+  // A break typed here ends a paragraph of the same format as the one it splits.
+  typed.para = ParaFormatAt(s);
+  return typed;
 }
 
 namespace {
@@ -476,8 +480,34 @@ THtmlLayout CRichEditUI::Layout(HDC hDC, int width, std::vector<long>* runStarts
       m_bPasswordMode ? std::u16string(m_sText.Str().size(), m_cPasswordChar) : std::u16string();
   const std::u16string& text = m_bPasswordMode ? bullets : m_sText.Str();
   const DWORD autoColor = GetStateTextColor();
+  // What a paragraph shows before its text, as runs that stand for no character.
+  auto lead = [&](size_t at) {
+    AddParagraphLead(hDC, ParaFormatAt(static_cast<long>(at)), doc.runs);
+    if (runStarts) runStarts->resize(doc.runs.size(), -1);
+  };
+  lead(0);
+  size_t object = 0;  // the index of the next embedded object
   size_t i = 0;
   while (i < text.size()) {
+    if (text[i] == WCH_EMBEDDING && !m_bPasswordMode) {
+      // An object shows its picture at its character, at the picture's size.
+      THtmlRun run;
+      if (HBITMAP picture = EmbeddedPicture(object)) {
+        BITMAP bm = {};
+        GetObjectW(picture, sizeof(bm), &bm);
+        run.kind = THtmlRun::Image;
+        run.bitmap = picture;
+        run.box = {bm.bmWidth, bm.bmHeight};
+      } else {
+        run.text = std::u16string(1, text[i]);
+        run.font = m_iFont;
+      }
+      ++object;
+      doc.runs.push_back(run);
+      if (runStarts) runStarts->push_back(static_cast<long>(i));
+      ++i;
+      continue;
+    }
     if (IsBreak(text[i])) {
       // "\r\n" is one paragraph break.
       size_t next = i + 1;
@@ -487,11 +517,13 @@ THtmlLayout CRichEditUI::Layout(HDC hDC, int width, std::vector<long>* runStarts
       doc.runs.push_back(brk);
       if (runStarts) runStarts->push_back(static_cast<long>(i));
       i = next;
+      if (m_bMultiLine) lead(i);
       continue;
     }
     TCharFormat f = EffectiveFormatAt(static_cast<long>(i));
     size_t j = i + 1;
-    while (j < text.size() && !IsBreak(text[j]) && EffectiveFormatAt(static_cast<long>(j)) == f)
+    while (j < text.size() && !IsBreak(text[j]) && text[j] != WCH_EMBEDDING &&
+           EffectiveFormatAt(static_cast<long>(j)) == f)
       ++j;
     THtmlRun run;
     run.text = text.substr(i, j - i);
@@ -567,7 +599,15 @@ std::vector<CRichEditUI::TCharBox> CRichEditUI::CharBoxes() {
   std::vector<size_t> cursor(layout.doc.runs.size(), 0);
   for (const THtmlLine& line : layout.lines) {
     for (const THtmlPiece& piece : line.pieces) {
-      if (piece.run >= starts.size() || piece.text.empty()) continue;
+      if (piece.run >= starts.size() || starts[piece.run] < 0) continue;
+      if (piece.text.empty()) {
+        // A picture is the box of its one character.
+        if (layout.doc.runs[piece.run].kind == THtmlRun::Image)
+          boxes.push_back({starts[piece.run],
+                           {origin.x + piece.rc.left, origin.y + line.top,
+                            origin.x + piece.rc.right, origin.y + line.top + line.height}});
+        continue;
+      }
       const std::u16string& runText = layout.doc.runs[piece.run].text;
       size_t at = runText.find(piece.text, cursor[piece.run]);
       if (at == std::u16string::npos) at = cursor[piece.run];
@@ -634,7 +674,7 @@ bool CRichEditUI::LinkAtPoint(POINT pt, CDuiString& target) {
   THtmlLayout layout = Layout(m_pManager->GetPaintDC(), RectWidth(rc), &starts);
   auto rects = HtmlLinkRects(layout, rc, LayoutStyle());
   for (size_t r = 0; r < rects.size() && r < starts.size(); ++r) {
-    if (!(EffectiveFormatAt(starts[r]).effects & CFE_LINK)) continue;
+    if (starts[r] < 0 || !(EffectiveFormatAt(starts[r]).effects & CFE_LINK)) continue;
     for (const RECT& part : rects[r]) {
       if (!PtInRect(&part, pt)) continue;
       // The whole stretch of linked text around the run is the target.
@@ -798,7 +838,12 @@ void CRichEditUI::DoEvent(TEventUI& event) {
         if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat(), EditKind::Deletion);
         return;
       }
-      if (ch == VK_RETURN) {
+      // Ctrl+Return arrives as a line feed.
+      const bool ctrlReturn = ch == 0x0A || (ch == VK_RETURN && GetKeyState(VK_CONTROL) < 0);
+      if (ctrlReturn) {
+        if (!m_bWantCtrlReturn || !m_bMultiLine) return;
+        ch = u'\r';
+      } else if (ch == VK_RETURN) {
         if (!m_bWantReturn || !m_bMultiLine) return;
         ch = u'\r';
       } else if (ch == VK_TAB) {
@@ -830,6 +875,7 @@ void CRichEditUI::PaintText(HDC hDC) {
     THtmlLayout layout = Layout(hDC, RectWidth(rc), &starts);
     auto rects = HtmlLinkRects(layout, rc, LayoutStyle());
     for (size_t r = 0; r < rects.size() && r < starts.size(); ++r) {
+      if (starts[r] < 0) continue;
       TCharFormat f = EffectiveFormatAt(starts[r]);
       if (f.effects & CFE_AUTOBACKCOLOR) continue;
       for (const RECT& part : rects[r])
@@ -862,6 +908,10 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     SetWantReturn(ParseBool(pstrValue));
   } else if (is(u"wanttab")) {
     SetWantTab(ParseBool(pstrValue));
+  } else if (is(u"wantctrlreturn")) {
+    SetWantCtrlReturn(ParseBool(pstrValue));
+  } else if (is(u"spellcheck")) {
+    SetSpellCheck(ParseBool(pstrValue));
   } else if (is(u"menu")) {
     SetMenuEnabled(ParseBool(pstrValue));
   } else if (is(u"wantrichcolor")) {
@@ -992,6 +1042,12 @@ HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     const auto* in = reinterpret_cast<const POINTL*>(lParam);
     if (!in) return E_INVALIDARG;
     if (result) *result = CharFromPos(POINT{in->x, in->y});
+    return S_OK;
+  }
+  if (msg == EM_LINEINDEX || msg == EM_LINEFROMCHAR) {
+    const LRESULT answer = msg == EM_LINEINDEX ? LineIndex(static_cast<int>(wParam))
+                                               : LineFromChar(static_cast<long>(wParam));
+    if (result) *result = answer;
     return S_OK;
   }
   if (msg == EM_FINDWORDBREAK) {

@@ -24,6 +24,7 @@
 namespace DuiLib {
 
 struct THtmlLayout;
+struct THtmlRun;
 class CRichEditOle;
 
 class CRichEditUI : public CLabelUI, public IMessageFilterUI {
@@ -46,6 +47,13 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   void SetWantReturn(bool want) { m_bWantReturn = want; }
   bool IsWantTab() const { return m_bWantTab; }
   void SetWantTab(bool want) { m_bWantTab = want; }
+  // Ctrl+Return puts a line break in a multiline field even where Return does not (the owner
+  // sends on Return and breaks the line on Ctrl+Return).
+  bool IsWantCtrlReturn() const { return m_bWantCtrlReturn; }
+  void SetWantCtrlReturn(bool want) { m_bWantCtrlReturn = want; }
+  // Whether the field asks for spelling marks; kept for its owner, who draws them.
+  bool IsSpellCheck() const { return m_bSpellCheck; }
+  void SetSpellCheck(bool on) { m_bSpellCheck = on; }
   bool IsMenuEnabled() const { return m_bMenu; }
   void SetMenuEnabled(bool menu) { m_bMenu = menu; }
   bool IsWantRichColor() const { return m_bWantRichColor; }
@@ -106,12 +114,24 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // Fields a character may set for itself, in the mask's terms.
   static constexpr DWORD kSupportedMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT |
                                           CFM_LINK | CFM_UNDERLINETYPE | CFM_BACKCOLOR | CFM_COLOR;
+  // A paragraph's own format; the break that ends a paragraph carries it (the last
+  // paragraph's is the field's own), so editing inside a paragraph keeps it.
+  struct TParaFormat {
+    WORD numbering = 0;
+    WORD numberingStyle = 0;
+    WORD numberingTab = 0;  // twips
+    LONG startIndent = 0;   // twips
+    LONG offset = 0;        // twips
+    bool operator==(const TParaFormat&) const = default;
+    void Apply(const PARAFORMAT2& pf);
+  };
   struct TCharFormat {
     DWORD mask = 0;  // the fields this format sets; the rest come from below
     DWORD effects = 0;
     COLORREF color = 0;
     COLORREF back = 0;
     BYTE underlineType = 0;
+    TParaFormat para;  // meaningful on a paragraph's break only; not part of equality
     bool operator==(const TCharFormat& rhs) const;
     // Sets the fields cf's mask names.
     void Apply(const CHARFORMAT2W& cf);
@@ -155,6 +175,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   bool m_bMultiLine = false;
   bool m_bWantReturn = false;
   bool m_bWantTab = false;
+  bool m_bWantCtrlReturn = false;
+  bool m_bSpellCheck = false;
   bool m_bMenu = false;
   bool m_bWantRichColor = false;
   bool m_bOutline = false;
@@ -344,7 +366,12 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // 9,999, the most the compose box copies in one call); empty for a line that does not
   // exist.
   CDuiString GetLine(int index, int maxLength = 9999);
-  // Paragraph formats apply to the whole text. The getter fills pf and answers its mask.
+  // Paragraph formats: the line spacing applies to the whole text, the numbering (bullets),
+  // its style and tab, the start indent and the offset to every paragraph the selection
+  // touches. A bulleted paragraph is drawn with its bullet at the start indent and its text
+  // the larger of the offset and the numbering tab after it. False for a record of another
+  // size or a line spacing out of range. The getter fills pf with the format of the paragraph
+  // at the selection's start and answers its mask.
   bool SetParaFormat(const PARAFORMAT2& pf);
   DWORD GetParaFormat(PARAFORMAT2& pf) const;
   // The content's height in pixels of the window at the text rectangle's width, exact line
@@ -363,6 +390,11 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   void SetVScrollPos(int pos);
   // Moves the scroll the least so that the caret's line shows whole.
   void ScrollCaretIntoView();
+  // The position where line `line` starts (-1: the caret's line), -1 past the last line; and
+  // the line a position stands on (-1: the caret's), the last for a position past the end.
+  // EM_LINEINDEX and EM_LINEFROMCHAR through the text services answer the same.
+  long LineIndex(int line);
+  int LineFromChar(long cp);
 
  private:
   struct TLine {
@@ -370,6 +402,15 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     long end;  // exclusive, without the break
   };
   std::vector<TLine> Lines();
+  // The format of the paragraph cp stands in.
+  TParaFormat ParaFormatAt(long cp) const;
+  // What goes before a paragraph's text in the layout: its start indent, its bullet and the
+  // room after it; runs that stand for no character.
+  void AddParagraphLead(HDC hDC, const TParaFormat& para, std::vector<THtmlRun>& runs) const;
+  // The picture of the index-th embedded object, taken from it once and kept with it; null
+  // for an object that shows none.
+  HBITMAP EmbeddedPicture(size_t index) const;
+  TParaFormat m_pfLast;  // the last paragraph's, which no break ends
   // The text rectangle moved up by the vertical scroll: where the laid-out text stands.
   RECT ScrolledTextRect() const;
   int ExactLineHeight() const;

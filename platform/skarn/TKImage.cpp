@@ -194,6 +194,27 @@ BOOL CTKImage::LoadFromBitmap(HBITMAP bitmap) {
   return TRUE;
 }
 
+HBITMAP CTKImage::GetBitmap(DWORD background) {
+  HBITMAP source = ActiveBitmap();
+  if (!source) return nullptr;
+  pt::Image image = pt::ImageFromBitmap(source);
+  if (image.Empty()) return nullptr;
+  const uint32_t r = (background >> 16) & 0xFFu, g = (background >> 8) & 0xFFu,
+                 b = background & 0xFFu;
+  // The pixels are premultiplied: each channel is its own plus the background's share left.
+  uint32_t* px = image.Pixels();
+  const size_t count = static_cast<size_t>(image.Width()) * static_cast<size_t>(image.Height());
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t p = px[i], left = image.HasAlpha() ? 255 - (p >> 24) : 0;
+    auto channel = [&](int shift, uint32_t under) {
+      return std::min<uint32_t>(255, ((p >> shift) & 0xFFu) + (under * left + 127) / 255);
+    };
+    px[i] = 0xFF000000u | (channel(16, r) << 16) | (channel(8, g) << 8) | channel(0, b);
+  }
+  image.SetHasAlpha(false);
+  return pt::BitmapFromImage(image);
+}
+
 void CTKImage::Release() {
   m_pAnimation.reset();
   if (m_hBitmap) DeleteObject(m_hBitmap);

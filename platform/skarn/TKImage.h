@@ -82,6 +82,10 @@ class CTKImage {
   BOOL LoadFromBitmap(HBITMAP bitmap);
   // The picture's own bitmap (its first frame); null when empty. It stays the picture's.
   HBITMAP GetHBitmap() const { return m_hBitmap; }
+  // A new bitmap of the picture's size, the caller's to delete: the active frame laid over
+  // the background colour (0xAARRGGBB, taken as opaque), so it can be copied without
+  // blending onto a surface of that colour. Null when empty.
+  HBITMAP GetBitmap(DWORD background);
 };
 
 }  // namespace Skarn

@@ -116,6 +116,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::u16string targetMessageId;
     ns_kavo_messager::IdList mergedIds;
     bool allowsRichText = false;
+    int retryDecrypt = 37;  // RetryDecrypt's answer: 0 decrypted, 37 the key is still missing
     // The replies of its thread (comments and thread replies alike) and the server time of
     // the latest (µs).
     int commentCount = 0;

@@ -90,6 +90,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.targetMessageId = m.target;
   d.mergedIds = m.merged;
   d.allowsRichText = m.allowsRichText;
+  d.retryDecrypt = m.retryDecrypt;
   d.cardLink = m.cardLink;
   for (const SimAttachmentData& a : m.attachments) {
     SimAttachment attachment;

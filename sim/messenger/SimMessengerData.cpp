@@ -385,11 +385,11 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Text("gifId", m.gifId, false) || !r.Bool("threadReply", m.threadReply) ||
       !r.Int64("threadTime", m.threadTime) || !r.Bool("overridesMute", m.overridesMute) ||
       !r.Bool("retained", m.retained) || !r.Bool("allowsRichText", m.allowsRichText) ||
-      !r.Int("unsupported", m.unsupported) || !r.Bool("notReady", m.notReady) ||
-      !r.Ints("fileState", m.fileState, 2, false) || !r.Bool("restricted", m.restricted) ||
-      !r.Bool("server", m.server) || !r.Bool("timeAnchor", m.timeAnchor) ||
-      !r.Text("target", m.target, false) || !r.Texts("merged", m.merged) ||
-      !r.Text("cardLink", m.cardLink, false))
+      !r.Int("retryDecrypt", m.retryDecrypt) || !r.Int("unsupported", m.unsupported) ||
+      !r.Bool("notReady", m.notReady) || !r.Ints("fileState", m.fileState, 2, false) ||
+      !r.Bool("restricted", m.restricted) || !r.Bool("server", m.server) ||
+      !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
+      !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false))
     return false;
   if (!r.Object()["state"].isNull()) m.state = state;
   if (!r.Object()["serverTime"].isNull()) m.serverTime = serverTime;
@@ -400,6 +400,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
     m.linkedCount = count;
   }
   if (m.threadReply && m.thread.empty()) return r.Fail("threadReply", "a reply names its thread");
+  if (m.retryDecrypt != 0 && m.retryDecrypt != 37) return r.Fail("retryDecrypt", "0 or 37");
   return ReadMentions(r, m.session, buddyIds, m.mentions, error) &&
          ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
          ReadMessageFile(r, m.file, m.fileAvailable, error) &&

@@ -192,6 +192,7 @@ struct SimMessageData {
   bool overridesMute = false;      // "overridesMute"
   bool retained = true;            // "retained": the server still keeps it
   bool allowsRichText = false;     // "allowsRichText": the text may carry formatting
+  int retryDecrypt = 37;           // "retryDecrypt": RetryDecrypt's answer, 0 or 37 (no key yet)
   bool restricted = false;         // "restricted": the file policy holds its file back
   // "meetingCard": {"number", "firstText", "secondText", "thirdText"}.
   std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;

@@ -185,7 +185,9 @@ bool SimMessenger::UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& reques
 int SimMessenger::RetryDecrypt(const WCHAR* sessionId, const WCHAR* messageId) {
   calls_.Add("RetryDecrypt", sessionId, messageId);
   SimSession* session = FindAnySession(pt::WideView(sessionId));
-  return session && session->Find(pt::WideString(messageId)) ? 0 : 37;
+  const SimMessage* message = session ? session->Find(pt::WideString(messageId)) : nullptr;
+  // An unknown message has no key to find either.
+  return message ? message->Read().retryDecrypt : 37;
 }
 
 BOOL SimMessenger::SendHttpGet(const WCHAR* url, std::u16string& requestId) {

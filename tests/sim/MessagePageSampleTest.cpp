@@ -294,3 +294,63 @@ TEST_F(MessagePageTiesTest, PagesOverBothStoresKeepTheLocalMessageFirstAtOneTime
   }
   EXPECT_EQ(host_->Messenger().GetSessionById(u"ann@x")->GetMessageCount(), 4);
 }
+
+// Each range a text row draws covers the words it is meant for, read back as the row reads
+// them: style ends are inclusive, span and mention ends exclusive.
+TEST_F(MessagePageSampleTest, TheDesignTeamsTextRowsCarryTheirRangesOverTheirWords) {
+  auto piece = [](const ns_kavo_messager::IMessengerMessage* m, long long start, long long end) {
+    return std::u16string(pt::WideView(m->GetBody()))
+        .substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+  };
+  auto* styled = Message(kPageDesign, u"dt-styles");
+  ASSERT_NE(styled, nullptr);
+  EXPECT_TRUE(styled->AllowsRichText());
+  ns_kavo_messager::StyleRangeMap styles;
+  styled->GetStyleRanges(styles);
+  const struct {
+    long long mask;
+    const char16_t* words;
+  } masks[] = {{1, u"bold"}, {2, u"calm"}, {4, u"old logo"}, {8, u"Bring your sketches"}};
+  for (const auto& row : masks) {
+    SCOPED_TRACE(row.mask);
+    ASSERT_EQ(styles[row.mask].size(), 1u);
+    const auto& range = styles[row.mask][0];
+    EXPECT_EQ(piece(styled, range.rangeStart, range.rangeEnd + 1), row.words);
+  }
+
+  auto* emoji = Message(kPageDesign, u"dt-emoji");
+  ASSERT_NE(emoji, nullptr);
+  std::vector<ns_kavo_messager::StyleSpan> spans;
+  ASSERT_TRUE(emoji->GetSpans(spans));
+  ASSERT_EQ(spans.size(), 1u);
+  EXPECT_EQ(piece(emoji, spans[0].start, spans[0].end), u"\U00100010") << "built-in emoji 16";
+  EXPECT_NE(std::u16string(pt::WideView(emoji->GetBody())).find(u"https://"), std::u16string::npos);
+
+  const struct {
+    const char16_t* id;
+    const char16_t* jid;
+  } mentions[] = {{u"dt-at-me", u"ada.quill@sim.local"},
+                  {u"dt-at-all", u"design-team@groups.sim.local.atall"}};
+  for (const auto& row : mentions) {
+    auto* m = Message(kPageDesign, row.id);
+    ASSERT_NE(m, nullptr);
+    ns_kavo_messager::MentionList list;
+    m->GetMentions(list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].jid, row.jid);
+    EXPECT_EQ(piece(m, list[0].start, list[0].end).substr(0, 1), u"@");
+  }
+
+  // The follow-up comes from the same sender within 300 s; the old client's message keeps
+  // its range but may not be formatted.
+  auto* alone = Message(kPageDesign, u"dt-emoji-only");
+  auto* follow = Message(kPageDesign, u"dt-follow-up");
+  ASSERT_NE(alone, nullptr);
+  ASSERT_NE(follow, nullptr);
+  EXPECT_EQ(std::u16string(pt::WideView(alone->GetSenderId())),
+            std::u16string(pt::WideView(follow->GetSenderId())));
+  EXPECT_LT(follow->GetServerTime() - alone->GetServerTime(), 300LL * 1000 * 1000);
+  auto* plain = Message(kPageDesign, u"dt-plain-client");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->AllowsRichText());
+}

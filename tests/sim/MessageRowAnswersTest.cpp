@@ -26,7 +26,8 @@ constexpr const char* kMessageRowData = R"({
     {"session": "ann@x", "id": "c-1", "sender": "me@x", "body": "yes", "time": 1600000060000000, "thread": "root"},
     {"session": "ann@x", "id": "r-1", "sender": "ann@x", "body": "ok", "time": 1600000120000000,
      "thread": "root", "threadReply": true},
-    {"session": "ann@x", "id": "rich", "sender": "ann@x", "body": "*b*", "time": 1600000200000000, "allowsRichText": true},
+    {"session": "ann@x", "id": "rich", "sender": "ann@x", "body": "*b*", "time": 1600000200000000, "allowsRichText": true,
+     "retryDecrypt": 0},
     {"session": "ann@x", "id": "failed", "sender": "me@x", "body": "lost", "time": 1600000300000000, "state": 4},
     {"session": "ann@x", "id": "linked", "sender": "me@x", "body": "kept", "time": 1600000400000000, "linkedId": "second-1"}
   ]
@@ -69,6 +70,24 @@ TEST_F(MessageRowAnswersTest, SortTimeAndCommentCountFollowTheThread) {
     EXPECT_EQ(row.rich, m->AllowsRichText());
   }
   EXPECT_EQ(0, threads->GetSortTime(u"nobody@x", u"root"));
+}
+
+TEST_F(MessageRowAnswersTest, RetryDecryptAnswersWhatTheDataSetSays) {
+  struct Row {
+    const char* name;
+    const char16_t* session;
+    const char16_t* id;
+    int answer;
+  } rows[] = {
+      {"decrypted at the retry", u"ann@x", u"rich", 0},
+      {"its key still missing", u"ann@x", u"root", 37},
+      {"a message the session does not hold", u"ann@x", u"nope", 37},
+      {"a session that does not exist", u"nobody@x", u"rich", 37},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(messenger->RetryDecrypt(row.session, row.id), row.answer);
+  }
 }
 
 TEST_F(MessageRowAnswersTest, FailedSendEndsInStateFourAndAResendIsSendingAgain) {

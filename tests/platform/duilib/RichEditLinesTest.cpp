@@ -120,7 +120,7 @@ TEST(RichEditLines, ExactLineSpacingSetsEveryLinesHeight) {
   e.edit->SetInset({0, 2, 0, 3});
   EXPECT_EQ(e.edit->GetFitContentSize(200).cy, 65);
   PARAFORMAT2 pf = {};
-  EXPECT_EQ(e.edit->GetParaFormat(pf), static_cast<DWORD>(PFM_LINESPACING));
+  EXPECT_TRUE(e.edit->GetParaFormat(pf) & PFM_LINESPACING);
   EXPECT_EQ(pf.bLineSpacingRule, 4);
   EXPECT_EQ(pf.dyLineSpacing, 300);
   // A record of another size, or a rule Windows does not know, changes nothing.

@@ -6,6 +6,7 @@
 #include "skarn/TKImage.h"
 #include "support/platform/ResourceWindowFixture.h"
 #include "testing/Drawing.h"
+#include "win32/gdi/Image.h"
 
 namespace {
 
@@ -37,6 +38,29 @@ TEST_F(TKImageTest, MissingOrWrongTypeLeavesItEmpty) {
   EXPECT_FALSE(image.LoadFromResource(res, u"", u"TKIMGRES"));
   EXPECT_TRUE(image.IsNull());
   EXPECT_EQ(image.GetImageWidth(), 0);
+}
+
+TEST_F(TKImageTest, GetBitmapComposesThePictureOnTheBackgroundColour) {
+  Skarn::CTKImage image;
+  EXPECT_EQ(image.GetBitmap(0xFF0000FF), nullptr) << "an empty picture has none";
+  // Transparent, half-covered red (premultiplied) and opaque green.
+  pt::Image pixels(3, 1);
+  pixels.Pixels()[0] = 0x00000000u;
+  pixels.Pixels()[1] = 0x80800000u;
+  pixels.Pixels()[2] = 0xFF00FF00u;
+  pixels.SetHasAlpha(true);
+  HBITMAP source = pt::BitmapFromImage(pixels);
+  ASSERT_TRUE(image.LoadFromBitmap(source));
+  DeleteObject(source);
+  HBITMAP composed = image.GetBitmap(0xFF0000FF);
+  ASSERT_NE(composed, nullptr);
+  EXPECT_NE(composed, image.GetHBitmap()) << "a bitmap of the caller's own";
+  const pt::Image out = pt::ImageFromBitmap(composed);
+  ASSERT_EQ(out.Width(), 3);
+  EXPECT_EQ(out.Pixel(0, 0), 0xFF0000FFu) << "the background where nothing covers it";
+  EXPECT_EQ(out.Pixel(1, 0), 0xFF80007Fu) << "half of each";
+  EXPECT_EQ(out.Pixel(2, 0), 0xFF00FF00u) << "the picture where it covers all";
+  DeleteObject(composed);
 }
 
 }  // namespace
