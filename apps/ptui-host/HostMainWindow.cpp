@@ -136,6 +136,45 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
   }
 }
 
+// The message rows of a chat page's list, read from their controls: each row's sender and
+// time, whether it continues the row before (its header hidden), is pinned or failed, its
+// bubble's image and its body's text.
+void PrintMessageRows(HWND hwnd, DuiLib::CControlUI* page, const std::string& session) {
+  DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
+  auto* list = pm ? dynamic_cast<DuiLib::CListUI*>(
+                        pm->FindSubControlByName(page, u"chat_msg_panel_msg_list"))
+                  : nullptr;
+  if (!list) return;
+  std::vector<std::string> lines;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
+    DuiLib::CControlUI* body = row ? row->FindSubControl(u"edit_msg") : nullptr;
+    if (!body) continue;
+    auto shown = [row](const char16_t* name) {
+      DuiLib::CControlUI* control = row->FindSubControl(name);
+      return control && control->IsVisible();
+    };
+    auto text = [row](const char16_t* name) {
+      DuiLib::CControlUI* control = row->FindSubControl(name);
+      return control ? Utf8(control->GetText()) : std::string();
+    };
+    // The image's name is what the bubble's attribute gives after "res='".
+    std::string image = pt::Utf16ToUtf8(body->GetBkImage());
+    const size_t at = image.find("res='");
+    image =
+        at == std::string::npos ? "none" : image.substr(at + 5, image.find('\'', at + 5) - at - 5);
+    std::string line = "\"" + text(u"lb_sendername") + "\" " + text(u"lb_msgtime");
+    if (!shown(u"win_msgheader")) line += ", merged";
+    if (shown(u"msg_pin_area")) line += ", pinned";
+    if (shown(u"btn_resend_msg")) line += ", failed";
+    line += ", bubble " + image + ", \"" + Utf8(body->GetText()) + "\"";
+    lines.push_back(line);
+  }
+  if (lines.empty()) return;
+  std::printf("message rows of %s: %zu\n", session.c_str(), lines.size());
+  for (size_t k = 0; k < lines.size(); ++k) std::printf("  row %zu: %s\n", k + 1, lines[k].c_str());
+}
+
 }  // namespace
 
 void PrintChatListRows() {
@@ -288,7 +327,7 @@ bool ShowMainWindow(const std::string& snapshots) {
   return true;
 }
 
-void PrintChatPage(const std::string& asked) {
+void PrintChatPage(const std::string& asked, const std::string& session) {
   HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
   auto* pages =
       hwnd ? dynamic_cast<DuiLib::CContainerUI*>(FindNamed(hwnd, u"containerui_chat_panel_msg"))
@@ -319,6 +358,7 @@ void PrintChatPage(const std::string& asked) {
   if (!asked.empty()) std::printf(" (messenger asked: %s)", asked.c_str());
   std::printf("\n");
   if (shownPage) PrintMessageList(hwnd, shownPage);
+  if (shownPage && !session.empty()) PrintMessageRows(hwnd, shownPage, session);
 }
 
 bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots) {

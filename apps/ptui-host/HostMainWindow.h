@@ -14,7 +14,8 @@ bool ShowMainWindow(const std::string& snapshots);
 void PrintChatBadge();
 // The chat page as the main window shows it now: the start-chat placeholder or the session
 // pages; `asked`, when not empty, is what the messenger was asked meanwhile.
-void PrintChatPage(const std::string& asked);
+// With the session of the chat that was asked for, its message rows follow.
+void PrintChatPage(const std::string& asked, const std::string& session = std::string());
 // The shown chat's message panel when it is the session's: its compose area, its prompt, its
 // list and the upload menu as built; pictured as "message-panel" into `snapshots` (none when
 // empty) the first time. False when that panel is not shown.

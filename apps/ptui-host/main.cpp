@@ -192,7 +192,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   bool afterOpenRequest = false;
   size_t callsBefore = 0;
   bool panelReported = false;
-  auto reportChatPage = [&afterOpenRequest, &callsBefore, &backend, &panelReported, &options] {
+  std::string openedSession;
+  auto reportChatPage = [&afterOpenRequest, &callsBefore, &backend, &panelReported, &options,
+                         &openedSession] {
     if (!afterOpenRequest) return;
     afterOpenRequest = false;
     pt::testing::PumpUntilIdle();
@@ -202,7 +204,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       if (lines[i].rfind("Refresh", 0) != 0 && lines[i].rfind("Open", 0) != 0) continue;
       asked += (asked.empty() ? "" : ", ") + lines[i];
     }
-    host::PrintChatPage(asked);
+    host::PrintChatPage(asked, openedSession);
     if (!panelReported)
       panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
   };
@@ -217,6 +219,14 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "app.OutlookRequest") {
       afterOpenRequest = true;
       callsBefore = backend.Messenger().Calls().Lines().size();
+      // The request's third text names the chat: app.OutlookRequest 0 "name" "<chat>" ...
+      openedSession.clear();
+      size_t quote = 0;
+      for (int i = 0; i < 3 && quote != std::string::npos; ++i)
+        quote = step.text.find('"', quote ? quote + 1 : 0);
+      const size_t close = quote == std::string::npos ? quote : step.text.find('"', quote + 1);
+      if (close != std::string::npos)
+        openedSession = step.text.substr(quote + 1, close - quote - 1);
     }
   };
   bool quit = false;

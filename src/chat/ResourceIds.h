@@ -481,5 +481,21 @@ constexpr UINT kStringAccHeaderBar = 12709;
 // The meet button's tooltip: join the running meeting, start with or without video.
 constexpr UINT kStringJoinMeetingTip = 2079;
 constexpr UINT kStringStartWithoutVideo = 12140;
+// The text message row: its body layout, bubble images and texts.
+constexpr UINT kLayoutTextMsgItem = 11004;
+constexpr const WCHAR* kImageBubbleNormal = u"msg_bubble_normal.svg";
+constexpr const WCHAR* kImageBubbleOwn = u"msg_bubble_sent_by_myself.svg";
+constexpr const WCHAR* kImageBubblePinned = u"msg_bubble_pinned.svg";
+// Notices in place of a text the row cannot show: a newer app is needed, the message is
+// encrypted and unreadable here, decrypting it failed.
+constexpr UINT kStringEncryptedNeedsUpdate = 12449;
+constexpr UINT kStringEncryptedUnreadable = 12450;
+constexpr UINT kStringDecryptFailed = 12451;
+constexpr UINT kStringEditRetry = 2051;
+constexpr UINT kStringEditSaving = 12594;
+constexpr UINT kStringAccError = 2022;
+constexpr UINT kStringAccExternal = 13448;
+constexpr UINT kStringAccDeactivated = 13880;
+constexpr UINT kStringAccDisabled = 13882;
 
 }  // namespace chat_res

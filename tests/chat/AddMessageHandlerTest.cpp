@@ -224,7 +224,7 @@ TEST_F(AddMessageHandlerTest, AnotherUsersFileWhileFilesAreHeldBackShowsTheNotic
     EXPECT_EQ(text->GetBodyText(),
               module_res::Formatted(chat_res::kStringFileReceiveRestricted, row.sender));
     EXPECT_NE(text->GetBodyText().Find(row.sender), -1);
-    EXPECT_FALSE(text->IsMergeAllowed());
+    EXPECT_FALSE(text->AreMenusEnabled());
   }
 
   // While sharing is not blocked the file itself is shown.
@@ -332,11 +332,12 @@ TEST_F(AddMessageHandlerTest, MentionTextsNameEachPersonAndEveryone) {
       texts);
   EXPECT_EQ(texts, (std::vector<Vrel::CStringW>{u"@Bo Chen", u"@all"}));
 
-  // A mention of the user marks the body with the user's own name.
+  // A mention of the user is one of the body's mentioned people, named by the user's name.
   auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-mention")));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetMentionTexts(), (std::vector<Vrel::CStringW>{u"@Ada Quill", u"@all"}));
-  EXPECT_EQ(text->GetSelfMention(), u"@Ada Quill");
+  const std::vector<Vrel::CStringW> jids = text->GetMentionedJids();
+  EXPECT_NE(std::find(jids.begin(), jids.end(), GetChatSessionService()->GetMyJid()), jids.end());
   EXPECT_EQ(text->GetContextMenuSink(), &sink.menu);
   EXPECT_EQ(text->GetSenderName(), u"Alex Rivera");
 }

@@ -338,7 +338,7 @@ TEST(AddMessagePlacement, ARowThatMayNotMergeKeepsItsHeader) {
   list.AddTimed("a", "bo", ten);
   CPlacementRow* b = list.AddTimed("b", "bo", ten + 60);
   ASSERT_TRUE(b->IsMergedWithPrevious());
-  b->SetMergeAllowed(false);
+  b->SetMenusEnabled(false);
   PlacementApi::Regroup(list.handler, list.List(), 1);
   EXPECT_EQ(list.Order(), (PlacementOrder{"a", "b"}));
 }

@@ -3,10 +3,7 @@
 // file, voice, picture, GIF and code-snippet rows. A view that offers an action face is also
 // its menu face, so a row reaches the action face by casting the menu face.
 
-class IMessageContextMenuSink {
- protected:
-  virtual ~IMessageContextMenuSink() = default;
-};
+#include "chat/threads/IMessageContextMenuSink.h"
 
 class IFileTransferItemSink {
  protected:

@@ -9,7 +9,7 @@
 #include "chat/services/FileMessageActions.h"
 #include "chat/services/MessageSummaryText.h"
 #include "chat/services/WindowHelpers.h"
-#include "controls/ControlFactory.h"
+#include "chat/items/RowBuilderCallback.h"
 #include "controls/DebugLine.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
@@ -54,32 +54,6 @@ constexpr int kHeaderTimeTextLimit = 255;
 // Shared by every row that must never merge: no other row's time is -1.
 const int64_t kHeaderNeverMergeTime = -1;
 
-// The list's callback first; the controls of the module's own classes (the avatar) for
-// what it does not make, so a row built without a callback still has its avatar.
-class HeaderRowBuilderCallback : public DuiLib::IDialogBuilderCallback {
- public:
-  explicit HeaderRowBuilderCallback(DuiLib::IDialogBuilderCallback* outer) : m_outer(outer) {}
-  DuiLib::CControlUI* CreateControl(LPCTSTR className) override {
-    DuiLib::CControlUI* control = m_outer ? m_outer->CreateControl(className) : nullptr;
-    return control ? control : CreateCommonControl(className);
-  }
-  DuiLib::CControlUI* CreateControlEx(LPCTSTR className,
-                                      DuiLib::CPaintManagerUI* manager) override {
-    DuiLib::CControlUI* control = m_outer ? m_outer->CreateControlEx(className, manager) : nullptr;
-    return control ? control : CreateCommonControl(className);
-  }
-  void QelInitModuleEx(DuiLib::CControlUI* root, UINT layoutId,
-                       DuiLib::CPaintManagerUI* manager) override {
-    if (m_outer) m_outer->QelInitModuleEx(root, layoutId, manager);
-  }
-  void OnCreateControlDone(DuiLib::CControlUI* control, LPCTSTR className) override {
-    if (m_outer) m_outer->OnCreateControlDone(control, className);
-  }
-
- private:
-  DuiLib::IDialogBuilderCallback* m_outer;
-};
-
 bool HeaderIsEdited(int64_t editedTime) { return editedTime != 0 && editedTime != -1; }
 
 template <class T>
@@ -104,7 +78,7 @@ CMessageItemWithHeaderAndAvatar::~CMessageItemWithHeaderAndAvatar() {
 }
 
 void CMessageItemWithHeaderAndAvatar::BuildFromLayout(UINT layoutId) {
-  HeaderRowBuilderCallback callback(m_pBuilderCallback);
+  CRowBuilderCallback callback(m_pBuilderCallback);
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(layoutId), u"xml", &callback, m_pPaintManager, this))
     WriteDebugLine(u"CMessageItemWithHeaderAndAvatar",

@@ -1,71 +1,247 @@
 #pragma once
-// The row of a message made of text. Until its bubble and body are built it keeps what its
-// builder sets (the body with its mention texts and style ranges, the merge flag, the
-// placeholder's content kind) and shows its header line.
+// The row of a message made of text: the header row with a speech bubble under it, a
+// read-only rich edit that shows the body with its emoji pictures, styles, mentions, links
+// and numbers. The builder feeds it in a fixed order (see the .cpp files by area: layout
+// and style, state, notifications, edit, accessibility, body, selection); later changes
+// come through the builder or the list's helper. UI thread only.
 
+#include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "chat/input/FontStyleRanges.h"
 #include "chat/input/ISessionEditInputHandler.h"
+#include "chat/input/InputRecords.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/TextFormatter.h"
+#include "duilib/NotifyUI.h"
 
 namespace ns_kavo_messager {
 class IMessengerMessage;
 }
+namespace DuiLib {
+class COptionUI;
+struct tagContentSelect;
+struct tagSelectedContent;
+}  // namespace DuiLib
+class CTextLinkUIRichEdit;
+class CTextMsgEmojiParser;
+class CSessionEditInputHandler;
+struct EmojiRangeInfo;
 
-class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar {
+// The body of a text message as the row keeps it; mention ranges end inclusively.
+struct tagTextMsgBodyInfo {
+  Vrel::CStringW messageId;
+  Vrel::CStringW text;
+  std::vector<Vrel::CStringW> mentionTexts;
+  std::vector<Vrel::CStringW> mentionedJids;
+  std::vector<MentionRangeInfo> mentionRanges;
+  FontStyleMaskMap styleRanges;
+  std::vector<MessageSpanInfo> spans;
+};
+
+// Message types of a row: 0 to 8 received, 9 to 17 the user's own.
+namespace text_row {
+constexpr int kTypeReceived = 0;
+constexpr int kTypeSent = 9;
+constexpr int kTypeSendFailed = 10;
+constexpr COLORREF kGreyText = 0x808080;
+constexpr COLORREF kRedText = 0x0000E6;
+constexpr DWORD kBubbleReceived = 0xFFF2F2F2;
+constexpr DWORD kBubbleOwn = 0xFFDFF0FF;
+constexpr DWORD kBubblePinned = 0xFFFEF3DF;
+constexpr UINT kBodyHighlightMs = 10000;
+}  // namespace text_row
+
+class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IMessageFilterUI {
  public:
   CTextMsgItemUI(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback,
                  ISessionEditInputHandler::CopyPasteDelegate* copyPaste);
   ~CTextMsgItemUI() override;
+  CTextMsgItemUI(const CTextMsgItemUI&) = delete;
+  CTextMsgItemUI& operator=(const CTextMsgItemUI&) = delete;
 
   LPCTSTR GetClass() const override { return u"TextMsgItemUI"; }
   int GetItemType() const override { return kItemText; }
 
-  void SetIsMine(bool mine) { m_isMine = mine; }
-  bool IsMine() const { return m_isMine; }
-  // The row may continue the sender's previous row.
-  void SetMergeAllowed(bool allowed) { m_mergeAllowed = allowed; }
-  bool IsMergeAllowed() const { return m_mergeAllowed; }
+  // ---- the container's operations ----
+  void SetPos(RECT rc, bool needInvalidate = true) override;
+  void DoInit() override;
+  void ReLayoutSelf(int oldScale, int newScale) override;
+  void OnSysColorChanged() override;
+
+  // ---- the item operations ----
+  DuiLib::CDuiString GetText() const override;
+  Vrel::CStringW GetMessageId() const override;
+  void SetMergedWithPrevious(bool merged) override;
+  void ResetMergedWithPrevious() override;
   bool CanMergeWithPrevious() const override;
-  // The kind of content a placeholder stands for (3 picture, 4 voice, 5 file, 12 snippet,
-  // 18 text with files, 0 other).
+  void RunContentCommand(int mode) override;
+  int QueryContentCommand(int value) override;
+  bool HasReactions() const override;
+  bool IsSendFailedMessage() const override;
+  int GetCarriedValue() const override { return m_carriedValue; }
+  void SetCarriedValue(int value) override { m_carriedValue = value; }
+  void SetBubbleEnabled(int value) override;
+  void UpdatePinArea() override;
+  bool UpdateBubble() override;
+  void SetMarkedUnread(bool marked, int refresh, bool delayedHide) override;
+  void RefreshRendering() override;
+  bool HasActiveInput() const;
+  void SetThreadKeyboardEnabled(bool enabled) override;
+  void GetContentSize(std::pair<int, int>& size) const override;
+  void OnLayoutDone() override;
+
+  // ---- added operations ----
+  void SetBodyContent(const Vrel::CStringW& messageId, const Vrel::CStringW& text,
+                      const std::vector<Vrel::CStringW>& mentionTexts,
+                      const std::vector<Vrel::CStringW>& mentionedJids,
+                      const FontStyleMaskMap& styleRanges,
+                      const std::vector<MessageSpanInfo>& spans,
+                      const std::vector<MentionRangeInfo>& mentionRanges, bool reRender,
+                      bool firstRender);
+  // The message's time and type from the record (null: nothing); an unreadable message's
+  // text becomes its notice (and loses its spans) in the record; then RefreshBodyStyle.
+  void ApplyMessageState(ChatMessageInfo* record);
+  // Edit mode is not offered yet: true only once it is entered, which it never is.
+  bool BeginEdit();
+  void EndEdit();
+  bool CanEdit() const;
+  void SaveEditAfterConfirm();
+  void ShowSendingAnimation(bool show);
+  virtual void RefreshImageAttachments() {}
+  void RefreshBodyStyle();
+
+  // ---- the list item's operations ----
+  void SetOwner(DuiLib::CControlUI* owner) override;
+  void HoverItem(bool hovered) override;
+  void SelectContent(const DuiLib::tagContentSelect& request) override;
+  void GetSelectedContent(DuiLib::tagSelectedContent& content) override;
+  DuiLib::CDuiString GetAccDisplayName() const override;
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) override;
+  void OnTimer(Vrel::CTimerID* timer) override;
+
+  // ---- what the builder and the list's helper call besides ----
+  void SetSentByMe(bool mine);
+  bool IsSentByMe() const { return m_sentByMe != 0; }
+  // The context menu, hover options, list-wide selection and merging act only while set.
+  void SetMenusEnabled(bool enabled) { m_menusEnabled = enabled ? 1 : 0; }
+  bool AreMenusEnabled() const { return m_menusEnabled != 0; }
+  // What an encrypted row really carries (a row kind); 0 for a text message.
   void SetContentKind(int kind) { m_contentKind = kind; }
   int GetContentKind() const { return m_contentKind; }
-  void SetAuxTime(int64_t time) { m_auxTime = time; }
-  void SetItemOption(UINT option) { m_itemOption = option; }
-  // The body: its text with the mention texts, the style ranges and spans, the marker of a
-  // mention of the user and the two flags that go with it.
-  void SetBody(const Vrel::CStringW& messageId, const Vrel::CStringW& text,
-               const std::vector<Vrel::CStringW>& mentionTexts, const StyleRangeMap& styleRanges,
-               const std::vector<MessageSpanInfo>& spans, const Vrel::CStringW& selfMention,
-               bool flagA, bool flagB);
-  const Vrel::CStringW& GetBodyText() const { return m_bodyText; }
-  const std::vector<Vrel::CStringW>& GetMentionTexts() const { return m_mentionTexts; }
-  const Vrel::CStringW& GetSelfMention() const { return m_selfMention; }
-  bool UpdateBubble() override { return true; }
-  void FinishLayout() {}
-  // A link-preview update of the message arrived: the row keeps its record.
+  void RefreshBodyText();
+  // Unreadable types: 2, 3, 4, 5, 12, 14, 15, 16.
+  bool IsReadable() const;
+  void TryDecrypt(bool userInitiated, bool& handled);
+  void RequestMessageDetails();
+  const Vrel::CStringW& GetDetailsRequestId() const { return m_detailsRequestId; }
+  void HighlightRanges(const std::vector<std::pair<int, int>>& ranges);
+  Vrel::CStringW GetLinkedNameAt(int position) const;
+  bool HasContentSelection() const;
+  bool HasAllControls() const;
+  void SelectAllContent();
+  Vrel::CStringW GetBodySelectedText() const;
+  void GetBodyStyleRanges(FontStyleRangeMap& map) const;
+  void FocusBody();
+  bool IsEditorFocused() const { return false; }
+  DuiLib::CRichEditUI* GetEditorEditBox() const { return nullptr; }
+  void OnEditResult(bool succeeded);
+  // Link previews are not shown yet: the update is counted and nothing else happens.
   void UpdateLinkPreviews(const ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage*);
   int GetLinkPreviewUpdates() const { return m_linkPreviewUpdates; }
-  void RefreshEditPrompt() {}
-  Vrel::CStringW GetDisplayText() const override;
+  void SetEditStartedFromThread(bool on) { m_editFromThread = on ? 1 : 0; }
+
+  // What the first body record holds, for the list's helper and the host.
+  Vrel::CStringW GetBodyText() const;
+  std::vector<Vrel::CStringW> GetMentionTexts() const;
+  std::vector<Vrel::CStringW> GetMentionedJids() const;
+  CTextLinkUIRichEdit* GetBodyEdit() const { return m_pEdit; }
+  DWORD GetBubbleColour() const { return m_bubbleColour; }
+  COLORREF GetTextColour() const { return m_textColour; }
+  bool IsCatalogueEmojiPending() const { return m_catalogueEmojiPending != 0; }
+  bool IsDrawnWithEmojiImages() const { return m_drawnWithEmoji != 0; }
+  UINT GetFormatterMarks() const { return m_formatterMarks; }
+  Vrel::CStringW GetBubbleImage() const;
+  // How often the body was drawn (first renderings and re-renderings).
+  int GetRenderCount() const { return m_renderCount; }
 
  protected:
-  // The body was set; rows that keep parts by the message's ids renew them.
+  // Rows that keep parts by the message's ids renew them when the body is set.
   virtual void OnBodySet() {}
-  // The record's summary, else the body text.
-  Vrel::CStringW GetLineSummary() const override;
 
   ISessionEditInputHandler::CopyPasteDelegate* m_pCopyPaste;
 
  private:
-  bool m_isMine = false;
-  bool m_mergeAllowed = true;
+  friend class TextMsgItemTestApi;
+
+  bool OnNotify(void* param);
+  bool OnLinkMenuKey(void* param);
+  bool RefuseEvent(void*) { return false; }
+  // The visible header labels in selection order: sender name, posted in, session name,
+  // time, unread mark.
+  std::vector<DuiLib::CLabelUI*> HeaderLabels() const;
+  void FitBodyWidth();
+  // The body edit's inset across or down, in pixels.
+  int EditInsetPixels(bool horizontal) const;
+  Vrel::CStringW BuildSpokenText() const;
+  void SetBubbleImageByType(bool allowPinned);
+  bool IsPinnedLook() const { return IsShownAsPinned() || IsHighlighted(); }
+  DWORD BubbleColourByRule() const;
+  // ---- the body ----
+  void InsertEmojiImages(const Vrel::CStringW& stripped,
+                         const std::vector<EmojiRangeInfo>& records);
+  void ApplyStyleRanges(FontStyleRangeMap map);
+  void ResetBodyFormatting();
+  bool CanFormatBody() const;
+  bool MarkMentions(const Vrel::CStringW& displayed, CMarkedRangeSet& marked,
+                    const std::vector<Vrel::CStringW>& mentionTexts,
+                    const std::vector<MentionRangeInfo>& mentionRanges);
+  bool MarkLinks(const Vrel::CStringW& displayed, CMarkedRangeSet& marked,
+                 const std::vector<MentionRangeInfo>& mentionRanges, bool firstRender);
+  bool MarkPhoneNumbers(const Vrel::CStringW& displayed, CMarkedRangeSet& marked);
+  COLORREF GetLinkColour() const;
+  bool CopySelectionWithStyles();
+  void MapRangesToDisplay(std::vector<std::pair<int, int>>& ranges) const;
+  ns_kavo_messager::IMessengerMessage* BackendMessage() const;
+
+  DuiLib::CContainerUI* m_pWinLayoutMain = nullptr;
+  DuiLib::CContainerUI* m_pTextContainer = nullptr;
+  DuiLib::CContainerUI* m_pBodyArea = nullptr;
+  CTextLinkUIRichEdit* m_pEdit = nullptr;
+  DWORD m_bubbleColour = text_row::kBubbleReceived;
+  DuiLib::COptionUI* m_pHidePreviews = nullptr;
+  DuiLib::CButtonUI* m_pTryDecrypt = nullptr;
+  std::vector<tagTextMsgBodyInfo> m_bodies;
+  COLORREF m_linkColour = kTextRowLinkColor;
+  COLORREF m_textColour = 0;
+  UINT m_sentByMe = 0;
+  std::unique_ptr<CTextMsgEmojiParser> m_pEmojiParser;
+  std::unique_ptr<UINT> m_pEmojiCounter;
+  std::unique_ptr<CSessionEditInputHandler> m_pInputHandler;
+  IMessageContextMenuSink* m_pRowMenuSink = nullptr;
   int m_contentKind = 0;
-  int64_t m_auxTime = 0;
-  UINT m_itemOption = 0;
-  Vrel::CStringW m_bodyText;
-  std::vector<Vrel::CStringW> m_mentionTexts;
-  Vrel::CStringW m_selfMention;
+  UINT m_editing = 0;
+  UINT m_editFromThread = 0;
+  DuiLib::CContainerUI* m_pEditContainer = nullptr;
+  DuiLib::CControlUI* m_pLocate = nullptr;
+  std::set<Vrel::CStringW> m_linksFound;
+  DuiLib::CContainerUI* m_pPreviewContainer = nullptr;
+  UINT m_previewsShown = 1;
+  UINT m_menusEnabled = 1;
+  UINT m_catalogueEmojiPending = 0;
+  UINT m_hasStyleRanges = 0;
+  UINT m_formatterMarks = 0;
+  Vrel::CStringW m_detailsRequestId;
+  Vrel::CTimerID m_bodyHighlightTimer;
+  MentionPositionSet m_mentionRanges;
+  UINT m_drawnWithEmoji = 0;
+  int m_carriedValue = 0;
+  POINT m_menuAnchor = {-1, -1};
   int m_linkPreviewUpdates = 0;
+  int m_renderCount = 0;
+  bool m_rowHovered = false;
+  // The header labels the list-wide selection holds, by kSelected* bit.
+  UINT m_selectedLabels = 0;
 };

@@ -31,8 +31,6 @@ namespace {
 constexpr int64_t kAddMsgMicrosPerSecond = 1000000;
 // The user data of a list body drawn in the left-panel style.
 constexpr WCHAR kAddMsgLeftPanelStyle[] = u"msg_list_left_panel_style";
-// A text row's height until its body is laid out.
-constexpr int kAddMsgTextItemHeight = 60;
 
 // What a placeholder text row stands for, by the type of its message.
 int AddMsgPlaceholderContentKind(UINT type) {
@@ -101,8 +99,6 @@ bool CAddMessageHandler::PlaceHeaderItem(CMessageItemWithHeaderAndAvatar* item,
   // The backend's aux time of a message is when it was last edited, in µs (0: never); the
   // header keeps seconds, -1 for never.
   item->SetEditedTime(record.auxTime > 0 ? record.auxTime / kAddMsgMicrosPerSecond : -1);
-  if (textItem)
-    if (auto* text = dynamic_cast<CTextMsgItemUI*>(item)) text->SetAuxTime(record.auxTime);
   item->RefreshHeader();
   item->SetAvatar(avatar, name);
   return true;
@@ -119,36 +115,31 @@ CMessageItemBase* CAddMessageHandler::BuildTextItem(const ChatMessageInfo& recor
                 : new CTextMsgItemUI(m_pPaintManager, m_pBuilderCallback, copyPaste);
   if (!PlaceHeaderItem(item, record, list, fromTop, record.state == 4, true)) return nullptr;
 
+  // The row is fed in its own order: who sent it, whether it may merge and show menus, its
+  // encryption, header mode and carried value, then its state, body and look.
   const Vrel::CStringW myJid = service->GetMyJid();
-  item->SetIsMine(!myJid.IsEmpty() && record.senderJid.CompareNoCase(myJid) == 0);
-  item->SetMergeAllowed(mergeAllowed);
-  item->SetFixedHeight(kAddMsgTextItemHeight);
-  item->SetPlaceholderFlag(record.placeholderFlag);
+  item->SetSentByMe(!myJid.IsEmpty() && record.senderJid.CompareNoCase(myJid) == 0);
+  item->SetMenusEnabled(mergeAllowed);
+  item->SetRestrictionCode(static_cast<int>(record.placeholderFlag));
   if (record.placeholderFlag) item->SetContentKind(AddMsgPlaceholderContentKind(record.kind));
+  item->SetHeaderMode(m_sendState);
+  item->SetCarriedValue(static_cast<int>(record.itemOption));
+  ChatMessageInfo state = record;
+  item->ApplyMessageState(&state);
 
-  item->SetSendState(m_sendState);
-  item->SetItemOption(record.itemOption);
-  item->SetMessageRecord(record);
   std::vector<Vrel::CStringW> ids;
-  bool mentionsMe = false;
-  for (const MentionItem& mention : record.mentions) {
+  std::vector<MentionRangeInfo> ranges;
+  for (const MentionItem& mention : state.mentions) {
     ids.emplace_back(mention.jid.c_str());
-    mentionsMe = mentionsMe || (!myJid.IsEmpty() && mention.jid == myJid.GetString());
+    ranges.push_back({Vrel::CStringW(mention.jid.c_str()), static_cast<int32_t>(mention.start),
+                      static_cast<int32_t>(mention.end), static_cast<int32_t>(mention.type)});
   }
   std::vector<Vrel::CStringW> mentionTexts;
   BuildMentionTexts(ids, mentionTexts);
-  const bool textOption = record.textOption != 0;
-  if (mentionsMe) {
-    Vrel::CStringW marker(u"@");
-    marker += SenderDisplayName(myJid);
-    item->SetBody(record.messageId, record.bodyText, mentionTexts, record.styleRanges,
-                  record.styles, marker, textOption, false);
-  } else {
-    item->SetBody(record.messageId, record.bodyText, mentionTexts, record.styleRanges,
-                  record.styles, Vrel::CStringW(), false, textOption);
-  }
-  item->UpdateBubble();
-  item->FinishLayout();
+  item->SetBodyContent(state.messageId, state.bodyText, mentionTexts, ids, state.styleRanges,
+                       state.styles, ranges, false, true);
+  item->RefreshBodyStyle();
+  item->RequestMessageDetails();
   return item;
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// What a message row asks of its list for menus and hover options: whether a menu may open
+// now, the message's menu shown or only built, and the hover options of a row. The list's
+// helper implements it; a row without one shows no menu and no hover options.
+
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+class CMessageItemBase;
+
+class IMessageContextMenuSink {
+ public:
+  // False while the list has no page or the page refuses menus now.
+  virtual bool CanShowMenu() { return false; }
+  // Builds and shows the menu of the message for the row; an anchor of (-1, -1) opens it at
+  // the cursor, any other point is in the list window's client coordinates.
+  virtual bool ShowMessageMenu(const Vrel::CStringW& /*sessionId*/,
+                               const Vrel::CStringW& /*messageId*/, int /*rowKind*/,
+                               CMessageItemBase* /*row*/, const Vrel::CStringW& /*text*/,
+                               int /*command*/, CMessageItemBase* /*origin*/, int /*reserved*/,
+                               POINT /*anchor*/) {
+    return false;
+  }
+  // The same menu built but not shown: its number of entries.
+  virtual int BuildMessageMenu(const Vrel::CStringW& /*sessionId*/,
+                               const Vrel::CStringW& /*messageId*/, int /*rowKind*/,
+                               CMessageItemBase* /*row*/, const Vrel::CStringW& /*text*/,
+                               int /*command*/) {
+    return 0;
+  }
+  virtual bool OnItemHovered(CMessageItemBase* /*row*/) { return true; }
+  virtual bool OnItemUnhovered(CMessageItemBase* /*row*/) { return true; }
+
+ protected:
+  virtual ~IMessageContextMenuSink() = default;
+};

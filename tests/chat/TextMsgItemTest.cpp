@@ -1,0 +1,488 @@
+// Text message rows on the running module, built by the item builder from the simulated
+// messenger's records into an extended list: the look each message state gives, when a row
+// may be edited and merged, the pinned bubble, the body's emoji, styles and links, the copy
+// key, decrypting and the details request, and ranges from the wire that lie outside the
+// text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat/ChatRecordsFixture.h"
+#include "chat/ChatUIManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/input/TextLinkUIRichEdit.h"
+#include "chat/items/TextMsgItemUI.h"
+#include "chat/messages/AddMessageHandler.h"
+#include "chat/services/ChatDataManager.h"
+#include "controls/ListUIEx.h"
+#include "duilib/ButtonUI.h"
+#include "duilib/UIlib.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceText.h"
+#include "module/SinkRecords.h"
+#include "sim/messenger/SimSession.h"
+#include "support/platform/DesktopFixture.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr const char* kMe = "ada.quill@sim.local";
+constexpr const char* kAlexJid = "alex@sim.local";
+
+class RowsSink : public IAddMessageHandlerSink {
+ public:
+  IMessageContextMenuSink* GetContextMenuSink() override { return nullptr; }
+  bool InsertDateLine(int64_t, DuiLib::CControlUI*) override { return false; }
+  void OnItemRemoved(CMessageItemBase*, DuiLib::CControlUI*) override {}
+};
+
+// Hubs 163 and 331 as the row sends them, their texts copied while they are alive.
+class DecryptHubs : public INotifcationHandler {
+ public:
+  DecryptHubs() {
+    CNotificationCenter::GetInstance()->AddHandler(kNotifyMessageCountsChanged, this);
+    CNotificationCenter::GetInstance()->AddHandler(kNotifyListMessageChanged, this);
+  }
+  ~DecryptHubs() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
+    if (id == kNotifyMessageCountsChanged) {
+      counts.push_back({reinterpret_cast<const WCHAR*>(value1),
+                        reinterpret_cast<const tagStringIntRecord*>(value2)->text.GetString()});
+    } else if (id == kNotifyListMessageChanged) {
+      const auto* record = reinterpret_cast<const ChatMessageInfo*>(value1);
+      changed.push_back({record->sessionId.GetString(), record->state});
+    }
+  }
+  std::vector<std::pair<std::u16string, std::u16string>> counts;
+  std::vector<std::pair<std::u16string, UINT>> changed;
+};
+
+std::u16string ClipboardText() {
+  std::u16string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const WCHAR*>(GlobalLock(data))) text = chars;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+void SetClipboardText(HWND owner, const std::u16string& text) {
+  if (!OpenClipboard(owner)) return;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(WCHAR));
+  auto* chars = static_cast<WCHAR*>(GlobalLock(memory));
+  std::copy(text.begin(), text.end(), chars);
+  chars[text.size()] = 0;
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+class TextMsgItemTest : public pt::test::ChatRecordsFixture {
+ protected:
+  void AddData(Json::Value& root) override {
+    AddMessage(root, kAlexJid, "t-plain", kAlexJid, "Morning!", 1700001000000000);
+    AddMessage(root, kAlexJid, "t-follow", kAlexJid, "Still there?", 1700001100000000);
+    AddMessage(root, kAlexJid, "t-mine", kMe, "On my way", 1700001200000000);
+    Json::Value& bold =
+        AddMessage(root, kAlexJid, "t-bold", kAlexJid, "make it bold now", 1700001300000000);
+    bold["allowsRichText"] = true;
+    // Bold over "it bold" (inclusive ends), mask 1.
+    bold["styleRanges"]["1"].append(StyleRange(5, 11));
+    Json::Value& link = AddMessage(root, kAlexJid, "t-link", kAlexJid,
+                                   "see https://example.com/a for it", 1700001400000000);
+    link["allowsRichText"] = true;
+    Json::Value& plainLink = AddMessage(root, kAlexJid, "t-nolinks", kAlexJid,
+                                        "see https://example.com/a for it", 1700001500000000);
+    plainLink["allowsRichText"] = false;
+    Json::Value& wild = AddMessage(root, kAlexJid, "t-wild", kAlexJid, "short", 1700001600000000);
+    wild["allowsRichText"] = true;
+    wild["styleRanges"]["1"].append(StyleRange(2, 2147483647));
+    wild["styleRanges"]["2"].append(StyleRange(40, 60));
+    Json::Value mention(Json::objectValue);
+    mention["jid"] = kMe;
+    mention["start"] = 3;
+    mention["end"] = 900;
+    mention["type"] = 0;
+    wild["mentions"].append(mention);
+    Json::Value span(Json::objectValue);
+    span["start"] = 50;
+    span["end"] = 70;
+    span["kind"] = 2;
+    span["value"] = 1;
+    wild["spans"].append(span);
+    AddMessage(root, kAlexJid, "t-digits", kAlexJid, std::string(100000, '7').c_str(),
+               1700001700000000)["allowsRichText"] = true;
+    root["messenger"]["editEncrypted"] = true;
+    // Rows find their backend message by its secondary id.
+    for (Json::Value& message : root["messages"])
+      if (message["linkedId"].isNull()) message["linkedId"] = message["id"].asString() + "-s";
+  }
+  static Json::Value StyleRange(int start, Json::Int64 end) {
+    Json::Value range(Json::objectValue);
+    range["start"] = start;
+    range["end"] = end;
+    return range;
+  }
+  void SetUp() override {
+    ChatRecordsFixture::SetUp();
+    if (HasFatalFailure()) return;
+    list = new CListUIEx;
+    pm.AttachDialog(list);
+    handler = std::make_unique<CAddMessageHandler>(&pm, nullptr, &sink);
+  }
+  void TearDown() override {
+    handler.reset();
+    ChatRecordsFixture::TearDown();
+  }
+  ChatMessageInfo Record(const char16_t* id) {
+    ChatMessageInfo record;
+    EXPECT_TRUE(Service()->GetMessageRecord(kAlex, id, record));
+    return record;
+  }
+  CTextMsgItemUI* Add(const ChatMessageInfo& record) {
+    return dynamic_cast<CTextMsgItemUI*>(handler->AddMessage(record, list, false));
+  }
+  CTextMsgItemUI* Add(const char16_t* id) { return Add(Record(id)); }
+  static std::u16string BodyOf(CTextMsgItemUI* row) {
+    return row && row->GetBodyEdit() ? std::u16string(row->GetBodyEdit()->GetText().GetData())
+                                     : u"<none>";
+  }
+  static bool Shown(CTextMsgItemUI* row, const char16_t* name) {
+    DuiLib::CControlUI* control = row->FindSubControl(name);
+    return control && control->IsVisible();
+  }
+
+  sim::SimSession* Session() {
+    return dynamic_cast<sim::SimSession*>(Service()->GetSession(kAlex, 0));
+  }
+  // Ctrl held on the keyboard, as the thread's key state sees it when the key arrives.
+  void HoldCtrl(bool down) {
+    keybd_event(VK_CONTROL, 0, down ? 0 : KEYEVENTF_KEYUP, 0);
+    Pump();
+  }
+
+  static constexpr const char16_t* kAlex = u"alex@sim.local";
+  DuiLib::CPaintManagerUI pm;
+  CListUIEx* list = nullptr;  // owned by pm
+  RowsSink sink;
+  std::unique_ptr<CAddMessageHandler> handler;
+};
+
+TEST_F(TextMsgItemTest, EachMessageStateGivesItsTypeNoticeColourButtonAndBubble) {
+  const std::u16string unreadable(module_res::Text(chat_res::kStringEncryptedUnreadable).View());
+  const std::u16string failed(module_res::Text(chat_res::kStringDecryptFailed).View());
+  const std::u16string update(module_res::Text(chat_res::kStringEncryptedNeedsUpdate).View());
+  const std::u16string mine = u"On my way", theirs = u"Morning!";
+  constexpr COLORREF kKept = 1;  // the edit's own text colour
+  struct Case {
+    bool own;
+    bool encrypted;
+    UINT state;
+    int type;
+    std::u16string text;
+    COLORREF colour;
+    bool button;
+    bool failedRow;
+  };
+  const Case cases[] = {
+      {true, true, 7, 11, mine, kKept, false, false},
+      {true, true, 8, 14, failed, text_row::kRedText, true, false},
+      {true, false, 9, 14, mine, text_row::kRedText, true, false},
+      {true, false, 4, 10, mine, kKept, false, true},
+      {true, true, 12, 10, mine, kKept, false, true},
+      {true, true, 11, 15, update, kKept, true, false},
+      {true, false, 13, 16, mine, kKept, true, false},
+      {true, true, 3, 12, unreadable, text_row::kGreyText, false, false},
+      {true, true, 0, 13, mine, kKept, false, false},
+      {true, false, 0, 9, mine, kKept, false, false},
+      {false, false, 8, 0, theirs, kKept, false, false},
+      {false, true, 7, 1, theirs, kKept, false, false},
+      {false, true, 9, 6, failed, text_row::kRedText, false, false},
+      {false, true, 11, 4, update, kKept, true, false},
+      {false, true, 8, 3, failed, text_row::kRedText, true, false},
+      {false, true, 13, 5, update, kKept, true, false},
+      {false, true, 0, 2, unreadable, text_row::kGreyText, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "own " << c.own << ", encrypted " << c.encrypted << ", state " << c.state);
+    handler->RemoveAll(list);
+    ChatMessageInfo record = Record(c.own ? u"t-mine" : u"t-plain");
+    record.placeholderFlag = c.encrypted ? 1 : 0;
+    record.state = c.state;
+    CTextMsgItemUI* row = Add(record);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetMessageType(), c.type);
+    EXPECT_EQ(BodyOf(row), c.text);
+    if (c.colour != kKept) EXPECT_EQ(row->GetTextColour(), c.colour);
+    else EXPECT_NE(row->GetTextColour(), text_row::kGreyText);
+    EXPECT_EQ(Shown(row, u"btn_try_dec"), c.button);
+    EXPECT_EQ(Shown(row, u"btn_resend_msg"), c.failedRow) << "the failed-send row";
+    const std::u16string bubble(row->GetBubbleImage().View());
+    EXPECT_NE(
+        bubble.find(c.type >= 9 ? u"msg_bubble_sent_by_myself.svg" : u"msg_bubble_normal.svg"),
+        std::u16string::npos)
+        << pt::Utf16ToUtf8(bubble);
+  }
+}
+
+TEST_F(TextMsgItemTest, AFailedRowCannotBeEditedAndSaysSoFirst) {
+  ChatMessageInfo record = Record(u"t-mine");
+  record.state = 4;
+  CTextMsgItemUI* row = Add(record);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->IsSendFailedMessage());
+  EXPECT_FALSE(row->CanEdit());
+  const std::u16string name(row->GetAccDisplayName().GetData());
+  const std::u16string prefix =
+      std::u16string(module_res::Text(chat_res::kStringAccError).View()) + u" " +
+      std::u16string(module_res::Text(chat_res::kStringMessageNotSent).View()) + u".";
+  EXPECT_EQ(name.substr(0, prefix.size()), prefix);
+  EXPECT_NE(name.find(u"On my way"), std::u16string::npos);
+}
+
+TEST_F(TextMsgItemTest, OnlyTheUsersOwnReadableMessagesWithASecondaryIdMayBeEdited) {
+  struct Case {
+    const char* name;
+    const char16_t* id;
+    bool encrypted;
+    UINT state;
+    int contentKind;
+    bool noSecondaryId;
+    bool canEdit;
+  };
+  const Case cases[] = {
+      {"the user's plain message", u"t-mine", false, 0, 0, false, true},
+      {"no secondary id", u"t-mine", false, 0, 0, true, false},
+      {"a text with files", u"t-mine", false, 0, 18, false, false},
+      {"someone else's message", u"t-plain", false, 0, 0, false, false},
+      {"a failed send", u"t-mine", false, 4, 0, false, false},
+      {"encrypted and readable", u"t-mine", true, 0, 0, false, true},
+      {"encrypted and unreadable", u"t-mine", true, 3, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    handler->RemoveAll(list);
+    ChatMessageInfo record = Record(c.id);
+    record.linkedId = c.noSecondaryId ? u"" : u"secondary-1";
+    record.placeholderFlag = c.encrypted ? 1 : 0;
+    record.state = c.state;
+    CTextMsgItemUI* row = Add(record);
+    ASSERT_NE(row, nullptr);
+    row->SetContentKind(c.contentKind);
+    EXPECT_EQ(row->CanEdit(), c.canEdit);
+    // Edit mode itself is not offered: it never starts.
+    EXPECT_FALSE(row->BeginEdit());
+  }
+}
+
+// The same messages where the messenger refuses edits of encrypted messages.
+class TextMsgItemNoEncryptedEditTest : public TextMsgItemTest {
+ protected:
+  void AddData(Json::Value& root) override {
+    TextMsgItemTest::AddData(root);
+    root["messenger"]["editEncrypted"] = false;
+  }
+};
+
+TEST_F(TextMsgItemNoEncryptedEditTest, AnEncryptedMessageIsNotEditedWhereTheMessengerRefuses) {
+  ChatMessageInfo record = Record(u"t-mine");
+  record.linkedId = u"secondary-1";
+  CTextMsgItemUI* plain = Add(record);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(plain->CanEdit());
+  handler->RemoveAll(list);
+  record.placeholderFlag = 1;
+  CTextMsgItemUI* encrypted = Add(record);
+  ASSERT_NE(encrypted, nullptr);
+  EXPECT_FALSE(encrypted->CanEdit());
+}
+
+TEST_F(TextMsgItemTest, AFollowUpMergesWithoutHeaderAndUnmergingRestoresIt) {
+  CTextMsgItemUI* first = Add(u"t-plain");
+  CTextMsgItemUI* second = Add(u"t-follow");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(first->IsMergedWithPrevious());
+  ASSERT_TRUE(second->IsMergedWithPrevious());
+  EXPECT_FALSE(Shown(second, u"win_msgheader"));
+  EXPECT_FALSE(Shown(second, u"avatar"));
+  EXPECT_EQ(second->GetPadding().top, 2);
+  second->SetMergedWithPrevious(false);
+  EXPECT_TRUE(Shown(second, u"win_msgheader"));
+  EXPECT_TRUE(Shown(second, u"avatar"));
+  EXPECT_EQ(second->GetPadding().top, 5);
+
+  // A marked-unread, an edited or a failed row never merges.
+  second->SetMarkedUnread(true, 1, false);
+  EXPECT_FALSE(second->CanMergeWithPrevious());
+  handler->RemoveAll(list);
+  ChatMessageInfo edited = Record(u"t-follow");
+  edited.auxTime = 1700001150000000;
+  Add(u"t-plain");
+  CTextMsgItemUI* editedRow = Add(edited);
+  ASSERT_NE(editedRow, nullptr);
+  EXPECT_FALSE(editedRow->CanMergeWithPrevious());
+  EXPECT_FALSE(editedRow->IsMergedWithPrevious());
+  handler->RemoveAll(list);
+  Add(u"t-plain");
+  ChatMessageInfo failed = Record(u"t-mine");
+  failed.state = 4;
+  CTextMsgItemUI* failedRow = Add(failed);
+  ASSERT_NE(failedRow, nullptr);
+  EXPECT_FALSE(failedRow->CanMergeWithPrevious());
+}
+
+TEST_F(TextMsgItemTest, APinnedBubbleTurnsBackToItsOwnColourWhenUnpinned) {
+  struct Case {
+    const char16_t* id;
+    DWORD colour;
+  };
+  for (const Case& c :
+       {Case{u"t-mine", text_row::kBubbleOwn}, Case{u"t-plain", text_row::kBubbleReceived}}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(c.id));
+    handler->RemoveAll(list);
+    CTextMsgItemUI* row = Add(c.id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetBubbleColour(), c.colour);
+    Session()->pinned = c.id;
+    row->UpdatePinArea();
+    EXPECT_EQ(row->GetBubbleColour(), text_row::kBubblePinned);
+    EXPECT_NE(std::u16string(row->GetBubbleImage().View()).find(u"msg_bubble_pinned.svg"),
+              std::u16string::npos);
+    EXPECT_TRUE(row->UpdateBubble()) << "a pinned bubble keeps its image";
+    Session()->pinned = u"";
+    row->UpdatePinArea();
+    EXPECT_EQ(row->GetBubbleColour(), c.colour);
+    EXPECT_EQ(std::u16string(row->GetBubbleImage().View()).find(u"msg_bubble_pinned.svg"),
+              std::u16string::npos);
+  }
+}
+
+TEST_F(TextMsgItemTest, LinksAndStylesOnlyWhereTheMessageAllowsRichText) {
+  CTextMsgItemUI* linked = Add(u"t-link");
+  CTextMsgItemUI* plain = Add(u"t-nolinks");
+  ASSERT_NE(linked, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_NE(linked->GetFormatterMarks(), 0u);
+  EXPECT_FALSE(linked->GetBodyEdit()->GetLinks().empty());
+  EXPECT_EQ(plain->GetFormatterMarks(), 0u);
+  EXPECT_TRUE(plain->GetBodyEdit()->GetLinks().empty());
+  // A body without emoji embeds nothing.
+  EXPECT_FALSE(linked->IsDrawnWithEmojiImages());
+  EXPECT_EQ(BodyOf(linked), u"see https://example.com/a for it");
+
+  // An unreadable notice gets no links, even where the message allows them.
+  handler->RemoveAll(list);
+  ChatMessageInfo record = Record(u"t-link");
+  record.placeholderFlag = 1;
+  record.state = 0;
+  CTextMsgItemUI* notice = Add(record);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetFormatterMarks(), 0u);
+  EXPECT_TRUE(notice->GetBodyEdit()->GetLinks().empty());
+}
+
+TEST_F(TextMsgItemTest, CtrlCInsideABoldRangeStoresTheTextWithBoldFromZero) {
+  // The rows' window owns what they put on the clipboard and has the keyboard.
+  HWND window = pt::testing::PlainPopup({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  ASSERT_NE(window, nullptr);
+  pm.Init(window);
+  SetForegroundWindow(window);
+  SetFocus(window);
+  CTextMsgItemUI* row = Add(u"t-bold");
+  ASSERT_NE(row, nullptr);
+  CChatDataManager* data = GetChatDataManager();
+  ASSERT_NE(data, nullptr);
+  CTextLinkUIRichEdit* edit = row->GetBodyEdit();
+  edit->SetSel(8, 11);  // "bol"
+  SetClipboardText(window, u"before");
+
+  // A plain "c" copies nothing.
+  bool handled = true;
+  row->MessageHandler(WM_KEYDOWN, 'C', 0, handled);
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(ClipboardText(), u"before");
+  EXPECT_TRUE(data->GetCopyText().IsEmpty());
+
+  HoldCtrl(true);
+  row->MessageHandler(WM_KEYDOWN, 'C', 0, handled);
+  HoldCtrl(false);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(ClipboardText(), u"bol");
+  EXPECT_EQ(std::u16string(data->GetCopyText().View()), u"bol");
+  const ns_kavo_messager::StyleRangeMap& styles = data->GetCopyStyles();
+  ASSERT_EQ(styles.count(1), 1u);
+  ASSERT_EQ(styles.at(1).size(), 1u);
+  EXPECT_EQ(styles.at(1)[0].rangeStart, 0);
+  EXPECT_EQ(styles.at(1)[0].rangeEnd, 2);
+
+  // Without style masks the buffer's styles are cleared.
+  CTextMsgItemUI* plain = Add(u"t-plain");
+  ASSERT_NE(plain, nullptr);
+  plain->GetBodyEdit()->SetSel(0, 3);
+  HoldCtrl(true);
+  plain->MessageHandler(WM_KEYDOWN, 'C', 0, handled);
+  HoldCtrl(false);
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(data->GetCopyStyles().empty());
+  EXPECT_TRUE(data->GetCopyText().IsEmpty());
+  DestroyWindow(window);
+}
+
+TEST_F(TextMsgItemTest, RangesOutsideTheTextAreDroppedAndTheTextIsShownAsSent) {
+  CTextMsgItemUI* wild = Add(u"t-wild");
+  ASSERT_NE(wild, nullptr);
+  EXPECT_EQ(BodyOf(wild), u"short");
+  CTextMsgItemUI* digits = Add(u"t-digits");
+  ASSERT_NE(digits, nullptr);
+  EXPECT_EQ(BodyOf(digits), std::u16string(100000, u'7'));
+  // Drawing again from the stored record gives the same text.
+  wild->RefreshBodyText();
+  EXPECT_EQ(BodyOf(wild), u"short");
+  long start = -2, end = -2;
+  wild->GetBodyEdit()->GetSel(start, end);
+  EXPECT_LE(end, 5);
+}
+
+TEST_F(TextMsgItemTest, TryDecryptTellsTheChatOrMarksTheMessageUndecryptable) {
+  DecryptHubs hubs;
+  ChatMessageInfo record = Record(u"t-plain");
+  record.placeholderFlag = 1;
+  record.state = 8;
+  CTextMsgItemUI* row = Add(record);
+  ASSERT_NE(row, nullptr);
+  bool handled = false;
+  row->TryDecrypt(true, handled);
+  EXPECT_TRUE(handled);
+  ASSERT_EQ(hubs.counts.size(), 1u);
+  EXPECT_EQ(hubs.counts[0], (std::pair<std::u16string, std::u16string>{kAlex, u"t-plain"}));
+  for (const auto& [session, state] : hubs.changed) EXPECT_NE(state, 3u);
+
+  // A message the messenger cannot decrypt here is marked so when the user asked.
+  handler->RemoveAll(list);
+  hubs.changed.clear();
+  record.messageId = u"t-gone";
+  CTextMsgItemUI* gone = Add(record);
+  ASSERT_NE(gone, nullptr);
+  gone->TryDecrypt(true, handled);
+  EXPECT_TRUE(handled);
+  ASSERT_FALSE(hubs.changed.empty());
+  EXPECT_EQ(hubs.changed.back(), (std::pair<std::u16string, UINT>{kAlex, 3u}));
+
+  // A readable row asks nothing.
+  handler->RemoveAll(list);
+  CTextMsgItemUI* readable = Add(u"t-plain");
+  ASSERT_NE(readable, nullptr);
+  readable->TryDecrypt(true, handled);
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(hubs.counts.size(), 1u);
+}
+
+}  // namespace
