@@ -237,3 +237,16 @@ TEST_F(FontStyleWndTest, HidingTheChatPopupsHidesTheBarAndThePreviewAndNothingEl
   EXPECT_TRUE(IsWindowVisible(ownerHwnd_));
   EXPECT_TRUE(IsWindow(BarHwnd())) << "hidden, kept for the next showing";
 }
+
+TEST_F(FontStyleWndTest, TheBarTakesTheComposeBoxsDpiBeforeItStands) {
+  owner_->pm.SetDPI(144);
+  Show({500, 500});
+  ASSERT_NE(Bar(), nullptr);
+  EXPECT_EQ(Bar()->GetPaintManager()->GetDPI(), 144);
+  const RECT rc = BarWindowRect(BarHwnd());
+  // The logical point and the bar's 148 by 40 scaled by one and a half.
+  EXPECT_EQ(rc.left, 753);
+  EXPECT_EQ(rc.top, 678);
+  EXPECT_EQ(rc.right - rc.left, 222);
+  EXPECT_EQ(rc.bottom - rc.top, 60);
+}

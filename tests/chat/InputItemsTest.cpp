@@ -16,6 +16,8 @@
 #include "skarn/DrawMenu.h"
 #include "support/platform/PictureFixtures.h"
 #include "support/platform/UiInput.h"
+#include "testing/Desktop.h"
+#include "testing/DrawMenus.h"
 #include "testing/ImageFiles.h"
 #include "win32/Path.h"
 #include "win32/Win32.h"
@@ -243,4 +245,48 @@ TEST_F(InputItemsTest, TheHelperAsksNothingForATileWithoutMessageOrFileId) {
   EXPECT_EQ(helper_->QueryMessageFile(nullptr), 0u);
   Vrel::CStringW text = u"stale";
   EXPECT_TRUE(helper_->QueryFileText(text, item).IsEmpty()) << "no file id";
+}
+
+TEST_F(InputItemsTest, ARightClickOnThePictureOpensTheCopyMenuThere) {
+  pt::testing::ResetDrawMenus();
+  CInputImageItem* item = AddPicture(Write("still.png", pt::test::SolidPng(40, 40)), 2);
+  EXPECT_EQ(std::u16string(item->GetAccDisplayName().GetData()), u"Picture still.png");
+  DuiLib::CControlUI* picture = CInputItemsTestApi::Picture(item);
+  const RECT rc = picture->GetPos();
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  pt::testing::ScriptDrawMenuAnswer(1);
+  // Below the buttons, which stand over the picture's top.
+  const POINT at{(rc.left + rc.right) / 2, rc.bottom - 4};
+  pt::testing::RightClick(ownerHwnd_, at.x, at.y);
+  Pump();
+  const auto showings = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(showings.size(), 1u);
+  // At the cursor, which is inside the tile: the window is at (300, 300) at 96 DPI.
+  EXPECT_EQ(showings[0].point.x, 300 + at.x);
+  EXPECT_EQ(showings[0].point.y, 300 + at.y);
+  EXPECT_EQ(showings[0].command, 1u);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP)) << "the pick copied the picture";
+  pt::testing::ResetDrawMenus();
+}
+
+TEST_F(InputItemsTest, ArrowKeysMoveToTheListAndEscapeOnThePictureHidesThePreview) {
+  CInputImageItem* item = AddPicture(Write("large.png", pt::test::SolidPng(400, 100)), 2);
+  ASSERT_TRUE(pt::test::UiClick(ownerHwnd_, u"chat_image"));
+  ASSERT_TRUE(container->IsImagePreviewWndVisible());
+  CD2DImageUI* picture = CInputItemsTestApi::Picture(item);
+  picture->SetFocus();
+  DuiLib::TEventUI up;
+  up.Type = DuiLib::UIEVENT_KEYUP;
+  up.chKey = VK_ESCAPE;
+  item->DoEvent(up);
+  EXPECT_FALSE(container->IsImagePreviewWndVisible());
+
+  item->SetFocus();
+  DuiLib::TEventUI key;
+  key.Type = DuiLib::UIEVENT_KEYDOWN;
+  key.chKey = VK_RIGHT;
+  item->DoEvent(key);
+  EXPECT_EQ(owner_->pm.GetFocus(), tiles_) << "the list takes the focus and the key";
 }
