@@ -150,6 +150,13 @@ void CKUIWindowBaseImpl::FitWindowWidth() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
 }
 
+BOOL CKUIWindowBaseImpl::SetLayeredWindowWithAlpha(BYTE alpha) {
+  if (!m_hWnd || !::IsWindow(m_hWnd)) return FALSE;
+  const LONG exStyle = ::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
+  if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+  return ::SetLayeredWindowAttributes(m_hWnd, 0, alpha, LWA_ALPHA);
+}
+
 void CKUIWindowBaseImpl::SetCustomAccWindowTitle(LPCTSTR title) {
   m_sCustomAccTitle = title ? title : u"";
 }

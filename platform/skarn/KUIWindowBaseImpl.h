@@ -63,6 +63,9 @@ class CKUIWindowBaseImpl : public DuiLib::CWindowWnd,
   // What screen readers announce as the window's title instead of the window text; empty
   // gives the window text back.
   void SetCustomAccWindowTitle(LPCTSTR title);
+  // Makes the window layered (WS_EX_LAYERED) and gives it the constant opacity, 255 fully
+  // opaque; FALSE when the window is gone or the opacity could not be set.
+  BOOL SetLayeredWindowWithAlpha(BYTE alpha = 255);
   DuiLib::CDuiString GetCustomAccWindowTitle() const { return m_sCustomAccTitle; }
 
   // INotifyUI: raises the button message for button clicks, then OnNotify.

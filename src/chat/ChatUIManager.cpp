@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "chat/input/InputFileHelper.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ChatMsgController.h"
@@ -71,6 +72,7 @@ CChatUIManager::CChatUIManager()
       m_pDataManager(MakeService<CChatDataManager>()),
       m_pFileTransferManager(MakeService<CChatFileTransferManager>()),
       m_pEmojiHelper(MakeService<CEmojiHelper>()),
+      m_pInputFileHelper(MakeService<CInputFileHelper>()),
       m_pTaskQueue(MakeService<ChatTaskQueue>()),
       m_pUnsupportedSink(MakeService<CUnsupportMessagesHelper>()),
       m_pWaitingReplies(MakeService<CWaitingReplyHolder>()),
@@ -89,6 +91,7 @@ CChatUIManager::~CChatUIManager() {
   m_pCallbackManager.reset();
   m_pUnsupportedSink.reset();
   m_pEmojiHelper.reset();
+  m_pInputFileHelper.reset();
   m_pTaskQueue.reset();
   m_pSessionService.reset();
   m_pDataManager.reset();

@@ -18,6 +18,7 @@ class CChatDataManager;
 class CChatPageController;
 class CChatSessionService;
 class CEmojiHelper;
+class CInputFileHelper;
 class CUnsupportMessagesHelper;
 class CWaitingReplyHolder;
 class ChatTaskQueue;
@@ -58,6 +59,9 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   CChatCallbackManager* GetCallbackManager() override;
   // The emoji catalogue; null when it could not be made.
   CEmojiHelper* GetEmojiHelper() { return m_pEmojiHelper.get(); }
+  // What the compose boxes' attachment tiles ask of the chat pages; null when it could not
+  // be made.
+  CInputFileHelper* GetInputFileHelper() { return m_pInputFileHelper.get(); }
   // The tip source of every message row's avatar; it lives as long as the manager.
   CChatAvatarLoader* GetAvatarLoader() { return &m_avatarLoader; }
 
@@ -213,6 +217,7 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   std::unique_ptr<CChatDataManager> m_pDataManager;
   std::unique_ptr<CChatFileTransferManager> m_pFileTransferManager;
   std::unique_ptr<CEmojiHelper> m_pEmojiHelper;
+  std::unique_ptr<CInputFileHelper> m_pInputFileHelper;
   std::unique_ptr<ChatTaskQueue> m_pTaskQueue;
   std::unique_ptr<CUnsupportMessagesHelper> m_pUnsupportedSink;
   std::unique_ptr<CWaitingReplyHolder> m_pWaitingReplies;

@@ -497,5 +497,50 @@ constexpr UINT kStringAccError = 2022;
 constexpr UINT kStringAccExternal = 13448;
 constexpr UINT kStringAccDeactivated = 13880;
 constexpr UINT kStringAccDisabled = 13882;
+// ---- The compose box's popups and attachment tiles ----
+// The formatting bar: its layout, the bar's accessible name, each button's tool tip and
+// name, the state words before a name, and what a press announces for a style that was off
+// and one that was on.
+constexpr UINT kLayoutFontStyleWnd = 11199;
+constexpr const WCHAR* kTextFormattingOptions = u"Formatting options";
+constexpr const WCHAR* kTextBold = u"Bold(Ctrl B)";
+constexpr const WCHAR* kTextItalic = u"Italic(Ctrl I)";
+constexpr const WCHAR* kTextStrikethrough = u"Strikethrough(Ctrl Shift X)";
+constexpr const WCHAR* kTextBulletedList = u"Bulletedlist(Ctrl Shift 8)";
+constexpr const WCHAR* kTextPressed = u"pressed";
+constexpr const WCHAR* kTextNotPressed = u"not pressed";
+constexpr const WCHAR* kTextMadeBold = u"Text made bold";
+constexpr const WCHAR* kTextMadeNotBold = u"Text made not bold";
+constexpr const WCHAR* kTextMadeItalic = u"Text made italic";
+constexpr const WCHAR* kTextMadeNotItalic = u"Text made not italic";
+constexpr const WCHAR* kTextStrikethroughAdded = u"Strikethrough text";
+constexpr const WCHAR* kTextStrikethroughRemoved = u"Strikethrough text removed";
+constexpr const WCHAR* kTextBulletAdded = u"Bullet point added";
+constexpr const WCHAR* kTextBulletRemoved = u"Bullet point removed";
+// The buttons' pictures, on and off.
+constexpr const WCHAR* kImageBoldSelect = u"bold_select.svg";
+constexpr const WCHAR* kImageBoldNormal = u"bold_normal.svg";
+constexpr const WCHAR* kImageItalicSelect = u"italic_select.svg";
+constexpr const WCHAR* kImageItalicNormal = u"italic_normal.svg";
+constexpr const WCHAR* kImageStrikethroughSelect = u"strikethrough_select.svg";
+constexpr const WCHAR* kImageStrikethroughNormal = u"strikethrough_normal.svg";
+constexpr const WCHAR* kImageBulletedListSelect = u"bulletedlist_select.svg";
+constexpr const WCHAR* kImageBulletedListNormal = u"bulletedlist_normal.svg";
+// The picture preview above an attachment tile.
+constexpr UINT kLayoutImagePreviewWnd = 828;
+// The attachment tiles: a file's and a picture's layouts, the edit and close buttons' tool
+// tips, the copy item of the pictures' menu, the tiles' accessible names (with the name)
+// and the picture's, and the rounded mask over a picture.
+constexpr UINT kLayoutInputFileItem = 826;
+constexpr UINT kLayoutInputImageItem = 827;
+constexpr UINT kStringInputItemEdit = 2107;
+constexpr UINT kStringInputItemRemove = 2108;
+constexpr UINT kStringInputItemCopy = 2109;
+constexpr UINT kStringInputFileItemAcc = 2330;
+constexpr UINT kStringInputImageItemAcc = 2331;
+constexpr UINT kStringInputImageAcc = 2348;
+constexpr const WCHAR* kImageInputImageMask = u"image_mask.svg";
+constexpr const WCHAR* kImageInputItemClose = u"input_item_close.svg";
+constexpr const WCHAR* kImageInputItemEdit = u"input_item_edit.svg";
 
 }  // namespace chat_res

@@ -460,7 +460,11 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
         if (CMainFrameWindow* window = controller->GetMainFrameWindow()) window->StartScreenshot();
       break;
     case kViewModeShortcutId:
-      if (CMainFrameController* controller = GetMainFrameController()) controller->ToggleViewMode();
+      // The chat pages' popups stand where the old layout put their owners.
+      if (CMainFrameController* controller = GetMainFrameController()) {
+        CYLWndContainer::GetInstance()->HideChatPopups();
+        controller->ToggleViewMode();
+      }
       break;
     case kSearchShortcutId: FocusMainFrameSearch(); break;
     case kCopySelectionShortcutId:

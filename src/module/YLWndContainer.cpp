@@ -3,6 +3,8 @@
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
+#include "chat/input/FontStyleWnd.h"
+#include "chat/input/ImagePreviewWnd.h"
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "controls/NewTooltipWnd.h"
 #include "controls/TipXWndMgr.h"
@@ -107,6 +109,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { DestroyPopup(c->m_pTooltipWithClose); }},
       {"shared tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSharedTooltip); }},
       {"tab tip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pTabTip); }},
+      {"formatting bar", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pFontStyleWnd); }},
+      {"picture preview", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pImagePreviewWnd); }},
       {"second tooltip with close button", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pSecondTooltipWithClose); }},
       {"common connecting window", 10, 0,

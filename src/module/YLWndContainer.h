@@ -29,6 +29,9 @@ class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
 class INewTooltipWndActionHandler;
 class CPopupWindow;
+class CFontStyleWnd;
+class IFontStyleWndSink;
+class CImagePreviewWnd;
 class CSimpleMessageDialog;
 struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
@@ -43,7 +46,8 @@ class CWindowWnd;
 
 namespace DuiLib {
 class CControlUI;
-}
+class CPaintManagerUI;
+}  // namespace DuiLib
 
 // Its dialogs report to it through three faces; each passes the report on to the module
 // class's dialog-command handler.
@@ -322,4 +326,34 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   Skarn::CGDPRWnd* m_pPrivacyNoticeWnd = nullptr;
   // Null until the update window is built.
   IUpdateWnd* m_pUpdateWnd = nullptr;
+
+  // ---- the compose box's popups: one formatting bar and one picture preview ----
+ public:
+  // Shows the formatting bar above the point (logical screen pixels) for the compose box
+  // named by the owner text: the bar is kept while owner text (any case), sink and paint
+  // manager stay the same, else made anew under the owner's paint window at the scale
+  // factor (percent). Nothing without a paint manager.
+  void ShowFontStyleWnd(const Vrel::CStringW& ownerText, DuiLib::CPaintManagerUI* owner,
+                        IFontStyleWndSink* sink, UINT scaleFactor, POINT pt);
+  void HideFontStyleWnd();
+  BOOL IsFontStyleWndVisible();
+  // Tells a visible bar which styles are on at the compose box's selection.
+  void UpdateFontStyleButtons(BOOL bold, BOOL italic, BOOL strikethrough, BOOL bulletedList);
+  // Raises the bar's window and activates it, when it is one.
+  void ActivateFontStyleWnd();
+  CFontStyleWnd* GetFontStyleWnd() const { return m_pFontStyleWnd; }
+  // A new preview for every showing: the picture centred above the anchor (logical screen
+  // pixels), at most 480 pixels a side and kept on the screen, or in small mode at most 240
+  // and left where it is. Nothing without a paint manager.
+  void ShowImagePreviewWnd(const Vrel::CStringW& path, POINT anchor, DuiLib::CPaintManagerUI* owner,
+                           int unused, BOOL smallMode);
+  void HideImagePreviewWnd();
+  BOOL IsImagePreviewWndVisible();
+  CImagePreviewWnd* GetImagePreviewWnd() const { return m_pImagePreviewWnd; }
+  // Hides the chat pages' popups that are visible.
+  void HideChatPopups();
+
+ private:
+  CFontStyleWnd* m_pFontStyleWnd = nullptr;
+  CImagePreviewWnd* m_pImagePreviewWnd = nullptr;
 };

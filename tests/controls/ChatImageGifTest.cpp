@@ -13,6 +13,7 @@
 #include "ChatImageTestWindow.h"
 #include "controls/ChatImageUI.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/PictureFixtures.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
 #include "testing/ImageFiles.h"
@@ -22,21 +23,7 @@
 namespace {
 
 // Two frames of 100 ms, red then green.
-std::vector<uint8_t> TwoFrameGif(int width, int height) {
-  pt::testing::GifSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.globalColors = {0xFF0000, 0x00FF00};
-  for (int i = 0; i < 2; ++i) {
-    pt::testing::GifFrameSpec frame;
-    frame.width = width;
-    frame.height = height;
-    frame.fill = i;
-    frame.delay = 10;
-    spec.frames.push_back(frame);
-  }
-  return pt::testing::GifBytes(spec);
-}
+using pt::test::TwoFrameGif;
 
 class ChatImageGifTest : public pt::test::ModuleFixture {
  protected:

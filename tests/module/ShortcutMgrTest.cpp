@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "chat/input/FontStyleWnd.h"
 #include "chat/services/ChatDataManager.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -21,6 +22,7 @@
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "support/module/HubRecorder.h"
+#include "support/module/LayoutTestWindow.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
@@ -535,3 +537,24 @@ TEST_F(ShortcutMgrTest, AShortcutDocumentWrittenThroughTheStoreReadsBack) {
 }
 
 }  // namespace
+
+// The chat pages' popups stand where the old layout put their owners, so the view switch
+// hides them before the layout changes.
+TEST_F(ShortcutMgrTest, TheViewModeShortcutHidesTheChatPopups) {
+  OpenMainWindowAndSignIn();
+  struct : IFontStyleWndSink {
+    void OnFontStyleClicked(UINT) override {}
+  } sink;
+  auto* owner = pt::test::CLayoutTestWindow::Open(
+      u"<Window size=\"200,100\"><VerticalLayout/></Window>", {300, 300, 500, 400});
+  ASSERT_NE(owner, nullptr);
+  HWND ownerHwnd = owner->GetHWND();
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  container->ShowFontStyleWnd(u"session", &owner->pm, &sink, 100, POINT{400, 350});
+  Pump();
+  ASSERT_TRUE(container->IsFontStyleWndVisible());
+  CAcceleratorAcion::GetInstance()->OnShortcutCommand(249);
+  Pump();
+  EXPECT_FALSE(container->IsFontStyleWndVisible());
+  DestroyWindow(ownerHwnd);
+}

@@ -15,7 +15,7 @@ static_assert(sizeof(CHARFORMAT2W) == 116);
 
 namespace {
 
-bool IsAsciiPunctuation(char16_t c) {
+bool IsLinkPunctuation(char16_t c) {
   return (c >= u'!' && c <= u'/') || (c >= u':' && c <= u'@') || (c >= u'[' && c <= u'`') ||
          (c >= u'{' && c <= u'~');
 }
@@ -43,7 +43,7 @@ size_t TrimLinkEnd(std::u16string_view text, size_t start, size_t end) {
     const char16_t c = text[kept - 1];
     if (c == u')') {
       if (HasUnclosedParenthesisIn(text, start, kept - 1)) break;
-    } else if (c == u'/' || !IsAsciiPunctuation(c)) {
+    } else if (c == u'/' || !IsLinkPunctuation(c)) {
       break;
     }
     --kept;

@@ -143,3 +143,21 @@ TEST(WindowBaseCreation, ALayoutThatCannotBeBuiltLeavesNoWindow) {
 }
 
 }  // namespace
+
+TEST_F(WindowBase, SetLayeredWindowWithAlphaMakesTheWindowLayeredAtThatOpacity) {
+  EXPECT_FALSE(window_.SetLayeredWindowWithAlpha()) << "no window yet";
+  HWND hwnd = CreateShown();
+  ASSERT_NE(hwnd, nullptr);
+  ASSERT_EQ(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  ASSERT_TRUE(window_.SetLayeredWindowWithAlpha());
+  EXPECT_NE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 255);
+  EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+  // A second call keeps the window layered and takes the new opacity.
+  ASSERT_TRUE(window_.SetLayeredWindowWithAlpha(128));
+  ASSERT_TRUE(GetLayeredWindowAttributes(hwnd, nullptr, &alpha, nullptr));
+  EXPECT_EQ(alpha, 128);
+}

@@ -111,5 +111,37 @@ TEST_F(MonitorTest, MonitorFromPointAndRectangle) {
   EXPECT_FALSE(GetMonitorInfoW(handles[1], &info)) << "a screen that is gone has no monitor";
 }
 
+// A window's DC counts the pixels per logical inch of the screen the window is on; the
+// screen's DC those of the primary screen.
+TEST_F(MonitorTest, DeviceCapsOfAWindowDcFollowItsScreensDpi) {
+  Screen left;
+  left.primary = true;
+  Screen right;
+  right.rect = {1920, 0, 3840, 1080};
+  right.dpi = 144;
+  SetScreens({left, right});
+  struct Row {
+    const char* name;
+    RECT rect;
+    int dpi;
+  } rows[] = {{"on the 96 DPI screen", {100, 100, 400, 300}, 96},
+              {"on the 144 DPI screen", {2000, 100, 2300, 300}, 144}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HWND w = PlainPopup(row.rect);
+    ASSERT_NE(w, nullptr);
+    HDC dc = GetDC(w);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), row.dpi);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), row.dpi);
+    ReleaseDC(w, dc);
+    DestroyWindow(w);
+  }
+  HDC screen = GetDC(nullptr);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
+  ReleaseDC(nullptr, screen);
+}
+
 }  // namespace
 }  // namespace pt::testing

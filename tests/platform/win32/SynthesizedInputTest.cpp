@@ -153,5 +153,26 @@ TEST_F(SynthesizedInputTest, TheLastInputStartsWithTheClockAndNeedsItsRecordSize
   EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
 }
 
+// A program asking whether either Ctrl key is held, at once, sees the left and the right key
+// apart: each is down only while that key is.
+TEST_F(SynthesizedInputTest, TheAsynchronousStateTellsTheTwoCtrlKeysApart) {
+  struct Row {
+    const char* name;
+    DWORD flags;
+    bool left, right;
+  } rows[] = {{"left Ctrl", 0, true, false}, {"right Ctrl", KEYEVENTF_EXTENDEDKEY, false, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    keybd_event(VK_CONTROL, 0, row.flags, 0);
+    EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);
+    EXPECT_EQ(GetAsyncKeyState(VK_LCONTROL) < 0, row.left);
+    EXPECT_EQ(GetAsyncKeyState(VK_RCONTROL) < 0, row.right);
+    keybd_event(VK_CONTROL, 0, row.flags | KEYEVENTF_KEYUP, 0);
+    EXPECT_EQ(GetAsyncKeyState(VK_LCONTROL), 0);
+    EXPECT_EQ(GetAsyncKeyState(VK_RCONTROL), 0);
+  }
+  PumpUntilIdle();
+}
+
 }  // namespace
 }  // namespace pt::testing

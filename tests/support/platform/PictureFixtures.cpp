@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include "testing/ImageFiles.h"
+
 namespace pt::test {
 
 namespace {
@@ -70,6 +72,22 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
     out += {kDigits[(v >> 18) & 63], kDigits[(v >> 12) & 63], kDigits[(v >> 6) & 63], '='};
   }
   return out;
+}
+
+std::vector<uint8_t> TwoFrameGif(int width, int height) {
+  pt::testing::GifSpec spec;
+  spec.width = width;
+  spec.height = height;
+  spec.globalColors = {0xFF0000, 0x00FF00};
+  for (int i = 0; i < 2; ++i) {
+    pt::testing::GifFrameSpec frame;
+    frame.width = width;
+    frame.height = height;
+    frame.fill = i;
+    frame.delay = 10;
+    spec.frames.push_back(frame);
+  }
+  return pt::testing::GifBytes(spec);
 }
 
 }  // namespace pt::test

@@ -12,6 +12,9 @@ namespace pt::test {
 // 12000 x 12000 is some 20 KB.
 std::vector<uint8_t> SolidPng(uint32_t width, uint32_t height);
 
+// A GIF of width x height whose two frames, red then green, show 100 ms each.
+std::vector<uint8_t> TwoFrameGif(int width, int height);
+
 // Standard base64 of bytes, as a data: URL carries them.
 std::string Base64(const std::vector<uint8_t>& bytes);
 

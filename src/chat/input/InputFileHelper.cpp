@@ -1,0 +1,59 @@
+#include "chat/input/InputFileHelper.h"
+
+#include "chat/input/InputItemBase.h"
+#include "chat/services/ChatDataManager.h"
+#include "host/IFileContentMgr.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerMessageFile.h"
+#include "host/IMessengerSession.h"
+#include "host/IWebFile.h"
+#include "host/MessengerRecords.h"
+#include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
+
+UINT CInputFileHelper::QueryMessageFile(CInputItemBase* item) {
+  if (!item || item->GetSessionId().IsEmpty() || item->GetMessageId().IsEmpty()) return 0;
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!messenger) return 0;
+  ns_kavo_messager::IMessengerSession* session =
+      messenger->GetSessionById(item->GetSessionId().GetString());
+  ns_kavo_messager::IMessengerMessage* message =
+      session ? session->GetMessageById(item->GetMessageId().GetString()) : nullptr;
+  ns_kavo_messager::IMessengerMessageFile* file =
+      message ? message->GetFile(item->GetFileIndex(), 0) : nullptr;
+  if (!file) return 0;
+  ChatFileInfo description;
+  file->GetDescription(description);
+  return description.fileValue;
+}
+
+Vrel::CStringW& CInputFileHelper::QueryFileText(Vrel::CStringW& text, CInputItemBase* item) {
+  text.Empty();
+  if (!item || item->GetFileId().IsEmpty()) return text;
+  IFileContentMgr* files = GetFileContentMgr();
+  IWebFile* file = files ? files->GetFileById(item->GetFileId().GetString()) : nullptr;
+  if (!file) return text;
+  text = file->GetLocalPath();
+  files->ReleaseFile(file);
+  return text;
+}
+
+void CInputFileHelper::ShowImagePreview(const Vrel::CStringW& path, POINT anchor,
+                                        DuiLib::CPaintManagerUI* owner, int value) {
+  CYLWndContainer::GetInstance()->ShowImagePreviewWnd(path, anchor, owner, value, FALSE);
+}
+
+void CInputFileHelper::HideImagePreview() { CYLWndContainer::GetInstance()->HideImagePreviewWnd(); }
+
+bool CInputFileHelper::IsImagePreviewVisible() {
+  return CYLWndContainer::GetInstance()->IsImagePreviewWndVisible() != FALSE;
+}
+
+Vrel::CStringW& CInputFileHelper::GetFileIconImage(Vrel::CStringW& markup, const WCHAR* fileName) {
+  // The chat services' table of extensions is the one every file card uses; without the
+  // chat services there is no icon to show.
+  markup.Empty();
+  if (CChatDataManager* data = GetChatDataManager()) data->GetFileIconMarkup(markup, fileName, 0);
+  return markup;
+}

@@ -1,0 +1,94 @@
+// The window container's compose-box popups: the formatting bar, kept for one compose box
+// at a time, and the picture preview, made anew for every showing.
+
+#include "module/YLWndContainer.h"
+
+#include "chat/input/FontStyleWnd.h"
+#include "chat/input/ImagePreviewWnd.h"
+#include "duilib/UIlib.h"
+#include "win32/Win32.h"
+
+namespace {
+
+bool IsShownWindow(HWND hwnd) { return hwnd && ::IsWindow(hwnd) && ::IsWindowVisible(hwnd); }
+
+// The popup's window goes first, then the object; the field is cleared.
+template <class Popup>
+void DestroyChatPopup(Popup*& popup) {
+  if (!popup) return;
+  if (HWND hwnd = popup->GetHWND(); hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
+  delete popup;
+  popup = nullptr;
+}
+
+}  // namespace
+
+void CYLWndContainer::ShowFontStyleWnd(const Vrel::CStringW& ownerText,
+                                       DuiLib::CPaintManagerUI* owner, IFontStyleWndSink* sink,
+                                       UINT scaleFactor, POINT pt) {
+  if (!owner) return;
+  CFontStyleWnd* bar = m_pFontStyleWnd;
+  const bool reusable = bar && bar->GetOwnerText().CompareNoCase(ownerText) == 0 &&
+                        bar->GetSink() == sink && bar->GetOwnerManager() == owner &&
+                        bar->GetHWND() && ::IsWindow(bar->GetHWND());
+  if (!reusable) {
+    DestroyChatPopup(m_pFontStyleWnd);
+    m_pFontStyleWnd = new CFontStyleWnd(ownerText, sink, owner);
+    if (HWND hwnd =
+            m_pFontStyleWnd->CreatePopup(owner->GetPaintWindow(), u"TKFontStyleWnd", scaleFactor))
+      ::ShowWindow(hwnd, SW_HIDE);
+  }
+  DuiLib::CPaintManagerUI* barManager = m_pFontStyleWnd->GetPaintManager();
+  if (barManager->GetDPI() != owner->GetDPI()) {
+    barManager->SetDPI(owner->GetDPI());
+    barManager->NeedUpdate();
+  }
+  m_pFontStyleWnd->ShowAtPoint(pt);
+}
+
+void CYLWndContainer::HideFontStyleWnd() {
+  if (m_pFontStyleWnd) m_pFontStyleWnd->HidePopup();
+}
+
+BOOL CYLWndContainer::IsFontStyleWndVisible() {
+  return m_pFontStyleWnd && IsShownWindow(m_pFontStyleWnd->GetHWND());
+}
+
+void CYLWndContainer::UpdateFontStyleButtons(BOOL bold, BOOL italic, BOOL strikethrough,
+                                             BOOL bulletedList) {
+  if (IsFontStyleWndVisible())
+    m_pFontStyleWnd->SetStyleStates(bold, italic, strikethrough, bulletedList);
+}
+
+void CYLWndContainer::ActivateFontStyleWnd() {
+  HWND hwnd = m_pFontStyleWnd ? m_pFontStyleWnd->GetHWND() : nullptr;
+  if (!hwnd || !::IsWindow(hwnd)) return;
+  ::BringWindowToTop(hwnd);
+  ::SetActiveWindow(hwnd);
+}
+
+void CYLWndContainer::ShowImagePreviewWnd(const Vrel::CStringW& path, POINT anchor,
+                                          DuiLib::CPaintManagerUI* owner, int, BOOL smallMode) {
+  if (!owner) return;
+  DestroyChatPopup(m_pImagePreviewWnd);
+  m_pImagePreviewWnd = new CImagePreviewWnd(path, owner);
+  HWND hwnd = m_pImagePreviewWnd->CreatePopup(owner->GetPaintWindow(), u"TKImagePreviewWnd",
+                                              static_cast<UINT>(owner->GetScale()));
+  if (!hwnd || !::IsWindow(hwnd)) return;
+  m_pImagePreviewWnd->SetSmallMode(smallMode);
+  m_pImagePreviewWnd->ShowAtPoint(anchor);
+}
+
+void CYLWndContainer::HideImagePreviewWnd() {
+  if (m_pImagePreviewWnd) m_pImagePreviewWnd->HidePopup();
+}
+
+BOOL CYLWndContainer::IsImagePreviewWndVisible() {
+  return m_pImagePreviewWnd && IsShownWindow(m_pImagePreviewWnd->GetHWND());
+}
+
+void CYLWndContainer::HideChatPopups() {
+  // The @-mention list and the slash-command popup join these with their own windows.
+  if (IsFontStyleWndVisible()) HideFontStyleWnd();
+  if (IsImagePreviewWndVisible()) HideImagePreviewWnd();
+}
