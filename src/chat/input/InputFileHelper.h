@@ -4,7 +4,7 @@
 
 #include "chat/input/IInputFileNotifyHandler.h"
 
-class CInputFileHelper : public IInputFileNotifyHandler {
+class CInputFileHelper final : public IInputFileNotifyHandler {
  public:
   UINT QueryMessageFile(CInputItemBase* item) override;
   Vrel::CStringW& QueryFileText(Vrel::CStringW& text, CInputItemBase* item) override;
