@@ -2,6 +2,7 @@
 // the list's selection), the try-decrypt button, link hover and copy keys, and hovering.
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/TextMsgItemUI.h"
+#include "chat/threads/IMessageContextMenuSink.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/LabelUI.h"

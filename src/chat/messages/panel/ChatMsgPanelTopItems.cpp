@@ -14,6 +14,7 @@
 #include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "vadorar/Time.h"
 
