@@ -193,14 +193,15 @@ TEST_F(ChatMsgPanelFrameTest, ALayoutLackingControlsBindsAndReleasesOnlyWhatItHa
   DuiLib::CControlUI* info = panel->FindSubControl(u"btn_session_group_info");
   DuiLib::CControlUI* input = panel->FindSubControl(u"chat_msg_panel_input");
   EXPECT_EQ(info->OnNotify.GetCount(), 1);
-  EXPECT_EQ(input->OnNotify.GetCount(), 1);
+  // The compose box hears its edit besides the panel.
+  EXPECT_EQ(input->OnNotify.GetCount(), 2);
   // No session, no new-chat header: the prompt asks for a message to the session.
   EXPECT_EQ(panel->GetInput()->GetPromptText().View().rfind(u"Message ", 0), 0u);
 
   panel->RemoveDelegates();
   EXPECT_EQ(panel->GetAddedDelegateCount(), 0);
   EXPECT_EQ(info->OnNotify.GetCount(), 0);
-  EXPECT_EQ(input->OnNotify.GetCount(), 0);
+  EXPECT_EQ(input->OnNotify.GetCount(), 1);
   EXPECT_EQ(panel->FindSubControl(u"chat_msg_panel_files_container")->OnNotify.GetCount(), 0);
   // Going, the panel leaves its controller pointing at nothing.
   tree.Remove(panel);

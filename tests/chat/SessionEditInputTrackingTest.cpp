@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chat/ChatUIManager.h"
+#include "chat/ResourceIds.h"
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"

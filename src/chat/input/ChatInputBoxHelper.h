@@ -1,56 +1,163 @@
 #pragma once
-// The compose box's logic object as far as its input handler and its panel need it: the
-// session and thread the box writes into (the thread id is empty for a chat's own compose
-// box), the box's controls, and the delegate face, which asks nothing of the box yet.
+// The logic behind one compose box: the rich edit a chat message, a thread comment or the
+// in-place edit of a sent message is written in. It is the box's input handler's delegate,
+// keeps the typing state and tells the message panel about it, owns the box's timers and
+// its filter of the window's messages, and hands pasted files to the chat's page. Every box
+// that initialised shares one context menu with the others; the last one to go frees it.
 
+#include "chat/input/FontStyleWnd.h"
+#include "chat/input/IAtListWndSink.h"
+#include "chat/input/IInputFileNotifyHandler.h"
 #include "chat/input/ISessionEditInputHandler.h"
+#include "duilib/DialogBuilderCallback.h"
+#include "duilib/NotifyUI.h"
+#include "emoji/EmojiButtonHelper.h"
+#include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
 
 namespace DuiLib {
 class CContainerUI;
+class CPaintManagerUI;
 class CRichEditUI;
 }  // namespace DuiLib
+namespace Skarn {
+class CSafeDrawMenu;
+}  // namespace Skarn
+class CChatMsgController;
+class CChatMsgPanel;
+class ISessionHost;
 
-class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate {
+class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
+                            public Skarn::IDrawMenuSink,
+                            public IAtListWndSink,
+                            public CEmojiButtonHelper,
+                            public IFontStyleWndSink,
+                            public DuiLib::IMessageFilterUI,
+                            public IFileInputItemSink,
+                            public DuiLib::IDialogBuilderCallback {
  public:
-  CChatInputBoxHelper() = default;
-  ~CChatInputBoxHelper() override = default;
+  static constexpr UINT kSlashDelayMs = 50;
+  static constexpr UINT kFormatBarDelayMs = 200;
+  static constexpr UINT kReadOnlyDelayMs = 50;
+  static constexpr UINT kTypingPauseMs = 5000;
+  static constexpr UINT kCharFormatDelayMs = 1;
+  static constexpr UINT kAttachmentScrollDelayMs = 100;
+  // The typing states the box reports to its panel: the user types, the box became empty,
+  // the user paused, the message was sent.
+  static constexpr WPARAM kTypingNow = 3;
+  static constexpr WPARAM kTypingCleared = 2;
+  static constexpr WPARAM kTypingPaused = 4;
+  static constexpr WPARAM kTypingSent = 0;
+
+  CChatInputBoxHelper();
+  ~CChatInputBoxHelper() override;
+  CChatInputBoxHelper(const CChatInputBoxHelper&) = delete;
+  CChatInputBoxHelper& operator=(const CChatInputBoxHelper&) = delete;
+
+  // Attaches the box: nothing happens unless the rich edit has a paint manager and the
+  // handler is given. The attachment list may be null.
+  void Init(DuiLib::CRichEditUI* edit, ISessionEditInputHandler* handler,
+            DuiLib::CContainerUI* attachmentList);
+  // Moves the window-message filter to another paint manager (null: only removes it).
+  void SetPaintManager(DuiLib::CPaintManagerUI* manager);
 
   void SetIds(const Vrel::CStringW& sessionId, const Vrel::CStringW& threadId) {
     m_sSessionId = sessionId;
     m_sThreadId = threadId;
   }
   void SetSessionId(const Vrel::CStringW& sessionId) { m_sSessionId = sessionId; }
-  const Vrel::CStringW& GetSessionId() const { return m_sSessionId; }
-  const Vrel::CStringW& GetThreadId() const { return m_sThreadId; }
+  void SetThreadId(const Vrel::CStringW& threadId) { m_sThreadId = threadId; }
+  // 0 keeps pasted files from being sent through the chat's page (the in-place editors).
+  void SetSendThrough(int sendThrough) { m_nSendThrough = sendThrough; }
+  int GetSendThrough() const { return m_nSendThrough; }
+  bool IsAttached() const { return m_bAttached; }
 
-  // The box's rich edit, its input handler and its attachment container (any may be null).
-  void Init(DuiLib::CRichEditUI* edit, ISessionEditInputHandler* handler,
-            DuiLib::CContainerUI* filesContainer) {
-    m_pEdit = edit;
-    m_pInputHandler = handler;
-    m_pFilesContainer = filesContainer;
-  }
   DuiLib::CRichEditUI* GetEdit() const { return m_pEdit; }
   ISessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
-  DuiLib::CContainerUI* GetFilesContainer() const { return m_pFilesContainer; }
+  DuiLib::CContainerUI* GetFilesContainer() const { return m_pAttachmentList; }
+  DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
+  const Vrel::CStringW& GetSlashQuery() const { return m_sSlashQuery; }
+  bool IsSlashFromHandler() const { return m_bSlashFromHandler != 0; }
 
-  // ---- ISessionEditInputHandler::Delegate: no list, popup or menu exists yet ----
-  int OnMentionTriggerTyped() override { return 0; }
-  int OnMentionFilter(const Vrel::CStringW&) override { return 0; }
-  int OnChannelTriggerTyped() override { return 0; }
-  int OnChannelFilter(const Vrel::CStringW&) override { return 0; }
+  // The chat's page as far as the box reaches it: its window (null without one), its
+  // message controller and that controller's panel.
+  HWND GetHostWindow() const;
+  CChatMsgController* GetMsgController() const;
+  CChatMsgPanel* GetMsgPanel() const;
+  // Whether the rich edit holds any embedded object (a picture or an emoji).
+  bool HasEmbeddedObjects() const;
+
+  // The menu every initialised box shares, and how many boxes hold it.
+  static Skarn::CSafeDrawMenu* GetSharedMenu();
+  static int GetSharedMenuUsers();
+
+  // ---- ISessionEditInputHandler::Delegate ----
+  int OnMentionTriggerTyped() override;
+  int OnMentionFilter(const Vrel::CStringW& filter) override;
+  int OnChannelTriggerTyped() override;
+  int OnChannelFilter(const Vrel::CStringW& filter) override;
   void OnReserved5() override {}
-  void SetMentionListVisible(bool) override {}
-  void SetSlashListVisible(bool) override {}
-  void OnFilePasted(const Vrel::CStringW&) override {}
-  void ShowContextMenu(EditContextMenuInfo*) override {}
-  void OnSlashCommandFilter(const Vrel::CStringW&) override {}
+  void SetMentionListVisible(bool visible) override;
+  void SetSlashListVisible(bool visible) override;
+  void OnFilePasted(const Vrel::CStringW& path) override;
+  void ShowContextMenu(EditContextMenuInfo* info) override;
+  void OnSlashCommandFilter(const Vrel::CStringW& text) override;
+  void OnSlashCommandTyped(Vrel::CStringW text) override;
+  int OnCommandMemberPick(bool isCall) override;
+  int OnCommandMemberFilter(Vrel::CStringW filter, bool isCall) override;
+  void OnPastedStyles(FontStyleRangeMap styles) override;
+  void GetPictureFolder(Vrel::CStringW& folder) override;
+  int GetAttachmentCount() override;
+  void AddAttachment(const Vrel::CStringW& path, bool fromFile) override;
+
+  // ---- the popups' and the menu's faces ----
+  void OnMenuCommand(int id) override;
+  void OnAtListChoose(const Vrel::CStringW& id, const Vrel::CStringW& name, int kind) override;
+  void OnEmojiSelected(IEmojiItem* emoji) override;
+  Vrel::CStringW GetSessionId() const override { return m_sSessionId; }
+  Vrel::CStringW GetThreadId() const override { return m_sThreadId; }
+  void OnFontStyleClicked(UINT style) override;
+  // Passes every message on: the box has no shortcuts of its own yet.
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+  void OnRemoveInputItem(DuiLib::CControlUI* list, const Vrel::CStringW& path) override;
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI*) override {
+    return CreateControl(pstrClass);
+  }
+
+ protected:
+  // The chat's page, null while none is open.
+  virtual ISessionHost* GetSessionHost() const;
 
  private:
+  friend class CChatInputBoxHelperTestApi;
+
+  bool OnRichEditNotify(void* param);
+  void OnTimer(Vrel::CTimerID* timer);
+  // The typing state sent to the panel's control after the current message.
+  void PostTypingState(WPARAM state);
+  bool IsChannelListRefused() const;
+
+  DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
   Vrel::CStringW m_sSessionId;
   Vrel::CStringW m_sThreadId;
   DuiLib::CRichEditUI* m_pEdit = nullptr;
+  DuiLib::CContainerUI* m_pAttachmentList = nullptr;
   ISessionEditInputHandler* m_pInputHandler = nullptr;
-  DuiLib::CContainerUI* m_pFilesContainer = nullptr;
+  Vrel::CTimerProcStubTemplate<CChatInputBoxHelper> m_timerProc;
+  int m_nSendThrough = 1;
+  BYTE m_bSlashFromHandler = 0;
+  Vrel::CStringW m_sSlashQuery;
+  Vrel::CTimerID m_slashTimer;
+  Vrel::CTimerID m_formatBarTimer;
+  Vrel::CTimerID m_readOnlyTimer;
+  Vrel::CTimerID m_typingTimer;
+  Vrel::CTimerID m_charFormatTimer;
+  Vrel::CTimerID m_attachmentScrollTimer;
+  long m_nLastSelStart = -1;
+  long m_nLastSelEnd = -1;
+  // Whether Init attached the box and counted it among the shared menu's users.
+  bool m_bAttached = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chat/ChatMenuLook.h"
 #include "chat/ResourceIds.h"
 #include "chat/services/FileMessageActions.h"
 #include "controls/D2DImageUI.h"
@@ -29,14 +30,6 @@ constexpr const WCHAR* kPictureMask =
 // The one menu of every picture tile, and how many tiles use it.
 Skarn::CSafeDrawMenu* g_pPictureMenu = nullptr;
 int g_nPictureMenuUsers = 0;
-
-Skarn::tagPicResData PictureMenuPicture(const WCHAR* name, RECT corner) {
-  Skarn::tagPicResData picture;
-  picture.strImageName = name;
-  picture.nDrawMode = 1;
-  picture.rcCorner = corner;
-  return picture;
-}
 
 int ButtonWidth(DuiLib::CControlUI* button) {
   if (!button) return 0;
@@ -225,16 +218,7 @@ HWND CInputImageItem::OwnerWindow() const {
 void CInputImageItem::EnsureContextMenu() {
   if (m_bMenuUser) return;
   if (!g_pPictureMenu) {
-    g_pPictureMenu = new Skarn::CSafeDrawMenu();
-    Skarn::tagPicResData check;
-    check.strImageName = chat_res::kImageMenuItemChecked;
-    g_pPictureMenu->InitDrawMenu(
-        OwnerWindow(), this,
-        PictureMenuPicture(controls_res::kImageMenuBkDefault, {14, 14, 14, 14}),
-        Skarn::tagPicResData(),
-        PictureMenuPicture(controls_res::kImageMenuItemSelected, {0, 4, 0, 4}),
-        PictureMenuPicture(controls_res::kImageMenuSeparatorBkDefault, {0, 0, 0, 0}), check, 9, 13,
-        9, 13, TRUE);
+    g_pPictureMenu = NewChatDrawMenu(OwnerWindow(), this, true);
     const Vrel::CStringW copy = module_res::Text(chat_res::kStringInputItemCopy);
     g_pPictureMenu->AddMenuItem(kCopyCommand, copy.GetString(), nullptr, 0, 0, FALSE, 0, 0);
   }

@@ -16,6 +16,7 @@
 #include "duilib/LabelUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/PaintManagerUI.h"
+#include "skarn/NewAvatarUI.h"
 #include "win32/Win32.h"
 
 namespace {

@@ -113,6 +113,10 @@ class SessionHostDouble final : public ISessionHost {
   void OnHostNotifyPair(WPARAM value1, LPARAM value2) override {
     Add("OnHostNotifyPair(" + std::to_string(value1) + "," + std::to_string(value2) + ")");
   }
+  void SendFiles(const WCHAR* filePath, int value) override {
+    Add("SendFiles(" + pt::Utf16ToUtf8(filePath ? filePath : u"") + "," + std::to_string(value) +
+        ")");
+  }
   void UpdateAtList(const WCHAR* text, IAtListWndSink*) override {
     Add("UpdateAtList(" + pt::Utf16ToUtf8(text ? text : u"") + ")");
   }

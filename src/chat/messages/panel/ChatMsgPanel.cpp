@@ -68,6 +68,7 @@ void CChatMsgPanel::DoInit() {
   UpdateInputPrompt();
   UpdateSessionControls();
   m_inputBoxHelper.Init(m_pInput, m_pInputHandler, m_pFilesContainer);
+  m_inputBoxHelper.SetEmojiButton(m_pBtnSendEmoji);
   m_bInited = 1;
   CPTUIPagePanel::DoInit();
 }

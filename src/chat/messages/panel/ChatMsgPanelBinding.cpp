@@ -365,7 +365,6 @@ void CChatMsgPanel::ReleaseResources() {
     delete m_pInputHandler;
     m_pInputHandler = nullptr;
   }
-  m_inputBoxHelper.Init(nullptr, nullptr, nullptr);
   // 8: the add-message handler.
   m_pAddMsgHandler.reset();
   // 9: the window.

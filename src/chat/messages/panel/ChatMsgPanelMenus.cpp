@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "chat/ChatMenuLook.h"
 #include "chat/ResourceIds.h"
 #include "chat/menus/CheckBoxMenuItem.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
@@ -61,27 +62,6 @@ const UploadSource* FindUploadSource(int code) {
   for (const UploadSource& source : kUploadSources)
     if (source.code == code) return &source;
   return nullptr;
-}
-
-Skarn::tagPicResData MenuPicture(const WCHAR* name, RECT corner) {
-  Skarn::tagPicResData picture;
-  picture.strImageName = name;
-  picture.nDrawMode = 1;
-  picture.rcCorner = corner;
-  return picture;
-}
-
-Skarn::CSafeDrawMenu* NewPanelMenu(HWND owner, Skarn::IDrawMenuSink* sink, bool withCheck) {
-  auto* menu = new Skarn::CSafeDrawMenu();
-  Skarn::tagPicResData check;
-  if (withCheck) check.strImageName = chat_res::kImageMenuItemChecked;
-  menu->InitDrawMenu(owner, sink, MenuPicture(controls_res::kImageMenuBkDefault, {14, 14, 14, 14}),
-                     Skarn::tagPicResData(),
-                     MenuPicture(controls_res::kImageMenuItemSelected, {0, 4, 0, 4}),
-                     MenuPicture(controls_res::kImageMenuSeparatorBkDefault, {0, 0, 0, 0}), check,
-                     9, 13, 9, 13, TRUE);
-  menu->SetMenuTextColor(0x000000, 0xFFFFFF);
-  return menu;
 }
 
 // The message and pinned menus get their items per showing; only the sub-menu arrow and the
@@ -162,18 +142,18 @@ void CChatMsgPanel::InitMenus() {
   if (++g_nPanelMenuUsers != 1) return;
 
   Skarn::IDrawMenuSink* sink = this;
-  g_pMsgMenu = NewPanelMenu(owner, sink, true);
+  g_pMsgMenu = NewChatDrawMenu(owner, sink, true);
   SetUpListMenu(*g_pMsgMenu);
-  g_pPinMenu = NewPanelMenu(owner, sink, true);
+  g_pPinMenu = NewChatDrawMenu(owner, sink, true);
   SetUpListMenu(*g_pPinMenu);
-  g_pUploadMenu = NewPanelMenu(owner, sink, false);
+  g_pUploadMenu = NewChatDrawMenu(owner, sink, false);
   SetUpUploadMenu(*g_pUploadMenu);
 
-  g_pCaptureOptionMenu = NewPanelMenu(owner, sink, true);
+  g_pCaptureOptionMenu = NewChatDrawMenu(owner, sink, true);
   SetUpCheckMenu(*g_pCaptureOptionMenu, kCaptureOptionCommand, chat_res::kStringCaptureHidesWindow);
   SetCheckBoxMenuItem(*g_pCaptureOptionMenu, kCaptureOptionCommand, !CaptureOptionStoredOff());
 
-  g_pMeetOptionMenu = NewPanelMenu(owner, sink, true);
+  g_pMeetOptionMenu = NewChatDrawMenu(owner, sink, true);
   SetUpCheckMenu(*g_pMeetOptionMenu, kMeetOptionCommand, chat_res::kStringStartMeetingsWithVideo);
   if (CMeetingOptionDataModel* options = GetMeetingOptionDataModel())
     SetCheckBoxMenuItem(*g_pMeetOptionMenu, kMeetOptionCommand, options->IsStartWithVideo() != 0);
