@@ -86,7 +86,9 @@ void SetClipboardText(HWND owner, const std::u16string& text) {
 class TextMsgItemTest : public pt::test::ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
-    AddMessage(root, kAlexJid, "t-plain", kAlexJid, "Morning!", 1700001000000000);
+    // Its key arrives when asked for again; the others' keys stay missing.
+    AddMessage(root, kAlexJid, "t-plain", kAlexJid, "Morning!", 1700001000000000)["retryDecrypt"] =
+        0;
     AddMessage(root, kAlexJid, "t-follow", kAlexJid, "Still there?", 1700001100000000);
     AddMessage(root, kAlexJid, "t-mine", kMe, "On my way", 1700001200000000);
     Json::Value& bold =
@@ -468,8 +470,10 @@ TEST_F(TextMsgItemTest, TryDecryptTellsTheChatOrMarksTheMessageUndecryptable) {
   // A message the messenger cannot decrypt here is marked so when the user asked.
   handler->RemoveAll(list);
   hubs.changed.clear();
-  record.messageId = u"t-gone";
-  CTextMsgItemUI* gone = Add(record);
+  ChatMessageInfo missing = Record(u"t-follow");
+  missing.placeholderFlag = 1;
+  missing.state = 8;
+  CTextMsgItemUI* gone = Add(missing);
   ASSERT_NE(gone, nullptr);
   gone->TryDecrypt(true, handled);
   EXPECT_TRUE(handled);
