@@ -11,12 +11,15 @@
 #include "chat/ChatRecordsFixture.h"
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/services/ChatDataManager.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
+#include "duilib/ListUI.h"
+#include "duilib/RichEditOle.h"
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
@@ -26,6 +29,29 @@
 #include "sim/messenger/SimSession.h"
 #include "support/platform/DesktopFixture.h"
 #include "win32/Win32.h"
+
+// What the tests read of a row's insides.
+class TextMsgItemTestApi {
+ public:
+  // The embedded objects of the body in text order, and whether the input handler knows
+  // each as an emoji.
+  static std::vector<bool> BodyObjects(CTextMsgItemUI& row) {
+    std::vector<bool> known;
+    IRichEditOle* ole = nullptr;
+    LRESULT ignored = 0;
+    row.m_pEdit->TxSendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole), &ignored);
+    if (!ole) return known;
+    for (LONG i = 0; i < ole->GetObjectCount(); ++i) {
+      REOBJECT object{};
+      object.cbStruct = sizeof(object);
+      if (ole->GetObject(i, &object, REO_GETOBJ_NO_INTERFACES) != S_OK) continue;
+      EmojiObjectRecord record;
+      known.push_back(row.m_pInputHandler->GetEmojiObject(object.dwUser, record));
+    }
+    ole->Release();
+    return known;
+  }
+};
 
 namespace {
 
@@ -120,10 +146,25 @@ class TextMsgItemTest : public pt::test::ChatRecordsFixture {
     wild["spans"].append(span);
     AddMessage(root, kAlexJid, "t-digits", kAlexJid, std::string(100000, '7').c_str(),
                1700001700000000)["allowsRichText"] = true;
+    Json::Value& alone =
+        AddMessage(root, kAlexJid, "t-emoji-only", kAlexJid, "\xF4\x80\x80\x93", 1700001800000000);
+    alone["spans"].append(EmojiSpan(0, 19));
+    Json::Value& inline_ = AddMessage(root, kAlexJid, "t-emoji-text", kAlexJid,
+                                      "Great \xF4\x80\x80\x90 work", 1700001900000000);
+    inline_["spans"].append(EmojiSpan(6, 16));
     root["messenger"]["editEncrypted"] = true;
     // Rows find their backend message by its secondary id.
     for (Json::Value& message : root["messages"])
       if (message["linkedId"].isNull()) message["linkedId"] = message["id"].asString() + "-s";
+  }
+  // A built-in emoji's span: two units at the start, its position in the set.
+  static Json::Value EmojiSpan(int start, int position) {
+    Json::Value span(Json::objectValue);
+    span["start"] = start;
+    span["end"] = start + 2;
+    span["kind"] = 0;
+    span["value"] = position;
+    return span;
   }
   static Json::Value StyleRange(int start, Json::Int64 end) {
     Json::Value range(Json::objectValue);
@@ -487,6 +528,59 @@ TEST_F(TextMsgItemTest, TryDecryptTellsTheChatOrMarksTheMessageUndecryptable) {
   readable->TryDecrypt(true, handled);
   EXPECT_FALSE(handled);
   EXPECT_EQ(hubs.counts.size(), 1u);
+}
+
+TEST_F(TextMsgItemTest, EmojiAreDrawnAsPicturesTheHandlerKnows) {
+  CTextMsgItemUI* alone = Add(u"t-emoji-only");
+  CTextMsgItemUI* inText = Add(u"t-emoji-text");
+  CTextMsgItemUI* none = Add(u"t-plain");
+  ASSERT_NE(alone, nullptr);
+  ASSERT_NE(inText, nullptr);
+  ASSERT_NE(none, nullptr);
+  EXPECT_TRUE(alone->IsDrawnWithEmojiImages());
+  EXPECT_EQ(TextMsgItemTestApi::BodyObjects(*alone), (std::vector<bool>{true}));
+  EXPECT_TRUE(inText->IsDrawnWithEmojiImages());
+  EXPECT_EQ(TextMsgItemTestApi::BodyObjects(*inText), (std::vector<bool>{true}));
+  // The text keeps its words around the picture's one position.
+  const std::u16string shown = BodyOf(inText);
+  ASSERT_EQ(shown.size(), 12u);
+  EXPECT_EQ(shown.substr(0, 6), u"Great ");
+  EXPECT_EQ(shown.substr(7), u" work");
+  EXPECT_FALSE(none->IsDrawnWithEmojiImages());
+  EXPECT_TRUE(TextMsgItemTestApi::BodyObjects(*none).empty());
+}
+
+TEST_F(TextMsgItemTest, ACopyOfWholeRowsJoinsThemLineByLineAndCountsThem) {
+  std::vector<CTextMsgItemUI*> rows = {Add(u"t-plain"), Add(u"t-mine"), Add(u"t-bold")};
+  DuiLib::tagContentSelect whole;
+  whole.bWhole = true;
+  for (CTextMsgItemUI* row : rows) {
+    ASSERT_NE(row, nullptr);
+    row->SelectContent(whole);
+    EXPECT_TRUE(row->HasContentSelection());
+  }
+  DuiLib::tagSelectedContent content;
+  std::u16string expected;
+  for (CTextMsgItemUI* row : rows) {
+    row->GetSelectedContent(content);
+    const std::u16string name(row->FindSubControl(u"lb_sendername")->GetText().GetData());
+    const std::u16string time(row->FindSubControl(u"lb_msgtime")->GetText().GetData());
+    if (!expected.empty()) expected += u"\r\n";
+    expected += name + u" " + time + u"\r\n" + BodyOf(row);
+  }
+  EXPECT_EQ(std::u16string(content.sText.GetData()), expected);
+  EXPECT_EQ(content.nFlags, 3);
+  EXPECT_GE(content.nReserved1, 5);
+  EXPECT_EQ(content.nReserved2, 0);
+  // The bold range of the last body is kept where that body starts in the gathered text.
+  ASSERT_EQ(content.mapParts.count(1), 1u);
+
+  DuiLib::tagContentSelect clear;
+  clear.bClear = true;
+  for (CTextMsgItemUI* row : rows) {
+    row->SelectContent(clear);
+    EXPECT_FALSE(row->HasContentSelection());
+  }
 }
 
 }  // namespace
