@@ -15,6 +15,7 @@
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
+#include "chat/threads/IMessageContextMenuSink.h"
 #include "chat/services/ChatDataManager.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
@@ -33,6 +34,10 @@
 // What the tests read of a row's insides.
 class TextMsgItemTestApi {
  public:
+  // The list's helper is not built yet; the tests hand a row their own menu sink.
+  static void SetMenuSink(CTextMsgItemUI& row, IMessageContextMenuSink* sink) {
+    row.m_pRowMenuSink = sink;
+  }
   // The embedded objects of the body in text order, and whether the input handler knows
   // each as an emoji.
   static std::vector<bool> BodyObjects(CTextMsgItemUI& row) {
@@ -54,6 +59,28 @@ class TextMsgItemTestApi {
 };
 
 namespace {
+
+// Records the menus rows ask for: the message, the command (mode) and the anchor.
+class MenuSinkDouble : public IMessageContextMenuSink {
+ public:
+  struct Call {
+    std::u16string messageId;
+    int command;
+    POINT anchor;
+  };
+  bool CanShowMenu() override { return true; }
+  bool ShowMessageMenu(const Vrel::CStringW&, const Vrel::CStringW& messageId, int,
+                       CMessageItemBase*, const Vrel::CStringW&, int command, CMessageItemBase*,
+                       int, POINT anchor) override {
+    shown.push_back({std::u16string(messageId.View()), command, anchor});
+    return true;
+  }
+  int BuildMessageMenu(const Vrel::CStringW&, const Vrel::CStringW&, int, CMessageItemBase*,
+                       const Vrel::CStringW&, int) override {
+    return 4;
+  }
+  std::vector<Call> shown;
+};
 
 constexpr const char* kMe = "ada.quill@sim.local";
 constexpr const char* kAlexJid = "alex@sim.local";
@@ -581,6 +608,44 @@ TEST_F(TextMsgItemTest, ACopyOfWholeRowsJoinsThemLineByLineAndCountsThem) {
     row->SelectContent(clear);
     EXPECT_FALSE(row->HasContentSelection());
   }
+}
+
+TEST_F(TextMsgItemTest, TheMenuKeepsACrossRowSelectionAndItsMode) {
+  CTextMsgItemUI* first = Add(u"t-plain");
+  CTextMsgItemUI* second = Add(u"t-follow");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  MenuSinkDouble menus;
+  TextMsgItemTestApi::SetMenuSink(*second, &menus);
+  EXPECT_EQ(second->QueryContentCommand(1), 4);
+
+  // With the list's selection across rows (not one row's own) the selection and the mode
+  // stay.
+  list->SelectAllContent();
+  pm.SendNotify(second->GetBodyEdit(), u"menu", 5);
+  ASSERT_EQ(menus.shown.size(), 1u);
+  EXPECT_EQ(menus.shown[0].messageId, u"t-follow");
+  EXPECT_EQ(menus.shown[0].command, 5);
+  EXPECT_EQ(menus.shown[0].anchor.x, -1);
+  DuiLib::tagSelectedContent content;
+  list->GetSelectedContent(content);
+  EXPECT_FALSE(content.sText.IsEmpty());
+  EXPECT_TRUE(first->HasContentSelection());
+
+  // Without one, the list's selection is cleared; no link is under the pointer, so the mode
+  // is the notification's.
+  list->ClearContentSelection();
+  pm.SendNotify(second->GetBodyEdit(), u"menu", 7);
+  ASSERT_EQ(menus.shown.size(), 2u);
+  EXPECT_EQ(menus.shown[1].command, 7);
+  DuiLib::tagSelectedContent after;
+  list->GetSelectedContent(after);
+  EXPECT_TRUE(after.sText.IsEmpty());
+
+  // A row whose menus are off opens none.
+  second->SetMenusEnabled(false);
+  pm.SendNotify(second->GetBodyEdit(), u"menu", 5);
+  EXPECT_EQ(menus.shown.size(), 2u);
 }
 
 }  // namespace
