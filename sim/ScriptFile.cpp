@@ -941,6 +941,35 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     }
     step->windowClass = tokens[0].text;
     step->key = static_cast<unsigned>(key);
+  } else if (head == "type" || head == "click" || head == "select") {
+    // A window class and a text or a control's name, both quoted and not empty; a selection
+    // then its two positions.
+    const bool select = head == "select";
+    const size_t count = select ? 4 : 2;
+    bool ok = tokens.size() == count && tokens[0].kind == Token::Kind::kText &&
+              tokens[1].kind == Token::Kind::kText && !tokens[0].text.empty() &&
+              !tokens[1].text.empty();
+    long long positions[2] = {0, 0};
+    for (size_t i = 2; ok && i < count; ++i) {
+      std::string why;
+      ok = tokens[i].kind == Token::Kind::kWord &&
+           ToInteger(tokens[i].word, &positions[i - 2], &why) && positions[i - 2] >= 0 &&
+           positions[i - 2] <= 0x7FFFFFFF;
+    }
+    if (!ok) {
+      *error = head == "type"    ? "type takes a window class and a text, both in quotes"
+               : head == "click" ? "click takes a window class and a control's name, in quotes"
+                                 : "select takes a window class and a control's name in quotes "
+                                   "and two positions from 0";
+      return false;
+    }
+    step->kind = head == "type"    ? ScriptStep::Kind::kType
+                 : head == "click" ? ScriptStep::Kind::kClick
+                                   : ScriptStep::Kind::kSelect;
+    step->windowClass = tokens[0].text;
+    (head == "type" ? step->typed : step->control) = tokens[1].text;
+    step->selStart = static_cast<long>(positions[0]);
+    step->selEnd = static_cast<long>(positions[1]);
   } else {
     const Command* command = nullptr;
     for (const Command& c : Commands())
@@ -1030,6 +1059,15 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kPress:
         if (hooks.press) hooks.press(step.windowClass, step.key);
+        break;
+      case ScriptStep::Kind::kType:
+        if (hooks.type) hooks.type(step.windowClass, step.typed);
+        break;
+      case ScriptStep::Kind::kSelect:
+        if (hooks.select) hooks.select(step.windowClass, step.control, step.selStart, step.selEnd);
+        break;
+      case ScriptStep::Kind::kClick:
+        if (hooks.click) hooks.click(step.windowClass, step.control);
         break;
     }
   }

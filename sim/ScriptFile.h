@@ -5,6 +5,12 @@
 //   app.ItemListUpdated 0 0 {texts[0]="Weekly" values[1]=3} {lastText="x"}
 //   wait 1500                        lets the message loop run on the clock for 1500 ms
 //   snapshot after-request           pictures of the visible windows, named after-request
+//   press "CLASS" 13                 the user presses a key in the shown window of a class
+//   type "CLASS" "Ship it"           the user types the text (one WM_CHAR per UTF-16 unit)
+//                                    into the focused control of that window
+//   select "CLASS" "CONTROL" 5 9     the user drags over a rich edit: its selection from 5
+//                                    to 9, the caret at 9
+//   click "CLASS" "CONTROL"          the user puts the pointer on a control and clicks it
 //
 // Numbers are decimal or 0x hex and may be negative; texts are quoted ("\"" and "\\" escape
 // a quote and a backslash, "\n" is a line break) and UTF-8 in the file; a record is a group
@@ -21,17 +27,21 @@ namespace sim {
 
 class SimScript;
 
-// One step of a script: a call of the backend, a wait, a snapshot, or the user pressing a key
-// in a window.
+// One step of a script: a call of the backend, a wait, a snapshot, or the user pressing a key,
+// typing, selecting or clicking in a window.
 struct ScriptStep {
-  enum class Kind { kCall, kWait, kSnapshot, kPress };
+  enum class Kind { kCall, kWait, kSnapshot, kPress, kType, kSelect, kClick };
   Kind kind = Kind::kCall;
-  int line = 0;                          // where the file wrote it, from 1
-  std::string text;                      // the line without its comment, for the account of a run
-  std::string name;                      // the command of a call, the picture's name of a snapshot
-  unsigned waitMs = 0;                   // of a wait
-  std::u16string windowClass;            // of a key press: the window's class
-  unsigned key = 0;                      // of a key press: the virtual-key code
+  int line = 0;                // where the file wrote it, from 1
+  std::string text;            // the line without its comment, for the account of a run
+  std::string name;            // the command of a call, the picture's name of a snapshot
+  unsigned waitMs = 0;         // of a wait
+  std::u16string windowClass;  // of a key press: the window's class
+  unsigned key = 0;            // of a key press: the virtual-key code
+  std::u16string typed;        // of typing: the text
+  std::u16string control;      // of a selection or a click: the control's name
+  long selStart = 0;           // of a selection: where it starts and ends
+  long selEnd = 0;
   std::function<void(SimScript&)> call;  // of a call, with its arguments bound
 };
 
@@ -42,6 +52,13 @@ struct ScriptHooks {
   std::function<void(const std::string& name)> snapshot;
   // The user presses and releases the key in the first shown window of the class.
   std::function<void(const std::u16string& windowClass, unsigned key)> press;
+  // The user types, selects in a rich edit, or clicks a control, in the first shown window
+  // of the class.
+  std::function<void(const std::u16string& windowClass, const std::u16string& text)> type;
+  std::function<void(const std::u16string& windowClass, const std::u16string& control, long start,
+                     long end)>
+      select;
+  std::function<void(const std::u16string& windowClass, const std::u16string& control)> click;
   // Told of each step just before it runs.
   std::function<void(const ScriptStep& step)> before;
 };

@@ -13,6 +13,7 @@
 #include "HostMainWindow.h"
 #include "HostReport.h"
 #include "HostSignIn.h"
+#include "duilib/UIlib.h"
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
 #include "sim/ScriptFile.h"
@@ -30,6 +31,29 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The shown window of a class for a user's step; null, and told why, when none is shown.
+HWND ShownWindowOfClass(const std::u16string& windowClass, const char* undone) {
+  HWND hwnd = FindWindowW(windowClass.c_str(), nullptr);
+  if (hwnd && IsWindowVisible(hwnd)) return hwnd;
+  std::printf("%s: no window of class %s is shown\n", undone, pt::Utf16ToUtf8(windowClass).c_str());
+  return nullptr;
+}
+
+// The named control of that window (of the interface, when one is named); null, and told
+// why, when there is none.
+DuiLib::CControlUI* ControlOfWindow(const std::u16string& windowClass, const std::u16string& name,
+                                    const char16_t* face, const char* undone) {
+  HWND hwnd = ShownWindowOfClass(windowClass, undone);
+  if (!hwnd) return nullptr;
+  DuiLib::CPaintManagerUI* manager = DuiLib::CPaintManagerUI::FromWindow(hwnd);
+  DuiLib::CControlUI* control = manager ? manager->FindControl(name.c_str()) : nullptr;
+  if (control && face) control = static_cast<DuiLib::CControlUI*>(control->GetInterface(face));
+  if (!control || !control->IsVisible())
+    std::printf("%s: the window of class %s shows no control %s\n", undone,
+                pt::Utf16ToUtf8(windowClass).c_str(), pt::Utf16ToUtf8(name).c_str());
+  return control && control->IsVisible() ? control : nullptr;
+}
 
 struct Options {
   std::string snapshots;
@@ -223,6 +247,35 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       return;
     }
     pt::testing::PressKey(hwnd, key);
+    pt::testing::PumpUntilIdle();
+  };
+  hooks.type = [](const std::u16string& windowClass, const std::u16string& text) {
+    pt::testing::PumpUntilIdle();
+    HWND hwnd = ShownWindowOfClass(windowClass, "text not typed");
+    if (!hwnd) return;
+    pt::testing::TypeText(hwnd, text);
+    pt::testing::PumpUntilIdle();
+  };
+  hooks.select = [](const std::u16string& windowClass, const std::u16string& control, long start,
+                    long end) {
+    pt::testing::PumpUntilIdle();
+    auto* edit = static_cast<DuiLib::CRichEditUI*>(
+        ControlOfWindow(windowClass, control, u"RichEdit", "nothing selected"));
+    if (!edit) return;
+    // As a drag from start to end leaves it: the anchor at start, the caret at end.
+    edit->SetSel(start, end);
+    pt::testing::PumpUntilIdle();
+  };
+  hooks.click = [](const std::u16string& windowClass, const std::u16string& control) {
+    pt::testing::PumpUntilIdle();
+    DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no click");
+    if (!target) return;
+    const RECT rc = target->GetPos();
+    const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+    HWND hwnd = target->GetManager()->GetPaintWindow();
+    pt::testing::MoveMouse(hwnd, x, y);
+    pt::testing::PumpUntilIdle();
+    pt::testing::Click(hwnd, x, y);
     pt::testing::PumpUntilIdle();
   };
   size_t ran = script.Run(backend.Script(), hooks);

@@ -48,6 +48,13 @@ std::vector<CPaintManagerUI*>& CPaintManagerUI::Managers() {
   return *managers;
 }
 
+CPaintManagerUI* CPaintManagerUI::FromWindow(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  for (CPaintManagerUI* manager : Managers())
+    if (manager->m_hWndPaint == hwnd) return manager;
+  return nullptr;
+}
+
 CPaintManagerUI::CPaintManagerUI() : m_pAlive(std::make_shared<bool>(true)) {
   m_mFonts[-1] = TFontInfo{nullptr, u"Segoe UI", 12, false, false, false};
 }

@@ -51,6 +51,8 @@ class CPaintManagerUI {
   // Window
   void Init(HWND hWnd, LPCTSTR name = nullptr);
   HWND GetPaintWindow() const { return m_hWndPaint; }
+  // The manager that paints hwnd (UI thread only); null when none does.
+  static CPaintManagerUI* FromWindow(HWND hwnd);
   // The window's DC; without a window, a recording DC at the manager's DPI, so controls
   // can still measure text.
   HDC GetPaintDC();

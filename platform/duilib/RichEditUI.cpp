@@ -693,6 +693,12 @@ bool CRichEditUI::LinkAtPoint(POINT pt, CDuiString& target) {
 }
 
 bool CRichEditUI::LinkRangeAtPoint(POINT pt, CHARRANGE& range) {
+  // Laying the text out is the cost; a text without linked characters needs none.
+  const bool anyLink = (m_cfDefault.effects & CFE_LINK) ||
+                       std::any_of(m_aFormats.begin(), m_aFormats.end(), [](const TCharFormat& f) {
+                         return (f.mask & CFM_LINK) && (f.effects & CFE_LINK);
+                       });
+  if (!anyLink) return false;
   for (const TCharBox& box : CharBoxes()) {
     if (!PtInRect(&box.rc, pt)) continue;
     if (!(EffectiveFormatAt(box.cp).effects & CFE_LINK)) return false;
@@ -761,15 +767,16 @@ void CRichEditUI::DoEvent(TEventUI& event) {
   // The pointer messages go to the host first, as the text services tell of them: every
   // one under ENM_MOUSEEVENTS, those over linked text under ENM_LINK.
   if (const UINT pointer = PointerMessageOf(event.Type)) {
+    // The link under the pointer follows every move and press, so a press that comes
+    // without a move before it finds it too.
+    if (pointer != WM_SETCURSOR && pointer != WM_MOUSEWHEEL) {
+      CHARRANGE range = {0, 0};
+      SetHighlight(LinkRangeAtPoint(event.ptMouse, range) ? range : CHARRANGE{0, 0});
+    }
     if (pointer != WM_SETCURSOR) NotifyMouseFilter(pointer, event);
     if (pointer != WM_MOUSEWHEEL) NotifyLinkUnderPointer(pointer, event);
   }
   switch (event.Type) {
-    case UIEVENT_MOUSEMOVE: {
-      CHARRANGE range = {0, 0};
-      SetHighlight(LinkRangeAtPoint(event.ptMouse, range) ? range : CHARRANGE{0, 0});
-      break;
-    }
     case UIEVENT_MOUSELEAVE: SetHighlight({0, 0}); break;
     case UIEVENT_KILLFOCUS:
       if (m_iFocusItem >= 0) {

@@ -56,6 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && step.key >= 1 && step.key <= 254,
                           "a key press names a window class and a key: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kType:
+          PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.typed.empty(),
+                          "typing names a window class and a text: " + step.text);
+          break;
+        case sim::ScriptStep::Kind::kSelect:
+          PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty() &&
+                              step.selStart >= 0 && step.selEnd >= 0,
+                          "a selection names its control and two positions: " + step.text);
+          break;
+        case sim::ScriptStep::Kind::kClick:
+          PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty(),
+                          "a click names a window class and a control: " + step.text);
+          break;
       }
     }
   }

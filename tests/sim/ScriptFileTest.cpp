@@ -373,6 +373,21 @@ const BadScriptRow kBadRows[] = {
      "line 1: snapshot takes one name of letters, digits, '-', '_' and '.'"},
     {"a snapshot of two names", "snapshot a b",
      "line 1: snapshot takes one name of letters, digits, '-', '_' and '.'"},
+    {"typing without a text", "type \"Wnd\"",
+     "line 1: type takes a window class and a text, both in quotes"},
+    {"typing a bare word", "type \"Wnd\" hello",
+     "line 1: type takes a window class and a text, both in quotes"},
+    {"a click on no control", "click \"Wnd\" \"\"",
+     "line 1: click takes a window class and a control's name, in quotes"},
+    {"a selection without its end", "select \"Wnd\" \"re\" 1",
+     "line 1: select takes a window class and a control's name in quotes and two positions "
+     "from 0"},
+    {"a selection before the text", "select \"Wnd\" \"re\" -1 4",
+     "line 1: select takes a window class and a control's name in quotes and two positions "
+     "from 0"},
+    {"a selection past 31 bits", "select \"Wnd\" \"re\" 0 2147483648",
+     "line 1: select takes a window class and a control's name in quotes and two positions "
+     "from 0"},
     {"a line that is not UTF-8", "app.UpdateText \"\xC3\x28\"", "line 1: the line is not UTF-8"},
     {"the line counts blank lines, comments and CR LF",
      "# first\r\n\r\nwait 1\r\n  # fourth\r\napp.Nope\r\nwait 1\r\n",
@@ -437,6 +452,37 @@ TEST_F(ScriptFileTest, RunsStepsInOrderUntilAWaitStopsIt) {
                                             "3: snapshot first-picture", "picture first-picture",
                                             "5: wait 20", "wait 20"}));
   EXPECT_EQ(sink_.calls, (std::vector<std::string>{"AppRequest(1,0)"}));
+}
+
+// The user's steps reach their hooks with what the line wrote.
+TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(
+      file.Parse("type \"ChatWnd\" \"Ship \\\"it\\\"\"\n"
+                 "select \"ChatWnd\" \"rich_input\" 5 9\n"
+                 "click \"ChatWnd\" \"btn_bold\"\n",
+                 &error))
+      << error;
+  std::vector<std::string> seen;
+  sim::ScriptHooks hooks;
+  hooks.type = [&](const std::u16string& window, const std::u16string& text) {
+    seen.push_back("type " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(text));
+  };
+  hooks.select = [&](const std::u16string& window, const std::u16string& control, long start,
+                     long end) {
+    seen.push_back("select " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control) + " " +
+                   std::to_string(start) + " " + std::to_string(end));
+  };
+  hooks.click = [&](const std::u16string& window, const std::u16string& control) {
+    seen.push_back("click " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 3u);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
+                                      "click ChatWnd btn_bold"}));
+  // Without hooks the steps do nothing.
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 3u);
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ TEST_F(RichEditWords, TheLinkUnderThePointerIsHighlightedUntilThePointerLeavesIt
   EXPECT_EQ(re->GetHighlightTextPos().cpMax, 9);
   SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(off.x + 1, off.y + 1));
   EXPECT_EQ(re->GetHighlightTextPos().cpMax, 0) << "plain text is no link";
-  SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(on.x + 1, on.y + 1));
+  SendMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(on.x + 1, on.y + 1));
+  SendMessageW(hwnd, WM_RBUTTONUP, 0, MAKELPARAM(on.x + 1, on.y + 1));
+  EXPECT_EQ(re->GetHighlightTextPos().cpMax, 9) << "a right press finds the link it is on";
   re->SetText(u"other");
   EXPECT_EQ(re->GetHighlightTextPos().cpMax, 0) << "a new text drops the old positions";
   DestroyWindow(hwnd);
