@@ -167,7 +167,13 @@ void PrintMessageRows(HWND hwnd, DuiLib::CControlUI* page, const std::string& se
     if (!shown(u"win_msgheader")) line += ", merged";
     if (shown(u"msg_pin_area")) line += ", pinned";
     if (shown(u"btn_resend_msg")) line += ", failed";
-    line += ", bubble " + image + ", \"" + Utf8(body->GetText()) + "\"";
+    // One line per row: the body's line breaks are written as "\n".
+    std::string shownText;
+    for (char ch : Utf8(body->GetText())) {
+      if (ch == '\r') continue;
+      shownText += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+    }
+    line += ", bubble " + image + ", \"" + shownText + "\"";
     lines.push_back(line);
   }
   if (lines.empty()) return;

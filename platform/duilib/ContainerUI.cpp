@@ -270,7 +270,22 @@ void CContainerUI::LayoutStack(bool vertical) {
     slots.push_back(s);
   }
   if (!slots.empty()) fixedTotal += childPadding * (static_cast<int64_t>(slots.size()) - 1);
-  const int64_t remaining = std::max<int64_t>(0, areaMain - fixedTotal);
+  int64_t remaining = std::max<int64_t>(0, areaMain - fixedTotal);
+  // Across a row a sharing child never grows past its maximum width: it keeps that, and the
+  // others share what it leaves.
+  for (bool clamped = !vertical; clamped && relatives > 0;) {
+    clamped = false;
+    const int64_t each = remaining / relatives;
+    for (Slot& s : slots) {
+      if (s.main != 0) continue;
+      const LONG hi = ToPixel(vertical ? s.c->GetMaxHeight() : s.c->GetMaxWidth());
+      if (hi <= 0 || hi >= each) continue;
+      s.main = hi;
+      remaining -= hi;
+      --relatives;
+      clamped = true;
+    }
+  }
   const int64_t share = relatives > 0 ? remaining / relatives : 0;
   const int64_t lastShare = relatives > 0 ? remaining - share * (relatives - 1) : 0;
 

@@ -11,12 +11,16 @@
 #include "chat/ChatRecordsFixture.h"
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
+#include "chat/threads/IMessageContextMenuSink.h"
 #include "chat/services/ChatDataManager.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
+#include "duilib/ListUI.h"
+#include "duilib/RichEditOle.h"
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
@@ -27,7 +31,56 @@
 #include "support/platform/DesktopFixture.h"
 #include "win32/Win32.h"
 
+// What the tests read of a row's insides.
+class TextMsgItemTestApi {
+ public:
+  // The list's helper is not built yet; the tests hand a row their own menu sink.
+  static void SetMenuSink(CTextMsgItemUI& row, IMessageContextMenuSink* sink) {
+    row.m_pRowMenuSink = sink;
+  }
+  // The embedded objects of the body in text order, and whether the input handler knows
+  // each as an emoji.
+  static std::vector<bool> BodyObjects(CTextMsgItemUI& row) {
+    std::vector<bool> known;
+    IRichEditOle* ole = nullptr;
+    LRESULT ignored = 0;
+    row.m_pEdit->TxSendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole), &ignored);
+    if (!ole) return known;
+    for (LONG i = 0; i < ole->GetObjectCount(); ++i) {
+      REOBJECT object{};
+      object.cbStruct = sizeof(object);
+      if (ole->GetObject(i, &object, REO_GETOBJ_NO_INTERFACES) != S_OK) continue;
+      EmojiObjectRecord record;
+      known.push_back(row.m_pInputHandler->GetEmojiObject(object.dwUser, record));
+    }
+    ole->Release();
+    return known;
+  }
+};
+
 namespace {
+
+// Records the menus rows ask for: the message, the command (mode) and the anchor.
+class MenuSinkDouble : public IMessageContextMenuSink {
+ public:
+  struct Call {
+    std::u16string messageId;
+    int command;
+    POINT anchor;
+  };
+  bool CanShowMenu() override { return true; }
+  bool ShowMessageMenu(const Vrel::CStringW&, const Vrel::CStringW& messageId, int,
+                       CMessageItemBase*, const Vrel::CStringW&, int command, CMessageItemBase*,
+                       int, POINT anchor) override {
+    shown.push_back({std::u16string(messageId.View()), command, anchor});
+    return true;
+  }
+  int BuildMessageMenu(const Vrel::CStringW&, const Vrel::CStringW&, int, CMessageItemBase*,
+                       const Vrel::CStringW&, int) override {
+    return 4;
+  }
+  std::vector<Call> shown;
+};
 
 constexpr const char* kMe = "ada.quill@sim.local";
 constexpr const char* kAlexJid = "alex@sim.local";
@@ -86,7 +139,9 @@ void SetClipboardText(HWND owner, const std::u16string& text) {
 class TextMsgItemTest : public pt::test::ChatRecordsFixture {
  protected:
   void AddData(Json::Value& root) override {
-    AddMessage(root, kAlexJid, "t-plain", kAlexJid, "Morning!", 1700001000000000);
+    // Its key arrives when asked for again; the others' keys stay missing.
+    AddMessage(root, kAlexJid, "t-plain", kAlexJid, "Morning!", 1700001000000000)["retryDecrypt"] =
+        0;
     AddMessage(root, kAlexJid, "t-follow", kAlexJid, "Still there?", 1700001100000000);
     AddMessage(root, kAlexJid, "t-mine", kMe, "On my way", 1700001200000000);
     Json::Value& bold =
@@ -118,10 +173,25 @@ class TextMsgItemTest : public pt::test::ChatRecordsFixture {
     wild["spans"].append(span);
     AddMessage(root, kAlexJid, "t-digits", kAlexJid, std::string(100000, '7').c_str(),
                1700001700000000)["allowsRichText"] = true;
+    Json::Value& alone =
+        AddMessage(root, kAlexJid, "t-emoji-only", kAlexJid, "\xF4\x80\x80\x93", 1700001800000000);
+    alone["spans"].append(EmojiSpan(0, 19));
+    Json::Value& inline_ = AddMessage(root, kAlexJid, "t-emoji-text", kAlexJid,
+                                      "Great \xF4\x80\x80\x90 work", 1700001900000000);
+    inline_["spans"].append(EmojiSpan(6, 16));
     root["messenger"]["editEncrypted"] = true;
     // Rows find their backend message by its secondary id.
     for (Json::Value& message : root["messages"])
       if (message["linkedId"].isNull()) message["linkedId"] = message["id"].asString() + "-s";
+  }
+  // A built-in emoji's span: two units at the start, its position in the set.
+  static Json::Value EmojiSpan(int start, int position) {
+    Json::Value span(Json::objectValue);
+    span["start"] = start;
+    span["end"] = start + 2;
+    span["kind"] = 0;
+    span["value"] = position;
+    return span;
   }
   static Json::Value StyleRange(int start, Json::Int64 end) {
     Json::Value range(Json::objectValue);
@@ -468,8 +538,10 @@ TEST_F(TextMsgItemTest, TryDecryptTellsTheChatOrMarksTheMessageUndecryptable) {
   // A message the messenger cannot decrypt here is marked so when the user asked.
   handler->RemoveAll(list);
   hubs.changed.clear();
-  record.messageId = u"t-gone";
-  CTextMsgItemUI* gone = Add(record);
+  ChatMessageInfo missing = Record(u"t-follow");
+  missing.placeholderFlag = 1;
+  missing.state = 8;
+  CTextMsgItemUI* gone = Add(missing);
   ASSERT_NE(gone, nullptr);
   gone->TryDecrypt(true, handled);
   EXPECT_TRUE(handled);
@@ -483,6 +555,97 @@ TEST_F(TextMsgItemTest, TryDecryptTellsTheChatOrMarksTheMessageUndecryptable) {
   readable->TryDecrypt(true, handled);
   EXPECT_FALSE(handled);
   EXPECT_EQ(hubs.counts.size(), 1u);
+}
+
+TEST_F(TextMsgItemTest, EmojiAreDrawnAsPicturesTheHandlerKnows) {
+  CTextMsgItemUI* alone = Add(u"t-emoji-only");
+  CTextMsgItemUI* inText = Add(u"t-emoji-text");
+  CTextMsgItemUI* none = Add(u"t-plain");
+  ASSERT_NE(alone, nullptr);
+  ASSERT_NE(inText, nullptr);
+  ASSERT_NE(none, nullptr);
+  EXPECT_TRUE(alone->IsDrawnWithEmojiImages());
+  EXPECT_EQ(TextMsgItemTestApi::BodyObjects(*alone), (std::vector<bool>{true}));
+  EXPECT_TRUE(inText->IsDrawnWithEmojiImages());
+  EXPECT_EQ(TextMsgItemTestApi::BodyObjects(*inText), (std::vector<bool>{true}));
+  // The text keeps its words around the picture's one position.
+  const std::u16string shown = BodyOf(inText);
+  ASSERT_EQ(shown.size(), 12u);
+  EXPECT_EQ(shown.substr(0, 6), u"Great ");
+  EXPECT_EQ(shown.substr(7), u" work");
+  EXPECT_FALSE(none->IsDrawnWithEmojiImages());
+  EXPECT_TRUE(TextMsgItemTestApi::BodyObjects(*none).empty());
+}
+
+TEST_F(TextMsgItemTest, ACopyOfWholeRowsJoinsThemLineByLineAndCountsThem) {
+  std::vector<CTextMsgItemUI*> rows = {Add(u"t-plain"), Add(u"t-mine"), Add(u"t-bold")};
+  DuiLib::tagContentSelect whole;
+  whole.bWhole = true;
+  for (CTextMsgItemUI* row : rows) {
+    ASSERT_NE(row, nullptr);
+    row->SelectContent(whole);
+    EXPECT_TRUE(row->HasContentSelection());
+  }
+  DuiLib::tagSelectedContent content;
+  std::u16string expected;
+  for (CTextMsgItemUI* row : rows) {
+    row->GetSelectedContent(content);
+    const std::u16string name(row->FindSubControl(u"lb_sendername")->GetText().GetData());
+    const std::u16string time(row->FindSubControl(u"lb_msgtime")->GetText().GetData());
+    if (!expected.empty()) expected += u"\r\n";
+    expected += name + u" " + time + u"\r\n" + BodyOf(row);
+  }
+  EXPECT_EQ(std::u16string(content.sText.GetData()), expected);
+  EXPECT_EQ(content.nFlags, 3);
+  EXPECT_GE(content.nReserved1, 5);
+  EXPECT_EQ(content.nReserved2, 0);
+  // The bold range of the last body is kept where that body starts in the gathered text.
+  ASSERT_EQ(content.mapParts.count(1), 1u);
+
+  DuiLib::tagContentSelect clear;
+  clear.bClear = true;
+  for (CTextMsgItemUI* row : rows) {
+    row->SelectContent(clear);
+    EXPECT_FALSE(row->HasContentSelection());
+  }
+}
+
+TEST_F(TextMsgItemTest, TheMenuKeepsACrossRowSelectionAndItsMode) {
+  CTextMsgItemUI* first = Add(u"t-plain");
+  CTextMsgItemUI* second = Add(u"t-follow");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  MenuSinkDouble menus;
+  TextMsgItemTestApi::SetMenuSink(*second, &menus);
+  EXPECT_EQ(second->QueryContentCommand(1), 4);
+
+  // With the list's selection across rows (not one row's own) the selection and the mode
+  // stay.
+  list->SelectAllContent();
+  pm.SendNotify(second->GetBodyEdit(), u"menu", 5);
+  ASSERT_EQ(menus.shown.size(), 1u);
+  EXPECT_EQ(menus.shown[0].messageId, u"t-follow");
+  EXPECT_EQ(menus.shown[0].command, 5);
+  EXPECT_EQ(menus.shown[0].anchor.x, -1);
+  DuiLib::tagSelectedContent content;
+  list->GetSelectedContent(content);
+  EXPECT_FALSE(content.sText.IsEmpty());
+  EXPECT_TRUE(first->HasContentSelection());
+
+  // Without one, the list's selection is cleared; no link is under the pointer, so the mode
+  // is the notification's.
+  list->ClearContentSelection();
+  pm.SendNotify(second->GetBodyEdit(), u"menu", 7);
+  ASSERT_EQ(menus.shown.size(), 2u);
+  EXPECT_EQ(menus.shown[1].command, 7);
+  DuiLib::tagSelectedContent after;
+  list->GetSelectedContent(after);
+  EXPECT_TRUE(after.sText.IsEmpty());
+
+  // A row whose menus are off opens none.
+  second->SetMenusEnabled(false);
+  pm.SendNotify(second->GetBodyEdit(), u"menu", 5);
+  EXPECT_EQ(menus.shown.size(), 2u);
 }
 
 }  // namespace

@@ -41,8 +41,12 @@ PARAFORMAT2 BulletParaFormat(bool bullet) {
   PARAFORMAT2 para{};
   para.cbSize = sizeof(para);
   para.dwMask = bullet ? kBodyBulletMask : kBodyResetParaMask;
-  (void)kBodyBulletOffset;
-  (void)kBodyBulletStyle;
+  para.wNumbering = bullet ? PFN_BULLET : 0;
+  para.wNumberingStyle = kBodyBulletStyle;
+  if (bullet) {
+    para.dxOffset = kBodyBulletOffset;
+    para.wNumberingTab = kBodyBulletOffset;
+  }
   return para;
 }
 
@@ -85,8 +89,8 @@ HBITMAP EmojiBitmapOnColour(DuiLib::CRichEditUI* edit, Skarn::CTKImage& image, i
   HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
   HDC target = CreateCompatibleDC(windowDc);
   HDC source = CreateCompatibleDC(windowDc);
-  // The picture's own bitmap; it stays the picture's.
-  HBITMAP picture = image.GetHBitmap();
+  // The picture composed on the bubble's colour; the copy is ours to delete.
+  HBITMAP picture = image.GetBitmap(bubbleColour);
   if (bitmap && target && source) {
     HGDIOBJ oldTarget = SelectObject(target, bitmap);
     HBRUSH brush = CreateSolidBrush(ArgbToColorref(bubbleColour));
@@ -107,6 +111,7 @@ HBITMAP EmojiBitmapOnColour(DuiLib::CRichEditUI* edit, Skarn::CTKImage& image, i
     }
     SelectObject(target, oldTarget);
   }
+  if (picture) DeleteObject(picture);
   if (source) DeleteDC(source);
   if (target) DeleteDC(target);
   ReleaseDC(window, windowDc);

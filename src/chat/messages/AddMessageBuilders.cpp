@@ -126,6 +126,8 @@ CMessageItemBase* CAddMessageHandler::BuildTextItem(const ChatMessageInfo& recor
   item->SetCarriedValue(static_cast<int>(record.itemOption));
   ChatMessageInfo state = record;
   item->ApplyMessageState(&state);
+  // The row knows its message from here: its pin state and bubble follow the chat's pin.
+  if (m_showPinState) item->UpdatePinArea();
 
   std::vector<Vrel::CStringW> ids;
   std::vector<MentionRangeInfo> ranges;
