@@ -20,12 +20,11 @@ Skarn::CSafeDrawMenu* NewChatDrawMenu(HWND owner, Skarn::IDrawMenuSink* sink, bo
   auto* menu = new Skarn::CSafeDrawMenu();
   Skarn::tagPicResData check;
   if (withCheck) check.strImageName = chat_res::kImageMenuItemChecked;
-  menu->InitDrawMenu(owner, sink,
-                     ChatMenuPicture(controls_res::kImageMenuBkDefault, {14, 14, 14, 14}),
-                     Skarn::tagPicResData(),
-                     ChatMenuPicture(controls_res::kImageMenuItemSelected, {0, 4, 0, 4}),
-                     ChatMenuPicture(controls_res::kImageMenuSeparatorBkDefault, {0, 0, 0, 0}),
-                     check, 9, 13, 9, 13, TRUE);
+  menu->InitDrawMenu(
+      owner, sink, ChatMenuPicture(controls_res::kImageMenuBkDefault, {14, 14, 14, 14}),
+      Skarn::tagPicResData(), ChatMenuPicture(controls_res::kImageMenuItemSelected, {0, 4, 0, 4}),
+      ChatMenuPicture(controls_res::kImageMenuSeparatorBkDefault, {0, 0, 0, 0}), check, 9, 13, 9,
+      13, TRUE);
   menu->SetMenuTextColor(0x000000, 0xFFFFFF);
   return menu;
 }
