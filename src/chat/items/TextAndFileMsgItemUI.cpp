@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/MsgContainerElementBase.h"
 #include "chat/messages/AddAttachmentHandler.h"
 #include "duilib/HorizontalLayoutUI.h"
@@ -71,6 +72,11 @@ void CTextAndFileMsgItemUI::DoInit() {
 
 void CTextAndFileMsgItemUI::SetMessageRecord(const ChatMessageInfo& record) {
   CTextMsgItemUI::SetMessageRecord(record);
+  // Attachments sent without words show no empty bubble above them.
+  if (CTextLinkUIRichEdit* edit = GetBodyEdit()) {
+    Vrel::CStringW shown(edit->GetText().GetData());
+    edit->SetVisible(!shown.Trim().IsEmpty());
+  }
   PassIdsToAttachments();
   ApplyAttachments();
 }
