@@ -235,6 +235,14 @@ bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT&
   RECT src = {0, 0, image->nX, image->nY};
   const RECT& s = info.rcSource;
   if (s.right > s.left && s.bottom > s.top) src = s;
+  const RECT& c = info.rcCorner;
+  if (c.left || c.top || c.right || c.bottom || info.bHole) {
+    // Corners keep their size and only the edges and the middle stretch, so a rounded
+    // picture stays rounded at any size.
+    DrawImage(hDC, image->hBitmap, dest, dest, src, c, RECT{}, image->bAlpha, info.uFade,
+              info.bHole, false, false, nullptr, nullptr, false, false, nullptr);
+    return true;
+  }
   HDC mem = CreateCompatibleDC(hDC);
   if (!mem) return false;
   HGDIOBJ old = SelectObject(mem, image->hBitmap);

@@ -65,9 +65,9 @@ constexpr const WCHAR* kImageBadge = u"nav_chat_badge.svg";
 constexpr const WCHAR* kImageCallInCall = u"SIPCALL_INCALL.SVG";
 constexpr const WCHAR* kImageCallOnHold = u"SIPCALL_ONHOLD.SVG";
 constexpr const WCHAR* kBadgeWideDrawing =
-    u"res='nav_chat_badge.svg?gray' restype='TKIMGRES' corner='8,8,8,8'";
+    u"res='nav_chat_badge.svg?gray' restype='TKIMGRES' corner='7,7,7,7'";
 constexpr const WCHAR* kBadgeNarrowDrawing =
-    u"res='nav_chat_badge.svg' restype='TKIMGRES' corner='8,8,8,8'";
+    u"res='nav_chat_badge.svg' restype='TKIMGRES' corner='7,7,7,7'";
 constexpr const WCHAR* kCallInCallDrawing =
     u"res='SIPCALL_INCALL.SVG' restype='TKIMGRES' inset='0,0,%d,0' halign='center' "
     u"valign='center' ";

@@ -75,6 +75,9 @@ CMessageItemWithHeaderAndAvatar::~CMessageItemWithHeaderAndAvatar() {
   m_unreadLabelTimer.Stop();
   m_highlightTimer.Stop();
   m_pReactionManager.reset();
+  // A row that never initialised never placed its body: nobody else deletes it.
+  if (m_pBodyControl && !m_pBodyControl->GetParent()) delete m_pBodyControl;
+  m_pBodyControl = nullptr;
 }
 
 void CMessageItemWithHeaderAndAvatar::BuildFromLayout(UINT layoutId) {

@@ -187,7 +187,14 @@ TEST(RichEditParagraphs, TheBackgroundImageIsDrawnBehindTheText) {
   ASSERT_NE(image, items.end());
   ASSERT_NE(text, items.end());
   EXPECT_LT(image - items.begin(), text - items.begin());
-  EXPECT_EQ(image->rect.right - image->rect.left, 300);
+  // Drawn in its nine pieces, the picture covers the whole edit.
+  LONG left = image->rect.left, right = image->rect.right;
+  for (auto it = image; it != text; ++it) {
+    if (it->kind != pt::DisplayKind::Image) continue;
+    left = std::min(left, it->rect.left);
+    right = std::max(right, it->rect.right);
+  }
+  EXPECT_EQ(right - left, 300);
 }
 
 }  // namespace
