@@ -217,17 +217,28 @@ class CRichEditOle final : public IRichEditOle {
       return -1;
     return CountBefore(cp);
   }
+  // The objects' places come from one scan of the text, kept until the text changes: an
+  // owner walking the objects by index pays for one scan, not one per object.
   LONG PositionOf(LONG index) const {
-    const std::u16string& text = Text();
-    LONG seen = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-      if (text[i] == WCH_EMBEDDING && seen++ == index) return static_cast<LONG>(i);
-    return -1;
+    if (!m_bPositionsKept || m_nPositionsVersion != m_pOwner->m_nTextVersion) {
+      const std::u16string& text = Text();
+      m_aPositions.clear();
+      for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == WCH_EMBEDDING) m_aPositions.push_back(static_cast<LONG>(i));
+      m_nPositionsVersion = m_pOwner->m_nTextVersion;
+      m_bPositionsKept = true;
+    }
+    return index >= 0 && static_cast<size_t>(index) < m_aPositions.size()
+               ? m_aPositions[static_cast<size_t>(index)]
+               : -1;
   }
 
   CRichEditUI* m_pOwner;
   std::atomic<ULONG> m_refs{1};
   std::vector<TEmbeddedObject> m_objects;  // in text order
+  mutable std::vector<LONG> m_aPositions;
+  mutable unsigned m_nPositionsVersion = 0;
+  mutable bool m_bPositionsKept = false;
 
  public:
   TEmbeddedObject* At(size_t index) {

@@ -1004,6 +1004,8 @@ LRESULT CRichEditUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, boo
 // ---- sign-in fields: password, prompt, floating label, filters ----------------------------
 
 void CRichEditUI::WipeText() {
+  // Every change of the text wipes the old one first.
+  ++m_nTextVersion;
   std::u16string& text = const_cast<std::u16string&>(m_sText.Str());
   // Through a volatile pointer, so the stores are kept although the buffer dies right after.
   volatile char16_t* p = text.data();

@@ -281,6 +281,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   bool InsertEmbedding(long start, long end, TEmbeddedObject object);
   static std::u16string WithoutEmbeddings(std::u16string text);
   CRichEditOle* m_pOle = nullptr;  // made on first use
+  // Moves on with every change of the text, so what is worked out from it can be kept.
+  unsigned m_nTextVersion = 0;
 
   // ---- compose fields: pictures with ids, undo, positions, the edit commands, the hook ----
  public:

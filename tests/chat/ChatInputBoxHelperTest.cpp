@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "chat/ChatUIManager.h"
+#include "ChatInputBoxHelperTestApi.h"
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
@@ -23,25 +24,9 @@
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
-class CChatInputBoxHelperTestApi {
- public:
-  static bool TypingArmed(const CChatInputBoxHelper& h) { return h.m_typingTimer.IsRunning(); }
-  static bool FormatBarArmed(const CChatInputBoxHelper& h) {
-    return h.m_formatBarTimer.IsRunning();
-  }
-};
-
 namespace {
 
 using InputBoxApi = CChatInputBoxHelperTestApi;
-
-// The typing states the panel's control hears.
-struct TypingStateRecorder : DuiLib::INotifyUI {
-  void Notify(DuiLib::TNotifyUI& msg) override {
-    if (msg.sType == u"asyncop_userinputchanage") states.push_back(static_cast<int>(msg.wParam));
-  }
-  std::vector<int> states;
-};
 
 class ChatInputBoxHelperTest : public pt::test::MessagePanelFixture {
  protected:
@@ -78,7 +63,7 @@ class ChatInputBoxHelperTest : public pt::test::MessagePanelFixture {
   DuiLib::CRichEditUI* edit = nullptr;
   CChatInputBoxHelper* helper = nullptr;
   HWND hwnd = nullptr;
-  TypingStateRecorder recorder;
+  CInputBoxTypingRecorder recorder;
 };
 
 TEST_F(ChatInputBoxHelperTest, InitTurnsTheEditIntoAComposeBox) {

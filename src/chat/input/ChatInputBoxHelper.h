@@ -27,6 +27,8 @@ class CSafeDrawMenu;
 }  // namespace Skarn
 class CChatMsgController;
 class CChatMsgPanel;
+struct ChatMessageInfo;
+struct MessageSpanInfo;
 class ISessionHost;
 
 class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
@@ -126,6 +128,31 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI*) override {
     return CreateControl(pstrClass);
   }
+
+  // ---- handing the message to the sender ----
+  // Moves the handler's style ranges, then its mentions, that lie at or behind `position`
+  // back by `count` once a part of the text before them went out; a range cut by the
+  // position keeps its style, a mention cut by it goes.
+  void ShiftFontStyleRanges(int count, int position);
+  void ShiftMentionRanges(int count, int position);
+  // The emoji span records of the embedded objects with these ids that lie within `text`.
+  void CollectEmojiObjects(const std::vector<UINT>& objectIds, std::vector<MessageSpanInfo>& out,
+                           const Vrel::CStringW& text);
+  // Removes the mentions that do not lie wholly within `text`.
+  static void DropMentionsOutsideText(const Vrel::CStringW& text,
+                                      std::vector<MentionRangeInfo>& mentions);
+  // One range per attachment tile in the outgoing message's masks, and its message type.
+  void AddAttachmentsToMessage(ChatMessageInfo& record);
+  // The message type a lone attachment is sent as; 0 without an attachment list.
+  int GetAttachmentMessageType() const;
+  // The message went out: the typing notice ends.
+  void StopTypingNotice();
+  // A thread's comment box sends its attachments through the chat's page; each answers 0
+  // when the box sends nothing through it or no page is open.
+  int SendFileToHost(const Vrel::CStringW& path);
+  int SendImageToHost(const Vrel::CStringW& picture, int value, int flag);
+  int SendOtherToHost(const Vrel::CStringW& text);
+  int AfterSendToHost();
 
  protected:
   // The chat's page, null while none is open.

@@ -2,6 +2,7 @@
 
 #include "chat/input/InputItemBase.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatFileRecords.h"
 #include "host/IFileContentMgr.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"

@@ -117,6 +117,17 @@ class SessionHostDouble final : public ISessionHost {
     Add("SendFiles(" + pt::Utf16ToUtf8(filePath ? filePath : u"") + "," + std::to_string(value) +
         ")");
   }
+  int SendTextIfAllowed(const WCHAR* text, int value) override {
+    Add("SendTextIfAllowed(" + pt::Utf16ToUtf8(text ? text : u"") + "," + std::to_string(value) +
+        ")");
+    return sendResult;
+  }
+  void RestartInputTimer() override { Add("RestartInputTimer"); }
+  int AttachImageFilesEx(const WCHAR* filePath, int value, int mode, int flag) override {
+    Add("AttachImageFilesEx(" + pt::Utf16ToUtf8(filePath ? filePath : u"") + "," +
+        std::to_string(value) + "," + std::to_string(mode) + "," + std::to_string(flag) + ")");
+    return sendResult;
+  }
   void UpdateAtList(const WCHAR* text, IAtListWndSink*) override {
     Add("UpdateAtList(" + pt::Utf16ToUtf8(text ? text : u"") + ")");
   }
@@ -131,6 +142,8 @@ class SessionHostDouble final : public ISessionHost {
   ThreadUnreadTracker* tracker = nullptr;
   Vrel::CStringW sessionId;
   LONGLONG meetingStamp = 0;
+  // What the page's attachment sends answer.
+  int sendResult = 0;
 
  private:
   void Add(std::string call) { calls.push_back(std::move(call)); }
