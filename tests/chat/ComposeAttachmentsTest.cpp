@@ -21,6 +21,7 @@
 #include "support/platform/PictureFixtures.h"
 #include "testing/ImageFiles.h"
 #include "win32/Path.h"
+#include "win32/Utf.h"
 
 namespace {
 
@@ -29,13 +30,14 @@ constexpr size_t kPictureLimit = 8388608;
 struct ShownTip {
   std::u16string text;
   int kind;
-  UINT timeoutMs;  // 0: stays until closed
+  UINT timeoutMs;    // 0: stays until closed
+  bool closeButton;  // a timed tip shows it when the warning asks for it
   bool operator==(const ShownTip&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const ShownTip& tip) {
   return out << "{" << pt::Utf16ToUtf8(tip.text) << ", kind " << tip.kind << ", " << tip.timeoutMs
-             << " ms}";
+             << " ms" << (tip.closeButton ? ", close button}" : "}");
 }
 
 std::u16string TipRes(UINT id) { return module_res::Text(id).GetString(); }
@@ -103,7 +105,7 @@ class ComposeAttachmentsTest : public pt::test::MessagePanelFixture {
     for (CAutoCloseTooltipWithXWnd* tip : tips->GetShownTips()) {
       const Vrel::CTimerID& timer = tip->GetAutoCloseTimer();
       out.push_back({tip->GetTipText().GetString(), tip->GetTipType(),
-                     timer.IsRunning() ? timer.GetElapse() : 0});
+                     timer.IsRunning() ? timer.GetElapse() : 0, tip->IsCloseButtonVisible()});
     }
     tips->DestroyAll();
     return out;
@@ -126,7 +128,7 @@ TEST_F(ComposeAttachmentsTest, TheListShowsUpToTenTilesAndRefusesAnEleventh) {
 
   Add(WriteText("eleventh.txt", 3));
   EXPECT_EQ(list->GetCount(), 10);
-  EXPECT_EQ(TakeTips(), (std::vector<ShownTip>{{TipRes(12232), 1, 0}}));
+  EXPECT_EQ(TakeTips(), (std::vector<ShownTip>{{TipRes(12232), 1, 0, true}}));
 
   // The tile row scrolls to its end a moment after an addition.
   Advance(CChatInputBoxHelper::kAttachmentScrollDelayMs);
@@ -142,7 +144,7 @@ TEST_F(ComposeAttachmentsTest, APathTwiceInAnyCaseWarnsOnceUnlessTheTileHasAFile
   upper.MakeUpper();
   Add(upper);
   EXPECT_EQ(list->GetCount(), 1);
-  EXPECT_EQ(TakeTips(), (std::vector<ShownTip>{{TipRes(14344), 1, 5000}}));
+  EXPECT_EQ(TakeTips(), (std::vector<ShownTip>{{TipRes(14344), 1, 5000, false}}));
 
   // A file of a sent message is taken without the test, and without the local checks.
   Add(path, u"file-7");
@@ -179,6 +181,7 @@ TEST_F(ComposeAttachmentsTest, AFileBecomesATileOfTheKindItsExtensionSizeAndByte
     ASSERT_EQ(list->GetCount(), 1);
     EXPECT_EQ(Tiles()[0]->GetKind(), c.kind);
     EXPECT_EQ(dynamic_cast<CInputImageItem*>(Tiles()[0]) != nullptr, c.picture);
+    EXPECT_EQ(dynamic_cast<CInputFileItem*>(Tiles()[0]) != nullptr, !c.picture);
     EXPECT_TRUE(TakeTips().empty());
   }
   EXPECT_EQ(CChatInputBoxHelper::ClassifyAttachmentFile(Vrel::CStringW()), 0);
@@ -206,19 +209,23 @@ TEST_F(ComposeAttachmentsTest, ARefusedFileWarnsWithItsNameAndAddsNothing) {
     Vrel::CStringW path;
     std::vector<ShownTip> tips;
   } cases[] = {
-      {"empty", WriteText("empty.txt", 0), {{TipNamed(14380, u"empty.txt"), 1, 0}}},
-      {"missing", PathOf("missing.txt"), {{TipNamed(14377, u"missing.txt"), 1, 5000}}},
+      {"empty", WriteText("empty.txt", 0), {{TipNamed(14380, u"empty.txt"), 1, 0, true}}},
+      {"missing", PathOf("missing.txt"), {{TipNamed(14377, u"missing.txt"), 1, 5000, true}}},
       {"a blocked extension",
        WriteText("setup.EXE", 10),
-       {{TipNamed(14379, u"setup.EXE"), 2, 3000}}},
+       {{TipNamed(14379, u"setup.EXE"), 2, 3000, false}}},
       {"over the 1 MiB limit",
        WriteText("large.bin", 1048577),
-       {{TipTooLarge(u"large.bin", u"1"), 2, 5000}}},
-      {"a name of 37 units", PathOf(pt::Utf16ToUtf8(name37)), {{TipNamed(14377, name37), 1, 5000}}},
-      {"a name of 38 units", PathOf(pt::Utf16ToUtf8(name38)), {{TipNamed(14377, cut38), 1, 5000}}},
+       {{TipTooLarge(u"large.bin", u"1"), 2, 5000, true}}},
+      {"a name of 37 units",
+       PathOf(pt::Utf16ToUtf8(name37)),
+       {{TipNamed(14377, name37), 1, 5000, true}}},
+      {"a name of 38 units",
+       PathOf(pt::Utf16ToUtf8(name38)),
+       {{TipNamed(14377, cut38), 1, 5000, true}}},
       {"a pair across the cut",
        PathOf(pt::Utf16ToUtf8(acrossHead)),
-       {{TipNamed(14377, cutAcross), 1, 5000}}},
+       {{TipNamed(14377, cutAcross), 1, 5000, true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,8 +242,8 @@ TEST_F(ComposeAttachmentsTest, ARefusedFileWarnsWithItsNameAndAddsNothing) {
   Host().Script().SetBlockedExtensions({u".png"});
   Add(WritePng("chart.png", 200));
   EXPECT_EQ(list->GetCount(), 1);
-  EXPECT_EQ(TakeTips(), (std::vector<ShownTip>{{TipRes(12541), 2, 3000},
-                                               {TipNamed(14379, u"chart.png"), 2, 3000}}));
+  EXPECT_EQ(TakeTips(), (std::vector<ShownTip>{{TipRes(12541), 2, 3000, false},
+                                               {TipNamed(14379, u"chart.png"), 2, 3000, false}}));
 }
 
 TEST_F(ComposeAttachmentsTest, ADraftsTilesComeBackInOrderAndAClosedTileGoes) {
@@ -291,9 +298,9 @@ TEST_F(ComposeAttachmentsTest, TheCheckBeforeSendingTakesAwayFilesGoneOrChanged)
     std::filesystem::remove(Native(name));
   WriteText("grown.txt", 11);
   EXPECT_FALSE(helper->CheckAttachmentsBeforeSend());
-  EXPECT_EQ(TakeTips(), (std::vector<ShownTip>{{TipNamed(14377, u"gone.txt"), 2, 10000},
-                                               {TipNamed(14382, u"grown.txt"), 2, 10000},
-                                               {TipNamed(14377, u"same.txt"), 2, 10000}}))
+  EXPECT_EQ(TakeTips(), (std::vector<ShownTip>{{TipNamed(14377, u"gone.txt"), 2, 10000, true},
+                                               {TipNamed(14382, u"grown.txt"), 2, 10000, true},
+                                               {TipNamed(14377, u"same.txt"), 2, 10000, true}}))
       << "one tip per name, in name order";
   ASSERT_EQ(list->GetCount(), 2);
   EXPECT_EQ(Tiles()[0]->GetLocalPath(), kept);
