@@ -1026,6 +1026,9 @@ void SimScript::SetContentMode(int mode) { host_.Messenger().contentMode_ = mode
 void SimScript::SetFileMode(int mode) { host_.Messenger().fileMode_ = mode; }
 
 void SimScript::SetMaxFileSize(LONGLONG mib) { host_.Messenger().maxFileSize_ = mib; }
+void SimScript::SetBlockedExtensions(const std::vector<std::u16string>& extensions) {
+  host_.App().blockedExtensions_ = extensions;
+}
 void SimScript::SetCloudSources(const std::vector<int>& codes) {
   host_.Messenger().cloudSources_ = codes;
 }

@@ -509,6 +509,9 @@ class SimScript {
   // The messenger's file mode ("messenger.SetFileMode"; 2 holds back others' files).
   void SetFileMode(int mode);
   void SetMaxFileSize(LONGLONG mib);
+  // The extensions (each with its dot, compared without case) the app module refuses to let
+  // be sent from now on, in place of the data set's "app.blockedExtensions".
+  void SetBlockedExtensions(const std::vector<std::u16string>& extensions);
   // The provider codes of the outside storage services the messenger lists, in order
   // ("messenger.SetCloudSources 4 1"; none for an empty list).
   void SetCloudSources(const std::vector<int>& codes);

@@ -312,13 +312,14 @@ constexpr UINT kStringCancelFailedMessage = 2108;
 constexpr UINT kStringMessageNotSent = 2257;
 constexpr UINT kStringFileNotSent = 2258;
 constexpr UINT kStringReplyNotSent = 13392;
-// Why a text's files block its resend; %s: the file name (then the limit in MB for 14381).
-constexpr UINT kStringResendFileNotAllowed = 14376;
-constexpr UINT kStringResendFileEmpty = 14377;
-constexpr UINT kStringResendFileMissing = 14379;
-constexpr UINT kStringResendFileUnreadable = 14380;
-constexpr UINT kStringResendFileTooLarge = 14381;
-constexpr UINT kStringResendFilesOff = 14382;
+// Why a file can't be sent, for a text's resend and the compose box's attachments; %s: the
+// file name (then the limit in MB for 14381).
+constexpr UINT kStringFileUnopenable = 14376;
+constexpr UINT kStringFileGone = 14377;
+constexpr UINT kStringFileTypeRefused = 14379;
+constexpr UINT kStringFileEmpty = 14380;
+constexpr UINT kStringFileTooLarge = 14381;
+constexpr UINT kStringFileChanged = 14382;
 // Files this old are gone from the server.
 constexpr UINT kStringMessageTooOldToDelete = 12575;
 
@@ -542,5 +543,10 @@ constexpr UINT kStringInputImageAcc = 2348;
 constexpr const WCHAR* kImageInputImageMask = u"image_mask.svg";
 constexpr const WCHAR* kImageInputItemClose = u"input_item_close.svg";
 constexpr const WCHAR* kImageInputItemEdit = u"input_item_edit.svg";
+// The compose box's refusals of an attachment: the list is full, the file is attached
+// already, pictures of that type are not sent.
+constexpr UINT kStringAttachmentsFull = 12232;
+constexpr UINT kStringAlreadyAttached = 14344;
+constexpr UINT kStringPictureTypeRefused = 12541;
 
 }  // namespace chat_res

@@ -28,6 +28,16 @@ inline Vrel::CStringW TextHead(const Vrel::CStringW& text, int count) {
   return text.Left(count);
 }
 
+// The last `count` units of a text shown cut short, one fewer when the cut would leave the
+// low half of a surrogate pair at its start.
+inline Vrel::CStringW TextTail(const Vrel::CStringW& text, int count) {
+  if (count <= 0) return Vrel::CStringW();
+  if (count >= text.GetLength()) return text;
+  const WCHAR first = text[text.GetLength() - count];
+  if (first >= 0xDC00 && first <= 0xDFFF) --count;
+  return text.Right(count);
+}
+
 // A name or file name from outside, shown as written: it adds no tags or links.
 inline Vrel::CStringW MarkupEscaped(const Vrel::CStringW& text) {
   return Vrel::CStringW(DuiLib::CRenderEngine::EscapeHtmlText(text).GetData());

@@ -139,6 +139,11 @@ TEST_F(AppUtilityTest, EnvironmentAndFileTypesFollowTheDataSet) {
                                 "IsFileExtensionAllowed(.txt)"}),
       app.Calls().Lines());
 
+  // A test's own list takes the data set's place.
+  host_->Script().SetBlockedExtensions({u".png"});
+  EXPECT_EQ(0, app.IsFileExtensionAllowed(u".PNG"));
+  EXPECT_EQ(1, app.IsFileExtensionAllowed(u".exe"));
+
   sim::DataSet plain;
   std::string error;
   ASSERT_TRUE(plain.LoadText("{}", "plain", &error)) << error;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "module/ClientConfig.h"
+#include "module/ResourceText.h"
 #include "win32/Utf.h"
 
 const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WCHAR* fileName,
@@ -44,4 +45,12 @@ Vrel::CStringW LastPathComponent(const Vrel::CStringW& path) {
 Vrel::CStringW SafeFileLeaf(const Vrel::CStringW& name, const WCHAR* fallback) {
   const Vrel::CStringW leaf = LastPathComponent(name);
   return IsSafeConfigFolderName(leaf) ? leaf : Vrel::CStringW(fallback);
+}
+
+Vrel::CStringW ShortenedFileName(const Vrel::CStringW& name) {
+  constexpr int kShownWhole = 37;
+  constexpr int kHead = 30;
+  constexpr int kTail = 7;
+  if (name.GetLength() <= kShownWhole) return name;
+  return module_res::TextHead(name, kHead) + u"..." + module_res::TextTail(name, kTail);
 }

@@ -17,3 +17,7 @@ Vrel::CStringW LastPathComponent(const Vrel::CStringW& path);
 // or `fallback` when that is empty, a parent or current step, or holds what no plain file
 // name of that folder may hold (a drive colon, a control character, a device name...).
 Vrel::CStringW SafeFileLeaf(const Vrel::CStringW& name, const WCHAR* fallback);
+
+// A file name as a warning tip shows it: names longer than 37 units become their first 30,
+// "..." and their last 7, never splitting a surrogate pair at either cut.
+Vrel::CStringW ShortenedFileName(const Vrel::CStringW& name);

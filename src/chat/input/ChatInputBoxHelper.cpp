@@ -162,9 +162,11 @@ void CChatInputBoxHelper::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_typingTimer) {
     if (CChatMsgController* controller = GetMsgController())
       controller->OnAsyncOperation(kInputBoxTypingOp, kTypingPaused, 0);
+  } else if (timer == &m_attachmentScrollTimer) {
+    ScrollAttachmentsToEnd();
   }
-  // The slash-command popup, the formatting bar, the default character format and the
-  // attachment list's scrolling have nothing to update yet when their timers fire.
+  // The slash-command popup, the formatting bar and the default character format have
+  // nothing to update yet when their timers fire.
 }
 
 // ---- the mention lists ----
@@ -242,12 +244,14 @@ int CChatInputBoxHelper::GetAttachmentCount() {
   return m_pAttachmentList ? m_pAttachmentList->GetCount() : -1;
 }
 
-// Attachment tiles and pasted styles are taken in by the compose box's attachments and
-// formatting, which it does not have yet.
-void CChatInputBoxHelper::AddAttachment(const Vrel::CStringW&, bool) {}
+// A pasted or dropped file, which the handler marks as coming from a file (a picture flag).
+void CChatInputBoxHelper::AddAttachment(const Vrel::CStringW& path, bool fromFile) {
+  AddFileItem(path, m_sSessionId, Vrel::CStringW(), Vrel::CStringW(), 0, 0, 0, fromFile ? 1 : 0);
+}
+
+// Pasted styles are taken in by the compose box's formatting, which it does not have yet.
 void CChatInputBoxHelper::OnPastedStyles(FontStyleRangeMap) {}
 void CChatInputBoxHelper::OnFontStyleClicked(UINT) {}
-void CChatInputBoxHelper::OnRemoveInputItem(DuiLib::CControlUI*, const Vrel::CStringW&) {}
 
 // ---- emoji ----
 

@@ -129,6 +129,42 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
     return CreateControl(pstrClass);
   }
 
+  // ---- attachments ----
+  // What a new tile is told of its file; the picture flag only matters to picture tiles.
+  struct AttachmentFields {
+    Vrel::CStringW path;
+    Vrel::CStringW sessionId;
+    Vrel::CStringW messageId;
+    Vrel::CStringW fileId;
+    int kind = 0;
+    int fileIndex = 0;
+    int pictureFlag = 1;
+  };
+  static constexpr int kMaxAttachments = 10;
+  // A picture file larger than this is attached as a plain file.
+  static constexpr LONGLONG kMaxPictureBytes = 0x800000;
+  // The tile kind a path would get: 0 for an empty path, 5 for a file that does not open,
+  // is too large for a picture or has no picture extension.
+  static int ClassifyAttachmentFile(const Vrel::CStringW& path);
+  // Adds one tile unless the list is full, the path is attached already or the file fails
+  // its checks (each refusal is a warning tip). A given file id (a file of a sent message)
+  // skips the duplicate test and the local file's checks.
+  void AddFileItem(const Vrel::CStringW& path, const Vrel::CStringW& sessionId,
+                   const Vrel::CStringW& messageId, const Vrel::CStringW& fileId, int inlineFlag,
+                   int kind, int fileIndex, int pictureFlag);
+  bool IsAlreadyAttached(const Vrel::CStringW& path, DuiLib::CContainerUI* list);
+  bool CheckFileAttachable(const Vrel::CStringW& path);
+  bool CheckImageAttachable(const Vrel::CStringW& path);
+  bool AddFileInputItem(const AttachmentFields& fields);
+  bool AddImageInputItem(const AttachmentFields& fields);
+  // A draft's attachments back as tiles, from the ranges of its attachment masks.
+  void RestoreAttachments(const FontStyleMaskMap& styles);
+  // Checks every local file again just before sending: a file gone or changed loses its
+  // tile with one warning per name, and the answer is false (nothing may be sent).
+  bool CheckAttachmentsBeforeSend();
+  void ClearAttachments();
+  void ScrollAttachmentsToEnd();
+
   // ---- handing the message to the sender ----
   // Moves the handler's style ranges, then its mentions, that lie at or behind `position`
   // back by `count` once a part of the text before them went out; a range cut by the

@@ -5,6 +5,7 @@
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 
 #include "chat/ResourceIds.h"
+#include "chat/input/ChatFileNames.h"
 #include "chat/services/ChatMessageDeletion.h"
 #include "chat/services/ChatSessionService.h"
 #include "controls/TipXWndMgr.h"
@@ -18,24 +19,11 @@
 
 namespace {
 
-// A file name longer than this is cut to its head, "..." and its tail in the failure tip.
-constexpr int kFailureTipNameMax = 37;
-constexpr int kFailureTipNameHead = 30;
-constexpr int kFailureTipNameTail = 7;
 constexpr int kFailureTipTimeoutMs = 10000;
 constexpr int kFailureTipKind = 2;
 constexpr LONGLONG kFailureTipMaxFileSizeReason = 5;
 // The resend of a failed text hands the check dialog this origin.
 constexpr int kResendContentCheckOrigin = 1;
-
-// The last `count` units of a text, one fewer when the cut would leave the low half of a
-// surrogate pair at its start.
-Vrel::CStringW FailureTipNameTail(const Vrel::CStringW& text, int count) {
-  if (count >= text.GetLength()) return text;
-  const WCHAR first = text[text.GetLength() - count];
-  if (first >= 0xDC00 && first <= 0xDFFF) --count;
-  return text.Right(count);
-}
 
 }  // namespace
 
@@ -167,23 +155,20 @@ void CMessageItemWithHeaderAndAvatar::NotifySessionMessagesChanged() {
 void ShowSendFailureTip(const Vrel::CStringW& fileName, int reason) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (fileName.IsEmpty() || !messenger) return;
-  Vrel::CStringW name = fileName;
-  if (name.GetLength() > kFailureTipNameMax)
-    name = module_res::TextHead(name, kFailureTipNameHead) + u"..." +
-           FailureTipNameTail(name, kFailureTipNameTail);
+  const Vrel::CStringW name = ShortenedFileName(fileName);
   Vrel::CStringW text;
   switch (reason) {
-    case 1: text = module_res::Formatted(chat_res::kStringResendFileNotAllowed, name); break;
-    case 2: text = module_res::Formatted(chat_res::kStringResendFileEmpty, name); break;
-    case 3: text = module_res::Formatted(chat_res::kStringResendFileMissing, name); break;
-    case 4: text = module_res::Formatted(chat_res::kStringResendFileUnreadable, name); break;
+    case 1: text = module_res::Formatted(chat_res::kStringFileUnopenable, name); break;
+    case 2: text = module_res::Formatted(chat_res::kStringFileGone, name); break;
+    case 3: text = module_res::Formatted(chat_res::kStringFileTypeRefused, name); break;
+    case 4: text = module_res::Formatted(chat_res::kStringFileEmpty, name); break;
     case kFailureTipMaxFileSizeReason: {
       // The messenger's limit is in MiB already: it is the tip's megabytes.
       const LONGLONG limitMiB = messenger->GetMaxFileSize();
-      text = module_res::Formatted(chat_res::kStringResendFileTooLarge, name, limitMiB);
+      text = module_res::Formatted(chat_res::kStringFileTooLarge, name, limitMiB);
       break;
     }
-    case 6: text = module_res::Formatted(chat_res::kStringResendFilesOff, name); break;
+    case 6: text = module_res::Formatted(chat_res::kStringFileChanged, name); break;
     default: return;
   }
   const int scale = GetMainFrameScaleFactor();
