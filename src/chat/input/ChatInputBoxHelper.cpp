@@ -162,9 +162,13 @@ void CChatInputBoxHelper::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_typingTimer) {
     if (CChatMsgController* controller = GetMsgController())
       controller->OnAsyncOperation(kInputBoxTypingOp, kTypingPaused, 0);
+  } else if (timer == &m_formatBarTimer) {
+    UpdateFormatBarForSelection();
+  } else if (timer == &m_charFormatTimer) {
+    ResetDefaultCharFormat();
   }
-  // The slash-command popup, the formatting bar, the default character format and the
-  // attachment list's scrolling have nothing to update yet when their timers fire.
+  // The slash-command popup and the attachment list's scrolling have nothing to update yet
+  // when their timers fire.
 }
 
 // ---- the mention lists ----
@@ -242,11 +246,31 @@ int CChatInputBoxHelper::GetAttachmentCount() {
   return m_pAttachmentList ? m_pAttachmentList->GetCount() : -1;
 }
 
-// Attachment tiles and pasted styles are taken in by the compose box's attachments and
-// formatting, which it does not have yet.
+// Attachment tiles are taken in by the compose box's attachments, which it does not have yet.
 void CChatInputBoxHelper::AddAttachment(const Vrel::CStringW&, bool) {}
-void CChatInputBoxHelper::OnPastedStyles(FontStyleRangeMap) {}
-void CChatInputBoxHelper::OnFontStyleClicked(UINT) {}
+
+// Pasted formatted text: its styles, already at their new places, join the handler's.
+void CChatInputBoxHelper::OnPastedStyles(FontStyleRangeMap styles) {
+  if (!m_pInputHandler) return;
+  FontStyleRangeMap merged;
+  m_pInputHandler->GetStyleRanges(merged);
+  for (auto& [kind, ranges] : styles) {
+    std::vector<FontStyleRange>& into = merged[kind];
+    into.insert(into.end(), ranges.begin(), ranges.end());
+  }
+  m_pInputHandler->SetStyleRanges(merged);
+  ApplyFontStyles(merged, false);
+}
+
+void CChatInputBoxHelper::OnFontStyleClicked(UINT style) {
+  switch (style) {
+    case kFontStyleBitBold: ToggleBold(); break;
+    case kFontStyleBitItalic: ToggleItalic(); break;
+    case kFontStyleBitStrikethrough: ToggleStrikethrough(); break;
+    case kFontStyleBitBulletedList: ToggleBulletList(); break;
+    default: break;
+  }
+}
 void CChatInputBoxHelper::OnRemoveInputItem(DuiLib::CControlUI*, const Vrel::CStringW&) {}
 
 // ---- emoji ----

@@ -23,7 +23,7 @@ UINT CInputFileHelper::QueryMessageFile(CInputItemBase* item) {
   ns_kavo_messager::IMessengerMessageFile* file =
       message ? message->GetFile(item->GetFileIndex(), 0) : nullptr;
   if (!file) return 0;
-  ChatFileInfo description;
+  ns_kavo_messager::ChatFileInfo description;
   file->GetDescription(description);
   return description.fileValue;
 }
