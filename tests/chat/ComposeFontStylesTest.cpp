@@ -191,13 +191,23 @@ TEST_F(ComposeFontStylesTest, TheBarStandsAboveASelectionAfterTheDelayAndGoesWhe
   ClientToScreen(hwnd, &first);
   RECT rc = {};
   GetWindowRect(Bar()->GetHWND(), &rc);
-  EXPECT_GT(rc.left, first.x);
-  EXPECT_LT(rc.bottom, first.y);
+  EXPECT_EQ(rc.left, first.x + 2);
+  EXPECT_EQ(rc.bottom, first.y - 8);
   EXPECT_EQ(Heard(), std::vector<std::u16string>{u"beta selected"});
 
   edit->SetSel(13, 13);
   Pump();
   Advance(CChatInputBoxHelper::kFormatBarDelayMs);
+  EXPECT_FALSE(container->IsFontStyleWndVisible());
+
+  // A box that goes away takes its bar down with it: nothing is left to report to it.
+  edit->SetSel(0, 4);
+  Pump();
+  Advance(CChatInputBoxHelper::kFormatBarDelayMs);
+  ASSERT_TRUE(container->IsFontStyleWndVisible());
+  GetChatUIManager()->CloseSession(u"alex@sim.local");
+  Pump();
+  panel = nullptr;
   EXPECT_FALSE(container->IsFontStyleWndVisible());
 }
 
@@ -233,6 +243,23 @@ TEST_F(ComposeFontStylesTest, AClickOnBoldWhileOnTakesBoldAway) {
   // Bits the bar never reports change nothing.
   helper->OnFontStyleClicked(16);
   EXPECT_EQ(EffectsAt(9), 0u);
+}
+
+TEST_F(ComposeFontStylesTest, TheHandlerCutsAReportedRangeToTheText) {
+  edit->SetText(u"Ship it");
+  Pump();
+  ISessionEditInputHandler* handler = helper->GetInputHandler();
+  handler->ApplyStyleRange(kFontStyleBold, Range(-1, 3), 1);
+  handler->ApplyStyleRange(kFontStyleItalic, Range(2, 5), 0);
+  EXPECT_EQ(Styles(kFontStyleBold), Bounds{}) << "a negative start";
+  EXPECT_EQ(Styles(kFontStyleItalic), Bounds{}) << "taken away where there was none";
+  handler->ApplyStyleRange(kFontStyleBold, Range(5, 40), 1);
+  EXPECT_EQ(Styles(kFontStyleBold), (Bounds{{5, 6}}));
+  handler->ApplyStyleRange(kFontStyleBold, Range(0, 2), 1);
+  EXPECT_EQ(Styles(kFontStyleBold), (Bounds{{5, 6}, {0, 2}}));
+  // A marker past the text stands where the next character will be typed.
+  handler->ApplyStyleRange(kFontStyleItalic, Range(7, 7), 1);
+  EXPECT_EQ(Styles(kFontStyleItalic), (Bounds{{7, 7}}));
 }
 
 TEST_F(ComposeFontStylesTest, AStyleMapIsDrawnKindByKindAndOnlyTheKnownKinds) {

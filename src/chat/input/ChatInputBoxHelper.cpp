@@ -50,6 +50,7 @@ CChatInputBoxHelper::~CChatInputBoxHelper() {
     g_pInputBoxMenu = nullptr;
   }
   if (m_pPaintManager) m_pPaintManager->RemovePreMessageFilter(this);
+  HideOwnFormatBar();
   for (Vrel::CTimerID* timer : {&m_slashTimer, &m_formatBarTimer, &m_readOnlyTimer, &m_typingTimer,
                                 &m_charFormatTimer, &m_attachmentScrollTimer})
     timer->Kill();

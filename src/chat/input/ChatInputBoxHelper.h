@@ -156,6 +156,8 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   FontStyleRange BulletListRange();
   void ApplyFontKindRanges(int32_t kind, const std::vector<FontStyleRange>& ranges);
   void ShowStyleStatesOnBar() const;
+  // Hides the bar while it reports to this box.
+  void HideOwnFormatBar();
 
  public:
  protected:

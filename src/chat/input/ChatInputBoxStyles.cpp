@@ -140,6 +140,13 @@ void CChatInputBoxHelper::ShowStyleStatesOnBar() const {
                                     state.bulletedList);
 }
 
+void CChatInputBoxHelper::HideOwnFormatBar() {
+  CYLWndContainer* container = Container();
+  CFontStyleWnd* bar = container ? container->GetFontStyleWnd() : nullptr;
+  if (bar && bar->GetSink() == this && container->IsFontStyleWndVisible())
+    container->HideFontStyleWnd();
+}
+
 void CChatInputBoxHelper::UpdateFormatBarForSelection() {
   DuiLib::CPaintManagerUI* manager = m_pEdit ? m_pEdit->GetManager() : nullptr;
   CYLWndContainer* container = Container();
