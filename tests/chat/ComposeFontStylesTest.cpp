@@ -211,6 +211,27 @@ TEST_F(ComposeFontStylesTest, TheBarStandsAboveASelectionAfterTheDelayAndGoesWhe
   EXPECT_FALSE(container->IsFontStyleWndVisible());
 }
 
+TEST_F(ComposeFontStylesTest, ASelectionScrolledOutAboveHasTheBarOverTheBoxsTopEdge) {
+  std::u16string text;
+  for (int line = 0; line < 30; ++line) text += u"line\r";
+  edit->SetText(text.c_str());
+  Pump();
+  edit->SetVScrollPos(edit->GetVScrollRange().cx);
+  ASSERT_GT(edit->GetVScrollPos(), 0);
+  const long end = static_cast<long>(text.size()) - 1;
+  edit->SetSel(0, end);
+  edit->SetVScrollPos(edit->GetVScrollRange().cx);
+  ASSERT_LT(edit->PosFromChar(0).y, edit->GetPos().top);
+  helper->UpdateFormatBarForSelection();
+  ASSERT_TRUE(container->IsFontStyleWndVisible());
+  POINT top{edit->PosFromChar(0).x, edit->GetPos().top};
+  ClientToScreen(hwnd, &top);
+  RECT rc = {};
+  GetWindowRect(Bar()->GetHWND(), &rc);
+  EXPECT_EQ(rc.left, top.x + 2);
+  EXPECT_EQ(rc.bottom, top.y - 8);
+}
+
 TEST_F(ComposeFontStylesTest, AStruckThroughSelectionIsAnnouncedAsSuch) {
   Type(u"Ship the beta");
   edit->SetSel(9, 13);
