@@ -45,7 +45,7 @@ UINT PointerMessageOf(int type) {
 
 bool CRichEditUI::TCharFormat::operator==(const TCharFormat& rhs) const {
   return mask == rhs.mask && effects == rhs.effects && color == rhs.color && back == rhs.back &&
-         underlineType == rhs.underlineType;
+         underlineType == rhs.underlineType && height == rhs.height;
 }
 
 void CRichEditUI::TCharFormat::Apply(const CHARFORMAT2W& cf) {
@@ -56,6 +56,7 @@ void CRichEditUI::TCharFormat::Apply(const CHARFORMAT2W& cf) {
   if (m & CFM_COLOR) color = cf.crTextColor;
   if (m & CFM_BACKCOLOR) back = cf.crBackColor;
   if (m & CFM_UNDERLINETYPE) underlineType = cf.bUnderlineType;
+  if (m & CFM_SIZE) height = cf.yHeight;
 }
 
 CRichEditUI::TCharFormat CRichEditUI::TCharFormat::Overlaid(const TCharFormat& over) const {
@@ -65,6 +66,7 @@ CRichEditUI::TCharFormat CRichEditUI::TCharFormat::Overlaid(const TCharFormat& o
   if (over.mask & CFM_COLOR) r.color = over.color;
   if (over.mask & CFM_BACKCOLOR) r.back = over.back;
   if (over.mask & CFM_UNDERLINETYPE) r.underlineType = over.underlineType;
+  if (over.mask & CFM_SIZE) r.height = over.height;
   return r;
 }
 
@@ -389,7 +391,7 @@ CRichEditUI::TCharFormat CRichEditUI::InsertionFormat() const {
 namespace {
 
 void FillRecord(CHARFORMAT2W& cf, DWORD mask, DWORD effects, COLORREF color, COLORREF back,
-                BYTE underlineType) {
+                BYTE underlineType, LONG height) {
   UINT size = cf.cbSize;
   cf = CHARFORMAT2W{};
   cf.cbSize = size ? size : sizeof(CHARFORMAT2W);
@@ -398,6 +400,7 @@ void FillRecord(CHARFORMAT2W& cf, DWORD mask, DWORD effects, COLORREF color, COL
   cf.crTextColor = color;
   cf.crBackColor = back;
   cf.bUnderlineType = underlineType;
+  cf.yHeight = height;
 }
 
 }  // namespace
@@ -410,7 +413,7 @@ bool CRichEditUI::SetDefaultCharFormat(CHARFORMAT2W& cf) {
 
 DWORD CRichEditUI::GetDefaultCharFormat(CHARFORMAT2W& cf) const {
   FillRecord(cf, kSupportedMask, m_cfDefault.effects, m_cfDefault.color, m_cfDefault.back,
-             m_cfDefault.underlineType);
+             m_cfDefault.underlineType, m_cfDefault.height);
   return cf.dwMask;
 }
 
@@ -442,7 +445,7 @@ DWORD CRichEditUI::GetSelectionCharFormat(CHARFORMAT2W& cf) const {
   GetSel(s, e);
   if (s == e) {
     TCharFormat f = m_cfDefault.Overlaid(InsertionFormat());
-    FillRecord(cf, kSupportedMask, f.effects, f.color, f.back, f.underlineType);
+    FillRecord(cf, kSupportedMask, f.effects, f.color, f.back, f.underlineType, f.height);
     return cf.dwMask;
   }
   TCharFormat first = EffectiveFormatAt(s);
@@ -453,8 +456,9 @@ DWORD CRichEditUI::GetSelectionCharFormat(CHARFORMAT2W& cf) const {
     if (f.color != first.color) same &= ~static_cast<DWORD>(CFM_COLOR);
     if (f.back != first.back) same &= ~static_cast<DWORD>(CFM_BACKCOLOR);
     if (f.underlineType != first.underlineType) same &= ~static_cast<DWORD>(CFM_UNDERLINETYPE);
+    if (f.height != first.height) same &= ~static_cast<DWORD>(CFM_SIZE);
   }
-  FillRecord(cf, same, first.effects, first.color, first.back, first.underlineType);
+  FillRecord(cf, same, first.effects, first.color, first.back, first.underlineType, first.height);
   return cf.dwMask;
 }
 

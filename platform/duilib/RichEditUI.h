@@ -113,7 +113,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
  protected:
   // Fields a character may set for itself, in the mask's terms.
   static constexpr DWORD kSupportedMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT |
-                                          CFM_LINK | CFM_UNDERLINETYPE | CFM_BACKCOLOR | CFM_COLOR;
+                                          CFM_LINK | CFM_UNDERLINETYPE | CFM_BACKCOLOR | CFM_COLOR |
+                                          CFM_SIZE;
   // A paragraph's own format; the break that ends a paragraph carries it (the last
   // paragraph's is the field's own), so editing inside a paragraph keeps it.
   struct TParaFormat {
@@ -131,6 +132,7 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     COLORREF color = 0;
     COLORREF back = 0;
     BYTE underlineType = 0;
+    LONG height = 0;   // twips; 0 until a format sets it: the control's font draws the text
     TParaFormat para;  // meaningful on a paragraph's break only; not part of equality
     bool operator==(const TCharFormat& rhs) const;
     // Sets the fields cf's mask names.

@@ -527,6 +527,11 @@ constexpr const WCHAR* kImageStrikethroughSelect = u"strikethrough_select.svg";
 constexpr const WCHAR* kImageStrikethroughNormal = u"strikethrough_normal.svg";
 constexpr const WCHAR* kImageBulletedListSelect = u"bulletedlist_select.svg";
 constexpr const WCHAR* kImageBulletedListNormal = u"bulletedlist_normal.svg";
+// What a screen reader hears of a selection the bar stands over: the word after its text,
+// and the words around a struck-through one.
+constexpr UINT kStringSelectedAcc = 2211;
+constexpr const WCHAR* kTextBeginStrikethrough = u"Begin strikethrough ";
+constexpr const WCHAR* kTextEndStrikethrough = u" end strikethrough";
 // The picture preview above an attachment tile.
 constexpr UINT kLayoutImagePreviewWnd = 828;
 // The attachment tiles: a file's and a picture's layouts, the edit and close buttons' tool

@@ -16,7 +16,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
 #include "emoji/EmojiHelper.h"
-#include "MessagePanelFixture.h"
+#include "ComposeBoxFixture.h"
 #include "sim/SimHost.h"
 #include "support/module/SessionHostDouble.h"
 #include "support/platform/SolidBitmap.h"
@@ -28,18 +28,11 @@ namespace {
 
 using InputBoxApi = CChatInputBoxHelperTestApi;
 
-class ChatInputBoxHelperTest : public pt::test::MessagePanelFixture {
+class ChatInputBoxHelperTest : public pt::test::ComposeBoxFixture {
  protected:
   void SetUp() override {
-    MessagePanelFixture::SetUp();
+    ComposeBoxFixture::SetUp();
     if (HasFatalFailure()) return;
-    panel = Open(u"alex@sim.local");
-    ASSERT_NE(panel, nullptr);
-    edit = panel->GetInput();
-    ASSERT_NE(edit, nullptr);
-    helper = &panel->GetInputBoxHelper();
-    ASSERT_TRUE(helper->IsAttached());
-    hwnd = panel->GetManager()->GetPaintWindow();
     panel->GetManager()->AddNotifier(&recorder);
     edit->SetFocus();
   }
@@ -47,7 +40,7 @@ class ChatInputBoxHelperTest : public pt::test::MessagePanelFixture {
     if (panel) panel->GetManager()->RemoveNotifier(&recorder);
     pt::testing::SetKeyState(VK_LCONTROL, false);
     pt::testing::SetKeyState(VK_RCONTROL, false);
-    MessagePanelFixture::TearDown();
+    ComposeBoxFixture::TearDown();
   }
   void Type(const std::u16string& text) {
     pt::testing::TypeText(hwnd, text);
@@ -59,10 +52,6 @@ class ChatInputBoxHelperTest : public pt::test::MessagePanelFixture {
   }
   IEmojiItem* AnyEmoji() { return GetChatUIManager()->GetEmojiHelper()->GetEmojiItem(0, 0); }
 
-  CChatMsgPanel* panel = nullptr;
-  DuiLib::CRichEditUI* edit = nullptr;
-  CChatInputBoxHelper* helper = nullptr;
-  HWND hwnd = nullptr;
   CInputBoxTypingRecorder recorder;
 };
 

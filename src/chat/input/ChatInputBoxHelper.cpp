@@ -50,6 +50,7 @@ CChatInputBoxHelper::~CChatInputBoxHelper() {
     g_pInputBoxMenu = nullptr;
   }
   if (m_pPaintManager) m_pPaintManager->RemovePreMessageFilter(this);
+  HideOwnFormatBar();
   for (Vrel::CTimerID* timer : {&m_slashTimer, &m_formatBarTimer, &m_readOnlyTimer, &m_typingTimer,
                                 &m_charFormatTimer, &m_attachmentScrollTimer})
     timer->Kill();
@@ -162,11 +163,14 @@ void CChatInputBoxHelper::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_typingTimer) {
     if (CChatMsgController* controller = GetMsgController())
       controller->OnAsyncOperation(kInputBoxTypingOp, kTypingPaused, 0);
+  } else if (timer == &m_formatBarTimer) {
+    UpdateFormatBarForSelection();
+  } else if (timer == &m_charFormatTimer) {
+    ResetDefaultCharFormat();
   } else if (timer == &m_attachmentScrollTimer) {
     ScrollAttachmentsToEnd();
   }
-  // The slash-command popup, the formatting bar and the default character format have
-  // nothing to update yet when their timers fire.
+  // The slash-command popup has nothing to update yet when its timer fires.
 }
 
 // ---- the mention lists ----
@@ -249,9 +253,28 @@ void CChatInputBoxHelper::AddAttachment(const Vrel::CStringW& path, bool fromFil
   AddFileItem(path, m_sSessionId, Vrel::CStringW(), Vrel::CStringW(), 0, 0, 0, fromFile ? 1 : 0);
 }
 
-// Pasted styles are taken in by the compose box's formatting, which it does not have yet.
-void CChatInputBoxHelper::OnPastedStyles(FontStyleRangeMap) {}
-void CChatInputBoxHelper::OnFontStyleClicked(UINT) {}
+// Pasted formatted text: its styles, already at their new places, join the handler's.
+void CChatInputBoxHelper::OnPastedStyles(FontStyleRangeMap styles) {
+  if (!m_pInputHandler) return;
+  FontStyleRangeMap merged;
+  m_pInputHandler->GetStyleRanges(merged);
+  for (auto& [kind, ranges] : styles) {
+    std::vector<FontStyleRange>& into = merged[kind];
+    into.insert(into.end(), ranges.begin(), ranges.end());
+  }
+  m_pInputHandler->SetStyleRanges(merged);
+  ApplyFontStyles(merged, false);
+}
+
+void CChatInputBoxHelper::OnFontStyleClicked(UINT style) {
+  switch (style) {
+    case kFontStyleBitBold: ToggleBold(); break;
+    case kFontStyleBitItalic: ToggleItalic(); break;
+    case kFontStyleBitStrikethrough: ToggleStrikethrough(); break;
+    case kFontStyleBitBulletedList: ToggleBulletList(); break;
+    default: break;
+  }
+}
 
 // ---- emoji ----
 

@@ -129,6 +129,40 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
     return CreateControl(pstrClass);
   }
 
+  // ---- font styles ----
+  // The selection's styles as the formatting bar shows them.
+  struct SelectionStyleState {
+    BOOL bold = FALSE;
+    BOOL italic = FALSE;
+    BOOL strikethrough = FALSE;
+    BOOL bulletedList = FALSE;
+  };
+  // Each switches its style over the selection (at the caret: for the text typed next),
+  // reports the range to the input handler and updates the bar's buttons.
+  void ToggleBold();
+  void ToggleItalic();
+  void ToggleStrikethrough();
+  void ToggleBulletList();
+  SelectionStyleState GetSelectionStyleState() const;
+  // Shows the bar above a selection that holds text, or hides it.
+  void UpdateFormatBarForSelection();
+  // Draws the styles into the rich edit; store hands the map to the input handler as well.
+  void ApplyFontStyles(const FontStyleRangeMap& styles, bool store);
+  // Plain text in the box's own font, without a list, from the next message on.
+  void PostResetCharFormat();
+  void ResetDefaultCharFormat();
+
+ private:
+  void ToggleCharStyle(DWORD effect, int32_t kind);
+  // The range of whole lines the selection touches, as the bulleted list covers them.
+  FontStyleRange BulletListRange();
+  void ApplyFontKindRanges(int32_t kind, const std::vector<FontStyleRange>& ranges);
+  void ShowStyleStatesOnBar() const;
+  // Hides the bar while it reports to this box.
+  void HideOwnFormatBar();
+
+ public:
+
   // ---- attachments ----
   // What a new tile is told of its file; the picture flag only matters to picture tiles.
   struct AttachmentFields {

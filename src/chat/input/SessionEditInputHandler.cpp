@@ -502,10 +502,21 @@ void CSessionEditInputHandler::ReplaceWordAtCaret(const Vrel::CStringW& word) { 
 
 void CSessionEditInputHandler::IgnoreWordAtCaret() {}
 
+// A range of characters is cut to the text; a marker (start = end) may stand where nothing
+// is typed yet. Taking a style away from a kind that has none leaves the map as it is.
 void CSessionEditInputHandler::ApplyStyleRange(int kind, StyleRange range, int mode) {
-  (void)kind;
-  (void)range;
-  (void)mode;
+  if (!m_pEdit) return;
+  const int32_t length = static_cast<int32_t>(m_pEdit->GetTextLength());
+  if (range.rangeStart != range.rangeEnd) {
+    if (range.rangeStart < 0) return;
+    if (range.rangeEnd >= length) range.rangeEnd = length - 1;
+  }
+  auto it = m_mapStyleRanges.find(kind);
+  if (it == m_mapStyleRanges.end()) {
+    if (mode) m_mapStyleRanges[kind].push_back(range);
+    return;
+  }
+  UpdateStyleRanges(it->second, mode, range);
 }
 
 void CSessionEditInputHandler::SyncStyleRanges() {}

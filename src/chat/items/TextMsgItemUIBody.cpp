@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "chat/ChatUIManager.h"
+#include "chat/input/BulletListFormat.h"
 #include "chat/input/RichTextMarking.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextLinkUIRichEdit.h"
@@ -30,25 +31,7 @@ constexpr int kBodyInlineEmojiSize = 20;
 constexpr int kBodyInlineEmojiExtraHeight = 3;
 constexpr WCHAR kBodyMissingEmoji[] = u"\u2BF0";
 constexpr int kBodyHighContrastLinkColour = 8;
-constexpr LONG kBodyBulletOffset = 160;  // twips
-constexpr WORD kBodyBulletStyle = 0x200;
-constexpr DWORD kBodyBulletMask = 0x6024;
 constexpr DWORD kBodyResetCharMask = 0x80000F;
-constexpr DWORD kBodyResetParaMask = 0x2020;
-
-// A bulleted paragraph (offset and tab 160 twips), or the reset of bullets.
-PARAFORMAT2 BulletParaFormat(bool bullet) {
-  PARAFORMAT2 para{};
-  para.cbSize = sizeof(para);
-  para.dwMask = bullet ? kBodyBulletMask : kBodyResetParaMask;
-  para.wNumbering = bullet ? PFN_BULLET : 0;
-  para.wNumberingStyle = kBodyBulletStyle;
-  if (bullet) {
-    para.dxOffset = kBodyBulletOffset;
-    para.wNumberingTab = kBodyBulletOffset;
-  }
-  return para;
-}
 
 COLORREF ArgbToColorref(DWORD argb) {
   return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
@@ -300,7 +283,7 @@ void CTextMsgItemUI::ApplyStyleRanges(FontStyleRangeMap map) {
     for (const FontStyleRange& range : found->second) {
       m_pEdit->SetSel(static_cast<long>(range.rangeStart), static_cast<long>(range.rangeEnd));
       if (kind == kFontStyleBulletList) {
-        PARAFORMAT2 para = BulletParaFormat(true);
+        PARAFORMAT2 para = BulletListParaFormat(true);
         m_pEdit->SetParaFormat(para);
       } else {
         CHARFORMAT2W format{};
@@ -326,7 +309,7 @@ void CTextMsgItemUI::ResetBodyFormatting() {
   format.dwMask = kBodyResetCharMask;
   format.bUnderlineType = CFU_UNDERLINENONE;
   m_pEdit->SetSelectionCharFormat(format);
-  PARAFORMAT2 para = BulletParaFormat(false);
+  PARAFORMAT2 para = BulletListParaFormat(false);
   m_pEdit->SetParaFormat(para);
   m_pEdit->SetSelNone();
 }

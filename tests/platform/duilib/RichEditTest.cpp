@@ -195,6 +195,31 @@ TEST(RichEdit, ABackgroundOnlyFormatTouchesNothingElse) {
   EXPECT_EQ(b.edit->GetText(), u"abcxd");
 }
 
+// A height set over the whole text reads back from every part of it and from the caret;
+// a selection of two heights leaves the size out of the mask.
+TEST(RichEdit, ACharacterHeightIsKeptLikeTheOtherFields) {
+  BareEdit b;
+  b.edit->SetText(u"abcd");
+  CHARFORMAT2W size = Format(CFM_SIZE, 0);
+  size.yHeight = 210;
+  b.edit->SetSelAll();
+  b.edit->SetSelectionCharFormat(size);
+  CHARFORMAT2W cf = {};
+  EXPECT_TRUE(b.edit->GetSelectionCharFormat(cf) & CFM_SIZE);
+  EXPECT_EQ(cf.yHeight, 210);
+  b.edit->SetSel(4, 4);
+  b.edit->GetSelectionCharFormat(cf);
+  EXPECT_EQ(cf.yHeight, 210);
+
+  size.yHeight = 300;
+  b.edit->SetSel(0, 1);
+  b.edit->SetSelectionCharFormat(size);
+  b.edit->SetSel(0, 2);
+  EXPECT_FALSE(b.edit->GetSelectionCharFormat(cf) & CFM_SIZE);
+  EXPECT_EQ(b.FormatAt(1, cf) & CFM_SIZE, static_cast<DWORD>(CFM_SIZE));
+  EXPECT_EQ(cf.yHeight, 210);
+}
+
 TEST(RichEdit, SelectionPositionsAreCutToTheText) {
   BareEdit b;
   b.edit->SetText(u"hello");
