@@ -367,25 +367,31 @@ void PrintChatPage(const std::string& asked, const std::string& session) {
   if (shownPage && !session.empty()) PrintMessageRows(hwnd, shownPage, session);
 }
 
-bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots) {
+// The shown message panel of the session, with its report face; null when it is not shown.
+DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
+                                        IMessagePanelFacts** facts) {
   HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
   auto* pages =
       hwnd ? dynamic_cast<DuiLib::CContainerUI*>(FindNamed(hwnd, u"containerui_chat_panel_msg"))
            : nullptr;
-  DuiLib::CControlUI* panel = nullptr;
-  const IMessagePanelFacts* facts = nullptr;
-  for (int i = 0; pages && i < pages->GetCount() && !facts; ++i) {
+  for (int i = 0; pages && i < pages->GetCount(); ++i) {
     DuiLib::CControlUI* item = pages->GetItemAt(i);
     auto* found = item && item->IsVisible()
                       ? static_cast<IMessagePanelFacts*>(item->GetInterface(kMessagePanelFacts))
                       : nullptr;
     if (found && found->GetPanelSessionId() == sessionId) {
-      panel = item;
-      facts = found;
+      *facts = found;
+      return static_cast<DuiLib::CContainerUI*>(item);
     }
   }
-  if (!facts) return false;
-  auto* container = static_cast<DuiLib::CContainerUI*>(panel);
+  return nullptr;
+}
+
+bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  if (!panel) return false;
+  DuiLib::CContainerUI* container = panel;
   auto shown = [container](const WCHAR* name) {
     DuiLib::CControlUI* control = container->FindSubControl(name);
     return control && control->IsVisible();
@@ -407,6 +413,53 @@ bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snaps
   std::printf("  upload menu: %s, height %d\n", menu.empty() ? "(not built)" : menu.c_str(),
               facts->GetUploadMenuHeight());
   if (!snapshots.empty()) WriteDesktopPicture(snapshots, "message-panel");
+  return true;
+}
+
+int AttachComposeFiles(const std::u16string& sessionId, const std::vector<std::u16string>& paths) {
+  IMessagePanelFacts* facts = nullptr;
+  if (!ShownMessagePanel(sessionId, &facts)) return -1;
+  int count = 0;
+  for (const std::u16string& path : paths) count = facts->AttachComposeFile(path);
+  pt::testing::PumpUntilIdle();
+  return count;
+}
+
+bool PrintComposeBox(const std::u16string& sessionId) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  if (!panel) return false;
+  auto* input = dynamic_cast<DuiLib::CRichEditUI*>(panel->FindSubControl(u"chat_msg_panel_input"));
+  std::string styles;
+  for (const IMessagePanelFacts::ComposeStyle& style : facts->GetComposeStyles())
+    styles += (styles.empty() ? "" : " ") + std::to_string(style.kind) + ":[" +
+              std::to_string(style.start) + "," + std::to_string(style.end) + "]";
+  // The formatting bar is a window of its own; its bold button tells the bold state.
+  HWND bar = FindWindowW(u"TKFontSizeWndClass", nullptr);
+  std::string barState = "formatting bar hidden";
+  if (bar && IsWindowVisible(bar)) {
+    auto* bold = dynamic_cast<DuiLib::COptionUI*>(FindNamed(bar, u"btn_bold"));
+    barState = std::string("formatting bar shown (bold ") +
+               (bold && bold->IsSelected() ? "on" : "off") + ")";
+  }
+  auto* files =
+      dynamic_cast<DuiLib::CContainerUI*>(panel->FindSubControl(u"chat_msg_panel_files_container"));
+  std::string tiles;
+  int count = 0;
+  for (int i = 0; files && i < files->GetCount(); ++i) {
+    auto* tile = dynamic_cast<DuiLib::CContainerUI*>(files->GetItemAt(i));
+    if (!tile) continue;
+    ++count;
+    DuiLib::CControlUI* name = tile->FindSubControl(u"lb_file_name");
+    DuiLib::CControlUI* tips = tile->FindSubControl(u"lb_tips");
+    tiles += std::string(tiles.empty() ? "" : "; ") + "\"" +
+             (name ? Utf8(name->GetText()) : std::string("(picture)")) + "\"" +
+             (tips ? " " + Utf8(tips->GetText()) : std::string(" picture"));
+  }
+  std::printf("compose box of %s: \"%s\", styles %s, %s, %d attachments: %s\n",
+              pt::Utf16ToUtf8(sessionId).c_str(), input ? Utf8(input->GetText()).c_str() : "",
+              styles.empty() ? "none" : styles.c_str(), barState.c_str(), count,
+              tiles.empty() ? "none" : tiles.c_str());
   return true;
 }
 

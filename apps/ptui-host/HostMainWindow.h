@@ -4,6 +4,7 @@
 // restore do to the page and the window's state.
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -20,6 +21,12 @@ void PrintChatPage(const std::string& asked, const std::string& session = std::s
 // list and the upload menu as built; pictured as "message-panel" into `snapshots` (none when
 // empty) the first time. False when that panel is not shown.
 bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots);
+// Hands the files to the compose box of the session's shown panel as a drop would; answers
+// how many attachments the box holds then (-1 when the panel is not shown).
+int AttachComposeFiles(const std::u16string& sessionId, const std::vector<std::u16string>& paths);
+// The compose box of the session's shown panel: its text, its font styles, the formatting
+// bar and the attachment tiles. False when that panel is not shown.
+bool PrintComposeBox(const std::u16string& sessionId);
 // The chat list's rows in the order the list shows them: category, kind, title, the time and
 // the unread number or dot they show.
 void PrintChatListRows();

@@ -20,6 +20,20 @@ DuiLib::CControlUI* FindNamed(HWND hwnd, const char16_t* name) {
   return pm ? pm->FindControl(name) : nullptr;
 }
 
+namespace {
+
+DuiLib::CControlUI* CALLBACK MatchName(DuiLib::CControlUI* control, LPVOID data) {
+  return control->GetName() == static_cast<const char16_t*>(data) ? control : nullptr;
+}
+
+}  // namespace
+
+DuiLib::CControlUI* FindShownNamed(HWND hwnd, const char16_t* name) {
+  DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
+  DuiLib::CControlUI* root = pm ? pm->GetRoot() : nullptr;
+  return root ? root->FindControl(MatchName, const_cast<char16_t*>(name), UIFIND_VISIBLE) : nullptr;
+}
+
 bool ClickControl(HWND hwnd, DuiLib::CControlUI* control) {
   if (!control || !control->IsVisible()) return false;
   const RECT rc = control->GetPos();

@@ -16,6 +16,8 @@ namespace host {
 DuiLib::CPaintManagerUI* PaintManagerOf(HWND hwnd);
 // The named control of the window's content, or null.
 DuiLib::CControlUI* FindNamed(HWND hwnd, const char16_t* name);
+// The first control of that name among the shown ones (several pages may hold one each).
+DuiLib::CControlUI* FindShownNamed(HWND hwnd, const char16_t* name);
 // Moves the pointer to the control's centre and clicks there (queued input, not pumped);
 // false when the control is not shown.
 bool ClickControl(HWND hwnd, DuiLib::CControlUI* control);

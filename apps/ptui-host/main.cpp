@@ -13,10 +13,12 @@
 #include "HostMainWindow.h"
 #include "HostReport.h"
 #include "HostSignIn.h"
+#include "HostUi.h"
 #include "duilib/UIlib.h"
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
 #include "sim/ScriptFile.h"
+#include "sim/SimDiskFiles.h"
 #include "sim/SimHost.h"
 #include "testing/CrashReport.h"
 #include "testing/Desktop.h"
@@ -46,8 +48,7 @@ DuiLib::CControlUI* ControlOfWindow(const std::u16string& windowClass, const std
                                     const char16_t* face, const char* undone) {
   HWND hwnd = ShownWindowOfClass(windowClass, undone);
   if (!hwnd) return nullptr;
-  DuiLib::CPaintManagerUI* manager = DuiLib::CPaintManagerUI::FromWindow(hwnd);
-  DuiLib::CControlUI* control = manager ? manager->FindControl(name.c_str()) : nullptr;
+  DuiLib::CControlUI* control = host::FindShownNamed(hwnd, name.c_str());
   if (control && face) control = static_cast<DuiLib::CControlUI*>(control->GetInterface(face));
   if (!control || !control->IsVisible())
     std::printf("%s: the window of class %s shows no control %s\n", undone,
@@ -214,6 +215,14 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       reportChatPage();
     }
     std::printf("script line %d: %s\n", step.line, step.text.c_str());
+    // Before the compose box is pictured the user drops a report and a photo on it.
+    if (step.kind == sim::ScriptStep::Kind::kSnapshot && step.name == "compose-box" &&
+        !openedSession.empty()) {
+      const std::u16string session = pt::Utf8ToUtf16(openedSession);
+      host::AttachComposeFiles(
+          session, {sim::StageDataFile(u"report.pdf"), sim::StageDataFile(u"photo.jpg")});
+      host::PrintComposeBox(session);
+    }
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage")
       afterMessage = true;
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "app.OutlookRequest") {

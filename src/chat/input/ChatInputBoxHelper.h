@@ -162,7 +162,6 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   void HideOwnFormatBar();
 
  public:
-
   // ---- attachments ----
   // What a new tile is told of its file; the picture flag only matters to picture tiles.
   struct AttachmentFields {

@@ -248,6 +248,23 @@ int CChatMsgPanel::GetFirstItemKind() const {
   return item ? item->GetItemType() : -1;
 }
 
+std::vector<IMessagePanelFacts::ComposeStyle> CChatMsgPanel::GetComposeStyles() const {
+  std::vector<ComposeStyle> styles;
+  if (!m_pInputHandler) return styles;
+  FontStyleRangeMap ranges;
+  m_pInputHandler->GetStyleRanges(ranges);
+  for (const auto& [kind, list] : ranges)
+    for (const FontStyleRange& range : list)
+      styles.push_back({kind, range.rangeStart, range.rangeEnd});
+  return styles;
+}
+
+int CChatMsgPanel::AttachComposeFile(const std::u16string& path) {
+  m_inputBoxHelper.AddFileItem(Vrel::CStringW(path.c_str()), m_strSessionId, Vrel::CStringW(),
+                               Vrel::CStringW(), 0, 0, 0, 1);
+  return m_inputBoxHelper.GetAttachmentCount();
+}
+
 std::vector<std::u16string> CChatMsgPanel::GetUploadMenuTexts() const {
   std::vector<std::u16string> texts;
   if (!g_pUploadMenu) return texts;

@@ -297,6 +297,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int GetFirstItemKind() const override;
   std::vector<std::u16string> GetUploadMenuTexts() const override;
   int GetUploadMenuHeight() const override { return g_nUploadMenuHeight; }
+  std::vector<ComposeStyle> GetComposeStyles() const override;
+  int AttachComposeFile(const std::u16string& path) override;
   CChatMessageListHelper& GetListHelper() { return m_listHelper; }
   CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }
   CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }

@@ -24,6 +24,18 @@ class IMessagePanelFacts {
   virtual std::vector<std::u16string> GetUploadMenuTexts() const = 0;
   virtual int GetUploadMenuHeight() const = 0;
 
+  // The compose box's font styles as its input handler keeps them: kind, start and end of
+  // each range, kinds in order.
+  struct ComposeStyle {
+    int kind = 0;
+    int start = 0;
+    int end = 0;
+  };
+  virtual std::vector<ComposeStyle> GetComposeStyles() const = 0;
+  // Hands a local file to the compose box as an attachment, with the box's own checks, as a
+  // drop on the box does; answers how many attachments the box holds afterwards.
+  virtual int AttachComposeFile(const std::u16string& path) = 0;
+
  protected:
   ~IMessagePanelFacts() = default;
 };
