@@ -53,7 +53,7 @@ class TextMsgItemSelectionTest : public pt::test::ChatRecordsFixture {
     AddMessage(root, kSelAlex, "s-words", kSelAlex, pt::Utf16ToUtf8(kSelWords).c_str(),
                1700001000000000);
     AddMessage(root, kSelAlex, "s-early", kSelMe, "earlier", 1700000000000000);
-    AddMessage(root, kSelAlex, "s-mine", kSelMe, "two\nlines", 1700002000000000);
+    AddMessage(root, kSelAlex, "s-mine", kSelMe, "two\nlines\n", 1700002000000000);
     Json::Value& emoji = AddMessage(root, kSelAlex, "s-emoji", kSelAlex,
                                     "Great \xF4\x80\x80\x90 work", 1700003000000000);
     // The built-in emoji at position 16 of its set, two units.
@@ -218,8 +218,9 @@ TEST_F(TextMsgItemSelectionTest, ACopyOfWholeRowsCountsTheJoinsAndTheEmojiExtraU
   // The emoji is copied as its code, two units where the body shows one.
   EXPECT_EQ(std::u16string(content.sText.GetData()), expected);
   EXPECT_EQ(content.nFlags, 3);
-  // A join before each later row's name and before each body: 2 + 2 + 1.
-  EXPECT_EQ(content.nReserved1, 5);
+  // A join before each body and before each later row's name (5), and one more for the
+  // body that ends with a line break, whose last line is empty.
+  EXPECT_EQ(content.nReserved1, 6);
   EXPECT_EQ(content.nReserved2, 1);
 }
 
