@@ -8,6 +8,7 @@
 #include <atomic>
 #include <vector>
 
+#include "duilib/HighDpi.h"
 #include "duilib/RichEditUI.h"
 #include "win32/gdi/Image.h"
 
@@ -80,6 +81,34 @@ class CRichEditBitmapObject final : public IOleObject, public IDataObject {
   pt::Image m_image;
   std::atomic<ULONG> m_refs{1};
 };
+
+// The picture an object shows, when its data face answers one as a bitmap; the caller's.
+HBITMAP PictureOf(IOleObject* object) {
+  IDataObject* data = nullptr;
+  if (!object || FAILED(object->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data))) ||
+      !data)
+    return nullptr;
+  FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+  STGMEDIUM medium = {};
+  HBITMAP picture = nullptr;
+  if (SUCCEEDED(data->GetData(&format, &medium)) && medium.tymed == TYMED_GDI)
+    picture = medium.hBitmap;
+  data->Release();
+  return picture;
+}
+
+// A picture's extent in HIMETRIC units (0.01 mm) at the screen's resolution.
+SIZEL HimetricExtentOf(HBITMAP picture) {
+  BITMAP bm = {};
+  if (!picture || !GetObjectW(picture, sizeof(bm), &bm)) return {0, 0};
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+  if (screen) ReleaseDC(nullptr, screen);
+  const int perInch = dpi > 0 ? dpi : 96;
+  constexpr int kHimetricPerInch = 2540;
+  return {CHighDpi::MulDivRound(bm.bmWidth, kHimetricPerInch, perInch),
+          CHighDpi::MulDivRound(bm.bmHeight, kHimetricPerInch, perInch)};
+}
 
 }  // namespace
 
@@ -166,6 +195,12 @@ class CRichEditOle final : public IRichEditOle {
     object.dvaspect = reobject->dvaspect;
     object.flags = reobject->dwFlags;
     object.user = reobject->dwUser;
+    // An object given without a size takes its natural one, the extent of its picture; the
+    // picture is kept as what the field draws for it.
+    if (object.sizel.cx == 0 && object.sizel.cy == 0) {
+      object.picture = PictureOf(object.oleObject);
+      object.sizel = HimetricExtentOf(object.picture);
+    }
     // The object is in place before the field tells of its change.
     if (!m_pOwner->InsertEmbedding(start, end, std::move(object))) return E_FAIL;
     return S_OK;
@@ -255,16 +290,7 @@ IRichEditOle* CRichEditUI::GetRichEditOle() {
 HBITMAP CRichEditUI::EmbeddedPicture(size_t index) const {
   TEmbeddedObject* object = m_pOle ? m_pOle->At(index) : nullptr;
   if (!object || !object->oleObject) return nullptr;
-  if (object->picture) return object->picture;
-  IDataObject* data = nullptr;
-  if (FAILED(object->oleObject->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data))) ||
-      !data)
-    return nullptr;
-  FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
-  STGMEDIUM medium = {};
-  if (SUCCEEDED(data->GetData(&format, &medium)) && medium.tymed == TYMED_GDI)
-    object->picture = medium.hBitmap;
-  data->Release();
+  if (!object->picture) object->picture = PictureOf(object->oleObject);
   return object->picture;
 }
 

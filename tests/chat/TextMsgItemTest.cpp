@@ -28,59 +28,13 @@
 #include "module/ResourceText.h"
 #include "module/SinkRecords.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/TextMsgItemTestApi.h"
 #include "support/platform/DesktopFixture.h"
 #include "win32/Win32.h"
 
-// What the tests read of a row's insides.
-class TextMsgItemTestApi {
- public:
-  // The list's helper is not built yet; the tests hand a row their own menu sink.
-  static void SetMenuSink(CTextMsgItemUI& row, IMessageContextMenuSink* sink) {
-    row.m_pRowMenuSink = sink;
-  }
-  // The embedded objects of the body in text order, and whether the input handler knows
-  // each as an emoji.
-  static std::vector<bool> BodyObjects(CTextMsgItemUI& row) {
-    std::vector<bool> known;
-    IRichEditOle* ole = nullptr;
-    LRESULT ignored = 0;
-    row.m_pEdit->TxSendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole), &ignored);
-    if (!ole) return known;
-    for (LONG i = 0; i < ole->GetObjectCount(); ++i) {
-      REOBJECT object{};
-      object.cbStruct = sizeof(object);
-      if (ole->GetObject(i, &object, REO_GETOBJ_NO_INTERFACES) != S_OK) continue;
-      EmojiObjectRecord record;
-      known.push_back(row.m_pInputHandler->GetEmojiObject(object.dwUser, record));
-    }
-    ole->Release();
-    return known;
-  }
-};
-
 namespace {
 
-// Records the menus rows ask for: the message, the command (mode) and the anchor.
-class MenuSinkDouble : public IMessageContextMenuSink {
- public:
-  struct Call {
-    std::u16string messageId;
-    int command;
-    POINT anchor;
-  };
-  bool CanShowMenu() override { return true; }
-  bool ShowMessageMenu(const Vrel::CStringW&, const Vrel::CStringW& messageId, int,
-                       CMessageItemBase*, const Vrel::CStringW&, int command, CMessageItemBase*,
-                       int, POINT anchor) override {
-    shown.push_back({std::u16string(messageId.View()), command, anchor});
-    return true;
-  }
-  int BuildMessageMenu(const Vrel::CStringW&, const Vrel::CStringW&, int, CMessageItemBase*,
-                       const Vrel::CStringW&, int) override {
-    return 4;
-  }
-  std::vector<Call> shown;
-};
+using MenuSinkDouble = TextRowMenuSinkDouble;
 
 constexpr const char* kMe = "ada.quill@sim.local";
 constexpr const char* kAlexJid = "alex@sim.local";
@@ -165,12 +119,7 @@ class TextMsgItemTest : public pt::test::ChatRecordsFixture {
     mention["end"] = 900;
     mention["type"] = 0;
     wild["mentions"].append(mention);
-    Json::Value span(Json::objectValue);
-    span["start"] = 50;
-    span["end"] = 70;
-    span["kind"] = 2;
-    span["value"] = 1;
-    wild["spans"].append(span);
+    wild["spans"].append(TextRowSpanJson(50, 70, 2, 1));
     AddMessage(root, kAlexJid, "t-digits", kAlexJid, std::string(100000, '7').c_str(),
                1700001700000000)["allowsRichText"] = true;
     Json::Value& alone =
@@ -186,12 +135,7 @@ class TextMsgItemTest : public pt::test::ChatRecordsFixture {
   }
   // A built-in emoji's span: two units at the start, its position in the set.
   static Json::Value EmojiSpan(int start, int position) {
-    Json::Value span(Json::objectValue);
-    span["start"] = start;
-    span["end"] = start + 2;
-    span["kind"] = 0;
-    span["value"] = position;
-    return span;
+    return TextRowSpanJson(start, start + 2, 0, position);
   }
   static Json::Value StyleRange(int start, Json::Int64 end) {
     Json::Value range(Json::objectValue);

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "duilib/RichEditUI.h"
+#include "support/platform/SolidBitmap.h"
 #include "testing/EmbeddedObjects.h"
+#include "win32/Win32.h"
 
 using DuiLib::CRichEditUI;
 using pt::testing::EmbeddedObject;
@@ -178,5 +180,37 @@ TEST(RichEditOle, AFieldThatGoesLetsItsObjectsGoAndItsFaceAnswersNoMore) {
   Query(ole, 0, REO_GETOBJ_ALL_INTERFACES, &hr);
   EXPECT_EQ(hr, CO_E_RELEASED);
   EXPECT_EQ(Insert(ole, e, 3), CO_E_RELEASED);
+  ole->Release();
+}
+
+TEST(RichEditOle, AnObjectGivenWithoutASizeReportsItsPicturesExtentInHimetric) {
+  EmbeddedObject e;
+  CRichEditUI edit;
+  // 20 x 23 pixels at 96 per inch; HIMETRIC is 2540 units an inch, halves rounded up.
+  HBITMAP picture = pt::test::SolidBitmap(20, 23, 0xFF336699);
+  ASSERT_TRUE(edit.InsertBitmapWithID(picture, 1));
+  DeleteObject(picture);
+  IRichEditOle* ole = edit.GetRichEditOle();
+  REOBJECT sized = e.Record(2);
+  sized.sizel = {1000, 500};
+  ASSERT_EQ(ole->InsertObject(&sized), S_OK);
+  ASSERT_EQ(Insert(ole, e, 3), S_OK);
+  struct Row {
+    const char* name;
+    SIZEL want;
+  };
+  const Row rows[] = {
+      {"a picture without a size", {529, 609}},
+      {"a size given", {1000, 500}},
+      {"no picture to measure", {0, 0}},
+  };
+  for (LONG i = 0; i < 3; ++i) {
+    SCOPED_TRACE(rows[i].name);
+    HRESULT hr = E_FAIL;
+    const REOBJECT r = Query(ole, i, REO_GETOBJ_NO_INTERFACES, &hr);
+    ASSERT_EQ(hr, S_OK);
+    EXPECT_EQ(r.sizel.cx, rows[i].want.cx);
+    EXPECT_EQ(r.sizel.cy, rows[i].want.cy);
+  }
   ole->Release();
 }
