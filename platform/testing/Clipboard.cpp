@@ -23,10 +23,14 @@ std::vector<std::u16string> ClipboardFiles() {
 
 void SetClipboardBusy(bool busy) { pt::clipboard::SetBusy(busy); }
 
-void ResetClipboard() { pt::clipboard::Reset(); }
+void ResetClipboard() {
+  pt::clipboard::Reset();
+  pt::global::FailGlobalAllocAfter(-1);
+}
 
 std::vector<HWND> ClipboardListeners() { return pt::clipboard::Listeners(); }
 
 std::size_t LiveGlobalBlocks() { return pt::global::LiveBlocks(); }
+void FailGlobalAllocAfter(int successes) { pt::global::FailGlobalAllocAfter(successes); }
 
 }  // namespace pt::testing

@@ -36,5 +36,8 @@ std::vector<HWND> ClipboardListeners();
 
 // Global memory blocks alive in the process, the clipboard's included.
 std::size_t LiveGlobalBlocks();
+// After `successes` more GlobalAlloc calls, the next one fails with ERROR_NOT_ENOUGH_MEMORY,
+// once; -1 ends it. ResetClipboard ends it too.
+void FailGlobalAllocAfter(int successes);
 
 }  // namespace pt::testing

@@ -113,17 +113,22 @@ TEST_F(ChatImageHelpersTest, AFileCopyThatCannotHappenLeavesNothingBehind) {
     const char* name;
     std::u16string path;
     bool busy;
+    int allocsBeforeFailure;
   };
   const Row rows[] = {
-      {"a missing file", path + u".missing", false},
-      {"an empty path", u"", false},
-      {"the clipboard held by another program", path, true},
+      {"a missing file", path + u".missing", false, -1},
+      {"an empty path", u"", false, -1},
+      {"the clipboard held by another program", path, true, -1},
+      {"the first block cannot be had", path, false, 0},
+      {"the second block cannot be had after the first", path, false, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const size_t blocks = pt::testing::LiveGlobalBlocks();
     pt::testing::SetClipboardBusy(row.busy);
+    pt::testing::FailGlobalAllocAfter(row.allocsBeforeFailure);
     CopyFileToClipboard(owner, row.path.c_str());
+    pt::testing::FailGlobalAllocAfter(-1);
     pt::testing::SetClipboardBusy(false);
     EXPECT_EQ(pt::testing::LiveGlobalBlocks(), blocks);
     EXPECT_EQ(pt::testing::ClipboardText(), std::u16string(u"before"));

@@ -46,12 +46,28 @@ std::unique_ptr<unsigned char[]> Allocate(SIZE_T bytes, bool zero) {
   return data;
 }
 
+// Allocations left before the one made to fail; negative while none is to fail.
+int g_allocsBeforeFailure = -1;
+
+// True when this allocation is the one a test made to fail.
+bool TakeInjectedFailure() {
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  if (g_allocsBeforeFailure < 0) return false;
+  if (g_allocsBeforeFailure-- > 0) return false;
+  return true;
+}
+
 Block* FindBlock(HGLOBAL h) {
   auto it = Memory().blocks.find(h);
   return it == Memory().blocks.end() ? nullptr : &it->second;
 }
 
 }  // namespace
+
+void FailGlobalAllocAfter(int successes) {
+  std::lock_guard<std::mutex> lock(Memory().mutex);
+  g_allocsBeforeFailure = successes < 0 ? -1 : successes;
+}
 
 std::size_t LiveBlocks() {
   std::lock_guard<std::mutex> lock(Memory().mutex);
@@ -76,7 +92,7 @@ HGLOBAL GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  if (dwBytes > kMaxBlockBytes) {
+  if (dwBytes > kMaxBlockBytes || TakeInjectedFailure()) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }

@@ -13,5 +13,8 @@ namespace pt::global {
 std::size_t LiveBlocks();
 // The block's bytes; empty when the handle names none (or a discarded block).
 std::vector<uint8_t> BlockBytes(HGLOBAL block);
+// After `successes` more allocations, the next GlobalAlloc fails as out of memory (once);
+// a negative count lets every allocation succeed again.
+void FailGlobalAllocAfter(int successes);
 
 }  // namespace pt::global

@@ -169,3 +169,20 @@ TEST(GlobalMemoryTest, DiscardedBlockComesBackWithReAlloc) {
 
 }  // namespace
 }  // namespace pt::testing
+
+// A test can make one allocation fail as out of memory after a number of good ones; the
+// allocations after it succeed again.
+TEST(GlobalMemoryFailure, OneAllocationFailsAfterTheGoodOnes) {
+  pt::testing::FailGlobalAllocAfter(1);
+  HGLOBAL first = GlobalAlloc(GMEM_MOVEABLE, 8);
+  SetLastError(0);
+  HGLOBAL second = GlobalAlloc(GMEM_MOVEABLE, 8);
+  const DWORD error = GetLastError();
+  HGLOBAL third = GlobalAlloc(GMEM_FIXED, 8);
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_EQ(error, static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+  EXPECT_NE(third, nullptr);
+  GlobalFree(first);
+  GlobalFree(third);
+}
