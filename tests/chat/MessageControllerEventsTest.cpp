@@ -166,9 +166,10 @@ TEST_F(MessageControllerEventsTest, PostingRightByGroupAndBuddy) {
     CChatMsgPanel* panel = Open(row.session);
     CChatMsgController* page = Page(panel);
     ASSERT_NE(page, nullptr);
+    // The first activation shows the right; notification 320 reads it again.
+    EXPECT_EQ((panel->GetInputAllowedMask() & CChatMsgPanel::kAllowPosting) != 0, row.allowed);
     SendHub<kNotifySessionPending>(0, 0);
-    const bool posting = (panel->GetInputAllowedMask() & CChatMsgPanel::kAllowPosting) != 0;
-    EXPECT_EQ(posting, row.allowed);
+    EXPECT_EQ((panel->GetInputAllowedMask() & CChatMsgPanel::kAllowPosting) != 0, row.allowed);
   }
   CChatMsgPanel* news = Open(kNews);
   ASSERT_NE(news, nullptr);

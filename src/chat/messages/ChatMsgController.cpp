@@ -274,6 +274,10 @@ void CChatMsgController::OnActivate() {
       m_bFirstActivationPending = false;
       // A second activation before the first load ran must not push the load back.
       if (!IsFirstLoadTimerArmed()) ArmFirstLoadTimer(kFirstLoadDelayMs);
+      UpdateEncryptionIcon();
+      RefreshBlockedBuddy();
+      RefreshPostingRight();
+      RefreshExternalPeer();
       SetSortModeFromSettings();
     } else {
       m_pPanel->ResortMessages();
