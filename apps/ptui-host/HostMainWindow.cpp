@@ -463,4 +463,28 @@ bool PrintComposeBox(const std::u16string& sessionId) {
   return true;
 }
 
+bool PrintLocalNotice(const std::u16string& sessionId) {
+  IMessagePanelFacts* facts = nullptr;
+  if (!ShownMessagePanel(sessionId, &facts)) return false;
+  std::printf("message page %s: local notice \"%s\"\n", pt::Utf16ToUtf8(sessionId).c_str(),
+              pt::Utf16ToUtf8(facts->GetNewestItemText()).c_str());
+  return true;
+}
+
+bool PrintPostingState(const std::u16string& sessionId) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  if (!panel) return false;
+  // The posting bit of the allow mask is 4.
+  if (facts->GetComposeAllowMask() & 4) return true;
+  DuiLib::CControlUI* notice = panel->FindSubControl(u"lb_limited_broadcast");
+  DuiLib::CControlUI* icon = panel->FindSubControl(u"chat_msg_panel_encryption_icon");
+  std::printf(
+      "message page %s: posting not allowed, limited-broadcast notice \"%s\", "
+      "encryption icon %s\n",
+      pt::Utf16ToUtf8(sessionId).c_str(), notice ? Utf8(notice->GetText()).c_str() : "",
+      icon && icon->IsVisible() ? "shown" : "hidden");
+  return true;
+}
+
 }  // namespace host

@@ -27,6 +27,11 @@ int AttachComposeFiles(const std::u16string& sessionId, const std::vector<std::u
 // The compose box of the session's shown panel: its text, its font styles, the formatting
 // bar and the attachment tiles. False when that panel is not shown.
 bool PrintComposeBox(const std::u16string& sessionId);
+// A shown chat page's newest item, after a contact event stored a local notice there.
+bool PrintLocalNotice(const std::u16string& sessionId);
+// A shown chat page whose compose box gave way to the limited-broadcast notice; nothing for
+// a page where the user may post.
+bool PrintPostingState(const std::u16string& sessionId);
 // The chat list's rows in the order the list shows them: category, kind, title, the time and
 // the unread number or dot they show.
 void PrintChatListRows();

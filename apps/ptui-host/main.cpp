@@ -206,13 +206,23 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       asked += (asked.empty() ? "" : ", ") + lines[i];
     }
     host::PrintChatPage(asked, openedSession);
+    host::PrintPostingState(pt::Utf8ToUtf16(openedSession));
     if (!panelReported)
       panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
+  };
+  // After a contact event of a chat's buddy (and its wait): the notice its page stored.
+  std::string noticeSession;
+  auto reportNotice = [&noticeSession] {
+    if (noticeSession.empty()) return;
+    pt::testing::PumpUntilIdle();
+    host::PrintLocalNotice(pt::Utf8ToUtf16(noticeSession));
+    noticeSession.clear();
   };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
       reportMessage();
       reportChatPage();
+      reportNotice();
     }
     std::printf("script line %d: %s\n", step.line, step.text.c_str());
     // Before the compose box is pictured the user drops a report and a photo on it.
@@ -225,6 +235,12 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     }
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage")
       afterMessage = true;
+    // messenger.BuddyNotice "<jid>" <code>
+    if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.BuddyNotice") {
+      const size_t open = step.text.find('"');
+      const size_t close = open == std::string::npos ? open : step.text.find('"', open + 1);
+      if (close != std::string::npos) noticeSession = step.text.substr(open + 1, close - open - 1);
+    }
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "app.OutlookRequest") {
       afterOpenRequest = true;
       callsBefore = backend.Messenger().Calls().Lines().size();

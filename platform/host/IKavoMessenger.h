@@ -547,6 +547,17 @@ class IKavoMessenger {
   }
   // Tells the messenger what the user answered to a check; nonzero when taken.
   virtual BOOL ReportContentPolicy(const ContentPolicyReport& /*report*/) { return FALSE; }
+
+  // ---- What a message page asks to stay current ----
+  // The messenger's one-to-one value of a buddy's session (role name: the peer value), which
+  // the page's status line shows; 0 for a group or an unknown session.
+  virtual int GetPeerValue(const WCHAR* /*sessionId*/) { return 0; }
+  // Opens an opened group session once more on the server, after OpenGroupSession, so the
+  // session's state is fetched again (role name); false for an unknown group.
+  virtual bool ReopenGroupSession(const WCHAR* /*groupId*/) { return false; }
+  // Tells the peer of a session what the user is doing in its compose box (the compose box's
+  // typing states 0 to 4; role name); false for an unknown session.
+  virtual bool SendTypingState(const WCHAR* /*sessionId*/, int /*state*/) { return false; }
 };
 
 }  // namespace ns_kavo_messager

@@ -814,7 +814,18 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // Every session (prepared ones too) holding starred messages, with their server times.
   bool GetStarredRowEntries(ns_kavo_messager::StarredRowEntries& entries) override;
 
+  // ---- What a message page asks to stay current ----
+  // A buddy's peer value: 0 until a test sets one, 0 for a group. Logged as
+  // "GetPeerValue(jid)".
+  int GetPeerValue(const WCHAR* sessionId) override;
+  void SetPeerValue(const std::u16string& jid, int value) { peerValues_[jid] = value; }
+  // Logged; true for a group the messenger has.
+  bool ReopenGroupSession(const WCHAR* groupId) override;
+  // Logged as "SendTypingState(session,state)"; true for a session the user has.
+  bool SendTypingState(const WCHAR* sessionId, int state) override;
+
  private:
+  std::map<std::u16string, int> peerValues_;
   class SimSystemNotice final : public ns_kavo_messager::IMessengerSystemNotice {
    public:
     explicit SimSystemNotice(const SimSystemNoticeData& data) : data_(data) {}

@@ -554,4 +554,13 @@ constexpr UINT kStringAttachmentsFull = 12232;
 constexpr UINT kStringAlreadyAttached = 14344;
 constexpr UINT kStringPictureTypeRefused = 12541;
 
+// ---- A chat page's local notices about its contact ----
+constexpr UINT kStringNoticeRequestSent = 12398;
+constexpr UINT kStringNoticeContactAdded = 12399;     // %s
+constexpr UINT kStringNoticeRequestDeclined = 12400;  // %s
+constexpr UINT kStringNoticeContactRemoved = 12401;   // %s
+constexpr UINT kStringNoticeJoinedDirectory = 12402;  // %s
+constexpr UINT kStringNoticeContactGone = 13162;
+constexpr UINT kStringNoticeChatRestricted = 13332;
+
 }  // namespace chat_res

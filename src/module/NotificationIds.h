@@ -23,6 +23,7 @@ struct CommentQueryResult;
 }  // namespace ns_kavo_messager
 
 struct ChatMessageInfo;
+struct ChatFileAttachRecord;
 struct tagOutlookRequestRecord;
 struct StarEventRecord;
 struct tagRingingCallId;
@@ -381,6 +382,25 @@ constexpr UINT kNotifyPendingChatTexts = 363;
 template <>
 struct HubPayload<kNotifyPendingChatTexts>
     : HubValues<const Vrel::CStringW*, const Vrel::CStringW*> {};
+// ---- A message page's own events ----
+// The banner bar over the message pages hides: send (0, 0).
+constexpr UINT kNotifyBannerBarHidden = 259;
+template <>
+struct HubPayload<kNotifyBannerBarHidden> : HubValues<int, int> {};
+// A session's new-messages tip is out of date: send (session id, 0).
+constexpr UINT kNotifyNewMessagesTipStale = 353;
+template <>
+struct HubPayload<kNotifyNewMessagesTipStale> : HubValues<const WCHAR*, int> {};
+// A session's compose box goes back to its default character format: send (session id, 0).
+constexpr UINT kNotifyComposeFormatReset = 367;
+template <>
+struct HubPayload<kNotifyComposeFormatReset> : HubValues<const WCHAR*, int> {};
+// A compose box outside the page adds a file through the page: send (record, 0), the record
+// on the sender's stack.
+constexpr UINT kNotifyComposeFileAttach = 368;
+template <>
+struct HubPayload<kNotifyComposeFileAttach> : HubValues<const ChatFileAttachRecord*, int> {};
+
 // Commands 69 to 71, by the dialog's data value 0 to 4: send (text, 0, 1 or 2 by command).
 constexpr UINT kNotifyMessageCommand0 = 392;
 template <>

@@ -167,23 +167,24 @@ TEST_F(SessionServiceChatListTest, TheInvertedMarkReadsStarredWhenStoredAsZero) 
 TEST_F(SessionServiceChatListTest, StarredIdsLeaveOutWhatCannotBeShown) {
   SessionIdList ids = SessionIds({u"stale@sim.local"});
   // The messenger's starred list reads the inverted marks as the service does: ada.quill,
-  // chatty, excluded and old (disabled) stored 1, and the five channels under the posting
+  // chatty, excluded and old (disabled) stored 1, and the six channels under the posting
   // restriction stored 0 (the sample's and the four above); the contact-request session
   // (stored 1) is not starred.
-  EXPECT_EQ(service->GetStarredSessionIds(ids), 9);
+  EXPECT_EQ(service->GetStarredSessionIds(ids), 10);
   // List-excluded and disabled buddies go; the user's own session stays in mode 1.
-  EXPECT_EQ(ids,
-            SessionIds({u"ada.quill@sim.local", u"announce@channels.sim.local", u"chatty@sim.local",
-                        u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
-                        u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
+  EXPECT_EQ(ids, SessionIds({u"ada.quill@sim.local", u"announce@channels.sim.local",
+                             u"chatty@sim.local", u"flags-c@groups.sim.local",
+                             u"news@channels.sim.local", u"restricted-e@groups.sim.local",
+                             u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
 
   // Starred now, the flagged entry's session is listed, once.
   ASSERT_TRUE(service->StarSession(u"ContactRequestSessionID"));
   service->GetStarredSessionIds(ids);
   EXPECT_EQ(ids, SessionIds({u"ContactRequestSessionID", u"ada.quill@sim.local",
                              u"announce@channels.sim.local", u"chatty@sim.local",
-                             u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
-                             u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
+                             u"flags-c@groups.sim.local", u"news@channels.sim.local",
+                             u"restricted-e@groups.sim.local", u"restricted-ga@groups.sim.local",
+                             u"restricted@groups.sim.local"}));
 }
 
 class StarredInModeTwoTest : public pt::test::SessionServiceFixture {
@@ -195,8 +196,9 @@ TEST_F(StarredInModeTwoTest, TheUsersOwnSessionIsNeverStarred) {
   SessionIdList ids;
   service->GetStarredSessionIds(ids);
   EXPECT_EQ(ids, SessionIds({u"announce@channels.sim.local", u"chatty@sim.local",
-                             u"flags-c@groups.sim.local", u"restricted-e@groups.sim.local",
-                             u"restricted-ga@groups.sim.local", u"restricted@groups.sim.local"}));
+                             u"flags-c@groups.sim.local", u"news@channels.sim.local",
+                             u"restricted-e@groups.sim.local", u"restricted-ga@groups.sim.local",
+                             u"restricted@groups.sim.local"}));
 }
 
 TEST_F(SessionServiceChatListTest, ActiveNowHandsTheSessionTheServersTime) {

@@ -17,9 +17,9 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   EXPECT_FALSE(data.User().id.empty());
   const sim::SimMessengerData& m = data.Messenger();
   ASSERT_FALSE(m.buddies.empty());
-  // Eight chats of the user's (a robot's among them), two public channels to find and join,
-  // and one chat the messenger only prepares.
-  EXPECT_EQ(m.sessions.size(), 11u);
+  // Nine chats of the user's (a robot's and a broadcast channel's among them), two public
+  // channels to find and join, and one chat the messenger only prepares.
+  EXPECT_EQ(m.sessions.size(), 12u);
   int prepared = 0;
   for (const auto& session : m.sessions) prepared += session.prepared ? 1 : 0;
   EXPECT_EQ(prepared, 1);

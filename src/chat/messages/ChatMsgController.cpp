@@ -177,14 +177,6 @@ void CChatMsgController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESU
     LoadMoreMessages();
 }
 
-void CChatMsgController::OnAsyncOperation(const Vrel::CStringW& name, WPARAM, LPARAM value2) {
-  if (!m_pPanel) return;
-  if (name == u"asyncop_viewmore") {
-    if (value2 != 0) LoadNewestMessages();
-    else LoadMoreMessages();
-  }
-}
-
 bool CChatMsgController::GetMessageListRect(RECT& rc) {
   CListUIEx* list = m_pPanel ? m_pPanel->GetMessageList() : nullptr;
   if (!list) return false;
@@ -227,14 +219,11 @@ Vrel::CStringW CChatMsgController::GetMessageIdOfControl(DuiLib::CControlUI* con
   return Vrel::CStringW();
 }
 
-void CChatMsgController::RegisterNotifications() {}
-void CChatMsgController::OnNotify(UINT, WPARAM, LPARAM) {}
 void CChatMsgController::OnSyncResult(const ns_kavo_messager::tagMsgLoadParam& query,
                                       const ns_kavo_messager::tagMsgLoadResult& result, int failed,
                                       CChatSyncThreadRequest* request) {
   OnGetThreadData(query, result, failed, request);
 }
-void CChatMsgController::OnNavigationKey(UINT, const Vrel::CStringW&, const Vrel::CStringW&) {}
 
 CMessageItemBase* CChatMsgController::FindMessageItem(const WCHAR* messageId) {
   if (!m_pPanel || !messageId) return nullptr;
@@ -285,6 +274,10 @@ void CChatMsgController::OnActivate() {
       m_bFirstActivationPending = false;
       // A second activation before the first load ran must not push the load back.
       if (!IsFirstLoadTimerArmed()) ArmFirstLoadTimer(kFirstLoadDelayMs);
+      UpdateEncryptionIcon();
+      RefreshBlockedBuddy();
+      RefreshPostingRight();
+      RefreshExternalPeer();
       SetSortModeFromSettings();
     } else {
       m_pPanel->ResortMessages();
@@ -396,11 +389,9 @@ void CChatMsgController::ScrollToLatest() {
 bool CChatMsgController::IsInputFocused() { return false; }
 void CChatMsgController::SetInputText(const WCHAR*) {}
 void CChatMsgController::SetPanelMode(int) {}
-int CChatMsgController::MarkAllRead() { return 0; }
 int CChatMsgController::SetTypingState(int) { return 0; }
 int CChatMsgController::SetMeetingState(int, LONGLONG) { return 0; }
 LONGLONG CChatMsgController::GetMeetingStateStamp() { return 0; }
-int CChatMsgController::OnSessionChanged(int) { return 0; }
 
 // ---- sending, mentions ----
 

@@ -146,6 +146,23 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void OnNavigationKey(UINT key, const Vrel::CStringW& sessionId,
                        const Vrel::CStringW& threadId) override;
 
+  // ---- staying current: hub notifications, session changes, marking read ----
+  // Each answers 0 while a jump target waits or without a session service.
+  int MarkSessionRead();
+  int MarkMessageRead(const WCHAR* messageId);
+  void OnSessionFocused(bool scrollIfUnread) override;
+  // The typing state of the user last handed to the peer; -1 before the first.
+  int GetUserTypingState() const { return m_nUserTypingState; }
+  // The messenger's one-to-one value last read for the session.
+  int GetPeerValue() const { return m_nPeerValue; }
+  // The page's peer and group state, each read again from the services.
+  void RefreshBuddyPeer();
+  void RefreshBlockedBuddy();
+  void RefreshPostingRight();
+  void RefreshExternalPeer();
+  // A contact event of the session's buddy, stored in the session as a local notice.
+  void AddBuddyNotice(const WCHAR* jid, int reason);
+
  protected:
   CChatMsgPanel* MakePanel(DuiLib::CPaintManagerUI* pManager) override;
 
@@ -190,4 +207,9 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   std::unique_ptr<CMessageLastReplyableItemOptions> m_pLastReplyableOptions;
   Vrel::CStringW m_strHeldNoticeId;
   Vrel::CStringW m_strOlderAnchorId;
+  // ---- staying current ----
+  void RunCommonChangeSteps();
+  int m_nUserTypingState = -1;
+  int m_nPeerValue = 0;
+  Vrel::CStringW m_strRefreshedBuddy;
 };

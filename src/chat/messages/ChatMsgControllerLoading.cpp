@@ -86,6 +86,8 @@ int CChatMsgController::LoadNewestMessages() {
   SendHub<kNotifySessionUpdated>(m_strSessionId.GetString(), 0);
   m_pPanel->RefreshNewMessageHint(false);
   m_pPanel->AfterMessagesLoaded(true);
+  // A page on screen has been seen: its messages are read.
+  if (m_pPanel->IsRootVisible()) MarkSessionRead();
   return 1;
 }
 

@@ -295,6 +295,9 @@ class CChatSessionService : public ISessionService {
   bool IsStarredRowConditional() override;
   bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
 
+  // ---- a message page's typing state ----
+  bool SendTypingState(const WCHAR* sessionId, int state) override;
+
   // ---- buddies and groups ----
   // Screen name, else second name field, else first, else the JID; empty when unknown.
   Vrel::CStringW GetBuddyDisplayNameByJid(const WCHAR* jid);

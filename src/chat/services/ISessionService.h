@@ -512,4 +512,9 @@ class ISessionService {
   // The app card the message carries cannot be shown by this client, as the app module's
   // app-template service says; false without the app module or its service.
   virtual bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+
+  // ---- a message page's typing state ----
+  // Hands the user's typing state (below 5) to the session's peer; false without a messenger,
+  // for an empty session or a state of 5 and above.
+  virtual bool SendTypingState(const WCHAR* sessionId, int state) = 0;
 };

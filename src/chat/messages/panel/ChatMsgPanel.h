@@ -299,6 +299,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int GetUploadMenuHeight() const override { return g_nUploadMenuHeight; }
   std::vector<ComposeStyle> GetComposeStyles() const override;
   int AttachComposeFile(const std::u16string& path) override;
+  std::u16string GetNewestItemText() const override;
   CChatMessageListHelper& GetListHelper() { return m_listHelper; }
   CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }
   CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }

@@ -35,6 +35,9 @@ class IMessagePanelFacts {
   // Hands a local file to the compose box as an attachment, with the box's own checks, as a
   // drop on the box does; answers how many attachments the box holds afterwards.
   virtual int AttachComposeFile(const std::u16string& path) = 0;
+  // The text of the list's newest message item as the item shows it; empty for a list
+  // without message items.
+  virtual std::u16string GetNewestItemText() const = 0;
 
  protected:
   ~IMessagePanelFacts() = default;

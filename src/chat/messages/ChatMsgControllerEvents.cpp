@@ -1,0 +1,363 @@
+// How a message page stays current: the hub notifications it listens to, the session change
+// reasons the chat manager passes on, its view's operations, marking the session read, the
+// peer and group state it shows and the local notices about its contact.
+
+#include <iterator>
+
+#include "chat/IPTUIChatManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/input/ChatInputBoxHelper.h"
+#include "chat/messages/ChatFileAttachRecord.h"
+#include "chat/messages/ChatMsgController.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/ISessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceText.h"
+#include "vadorar/Guid.h"
+#include "vadorar/Time.h"
+
+namespace {
+
+// Every id the page listens to. Some act only once the part of the page they refresh exists
+// (drafts, the thread pane, the chat info panel, the header parts, the voice recording, the
+// cloud-file menu, the stored requests); they are subscribed all the same so the page's
+// subscriptions do not change as those parts arrive.
+constexpr UINT kChatMsgHubIds[] = {18,  57,  62,  108, 112, 131, 148, 178, 198, 199, 200, 201, 203,
+                                   245, 248, 259, 263, 264, 268, 303, 305, 306, 309, 311, 320, 325,
+                                   334, 353, 358, 359, 362, 363, 365, 367, 368, 391, 392};
+
+constexpr WCHAR kAsyncTypingState[] = u"asyncop_userinputchanage";
+constexpr WCHAR kAsyncViewMore[] = u"asyncop_viewmore";
+constexpr WCHAR kAsyncStartCapture[] = u"asyncop_startcapturewindow";
+// The compose box's states are 0 to 4; anything from 5 on is not the user's typing.
+constexpr int kTypingStateLimit = 5;
+constexpr int kLocalNoticeKind = 88;
+constexpr UINT kKeyUp = 38;
+
+bool ChatMsgSameId(const Vrel::CStringW& session, const WCHAR* id) {
+  return id && *id && !session.IsEmpty() && session.CompareNoCase(id) == 0;
+}
+
+}  // namespace
+
+void CChatMsgController::RegisterNotifications() {
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  for (UINT id : kChatMsgHubIds) hub->AddHandler(id, this);
+}
+
+void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
+  const Vrel::CStringW& me = m_strSessionId;
+  switch (id) {
+    case kNotifySessionStateChanged:
+      if (m_pPanel) m_pPanel->SyncUnreadMarks(false);
+      break;
+    case kNotifyThreadSyncAvailable: {
+      ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+      ns_kavo_messager::IMessengerSession* session =
+          messenger && !me.IsEmpty() ? messenger->GetSessionById(me.GetString()) : nullptr;
+      if (m_pPanel && session) m_pPanel->SetLastReadTime(session->GetLastReadTime());
+      if (session) LoadIdleMessages(false);
+      break;
+    }
+    case kNotifyGroupRemoved: {
+      const tagGroupEventInfo* record = HubRead<kNotifyGroupRemoved>(value1, value2).value2;
+      if (m_pPanel && record && ChatMsgSameId(me, record->g3.GetString()))
+        m_pPanel->UpdateSessionControls();
+      break;
+    }
+    case kNotifyBuddyPresenceChanged:
+      // The title and the chat info panel's peer section come with their parts.
+      break;
+    case kNotifyMessagePinned:
+    case kNotifyMessageUnpinned: {
+      const ns_kavo_messager::PinEventRecord* record =
+          id == kNotifyMessagePinned ? HubRead<kNotifyMessagePinned>(value1, value2).value1
+                                     : HubRead<kNotifyMessageUnpinned>(value1, value2).value1;
+      if (m_pPanel && record && ChatMsgSameId(me, record->sessionId.c_str()))
+        m_pPanel->UpdateSessionControls();
+      break;
+    }
+    case kNotifyPinHistoryCleared: {
+      const WCHAR* session = HubRead<kNotifyPinHistoryCleared>(value1, value2).value1;
+      // Without an id every page is concerned.
+      if (m_pPanel && (!session || ChatMsgSameId(me, session))) m_pPanel->UpdateSessionControls();
+      break;
+    }
+    case kNotifyPinStateChanged: {
+      const WCHAR* session = HubRead<kNotifyPinStateChanged>(value1, value2).value1;
+      if (!ChatMsgSameId(me, session)) break;
+      if (m_pPanel) m_pPanel->UpdateSessionControls();
+      SendHub<kNotifySessionReset>(session, 7);
+      break;
+    }
+    case kNotifySessionNotice: {
+      const auto values = HubRead<kNotifySessionNotice>(value1, value2);
+      if (!values.value2 || !ChatMsgSameId(me, values.value2->sessionId.c_str())) break;
+      RequestRelayout(0);
+      break;
+    }
+    case kNotifyBuddyNotice: {
+      const auto values = HubRead<kNotifyBuddyNotice>(value1, value2);
+      AddBuddyNotice(values.value1, values.value2);
+      break;
+    }
+    case kNotifyStartWithVideoChanged:
+      if (m_pPanel) m_pPanel->UpdateSessionControls();
+      break;
+    case kNotifySessionPending: RefreshPostingRight(); break;
+    case kNotifyNewMessagesTipStale:
+      if (m_pPanel && ChatMsgSameId(me, HubRead<kNotifyNewMessagesTipStale>(value1, value2).value1))
+        m_pPanel->UpdateNewMessagesTip(true);
+      break;
+    case kNotifyPendingChatTexts: {
+      const auto values = HubRead<kNotifyPendingChatTexts>(value1, value2);
+      if (!m_pPanel || !values.value1 || !ChatMsgSameId(me, values.value1->GetString())) break;
+      // A message's inline editor keeps its own prompt; the page's own box is rebuilt.
+      if (values.value2 && !values.value2->IsEmpty()) break;
+      m_pPanel->UpdateInputPrompt();
+      m_pPanel->GetInputBoxHelper().PostResetCharFormat();
+      break;
+    }
+    case kNotifyComposeFormatReset:
+      if (m_pPanel && ChatMsgSameId(me, HubRead<kNotifyComposeFormatReset>(value1, value2).value1))
+        m_pPanel->GetInputBoxHelper().ResetDefaultCharFormat();
+      break;
+    case kNotifyComposeFileAttach: {
+      const ChatFileAttachRecord* record = HubRead<kNotifyComposeFileAttach>(value1, value2).value1;
+      if (!m_pPanel || !record || !record->inputHelper ||
+          !ChatMsgSameId(me, record->sessionId.GetString()))
+        break;
+      record->inputHelper->AddFileItem(record->filePath, record->sessionId, record->messageId,
+                                       Vrel::CStringW(), 1, 0, 0, 1);
+      break;
+    }
+    default: break;
+  }
+}
+
+// ---- the session change reasons ----
+
+int CChatMsgController::OnSessionChanged(int reason) {
+  ISessionService* service = GetSessionService();
+  if (!m_pPanel || !service) return 0;
+  switch (reason) {
+    case 1: {
+      // The buddy's data is asked for once for each session the page shows.
+      ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+      if (messenger && !m_strSessionId.IsEmpty() &&
+          m_strRefreshedBuddy.CompareNoCase(m_strSessionId) != 0) {
+        m_strRefreshedBuddy = m_strSessionId;
+        messenger->RefreshBuddies(ns_kavo_messager::IdList{m_strSessionId.GetString()}, 1);
+      }
+      UpdateEncryptionIcon();
+      break;
+    }
+    case 2:
+      m_pPanel->UpdateInputPrompt();
+      RefreshBlockedBuddy();
+      RefreshPostingRight();
+      RefreshExternalPeer();
+      RefreshBuddyPeer();
+      UpdateEncryptionIcon();
+      break;
+    case 7: {
+      RunCommonChangeSteps();
+      LoadIdleMessages(true);
+      IPTUIChatManager* chat = GetPTUIChatManager();
+      ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+      const bool shown = IsChatManagersCurrentSession() ||
+                         (chat && chat->IsSessionDockedOut(m_strSessionId.GetString()));
+      if (messenger && shown && m_pPanel->GetSessionKind() == 1) {
+        messenger->OpenGroupSession(m_strSessionId.GetString());
+        messenger->ReopenGroupSession(m_strSessionId.GetString());
+      }
+      RefreshExternalPeer();
+      break;
+    }
+    case 12:
+      RefreshBlockedBuddy();
+      RunCommonChangeSteps();
+      break;
+    case 0:
+      RunCommonChangeSteps();
+      RefreshBuddyPeer();
+      break;
+    default: RunCommonChangeSteps(); break;
+  }
+  return 1;
+}
+
+void CChatMsgController::RunCommonChangeSteps() {
+  if (!m_pPanel) return;
+  m_pPanel->UpdateNewMessagesTip(true);
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ISessionService* service = GetSessionService();
+  const bool group = service && service->IsGroup(m_strSessionId.GetString());
+  m_nPeerValue = messenger && !group && !m_strSessionId.IsEmpty()
+                     ? messenger->GetPeerValue(m_strSessionId.GetString())
+                     : 0;
+}
+
+// ---- the view's operations and keys ----
+
+void CChatMsgController::OnAsyncOperation(const Vrel::CStringW& name, WPARAM value1,
+                                          LPARAM value2) {
+  if (!m_pPanel) return;
+  if (name == kAsyncTypingState) {
+    const int state = static_cast<int>(value1);
+    if (state < 0 || state >= kTypingStateLimit) return;
+    if (state == m_nUserTypingState) return;
+    m_nUserTypingState = state;
+    if (ISessionService* service = GetSessionService())
+      service->SendTypingState(m_strSessionId.GetString(), state);
+  } else if (name == kAsyncViewMore) {
+    if (value2 != 0) LoadNewestMessages();
+    else LoadMoreMessages();
+  } else if (name == kAsyncStartCapture) {
+    StartScreenCapture(false, Vrel::CStringW(), 0);
+  }
+}
+
+// The list helper's own key handling comes with the list's keyboard navigation; the page
+// only decides which of its keys are the list's.
+void CChatMsgController::OnNavigationKey(UINT key, const Vrel::CStringW&, const Vrel::CStringW&) {
+  if (key != kKeyUp) return;
+}
+
+// ---- marking read ----
+
+int CChatMsgController::MarkSessionRead() {
+  ISessionService* service = GetSessionService();
+  if (m_jumpTarget.jumpTime != 0 || !service || m_strSessionId.IsEmpty()) return 0;
+  const bool marked = service->MarkSessionRead(m_strSessionId.GetString());
+  if (marked) SendHub<kNotifyUnreadCountsChanged>(m_strSessionId.GetString(), 0);
+  return marked ? 1 : 0;
+}
+
+int CChatMsgController::MarkAllRead() {
+  ISessionService* service = GetSessionService();
+  if (!service || m_strSessionId.IsEmpty()) return 0;
+  const int answer = MarkSessionRead();
+  ns_kavo_messager::IMessengerSession* session = service->GetSession(m_strSessionId.GetString(), 0);
+  if (!session) return 0;
+  session->MarkAllRead();
+  if (m_pPanel) m_pPanel->SyncUnreadMarks(true);
+  SendHub<kNotifyUnreadCountsChanged>(m_strSessionId.GetString(), 0);
+  return answer;
+}
+
+int CChatMsgController::MarkMessageRead(const WCHAR* messageId) {
+  ISessionService* service = GetSessionService();
+  if (m_jumpTarget.jumpTime != 0 || !service || !messageId || !*messageId) return 0;
+  ns_kavo_messager::IMessengerMessage* message =
+      service->GetMessage(m_strSessionId.GetString(), messageId);
+  if (!message) return 0;
+  message->SetRead();
+  return 1;
+}
+
+void CChatMsgController::OnSessionFocused(bool scrollIfUnread) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!IsChatManagersCurrentSession() || !messenger) return;
+  ns_kavo_messager::IMessengerSession* session = messenger->FindSession(m_strSessionId.GetString());
+  if (!session) return;
+  if (scrollIfUnread && session->GetUnreadCount() > 0 && IsScrolledToBottom()) RequestRelayout(1);
+  if (m_pPanel) m_pPanel->UpdateNewMessagesTip(false);
+}
+
+// ---- the peer and group state ----
+
+void CChatMsgController::RefreshBuddyPeer() {
+  auto* service = dynamic_cast<CChatSessionService*>(GetSessionService());
+  const WCHAR* id = m_strSessionId.GetString();
+  if (!m_pPanel || !service || !service->IsBuddy(id)) return;
+  const bool deactivated = service->IsBuddyDeactivated(id);
+  const bool disabled = !deactivated && service->IsBuddyDisabled(id);
+  m_pPanel->SetDeactivatedNotice(deactivated);
+  // The two banners share one reason: the second must not take down the first.
+  if (!deactivated) m_pPanel->SetDisabledNotice(disabled);
+  m_pPanel->SetPostingAllowed(service->CanPostInSession(id));
+}
+
+void CChatMsgController::RefreshBlockedBuddy() {
+  auto* service = dynamic_cast<CChatSessionService*>(GetSessionService());
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  const WCHAR* id = m_strSessionId.GetString();
+  if (!m_pPanel || !service || !service->IsBuddy(id)) return;
+  m_pPanel->SetFakeInputReasonA(messenger && messenger->IsBuddyBarred(id));
+  m_pPanel->SetPostingAllowed(service->CanPostInSession(id));
+}
+
+// Managers of the group always post; otherwise a broadcast group lets nobody else post.
+void CChatMsgController::RefreshPostingRight() {
+  ISessionService* service = GetSessionService();
+  if (!m_pPanel || !service || m_strSessionId.IsEmpty()) return;
+  const WCHAR* id = m_strSessionId.GetString();
+  bool allowed = service->IsGroupFlagG(id) || service->IsGroupFlagE(id);
+  if (!allowed && !service->IsBroadcastSession(id))
+    allowed = service->CanPostAs(id, service->GetMyJid().GetString());
+  m_pPanel->SetPostingAllowed(allowed);
+}
+
+void CChatMsgController::RefreshExternalPeer() {
+  auto* service = dynamic_cast<CChatSessionService*>(GetSessionService());
+  const WCHAR* id = m_strSessionId.GetString();
+  if (!m_pPanel || !service) return;
+  m_pPanel->UpdateExternalIndicator(service->IsBuddy(id) && service->IsBuddyExternal(id));
+}
+
+// ---- local notices ----
+
+void CChatMsgController::AddBuddyNotice(const WCHAR* jid, int reason) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ISessionService* service = GetSessionService();
+  if (!messenger || !service || !ChatMsgSameId(m_strSessionId, jid)) return;
+  ns_kavo_messager::IMessengerBuddy* buddy = service->GetBuddyByJid(jid);
+  if (!buddy) return;
+  // The notice is markup: the name is shown as written, and the text's placeholders are
+  // filled in one pass so a "%s" in the name stays as it is.
+  const WCHAR* screenName = buddy->GetScreenName();
+  const Vrel::CStringW name =
+      module_res::MarkupEscaped(Vrel::CStringW(screenName ? screenName : u""));
+  Vrel::CStringW text;
+  switch (reason) {
+    case 1:
+    case 3:
+      text = module_res::Formatted(chat_res::kStringNoticeContactAdded, name.GetString());
+      break;
+    case 2: text = module_res::Text(chat_res::kStringNoticeRequestSent); break;
+    case 4:
+      text = module_res::Formatted(chat_res::kStringNoticeRequestDeclined, name.GetString());
+      break;
+    case 5: text = module_res::Text(chat_res::kStringNoticeContactGone); break;
+    case 9:
+      text = module_res::Formatted(chat_res::kStringNoticeJoinedDirectory, name.GetString());
+      break;
+    case 10:
+      text = module_res::Formatted(chat_res::kStringNoticeContactRemoved, name.GetString());
+      break;
+    case 11: text = module_res::Text(chat_res::kStringNoticeChatRestricted); break;
+    case 13:
+      text = module_res::Formatted(chat_res::kStringFileRefusedByNames, name.GetString(),
+                                   name.GetString());
+      messenger->RefreshBuddyInfo(m_strSessionId.GetString(), 1);
+      break;
+    default: break;
+  }
+  const Vrel::CStringW messageId = Vrel::CmmGUID::GetStr();
+  const LONGLONG now = Vrel::Time::Now();
+  if (!messenger->AddLocalSystemMessage(m_strSessionId.GetString(), m_strSessionId.GetString(),
+                                        text.GetString(), now, kLocalNoticeKind, 1,
+                                        messageId.GetString(), 0, 0))
+    return;
+  ChatMessageInfo record;
+  if (!service->GetMessageRecord(m_strSessionId.GetString(), messageId.GetString(), record)) return;
+  AddMessage(record);
+  RequestRelayout(1);
+}
