@@ -554,4 +554,12 @@ constexpr UINT kStringAttachmentsFull = 12232;
 constexpr UINT kStringAlreadyAttached = 14344;
 constexpr UINT kStringPictureTypeRefused = 12541;
 
+// The message page's sending side: the encryption icon's tips, the group size limit, the
+// voice message refusal.
+constexpr UINT kStringEncryptedChatTip = 12455;
+constexpr UINT kStringGroupEncryptionRequiredTip = 12456;
+constexpr UINT kStringEncryptedGroupTip = 12457;
+constexpr UINT kStringGroupMemberLimit = 12359;
+constexpr UINT kStringVoiceMessageRefused = 2117;
+
 }  // namespace chat_res

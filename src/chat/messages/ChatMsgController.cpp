@@ -228,7 +228,12 @@ Vrel::CStringW CChatMsgController::GetMessageIdOfControl(DuiLib::CControlUI* con
 }
 
 void CChatMsgController::RegisterNotifications() {}
-void CChatMsgController::OnNotify(UINT, WPARAM, LPARAM) {}
+void CChatMsgController::OnNotify(UINT id, WPARAM, LPARAM value2) {
+  if (id == kNotifyDirectorySearchResult) {
+    if (const tagStringQuad* search = HubValue2<kNotifyDirectorySearchResult>(value2))
+      OnMemberSearchDone(search->third);
+  }
+}
 void CChatMsgController::OnSyncResult(const ns_kavo_messager::tagMsgLoadParam& query,
                                       const ns_kavo_messager::tagMsgLoadResult& result, int failed,
                                       CChatSyncThreadRequest* request) {
@@ -405,10 +410,7 @@ int CChatMsgController::OnSessionChanged(int) { return 0; }
 // ---- sending, mentions ----
 
 void CChatMsgController::SendTextMessage(const WCHAR*, const std::vector<UINT>&) {}
-void CChatMsgController::UpdateEncryptionIcon() {}
 void CChatMsgController::OnHostNotifyPair(WPARAM, LPARAM) {}
-void CChatMsgController::UpdateAtList(const WCHAR*, IAtListWndSink*) {}
-void CChatMsgController::ShowAtListFor(const WCHAR*, IAtListWndSink*) {}
 
 // ---- timers ----
 
@@ -422,6 +424,9 @@ void CChatMsgController::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_failedRetryTimer) {
     m_failedRetryTimer.Stop();
     SyncFailedMessages();
+  } else if (timer == &m_memberSearchTimer) {
+    m_memberSearchTimer.Stop();
+    RunMemberSearch();
   }
 }
 
