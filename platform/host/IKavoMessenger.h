@@ -558,6 +558,38 @@ class IKavoMessenger {
   // Tells the peer of a session what the user is doing in its compose box (the compose box's
   // typing states 0 to 4; role name); false for an unknown session.
   virtual bool SendTypingState(const WCHAR* /*sessionId*/, int /*state*/) { return false; }
+  // The message page's sending side: the encryption icon, the mention list, new group chats.
+  // The encryption mode of the account (0 off, 1 available, 2 required for groups), read
+  // again from the server's policy by RefreshEncryptionMode.
+  virtual void RefreshEncryptionMode() {}
+  virtual int GetEncryptionMode() { return 0; }
+  // Fills the messenger's own record of a session (its kind and encryption); false for an
+  // unknown one.
+  virtual bool GetSessionRecord(const WCHAR* /*sessionId*/, SessionEncryptionRecord& /*record*/) {
+    return false;
+  }
+  // The mention list: the display list of a set of candidates for a typed text; the recent
+  // mentions; the local candidates whose names match a text; the candidates the messenger
+  // keeps for a key (role name: the keyed candidate list).
+  virtual void CompleteMentionCandidates(const WCHAR* /*text*/, const IdSet& candidates,
+                                         IdList& out) {
+    out.assign(candidates.begin(), candidates.end());
+  }
+  virtual void GetRecentMentionCandidates(IdList& out) { out.clear(); }
+  virtual void MatchMentionCandidates(const WCHAR* /*text*/, IdList& out) { out.clear(); }
+  virtual void GetCandidatesForKey(const WCHAR* /*key*/, IdList& out) { out.clear(); }
+  // The directory search for a key: answered by OnDirectorySearchResult with the key; false
+  // when nothing was asked.
+  virtual bool SearchBuddyByKey(const WCHAR* /*key*/) { return false; }
+  // The people the last search for the key found; false when none finished for it.
+  virtual bool GetBuddySearchResult(const WCHAR* /*key*/, IdList& out) {
+    out.clear();
+    return false;
+  }
+  // The largest group the server lets the user create: GetGroupSizeCap answers the cap (0 for
+  // none), GetMaxGroupSize fills the member limit and answers false when it cannot tell.
+  virtual int GetGroupSizeCap() { return 0; }
+  virtual bool GetMaxGroupSize(int& /*size*/) { return false; }
 };
 
 }  // namespace ns_kavo_messager

@@ -91,6 +91,16 @@ class IMessengerBuddy {
   // A buddy hidden from chat: no row of the chat list shows its session.
   virtual bool IsHiddenFromChat() const { return false; }
 
+  // The mention list and the encryption icon: a special member (a service account of a
+  // group, never offered for a mention), a buddy who asked not to be mentioned, two further
+  // name fields the mention filter matches (role names: name fields 5 and 6), and the
+  // buddy's encryption state for the account's mode (1 and 2: end to end).
+  virtual bool IsSpecialMember() const { return false; }
+  virtual bool IsExcludedFromMentions() const { return false; }
+  virtual const WCHAR* GetNameField5() const { return u""; }
+  virtual const WCHAR* GetNameField6() const { return u""; }
+  virtual int GetEncryptionState(int /*mode*/) const { return 0; }
+
  protected:
   ~IMessengerBuddy() = default;
 };

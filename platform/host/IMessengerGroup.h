@@ -8,6 +8,8 @@
 
 namespace ns_kavo_messager {
 
+class IMessengerBuddy;
+
 class IMessengerGroup {
  public:
   virtual const WCHAR* GetGroupId() const = 0;
@@ -58,6 +60,14 @@ class IMessengerGroup {
   virtual bool IsGroupChat() const { return !IsChannel(); }
   virtual bool IsBroadcast() const { return false; }
   virtual bool HasPublicMark() const { return false; }
+
+  // The mention list and the encryption icon: the member at an index of GetMembers (null
+  // outside it, or for a member the messenger does not know), the member count, the members
+  // whose names match a text, and whether the group's messages are encrypted end to end.
+  virtual int GetMemberCount() const { return static_cast<int>(GetMembers().size()); }
+  virtual IMessengerBuddy* GetMemberAt(int /*index*/) const { return nullptr; }
+  virtual void SearchMembers(const WCHAR* /*text*/, IdList& out) const { out.clear(); }
+  virtual bool IsEncrypted() const { return false; }
 
  protected:
   ~IMessengerGroup() = default;

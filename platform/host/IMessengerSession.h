@@ -13,6 +13,7 @@
 namespace ns_kavo_messager {
 
 class IMessengerBuddy;
+class IMessengerGroup;
 class IMessengerMessage;
 
 // A page of a session's messages as QueryMessages answers it, oldest first. The session
@@ -200,6 +201,10 @@ class IMessengerSession {
   // Whether the server still keeps the message of that id, as the outdated-message limit sees
   // it; false for a message the session does not hold.
   virtual bool IsMessageRetained(const WCHAR* /*messageId*/) const { return false; }
+
+  // The encryption icon and the mention list: the group of a group session (null for a
+  // one-to-one session).
+  virtual IMessengerGroup* GetGroup() const { return nullptr; }
 
  protected:
   ~IMessengerSession() = default;

@@ -507,4 +507,11 @@ struct tagPendingRequestItem {
   std::u16string owner;
 };
 
+// The messenger's record of a session as the encryption icon asks for it.
+struct SessionEncryptionRecord {
+  std::u16string sessionId;
+  bool isGroup = false;
+  bool encrypted = false;
+};
+
 }  // namespace ns_kavo_messager

@@ -58,6 +58,13 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool robot = false;
   bool robotReady = false;
   bool hiddenFromChat = false;  // no chat-list row shows its session
+  // The mention list and the encryption icon: a group's service account, a buddy who asked
+  // not to be mentioned, the two further name fields, the encryption state (any mode).
+  bool specialMember = false;
+  bool mentionExcluded = false;
+  std::u16string nameField5;
+  std::u16string nameField6;
+  int encryptionState = 0;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -104,6 +111,11 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool IsMeetingRoom() const override { return meetingRoom; }
   bool IsRobot() const override { return robot; }
   bool IsHiddenFromChat() const override { return hiddenFromChat; }
+  bool IsSpecialMember() const override { return specialMember; }
+  bool IsExcludedFromMentions() const override { return mentionExcluded; }
+  const WCHAR* GetNameField5() const override { return nameField5.c_str(); }
+  const WCHAR* GetNameField6() const override { return nameField6.c_str(); }
+  int GetEncryptionState(int /*mode*/) const override { return encryptionState; }
 };
 
 }  // namespace sim

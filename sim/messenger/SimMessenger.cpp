@@ -537,6 +537,7 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   SimSession& ref = *session;
   ref.selfJid = selfJid_;
   ref.ListFailedSendsIn(&failedHolders_);
+  ref.memberLookup = [this](const std::u16string& jid) { return FindBuddy(jid); };
   ref.onPinRequest = [this](SimSession& s, SimSession::PinAction action, LONGLONG time) {
     return HandlePinRequest(s, action, time);
   };

@@ -855,6 +855,34 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int systemNotificationFlag_ = 0;
   // The robots among the buddies, in JID order, so the robot list costs what the robots do.
   std::set<std::u16string> robotJids_;
+
+  // The message page's sending side (SimMessengerMentions.cpp): the encryption mode and the
+  // session records, the mention candidates and the directory search, the group size limits.
+  // RefreshEncryptionMode and SearchBuddyByKey are logged ("SearchBuddyByKey(key)"); a search
+  // answers OnDirectorySearchResult (key, 0) on the next pump, having put its matches
+  // (buddies whose name or JID holds the key, case aside) into the search answers. The
+  // recent and keyed candidate lists and the limits are the test's.
+ public:
+  void RefreshEncryptionMode() override;
+  int GetEncryptionMode() override { return encryptionMode; }
+  bool GetSessionRecord(const WCHAR* sessionId,
+                        ns_kavo_messager::SessionEncryptionRecord& record) override;
+  void GetRecentMentionCandidates(ns_kavo_messager::IdList& out) override { out = recentMentions; }
+  void MatchMentionCandidates(const WCHAR* text, ns_kavo_messager::IdList& out) override;
+  void GetCandidatesForKey(const WCHAR* key, ns_kavo_messager::IdList& out) override;
+  bool SearchBuddyByKey(const WCHAR* key) override;
+  int GetGroupSizeCap() override { return groupSizeCap; }
+  bool GetMaxGroupSize(int& size) override;
+  bool GetBuddySearchResult(const WCHAR* key, ns_kavo_messager::IdList& out) override;
+
+  int encryptionMode = 0;
+  ns_kavo_messager::IdList recentMentions;
+  std::map<std::u16string, ns_kavo_messager::IdList> keyedCandidates;
+  int groupSizeCap = 0;
+  int maxGroupSize = 0;  // 0: the messenger cannot tell
+
+ private:
+  std::map<std::u16string, ns_kavo_messager::IdList> searchAnswers_;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

@@ -111,6 +111,12 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool IsGroupChat() const override { return !channel; }
   bool IsBroadcast() const override { return broadcast; }
   bool HasPublicMark() const override { return publicMark; }
+  // The encryption icon and the mention list: a group session is its own group; members
+  // are looked up through the messenger (memberLookup) and searched by their names.
+  ns_kavo_messager::IMessengerGroup* GetGroup() const override;
+  ns_kavo_messager::IMessengerBuddy* GetMemberAt(int index) const override;
+  void SearchMembers(const WCHAR* text, ns_kavo_messager::IdList& out) const override;
+  bool IsEncrypted() const override { return encrypted; }
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
 
   // From its messages: one read by the module lowers the count; a mark is logged.
@@ -151,6 +157,9 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool channel = false;
   bool broadcast = false;
   bool publicMark = false;
+  // The group's messages are encrypted end to end; the messenger's buddy of a member JID.
+  bool encrypted = false;
+  std::function<SimBuddy*(const std::u16string&)> memberLookup;
   // The marks and values of any session.
   bool chatList = false;
   int starMark = 0;

@@ -562,5 +562,12 @@ constexpr UINT kStringNoticeContactRemoved = 12401;   // %s
 constexpr UINT kStringNoticeJoinedDirectory = 12402;  // %s
 constexpr UINT kStringNoticeContactGone = 13162;
 constexpr UINT kStringNoticeChatRestricted = 13332;
+// The message page's sending side: the encryption icon's tips, the group size limit, the
+// voice message refusal.
+constexpr UINT kStringEncryptedChatTip = 12455;
+constexpr UINT kStringGroupEncryptionRequiredTip = 12456;
+constexpr UINT kStringEncryptedGroupTip = 12457;
+constexpr UINT kStringGroupMemberLimit = 12359;
+constexpr UINT kStringVoiceMessageRefused = 2117;
 
 }  // namespace chat_res

@@ -1,6 +1,8 @@
 #pragma once
 // The phone manager.
 
+#include <string>
+
 #include "win32/WinTypes.h"
 
 class IPTUIPhoneManager {
@@ -12,4 +14,10 @@ class IPTUIPhoneManager {
   // The text the copy hot key copied (empty when the copy timed out), for the SIP-call
   // plug-in when it is available and ready.
   virtual void HandleCopiedText(const WCHAR* /*text*/) {}
+  // The number to call for a session and its kind, as the SIP-call plug-in knows it; empty
+  // without a plug-in or when it has none.
+  virtual void GetNumberForSession(std::u16string& number, const WCHAR* /*sessionId*/, int& kind) {
+    number.clear();
+    kind = 0;
+  }
 };

@@ -15,4 +15,6 @@ class CPhoneUIManager : public IPTUIPhoneManager {
   void HandlePhoneShortcut(WORD id) override;
   // Hands the text to the SIP-call plug-in while it is available; nothing otherwise.
   void HandleCopiedText(const WCHAR* text) override;
+  // The plug-in's number for the session; none without the plug-in.
+  void GetNumberForSession(std::u16string& number, const WCHAR* sessionId, int& kind) override;
 };

@@ -84,6 +84,12 @@ class ptui_sipcall_plugin_manager {
   // The phone tab's unread total, and its four values: a flag (1: show a dot when the total
   // is 0) and three counts.
   virtual int GetUnreadTotal() { return 0; }
+  // The number to call for a session and its kind; false (and no number) when it has none.
+  virtual bool GetNumberForSession(std::u16string& number, const WCHAR* /*sessionId*/, int& kind) {
+    number.clear();
+    kind = 0;
+    return false;
+  }
   virtual void GetUnreadDetail(int& flag, int& first, int& second, int& third) {
     flag = first = second = third = 0;
   }

@@ -20,12 +20,17 @@ class MessagePanelFixture : public ModuleFixture {
     SignInToMainWindow();
     ASSERT_NE(GetChatUIManager(), nullptr);
   }
-  // The chat's panel once its page made its first load; null when no page opened.
-  CChatMsgPanel* Open(const WCHAR* sessionId) {
+  // The chat's page once it made its first load; null when no page opened.
+  CChatMsgController* OpenPage(const WCHAR* sessionId) {
     auto* page =
         dynamic_cast<CChatMsgController*>(GetChatUIManager()->OpenChatSession(sessionId, 1, 1));
     Advance(CChatMsgController::kFirstLoadDelayMs);
     Pump();
+    return page;
+  }
+  // The chat's panel once its page made its first load; null when no page opened.
+  CChatMsgPanel* Open(const WCHAR* sessionId) {
+    CChatMsgController* page = OpenPage(sessionId);
     return page ? page->GetPanel() : nullptr;
   }
   static DuiLib::CControlUI* Find(CChatMsgPanel* panel, const WCHAR* name) {

@@ -207,9 +207,16 @@ int CChatInputBoxHelper::OnChannelFilter(const Vrel::CStringW& filter) {
 void CChatInputBoxHelper::SetMentionListVisible(bool) {}
 void CChatInputBoxHelper::SetSlashListVisible(bool) {}
 
-// There is no message controller search for members yet: the handler leaves its mode.
-int CChatInputBoxHelper::OnCommandMemberPick(bool) { return 0; }
-int CChatInputBoxHelper::OnCommandMemberFilter(Vrel::CStringW, bool) { return 0; }
+// The member search of the session's message controller; 0 without one.
+int CChatInputBoxHelper::OnCommandMemberPick(bool phoneOnly) {
+  auto* page = dynamic_cast<CChatMsgController*>(GetSessionHost());
+  return page ? page->ShowAtList(Vrel::CStringW(), phoneOnly, nullptr) : 0;
+}
+
+int CChatInputBoxHelper::OnCommandMemberFilter(Vrel::CStringW text, bool phoneOnly) {
+  auto* page = dynamic_cast<CChatMsgController*>(GetSessionHost());
+  return page ? page->ShowAtList(text, phoneOnly, nullptr) : 0;
+}
 
 void CChatInputBoxHelper::OnAtListChoose(const Vrel::CStringW& id, const Vrel::CStringW& name,
                                          int kind) {

@@ -396,10 +396,7 @@ LONGLONG CChatMsgController::GetMeetingStateStamp() { return 0; }
 // ---- sending, mentions ----
 
 void CChatMsgController::SendTextMessage(const WCHAR*, const std::vector<UINT>&) {}
-void CChatMsgController::UpdateEncryptionIcon() {}
 void CChatMsgController::OnHostNotifyPair(WPARAM, LPARAM) {}
-void CChatMsgController::UpdateAtList(const WCHAR*, IAtListWndSink*) {}
-void CChatMsgController::ShowAtListFor(const WCHAR*, IAtListWndSink*) {}
 
 // ---- timers ----
 
@@ -413,6 +410,9 @@ void CChatMsgController::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_failedRetryTimer) {
     m_failedRetryTimer.Stop();
     SyncFailedMessages();
+  } else if (timer == &m_memberSearchTimer) {
+    m_memberSearchTimer.Stop();
+    RunMemberSearch();
   }
 }
 

@@ -14,6 +14,7 @@
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSyncRequests.h"
+#include "host/MessengerRecords.h"
 #include "module/NotificationCenter.h"
 #include "module/PTUIDataModelBase.h"
 #include "module/PTUIPageController.h"
@@ -212,4 +213,43 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   int m_nUserTypingState = -1;
   int m_nPeerValue = 0;
   Vrel::CStringW m_strRefreshedBuddy;
+
+  // ---- the sending side: the encryption icon, mentions, GIF and voice messages, new chats
+  // (ChatMsgControllerMentions.cpp) ----
+ public:
+  static constexpr UINT kMemberSearchDelayMs = 500;
+  // The mention list's modes: the people of the session, the messenger's list for a key.
+  static constexpr int kAtListModePeople = 1;
+  static constexpr int kAtListModeKeyed = 3;
+  // A mention text this long starts a member search when nothing was found locally.
+  static constexpr int kMemberSearchMinLength = 3;
+
+  // The mention search: the local candidates for a text, with the results of a finished
+  // member search when there are any; `phoneOnly` keeps the people with a phone number.
+  // Nonzero when a list is offered.
+  int ShowAtList(const Vrel::CStringW& text, bool phoneOnly,
+                 const ns_kavo_messager::IdList* results);
+  bool IsAtCandidateExcluded(const Vrel::CStringW& jid, bool phoneOnly);
+  void CollectDefaultAtCandidates(ns_kavo_messager::IdList& out);
+  void FilterAtCandidatesByPrefix(const Vrel::CStringW& text, ns_kavo_messager::IdList& out);
+  // A member search finished (hub 112) for the key.
+  void OnMemberSearchDone(const Vrel::CStringW& key);
+  // The mention list as last offered (the display list and its mode); empty once hidden.
+  const ns_kavo_messager::IdList& GetAtCandidates() const { return m_atCandidates; }
+  int GetAtListMode() const { return m_nAtListMode; }
+  bool IsMemberSearchArmed() const { return m_memberSearchTimer.IsRunning(); }
+
+ private:
+  // Hands the candidates over as the list to show, or hides the list when there are none.
+  void OfferAtCandidates(const ns_kavo_messager::IdList& candidates, int mode);
+  void HideAtCandidates();
+  void RunMemberSearch();
+  // The user, special and deactivated members are never offered from a group.
+  bool IsOfferedGroupMember(ns_kavo_messager::IMessengerBuddy* buddy, const Vrel::CStringW& me);
+
+  Vrel::CStringW m_strAtText;
+  bool m_bAtPhoneOnly = false;
+  Vrel::CTimerID m_memberSearchTimer;
+  ns_kavo_messager::IdList m_atCandidates;
+  int m_nAtListMode = 0;
 };

@@ -57,6 +57,10 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifySessionStateChanged:
       if (m_pPanel) m_pPanel->SyncUnreadMarks(false);
       break;
+    case kNotifyDirectorySearchResult:
+      if (const tagStringQuad* search = HubValue2<kNotifyDirectorySearchResult>(value2))
+        OnMemberSearchDone(search->third);
+      break;
     case kNotifyThreadSyncAvailable: {
       ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
       ns_kavo_messager::IMessengerSession* session =

@@ -150,6 +150,9 @@ class CChatDataManager : public IPTUIChatDataManager,
   void MarkPending(const WCHAR* id, int kind);
   bool IsPending(const WCHAR* id, int kind) const;
   void ClearPending(const WCHAR* id, int kind);
+  // While set, the message pages do not show the member searches that finish.
+  void SetMemberSearchBlocked(bool on) { m_bMemberSearchBlocked = on; }
+  bool IsMemberSearchBlocked() const { return m_bMemberSearchBlocked; }
 
   // Inserts or replaces the record of a GUID.
   void AddPendingShareRecord(const Vrel::CStringW& guid, const PendingShareRecord& record);
@@ -259,6 +262,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   Vrel::CStringW copyText;
   ns_kavo_messager::StyleRangeMap copyStyles;
   ShareTargetBlock shareTarget;
+  bool m_bMemberSearchBlocked = false;
   UINT policy267Flag = 1;
   UINT muteTipNeverShow = 0;
   UINT unmuteTipNeverShow = 0;

@@ -118,6 +118,20 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Refreshes a group's members and session when the group is current or docked out.
   void RefreshGroupSession();
   void ShowInputState(bool show);
+
+  // ---- the encryption icon and the new-chat page's chosen participants ----
+  // Shows or hides the header's encryption icon; the tip is what its bubble says.
+  void SetEncryptionIcon(bool show, const Vrel::CStringW& tip) {
+    if (m_pEncryptionIcon) m_pEncryptionIcon->SetVisible(show);
+    m_strEncryptionTip = tip;
+  }
+  bool IsEncryptionIconShown() const { return m_pEncryptionIcon && m_pEncryptionIcon->IsVisible(); }
+  const Vrel::CStringW& GetEncryptionTip() const { return m_strEncryptionTip; }
+  // The people chosen on the new-chat page, in the order they were chosen.
+  void SetChosenParticipants(std::vector<Vrel::CStringW> jids) {
+    m_chosenParticipants = std::move(jids);
+  }
+  const std::vector<Vrel::CStringW>& GetChosenParticipants() const { return m_chosenParticipants; }
   void SetInputState(const Vrel::CStringW& text);
   // The header buttons and the compose tools the session offers.
   void UpdateSessionControls();
@@ -413,6 +427,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pChatNotificationText = nullptr;
   DuiLib::CControlUI* m_pEncryptionIcon = nullptr;
   Vrel::CStringW m_strEncryptionTip;
+  std::vector<Vrel::CStringW> m_chosenParticipants;
   // 9: the compose area.
   DuiLib::CControlUI* m_pLbInputState = nullptr;
   DuiLib::CControlUI* m_pLbInputState2 = nullptr;
