@@ -284,3 +284,30 @@ TEST_F(MessageControllerEventsTest, NullRecordsDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageControllerEventsTest, ReasonsOneAndSevenAskTheMessengerOnce) {
+  struct Row {
+    const char* name;
+    const WCHAR* session;
+    int reason;
+    const char* call;
+    size_t afterTwo;  // the calls after the reason came twice
+  };
+  const Row rows[] = {
+      {"a buddy's data once per session", kAlex, 1, "RefreshBuddies", 1},
+      {"the shown group opened again", u"design-team@groups.sim.local", 7, "ReopenGroupSession", 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgController* page = Page(Open(row.session));
+    ASSERT_NE(page, nullptr);
+    const size_t before = CallsNamed(row.call).size();
+    EXPECT_EQ(page->OnSessionChanged(row.reason), 1);
+    EXPECT_EQ(page->OnSessionChanged(row.reason), 1);
+    EXPECT_EQ(CallsNamed(row.call).size() - before, row.afterTwo);
+  }
+}
+
+}  // namespace
