@@ -84,6 +84,14 @@ TEST_F(ChatInputBoxHelperTest, TypingDeletingAndPausingTellThePanelTheTypingStat
   EXPECT_FALSE(InputBoxApi::TypingArmed(*helper));
   Advance(CChatInputBoxHelper::kTypingPauseMs);
   EXPECT_EQ(recorder.states, (std::vector<int>{3}));
+  // The peer heard each change of state once: typing, the box emptied, typing, the pause.
+  std::vector<std::string> sent;
+  for (const std::string& line : Host().Messenger().Calls().Lines())
+    if (line.rfind("SendTypingState", 0) == 0) sent.push_back(line);
+  EXPECT_EQ(sent, (std::vector<std::string>{"SendTypingState(alex@sim.local,3)",
+                                            "SendTypingState(alex@sim.local,2)",
+                                            "SendTypingState(alex@sim.local,3)",
+                                            "SendTypingState(alex@sim.local,4)"}));
 }
 
 TEST_F(ChatInputBoxHelperTest, ABoxHoldingOnlyAPictureIsStillBeingTyped) {
