@@ -88,10 +88,9 @@ TEST_F(ChatInputBoxHelperTest, TypingDeletingAndPausingTellThePanelTheTypingStat
   std::vector<std::string> sent;
   for (const std::string& line : Host().Messenger().Calls().Lines())
     if (line.rfind("SendTypingState", 0) == 0) sent.push_back(line);
-  EXPECT_EQ(sent, (std::vector<std::string>{"SendTypingState(alex@sim.local,3)",
-                                            "SendTypingState(alex@sim.local,2)",
-                                            "SendTypingState(alex@sim.local,3)",
-                                            "SendTypingState(alex@sim.local,4)"}));
+  EXPECT_EQ(sent, (std::vector<std::string>{
+                      "SendTypingState(alex@sim.local,3)", "SendTypingState(alex@sim.local,2)",
+                      "SendTypingState(alex@sim.local,3)", "SendTypingState(alex@sim.local,4)"}));
 }
 
 TEST_F(ChatInputBoxHelperTest, ABoxHoldingOnlyAPictureIsStillBeingTyped) {
