@@ -13,32 +13,32 @@ namespace sim {
 
 namespace {
 
-using Audio = SimConfModule::AudioDeviceService;
+std::u16string ClipPathText(const WCHAR* text) {
+  return text ? std::u16string(pt::WideView(text)) : u"";
+}
 
-std::u16string Text(const WCHAR* text) { return text ? std::u16string(pt::WideView(text)) : u""; }
-
-bool IsPlainFileAt(const std::u16string& path) {
+bool IsClipFileAt(const std::u16string& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-char16_t Folded(char16_t c) {
+char16_t FoldedPathChar(char16_t c) {
   if (c == u'/') return u'\\';
   return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
 // Inside the root, one level of session folder down at least, with no "." or ".." step.
 bool IsUnderVoiceRoot(const std::u16string& path) {
-  const std::u16string root = Audio::VoiceRoot();
+  const std::u16string root = SimConfModule::AudioDeviceService::VoiceRoot();
   if (root.size() <= 1 || path.size() <= root.size()) return false;
   for (size_t i = 0; i < root.size(); ++i) {
-    if (Folded(path[i]) != Folded(root[i])) return false;
+    if (FoldedPathChar(path[i]) != FoldedPathChar(root[i])) return false;
   }
   size_t start = root.size();
   int steps = 0;
   while (start <= path.size()) {
     size_t end = start;
-    while (end < path.size() && Folded(path[end]) != u'\\') ++end;
+    while (end < path.size() && FoldedPathChar(path[end]) != u'\\') ++end;
     const std::u16string step = path.substr(start, end - start);
     if (step.empty() || step == u"." || step == u"..") return false;
     ++steps;
@@ -48,17 +48,19 @@ bool IsUnderVoiceRoot(const std::u16string& path) {
 }
 
 // What a recording holds: the start of an Ogg stream, enough to tell it from nothing.
-const char kRecordedBytes[] = "OggS\0\2sim-recording";
+const char kSimRecordingBytes[] = "OggS\0\2sim-recording";
 
 }  // namespace
 
-std::u16string Audio::VoiceRoot() { return pt::FromNativePath(pt::DataRoot() + "/voice") + u"\\"; }
+std::u16string SimConfModule::AudioDeviceService::VoiceRoot() {
+  return pt::FromNativePath(pt::DataRoot() + "/voice") + u"\\";
+}
 
-bool Audio::StartPlay(const WCHAR* path, UINT& handle) {
-  const std::u16string file = Text(path);
+bool SimConfModule::AudioDeviceService::StartPlay(const WCHAR* path, UINT& handle) {
+  const std::u16string file = ClipPathText(path);
   calls_.Add("StartPlay", LeafName(file));
   handle = 0xFFFFFFFFu;
-  if (!IsPlainFileAt(file)) return false;
+  if (!IsClipFileAt(file)) return false;
   handle = nextHandle_++;
   Clip& clip = clips_[handle];
   clip.path = file;
@@ -68,12 +70,12 @@ bool Audio::StartPlay(const WCHAR* path, UINT& handle) {
   return true;
 }
 
-bool Audio::StopPlay(UINT handle) {
+bool SimConfModule::AudioDeviceService::StopPlay(UINT handle) {
   calls_.Add("StopPlay", handle);
   return clips_.erase(handle) != 0;
 }
 
-void Audio::OnTimer(Vrel::CTimerID* timer) {
+void SimConfModule::AudioDeviceService::OnTimer(Vrel::CTimerID* timer) {
   const auto clip = std::find_if(clips_.begin(), clips_.end(),
                                  [timer](const auto& c) { return c.second.timer.get() == timer; });
   if (clip == clips_.end()) return;
@@ -82,7 +84,7 @@ void Audio::OnTimer(Vrel::CTimerID* timer) {
   owner_.PostDeviceStatus(0, 1, static_cast<LPARAM>(handle));
 }
 
-bool Audio::ScriptFailPlayback() {
+bool SimConfModule::AudioDeviceService::ScriptFailPlayback() {
   if (clips_.empty()) return false;
   // The failed clip stays known, silent, until it is stopped.
   const auto clip = std::find_if(clips_.begin(), clips_.end(),
@@ -93,31 +95,32 @@ bool Audio::ScriptFailPlayback() {
   return true;
 }
 
-bool Audio::StartRecord(const WCHAR* path) {
-  const std::u16string file = Text(path);
+bool SimConfModule::AudioDeviceService::StartRecord(const WCHAR* path) {
+  const std::u16string file = ClipPathText(path);
   calls_.Add("StartRecord", LeafName(file));
   if (recording_ || !IsUnderVoiceRoot(file)) return false;
-  if (!WriteDiskFile(file, std::string(kRecordedBytes, sizeof(kRecordedBytes) - 1))) return false;
+  if (!WriteDiskFile(file, std::string(kSimRecordingBytes, sizeof(kSimRecordingBytes) - 1)))
+    return false;
   recording_ = true;
   recordingPath_ = file;
   return true;
 }
 
-bool Audio::StopRecord() {
+bool SimConfModule::AudioDeviceService::StopRecord() {
   calls_.Add("StopRecord");
   if (!recording_) return false;
   recording_ = false;
   return true;
 }
 
-void Audio::ReleaseDevice() { calls_.Add("ReleaseDevice"); }
+void SimConfModule::AudioDeviceService::ReleaseDevice() { calls_.Add("ReleaseDevice"); }
 
-void Audio::SetRecordOption(int value, int reserved) {
+void SimConfModule::AudioDeviceService::SetRecordOption(int value, int reserved) {
   calls_.Add("SetRecordOption", value, reserved);
   recordOption_ = value;
 }
 
-int Audio::GetRecordLevel() {
+int SimConfModule::AudioDeviceService::GetRecordLevel() {
   const int level = kLevels[levelStep_ % std::size(kLevels)];
   ++levelStep_;
   calls_.Add("GetRecordLevel");

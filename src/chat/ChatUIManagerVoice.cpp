@@ -23,25 +23,25 @@
 namespace {
 
 // The two message types that carry a voice clip.
-constexpr int kVoiceMessageType = 2;
-constexpr int kVoiceNoteMessageType = 7;
-constexpr int kRecordingPolicy = 49;
-constexpr int kNoPlaybackTipMs = 3000;
-constexpr int kPlaybackFinished = 1;
+constexpr int kVoicePlayTypeVoice = 2;
+constexpr int kVoicePlayTypeNote = 7;
+constexpr int kVoiceRecordingPolicy = 49;
+constexpr int kVoiceNoPlaybackTipMs = 3000;
+constexpr int kVoiceClipFinished = 1;
 
-IVrelAudioDeviceService* AudioService() {
+IVrelAudioDeviceService* VoiceAudioService() {
   CYLPTUI* ui = GetYLPTUI();
   return ui ? ui->GetAudioDeviceService() : nullptr;
 }
 
-bool IsPlainFile(const Vrel::CStringW& path) {
+bool IsVoicePlainFile(const Vrel::CStringW& path) {
   const DWORD attributes = GetFileAttributesW(path.GetString());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // 0 for a path that names no file (or a folder).
-ULONGLONG FileSizeOf(const Vrel::CStringW& path) {
-  if (!IsPlainFile(path)) return 0;
+ULONGLONG VoiceFileSize(const Vrel::CStringW& path) {
+  if (!IsVoicePlainFile(path)) return 0;
   HANDLE file = CreateFileW(path.GetString(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 0;
@@ -54,11 +54,11 @@ ULONGLONG FileSizeOf(const Vrel::CStringW& path) {
 
 // The file the player is given: a voice note not kept as ".opus" plays from a copy beside
 // it with ".opus" appended. The copy is made once; an existing non-empty copy is reused.
-Vrel::CStringW PlayablePath(const Vrel::CStringW& localPath, int type) {
-  if (type != kVoiceNoteMessageType) return localPath;
+Vrel::CStringW VoicePlayablePath(const Vrel::CStringW& localPath, int type) {
+  if (type != kVoicePlayTypeNote) return localPath;
   if (Vrel::CFileName(localPath).GetExtName().CompareNoCase(u".opus") == 0) return localPath;
   Vrel::CStringW copy = localPath + u".opus";
-  if (FileSizeOf(copy) == 0 && IsPlainFile(localPath))
+  if (VoiceFileSize(copy) == 0 && IsVoicePlainFile(localPath))
     CopyFileW(localPath.GetString(), copy.GetString(), FALSE);
   return copy;
 }
@@ -82,7 +82,7 @@ bool CChatUIManager::PlayVoiceMessage(const WCHAR* sessionId, const WCHAR* messa
     const int scale = GetMainFrameScaleFactor();
     CNewTipXWndMgr::GetInstance()->ShowTip(
         module_res::Text(chat_res::kStringNoPlaybackWhileRecording), GetMainFrameHwnd(),
-        scale > 0 ? static_cast<UINT>(scale) : 100, 0, kNoPlaybackTipMs, Vrel::CString(), 0,
+        scale > 0 ? static_cast<UINT>(scale) : 100, 0, kVoiceNoPlaybackTipMs, Vrel::CString(), 0,
         nullptr, Vrel::CString(), false, 0, false);
     // The item that asked goes back to its idle look.
     SendHub<kNotifyVoicePlaybackEnded>(&session, &message);
@@ -92,15 +92,15 @@ bool CChatUIManager::PlayVoiceMessage(const WCHAR* sessionId, const WCHAR* messa
       m_pSessionService ? m_pSessionService->GetMessage(session, message) : nullptr;
   if (!record) return false;
   const int type = record->GetMessageType();
-  if (type != kVoiceMessageType && type != kVoiceNoteMessageType) return false;
+  if (type != kVoicePlayTypeVoice && type != kVoicePlayTypeNote) return false;
   if (!record->IsFileOnDisk(0)) return false;
   const Vrel::CStringW localPath(record->GetLocalPath() ? record->GetLocalPath() : u"");
   // A local path that names no file plays nothing, and the one playing goes on.
-  if (!IsPlainFile(localPath)) return false;
+  if (!IsVoicePlainFile(localPath)) return false;
 
   StopVoicePlayback();
   // The captcha window's own audio would stop here; that window does not exist yet.
-  IVrelAudioDeviceService* audio = AudioService();
+  IVrelAudioDeviceService* audio = VoiceAudioService();
   if (!audio) return false;
   if (m_playHandle != kNoPlayHandle) {
     audio->StopPlay(m_playHandle);
@@ -111,8 +111,8 @@ bool CChatUIManager::PlayVoiceMessage(const WCHAR* sessionId, const WCHAR* messa
   m_voiceSessionId = session;
 
   // A copy that could not be made is never handed to the player.
-  const Vrel::CStringW path = PlayablePath(localPath, type);
-  if (!IsPlainFile(path)) return false;
+  const Vrel::CStringW path = VoicePlayablePath(localPath, type);
+  if (!IsVoicePlainFile(path)) return false;
   const bool started = audio->StartPlay(path.GetString(), m_playHandle);
   if (started && m_audioUsers != 0xFFFFFFFFu) ++m_audioUsers;
   return started;
@@ -122,7 +122,7 @@ bool CChatUIManager::StopVoiceMessage(const WCHAR* sessionId, const WCHAR* messa
   const Vrel::CStringW session(sessionId ? sessionId : u"");
   const Vrel::CStringW message(messageId ? messageId : u"");
   if (session != m_voiceSessionId && message != m_voiceMessageId) return false;
-  IVrelAudioDeviceService* audio = AudioService();
+  IVrelAudioDeviceService* audio = VoiceAudioService();
   if (!audio || !audio->StopPlay(m_playHandle)) return false;
   ForgetPlayback();
   ReleaseAudioUser();
@@ -130,7 +130,7 @@ bool CChatUIManager::StopVoiceMessage(const WCHAR* sessionId, const WCHAR* messa
 }
 
 bool CChatUIManager::OnVoicePlaybackEvent(int error, int event, UINT handle) {
-  if (handle != m_playHandle || error != 0 || event != kPlaybackFinished) return false;
+  if (handle != m_playHandle || error != 0 || event != kVoiceClipFinished) return false;
   SendPlaybackEnded();
   ForgetPlayback();
   ReleaseAudioUser();
@@ -139,7 +139,7 @@ bool CChatUIManager::OnVoicePlaybackEvent(int error, int event, UINT handle) {
 
 void CChatUIManager::StopVoicePlayback() {
   if (m_playHandle == kNoPlayHandle) return;
-  if (IVrelAudioDeviceService* audio = AudioService()) {
+  if (IVrelAudioDeviceService* audio = VoiceAudioService()) {
     if (audio->StopPlay(m_playHandle)) ReleaseAudioUser();
   }
   SendPlaybackEnded();
@@ -150,7 +150,7 @@ UINT CChatUIManager::ReleaseAudioUser() {
   const UINT before = m_audioUsers;
   if (m_audioUsers != 0) --m_audioUsers;
   if (before > 1) return m_audioUsers;
-  if (IVrelAudioDeviceService* audio = AudioService()) audio->ReleaseDevice();
+  if (IVrelAudioDeviceService* audio = VoiceAudioService()) audio->ReleaseDevice();
   return m_audioUsers;
 }
 
@@ -158,7 +158,7 @@ bool CChatUIManager::StartVoiceRecording(const WCHAR* sessionId, Vrel::CStringW&
                                          const Vrel::CStringW& context) {
   const Vrel::CStringW session(sessionId ? sessionId : u"");
   if (!m_pSessionService || !m_pSessionService->CheckSendAllowedOrAlert(session)) return false;
-  IVrelAudioDeviceService* audio = AudioService();
+  IVrelAudioDeviceService* audio = VoiceAudioService();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!audio || !messenger) return false;
 
@@ -188,7 +188,7 @@ bool CChatUIManager::StartVoiceRecording(const WCHAR* sessionId, Vrel::CStringW&
 
 bool CChatUIManager::StopVoiceRecording() {
   if (!m_recording) return true;
-  IVrelAudioDeviceService* audio = AudioService();
+  IVrelAudioDeviceService* audio = VoiceAudioService();
   if (!audio) return false;
   const bool stopped = audio->StopRecord();
   if (stopped) {
@@ -216,15 +216,15 @@ bool CChatUIManager::DeleteRecordingFile(const Vrel::CStringW& path) {
 }
 
 void CChatUIManager::ApplyRecordingPolicy() {
-  IVrelAudioDeviceService* audio = AudioService();
+  IVrelAudioDeviceService* audio = VoiceAudioService();
   if (!audio) return;
   bool value = true;
-  Vrel::QueryBooleanPolicyValueFromMemory(kRecordingPolicy, value);
+  Vrel::QueryBooleanPolicyValueFromMemory(kVoiceRecordingPolicy, value);
   audio->SetRecordOption(value ? 1 : 0, 0);
 }
 
 int CChatUIManager::GetRecordingLevel() {
-  IVrelAudioDeviceService* audio = AudioService();
+  IVrelAudioDeviceService* audio = VoiceAudioService();
   return audio ? audio->GetRecordLevel() : 0;
 }
 
