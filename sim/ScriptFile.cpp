@@ -669,6 +669,8 @@ const std::vector<Command>& Commands() {
       {"app.AppStatePost", Bind(&SimScript::AppStatePost)},
       {"conf.DeviceStatus", Bind(&SimScript::DeviceStatus)},
       {"conf.DeviceNotice", Bind(&SimScript::DeviceNotice)},
+      {"conf.VoicePlaybackFailed", Bind(&SimScript::VoicePlaybackFailed)},
+      {"conf.SetClipLength", Bind(&SimScript::SetClipLength)},
       {"app.SetFileRestriction", Bind(&SimScript::SetFileRestriction)},
       {"app.SetWebAddress", Bind(&SimScript::SetWebAddress)},
       {"app.SetUIHidden", Bind(&SimScript::SetUIHidden)},

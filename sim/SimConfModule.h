@@ -2,6 +2,8 @@
 // The simulated conference module "com.kavous.module.ConfApp": the meeting state (also
 // served as the app module's meeting face) and the module's registered device face.
 
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "host/IYLPTAppMeetingAPI.h"
 #include "sim/CallLog.h"
 #include "sim/SinkSlot.h"
+#include "vadorar/TimerID.h"
 
 namespace sim {
 
@@ -83,11 +86,61 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   // meeting face's second availability test (row "conf.SetCanStartAnyway") and the current
   // meeting record, whose requests are counted.
  public:
-  class AudioDeviceService final : public IVrelAudioDeviceService {};
+  // The audio service plays and records voice clips (files). A clip plays for its scripted
+  // length (ScriptSetClipLength by leaf name; 2,000 ms unless set), then the device face
+  // hears (0, 1, handle); handles count up from 1. One recorder: StartRecord writes a small
+  // recording at the path, refused while it records or for a path outside the messenger's
+  // voice folders ("<data root>/voice/..."). The level cycles through kLevels, one step per
+  // question. Every call is logged in Calls(), with the file's leaf name for a path.
+  class AudioDeviceService final : public IVrelAudioDeviceService, public Vrel::CTimerProc {
+   public:
+    static constexpr unsigned kDefaultClipMs = 2000;
+    static constexpr int kLevels[] = {5, 30, 60, 90, 60, 30};
+    explicit AudioDeviceService(SimConfModule& owner) : owner_(owner) {}
+    bool StartPlay(const WCHAR* path, UINT& handle) override;
+    bool StopPlay(UINT handle) override;
+    bool StartRecord(const WCHAR* path) override;
+    bool StopRecord() override;
+    void ReleaseDevice() override;
+    void SetRecordOption(int value, int reserved) override;
+    int GetRecordLevel() override;
+    void OnTimer(Vrel::CTimerID* timer) override;
+
+    void ScriptSetClipLength(const std::u16string& leafName, unsigned ms) {
+      clipLengths_[leafName] = ms;
+    }
+    // Row "conf.VoicePlaybackFailed": the clip playing now fails; the device face hears
+    // (1, 1, handle), and the silent clip stays known until StopPlay. False while no clip
+    // plays.
+    bool ScriptFailPlayback();
+    const CallLog& Calls() const { return calls_; }
+    bool IsRecording() const { return recording_; }
+    const std::u16string& RecordingPath() const { return recordingPath_; }
+    int RecordOption() const { return recordOption_; }
+    size_t PlayingCount() const { return clips_.size(); }
+    // The voice folders' root, as a Windows path ending in a backslash.
+    static std::u16string VoiceRoot();
+
+   private:
+    struct Clip {
+      std::u16string path;
+      std::unique_ptr<Vrel::CTimerID> timer;
+    };
+    SimConfModule& owner_;
+    CallLog calls_;
+    std::map<UINT, Clip> clips_;
+    std::map<std::u16string, unsigned> clipLengths_;
+    UINT nextHandle_ = 1;
+    bool recording_ = false;
+    std::u16string recordingPath_;
+    int recordOption_ = -1;  // never set
+    size_t levelStep_ = 0;
+  };
   class RecordingService final : public IVrelRecordingService {};
   IVrelAudioDeviceService* GetAudioDeviceService() override {
     return hasServices_ ? &audioDevices_ : nullptr;
   }
+  AudioDeviceService& Audio() { return audioDevices_; }
   IVrelRecordingService* GetRecordingService() override {
     return hasServices_ ? &recording_ : nullptr;
   }
@@ -109,7 +162,7 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
 
  private:
   int suspends_ = 0;
-  AudioDeviceService audioDevices_;
+  AudioDeviceService audioDevices_{*this};
   RecordingService recording_;
   bool hasServices_ = true;
   bool canStartAnyway_ = false;

@@ -188,6 +188,12 @@ void SimScript::AccountNotice(LPARAM value) { host_.App().PostAccountNotice(valu
 
 void SimScript::AppStatePost(LPARAM value) { host_.App().PostAppStatePost(value); }
 
+bool SimScript::VoicePlaybackFailed() { return host_.Conf().Audio().ScriptFailPlayback(); }
+
+void SimScript::SetClipLength(std::u16string leafName, int ms) {
+  host_.Conf().Audio().ScriptSetClipLength(leafName, ms > 0 ? static_cast<unsigned>(ms) : 0u);
+}
+
 void SimScript::DeviceStatus(WPARAM a, WPARAM b, LPARAM c) {
   host_.Conf().PostDeviceStatus(a, b, c);
 }

@@ -150,6 +150,11 @@ class SimScript {
   // the answers are kept in SimConfModule::DeviceAnswers.
   void DeviceStatus(WPARAM a, WPARAM b, LPARAM c);
   void DeviceNotice(WPARAM a, WPARAM b, LPARAM c);
+  // The audio service's voice clips: the clip playing now fails, its device report
+  // (1, 1, handle) follows ("conf.VoicePlaybackFailed"; false while no clip plays), and
+  // how long a file's clip plays ("conf.SetClipLength memo.opus 1500").
+  bool VoicePlaybackFailed();
+  void SetClipLength(std::u16string leafName, int ms);
 
   // The file-transfer policy's answers for one path (IsRestricted, IsSecondaryRestriction),
   // from the next question on.

@@ -496,6 +496,10 @@ class IKavoMessenger {
   }
   virtual int RunPendingRequest(const WCHAR* /*text*/, int& /*flag*/) { return 0; }
 
+  // Voice messages: the folder (no trailing separator) where recordings for the session,
+  // or for the JID of a person, are kept; empty when the messenger has none.
+  virtual std::u16string GetVoiceFolder(const WCHAR* /*sessionOrJid*/) { return {}; }
+
   // What the message rows and the compose box ask of the messenger (RefreshBuddy is
   // RefreshBuddyInfo, FindSessionById is FindSession).
   // The folder attached files of the session are copied into; empty when there is none.

@@ -23,6 +23,14 @@ CFileName& CFileName::MakeSlash() {
   return *this;
 }
 
+CStringW CFileName::GetExtName() const {
+  int start = GetLength();
+  while (start > 0 && !IsSeparator(GetAt(start - 1))) --start;
+  const int dot = ReverseFind(u'.');
+  if (dot <= start) return CStringW();
+  return Mid(dot);
+}
+
 }  // namespace Vrel
 
 namespace Vrel {

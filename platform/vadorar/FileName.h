@@ -18,6 +18,10 @@ class CFileName : public CStringW {
   CFileName& MakeSlash();
   static void MakeSlash(CStringW& path);
 
+  // The extension of the last component with its dot (".opus"); empty when the component
+  // has no dot. A leading dot ("\\.profile") is a name, not an extension.
+  CStringW GetExtName() const;
+
   // A special folder by its CSIDL number (5: the client's per-user data folder), without
   // a trailing separator; created first when `create` is set. Empty when unknown.
   static CStringW GetSpecialDirectory(int csidl, bool create);

@@ -69,6 +69,10 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.localState = m.localState;
   d.mediaState = m.mediaState;
   d.voiceValue = m.voiceValue;
+  if (!m.voiceFile.empty()) {
+    d.localPath = StageDataFile(m.voiceFile);
+    d.fileOnDisk = !d.localPath.empty();
+  }
   d.fileName = m.fileName;
   d.fileNameValue = m.fileNameValue;
   d.transferFlag = m.transferFlag;

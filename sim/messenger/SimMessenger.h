@@ -94,6 +94,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // requests are logged in Calls() with their arguments.
   // "<data root>/sessions/<id>" for a session the user has; empty for any other.
   void GetSessionFileFolder(std::u16string& folder, const WCHAR* sessionId) override;
+  // "<data root>/voice/<id>" (created when missing) for an id that is a plain name; empty
+  // for any other.
+  std::u16string GetVoiceFolder(const WCHAR* sessionOrJid) override;
   void RequestBuddiesData(const ns_kavo_messager::IdList& jids, int flag) override;
   void StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId, LONGLONG key,
                               int flag) override;

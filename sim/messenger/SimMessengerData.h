@@ -177,6 +177,7 @@ struct SimMessageData {
   int localState = 0;                                             // "localState"
   int mediaState = 0;                                             // "mediaState"
   int voiceValue = 0;                                             // "voiceValue"
+  std::u16string voiceFile;                                       // "voiceFile"
   std::u16string fileName;                                        // "fileName"
   int fileNameValue = 0;                                          // "fileNameValue"
   int transfer[5] = {};                                           // "transfer"

@@ -5,6 +5,8 @@
 #include "sim/messenger/SimMessenger.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "sim/SimDiskFiles.h"
 #include "sim/UiPoster.h"
@@ -20,6 +22,17 @@ void SimMessenger::GetSessionFileFolder(std::u16string& folder, const WCHAR* ses
   const std::u16string id = pt::WideString(sessionId);
   if (id.empty() || !FindSimSession(id)) return;
   folder = pt::FromNativePath(pt::DataRoot() + "/sessions/" + pt::Utf16ToUtf8(id));
+}
+
+std::u16string SimMessenger::GetVoiceFolder(const WCHAR* sessionOrJid) {
+  calls_.Add("GetVoiceFolder", sessionOrJid);
+  const std::u16string id = pt::WideString(sessionOrJid);
+  if (!IsPlainFileName(id)) return {};
+  const std::string native = pt::DataRoot() + "/voice/" + pt::Utf16ToUtf8(id);
+  std::error_code failed;
+  std::filesystem::create_directories(native, failed);
+  if (failed) return {};
+  return pt::FromNativePath(native);
 }
 
 void SimMessenger::RequestBuddiesData(const ns_kavo_messager::IdList& jids, int flag) {

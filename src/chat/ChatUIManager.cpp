@@ -416,6 +416,7 @@ void CChatUIManager::OnModuleUninit() {
   kpref::IPolicyProvider* provider = kpref::GetPolicyProvider();
   if (provider && m_pCallbackManager)
     provider->RemoveObserver(m_pCallbackManager->GetPolicyObserver());
+  EndRecordingNotice(1);
   m_currentSessionId.Empty();
 }
 

@@ -108,6 +108,9 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   bool GetAppChatOption() override;
   bool OpenChatSessionAtMessage(const ChatMessageInfo& record) override;
   void OnUnusedChatEvent(int, int, int) override {}
+  bool PlayVoiceMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool StopVoiceMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool OnVoicePlaybackEvent(int error, int event, UINT handle) override;
   bool GetProfileChatOption() override;
 
   BOOL HandleCommand(int command) override;
@@ -193,6 +196,37 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   // Reports the server time of each message the data manager keeps pending to the backend.
   void ReplayUnsupportedMessageTimes();
 
+  // ---- voice playback and recording ----
+  // One message plays and one recording runs at a time; the audio device is released when
+  // the last of them ends. 333 tells that a playback ended, 334 that a recording did.
+  static constexpr UINT kNoPlayHandle = 0xFFFFFFFFu;
+  // Stops the playing message, if any, and sends 333 for it.
+  void StopVoicePlayback();
+  // Starts recording for the session into a new file of the messenger's voice folder and
+  // answers its path (empty on failure); the context is kept with the recording.
+  bool StartVoiceRecording(const WCHAR* sessionId, Vrel::CStringW& path,
+                           const Vrel::CStringW& context);
+  // True when nothing records; false when the recorder would not stop.
+  bool StopVoiceRecording();
+  // Sends 334 for the recording's session (clear: its state goes too); nothing without one,
+  // or when nothing records and clear is 0.
+  void EndRecordingNotice(int clear);
+  void ClearRecordingState();
+  // Deletes a recording file, only when it is the one this manager named last.
+  bool DeleteRecordingFile(const Vrel::CStringW& path);
+  // One user of the audio device less; the device goes with the last.
+  UINT ReleaseAudioUser();
+  // Passes the administrator's recording policy (49) to the recorder.
+  void ApplyRecordingPolicy();
+  int GetRecordingLevel();
+  bool IsRecordingVoice() const { return m_recording != 0; }
+  const Vrel::CStringW& GetRecordingSessionId() const { return m_recordingSessionId; }
+  const Vrel::CStringW& GetRecordingContext() const { return m_recordingContext; }
+  const Vrel::CStringW& GetVoiceSessionId() const { return m_voiceSessionId; }
+  const Vrel::CStringW& GetVoiceMessageId() const { return m_voiceMessageId; }
+  UINT GetPlayHandle() const { return m_playHandle; }
+  UINT GetAudioUsers() const { return m_audioUsers; }
+
   // Set by hub 139.
   void SetSyncFlag() { m_syncFlag = 1; }
   int GetSyncFlag() const { return m_syncFlag; }
@@ -240,6 +274,20 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   std::vector<Vrel::CStringW> m_visitHistory;
   std::vector<Vrel::CStringW> m_recentSessions;
   Vrel::CStringW m_pendingSessionId;
+
+  // ---- voice playback and recording ----
+  void SendPlaybackEnded();
+  void ForgetPlayback();
+  // The session closes or goes: its recording notice with clearing, its playback stopped.
+  void EndSessionVoice(const Vrel::CStringW& sessionId);
+  UINT m_audioUsers = 0;
+  Vrel::CStringW m_voiceSessionId;
+  Vrel::CStringW m_voiceMessageId;
+  UINT m_playHandle = kNoPlayHandle;
+  Vrel::CStringW m_recordingSessionId;
+  Vrel::CStringW m_recordingContext;
+  Vrel::CStringW m_recordingPath;  // the file this manager named last
+  int m_recording = 0;
 };
 
 // The chat manager as its own class; null while it is missing.

@@ -246,13 +246,13 @@ void CChatUIManager::RecordSessionVisit(const WCHAR* previousId, const WCHAR* se
   SendHub<kNotifySessionVisitsChanged>(0, 0);
 }
 
-// Voice recording and playback come with the voice messages; until then no session has
-// either to end.
+// A session that goes ends its recording and the playback of its message first.
 bool CChatUIManager::CloseSession(const WCHAR* sessionId) {
   if (!sessionId || !*sessionId) return false;
+  const Vrel::CStringW id(sessionId);
+  EndSessionVoice(id);
   CChatPageController* pages = GetChatPageController();
   if (!pages) return false;
-  const Vrel::CStringW id(sessionId);
   if (pages->GetChatList()) {
     pages->CloseSessionPage(id);
     pages->RefreshSessionRow(id, 13);
@@ -264,6 +264,7 @@ bool CChatUIManager::CloseSession(const WCHAR* sessionId) {
 void CChatUIManager::RemoveSession(const WCHAR* sessionId, int listFlag, int backendFlag) {
   if (!sessionId || !*sessionId) return;
   const Vrel::CStringW id(sessionId);
+  EndSessionVoice(id);
   CNewTipXWndMgr::GetInstance()->CloseTip(id);
   CChatPageController* pages = GetChatPageController();
   if (!pages) return;

@@ -104,6 +104,17 @@ class IPTUIChatManager {
   // Opens the message's session and jumps to the message.
   virtual bool OpenChatSessionAtMessage(const ChatMessageInfo& /*record*/) { return false; }
   virtual void OnUnusedChatEvent(int /*first*/, int /*second*/, int /*third*/) {}
+  // ---- voice messages ----
+  // Plays the voice message through the audio service, stopping the one playing before.
+  virtual bool PlayVoiceMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return false;
+  }
+  // Stops the playing message when either id is its own.
+  virtual bool StopVoiceMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return false;
+  }
+  // A report of the audio service; true when it ended the playing message.
+  virtual bool OnVoicePlaybackEvent(int /*error*/, int /*event*/, UINT /*handle*/) { return false; }
   // The signed-in user's profile's chat option; false while it cannot be asked.
   virtual bool GetProfileChatOption() { return false; }
 

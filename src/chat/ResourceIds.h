@@ -262,6 +262,10 @@ constexpr UINT kStringMessageRemovedByRules = 14400;
 constexpr UINT kStringFileRefusedByNames = 13469;  // %s
 constexpr UINT kStringShareFailed = 12552;         // %s
 
+// ---- Voice messages ----
+// The tip when a voice message is to play during a recording.
+constexpr UINT kStringNoPlaybackWhileRecording = 13461;
+
 // ---- Session events ----
 // The tip after a message reached a session that is not on screen: %s its name.
 constexpr UINT kStringSentToGroup = 12649;

@@ -926,6 +926,15 @@ struct HubPayload<kNotifyListMessageChanged> : HubValues<const ChatMessageInfo*,
 constexpr UINT kNotifyListMessageChangedPending = 332;  // send (ChatMessageInfo*, 0)
 template <>
 struct HubPayload<kNotifyListMessageChangedPending> : HubValues<const ChatMessageInfo*, int> {};
+// Voice messages (the chat manager). 333: a voice message stopped or finished playing;
+// 334: the recording of a session ends, with the flag set when its state is cleared too.
+constexpr UINT kNotifyVoicePlaybackEnded = 333;  // send (session id*, message id*)
+template <>
+struct HubPayload<kNotifyVoicePlaybackEnded>
+    : HubValues<const Vrel::CStringW*, const Vrel::CStringW*> {};
+constexpr UINT kNotifyVoiceRecordingNotice = 334;  // send (session id*, clear flag)
+template <>
+struct HubPayload<kNotifyVoiceRecordingNotice> : HubValues<const Vrel::CStringW*, int> {};
 constexpr UINT kNotifyListFilesOutdated = 335;  // send (session id, time range*)
 template <>
 struct HubPayload<kNotifyListFilesOutdated> : HubValues<const WCHAR*, const int*> {};

@@ -1,6 +1,7 @@
 // The module class's single-purpose operations of the app-module sink, and the device face
 // the conference module reports to: each keeps what its hub handler needs, then relays.
 
+#include "chat/IPTUIChatManager.h"
 #include "meetings/IRecordControlUIManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
@@ -48,6 +49,13 @@ void CYLPTUI::OnAppStatePost(LPARAM value) { PostHub<kNotifyAppStatePost>(value)
 // The incoming-call manager, the chat manager's device status and the captcha window's
 // audio are the targets of these reports; none of them is in this build yet, so the
 // reports are only acknowledged.
-int CYLPTUI::OnDeviceStatus(WPARAM, WPARAM, LPARAM) { return 1; }
+// A device report: the chat manager's voice playback hears every one (an ended clip is
+// (0, 1, handle)). The incoming-call window and the captcha window, which hear them too,
+// do not exist yet.
+int CYLPTUI::OnDeviceStatus(WPARAM a, WPARAM b, LPARAM c) {
+  if (IPTUIChatManager* chat = GetPTUIChatManager())
+    chat->OnVoicePlaybackEvent(static_cast<int>(a), static_cast<int>(b), static_cast<UINT>(c));
+  return 1;
+}
 
 int CYLPTUI::OnDeviceNotice(WPARAM, WPARAM, LPARAM) { return 1; }

@@ -147,6 +147,7 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 290:
       if (CChatUIManager* chat = GetChatUIManager()) chat->OnModuleUninit();
       break;
+    case 300: OnMainPageChanged(value1, value2); break;
     case 303: OnSessionStarChanged(value1, value2); break;
     case 354: OnMessengerStateChanged(value1, value2); break;
     case 386: {
@@ -174,7 +175,7 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 315:
       if (CChatUIManager* chat = GetChatUIManager()) chat->ReloadChatList();
       break;
-    // 99, 207, 228 and 300 reach only the chat list's rows, its pages and the toasts, which
+    // 99, 207 and 228 reach only the chat list's rows, its pages and the toasts, which
     // are not there yet.
     default: break;
   }

@@ -117,6 +117,9 @@ class CChatCallbackManager : public IPTUIChatCallbackManager,
   void OnContactNotice(WPARAM value1, LPARAM value2);
   void OnMessengerStateChanged(WPARAM value1, LPARAM value2);
   void OnOutlookRequest(WPARAM value1, LPARAM value2);
+  // The main window shows another page: leaving the chat page ends the recording notice,
+  // then the current page hears of the page.
+  void OnMainPageChanged(WPARAM value1, LPARAM value2);
 
   // The thread-data object's pair of flags: bit 16 its first answer, bit 0 its second
   // answer when the second query succeeds, else the first again; 0 without the object.

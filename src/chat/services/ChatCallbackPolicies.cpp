@@ -1,6 +1,7 @@
 #include <charconv>
 #include <string>
 
+#include "chat/ChatUIManager.h"
 #include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatDataManager.h"
 #include "module/ModuleAccessors.h"
@@ -57,7 +58,9 @@ void CChatCallbackManager::OnPolicyUpdated(const kpref::PolicyChangeSet& changes
   if (Changed(changes, 183)) PostHub<kNotifyPolicy183Changed>(Int32Policy(183, 0), 0);
   // The thread-policy prompt runs when this manager receives 274.
   if (Changed(changes, 187)) PostHub<kNotifyThreadPolicyChanged>(0, 0);
-  // 169 (the emoji skin tone) goes to the emoji store, and 49 to the chat list's
-  // controller; neither exists yet.
+  // 169 (the emoji skin tone) goes to the emoji store, which does not exist yet.
+  if (Changed(changes, 49)) {
+    if (CChatUIManager* chat = GetChatUIManager()) chat->ApplyRecordingPolicy();
+  }
   if (Changed(changes, 267)) ApplyPolicy267(changes.at(static_cast<kpref::kPolicyId>(267)));
 }

@@ -91,11 +91,23 @@ void CChatCallbackManager::OnChatReenabled(WPARAM, LPARAM) {
   if (!messenger || !chat) return;
   const bool enabled = messenger->IsChatEnabled();
   Vrel::UpdateUserSettingAsBoolean(185, enabled, 1, nullptr);
-  if (enabled || chat->GetPendingSessionId().IsEmpty()) return;
-  // Leaving the chat page belongs to the page, which does not exist yet.
+  if (enabled) return;
+  // Chat went off: the recording of a session ends, and its state goes with it.
+  chat->EndRecordingNotice(1);
+  if (chat->GetPendingSessionId().IsEmpty()) return;
   CYLWndContainer::GetInstance()->ShowSimpleMessageDialog(
       MainWindowDialog(chat_res::kStringChatDisabledTitle,
                        Text(chat_res::kStringChatDisabledDescription), module_res::kStringOk, 0));
+}
+
+void CChatCallbackManager::OnMainPageChanged(WPARAM value1, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
+  const auto values = HubRead<kNotifyMainFramePageChanged>(value1, value2);
+  const int page = values.value1;
+  // Page 2 is the chat page itself.
+  if (page != 2) chat->EndRecordingNotice(0);
+  if (ISessionHost* host = chat->GetCurrentSessionHost()) host->OnHostNotifyArg(page);
 }
 
 void CChatCallbackManager::OnPolicyPrompt(WPARAM, LPARAM) {

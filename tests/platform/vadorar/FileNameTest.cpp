@@ -28,4 +28,27 @@ TEST(CFileName, MakeSlashEndsWithExactlyOneSeparator) {
   }
 }
 
+TEST(CFileName, GetExtNameIsTheLastComponentsOwnExtension) {
+  struct Row {
+    const char* name;
+    const WCHAR* path;
+    const WCHAR* want;
+  };
+  const Row rows[] = {
+      {"plain", u"C:\\voice\\a.opus", u".opus"},
+      {"case kept", u"C:\\voice\\a.OPUS", u".OPUS"},
+      {"last dot only", u"C:\\voice\\a.amr.opus", u".opus"},
+      {"a dot in a folder only", u"C:\\v.1\\note", u""},
+      {"forward slash", u"C:/v.1/note", u""},
+      {"leading dot is a name", u"C:\\voice\\.opus", u""},
+      {"no folder", u"note.amr", u".amr"},
+      {"trailing dot", u"note.", u"."},
+      {"empty", u"", u""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(Vrel::CFileName(r.path).GetExtName(), r.want);
+  }
+}
+
 }  // namespace
