@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr WCHAR kDesign[] = u"design-team@groups.sim.local";
+constexpr WCHAR kVoiceDesign[] = u"design-team@groups.sim.local";
 constexpr WCHAR kVoice[] = u"dt-voice";       // type 2, memo.opus
 constexpr WCHAR kNote[] = u"voice-1";         // type 7, note.amr
 constexpr WCHAR kOpusNote[] = u"voice-opus";  // type 7, memo.opus (this fixture's own)
@@ -114,7 +114,7 @@ class VoicePlayback : public pt::test::ModuleFixture {
   }
   Vrel::CStringW LocalPath(const WCHAR* messageId) {
     ns_kavo_messager::IMessengerMessage* m =
-        chat->GetSessionService()->GetMessage(kDesign, messageId);
+        chat->GetSessionService()->GetMessage(kVoiceDesign, messageId);
     return m ? Vrel::CStringW(m->GetLocalPath()) : Vrel::CStringW();
   }
 
@@ -134,7 +134,7 @@ TEST_F(VoicePlayback, EachVoiceTypePlaysItsFileAndANoteCopyIsMadeOnce) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, row.messageId));
+    ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, row.messageId));
     EXPECT_EQ(Calls().back(), row.played);
     EXPECT_EQ(chat->GetVoiceMessageId(), row.messageId);
     EXPECT_EQ(chat->GetAudioUsers(), 1u);
@@ -145,16 +145,16 @@ TEST_F(VoicePlayback, EachVoiceTypePlaysItsFileAndANoteCopyIsMadeOnce) {
   const Vrel::CStringW copy = LocalPath(kNote) + u".opus";
   EXPECT_EQ(ReadAll(copy), ReadAll(LocalPath(kNote)));
   ASSERT_TRUE(WriteAll(copy, "kept"));
-  ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, kNote));
+  ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kNote));
   EXPECT_EQ(ReadAll(copy), "kept");
   // An empty file of that name is no copy yet.
   ASSERT_TRUE(WriteAll(copy, ""));
-  ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, kNote));
+  ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kNote));
   EXPECT_EQ(ReadAll(copy), ReadAll(LocalPath(kNote)));
 }
 
 TEST_F(VoicePlayback, WhatCannotPlayLeavesThePlayingMessageAlone) {
-  ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, kVoice));
+  ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kVoice));
   const UINT handle = chat->GetPlayHandle();
   VoiceNotices hub;
   // The local file of the note goes: its path names no file.
@@ -165,9 +165,9 @@ TEST_F(VoicePlayback, WhatCannotPlayLeavesThePlayingMessageAlone) {
     const WCHAR* messageId;
   };
   const Row rows[] = {
-      {"no such message", kDesign, u"nothing-here"},
-      {"not a voice message", kDesign, u"dt-file"},
-      {"a local path that is no file", kDesign, kNote},
+      {"no such message", kVoiceDesign, u"nothing-here"},
+      {"not a voice message", kVoiceDesign, u"dt-file"},
+      {"a local path that is no file", kVoiceDesign, kNote},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -180,7 +180,7 @@ TEST_F(VoicePlayback, WhatCannotPlayLeavesThePlayingMessageAlone) {
 }
 
 TEST_F(VoicePlayback, OnlyTheFinishedReportOfThePlayingClipEndsIt) {
-  ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, kVoice));
+  ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kVoice));
   const UINT handle = chat->GetPlayHandle();
   VoiceNotices hub;
   struct Row {
@@ -209,7 +209,7 @@ TEST_F(VoicePlayback, OnlyTheFinishedReportOfThePlayingClipEndsIt) {
   // The clip of another file ends after its scripted length, through the module's device
   // face: 333, the ids forgotten, the device released.
   Host().Script().SetClipLength(u"memo.opus", 1500);
-  ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, kOpusNote));
+  ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kOpusNote));
   hub.lines.clear();
   Advance(1400);
   Pump();
@@ -223,10 +223,10 @@ TEST_F(VoicePlayback, OnlyTheFinishedReportOfThePlayingClipEndsIt) {
 }
 
 TEST_F(VoicePlayback, ASecondPlaybackEndsTheFirstBeforeItsIdsAreStored) {
-  ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, kVoice));
+  ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kVoice));
   const UINT first = chat->GetPlayHandle();
   VoiceNotices hub;
-  ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, kOpusNote));
+  ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kOpusNote));
   EXPECT_EQ(hub.lines, std::vector<std::string>{"333 design-team@groups.sim.local dt-voice"});
   EXPECT_EQ(CountCalls("StopPlay(" + std::to_string(first) + ")"), 1u);
   EXPECT_NE(chat->GetPlayHandle(), first);
@@ -237,49 +237,49 @@ TEST_F(VoicePlayback, ASecondPlaybackEndsTheFirstBeforeItsIdsAreStored) {
   EXPECT_TRUE(chat->StopVoiceMessage(u"alex@sim.local", kOpusNote));
   EXPECT_EQ(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
   EXPECT_EQ(chat->GetAudioUsers(), 0u);
-  EXPECT_FALSE(chat->StopVoiceMessage(kDesign, kOpusNote)) << "nothing plays any more";
+  EXPECT_FALSE(chat->StopVoiceMessage(kVoiceDesign, kOpusNote)) << "nothing plays any more";
 }
 
 TEST_F(VoicePlayback, ARecordingRefusesPlaybackAndTheDeviceGoesWithTheLastUser) {
   Vrel::CStringW path;
-  ASSERT_TRUE(chat->StartVoiceRecording(kDesign, path, u"draft"));
+  ASSERT_TRUE(chat->StartVoiceRecording(kVoiceDesign, path, u"draft"));
   ASSERT_TRUE(FileExists(path));
   EXPECT_EQ(sim::LeafName(std::u16string(path.GetString())).size(), 36u + 5u);
   EXPECT_EQ(path.Left(static_cast<int>(Audio::VoiceRoot().size())),
             Vrel::CStringW(Audio::VoiceRoot().c_str()));
 
   VoiceNotices hub;
-  EXPECT_FALSE(chat->PlayVoiceMessage(kDesign, kVoice));
+  EXPECT_FALSE(chat->PlayVoiceMessage(kVoiceDesign, kVoice));
   EXPECT_EQ(hub.lines, std::vector<std::string>{"333 design-team@groups.sim.local dt-voice"});
   const auto& tips = CNewTipXWndMgr::GetInstance()->GetShownTips();
   ASSERT_FALSE(tips.empty());
   EXPECT_EQ(tips.back()->GetTipText(), module_res::Text(chat_res::kStringNoPlaybackWhileRecording));
   EXPECT_EQ(CountCalls("StartPlay(memo.opus)"), 0u);
 
-  EXPECT_FALSE(chat->StopVoiceMessage(kDesign, kVoice));
+  EXPECT_FALSE(chat->StopVoiceMessage(kVoiceDesign, kVoice));
   EXPECT_EQ(CountCalls("ReleaseDevice()"), 0u);
   EXPECT_TRUE(chat->StopVoiceRecording());
   EXPECT_EQ(CountCalls("ReleaseDevice()"), 1u);
   EXPECT_TRUE(chat->StopVoiceRecording()) << "nothing records";
   EXPECT_EQ(CountCalls("StopRecord()"), 1u);
   // The held recording keeps its session until a notice clears it.
-  EXPECT_EQ(chat->GetRecordingSessionId(), kDesign);
+  EXPECT_EQ(chat->GetRecordingSessionId(), kVoiceDesign);
   EXPECT_TRUE(FileExists(path));
 }
 
 TEST_F(VoicePlayback, AFailedRecordingStartLeavesNoFileAndTheFirstRecordingItsOwn) {
   Vrel::CStringW first;
-  ASSERT_TRUE(chat->StartVoiceRecording(kDesign, first, u""));
+  ASSERT_TRUE(chat->StartVoiceRecording(kVoiceDesign, first, u""));
   VoiceNotices hub;
   // The recorder is busy: the second start is refused after the first's notice.
   Vrel::CStringW second = u"stale";
-  EXPECT_FALSE(chat->StartVoiceRecording(kDesign, second, u""));
+  EXPECT_FALSE(chat->StartVoiceRecording(kVoiceDesign, second, u""));
   EXPECT_TRUE(second.IsEmpty());
   EXPECT_EQ(hub.lines, std::vector<std::string>{"334 design-team@groups.sim.local 1"});
   EXPECT_TRUE(FileExists(first));
   const std::string refused = Calls().back();
   ASSERT_EQ(refused.rfind("StartRecord(", 0), 0u);
-  const std::u16string folder = Audio::VoiceRoot() + kDesign + u"\\";
+  const std::u16string folder = Audio::VoiceRoot() + kVoiceDesign + u"\\";
   const Vrel::CStringW secondPath(
       (folder + pt::Utf8ToUtf16(refused.substr(12, refused.size() - 13))).c_str());
   EXPECT_NE(secondPath, first);
@@ -296,7 +296,7 @@ TEST_F(VoicePlayback, AFailedRecordingStartLeavesNoFileAndTheFirstRecordingItsOw
 
 TEST_F(VoicePlayback, TheRecorderOptionFollowsPolicy49) {
   Vrel::CStringW path;
-  ASSERT_TRUE(chat->StartVoiceRecording(kDesign, path, u""));
+  ASSERT_TRUE(chat->StartVoiceRecording(kVoiceDesign, path, u""));
   EXPECT_EQ(CountCalls("SetRecordOption(1,0)"), 1u) << "unset gives 1";
   pt::testing::SetBooleanPolicy(49, false);
   Pump();
@@ -326,17 +326,17 @@ TEST_F(VoicePlayback, LeavingTheChatOrItsSessionEndsTheRecordingNotice) {
        {"334 design-team@groups.sim.local 0"}},
       {"the chat page", [](CChatUIManager*) { SetMainFramePage(2); }, {}},
       {"the session closes",
-       [](CChatUIManager* c) { c->CloseSession(kDesign); },
+       [](CChatUIManager* c) { c->CloseSession(kVoiceDesign); },
        {"334 design-team@groups.sim.local 1"}},
       {"another session closes", [](CChatUIManager* c) { c->CloseSession(u"alex@sim.local"); }, {}},
       {"the session is removed",
-       [](CChatUIManager* c) { c->RemoveSession(kDesign, 1, 0); },
+       [](CChatUIManager* c) { c->RemoveSession(kVoiceDesign, 1, 0); },
        {"334 design-team@groups.sim.local 1"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Vrel::CStringW path;
-    ASSERT_TRUE(chat->StartVoiceRecording(kDesign, path, u""));
+    ASSERT_TRUE(chat->StartVoiceRecording(kVoiceDesign, path, u""));
     VoiceNotices hub;
     row.leave(chat);
     Pump();
@@ -346,7 +346,7 @@ TEST_F(VoicePlayback, LeavingTheChatOrItsSessionEndsTheRecordingNotice) {
   }
   // A held recording has no notice without clearing, and none once cleared.
   Vrel::CStringW path;
-  ASSERT_TRUE(chat->StartVoiceRecording(kDesign, path, u""));
+  ASSERT_TRUE(chat->StartVoiceRecording(kVoiceDesign, path, u""));
   ASSERT_TRUE(chat->StopVoiceRecording());
   VoiceNotices hub;
   chat->EndRecordingNotice(0);
@@ -356,11 +356,11 @@ TEST_F(VoicePlayback, LeavingTheChatOrItsSessionEndsTheRecordingNotice) {
 }
 
 TEST_F(VoicePlayback, ClosingThePlayingSessionStopsItsPlayback) {
-  ASSERT_TRUE(chat->PlayVoiceMessage(kDesign, kVoice));
+  ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kVoice));
   VoiceNotices hub;
   chat->CloseSession(u"alex@sim.local");
   EXPECT_TRUE(hub.lines.empty());
-  chat->CloseSession(kDesign);
+  chat->CloseSession(kVoiceDesign);
   EXPECT_EQ(hub.lines, std::vector<std::string>{"333 design-team@groups.sim.local dt-voice"});
   EXPECT_EQ(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
   EXPECT_EQ(audio().PlayingCount(), 0u);
@@ -376,8 +376,8 @@ TEST_F(VoicePlayback, TheSimulatedServiceRefusesWhatARealOneCouldNotDo) {
   EXPECT_FALSE(audio().StopRecord()) << "nothing records";
   EXPECT_FALSE(Host().Script().VoicePlaybackFailed()) << "nothing plays";
 
-  const std::u16string inside = Audio::VoiceRoot() + kDesign;
-  ASSERT_FALSE(chat->GetSessionService()->GetMessenger()->GetVoiceFolder(kDesign).empty());
+  const std::u16string inside = Audio::VoiceRoot() + kVoiceDesign;
+  ASSERT_FALSE(chat->GetSessionService()->GetMessenger()->GetVoiceFolder(kVoiceDesign).empty());
   struct Row {
     const char* name;
     std::u16string path;
