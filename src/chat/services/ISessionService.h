@@ -27,6 +27,7 @@ class IThreadDataService;
 struct ContentSearchRequest;
 }  // namespace ns_kavo_messager
 
+class CChatDataManager;
 struct ChatMessageInfo;
 struct ContactInfo;
 struct FileShareRequest;
@@ -512,4 +513,22 @@ class ISessionService {
   // The app card the message carries cannot be shown by this client, as the app module's
   // app-template service says; false without the app module or its service.
   virtual bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+
+  // ---- group chats started from the new-chat page ----
+  // A name for a group of the chosen people and the other invitees.
+  virtual Vrel::CStringW ProposeGroupName(const ns_kavo_messager::IdSet& /*chosen*/,
+                                          const ns_kavo_messager::IdSet& /*others*/) {
+    return Vrel::CStringW();
+  }
+  // Creates the group: false when the messenger refused. A group made at once names its
+  // session; one the server still makes names the request its answer will carry.
+  virtual bool CreateGroupChat(const Vrel::CStringW& /*name*/,
+                               const ns_kavo_messager::IdSet& /*chosen*/,
+                               const ns_kavo_messager::IdSet& /*others*/,
+                               CChatDataManager* /*data*/, Vrel::CStringW& requestId,
+                               Vrel::CStringW& sessionId) {
+    requestId.Empty();
+    sessionId.Empty();
+    return false;
+  }
 };
