@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr char16_t kMentionGroup[] = u"mention-bulk@groups.sim.local";
+constexpr char16_t kMentionGroup[] = u"at@g.sim.local";
 constexpr int kMentionClientKey = -49;
 
 class BenchAtOwner : public IAtListWndSink {

@@ -18,6 +18,7 @@
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "MessagePanelFixture.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatDataRecords.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
@@ -293,6 +294,32 @@ TEST_F(MessageControllerSendTest, AGroupMadeLaterIsRememberedAsThePendingCreatio
   Messenger().groupMadeAtOnce = true;
   EXPECT_TRUE(page->CreateChatFromSelection({u"alex@sim.local"}, {u"guest@example.com"}));
   EXPECT_NE(GetChatPageController()->FindPageId(u"sim-group-2@groups.sim.local"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageControllerSendTest, AStoredRequestIsHandledOnlyByItsOwnPage) {
+  CChatMsgController* page = OpenPage(u"alex@sim.local");
+  ASSERT_NE(page, nullptr);
+  CChatDataManager* data = GetChatDataManager();
+  ASSERT_NE(data, nullptr);
+  PendingShareRecord mine, other;
+  mine.sessionId = u"alex@sim.local";
+  other.sessionId = u"bo@sim.local";
+  data->AddPendingShareRecord(u"req-mine", mine);
+  data->AddPendingShareRecord(u"req-other", other);
+  for (int mode : {0, 1, 2, 7}) {
+    SCOPED_TRACE(mode);
+    data->AddPendingShareRecord(u"req-mine", mine);
+    page->HandleStoredRequest(u"req-mine", mode);
+    PendingShareRecord left;
+    EXPECT_FALSE(data->GetPendingShareRecord(u"req-mine", left));
+  }
+  page->HandleStoredRequest(u"req-other", 1);
+  PendingShareRecord kept;
+  EXPECT_TRUE(data->GetPendingShareRecord(u"req-other", kept));
 }
 
 }  // namespace
