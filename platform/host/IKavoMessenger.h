@@ -594,6 +594,16 @@ class IKavoMessenger {
   // none), GetMaxGroupSize fills the member limit and answers false when it cannot tell.
   virtual int GetGroupSizeCap() { return 0; }
   virtual bool GetMaxGroupSize(int& /*size*/) { return false; }
+  // Creates a group chat of the members (the user among them) and the other invitees (by
+  // address). True when accepted: `sessionId` names a group made at once, else `requestId`
+  // names the creation whose result reaches the sink later.
+  virtual bool CreateGroupChat(const WCHAR* /*name*/, const IdList& /*members*/,
+                               const IdList& /*others*/, std::u16string& requestId,
+                               std::u16string& sessionId) {
+    requestId.clear();
+    sessionId.clear();
+    return false;
+  }
 };
 
 }  // namespace ns_kavo_messager

@@ -876,16 +876,29 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool SearchBuddyByKey(const WCHAR* key) override;
   int GetGroupSizeCap() override { return groupSizeCap; }
   bool GetMaxGroupSize(int& size) override;
+  // Logged ("CreateGroupChat(name,members,others)"); refused while `refuseGroupCreation`.
+  // With `groupMadeAtOnce` the group session (named "sim-group-N@groups.sim.local", the
+  // members as given) exists at once and is answered; else a request id ("sim-create-N") is.
+  bool CreateGroupChat(const WCHAR* name, const ns_kavo_messager::IdList& members,
+                       const ns_kavo_messager::IdList& others, std::u16string& requestId,
+                       std::u16string& sessionId) override;
   bool GetBuddySearchResult(const WCHAR* key, ns_kavo_messager::IdList& out) override;
+  // A pending request for a text (a GIF id) as the data set's "pendingLinks" give them:
+  // GetPendingRequest fills the record, RunPendingRequest answers `runs`.
+  void AddPendingRequest(const std::u16string& text,
+                         const ns_kavo_messager::PendingRequestRecord& record, int runs);
 
   int encryptionMode = 0;
   ns_kavo_messager::IdList recentMentions;
   std::map<std::u16string, ns_kavo_messager::IdList> keyedCandidates;
   int groupSizeCap = 0;
   int maxGroupSize = 0;  // 0: the messenger cannot tell
+  bool groupMadeAtOnce = true;
+  bool refuseGroupCreation = false;
 
  private:
   std::map<std::u16string, ns_kavo_messager::IdList> searchAnswers_;
+  long long groupsCreated_ = 0;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

@@ -104,9 +104,36 @@ void SimSession::SearchMembers(const WCHAR* text, IdList& out) const {
   }
 }
 
+void SimMessenger::AddPendingRequest(const std::u16string& text, const PendingRequestRecord& record,
+                                     int runs) {
+  pendingLinks_.push_back({text, record, runs});
+}
+
 bool SimMessenger::GetMaxGroupSize(int& size) {
   if (maxGroupSize <= 0) return false;
   size = maxGroupSize;
+  return true;
+}
+
+}  // namespace sim
+
+namespace sim {
+
+bool SimMessenger::CreateGroupChat(const WCHAR* name, const IdList& members, const IdList& others,
+                                   std::u16string& requestId, std::u16string& sessionId) {
+  calls_.Add("CreateGroupChat", name ? name : u"", members, others);
+  requestId.clear();
+  sessionId.clear();
+  if (refuseGroupCreation || members.empty()) return false;
+  const long long n = ++groupsCreated_;
+  if (!groupMadeAtOnce) {
+    requestId = NumberedText(u"sim-create-", n);
+    return true;
+  }
+  sessionId = NumberedText(u"sim-group-", n) + u"@groups.sim.local";
+  SimSession& group = AddSession(sessionId, true);
+  group.members = members;
+  group.name = name ? name : u"";
   return true;
 }
 

@@ -239,9 +239,22 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   int GetAtListMode() const { return m_nAtListMode; }
   bool IsMemberSearchArmed() const { return m_memberSearchTimer.IsRunning(); }
 
+  // Sends the GIF of a pending request, with a text for receivers that cannot show it.
+  int SendGif(const WCHAR* gifId, int unused, const WCHAR* threadId) override;
+  // The fallback text's format ("%s" is the user's name), set once at start-up.
+  static void SetGifFallbackFormat(const Vrel::CStringW& format);
+  static Vrel::CStringW GetGifFallbackFormat();
+  // The new-chat page's start: the one-to-one chat, or a new group within the limits.
+  bool CreateChatFromSelection(const ns_kavo_messager::IdSet& chosen,
+                               const ns_kavo_messager::IdSet& others);
+  // A stored outgoing request (hub 392) of this page: completed or cancelled by mode.
+  void HandleStoredRequest(const Vrel::CStringW& key, int mode);
+  // Without a messenger limit a group has at most this many members.
+  static constexpr int kDefaultMaxGroupSize = 200;
+
  private:
   // Hands the candidates over as the list to show, or hides the list when there are none.
-  void OfferAtCandidates(const ns_kavo_messager::IdList& candidates, int mode);
+  void OfferAtCandidates(ns_kavo_messager::IdList candidates, int mode);
   void HideAtCandidates();
   void RunMemberSearch();
   // The user, special and deactivated members are never offered from a group.

@@ -1,7 +1,10 @@
 // The sending side of a message page: whether the header shows the encryption icon, and the
 // mention list (the people the compose box offers after "@").
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "chat/ResourceIds.h"
 #include "chat/messages/ChatMsgController.h"
@@ -106,6 +109,7 @@ void CChatMsgController::CollectDefaultAtCandidates(IdList& out) {
   }
   const Vrel::CStringW me = service ? service->GetMyJid() : Vrel::CStringW();
   const int count = group->GetMemberCount();
+  out.reserve(out.size() + static_cast<size_t>(count > 0 ? count : 0) + 1);
   for (int i = 0; i < count; ++i) {
     IMessengerBuddy* member = group->GetMemberAt(i);
     if (IsOfferedGroupMember(member, me)) out.push_back(member->GetJid());
@@ -167,7 +171,7 @@ void CChatMsgController::UpdateAtList(const WCHAR* text, IAtListWndSink* owner) 
     if (CChatDataManager* data = GetChatDataManager())
       data->MarkPending(kEmptyAtTextKey, kPendingEmptyAtText);
   }
-  OfferAtCandidates(candidates, kAtListModePeople);
+  OfferAtCandidates(std::move(candidates), kAtListModePeople);
 }
 
 bool CChatMsgController::IsAtCandidateExcluded(const Vrel::CStringW& jid, bool phoneOnly) {
@@ -223,7 +227,7 @@ int CChatMsgController::ShowAtList(const Vrel::CStringW& text, bool phoneOnly,
     HideAtCandidates();
     return 0;
   }
-  OfferAtCandidates(candidates, kAtListModePeople);
+  OfferAtCandidates(std::move(candidates), kAtListModePeople);
   return 1;
 }
 
@@ -258,15 +262,20 @@ void CChatMsgController::ShowAtListFor(const WCHAR* key, IAtListWndSink* owner) 
     HideAtCandidates();
     return;
   }
-  OfferAtCandidates(candidates, kAtListModeKeyed);
+  OfferAtCandidates(std::move(candidates), kAtListModeKeyed);
 }
 
 // The popup itself comes with the compose box's mention window; until then the display list
 // is kept as the one the page offers.
-void CChatMsgController::OfferAtCandidates(const IdList& candidates, int mode) {
+void CChatMsgController::OfferAtCandidates(IdList candidates, int mode) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger) return;
-  const ns_kavo_messager::IdSet ordered(candidates.begin(), candidates.end());
+  // Sorted first, the set is built in one pass from its end (a large group's members come
+  // in the messenger's order, not the set's).
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  const ns_kavo_messager::IdSet ordered(std::make_move_iterator(candidates.begin()),
+                                        std::make_move_iterator(candidates.end()));
   m_atCandidates.clear();
   messenger->CompleteMentionCandidates(u"", ordered, m_atCandidates);
   m_nAtListMode = mode;

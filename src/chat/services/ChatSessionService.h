@@ -294,6 +294,13 @@ class CChatSessionService : public ISessionService {
   bool IsBuddyHiddenFromChat(const WCHAR* id) override;
   bool IsStarredRowConditional() override;
   bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
+  // Group chats from the new-chat page: the chosen people's screen names in JID order, and
+  // the messenger's group creation.
+  Vrel::CStringW ProposeGroupName(const ns_kavo_messager::IdSet& chosen,
+                                  const ns_kavo_messager::IdSet& others) override;
+  bool CreateGroupChat(const Vrel::CStringW& name, const ns_kavo_messager::IdSet& chosen,
+                       const ns_kavo_messager::IdSet& others, CChatDataManager* data,
+                       Vrel::CStringW& requestId, Vrel::CStringW& sessionId) override;
 
   // ---- a message page's typing state ----
   bool SendTypingState(const WCHAR* sessionId, int state) override;

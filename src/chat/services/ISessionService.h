@@ -27,6 +27,7 @@ class IThreadDataService;
 struct ContentSearchRequest;
 }  // namespace ns_kavo_messager
 
+class CChatDataManager;
 struct ChatMessageInfo;
 struct ContactInfo;
 struct FileShareRequest;
@@ -517,4 +518,21 @@ class ISessionService {
   // Hands the user's typing state (below 5) to the session's peer; false without a messenger,
   // for an empty session or a state of 5 and above.
   virtual bool SendTypingState(const WCHAR* sessionId, int state) = 0;
+  // ---- group chats started from the new-chat page ----
+  // A name for a group of the chosen people and the other invitees.
+  virtual Vrel::CStringW ProposeGroupName(const ns_kavo_messager::IdSet& /*chosen*/,
+                                          const ns_kavo_messager::IdSet& /*others*/) {
+    return Vrel::CStringW();
+  }
+  // Creates the group: false when the messenger refused. A group made at once names its
+  // session; one the server still makes names the request its answer will carry.
+  virtual bool CreateGroupChat(const Vrel::CStringW& /*name*/,
+                               const ns_kavo_messager::IdSet& /*chosen*/,
+                               const ns_kavo_messager::IdSet& /*others*/,
+                               CChatDataManager* /*data*/, Vrel::CStringW& requestId,
+                               Vrel::CStringW& sessionId) {
+    requestId.Empty();
+    sessionId.Empty();
+    return false;
+  }
 };

@@ -132,6 +132,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
     m_chosenParticipants = std::move(jids);
   }
   const std::vector<Vrel::CStringW>& GetChosenParticipants() const { return m_chosenParticipants; }
+  // A stored request was completed or cancelled: its text no longer waits.
+  void ClearPendingText() { m_strPendingText.Empty(); }
   void SetInputState(const Vrel::CStringW& text);
   // The header buttons and the compose tools the session offers.
   void UpdateSessionControls();
