@@ -17,4 +17,6 @@ bool ButtonJustClicked() {
   return false;
 }
 
+void ForgetLastClick() { g_clicked = false; }
+
 }  // namespace Skarn

@@ -14,4 +14,8 @@ inline constexpr DWORD kButtonRepeatIntervalMs = 500;
 // answers false. Process-wide, on the UI thread's clock.
 bool ButtonJustClicked();
 
+// Forgets the last click, so the next one is never a repeat: for a clock that starts over,
+// as a test's manual clock does.
+void ForgetLastClick();
+
 }  // namespace Skarn

@@ -2,6 +2,7 @@
 
 #include "module/ModuleEntry.h"
 #include "module/YLWndContainer.h"
+#include "skarn/ClickGuard.h"
 #include "support/module/WndContainerTestApi.h"
 #include "testing/Desktop.h"
 #include "testing/Shell.h"
@@ -21,6 +22,8 @@ void ModuleFixture::SetUp() {
   m_root = std::make_unique<DataRootScope>();
   pt::testing::ResetDesktop();
   pt::testing::UseManualClock();
+  // The clock starts over, so a click an earlier test took would be measured from its time.
+  Skarn::ForgetLastClick();
   CoInitialize(nullptr);
   std::string error;
   m_host = CreateHost(&error);
