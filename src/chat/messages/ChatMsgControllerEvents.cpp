@@ -27,8 +27,8 @@ namespace {
 
 // Every id the page listens to. Some act only once the part of the page they refresh exists
 // (drafts, the thread pane, the chat info panel, the header parts, the voice recording, the
-// cloud-file menu, the stored requests); they are subscribed all the same so the page's
-// subscriptions do not change as those parts arrive.
+// cloud-file menu); they are subscribed all the same so the page's subscriptions do not
+// change as those parts arrive.
 constexpr UINT kChatMsgHubIds[] = {18,  57,  62,  108, 112, 131, 148, 178, 198, 199, 200, 201, 203,
                                    245, 248, 259, 263, 264, 268, 303, 305, 306, 309, 311, 320, 325,
                                    334, 353, 358, 359, 362, 363, 365, 367, 368, 391, 392};
