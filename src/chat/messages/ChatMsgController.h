@@ -164,6 +164,10 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // A contact event of the session's buddy, stored in the session as a local notice.
   void AddBuddyNotice(const WCHAR* jid, int reason);
 
+  // ---- staying current: the mute mark ----
+  // The header's mute mark follows the session's notification setting.
+  void RefreshMuteState();
+
  protected:
   CChatMsgPanel* MakePanel(DuiLib::CPaintManagerUI* pManager) override;
 

@@ -2,6 +2,7 @@
 // reasons the chat manager passes on, its view's operations, marking the session read, the
 // peer and group state it shows and the local notices about its contact.
 
+#include <cstdint>
 #include <iterator>
 
 #include "chat/IPTUIChatManager.h"
@@ -26,8 +27,8 @@ namespace {
 
 // Every id the page listens to. Some act only once the part of the page they refresh exists
 // (drafts, the thread pane, the chat info panel, the header parts, the voice recording, the
-// cloud-file menu, the stored requests); they are subscribed all the same so the page's
-// subscriptions do not change as those parts arrive.
+// cloud-file menu); they are subscribed all the same so the page's subscriptions do not
+// change as those parts arrive.
 constexpr UINT kChatMsgHubIds[] = {18,  57,  62,  108, 112, 131, 148, 178, 198, 199, 200, 201, 203,
                                    245, 248, 259, 263, 264, 268, 303, 305, 306, 309, 311, 320, 325,
                                    334, 353, 358, 359, 362, 363, 365, 367, 368, 391, 392};
@@ -39,6 +40,7 @@ constexpr WCHAR kAsyncStartCapture[] = u"asyncop_startcapturewindow";
 constexpr int kTypingStateLimit = 5;
 constexpr int kLocalNoticeKind = 88;
 constexpr UINT kKeyUp = 38;
+constexpr int64_t kNoPendingScrollKey = -1;
 
 bool ChatMsgSameId(const Vrel::CStringW& session, const WCHAR* id) {
   return id && *id && !session.IsEmpty() && session.CompareNoCase(id) == 0;
@@ -132,6 +134,21 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (m_pPanel && ChatMsgSameId(me, HubRead<kNotifyComposeFormatReset>(value1, value2).value1))
         m_pPanel->GetInputBoxHelper().ResetDefaultCharFormat();
       break;
+    case kNotifyChatWarningClosed: {
+      // A page without a scroll waiting (key -1) is not the one the warning held back.
+      const int64_t key = HubRead<kNotifyChatWarningClosed>(value1, value2).value1;
+      if (!m_pPanel || m_pPanel->GetPendingScrollKey() == kNoPendingScrollKey ||
+          m_pPanel->GetPendingScrollKey() != key)
+        break;
+      m_pPanel->SetPendingScrollKey(kNoPendingScrollKey);
+      m_pPanel->SetScrollPending(true);
+      break;
+    }
+    case kNotifyMessageCommand0: {
+      const auto values = HubRead<kNotifyMessageCommand0>(value1, value2);
+      if (values.value1 && *values.value1) HandleStoredRequest(values.value1, values.value2);
+      break;
+    }
     case kNotifyComposeFileAttach: {
       const ChatFileAttachRecord* record = HubRead<kNotifyComposeFileAttach>(value1, value2).value1;
       if (!m_pPanel || !record || !record->inputHelper ||
@@ -168,6 +185,7 @@ int CChatMsgController::OnSessionChanged(int reason) {
       RefreshPostingRight();
       RefreshExternalPeer();
       RefreshBuddyPeer();
+      RefreshMuteState();
       UpdateEncryptionIcon();
       break;
     case 7: {
@@ -191,6 +209,10 @@ int CChatMsgController::OnSessionChanged(int reason) {
     case 0:
       RunCommonChangeSteps();
       RefreshBuddyPeer();
+      break;
+    case 15:
+      RunCommonChangeSteps();
+      RefreshMuteState();
       break;
     default: RunCommonChangeSteps(); break;
   }
@@ -314,6 +336,12 @@ void CChatMsgController::RefreshExternalPeer() {
   const WCHAR* id = m_strSessionId.GetString();
   if (!m_pPanel || !service) return;
   m_pPanel->UpdateExternalIndicator(service->IsBuddy(id) && service->IsBuddyExternal(id));
+}
+
+void CChatMsgController::RefreshMuteState() {
+  auto* service = dynamic_cast<CChatSessionService*>(GetSessionService());
+  if (!m_pPanel || !service) return;
+  m_pPanel->SetMutedMark(service->IsSessionMuted(m_strSessionId.GetString()));
 }
 
 // ---- local notices ----

@@ -530,4 +530,22 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::vector<AddedDelegate> m_addedDelegates;
   // The files container's delegate of BindControls, removed with the others.
   bool m_bFilesContainerBound = false;
+
+  // ---- the controller's pending scroll key and the header's mute mark ----
+ public:
+  // The key of a scroll held back until the warning of that id is closed (-1: none); once
+  // it closes, the scroll-pending flag lets the next list update scroll.
+  void SetPendingScrollKey(int64_t key) { m_llPendingScrollKey = key; }
+  int64_t GetPendingScrollKey() const { return m_llPendingScrollKey; }
+  void SetScrollPending(bool pending) { m_bScrollPending = pending; }
+  bool IsScrollPending() const { return m_bScrollPending; }
+  // Shows the header's mute mark while the session's notifications are muted.
+  void SetMutedMark(bool muted) {
+    if (m_pMutedIcon) m_pMutedIcon->SetVisible(muted);
+  }
+  bool IsMutedMarkShown() const { return m_pMutedIcon && m_pMutedIcon->IsVisible(); }
+
+ private:
+  int64_t m_llPendingScrollKey = -1;
+  bool m_bScrollPending = false;
 };
