@@ -31,8 +31,10 @@ void CChatMsgPanel::ShowVoiceRecordBar(bool show, bool stopped, ULONGLONG elapse
 
   auto* wave = dynamic_cast<CAudioWaveDiagramProgressUI*>(m_pRecordVoiceProgress);
   if (wave) {
-    // The wave's range is the longest recording, so a position is the time itself.
-    const float position = static_cast<float>(elapsedMs) * 60000.0f / 60000.0f;
+    // The wave's range is the longest recording, so a position is the time itself; the
+    // scaling runs in double so that long times keep their last millisecond.
+    const float position =
+        static_cast<float>(static_cast<double>(static_cast<float>(elapsedMs)) * 60000.0 / 60000.0);
     wave->m_mapSamples[position] = level;
     wave->SetValue(static_cast<int>(position));
   }
