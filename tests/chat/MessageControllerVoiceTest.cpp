@@ -242,11 +242,12 @@ TEST_F(MessageControllerVoiceTest, ADiscardDeletesOnlyTheFileTheManagerNamed) {
   EXPECT_TRUE(audio().IsRecording());
 }
 
-TEST_F(MessageControllerVoiceTest, TheManagersHoldAndNoticeReachOnlyThePageOfTheRecording) {
+TEST_F(MessageControllerVoiceTest, LeavingTheWindowHoldsTheRecordingAndOnlyItsOwnNoticeEndsIt) {
   CChatMsgController* page = Recording(kRecDesign, 1000);
   ASSERT_NE(page, nullptr);
-  // The chat manager holds the current page's recording when the page goes out of sight.
-  page->HoldVoiceRecording();
+  // The main window losing the focus has the chat manager hold the current page's recording.
+  ASSERT_TRUE(GetChatUIManager()->IsCurrentSession(kRecDesign));
+  SendMessageW(page->GetPanel()->GetManager()->GetPaintWindow(), WM_ACTIVATE, WA_INACTIVE, 0);
   EXPECT_FALSE(audio().IsRecording());
   EXPECT_TRUE(WaveIsGrey(page->GetPanel()));
   // A notice of another session leaves the held one alone.
