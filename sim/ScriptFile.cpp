@@ -636,6 +636,7 @@ const std::vector<Command>& Commands() {
       {"messenger.SetContentPolicy", Bind(&SimScript::SetContentPolicy)},
       {"messenger.SetMeetingStartResult", Bind(&SimScript::SetMeetingStartResult)},
       {"messenger.BuddyNotice", Bind(&SimScript::BuddyNotice)},
+      {"messenger.SetCanSendVoice", Bind(&SimScript::SetCanSendVoice)},
       {"messenger.ChatServiceState", Bind(&SimScript::ChatServiceState)},
       {"messenger.LeaveNotice", Bind(&SimScript::LeaveNotice)},
       {"messenger.DeleteMessage", Bind(&SimScript::DeleteMessage)},

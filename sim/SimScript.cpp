@@ -53,6 +53,8 @@ void SimScript::BuddyNotice(const std::u16string& jid, int code) {
   host_.Messenger().RaiseBuddyNotice(jid, code);
 }
 
+void SimScript::SetCanSendVoice(int on) { host_.Messenger().canSendVoice = on != 0; }
+
 void SimScript::ChatServiceState(int state) { host_.Messenger().RaiseChatServiceState(state); }
 
 void SimScript::LeaveNotice(int countdown, int value) {

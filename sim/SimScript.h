@@ -81,6 +81,8 @@ class SimScript {
   // state ("messenger.ChatServiceState") and the client's forced leave with its countdown in
   // seconds ("messenger.LeaveNotice").
   void BuddyNotice(const std::u16string& jid, int code);
+  // Voice messages go (1) or are refused in every session (0) ("messenger.SetCanSendVoice").
+  void SetCanSendVoice(int on);
   void ChatServiceState(int state);
   void LeaveNotice(int countdown, int value);
   // Events about listed messages ("messenger." rows of SinkTable.h). A deletion names any id,

@@ -487,4 +487,23 @@ bool PrintPostingState(const std::u16string& sessionId) {
   return true;
 }
 
+bool PrintVoiceRecording(const std::u16string& sessionId, int sentSeconds) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  if (!panel) return false;
+  DuiLib::CControlUI* bar = panel->FindSubControl(u"win_record_voice");
+  DuiLib::CControlUI* time = panel->FindSubControl(u"lb_record_voice_time");
+  const std::string session = pt::Utf16ToUtf8(sessionId);
+  if (bar && bar->IsVisible()) {
+    std::printf("message page %s: recording bar shown, time \"%s\"\n", session.c_str(),
+                time ? Utf8(time->GetText()).c_str() : "");
+  } else if (sentSeconds >= 0) {
+    std::printf("message page %s: recording bar hidden, voice message of %d seconds sent\n",
+                session.c_str(), sentSeconds);
+  } else {
+    std::printf("message page %s: recording bar hidden, nothing sent\n", session.c_str());
+  }
+  return true;
+}
+
 }  // namespace host

@@ -32,6 +32,9 @@ bool PrintLocalNotice(const std::u16string& sessionId);
 // A shown chat page whose compose box gave way to the limited-broadcast notice; nothing for
 // a page where the user may post.
 bool PrintPostingState(const std::u16string& sessionId);
+// A shown chat page's voice recording: the recording bar with the time it shows, or, once
+// hidden, the voice message the messenger was last asked to send (seconds below 0: none).
+bool PrintVoiceRecording(const std::u16string& sessionId, int sentSeconds);
 // The chat list's rows in the order the list shows them: category, kind, title, the time and
 // the unread number or dot they show.
 void PrintChatListRows();

@@ -218,11 +218,31 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintLocalNotice(pt::Utf8ToUtf16(noticeSession));
     noticeSession.clear();
   };
+  // After a click on a recording control (and its wait): the page's recording bar, or the
+  // voice message the click sent.
+  std::string voiceSession;
+  size_t requestsBefore = 0;
+  auto reportVoice = [&voiceSession, &requestsBefore, &backend] {
+    if (voiceSession.empty()) return;
+    pt::testing::PumpUntilIdle();
+    const auto& requests = backend.Messenger().Requests();
+    int seconds = -1;
+    for (size_t i = requestsBefore; i < requests.size(); ++i)
+      if (requests[i].kind == 7) seconds = static_cast<int>(requests[i].voiceValue);
+    host::PrintVoiceRecording(pt::Utf8ToUtf16(voiceSession), seconds);
+    voiceSession.clear();
+  };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
       reportMessage();
       reportChatPage();
       reportNotice();
+      reportVoice();
+    }
+    if (step.kind == sim::ScriptStep::Kind::kClick &&
+        step.text.find("\"btn_record_voice") != std::string::npos) {
+      voiceSession = openedSession;
+      requestsBefore = backend.Messenger().Requests().size();
     }
     std::printf("script line %d: %s\n", step.line, step.text.c_str());
     // Before the compose box is pictured the user drops a report and a photo on it.
@@ -311,6 +331,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   pt::testing::PumpUntilIdle();
   reportMessage();
   reportChatPage();
+  reportVoice();
   if (quit)
     std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
                 script.Steps()[ran - 1].line, ran, script.Steps().size());

@@ -604,6 +604,10 @@ class IKavoMessenger {
     sessionId.clear();
     return false;
   }
+
+  // ---- Voice messages from a message page ----
+  // Whether the session takes a voice message now (role name: the voice send check).
+  virtual bool CanSendVoiceMessage(const WCHAR* /*sessionId*/) { return false; }
 };
 
 }  // namespace ns_kavo_messager

@@ -164,6 +164,9 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->robot = b.robot;
     buddy->robotReady = b.robotReady;
     buddy->hiddenFromChat = b.hiddenFromChat;
+    buddy->specialMember = b.specialMember;
+    buddy->mentionExcluded = b.mentionExcluded;
+    buddy->encryptionState = b.encryptionState;
     if (buddy->blocked) blocked_.Add(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {
@@ -183,6 +186,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.unreadDotOnly = s.muted;
     session.channel = s.channel;
     session.broadcast = s.broadcast;
+    session.encrypted = s.encrypted;
     session.publicMark = s.isPublic;
     session.activeTime = s.activityTime;
     session.owner = s.owner;

@@ -899,6 +899,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
  private:
   std::map<std::u16string, ns_kavo_messager::IdList> searchAnswers_;
   long long groupsCreated_ = 0;
+
+  // Voice messages from a message page: a session the user has takes them until the script
+  // turns them off ("messenger.SetCanSendVoice 0"). Logged as "CanSendVoiceMessage(session)".
+ public:
+  bool CanSendVoiceMessage(const WCHAR* sessionId) override;
+  bool canSendVoice = true;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

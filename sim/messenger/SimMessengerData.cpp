@@ -637,7 +637,10 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
         !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
         !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore) ||
-        !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b))
+        !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b) ||
+        !r.Bool("specialMember", b.specialMember) ||
+        !r.Bool("mentionExcluded", b.mentionExcluded) ||
+        !r.Int("encryptionState", b.encryptionState))
       return false;
     b.self = !selfJid.empty() && b.jid == selfJid;
     if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");
@@ -659,8 +662,10 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
            return false;
          if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted) ||
              !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||
-             !r.Int64("activityTime", s.activityTime) || !ReadSessionDetails(r, buddyIds, s))
+             !r.Int64("activityTime", s.activityTime) || !r.Bool("encrypted", s.encrypted) ||
+             !ReadSessionDetails(r, buddyIds, s))
            return false;
+         if (!s.group && s.encrypted) return r.Fail("encrypted", "only a group is encrypted");
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && s.channel) return r.Fail("channel", "only a group can be a channel");
          if (!s.group && s.broadcast) return r.Fail("broadcast", "only a group can broadcast");

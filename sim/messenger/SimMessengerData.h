@@ -67,6 +67,13 @@ struct SimBuddyData {
   bool robot = false;
   bool robotReady = false;
   bool hiddenFromChat = false;  // "hiddenFromChat": no chat-list row shows its session
+
+  // What a message page's sending side reads: "specialMember" and "mentionExcluded" keep
+  // the buddy out of mention lists; "encryptionState" is its end-to-end state (1 and 2
+  // encrypted).
+  bool specialMember = false;
+  bool mentionExcluded = false;
+  int encryptionState = 0;
 };
 
 // A contact request of the messenger's system-notice list ("systemNotices"): "id"
@@ -104,6 +111,8 @@ struct SimSessionData {
   bool channel = false;
   bool broadcast = false;
   long long activityTime = 0;
+  // A group whose messages are encrypted end to end ("encrypted").
+  bool encrypted = false;
 
   // A group's posting rules and flags: "owner", "admins", "postingCode",
   // "postingRestricted", "contentRestricted", "groupFlags" (letters "A" to "F", "GA" and

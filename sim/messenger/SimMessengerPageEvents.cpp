@@ -23,4 +23,9 @@ bool SimMessenger::SendTypingState(const WCHAR* sessionId, int state) {
   return sessionId && *sessionId && FindSimSession(sessionId) != nullptr;
 }
 
+bool SimMessenger::CanSendVoiceMessage(const WCHAR* sessionId) {
+  calls_.Add("CanSendVoiceMessage", sessionId ? sessionId : u"");
+  return canSendVoice && sessionId && *sessionId && FindSimSession(sessionId) != nullptr;
+}
+
 }  // namespace sim

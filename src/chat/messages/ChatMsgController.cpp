@@ -413,6 +413,8 @@ void CChatMsgController::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_memberSearchTimer) {
     m_memberSearchTimer.Stop();
     RunMemberSearch();
+  } else if (timer == &m_voiceRecordTimer) {
+    OnVoiceRecordTick();
   }
 }
 

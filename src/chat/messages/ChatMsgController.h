@@ -269,4 +269,41 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   Vrel::CTimerID m_memberSearchTimer;
   ns_kavo_messager::IdList m_atCandidates;
   int m_nAtListMode = 0;
+
+  // ---- voice recording and voice messages (ChatMsgControllerVoice.cpp) ----
+ public:
+  static constexpr UINT kVoiceTickMs = 100;
+  // A recording this long stops by itself and waits for the user to send or cancel it.
+  static constexpr ULONGLONG kVoiceMaxRecordMs = 60000;
+  // The ways a recording stops: held for review (also any unknown mode), discarded, sent.
+  static constexpr int kVoiceStopHold = 0;
+  static constexpr int kVoiceStopDiscard = 1;
+  static constexpr int kVoiceStopSend = 2;
+
+  // Sends a recorded file; refused with a notice in the list when the session takes no
+  // voice messages. Answers the send's result.
+  int SendVoiceMessage(const WCHAR* filePath, int seconds, const WCHAR* threadId) override;
+  // The chat manager records into a file it names; the panel shows the recording bar.
+  bool StartVoiceRecording();
+  // Answers the recorder's stop (0: nothing else happened) or, for a failed send, 0.
+  int StopVoiceRecording(int mode);
+  void HoldVoiceRecording() override;
+  // The recording's file while the page holds one (recording or stopped), else empty.
+  const Vrel::CStringW& GetRecordingPath() const { return m_strRecordingPath; }
+  ULONGLONG GetRecordingElapsedMs() const { return m_nRecordElapsedMs; }
+  bool IsRecordingTimerArmed() const { return m_voiceRecordTimer.IsRunning(); }
+  // The chat manager's recording notice (hub 334) for this page's own recording.
+  void OnRecordingNotice(const Vrel::CStringW* sessionId, int mode);
+
+ private:
+  void OnVoiceRecordTick();
+  // Adds a message the page just sent to its list; false when it cannot be read back.
+  bool AddSentMessage(const Vrel::CStringW& messageId);
+  // The path, the time and the bar of a recording that is over, and the manager's state.
+  void ForgetRecording();
+
+  Vrel::CStringW m_strRecordingPath;
+  Vrel::CTimerID m_voiceRecordTimer;
+  int64_t m_nRecordStartMs = 0;  // the clock's milliseconds since 1970
+  ULONGLONG m_nRecordElapsedMs = 0;
 };

@@ -158,6 +158,11 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
                                        Vrel::CStringW(), 1, 0, 0, 1);
       break;
     }
+    case kNotifyVoiceRecordingNotice: {
+      const auto values = HubRead<kNotifyVoiceRecordingNotice>(value1, value2);
+      OnRecordingNotice(values.value1, values.value2);
+      break;
+    }
     default: break;
   }
 }

@@ -305,6 +305,10 @@ class CChatSessionService : public ISessionService {
   // ---- a message page's typing state ----
   bool SendTypingState(const WCHAR* sessionId, int state) override;
 
+  // ---- voice messages from a message page ----
+  // The messenger's answer; false without a messenger or for an empty session.
+  bool CanSendVoiceMessage(const WCHAR* sessionId) override;
+
   // ---- buddies and groups ----
   // Screen name, else second name field, else first, else the JID; empty when unknown.
   Vrel::CStringW GetBuddyDisplayNameByJid(const WCHAR* jid);

@@ -229,6 +229,11 @@ bool CChatSessionService::SendVoiceMessage(const WCHAR* sessionId, const Vrel::C
   return resultCode == ns_kavo_messager::SendChat_Accepted;
 }
 
+bool CChatSessionService::CanSendVoiceMessage(const WCHAR* sessionId) {
+  IKavoMessenger* messenger = GetMessenger();
+  return messenger && !IsNullOrEmpty(sessionId) && messenger->CanSendVoiceMessage(sessionId);
+}
+
 bool CChatSessionService::SendFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
                                           Vrel::CStringW& newMessageId, int& resultCode, int flag,
                                           const Vrel::CStringW& threadMessageId) {

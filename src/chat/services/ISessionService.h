@@ -535,4 +535,7 @@ class ISessionService {
     sessionId.Empty();
     return false;
   }
+  // ---- voice messages from a message page ----
+  // False when the session takes no voice message now.
+  virtual bool CanSendVoiceMessage(const WCHAR* /*sessionId*/) { return false; }
 };

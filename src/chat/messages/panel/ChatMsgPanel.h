@@ -379,7 +379,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool OnInputAreaSize(void* param);
   bool OnPinnedBarEvent(void* param);
   bool OnNoticeTextSize(void* param);
-  bool OnRecordVoiceBarSize(void* param);
   bool OnNewChatScreenSize(void* param);
   bool OnFilesContainerNotify(void* param);
 
@@ -548,4 +547,20 @@ class CChatMsgPanel : public CPTUIPagePanel,
  private:
   int64_t m_llPendingScrollKey = -1;
   bool m_bScrollPending = false;
+
+  // ---- the voice recording bar and the list's local notices (ChatMsgPanelRecordBar.cpp) ----
+ public:
+  // The bar takes the compose area's place while shown: the elapsed time as "m:ss", the
+  // level under the time's place on the wave, blue while recording and grey once stopped.
+  void ShowVoiceRecordBar(bool show, bool stopped, ULONGLONG elapsedMs, int level);
+  bool IsVoiceRecordBarShown() const;
+  // A notice that exists only in this list; the item, or null when the list made none.
+  CSystemMsgItemUI* AddLocalNotice(const Vrel::CStringW& text, int64_t time);
+  // The padding beside the bar's controls for the bar's width.
+  static int RecordBarPaddingFor(int barWidth);
+
+ private:
+  bool OnRecordBarSize(void* param);
+  // The record button and the bar's two buttons; false for any other control.
+  bool OnRecordBarClick(DuiLib::CControlUI* sender);
 };

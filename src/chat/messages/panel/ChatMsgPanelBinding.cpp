@@ -303,7 +303,7 @@ void CChatMsgPanel::AddDelegates() {
   AddDelegate(m_pPinContentMore, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pFakeInputLink, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pFakeInputLink, kSize, &CChatMsgPanel::OnNoticeTextSize);
-  AddDelegate(m_pRecordVoiceBar, kSize, &CChatMsgPanel::OnRecordVoiceBarSize);
+  AddDelegate(m_pRecordVoiceBar, kSize, &CChatMsgPanel::OnRecordBarSize);
   AddDelegate(m_pBtnRecordVoiceCancel, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pBtnRecordVoiceSend, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pChatNotificationText, kSize, &CChatMsgPanel::OnNoticeTextSize);

@@ -23,6 +23,7 @@ bool CChatMsgPanel::OnNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || !msg->pSender) return true;
   if (msg->pSender == m_pInput && msg->sType == u"richeditreqsize") FitComposeHeight();
+  if (msg->sType == DUI_MSGTYPE_CLICK && OnRecordBarClick(msg->pSender)) return true;
   return true;
 }
 
@@ -67,8 +68,6 @@ bool CChatMsgPanel::OnInputAreaSize(void*) {
 bool CChatMsgPanel::OnPinnedBarEvent(void*) { return true; }
 
 bool CChatMsgPanel::OnNoticeTextSize(void*) { return true; }
-
-bool CChatMsgPanel::OnRecordVoiceBarSize(void*) { return true; }
 
 bool CChatMsgPanel::OnNewChatScreenSize(void*) { return true; }
 
