@@ -51,8 +51,10 @@ bool CChatMsgPanel::OnMsgListSize(void*) {
 // The list laid its rows out: a scroll to the separator that waited for their places runs.
 bool CChatMsgPanel::OnMsgListNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
-  if (!msg || msg->pSender != m_pMsgList || msg->sType != u"listupdated") return true;
-  if (m_bScrollToHintPending) ScrollToNewMessageHint();
+  if (!msg || !m_pMsgList) return false;
+  if (msg->sType == u"listupdated") {
+    if (m_bScrollToHintPending) ScrollToNewMessageHint();
+  }
   return true;
 }
 
