@@ -35,6 +35,9 @@ bool PrintPostingState(const std::u16string& sessionId);
 // A shown chat page's voice recording: the recording bar with the time it shows, or, once
 // hidden, the voice message the messenger was last asked to send (seconds below 0: none).
 bool PrintVoiceRecording(const std::u16string& sessionId, int sentSeconds);
+// The message the new-messages separator of the session's shown panel stands above; nothing
+// while that panel shows no separator. False when the panel is not shown.
+bool PrintNewMessageHint(const std::u16string& sessionId);
 // The chat list's rows in the order the list shows them: category, kind, title, the time and
 // the unread number or dot they show.
 void PrintChatListRows();

@@ -49,7 +49,15 @@ bool CChatMsgPanel::OnMsgListSize(void*) {
   return true;
 }
 
-bool CChatMsgPanel::OnMsgListNotify(void*) { return true; }
+// The list laid its rows out: a scroll to the separator that waited for their places runs.
+bool CChatMsgPanel::OnMsgListNotify(void* param) {
+  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
+  if (!msg || !m_pMsgList) return false;
+  if (msg->sType == u"listupdated") {
+    if (m_bScrollToHintPending) ScrollToNewMessageHint();
+  }
+  return true;
+}
 
 bool CChatMsgPanel::OnEncryptionIconEvent(void*) { return true; }
 
