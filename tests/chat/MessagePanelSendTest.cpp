@@ -380,6 +380,7 @@ TEST_F(MessagePanelSendTest, AttachmentsGoInsideTheTextOnlyInTheMixedModeOfAPlai
     bool sent;
   } rows[] = {
       {"text and two files in one message", u"alex@sim.local", u"files", 2, true},
+      {"two files and no text in one message", u"alex@sim.local", u"", 2, true},
       // Each file would go as a message of its own: no sender for that yet.
       {"an encrypted session sends them apart", kPanelSendCipher, u"files", 2, false},
       {"one file and no text goes alone", u"alex@sim.local", u"", 1, false},
