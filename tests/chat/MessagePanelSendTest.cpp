@@ -329,6 +329,26 @@ TEST_F(MessagePanelSendTest, TheMentionOfTheWholeSessionIsShownAsAtAll) {
   EXPECT_FALSE(shown.messageId.IsEmpty());
 }
 
+TEST_F(MessagePanelSendTest, TheSentRecordCarriesTheBirthdayTestsResult) {
+  struct Row {
+    std::u16string typed;
+    int greeting;
+  } rows[] = {{u"Happy birthday, Bo!", 1}, {u"happy hour at six", 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(row.typed));
+    CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+    ASSERT_NE(panel, nullptr);
+    PanelSendRecordingHandler handler;
+    ChatMsgControllerTestApi::SetHandler(*panel, &handler);
+    Type(panel, row.typed);
+    Send(panel);
+    ChatMsgControllerTestApi::SetHandler(*panel, nullptr);
+    ASSERT_EQ(handler.records.size(), 1u);
+    EXPECT_EQ(handler.records[0].isBirthdayGreeting, row.greeting);
+    EXPECT_EQ(handler.records[0].bodyText, Vrel::CStringW(row.typed.c_str()));
+  }
+}
+
 TEST_F(MessagePanelSendTest, AVerticalTabIsSentAsACarriageReturn) {
   CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
   ASSERT_NE(panel, nullptr);
