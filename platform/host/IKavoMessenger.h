@@ -610,6 +610,18 @@ class IKavoMessenger {
   // ---- Voice messages from a message page ----
   // Whether the session takes a voice message now (role name: the voice send check).
   virtual bool CanSendVoiceMessage(const WCHAR* /*sessionId*/) { return false; }
+
+  // The compose box's send. The mixed-message mode: 1 lets the attachments travel inside
+  // the text message of a session that is not encrypted. A command handed to a session
+  // for its bot or for the app `targetId` (role name: the slash-command hand-over): true
+  // when taken, `answer` the backend's text. An app's command that went out is reported.
+  virtual int GetMixedMessageMode() { return 0; }
+  virtual bool SendSlashCommand(const WCHAR* /*sessionId*/, const WCHAR* /*command*/,
+                                std::u16string& answer, const WCHAR* /*targetId*/) {
+    answer.clear();
+    return false;
+  }
+  virtual void NotifyCommandSent(const tagStringTriple& /*command*/) {}
 };
 
 }  // namespace ns_kavo_messager

@@ -599,7 +599,8 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
     if (!(*retention)["period"].isNull()) out.retentionPeriod = {period[0], period[1], period[2]};
   }
   if (!r.TextList("cardLinks", out.cardLinks) || !r.Bool("editEncrypted", out.editEncrypted) ||
-      !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources))
+      !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources) ||
+      !r.Int("mixedMode", out.mixedMode))
     return false;
   const Json::Value* slash = nullptr;
   if (!Member(*object, "messenger", "lastSlashCommand", &slash, error)) return false;
@@ -676,7 +677,6 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              !r.Int64("activityTime", s.activityTime) || !r.Bool("encrypted", s.encrypted) ||
              !ReadSessionDetails(r, buddyIds, s) || !ReadSessionReadPosition(r, s))
            return false;
-         if (!s.group && s.encrypted) return r.Fail("encrypted", "only a group is encrypted");
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && s.channel) return r.Fail("channel", "only a group can be a channel");
          if (!s.group && s.broadcast) return r.Fail("broadcast", "only a group can broadcast");

@@ -111,7 +111,8 @@ struct SimSessionData {
   bool channel = false;
   bool broadcast = false;
   long long activityTime = 0;
-  // A group whose messages are encrypted end to end ("encrypted").
+  // A session whose messages are encrypted end to end ("encrypted"): a group, or a
+  // one-to-one chat.
   bool encrypted = false;
 
   // A group's posting rules and flags: "owner", "admins", "postingCode",
@@ -259,6 +260,8 @@ struct SimMessengerSettings {
   std::vector<std::u16string> cardLinks;
   bool editEncrypted = false;
   bool fileResume = true;
+  // "mixedMode": the mixed-message mode (1: attachments travel inside a text message).
+  int mixedMode = 0;
   std::optional<ns_kavo_messager::tagStringTriple> lastSlashCommand;
   // "threads": {"count", "option"}; an absent count is the number of threads held.
   std::optional<int> threadCount;

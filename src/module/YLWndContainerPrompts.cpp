@@ -296,6 +296,14 @@ void CYLWndContainer::ShowPrompt48(int value) {
                                  48));
 }
 
+bool CYLWndContainer::ShowMentionAllConfirm(int memberCount) {
+  tagSimpleDlgParams p =
+      Prompt(nullptr, kStringPrompt48Title, Formatted(kStringPrompt48Description, memberCount),
+             kStringPrompt48Title, 48);
+  p.cancelText = Text(kStringCancel);
+  return ShowSimpleMessageDialog(p) != nullptr;
+}
+
 void CYLWndContainer::ShowNotice13619(int count) {
   ShowSimpleMessageDialog(Prompt(nullptr, kStringNotice13619Title,
                                  Formatted(kStringNotice13620Description, count), kStringOk, -1));

@@ -63,8 +63,6 @@ TEST(SendingSideDataTest, WrongUsesAreRefusedWithTheirKeyPath) {
     const char* error;
   };
   const Row rows[] = {
-      {R"({"id": "ann@x"})", R"({"id": "ann@x", "encrypted": true})",
-       "sessions[0].encrypted: only a group is encrypted"},
       {R"("encryptionState": 2)", R"("encryptionState": "2")",
        "buddies[1].encryptionState: expected an integer"},
       {R"("mentionExcluded": true)", R"("mentionExcluded": 1)",

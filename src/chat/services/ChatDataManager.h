@@ -168,6 +168,15 @@ class CChatDataManager : public IPTUIChatDataManager,
   // How many were removed (0 or 1).
   size_t RemovePendingContentCheck(const Vrel::CStringW& checkId);
 
+  // The session whose send waits for the user to confirm a mention of everybody, with a
+  // second value; both empty while none waits.
+  void SetPendingMentionAll(const Vrel::CStringW& sessionId, const Vrel::CStringW& second) {
+    pendingMentionAllSession = sessionId;
+    pendingMentionAllSecond = second;
+  }
+  const Vrel::CStringW& GetPendingMentionAllSession() const { return pendingMentionAllSession; }
+  const Vrel::CStringW& GetPendingMentionAllSecond() const { return pendingMentionAllSecond; }
+
   // A (message id, session id) pair whose handling waits for the connection.
   void AddIdPair(const Vrel::CStringW& first, const Vrel::CStringW& second);
   // Forgets the pair of a message id (its message was resolved).
@@ -271,6 +280,8 @@ class CChatDataManager : public IPTUIChatDataManager,
   std::map<Vrel::CStringW, Vrel::CStringW> idPairs;
   std::map<Vrel::CStringW, PendingShareRecord> pendingShares;
   std::map<Vrel::CStringW, PendingContentCheck> pendingContentChecks;
+  Vrel::CStringW pendingMentionAllSession;
+  Vrel::CStringW pendingMentionAllSecond;
   UINT mixedNoticeShown = 0;
 
   int reloadFlag = 0;

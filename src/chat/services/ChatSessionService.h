@@ -394,6 +394,12 @@ class CChatSessionService : public ISessionService {
   static bool IsCommandMatch(const Vrel::CStringW& prefix, const Vrel::CStringW& word,
                              const Vrel::CStringW& typed, int exact, int prefixMode);
 
+  // ---- the compose box's send: bots, apps' commands, encryption ----
+  void GetBotCommand(Vrel::CStringW& text, const WCHAR* sessionId) override;
+  bool SendSlashCommand(const WCHAR* sessionId, const Vrel::CStringW& command,
+                        Vrel::CStringW& answer, const WCHAR* targetId) override;
+  bool IsEncryptedSession(const WCHAR* sessionId) override;
+
   // ---- the content check ----
   // The backend's content policy over a text about to be sent, or over a stored message's
   // text: its code (0 nothing applies, 1 passes, 2 warned, 3 blocked), the record filled.

@@ -538,4 +538,17 @@ class ISessionService {
   // ---- voice messages from a message page ----
   // False when the session takes no voice message now.
   virtual bool CanSendVoiceMessage(const WCHAR* /*sessionId*/) { return false; }
+
+  // ---- the compose box's send: bots, apps' commands, encryption ----
+  // The command word of the session's bot; empty for any other session.
+  virtual void GetBotCommand(Vrel::CStringW& text, const WCHAR* /*sessionId*/) { text.Empty(); }
+  // Hands a command to the session; the target is the session (a bot) or the app that
+  // offers the command. True when it was handed over.
+  virtual bool SendSlashCommand(const WCHAR* /*sessionId*/, const Vrel::CStringW& /*command*/,
+                                Vrel::CStringW& answer, const WCHAR* /*targetId*/) {
+    answer.Empty();
+    return false;
+  }
+  // The session is end-to-end encrypted (never the session with oneself).
+  virtual bool IsEncryptedSession(const WCHAR* /*sessionId*/) { return false; }
 };

@@ -56,6 +56,7 @@ bool CChatMsgPanel::OnMsgListNotify(void* param) {
   if (msg->sType == u"listupdated") {
     if (m_bScrollToHintPending) ScrollToNewMessageHint();
   }
+  RunScrollAfterSend(param);
   return true;
 }
 
