@@ -130,6 +130,15 @@ struct SimSessionData {
   std::vector<std::u16string> markedUnread;
   // "draft": {"text", "secondText", "time" (seconds)}: the session's stored draft.
   ns_kavo_messager::ChatDraftRecord draft;
+  // "unreadThreads": [{"root" (a message of the session), "count", "readTime"}], the
+  // threads whose replies the UI has not acknowledged; the counts are the backend's, and
+  // may be below 0 or huge.
+  struct UnreadThread {
+    std::u16string root;
+    long long count = 0;
+    long long readTime = 0;
+  };
+  std::vector<UnreadThread> unreadThreads;
 };
 
 // An attachment of a message ("attachments"): "key" (a 64-bit integer, distinct within the
@@ -251,6 +260,9 @@ struct SimMessengerSettings {
   // "threads": {"count", "option"}; an absent count is the number of threads held.
   std::optional<int> threadCount;
   std::optional<int> threadOption;
+  // "threads.state": what the thread-data service's state query answers (ready, 1, when
+  // absent; 0 or below: not ready).
+  std::optional<int> threadState;
   // "cloudSources": the provider codes of the outside storage services, in order.
   std::vector<int> cloudSources;
 };
