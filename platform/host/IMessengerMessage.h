@@ -222,6 +222,13 @@ class IMessengerMessage {
   // The number of replies in the message's thread.
   virtual int GetCommentCount() const { return 0; }
 
+  // ---- unread threads and mentions ----
+  // The message mentions the signed-in user; everyone in the session.
+  virtual bool MentionsMe() const { return false; }
+  virtual bool MentionsAll() const { return false; }
+  // Nonzero when the message's thread keeps a position of its own in the session's order.
+  virtual LONGLONG HasThreadPosition() const { return 0; }
+
  protected:
   ~IMessengerMessage() = default;
 };

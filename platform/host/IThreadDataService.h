@@ -120,6 +120,14 @@ class IThreadDataService {
   // message's server time; 0 when unknown. (The thread time is GetMessageThreadTime.)
   virtual LONGLONG GetSortTime(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) { return 0; }
 
+  // ---- unread threads ----
+  // The thread time of the session's thread of that root id; 0 when unknown.
+  virtual LONGLONG GetThreadTimeById(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/) {
+    return 0;
+  }
+  // Above 0 once the service's thread data is ready (role name).
+  virtual int GetThreadDataState() { return 0; }
+
  protected:
   ~IThreadDataService() = default;
 };

@@ -310,6 +310,16 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     if (replyTime > d.latestReplyTime) d.latestReplyTime = replyTime;
   }
 
+  // ---- unread threads and mentions (SimSessionThreads.cpp) ----
+  // A mention of the user's JID (without case, through the owning session); a mention of
+  // type 2 naming the session itself.
+  bool MentionsMe() const override;
+  bool MentionsAll() const override;
+  // A root's thread takes the place of its latest reply once it has one.
+  LONGLONG HasThreadPosition() const override {
+    return Read().threadRoot ? Read().latestReplyTime : 0;
+  }
+
   // Card links and attachments (SimMessageAttachments.cpp). An attachment's target path is
   // where its last download went, else the session's file folder with its name; its
   // percentage counts the bytes moved of its size.

@@ -237,6 +237,13 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     root->CountReply(m.serverTime ? *m.serverTime : m.time);
     if (m.threadReply) root->Edit().threadRoot = true;
   }
+  // The unread threads are keyed by their roots' server times, known once the messages are in.
+  for (const SimSessionData& s : data.sessions) {
+    SimSession* session = FindAnySession(s.id);
+    for (const SimSessionData::UnreadThread& thread : s.unreadThreads)
+      if (const SimMessage* root = session ? session->Find(thread.root) : nullptr)
+        session->unreadThreads[root->serverTime] = {0, thread.count, thread.readTime};
+  }
   ApplyChatData(data);
   ApplyPinData(data.pins);
   ApplyMessageActionData(data.messageActions);

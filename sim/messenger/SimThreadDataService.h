@@ -66,6 +66,14 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   // "messenger.threads.option"; false when the data set gave none.
   bool QueryThreadOption(int& value) override;
 
+  // ---- unread threads ----
+  // The thread time of the thread rooted at that message: the root's GetMessageThreadTime
+  // while the session holds the root, else 0.
+  LONGLONG GetThreadTimeById(const WCHAR* sessionId, const WCHAR* threadId) override;
+  // "messenger.threads.state" (1, ready, when absent), until SetThreadDataState.
+  int GetThreadDataState() override { return threadState_; }
+  void SetThreadDataState(int state) { threadState_ = state; }
+
   // Loading a thread's data. A thread whose load the script started answers loading with
   // its request id; a request is possible for a session the messenger has, and reports on
   // the next pump: the loader brings in the thread's parent message when the server keeps
@@ -190,6 +198,7 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   std::map<std::pair<std::u16string, std::u16string>, long long> threadTimes_;
   std::optional<int> threadCount_;
   std::optional<int> threadOption_;
+  int threadState_ = 1;
   SinkSlot<ns_kavo_messager::ThreadDataUI> callback_;
   int lastRequest_ = 0;
   int dataRequests_ = 0;

@@ -12,6 +12,7 @@
 #include "chat/input/ISessionEditInputHandler.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/messages/ISessionHost.h"
+#include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSyncRequests.h"
 #include "host/MessengerRecords.h"
@@ -309,4 +310,14 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   Vrel::CTimerID m_voiceRecordTimer;
   int64_t m_nRecordStartMs = 0;  // the clock's milliseconds since 1970
   ULONGLONG m_nRecordElapsedMs = 0;
+
+  // ---- unread threads: the session's tracker, held for the page's life ----
+ public:
+  ThreadUnreadTracker* GetThreadUnreadTracker() override { return &m_threadTracker; }
+
+ private:
+  // On activation the tracker loads only while the thread data is synced.
+  void StartThreadTrackerOnActivate();
+
+  ThreadUnreadTracker m_threadTracker;
 };

@@ -133,6 +133,12 @@ struct ChatMessageInfo {
   // message that has just arrived.
   int64_t eventValue = 0;
   int arrivalMark = 0;
+  // ---- unread threads ----
+  // The thread's key: a comment's root server time (0 when the session lacks the root),
+  // else the message's own server time.
+  int64_t threadKey = 0;
+  // The message's thread keeps a position of its own (IMessengerMessage::HasThreadPosition).
+  int64_t threadPosition = 0;
   // What the compose box's send fills in: the session was encrypted, the record is the
   // panel's own copy of what it sent, the birthday test's result, and the mark that this
   // panel sent it.

@@ -551,4 +551,11 @@ class ISessionService {
   }
   // The session is end-to-end encrypted (never the session with oneself).
   virtual bool IsEncryptedSession(const WCHAR* /*sessionId*/) { return false; }
+
+  // ---- unread threads ----
+  // The session's message of that server time (µs); null when it holds none.
+  virtual ns_kavo_messager::IMessengerMessage* GetMessageByServerTime(const WCHAR* /*sessionId*/,
+                                                                      int64_t /*serverTime*/) {
+    return nullptr;
+  }
 };
