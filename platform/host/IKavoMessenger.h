@@ -604,6 +604,17 @@ class IKavoMessenger {
     sessionId.clear();
     return false;
   }
+  // The compose box's send. The mixed-message mode: 1 lets the attachments travel inside
+  // the text message of a session that is not encrypted. A command handed to a session
+  // for its bot or for the app `targetId` (role name: the slash-command hand-over): true
+  // when taken, `answer` the backend's text. An app's command that went out is reported.
+  virtual int GetMixedMessageMode() { return 0; }
+  virtual bool SendSlashCommand(const WCHAR* /*sessionId*/, const WCHAR* /*command*/,
+                                std::u16string& answer, const WCHAR* /*targetId*/) {
+    answer.clear();
+    return false;
+  }
+  virtual void NotifyCommandSent(const tagStringTriple& /*command*/) {}
 };
 
 }  // namespace ns_kavo_messager

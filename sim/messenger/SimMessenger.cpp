@@ -182,6 +182,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.flags = static_cast<ULONGLONG>(s.flags);
     session.subject = s.subject;
     session.starred = s.starred;
+    session.encrypted = s.encrypted;
     session.unreadDotOnly = s.muted;
     session.channel = s.channel;
     session.broadcast = s.broadcast;

@@ -130,6 +130,14 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // The data set's "messenger.cardLinks", compared exactly.
   BOOL IsCardLink(const WCHAR* link) override;
   BOOL CanEditEncryptedMessages() override { return editEncrypted_ ? TRUE : FALSE; }
+  // The compose box's send: the data set's "messenger.mixedMode"; a command handed to a
+  // session the user has is logged ("SendSlashCommand(session,command,target)"), becomes the
+  // last slash command of a bot or app target and is answered at once; a reported app
+  // command is logged ("NotifyCommandSent(app,command,third)").
+  int GetMixedMessageMode() override { return mixedMode_; }
+  bool SendSlashCommand(const WCHAR* sessionId, const WCHAR* command, std::u16string& answer,
+                        const WCHAR* targetId) override;
+  void NotifyCommandSent(const ns_kavo_messager::tagStringTriple& command) override;
   // The link service's unfurl: taken for a message a session of the user's holds; on the
   // next pump each card link of the request becomes a card message of the session from the
   // message's sender (its body and card link the link), listed in the message's card ids,
@@ -249,6 +257,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::set<std::u16string> cardLinks_;
   bool editEncrypted_ = false;
   bool fileResume_ = true;
+  int mixedMode_ = 0;
   std::optional<ns_kavo_messager::tagStringTriple> lastSlashCommand_;
   ns_kavo_messager::ContentPolicyResult contentPolicy_;
   // The data set's content-policy words and their verdicts; a text holding none of them gets

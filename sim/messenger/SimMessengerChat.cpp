@@ -53,6 +53,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   fileResume_ = settings.fileResume;
   lastSlashCommand_ = settings.lastSlashCommand;
   contentWords_ = settings.contentCheck;
+  mixedMode_ = settings.mixedMode;
 }
 
 IMessengerSession* SimMessenger::FindSession(const WCHAR* sessionId) {

@@ -593,7 +593,8 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
     if (!(*retention)["period"].isNull()) out.retentionPeriod = {period[0], period[1], period[2]};
   }
   if (!r.TextList("cardLinks", out.cardLinks) || !r.Bool("editEncrypted", out.editEncrypted) ||
-      !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources))
+      !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources) ||
+      !r.Int("mixedMode", out.mixedMode))
     return false;
   const Json::Value* slash = nullptr;
   if (!Member(*object, "messenger", "lastSlashCommand", &slash, error)) return false;
@@ -672,7 +673,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          if (!r.Text("id", s.id, true) || !r.Bool("group", s.group) ||
              !r.TextList("members", s.members) || !r.Text("name", s.name, false) ||
              !r.Int64("flags", s.flags) || !r.Text("subject", s.subject, false) ||
-             !r.Bool("starred", s.starred))
+             !r.Bool("starred", s.starred) || !r.Bool("encrypted", s.encrypted))
            return false;
          if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted) ||
              !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||

@@ -96,6 +96,7 @@ struct SimSessionData {
   long long flags = 0;                  // a group's option bits
   std::u16string subject;               // the session's second text; empty: none
   bool starred = false;                 // the session holds starred messages
+  bool encrypted = false;               // "encrypted": its messages are encrypted end to end
 
   // A group anyone may find by the public channel search and join ("public").
   bool isPublic = false;
@@ -251,6 +252,8 @@ struct SimMessengerSettings {
   std::vector<std::u16string> cardLinks;
   bool editEncrypted = false;
   bool fileResume = true;
+  // "mixedMode": the mixed-message mode (1: attachments travel inside a text message).
+  int mixedMode = 0;
   std::optional<ns_kavo_messager::tagStringTriple> lastSlashCommand;
   // "threads": {"count", "option"}; an absent count is the number of threads held.
   std::optional<int> threadCount;

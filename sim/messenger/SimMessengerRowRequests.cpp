@@ -267,4 +267,19 @@ BOOL SimMessenger::ReportContentPolicy(const ns_kavo_messager::ContentPolicyRepo
   return TRUE;
 }
 
+bool SimMessenger::SendSlashCommand(const WCHAR* sessionId, const WCHAR* command,
+                                    std::u16string& answer, const WCHAR* targetId) {
+  calls_.Add("SendSlashCommand", sessionId, command, targetId);
+  answer.clear();
+  const std::u16string line = pt::WideString(command);
+  if (!sessionId || !FindAnySession(sessionId) || line.empty()) return false;
+  KeepSlashCommand(line, pt::WideString(targetId));
+  answer = u"accepted";
+  return true;
+}
+
+void SimMessenger::NotifyCommandSent(const ns_kavo_messager::tagStringTriple& command) {
+  calls_.Add("NotifyCommandSent", command.first, command.second, command.third);
+}
+
 }  // namespace sim

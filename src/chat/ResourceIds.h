@@ -573,5 +573,7 @@ constexpr UINT kStringGroupEncryptionRequiredTip = 12456;
 constexpr UINT kStringEncryptedGroupTip = 12457;
 constexpr UINT kStringGroupMemberLimit = 12359;
 constexpr UINT kStringVoiceMessageRefused = 2117;
+// The same text as a local notice when the messenger has no connection for a send.
+constexpr UINT kStringSendNotConnected = 2117;
 
 }  // namespace chat_res

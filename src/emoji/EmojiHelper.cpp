@@ -105,6 +105,45 @@ int CEmojiHelper::EmojiTypeToSetIndex(int type) {
   }
 }
 
+namespace {
+
+// A word character as a regular expression's word boundary sees it.
+bool IsBirthdayWordChar(WCHAR c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+         c == u'_';
+}
+
+// Whether the text holds the ASCII word at `at`, in any letter case.
+bool HasWordAt(std::u16string_view text, size_t at, std::u16string_view word) {
+  if (at + word.size() > text.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    WCHAR c = text[at + i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<WCHAR>(c - u'A' + u'a');
+    if (c != word[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CEmojiHelper::IsHappyBirthdayText(const Vrel::CStringW& text) {
+  constexpr std::u16string_view kFirst = u"happy";
+  constexpr std::u16string_view kSecond = u"birthday";
+  const std::u16string_view view = text.View();
+  for (size_t at = 0; at + kFirst.size() + 1 + kSecond.size() <= view.size(); ++at) {
+    if (at > 0 && IsBirthdayWordChar(view[at - 1])) continue;
+    if (!HasWordAt(view, at, kFirst)) continue;
+    const size_t gap = at + kFirst.size();
+    if (view[gap] != u' ' && view[gap] != u'\t') continue;
+    const size_t second = gap + 1;
+    if (!HasWordAt(view, second, kSecond)) continue;
+    const size_t after = second + kSecond.size();
+    if (after < view.size() && IsBirthdayWordChar(view[after])) continue;
+    return 1;
+  }
+  return 0;
+}
+
 void CEmojiHelper::StripEmojiJoiners(Vrel::CStringW& text) {
   text.Remove(0xFE0F);
   text.Remove(0x200D);

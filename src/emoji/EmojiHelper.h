@@ -42,6 +42,9 @@ class CEmojiHelper : public IEmojiHelper {
 
   // 2 (built-in) gives set 0, 4 (the second set) set 1, any other type -1.
   static int EmojiTypeToSetIndex(int type);
+  // 1 when the text wishes a happy birthday: the two words apart by one blank or tab, as
+  // whole words in any letter case, anywhere in the text; else 0.
+  static int IsHappyBirthdayText(const Vrel::CStringW& text);
   // Removes every U+FE0F and U+200D, in place.
   static void StripEmojiJoiners(Vrel::CStringW& text);
 

@@ -613,6 +613,10 @@ struct HubPayload<kNotifyDayChanged> : HubValues<int, int> {};
 constexpr UINT kNotifyEditBoxHeightSaved = 359;
 template <>
 struct HubPayload<kNotifyEditBoxHeightSaved> : HubValues<int, int> {};
+// The message panel added a message or a local notice by a send: send (session id, 0).
+constexpr UINT kNotifyPanelMessageAdded = 154;
+template <>
+struct HubPayload<kNotifyPanelMessageAdded> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifySessionUpdated = 143;  // send (session id, 0)
 template <>
 struct HubPayload<kNotifySessionUpdated> : HubValues<const WCHAR*, int> {};

@@ -296,13 +296,12 @@ void CYLWndContainer::ShowPrompt48(int value) {
                                  48));
 }
 
-void CYLWndContainer::ShowMentionAllConfirm(int memberCount) {
+bool CYLWndContainer::ShowMentionAllConfirm(int memberCount) {
   tagSimpleDlgParams p =
       Prompt(nullptr, kStringPrompt48Title, Formatted(kStringPrompt48Description, memberCount),
              kStringPrompt48Title, 48);
   p.cancelText = Text(kStringCancel);
-  p.cancelCode = -1;
-  ShowSimpleMessageDialog(p);
+  return ShowSimpleMessageDialog(p) != nullptr;
 }
 
 void CYLWndContainer::ShowNotice13619(int count) {

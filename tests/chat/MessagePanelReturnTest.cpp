@@ -7,17 +7,21 @@
 #include <vector>
 
 #include "chat/input/SessionEditInputHandler.h"
+#include "account/dialogs/SimpleMessageDialog.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatDataManager.h"
 #include "duilib/RichEditUI.h"
 #include "meetings/IMeetingControlUIManager.h"
 #include "meetings/IPTUIMeetingManager.h"
 #include "meetings/MeetingOptionDataModel.h"
 #include "module/PTUIManager.h"
+#include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
-#include "support/platform/ResString.h"
+#include "support/platform/UiInput.h"
+#include "support/platform/UiRead.h"
 #include "win32/Utf.h"
 #include "MessagePanelFixture.h"
 
@@ -38,8 +42,8 @@ class ReturnMeetingControlDouble : public IMeetingControlUIManager {
   void Prepare() override {}
   void Open(int) override {}
   BOOL CallRoomSystem(const WCHAR* jid, int mode, int a, int b) override {
-    calls.push_back("room " + ReturnU8(jid) + " " + std::to_string(mode) + " " +
-                    std::to_string(a) + " " + std::to_string(b));
+    calls.push_back("room " + ReturnU8(jid) + " " + std::to_string(mode) + " " + std::to_string(a) +
+                    " " + std::to_string(b));
     return TRUE;
   }
   BOOL StartMeetingWithBuddy(const WCHAR* jid, int flag, int video) override {
@@ -89,12 +93,16 @@ class MessagePanelReturnTest : public MessagePanelFixture {
   void SetUp() override {
     MessagePanelFixture::SetUp();
     if (HasFatalFailure()) return;
-    panel = Open(kReturnChat);
+    page = OpenPage(kReturnChat);
+    ASSERT_NE(page, nullptr);
+    panel = page->GetPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->GetInput(), nullptr);
     ASSERT_NE(panel->GetInputHandler(), nullptr);
   }
   void TearDown() override {
+    if (HWND dialog = Dialog()) DestroyWindow(dialog);
+    Pump();
     UninstallMeetingControls();
     UninstallSip();
     MessagePanelFixture::TearDown();
@@ -145,6 +153,33 @@ class MessagePanelReturnTest : public MessagePanelFixture {
     m_sipInstalled = false;
   }
 
+  // The messenger's log from the mark on.
+  void MarkCalls() { m_callMark = Host().Messenger().Calls().Lines().size(); }
+  size_t Logged(const std::string& op) {
+    size_t count = 0;
+    const auto& lines = Host().Messenger().Calls().Lines();
+    for (size_t i = m_callMark; i < lines.size(); ++i) count += lines[i].rfind(op + "(", 0) == 0;
+    return count;
+  }
+  std::u16string LastBody() {
+    const auto& requests = Host().Messenger().Requests();
+    return requests.empty() ? std::u16string() : requests.back().bodyText;
+  }
+  // The shown dialog of the window container; null when none is visible.
+  static HWND Dialog() {
+    CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog();
+    HWND hwnd = dialog ? dialog->GetHWND() : nullptr;
+    return hwnd && IsWindowVisible(hwnd) ? hwnd : nullptr;
+  }
+  static std::u16string Res(UINT id) { return module_res::Text(id).GetString(); }
+  static std::u16string Filled(UINT id, const std::u16string& value) {
+    std::u16string text = Res(id);
+    const size_t at = text.find(u'%');
+    if (at != std::u16string::npos) text.replace(at, 2, value);
+    return text;
+  }
+
+  CChatMsgController* page = nullptr;
   CChatMsgPanel* panel = nullptr;
   ReturnMeetingControlDouble meetings;
   ReturnSipDouble sip;
@@ -154,6 +189,7 @@ class MessagePanelReturnTest : public MessagePanelFixture {
   bool m_meetingsInstalled = false;
   ptui_sipcall_plugin_manager* m_originalSip = nullptr;
   bool m_sipInstalled = false;
+  size_t m_callMark = 0;
 };
 
 TEST_F(MessagePanelReturnTest, MeetStartsAMeetingWithTheMentionedContactAndEmptiesTheBox) {
@@ -171,10 +207,17 @@ TEST_F(MessagePanelReturnTest, MeetStartsAMeetingWithTheMentionedContactAndEmpti
        u"/meet @Alex Rivera",
        kReturnChat,
        {"meet alex@sim.local 1 " + std::to_string(video)}},
-      {"a room system is called in", true, u"/meet @Room Seven", kReturnRoom,
+      {"a room system is called in",
+       true,
+       u"/meet @Room Seven",
+       kReturnRoom,
        {"room room-7@sim.local 3 0 0"}},
       {"plain words start nothing", true, u"/meet  soon", nullptr, {}},
-      {"without the meeting controls nothing starts", false, u"/meet @Alex Rivera", kReturnChat, {}},
+      {"without the meeting controls nothing starts",
+       false,
+       u"/meet @Alex Rivera",
+       kReturnChat,
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -197,10 +240,14 @@ TEST_F(MessagePanelReturnTest, CallDialsTheMentionedContactOrATypedNumber) {
     std::vector<std::string> dialled;
   };
   const Row rows[] = {
-      {"a typed number, with the header's name", u"/call 0123 456", nullptr,
+      {"a typed number, with the header's name",
+       u"/call 0123 456",
+       nullptr,
        {"0123 456 | " + HeaderName()}},
       {"letters that are no number only empty the box", u"/call abc", nullptr, {}},
-      {"the mentioned contact's own number", u"/call @Alex Rivera", kReturnChat,
+      {"the mentioned contact's own number",
+       u"/call @Alex Rivera",
+       kReturnChat,
        {"+1 555 0100 | Alex Rivera"}},
       {"a room system without a number is not dialled", u"/call @Room Seven", kReturnRoom, {}},
   };
@@ -248,6 +295,96 @@ TEST_F(MessagePanelReturnTest, ASlashFollowedByABlankIsNoCommand) {
   EXPECT_EQ(std::u16string(command.GetString()), u"unchanged");
   Compose(u"");
   EXPECT_FALSE(panel->ParseSlashCommand(command));
+}
+
+TEST_F(MessagePanelReturnTest, TextsThatAreNoBuiltInCommandAreSentAsMessages) {
+  const char16_t* texts[] = {u"/meet", u"/call 0123 456", u"/ x"};
+  for (const char16_t* text : texts) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(text));
+    MarkCalls();
+    Compose(text);
+    panel->OnInputReturn();
+    Pump();
+    EXPECT_EQ(Logged("SendChatMessage"), 1u);
+    EXPECT_EQ(LastBody(), text);
+    EXPECT_EQ(ComposeText(), u"");
+  }
+}
+
+TEST_F(MessagePanelReturnTest, TheContentVerdictDecidesWhatIsSentAndReported) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    const char16_t* word;  // the word the dialog names; null: no dialog
+    bool reported;
+  };
+  const Row rows[] = {
+      {"nothing applies: sent", u"see you at ten", nullptr, false},
+      {"a flagged word: sent, reported and released", u"a flagged plan", nullptr, true},
+      {"a forbidden word: the dialog, nothing sent", u"the forbidden plan", u"forbidden", false},
+      {"the word in other letter case is still found", u"The FORBIDDEN plan", u"FORBIDDEN", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MarkCalls();
+    Compose(row.text);
+    panel->OnInputReturn();
+    Pump();
+    EXPECT_EQ(Logged("CheckContentPolicy"), 1u);
+    EXPECT_EQ(Logged("SendChatMessage"), row.word ? 0u : 1u);
+    EXPECT_EQ(Logged("ReportContentPolicy"), row.reported ? 1u : 0u);
+    const Vrel::CStringW checkId = panel->GetContentCheckId();
+    HWND dialog = Dialog();
+    ASSERT_EQ(dialog != nullptr, row.word != nullptr);
+    if (!dialog) {
+      EXPECT_TRUE(checkId.IsEmpty()) << "a sent message's check is released";
+      EXPECT_EQ(ComposeText(), u"");
+      continue;
+    }
+    EXPECT_EQ(ComposeText(), row.text);
+    EXPECT_NE(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
+    EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_title"), Res(14307));
+    EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), Filled(14308, row.word));
+    EXPECT_EQ(pt::test::UiText(dialog, u"btn_ok"), Res(14309));
+    EXPECT_EQ(pt::test::UiText(dialog, u"btn_cancel"), Res(2024));
+    DestroyWindow(dialog);
+    Pump();
+    // The next Return lets go of the check the closed dialog left behind.
+    Compose(u"never mind");
+    panel->OnInputReturn();
+    Pump();
+    EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
+    EXPECT_TRUE(panel->GetContentCheckId().IsEmpty());
+  }
+}
+
+TEST_F(MessagePanelReturnTest, TheNewChatPageOnlyMarksTheSendPending) {
+  page->SetNewChatMode(true);
+  MarkCalls();
+  Compose(u"hello there");
+  panel->OnInputReturn();
+  Pump();
+  EXPECT_TRUE(panel->IsSendAfterCreatePending());
+  EXPECT_EQ(Logged("CheckContentPolicy"), 0u);
+  EXPECT_EQ(Logged("SendChatMessage"), 0u);
+  EXPECT_EQ(ComposeText(), u"hello there");
+  page->SetNewChatMode(false);
+}
+
+TEST_F(MessagePanelReturnTest, ConfirmingAMentionOfEverybodySendsThePendingSession) {
+  Compose(u"hello everybody");
+  GetChatDataManager()->SetPendingMentionAll(kReturnChat, Vrel::CStringW());
+  ASSERT_TRUE(CYLWndContainer::GetInstance()->ShowMentionAllConfirm(1000));
+  HWND dialog = Dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), Filled(13601, u"1000"));
+  EXPECT_EQ(pt::test::UiText(dialog, u"btn_ok"), Res(13602));
+  MarkCalls();
+  ASSERT_TRUE(pt::test::UiClick(dialog, u"btn_ok"));
+  Pump();
+  EXPECT_EQ(Logged("SendChatMessage"), 1u);
+  EXPECT_EQ(LastBody(), u"hello everybody");
+  EXPECT_TRUE(GetChatDataManager()->GetPendingMentionAllSession().IsEmpty());
 }
 
 }  // namespace

@@ -388,7 +388,9 @@ void CChatMsgController::ScrollToLatest() {
 
 bool CChatMsgController::IsInputFocused() { return false; }
 void CChatMsgController::SetInputText(const WCHAR*) {}
-void CChatMsgController::SetPanelMode(int) {}
+void CChatMsgController::SetPanelMode(int mode) {
+  if (m_pPanel) m_pPanel->SetCommandMode(mode);
+}
 int CChatMsgController::SetTypingState(int) { return 0; }
 int CChatMsgController::SetMeetingState(int, LONGLONG) { return 0; }
 LONGLONG CChatMsgController::GetMeetingStateStamp() { return 0; }

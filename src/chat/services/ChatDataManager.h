@@ -166,6 +166,15 @@ class CChatDataManager : public IPTUIChatDataManager,
   // How many were removed (0 or 1).
   size_t RemovePendingContentCheck(const Vrel::CStringW& checkId);
 
+  // The session whose send waits for the user to confirm a mention of everybody, with a
+  // second value; both empty while none waits.
+  void SetPendingMentionAll(const Vrel::CStringW& sessionId, const Vrel::CStringW& second) {
+    pendingMentionAllSession = sessionId;
+    pendingMentionAllSecond = second;
+  }
+  const Vrel::CStringW& GetPendingMentionAllSession() const { return pendingMentionAllSession; }
+  const Vrel::CStringW& GetPendingMentionAllSecond() const { return pendingMentionAllSecond; }
+
   // A (message id, session id) pair whose handling waits for the connection.
   void AddIdPair(const Vrel::CStringW& first, const Vrel::CStringW& second);
   // Forgets the pair of a message id (its message was resolved).
@@ -231,16 +240,6 @@ class CChatDataManager : public IPTUIChatDataManager,
   // The chat font scale in percent, from policy 271 or the font-size shortcut.
   virtual void SetPolicy271Value(int value);
   virtual int GetPolicy271Value() const;
-
-  // ---- the pending confirmation of a mention of everybody ----
-  // The session whose compose content waits for the user's confirmation, and a second value;
-  // the confirmation's answer reads them, and an empty session id means none waits.
-  void SetPendingMentionAll(const WCHAR* sessionId, const WCHAR* second) {
-    pendingMentionAllSession = sessionId ? sessionId : u"";
-    pendingMentionAllSecond = second ? second : u"";
-  }
-  const Vrel::CStringW& GetPendingMentionAllSession() const { return pendingMentionAllSession; }
-  const Vrel::CStringW& GetPendingMentionAllSecond() const { return pendingMentionAllSecond; }
   bool IsThreadActivityOrdering() override { return threadActivityOrdering; }
   void SetThreadActivityOrdering(bool on) override { threadActivityOrdering = on; }
   bool IsUnreadAnnouncementEnabled() override { return unreadAnnouncement; }
@@ -279,6 +278,8 @@ class CChatDataManager : public IPTUIChatDataManager,
   std::map<Vrel::CStringW, Vrel::CStringW> idPairs;
   std::map<Vrel::CStringW, PendingShareRecord> pendingShares;
   std::map<Vrel::CStringW, PendingContentCheck> pendingContentChecks;
+  Vrel::CStringW pendingMentionAllSession;
+  Vrel::CStringW pendingMentionAllSecond;
   UINT mixedNoticeShown = 0;
 
   int reloadFlag = 0;
@@ -290,7 +291,4 @@ class CChatDataManager : public IPTUIChatDataManager,
   int fontScale = 100;
   bool threadActivityOrdering = false;
   bool unreadAnnouncement = true;
-  // The pending confirmation of a mention of everybody.
-  Vrel::CStringW pendingMentionAllSession;
-  Vrel::CStringW pendingMentionAllSecond;
 };

@@ -133,4 +133,11 @@ struct ChatMessageInfo {
   // message that has just arrived.
   int64_t eventValue = 0;
   int arrivalMark = 0;
+  // What the compose box's send fills in: the session was encrypted, the record is the
+  // panel's own copy of what it sent, the birthday test's result, and the mark that this
+  // panel sent it.
+  UINT isEncrypted = 0;
+  UINT isLocalRecord = 0;
+  int isBirthdayGreeting = 0;
+  BYTE sentByPanel = 0;
 };

@@ -305,12 +305,6 @@ class CChatSessionService : public ISessionService {
   // ---- a message page's typing state ----
   bool SendTypingState(const WCHAR* sessionId, int state) override;
 
-  // ---- the compose box's send path ----
-  void GetBotCommand(Vrel::CStringW& text, const WCHAR* sessionId) override;
-  int SendSlashCommand(const WCHAR* sessionId, const Vrel::CStringW& command,
-                       Vrel::CStringW& result, const WCHAR* targetId) override;
-  bool IsEncryptedSession(const WCHAR* sessionId) override;
-
   // ---- buddies and groups ----
   // Screen name, else second name field, else first, else the JID; empty when unknown.
   Vrel::CStringW GetBuddyDisplayNameByJid(const WCHAR* jid);
@@ -395,6 +389,12 @@ class CChatSessionService : public ISessionService {
   // from its second character; in prefix mode also when the word starts with the text.
   static bool IsCommandMatch(const Vrel::CStringW& prefix, const Vrel::CStringW& word,
                              const Vrel::CStringW& typed, int exact, int prefixMode);
+
+  // ---- the compose box's send: bots, apps' commands, encryption ----
+  void GetBotCommand(Vrel::CStringW& text, const WCHAR* sessionId) override;
+  bool SendSlashCommand(const WCHAR* sessionId, const Vrel::CStringW& command,
+                        Vrel::CStringW& answer, const WCHAR* targetId) override;
+  bool IsEncryptedSession(const WCHAR* sessionId) override;
 
   // ---- the content check ----
   // The backend's content policy over a text about to be sent, or over a stored message's

@@ -239,3 +239,35 @@ bool CChatSessionService::StartPersonalMeeting() {
   }
   return control->StartMeetingByNumber(number) != FALSE;
 }
+
+// ---- the compose box's send: bots, apps' commands, encryption ----
+
+void CChatSessionService::GetBotCommand(Vrel::CStringW& text, const WCHAR* sessionId) {
+  text.Empty();
+  if (!IsBotSession(sessionId)) return;
+  IMessengerBuddy* bot = GetBuddyByJid(sessionId);
+  const WCHAR* word = bot ? bot->GetCommandPrefix() : nullptr;
+  if (word) text = word;
+}
+
+bool CChatSessionService::SendSlashCommand(const WCHAR* sessionId, const Vrel::CStringW& command,
+                                           Vrel::CStringW& answer, const WCHAR* targetId) {
+  answer.Empty();
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsNullOrEmpty(sessionId) || command.IsEmpty()) return false;
+  std::u16string reply;
+  const bool taken =
+      messenger->SendSlashCommand(sessionId, command.GetString(), reply, targetId ? targetId : u"");
+  answer = reply.c_str();
+  return taken;
+}
+
+bool CChatSessionService::IsEncryptedSession(const WCHAR* sessionId) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
+  // The chat with oneself is never encrypted, whatever the record says.
+  const Vrel::CStringW myJid = GetMyJid();
+  if (!myJid.IsEmpty() && myJid.CompareNoCase(sessionId) == 0) return false;
+  ns_kavo_messager::SessionEncryptionRecord record;
+  return messenger->GetSessionRecord(sessionId, record) && record.encrypted;
+}

@@ -310,15 +310,50 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnInputReturn();
   // True when the compose text was one of the two built-in commands, whatever came of it.
   bool HandleMeetOrCallCommand();
-  // True when the compose text starts with a slash command this session knows.
-  bool ParseSlashCommand(Vrel::CStringW& command);
   // The compose text with its emoji objects written out as their text.
   Vrel::CStringW GetComposeTextForCheck();
-  // The input handler's record of the embedded object with that id; false and zeroed when
-  // there is none.
-  bool GetInputObjectAt(UINT objectId, EmojiObjectRecord& record);
+  // The user confirmed a mention of everybody: the pending session's panel sends its compose
+  // content without asking again. Nothing when no session waits or its page is gone.
+  static void OnMentionAllConfirmed();
   // Set by Return in the new-chat page: the send waits until the chat exists.
   bool IsSendAfterCreatePending() const { return m_bSendAfterCreate != 0; }
+
+  // ---- sending the compose content ----
+  // Sends everything in the compose box as one or more messages in the order it stands. The
+  // caller sets result to 1; it becomes 0 only when the attachments are refused. With
+  // checkMentions, a mention of everybody in a large group asks the user first.
+  void SendComposeContent(int& result, int checkMentions);
+  // Sends one text message with the emoji objects that belong to it; a bot session's text
+  // also goes to the bot, and an app's slash command goes to the app instead.
+  void SendTextMessage(const Vrel::CStringW& text, const std::vector<UINT>& emojiIds,
+                       int hasAttachments);
+  // The id of the session's app whose command word is the word (any letter case); empty
+  // when none is.
+  Vrel::CStringW FindCommandAppId(const Vrel::CStringW& command);
+  void ScheduleEncryptedSendTip();
+  // True only when the confirmation of a mention of everybody was shown: the send then
+  // waits for the user.
+  bool CheckMentionAllConfirm();
+  // Brings the newest sent message into view at the list's next layout.
+  void ScrollToLatestMessage();
+  // Whether the session knows a slash command of that word (empty: any command).
+  bool IsKnownSlashCommand(const Vrel::CStringW& command);
+  // The compose text starts with a slash command the session knows; command gets its word.
+  bool ParseSlashCommand(Vrel::CStringW& command);
+  // The input handler's record of the embedded object with that id; false with the record
+  // zeroed when there is none.
+  bool GetInputObjectAt(UINT objectId, EmojiObjectRecord& record);
+  // The new-chat page's recipients before a send and before a compose tool is used.
+  void ConfirmNewChatRecipients();
+  bool CheckNewChatRecipient();
+  // The slash-command mode the session host sets; 0 and 2 route commands to apps.
+  void SetCommandMode(int mode) { m_nCommandMode = mode; }
+  int GetCommandMode() const { return m_nCommandMode; }
+  // The content-check record of the message being sent, reported and released by the send.
+  void SetContentCheckId(const Vrel::CStringW& id) { m_strContentCheckId = id; }
+  const Vrel::CStringW& GetContentCheckId() const { return m_strContentCheckId; }
+  bool IsScrollAfterSendPending() const { return m_bScrollAfterSendPending != 0; }
+  bool IsEncryptedSendTipArmed() const { return m_timerEncryptedSendTip.IsRunning(); }
 
   // ---- what the tests and the demo read ----
   LPVOID GetInterface(LPCTSTR name) override;
@@ -552,4 +587,22 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::vector<AddedDelegate> m_addedDelegates;
   // The files container's delegate of BindControls, removed with the others.
   bool m_bFilesContainerBound = false;
+
+  // ---- sending the compose content ----
+  // The segments of the compose text between its embedded objects go out one by one; false
+  // when the text held nothing to send and the box must stay as it is.
+  bool SendComposeSegments(const Vrel::CStringW& text, bool hasAttachments);
+  // A lone attachment, attachments sent on their own, a picture pasted into the text: what
+  // the picture and file senders would send.
+  bool NeedsLeftOutSender(const Vrel::CStringW& text);
+  // The list's "listupdated" runs the scroll a send asked for.
+  void RunScrollAfterSend(void* param);
+  // The local notice that the message could not go out for want of a connection.
+  void AddNotConnectedNotice();
+  // Empties the compose box after a send.
+  void ClearComposeBox();
+  Vrel::CStringW m_strContentCheckId;
+  int m_nCommandMode = 0;
+  int m_bScrollAfterSendPending = 0;
+  Vrel::CTimerID m_timerEncryptedSendTip;
 };

@@ -48,7 +48,10 @@ bool CChatMsgPanel::OnMsgListSize(void*) {
   return true;
 }
 
-bool CChatMsgPanel::OnMsgListNotify(void*) { return true; }
+bool CChatMsgPanel::OnMsgListNotify(void* param) {
+  RunScrollAfterSend(param);
+  return true;
+}
 
 bool CChatMsgPanel::OnEncryptionIconEvent(void*) { return true; }
 

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "chat/input/SessionEditInputHandler.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
 #include "chat/services/WindowHelpers.h"
 #include "chat/ChatUIManager.h"
+#include "chat/IPTUIChatManager.h"
 #include "duilib/RichEditOle.h"
 #include "duilib/RichEditUI.h"
 #include "emoji/EmojiHelper.h"
@@ -56,27 +59,57 @@ bool IsReachable(ns_kavo_messager::IKavoMessenger* messenger, const Vrel::CStrin
 }  // namespace
 
 void CChatMsgPanel::OnInputReturn() {
+  // A check still held from an earlier Return (its dialog was closed without an answer) goes
+  // now, so no stored record outlives its send.
+  if (!m_strContentCheckId.IsEmpty()) {
+    if (CChatSessionService* checks = GetChatSessionService())
+      checks->ReleaseContentCheck(m_strContentCheckId);
+    m_strContentCheckId.Empty();
+  }
   if (HandleMeetOrCallCommand()) return;
   ISessionService* service = GetSessionService();
   Vrel::CStringW command;
-  const bool knownCommand = ParseSlashCommand(command);
-  // A refusal has been explained to the user by the service itself.
-  if (!knownCommand && service && !service->CheckSendAllowedOrAlert(m_strSessionId.GetString()))
+  // Known slash commands skip the session's refusal, which has told the user why itself.
+  if (!ParseSlashCommand(command) && service &&
+      !service->CheckSendAllowedOrAlert(m_strSessionId.GetString()))
     return;
+  ConfirmNewChatRecipients();
   if (IsNewChatMode()) {
     m_bSendAfterCreate = 1;
     return;
   }
-  CChatSessionService* checker = GetChatSessionService();
-  if (!checker) return;
-  tagMsgCheckInfo info;
-  const int verdict = checker->CheckMessageContent(GetComposeTextForCheck(), info);
-  if (verdict == 0 || verdict == 1) return;
-  Vrel::CStringW checkId;
-  checker->RecordContentCheck(checkId, m_strSessionId.GetString(), u"", info);
-  if (CYLWndContainer* container = CYLWndContainer::GetInstance())
-    container->ShowContentCheckDialog(GetMainFrameHwnd(), verdict, checkId, info.detail.secondText,
-                                      0);
+  int sent = 1;
+  CChatSessionService* checks = service ? GetChatSessionService() : nullptr;
+  if (checks) {
+    tagMsgCheckInfo info;
+    const int verdict = checks->CheckMessageContent(GetComposeTextForCheck(), info);
+    if (verdict != 0)
+      checks->RecordContentCheck(m_strContentCheckId, m_strSessionId.GetString(), u"", info);
+    if (verdict != 0 && verdict != 1) {
+      // The dialog's answer comes back with the check id; nothing is sent meanwhile.
+      if (CYLWndContainer* container = CYLWndContainer::GetInstance())
+        container->ShowContentCheckDialog(GetMainFrameHwnd(), verdict, m_strContentCheckId,
+                                          info.detail.secondText, 0);
+      return;
+    }
+  }
+  SendComposeContent(sent, 1);
+  if (m_pInput && sent == 1 && m_pInput->GetText().IsEmpty())
+    m_inputBoxHelper.PostResetCharFormat();
+}
+
+void CChatMsgPanel::OnMentionAllConfirmed() {
+  CChatDataManager* data = GetChatDataManager();
+  if (!data) return;
+  const Vrel::CStringW sessionId = data->GetPendingMentionAllSession();
+  data->SetPendingMentionAll(Vrel::CStringW(), Vrel::CStringW());
+  IPTUIChatManager* chats = GetPTUIChatManager();
+  if (sessionId.IsEmpty() || !chats) return;
+  auto* page = dynamic_cast<CChatMsgController*>(chats->GetSessionHost(sessionId.GetString()));
+  CChatMsgPanel* panel = page ? page->GetPanel() : nullptr;
+  if (!panel) return;
+  int sent = 1;
+  panel->SendComposeContent(sent, 0);
 }
 
 void CChatMsgPanel::ClearComposeForCommand() {
@@ -138,17 +171,6 @@ bool CChatMsgPanel::HandleMeetOrCallCommand() {
   return true;
 }
 
-bool CChatMsgPanel::ParseSlashCommand(Vrel::CStringW& command) {
-  if (!m_pInputHandler || !m_pInput) return false;
-  const Vrel::CStringW text(m_pInput->GetText().Str());
-  if (text.IsEmpty() || text[0] != u'/') return false;
-  const int blank = text.Find(u' ');
-  // A slash followed by a blank is typed text, not a command.
-  if (blank == 1) return false;
-  command = blank < 0 ? text : text.Left(blank);
-  return false;
-}
-
 Vrel::CStringW CChatMsgPanel::GetComposeTextForCheck() {
   Vrel::CStringW text = m_pInput ? Vrel::CStringW(m_pInput->GetText().Str()) : Vrel::CStringW();
   if (!m_pInput) return text;
@@ -188,13 +210,4 @@ Vrel::CStringW CChatMsgPanel::GetComposeTextForCheck() {
   if (!handled) return text;
   result += text.Mid(start);
   return result;
-}
-
-bool CChatMsgPanel::GetInputObjectAt(UINT objectId, EmojiObjectRecord& record) {
-  record = EmojiObjectRecord();
-  if (!m_pInputHandler || !m_pInputHandler->GetEmojiObject(objectId, record)) {
-    record = EmojiObjectRecord();
-    return false;
-  }
-  return true;
 }

@@ -1,0 +1,453 @@
+// Sending what the compose box holds: the text cut at its embedded objects into messages in
+// the order they stand, each text message with its mentions, styles and emoji, the routes of
+// bot sessions and of apps' slash commands, and the compose box emptied once sending began.
+// Pictures pasted into the text and attachments that travel as messages of their own have no
+// sender in this build: a send that needs one stops before anything goes out.
+
+#include <string_view>
+
+#include "chat/ChatUIManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/input/ChatInputBoxHelper.h"
+#include "chat/input/FontStyleRanges.h"
+#include "chat/input/InputItemBase.h"
+#include "chat/input/RichTextMarking.h"
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/items/MessageItemBase.h"
+#include "chat/messages/ChatMsgController.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/ISessionService.h"
+#include "controls/ListUIEx.h"
+#include "duilib/ContainerUI.h"
+#include "duilib/RichEditOle.h"
+#include "duilib/RichEditUI.h"
+#include "emoji/EmojiHelper.h"
+#include "emoji/IEmojiItem.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IMessengerGroup.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceText.h"
+#include "module/YLWndContainer.h"
+#include "vadorar/Time.h"
+
+namespace {
+
+constexpr int32_t kSendMentionOfAll = 2;
+constexpr int kSendMentionAllConfirmMembers = 1000;
+constexpr UINT kSendLocalNoticeType = 3;
+constexpr UINT kSendEncryptedTipDelayMs = 200;
+constexpr UINT kSendEmojiBuiltin = 2;
+constexpr UINT kSendObjectOwnText = 8;
+constexpr int kSendMixedInText = 1;
+constexpr int kSendCommandModeApps = 0;
+constexpr int kSendCommandModeAll = 2;
+constexpr WCHAR kSendSlash = u'/';
+constexpr WCHAR kSendAtAllSuffix[] = u".atall";
+
+Vrel::CStringW SendTrimmed(const Vrel::CStringW& text) {
+  Vrel::CStringW trimmed = text;
+  trimmed.Trim();
+  return trimmed;
+}
+
+// The rich edit's objects; null when its text services give none. The caller releases it.
+IRichEditOle* SendEditOle(DuiLib::CRichEditUI* edit) {
+  LRESULT result = 0;
+  IRichEditOle* ole = nullptr;
+  if (!edit ||
+      edit->TxSendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole), &result) != S_OK)
+    return nullptr;
+  return ole;
+}
+
+// The object numbered index with its object interface, which the caller releases
+// (SendReleaseObject); false when it cannot be read.
+bool SendReadObject(IRichEditOle* ole, LONG index, REOBJECT& object) {
+  object = REOBJECT{};
+  object.cbStruct = sizeof(REOBJECT);
+  return ole->GetObject(index, &object, REO_GETOBJ_POLEOBJ) == S_OK;
+}
+
+void SendReleaseObject(REOBJECT& object) {
+  if (object.poleobj) object.poleobj->Release();
+  object.poleobj = nullptr;
+}
+
+CEmojiHelper* SendEmojiHelper() {
+  CChatUIManager* manager = GetChatUIManager();
+  return manager ? manager->GetEmojiHelper() : nullptr;
+}
+
+MentionList SendMentionItems(const std::vector<MentionRangeInfo>& mentions) {
+  MentionList items;
+  for (const MentionRangeInfo& mention : mentions) {
+    MentionItem item;
+    item.jid = mention.id.Str();
+    item.start = static_cast<uint32_t>(mention.start);
+    item.end = static_cast<uint32_t>(mention.end);
+    item.type = static_cast<uint32_t>(mention.kind);
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+}  // namespace
+
+// ---- the compose content ----
+
+void CChatMsgPanel::SendComposeContent(int& result, int checkMentions) {
+  if (!m_pInput || !m_pFilesContainer) return;
+  const Vrel::CStringW text(m_pInput->GetText().GetData());
+  const int attachments = m_pFilesContainer->GetCount();
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
+  if ((text.IsEmpty() && attachments == 0) || !m_pInputHandler || !service || !messenger) return;
+
+  if (!service->IsConnected()) {
+    AddNotConnectedNotice();
+    return;
+  }
+  if (checkMentions && CheckMentionAllConfirm()) return;
+  if (!m_inputBoxHelper.CheckAttachmentsBeforeSend()) {
+    result = 0;
+    return;
+  }
+  if (NeedsLeftOutSender(text)) return;
+  if (!SendComposeSegments(text, m_pFilesContainer->GetCount() > 0)) return;
+  ClearComposeBox();
+}
+
+// What this build cannot send yet: a lone attachment, attachments sent as messages of their
+// own, and pictures pasted into the text. Asked before anything goes out, so such a send
+// leaves the compose box as it was.
+bool CChatMsgPanel::NeedsLeftOutSender(const Vrel::CStringW& text) {
+  const int attachments = m_pFilesContainer ? m_pFilesContainer->GetCount() : 0;
+  if (text.IsEmpty() && attachments == 1) return true;
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
+  const bool inText = messenger && messenger->GetMixedMessageMode() == kSendMixedInText &&
+                      !service->IsEncryptedSession(m_strSessionId);
+  if (!inText && ((!text.IsEmpty() && attachments >= 1) || (text.IsEmpty() && attachments >= 2)))
+    return true;
+  IRichEditOle* ole = SendEditOle(m_pInput);
+  if (!ole) return false;
+  bool picture = false;
+  const LONG count = ole->GetObjectCount();
+  for (LONG i = 0; i < count && !picture; ++i) {
+    REOBJECT object;
+    if (!SendReadObject(ole, i, object)) continue;
+    EmojiObjectRecord record;
+    picture = !GetInputObjectAt(object.dwUser, record) && object.poleobj;
+    SendReleaseObject(object);
+  }
+  ole->Release();
+  return picture;
+}
+
+// An emoji never closes a segment: the text around it and its own text are one message.
+bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAttachments) {
+  IRichEditOle* ole = SendEditOle(m_pInput);
+  const LONG count = ole ? ole->GetObjectCount() : 0;
+  if (count <= 0) {
+    if (ole) ole->Release();
+    if (SendTrimmed(text).IsEmpty() && !hasAttachments) return false;
+    SendTextMessage(text, {}, hasAttachments ? 1 : 0);
+    return true;
+  }
+  CEmojiHelper* emoji = SendEmojiHelper();
+  const int length = text.GetLength();
+  int start = 0;
+  Vrel::CStringW pending;
+  bool endsWithEmoji = false;
+  std::vector<UINT> emojiIds;
+  for (LONG i = 0; i < count; ++i) {
+    REOBJECT object;
+    if (!SendReadObject(ole, i, object)) continue;
+    EmojiObjectRecord record;
+    const int cp = static_cast<int>(object.cp);
+    if (GetInputObjectAt(object.dwUser, record) && cp >= start && cp <= length) {
+      pending += text.Mid(start, cp - start);
+      if (record.type == kSendEmojiBuiltin && emoji) {
+        Vrel::CStringW emojiText;
+        if (emoji->GetBuiltinEmojiText(static_cast<int>(record.value), emojiText) &&
+            !emojiText.IsEmpty()) {
+          record.start = pending.GetLength();
+          record.end = record.start + emojiText.GetLength();
+          m_pInputHandler->UpdateEmojiObject(record);
+          emojiIds.push_back(record.objectId);
+          pending += emojiText;
+        }
+      } else if (record.type == kSendObjectOwnText && record.value) {
+        pending += reinterpret_cast<IEmojiItem*>(record.value)->GetText();
+      }
+      endsWithEmoji = true;
+      start = cp + 1;
+    }
+    SendReleaseObject(object);
+  }
+  ole->Release();
+  if (!endsWithEmoji && start > 0 && start < length) {
+    SendTextMessage(text.Mid(start), {}, hasAttachments ? 1 : 0);
+  } else if (endsWithEmoji && start >= 0 && start <= length) {
+    pending += text.Mid(start);
+    SendTextMessage(pending, emojiIds, hasAttachments ? 1 : 0);
+  }
+  return true;
+}
+
+void CChatMsgPanel::ClearComposeBox() {
+  m_inputBoxHelper.ClearAttachments();
+  if (m_pInput) {
+    m_pInput->SetText(u"");
+    m_pInput->SetFocus();
+  }
+  if (m_pInputHandler) {
+    m_pInputHandler->ClearMentions();
+    m_pInputHandler->ClearStyleRanges();
+    m_pInputHandler->ResetObjects();
+  }
+  m_inputBoxHelper.StopTypingNotice();
+}
+
+void CChatMsgPanel::AddNotConnectedNotice() {
+  ChatMessageInfo notice;
+  notice.sessionId = m_strSessionId;
+  notice.isSpecialKind = 1;
+  notice.bodyText = module_res::Text(chat_res::kStringSendNotConnected);
+  notice.noticeKind = kSendLocalNoticeType;
+  notice.sendTime = Vrel::Time::ToTimeT(Vrel::Time::MM_Now());
+  AddMessageToList(notice);
+  ScrollToLatestMessage();
+  SendHub<kNotifyPanelMessageAdded>(m_strSessionId.GetString(), 0);
+}
+
+// ---- one text message ----
+
+void CChatMsgPanel::SendTextMessage(const Vrel::CStringW& text, const std::vector<UINT>& emojiIds,
+                                    int hasAttachments) {
+  if (!m_pMsgList || !m_pInput) return;
+  if (SendTrimmed(text).IsEmpty() && !hasAttachments) return;
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
+  if (!service || !messenger) return;
+  Vrel::CStringW t = text;
+
+  Vrel::CStringW word;
+  const bool isCommand = ParseSlashCommand(word);
+  if (service->IsBotSession(m_strSessionId)) {
+    const Vrel::CStringW trimmed = SendTrimmed(t);
+    Vrel::CStringW command = trimmed;
+    if (!isCommand) {
+      service->GetBotCommand(command, m_strSessionId);
+      if (!command.IsEmpty()) command += u" " + trimmed;
+    }
+    Vrel::CStringW answer;
+    service->SendSlashCommand(m_strSessionId, command, answer, m_strSessionId);
+  } else if (((isCommand &&
+               (m_nCommandMode == kSendCommandModeApps || m_nCommandMode == kSendCommandModeAll)) ||
+              (!isCommand && m_nCommandMode == kSendCommandModeAll)) &&
+             !IsSelfSession()) {
+    const Vrel::CStringW appId = FindCommandAppId(word);
+    const Vrel::CStringW command = SendTrimmed(t);
+    Vrel::CStringW answer;
+    if (service->SendSlashCommand(m_strSessionId, command, answer, appId)) {
+      ns_kavo_messager::tagStringTriple sent;
+      sent.first = appId.Str();
+      sent.second = command.Str();
+      messenger->NotifyCommandSent(sent);
+    }
+    m_pInput->SetText(u"");
+    m_pInput->SetFocus();
+    return;
+  }
+
+  if (!SendEmojiHelper()) return;
+  CChatSessionService* checks = GetChatSessionService();
+  if (!service->IsConnected()) {
+    if (!m_strContentCheckId.IsEmpty()) {
+      if (checks) checks->ReleaseContentCheck(m_strContentCheckId);
+      m_strContentCheckId.Empty();
+    }
+    AddNotConnectedNotice();
+    return;
+  }
+
+  t.Replace(u"\v", u"\r");
+  const bool encrypted = service->IsEncryptedSession(m_strSessionId);
+  ChatMessageInfo record;
+  record.sessionId = m_strSessionId;
+  record.bodyText = t;
+  record.sendTime = Vrel::Time::ToTimeT(Vrel::Time::MM_Now());
+  record.linkedId = m_strSessionId;
+  record.senderJid = service->GetMyJid();
+  record.isEncrypted = encrypted ? 1 : 0;
+  record.isLocalRecord = 1;
+  m_inputBoxHelper.CollectEmojiObjects(emojiIds, record.styles, t);
+
+  std::vector<MentionRangeInfo> mentions;
+  m_pInputHandler->GetMentions(mentions);
+  CChatInputBoxHelper::DropMentionsOutsideText(t, mentions);
+  ShiftRangesForEmoji(record.styles, mentions, t, 1);
+  m_pInputHandler->SetMentions(mentions);
+  FontStyleRangeMap styles;
+  m_pInputHandler->GetStyleRanges(styles);
+  ClampFontStyleRanges(t, styles);
+  ShiftStyleRangesForEmoji(record.styles, styles, t, 1);
+  ExcludeRangesFromStyleMap(styles, mentions);
+  BuildFontStyleRanges(styles, record.styleRanges, 1);
+  if (!encrypted && messenger->GetMixedMessageMode() == kSendMixedInText)
+    m_inputBoxHelper.AddAttachmentsToMessage(record);
+  ClearFontStyleRangeMarks(record.styleRanges);
+  record.mentions = SendMentionItems(mentions);
+
+  if (service->SendMessage(m_strSessionId, t, record.messageId, record.linkedId, record.mentions,
+                           record.styleRanges, record.styles, encrypted ? 1 : 0, 0,
+                           static_cast<int>(record.kind), Vrel::CStringW())) {
+    if (!m_strContentCheckId.IsEmpty() && checks)
+      checks->ReportContentCheck(m_strContentCheckId, record.linkedId);
+    for (MentionItem& mention : record.mentions)
+      if (mention.type == kSendMentionOfAll &&
+          m_strSessionId.CompareNoCase(mention.jid.c_str()) == 0)
+        mention.jid += kSendAtAllSuffix;
+    record.isBirthdayGreeting = CEmojiHelper::IsHappyBirthdayText(t);
+    record.sentByPanel = 1;
+    AddMessageToList(record);
+    ScrollToLatestMessage();
+    SendHub<kNotifyPanelMessageAdded>(m_strSessionId.GetString(), 0);
+    if (record.isBirthdayGreeting)
+      if (CChatMsgController* host = GetMsgController())
+        host->PlayEffect(record.isBirthdayGreeting);
+  }
+  if (!m_strContentCheckId.IsEmpty()) {
+    if (checks) checks->ReleaseContentCheck(m_strContentCheckId);
+    m_strContentCheckId.Empty();
+  }
+}
+
+// ---- the helpers of the send ----
+
+Vrel::CStringW CChatMsgPanel::FindCommandAppId(const Vrel::CStringW& command) {
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
+  if (!messenger || command.IsEmpty()) return Vrel::CStringW();
+  std::vector<ns_kavo_messager::IMessengerBuddy*> apps;
+  messenger->GetCommandBuddies(m_strSessionId, apps);
+  for (ns_kavo_messager::IMessengerBuddy* app : apps) {
+    const WCHAR* word = app ? app->GetCommandPrefix() : nullptr;
+    if (word && command.CompareNoCase(word) == 0) return Vrel::CStringW(app->GetJid());
+  }
+  return Vrel::CStringW();
+}
+
+// The tip itself is shown when the timer fires.
+void CChatMsgPanel::ScheduleEncryptedSendTip() {
+  CChatDataManager* data = GetChatDataManager();
+  if (!data || !data->ShouldShowMixedMessageNotice()) return;
+  m_timerEncryptedSendTip.Start(kSendEncryptedTipDelayMs, this, false);
+}
+
+// Answers true only once the confirmation is on screen: a send that stopped for a dialog
+// that never showed would be lost without a word.
+bool CChatMsgPanel::CheckMentionAllConfirm() {
+  ISessionService* service = GetSessionService();
+  if (!service || !m_pInputHandler) return false;
+  std::vector<MentionRangeInfo> mentions;
+  m_pInputHandler->GetMentions(mentions);
+  for (const MentionRangeInfo& mention : mentions) {
+    if (mention.kind != kSendMentionOfAll) continue;
+    ns_kavo_messager::IMessengerGroup* group = service->GetGroupById(m_strSessionId);
+    const int members = group ? group->GetMemberCount() : 0;
+    if (members < kSendMentionAllConfirmMembers) continue;
+    CChatDataManager* data = GetChatDataManager();
+    if (!data) return false;
+    data->SetPendingMentionAll(m_strSessionId, Vrel::CStringW());
+    if (CYLWndContainer::GetInstance()->ShowMentionAllConfirm(members)) return true;
+    data->SetPendingMentionAll(Vrel::CStringW(), Vrel::CStringW());
+    return false;
+  }
+  return false;
+}
+
+void CChatMsgPanel::ScrollToLatestMessage() {
+  CloseMessageContext();
+  if (!m_pMsgList || !Handler()) return;
+  const int index = Handler()->GetLastSentItemIndex(m_pMsgList);
+  if (index < 0 || index >= m_pMsgList->GetCount()) return;
+  auto* item = dynamic_cast<CMessageItemBase*>(m_pMsgList->GetItemAt(index));
+  if (!item) return;
+  bool thresholdSet = false;
+  if (IsAtBottom()) {
+    DuiLib::CControlUI* next =
+        index + 1 < m_pMsgList->GetCount() ? m_pMsgList->GetItemAt(index + 1) : nullptr;
+    const int distance =
+        next ? static_cast<int>(m_pMsgList->GetPos().bottom - next->GetPos().top) : 0;
+    if (distance > 0) {
+      item->EnsureVisibleAfterLayout(distance);
+      thresholdSet = true;
+    }
+  }
+  if (!thresholdSet) item->SetEnsureVisibleAfterLayout(true);
+  m_bScrollAfterSendPending = 1;
+  m_pMsgList->NeedUpdate();
+}
+
+void CChatMsgPanel::RunScrollAfterSend(void* param) {
+  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
+  if (!msg || msg->pSender != m_pMsgList || msg->sType != u"listupdated") return;
+  if (!m_bScrollAfterSendPending) return;
+  m_bScrollAfterSendPending = 0;
+  ScrollToLatest();
+}
+
+bool CChatMsgPanel::IsKnownSlashCommand(const Vrel::CStringW& command) {
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
+  if (!messenger) return false;
+  Vrel::CStringW lowered = command;
+  lowered.MakeLower();
+  if (service->IsBotSession(m_strSessionId)) {
+    ns_kavo_messager::IMessengerBuddy* bot = messenger->GetBuddyWithJid(m_strSessionId, 0, 0);
+    const WCHAR* word = bot ? bot->GetCommandPrefix() : nullptr;
+    if (!word || !*word) return false;
+    return lowered.IsEmpty() || lowered.CompareNoCase(word) == 0;
+  }
+  std::vector<ns_kavo_messager::IMessengerBuddy*> apps;
+  messenger->GetCommandBuddies(m_strSessionId, apps);
+  for (ns_kavo_messager::IMessengerBuddy* app : apps) {
+    const WCHAR* word = app ? app->GetCommandPrefix() : nullptr;
+    if (!word || !*word) continue;
+    if (lowered.IsEmpty() || lowered.CompareNoCase(word) == 0) return true;
+  }
+  return false;
+}
+
+bool CChatMsgPanel::ParseSlashCommand(Vrel::CStringW& command) {
+  if (!m_pInputHandler || !m_pInput) return false;
+  const Vrel::CStringW text(m_pInput->GetText().GetData());
+  if (text.IsEmpty() || text[0] != kSendSlash) return false;
+  const int blank = text.Find(u' ');
+  if (blank == 1) return false;
+  command = blank < 0 ? text : text.Left(blank);
+  return IsKnownSlashCommand(command);
+}
+
+bool CChatMsgPanel::GetInputObjectAt(UINT objectId, EmojiObjectRecord& record) {
+  record = EmojiObjectRecord();
+  if (m_pInputHandler && m_pInputHandler->GetEmojiObject(objectId, record)) return true;
+  record = EmojiObjectRecord();
+  return false;
+}
+
+// The new-chat page's recipient box comes with the new-chat page's own views; until then
+// there is nothing to confirm, and a compose tool is allowed wherever the page is a chat.
+void CChatMsgPanel::ConfirmNewChatRecipients() {}
+
+bool CChatMsgPanel::CheckNewChatRecipient() {
+  if (!GetMsgController()) return false;
+  return !IsNewChatMode();
+}

@@ -1,0 +1,451 @@
+// Sending what an open chat's compose box holds: typed through the window, then sent as the
+// send trigger sends it. One message per text with its emoji's text and span, nothing for
+// white space, a local notice without a connection, the routes of bots and of apps' slash
+// commands, the mention of everybody, and the sends this build cannot make yet.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chat/ChatUIManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/input/ChatInputBoxHelper.h"
+#include "chat/input/InputRecords.h"
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatDataManager.h"
+#include "controls/ListUIEx.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RichEditUI.h"
+#include "emoji/EmojiHelper.h"
+#include "module/NotificationIds.h"
+#include "module/ResourceText.h"
+#include "module/YLWndContainer.h"
+#include "MessagePanelFixture.h"
+#include "account/dialogs/SimpleMessageDialog.h"
+#include "sim/SimHost.h"
+#include "support/module/ChatMsgControllerTestApi.h"
+#include "support/module/HubRecorder.h"
+#include "support/platform/SolidBitmap.h"
+#include "testing/Desktop.h"
+#include "win32/Path.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr char16_t kPanelSendSelf[] = u"ada.quill@sim.local";
+constexpr char16_t kPanelSendBot[] = u"helper-bot@sim.local";
+constexpr char16_t kPanelSendApp[] = u"tasks-app@sim.local";
+constexpr char16_t kPanelSendSquad[] = u"squad@groups.sim.local";
+constexpr char16_t kPanelSendCrowd[] = u"crowd@groups.sim.local";
+constexpr char16_t kPanelSendNearCrowd[] = u"near-crowd@groups.sim.local";
+constexpr char16_t kPanelSendCipher[] = u"cipher@sim.local";
+
+// Keeps every record the panel hands its list, and makes the rows the recording handler makes.
+class PanelSendRecordingHandler : public pt::test::RecordingMessageHandler {
+ public:
+  CMessageItemBase* AddMessage(const ChatMessageInfo& record, DuiLib::CControlUI* list,
+                               bool fromTop) override {
+    records.push_back(record);
+    return RecordingMessageHandler::AddMessage(record, list, fromTop);
+  }
+  std::vector<ChatMessageInfo> records;
+};
+
+class MessagePanelSendTest : public pt::test::MessagePanelFixture {
+ protected:
+  // A bot with its command word, an app offering a command in a group, and two large groups
+  // that stand on either side of the size at which a mention of everybody asks first.
+  bool EditDataSet(Json::Value& root) override {
+    Json::Value bot;
+    bot["jid"] = pt::Utf16ToUtf8(kPanelSendBot);
+    bot["name"] = "Helper Bot";
+    bot["robot"] = true;
+    bot["robotReady"] = true;
+    bot["commandPrefix"] = "/helper";
+    root["buddies"].append(bot);
+    Json::Value app;
+    app["jid"] = pt::Utf16ToUtf8(kPanelSendApp);
+    app["name"] = "Tasks";
+    app["commandPrefix"] = "/tasks";
+    root["buddies"].append(app);
+    Json::Value botSession;
+    botSession["id"] = bot["jid"];
+    root["sessions"].append(botSession);
+
+    Json::Value squad;
+    squad["id"] = pt::Utf16ToUtf8(kPanelSendSquad);
+    squad["group"] = true;
+    squad["name"] = "Squad";
+    squad["members"].append(pt::Utf16ToUtf8(kPanelSendSelf));
+    squad["members"].append("bo@sim.local");
+    squad["members"].append(app["jid"]);
+    root["sessions"].append(squad);
+
+    Json::Value crowd;
+    crowd["id"] = pt::Utf16ToUtf8(kPanelSendCrowd);
+    crowd["group"] = true;
+    crowd["name"] = "Crowd";
+    crowd["members"].append(pt::Utf16ToUtf8(kPanelSendSelf));
+    Json::Value nearCrowd = crowd;
+    nearCrowd["id"] = pt::Utf16ToUtf8(kPanelSendNearCrowd);
+    for (int i = 1; i < 1000; ++i) {
+      const std::string jid = "member" + std::to_string(i) + "@sim.local";
+      Json::Value member;
+      member["jid"] = jid;
+      member["name"] = "Member " + std::to_string(i);
+      root["buddies"].append(member);
+      crowd["members"].append(jid);
+      if (i < 999) nearCrowd["members"].append(jid);
+    }
+    root["sessions"].append(crowd);
+    root["sessions"].append(nearCrowd);
+
+    Json::Value cipher;
+    cipher["jid"] = pt::Utf16ToUtf8(kPanelSendCipher);
+    cipher["name"] = "Cipher";
+    root["buddies"].append(cipher);
+    Json::Value cipherSession;
+    cipherSession["id"] = cipher["jid"];
+    cipherSession["encrypted"] = true;
+    root["sessions"].append(cipherSession);
+    root["messenger"]["mixedMode"] = 1;
+    return true;
+  }
+
+  void TearDown() override {
+    if (CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog())
+      if (HWND hwnd = dialog->GetHWND()) DestroyWindow(hwnd);
+    Pump();
+    MessagePanelFixture::TearDown();
+  }
+
+  // Opens the chat, gives its compose box the focus and clears what earlier steps logged.
+  CChatMsgPanel* OpenChat(const char16_t* sessionId) {
+    CChatMsgPanel* panel = Open(sessionId);
+    if (!panel || !panel->GetInput()) return nullptr;
+    panel->GetInput()->SetFocus();
+    Pump();
+    MarkCalls();
+    return panel;
+  }
+  void Type(CChatMsgPanel* panel, const std::u16string& text) {
+    pt::testing::TypeText(panel->GetManager()->GetPaintWindow(), text);
+    Pump();
+  }
+  // A built-in emoji at the caret, as the emoji panel puts one there: its picture in the
+  // text, its record with the input handler.
+  std::u16string InsertEmoji(CChatMsgPanel* panel, UINT objectId, int position) {
+    HBITMAP picture = pt::test::SolidBitmap(20, 20, 0xFFFFCC00);
+    EXPECT_TRUE(panel->GetInput()->InsertBitmapWithID(picture, objectId));
+    DeleteObject(picture);
+    panel->GetInputHandler()->AddEmojiObject(objectId, static_cast<UINT_PTR>(position),
+                                             kEmojiTypeBuiltin);
+    Pump();
+    Vrel::CStringW text;
+    GetChatUIManager()->GetEmojiHelper()->GetBuiltinEmojiText(position, text);
+    return std::u16string(text.GetString());
+  }
+  static int Send(CChatMsgPanel* panel, int checkMentions = 1) {
+    int result = 1;
+    panel->SendComposeContent(result, checkMentions);
+    return result;
+  }
+  // The messenger's log from here on.
+  void MarkCalls() { callMark = Host().Messenger().Calls().Lines().size(); }
+  std::vector<std::string> Logged(const std::string& op) {
+    std::vector<std::string> out;
+    const auto& lines = Host().Messenger().Calls().Lines();
+    for (size_t i = callMark; i < lines.size(); ++i)
+      if (lines[i].rfind(op + "(", 0) == 0) out.push_back(lines[i]);
+    return out;
+  }
+  std::u16string LastBody() {
+    const auto& requests = Host().Messenger().Requests();
+    return requests.empty() ? std::u16string() : requests.back().bodyText;
+  }
+  // A small text file under the data root, as the Windows path the module sees.
+  std::u16string WriteFile(const std::string& name) {
+    const std::string native = DataRootPath() + "/" + name;
+    std::ofstream(native) << "notes";
+    return pt::FromNativePath(native);
+  }
+  static std::u16string BoxText(CChatMsgPanel* panel) {
+    return std::u16string(panel->GetInput()->GetText().GetData());
+  }
+
+  static constexpr UINT kEmojiTypeBuiltin = 2;
+  size_t callMark = 0;
+};
+
+TEST_F(MessagePanelSendTest, AWordAnEmojiAndAWordGoAsOneMessageWithTheEmojiSpan) {
+  CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  Type(panel, u"Hi ");
+  const std::u16string emoji = InsertEmoji(panel, 41, 3);
+  ASSERT_FALSE(emoji.empty());
+  Type(panel, u" there");
+  pt::test::HubRecorder hub({kNotifyPanelMessageAdded});
+
+  EXPECT_EQ(Send(panel), 1);
+  EXPECT_EQ(Logged("SendChatMessage").size(), 1u);
+  EXPECT_EQ(LastBody(), u"Hi " + emoji + u" there");
+  const auto& spans = Host().Messenger().LastRequestSpans();
+  ASSERT_EQ(spans.size(), 1u);
+  EXPECT_EQ(spans[0].start, 3);
+  EXPECT_EQ(spans[0].end, static_cast<int32_t>(3 + emoji.size()));
+  EXPECT_EQ(spans[0].styleKind, 0u);
+  EXPECT_EQ(spans[0].styleValue, 3u);
+  EXPECT_EQ(spans[0].secondText, emoji);
+  // The list shows it at once, the hub hears of it, and the box is empty with the focus.
+  EXPECT_TRUE(panel->GetNewestItemText().ends_with(u"Hi " + emoji + u" there"));
+  EXPECT_EQ(hub.Count(kNotifyPanelMessageAdded), 1);
+  EXPECT_EQ(BoxText(panel), u"");
+  EXPECT_EQ(panel->GetInputObjectCount(), 0);
+  EXPECT_TRUE(panel->GetInput()->IsFocused());
+}
+
+TEST_F(MessagePanelSendTest, NothingGoesOutAndTheBoxStaysWhenNothingCanBeSent) {
+  struct Row {
+    const char* name;
+    bool picture;
+    std::u16string typed;
+  } rows[] = {
+      {"white space only", false, u"   \t  "},
+      // The picture sender is not there yet: neither the word nor the picture goes.
+      {"a word and a pasted picture", true, u"look"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+    ASSERT_NE(panel, nullptr);
+    Type(panel, row.typed);
+    if (row.picture) {
+      HBITMAP picture = pt::test::SolidBitmap(30, 20, 0xFF3366CC);
+      ASSERT_TRUE(panel->GetInput()->InsertBitmapWithID(picture, 77));
+      DeleteObject(picture);
+      Pump();
+    }
+    const int objects = panel->GetInputObjectCount();
+    const std::u16string before = BoxText(panel);
+    EXPECT_EQ(Send(panel), 1);
+    EXPECT_TRUE(Logged("SendChatMessage").empty());
+    EXPECT_EQ(BoxText(panel), before);
+    EXPECT_EQ(panel->GetInputObjectCount(), objects);
+    panel->GetInput()->SetText(u"");
+  }
+}
+
+TEST_F(MessagePanelSendTest, WithoutAConnectionANoticeIsShownAndNothingIsSent) {
+  // The page is made again when the connection goes: the chat is opened after that.
+  Host().Script().DropConnection();
+  Pump();
+  CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  Type(panel, u"Are you there?");
+  pt::test::HubRecorder hub({kNotifyPanelMessageAdded});
+
+  Send(panel);
+  EXPECT_TRUE(Logged("SendChatMessage").empty());
+  EXPECT_EQ(panel->GetNewestItemText(),
+            std::u16string(module_res::Text(chat_res::kStringSendNotConnected).GetString()));
+  ASSERT_EQ(hub.Events().size(), 1u);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const WCHAR*>(hub.Events()[0].value1)),
+            u"alex@sim.local");
+  EXPECT_EQ(BoxText(panel), u"Are you there?");
+  EXPECT_TRUE(panel->IsScrollAfterSendPending());
+}
+
+TEST_F(MessagePanelSendTest, ABotGetsTheTextAsItsCommandAndTheTextIsSentToo) {
+  struct Row {
+    const char* name;
+    std::u16string typed;
+    std::string command;
+  } rows[] = {
+      {"plain text gets the bot's word", u"status please", "/helper status please"},
+      {"the bot's own command goes as typed", u"/HELPER list", "/HELPER list"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgPanel* panel = OpenChat(kPanelSendBot);
+    ASSERT_NE(panel, nullptr);
+    Type(panel, row.typed);
+    Send(panel);
+    EXPECT_EQ(Logged("SendSlashCommand"),
+              (std::vector<std::string>{"SendSlashCommand(helper-bot@sim.local," + row.command +
+                                        ",helper-bot@sim.local)"}));
+    EXPECT_EQ(Logged("SendChatMessage").size(), 1u);
+    EXPECT_EQ(LastBody(), row.typed);
+    EXPECT_EQ(BoxText(panel), u"");
+  }
+}
+
+TEST_F(MessagePanelSendTest, AnAppsCommandInOtherLetterCaseGoesToTheAppAlone) {
+  CChatMsgPanel* panel = OpenChat(kPanelSendSquad);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->GetCommandMode(), 0);
+  Type(panel, u"/TASKS add milk ");
+  Send(panel);
+  EXPECT_EQ(Logged("SendSlashCommand"),
+            (std::vector<std::string>{
+                "SendSlashCommand(squad@groups.sim.local,/TASKS add milk,tasks-app@sim.local)"}));
+  EXPECT_EQ(Logged("NotifyCommandSent"),
+            (std::vector<std::string>{"NotifyCommandSent(tasks-app@sim.local,/TASKS add milk,)"}));
+  EXPECT_TRUE(Logged("SendChatMessage").empty());
+  EXPECT_EQ(BoxText(panel), u"");
+
+  // A command word no app of the session offers is ordinary text.
+  MarkCalls();
+  Type(panel, u"/notes buy bread");
+  Send(panel);
+  EXPECT_TRUE(Logged("SendSlashCommand").empty());
+  EXPECT_EQ(LastBody(), u"/notes buy bread");
+}
+
+TEST_F(MessagePanelSendTest, TheMentionOfTheWholeSessionIsShownAsAtAll) {
+  CChatMsgPanel* panel = OpenChat(kPanelSendSquad);
+  ASSERT_NE(panel, nullptr);
+  PanelSendRecordingHandler handler;
+  ChatMsgControllerTestApi::SetHandler(*panel, &handler);
+  Type(panel, u"@all and @Bo lunch");
+  panel->GetInputHandler()->SetMentions(
+      {{Vrel::CStringW(kPanelSendSquad), 0, 3, 2}, {Vrel::CStringW(u"bo@sim.local"), 9, 11, 1}});
+  Send(panel);
+  ChatMsgControllerTestApi::SetHandler(*panel, nullptr);
+
+  ASSERT_EQ(handler.records.size(), 1u);
+  const ChatMessageInfo& shown = handler.records[0];
+  ASSERT_EQ(shown.mentions.size(), 2u);
+  EXPECT_EQ(shown.mentions[0].jid, u"squad@groups.sim.local.atall");
+  EXPECT_EQ(shown.mentions[1].jid, u"bo@sim.local");
+  EXPECT_EQ(shown.sentByPanel, 1);
+  EXPECT_EQ(shown.isLocalRecord, 1u);
+  EXPECT_EQ(shown.senderJid, kPanelSendSelf);
+  EXPECT_FALSE(shown.messageId.IsEmpty());
+}
+
+TEST_F(MessagePanelSendTest, AVerticalTabIsSentAsACarriageReturn) {
+  CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  Type(panel, u"first");
+  panel->GetInput()->ReplaceSel(u"\v", false);
+  Type(panel, u"second");
+  Send(panel);
+  EXPECT_EQ(LastBody(), u"first\rsecond");
+}
+
+TEST_F(MessagePanelSendTest, AMentionOfEverybodyAsksFirstFromAThousandMembersOn) {
+  struct Row {
+    const char* name;
+    const char16_t* session;
+    bool asks;
+  } rows[] = {
+      {"999 members send at once", kPanelSendNearCrowd, false},
+      {"1000 members ask first", kPanelSendCrowd, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgPanel* panel = OpenChat(row.session);
+    ASSERT_NE(panel, nullptr);
+    Type(panel, u"@all hello");
+    panel->GetInputHandler()->SetMentions({{Vrel::CStringW(row.session), 0, 3, 2}});
+    Send(panel);
+    CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog();
+    const bool shown = dialog && dialog->GetHWND() && IsWindowVisible(dialog->GetHWND());
+    EXPECT_EQ(shown, row.asks);
+    EXPECT_EQ(Logged("SendChatMessage").size(), row.asks ? 0u : 1u);
+    EXPECT_EQ(BoxText(panel), row.asks ? u"@all hello" : u"");
+    EXPECT_EQ(GetChatDataManager()->GetPendingMentionAllSession(),
+              row.asks ? Vrel::CStringW(row.session) : Vrel::CStringW());
+    // With the check off (the user confirmed) the same content goes.
+    if (row.asks) {
+      Send(panel, 0);
+      EXPECT_EQ(Logged("SendChatMessage").size(), 1u);
+      EXPECT_EQ(BoxText(panel), u"");
+    }
+  }
+}
+
+TEST_F(MessagePanelSendTest, AttachmentsGoInsideTheTextOnlyInTheMixedModeOfAPlainSession) {
+  struct Row {
+    const char* name;
+    const char16_t* session;
+    std::u16string typed;
+    int files;
+    bool sent;
+  } rows[] = {
+      {"text and two files in one message", u"alex@sim.local", u"files", 2, true},
+      // Each file would go as a message of its own: no sender for that yet.
+      {"an encrypted session sends them apart", kPanelSendCipher, u"files", 2, false},
+      {"one file and no text goes alone", u"alex@sim.local", u"", 1, false},
+  };
+  int written = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgPanel* panel = OpenChat(row.session);
+    ASSERT_NE(panel, nullptr);
+    Type(panel, row.typed);
+    for (int i = 0; i < row.files; ++i)
+      panel->AttachComposeFile(WriteFile("notes-" + std::to_string(++written) + ".txt"));
+    ASSERT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), row.files);
+    EXPECT_EQ(Send(panel), 1);
+    EXPECT_EQ(Logged("SendChatMessage").size(), row.sent ? 1u : 0u);
+    if (row.sent) {
+      const auto& request = Host().Messenger().Requests().back();
+      EXPECT_EQ(request.kind, 17u);
+      EXPECT_EQ(request.bodyText, row.typed);
+      size_t ranges = 0;
+      for (const auto& [mask, list] : request.styleRanges) ranges += list.size();
+      EXPECT_EQ(ranges, static_cast<size_t>(row.files));
+    }
+    EXPECT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), row.sent ? 0 : row.files);
+    EXPECT_EQ(BoxText(panel), row.sent ? u"" : row.typed);
+    panel->GetInputBoxHelper().ClearAttachments();
+    panel->GetInput()->SetText(u"");
+  }
+}
+
+TEST_F(MessagePanelSendTest, TheTipAboutFilesSentApartIsScheduledWhileItIsDue) {
+  CChatMsgPanel* panel = OpenChat(kPanelSendCipher);
+  ASSERT_NE(panel, nullptr);
+  panel->ScheduleEncryptedSendTip();
+  EXPECT_TRUE(panel->IsEncryptedSendTipArmed());
+  Advance(200);
+  EXPECT_FALSE(panel->IsEncryptedSendTipArmed());
+  GetChatDataManager()->MarkMixedMessageNoticeShown();
+  panel->ScheduleEncryptedSendTip();
+  EXPECT_FALSE(panel->IsEncryptedSendTipArmed());
+}
+
+TEST_F(MessagePanelSendTest, TheListsNextLayoutScrollsToTheSentMessageOnce) {
+  CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  Type(panel, u"scroll me");
+  Send(panel);
+  ASSERT_TRUE(panel->IsScrollAfterSendPending());
+  panel->GetMessageList()->SetPos(panel->GetMessageList()->GetPos());
+  Pump();
+  EXPECT_FALSE(panel->IsScrollAfterSendPending());
+}
+
+TEST(PanelSendBirthdayText, TheGreetingIsFoundAsTwoWholeWords) {
+  struct Row {
+    const char16_t* text;
+    int found;
+  } rows[] = {
+      {u"Happy Birthday, Kim!", 1}, {u"oh HAPPY\tbirthday", 1},
+      {u"a happy birthday_", 0},    {u"unhappy birthday", 0},
+      {u"happy  birthday", 0},      {u"happybirthday", 0},
+      {u"happy birthdays", 0},      {u"", 0},
+      {u"(happy birthday)", 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(row.text));
+    EXPECT_EQ(CEmojiHelper::IsHappyBirthdayText(Vrel::CStringW(row.text)), row.found);
+  }
+}
+
+}  // namespace
