@@ -180,7 +180,9 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
   if (!connected_) return SendChat_NotConnected;
   SimSession* session = request.sessionId.empty() ? nullptr : FindAnySession(request.sessionId);
   if (!session) return SendChat_NoSession;
-  if (request.bodyText.empty() && request.filePath.empty() && request.gifId.empty())
+  // Attachments that travel in the style ranges are content of their own.
+  if (request.bodyText.empty() && request.filePath.empty() && request.gifId.empty() &&
+      request.styleRanges.empty())
     return SendChat_Empty;
   if (!request.filePath.empty() &&
       GetFileAttributesW(request.filePath.c_str()) == INVALID_FILE_ATTRIBUTES) {

@@ -16,6 +16,8 @@
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/threads/MsgCheckInfo.h"
 #include "controls/ListUIEx.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
@@ -378,6 +380,7 @@ TEST_F(MessagePanelSendTest, AttachmentsGoInsideTheTextOnlyInTheMixedModeOfAPlai
     bool sent;
   } rows[] = {
       {"text and two files in one message", u"alex@sim.local", u"files", 2, true},
+      {"two files and no text in one message", u"alex@sim.local", u"", 2, true},
       // Each file would go as a message of its own: no sender for that yet.
       {"an encrypted session sends them apart", kPanelSendCipher, u"files", 2, false},
       {"one file and no text goes alone", u"alex@sim.local", u"", 1, false},
@@ -418,6 +421,44 @@ TEST_F(MessagePanelSendTest, TheTipAboutFilesSentApartIsScheduledWhileItIsDue) {
   GetChatDataManager()->MarkMixedMessageNoticeShown();
   panel->ScheduleEncryptedSendTip();
   EXPECT_FALSE(panel->IsEncryptedSendTipArmed());
+}
+
+TEST_F(MessagePanelSendTest, TheContentCheckIsReportedWhenSentAndReleasedEitherWay) {
+  struct Row {
+    const char* name;
+    bool connected;
+  } rows[] = {{"sent: reported, then released", true}, {"no connection: only released", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!row.connected) {
+      Host().Script().DropConnection();
+      Pump();
+    }
+    CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+    ASSERT_NE(panel, nullptr);
+    tagMsgCheckInfo info;
+    info.resultCode = 1;
+    Vrel::CStringW checkId;
+    GetChatSessionService()->RecordContentCheck(checkId, u"alex@sim.local", u"", info);
+    panel->SetContentCheckId(checkId);
+    PanelSendRecordingHandler handler;
+    ChatMsgControllerTestApi::SetHandler(*panel, &handler);
+    // The text message alone: the connection may go between the segments of one send.
+    panel->SendTextMessage(u"checked words", {}, 0);
+    const std::vector<std::string> reports = Logged("ReportContentPolicy");
+    ASSERT_EQ(reports.size(), row.connected ? 1u : 0u);
+    // The report names the sent message by the second id the messenger gave it; the user
+    // was never asked, so it carries no answer.
+    if (row.connected) {
+      ASSERT_EQ(handler.records.size(), 1u);
+      EXPECT_EQ(reports[0], "ReportContentPolicy(alex@sim.local," +
+                                pt::Utf16ToUtf8(handler.records[0].linkedId.GetString()) +
+                                ",1,-1)");
+    }
+    ChatMsgControllerTestApi::SetHandler(*panel, nullptr);
+    EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
+    EXPECT_TRUE(panel->GetContentCheckId().IsEmpty());
+  }
 }
 
 TEST_F(MessagePanelSendTest, TheListsNextLayoutScrollsToTheSentMessageOnce) {

@@ -285,7 +285,7 @@ TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
        true},
       {"prompt 48",
        [](CYLWndContainer* c) { c->ShowPrompt48(3); },
-       {ResString(13602), u"This will notify all 3 members of the chat. Send it anyway?",
+       {ResString(13602), u"Everyone in this chat will be notified: 3 members. Send anyway?",
         ResString(13602), std::nullopt},
        {{48, 0, u"", 0}},
        {},

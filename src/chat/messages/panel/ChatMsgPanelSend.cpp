@@ -151,13 +151,18 @@ bool CChatMsgPanel::NeedsLeftOutSender(const Vrel::CStringW& text) {
 
 // An emoji never closes a segment: the text around it and its own text are one message.
 bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAttachments) {
+  const int withAttachments = hasAttachments ? 1 : 0;
+  // A box whose objects cannot be read sends its text whole, as one without objects.
+  auto sendWhole = [&] {
+    if (SendTrimmed(text).IsEmpty() && !hasAttachments) return false;
+    SendTextMessage(text, {}, withAttachments);
+    return true;
+  };
   IRichEditOle* ole = SendEditOle(m_pInput);
   const LONG count = ole ? ole->GetObjectCount() : 0;
   if (count <= 0) {
     if (ole) ole->Release();
-    if (SendTrimmed(text).IsEmpty() && !hasAttachments) return false;
-    SendTextMessage(text, {}, hasAttachments ? 1 : 0);
-    return true;
+    return sendWhole();
   }
   CEmojiHelper* emoji = SendEmojiHelper();
   const int length = text.GetLength();
@@ -191,12 +196,11 @@ bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAtta
     SendReleaseObject(object);
   }
   ole->Release();
-  if (!endsWithEmoji && start > 0 && start < length) {
-    SendTextMessage(text.Mid(start), {}, hasAttachments ? 1 : 0);
-  } else if (endsWithEmoji && start >= 0 && start <= length) {
-    pending += text.Mid(start);
-    SendTextMessage(pending, emojiIds, hasAttachments ? 1 : 0);
-  }
+  // Every object left is an emoji (pictures were turned away before), so the last segment
+  // holds them all with the text around them.
+  if (!endsWithEmoji) return sendWhole();
+  pending += text.Mid(start);
+  SendTextMessage(pending, emojiIds, withAttachments);
   return true;
 }
 
