@@ -88,6 +88,7 @@ class MessagePanelReturnTest : public MessagePanelFixture {
     root["buddies"].append(room);
     root["messenger"]["contentCheck"]["forbidden"] = 2;
     root["messenger"]["contentCheck"]["flagged"] = 1;
+    root["messenger"]["contentCheck"]["banned"] = 3;
     return true;
   }
   void SetUp() override {
@@ -317,12 +318,21 @@ TEST_F(MessagePanelReturnTest, TheContentVerdictDecidesWhatIsSentAndReported) {
     const char16_t* text;
     const char16_t* word;  // the word the dialog names; null: no dialog
     bool reported;
+    // The dialog's title, description and button texts; a blocked text offers no cancel.
+    UINT title = 0;
+    UINT description = 0;
+    UINT ok = 0;
+    bool cancel = false;
   };
   const Row rows[] = {
       {"nothing applies: sent", u"see you at ten", nullptr, false},
       {"a flagged word: sent, reported and released", u"a flagged plan", nullptr, true},
-      {"a forbidden word: the dialog, nothing sent", u"the forbidden plan", u"forbidden", false},
-      {"the word in other letter case is still found", u"The FORBIDDEN plan", u"FORBIDDEN", false},
+      {"a forbidden word: the warning, nothing sent", u"the forbidden plan", u"forbidden", false,
+       14307, 14308, 14309, true},
+      {"the word in other letter case is still found", u"The FORBIDDEN plan", u"FORBIDDEN", false,
+       14307, 14308, 14309, true},
+      {"a banned word: the block, nothing sent", u"a banned plan", u"banned", false, 14310, 14311,
+       2023, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -343,10 +353,12 @@ TEST_F(MessagePanelReturnTest, TheContentVerdictDecidesWhatIsSentAndReported) {
     }
     EXPECT_EQ(ComposeText(), row.text);
     EXPECT_NE(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
-    EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_title"), Res(14307));
-    EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), Filled(14308, row.word));
-    EXPECT_EQ(pt::test::UiText(dialog, u"btn_ok"), Res(14309));
-    EXPECT_EQ(pt::test::UiText(dialog, u"btn_cancel"), Res(2024));
+    EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_title"), Res(row.title));
+    EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), Filled(row.description, row.word));
+    EXPECT_EQ(pt::test::UiText(dialog, u"btn_ok"), Res(row.ok));
+    if (row.cancel) {
+      EXPECT_EQ(pt::test::UiText(dialog, u"btn_cancel"), Res(2024));
+    }
     DestroyWindow(dialog);
     Pump();
     // The next Return lets go of the check the closed dialog left behind.

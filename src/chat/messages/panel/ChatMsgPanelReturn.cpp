@@ -30,19 +30,19 @@
 
 namespace {
 
-constexpr const char16_t* kMeetPrefix = u"/meet ";
-constexpr const char16_t* kCallPrefix = u"/call ";
-constexpr int kMeetCallMode = 3;
-constexpr int kMeetRequestFlag = 1;
-constexpr UINT kEmojiObjectBuiltin = 2;
-constexpr UINT kEmojiObjectCatalogue = 8;
+constexpr const char16_t* kReturnMeetPrefix = u"/meet ";
+constexpr const char16_t* kReturnCallPrefix = u"/call ";
+constexpr int kReturnRoomCallMode = 3;
+constexpr int kReturnMeetFlag = 1;
+constexpr UINT kReturnEmojiBuiltin = 2;
+constexpr UINT kReturnEmojiOwnText = 8;
 
-bool StartsWith(const Vrel::CStringW& text, const char16_t* prefix) {
+bool ReturnStartsWith(const Vrel::CStringW& text, const char16_t* prefix) {
   return text.View().starts_with(prefix);
 }
 
 // The ids of the compose box's mentions in their order; none without an input handler.
-std::vector<Vrel::CStringW> MentionIds(CSessionEditInputHandler* handler) {
+std::vector<Vrel::CStringW> ReturnMentionIds(CSessionEditInputHandler* handler) {
   std::vector<Vrel::CStringW> ids;
   if (!handler) return ids;
   std::vector<MentionRangeInfo> mentions;
@@ -52,7 +52,7 @@ std::vector<Vrel::CStringW> MentionIds(CSessionEditInputHandler* handler) {
 }
 
 // The messenger lets the user reach the contact.
-bool IsReachable(ns_kavo_messager::IKavoMessenger* messenger, const Vrel::CStringW& jid) {
+bool ReturnIsReachable(ns_kavo_messager::IKavoMessenger* messenger, const Vrel::CStringW& jid) {
   return messenger && !messenger->IsBuddyBarred(jid.GetString());
 }
 
@@ -125,18 +125,18 @@ bool CChatMsgPanel::HandleMeetOrCallCommand() {
   Vrel::CStringW text(m_pInput->GetText().Str());
   text.Trim();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  if (StartsWith(text, kMeetPrefix)) {
-    const std::vector<Vrel::CStringW> ids = MentionIds(m_pInputHandler);
-    if (!ids.empty() && IsReachable(messenger, ids.front())) {
+  if (ReturnStartsWith(text, kReturnMeetPrefix)) {
+    const std::vector<Vrel::CStringW> ids = ReturnMentionIds(m_pInputHandler);
+    if (!ids.empty() && ReturnIsReachable(messenger, ids.front())) {
       const Vrel::CStringW& jid = ids.front();
       messenger->RefreshBuddyInfo(jid.GetString(), 0);
       IMeetingControlUIManager* meetings = GetMeetingControlUIManager();
       ns_kavo_messager::IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid.GetString(), 0, 0);
       if (meetings && buddy) {
         if (buddy->IsRoomSystem()) {
-          meetings->CallRoomSystem(jid.GetString(), kMeetCallMode, 0, 0);
+          meetings->CallRoomSystem(jid.GetString(), kReturnRoomCallMode, 0, 0);
         } else if (CMeetingOptionDataModel* options = GetMeetingOptionDataModel()) {
-          meetings->StartMeetingWithBuddy(jid.GetString(), kMeetRequestFlag,
+          meetings->StartMeetingWithBuddy(jid.GetString(), kReturnMeetFlag,
                                           options->IsStartWithVideo());
         }
       }
@@ -144,11 +144,11 @@ bool CChatMsgPanel::HandleMeetOrCallCommand() {
     ClearComposeForCommand();
     return true;
   }
-  if (!StartsWith(text, kCallPrefix)) return false;
+  if (!ReturnStartsWith(text, kReturnCallPrefix)) return false;
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
   // Without the plug-in the text goes out as an ordinary message.
   if (!sip || !sip->IsSipCallAvailable()) return false;
-  const std::vector<Vrel::CStringW> ids = MentionIds(m_pInputHandler);
+  const std::vector<Vrel::CStringW> ids = ReturnMentionIds(m_pInputHandler);
   if (!ids.empty()) {
     IPTUIPhoneManager* phone = GetPTUIPhoneManager();
     if (!phone) return true;
@@ -156,9 +156,10 @@ bool CChatMsgPanel::HandleMeetOrCallCommand() {
     std::u16string number;
     int flag = 0;
     phone->GetBuddyPhoneNumber(number, jid.GetString(), flag);
-    if (!number.empty() && IsReachable(messenger, jid)) phone->CallBuddy(jid.GetString());
+    if (!number.empty() && ReturnIsReachable(messenger, jid)) phone->CallBuddy(jid.GetString());
   } else {
-    const int prefixLength = static_cast<int>(std::char_traits<char16_t>::length(kCallPrefix));
+    const int prefixLength =
+        static_cast<int>(std::char_traits<char16_t>::length(kReturnCallPrefix));
     if (text.GetLength() > prefixLength) {
       const Vrel::CStringW number = text.Mid(prefixLength);
       if (Skarn::IsPossibleMeetingOrPhoneNumber(number.GetString())) {
@@ -194,11 +195,11 @@ Vrel::CStringW CChatMsgPanel::GetComposeTextForCheck() {
     result += text.Mid(start, cp - start);
     EmojiObjectRecord record;
     if (GetInputObjectAt(object.dwUser, record)) {
-      if (record.type == kEmojiObjectBuiltin) {
+      if (record.type == kReturnEmojiBuiltin) {
         Vrel::CStringW builtin;
         if (emoji && emoji->GetBuiltinEmojiText(static_cast<int>(record.value), builtin))
           result += builtin;
-      } else if (record.type == kEmojiObjectCatalogue && record.value) {
+      } else if (record.type == kReturnEmojiOwnText && record.value) {
         result += reinterpret_cast<IEmojiItem*>(record.value)->GetText();
       }
       handled = true;
