@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "chat/ChatUIManager.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatDataManager.h"
 #include "duilib/RichEditUI.h"
+#include "emoji/EmojiHelper.h"
 #include "meetings/IMeetingControlUIManager.h"
 #include "meetings/IPTUIMeetingManager.h"
 #include "meetings/MeetingOptionDataModel.h"
@@ -20,6 +22,7 @@
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
+#include "support/platform/SolidBitmap.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "win32/Utf.h"
@@ -161,6 +164,13 @@ class MessagePanelReturnTest : public MessagePanelFixture {
     const auto& lines = Host().Messenger().Calls().Lines();
     for (size_t i = m_callMark; i < lines.size(); ++i) count += lines[i].rfind(op + "(", 0) == 0;
     return count;
+  }
+  // The last logged line of the operation; empty when there is none.
+  std::string LastLogged(const std::string& op) {
+    const auto& lines = Host().Messenger().Calls().Lines();
+    for (size_t i = lines.size(); i > m_callMark; --i)
+      if (lines[i - 1].rfind(op + "(", 0) == 0) return lines[i - 1];
+    return std::string();
   }
   std::u16string LastBody() {
     const auto& requests = Host().Messenger().Requests();
@@ -368,6 +378,41 @@ TEST_F(MessagePanelReturnTest, TheContentVerdictDecidesWhatIsSentAndReported) {
     EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
     EXPECT_TRUE(panel->GetContentCheckId().IsEmpty());
   }
+}
+
+TEST_F(MessagePanelReturnTest, TheCheckReadsEmojiAsTheirText) {
+  constexpr UINT kBuiltinEmoji = 2;
+  constexpr int kEmojiPosition = 3;
+  Vrel::CStringW emoji;
+  ASSERT_TRUE(GetChatUIManager()->GetEmojiHelper()->GetBuiltinEmojiText(kEmojiPosition, emoji));
+  Compose(u"a ");
+  panel->GetInput()->SetSel(2, 2);
+  HBITMAP picture = pt::test::SolidBitmap(20, 20, 0xFFFFCC00);
+  ASSERT_TRUE(panel->GetInput()->InsertBitmapWithID(picture, 41));
+  DeleteObject(picture);
+  panel->GetInputHandler()->AddEmojiObject(41, static_cast<UINT_PTR>(kEmojiPosition),
+                                           kBuiltinEmoji);
+  panel->GetInput()->SetSel(3, 3);
+  panel->GetInput()->ReplaceSel(u" b", false);
+  EXPECT_EQ(std::u16string(panel->GetComposeTextForCheck().GetString()),
+            u"a " + std::u16string(emoji.GetString()) + u" b");
+  MarkCalls();
+  panel->OnInputReturn();
+  Pump();
+  EXPECT_NE(LastLogged("CheckContentPolicy").find(pt::Utf16ToUtf8(emoji.GetString()) + " b"),
+            std::string::npos)
+      << LastLogged("CheckContentPolicy");
+}
+
+TEST_F(MessagePanelReturnTest, ARefusedSessionSendsNothingAndIsNotChecked) {
+  Host().Script().SetSendBlockState(1);
+  MarkCalls();
+  Compose(u"see you at ten");
+  panel->OnInputReturn();
+  Pump();
+  EXPECT_EQ(Logged("CheckContentPolicy"), 0u);
+  EXPECT_EQ(Logged("SendChatMessage"), 0u);
+  EXPECT_EQ(ComposeText(), u"see you at ten");
 }
 
 TEST_F(MessagePanelReturnTest, TheNewChatPageOnlyMarksTheSendPending) {
