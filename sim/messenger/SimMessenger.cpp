@@ -167,6 +167,8 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->specialMember = b.specialMember;
     buddy->mentionExcluded = b.mentionExcluded;
     buddy->encryptionState = b.encryptionState;
+    buddy->roomSystem = b.roomSystem;
+    buddy->phoneNumber = b.phone;
     if (buddy->blocked) blocked_.Add(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {

@@ -74,6 +74,10 @@ struct SimBuddyData {
   bool specialMember = false;
   bool mentionExcluded = false;
   int encryptionState = 0;
+  // Calls from a chat: "roomSystem", a meeting room's video system a meeting calls in, and
+  // "phone", the number the buddy is called at.
+  bool roomSystem = false;
+  std::u16string phone;
 };
 
 // A contact request of the messenger's system-notice list ("systemNotices"): "id"
@@ -281,6 +285,9 @@ struct SimMessengerSettings {
   std::optional<int> threadState;
   // "cloudSources": the provider codes of the outside storage services, in order.
   std::vector<int> cloudSources;
+  // "contentCheck": {word: verdict}, the content policy's words; a text holding one of them
+  // (in any letter case) gets that verdict, the word found first in the text winning.
+  std::vector<std::pair<std::u16string, int>> contentCheck;
 };
 
 // An address the messenger can download ("downloads"): a file of sim/data/files, or a

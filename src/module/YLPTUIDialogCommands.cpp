@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
 #include "host/IAppAccountObject.h"
@@ -319,6 +320,7 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
       if (auto* notice = dynamic_cast<tagDeferredNoticeRecord*>(record.get()))
         DeferNotice(*notice, text, flag);
       break;
+    case 48: CChatMsgPanel::OnMentionAllConfirmed(); break;
     case 69:
     case 70:
     case 71:

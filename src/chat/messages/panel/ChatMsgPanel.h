@@ -341,6 +341,21 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipCloseClicked(CAutoCloseTooltipWithXWnd*) override {}
 
+  // ---- the send request: Return, the two built-in slash commands, the content check ----
+  // Return in the compose box and the send button: carries out "/meet " and "/call " at once,
+  // lets the session refuse, waits for a new chat to exist, and sends what the content check
+  // lets through.
+  void OnInputReturn();
+  // True when the compose text was one of the two built-in commands, whatever came of it.
+  bool HandleMeetOrCallCommand();
+  // The compose text with its emoji objects written out as their text.
+  Vrel::CStringW GetComposeTextForCheck();
+  // The user confirmed a mention of everybody: the pending session's panel sends its compose
+  // content without asking again. Nothing when no session waits or its page is gone.
+  static void OnMentionAllConfirmed();
+  // Set by Return in the new-chat page: the send waits until the chat exists.
+  bool IsSendAfterCreatePending() const { return m_bSendAfterCreate != 0; }
+
   // ---- sending the compose content ----
   // Sends everything in the compose box as one or more messages in the order it stands. The
   // caller sets result to 1; it becomes 0 only when the attachments are refused. With
@@ -600,6 +615,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // position is 1.
   bool LandsOnNewMessageHint() const;
   int FindNewMessageHintIndex() const;
+  // The send request's state: 1 while a Return in the new-chat page waits for the chat.
+  int m_bSendAfterCreate = 0;
+  // Empties the compose box and the input handler's mentions, styles and objects.
+  void ClearComposeForCommand();
 
   // The panel's own bookkeeping beside the frame's members.
   DuiLib::CControlUI* m_pRoot = nullptr;  // the controls are owned by the panel's tree
