@@ -511,6 +511,7 @@ const std::map<std::string, int>& ValueNames() {
       {"StarredRowConditional", M::Value_StarredRowConditional},
       {"CodeSnippet", M::Value_CodeSnippet},
       {"VoiceMessage", M::Value_VoiceMessage},
+      {"Copy", M::Value_Copy},
   };
   return names;
 }

@@ -140,6 +140,8 @@ bool CChatDataManager::IsVoiceMessageEnabled() {
   return MessengerValue(KavoMessenger::Value_VoiceMessage) == 1;
 }
 
+bool CChatDataManager::IsCopyAllowed() { return MessengerValue(KavoMessenger::Value_Copy) == 1; }
+
 bool CChatDataManager::IsCodeSnippetPolicyOn() { return IsPolicyOn(kPolicyCodeSnippets, true); }
 
 bool CChatDataManager::IsVoiceMessagePolicyOn() { return IsPolicyOn(kPolicyVoiceMessages, true); }

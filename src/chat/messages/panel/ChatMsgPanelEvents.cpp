@@ -18,12 +18,10 @@ void CChatMsgPanel::SetPos(RECT rc, bool needInvalidate) {
   UpdateComposeMaxHeight();
 }
 
-// The compose box asks for a new height as its content grows or shrinks.
 bool CChatMsgPanel::OnNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
-  if (!msg || !msg->pSender) return true;
-  if (msg->pSender == m_pInput && msg->sType == u"richeditreqsize") FitComposeHeight();
-  return true;
+  if (!msg || !m_pPaintManager) return true;
+  return RouteNotify(*msg);
 }
 
 // The dock button shows while the pointer is over the header; an editable name lights up.
@@ -49,10 +47,6 @@ bool CChatMsgPanel::OnMsgListSize(void*) {
 }
 
 bool CChatMsgPanel::OnMsgListNotify(void*) { return true; }
-
-bool CChatMsgPanel::OnEncryptionIconEvent(void*) { return true; }
-
-bool CChatMsgPanel::OnActionBarSize(void*) { return true; }
 
 bool CChatMsgPanel::OnOptionsBarSize(void*) { return true; }
 
