@@ -101,6 +101,11 @@ class IMessengerBuddy {
   virtual const WCHAR* GetNameField6() const { return u""; }
   virtual int GetEncryptionState(int /*mode*/) const { return 0; }
 
+  // Calls from a chat: a room system (a meeting room's video system that a meeting calls in),
+  // and the number the buddy is called at (empty when it has none).
+  virtual bool IsRoomSystem() const { return false; }
+  virtual const WCHAR* GetPhoneNumber() const { return u""; }
+
  protected:
   ~IMessengerBuddy() = default;
 };

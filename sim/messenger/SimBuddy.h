@@ -65,6 +65,9 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   std::u16string nameField5;
   std::u16string nameField6;
   int encryptionState = 0;
+  // Calls from a chat: a room system, and the number the buddy is called at.
+  bool roomSystem = false;
+  std::u16string phoneNumber;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -116,6 +119,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   const WCHAR* GetNameField5() const override { return nameField5.c_str(); }
   const WCHAR* GetNameField6() const override { return nameField6.c_str(); }
   int GetEncryptionState(int /*mode*/) const override { return encryptionState; }
+  bool IsRoomSystem() const override { return roomSystem; }
+  const WCHAR* GetPhoneNumber() const override { return phoneNumber.c_str(); }
 };
 
 }  // namespace sim

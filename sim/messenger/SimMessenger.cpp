@@ -164,6 +164,8 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->robot = b.robot;
     buddy->robotReady = b.robotReady;
     buddy->hiddenFromChat = b.hiddenFromChat;
+    buddy->roomSystem = b.roomSystem;
+    buddy->phoneNumber = b.phone;
     if (buddy->blocked) blocked_.Add(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {

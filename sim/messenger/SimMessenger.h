@@ -36,6 +36,9 @@ namespace sim {
 
 class SimScript;
 
+// The text with its ASCII capitals made small: names and policy words match in any case.
+std::u16string SimLowered(std::u16string_view text);
+
 class SimMessenger : public ns_kavo_messager::IKavoMessenger {
  public:
   static constexpr int kConnectionLost = 17;
@@ -248,6 +251,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool fileResume_ = true;
   std::optional<ns_kavo_messager::tagStringTriple> lastSlashCommand_;
   ns_kavo_messager::ContentPolicyResult contentPolicy_;
+  // The data set's content-policy words and their verdicts; a text holding none of them gets
+  // contentPolicy_.
+  std::vector<std::pair<std::u16string, int>> contentWords_;
   std::vector<ns_kavo_messager::ContentPolicyReport> contentReports_;
   int messageCounter_ = 0;
   LONGLONG clock_ = 0;

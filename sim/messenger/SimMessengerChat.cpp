@@ -52,6 +52,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   editEncrypted_ = settings.editEncrypted;
   fileResume_ = settings.fileResume;
   lastSlashCommand_ = settings.lastSlashCommand;
+  contentWords_ = settings.contentCheck;
 }
 
 IMessengerSession* SimMessenger::FindSession(const WCHAR* sessionId) {

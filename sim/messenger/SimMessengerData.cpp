@@ -444,6 +444,11 @@ bool ReadBuddyDetails(MessengerDataReader& r, SimBuddyData& b) {
          ReadCommands(r, b);
 }
 
+// The keys of a buddy that calls from a chat read.
+bool ReadBuddyCallDetails(MessengerDataReader& r, SimBuddyData& b) {
+  return r.Bool("roomSystem", b.roomSystem) && r.Text("phone", b.phone, false);
+}
+
 // The chat services' keys of a session: a group's posting rules and flags, then the marks
 // any session has. The pinned message is checked once the messages are read.
 bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& buddyIds,
@@ -601,6 +606,18 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
       return false;
     out.lastSlashCommand = std::move(command);
   }
+  const Json::Value* words = nullptr;
+  if (!Member(*object, "messenger", "contentCheck", &words, error)) return false;
+  if (words) {
+    for (const std::string& word : words->getMemberNames()) {
+      const Json::Value& verdict = (*words)[word];
+      if (!verdict.isInt() || word.empty()) {
+        error = "messenger.contentCheck." + word + ": expected a word and an integer verdict";
+        return false;
+      }
+      out.contentCheck.emplace_back(pt::Utf8ToUtf16(word), verdict.asInt());
+    }
+  }
   const Json::Value* threads = nullptr;
   if (!Member(*object, "messenger", "threads", &threads, error)) return false;
   if (threads) {
@@ -638,7 +655,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
         !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
         !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore) ||
-        !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b))
+        !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b) || !ReadBuddyCallDetails(r, b))
       return false;
     b.self = !selfJid.empty() && b.jid == selfJid;
     if (!buddyIds.insert(b.jid).second) return r.Fail("jid", "duplicate");

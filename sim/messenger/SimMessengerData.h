@@ -67,6 +67,10 @@ struct SimBuddyData {
   bool robot = false;
   bool robotReady = false;
   bool hiddenFromChat = false;  // "hiddenFromChat": no chat-list row shows its session
+  // Calls from a chat: "roomSystem", a meeting room's video system a meeting calls in, and
+  // "phone", the number the buddy is called at.
+  bool roomSystem = false;
+  std::u16string phone;
 };
 
 // A contact request of the messenger's system-notice list ("systemNotices"): "id"
@@ -253,6 +257,9 @@ struct SimMessengerSettings {
   std::optional<int> threadOption;
   // "cloudSources": the provider codes of the outside storage services, in order.
   std::vector<int> cloudSources;
+  // "contentCheck": {word: verdict}, the content policy's words; a text holding one of them
+  // (in any letter case) gets that verdict, the word found first in the text winning.
+  std::vector<std::pair<std::u16string, int>> contentCheck;
 };
 
 // An address the messenger can download ("downloads"): a file of sim/data/files, or a

@@ -9,14 +9,14 @@ namespace sim {
 
 using namespace ns_kavo_messager;
 
-namespace {
-
 std::u16string SimLowered(std::u16string_view text) {
   std::u16string out(text);
   for (char16_t& c : out)
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
   return out;
 }
+
+namespace {
 
 bool SimNameBegins(const SimBuddy& buddy, const std::u16string& lowered) {
   return SimLowered(buddy.screenName).rfind(lowered, 0) == 0 ||

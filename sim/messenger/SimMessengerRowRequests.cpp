@@ -246,6 +246,16 @@ int SimMessenger::CheckContentPolicy(const WCHAR* sessionId, const WCHAR* text,
                                      ns_kavo_messager::ContentPolicyResult& result) {
   calls_.Add("CheckContentPolicy", sessionId, text);
   result = contentPolicy_;
+  // The policy word that stands first in the text decides; the details name it as written.
+  const std::u16string lowered = SimLowered(text ? text : u"");
+  size_t first = std::u16string::npos;
+  for (const auto& [word, verdict] : contentWords_) {
+    const size_t at = lowered.find(SimLowered(word));
+    if (at == std::u16string::npos || (first != std::u16string::npos && at >= first)) continue;
+    first = at;
+    result.code = verdict;
+    result.details = std::u16string(text).substr(at, word.size());
+  }
   return result.code;
 }
 

@@ -12,4 +12,10 @@ class IMeetingControlUIManager {
   // Gets the manager ready, and opens its view in a mode (6: the personal meeting's set-up).
   virtual void Prepare() = 0;
   virtual void Open(int mode) = 0;
+
+  // Meetings started from a chat's "/meet " command: a room system is called into a meeting
+  // (mode and two values as the caller passes them), any other contact gets a meeting with
+  // the user's video on or off; whether the manager took the request.
+  virtual BOOL CallRoomSystem(const WCHAR* jid, int mode, int valueA, int valueB) = 0;
+  virtual BOOL StartMeetingWithBuddy(const WCHAR* jid, int flag, int videoOn) = 0;
 };

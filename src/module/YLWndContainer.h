@@ -119,6 +119,9 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                     const Vrel::CStringW& nameText, int subKind);
   void ShowPrompt73(int unused, const Vrel::CStringW& firstText, const Vrel::CStringW& secondText);
   void ShowPrompt48(int value);
+  // Asks before a mention of everybody reaches that many members; OK (command 48) sends the
+  // compose content of the session the chat data manager keeps as pending.
+  void ShowMentionAllConfirm(int memberCount);
   void ShowNotice13619(int count);
   void ShowPrompt60(BOOL a, BOOL b, BOOL c, const Vrel::CStringW& text1,
                     const Vrel::CStringW& text2);

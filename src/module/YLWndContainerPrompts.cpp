@@ -296,6 +296,15 @@ void CYLWndContainer::ShowPrompt48(int value) {
                                  48));
 }
 
+void CYLWndContainer::ShowMentionAllConfirm(int memberCount) {
+  tagSimpleDlgParams p =
+      Prompt(nullptr, kStringPrompt48Title, Formatted(kStringPrompt48Description, memberCount),
+             kStringPrompt48Title, 48);
+  p.cancelText = Text(kStringCancel);
+  p.cancelCode = -1;
+  ShowSimpleMessageDialog(p);
+}
+
 void CYLWndContainer::ShowNotice13619(int count) {
   ShowSimpleMessageDialog(Prompt(nullptr, kStringNotice13619Title,
                                  Formatted(kStringNotice13620Description, count), kStringOk, -1));

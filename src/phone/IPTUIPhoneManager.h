@@ -20,4 +20,13 @@ class IPTUIPhoneManager {
     number.clear();
     kind = 0;
   }
+
+  // Calls of a contact from a chat: the number to call for the contact (empty when there is
+  // none) with a flag the call button reads, and the call itself through the SIP-call
+  // plug-in; CallBuddy answers whether the plug-in took the call.
+  virtual void GetBuddyPhoneNumber(std::u16string& number, const WCHAR* /*jid*/, int& flag) {
+    number.clear();
+    flag = 0;
+  }
+  virtual int CallBuddy(const WCHAR* /*jid*/) { return 0; }
 };

@@ -1,7 +1,11 @@
 #include "phone/PhoneUIManager.h"
 
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
 #include "module/ModuleAccessors.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
+
+#include <string_view>
 
 CPhoneUIManager::CPhoneUIManager() = default;
 CPhoneUIManager::~CPhoneUIManager() = default;
@@ -21,4 +25,28 @@ void CPhoneUIManager::GetNumberForSession(std::u16string& number, const WCHAR* s
   kind = 0;
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
   if (sip && sessionId) sip->GetNumberForSession(number, sessionId, kind);
+}
+
+void CPhoneUIManager::GetBuddyPhoneNumber(std::u16string& number, const WCHAR* jid, int& flag) {
+  number.clear();
+  flag = 0;
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* self = messenger ? messenger->GetMyself() : nullptr;
+  if (!GetSipcallPluginManager() || !self || !jid || !*jid) return;
+  if (std::u16string_view(self->GetJid() ? self->GetJid() : u"") == jid) return;
+  ns_kavo_messager::IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid, 0, 0);
+  if (buddy && buddy->GetPhoneNumber()) number = buddy->GetPhoneNumber();
+}
+
+int CPhoneUIManager::CallBuddy(const WCHAR* jid) {
+  std::u16string number;
+  int flag = 0;
+  GetBuddyPhoneNumber(number, jid, flag);
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  if (number.empty() || !sip) return 0;
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* buddy =
+      messenger ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
+  const WCHAR* name = buddy && buddy->GetScreenName() ? buddy->GetScreenName() : u"";
+  return sip->CallNumber(number.c_str(), name);
 }

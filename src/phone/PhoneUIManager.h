@@ -17,4 +17,9 @@ class CPhoneUIManager : public IPTUIPhoneManager {
   void HandleCopiedText(const WCHAR* text) override;
   // The plug-in's number for the session; none without the plug-in.
   void GetNumberForSession(std::u16string& number, const WCHAR* sessionId, int& kind) override;
+  // The messenger's number of the contact; none without the plug-in's manager, the messenger
+  // or its record of the user, and none for the user.
+  void GetBuddyPhoneNumber(std::u16string& number, const WCHAR* jid, int& flag) override;
+  // Dials the contact's number with the contact's name; 0 when there is no number.
+  int CallBuddy(const WCHAR* jid) override;
 };

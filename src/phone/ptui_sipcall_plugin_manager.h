@@ -51,6 +51,9 @@ class ptui_sipcall_plugin_manager {
   // in text needs one of them); the plug-in answers for the phone service.
   virtual bool HasCallingCapabilityA() { return false; }
   virtual bool HasCallingCapabilityB() { return false; }
+  // Dials the number through the plug-in with the name it shows for the call; nonzero when
+  // the plug-in took the call.
+  virtual int CallNumber(const WCHAR* /*number*/, const WCHAR* /*displayName*/) { return 0; }
   // The plug-in's cloud phone system and phone integration, and their settings resyncs.
   virtual int IsCloudPbxAvailable() { return 0; }
   virtual int IsIntegrationAvailable() { return 0; }

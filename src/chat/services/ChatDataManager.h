@@ -232,6 +232,16 @@ class CChatDataManager : public IPTUIChatDataManager,
   // The chat font scale in percent, from policy 271 or the font-size shortcut.
   virtual void SetPolicy271Value(int value);
   virtual int GetPolicy271Value() const;
+
+  // ---- the pending confirmation of a mention of everybody ----
+  // The session whose compose content waits for the user's confirmation, and a second value;
+  // the confirmation's answer reads them, and an empty session id means none waits.
+  void SetPendingMentionAll(const WCHAR* sessionId, const WCHAR* second) {
+    pendingMentionAllSession = sessionId ? sessionId : u"";
+    pendingMentionAllSecond = second ? second : u"";
+  }
+  const Vrel::CStringW& GetPendingMentionAllSession() const { return pendingMentionAllSession; }
+  const Vrel::CStringW& GetPendingMentionAllSecond() const { return pendingMentionAllSecond; }
   bool IsThreadActivityOrdering() override { return threadActivityOrdering; }
   void SetThreadActivityOrdering(bool on) override { threadActivityOrdering = on; }
   bool IsUnreadAnnouncementEnabled() override { return unreadAnnouncement; }
@@ -281,4 +291,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   int fontScale = 100;
   bool threadActivityOrdering = false;
   bool unreadAnnouncement = true;
+  // The pending confirmation of a mention of everybody.
+  Vrel::CStringW pendingMentionAllSession;
+  Vrel::CStringW pendingMentionAllSecond;
 };

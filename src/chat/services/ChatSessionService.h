@@ -305,6 +305,12 @@ class CChatSessionService : public ISessionService {
   // ---- a message page's typing state ----
   bool SendTypingState(const WCHAR* sessionId, int state) override;
 
+  // ---- the compose box's send path ----
+  void GetBotCommand(Vrel::CStringW& text, const WCHAR* sessionId) override;
+  int SendSlashCommand(const WCHAR* sessionId, const Vrel::CStringW& command,
+                       Vrel::CStringW& result, const WCHAR* targetId) override;
+  bool IsEncryptedSession(const WCHAR* sessionId) override;
+
   // ---- buddies and groups ----
   // Screen name, else second name field, else first, else the JID; empty when unknown.
   Vrel::CStringW GetBuddyDisplayNameByJid(const WCHAR* jid);

@@ -535,4 +535,14 @@ class ISessionService {
     sessionId.Empty();
     return false;
   }
+
+  // ---- the compose box's send path: bots, slash commands, encryption ----
+  // The command word of the session's bot; empty for any other session.
+  virtual void GetBotCommand(Vrel::CStringW& text, const WCHAR* sessionId) = 0;
+  // Hands a command line to the session for the target (the bot of a bot session, or the app
+  // that offers the command); `result` stays empty. Nonzero when it was handed over.
+  virtual int SendSlashCommand(const WCHAR* sessionId, const Vrel::CStringW& command,
+                               Vrel::CStringW& result, const WCHAR* targetId) = 0;
+  // The session is end-to-end encrypted; never the session with oneself.
+  virtual bool IsEncryptedSession(const WCHAR* sessionId) = 0;
 };

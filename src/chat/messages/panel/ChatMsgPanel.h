@@ -302,6 +302,23 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipCloseClicked(CAutoCloseTooltipWithXWnd*) override {}
 
+  // ---- the send request: Return, the two built-in slash commands, the content check ----
+  // Return in the compose box and the send button: carries out "/meet " and "/call " at once,
+  // lets the session refuse, waits for a new chat to exist, and sends what the content check
+  // lets through.
+  void OnInputReturn();
+  // True when the compose text was one of the two built-in commands, whatever came of it.
+  bool HandleMeetOrCallCommand();
+  // True when the compose text starts with a slash command this session knows.
+  bool ParseSlashCommand(Vrel::CStringW& command);
+  // The compose text with its emoji objects written out as their text.
+  Vrel::CStringW GetComposeTextForCheck();
+  // The input handler's record of the embedded object with that id; false and zeroed when
+  // there is none.
+  bool GetInputObjectAt(UINT objectId, EmojiObjectRecord& record);
+  // Set by Return in the new-chat page: the send waits until the chat exists.
+  bool IsSendAfterCreatePending() const { return m_bSendAfterCreate != 0; }
+
   // ---- what the tests and the demo read ----
   LPVOID GetInterface(LPCTSTR name) override;
   std::u16string GetPanelSessionId() const override {
@@ -541,6 +558,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pBtnJumpToLatest = nullptr;
   DuiLib::CControlUI* m_pBtnJumpToFirstUnread = nullptr;
   DuiLib::CControlUI* m_pBtnMarkAsUnread = nullptr;
+
+  // The send request's state: 1 while a Return in the new-chat page waits for the chat.
+  int m_bSendAfterCreate = 0;
+  // Empties the compose box and the input handler's mentions, styles and objects.
+  void ClearComposeForCommand();
 
   // The panel's own bookkeeping beside the frame's members.
   DuiLib::CControlUI* m_pRoot = nullptr;  // the controls are owned by the panel's tree

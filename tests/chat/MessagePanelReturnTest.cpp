@@ -1,0 +1,253 @@
+// What Return in an open chat's compose box does before anything is sent: the two built-in
+// slash commands, the session's refusal, the new-chat page and the backend's content check.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/services/ChatDataManager.h"
+#include "duilib/RichEditUI.h"
+#include "meetings/IMeetingControlUIManager.h"
+#include "meetings/IPTUIMeetingManager.h"
+#include "meetings/MeetingOptionDataModel.h"
+#include "module/PTUIManager.h"
+#include "module/YLWndContainer.h"
+#include "support/module/PTUIManagerTestApi.h"
+#include "support/module/PluginManagerTestApi.h"
+#include "support/module/SipcallPluginManagerDouble.h"
+#include "support/platform/ResString.h"
+#include "win32/Utf.h"
+#include "MessagePanelFixture.h"
+
+namespace {
+
+using pt::test::MessagePanelFixture;
+
+constexpr const WCHAR* kReturnChat = u"alex@sim.local";
+constexpr const WCHAR* kReturnRoom = u"room-7@sim.local";
+
+std::string ReturnU8(const WCHAR* text) { return pt::Utf16ToUtf8(text ? text : u""); }
+
+// The meeting controls, recording each request as one line.
+class ReturnMeetingControlDouble : public IMeetingControlUIManager {
+ public:
+  std::vector<std::string> calls;
+  BOOL StartMeetingByNumber(LONGLONG) override { return FALSE; }
+  void Prepare() override {}
+  void Open(int) override {}
+  BOOL CallRoomSystem(const WCHAR* jid, int mode, int a, int b) override {
+    calls.push_back("room " + ReturnU8(jid) + " " + std::to_string(mode) + " " +
+                    std::to_string(a) + " " + std::to_string(b));
+    return TRUE;
+  }
+  BOOL StartMeetingWithBuddy(const WCHAR* jid, int flag, int video) override {
+    calls.push_back("meet " + ReturnU8(jid) + " " + std::to_string(flag) + " " +
+                    std::to_string(video));
+    return TRUE;
+  }
+};
+
+class ReturnMeetingManagerDouble : public IPTUIMeetingManager {
+ public:
+  explicit ReturnMeetingManagerDouble(IMeetingControlUIManager* control) : m_control(control) {}
+  IDirectShareUIManager* GetDirectShareUIManager() override { return nullptr; }
+  IMeetingControlUIManager* GetMeetingControlUIManager() override { return m_control; }
+  IMeetingListUIManager* GetMeetingListUIManager() override { return nullptr; }
+  IMeetingScheduleUIManager* GetMeetingScheduleUIManager() override { return nullptr; }
+  IRecordControlUIManager* GetRecordControlUIManager() override { return nullptr; }
+
+ private:
+  IMeetingControlUIManager* m_control;
+};
+
+// A running SIP-call plug-in that records the numbers it is asked to dial.
+class ReturnSipDouble : public pt::test::CSipcallPluginManagerDouble {
+ public:
+  std::vector<std::string> dialled;
+  int CallNumber(const WCHAR* number, const WCHAR* name) override {
+    dialled.push_back(ReturnU8(number) + " | " + ReturnU8(name));
+    return 1;
+  }
+};
+
+class MessagePanelReturnTest : public MessagePanelFixture {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    for (Json::Value& buddy : root["buddies"])
+      if (buddy["jid"].asString() == "alex@sim.local") buddy["phone"] = "+1 555 0100";
+    Json::Value room;
+    room["jid"] = "room-7@sim.local";
+    room["name"] = "Room Seven";
+    room["roomSystem"] = true;
+    root["buddies"].append(room);
+    root["messenger"]["contentCheck"]["forbidden"] = 2;
+    root["messenger"]["contentCheck"]["flagged"] = 1;
+    return true;
+  }
+  void SetUp() override {
+    MessagePanelFixture::SetUp();
+    if (HasFatalFailure()) return;
+    panel = Open(kReturnChat);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetInput(), nullptr);
+    ASSERT_NE(panel->GetInputHandler(), nullptr);
+  }
+  void TearDown() override {
+    UninstallMeetingControls();
+    UninstallSip();
+    MessagePanelFixture::TearDown();
+  }
+
+  // The compose box holds the text, with a mention of the buddy from its sixth character to
+  // its end (the mention's end is its last character).
+  void Compose(const std::u16string& text, const WCHAR* mentioned = nullptr) {
+    panel->GetInput()->SetText(text.c_str());
+    std::vector<MentionRangeInfo> mentions;
+    if (mentioned) mentions.push_back({mentioned, 6, static_cast<int>(text.size()) - 1, 1});
+    panel->GetInputHandler()->SetMentions(mentions);
+  }
+  std::string HeaderName() const {
+    DuiLib::CControlUI* name = Find(panel, u"btn_session_group_name");
+    return name ? pt::Utf16ToUtf8(name->GetText().Str()) : std::string("<no name button>");
+  }
+  std::u16string ComposeText() const { return panel->GetInput()->GetText().Str(); }
+  size_t MentionCount() const {
+    std::vector<MentionRangeInfo> mentions;
+    panel->GetInputHandler()->GetMentions(mentions);
+    return mentions.size();
+  }
+
+  void InstallMeetingControls() {
+    auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
+    ASSERT_NE(registry, nullptr);
+    m_originalMeetings = PTUIManagerTestApi::ReplaceMeetingManager(
+        registry, std::make_unique<ReturnMeetingManagerDouble>(&meetings));
+    m_meetingsInstalled = true;
+  }
+  void UninstallMeetingControls() {
+    auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
+    if (m_meetingsInstalled && registry)
+      PTUIManagerTestApi::ReplaceMeetingManager(registry, std::move(m_originalMeetings));
+    m_meetingsInstalled = false;
+  }
+  // The plug-in manager owns what it holds: the test keeps its own double and takes it back
+  // before the module goes.
+  void InstallSip(bool available) {
+    sip.sipCallAvailable = available ? 1 : 0;
+    m_originalSip = PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(), &sip);
+    m_sipInstalled = true;
+  }
+  void UninstallSip() {
+    if (m_sipInstalled && GetPTUIPluginManager())
+      PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(), m_originalSip);
+    m_sipInstalled = false;
+  }
+
+  CChatMsgPanel* panel = nullptr;
+  ReturnMeetingControlDouble meetings;
+  ReturnSipDouble sip;
+
+ private:
+  std::unique_ptr<IPTUIMeetingManager> m_originalMeetings;
+  bool m_meetingsInstalled = false;
+  ptui_sipcall_plugin_manager* m_originalSip = nullptr;
+  bool m_sipInstalled = false;
+};
+
+TEST_F(MessagePanelReturnTest, MeetStartsAMeetingWithTheMentionedContactAndEmptiesTheBox) {
+  struct Row {
+    const char* name;
+    bool controls;
+    const char16_t* text;
+    const WCHAR* mentioned;
+    std::vector<std::string> calls;
+  };
+  const int video = GetMeetingOptionDataModel()->IsStartWithVideo();
+  const Row rows[] = {
+      {"a colleague, video as the option says",
+       true,
+       u"/meet @Alex Rivera",
+       kReturnChat,
+       {"meet alex@sim.local 1 " + std::to_string(video)}},
+      {"a room system is called in", true, u"/meet @Room Seven", kReturnRoom,
+       {"room room-7@sim.local 3 0 0"}},
+      {"plain words start nothing", true, u"/meet  soon", nullptr, {}},
+      {"without the meeting controls nothing starts", false, u"/meet @Alex Rivera", kReturnChat, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    meetings.calls.clear();
+    if (row.controls) InstallMeetingControls();
+    Compose(row.text, row.mentioned);
+    EXPECT_TRUE(panel->HandleMeetOrCallCommand());
+    EXPECT_EQ(meetings.calls, row.calls);
+    EXPECT_EQ(ComposeText(), u"");
+    EXPECT_EQ(MentionCount(), 0u);
+    UninstallMeetingControls();
+  }
+}
+
+TEST_F(MessagePanelReturnTest, CallDialsTheMentionedContactOrATypedNumber) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    const WCHAR* mentioned;
+    std::vector<std::string> dialled;
+  };
+  const Row rows[] = {
+      {"a typed number, with the header's name", u"/call 0123 456", nullptr,
+       {"0123 456 | " + HeaderName()}},
+      {"letters that are no number only empty the box", u"/call abc", nullptr, {}},
+      {"the mentioned contact's own number", u"/call @Alex Rivera", kReturnChat,
+       {"+1 555 0100 | Alex Rivera"}},
+      {"a room system without a number is not dialled", u"/call @Room Seven", kReturnRoom, {}},
+  };
+  InstallSip(true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    sip.dialled.clear();
+    Compose(row.text, row.mentioned);
+    EXPECT_TRUE(panel->HandleMeetOrCallCommand());
+    EXPECT_EQ(sip.dialled, row.dialled);
+    EXPECT_EQ(ComposeText(), u"");
+  }
+}
+
+TEST_F(MessagePanelReturnTest, TextsThatAreNoBuiltInCommandStayInTheBox) {
+  struct Row {
+    const char* name;
+    bool sip;
+    bool running;
+    const char16_t* text;
+  };
+  const Row rows[] = {
+      {"meet without its blank", true, true, u"/meet"},
+      {"meet followed by blanks only", true, true, u"/meet   "},
+      {"call without the plug-in", false, false, u"/call 0123 456"},
+      {"call while the plug-in does not run", true, false, u"/call 0123 456"},
+      {"a slash and a blank", true, true, u"/ x"},
+      {"ordinary words", true, true, u"see you"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.sip) InstallSip(row.running);
+    Compose(row.text);
+    EXPECT_FALSE(panel->HandleMeetOrCallCommand());
+    EXPECT_EQ(ComposeText(), row.text);
+    EXPECT_TRUE(sip.dialled.empty());
+    UninstallSip();
+  }
+}
+
+TEST_F(MessagePanelReturnTest, ASlashFollowedByABlankIsNoCommand) {
+  Vrel::CStringW command(u"unchanged");
+  Compose(u"/ x");
+  EXPECT_FALSE(panel->ParseSlashCommand(command));
+  EXPECT_EQ(std::u16string(command.GetString()), u"unchanged");
+  Compose(u"");
+  EXPECT_FALSE(panel->ParseSlashCommand(command));
+}
+
+}  // namespace

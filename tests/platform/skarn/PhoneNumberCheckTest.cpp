@@ -1,0 +1,44 @@
+// Typed texts that may be dialled or joined as a number.
+#include <gtest/gtest.h>
+
+#include "skarn/PhoneNumberCheck.h"
+
+namespace {
+
+TEST(IsPossibleMeetingOrPhoneNumberTest, AcceptsDigitsWithSingleSeparators) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    bool expected;
+  };
+  const Row rows[] = {
+      {"digits in groups", u"0123 456", true},
+      {"a meeting id", u"123456789", true},
+      {"international with brackets", u"+1 (555) 123-4567", true},
+      {"dots", u"030.1234.567", true},
+      {"blanks at the ends", u"  0123 456  ", true},
+      {"three digits", u"112", true},
+      {"twenty digits", u"12345678901234567890", true},
+      {"two digits", u"12", false},
+      {"twenty-one digits", u"123456789012345678901", false},
+      {"letters", u"abc", false},
+      {"digits and a letter", u"0123 45a", false},
+      {"empty", u"", false},
+      {"blanks only", u"   ", false},
+      {"a plus only", u"+", false},
+      {"two separators in a row", u"0123  456", false},
+      {"a separator first", u"-0123456", false},
+      {"a separator last", u"0123456-", false},
+      {"an open bracket", u"(0123 456", false},
+      {"an empty bracket", u"() 123456", false},
+      {"a plus inside", u"01+23456", false},
+      {"a tab", u"0123\t456", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Skarn::IsPossibleMeetingOrPhoneNumber(row.text), row.expected);
+  }
+  EXPECT_FALSE(Skarn::IsPossibleMeetingOrPhoneNumber(nullptr));
+}
+
+}  // namespace
