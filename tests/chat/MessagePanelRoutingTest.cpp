@@ -1,8 +1,9 @@
-// Where the notifications of an open chat's controls go: the tool bar's labels folding when the
-// bar gets too narrow and coming back at their width, the compose area's dragged height kept
-// for every chat after a rest, the encryption icon's tooltip, the links of the notice in place
-// of the compose box, the panel's own operations reaching the page once, the options bar
-// losing the focus, and the new-chat page's cancel button.
+// Where the notifications of an open chat's controls go: Return in the compose box as the send
+// request, the tool bar's labels folding when the bar gets too narrow and coming back at their
+// width, the compose area's dragged height kept for every chat after a rest, the encryption
+// icon's tooltip, the links of the notice in place of the compose box, the panel's own
+// operations reaching the page once, the options bar losing the focus, and the new-chat
+// page's cancel button.
 
 #include <algorithm>
 #include <string>
@@ -44,6 +45,29 @@ class MessagePanelRoutingTest : public pt::test::ComposeBoxFixture {
         lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
 };
+
+TEST_F(MessagePanelRoutingTest, ReturnInTheComposeBoxIsTheSendRequest) {
+  struct Row {
+    const char* name;
+    bool ctrl;
+    const char16_t* left;  // the compose box afterwards
+  };
+  // A "/meet " with no one mentioned is carried out at once: the box is emptied.
+  const Row rows[] = {
+      {"Return", false, u""},
+      {"Ctrl+Return breaks the line instead", true, u"/meet now\r"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    edit->SetText(u"");
+    ASSERT_TRUE(pt::test::UiType(hwnd, u"chat_msg_panel_input", u"/meet now"));
+    if (row.ctrl) pt::testing::SendKey(hwnd, VK_CONTROL, true);
+    pt::testing::PressKey(hwnd, VK_RETURN);
+    if (row.ctrl) pt::testing::SendKey(hwnd, VK_CONTROL, false);
+    pt::test::UiPump();
+    EXPECT_EQ(edit->GetText().Str(), std::u16string(row.left));
+  }
+}
 
 TEST_F(MessagePanelRoutingTest, TheToolBarFoldsItsFourLabelsBelowTheirWidthAndNeverAtNoWidth) {
   DuiLib::CControlUI* bar = Control(u"chat_msg_panel_action_bar");

@@ -42,6 +42,10 @@ bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
   DuiLib::CControlUI* sender = msg.pSender;
   if (!sender || !GetSessionService()) return true;
   const std::u16string_view type = msg.sType.View();
+  if (type == DUI_MSGTYPE_RETURN) {
+    if (sender == m_pInput) OnInputReturn();
+    return true;
+  }
   if (type == DUI_MSGTYPE_LINK)
     return sender == m_pFakeInputLink ? OnFakeInputLink(msg.wParam) : true;
   if (type == DUI_MSGTYPE_TEXTCHANGED) {
