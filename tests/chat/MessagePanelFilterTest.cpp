@@ -27,6 +27,7 @@
 #include "sim/SimScript.h"
 #include "support/module/MessagePanelRoutingTestApi.h"
 #include "support/platform/PaintManagerTestApi.h"
+#include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
@@ -90,6 +91,11 @@ class MessagePanelFilterTest : public pt::test::ComposeBoxFixture {
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
   }
   bool ComposeFocused() const { return pm->GetFocus() == edit; }
+  bool FocusWithin(const DuiLib::CControlUI* control) const {
+    for (DuiLib::CControlUI* at = pm->GetFocus(); at; at = at->GetParent())
+      if (at == control) return true;
+    return false;
+  }
 
   CListUIEx* list = nullptr;
   DuiLib::CPaintManagerUI* pm = nullptr;
@@ -221,26 +227,29 @@ TEST_F(MessagePanelFilterTest, OnTheNewChatPageAPasteFromTheListIsForThePagesSes
 }
 
 TEST_F(MessagePanelFilterTest, CtrlCIsKeptFromTheListWhileTheMessengerForbidsCopying) {
+  DuiLib::CControlUI* search = pt::test::UiFindControl(hwnd, u"chat_list");
+  ASSERT_NE(search, nullptr);
   struct Row {
     const char* name;
     int copySetting;
-    bool inCompose;
+    DuiLib::CControlUI* focus;
     bool ctrl;
     bool kept;
   };
   const Row rows[] = {
-      {"copying allowed", 1, false, true, false},
-      {"copying forbidden", 0, false, true, true},
-      {"a setting other than 1 forbids it", 2, false, true, true},
-      {"forbidden, in the compose box", 0, true, true, false},
-      {"forbidden, C alone types", 0, false, false, false},
+      {"copying allowed", 1, list, true, false},
+      {"copying forbidden", 0, list, true, true},
+      {"a setting other than 1 forbids it", 2, list, true, true},
+      {"forbidden, in the compose box", 0, edit, true, false},
+      {"forbidden, in the window's other parts", 0, search, true, false},
+      {"forbidden, C alone types", 0, list, false, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Host().Script().SetMessengerValue(ns_kavo_messager::IKavoMessenger::Value_Copy,
                                       row.copySetting);
-    if (row.inCompose) edit->SetFocus();
-    else list->SetFocus();
+    row.focus->SetFocus();
+    ASSERT_TRUE(FocusWithin(row.focus));
     recorder.seen.clear();
     Press('C', row.ctrl, false);
     EXPECT_EQ(recorder.Saw(WM_KEYDOWN, 'C'), !row.kept);

@@ -375,8 +375,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool OnFakeInputLink(WPARAM index);
   void OnFilterKeyDown(UINT vk, bool& handled);
   void PasteIntoCompose(bool& handled);
-  // The focus is on the message list or on a control inside it.
-  bool IsMessageListFocused() const;
+  // The focus is on the control or on a control inside it.
+  bool IsFocusWithin(const DuiLib::CControlUI* control) const;
   void SetToolLabelsShown(bool shown);
   // The window whose filters hold the panel; null while it is in none.
   DuiLib::CPaintManagerUI* m_pFilterManager = nullptr;

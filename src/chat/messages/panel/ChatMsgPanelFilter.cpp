@@ -103,19 +103,21 @@ void CChatMsgPanel::OnFilterKeyDown(UINT vk, bool& handled) {
       return;
     case 'C':
     case kFilterKeyNumpad3: {
+      // The window holds more than this chat: a copy elsewhere in it is not the chat's to keep.
       CChatDataManager* data = GetChatDataManager();
       const bool inCompose = m_pInput && m_pInput->IsFocused();
-      if (ctrl && data && !data->IsCopyAllowed() && !inCompose) handled = true;
+      if (ctrl && data && !data->IsCopyAllowed() && !inCompose && IsFocusWithin(this))
+        handled = true;
       break;
     }
     case 'V':
-      if (ctrl && !alt && m_pInputHandler && IsMessageListFocused()) PasteIntoCompose(handled);
+      if (ctrl && !alt && m_pInputHandler && IsFocusWithin(m_pMsgList)) PasteIntoCompose(handled);
       break;
     default: break;
   }
   if (!FilterIsTypingKey(vk) || (ctrl && !alt)) return;
   // AltGr (Ctrl and Alt together) types characters: like a plain key, it moves the typing on.
-  if (m_pInput && m_pMsgList && IsMessageListFocused()) m_pInput->SetFocus();
+  if (m_pInput && m_pMsgList && IsFocusWithin(m_pMsgList)) m_pInput->SetFocus();
 }
 
 // The list takes nothing pasted: what the user pastes there goes into the compose box. On the
@@ -131,9 +133,9 @@ void CChatMsgPanel::PasteIntoCompose(bool& handled) {
   handled = true;
 }
 
-bool CChatMsgPanel::IsMessageListFocused() const {
-  DuiLib::CControlUI* focus = m_pPaintManager ? m_pPaintManager->GetFocus() : nullptr;
+bool CChatMsgPanel::IsFocusWithin(const DuiLib::CControlUI* control) const {
+  DuiLib::CControlUI* focus = m_pPaintManager && control ? m_pPaintManager->GetFocus() : nullptr;
   for (; focus; focus = focus->GetParent())
-    if (focus == m_pMsgList) return true;
+    if (focus == control) return true;
   return false;
 }
