@@ -140,8 +140,9 @@ const WCHAR* SimAppModule::GetWebAddress(int index) {
   return found == webAddresses_.end() ? u"" : found->second.c_str();
 }
 
-void SimAppModule::ShowOwnedDialog(HWND owner, WPARAM, LPARAM) {
+void SimAppModule::ShowOwnedDialog(HWND owner, WPARAM a, LPARAM b) {
   ownedWindowRequests_.push_back(owner);
+  ownedDialogValues_.emplace_back(a, b);
 }
 
 const WCHAR* SimAppModule::GetTrayFolderPath() {

@@ -224,6 +224,10 @@ class SimAppModule : public Vrel::IVrelModule,
   const WCHAR* GetAccountPageAddress() override { return kAccountPageAddress; }
   static constexpr WCHAR kAccountPageAddress[] = u"https://accounts.sim.local/profile";
   const std::vector<HWND>& OwnedWindowRequests() const { return ownedWindowRequests_; }
+  // The two values of each owned-dialog request, in the same order (the page to open first).
+  const std::vector<std::pair<WPARAM, LPARAM>>& OwnedDialogValues() const {
+    return ownedDialogValues_;
+  }
 
  private:
   // Tests and the demo host script the app module through SimScript only.
@@ -360,6 +364,7 @@ class SimAppModule : public Vrel::IVrelModule,
   ClientState clientState_{*this};
   std::u16string trayFolder_;
   std::vector<HWND> ownedWindowRequests_;
+  std::vector<std::pair<WPARAM, LPARAM>> ownedDialogValues_;
 
   // The entry results, the sign-in window's steps, the domain choice, the recording folder
   // and the account dialog, as SimScript asks (rows "app.EntryResult", "app.DomainChoice",

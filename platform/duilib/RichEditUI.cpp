@@ -89,6 +89,11 @@ LPVOID CRichEditUI::GetInterface(LPCTSTR name) {
   return CLabelUI::GetInterface(name);
 }
 
+bool CRichEditUI::TakesReturnKey() const {
+  if (!m_bMultiLine) return false;
+  return GetKeyState(VK_CONTROL) < 0 ? m_bWantCtrlReturn : m_bWantReturn;
+}
+
 UINT CRichEditUI::GetControlFlags() const {
   if (!IsEnabled()) return CControlUI::GetControlFlags();
   UINT flags = UIFLAG_TABSTOP | UIFLAG_SETCURSOR;
@@ -829,6 +834,11 @@ void CRichEditUI::DoEvent(TEventUI& event) {
         m_sActionLinkerURL = CDuiString(m_sText.Str().substr(
             static_cast<size_t>(focus.cpMin), static_cast<size_t>(focus.cpMax - focus.cpMin)));
         PostLinkAction();
+        return;
+      }
+      // A Return that breaks no line is the owner's: it hears "return" and the key ends here.
+      if (event.chKey == VK_RETURN && !TakesReturnKey()) {
+        if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
         return;
       }
       if (event.chKey == VK_DELETE && !m_bReadOnly) {

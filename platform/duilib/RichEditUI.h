@@ -186,6 +186,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
 
  private:
   UINT LayoutStyle() const;
+  // Return (Ctrl+Return with Ctrl held) breaks the line here: the switch for it is on in a
+  // multiline field. Otherwise the key is the owner's.
+  bool TakesReturnKey() const;
   // Lays the text out width wide, one run per stretch of equal format, each run carrying its
   // own index as link so its rectangles can be found; runStarts (if given) receives the
   // position where each run starts.

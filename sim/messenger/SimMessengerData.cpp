@@ -536,6 +536,7 @@ const std::map<std::string, int>& ValueNames() {
       {"CodeSnippet", M::Value_CodeSnippet},
       {"VoiceMessage", M::Value_VoiceMessage},
       {"JumpButtonsHidden", M::Value_JumpButtonsHidden},
+      {"Copy", M::Value_Copy},
   };
   return names;
 }

@@ -359,4 +359,13 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   CFontStyleWnd* m_pFontStyleWnd = nullptr;
   CImagePreviewWnd* m_pImagePreviewWnd = nullptr;
+
+  // ---- the compose box's member list and slash-command list ----
+ public:
+  // The two lists come with the compose box's mention and command pickers; until then
+  // neither shows and neither has a window.
+  BOOL IsAtListWndVisible() { return FALSE; }
+  BOOL IsSlashCommandWndVisible() { return FALSE; }
+  HWND GetAtListWndHwnd() const { return nullptr; }
+  HWND GetSlashCommandWndHwnd() const { return nullptr; }
 };

@@ -10,6 +10,7 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/services/ISessionService.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"
 #include "host/IMessengerMessage.h"

@@ -104,7 +104,14 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   // Cleared by owners that offer no slash commands (the reply input).
   bool m_bSlashCommands = true;
 
+  // ---- the new-chat page ----
+  // Set to 1 when the user pastes on the new-chat page, whose session is not made yet.
+  void SetNewChatFlag(int flag) { m_nNewChatFlag = flag; }
+  int GetNewChatFlag() const { return m_nNewChatFlag; }
+  const Vrel::CStringW& GetSessionId() const { return m_sSessionId; }
+
  private:
+  int m_nNewChatFlag = 0;
   // The copy of the selection (or the whole text) with inline emoji as their texts.
   bool Copy(DuiLib::CDuiString* out, bool keepRecord, bool noClipboard, bool wholeText);
   // The selection's style ranges kept by the chat data manager for a paste; left out until

@@ -61,6 +61,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool IsFileReceiveRestricted() override;
   bool IsAllFilesEnabled() override;
   bool IsMessengerStateTwo() override;
+  bool IsCopyAllowed() override;
 
   // ---- ISessionEditInputHandler::CopyPasteDelegate ----
   // The record is kept as the items' pointer values.

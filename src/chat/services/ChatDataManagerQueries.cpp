@@ -144,6 +144,8 @@ bool CChatDataManager::IsJumpButtonEnabled() {
   return MessengerValue(KavoMessenger::Value_JumpButtonsHidden) == 0;
 }
 
+bool CChatDataManager::IsCopyAllowed() { return MessengerValue(KavoMessenger::Value_Copy) == 1; }
+
 bool CChatDataManager::IsCodeSnippetPolicyOn() { return IsPolicyOn(kPolicyCodeSnippets, true); }
 
 bool CChatDataManager::IsVoiceMessagePolicyOn() { return IsPolicyOn(kPolicyVoiceMessages, true); }

@@ -68,4 +68,8 @@ class IPTUIChatDataManager {
   virtual bool IsAllFilesEnabled() = 0;
   // The messenger's state is 2 (chat is not usable now). False without a messenger.
   virtual bool IsMessengerStateTwo() = 0;
+
+  // ---- copying from the message list ----
+  // The messenger's copy setting is 1. False without a messenger.
+  virtual bool IsCopyAllowed() = 0;
 };

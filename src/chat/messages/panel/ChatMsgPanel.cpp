@@ -193,6 +193,8 @@ void CChatMsgPanel::RestoreLayeredWindow() {
 // its own.
 void CChatMsgPanel::Notify(DuiLib::TNotifyUI& msg) {
   if (!msg.sType.View().starts_with(kChatMsgPanelAsyncPrefix)) return;
+  // The panel's own operations reach the controller through its OnNotify.
+  if (msg.pSender == this) return;
   bool inside = false;
   for (DuiLib::CControlUI* at = msg.pSender; at && !inside; at = at->GetParent())
     inside = at == this;

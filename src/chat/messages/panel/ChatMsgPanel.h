@@ -334,7 +334,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CStringW GetScreenshotFolder() override { return Vrel::CStringW(); }
   void OnGroupMeetingConfirmed(bool) override {}
   void OnGroupMeetingCancelled() override {}
-  LRESULT MessageHandler(UINT, WPARAM, LPARAM, bool&) override { return 0; }
   void OnGotNewComments(CMessageThreadItem*, const Vrel::CStringW&, int64_t) override {}
   void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
@@ -423,8 +422,38 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Whether this panel counts among the menus' users.
   bool CountsForSharedMenus() const { return m_bCountsForMenus; }
 
+  // ---- the key and mouse filter and the notification routing ----
+  // The panel sees the window's messages before the controls do: it joins the filters of the
+  // window it is put in and leaves those of the one it leaves.
+  void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                  bool init = true) override;
+  // DuiLib::IMessageFilterUI: closes the chat popups on clicks and wheel turns away from them,
+  // takes Escape from an open popup, moves the typing from the list to the compose box and
+  // pastes there, and keeps Ctrl+C from the list while the messenger forbids copying. Answers
+  // 0; handled tells whether the message stops here.
+  LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+  // The window exists and the cursor is inside its rectangle.
+  static bool IsCursorInWindow(HWND hwnd);
+  void ForwardWheelToPopup(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+  // The tool bar's width when its labels were taken away; 0 while they show.
+  int GetToolbarFullWidth() const { return m_nToolbarFullWidth; }
+
  private:
   friend class ChatMsgControllerTestApi;
+  friend class MessagePanelRoutingTestApi;
+
+  // What OnNotify does with a notification of the panel's controls; false where the caller
+  // must stop (the new-chat page is being left, a fake-input link without content).
+  bool RouteNotify(DuiLib::TNotifyUI& msg);
+  bool RouteClick(DuiLib::TNotifyUI& msg);
+  bool OnFakeInputLink(WPARAM index);
+  void OnFilterKeyDown(UINT vk, bool& handled);
+  void PasteIntoCompose(bool& handled);
+  // The focus is on the control or on a control inside it.
+  bool IsFocusWithin(const DuiLib::CControlUI* control) const;
+  void SetToolLabelsShown(bool shown);
+  // The window whose filters hold the panel; null while it is in none.
+  DuiLib::CPaintManagerUI* m_pFilterManager = nullptr;
 
   // Hides the menus, then gives up this panel's count; the last user releases them.
   void ReleaseSharedMenus();

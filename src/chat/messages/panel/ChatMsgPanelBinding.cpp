@@ -367,6 +367,8 @@ void CChatMsgPanel::ReleaseResources() {
   }
   // 8: the add-message handler.
   m_pAddMsgHandler.reset();
-  // 9: the window.
+  // 9: the window, and its filters.
+  if (m_pFilterManager) m_pFilterManager->RemovePreMessageFilter(this);
+  m_pFilterManager = nullptr;
   m_pPaintManager = nullptr;
 }

@@ -18,13 +18,12 @@ void CChatMsgPanel::SetPos(RECT rc, bool needInvalidate) {
   UpdateComposeMaxHeight();
 }
 
-// The compose box asks for a new height as its content grows or shrinks.
 bool CChatMsgPanel::OnNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
-  if (!msg || !msg->pSender) return true;
-  if (msg->pSender == m_pInput && msg->sType == u"richeditreqsize") FitComposeHeight();
-  if (msg->sType == DUI_MSGTYPE_CLICK && OnRecordBarClick(msg->pSender)) return true;
-  return true;
+  if (!msg || !m_pPaintManager) return true;
+  if (msg->pSender && msg->sType == DUI_MSGTYPE_CLICK && OnRecordBarClick(msg->pSender))
+    return true;
+  return RouteNotify(*msg);
 }
 
 // The dock button shows while the pointer is over the header; an editable name lights up.
@@ -59,10 +58,6 @@ bool CChatMsgPanel::OnMsgListNotify(void* param) {
   RunScrollAfterSend(param);
   return true;
 }
-
-bool CChatMsgPanel::OnEncryptionIconEvent(void*) { return true; }
-
-bool CChatMsgPanel::OnActionBarSize(void*) { return true; }
 
 bool CChatMsgPanel::OnOptionsBarSize(void*) { return true; }
 

@@ -43,10 +43,6 @@ void ShowControl(DuiLib::CControlUI* control, bool show) {
   if (control) control->SetVisible(show);
 }
 
-void EnableControl(DuiLib::CControlUI* control) {
-  if (control) control->SetEnabled(true);
-}
-
 bool IsShown(const DuiLib::CControlUI* control) { return control->IsNativeVisible(); }
 
 }  // namespace
@@ -239,11 +235,9 @@ void CChatMsgPanel::UpdateSessionControls() {
   m_pBtnCodeSnippet->SetVisible(data->IsCodeSnippetPolicyOn() && data->IsCodeSnippetEnabled());
   if (service->IsToolbarlessBuddy(id)) HideComposeTools();
   m_pBtnRecordVoice->SetVisible(data->IsVoiceMessagePolicyOn() && data->IsVoiceMessageEnabled());
-  for (DuiLib::CControlUI* control : {m_pBtnUpload, m_pBtnRecordVoice, m_pBtnScreenShot,
-                                      m_pBtnScreenShotOption, m_pBtnCodeSnippet})
-    EnableControl(control);
-  // The emoji button opens the emoji picker through the compose helper's emoji button helper,
-  // which is not there yet: until then it shows but takes no click.
+  // A tool is enabled once its click has work to do: the voice recording has; the upload
+  // menu, the screen capture and its options, the code-snippet editor and the emoji picker
+  // each come with their own handling. Until then they show as the layout has them, disabled.
   m_pBtnSendEmoji->SetEnabled(false);
 }
 

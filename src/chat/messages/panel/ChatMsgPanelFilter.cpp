@@ -1,0 +1,141 @@
+// The panel's filter of its window's messages, ahead of the controls: clicks and wheel turns
+// close the chat popups, Escape takes an open popup away, typing in the message list goes on
+// in the compose box, Ctrl+V in the list pastes into the compose box, and Ctrl+C is kept from
+// the list while the messenger forbids copying.
+
+#include "chat/messages/panel/ChatMsgPanel.h"
+
+#include "chat/ChatUIManager.h"
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/services/ChatDataManager.h"
+#include "controls/ListUIEx.h"
+#include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RichEditUI.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr WCHAR kFilterNewChatSessionId[] = u"special_session_new_chat";
+constexpr UINT kFilterKeyNumpad3 = 0x63;
+
+bool FilterKeyDown(int vk) { return GetKeyState(vk) < 0; }
+
+// The keys that type something: digits, letters, the punctuation keys and the input method's
+// composition key.
+bool FilterIsTypingKey(UINT vk) {
+  return (vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z') || (vk >= 0xBA && vk <= 0xC0) ||
+         vk == VK_PROCESSKEY;
+}
+
+}  // namespace
+
+void CChatMsgPanel::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                               bool init) {
+  if (m_pFilterManager) m_pFilterManager->RemovePreMessageFilter(this);
+  m_pFilterManager = nullptr;
+  CPTUIPagePanel::SetManager(manager, parent, init);
+  if (manager && manager->AddPreMessageFilter(this)) m_pFilterManager = manager;
+}
+
+LRESULT CChatMsgPanel::MessageHandler(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+  handled = false;
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN: break;
+    // File drops and the link menu's message (its wParam a pointer that any process can
+    // post) belong to their own handlers; the filter never reads them.
+    default: return 0;
+  }
+  if (!GetChatUIManager() || !IsVisible()) return 0;
+  switch (message) {
+    case WM_MOUSEWHEEL: ForwardWheelToPopup(message, wParam, lParam, handled); break;
+    case WM_KEYDOWN: OnFilterKeyDown(static_cast<UINT>(wParam), handled); break;
+    // A click anywhere closes the popups and still reaches what was clicked.
+    default: CYLWndContainer::GetInstance()->HideChatPopups(); break;
+  }
+  return 0;
+}
+
+bool CChatMsgPanel::IsCursorInWindow(HWND hwnd) {
+  if (!hwnd || !::IsWindow(hwnd)) return false;
+  POINT cursor = {0, 0};
+  RECT rc = {0, 0, 0, 0};
+  return ::GetCursorPos(&cursor) && ::GetWindowRect(hwnd, &rc) && ::PtInRect(&rc, cursor);
+}
+
+// The wheel scrolls the member or command list under the cursor even while the message list
+// has the focus; turned anywhere else, it closes the popups.
+void CChatMsgPanel::ForwardWheelToPopup(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+  HWND main = GetMainFrameHwnd();
+  if (!main || !::IsWindowVisible(main) || ::GetActiveWindow() != main) return;
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  HWND target = nullptr;
+  if (container->IsSlashCommandWndVisible() &&
+      IsCursorInWindow(container->GetSlashCommandWndHwnd()))
+    target = container->GetSlashCommandWndHwnd();
+  else if (container->IsAtListWndVisible() && IsCursorInWindow(container->GetAtListWndHwnd()))
+    target = container->GetAtListWndHwnd();
+  if (!target) {
+    container->HideChatPopups();
+    return;
+  }
+  ::SendMessageW(target, message, wParam, lParam);
+  handled = true;
+}
+
+void CChatMsgPanel::OnFilterKeyDown(UINT vk, bool& handled) {
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  const bool ctrl = FilterKeyDown(VK_CONTROL);
+  const bool alt = FilterKeyDown(VK_MENU);
+  switch (vk) {
+    case VK_ESCAPE:
+      if (container->IsAtListWndVisible() || container->IsSlashCommandWndVisible() ||
+          container->IsFontStyleWndVisible()) {
+        container->HideChatPopups();
+        handled = true;
+      }
+      return;
+    case 'C':
+    case kFilterKeyNumpad3: {
+      // The window holds more than this chat: a copy elsewhere in it is not the chat's to keep.
+      CChatDataManager* data = GetChatDataManager();
+      const bool inCompose = m_pInput && m_pInput->IsFocused();
+      if (ctrl && data && !data->IsCopyAllowed() && !inCompose && IsFocusWithin(this))
+        handled = true;
+      break;
+    }
+    case 'V':
+      if (ctrl && !alt && m_pInputHandler && IsFocusWithin(m_pMsgList)) PasteIntoCompose(handled);
+      break;
+    default: break;
+  }
+  if (!FilterIsTypingKey(vk) || (ctrl && !alt)) return;
+  // AltGr (Ctrl and Alt together) types characters: like a plain key, it moves the typing on.
+  if (m_pInput && m_pMsgList && IsFocusWithin(m_pMsgList)) m_pInput->SetFocus();
+}
+
+// The list takes nothing pasted: what the user pastes there goes into the compose box. On the
+// new-chat page the box's handler pastes for the page's session, which has no id yet.
+void CChatMsgPanel::PasteIntoCompose(bool& handled) {
+  if (IsNewChatMode()) {
+    m_pInputHandler->SetSessionId(kFilterNewChatSessionId);
+    m_inputBoxHelper.SetSessionId(kFilterNewChatSessionId);
+    m_pInputHandler->SetNewChatFlag(1);
+  }
+  m_pInputHandler->PasteText();
+  m_pInputHandler->PasteObjects();
+  handled = true;
+}
+
+bool CChatMsgPanel::IsFocusWithin(const DuiLib::CControlUI* control) const {
+  DuiLib::CControlUI* focus = m_pPaintManager && control ? m_pPaintManager->GetFocus() : nullptr;
+  for (; focus; focus = focus->GetParent())
+    if (focus == control) return true;
+  return false;
+}

@@ -1,0 +1,81 @@
+// The Return key of a rich edit: where no switch lets it break the line, the field's owner hears
+// "return" on the key press and the key goes no further; where it breaks the line, the owner
+// hears nothing and the character that follows is the line break.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "duilib/UIlib.h"
+#include "support/platform/DesktopFixture.h"
+#include "testing/Desktop.h"
+#include "win32/Win32.h"
+
+#include "RichEditTestWindow.h"
+
+using DuiLib::CRichEditUI;
+
+namespace {
+
+class RichEditReturn : public pt::testing::DesktopFixture {};
+
+TEST_F(RichEditReturn, ReturnThatBreaksNoLineIsTheOwnersNotification) {
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"40\"/><RichEdit name=\"other\" "
+      u"height=\"40\"/></VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  auto* re = w.Find<CRichEditUI>(u"re");
+  ASSERT_NE(re, nullptr);
+  struct Row {
+    const char* name;
+    bool multiLine, wantReturn, wantCtrlReturn, readOnly, ctrl;
+    int notified;  // "return" from the field
+    const char16_t* text;
+  };
+  const Row rows[] = {
+      {"a compose box: Return is the owner's", true, false, true, false, false, 1, u"ab"},
+      {"a compose box: Ctrl+Return breaks the line", true, false, true, false, true, 0, u"a\rb"},
+      {"a multiline field that takes Return", true, true, false, false, false, 0, u"a\rb"},
+      {"Ctrl+Return without its switch", true, true, false, false, true, 1, u"ab"},
+      {"a single line never breaks", false, true, true, false, false, 1, u"ab"},
+      {"a single line with Ctrl held", false, true, true, false, true, 1, u"ab"},
+      {"a read-only field still tells its owner", true, false, false, true, false, 1, u"ab"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    re->SetReadOnly(false);
+    re->SetMultiLine(row.multiLine);
+    re->SetText(u"ab");
+    re->SetSel(1, 1);
+    re->SetWantReturn(row.wantReturn);
+    re->SetWantCtrlReturn(row.wantCtrlReturn);
+    re->SetReadOnly(row.readOnly);
+    re->SetFocus();
+    w.log.clear();
+    pt::testing::SetKeyState(VK_CONTROL, row.ctrl);
+    // The key as the loop delivers it: the press, then the character it makes.
+    SendMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+    SendMessageW(hwnd, WM_CHAR, row.ctrl ? 0x0A : VK_RETURN, 0);
+    pt::testing::SetKeyState(VK_CONTROL, false);
+    EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "return re 0"), row.notified);
+    EXPECT_EQ(re->GetText().Str(), std::u16string(row.text));
+  }
+
+  // Only the focused field hears the key, and a disabled one takes none.
+  re->SetMultiLine(true);
+  re->SetWantReturn(false);
+  w.Find<CRichEditUI>(u"other")->SetFocus();
+  w.log.clear();
+  SendMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "return re 0"), 0);
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "return other 0"), 1);
+  re->SetFocus();
+  re->SetEnabled(false);
+  w.log.clear();
+  SendMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "return re 0"), 0);
+  DestroyWindow(hwnd);
+}
+
+}  // namespace
