@@ -156,6 +156,12 @@ class IMessengerMessage {
   virtual int GetThreadState() const { return 0; }
   virtual bool HasThreadDataFlag() const { return false; }
   virtual bool GetThreadFlagB() const { return false; }
+  // ---- a new message in the open chat ----
+  // Whether the message mentions the signed-in user, or everyone of its session; and its
+  // place in its thread (role name: a 64-bit value, 0 when it has none).
+  virtual bool MentionsMe() const { return false; }
+  virtual bool MentionsAll() const { return false; }
+  virtual LONGLONG HasThreadPosition() const { return 0; }
   // A mark the message list sets on a message it has read by index (role name).
   virtual void SetFlag(int /*value*/) {}
 

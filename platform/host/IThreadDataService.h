@@ -38,6 +38,11 @@ class IThreadDataService {
   virtual LONGLONG GetMessageThreadTime(const IMessengerMessage* /*message*/) { return 0; }
   // A deleted message's thread value (role name): the service forgets the thread it names.
   virtual void OnThreadValueRemoved(LONGLONG /*threadValue*/, LONGLONG /*secondValue*/) {}
+  // ---- a new message in the open chat ----
+  // The thread time of the session's thread of that id; 0 when unknown.
+  virtual LONGLONG GetThreadTimeById(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/) {
+    return 0;
+  }
   // The number of threads the service holds.
   virtual int GetThreadCount() { return 0; }
   // The service's thread option (role name): false when it cannot say.

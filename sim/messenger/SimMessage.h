@@ -97,6 +97,8 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     int threadState = 0;
     bool threadDataFlag = false;
     bool threadFlagB = false;
+    // Its place in its thread (HasThreadPosition; the data set's "threadPosition").
+    LONGLONG threadPosition = 0;
     // What pinning and the message actions test, the link of its preview, its star.
     bool stateChecked = false;
     int pinBlock = 0;
@@ -269,6 +271,10 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int GetThreadState() const override { return Read().threadState; }
   bool HasThreadDataFlag() const override { return Read().threadDataFlag; }
   bool GetThreadFlagB() const override { return Read().threadFlagB; }
+  // Derived from the mentions: the user's id, or a type-2 mention of the session's id.
+  bool MentionsMe() const override;
+  bool MentionsAll() const override;
+  LONGLONG HasThreadPosition() const override { return Read().threadPosition; }
   ns_kavo_messager::FileStateRecord GetFileState(int /*value*/) const override {
     return Read().fileState;
   }

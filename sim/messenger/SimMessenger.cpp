@@ -85,6 +85,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
     d.threadId = m.thread;
     d.threadReply = true;
   }
+  d.threadPosition = m.threadPosition;
   d.unsupported = m.unsupported;
   d.notReady = m.notReady;
   d.restricted = m.restricted;

@@ -392,6 +392,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false) ||
       !r.Text("voiceFile", m.voiceFile, false))
     return false;
+  if (!r.Int64("threadPosition", m.threadPosition)) return false;
   if (!m.voiceFile.empty() && !IsPlainFileName(m.voiceFile))
     return r.Fail("voiceFile", "must be a plain file name");
   if (!r.Object()["state"].isNull()) m.state = state;

@@ -190,6 +190,7 @@ struct SimMessageData {
   bool notReady = false;           // "notReady": the messenger still fills it in
   int fileState[2] = {};           // "fileState": has a file, transfer state
   long long threadTime = 0;        // "threadTime": the thread service's time of it
+  long long threadPosition = 0;    // "threadPosition": its place in its thread
   std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
   bool overridesMute = false;      // "overridesMute"
   bool retained = true;            // "retained": the server still keeps it

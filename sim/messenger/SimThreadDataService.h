@@ -61,6 +61,12 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
                             LONGLONG time) {
     threadTimes_[{sessionId, messageId}] = time;
   }
+  // The thread time of the thread's root message, as GetMessageThreadTime answers it.
+  LONGLONG GetThreadTimeById(const WCHAR* sessionId, const WCHAR* threadId) override {
+    if (!sessionId || !threadId) return 0;
+    auto found = threadTimes_.find({std::u16string(sessionId), std::u16string(threadId)});
+    return found == threadTimes_.end() ? 0 : found->second;
+  }
   // "messenger.threads.count", else the number of threads the service holds.
   int GetThreadCount() override;
   // "messenger.threads.option"; false when the data set gave none.

@@ -389,7 +389,9 @@ void CChatMsgController::ScrollToLatest() {
 bool CChatMsgController::IsInputFocused() { return false; }
 void CChatMsgController::SetInputText(const WCHAR*) {}
 void CChatMsgController::SetPanelMode(int) {}
-int CChatMsgController::SetTypingState(int) { return 0; }
+int CChatMsgController::SetTypingState(int state) {
+  return m_pPanel ? m_pPanel->SetTypingState(state) : 0;
+}
 int CChatMsgController::SetMeetingState(int, LONGLONG) { return 0; }
 LONGLONG CChatMsgController::GetMeetingStateStamp() { return 0; }
 

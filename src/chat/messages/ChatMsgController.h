@@ -164,6 +164,11 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // A contact event of the session's buddy, stored in the session as a local notice.
   void AddBuddyNotice(const WCHAR* jid, int reason);
 
+  // ---- new messages in the open chat ----
+  // The thread-data service still holds messages of the session older than the oldest one
+  // the page loaded: the list offers the load-retry link at its top.
+  bool NeedsLoadRetryLink();
+
  protected:
   CChatMsgPanel* MakePanel(DuiLib::CPaintManagerUI* pManager) override;
 

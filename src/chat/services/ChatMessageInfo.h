@@ -122,6 +122,9 @@ struct ChatMessageInfo {
   UINT threadFlagB = 0;
   UINT threadRootDeleted = 0;
   UINT threadRootError = 0;
+  // The message's place in its thread (0: none); a comment with one is placed among the
+  // open thread's comments.
+  int64_t threadPosition = 0;
   UINT itemOption = 0;  // passed to text items unchanged
   UINT textOption = 0;
   UINT badgeFlag = 0;

@@ -48,7 +48,15 @@ bool CChatMsgPanel::OnMsgListSize(void*) {
   return true;
 }
 
-bool CChatMsgPanel::OnMsgListNotify(void*) { return true; }
+// A scroll that waits for the list's next update runs once the list has laid its items out.
+bool CChatMsgPanel::OnMsgListNotify(void* param) {
+  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
+  if (!msg || !m_pMsgList) return false;
+  if (msg->sType == u"listupdated") {
+    if (m_bScrollToLatestPending) ScrollToLatest();
+  }
+  return true;
+}
 
 bool CChatMsgPanel::OnEncryptionIconEvent(void*) { return true; }
 

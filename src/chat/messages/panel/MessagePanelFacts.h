@@ -39,6 +39,10 @@ class IMessagePanelFacts {
   // without message items.
   virtual std::u16string GetNewestItemText() const = 0;
 
+  // ---- new messages in the open chat ----
+  // The labels of the list's day dividers, oldest first.
+  virtual std::vector<std::u16string> GetDayDividerLabels() const = 0;
+
  protected:
   ~IMessagePanelFacts() = default;
 };
