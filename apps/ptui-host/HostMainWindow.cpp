@@ -471,6 +471,16 @@ bool PrintLocalNotice(const std::u16string& sessionId) {
   return true;
 }
 
+bool PrintNewMessageHint(const std::u16string& sessionId) {
+  IMessagePanelFacts* facts = nullptr;
+  if (!ShownMessagePanel(sessionId, &facts)) return false;
+  const std::u16string below = facts->GetMessageBelowNewMessageHint();
+  if (!below.empty())
+    std::printf("message panel %s: separator above %s\n", pt::Utf16ToUtf8(sessionId).c_str(),
+                pt::Utf16ToUtf8(below).c_str());
+  return true;
+}
+
 bool PrintPostingState(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);

@@ -36,6 +36,9 @@ bool PrintPanelAfterMessage(const std::u16string& sessionId);
 // A shown chat page whose compose box gave way to the limited-broadcast notice; nothing for
 // a page where the user may post.
 bool PrintPostingState(const std::u16string& sessionId);
+// The message the new-messages separator of the session's shown panel stands above; nothing
+// while that panel shows no separator. False when the panel is not shown.
+bool PrintNewMessageHint(const std::u16string& sessionId);
 // The chat list's rows in the order the list shows them: category, kind, title, the time and
 // the unread number or dot they show.
 void PrintChatListRows();

@@ -208,6 +208,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     }
     host::PrintChatPage(asked, openedSession);
     host::PrintPostingState(pt::Utf8ToUtf16(openedSession));
+    host::PrintNewMessageHint(pt::Utf8ToUtf16(openedSession));
     if (!panelReported)
       panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
   };

@@ -243,6 +243,8 @@ class IKavoMessenger {
     Value_StarredRowConditional,  // the switch IsStarredRowConditional reads
     Value_CodeSnippet,            // 1 when the messenger takes code snippets
     Value_VoiceMessage,           // 1 when the messenger takes voice messages
+    // The jump buttons over a message list: nonzero hides them.
+    Value_JumpButtonsHidden,
   };
   virtual int GetChatValue(int /*which*/) { return 0; }
   // Option C of the chat data manager: a query with a value, passed through.

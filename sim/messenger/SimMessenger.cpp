@@ -202,6 +202,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.secondUnread = s.secondUnread;
     session.markedUnread.insert(s.markedUnread.begin(), s.markedUnread.end());
     session.KeepDraft(s.draft);
+    if (s.lastReadTime) session.KeepLastReadTime(*s.lastReadTime);
     // A group that lists its members without the user is one the user has left.
     if (s.group && !s.members.empty())
       session.left = std::find(s.members.begin(), s.members.end(), selfJid_) == s.members.end();

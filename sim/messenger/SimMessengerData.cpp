@@ -490,6 +490,16 @@ bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& 
   return true;
 }
 
+// A session's read position ("lastReadTime", a server time in µs), when the data set gives one.
+bool ReadSessionReadPosition(MessengerDataReader& r, SimSessionData& s) {
+  if (r.Object()["lastReadTime"].isNull()) return true;
+  long long time = 0;
+  if (!r.Int64("lastReadTime", time)) return false;
+  if (time < 0) return r.Fail("lastReadTime", "must not be negative");
+  s.lastReadTime = time;
+  return true;
+}
+
 // The names "messenger.values" takes, each an IKavoMessenger::ChatValue.
 const std::map<std::string, int>& ValueNames() {
   using M = ns_kavo_messager::IKavoMessenger;
@@ -512,6 +522,7 @@ const std::map<std::string, int>& ValueNames() {
       {"StarredRowConditional", M::Value_StarredRowConditional},
       {"CodeSnippet", M::Value_CodeSnippet},
       {"VoiceMessage", M::Value_VoiceMessage},
+      {"JumpButtonsHidden", M::Value_JumpButtonsHidden},
   };
   return names;
 }
@@ -660,7 +671,8 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
            return false;
          if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted) ||
              !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||
-             !r.Int64("activityTime", s.activityTime) || !ReadSessionDetails(r, buddyIds, s))
+             !r.Int64("activityTime", s.activityTime) || !ReadSessionDetails(r, buddyIds, s) ||
+             !ReadSessionReadPosition(r, s))
            return false;
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && s.channel) return r.Fail("channel", "only a group can be a channel");

@@ -130,6 +130,9 @@ struct SimSessionData {
   std::vector<std::u16string> markedUnread;
   // "draft": {"text", "secondText", "time" (seconds)}: the session's stored draft.
   ns_kavo_messager::ChatDraftRecord draft;
+  // "lastReadTime": the server time (µs) up to which the user has read the session, kept by
+  // the session until it is marked read; absent: the messages' read state says.
+  std::optional<long long> lastReadTime;
 };
 
 // An attachment of a message ("attachments"): "key" (a 64-bit integer, distinct within the

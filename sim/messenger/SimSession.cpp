@@ -166,6 +166,8 @@ void SimSession::ClearUnreadMessages() {
   }
   unread_ = 0;
   reported.reset();
+  if (lastReadTime_ && !messages_.empty())
+    lastReadTime_ = std::max(*lastReadTime_, messages_.back()->serverTime);
 }
 
 bool SimSession::MarkAllRead() {

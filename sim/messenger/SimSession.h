@@ -257,7 +257,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
 
   // Read up to the message just before the oldest unread one (every message when none is
   // unread): that message's server time in ms; 0 when nothing is read. It follows the
-  // messages' read state, so marking messages read moves it.
+  // messages' read state, so marking messages read moves it. A session given a read position
+  // of its own (KeepLastReadTime) answers that instead.
   LONGLONG GetLastReadTime() const override;
   // One draft, kept with its time apart (see IMessengerSession); SetDraft and SetDraftTime
   // are logged as "SetDraft(session,text)" and "SetDraftTime(session,seconds)".
@@ -267,6 +268,12 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   void SetDraftTime(LONGLONG seconds) override;
   // The draft the data set stores, with its time; not logged.
   void KeepDraft(const ns_kavo_messager::ChatDraftRecord& draft);
+
+  // ---- the session's own read position ----
+  // The data set's "lastReadTime" (a server time, µs): the server's read position of the
+  // session, which stays where it is until the session is marked read as a whole; then it
+  // moves to the newest message.
+  void KeepLastReadTime(LONGLONG serverTime) { lastReadTime_ = serverTime; }
 
  private:
   std::u16string id_;
@@ -280,8 +287,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   void AddFailedSends(int delta);
   ns_kavo_messager::ChatDraftRecord draft_;  // its time is draftTime_
   LONGLONG draftTime_ = 0;
-  // Marks every unread message read.
+  // Marks every unread message read (and moves a read position of the session's own to the
+  // newest message).
   void ClearUnreadMessages();
+  std::optional<LONGLONG> lastReadTime_;  // µs; unset: follows the messages' read state
   std::vector<std::unique_ptr<SimMessage>> messages_;
   class Page final : public ns_kavo_messager::IMessengerMessagePage {
    public:

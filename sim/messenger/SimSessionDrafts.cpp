@@ -6,6 +6,7 @@
 namespace sim {
 
 LONGLONG SimSession::GetLastReadTime() const {
+  if (lastReadTime_) return *lastReadTime_ / 1000;
   const SimMessage* lastRead = nullptr;
   for (const auto& message : messages_) {
     if (message->unread) break;

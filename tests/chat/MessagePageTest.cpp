@@ -64,7 +64,8 @@ TEST_F(MessagePageTest, AnOpenedChatShowsItsNewestMessagesInTimeOrder) {
   for (const std::string& entry : Entries(*page))
     classes.push_back(entry.substr(0, entry.find(':')));
   // The sample's messenger limits how long messages are kept: the whole history is loaded,
-  // so the outdated-messages tip heads the list.
+  // so the outdated-messages tip heads the list. Alex's chat is read up to "m-2": the
+  // new-messages separator stands above "m-3".
   const std::vector<std::string> expected = {"OutdatedMessageTipsItemUI",
                                              "SystemMsgItemUI",
                                              "ImageMsgItemUI",
@@ -74,13 +75,14 @@ TEST_F(MessagePageTest, AnOpenedChatShowsItsNewestMessagesInTimeOrder) {
                                              "TextAndFileMsgItemUI",
                                              "TextMsgItemUI",
                                              "TextMsgItemUI",
+                                             "NewMessageHintItem",
                                              "TextMsgItemUI"};
   EXPECT_EQ(classes, expected);
   const std::vector<std::string> entries = Entries(*page);
   ASSERT_EQ(entries.size(), expected.size());
   EXPECT_NE(entries[7].find("Morning! Do you have the slides?"), std::string::npos);
   EXPECT_NE(entries[8].find("Sending them in a minute."), std::string::npos);
-  EXPECT_NE(entries[9].find("Thanks"), std::string::npos);
+  EXPECT_NE(entries[10].find("Thanks"), std::string::npos);
   EXPECT_NE(entries[6].find("[Picture]"), std::string::npos) << "summed up by its picture";
 }
 

@@ -99,6 +99,30 @@ TEST(MessagePageData, TheLastReadTimeFollowsTheReadState) {
   EXPECT_EQ(second->Messenger().GetSessionById(u"ann@x")->GetLastReadTime(), 0);
 }
 
+// A read position the data set gives stays while single messages are read, moves to the
+// newest message when the session is marked read, and is checked as the other times are.
+TEST(MessagePageData, AGivenReadPositionMovesOnlyWhenTheSessionIsRead) {
+  const std::string base(kMessagePageData);
+  const std::string session = "{\"id\": \"ann@x\", ";
+  const std::string given = std::string(base).replace(base.find(session), session.size(),
+                                                      session + "\"lastReadTime\": 1500000, ");
+  auto host = MessagePageHost(given);
+  ns_kavo_messager::IMessengerSession* ann = host->Messenger().GetSessionById(u"ann@x");
+  ASSERT_NE(ann, nullptr);
+  EXPECT_EQ(ann->GetLastReadTime(), 1500) << "the data set's, not the read state's 2000";
+  ann->GetMessageById(u"a-3")->SetRead();
+  EXPECT_EQ(ann->GetLastReadTime(), 1500);
+  ann->MarkAllRead();
+  EXPECT_EQ(ann->GetLastReadTime(), 5000);
+
+  sim::DataSet data;
+  std::string error;
+  const std::string negative = std::string(given).replace(given.find("1500000"), 7, "-1");
+  EXPECT_FALSE(data.LoadText(negative.c_str(), "page data", &error));
+  EXPECT_NE(error.find("sessions[0].lastReadTime: must not be negative"), std::string::npos)
+      << error;
+}
+
 // One draft per session: taking it, clearing it and only then reading its time keeps the
 // time, as the page restores a draft; the writes are logged.
 TEST(MessagePageData, TheDraftKeepsItsTimeApartFromItsContent) {

@@ -132,6 +132,11 @@ int64_t CMessageItemBase::GetSortTime() const {
   return m_serverTime != 0 ? m_serverTime : m_sentTime * 1000;
 }
 
+void CMessageItemBase::RelayoutItem() {
+  SetForceFullLayout(true);
+  NeedParentUpdate();
+}
+
 void CMessageItemBase::EnsureVisibleAfterLayout(int height) {
   SetEnsureVisibleAfterLayout(true);
   m_ensureVisibleHeight = height;

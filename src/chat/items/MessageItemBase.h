@@ -193,6 +193,9 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   void EnsureVisible(int mode, bool update, int offset);
   // The row after this one in its list recomputes whether it merges with this one.
   void RefreshNextItem();
+  // The row's content changed in place: it lays its children out again at the next pass,
+  // even out of view, and its list places the rows anew.
+  virtual void RelayoutItem();
   // The row, and each host above it, become the whole content selection of their list.
   void SetListSelectionToItem(bool flag);
 

@@ -261,11 +261,7 @@ void CChatMsgController::OnActivate() {
   m_pPanel->UpdateSessionControls();
   if (!GetPTUIChatDataManager()) return;
 
-  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  ns_kavo_messager::IMessengerSession* session =
-      messenger && !m_strSessionId.IsEmpty() ? messenger->GetSessionById(m_strSessionId.GetString())
-                                             : nullptr;
-  if (session) m_pPanel->SetLastReadTime(session->GetLastReadTime());
+  m_pPanel->LoadLastReadTime();
   const bool first = !m_strSessionId.IsEmpty() && m_bFirstActivationPending;
   ApplyFontScale(first);
 

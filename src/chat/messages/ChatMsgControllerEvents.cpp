@@ -115,6 +115,9 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (m_pPanel) m_pPanel->UpdateSessionControls();
       break;
     case kNotifySessionPending: RefreshPostingRight(); break;
+    case kNotifyDayChanged:
+      if (m_pPanel) m_pPanel->RefreshDayDividers();
+      break;
     case kNotifyNewMessagesTipStale:
       if (m_pPanel && ChatMsgSameId(me, HubRead<kNotifyNewMessagesTipStale>(value1, value2).value1))
         m_pPanel->UpdateNewMessagesTip(true);

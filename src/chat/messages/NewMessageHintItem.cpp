@@ -77,8 +77,10 @@ void CNewMessageHintItem::FitLabel() {
   if (!m_pLabel || !m_pPaintManager || !m_pLabel->GetManager()) return;
   const SIZE measured =
       m_pLabel->CalculateControlSize({ToPixel(GetMaxWidth()), ToPixel(GetFixedHeight())});
-  const int width = ToLogic(measured.cx);
-  const int height = ToLogic(measured.cy);
+  // The measure is the text's alone; the label draws it inside its text padding.
+  const RECT textPadding = m_pLabel->GetTextPadding();
+  const int width = ToLogic(measured.cx) + textPadding.left + textPadding.right;
+  const int height = ToLogic(measured.cy) + textPadding.top + textPadding.bottom;
   // Setting the same size again lays nothing out, so the label's own size change ends here.
   if (m_pLabel->GetFixedWidth() != width) m_pLabel->SetFixedWidth(width);
   if (m_pLabel->GetFixedHeight() != height) m_pLabel->SetFixedHeight(height);

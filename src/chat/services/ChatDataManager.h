@@ -143,6 +143,8 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool IsVoiceMessageEnabled();
   bool IsCodeSnippetPolicyOn();
   bool IsVoiceMessagePolicyOn();
+  // The jump buttons over a message list: on unless the messenger's value turns them off.
+  bool IsJumpButtonEnabled();
 
   // ---- pending work ----
   // A mark (kind, id) set where work starts whose completion arrives elsewhere later; the

@@ -140,6 +140,10 @@ bool CChatDataManager::IsVoiceMessageEnabled() {
   return MessengerValue(KavoMessenger::Value_VoiceMessage) == 1;
 }
 
+bool CChatDataManager::IsJumpButtonEnabled() {
+  return MessengerValue(KavoMessenger::Value_JumpButtonsHidden) == 0;
+}
+
 bool CChatDataManager::IsCodeSnippetPolicyOn() { return IsPolicyOn(kPolicyCodeSnippets, true); }
 
 bool CChatDataManager::IsVoiceMessagePolicyOn() { return IsPolicyOn(kPolicyVoiceMessages, true); }

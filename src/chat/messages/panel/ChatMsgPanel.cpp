@@ -2,11 +2,9 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/input/SessionEditInputHandler.h"
-#include "chat/items/SystemMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatMessageInfo.h"
-#include "chat/services/ChatTimeHelpers.h"
 #include "skarn/DrawMenu.h"
 #include "controls/DebugLine.h"
 #include "controls/ListUIEx.h"
@@ -19,7 +17,6 @@
 #include "module/PTUIDataSourceBase.h"
 #include "module/PTUIEventHandlerBase.h"
 #include "module/ResourceText.h"
-#include "vadorar/Time.h"
 
 namespace {
 
@@ -109,8 +106,6 @@ void CChatMsgPanel::RequestRelayout(bool restoreList) {
   if (restoreList) CloseMessageContext();
 }
 
-void CChatMsgPanel::AfterMessagesLoaded(bool) { ScrollToLatest(); }
-
 bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
   CMessageItemBase* item = FindMessageItem(record.messageId);
   if (!item || !m_pMsgList) return false;
@@ -174,29 +169,7 @@ void CChatMsgPanel::Notify(DuiLib::TNotifyUI& msg) {
     controller->OnAsyncOperation(Vrel::CStringW(msg.sType.GetData()), msg.wParam, msg.lParam);
 }
 
-// ---- the handler's sink ----
-
-bool CChatMsgPanel::InsertDateLine(int64_t day, DuiLib::CControlUI*) {
-  bool isToday = false;
-  bool isYesterday = false;
-  ChatMessageInfo divider;
-  divider.bodyText = FormatDayLabel(Vrel::CTime(day), &isToday, &isYesterday);
-  divider.isSpecialKind = 1;
-  divider.noticeKind = 4;
-  divider.sendTime = day;
-  if (!Handler() || !m_pMsgList) return true;
-  auto* item = dynamic_cast<CSystemMsgItemUI*>(Handler()->AddMessage(divider, m_pMsgList, true));
-  if (!item) return true;
-  if (isToday) m_pTodayDivider = item;
-  else if (isYesterday) m_pYesterdayDivider = item;
-  return true;
-}
-
-void CChatMsgPanel::OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* list) {
-  if (list != m_pMsgList) return;
-  if (item == m_pYesterdayDivider) m_pYesterdayDivider = nullptr;
-  else if (item == m_pTodayDivider) m_pTodayDivider = nullptr;
-}
+// ---- the link items' sink ----
 
 void CChatMsgPanel::OnLinkActionClicked(int kind) {
   if (CPTUIEventHandlerBase* handler = GetEventHandler())

@@ -179,8 +179,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   CMessageItemBase* FindMessageItem(const Vrel::CStringW& messageId);
   void ResortMessages();
   void RequestRelayout(bool restoreList);
-  // Scrolls to the newest message.
-  void AfterMessagesLoaded(bool scroll);
   void ScrollToLatest();
   bool LocateMessage(const ChatMessageInfo& record);
   bool IsAtBottom() const;
@@ -217,13 +215,51 @@ class CChatMsgPanel : public CPTUIPagePanel,
   }
 
   // ---- the parts of the page the later views fill in ----
-  void RefreshNewMessageHint(bool /*keepMark*/) {}
   void UpdateNewMessagesTip(bool) {}
   void CloseMessageContext() {}
   void ShowMessageContext(const ChatMessageInfo&) {}
   void UpdateTopBanner() {}
   void UpdateSelfSessionState() {}
   void ShowEmptySessionPlaceholder(bool) {}
+
+  // ---- the new-messages separator and the jump buttons ----
+  // The separator sits above the oldest message the user has not read: messages of others,
+  // and the user's own threads that have comments; notices never count. The controller
+  // calls these after a load, the panel's timer and scroll handlers the last two.
+  // The messenger session's last-read time (ms); unchanged without messenger or session.
+  void LoadLastReadTime();
+  // The list index of the first unread message, or -1; sets the separator's time.
+  int FindFirstUnreadIndex();
+  // 1 when a separator went in at the index, else 0.
+  int InsertNewMessageHint(int index);
+  void RemoveNewMessageHint();
+  // Puts the separator where the last-read time now says; with keepShown the shown state
+  // stays what it was across the removal and re-insertion.
+  void RefreshNewMessageHint(bool keepShown);
+  bool HasNewMessageHint();
+  // The scroll to the separator waits for the list's next update.
+  void RequestScrollToHint(bool markRead);
+  void ScrollToNewMessageHint();
+  // After a page of messages: the separator or the newest message, as the session lands.
+  void AfterMessagesLoaded(bool markRead);
+  void UpdateHintAbove();
+  void UpdateJumpButtons();
+  // The separator was asked to get the focus once the list scrolled to it.
+  void SetSelectHintPending(bool on) { m_bSelectHintPending = on ? 1 : 0; }
+  bool IsHintShown() const { return m_bHintShown != 0; }
+  bool IsHintAbove() const { return m_bHintAbove != 0; }
+  int64_t GetHintTime() const { return m_llHintTime; }
+  bool IsScrollToHintPending() const { return m_bScrollToHintPending != 0; }
+
+  // ---- the day dividers ----
+  // A notice labelled with the day of `time` (local midnight, seconds), always put into the
+  // panel's own list, whatever list the handler names; answers 1.
+  int AddDayDivider(int64_t time, DuiLib::CControlUI* list);
+  // Labels the remembered today and yesterday dividers again for the current date (after
+  // midnight today's becomes yesterday's and yesterday's shows its date).
+  void RefreshDayDividers();
+  CSystemMsgItemUI* GetTodayDivider() const { return m_pTodayDivider; }
+  CSystemMsgItemUI* GetYesterdayDivider() const { return m_pYesterdayDivider; }
 
   // ---- screen capture ----
   // The main window's answer to its capture query; 0 without a main window.
@@ -286,6 +322,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
 
   // IAddMessageHandlerSink: the list helper answers the items' context-menu requests.
   IMessageContextMenuSink* GetContextMenuSink() override { return &m_listHelper; }
+  // Slot 7 puts the day's divider in; slot 8 forgets a remembered divider the handler took
+  // out of the panel's own list.
   bool InsertDateLine(int64_t day, DuiLib::CControlUI* list) override;
   void OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* list) override;
 
@@ -318,6 +356,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::vector<ComposeStyle> GetComposeStyles() const override;
   int AttachComposeFile(const std::u16string& path) override;
   std::u16string GetNewestItemText() const override;
+  std::u16string GetMessageBelowNewMessageHint() const override;
   CChatMessageListHelper& GetListHelper() { return m_listHelper; }
   CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }
   CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
@@ -515,6 +554,19 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pBtnJumpToFirstUnread = nullptr;
   DuiLib::CControlUI* m_pBtnMarkAsUnread = nullptr;
 
+  // The separator: its time (the first unread message's less 1 ms) and its states.
+  int64_t m_llHintTime = 0;
+  UINT m_bHintInserted = 0;
+  UINT m_bHintShown = 0;
+  UINT m_bHintAbove = 0;
+  UINT m_bScrollToHintPending = 0;
+  UINT m_bMarkReadAfterScroll = 0;
+  UINT m_bSelectHintPending = 0;
+  // Whether the session opens on the separator: not in a group unless the messenger's view
+  // position is 1.
+  bool LandsOnNewMessageHint() const;
+  int FindNewMessageHintIndex() const;
+
   // The panel's own bookkeeping beside the frame's members.
   DuiLib::CControlUI* m_pRoot = nullptr;  // the controls are owned by the panel's tree
   IAddMessageHandler* m_pHandlerOverride = nullptr;
@@ -560,7 +612,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // A message the user sent was delivered: it joins the list as a new message does.
   CMessageItemBase* InsertMessageById(int value, const Vrel::CStringW& messageId);
   const JumpTargetSet& GetPendingJumpTargets() const { return m_pendingJumpTargets; }
-  bool IsRefreshHintTimerArmed() const { return m_timerRefreshHint.IsRunning(); }
   void OnTimer(Vrel::CTimerID* timer) override;
   std::vector<std::u16string> GetDayDividerLabels() const override;
 

@@ -119,6 +119,8 @@ int CChatMsgPanel::OnMessageChanged(const Vrel::CStringW& messageId) {
   if (m_pMsgList && Handler() && service &&
       service->GetMessageRecord(m_strSessionId.GetString(), messageId.GetString(), record))
     changed = Handler()->UpdateMessage(m_pMsgList, record, false) ? 1 : 0;
+  // The changed item may have moved or grown: the separator takes its place again.
+  if (HasNewMessageHint()) RefreshNewMessageHint(true);
   return changed;
 }
 

@@ -48,13 +48,14 @@ bool CChatMsgPanel::OnMsgListSize(void*) {
   return true;
 }
 
-// A scroll that waits for the list's next update runs once the list has laid its items out.
+// The list laid its rows out: the scrolls that waited for their places run, to the newest
+// message first, then to the separator.
 bool CChatMsgPanel::OnMsgListNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || !m_pMsgList) return false;
-  if (msg->sType == u"listupdated") {
-    if (m_bScrollToLatestPending) ScrollToLatest();
-  }
+  if (msg->pSender != m_pMsgList || msg->sType != u"listupdated") return true;
+  if (m_bScrollToLatestPending) ScrollToLatest();
+  if (m_bScrollToHintPending) ScrollToNewMessageHint();
   return true;
 }
 

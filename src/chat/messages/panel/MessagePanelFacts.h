@@ -39,6 +39,11 @@ class IMessagePanelFacts {
   // without message items.
   virtual std::u16string GetNewestItemText() const = 0;
 
+  // ---- the new-messages separator ----
+  // The message id of the item the new-messages separator stands above; empty while the
+  // list holds no separator (or nothing follows it).
+  virtual std::u16string GetMessageBelowNewMessageHint() const = 0;
+
   // ---- new messages in the open chat ----
   // The labels of the list's day dividers, oldest first.
   virtual std::vector<std::u16string> GetDayDividerLabels() const = 0;
