@@ -156,12 +156,6 @@ class IMessengerMessage {
   virtual int GetThreadState() const { return 0; }
   virtual bool HasThreadDataFlag() const { return false; }
   virtual bool GetThreadFlagB() const { return false; }
-  // ---- a new message in the open chat ----
-  // Whether the message mentions the signed-in user, or everyone of its session; and its
-  // place in its thread (role name: a 64-bit value, 0 when it has none).
-  virtual bool MentionsMe() const { return false; }
-  virtual bool MentionsAll() const { return false; }
-  virtual LONGLONG HasThreadPosition() const { return 0; }
   // A mark the message list sets on a message it has read by index (role name).
   virtual void SetFlag(int /*value*/) {}
 
@@ -227,6 +221,13 @@ class IMessengerMessage {
   virtual BOOL AllowsRichText() const { return FALSE; }
   // The number of replies in the message's thread.
   virtual int GetCommentCount() const { return 0; }
+
+  // ---- unread threads and mentions ----
+  // The message mentions the signed-in user; everyone in the session.
+  virtual bool MentionsMe() const { return false; }
+  virtual bool MentionsAll() const { return false; }
+  // Nonzero when the message's thread keeps a position of its own in the session's order.
+  virtual LONGLONG HasThreadPosition() const { return 0; }
 
  protected:
   ~IMessengerMessage() = default;

@@ -8,6 +8,7 @@
 
 #include "host/MessageItemRecords.h"
 #include "host/MessengerRecords.h"
+#include "host/ThreadUnreadRecords.h"
 #include "win32/WinTypes.h"
 
 namespace ns_kavo_messager {
@@ -205,6 +206,12 @@ class IMessengerSession {
   // The encryption icon and the mention list: the group of a group session (null for a
   // one-to-one session).
   virtual IMessengerGroup* GetGroup() const { return nullptr; }
+
+  // ---- unread threads ----
+  // Fills the map with the threads whose unread comments the UI has not acknowledged yet.
+  virtual void GetUnreadThreads(ThreadUnreadMap& threads) const { threads.clear(); }
+  // Acknowledges the thread's unread comments: later reports hold only newer ones.
+  virtual void SetThreadRead(LONGLONG /*threadKey*/) {}
 
  protected:
   ~IMessengerSession() = default;

@@ -38,11 +38,6 @@ class IThreadDataService {
   virtual LONGLONG GetMessageThreadTime(const IMessengerMessage* /*message*/) { return 0; }
   // A deleted message's thread value (role name): the service forgets the thread it names.
   virtual void OnThreadValueRemoved(LONGLONG /*threadValue*/, LONGLONG /*secondValue*/) {}
-  // ---- a new message in the open chat ----
-  // The thread time of the session's thread of that id; 0 when unknown.
-  virtual LONGLONG GetThreadTimeById(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/) {
-    return 0;
-  }
   // The number of threads the service holds.
   virtual int GetThreadCount() { return 0; }
   // The service's thread option (role name): false when it cannot say.
@@ -124,6 +119,14 @@ class IThreadDataService {
   // The order a message row sorts by (ms since 1970): a thread root's latest reply, else the
   // message's server time; 0 when unknown. (The thread time is GetMessageThreadTime.)
   virtual LONGLONG GetSortTime(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) { return 0; }
+
+  // ---- unread threads ----
+  // The thread time of the session's thread of that root id; 0 when unknown.
+  virtual LONGLONG GetThreadTimeById(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/) {
+    return 0;
+  }
+  // Above 0 once the service's thread data is ready (role name).
+  virtual int GetThreadDataState() { return 0; }
 
  protected:
   ~IThreadDataService() = default;

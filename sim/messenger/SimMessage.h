@@ -97,8 +97,6 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     int threadState = 0;
     bool threadDataFlag = false;
     bool threadFlagB = false;
-    // Its place in its thread (HasThreadPosition; the data set's "threadPosition").
-    LONGLONG threadPosition = 0;
     // What pinning and the message actions test, the link of its preview, its star.
     bool stateChecked = false;
     int pinBlock = 0;
@@ -271,10 +269,6 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int GetThreadState() const override { return Read().threadState; }
   bool HasThreadDataFlag() const override { return Read().threadDataFlag; }
   bool GetThreadFlagB() const override { return Read().threadFlagB; }
-  // Derived from the mentions: the user's id, or a type-2 mention of the session's id.
-  bool MentionsMe() const override;
-  bool MentionsAll() const override;
-  LONGLONG HasThreadPosition() const override { return Read().threadPosition; }
   ns_kavo_messager::FileStateRecord GetFileState(int /*value*/) const override {
     return Read().fileState;
   }
@@ -314,6 +308,16 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     Details& d = Edit();
     ++d.commentCount;
     if (replyTime > d.latestReplyTime) d.latestReplyTime = replyTime;
+  }
+
+  // ---- unread threads and mentions (SimSessionThreads.cpp) ----
+  // A mention of the user's JID (without case, through the owning session); a mention of
+  // type 2 naming the session itself.
+  bool MentionsMe() const override;
+  bool MentionsAll() const override;
+  // A root's thread takes the place of its latest reply once it has one.
+  LONGLONG HasThreadPosition() const override {
+    return Read().threadRoot ? Read().latestReplyTime : 0;
   }
 
   // Card links and attachments (SimMessageAttachments.cpp). An attachment's target path is

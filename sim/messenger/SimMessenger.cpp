@@ -85,7 +85,6 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
     d.threadId = m.thread;
     d.threadReply = true;
   }
-  d.threadPosition = m.threadPosition;
   d.unsupported = m.unsupported;
   d.notReady = m.notReady;
   d.restricted = m.restricted;
@@ -233,6 +232,13 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     if (!root) continue;
     root->CountReply(m.serverTime ? *m.serverTime : m.time);
     if (m.threadReply) root->Edit().threadRoot = true;
+  }
+  // The unread threads are keyed by their roots' server times, known once the messages are in.
+  for (const SimSessionData& s : data.sessions) {
+    SimSession* session = FindAnySession(s.id);
+    for (const SimSessionData::UnreadThread& thread : s.unreadThreads)
+      if (const SimMessage* root = session ? session->Find(thread.root) : nullptr)
+        session->unreadThreads[root->serverTime] = {0, thread.count, thread.readTime};
   }
   ApplyChatData(data);
   ApplyPinData(data.pins);

@@ -101,6 +101,8 @@ std::u16string SimMessenger::DeliverThreadReply(const std::u16string& sessionId,
         auto staged = stagedParents_.find({sessionId, parentId});
         if (!parent && staged != stagedParents_.end()) parent = staged->second.get();
         if (parent) Threads().SetMessageThreadTime(sessionId, messageId, parent->serverTime);
+        // Unread until the UI acknowledges the thread, under the root's server time.
+        if (parent) session->CountThreadReply(parent->serverTime, replyTime);
       },
       ArrivalOps(sessionId, senderJid, messageId));
   return messageId;

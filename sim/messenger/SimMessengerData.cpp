@@ -392,7 +392,6 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false) ||
       !r.Text("voiceFile", m.voiceFile, false))
     return false;
-  if (!r.Int64("threadPosition", m.threadPosition)) return false;
   if (!m.voiceFile.empty() && !IsPlainFileName(m.voiceFile))
     return r.Fail("voiceFile", "must be a plain file name");
   if (!r.Object()["state"].isNull()) m.state = state;
@@ -487,7 +486,16 @@ bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& 
     if (time < 0) return d.Fail("time", "must not be negative");
     s.draft.draftTime = time;
   }
-  return true;
+  return EachIn(r.Object(), r.Place(), "unreadThreads", r.Error(),
+                [&](const Json::Value& v, const std::string& place) {
+                  MessengerDataReader t(v, place, r.Error());
+                  SimSessionData::UnreadThread thread;
+                  if (!t.Text("root", thread.root, true) || !t.Int64("count", thread.count) ||
+                      !t.Int64("readTime", thread.readTime))
+                    return false;
+                  s.unreadThreads.push_back(std::move(thread));
+                  return true;
+                });
 }
 
 // A session's read position ("lastReadTime", a server time in µs), when the data set gives one.
@@ -616,10 +624,11 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   if (!Member(*object, "messenger", "threads", &threads, error)) return false;
   if (threads) {
     MessengerDataReader t(*threads, "messenger.threads", error);
-    int count = 0, option = 0;
-    if (!t.Int("count", count) || !t.Int("option", option)) return false;
+    int count = 0, option = 0, ready = 0;
+    if (!t.Int("count", count) || !t.Int("option", option) || !t.Int("state", ready)) return false;
     if (!(*threads)["count"].isNull()) out.threadCount = count;
     if (!(*threads)["option"].isNull()) out.threadOption = option;
+    if (!(*threads)["state"].isNull()) out.threadState = ready;
   }
   return true;
 }
@@ -749,6 +758,17 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
                                                   : nullptr;
     if (why) {
       error = "sessions[" + std::to_string(i) + "].pinned: " + why;
+      ok = false;
+    }
+  }
+  // An unread thread is rooted at a message of its own session.
+  for (size_t i = 0; ok && i < out.sessions.size(); ++i) {
+    const SimSessionData& s = out.sessions[i];
+    for (size_t k = 0; ok && k < s.unreadThreads.size(); ++k) {
+      auto root = messageIds.find(s.unreadThreads[k].root);
+      if (root != messageIds.end() && root->second.first == s.id && !root->second.second) continue;
+      error = "sessions[" + std::to_string(i) + "].unreadThreads[" + std::to_string(k) +
+              "].root: not a message of the session";
       ok = false;
     }
   }

@@ -133,6 +133,15 @@ struct SimSessionData {
   // "lastReadTime": the server time (µs) up to which the user has read the session, kept by
   // the session until it is marked read; absent: the messages' read state says.
   std::optional<long long> lastReadTime;
+  // "unreadThreads": [{"root" (a message of the session), "count", "readTime"}], the
+  // threads whose replies the UI has not acknowledged; the counts are the backend's, and
+  // may be below 0 or huge.
+  struct UnreadThread {
+    std::u16string root;
+    long long count = 0;
+    long long readTime = 0;
+  };
+  std::vector<UnreadThread> unreadThreads;
 };
 
 // An attachment of a message ("attachments"): "key" (a 64-bit integer, distinct within the
@@ -193,7 +202,6 @@ struct SimMessageData {
   bool notReady = false;           // "notReady": the messenger still fills it in
   int fileState[2] = {};           // "fileState": has a file, transfer state
   long long threadTime = 0;        // "threadTime": the thread service's time of it
-  long long threadPosition = 0;    // "threadPosition": its place in its thread
   std::optional<int> linkedCount;  // "linkedCount": the session's count for linkedId
   bool overridesMute = false;      // "overridesMute"
   bool retained = true;            // "retained": the server still keeps it
@@ -255,6 +263,9 @@ struct SimMessengerSettings {
   // "threads": {"count", "option"}; an absent count is the number of threads held.
   std::optional<int> threadCount;
   std::optional<int> threadOption;
+  // "threads.state": what the thread-data service's state query answers (ready, 1, when
+  // absent; 0 or below: not ready).
+  std::optional<int> threadState;
   // "cloudSources": the provider codes of the outside storage services, in order.
   std::vector<int> cloudSources;
 };

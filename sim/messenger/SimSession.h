@@ -275,6 +275,16 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // moves to the newest message.
   void KeepLastReadTime(LONGLONG serverTime) { lastReadTime_ = serverTime; }
 
+  // ---- unread threads (SimSessionThreads.cpp) ----
+  // By the root's server time: the threads whose replies the UI has not acknowledged. A
+  // reply raises its thread's count; SetThreadRead (logged "SetThreadRead(session,key)")
+  // drops the entry, so later reports hold only the replies that came afterwards. The
+  // data set may give counts a backend would not (below 0, or huge).
+  void GetUnreadThreads(ns_kavo_messager::ThreadUnreadMap& threads) const override;
+  void SetThreadRead(LONGLONG threadKey) override;
+  void CountThreadReply(LONGLONG rootTime, LONGLONG replyTime);
+  ns_kavo_messager::ThreadUnreadMap unreadThreads;
+
  private:
   std::u16string id_;
   bool group_;

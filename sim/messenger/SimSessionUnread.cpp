@@ -86,24 +86,3 @@ bool SimSession::IsMessageRetained(const WCHAR* messageId) const {
 }
 
 }  // namespace sim
-
-// ---- a new message in the open chat ----
-
-namespace sim {
-
-bool SimMessage::MentionsMe() const {
-  return owner && SessionUnreadMentionsUser(*this, owner->selfJid);
-}
-
-// Everyone is mentioned by a type-2 mention that names the session itself, in either of
-// the forms the data set writes it.
-bool SimMessage::MentionsAll() const {
-  const std::u16string everyone = sessionId + u".atall";
-  ns_kavo_messager::MentionList mentions;
-  GetMentions(mentions);
-  for (const ns_kavo_messager::MentionItem& mention : mentions)
-    if (mention.type == 2 && (mention.jid == sessionId || mention.jid == everyone)) return true;
-  return false;
-}
-
-}  // namespace sim

@@ -18,6 +18,7 @@ SimThreadDataService::SimThreadDataService(const SimMessengerData& data, Session
   // thread is made when its first comment comes and keeps the order of first comments.
   threadCount_ = data.settings.threadCount;
   threadOption_ = data.settings.threadOption;
+  threadState_ = data.settings.threadState.value_or(1);
   for (const SimMessageData& m : data.messages) {
     if (m.threadTime != 0) threadTimes_[{m.session, m.id}] = m.threadTime;
     // A thread reply stays in its session; only comments make up the threads.
@@ -41,6 +42,11 @@ LONGLONG SimThreadDataService::GetMessageThreadTime(
   auto found = threadTimes_.find({std::u16string(pt::WideView(message->GetConversationJid())),
                                   std::u16string(pt::WideView(message->GetMessageId()))});
   return found == threadTimes_.end() ? 0 : found->second;
+}
+
+LONGLONG SimThreadDataService::GetThreadTimeById(const WCHAR* sessionId, const WCHAR* threadId) {
+  const SimSession* session = findSession_ ? findSession_(pt::WideString(sessionId)) : nullptr;
+  return session && threadId ? GetMessageThreadTime(session->GetMessageById(threadId)) : 0;
 }
 
 int SimThreadDataService::GetThreadCount() {

@@ -61,16 +61,18 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
                             LONGLONG time) {
     threadTimes_[{sessionId, messageId}] = time;
   }
-  // The thread time of the thread's root message, as GetMessageThreadTime answers it.
-  LONGLONG GetThreadTimeById(const WCHAR* sessionId, const WCHAR* threadId) override {
-    if (!sessionId || !threadId) return 0;
-    auto found = threadTimes_.find({std::u16string(sessionId), std::u16string(threadId)});
-    return found == threadTimes_.end() ? 0 : found->second;
-  }
   // "messenger.threads.count", else the number of threads the service holds.
   int GetThreadCount() override;
   // "messenger.threads.option"; false when the data set gave none.
   bool QueryThreadOption(int& value) override;
+
+  // ---- unread threads ----
+  // The thread time of the thread rooted at that message: the root's GetMessageThreadTime
+  // while the session holds the root, else 0.
+  LONGLONG GetThreadTimeById(const WCHAR* sessionId, const WCHAR* threadId) override;
+  // "messenger.threads.state" (1, ready, when absent), until SetThreadDataState.
+  int GetThreadDataState() override { return threadState_; }
+  void SetThreadDataState(int state) { threadState_ = state; }
 
   // Loading a thread's data. A thread whose load the script started answers loading with
   // its request id; a request is possible for a session the messenger has, and reports on
@@ -196,6 +198,7 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   std::map<std::pair<std::u16string, std::u16string>, long long> threadTimes_;
   std::optional<int> threadCount_;
   std::optional<int> threadOption_;
+  int threadState_ = 1;
   SinkSlot<ns_kavo_messager::ThreadDataUI> callback_;
   int lastRequest_ = 0;
   int dataRequests_ = 0;

@@ -28,6 +28,7 @@ struct tagOutlookRequestRecord;
 struct StarEventRecord;
 struct tagRingingCallId;
 struct UnsupportMessageEvent;
+struct ThreadUnreadEvent;
 
 // The starred messages' answer: message ids by session id.
 using StarredIdsBySession = std::map<std::u16string, ns_kavo_messager::IdList>;
@@ -387,10 +388,12 @@ struct HubPayload<kNotifyPendingChatTexts>
 constexpr UINT kNotifyBannerBarHidden = 259;
 template <>
 struct HubPayload<kNotifyBannerBarHidden> : HubValues<int, int> {};
-// A session's new-messages tip is out of date: send (session id, 0).
+// A thread's unread state changed, so the session's new-messages tip is out of date: send
+// (ThreadUnreadEvent*, 1 for a whole load or 0 for a single change).
 constexpr UINT kNotifyNewMessagesTipStale = 353;
+constexpr UINT kNotifyThreadUnreadChanged = kNotifyNewMessagesTipStale;
 template <>
-struct HubPayload<kNotifyNewMessagesTipStale> : HubValues<const WCHAR*, int> {};
+struct HubPayload<kNotifyNewMessagesTipStale> : HubValues<const ThreadUnreadEvent*, int> {};
 // A session's compose box goes back to its default character format: send (session id, 0).
 constexpr UINT kNotifyComposeFormatReset = 367;
 template <>

@@ -13,6 +13,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/SessionServiceDataSet.h"
 #include "chat/list/ChatPageController.h"
+#include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/UnsupportMessagesHelper.h"
@@ -259,7 +260,9 @@ ns_kavo_messager::MessageChangeInfo Revocation(const char16_t* messageId, const 
 
 TEST_F(ChatListEvents, AFailedRevocationOnlySaysSoOnThePage) {
   pt::test::SessionHostDouble page;
-  pt::test::ThreadUnreadTrackerDouble tracker;
+  ThreadUnreadTracker tracker;
+  tracker.sessionId = kPat;
+  tracker.unreadThreads[77] = {0, 1, 0};
   page.tracker = &tracker;
   OpenPage(kPat, page);
   Host().Script().RevokeMessage(Revocation(u"plain-1", kMe, kMe, 0), 0);
@@ -269,7 +272,7 @@ TEST_F(ChatListEvents, AFailedRevocationOnlySaysSoOnThePage) {
                                                   "OnSessionChanged(11)"}));
   EXPECT_EQ(page.added[0].bodyText, module_res::Text(chat_res::kStringRevokeFailed));
   EXPECT_TRUE(recorder.heard.empty());
-  EXPECT_TRUE(tracker.calls.empty());
+  EXPECT_EQ(tracker.unreadThreads.at(77).unreadCount, 1) << "nothing was removed";
   EXPECT_TRUE(MessengerCalls("AddLocalSystemMessage").empty());
   EXPECT_TRUE(HasMessage(kPat, u"plain-1"));
 }
@@ -312,11 +315,14 @@ TEST_F(ChatListEvents, TheRevocationNoticeIsLeftByTheseRules) {
 
 TEST_F(ChatListEvents, ARevocationNoticeNamesTheActorAsPlainText) {
   pt::test::SessionHostDouble page;
-  pt::test::ThreadUnreadTrackerDouble tracker;
+  ThreadUnreadTracker tracker;
+  tracker.sessionId = kPat;
+  tracker.unreadThreads[77] = {0, 1, 0};
   page.tracker = &tracker;
   OpenPage(kPat, page);
   const char16_t kActor[] = u"<b>Bo</b>{a}@sim.local";
   ns_kavo_messager::MessageChangeInfo info = Revocation(u"plain-1", kActor, kMe, 1);
+  info.serverTime = 1700000100000000;
   info.deletionTime = 1700000125000;  // between plain-1 and text-7
   Host().Script().RevokeMessage(info, 1);
   Pump();
@@ -343,7 +349,7 @@ TEST_F(ChatListEvents, ARevocationNoticeNamesTheActorAsPlainText) {
   EXPECT_EQ(page.added[0].sendTime, 1700000125);
   EXPECT_EQ(page.added[0].isSpecialKind, 1u) << "a system notice";
   EXPECT_EQ(page.added[0].specialKindSeen, 1u);
-  EXPECT_EQ(tracker.calls, (std::vector<std::string>{"RemoveThreadReply(77)"}));
+  EXPECT_EQ(tracker.unreadThreads.at(77).unreadCount, 0) << "the thread lost its unread comment";
   EXPECT_EQ(recorder.Ids(), (std::vector<UINT>{322}));
   EXPECT_FALSE(HasMessage(kPat, u"plain-1"));
   // The history keeps the notice in the revoked message's place, by its time.

@@ -191,7 +191,39 @@ TEST_F(MessagePanelArrivalsTest, AnUnreadMentionWaitsForTheJumpButtonsWhileScrol
   EXPECT_EQ(first.kind, 0);
   EXPECT_EQ(first.secondTime, record.sendTime);
   EXPECT_EQ(first.thirdTime, record.serverTime);
-  EXPECT_EQ(first.recordTime, record.threadTime);
+  EXPECT_EQ(first.recordTime, record.threadKey);
+}
+
+TEST_F(MessagePanelArrivalsTest, ACommentTheListRefusesOffersTheLinkToOlderMessages) {
+  CChatMsgController* page = OpenRecorded(kArrLab, 0);
+  ASSERT_NE(page, nullptr);
+  CChatMsgPanel* panel = page->GetPanel();
+  // The list's oldest message has older ones in the session.
+  ChatMessageInfo loaded;
+  ASSERT_TRUE(GetSessionService()->GetMessageRecord(kArrLab, u"ml-5", loaded));
+  ASSERT_EQ(page->AddMessage(loaded), 1);
+  ASSERT_TRUE(page->NeedsLoadRetryLink());
+  struct Row {
+    const char* name;
+    bool comment;
+    int threadDataState;
+    bool link;
+  };
+  const Row rows[] = {
+      {"a comment, thread data ready", true, 1, true},
+      {"a comment, thread data not ready", true, 0, false},
+      {"not a comment", false, 1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    panel->RemoveLoadRetryLink();
+    Messenger().Threads().SetThreadDataState(row.threadDataState);
+    // The list holds the message already: the handler refuses it.
+    ChatMessageInfo again = loaded;
+    again.threadReply = row.comment ? 1 : 0;
+    EXPECT_EQ(page->AddMessage(again), 0);
+    EXPECT_EQ(ChatMsgControllerTestApi::ViewMoreItem(*panel) != nullptr, row.link);
+  }
 }
 
 // ---- following the newest message ----

@@ -243,6 +243,7 @@ void CChatMsgController::ArmFirstLoadTimer(UINT ms) { m_firstLoadTimer.Start(ms,
 
 void CChatMsgController::SetSessionId(const WCHAR* sessionId) {
   m_strSessionId = sessionId ? sessionId : u"";
+  m_threadTracker.sessionId = m_strSessionId;
   if (!m_strSessionId.IsEmpty()) m_bNewChatMode = false;
   if (m_pPanel && m_pPanel->IsInited()) BindPanelSession();
 }
@@ -281,6 +282,7 @@ void CChatMsgController::OnActivate() {
       if (m_bWasAtBottom) m_pPanel->AfterMessagesLoaded(true);
     }
     m_activateTime = ChatMsgNowSeconds();
+    StartThreadTrackerOnActivate();
   }
   if (m_pPaintManager && ::GetForegroundWindow() == m_pPaintManager->GetPaintWindow() &&
       ::GetForegroundWindow())
@@ -289,6 +291,7 @@ void CChatMsgController::OnActivate() {
 
 void CChatMsgController::OnDeactivate() {
   m_deactivateTime = ChatMsgNowSeconds();
+  m_threadTracker.Stop();
   if (m_pPanel) m_bWasAtBottom = m_pPanel->IsAtBottom();
 }
 

@@ -12,6 +12,7 @@
 #include "chat/input/ISessionEditInputHandler.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/messages/ISessionHost.h"
+#include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSyncRequests.h"
 #include "host/MessengerRecords.h"
@@ -270,4 +271,14 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   Vrel::CTimerID m_memberSearchTimer;
   ns_kavo_messager::IdList m_atCandidates;
   int m_nAtListMode = 0;
+
+  // ---- unread threads: the session's tracker, held for the page's life ----
+ public:
+  ThreadUnreadTracker* GetThreadUnreadTracker() override { return &m_threadTracker; }
+
+ private:
+  // On activation the tracker loads only while the thread data is synced.
+  void StartThreadTrackerOnActivate();
+
+  ThreadUnreadTracker m_threadTracker;
 };

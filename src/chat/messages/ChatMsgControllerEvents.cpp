@@ -9,6 +9,7 @@
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/messages/ChatFileAttachRecord.h"
 #include "chat/messages/ChatMsgController.h"
+#include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
@@ -67,6 +68,7 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
           messenger && !me.IsEmpty() ? messenger->GetSessionById(me.GetString()) : nullptr;
       if (m_pPanel && session) m_pPanel->SetLastReadTime(session->GetLastReadTime());
       if (session) LoadIdleMessages(false);
+      m_threadTracker.Start(true);
       break;
     }
     case kNotifyGroupRemoved: {
@@ -118,10 +120,12 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyDayChanged:
       if (m_pPanel) m_pPanel->RefreshDayDividers();
       break;
-    case kNotifyNewMessagesTipStale:
-      if (m_pPanel && ChatMsgSameId(me, HubRead<kNotifyNewMessagesTipStale>(value1, value2).value1))
+    case kNotifyNewMessagesTipStale: {
+      const ThreadUnreadEvent* event = HubRead<kNotifyNewMessagesTipStale>(value1, value2).value1;
+      if (m_pPanel && event && ChatMsgSameId(me, event->sessionId.GetString()))
         m_pPanel->UpdateNewMessagesTip(true);
       break;
+    }
     case kNotifyPendingChatTexts: {
       const auto values = HubRead<kNotifyPendingChatTexts>(value1, value2);
       if (!m_pPanel || !values.value1 || !ChatMsgSameId(me, values.value1->GetString())) break;
@@ -242,6 +246,8 @@ void CChatMsgController::OnNavigationKey(UINT key, const Vrel::CStringW&, const 
 int CChatMsgController::MarkSessionRead() {
   ISessionService* service = GetSessionService();
   if (m_jumpTarget.jumpTime != 0 || !service || m_strSessionId.IsEmpty()) return 0;
+  // Comments that came while the page was away are counted before the session reads as read.
+  if (m_threadTracker.isRefreshPending) m_threadTracker.Refresh(false);
   const bool marked = service->MarkSessionRead(m_strSessionId.GetString());
   if (marked) SendHub<kNotifyUnreadCountsChanged>(m_strSessionId.GetString(), 0);
   return marked ? 1 : 0;

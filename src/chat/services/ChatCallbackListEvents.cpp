@@ -203,7 +203,7 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
   RemoveFromLists(service, sessionId, messageId, message, host);
   if (host) {
     if (ThreadUnreadTracker* tracker = host->GetThreadUnreadTracker())
-      tracker->RemoveThreadReply(info->threadValue);
+      tracker->OnCommentRemoved(info->threadValue, info->serverTime);
   } else if (notice) {
     chat->AddSessionToChatList(sessionId, 0);
   }

@@ -90,10 +90,12 @@ void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
     if (ISessionHost* host = chat->GetSessionHost(sessionId)) {
       if (record.threadReply && !record.threadFlagB) {
         const bool own = record.senderJid.CompareNoCase(service->GetMyJid()) == 0;
-        ThreadUnreadTracker* tracker = host->GetThreadUnreadTracker();
-        if (tracker) tracker->AddThreadReply(record.threadTime, record.serverTime, own);
+        // A reply whose root the session lacks has no thread key and is not counted.
+        ThreadUnreadTracker* tracker =
+            record.threadKey != 0 ? host->GetThreadUnreadTracker() : nullptr;
+        if (tracker) tracker->OnNewComment(record.threadKey, record.serverTime, own);
         host->AddMessage(record);
-        if (tracker) tracker->MarkThreadReadIfVisible(record.threadTime);
+        if (tracker) tracker->AcknowledgeNewComment(record.threadKey);
       } else {
         host->AddMessage(record);
       }

@@ -247,7 +247,7 @@ void CChatCallbackManager::OnChatReset(WPARAM value1, LPARAM) {
   InsertLocalNotice(notice);
   IPTUIChatManager* chat = GetPTUIChatManager();
   if (ISessionHost* host = chat ? chat->GetSessionHost(sessionId) : nullptr) {
-    if (ThreadUnreadTracker* tracker = host->GetThreadUnreadTracker()) tracker->Reset();
+    if (ThreadUnreadTracker* tracker = host->GetThreadUnreadTracker()) tracker->Clear();
   }
   SendHub<kNotifySessionReset>(sessionId, kSessionEventReset);
 }

@@ -122,9 +122,6 @@ struct ChatMessageInfo {
   UINT threadFlagB = 0;
   UINT threadRootDeleted = 0;
   UINT threadRootError = 0;
-  // The message's place in its thread (0: none); a comment with one is placed among the
-  // open thread's comments.
-  int64_t threadPosition = 0;
   UINT itemOption = 0;  // passed to text items unchanged
   UINT textOption = 0;
   UINT badgeFlag = 0;
@@ -136,4 +133,10 @@ struct ChatMessageInfo {
   // message that has just arrived.
   int64_t eventValue = 0;
   int arrivalMark = 0;
+  // ---- unread threads ----
+  // The thread's key: a comment's root server time (0 when the session lacks the root),
+  // else the message's own server time.
+  int64_t threadKey = 0;
+  // The message's thread keeps a position of its own (IMessengerMessage::HasThreadPosition).
+  int64_t threadPosition = 0;
 };

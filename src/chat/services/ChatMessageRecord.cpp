@@ -108,6 +108,7 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
   record.threadFlagB = message->GetThreadFlagB() ? 1 : 0;
   record.sortTime = message->GetServerTime() / 1000;
   record.threadId = message->GetThreadId();
+  record.threadKey = GetThreadKey(message);
   record.threadPosition = message->HasThreadPosition();
   record.contentState = static_cast<UINT>(message->GetFileState(0).state);
   // A withdrawn message that is gone altogether is not shown as withdrawn.

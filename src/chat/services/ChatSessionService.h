@@ -433,6 +433,13 @@ class CChatSessionService : public ISessionService {
   // The compose box keeps its text for the session; an empty text drops the draft.
   void SaveDraft(const WCHAR* sessionId, const Vrel::CStringW& text, LONGLONG seconds);
 
+  // ---- unread threads (ChatSessionServiceUnreadThreads.cpp) ----
+  ns_kavo_messager::IMessengerMessage* GetMessageByServerTime(const WCHAR* sessionId,
+                                                              int64_t serverTime) override;
+  // The key the unread threads know the message's thread by: a comment's root server time,
+  // 0 when the session does not hold the root; any other message's own server time.
+  int64_t GetThreadKey(ns_kavo_messager::IMessengerMessage* message);
+
  private:
   bool ReadFailedMessageMap(FailedMessageMap& map);
   // Message states: sent, failed, and the state that lets anybody act on a state-checked

@@ -535,4 +535,10 @@ class ISessionService {
     sessionId.Empty();
     return false;
   }
+  // ---- unread threads ----
+  // The session's message of that server time (µs); null when it holds none.
+  virtual ns_kavo_messager::IMessengerMessage* GetMessageByServerTime(const WCHAR* /*sessionId*/,
+                                                                      int64_t /*serverTime*/) {
+    return nullptr;
+  }
 };

@@ -153,3 +153,9 @@ void CWaitingReplyHolder::Replay(int replayFlags, ns_kavo_messager::IMessengerMe
 }
 
 void CWaitingReplyHolder::Clear() { m_sessions.clear(); }
+
+bool CWaitingReplyHolder::HoldsThread(const WCHAR* sessionId, const WCHAR* threadId) const {
+  if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(threadId)) return false;
+  const auto session = m_sessions.find(Vrel::CStringW(sessionId));
+  return session != m_sessions.end() && session->second.count(Vrel::CStringW(threadId)) != 0;
+}

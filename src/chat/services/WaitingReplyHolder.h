@@ -32,6 +32,9 @@ class CWaitingReplyHolder {
   void Release(const WCHAR* sessionId, const WCHAR* threadId, int arrived);
   void Replay(int replayFlags, ns_kavo_messager::IMessengerMessage* message);
   void Clear();
+  // ---- unread threads ----
+  // Whether comments of the session's thread of that root id are being held.
+  bool HoldsThread(const WCHAR* sessionId, const WCHAR* threadId) const;
 
  private:
   friend class WaitingReplyHolderTestApi;

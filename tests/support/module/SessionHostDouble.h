@@ -13,23 +13,6 @@
 
 namespace pt::test {
 
-class ThreadUnreadTrackerDouble final : public ThreadUnreadTracker {
- public:
-  void AddThreadReply(int64_t threadTime, int64_t replyTime, bool own) override {
-    calls.push_back("AddThreadReply(" + std::to_string(threadTime) + "," +
-                    std::to_string(replyTime) + "," + (own ? "1" : "0") + ")");
-  }
-  void MarkThreadReadIfVisible(int64_t threadTime) override {
-    calls.push_back("MarkThreadReadIfVisible(" + std::to_string(threadTime) + ")");
-  }
-  void RemoveThreadReply(int64_t threadValue) override {
-    calls.push_back("RemoveThreadReply(" + std::to_string(threadValue) + ")");
-  }
-  void Reset() override { calls.push_back("Reset"); }
-
-  std::vector<std::string> calls;
-};
-
 class SessionHostDouble final : public ISessionHost {
  public:
   void SetSessionId(const WCHAR* id) override {

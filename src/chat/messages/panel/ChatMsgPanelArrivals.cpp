@@ -13,6 +13,7 @@
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ISessionService.h"
+#include "chat/services/ThreadDataAvailable.h"
 #include "controls/ListUIEx.h"
 #include "duilib/LabelUI.h"
 #include "duilib/PaintManagerUI.h"
@@ -70,7 +71,13 @@ CMessageItemBase* CChatMsgPanel::OnNewMessage(const ChatMessageInfo& record) {
 
   AddJumpTargetIfMentioned(record, message);
   CMessageItemBase* item = AddMessageToList(record);
-  if (!item) return nullptr;
+  if (!item) {
+    // A comment the list refused may belong to messages older than the list holds: the
+    // link at the top loads them.
+    if (record.threadReply && IsThreadDataAvailable() && controller->NeedsLoadRetryLink())
+      ShowLoadRetryLink();
+    return nullptr;
+  }
 
   // The list follows the newest message only while the user reads at its bottom, and not
   // while it keeps an item in view or centred there.
@@ -105,7 +112,7 @@ void CChatMsgPanel::AddJumpTargetIfMentioned(const ChatMessageInfo& record,
   target.sortTime = threads ? threads->GetThreadTimeById(record.sessionId.GetString(),
                                                          record.threadId.GetString())
                             : 0;
-  target.recordTime = record.threadTime;
+  target.recordTime = record.threadKey;
   target.messageId = record.messageId;
   target.secondTime = record.sendTime;
   target.thirdTime = record.serverTime;
