@@ -49,6 +49,15 @@ constexpr char kArrCurlyName[] = "{a x}y";
 constexpr WCHAR kArrMarks[] = u"marks@sim.local";
 constexpr long long kArrMarksTimeUs = 1700200000000000;
 
+// The recording handler that also counts the items it was asked to place in order.
+class ArrivalsRecordingHandler : public pt::test::RecordingMessageHandler {
+ public:
+  void RepositionItem(DuiLib::CControlUI*, CMessageItemBase*, bool, bool) override {
+    ++repositioned;
+  }
+  int repositioned = 0;
+};
+
 class MessagePanelArrivalsTest : public pt::test::MessagePanelFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
@@ -131,7 +140,7 @@ class MessagePanelArrivalsTest : public pt::test::MessagePanelFixture {
     return panel->FindMessageItem(messageId);
   }
 
-  pt::test::RecordingMessageHandler handler;
+  ArrivalsRecordingHandler handler;
   std::vector<CChatMsgPanel*> recorded;
 };
 
@@ -274,6 +283,46 @@ TEST_F(MessagePanelArrivalsTest, TheListFollowsTheNewestMessageOnlyAtItsBottomAn
     }
     if (row.windowHidden) ::ShowWindow(main, SW_SHOW);
   }
+}
+
+TEST_F(MessagePanelArrivalsTest, ACommentWithAPlaceIsPlacedInOrderAndOnlyMessagesTrimTheList) {
+  CChatMsgController* page = OpenRecorded(kArrAlex, CChatMsgController::kTrimKeep + 10);
+  ASSERT_NE(page, nullptr);
+  CChatMsgPanel* panel = page->GetPanel();
+  CListUIEx* list = panel->GetMessageList();
+  struct Row {
+    const char* name;
+    bool comment;
+    int64_t threadPosition;
+    bool placed;
+    bool trims;
+  };
+  const Row rows[] = {
+      {"a comment with a place in its thread", true, 5, true, false},
+      {"a comment without one", true, 0, false, false},
+      {"a message with a place", false, 5, false, true},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    // At the bottom of a list longer than it keeps.
+    LayOut(panel);
+    list->SetScrollPos({0, list->GetScrollRange().cy});
+    ASSERT_GT(panel->GetItemCount(), CChatMsgController::kTrimKeep);
+    ChatMessageInfo record;
+    record.sessionId = kArrAlex;
+    record.messageId = Vrel::CStringW(pt::Utf8ToUtf16("placed-" + std::to_string(n++)).c_str());
+    record.serverTime = 100000 + n;
+    record.threadReply = row.comment ? 1 : 0;
+    record.threadId = row.comment ? u"row-3" : u"";
+    record.threadPosition = row.threadPosition;
+    const int placedBefore = handler.repositioned;
+    const size_t trimsBefore = handler.trims.size();
+    ASSERT_EQ(page->AddMessage(record), 1);
+    EXPECT_EQ(handler.repositioned - placedBefore, row.placed ? 1 : 0);
+    EXPECT_EQ(handler.trims.size() - trimsBefore, row.trims ? 1u : 0u);
+  }
+  EXPECT_EQ(panel->GetItemCount(), CChatMsgController::kTrimKeep);
 }
 
 TEST_F(MessagePanelArrivalsTest, PicturesAndGifsCountAmongTheAddedItemsTextDoesNot) {
