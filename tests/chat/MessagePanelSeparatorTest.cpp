@@ -10,6 +10,7 @@
 #include "chat/MessagePanelFixture.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/messages/NewMessageHintItem.h"
+#include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "controls/ListUIEx.h"
 #include "duilib/LabelUI.h"
@@ -322,6 +323,30 @@ TEST_F(MessagePanelSeparatorTest, AGroupOffersTheFirstUnreadWhileTheSeparatorIsA
   panel->UpdateJumpButtons();
   EXPECT_FALSE(firstUnread->IsVisible());
   EXPECT_FALSE(panel->IsHintShown());
+}
+
+// The messenger can turn the jump buttons off: the update then leaves them as they are.
+class MessagePanelSeparatorNoJumpTest : public MessagePanelSeparatorTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    MessagePanelSeparatorTest::EditDataSet(root);
+    root["messenger"]["values"]["JumpButtonsHidden"] = 1;
+    return true;
+  }
+};
+
+TEST_F(MessagePanelSeparatorNoJumpTest, TheMessengerCanTurnTheJumpButtonsOff) {
+  CChatMsgPanel* panel = OpenDesignAt(1);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(GetChatDataManager(), nullptr);
+  EXPECT_FALSE(GetChatDataManager()->IsJumpButtonEnabled());
+  DuiLib::CControlUI* latest = Find(panel, u"btn_jump_to_latest");
+  ASSERT_NE(latest, nullptr);
+  latest->SetVisible(false);
+  List(panel)->SetScrollPos(SIZE{0, 0});
+  ASSERT_FALSE(panel->IsAtBottom());
+  panel->UpdateJumpButtons();
+  EXPECT_FALSE(latest->IsVisible()) << "scrolled up, yet the messenger keeps it off";
 }
 
 }  // namespace

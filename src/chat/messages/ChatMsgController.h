@@ -26,6 +26,9 @@
 namespace DuiLib {
 class CPaintManagerUI;
 }
+namespace ns_kavo_messager {
+class IMessengerBuddy;
+}
 class CMessageLastReplyableItemOptions;
 class ChatMsgControllerTestApi;
 

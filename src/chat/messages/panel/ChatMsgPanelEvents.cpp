@@ -53,9 +53,10 @@ bool CChatMsgPanel::OnMsgListSize(void*) {
 bool CChatMsgPanel::OnMsgListNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || !m_pMsgList) return false;
-  if (msg->pSender != m_pMsgList || msg->sType != u"listupdated") return true;
-  if (m_bScrollToLatestPending) ScrollToLatest();
-  if (m_bScrollToHintPending) ScrollToNewMessageHint();
+  if (msg->sType == u"listupdated") {
+    if (m_bScrollToLatestPending) ScrollToLatest();
+    if (m_bScrollToHintPending) ScrollToNewMessageHint();
+  }
   return true;
 }
 

@@ -18,9 +18,9 @@ namespace {
 // The separator's anchor: its top at the list's top.
 constexpr int kHintAnchorMode = CListUIEx::kAnchorTopFromTop;
 
-bool HintShown(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
+bool ButtonShown(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
 
-// Unread messages of the user's own do not count, unless one is a thread others answered.
+// Only message rows count: those of others, and the user's own threads that have comments.
 bool HintCountsAsUnread(CMessageItemBase* item, const Vrel::CStringW& me) {
   if (!item->IsThreadItem()) return false;
   const Vrel::CStringW sender = item->GetSenderJid();
@@ -67,7 +67,6 @@ int CChatMsgPanel::InsertNewMessageHint(int index) {
   CNewMessageHintItem* item = hint.release();  // the list owns it now
   item->SetTimes(m_llHintTime / 1000, m_llHintTime);
   m_bHintShown = 1;
-  UpdateNewMessagesTip(true);
   return 1;
 }
 
@@ -92,7 +91,6 @@ void CChatMsgPanel::RefreshNewMessageHint(bool keepShown) {
   const int index = FindFirstUnreadIndex();
   if (index >= 0) InsertNewMessageHint(index);
   if (keepShown) m_bHintShown = wasShown;
-  UpdateNewMessagesTip(false);
 }
 
 bool CChatMsgPanel::HasNewMessageHint() {
@@ -144,7 +142,6 @@ void CChatMsgPanel::UpdateHintAbove() {
       int last = 0;
       m_pMsgList->GetVisibleItemRange(first, last);
       m_bHintAbove = index < first ? 1 : 0;
-      UpdateNewMessagesTip(false);
       return;
     }
   }
@@ -153,14 +150,14 @@ void CChatMsgPanel::UpdateHintAbove() {
 
 void CChatMsgPanel::UpdateJumpButtons() {
   if (!m_pBtnJumpToLatest || !m_pBtnJumpToFirstUnread) return;
-  if (HintShown(m_pBtnJumpToRecentMsgs)) {
+  if (ButtonShown(m_pBtnJumpToRecentMsgs)) {
     m_pBtnJumpToLatest->SetVisible(false);
     m_pBtnJumpToFirstUnread->SetVisible(false);
     return;
   }
   // The jump buttons give way to every other arrow button over the list.
-  const bool free = !HintShown(m_pBtnUnreadMsgUp) && !HintShown(m_pBtnUnreadMsgDown) &&
-                    !HintShown(m_pBtnJumpToRecentMsgs) && !HintShown(m_pBtnMarkAsUnread);
+  const bool free = !ButtonShown(m_pBtnUnreadMsgUp) && !ButtonShown(m_pBtnUnreadMsgDown) &&
+                    !ButtonShown(m_pBtnJumpToRecentMsgs) && !ButtonShown(m_pBtnMarkAsUnread);
   CChatDataManager* data = GetChatDataManager();
   if (!data || !data->IsJumpButtonEnabled()) return;
   ISessionService* service = GetSessionService();
