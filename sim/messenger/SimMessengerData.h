@@ -260,7 +260,7 @@ struct SimMessengerSettings {
   bool editEncrypted = false;
   bool fileResume = true;
   std::optional<ns_kavo_messager::tagStringTriple> lastSlashCommand;
-  // "threads": {"count", "option"}; an absent count is the number of threads held.
+  // "threads": {"count", "option", "state"}; an absent count is the number of threads held.
   std::optional<int> threadCount;
   std::optional<int> threadOption;
   // "threads.state": what the thread-data service's state query answers (ready, 1, when

@@ -1,7 +1,8 @@
 // The unread comments of a chat's threads on the signed-in module: what the page's tracker
-// loads from the messenger and acknowledges, how arriving, removed and read comments change
-// its counts, what it answers the panel, and a thread reply's road from the messenger to the
-// tracker. The messenger's counts are outside input: below 0 and huge ones are among them.
+// loads from the messenger and acknowledges, how arriving, removed and read comments and a
+// cleared history change its counts, what it answers the panel, and a thread reply's road
+// from the messenger to the tracker. The messenger's counts are outside input: below 0 and
+// huge ones are among them.
 
 #include <gtest/gtest.h>
 
@@ -494,6 +495,22 @@ TEST_F(ThreadUnreadTrackerTest, AReplyWhoseRootTheSessionLacksHasNoKeyAndIsNotCo
   EXPECT_TRUE(tracker.unreadThreads.empty()) << "no entry under 0";
   EXPECT_TRUE(tracker.commentHints.empty());
   for (const std::string& line : hub.lines) EXPECT_EQ(line.rfind("353", 0), std::string::npos);
+}
+
+TEST_F(ThreadUnreadTrackerTest, AClearedHistoryForgetsTheThreadsButNotTheLoad) {
+  CChatMsgController* page = OpenPage(kTrAlex);
+  ASSERT_NE(page, nullptr);
+  ThreadUnreadTracker& tracker = *StartedTracker(page);
+  ASSERT_EQ(tracker.unreadThreads.size(), 3u);
+  tracker.isRefreshPending = 1;
+  GetChatCallbackManager()->OnChatReset(reinterpret_cast<WPARAM>(kTrAlex), 0);
+  Pump();
+  EXPECT_TRUE(tracker.unreadThreads.empty());
+  EXPECT_TRUE(tracker.commentHints.empty());
+  EXPECT_TRUE(ThreadUnreadTrackerTestApi::TimeIndex(tracker).empty());
+  EXPECT_EQ(tracker.isRefreshPending, 0);
+  EXPECT_EQ(tracker.isActive, 1);
+  EXPECT_EQ(tracker.isLoaded, 1);
 }
 
 }  // namespace

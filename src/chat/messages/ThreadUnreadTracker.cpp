@@ -38,8 +38,30 @@ int32_t Count32(int64_t count) {
   return sound > kMaxCount32 ? kMaxCount32 : static_cast<int32_t>(sound);
 }
 
+// Comments later than this are unread: the one that just came is the first.
+int64_t TimeBefore(int64_t commentTime) {
+  return commentTime > std::numeric_limits<int64_t>::min() ? commentTime - 1 : commentTime;
+}
+
 int32_t SaturatedAdd32(int32_t sum, int32_t count) {
   return sum > kMaxCount32 - count ? kMaxCount32 : sum + count;
+}
+
+// The counts of the index entries whose sort time passes, each entry counting its thread's
+// count as often as the thread is filed. The key-ordered twin of the index is walked beside
+// the key-ordered threads, so each step is one move along both trees instead of a search.
+template <typename Passes>
+int32_t SumIndexedCounts(const std::multimap<int64_t, int64_t>& keyIndex,
+                         const std::map<int64_t, ThreadUnreadInfo>& threads, Passes passes) {
+  int32_t sum = 0;
+  auto thread = threads.begin();
+  for (const auto& [key, sortTime] : keyIndex) {
+    if (!passes(sortTime)) continue;
+    while (thread != threads.end() && thread->first < key) ++thread;
+    if (thread == threads.end() || sum == kMaxCount32) break;
+    if (thread->first == key) sum = SaturatedAdd32(sum, Count32(thread->second.unreadCount));
+  }
+  return sum;
 }
 
 void SoundenReport(ns_kavo_messager::ThreadUnreadMap& threads) {
@@ -196,7 +218,7 @@ void ThreadUnreadTracker::OnNewComment(int64_t threadKey, int64_t commentTime, b
   auto thread = unreadThreads.find(threadKey);
   if (thread != unreadThreads.end())
     thread->second.unreadCount = SaturatedAdd64(thread->second.unreadCount, 1);
-  else if (!own) unreadThreads.emplace(threadKey, ThreadUnreadInfo{0, 1, commentTime - 1});
+  else if (!own) unreadThreads.emplace(threadKey, ThreadUnreadInfo{0, 1, TimeBefore(commentTime)});
   // Filed again under its current sort time, also when nothing was counted.
   UnindexThread(threadKey);
   IndexThread(threadKey);
@@ -204,7 +226,7 @@ void ThreadUnreadTracker::OnNewComment(int64_t threadKey, int64_t commentTime, b
   if (hint != commentHints.end()) {
     if (hint->second.unreadCount < std::numeric_limits<uint32_t>::max()) ++hint->second.unreadCount;
   } else if (!own) {
-    commentHints.emplace(threadKey, ThreadCommentHint{commentTime - 1, 1});
+    commentHints.emplace(threadKey, ThreadCommentHint{TimeBefore(commentTime), 1});
   }
   SendThreadEvent(threadKey, 0);
 }
@@ -247,25 +269,15 @@ void ThreadUnreadTracker::MarkThreadRead(int64_t threadKey) {
 // ---- the panel's questions ----
 
 int32_t ThreadUnreadTracker::CountUnreadBefore(int64_t time, bool inclusive) const {
-  int32_t sum = 0;
-  const auto end = inclusive ? timeIndex.upper_bound(time) : timeIndex.lower_bound(time);
-  for (auto it = timeIndex.begin(); it != end; ++it) {
-    const auto thread = unreadThreads.find(it->second);
-    if (thread != unreadThreads.end())
-      sum = SaturatedAdd32(sum, Count32(thread->second.unreadCount));
-  }
-  return sum;
+  return SumIndexedCounts(keyIndex, unreadThreads, [&](int64_t sortTime) {
+    return inclusive ? sortTime <= time : sortTime < time;
+  });
 }
 
 int32_t ThreadUnreadTracker::CountUnreadAfter(int64_t time, bool inclusive) const {
-  int32_t sum = 0;
-  const auto begin = inclusive ? timeIndex.lower_bound(time) : timeIndex.upper_bound(time);
-  for (auto it = begin; it != timeIndex.end(); ++it) {
-    const auto thread = unreadThreads.find(it->second);
-    if (thread != unreadThreads.end())
-      sum = SaturatedAdd32(sum, Count32(thread->second.unreadCount));
-  }
-  return sum;
+  return SumIndexedCounts(keyIndex, unreadThreads, [&](int64_t sortTime) {
+    return inclusive ? sortTime >= time : sortTime > time;
+  });
 }
 
 int64_t ThreadUnreadTracker::FindNextUnreadThread(int64_t threadKey, bool includeSelf) const {
