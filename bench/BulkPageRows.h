@@ -6,9 +6,6 @@
 #include <chrono>
 #include <string>
 
-// The controller's header names the messenger's buddy without declaring it.
-#include "host/IMessengerBuddy.h"
-
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
