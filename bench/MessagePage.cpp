@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BulkPageRows.h"
 #include "SimBenchClient.h"
 
 #include <chrono>
@@ -94,7 +95,6 @@ void BM_ArrivingMessage(benchmark::State& state) {
   // One message more than the list holds: the newest is the one that arrives.
   CChatMsgController* page = OpenBulkPage(state, kMessagePageArrivalKey, rows + 1);
   if (!page) return;
-  CChatMsgPanel* panel = page->GetPanel();
   CChatSessionService* service = GetChatSessionService();
   ns_kavo_messager::IMessengerSession* session =
       service ? service->GetSession(kMessagePageBulkJid, 0) : nullptr;
@@ -102,37 +102,9 @@ void BM_ArrivingMessage(benchmark::State& state) {
     state.SkipWithError("the bulk messages are not there");
     return;
   }
-  // The list: the older messages straight through the panel, so no trim of the page thins it.
-  page->ClearMessages();
-  for (int i = 0; i < rows && panel->GetItemCount() < rows; ++i) {
-    ChatMessageInfo record;
-    service->FillMessageRecord(record, session->GetMessageAt(i));
-    panel->AddMessageToList(record);
-  }
-  if (panel->GetItemCount() < rows) {
-    const std::string why = "the list holds " + std::to_string(panel->GetItemCount()) +
-                            " rows, not " + std::to_string(rows);
-    state.SkipWithError(why.c_str());
-    return;
-  }
   ChatMessageInfo arriving;
-  service->FillMessageRecord(arriving, session->GetMessageAt(rows));
-  const int before = panel->GetItemCount();
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    page->AddMessage(arriving);
-    state.SetIterationTime(SecondsSince(start));
-    if (panel->GetItemCount() <= before) {
-      state.SkipWithError("the arriving message took no row at the bottom of the list");
-      return;
-    }
-    page->RemoveMessage(arriving.messageId);
-    if (panel->GetItemCount() != before) {
-      state.SkipWithError("the list did not keep its rows");
-      return;
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  if (!bench_sim::FillBulkRows(state, *page, *session, rows, arriving)) return;
+  bench_sim::TimeArrivals(state, *page, arriving, [&] { page->AddMessage(arriving); });
 }
 BENCHMARK(BM_ArrivingMessage)->Arg(50)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

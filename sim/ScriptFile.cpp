@@ -623,6 +623,7 @@ const std::vector<Command>& Commands() {
       {"messenger.DeliverSessionMessage", Bind(&SimScript::DeliverSessionMessage)},
       {"messenger.DeliverQuietMessage", Bind(&SimScript::DeliverQuietMessage)},
       {"messenger.DeliverSkippedMessage", Bind(&SimScript::DeliverSkippedMessage)},
+      {"messenger.DeliverMention", Bind(&SimScript::DeliverMention)},
       {"messenger.DeliverThreadReply", Bind(&SimScript::DeliverThreadReply)},
       {"messenger.StageThreadParent", Bind(&SimScript::StageThreadParent)},
       {"threads.DeliverThreadData", Bind(&SimScript::DeliverThreadData)},

@@ -630,12 +630,21 @@ std::u16string SimScript::DeliverSessionMessage(std::u16string sessionId, std::u
 
 std::u16string SimScript::DeliverQuietMessage(std::u16string sessionId, std::u16string senderJid,
                                               std::u16string text) {
-  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {2, false});
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {2, false, {}});
 }
 
 std::u16string SimScript::DeliverSkippedMessage(std::u16string sessionId, std::u16string senderJid,
                                                 std::u16string text) {
-  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {0, true});
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {0, true, {}});
+}
+
+// ---- a new message in the open chat ----
+
+std::u16string SimScript::DeliverMention(std::u16string sessionId, std::u16string senderJid,
+                                         std::u16string mentionedJid, std::u16string text) {
+  sim::SimMessenger::ArrivalOptions options;
+  options.mentioned = std::move(mentionedJid);
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, options);
 }
 
 std::u16string SimScript::DeliverThreadReply(std::u16string sessionId, std::u16string senderJid,

@@ -45,6 +45,11 @@ class SimScript {
                                      std::u16string text);
   std::u16string DeliverSkippedMessage(std::u16string sessionId, std::u16string senderJid,
                                        std::u16string text);
+  // ---- a new message in the open chat ----
+  // A member's message whose whole text mentions `mentionedJid`, everyone when it is the
+  // session's own id ("messenger.DeliverMention"); its id, empty as DeliverSessionMessage.
+  std::u16string DeliverMention(std::u16string sessionId, std::u16string senderJid,
+                                std::u16string mentionedJid, std::u16string text);
   // A reply in the thread of parentId, whether or not the client has the parent
   // ("messenger.DeliverThreadReply").
   std::u16string DeliverThreadReply(std::u16string sessionId, std::u16string senderJid,

@@ -516,4 +516,35 @@ bool PrintVoiceRecording(const std::u16string& sessionId, int sentSeconds) {
   return true;
 }
 
+// ---- a new message in the open chat ----
+
+bool PrintPanelAfterMessage(const std::u16string& sessionId) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  auto* list =
+      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
+            : nullptr;
+  if (!list) return false;
+  // The newest row with a message body; its header names the sender even under a merged one.
+  std::string sender;
+  std::string text;
+  for (int i = list->GetCount() - 1; i >= 0 && text.empty(); --i) {
+    auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
+    DuiLib::CControlUI* body = row ? row->FindSubControl(u"edit_msg") : nullptr;
+    if (!body) continue;
+    DuiLib::CControlUI* name = row->FindSubControl(u"lb_sendername");
+    sender = name ? Utf8(name->GetText()) : std::string();
+    text = Utf8(body->GetText());
+  }
+  std::string dividers;
+  for (const std::u16string& label : facts->GetDayDividerLabels())
+    dividers += (dividers.empty() ? "" : ", ") + ("\"" + pt::Utf16ToUtf8(label) + "\"");
+  std::printf(
+      "message panel %s after the buddy's message: %d items, newest from \"%s\": \"%s\"; "
+      "day dividers: %s\n",
+      pt::Utf16ToUtf8(sessionId).c_str(), list->GetCount(), sender.c_str(), text.c_str(),
+      dividers.empty() ? "none" : dividers.c_str());
+  return true;
+}
+
 }  // namespace host

@@ -29,6 +29,10 @@ int AttachComposeFiles(const std::u16string& sessionId, const std::vector<std::u
 bool PrintComposeBox(const std::u16string& sessionId);
 // A shown chat page's newest item, after a contact event stored a local notice there.
 bool PrintLocalNotice(const std::u16string& sessionId);
+// ---- a new message in the open chat ----
+// The session's shown panel after a buddy's message: its item count, the newest message row's
+// sender and text, and the labels of its day dividers. False when that panel is not shown.
+bool PrintPanelAfterMessage(const std::u16string& sessionId);
 // A shown chat page whose compose box gave way to the limited-broadcast notice; nothing for
 // a page where the user may post.
 bool PrintPostingState(const std::u16string& sessionId);

@@ -187,6 +187,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintChatBadge();
     host::PrintChatList(backend);
     host::PrintChatListNarrow(nullptr);
+    host::PrintPanelAfterMessage(u"alex@sim.local");
   };
   // After a request to open a chat (and its wait): the chat page and what the messenger was
   // asked to open it.

@@ -543,6 +543,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   struct ArrivalOptions {
     int alertMode = 0;
     bool skipped = false;
+    // Whom the text mentions: a member, or everyone by the session's own id; empty: none.
+    std::u16string mentioned;
   };
 
  private:

@@ -36,6 +36,18 @@ std::unique_ptr<SimMessage> ArrivedMessage(const std::u16string& id,
   return message;
 }
 
+// The text's one mention spans all of it; one of the session itself mentions everyone.
+ns_kavo_messager::MentionItem MentionOf(const SimMessenger::ArrivalOptions& options,
+                                        const std::u16string& sessionId,
+                                        const std::u16string& text) {
+  ns_kavo_messager::MentionItem mention;
+  mention.jid = options.mentioned;
+  mention.start = 0;
+  mention.end = static_cast<uint32_t>(text.size());
+  mention.type = options.mentioned == sessionId ? 2 : 1;
+  return mention;
+}
+
 }  // namespace
 
 std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& sessionId,
@@ -53,6 +65,8 @@ std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& session
           message->Edit().alertMode = options.alertMode;
           message->Edit().skippedOnArrival = options.skipped;
         }
+        if (!options.mentioned.empty())
+          message->Edit().mentions.push_back(MentionOf(options, sessionId, text));
         session->Append(std::move(message));
       },
       ArrivalOps(sessionId, senderJid, messageId));

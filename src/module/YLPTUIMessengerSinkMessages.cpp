@@ -5,6 +5,8 @@
 #include "account/dialogs/SimpleDlgParams.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/messages/ChatMsgController.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatFileRecords.h"
 #include "chat/services/ISessionService.h"
 #include "controls/ResourceIds.h"
@@ -700,7 +702,7 @@ int CYLPTUIMessengerSink::OnAlertWatchRemoved(const IdList& jids, int ok) {
   return OnAlertWatchAdded(jids, ok);
 }
 
-int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message, int) {
+int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message, int value) {
   IPTUIChatManager* chat = GetPTUIChatManager();
   if (!chat) return 0;
   ISessionService* service = GetSessionService();
@@ -708,8 +710,13 @@ int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message,
   if (!service || !service->GetSession(sessionId, 0)) return 0;
   const bool onScreen = chat->GetCurrentSessionId().CompareNoCase(sessionId) == 0 ||
                         chat->IsSessionDockedOut(sessionId);
-  // A session on screen shows the message in its open panel, once the panel exists.
-  if (onScreen) return 0;
+  // A session on screen shows the message in its open panel.
+  if (onScreen) {
+    auto* page = dynamic_cast<CChatMsgController*>(chat->GetSessionHost(sessionId));
+    auto* panel = page ? dynamic_cast<CChatMsgPanel*>(page->GetView()) : nullptr;
+    if (panel) panel->InsertMessageById(value, Vrel::CStringW(message.messageId.c_str()));
+    return 0;
+  }
   Vrel::CStringW name;
   if (!service->GetSessionDisplayName(sessionId, name, 0) || name.IsEmpty()) name = sessionId;
   const UINT textId =

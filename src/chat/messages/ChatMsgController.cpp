@@ -390,7 +390,9 @@ void CChatMsgController::SetInputText(const WCHAR*) {}
 void CChatMsgController::SetPanelMode(int mode) {
   if (m_pPanel) m_pPanel->SetCommandMode(mode);
 }
-int CChatMsgController::SetTypingState(int) { return 0; }
+int CChatMsgController::SetTypingState(int state) {
+  return m_pPanel ? m_pPanel->SetTypingState(state) : 0;
+}
 int CChatMsgController::SetMeetingState(int, LONGLONG) { return 0; }
 LONGLONG CChatMsgController::GetMeetingStateStamp() { return 0; }
 

@@ -172,6 +172,11 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // The header's mute mark follows the session's notification setting.
   void RefreshMuteState();
 
+  // ---- new messages in the open chat ----
+  // The thread-data service still holds messages of the session older than the oldest one
+  // the page loaded: the list offers the load-retry link at its top.
+  bool NeedsLoadRetryLink();
+
  protected:
   CChatMsgPanel* MakePanel(DuiLib::CPaintManagerUI* pManager) override;
 

@@ -3,6 +3,8 @@
 // the sinks and item builder its items are made and answered with, and it is the items'
 // context-menu sink. Until the message menu is built, it offers no menu and no entries.
 
+#include <vector>
+
 #include "chat/items/MessageItemSinks.h"
 #include "vadorar/StringT.h"
 
@@ -15,6 +17,7 @@ class IDrawMenuSink;
 }  // namespace Skarn
 class IAddMessageHandler;
 class ILinkActionItemSink;
+class CMessageItemBase;
 
 class CChatMessageListHelper : public virtual IMessageContextMenuSink {
  public:
@@ -40,6 +43,12 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink {
   ILinkActionItemSink* GetLinkActionSink() const { return m_pLinkActionSink; }
   Skarn::IDrawMenuSink* GetDrawMenuSink() const { return m_pDrawMenuSink; }
   IAddMessageHandler* GetItemBuilder() const { return m_pItemBuilder; }
+
+  // ---- the list's message items ----
+  // The message items of the attached list in list order, every one or those in its
+  // visible range; service rows (links, notices without a message) are left out.
+  void CollectAllItems(std::vector<CMessageItemBase*>& items) const;
+  void CollectVisibleItems(std::vector<CMessageItemBase*>& items) const;
 
   CChatMessageListHelper(const CChatMessageListHelper&) = delete;
   CChatMessageListHelper& operator=(const CChatMessageListHelper&) = delete;

@@ -23,12 +23,6 @@ namespace {
 constexpr WCHAR kChatMsgPanelAsyncPrefix[] = u"asyncop_";
 constexpr WPARAM kChatMsgPanelCaptureQuery = 53;
 
-// Picture and GIF messages: the idle sweep reloads a page that holds too many of them.
-bool ChatMsgPanelIsPictureKind(UINT kind) {
-  return kind == ChatKind_Picture || kind == ChatKind_PictureB || kind == ChatKind_PictureC ||
-         kind == ChatKind_Gif;
-}
-
 }  // namespace
 
 CChatMsgPanel::CChatMsgPanel(DuiLib::CPaintManagerUI* pManager,
@@ -77,17 +71,6 @@ IAddMessageHandler* CChatMsgPanel::Handler() const {
 
 // ---- the list ----
 
-CMessageItemBase* CChatMsgPanel::OnNewMessage(const ChatMessageInfo& record) {
-  return AddMessageToList(record);
-}
-
-CMessageItemBase* CChatMsgPanel::AddMessageToList(const ChatMessageInfo& record) {
-  if (!m_pMsgList || !Handler()) return nullptr;
-  CMessageItemBase* item = Handler()->AddMessage(record, m_pMsgList, false);
-  if (item && ChatMsgPanelIsPictureKind(record.kind)) ++m_nPictureCount;
-  return item;
-}
-
 void CChatMsgPanel::AddMessagesFromHandler(const std::vector<Vrel::CStringW>& ids, int mode) {
   if (!m_pMsgList || !Handler()) return;
   Handler()->SyncMessages(m_pMsgList, ids, m_strSessionId, mode);
@@ -96,7 +79,7 @@ void CChatMsgPanel::AddMessagesFromHandler(const std::vector<Vrel::CStringW>& id
 void CChatMsgPanel::ResetMessageList() {
   m_pTodayDivider = nullptr;
   m_pYesterdayDivider = nullptr;
-  m_nPictureCount = 0;
+  m_nAddedCount = 0;
   if (m_pMsgList && Handler()) Handler()->RemoveAll(m_pMsgList);
 }
 
@@ -123,16 +106,6 @@ void CChatMsgPanel::RequestRelayout(bool restoreList) {
   if (restoreList) CloseMessageContext();
 }
 
-void CChatMsgPanel::ScrollToLatest() {
-  if (!m_pMsgList) return;
-  m_pMsgList->NeedUpdate();
-  // Rows added since the last layout are not in the scroll range yet: a list that has its
-  // place lays them out first.
-  const RECT pos = m_pMsgList->GetPos();
-  if (pos.right > pos.left && pos.bottom > pos.top) m_pMsgList->SetPos(pos, false);
-  m_pMsgList->EndDown();
-}
-
 bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
   CMessageItemBase* item = FindMessageItem(record.messageId);
   if (!item || !m_pMsgList) return false;
@@ -154,11 +127,6 @@ void CChatMsgPanel::SetSortMode(int mode) {
 }
 
 bool CChatMsgPanel::IsRootVisible() const { return m_pRoot && m_pRoot->IsVisible(); }
-
-bool CChatMsgPanel::IsAtBottom() const {
-  if (!m_pMsgList) return true;
-  return m_pMsgList->GetScrollPos().cy >= m_pMsgList->GetScrollRange().cy;
-}
 
 // ---- screen capture ----
 

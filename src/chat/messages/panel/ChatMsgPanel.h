@@ -16,6 +16,7 @@
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/items/LinkActionItem.h"
 #include "chat/messages/IAddMessageHandler.h"
+#include "chat/messages/panel/JumpTarget.h"
 #include "chat/messages/panel/MessagePanelFacts.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/threads/ChatMessageListHelper.h"
@@ -47,6 +48,9 @@ class CSystemMsgItemUI;
 namespace Skarn {
 class CSafeDrawMenu;
 }  // namespace Skarn
+namespace ns_kavo_messager {
+class IMessengerMessage;
+}  // namespace ns_kavo_messager
 
 class ChatMsgControllerTestApi;
 
@@ -159,7 +163,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void TrimOldestItems(int count);
   void SetSortMode(int mode);
   // Picture and GIF messages added since the list was last cleared.
-  int GetPictureCount() const { return m_nPictureCount; }
+  int GetPictureCount() const { return m_nAddedCount; }
   void SetLastReadTime(int64_t ms) { m_llLastReadTime = ms; }
   int64_t GetLastReadTime() const { return m_llLastReadTime; }
 
@@ -213,7 +217,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // ---- the parts of the page the later views fill in ----
   void UpdateNewMessagesTip(bool) {}
   void CloseMessageContext() {}
-  void SyncUnreadMarks(bool) {}
   void ShowMessageContext(const ChatMessageInfo&) {}
   void UpdateTopBanner() {}
   void UpdateSelfSessionState() {}
@@ -329,7 +332,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
 
   // The faces whose work comes with the screenshot, meeting confirmation, thread and tip
   // handling; until then they take nothing on.
-  void OnTimer(Vrel::CTimerID*) override {}
   void OnScreenCaptured(HBITMAP, const Vrel::CStringW&) override {}
   Vrel::CStringW GetScreenshotFolder() override { return Vrel::CStringW(); }
   void OnGroupMeetingConfirmed(bool) override {}
@@ -654,7 +656,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   IAddMessageHandler* m_pHandlerOverride = nullptr;
   CSystemMsgItemUI* m_pTodayDivider = nullptr;
   CSystemMsgItemUI* m_pYesterdayDivider = nullptr;
-  int m_nPictureCount = 0;
   Vrel::CStringW m_strCaptureText;
   int m_nCaptureFlag = 0;
   bool m_bMinimizedForCapture = false;
@@ -718,4 +719,48 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nCommandMode = 0;
   int m_bScrollAfterSendPending = 0;
   Vrel::CTimerID m_timerEncryptedSendTip;
+
+  // ---- new messages in the open chat (ChatMsgPanelArrivals.cpp) ----
+ public:
+  // The panel's own timers on its control: the typing label's, and the visible-range
+  // follow-up's.
+  static constexpr UINT kTypingTimerId = 5110;
+  static constexpr UINT kTypingTimerMs = 10000;
+  // A comment with a place in its thread moves the new-message hint this long after it came.
+  static constexpr UINT kRefreshHintDelayMs = 50;
+
+  // A message of the session changed; nonzero when its item did.
+  int OnMessageChanged(const Vrel::CStringW& messageId);
+  // The list scrolls to its newest item at its next update.
+  void RequestScrollToLatest(bool closeContext);
+  bool IsScrollToLatestPending() const { return m_bScrollToLatestPending != 0; }
+  // The peer's typing state: 3 shows who types, 0, 1, 2 and 4 hide the label. 0 without the
+  // session service or a session, else 1.
+  int SetTypingState(int state);
+  int GetTypingState() const { return m_nTypingState; }
+  // Brings the items' unread marks in line with the session's: all items or the visible ones.
+  void SyncUnreadMarks(bool allItems);
+  bool IsMessageVisible(const Vrel::CStringW& messageId);
+  // Reports the session read while it is on screen; the controller's answer, else 0.
+  int MarkReadIfShown();
+  bool SetPanelTimer(UINT id, UINT ms);
+  bool KillPanelTimer(UINT id);
+  // A message the user sent was delivered: it joins the list as a new message does.
+  CMessageItemBase* InsertMessageById(int value, const Vrel::CStringW& messageId);
+  const JumpTargetSet& GetPendingJumpTargets() const { return m_pendingJumpTargets; }
+  void OnTimer(Vrel::CTimerID* timer) override;
+  std::vector<std::u16string> GetDayDividerLabels() const override;
+
+ private:
+  void AddJumpTargetIfMentioned(const ChatMessageInfo& record,
+                                ns_kavo_messager::IMessengerMessage* message);
+  // Whether the chat manager shows the panel's session now.
+  bool IsSessionOnScreen() const;
+  // The panel's window is not visible, or minimised.
+  bool IsWindowHidden() const;
+
+  int m_bScrollToLatestPending = 0;
+  int m_nTypingState = 0;
+  JumpTargetSet m_pendingJumpTargets;
+  Vrel::CTimerID m_timerRefreshHint;
 };

@@ -48,11 +48,13 @@ bool CChatMsgPanel::OnMsgListSize(void*) {
   return true;
 }
 
-// The list laid its rows out: a scroll to the separator that waited for their places runs.
+// The list laid its rows out: the scrolls that waited for their places run, to the newest
+// message first, then to the separator.
 bool CChatMsgPanel::OnMsgListNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || !m_pMsgList) return false;
   if (msg->sType == u"listupdated") {
+    if (m_bScrollToLatestPending) ScrollToLatest();
     if (m_bScrollToHintPending) ScrollToNewMessageHint();
   }
   RunScrollAfterSend(param);

@@ -44,6 +44,10 @@ class IMessagePanelFacts {
   // list holds no separator (or nothing follows it).
   virtual std::u16string GetMessageBelowNewMessageHint() const = 0;
 
+  // ---- new messages in the open chat ----
+  // The labels of the list's day dividers, oldest first.
+  virtual std::vector<std::u16string> GetDayDividerLabels() const = 0;
+
  protected:
   ~IMessagePanelFacts() = default;
 };

@@ -1,0 +1,77 @@
+#pragma once
+// The list of a bulk session's page filled for a benchmark of arriving messages.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "chat/messages/ChatMsgController.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSessionService.h"
+#include "host/IMessengerSession.h"
+#include "module/ModuleAccessors.h"
+
+namespace bench_sim {
+
+// Longer than any run: a page armed with it stays in its first load.
+inline constexpr UINT kBulkPageLoadingMs = 24 * 60 * 60 * 1000;
+
+// The session's first `rows` messages become the page's rows straight through the panel,
+// and `next` the record of the message after them. The page counts as still loading, so no
+// trim of an arrival thins the list. False, with the benchmark skipped, when the list fell
+// short.
+inline bool FillBulkRows(benchmark::State& state, CChatMsgController& page,
+                         ns_kavo_messager::IMessengerSession& session, int rows,
+                         ChatMessageInfo& next) {
+  CChatMsgPanel* panel = page.GetPanel();
+  CChatSessionService* service = GetChatSessionService();
+  if (!panel || !service || session.GetMessageCount() < rows + 1) {
+    state.SkipWithError("the bulk messages are not there");
+    return false;
+  }
+  page.ClearMessages();
+  page.ArmFirstLoadTimer(kBulkPageLoadingMs);
+  for (int i = 0; i < rows && panel->GetItemCount() < rows; ++i) {
+    ChatMessageInfo record;
+    service->FillMessageRecord(record, session.GetMessageAt(i));
+    panel->AddMessageToList(record);
+  }
+  if (panel->GetItemCount() < rows) {
+    const std::string why = "the list holds " + std::to_string(panel->GetItemCount()) +
+                            " rows, not " + std::to_string(rows);
+    state.SkipWithError(why.c_str());
+    return false;
+  }
+  service->FillMessageRecord(next, session.GetMessageAt(rows));
+  return true;
+}
+
+// Times `arrive` (the message's arrival through the call under test) once per iteration; the
+// arrival's row leaves the list again untimed. Skips the benchmark when no row came or the
+// list did not keep its rows.
+template <typename Arrive>
+void TimeArrivals(benchmark::State& state, CChatMsgController& page,
+                  const ChatMessageInfo& arriving, Arrive arrive) {
+  CChatMsgPanel* panel = page.GetPanel();
+  const int before = panel->GetItemCount();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    arrive();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (panel->GetItemCount() <= before) {
+      state.SkipWithError("the arriving message took no row in the list");
+      return;
+    }
+    page.RemoveMessage(arriving.messageId);
+    if (panel->GetItemCount() != before) {
+      state.SkipWithError("the list did not keep its rows");
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace bench_sim
