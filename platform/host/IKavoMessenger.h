@@ -245,7 +245,7 @@ class IKavoMessenger {
     Value_VoiceMessage,           // 1 when the messenger takes voice messages
     // The jump buttons over a message list: nonzero hides them.
     Value_JumpButtonsHidden,
-    Value_Copy,                   // the copy setting: 1 lets the user copy from the list
+    Value_Copy,  // the copy setting: 1 lets the user copy from the list
   };
   virtual int GetChatValue(int /*which*/) { return 0; }
   // Option C of the chat data manager: a query with a value, passed through.
