@@ -516,6 +516,36 @@ bool PrintVoiceRecording(const std::u16string& sessionId, int sentSeconds) {
   return true;
 }
 
+// ---- the user's message sent from the open chat ----
+
+bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  auto* list =
+      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
+            : nullptr;
+  if (!list) return false;
+  std::string sender;
+  std::string text;
+  for (int i = list->GetCount() - 1; i >= 0 && text.empty(); --i) {
+    auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
+    DuiLib::CControlUI* body = row ? row->FindSubControl(u"edit_msg") : nullptr;
+    if (!body) continue;
+    DuiLib::CControlUI* name = row->FindSubControl(u"lb_sendername");
+    sender = name ? Utf8(name->GetText()) : std::string();
+    text = Utf8(body->GetText());
+  }
+  DuiLib::CControlUI* input = panel->FindSubControl(u"chat_msg_panel_input");
+  const std::string left = input ? Utf8(input->GetText()) : std::string();
+  std::printf(
+      "message panel %s after the send: newest \"%s\" from \"%s\", message id %s; compose box "
+      "%s\n",
+      pt::Utf16ToUtf8(sessionId).c_str(), text.c_str(), sender.c_str(),
+      messageId.empty() ? "(none)" : pt::Utf16ToUtf8(messageId).c_str(),
+      left.empty() ? "empty" : ("\"" + left + "\"").c_str());
+  return true;
+}
+
 // ---- a new message in the open chat ----
 
 bool PrintPanelAfterMessage(const std::u16string& sessionId) {

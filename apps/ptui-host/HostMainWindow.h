@@ -33,6 +33,9 @@ bool PrintLocalNotice(const std::u16string& sessionId);
 // The session's shown panel after a buddy's message: its item count, the newest message row's
 // sender and text, and the labels of its day dividers. False when that panel is not shown.
 bool PrintPanelAfterMessage(const std::u16string& sessionId);
+// After the user sent from the session's shown panel: its newest row (the text, whose it is
+// and the id the messenger gave the message) and what the compose box still holds.
+bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId);
 // A shown chat page whose compose box gave way to the limited-broadcast notice; nothing for
 // a page where the user may post.
 bool PrintPostingState(const std::u16string& sessionId);

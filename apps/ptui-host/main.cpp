@@ -20,6 +20,7 @@
 #include "sim/ScriptFile.h"
 #include "sim/SimDiskFiles.h"
 #include "sim/SimHost.h"
+#include "sim/messenger/SimSession.h"
 #include "testing/CrashReport.h"
 #include "testing/Desktop.h"
 #include "testing/PopupMenus.h"
@@ -234,13 +235,30 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintVoiceRecording(pt::Utf8ToUtf16(voiceSession), seconds);
     voiceSession.clear();
   };
+  // After Return in the main window's shown chat (and its wait): the panel's newest row with
+  // the id the messenger gave it, and the compose box.
+  std::string sendSession;
+  auto reportSend = [&sendSession, &backend] {
+    if (sendSession.empty()) return;
+    pt::testing::PumpUntilIdle();
+    const std::u16string session = pt::Utf8ToUtf16(sendSession);
+    auto* sim = dynamic_cast<sim::SimSession*>(backend.Messenger().FindSession(session.c_str()));
+    std::u16string newest;
+    if (sim && !sim->Messages().empty()) newest = sim->Messages().back()->id;
+    host::PrintPanelAfterSend(session, newest);
+    sendSession.clear();
+  };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
       reportMessage();
       reportChatPage();
       reportNotice();
       reportVoice();
+      reportSend();
     }
+    if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13 &&
+        step.windowClass == u"TKPTMainFrmWndClassEx")
+      sendSession = openedSession;
     if (step.kind == sim::ScriptStep::Kind::kClick &&
         step.text.find("\"btn_record_voice") != std::string::npos) {
       voiceSession = openedSession;
@@ -334,6 +352,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   reportMessage();
   reportChatPage();
   reportVoice();
+  reportSend();
   if (quit)
     std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
                 script.Steps()[ran - 1].line, ran, script.Steps().size());
