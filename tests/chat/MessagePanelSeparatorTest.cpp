@@ -325,6 +325,36 @@ TEST_F(MessagePanelSeparatorTest, AGroupOffersTheFirstUnreadWhileTheSeparatorIsA
   EXPECT_FALSE(panel->IsHintShown());
 }
 
+// A click on the jump to the first unread message brings the separator back into view.
+TEST_F(MessagePanelSeparatorTest, TheFirstUnreadButtonScrollsToTheSeparator) {
+  CChatMsgPanel* panel = OpenDesignAt(2);
+  ASSERT_NE(panel, nullptr);
+  DuiLib::CControlUI* firstUnread = Find(panel, u"btn_jump_to_first_unread");
+  ASSERT_NE(firstUnread, nullptr);
+  RefreshAt(panel, 1);
+  ASSERT_TRUE(panel->HasNewMessageHint());
+  panel->ScrollToLatest();
+  Pump();
+  panel->UpdateHintAbove();
+  panel->UpdateJumpButtons();
+  ASSERT_TRUE(firstUnread->IsVisible());
+  ASSERT_TRUE(firstUnread->IsEnabled());
+
+  firstUnread->Activate();
+  EXPECT_FALSE(panel->IsHintShown());
+  EXPECT_TRUE(panel->IsScrollToHintPending());
+  Pump();
+  EXPECT_FALSE(panel->IsScrollToHintPending());
+  Pump();
+  int first = -1, last = -1;
+  List(panel)->GetVisibleItemRange(first, last);
+  int hint = -1;
+  for (int i = 0; i < List(panel)->GetCount(); ++i)
+    if (dynamic_cast<CNewMessageHintItem*>(List(panel)->GetItemAt(i))) hint = i;
+  EXPECT_GE(hint, first);
+  EXPECT_LE(hint, last);
+}
+
 // The messenger can turn the jump buttons off: the update then leaves them as they are.
 class MessagePanelSeparatorNoJumpTest : public MessagePanelSeparatorTest {
  protected:

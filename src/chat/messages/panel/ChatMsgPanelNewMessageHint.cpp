@@ -111,6 +111,9 @@ void CChatMsgPanel::ScrollToNewMessageHint() {
   const int index = FindNewMessageHintIndex();
   if (index < 0) return;
   m_pMsgList->AnchorToIndex(index, kHintAnchorMode, true, 0);
+  // A list that has its place takes the anchor now, as the scroll to the newest row does.
+  const RECT pos = m_pMsgList->GetPos();
+  if (pos.right > pos.left && pos.bottom > pos.top) m_pMsgList->SetPos(pos, false);
   if (m_bMarkReadAfterScroll) {
     if (CChatMsgController* controller = GetMsgController()) controller->MarkSessionRead();
     m_bMarkReadAfterScroll = 0;

@@ -85,6 +85,13 @@ bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
       PostMethodInvoke(chat, &CChatUIManager::CloseNewChatPage);
     return false;
   }
+  if (msg.pSender == m_pBtnJumpToFirstUnread) {
+    // The list goes to the separator above the first unread message, which the button
+    // offered while it lay above the visible rows.
+    m_bHintShown = 0;
+    RequestScrollToHint(false);
+    return false;
+  }
   return true;
 }
 
