@@ -576,4 +576,11 @@ constexpr UINT kStringVoiceMessageRefused = 2117;
 // The same text as a local notice when the messenger has no connection for a send.
 constexpr UINT kStringSendNotConnected = 2117;
 
+// ---- The tip over a message the client can no longer show ----
+constexpr UINT kLayoutOutdatedMessagesTip = 11182;
+constexpr UINT kStringOutdatedMessagesTip = 12741;
+// The tip's link opens the address the app module keeps for this text.
+constexpr UINT kWebAddressOutdatedMessagesHelp = 12732;
+constexpr UINT kStringOutdatedTipLinkSuffix = 2277;
+
 }  // namespace chat_res

@@ -5,6 +5,7 @@
 #include "account/dialogs/ConnectingWnd.h"
 #include "chat/input/FontStyleWnd.h"
 #include "chat/input/ImagePreviewWnd.h"
+#include "chat/services/OutdatedMessagesTipsWnd.h"
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "controls/NewTooltipWnd.h"
 #include "controls/TipXWndMgr.h"
@@ -101,6 +102,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
+      {"outdated-messages tip", 6, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pOutdatedTipsWnd); }},
       {"accessibility announcement window", 7, 0,
        [](CYLWndContainer*) { DestroyPopup(AccNotifyWnd()); }},
       {"privacy notice", 8, 0, [](CYLWndContainer* c) { c->DestroyPrivacyNoticeWnd(); }},

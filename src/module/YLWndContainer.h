@@ -32,6 +32,7 @@ class CPopupWindow;
 class CFontStyleWnd;
 class IFontStyleWndSink;
 class CImagePreviewWnd;
+class COutdatedMessagesTipsWnd;
 class CSimpleMessageDialog;
 struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
@@ -359,6 +360,21 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   CFontStyleWnd* m_pFontStyleWnd = nullptr;
   CImagePreviewWnd* m_pImagePreviewWnd = nullptr;
+
+  // ---- the tip over a message that can no longer be shown ----
+ public:
+  // Replaces any tip by a new, hidden one owned by the owner window at the scale source's
+  // factor (100 without one); it shows itself above the anchor (screen pixels) 500 ms later,
+  // taking the focus when opened from the keyboard.
+  void ShowOutdatedMessagesTipsWnd(HWND owner, POINT anchor, BOOL keyboard,
+                                   DuiLib::CPaintManagerUI* scaleSource);
+  // The tip closes 500 ms after the last restart unless the pointer rests on it.
+  void RestartOutdatedTipsTimer();
+  void StopOutdatedTipsTimer();
+  COutdatedMessagesTipsWnd* GetOutdatedMessagesTipsWnd() const { return m_pOutdatedTipsWnd; }
+
+ private:
+  COutdatedMessagesTipsWnd* m_pOutdatedTipsWnd = nullptr;
 
   // ---- the compose box's member list and slash-command list ----
  public:

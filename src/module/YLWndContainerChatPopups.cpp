@@ -1,11 +1,13 @@
-// The window container's compose-box popups: the formatting bar, kept for one compose box
-// at a time, and the picture preview, made anew for every showing.
+// The window container's chat popups: the formatting bar, kept for one compose box at a
+// time, and the picture preview and the outdated-messages tip, made anew for every showing.
 
 #include "module/YLWndContainer.h"
 
 #include "chat/input/FontStyleWnd.h"
 #include "chat/input/ImagePreviewWnd.h"
+#include "chat/services/OutdatedMessagesTipsWnd.h"
 #include "duilib/UIlib.h"
+#include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -85,6 +87,37 @@ void CYLWndContainer::HideImagePreviewWnd() {
 
 BOOL CYLWndContainer::IsImagePreviewWndVisible() {
   return m_pImagePreviewWnd && IsShownWindow(m_pImagePreviewWnd->GetHWND());
+}
+
+namespace {
+
+constexpr DWORD kOutdatedTipStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+constexpr DWORD kOutdatedTipExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+constexpr WCHAR kOutdatedTipTitle[] = u"KavoPTUIShadow";
+
+}  // namespace
+
+void CYLWndContainer::ShowOutdatedMessagesTipsWnd(HWND owner, POINT anchor, BOOL keyboard,
+                                                  DuiLib::CPaintManagerUI* scaleSource) {
+  DestroyChatPopup(m_pOutdatedTipsWnd);
+  m_pOutdatedTipsWnd = new COutdatedMessagesTipsWnd();
+  const int scale = scaleSource ? scaleSource->GetScale() : 100;
+  HWND hwnd = m_pOutdatedTipsWnd->CreateDuiWindow(owner, kOutdatedTipTitle, kOutdatedTipStyle,
+                                                  kOutdatedTipExStyle, scale, owner);
+  if (!hwnd || !::IsWindow(hwnd)) return;
+  m_pOutdatedTipsWnd->SetKeyboardFlag(keyboard);
+  Skarn::CenterWindowFromParent(hwnd, owner);
+  ::ShowWindow(hwnd, SW_HIDE);
+  m_pOutdatedTipsWnd->SetAnchorPoint(anchor);
+  m_pOutdatedTipsWnd->RestartShowTimer();
+}
+
+void CYLWndContainer::RestartOutdatedTipsTimer() {
+  if (m_pOutdatedTipsWnd) m_pOutdatedTipsWnd->RestartAutoCloseTimer();
+}
+
+void CYLWndContainer::StopOutdatedTipsTimer() {
+  if (m_pOutdatedTipsWnd) m_pOutdatedTipsWnd->StopAutoCloseTimer();
 }
 
 void CYLWndContainer::HideChatPopups() {
