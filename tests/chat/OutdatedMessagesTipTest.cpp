@@ -217,6 +217,16 @@ TEST_F(OutdatedMessagesTipTest, ThePointerLeavingClosesItAtOnce) {
   Pump();
 }
 
+TEST_F(OutdatedMessagesTipTest, ThePointerMovingOffTheTipClosesIt) {
+  ShowAndWait();
+  HWND tip = TipHwnd();
+  ASSERT_TRUE(pt::test::UiHover(tip, u"text_outdated_tips_info"));
+  EXPECT_TRUE(IsWindow(tip)) << "a pointer on the tip leaves it open";
+  SetCursorPos(10, 10);
+  Pump();
+  EXPECT_FALSE(IsWindow(tip));
+}
+
 TEST_F(OutdatedMessagesTipTest, TheLinkOpensTheHelpAddressOutsideTheClick) {
   struct Row {
     const char* name;

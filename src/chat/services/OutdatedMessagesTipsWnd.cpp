@@ -48,11 +48,29 @@ LRESULT COutdatedMessagesTipsWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM
       m_showTimer.Stop();
       m_autoCloseTimer.Stop();
       break;
-    case WM_MOUSEHOVER: m_autoCloseTimer.Stop(); break;
-    case WM_MOUSELEAVE: ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0); break;
+    case WM_MOUSEMOVE: TrackPointer(); break;
+    case WM_MOUSEHOVER:
+      m_bTracking = false;
+      m_autoCloseTimer.Stop();
+      break;
+    case WM_MOUSELEAVE:
+      m_bTracking = false;
+      ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+      break;
     default: break;
   }
   return Skarn::CKUIWindowBaseImpl::HandleMessage(uMsg, wParam, lParam);
+}
+
+void COutdatedMessagesTipsWnd::TrackPointer() {
+  // The tip hears of the pointer resting on it and leaving it from its first move on.
+  if (m_bTracking) return;
+  TRACKMOUSEEVENT track{};
+  track.cbSize = sizeof(track);
+  track.dwFlags = TME_HOVER | TME_LEAVE;
+  track.hwndTrack = m_hWnd;
+  track.dwHoverTime = HOVER_DEFAULT;
+  m_bTracking = ::TrackMouseEvent(&track) != FALSE;
 }
 
 void COutdatedMessagesTipsWnd::InitWindow() {

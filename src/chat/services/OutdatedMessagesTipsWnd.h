@@ -49,6 +49,7 @@ class COutdatedMessagesTipsWnd : public Skarn::CKUIWindowBaseImpl,
 
  private:
   void PlaceAndShow();
+  void TrackPointer();
   void OpenHelpLink();
   void RunPendingLaunch(WPARAM request, LPARAM show);
 
@@ -57,6 +58,7 @@ class COutdatedMessagesTipsWnd : public Skarn::CKUIWindowBaseImpl,
   Vrel::CTimerID m_showTimer;
   Vrel::CTimerID m_autoCloseTimer;
   int m_nKeyboard = 0;
+  bool m_bTracking = false;
   // The address of a link click, kept until its asynchronous shell request runs.
   std::unique_ptr<Vrel::CStringW> m_pPendingLaunch;
 };
