@@ -575,5 +575,7 @@ constexpr UINT kStringGroupMemberLimit = 12359;
 constexpr UINT kStringVoiceMessageRefused = 2117;
 // The same text as a local notice when the messenger has no connection for a send.
 constexpr UINT kStringSendNotConnected = 2117;
+// The new-message sound, a "WAVE" resource played with PlaySoundW.
+constexpr UINT kSoundNewMessage = 10054;
 
 }  // namespace chat_res
