@@ -761,6 +761,7 @@ const std::vector<Command>& Commands() {
       {"messenger.SetNoticeLinkOffered", Bind(&SimScript::SetNoticeLinkOffered)},
       {"messenger.AddWaitingBuddy", Bind(&SimScript::AddWaitingBuddy)},
       {"messenger.SetBuddyState", Bind(&SimScript::SetBuddyState)},
+      {"messenger.BuddyAvailable", Bind(&SimScript::BuddyAvailable)},
       {"messenger.MembershipEnded", Bind(&SimScript::MembershipEnded)},
       {"messenger.ConnectionState", Bind(&SimScript::ConnectionState)},
       {"app.SetClientVersion", Bind(&SimScript::SetClientVersion)},

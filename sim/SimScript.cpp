@@ -594,6 +594,10 @@ void SimScript::SetNoticeLinkOffered(std::u16string sessionId, int offered) {
 
 void SimScript::AddWaitingBuddy(std::u16string jid) { host_.Messenger().AddWaitingBuddy(jid); }
 
+bool SimScript::BuddyAvailable(std::u16string jid) {
+  return host_.Messenger().RaiseBuddyAvailable(jid);
+}
+
 bool SimScript::SetBuddyState(std::u16string jid, int code, int flag) {
   return host_.Messenger().SetBuddyState(jid, code, flag != 0);
 }

@@ -340,6 +340,9 @@ class SimScript {
   void SetNoticeLinkOffered(std::u16string sessionId, int offered);
   void AddWaitingBuddy(std::u16string jid);
   bool SetBuddyState(std::u16string jid, int code, int flag);
+  // A watched buddy becomes available ("messenger.BuddyAvailable": jid): presence 3 and
+  // available for an alert, reported as presence and buddy info; false for an unknown buddy.
+  bool BuddyAvailable(std::u16string jid);
   bool MembershipEnded(std::u16string groupId, std::u16string memberId);
   void ConnectionState(int state);
   // The join-failure dialog's feature switch.

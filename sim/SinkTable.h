@@ -198,6 +198,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.DisableBuddyAccount", {"IKavoMessengerUI::OnBuddyContactChanged"}},
     {"messenger.AddWaitingBuddy", {"IKavoMessengerUI::OnAlertWatchListLoaded"}},
     {"messenger.SetBuddyState", {"IKavoMessengerUI::OnBuddiesInfoUpdated"}},
+    {"messenger.BuddyAvailable",
+     {"IKavoMessengerUI::OnBuddyPresenceChanged", "IKavoMessengerUI::OnBuddiesInfoUpdated"}},
     {"messenger.MembershipEnded", {"IKavoMessengerUI::OnGroupMembershipEnded"}},
     {"messenger.ConnectionState", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     // A meeting result the user must see.
