@@ -690,6 +690,7 @@ const std::vector<Command>& Commands() {
       {"app.AppDataEvent", Bind(&SimScript::AppDataEvent)},
       {"app.AppDataEventNull", Bind(&SimScript::AppDataEventNull)},
       {"app.AccountEvent", Bind(&SimScript::AccountEvent)},
+      {"app.ToastRecord", Bind(&SimScript::ToastRecord)},
       {"app.IncomingRequest", Bind(&SimScript::IncomingRequest)},
       // The requests and notices, and the conference's keyed messages.
       {"app.AppNotify", Bind(&SimScript::AppNotify)},

@@ -160,6 +160,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.AppEventText", {"IYLPTAppSink::OnAppEvent"}},
     {"app.AppDataEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.AccountEvent", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.ToastRecord", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.IncomingRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.OutlookRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     // The app module's notices, its requests with records and the conference's keyed messages.

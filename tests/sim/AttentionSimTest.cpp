@@ -4,9 +4,11 @@
 
 #include "MessengerTestSupport.h"
 
+#include "host/AppEventRecords.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
+#include "host/IYLPTAppSink.h"
 #include "sim/SimScript.h"
 #include "sim/SinkTable.h"
 #include "sim/UiPoster.h"
@@ -125,6 +127,33 @@ TEST_F(AttentionSimTest, ContactFlagUnblockingAndRequestTargets) {
   EXPECT_FALSE(messenger->DescribeRequestTarget(u"gif-2", second));
   EXPECT_EQ(u"", second);
   EXPECT_FALSE(messenger->DescribeRequestTarget(nullptr, second));
+}
+
+// Reads the notice toast record of data event 24 while the call lasts.
+class ToastSink : public IYLPTAppSink {
+ public:
+  void OnAppDataEvent(int event, int, void* data) override {
+    if (event != 24 || !data) return;
+    const auto* record = static_cast<const tagNoticeToastRecord*>(data);
+    states.push_back(record->state);
+    ids.push_back(record->id.GetString());
+  }
+  std::vector<int> states;
+  std::vector<std::u16string> ids;
+};
+
+TEST_F(AttentionSimTest, AToastRecordArrivesAsDataEvent24WithItsState) {
+  ToastSink app;
+  host_->App().SetSink(&app);
+  sim::SimHost::ClearSinkCalls();
+  host_->Script().ToastRecord(0);
+  host_->Script().ToastRecord(1);
+  EXPECT_TRUE(app.states.empty()) << "reported on the next pump";
+  Pump();
+  host_->App().SetSink(nullptr);
+  EXPECT_EQ((std::vector<int>{0, 1}), app.states);
+  EXPECT_EQ((std::vector<std::u16string>{u"sim-toast", u"sim-toast"}), app.ids);
+  EXPECT_EQ(sim::SinkOpsForAll({"app.ToastRecord", "app.ToastRecord"}), sim::SimHost::SinkCalls());
 }
 
 }  // namespace
