@@ -690,6 +690,7 @@ const std::vector<Command>& Commands() {
       {"app.AppDataEvent", Bind(&SimScript::AppDataEvent)},
       {"app.AppDataEventNull", Bind(&SimScript::AppDataEventNull)},
       {"app.AccountEvent", Bind(&SimScript::AccountEvent)},
+      {"app.ToastRecord", Bind(&SimScript::ToastRecord)},
       {"app.IncomingRequest", Bind(&SimScript::IncomingRequest)},
       // The requests and notices, and the conference's keyed messages.
       {"app.AppNotify", Bind(&SimScript::AppNotify)},
@@ -761,6 +762,7 @@ const std::vector<Command>& Commands() {
       {"messenger.SetNoticeLinkOffered", Bind(&SimScript::SetNoticeLinkOffered)},
       {"messenger.AddWaitingBuddy", Bind(&SimScript::AddWaitingBuddy)},
       {"messenger.SetBuddyState", Bind(&SimScript::SetBuddyState)},
+      {"messenger.BuddyAvailable", Bind(&SimScript::BuddyAvailable)},
       {"messenger.MembershipEnded", Bind(&SimScript::MembershipEnded)},
       {"messenger.ConnectionState", Bind(&SimScript::ConnectionState)},
       {"app.SetClientVersion", Bind(&SimScript::SetClientVersion)},

@@ -503,6 +503,18 @@ void SimAppModule::PostAppDataEvent(int code, std::optional<std::u16string> text
   });
 }
 
+void SimAppModule::PostToastRecord(int state) {
+  PostToSink("IYLPTAppSink::OnAppDataEvent", [state](IYLPTAppSink* sink) {
+    tagNoticeToastRecord record;
+    record.id = u"sim-toast";
+    record.title = u"Sim notice";
+    record.text = u"A notice of the backend";
+    record.state = state;
+    sink->OnAppDataEvent(24, 0, &record);
+    record.state = -1;
+  });
+}
+
 void SimAppModule::PostAccountEvent(std::u16string contactId, std::u16string textA,
                                     std::u16string textB, LONGLONG value) {
   PostToSink("IYLPTAppSink::OnAppDataEvent",

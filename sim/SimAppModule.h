@@ -417,6 +417,9 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostAccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
                         LONGLONG value);
   void PostIncomingRequest(std::u16string first, std::u16string second, std::u16string text);
+  // Data event 24 with a notice toast record of the state (1 withdraws); the record's id is
+  // "sim-toast", its title and text fixed, and it is scribbled over after the call.
+  void PostToastRecord(int state);
   void PostOutlookRequest(tagOutlookRequestRecord record);
   std::vector<int> requestStates_;
   // The requests and notices, the conference's keyed messages and what they leave behind.

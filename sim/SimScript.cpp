@@ -466,6 +466,8 @@ void SimScript::AppDataEvent(int code, std::u16string text) {
 
 void SimScript::AppDataEventNull(int code) { host_.App().PostAppDataEvent(code, std::nullopt); }
 
+void SimScript::ToastRecord(int state) { host_.App().PostToastRecord(state); }
+
 void SimScript::AccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
                              LONGLONG value) {
   host_.App().PostAccountEvent(std::move(contactId), std::move(textA), std::move(textB), value);
@@ -593,6 +595,10 @@ void SimScript::SetNoticeLinkOffered(std::u16string sessionId, int offered) {
 }
 
 void SimScript::AddWaitingBuddy(std::u16string jid) { host_.Messenger().AddWaitingBuddy(jid); }
+
+bool SimScript::BuddyAvailable(std::u16string jid) {
+  return host_.Messenger().RaiseBuddyAvailable(jid);
+}
 
 bool SimScript::SetBuddyState(std::u16string jid, int code, int flag) {
   return host_.Messenger().SetBuddyState(jid, code, flag != 0);

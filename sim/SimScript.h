@@ -234,6 +234,8 @@ class SimScript {
   void AccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
                     LONGLONG value);
   void IncomingRequest(std::u16string first, std::u16string second, std::u16string text);
+  // Data event 24 with a notice toast record of the state ("app.ToastRecord": 1 withdraws).
+  void ToastRecord(int state);
   // The app module's notices, requests and the conference's keyed messages.
   // OnAppNotify(code, param, data) ("app.AppNotify"): data null, or the address of a text
   // (Vrel::CStringW) when one is given, as the sign-on domain of notice 30. Notice 27 takes
@@ -340,6 +342,9 @@ class SimScript {
   void SetNoticeLinkOffered(std::u16string sessionId, int offered);
   void AddWaitingBuddy(std::u16string jid);
   bool SetBuddyState(std::u16string jid, int code, int flag);
+  // A watched buddy becomes available ("messenger.BuddyAvailable": jid): presence 3 and
+  // available for an alert, reported as presence and buddy info; false for an unknown buddy.
+  bool BuddyAvailable(std::u16string jid);
   bool MembershipEnded(std::u16string groupId, std::u16string memberId);
   void ConnectionState(int state);
   // The join-failure dialog's feature switch.

@@ -160,6 +160,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.AppEventText", {"IYLPTAppSink::OnAppEvent"}},
     {"app.AppDataEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.AccountEvent", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.ToastRecord", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.IncomingRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.OutlookRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     // The app module's notices, its requests with records and the conference's keyed messages.
@@ -198,6 +199,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.DisableBuddyAccount", {"IKavoMessengerUI::OnBuddyContactChanged"}},
     {"messenger.AddWaitingBuddy", {"IKavoMessengerUI::OnAlertWatchListLoaded"}},
     {"messenger.SetBuddyState", {"IKavoMessengerUI::OnBuddiesInfoUpdated"}},
+    {"messenger.BuddyAvailable",
+     {"IKavoMessengerUI::OnBuddyPresenceChanged", "IKavoMessengerUI::OnBuddiesInfoUpdated"}},
     {"messenger.MembershipEnded", {"IKavoMessengerUI::OnGroupMembershipEnded"}},
     {"messenger.ConnectionState", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     // A meeting result the user must see.

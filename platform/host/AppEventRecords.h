@@ -45,3 +45,12 @@ struct tagOutlookRequestRecord {
   Vrel::CStringW third;
   int subCode = 0;
 };
+
+// Data event 24: a notice toast the backend asks for (the module sends it on as hub 99). State
+// 1 withdraws the toast of the id; any other state shows it, with the message sound.
+struct tagNoticeToastRecord {
+  Vrel::CStringW id;
+  Vrel::CStringW title;
+  Vrel::CStringW text;
+  int state = 0;
+};

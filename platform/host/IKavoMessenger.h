@@ -623,6 +623,23 @@ class IKavoMessenger {
     return false;
   }
   virtual void NotifyCommandSent(const tagStringTriple& /*command*/) {}
+
+  // ---- Availability alerts, unblocking and launch requests ----
+  // Switches a buddy's availability alert on or off (`IMessengerBuddy::IsAlertOn` answers it
+  // afterwards, GetAlertWatchList lists the buddies it is on for); false for an unknown JID.
+  virtual bool SetBuddyAlert(const WCHAR* /*jid*/) { return false; }
+  virtual bool ClearBuddyAlert(const WCHAR* /*jid*/) { return false; }
+  // Takes the buddies off the user's blocked list; false when none of them was blocked.
+  virtual bool UnblockBuddies(const IdList& /*jids*/) { return false; }
+  // The second id a pending request (GetPendingRequest) is about; false, with `secondId`
+  // empty, when the messenger keeps no such request.
+  virtual bool DescribeRequestTarget(const WCHAR* /*requestId*/, std::u16string& secondId) {
+    secondId.clear();
+    return false;
+  }
+  // How a contact named only by an address is added: 1 by e-mail invitation; other values
+  // offer no way.
+  virtual int GetAddContactMode() { return 0; }
 };
 
 }  // namespace ns_kavo_messager

@@ -106,6 +106,12 @@ class IMessengerBuddy {
   virtual bool IsRoomSystem() const { return false; }
   virtual const WCHAR* GetPhoneNumber() const { return u""; }
 
+  // The availability test of an alert: with presence state 3, true once the buddy can be
+  // reached (the watched-buddy pass alerts then).
+  virtual bool IsAvailableForAlert() const { return false; }
+  // The buddy is one of the user's contacts (above 0) rather than only known to the messenger.
+  virtual int GetContactFlag() const { return 0; }
+
  protected:
   ~IMessengerBuddy() = default;
 };

@@ -1,6 +1,7 @@
 #include "testing/Desktop.h"
 #include "pellam/Announcements.h"
 #include "testing/FileDialogs.h"
+#include "testing/Sound.h"
 #include "testing/WinEvents.h"
 
 #include "win32/WinCore.h"
@@ -70,6 +71,7 @@ void ResetDesktop() {
   user::TakeDragResult();
   pt::testing::ClearRecordedWinEvents();
   pt::pellam::ClearAnnouncements();
+  pt::testing::ClearPlayedSounds();
   pt::ResetCurrentMessageLoop();
   user::SetManualClock(false);
   auto lock = user::Lock();

@@ -34,3 +34,6 @@
 
 // The process snapshot of the tool-help functions.
 #include "win32/WinToolhelp.h"
+
+// Short sounds: a module's wave resources and the system's event sounds.
+#include "win32/WinSound.h"

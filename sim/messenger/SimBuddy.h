@@ -68,6 +68,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   // Calls from a chat: a room system, and the number the buddy is called at.
   bool roomSystem = false;
   std::u16string phoneNumber;
+  // With presence state 3, the buddy can be reached now (what an availability alert waits for).
+  bool availableForAlert = false;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -121,6 +123,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   int GetEncryptionState(int /*mode*/) const override { return encryptionState; }
   bool IsRoomSystem() const override { return roomSystem; }
   const WCHAR* GetPhoneNumber() const override { return phoneNumber.c_str(); }
+  bool IsAvailableForAlert() const override { return availableForAlert; }
+  int GetContactFlag() const override { return contact ? 1 : 0; }
 };
 
 }  // namespace sim

@@ -107,6 +107,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     // The administrator's file policy holds its file back; its file's entry in the file
     // store (set when the host links them) and whether that file is on disk.
     bool restricted = false;
+    bool silent = false;  // the sender asked for no notification
     std::u16string fileId;
     bool fileOnDisk = false;
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
@@ -255,6 +256,9 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   }
   const WCHAR* GetGifId() const override { return Read().gifId.c_str(); }
   bool IsRestricted() const override { return Read().restricted; }
+  // Every message asks for the new-message sound; "silent" ones ask for no notification.
+  bool IsNotificationSuppressed() const override { return Read().silent; }
+  bool ShouldPlaySound() const override { return true; }
   // The message has one file: every index from 0 answers it.
   bool IsFileOnDisk(LONGLONG index) const override { return index >= 0 && Read().fileOnDisk; }
   // "sim-file:<session>/<message>/<index>" for a message with a file the store holds; empty

@@ -181,6 +181,14 @@ int SimMessenger::GetPendingRequest(const WCHAR* text,
   return 0;
 }
 
+bool SimMessenger::DescribeRequestTarget(const WCHAR* requestId, std::u16string& secondId) {
+  secondId.clear();
+  ns_kavo_messager::PendingRequestRecord record;
+  if (!GetPendingRequest(requestId, record)) return false;
+  secondId = record.laterText;
+  return true;
+}
+
 int SimMessenger::RunPendingRequest(const WCHAR* text, int& flag) {
   calls_.Add("RunPendingRequest", text ? text : u"", flag);
   if (!text) return 0;

@@ -88,6 +88,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.unsupported = m.unsupported;
   d.notReady = m.notReady;
   d.restricted = m.restricted;
+  d.silent = m.silent;
   d.fileState = {m.fileState[0], m.fileState[1]};
   d.meetingCard = m.meetingCard;
   d.timeAnchored = m.timeAnchor;

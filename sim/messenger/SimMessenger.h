@@ -792,6 +792,20 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool GetFileActionList(ns_kavo_messager::FileActionList& actions) override;
   int RunFileAction(const ns_kavo_messager::FileActionRequest& request, const WCHAR* text) override;
   int GetPendingRequest(const WCHAR* text, ns_kavo_messager::PendingRequestRecord& record) override;
+  // The later text of the pending request for a text, as GetPendingRequest would fill it.
+  bool DescribeRequestTarget(const WCHAR* requestId, std::u16string& secondId) override;
+  // Availability alerts, kept on the buddy and in the watch list (logged): setting adds the
+  // buddy to the end of the list, clearing takes it off; false for an unknown JID.
+  bool SetBuddyAlert(const WCHAR* jid) override;
+  bool ClearBuddyAlert(const WCHAR* jid) override;
+  // Logged; takes the blocked ones of the buddies off the blocked group and reports them
+  // (OnBuddiesUnblocked); false when none was blocked.
+  bool UnblockBuddies(const ns_kavo_messager::IdList& jids) override;
+  int GetAddContactMode() override { return addContactMode; }
+  int addContactMode = 1;
+  // The server finds the buddy available (presence 3, available for an alert) and tells the
+  // sink of its presence and of its changed info, the path the watched-buddy pass runs on.
+  bool RaiseBuddyAvailable(const std::u16string& jid);
   int RunPendingRequest(const WCHAR* text, int& flag) override;
 
  private:

@@ -223,6 +223,7 @@ struct SimMessageData {
   bool allowsRichText = false;     // "allowsRichText": the text may carry formatting
   int retryDecrypt = 37;           // "retryDecrypt": RetryDecrypt's answer, 0 or 37 (no key yet)
   bool restricted = false;         // "restricted": the file policy holds its file back
+  bool silent = false;             // "silent": it arrives without a notification
   // "meetingCard": {"number", "firstText", "secondText", "thirdText"}.
   std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
   // "server": only the server's store holds it until a sync fetches it (a comment too).

@@ -62,6 +62,10 @@ class SimBuddyGroup final : public ns_kavo_messager::IKavoBuddyGroup {
     members_.push_back(buddy);
     jids_.insert(buddy->jid);
   }
+  void Remove(SimBuddy* buddy) {
+    std::erase(members_, buddy);
+    jids_.erase(buddy->jid);
+  }
 
  private:
   int type_;

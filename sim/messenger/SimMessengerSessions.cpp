@@ -65,6 +65,54 @@ void SimMessenger::ReleaseWaitingBuddy(const WCHAR* jid) {
       waitingBuddies_.end());
 }
 
+bool SimMessenger::SetBuddyAlert(const WCHAR* jid) {
+  calls_.Add("SetBuddyAlert", jid ? jid : u"");
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  if (!buddy) return false;
+  buddy->alertOn = true;
+  if (std::find(waitingBuddies_.begin(), waitingBuddies_.end(), buddy->jid) ==
+      waitingBuddies_.end())
+    waitingBuddies_.push_back(buddy->jid);
+  return true;
+}
+
+bool SimMessenger::ClearBuddyAlert(const WCHAR* jid) {
+  calls_.Add("ClearBuddyAlert", jid ? jid : u"");
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  if (!buddy) return false;
+  buddy->alertOn = false;
+  std::erase(waitingBuddies_, buddy->jid);
+  return true;
+}
+
+bool SimMessenger::UnblockBuddies(const IdList& jids) {
+  calls_.Add("UnblockBuddies", jids);
+  IdList unblocked;
+  for (const std::u16string& jid : jids) {
+    SimBuddy* buddy = FindBuddy(jid);
+    if (!buddy || !buddy->blocked) continue;
+    buddy->blocked = false;
+    blocked_.Remove(buddy);
+    unblocked.push_back(jid);
+  }
+  if (unblocked.empty()) return false;
+  Post(nullptr, {{"IKavoMessengerUI::OnBuddiesUnblocked",
+                  [unblocked](IKavoMessengerUI* ui) { ui->OnBuddiesUnblocked(unblocked); }}});
+  return true;
+}
+
+bool SimMessenger::RaiseBuddyAvailable(const std::u16string& jid) {
+  SimBuddy* buddy = FindBuddy(jid);
+  if (!buddy) return false;
+  buddy->presence = 3;
+  buddy->availableForAlert = true;
+  Post(nullptr, {{"IKavoMessengerUI::OnBuddyPresenceChanged",
+                  [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }},
+                 {"IKavoMessengerUI::OnBuddiesInfoUpdated",
+                  [jid](IKavoMessengerUI* ui) { ui->OnBuddiesInfoUpdated(IdList{jid}); }}});
+  return true;
+}
+
 void SimMessenger::KeepWaitingBuddy(const WCHAR* jid) { calls_.Add("KeepWaitingBuddy", jid); }
 
 bool SimMessenger::RaiseMembershipEnded(const std::u16string& groupId,

@@ -575,6 +575,8 @@ constexpr UINT kStringGroupMemberLimit = 12359;
 constexpr UINT kStringVoiceMessageRefused = 2117;
 // The same text as a local notice when the messenger has no connection for a send.
 constexpr UINT kStringSendNotConnected = 2117;
+// The new-message sound, a "WAVE" resource played with PlaySoundW.
+constexpr UINT kSoundNewMessage = 10054;
 
 // ---- The tip over a message the client can no longer show ----
 constexpr UINT kLayoutOutdatedMessagesTip = 11182;

@@ -14,8 +14,9 @@ bool CanActivate(const Window* w, DWORD threadId) {
   return !(w->exStyle & WS_EX_NOACTIVATE);
 }
 
-// Deactivates the thread's active window without activating another one.
-void Deactivate(HWND leaving) {
+// Deactivates the thread's active window without activating another one of this thread;
+// `other` is the window activated instead, if any (another thread's), as lParam names it.
+void Deactivate(HWND leaving, HWND other = nullptr) {
   {
     auto lock = Lock();
     ThreadQueue& q = CurrentQueue();
@@ -23,8 +24,9 @@ void Deactivate(HWND leaving) {
     q.active = nullptr;
     if (D().foreground == leaving) D().foreground = nullptr;
   }
-  SendInternal(leaving, WM_NCACTIVATE, FALSE, 0);
-  SendInternal(leaving, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(leaving) ? 1 : 0), 0);
+  SendInternal(leaving, WM_NCACTIVATE, FALSE, reinterpret_cast<LPARAM>(other));
+  SendInternal(leaving, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(leaving) ? 1 : 0),
+               reinterpret_cast<LPARAM>(other));
   bool focusInside = false;
   {
     auto lock = Lock();
@@ -58,16 +60,28 @@ void SetFocusInternal(HWND hwnd) {
 
 void ActivateWindow(HWND hwnd, WORD how) {
   HWND old = nullptr;
+  HWND leavingForOtherThread = nullptr;
   {
     auto lock = Lock();
     hwnd = RootOf(hwnd);
     Window* w = FindLive(hwnd);
     if (!w || w->messageOnly) return;
     if (w->threadId != GetCurrentThreadId()) {
+      // This thread's foreground window loses activation to the other thread's.
+      HWND active = CurrentQueue().active;
+      if (active && D().foreground == active) leavingForOtherThread = active;
       D().foreground = hwnd;
       StopFlashOnForegroundLocked(hwnd);
-      return;
     }
+  }
+  if (leavingForOtherThread) {
+    Deactivate(leavingForOtherThread, hwnd);
+    return;
+  }
+  {
+    auto lock = Lock();
+    Window* w = FindLive(hwnd);
+    if (!w || w->threadId != GetCurrentThreadId()) return;
     ThreadQueue& q = CurrentQueue();
     old = q.active;
     RaiseLocked(hwnd, true);

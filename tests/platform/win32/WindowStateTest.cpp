@@ -1,5 +1,8 @@
 // Visibility, z-order, activation and focus, placement and geometry, pointer input, paint.
 
+#include <future>
+#include <thread>
+
 #include "support/platform/DesktopFixture.h"
 
 namespace pt::testing {
@@ -81,6 +84,74 @@ TEST_F(WindowStateTest, ZOrderWithATopmostBand) {
   ShowWindow(d, SW_HIDE);
   EXPECT_EQ(WindowFromPoint(POINT{50, 50}), owned);
   for (HWND h : {a, b, c, d}) DestroyWindow(h);
+}
+
+// WM_ACTIVATE's lParam names the other window: the one activated for the window losing
+// activation, the one deactivated for the window gaining it; null when there is none.
+TEST_F(WindowStateTest, ActivationNamesTheOtherWindow) {
+  auto L = [](HWND h) { return reinterpret_cast<LPARAM>(h); };
+  enum class Step { kSwitch, kActivateNone, kCloseOwnedPopup, kForegroundToOtherThread };
+  const struct {
+    const char* name;
+    Step step;
+  } rows[] = {
+      {"switching between two windows", Step::kSwitch},
+      {"SetActiveWindow(NULL) activates nothing", Step::kActivateNone},
+      {"closing an owned popup gives its owner back", Step::kCloseOwnedPopup},
+      {"the foreground goes to another thread's window", Step::kForegroundToOtherThread},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND a = rec.Create(WS_POPUP | WS_VISIBLE);
+    rec.Only({WM_ACTIVATE});
+    rec.Clear();
+    switch (row.step) {
+      case Step::kSwitch: {
+        HWND b = rec.Create(WS_POPUP | WS_VISIBLE);
+        EXPECT_MESSAGES(rec, {{WM_ACTIVATE, sent, WA_INACTIVE, L(b), a},
+                              {WM_ACTIVATE, sent, WA_ACTIVE, L(a), b}});
+        rec.Clear();
+        SetActiveWindow(a);
+        EXPECT_MESSAGES(rec, {{WM_ACTIVATE, sent, WA_INACTIVE, L(a), b},
+                              {WM_ACTIVATE, sent, WA_ACTIVE, L(b), a}});
+        DestroyWindow(b);
+        break;
+      }
+      case Step::kActivateNone:
+        SetActiveWindow(nullptr);
+        EXPECT_MESSAGES(rec, {{WM_ACTIVATE, sent, WA_INACTIVE, 0, a}});
+        break;
+      case Step::kCloseOwnedPopup: {
+        HWND popup = rec.Create(WS_POPUP | WS_VISIBLE, 0, a);
+        ASSERT_EQ(GetActiveWindow(), popup);
+        rec.Clear();
+        DestroyWindow(popup);
+        EXPECT_MESSAGES(rec, {{WM_ACTIVATE, sent, WA_INACTIVE, L(a), popup},
+                              {WM_ACTIVATE, sent, WA_ACTIVE, L(popup), a}});
+        EXPECT_EQ(GetActiveWindow(), a);
+        break;
+      }
+      case Step::kForegroundToOtherThread: {
+        std::promise<HWND> made;
+        std::promise<void> done;
+        std::thread other([&] {
+          made.set_value(PlainPopup({300, 300, 400, 400}, WS_POPUP));
+          done.get_future().wait();
+          ResetDesktop();
+        });
+        HWND theirs = made.get_future().get();
+        EXPECT_TRUE(SetForegroundWindow(theirs));
+        EXPECT_MESSAGES(rec, {{WM_ACTIVATE, sent, WA_INACTIVE, L(theirs), a}});
+        EXPECT_EQ(GetActiveWindow(), nullptr);
+        EXPECT_EQ(GetForegroundWindow(), theirs);
+        done.set_value();
+        other.join();
+        break;
+      }
+    }
+    DestroyWindow(a);
+  }
 }
 
 TEST_F(WindowStateTest, ActivationAndFocusMessages) {

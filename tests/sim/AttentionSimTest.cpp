@@ -1,0 +1,159 @@
+// What the simulated backend answers about the user's attention: the sound and notification
+// wishes of arriving messages, availability alerts kept per buddy, a watched buddy becoming
+// available, unblocking, and the targets of pending requests.
+
+#include "MessengerTestSupport.h"
+
+#include "host/AppEventRecords.h"
+#include "host/IMessengerBuddy.h"
+#include "host/IMessengerMessage.h"
+#include "host/IMessengerSession.h"
+#include "host/IYLPTAppSink.h"
+#include "sim/SimScript.h"
+#include "sim/SinkTable.h"
+#include "sim/UiPoster.h"
+#include "sim/messenger/SimMessenger.h"
+
+#include <gtest/gtest.h>
+
+using namespace ns_kavo_messager;
+
+namespace {
+
+constexpr const char* kAttentionData = R"({
+  "user": {"id": "u1", "jid": "me@x"},
+  "buddies": [
+    {"jid": "me@x", "name": "Me", "presence": 1},
+    {"jid": "ann@x", "name": "Ann", "presence": 1},
+    {"jid": "bob@x", "name": "Bob", "presence": 0, "blocked": true},
+    {"jid": "cy@x", "name": "Cy", "presence": 0, "contact": false}
+  ],
+  "sessions": [{"id": "ann@x"}],
+  "messages": [
+    {"session": "ann@x", "id": "m1", "sender": "ann@x", "text": "hello"},
+    {"session": "ann@x", "id": "m2", "sender": "ann@x", "text": "shh", "silent": true}
+  ]
+})";
+
+class AttentionSimTest : public simtest::MessengerTest {
+ protected:
+  const char* DataText() const override { return kAttentionData; }
+  sim::SimMessenger& Sim() { return host_->Messenger(); }
+  IMessengerBuddy* Buddy(const char16_t* jid) { return messenger->GetBuddyWithJid(jid, 0, 0); }
+  IdList WatchList() {
+    IdSet set;
+    EXPECT_TRUE(messenger->GetAlertWatchList(set));
+    return IdList(set.begin(), set.end());
+  }
+};
+
+TEST_F(AttentionSimTest, MessagesAskForTheSoundAndSilentOnesForNoNotification) {
+  IMessengerSession* session = messenger->GetSessionById(u"ann@x");
+  ASSERT_NE(nullptr, session);
+  const struct {
+    const char16_t* id;
+    bool suppressed;
+  } rows[] = {{u"m1", false}, {u"m2", true}};
+  for (const auto& row : rows) {
+    IMessengerMessage* message = session->GetMessageById(row.id);
+    ASSERT_NE(nullptr, message);
+    EXPECT_TRUE(message->ShouldPlaySound());
+    EXPECT_EQ(row.suppressed, message->IsNotificationSuppressed());
+  }
+  // One delivered by the script arrives as an ordinary message.
+  std::u16string id = host_->Script().DeliverMessage(u"ann@x", u"new");
+  Pump();
+  IMessengerMessage* delivered = session->GetMessageById(id.c_str());
+  ASSERT_NE(nullptr, delivered);
+  EXPECT_TRUE(delivered->ShouldPlaySound());
+  EXPECT_FALSE(delivered->IsNotificationSuppressed());
+}
+
+TEST_F(AttentionSimTest, AlertsAreKeptPerBuddyInTheWatchListAndLogged) {
+  EXPECT_TRUE(messenger->SetBuddyAlert(u"bob@x"));
+  EXPECT_TRUE(messenger->SetBuddyAlert(u"ann@x"));
+  EXPECT_TRUE(messenger->SetBuddyAlert(u"bob@x")) << "setting twice keeps one entry";
+  EXPECT_FALSE(messenger->SetBuddyAlert(u"nobody@x"));
+  EXPECT_TRUE(Buddy(u"bob@x")->IsAlertOn());
+  EXPECT_TRUE(Buddy(u"ann@x")->IsAlertOn());
+  EXPECT_EQ((IdList{u"ann@x", u"bob@x"}), WatchList());
+
+  EXPECT_TRUE(messenger->ClearBuddyAlert(u"bob@x"));
+  EXPECT_FALSE(messenger->ClearBuddyAlert(nullptr));
+  EXPECT_FALSE(Buddy(u"bob@x")->IsAlertOn());
+  EXPECT_EQ((IdList{u"ann@x"}), WatchList());
+  EXPECT_EQ((std::vector<std::string>{"SetBuddyAlert(bob@x)", "SetBuddyAlert(ann@x)",
+                                      "SetBuddyAlert(bob@x)", "SetBuddyAlert(nobody@x)",
+                                      "ClearBuddyAlert(bob@x)", "ClearBuddyAlert()"}),
+            Sim().Calls().Lines());
+}
+
+TEST_F(AttentionSimTest, AWatchedBuddyBecomesAvailable) {
+  IMessengerBuddy* bob = Buddy(u"bob@x");
+  ASSERT_NE(nullptr, bob);
+  EXPECT_FALSE(bob->IsAvailableForAlert());
+  ASSERT_TRUE(messenger->SetBuddyAlert(u"bob@x"));
+  sim::SimHost::ClearSinkCalls();
+  ASSERT_TRUE(host_->Script().BuddyAvailable(u"bob@x"));
+  Pump();
+  EXPECT_EQ(3, bob->GetPresenceState());
+  EXPECT_TRUE(bob->IsAvailableForAlert());
+  EXPECT_EQ(sim::SinkOpsFor("messenger.BuddyAvailable"), sim::SimHost::SinkCalls());
+  EXPECT_EQ((IdList{u"bob@x"}), WatchList()) << "the alert stays until the module clears it";
+
+  sim::SimHost::ClearSinkCalls();
+  EXPECT_FALSE(host_->Script().BuddyAvailable(u"nobody@x"));
+  EXPECT_EQ(0u, sim::UiPoster::PendingCount());
+}
+
+TEST_F(AttentionSimTest, ContactFlagUnblockingAndRequestTargets) {
+  EXPECT_EQ(1, Buddy(u"ann@x")->GetContactFlag());
+  EXPECT_EQ(0, Buddy(u"cy@x")->GetContactFlag());
+  EXPECT_EQ(1, messenger->GetAddContactMode());
+
+  EXPECT_FALSE(messenger->UnblockBuddies(IdList{u"ann@x", u"nobody@x"})) << "none was blocked";
+  EXPECT_EQ(0u, sim::UiPoster::PendingCount());
+  sim::SimHost::ClearSinkCalls();
+  EXPECT_TRUE(messenger->UnblockBuddies(IdList{u"ann@x", u"bob@x"}));
+  EXPECT_FALSE(messenger->UnblockBuddies(IdList{u"bob@x"})) << "no longer blocked";
+  Pump();
+  EXPECT_EQ((std::vector<std::string>{"IKavoMessengerUI::OnBuddiesUnblocked"}),
+            sim::SimHost::SinkCalls());
+
+  Sim().AddPendingRequest(u"gif-1", PendingRequestRecord{u"gif-1", u"gif-1-ready"}, 1);
+  std::u16string second = u"stale";
+  EXPECT_TRUE(messenger->DescribeRequestTarget(u"gif-1", second));
+  EXPECT_EQ(u"gif-1-ready", second);
+  EXPECT_FALSE(messenger->DescribeRequestTarget(u"gif-2", second));
+  EXPECT_EQ(u"", second);
+  EXPECT_FALSE(messenger->DescribeRequestTarget(nullptr, second));
+}
+
+// Reads the notice toast record of data event 24 while the call lasts.
+class ToastSink : public IYLPTAppSink {
+ public:
+  void OnAppDataEvent(int event, int, void* data) override {
+    if (event != 24 || !data) return;
+    const auto* record = static_cast<const tagNoticeToastRecord*>(data);
+    states.push_back(record->state);
+    ids.push_back(record->id.GetString());
+  }
+  std::vector<int> states;
+  std::vector<std::u16string> ids;
+};
+
+TEST_F(AttentionSimTest, AToastRecordArrivesAsDataEvent24WithItsState) {
+  ToastSink app;
+  host_->App().SetSink(&app);
+  sim::SimHost::ClearSinkCalls();
+  host_->Script().ToastRecord(0);
+  host_->Script().ToastRecord(1);
+  EXPECT_TRUE(app.states.empty()) << "reported on the next pump";
+  Pump();
+  host_->App().SetSink(nullptr);
+  EXPECT_EQ((std::vector<int>{0, 1}), app.states);
+  EXPECT_EQ((std::vector<std::u16string>{u"sim-toast", u"sim-toast"}), app.ids);
+  EXPECT_EQ(sim::SinkOpsForAll({"app.ToastRecord", "app.ToastRecord"}), sim::SimHost::SinkCalls());
+}
+
+}  // namespace
