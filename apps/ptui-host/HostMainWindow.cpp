@@ -518,23 +518,32 @@ bool PrintVoiceRecording(const std::u16string& sessionId, int sentSeconds) {
 
 // ---- the user's message sent from the open chat ----
 
-bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId) {
-  IMessagePanelFacts* facts = nullptr;
-  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
-  auto* list =
-      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
-            : nullptr;
-  if (!list) return false;
-  std::string sender;
-  std::string text;
-  for (int i = list->GetCount() - 1; i >= 0 && text.empty(); --i) {
-    auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
+// A shown panel's message list; null without a panel.
+DuiLib::CListUI* MessageListOf(DuiLib::CContainerUI* panel) {
+  return panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
+               : nullptr;
+}
+
+// The newest row with a message body; its header names the sender even under a merged one.
+void NewestMessageRow(DuiLib::CListUI& list, std::string& sender, std::string& text) {
+  for (int i = list.GetCount() - 1; i >= 0 && text.empty(); --i) {
+    auto* row = dynamic_cast<DuiLib::CContainerUI*>(list.GetItemAt(i));
     DuiLib::CControlUI* body = row ? row->FindSubControl(u"edit_msg") : nullptr;
     if (!body) continue;
     DuiLib::CControlUI* name = row->FindSubControl(u"lb_sendername");
     sender = name ? Utf8(name->GetText()) : std::string();
     text = Utf8(body->GetText());
   }
+}
+
+bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  DuiLib::CListUI* list = MessageListOf(panel);
+  if (!list) return false;
+  std::string sender;
+  std::string text;
+  NewestMessageRow(*list, sender, text);
   DuiLib::CControlUI* input = panel->FindSubControl(u"chat_msg_panel_input");
   const std::string left = input ? Utf8(input->GetText()) : std::string();
   std::printf(
@@ -551,21 +560,11 @@ bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& 
 bool PrintPanelAfterMessage(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
-  auto* list =
-      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
-            : nullptr;
+  DuiLib::CListUI* list = MessageListOf(panel);
   if (!list) return false;
-  // The newest row with a message body; its header names the sender even under a merged one.
   std::string sender;
   std::string text;
-  for (int i = list->GetCount() - 1; i >= 0 && text.empty(); --i) {
-    auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
-    DuiLib::CControlUI* body = row ? row->FindSubControl(u"edit_msg") : nullptr;
-    if (!body) continue;
-    DuiLib::CControlUI* name = row->FindSubControl(u"lb_sendername");
-    sender = name ? Utf8(name->GetText()) : std::string();
-    text = Utf8(body->GetText());
-  }
+  NewestMessageRow(*list, sender, text);
   std::string dividers;
   for (const std::u16string& label : facts->GetDayDividerLabels())
     dividers += (dividers.empty() ? "" : ", ") + ("\"" + pt::Utf16ToUtf8(label) + "\"");
