@@ -585,4 +585,7 @@ constexpr UINT kStringOutdatedMessagesTip = 12741;
 constexpr UINT kWebAddressOutdatedMessagesHelp = 12732;
 constexpr UINT kStringOutdatedTipLinkSuffix = 2277;
 
+// ---- The docked-out chat window ----
+constexpr UINT kLayoutChatDockoutWindow = 11192;
+
 }  // namespace chat_res

@@ -96,6 +96,12 @@ class ptui_sipcall_plugin_manager {
   virtual void GetUnreadDetail(int& flag, int& first, int& second, int& third) {
     flag = first = second = third = 0;
   }
+  // The plug-in's count that a docked-out chat window's taskbar badge adds to the chat
+  // counts, with four values of the plug-in's own; without a plug-in 0 and all four 0.
+  virtual int GetBadgeCount(int& first, int& second, int& third, int& fourth) {
+    first = second = third = fourth = 0;
+    return 0;
+  }
   // True while the plug-in prepares its phone page (the main window keeps page 3 stored).
   virtual bool IsPagePreparing() { return false; }
   // The plug-in's state query of the page hooks, for a kind (the phone page asks kind 0).
