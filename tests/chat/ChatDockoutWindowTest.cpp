@@ -43,6 +43,7 @@
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
+#include "support/platform/DesktopFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
@@ -198,18 +199,9 @@ class DockoutMaskListener : public IMaskControlListener {
   void OnMaskControlNotify(CMaskControl*) override { ++heard; }
 };
 
-// A plain popup owned by the window, or by nobody.
+// A visible plain popup owned by the window, or by nobody.
 HWND DockoutPopup(HWND owner) {
-  static const bool registered = [] {
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.lpszClassName = u"ChatDockoutTestPopup";
-    return RegisterClassExW(&wc) != 0;
-  }();
-  if (!registered) return nullptr;
-  return CreateWindowExW(0, u"ChatDockoutTestPopup", u"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
-                         owner, nullptr, nullptr, nullptr);
+  return pt::testing::PlainPopup(RECT{0, 0, 10, 10}, WS_POPUP | WS_VISIBLE, owner);
 }
 
 bool DockoutSamePicture(const pt::Image& a, const pt::Image& b) {
@@ -246,6 +238,17 @@ class ChatDockoutWindowTest : public pt::test::ShellModuleFixture {
     window->CenterOnWindow(main);
     ShowWindow(window->GetHWND(), SW_SHOW);
     Pump();
+    return window;
+  }
+  // A window with a page that records what it is told.
+  CChatDockoutWindow* DockWithPage(DockoutPageDouble** page) {
+    CChatDockoutWindow* window = Dock();
+    if (!window) return nullptr;
+    *page = new DockoutPageDouble(kDockoutAlex, nullptr);
+    if (window->AttachController(*page) != 1) {
+      delete *page;
+      return nullptr;
+    }
     return window;
   }
   // Alex's chat page, opened on the chat tab and taken out of it.
@@ -406,11 +409,10 @@ TEST_F(ChatDockoutWindowTest, TheTitleIsTheWindowTextAndWithoutAHostTheWindowCen
 // ---- What the window tells the page ----
 
 TEST_F(ChatDockoutWindowTest, ActivationFocusesThePageAndOnlyLeavingForAnotherWindowHoldsIt) {
-  CChatDockoutWindow* window = Dock();
+  DockoutPageDouble* page = nullptr;
+  CChatDockoutWindow* window = DockWithPage(&page);
   ASSERT_NE(window, nullptr);
   HWND hwnd = window->GetHWND();
-  auto* page = new DockoutPageDouble(kDockoutAlex, nullptr);
-  ASSERT_EQ(window->AttachController(page), 1);
   SetActiveWindow(main);
   Pump();
   page->calls.clear();
@@ -454,11 +456,10 @@ TEST_F(ChatDockoutWindowTest, ActivationFocusesThePageAndOnlyLeavingForAnotherWi
 }
 
 TEST_F(ChatDockoutWindowTest, MinimisingPausesThePageAndRestoringTellsIt) {
-  CChatDockoutWindow* window = Dock();
+  DockoutPageDouble* page = nullptr;
+  CChatDockoutWindow* window = DockWithPage(&page);
   ASSERT_NE(window, nullptr);
   HWND hwnd = window->GetHWND();
-  auto* page = new DockoutPageDouble(kDockoutAlex, nullptr);
-  ASSERT_EQ(window->AttachController(page), 1);
   page->calls.clear();
   struct Row {
     WPARAM command;
@@ -487,11 +488,10 @@ TEST_F(ChatDockoutWindowTest, MinimisingPausesThePageAndRestoringTellsIt) {
 // ---- Closing ----
 
 TEST_F(ChatDockoutWindowTest, ClosingTheWindowOfAPageClosesItsSessionThroughTheChatManager) {
-  CChatDockoutWindow* window = Dock();
+  DockoutPageDouble* page = nullptr;
+  CChatDockoutWindow* window = DockWithPage(&page);
   ASSERT_NE(window, nullptr);
   HWND hwnd = window->GetHWND();
-  auto* page = new DockoutPageDouble(kDockoutAlex, nullptr);
-  ASSERT_EQ(window->AttachController(page), 1);
   DockoutChatManagerDouble& chat = InstallChatManager();
   EXPECT_EQ(SendMessageW(hwnd, WM_CLOSE, 0, 0), 0);
   EXPECT_EQ(chat.closed, std::vector<std::u16string>{kDockoutAlex});
@@ -660,11 +660,10 @@ TEST_F(ChatDockoutWindowTest, ShellRequestsOpenByKindOnlyWhatTheirKindAllows) {
 // ---- Messages from other processes ----
 
 TEST_F(ChatDockoutWindowTest, AForgedCopyDataMessageFromAnotherProcessGetsOnlyTheDefault) {
-  CChatDockoutWindow* window = Dock();
+  DockoutPageDouble* page = nullptr;
+  CChatDockoutWindow* window = DockWithPage(&page);
   ASSERT_NE(window, nullptr);
   HWND hwnd = window->GetHWND();
-  auto* page = new DockoutPageDouble(kDockoutAlex, nullptr);
-  ASSERT_EQ(window->AttachController(page), 1);
   page->calls.clear();
   DockoutMessageSpy spy;
   ASSERT_TRUE(window->GetPaintManager()->AddMessageFilter(&spy));

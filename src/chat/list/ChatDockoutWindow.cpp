@@ -6,6 +6,7 @@
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
@@ -20,7 +21,6 @@
 #include "module/OsVersion.h"
 #include "module/PTUIControllerBase.h"
 #include "module/PTUIViewBase.h"
-#include "module/ShellLaunch.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
@@ -312,28 +312,7 @@ void CChatDockoutWindow::OnNotify(DuiLib::TNotifyUI& msg) {
 void CChatDockoutWindow::RunShellRequest(WPARAM path, LPARAM kind) {
   const std::unique_ptr<Vrel::CStringW> target(reinterpret_cast<Vrel::CStringW*>(path));
   if (!target || !GetSessionService()) return;
-  switch (kind) {
-    case 0:
-      OpenWithShell(kShellOpenFile, m_hWnd, nullptr, target->GetString(), nullptr, nullptr,
-                    SW_SHOWNORMAL);
-      break;
-    case 1: {
-      // The path is one argument of Explorer: quoted whole, so blanks and anything that reads
-      // like a switch stay inside it. No path holds a quote, which could end it early.
-      if (target->Find(u'"') >= 0) return;
-      Vrel::CStringW parameters;
-      parameters.Format(u"\"%s\"", target->GetString());
-      OpenWithShell(kShellOpenProgramWithFile, m_hWnd, u"open", u"Explorer.exe",
-                    parameters.GetString(), nullptr, SW_SHOWDEFAULT);
-      break;
-    }
-    case 2:
-      // Only a web address opens: the shell checks it starts with "http:" or "https:".
-      OpenWithShell(kShellOpenWebLink, m_hWnd, nullptr, target->GetString(), nullptr, nullptr,
-                    SW_SHOWNORMAL);
-      break;
-    default: break;
-  }
+  CChatPageController::RunShellRequest(m_hWnd, *target, static_cast<int>(kind));
 }
 
 // ---- The taskbar overlay ----

@@ -122,25 +122,29 @@ void CChatPageController::OnViewDestroyed() {
 void CChatPageController::OnAsyncShellExecute(const DuiLib::CDuiString& type,
                                               const Vrel::CStringW* text, int kind) {
   if (!GetSessionService() || type != u"asyncop_shellexecute" || !text) return;
-  HWND hwnd = m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr;
+  RunShellRequest(m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr, *text, kind);
+}
+
+void CChatPageController::RunShellRequest(HWND owner, const Vrel::CStringW& text, int kind) {
   switch (kind) {
     case 0:
-      OpenWithShell(kShellOpenFile, hwnd, nullptr, text->GetString(), nullptr, nullptr,
+      OpenWithShell(kShellOpenFile, owner, nullptr, text.GetString(), nullptr, nullptr,
                     SW_SHOWNORMAL);
       break;
     case 1: {
       // The text is one path: quoted whole, its blanks and anything that reads like a switch
       // stay inside the one argument. A quote of its own could end that argument early, and
       // no path holds one.
-      if (text->Find(u'"') >= 0) return;
+      if (text.Find(u'"') >= 0) return;
       Vrel::CStringW parameters;
-      parameters.Format(u"\"%s\"", text->GetString());
-      OpenWithShell(kShellOpenProgramWithFile, hwnd, u"open", u"Explorer.exe",
+      parameters.Format(u"\"%s\"", text.GetString());
+      OpenWithShell(kShellOpenProgramWithFile, owner, u"open", u"Explorer.exe",
                     parameters.GetString(), nullptr, SW_SHOWDEFAULT);
       break;
     }
     case 2:
-      OpenWithShell(kShellOpenWebLink, hwnd, nullptr, text->GetString(), nullptr, nullptr,
+      // Only a web address opens: the shell's check wants "http:" or "https:".
+      OpenWithShell(kShellOpenWebLink, owner, nullptr, text.GetString(), nullptr, nullptr,
                     SW_SHOWNORMAL);
       break;
     default: break;

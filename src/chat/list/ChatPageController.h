@@ -77,6 +77,9 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   // file, 1 shows it in its folder, 2 opens it as a web address; any other kind, another
   // type or a missing text opens nothing. The caller keeps the text.
   void OnAsyncShellExecute(const DuiLib::CDuiString& type, const Vrel::CStringW* text, int kind);
+  // The shell request of a chat view's window, by the kinds above; the docked-out chat
+  // windows run theirs here too.
+  static void RunShellRequest(HWND owner, const Vrel::CStringW& text, int kind);
 
   // ---- session pages ----
   // The page id the session's page has; 0 when none.

@@ -11,8 +11,9 @@
 
 namespace pt::testing {
 
-// A pop-up window of a plain class (every message to DefWindowProcW) at the rectangle.
-inline HWND PlainPopup(const RECT& rc, DWORD style = WS_POPUP) {
+// A pop-up window of a plain class (every message to DefWindowProcW) at the rectangle, owned
+// by `owner` when one is given.
+inline HWND PlainPopup(const RECT& rc, DWORD style = WS_POPUP, HWND owner = nullptr) {
   static const bool registered = [] {
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof(wc);
@@ -22,7 +23,7 @@ inline HWND PlainPopup(const RECT& rc, DWORD style = WS_POPUP) {
   }();
   if (!registered) return nullptr;
   return CreateWindowExW(0, u"PtTestPlainPopup", u"", style, rc.left, rc.top, rc.right - rc.left,
-                         rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
+                         rc.bottom - rc.top, owner, nullptr, nullptr, nullptr);
 }
 
 class DesktopFixture : public ::testing::Test {
