@@ -520,6 +520,16 @@ TEST_F(ChatDockoutWindowTest, TheWindowsLastMessageDeletesItsPageAndThenTheWindo
   DestroyWindow(window->GetHWND());
   EXPECT_TRUE(deleted);
   EXPECT_EQ(pt::test::UiCountWindowsByClass(kDockoutClass), 0);
+
+  // A chat page of the tab goes the same way, its view with the window's content.
+  CChatMsgController* page = AlexPageOutOfTheTab();
+  ASSERT_NE(page, nullptr);
+  CChatDockoutWindow* second = Dock();
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(second->AttachController(page), 1);
+  DestroyWindow(second->GetHWND());
+  EXPECT_EQ(pt::test::UiCountWindowsByClass(kDockoutClass), 0);
+  EXPECT_EQ(GetPTUIChatManager()->GetSessionHost(kDockoutAlex), nullptr);
 }
 
 // ---- The profile card's mask ----
