@@ -38,6 +38,7 @@
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "sim/SimScript.h"
 #include "skarn/WindowHelpers.h"
+#include "support/chat/RequiredOnlySessionHost.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/PTUIManagerTestApi.h"
@@ -62,7 +63,8 @@ constexpr WCHAR kDockoutAlex[] = u"alex@sim.local";
 
 // A session page that records, one line each, what the window tells it; `deleted` is set
 // when the page goes.
-class DockoutPageDouble final : public CPTUIPageController<CPTUIPagePanel>, public ISessionHost {
+class DockoutPageDouble final : public CPTUIPageController<CPTUIPagePanel>,
+                                public pt::test::RequiredOnlySessionHost {
  public:
   DockoutPageDouble(const WCHAR* sessionId, bool* deleted)
       : CPTUIPageController<CPTUIPagePanel>(nullptr, CChatPageController::kFirstMessagePageId),
@@ -78,38 +80,12 @@ class DockoutPageDouble final : public CPTUIPageController<CPTUIPagePanel>, publ
 
   void SetSessionId(const WCHAR* id) override { m_id = id ? id : u""; }
   Vrel::CStringW GetSessionId() override { return m_id; }
-  void OnActivate() override { calls.push_back("OnActivate"); }
-  void OnDeactivate() override { calls.push_back("OnDeactivate"); }
-  LONGLONG GetActivateTime() override { return -1; }
-  LONGLONG GetLastViewTime() override { return -1; }
   void OnSessionFocused(bool scrollIfUnread) override {
     calls.push_back(std::string("OnSessionFocused(") + (scrollIfUnread ? "1" : "0") + ")");
   }
   void HoldVoiceRecording() override { calls.push_back("HoldVoiceRecording"); }
   void PausePage() override { calls.push_back("PausePage"); }
   void OnHostNotify() override { calls.push_back("OnHostNotify"); }
-  HWND GetHostWindow() override { return nullptr; }
-  int AddMessage(const ChatMessageInfo&) override { return 1; }
-  int RemoveMessage(const WCHAR*) override { return 1; }
-  int SetJumpTarget(const ChatMessageInfo&, int) override { return 1; }
-  int ClearMessages() override { return 1; }
-  void RequestRelayout(int) override {}
-  int IsScrolledToBottom() override { return 1; }
-  void ArmListTimer() override {}
-  bool IsInputFocused() override { return false; }
-  void SetInputText(const WCHAR*) override {}
-  void SetPanelMode(int) override {}
-  int MarkAllRead() override { return 1; }
-  int SetTypingState(int) override { return 1; }
-  int SetMeetingState(int, LONGLONG) override { return 1; }
-  LONGLONG GetMeetingStateStamp() override { return 0; }
-  int OnSessionChanged(int) override { return 1; }
-  void SendTextMessage(const WCHAR*, const std::vector<UINT>&) override {}
-  void UpdateEncryptionIcon() override {}
-  void OnHostNotifyPair(WPARAM, LPARAM) override {}
-  void UpdateAtList(const WCHAR*, IAtListWndSink*) override {}
-  void ShowAtListFor(const WCHAR*, IAtListWndSink*) override {}
-  void ScrollToLatest() override {}
 
  private:
   Vrel::CStringW m_id;
