@@ -763,6 +763,12 @@ const std::vector<Command>& Commands() {
       {"messenger.AddWaitingBuddy", Bind(&SimScript::AddWaitingBuddy)},
       {"messenger.SetBuddyState", Bind(&SimScript::SetBuddyState)},
       {"messenger.BuddyAvailable", Bind(&SimScript::BuddyAvailable)},
+      {"messenger.FileSendError", Bind(&SimScript::FileSendError)},
+      {"messenger.FileTransferFailed", Bind(&SimScript::FileTransferFailed)},
+      {"messenger.GifDownloaded", Bind(&SimScript::GifDownloaded)},
+      {"messenger.GifSearchResult", Bind(&SimScript::GifSearchResult)},
+      {"messenger.SetMessageSound", Bind(&SimScript::SetMessageSound)},
+      {"app.MeetingState", Bind(&SimScript::MeetingStateChanged)},
       {"messenger.MembershipEnded", Bind(&SimScript::MembershipEnded)},
       {"messenger.ConnectionState", Bind(&SimScript::ConnectionState)},
       {"app.SetClientVersion", Bind(&SimScript::SetClientVersion)},
@@ -979,16 +985,26 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->selEnd = static_cast<long>(positions[1]);
   } else {
     const Command* command = nullptr;
-    for (const Command& c : Commands())
-      if (head == c.name) command = &c;
+    // A name may have rows for different arguments: the first whose arguments fit is taken.
+    std::string why;
+    bool bound = false;
+    for (const Command& c : Commands()) {
+      if (head != c.name) continue;
+      command = &c;
+      std::string reason;
+      if (c.bind(tokens, &step->call, &reason)) {
+        bound = true;
+        break;
+      }
+      if (why.empty()) why = reason;
+    }
     if (!command) {
       *error = "unknown step \"" + head + "\"";
       return false;
     }
     step->kind = ScriptStep::Kind::kCall;
     step->name = head;
-    std::string why;
-    if (!command->bind(tokens, &step->call, &why)) {
+    if (!bound) {
       *error = head + ": " + why;
       return false;
     }

@@ -600,6 +600,30 @@ bool SimScript::BuddyAvailable(std::u16string jid) {
   return host_.Messenger().RaiseBuddyAvailable(jid);
 }
 
+std::u16string SimScript::FileSendError(int code, std::u16string detail) {
+  return host_.Messenger().RaiseFileSendError(code, detail);
+}
+
+bool SimScript::FileTransferFailed(int kind, int code, std::u16string jid, std::u16string fileId) {
+  return host_.Messenger().RaiseFileTransferFailed(kind, code, jid, fileId);
+}
+
+void SimScript::GifDownloaded(int result, std::u16string requestId, std::u16string sessionId) {
+  host_.Messenger().RaiseGifDownloaded(result, requestId, sessionId);
+}
+
+void SimScript::GifSearchResult(int result, std::u16string requestId,
+                                ns_kavo_messager::IdList gifIds) {
+  host_.Messenger().RaiseGifSearchResult(result, requestId, gifIds);
+}
+
+void SimScript::SetMessageSound(int on) { host_.Messenger().SetMessageSound(on); }
+
+void SimScript::MeetingStateChanged(int state) {
+  host_.Conf().ScriptSetMeeting(state, state ? u"sim-meeting" : u"", state ? 1234567890 : 0);
+  host_.App().PostAppEvent(22, state);
+}
+
 bool SimScript::SetBuddyState(std::u16string jid, int code, int flag) {
   return host_.Messenger().SetBuddyState(jid, code, flag != 0);
 }

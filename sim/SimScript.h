@@ -345,6 +345,23 @@ class SimScript {
   // A watched buddy becomes available ("messenger.BuddyAvailable": jid): presence 3 and
   // available for an alert, reported as presence and buddy info; false for an unknown buddy.
   bool BuddyAvailable(std::u16string jid);
+  // A file the user sent does not go ("messenger.FileSendError CODE DETAIL": a message of the
+  // user's own session with the file named DETAIL, and its transfer result CODE); answers the
+  // message id.
+  std::u16string FileSendError(int code, std::u16string detail);
+  // A share (4), forward (6) or removal (7) of FILE to JID fails with CODE
+  // ("messenger.FileTransferFailed KIND CODE JID FILE"); false for another kind.
+  bool FileTransferFailed(int kind, int code, std::u16string jid, std::u16string fileId);
+  // The GIF answers ("messenger.GifDownloaded RESULT REQUEST SESSION",
+  // "messenger.GifSearchResult RESULT REQUEST GIF..."), matched by the module against the
+  // requests it keeps pending.
+  void GifDownloaded(int result, std::u16string requestId, std::u16string sessionId);
+  void GifSearchResult(int result, std::u16string requestId, ns_kavo_messager::IdList gifIds);
+  // The new-message sound option ("messenger.SetMessageSound 1").
+  void SetMessageSound(int on);
+  // The app module's meeting state changes ("app.MeetingState N": the conference's state,
+  // reported as app event 22 with the state).
+  void MeetingStateChanged(int state);
   bool MembershipEnded(std::u16string groupId, std::u16string memberId);
   void ConnectionState(int state);
   // The join-failure dialog's feature switch.

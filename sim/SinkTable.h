@@ -202,6 +202,15 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.BuddyAvailable",
      {"IKavoMessengerUI::OnBuddyPresenceChanged", "IKavoMessengerUI::OnBuddiesInfoUpdated"}},
     {"messenger.MembershipEnded", {"IKavoMessengerUI::OnGroupMembershipEnded"}},
+    // Files that did not go and the GIF answers that pending requests wait for.
+    {"messenger.FileSendError", {"IKavoMessengerUI::OnFileTransferResult"}},
+    {"messenger.FileTransferFailed 4", {"IKavoMessengerUI::OnFileShared"}},
+    {"messenger.FileTransferFailed 6", {"IKavoMessengerUI::OnFileForwarded"}},
+    {"messenger.FileTransferFailed 7", {"IKavoMessengerUI::OnFileRemoved"}},
+    {"messenger.GifDownloaded", {"IKavoMessengerUI::OnGiphyFileDownloaded"}},
+    {"messenger.GifSearchResult", {"IKavoMessengerUI::OnGiphySearchResult"}},
+    // The argument form of app.MeetingState: the meeting state changed.
+    {"app.MeetingState N", {"IYLPTAppSink::OnAppEvent"}},
     {"messenger.ConnectionState", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     // A meeting result the user must see.
     {"app.MeetingResult", {"IYLPTAppSink::OnAppRequest"}},

@@ -124,7 +124,8 @@ bool ReadSimMessageActionData(const Json::Value& root, const SimMessengerData& d
                           if (!ActionDataText(v, "link", at, link.link, error) ||
                               !ActionDataText(v, "earlier", at, link.record.earlierText, error) ||
                               !ActionDataText(v, "later", at, link.record.laterText, error) ||
-                              !ActionDataInt(v, "runs", at, link.runs, error))
+                              !ActionDataInt(v, "runs", at, link.runs, error) ||
+                              !ActionDataInt(v, "laterRuns", at, link.laterRuns, error))
                             return false;
                           if (link.link.empty())
                             return ActionDataFail(error, at + ".link", "must not be empty");
@@ -193,7 +194,7 @@ int SimMessenger::RunPendingRequest(const WCHAR* text, int& flag) {
   calls_.Add("RunPendingRequest", text ? text : u"", flag);
   if (!text) return 0;
   for (const SimPendingLinkData& link : pendingLinks_)
-    if (link.link == text) return link.runs;
+    if (link.link == text) return flag == 1 && link.laterRuns >= 0 ? link.laterRuns : link.runs;
   return 0;
 }
 

@@ -806,6 +806,21 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // The server finds the buddy available (presence 3, available for an alert) and tells the
   // sink of its presence and of its changed info, the path the watched-buddy pass runs on.
   bool RaiseBuddyAvailable(const std::u16string& jid);
+  // A file the user sent does not go: a message of the user's own session carrying the file
+  // (named `fileName`) is added, and the transfer's result is reported for it.
+  std::u16string RaiseFileSendError(int code, const std::u16string& fileName);
+  // A share (kind 4), forward (6) or removal (7) of a file to a JID failed with the code, as
+  // the sink's report of that kind says; false for another kind.
+  bool RaiseFileTransferFailed(int kind, int code, const std::u16string& jid,
+                               const std::u16string& fileId);
+  // The GIF answers: a file downloaded for a request (in the session the request names) and
+  // a search's list of GIF ids.
+  void RaiseGifDownloaded(int result, const std::u16string& requestId,
+                          const std::u16string& sessionId);
+  void RaiseGifSearchResult(int result, const std::u16string& requestId,
+                            const ns_kavo_messager::IdList& gifIds);
+  // The new-message sound option (QueryChatOptionC's answer).
+  void SetMessageSound(int on) { optionC_ = on; }
   int RunPendingRequest(const WCHAR* text, int& flag) override;
 
  private:
@@ -916,8 +931,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool GetBuddySearchResult(const WCHAR* key, ns_kavo_messager::IdList& out) override;
   // A pending request for a text (a GIF id) as the data set's "pendingLinks" give them:
   // GetPendingRequest fills the record, RunPendingRequest answers `runs`.
+  // `laterRuns`, when not negative, answers the runs with the later text (flag 1).
   void AddPendingRequest(const std::u16string& text,
-                         const ns_kavo_messager::PendingRequestRecord& record, int runs);
+                         const ns_kavo_messager::PendingRequestRecord& record, int runs,
+                         int laterRuns = -1);
 
   int encryptionMode = 0;
   ns_kavo_messager::IdList recentMentions;

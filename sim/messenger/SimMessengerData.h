@@ -355,6 +355,7 @@ struct SimPendingLinkData {
   std::u16string link;
   ns_kavo_messager::PendingRequestRecord record;
   int runs = 0;
+  int laterRuns = -1;  // the answer with the later text (flag 1); negative: `runs`
 };
 struct SimMessageActionData {
   ns_kavo_messager::FileActionList actions;

@@ -105,8 +105,8 @@ void SimSession::SearchMembers(const WCHAR* text, IdList& out) const {
 }
 
 void SimMessenger::AddPendingRequest(const std::u16string& text, const PendingRequestRecord& record,
-                                     int runs) {
-  pendingLinks_.push_back({text, record, runs});
+                                     int runs, int laterRuns) {
+  pendingLinks_.push_back({text, record, runs, laterRuns});
 }
 
 bool SimMessenger::GetMaxGroupSize(int& size) {

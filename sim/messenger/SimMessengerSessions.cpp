@@ -113,6 +113,65 @@ bool SimMessenger::RaiseBuddyAvailable(const std::u16string& jid) {
   return true;
 }
 
+std::u16string SimMessenger::RaiseFileSendError(int code, const std::u16string& fileName) {
+  SimSession* own = FindSimSession(selfJid_);
+  if (!own) return {};
+  auto message = std::make_unique<SimMessage>();
+  message->id = NextMessageId();
+  message->senderJid = selfJid_;
+  message->body = fileName;
+  message->Edit().fileName = fileName;
+  message->Edit().fileState.hasFile = 1;
+  const std::u16string messageId = message->id;
+  own->Append(std::move(message));
+  RaiseFileTransferResult(selfJid_, messageId, 0, code);
+  return messageId;
+}
+
+bool SimMessenger::RaiseFileTransferFailed(int kind, int code, const std::u16string& jid,
+                                           const std::u16string& fileId) {
+  const INT_PTR result = code;
+  switch (kind) {
+    case 4:
+      Post(nullptr, {{"IKavoMessengerUI::OnFileShared", [=](IKavoMessengerUI* ui) {
+                        ui->OnFileShared(fileId.c_str(), jid.c_str(), result);
+                      }}});
+      return true;
+    case 6:
+      Post(nullptr, {{"IKavoMessengerUI::OnFileForwarded", [=](IKavoMessengerUI* ui) {
+                        ui->OnFileForwarded(fileId.c_str(), jid.c_str(), jid.c_str(), 0, u"",
+                                            result);
+                      }}});
+      return true;
+    case 7:
+      Post(nullptr, {{"IKavoMessengerUI::OnFileRemoved", [=](IKavoMessengerUI* ui) {
+                        ui->OnFileRemoved(fileId.c_str(), jid.c_str(), result);
+                      }}});
+      return true;
+    default: return false;
+  }
+}
+
+void SimMessenger::RaiseGifDownloaded(int result, const std::u16string& requestId,
+                                      const std::u16string& sessionId) {
+  ns_kavo_messager::GiphyDownloadAnswer answer;
+  answer.result = result;
+  answer.requestId = requestId;
+  answer.sessionId = sessionId;
+  Post(nullptr, {{"IKavoMessengerUI::OnGiphyFileDownloaded",
+                  [answer](IKavoMessengerUI* ui) { ui->OnGiphyFileDownloaded(answer); }}});
+}
+
+void SimMessenger::RaiseGifSearchResult(int result, const std::u16string& requestId,
+                                        const IdList& gifIds) {
+  ns_kavo_messager::GiphyListAnswer answer;
+  answer.result = result;
+  answer.requestId = requestId;
+  answer.gifIds = gifIds;
+  Post(nullptr, {{"IKavoMessengerUI::OnGiphySearchResult",
+                  [answer](IKavoMessengerUI* ui) { ui->OnGiphySearchResult(answer); }}});
+}
+
 void SimMessenger::KeepWaitingBuddy(const WCHAR* jid) { calls_.Add("KeepWaitingBuddy", jid); }
 
 bool SimMessenger::RaiseMembershipEnded(const std::u16string& groupId,

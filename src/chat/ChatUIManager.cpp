@@ -369,6 +369,8 @@ void CChatUIManager::Stop() {
   if (m_pTaskQueue) m_pTaskQueue->Stop();
   if (m_pWaitingReplies) m_pWaitingReplies->Clear();
   ClearUnsupportedMessages();
+  m_pendingRequestsA.clear();
+  m_pendingRequestsB.clear();
   m_started = 0;
   m_visitHistory.clear();
   m_recentSessions.clear();

@@ -9,7 +9,10 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatFileTransferManager.h"
+#include "controls/TipXWndMgr.h"
 #include "skarn/NewAvatarUI.h"
+#include "host/MessengerRecords.h"
+#include "vadorar/Time.h"
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
 
@@ -23,6 +26,8 @@ class CUnsupportMessagesHelper;
 class CWaitingReplyHolder;
 class ChatTaskQueue;
 class ThreadUnreadTracker;
+struct tagFileEventInfo;
+struct tagNoticeToastRecord;
 
 class CChatUIManager;
 
@@ -37,7 +42,9 @@ class CChatAvatarLoader : public Skarn::INewAvatarTipSource {
   CChatUIManager* m_pOwner;
 };
 
-class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
+class CChatUIManager : public IPTUIChatManager,
+                       public Vrel::CTimerProc,
+                       public INewTipXWndActionSink {
  public:
   static constexpr UINT kHousekeepingMs = 60000;
   static constexpr UINT kDelayedSaveMs = 500;
@@ -111,6 +118,7 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   bool PlayVoiceMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool StopVoiceMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool OnVoicePlaybackEvent(int error, int event, UINT handle) override;
+  int PlayMessageSound() override;
   bool GetProfileChatOption() override;
 
   BOOL HandleCommand(int command) override;
@@ -233,6 +241,67 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   // The chat session a launch request waits to open; hub 269 tests it.
   const Vrel::CStringW& GetPendingSessionId() const { return m_pendingSessionId; }
 
+  // ---- notices and buddy actions ----
+  // The least time between two new-message sounds.
+  static constexpr int64_t kMessageSoundGap = INT64_C(1000000);
+  // Whether alerts for the user keep quiet now: busy in a call or meeting with the
+  // busy-time setting on, notifications off, do-not-disturb, quiet hours or the no-alert
+  // flag. False while the services to ask are missing.
+  bool IsQuietForAlerts();
+  // A watched buddy became available: its toast and sound unless quiet, and its tip.
+  void ShowBuddyAlert(const WCHAR* jid);
+  // The tip on the main window that the buddy is available, with a link to chat (or to
+  // call while chat is unavailable).
+  void ShowBuddyAlertTip(const WCHAR* jid);
+  bool IsBuddyAlertOn(const WCHAR* jid);
+  // The messenger's answers; false without a messenger.
+  bool SetBuddyAlert(const WCHAR* jid);
+  bool ClearBuddyAlert(const WCHAR* jid);
+  // Switches the buddy's alert and says so in a tip; a buddy already available only gets
+  // its alert tip.
+  void ToggleBuddyAlert(const WCHAR* jid);
+  // The action behind a tip's link: 0 chat, 1 call, 2 alert again, 4 unblock.
+  void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
+  void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
+  void OnTipLinkClicked(CAutoCloseTooltipWithXWnd* tip) override;
+  void OnTipCloseClicked(CAutoCloseTooltipWithXWnd*) override {}
+  // The text for a number of minutes ("1 minute", "5 minutes", "2 hours", "1 hour 30
+  // minutes").
+  static void FormatMinutesText(Vrel::CStringW& text, int minutes);
+  // Queues the text as a warning of the chat page (every session when the id is empty) and
+  // announces it; the warning's id, 0 when nothing was queued.
+  int ShowChatPageNotice(const Vrel::CStringW& text, const Vrel::CStringW& sessionId);
+  // A file could not be sent (the code says why; 48 shows nothing).
+  void ShowFileSendError(int unused, const Vrel::CStringW& detail, int code);
+  // A file could not be shared, forwarded or removed (the event's kind 4, 6 or 7).
+  void ShowFileTransferFailure(int code, const tagFileEventInfo& event);
+  void ShowSessionInChatList(const WCHAR* sessionId);
+  // Every open page hears the app module's meeting state (0 none, 1 starting, 2 running).
+  void PushMeetingStateToPages();
+  // A notice toast of the backend: shown with the sound, or withdrawn (state 1). False for
+  // no record.
+  bool HandleToastRecord(const tagNoticeToastRecord* record);
+  // The buddy a call goes to: the JID given, else the first contact matching the key
+  // (written to `found`); true when that buddy is a contact.
+  bool ResolveCallTarget(const WCHAR* jid, const WCHAR* key, Vrel::CStringW& found);
+  // Calls the buddy (a room system by its number); failures show the error dialog.
+  void CallBuddy(const WCHAR* jid, const WCHAR* key);
+  // The connection is back (flag 0): a deferred launch request is taken up.
+  void ResumePendingLaunch(int flag);
+  bool IsLaunchDeferred() const { return m_launchDeferred; }
+  // The requests the messenger keeps for GIF ids: run now, or kept in map A (first run
+  // failed) or B (second run failed) until their answer comes.
+  void RunPendingRequests(const ns_kavo_messager::IdList& ids);
+  void CompletePendingRequest(const ns_kavo_messager::GiphyDownloadAnswer* answer);
+  void DropPendingRequest(const ns_kavo_messager::GiphyDownloadAnswer* answer);
+  void AddPendingRequest(const WCHAR* id, bool useMapB);
+  const std::map<Vrel::CStringW, Vrel::CStringW>& GetPendingRequestsA() const {
+    return m_pendingRequestsA;
+  }
+  const std::map<Vrel::CStringW, Vrel::CStringW>& GetPendingRequestsB() const {
+    return m_pendingRequestsB;
+  }
+
  private:
   friend class ChatUIManagerTestApi;
 
@@ -288,6 +357,17 @@ class CChatUIManager : public IPTUIChatManager, public Vrel::CTimerProc {
   Vrel::CStringW m_recordingContext;
   Vrel::CStringW m_recordingPath;  // the file this manager named last
   int m_recording = 0;
+
+  // ---- notices and buddy actions ----
+  // Erases map's entry for the answer (key and value compared without case); true when one
+  // was there.
+  static bool ErasePendingRequest(std::map<Vrel::CStringW, Vrel::CStringW>& map,
+                                  const ns_kavo_messager::GiphyDownloadAnswer& answer,
+                                  Vrel::CStringW* key);
+  std::map<Vrel::CStringW, Vrel::CStringW> m_pendingRequestsA;
+  std::map<Vrel::CStringW, Vrel::CStringW> m_pendingRequestsB;
+  bool m_launchDeferred = false;
+  int64_t m_lastSoundTime = Vrel::Time::kUnset;
 };
 
 // The chat manager as its own class; null while it is missing.

@@ -588,4 +588,32 @@ constexpr UINT kStringOutdatedTipLinkSuffix = 2277;
 // ---- The docked-out chat window ----
 constexpr UINT kLayoutChatDockoutWindow = 11192;
 
+// ---- Notices and buddy actions ----
+// Availability alerts: the buddy is available (after the name), the links of the alert tip
+// (chat, or meet while chat is unavailable), the alert switched on and off (%s the name).
+constexpr UINT kStringBuddyAvailable = 12226;
+constexpr UINT kStringBuddyAlertChat = 12231;
+constexpr UINT kStringBuddyAlertMeet = 12031;
+constexpr UINT kStringBuddyAlertOn = 12222;   // %s
+constexpr UINT kStringBuddyAlertOff = 12223;  // %s
+// A number of minutes: one, %d minutes, %d hours, "%1" hours and "%2" minutes.
+constexpr UINT kStringOneMinute = 12227;
+constexpr UINT kStringMinutes = 12228;  // %d
+constexpr UINT kStringHours = 12229;    // %d
+constexpr UINT kStringHoursMinutes = 12230;
+// Why a file was not sent, with the code when no reason is known, and its name.
+constexpr UINT kStringFileSendType = 2142;
+constexpr UINT kStringFileSendEmpty = 2143;
+constexpr UINT kStringFileSendInterrupted = 2144;
+constexpr UINT kStringFileSendNoSpace = 2147;
+constexpr UINT kStringFileSendFailedCode = 2148;  // %d
+constexpr UINT kStringFileSendDetail = 2149;      // %s
+// A file that could not be forwarded, removed or shared: title and message (%s the name).
+constexpr UINT kStringForwardFileFailedTitle = 12528;
+constexpr UINT kStringForwardFileFailed = 12529;
+constexpr UINT kStringRemoveFileFailedTitle = 12530;
+constexpr UINT kStringRemoveFileFailed = 12531;
+constexpr UINT kStringShareFileFailedTitle = 12532;
+constexpr UINT kStringShareFileFailed = 12533;
+
 }  // namespace chat_res

@@ -18,4 +18,10 @@ class IMeetingControlUIManager {
   // the user's video on or off; whether the manager took the request.
   virtual BOOL CallRoomSystem(const WCHAR* jid, int mode, int valueA, int valueB) = 0;
   virtual BOOL StartMeetingWithBuddy(const WCHAR* jid, int flag, int videoOn) = 0;
+
+  // Calls from a chat: a contact by JID with the meeting option value, or a number of a
+  // kind (3: a room system's). Whether the manager placed the call; no call is placed until
+  // meetings place calls, so both refuse.
+  virtual BOOL CallBuddyByJid(const WCHAR* /*jid*/, int /*optionValue*/) { return FALSE; }
+  virtual BOOL CallNumber(const WCHAR* /*number*/, int /*kind*/) { return FALSE; }
 };

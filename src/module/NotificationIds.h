@@ -25,6 +25,7 @@ struct CommentQueryResult;
 struct ChatMessageInfo;
 struct ChatFileAttachRecord;
 struct tagOutlookRequestRecord;
+struct tagNoticeToastRecord;
 struct StarEventRecord;
 struct tagRingingCallId;
 struct UnsupportMessageEvent;
@@ -211,9 +212,9 @@ struct HubPayload<kNotifyAppData21> : HubValues<const void*, int> {};
 constexpr UINT kNotifyAppData23 = 53;  // OnAppDataEvent 23: post (0, 0)
 template <>
 struct HubPayload<kNotifyAppData23> : HubValues<int, int> {};
-constexpr UINT kNotifyAppData24 = 99;  // OnAppDataEvent 24: send (data, 0)
+constexpr UINT kNotifyAppData24 = 99;  // OnAppDataEvent 24: send (notice toast record, 0)
 template <>
-struct HubPayload<kNotifyAppData24> : HubValues<const void*, int> {};
+struct HubPayload<kNotifyAppData24> : HubValues<const tagNoticeToastRecord*, int> {};
 constexpr UINT kNotifyAppData25 = 100;  // OnAppDataEvent 25: send (data, 0)
 template <>
 struct HubPayload<kNotifyAppData25> : HubValues<const tagOutlookRequestRecord*, int> {};

@@ -246,7 +246,7 @@ void CYLPTUI::OnAppDataEvent(int event, int, void* data) {
     case 20: SendHub<kNotifyAppData20>(d); break;
     case 21: SendHub<kNotifyAppData21>(d); break;
     case 23: PostHub<kNotifyAppData23>(); break;
-    case 24: SendHub<kNotifyAppData24>(d); break;
+    case 24: SendHub<kNotifyAppData24>(static_cast<const tagNoticeToastRecord*>(data)); break;
     case 25: SendHub<kNotifyAppData25>(static_cast<const tagOutlookRequestRecord*>(data)); break;
     default: break;
   }

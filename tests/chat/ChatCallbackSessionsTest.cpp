@@ -423,51 +423,32 @@ TEST_F(ChatCallbackSessionsTest, AMemberRemovedClosesTheGroupOnlyForTheUserInAny
 
 // ---- waiting buddies ----
 
-TEST_F(ChatCallbackSessionsTest, AReachableWaitingBuddyIsAlertedAndReleasedTheOthersKept) {
-  struct Row {
-    const char* name;
-    int code;
-    int flag;
-    bool released;
-  };
-  const Row rows[] = {
-      {"code 3 with the flag", 3, 1, true},
-      {"code 3 without the flag", 3, 0, false},
-      {"another code with the flag", 2, 1, false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    Host().Script().AddWaitingBuddy(u"pat@sim.local");
-    Host().Script().AddWaitingBuddy(u"nobody@sim.local");
-    Pump();
-    IdTextRecorder alerts({kNotifyAlertBuddyAvailable});
-    const size_t before = CallCount();
-    // The buddy's new state arrives as an update of its information (197).
-    ASSERT_TRUE(Host().Script().SetBuddyState(u"pat@sim.local", row.code, row.flag));
-    Pump();
-    Calls expected;
-    if (row.released) expected.push_back("ReleaseWaitingBuddy(pat@sim.local)");
-    else expected.push_back("KeepWaitingBuddy(pat@sim.local)");
-    expected.push_back("KeepWaitingBuddy(nobody@sim.local)");
-    Calls waiting;
-    for (const std::string& line : CallsSince(before))
-      if (line.find("WaitingBuddy(") != std::string::npos) waiting.push_back(line);
-    // The list keeps the order the buddies were added in, which the rows change.
-    std::sort(waiting.begin(), waiting.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(waiting, expected);
-    EXPECT_EQ(alerts.texts, row.released ? std::vector<std::u16string>{u"pat@sim.local"}
-                                         : std::vector<std::u16string>{});
-    ns_kavo_messager::IdList left;
-    Host().Messenger().GetWaitingBuddyIds(left);
-    EXPECT_EQ(left.size(), row.released ? 1u : 2u);
-    ASSERT_TRUE(Host().Script().SetBuddyState(u"pat@sim.local", 0, 0));
-    Pump();
-  }
+TEST_F(ChatCallbackSessionsTest, AnAvailableWatchedBuddyIsAlertedAndLosesItsAlertTheOthersKeepIt) {
+  ASSERT_TRUE(chat->SetBuddyAlert(u"pat@sim.local"));
+  ASSERT_TRUE(chat->SetBuddyAlert(u"quinn@sim.local"));
+  Pump();
+  IdTextRecorder alerts({kNotifyAlertBuddyAvailable});
+  const size_t before = CallCount();
+  // The server finds pat available: presence and buddy info (197) arrive.
+  ASSERT_TRUE(Host().Script().BuddyAvailable(u"pat@sim.local"));
+  Pump();
+  Calls alertCalls;
+  for (const std::string& line : CallsSince(before))
+    if (line.find("BuddyAlert(") != std::string::npos) alertCalls.push_back(line);
+  EXPECT_EQ(alertCalls,
+            (Calls{"ClearBuddyAlert(pat@sim.local)", "SetBuddyAlert(quinn@sim.local)"}));
+  EXPECT_EQ(alerts.texts, std::vector<std::u16string>{u"pat@sim.local"});
+  EXPECT_FALSE(chat->IsBuddyAlertOn(u"pat@sim.local"));
+  EXPECT_TRUE(chat->IsBuddyAlertOn(u"quinn@sim.local"));
+  // A second pass finds nobody available: the one left keeps its alert.
+  alerts.texts.clear();
+  Send(kNotifyAlertWatchListLoaded);
+  EXPECT_TRUE(alerts.texts.empty());
+  EXPECT_TRUE(chat->IsBuddyAlertOn(u"quinn@sim.local"));
 }
 
-TEST_F(ChatCallbackSessionsTest, TheLoadedWaitingListIsCheckedToo) {
-  ASSERT_TRUE(Host().Script().SetBuddyState(u"quinn@sim.local", 3, 1));
+TEST_F(ChatCallbackSessionsTest, TheLoadedWatchListIsCheckedToo) {
+  ASSERT_TRUE(Host().Script().BuddyAvailable(u"quinn@sim.local"));
   Pump();
   HubRecorder hub({kNotifyAlertBuddyAvailable});
   const size_t before = CallCount();
@@ -475,7 +456,7 @@ TEST_F(ChatCallbackSessionsTest, TheLoadedWaitingListIsCheckedToo) {
   Host().Script().AddWaitingBuddy(u"quinn@sim.local");
   Pump();
   EXPECT_EQ(hub.Count(kNotifyAlertBuddyAvailable), 1);
-  EXPECT_EQ(CallsSince(before), Calls{"ReleaseWaitingBuddy(quinn@sim.local)"});
+  EXPECT_EQ(CallsSince(before), Calls{"ClearBuddyAlert(quinn@sim.local)"});
 }
 
 // ---- the rest ----

@@ -9,6 +9,7 @@
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
 #include "host/IYLPTAppSink.h"
+#include "sim/ScriptFile.h"
 #include "sim/SimScript.h"
 #include "sim/SinkTable.h"
 #include "sim/UiPoster.h"
@@ -28,7 +29,7 @@ constexpr const char* kAttentionData = R"({
     {"jid": "bob@x", "name": "Bob", "presence": 0, "blocked": true},
     {"jid": "cy@x", "name": "Cy", "presence": 0, "contact": false}
   ],
-  "sessions": [{"id": "ann@x"}],
+  "sessions": [{"id": "ann@x"}, {"id": "me@x"}],
   "messages": [
     {"session": "ann@x", "id": "m1", "sender": "ann@x", "text": "hello"},
     {"session": "ann@x", "id": "m2", "sender": "ann@x", "text": "shh", "silent": true}
@@ -157,3 +158,56 @@ TEST_F(AttentionSimTest, AToastRecordArrivesAsDataEvent24WithItsState) {
 }
 
 }  // namespace
+
+// The script steps of files that did not go and of the GIF answers, each raising its
+// sink-table row with the values written.
+TEST_F(AttentionSimTest, FileFailuresAndGifAnswersRaiseTheirRows) {
+  struct Row {
+    const char* text;
+    const char* request;
+  };
+  const Row rows[] = {
+      {"messenger.FileSendError 11 \"a.pdf\"", "messenger.FileSendError"},
+      {"messenger.FileTransferFailed 4 1 \"ann@x\" \"file-2\"", "messenger.FileTransferFailed 4"},
+      {"messenger.FileTransferFailed 6 4306 \"ann@x\" \"file-2\"",
+       "messenger.FileTransferFailed 6"},
+      {"messenger.FileTransferFailed 7 1 \"ann@x\" \"file-2\"", "messenger.FileTransferFailed 7"},
+      {"messenger.GifDownloaded 0 \"gif-a\" \"ann@x\"", "messenger.GifDownloaded"},
+      {"messenger.GifSearchResult 0 \"\" \"gif-a\" \"gif-b\"", "messenger.GifSearchResult"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    sim::ScriptFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse(row.text, &error)) << error;
+    sim::SimHost::ClearSinkCalls();
+    EXPECT_EQ(file.Run(host_->Script(), {}), 1u);
+    Pump();
+    EXPECT_EQ(sim::SinkOpsFor(row.request), sim::SimHost::SinkCalls());
+  }
+  // The failed send left a message with its file in the user's own session.
+  IMessengerSession* own = messenger->GetSessionById(u"me@x");
+  ASSERT_NE(nullptr, own);
+  ASSERT_GT(own->GetMessageCount(), 0);
+  IMessengerMessage* sent = own->GetMessageAt(own->GetMessageCount() - 1);
+  ASSERT_NE(nullptr, sent);
+  EXPECT_EQ(u"a.pdf", sent->GetFileName(0, 0));
+  EXPECT_EQ(1, sent->GetFileState(0).hasFile);
+  sim::SimHost::ClearSinkCalls();
+  EXPECT_FALSE(host_->Script().FileTransferFailed(12, 1, u"ann@x", u"file-2"));
+  EXPECT_EQ(0u, sim::UiPoster::PendingCount());
+  host_->Script().SetMessageSound(1);
+  EXPECT_EQ(1, messenger->QueryChatOptionC(1));
+}
+
+TEST_F(AttentionSimTest, APendingRequestAnswersItsLaterRunApart) {
+  PendingRequestRecord record;
+  record.laterText = u"later";
+  Sim().AddPendingRequest(u"gif-x", record, 1, 0);
+  Sim().AddPendingRequest(u"gif-y", record, 1);
+  int now = 0;
+  int later = 1;
+  EXPECT_EQ(1, messenger->RunPendingRequest(u"gif-x", now));
+  EXPECT_EQ(0, messenger->RunPendingRequest(u"gif-x", later));
+  EXPECT_EQ(1, messenger->RunPendingRequest(u"gif-y", later));
+}

@@ -486,3 +486,26 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
 }
 
 }  // namespace
+
+// The meeting state's two forms: a name with two rows takes the one its arguments fit.
+TEST_F(ScriptFileTest, TheMeetingStateStepTakesTheFormItsArgumentsFit) {
+  struct Row {
+    const char* text;
+    const char* request;
+  };
+  const Row rows[] = {
+      {"app.MeetingState 2", "app.MeetingState N"},
+      {"app.MeetingState", "app.MeetingState"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    sim::SimHost::ClearSinkCalls();
+    RunText(row.text);
+    EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
+  }
+  EXPECT_EQ(host_->Conf().GetMeetingState(), 2);
+  sim::ScriptFile file;
+  std::string error;
+  EXPECT_FALSE(file.Parse("app.MeetingState 1 2", &error));
+  EXPECT_NE(error.find("app.MeetingState"), std::string::npos) << error;
+}

@@ -247,9 +247,13 @@ void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
                                      NoticeName(service, sessionId).GetString()),
                kResultBubbleMs);
   }
-  // Otherwise a downloaded file would be checked by the chat manager; that check does not
-  // exist in this build (fileState.hasFile is where it would start).
-  (void)fileState;
+  // Any other result of a message with a file: the file did not go, and the chat page says
+  // why.
+  if (result == kFileResultPeerRefused || result == kFileResultRefusedByNames ||
+      fileState.hasFile == 0)
+    return;
+  if (CChatUIManager* chat = GetChatUIManager())
+    chat->ShowFileSendError(0, Vrel::CStringW(message->GetFileName(0, 0).c_str()), result);
 }
 
 void CChatCallbackManager::OnFileProgress(WPARAM, LPARAM value2) {
@@ -302,6 +306,7 @@ void CChatCallbackManager::OnFileShared(WPARAM value1, LPARAM value2) {
   const auto* event = HubValue2<177>(value2);
   if (!chat || !service || !GetChatDataManager() || !event) return;
   const int result = HubValue1<177>(value1);
+  if (result != 0) chat->ShowFileTransferFailure(result, *event);
   const bool shareKind = event->kind == FileEvent_Downloaded || event->kind == FileEvent_Uploaded ||
                          event->kind == FileEvent_Forwarded;
   if (shareKind && result == 0) {

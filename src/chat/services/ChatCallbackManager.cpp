@@ -175,8 +175,21 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 315:
       if (CChatUIManager* chat = GetChatUIManager()) chat->ReloadChatList();
       break;
-    // 99, 207 and 228 reach only the chat list's rows, its pages and the toasts, which
-    // are not there yet.
+    case 99:
+      if (CChatUIManager* chat = GetChatUIManager()) chat->HandleToastRecord(HubValue1<99>(value1));
+      break;
+    case 207:
+      if (CChatUIManager* chat = GetChatUIManager(); chat && HubValue1<207>(value1))
+        chat->ShowBuddyAlert(Vrel::CStringW(HubValue1<207>(value1)));
+      break;
+    case 228: {
+      // The answer to a search the chat manager made itself carries no request id.
+      const auto* answer = HubValue1<228>(value1);
+      CChatUIManager* chat = GetChatUIManager();
+      if (chat && answer && answer->result == 0 && answer->requestId.empty())
+        chat->RunPendingRequests(ns_kavo_messager::IdList(answer->gifIds));
+      break;
+    }
     default: break;
   }
 }

@@ -205,9 +205,11 @@ void CChatCallbackManager::OnGroupMembersChanged(WPARAM, LPARAM value2) {
   // list or, as the event asks, opened or listed and selected.
   notice.skipPlacement = true;
   InsertLocalNotice(notice);
-  IPTUIChatManager* chat = GetPTUIChatManager();
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
   if (info->u1 == kOpenGroup) chat->OpenChatSession(info->g3.GetString(), 1, 1);
-  else chat->AddSessionToChatList(info->g3.GetString(), info->u1 == kSelectGroup ? 1 : 0);
+  else if (info->u1 == kSelectGroup) chat->ShowSessionInChatList(info->g3.GetString());
+  else chat->AddSessionToChatList(info->g3.GetString(), 0);
 }
 
 // The full result: G1 who invited, G2 their name, G3 the group, `members` the invited

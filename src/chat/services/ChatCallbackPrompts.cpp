@@ -20,6 +20,7 @@
 #include "module/ResourceText.h"
 #include "module/SinkRecords.h"
 #include "module/YLWndContainer.h"
+#include "notifications/ToasterMgr.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "skarn/ConfNumber.h"
 #include "vadorar/Policy.h"
@@ -47,6 +48,10 @@ tagSimpleDlgParams MainWindowDialog(UINT title, const Vrel::CStringW& descriptio
   p.titleMultiLine = true;
   return p;
 }
+
+// A meeting the user missed; its toast is one of a declined call.
+constexpr int kMeetingEventMissed = 54;
+constexpr int kToastDeclinedCall = 6;
 
 // The wording of a meeting event in a chat by its kind; 0 for kinds without one.
 UINT MeetingEventText(int kind) {
@@ -134,11 +139,17 @@ void CChatCallbackManager::OnMeetingChatEvent(WPARAM, LPARAM value2) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   const auto* record = HubValue2<151>(value2);
   if (!chat || !service || !messenger || !record || record->first.IsEmpty()) return;
-  // Kind 54 (a missed meeting) would raise a toast first; there are no toasts yet.
   const UINT textId = MeetingEventText(record->value);
   if (textId == 0) return;
   const Vrel::CStringW text =
       Formatted(textId, Skarn::ConfNumberToString(record->meetingNumber, u" ").GetString());
+  // A missed meeting is also told as a toast of the session, before its notice.
+  if (record->value == kMeetingEventMissed) {
+    Vrel::CStringW name;
+    if (!service->GetSessionDisplayName(record->first, name, 0)) name = record->first;
+    CToasterMgr::GetInstance()->ShowToast(record->first, name, Vrel::CStringW(), text,
+                                          record->first, Vrel::CStringW(), kToastDeclinedCall);
+  }
   chat_notice::LocalNotice notice;
   notice.sessionId = record->first;
   notice.secondId = record->second;

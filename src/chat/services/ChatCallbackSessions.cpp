@@ -11,8 +11,6 @@
 #include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
-#include "host/IYLPTAppAPI.h"
-#include "host/IYLPTAppMeetingAPI.h"
 #include "mainframe/MainFrameController.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
@@ -37,8 +35,8 @@ constexpr int kCodeStar = 10;
 constexpr int kCodeReread = 11;
 constexpr int kCodeNotifySettings = 12;
 
-// A waiting buddy with this state code and its flag set is reachable now.
-constexpr int kBuddyStateReached = 3;
+// A watched buddy in this presence state whose availability test holds is reachable now.
+constexpr int kBuddyAvailable = 3;
 
 // The id a notification carries as its value; empty for none. Copied, since handlers of
 // the ids re-sent from here may change what the pointer shows.
@@ -54,15 +52,6 @@ Vrel::CStringW OwnBuddyJid() {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   ns_kavo_messager::IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
   return Vrel::CStringW(myself && myself->GetJid() ? myself->GetJid() : u"");
-}
-
-// The pages' call buttons know three meeting states: none (0), starting (1), running (2);
-// the app module's other states count as none.
-int AppMeetingState() {
-  IYLPTAppAPI* app = GetPTAppAPI();
-  IYLPTAppMeetingAPI* meeting = app ? app->GetMeetingAPI() : nullptr;
-  const int state = meeting ? meeting->GetMeetingState() : 0;
-  return state == 1 || state == 2 ? state : 0;
 }
 
 // Every open session page, in the order they were opened. The ids are taken first: a page
@@ -126,6 +115,7 @@ void CChatCallbackManager::OnConnectionStateChanged(WPARAM value1, LPARAM) {
   m_offline = 0;
   chat->RefreshChatListRows(1, 0);
   chat->NotifyAllSessionsChanged(kCodeCameOnline);
+  chat->ResumePendingLaunch(0);
 }
 
 void CChatCallbackManager::OnOwnBuddyChanged(WPARAM, LPARAM) {
@@ -149,10 +139,7 @@ void CChatCallbackManager::OnOwnPresenceTextChanged(WPARAM, LPARAM) {
 }
 
 void CChatCallbackManager::OnMeetingStateChanged(WPARAM, LPARAM) {
-  CChatUIManager* chat = GetChatUIManager();
-  if (!chat || !GetPTAppAPI()) return;
-  const int state = AppMeetingState();
-  ForEachOpenPage(*chat, [state](ISessionHost& host) { host.SetMeetingState(state, 0); });
+  if (CChatUIManager* chat = GetChatUIManager()) chat->PushMeetingStateToPages();
 }
 
 void CChatCallbackManager::OnSessionDataChanged(WPARAM value1, LPARAM value2) {
@@ -242,9 +229,12 @@ void CChatCallbackManager::OnNotifySettingsChanged(WPARAM, LPARAM value2) {
 }
 
 void CChatCallbackManager::OnWaitingRequestEnded(WPARAM value1, LPARAM) {
-  // The chat manager's waiting lists come with the chat list; the message views still hear.
-  if (!GetChatUIManager() || !HubValue1<227>(value1)) return;
-  SendHub<kNotifyListWaitingRequestEnded>(HubValue1<227>(value1), 0);
+  CChatUIManager* chat = GetChatUIManager();
+  const auto* answer = HubValue1<227>(value1);
+  if (!chat || !answer) return;
+  chat->CompletePendingRequest(answer);
+  chat->DropPendingRequest(answer);
+  SendHub<kNotifyListWaitingRequestEnded>(answer, 0);
 }
 
 void CChatCallbackManager::OnSessionValue(WPARAM value1, LPARAM) {
@@ -369,10 +359,14 @@ void CChatCallbackManager::OnSyncFlagEvent(WPARAM, LPARAM) {
   if (CChatUIManager* chat = GetChatUIManager()) chat->SetSyncFlag();
 }
 
-void CChatCallbackManager::OnShareTargetEvent(WPARAM, LPARAM) {
-  if (!GetChatUIManager()) return;
+void CChatCallbackManager::OnShareTargetEvent(WPARAM value1, LPARAM value2) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (!chat) return;
   if (CChatDataManager* data = GetChatDataManager()) data->ResetShareTargetBlock();
-  // The share target itself is picked by the chat list, which does not exist yet.
+  // Copies: the call may show dialogs while the sender's texts are gone.
+  const Vrel::CStringW jid = IdOf(HubValue1<389>(value1));
+  const Vrel::CStringW key = IdOf(HubValue2<389>(value2));
+  chat->CallBuddy(jid, key);
 }
 
 void CChatCallbackManager::OnWaitingBuddiesChanged() {
@@ -380,17 +374,17 @@ void CChatCallbackManager::OnWaitingBuddiesChanged() {
   ISessionService* service = GetSessionService();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!chat || !service || !messenger) return;
-  ns_kavo_messager::IdList waiting;
-  messenger->GetWaitingBuddyIds(waiting);
+  ns_kavo_messager::IdSet watched;
+  if (!messenger->GetAlertWatchList(watched)) return;
   ns_kavo_messager::IdList kept;
-  for (const std::u16string& jid : waiting) {
+  for (const std::u16string& jid : watched) {
     ns_kavo_messager::IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid.c_str(), 0, 0);
-    if (buddy && buddy->GetStateCode() == kBuddyStateReached && buddy->IsStateFlagSet()) {
+    if (buddy && buddy->GetPresenceState() == kBuddyAvailable && buddy->IsAvailableForAlert()) {
       SendIdNotification<kNotifyAlertBuddyAvailable>(jid.c_str(), 0);
-      messenger->ReleaseWaitingBuddy(jid.c_str());
+      chat->ClearBuddyAlert(jid.c_str());
     } else {
       kept.push_back(jid);
     }
   }
-  for (const std::u16string& jid : kept) messenger->KeepWaitingBuddy(jid.c_str());
+  for (const std::u16string& jid : kept) chat->SetBuddyAlert(jid.c_str());
 }

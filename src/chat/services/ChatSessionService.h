@@ -208,6 +208,8 @@ class CChatSessionService : public ISessionService {
   bool SetNotifyOptionA(int value) override;
   bool IsNotifyOptionAOn() override;
   bool SetNotifyOptionB(int value) override;
+  bool IsQuietWhenBusy() override;
+  int GetNotificationLevel() override;
   bool SetNotifyOptionC(int value) override;
   int GetNotifyOptionC() override;
   bool AddNotifyLists(const ns_kavo_messager::IdList& listA,

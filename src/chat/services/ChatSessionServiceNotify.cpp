@@ -228,6 +228,14 @@ bool CChatSessionService::SetNotifyOptionB(int value) {
   return settings && settings->SetOptionB(value);
 }
 
+bool CChatSessionService::IsQuietWhenBusy() {
+  INotificationSettingMgr* settings = GetSettings();
+  int value = 0;
+  return settings && settings->GetOptionB(value) && value != 0;
+}
+
+int CChatSessionService::GetNotificationLevel() { return GetGlobalNotifyKind(); }
+
 bool CChatSessionService::SetNotifyOptionC(int value) {
   INotificationSettingMgr* settings = GetSettings();
   return settings && settings->SetOptionC(value);

@@ -351,6 +351,11 @@ class ISessionService {
   virtual bool IsNotifyOptionAOn() = 0;
   // Quiet during calls, as the chat data manager hands it on.
   virtual bool SetNotifyOptionB(int value) = 0;
+  // Whether alerts keep quiet while the user is in a call or a meeting (the option above).
+  virtual bool IsQuietWhenBusy() = 0;
+  // How much the user is notified of, 0 to 2 (the global kind of the notification settings);
+  // 0 is nothing at all.
+  virtual int GetNotificationLevel() = 0;
   // Notices for replies in threads, as the conference process sets them.
   virtual bool SetNotifyOptionC(int value) = 0;
   virtual int GetNotifyOptionC() = 0;

@@ -8,6 +8,7 @@
 
 #include "chat/services/ChatDataManager.h"
 #include "meetings/IDirectShareUIManager.h"
+#include "meetings/IMeetingControlUIManager.h"
 #include "meetings/IMeetingListUIManager.h"
 #include "meetings/IPTUIMeetingManager.h"
 #include "meetings/IRecordControlUIManager.h"
@@ -59,10 +60,11 @@ class MeetingListDouble : public IMeetingListUIManager {
 class MeetingManagerWithDoubles : public IPTUIMeetingManager {
  public:
   MeetingManagerWithDoubles(IDirectShareUIManager* share, IMeetingListUIManager* list,
-                            IRecordControlUIManager* recording)
-      : m_share(share), m_list(list), m_recording(recording) {}
+                            IRecordControlUIManager* recording,
+                            IMeetingControlUIManager* control = nullptr)
+      : m_share(share), m_list(list), m_recording(recording), m_control(control) {}
   IDirectShareUIManager* GetDirectShareUIManager() override { return m_share; }
-  IMeetingControlUIManager* GetMeetingControlUIManager() override { return nullptr; }
+  IMeetingControlUIManager* GetMeetingControlUIManager() override { return m_control; }
   IMeetingListUIManager* GetMeetingListUIManager() override { return m_list; }
   IMeetingScheduleUIManager* GetMeetingScheduleUIManager() override { return nullptr; }
   IRecordControlUIManager* GetRecordControlUIManager() override { return m_recording; }
@@ -71,6 +73,7 @@ class MeetingManagerWithDoubles : public IPTUIMeetingManager {
   IDirectShareUIManager* m_share;
   IMeetingListUIManager* m_list;
   IRecordControlUIManager* m_recording;
+  IMeetingControlUIManager* m_control;
 };
 
 // Puts a meeting manager with the given sub-managers in the started module's registry for
@@ -78,11 +81,12 @@ class MeetingManagerWithDoubles : public IPTUIMeetingManager {
 class MeetingManagersInstall {
  public:
   MeetingManagersInstall(IDirectShareUIManager* share, IMeetingListUIManager* list,
-                         IRecordControlUIManager* recording = nullptr)
+                         IRecordControlUIManager* recording = nullptr,
+                         IMeetingControlUIManager* control = nullptr)
       : m_registry(static_cast<CPTUIManager*>(GetPTUIManager())) {
     if (m_registry)
       m_original = PTUIManagerTestApi::ReplaceMeetingManager(
-          m_registry, std::make_unique<MeetingManagerWithDoubles>(share, list, recording));
+          m_registry, std::make_unique<MeetingManagerWithDoubles>(share, list, recording, control));
   }
   ~MeetingManagersInstall() {
     if (m_registry && GetPTUIManager() == m_registry)
