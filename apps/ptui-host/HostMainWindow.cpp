@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "HostDockout.h"
 #include "HostReport.h"
 #include "HostUi.h"
 #include "chat/list/ChatListRowFacts.h"
@@ -20,6 +21,7 @@ namespace host {
 namespace {
 
 constexpr char16_t kMainWindowClass[] = u"TKPTMainFrmWndClassEx";
+constexpr char16_t kDockedSession[] = u"launch@groups.sim.local";
 constexpr int kBadgeWaitMs = 1100;
 constexpr int kChatListWaitMs = 2500;
 // Narrow enough for the one-column layout, in which the list shows alone with its times.
@@ -311,6 +313,10 @@ bool ShowMainWindow(const std::string& snapshots) {
     for (int ms = 0; ms < kChatListWaitMs; ms += 100) pt::testing::AdvanceClock(100);
     pt::testing::PumpUntilIdle();
     PrintChatListNarrow(snapshots.empty() ? nullptr : snapshots.c_str());
+    // The launch crew's chat goes into a window of its own first: alex's chat, opened next,
+    // stays the chat tab's current one for what follows.
+    ClickChatListRow(hwnd, kDockedSession);
+    DockOutShownChat(hwnd, kDockedSession, snapshots);
     ClickChatListRow(hwnd, u"alex@sim.local");
   } else {
     std::printf("main window: the chat tab is not shown\n");

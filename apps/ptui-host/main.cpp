@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "HostDockout.h"
 #include "HostMainWindow.h"
 #include "HostReport.h"
 #include "HostSignIn.h"
@@ -34,6 +35,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The chat the host docks out of the main window after the sign-in.
+constexpr char16_t kDockedSession[] = u"launch@groups.sim.local";
 
 // The shown window of a class for a user's step; null, and told why, when none is shown.
 HWND ShownWindowOfClass(const std::u16string& windowClass, const char* undone) {
@@ -181,14 +185,26 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   // After a buddy's message (and the wait that lets the client show it): the chat tab's
   // badge and the messenger's chat list.
   bool afterMessage = false;
-  auto reportMessage = [&afterMessage, &backend] {
+  size_t soundsBefore = 0;
+  auto reportMessage = [&afterMessage, &backend, &soundsBefore] {
     if (!afterMessage) return;
     afterMessage = false;
     pt::testing::PumpUntilIdle();
     host::PrintChatBadge();
+    host::PrintDockedAttention(kDockedSession, soundsBefore);
     host::PrintChatList(backend);
     host::PrintChatListNarrow(nullptr);
     host::PrintPanelAfterMessage(u"alex@sim.local");
+  };
+  // After a message in a chat of the script's choice: the badge and the docked-out window's
+  // attention.
+  bool afterSessionMessage = false;
+  auto reportSessionMessage = [&afterSessionMessage, &soundsBefore] {
+    if (!afterSessionMessage) return;
+    afterSessionMessage = false;
+    pt::testing::PumpUntilIdle();
+    host::PrintChatBadge();
+    host::PrintDockedAttention(kDockedSession, soundsBefore);
   };
   // After a request to open a chat (and its wait): the chat page and what the messenger was
   // asked to open it.
@@ -251,6 +267,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
       reportMessage();
+      reportSessionMessage();
       reportChatPage();
       reportNotice();
       reportVoice();
@@ -273,8 +290,15 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
           session, {sim::StageDataFile(u"report.pdf"), sim::StageDataFile(u"photo.jpg")});
       host::PrintComposeBox(session);
     }
-    if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage")
+    if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage") {
       afterMessage = true;
+      soundsBefore = host::CountPlayedSounds();
+    }
+    if (step.kind == sim::ScriptStep::Kind::kCall &&
+        step.name == "messenger.DeliverSessionMessage") {
+      afterSessionMessage = true;
+      soundsBefore = host::CountPlayedSounds();
+    }
     // messenger.BuddyNotice "<jid>" <code>
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.BuddyNotice") {
       const size_t open = step.text.find('"');
@@ -350,6 +374,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   size_t ran = script.Run(backend.Script(), hooks);
   pt::testing::PumpUntilIdle();
   reportMessage();
+  reportSessionMessage();
   reportChatPage();
   reportVoice();
   reportSend();

@@ -15,6 +15,7 @@
 #include "chat/services/ChatTaskQueue.h"
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "chat/services/WaitingReplyHolder.h"
+#include "chat/services/WindowHelpers.h"
 #include "emoji/EmojiHelper.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMeetingSettings.h"
@@ -124,9 +125,8 @@ bool CChatUIManager::IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost* host, fl
   if (host || GetCurrentSessionId().Compare(kChatSystemNoticeSessionId) != 0) {
     auto* messages = dynamic_cast<CChatMsgController*>(host ? host : GetCurrentSessionHost());
     if (messages && messages->GetMessageListRect(rc)) {
-      POINT corners[2] = {{rc.left, rc.top}, {rc.right, rc.bottom}};
-      haveList = ::ClientToScreen(hwnd, &corners[0]) && ::ClientToScreen(hwnd, &corners[1]);
-      if (haveList) rc = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+      ClientRectToScreen(hwnd, rc);
+      haveList = true;
     }
   }
   if (!haveList && !::GetWindowRect(hwnd, &rc)) return false;
@@ -167,20 +167,6 @@ bool CChatUIManager::IsChatUnavailable() {
   return !messenger || messenger->GetMessengerState() == 2;
 }
 
-// No session is docked out in its own window yet, so skipDocked leaves nothing out.
-int CChatUIManager::GetTotalUnreadCount(int dotOnly, int /*skipDocked*/) {
-  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  if (!messenger) return 0;
-  const bool wantDotOnly = dotOnly != 0;
-  int total = 0;
-  const int count = messenger->GetSessionCount();
-  for (int i = 0; i < count; ++i) {
-    ns_kavo_messager::IMessengerSession* session = messenger->GetSessionAt(i);
-    if (session && session->IsUnreadDotOnly() == wantDotOnly) total += session->GetUnreadCount();
-  }
-  return total;
-}
-
 int CChatUIManager::GetContactRequestCount(int flag) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger) return 0;
@@ -199,7 +185,6 @@ int CChatUIManager::GetContactRequestCount(int flag) {
 }
 
 int CChatUIManager::FormatUnreadBadge(int count, Vrel::CStringW& text) {
-  text.Empty();
   if (count <= 0) return 0;
   if (count > 99) {
     text.Format(u"%d+", 99);
@@ -214,9 +199,6 @@ int CChatUIManager::FormatUnreadBadge(int count, Vrel::CStringW& text) {
 bool CChatUIManager::IsCurrentSession(const WCHAR* sessionId) {
   return sessionId && m_currentSessionId == sessionId;
 }
-
-// No session is docked out in its own window yet.
-bool CChatUIManager::IsSessionDockedOut(const WCHAR*) { return false; }
 
 bool CChatUIManager::IsSessionOpen(const WCHAR* sessionId) {
   CChatPageController* pages = GetChatPageController();
@@ -239,6 +221,7 @@ Vrel::CStringW CChatUIManager::GetCurrentSessionId() { return m_currentSessionId
 void CChatUIManager::GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) {
   ids.clear();
   if (CChatPageController* pages = GetChatPageController()) pages->GetOpenSessionIds(ids);
+  for (const auto& entry : m_dockoutWindows) ids.push_back(entry.first);
 }
 
 void CChatUIManager::GetChatListSessionIds(std::vector<Vrel::CStringW>& ids) {
@@ -267,29 +250,6 @@ int CChatUIManager::NotifyAllSessionsChanged(int code) {
 }
 
 bool CChatUIManager::HasChatPage() { return GetChatPageController() != nullptr; }
-
-// Only a docked-out session's window flashes, and none is docked out yet.
-bool CChatUIManager::FlashDockoutWindow(const WCHAR* sessionId) {
-  return IsSessionDockedOut(sessionId);
-}
-
-bool CChatUIManager::IsSessionVisible(const WCHAR* sessionId) {
-  if (!IsCurrentSession(sessionId)) return false;
-  CMainFrameController* frame = GetMainFrameController();
-  if (!frame || frame->GetCurrentPage() != 2) return false;
-  HWND hwnd = frame->GetMainFrameHwnd();
-  if (!hwnd || !::IsWindowVisible(hwnd)) return false;
-  return IsChatViewVisibleOnScreen(hwnd, GetCurrentSessionHost(), 0.6f);
-}
-
-bool CChatUIManager::ShowNewMessageAlert(const ChatMessageInfo& /*record*/,
-                                         ns_kavo_messager::IMessengerMessage* message) {
-  if (!message) return false;
-  if (!message->IsNotificationSuppressed()) {
-    if (CMainFrameController* frame = GetMainFrameController()) frame->ShowMinimizedNoActivate();
-  }
-  return true;
-}
 
 ns_kavo_messager::IMessengerUnreadState* CChatUIManager::ResetUnreadState() {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
@@ -336,6 +296,7 @@ void CChatUIManager::OnMessengerGone() {
   m_housekeepingTimer.Stop();
   m_delayedSaveTimer.Stop();
   if (CChatPageController* pages = GetChatPageController()) pages->CloseAllPages();
+  DestroyAllDockoutWindows();
   m_currentSessionId.Empty();
   Stop();
 }
@@ -419,6 +380,7 @@ void CChatUIManager::OnModuleUninit() {
   if (provider && m_pCallbackManager)
     provider->RemoveObserver(m_pCallbackManager->GetPolicyObserver());
   EndRecordingNotice(1);
+  DestroyAllDockoutWindows();
   m_currentSessionId.Empty();
 }
 

@@ -18,6 +18,7 @@
 
 class ISessionHost;
 class CChatDataManager;
+class CChatDockoutWindow;
 class CChatPageController;
 class CChatSessionService;
 class CEmojiHelper;
@@ -94,8 +95,12 @@ class CChatUIManager : public IPTUIChatManager,
   void RemoveSession(const WCHAR* sessionId, int listFlag, int backendFlag) override;
   bool HasChatPage() override;
   bool FlashDockoutWindow(const WCHAR* sessionId) override;
+  void DockOutSession(const WCHAR* sessionId, int selectNext) override;
+  bool DockInSession(const WCHAR* sessionId) override;
+  ISessionHost* GetActiveSessionHost() override;
 
   int GetTotalUnreadCount(int mode, int skipDocked) override;
+  int GetSessionUnreadCount(const WCHAR* sessionId, int mode) override;
   int FormatUnreadBadge(int count, Vrel::CStringW& text) override;
   int GetContactRequestCount(int flag) override;
 
@@ -122,14 +127,33 @@ class CChatUIManager : public IPTUIChatManager,
   bool GetProfileChatOption() override;
 
   BOOL HandleCommand(int command) override;
-  bool ShowNewMessageAlert(const ChatMessageInfo& record,
-                           ns_kavo_messager::IMessengerMessage* message) override;
 
   // Whether the user sees the chat view of the window: false when it is missing, minimised
   // or hidden; true when it is maximised in the foreground or active; otherwise whether
   // enough of sampled points of its message area (the window itself while no session host
   // knows its message list) show the window itself, by weight against the threshold.
   bool IsChatViewVisibleOnScreen(HWND hwnd, ISessionHost* host, float threshold);
+
+  // ---- docked-out chats and message attention ----
+  // The window that shows the docked-out session; null when it is not docked out.
+  CChatDockoutWindow* FindDockoutWindow(const WCHAR* sessionId);
+  // Every docked-out window goes (sign-out, module uninit).
+  void DestroyAllDockoutWindows();
+  // A docked-out window that goes by other means than the manager's leaves the map.
+  void OnDockoutWindowGone(CChatDockoutWindow* window);
+  // The main window shows the chat tab and enough of it is on screen.
+  bool IsMainChatPageVisible();
+  // A global hot key pressed while a docked-out window is in the foreground fires its
+  // command there; false when no such window is in the foreground.
+  bool FireShortcutInDockoutWindow(WPARAM hotKeyId);
+  // An arriving message's toast (unless it asks for none), the main window shown without
+  // activation, and the new-message sound when the user wants it and someone else sent it;
+  // false without a message.
+  bool ShowMessageAttention(ns_kavo_messager::IMessengerMessage* message, ChatMessageInfo record);
+  void ShowMessageToast(const ChatMessageInfo& record);
+  // The toast of a message's file (kind 10 downloaded, 11 failed), with the sound when wanted.
+  void ShowFileToast(const WCHAR* sessionId, const WCHAR* messageId, int first, int second,
+                     int kind);
 
   // Null when it could not be made.
   CWaitingReplyHolder* GetWaitingReplyHolder() { return m_pWaitingReplies.get(); }
@@ -343,6 +367,16 @@ class CChatUIManager : public IPTUIChatManager,
   std::vector<Vrel::CStringW> m_visitHistory;
   std::vector<Vrel::CStringW> m_recentSessions;
   Vrel::CStringW m_pendingSessionId;
+
+  // ---- docked-out chats ----
+  struct DockoutIdLess {
+    bool operator()(const Vrel::CStringW& a, const Vrel::CStringW& b) const;
+  };
+  // The window leaves the map first, then is destroyed (it deletes itself and its page).
+  void DestroyDockoutWindow(const WCHAR* sessionId);
+  // Session id (any letter case) to the window that shows it; an entry lives exactly as
+  // long as its window.
+  std::map<Vrel::CStringW, CChatDockoutWindow*, DockoutIdLess> m_dockoutWindows;
 
   // ---- voice playback and recording ----
   void SendPlaybackEnded();

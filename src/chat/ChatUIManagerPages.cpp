@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chat/ChatUIManager.h"
+#include "chat/list/ChatDockoutWindow.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatListPanel.h"
 #include "chat/list/ChatPageController.h"
@@ -24,6 +25,7 @@
 #include "module/YLPTUI.h"
 #include "controls/TipXWndMgr.h"
 #include "skarn/Jid.h"
+#include "skarn/WindowHelpers.h"
 #include "vadorar/Time.h"
 #include "win32/Win32.h"
 
@@ -86,7 +88,9 @@ bool CChatUIManager::AddSessionToChatList(const WCHAR* sessionId, int select) {
 ISessionHost* CChatUIManager::GetSessionHost(const WCHAR* sessionId) {
   if (!sessionId || !*sessionId) return nullptr;
   CChatPageController* pages = GetChatPageController();
-  return pages ? pages->GetSessionHost(sessionId) : nullptr;
+  if (!pages) return nullptr;
+  if (CChatDockoutWindow* window = FindDockoutWindow(sessionId)) return window->GetSessionHost();
+  return pages->GetSessionHost(sessionId);
 }
 
 ISessionHost* CChatUIManager::ShowChatSession(const WCHAR* sessionId) {
@@ -159,6 +163,11 @@ ISessionHost* CChatUIManager::OpenChatSession(const WCHAR* sessionId, int showMa
   CChatPageController* pages = GetChatPageController();
   if (!pages) return nullptr;
   OpenBackendSession(id);
+  if (CChatDockoutWindow* window = FindDockoutWindow(id)) {
+    Skarn::ActiveWindowToTop(window->GetHWND(), FALSE);
+    return window->GetSessionHost();
+  }
+  if (IsSessionDockedOut(id)) return nullptr;
   if (showMain) ShowMainFrameOnChatPage();
   if (IsCurrentSession(id)) {
     if (CChatListController* list = pages->GetChatList()) list->SelectSessionRow(id, 1);
@@ -253,7 +262,12 @@ bool CChatUIManager::CloseSession(const WCHAR* sessionId) {
   EndSessionVoice(id);
   CChatPageController* pages = GetChatPageController();
   if (!pages) return false;
-  if (pages->GetChatList()) {
+  if (IsSessionDockedOut(id)) {
+    DestroyDockoutWindow(id);
+    AddSessionToChatList(id, 0);
+    SendHub<kNotifyChatListChanged>(0, 0);
+    if (GetSessionUnreadCount(id, 1) != 0) PostHub<kNotifyUnreadCountsChanged>(nullptr, 0);
+  } else if (pages->GetChatList()) {
     pages->CloseSessionPage(id);
     pages->RefreshSessionRow(id, 13);
   }
@@ -284,8 +298,12 @@ void CChatUIManager::RemoveSession(const WCHAR* sessionId, int listFlag, int bac
         m_pSessionService->UnstarSession(id, backendFlag);
     }
   }
-  if (CChatListController* list = pages->GetChatList()) list->RemoveSessionRow(id, listFlag);
-  pages->CloseSessionPage(id);
+  if (IsSessionDockedOut(id)) {
+    DestroyDockoutWindow(id);
+  } else {
+    if (CChatListController* list = pages->GetChatList()) list->RemoveSessionRow(id, listFlag);
+    pages->CloseSessionPage(id);
+  }
   if (IsCurrentSession(id)) m_currentSessionId.Empty();
 }
 

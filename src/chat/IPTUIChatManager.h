@@ -66,17 +66,24 @@ class IPTUIChatManager {
   virtual void RemoveSession(const WCHAR* /*sessionId*/, int /*listFlag*/, int /*backendFlag*/) {}
   virtual bool HasChatPage() { return false; }
   virtual bool FlashDockoutWindow(const WCHAR* /*sessionId*/) { return false; }
+  // Moves the session's page out of the chat tab into a window of its own (selectNext: the
+  // chat list selects the next row), and back into the tab.
+  virtual void DockOutSession(const WCHAR* /*sessionId*/, int /*selectNext*/) {}
+  virtual bool DockInSession(const WCHAR* /*sessionId*/) { return false; }
+  // The host of the docked-out window that is active, else of the chat tab's current page.
+  virtual ISessionHost* GetActiveSessionHost() { return nullptr; }
 
   // ---- unread counts and badges ----
-  // The unread messages of the sessions that show only a dot (mode non-zero) or a count
-  // (mode 0); skipDocked non-zero leaves out the sessions docked out in their own window.
+  // The sum of every session's unread count (GetSessionUnreadCount); skipDocked non-zero
+  // leaves out the sessions docked out in their own window.
   virtual int GetTotalUnreadCount(int /*mode*/, int /*skipDocked*/) { return 0; }
-  // A badge's text for a count: empty for 0, the number up to 99, "99+" above; answers the
-  // count the badge shows.
-  virtual int FormatUnreadBadge(int /*count*/, Vrel::CStringW& text) {
-    text.Empty();
-    return 0;
-  }
+  // A session's unread messages that ask for the user, plus (mode 0) those its badge counts
+  // or (mode non-zero) every unread one; a muted session adds only a mention of the user,
+  // and only in mode non-zero.
+  virtual int GetSessionUnreadCount(const WCHAR* /*sessionId*/, int /*mode*/) { return 0; }
+  // A badge's text for a count: the number up to 99, "99+" above; answers the count the
+  // badge shows. For 0 (or less) the text is left as it was.
+  virtual int FormatUnreadBadge(int /*count*/, Vrel::CStringW& /*text*/) { return 0; }
   // flag non-zero: the user's own open pending requests; 0: the messenger's own count.
   virtual int GetContactRequestCount(int /*flag*/) { return 0; }
 
@@ -126,11 +133,5 @@ class IPTUIChatManager {
   // running; no while the chat services cannot tell.
   virtual BOOL CanJoinMeetingDirectly(const WCHAR* /*first*/, const WCHAR* /*second*/) {
     return FALSE;
-  }
-  // The attention an arriving message draws: the main window comes up without activation
-  // unless the message asks for none.
-  virtual bool ShowNewMessageAlert(const ChatMessageInfo& /*record*/,
-                                   ns_kavo_messager::IMessengerMessage* /*message*/) {
-    return false;
   }
 };

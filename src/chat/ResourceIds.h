@@ -616,4 +616,12 @@ constexpr UINT kStringRemoveFileFailed = 12531;
 constexpr UINT kStringShareFileFailedTitle = 12532;
 constexpr UINT kStringShareFileFailed = 12533;
 
+// ---- Docked-out chats and the toasts of arriving files ----
+// The titles of a file toast: the file was downloaded, or its download failed.
+constexpr UINT kStringFileToastDownloaded = 13802;
+constexpr UINT kStringFileToastFailed = 13803;
+// The dock button's tooltip while the chat is in the main window, and while it is out.
+constexpr UINT kStringDockOutTip = 2118;
+constexpr UINT kStringDockInTip = 2119;
+
 }  // namespace chat_res

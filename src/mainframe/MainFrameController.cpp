@@ -207,6 +207,10 @@ HWND CMainFrameController::GetMainFrameHwnd() const {
   return IsWindowAlive() ? m_pWindow->GetHWND() : nullptr;
 }
 
+bool CMainFrameController::IsMainFrameShown() const {
+  return IsWindowAlive() && ::IsWindowVisible(m_pWindow->GetHWND());
+}
+
 int CMainFrameController::GetConferenceState() const {
   IYLPTAppAPI* app = GetPTAppAPI();
   IYLPTAppMeetingAPI* meeting = app ? app->GetMeetingAPI() : nullptr;

@@ -91,6 +91,8 @@ class CMainFrameController : public CPTUIControllerBase,
   void ResetLastBadgeTotal() { m_lastBadgeTotal = -1; }
   // The main window's handle; null while there is no main window.
   HWND GetMainFrameHwnd() const;
+  // Whether the main window exists and is shown (minimised counts as shown).
+  bool IsMainFrameShown() const;
   CMainFrameWindow* GetMainFrameWindow() const { return m_pWindow.get(); }
 
   // Set to 1 by the window container when the host asks to hide the main window.

@@ -137,21 +137,22 @@ void CShortcutMgr::OnHotKey(UINT message, WPARAM id, LPARAM) {
     RunEscHotKey();
     return;
   }
-  if (m_shareEntry.atom != 0 && id == m_shareEntry.atom) {
-    if (m_shareActive) FireCommand(m_shareEntry.id);
-    return;
-  }
-  for (const ShortcutEntry& entry : m_entries)
-    if (entry.atom != 0 && id == entry.atom) {
-      FireCommand(entry.id);
-      return;
-    }
+  FireCommand(GetCommandByHotKeyId(id));
 }
 
 void CShortcutMgr::RunEscHotKey() {
   // The direct-share toolbar is not part of this build: there is never a hidden toolbar to
   // bring back, so a press only ends the Esc hot key.
   UnregisterGlobalEscHotKey();
+}
+
+WORD CShortcutMgr::GetCommandByHotKeyId(WPARAM hotKeyId) const {
+  if (hotKeyId == 0) return 0;
+  if (m_shareEntry.atom != 0 && hotKeyId == m_shareEntry.atom)
+    return m_shareActive ? m_shareEntry.id : 0;
+  for (const ShortcutEntry& entry : m_entries)
+    if (entry.atom != 0 && hotKeyId == entry.atom) return entry.id;
+  return 0;
 }
 
 WORD CShortcutMgr::GetShortcutIdByCommand(WORD cmd) const {

@@ -61,6 +61,9 @@ class CShortcutMgr {
   void OnHotKey(UINT message, WPARAM id, LPARAM lParam);
   // The shortcut of an accelerator command; 0 when none.
   WORD GetShortcutIdByCommand(WORD cmd) const;
+  // The shortcut whose global hot key has this id (what FireCommand takes); 0 when none, and
+  // for the share shortcut while it is not active.
+  WORD GetCommandByHotKeyId(WPARAM hotKeyId) const;
   void FireCommand(WORD id);
   Vrel::CStringW GetShortcutText(WORD id) const;
 

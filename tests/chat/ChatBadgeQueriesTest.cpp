@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,25 +49,39 @@ TEST_F(ChatBadgeQueries, TheChatTabStateFollowsBothMessengerStates) {
   }
 }
 
-TEST_F(ChatBadgeQueries, UnreadCountsSplitCountedAndDotOnlySessions) {
+TEST_F(ChatBadgeQueries, EachSessionCountsItsPriorityMessagesAndItsBadgeOrAllUnread) {
   ASSERT_NE(Chat(), nullptr);
-  // The sample: five unread in sessions that show a count, one in a muted session; no
-  // session is docked out, so skipping docked-out sessions changes nothing.
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 5);
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 1), 5);
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(1, 0), 1);
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(7, 1), 1) << "any non-zero dotOnly asks for the dots";
-
-  // A buddy writes: its session counts one more once the messenger has it.
-  Script().DeliverMessage(u"alex@sim.local", u"are you there?");
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 5);
-  Pump();
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 6);
-  // Muting the session moves its two unread messages to the dots.
-  EXPECT_TRUE(Script().SetUnreadDotOnly(u"alex@sim.local", 1));
-  Pump();
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), 4);
-  EXPECT_EQ(Chat()->GetTotalUnreadCount(1, 0), 3);
+  const char16_t* id = u"alex@sim.local";
+  const int before0 = Chat()->GetSessionUnreadCount(id, 0);
+  const int before1 = Chat()->GetSessionUnreadCount(id, 1);
+  const int total0 = Chat()->GetTotalUnreadCount(0, 0);
+  const int total1 = Chat()->GetTotalUnreadCount(1, 0);
+  struct Row {
+    const char* name;
+    int unread, badge, priority;
+    bool muted;
+    int mode0, mode1;
+  };
+  const Row rows[] = {
+      {"badge and priority", 5, 3, 2, false, 5, 7},
+      {"a dot-only session has no badge", 4, 0, 0, false, 0, 4},
+      {"nothing unread", 0, 0, 0, false, 0, 0},
+      {"muted: only the priority ones, and no mention of the user", 6, 4, 1, true, 1, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Script().SetUnreadCounts(id, row.unread, row.badge, row.priority));
+    Script().SetSessionMuted(id, row.muted);
+    Pump();
+    EXPECT_EQ(Chat()->GetSessionUnreadCount(id, 0), row.mode0);
+    EXPECT_EQ(Chat()->GetSessionUnreadCount(id, 1), row.mode1);
+    // The totals are the sums of the sessions' counts; nothing is docked out, so skipping
+    // docked-out sessions changes nothing.
+    EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 0), total0 - before0 + row.mode0);
+    EXPECT_EQ(Chat()->GetTotalUnreadCount(1, 0), total1 - before1 + row.mode1);
+    EXPECT_EQ(Chat()->GetTotalUnreadCount(0, 1), Chat()->GetTotalUnreadCount(0, 0));
+  }
+  EXPECT_EQ(Chat()->GetSessionUnreadCount(u"nobody@sim.local", 1), 0);
 }
 
 TEST_F(ChatBadgeQueries, TheRequestCountIsTheUsersOpenItemsOrTheMessengersOwnCount) {
@@ -116,13 +131,15 @@ TEST_F(ChatBadgeQueries, TheBadgeTextStopsAtNinetyNinePlus) {
     int count;
     const char16_t* text;
   };
-  const Row rows[] = {{0, u""},    {-4, u""},     {1, u"1"},    {42, u"42"},
-                      {99, u"99"}, {100, u"99+"}, {150, u"99+"}};
+  // Nothing to show leaves the text as it was; the caller empties it first.
+  const Row rows[] = {{0, u"before"}, {-4, u"before"}, {1, u"1"},    {42, u"42"},
+                      {99, u"99"},    {100, u"99+"},   {150, u"99+"}};
   ASSERT_NE(Chat(), nullptr);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.count);
     Vrel::CStringW text(u"before");
-    Chat()->FormatUnreadBadge(row.count, text);
+    EXPECT_EQ(Chat()->FormatUnreadBadge(row.count, text),
+              row.count < 0 ? 0 : std::min(row.count, 99));
     EXPECT_EQ(std::u16string(text.GetString()), row.text);
   }
 }

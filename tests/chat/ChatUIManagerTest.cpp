@@ -35,6 +35,7 @@ TEST_F(ChatViewVisible, WeightedPointsOfTheWindowDecideUnlessItIsActive) {
   const Row rows[] = {
       {"nothing covers it", {0, 0, 0, 0}, false, true},
       {"the top corners covered: 6 of 8", {100, 100, 500, 150}, false, true},
+      {"only the top-left corner covered: 7 of 8", {100, 100, 150, 150}, false, true},
       {"the bottom corners covered: 4 of 8", {100, 350, 500, 400}, false, false},
       {"the left corners covered: 5 of 8 is enough", {100, 100, 300, 400}, false, true},
       {"the left corners and the centre: 3 of 8", {100, 100, 301, 400}, false, false},

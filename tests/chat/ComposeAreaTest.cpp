@@ -26,7 +26,7 @@
 namespace {
 
 // 33 units; 31 units and a pair that starts at unit 32; markup and a placeholder.
-const std::u16string kLongName = u"Maximilian Alexander Wolfgang Bo";
+const std::u16string kComposeLongName = u"Maximilian Alexander Wolfgang Bo";
 const std::u16string kPairName = std::u16string(31, u'p') + u"\U0001F600" + u"tail";
 const std::u16string kEvilName = u"{a evil}x@2";
 
@@ -34,7 +34,7 @@ class ComposeAreaTest : public pt::test::MessagePanelFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
     const std::pair<const char*, std::u16string> buddies[] = {
-        {"long@sim.local", kLongName + u"!"},
+        {"long@sim.local", kComposeLongName + u"!"},
         {"pair@sim.local", kPairName},
         {"evil@sim.local", kEvilName},
     };
@@ -147,7 +147,7 @@ TEST_F(ComposeAreaTest, TheBuddysNameIsCutTo32UnitsAndShownAsWritten) {
     std::u16string shown;
   };
   const Row rows[] = {
-      {u"long@sim.local", kLongName + u"..."},
+      {u"long@sim.local", kComposeLongName + u"..."},
       // Unit 32 starts a pair: the cut is one unit shorter.
       {u"pair@sim.local", std::u16string(31, u'p') + u"..."},
   };

@@ -97,9 +97,10 @@ Image Snapshot(const RECT& rect, const std::vector<user::ComposedWindow>& window
   for (const user::ComposedWindow& w : windows) {
     if (w.layered && !w.layeredSet) continue;
     const bool updated = w.layered && w.byUpdate;
-    // The system's frame around the client area; a picture given by UpdateLayeredWindow
-    // has none, as it covers the whole window.
-    if (!updated && !w.layered) {
+    // The system's frame around the client area, for a window layered by its attributes too
+    // (the system draws that whole window, frame and all, into its layer); a picture given
+    // by UpdateLayeredWindow has none, as it covers the whole window.
+    if (!updated) {
       const RECT area = Within(w.windowVisible, rect);
       if (!IsEmptyArea(area)) {
         Image frame = NonClientPicture(w);

@@ -27,6 +27,17 @@ void CTextLinkUIRichEdit::DoInit() {
     m_bFilterAdded = m_pManager->AddMessageFilter(&m_rightButtonWatch);
 }
 
+void CTextLinkUIRichEdit::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                                     bool init) {
+  if (m_bFilterAdded && m_pManager && m_pManager != manager) {
+    m_pManager->RemoveMessageFilter(&m_rightButtonWatch);
+    m_bFilterAdded = false;
+  }
+  CRichEditUI::SetManager(manager, parent, init);
+  if (m_pManager && !m_bFilterAdded)
+    m_bFilterAdded = m_pManager->AddMessageFilter(&m_rightButtonWatch);
+}
+
 RichTextSegment CTextLinkUIRichEdit::FindSegment(int start, int end,
                                                  const DuiLib::CDuiString& text) const {
   for (auto it = m_segments.rbegin(); it != m_segments.rend(); ++it)

@@ -55,6 +55,10 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
   CHARRANGE GetHighlightRange() const { return m_highlight; }
 
   void DoInit() override;
+  // The edit's watch follows it to the window of each manager it joins (a chat page docked
+  // out of the main window and back).
+  void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                  bool init = true) override;
   void DoEvent(DuiLib::TEventUI& event) override;
   void OnTxNotify(DWORD code, void* data) override;
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) override;

@@ -2,6 +2,7 @@
 
 #include "chat/services/SaveFileHelpers.h"
 #include "duilib/LabelUI.h"
+#include "win32/WinGdi.h"
 
 namespace {
 

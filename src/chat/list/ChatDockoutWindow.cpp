@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "chat/ChatUIManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/list/ChatPageController.h"
@@ -299,6 +300,8 @@ void CChatDockoutWindow::OnFinalMessage(HWND hWnd) {
   CPTUIControllerBase* controller = m_pController;
   m_pController = nullptr;
   delete controller;
+  // However the window went, the chat manager must not keep it.
+  if (CChatUIManager* chat = GetChatUIManager()) chat->OnDockoutWindowGone(this);
   delete this;
 }
 

@@ -37,6 +37,7 @@ constexpr UINT kChatMsgHubIds[] = {18,  57,  62,  108, 112, 131, 148, 178, 198, 
 constexpr WCHAR kAsyncTypingState[] = u"asyncop_userinputchanage";
 constexpr WCHAR kAsyncViewMore[] = u"asyncop_viewmore";
 constexpr WCHAR kAsyncStartCapture[] = u"asyncop_startcapturewindow";
+constexpr WCHAR kAsyncDockInOut[] = u"asyncop_dock_in_out";
 // The compose box's states are 0 to 4; anything from 5 on is not the user's typing.
 constexpr int kTypingStateLimit = 5;
 constexpr int kLocalNoticeKind = 88;
@@ -259,6 +260,8 @@ void CChatMsgController::OnAsyncOperation(const Vrel::CStringW& name, WPARAM val
     else LoadMoreMessages();
   } else if (name == kAsyncStartCapture) {
     StartScreenCapture(false, Vrel::CStringW(), 0);
+  } else if (name == kAsyncDockInOut) {
+    m_pPanel->ToggleDock(true);
   }
 }
 

@@ -104,7 +104,7 @@ void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
     refresh = true;
   }
 
-  if (alert) chat->ShowNewMessageAlert(ChatMessageInfo(record), message);
+  if (alert) chat->ShowMessageAttention(message, record);
   if (refresh) chat->NotifySessionChanged(sessionId, kSessionChangedByMessage);
 
   // The alert and the refresh may have changed what the session holds: ask again.

@@ -96,5 +96,22 @@ TEST_F(NonClientPictureTest, AFramelessWindowIsItsClientArea) {
   DestroyWindow(w);
 }
 
+TEST_F(NonClientPictureTest, AWindowLayeredByItsAttributesKeepsItsFrameOnTheScreen) {
+  HWND w = PlainPopup({100, 100, 500, 400}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  ASSERT_NE(w, nullptr);
+  SetWindowLongW(w, GWL_EXSTYLE, GetWindowLongW(w, GWL_EXSTYLE) | WS_EX_LAYERED);
+  ASSERT_TRUE(SetLayeredWindowAttributes(w, 0, 255, LWA_ALPHA));
+  PumpUntilIdle();
+  FillClient(w, RGB(255, 255, 255));
+  SetActiveWindow(w);
+  RECT rc;
+  GetWindowRect(w, &rc);
+  Image shot = DesktopSnapshot(rc);
+  ASSERT_EQ(shot.Width(), rc.right - rc.left);
+  EXPECT_EQ(shot.Pixel(0, 0), Px(RGB(100, 100, 100))) << "the outer line of the frame";
+  EXPECT_EQ(shot.Pixel(200, 9), Px(RGB(153, 180, 209))) << "the active caption";
+  DestroyWindow(w);
+}
+
 }  // namespace
 }  // namespace pt::testing

@@ -38,6 +38,7 @@ CChatMsgPanel::CChatMsgPanel(DuiLib::CPaintManagerUI* pManager,
   m_nLoadCountB = 0;
   m_rcGroupNameTextPadding = RECT{0, 0, 0, 0};
   if (m_pPaintManager) m_pPaintManager->AddNotifier(this);
+  m_bNotifierMoves = true;
 }
 
 CChatMsgPanel::~CChatMsgPanel() {
@@ -58,6 +59,7 @@ void CChatMsgPanel::DoInit() {
   InitMenus();
   UpdateInputPrompt();
   UpdateSessionControls();
+  UpdateDockTooltip();
   m_inputBoxHelper.Init(m_pInput, m_pInputHandler, m_pFilesContainer);
   m_inputBoxHelper.SetEmojiButton(m_pBtnSendEmoji);
   m_bInited = 1;

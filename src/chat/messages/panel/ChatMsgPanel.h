@@ -148,6 +148,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateMeetOptionButton(int state);
   void UpdateMeetButtonAccName(int state);
   void UpdateMeetTooltip();
+  // Docks the chat out into its own window (selectNext: the chat list moves on to the next
+  // row) or back in, then sets the dock button's picture and tooltip for the new place.
+  void ToggleDock(bool selectNext);
+  void UpdateDockTooltip();
   void UpdateHeaderSeparators();
   void UpdateHeaderAccName(const Vrel::CStringW& text);
   // The name button's text and the header's accessible name: the session's display name.
@@ -456,6 +460,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SetToolLabelsShown(bool shown);
   // The window whose filters hold the panel; null while it is in none.
   DuiLib::CPaintManagerUI* m_pFilterManager = nullptr;
+  // Set once built: from then on the panel's notifications follow it between windows.
+  bool m_bNotifierMoves = false;
 
   // Hides the menus, then gives up this panel's count; the last user releases them.
   void ReleaseSharedMenus();

@@ -2,6 +2,9 @@
 // the delegates on their event sources, and everything released in the order the rest of the
 // module relies on (the controller's pointers cleared before the handler and the window go).
 
+#include <algorithm>
+#include <vector>
+
 #include "chat/ResourceIds.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/messages/AddMessageHandler.h"
@@ -270,7 +273,22 @@ void CChatMsgPanel::AddDelegates() {
   constexpr auto kSize = &CControlUI::OnSize;
   AddDelegate(m_pAddToChatBox, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pCancelAddToChat, kNotify, &CChatMsgPanel::OnNotify);
-  AddDelegate(m_pGroupHeader, kEvent, &CChatMsgPanel::OnGroupHeaderEvent);
+  // The pointer over any part of the header is over the header: its name and buttons take
+  // the pointer's events themselves.
+  if (m_pGroupHeader) {
+    struct Collect {
+      static DuiLib::CControlUI* CALLBACK Proc(DuiLib::CControlUI* c, LPVOID data) {
+        static_cast<std::vector<DuiLib::CControlUI*>*>(data)->push_back(c);
+        return nullptr;
+      }
+    };
+    std::vector<DuiLib::CControlUI*> header;
+    m_pGroupHeader->FindControl(Collect::Proc, &header, UIFIND_ALL);
+    if (std::find(header.begin(), header.end(), m_pGroupHeader) == header.end())
+      header.push_back(m_pGroupHeader);
+    for (CControlUI* control : header)
+      AddDelegate(control, kEvent, &CChatMsgPanel::OnGroupHeaderEvent);
+  }
   AddDelegate(m_pBtnGroupName, kSize, &CChatMsgPanel::OnGroupNameSize);
   AddDelegate(m_pBtnGroupName, kEvent, &CChatMsgPanel::OnGroupNameKey);
   for (CControlUI* control : {m_pChkStar, m_pBtnGroupMembers, m_pBtnDockInOut, m_pBtnGroupInfo})

@@ -6,6 +6,7 @@
 #include "duilib/ButtonUI.h"
 #include "duilib/NotifyUI.h"
 #include "duilib/RichEditUI.h"
+#include "win32/Win32.h"
 
 namespace {
 
@@ -33,9 +34,12 @@ bool CChatMsgPanel::OnGroupHeaderEvent(void* param) {
   const bool enter = event->Type == DuiLib::UIEVENT_MOUSEENTER;
   const bool leave = event->Type == DuiLib::UIEVENT_MOUSELEAVE;
   if (!enter && !leave) return true;
-  if (m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(enter);
+  // Moving from one part of the header to another leaves one and enters the other.
+  const bool inside =
+      enter || (m_pGroupHeader && ::PtInRect(&m_pGroupHeader->GetPos(), event->ptMouse));
+  if (m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(inside);
   if (m_pBtnGroupName && m_pBtnGroupName->IsEnabled())
-    m_pBtnGroupName->SetBkColor(enter ? kEditableNameHoverColor : 0);
+    m_pBtnGroupName->SetBkColor(inside ? kEditableNameHoverColor : 0);
   return true;
 }
 

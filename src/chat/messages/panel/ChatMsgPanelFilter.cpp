@@ -35,6 +35,17 @@ void CChatMsgPanel::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CContro
                                bool init) {
   if (m_pFilterManager) m_pFilterManager->RemovePreMessageFilter(this);
   m_pFilterManager = nullptr;
+  // A page docked out of the main window or back hears the notifications of the window it
+  // is in, and its compose box watches that window's keys; while it is between windows it
+  // hears none.
+  if (m_bNotifierMoves) {
+    if (m_pPaintManager) m_pPaintManager->RemoveNotifier(this);
+    if (manager) {
+      m_pPaintManager = manager;
+      m_pPaintManager->AddNotifier(this);
+      if (m_inputBoxHelper.IsAttached()) m_inputBoxHelper.SetPaintManager(manager);
+    }
+  }
   CPTUIPagePanel::SetManager(manager, parent, init);
   if (manager && manager->AddPreMessageFilter(this)) m_pFilterManager = manager;
 }

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr char16_t kRoutingAsyncPrefix[] = u"asyncop_";
+constexpr WCHAR kRoutingAsyncDockInOut[] = u"asyncop_dock_in_out";
 // The app module's page for a contact the messenger bars.
 constexpr WPARAM kRoutingBarredContactPage = 13;
 constexpr int kRoutingFoldedToolWidth = 24;
@@ -83,6 +84,11 @@ bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
     // click has been handled.
     if (CChatUIManager* chat = GetChatUIManager())
       PostMethodInvoke(chat, &CChatUIManager::CloseNewChatPage);
+    return false;
+  }
+  if (msg.pSender == m_pBtnDockInOut) {
+    // The chat moves to another window, with this panel: that happens once the click is over.
+    if (m_pPaintManager) m_pPaintManager->SendNotify(this, kRoutingAsyncDockInOut, 0, 0, true);
     return false;
   }
   if (msg.pSender == m_pBtnJumpToFirstUnread) {

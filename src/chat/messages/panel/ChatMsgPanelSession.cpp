@@ -13,6 +13,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
+#include "controls/ListUIEx.h"
 #include "controls/UIHelpers.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
