@@ -70,7 +70,9 @@ class ChatListNavigationTest : public pt::test::ChatListFixture {
   }
 
   CListUIEx* List() const { return panel->GetList(); }
-  CChatListItem* Row(const std::u16string& id) const { return panel->FindItemForSession(id.c_str()); }
+  CChatListItem* Row(const std::u16string& id) const {
+    return panel->FindItemForSession(id.c_str());
+  }
   int IndexOf(const std::u16string& id) const { return panel->IndexOfRow(Row(id)); }
   void ScrollTo(int y) {
     List()->GetList()->SetScrollPos({0, y});
@@ -209,8 +211,8 @@ TEST_F(ChatListNavigationTest, UpAndDownMoveTheListsSelectionWithOrWithoutWrapAr
       {"down on the last row of a wrapping list goes to the first", true, -1, -1, VK_DOWN, 0},
       {"down on the last row stays", false, -1, -1, VK_DOWN, -1},
       {"down steps onto the next row, a header too", false, 4, -1, VK_DOWN, 5},
-      {"a hovered row of a list without the focus is where the move starts", false, 4, 8,
-       VK_DOWN, 9},
+      {"a hovered row of a list without the focus is where the move starts", false, 4, 8, VK_DOWN,
+       9},
   };
   const int last = panel->RowCount() - 1;
   for (const Case& c : cases) {
@@ -275,7 +277,8 @@ TEST_F(ChatListNavigationTest, TheRowMenuOpensAtTheRowByLayoutOrAtTheCursorForTh
     const char* name;
     bool landscape;
     int down;
-  } layouts[] = {{"landscape: 1 px above the top", true, -1}, {"portrait: 3 px below it", false, 3}};
+  } layouts[] = {{"landscape: 1 px above the top", true, -1},
+                 {"portrait: 3 px below it", false, 3}};
   for (const Case& c : layouts) {
     SCOPED_TRACE(c.name);
     GetMainFrameDataModel()->SetLandscapeMode(c.landscape ? 1 : 0);
