@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SimBenchClient.h"
+#include "ChatListBench.h"
 
 #include "chat/ChatUIManager.h"
 #include "chat/list/ChatListController.h"
@@ -27,29 +27,7 @@ CChatListPanel* PanelWith(benchmark::State& state, int sessions) {
     host.Script().BuildListedSessions(sessions, 1);
     return std::string();
   });
-  if (!bench_sim::Started(state, client)) return nullptr;
-  CChatListController* list = GetChatListController();
-  CChatListPanel* panel = list ? list->GetPanel() : nullptr;
-  DuiLib::CPaintManagerUI* pm = panel ? panel->GetPaintManager() : nullptr;
-  if (!pm) {
-    state.SkipWithError("no chat list");
-    return nullptr;
-  }
-  if (DuiLib::CControlUI* tab = pm->FindControl(u"tbtn_chats"); tab && !panel->IsVisible()) {
-    const RECT rc = tab->GetPos();
-    pt::testing::Click(pm->GetPaintWindow(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-  }
-  list->ScheduleReload(1, 1);
-  pt::testing::PumpUntilIdle();
-  if (!list->IsSessionListed(bench_sim::BulkJid(sessions - 1).c_str())) {
-    state.SkipWithError("the bulk sessions are not listed");
-    return nullptr;
-  }
-  if (!panel->IsVisible() || !panel->GetList()) {
-    state.SkipWithError("the chat tab is not shown");
-    return nullptr;
-  }
-  return panel;
+  return bench_sim::ShownChatListPanel(state, client, sessions);
 }
 
 void BM_ChatListLayoutAndPaint(benchmark::State& state) {

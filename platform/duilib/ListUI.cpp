@@ -696,13 +696,19 @@ void CListUI::SetPos(RECT rc, bool needInvalidate) {
 
 bool CListUI::HandleSelectKey(WPARAM key) {
   int target = -1;
+  const int first = FindSelectable(0, true);
+  const int last = FindSelectable(GetCount() - 1, false);
   switch (key) {
     case VK_UP:
-      target = m_iCurSel < 0 ? FindSelectable(0, true) : FindSelectable(m_iCurSel - 1, false);
+      if (m_bWrapAround && m_iCurSel >= 0 && m_iCurSel <= first) target = last;
+      else target = m_iCurSel < 0 ? first : FindSelectable(m_iCurSel - 1, false);
       break;
-    case VK_DOWN: target = FindSelectable(m_iCurSel + 1, true); break;
-    case VK_HOME: target = FindSelectable(0, true); break;
-    case VK_END: target = FindSelectable(GetCount() - 1, false); break;
+    case VK_DOWN:
+      if (m_bWrapAround && m_iCurSel >= last) target = first;
+      else target = FindSelectable(m_iCurSel + 1, true);
+      break;
+    case VK_HOME: target = first; break;
+    case VK_END: target = last; break;
     case VK_PRIOR: PageUp(); return true;
     case VK_NEXT: PageDown(); return true;
     default: return false;
@@ -761,6 +767,8 @@ void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     m_bSelectInvisible = ParseBool(pstrValue);
   } else if (is(u"ensureselectitemvisible")) {
     m_bEnsureSelectedVisible = ParseBool(pstrValue);
+  } else if (is(u"wraparound")) {
+    m_bWrapAround = ParseBool(pstrValue);
   } else {
     CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
   }
@@ -805,6 +813,7 @@ int CListContainerElementUI::GetIndex() const {
 
 void CListContainerElementUI::SetOwner(CControlUI* owner) {
   m_pOwner = owner ? static_cast<IListOwnerUI*>(owner->GetInterface(u"IListOwner")) : nullptr;
+  m_pOwnerControl = m_pOwner ? owner : nullptr;
 }
 
 bool CListContainerElementUI::Select(bool select) {
@@ -892,8 +901,12 @@ void CListContainerElementUI::DoEvent(TEventUI& event) {
     case UIEVENT_MOUSELEAVE: HoverItem(false); return;
     default: CContainerUI::DoEvent(event); return;
   }
-  // Input the item took is the list's too (keys, and presses for selecting content).
-  if (m_pOwner) m_pOwner->DoEvent(event);
+  // Input the item took is the list's too (keys, and presses for selecting content). A key
+  // goes through the list's event delegates first, which may keep it from the list.
+  const bool key =
+      event.Type == UIEVENT_KEYDOWN || event.Type == UIEVENT_KEYUP || event.Type == UIEVENT_CHAR;
+  if (key && m_pOwnerControl) m_pOwnerControl->Event(event);
+  else if (m_pOwner) m_pOwner->DoEvent(event);
   else CContainerUI::DoEvent(event);
 }
 

@@ -274,6 +274,10 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   void SetSelectInvisibleItems(bool on) { m_bSelectInvisible = on; }
   bool IsEnsureSelectedItemVisible() const { return m_bEnsureSelectedVisible; }
   void SetEnsureSelectedItemVisible(bool on) { m_bEnsureSelectedVisible = on; }
+  // "wraparound" (off by default): Up on the first selectable item goes on at the last one,
+  // Down on the last at the first.
+  bool IsWrapAround() const { return m_bWrapAround; }
+  void SetWrapAround(bool on) { m_bWrapAround = on; }
 
   // Scrolling, in pixels, of the body
   SIZE GetScrollPos() const override;
@@ -319,6 +323,7 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   bool m_bAccFocusNotify = true;
   bool m_bSelectInvisible = false;
   bool m_bEnsureSelectedVisible = true;
+  bool m_bWrapAround = false;
 };
 
 // The usual item: a container that owns its look and takes part in selection and hover.
@@ -382,6 +387,8 @@ class CListContainerElementUI : public CContainerUI,
 
   int m_iIndex = -1;
   IListOwnerUI* m_pOwner = nullptr;
+  // The owner as a control: keys the item passes on reach the owner's event delegates.
+  CControlUI* m_pOwnerControl = nullptr;
   bool m_bSelected = false;
   bool m_bHot = false;
   DWORD m_dwSelectedBkColor = 0;

@@ -623,5 +623,14 @@ constexpr UINT kStringFileToastFailed = 13803;
 // The dock button's tooltip while the chat is in the main window, and while it is out.
 constexpr UINT kStringDockOutTip = 2118;
 constexpr UINT kStringDockInTip = 2119;
+// ---- The chat list's unread arrows and the selected row's announcement ----
+// More than 99 unread rows beyond the view (no number), a number of them, one.
+constexpr UINT kStringUnreadArrowMany = 12480;
+constexpr UINT kStringUnreadArrowCount = 12481;
+constexpr UINT kStringUnreadArrowOne = 12482;
+constexpr const WCHAR* kImageUnreadArrowUp = u"UNREAD_MSG_UP_ARROW.SVG";
+constexpr const WCHAR* kImageUnreadArrowDown = u"UNREAD_MSG_DOWN_ARROW.SVG";
+// Said before a selected row whose chat is the one shown.
+constexpr UINT kStringAccCurrentChat = 13599;
 
 }  // namespace chat_res

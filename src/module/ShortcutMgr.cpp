@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "chat/ChatUIManager.h"
+#include "chat/list/ChatListController.h"
+#include "chat/list/ChatListPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -22,6 +25,15 @@ constexpr WORD kScreenshotShortcutId = 248;
 constexpr WORD kViewModeShortcutId = 249;
 constexpr WORD kSearchShortcutId = 256;
 constexpr WORD kCopySelectionShortcutId = 264;
+constexpr WORD kCloseChatShortcutId = 250;
+constexpr WORD kPreviousChatShortcutId = 251;
+constexpr WORD kNextChatShortcutId = 252;
+
+// The chat list's view, which the list's shortcuts act on; null without the list controller.
+CChatListPanel* ChatListPanelOfShortcuts() {
+  CChatListController* list = GetChatListController();
+  return list ? list->GetPanel() : nullptr;
+}
 
 // Only into a main window the user is looking at: visible and active.
 void FocusMainFrameSearch() {
@@ -468,6 +480,14 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
       }
       break;
     case kSearchShortcutId: FocusMainFrameSearch(); break;
+    case kCloseChatShortcutId:
+      if (CChatListPanel* panel = ChatListPanelOfShortcuts()) panel->CloseSelectedRow();
+      break;
+    case kPreviousChatShortcutId:
+    case kNextChatShortcutId:
+      if (CChatListPanel* panel = ChatListPanelOfShortcuts())
+        panel->SelectAdjacentSession(id == kPreviousChatShortcutId);
+      break;
     case kCopySelectionShortcutId:
       if (CMainFrameController* controller = GetMainFrameController())
         controller->CopyForegroundSelection();

@@ -245,8 +245,8 @@ void CChatListController::GetRobotSessionIds(std::vector<Vrel::CStringW>& ids,
 }
 
 void CChatListController::ScrollToRow(CChatListItem* row) {
-  CListUIEx* list = m_pView ? m_pView->GetList() : nullptr;
-  if (list && row) list->ScrollItemIntoView(row);
+  const int index = m_pView && row ? m_pView->IndexOfRow(row) : -1;
+  if (index >= 0) m_pView->ScrollToRow(index);
 }
 
 bool CChatListController::IsInCategoryOne(const WCHAR* sessionId) const {

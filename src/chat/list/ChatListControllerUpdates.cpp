@@ -37,6 +37,7 @@ constexpr int kLinkKindWeb = 5;
 constexpr int kChatPage = 2;
 // A view event's code and action.
 constexpr int kEventRow = 2;
+constexpr int kEventContextMenu = 3;
 constexpr int kEventSelectionMoved = 6;
 constexpr int kEventActivated = 8;
 constexpr int kEventHeaderPointer = 9;
@@ -196,6 +197,7 @@ void CChatListController::ReloadSessionRow(const WCHAR* sessionId, CChatListItem
   made->SetActivityTime(activity);
   m_pView->SortCategory(starred ? 1 : 2);
   if (IsCategoryThreeSession(id)) m_pView->SortCategory(3);
+  m_pView->UpdateUnreadArrows();
   RecountAndUpdateHeaders();
   RestoreSelection();
   if (made->IsRowSelected()) ScrollToRow(made);
@@ -299,6 +301,7 @@ void CChatListController::DrainRefreshQueue() {
     }
   }
   if (refreshed) RecountAndUpdateHeaders();
+  if (!queue.empty() && m_pView) m_pView->UpdateUnreadArrows();
 }
 
 void CChatListController::OnRefreshTimer() {
@@ -536,6 +539,7 @@ void CChatListController::OnHeaderToggled(CChatListItem* row) {
   }
   CListUIEx* list = m_pView->GetList();
   if (m_pView->IsLandscapeMode() && expanded && !(list && list->IsFocused())) RestoreSelection();
+  m_pView->UpdateUnreadArrows();
   m_pView->UpdateCategoryHeaders();
 }
 
@@ -601,11 +605,17 @@ void CChatListController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRES
           if (ISessionService* service = GetSessionService(); service && row)
             service->UnstarSession(row->GetSessionId(), 0);
           break;
+        case 3:
+          if (m_pView) m_pView->ShowRowContextMenu(row, CChatListPanel::kMenuByButton);
+          break;
         case 4: OnHeaderAdd(row); break;
         case 5: OnHeaderToggled(row); break;
         case 6: OnNewChatFromMenu(); break;
         default: break;
       }
+      break;
+    case kEventContextMenu:
+      if (m_pView) m_pView->ShowRowContextMenu(row, CChatListPanel::kMenuByPointer);
       break;
     case kEventSelectionMoved:
       if (action == 1) OnSelectionMoved(reinterpret_cast<const WCHAR*>(value2));
@@ -713,6 +723,7 @@ void CChatListController::ReplaceContactRequestRow(const WCHAR* sessionId) {
   SendHub<kNotifySessionStarChanged>(id.GetString(), 0);
   if (!m_pView || m_pSystemNotificationRow != row) return;
   m_pView->SortCategory(row->GetCategory());
+  m_pView->UpdateUnreadArrows();
   RecountAndUpdateHeaders();
   RestoreSelection();
   if (row->IsRowSelected()) {
@@ -739,6 +750,7 @@ void CChatListController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (!m_pView) break;
       m_pView->ResetUnreadHighlights();
       SendHub<kNotifyChatListChanged>(0, 0);
+      if (m_pView) m_pView->UpdateUnreadArrows();
       break;
     case kNotifySessionStateListChanged:
       OnHubUnreadStates(HubValue1<kNotifySessionStateListChanged>(value1));

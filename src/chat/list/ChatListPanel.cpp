@@ -151,6 +151,7 @@ void CChatListPanel::BindControls() {
   m_pLoadingHolder = find(u"loading_item_container");
   m_pSeparator = find(u"hor_sep");
   ShowVScrollBar(false);
+  UpdateUnreadArrows();
 }
 
 DuiLib::CScrollBarUI* CChatListPanel::ListScrollBar(DuiLib::CControlUI* list) const {
@@ -196,6 +197,7 @@ void CChatListPanel::DetachEvents() {
 }
 
 bool CChatListPanel::OnListAreaResized(void*) {
+  UpdateUnreadArrows();
   if (auto* handler = dynamic_cast<CChatListEventHandler*>(GetEventHandler()))
     handler->OnListResized();
   return true;
@@ -205,11 +207,6 @@ void CChatListPanel::Notify(DuiLib::TNotifyUI& msg) {
   if (msg.pSender != this || msg.sType != DUI_MSGTYPE_SEPAREADRAG) return;
   if (auto* handler = dynamic_cast<CChatListEventHandler*>(GetEventHandler()))
     handler->OnListWidthDragged(GetFixedWidth());
-}
-
-LRESULT CChatListPanel::MessageHandler(UINT, WPARAM, LPARAM, bool& bHandled) {
-  bHandled = false;
-  return 0;
 }
 
 void CChatListPanel::OnTimer(Vrel::CTimerID* timer) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chat/list/ChatListRowFacts.h"
+#include "chat/list/ChatRowMenuRequest.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/NotifyUI.h"
 #include "host/MessengerRecords.h"
@@ -23,6 +24,7 @@
 namespace DuiLib {
 class CPaintManagerUI;
 class CControlUI;
+class CListUI;
 class CScrollBarUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
@@ -178,6 +180,55 @@ class CChatListPanel : public CPTUIViewBase,
   const Vrel::CStringW& GetSelectedSessionId() const { return m_selectedId; }
   void SetSelectedSessionId(const WCHAR* sessionId) { m_selectedId = sessionId ? sessionId : u""; }
 
+  // ---- unread arrows and keyboard navigation ----
+  // The directions in which the arrows count: the rows above the view and those below it.
+  static constexpr int kCountAbove = 1;
+  static constexpr int kCountBelow = 3;
+  // How a row's context menu was asked for: the keyboard or the row's button (at the row),
+  // or the pointer (at the cursor).
+  static constexpr int kMenuByButton = 1;
+  static constexpr int kMenuByPointer = 2;
+  static constexpr int kMenuByKey = 3;
+  // Each arrow shows while unread rows lie beyond its edge of the view, with their count.
+  void UpdateUnreadArrows();
+  // The unread count of the rows beyond one edge of the view; the counted rows' indexes go
+  // into indexes, in list order.
+  int CountUnreadOutside(int direction, std::vector<int>& indexes);
+  int CountUnreadInRange(int first, int last, std::vector<int>& indexes, int direction);
+  int CountHeaderRows(int first, int last, bool forward) const;
+  static Vrel::CStringW FormatArrowText(int count);
+  void LayoutArrowButton(DuiLib::CControlUI* button, int width, const Vrel::CStringW& text,
+                         bool up);
+  void OnUnreadUpClick();
+  void OnUnreadDownClick();
+  void UnreadStateAt(int index, bool& above, bool& below);
+  // Scrolls the row into view, a row's height short of the edge beyond which more unread
+  // rows wait.
+  void ScrollToRow(int index);
+  void ScrollRowBelowHeaders(int index);
+  void AlignRowBelow(DuiLib::CControlUI* row, DuiLib::CControlUI* anchor);
+  // Selects the next selectable row in the key's direction (over at most three headers)
+  // and returns it; wrap: the result list's move, which may go over the ends.
+  CChatListItem* MoveSelection(DuiLib::CListUI* list, UINT key, bool wrap);
+  void MoveListSelection(DuiLib::CListUI* list, UINT key);
+  int FindSelectableRow(int start, bool forward) const;
+  // The first hovered row, which becomes the keyboard cursor; -1 without one.
+  int FindHoveredRow();
+  bool IsSelectedRowPartFocused() const;
+  bool HasFocusedHeaderPart() const;
+  void FocusList();
+  bool IsListFocused() const;
+  int GetKeyboardCursor() const { return m_keyboardCursor; }
+  // The shortcuts: closes the selected row when nothing of it is unread; selects (and in
+  // landscape layout opens) the session above or below.
+  void CloseSelectedRow();
+  void SelectAdjacentSession(bool up);
+  void ShowRowContextMenu(CChatListItem* row, int how);
+  // What the screen reader hears of the newly selected row: its place, and its category
+  // when the selection entered it.
+  void AnnounceSelection(CChatListItem* oldRow, CChatListItem* newRow);
+  void ClearRowCurrentMark();
+
   CChatListPanel(const CChatListPanel&) = delete;
   CChatListPanel& operator=(const CChatListPanel&) = delete;
 
@@ -277,4 +328,16 @@ class CChatListPanel : public CPTUIViewBase,
   bool m_mouseInList = false;
   Vrel::CStringW m_waitingId;
   ns_kavo_messager::IdList m_subscribed;
+  // ---- unread arrows and keyboard navigation ----
+  friend class ChatListNavigationTestApi;
+  DuiLib::CListUI* ResultList() const;
+  DuiLib::CListUI* TargetOfKeys(bool forMove);
+  void RestartResizeTimer();
+  void OnReturnKey(WPARAM key);
+  bool OnArrowKey(WPARAM key);
+  void OnRightKey();
+  void OnLeftKey();
+  int m_keyboardCursor = -1;
+  // The menu the last request for a row's context menu asked for.
+  ChatRowMenuRequest m_rowMenuRequest;
 };

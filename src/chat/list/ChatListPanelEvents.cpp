@@ -34,6 +34,10 @@ bool CChatListPanel::OnControlNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg) return true;
   if (m_pList && msg->pSender == m_pList) OnListNotify(*msg);
+  if (msg->sType == DUI_MSGTYPE_CLICK && msg->pSender) {
+    if (msg->pSender == m_pArrowUp) OnUnreadUpClick();
+    else if (msg->pSender == m_pArrowDown) OnUnreadDownClick();
+  }
   if (msg->pSender && (msg->pSender == m_pList || msg->pSender == m_pSearchList))
     m_visibleRowsTimer.Start(kVisibleRowsMs, this, false);
   return true;
@@ -42,6 +46,8 @@ bool CChatListPanel::OnControlNotify(void* param) {
 void CChatListPanel::OnListNotify(DuiLib::TNotifyUI& msg) {
   if (msg.sType == DUI_MSGTYPE_ITEMSELECT) {
     OnItemSelected(static_cast<int>(msg.wParam));
+    if (CChatListItem* row = RowAt(static_cast<int>(msg.wParam)))
+      AnnounceSelection(RowAt(static_cast<int>(msg.lParam)), row);
   } else if (msg.sType == DUI_MSGTYPE_MOUSEENTER || msg.sType == DUI_MSGTYPE_MOUSELEAVE) {
     m_mouseInList = msg.sType == DUI_MSGTYPE_MOUSEENTER;
     m_scrollBarTimer.Start(kScrollBarMs, this, false);
@@ -103,10 +109,7 @@ bool CChatListPanel::OnListScrollNotify(void* param) {
 void CChatListPanel::CloseRowMenus() { CChatListItem::CloseCategoryMenu(); }
 
 bool CChatListPanel::OnPanelResized(void*) {
-  if (m_landscape && m_pPaintManager) {
-    m_pPaintManager->KillTimer(this, kResizeTimerId);
-    m_pPaintManager->SetTimer(this, kResizeTimerId, kResizeMs);
-  }
+  if (m_landscape) RestartResizeTimer();
   return true;
 }
 
@@ -114,9 +117,13 @@ void CChatListPanel::OnPanelTimer(UINT timerId) {
   if (!m_pPaintManager) return;
   switch (timerId) {
     case kScrollStopTimerId:
-    case kResizeTimerId:
       m_pPaintManager->KillTimer(this, timerId);
       m_visibleRowsTimer.Start(kVisibleRowsMs, this, false);
+      UpdateUnreadArrows();
+      break;
+    case kResizeTimerId:
+      m_pPaintManager->KillTimer(this, timerId);
+      UpdateUnreadArrows();
       break;
     case kNewChatMenuTimerId: m_pPaintManager->KillTimer(this, timerId); break;
     default: break;

@@ -109,6 +109,7 @@ void CChatListPanel::RefreshRowDisplay(bool displayFlag, const WCHAR* sessionId)
   m_displayFlag = displayFlag;
   if (!sessionId || !*sessionId) {
     RefreshAllUnread();
+    UpdateUnreadArrows();
   } else if (CChatListItem* row = FindItemForSession(sessionId)) {
     RefreshUnreadParts(row);
     RecountCategoryTotals();
@@ -139,6 +140,7 @@ void CChatListPanel::RecheckAllUnread() {
     changed = true;
   }
   if (!changed) return;
+  UpdateUnreadArrows();
   RecountCategoryTotals();
   UpdateCategoryHeaders();
 }

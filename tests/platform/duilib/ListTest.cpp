@@ -757,3 +757,62 @@ TEST_F(ListWindow, AnItemWithTheSetCursorFlagGetsTheSetCursorEvent) {
   EXPECT_EQ(plain->setCursor, 0);
   EXPECT_GE(cursor->setCursor, 1);
 }
+
+TEST_F(ListWindow, WrapAroundCarriesUpAndDownOverTheEnds) {
+  std::vector<CCountingItem*> items = Fill(5);
+  items[0]->SetEnabled(false);  // the first selectable item is the second
+  List().SetFocus();
+  struct Row {
+    const char* name;
+    bool wrap;
+    int from;
+    UINT vk;
+    int selected;
+  };
+  const Row rows[] = {
+      {"up on the first selectable stays without wrap-around", false, 1, VK_UP, 1},
+      {"down on the last stays without wrap-around", false, 4, VK_DOWN, 4},
+      {"up on the first selectable goes to the last", true, 1, VK_UP, 4},
+      {"down on the last goes to the first selectable", true, 4, VK_DOWN, 1},
+      {"inside the list the keys step as ever", true, 2, VK_DOWN, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    List().SetAttribute(u"wraparound", row.wrap ? u"true" : u"false");
+    EXPECT_EQ(List().IsWrapAround(), row.wrap);
+    List().SelectItem(row.from, true);
+    UiPressKey(hwnd_, row.vk);
+    EXPECT_EQ(List().GetCurSel(), row.selected);
+  }
+}
+
+namespace {
+
+// An event delegate of a list that keeps Up and Down from it while swallow is set.
+struct ArrowKeyFilter {
+  bool OnEvent(void* param) {
+    auto* event = static_cast<TEventUI*>(param);
+    if (event->Type != UIEVENT_KEYDOWN) return true;
+    seen.push_back(event->wParam);
+    return !(swallow && (event->wParam == VK_UP || event->wParam == VK_DOWN));
+  }
+  bool swallow = true;
+  std::vector<WPARAM> seen;
+};
+
+}  // namespace
+
+TEST_F(ListWindow, AKeyAnItemPassesOnMeetsTheListsEventDelegatesFirst) {
+  std::vector<CCountingItem*> items = Fill(5);
+  ArrowKeyFilter filter;
+  List().OnEvent += MakeDelegate(&filter, &ArrowKeyFilter::OnEvent);
+  List().SelectItem(2, true);
+  ASSERT_TRUE(items[2]->IsFocused()) << "the key goes to the item first";
+  UiPressKey(hwnd_, VK_DOWN);
+  EXPECT_EQ(List().GetCurSel(), 2) << "the delegate kept the key from the list";
+  filter.swallow = false;
+  UiPressKey(hwnd_, VK_DOWN);
+  EXPECT_EQ(List().GetCurSel(), 3) << "a key it lets pass moves the selection";
+  EXPECT_EQ(filter.seen, (std::vector<WPARAM>{VK_DOWN, VK_DOWN}));
+  List().OnEvent -= MakeDelegate(&filter, &ArrowKeyFilter::OnEvent);
+}

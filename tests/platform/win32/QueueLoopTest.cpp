@@ -198,5 +198,25 @@ TEST_F(QueueLoopTest, KeyStateFollowsWhatTheThreadHasRead) {
   DestroyWindow(w);
 }
 
+TEST_F(QueueLoopTest, ShiftTabSeesShiftDownInTheLowByteAsKeyHandlersReadIt) {
+  Recorder rec;
+  HWND w = rec.Create(WS_POPUP | WS_VISIBLE);
+  SetFocus(w);
+  std::vector<bool> shiftAtTab;
+  rec.OnMessage([&](HWND, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_KEYDOWN && wp == VK_TAB)
+      shiftAtTab.push_back((GetKeyState(VK_SHIFT) & 0x80) != 0);
+    return std::nullopt;
+  });
+  SendKey(w, VK_SHIFT, true);
+  PressKey(w, VK_TAB);
+  SendKey(w, VK_SHIFT, false);
+  PressKey(w, VK_TAB);
+  PumpUntilIdle();
+  EXPECT_EQ(shiftAtTab, (std::vector<bool>{true, false}));
+  EXPECT_GE(GetKeyState(VK_SHIFT), 0) << "up again once the thread read the release";
+  DestroyWindow(w);
+}
+
 }  // namespace
 }  // namespace pt::testing
