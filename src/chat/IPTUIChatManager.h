@@ -131,4 +131,8 @@ class IPTUIChatManager {
                                    ns_kavo_messager::IMessengerMessage* /*message*/) {
     return false;
   }
+  // Copies of the sessions the user went through, newest first: the history that back and
+  // forward step through, and the list of the recently used ones.
+  virtual std::vector<Vrel::CStringW> GetVisitHistory() { return {}; }
+  virtual std::vector<Vrel::CStringW> GetRecentSessionIds() { return {}; }
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "chat/ChatUIManager.h"
+#include "chat/list/ChatListController.h"
+#include "chat/list/ChatListPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -22,6 +25,8 @@ constexpr WORD kScreenshotShortcutId = 248;
 constexpr WORD kViewModeShortcutId = 249;
 constexpr WORD kSearchShortcutId = 256;
 constexpr WORD kCopySelectionShortcutId = 264;
+constexpr WORD kHistoryBackShortcutId = 253;
+constexpr WORD kHistoryForwardShortcutId = 254;
 
 // Only into a main window the user is looking at: visible and active.
 void FocusMainFrameSearch() {
@@ -437,6 +442,13 @@ void CAcceleratorAcion::OnShortcutTextChanged(WORD id, const Vrel::CStringW& tex
       window->SetSearchShortcutText(text);
     return;
   }
+  if (id == kHistoryBackShortcutId || id == kHistoryForwardShortcutId) {
+    CChatListController* list = GetChatListController();
+    if (CChatListPanel* panel = list ? list->GetPanel() : nullptr)
+      panel->SetHistoryShortcutHints(id == kHistoryBackShortcutId, id == kHistoryForwardShortcutId,
+                                     text);
+    return;
+  }
   if (id != kViewModeShortcutId) return;
   if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->SetViewModeShortcutText(text);
 }
@@ -470,6 +482,11 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
     case kCopySelectionShortcutId:
       if (CMainFrameController* controller = GetMainFrameController())
         controller->CopyForegroundSelection();
+      break;
+    case kHistoryBackShortcutId:
+    case kHistoryForwardShortcutId:
+      if (CChatListController* list = GetChatListController())
+        list->NavigateHistory(id == kHistoryBackShortcutId);
       break;
     // The share toolbar, the chat list and the new line act through windows that join with
     // their own pages.

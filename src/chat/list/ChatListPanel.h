@@ -20,6 +20,9 @@
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
 
+namespace Skarn {
+class CSafeDrawMenu;
+}  // namespace Skarn
 namespace DuiLib {
 class CPaintManagerUI;
 class CControlUI;
@@ -34,6 +37,7 @@ class CChatListPanel : public CPTUIViewBase,
                        public DuiLib::CHorizontalLayoutUI,
                        public DuiLib::IMessageFilterUI,
                        public Skarn::IDrawMenuSink,
+                       public Skarn::IDrawEntireMenuMouseSink,
                        public DuiLib::INotifyUI,
                        public Vrel::CTimerProc {
  public:
@@ -178,6 +182,45 @@ class CChatListPanel : public CPTUIViewBase,
   const Vrel::CStringW& GetSelectedSessionId() const { return m_selectedId; }
   void SetSelectedSessionId(const WCHAR* sessionId) { m_selectedId = sessionId ? sessionId : u""; }
 
+  // ---- history and new-chat menus ----
+  // The new-chat menu's commands, and the history menu's first (its items count on from it).
+  static constexpr UINT kCommandNewChat = 96;
+  static constexpr UINT kCommandCreateChannel = 97;
+  static constexpr UINT kCommandJoinChannel = 98;
+  static constexpr UINT kFirstHistoryCommand = 10000;
+  // A press on back or forward held this long opens the history menu instead.
+  static constexpr UINT kHistoryPressMs = 400;
+  // The two menus every chat list of the module shares: made by the first list's init,
+  // destroyed with the last list; null outside that time.
+  static Skarn::CSafeDrawMenu* GetHistoryMenu();
+  static Skarn::CSafeDrawMenu* GetNewChatMenu();
+  static int GetSharedMenuUseCount();
+  void CreateSharedMenus();
+  void ReleaseSharedMenus();
+  // Closes both menus when shown and leaves them without a sink.
+  void CloseSharedMenus();
+  // The add button (client pixels) the new-chat menu drops from.
+  void SetNewChatMenuAnchor(const RECT& anchor) { m_newChatAnchor = anchor; }
+  void ShowNewChatMenu();
+  void CloseNewChatMenu();
+  // The new-chat menu closes a second after the pointer left the add button.
+  void StartNewChatMenuTimer();
+  void OnMenuCommand(int id) override;
+  // The buttons follow the layout, the theme and where the current session stands in the
+  // chat manager's visit history.
+  void UpdateHistoryButtons();
+  // Drops the recently used sessions from the focused back or forward button.
+  void ShowHistoryMenu();
+  // The session one step back or forward opens when its button is enabled.
+  void OpenBackSession();
+  void OpenForwardSession();
+  // The step of the button the pointer is over.
+  void OpenPressedHistoryButton();
+  // The shortcut text joins the tooltip of the back button (back) or else of the forward one.
+  void SetHistoryShortcutHints(bool back, bool forward, const Vrel::CStringW& text);
+  const Vrel::CStringW& GetBackSessionId() const { return m_backId; }
+  const Vrel::CStringW& GetForwardSessionId() const { return m_forwardId; }
+
   CChatListPanel(const CChatListPanel&) = delete;
   CChatListPanel& operator=(const CChatListPanel&) = delete;
 
@@ -224,6 +267,13 @@ class CChatListPanel : public CPTUIViewBase,
   void RefreshUnreadParts(CChatListItem* row) const;
   void ResetCategoryTotals(int category);
   void StartFailedSendRetry();
+  bool OnHistoryButtonEvent(void* param);
+  void OnHistoryButtonClick();
+  void OnHistoryPressTimer();
+  void FillNewChatMenu(Skarn::CSafeDrawMenu& menu) const;
+  void RestyleHistoryButtons();
+  // The menu's point below the control: pixels from its corner, as logical screen units.
+  POINT MenuPointAt(const RECT& rc, int offsetX, int offsetY) const;
 
   // What a reader outside the module may ask of the list (GetInterface).
   class Facts : public IChatListPanelFacts {
@@ -277,4 +327,13 @@ class CChatListPanel : public CPTUIViewBase,
   bool m_mouseInList = false;
   Vrel::CStringW m_waitingId;
   ns_kavo_messager::IdList m_subscribed;
+  // ---- history and new-chat menus ----
+  Vrel::CStringW m_backId;
+  Vrel::CStringW m_forwardId;
+  Vrel::CTimerID m_historyPressTimer;
+  // A press on back or forward that has not yet become a long press.
+  bool m_historyPressArmed = false;
+  // This panel counts among the shared menus' users.
+  bool m_holdsSharedMenus = false;
+  RECT m_newChatAnchor = {0, 0, 0, 0};
 };

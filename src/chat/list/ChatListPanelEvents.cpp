@@ -34,6 +34,9 @@ bool CChatListPanel::OnControlNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg) return true;
   if (m_pList && msg->pSender == m_pList) OnListNotify(*msg);
+  if (msg->sType == DUI_MSGTYPE_CLICK && msg->pSender &&
+      (msg->pSender == m_pPrevious || msg->pSender == m_pNext))
+    OnHistoryButtonClick();
   if (msg->pSender && (msg->pSender == m_pList || msg->pSender == m_pSearchList))
     m_visibleRowsTimer.Start(kVisibleRowsMs, this, false);
   return true;
@@ -92,6 +95,7 @@ bool CChatListPanel::OnListScrollBarEvent(void* param) {
 bool CChatListPanel::OnListScrollNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || msg->sType != u"listscroll") return true;
+  CloseNewChatMenu();
   CloseRowMenus();
   if (m_pPaintManager) {
     m_pPaintManager->KillTimer(this, kScrollStopTimerId);
@@ -118,7 +122,10 @@ void CChatListPanel::OnPanelTimer(UINT timerId) {
       m_pPaintManager->KillTimer(this, timerId);
       m_visibleRowsTimer.Start(kVisibleRowsMs, this, false);
       break;
-    case kNewChatMenuTimerId: m_pPaintManager->KillTimer(this, timerId); break;
+    case kNewChatMenuTimerId:
+      m_pPaintManager->KillTimer(this, timerId);
+      CloseNewChatMenu();
+      break;
     default: break;
   }
 }
