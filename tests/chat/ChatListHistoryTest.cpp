@@ -172,6 +172,11 @@ TEST_P(ChatListHistoryState, TheButtonsFollowTheCurrentSessionsPlaceInTheHistory
   }
   EXPECT_EQ(Narrow(panel->GetBackSessionId()), row.backId);
   EXPECT_EQ(Narrow(panel->GetForwardSessionId()), row.forwardId);
+  // What a host reads of the list without the module's symbols.
+  auto* facts = static_cast<const IChatListPanelFacts*>(panel->GetInterface(kChatListPanelFacts));
+  ASSERT_NE(facts, nullptr);
+  EXPECT_EQ(pt::Utf16ToUtf8(facts->GetHistoryStepId(true)), row.backId);
+  EXPECT_EQ(pt::Utf16ToUtf8(facts->GetHistoryStepId(false)), row.forwardId);
   EXPECT_EQ(back->IsEnabled(), !row.backId.empty());
   EXPECT_EQ(forward->IsEnabled(), !row.forwardId.empty());
   EXPECT_TRUE(panel->FindSubControl(u"retraced_panel")->IsVisible());

@@ -282,6 +282,7 @@ class CChatListPanel : public CPTUIViewBase,
     std::u16string GetCurrentSessionId() const override;
     std::u16string GetRowSessionId(int index) const override;
     bool IsRowCurrent(int index) const override;
+    std::u16string GetHistoryStepId(bool back) const override;
 
    private:
     const CChatListPanel& m_panel;

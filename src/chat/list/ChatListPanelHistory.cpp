@@ -336,3 +336,7 @@ void CChatListPanel::SetHistoryShortcutHints(bool back, bool forward, const Vrel
   if (back) hint(m_pPrevious, chat_res::kStringHistoryBack);
   else if (forward) hint(m_pNext, chat_res::kStringHistoryForward);
 }
+
+std::u16string CChatListPanel::Facts::GetHistoryStepId(bool back) const {
+  return std::u16string((back ? m_panel.m_backId : m_panel.m_forwardId).View());
+}
