@@ -267,13 +267,6 @@ class CChatListPanel : public CPTUIViewBase,
   void RefreshUnreadParts(CChatListItem* row) const;
   void ResetCategoryTotals(int category);
   void StartFailedSendRetry();
-  bool OnHistoryButtonEvent(void* param);
-  void OnHistoryButtonClick();
-  void OnHistoryPressTimer();
-  void FillNewChatMenu(Skarn::CSafeDrawMenu& menu) const;
-  void RestyleHistoryButtons();
-  // The menu's point below the control: pixels from its corner, as logical screen units.
-  POINT MenuPointAt(const RECT& rc, int offsetX, int offsetY) const;
 
   // What a reader outside the module may ask of the list (GetInterface).
   class Facts : public IChatListPanelFacts {
@@ -329,6 +322,13 @@ class CChatListPanel : public CPTUIViewBase,
   Vrel::CStringW m_waitingId;
   ns_kavo_messager::IdList m_subscribed;
   // ---- history and new-chat menus ----
+  bool OnHistoryButtonEvent(void* param);
+  void OnHistoryButtonClick();
+  void OnHistoryPressTimer();
+  void FillNewChatMenu(Skarn::CSafeDrawMenu& menu) const;
+  void RestyleHistoryButtons();
+  // The menu's point below the control: pixels from its corner, as logical screen units.
+  POINT MenuPointAt(const RECT& rc, int offsetX, int offsetY) const;
   Vrel::CStringW m_backId;
   Vrel::CStringW m_forwardId;
   Vrel::CTimerID m_historyPressTimer;

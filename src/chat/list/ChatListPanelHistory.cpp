@@ -29,8 +29,12 @@ constexpr int kHistoryMenuWidth = 200;
 // add button's bottom-right corner.
 constexpr int kHistoryMenuOffsetX = 29;
 constexpr int kNewChatMenuOffset = 9;
-// The controller's event kind for what a menu of the list asked for.
+// The controller's event kind for what a menu of the list asked for, and the action of the
+// new-chat menu's first command (the other two follow it).
 constexpr int kChatListEventMenu = 2;
+constexpr int kNewChatFirstAction = 6;
+// The new-chat menu stays this long after the pointer left the add button.
+constexpr UINT kNewChatMenuCloseMs = 1000;
 
 struct ChatListSharedMenus {
   Skarn::CSafeDrawMenu* history = nullptr;
@@ -181,7 +185,7 @@ void CChatListPanel::CloseNewChatMenu() {
 void CChatListPanel::StartNewChatMenuTimer() {
   if (!m_pPaintManager) return;
   m_pPaintManager->KillTimer(this, kNewChatMenuTimerId);
-  m_pPaintManager->SetTimer(this, kNewChatMenuTimerId, kScrollStopMs);
+  m_pPaintManager->SetTimer(this, kNewChatMenuTimerId, kNewChatMenuCloseMs);
 }
 
 void CChatListPanel::OnMenuCommand(int id) {
@@ -189,7 +193,8 @@ void CChatListPanel::OnMenuCommand(int id) {
       id == static_cast<int>(kCommandJoinChannel)) {
     if (CPTUIEventHandlerBase* handler = GetEventHandler()) {
       LRESULT handled = 0;
-      handler->OnUIEvent(kChatListEventMenu, static_cast<WPARAM>(id - 90),
+      const int action = kNewChatFirstAction + id - static_cast<int>(kCommandNewChat);
+      handler->OnUIEvent(kChatListEventMenu, static_cast<WPARAM>(action),
                          reinterpret_cast<LPARAM>(this), &handled);
     }
     return;
