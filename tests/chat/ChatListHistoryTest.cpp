@@ -463,6 +463,25 @@ TEST_F(ChatListHistory, ThePointerOnAndOffTheAddButtonOpensAndLaterClosesTheMenu
   EXPECT_EQ(pt::testing::ShownDrawMenu(), nullptr);
 }
 
+TEST_F(ChatListHistory, OnAScaledScreenTheMenuPointIsInLogicalUnits) {
+  pt::testing::SetScreenDpi(0, 144);
+  Pump();
+  DuiLib::CPaintManagerUI* pm = panel->GetPaintManager();
+  ASSERT_EQ(pm->GetDPI(), 144);
+  CChatListItem* header = panel->GetCategoryHeader(CChatListItem::kCategoryOther);
+  ASSERT_NE(header, nullptr);
+  LRESULT handled = 0;
+  list->OnUIEvent(9, 4, reinterpret_cast<LPARAM>(header), &handled);
+  const pt::testing::DrawMenuShowing* showing = LastShowing();
+  ASSERT_NE(showing, nullptr);
+  // 9 logical units are 14 pixels at 150 %; the screen point is then scaled back.
+  const POINT pixels =
+      ScreenPoint(header->FindSubControl(u"btn_add_new")->GetPos(), pm->ToPixel(9), pm->ToPixel(9));
+  EXPECT_EQ(showing->point.x, pm->ToLogic(pixels.x));
+  EXPECT_EQ(showing->point.y, pm->ToLogic(pixels.y));
+  EXPECT_TRUE(showing->logicalPoint);
+}
+
 // ---- the shared menus ----
 
 class HistoryTestBuilder : public DuiLib::IDialogBuilderCallback {
