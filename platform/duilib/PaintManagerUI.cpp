@@ -374,6 +374,14 @@ bool CPaintManagerUI::PreMessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam,
     }
     if (alive.expired()) return true;
   }
+  // A system key reaches the focused control here, before the window's own handling, so a
+  // window that keeps one from the default procedure (Shift+F10, which must open no system
+  // menu) still leaves it to the control. The message goes on to the window.
+  if (uMsg == WM_SYSKEYDOWN && m_pFocus) {
+    SendEvent(m_pFocus, UIEVENT_SYSKEY, m_ptLastMousePos, wParam, lParam,
+              static_cast<WCHAR>(wParam));
+    if (alive.expired()) return true;
+  }
   // Tab is not taken here: it moves the focus in the window's own key handling, after the
   // message filters, so a filter on this manager (a tooltip's, a navigation step's) can take
   // it first.
@@ -534,11 +542,6 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
     case WM_CHAR:
       if (!m_pFocus) return false;
       SendEvent(m_pFocus, UIEVENT_CHAR, m_ptLastMousePos, wParam, lParam,
-                static_cast<WCHAR>(wParam));
-      return false;
-    case WM_SYSKEYDOWN:
-      if (!m_pFocus) return false;
-      SendEvent(m_pFocus, UIEVENT_SYSKEY, m_ptLastMousePos, wParam, lParam,
                 static_cast<WCHAR>(wParam));
       return false;
     case WM_CAPTURECHANGED:

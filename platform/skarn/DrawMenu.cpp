@@ -185,6 +185,7 @@ void CDrawMenu::ReleaseMenu() {
   m_iconResources.clear();
   m_iconKinds.clear();
   m_pSink = nullptr;
+  m_pMouseSink = nullptr;
 }
 
 BOOL CDrawMenu::GetMenuChecked(UINT nID) const {
@@ -226,6 +227,7 @@ BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint
       showing.drawnIcons.push_back(picture(GetDrawnIconIndex(item)));
       showing.drawnHighlightIcons.push_back(picture(GetDrawnHighlightIconIndex(item)));
     }
+    showing.maxWidth = m_nMaxWidth;
     showing.leftIconMargin = m_nLeftIconMargin;
     showing.rightIconMargin = m_nRightIconMargin;
     showing.number = m_nShowing = ++r.lastNumber;
@@ -252,6 +254,7 @@ BOOL CDrawMenu::CloseWithCommand(UINT nID) {
   const CDrawMenuItem* item = nID ? GetMenuItem(nID) : nullptr;
   const UINT command = item && item->bEnabled && !item->bSeparator ? nID : 0;
   m_bShown = false;
+  m_bMouseInside = false;
   {
     pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
     std::lock_guard<std::mutex> guard(r.lock);
@@ -273,6 +276,16 @@ BOOL CDrawMenu::CloseWithCommand(UINT nID) {
   if (alive && command && m_pSink) m_pSink->OnMenuCommand(static_cast<int>(command));
   if (alive && m_pSink) m_pSink->OnPostEndPopUpMenu(this);
   restore();
+  return TRUE;
+}
+
+BOOL CDrawMenu::TrackMenuMouse(bool inside) {
+  if (!m_bShown) return FALSE;
+  if (inside == m_bMouseInside) return TRUE;
+  m_bMouseInside = inside;
+  if (!m_pMouseSink) return TRUE;
+  if (inside) m_pMouseSink->OnEntireMenuMouseEnter();
+  else m_pMouseSink->OnEntireMenuMouseLeave();
   return TRUE;
 }
 

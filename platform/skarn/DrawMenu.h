@@ -103,6 +103,10 @@ class CDrawMenu : public IDrawMenu {
   const tagPicResData& GetCheckPic() const { return m_picCheck; }
   RECT GetItemInset() const { return m_rcInset; }
   BOOL IsDpiScaled() const { return m_bDpiScaled; }
+  // The widest the menu grows (design units); a longer text is cut to fit. 0, the default,
+  // makes it as wide as its widest item.
+  void SetMenuMaxWidth(int width) { m_nMaxWidth = width > 0 ? width : 0; }
+  int GetMenuMaxWidth() const { return m_nMaxWidth; }
 
   // Items, kept in the order appended. FALSE when the menu is shown, or for an id that is
   // taken (separators may share theirs).
@@ -146,7 +150,7 @@ class CDrawMenu : public IDrawMenu {
   int GetDrawnHighlightIconIndex(const CDrawMenuItem& item) const;
 
   // Lets go of what the menu holds before it is deleted: a shown menu is hidden (as
-  // dismissed), then the items, the appended pictures and the sink are dropped. The look
+  // dismissed), then the items, the appended pictures and both sinks are dropped. The look
   // stays, so the menu may be filled again.
   void ReleaseMenu();
 
@@ -155,6 +159,9 @@ class CDrawMenu : public IDrawMenu {
   HWND GetParentWnd() const override { return m_hOwner; }
   void SetSink(IDrawMenuSink* pSink) { m_pSink = pSink; }
   IDrawMenuSink* GetSink() const { return m_pSink; }
+  // The owner told when the pointer comes onto the shown menu and leaves it (null: none).
+  void SetEntireMenuMouseSink(IDrawEntireMenuMouseSink* pSink) { m_pMouseSink = pSink; }
+  IDrawEntireMenuMouseSink* GetEntireMenuMouseSink() const { return m_pMouseSink; }
 
   // Shows the menu at a point of the screen (logical units of the owner's scale when
   // bLogicalPoint, else pixels), owned by hParent (null: the owner given before; the
@@ -175,6 +182,10 @@ class CDrawMenu : public IDrawMenu {
   BOOL CloseWithCommand(UINT nID);
   // Which showing of the process this is (1, 2, ...); 0 before the first.
   size_t GetShowingNumber() const { return m_nShowing; }
+  // The pointer is now over the shown menu (inside) or off it: the whole-menu sink hears
+  // of each change. FALSE when the menu is not shown. A menu that closes forgets where the
+  // pointer was without telling, as its window is gone. Used by the test hooks.
+  BOOL TrackMenuMouse(bool inside);
 
  private:
   CDrawMenuItem* FindItem(UINT nID);
@@ -183,6 +194,9 @@ class CDrawMenu : public IDrawMenu {
 
   HWND m_hOwner = nullptr;
   IDrawMenuSink* m_pSink = nullptr;
+  IDrawEntireMenuMouseSink* m_pMouseSink = nullptr;
+  bool m_bMouseInside = false;
+  int m_nMaxWidth = 0;
   tagPicResData m_picBk, m_picHotBk, m_picSelected, m_picSeparator, m_picCheck;
   RECT m_rcInset = {0, 0, 0, 0};
   BOOL m_bDpiScaled = FALSE;

@@ -32,4 +32,13 @@ class IDrawMenuSink {
   virtual ~IDrawMenuSink() = default;
 };
 
+// What a menu tells an owner that follows the pointer over the menu as a whole rather than
+// item by item: the pointer came onto the shown menu, and it left it. Both bodies do nothing.
+class IDrawEntireMenuMouseSink {
+ public:
+  virtual void OnEntireMenuMouseEnter() {}
+  virtual void OnEntireMenuMouseLeave() {}
+  virtual ~IDrawEntireMenuMouseSink() = default;
+};
+
 }  // namespace Skarn

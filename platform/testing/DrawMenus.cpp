@@ -17,6 +17,11 @@ bool AnswerShownDrawMenu(UINT command) {
   return menu && menu->CloseWithCommand(command);
 }
 
+bool MovePointerOverShownDrawMenu(bool inside) {
+  Skarn::CDrawMenu* menu = ShownDrawMenu();
+  return menu && menu->TrackMenuMouse(inside);
+}
+
 Skarn::CDrawMenu* ShownDrawMenu() {
   pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
   std::lock_guard<std::mutex> guard(r.lock);

@@ -21,6 +21,7 @@ struct DrawMenuShowing {
   std::vector<DuiLib::CDuiString> drawnIcons;
   // The same for each item while it is hot (its highlight picture, else its icon).
   std::vector<DuiLib::CDuiString> drawnHighlightIcons;
+  int maxWidth = 0;  // the menu's widest (0: fitted to its items)
   int leftIconMargin = 0;
   int rightIconMargin = 0;
   bool closed = false;  // false while it is still up
@@ -33,6 +34,9 @@ void ScriptDrawMenuAnswer(UINT command);
 // Picks the command in the menu that is up (0: dismisses it), as a user's click would.
 // False when no menu is up.
 bool AnswerShownDrawMenu(UINT command);
+// The pointer moves onto (inside) or off the menu that is up, as a user's pointer would.
+// False when no menu is up.
+bool MovePointerOverShownDrawMenu(bool inside);
 // The menu that is up, or null.
 Skarn::CDrawMenu* ShownDrawMenu();
 std::vector<DrawMenuShowing> DrawMenuShowings();

@@ -203,8 +203,8 @@ class CChatUIManager : public IPTUIChatManager,
   void PauseCurrentPage();
   void PauseCurrentPageAlt();
   ThreadUnreadTracker* GetSessionThreadUnreadTracker(const WCHAR* sessionId);
-  const std::vector<Vrel::CStringW>& GetVisitHistory() const { return m_visitHistory; }
-  const std::vector<Vrel::CStringW>& GetRecentSessions() const { return m_recentSessions; }
+  std::vector<Vrel::CStringW> GetVisitHistory() override { return m_visitHistory; }
+  std::vector<Vrel::CStringW> GetRecentSessionIds() override { return m_recentSessions; }
   bool IsRestorePending() const { return m_restorePending; }
   // An open is leaving the new-chat page: the page it opens is the one that shows.
   bool IsLeavingNewChatPage() const { return m_leavingNewChat; }

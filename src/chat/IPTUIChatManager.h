@@ -134,4 +134,8 @@ class IPTUIChatManager {
   virtual BOOL CanJoinMeetingDirectly(const WCHAR* /*first*/, const WCHAR* /*second*/) {
     return FALSE;
   }
+  // Copies of the sessions the user went through, newest first: the history that back and
+  // forward step through, and the list of the recently used ones.
+  virtual std::vector<Vrel::CStringW> GetVisitHistory() { return {}; }
+  virtual std::vector<Vrel::CStringW> GetRecentSessionIds() { return {}; }
 };

@@ -632,5 +632,30 @@ constexpr const WCHAR* kImageUnreadArrowUp = u"UNREAD_MSG_UP_ARROW.SVG";
 constexpr const WCHAR* kImageUnreadArrowDown = u"UNREAD_MSG_DOWN_ARROW.SVG";
 // Said before a selected row whose chat is the one shown.
 constexpr UINT kStringAccCurrentChat = 13599;
+// ---- The chat list's back and forward buttons and its two menus ----
+// The new-chat menu's last two items (its first is kStringRowNewChat); the history menu names
+// the special pages by their rows' titles.
+constexpr UINT kStringNewChatMenuCreateChannel = 12958;
+constexpr UINT kStringNewChatMenuJoinChannel = 12959;
+// The buttons' tooltips and accessible names.
+constexpr UINT kStringHistoryBack = 24119;
+constexpr UINT kStringHistoryForward = 24120;
+// The buttons' pictures, normal, disabled, hot and pushed, on light and on dark themes.
+constexpr const WCHAR* kImageHistoryBackNormalLight = u"BTN_BACK_NORMAL_LIGHT.SVG";
+constexpr const WCHAR* kImageHistoryBackDisabledLight = u"BTN_BACK_DISABLED_LIGHT.SVG";
+constexpr const WCHAR* kImageHistoryBackHoverLight = u"BTN_BACK_HOVER_LIGHT.SVG";
+constexpr const WCHAR* kImageHistoryBackPressLight = u"BTN_BACK_PRESS_LIGHT.SVG";
+constexpr const WCHAR* kImageHistoryBackNormalDark = u"BTN_BACK_NORMAL_DARK.SVG";
+constexpr const WCHAR* kImageHistoryBackDisabledDark = u"BTN_BACK_DISABLED_DARK.SVG";
+constexpr const WCHAR* kImageHistoryBackHoverDark = u"BTN_BACK_HOVER_DARK.SVG";
+constexpr const WCHAR* kImageHistoryBackPressDark = u"BTN_BACK_PRESS_DARK.SVG";
+constexpr const WCHAR* kImageHistoryForwardNormalLight = u"BTN_FORWARD_NORMAL_LIGHT.SVG";
+constexpr const WCHAR* kImageHistoryForwardDisabledLight = u"BTN_FORWARD_DISABLED_LIGHT.SVG";
+constexpr const WCHAR* kImageHistoryForwardHoverLight = u"BTN_FORWARD_HOVER_LIGHT.SVG";
+constexpr const WCHAR* kImageHistoryForwardPressLight = u"BTN_FORWARD_PRESS_LIGHT.SVG";
+constexpr const WCHAR* kImageHistoryForwardNormalDark = u"BTN_FORWARD_NORMAL_DARK.SVG";
+constexpr const WCHAR* kImageHistoryForwardDisabledDark = u"BTN_FORWARD_DISABLED_DARK.SVG";
+constexpr const WCHAR* kImageHistoryForwardHoverDark = u"BTN_FORWARD_HOVER_DARK.SVG";
+constexpr const WCHAR* kImageHistoryForwardPressDark = u"BTN_FORWARD_PRESS_DARK.SVG";
 
 }  // namespace chat_res

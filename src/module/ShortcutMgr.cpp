@@ -34,6 +34,8 @@ CChatListPanel* ChatListPanelOfShortcuts() {
   CChatListController* list = GetChatListController();
   return list ? list->GetPanel() : nullptr;
 }
+constexpr WORD kHistoryBackShortcutId = 253;
+constexpr WORD kHistoryForwardShortcutId = 254;
 
 // Only into a main window the user is looking at: visible and active.
 void FocusMainFrameSearch() {
@@ -450,6 +452,13 @@ void CAcceleratorAcion::OnShortcutTextChanged(WORD id, const Vrel::CStringW& tex
       window->SetSearchShortcutText(text);
     return;
   }
+  if (id == kHistoryBackShortcutId || id == kHistoryForwardShortcutId) {
+    CChatListController* list = GetChatListController();
+    if (CChatListPanel* panel = list ? list->GetPanel() : nullptr)
+      panel->SetHistoryShortcutHints(id == kHistoryBackShortcutId, id == kHistoryForwardShortcutId,
+                                     text);
+    return;
+  }
   if (id != kViewModeShortcutId) return;
   if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->SetViewModeShortcutText(text);
 }
@@ -491,6 +500,11 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
     case kCopySelectionShortcutId:
       if (CMainFrameController* controller = GetMainFrameController())
         controller->CopyForegroundSelection();
+      break;
+    case kHistoryBackShortcutId:
+    case kHistoryForwardShortcutId:
+      if (CChatListController* list = GetChatListController())
+        list->NavigateHistory(id == kHistoryBackShortcutId);
       break;
     // The share toolbar, the chat list and the new line act through windows that join with
     // their own pages.

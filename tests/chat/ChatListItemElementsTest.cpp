@@ -349,13 +349,13 @@ TEST_F(ChatListItemElementsTest, MarksAndAvatarsFollowTheSessionsState) {
 
 }  // namespace
 
-TEST_F(ChatListItemElementsTest, OnlyTheRobotsAddButtonTakesClicks) {
-  // The robots' button opens the robot page; the chats' new-chat menu is not there yet.
+TEST_F(ChatListItemElementsTest, BothHeadersAddButtonsTakeClicks) {
+  // The robots' button opens the robot page, the chats' drops the new-chat menu.
   for (int category : {2, 3}) {
     SCOPED_TRACE(category);
     CChatListItem* header = AddShownRow(CChatListItem::kKindHeader, category, u"");
     header->UpdateCategoryControls();
     EXPECT_TRUE(Shown(header, u"btn_add_new"));
-    EXPECT_EQ(Control(header, u"btn_add_new")->IsEnabled(), category == 3);
+    EXPECT_TRUE(Control(header, u"btn_add_new")->IsEnabled());
   }
 }

@@ -28,7 +28,7 @@ class ChatManagerPagesTest : public pt::test::SessionPagesFixture {
     return chat->OpenChatSession(id.c_str(), 0, visit);
   }
   std::vector<std::string> History() { return Narrow(chat->GetVisitHistory()); }
-  std::vector<std::string> Recent() { return Narrow(chat->GetRecentSessions()); }
+  std::vector<std::string> Recent() { return Narrow(chat->GetRecentSessionIds()); }
   static std::vector<std::string> Narrow(const std::vector<Vrel::CStringW>& ids) {
     std::vector<std::string> out;
     for (const Vrel::CStringW& id : ids) out.push_back(pt::Utf16ToUtf8(id.View()));

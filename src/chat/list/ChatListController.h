@@ -180,6 +180,8 @@ class CChatListController : public CPTUIControllerBase,
   void ReloadSessionRow(const WCHAR* sessionId, CChatListItem* row, bool keepOpen);
   void UpdateStarredMembership(const WCHAR* sessionId);
   void SyncStarredSessions();
+  // The keyboard's back (back) or forward step, in landscape layout while the list shows.
+  void NavigateHistory(bool back);
   void OnRefreshTimer();
   void RederiveRowKind(CChatListItem* row);
   void ReloadList();
@@ -223,6 +225,8 @@ class CChatListController : public CPTUIControllerBase,
   void OnRowClosed(CChatListItem* row);
   void OnHeaderAdd(CChatListItem* row);
   void OnHeaderToggled(CChatListItem* row);
+  // The new-chat menu drops from the header's add button.
+  void ShowNewChatMenuAt(CChatListItem* header);
   void OnNewChatFromMenu();
   void OnSelectionMoved(const WCHAR* previousId);
   void OnRowActivated(CChatListItem* row);

@@ -504,7 +504,7 @@ void CChatListController::OnRowClosed(CChatListItem* row) {
 }
 
 // The add button of the robots' header opens the app module's page for adding robots; the
-// other headers' new-chat menu comes with the list's menus.
+// other headers' drops the new-chat menu.
 void CChatListController::OnHeaderAdd(CChatListItem* row) {
   if (!row || row->GetKind() != kKindHeader) return;
   if (row->GetCategory() == 3) {
@@ -517,6 +517,8 @@ void CChatListController::OnHeaderAdd(CChatListItem* row) {
       windows->DestroySecondTooltipWithClose();
       if (CChatDataManager* data = GetChatDataManager()) data->SetCategoryTipSeen();
     }
+  } else {
+    ShowNewChatMenuAt(row);
   }
   CChatPageController* pages = PagesOf(GetOwner());
   if (pages && !pages->IsTipClosed()) {
@@ -524,6 +526,19 @@ void CChatListController::OnHeaderAdd(CChatListItem* row) {
     pages->UpdateFirstUseTip();
     pages->UpdateCategoryTip();
   }
+}
+
+void CChatListController::ShowNewChatMenuAt(CChatListItem* header) {
+  DuiLib::CControlUI* add = header ? header->FindSubControl(u"btn_add_new") : nullptr;
+  if (!m_pView || !add) return;
+  m_pView->SetNewChatMenuAnchor(add->GetPos());
+  m_pView->ShowNewChatMenu();
+}
+
+void CChatListController::NavigateHistory(bool back) {
+  if (!m_pView || !m_pView->IsLandscapeMode() || !m_pView->IsVisible()) return;
+  if (back) m_pView->OpenBackSession();
+  else m_pView->OpenForwardSession();
 }
 
 void CChatListController::OnHeaderToggled(CChatListItem* row) {
@@ -622,6 +637,16 @@ void CChatListController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRES
       break;
     case kEventActivated:
       if (action == 1) OnRowActivated(row);
+      break;
+    case kEventHeaderPointer:
+      if (action == 4 && row && row->GetKind() == kKindHeader && row->GetCategory() != 3)
+        ShowNewChatMenuAt(row);
+      break;
+    case kEventHeaderPointerLeft:
+      if (action == 4 && row && row->GetCategory() != 3 && m_pView) {
+        m_pView->StopNewChatMenuTimers();
+        m_pView->StartNewChatMenuTimer();
+      }
       break;
     default: break;
   }
@@ -745,6 +770,9 @@ void CChatListController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       m_pView->SortCategory(3);
       RestoreSelection();
       DrainRefreshQueue();
+      break;
+    case kNotifySessionVisitsChanged:
+      if (m_pView) m_pView->UpdateHistoryButtons();
       break;
     case kNotifyChatListStateRefresh:
       if (!m_pView) break;

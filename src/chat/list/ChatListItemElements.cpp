@@ -419,9 +419,6 @@ void CChatListItem::UpdateCategoryControls() {
                    u"restype='TKIMGRES' source='2,2,18,18' highcontrast_coloradaptive='true'"));
   m_pCollapseIcon->SetVisible(m_category == kCategoryOther);
   m_pAddNew->SetVisible(ShouldShowAddButton());
-  // Only the robots' button has its action (the robot page); the chats' new-chat menu is
-  // not there yet.
-  m_pAddNew->SetEnabled(m_category == kCategoryRobot);
 }
 
 DWORD CChatListItem::HeaderNameColor() const {

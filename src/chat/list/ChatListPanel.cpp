@@ -62,6 +62,7 @@ CChatListPanel::~CChatListPanel() {
     m_pPaintManager->RemoveMessageFilter(this);
     m_pPaintManager->RemoveNotifier(this);
   }
+  ReleaseSharedMenus();
   if (auto* controller = dynamic_cast<CChatListController*>(GetController()))
     controller->OnViewDestroyed();
   if (m_pPaintManager) m_pPaintManager->KillTimer(this, kScrollStopTimerId);
@@ -71,6 +72,7 @@ CChatListPanel::~CChatListPanel() {
   m_visibleRowsTimer.Stop();
   m_focusLostTimer.Stop();
   m_openRowTimer.Stop();
+  m_historyPressTimer.Stop();
 }
 
 LPCTSTR CChatListPanel::GetClass() const { return u"ChatListPanel"; }
@@ -86,6 +88,7 @@ void CChatListPanel::DoInit() {
   DuiLib::CHorizontalLayoutUI::DoInit();
   FireViewInit();
   AttachEvents();
+  CreateSharedMenus();
   if (ISessionService* sessions = GetSessionService())
     m_categoryOption = sessions->GetNotifySettingB() != 0;
 }
@@ -152,6 +155,7 @@ void CChatListPanel::BindControls() {
   m_pSeparator = find(u"hor_sep");
   ShowVScrollBar(false);
   UpdateUnreadArrows();
+  UpdateHistoryButtons();
 }
 
 DuiLib::CScrollBarUI* CChatListPanel::ListScrollBar(DuiLib::CControlUI* list) const {
@@ -172,6 +176,9 @@ void CChatListPanel::AttachEvents() {
   }
   if (DuiLib::CScrollBarUI* bar = ListScrollBar(m_pSearchList))
     bar->OnNotify += DuiLib::MakeDelegate(this, &CChatListPanel::OnListScrollNotify);
+  for (DuiLib::CControlUI* button : {m_pPrevious, m_pNext})
+    if (button)
+      button->OnEvent += DuiLib::MakeDelegate(this, &CChatListPanel::OnHistoryButtonEvent);
   const auto resized = DuiLib::MakeDelegate(this, &CChatListPanel::OnListAreaResized);
   if (m_pSessionListArea) m_pSessionListArea->OnSize += resized;
   if (m_pSearchListArea) m_pSearchListArea->OnSize += resized;
@@ -190,6 +197,9 @@ void CChatListPanel::DetachEvents() {
   }
   if (DuiLib::CScrollBarUI* bar = ListScrollBar(m_pSearchList))
     bar->OnNotify -= DuiLib::MakeDelegate(this, &CChatListPanel::OnListScrollNotify);
+  for (DuiLib::CControlUI* button : {m_pPrevious, m_pNext})
+    if (button)
+      button->OnEvent -= DuiLib::MakeDelegate(this, &CChatListPanel::OnHistoryButtonEvent);
   const auto resized = DuiLib::MakeDelegate(this, &CChatListPanel::OnListAreaResized);
   if (m_pSessionListArea) m_pSessionListArea->OnSize -= resized;
   if (m_pSearchListArea) m_pSearchListArea->OnSize -= resized;
@@ -224,6 +234,8 @@ void CChatListPanel::OnTimer(Vrel::CTimerID* timer) {
       sink->OnItemFocusLost();
   } else if (timer == &m_openRowTimer) {
     OnOpenRowTimer();
+  } else if (timer == &m_historyPressTimer) {
+    OnHistoryPressTimer();
   }
 }
 
@@ -473,4 +485,5 @@ void CChatListPanel::SetTheme(int theme) {
                                                                 : kChatListLightFocusFrame;
   if (m_pList) m_pList->SetFocusBorderColor(frame);
   if (m_pSearchList) m_pSearchList->SetFocusBorderColor(frame);
+  UpdateHistoryButtons();
 }

@@ -21,6 +21,9 @@
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
 
+namespace Skarn {
+class CSafeDrawMenu;
+}  // namespace Skarn
 namespace DuiLib {
 class CPaintManagerUI;
 class CControlUI;
@@ -36,6 +39,7 @@ class CChatListPanel : public CPTUIViewBase,
                        public DuiLib::CHorizontalLayoutUI,
                        public DuiLib::IMessageFilterUI,
                        public Skarn::IDrawMenuSink,
+                       public Skarn::IDrawEntireMenuMouseSink,
                        public DuiLib::INotifyUI,
                        public Vrel::CTimerProc {
  public:
@@ -228,6 +232,44 @@ class CChatListPanel : public CPTUIViewBase,
   // when the selection entered it.
   void AnnounceSelection(CChatListItem* oldRow, CChatListItem* newRow);
   void ClearRowCurrentMark();
+  // ---- history and new-chat menus ----
+  // The new-chat menu's commands, and the history menu's first (its items count on from it).
+  static constexpr UINT kCommandNewChat = 96;
+  static constexpr UINT kCommandCreateChannel = 97;
+  static constexpr UINT kCommandJoinChannel = 98;
+  static constexpr UINT kFirstHistoryCommand = 10000;
+  // A press on back or forward held this long opens the history menu instead.
+  static constexpr UINT kHistoryPressMs = 400;
+  // The two menus every chat list of the module shares: made by the first list's init,
+  // destroyed with the last list; null outside that time.
+  static Skarn::CSafeDrawMenu* GetHistoryMenu();
+  static Skarn::CSafeDrawMenu* GetNewChatMenu();
+  static int GetSharedMenuUseCount();
+  void CreateSharedMenus();
+  void ReleaseSharedMenus();
+  // Closes both menus when shown and leaves them without a sink.
+  void CloseSharedMenus();
+  // The add button (client pixels) the new-chat menu drops from.
+  void SetNewChatMenuAnchor(const RECT& anchor) { m_newChatAnchor = anchor; }
+  void ShowNewChatMenu();
+  void CloseNewChatMenu();
+  // The new-chat menu closes a second after the pointer left the add button.
+  void StartNewChatMenuTimer();
+  void OnMenuCommand(int id) override;
+  // The buttons follow the layout, the theme and where the current session stands in the
+  // chat manager's visit history.
+  void UpdateHistoryButtons();
+  // Drops the recently used sessions from the focused back or forward button.
+  void ShowHistoryMenu();
+  // The session one step back or forward opens when its button is enabled.
+  void OpenBackSession();
+  void OpenForwardSession();
+  // The step of the button the pointer is over.
+  void OpenPressedHistoryButton();
+  // The shortcut text joins the tooltip of the back button (back) or else of the forward one.
+  void SetHistoryShortcutHints(bool back, bool forward, const Vrel::CStringW& text);
+  const Vrel::CStringW& GetBackSessionId() const { return m_backId; }
+  const Vrel::CStringW& GetForwardSessionId() const { return m_forwardId; }
 
   CChatListPanel(const CChatListPanel&) = delete;
   CChatListPanel& operator=(const CChatListPanel&) = delete;
@@ -283,6 +325,7 @@ class CChatListPanel : public CPTUIViewBase,
     std::u16string GetCurrentSessionId() const override;
     std::u16string GetRowSessionId(int index) const override;
     bool IsRowCurrent(int index) const override;
+    std::u16string GetHistoryStepId(bool back) const override;
 
    private:
     const CChatListPanel& m_panel;
@@ -340,4 +383,20 @@ class CChatListPanel : public CPTUIViewBase,
   int m_keyboardCursor = -1;
   // The menu the last request for a row's context menu asked for.
   ChatRowMenuRequest m_rowMenuRequest;
+  // ---- history and new-chat menus ----
+  bool OnHistoryButtonEvent(void* param);
+  void OnHistoryButtonClick();
+  void OnHistoryPressTimer();
+  void FillNewChatMenu(Skarn::CSafeDrawMenu& menu) const;
+  void RestyleHistoryButtons();
+  // The menu's point below the control: pixels from its corner, as logical screen units.
+  POINT MenuPointAt(const RECT& rc, int offsetX, int offsetY) const;
+  Vrel::CStringW m_backId;
+  Vrel::CStringW m_forwardId;
+  Vrel::CTimerID m_historyPressTimer;
+  // A press on back or forward that has not yet become a long press.
+  bool m_historyPressArmed = false;
+  // This panel counts among the shared menus' users.
+  bool m_holdsSharedMenus = false;
+  RECT m_newChatAnchor = {0, 0, 0, 0};
 };

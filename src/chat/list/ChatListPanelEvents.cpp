@@ -38,6 +38,9 @@ bool CChatListPanel::OnControlNotify(void* param) {
     if (msg->pSender == m_pArrowUp) OnUnreadUpClick();
     else if (msg->pSender == m_pArrowDown) OnUnreadDownClick();
   }
+  if (msg->sType == DUI_MSGTYPE_CLICK && msg->pSender &&
+      (msg->pSender == m_pPrevious || msg->pSender == m_pNext))
+    OnHistoryButtonClick();
   if (msg->pSender && (msg->pSender == m_pList || msg->pSender == m_pSearchList))
     m_visibleRowsTimer.Start(kVisibleRowsMs, this, false);
   return true;
@@ -98,6 +101,7 @@ bool CChatListPanel::OnListScrollBarEvent(void* param) {
 bool CChatListPanel::OnListScrollNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || msg->sType != u"listscroll") return true;
+  CloseNewChatMenu();
   CloseRowMenus();
   if (m_pPaintManager) {
     m_pPaintManager->KillTimer(this, kScrollStopTimerId);
@@ -125,7 +129,10 @@ void CChatListPanel::OnPanelTimer(UINT timerId) {
       m_pPaintManager->KillTimer(this, timerId);
       UpdateUnreadArrows();
       break;
-    case kNewChatMenuTimerId: m_pPaintManager->KillTimer(this, timerId); break;
+    case kNewChatMenuTimerId:
+      m_pPaintManager->KillTimer(this, timerId);
+      CloseNewChatMenu();
+      break;
     default: break;
   }
 }

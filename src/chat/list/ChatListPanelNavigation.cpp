@@ -313,6 +313,10 @@ DuiLib::CListUI* CChatListPanel::ResultList() const {
 }
 
 void CChatListPanel::OnReturnKey(WPARAM key) {
+  // A focused back or forward button steps through the history; its click that follows
+  // opens nothing more.
+  if (m_pPrevious && m_pPrevious->IsFocused()) OpenBackSession();
+  else if (m_pNext && m_pNext->IsFocused()) OpenForwardSession();
   DuiLib::CListUI* results = ResultList();
   DuiLib::CListUI* target = nullptr;
   if (results && results->IsVisible()) target = results;

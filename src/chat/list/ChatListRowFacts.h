@@ -32,6 +32,9 @@ class IChatListPanelFacts {
   virtual std::u16string GetRowSessionId(int index) const = 0;
   // The row at the index is the one of the shown chat.
   virtual bool IsRowCurrent(int index) const = 0;
+  // The session one step back (back) or forward in the visit history, as the back and
+  // forward buttons hold it; empty when that button has no step.
+  virtual std::u16string GetHistoryStepId(bool back) const = 0;
 
  protected:
   ~IChatListPanelFacts() = default;

@@ -300,6 +300,50 @@ TEST_F(DuiWindow, TranslateMessageRunsThePreMessageFilters) {
   DestroyWindow(hwnd);
 }
 
+namespace {
+// A window that keeps Shift+F10 from the default procedure, as the main window does.
+class CSysKeyWindow : public CTestWindow {
+ public:
+  CSysKeyWindow() : CTestWindow(60001u) {}
+  int swallowed = 0;
+
+ protected:
+  LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override {
+    if (uMsg == WM_SYSKEYDOWN && wParam == VK_F10) {
+      ++swallowed;
+      return 0;
+    }
+    return CTestWindow::HandleMessage(uMsg, wParam, lParam);
+  }
+};
+
+bool CountSysKeys(void* param) {
+  auto* event = static_cast<TEventUI*>(param);
+  if (event && event->Type == UIEVENT_SYSKEY) ++*reinterpret_cast<int*>(event->pSender->GetTag());
+  return true;
+}
+}  // namespace
+
+TEST_F(DuiWindow, ASystemKeyReachesTheFocusedControlBeforeTheWindow) {
+  CSysKeyWindow w;
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  CControlUI* ok = w.pm.FindControl(u"btn_ok");
+  ASSERT_NE(ok, nullptr);
+  int heard = 0;
+  ok->SetTag(reinterpret_cast<UINT_PTR>(&heard));
+  ok->OnEvent += MakeDelegate(CountSysKeys);
+  ok->SetFocus();
+  UiPressKey(hwnd, VK_F10, true);
+  EXPECT_EQ(heard, 1) << "the window swallowed it after the control heard it";
+  EXPECT_EQ(w.swallowed, 1);
+  // Sent past the loop, the key is the window's alone.
+  SendMessageW(hwnd, WM_SYSKEYDOWN, VK_F10, 0);
+  EXPECT_EQ(heard, 1);
+  ok->OnEvent -= MakeDelegate(CountSysKeys);
+  DestroyWindow(hwnd);
+}
+
 TEST_F(DuiWindow, ResizingLaysTheTreeOutAgain) {
   CTestWindow w(60001u);
   HWND hwnd = Open(w);

@@ -34,6 +34,14 @@ class SinkLog : public Skarn::IDrawMenuSink {
   CDrawMenu* deleteOnCommand = nullptr;
 };
 
+// Records the pointer's comings and goings over a whole menu.
+class PointerLog : public Skarn::IDrawEntireMenuMouseSink {
+ public:
+  void OnEntireMenuMouseEnter() override { log.push_back("enter"); }
+  void OnEntireMenuMouseLeave() override { log.push_back("leave"); }
+  std::vector<std::string> log;
+};
+
 tagPicResData Pic(const char16_t* name, RECT corner) {
   tagPicResData pic;
   pic.strImageName = name;
@@ -194,6 +202,41 @@ TEST_F(DrawMenu, ReleasingHidesTheMenuAndDropsWhatItHolds) {
   EXPECT_FALSE(menu.ShowMenu(nullptr, POINT{10, 10})) << "nothing to show";
   menu.ReleaseMenu();  // again: nothing left to do
   EXPECT_EQ(menu.GetMenuItemCount(), 0);
+}
+
+TEST_F(DrawMenu, TheWidestWidthIsKeptAndRecordedWithEachShowing) {
+  EXPECT_EQ(menu.GetMenuMaxWidth(), 0) << "fitted to the items by default";
+  menu.SetMenuMaxWidth(-5);
+  EXPECT_EQ(menu.GetMenuMaxWidth(), 0);
+  menu.SetMenuMaxWidth(200);
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{1, 1}));
+  menu.HideMenu();
+  ASSERT_TRUE(menu.InitDrawMenu(owner, &sink, {}, {}, {}, {}, {}, 0, 0, 0, 0, FALSE));
+  EXPECT_EQ(menu.GetMenuMaxWidth(), 200) << "part of the look, which set-up keeps";
+  const std::vector<pt::testing::DrawMenuShowing> shown = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].maxWidth, 200);
+  EXPECT_EQ(shown[0].items[0].nHeight, 0x20) << "each item's look value as appended";
+  EXPECT_EQ(shown[0].items[2].nHeight, 9);
+}
+
+TEST_F(DrawMenu, TheWholeMenuSinkHearsThePointerOnlyWhileTheMenuIsUp) {
+  PointerLog pointer;
+  menu.SetEntireMenuMouseSink(&pointer);
+  EXPECT_EQ(menu.GetEntireMenuMouseSink(), &pointer);
+  EXPECT_FALSE(pt::testing::MovePointerOverShownDrawMenu(true)) << "nothing is up";
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{1, 1}));
+  EXPECT_TRUE(pt::testing::MovePointerOverShownDrawMenu(true));
+  EXPECT_TRUE(pt::testing::MovePointerOverShownDrawMenu(true)) << "no change, nothing heard";
+  EXPECT_TRUE(pt::testing::MovePointerOverShownDrawMenu(false));
+  EXPECT_TRUE(pt::testing::MovePointerOverShownDrawMenu(true));
+  menu.HideMenu();  // closed with the pointer on it: its window is gone, nobody is told
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{1, 1}));
+  EXPECT_TRUE(pt::testing::MovePointerOverShownDrawMenu(true));
+  EXPECT_EQ(pointer.log, (std::vector<std::string>{"enter", "leave", "enter", "enter"}));
+  EXPECT_EQ(sink.log.back(), "begin") << "the item sink hears none of it";
+  menu.ReleaseMenu();
+  EXPECT_EQ(menu.GetEntireMenuMouseSink(), nullptr);
 }
 
 TEST_F(DrawMenu, AnItemsDescriptionStaysBesideItsText) {
