@@ -52,6 +52,15 @@ void CEditUI::SetPromptAlign(UINT align) {
   Invalidate();
 }
 
+void CEditUI::SetHotImage(LPCTSTR image) {
+  m_diHot.Parse(image);
+  Invalidate();
+}
+
+void CEditUI::PaintStatusImage(HDC hDC) {
+  if (m_bHot && !m_diHot.IsEmpty()) DrawImageString(hDC, m_diHot);
+}
+
 void CEditUI::SetPasswordMode(bool password) {
   m_bPasswordMode = password;
   Invalidate();
@@ -169,6 +178,11 @@ void CEditUI::DoEvent(TEventUI& event) {
     }
     case UIEVENT_MOUSEENTER:
     case UIEVENT_MOUSELEAVE:
+      if (IsEnabled()) {
+        m_bHot = event.Type == UIEVENT_MOUSEENTER;
+        Invalidate();
+      }
+      return;
     case UIEVENT_SETCURSOR: return;
     default: break;
   }
@@ -185,6 +199,7 @@ void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"passwordchar"))
     SetPasswordChar(pt::WideView(pstrValue).empty() ? u'*' : pstrValue[0]);
   else if (is(u"prompttext")) SetPromptText(ResolveText(pstrValue));
+  else if (is(u"hotimage")) SetHotImage(pstrValue);
   else if (is(u"promptalign")) {
     std::u16string_view v = pt::WideView(pstrValue);
     if (CompareNoCase(v, u"center") == 0) SetPromptAlign(DT_CENTER);

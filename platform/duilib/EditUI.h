@@ -45,6 +45,10 @@ class CEditUI : public CLabelUI {
   // "promptalign" attribute: "left", "center", "right"); the text keeps its own style.
   UINT GetPromptAlign() const { return m_uPromptAlign; }
   void SetPromptAlign(UINT align);
+  // Drawn over the background while the pointer is over the field ("hotimage").
+  LPCTSTR GetHotImage() const { return m_diHot.sDrawString; }
+  void SetHotImage(LPCTSTR image);
+  bool IsHot() const { return m_bHot; }
   int GetCaret() const { return m_iCaret; }
   void SetSel(int start, int end);
   void SetSelAll() { SetSel(0, -1); }
@@ -55,6 +59,7 @@ class CEditUI : public CLabelUI {
 
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void PaintText(HDC hDC) override;
+  void PaintStatusImage(HDC hDC) override;
 
  protected:
   CDuiString GetDisplayText() const override;
@@ -73,6 +78,8 @@ class CEditUI : public CLabelUI {
   CDuiString m_sPromptText;
   DWORD m_dwPromptTextColor = 0;
   UINT m_uPromptAlign = DT_LEFT;
+  TDrawInfo m_diHot;
+  bool m_bHot = false;
   int m_iCaret = 0;
   int m_iSelStart = 0;
 };

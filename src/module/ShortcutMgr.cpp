@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "chat/ChatUIManager.h"
+#include "chat/list/ChatListController.h"
+#include "chat/list/ChatListPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr WORD kScreenshotShortcutId = 248;
 constexpr WORD kViewModeShortcutId = 249;
+constexpr WORD kJumpBoxShortcutId = 255;
 constexpr WORD kSearchShortcutId = 256;
 constexpr WORD kCopySelectionShortcutId = 264;
 
@@ -437,6 +441,12 @@ void CAcceleratorAcion::OnShortcutTextChanged(WORD id, const Vrel::CStringW& tex
       window->SetSearchShortcutText(text);
     return;
   }
+  if (id == kJumpBoxShortcutId) {
+    CChatListController* list = GetChatListController();
+    if (CChatListPanel* panel = list ? list->GetPanel() : nullptr)
+      panel->SetSearchShortcutHint(text);
+    return;
+  }
   if (id != kViewModeShortcutId) return;
   if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->SetViewModeShortcutText(text);
 }
@@ -466,6 +476,11 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
         controller->ToggleViewMode();
       }
       break;
+    case kJumpBoxShortcutId: {
+      CChatListController* list = GetChatListController();
+      if (CChatListPanel* panel = list ? list->GetPanel() : nullptr) panel->FocusSearchBox();
+      break;
+    }
     case kSearchShortcutId: FocusMainFrameSearch(); break;
     case kCopySelectionShortcutId:
       if (CMainFrameController* controller = GetMainFrameController())

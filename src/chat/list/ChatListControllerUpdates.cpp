@@ -24,6 +24,7 @@
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
+#include "search/SearchUIManager.h"
 #include "vadorar/Policy.h"
 #include "win32/Win32.h"
 
@@ -646,7 +647,20 @@ void CChatListController::OnHubBuddyRenamed(const tagStringQuad* quad) {
   const Vrel::CStringW jid = quad->first;
   ns_kavo_messager::IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid, 0, 0);
   const WCHAR* name = buddy ? buddy->GetScreenName() : nullptr;
-  if (name && *name) UpdateSessionRow(jid, 2);
+  if (!name || !*name) return;
+  UpdateSessionRow(jid, 2);
+  if (m_pView) m_pView->UpdateSearchRowName(jid);
+}
+
+void CChatListController::OnHubLocalSearchResult(const WCHAR* requestId) {
+  if (!m_pView) return;
+  const Vrel::CStringW& pending = m_pView->GetSearchRequestId();
+  if (pending.Compare(CSearchUIManager::kDefaultLocalRequestId) == 0) {
+    m_pView->ClearSearchRequestId();
+    m_pView->UpdateSearchResults();
+  } else if (requestId && !pending.IsEmpty() && pending.CompareNoCase(requestId) == 0) {
+    m_pView->UpdateSearchResults();
+  }
 }
 
 void CChatListController::OnHubAlertWatch(const ns_kavo_messager::IdSet* ids, int all) {
@@ -753,6 +767,20 @@ void CChatListController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     case kNotifyBuddyInfoRefreshed:
       OnHubBuddyRenamed(HubValue2<kNotifyBuddyInfoRefreshed>(value2));
+      break;
+    case kNotifyDirectorySearchResult: {
+      const auto [error, record] = HubRead<kNotifyDirectorySearchResult>(value1, value2);
+      if (m_pView) m_pView->OnServerSearchResult(error, record);
+      break;
+    }
+    case kNotifySearchBuddyResult:
+      OnHubLocalSearchResult(HubValue1<kNotifySearchBuddyResult>(value1));
+      break;
+    case kNotifyChatListSearchChanged:
+      if (m_pView) m_pView->RefreshSearchAfterChange();
+      break;
+    case kNotifyChatListSearchEnded:
+      if (m_pView) m_pView->OnCancelSearch();
       break;
     case kNotifyMessageSent:
       if (const WCHAR* sent = HubValue1<kNotifyMessageSent>(value1)) {

@@ -71,6 +71,7 @@ CChatListPanel::~CChatListPanel() {
   m_visibleRowsTimer.Stop();
   m_focusLostTimer.Stop();
   m_openRowTimer.Stop();
+  StopSearchTimers();
 }
 
 LPCTSTR CChatListPanel::GetClass() const { return u"ChatListPanel"; }
@@ -150,6 +151,7 @@ void CChatListPanel::BindControls() {
   m_pNoResultLine = find(u"line_item");
   m_pLoadingHolder = find(u"loading_item_container");
   m_pSeparator = find(u"hor_sep");
+  BindSearchControls();
   ShowVScrollBar(false);
 }
 
@@ -175,6 +177,7 @@ void CChatListPanel::AttachEvents() {
   if (m_pSessionListArea) m_pSessionListArea->OnSize += resized;
   if (m_pSearchListArea) m_pSearchListArea->OnSize += resized;
   OnSize += DuiLib::MakeDelegate(this, &CChatListPanel::OnPanelResized);
+  AttachSearchEvents();
 }
 
 void CChatListPanel::DetachEvents() {
@@ -193,6 +196,7 @@ void CChatListPanel::DetachEvents() {
   if (m_pSessionListArea) m_pSessionListArea->OnSize -= resized;
   if (m_pSearchListArea) m_pSearchListArea->OnSize -= resized;
   OnSize -= DuiLib::MakeDelegate(this, &CChatListPanel::OnPanelResized);
+  DetachSearchEvents();
 }
 
 bool CChatListPanel::OnListAreaResized(void*) {
@@ -202,19 +206,21 @@ bool CChatListPanel::OnListAreaResized(void*) {
 }
 
 void CChatListPanel::Notify(DuiLib::TNotifyUI& msg) {
+  OnSearchFocusNotify(msg);
   if (msg.pSender != this || msg.sType != DUI_MSGTYPE_SEPAREADRAG) return;
   if (auto* handler = dynamic_cast<CChatListEventHandler*>(GetEventHandler()))
     handler->OnListWidthDragged(GetFixedWidth());
 }
 
-LRESULT CChatListPanel::MessageHandler(UINT, WPARAM, LPARAM, bool& bHandled) {
-  bHandled = false;
+LRESULT CChatListPanel::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bool& bHandled) {
+  bHandled = uMsg == WM_KEYDOWN && wParam == VK_ESCAPE && OnSearchEscape();
   return 0;
 }
 
 void CChatListPanel::OnTimer(Vrel::CTimerID* timer) {
   if (!timer) return;
   timer->Stop();
+  if (OnSearchTimer(timer)) return;
   if (timer == &m_failedSendTimer) {
     RefreshFailedSendRows();
   } else if (timer == &m_scrollBarTimer) {
@@ -450,6 +456,7 @@ void CChatListPanel::SetLandscapeMode(bool landscape) {
     ApplyRowMetrics(row);
     row->RefreshAll();
   }
+  if (IsSearchListShown()) BuildSearchRows();
 }
 
 void CChatListPanel::SetTheme(int theme) {
@@ -476,4 +483,5 @@ void CChatListPanel::SetTheme(int theme) {
                                                                 : kChatListLightFocusFrame;
   if (m_pList) m_pList->SetFocusBorderColor(frame);
   if (m_pSearchList) m_pSearchList->SetFocusBorderColor(frame);
+  StyleSearchBox();
 }

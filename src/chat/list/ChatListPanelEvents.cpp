@@ -119,6 +119,7 @@ void CChatListPanel::OnPanelTimer(UINT timerId) {
       m_visibleRowsTimer.Start(kVisibleRowsMs, this, false);
       break;
     case kNewChatMenuTimerId: m_pPaintManager->KillTimer(this, timerId); break;
+    case kServerSearchTimerId: OnServerSearchTimer(); break;
     default: break;
   }
 }
