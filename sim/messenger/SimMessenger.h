@@ -916,8 +916,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // holds the key, and the user's own JID when the label or the user's name holds it; the
   // ids in set order with those whose names begin with the key first.
   int GetMinSearchKeyLength() override { return minSearchKeyLength_; }
-  void SearchSessions(const WCHAR* key, ns_kavo_messager::IdList& out,
-                      const WCHAR* label) override;
+  void SearchSessions(const WCHAR* key, ns_kavo_messager::IdList& out, const WCHAR* label) override;
   void SortSearchResult(const WCHAR* key, const ns_kavo_messager::IdSet& ids,
                         ns_kavo_messager::IdList& out) override;
   int GetGroupSizeCap() override { return groupSizeCap; }

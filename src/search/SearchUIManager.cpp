@@ -134,15 +134,15 @@ bool CSearchUIManager::GetBuddySearchResult(const WCHAR* requestId, const WCHAR*
                                             std::vector<Vrel::CStringW>& results,
                                             bool withContactRequests, int position, bool process) {
   if (m_requestId.Compare(requestId ? requestId : u"") != 0 || !SearchMessenger()) return false;
-  const std::vector<Vrel::CStringW> stored = m_results;
+  // The stored answer stays, so the same request can be fetched again.
   IPTSearchMgr* backend = GetPTSearchMgr();
-  if (!stored.empty() && backend) {
+  if (!m_results.empty() && backend) {
     if (process) {
       ns_kavo_messager::IdList processed;
-      backend->ProcessSearchResult(ToIdList(stored), processed);
+      backend->ProcessSearchResult(m_results, processed);
       AppendIds(processed, results);
     } else {
-      results.insert(results.end(), stored.begin(), stored.end());
+      AppendIds(m_results, results);
     }
   }
   if (withContactRequests) AddContactRequestEntry(key, results, position);
@@ -152,7 +152,7 @@ bool CSearchUIManager::GetBuddySearchResult(const WCHAR* requestId, const WCHAR*
 bool CSearchUIManager::SetBuddySearchResult(const WCHAR* requestId,
                                             const std::vector<Vrel::CStringW>& results) {
   m_requestId = requestId ? requestId : u"";
-  m_results = results;
+  m_results = ToIdList(results);
   return true;
 }
 

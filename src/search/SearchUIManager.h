@@ -1,6 +1,7 @@
 #pragma once
 // The search manager; owned by the manager registry.
 
+#include <string>
 #include <vector>
 
 #include "search/IPTUISearchManager.h"
@@ -39,6 +40,7 @@ class CSearchUIManager : public IPTUISearchManager {
   // The signed-in user's screen name followed by the text the user's own chat is known by.
   static Vrel::CStringW UserLabel();
 
-  std::vector<Vrel::CStringW> m_results;
+  // Kept as the backend's own list, which its processing takes as it is.
+  std::vector<std::u16string> m_results;
   Vrel::CStringW m_requestId;
 };

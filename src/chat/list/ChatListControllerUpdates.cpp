@@ -40,6 +40,7 @@ constexpr int kChatPage = 2;
 constexpr int kEventRow = 2;
 constexpr int kEventSelectionMoved = 6;
 constexpr int kEventActivated = 8;
+constexpr int kEventSearchResult = 4;
 constexpr int kEventHeaderPointer = 9;
 constexpr int kEventHeaderPointerLeft = 10;
 
@@ -576,6 +577,13 @@ void CChatListController::OnRowActivated(CChatListItem* row) {
     list->AnchorToIndex(index, CListUIEx::kAnchorCentre, true, 0);
 }
 
+void CChatListController::OnSearchRowActivated(CChatListItem* row) {
+  if (!row || !m_pView) return;
+  const Vrel::CStringW id = row->GetSessionId();
+  m_pView->OpenRow(row);
+  m_sessionToReveal = id;
+}
+
 void CChatListController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) {
   const int action = static_cast<int>(value1);
   if (code == kEventRow || code == kEventSelectionMoved || code == kEventActivated ||
@@ -613,6 +621,10 @@ void CChatListController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRES
       break;
     case kEventActivated:
       if (action == 1) OnRowActivated(row);
+      else if (action == 2) OnSearchRowActivated(row);
+      break;
+    case kEventSearchResult:
+      if (action == 2 && m_pView) m_pView->SelectSearchRow(row);
       break;
     default: break;
   }

@@ -295,7 +295,8 @@ void CChatListPanel::UpdateSearchResults() {
     std::vector<Vrel::CStringW> ids;
     if (IPTUISearchManager* search = GetPTUISearchManager())
       search->GetBuddySearchResult(m_searchRequestId, m_searchText, ids, true, 0, true);
-    m_resultIds = std::set<Vrel::CStringW>(ids.begin(), ids.end());
+    m_resultIds.clear();
+    for (Vrel::CStringW& id : ids) m_resultIds.insert(m_resultIds.end(), std::move(id));
     count = BuildSearchRows();
     if (longEnough) {
       if (m_pNoResultPanel) m_pNoResultPanel->SetVisible(false);
@@ -427,8 +428,11 @@ int CChatListPanel::BuildSearchRows() {
     for (const Vrel::CStringW& id : m_resultIds) ids.emplace_back(id.View());
     backend->ProcessSearchResult(ids, shown);
   }
+  // Only an id of the contact requests' length can be theirs: the test stays cheap for a
+  // long list.
+  const size_t requestLength = std::u16string_view(kSearchContactRequestId).size();
   auto request = std::find_if(shown.begin(), shown.end(), [&](const std::u16string& id) {
-    return sessions->IsContactRequestSession(id.c_str());
+    return id.size() == requestLength && sessions->IsContactRequestSession(id.c_str());
   });
   if (request != shown.end()) {
     shown.erase(request);
