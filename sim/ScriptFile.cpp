@@ -798,6 +798,7 @@ const std::vector<Command>& Commands() {
       {"search.LocalMessageSearchResult", Bind(&SimScript::LocalMessageSearchResult)},
       {"search.RecentSearchResult", Bind(&SimScript::RecentSearchResult)},
       {"search.BuddySearchResult", Bind(&SimScript::BuddySearchResult)},
+      {"search.FailNextBuddySearch", Bind(&SimScript::FailNextBuddySearch)},
       {"groups.MembersRead", Bind(&SimScript::GroupMembersRead)},
       {"threads.ThreadsSynced", Bind(&SimScript::ThreadsSynced)},
       {"threads.CommentsSynced", Bind(&SimScript::CommentsSynced)},

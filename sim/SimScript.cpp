@@ -810,6 +810,8 @@ void SimScript::BuddySearchResult(std::u16string requestId, INT_PTR result) {
                                 });
 }
 
+void SimScript::FailNextBuddySearch() { host_.App().SearchMgr().FailNextBuddySearch(); }
+
 void SimScript::GroupMembersRead(INT_PTR groupValue) {
   host_.App().GroupMembers().Raise(
       "AsynReadGroupMemberUICallback::OnGroupMembersRead",

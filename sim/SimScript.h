@@ -410,6 +410,8 @@ class SimScript {
   void LocalMessageSearchResult(std::u16string requestId, int result);
   void RecentSearchResult(std::u16string requestId, int count);
   void BuddySearchResult(std::u16string requestId, INT_PTR result);
+  // The search manager refuses its next contact search ("search.FailNextBuddySearch").
+  void FailNextBuddySearch();
   void GroupMembersRead(INT_PTR groupValue);
   void ThreadsSynced(INT_PTR request, INT_PTR result);
   void CommentsSynced(INT_PTR request, INT_PTR result);

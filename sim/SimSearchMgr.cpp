@@ -1,6 +1,10 @@
 #include "sim/SimSearchMgr.h"
 
+#include <algorithm>
+#include <string>
+
 #include "sim/SlotPost.h"
+#include "win32/Utf.h"
 
 namespace sim {
 namespace {
@@ -26,6 +30,8 @@ using ns_kavo_messager::SearchMgrUICallBack;
 SimSearchMgr::SimSearchMgr(const SimMessengerData& data) : alive_(std::make_shared<int>(0)) {
   for (const SimBuddyData& b : data.buddies)
     if (!b.self) buddies_.push_back(b);
+  for (const SimSessionData& s : data.sessions)
+    if (s.group) groups_.emplace_back(s.id, s.name);
 }
 
 SimSearchMgr::~SimSearchMgr() = default;
@@ -48,6 +54,42 @@ bool SimSearchMgr::SearchBuddies(const std::u16string& requestId, const std::u16
 const std::vector<std::u16string>* SimSearchMgr::Results(const std::u16string& requestId) const {
   auto it = results_.find(requestId);
   return it == results_.end() ? nullptr : &it->second;
+}
+
+bool SimSearchMgr::SearchBuddy(const ns_kavo_messager::BuddySearchRequest& request,
+                               std::u16string& requestId) {
+  lastRequest_ = request;
+  const bool refused = failNextBuddySearch_ || request.key.empty();
+  failNextBuddySearch_ = false;
+  if (refused) return false;
+  requestId = u"sim-buddy-search-" + pt::Utf8ToUtf16(std::to_string(++buddySearches_));
+  std::vector<std::u16string>& found = delivered_[requestId];
+  const size_t limit = static_cast<size_t>(std::max(request.maxCount, 0));
+  const std::u16string& key = request.key;
+  for (const SimBuddyData& b : buddies_) {
+    if (found.size() >= limit) break;
+    if (!b.secondStore && (Contains(b.name, key) || Contains(b.email, key) || Contains(b.jid, key)))
+      found.push_back(b.jid);
+  }
+  for (const auto& [id, name] : groups_) {
+    if (found.size() >= limit) break;
+    if (Contains(name, key) || Contains(id, key)) found.push_back(id);
+  }
+  const INT_PTR count = static_cast<INT_PTR>(found.size());
+  const std::u16string id = requestId;
+  PostToSlot<SearchMgrUICallBack>(
+      callback_, alive_,
+      {{"SearchMgrUICallBack::OnBuddySearchResult",
+        [id, count](SearchMgrUICallBack* ui) { ui->OnBuddySearchResult(id.c_str(), count); }}});
+  return true;
+}
+
+bool SimSearchMgr::GetBuddySearchResult(const WCHAR* requestId, ns_kavo_messager::IdList& ids) {
+  ids.clear();
+  auto it = delivered_.find(requestId ? requestId : u"");
+  if (it == delivered_.end()) return false;
+  ids = it->second;
+  return true;
 }
 
 }  // namespace sim

@@ -39,8 +39,27 @@ class SimSearchMgr final : public IPTSearchMgr {
   // The jids a search found; null for a request id that never searched.
   const std::vector<std::u16string>* Results(const std::u16string& requestId) const;
 
+  // The backend's contact search: the data set's buddies other than the user (not those
+  // known only to the second store) and its group sessions whose name, e-mail or id holds
+  // the key, ASCII case aside, in the data set's order, at most the request's maximum.
+  // Refused for an empty key and once after FailNextBuddySearch; accepted with a new id
+  // ("sim-buddy-search-N"), answered on the next pump ("search.SearchBuddy") and readable by
+  // that id from then on (GetBuddySearchResult).
+  bool SearchBuddy(const ns_kavo_messager::BuddySearchRequest& request,
+                   std::u16string& requestId) override;
+  bool GetBuddySearchResult(const WCHAR* requestId, ns_kavo_messager::IdList& ids) override;
+  void FailNextBuddySearch() { failNextBuddySearch_ = true; }
+  // The last request SearchBuddy was given, refused or not.
+  const ns_kavo_messager::BuddySearchRequest& LastBuddySearch() const { return lastRequest_; }
+
  private:
   std::vector<SimBuddyData> buddies_;
+  // The group sessions' ids and names, in the data set's order.
+  std::vector<std::pair<std::u16string, std::u16string>> groups_;
+  std::map<std::u16string, std::vector<std::u16string>> delivered_;
+  ns_kavo_messager::BuddySearchRequest lastRequest_;
+  bool failNextBuddySearch_ = false;
+  int buddySearches_ = 0;
   std::map<std::u16string, std::vector<std::u16string>> results_;
   SinkSlot<ns_kavo_messager::SearchMgrUICallBack> callback_;
   std::shared_ptr<int> alive_;

@@ -41,6 +41,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"conf.DeviceNotice", {"IVrelDeviceUIAPI::OnDeviceNotice"}},
     // The app module's search manager and group-member reader.
     {"search.SearchBuddies", {"SearchMgrUICallBack::OnBuddySearchResult"}},
+    {"search.SearchBuddy", {"SearchMgrUICallBack::OnBuddySearchResult"}},
     {"groups.ReadMembers", {"AsynReadGroupMemberUICallback::OnGroupMembersRead"}},
     // The app module's unsupported-message service.
     {"unsupported.RequestResolve", {"UnsupportMessageUICallBack::OnUnsupportedMessages"}},

@@ -26,14 +26,40 @@ UINT CEditUI::GetControlFlags() const {
   return (IsKeyboardEnabled() && m_bTabStop ? UIFLAG_TABSTOP : 0) | UIFLAG_SETCURSOR;
 }
 
+namespace {
+
+bool IsHighSurrogate(WCHAR ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool IsLowSurrogate(WCHAR ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+
+}  // namespace
+
 void CEditUI::SetText(LPCTSTR text) {
   std::u16string t(pt::WideView(text));
-  if (m_iMaxChar > 0 && static_cast<int>(t.size()) > m_iMaxChar) t.resize(m_iMaxChar);
+  if (m_iMaxChar > 0 && static_cast<int>(t.size()) > m_iMaxChar) {
+    // The limit counts UTF-16 units; a pair it would cut leaves whole.
+    size_t keep = static_cast<size_t>(m_iMaxChar);
+    if (IsHighSurrogate(t[keep - 1])) --keep;
+    t.resize(keep);
+  }
   CLabelUI::SetText(t.c_str());
   m_iCaret = m_iSelStart = m_sText.GetLength();
 }
 
 void CEditUI::SetEnabled(bool enabled) { CLabelUI::SetEnabled(enabled); }
+
+void CEditUI::SetPromptAlign(UINT align) {
+  m_uPromptAlign = align & (DT_LEFT | DT_CENTER | DT_RIGHT);
+  Invalidate();
+}
+
+void CEditUI::SetHotImage(LPCTSTR image) {
+  m_diHot.Parse(image);
+  Invalidate();
+}
+
+void CEditUI::PaintStatusImage(HDC hDC) {
+  if (m_bHot && !m_diHot.IsEmpty()) DrawImageString(hDC, m_diHot);
+}
 
 void CEditUI::SetPasswordMode(bool password) {
   m_bPasswordMode = password;
@@ -74,7 +100,13 @@ bool CEditUI::InsertChar(WCHAR ch) {
   int a = std::min(m_iSelStart, m_iCaret), b = std::max(m_iSelStart, m_iCaret);
   std::u16string t = m_sText.Str();
   t.erase(a, b - a);
-  if (m_iMaxChar > 0 && static_cast<int>(t.size()) >= m_iMaxChar) return false;
+  // A pair arrives as two units: its first half goes in only with room for both, and a
+  // second half only right after a first half that waits for it.
+  if (IsLowSurrogate(ch) && (a == 0 || !IsHighSurrogate(t[a - 1]) ||
+                             (static_cast<size_t>(a) < t.size() && IsLowSurrogate(t[a]))))
+    return false;
+  const int room = m_iMaxChar > 0 ? m_iMaxChar - static_cast<int>(t.size()) : 2;
+  if (room < (IsHighSurrogate(ch) ? 2 : 1) && !IsLowSurrogate(ch)) return false;
   t.insert(t.begin() + a, ch);
   ChangeText(std::move(t), a + 1);
   return true;
@@ -146,6 +178,11 @@ void CEditUI::DoEvent(TEventUI& event) {
     }
     case UIEVENT_MOUSEENTER:
     case UIEVENT_MOUSELEAVE:
+      if (IsEnabled()) {
+        m_bHot = event.Type == UIEVENT_MOUSEENTER;
+        Invalidate();
+      }
+      return;
     case UIEVENT_SETCURSOR: return;
     default: break;
   }
@@ -162,7 +199,13 @@ void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"passwordchar"))
     SetPasswordChar(pt::WideView(pstrValue).empty() ? u'*' : pstrValue[0]);
   else if (is(u"prompttext")) SetPromptText(ResolveText(pstrValue));
-  else if (is(u"prompttextcolor"))
+  else if (is(u"hotimage")) SetHotImage(pstrValue);
+  else if (is(u"promptalign")) {
+    std::u16string_view v = pt::WideView(pstrValue);
+    if (CompareNoCase(v, u"center") == 0) SetPromptAlign(DT_CENTER);
+    else if (CompareNoCase(v, u"right") == 0) SetPromptAlign(DT_RIGHT);
+    else SetPromptAlign(DT_LEFT);
+  } else if (is(u"prompttextcolor"))
     WithColor(pstrName, pstrValue, [&](DWORD c) { SetPromptTextColor(c); });
   else CLabelUI::SetAttribute(pstrName, pstrValue);
 }
@@ -170,9 +213,9 @@ void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 void CEditUI::PaintText(HDC hDC) {
   if (m_sText.IsEmpty() && !m_sPromptText.IsEmpty()) {
     RECT rc = DeflateRect(m_rcItem, ToPixel(m_rcTextPadding));
+    const UINT style = (m_uTextStyle & ~(DT_LEFT | DT_CENTER | DT_RIGHT)) | m_uPromptAlign;
     CRenderEngine::DrawText(hDC, m_pManager, rc, m_sPromptText,
-                            m_dwPromptTextColor ? m_dwPromptTextColor : 0xFFA7A6AA, m_iFont,
-                            m_uTextStyle);
+                            m_dwPromptTextColor ? m_dwPromptTextColor : 0xFFA7A6AA, m_iFont, style);
     return;
   }
   CLabelUI::PaintText(hDC);

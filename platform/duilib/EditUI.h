@@ -4,6 +4,7 @@
 // change sends "textchanged". A password field paints a mask character per unit.
 
 #include "duilib/LabelUI.h"
+#include "win32/WinGdi.h"
 
 namespace DuiLib {
 
@@ -40,6 +41,14 @@ class CEditUI : public CLabelUI {
   }
   DWORD GetPromptTextColor() const { return m_dwPromptTextColor; }
   void SetPromptTextColor(DWORD c) { m_dwPromptTextColor = c; }
+  // Where the prompt stands across the field: DT_LEFT, DT_CENTER or DT_RIGHT (the
+  // "promptalign" attribute: "left", "center", "right"); the text keeps its own style.
+  UINT GetPromptAlign() const { return m_uPromptAlign; }
+  void SetPromptAlign(UINT align);
+  // Drawn over the background while the pointer is over the field ("hotimage").
+  LPCTSTR GetHotImage() const { return m_diHot.sDrawString; }
+  void SetHotImage(LPCTSTR image);
+  bool IsHot() const { return m_bHot; }
   int GetCaret() const { return m_iCaret; }
   void SetSel(int start, int end);
   void SetSelAll() { SetSel(0, -1); }
@@ -50,6 +59,7 @@ class CEditUI : public CLabelUI {
 
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void PaintText(HDC hDC) override;
+  void PaintStatusImage(HDC hDC) override;
 
  protected:
   CDuiString GetDisplayText() const override;
@@ -67,6 +77,9 @@ class CEditUI : public CLabelUI {
   CDuiString m_sValidChars;
   CDuiString m_sPromptText;
   DWORD m_dwPromptTextColor = 0;
+  UINT m_uPromptAlign = DT_LEFT;
+  TDrawInfo m_diHot;
+  bool m_bHot = false;
   int m_iCaret = 0;
   int m_iSelStart = 0;
 };

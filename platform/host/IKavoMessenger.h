@@ -593,6 +593,17 @@ class IKavoMessenger {
     out.clear();
     return false;
   }
+  // The shortest key the directory search takes; a shorter one is never sent to the server.
+  virtual int GetMinSearchKeyLength() { return 0; }
+  // The chat sessions whose names hold the key, for a user named by `label` (the user's own
+  // chat is found under it); in the messenger's order.
+  virtual void SearchSessions(const WCHAR* /*key*/, IdList& out, const WCHAR* /*label*/) {
+    out.clear();
+  }
+  // Orders a set of ids found for the key as they are to be shown.
+  virtual void SortSearchResult(const WCHAR* /*key*/, const IdSet& ids, IdList& out) {
+    out.assign(ids.begin(), ids.end());
+  }
   // The largest group the server lets the user create: GetGroupSizeCap answers the cap (0 for
   // none), GetMaxGroupSize fills the member limit and answers false when it cannot tell.
   virtual int GetGroupSizeCap() { return 0; }

@@ -194,6 +194,8 @@ class IMessengerSession {
   // The session's activity time: the server time (µs) of its last message, or the later
   // time SetActiveTime gave it; 0 when it has neither.
   virtual LONGLONG GetActivityTime() const { return 0; }
+  // The server's stamp of the session's last use (role name); 0 for a session never used.
+  virtual LONGLONG GetSessionStamp() const { return 0; }
   // The user's unread mark on one message, named by the message's second id: the session
   // keeps the marks; mark and unmark answer false when the session refused the change.
   virtual bool MarkMessageUnread(const WCHAR* /*secondId*/) { return false; }

@@ -336,16 +336,19 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IMessengerBuddyStore* GetSecondBuddyStore() override { return &secondStore_; }
 
  private:
+  // It lists what the last directory search found (nothing before the first), under that
+  // search's keyword; FindBuddy knows every buddy of the store.
   class SecondStore final : public ns_kavo_messager::IMessengerBuddyStore {
    public:
     const WCHAR* GetKeyword() override { return keyword.c_str(); }
-    int GetCount() override { return static_cast<int>(buddies.size()); }
+    int GetCount() override { return static_cast<int>(answer.size()); }
     ns_kavo_messager::IMessengerBuddy* GetAt(int index) override {
-      return index >= 0 && index < GetCount() ? buddies[index].get() : nullptr;
+      return index >= 0 && index < GetCount() ? answer[index] : nullptr;
     }
     ns_kavo_messager::IMessengerBuddy* FindBuddy(const WCHAR* jid) override;
     std::u16string keyword;
     std::vector<std::unique_ptr<SimBuddy>> buddies;
+    std::vector<SimBuddy*> answer;
   };
   SecondStore secondStore_;
   std::set<std::u16string> noticeLinkSessions_;
@@ -919,7 +922,18 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void GetRecentMentionCandidates(ns_kavo_messager::IdList& out) override { out = recentMentions; }
   void MatchMentionCandidates(const WCHAR* text, ns_kavo_messager::IdList& out) override;
   void GetCandidatesForKey(const WCHAR* key, ns_kavo_messager::IdList& out) override;
+  // Refused while disconnected and for an empty key. On the next pump the key's answer
+  // holds the buddies but the user whose name or JID holds the key, the second store lists
+  // its buddies that match under the key, and the sink hears OnDirectorySearchResult.
   bool SearchBuddyByKey(const WCHAR* key) override;
+  // The chat list's search (SimMessengerSearch.cpp): the data set's
+  // "messenger.minSearchKeyLength" (3 when absent); the group sessions whose name or id
+  // holds the key, and the user's own JID when the label or the user's name holds it; the
+  // ids in set order with those whose names begin with the key first.
+  int GetMinSearchKeyLength() override { return minSearchKeyLength_; }
+  void SearchSessions(const WCHAR* key, ns_kavo_messager::IdList& out, const WCHAR* label) override;
+  void SortSearchResult(const WCHAR* key, const ns_kavo_messager::IdSet& ids,
+                        ns_kavo_messager::IdList& out) override;
   int GetGroupSizeCap() override { return groupSizeCap; }
   bool GetMaxGroupSize(int& size) override;
   // Logged ("CreateGroupChat(name,members,others)"); refused while `refuseGroupCreation`.
@@ -946,6 +960,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
  private:
   std::map<std::u16string, ns_kavo_messager::IdList> searchAnswers_;
+  int minSearchKeyLength_ = 3;
   long long groupsCreated_ = 0;
 
   // Voice messages from a message page: a session the user has takes them until the script

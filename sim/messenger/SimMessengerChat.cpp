@@ -40,6 +40,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   if (settings.mode) messengerMode_ = *settings.mode;
   chatValues_ = settings.values;
   optionC_ = settings.optionC;
+  minSearchKeyLength_ = settings.minSearchKeyLength;
   knownIds_.insert(settings.knownIds.begin(), settings.knownIds.end());
   memberPairs_.insert(settings.memberPairs.begin(), settings.memberPairs.end());
   chatListIds_ = settings.chatList;

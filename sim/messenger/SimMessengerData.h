@@ -289,6 +289,8 @@ struct SimMessengerSettings {
   // "contentCheck": {word: verdict}, the content policy's words; a text holding one of them
   // (in any letter case) gets that verdict, the word found first in the text winning.
   std::vector<std::pair<std::u16string, int>> contentCheck;
+  // "minSearchKeyLength": the shortest key the directory search takes (3 when absent).
+  int minSearchKeyLength = 3;
 };
 
 // An address the messenger can download ("downloads"): a file of sim/data/files, or a

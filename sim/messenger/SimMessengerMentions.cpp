@@ -60,7 +60,7 @@ void SimMessenger::GetCandidatesForKey(const WCHAR* key, IdList& out) {
 
 bool SimMessenger::SearchBuddyByKey(const WCHAR* key) {
   calls_.Add("SearchBuddyByKey", key ? key : u"");
-  if (!key || !*key) return false;
+  if (!key || !*key || !connected_) return false;
   std::u16string text(key);
   Post(
       [this, text] {
@@ -69,6 +69,10 @@ bool SimMessenger::SearchBuddyByKey(const WCHAR* key) {
         const std::u16string lowered = SimLowered(text);
         for (const auto& [jid, buddy] : buddies_)
           if (jid != selfJid_ && SimNameHolds(*buddy, lowered)) found.push_back(jid);
+        secondStore_.keyword = text;
+        secondStore_.answer.clear();
+        for (const auto& buddy : secondStore_.buddies)
+          if (SimNameHolds(*buddy, lowered)) secondStore_.answer.push_back(buddy.get());
       },
       {{"IKavoMessengerUI::OnDirectorySearchResult",
         [text](IKavoMessengerUI* ui) { ui->OnDirectorySearchResult(text.c_str(), 0); }}});

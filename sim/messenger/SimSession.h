@@ -245,6 +245,9 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // The later of the last message's server time and the time SetActiveTime (or the data
   // set's "activityTime") left.
   LONGLONG GetActivityTime() const override;
+  // The time SetActiveTime (or the data set's "activityTime") left: a session the user
+  // never used has none.
+  LONGLONG GetSessionStamp() const override { return activeTime; }
   // The user's marks, by second id ("linkedId"): a mark or unmark of an id no held message
   // has is refused, an unmark of an id not marked too; both are logged
   // ("MarkMessageUnread(session,id)", "UnmarkMessageUnread(session,id)").

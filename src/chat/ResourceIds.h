@@ -657,5 +657,18 @@ constexpr const WCHAR* kImageHistoryForwardNormalDark = u"BTN_FORWARD_NORMAL_DAR
 constexpr const WCHAR* kImageHistoryForwardDisabledDark = u"BTN_FORWARD_DISABLED_DARK.SVG";
 constexpr const WCHAR* kImageHistoryForwardHoverDark = u"BTN_FORWARD_HOVER_DARK.SVG";
 constexpr const WCHAR* kImageHistoryForwardPressDark = u"BTN_FORWARD_PRESS_DARK.SVG";
+// ---- The chat list's search ----
+constexpr UINT kStringSearchBoxPrompt = 12527;
+// The box's accessible prefix with the shortcut's text.
+constexpr UINT kStringSearchBoxPrefix = 12782;
+constexpr UINT kStringSearchNoResults = 12799;
+constexpr UINT kStringSearchOneResult = 12800;
+constexpr UINT kStringSearchResultCount = 12801;
+constexpr UINT kStringSearchHiddenResults = 13111;
+constexpr const WCHAR* kImageSearchBoxNormal = u"CHAT_LIST_SEARCHBOX_NORMAL.SVG";
+constexpr const WCHAR* kImageSearchBoxHover = u"CHAT_LIST_SEARCHBOX_HOVER.SVG";
+constexpr const WCHAR* kImageSearchBoxNormalDark = u"CHAT_LIST_SEARCHBOX_NORMAL_DARK.SVG";
+constexpr const WCHAR* kImageSearchBoxHoverDark = u"CHAT_LIST_SEARCHBOX_HOVER_DARK.SVG";
+constexpr const WCHAR* kImageSearchBoxPortrait = u"CHAT_LIST_SEARCHBOX_NORMAL_PORTRAIT.SVG";
 
 }  // namespace chat_res

@@ -681,6 +681,10 @@ struct HubPayload<kNotifyChatServiceLimited> : HubValues<int, int> {};
 constexpr UINT kNotifyChatServiceRestored = 167;  // send (0, 0)
 template <>
 struct HubPayload<kNotifyChatServiceRestored> : HubValues<int, int> {};
+// The chat list's search results are to be built again for the text in the box.
+constexpr UINT kNotifyChatListSearchChanged = 173;  // send (0, 0)
+template <>
+struct HubPayload<kNotifyChatListSearchChanged> : HubValues<int, int> {};
 constexpr UINT kNotifyChatListSearchEnded = 176;  // send (0, 0)
 template <>
 struct HubPayload<kNotifyChatListSearchEnded> : HubValues<int, int> {};

@@ -23,6 +23,7 @@ namespace {
 
 constexpr WORD kScreenshotShortcutId = 248;
 constexpr WORD kViewModeShortcutId = 249;
+constexpr WORD kJumpBoxShortcutId = 255;
 constexpr WORD kSearchShortcutId = 256;
 constexpr WORD kCopySelectionShortcutId = 264;
 constexpr WORD kCloseChatShortcutId = 250;
@@ -459,6 +460,12 @@ void CAcceleratorAcion::OnShortcutTextChanged(WORD id, const Vrel::CStringW& tex
                                      text);
     return;
   }
+  if (id == kJumpBoxShortcutId) {
+    CChatListController* list = GetChatListController();
+    if (CChatListPanel* panel = list ? list->GetPanel() : nullptr)
+      panel->SetSearchShortcutHint(text);
+    return;
+  }
   if (id != kViewModeShortcutId) return;
   if (CMainFrameDataModel* model = GetMainFrameDataModel()) model->SetViewModeShortcutText(text);
 }
@@ -488,6 +495,11 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
         controller->ToggleViewMode();
       }
       break;
+    case kJumpBoxShortcutId: {
+      CChatListController* list = GetChatListController();
+      if (CChatListPanel* panel = list ? list->GetPanel() : nullptr) panel->FocusSearchBox();
+      break;
+    }
     case kSearchShortcutId: FocusMainFrameSearch(); break;
     case kCloseChatShortcutId:
       if (CChatListPanel* panel = ChatListPanelOfShortcuts()) panel->CloseSelectedRow();

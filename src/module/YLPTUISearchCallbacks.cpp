@@ -2,12 +2,14 @@
 // and policy observer's reports, and the public channel search and join they answer.
 
 #include <string>
+#include <vector>
 
 #include "account/dialogs/SimpleDlgParams.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/ChatDataManager.h"
 #include "host/IKavoMessenger.h"
 #include "host/IKavoPublicRoomSearch.h"
+#include "host/IPTSearchMgr.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
@@ -85,8 +87,17 @@ int CYLPTUI::OnRecentSearchResult(const WCHAR* requestId, int count) {
 }
 
 int CYLPTUI::OnBuddySearchResult(const WCHAR* requestId, INT_PTR result) {
-  // The search manager's own result step arrives with the search subsystem.
-  if (GetPTUISearchManager()) SendHub<kNotifySearchBuddyResult>(requestId, 0);
+  // The search manager keeps what the backend delivered before the views hear of it, so a
+  // view that takes the notification finds its answer.
+  if (IPTUISearchManager* search = GetPTUISearchManager()) {
+    std::vector<Vrel::CStringW> ids;
+    ns_kavo_messager::IdList delivered;
+    if (IPTSearchMgr* backend = GetPTSearchMgr(); backend && requestId)
+      backend->GetBuddySearchResult(requestId, delivered);
+    for (const std::u16string& id : delivered) ids.emplace_back(id.c_str());
+    search->SetBuddySearchResult(Safe(requestId), ids);
+    SendHub<kNotifySearchBuddyResult>(requestId, 0);
+  }
   if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
     sip->OnSearchResult(requestId, result);
   RefreshFirstBuddySearchList(requestId, static_cast<int>(result));

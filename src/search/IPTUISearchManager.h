@@ -1,5 +1,7 @@
 #pragma once
-// The search manager.
+// The search manager: the contact and chat-session searches of the messenger and of the
+// backend search manager, as plain ordered lists of ids, and the answer of the last
+// asynchronous contact search until a view fetches it.
 
 #include <vector>
 
@@ -9,10 +11,29 @@
 class IPTUISearchManager {
  public:
   virtual ~IPTUISearchManager() = default;
-  // People for the keyword: with an empty scope the messenger's people search (at most 500
-  // JIDs). 1 when anything was found, else 0; 0 without a messenger.
-  virtual int Search(const WCHAR* keyword, const WCHAR* scope,
-                     std::vector<Vrel::CStringW>& results) = 0;
-  // With the flag set: the search for an empty keyword into the list, answering 1.
-  virtual int GetDefaultList(int flag, std::vector<Vrel::CStringW>& results) = 0;
+  // People for the key: with an empty group id the messenger's people search (at most 500
+  // JIDs), in the messenger's display order. True when anything was found; the list stays
+  // untouched otherwise.
+  virtual bool SearchBuddies(const WCHAR* key, const WCHAR* groupId,
+                             std::vector<Vrel::CStringW>& results) = 0;
+  // The known sessions and contacts for the key, at once, in display order; with
+  // withContactRequests the contact requests' id joins at `position` when the key is part of
+  // their name. True when the list is not empty.
+  virtual bool SearchSessionsLocal(const WCHAR* key, std::vector<Vrel::CStringW>& results,
+                                   bool withContactRequests, int position) = 0;
+  // Starts the backend's contact search. When the backend refuses, the request id becomes
+  // "default_local_req" and notification 190 is posted, so the caller's handler runs later
+  // as after a real answer. The backend's answer.
+  virtual bool StartBuddySearch(Vrel::CStringW& requestId, const WCHAR* key, int option1,
+                                int option2) = 0;
+  // The stored answer of the request (exact id): processed by the backend, or as delivered,
+  // with the contact requests' entry as in SearchSessionsLocal. False for another request.
+  virtual bool GetBuddySearchResult(const WCHAR* requestId, const WCHAR* key,
+                                    std::vector<Vrel::CStringW>& results, bool withContactRequests,
+                                    int position, bool process) = 0;
+  // Keeps the backend's answer of a request in place of the previous one.
+  virtual bool SetBuddySearchResult(const WCHAR* requestId,
+                                    const std::vector<Vrel::CStringW>& results) = 0;
+  // Everyone a picker offers: with allBuddies every buddy.
+  virtual bool GetPickerContacts(bool allBuddies, std::vector<Vrel::CStringW>& results) = 0;
 };

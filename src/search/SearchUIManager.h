@@ -1,26 +1,46 @@
 #pragma once
 // The search manager; owned by the manager registry.
 
+#include <string>
+#include <vector>
+
 #include "search/IPTUISearchManager.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 class CSearchUIManager : public IPTUISearchManager {
  public:
+  // The request id a refused backend search leaves with its caller.
+  static constexpr const WCHAR* kDefaultLocalRequestId = u"default_local_req";
+  // The contact requests' entry in result lists.
+  static constexpr const WCHAR* kContactRequestId = u"ContactRequestSessionID";
+
   CSearchUIManager();
   ~CSearchUIManager() override;
 
   CSearchUIManager(const CSearchUIManager&) = delete;
   CSearchUIManager& operator=(const CSearchUIManager&) = delete;
 
-  int Search(const WCHAR* keyword, const WCHAR* scope,
-             std::vector<Vrel::CStringW>& results) override;
-  int GetDefaultList(int flag, std::vector<Vrel::CStringW>& results) override;
+  bool SearchBuddies(const WCHAR* key, const WCHAR* groupId,
+                     std::vector<Vrel::CStringW>& results) override;
+  bool SearchSessionsLocal(const WCHAR* key, std::vector<Vrel::CStringW>& results,
+                           bool withContactRequests, int position) override;
+  bool StartBuddySearch(Vrel::CStringW& requestId, const WCHAR* key, int option1,
+                        int option2) override;
+  bool GetBuddySearchResult(const WCHAR* requestId, const WCHAR* key,
+                            std::vector<Vrel::CStringW>& results, bool withContactRequests,
+                            int position, bool process) override;
+  bool SetBuddySearchResult(const WCHAR* requestId,
+                            const std::vector<Vrel::CStringW>& results) override;
+  bool GetPickerContacts(bool allBuddies, std::vector<Vrel::CStringW>& results) override;
 
  private:
-  // Three words the registry constructs zeroed; nothing reads them yet.
-  [[maybe_unused]] DWORD m_state1 = 0;
-  [[maybe_unused]] DWORD m_state2 = 0;
-  [[maybe_unused]] DWORD m_state3 = 0;
-  Vrel::CStringW m_text;
+  static void AddContactRequestEntry(const WCHAR* key, std::vector<Vrel::CStringW>& results,
+                                     int position);
+  // The signed-in user's screen name followed by the text the user's own chat is known by.
+  static Vrel::CStringW UserLabel();
+
+  // Kept as the backend's own list, which its processing takes as it is.
+  std::vector<std::u16string> m_results;
+  Vrel::CStringW m_requestId;
 };

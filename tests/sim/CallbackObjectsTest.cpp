@@ -87,6 +87,14 @@ class CallbackObjectsTest : public SimHostTest {
  public:
   sim::SimSearchMgr& Search() { return host_->App().SearchMgr(); }
   sim::SimGroupMemberReader& Groups() { return host_->App().GroupMembers(); }
+  // A contact search for the key with the maximum; the request's id is kept.
+  bool BuddySearch(const char16_t* key, int maximum) {
+    ns_kavo_messager::BuddySearchRequest request;
+    request.key = key;
+    request.maxCount = maximum;
+    return Search().SearchBuddy(request, lastRequestId);
+  }
+  std::u16string lastRequestId;
   sim::SimThreadDataService& Threads() { return host_->Messenger().Threads(); }
   // Registers `r` with all three (null takes them back).
   void Register(Recorder* r) {
@@ -155,6 +163,29 @@ INSTANTIATE_TEST_SUITE_P(
             [](CallbackObjectsTest& t) { return t.Search().SearchBuddies(u"r3", u"myself"); },
             "search.SearchBuddies",
             {"OnBuddySearchResult(r3,0)"}},
+        RequestRow{"AContactSearchFindsBuddiesInEitherCase",
+                   [](CallbackObjectsTest& t) { return t.BuddySearch(u"AN", 500); },
+                   "search.SearchBuddy",
+                   {"OnBuddySearchResult(sim-buddy-search-1,2)"}},
+        RequestRow{"AContactSearchFindsGroups",
+                   [](CallbackObjectsTest& t) { return t.BuddySearch(u"@g", 500); },
+                   "search.SearchBuddy",
+                   {"OnBuddySearchResult(sim-buddy-search-1,2)"}},
+        RequestRow{"AContactSearchStopsAtItsMaximum",
+                   [](CallbackObjectsTest& t) { return t.BuddySearch(u"an", 1); },
+                   "search.SearchBuddy",
+                   {"OnBuddySearchResult(sim-buddy-search-1,1)"}},
+        RequestRow{"AnEmptyContactSearch",
+                   [](CallbackObjectsTest& t) { return t.BuddySearch(u"", 500); },
+                   nullptr,
+                   {}},
+        RequestRow{"AContactSearchAfterFailNext",
+                   [](CallbackObjectsTest& t) {
+                     t.Search().FailNextBuddySearch();
+                     return t.BuddySearch(u"ann", 500);
+                   },
+                   nullptr,
+                   {}},
         RequestRow{"AGroupsMembers",
                    [](CallbackObjectsTest& t) { return t.Groups().ReadMembers(u"team@g") > 0; },
                    "groups.ReadMembers",
@@ -336,3 +367,17 @@ TEST_F(CallbackObjectsTest, AnswersStillQueuedAreFreedUnrunWhenTheHostGoes) {
 }
 
 }  // namespace
+
+TEST_F(CallbackObjectsTest, AContactSearchIsReadByItsIdAndOnlyOnceRefused) {
+  ASSERT_TRUE(BuddySearch(u"a", 500));
+  ns_kavo_messager::IdList found;
+  EXPECT_TRUE(Search().GetBuddySearchResult(lastRequestId.c_str(), found));
+  EXPECT_EQ(found, (ns_kavo_messager::IdList{u"ann@x", u"bob@x", u"team@g"}))
+      << "buddies but the user, then groups";
+  EXPECT_FALSE(Search().GetBuddySearchResult(u"sim-buddy-search-9", found));
+  EXPECT_TRUE(found.empty());
+  Search().FailNextBuddySearch();
+  EXPECT_FALSE(BuddySearch(u"an", 500));
+  EXPECT_TRUE(BuddySearch(u"an", 500)) << "one refusal only";
+  Pump();
+}

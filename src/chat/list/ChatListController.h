@@ -232,6 +232,11 @@ class CChatListController : public CPTUIControllerBase,
   void OnRowActivated(CChatListItem* row);
   void OnHubUnreadStates(const WCHAR* sessionId);
   void OnHubBuddyRenamed(const tagStringQuad* quad);
+  // The search manager's answer (190): the panel's pending request runs its results again.
+  void OnHubLocalSearchResult(const WCHAR* requestId);
+  // A search result was opened: the panel opens its session, which is then revealed in the
+  // session list.
+  void OnSearchRowActivated(CChatListItem* row);
   void OnHubAlertWatch(const ns_kavo_messager::IdSet* ids, int all);
   void OnHubGroupsReloaded();
   void OnHubTheme(int value);

@@ -24,6 +24,7 @@
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
+#include "search/SearchUIManager.h"
 #include "vadorar/Policy.h"
 #include "win32/Win32.h"
 
@@ -40,6 +41,7 @@ constexpr int kEventRow = 2;
 constexpr int kEventContextMenu = 3;
 constexpr int kEventSelectionMoved = 6;
 constexpr int kEventActivated = 8;
+constexpr int kEventSearchResult = 4;
 constexpr int kEventHeaderPointer = 9;
 constexpr int kEventHeaderPointerLeft = 10;
 
@@ -594,6 +596,13 @@ void CChatListController::OnRowActivated(CChatListItem* row) {
     list->AnchorToIndex(index, CListUIEx::kAnchorCentre, true, 0);
 }
 
+void CChatListController::OnSearchRowActivated(CChatListItem* row) {
+  if (!row || !m_pView) return;
+  const Vrel::CStringW id = row->GetSessionId();
+  m_pView->OpenRow(row);
+  m_sessionToReveal = id;
+}
+
 void CChatListController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) {
   const int action = static_cast<int>(value1);
   if (code == kEventRow || code == kEventSelectionMoved || code == kEventActivated ||
@@ -637,6 +646,10 @@ void CChatListController::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRES
       break;
     case kEventActivated:
       if (action == 1) OnRowActivated(row);
+      else if (action == 2) OnSearchRowActivated(row);
+      break;
+    case kEventSearchResult:
+      if (action == 2 && m_pView) m_pView->SelectSearchRow(row);
       break;
     case kEventHeaderPointer:
       if (action == 4 && row && row->GetKind() == kKindHeader && row->GetCategory() != 3)
@@ -681,7 +694,20 @@ void CChatListController::OnHubBuddyRenamed(const tagStringQuad* quad) {
   const Vrel::CStringW jid = quad->first;
   ns_kavo_messager::IMessengerBuddy* buddy = messenger->GetBuddyWithJid(jid, 0, 0);
   const WCHAR* name = buddy ? buddy->GetScreenName() : nullptr;
-  if (name && *name) UpdateSessionRow(jid, 2);
+  if (!name || !*name) return;
+  UpdateSessionRow(jid, 2);
+  if (m_pView) m_pView->UpdateSearchRowName(jid);
+}
+
+void CChatListController::OnHubLocalSearchResult(const WCHAR* requestId) {
+  if (!m_pView) return;
+  const Vrel::CStringW& pending = m_pView->GetSearchRequestId();
+  if (pending.Compare(CSearchUIManager::kDefaultLocalRequestId) == 0) {
+    m_pView->ClearSearchRequestId();
+    m_pView->UpdateSearchResults();
+  } else if (requestId && !pending.IsEmpty() && pending.CompareNoCase(requestId) == 0) {
+    m_pView->UpdateSearchResults();
+  }
 }
 
 void CChatListController::OnHubAlertWatch(const ns_kavo_messager::IdSet* ids, int all) {
@@ -793,6 +819,20 @@ void CChatListController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     case kNotifyBuddyInfoRefreshed:
       OnHubBuddyRenamed(HubValue2<kNotifyBuddyInfoRefreshed>(value2));
+      break;
+    case kNotifyDirectorySearchResult: {
+      const auto [error, record] = HubRead<kNotifyDirectorySearchResult>(value1, value2);
+      if (m_pView) m_pView->OnServerSearchResult(error, record);
+      break;
+    }
+    case kNotifySearchBuddyResult:
+      OnHubLocalSearchResult(HubValue1<kNotifySearchBuddyResult>(value1));
+      break;
+    case kNotifyChatListSearchChanged:
+      if (m_pView) m_pView->RefreshSearchAfterChange();
+      break;
+    case kNotifyChatListSearchEnded:
+      if (m_pView) m_pView->OnCancelSearch();
       break;
     case kNotifyMessageSent:
       if (const WCHAR* sent = HubValue1<kNotifyMessageSent>(value1)) {

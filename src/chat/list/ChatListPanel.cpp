@@ -73,6 +73,7 @@ CChatListPanel::~CChatListPanel() {
   m_focusLostTimer.Stop();
   m_openRowTimer.Stop();
   m_historyPressTimer.Stop();
+  StopSearchTimers();
 }
 
 LPCTSTR CChatListPanel::GetClass() const { return u"ChatListPanel"; }
@@ -153,6 +154,7 @@ void CChatListPanel::BindControls() {
   m_pNoResultLine = find(u"line_item");
   m_pLoadingHolder = find(u"loading_item_container");
   m_pSeparator = find(u"hor_sep");
+  BindSearchControls();
   ShowVScrollBar(false);
   UpdateUnreadArrows();
   UpdateHistoryButtons();
@@ -183,6 +185,7 @@ void CChatListPanel::AttachEvents() {
   if (m_pSessionListArea) m_pSessionListArea->OnSize += resized;
   if (m_pSearchListArea) m_pSearchListArea->OnSize += resized;
   OnSize += DuiLib::MakeDelegate(this, &CChatListPanel::OnPanelResized);
+  AttachSearchEvents();
 }
 
 void CChatListPanel::DetachEvents() {
@@ -204,6 +207,7 @@ void CChatListPanel::DetachEvents() {
   if (m_pSessionListArea) m_pSessionListArea->OnSize -= resized;
   if (m_pSearchListArea) m_pSearchListArea->OnSize -= resized;
   OnSize -= DuiLib::MakeDelegate(this, &CChatListPanel::OnPanelResized);
+  DetachSearchEvents();
 }
 
 bool CChatListPanel::OnListAreaResized(void*) {
@@ -214,6 +218,7 @@ bool CChatListPanel::OnListAreaResized(void*) {
 }
 
 void CChatListPanel::Notify(DuiLib::TNotifyUI& msg) {
+  OnSearchFocusNotify(msg);
   if (msg.pSender != this || msg.sType != DUI_MSGTYPE_SEPAREADRAG) return;
   if (auto* handler = dynamic_cast<CChatListEventHandler*>(GetEventHandler()))
     handler->OnListWidthDragged(GetFixedWidth());
@@ -222,6 +227,7 @@ void CChatListPanel::Notify(DuiLib::TNotifyUI& msg) {
 void CChatListPanel::OnTimer(Vrel::CTimerID* timer) {
   if (!timer) return;
   timer->Stop();
+  if (OnSearchTimer(timer)) return;
   if (timer == &m_failedSendTimer) {
     RefreshFailedSendRows();
   } else if (timer == &m_scrollBarTimer) {
@@ -459,6 +465,7 @@ void CChatListPanel::SetLandscapeMode(bool landscape) {
     ApplyRowMetrics(row);
     row->RefreshAll();
   }
+  if (IsSearchListShown()) BuildSearchRows();
 }
 
 void CChatListPanel::SetTheme(int theme) {
@@ -486,4 +493,5 @@ void CChatListPanel::SetTheme(int theme) {
   if (m_pList) m_pList->SetFocusBorderColor(frame);
   if (m_pSearchList) m_pSearchList->SetFocusBorderColor(frame);
   UpdateHistoryButtons();
+  StyleSearchBox();
 }

@@ -33,6 +33,15 @@ class IDialogBuilderCallback;
 }  // namespace DuiLib
 class CChatListItem;
 class CListUIEx;
+class CMsgLoadingItem;
+namespace DuiLib {
+class CEditUI;
+class CListUI;
+}  // namespace DuiLib
+namespace ns_kavo_messager {
+class IMessengerBuddyStore;
+}  // namespace ns_kavo_messager
+struct tagStringQuad;
 class ChatListPanelTestApi;
 
 class CChatListPanel : public CPTUIViewBase,
@@ -270,6 +279,46 @@ class CChatListPanel : public CPTUIViewBase,
   void SetHistoryShortcutHints(bool back, bool forward, const Vrel::CStringW& text);
   const Vrel::CStringW& GetBackSessionId() const { return m_backId; }
   const Vrel::CStringW& GetForwardSessionId() const { return m_forwardId; }
+  // ---- search ----
+  // The search box filters contacts, groups and channels as the user types: the local
+  // search answers first, a server search of contacts follows for keys long enough, and
+  // the results replace the session list until the box is emptied.
+  static constexpr UINT kServerSearchTimerId = 1006;
+  static constexpr UINT kServerSearchMs = 500;
+  static constexpr UINT kSearchTextMs = 300;
+  static constexpr UINT kSearchFocusMs = 100;
+  static constexpr UINT kSearchNamesMs = 100;
+  // The most result rows shown at once.
+  static constexpr int kMaxSearchRows = 257;
+  // Where the contact requests' entry stands among the results (the 7th place).
+  static constexpr size_t kContactRequestPlace = 6;
+  // The shortcut's text beside the box, and in the box's accessible prefix.
+  void SetSearchShortcutHint(const WCHAR* text);
+  void FocusSearchBox();
+  // The search-text timer's run: the backend's search of the trimmed text, or the results
+  // at once for an empty one.
+  void StartSearch();
+  void UpdateSearchResults();
+  // The messenger's answer to a contact search, the record naming the key (third).
+  void OnServerSearchResult(int error, const tagStringQuad* record);
+  void RefreshSearchAfterChange();
+  void RerunSearch(const Vrel::CStringW& text);
+  // Buddy data arrived: the result row of the id takes the buddy's name.
+  void UpdateSearchRowName(const WCHAR* id);
+  void SelectSearchRow(CChatListItem* row);
+  void SelectSearchRowById(const WCHAR* id);
+  void SelectFirstSearchRow();
+  Vrel::CStringW GetSelectedSearchId() const;
+  void ShowSearchMode(bool on);
+  void OnCancelSearch();
+  // Escape while the box has the focus: an empty box gives the focus up, else the results
+  // are hidden, else the box is emptied. False when the box does not have the focus.
+  bool OnSearchEscape();
+  // The request id of the running local search ("default_local_req" when the backend
+  // refused it).
+  const Vrel::CStringW& GetSearchRequestId() const { return m_searchRequestId; }
+  void ClearSearchRequestId() { m_searchRequestId.Empty(); }
+  int GetSearchResultCount() const { return m_searchResultCount; }
 
   CChatListPanel(const CChatListPanel&) = delete;
   CChatListPanel& operator=(const CChatListPanel&) = delete;
@@ -399,4 +448,54 @@ class CChatListPanel : public CPTUIViewBase,
   // This panel counts among the shared menus' users.
   bool m_holdsSharedMenus = false;
   RECT m_newChatAnchor = {0, 0, 0, 0};
+
+  // ---- search ----
+  void BindSearchControls();
+  void AttachSearchEvents();
+  void DetachSearchEvents();
+  void StopSearchTimers();
+  // True for a timer of the search, which it then handles.
+  bool OnSearchTimer(Vrel::CTimerID* timer);
+  // The window-wide focus moves: a control outside the panel ends the search mode shortly.
+  void OnSearchFocusNotify(DuiLib::TNotifyUI& msg);
+  bool OnSearchBoxNotify(void* param);
+  bool OnSearchBoxEvent(void* param);
+  bool FilterSearchListKeys(void* param);
+  void StyleSearchBox();
+  void StartServerSearchTimer();
+  void StopServerSearchTimer();
+  void OnServerSearchTimer();
+  int BuildSearchRows();
+  void FillSearchRow(CChatListItem* row, const Vrel::CStringW& id, int kind);
+  int SearchRowKind(const Vrel::CStringW& id) const;
+  void ShowNoResult(bool show);
+  void AnnounceResultCount(int count);
+  bool HasHiddenOnlyResults() const;
+  void ShowLoadingRow();
+  void RemoveLoadingRow();
+  bool IsLoadingShown() const;
+  void ResetSearchRowHover();
+  int VisibleSearchRowCount() const;
+  DuiLib::CListUI* SearchList() const;
+  CChatListItem* SearchRowAt(int index) const;
+  DuiLib::CEditUI* SearchEdit() const;
+  Vrel::CStringW TrimmedSearchText() const;
+  bool IsSearchListShown() const;
+
+  Vrel::CStringW m_searchText;
+  bool m_hasSearchText = false;
+  std::set<Vrel::CStringW> m_resultIds;
+  Vrel::CStringW m_searchRequestId;
+  ns_kavo_messager::IMessengerBuddyStore* m_pServerResult = nullptr;
+  std::set<Vrel::CStringW> m_hiddenIds;
+  int m_buddyResults = 0;
+  int m_groupResults = 0;
+  int m_plainResults = 0;
+  int m_channelResults = 0;
+  int m_searchResultCount = 0;
+  bool m_serverSearchTimerOn = false;
+  CMsgLoadingItem* m_pLoadingRow = nullptr;
+  Vrel::CTimerID m_searchTextTimer;
+  Vrel::CTimerID m_searchFocusTimer;
+  Vrel::CTimerID m_searchNamesTimer;
 };

@@ -133,6 +133,7 @@ void CChatListPanel::OnPanelTimer(UINT timerId) {
       m_pPaintManager->KillTimer(this, timerId);
       CloseNewChatMenu();
       break;
+    case kServerSearchTimerId: OnServerSearchTimer(); break;
     default: break;
   }
 }

@@ -295,6 +295,7 @@ LRESULT CChatListPanel::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bool& b
   }
   if (uMsg != WM_KEYDOWN || !IsVisible()) return 0;
   switch (wParam) {
+    case VK_ESCAPE: bHandled = OnSearchEscape(); break;
     case VK_RETURN:
     case VK_SPACE: OnReturnKey(wParam); break;
     case VK_UP:

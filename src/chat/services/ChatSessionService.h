@@ -294,6 +294,7 @@ class CChatSessionService : public ISessionService {
   bool HasPublicSign(const WCHAR* id) override;
   bool IsBroadcastSession(const WCHAR* id) override;
   bool IsBuddyHiddenFromChat(const WCHAR* id) override;
+  bool IsExcludedBuddy(const WCHAR* id) override;
   bool IsStarredRowConditional() override;
   bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
   // Group chats from the new-chat page: the chosen people's screen names in JID order, and

@@ -378,6 +378,11 @@ bool CChatSessionService::IsBuddyHiddenFromChat(const WCHAR* id) {
   return buddy && buddy->IsHiddenFromChat();
 }
 
+bool CChatSessionService::IsExcludedBuddy(const WCHAR* id) {
+  IMessengerBuddy* buddy = DirectLookup(GetMessenger(), id);
+  return buddy && buddy->IsRoomSystem();
+}
+
 bool CChatSessionService::IsStarredRowConditional() {
   IKavoMessenger* messenger = GetMessenger();
   return messenger && messenger->IsStarredRowConditional();

@@ -352,12 +352,13 @@ Vrel::CStringW CChatSessionService::GetMessageFieldText(const WCHAR* sessionId, 
 
 int CChatSessionService::SearchDefaultList(SessionIdList& jids, int) {
   IPTUISearchManager* search = GetPTUISearchManager();
-  return search ? search->GetDefaultList(1, jids) : 0;
+  return search && search->GetPickerContacts(true, jids) ? 1 : 0;
 }
 
 int CChatSessionService::SearchByKeyword(SessionIdList& jids, const WCHAR* keyword, int) {
   IPTUISearchManager* search = GetPTUISearchManager();
-  return search ? search->Search(keyword ? keyword : u"", u"", jids) : 0;
+  jids.clear();
+  return search && search->SearchBuddies(keyword ? keyword : u"", u"", jids) ? 1 : 0;
 }
 
 DWORD CChatSessionService::GetUserIdleTime() {

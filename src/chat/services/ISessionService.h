@@ -510,6 +510,9 @@ class ISessionService {
   virtual bool IsBroadcastSession(const WCHAR* id) = 0;
   // The buddy of that id is hidden from chat; false for an empty id or without a messenger.
   virtual bool IsBuddyHiddenFromChat(const WCHAR* id) = 0;
+  // The buddy of that id is a room system, which no search ever offers; false without the
+  // buddy.
+  virtual bool IsExcludedBuddy(const WCHAR* id) = 0;
   // While the backend holds this switch, the starred-messages row shows only when some
   // message is starred.
   virtual bool IsStarredRowConditional() = 0;
