@@ -18,9 +18,11 @@
 #include "chat/services/ChatSessionService.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
+#include "mainframe/MainFrameDataModel.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
 #include "testing/Desktop.h"
 
 namespace {
@@ -65,8 +67,16 @@ void BM_DockedOverlays(benchmark::State& state) {
     state.SkipWithError("no chat manager");
     return;
   }
-  // The windows of an earlier run go first.
-  chat->DestroyAllDockoutWindows();
+  // Chats dock out of the main window's chat tab.
+  CYLWndContainer::GetInstance()->OpenMainFrame();
+  SetMainFramePage(2);
+  pt::testing::PumpUntilIdle();
+  // The chats an earlier run docked out are closed first, as the user closes their windows.
+  for (int i = 0; i < kOverlaySessions; ++i) {
+    const std::u16string id = BulkJid(i);
+    if (!chat->IsSessionDockedOut(id.c_str())) break;
+    chat->CloseSession(id.c_str());
+  }
   pt::testing::PumpUntilIdle();
   for (int i = 0; i < windows; ++i) {
     const std::u16string id = BulkJid(i);
@@ -86,8 +96,6 @@ void BM_DockedOverlays(benchmark::State& state) {
     pt::testing::PumpUntilIdle();
     state.ResumeTiming();
   }
-  chat->DestroyAllDockoutWindows();
-  pt::testing::PumpUntilIdle();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DockedOverlays)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);

@@ -498,6 +498,14 @@ void SimAppModule::PostAppDataEvent(int code, std::optional<std::u16string> text
       sink->OnAppDataEvent(code, 0, &event);
       return;
     }
+    if (code == 24 && text) {
+      // A notice toast the backend asks for carries its record: the text is its text.
+      tagNoticeToastRecord record;
+      record.id = u"sim-toast";
+      record.text = own.c_str();
+      sink->OnAppDataEvent(code, 0, &record);
+      return;
+    }
     sink->OnAppDataEvent(code, 0, text ? own.data() : nullptr);
     own.assign(own.size(), u'x');
   });

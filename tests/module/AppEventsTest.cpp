@@ -57,6 +57,7 @@ enum class Read {
   kFirstRequest,  // the first is the incoming-request object (its first name is read)
   kFirstAccount,  // the first is the account record (its contact id is read)
   kFirstSession,  // the first is a session-value record (its session id is read)
+  kFirstToast,    // the first is a notice toast record (its text is read)
   kHookAddress,   // the hook's second argument is an address (not compared)
 };
 
@@ -129,6 +130,8 @@ class EventLog : public INotifcationHandler {
       seen.text = reinterpret_cast<IAppIncomingRequest*>(value1)->GetFirstName();
     if (read == Read::kFirstSession && value1)
       seen.text = reinterpret_cast<const tagStringIntRecord*>(value1)->text.GetString();
+    if (read == Read::kFirstToast && value1)
+      seen.text = reinterpret_cast<const tagNoticeToastRecord*>(value1)->text.GetString();
     if (read == Read::kFirstAccount && value1)
       seen.text = reinterpret_cast<const tagAccountEventRecord*>(value1)->contactId.GetString();
     events.push_back(seen);
@@ -166,6 +169,7 @@ void ExpectLog(const std::vector<AppEventSeen>& seen, const std::vector<Expect>&
       case Read::kFirstRequest:
       case Read::kFirstAccount:
       case Read::kFirstSession:
+      case Read::kFirstToast:
         EXPECT_NE(s.value1, 0);
         EXPECT_EQ(s.value2, e.value2);
         break;
@@ -431,7 +435,7 @@ const DataRow kDataRows[] = {
     {"Data20", "app.AppDataEvent", Data(20), {SText(24, u"record")}},
     {"Data21", "app.AppDataEvent", Data(21), {SText(51, u"record")}},
     {"Data23IsPosted", "app.AppDataEvent", Data(23), {P(53, 0, 0)}},
-    {"Data24", "app.AppDataEvent", Data(24), {SText(99, u"record")}},
+    {"Data24", "app.AppDataEvent", Data(24), {{99, true, 0, 0, Read::kFirstToast, 0, u"record"}}},
     {"Data25", "app.AppDataEvent", Data(25), {SText(100, u"record")}},
     // A null record is passed on as it is.
     {"Data0NullRecord", "app.AppDataEvent", NullData(0), {S(35, 0, 0)}},
