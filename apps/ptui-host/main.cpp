@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "HostChatSearch.h"
 #include "HostDockout.h"
 #include "HostMainWindow.h"
 #include "HostReport.h"
@@ -264,8 +265,19 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintPanelAfterSend(session, newest);
     sendSession.clear();
   };
+  // While the user works in the chat list's search box: what it shows after the text typed
+  // and after Escape; after a click on back or forward, the history buttons.
+  bool searching = false;
+  bool afterSearchStep = false;
+  bool afterHistoryClick = false;
+  auto reportSearch = [&afterSearchStep, &afterHistoryClick] {
+    if (afterSearchStep) host::PrintChatListSearch();
+    if (afterHistoryClick) host::PrintChatListHistory();
+    afterSearchStep = afterHistoryClick = false;
+  };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
+      reportSearch();
       reportMessage();
       reportSessionMessage();
       reportChatPage();
@@ -282,6 +294,17 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       requestsBefore = backend.Messenger().Requests().size();
     }
     std::printf("script line %d: %s\n", step.line, step.text.c_str());
+    const bool inMainWindow = step.windowClass == u"TKPTMainFrmWndClassEx";
+    if (step.kind == sim::ScriptStep::Kind::kClick && inMainWindow) {
+      if (step.control == u"edit_chat_list_searchbox") searching = true;
+      if (step.control == u"btn_previous" || step.control == u"btn_next") afterHistoryClick = true;
+    }
+    if (searching && inMainWindow &&
+        (step.kind == sim::ScriptStep::Kind::kType ||
+         (step.kind == sim::ScriptStep::Kind::kPress && step.key == 27)))
+      afterSearchStep = true;
+    // Return opens the chat the search found, and the search is over.
+    if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13) searching = false;
     // Before the compose box is pictured the user drops a report and a photo on it.
     if (step.kind == sim::ScriptStep::Kind::kSnapshot && step.name == "compose-box" &&
         !openedSession.empty()) {
@@ -373,6 +396,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   };
   size_t ran = script.Run(backend.Script(), hooks);
   pt::testing::PumpUntilIdle();
+  reportSearch();
   reportMessage();
   reportSessionMessage();
   reportChatPage();

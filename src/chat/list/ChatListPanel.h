@@ -375,6 +375,7 @@ class CChatListPanel : public CPTUIViewBase,
     std::u16string GetRowSessionId(int index) const override;
     bool IsRowCurrent(int index) const override;
     std::u16string GetHistoryStepId(bool back) const override;
+    std::u16string GetSearchRowSessionId(int index) const override;
 
    private:
     const CChatListPanel& m_panel;

@@ -680,3 +680,8 @@ void CChatListPanel::ShowSearchMode(bool on) {
   if (windows->IsTooltipWithCloseVisible()) windows->CloseTooltipWithClose();
   if (windows->IsSecondTooltipWithCloseVisible()) windows->DestroySecondTooltipWithClose();
 }
+
+std::u16string CChatListPanel::Facts::GetSearchRowSessionId(int index) const {
+  CChatListItem* row = m_panel.SearchRowAt(index);
+  return row && row->IsVisible() ? std::u16string(row->GetSessionId().View()) : std::u16string();
+}

@@ -35,6 +35,9 @@ class IChatListPanelFacts {
   // The session one step back (back) or forward in the visit history, as the back and
   // forward buttons hold it; empty when that button has no step.
   virtual std::u16string GetHistoryStepId(bool back) const = 0;
+  // The session of the search result row at the index of "list_searchedcontacts"; empty for
+  // a hidden row or one without a session.
+  virtual std::u16string GetSearchRowSessionId(int index) const = 0;
 
  protected:
   ~IChatListPanelFacts() = default;

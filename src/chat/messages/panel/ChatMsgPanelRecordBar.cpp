@@ -6,6 +6,7 @@
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "controls/AudioWaveDiagramProgressUI.h"
+#include "controls/ListUIEx.h"
 #include "duilib/ControlUI.h"
 
 namespace {
