@@ -335,6 +335,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChatListHistoryGesture,
                            return std::string(info.param.name);
                          });
 
+TEST_F(ChatListHistory, ReturnOrSpaceOnAFocusedButtonTakesOneStep) {
+  struct Row {
+    const char* name;
+    UINT key;
+  };
+  for (const Row& row : {Row{"Return", VK_RETURN}, Row{"Space", VK_SPACE}}) {
+    SCOPED_TRACE(row.name);
+    Visit({kAlex, kBo, kDesign});
+    ASSERT_EQ(Current(), "design-team@groups.sim.local");
+    back->SetFocus();
+    pt::testing::PressKey(hwnd, row.key);
+    Pump();
+    EXPECT_EQ(Current(), "bo@sim.local") << "one step back, not two";
+    forward->SetFocus();
+    pt::testing::PressKey(hwnd, row.key);
+    Pump();
+    EXPECT_EQ(Current(), "design-team@groups.sim.local");
+  }
+}
+
 // ---- the history menu ----
 
 TEST_F(ChatListHistory, TheMenuListsTheRecentSessionsByNameWithConsecutiveCommands) {
