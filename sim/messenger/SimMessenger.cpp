@@ -259,6 +259,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
       });
   for (auto& [sessionId, message] : serverOnly)
     threads_->AddServerMessage(sessionId, std::move(message));
+  // A starred mark on a message only the server holds stays with it there.
+  for (const auto& star : data.pins.starred)
+    if (!FindAnySession(star.first) || !FindAnySession(star.first)->Find(star.second))
+      threads_->StarServerMessage(star.first, star.second);
   for (const auto& s : data.sessions)
     if (s.isPublic) publicChannels_.push_back(s.id);
   rooms_ = std::make_unique<SimPublicRoomSearch>(
