@@ -45,6 +45,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   message->time = m.time;
   message->serverTime = m.serverTime ? *m.serverTime : m.time;
   message->type = m.kind;
+  if (m.starred) message->Edit().starred = true;
   message->SetSendState(m.state               ? *m.state
                         : m.sender == selfJid ? MessageSend_Sent
                                               : MessageSend_None);
@@ -259,10 +260,6 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
       });
   for (auto& [sessionId, message] : serverOnly)
     threads_->AddServerMessage(sessionId, std::move(message));
-  // A starred mark on a message only the server holds stays with it there.
-  for (const auto& star : data.pins.starred)
-    if (!FindAnySession(star.first) || !FindAnySession(star.first)->Find(star.second))
-      threads_->StarServerMessage(star.first, star.second);
   for (const auto& s : data.sessions)
     if (s.isPublic) publicChannels_.push_back(s.id);
   rooms_ = std::make_unique<SimPublicRoomSearch>(

@@ -659,18 +659,6 @@ bool SimThreadDataService::IsOnServer(const std::u16string& id) const {
   return false;
 }
 
-bool SimThreadDataService::StarServerMessage(const std::u16string& sessionId,
-                                             const std::u16string& id) {
-  auto server = serverMessages_.find(sessionId);
-  if (server == serverMessages_.end()) return false;
-  for (const auto& m : server->second) {
-    if (m->id != id) continue;
-    m->Edit().starred = true;
-    return true;
-  }
-  return false;
-}
-
 void SimThreadDataService::AddStarredServerTimes(
     std::map<std::u16string, std::vector<LONGLONG>>& entries) const {
   for (const auto& [session, store] : serverMessages_)

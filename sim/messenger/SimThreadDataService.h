@@ -147,10 +147,9 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   void AddServerMessage(const std::u16string& sessionId, std::unique_ptr<SimMessage> message);
   // Whether the server's store still holds the message or comment.
   bool IsOnServer(const std::u16string& id) const;
-  // Starred messages the server's store holds: the data set's marks, the session's server
-  // times of them, and the fetch that moves those of some server times into their session
-  // (the ids that moved, in server-time order).
-  bool StarServerMessage(const std::u16string& sessionId, const std::u16string& id);
+  // Starred messages the server's store holds: the sessions' server times of them, and the
+  // fetch that moves those of some server times into their session (the ids that moved, in
+  // server-time order).
   void AddStarredServerTimes(std::map<std::u16string, std::vector<LONGLONG>>& entries) const;
   std::vector<std::u16string> LandStarred(const std::u16string& sessionId,
                                           const std::vector<LONGLONG>& times);

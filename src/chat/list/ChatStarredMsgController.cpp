@@ -219,8 +219,7 @@ void CChatStarredMsgController::OnStarChanged(const StarEventRecord* event) {
   if (!m_pPanel || !messenger || !GetSessionService()) return;
   if (messenger->IsMessageStarred(event->sessionId.GetString(), event->serverTime))
     m_pPanel->AddOneMessage(event->sessionId, event->serverTime);
-  else
-    m_pPanel->RemoveOneMessage(event->sessionId, event->serverTime);
+  else m_pPanel->RemoveOneMessage(event->sessionId, event->serverTime);
 }
 
 void CChatStarredMsgController::OnStarredFetched(const WCHAR* requestId,

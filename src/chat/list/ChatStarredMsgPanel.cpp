@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chat/ResourceIds.h"
+#include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/ChatUIManager.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/list/ChatStarredMsgController.h"
@@ -20,6 +21,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
 #include "host/IKavoMessenger.h"
+#include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
@@ -66,7 +68,8 @@ CChatStarredMsgPanel::CChatStarredMsgPanel(DuiLib::CPaintManagerUI* pManager,
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutStarredMsgPanel), u"XML", callback,
                       pManager, this))
-    WriteDebugLine(u"CChatStarredMsgPanel", u"the page's layout is not built; the page stays empty");
+    WriteDebugLine(u"CChatStarredMsgPanel",
+                   u"the page's layout is not built; the page stays empty");
   m_pAddMsgHandler = std::make_unique<CAddMessageHandler>(pManager, callback, this);
 }
 
@@ -117,8 +120,8 @@ void CChatStarredMsgPanel::DoInit() {
       StarredMenuPicture(controls_res::kImageMenuBkDefault), Skarn::tagPicResData(),
       StarredMenuPicture(chat_res::kImageMenuItemBkSelected),
       StarredMenuPicture(controls_res::kImageMenuSeparatorBkDefault),
-      StarredMenuPicture(chat_res::kImageMenuItemChecked), kStarredMenuPadding,
-      kStarredMenuPadding, kStarredMenuPadding, kStarredMenuPadding, TRUE);
+      StarredMenuPicture(chat_res::kImageMenuItemChecked), kStarredMenuPadding, kStarredMenuPadding,
+      kStarredMenuPadding, kStarredMenuPadding, TRUE);
   m_pDrawMenu->AppendIconResource(chat_res::kImageMenuExtend);
   m_listHelper.Attach(Vrel::CStringW(), m_pMsgList, m_pDrawMenu.get());
   m_listHelper.SetLinkActionSink(this);
@@ -161,8 +164,7 @@ void CChatStarredMsgPanel::PrepareItem(CMessageItemBase* item) {
 int CChatStarredMsgPanel::ItemWidthFor(const CMessageItemBase* item) const {
   const RECT rc = m_pMsgList ? m_pMsgList->GetPos() : RECT{0, 0, 0, 0};
   const int pixels = rc.right - rc.left;
-  if (pixels > 0)
-    return m_pPaintManager ? m_pPaintManager->GetDPIObj()->ToLogic(pixels) : pixels;
+  if (pixels > 0) return m_pPaintManager ? m_pPaintManager->GetDPIObj()->ToLogic(pixels) : pixels;
   return std::max(m_listHelper.GetItemLayoutWidth(item), kMinItemWidth);
 }
 
@@ -187,10 +189,16 @@ bool CChatStarredMsgPanel::AddOneMessage(const Vrel::CStringW& sessionId, int64_
 }
 
 void CChatStarredMsgPanel::RemoveOneMessage(const Vrel::CStringW& sessionId, int64_t serverTime) {
+  ISessionService* service = GetSessionService();
   if (!m_pMsgList) return;
   for (int i = m_pMsgList->GetCount() - 1; i >= 0; --i) {
     auto* item = dynamic_cast<CMessageItemBase*>(m_pMsgList->GetItemAt(i));
-    if (item && item->GetServerTime() == serverTime && item->GetSessionId() == sessionId)
+    if (!item || item->GetSessionId() != sessionId) continue;
+    // The index keeps the backend's microseconds; an item answers milliseconds.
+    ns_kavo_messager::IMessengerMessage* message =
+        service ? service->GetMessage(sessionId.GetString(), item->GetMessageId().GetString())
+                : nullptr;
+    if (message && message->GetServerTime() == serverTime)
       m_pAddMsgHandler->RemoveItem(m_pMsgList, item);
   }
   RefreshItemsVisibility();
@@ -279,9 +287,10 @@ bool CChatStarredMsgPanel::OnListNotify(void* param) {
   return true;
 }
 
-// Turned up at the top, the wheel asks for the next page, as a click on the link would.
-void CChatStarredMsgPanel::OnWheel(WPARAM direction) {
-  if (direction != 0 || m_pMsgList->GetScrollPos().cy > 0) return;
+// Turned up at the top, the wheel asks for the next page, as a click on the link would. The
+// list passes the window's wheel value on: its high word is the turn, up when positive.
+void CChatStarredMsgPanel::OnWheel(WPARAM wheel) {
+  if (static_cast<short>(HIWORD(wheel)) <= 0 || m_pMsgList->GetScrollPos().cy > 0) return;
   CLinkActionItem* link = FindLoadMore();
   if (!link || !link->GetLinkControl() || !m_pPaintManager) return;
   m_pPaintManager->SendNotify(link->GetLinkControl(), DUI_MSGTYPE_LINK, 0, 0, false);
@@ -292,16 +301,24 @@ LRESULT CChatStarredMsgPanel::MessageHandler(UINT message, WPARAM wParam, LPARAM
   if (message == WM_KEYDOWN) {
     OnKeyDown(static_cast<UINT>(wParam), handled);
   } else if (message == kMsgOpenLink && wParam && IsVisible()) {
-    // The link edit sends itself; only one of this page's rows is taken at its word.
-    auto* sender = reinterpret_cast<DuiLib::CControlUI*>(wParam);
-    for (DuiLib::CControlUI* up = sender; m_pMsgList && up; up = up->GetParent()) {
-      if (up != m_pMsgList) continue;
-      OnLinkClicked(dynamic_cast<DuiLib::CRichEditUI*>(sender));
+    // Any process may post this message: its value is never taken as an address, only
+    // matched against the link edits of this page's own rows.
+    if (CTextLinkUIRichEdit* edit = FindLinkEdit(m_pMsgList, wParam)) {
+      OnLinkClicked(edit);
       handled = true;
-      break;
     }
   }
   return 0;
+}
+
+CTextLinkUIRichEdit* CChatStarredMsgPanel::FindLinkEdit(DuiLib::CControlUI* control, WPARAM value) {
+  if (!control) return nullptr;
+  if (auto* edit = dynamic_cast<CTextLinkUIRichEdit*>(control))
+    if (reinterpret_cast<WPARAM>(edit) == value) return edit;
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
+  for (int i = 0; container && i < container->GetCount(); ++i)
+    if (CTextLinkUIRichEdit* found = FindLinkEdit(container->GetItemAt(i), value)) return found;
+  return nullptr;
 }
 
 bool CChatStarredMsgPanel::IsFocusInList() const {
@@ -331,8 +348,8 @@ void CChatStarredMsgPanel::OnLinkClicked(DuiLib::CRichEditUI* edit) {
     const Vrel::CStringW mailto = StarredMailtoLink(link);
     if (CYLPTUI* module = GetYLPTUI())
       module->ShellOpenAsync(kShellOpenMailLink,
-                             m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr,
-                             nullptr, mailto.GetString(), nullptr, nullptr, SW_SHOWNORMAL);
+                             m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr, nullptr,
+                             mailto.GetString(), nullptr, nullptr, SW_SHOWNORMAL);
     return;
   }
   if (Skarn::IsPossibleMeetingOrPhoneNumber(link.GetString())) {

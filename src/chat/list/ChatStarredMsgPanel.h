@@ -30,6 +30,7 @@ class IMessengerMessage;
 class CAddMessageHandler;
 class CChatStarredMsgController;
 class CListUIEx;
+class CTextLinkUIRichEdit;
 class CMessageItemBase;
 class ChatStarredMsgTestApi;
 
@@ -97,7 +98,9 @@ class CChatStarredMsgPanel : public CPTUIPagePanel,
   bool IsFocusInList() const;
   void OnKeyDown(UINT vk, bool& handled);
   void OnLinkClicked(DuiLib::CRichEditUI* edit);
-  void OnWheel(WPARAM direction);
+  // The link edit under the control whose address is the value; null when none is.
+  static CTextLinkUIRichEdit* FindLinkEdit(DuiLib::CControlUI* control, WPARAM value);
+  void OnWheel(WPARAM wheel);
   // The list's own notifications ("listupdated", the wheel).
   bool OnListNotify(void* param);
 

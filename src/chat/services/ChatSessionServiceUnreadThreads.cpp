@@ -11,8 +11,8 @@ ns_kavo_messager::IMessengerMessage* CChatSessionService::GetMessageByServerTime
   return session ? session->GetMessageByTime(serverTime) : nullptr;
 }
 
-ns_kavo_messager::IMessengerMessage* CChatSessionService::GetMessageByTime(
-    const WCHAR* sessionId, int64_t serverTime) {
+ns_kavo_messager::IMessengerMessage* CChatSessionService::GetMessageByTime(const WCHAR* sessionId,
+                                                                           int64_t serverTime) {
   return GetMessageByServerTime(sessionId, serverTime);
 }
 
