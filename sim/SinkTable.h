@@ -262,6 +262,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"files.DownloadFile.failed", {"IKavoMessengerUI::OnFileTransferReset"}},
     {"messenger.StarMessage", {"IKavoMessengerUI::OnStarredMessagesChanged"}},
     {"messenger.UnstarMessage", {"IKavoMessengerUI::OnStarredMessagesChanged"}},
+    {"messenger.FetchStarredMessages", {"IKavoMessengerUI::OnStarredMessagesResult"}},
 
     // The app module's link crawler.
     {"crawler.RequestMetadata", {"CrawlerUICallback::OnLinkMetadataArrived"}},

@@ -480,6 +480,15 @@ class IKavoMessenger {
     entries.clear();
     return false;
   }
+  // Asks the server for starred messages the local store lacks (role name: the starred
+  // fetch), by session and server time. True with `requestId` set when the request went out;
+  // the answer reaches the UI sink as the starred-messages result with that id and the ids of
+  // the messages now held locally.
+  virtual bool FetchStarredMessages(const StarredRowEntries& /*entries*/,
+                                    std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
 
   // The file actions of the chat views. The actions the messenger offers for files; false
   // when it offers none.

@@ -28,6 +28,10 @@ bool StringToInt(const CStringW& text, int& value);
 bool StringToBool(const CStringW& text, bool& value);
 // The value in decimal, with a leading "-" when negative (all 64 bits).
 CStringW Int64ToString(LONGLONG value);
+// The bytes URL-encoded as a form value: letters, digits and "-", "_", ".", "*" stay, a
+// space becomes "+", every other byte (control characters, "%", "+", bytes of multi-byte
+// characters) becomes "%XX" with upper-case hex digits.
+CStringA A2URL(std::string_view bytes);
 
 }  // namespace Vrel
 

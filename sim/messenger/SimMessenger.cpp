@@ -45,6 +45,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   message->time = m.time;
   message->serverTime = m.serverTime ? *m.serverTime : m.time;
   message->type = m.kind;
+  if (m.starred) message->Edit().starred = true;
   message->SetSendState(m.state               ? *m.state
                         : m.sender == selfJid ? MessageSend_Sent
                                               : MessageSend_None);

@@ -270,6 +270,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::function<bool()> signedIn_;
   CallLog calls_;
   int requestCounter_ = 0;
+  int starredFetchCounter_ = 0;
   // The sessions that hold failed sends; declared before them, which keep it as they change.
   std::set<SimSession*> failedHolders_;
   IndexedMap<SimBuddy> buddies_;
@@ -865,6 +866,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   LONGLONG GetLastBuddyRequestTime() override;
   // Every session (prepared ones too) holding starred messages, with their server times.
   bool GetStarredRowEntries(ns_kavo_messager::StarredRowEntries& entries) override;
+  // Answers "sim-starred-N" at once (logged as "FetchStarredMessages(sessions,id)"); on the
+  // next pump the starred messages of those server times that only the server holds move
+  // into their sessions, and the sink hears the result with their ids ("messenger.
+  // FetchStarredMessages").
+  bool FetchStarredMessages(const ns_kavo_messager::StarredRowEntries& entries,
+                            std::u16string& requestId) override;
 
   // ---- What a message page asks to stay current ----
   // A buddy's peer value: 0 until a test sets one, 0 for a group. Logged as

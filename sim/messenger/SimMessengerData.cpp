@@ -388,9 +388,10 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Int("retryDecrypt", m.retryDecrypt) || !r.Int("unsupported", m.unsupported) ||
       !r.Bool("notReady", m.notReady) || !r.Ints("fileState", m.fileState, 2, false) ||
       !r.Bool("restricted", m.restricted) || !r.Bool("silent", m.silent) ||
-      !r.Bool("server", m.server) || !r.Bool("timeAnchor", m.timeAnchor) ||
-      !r.Text("target", m.target, false) || !r.Texts("merged", m.merged) ||
-      !r.Text("cardLink", m.cardLink, false) || !r.Text("voiceFile", m.voiceFile, false))
+      !r.Bool("server", m.server) || !r.Bool("starred", m.starred) ||
+      !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
+      !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false) ||
+      !r.Text("voiceFile", m.voiceFile, false))
     return false;
   if (!m.voiceFile.empty() && !IsPlainFileName(m.voiceFile))
     return r.Fail("voiceFile", "must be a plain file name");

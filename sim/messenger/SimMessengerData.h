@@ -228,6 +228,7 @@ struct SimMessageData {
   std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
   // "server": only the server's store holds it until a sync fetches it (a comment too).
   bool server = false;
+  bool starred = false;     // "starred": the user starred it
   bool timeAnchor = false;  // "timeAnchor": a page counted from it is asked from its time
   // "target": the earlier message of the session whose link previews this update changes;
   // "merged": earlier messages of the session merged into this one.

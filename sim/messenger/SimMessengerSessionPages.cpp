@@ -4,6 +4,7 @@
 #include "sim/messenger/SimMessenger.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "vadorar/Time.h"
 
@@ -114,7 +115,31 @@ bool SimMessenger::GetStarredRowEntries(ns_kavo_messager::StarredRowEntries& ent
     for (const auto& [id, session] : *map)
       for (const auto& message : session->Messages())
         if (message->Read().starred) entries[id].push_back(message->GetServerTime());
+  // What only the server holds counts too; AddStarredServerTimes keeps each session's times
+  // in order.
+  if (threads_) threads_->AddStarredServerTimes(entries);
   return !entries.empty();
+}
+
+bool SimMessenger::FetchStarredMessages(const ns_kavo_messager::StarredRowEntries& entries,
+                                        std::u16string& requestId) {
+  requestId = NumberedText(u"sim-starred-", ++starredFetchCounter_);
+  std::u16string sessions;
+  for (const auto& [id, times] : entries) sessions += (sessions.empty() ? u"" : u",") + id;
+  calls_.Add("FetchStarredMessages", sessions, requestId);
+  auto landed = std::make_shared<std::map<std::u16string, ns_kavo_messager::IdList>>();
+  const std::u16string id = requestId;
+  Post(
+      [this, entries, landed] {
+        for (const auto& [sessionId, times] : entries) {
+          std::vector<std::u16string> ids = threads_->LandStarred(sessionId, times);
+          if (!ids.empty()) (*landed)[sessionId] = std::move(ids);
+        }
+      },
+      {{"IKavoMessengerUI::OnStarredMessagesResult", [id, landed](IKavoMessengerUI* ui) {
+          ui->OnStarredMessagesResult(id.c_str(), 0, *landed);
+        }}});
+  return true;
 }
 
 bool SimMessenger::SetRobotReady(const std::u16string& jid, bool ready) {

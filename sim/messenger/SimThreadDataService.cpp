@@ -659,6 +659,26 @@ bool SimThreadDataService::IsOnServer(const std::u16string& id) const {
   return false;
 }
 
+void SimThreadDataService::AddStarredServerTimes(
+    std::map<std::u16string, std::vector<LONGLONG>>& entries) const {
+  for (const auto& [session, store] : serverMessages_)
+    for (const auto& m : store)
+      if (m->Read().starred) entries[session].push_back(m->serverTime);
+  for (auto& [session, times] : entries) std::sort(times.begin(), times.end());
+}
+
+std::vector<std::u16string> SimThreadDataService::LandStarred(const std::u16string& sessionId,
+                                                              const std::vector<LONGLONG>& times) {
+  std::vector<std::u16string> ids;
+  auto server = serverMessages_.find(sessionId);
+  if (server == serverMessages_.end()) return ids;
+  for (const auto& m : server->second)
+    if (m->Read().starred && std::find(times.begin(), times.end(), m->serverTime) != times.end())
+      ids.push_back(m->id);
+  LandMessages(sessionId, ids);
+  return ids;
+}
+
 bool SimThreadDataService::HasMessagesBefore(const WCHAR* sessionId, const WCHAR* messageId) {
   const SimSession* session = findSession_ ? findSession_(pt::WideString(sessionId)) : nullptr;
   if (!session) return false;

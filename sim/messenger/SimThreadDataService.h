@@ -147,6 +147,12 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   void AddServerMessage(const std::u16string& sessionId, std::unique_ptr<SimMessage> message);
   // Whether the server's store still holds the message or comment.
   bool IsOnServer(const std::u16string& id) const;
+  // Starred messages the server's store holds: the sessions' server times of them, and the
+  // fetch that moves those of some server times into their session (the ids that moved, in
+  // server-time order).
+  void AddStarredServerTimes(std::map<std::u16string, std::vector<LONGLONG>>& entries) const;
+  std::vector<std::u16string> LandStarred(const std::u16string& sessionId,
+                                          const std::vector<LONGLONG>& times);
   // The script's: the next sync answers part of its page, partial (flag 16: the half of the
   // fetched messages nearest the boundary land), and the rest one timer turn later, in a
   // delivery of its own ("threads.PartialSync").

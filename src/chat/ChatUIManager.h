@@ -202,6 +202,8 @@ class CChatUIManager : public IPTUIChatManager,
   void HoldCurrentPageRecording();
   void PauseCurrentPage();
   void PauseCurrentPageAlt();
+  // The starred-messages page's items stop their animations (the window went inactive).
+  void StopStarredAnimations();
   ThreadUnreadTracker* GetSessionThreadUnreadTracker(const WCHAR* sessionId);
   std::vector<Vrel::CStringW> GetVisitHistory() override { return m_visitHistory; }
   std::vector<Vrel::CStringW> GetRecentSessionIds() override { return m_recentSessions; }

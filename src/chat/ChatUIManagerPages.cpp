@@ -8,6 +8,7 @@
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatListPanel.h"
 #include "chat/list/ChatPageController.h"
+#include "chat/list/ChatStarredMsgController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatDataManager.h"
@@ -531,16 +532,27 @@ void CChatUIManager::ShowMainFrameOnChatPage() {
 }
 
 // ---- main window events ----
-// The starred-messages page comes with its own issue; while it is current nothing of a
-// session page is told.
+// While the starred-messages page is current nothing of a session page is told.
 
 void CChatUIManager::FocusCurrentPage(bool scrollIfUnread) {
   if (m_currentSessionId == kSpecialSystemNotification) {
     if (GetContactRequestCount(0) != 0) OpenSystemNotificationPage(1, 1);
     return;
   }
-  if (m_currentSessionId == kSpecialStarred) return;
+  if (m_currentSessionId == kSpecialStarred) {
+    CChatPageController* pages = GetChatPageController();
+    if (CChatStarredMsgController* starred = pages ? pages->GetStarredController() : nullptr)
+      starred->OnPageFocused();
+    return;
+  }
   if (ISessionHost* host = GetCurrentSessionHost()) host->OnSessionFocused(scrollIfUnread);
+}
+
+void CChatUIManager::StopStarredAnimations() {
+  CChatPageController* pages = GetChatPageController();
+  CChatStarredMsgController* starred = pages ? pages->GetStarredController() : nullptr;
+  if (CChatStarredMsgPanel* view = starred ? starred->GetPanel() : nullptr)
+    view->SetItemsAnimationActive(false);
 }
 
 void CChatUIManager::HoldCurrentPageRecording() {
@@ -549,12 +561,18 @@ void CChatUIManager::HoldCurrentPageRecording() {
 }
 
 void CChatUIManager::PauseCurrentPage() {
-  if (m_currentSessionId == kSpecialStarred) return;
+  if (m_currentSessionId == kSpecialStarred) {
+    StopStarredAnimations();
+    return;
+  }
   if (ISessionHost* host = GetCurrentSessionHost()) host->PausePage();
 }
 
 void CChatUIManager::PauseCurrentPageAlt() {
-  if (m_currentSessionId == kSpecialStarred) return;
+  if (m_currentSessionId == kSpecialStarred) {
+    StopStarredAnimations();
+    return;
+  }
   if (ISessionHost* host = GetCurrentSessionHost()) host->PausePageAlt();
 }
 

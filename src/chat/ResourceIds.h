@@ -670,5 +670,11 @@ constexpr const WCHAR* kImageSearchBoxHover = u"CHAT_LIST_SEARCHBOX_HOVER.SVG";
 constexpr const WCHAR* kImageSearchBoxNormalDark = u"CHAT_LIST_SEARCHBOX_NORMAL_DARK.SVG";
 constexpr const WCHAR* kImageSearchBoxHoverDark = u"CHAT_LIST_SEARCHBOX_HOVER_DARK.SVG";
 constexpr const WCHAR* kImageSearchBoxPortrait = u"CHAT_LIST_SEARCHBOX_NORMAL_PORTRAIT.SVG";
+// The starred-messages page: its layout, the empty state's two lines and the picture of
+// the selected item of its menu.
+constexpr UINT kLayoutStarredMsgPanel = 11049;
+constexpr UINT kStringStarredEmptyTitle = 13068;
+constexpr UINT kStringStarredEmptyHint = 13069;
+constexpr const WCHAR* kImageMenuItemBkSelected = u"MenuItem_bk_selected.png";
 
 }  // namespace chat_res

@@ -380,6 +380,10 @@ struct HubPayload<kNotifyContactAdded> : HubValues<int, int> {};
 constexpr UINT kNotifyChatPageFontScaleApplied = 365;
 template <>
 struct HubPayload<kNotifyChatPageFontScaleApplied> : HubValues<const WCHAR*, int> {};
+// The starred-messages page applied a new chat text scale to its list: send (0, 0).
+constexpr UINT kNotifyStarredPageFontScaleApplied = 366;
+template <>
+struct HubPayload<kNotifyStarredPageFontScaleApplied> : HubValues<int, int> {};
 constexpr UINT kNotifyPendingChatTexts = 363;
 template <>
 struct HubPayload<kNotifyPendingChatTexts>

@@ -183,6 +183,7 @@ class ChatListStarredHeaderTest : public ChatListModelTest {
  protected:
   void EditMore(Json::Value& root) override {
     root["messenger"]["values"]["StarredRowConditional"] = 1;
+    for (Json::Value& message : root["messages"]) message.removeMember("starred");
   }
 };
 

@@ -6,6 +6,7 @@
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/list/ChatListPanel.h"
+#include "chat/list/ChatStarredMsgController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/IPTUIChatDataManager.h"
@@ -63,9 +64,11 @@ CPTUIControllerBase* CChatPageController::GetOrCreateChildController(UINT contro
     made = new CChatListController(this);
   } else if (IsMessagePageId(controllerId)) {
     made = new CChatMsgController(this, controllerId);
+  } else if (controllerId == kStarredPageId) {
+    made = new CChatStarredMsgController(this);
   }
-  // The starred-messages, system-notification and all-files pages and the contact pages
-  // come with their own controllers; until then their ids make nothing.
+  // The system-notification and all-files pages and the contact pages come with their own
+  // controllers; until then their ids make nothing.
   if (!made) return nullptr;
   AddChildController(made);
   return made;
@@ -413,7 +416,8 @@ ISessionHost* CChatPageController::BindNewChatToSession(const WCHAR* sessionId) 
 // Their controllers come with their own pages: the factory makes none yet, so each opener
 // stops where it would take the page's controller.
 
-CPTUIViewBase* CChatPageController::ShowSpecialPage(UINT controllerId, bool updateTip) {
+CPTUIViewBase* CChatPageController::ShowSpecialPage(UINT controllerId, bool updateTip,
+                                                    void (*refresh)(CPTUIControllerBase*)) {
   CPTUIControllerBase* controller = FindChildController(controllerId);
   CPTUIViewBase* view = nullptr;
   if (!controller) {
@@ -428,6 +432,7 @@ CPTUIViewBase* CChatPageController::ShowSpecialPage(UINT controllerId, bool upda
   } else {
     view = controller->GetView();
   }
+  if (refresh) refresh(controller);
   auto* control = dynamic_cast<DuiLib::CControlUI*>(view);
   if (control && m_pPanel) {
     m_pPanel->HideAllPages();
@@ -436,7 +441,17 @@ CPTUIViewBase* CChatPageController::ShowSpecialPage(UINT controllerId, bool upda
   return view;
 }
 
-void CChatPageController::OpenStarredMessagesPage() { ShowSpecialPage(kStarredPageId, true); }
+CChatStarredMsgController* CChatPageController::GetStarredController() const {
+  return dynamic_cast<CChatStarredMsgController*>(FindChildController(kStarredPageId));
+}
+
+// The page's refresh runs between making the page and showing it.
+void CChatPageController::OpenStarredMessagesPage() {
+  ShowSpecialPage(kStarredPageId, true, [](CPTUIControllerBase* controller) {
+    if (auto* starred = dynamic_cast<CChatStarredMsgController*>(controller))
+      starred->OnPageOpened();
+  });
+}
 
 int CChatPageController::OpenAllFilesPage() {
   ShowSpecialPage(kAllFilesPageId, false);
@@ -476,8 +491,14 @@ void CChatPageController::CloseSystemNotificationPage() {
   CloseSpecialPage(kSystemNotificationPageId);
 }
 
-// The starred page's items animate while it shows; that page comes with its own controller.
-void CChatPageController::LeaveStarredMessagesPage() {}
+// The starred page's items animate and hold their pictures only while it shows.
+void CChatPageController::LeaveStarredMessagesPage() {
+  CChatStarredMsgController* starred = GetStarredController();
+  CChatStarredMsgPanel* view = starred ? starred->GetPanel() : nullptr;
+  if (!view) return;
+  view->SetItemsAnimationActive(false);
+  view->SetItemsOffscreen(true);
+}
 
 void CChatPageController::CloseAllPages() {
   if (CChatListController* list = GetChatList()) list->Reset();

@@ -20,6 +20,7 @@
 class ISessionHost;
 class CChatListController;
 class CChatMsgController;
+class CChatStarredMsgController;
 class ChatPageControllerTestApi;
 namespace DuiLib {
 class CContainerUI;
@@ -119,6 +120,8 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   void CloseAllFilesPage();
   void CloseSystemNotificationPage();
   void LeaveStarredMessagesPage();
+  // The starred-messages page's controller; null while the page is not made.
+  CChatStarredMsgController* GetStarredController() const;
   // Every page closes and the chat list empties.
   void CloseAllPages();
 
@@ -156,7 +159,8 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   void AddEntry(std::unique_ptr<PageEntry> entry);
   void EraseEntry(PageEntry* entry);
   // The special page's controller and view, made when missing.
-  CPTUIViewBase* ShowSpecialPage(UINT controllerId, bool updateTip);
+  CPTUIViewBase* ShowSpecialPage(UINT controllerId, bool updateTip,
+                                 void (*refresh)(CPTUIControllerBase*) = nullptr);
   void CloseSpecialPage(UINT controllerId);
   void AcceptDroppedFiles();
   void OnFirstUseTipTimer();

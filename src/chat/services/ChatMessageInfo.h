@@ -128,6 +128,8 @@ struct ChatMessageInfo {
   UINT skipReplyWait = 0;  // a reply shown without waiting for its thread root
   // 1 for a message withdrawn by its sender that is still available.
   UINT withdrawnMark = 0;
+  // 1 for a message the backend no longer holds the content of (withdrawn or not).
+  UINT unavailableMark = 0;
   int64_t jumpTime = 0;  // the time a jump target is shown at
   // Set by the message events, not by the fill: the event's 64-bit value, and 1 for a
   // message that has just arrived.

@@ -113,6 +113,7 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
   record.contentState = static_cast<UINT>(message->GetFileState(0).state);
   // A withdrawn message that is gone altogether is not shown as withdrawn.
   record.withdrawnMark = message->IsWithdrawn() && !message->IsUnavailable() ? 1 : 0;
+  record.unavailableMark = message->IsUnavailable() ? 1 : 0;
 
   // A message this client cannot show still gets a row: a text with the ids, times and
   // sender read above.

@@ -449,6 +449,11 @@ class CChatSessionService : public ISessionService {
   // ---- unread threads (ChatSessionServiceUnreadThreads.cpp) ----
   ns_kavo_messager::IMessengerMessage* GetMessageByServerTime(const WCHAR* sessionId,
                                                               int64_t serverTime) override;
+  ns_kavo_messager::IMessengerMessage* GetMessageByTime(const WCHAR* sessionId,
+                                                        int64_t serverTime) override;
+  // A link the messenger keeps a request of its own for (one it resolves itself) is run
+  // there; every other link is the caller's.
+  int TryHandleLink(const WCHAR* link) override;
   // The key the unread threads know the message's thread by: a comment's root server time,
   // 0 when the session does not hold the root; any other message's own server time.
   int64_t GetThreadKey(ns_kavo_messager::IMessengerMessage* message);

@@ -566,4 +566,14 @@ class ISessionService {
                                                                       int64_t /*serverTime*/) {
     return nullptr;
   }
+
+  // ---- the starred-messages page ----
+  // The session's message of that server time (µs); null when it holds none.
+  virtual ns_kavo_messager::IMessengerMessage* GetMessageByTime(const WCHAR* /*sessionId*/,
+                                                                int64_t /*serverTime*/) {
+    return nullptr;
+  }
+  // Nonzero when the service follows the clicked link itself; the caller then does nothing
+  // more with it.
+  virtual int TryHandleLink(const WCHAR* /*link*/) { return 0; }
 };

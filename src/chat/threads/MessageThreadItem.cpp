@@ -49,6 +49,20 @@ void CMessageThreadItem::UpdateComment(const ChatMessageInfo& record) {
 
 CMessageItemBase* CMessageThreadItem::FindCommentItem(const Vrel::CStringW&) { return nullptr; }
 
+void CMessageThreadItem::SetAnimationActive(bool active) {
+  m_animationActive = active;
+  for (const auto& [id, record] : m_comments)
+    if (auto* reply = dynamic_cast<CMessageThreadItem*>(FindCommentItem(id)))
+      reply->SetAnimationActive(active);
+}
+
+void CMessageThreadItem::SetOffscreen(bool offscreen) {
+  m_offscreen = offscreen;
+  for (const auto& [id, record] : m_comments)
+    if (auto* reply = dynamic_cast<CMessageThreadItem*>(FindCommentItem(id)))
+      reply->SetOffscreen(offscreen);
+}
+
 bool CMessageThreadItem::HasComment(const Vrel::CStringW& id) const {
   return m_comments.count(id) != 0;
 }

@@ -91,6 +91,18 @@ class CMessageThreadItem : public CMessageItemBase {
   bool IsRepositionPending() const;
   void SetRepositionPending(bool pending);
 
+  // The page that shows the row is on screen (animation active: pictures play their
+  // animations) or off it (offscreen: pictures may let their image go). Each row keeps the
+  // flags and passes them on to the rows of its replies; a picture row reacts in its own
+  // override.
+  virtual void SetAnimationActive(bool active);
+  virtual void SetOffscreen(bool offscreen);
+  bool IsAnimationActive() const { return m_animationActive; }
+  // The width the row lays its content out in (logical units); 0 until its list sets one.
+  void SetContentWidth(int width) { m_contentWidth = width; }
+  int GetContentWidth() const { return m_contentWidth; }
+  bool IsOffscreen() const { return m_offscreen; }
+
   bool IsActive() const { return false; }
   bool IsExpanded() const { return false; }
 
@@ -115,4 +127,7 @@ class CMessageThreadItem : public CMessageItemBase {
   bool m_lastReplyable = false;
   bool m_hasTextPart = false;
   bool m_threadChanged = false;
+  bool m_animationActive = false;
+  bool m_offscreen = true;
+  int m_contentWidth = 0;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The list helper of the starred-messages page: one list of messages from many sessions, so
+// it is attached to no session of its own.
+
+#include "chat/threads/ChatMessageListHelper.h"
+
+class CMessageItemBase;
+
+class CStarredMessageListHelper : public CChatMessageListHelper {
+ public:
+  static constexpr int kMode = 1;
+
+  CStarredMessageListHelper() : CChatMessageListHelper(kMode) {}
+
+  // The width the item's layout gives it, in logical units; 0 while it has none.
+  int GetItemLayoutWidth(const CMessageItemBase* item) const;
+};
