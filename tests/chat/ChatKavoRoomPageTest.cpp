@@ -19,6 +19,8 @@
 #include "duilib/PaintManagerUI.h"
 #include "meetings/IMeetingControlUIManager.h"
 #include "meetings/IPTUIMeetingManager.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/PTUIManager.h"
 #include "module/ResourceText.h"
 #include "support/module/PTUIManagerTestApi.h"
@@ -278,10 +280,10 @@ TEST_F(ChatKavoRoomPageTest, TheButtonsRefreshTheRoomAndStartAMeetingOrCall) {
     EXPECT_EQ(Logged(mark, "RefreshBuddyInfo(boardroom@rooms.sim.local,0)"), 1u);
     EXPECT_EQ(meetings.calls, std::vector<std::string>{row.meeting});
   }
-  // The call goes to the phone manager, which places nothing without the SIP-call plug-in.
-  mark = Host().Messenger().Calls().Lines().size();
+  // The call goes to the phone manager and starts no meeting.
+  meetings.calls.clear();
   ClickControl(panel->GetCallButton());
-  EXPECT_TRUE(meetings.calls.size() == 1u);
+  EXPECT_TRUE(meetings.calls.empty());
 }
 
 // The first activation of a page neither labels its date lines again nor scrolls; a later one
