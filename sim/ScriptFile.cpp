@@ -955,6 +955,19 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     }
     step->windowClass = tokens[0].text;
     step->key = static_cast<unsigned>(key);
+  } else if (head == "clickitem") {
+    // A window class, a list's name and an item's label text, all quoted and not empty.
+    bool ok = tokens.size() == 3;
+    for (size_t i = 0; ok && i < tokens.size(); ++i)
+      ok = tokens[i].kind == Token::Kind::kText && !tokens[i].text.empty();
+    if (!ok) {
+      *error = "clickitem takes a window class, a list's name and an item's text, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kClickItem;
+    step->windowClass = tokens[0].text;
+    step->control = tokens[1].text;
+    step->itemText = tokens[2].text;
   } else if (head == "type" || head == "click" || head == "select") {
     // A window class and a text or a control's name, both quoted and not empty; a selection
     // then its two positions.
@@ -1092,6 +1105,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kClick:
         if (hooks.click) hooks.click(step.windowClass, step.control);
+        break;
+      case ScriptStep::Kind::kClickItem:
+        if (hooks.clickItem) hooks.clickItem(step.windowClass, step.control, step.itemText);
         break;
     }
   }

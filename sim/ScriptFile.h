@@ -30,7 +30,7 @@ class SimScript;
 // One step of a script: a call of the backend, a wait, a snapshot, or the user pressing a key,
 // typing, selecting or clicking in a window.
 struct ScriptStep {
-  enum class Kind { kCall, kWait, kSnapshot, kPress, kType, kSelect, kClick };
+  enum class Kind { kCall, kWait, kSnapshot, kPress, kType, kSelect, kClick, kClickItem };
   Kind kind = Kind::kCall;
   int line = 0;                // where the file wrote it, from 1
   std::string text;            // the line without its comment, for the account of a run
@@ -39,7 +39,8 @@ struct ScriptStep {
   std::u16string windowClass;  // of a key press: the window's class
   unsigned key = 0;            // of a key press: the virtual-key code
   std::u16string typed;        // of typing: the text
-  std::u16string control;      // of a selection or a click: the control's name
+  std::u16string control;      // of a selection or a click: the control's name (a list's)
+  std::u16string itemText;     // of an item's click: a label text the item holds
   long selStart = 0;           // of a selection: where it starts and ends
   long selEnd = 0;
   std::function<void(SimScript&)> call;  // of a call, with its arguments bound
@@ -59,6 +60,11 @@ struct ScriptHooks {
                      long end)>
       select;
   std::function<void(const std::u16string& windowClass, const std::u16string& control)> click;
+  // The user clicks the first visible item of the named list that holds a label with the
+  // text, in the first shown window of the class.
+  std::function<void(const std::u16string& windowClass, const std::u16string& list,
+                     const std::u16string& text)>
+      clickItem;
   // Told of each step just before it runs.
   std::function<void(const ScriptStep& step)> before;
 };

@@ -62,6 +62,16 @@ DuiLib::CControlUI* ControlOfWindow(const std::u16string& windowClass, const std
   return control && control->IsVisible() ? control : nullptr;
 }
 
+// A shown label at or below the control reads the text.
+bool HoldsLabelText(DuiLib::CControlUI* control, const std::u16string& text) {
+  if (!control || !control->IsVisible()) return false;
+  if (dynamic_cast<DuiLib::CLabelUI*>(control) && control->GetText().View() == text) return true;
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
+  for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
+    if (HoldsLabelText(container->GetItemAt(i), text)) return true;
+  return false;
+}
+
 struct Options {
   std::string snapshots;
   std::string home;
@@ -386,6 +396,28 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no click");
     if (!target) return;
+    const RECT rc = target->GetPos();
+    const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+    HWND hwnd = target->GetManager()->GetPaintWindow();
+    pt::testing::MoveMouse(hwnd, x, y);
+    pt::testing::PumpUntilIdle();
+    pt::testing::Click(hwnd, x, y);
+    pt::testing::PumpUntilIdle();
+  };
+  hooks.clickItem = [](const std::u16string& windowClass, const std::u16string& list,
+                       const std::u16string& text) {
+    pt::testing::PumpUntilIdle();
+    auto* items =
+        dynamic_cast<DuiLib::CListUI*>(ControlOfWindow(windowClass, list, nullptr, "no click"));
+    if (!items) return;
+    DuiLib::CControlUI* target = nullptr;
+    for (int i = 0, n = items->GetCount(); i < n && !target; ++i)
+      if (HoldsLabelText(items->GetItemAt(i), text)) target = items->GetItemAt(i);
+    if (!target) {
+      std::printf("no click: the list %s shows no item reading \"%s\"\n",
+                  pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
+      return;
+    }
     const RECT rc = target->GetPos();
     const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
     HWND hwnd = target->GetManager()->GetPaintWindow();

@@ -105,6 +105,17 @@ class IMessengerBuddy {
   // and the number the buddy is called at (empty when it has none).
   virtual bool IsRoomSystem() const { return false; }
   virtual const WCHAR* GetPhoneNumber() const { return u""; }
+  // The meet and call buttons of the buddy's own chat page (role names: the meet-button
+  // decision and the call-button decision): whether each shows and whether it is enabled;
+  // false, with both flags false, when the backend decides nothing for the buddy.
+  virtual bool DecideMeetButton(bool& shown, bool& enabled) const {
+    shown = enabled = false;
+    return false;
+  }
+  virtual bool DecideCallButton(bool& shown, bool& enabled) const {
+    shown = enabled = false;
+    return false;
+  }
 
   // The availability test of an alert: with presence state 3, true once the buddy can be
   // reached (the watched-buddy pass alerts then).

@@ -125,6 +125,19 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   const WCHAR* GetPhoneNumber() const override { return phoneNumber.c_str(); }
   bool IsAvailableForAlert() const override { return availableForAlert; }
   int GetContactFlag() const override { return contact ? 1 : 0; }
+  // The buddy's own chat page: a meeting can be started with anyone but a robot, a directory
+  // contact or a disabled account, and only with an active one; the call button shows for a
+  // buddy with a number (or a room system without one) and works when a number is there.
+  bool DecideMeetButton(bool& shown, bool& enabled) const override {
+    shown = !robot && kindCode != 8 && accountStatus != ns_kavo_messager::BuddyAccount_Disabled;
+    enabled = shown && accountStatus == ns_kavo_messager::BuddyAccount_Active;
+    return true;
+  }
+  bool DecideCallButton(bool& shown, bool& enabled) const override {
+    shown = !phoneNumber.empty() || roomSystem;
+    enabled = !phoneNumber.empty() && accountStatus == ns_kavo_messager::BuddyAccount_Active;
+    return true;
+  }
 };
 
 }  // namespace sim

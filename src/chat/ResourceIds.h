@@ -677,4 +677,16 @@ constexpr UINT kStringStarredEmptyTitle = 13068;
 constexpr UINT kStringStarredEmptyHint = 13069;
 constexpr const WCHAR* kImageMenuItemBkSelected = u"MenuItem_bk_selected.png";
 
+// ---- The room-system and directory contact pages ----
+constexpr UINT kLayoutChatGlobalDirectoryPanel = 11046;
+constexpr UINT kLayoutChatKavoRoomPanel = 11051;
+constexpr UINT kStringContactPageMeet = 13183;
+constexpr UINT kStringContactPageCall = 13184;
+// The meet button's pictures, with the user's video and without it.
+constexpr const WCHAR* kImageRoomMeetVideo = u"ICON_MEET_LIGHT.SVG";
+constexpr const WCHAR* kImageRoomMeetVideoDisabled = u"ICON_MEET_SELECTED_DISABLED.SVG";
+constexpr const WCHAR* kImageRoomMeetNoVideo = u"ICON_MEET_WITHOUT_VIDEO_LIGHT.SVG";
+constexpr const WCHAR* kImageRoomMeetNoVideoDisabled =
+    u"ICON_MEET_WITHOUT_VIDEO_SELECTED_DISABLED.SVG";
+
 }  // namespace chat_res

@@ -19,6 +19,12 @@ class IMeetingControlUIManager {
   virtual BOOL CallRoomSystem(const WCHAR* jid, int mode, int valueA, int valueB) = 0;
   virtual BOOL StartMeetingWithBuddy(const WCHAR* jid, int flag, int videoOn) = 0;
 
+  // Meetings from a room system's chat page: whether meetings start with the user's video
+  // (an empty id asks for the user's own choice), and a meeting with the session's members
+  // (flag as the caller passes it, video on or off); whether the manager took the request.
+  virtual BOOL GetVideoPreference(const WCHAR* id) = 0;
+  virtual BOOL StartMeetingWithSession(const WCHAR* sessionId, int flag, BOOL videoOn) = 0;
+
   // Calls from a chat: a contact by JID with the meeting option value, or a number of a
   // kind (3: a room system's). Whether the manager placed the call; no call is placed until
   // meetings place calls, so both refuse.

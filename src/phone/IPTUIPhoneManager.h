@@ -20,6 +20,10 @@ class IPTUIPhoneManager {
     number.clear();
     kind = 0;
   }
+  // Whether a call can be placed now, and a call to the session's number (a room system or
+  // a directory contact); neither acts without the SIP-call plug-in.
+  virtual bool CanCall() { return false; }
+  virtual void CallSession(const WCHAR* /*sessionId*/) {}
 
   // Calls of a contact from a chat: the number to call for the contact (empty when there is
   // none) with a flag the call button reads, and the call itself through the SIP-call

@@ -1,5 +1,6 @@
 #include "phone/PhoneUIManager.h"
 
+#include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "module/ModuleAccessors.h"
@@ -25,6 +26,23 @@ void CPhoneUIManager::GetNumberForSession(std::u16string& number, const WCHAR* s
   kind = 0;
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
   if (sip && sessionId) sip->GetNumberForSession(number, sessionId, kind);
+}
+
+bool CPhoneUIManager::CanCall() {
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  return sip && sip->IsSipCallAvailable() != 0;
+}
+
+void CPhoneUIManager::CallSession(const WCHAR* sessionId) {
+  std::u16string number;
+  int kind = 0;
+  GetNumberForSession(number, sessionId, kind);
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  if (number.empty() || !sip) return;
+  Vrel::CStringW name;
+  if (ISessionService* service = GetSessionService())
+    service->GetSessionDisplayName(sessionId, name, 0);
+  sip->CallNumber(number.c_str(), name.GetString());
 }
 
 void CPhoneUIManager::GetBuddyPhoneNumber(std::u16string& number, const WCHAR* jid, int& flag) {

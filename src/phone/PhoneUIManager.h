@@ -17,6 +17,11 @@ class CPhoneUIManager : public IPTUIPhoneManager {
   void HandleCopiedText(const WCHAR* text) override;
   // The plug-in's number for the session; none without the plug-in.
   void GetNumberForSession(std::u16string& number, const WCHAR* sessionId, int& kind) override;
+  // True while the plug-in runs.
+  bool CanCall() override;
+  // Dials the plug-in's number for the session with the session's name; nothing without a
+  // number.
+  void CallSession(const WCHAR* sessionId) override;
   // The messenger's number of the contact; none without the plug-in's manager, the messenger
   // or its record of the user, and none for the user.
   void GetBuddyPhoneNumber(std::u16string& number, const WCHAR* jid, int& flag) override;

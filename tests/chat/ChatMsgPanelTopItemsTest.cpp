@@ -25,8 +25,12 @@
 #include "support/module/ChatMsgControllerTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/platform/StringPrinters.h"
+#include "win32/Utf.h"
 
 namespace {
+
+// Its own name: a test file of the same batch may have a U8 of its own.
+std::string TopU8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }
 
 constexpr char kTopPeer[] = "tops@sim.local";
 constexpr char kSelfJid[] = "ada.quill@sim.local";
@@ -175,7 +179,7 @@ TEST_F(ChatMsgPanelTopItemsFixture, TheRetryLinkIsAPushButtonWithItsText) {
   ASSERT_EQ(panel.ShowLoadRetryLink(), 1);
   auto* link = dynamic_cast<CLinkActionItem*>(panel.GetMessageList()->GetItemAt(0));
   ASSERT_NE(link, nullptr);
-  EXPECT_EQ(U8(link->GetDisplayText()), U8(module_res::Text(2114)));
+  EXPECT_EQ(TopU8(link->GetDisplayText()), TopU8(module_res::Text(2114)));
   ASSERT_NE(link->GetLinkControl(), nullptr);
   EXPECT_EQ(link->GetLinkControl()->GetAccRole(), DuiLib::AccRoleFromName(u"pushbutton"));
 }
@@ -321,7 +325,8 @@ TEST_P(PinnedFitTest, FitsTwoLinesAndSizesTheBar) {
   panel.FitPinnedText();
   panel.FitPinnedBar();
 
-  EXPECT_EQ(U8(Vrel::CStringW(edit->GetText().GetData())), U8(row.shown ? row.shown : row.text));
+  EXPECT_EQ(TopU8(Vrel::CStringW(edit->GetText().GetData())),
+            TopU8(row.shown ? row.shown : row.text));
   const RECT inset = edit->GetInset();
   EXPECT_EQ(edit->GetFixedHeight() - inset.top - inset.bottom, row.textHeight);
   EXPECT_EQ(edit->GetMaxHeight(), edit->GetFixedHeight());
@@ -359,7 +364,7 @@ TEST_F(ChatMsgPanelTopItemsFixture, AHiddenPinnedBarIsLeftAsItIs) {
   edit->SetText(u"one\ntwo\nthree");
   panel.FitPinnedText();
   panel.FitPinnedBar();
-  EXPECT_EQ(U8(Vrel::CStringW(edit->GetText().GetData())), "one\ntwo\nthree");
+  EXPECT_EQ(TopU8(Vrel::CStringW(edit->GetText().GetData())), "one\ntwo\nthree");
   EXPECT_EQ(edit->GetFixedHeight(), height);
 }
 }  // namespace

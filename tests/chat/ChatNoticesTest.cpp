@@ -67,6 +67,8 @@ class NoticeMeetingControls : public IMeetingControlUIManager {
   void Prepare() override {}
   void Open(int) override {}
   BOOL CallRoomSystem(const WCHAR*, int, int, int) override { return FALSE; }
+  BOOL GetVideoPreference(const WCHAR*) override { return FALSE; }
+  BOOL StartMeetingWithSession(const WCHAR*, int, BOOL) override { return FALSE; }
   BOOL StartMeetingWithBuddy(const WCHAR* jid, int flag, int video) override {
     calls.push_back("meet " + NoticeU8(jid) + " " + std::to_string(flag) + " " +
                     std::to_string(video));

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "chat/SessionPagesFixture.h"
+#include "chat/list/ChatGlobalDirectoryController.h"
+#include "chat/list/ChatKavoRoomController.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPagePanel.h"
 #include "chat/list/ChatStarredMsgController.h"
@@ -44,10 +46,11 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
     UINT id;
     bool made;
   };
-  // The other special pages and the contact pages come with their own controllers.
+  // The other special pages come with their own controllers.
   const Row rows[] = {{11, false},    {12, true},     {13, true},     {10013, true},
                       {10014, true},  {10015, false}, {10016, false}, {10017, false},
-                      {10018, false}, {10019, false}, {10420, false}, {10821, false}};
+                      {10018, false}, {10019, true},  {10419, true},  {10420, true},
+                      {10820, true},  {10821, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     const bool existed = pages->FindChildController(row.id) != nullptr;
@@ -60,6 +63,10 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
       EXPECT_NE(dynamic_cast<CChatListController*>(child), nullptr);
     } else if (row.id == CChatPageController::kStarredPageId) {
       EXPECT_NE(dynamic_cast<CChatStarredMsgController*>(child), nullptr);
+    } else if (row.id >= CChatPageController::kFirstDirectoryPageId) {
+      EXPECT_NE(dynamic_cast<CChatGlobalDirectoryController*>(child), nullptr);
+    } else if (row.id >= CChatPageController::kFirstRoomPageId) {
+      EXPECT_NE(dynamic_cast<CChatKavoRoomController*>(child), nullptr);
     } else {
       EXPECT_NE(dynamic_cast<CChatMsgController*>(child), nullptr);
     }
@@ -88,6 +95,9 @@ TEST_F(ChatPageControllerTest, PageIdsAreReusedAndADirectoryBuddyGetsItsOwnRange
   EXPECT_EQ(ChatPageControllerTestApi::AllocatePageId(*pages, u"helpdesk@sim.local"),
             CChatPageController::kFirstDirectoryPageId);
   EXPECT_EQ(ChatPageControllerTestApi::AllocatePageId(*pages, u"dee@sim.local"), first + 2);
+  // A meeting room's chat gets the room range.
+  EXPECT_EQ(ChatPageControllerTestApi::AllocatePageId(*pages, u"room-harbour@sim.local"),
+            CChatPageController::kFirstRoomPageId);
 }
 
 TEST_F(ChatPageControllerTest, TheNewChatPageIsThePageOfTheEmptyId) {

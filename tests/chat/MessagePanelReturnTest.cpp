@@ -54,6 +54,8 @@ class ReturnMeetingControlDouble : public IMeetingControlUIManager {
                     std::to_string(video));
     return TRUE;
   }
+  BOOL GetVideoPreference(const WCHAR*) override { return FALSE; }
+  BOOL StartMeetingWithSession(const WCHAR*, int, BOOL) override { return FALSE; }
 };
 
 class ReturnMeetingManagerDouble : public IPTUIMeetingManager {

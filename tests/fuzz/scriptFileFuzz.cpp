@@ -69,6 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty(),
                           "a click names a window class and a control: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kClickItem:
+          PTUI_FUZZ_CHECK(
+              !step.windowClass.empty() && !step.control.empty() && !step.itemText.empty(),
+              "an item's click names a window class, a list and a text: " + step.text);
+          break;
       }
     }
   }

@@ -379,6 +379,12 @@ const BadScriptRow kBadRows[] = {
      "line 1: type takes a window class and a text, both in quotes"},
     {"a click on no control", "click \"Wnd\" \"\"",
      "line 1: click takes a window class and a control's name, in quotes"},
+    {"an item's click without its text", "clickitem \"Wnd\" \"chat_list\"",
+     "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
+    {"an item's click on an empty text", "clickitem \"Wnd\" \"chat_list\" \"\"",
+     "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
+    {"an item's click with a bare word", "clickitem \"Wnd\" chat_list \"Starred\"",
+     "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
     {"a selection without its end", "select \"Wnd\" \"re\" 1",
      "line 1: select takes a window class and a control's name in quotes and two positions "
      "from 0"},
@@ -461,7 +467,8 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
   ASSERT_TRUE(
       file.Parse("type \"ChatWnd\" \"Ship \\\"it\\\"\"\n"
                  "select \"ChatWnd\" \"rich_input\" 5 9\n"
-                 "click \"ChatWnd\" \"btn_bold\"\n",
+                 "click \"ChatWnd\" \"btn_bold\"\n"
+                 "clickitem \"ChatWnd\" \"chat_list\" \"Starred Messages\"\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -477,12 +484,17 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
   hooks.click = [&](const std::u16string& window, const std::u16string& control) {
     seen.push_back("click " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 3u);
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
-                                      "click ChatWnd btn_bold"}));
+  hooks.clickItem = [&](const std::u16string& window, const std::u16string& list,
+                        const std::u16string& text) {
+    seen.push_back("clickitem " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(list) + " " +
+                   pt::Utf16ToUtf8(text));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 4u);
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
+                      "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 3u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 4u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "chat/ChatUIManager.h"
+#include "chat/list/ChatGlobalDirectoryController.h"
+#include "chat/list/ChatKavoRoomController.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/list/ChatListPanel.h"
@@ -66,8 +68,12 @@ CPTUIControllerBase* CChatPageController::GetOrCreateChildController(UINT contro
     made = new CChatMsgController(this, controllerId);
   } else if (controllerId == kStarredPageId) {
     made = new CChatStarredMsgController(this);
+  } else if (controllerId >= kFirstRoomPageId && controllerId <= kLastRoomPageId) {
+    made = new CChatKavoRoomController(this, controllerId);
+  } else if (controllerId >= kFirstDirectoryPageId && controllerId <= kLastDirectoryPageId) {
+    made = new CChatGlobalDirectoryController(this, controllerId);
   }
-  // The system-notification and all-files pages and the contact pages come with their own
+  // The system-notification and all-files pages come with their own
   // controllers; until then their ids make nothing.
   if (!made) return nullptr;
   AddChildController(made);
@@ -170,12 +176,13 @@ CChatPageController::PageEntry* CChatPageController::FindSessionPage(const WCHAR
 
 UINT CChatPageController::AllocatePageId(const WCHAR* sessionId) const {
   ISessionService* service = GetSessionService();
-  // Whether the buddy is a meeting room decides nothing yet: those pages come with their own
-  // controller.
-  if (service) service->IsRoomBuddy(sessionId);
-  const bool directory = service && service->IsBuddyKindEight(sessionId);
-  const UINT first = directory ? kFirstDirectoryPageId : kFirstMessagePageId;
-  const UINT last = directory ? kLastDirectoryPageId : kLastMessagePageId;
+  // A meeting room's chat gets the room page; a directory contact's the directory page.
+  const bool room = service && service->IsRoomBuddy(sessionId);
+  const bool directory = !room && service && service->IsBuddyKindEight(sessionId);
+  const UINT first = room        ? kFirstRoomPageId
+                     : directory ? kFirstDirectoryPageId
+                                 : kFirstMessagePageId;
+  const UINT last = room ? kLastRoomPageId : directory ? kLastDirectoryPageId : kLastMessagePageId;
   UINT id = first;
   for (auto it = m_pageIds.lower_bound(first); it != m_pageIds.end() && it->first == id; ++it) ++id;
   return id <= last ? id : 0;

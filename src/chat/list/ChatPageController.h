@@ -57,7 +57,7 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   };
 
   // The child with the id, made by the factory when there is none; null for an id outside
-  // every range (and, until their pages exist, for the special and contact pages).
+  // every range (and, until their pages exist, for the special pages).
   CPTUIControllerBase* GetOrCreateChildController(UINT controllerId) override;
   CChatListController* GetChatList();
 
