@@ -1,5 +1,6 @@
 #include "chat/list/ChatGlobalDirectoryPanel.h"
 
+#include "module/PTUIControllerBase.h"
 #include <string>
 
 #include "chat/ResourceIds.h"
@@ -63,4 +64,15 @@ bool CChatGlobalDirectoryPanel::OnCallNotify(void* param) {
   if (!msg || msg->sType != DUI_MSGTYPE_CLICK || m_strSessionId.IsEmpty()) return true;
   if (IPTUIPhoneManager* phone = GetPTUIPhoneManager()) phone->CallSession(m_strSessionId);
   return true;
+}
+
+LPVOID CChatGlobalDirectoryPanel::GetInterface(LPCTSTR name) {
+  if (name && std::u16string_view(name) == kSessionPageFacts)
+    return static_cast<ISessionPageFacts*>(this);
+  return CPTUIPagePanel::GetInterface(name);
+}
+
+unsigned CChatGlobalDirectoryPanel::GetPageControllerId() const {
+  CPTUIControllerBase* controller = GetController();
+  return controller ? controller->GetControllerId() : 0;
 }

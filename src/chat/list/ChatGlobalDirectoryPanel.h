@@ -2,6 +2,7 @@
 // The view of a directory contact's page (layout 11046): a list area the page leaves empty
 // and the call button, which the layout starts disabled.
 
+#include "chat/list/SessionPageFacts.h"
 #include "module/PTUIPagePanel.h"
 #include "vadorar/StringT.h"
 
@@ -12,7 +13,8 @@ class IDialogBuilderCallback;
 }  // namespace DuiLib
 class CListUIEx;
 
-class CChatGlobalDirectoryPanel : public CPTUIPagePanel {
+class CChatGlobalDirectoryPanel : public CPTUIPagePanel,
+    public ISessionPageFacts {
  public:
   static constexpr int kViewId = 10420;
 
@@ -23,6 +25,10 @@ class CChatGlobalDirectoryPanel : public CPTUIPagePanel {
   ~CChatGlobalDirectoryPanel() override;
 
   LPCTSTR GetClass() const override { return u"ChatGlobalDirectoryPanel"; }
+  // The page's facts for a reader of its controls (kSessionPageFacts).
+  LPVOID GetInterface(LPCTSTR name) override;
+  std::u16string GetPageSessionId() const override { return std::u16string(m_strSessionId.View()); }
+  unsigned GetPageControllerId() const override;
   // Finds the list and the call button, labels the button and hears its clicks; once.
   void BindControls();
   void SetSessionId(const Vrel::CStringW& sessionId) { m_strSessionId = sessionId; }

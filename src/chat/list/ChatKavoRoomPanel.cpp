@@ -1,5 +1,6 @@
 #include "chat/list/ChatKavoRoomPanel.h"
 
+#include "module/PTUIControllerBase.h"
 #include "chat/ChatMenuLook.h"
 #include "chat/ResourceIds.h"
 #include "chat/items/SystemMsgItemUI.h"
@@ -313,4 +314,15 @@ void CChatKavoRoomPanel::OnNotify(UINT id, WPARAM, LPARAM) {
     case kNotifyStartWithVideoChanged: UpdateButtons(); break;
     default: break;
   }
+}
+
+LPVOID CChatKavoRoomPanel::GetInterface(LPCTSTR name) {
+  if (name && std::u16string_view(name) == kSessionPageFacts)
+    return static_cast<ISessionPageFacts*>(this);
+  return CPTUIPagePanel::GetInterface(name);
+}
+
+unsigned CChatKavoRoomPanel::GetPageControllerId() const {
+  CPTUIControllerBase* controller = GetController();
+  return controller ? controller->GetControllerId() : 0;
 }

@@ -11,6 +11,7 @@
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "module/NotificationCenter.h"
+#include "chat/list/SessionPageFacts.h"
 #include "module/PTUIPagePanel.h"
 #include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
@@ -25,6 +26,7 @@ class CListUIEx;
 class CSystemMsgItemUI;
 
 class CChatKavoRoomPanel : public CPTUIPagePanel,
+    public ISessionPageFacts,
                            public IAddMessageHandlerSink,
                            public Skarn::IDrawMenuSink,
                            public ILinkActionItemSink,
@@ -42,6 +44,10 @@ class CChatKavoRoomPanel : public CPTUIPagePanel,
   ~CChatKavoRoomPanel() override;
 
   LPCTSTR GetClass() const override { return u"ChatKavoRoomPanel"; }
+  // The page's facts for a reader of its controls (kSessionPageFacts).
+  LPVOID GetInterface(LPCTSTR name) override;
+  std::u16string GetPageSessionId() const override { return std::u16string(m_strSessionId.View()); }
+  unsigned GetPageControllerId() const override;
   // Finds the list and the buttons, labels the buttons and joins the shared menu; a second
   // call binds nothing again.
   void BindControls();
