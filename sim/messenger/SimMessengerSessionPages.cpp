@@ -38,6 +38,45 @@ ns_kavo_messager::IMessengerSystemNotice* SimMessenger::GetRequestAt(int index) 
   return index >= 0 && index < GetRequestCount() ? systemNotices_[index].get() : nullptr;
 }
 
+bool SimMessenger::AnswerContactRequest(const std::u16string& jid, int state) {
+  auto open = std::find_if(systemNotices_.begin(), systemNotices_.end(),
+                           [&jid](const auto& notice) { return notice->IsOpenRequestFrom(jid); });
+  if (open == systemNotices_.end()) return false;
+  (*open)->SetState(state);
+  const bool accepted = state == 1;
+  Post(nullptr, {{accepted ? "IKavoMessengerUI::OnContactRequestAccepted"
+                           : "IKavoMessengerUI::OnContactRequestDeclined",
+                  [jid, accepted](IKavoMessengerUI* ui) {
+                    if (accepted) ui->OnContactRequestAccepted(jid.c_str());
+                    else ui->OnContactRequestDeclined(jid.c_str());
+                  }}});
+  return true;
+}
+
+bool SimMessenger::ReplyContactRequest(const WCHAR* requesterId, int accept) {
+  calls_.Add("ReplyContactRequest", requesterId, accept);
+  if (!requesterId || !*requesterId) return false;
+  const int state = accept ? 1 : 2;
+  if (!AnswerContactRequest(requesterId, state)) return false;
+  if (accept)
+    if (SimBuddy* buddy = FindBuddy(requesterId)) buddy->contact = true;
+  return true;
+}
+
+bool SimMessenger::DeleteSystemNotice(const WCHAR* noticeId) {
+  calls_.Add("DeleteSystemNotice", noticeId);
+  if (!noticeId) return false;
+  const std::u16string id = noticeId;
+  return std::erase_if(systemNotices_,
+                       [&id](const auto& notice) { return id == notice->GetId(); }) != 0;
+}
+
+ns_kavo_messager::IMessengerSession* SimMessenger::GetSessionWithBuddy(const WCHAR* jid) {
+  if (!jid || !FindBuddy(jid)) return nullptr;
+  if (SimSession* session = FindSimSession(jid)) return session;
+  return &AddSession(jid, false);
+}
+
 bool SimMessenger::ResetUnreadState(ns_kavo_messager::IMessengerUnreadState* state) {
   calls_.Add("ResetUnreadState");
   if (state != &unreadState_) return false;

@@ -6,6 +6,7 @@
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/list/ChatListPanel.h"
+#include "chat/list/ChatSystemNotificationController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/IPTUIChatDataManager.h"
@@ -63,6 +64,8 @@ CPTUIControllerBase* CChatPageController::GetOrCreateChildController(UINT contro
     made = new CChatListController(this);
   } else if (IsMessagePageId(controllerId)) {
     made = new CChatMsgController(this, controllerId);
+  } else if (controllerId == kSystemNotificationPageId) {
+    made = new CChatSystemNotificationController(this);
   }
   // The starred-messages, system-notification and all-files pages and the contact pages
   // come with their own controllers; until then their ids make nothing.
@@ -428,12 +431,23 @@ CPTUIViewBase* CChatPageController::ShowSpecialPage(UINT controllerId, bool upda
   } else {
     view = controller->GetView();
   }
+  if (controllerId == kSystemNotificationPageId)
+    ReloadSystemNotificationsWhenDirty(
+        static_cast<CChatSystemNotificationController*>(controller));
   auto* control = dynamic_cast<DuiLib::CControlUI*>(view);
   if (control && m_pPanel) {
     m_pPanel->HideAllPages();
     control->SetVisible(true);
   }
   return view;
+}
+
+// A refresh asked for while the page was away runs now that it shows.
+void CChatPageController::ReloadSystemNotificationsWhenDirty(
+    CChatSystemNotificationController* page) {
+  if (!page || !page->IsDirty()) return;
+  page->Reload();
+  page->SetDirty(false);
 }
 
 void CChatPageController::OpenStarredMessagesPage() { ShowSpecialPage(kStarredPageId, true); }

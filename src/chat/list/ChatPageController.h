@@ -20,6 +20,7 @@
 class ISessionHost;
 class CChatListController;
 class CChatMsgController;
+class CChatSystemNotificationController;
 class ChatPageControllerTestApi;
 namespace DuiLib {
 class CContainerUI;
@@ -158,6 +159,7 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   // The special page's controller and view, made when missing.
   CPTUIViewBase* ShowSpecialPage(UINT controllerId, bool updateTip);
   void CloseSpecialPage(UINT controllerId);
+  void ReloadSystemNotificationsWhenDirty(CChatSystemNotificationController* page);
   void AcceptDroppedFiles();
   void OnFirstUseTipTimer();
 

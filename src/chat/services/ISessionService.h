@@ -566,4 +566,9 @@ class ISessionService {
                                                                       int64_t /*serverTime*/) {
     return nullptr;
   }
+
+  // ---- contact requests ----
+  // The messenger's request status mode: nonzero picks the other wording of an accepted
+  // request's status line. 0 without a messenger.
+  virtual int GetRequestStatusMode() { return 0; }
 };
