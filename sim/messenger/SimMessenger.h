@@ -147,6 +147,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
   // The requests of the operations above (not the getters and tests), in order.
   const CallLog& Calls() const { return calls_; }
+  // Forgets the requests logged so far (a benchmark's loop keeps the log from growing).
+  void ClearCalls() { calls_.Clear(); }
   // The user's own buddy's jid.
   const std::u16string& SelfJid() const { return selfJid_; }
 
@@ -533,6 +535,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // As BuildSessions, each session also in the chat list; the ids of the new sessions, in
   // order ("messenger.BuildSessions").
   ns_kavo_messager::IdList BuildListedSessions(int count, int messagesPerSession);
+  // Bulk for benchmarks: `count` open contact requests received from new buddies
+  // "bulk-N@sim.local" (numbered on with the bulk sessions'), older than every request held,
+  // so they come last. No sink hears of them.
+  void BuildContactRequests(int count);
 
  private:
   // A prepared session of that id becomes one of the user's (its first message); null when

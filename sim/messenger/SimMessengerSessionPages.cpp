@@ -34,6 +34,29 @@ bool SimMessenger::GetFailedMessageMap(std::map<std::u16string, IdList>& map) {
   return true;
 }
 
+void SimMessenger::BuildContactRequests(int count) {
+  LONGLONG oldest = 1700000000000000;
+  for (const auto& notice : systemNotices_) oldest = std::min(oldest, notice->GetTime());
+  for (int i = 0; i < count; ++i) {
+    const int n = bulkBuddies_++;
+    const std::u16string jid = NumberedText(u"bulk-", n) + u"@sim.local";
+    buddies_.Ensure(jid, [&] {
+      auto buddy = std::make_unique<SimBuddy>();
+      buddy->jid = jid;
+      buddy->screenName = NumberedText(u"Bulk ", n);
+      buddy->email = jid;
+      buddy->contact = false;
+      return buddy;
+    });
+    SimSystemNoticeData data;
+    data.id = NumberedText(u"bulk-request-", n);
+    data.requester = jid;
+    data.email = jid;
+    data.time = oldest - 1000000LL * (i + 1);
+    systemNotices_.push_back(std::make_unique<SimSystemNotice>(data));
+  }
+}
+
 ns_kavo_messager::IMessengerSystemNotice* SimMessenger::GetRequestAt(int index) {
   return index >= 0 && index < GetRequestCount() ? systemNotices_[index].get() : nullptr;
 }

@@ -213,8 +213,7 @@ TEST_F(SystemNotificationPageTest, EachRowShowsTheSentenceAndButtonsOfItsRequest
     SCOPED_TRACE(c.name);
     CChatSystemNotificationItem* row = RowOf(c.requester);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(pt::Utf16ToUtf8(row->GetAccText().GetData()).find(c.info) != std::string::npos,
-              true)
+    EXPECT_EQ(pt::Utf16ToUtf8(row->GetAccText().GetData()).find(c.info) != std::string::npos, true)
         << pt::Utf16ToUtf8(row->GetAccText().GetData());
     EXPECT_EQ(Shown(row, u"hor_request_action"), c.actions);
     EXPECT_EQ(Shown(row, u"btn_acceptrequest"), c.accept);
@@ -459,4 +458,21 @@ TEST_F(SystemNotificationEmptyTest, WithoutRequestsTheEmptySentenceShowsInsteadO
   EXPECT_TRUE(PanelPart(u"ver_no_notification")->IsVisible());
   EXPECT_EQ(NoticeNarrow(PanelPart(u"lb_tip")->GetText()), Res(13274));
   EXPECT_EQ(view->GetRowCount(), 0);
+}
+
+TEST_F(SystemNotificationPageTest, TheLayoutsHoldEveryControlTheCodeBinds) {
+  OpenPage();
+  for (const char16_t* name :
+       {u"chkbox_star", u"notification_list", u"ver_no_notification", u"lb_tip", u"lb_header_name"})
+    EXPECT_NE(view->FindSubControl(name), nullptr) << pt::Utf16ToUtf8(name);
+  CChatSystemNotificationItem* row = view->GetRow(0);
+  ASSERT_NE(row, nullptr);
+  for (const char16_t* name :
+       {u"user_avatar", u"lb_user_name", u"icon_external", u"lb_email", u"lb_time",
+        u"lb_request_info", u"lb_request_info_status", u"btn_acceptrequest", u"btn_declinerequest",
+        u"btn_openchat", u"btn_delete_request", u"hor_request_action", u"ver_request",
+        u"hor_request_header"})
+    EXPECT_NE(row->FindSubControl(name), nullptr) << pt::Utf16ToUtf8(name);
+  EXPECT_FALSE(TextOf(row, u"lb_time").empty());
+  EXPECT_GT(row->GetFixedHeight(), 0);
 }

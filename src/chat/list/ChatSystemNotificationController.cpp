@@ -23,7 +23,7 @@ const UINT kNoticeHubIds[] = {kNotifyContactRequestReceived, kNotifyBuddyInfoRef
                               kNotifyContactAdded,           kNotifyMainFramePageChanged,
                               kNotifySessionStarChanged};
 
-bool NoticeHasText(const WCHAR* text) { return text && *text; }
+bool NoticePageHasText(const WCHAR* text) { return text && *text; }
 
 }  // namespace
 
@@ -153,9 +153,10 @@ void CChatSystemNotificationController::Reload() {
     if (!buddy) buddy = messenger->GetBuddyWithJid(notice->GetSecondRequesterId(), 0, 0);
     if (buddy) {
       m_shownJids.insert(Vrel::CStringW(notice->GetRequesterId()));
-      messenger->RefreshBuddyInfo(buddy->GetJid(), NoticeHasText(buddy->GetScreenName()) ? 0 : 1);
+      messenger->RefreshBuddyInfo(buddy->GetJid(),
+                                  NoticePageHasText(buddy->GetScreenName()) ? 0 : 1);
     } else {
-      if (!NoticeHasText(notice->GetEmailText())) continue;
+      if (!NoticePageHasText(notice->GetEmailText())) continue;
       m_shownEmails.insert(Vrel::CStringW(notice->GetEmailText()));
     }
     CChatSystemNotificationItem* row = filled < held ? m_pView->GetRow(filled) : m_pView->AddRow();

@@ -5,7 +5,9 @@
 // burst of buddy updates; while the page is not on screen it only marks itself dirty), and
 // carries the rows' answers, removals and chats to the backend.
 
-#include <set>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 
 #include "chat/list/ChatSystemNotificationEventHandler.h"
 #include "module/NotificationCenter.h"
@@ -69,7 +71,13 @@ class CChatSystemNotificationController : public CPTUIControllerBase,
   CChatSystemNotificationPanel* m_pView = nullptr;  // owned by the control tree
   int m_dirty = 1;
   int m_scrollToEnd = 1;
-  std::set<Vrel::CStringW> m_shownJids;
-  std::set<Vrel::CStringW> m_shownEmails;
+  // Rebuilt on every reload: hashed, so a reload of many requests costs each of them once.
+  struct ShownIdHash {
+    size_t operator()(const Vrel::CStringW& id) const {
+      return std::hash<std::u16string_view>()(id.View());
+    }
+  };
+  std::unordered_set<Vrel::CStringW, ShownIdHash> m_shownJids;
+  std::unordered_set<Vrel::CStringW, ShownIdHash> m_shownEmails;
   Vrel::CTimerID m_refreshTimer;
 };

@@ -30,10 +30,34 @@ T* NoticeRowControl(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* 
 
 Vrel::CStringW NoticeText(const WCHAR* text) { return Vrel::CStringW(text ? text : u""); }
 
+bool NoticeRowHasText(const WCHAR* text) { return text && *text; }
+
+// Rows are filled again on every reload, mostly with what they hold already: true when the
+// field changed.
+bool NoticeAssign(Vrel::CStringW& field, const WCHAR* text) {
+  if (field == (text ? text : u"")) return false;
+  field = text ? text : u"";
+  return true;
+}
+
 int NoticeVisibleHeight(DuiLib::CControlUI* control) {
-  if (!control || !control->IsVisible()) return 0;
+  if (!control || !control->IsNativeVisible()) return 0;
   const RECT padding = control->GetPadding();
   return control->GetFixedHeight() + padding.top + padding.bottom;
+}
+
+// A size set again unchanged would still ask the list for a new layout.
+void NoticeSetWidth(DuiLib::CControlUI* control, int width) {
+  if (control->GetFixedWidth() != width) control->SetFixedWidth(width);
+}
+
+void NoticeSetHeight(DuiLib::CControlUI* control, int height) {
+  if (control->GetFixedHeight() != height) control->SetFixedHeight(height);
+}
+
+template <class T>
+T* NoticeAs(DuiLib::CControlUI* control, const WCHAR* face) {
+  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
 }
 
 int NoticeButtonWidth(DuiLib::CControlUI* button) {
@@ -47,8 +71,8 @@ CChatSystemNotificationItem::CChatSystemNotificationItem(
     CChatSystemNotificationEventHandler* handler)
     : m_pHandler(handler) {
   DuiLib::CDialogBuilder builder;
-  if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutSystemNotificationItem), u"XML",
-                      callback, manager, this))
+  if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutSystemNotificationItem), u"XML", callback,
+                      manager, this))
     WriteDebugLine(u"CChatSystemNotificationItem", u"the row's layout is missing");
 }
 
@@ -64,11 +88,11 @@ LPVOID CChatSystemNotificationItem::GetInterface(LPCTSTR name) {
 void CChatSystemNotificationItem::DoInit() {
   DuiLib::CListContainerElementUI::DoInit();
   BindControls();
-  if (m_pAccept) m_pAccept->SetText(module_res::Text(chat_res::kStringNoticeAccept));
+  SetTextOnce(m_pAccept, chat_res::kStringNoticeAccept, m_acceptTextId);
   if (m_pDecline) m_pDecline->SetText(module_res::Text(chat_res::kStringNoticeDecline));
   if (m_pOpenChat) m_pOpenChat->SetText(module_res::Text(chat_res::kStringNoticeOpenChat));
-  if (m_pExternalMark)
-    m_pExternalMark->SetText(module_res::Text(chat_res::kStringExternalIndicator));
+  SetTextOnce(m_pExternalMark, chat_res::kStringExternalIndicator, m_markTextId);
+  if (m_pAvatar) m_pAvatar->SetCustomizeAccRole(u"pushbutton");
   if (m_pDelete) {
     Skarn::CAccHelper::SetAccDisplayName(
         m_pDelete, module_res::Text(chat_res::kStringNoticeDeleteName).GetString());
@@ -87,8 +111,7 @@ void CChatSystemNotificationItem::BindControls() {
   m_pEmail = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_email", u"Label");
   m_pTime = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_time", u"Label");
   m_pRequestInfo = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_request_info", u"Label");
-  m_pRequestStatus =
-      NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_request_info_status", u"Label");
+  m_pRequestStatus = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_request_info_status", u"Label");
   m_pAccept = NoticeRowControl<DuiLib::CButtonUI>(this, u"btn_acceptrequest", u"Button");
   m_pDecline = NoticeRowControl<DuiLib::CButtonUI>(this, u"btn_declinerequest", u"Button");
   m_pOpenChat = NoticeRowControl<DuiLib::CButtonUI>(this, u"btn_openchat", u"Button");
@@ -96,6 +119,12 @@ void CChatSystemNotificationItem::BindControls() {
   m_pActionRow = FindSubControl(u"hor_request_action");
   m_pRequestBlock = FindSubControl(u"ver_request");
   m_pHeader = FindSubControl(u"hor_request_header");
+  m_pActionBox = NoticeAs<DuiLib::CContainerUI>(m_pActionRow, u"Container");
+  m_pBlockBox = NoticeAs<DuiLib::CContainerUI>(m_pRequestBlock, u"Container");
+  m_pContentBox =
+      NoticeAs<DuiLib::CContainerUI>(m_pHeader ? m_pHeader->GetParent() : nullptr, u"Container");
+  m_pRootBox =
+      NoticeAs<DuiLib::CContainerUI>(GetCount() > 0 ? GetItemAt(0) : nullptr, u"Container");
   if (!m_pUserName || !m_pRequestInfo || !m_pAccept || !m_pDecline || !m_pOpenChat)
     WriteDebugLine(u"CChatSystemNotificationItem", u"Attach UI fails. Check XML please!!!");
   // Names and e-mail texts come from other people: the plain labels show them as written.
@@ -153,10 +182,11 @@ void CChatSystemNotificationItem::ShowDeleteButton(bool shown) {
 
 DuiLib::CDuiString CChatSystemNotificationItem::GetAccText() const {
   Vrel::CStringW text = m_pUserName ? Vrel::CStringW(m_pUserName->GetText()) : Vrel::CStringW();
-  if (m_pExternalMark && m_pExternalMark->IsVisible()) {
+  if (m_pExternalMark && m_pExternalMark->IsNativeVisible()) {
     CChatSessionService* service = GetChatSessionService();
     UINT mark = chat_res::kStringAccExternal;
-    if (!service || service->IsBuddyDeactivated(m_requesterId)) mark = chat_res::kStringAccDeactivated;
+    if (!service || service->IsBuddyDeactivated(m_requesterId))
+      mark = chat_res::kStringAccDeactivated;
     else if (service->IsBuddyDisabled(m_requesterId)) mark = chat_res::kStringAccDisabled;
     text += u"\r\n";
     text += module_res::Text(mark);
@@ -167,87 +197,116 @@ DuiLib::CDuiString CChatSystemNotificationItem::GetAccText() const {
   if (m_pTime) text += m_pTime->GetText().GetData();
   text += u"\r\n";
   text += m_requestInfoPlain;
-  if (m_pRequestStatus && m_pRequestStatus->IsVisible()) text += m_pRequestStatus->GetText().GetData();
+  if (m_pRequestStatus && m_pRequestStatus->IsNativeVisible())
+    text += m_pRequestStatus->GetText().GetData();
   return DuiLib::CDuiString(text.GetString());
 }
 
 // ---- filling ----
 
 CChatSystemNotificationItem::RequestContent CChatSystemNotificationItem::ReadRequestContent(
-    int direction, int state, int type, ns_kavo_messager::IMessengerBuddy* buddy,
-    ns_kavo_messager::IMessengerSystemNotice* notice) {
+    int direction, int state, int type, ns_kavo_messager::IMessengerSystemNotice* notice) {
   RequestContent content;
   const bool hasEmail = notice && notice->GetEmailText() && *notice->GetEmailText();
   if (direction == 0 && state == 0) {
-    if (type == 1) {
-      const Vrel::CStringW name = NoticeText(buddy ? buddy->GetScreenName() : nullptr);
-      content.info = module_res::Formatted(chat_res::kStringNoticeChatRequest, name);
-      content.markup = module_res::Formatted(chat_res::kStringNoticeChatRequest,
-                                             module_res::MarkupEscaped(name));
-    } else {
-      content.info = module_res::Text(chat_res::kStringNoticeContactRequest);
-    }
+    content.infoId =
+        type == 1 ? chat_res::kStringNoticeChatRequest : chat_res::kStringNoticeContactRequest;
+    content.named = type == 1;
     content.answers = true;
   } else if (direction == 0 && state == 1) {
-    content.info = module_res::Text(chat_res::kStringChatListRequestReceivedAccepted);
+    content.infoId = chat_res::kStringChatListRequestReceivedAccepted;
     content.openChat = true;
   } else if (direction == 0 && state == 2) {
-    content.info = module_res::Text(chat_res::kStringChatListRequestReceivedDeclined);
+    content.infoId = chat_res::kStringChatListRequestReceivedDeclined;
   } else if (direction == 1 && state == 0) {
-    content.info = module_res::Text(type == 1 ? chat_res::kStringNoticeChatRequestSent
-                                              : chat_res::kStringChatListRequestSent);
+    content.infoId =
+        type == 1 ? chat_res::kStringNoticeChatRequestSent : chat_res::kStringChatListRequestSent;
     content.emailName = hasEmail;
   } else if (direction == 1 && state == 1) {
-    content.info = module_res::Text(chat_res::kStringChatListRequestSentAccepted);
+    content.infoId = chat_res::kStringChatListRequestSentAccepted;
     content.openChat = true;
   } else if (direction == 1 && state == 2) {
-    content.info = module_res::Text(chat_res::kStringChatListRequestSentDeclined);
+    content.infoId = chat_res::kStringChatListRequestSentDeclined;
     content.emailName = hasEmail;
   }
-  if (content.markup.IsEmpty()) content.markup = module_res::MarkupEscaped(content.info);
   return content;
+}
+
+// A reload fills every row again: a sentence is read from the resources only when it
+// changed.
+void CChatSystemNotificationItem::SetRequestInfo(UINT id, bool named, const Vrel::CStringW& name) {
+  if (id == m_infoId && (!named || name == m_infoName)) return;
+  m_infoId = id;
+  m_infoName = named ? name : Vrel::CStringW();
+  m_infoWidth = -1;
+  if (id == 0) {
+    m_requestInfoPlain.Empty();
+    if (m_pRequestInfo) m_pRequestInfo->SetText(u"");
+    return;
+  }
+  // The name comes from another user: the markup label gets it escaped.
+  m_requestInfoPlain = named ? module_res::Formatted(id, name) : module_res::Text(id);
+  const Vrel::CStringW markup = named ? module_res::Formatted(id, module_res::MarkupEscaped(name))
+                                      : module_res::MarkupEscaped(m_requestInfoPlain);
+  if (m_pRequestInfo) m_pRequestInfo->SetText(markup);
+}
+
+void CChatSystemNotificationItem::SetTextOnce(DuiLib::CControlUI* control, UINT id, UINT& shown) {
+  if (!control || shown == id) return;
+  shown = id;
+  control->SetText(module_res::Text(id));
 }
 
 void CChatSystemNotificationItem::Fill(ns_kavo_messager::IMessengerBuddy* buddy,
                                        ns_kavo_messager::IMessengerSystemNotice* notice) {
   if (!notice) return;
-  m_requesterId = buddy ? NoticeText(buddy->GetJid()) : NoticeText(notice->GetRequesterId());
-  Vrel::CStringW email = NoticeText(notice->GetEmailText());
-  if (email.IsEmpty() && buddy) email = NoticeText(buddy->GetSecondName());
-  if (m_pEmail) m_pEmail->SetText(email);
-  m_noticeId = NoticeText(notice->GetId());
-  Vrel::CStringW time;
-  FormatMessageTimestamp(Vrel::Time::ToTimeT(notice->GetTime()), time);
-  if (m_pTime) m_pTime->SetText(time);
+  NoticeAssign(m_requesterId, buddy ? buddy->GetJid() : notice->GetRequesterId());
+  const WCHAR* email = notice->GetEmailText();
+  if (!NoticeRowHasText(email) && buddy) email = buddy->GetSecondName();
+  if (m_pEmail) m_pEmail->SetText(email ? email : u"");
+  NoticeAssign(m_noticeId, notice->GetId());
+  const int64_t seconds = Vrel::Time::ToTimeT(notice->GetTime());
+  if (m_pTime && seconds != m_timeShown) {
+    m_timeShown = seconds;
+    Vrel::CStringW time;
+    FormatMessageTimestamp(seconds, time);
+    m_pTime->SetText(time);
+  }
 
   const int direction = notice->GetDirection();
   const int type = notice->GetRequestType();
-  const RequestContent content =
-      ReadRequestContent(direction, notice->GetState(), type, buddy, notice);
-  if (m_pAccept)
-    m_pAccept->SetText(module_res::Text(direction == 0 && type == 1
-                                            ? chat_res::kStringNoticeAcceptChat
-                                            : chat_res::kStringNoticeAccept));
-  m_requestInfoPlain = content.info;
-  if (m_pRequestInfo) m_pRequestInfo->SetText(content.markup);
+  const RequestContent content = ReadRequestContent(direction, notice->GetState(), type, notice);
+  SetTextOnce(m_pAccept,
+              direction == 0 && type == 1 ? chat_res::kStringNoticeAcceptChat
+                                          : chat_res::kStringNoticeAccept,
+              m_acceptTextId);
+  SetRequestInfo(content.infoId, content.named,
+                 NoticeText(buddy && content.named ? buddy->GetScreenName() : nullptr));
   m_actionRowShown = content.answers || content.openChat;
   m_acceptShown = m_declineShown = content.answers;
   m_openChatShown = content.openChat;
-  if (m_pActionRow) m_pActionRow->SetVisible(m_actionRowShown);
-  if (m_pAccept) m_pAccept->SetVisible(m_acceptShown);
-  if (m_pDecline) m_pDecline->SetVisible(m_declineShown);
-  if (m_pOpenChat) m_pOpenChat->SetVisible(m_openChatShown);
+  ShowPart(m_pActionRow, m_actionRowShown);
+  ShowPart(m_pAccept, m_acceptShown);
+  ShowPart(m_pDecline, m_declineShown);
+  ShowPart(m_pOpenChat, m_openChatShown);
 
   CChatSessionService* service = GetChatSessionService();
   if (!GetKavoMessenger() || !service) {
     UpdateLayout();
     return;
   }
-  const Vrel::CStringW noticeEmail = NoticeText(notice->GetEmailText());
+  // The account's state is read once for the mark and the avatar, from the requester the
+  // page looked up: the session service's look-up of the same id would find that buddy
+  // again, or nobody when the page found nobody.
+  const int status = buddy ? buddy->GetAccountStatus() : 0;
+  m_accountGone = status == ns_kavo_messager::BuddyAccount_Deactivated ? kAccountDeactivated
+                  : status == ns_kavo_messager::BuddyAccount_Disabled  ? kAccountDisabled
+                                                                       : 0;
+  const WCHAR* noticeEmail = notice->GetEmailText() ? notice->GetEmailText() : u"";
   if (!buddy) {
     m_openChatEnabled = false;
     if (m_pAvatar) m_pAvatar->SetShowTipInfoType(0);
-    SetAvatar(NoticeText(notice->GetSecondRequesterId()), Vrel::CStringW(), noticeEmail);
+    SetAvatar(notice->GetSecondRequesterId(), u"", noticeEmail);
     if (m_pUserName) m_pUserName->SetText(noticeEmail);
     ShowExternalMark(true);
     ShowStatusLine(false);
@@ -255,17 +314,13 @@ void CChatSystemNotificationItem::Fill(ns_kavo_messager::IMessengerBuddy* buddy,
     const int contact = buddy->GetContactFlag();
     m_openChatEnabled = contact != 0;
     if (m_pAvatar) m_pAvatar->SetShowTipInfoType(contact != 0 ? 1 : 0);
-    const Vrel::CStringW screenName = NoticeText(buddy->GetScreenName());
-    SetAvatar(NoticeText(buddy->GetJid()),
-              contact != 0 ? NoticeText(buddy->GetLocalPicturePath()) : Vrel::CStringW(),
-              screenName);
-    Vrel::CStringW name = screenName;
-    if (contact == 0 && content.emailName) {
-      name = NoticeText(buddy->GetSecondName());
-      if (name.IsEmpty()) name = screenName;
-    }
+    const WCHAR* screenName = buddy->GetScreenName() ? buddy->GetScreenName() : u"";
+    SetAvatar(buddy->GetJid(), contact != 0 ? buddy->GetLocalPicturePath() : u"", screenName);
+    const WCHAR* name = screenName;
+    if (contact == 0 && content.emailName && NoticeRowHasText(buddy->GetSecondName()))
+      name = buddy->GetSecondName();
     if (m_pUserName) m_pUserName->SetText(name);
-    const bool external = service->IsBuddyExternal(buddy->GetJid());
+    const bool external = buddy->IsExternal();
     ShowExternalMark(external);
     ShowStatusLine(m_openChatShown && external && contact != 0);
   }
@@ -273,35 +328,38 @@ void CChatSystemNotificationItem::Fill(ns_kavo_messager::IMessengerBuddy* buddy,
   UpdateLayout();
 }
 
-void CChatSystemNotificationItem::ShowExternalMark(bool shown) {
-  if (!m_pExternalMark) return;
-  m_pExternalMark->SetVisible(shown);
-  m_pExternalMark->SetText(module_res::Text(chat_res::kStringExternalIndicator));
-  CChatSessionService* service = GetChatSessionService();
-  if (!service) return;
-  if (service->IsBuddyDeactivated(m_requesterId)) {
-    m_pExternalMark->SetVisible(true);
-    m_pExternalMark->SetText(module_res::Text(chat_res::kStringSenderDeactivated));
-  } else if (service->IsBuddyDisabled(m_requesterId)) {
-    m_pExternalMark->SetVisible(true);
-    m_pExternalMark->SetText(module_res::Text(chat_res::kStringSenderDisabled));
-  }
+void CChatSystemNotificationItem::ShowPart(DuiLib::CControlUI* control, bool shown) {
+  if (!control || control->IsNativeVisible() == shown) return;
+  control->SetVisible(shown);
+  m_layoutPending = true;
 }
 
-void CChatSystemNotificationItem::SetAvatar(const Vrel::CStringW& sessionId,
-                                            const Vrel::CStringW& path,
-                                            const Vrel::CStringW& name) {
+// A gone account shows its mark whatever the flag says.
+void CChatSystemNotificationItem::ShowExternalMark(bool shown) {
+  if (!m_pExternalMark) return;
+  UINT mark = chat_res::kStringExternalIndicator;
+  if (m_accountGone == kAccountDeactivated) mark = chat_res::kStringSenderDeactivated;
+  else if (m_accountGone == kAccountDisabled) mark = chat_res::kStringSenderDisabled;
+  m_pExternalMark->SetVisible(shown || m_accountGone != 0);
+  SetTextOnce(m_pExternalMark, mark, m_markTextId);
+}
+
+void CChatSystemNotificationItem::SetAvatar(const WCHAR* sessionId, const WCHAR* path,
+                                            const WCHAR* name) {
   if (!m_pAvatar) return;
-  CChatSessionService* service = GetChatSessionService();
-  const bool normal = service && !service->IsBuddyDeactivated(m_requesterId) &&
-                      !service->IsBuddyDisabled(m_requesterId);
-  m_pAvatar->SetSesssionID(sessionId);
+  const bool normal = GetChatSessionService() && m_accountGone == 0;
+  const bool idChanged = NoticeAssign(m_avatarId, sessionId);
+  const bool nameChanged = NoticeAssign(m_avatarName, name);
+  const bool pathChanged = NoticeAssign(m_avatarPath, normal ? path : u"");
+  if (!idChanged && !nameChanged && !pathChanged && normal == m_avatarNormal && m_avatarSet) return;
+  m_avatarSet = true;
+  m_avatarNormal = normal;
+  m_pAvatar->SetSesssionID(m_avatarId);
   m_pAvatar->SetAvatarBkColor(normal ? Skarn::GetAvatarBkColor(m_requesterId)
                                      : kNoticeAvatarBkGone);
-  m_pAvatar->SetAvatarImage(normal ? path.GetString() : u"");
-  m_pAvatar->SetUserName(name);
-  m_pAvatar->SetAccDisplayName(name);
-  m_pAvatar->SetCustomizeAccRole(u"pushbutton");
+  m_pAvatar->SetAvatarImage(m_avatarPath);
+  m_pAvatar->SetUserName(m_avatarName);
+  m_pAvatar->SetAccDisplayName(m_avatarName);
 }
 
 // A reused row shows no status line of the request it showed before.
@@ -309,13 +367,14 @@ void CChatSystemNotificationItem::ShowStatusLine(bool shown) {
   if (!m_pRequestStatus) return;
   CChatSessionService* service = GetChatSessionService();
   if (m_requesterId.IsEmpty() || !service) {
-    m_pRequestStatus->SetVisible(false);
+    ShowPart(m_pRequestStatus, false);
     return;
   }
-  m_pRequestStatus->SetText(module_res::Text(service->GetRequestStatusMode() != 0
-                                                 ? chat_res::kStringNoticeStatusOther
-                                                 : chat_res::kStringNoticeStatusPlain));
-  m_pRequestStatus->SetVisible(shown);
+  SetTextOnce(m_pRequestStatus,
+              service->GetRequestStatusMode() != 0 ? chat_res::kStringNoticeStatusOther
+                                                   : chat_res::kStringNoticeStatusPlain,
+              m_statusTextId);
+  ShowPart(m_pRequestStatus, shown);
 }
 
 // The request block is as wide as its sentence or its buttons and as high as its visible
@@ -324,47 +383,42 @@ void CChatSystemNotificationItem::UpdateLayout() {
   if (!m_pHeader || !m_pRequestBlock || !m_pRequestInfo || !m_pRequestStatus || !m_pActionRow ||
       !m_pOpenChat || !m_pAccept || !m_pDecline)
     return;
-  const int infoWidth = CalcLabelTextSize(m_pRequestInfo, m_requestInfoPlain.GetString(), false);
-  auto* actions = static_cast<DuiLib::CContainerUI*>(m_pActionRow->GetInterface(u"Container"));
-  const int gap = actions ? actions->GetChildPadding() : 0;
+  if (!m_layoutPending && m_infoWidth >= 0) return;
+  m_layoutPending = false;
+  if (m_infoWidth < 0)
+    m_infoWidth = CalcLabelTextSize(m_pRequestInfo, m_requestInfoPlain.GetString(), false);
+  const int gap = m_pActionBox ? m_pActionBox->GetChildPadding() : 0;
   int actionsWidth = 0;
   int shownButtons = 0;
   for (DuiLib::CButtonUI* button : {m_pAccept, m_pDecline, m_pOpenChat}) {
-    if (!button->IsVisible()) continue;
+    if (!button->IsNativeVisible()) continue;
     const int width = NoticeButtonWidth(button);
-    button->SetFixedWidth(width);
+    NoticeSetWidth(button, width);
     actionsWidth += width;
     ++shownButtons;
   }
   if (shownButtons > 1) actionsWidth += gap * (shownButtons - 1);
-  const int blockWidth = std::max(infoWidth, m_actionRowShown ? actionsWidth : 0);
-  m_pRequestBlock->SetFixedWidth(blockWidth);
-  m_pHeader->SetFixedWidth(std::max(blockWidth, m_pHeader->GetFixedWidth()));
+  const int blockWidth = std::max(m_infoWidth, m_actionRowShown ? actionsWidth : 0);
+  NoticeSetWidth(m_pRequestBlock, blockWidth);
+  NoticeSetWidth(m_pHeader, std::max(blockWidth, m_pHeader->GetFixedWidth()));
 
-  auto* block = static_cast<DuiLib::CContainerUI*>(m_pRequestBlock->GetInterface(u"Container"));
-  const int blockGap = block ? block->GetChildPadding() : 0;
+  const int blockGap = m_pBlockBox ? m_pBlockBox->GetChildPadding() : 0;
   int blockHeight = 0;
   int lines = 0;
-  for (DuiLib::CControlUI* part : {static_cast<DuiLib::CControlUI*>(m_pRequestInfo),
-                                   static_cast<DuiLib::CControlUI*>(m_pRequestStatus),
-                                   m_pActionRow}) {
+  for (DuiLib::CControlUI* part :
+       {static_cast<DuiLib::CControlUI*>(m_pRequestInfo),
+        static_cast<DuiLib::CControlUI*>(m_pRequestStatus), m_pActionRow}) {
     const int height = NoticeVisibleHeight(part);
     if (height == 0) continue;
     blockHeight += height;
     ++lines;
   }
   if (lines > 1) blockHeight += blockGap * (lines - 1);
-  m_pRequestBlock->SetFixedHeight(blockHeight);
+  NoticeSetHeight(m_pRequestBlock, blockHeight);
 
-  DuiLib::CControlUI* root = GetCount() > 0 ? GetItemAt(0) : nullptr;
-  auto* rootBox = root ? static_cast<DuiLib::CContainerUI*>(root->GetInterface(u"Container"))
-                       : nullptr;
-  const RECT inset = rootBox ? rootBox->GetInset() : RECT{0, 0, 0, 0};
-  DuiLib::CControlUI* content = m_pHeader->GetParent();
-  auto* contentBox =
-      content ? static_cast<DuiLib::CContainerUI*>(content->GetInterface(u"Container")) : nullptr;
-  const int contentGap = contentBox ? contentBox->GetChildPadding() : 0;
+  const RECT inset = m_pRootBox ? m_pRootBox->GetInset() : RECT{0, 0, 0, 0};
+  const int contentGap = m_pContentBox ? m_pContentBox->GetChildPadding() : 0;
   const int contentHeight = NoticeVisibleHeight(m_pHeader) + contentGap + blockHeight;
   const int avatarHeight = NoticeVisibleHeight(m_pAvatar);
-  SetFixedHeight(std::max(contentHeight, avatarHeight) + inset.top + inset.bottom);
+  NoticeSetHeight(this, std::max(contentHeight, avatarHeight) + inset.top + inset.bottom);
 }

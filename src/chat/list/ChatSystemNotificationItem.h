@@ -12,6 +12,7 @@ class CChatSystemNotificationEventHandler;
 class ChatSystemNotificationTestApi;
 namespace DuiLib {
 class CButtonUI;
+class CContainerUI;
 class CLabelUI;
 class CPaintManagerUI;
 class IDialogBuilderCallback;
@@ -53,25 +54,28 @@ class CChatSystemNotificationItem : public DuiLib::CListContainerElementUI {
  private:
   friend class ChatSystemNotificationTestApi;
 
-  // What the request's state, direction and type show.
+  // What the request's state, direction and type show: the sentence (0: none; named: it
+  // takes the requester's name) and the buttons.
   struct RequestContent {
-    Vrel::CStringW info;
-    // The sentence as the markup label shows it: what came from outside is escaped.
-    Vrel::CStringW markup;
+    UINT infoId = 0;
+    bool named = false;
     bool answers = false;
     bool openChat = false;
     bool emailName = false;
   };
   static RequestContent ReadRequestContent(int direction, int state, int type,
-                                           ns_kavo_messager::IMessengerBuddy* buddy,
                                            ns_kavo_messager::IMessengerSystemNotice* notice);
 
+  void SetRequestInfo(UINT id, bool named, const Vrel::CStringW& name);
+  // The resource text of `id` on the control, unless `shown` says it is there already.
+  static void SetTextOnce(DuiLib::CControlUI* control, UINT id, UINT& shown);
   void BindControls();
   void SubscribeButtons(bool subscribe);
   bool OnButtonNotify(void* param);
   void ShowExternalMark(bool shown);
-  void SetAvatar(const Vrel::CStringW& sessionId, const Vrel::CStringW& path,
-                 const Vrel::CStringW& name);
+  void SetAvatar(const WCHAR* sessionId, const WCHAR* path, const WCHAR* name);
+  // Shows or hides a part; a change asks for the row's sizes again.
+  void ShowPart(DuiLib::CControlUI* control, bool shown);
   void ShowStatusLine(bool shown);
   void UpdateLayout();
   void ShowDeleteButton(bool shown);
@@ -91,16 +95,40 @@ class CChatSystemNotificationItem : public DuiLib::CListContainerElementUI {
   DuiLib::CControlUI* m_pActionRow = nullptr;
   DuiLib::CControlUI* m_pRequestBlock = nullptr;
   DuiLib::CControlUI* m_pHeader = nullptr;
+  DuiLib::CContainerUI* m_pActionBox = nullptr;
+  DuiLib::CContainerUI* m_pBlockBox = nullptr;
+  DuiLib::CContainerUI* m_pContentBox = nullptr;
+  DuiLib::CContainerUI* m_pRootBox = nullptr;
 
   Vrel::CStringW m_requesterId;
   // The key for removing the request.
   Vrel::CStringW m_noticeId;
   // The state sentence as read, without the label's markup.
   Vrel::CStringW m_requestInfoPlain;
+  UINT m_infoId = 0;
+  // The time the time label shows (seconds since 1970); -1 before the first fill.
+  int64_t m_timeShown = -1;
+  Vrel::CStringW m_infoName;
+  int m_infoWidth = -1;  // -1: to be measured
+  UINT m_acceptTextId = 0;
+  UINT m_markTextId = 0;
+  UINT m_statusTextId = 0;
   bool m_actionRowShown = false;
   bool m_acceptShown = false;
   bool m_declineShown = false;
   bool m_openChatShown = false;
   bool m_openChatEnabled = false;
   bool m_focused = false;
+  // The requester's account: 0 in use, else deactivated or disabled (read at each fill).
+  static constexpr int kAccountDeactivated = 1;
+  static constexpr int kAccountDisabled = 2;
+  int m_accountGone = 0;
+  // What the avatar shows, so a fill with the same values leaves it alone.
+  Vrel::CStringW m_avatarId;
+  Vrel::CStringW m_avatarName;
+  Vrel::CStringW m_avatarPath;
+  bool m_avatarNormal = true;
+  bool m_avatarSet = false;
+  // The row's sizes follow a change of what it shows.
+  bool m_layoutPending = true;
 };

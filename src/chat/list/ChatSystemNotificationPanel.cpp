@@ -73,8 +73,7 @@ bool CChatSystemNotificationPanel::OnControlNotify(void* param) {
   if (!msg) return true;
   if (m_pStar && msg->pSender == m_pStar && msg->sType == DUI_MSGTYPE_SELECTCHANGED)
     OnStarChanged();
-  else if (m_pList && msg->pSender == m_pList && msg->sType == u"listupdated")
-    OnListUpdated();
+  else if (m_pList && msg->pSender == m_pList && msg->sType == u"listupdated") OnListUpdated();
   return true;
 }
 
@@ -116,21 +115,21 @@ CChatSystemNotificationItem* CChatSystemNotificationPanel::AddRow() {
     delete row;
     return nullptr;
   }
+  m_rows.push_back(row);
   return row;
 }
 
 CChatSystemNotificationItem* CChatSystemNotificationPanel::GetRow(int index) const {
-  DuiLib::CControlUI* item = m_pList ? m_pList->GetItemAt(index) : nullptr;
-  return item ? static_cast<CChatSystemNotificationItem*>(
-                    item->GetInterface(u"ChatSystemNotificationItem"))
-              : nullptr;
+  return index >= 0 && index < GetRowCount() ? m_rows[static_cast<size_t>(index)] : nullptr;
 }
 
 void CChatSystemNotificationPanel::RemoveRow(int index) {
-  if (m_pList) m_pList->RemoveAt(index);
+  if (!m_pList || index < 0 || index >= GetRowCount()) return;
+  m_rows.erase(m_rows.begin() + index);
+  m_pList->RemoveAt(index);
 }
 
-int CChatSystemNotificationPanel::GetRowCount() const { return m_pList ? m_pList->GetCount() : 0; }
+int CChatSystemNotificationPanel::GetRowCount() const { return static_cast<int>(m_rows.size()); }
 
 void CChatSystemNotificationPanel::UpdateListLayout() {
   if (m_pList) m_pList->NeedUpdate();

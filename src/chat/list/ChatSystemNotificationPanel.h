@@ -4,6 +4,8 @@
 // are no requests. The arrow keys move between the rows, also while one of a row's buttons
 // has the focus.
 
+#include <vector>
+
 #include "duilib/NotifyUI.h"
 #include "module/PTUIPagePanel.h"
 
@@ -64,4 +66,6 @@ class CChatSystemNotificationPanel : public CPTUIPagePanel, public DuiLib::IMess
   CListUIEx* m_pList = nullptr;
   DuiLib::CControlUI* m_pEmptyView = nullptr;
   bool m_scrollToEnd = false;
+  // The list's rows in list order: a reload walks them all.
+  std::vector<CChatSystemNotificationItem*> m_rows;
 };
