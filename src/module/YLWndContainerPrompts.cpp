@@ -152,7 +152,8 @@ void CYLWndContainer::ShowPrompt18(int, const Vrel::CStringW& contactId, int kin
     p.okText = Text(kStringContactAccept);
   } else if (kind == 19) {
     p.title = Text(kStringContactAcceptConfirmTitle);
-    p.description = Text(option ? kStringContactAcceptConfirmExternal : kStringContactAcceptConfirmInternal);
+    p.description =
+        Text(option ? kStringContactAcceptConfirmExternal : kStringContactAcceptConfirmInternal);
     p.okText = Text(kStringContactAcceptConfirm);
   }
   p.cancelText = Text(kStringCancel);

@@ -13,6 +13,7 @@
 #include "chat/SessionPagesFixture.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPagePanel.h"
+#include "chat/list/ChatSystemNotificationController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -45,7 +46,7 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
   };
   // The special pages and the contact pages come with their own controllers.
   const Row rows[] = {{11, false},    {12, true},     {13, true},     {10013, true},
-                      {10014, false}, {10015, false}, {10016, false}, {10017, false},
+                      {10014, false}, {10015, true},  {10016, false}, {10017, false},
                       {10018, false}, {10019, false}, {10420, false}, {10821, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -57,6 +58,8 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
     EXPECT_EQ(pages->GetOrCreateChildController(row.id), child) << "made once";
     if (row.id == 12) {
       EXPECT_NE(dynamic_cast<CChatListController*>(child), nullptr);
+    } else if (row.id == 10015) {
+      EXPECT_NE(dynamic_cast<CChatSystemNotificationController*>(child), nullptr);
     } else {
       EXPECT_NE(dynamic_cast<CChatMsgController*>(child), nullptr);
     }

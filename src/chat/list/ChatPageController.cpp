@@ -432,8 +432,7 @@ CPTUIViewBase* CChatPageController::ShowSpecialPage(UINT controllerId, bool upda
     view = controller->GetView();
   }
   if (controllerId == kSystemNotificationPageId)
-    ReloadSystemNotificationsWhenDirty(
-        static_cast<CChatSystemNotificationController*>(controller));
+    ReloadSystemNotificationsWhenDirty(static_cast<CChatSystemNotificationController*>(controller));
   auto* control = dynamic_cast<DuiLib::CControlUI*>(view);
   if (control && m_pPanel) {
     m_pPanel->HideAllPages();
