@@ -1099,6 +1099,8 @@ ns_kavo_messager::IdList SimScript::BuildListedSessions(int count,
   return host_.Messenger().BuildListedSessions(count, messagesPerSession.value_or(1));
 }
 
+void SimScript::BuildContactRequests(int count) { host_.Messenger().BuildContactRequests(count); }
+
 bool SimScript::BuildMessages(const std::u16string& sessionId, int count) {
   return host_.Messenger().BuildMessages(sessionId, count);
 }

@@ -565,6 +565,9 @@ class SimScript {
   // one message each when the second is left out): the new sessions' ids, in order.
   ns_kavo_messager::IdList BuildListedSessions(int count, std::optional<int> messagesPerSession);
   bool BuildMessages(const std::u16string& sessionId, int count);
+  // Bulk for benchmarks: `count` open contact requests from new bulk buddies, after every
+  // request held. No sink hears of them.
+  void BuildContactRequests(int count);
   // The text the module gave the messenger's entry of that session id (empty: none).
   std::u16string ListEntryText(const std::u16string& id) const;
 

@@ -289,6 +289,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // just before the sink hears of it.
     {"messenger.AddPendingRequest", {"IKavoMessengerUI::OnContactRequestReceived"}},
     {"messenger.RemovePendingRequest", {"IKavoMessengerUI::OnContactRequestRemoved"}},
+    // A received contact request answered (by the request list's answer or by adding the
+    // one who asked as a contact): its state changes just before the sink hears of it.
+    {"messenger.AcceptContactRequest", {"IKavoMessengerUI::OnContactRequestAccepted"}},
+    {"messenger.DeclineContactRequest", {"IKavoMessengerUI::OnContactRequestDeclined"}},
     {"messenger.SetUnreadDotOnly", {"IKavoMessengerUI::OnSessionUpdated"}},
     // The server stars or unstars a session by itself.
     {"messenger.StarSession", {"IKavoMessengerUI::OnStarredSessionsChanged"}},

@@ -445,6 +445,19 @@ class IKavoMessenger {
   virtual IMessengerSystemNotice* GetRequestAt(int /*index*/) { return nullptr; }
   // The requests the user has not looked at yet (the unread state's count).
   virtual int GetUnreadRequestCount() { return 0; }
+  // Answers the open contact request of that requester (accept 1: the requester becomes a
+  // contact; 0: declined); the change is reported as the request's acceptance or decline.
+  // False when no open request of that requester is held.
+  virtual bool ReplyContactRequest(const WCHAR* /*requesterId*/, int /*accept*/) { return false; }
+  // Removes the request of that notice id from the system-notice list; false when the list
+  // does not hold it.
+  virtual bool DeleteSystemNotice(const WCHAR* /*noticeId*/) { return false; }
+  // The one-to-one session with the buddy, made when the messenger knows the buddy and holds
+  // no session with it yet; null for an id it does not know as a buddy.
+  virtual IMessengerSession* GetSessionWithBuddy(const WCHAR* /*jid*/) { return nullptr; }
+  // How accepted requests from outside the organisation are worded in the request list (role
+  // name: the request status mode); 0 is the plain wording.
+  virtual int GetRequestStatusMode() { return 0; }
   // The unread state of the requests and notices (null when the messenger keeps none), and
   // the request that marks all of it seen; false for a state that is not the messenger's.
   virtual IMessengerUnreadState* GetUnreadState() { return nullptr; }

@@ -414,6 +414,8 @@ bool SimMessenger::AddContact(const WCHAR* jid, int flag) {
   calls_.Add("AddContact", jid, flag);
   if (!IsBuddyAvailable(jid)) return false;
   FindBuddy(jid)->contact = true;
+  // Adding the one who asked answers the request: it is accepted.
+  AnswerContactRequest(jid, 1);
   return true;
 }
 

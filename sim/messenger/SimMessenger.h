@@ -147,6 +147,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
   // The requests of the operations above (not the getters and tests), in order.
   const CallLog& Calls() const { return calls_; }
+  // Forgets the requests logged so far (a benchmark's loop keeps the log from growing).
+  void ClearCalls() { calls_.Clear(); }
   // The user's own buddy's jid.
   const std::u16string& SelfJid() const { return selfJid_; }
 
@@ -534,6 +536,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // As BuildSessions, each session also in the chat list; the ids of the new sessions, in
   // order ("messenger.BuildSessions").
   ns_kavo_messager::IdList BuildListedSessions(int count, int messagesPerSession);
+  // Bulk for benchmarks: `count` open contact requests received from new buddies
+  // "bulk-N@sim.local" (numbered on with the bulk sessions'), older than every request held,
+  // so they come last. No sink hears of them.
+  void BuildContactRequests(int count);
 
  private:
   // A prepared session of that id becomes one of the user's (its first message); null when
@@ -848,6 +854,21 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetRequestCount() override { return static_cast<int>(systemNotices_.size()); }
   ns_kavo_messager::IMessengerSystemNotice* GetRequestAt(int index) override;
   int GetUnreadRequestCount() override { return unreadState_.count; }
+  // The contact requests answered and removed: an open request (state 0) received from
+  // the requester (direction 0, by requester or second requester id) takes state 1 when
+  // accepted, 2 when declined, and on the next pump the sink hears of the acceptance or the
+  // decline ("messenger.AcceptContactRequest", "messenger.DeclineContactRequest"); false,
+  // nothing raised, without such a request. Both are logged
+  // ("ReplyContactRequest(jid,1)", "DeleteSystemNotice(id)"). A deleted notice leaves the
+  // list at once and raises nothing.
+  bool ReplyContactRequest(const WCHAR* requesterId, int accept) override;
+  bool DeleteSystemNotice(const WCHAR* noticeId) override;
+  // The session named after the buddy's JID, made (as the server would) for a buddy the
+  // messenger knows; null for anything else.
+  ns_kavo_messager::IMessengerSession* GetSessionWithBuddy(const WCHAR* jid) override;
+  // "messenger.requestStatusMode" of the data set, 0 when absent; tests may change it.
+  int GetRequestStatusMode() override { return requestStatusMode; }
+  int requestStatusMode = 0;
   ns_kavo_messager::IMessengerUnreadState* GetUnreadState() override { return &unreadState_; }
   bool ResetUnreadState(ns_kavo_messager::IMessengerUnreadState* state) override;
   int GetSelfChatMode() override { return selfChatMode_; }
@@ -896,6 +917,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     int GetState() const override { return data_.state; }
     int GetDirection() const override { return data_.direction; }
     int GetRequestType() const override { return data_.type; }
+    void SetState(int state) { data_.state = state; }
+    bool IsOpenRequestFrom(const std::u16string& jid) const {
+      return data_.state == 0 && data_.direction == 0 &&
+             (data_.requester == jid || data_.secondRequester == jid);
+    }
 
    private:
     SimSystemNoticeData data_;
@@ -905,6 +931,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     int count = 0;
   };
   void ApplySystemNotices(const std::vector<SimSystemNoticeData>& notices);
+  // The open request received from the JID takes the state; false when none is held.
+  bool AnswerContactRequest(const std::u16string& jid, int state);
   // False for an id that is no robot of the messenger's.
   bool SetRobotReady(const std::u16string& jid, bool ready);
   std::vector<std::unique_ptr<SimSystemNotice>> systemNotices_;

@@ -41,6 +41,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   chatValues_ = settings.values;
   optionC_ = settings.optionC;
   minSearchKeyLength_ = settings.minSearchKeyLength;
+  requestStatusMode = settings.requestStatusMode;
   knownIds_.insert(settings.knownIds.begin(), settings.knownIds.end());
   memberPairs_.insert(settings.memberPairs.begin(), settings.memberPairs.end());
   chatListIds_ = settings.chatList;

@@ -616,7 +616,8 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   }
   if (!r.TextList("cardLinks", out.cardLinks) || !r.Bool("editEncrypted", out.editEncrypted) ||
       !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources) ||
-      !r.Int("mixedMode", out.mixedMode) || !r.Int("minSearchKeyLength", out.minSearchKeyLength))
+      !r.Int("mixedMode", out.mixedMode) || !r.Int("minSearchKeyLength", out.minSearchKeyLength) ||
+      !r.Int("requestStatusMode", out.requestStatusMode))
     return false;
   if (out.minSearchKeyLength < 0) return r.Fail("minSearchKeyLength", "must not be negative");
   const Json::Value* slash = nullptr;

@@ -292,6 +292,8 @@ struct SimMessengerSettings {
   std::vector<std::pair<std::u16string, int>> contentCheck;
   // "minSearchKeyLength": the shortest key the directory search takes (3 when absent).
   int minSearchKeyLength = 3;
+  // "requestStatusMode": the contact requests' status mode (0 when absent).
+  int requestStatusMode = 0;
 };
 
 // An address the messenger can download ("downloads"): a file of sim/data/files, or a

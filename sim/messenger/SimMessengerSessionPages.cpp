@@ -35,8 +35,70 @@ bool SimMessenger::GetFailedMessageMap(std::map<std::u16string, IdList>& map) {
   return true;
 }
 
+void SimMessenger::BuildContactRequests(int count) {
+  LONGLONG oldest = 1700000000000000;
+  for (const auto& notice : systemNotices_) oldest = std::min(oldest, notice->GetTime());
+  for (int i = 0; i < count; ++i) {
+    const int n = bulkBuddies_++;
+    const std::u16string jid = NumberedText(u"bulk-", n) + u"@sim.local";
+    buddies_.Ensure(jid, [&] {
+      auto buddy = std::make_unique<SimBuddy>();
+      buddy->jid = jid;
+      buddy->screenName = NumberedText(u"Bulk ", n);
+      buddy->email = jid;
+      buddy->contact = false;
+      return buddy;
+    });
+    SimSystemNoticeData data;
+    data.id = NumberedText(u"bulk-request-", n);
+    data.requester = jid;
+    data.email = jid;
+    data.time = oldest - 1000000LL * (i + 1);
+    systemNotices_.push_back(std::make_unique<SimSystemNotice>(data));
+  }
+}
+
 ns_kavo_messager::IMessengerSystemNotice* SimMessenger::GetRequestAt(int index) {
   return index >= 0 && index < GetRequestCount() ? systemNotices_[index].get() : nullptr;
+}
+
+bool SimMessenger::AnswerContactRequest(const std::u16string& jid, int state) {
+  auto open = std::find_if(systemNotices_.begin(), systemNotices_.end(),
+                           [&jid](const auto& notice) { return notice->IsOpenRequestFrom(jid); });
+  if (open == systemNotices_.end()) return false;
+  (*open)->SetState(state);
+  const bool accepted = state == 1;
+  Post(nullptr, {{accepted ? "IKavoMessengerUI::OnContactRequestAccepted"
+                           : "IKavoMessengerUI::OnContactRequestDeclined",
+                  [jid, accepted](IKavoMessengerUI* ui) {
+                    if (accepted) ui->OnContactRequestAccepted(jid.c_str());
+                    else ui->OnContactRequestDeclined(jid.c_str());
+                  }}});
+  return true;
+}
+
+bool SimMessenger::ReplyContactRequest(const WCHAR* requesterId, int accept) {
+  calls_.Add("ReplyContactRequest", requesterId, accept);
+  if (!requesterId || !*requesterId) return false;
+  const int state = accept ? 1 : 2;
+  if (!AnswerContactRequest(requesterId, state)) return false;
+  if (accept)
+    if (SimBuddy* buddy = FindBuddy(requesterId)) buddy->contact = true;
+  return true;
+}
+
+bool SimMessenger::DeleteSystemNotice(const WCHAR* noticeId) {
+  calls_.Add("DeleteSystemNotice", noticeId);
+  if (!noticeId) return false;
+  const std::u16string id = noticeId;
+  return std::erase_if(systemNotices_,
+                       [&id](const auto& notice) { return id == notice->GetId(); }) != 0;
+}
+
+ns_kavo_messager::IMessengerSession* SimMessenger::GetSessionWithBuddy(const WCHAR* jid) {
+  if (!jid || !FindBuddy(jid)) return nullptr;
+  if (SimSession* session = FindSimSession(jid)) return session;
+  return &AddSession(jid, false);
 }
 
 bool SimMessenger::ResetUnreadState(ns_kavo_messager::IMessengerUnreadState* state) {

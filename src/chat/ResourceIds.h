@@ -689,4 +689,30 @@ constexpr const WCHAR* kImageRoomMeetNoVideo = u"ICON_MEET_WITHOUT_VIDEO_LIGHT.S
 constexpr const WCHAR* kImageRoomMeetNoVideoDisabled =
     u"ICON_MEET_WITHOUT_VIDEO_SELECTED_DISABLED.SVG";
 
+// ---- The system-notification page ----
+constexpr UINT kLayoutSystemNotificationPanel = 11052;
+constexpr UINT kLayoutSystemNotificationItem = 11053;
+// The star switch's tooltips (not starred, starred), the empty page's sentence.
+constexpr UINT kStringNoticeStar = 13089;
+constexpr UINT kStringNoticeUnstar = 13090;
+constexpr UINT kStringNoticeEmpty = 13274;
+// A request row's buttons: decline, accept (and accept for a chat request), open the chat,
+// the delete button's accessible name and tooltip.
+constexpr UINT kStringNoticeDecline = 2078;
+constexpr UINT kStringNoticeAccept = 2085;
+constexpr UINT kStringNoticeAcceptChat = 14360;
+constexpr UINT kStringNoticeOpenChat = 12183;
+constexpr UINT kStringNoticeDeleteName = 12785;
+constexpr UINT kStringNoticeDeleteTip = 12483;
+// A request's state: received (a chat request with the name, another kind), a chat request
+// sent; the status line of an accepted request from outside (plain, the other mode).
+constexpr UINT kStringNoticeChatRequest = 14359;
+constexpr UINT kStringNoticeContactRequest = 14358;
+constexpr UINT kStringNoticeChatRequestSent = 14357;
+constexpr UINT kStringNoticeStatusPlain = 13668;
+constexpr UINT kStringNoticeStatusOther = 13669;
+// The requester's marks and their accessible texts are the message rows':
+// kStringExternalIndicator, kStringSenderDeactivated, kStringSenderDisabled,
+// kStringAccExternal, kStringAccDeactivated, kStringAccDisabled.
+
 }  // namespace chat_res

@@ -151,9 +151,10 @@ void CYLWndContainer::ShowPrompt18(int, const Vrel::CStringW& contactId, int kin
     p.description = Text(option ? kStringContactRequestExternal : kStringContactRequestInternal);
     p.okText = Text(kStringContactAccept);
   } else if (kind == 19) {
-    p.title = Text(kStringContactDeclineTitle);
-    p.description = Text(option ? kStringContactDeclineExternal : kStringContactDeclineInternal);
-    p.okText = Text(kStringContactDecline);
+    p.title = Text(kStringContactAcceptConfirmTitle);
+    p.description =
+        Text(option ? kStringContactAcceptConfirmExternal : kStringContactAcceptConfirmInternal);
+    p.okText = Text(kStringContactAcceptConfirm);
   }
   p.cancelText = Text(kStringCancel);
   p.callerString = contactId;

@@ -16,6 +16,7 @@
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPagePanel.h"
 #include "chat/list/ChatStarredMsgController.h"
+#include "chat/list/ChatSystemNotificationController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -48,7 +49,7 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
   };
   // The other special pages come with their own controllers.
   const Row rows[] = {{11, false},    {12, true},     {13, true},     {10013, true},
-                      {10014, true},  {10015, false}, {10016, false}, {10017, false},
+                      {10014, true},  {10015, true},  {10016, false}, {10017, false},
                       {10018, false}, {10019, true},  {10419, true},  {10420, true},
                       {10820, true},  {10821, false}};
   for (const Row& row : rows) {
@@ -67,6 +68,8 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
       EXPECT_NE(dynamic_cast<CChatGlobalDirectoryController*>(child), nullptr);
     } else if (row.id >= CChatPageController::kFirstRoomPageId) {
       EXPECT_NE(dynamic_cast<CChatKavoRoomController*>(child), nullptr);
+    } else if (row.id == 10015) {
+      EXPECT_NE(dynamic_cast<CChatSystemNotificationController*>(child), nullptr);
     } else {
       EXPECT_NE(dynamic_cast<CChatMsgController*>(child), nullptr);
     }

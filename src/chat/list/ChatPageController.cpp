@@ -9,6 +9,7 @@
 #include "chat/list/ChatListItem.h"
 #include "chat/list/ChatListPanel.h"
 #include "chat/list/ChatStarredMsgController.h"
+#include "chat/list/ChatSystemNotificationController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/IPTUIChatDataManager.h"
@@ -72,6 +73,8 @@ CPTUIControllerBase* CChatPageController::GetOrCreateChildController(UINT contro
     made = new CChatKavoRoomController(this, controllerId);
   } else if (controllerId >= kFirstDirectoryPageId && controllerId <= kLastDirectoryPageId) {
     made = new CChatGlobalDirectoryController(this, controllerId);
+  } else if (controllerId == kSystemNotificationPageId) {
+    made = new CChatSystemNotificationController(this);
   }
   // The system-notification and all-files pages come with their own
   // controllers; until then their ids make nothing.
@@ -440,6 +443,8 @@ CPTUIViewBase* CChatPageController::ShowSpecialPage(UINT controllerId, bool upda
     view = controller->GetView();
   }
   if (refresh) refresh(controller);
+  if (controllerId == kSystemNotificationPageId)
+    ReloadSystemNotificationsWhenDirty(static_cast<CChatSystemNotificationController*>(controller));
   auto* control = dynamic_cast<DuiLib::CControlUI*>(view);
   if (control && m_pPanel) {
     m_pPanel->HideAllPages();
@@ -458,6 +463,14 @@ void CChatPageController::OpenStarredMessagesPage() {
     if (auto* starred = dynamic_cast<CChatStarredMsgController*>(controller))
       starred->OnPageOpened();
   });
+}
+
+// A refresh asked for while the page was away runs now that it shows.
+void CChatPageController::ReloadSystemNotificationsWhenDirty(
+    CChatSystemNotificationController* page) {
+  if (!page || !page->IsDirty()) return;
+  page->Reload();
+  page->SetDirty(false);
 }
 
 int CChatPageController::OpenAllFilesPage() {

@@ -21,6 +21,7 @@ class ISessionHost;
 class CChatListController;
 class CChatMsgController;
 class CChatStarredMsgController;
+class CChatSystemNotificationController;
 class ChatPageControllerTestApi;
 namespace DuiLib {
 class CContainerUI;
@@ -162,6 +163,7 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   CPTUIViewBase* ShowSpecialPage(UINT controllerId, bool updateTip,
                                  void (*refresh)(CPTUIControllerBase*) = nullptr);
   void CloseSpecialPage(UINT controllerId);
+  void ReloadSystemNotificationsWhenDirty(CChatSystemNotificationController* page);
   void AcceptDroppedFiles();
   void OnFirstUseTipTimer();
 

@@ -458,6 +458,9 @@ class CChatSessionService : public ISessionService {
   // 0 when the session does not hold the root; any other message's own server time.
   int64_t GetThreadKey(ns_kavo_messager::IMessengerMessage* message);
 
+  // ---- contact requests (ChatSessionServiceBuddies.cpp) ----
+  int GetRequestStatusMode() override;
+
  private:
   bool ReadFailedMessageMap(FailedMessageMap& map);
   // Message states: sent, failed, and the state that lets anybody act on a state-checked

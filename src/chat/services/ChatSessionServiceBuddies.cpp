@@ -110,6 +110,11 @@ bool CChatSessionService::IsBuddyExternal(const WCHAR* jid) {
   return buddy && buddy->IsExternal();
 }
 
+int CChatSessionService::GetRequestStatusMode() {
+  IKavoMessenger* messenger = GetMessenger();
+  return messenger ? messenger->GetRequestStatusMode() : 0;
+}
+
 bool CChatSessionService::IsBuddyCrossAccount(const WCHAR* jid) {
   IMessengerBuddy* buddy = GetBuddyByJid(jid);
   return buddy && buddy->IsCrossAccount();

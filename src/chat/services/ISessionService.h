@@ -576,4 +576,8 @@ class ISessionService {
   // Nonzero when the service follows the clicked link itself; the caller then does nothing
   // more with it.
   virtual int TryHandleLink(const WCHAR* /*link*/) { return 0; }
+  // ---- contact requests ----
+  // The messenger's request status mode: nonzero picks the other wording of an accepted
+  // request's status line. 0 without a messenger.
+  virtual int GetRequestStatusMode() { return 0; }
 };

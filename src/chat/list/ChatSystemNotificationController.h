@@ -1,0 +1,83 @@
+#pragma once
+// The system-notification page's controller (controller id 10015 below the chat page): it
+// mirrors the messenger's contact requests into the page's rows, newest last, reloads when
+// the requests or their requesters change (at once, or once 5,000 ms after the last of a
+// burst of buddy updates; while the page is not on screen it only marks itself dirty), and
+// carries the rows' answers, removals and chats to the backend.
+
+#include <functional>
+#include <string_view>
+#include <unordered_set>
+
+#include "chat/list/ChatSystemNotificationEventHandler.h"
+#include "module/NotificationCenter.h"
+#include "module/PTUIControllerBase.h"
+#include "vadorar/StringT.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
+
+class CChatSystemNotificationPanel;
+class CChatSystemNotificationItem;
+class ChatSystemNotificationTestApi;
+namespace ns_kavo_messager {
+class IMessengerBuddy;
+class IMessengerSystemNotice;
+}  // namespace ns_kavo_messager
+
+class CChatSystemNotificationController : public CPTUIControllerBase,
+                                          public INotifcationHandler,
+                                          public CChatSystemNotificationEventHandler,
+                                          public Vrel::CTimerProc {
+ public:
+  static constexpr UINT kControllerId = 10015;
+  static constexpr UINT kRefreshLaterMs = 5000;
+
+  explicit CChatSystemNotificationController(CPTUIControllerBase* owner);
+  ~CChatSystemNotificationController() override;
+
+  // ---- the controller ----
+  CPTUIControllerBase* GetOrCreateChildController(UINT controllerId) override;
+  // The panel, made on the first call (its layout built with this controller as the
+  // builder's callback) and answered until it goes.
+  CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI* pManager) override;
+  CPTUIViewBase* GetView() override;
+  // The rows' avatars.
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+  CChatSystemNotificationPanel* GetPanel() const { return m_pView; }
+
+  // ---- the rows' face ----
+  void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
+  void RespondToContactRequest(Vrel::CStringW requesterId, int accept) override;
+  void DeleteContactRequest(int rowIndex) override;
+  void OpenChatWithRequester(const Vrel::CStringW& requesterId) override;
+
+  // Fills the rows from the messenger's requests, newest last.
+  void Reload();
+  // A refresh asked for while the page was not on screen waits for the page to show.
+  bool IsDirty() const { return m_dirty != 0; }
+  void SetDirty(bool dirty) { m_dirty = dirty ? 1 : 0; }
+
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
+  void OnTimer(Vrel::CTimerID* timer) override;
+
+ private:
+  friend class ChatSystemNotificationTestApi;
+
+  void Refresh(bool later);
+  // One row from one notice and its requester (null when the messenger does not know him).
+  void FillRow(CChatSystemNotificationItem* row, ns_kavo_messager::IMessengerBuddy* buddy,
+               ns_kavo_messager::IMessengerSystemNotice* notice);
+
+  CChatSystemNotificationPanel* m_pView = nullptr;  // owned by the control tree
+  int m_dirty = 1;
+  int m_scrollToEnd = 1;
+  // Rebuilt on every reload: hashed, so a reload of many requests costs each of them once.
+  struct ShownIdHash {
+    size_t operator()(const Vrel::CStringW& id) const {
+      return std::hash<std::u16string_view>()(id.View());
+    }
+  };
+  std::unordered_set<Vrel::CStringW, ShownIdHash> m_shownJids;
+  std::unordered_set<Vrel::CStringW, ShownIdHash> m_shownEmails;
+  Vrel::CTimerID m_refreshTimer;
+};
