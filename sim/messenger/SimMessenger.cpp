@@ -190,6 +190,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.channel = s.channel;
     session.broadcast = s.broadcast;
     session.encrypted = s.encrypted;
+    session.groupKind = s.groupKind;
     session.publicMark = s.isPublic;
     session.activeTime = s.activityTime;
     session.owner = s.owner;

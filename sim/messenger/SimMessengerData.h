@@ -118,6 +118,8 @@ struct SimSessionData {
   // A session whose messages are encrypted end to end ("encrypted"): a group, or a
   // one-to-one chat.
   bool encrypted = false;
+  // A group's kind ("groupKind"): nonzero for a group the encryption tip words as a group.
+  int groupKind = 0;
 
   // A group's posting rules and flags: "owner", "admins", "postingCode",
   // "postingRestricted", "contentRestricted", "groupFlags" (letters "A" to "F", "GA" and

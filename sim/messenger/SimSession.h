@@ -117,6 +117,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ns_kavo_messager::IMessengerBuddy* GetMemberAt(int index) const override;
   void SearchMembers(const WCHAR* text, ns_kavo_messager::IdList& out) const override;
   bool IsEncrypted() const override { return encrypted; }
+  int GetGroupKind() const override { return groupKind; }
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
 
   // From its messages: one read by the module lowers the count; a mark is logged.
@@ -159,6 +160,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool publicMark = false;
   // The group's messages are encrypted end to end; the messenger's buddy of a member JID.
   bool encrypted = false;
+  int groupKind = 0;  // the data set's "groupKind"
   std::function<SimBuddy*(const std::u16string&)> memberLookup;
   // The marks and values of any session.
   bool chatList = false;

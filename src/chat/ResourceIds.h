@@ -671,4 +671,7 @@ constexpr const WCHAR* kImageSearchBoxNormalDark = u"CHAT_LIST_SEARCHBOX_NORMAL_
 constexpr const WCHAR* kImageSearchBoxHoverDark = u"CHAT_LIST_SEARCHBOX_HOVER_DARK.SVG";
 constexpr const WCHAR* kImageSearchBoxPortrait = u"CHAT_LIST_SEARCHBOX_NORMAL_PORTRAIT.SVG";
 
+// ---- The encryption icon's tip after files went apart from their text ----
+constexpr UINT kStringEncryptionIconTipGroup = 14335;
+constexpr UINT kStringEncryptionIconTipChat = 14340;
 }  // namespace chat_res

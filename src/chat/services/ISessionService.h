@@ -566,4 +566,9 @@ class ISessionService {
                                                                       int64_t /*serverTime*/) {
     return nullptr;
   }
+
+  // ---- the encryption icon's tip ----
+  // The kind of the session's group (role name); 0 without a group. Nonzero picks the
+  // group's wording of the tip.
+  virtual int GetGroupKind(const WCHAR* /*sessionId*/) { return 0; }
 };

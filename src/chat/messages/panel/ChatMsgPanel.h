@@ -769,4 +769,55 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nTypingState = 0;
   JumpTargetSet m_pendingJumpTargets;
   Vrel::CTimerID m_timerRefreshHint;
+
+  // ---- the list's events and the panel's timers (ChatMsgPanelListEvents.cpp,
+  // ChatMsgPanelTimers.cpp) ----
+ public:
+  // The control timers that move the focus into the compose box and follow a burst of
+  // visible-range changes; the session event's common-library period.
+  static constexpr UINT kFocusInputTimerId = 5103;
+  static constexpr UINT kFocusInputDelayMs = 100;
+  static constexpr UINT kVisibleRangeTimerId = 5116;
+  static constexpr UINT kVisibleRangeDelayMs = 500;
+  static constexpr UINT kSessionEventDelayMs = 5000;
+  static constexpr UINT kShowButtonDelayMs = 200;
+  static constexpr UINT kMarkSeenDelayMs = 500;
+
+  // The "timer" notification of the panel's control timers.
+  void OnPanelTimer(const DuiLib::TNotifyUI& msg);
+  // The load-retry link at the top of the list is followed as if clicked.
+  void ClickTopRetryLink();
+  // The encryption icon's tooltip, once per user after a send of files with text.
+  void ShowEncryptionIconTip();
+  // Delayed: the focus moves once the panel's timer fires; else at once.
+  void FocusInput(bool delayed);
+  void RestartUnreadUpTimer();
+  void RestartUnreadDownTimer();
+  // Always stops the session event's timer; on starts it again for its full period.
+  void SetSessionEventTimer(bool on);
+  bool IsSessionEventTimerArmed() const { return m_timerSessionEvent.IsRunning(); }
+  void MoveAtListToCaret();
+
+ private:
+  friend class MessagePanelTimersTestApi;
+  // The list's vertical scroll bar has the window's keyboard focus.
+  bool IsListScrollBarFocused() const;
+  // Shows a jump button with its text once its timer fired, then lets the buttons settle.
+  void ShowTimedButton(DuiLib::CControlUI* button, const Vrel::CStringW& text);
+
+  Vrel::CTimerID m_timerShowUnreadUp;
+  Vrel::CTimerID m_timerShowUnreadDown;
+  Vrel::CTimerID m_timerShowNewMsgTip;
+  Vrel::CTimerID m_timerSessionEvent;
+  Vrel::CTimerID m_timerJumpButtons;
+  Vrel::CTimerID m_timerUnreadCounts;
+  Vrel::CTimerID m_timerMarkSeen;
+  Vrel::CTimerID m_timerAtListPos;
+  Vrel::CTimerID m_timerHighlight;
+  Vrel::CStringW m_strUnreadUpText;
+  Vrel::CStringW m_strUnreadDownText;
+  Vrel::CStringW m_strNewMsgTipText;
+  // Set once visible messages were reported read: hub 43 follows when the timer fires.
+  UINT m_bSeenPending = 0;
+  int m_bTipUpdatePending = 0;
 };

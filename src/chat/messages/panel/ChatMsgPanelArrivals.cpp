@@ -210,12 +210,6 @@ bool CChatMsgPanel::KillPanelTimer(UINT id) {
   return manager && manager->KillTimer(this, id);
 }
 
-void CChatMsgPanel::OnTimer(Vrel::CTimerID* timer) {
-  if (timer != &m_timerRefreshHint) return;
-  m_timerRefreshHint.Stop();
-  RefreshNewMessageHint(false);
-}
-
 // ---- the typing label ----
 
 int CChatMsgPanel::SetTypingState(int state) {

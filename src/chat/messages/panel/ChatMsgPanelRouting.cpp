@@ -60,6 +60,8 @@ bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
     if (sender == m_pOptionsBar && m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(false);
   } else if (type == DUI_MSGTYPE_CLICK) {
     return RouteClick(msg);
+  } else if (type == DUI_MSGTYPE_TIMER) {
+    OnPanelTimer(msg);
   } else if (type.starts_with(kRoutingAsyncPrefix)) {
     if (sender == this)
       if (CChatMsgController* controller = GetMsgController())
