@@ -671,4 +671,12 @@ constexpr const WCHAR* kImageSearchBoxNormalDark = u"CHAT_LIST_SEARCHBOX_NORMAL_
 constexpr const WCHAR* kImageSearchBoxHoverDark = u"CHAT_LIST_SEARCHBOX_HOVER_DARK.SVG";
 constexpr const WCHAR* kImageSearchBoxPortrait = u"CHAT_LIST_SEARCHBOX_NORMAL_PORTRAIT.SVG";
 
+// ---- The message list's tips ----
+// The mark-as-unread count button; more than one mark puts the number and a blank before it.
+constexpr UINT kStringMarkedUnreadTip = 14015;
+// Visible messages this client cannot show: the one-to-one peer's (%s the peer's name), a
+// group's, and the generic tip after either.
+constexpr UINT kStringPeerNeedsUpdateTip = 12468;
+constexpr UINT kStringGroupNeedsUpdateTip = 14369;
+constexpr UINT kStringNeedsUpdateTip = 14368;
 }  // namespace chat_res

@@ -60,6 +60,10 @@ bool CChatMsgPanel::OnMsgListNotify(void* param) {
   if (msg->sType == u"listupdated") {
     if (m_bScrollToLatestPending) ScrollToLatest();
     if (m_bScrollToHintPending) ScrollToNewMessageHint();
+    if (m_bTipUpdatePending) {
+      m_bTipUpdatePending = 0;
+      UpdateNewMessagesTip(false);
+    }
   }
   RunScrollAfterSend(param);
   return true;
