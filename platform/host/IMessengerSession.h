@@ -201,6 +201,9 @@ class IMessengerSession {
   virtual bool MarkMessageUnread(const WCHAR* /*secondId*/) { return false; }
   virtual bool UnmarkMessageUnread(const WCHAR* /*secondId*/) { return false; }
   virtual bool IsMarkedUnread(const WCHAR* /*secondId*/) const { return false; }
+  // How many of the session's messages carry the user's unread mark; a mark goes with the
+  // message it was on.
+  virtual int GetMarkedUnreadCount() const { return 0; }
   // Whether the server still keeps the message of that id, as the outdated-message limit sees
   // it; false for a message the session does not hold.
   virtual bool IsMessageRetained(const WCHAR* /*messageId*/) const { return false; }

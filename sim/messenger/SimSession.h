@@ -256,6 +256,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool MarkMessageUnread(const WCHAR* secondId) override;
   bool UnmarkMessageUnread(const WCHAR* secondId) override;
   bool IsMarkedUnread(const WCHAR* secondId) const override;
+  int GetMarkedUnreadCount() const override;
   std::set<std::u16string> markedUnread;
   // The message's "retained" value; false for one the session does not hold.
   bool IsMessageRetained(const WCHAR* messageId) const override;

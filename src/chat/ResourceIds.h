@@ -674,4 +674,12 @@ constexpr const WCHAR* kImageSearchBoxPortrait = u"CHAT_LIST_SEARCHBOX_NORMAL_PO
 // ---- The encryption icon's tip after files went apart from their text ----
 constexpr UINT kStringEncryptionIconTipGroup = 14335;
 constexpr UINT kStringEncryptionIconTipChat = 14340;
+// ---- The message list's tips ----
+// The mark-as-unread count button; more than one mark puts the number and a blank before it.
+constexpr UINT kStringMarkedUnreadTip = 14015;
+// Visible messages this client cannot show: the one-to-one peer's (%s the peer's name), a
+// group's, and the generic tip after either.
+constexpr UINT kStringPeerNeedsUpdateTip = 12468;
+constexpr UINT kStringGroupNeedsUpdateTip = 14369;
+constexpr UINT kStringNeedsUpdateTip = 14368;
 }  // namespace chat_res

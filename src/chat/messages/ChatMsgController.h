@@ -102,6 +102,9 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   bool IsLoadBusy() const;
   bool HasOlderMessages();
   Vrel::CStringW GetOldestLoadedMsgId();
+  // The reason given with the last jump target; the panel reads it back when it highlights
+  // the message the jump found.
+  int GetJumpFlag() const { return m_jumpFlag; }
 
   // ISessionHost
   void SetSessionId(const WCHAR* sessionId) override;

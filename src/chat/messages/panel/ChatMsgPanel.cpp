@@ -108,13 +108,6 @@ void CChatMsgPanel::RequestRelayout(bool restoreList) {
   if (restoreList) CloseMessageContext();
 }
 
-bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
-  CMessageItemBase* item = FindMessageItem(record.messageId);
-  if (!item || !m_pMsgList) return false;
-  m_pMsgList->ScrollItemIntoView(item);
-  return true;
-}
-
 Vrel::CStringW CChatMsgPanel::GetOldestMessageId() {
   if (!m_pMsgList || !Handler()) return Vrel::CStringW();
   return Handler()->GetOldestMessageId(m_pMsgList);

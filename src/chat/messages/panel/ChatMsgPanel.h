@@ -44,6 +44,7 @@ class CChatMsgController;
 class CSessionEditInputHandler;
 class CListUIEx;
 class CMsgLoadingItem;
+class CMessageContextList;
 class CSystemMsgItemUI;
 namespace Skarn {
 class CSafeDrawMenu;
@@ -219,9 +220,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   }
 
   // ---- the parts of the page the later views fill in ----
-  void UpdateNewMessagesTip(bool) {}
-  void CloseMessageContext() {}
-  void ShowMessageContext(const ChatMessageInfo&) {}
   void UpdateTopBanner() {}
   void UpdateSelfSessionState() {}
   void ShowEmptySessionPlaceholder(bool) {}
@@ -340,11 +338,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CStringW GetScreenshotFolder() override { return Vrel::CStringW(); }
   void OnGroupMeetingConfirmed(bool) override {}
   void OnGroupMeetingCancelled() override {}
-  void OnGotNewComments(CMessageThreadItem*, const Vrel::CStringW&, int64_t) override {}
   void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
-  void OnTipCloseClicked(CAutoCloseTooltipWithXWnd*) override {}
 
   // ---- the send request: Return, the two built-in slash commands, the content check ----
   // Return in the compose box and the send button: carries out "/meet " and "/call " at once,
@@ -820,4 +816,90 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Set once visible messages were reported read: hub 43 follows when the timer fires.
   UINT m_bSeenPending = 0;
   int m_bTipUpdatePending = 0;
+  // ---- the list's tips, unread threads, and jumps to one message with the context list
+  // (ChatMsgPanelTips.cpp, ChatMsgPanelLocate.cpp) ----
+ public:
+  // The delays of the tips' refreshes and of the highlight after a jump.
+  static constexpr UINT kJumpButtonsDelayMs = 600;
+  static constexpr UINT kUnreadCountsDelayMs = 300;
+  static constexpr UINT kNewMsgTipDelayMs = 200;
+  static constexpr UINT kHighlightDelayMs = 100;
+  // A thread this small holds all its comments after one load.
+  static constexpr int kSmallThreadComments = 50;
+  static constexpr int kCommentLookupPasses = 3;
+  // The reasons a jump is made for, as the controller keeps them with its target.
+  static constexpr int kJumpOpenThread = 1;
+  static constexpr int kJumpSelectComment = 2;
+  static constexpr int kJumpShowComment = 3;
+  static constexpr int kJumpMarkItem = 4;
+  static constexpr int kJumpMarkedUnread = 5;
+
+  // The mark-as-unread count button, the jump back to the recent messages and the refreshes
+  // of the jump buttons and the unread counts; with defer while the list is shown, the work
+  // waits for the list's next update.
+  void UpdateNewMessagesTip(bool defer);
+  // The unread thread comments above and below the visible items of the list on screen.
+  void CountUnreadThreadComments(int& above, int& below);
+  void JumpToUnreadThread(bool up);
+  // The tip on the main window about visible messages this client cannot show yet.
+  void UpdateVisibleMessageTip(CListUIEx* list);
+  void CloseVisibleMessageTip();
+  // Set when the user closed the tip, and by the controller: no such tip for this panel.
+  void SetVisibleTipDismissed(bool on) { m_bVisibleTipDismissed = on ? 1 : 0; }
+  bool IsVisibleTipDismissed() const { return m_bVisibleTipDismissed != 0; }
+  const Vrel::CStringW& GetVisibleTipText() const { return m_strVisibleTipText; }
+  const Vrel::CStringW& GetNewMsgTipText() const { return m_strNewMsgTipText; }
+  bool IsTipUpdatePending() const { return m_bTipUpdatePending != 0; }
+  void OnTipCloseClicked(CAutoCloseTooltipWithXWnd* tip) override;
+
+  // Shows the main list again in place of the context list; always true.
+  bool CloseMessageContext();
+  // Hides the main list behind a context list loaded around the record.
+  void ShowMessageContext(const ChatMessageInfo& record);
+  CMessageContextList* GetContextList() const { return m_pContextList; }
+  bool IsContextListShown() const;
+  // The target of the pending highlight: the item's ids and times, or emptied (no item).
+  void SetHighlightTarget(CMessageItemBase* item, const Vrel::CStringW& threadId, int64_t time);
+  const ChatMessageInfo& GetHighlightTarget() const { return m_highlightTarget; }
+  // The context list found its anchor: the record is what gets highlighted.
+  void SetJumpRecord(const ChatMessageInfo& record) { m_highlightTarget = record; }
+  bool IsHighlightPending() const { return m_timerHighlight.IsRunning(); }
+  // Brings the item into view, marks the search matches and acts for the jump's reason.
+  void HighlightFoundItem(CMessageItemBase* item);
+  void OnGotNewComments(CMessageThreadItem* thread, const Vrel::CStringW& commentId,
+                        int64_t commentTime) override;
+  // The newest message id of the main list; empty when none.
+  Vrel::CStringW GetLastMessageId();
+  int GetMessageCount() const;
+  void RebuildMessageItem(const Vrel::CStringW& messageId, int flag);
+  // The helper of the list given: the context list's own, else the main list's.
+  CChatMessageListHelper& GetVisibleListHelper(CListUIEx* list);
+  // The controller's session event for the session, on the list on screen.
+  void ForwardSessionEvent(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId);
+  void SubmitItemEdit(const Vrel::CStringW& messageId);
+
+ private:
+  void OnHighlightTimer();
+  // The number of the session's marked messages that the count button leaves out: those on
+  // screen with a fresh mark.
+  int CountFreshUnreadMarksOnScreen();
+  // The list on screen: the main list, else the shown context list; null when neither.
+  CListUIEx* GetShownList() const;
+  // The comment's item inside the thread, by id or, with an empty id, by time.
+  static CMessageItemBase* FindComment(CMessageThreadItem* thread, const Vrel::CStringW& id,
+                                       int64_t time);
+  // The three passes over a thread for a comment it may still have to load; the item, or
+  // null with the thread asked for the comments and the panel registered for them.
+  CMessageItemBase* LookUpComment(CMessageThreadItem* thread, const Vrel::CStringW& id,
+                                  int64_t time, bool lookFirst);
+  // Teardown: the timers stop, the tip that calls the panel back closes, the thread items
+  // and the context list forget the panel.
+  void ReleaseTipsAndJumps();
+  int GetJumpReason() const;
+
+  CMessageContextList* m_pContextList = nullptr;  // owned by the panel's tree while shown
+  int m_bVisibleTipDismissed = 0;
+  int m_bGenericVisibleTipShown = 0;
+  Vrel::CStringW m_strVisibleTipText;
+  ChatMessageInfo m_highlightTarget;
 };

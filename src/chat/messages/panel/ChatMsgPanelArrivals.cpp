@@ -166,7 +166,7 @@ void CChatMsgPanel::ScrollToLatest() {
 
 bool CChatMsgPanel::IsAtBottom() const {
   if (!m_pMsgList) return true;
-  return m_pMsgList->GetScrollPos().cy == m_pMsgList->GetScrollRange().cy;
+  return m_pMsgList->GetScrollPos().cy == m_pMsgList->GetScrollRange().cy && !m_pContextList;
 }
 
 bool CChatMsgPanel::IsMessageVisible(const Vrel::CStringW& messageId) {

@@ -62,6 +62,7 @@ void CChatMsgPanel::OnTimer(Vrel::CTimerID* timer) {
     MoveAtListToCaret();
   } else if (timer == &m_timerHighlight) {
     m_timerHighlight.Stop();
+    OnHighlightTimer();
   }
 }
 
