@@ -671,4 +671,12 @@ constexpr const WCHAR* kImageSearchBoxNormalDark = u"CHAT_LIST_SEARCHBOX_NORMAL_
 constexpr const WCHAR* kImageSearchBoxHoverDark = u"CHAT_LIST_SEARCHBOX_HOVER_DARK.SVG";
 constexpr const WCHAR* kImageSearchBoxPortrait = u"CHAT_LIST_SEARCHBOX_NORMAL_PORTRAIT.SVG";
 
+// ---- The message panel's unread arrows and mark-as-unread button ----
+// The arrow's accessible name for a count of unread messages ("%d"), and the suffix of its
+// name when it offers mentions.
+constexpr UINT kStringUnreadArrowCountAcc = 2093;
+constexpr UINT kStringUnreadArrowMentionsAcc = 12526;
+// The mark-as-unread button's arrow, turned to the earliest marked message.
+constexpr const WCHAR* kImageUnreadMarkArrow = u"chat_unread_background_arrow.svg";
+
 }  // namespace chat_res
