@@ -265,7 +265,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
       std::vector<ns_kavo_messager::MarkedUnreadRecord>& records) const override;
   // The data set's mark: the second id, and the server time it keeps (0: its message's).
   void KeepMark(const std::u16string& secondId, LONGLONG time);
-  // The unread messages that mention the user (selfJid) or everyone, oldest first.
+  // The unread messages that mention the user or everyone (MentionsMe, MentionsAll), oldest
+  // first.
   bool GetJumpMessageIds(ns_kavo_messager::IdList& ids) const override;
   // The message's "retained" value; false for one the session does not hold.
   bool IsMessageRetained(const WCHAR* messageId) const override;

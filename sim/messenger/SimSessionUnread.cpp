@@ -136,16 +136,9 @@ bool SimSession::GetMarkedUnreadRecords(
 
 bool SimSession::GetJumpMessageIds(ns_kavo_messager::IdList& ids) const {
   ids.clear();
-  const std::u16string everyone = id_ + u".atall";
-  for (const auto& message : messages_) {
-    if (!message->unread) continue;
-    bool mentioned = SessionUnreadMentionsUser(*message, selfJid);
-    ns_kavo_messager::MentionList mentions;
-    if (!mentioned) message->GetMentions(mentions);
-    for (const ns_kavo_messager::MentionItem& mention : mentions)
-      mentioned = mentioned || mention.jid == id_ || mention.jid == everyone;
-    if (mentioned) ids.push_back(message->id);
-  }
+  for (const auto& message : messages_)
+    if (message->unread && (message->MentionsMe() || message->MentionsAll()))
+      ids.push_back(message->id);
   return !ids.empty();
 }
 
