@@ -207,7 +207,8 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.starMark = s.starMark;
     session.pinned = s.pinned;
     session.secondUnread = s.secondUnread;
-    session.markedUnread.insert(s.markedUnread.begin(), s.markedUnread.end());
+    for (size_t k = 0; k < s.markedUnread.size(); ++k)
+      session.KeepMark(s.markedUnread[k], s.markedUnreadTimes[k]);
     session.KeepDraft(s.draft);
     if (s.lastReadTime) session.KeepLastReadTime(*s.lastReadTime);
     // A group that lists its members without the user is one the user has left.

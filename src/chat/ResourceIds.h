@@ -682,4 +682,12 @@ constexpr UINT kStringMarkedUnreadTip = 14015;
 constexpr UINT kStringPeerNeedsUpdateTip = 12468;
 constexpr UINT kStringGroupNeedsUpdateTip = 14369;
 constexpr UINT kStringNeedsUpdateTip = 14368;
+// ---- The message panel's unread arrows and mark-as-unread button ----
+// The arrow's accessible name for a count of unread messages ("%d"), and the suffix of its
+// name when it offers mentions.
+constexpr UINT kStringUnreadArrowCountAcc = 2093;
+constexpr UINT kStringUnreadArrowMentionsAcc = 12526;
+// The mark-as-unread button's arrow, turned to the earliest marked message.
+constexpr const WCHAR* kImageUnreadMarkArrow = u"chat_unread_background_arrow.svg";
+
 }  // namespace chat_res

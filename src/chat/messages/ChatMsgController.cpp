@@ -283,6 +283,7 @@ void CChatMsgController::OnActivate() {
     }
     m_activateTime = ChatMsgNowSeconds();
     StartThreadTrackerOnActivate();
+    m_pPanel->LoadPendingJumpTargets();
   }
   if (m_pPaintManager && ::GetForegroundWindow() == m_pPaintManager->GetPaintWindow() &&
       ::GetForegroundWindow())

@@ -140,6 +140,9 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void ScrollToLatest() override;
   void Reload() override;
   CMessageLastReplyableItemOptions* GetLastReplyableItemOptions() override;
+  LONGLONG GetMarkClearTime() override { return m_llMarkClearTime; }
+  // Marks set before the time are stale from now on; what advances it is outside the page.
+  void SetMarkClearTime(LONGLONG time) { m_llMarkClearTime = time; }
 
   // Vrel::CTimerProc
   void OnTimer(Vrel::CTimerID* timer) override;
@@ -328,4 +331,5 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void StartThreadTrackerOnActivate();
 
   ThreadUnreadTracker m_threadTracker;
+  LONGLONG m_llMarkClearTime = -1;
 };

@@ -86,6 +86,8 @@ bool CMessageContextList::OnListNotify(void* param) {
   if (!msg || !m_pPanel) return true;
   if (msg->sType == u"ExtendedListVisibleRangeChanged") {
     m_pPanel->UpdateVisibleMessageTip(this);
+    m_pPanel->RefreshUnreadMarks(this);
+    m_pPanel->RefreshVisibleSenders(this);
     m_pPanel->UpdateNewMessagesTip(true);
   }
   return true;

@@ -76,6 +76,8 @@ IAddMessageHandler* CChatMsgPanel::Handler() const {
 void CChatMsgPanel::AddMessagesFromHandler(const std::vector<Vrel::CStringW>& ids, int mode) {
   if (!m_pMsgList || !Handler()) return;
   Handler()->SyncMessages(m_pMsgList, ids, m_strSessionId, mode);
+  RefreshNewMessageHint(true);
+  UpdateNewMessagesTip(true);
 }
 
 void CChatMsgPanel::ResetMessageList() {

@@ -880,9 +880,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
 
  private:
   void OnHighlightTimer();
-  // The number of the session's marked messages that the count button leaves out: those on
-  // screen with a fresh mark.
-  int CountFreshUnreadMarksOnScreen();
   // The list on screen: the main list, else the shown context list; null when neither.
   CListUIEx* GetShownList() const;
   // The comment's item inside the thread, by id or, with an empty id, by time.
@@ -902,4 +899,73 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_bGenericVisibleTipShown = 0;
   Vrel::CStringW m_strVisibleTipText;
   ChatMessageInfo m_highlightTarget;
+  // ---- unread marks, the unread arrows, the jumps they make and the read reports
+  // (ChatMsgPanelUnreadMarks.cpp, ChatMsgPanelJumps.cpp) ----
+ public:
+  // The mark-as-unread button's arrow points up while the earliest marked message lies
+  // above the last visible row, down while it lies below.
+  static constexpr const WCHAR* kMarkArrowUpImage =
+      u"res='chat_unread_background_arrow.svg|r180' restype='TKIMGRES' inset='10,3,0,0' "
+      u"halign='left' valign='center'   ";
+  static constexpr const WCHAR* kMarkArrowDownImage =
+      u"res='chat_unread_background_arrow.svg' restype='TKIMGRES' inset='10,3,0,0' "
+      u"halign='left' valign='center'   ";
+
+  // Brings the visible rows' marks in line with the session's and clears the stale ones
+  // (cleared rows show their mark a while longer); turns the button's arrow.
+  void RefreshUnreadMarks(CListUIEx* list);
+  // Marked, and marked before the controller's mark-clear time or at no known time.
+  bool IsUnreadMarkStale(CMessageItemBase* item) const;
+  // The visible rows whose mark is not stale.
+  int CountFreshUnreadMarks();
+  void ToggleMarkUnreadById(const Vrel::CStringW& messageId);
+  // Which arrow shows, with which text and accessible name: the pending jump targets first
+  // (dropping those gone, seen or no longer mentions), else the unread count.
+  void UpdateUnreadJumpButtons();
+  // Takes the earliest jump target away and shows its message.
+  void JumpToFirstJumpTarget();
+  // The follow-ups once the list has stopped scrolling.
+  void OnListVisibleRangeChanged();
+  // True when every message fits on screen and the session was reported read.
+  bool CheckReadAtBottom();
+  // The messenger refreshes the senders of the visible messages (not the user, not bots).
+  void RefreshVisibleSenders(CListUIEx* list);
+  // The thread time (ms) of the session's message of that server time (µs); the server
+  // time in ms when the service knows none.
+  int64_t GetThreadSortTime(int64_t serverTime);
+  // The arrows: the earliest jump target whatever the direction, else the unread content
+  // above or below (down with nothing below goes to the newest message).
+  void OnUnreadUpClick();
+  void OnUnreadDownClick();
+  // Shows the earliest message the user marked as unread.
+  void JumpToMarkedUnread();
+  // Places every row again and folds the comments of the threads out of view.
+  void ResetListMarks();
+  // The session's unread mentions become the pending jump targets.
+  void LoadPendingJumpTargets();
+  // Scrolls the newest message that did not fail to send into view.
+  void JumpToLatest();
+  // Reports the list's visible unread messages as read while the chat is on screen.
+  void MarkVisibleMessagesSeen(CListUIEx* list);
+  // A read was reported since the badges last heard of it.
+  bool IsSeenPending() const { return m_bSeenPending != 0; }
+  void ClearSeenPending() { m_bSeenPending = 0; }
+  bool IsJumpByKeyboard() const { return m_bJumpByKeyboard; }
+  const Vrel::CStringW& GetUpJumpText() const { return m_strUpJumpText; }
+  const Vrel::CStringW& GetDownJumpText() const { return m_strDownJumpText; }
+
+ private:
+  // The message rows of a list the panel drives, through the list's helper; empty for a
+  // list the panel has no helper of.
+  std::vector<CMessageItemBase*> VisibleItemsOf(CListUIEx* list) const;
+  // The pending jump target a message record makes.
+  JumpTarget MakeJumpTarget(const ChatMessageInfo& record) const;
+  // Shows one arrow with its text (unless it shows that text already) and hides the other.
+  void ShowUnreadArrow(bool up, const Vrel::CStringW& text, const Vrel::CStringW& accName);
+  void SelectLastItemAfterJump();
+  bool OnJumpButtonKey(DuiLib::TEventUI& event);
+
+  Vrel::CStringW m_strUpJumpText;
+  Vrel::CStringW m_strDownJumpText;
+  bool m_bJumpByKeyboard = false;
 };

@@ -49,8 +49,6 @@ bool CChatMsgPanel::OnGroupNameKey(void*) { return true; }
 
 bool CChatMsgPanel::OnOptionsBarSize(void*) { return true; }
 
-bool CChatMsgPanel::OnJumpButtonEvent(void*) { return true; }
-
 // The input area's relayout: the compose box follows what it holds.
 bool CChatMsgPanel::OnInputAreaSize(void*) {
   FitComposeHeight();

@@ -56,6 +56,7 @@ bool CChatMsgPanel::OnMsgListNotify(void* param) {
       MarkReadIfShown();
       UpdateNewMessagesTip(false);
     } else if (msg->wParam == kListEventsBetween) {
+      MarkVisibleMessagesSeen(m_pMsgList);
       if (!m_timerMarkSeen.IsRunning()) m_timerMarkSeen.Start(kMarkSeenDelayMs, this, false);
     } else if (msg->wParam == kListEventsAtTop) {
       // A scroll bar dragged to the top asks for older messages; a list that only came to

@@ -49,6 +49,7 @@ void CChatMsgPanel::OnTimer(Vrel::CTimerID* timer) {
     UpdateJumpButtons();
   } else if (timer == &m_timerUnreadCounts) {
     m_timerUnreadCounts.Stop();
+    UpdateUnreadJumpButtons();
   } else if (timer == &m_timerRefreshHint) {
     m_timerRefreshHint.Stop();
     RefreshNewMessageHint(false);
@@ -81,6 +82,7 @@ void CChatMsgPanel::OnPanelTimer(const DuiLib::TNotifyUI& msg) {
     FocusInput(false);
   } else if (msg.wParam == kVisibleRangeTimerId) {
     KillPanelTimer(kVisibleRangeTimerId);
+    OnListVisibleRangeChanged();
   }
 }
 

@@ -71,7 +71,7 @@ void CChatMsgPanel::UpdateNewMessagesTip(bool defer) {
   }
   m_timerUnreadCounts.Start(kUnreadCountsDelayMs, this, false);
 
-  const int marked = session->GetMarkedUnreadCount() - CountFreshUnreadMarksOnScreen();
+  const int marked = session->GetMarkedUnreadCount() - CountFreshUnreadMarks();
   if (marked > 0) {
     m_strNewMsgTipText = module_res::Text(chat_res::kStringMarkedUnreadTip);
     if (marked > 1) {
@@ -88,22 +88,6 @@ void CChatMsgPanel::UpdateNewMessagesTip(bool defer) {
     m_pBtnMarkAsUnread->SetVisible(false);
     m_pBtnMarkAsUnread->SetText(u"");
   }
-}
-
-// A mark set while its message is on screen is fresh: the user sees that message, so the
-// button leaves it out. A mark without a time is stale.
-int CChatMsgPanel::CountFreshUnreadMarksOnScreen() {
-  if (!m_pMsgList) return 0;
-  int count = 0;
-  std::vector<CMessageItemBase*> items;
-  auto countFresh = [&](CChatMessageListHelper& helper) {
-    helper.CollectVisibleItems(items);
-    for (CMessageItemBase* item : items)
-      if (item->IsMarkedUnread() && item->GetMarkedUnreadTime() != 0) ++count;
-  };
-  countFresh(m_listHelper);
-  if (m_pContextList) countFresh(m_pContextList->GetListHelper());
-  return count;
 }
 
 bool CChatMsgPanel::IsContextListShown() const {
