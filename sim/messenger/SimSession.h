@@ -256,7 +256,6 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool MarkMessageUnread(const WCHAR* secondId) override;
   bool UnmarkMessageUnread(const WCHAR* secondId) override;
   bool IsMarkedUnread(const WCHAR* secondId) const override;
-  int GetMarkedUnreadCount() const override;
   std::set<std::u16string> markedUnread;
   // A mark keeps what it named when it was set: the message's id, thread, thread key and
   // server time. A message deleted afterwards leaves its mark, as a server that has not

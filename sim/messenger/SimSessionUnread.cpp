@@ -146,13 +146,6 @@ bool SimSession::IsMarkedUnread(const WCHAR* secondId) const {
   return secondId && markedUnread.count(secondId) != 0;
 }
 
-int SimSession::GetMarkedUnreadCount() const {
-  int count = 0;
-  for (const std::u16string& id : markedUnread)
-    if (FindMessageBySecondId(id.c_str())) ++count;
-  return count;
-}
-
 bool SimSession::IsMessageRetained(const WCHAR* messageId) const {
   const SimMessage* message = messageId ? Find(messageId) : nullptr;
   return message && message->retained;

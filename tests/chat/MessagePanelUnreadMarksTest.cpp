@@ -172,9 +172,11 @@ TEST_F(MessagePanelUnreadMarksTest, MentionsAboveShowTheirCountAndWhoTheyMention
       {"two, one of them the user's", u"2 " + me},
       {"one that mentions only everyone", all},
   };
-  // The jumps go to messages the list has not loaded, so nothing of them comes into view.
+  // The jumps go to messages the list has not loaded: each opens the list of the messages
+  // around it, which the user closes again before the next.
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    panel->CloseMessageContext();
     panel->UpdateUnreadJumpButtons();
     EXPECT_TRUE(up->IsVisible()) << "they lie above the view";
     EXPECT_FALSE(down->IsVisible());

@@ -155,6 +155,9 @@ TEST_F(MessagePanelUnreadNavigationTest, TheButtonShowsTheEarliestMarkedMessageT
     ASSERT_FALSE(panel->IsMessageVisible(row.shown->c_str()));
     Find(panel, u"btn_unread_msg_up")->SetVisible(true);
     Click(panel, u"btn_mark_as_unread");
+    // The found row is brought into view with its highlight, a moment after the jump.
+    Advance(CChatMsgPanel::kHighlightDelayMs);
+    Pump();
     LayOut(panel);
     EXPECT_EQ(ChatMsgControllerTestApi::JumpFlag(*page), 5);
     EXPECT_TRUE(panel->IsMessageVisible(row.shown->c_str()));

@@ -24,6 +24,7 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
+#include "host/MessengerRecords.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
@@ -71,7 +72,14 @@ void CChatMsgPanel::UpdateNewMessagesTip(bool defer) {
   }
   m_timerUnreadCounts.Start(kUnreadCountsDelayMs, this, false);
 
-  const int marked = session->GetMarkedUnreadCount() - CountFreshUnreadMarks();
+  // A mark whose message the session no longer holds counts for nothing.
+  int held = 0;
+  std::vector<ns_kavo_messager::MarkedUnreadRecord> records;
+  if (session->GetMarkedUnreadCount() > 0 && session->GetMarkedUnreadRecords(records)) {
+    for (const ns_kavo_messager::MarkedUnreadRecord& record : records)
+      if (session->GetMessageById(record.messageId.c_str())) ++held;
+  }
+  const int marked = held - CountFreshUnreadMarks();
   if (marked > 0) {
     m_strNewMsgTipText = module_res::Text(chat_res::kStringMarkedUnreadTip);
     if (marked > 1) {
