@@ -752,6 +752,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   const JumpTargetSet& GetPendingJumpTargets() const { return m_pendingJumpTargets; }
   void OnTimer(Vrel::CTimerID* timer) override;
   std::vector<std::u16string> GetDayDividerLabels() const override;
+  int GetMessageViewPlace(const std::u16string& messageId) const override;
+  int GetMarkedUnreadCount() const override;
 
  private:
   void AddJumpTargetIfMentioned(const ChatMessageInfo& record,

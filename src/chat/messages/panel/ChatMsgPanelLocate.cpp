@@ -147,6 +147,8 @@ int CChatMsgPanel::GetJumpReason() const {
 void CChatMsgPanel::HighlightFoundItem(CMessageItemBase* item) {
   if (!item) return;
   item->EnsureVisible(kLocateEnsureMode, false, 0);
+  // The user sees the item now: a mark it carried from before is taken as read.
+  if (CListUIEx* shown = GetShownList()) RefreshUnreadMarks(shown);
   LocateHighlightMatches(item, m_highlightTarget);
   SetHighlightTarget(nullptr, Vrel::CStringW(), 0);
   const int reason = GetJumpReason();

@@ -2,6 +2,7 @@
 // follow-ups that run once the list has stopped scrolling, the read report among them.
 
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/threads/MessageContextList.h"
 
 #include <vector>
 
@@ -37,6 +38,8 @@ Vrel::CStringW UnreadMarksCountText(const WCHAR* format, int count) {
 std::vector<CMessageItemBase*> CChatMsgPanel::VisibleItemsOf(CListUIEx* list) const {
   std::vector<CMessageItemBase*> items;
   if (list && list == m_pMsgList) m_listHelper.CollectVisibleItems(items);
+  else if (list && m_pContextList && list == m_pContextList)
+    m_pContextList->GetListHelper().CollectVisibleItems(items);
   return items;
 }
 
@@ -268,4 +271,29 @@ bool CChatMsgPanel::CheckReadAtBottom() {
   }
   MarkReadIfShown();
   return true;
+}
+
+// ---- what a reader of the panel's controls is told ----
+
+int CChatMsgPanel::GetMessageViewPlace(const std::u16string& messageId) const {
+  auto inView = [&messageId](CListUIEx* list) {
+    if (!list || !list->IsVisible() || messageId.empty()) return false;
+    int first = -1;
+    int last = -1;
+    list->GetVisibleItemRange(first, last);
+    for (int i = first; i >= 0 && i <= last; ++i) {
+      auto* item = dynamic_cast<CMessageItemBase*>(list->GetItemAt(i));
+      if (item && item->GetMessageId().CompareNoCase(messageId.c_str()) == 0) return true;
+    }
+    return false;
+  };
+  if (inView(m_pMsgList)) return 1;
+  return inView(m_pContextList) ? 2 : 0;
+}
+
+int CChatMsgPanel::GetMarkedUnreadCount() const {
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IMessengerSession* session =
+      service ? service->GetSession(m_strSessionId.GetString(), 0) : nullptr;
+  return session ? session->GetMarkedUnreadCount() : 0;
 }
