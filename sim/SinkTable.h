@@ -85,6 +85,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
      {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.MarkAllRead", {"IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.SetReadByUser", {"IKavoMessengerUI::OnSessionUpdated"}},
+    {"messenger.SetRead", {"IKavoMessengerUI::OnSessionUpdated"}},
     // Pinned messages.
     {"messenger.PinMessage", {"IKavoMessengerUI::OnMessagePinned"}},
     {"messenger.UnpinMessage", {"IKavoMessengerUI::OnMessageUnpinned"}},

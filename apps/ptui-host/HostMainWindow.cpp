@@ -487,6 +487,31 @@ bool PrintNewMessageHint(const std::u16string& sessionId) {
   return true;
 }
 
+bool PrintUnreadMarks(const std::u16string& sessionId, const std::string& stage,
+                      const std::u16string& markedId) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  if (!panel) return false;
+  const std::string session = pt::Utf16ToUtf8(sessionId);
+  DuiLib::CControlUI* button = panel->FindSubControl(u"btn_mark_as_unread");
+  const bool shown = button && button->IsVisible();
+  if (stage == "jump") {
+    const int place = facts->GetMessageViewPlace(markedId);
+    std::printf("message panel %s after the marked-unread jump: %s %s\n", session.c_str(),
+                pt::Utf16ToUtf8(markedId).c_str(),
+                place == 2   ? "in view (context list)"
+                : place == 1 ? "in view"
+                             : "not in view");
+  } else if (stage == "cleared") {
+    std::printf("message panel %s after the mark cleared: mark-as-unread button %s, marks %d\n",
+                session.c_str(), shown ? "shown" : "hidden", facts->GetMarkedUnreadCount());
+  } else {
+    std::printf("message panel %s: mark-as-unread button \"%s\" %s\n", session.c_str(),
+                button ? Utf8(button->GetText()).c_str() : "", shown ? "shown" : "hidden");
+  }
+  return true;
+}
+
 bool PrintPostingState(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);

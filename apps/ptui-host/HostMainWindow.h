@@ -45,6 +45,11 @@ bool PrintVoiceRecording(const std::u16string& sessionId, int sentSeconds);
 // The message the new-messages separator of the session's shown panel stands above; nothing
 // while that panel shows no separator. False when the panel is not shown.
 bool PrintNewMessageHint(const std::u16string& sessionId);
+// The session's shown panel and the user's unread marks: the mark-as-unread button (stage
+// "marked"), where the marked message shows after the button's jump ("jump"), and the button
+// and the session's marks once the mark was cleared ("cleared").
+bool PrintUnreadMarks(const std::u16string& sessionId, const std::string& stage,
+                      const std::u16string& markedId);
 // The chat list's rows in the order the list shows them: category, kind, title, the time and
 // the unread number or dot they show.
 void PrintChatListRows();

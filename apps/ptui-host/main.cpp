@@ -360,6 +360,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   };
   hooks.snapshot = [&options](const std::string& name) {
     pt::testing::PumpUntilIdle();
+    // The marked-unread steps in rui's chat, whose user mark stands on r-h3.
+    if (name == "unread-marked") host::PrintUnreadMarks(u"rui@sim.local", "marked", u"r-h3");
+    if (name == "unread-jump") host::PrintUnreadMarks(u"rui@sim.local", "jump", u"r-h3");
+    if (name == "unread-cleared") host::PrintUnreadMarks(u"rui@sim.local", "cleared", u"r-h3");
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);

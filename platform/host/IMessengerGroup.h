@@ -69,6 +69,10 @@ class IMessengerGroup {
   virtual void SearchMembers(const WCHAR* /*text*/, IdList& out) const { out.clear(); }
   virtual bool IsEncrypted() const { return false; }
 
+  // The group's kind (role name): nonzero for the groups that the encryption tip words as a
+  // group.
+  virtual int GetGroupKind() const { return 0; }
+
  protected:
   ~IMessengerGroup() = default;
 };

@@ -201,6 +201,24 @@ class IMessengerSession {
   virtual bool MarkMessageUnread(const WCHAR* /*secondId*/) { return false; }
   virtual bool UnmarkMessageUnread(const WCHAR* /*secondId*/) { return false; }
   virtual bool IsMarkedUnread(const WCHAR* /*secondId*/) const { return false; }
+  // What the marks name: how many there are, the server times (µs) of the marked messages
+  // and the marks' records, each in the order the session keeps the marks; false when the
+  // session keeps none.
+  virtual int GetMarkedUnreadCount() const { return 0; }
+  virtual bool GetMarkedUnreadTimes(std::vector<LONGLONG>& times) const {
+    times.clear();
+    return false;
+  }
+  virtual bool GetMarkedUnreadRecords(std::vector<MarkedUnreadRecord>& records) const {
+    records.clear();
+    return false;
+  }
+  // The unread messages the jump arrows offer (those that mention the user or everyone),
+  // oldest first; false when there are none.
+  virtual bool GetJumpMessageIds(IdList& ids) const {
+    ids.clear();
+    return false;
+  }
   // Whether the server still keeps the message of that id, as the outdated-message limit sees
   // it; false for a message the session does not hold.
   virtual bool IsMessageRetained(const WCHAR* /*messageId*/) const { return false; }

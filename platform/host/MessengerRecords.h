@@ -514,4 +514,16 @@ struct SessionEncryptionRecord {
   bool encrypted = false;
 };
 
+// A message the user marked as unread, as the session keeps the mark: the message's session,
+// id and thread (a reply's root id, else empty), the thread key and the message's server time
+// (µs), and whether the message is a reply in a thread.
+struct MarkedUnreadRecord {
+  std::u16string sessionId;
+  std::u16string messageId;
+  std::u16string threadId;
+  LONGLONG threadKey = 0;
+  LONGLONG messageTime = 0;
+  int commentFlag = 0;
+};
+
 }  // namespace ns_kavo_messager

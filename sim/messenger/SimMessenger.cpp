@@ -191,6 +191,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.channel = s.channel;
     session.broadcast = s.broadcast;
     session.encrypted = s.encrypted;
+    session.groupKind = s.groupKind;
     session.publicMark = s.isPublic;
     session.activeTime = s.activityTime;
     session.owner = s.owner;
@@ -207,7 +208,8 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.starMark = s.starMark;
     session.pinned = s.pinned;
     session.secondUnread = s.secondUnread;
-    session.markedUnread.insert(s.markedUnread.begin(), s.markedUnread.end());
+    for (size_t k = 0; k < s.markedUnread.size(); ++k)
+      session.KeepMark(s.markedUnread[k], s.markedUnreadTimes[k]);
     session.KeepDraft(s.draft);
     if (s.lastReadTime) session.KeepLastReadTime(*s.lastReadTime);
     // A group that lists its members without the user is one the user has left.

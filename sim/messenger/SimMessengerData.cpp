@@ -450,6 +450,27 @@ bool ReadBuddyCallDetails(MessengerDataReader& r, SimBuddyData& b) {
   return r.Bool("roomSystem", b.roomSystem) && r.Text("phone", b.phone, false);
 }
 
+// The user's unread marks: each a second id, or {"id", "time"} with the server time (µs,
+// above 0) the mark keeps for its message.
+bool ReadSessionMarks(MessengerDataReader& r, SimSessionData& s) {
+  const Json::Value& v = r.Object()["markedUnread"];
+  if (v.isNull()) return true;
+  if (!v.isArray()) return r.Fail("markedUnread", "expected an array");
+  for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+    const std::string at = "markedUnread[" + std::to_string(i) + "]";
+    const Json::Value& mark = v[i];
+    const Json::Value& id = mark.isObject() ? mark["id"] : mark;
+    const Json::Value& time = mark.isObject() ? mark["time"] : Json::Value();
+    if (!id.isString()) return r.Fail(at.c_str(), "expected a string or {id, time}");
+    if (!time.isNull() && (!time.isInt64() || time.asInt64() <= 0))
+      return r.Fail((at + ".time").c_str(), "expected a time above 0");
+    s.markedUnread.push_back(pt::Utf8ToUtf16(id.asString()));
+    s.markedUnreadTimes.push_back(time.isNull() ? 0 : time.asInt64());
+    if (s.markedUnread.back().empty()) return r.Fail(at.c_str(), "must not be empty");
+  }
+  return true;
+}
+
 // The chat services' keys of a session: a group's posting rules and flags, then the marks
 // any session has. The pinned message is checked once the messages are read.
 bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& buddyIds,
@@ -469,7 +490,7 @@ bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Bool("groupOption", s.groupOption) || !r.Int("valueFor", s.valueFor) ||
       !r.Bool("chatList", s.chatList) || !r.Int("starMark", s.starMark) ||
       !r.Text("pinned", s.pinned, false) || !r.Int("secondUnread", s.secondUnread) ||
-      !r.Bool("prepared", s.prepared) || !r.TextList("markedUnread", s.markedUnread))
+      !r.Bool("prepared", s.prepared) || !ReadSessionMarks(r, s))
     return false;
   if (!s.group) {
     for (const char* key : {"owner", "admins", "postingCode", "postingRestricted",
@@ -706,8 +727,10 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted) ||
              !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||
              !r.Int64("activityTime", s.activityTime) || !r.Bool("encrypted", s.encrypted) ||
-             !ReadSessionDetails(r, buddyIds, s) || !ReadSessionReadPosition(r, s))
+             !r.Int("groupKind", s.groupKind) || !ReadSessionDetails(r, buddyIds, s) ||
+             !ReadSessionReadPosition(r, s))
            return false;
+         if (!s.group && s.groupKind != 0) return r.Fail("groupKind", "only a group has a kind");
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && s.channel) return r.Fail("channel", "only a group can be a channel");
          if (!s.group && s.broadcast) return r.Fail("broadcast", "only a group can broadcast");

@@ -118,6 +118,8 @@ struct SimSessionData {
   // A session whose messages are encrypted end to end ("encrypted"): a group, or a
   // one-to-one chat.
   bool encrypted = false;
+  // A group's kind ("groupKind"): nonzero for a group the encryption tip words as a group.
+  int groupKind = 0;
 
   // A group's posting rules and flags: "owner", "admins", "postingCode",
   // "postingRestricted", "contentRestricted", "groupFlags" (letters "A" to "F", "GA" and
@@ -140,8 +142,11 @@ struct SimSessionData {
   std::u16string pinned;
   int secondUnread = 0;
   bool prepared = false;
-  // "markedUnread": the second ids ("linkedId") of the session's messages the user marked.
+  // "markedUnread": the second ids ("linkedId") of the session's messages the user marked,
+  // each a text or {"id", "time"}; with each the server time (µs) its mark keeps, 0 for the
+  // message's own.
   std::vector<std::u16string> markedUnread;
+  std::vector<long long> markedUnreadTimes;
   // "draft": {"text", "secondText", "time" (seconds)}: the session's stored draft.
   ns_kavo_messager::ChatDraftRecord draft;
   // "lastReadTime": the server time (µs) up to which the user has read the session, kept by

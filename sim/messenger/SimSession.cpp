@@ -202,6 +202,8 @@ int SimSession::GetLinkedCount(const WCHAR* linkedId) const {
 void SimSession::OnMessageRead(SimMessage& message) {
   if (unread_ > 0) --unread_;
   if (log_) log_->Add("SetRead", id_, message.id);
+  // The server's count changed: the messenger reports the session as updated.
+  if (onRead_) onRead_(*this);
 }
 
 void SimSession::OnMessageFlag(SimMessage& message, int value) {

@@ -117,6 +117,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ns_kavo_messager::IMessengerBuddy* GetMemberAt(int index) const override;
   void SearchMembers(const WCHAR* text, ns_kavo_messager::IdList& out) const override;
   bool IsEncrypted() const override { return encrypted; }
+  int GetGroupKind() const override { return groupKind; }
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
 
   // From its messages: one read by the module lowers the count; a mark is logged.
@@ -159,6 +160,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool publicMark = false;
   // The group's messages are encrypted end to end; the messenger's buddy of a member JID.
   bool encrypted = false;
+  int groupKind = 0;  // the data set's "groupKind"
   std::function<SimBuddy*(const std::u16string&)> memberLookup;
   // The marks and values of any session.
   bool chatList = false;
@@ -255,6 +257,19 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool UnmarkMessageUnread(const WCHAR* secondId) override;
   bool IsMarkedUnread(const WCHAR* secondId) const override;
   std::set<std::u16string> markedUnread;
+  // A mark keeps what it named when it was set: the message's id, thread, thread key and
+  // server time. A message deleted afterwards leaves its mark, as a server that has not
+  // caught up does, until the user unmarks it; the count, times and records come from the
+  // marks in their order (by second id), and drop with an unmark.
+  int GetMarkedUnreadCount() const override { return static_cast<int>(markedUnread.size()); }
+  bool GetMarkedUnreadTimes(std::vector<LONGLONG>& times) const override;
+  bool GetMarkedUnreadRecords(
+      std::vector<ns_kavo_messager::MarkedUnreadRecord>& records) const override;
+  // The data set's mark: the second id, and the server time it keeps (0: its message's).
+  void KeepMark(const std::u16string& secondId, LONGLONG time);
+  // The unread messages that mention the user or everyone (MentionsMe, MentionsAll), oldest
+  // first.
+  bool GetJumpMessageIds(ns_kavo_messager::IdList& ids) const override;
   // The message's "retained" value; false for one the session does not hold.
   bool IsMessageRetained(const WCHAR* messageId) const override;
 
@@ -305,6 +320,14 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   void ClearUnreadMessages();
   std::optional<LONGLONG> lastReadTime_;  // µs; unset: follows the messages' read state
   std::vector<std::unique_ptr<SimMessage>> messages_;
+  // By second id: what each mark kept; a data-set mark keeps only its time until its
+  // record is first asked for.
+  std::map<std::u16string, ns_kavo_messager::MarkedUnreadRecord> markRecords_;
+  // The mark's record, its message read now where the mark kept no id; false when it names
+  // nothing the session holds or held.
+  bool MarkRecordOf(const std::u16string& secondId,
+                    ns_kavo_messager::MarkedUnreadRecord& out) const;
+  ns_kavo_messager::MarkedUnreadRecord RecordOfMessage(const SimMessage& message) const;
   class Page final : public ns_kavo_messager::IMessengerMessagePage {
    public:
     int GetCount() const override { return static_cast<int>(messages.size()); }

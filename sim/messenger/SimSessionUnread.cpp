@@ -64,16 +64,82 @@ ns_kavo_messager::IMessengerMessage* SimSession::GetMessageByTime(LONGLONG serve
 bool SimSession::MarkMessageUnread(const WCHAR* secondId) {
   const std::u16string id = secondId ? secondId : u"";
   if (log_) log_->Add("MarkMessageUnread", id_, id);
-  if (!FindMessageBySecondId(id.c_str())) return false;
+  auto* message = static_cast<SimMessage*>(FindMessageBySecondId(id.c_str()));
+  if (!message) return false;
   markedUnread.insert(id);
+  markRecords_[id] = RecordOfMessage(*message);
   return true;
 }
 
 bool SimSession::UnmarkMessageUnread(const WCHAR* secondId) {
   const std::u16string id = secondId ? secondId : u"";
   if (log_) log_->Add("UnmarkMessageUnread", id_, id);
-  if (!FindMessageBySecondId(id.c_str())) return false;
+  // A mark whose message was deleted since can still be taken away.
+  if (!markedUnread.count(id) && !FindMessageBySecondId(id.c_str())) return false;
+  markRecords_.erase(id);
   return markedUnread.erase(id) != 0;
+}
+
+void SimSession::KeepMark(const std::u16string& secondId, LONGLONG time) {
+  markedUnread.insert(secondId);
+  ns_kavo_messager::MarkedUnreadRecord record;
+  record.messageTime = time;
+  markRecords_[secondId] = record;
+}
+
+ns_kavo_messager::MarkedUnreadRecord SimSession::RecordOfMessage(const SimMessage& message) const {
+  ns_kavo_messager::MarkedUnreadRecord record;
+  record.sessionId = id_;
+  record.messageId = message.id;
+  record.messageTime = message.GetServerTime();
+  record.commentFlag = message.IsThreadReply() ? 1 : 0;
+  record.threadKey = record.messageTime;
+  if (record.commentFlag) {
+    record.threadId = message.GetThreadId();
+    const SimMessage* root = Find(record.threadId);
+    record.threadKey = root ? root->GetServerTime() : 0;
+  }
+  return record;
+}
+
+bool SimSession::MarkRecordOf(const std::u16string& secondId,
+                              ns_kavo_messager::MarkedUnreadRecord& out) const {
+  auto kept = markRecords_.find(secondId);
+  if (kept != markRecords_.end() && !kept->second.messageId.empty()) {
+    out = kept->second;
+    return true;
+  }
+  const auto* message = static_cast<const SimMessage*>(FindMessageBySecondId(secondId.c_str()));
+  if (!message) return false;
+  out = RecordOfMessage(*message);
+  if (kept != markRecords_.end() && kept->second.messageTime != 0)
+    out.messageTime = kept->second.messageTime;
+  return true;
+}
+
+bool SimSession::GetMarkedUnreadTimes(std::vector<LONGLONG>& times) const {
+  times.clear();
+  ns_kavo_messager::MarkedUnreadRecord record;
+  for (const std::u16string& id : markedUnread)
+    if (MarkRecordOf(id, record)) times.push_back(record.messageTime);
+  return !times.empty();
+}
+
+bool SimSession::GetMarkedUnreadRecords(
+    std::vector<ns_kavo_messager::MarkedUnreadRecord>& records) const {
+  records.clear();
+  ns_kavo_messager::MarkedUnreadRecord record;
+  for (const std::u16string& id : markedUnread)
+    if (MarkRecordOf(id, record)) records.push_back(record);
+  return !records.empty();
+}
+
+bool SimSession::GetJumpMessageIds(ns_kavo_messager::IdList& ids) const {
+  ids.clear();
+  for (const auto& message : messages_)
+    if (message->unread && (message->MentionsMe() || message->MentionsAll()))
+      ids.push_back(message->id);
+  return !ids.empty();
 }
 
 bool SimSession::IsMarkedUnread(const WCHAR* secondId) const {

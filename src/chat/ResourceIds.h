@@ -715,4 +715,23 @@ constexpr UINT kStringNoticeStatusOther = 13669;
 // kStringExternalIndicator, kStringSenderDeactivated, kStringSenderDisabled,
 // kStringAccExternal, kStringAccDeactivated, kStringAccDisabled.
 
+// ---- The encryption icon's tip after files went apart from their text ----
+constexpr UINT kStringEncryptionIconTipGroup = 14335;
+constexpr UINT kStringEncryptionIconTipChat = 14340;
+// ---- The message list's tips ----
+// The mark-as-unread count button; more than one mark puts the number and a blank before it.
+constexpr UINT kStringMarkedUnreadTip = 14015;
+// Visible messages this client cannot show: the one-to-one peer's (%s the peer's name), a
+// group's, and the generic tip after either.
+constexpr UINT kStringPeerNeedsUpdateTip = 12468;
+constexpr UINT kStringGroupNeedsUpdateTip = 14369;
+constexpr UINT kStringNeedsUpdateTip = 14368;
+// ---- The message panel's unread arrows and mark-as-unread button ----
+// The arrow's accessible name for a count of unread messages ("%d"), and the suffix of its
+// name when it offers mentions.
+constexpr UINT kStringUnreadArrowCountAcc = 2093;
+constexpr UINT kStringUnreadArrowMentionsAcc = 12526;
+// The mark-as-unread button's arrow, turned to the earliest marked message.
+constexpr const WCHAR* kImageUnreadMarkArrow = u"chat_unread_background_arrow.svg";
+
 }  // namespace chat_res

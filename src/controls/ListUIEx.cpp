@@ -686,7 +686,10 @@ void CListUIEx::DoEvent(TEventUI& event) {
       }
       break;
     case UIEVENT_SCROLLWHEEL: {
-      if (m_pManager) m_pManager->SendNotify(this, kScrollWheel, event.wParam, event.lParam, false);
+      // The wheel's step as the library's lists tell it: 0 up (towards the top), 1 down.
+      const int delta = static_cast<short>(HIWORD(event.wParam));
+      const WPARAM step = delta > 0 ? kWheelStepUp : kWheelStepDown;
+      if (m_pManager) m_pManager->SendNotify(this, kScrollWheel, step, event.lParam, false);
       CScrollBarUI* bar = GetVerticalScrollBar();
       if (!m_bIgnoreKeys && bar && bar->IsVisible()) break;
       if (m_pParent) m_pParent->DoEvent(event);

@@ -37,6 +37,9 @@ class IDockItem {
 
 class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
  public:
+  // The first value of "ExtendedListScrollWheel": the wheel turned one step up or down.
+  static constexpr WPARAM kWheelStepUp = 0;
+  static constexpr WPARAM kWheelStepDown = 1;
   // Dock mode bits ("dockitem").
   enum DockMode {
     kDockTopSingle = 1,

@@ -15,6 +15,7 @@
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/list/ChatListPanel.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "controls/ControlFactory.h"
 #include "duilib/UIlib.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -262,6 +263,9 @@ class ChatListHistoryPress : public ChatListHistory,
 TEST_P(ChatListHistoryPress, AShortPressStepsBackALongOneOnlyDropsTheMenu) {
   const PressRow& row = GetParam();
   Visit({kAlex, kBo});
+  // The chat just opened moves the focus into its compose box a moment later; the user
+  // presses after that.
+  Advance(CChatMsgPanel::kFocusInputDelayMs);
   Press(back, WM_LBUTTONDOWN);
   Advance(row.heldMs);
   EXPECT_EQ(pt::testing::ShownDrawMenu() != nullptr, row.menu);

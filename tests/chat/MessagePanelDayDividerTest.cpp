@@ -41,6 +41,8 @@ class MessagePanelDayDividerTest : public pt::test::MessagePanelFixture {
     add("day-sunday", kDaySundayNoon, "on Sunday");
     add("day-monday", kDayMondayMorning, "on Monday");
     root["messages"] = kept;
+    // The sample's unread marks name messages that are gone with them.
+    for (Json::Value& session : root["sessions"]) session.removeMember("markedUnread");
     return true;
   }
   static std::u16string Label(CSystemMsgItemUI* divider) {

@@ -57,6 +57,8 @@ class MessagePanelSeparatorTest : public pt::test::MessagePanelFixture {
     add("sep-peer-2", "rui@sim.local", 180, "second", nullptr);
     add("sep-peer-3", "rui@sim.local", 200, "third", nullptr);
     root["messages"] = kept;
+    // The sample's unread marks name messages that are gone with them.
+    for (Json::Value& session : root["sessions"]) session.removeMember("markedUnread");
     return true;
   }
   static CListUIEx* List(CChatMsgPanel* panel) {

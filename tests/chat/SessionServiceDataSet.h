@@ -119,8 +119,8 @@ inline constexpr char kSessionServiceData[] = R"json({
 
 // Adds the shared data to the sample data set: its buddies and sessions after the sample's,
 // its messages instead of the sample's, its messenger values. The sample's own sessions and
-// buddies lose their chat-list, star, unread and block marks first, so the chat list, the
-// starred ids and the blocked buddies hold what the data above marks and nothing the sample
+// buddies lose their chat-list, star, unread, unread-mark and block marks first, so the chat list,
+// the starred ids and the blocked buddies hold what the data above marks and nothing the sample
 // happens to mark.
 inline void AddSessionServiceData(Json::Value& root) {
   Json::Value data;
@@ -128,7 +128,8 @@ inline void AddSessionServiceData(Json::Value& root) {
   std::string errors;
   if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &data, &errors)) return;
   for (Json::Value& session : root["sessions"])
-    for (const char* key : {"chatList", "starMark", "secondUnread"}) session.removeMember(key);
+    for (const char* key : {"chatList", "starMark", "secondUnread", "markedUnread"})
+      session.removeMember(key);
   for (Json::Value& buddy : root["buddies"])
     for (const char* key : {"blocked", "blockedInactive"}) buddy.removeMember(key);
   for (const char* list : {"buddies", "sessions"})

@@ -386,6 +386,8 @@ class UrlDownloadsUnsafeId : public UrlDownloads,
       if (s.isMember("members")) s["members"] = members;
     }
     root["messages"] = Json::Value(Json::arrayValue);
+    // The sample's unread marks name messages that are gone with them.
+    for (Json::Value& session : root["sessions"]) session.removeMember("markedUnread");
     root["user"]["jid"] = id;
     return true;
   }

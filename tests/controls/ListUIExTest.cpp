@@ -632,7 +632,10 @@ TEST_F(ListEx, WheelScrollsTheListOrItsParent) {
   window.notes.clear();
   pt::testing::MouseWheel(hwnd, 50, 60, -120);
   pt::test::UiPump();
-  EXPECT_EQ(window.notes.back().rfind("ExtendedListScrollWheel", 0), 0u);
+  EXPECT_EQ(window.notes.back().rfind("ExtendedListScrollWheel 1 ", 0), 0u) << "a step down";
+  pt::testing::MouseWheel(hwnd, 50, 60, 120);
+  pt::test::UiPump();
+  EXPECT_EQ(window.notes.back().rfind("ExtendedListScrollWheel 0 ", 0), 0u) << "a step up";
   EXPECT_EQ(list->GetScrollPos().cy, 0);
 
   AddItems(std::vector<int>(20, 40));

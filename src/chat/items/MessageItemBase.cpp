@@ -186,6 +186,13 @@ void CMessageItemBase::SetMergedWithPrevious(bool merged) {
 
 void CMessageItemBase::SetPinned(bool pinned, bool, bool) { m_pinned = pinned ? 1 : 0; }
 
+// The header rows take their highlighted look off again by themselves.
+void CMessageItemBase::ApplyJumpMark() {
+  if (m_jumpMark == 0) return;
+  m_jumpMark = 0;
+  SetHighlighted(true);
+}
+
 void CMessageItemBase::ApplyItemOptions(int, int, int kept) { m_keptOption = kept; }
 
 void CMessageItemBase::SetSecondValue(int value) {

@@ -139,6 +139,14 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual void ShowHeaderBadge(bool) {}
   virtual void SetTabNavigation(bool) {}
   virtual bool IsThreadDataCurrent() const { return true; }
+  // The mark a jump leaves on the row it landed on: set it, then apply it to show the row's
+  // highlighted look for a while.
+  void SetJumpMark(int mark) { m_jumpMark = mark; }
+  int GetJumpMark() const { return m_jumpMark; }
+  virtual void ApplyJumpMark();
+  // The main list must load its recent messages again once the context list that held this
+  // row closes.
+  virtual bool NeedsReloadAfterContext() const { return false; }
 
   // The sent time in seconds.
   int64_t GetTime() const { return m_sentTime; }
@@ -235,4 +243,5 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   int m_thirdValue = 0;
   int m_keptOption = 0;
   DuiLib::CControlUI* m_pLine = nullptr;  // owned by the row's children
+  int m_jumpMark = 0;
 };

@@ -384,7 +384,9 @@ void CMessageItemWithHeaderAndAvatar::UpdateHeaderTime(bool full) {
 void CMessageItemWithHeaderAndAvatar::OnTimer(Vrel::CTimerID* timer) {
   if (timer == &m_unreadLabelTimer) {
     m_unreadLabelTimer.Stop();
-    SetMarkedUnread(IsMarkedUnread(), 0, false);
+    // The flag changed when the mark was cleared; only the label still shows the old state,
+    // so a row's own SetMarkedUnread, which skips an unchanged flag, is no way to hide it.
+    if (m_pLbMarkUnread) m_pLbMarkUnread->SetVisible(IsMarkedUnread());
   } else if (timer == &m_highlightTimer) {
     m_highlightTimer.Stop();
     SetHighlighted(false);

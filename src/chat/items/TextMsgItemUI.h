@@ -134,6 +134,13 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void RefreshBodyText();
   // Unreadable types: 2, 3, 4, 5, 12, 14, 15, 16.
   bool IsReadable() const;
+  // The state the builder gave the row from its message: its message type. 4 and 15 (the
+  // message needs a newer client), 5 and 16 (so does its sender's) are the ones this
+  // client cannot show yet.
+  int GetDisplayState() const { return GetMessageType(); }
+  // Reads the message again from the messenger and takes the state it gives now; changed
+  // tells whether the state moved.
+  void RefreshDisplayState(int mode, bool& changed);
   void TryDecrypt(bool userInitiated, bool& handled);
   void RequestMessageDetails();
   const Vrel::CStringW& GetDetailsRequestId() const { return m_detailsRequestId; }

@@ -81,6 +81,25 @@ void CTextMsgItemUI::ApplyMessageState(ChatMessageInfo* record) {
   RefreshBodyStyle();
 }
 
+void CTextMsgItemUI::RefreshDisplayState(int, bool& changed) {
+  changed = false;
+  CChatSessionService* service = GetChatSessionService();
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  ns_kavo_messager::IMessengerMessage* message =
+      service && !sessionId.IsEmpty() && !messageId.IsEmpty()
+          ? service->GetMessage(sessionId.GetString(), messageId.GetString())
+          : nullptr;
+  if (!message) return;
+  ChatMessageInfo record;
+  service->FillMessageRecord(record, message);
+  const TextRowTypeRule rule =
+      TextRowTypeFor(record.isOwn != 0, GetRestrictionCode() != 0, record.state);
+  if (rule.type == GetMessageType()) return;
+  ApplyMessageState(&record);
+  changed = true;
+}
+
 bool CTextMsgItemUI::IsReadable() const {
   switch (GetMessageType()) {
     case 2:

@@ -283,6 +283,7 @@ void CChatMsgController::OnActivate() {
     }
     m_activateTime = ChatMsgNowSeconds();
     StartThreadTrackerOnActivate();
+    m_pPanel->LoadPendingJumpTargets();
   }
   if (m_pPaintManager && ::GetForegroundWindow() == m_pPaintManager->GetPaintWindow() &&
       ::GetForegroundWindow())
@@ -375,9 +376,11 @@ void CChatMsgController::RequestRelayout(int restoreList) {
 
 int CChatMsgController::IsScrolledToBottom() { return !m_pPanel || m_pPanel->IsAtBottom() ? 1 : 0; }
 
-// The list timer's one job is to focus the compose box, which comes with the compose area;
-// until then nothing is armed.
-void CChatMsgController::ArmListTimer() {}
+// The panel's timer moves the focus into the compose box.
+void CChatMsgController::ArmListTimer() {
+  if (m_pPanel && m_pPanel->GetMessageList())
+    m_pPanel->SetPanelTimer(CChatMsgPanel::kFocusInputTimerId, CChatMsgPanel::kFocusInputDelayMs);
+}
 
 void CChatMsgController::ScrollToLatest() {
   if (m_pPanel) m_pPanel->ScrollToLatest();

@@ -102,6 +102,9 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   bool IsLoadBusy() const;
   bool HasOlderMessages();
   Vrel::CStringW GetOldestLoadedMsgId();
+  // The reason given with the last jump target; the panel reads it back when it highlights
+  // the message the jump found.
+  int GetJumpFlag() const { return m_jumpFlag; }
 
   // ISessionHost
   void SetSessionId(const WCHAR* sessionId) override;
@@ -137,6 +140,9 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void ScrollToLatest() override;
   void Reload() override;
   CMessageLastReplyableItemOptions* GetLastReplyableItemOptions() override;
+  LONGLONG GetMarkClearTime() override { return m_llMarkClearTime; }
+  // Marks set before the time are stale from now on; what advances it is outside the page.
+  void SetMarkClearTime(LONGLONG time) { m_llMarkClearTime = time; }
 
   // Vrel::CTimerProc
   void OnTimer(Vrel::CTimerID* timer) override;
@@ -325,4 +331,5 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void StartThreadTrackerOnActivate();
 
   ThreadUnreadTracker m_threadTracker;
+  LONGLONG m_llMarkClearTime = -1;
 };

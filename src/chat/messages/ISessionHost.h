@@ -110,4 +110,7 @@ class ISessionHost {
   virtual void ShowThread(const WCHAR* /*threadId*/) {}
   virtual void PlayEffect(int /*flags*/) {}
   virtual CMessageLastReplyableItemOptions* GetLastReplyableItemOptions() { return nullptr; }
+  // Unread marks set before this time (the marks' own unit, seconds since 1970) count as
+  // stale; -1 until the page sets one.
+  virtual LONGLONG GetMarkClearTime() { return -1; }
 };

@@ -402,6 +402,7 @@ class CChatSessionService : public ISessionService {
   bool SendSlashCommand(const WCHAR* sessionId, const Vrel::CStringW& command,
                         Vrel::CStringW& answer, const WCHAR* targetId) override;
   bool IsEncryptedSession(const WCHAR* sessionId) override;
+  int GetGroupKind(const WCHAR* sessionId) override;
 
   // ---- the content check ----
   // The backend's content policy over a text about to be sent, or over a stored message's

@@ -10,6 +10,7 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMeetingItemMgr.h"
 #include "host/IMessengerBuddy.h"
+#include "host/IMessengerGroup.h"
 #include "host/IYLPTAppAPI.h"
 #include "meetings/IMeetingControlUIManager.h"
 #include "module/ModuleAccessors.h"
@@ -270,4 +271,11 @@ bool CChatSessionService::IsEncryptedSession(const WCHAR* sessionId) {
   if (!myJid.IsEmpty() && myJid.CompareNoCase(sessionId) == 0) return false;
   ns_kavo_messager::SessionEncryptionRecord record;
   return messenger->GetSessionRecord(sessionId, record) && record.encrypted;
+}
+
+int CChatSessionService::GetGroupKind(const WCHAR* sessionId) {
+  if (IsNullOrEmpty(sessionId)) return 0;
+  // A group session's id is its group's.
+  ns_kavo_messager::IMessengerGroup* group = GetGroupById(sessionId);
+  return group ? group->GetGroupKind() : 0;
 }

@@ -3,6 +3,9 @@
 // contact-request confirmation and answer. Each looks its object up at every call and
 // answers 0 (false) when the messenger, the session or the message is missing.
 
+#include "chat/ChatUIManager.h"
+#include "chat/list/ChatPageController.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
@@ -201,8 +204,11 @@ void CChatSessionService::AcceptContactRequest(const WCHAR* sessionId) {
     SendContactNotice(kContactNoticeRefused, id);
     return;
   }
-  // The open message panel's 5-second refresh would restart here; no message panel exists
-  // yet to restart.
+  // The session's open panel reports the session event again a full period from now.
+  CChatPageController* pages = GetChatPageController();
+  CChatPageController::PageEntry* page = pages ? pages->FindSessionPage(id) : nullptr;
+  if (auto* panel = page ? dynamic_cast<CChatMsgPanel*>(page->view) : nullptr)
+    panel->SetSessionEventTimer(true);
 }
 
 void CChatSessionService::AskAcceptContactRequest(const WCHAR* sessionId) {

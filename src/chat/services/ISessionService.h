@@ -580,4 +580,8 @@ class ISessionService {
   // The messenger's request status mode: nonzero picks the other wording of an accepted
   // request's status line. 0 without a messenger.
   virtual int GetRequestStatusMode() { return 0; }
+  // ---- the encryption icon's tip ----
+  // The kind of the session's group (role name); 0 without a group. Nonzero picks the
+  // group's wording of the tip.
+  virtual int GetGroupKind(const WCHAR* /*sessionId*/) { return 0; }
 };

@@ -50,6 +50,15 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink {
   void CollectAllItems(std::vector<CMessageItemBase*>& items) const;
   void CollectVisibleItems(std::vector<CMessageItemBase*>& items) const;
 
+  // The message's item in the attached list, through the item builder; null without one.
+  CMessageItemBase* FindMessageItem(const Vrel::CStringW& messageId) const;
+  // The items take their messages' current records: every message item of the list, or the
+  // one of a message. Nothing without the builder or the session service.
+  void RefreshAllItems();
+  void RefreshMessageItem(const Vrel::CStringW& messageId);
+  // Builds the message's item again from its current record; force goes to the builder.
+  void RebuildMessageItem(const Vrel::CStringW& messageId, bool force);
+
   CChatMessageListHelper(const CChatMessageListHelper&) = delete;
   CChatMessageListHelper& operator=(const CChatMessageListHelper&) = delete;
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "chat/IPTUIChatManager.h"
+#include "chat/messages/ISessionHost.h"
+#include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/WindowHelpers.h"
 #include "duilib/ContainerUI.h"
@@ -61,6 +64,35 @@ void CMessageThreadItem::SetOffscreen(bool offscreen) {
   for (const auto& [id, record] : m_comments)
     if (auto* reply = dynamic_cast<CMessageThreadItem*>(FindCommentItem(id)))
       reply->SetOffscreen(offscreen);
+}
+
+CMessageItemBase* CMessageThreadItem::FindCommentItemByTime(int64_t) { return nullptr; }
+
+void CMessageThreadItem::ResetComments() {
+  m_pGotCommentsSink = nullptr;
+  m_strAwaitedCommentId.Empty();
+  m_llAwaitedCommentTime = 0;
+}
+
+void CMessageThreadItem::SetGotNewCommentsSink(IMessageThreadItemGotNewComments* sink,
+                                               const Vrel::CStringW& id, int64_t time) {
+  m_pGotCommentsSink = sink;
+  m_strAwaitedCommentId = id;
+  m_llAwaitedCommentTime = time;
+}
+
+void CMessageThreadItem::ClearGotNewCommentsSink(IMessageThreadItemGotNewComments* sink) {
+  if (sink && m_pGotCommentsSink == sink) ResetComments();
+}
+
+void CMessageThreadItem::MarkThreadRead() {
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  const Vrel::CStringW sessionId = GetSessionId();
+  ISessionHost* host =
+      chat && !sessionId.IsEmpty() ? chat->GetSessionHost(sessionId.GetString()) : nullptr;
+  ThreadUnreadTracker* tracker = host ? host->GetThreadUnreadTracker() : nullptr;
+  // A thread is known to the tracker by its root message's server time.
+  if (tracker) tracker->MarkThreadRead(GetServerTime());
 }
 
 bool CMessageThreadItem::HasComment(const Vrel::CStringW& id) const {

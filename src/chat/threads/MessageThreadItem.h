@@ -14,6 +14,7 @@ class CContainerUI;
 class CPaintManagerUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
+class IMessageThreadItemGotNewComments;
 
 // What moves a thread to the row that replaces its message's row.
 struct ThreadItemState {
@@ -104,7 +105,32 @@ class CMessageThreadItem : public CMessageItemBase {
   bool IsOffscreen() const { return m_offscreen; }
 
   bool IsActive() const { return false; }
-  bool IsExpanded() const { return false; }
+  bool IsExpanded() const { return m_expanded; }
+  void ExpandComments() { m_expanded = true; }
+
+  // ---- what a jump to one of the replies asks of the thread ----
+  // The reply's row by its time; null until the thread part shows rows of its own.
+  CMessageItemBase* FindCommentItemByTime(int64_t time);
+  // Forgets the reply load that was asked for and whom to tell of it.
+  void ResetComments();
+  // Asks for the replies around one of them (older and newer counts, its time and id);
+  // positive when a request went out. The replies load with the thread part: none goes out.
+  virtual int LoadCommentsAround(int /*older*/, int /*newer*/, int64_t /*time*/,
+                                 const Vrel::CStringW& /*commentId*/) {
+    return 0;
+  }
+  // Who is told once the replies asked for arrived, and which reply it waits for.
+  void SetGotNewCommentsSink(IMessageThreadItemGotNewComments* sink, const Vrel::CStringW& id,
+                             int64_t time);
+  IMessageThreadItemGotNewComments* GetGotNewCommentsSink() const { return m_pGotCommentsSink; }
+  // A sink that goes clears itself: the thread never calls it afterwards.
+  void ClearGotNewCommentsSink(IMessageThreadItemGotNewComments* sink);
+  bool IsLoadingComments() const { return false; }
+  // The thread shows reply rows and its last one is not far enough in view; no reply rows
+  // are shown before the thread part is.
+  bool HasUnseenComments() const { return false; }
+  // The session's tracker takes the thread as read.
+  void MarkThreadRead();
 
   // Accepts the point when it lies in the row's rectangle.
   bool AcceptsPoint(POINT pt) const;
@@ -130,4 +156,8 @@ class CMessageThreadItem : public CMessageItemBase {
   bool m_animationActive = false;
   bool m_offscreen = true;
   int m_contentWidth = 0;
+  bool m_expanded = false;
+  IMessageThreadItemGotNewComments* m_pGotCommentsSink = nullptr;
+  Vrel::CStringW m_strAwaitedCommentId;
+  int64_t m_llAwaitedCommentTime = 0;
 };

@@ -19,6 +19,8 @@ class ChatMsgControllerTestApi {
   static Vrel::CStringW OlderAnchorId(const CChatMsgController& c) { return c.m_strOlderAnchorId; }
   static Vrel::CStringW HeldNoticeId(const CChatMsgController& c) { return c.m_strHeldNoticeId; }
   static const ChatMessageInfo& JumpTarget(const CChatMsgController& c) { return c.m_jumpTarget; }
+  // The flag of the last jump target set (the jump's reason).
+  static int JumpFlag(const CChatMsgController& c) { return c.m_jumpFlag; }
   static bool IsCaptureTimerArmed(const CChatMsgController& c) {
     return c.m_captureTimer.IsRunning();
   }

@@ -76,6 +76,8 @@ IAddMessageHandler* CChatMsgPanel::Handler() const {
 void CChatMsgPanel::AddMessagesFromHandler(const std::vector<Vrel::CStringW>& ids, int mode) {
   if (!m_pMsgList || !Handler()) return;
   Handler()->SyncMessages(m_pMsgList, ids, m_strSessionId, mode);
+  RefreshNewMessageHint(true);
+  UpdateNewMessagesTip(true);
 }
 
 void CChatMsgPanel::ResetMessageList() {
@@ -106,13 +108,6 @@ void CChatMsgPanel::ResortMessages() {
 void CChatMsgPanel::RequestRelayout(bool restoreList) {
   if (m_pMsgList) m_pMsgList->NeedUpdate();
   if (restoreList) CloseMessageContext();
-}
-
-bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
-  CMessageItemBase* item = FindMessageItem(record.messageId);
-  if (!item || !m_pMsgList) return false;
-  m_pMsgList->ScrollItemIntoView(item);
-  return true;
 }
 
 Vrel::CStringW CChatMsgPanel::GetOldestMessageId() {

@@ -44,6 +44,7 @@ class CChatMsgController;
 class CSessionEditInputHandler;
 class CListUIEx;
 class CMsgLoadingItem;
+class CMessageContextList;
 class CSystemMsgItemUI;
 namespace Skarn {
 class CSafeDrawMenu;
@@ -219,9 +220,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   }
 
   // ---- the parts of the page the later views fill in ----
-  void UpdateNewMessagesTip(bool) {}
-  void CloseMessageContext() {}
-  void ShowMessageContext(const ChatMessageInfo&) {}
   void UpdateTopBanner() {}
   void UpdateSelfSessionState() {}
   void ShowEmptySessionPlaceholder(bool) {}
@@ -340,11 +338,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CStringW GetScreenshotFolder() override { return Vrel::CStringW(); }
   void OnGroupMeetingConfirmed(bool) override {}
   void OnGroupMeetingCancelled() override {}
-  void OnGotNewComments(CMessageThreadItem*, const Vrel::CStringW&, int64_t) override {}
   void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
-  void OnTipCloseClicked(CAutoCloseTooltipWithXWnd*) override {}
 
   // ---- the send request: Return, the two built-in slash commands, the content check ----
   // Return in the compose box and the send button: carries out "/meet " and "/call " at once,
@@ -756,6 +752,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   const JumpTargetSet& GetPendingJumpTargets() const { return m_pendingJumpTargets; }
   void OnTimer(Vrel::CTimerID* timer) override;
   std::vector<std::u16string> GetDayDividerLabels() const override;
+  int GetMessageViewPlace(const std::u16string& messageId) const override;
+  int GetMarkedUnreadCount() const override;
 
  private:
   void AddJumpTargetIfMentioned(const ChatMessageInfo& record,
@@ -769,4 +767,207 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nTypingState = 0;
   JumpTargetSet m_pendingJumpTargets;
   Vrel::CTimerID m_timerRefreshHint;
+
+  // ---- the list's events and the panel's timers (ChatMsgPanelListEvents.cpp,
+  // ChatMsgPanelTimers.cpp) ----
+ public:
+  // The control timers that move the focus into the compose box and follow a burst of
+  // visible-range changes; the session event's common-library period.
+  static constexpr UINT kFocusInputTimerId = 5103;
+  static constexpr UINT kFocusInputDelayMs = 100;
+  static constexpr UINT kVisibleRangeTimerId = 5116;
+  static constexpr UINT kVisibleRangeDelayMs = 500;
+  static constexpr UINT kSessionEventDelayMs = 5000;
+  static constexpr UINT kShowButtonDelayMs = 200;
+  static constexpr UINT kMarkSeenDelayMs = 500;
+
+  // The "timer" notification of the panel's control timers.
+  void OnPanelTimer(const DuiLib::TNotifyUI& msg);
+  // The load-retry link at the top of the list is followed as if clicked.
+  void ClickTopRetryLink();
+  // The encryption icon's tooltip, once per user after a send of files with text.
+  void ShowEncryptionIconTip();
+  // Delayed: the focus moves once the panel's timer fires; else at once.
+  void FocusInput(bool delayed);
+  void RestartUnreadUpTimer();
+  void RestartUnreadDownTimer();
+  // Always stops the session event's timer; on starts it again for its full period.
+  void SetSessionEventTimer(bool on);
+  bool IsSessionEventTimerArmed() const { return m_timerSessionEvent.IsRunning(); }
+  void MoveAtListToCaret();
+
+ private:
+  friend class MessagePanelTimersTestApi;
+  // The list's vertical scroll bar has the window's keyboard focus.
+  bool IsListScrollBarFocused() const;
+  // Shows a jump button with its text once its timer fired, then lets the buttons settle.
+  void ShowTimedButton(DuiLib::CControlUI* button, const Vrel::CStringW& text);
+
+  Vrel::CTimerID m_timerShowUnreadUp;
+  Vrel::CTimerID m_timerShowUnreadDown;
+  Vrel::CTimerID m_timerShowNewMsgTip;
+  Vrel::CTimerID m_timerSessionEvent;
+  Vrel::CTimerID m_timerJumpButtons;
+  Vrel::CTimerID m_timerUnreadCounts;
+  Vrel::CTimerID m_timerMarkSeen;
+  Vrel::CTimerID m_timerAtListPos;
+  Vrel::CTimerID m_timerHighlight;
+  Vrel::CStringW m_strUnreadUpText;
+  Vrel::CStringW m_strUnreadDownText;
+  Vrel::CStringW m_strNewMsgTipText;
+  // Set once visible messages were reported read: hub 43 follows when the timer fires.
+  UINT m_bSeenPending = 0;
+  int m_bTipUpdatePending = 0;
+  // ---- the list's tips, unread threads, and jumps to one message with the context list
+  // (ChatMsgPanelTips.cpp, ChatMsgPanelLocate.cpp) ----
+ public:
+  // The delays of the tips' refreshes and of the highlight after a jump.
+  static constexpr UINT kJumpButtonsDelayMs = 600;
+  static constexpr UINT kUnreadCountsDelayMs = 300;
+  static constexpr UINT kNewMsgTipDelayMs = 200;
+  static constexpr UINT kHighlightDelayMs = 100;
+  // A thread this small holds all its comments after one load.
+  static constexpr int kSmallThreadComments = 50;
+  static constexpr int kCommentLookupPasses = 3;
+  // The reasons a jump is made for, as the controller keeps them with its target.
+  static constexpr int kJumpOpenThread = 1;
+  static constexpr int kJumpSelectComment = 2;
+  static constexpr int kJumpShowComment = 3;
+  static constexpr int kJumpMarkItem = 4;
+  static constexpr int kJumpMarkedUnread = 5;
+
+  // The mark-as-unread count button, the jump back to the recent messages and the refreshes
+  // of the jump buttons and the unread counts; with defer while the list is shown, the work
+  // waits for the list's next update.
+  void UpdateNewMessagesTip(bool defer);
+  // The unread thread comments above and below the visible items of the list on screen.
+  void CountUnreadThreadComments(int& above, int& below);
+  void JumpToUnreadThread(bool up);
+  // The tip on the main window about visible messages this client cannot show yet.
+  void UpdateVisibleMessageTip(CListUIEx* list);
+  void CloseVisibleMessageTip();
+  // Set when the user closed the tip, and by the controller: no such tip for this panel.
+  void SetVisibleTipDismissed(bool on) { m_bVisibleTipDismissed = on ? 1 : 0; }
+  bool IsVisibleTipDismissed() const { return m_bVisibleTipDismissed != 0; }
+  const Vrel::CStringW& GetVisibleTipText() const { return m_strVisibleTipText; }
+  const Vrel::CStringW& GetNewMsgTipText() const { return m_strNewMsgTipText; }
+  bool IsTipUpdatePending() const { return m_bTipUpdatePending != 0; }
+  void OnTipCloseClicked(CAutoCloseTooltipWithXWnd* tip) override;
+
+  // Shows the main list again in place of the context list; always true.
+  bool CloseMessageContext();
+  // Hides the main list behind a context list loaded around the record.
+  void ShowMessageContext(const ChatMessageInfo& record);
+  CMessageContextList* GetContextList() const { return m_pContextList; }
+  bool IsContextListShown() const;
+  // The target of the pending highlight: the item's ids and times, or emptied (no item).
+  void SetHighlightTarget(CMessageItemBase* item, const Vrel::CStringW& threadId, int64_t time);
+  const ChatMessageInfo& GetHighlightTarget() const { return m_highlightTarget; }
+  // The context list found its anchor: the record is what gets highlighted.
+  void SetJumpRecord(const ChatMessageInfo& record) { m_highlightTarget = record; }
+  bool IsHighlightPending() const { return m_timerHighlight.IsRunning(); }
+  // Brings the item into view, marks the search matches and acts for the jump's reason.
+  void HighlightFoundItem(CMessageItemBase* item);
+  void OnGotNewComments(CMessageThreadItem* thread, const Vrel::CStringW& commentId,
+                        int64_t commentTime) override;
+  // The newest message id of the main list; empty when none.
+  Vrel::CStringW GetLastMessageId();
+  int GetMessageCount() const;
+  void RebuildMessageItem(const Vrel::CStringW& messageId, int flag);
+  // The helper of the list given: the context list's own, else the main list's.
+  CChatMessageListHelper& GetVisibleListHelper(CListUIEx* list);
+  // The controller's session event for the session, on the list on screen.
+  void ForwardSessionEvent(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId);
+  void SubmitItemEdit(const Vrel::CStringW& messageId);
+
+ private:
+  void OnHighlightTimer();
+  // The list on screen: the main list, else the shown context list; null when neither.
+  CListUIEx* GetShownList() const;
+  // The comment's item inside the thread, by id or, with an empty id, by time.
+  static CMessageItemBase* FindComment(CMessageThreadItem* thread, const Vrel::CStringW& id,
+                                       int64_t time);
+  // The three passes over a thread for a comment it may still have to load; the item, or
+  // null with the thread asked for the comments and the panel registered for them.
+  CMessageItemBase* LookUpComment(CMessageThreadItem* thread, const Vrel::CStringW& id,
+                                  int64_t time, bool lookFirst);
+  // Teardown: the timers stop, the tip that calls the panel back closes, the thread items
+  // and the context list forget the panel.
+  void ReleaseTipsAndJumps();
+  int GetJumpReason() const;
+
+  CMessageContextList* m_pContextList = nullptr;  // owned by the panel's tree while shown
+  int m_bVisibleTipDismissed = 0;
+  int m_bGenericVisibleTipShown = 0;
+  Vrel::CStringW m_strVisibleTipText;
+  ChatMessageInfo m_highlightTarget;
+  // ---- unread marks, the unread arrows, the jumps they make and the read reports
+  // (ChatMsgPanelUnreadMarks.cpp, ChatMsgPanelJumps.cpp) ----
+ public:
+  // The mark-as-unread button's arrow points up while the earliest marked message lies
+  // above the last visible row, down while it lies below.
+  static constexpr const WCHAR* kMarkArrowUpImage =
+      u"res='chat_unread_background_arrow.svg|r180' restype='TKIMGRES' inset='10,3,0,0' "
+      u"halign='left' valign='center'   ";
+  static constexpr const WCHAR* kMarkArrowDownImage =
+      u"res='chat_unread_background_arrow.svg' restype='TKIMGRES' inset='10,3,0,0' "
+      u"halign='left' valign='center'   ";
+
+  // Brings the visible rows' marks in line with the session's and clears the stale ones
+  // (cleared rows show their mark a while longer); turns the button's arrow.
+  void RefreshUnreadMarks(CListUIEx* list);
+  // Marked, and marked before the controller's mark-clear time or at no known time.
+  bool IsUnreadMarkStale(CMessageItemBase* item) const;
+  // The visible rows whose mark is not stale.
+  int CountFreshUnreadMarks();
+  void ToggleMarkUnreadById(const Vrel::CStringW& messageId);
+  // Which arrow shows, with which text and accessible name: the pending jump targets first
+  // (dropping those gone, seen or no longer mentions), else the unread count.
+  void UpdateUnreadJumpButtons();
+  // Takes the earliest jump target away and shows its message.
+  void JumpToFirstJumpTarget();
+  // The follow-ups once the list has stopped scrolling.
+  void OnListVisibleRangeChanged();
+  // True when every message fits on screen and the session was reported read.
+  bool CheckReadAtBottom();
+  // The messenger refreshes the senders of the visible messages (not the user, not bots).
+  void RefreshVisibleSenders(CListUIEx* list);
+  // The thread time (ms) of the session's message of that server time (µs); the server
+  // time in ms when the service knows none.
+  int64_t GetThreadSortTime(int64_t serverTime);
+  // The arrows: the earliest jump target whatever the direction, else the unread content
+  // above or below (down with nothing below goes to the newest message).
+  void OnUnreadUpClick();
+  void OnUnreadDownClick();
+  // Shows the earliest message the user marked as unread.
+  void JumpToMarkedUnread();
+  // Places every row again and folds the comments of the threads out of view.
+  void ResetListMarks();
+  // The session's unread mentions become the pending jump targets.
+  void LoadPendingJumpTargets();
+  // Scrolls the newest message that did not fail to send into view.
+  void JumpToLatest();
+  // Reports the list's visible unread messages as read while the chat is on screen.
+  void MarkVisibleMessagesSeen(CListUIEx* list);
+  // A read was reported since the badges last heard of it.
+  bool IsSeenPending() const { return m_bSeenPending != 0; }
+  void ClearSeenPending() { m_bSeenPending = 0; }
+  bool IsJumpByKeyboard() const { return m_bJumpByKeyboard; }
+  const Vrel::CStringW& GetUpJumpText() const { return m_strUpJumpText; }
+  const Vrel::CStringW& GetDownJumpText() const { return m_strDownJumpText; }
+
+ private:
+  // The message rows of a list the panel drives, through the list's helper; empty for a
+  // list the panel has no helper of.
+  std::vector<CMessageItemBase*> VisibleItemsOf(CListUIEx* list) const;
+  // The pending jump target a message record makes.
+  JumpTarget MakeJumpTarget(const ChatMessageInfo& record) const;
+  // Shows one arrow with its text (unless it shows that text already) and hides the other.
+  void ShowUnreadArrow(bool up, const Vrel::CStringW& text, const Vrel::CStringW& accName);
+  void SelectLastItemAfterJump();
+  bool OnJumpButtonKey(DuiLib::TEventUI& event);
+
+  Vrel::CStringW m_strUpJumpText;
+  Vrel::CStringW m_strDownJumpText;
+  bool m_bJumpByKeyboard = false;
 };

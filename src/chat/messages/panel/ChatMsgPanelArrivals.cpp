@@ -104,19 +104,7 @@ void CChatMsgPanel::AddJumpTargetIfMentioned(const ChatMessageInfo& record,
                                              ns_kavo_messager::IMessengerMessage* message) {
   if (!message || !message->HasUnreadState()) return;
   if (!message->MentionsAll() && !message->MentionsMe()) return;
-  ISessionService* service = GetSessionService();
-  ns_kavo_messager::IThreadDataService* threads = service ? service->GetThreadDataMgr() : nullptr;
-  JumpTarget target;
-  target.kind = static_cast<int>(record.threadReply);
-  target.threadId = record.threadId;
-  target.sortTime = threads ? threads->GetThreadTimeById(record.sessionId.GetString(),
-                                                         record.threadId.GetString())
-                            : 0;
-  target.recordTime = record.threadKey;
-  target.messageId = record.messageId;
-  target.secondTime = record.sendTime;
-  target.thirdTime = record.serverTime;
-  m_pendingJumpTargets.insert(target);
+  m_pendingJumpTargets.insert(MakeJumpTarget(record));
 }
 
 int CChatMsgPanel::OnMessageChanged(const Vrel::CStringW& messageId) {
@@ -166,7 +154,7 @@ void CChatMsgPanel::ScrollToLatest() {
 
 bool CChatMsgPanel::IsAtBottom() const {
   if (!m_pMsgList) return true;
-  return m_pMsgList->GetScrollPos().cy == m_pMsgList->GetScrollRange().cy;
+  return m_pMsgList->GetScrollPos().cy == m_pMsgList->GetScrollRange().cy && !m_pContextList;
 }
 
 bool CChatMsgPanel::IsMessageVisible(const Vrel::CStringW& messageId) {
@@ -208,12 +196,6 @@ bool CChatMsgPanel::SetPanelTimer(UINT id, UINT ms) {
 bool CChatMsgPanel::KillPanelTimer(UINT id) {
   DuiLib::CPaintManagerUI* manager = GetManager();
   return manager && manager->KillTimer(this, id);
-}
-
-void CChatMsgPanel::OnTimer(Vrel::CTimerID* timer) {
-  if (timer != &m_timerRefreshHint) return;
-  m_timerRefreshHint.Stop();
-  RefreshNewMessageHint(false);
 }
 
 // ---- the typing label ----

@@ -375,6 +375,7 @@ void CChatMsgPanel::ReleaseResources() {
   if (CChatMsgController* controller = GetMsgController()) controller->DetachPanel(this);
   // 4: the panel's timers.
   if (m_pPaintManager) m_pPaintManager->KillTimer(this);
+  ReleaseTipsAndJumps();
   // 5: the shared menus.
   ReleaseSharedMenus();
   // 6: the input handler lets go of the compose box first.

@@ -47,27 +47,7 @@ bool CChatMsgPanel::OnGroupNameSize(void*) { return true; }
 
 bool CChatMsgPanel::OnGroupNameKey(void*) { return true; }
 
-bool CChatMsgPanel::OnMsgListSize(void*) {
-  if (m_pMsgList) m_nListWidth = m_pMsgList->GetWidth();
-  return true;
-}
-
-// The list laid its rows out: the scrolls that waited for their places run, to the newest
-// message first, then to the separator.
-bool CChatMsgPanel::OnMsgListNotify(void* param) {
-  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
-  if (!msg || !m_pMsgList) return false;
-  if (msg->sType == u"listupdated") {
-    if (m_bScrollToLatestPending) ScrollToLatest();
-    if (m_bScrollToHintPending) ScrollToNewMessageHint();
-  }
-  RunScrollAfterSend(param);
-  return true;
-}
-
 bool CChatMsgPanel::OnOptionsBarSize(void*) { return true; }
-
-bool CChatMsgPanel::OnJumpButtonEvent(void*) { return true; }
 
 // The input area's relayout: the compose box follows what it holds.
 bool CChatMsgPanel::OnInputAreaSize(void*) {
@@ -76,8 +56,6 @@ bool CChatMsgPanel::OnInputAreaSize(void*) {
 }
 
 bool CChatMsgPanel::OnPinnedBarEvent(void*) { return true; }
-
-bool CChatMsgPanel::OnNoticeTextSize(void*) { return true; }
 
 bool CChatMsgPanel::OnNewChatScreenSize(void*) { return true; }
 

@@ -80,12 +80,15 @@ bool CChatMsgPanel::OnRecordBarClick(DuiLib::CControlUI* sender) {
     if (page && !page->IsNewChatMode()) page->StartVoiceRecording();
     return true;
   }
+  // Once the recording is over the compose box takes the focus back.
   if (sender == m_pBtnRecordVoiceCancel) {
     if (page) page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard);
+    if (m_pPaintManager) SetPanelTimer(kFocusInputTimerId, kFocusInputDelayMs);
     return true;
   }
   if (sender == m_pBtnRecordVoiceSend) {
     if (page) page->StopVoiceRecording(CChatMsgController::kVoiceStopSend);
+    if (m_pPaintManager) SetPanelTimer(kFocusInputTimerId, kFocusInputDelayMs);
     return true;
   }
   return false;

@@ -60,6 +60,8 @@ bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
     if (sender == m_pOptionsBar && m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(false);
   } else if (type == DUI_MSGTYPE_CLICK) {
     return RouteClick(msg);
+  } else if (type == DUI_MSGTYPE_TIMER) {
+    OnPanelTimer(msg);
   } else if (type.starts_with(kRoutingAsyncPrefix)) {
     if (sender == this)
       if (CChatMsgController* controller = GetMsgController())
@@ -91,11 +93,28 @@ bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
     if (m_pPaintManager) m_pPaintManager->SendNotify(this, kRoutingAsyncDockInOut, 0, 0, true);
     return false;
   }
-  if (msg.pSender == m_pBtnJumpToFirstUnread) {
+  if (msg.pSender == m_pBtnUnreadMsgDown) {
+    OnUnreadDownClick();
+  } else if (msg.pSender == m_pBtnUnreadMsgUp) {
+    OnUnreadUpClick();
+  } else if (msg.pSender == m_pBtnMarkAsUnread) {
+    ResetListMarks();
+    JumpToMarkedUnread();
+  } else if (msg.pSender == m_pBtnJumpToRecentMsgs) {
+    ResetListMarks();
+    RequestScrollToLatest(true);
+  } else if (msg.pSender == m_pBtnJumpToLatest) {
+    m_bHintShown = 0;
+    ResetListMarks();
+    JumpToLatest();
+    UpdateNewMessagesTip(true);
+  } else if (msg.pSender == m_pBtnJumpToFirstUnread) {
     // The list goes to the separator above the first unread message, which the button
     // offered while it lay above the visible rows.
     m_bHintShown = 0;
+    ResetListMarks();
     RequestScrollToHint(false);
+    UpdateNewMessagesTip(true);
     return false;
   }
   return true;

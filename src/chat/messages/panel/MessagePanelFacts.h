@@ -48,6 +48,13 @@ class IMessagePanelFacts {
   // The labels of the list's day dividers, oldest first.
   virtual std::vector<std::u16string> GetDayDividerLabels() const = 0;
 
+  // ---- unread marks and jumps ----
+  // Where the message shows now: 0 nowhere in view, 1 in the chat's list, 2 in the list of
+  // the messages around a jump's target.
+  virtual int GetMessageViewPlace(const std::u16string& messageId) const = 0;
+  // How many of the session's messages carry the user's unread mark.
+  virtual int GetMarkedUnreadCount() const = 0;
+
  protected:
   ~IMessagePanelFacts() = default;
 };

@@ -1,0 +1,105 @@
+#pragma once
+// The list a message panel shows in place of its main list when a jump names a message the
+// main list does not hold. It loads one page of messages each way around that message (the
+// anchor) through two thread sync requests, adds them as items through a builder and list
+// helper of its own, and has the panel present the anchor's item once it is there. A locate
+// that finds nothing sends the panel back to its main list.
+
+#include <memory>
+#include <set>
+
+#include "chat/messages/IAddMessageHandler.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSyncRequests.h"
+#include "chat/threads/ChatMessageListHelper.h"
+#include "controls/ListUIEx.h"
+#include "vadorar/StringT.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
+
+namespace DuiLib {
+class IDialogBuilderCallback;
+}  // namespace DuiLib
+class CAddMessageHandler;
+class CChatMsgPanel;
+class CMessageItemBase;
+namespace ns_kavo_messager {
+class IMessengerMessage;
+}  // namespace ns_kavo_messager
+
+class CMessageContextList : public CListUIEx,
+                            public IAddMessageHandlerSink,
+                            public Vrel::CTimerProc,
+                            public IChatSyncThreadCallback {
+ public:
+  // Messages asked on each side of the anchor, and the wait before the anchor's item is
+  // presented (its rows need a layout first).
+  static constexpr UINT kPageCount = 21;
+  static constexpr UINT kLocateDelayMs = 100;
+  // The list helper's kind for this list.
+  static constexpr int kListHelperKind = 3;
+
+  // The second value is taken for the callers' sake and not used.
+  CMessageContextList(const Vrel::CStringW& sessionId, int unused,
+                      DuiLib::IDialogBuilderCallback* callback);
+  ~CMessageContextList() override;
+  CMessageContextList(const CMessageContextList&) = delete;
+  CMessageContextList& operator=(const CMessageContextList&) = delete;
+
+  LPCTSTR GetClass() const override { return u"MessageContextList"; }
+  void DoInit() override;
+  void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                  bool init = true) override;
+
+  // The owning panel, set right after construction; null once the panel lets go.
+  void SetMessagePanel(CChatMsgPanel* panel) { m_pPanel = panel; }
+  CChatMsgPanel* GetMessagePanel() const { return m_pPanel; }
+  // Shows the messages around the record's message: at once when its item is here already,
+  // else after both pages arrived.
+  void OpenAt(const ChatMessageInfo& record);
+  // A locate runs while the anchor has a message id or a server time.
+  bool HasAnchor() const { return !m_anchor.messageId.IsEmpty() || m_anchor.serverTime != 0; }
+  const ChatMessageInfo& GetAnchor() const { return m_anchor; }
+  bool IsLocatePending() const { return m_locateTimer.IsRunning(); }
+  CChatMessageListHelper& GetListHelper() { return m_listHelper; }
+  IAddMessageHandler* GetItemBuilder() const;
+
+  // IAddMessageHandlerSink: the items' context menus are the helper's.
+  IMessageContextMenuSink* GetContextMenuSink() override { return &m_listHelper; }
+  // Vrel::CTimerProc: the locate timer.
+  void OnTimer(Vrel::CTimerID* timer) override;
+  // IChatSyncThreadCallback: the answers of both requests.
+  void OnSyncResult(const ns_kavo_messager::tagMsgLoadParam& query,
+                    const ns_kavo_messager::tagMsgLoadResult& result, int failed,
+                    CChatSyncThreadRequest* request) override;
+
+ private:
+  // Removes every item and cancels both requests.
+  void ClearList();
+  void LoadAroundAnchor();
+  void GatherResult(const ns_kavo_messager::tagMsgLoadResult& result);
+  // Both requests idle: the pending ids become items and the anchor's is presented.
+  void AfterLoads();
+  // Adds the pending ids as items; the anchor's item, or null.
+  CMessageItemBase* AddPendingIds();
+  CMessageItemBase* AddMessageRecord(ns_kavo_messager::IMessengerMessage* message);
+  bool IsAnchorItem(const CMessageItemBase* item) const;
+  void AnchorFound(CMessageItemBase* item);
+  // The locate found nothing: the list empties and the panel shows its main list again.
+  void GiveUp();
+  bool OnListNotify(void* param);
+  void HookNotify(bool hook);
+
+  CChatMessageListHelper m_listHelper{kListHelperKind};
+  std::unique_ptr<CAddMessageHandler> m_pBuilder;
+  DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
+  CChatMsgPanel* m_pPanel = nullptr;
+  Vrel::CStringW m_strSessionId;
+  ChatMessageInfo m_anchor;
+  std::set<Vrel::CStringW> m_pendingIds;
+  int m_bPageTrouble = 0;
+  CChatSyncThreadRequest m_olderRequest;
+  CChatSyncThreadRequest m_newerRequest;
+  Vrel::CTimerID m_locateTimer;
+  bool m_bNotifyHooked = false;
+};

@@ -1,0 +1,163 @@
+// Jumps to one message of an open chat on the signed-in sim: a loaded message highlighted as
+// the jump's reason asks, a message the list does not hold shown in the context list around
+// it, the main list back when the context list closes.
+
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <string>
+
+#include "MessagePanelFixture.h"
+#include "chat/items/MessageItemBase.h"
+#include "chat/messages/ChatMsgController.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ISessionService.h"
+#include "chat/threads/MessageContextList.h"
+#include "chat/threads/MessageThreadItem.h"
+#include "controls/ListUIEx.h"
+#include "module/ModuleAccessors.h"
+
+namespace {
+
+constexpr WCHAR kLocateChat[] = u"locate@sim.local";
+constexpr long long kLocateTimeUs = 1700400000000000;
+constexpr int kLocateMessages = 60;
+
+std::u16string LocateId(int n) {
+  const std::string id = "lx-" + std::to_string(n);
+  return std::u16string(id.begin(), id.end());
+}
+
+class MessagePanelLocateTest : public pt::test::MessagePanelFixture {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    Json::Value buddy;
+    buddy["jid"] = "locate@sim.local";
+    buddy["name"] = "Lo Cate";
+    root["buddies"].append(buddy);
+    Json::Value session;
+    session["id"] = "locate@sim.local";
+    root["sessions"].append(session);
+    for (int i = 0; i < kLocateMessages; ++i) {
+      Json::Value m;
+      m["session"] = "locate@sim.local";
+      m["id"] = "lx-" + std::to_string(i);
+      m["sender"] = "locate@sim.local";
+      m["body"] = "message " + std::to_string(i);
+      m["time"] = Json::Int64(kLocateTimeUs + i * 1000000LL);
+      m["read"] = true;
+      root["messages"].append(m);
+    }
+    return true;
+  }
+  void SetUp() override {
+    MessagePanelFixture::SetUp();
+    if (HasFatalFailure()) return;
+    page = OpenPage(kLocateChat);
+    ASSERT_NE(page, nullptr);
+    panel = page->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    CListUIEx* list = panel->GetMessageList();
+    list->SetPos(list->GetPos());
+    list->SetScrollPos({0, list->GetScrollRange().cy});
+    list->SetPos(list->GetPos());
+  }
+  static ChatMessageInfo Record(int n) {
+    ChatMessageInfo record;
+    EXPECT_TRUE(GetSessionService()->GetMessageRecord(kLocateChat, LocateId(n).c_str(), record));
+    return record;
+  }
+
+  CChatMsgController* page = nullptr;
+  CChatMsgPanel* panel = nullptr;
+};
+
+TEST_F(MessagePanelLocateTest, ALoadedMessageIsHighlightedAsTheJumpsReasonAsks) {
+  struct Row {
+    const char* name;
+    int message;
+    int reason;
+    bool expanded;     // its thread opened
+    bool highlighted;  // its own mark shown
+  };
+  const Row rows[] = {
+      {"1 opens the thread", kLocateMessages - 1, CChatMsgPanel::kJumpOpenThread, true, false},
+      {"2 needs a comment", kLocateMessages - 2, CChatMsgPanel::kJumpSelectComment, false, false},
+      {"4 marks the item", kLocateMessages - 3, CChatMsgPanel::kJumpMarkItem, false, true},
+      {"5 only highlights", kLocateMessages - 4, CChatMsgPanel::kJumpMarkedUnread, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* item = dynamic_cast<CMessageThreadItem*>(panel->FindMessageItem(LocateId(row.message)));
+    ASSERT_NE(item, nullptr) << "the message is loaded";
+    ASSERT_EQ(page->SetJumpTarget(Record(row.message), row.reason), 1);
+    EXPECT_EQ(panel->GetContextList(), nullptr) << "found in the main list";
+    EXPECT_TRUE(panel->IsHighlightPending());
+    Advance(CChatMsgPanel::kHighlightDelayMs - 1);
+    EXPECT_FALSE(item->IsExpanded() || item->IsHighlighted()) << "nothing before the delay";
+    Advance(1);
+    EXPECT_EQ(item->IsExpanded(), row.expanded);
+    EXPECT_EQ(item->IsHighlighted(), row.highlighted);
+    EXPECT_TRUE(panel->GetHighlightTarget().messageId.IsEmpty()) << "the target is used up";
+  }
+}
+
+TEST_F(MessagePanelLocateTest, AnUnloadedMessageOpensTheContextListAroundIt) {
+  const int target = 5;
+  ASSERT_EQ(panel->FindMessageItem(LocateId(target)), nullptr) << "older than the first page";
+  CListUIEx* main = panel->GetMessageList();
+  ASSERT_TRUE(panel->IsAtBottom());
+
+  ASSERT_EQ(page->SetJumpTarget(Record(target), CChatMsgPanel::kJumpMarkItem), 1);
+  CMessageContextList* context = panel->GetContextList();
+  ASSERT_NE(context, nullptr);
+  EXPECT_FALSE(main->IsVisible());
+  EXPECT_TRUE(context->IsVisible());
+  EXPECT_FALSE(panel->IsAtBottom()) << "the main list's end is not on screen";
+  EXPECT_TRUE(Find(panel, u"btn_jump_to_recent_msgs")->IsVisible());
+
+  // Both pages came from the local messages at once: the anchor's item is there.
+  IAddMessageHandler* builder = context->GetItemBuilder();
+  ASSERT_NE(builder, nullptr);
+  CMessageItemBase* anchor = builder->FindItem(kLocateChat, LocateId(target).c_str(), context);
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_NE(builder->FindItem(kLocateChat, LocateId(0).c_str(), context), nullptr);
+  EXPECT_NE(builder->FindItem(kLocateChat, LocateId(target + 20).c_str(), context), nullptr);
+  EXPECT_TRUE(context->IsLocatePending());
+  context->SetPos(main->GetPos());
+  Advance(CMessageContextList::kLocateDelayMs - 1);
+  EXPECT_FALSE(anchor->IsHighlighted());
+  Advance(1);
+  EXPECT_TRUE(anchor->IsHighlighted()) << "highlighted once its page arrived";
+  EXPECT_FALSE(context->HasAnchor()) << "the locate is over";
+
+  // Back to the main list; the context list goes with the window's next round.
+  EXPECT_TRUE(panel->CloseMessageContext());
+  EXPECT_EQ(panel->GetContextList(), nullptr);
+  EXPECT_TRUE(main->IsVisible());
+  Pump();
+  panel->UpdateNewMessagesTip(false);
+  EXPECT_FALSE(Find(panel, u"btn_jump_to_recent_msgs")->IsVisible());
+  EXPECT_TRUE(panel->IsAtBottom());
+}
+
+TEST_F(MessagePanelLocateTest, ClosingWithoutAContextListOnlyAnswersTrue) {
+  CListUIEx* main = panel->GetMessageList();
+  const int count = main->GetCount();
+  EXPECT_TRUE(panel->CloseMessageContext());
+  EXPECT_TRUE(main->IsVisible());
+  EXPECT_EQ(main->GetCount(), count);
+  EXPECT_EQ(panel->GetContextList(), nullptr);
+}
+
+TEST_F(MessagePanelLocateTest, TheNewestIdAndTheCountComeFromTheMainList) {
+  EXPECT_EQ(panel->GetLastMessageId().GetString(), LocateId(kLocateMessages - 1));
+  EXPECT_EQ(panel->GetMessageCount(), panel->GetMessageList()->GetCount());
+  // The helper of a list not shown as the context list is the main list's.
+  EXPECT_EQ(&panel->GetVisibleListHelper(panel->GetMessageList()), &panel->GetListHelper());
+  EXPECT_EQ(&panel->GetVisibleListHelper(nullptr), &panel->GetListHelper());
+}
+
+}  // namespace
