@@ -12,6 +12,7 @@
 
 #include "HostChatSearch.h"
 #include "HostDockout.h"
+#include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostReport.h"
 #include "HostSignIn.h"
@@ -235,6 +236,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       asked += (asked.empty() ? "" : ", ") + lines[i];
     }
     host::PrintChatPage(asked, openedSession);
+    host::PrintSessionPage(pt::Utf8ToUtf16(openedSession));
     host::PrintPostingState(pt::Utf8ToUtf16(openedSession));
     host::PrintNewMessageHint(pt::Utf8ToUtf16(openedSession));
     if (!panelReported)
@@ -360,6 +362,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   };
   hooks.snapshot = [&options](const std::string& name) {
     pt::testing::PumpUntilIdle();
+    if (name == "starred") host::PrintStarredPage();
+    if (name == "system-notifications") host::PrintSystemNotifications();
     // The marked-unread steps in rui's chat, whose user mark stands on r-h3.
     if (name == "unread-marked") host::PrintUnreadMarks(u"rui@sim.local", "marked", u"r-h3");
     if (name == "unread-jump") host::PrintUnreadMarks(u"rui@sim.local", "jump", u"r-h3");

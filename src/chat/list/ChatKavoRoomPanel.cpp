@@ -213,7 +213,8 @@ bool CChatKavoRoomPanel::OnListNotify(void* param) {
     m_pList->NeedUpdate();
     m_pList->EndDown();
   } else if (type == u"ExtendedListScrollWheel") {
-    if (msg->wParam != 0 || m_pList->GetScrollPos().cy != 0 || m_pList->GetCount() == 0)
+    if (msg->wParam != CListUIEx::kWheelStepUp || m_pList->GetScrollPos().cy != 0 ||
+        m_pList->GetCount() == 0)
       return true;
     auto* link = dynamic_cast<CLinkActionItem*>(m_pList->GetItemAt(0));
     if (link && link->GetKind() == CLinkActionItem::kKindViewMore && link->GetLinkControl() &&

@@ -287,10 +287,9 @@ bool CChatStarredMsgPanel::OnListNotify(void* param) {
   return true;
 }
 
-// Turned up at the top, the wheel asks for the next page, as a click on the link would. The
-// list passes the window's wheel value on: its high word is the turn, up when positive.
+// Turned up at the top, the wheel asks for the next page, as a click on the link would.
 void CChatStarredMsgPanel::OnWheel(WPARAM wheel) {
-  if (static_cast<short>(HIWORD(wheel)) <= 0 || m_pMsgList->GetScrollPos().cy > 0) return;
+  if (wheel != CListUIEx::kWheelStepUp || m_pMsgList->GetScrollPos().cy > 0) return;
   CLinkActionItem* link = FindLoadMore();
   if (!link || !link->GetLinkControl() || !m_pPaintManager) return;
   m_pPaintManager->SendNotify(link->GetLinkControl(), DUI_MSGTYPE_LINK, 0, 0, false);

@@ -60,8 +60,11 @@ T* NoticeAs(DuiLib::CControlUI* control, const WCHAR* face) {
   return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
 }
 
-int NoticeButtonWidth(DuiLib::CControlUI* button) {
-  return button ? std::max(button->GetMinWidth(), button->GetFixedWidth()) : 0;
+// A button is as wide as its text with its padding, never narrower than its minimum.
+int NoticeButtonWidth(DuiLib::CButtonUI* button) {
+  if (!button) return 0;
+  return std::max(button->GetMinWidth(),
+                  CalcLabelTextSize(button, button->GetText().GetData(), false));
 }
 
 }  // namespace
@@ -400,7 +403,8 @@ void CChatSystemNotificationItem::UpdateLayout() {
   if (shownButtons > 1) actionsWidth += gap * (shownButtons - 1);
   const int blockWidth = std::max(m_infoWidth, m_actionRowShown ? actionsWidth : 0);
   NoticeSetWidth(m_pRequestBlock, blockWidth);
-  NoticeSetWidth(m_pHeader, std::max(blockWidth, m_pHeader->GetFixedWidth()));
+  // The header line takes the row's width: the name, the mark, the e-mail text and the time
+  // need more room than the request block.
 
   const int blockGap = m_pBlockBox ? m_pBlockBox->GetChildPadding() : 0;
   int blockHeight = 0;
