@@ -48,10 +48,9 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
     bool made;
   };
   // The other special pages come with their own controllers.
-  const Row rows[] = {{11, false},    {12, true},     {13, true},     {10013, true},
-                      {10014, true},  {10015, true},  {10016, false}, {10017, false},
-                      {10018, false}, {10019, true},  {10419, true},  {10420, true},
-                      {10820, true},  {10821, false}};
+  const Row rows[] = {{11, false},   {12, true},     {13, true},     {10013, true},  {10014, true},
+                      {10015, true}, {10016, false}, {10017, false}, {10018, false}, {10019, true},
+                      {10419, true}, {10420, true},  {10820, true},  {10821, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     const bool existed = pages->FindChildController(row.id) != nullptr;

@@ -13,8 +13,7 @@ class IDialogBuilderCallback;
 }  // namespace DuiLib
 class CListUIEx;
 
-class CChatGlobalDirectoryPanel : public CPTUIPagePanel,
-    public ISessionPageFacts {
+class CChatGlobalDirectoryPanel : public CPTUIPagePanel, public ISessionPageFacts {
  public:
   static constexpr int kViewId = 10420;
 

@@ -26,7 +26,7 @@ class CListUIEx;
 class CSystemMsgItemUI;
 
 class CChatKavoRoomPanel : public CPTUIPagePanel,
-    public ISessionPageFacts,
+                           public ISessionPageFacts,
                            public IAddMessageHandlerSink,
                            public Skarn::IDrawMenuSink,
                            public ILinkActionItemSink,
