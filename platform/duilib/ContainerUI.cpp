@@ -334,12 +334,18 @@ void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
   RECT rcTemp;
   if (!CRenderEngine::IntersectRect(rcTemp, rcPaint, m_rcItem)) return;
   CControlUI::DoPaint(hDC, rcPaint);
+  if (m_items.empty()) return;
+  // The children draw inside the container only: a row scrolled half out of a list shows
+  // only its part within the list.
+  const int saved = hDC ? ::SaveDC(hDC) : 0;
+  if (saved) ::IntersectClipRect(hDC, rcTemp.left, rcTemp.top, rcTemp.right, rcTemp.bottom);
   for (CControlUI* c : m_items) {
     if (!c->IsVisible()) continue;
     RECT rcChild;
     if (!CRenderEngine::IntersectRect(rcChild, rcTemp, c->GetPos())) continue;
     c->DoPaint(hDC, rcTemp);
   }
+  if (saved) ::RestoreDC(hDC, saved);
 }
 
 void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

@@ -76,6 +76,8 @@ TEST_F(UpTailTest, MissingPictureLeavesNoBubbleButTheChildren) {
   HDC dc = pt::CreateRecordingDC(300, 200, 96);
   layout->DoPaint(dc, {0, 0, 300, 200});
   auto items = pt::testing::DisplayList(dc);
+  // The container's clip around its children is no drawing.
+  std::erase_if(items, [](const auto& item) { return item.kind == pt::DisplayKind::Clip; });
   EXPECT_FALSE(layout->HasTailPicture());
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].kind, pt::DisplayKind::FillRect);

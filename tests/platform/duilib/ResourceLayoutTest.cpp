@@ -82,6 +82,8 @@ TEST_F(ResourceLayout, ImageStringsDrawResourceImagesAndSkipMissingOnes) {
   HDC dc = pt::CreateRecordingDC(40, 40, 96);
   root->DoPaint(dc, {0, 0, 40, 40});
   auto items = pt::testing::DisplayList(dc);
+  // The container's clip around its children is no drawing.
+  std::erase_if(items, [](const auto& item) { return item.kind == pt::DisplayKind::Clip; });
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].kind, pt::DisplayKind::Image);
   EXPECT_EQ(items[0].rect.left, 2);
