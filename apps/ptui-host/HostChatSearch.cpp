@@ -15,14 +15,6 @@ namespace {
 
 constexpr char16_t kSearchWindowClass[] = u"TKPTMainFrmWndClassEx";
 
-const IChatListPanelFacts* PanelFacts(DuiLib::CControlUI* inside) {
-  for (DuiLib::CControlUI* up = inside; up; up = up->GetParent())
-    if (auto* facts =
-            static_cast<const IChatListPanelFacts*>(up->GetInterface(kChatListPanelFacts)))
-      return facts;
-  return nullptr;
-}
-
 bool Shown(HWND hwnd, const char16_t* name) {
   DuiLib::CControlUI* control = FindNamed(hwnd, name);
   for (DuiLib::CControlUI* up = control; up; up = up->GetParent())
@@ -42,7 +34,7 @@ void PrintChatListSearch() {
   auto* results = hwnd ? dynamic_cast<DuiLib::CListUI*>(static_cast<DuiLib::CControlUI*>(
                              FindNamed(hwnd, u"list_searchedcontacts")))
                        : nullptr;
-  const IChatListPanelFacts* facts = PanelFacts(box);
+  const IChatListPanelFacts* facts = ChatListPanelFactsOf(box);
   if (!box || !facts) {
     std::printf("chat list search: no search box shown\n");
     return;
@@ -74,7 +66,7 @@ void PrintChatListHistory() {
   HWND hwnd = FindWindowW(kSearchWindowClass, nullptr);
   DuiLib::CControlUI* back = hwnd ? FindShownNamed(hwnd, u"btn_previous") : nullptr;
   DuiLib::CControlUI* forward = hwnd ? FindShownNamed(hwnd, u"btn_next") : nullptr;
-  const IChatListPanelFacts* facts = PanelFacts(back);
+  const IChatListPanelFacts* facts = ChatListPanelFactsOf(back);
   if (!back || !forward || !facts) {
     std::printf("chat list history: the buttons are not shown\n");
     return;

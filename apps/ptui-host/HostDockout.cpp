@@ -33,9 +33,7 @@ HWND FindDockoutWindow() { return FindWindowW(kDockoutClass, nullptr); }
 
 bool ListShowsRow(HWND mainWindow, const std::u16string& sessionId) {
   auto* list = dynamic_cast<DuiLib::CListUI*>(FindNamed(mainWindow, u"chat_list"));
-  const IChatListPanelFacts* facts = nullptr;
-  for (DuiLib::CControlUI* up = list; up && !facts; up = up->GetParent())
-    facts = static_cast<const IChatListPanelFacts*>(up->GetInterface(kChatListPanelFacts));
+  const IChatListPanelFacts* facts = ChatListPanelFactsOf(list);
   if (!list || !facts) return false;
   for (int i = 0; i < list->GetCount(); ++i)
     if (facts->GetRowSessionId(i) == sessionId) return true;

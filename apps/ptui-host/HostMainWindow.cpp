@@ -224,9 +224,7 @@ namespace {
 // A user's click on the session's row; then what the chat page shows and how the row looks.
 void ClickChatListRow(HWND hwnd, const char16_t* sessionId) {
   auto* list = dynamic_cast<DuiLib::CListUI*>(FindNamed(hwnd, u"chat_list"));
-  const IChatListPanelFacts* facts = nullptr;
-  for (DuiLib::CControlUI* up = list; up && !facts; up = up->GetParent())
-    facts = static_cast<const IChatListPanelFacts*>(up->GetInterface(kChatListPanelFacts));
+  const IChatListPanelFacts* facts = ChatListPanelFactsOf(list);
   if (!list || !facts) {
     std::printf("chat list click: no list\n");
     return;

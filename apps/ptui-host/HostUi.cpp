@@ -1,5 +1,6 @@
 #include "HostUi.h"
 
+#include "chat/list/ChatListRowFacts.h"
 #include "duilib/UIlib.h"
 #include "skarn/KUIWindowBaseImpl.h"
 #include "testing/Desktop.h"
@@ -32,6 +33,14 @@ DuiLib::CControlUI* FindShownNamed(HWND hwnd, const char16_t* name) {
   DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
   DuiLib::CControlUI* root = pm ? pm->GetRoot() : nullptr;
   return root ? root->FindControl(MatchName, const_cast<char16_t*>(name), UIFIND_VISIBLE) : nullptr;
+}
+
+const IChatListPanelFacts* ChatListPanelFactsOf(DuiLib::CControlUI* inside) {
+  for (DuiLib::CControlUI* up = inside; up; up = up->GetParent())
+    if (auto* facts =
+            static_cast<const IChatListPanelFacts*>(up->GetInterface(kChatListPanelFacts)))
+      return facts;
+  return nullptr;
 }
 
 bool ClickControl(HWND hwnd, DuiLib::CControlUI* control) {

@@ -9,6 +9,7 @@ namespace DuiLib {
 class CControlUI;
 class CPaintManagerUI;
 }  // namespace DuiLib
+class IChatListPanelFacts;
 
 namespace host {
 
@@ -21,5 +22,7 @@ DuiLib::CControlUI* FindShownNamed(HWND hwnd, const char16_t* name);
 // Moves the pointer to the control's centre and clicks there (queued input, not pumped);
 // false when the control is not shown.
 bool ClickControl(HWND hwnd, DuiLib::CControlUI* control);
+// The facts of the chat list panel that holds the control; null outside one.
+const IChatListPanelFacts* ChatListPanelFactsOf(DuiLib::CControlUI* inside);
 
 }  // namespace host

@@ -194,7 +194,7 @@ int CChatUIManager::GetTotalUnreadCount(int mode, int skipDocked) {
     ns_kavo_messager::IMessengerSession* session = messenger->GetSessionAt(i);
     if (!session) continue;
     const WCHAR* id = session->GetSessionId();
-    if (skipDocked && IsSessionDockedOut(id)) continue;
+    if (skipDocked && !m_dockoutWindows.empty() && IsSessionDockedOut(id)) continue;
     total += GetSessionUnreadCount(id, mode);
   }
   return total;

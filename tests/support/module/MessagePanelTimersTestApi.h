@@ -11,8 +11,8 @@ class MessagePanelTimersTestApi {
  public:
   static void SetButtonTexts(CChatMsgPanel& panel, const WCHAR* up, const WCHAR* down,
                              const WCHAR* tip) {
-    panel.m_strUnreadUpText = up;
-    panel.m_strUnreadDownText = down;
+    panel.m_strUpJumpText = up;
+    panel.m_strDownJumpText = down;
     panel.m_strNewMsgTipText = tip;
   }
   static void StartNewMsgTipTimer(CChatMsgPanel& panel) {

@@ -812,8 +812,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CTimerID m_timerMarkSeen;
   Vrel::CTimerID m_timerAtListPos;
   Vrel::CTimerID m_timerHighlight;
-  Vrel::CStringW m_strUnreadUpText;
-  Vrel::CStringW m_strUnreadDownText;
   Vrel::CStringW m_strNewMsgTipText;
   // Set once visible messages were reported read: hub 43 follows when the timer fires.
   UINT m_bSeenPending = 0;

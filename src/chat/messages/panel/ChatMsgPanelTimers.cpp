@@ -27,10 +27,10 @@ void CChatMsgPanel::OnTimer(Vrel::CTimerID* timer) {
   if (!timer) return;
   if (timer == &m_timerShowUnreadUp) {
     m_timerShowUnreadUp.Stop();
-    ShowTimedButton(m_pBtnUnreadMsgUp, m_strUnreadUpText);
+    ShowTimedButton(m_pBtnUnreadMsgUp, m_strUpJumpText);
   } else if (timer == &m_timerShowUnreadDown) {
     m_timerShowUnreadDown.Stop();
-    ShowTimedButton(m_pBtnUnreadMsgDown, m_strUnreadDownText);
+    ShowTimedButton(m_pBtnUnreadMsgDown, m_strDownJumpText);
   } else if (timer == &m_timerShowNewMsgTip) {
     m_timerShowNewMsgTip.Stop();
     ShowTimedButton(m_pBtnMarkAsUnread, m_strNewMsgTipText);
