@@ -31,6 +31,11 @@ CStringW CFileName::GetExtName() const {
   return Mid(dot);
 }
 
+CStringW CFileName::GetExt(bool withDot) const {
+  const CStringW ext = GetExtName();
+  return withDot || ext.IsEmpty() ? ext : ext.Mid(1);
+}
+
 }  // namespace Vrel
 
 namespace Vrel {

@@ -21,6 +21,8 @@ class CFileName : public CStringW {
   // The extension of the last component with its dot (".opus"); empty when the component
   // has no dot. A leading dot ("\\.profile") is a name, not an extension.
   CStringW GetExtName() const;
+  // The same extension with its dot, or without it ("opus").
+  CStringW GetExt(bool withDot) const;
 
   // A special folder by its CSIDL number (5: the client's per-user data folder), without
   // a trailing separator; created first when `create` is set. Empty when unknown.

@@ -48,6 +48,9 @@ TEST(CFileName, GetExtNameIsTheLastComponentsOwnExtension) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(Vrel::CFileName(r.path).GetExtName(), r.want);
+    EXPECT_EQ(Vrel::CFileName(r.path).GetExt(true), r.want);
+    const Vrel::CStringW bare = *r.want ? Vrel::CStringW(r.want + 1) : Vrel::CStringW();
+    EXPECT_EQ(Vrel::CFileName(r.path).GetExt(false), bare);
   }
 }
 

@@ -45,6 +45,7 @@ class CSessionEditInputHandler;
 class CListUIEx;
 class CMsgLoadingItem;
 class CMessageContextList;
+class CMessageThreadItem;
 class CSystemMsgItemUI;
 namespace Skarn {
 class CSafeDrawMenu;
@@ -670,6 +671,23 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The files container's delegate of BindControls, removed with the others.
   bool m_bFilesContainerBound = false;
 
+  // ---- the small services the send, drop and picture paths share
+  // (ChatMsgPanelServices.cpp) ----
+ public:
+  // The window the panel is shown in; null without a paint manager.
+  HWND GetPanelHwnd() const;
+  // The session is end-to-end encrypted; false without the session service.
+  bool IsSessionEncrypted() const;
+  // Opens the reply box of the message's thread item; nothing when the item is missing or
+  // no thread.
+  void OpenThreadReply(const Vrel::CStringW& messageId);
+  // The thread item of that message in the main list; null when it is none.
+  CMessageThreadItem* FindThreadItem(const Vrel::CStringW& sessionId,
+                                     const Vrel::CStringW& messageId);
+  // The app module refuses files of the path's extension; false without the app module.
+  bool IsFileTypeBlocked(const Vrel::CStringW& path) const;
+
+ private:
   // ---- the controller's pending scroll key and the header's mute mark ----
  public:
   // The key of a scroll held back until the warning of that id is closed (-1: none); once
