@@ -556,7 +556,7 @@ constexpr const WCHAR* kImageInputItemEdit = u"input_item_edit.svg";
 // already, pictures of that type are not sent.
 constexpr UINT kStringAttachmentsFull = 12232;
 constexpr UINT kStringAlreadyAttached = 14344;
-constexpr UINT kStringPictureTypeRefused = 12541;
+constexpr UINT kStringTypeNotSent = 12541;
 
 // ---- A chat page's local notices about its contact ----
 constexpr UINT kStringNoticeRequestSent = 12398;

@@ -43,7 +43,7 @@ constexpr Warning kWarnListFull{chat_res::kStringAttachmentsFull, 1, 0, false};
 constexpr Warning kWarnAttached{chat_res::kStringAlreadyAttached, 1, 5000, false};
 constexpr Warning kWarnGone{chat_res::kStringFileGone, 1, 5000, true};
 constexpr Warning kWarnFileType{chat_res::kStringFileTypeRefused, 2, 3000, false};
-constexpr Warning kWarnPictureType{chat_res::kStringPictureTypeRefused, 2, 3000, false};
+constexpr Warning kWarnPictureType{chat_res::kStringTypeNotSent, 2, 3000, false};
 constexpr Warning kWarnUnopenable{chat_res::kStringFileUnopenable, 2, 0, true};
 constexpr Warning kWarnTooLarge{chat_res::kStringFileTooLarge, 2, 5000, true};
 constexpr Warning kWarnEmpty{chat_res::kStringFileEmpty, 1, 0, false};
