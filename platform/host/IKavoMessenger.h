@@ -216,6 +216,8 @@ class IKavoMessenger {
   virtual std::u16string GetFileLinkText(const ChatFileInfo& /*file*/) { return {}; }
   // The local path the messenger keeps a message file's copy at.
   virtual std::u16string GetLocalPathForFile(const ChatFileInfo& /*file*/) { return {}; }
+  // The messenger's display name for a shared file record; empty when it knows none.
+  virtual std::u16string GetFileRecordName(const ChatFileInfo& /*file*/) { return {}; }
   // The messenger's entry list (role name: the entries the chat list shows above the
   // sessions); null outside [0, GetListEntryCount()).
   virtual int GetListEntryCount() { return 0; }

@@ -485,6 +485,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                          ns_kavo_messager::SendMessageResult& result) override;
   std::u16string GetFileLinkText(const ns_kavo_messager::ChatFileInfo& file) override;
   std::u16string GetLocalPathForFile(const ns_kavo_messager::ChatFileInfo& file) override;
+  // The name of the file a message of the messenger's carries under the record's link text.
+  std::u16string GetFileRecordName(const ns_kavo_messager::ChatFileInfo& file) override;
   int GetListEntryCount() override { return static_cast<int>(listEntries_.size()); }
   ns_kavo_messager::IMessengerListEntry* GetListEntryAt(int index) override;
   int GetChatValue(int which) override;

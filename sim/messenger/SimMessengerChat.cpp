@@ -259,6 +259,16 @@ std::u16string SimMessenger::GetLocalPathForFile(const ChatFileInfo& file) {
   return pt::FromNativePath(pt::DataRoot() + "/files/" + pt::Utf16ToUtf8(file.fileName));
 }
 
+std::u16string SimMessenger::GetFileRecordName(const ChatFileInfo& file) {
+  if (file.fileTextA.empty()) return {};
+  for (const auto& [id, session] : sessions_)
+    for (const auto& message : session->Messages()) {
+      const std::optional<SimMessageFile>& held = message->Read().file;
+      if (held && held->info.fileTextA == file.fileTextA) return held->info.fileName;
+    }
+  return {};
+}
+
 // ---- the entry list and the pass-through values ----
 
 IMessengerListEntry* SimMessenger::GetListEntryAt(int index) {

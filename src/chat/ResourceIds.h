@@ -734,4 +734,10 @@ constexpr UINT kStringUnreadArrowMentionsAcc = 12526;
 // The mark-as-unread button's arrow, turned to the earliest marked message.
 constexpr const WCHAR* kImageUnreadMarkArrow = u"chat_unread_background_arrow.svg";
 
+// ---- Sending a file of the computer ----
+// The file is missing (%s its name), it is empty, it cannot be read.
+constexpr UINT kStringSendFileMissing = 2182;
+constexpr UINT kStringSendFileEmpty = 2188;
+constexpr UINT kStringSendFileUnreadable = 2332;
+
 }  // namespace chat_res

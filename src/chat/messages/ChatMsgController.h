@@ -24,12 +24,14 @@
 #include "vadorar/TimerProc.h"
 
 namespace DuiLib {
+class CControlUI;
 class CPaintManagerUI;
-}
+}  // namespace DuiLib
 namespace ns_kavo_messager {
 class IMessengerBuddy;
 }
 class CMessageLastReplyableItemOptions;
+class CMessageThreadItem;
 class ChatMsgControllerTestApi;
 
 class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
@@ -332,4 +334,11 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
 
   ThreadUnreadTracker m_threadTracker;
   LONGLONG m_llMarkClearTime = -1;
+
+  // ---- the thread reply box under a drop point (ChatMsgControllerReplyAt.cpp) ----
+ public:
+  // The thread item whose open reply box holds the control and the client point, and its
+  // message id; null (the id untouched) while no thread shows its reply input there.
+  CMessageThreadItem* FindReplyItemAtPoint(DuiLib::CControlUI* control, Vrel::CStringW& messageId,
+                                           POINT point);
 };

@@ -15,6 +15,7 @@ class CPaintManagerUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
 class IMessageThreadItemGotNewComments;
+class CChatInputBoxHelper;
 
 // What moves a thread to the row that replaces its message's row.
 struct ThreadItemState {
@@ -68,6 +69,8 @@ class CMessageThreadItem : public CMessageItemBase {
   Vrel::CStringW GetRepliesSummaryText() const;
   // Shows the thread part's reply input; false while there is no thread part.
   bool OpenReplyInput(bool takeFocus);
+  // The compose logic of the reply input while it shows; the thread part has none yet.
+  CChatInputBoxHelper* GetActiveInputBoxHelper() { return nullptr; }
   void SaveThreadState(ThreadItemState& state) override;
   void RestoreThreadState(const ThreadItemState& state) override;
   void SetLastReplyableMark(bool on) override { m_lastReplyable = on; }

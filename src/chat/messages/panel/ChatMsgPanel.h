@@ -688,6 +688,31 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool IsFileTypeBlocked(const Vrel::CStringW& path) const;
 
  private:
+  // ---- sending a file and files dropped on the panel (ChatMsgPanelFiles.cpp,
+  // ChatMsgPanelDrop.cpp) ----
+ public:
+  // The checks before a local file goes as a message of its own (or as a thread reply): 1
+  // when the path is empty or the file was handed to SendFile, 0 when a check stopped it.
+  int CheckAndSendFile(const Vrel::CStringW& path, const Vrel::CStringW& threadId);
+  void SendFile(const Vrel::CStringW& path, const Vrel::CStringW& threadId);
+  // A file record the messenger shares into the session; the panel's window comes to the
+  // front.
+  void SendFileRecord(const ns_kavo_messager::ChatFileInfo& record, const Vrel::CStringW& threadId);
+  // WM_DROPFILES: the files become attachments of the compose box under the drop point (an
+  // open thread reply box, else the panel's own). Sets handled and finishes the drop only
+  // when it took it; any refusal leaves both to the message's default course.
+  void OnDropFiles(HDROP drop, LPARAM lParam, bool* handled);
+  std::vector<std::u16string> GetAttachmentNames() const override;
+
+ private:
+  // The sent file's message joins the list; the main list scrolls to it, a thread opens its
+  // reply box.
+  void AddSentFileMessage(const Vrel::CStringW& messageId, const Vrel::CStringW& threadId);
+  // The notice that the file could not go for want of a connection.
+  void AddFileNotConnectedNotice(const Vrel::CStringW& threadId);
+  // The compose box a drop at the client point goes to; null when there is none.
+  CChatInputBoxHelper* FindDropTarget(POINT point);
+
   // ---- the controller's pending scroll key and the header's mute mark ----
  public:
   // The key of a scroll held back until the warning of that id is closed (-1: none); once

@@ -58,15 +58,18 @@ LRESULT CChatMsgPanel::MessageHandler(UINT message, WPARAM wParam, LPARAM lParam
     case WM_NCLBUTTONDOWN:
     case WM_NCRBUTTONDOWN:
     case WM_MOUSEWHEEL:
+    case WM_DROPFILES:
     case WM_KEYDOWN: break;
-    // File drops and the link menu's message (its wParam a pointer that any process can
-    // post) belong to their own handlers; the filter never reads them.
+    // The link menu's message (its wParam a pointer that any process can post) belongs to
+    // its own handler; the filter never reads it.
     default: return 0;
   }
   if (!GetChatUIManager() || !IsVisible()) return 0;
   switch (message) {
     case WM_MOUSEWHEEL: ForwardWheelToPopup(message, wParam, lParam, handled); break;
     case WM_KEYDOWN: OnFilterKeyDown(static_cast<UINT>(wParam), handled); break;
+    // The drop handle names a block the drag queries read with its bounds checked.
+    case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam), lParam, &handled); break;
     // A click anywhere closes the popups and still reaches what was clicked.
     default: CYLWndContainer::GetInstance()->HideChatPopups(); break;
   }

@@ -55,6 +55,10 @@ class IMessagePanelFacts {
   // How many of the session's messages carry the user's unread mark.
   virtual int GetMarkedUnreadCount() const = 0;
 
+  // ---- files dropped on the panel ----
+  // The file names of the compose box's attachments, in the order they show.
+  virtual std::vector<std::u16string> GetAttachmentNames() const = 0;
+
  protected:
   ~IMessagePanelFacts() = default;
 };
