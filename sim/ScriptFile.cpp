@@ -907,6 +907,9 @@ bool IsPictureName(std::string_view name) {
   return true;
 }
 
+// A dropped file is named as it stands in the demo's folder: no folders, nothing hidden.
+bool IsPlainFileName(const std::u16string& name) { return IsPictureName(pt::Utf16ToUtf8(name)); }
+
 bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
   std::vector<Token> tokens;
   size_t end = 0;
@@ -968,6 +971,23 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
     step->itemText = tokens[2].text;
+  } else if (head == "drop") {
+    // A window class, a control's name and one or more plain file names, all quoted; a name
+    // never leaves the demo's folder.
+    bool ok = tokens.size() >= 3;
+    for (size_t i = 0; ok && i < tokens.size(); ++i)
+      ok = tokens[i].kind == Token::Kind::kText && !tokens[i].text.empty() &&
+           (i < 2 || IsPlainFileName(tokens[i].text));
+    if (!ok) {
+      *error =
+          "drop takes a window class, a control's name and file names of sim/data/files, "
+          "in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kDrop;
+    step->windowClass = tokens[0].text;
+    step->control = tokens[1].text;
+    for (size_t i = 2; i < tokens.size(); ++i) step->files.push_back(tokens[i].text);
   } else if (head == "type" || head == "click" || head == "select") {
     // A window class and a text or a control's name, both quoted and not empty; a selection
     // then its two positions.
@@ -1108,6 +1128,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kClickItem:
         if (hooks.clickItem) hooks.clickItem(step.windowClass, step.control, step.itemText);
+        break;
+      case ScriptStep::Kind::kDrop:
+        if (hooks.drop) hooks.drop(step.windowClass, step.control, step.files);
         break;
     }
   }

@@ -30,18 +30,19 @@ class SimScript;
 // One step of a script: a call of the backend, a wait, a snapshot, or the user pressing a key,
 // typing, selecting or clicking in a window.
 struct ScriptStep {
-  enum class Kind { kCall, kWait, kSnapshot, kPress, kType, kSelect, kClick, kClickItem };
+  enum class Kind { kCall, kWait, kSnapshot, kPress, kType, kSelect, kClick, kClickItem, kDrop };
   Kind kind = Kind::kCall;
-  int line = 0;                // where the file wrote it, from 1
-  std::string text;            // the line without its comment, for the account of a run
-  std::string name;            // the command of a call, the picture's name of a snapshot
-  unsigned waitMs = 0;         // of a wait
-  std::u16string windowClass;  // of a key press: the window's class
-  unsigned key = 0;            // of a key press: the virtual-key code
-  std::u16string typed;        // of typing: the text
-  std::u16string control;      // of a selection or a click: the control's name (a list's)
-  std::u16string itemText;     // of an item's click: a label text the item holds
-  long selStart = 0;           // of a selection: where it starts and ends
+  int line = 0;                       // where the file wrote it, from 1
+  std::string text;                   // the line without its comment, for the account of a run
+  std::string name;                   // the command of a call, the picture's name of a snapshot
+  unsigned waitMs = 0;                // of a wait
+  std::u16string windowClass;         // of a key press: the window's class
+  unsigned key = 0;                   // of a key press: the virtual-key code
+  std::u16string typed;               // of typing: the text
+  std::u16string control;             // of a selection or a click: the control's name (a list's)
+  std::u16string itemText;            // of an item's click: a label text the item holds
+  std::vector<std::u16string> files;  // of a drop: plain names of files in sim/data/files
+  long selStart = 0;                  // of a selection: where it starts and ends
   long selEnd = 0;
   std::function<void(SimScript&)> call;  // of a call, with its arguments bound
 };
@@ -65,6 +66,11 @@ struct ScriptHooks {
   std::function<void(const std::u16string& windowClass, const std::u16string& list,
                      const std::u16string& text)>
       clickItem;
+  // The user drags the files (plain names in sim/data/files) from the shell and drops them
+  // at the named control's centre, in the first shown window of the class.
+  std::function<void(const std::u16string& windowClass, const std::u16string& control,
+                     const std::vector<std::u16string>& files)>
+      drop;
   // Told of each step just before it runs.
   std::function<void(const ScriptStep& step)> before;
 };

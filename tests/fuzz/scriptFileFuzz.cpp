@@ -65,6 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               step.selStart >= 0 && step.selEnd >= 0,
                           "a selection names its control and two positions: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kDrop: {
+          bool plain = !step.files.empty();
+          for (const std::u16string& name : step.files)
+            plain = plain && !name.empty() && name[0] != u'.' &&
+                    name.find(u'/') == std::u16string::npos &&
+                    name.find(u'\\') == std::u16string::npos;
+          PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty() && plain,
+                          "a drop names its control and files of the demo's folder: " + step.text);
+          break;
+        }
         case sim::ScriptStep::Kind::kClick:
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty(),
                           "a click names a window class and a control: " + step.text);

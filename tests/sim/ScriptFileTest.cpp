@@ -521,3 +521,34 @@ TEST_F(ScriptFileTest, TheMeetingStateStepTakesTheFormItsArgumentsFit) {
   EXPECT_FALSE(file.Parse("app.MeetingState 1 2", &error));
   EXPECT_NE(error.find("app.MeetingState"), std::string::npos) << error;
 }
+
+namespace {
+
+TEST_F(ScriptFileTest, ADropNamesAWindowAControlAndPlainFilesOfTheDemo) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse("drop \"MainWnd\" \"msg_list\" \"photo.jpg\" \"report.pdf\"\n", &error))
+      << error;
+  std::vector<std::string> seen;
+  sim::ScriptHooks hooks;
+  hooks.drop = [&](const std::u16string& window, const std::u16string& control,
+                   const std::vector<std::u16string>& files) {
+    std::string line = "drop " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control);
+    for (const std::u16string& name : files) line += " " + pt::Utf16ToUtf8(name);
+    seen.push_back(line);
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 1u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"drop MainWnd msg_list photo.jpg report.pdf"}));
+
+  for (const char* bad :
+       {"drop \"MainWnd\" \"msg_list\"\n", "drop \"MainWnd\" \"msg_list\" \"../secret.txt\"\n",
+        "drop \"MainWnd\" \"msg_list\" \".hidden\"\n",
+        "drop \"MainWnd\" \"msg_list\" photo.jpg\n"}) {
+    SCOPED_TRACE(bad);
+    sim::ScriptFile refused;
+    EXPECT_FALSE(refused.Parse(bad, &error));
+    EXPECT_NE(error.find("drop takes"), std::string::npos) << error;
+  }
+}
+
+}  // namespace
