@@ -156,8 +156,9 @@ class IMessengerSession {
   // The server time (ms) up to which the user has read the session; 0 when nothing is read.
   virtual LONGLONG GetLastReadTime() const { return 0; }
   // The session's one draft. GetDraft fills the record (the draft time with GetDraftTime's)
-  // and answers whether the session keeps a draft with text or spans; SetDraft replaces its
-  // text, second text and spans (an empty record clears it) and leaves the time alone, so a
+  // and answers whether the session keeps a draft with text, spans or style items; SetDraft
+  // replaces its text, second text, spans and style items (an empty record clears it) and
+  // leaves the time alone, so a
   // page can take a draft, clear it and then read its time; SetDraftTime sets the time
   // (seconds, 0: none).
   virtual bool GetDraft(ChatDraftRecord& draft) const {

@@ -387,12 +387,14 @@ struct StyleSpan {
 };
 
 // A session's draft as the session keeps it: the text, the draft time (seconds), a second
-// text and the style spans of the text.
+// text, the style spans of the text, and the compose box's style items (font styles and the
+// attachments past the end of the text, as a message carries them).
 struct ChatDraftRecord {
   std::u16string text;
   LONGLONG draftTime = 0;
   std::u16string secondText;
   std::vector<StyleSpan> spans;
+  StyleRangeMap styleItems;
 };
 
 // The file description of a file message. kind 0: the message carries no file; for a file

@@ -18,13 +18,14 @@ LONGLONG SimSession::GetLastReadTime() const {
 bool SimSession::GetDraft(ns_kavo_messager::ChatDraftRecord& draft) const {
   draft = draft_;
   draft.draftTime = draftTime_;
-  return !draft_.text.empty() || !draft_.spans.empty();
+  return !draft_.text.empty() || !draft_.spans.empty() || !draft_.styleItems.empty();
 }
 
 void SimSession::SetDraft(const ns_kavo_messager::ChatDraftRecord& draft) {
   draft_.text = draft.text;
   draft_.secondText = draft.secondText;
   draft_.spans = draft.spans;
+  draft_.styleItems = draft.styleItems;
   if (log_) log_->Add("SetDraft", id_, draft_.text);
 }
 

@@ -6,6 +6,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatListPanel.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatDataManager.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
@@ -25,6 +26,7 @@ constexpr WORD kScreenshotShortcutId = 248;
 constexpr WORD kViewModeShortcutId = 249;
 constexpr WORD kJumpBoxShortcutId = 255;
 constexpr WORD kSearchShortcutId = 256;
+constexpr WORD kAddNewLineShortcutId = 257;
 constexpr WORD kCopySelectionShortcutId = 264;
 constexpr WORD kCloseChatShortcutId = 250;
 constexpr WORD kPreviousChatShortcutId = 251;
@@ -501,6 +503,7 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
       break;
     }
     case kSearchShortcutId: FocusMainFrameSearch(); break;
+    case kAddNewLineShortcutId: AddNewLineInChat(); break;
     case kCloseChatShortcutId:
       if (CChatListPanel* panel = ChatListPanelOfShortcuts()) panel->CloseSelectedRow();
       break;
@@ -518,10 +521,21 @@ void CAcceleratorAcion::OnShortcutCommand(WORD id) {
       if (CChatListController* list = GetChatListController())
         list->NavigateHistory(id == kHistoryBackShortcutId);
       break;
-    // The share toolbar, the chat list and the new line act through windows that join with
-    // their own pages.
+    // The share toolbar and the chat list act through windows that join with their own pages.
     default: break;
   }
+}
+
+// On the chat page the open chat's compose box takes the line break while it has the focus.
+void CAcceleratorAcion::AddNewLineInChat() {
+  CMainFrameDataModel* model = GetMainFrameDataModel();
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  if (!GetMainFrameController() || !model || !chat ||
+      model->GetPage() != IPTMainFrameDataModel::kChatPage)
+    return;
+  auto* page = dynamic_cast<CChatMsgController*>(chat->GetCurrentSessionHost());
+  CChatMsgPanel* panel = page ? page->GetPanel() : nullptr;
+  if (panel && panel->IsInputFocused()) panel->InsertComposeLineBreak();
 }
 
 void CAcceleratorAcion::StepChatFontScale(bool up) {

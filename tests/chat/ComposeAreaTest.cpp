@@ -189,8 +189,9 @@ TEST_F(ComposeAreaTest, GrowingContentStopsAtTheMaximumPlusTheAttachments) {
 
   std::u16string tall;
   for (int i = 0; i < 60; ++i) tall += u"line\n";
-  input->SetText(tall.c_str());
-  input->SetSel(input->GetTextLength(), input->GetTextLength());
+  // Written at the caret as typing does: the box fits itself on every change of its text.
+  input->SetText(u"");
+  input->ReplaceSel(tall.c_str(), false);
   const int range = panel->FitComposeHeight();
   EXPECT_EQ(whole->GetFixedHeight(), maxEdit);
   EXPECT_GT(range, 0);

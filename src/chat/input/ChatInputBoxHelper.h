@@ -190,6 +190,9 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   bool CheckImageAttachable(const Vrel::CStringW& path);
   bool AddFileInputItem(const AttachmentFields& fields);
   bool AddImageInputItem(const AttachmentFields& fields);
+  // The mask a tile's range travels under in a message's or a draft's styles: by the tile's
+  // kind, an inline picture by its extension too; 0 for a kind that travels without a range.
+  static int64_t AttachmentStyleKind(const CInputItemBase& item);
   // A draft's attachments back as tiles, from the ranges of its attachment masks.
   void RestoreAttachments(const FontStyleMaskMap& styles);
   // Checks every local file again just before sending: a file gone or changed loses its

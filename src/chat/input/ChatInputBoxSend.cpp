@@ -35,8 +35,18 @@ bool IsJpegFileName(const Vrel::CStringW& path) {
   return extension.CompareNoCase(u"jpg") == 0 || extension.CompareNoCase(u"jpeg") == 0;
 }
 
-// 0 for a kind that travels without a range.
-int64_t AttachmentMask(const CInputItemBase& item) {
+// Where a range lands when `count` characters before it are gone; false when nothing of it is left.
+// Both ends are inclusive.
+bool MoveRangeBack(int32_t& start, int32_t& end, int count) {
+  start -= count;
+  if (start < 0) return false;
+  end -= count;
+  return end > start;
+}
+
+}  // namespace
+
+int64_t CChatInputBoxHelper::AttachmentStyleKind(const CInputItemBase& item) {
   switch (item.GetKind()) {
     case kInputItemJpeg: return kAttachmentMaskJpeg;
     case kInputItemPng: return kAttachmentMaskPng;
@@ -48,17 +58,6 @@ int64_t AttachmentMask(const CInputItemBase& item) {
     default: return 0;
   }
 }
-
-// Where a range lands when `count` characters before it are gone; false when nothing of it is left.
-// Both ends are inclusive.
-bool MoveRangeBack(int32_t& start, int32_t& end, int count) {
-  start -= count;
-  if (start < 0) return false;
-  end -= count;
-  return end > start;
-}
-
-}  // namespace
 
 // Every range is looked at once and the survivors are compacted in the same pass, so the cost
 // follows the number of ranges however many of them go.
@@ -163,7 +162,7 @@ void CChatInputBoxHelper::AddAttachmentsToMessage(ChatMessageInfo& record) {
                                           : static_cast<UINT>(kMixedMessageType);
   for (int i = 0; i < count; ++i) {
     auto* item = dynamic_cast<CInputItemBase*>(m_pAttachmentList->GetItemAt(i));
-    const int64_t mask = item ? AttachmentMask(*item) : 0;
+    const int64_t mask = item ? AttachmentStyleKind(*item) : 0;
     if (!mask) continue;
     // The attachments stand one after another past the end of the text.
     FontStyleRange range;

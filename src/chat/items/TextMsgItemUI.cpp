@@ -258,7 +258,7 @@ void CTextMsgItemUI::UpdatePinArea() {
 void CTextMsgItemUI::ReLayoutSelf(int oldScale, int newScale) {
   CMessageItemWithHeaderAndAvatar::ReLayoutSelf(oldScale, newScale);
   if (!m_pPaintManager) return;
-  if (m_drawnWithEmoji || m_formatterMarks || m_hasStyleRanges) {
+  if (NeedsBodyRefresh()) {
     RefreshBodyText();
     RefreshBodyStyle();
   }

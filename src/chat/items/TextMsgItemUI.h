@@ -132,6 +132,11 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void SetContentKind(int kind) { m_contentKind = kind; }
   int GetContentKind() const { return m_contentKind; }
   void RefreshBodyText();
+  // The body was drawn with emoji pictures, marked links, mentions or numbers, or styles: its
+  // look depends on the layout and must be rendered again after a layout change.
+  bool NeedsBodyRefresh() const { return m_drawnWithEmoji || m_formatterMarks || m_hasStyleRanges; }
+  // Lays the body and the row out again after the body changed.
+  void UpdateBodyLayout();
   // Unreadable types: 2, 3, 4, 5, 12, 14, 15, 16.
   bool IsReadable() const;
   // The state the builder gave the row from its message: its message type. 4 and 15 (the

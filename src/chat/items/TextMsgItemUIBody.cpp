@@ -222,6 +222,13 @@ void CTextMsgItemUI::RefreshBodyText() {
                  body.spans, body.mentionRanges, true, false);
 }
 
+void CTextMsgItemUI::UpdateBodyLayout() {
+  if (!m_pEdit) return;
+  FitBodyWidth();
+  m_pEdit->NeedUpdate();
+  UpdateLayout();
+}
+
 void CTextMsgItemUI::InsertEmojiImages(const Vrel::CStringW& stripped,
                                        const std::vector<EmojiRangeInfo>& records) {
   CChatUIManager* chat = GetChatUIManager();

@@ -275,6 +275,7 @@ void CChatMsgController::OnActivate() {
       RefreshBlockedBuddy();
       RefreshPostingRight();
       RefreshExternalPeer();
+      RestoreDraft();
       SetSortModeFromSettings();
     } else {
       m_pPanel->ResortMessages();
@@ -284,6 +285,7 @@ void CChatMsgController::OnActivate() {
     m_activateTime = ChatMsgNowSeconds();
     StartThreadTrackerOnActivate();
     m_pPanel->LoadPendingJumpTargets();
+    m_pPanel->SetVisibleItemsAnimation(true);
   }
   if (m_pPaintManager && ::GetForegroundWindow() == m_pPaintManager->GetPaintWindow() &&
       ::GetForegroundWindow())
@@ -293,7 +295,10 @@ void CChatMsgController::OnActivate() {
 void CChatMsgController::OnDeactivate() {
   m_deactivateTime = ChatMsgNowSeconds();
   m_threadTracker.Stop();
-  if (m_pPanel) m_bWasAtBottom = m_pPanel->IsAtBottom();
+  if (!m_pPanel) return;
+  m_bWasAtBottom = m_pPanel->IsAtBottom();
+  UpdateDraftMark();
+  m_pPanel->SetVisibleItemsAnimation(false);
 }
 
 // The chat font scale: read once from the user's setting (a missing or empty one is written
@@ -388,8 +393,10 @@ void CChatMsgController::ScrollToLatest() {
 
 // ---- the compose box and the page's state ----
 
-bool CChatMsgController::IsInputFocused() { return false; }
-void CChatMsgController::SetInputText(const WCHAR*) {}
+bool CChatMsgController::IsInputFocused() { return m_pPanel && m_pPanel->IsInputFocused(); }
+void CChatMsgController::SetInputText(const WCHAR* text) {
+  if (m_pPanel) m_pPanel->SetInputText(Vrel::CStringW(text ? text : u""));
+}
 void CChatMsgController::SetPanelMode(int mode) {
   if (m_pPanel) m_pPanel->SetCommandMode(mode);
 }

@@ -341,4 +341,20 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // message id; null (the id untouched) while no thread shows its reply input there.
   CMessageThreadItem* FindReplyItemAtPoint(DuiLib::CControlUI* control, Vrel::CStringW& messageId,
                                            POINT point);
+
+  // ---- the session's draft and the text sends of the page (ChatMsgControllerDrafts.cpp) ----
+ public:
+  // Whether the session keeps a draft: text, embedded objects or attachments in the compose
+  // box, a held voice recording, or a draft the chat services saved. Without one the panel's
+  // edit time goes back to 0; the chat list's row hears either way.
+  void UpdateDraftMark();
+  bool HasDraftContent();
+  // The compose box, trimmed, with its style items and edit time, becomes the session's draft.
+  void SaveDraft();
+  // The session's stored draft moves into the compose box with its own time.
+  void RestoreDraft();
+  // A text for the session; on the new-chat page it waits in the panel for the chat.
+  void SendText(const WCHAR* text, int flag, const WCHAR* extra);
+  // The panel moved into another window.
+  void SetPaintManager(DuiLib::CPaintManagerUI* manager) { m_pPaintManager = manager; }
 };

@@ -58,6 +58,10 @@ void CChatMsgController::RegisterNotifications() {
 void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   const Vrel::CStringW& me = m_strSessionId;
   switch (id) {
+    case kNotifyQuitting:
+      // The module goes down: what the user was writing stays with the session.
+      SaveDraft();
+      break;
     case kNotifySessionStateChanged:
       if (m_pPanel) m_pPanel->SyncUnreadMarks(false);
       break;

@@ -94,11 +94,6 @@ int CChatMsgPanel::RemoveMessage(const Vrel::CStringW& messageId) {
 
 int CChatMsgPanel::GetItemCount() const { return m_pMsgList ? m_pMsgList->GetCount() : 0; }
 
-CMessageItemBase* CChatMsgPanel::FindMessageItem(const Vrel::CStringW& messageId) {
-  if (!m_pMsgList || !Handler()) return nullptr;
-  return Handler()->FindItem(m_strSessionId, messageId, m_pMsgList);
-}
-
 void CChatMsgPanel::ResortMessages() {
   if (!m_pMsgList || !Handler()) return;
   Handler()->RepositionAll(m_pMsgList);

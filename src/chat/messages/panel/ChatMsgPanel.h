@@ -182,7 +182,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void ResetMessageList();
   int RemoveMessage(const Vrel::CStringW& messageId);
   int GetItemCount() const;
-  CMessageItemBase* FindMessageItem(const Vrel::CStringW& messageId);
+  // The message's item in that list: null picks the context list while it shows, else the
+  // main list; any other list has none.
+  CMessageItemBase* FindMessageItem(const Vrel::CStringW& messageId, CListUIEx* list = nullptr);
   void ResortMessages();
   void RequestRelayout(bool restoreList);
   void ScrollToLatest();
@@ -278,11 +280,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // ---- the compose box ----
   // Its text, its embedded objects, its content with the style map, and the text still
   // waiting to be sent; empty and 0 while the page has no compose box.
-  void GetInputText(Vrel::CStringW& text) const { text.Empty(); }
+  void GetInputText(Vrel::CStringW& text) { text = GetComposeText(); }
   int GetInputObjectCount() const;
-  void GetInputContent(Vrel::CStringW& text, ns_kavo_messager::StyleRangeMap& styles) const {
-    text.Empty();
+  void GetInputContent(Vrel::CStringW& text, ns_kavo_messager::StyleRangeMap& styles) {
+    text = GetComposeText();
     styles.clear();
+    BuildComposeStyleItems(text, styles);
   }
   const Vrel::CStringW& GetPendingText() const { return m_strPendingText; }
 
@@ -713,6 +716,71 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The compose box a drop at the client point goes to; null when there is none.
   CChatInputBoxHelper* FindDropTarget(POINT point);
 
+  // ---- the compose text, its draft style items and the draft's time (ChatMsgPanelDraft.cpp) ----
+ public:
+  // The compose text with its embedded objects written out as text; empty without the box
+  // or its input handler.
+  Vrel::CStringW GetComposeFullText();
+  // The rich edit's plain text; empty without it.
+  Vrel::CStringW GetComposeText() const;
+  // Every change of the compose text and of the attachments: an emptied box drops its
+  // mentions and styles, the draft's time and mark follow, the box fits its content.
+  void OnInputTextChanged();
+  // Adds the font styles of the text (trimmed as the draft keeps it) and one record per
+  // attachment to the map.
+  void BuildComposeStyleItems(Vrel::CStringW text, ns_kavo_messager::StyleRangeMap& items);
+  // Puts a draft's font styles and attachments back into the compose box.
+  void ApplyStyleItemsToCompose(const ns_kavo_messager::StyleRangeMap& items);
+  int64_t GetLastEditTime() const { return m_llLastEditTime; }
+  void SetLastEditTime(int64_t time) { m_llLastEditTime = time; }
+  void SetRestoringDraft(bool on) { m_bRestoringDraft = on ? 1 : 0; }
+  bool IsRestoringDraft() const { return m_bRestoringDraft != 0; }
+
+ private:
+  int64_t m_llLastEditTime = 0;
+  int m_bRestoringDraft = 0;
+  Vrel::CStringW m_strLastInputText;
+
+  // ---- the panel's services and its pending compose content (ChatMsgPanelServices.cpp,
+  // ChatMsgPanelPending.cpp) ----
+ public:
+  // The session's buddy carries the bot mark; false without messenger or buddy.
+  bool IsBotSession() const;
+  bool IsInputFocused() const;
+  // Replaces the compose text; the input handler's options are applied again after it.
+  void SetInputText(const Vrel::CStringW& text);
+  // Sends what waited for the chat to exist: the snippet, else the text, then the compose
+  // box of a Return from the new-chat page. Nothing while the user may not post.
+  void SendPendingCompose();
+  // Renders again the text bodies whose look depends on the layout.
+  void RefreshItemBodies();
+  // A text or a code snippet for the session; held while the new-chat page shows.
+  void SendTextWhenReady(const Vrel::CStringW& text, int flag);
+  void SendSnippetWhenReady(const Vrel::CStringW& snippet);
+  const Vrel::CStringW& GetPendingSnippet() const { return m_strPendingSnippet; }
+  int GetPendingTextFlag() const { return m_nPendingTextFlag; }
+  // The new-chat page holds a chosen recipient or a text.
+  bool HasNewChatInput() const;
+  // The compose box's triggers for the session: "@" mentions, slash commands, pasting files.
+  void UpdateInputHandlerOptions(bool enable);
+
+ private:
+  Vrel::CStringW m_strPendingSnippet;
+  int m_nPendingTextFlag = 0;
+
+  // ---- the panel's overrides, line breaks and item switches (ChatMsgPanelOverrides.cpp) ----
+ public:
+  void ReLayout(int oldScale, int newScale) override;
+  void ReLayoutSelf(int oldScale, int newScale) override;
+  void OnSysColorChanged() override;
+  // The add-new-line shortcut while the compose box has the focus: a line break at its
+  // selection, while the panel shows.
+  void InsertComposeLineBreak();
+  // Tells the visible items, from the last, whether the page is active or hidden.
+  void SetVisibleItemsAnimation(bool on);
+  void SetVisibleItemsPanelHidden(bool hidden);
+
+ private:
   // ---- the controller's pending scroll key and the header's mute mark ----
  public:
   // The key of a scroll held back until the warning of that id is closed (-1: none); once

@@ -59,4 +59,3 @@ bool CChatMsgPanel::OnPinnedBarEvent(void*) { return true; }
 
 bool CChatMsgPanel::OnNewChatScreenSize(void*) { return true; }
 
-bool CChatMsgPanel::OnFilesContainerNotify(void*) { return true; }

@@ -7,6 +7,8 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/input/SessionEditInputHandler.h"
+#include "chat/messages/AddMessageHandler.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatDataManager.h"
 #include "controls/ListUIEx.h"
 #include "module/ModuleAccessors.h"
@@ -48,6 +50,11 @@ void CChatMsgPanel::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CContro
   }
   CPTUIPagePanel::SetManager(manager, parent, init);
   if (manager && manager->AddPreMessageFilter(this)) m_pFilterManager = manager;
+  // Between two windows the helpers keep the window they had: the panel's items and the
+  // controller's window queries go on reaching a live one.
+  if (!manager || !m_bNotifierMoves) return;
+  if (m_pAddMsgHandler) m_pAddMsgHandler->SetPaintManager(manager);
+  if (CChatMsgController* controller = GetMsgController()) controller->SetPaintManager(manager);
 }
 
 LRESULT CChatMsgPanel::MessageHandler(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {

@@ -49,12 +49,13 @@ bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
           : service->GetMessage(sessionId.GetString(), record.messageId.GetString());
   CMessageItemBase* found = nullptr;
   if (!message || !message->IsThreadReply()) {
-    found = FindMessageItem(record.messageId);
+    found = FindMessageItem(record.messageId, m_pMsgList);
     if (!found) return false;
     m_bScrollToLatestPending = 0;
     CloseMessageContext();
   } else {
-    auto* thread = dynamic_cast<CMessageThreadItem*>(FindMessageItem(message->GetThreadId()));
+    auto* thread =
+        dynamic_cast<CMessageThreadItem*>(FindMessageItem(message->GetThreadId(), m_pMsgList));
     if (!thread) return false;
     found = LookUpComment(thread, record.messageId, record.serverTime, false);
   }
@@ -237,7 +238,7 @@ Vrel::CStringW CChatMsgPanel::GetLastMessageId() {
 int CChatMsgPanel::GetMessageCount() const { return m_pMsgList ? m_pMsgList->GetCount() : 0; }
 
 void CChatMsgPanel::RebuildMessageItem(const Vrel::CStringW& messageId, int flag) {
-  if (messageId.IsEmpty() || !FindMessageItem(messageId)) return;
+  if (messageId.IsEmpty() || !FindMessageItem(messageId, m_pMsgList)) return;
   m_listHelper.RebuildMessageItem(messageId, flag != 0);
 }
 

@@ -50,7 +50,9 @@ bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
   if (type == DUI_MSGTYPE_LINK)
     return sender == m_pFakeInputLink ? OnFakeInputLink(msg.wParam) : true;
   if (type == DUI_MSGTYPE_TEXTCHANGED) {
-    if (sender == m_pPinRichEdit) {
+    if (sender == m_pInput) {
+      OnInputTextChanged();
+    } else if (sender == m_pPinRichEdit) {
       FitPinnedText();
       FitPinnedBar();
     }

@@ -73,6 +73,9 @@ void CChatMsgPanel::SetSession(const Vrel::CStringW& id) {
   m_listHelper.SetDrawMenuSink(this);
   m_listHelper.SetItemBuilder(m_pAddMsgHandler.get());
   m_inputBoxHelper.SetSessionId(id);
+  UpdateInputHandlerOptions(true);
+  // The chat exists now: what the new-chat page held back goes out to it.
+  SendPendingCompose();
 }
 
 // The recipient hint needs the recipient box's select handler, which the new-chat page

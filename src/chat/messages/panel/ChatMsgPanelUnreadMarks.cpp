@@ -162,7 +162,7 @@ void CChatMsgPanel::UpdateUnreadJumpButtons() {
       continue;
     }
     mentionsMe = mentionsMe || message->MentionsMe();
-    CMessageItemBase* item = FindMessageItem(it->messageId);
+    CMessageItemBase* item = FindMessageItem(it->messageId, m_pMsgList);
     if (item && item->IsRowActive()) {
       it = m_pendingJumpTargets.erase(it);
       continue;
