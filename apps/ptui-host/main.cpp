@@ -24,8 +24,10 @@
 #include "sim/SimDiskFiles.h"
 #include "sim/SimHost.h"
 #include "sim/messenger/SimSession.h"
+#include "testing/Clipboard.h"
 #include "testing/CrashReport.h"
 #include "testing/Desktop.h"
+#include "testing/DropFiles.h"
 #include "testing/PopupMenus.h"
 #include "testing/Process.h"
 #include "testing/Shell.h"
@@ -411,6 +413,31 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     pt::testing::Click(hwnd, x, y);
     pt::testing::PumpUntilIdle();
+  };
+  // The shell's drop: the files staged from sim/data/files, at the control's centre. A drop
+  // the window did not take is freed here, as the shell's caller would.
+  hooks.drop = [](const std::u16string& windowClass, const std::u16string& control,
+                  const std::vector<std::u16string>& files) {
+    pt::testing::PumpUntilIdle();
+    DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no drop");
+    if (!target) return;
+    std::vector<std::u16string> paths;
+    for (const std::u16string& file : files) {
+      std::u16string path = sim::StageDataFile(file);
+      if (path.empty())
+        std::printf("not dropped: no file %s in the demo's folder\n", pt::Utf16ToUtf8(file).c_str());
+      else
+        paths.push_back(std::move(path));
+    }
+    const RECT rc = target->GetPos();
+    const std::size_t blocksBefore = pt::testing::LiveGlobalBlocks();
+    HDROP drop = pt::testing::MakeDropFiles(
+        paths, POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    if (!drop) return;
+    PostMessageW(target->GetManager()->GetPaintWindow(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(drop), 0);
+    pt::testing::PumpUntilIdle();
+    if (pt::testing::LiveGlobalBlocks() > blocksBefore) DragFinish(drop);
   };
   hooks.clickItem = [](const std::u16string& windowClass, const std::u16string& list,
                        const std::u16string& text) {
