@@ -734,4 +734,11 @@ constexpr UINT kStringUnreadArrowMentionsAcc = 12526;
 // The mark-as-unread button's arrow, turned to the earliest marked message.
 constexpr const WCHAR* kImageUnreadMarkArrow = u"chat_unread_background_arrow.svg";
 
+// ---- pictures and the file dialog of the message panel ----
+// A picture could not be sent (the local notice of the PNG path).
+constexpr UINT kStringPictureNotSent = 12367;
+// The file dialog's title with nothing selected, and with a count of files (one %d).
+constexpr UINT kStringFileDialogTitle = 12515;
+constexpr UINT kStringFileDialogCount = 12516;
+
 }  // namespace chat_res

@@ -23,6 +23,8 @@ struct ThreadItemState {
   std::map<Vrel::CStringW, ChatMessageInfo, Vrel::CNoCaseString> comments;
 };
 
+class CChatInputBoxHelper;
+
 class CMessageThreadItem : public CMessageItemBase {
  public:
   CMessageThreadItem(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback);
@@ -68,6 +70,8 @@ class CMessageThreadItem : public CMessageItemBase {
   Vrel::CStringW GetRepliesSummaryText() const;
   // Shows the thread part's reply input; false while there is no thread part.
   bool OpenReplyInput(bool takeFocus);
+  // The compose logic of the reply input; null while the item has no reply input.
+  CChatInputBoxHelper* GetActiveInputBoxHelper() { return nullptr; }
   void SaveThreadState(ThreadItemState& state) override;
   void RestoreThreadState(const ThreadItemState& state) override;
   void SetLastReplyableMark(bool on) override { m_lastReplyable = on; }
