@@ -455,7 +455,8 @@ struct SendMessageRequest {
   std::u16string reservedText22;
   uint32_t reserved22 = 0;
   uint32_t reserved23 = 0;
-  uint32_t pictureValues[3] = {0, 0, 1};
+  // A picture's preview block: its bytes (a pointer), their count and 1.
+  uintptr_t pictureValues[3] = {0, 0, 1};
   ChatFileInfo file;
   std::u16string gifId;
   uint32_t localFileValue = 0;

@@ -13,6 +13,7 @@
 #include "win32/gdi/Gif.h"
 #include "win32/gdi/GifAnimation.h"
 #include "win32/gdi/Image.h"
+#include "win32/gdi/Jpeg.h"
 
 namespace Skarn {
 
@@ -153,8 +154,16 @@ BOOL CTKImage::FastRender(HDC hdc, const RECT& rc) { return Draw(hdc, rc, false)
 BOOL CTKImage::ThumbnailImage(int logicalWidth, int logicalHeight) {
   if (IsNull() || logicalWidth < 1 || logicalHeight < 1) return FALSE;
   int dpi = static_cast<int>(GetDpiForSystem());
-  int width = std::max(1, Scale(logicalWidth, dpi));
-  int height = std::max(1, Scale(logicalHeight, dpi));
+  return ScaleTo(std::max(1, Scale(logicalWidth, dpi)), std::max(1, Scale(logicalHeight, dpi)));
+}
+
+BOOL CTKImage::ResizeImage(int width, int height, int mode) {
+  if (IsNull() || width < 1 || height < 1 || mode != 1) return FALSE;
+  return ScaleTo(width, height);
+}
+
+BOOL CTKImage::ScaleTo(int width, int height) {
+  if (!pt::WithinPixelBudget(width, height)) return FALSE;
   HBITMAP still = m_hBitmap;
   HDC src = CreateCompatibleDC(nullptr);
   HDC dst = CreateCompatibleDC(nullptr);
@@ -182,6 +191,14 @@ BOOL CTKImage::ThumbnailImage(int logicalWidth, int logicalHeight) {
   m_nHeight = height;
   m_bAlpha = alpha;
   return TRUE;
+}
+
+BOOL CTKImage::SaveToJpegFile(LPCWSTR path, int quality) {
+  if (IsNull() || !path || !*path) return FALSE;
+  const pt::Image image = pt::ImageFromBitmap(m_hBitmap);
+  const std::vector<uint8_t> bytes = pt::EncodeJpeg(image, quality);
+  if (bytes.empty()) return FALSE;
+  return pt::WritePictureFile(pt::WideView(path), bytes) ? TRUE : FALSE;
 }
 
 BOOL CTKImage::LoadFromBitmap(HBITMAP bitmap) {

@@ -59,6 +59,13 @@ class CTKImage {
   // its first frame and stops being animated). FALSE, unchanged, for an empty picture or a
   // size below 1.
   BOOL ThumbnailImage(int width, int height);
+  // Scales the picture to width x height pixels (mode 1: smoothly; the only mode served, any
+  // other is FALSE); a GIF keeps its first frame. FALSE, unchanged, for an empty picture or a
+  // size below 1.
+  BOOL ResizeImage(int width, int height, int mode);
+  // Writes the still picture as a JPEG file of the quality (0 to 100) over what the file
+  // held; FALSE for an empty picture or a file that cannot be written.
+  BOOL SaveToJpegFile(LPCWSTR path, int quality);
 
   // Frees the picture; the object may load again.
   void Release();
@@ -68,6 +75,8 @@ class CTKImage {
   BOOL LoadFromBytes(std::u16string_view name, std::span<const uint8_t> bytes);
   BOOL Draw(HDC hdc, const RECT& rc, bool smooth);
   HBITMAP ActiveBitmap();
+  // The still picture scaled to width x height pixels in place of what was held.
+  BOOL ScaleTo(int width, int height);
 
   HBITMAP m_hBitmap = nullptr;
   int m_nWidth = 0;

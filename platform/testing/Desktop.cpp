@@ -1,5 +1,6 @@
 #include "testing/Desktop.h"
 #include "pellam/Announcements.h"
+#include "testing/Com.h"
 #include "testing/FileDialogs.h"
 #include "testing/Sound.h"
 #include "testing/WinEvents.h"
@@ -66,6 +67,7 @@ void ResetDesktop() {
   }
   pt::clipboard::Reset();
   pt::testing::ResetFileDialogs();
+  pt::testing::SetCoInitializeFailure(S_OK);
   SetClock24Hour(false);
   user::SetSessionLocked(false, false);
   user::TakeDragResult();

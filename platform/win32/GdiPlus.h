@@ -477,6 +477,61 @@ class StringFormat : public GdiplusBase {
   bool typographic_ = false;
 };
 
+// ---- encoders ------------------------------------------------------------------------
+// The stand-in's image layer writes PNG and JPEG: those two encoders are listed, with the
+// class ids, format ids and MIME types the platform gives them.
+struct ImageCodecInfo {
+  CLSID Clsid;
+  GUID FormatID;
+  const WCHAR* CodecName;
+  const WCHAR* DllName;
+  const WCHAR* FormatDescription;
+  const WCHAR* FilenameExtension;
+  const WCHAR* MimeType;
+  DWORD Flags;
+  DWORD Version;
+  DWORD SigCount;
+  DWORD SigSize;
+  const BYTE* SigPattern;
+  const BYTE* SigMask;
+};
+
+enum EncoderParameterValueType : int {
+  EncoderParameterValueTypeByte = 1,
+  EncoderParameterValueTypeASCII = 2,
+  EncoderParameterValueTypeShort = 3,
+  EncoderParameterValueTypeLong = 4,
+  EncoderParameterValueTypeRational = 5,
+  EncoderParameterValueTypeLongRange = 6,
+  EncoderParameterValueTypeUndefined = 7,
+  EncoderParameterValueTypeRationalRange = 8,
+};
+
+struct EncoderParameter {
+  GUID Guid;
+  ULONG NumberOfValues;
+  ULONG Type;
+  VOID* Value;
+};
+
+struct EncoderParameters {
+  UINT Count;
+  EncoderParameter Parameter[1];
+};
+
+inline constexpr GUID EncoderQuality = {
+    0x1D5BE4B5, 0xFA4A, 0x452D, {0x9C, 0xDD, 0x5D, 0xB3, 0x51, 0x05, 0xE7, 0xEB}};
+inline constexpr GUID ImageFormatPNG = {
+    0xB96B3CAF, 0x0728, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+inline constexpr GUID ImageFormatJPEG = {
+    0xB96B3CAE, 0x0728, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+
+// The number of encoders and the bytes their list takes (the records and their texts).
+Status GetImageEncodersSize(UINT* numEncoders, UINT* size);
+// Fills the caller's block of `size` bytes with the records followed by their texts;
+// InvalidParameter when the count or the size is not the one GetImageEncodersSize gave.
+Status GetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders);
+
 struct ImageData;
 
 class Image : public GdiplusBase {
@@ -485,6 +540,12 @@ class Image : public GdiplusBase {
   UINT GetWidth() const;
   UINT GetHeight() const;
   PixelFormat GetPixelFormat() const;
+  // Writes the picture as a whole file with one of the listed encoders; for JPEG, one
+  // EncoderQuality parameter (one Long of 0 to 100, default 75) sets the quality, and any
+  // other parameter or value is InvalidParameter. FileNotFound when the file cannot be
+  // written, UnknownImageFormat for another class id.
+  Status Save(const WCHAR* filename, const CLSID* clsidEncoder,
+              const EncoderParameters* encoderParams = nullptr);
 
   ImageData& Data() const { return *data_; }
 

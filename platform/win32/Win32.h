@@ -15,6 +15,7 @@
 #include "win32/WinMenu.h"
 #include "win32/WinShell.h"
 #include "win32/WinCommDlg.h"
+#include "win32/WinFileDialog.h"
 #include "win32/WinSecurity.h"
 #include "win32/WinOleAuto.h"
 #include "win32/WinShellDispatch.h"

@@ -83,6 +83,8 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     bool transferFlag = false;
     std::optional<SimMessageFile> file;
     std::u16string gifId;
+    // A picture's preview as the send handed it over (its bytes copied): empty without one.
+    std::string previewBytes;
     std::u16string threadId;
     bool threadReply = false;
     bool threadRoot = false;  // a reply in the session names it

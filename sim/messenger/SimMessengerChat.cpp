@@ -169,8 +169,15 @@ const SendMessageRequest& SimMessenger::LastRequest() const {
 
 int SimMessenger::Send(const char* op, const SendMessageRequest& request,
                        SendMessageResult& result) {
-  calls_.Add(op, request.sessionId, request.kind, request.mode, request.bodyText, request.filePath,
-             request.gifId);
+  // Pictures (JPEG, PNG, GIF) carry their preview block: its bytes and their count.
+  const bool picture = request.kind == 1 || request.kind == 5 || request.kind == 6;
+  const size_t previewCount = picture && request.pictureValues[0] ? request.pictureValues[1] : 0;
+  if (picture)
+    calls_.Add(op, request.sessionId, request.kind, request.mode, request.bodyText,
+               request.filePath, request.gifId, "preview " + std::to_string(previewCount));
+  else
+    calls_.Add(op, request.sessionId, request.kind, request.mode, request.bodyText,
+               request.filePath, request.gifId);
   requests_.push_back(request);
   // The builder holds the spans of this message only: whatever the outcome, it starts
   // empty for the next one.
@@ -186,10 +193,12 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
   if (request.bodyText.empty() && request.filePath.empty() && request.gifId.empty() &&
       request.styleRanges.empty())
     return SendChat_Empty;
-  if (!request.filePath.empty() &&
-      GetFileAttributesW(request.filePath.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    OutputDebugStringA("sim: send refused, its file is not on disk\n");
-    return SendChat_Empty;
+  if (!request.filePath.empty()) {
+    const DWORD attributes = GetFileAttributesW(request.filePath.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      OutputDebugStringA("sim: send refused, its file is not on disk\n");
+      return SendChat_Empty;
+    }
   }
   Promote(request.sessionId);
 
@@ -210,6 +219,8 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
   if (!request.filePath.empty()) d.fileName = BaseName(request.filePath);
   d.voiceValue = static_cast<int>(request.voiceValue);
   d.gifId = request.gifId;
+  if (previewCount)
+    d.previewBytes.assign(reinterpret_cast<const char*>(request.pictureValues[0]), previewCount);
   if (request.file.fileKind != 0) d.file.emplace(request.file);
   if (request.mode == 2) {
     d.threadId = request.replyTarget.threadMessageId;

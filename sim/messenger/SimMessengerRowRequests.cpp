@@ -17,11 +17,17 @@ namespace sim {
 
 using ns_kavo_messager::IKavoMessengerUI;
 
+// A session's folder (and the new-chat page's) is made the first time it is asked for.
 void SimMessenger::GetSessionFileFolder(std::u16string& folder, const WCHAR* sessionId) {
   folder.clear();
   const std::u16string id = pt::WideString(sessionId);
-  if (id.empty() || !FindSimSession(id)) return;
-  folder = pt::FromNativePath(pt::DataRoot() + "/sessions/" + pt::Utf16ToUtf8(id));
+  if (id.empty() || !IsPlainFileName(id)) return;
+  if (id != u"special_session_new_chat" && !FindSimSession(id)) return;
+  const std::string native = pt::DataRoot() + "/sessions/" + pt::Utf16ToUtf8(id);
+  std::error_code failed;
+  std::filesystem::create_directories(native, failed);
+  if (failed) return;
+  folder = pt::FromNativePath(native);
 }
 
 std::u16string SimMessenger::GetVoiceFolder(const WCHAR* sessionOrJid) {

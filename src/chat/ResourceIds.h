@@ -740,4 +740,11 @@ constexpr UINT kStringSendFileMissing = 2182;
 constexpr UINT kStringSendFileEmpty = 2188;
 constexpr UINT kStringSendFileUnreadable = 2332;
 
+// ---- pictures and the file dialog of the message panel ----
+// A picture could not be sent (the local notice of the PNG path).
+constexpr UINT kStringPictureNotSent = 12367;
+// The file dialog's title with nothing selected, and with a count of files (one %d).
+constexpr UINT kStringFileDialogTitle = 12515;
+constexpr UINT kStringFileDialogCount = 12516;
+
 }  // namespace chat_res

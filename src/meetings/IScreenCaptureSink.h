@@ -7,9 +7,9 @@
 
 class IScreenCaptureSink {
  public:
-  virtual void OnScreenCaptured(HBITMAP bitmap, const Vrel::CStringW& fileName) = 0;
-  // The folder the screenshot file is written into.
-  virtual Vrel::CStringW GetScreenshotFolder() = 0;
+  virtual void OnCaptureDone(HBITMAP bitmap, const Vrel::CStringW& fileName) = 0;
+  // The folder the screenshot file is written into; empty when there is none.
+  virtual void GetSavePath(Vrel::CStringW& folder) = 0;
 
  protected:
   virtual ~IScreenCaptureSink() = default;

@@ -115,13 +115,16 @@ TEST_F(ChatSessionServiceRequestsTest, TheFileSends) {
   Vrel::CStringW newId;
   int code = -1;
 
-  ASSERT_TRUE(Service()->SendLocalFileMessage(kAlex, file, newId, 5, 11, 12, 13, 2, 14, {}));
+  // The preview block's first value is its bytes' address: the whole pointer travels.
+  static const char kPreview[12] = "preview-abc";
+  const auto previewAt = reinterpret_cast<UINT_PTR>(kPreview);
+  ASSERT_TRUE(Service()->SendLocalFileMessage(kAlex, file, newId, 5, previewAt, 12, 13, 2, 14, {}));
   SendMessageRequest r = Messenger().LastRequest();
   EXPECT_EQ(r.kind, 5u);
   EXPECT_EQ(r.mode, 1u);
   EXPECT_EQ(r.flag, 2u);
   EXPECT_EQ(r.filePath, file.Str());
-  EXPECT_EQ(r.pictureValues[0], 11u);
+  EXPECT_EQ(r.pictureValues[0], previewAt);
   EXPECT_EQ(r.pictureValues[1], 12u);
   EXPECT_EQ(r.pictureValues[2], 13u);
   EXPECT_EQ(r.localFileValue, 14u);

@@ -131,7 +131,9 @@ TEST_F(ChatSessionServiceSendTest, TheHubHearsOfEveryAcceptedSendAndOfNoRefusedO
       {"local file", kAlex,
        [&](CChatSessionService& s, const char16_t* id) {
          Vrel::CStringW newId;
-         return s.SendLocalFileMessage(id, file, newId, 1, 2, 3, 4, 0, 5, noThread);
+         static const char kPreview[3] = {1, 2, 3};
+         return s.SendLocalFileMessage(id, file, newId, 1, reinterpret_cast<UINT_PTR>(kPreview), 3,
+                                       4, 0, 5, noThread);
        },
        true},
       {"voice", kAlex,

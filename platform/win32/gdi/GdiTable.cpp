@@ -44,6 +44,9 @@ GdiTable::GdiTable() {
     f->stock = true;
     stock_[index] = Add(f);
   }
+  auto palette = std::make_shared<PaletteObject>();
+  palette->stock = true;
+  stock_[DEFAULT_PALETTE] = Add(palette);
   // The 1x1 bitmap a new memory DC holds, shared by every such DC on every thread: what is
   // drawn on it is dropped, so one DC never shows another's drawing.
   auto b = std::make_shared<BitmapObject>();

@@ -48,6 +48,11 @@ struct RegionObject : GdiObject {
   Region region;
 };
 
+// The default palette only: the stand-in's bitmaps hold 32-bit pixels and need no palette.
+struct PaletteObject : GdiObject {
+  PaletteObject() : GdiObject(OBJ_PAL) {}
+};
+
 struct BitmapObject : GdiObject {
   BitmapObject() : GdiObject(OBJ_BITMAP) {}
   std::shared_ptr<Surface> surface;

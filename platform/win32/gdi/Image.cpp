@@ -24,6 +24,17 @@ bool ReadPictureFile(std::u16string_view path, std::vector<uint8_t>* bytes) {
   return !in.bad();
 }
 
+bool WritePictureFile(std::u16string_view path, std::span<const uint8_t> bytes) {
+  std::string native;
+  if (!ResolvePath(path, &native)) return false;
+  std::ofstream out(native, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
 bool WithinPixelBudget(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) return false;
   // Divided rather than multiplied: two sides near the largest value would wrap.

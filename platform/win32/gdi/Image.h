@@ -51,6 +51,9 @@ bool WithinPixelBudget(int64_t width, int64_t height);
 // The bytes of a picture file named by its Windows path; false when the path does not resolve
 // or the file cannot be read.
 bool ReadPictureFile(std::u16string_view path, std::vector<uint8_t>* bytes);
+// Writes the bytes as the whole file named by its Windows path (created or replaced); false
+// when the path does not resolve or the file cannot be written.
+bool WritePictureFile(std::u16string_view path, std::span<const uint8_t> bytes);
 
 // PNG, JPEG, BMP or GIF bytes to an image (a GIF's first frame on its logical screen); empty
 // (with the reason) when the bytes are not one of them, are damaged, or claim more pixels

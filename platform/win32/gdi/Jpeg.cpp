@@ -7,8 +7,10 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -194,6 +196,53 @@ void RunDecoder(std::span<const uint8_t> bytes, const Request& request, Outcome*
   }
 }
 
+// The compressor writes into memory libjpeg owns; the jump from an error unwinds nothing of
+// C++, and the buffer is freed on both ways out.
+void RunEncoder(const Image& image, int quality, std::vector<uint8_t>* rows,
+                std::vector<uint8_t>* out) {
+  jpeg_compress_struct info;
+  ErrorManager errors;
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = &OnError;
+  errors.base.output_message = &Silent;
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    out->clear();
+    return;
+  }
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(image.Width());
+  info.image_height = static_cast<JDIMENSION>(image.Height());
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  rows->resize(size_t(image.Width()) * 3);
+  while (info.next_scanline < info.image_height) {
+    const uint32_t* px = image.Pixels() + size_t(info.next_scanline) * image.Width();
+    for (int x = 0; x < image.Width(); ++x) {
+      const uint32_t p = px[x], a = p >> 24;
+      auto straight = [a](uint32_t c) {
+        return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0);
+      };
+      (*rows)[x * 3] = straight((p >> 16) & 0xFF);
+      (*rows)[x * 3 + 1] = straight((p >> 8) & 0xFF);
+      (*rows)[x * 3 + 2] = straight(p & 0xFF);
+    }
+    JSAMPROW row = rows->data();
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  out->assign(buffer, buffer + size);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+}
+
 bool LooksLikeJpeg(std::span<const uint8_t> b) {
   return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
 }
@@ -256,6 +305,14 @@ Image DecodeJpeg(std::span<const uint8_t> bytes, int minWidth, int minHeight, Im
     outcome.error = ImageError::Malformed;
   if (error) *error = outcome.error;
   return outcome.error == ImageError::None ? std::move(outcome.image) : Image();
+}
+
+std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {
+  std::vector<uint8_t> out;
+  if (image.Empty()) return out;
+  std::vector<uint8_t> rows;
+  RunEncoder(image, std::clamp(quality, 1, 100), &rows, &out);
+  return out;
 }
 
 std::vector<JpegDecodeSize> RecentJpegDecodes() {

@@ -28,6 +28,11 @@ bool JpegScaledSize(std::span<const uint8_t> bytes, int minWidth, int minHeight,
 Image DecodeJpeg(std::span<const uint8_t> bytes, int minWidth = 0, int minHeight = 0,
                  ImageError* error = nullptr);
 
+// The image as a baseline JPEG (colour, 4:2:0) at a quality of 0 to 100 (clamped; 0 counts
+// as 1); transparent pixels lose their alpha and keep their straight colour. Empty for an
+// empty image.
+std::vector<uint8_t> EncodeJpeg(const Image& image, int quality);
+
 // The sizes of the most recent pixel decodes (the last 16, oldest first), so tests can tell a
 // reduced decode from a full one; the hooks in testing/ImageFiles.h read and clear it.
 struct JpegDecodeSize {

@@ -65,7 +65,13 @@ Bitmap::Bitmap(INT width, INT height, PixelFormat format) {
   }
 }
 
-Bitmap::Bitmap(HBITMAP hbitmap, HPALETTE) {
+// The palette matters only to bitmaps of palette indices, which the stand-in does not make:
+// it must be null or a palette.
+Bitmap::Bitmap(HBITMAP hbitmap, HPALETTE palette) {
+  if (palette && GetObjectType(palette) != OBJ_PAL) {
+    SetStatus(InvalidParameter);
+    return;
+  }
   pt::Image picture = pt::ImageFromBitmap(hbitmap);
   if (picture.Empty()) {
     SetStatus(InvalidParameter);

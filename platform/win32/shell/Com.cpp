@@ -3,14 +3,18 @@
 
 #include "win32/WinCom.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
+#include "testing/Com.h"
 #include "win32/Utf.h"
 #include "win32/WinCodec.h"
+#include "win32/WinFileDialog.h"
 #include "win32/WinShell.h"
 #include "win32/shell/DesktopDispatch.h"
 #include "win32/shell/DestinationList.h"
+#include "win32/shell/FileOpenDialog.h"
 #include "win32/shell/ObjectCollection.h"
 #include "win32/shell/ShellLink.h"
 #include "win32/shell/TaskbarList.h"
@@ -20,6 +24,7 @@ namespace {
 
 thread_local int t_comInits = 0;
 thread_local bool t_apartment = false;
+std::atomic<HRESULT> g_initFailure{S_OK};
 
 struct ComClass {
   const CLSID* clsid;
@@ -30,6 +35,7 @@ struct ComClass {
 const ComClass kClasses[] = {
     {&CLSID_DestinationList, &pt::DestinationList::Create},
     {&CLSID_EnumerableObjectCollection, &pt::ObjectCollection::Create},
+    {&CLSID_FileOpenDialog, &pt::FileOpenDialog::Create},
     {&CLSID_ShellLink, &pt::ShellLink::Create},
     {&CLSID_TaskbarList, &pt::TaskbarList::Create},
     {&CLSID_WICImagingFactory, &pt::wic::CreateImagingFactory},
@@ -50,6 +56,7 @@ HRESULT CoInitialize(LPVOID pvReserved) {
 
 HRESULT CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit) {
   if (pvReserved) return E_INVALIDARG;
+  if (const HRESULT failure = g_initFailure.load(); FAILED(failure)) return failure;
   const bool apartment = (dwCoInit & COINIT_APARTMENTTHREADED) != 0;
   if (t_comInits > 0 && apartment != t_apartment) return RPC_E_CHANGED_MODE;
   t_apartment = apartment;
@@ -117,3 +124,9 @@ HRESULT PropVariantClear(PROPVARIANT* pvar) {
   pvar->vt = VT_EMPTY;
   return S_OK;
 }
+
+namespace pt::testing {
+
+void SetCoInitializeFailure(HRESULT hr) { g_initFailure.store(FAILED(hr) ? hr : S_OK); }
+
+}  // namespace pt::testing

@@ -13,6 +13,7 @@
 
 #include "testing/FileDialogs.h"
 #include "win32/Utf.h"
+#include "win32/shell/FileOpenDialog.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ void ResetFileDialogs() {
   std::lock_guard<std::mutex> lock(DialogState().mutex);
   DialogState().answers.clear();
   DialogState().calls.clear();
+  pt::ResetItemDialogs();
 }
 
 }  // namespace pt::testing

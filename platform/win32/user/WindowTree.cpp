@@ -7,6 +7,7 @@
 #include "win32/Utf.h"
 #include "win32/gdi/Image.h"
 #include "win32/gdi/WindowSurfaces.h"
+#include "win32/WinFileDialog.h"
 #include "win32/user/Desktop.h"
 
 using namespace pt::user;
@@ -338,5 +339,19 @@ HWND ChildWindowFromPoint(HWND parent, POINT pt) {
   if (pt.x >= 0 && pt.y >= 0 && pt.x < client.right - client.left &&
       pt.y < client.bottom - client.top)
     return parent;
+  return nullptr;
+}
+
+HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
+  auto lock = Lock();
+  Window* w = FindOrFail(hDlg);
+  if (!w) return nullptr;
+  if (!w->desktop) {
+    for (HWND child : w->children) {
+      Window* c = Find(child);
+      if (c && c->id == nIDDlgItem) return child;
+    }
+  }
+  SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
   return nullptr;
 }

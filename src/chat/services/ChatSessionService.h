@@ -143,7 +143,7 @@ class CChatSessionService : public ISessionService {
                    const StyleRangeMap& styleRanges, const MessageSpanList& spans, int flag,
                    int extraFlag, int kind, const Vrel::CStringW& threadMessageId) override;
   bool SendLocalFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
-                            Vrel::CStringW& newMessageId, int kind, int valueA, int valueB,
+                            Vrel::CStringW& newMessageId, int kind, UINT_PTR valueA, int valueB,
                             int valueC, int flag, int localFileValue,
                             const Vrel::CStringW& threadMessageId) override;
   bool SendVoiceMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath, int voiceValue,

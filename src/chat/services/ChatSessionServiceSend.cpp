@@ -196,8 +196,9 @@ bool CChatSessionService::SendMessage(const WCHAR* sessionId, const Vrel::CStrin
 
 bool CChatSessionService::SendLocalFileMessage(const WCHAR* sessionId,
                                                const Vrel::CStringW& filePath,
-                                               Vrel::CStringW& newMessageId, int kind, int valueA,
-                                               int valueB, int valueC, int flag, int localFileValue,
+                                               Vrel::CStringW& newMessageId, int kind,
+                                               UINT_PTR valueA, int valueB, int valueC, int flag,
+                                               int localFileValue,
                                                const Vrel::CStringW& threadMessageId) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger || IsNullOrEmpty(sessionId)) return false;
@@ -207,9 +208,9 @@ bool CChatSessionService::SendLocalFileMessage(const WCHAR* sessionId,
   request.flag = static_cast<UINT>(flag);
   request.localFileValue = static_cast<UINT>(localFileValue);
   request.filePath = filePath.Str();
-  request.pictureValues[0] = static_cast<UINT>(valueA);
-  request.pictureValues[1] = static_cast<UINT>(valueB);
-  request.pictureValues[2] = static_cast<UINT>(valueC);
+  request.pictureValues[0] = static_cast<uintptr_t>(valueA);
+  request.pictureValues[1] = static_cast<uintptr_t>(static_cast<UINT>(valueB));
+  request.pictureValues[2] = static_cast<uintptr_t>(static_cast<UINT>(valueC));
   if (!TakeReplyTarget(*this, sessionId, threadMessageId, request)) return false;
   return Deliver(*messenger, sessionId, request, newMessageId) ==
          ns_kavo_messager::SendChat_Accepted;

@@ -266,8 +266,8 @@ class ISessionService {
                            const MessageSpanList& spans, int flag, int extraFlag, int kind,
                            const Vrel::CStringW& threadMessageId) = 0;
   virtual bool SendLocalFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
-                                    Vrel::CStringW& newMessageId, int kind, int valueA, int valueB,
-                                    int valueC, int flag, int localFileValue,
+                                    Vrel::CStringW& newMessageId, int kind, UINT_PTR valueA,
+                                    int valueB, int valueC, int flag, int localFileValue,
                                     const Vrel::CStringW& threadMessageId) = 0;
   virtual bool SendVoiceMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
                                 int voiceValue, Vrel::CStringW& newMessageId, int& resultCode,

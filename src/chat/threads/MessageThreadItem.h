@@ -24,6 +24,8 @@ struct ThreadItemState {
   std::map<Vrel::CStringW, ChatMessageInfo, Vrel::CNoCaseString> comments;
 };
 
+class CChatInputBoxHelper;
+
 class CMessageThreadItem : public CMessageItemBase {
  public:
   CMessageThreadItem(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback);

@@ -336,10 +336,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // ILinkActionItemSink: view event 5 with the link's kind.
   void OnLinkActionClicked(int kind) override;
 
-  // The faces whose work comes with the screenshot, meeting confirmation, thread and tip
-  // handling; until then they take nothing on.
-  void OnScreenCaptured(HBITMAP, const Vrel::CStringW&) override {}
-  Vrel::CStringW GetScreenshotFolder() override { return Vrel::CStringW(); }
+  // The faces whose work comes with the meeting confirmation, thread and tip handling; until
+  // then they take nothing on.
   void OnGroupMeetingConfirmed(bool) override {}
   void OnGroupMeetingCancelled() override {}
   void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
@@ -781,6 +779,67 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SetVisibleItemsPanelHidden(bool hidden);
 
  private:
+  // ---- pictures and screenshots (ChatMsgPanelImages.cpp) ----
+ public:
+  // The backend's message kinds of pictures, by the file's ending (any case).
+  static constexpr int kImageTypeJpeg = 1;
+  static constexpr int kImageTypePng = 5;
+  static constexpr int kImageTypeGif = 6;
+  // PNG files this large or larger are sent as JPEG; the JPEG's quality and encodings.
+  static constexpr LONGLONG kPngSendLimit = 4194304;
+  static constexpr int kJpegConvertQuality = 80;
+  static constexpr int kJpegConvertPasses = 6;
+  // An encrypted session's preview is a JPEG below this size, at this quality.
+  static constexpr LONGLONG kPreviewMaxBytes = 15360;
+  static constexpr int kPreviewQuality = 70;
+  static constexpr int kPreviewPasses = 6;
+  // The tips of a refused picture: kind and time shown.
+  static constexpr int kImageTipTimeoutMs = 3000;
+  // The capture options menu's item that hides the window for a screenshot.
+  static constexpr UINT kCaptureHideMenuId = 53;
+
+  // The preview that travels with a picture: its bytes, their count, and 1.
+  struct ImagePreviewBlock {
+    const char* bytes = nullptr;
+    int32_t count = 0;
+    int32_t one = 1;
+  };
+
+  // 1, 5 or 6 by the path's ending; 0 for any other.
+  static int GetImageTypeByName(const Vrel::CStringW& path);
+  bool CanSendImages();
+  // A picture pasted into the compose text, an attachment of the pasted-picture kind, an
+  // attachment that may be a picture, a picture the controller hands over: nonzero when
+  // sent (SendAttachmentAsImage: 1 when taken as a picture, 0 when it must go as a file).
+  int SendPastedBitmap(HBITMAP bitmap, const Vrel::CStringW& path, const Vrel::CStringW& threadId);
+  int SendPastedImageFile(const Vrel::CStringW& path, const Vrel::CStringW& threadId);
+  int SendAttachmentAsImage(const Vrel::CStringW& path, int& reason, const Vrel::CStringW& threadId,
+                            bool copy);
+  int SendImageByPath(const Vrel::CStringW& path, const Vrel::CStringW& threadId);
+  int SendPngImage(const Vrel::CStringW& path, int existing, const Vrel::CStringW& threadId);
+  int SendPngOrConvert(const Vrel::CStringW& path, int existing, const Vrel::CStringW& threadId);
+  int SendImageFile(const Vrel::CStringW& path, int type, int resend,
+                    const Vrel::CStringW& threadId, bool showBlockedTip);
+  // 1 with the preview's bytes and block for an encrypted session's JPEG or PNG.
+  int BuildImagePreview(const Vrel::CStringW& path, int type, Vrel::CStringA& bytes,
+                        ImagePreviewBlock& block);
+  // IScreenCaptureSink.
+  void OnCaptureDone(HBITMAP bitmap, const Vrel::CStringW& fileName) override;
+  void GetSavePath(Vrel::CStringW& folder) override;
+  int IsHideOnCaptureChecked();
+  void MinimizeForCapture();
+  void RestoreAfterCapture();
+  bool IsCaptureBusy() const { return m_bCaptureBusy != 0; }
+  // A finished screenshot's file joins the compose box (or the reply box being written) while
+  // the panel is on screen.
+  void AttachCapturedImage(const Vrel::CStringW& fileName);
+
+ private:
+  // The capture's window test of AttachCapturedImage.
+  bool IsShownForCapture();
+  void ShowImageTip(UINT textId, int kind);
+  BYTE m_bCaptureBusy = 0;
+
   // ---- the controller's pending scroll key and the header's mute mark ----
  public:
   // The key of a scroll held back until the warning of that id is closed (-1: none); once
