@@ -210,35 +210,36 @@ TEST_F(MessagePanelSendTest, AWordAnEmojiAndAWordGoAsOneMessageWithTheEmojiSpan)
   EXPECT_TRUE(panel->GetInput()->IsFocused());
 }
 
-TEST_F(MessagePanelSendTest, NothingGoesOutAndTheBoxStaysWhenNothingCanBeSent) {
-  struct Row {
-    const char* name;
-    bool picture;
-    std::u16string typed;
-  } rows[] = {
-      {"white space only", false, u"   \t  "},
-      // The picture sender is not there yet: neither the word nor the picture goes.
-      {"a word and a pasted picture", true, u"look"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
-    ASSERT_NE(panel, nullptr);
-    Type(panel, row.typed);
-    if (row.picture) {
-      HBITMAP picture = pt::test::SolidBitmap(30, 20, 0xFF3366CC);
-      ASSERT_TRUE(panel->GetInput()->InsertBitmapWithID(picture, 77));
-      DeleteObject(picture);
-      Pump();
-    }
-    const int objects = panel->GetInputObjectCount();
-    const std::u16string before = BoxText(panel);
-    EXPECT_EQ(Send(panel), 1);
-    EXPECT_TRUE(Logged("SendChatMessage").empty());
-    EXPECT_EQ(BoxText(panel), before);
-    EXPECT_EQ(panel->GetInputObjectCount(), objects);
-    panel->GetInput()->SetText(u"");
-  }
+TEST_F(MessagePanelSendTest, WhiteSpaceAloneSendsNothingAndTheBoxStays) {
+  CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  Type(panel, u"   \t  ");
+  const std::u16string before = BoxText(panel);
+  EXPECT_EQ(Send(panel), 1);
+  EXPECT_TRUE(Logged("SendChatMessage").empty());
+  EXPECT_EQ(BoxText(panel), before);
+}
+
+TEST_F(MessagePanelSendTest, APastedPictureGoesBetweenTheWordsAroundIt) {
+  CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  Type(panel, u"look");
+  HBITMAP picture = pt::test::SolidBitmap(30, 20, 0xFF3366CC);
+  ASSERT_TRUE(panel->GetInput()->InsertBitmapWithID(picture, 77));
+  DeleteObject(picture);
+  Pump();
+  Type(panel, u"here");
+  EXPECT_EQ(Send(panel), 1);
+  const auto& requests = Host().Messenger().Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].bodyText, u"look");
+  // The picture is saved as a PNG in the session's folder and goes as one.
+  EXPECT_EQ(requests[1].kind, 5u);
+  EXPECT_TRUE(requests[1].filePath.ends_with(u".png"));
+  EXPECT_NE(GetFileAttributesW(requests[1].filePath.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(requests[2].bodyText, u"here");
+  EXPECT_EQ(BoxText(panel), u"");
+  EXPECT_EQ(panel->GetInputObjectCount(), 0);
 }
 
 TEST_F(MessagePanelSendTest, WithoutAConnectionANoticeIsShownAndNothingIsSent) {
@@ -397,13 +398,15 @@ TEST_F(MessagePanelSendTest, AttachmentsGoInsideTheTextOnlyInTheMixedModeOfAPlai
     const char16_t* session;
     std::u16string typed;
     int files;
-    bool sent;
+    // The messages the messenger is asked for; with inOne the first carries the files.
+    size_t messages;
+    bool inOne;
   } rows[] = {
-      {"text and two files in one message", u"alex@sim.local", u"files", 2, true},
-      {"two files and no text in one message", u"alex@sim.local", u"", 2, true},
-      // Each file would go as a message of its own: no sender for that yet.
-      {"an encrypted session sends them apart", kPanelSendCipher, u"files", 2, false},
-      {"one file and no text goes alone", u"alex@sim.local", u"", 1, false},
+      {"text and two files in one message", u"alex@sim.local", u"files", 2, 1, true},
+      {"two files and no text in one message", u"alex@sim.local", u"", 2, 1, true},
+      {"an encrypted session sends the text, then each file", kPanelSendCipher, u"files", 2, 3,
+       false},
+      {"one file and no text goes alone", u"alex@sim.local", u"", 1, 1, false},
   };
   int written = 0;
   for (const Row& row : rows) {
@@ -411,23 +414,29 @@ TEST_F(MessagePanelSendTest, AttachmentsGoInsideTheTextOnlyInTheMixedModeOfAPlai
     CChatMsgPanel* panel = OpenChat(row.session);
     ASSERT_NE(panel, nullptr);
     Type(panel, row.typed);
-    for (int i = 0; i < row.files; ++i)
-      panel->AttachComposeFile(WriteFile("notes-" + std::to_string(++written) + ".txt"));
-    ASSERT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), row.files);
-    EXPECT_EQ(Send(panel), 1);
-    EXPECT_EQ(Logged("SendChatMessage").size(), row.sent ? 1u : 0u);
-    if (row.sent) {
-      const auto& request = Host().Messenger().Requests().back();
-      EXPECT_EQ(request.kind, 17u);
-      EXPECT_EQ(request.bodyText, row.typed);
-      size_t ranges = 0;
-      for (const auto& [mask, list] : request.styleRanges) ranges += list.size();
-      EXPECT_EQ(ranges, static_cast<size_t>(row.files));
+    std::vector<std::u16string> paths;
+    for (int i = 0; i < row.files; ++i) {
+      paths.push_back(WriteFile("notes-" + std::to_string(++written) + ".txt"));
+      panel->AttachComposeFile(paths.back());
     }
-    EXPECT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), row.sent ? 0 : row.files);
-    EXPECT_EQ(BoxText(panel), row.sent ? u"" : row.typed);
-    panel->GetInputBoxHelper().ClearAttachments();
-    panel->GetInput()->SetText(u"");
+    ASSERT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), row.files);
+    const size_t before = Host().Messenger().Requests().size();
+    EXPECT_EQ(Send(panel), 1);
+    const auto& requests = Host().Messenger().Requests();
+    ASSERT_EQ(requests.size() - before, row.messages);
+    if (row.inOne) {
+      EXPECT_EQ(requests[before].kind, 17u);
+      EXPECT_EQ(requests[before].bodyText, row.typed);
+      size_t ranges = 0;
+      for (const auto& [mask, list] : requests[before].styleRanges) ranges += list.size();
+      EXPECT_EQ(ranges, static_cast<size_t>(row.files));
+    } else {
+      // The files go last, in the order they stand, each as a message of its own.
+      for (int i = 0; i < row.files; ++i)
+        EXPECT_EQ(requests[requests.size() - row.files + i].filePath, paths[i]);
+    }
+    EXPECT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), 0);
+    EXPECT_EQ(BoxText(panel), u"");
   }
 }
 

@@ -878,9 +878,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The segments of the compose text between its embedded objects go out one by one; false
   // when the text held nothing to send and the box must stay as it is.
   bool SendComposeSegments(const Vrel::CStringW& text, bool hasAttachments);
-  // A lone attachment, attachments sent on their own, a picture pasted into the text: what
-  // the picture and file senders would send.
-  bool NeedsLeftOutSender(const Vrel::CStringW& text);
+  // One attachment of the compose box as a message of its own; false for one without a
+  // path, which stops the send.
+  bool SendAttachmentItem(DuiLib::CControlUI* item);
+  // The attachments after the text, one message each, unless they travel inside it.
+  bool SendSeparateAttachments(const Vrel::CStringW& text);
   // The list's "listupdated" runs the scroll a send asked for.
   void RunScrollAfterSend(void* param);
   // The local notice that the message could not go out for want of a connection.

@@ -5,6 +5,7 @@
 #include "chat/input/ChatFileNames.h"
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/InputItemBase.h"
+#include "chat/input/PrepareFileForSending.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
@@ -18,10 +19,18 @@
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
+#include "skarn/ImageFormat.h"
 #include "vadorar/FileName.h"
 #include "win32/Win32.h"
 
 namespace {
+
+// The four picture endings a drop attaches as pictures, tested in this order.
+bool DropIsPictureExtension(const Vrel::CStringW& ext) {
+  for (const WCHAR* picture : {u"gif", u"png", u"jpg", u"jpeg"})
+    if (ext.CompareNoCase(picture) == 0) return true;
+  return false;
+}
 
 constexpr int kDropTipInfo = 1;
 constexpr int kDropTipWarning = 2;
@@ -104,6 +113,13 @@ void CChatMsgPanel::OnDropFiles(HDROP drop, LPARAM, bool* handled) {
     const DWORD attributes = GetFileAttributesW(path.GetString());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
     if (IsFileBlockedByPolicy(path.GetString())) continue;
+    // A picture is attached as the copy that will be sent; one that cannot be prepared goes
+    // as a plain file.
+    if (DropIsPictureExtension(ext) && Skarn::IsImageFileFormatSupported(path.GetString())) {
+      Vrel::CStringW prepared;
+      int reason = 0;
+      if (PrepareFileForSending(attachSession, path, 0, prepared, reason, true)) path = prepared;
+    }
     target->AddFileItem(path, attachSession, Vrel::CStringW(), Vrel::CStringW(), 0, 0, 0, 1);
     if (++count > kDropLastAttachment) {
       DropTip(module_res::Text(chat_res::kStringAttachmentsFull), kDropTipInfo, 0);

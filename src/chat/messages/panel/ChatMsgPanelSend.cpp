@@ -1,8 +1,8 @@
 // Sending what the compose box holds: the text cut at its embedded objects into messages in
 // the order they stand, each text message with its mentions, styles and emoji, the routes of
 // bot sessions and of apps' slash commands, and the compose box emptied once sending began.
-// Pictures pasted into the text and attachments that travel as messages of their own have no
-// sender in this build: a send that needs one stops before anything goes out.
+// Pictures pasted into the text go out between the text around them, and attachments go as
+// messages of their own after the text unless the messenger carries them inside it.
 
 #include <string_view>
 
@@ -34,6 +34,8 @@
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "vadorar/Time.h"
+#include "win32/WinDataObject.h"
+#include "win32/WinGdi.h"
 
 namespace {
 
@@ -71,6 +73,21 @@ bool SendReadObject(IRichEditOle* ole, LONG index, REOBJECT& object) {
   object = REOBJECT{};
   object.cbStruct = sizeof(REOBJECT);
   return ole->GetObject(index, &object, REO_GETOBJ_POLEOBJ) == S_OK;
+}
+
+// The bitmap a picture object's data gives; null when it gives none. The caller deletes it.
+HBITMAP SendObjectBitmap(IOleObject* object) {
+  if (!object) return nullptr;
+  IDataObject* data = nullptr;
+  if (object->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)) != S_OK || !data)
+    return nullptr;
+  FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+  STGMEDIUM medium = {};
+  HBITMAP bitmap = nullptr;
+  if (data->GetData(&format, &medium) == S_OK && medium.tymed == TYMED_GDI)
+    bitmap = medium.hBitmap;
+  data->Release();
+  return bitmap;
 }
 
 void SendReleaseObject(REOBJECT& object) {
@@ -117,39 +134,58 @@ void CChatMsgPanel::SendComposeContent(int& result, int checkMentions) {
     result = 0;
     return;
   }
-  if (NeedsLeftOutSender(text)) return;
-  if (!SendComposeSegments(text, m_pFilesContainer->GetCount() > 0)) return;
+  if (text.IsEmpty() && m_pFilesContainer->GetCount() == 1) {
+    if (!SendAttachmentItem(m_pFilesContainer->GetItemAt(0))) return;
+  } else if (!SendComposeSegments(text, m_pFilesContainer->GetCount() > 0)) {
+    return;
+  }
+  if (!SendSeparateAttachments(text)) return;
   ClearComposeBox();
 }
 
-// What this build cannot send yet: a lone attachment, attachments sent as messages of their
-// own, and pictures pasted into the text. Asked before anything goes out, so such a send
-// leaves the compose box as it was.
-bool CChatMsgPanel::NeedsLeftOutSender(const Vrel::CStringW& text) {
-  const int attachments = m_pFilesContainer ? m_pFilesContainer->GetCount() : 0;
-  if (text.IsEmpty() && attachments == 1) return true;
-  ISessionService* service = GetSessionService();
-  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
-  const bool inText = messenger && messenger->GetMixedMessageMode() == kSendMixedInText &&
-                      !service->IsEncryptedSession(m_strSessionId);
-  if (!inText && ((!text.IsEmpty() && attachments >= 1) || (text.IsEmpty() && attachments >= 2)))
+// A picture pasted into the container goes as it is; another attachment goes as a picture
+// when it is one, else as a file. False only for an item without a path, which stops the
+// whole send with the compose box as it stands.
+bool CChatMsgPanel::SendAttachmentItem(DuiLib::CControlUI* control) {
+  auto* item = dynamic_cast<CInputItemBase*>(control);
+  if (!item) return true;
+  const Vrel::CStringW path = item->GetLocalPath();
+  if (path.IsEmpty()) return false;
+  const Vrel::CStringW noThread;
+  if (item->GetKind() == kInputItemInlinePicture) {
+    SendPastedImageFile(path, noThread);
     return true;
-  IRichEditOle* ole = SendEditOle(m_pInput);
-  if (!ole) return false;
-  bool picture = false;
-  const LONG count = ole->GetObjectCount();
-  for (LONG i = 0; i < count && !picture; ++i) {
-    REOBJECT object;
-    if (!SendReadObject(ole, i, object)) continue;
-    EmojiObjectRecord record;
-    picture = !GetInputObjectAt(object.dwUser, record) && object.poleobj;
-    SendReleaseObject(object);
   }
-  ole->Release();
-  return picture;
+  int reason = 0;
+  if (!SendAttachmentAsImage(path, reason, noThread, item->GetFlagA() != 0))
+    CheckAndSendFile(path, noThread);
+  return true;
 }
 
-// An emoji never closes a segment: the text around it and its own text are one message.
+// Attachments travel inside the text message in the messenger's mixed mode (outside encrypted
+// sessions); else each goes as a message of its own after the text.
+bool CChatMsgPanel::SendSeparateAttachments(const Vrel::CStringW& text) {
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
+  if (!service || !messenger) return true;
+  if (messenger->GetMixedMessageMode() == kSendMixedInText &&
+      !service->IsEncryptedSession(m_strSessionId))
+    return true;
+  const int attachments = m_pFilesContainer ? m_pFilesContainer->GetCount() : 0;
+  if (!((!text.IsEmpty() && attachments >= 1) || (text.IsEmpty() && attachments >= 2)))
+    return true;
+  ScheduleEncryptedSendTip();
+  // The items are read first: a send may change the container while it runs.
+  std::vector<DuiLib::CControlUI*> items;
+  for (int i = 0; i < attachments; ++i) items.push_back(m_pFilesContainer->GetItemAt(i));
+  for (DuiLib::CControlUI* item : items)
+    if (!SendAttachmentItem(item)) return false;
+  return true;
+}
+
+// The text goes out in the order it stands: an emoji never closes a segment, a pasted
+// picture always does (text, picture, text). After each segment the mentions and styles
+// behind it move back by the positions it took, so the next segment's ranges start at 0.
 bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAttachments) {
   const int withAttachments = hasAttachments ? 1 : 0;
   // A box whose objects cannot be read sends its text whole, as one without objects.
@@ -167,40 +203,79 @@ bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAtta
   CEmojiHelper* emoji = SendEmojiHelper();
   const int length = text.GetLength();
   int start = 0;
+  int segmentStart = 0;
+  int consumed = 0;
   Vrel::CStringW pending;
   bool endsWithEmoji = false;
   std::vector<UINT> emojiIds;
+  bool handled = false;
+  auto shiftRanges = [&](int positions, int at) {
+    m_inputBoxHelper.ShiftFontStyleRanges(positions, at);
+    m_inputBoxHelper.ShiftMentionRanges(positions, at);
+  };
+  auto sendSegment = [&](int end) {
+    SendTextMessage(pending, emojiIds, withAttachments);
+    const int positions = end - segmentStart;
+    consumed += positions;
+    shiftRanges(positions, end - consumed);
+    emojiIds.clear();
+    pending.Empty();
+    endsWithEmoji = false;
+  };
   for (LONG i = 0; i < count; ++i) {
     REOBJECT object;
     if (!SendReadObject(ole, i, object)) continue;
     EmojiObjectRecord record;
     const int cp = static_cast<int>(object.cp);
-    if (GetInputObjectAt(object.dwUser, record) && cp >= start && cp <= length) {
-      pending += text.Mid(start, cp - start);
-      if (record.type == kSendEmojiBuiltin && emoji) {
-        Vrel::CStringW emojiText;
-        if (emoji->GetBuiltinEmojiText(static_cast<int>(record.value), emojiText) &&
-            !emojiText.IsEmpty()) {
-          record.start = pending.GetLength();
-          record.end = record.start + emojiText.GetLength();
-          m_pInputHandler->UpdateEmojiObject(record);
-          emojiIds.push_back(record.objectId);
-          pending += emojiText;
+    const bool known = GetInputObjectAt(object.dwUser, record);
+    HBITMAP picture = known ? nullptr : SendObjectBitmap(object.poleobj);
+    if (cp >= start && cp <= length) {
+      handled = true;
+      if (!known) {
+        // Emoji text still pending goes before the picture too, so nothing changes places.
+        if ((cp > 0 && start < cp) || !pending.IsEmpty()) {
+          pending += text.Mid(start, cp - start);
+          sendSegment(cp);
         }
-      } else if (record.type == kSendObjectOwnText && record.value) {
-        pending += reinterpret_cast<IEmojiItem*>(record.value)->GetText();
+      } else {
+        pending += text.Mid(start, cp - start);
+        if (record.type == kSendEmojiBuiltin && emoji) {
+          Vrel::CStringW emojiText;
+          if (emoji->GetBuiltinEmojiText(static_cast<int>(record.value), emojiText) &&
+              !emojiText.IsEmpty()) {
+            record.start = pending.GetLength();
+            record.end = record.start + emojiText.GetLength();
+            m_pInputHandler->UpdateEmojiObject(record);
+            emojiIds.push_back(record.objectId);
+            pending += emojiText;
+          }
+        } else if (record.type == kSendObjectOwnText && record.value) {
+          pending += reinterpret_cast<IEmojiItem*>(record.value)->GetText();
+        }
+        endsWithEmoji = true;
       }
-      endsWithEmoji = true;
       start = cp + 1;
+    }
+    if (picture) {
+      // The picture's own position goes with it.
+      SendPastedBitmap(picture, Vrel::CStringW(), Vrel::CStringW());
+      DeleteObject(picture);
+      consumed += 1;
+      segmentStart = cp + 1;
+      shiftRanges(1, cp + 1 - consumed);
     }
     SendReleaseObject(object);
   }
   ole->Release();
-  // Every object left is an emoji (pictures were turned away before), so the last segment
-  // holds them all with the text around them.
-  if (!endsWithEmoji) return sendWhole();
-  pending += text.Mid(start);
-  SendTextMessage(pending, emojiIds, withAttachments);
+  // No object lay in the text: it goes whole rather than being cleared unsent.
+  if (!handled) return sendWhole();
+  if (!endsWithEmoji && start > 0 && start < length) {
+    pending = text.Mid(start);
+    sendSegment(length);
+  } else if (endsWithEmoji && start <= length) {
+    pending += text.Mid(start);
+    sendSegment(length);
+  }
   return true;
 }
 
