@@ -584,6 +584,32 @@ bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& 
   return true;
 }
 
+// ---- files dropped on the open chat ----
+
+bool PrintDroppedFiles(const std::u16string& sessionId) {
+  IMessagePanelFacts* facts = nullptr;
+  if (!ShownMessagePanel(sessionId, &facts)) return false;
+  const std::vector<std::u16string> names = facts->GetAttachmentNames();
+  std::string listed;
+  for (const std::u16string& name : names)
+    listed += (listed.empty() ? "" : ", ") + pt::Utf16ToUtf8(name);
+  std::printf("message panel %s after the drop: %zu attachments: %s\n",
+              pt::Utf16ToUtf8(sessionId).c_str(), names.size(),
+              listed.empty() ? "none" : listed.c_str());
+  return true;
+}
+
+std::vector<std::u16string> NewestPanelMessageIds(const std::u16string& sessionId, int count,
+                                                  bool* composeEmpty) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  if (!panel) return {};
+  DuiLib::CControlUI* input = panel->FindSubControl(u"chat_msg_panel_input");
+  if (composeEmpty)
+    *composeEmpty = (!input || input->GetText().IsEmpty()) && facts->GetAttachmentNames().empty();
+  return facts->GetNewestMessageIds(count);
+}
+
 // ---- a new message in the open chat ----
 
 bool PrintPanelAfterMessage(const std::u16string& sessionId) {

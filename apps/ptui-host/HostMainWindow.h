@@ -36,6 +36,14 @@ bool PrintPanelAfterMessage(const std::u16string& sessionId);
 // After the user sent from the session's shown panel: its newest row (the text, whose it is
 // and the id the messenger gave the message) and what the compose box still holds.
 bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId);
+// ---- files dropped on the open chat ----
+// The attachments the drop left in the session's shown compose box, by name. False when that
+// panel is not shown.
+bool PrintDroppedFiles(const std::u16string& sessionId);
+// The message ids of the session's shown panel's newest message items (oldest first), and
+// whether its compose box is empty; empty ids when the panel is not shown.
+std::vector<std::u16string> NewestPanelMessageIds(const std::u16string& sessionId, int count,
+                                                  bool* composeEmpty);
 // A shown chat page whose compose box gave way to the limited-broadcast notice; nothing for
 // a page where the user may post.
 bool PrintPostingState(const std::u16string& sessionId);

@@ -279,6 +279,36 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintPanelAfterSend(session, newest);
     sendSession.clear();
   };
+  // After files were dropped on the shown chat: the attachments the drop left; after the
+  // Return that follows: the two newest items by the names of their files.
+  std::string dropSession;
+  std::string droppedOn;
+  std::string filesSendSession;
+  auto reportDrop = [&dropSession, &filesSendSession, &backend] {
+    if (!dropSession.empty()) {
+      pt::testing::PumpUntilIdle();
+      host::PrintDroppedFiles(pt::Utf8ToUtf16(dropSession));
+      dropSession.clear();
+    }
+    if (filesSendSession.empty()) return;
+    pt::testing::PumpUntilIdle();
+    const std::u16string session = pt::Utf8ToUtf16(filesSendSession);
+    bool empty = false;
+    const std::vector<std::u16string> ids = host::NewestPanelMessageIds(session, 2, &empty);
+    auto* sim = dynamic_cast<sim::SimSession*>(backend.Messenger().FindSession(session.c_str()));
+    std::string items;
+    for (const std::u16string& id : ids) {
+      const sim::SimMessage* message = sim ? sim->Find(id) : nullptr;
+      const int type = message ? message->type : -1;
+      const bool picture = type == 1 || type == 5 || type == 6;
+      items += std::string(items.empty() ? "" : ", ") + (picture ? "picture " : "file ") +
+               (message ? pt::Utf16ToUtf8(message->Read().fileName) : "(unknown)");
+    }
+    std::printf("message panel %s after sending the dropped files: newest %s; compose box %s\n",
+                filesSendSession.c_str(), items.empty() ? "none" : items.c_str(),
+                empty ? "empty" : "not empty");
+    filesSendSession.clear();
+  };
   // While the user works in the chat list's search box: what it shows after the text typed
   // and after Escape; after a click on back or forward, the history buttons.
   bool searching = false;
@@ -298,10 +328,16 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       reportNotice();
       reportVoice();
       reportSend();
+      reportDrop();
     }
     if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13 &&
-        step.windowClass == u"TKPTMainFrmWndClassEx")
-      sendSession = openedSession;
+        step.windowClass == u"TKPTMainFrmWndClassEx") {
+      if (droppedOn.empty()) sendSession = openedSession;
+      else filesSendSession = droppedOn;
+      droppedOn.clear();
+    }
+    if (step.kind == sim::ScriptStep::Kind::kDrop && step.windowClass == u"TKPTMainFrmWndClassEx")
+      dropSession = droppedOn = openedSession;
     if (step.kind == sim::ScriptStep::Kind::kClick &&
         step.text.find("\"btn_record_voice") != std::string::npos) {
       voiceSession = openedSession;
@@ -425,9 +461,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     for (const std::u16string& file : files) {
       std::u16string path = sim::StageDataFile(file);
       if (path.empty())
-        std::printf("not dropped: no file %s in the demo's folder\n", pt::Utf16ToUtf8(file).c_str());
-      else
-        paths.push_back(std::move(path));
+        std::printf("not dropped: no file %s in the demo's folder\n",
+                    pt::Utf16ToUtf8(file).c_str());
+      else paths.push_back(std::move(path));
     }
     const RECT rc = target->GetPos();
     const std::size_t blocksBefore = pt::testing::LiveGlobalBlocks();

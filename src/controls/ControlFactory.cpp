@@ -1,3 +1,4 @@
+#include "controls/CollapsingLayoutUI.h"
 #include "controls/ControlFactory.h"
 
 #include <string_view>
@@ -55,6 +56,7 @@ constexpr ControlClass kClasses[] = {
     {u"ChatImage", &MakeChatImage},
     {u"ChatImageContainer", &Make<CChatImageContainerUI>},
     {u"TextLinkRichEdit", &Make<CTextLinkUIRichEdit>},
+    {u"CollapsingHorizontalLayout", &Make<CCollapsingHorizontalLayoutUI>},
 };
 
 }  // namespace

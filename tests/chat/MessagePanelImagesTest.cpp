@@ -220,6 +220,10 @@ TEST_F(MessagePanelImagesTest, PreparingAFileCopiesItUnderAFreeNameAndRefusesToo
       << "nothing overwritten";
   EXPECT_TRUE(PrepareFileForSending(u"alex@sim.local", path.c_str(), 0, same, reason, false));
   EXPECT_EQ(same, Vrel::CStringW(path.c_str()));
+  // A copy already in the session's folder is sent as it is, not copied once more.
+  Vrel::CStringW again;
+  ASSERT_TRUE(PrepareFileForSending(u"alex@sim.local", first, 0, again, reason, true));
+  EXPECT_EQ(again, first);
 
   const std::string big = DataRootPath() + "/big.bin";
   std::ofstream(big).close();

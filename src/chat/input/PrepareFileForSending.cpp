@@ -35,6 +35,12 @@ bool PrepareFileForSending(const Vrel::CStringW& sessionId, const Vrel::CStringW
   const std::u16string source(path.GetString());
   const size_t slash = source.find_last_of(u"\\/");
   if (folder.empty() || slash == std::u16string::npos) return false;
+  // A file already in the session's folder is the copy itself: a second copy would only
+  // leave one more file behind.
+  if (Vrel::CStringW(source.substr(0, slash).c_str()).CompareNoCase(folder.c_str()) == 0) {
+    outPath = path;
+    return true;
+  }
   std::u16string name = source.substr(slash + 1);
   const std::u16string ext(Vrel::CFileName(Vrel::CStringW(name.c_str())).GetExt(true).GetString());
   std::u16string stem = folder + u"\\";

@@ -9,6 +9,7 @@
 #include "chat/services/ISessionService.h"
 #include "chat/threads/MessageLastReplyableItemOptions.h"
 #include "chat/threads/MessageThreadItem.h"
+#include "controls/CollapsingLayoutUI.h"
 #include "controls/AudioWaveDiagramProgressUI.h"
 #include "controls/ChatImageContainerUI.h"
 #include "controls/ChatImageUI.h"
@@ -77,6 +78,7 @@ constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"TabBarCheckItem", &ChatMsgMakeControl<Skarn::CTabBarCheckboxItemUI>},
     {u"AudioWaveDiagramProgress", &ChatMsgMakeControl<CAudioWaveDiagramProgressUI>},
     {u"D2DImage", &ChatMsgMakeControl<CD2DImageUI>},
+    {u"CollapsingHorizontalLayout", &ChatMsgMakeControl<CCollapsingHorizontalLayoutUI>},
 };
 
 }  // namespace

@@ -409,6 +409,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::vector<ComposeStyle> GetComposeStyles() const override;
   int AttachComposeFile(const std::u16string& path) override;
   std::u16string GetNewestItemText() const override;
+  std::vector<std::u16string> GetNewestMessageIds(int count) const override;
   std::u16string GetMessageBelowNewMessageHint() const override;
   CChatMessageListHelper& GetListHelper() { return m_listHelper; }
   CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }

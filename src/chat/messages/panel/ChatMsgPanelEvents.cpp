@@ -58,4 +58,3 @@ bool CChatMsgPanel::OnInputAreaSize(void*) {
 bool CChatMsgPanel::OnPinnedBarEvent(void*) { return true; }
 
 bool CChatMsgPanel::OnNewChatScreenSize(void*) { return true; }
-

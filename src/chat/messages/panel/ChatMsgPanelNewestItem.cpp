@@ -12,3 +12,12 @@ std::u16string CChatMsgPanel::GetNewestItemText() const {
       return std::u16string(item->GetDisplayText().GetString());
   return std::u16string();
 }
+
+std::vector<std::u16string> CChatMsgPanel::GetNewestMessageIds(int count) const {
+  std::vector<std::u16string> ids;
+  for (int i = m_pMsgList ? m_pMsgList->GetCount() - 1 : -1;
+       i >= 0 && static_cast<int>(ids.size()) < count; --i)
+    if (auto* item = dynamic_cast<CMessageItemBase*>(m_pMsgList->GetItemAt(i)))
+      ids.insert(ids.begin(), std::u16string(item->GetMessageId().GetString()));
+  return ids;
+}

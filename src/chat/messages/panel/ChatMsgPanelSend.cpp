@@ -84,8 +84,7 @@ HBITMAP SendObjectBitmap(IOleObject* object) {
   FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
   STGMEDIUM medium = {};
   HBITMAP bitmap = nullptr;
-  if (data->GetData(&format, &medium) == S_OK && medium.tymed == TYMED_GDI)
-    bitmap = medium.hBitmap;
+  if (data->GetData(&format, &medium) == S_OK && medium.tymed == TYMED_GDI) bitmap = medium.hBitmap;
   data->Release();
   return bitmap;
 }
@@ -172,8 +171,7 @@ bool CChatMsgPanel::SendSeparateAttachments(const Vrel::CStringW& text) {
       !service->IsEncryptedSession(m_strSessionId))
     return true;
   const int attachments = m_pFilesContainer ? m_pFilesContainer->GetCount() : 0;
-  if (!((!text.IsEmpty() && attachments >= 1) || (text.IsEmpty() && attachments >= 2)))
-    return true;
+  if (!((!text.IsEmpty() && attachments >= 1) || (text.IsEmpty() && attachments >= 2))) return true;
   ScheduleEncryptedSendTip();
   // The items are read first: a send may change the container while it runs.
   std::vector<DuiLib::CControlUI*> items;

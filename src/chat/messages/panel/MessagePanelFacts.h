@@ -58,6 +58,8 @@ class IMessagePanelFacts {
   // ---- files dropped on the panel ----
   // The file names of the compose box's attachments, in the order they show.
   virtual std::vector<std::u16string> GetAttachmentNames() const = 0;
+  // The message ids of the list's newest message items, at most `count`, oldest first.
+  virtual std::vector<std::u16string> GetNewestMessageIds(int count) const = 0;
 
  protected:
   ~IMessagePanelFacts() = default;
