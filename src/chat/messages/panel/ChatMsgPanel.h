@@ -840,8 +840,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void ShowImageTip(UINT textId, int kind);
   BYTE m_bCaptureBusy = 0;
 
-  // ---- attaching files from the computer through the file dialog (ChatMsgPanelFileDialog.cpp)
-  // ----
+  // ---- files from the computer through the file dialog (ChatMsgPanelFileDialog.cpp) ----
  public:
   // The user picks files with the system's file-open dialog; they become attachments of the
   // reply box of the upload thread, else of the panel's compose box. 1 when the picked
