@@ -67,6 +67,9 @@ int CChatMsgPanel::AttachFilesFromComputer() {
                              }),
               paths.end());
   if (paths.empty()) return 0;
+  // The dialog's modal loop ran the thread's messages: the box asked for may have gone.
+  target = FindUploadTarget();
+  if (!target) return 0;
   if (paths.size() > kFdMaxPicked) paths.resize(kFdMaxPicked);
 
   const Vrel::CStringW session(IsNewChatMode() ? Vrel::CStringW(kFdNewChatSession)
