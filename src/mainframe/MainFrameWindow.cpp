@@ -12,6 +12,7 @@
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
 #include "mainframe/MainFrameEventHandler.h"
+#include "mainframe/MainFrameMessages.h"
 #include "mainframe/NotifyBarContainerUI.h"
 #include "mainframe/ResourceIds.h"
 #include "module/ModuleAccessors.h"
@@ -41,7 +42,7 @@ using namespace mainframe_res;
 
 constexpr WCHAR kMainWindowProperty[] = u"KAVOIMWND";
 constexpr UINT kMeetingsMessage = 0x8013;
-constexpr UINT kEnableWindowMessage = 0x8014;
+constexpr UINT kEnableWindowMessage = WM_APP_ENABLE_WINDOW;
 constexpr UINT kMessageCopyGlobalData = 0x0049;
 constexpr RECT kSearchInsetIdle = {28, 6, 10, 0};
 constexpr RECT kSearchInsetFocused = {28, 6, 25, 0};

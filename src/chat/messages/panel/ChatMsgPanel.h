@@ -841,6 +841,21 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void ShowImageTip(UINT textId, int kind);
   BYTE m_bCaptureBusy = 0;
 
+  // ---- files from the computer through the file dialog (ChatMsgPanelFileDialog.cpp) ----
+ public:
+  // The user picks files with the system's file-open dialog; they become attachments of the
+  // reply box of the upload thread, else of the panel's compose box. 1 when the picked
+  // files were looked at, 0 when nothing was done (the upload thread is then kept).
+  int AttachFilesFromComputer();
+  // The thread whose reply box asked for the files; empty for the panel's compose box.
+  void SetUploadThreadId(const Vrel::CStringW& threadId) { m_strUploadThreadId = threadId; }
+  const Vrel::CStringW& GetUploadThreadId() const { return m_strUploadThreadId; }
+
+ private:
+  // The compose box the picked files go to; null when there is none to fill.
+  CChatInputBoxHelper* FindUploadTarget();
+  Vrel::CStringW m_strUploadThreadId;
+
   // ---- the controller's pending scroll key and the header's mute mark ----
  public:
   // The key of a scroll held back until the warning of that id is closed (-1: none); once
