@@ -1,7 +1,8 @@
 #pragma once
 // A row that takes no room while every control in it is hidden: the layout passes over it as
 // over a hidden control, and it takes its fixed height again as soon as one of its controls
-// shows. Layout class "CollapsingHorizontalLayout".
+// shows. Its controls follow the row's own visibility, not the collapse, or none of them
+// could ever show again. Layout class "CollapsingHorizontalLayout".
 
 #include "duilib/HorizontalLayoutUI.h"
 
@@ -9,4 +10,9 @@ class CCollapsingHorizontalLayoutUI : public DuiLib::CHorizontalLayoutUI {
  public:
   LPCTSTR GetClass() const override { return u"CollapsingHorizontalLayoutUI"; }
   bool IsVisible() const override;
+  void SetVisible(bool visible = true) override;
+  void SetInternVisible(bool visible = true) override;
+
+ private:
+  void PassVisibilityToItems();
 };
