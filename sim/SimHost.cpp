@@ -92,11 +92,14 @@ SimHost::SimHost(DataSet data)
   messenger_->StageGifFiles();
   messenger_->AttachFileStore(&app_.FileContent());
   app_.FileContent().AttachMessenger(messenger_.get());
+  app_.SearchMgr().AttachFiles(&app_.FileContent());
+  app_.SearchMgr().AttachMessenger(messenger_.get());
 }
 
 SimHost::~SimHost() {
   Uninstall();
   app_.FileContent().AttachMessenger(nullptr);
+  app_.SearchMgr().AttachMessenger(nullptr);
   // A script may have moved the server clock; the next host starts from the one clock.
   Vrel::Time::SetServerOffset(0);
 }
