@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "chat/list/ChatAllFilesFilterChoices.h"
 #include "chat/services/ChatTimeHelpers.h"
 #include "duilib/UIlib.h"
 #include "module/PTUIPagePanel.h"
@@ -23,16 +24,10 @@ class CFilterViewUIWithCustomTimeRange;
 class CListUIEx;
 class ISharePanel;
 
-// One entry of the session or sender filter: the text shown and the id it stands for (empty
-// for the leading all-chats and anyone entries).
-struct AllFilesFilterChoice {
-  Vrel::CStringW text;
-  Vrel::CStringW id;
-};
-
 class CChatAllFilesPanel : public CPTUIPagePanel,
                            public DuiLib::IMessageFilterUI,
-                           public ICustomizableItemComboUIDataProvider {
+                           public ICustomizableItemComboUIDataProvider,
+                           public IAllFilesChoiceView {
  public:
   enum Tab { kTabMyFiles = 0, kTabAllFiles = 1, kTabWhiteboards = 2, kTabNone = 5 };
   // The file-type index of images and of whiteboards.
@@ -74,8 +69,8 @@ class CChatAllFilesPanel : public CPTUIPagePanel,
   int GetSessionIndex() const;
   int GetSenderIndex() const;
   // The id of the selected session or sender choice; empty for the leading entries.
-  Vrel::CStringW GetSessionValue() const;
-  Vrel::CStringW GetSenderValue() const;
+  Vrel::CStringW GetSessionValue() override;
+  Vrel::CStringW GetSenderValue() override;
   // Text typed into the session or sender filter's search box.
   Vrel::CStringW GetSessionTypedText() const;
   Vrel::CStringW GetSenderTypedText() const;
@@ -88,15 +83,16 @@ class CChatAllFilesPanel : public CPTUIPagePanel,
   void SetViewOrderIndex(int index);
   // Each takes its choices and selects the current id again, else the first choice; the
   // session filter answers whether its selection moved.
-  bool SetSessionChoices(const std::vector<AllFilesFilterChoice>& choices);
-  void SetSenderChoices(const std::vector<AllFilesFilterChoice>& choices);
+  bool SetSessionChoices(const std::vector<AllFilesFilterChoice>& choices) override;
+  void SetSenderChoices(const std::vector<AllFilesFilterChoice>& choices) override;
   // The sender filter's notice line under its drop-down list.
-  void SetSenderNoticeShown(bool shown);
-  bool IsSenderDropDownOpen() const;
+  void SetSenderNoticeShown(bool shown) override;
+  bool IsSenderDropDownOpen() override;
   bool IsAnyFilterDropDownOpen() const;
   // The current tab's defaults, then a new search; filter events are off meanwhile.
   void ResetFilters();
-  void SetFilterEventsEnabled(bool enabled) { m_filterEvents = enabled; }
+  // Answers the previous setting.
+  bool SetFilterEventsEnabled(bool enabled) override;
   bool AreFilterEventsEnabled() const { return m_filterEvents; }
   bool IsFilterZoneExpanded() const { return m_filterZoneExpanded; }
 
