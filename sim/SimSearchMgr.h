@@ -61,6 +61,13 @@ class SimSearchMgr final : public IPTSearchMgr {
   void FailNextBuddySearch() { failNextBuddySearch_ = true; }
   // The last request SearchBuddy was given, refused or not.
   const ns_kavo_messager::BuddySearchRequest& LastBuddySearch() const { return lastRequest_; }
+  // The candidates but the groups the user has left (the messenger's test, set by the
+  // host), in their order; every candidate while no test is set.
+  void FilterSessionCandidates(const ns_kavo_messager::IdList& candidates,
+                               ns_kavo_messager::IdList& out) override;
+  void SetLeftGroupTest(std::function<bool(const std::u16string&)> test) {
+    leftGroup_ = std::move(test);
+  }
 
   // The file search. Refused while the messenger is not connected (or none is attached);
   // else accepted with a new id ("sim-file-search-N") and answered on the next pump
@@ -110,6 +117,7 @@ class SimSearchMgr final : public IPTSearchMgr {
   bool failNextFileSearch_ = false;
   int fileSortOrder_ = 2;
   CallLog calls_;
+  std::function<bool(const std::u16string&)> leftGroup_;
   std::map<std::u16string, std::vector<std::u16string>> results_;
   SinkSlot<ns_kavo_messager::SearchMgrUICallBack> callback_;
   std::shared_ptr<int> alive_;

@@ -66,4 +66,10 @@ class IPTSearchMgr {
   // name), kept by the backend; and storing it.
   virtual int GetFileSortOrder() { return 2; }
   virtual void SetFileSortOrder(int /*order*/) {}
+  // The chats a filter of chats may offer among candidate ids (people and groups): the
+  // backend drops what the user can no longer search in and keeps the order of the rest.
+  virtual void FilterSessionCandidates(const ns_kavo_messager::IdList& candidates,
+                                       ns_kavo_messager::IdList& out) {
+    out = candidates;
+  }
 };

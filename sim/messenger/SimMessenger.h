@@ -983,6 +983,19 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                        const ns_kavo_messager::IdList& others, std::u16string& requestId,
                        std::u16string& sessionId) override;
   bool GetBuddySearchResult(const WCHAR* key, ns_kavo_messager::IdList& out) override;
+  // The suggested contacts (SimMessengerSuggestions.cpp): the data set's
+  // "messenger.suggestionsFirst" and "messenger.suggestionsSecond" lists and
+  // "messenger.selfSuggestionMode"; the order puts the ids whose chats were active last
+  // first (newest activity first), then the ids without a chat in their given order, with
+  // the number that have a chat as `extra` and the count as the answer.
+  void GetSuggestionIdsFirst(ns_kavo_messager::IdList& out) override { out = suggestionsFirst; }
+  void GetSuggestionIdsSecond(ns_kavo_messager::IdList& out) override { out = suggestionsSecond; }
+  int GetSelfSuggestionMode() override { return selfSuggestionMode; }
+  int OrderSuggestedContacts(const ns_kavo_messager::IdList& ids, ns_kavo_messager::IdList& out,
+                             int& extra) override;
+  ns_kavo_messager::IdList suggestionsFirst;
+  ns_kavo_messager::IdList suggestionsSecond;
+  int selfSuggestionMode = 0;
   // A pending request for a text (a GIF id) as the data set's "pendingLinks" give them:
   // GetPendingRequest fills the record, RunPendingRequest answers `runs`.
   // `laterRuns`, when not negative, answers the runs with the later text (flag 1).
