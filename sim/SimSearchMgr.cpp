@@ -203,6 +203,8 @@ bool SimSearchMgr::GetFileSearchHits(const WCHAR* requestId,
 void SimSearchMgr::SetFileSortOrder(int order) {
   calls_.Add("SetFileSortOrder", order);
   fileSortOrder_ = order;
+}
+
 void SimSearchMgr::FilterSessionCandidates(const ns_kavo_messager::IdList& candidates,
                                            ns_kavo_messager::IdList& out) {
   ns_kavo_messager::IdList kept;
