@@ -336,7 +336,7 @@ bool ReadNotificationSettings(DataSetReader& r, const Json::Value& root,
 // come from someone the messenger does not know), "time", "emojiKey", "dataFile" (a plain
 // file name of sim/data/files), "onDisk" (needs dataFile), "state", "statusFlag", "webId",
 // "hidden" (kept out of the lists of shared files), "typeCode" (the file search's type code,
-// 2 to 8; by default 2 for the image types 1, 4 and 5, 7 for type 7, else 8) and "shares"
+// 2 to 8; by default by type and extension, see SimFileData::SearchTypeCode) and "shares"
 // ([{"session" (any id: a peer's share is recorded under the user's JID), "time" (needed)}],
 // in the backend's order)}.
 bool ReadFileShares(DataSetReader& r, const Json::Value& row, const std::string& place,

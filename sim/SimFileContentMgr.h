@@ -64,13 +64,20 @@ struct SimFileData {
   bool hasShareList = false;
   std::vector<SimFileShare> shares;
   // "hidden": kept out of the lists of shared files; "typeCode": the file search's type code
-  // (0: by the file's type, see SearchTypeCode).
+  // (0: by the file's type and extension: 2 images, 3 documents, 4 sheets, 5 slides, 6 PDF,
+  // 7 whiteboards (type 7), 8 the rest).
   bool hidden = false;
   int typeCode = 0;
   int SearchTypeCode() const {
     if (typeCode != 0) return typeCode;
     if (fileType == 1 || fileType == 4 || fileType == 5) return 2;
-    return fileType == 7 ? 7 : 8;
+    if (fileType == 7) return 7;
+    const size_t dot = name.rfind(u'.');
+    const std::u16string ext = dot == std::u16string::npos ? u"" : name.substr(dot + 1);
+    if (ext == u"doc" || ext == u"docx" || ext == u"txt") return 3;
+    if (ext == u"xls" || ext == u"xlsx" || ext == u"csv") return 4;
+    if (ext == u"ppt" || ext == u"pptx") return 5;
+    return ext == u"pdf" ? 6 : 8;
   }
 };
 

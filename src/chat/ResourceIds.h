@@ -782,4 +782,16 @@ constexpr UINT kStringAllFilesTimeMonth = 14004;
 constexpr UINT kStringAllFilesTimeCustom = 14000;
 // The sender filter's notice line is kStringSearchHiddenResults.
 
+// The all-files page's status texts: the empty states of the my-files, whiteboards and
+// all-files tabs, no file for the filters (also announced for no result), a failed search,
+// and the announced counts (12494 takes the keyword as %1; 12495 the count as %1 and the
+// keyword as %2).
+constexpr UINT kStringAllFilesEmptyMine = 14012;
+constexpr UINT kStringAllFilesEmptyWhiteboards = 14051;
+constexpr UINT kStringAllFilesEmptyAll = 14013;
+constexpr UINT kStringAllFilesNoMatch = 13515;
+constexpr UINT kStringAllFilesSearchFailed = 13523;
+constexpr UINT kStringAllFilesFoundOne = 12494;
+constexpr UINT kStringAllFilesFoundMany = 12495;
+
 }  // namespace chat_res

@@ -13,7 +13,9 @@ CChatMsgInfoSharedImageWall::~CChatMsgInfoSharedImageWall() = default;
 LPCTSTR CChatMsgInfoSharedImageWall::GetClass() const { return u"ChatMsgInfoSharedImageWall"; }
 
 LPVOID CChatMsgInfoSharedImageWall::GetInterface(LPCTSTR name) {
-  if (name && DuiLib::CDuiString(name) == u"ChatMsgInfoSharedImageWall") return this;
+  if (name && (DuiLib::CDuiString(name) == u"ChatMsgInfoSharedImageWall" ||
+               DuiLib::CDuiString(name) == u"SearchImageWall"))
+    return this;
   return DuiLib::CListContainerElementUI::GetInterface(name);
 }
 
