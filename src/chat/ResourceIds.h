@@ -793,5 +793,9 @@ constexpr UINT kStringAllFilesNoMatch = 13515;
 constexpr UINT kStringAllFilesSearchFailed = 13523;
 constexpr UINT kStringAllFilesFoundOne = 12494;
 constexpr UINT kStringAllFilesFoundMany = 12495;
+// ---- The all-files page's people and chat filters ----
+// The session filter's leading entry (files of any chat) and the sender filter's (anyone's).
+constexpr UINT kStringAllFilesAnyChat = 13503;
+constexpr UINT kStringAllFilesAnyone = 13502;
 
 }  // namespace chat_res
