@@ -516,7 +516,8 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     app.emailMasking = masking;
   }
   if (a && !(r.Int(*a, "appValueC", "app.appValueC", &app.appValueC) &&
-             r.Int(*a, "contentOption", "app.contentOption", &app.contentOption)))
+             r.Int(*a, "contentOption", "app.contentOption", &app.contentOption) &&
+             r.Bool(*a, "allFiles", "app.allFiles", &app.allFilesEnabled)))
     return false;
   // The e-mail sign-in's salted password digest and allowed domains.
   const Json::Value* signIn = nullptr;

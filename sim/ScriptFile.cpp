@@ -821,6 +821,7 @@ const std::vector<Command>& Commands() {
       {"search.FailNextFileSearch", Bind(&SimScript::FailNextFileSearch)},
       {"messenger.FileEvent", Bind(&SimScript::FileEvent)},
       {"files.SetShareTime", Bind(&SimScript::SetFileShareTime)},
+      {"app.SetAllFilesEnabled", Bind(&SimScript::SetAllFilesEnabled)},
       {"messenger.SetMessageRestricted", Bind(&SimScript::SetMessageRestricted)},
       {"app.SetStickerResult", Bind(&SimScript::SetStickerResult)},
       // Recording conversion and the meeting face's second availability test.

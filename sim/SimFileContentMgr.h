@@ -83,8 +83,9 @@ struct SimFileData {
 
 class SimFileContentMgr final : public IFileContentMgr {
  public:
-  explicit SimFileContentMgr(std::vector<SimFileData> files, int contentOption = 0)
-      : files_(std::move(files)), contentOption_(contentOption) {}
+  explicit SimFileContentMgr(std::vector<SimFileData> files, int contentOption = 0,
+                             bool allFilesEnabled = false)
+      : files_(std::move(files)), contentOption_(contentOption), allFiles_(allFilesEnabled) {}
 
   bool QueryFileText(const WCHAR* fileId, std::u16string& answer) override;
   bool UnshareFile(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
@@ -98,6 +99,9 @@ class SimFileContentMgr final : public IFileContentMgr {
   // messenger is attached.
   bool DownloadFile(const WCHAR* fileId, const WCHAR* path, const WCHAR* text, int flag) override;
   int GetContentOption() override { return contentOption_; }
+  // The data set's "app.allFiles"; a script switches it ("app.SetAllFilesEnabled 0|1").
+  bool IsAllFilesEnabled() override { return allFiles_; }
+  void SetAllFilesEnabled(bool enabled) { allFiles_ = enabled; }
   // Logged; adds each listed session (an empty one too) to the file's sessions once, and a
   // file with a share list gets a share record of it at the current time. False for an
   // unknown file.
@@ -180,6 +184,7 @@ class SimFileContentMgr final : public IFileContentMgr {
 
   std::vector<SimFileData> files_;
   int contentOption_;
+  bool allFiles_ = false;
   CallLog calls_;
   int requestCounter_ = 0;
   std::map<IWebFile*, std::unique_ptr<LentFile>> lent_;

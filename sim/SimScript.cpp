@@ -1140,4 +1140,8 @@ void SimScript::SetFileShareTime(std::u16string fileId, LONGLONG time) {
   host_.App().FileContent().SetShareTime(fileId, time);
 }
 
+void SimScript::SetAllFilesEnabled(int enabled) {
+  host_.App().FileContent().SetAllFilesEnabled(enabled != 0);
+}
+
 }  // namespace sim

@@ -27,9 +27,10 @@
 
 namespace {
 
-const UINT kAfcHubIds[] = {kNotifySignInResult,   kNotifySignedOutState,    kNotifyDirectorySearchResult,
-                           kNotifyChatListRefresh, kNotifyFileEvent,         kNotifyFileSearchResult,
-                           kNotifySearchBuddyResult, kNotifyListFilesOutdated, kNotifyQueryQuit};
+const UINT kAfcHubIds[] = {
+    kNotifySignInResult,      kNotifySignedOutState,    kNotifyDirectorySearchResult,
+    kNotifyChatListRefresh,   kNotifyFileEvent,         kNotifyFileSearchResult,
+    kNotifySearchBuddyResult, kNotifyListFilesOutdated, kNotifyQueryQuit};
 
 template <class T>
 DuiLib::CControlUI* AfcMake() {

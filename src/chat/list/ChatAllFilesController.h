@@ -57,7 +57,8 @@ class CChatAllFilesController : public CPTUIControllerBase,
   // The page's control classes: names compared with case here, without case in
   // CreateControlEx; null for any other.
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
-  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI* pManager) override;
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass,
+                                      DuiLib::CPaintManagerUI* pManager) override;
 
   // The chat page shows the page: its first showing searches 50 ms later.
   void ScheduleFirstLoad();

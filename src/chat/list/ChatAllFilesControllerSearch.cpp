@@ -58,8 +58,7 @@ Vrel::CStringW AfsFillPlaceholders(const Vrel::CStringW& pattern, const Vrel::CS
 
 }  // namespace
 
-bool CChatAllFilesController::EntryOrder::operator()(const FileEntry& a,
-                                                     const FileEntry& b) const {
+bool CChatAllFilesController::EntryOrder::operator()(const FileEntry& a, const FileEntry& b) const {
   if (a.hasFile != b.hasFile) return a.hasFile;
   if (!a.hasFile) return false;
   if (a.shareTime != b.shareTime) return a.shareTime > b.shareTime;
@@ -267,8 +266,8 @@ void CChatAllFilesController::AddFileRowInRange(const Vrel::CStringW& fileId,
   if (listedBefore)
     if (CChatMsgInfoSharedFileItem* old = m_pView->FindFileRow(fileId)) m_pView->RemoveFileRow(old);
   if (!file) return;
-  const int64_t to = range.from == 0 && range.to == 0 ? CChatMsgInfoSharedFileItem::kOpenRangeEnd
-                                                      : range.to;
+  const int64_t to =
+      range.from == 0 && range.to == 0 ? CChatMsgInfoSharedFileItem::kOpenRangeEnd : range.to;
   const bool selfChat = !sessionId.IsEmpty() && sessionId.CompareNoCase(OwnId()) == 0;
   const Vrel::CStringW lookIn = selfChat ? Vrel::CStringW() : sessionId;
   if (FindFileShareInSession(file.Get(), lookIn.GetString(), range.from, to) == 0) return;
@@ -293,7 +292,8 @@ void CChatAllFilesController::RemoveFile(const Vrel::CStringW& fileId) {
   if (!m_pView) return;
   if (IsImageMode()) {
     CChatMsgInfoSharedImageWall* wall = m_pView->GetImageWall();
-    if (CChatMsgInfoSharedImageItem* tile = wall ? wall->FindTile(fileId, Vrel::CStringW()) : nullptr)
+    if (CChatMsgInfoSharedImageItem* tile =
+            wall ? wall->FindTile(fileId, Vrel::CStringW()) : nullptr)
       wall->RemoveTile(tile);
   } else {
     EraseEntry(fileId);
