@@ -12,15 +12,13 @@ namespace sim {
 
 SimFileData* SimFileContentMgr::FindFile(const WCHAR* fileId) {
   if (!fileId) return nullptr;
-  for (SimFileData& f : files_)
-    if (f.id == fileId) return &f;
-  return nullptr;
+  auto it = index_.find(fileId);
+  return it == index_.end() ? nullptr : &files_[it->second];
 }
 
 const SimFileData* SimFileContentMgr::Find(const std::u16string& fileId) const {
-  for (const SimFileData& f : files_)
-    if (f.id == fileId) return &f;
-  return nullptr;
+  auto it = index_.find(fileId);
+  return it == index_.end() ? nullptr : &files_[it->second];
 }
 
 bool SimFileContentMgr::QueryFileText(const WCHAR* fileId, std::u16string& answer) {
@@ -84,6 +82,16 @@ bool SimFileContentMgr::PassFileQuery(const WCHAR* fileId, const WCHAR* text,
   if (file) answer = file->path;
   calls_.Add("PassFileQuery", fileId, text, answer);
   return file != nullptr;
+}
+
+bool SimFileContentMgr::AddFiles(std::vector<SimFileData> files) {
+  if (!lent_.empty()) return false;
+  for (SimFileData& file : files) {
+    if (index_.count(file.id)) continue;
+    index_.emplace(file.id, files_.size());
+    files_.push_back(std::move(file));
+  }
+  return true;
 }
 
 bool SimFileContentMgr::SetShareTime(const std::u16string& fileId, long long time) {

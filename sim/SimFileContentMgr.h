@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/IFileContentMgr.h"
@@ -85,7 +86,9 @@ class SimFileContentMgr final : public IFileContentMgr {
  public:
   explicit SimFileContentMgr(std::vector<SimFileData> files, int contentOption = 0,
                              bool allFilesEnabled = false)
-      : files_(std::move(files)), contentOption_(contentOption), allFiles_(allFilesEnabled) {}
+      : files_(std::move(files)), contentOption_(contentOption), allFiles_(allFilesEnabled) {
+    for (size_t i = 0; i < files_.size(); ++i) index_.emplace(files_[i].id, i);
+  }
 
   bool QueryFileText(const WCHAR* fileId, std::u16string& answer) override;
   bool UnshareFile(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
@@ -115,6 +118,9 @@ class SimFileContentMgr final : public IFileContentMgr {
   bool PassFileQuery(const WCHAR* fileId, const WCHAR* text, std::u16string& answer) override;
   // Every entry, in the data set's order.
   const std::vector<SimFileData>& Files() const { return files_; }
+  // Appends entries (benchmarks' bulk files); refused while any file is lent, since a lent
+  // file reads its entry in place.
+  bool AddFiles(std::vector<SimFileData> files);
   // A script's change of the time of every share of the file (and of the file's own time);
   // false for an unknown file.
   bool SetShareTime(const std::u16string& fileId, long long time);
@@ -183,6 +189,8 @@ class SimFileContentMgr final : public IFileContentMgr {
   IWebFile* Lend(const SimFileData& file);
 
   std::vector<SimFileData> files_;
+  // The entries by id (ids are distinct), so a lookup costs the same with many files.
+  std::unordered_map<std::u16string, size_t> index_;
   int contentOption_;
   bool allFiles_ = false;
   CallLog calls_;
