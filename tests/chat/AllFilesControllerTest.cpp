@@ -385,6 +385,24 @@ TEST_F(AllFilesPageTest, TheViewOrderIsStoredAndReadBackAtSignIn) {
   EXPECT_EQ(view->GetViewOrderIndex(), 1);
 }
 
+// The demo host reads the page through its facts: the tab, the rows' names and owners, the
+// keyword and the announcement.
+TEST_F(AllFilesPageTest, TheFactsTellTheTabTheRowsAndTheAnnouncement) {
+  OpenAndLoad();
+  const IAllFilesPageFacts& facts = *page;
+  EXPECT_EQ(facts.GetTabName(), u"my files");
+  ASSERT_FALSE(facts.GetShownRows().empty());
+  for (const IAllFilesPageFacts::Row& row : facts.GetShownRows()) EXPECT_EQ(row.owner, u"Me");
+  ShowTab(u"tbtn_all_files");
+  Search(u"plan");
+  EXPECT_EQ(facts.GetTabName(), u"all files");
+  ASSERT_EQ(facts.GetShownRows().size(), 1u);
+  EXPECT_EQ(facts.GetShownRows()[0].name, u"plan.pdf");
+  EXPECT_EQ(facts.GetShownRows()[0].owner, u"Alex Rivera");
+  EXPECT_EQ(facts.GetSearchKeyword(), u"plan");
+  EXPECT_EQ(facts.GetLastAnnouncedText(), u"1 file found for plan");
+}
+
 // Every file hidden: each search lists nothing, and the empty state speaks for the tab.
 class AllFilesEmptyPageTest : public AllFilesPageTest {
  protected:

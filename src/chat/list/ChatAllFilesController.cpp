@@ -289,3 +289,23 @@ int CChatAllFilesController::RequestPreview(const Vrel::CStringW& fileId,
   requestId = id.c_str();
   return 1;
 }
+
+// ---- the page's facts ----
+
+std::u16string CChatAllFilesController::GetTabName() const {
+  switch (m_pView ? m_pView->GetCurrentTab() : CChatAllFilesPanel::kTabNone) {
+    case CChatAllFilesPanel::kTabMyFiles: return u"my files";
+    case CChatAllFilesPanel::kTabAllFiles: return u"all files";
+    case CChatAllFilesPanel::kTabWhiteboards: return u"whiteboards";
+    default: return std::u16string();
+  }
+}
+
+std::vector<IAllFilesPageFacts::Row> CChatAllFilesController::GetShownRows() const {
+  std::vector<Row> rows;
+  if (!m_pView) return rows;
+  for (CChatMsgInfoSharedFileItem* row : m_pView->GetFileRows())
+    rows.push_back(
+        {std::u16string(row->GetFileName().View()), std::u16string(row->GetOwnerName().View())});
+  return rows;
+}

@@ -15,6 +15,7 @@
 
 #include "chat/info/ChatMsgInfoSharedFileItem.h"
 #include "chat/info/ISharePanel.h"
+#include "chat/list/AllFilesPageFacts.h"
 #include "chat/list/ChatAllFilesEventHandler.h"
 #include "chat/list/ChatAllFilesFilterChoices.h"
 #include "module/NotificationCenter.h"
@@ -33,7 +34,8 @@ class CChatAllFilesController : public CPTUIControllerBase,
                                 public CChatAllFilesEventHandler,
                                 public INotifcationHandler,
                                 public ISharePanel,
-                                public Vrel::CTimerProc {
+                                public Vrel::CTimerProc,
+                                public IAllFilesPageFacts {
  public:
   static constexpr UINT kControllerId = 10016;
   static constexpr UINT kFirstLoadMs = 50;
@@ -108,6 +110,14 @@ class CChatAllFilesController : public CPTUIControllerBase,
   const Vrel::CStringW& GetLastAnnouncement() const { return m_lastAnnouncement; }
   const Vrel::CStringW& GetKeyword() const { return m_keyword; }
   size_t GetEntryCount() const { return m_entries.size(); }
+
+  // ---- the page's facts ----
+  std::u16string GetTabName() const override;
+  std::u16string GetSearchKeyword() const override { return std::u16string(m_keyword.View()); }
+  std::vector<Row> GetShownRows() const override;
+  std::u16string GetLastAnnouncedText() const override {
+    return std::u16string(m_lastAnnouncement.View());
+  }
 
  private:
   friend class AllFilesControllerTestApi;
