@@ -110,7 +110,8 @@ void CChatAllFilesPanel::BindControls() {
   m_pViewOrderFilter = AfpFind<CFilterViewUI>(this, u"filter_view_order", u"FilterView");
   m_pTimeFilter = AfpFind<CFilterViewUIWithCustomTimeRange>(this, u"filter_when",
                                                             u"FilterViewWithCustomTimeRange");
-  m_pImageWall = AfpFind<CChatMsgInfoSharedImageWall>(this, u"image_wall", u"SearchImageWall");
+  m_pImageWall =
+      AfpFind<CChatMsgInfoSharedImageWall>(this, u"image_wall", u"ChatMsgInfoSharedImageWall");
   if (!m_pFileList || !m_pSearchBox || !m_pFileTypeFilter || !m_pTimeFilter)
     LogAllFilesPanel(u"Attach UI fails. Check XML please!!!");
   if (subscribed) SubscribeControls(true);
