@@ -5,6 +5,7 @@
 
 #include "sim/SimDiskFiles.h"
 #include "sim/messenger/SimMessenger.h"
+#include "vadorar/Time.h"
 #include "win32/WinCore.h"
 
 namespace sim {
@@ -50,10 +51,46 @@ bool SimFileContentMgr::ShareFileToSessions(const WCHAR* fileId,
   calls_.Add("ShareFileToSessions", fileId, sessions);
   SimFileData* file = FindFile(fileId);
   if (!file) return false;
-  for (const std::u16string& session : sessions)
-    if (std::find(file->sessions.begin(), file->sessions.end(), session) == file->sessions.end())
-      file->sessions.push_back(session);
+  for (const std::u16string& session : sessions) {
+    if (std::find(file->sessions.begin(), file->sessions.end(), session) != file->sessions.end())
+      continue;
+    file->sessions.push_back(session);
+    if (file->hasShareList) file->shares.emplace_back(session, Vrel::Time::NowMs());
+  }
   answer = pt::Utf8ToUtf16("sim-share-" + std::to_string(++requestCounter_));
+  return true;
+}
+
+bool SimFileContentMgr::CancelTransfer(const WCHAR* requestId, const WCHAR* fileId) {
+  SimFileData* file = FindFile(fileId);
+  const bool stopped = file && file->transferState == 10;
+  if (stopped) file->transferState = 0;
+  calls_.Add("CancelTransfer", requestId, fileId, stopped ? 1 : 0);
+  return stopped;
+}
+
+bool SimFileContentMgr::RequestPreview(const WCHAR* fileId, std::u16string& requestId) {
+  requestId.clear();
+  if (FindFile(fileId))
+    requestId = pt::Utf8ToUtf16("sim-preview-" + std::to_string(++requestCounter_));
+  calls_.Add("RequestPreview", fileId, requestId);
+  return !requestId.empty();
+}
+
+bool SimFileContentMgr::PassFileQuery(const WCHAR* fileId, const WCHAR* text,
+                                      std::u16string& answer) {
+  answer.clear();
+  SimFileData* file = FindFile(fileId);
+  if (file) answer = file->path;
+  calls_.Add("PassFileQuery", fileId, text, answer);
+  return file != nullptr;
+}
+
+bool SimFileContentMgr::SetShareTime(const std::u16string& fileId, long long time) {
+  SimFileData* file = FindFile(fileId.c_str());
+  if (!file) return false;
+  file->time = time;
+  for (SimFileShare& share : file->shares) share.time = time;
   return true;
 }
 

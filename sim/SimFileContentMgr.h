@@ -63,6 +63,15 @@ struct SimFileData {
   std::u16string webId;
   bool hasShareList = false;
   std::vector<SimFileShare> shares;
+  // "hidden": kept out of the lists of shared files; "typeCode": the file search's type code
+  // (0: by the file's type, see SearchTypeCode).
+  bool hidden = false;
+  int typeCode = 0;
+  int SearchTypeCode() const {
+    if (typeCode != 0) return typeCode;
+    if (fileType == 1 || fileType == 4 || fileType == 5) return 2;
+    return fileType == 7 ? 7 : 8;
+  }
 };
 
 class SimFileContentMgr final : public IFileContentMgr {
@@ -82,10 +91,22 @@ class SimFileContentMgr final : public IFileContentMgr {
   // messenger is attached.
   bool DownloadFile(const WCHAR* fileId, const WCHAR* path, const WCHAR* text, int flag) override;
   int GetContentOption() override { return contentOption_; }
-  // Logged; adds each listed session (an empty one too) to the file's shares once. False
-  // for an unknown file.
+  // Logged; adds each listed session (an empty one too) to the file's sessions once, and a
+  // file with a share list gets a share record of it at the current time. False for an
+  // unknown file.
   bool ShareFileToSessions(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
                            std::u16string& answer) override;
+  // Logged with their answers. CancelTransfer stops the running download of a known file
+  // (its transfer state back to 0; true only while one runs). RequestPreview answers a new
+  // request id ("sim-preview-N") for a known file. PassFileQuery answers the file's path.
+  bool CancelTransfer(const WCHAR* requestId, const WCHAR* fileId) override;
+  bool RequestPreview(const WCHAR* fileId, std::u16string& requestId) override;
+  bool PassFileQuery(const WCHAR* fileId, const WCHAR* text, std::u16string& answer) override;
+  // Every entry, in the data set's order.
+  const std::vector<SimFileData>& Files() const { return files_; }
+  // A script's change of the time of every share of the file (and of the file's own time);
+  // false for an unknown file.
+  bool SetShareTime(const std::u16string& fileId, long long time);
 
   // The host's start-up: copies the files marked on disk into the sim's files folder
   // (sim/SimDiskFiles.h) and points their local paths there; the messenger whose sink hears
@@ -127,6 +148,7 @@ class SimFileContentMgr final : public IFileContentMgr {
     const IMessengerFileShareList* GetShareList() const override {
       return file_.hasShareList ? &shares_ : nullptr;
     }
+    int GetHiddenFlag() const override { return file_.hidden ? 1 : 0; }
 
    private:
     // The entry's shares as they are when read.

@@ -214,6 +214,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                                  LONGLONG value, int a, int b, int c);
   void RaiseFileStateChanged(const std::u16string& sessionId, const std::u16string& messageId,
                              LONGLONG value, int state);
+  // A file event of a kind as the messenger reports it, on the next pump: the report that
+  // carries the kind gets the transfer id and the file id (sim/README.md, "fileevent").
+  // False, raising nothing, for a kind no report carries.
+  bool RaiseFileEvent(int kind, const std::u16string& transferId, const std::u16string& fileId,
+                      int percent, INT_PTR result);
   // The sink's first value carries the session id, its text the message id.
   void RaiseMessageCountsChanged(const std::u16string& sessionId, const std::u16string& messageId,
                                  int count);
