@@ -108,6 +108,8 @@ void SimSearchMgr::FilterSessionCandidates(const ns_kavo_messager::IdList& candi
   for (const std::u16string& id : candidates)
     if (!leftGroup_ || !leftGroup_(id)) kept.push_back(id);
   out = std::move(kept);
+}
+
 // ---- file search ----
 
 long long SimSearchMgr::FileSearchTime(const SimFileData& file,
