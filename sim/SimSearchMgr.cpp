@@ -101,6 +101,15 @@ bool SimSearchMgr::GetBuddySearchResult(const WCHAR* requestId, ns_kavo_messager
   return true;
 }
 
+void SimSearchMgr::FilterSessionCandidates(const ns_kavo_messager::IdList& candidates,
+                                           ns_kavo_messager::IdList& out) {
+  ns_kavo_messager::IdList kept;
+  kept.reserve(candidates.size());
+  for (const std::u16string& id : candidates)
+    if (!leftGroup_ || !leftGroup_(id)) kept.push_back(id);
+  out = std::move(kept);
+}
+
 // ---- file search ----
 
 long long SimSearchMgr::FileSearchTime(const SimFileData& file,
@@ -203,15 +212,6 @@ bool SimSearchMgr::GetFileSearchHits(const WCHAR* requestId,
 void SimSearchMgr::SetFileSortOrder(int order) {
   calls_.Add("SetFileSortOrder", order);
   fileSortOrder_ = order;
-}
-
-void SimSearchMgr::FilterSessionCandidates(const ns_kavo_messager::IdList& candidates,
-                                           ns_kavo_messager::IdList& out) {
-  ns_kavo_messager::IdList kept;
-  kept.reserve(candidates.size());
-  for (const std::u16string& id : candidates)
-    if (!leftGroup_ || !leftGroup_(id)) kept.push_back(id);
-  out = std::move(kept);
 }
 
 }  // namespace sim

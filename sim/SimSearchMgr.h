@@ -104,6 +104,7 @@ class SimSearchMgr final : public IPTSearchMgr {
   ns_kavo_messager::BuddySearchRequest lastRequest_;
   bool failNextBuddySearch_ = false;
   int buddySearches_ = 0;
+  std::function<bool(const std::u16string&)> leftGroup_;
   // The share time of a file that the query takes, -1 when it does not take the file.
   long long FileSearchTime(const SimFileData& file,
                            const ns_kavo_messager::FileQueryRecord& query) const;
@@ -117,7 +118,6 @@ class SimSearchMgr final : public IPTSearchMgr {
   bool failNextFileSearch_ = false;
   int fileSortOrder_ = 2;
   CallLog calls_;
-  std::function<bool(const std::u16string&)> leftGroup_;
   std::map<std::u16string, std::vector<std::u16string>> results_;
   SinkSlot<ns_kavo_messager::SearchMgrUICallBack> callback_;
   std::shared_ptr<int> alive_;

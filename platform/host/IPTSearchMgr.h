@@ -48,6 +48,12 @@ class IPTSearchMgr {
                                    ns_kavo_messager::IdList& out) {
     out = ids;
   }
+  // The chats a filter of chats may offer among candidate ids (people and groups): the
+  // backend drops what the user can no longer search in and keeps the order of the rest.
+  virtual void FilterSessionCandidates(const ns_kavo_messager::IdList& candidates,
+                                       ns_kavo_messager::IdList& out) {
+    out = candidates;
+  }
   // Starts a search for files shared in the user's chats: true with the new request's id
   // when the backend took it. The answer reaches the callback later as OnFileSearchResult.
   virtual bool StartFileSearch(const ns_kavo_messager::FileQueryRecord& /*query*/,
@@ -66,10 +72,4 @@ class IPTSearchMgr {
   // name), kept by the backend; and storing it.
   virtual int GetFileSortOrder() { return 2; }
   virtual void SetFileSortOrder(int /*order*/) {}
-  // The chats a filter of chats may offer among candidate ids (people and groups): the
-  // backend drops what the user can no longer search in and keeps the order of the rest.
-  virtual void FilterSessionCandidates(const ns_kavo_messager::IdList& candidates,
-                                       ns_kavo_messager::IdList& out) {
-    out = candidates;
-  }
 };

@@ -51,6 +51,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // IKavoMessenger
   void SetUISink(ns_kavo_messager::IKavoMessengerUI* sink) override { sink_.Set(sink); }
   ns_kavo_messager::IMessengerBuddy* GetMyself() override;
+  // A buddy of the data set, or one the last directory search found (the second store).
   ns_kavo_messager::IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag,
                                                      int includeNonContacts) override;
   ns_kavo_messager::IMessengerSession* GetSessionById(const WCHAR* sessionId) override;
