@@ -734,10 +734,6 @@ constexpr UINT kStringUnreadArrowMentionsAcc = 12526;
 // The mark-as-unread button's arrow, turned to the earliest marked message.
 constexpr const WCHAR* kImageUnreadMarkArrow = u"chat_unread_background_arrow.svg";
 
-// ---- The all-files page's people and chat filters ----
-// The session filter's leading entry (files of any chat) and the sender filter's (anyone's).
-constexpr UINT kStringAllFilesAnyChat = 13503;
-constexpr UINT kStringAllFilesAnyone = 13502;
 // ---- The all-files page's view ----
 constexpr UINT kLayoutAllFilesPanel = 11050;
 // The tabs; the whiteboards text also names the file type's whiteboards choice.
