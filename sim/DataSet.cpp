@@ -334,9 +334,11 @@ bool ReadNotificationSettings(DataSetReader& r, const Json::Value& root,
 // "files": an optional array of {"id" (distinct), "path", "sessions" (ids of sessions),
 // "name", "localPath", "session", "linkedId", "size", "type", "owner" (any jid: a file may
 // come from someone the messenger does not know), "time", "emojiKey", "dataFile" (a plain
-// file name of sim/data/files), "onDisk" (needs dataFile), "state", "statusFlag", "webId"
-// and "shares" ([{"session" (any id: a peer's share is recorded under the user's JID),
-// "time"}], in the backend's order)}.
+// file name of sim/data/files), "onDisk" (needs dataFile), "state", "statusFlag", "webId",
+// "hidden" (kept out of the lists of shared files), "typeCode" (the file search's type code,
+// 2 to 8; by default by type and extension, see SimFileData::SearchTypeCode) and "shares"
+// ([{"session" (any id: a peer's share is recorded under the user's JID), "time" (needed)}],
+// in the backend's order)}.
 bool ReadFileShares(DataSetReader& r, const Json::Value& row, const std::string& place,
                     SimFileData* file) {
   const Json::Value& shares = row["shares"];
@@ -351,6 +353,7 @@ bool ReadFileShares(DataSetReader& r, const Json::Value& row, const std::string&
     if (!(r.Text(shares[k], "session", at + ".session", &session) &&
           r.Int64(shares[k], "time", at + ".time", &time)))
       return false;
+    if (!shares[k].isMember("time")) return r.Fail(at + ".time", "expected a share time");
     if (session.empty()) return r.Fail(at + ".session", "expected a session id");
     file->shares.emplace_back(std::move(session), time);
   }
@@ -381,8 +384,12 @@ bool ReadFiles(DataSetReader& r, const Json::Value& root, const SimMessengerData
           r.Int(row, "state", place + ".state", &file.state) &&
           r.Bool(row, "statusFlag", place + ".statusFlag", &file.statusFlag) &&
           r.Text(row, "webId", place + ".webId", &file.webId) &&
+          r.Bool(row, "hidden", place + ".hidden", &file.hidden) &&
+          r.Int(row, "typeCode", place + ".typeCode", &file.typeCode) &&
           ReadFileShares(r, row, place, &file)))
       return false;
+    if (file.typeCode != 0 && (file.typeCode < 2 || file.typeCode > 8))
+      return r.Fail(place + ".typeCode", "expected 2 to 8");
     if (!file.dataFile.empty() && !IsPlainFileName(file.dataFile))
       return r.Fail(place + ".dataFile", "must be a plain file name");
     if (file.onDisk && file.dataFile.empty())
@@ -509,7 +516,8 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     app.emailMasking = masking;
   }
   if (a && !(r.Int(*a, "appValueC", "app.appValueC", &app.appValueC) &&
-             r.Int(*a, "contentOption", "app.contentOption", &app.contentOption)))
+             r.Int(*a, "contentOption", "app.contentOption", &app.contentOption) &&
+             r.Bool(*a, "allFiles", "app.allFiles", &app.allFilesEnabled)))
     return false;
   // The e-mail sign-in's salted password digest and allowed domains.
   const Json::Value* signIn = nullptr;

@@ -90,6 +90,8 @@ struct SimAppSettings {
   std::optional<bool> emailMasking;
   int appValueC = 0;
   int contentOption = 0;
+  // "allFiles": the file-content store offers the page of all the user's files.
+  bool allFilesEnabled = false;
 
   // The utility object's "environment" (the text of kind 0) and "componentUrls" (the
   // download address of each component kind, an object like "webAddresses"), and the file

@@ -818,6 +818,10 @@ const std::vector<Command>& Commands() {
       // The files of messages and of the file store, restriction and custom emoji.
       {"messenger.FailNextMessageFileDownload", Bind(&SimScript::FailNextMessageFileDownload)},
       {"app.FailNextFileDownload", Bind(&SimScript::FailNextFileDownload)},
+      {"search.FailNextFileSearch", Bind(&SimScript::FailNextFileSearch)},
+      {"messenger.FileEvent", Bind(&SimScript::FileEvent)},
+      {"files.SetShareTime", Bind(&SimScript::SetFileShareTime)},
+      {"app.SetAllFilesEnabled", Bind(&SimScript::SetAllFilesEnabled)},
       {"messenger.SetMessageRestricted", Bind(&SimScript::SetMessageRestricted)},
       {"app.SetStickerResult", Bind(&SimScript::SetStickerResult)},
       // Recording conversion and the meeting face's second availability test.

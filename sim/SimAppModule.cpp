@@ -29,7 +29,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       groupMembers_(data.Messenger()),
       fileRestrictions_(data.App().fileRestrictions),
       meetings_(data.Meetings()),
-      files_(data.Files(), data.App().contentOption),
+      files_(data.Files(), data.App().contentOption, data.App().allFilesEnabled),
       chatEnabled_(data.App().chatEnabled),
       ssoDomain_(data.App().ssoDomain),
       notificationSettings_(data.NotificationSettings(), calls_),

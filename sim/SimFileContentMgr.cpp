@@ -5,21 +5,20 @@
 
 #include "sim/SimDiskFiles.h"
 #include "sim/messenger/SimMessenger.h"
+#include "vadorar/Time.h"
 #include "win32/WinCore.h"
 
 namespace sim {
 
 SimFileData* SimFileContentMgr::FindFile(const WCHAR* fileId) {
   if (!fileId) return nullptr;
-  for (SimFileData& f : files_)
-    if (f.id == fileId) return &f;
-  return nullptr;
+  auto it = index_.find(fileId);
+  return it == index_.end() ? nullptr : &files_[it->second];
 }
 
 const SimFileData* SimFileContentMgr::Find(const std::u16string& fileId) const {
-  for (const SimFileData& f : files_)
-    if (f.id == fileId) return &f;
-  return nullptr;
+  auto it = index_.find(fileId);
+  return it == index_.end() ? nullptr : &files_[it->second];
 }
 
 bool SimFileContentMgr::QueryFileText(const WCHAR* fileId, std::u16string& answer) {
@@ -50,10 +49,56 @@ bool SimFileContentMgr::ShareFileToSessions(const WCHAR* fileId,
   calls_.Add("ShareFileToSessions", fileId, sessions);
   SimFileData* file = FindFile(fileId);
   if (!file) return false;
-  for (const std::u16string& session : sessions)
-    if (std::find(file->sessions.begin(), file->sessions.end(), session) == file->sessions.end())
-      file->sessions.push_back(session);
+  for (const std::u16string& session : sessions) {
+    if (std::find(file->sessions.begin(), file->sessions.end(), session) != file->sessions.end())
+      continue;
+    file->sessions.push_back(session);
+    if (file->hasShareList) file->shares.emplace_back(session, Vrel::Time::NowMs());
+  }
   answer = pt::Utf8ToUtf16("sim-share-" + std::to_string(++requestCounter_));
+  return true;
+}
+
+bool SimFileContentMgr::CancelTransfer(const WCHAR* requestId, const WCHAR* fileId) {
+  SimFileData* file = FindFile(fileId);
+  const bool stopped = file && file->transferState == 10;
+  if (stopped) file->transferState = 0;
+  calls_.Add("CancelTransfer", requestId, fileId, stopped ? 1 : 0);
+  return stopped;
+}
+
+bool SimFileContentMgr::RequestPreview(const WCHAR* fileId, std::u16string& requestId) {
+  requestId.clear();
+  if (FindFile(fileId))
+    requestId = pt::Utf8ToUtf16("sim-preview-" + std::to_string(++requestCounter_));
+  calls_.Add("RequestPreview", fileId, requestId);
+  return !requestId.empty();
+}
+
+bool SimFileContentMgr::PassFileQuery(const WCHAR* fileId, const WCHAR* text,
+                                      std::u16string& answer) {
+  answer.clear();
+  SimFileData* file = FindFile(fileId);
+  if (file) answer = file->path;
+  calls_.Add("PassFileQuery", fileId, text, answer);
+  return file != nullptr;
+}
+
+bool SimFileContentMgr::AddFiles(std::vector<SimFileData> files) {
+  if (!lent_.empty()) return false;
+  for (SimFileData& file : files) {
+    if (index_.count(file.id)) continue;
+    index_.emplace(file.id, files_.size());
+    files_.push_back(std::move(file));
+  }
+  return true;
+}
+
+bool SimFileContentMgr::SetShareTime(const std::u16string& fileId, long long time) {
+  SimFileData* file = FindFile(fileId.c_str());
+  if (!file) return false;
+  file->time = time;
+  for (SimFileShare& share : file->shares) share.time = time;
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/IFileContentMgr.h"
@@ -63,12 +64,31 @@ struct SimFileData {
   std::u16string webId;
   bool hasShareList = false;
   std::vector<SimFileShare> shares;
+  // "hidden": kept out of the lists of shared files; "typeCode": the file search's type code
+  // (0: by the file's type and extension: 2 images, 3 documents, 4 sheets, 5 slides, 6 PDF,
+  // 7 whiteboards (type 7), 8 the rest).
+  bool hidden = false;
+  int typeCode = 0;
+  int SearchTypeCode() const {
+    if (typeCode != 0) return typeCode;
+    if (fileType == 1 || fileType == 4 || fileType == 5) return 2;
+    if (fileType == 7) return 7;
+    const size_t dot = name.rfind(u'.');
+    const std::u16string ext = dot == std::u16string::npos ? u"" : name.substr(dot + 1);
+    if (ext == u"doc" || ext == u"docx" || ext == u"txt") return 3;
+    if (ext == u"xls" || ext == u"xlsx" || ext == u"csv") return 4;
+    if (ext == u"ppt" || ext == u"pptx") return 5;
+    return ext == u"pdf" ? 6 : 8;
+  }
 };
 
 class SimFileContentMgr final : public IFileContentMgr {
  public:
-  explicit SimFileContentMgr(std::vector<SimFileData> files, int contentOption = 0)
-      : files_(std::move(files)), contentOption_(contentOption) {}
+  explicit SimFileContentMgr(std::vector<SimFileData> files, int contentOption = 0,
+                             bool allFilesEnabled = false)
+      : files_(std::move(files)), contentOption_(contentOption), allFiles_(allFilesEnabled) {
+    for (size_t i = 0; i < files_.size(); ++i) index_.emplace(files_[i].id, i);
+  }
 
   bool QueryFileText(const WCHAR* fileId, std::u16string& answer) override;
   bool UnshareFile(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
@@ -82,10 +102,28 @@ class SimFileContentMgr final : public IFileContentMgr {
   // messenger is attached.
   bool DownloadFile(const WCHAR* fileId, const WCHAR* path, const WCHAR* text, int flag) override;
   int GetContentOption() override { return contentOption_; }
-  // Logged; adds each listed session (an empty one too) to the file's shares once. False
-  // for an unknown file.
+  // The data set's "app.allFiles"; a script switches it ("app.SetAllFilesEnabled 0|1").
+  bool IsAllFilesEnabled() override { return allFiles_; }
+  void SetAllFilesEnabled(bool enabled) { allFiles_ = enabled; }
+  // Logged; adds each listed session (an empty one too) to the file's sessions once, and a
+  // file with a share list gets a share record of it at the current time. False for an
+  // unknown file.
   bool ShareFileToSessions(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
                            std::u16string& answer) override;
+  // Logged with their answers. CancelTransfer stops the running download of a known file
+  // (its transfer state back to 0; true only while one runs). RequestPreview answers a new
+  // request id ("sim-preview-N") for a known file. PassFileQuery answers the file's path.
+  bool CancelTransfer(const WCHAR* requestId, const WCHAR* fileId) override;
+  bool RequestPreview(const WCHAR* fileId, std::u16string& requestId) override;
+  bool PassFileQuery(const WCHAR* fileId, const WCHAR* text, std::u16string& answer) override;
+  // Every entry, in the data set's order.
+  const std::vector<SimFileData>& Files() const { return files_; }
+  // Appends entries (benchmarks' bulk files); refused while any file is lent, since a lent
+  // file reads its entry in place.
+  bool AddFiles(std::vector<SimFileData> files);
+  // A script's change of the time of every share of the file (and of the file's own time);
+  // false for an unknown file.
+  bool SetShareTime(const std::u16string& fileId, long long time);
 
   // The host's start-up: copies the files marked on disk into the sim's files folder
   // (sim/SimDiskFiles.h) and points their local paths there; the messenger whose sink hears
@@ -127,6 +165,7 @@ class SimFileContentMgr final : public IFileContentMgr {
     const IMessengerFileShareList* GetShareList() const override {
       return file_.hasShareList ? &shares_ : nullptr;
     }
+    int GetHiddenFlag() const override { return file_.hidden ? 1 : 0; }
 
    private:
     // The entry's shares as they are when read.
@@ -150,7 +189,10 @@ class SimFileContentMgr final : public IFileContentMgr {
   IWebFile* Lend(const SimFileData& file);
 
   std::vector<SimFileData> files_;
+  // The entries by id (ids are distinct), so a lookup costs the same with many files.
+  std::unordered_map<std::u16string, size_t> index_;
   int contentOption_;
+  bool allFiles_ = false;
   CallLog calls_;
   int requestCounter_ = 0;
   std::map<IWebFile*, std::unique_ptr<LentFile>> lent_;

@@ -29,6 +29,13 @@ class SimGroupMemberReader final : public IGroupMemberReader {
   void SetUICallback(ns_kavo_messager::AsynReadGroupMemberUICallback* callback) override {
     callback_.Set(callback);
   }
+  // Every group of the data set can be read; a read is ReadMembers.
+  bool CanReadGroupMembers(const WCHAR* groupId) override {
+    return groupId && groups_.count(groupId) != 0;
+  }
+  int ReadGroupMembersAsync(const WCHAR* groupId) override {
+    return groupId ? ReadMembers(groupId) : 0;
+  }
 
   ns_kavo_messager::AsynReadGroupMemberUICallback* Callback() const { return callback_.Get(); }
 

@@ -92,11 +92,19 @@ SimHost::SimHost(DataSet data)
   messenger_->StageGifFiles();
   messenger_->AttachFileStore(&app_.FileContent());
   app_.FileContent().AttachMessenger(messenger_.get());
+  // The search manager's chat filter asks the messenger which groups the user has left.
+  app_.SearchMgr().SetLeftGroupTest([this](const std::u16string& id) {
+    const ns_kavo_messager::IMessengerSession* session = messenger_->FindSession(id.c_str());
+    return session && session->IsGroup() && !session->IsMember();
+  });
+  app_.SearchMgr().AttachFiles(&app_.FileContent());
+  app_.SearchMgr().AttachMessenger(messenger_.get());
 }
 
 SimHost::~SimHost() {
   Uninstall();
   app_.FileContent().AttachMessenger(nullptr);
+  app_.SearchMgr().AttachMessenger(nullptr);
   // A script may have moved the server clock; the next host starts from the one clock.
   Vrel::Time::SetServerOffset(0);
 }

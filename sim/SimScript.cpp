@@ -1129,4 +1129,19 @@ void SimScript::SetAppChatOption(int on) { host_.App().options_.chatOption = on 
 
 void SimScript::SetProfileChatOption(int on) { host_.App().profile_.chatOption_ = on != 0; }
 
+void SimScript::FailNextFileSearch() { host_.App().SearchMgr().FailNextFileSearch(); }
+
+void SimScript::FileEvent(int kind, std::u16string transferId, std::u16string fileId, int percent,
+                          INT_PTR result) {
+  host_.Messenger().RaiseFileEvent(kind, transferId, fileId, percent, result);
+}
+
+void SimScript::SetFileShareTime(std::u16string fileId, LONGLONG time) {
+  host_.App().FileContent().SetShareTime(fileId, time);
+}
+
+void SimScript::SetAllFilesEnabled(int enabled) {
+  host_.App().FileContent().SetAllFilesEnabled(enabled != 0);
+}
+
 }  // namespace sim

@@ -412,6 +412,17 @@ class SimScript {
   void BuddySearchResult(std::u16string requestId, INT_PTR result);
   // The search manager refuses its next contact search ("search.FailNextBuddySearch").
   void FailNextBuddySearch();
+  // The next accepted file search answers code 1 ("search.FailNextFileSearch").
+  void FailNextFileSearch();
+  // A file event as the messenger reports it ("messenger.FileEvent KIND TRANSFER FILE
+  // PERCENT RESULT", sim/README.md); a kind no report carries raises nothing.
+  void FileEvent(int kind, std::u16string transferId, std::u16string fileId, int percent,
+                 INT_PTR result);
+  // Every share of the file and its own time become `time` (ms since 1970)
+  // ("files.SetShareTime FILE TIME").
+  void SetFileShareTime(std::u16string fileId, LONGLONG time);
+  // The file store offers the all-files page, or no longer ("app.SetAllFilesEnabled 0|1").
+  void SetAllFilesEnabled(int enabled);
   void GroupMembersRead(INT_PTR groupValue);
   void ThreadsSynced(INT_PTR request, INT_PTR result);
   void CommentsSynced(INT_PTR request, INT_PTR result);

@@ -42,6 +42,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // The app module's search manager and group-member reader.
     {"search.SearchBuddies", {"SearchMgrUICallBack::OnBuddySearchResult"}},
     {"search.SearchBuddy", {"SearchMgrUICallBack::OnBuddySearchResult"}},
+    {"search.StartFileSearch", {"SearchMgrUICallBack::OnFileSearchResult"}},
     {"groups.ReadMembers", {"AsynReadGroupMemberUICallback::OnGroupMembersRead"}},
     // The app module's unsupported-message service.
     {"unsupported.RequestResolve", {"UnsupportMessageUICallBack::OnUnsupportedMessages"}},

@@ -44,4 +44,19 @@ class IFileContentMgr {
                                    std::u16string& /*answer*/) {
     return false;
   }
+  // Stops the transfer of that request for the file; true when one was stopped.
+  virtual bool CancelTransfer(const WCHAR* /*requestId*/, const WCHAR* /*fileId*/) { return false; }
+  // Asks for the file's preview picture; true with the request's id when asked. The picture
+  // arrives later as a file event of the file.
+  virtual bool RequestPreview(const WCHAR* /*fileId*/, std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  // A question about a file with a second value of its row (role names); `answer` receives
+  // the store's text. True when the store knows the file.
+  virtual bool PassFileQuery(const WCHAR* /*fileId*/, const WCHAR* /*text*/,
+                             std::u16string& answer) {
+    answer.clear();
+    return false;
+  }
 };

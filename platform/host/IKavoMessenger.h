@@ -628,6 +628,18 @@ class IKavoMessenger {
   virtual void SortSearchResult(const WCHAR* /*key*/, const IdSet& ids, IdList& out) {
     out.assign(ids.begin(), ids.end());
   }
+  // The contacts the messenger suggests, in two lists of its own (role names: the first and
+  // the second suggestion list); whether the user's own JID stays among the second (2: it is
+  // taken out); and the display order of suggested ids, which fills `out` (`extra` is the
+  // messenger's own count, passed through) and answers the messenger's result.
+  virtual void GetSuggestionIdsFirst(IdList& out) { out.clear(); }
+  virtual void GetSuggestionIdsSecond(IdList& out) { out.clear(); }
+  virtual int GetSelfSuggestionMode() { return 0; }
+  virtual int OrderSuggestedContacts(const IdList& ids, IdList& out, int& extra) {
+    out = ids;
+    extra = 0;
+    return static_cast<int>(out.size());
+  }
   // The largest group the server lets the user create: GetGroupSizeCap answers the cap (0 for
   // none), GetMaxGroupSize fills the member limit and answers false when it cannot tell.
   virtual int GetGroupSizeCap() { return 0; }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/FileQueryRecord.h"
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
@@ -47,4 +48,28 @@ class IPTSearchMgr {
                                    ns_kavo_messager::IdList& out) {
     out = ids;
   }
+  // The chats a filter of chats may offer among candidate ids (people and groups): the
+  // backend drops what the user can no longer search in and keeps the order of the rest.
+  virtual void FilterSessionCandidates(const ns_kavo_messager::IdList& candidates,
+                                       ns_kavo_messager::IdList& out) {
+    out = candidates;
+  }
+  // Starts a search for files shared in the user's chats: true with the new request's id
+  // when the backend took it. The answer reaches the callback later as OnFileSearchResult.
+  virtual bool StartFileSearch(const ns_kavo_messager::FileQueryRecord& /*query*/,
+                               std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  // The files the search of a request found, in the query's order; false while the request
+  // has delivered nothing (or failed).
+  virtual bool GetFileSearchHits(const WCHAR* /*requestId*/,
+                                 ns_kavo_messager::FileSearchHits& hits) {
+    hits.clear();
+    return false;
+  }
+  // The order the user last chose for file searches (2 newest first, 1 oldest first, 0 by
+  // name), kept by the backend; and storing it.
+  virtual int GetFileSortOrder() { return 2; }
+  virtual void SetFileSortOrder(int /*order*/) {}
 };

@@ -32,6 +32,8 @@ class IWebFile {
   // The file's id as the message rows show and pass it; empty when it has none.
   virtual const WCHAR* GetFileIdText() const { return u""; }
   virtual const IMessengerFileShareList* GetShareList() const { return nullptr; }
+  // Nonzero when the file is kept out of the lists of shared files.
+  virtual int GetHiddenFlag() const { return 0; }
 
  protected:
   ~IWebFile() = default;

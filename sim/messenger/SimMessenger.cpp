@@ -283,7 +283,12 @@ IMessengerBuddy* SimMessenger::GetMyself() {
 }
 
 IMessengerBuddy* SimMessenger::GetBuddyWithJid(const WCHAR* jid, int, int) {
-  return jid ? FindBuddy(jid) : nullptr;
+  if (!jid) return nullptr;
+  if (SimBuddy* buddy = FindBuddy(jid)) return buddy;
+  // The people the last directory search loaded from the server are known until the next.
+  for (SimBuddy* found : secondStore_.answer)
+    if (found->jid == jid) return found;
+  return nullptr;
 }
 
 IMessengerSession* SimMessenger::GetSessionById(const WCHAR* sessionId) {

@@ -51,6 +51,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // IKavoMessenger
   void SetUISink(ns_kavo_messager::IKavoMessengerUI* sink) override { sink_.Set(sink); }
   ns_kavo_messager::IMessengerBuddy* GetMyself() override;
+  // A buddy of the data set, or one the last directory search found (the second store).
   ns_kavo_messager::IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag,
                                                      int includeNonContacts) override;
   ns_kavo_messager::IMessengerSession* GetSessionById(const WCHAR* sessionId) override;
@@ -213,6 +214,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                                  LONGLONG value, int a, int b, int c);
   void RaiseFileStateChanged(const std::u16string& sessionId, const std::u16string& messageId,
                              LONGLONG value, int state);
+  // A file event of a kind as the messenger reports it, on the next pump: the report that
+  // carries the kind gets the transfer id and the file id (sim/README.md, "fileevent").
+  // False, raising nothing, for a kind no report carries.
+  bool RaiseFileEvent(int kind, const std::u16string& transferId, const std::u16string& fileId,
+                      int percent, INT_PTR result);
   // The sink's first value carries the session id, its text the message id.
   void RaiseMessageCountsChanged(const std::u16string& sessionId, const std::u16string& messageId,
                                  int count);
@@ -980,6 +986,19 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                        const ns_kavo_messager::IdList& others, std::u16string& requestId,
                        std::u16string& sessionId) override;
   bool GetBuddySearchResult(const WCHAR* key, ns_kavo_messager::IdList& out) override;
+  // The suggested contacts (SimMessengerSuggestions.cpp): the data set's
+  // "messenger.suggestionsFirst" and "messenger.suggestionsSecond" lists and
+  // "messenger.selfSuggestionMode"; the order puts the ids whose chats were active last
+  // first (newest activity first), then the ids without a chat in their given order, with
+  // the number that have a chat as `extra` and the count as the answer.
+  void GetSuggestionIdsFirst(ns_kavo_messager::IdList& out) override { out = suggestionsFirst; }
+  void GetSuggestionIdsSecond(ns_kavo_messager::IdList& out) override { out = suggestionsSecond; }
+  int GetSelfSuggestionMode() override { return selfSuggestionMode; }
+  int OrderSuggestedContacts(const ns_kavo_messager::IdList& ids, ns_kavo_messager::IdList& out,
+                             int& extra) override;
+  ns_kavo_messager::IdList suggestionsFirst;
+  ns_kavo_messager::IdList suggestionsSecond;
+  int selfSuggestionMode = 0;
   // A pending request for a text (a GIF id) as the data set's "pendingLinks" give them:
   // GetPendingRequest fills the record, RunPendingRequest answers `runs`.
   // `laterRuns`, when not negative, answers the runs with the later text (flag 1).

@@ -42,6 +42,9 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   optionC_ = settings.optionC;
   minSearchKeyLength_ = settings.minSearchKeyLength;
   requestStatusMode = settings.requestStatusMode;
+  suggestionsFirst = settings.suggestionsFirst;
+  suggestionsSecond = settings.suggestionsSecond;
+  selfSuggestionMode = settings.selfSuggestionMode;
   knownIds_.insert(settings.knownIds.begin(), settings.knownIds.end());
   memberPairs_.insert(settings.memberPairs.begin(), settings.memberPairs.end());
   chatListIds_ = settings.chatList;

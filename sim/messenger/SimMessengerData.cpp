@@ -640,6 +640,10 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
       !r.Int("mixedMode", out.mixedMode) || !r.Int("minSearchKeyLength", out.minSearchKeyLength) ||
       !r.Int("requestStatusMode", out.requestStatusMode))
     return false;
+  if (!r.TextList("suggestionsFirst", out.suggestionsFirst) ||
+      !r.TextList("suggestionsSecond", out.suggestionsSecond) ||
+      !r.Int("selfSuggestionMode", out.selfSuggestionMode))
+    return false;
   if (out.minSearchKeyLength < 0) return r.Fail("minSearchKeyLength", "must not be negative");
   const Json::Value* slash = nullptr;
   if (!Member(*object, "messenger", "lastSlashCommand", &slash, error)) return false;

@@ -299,6 +299,11 @@ struct SimMessengerSettings {
   int minSearchKeyLength = 3;
   // "requestStatusMode": the contact requests' status mode (0 when absent).
   int requestStatusMode = 0;
+  // "suggestionsFirst", "suggestionsSecond": the messenger's two lists of suggested contacts
+  // (JIDs or session ids); "selfSuggestionMode": 2 takes the user's own JID out of the second.
+  std::vector<std::u16string> suggestionsFirst;
+  std::vector<std::u16string> suggestionsSecond;
+  int selfSuggestionMode = 0;
 };
 
 // An address the messenger can download ("downloads"): a file of sim/data/files, or a

@@ -747,4 +747,68 @@ constexpr UINT kStringPictureNotSent = 12367;
 constexpr UINT kStringFileDialogTitle = 12515;
 constexpr UINT kStringFileDialogCount = 12516;
 
+// ---- The all-files page's view ----
+constexpr UINT kLayoutAllFilesPanel = 11050;
+// The tabs; the whiteboards text also names the file type's whiteboards choice.
+constexpr UINT kStringAllFilesTabMine = 12488;
+constexpr UINT kStringAllFilesTabAll = 12489;
+constexpr UINT kStringAllFilesTabWhiteboards = 14045;
+// The search box: its prompt, its accessible name and its background.
+constexpr UINT kStringAllFilesSearchPrompt = 12492;
+constexpr UINT kStringAllFilesSearchAcc = 13064;
+constexpr const WCHAR* kImageAllFilesSearchBox =
+    u"res='input_box.svg' restype='TKIMGRES' corner='10,10,10,10'";
+// The list's accessible name on the all-files tab, the my-files tab and the whiteboards tab.
+constexpr UINT kStringAllFilesListAcc = 12493;
+constexpr UINT kStringAllFilesListMineAcc = 14394;
+constexpr UINT kStringAllFilesListWhiteboardsAcc = 14393;
+// The buttons that show and hide the filters; the hide button's text while it is pointed at
+// or focused.
+constexpr UINT kStringAllFilesExpand = 13526;
+constexpr UINT kStringAllFilesExpandAcc = 13527;
+constexpr UINT kStringAllFilesCollapse = 14011;
+constexpr UINT kStringAllFilesCollapseAcc = 13528;
+constexpr UINT kStringAllFilesCollapseHot = 13525;
+// The filters' captions and the prefix of their accessible names.
+constexpr UINT kStringAllFilesFilterType = 13497;
+constexpr UINT kStringAllFilesFilterSender = 13498;
+constexpr UINT kStringAllFilesFilterSession = 13499;
+constexpr UINT kStringAllFilesFilterOrder = 13504;
+constexpr UINT kStringAllFilesFilterTime = 12262;
+constexpr UINT kStringAllFilesFilterPrefix = 13529;
+// The file types, in the filter's order (whiteboards is kStringAllFilesTabWhiteboards).
+constexpr UINT kStringAllFilesTypeAll = 13500;
+constexpr UINT kStringAllFilesTypeImages = 13501;
+constexpr UINT kStringAllFilesTypeDocuments = 14006;
+constexpr UINT kStringAllFilesTypeSheets = 14007;
+constexpr UINT kStringAllFilesTypeSlides = 14008;
+constexpr UINT kStringAllFilesTypePdf = 14009;
+constexpr UINT kStringAllFilesTypeOther = 14010;
+// The view orders: newest share first, oldest first.
+constexpr UINT kStringAllFilesOrderNewest = 13505;
+constexpr UINT kStringAllFilesOrderOldest = 13506;
+// The periods, in the filter's order around kStringToday and kStringYesterday; the last one
+// is the custom range.
+constexpr UINT kStringAllFilesTimeAny = 14002;
+constexpr UINT kStringAllFilesTimeWeek = 14003;
+constexpr UINT kStringAllFilesTimeMonth = 14004;
+constexpr UINT kStringAllFilesTimeCustom = 14000;
+// The sender filter's notice line is kStringSearchHiddenResults.
+
+// The all-files page's status texts: the empty states of the my-files, whiteboards and
+// all-files tabs, no file for the filters (also announced for no result), a failed search,
+// and the announced counts (12494 takes the keyword as %1; 12495 the count as %1 and the
+// keyword as %2).
+constexpr UINT kStringAllFilesEmptyMine = 14012;
+constexpr UINT kStringAllFilesEmptyWhiteboards = 14051;
+constexpr UINT kStringAllFilesEmptyAll = 14013;
+constexpr UINT kStringAllFilesNoMatch = 13515;
+constexpr UINT kStringAllFilesSearchFailed = 13523;
+constexpr UINT kStringAllFilesFoundOne = 12494;
+constexpr UINT kStringAllFilesFoundMany = 12495;
+// ---- The all-files page's people and chat filters ----
+// The session filter's leading entry (files of any chat) and the sender filter's (anyone's).
+constexpr UINT kStringAllFilesAnyChat = 13503;
+constexpr UINT kStringAllFilesAnyone = 13502;
+
 }  // namespace chat_res

@@ -11,9 +11,14 @@
 class IPTUISearchManager {
  public:
   virtual ~IPTUISearchManager() = default;
+  // The contacts the messenger suggests, in its display order (with onlyOneToOne only the
+  // one-to-one chats among them, by session id); the messenger's answer, 0 without a
+  // signed-in user.
+  virtual int GetSuggestedContacts(bool onlyOneToOne, std::vector<Vrel::CStringW>& results) = 0;
   // People for the key: with an empty group id the messenger's people search (at most 500
-  // JIDs), in the messenger's display order. True when anything was found; the list stays
-  // untouched otherwise.
+  // JIDs), with a group id the group's loaded members but the user (every one for an empty
+  // key; a group without loaded members starts their load), in the messenger's display
+  // order. True when anything was found; the list stays untouched otherwise.
   virtual bool SearchBuddies(const WCHAR* key, const WCHAR* groupId,
                              std::vector<Vrel::CStringW>& results) = 0;
   // The known sessions and contacts for the key, at once, in display order; with

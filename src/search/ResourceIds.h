@@ -14,6 +14,9 @@ constexpr const WCHAR* kImageComboSearchIcon = u"g_search.svg";
 // The filter view: a caption and the combo of its options.
 constexpr UINT kLayoutFilterView = 11075;
 
+// The time filter's custom-range option: its caption and the chosen range under it.
+constexpr UINT kLayoutCustomTimeRangeItem = 825;
+
 // The text after the user's screen name that labels the user's own chat, and the contact
 // requests' name, which a key may find.
 constexpr UINT kStringSelfSign = 2171;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/MessengerRecords.h"
 #include "search/IPTUISearchManager.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
@@ -21,6 +22,7 @@ class CSearchUIManager : public IPTUISearchManager {
   CSearchUIManager(const CSearchUIManager&) = delete;
   CSearchUIManager& operator=(const CSearchUIManager&) = delete;
 
+  int GetSuggestedContacts(bool onlyOneToOne, std::vector<Vrel::CStringW>& results) override;
   bool SearchBuddies(const WCHAR* key, const WCHAR* groupId,
                      std::vector<Vrel::CStringW>& results) override;
   bool SearchSessionsLocal(const WCHAR* key, std::vector<Vrel::CStringW>& results,
@@ -35,6 +37,10 @@ class CSearchUIManager : public IPTUISearchManager {
   bool GetPickerContacts(bool allBuddies, std::vector<Vrel::CStringW>& results) override;
 
  private:
+  // The loaded members of the group matching the key, the user left out; false when the
+  // group or what the search needs is missing.
+  static bool FindGroupMembers(const WCHAR* key, const WCHAR* groupId,
+                               ns_kavo_messager::IdSet& found);
   static void AddContactRequestEntry(const WCHAR* key, std::vector<Vrel::CStringW>& results,
                                      int position);
   // The signed-in user's screen name followed by the text the user's own chat is known by.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chat/SessionPagesFixture.h"
+#include "chat/list/ChatAllFilesController.h"
 #include "chat/list/ChatGlobalDirectoryController.h"
 #include "chat/list/ChatKavoRoomController.h"
 #include "chat/list/ChatListController.h"
@@ -47,10 +48,9 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
     UINT id;
     bool made;
   };
-  // The other special pages come with their own controllers.
-  const Row rows[] = {{11, false},   {12, true},     {13, true},     {10013, true},  {10014, true},
-                      {10015, true}, {10016, false}, {10017, false}, {10018, false}, {10019, true},
-                      {10419, true}, {10420, true},  {10820, true},  {10821, false}};
+  const Row rows[] = {{11, false},   {12, true},    {13, true},     {10013, true},  {10014, true},
+                      {10015, true}, {10016, true}, {10017, false}, {10018, false}, {10019, true},
+                      {10419, true}, {10420, true}, {10820, true},  {10821, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     const bool existed = pages->FindChildController(row.id) != nullptr;
@@ -69,6 +69,8 @@ TEST_F(ChatPageControllerTest, TheFactoryMakesTheControllersOfItsRanges) {
       EXPECT_NE(dynamic_cast<CChatKavoRoomController*>(child), nullptr);
     } else if (row.id == 10015) {
       EXPECT_NE(dynamic_cast<CChatSystemNotificationController*>(child), nullptr);
+    } else if (row.id == CChatPageController::kAllFilesPageId) {
+      EXPECT_NE(dynamic_cast<CChatAllFilesController*>(child), nullptr);
     } else {
       EXPECT_NE(dynamic_cast<CChatMsgController*>(child), nullptr);
     }

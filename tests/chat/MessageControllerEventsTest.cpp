@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr WCHAR kAlex[] = u"alex@sim.local";
+constexpr WCHAR kMceAlex[] = u"alex@sim.local";
 constexpr WCHAR kBo[] = u"bo@sim.local";
 constexpr WCHAR kNews[] = u"news@channels.sim.local";
 constexpr WCHAR kAnnounce[] = u"announce@channels.sim.local";
@@ -58,7 +58,7 @@ class MessageControllerEventsTest : public pt::test::MessagePanelFixture {
 };
 
 TEST_F(MessageControllerEventsTest, NotificationsForAnotherSessionLeaveThePageAlone) {
-  CChatMsgPanel* panel = Open(kAlex);
+  CChatMsgPanel* panel = Open(kMceAlex);
   ASSERT_NE(Page(panel), nullptr);
   Host().Messenger().Calls();
   const size_t before = Host().Messenger().Calls().Lines().size();
@@ -76,7 +76,7 @@ TEST_F(MessageControllerEventsTest, NotificationsForAnotherSessionLeaveThePageAl
 }
 
 TEST_F(MessageControllerEventsTest, TypingStatesBelowFiveReachThePeerOnceEach) {
-  CChatMsgPanel* panel = Open(kAlex);
+  CChatMsgPanel* panel = Open(kMceAlex);
   CChatMsgController* page = Page(panel);
   ASSERT_NE(page, nullptr);
   Host().Messenger().Calls();
@@ -103,12 +103,13 @@ TEST_F(MessageControllerEventsTest, TypingStatesBelowFiveReachThePeerOnceEach) {
 
 TEST_F(MessageControllerEventsTest, MarkingReadSendsFortyThreeUnlessAJumpWaits) {
   // Before the first load the jump target waits for its page.
-  auto* page = dynamic_cast<CChatMsgController*>(GetChatUIManager()->OpenChatSession(kAlex, 1, 1));
+  auto* page =
+      dynamic_cast<CChatMsgController*>(GetChatUIManager()->OpenChatSession(kMceAlex, 1, 1));
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->IsFirstLoadTimerArmed());
   pt::test::HubRecorder hub({kNotifyUnreadCountsChanged});
   ChatMessageInfo target;
-  target.sessionId = kAlex;
+  target.sessionId = kMceAlex;
   target.jumpTime = 1699990000000000;
   page->SetJumpTarget(target, 0);
   ASSERT_NE(ChatMsgControllerTestApi::JumpTarget(*page).jumpTime, 0);
@@ -129,10 +130,10 @@ TEST_F(MessageControllerEventsTest, MarkingReadSendsFortyThreeUnlessAJumpWaits) 
 }
 
 TEST_F(MessageControllerEventsTest, ReasonFourRefreshesOnlyTheTipsAndThePeerValue) {
-  CChatMsgPanel* panel = Open(kAlex);
+  CChatMsgPanel* panel = Open(kMceAlex);
   CChatMsgController* page = Page(panel);
   ASSERT_NE(page, nullptr);
-  Host().Messenger().SetPeerValue(kAlex, 6);
+  Host().Messenger().SetPeerValue(kMceAlex, 6);
   Host().Messenger().Calls();
   const size_t before = Host().Messenger().Calls().Lines().size();
   EXPECT_EQ(page->OnSessionChanged(4), 1);
@@ -159,7 +160,7 @@ TEST_F(MessageControllerEventsTest, PostingRightByGroupAndBuddy) {
   const Row rows[] = {
       {"broadcast, plain member", kNews, false},
       {"broadcast, flag E", kAnnounce, true},
-      {"one-to-one", kAlex, true},
+      {"one-to-one", kMceAlex, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -181,10 +182,10 @@ TEST_F(MessageControllerEventsTest, PostingRightByGroupAndBuddy) {
 }
 
 TEST_F(MessageControllerEventsTest, ABlockedContactShowsReasonAInPlaceOfTheComposeArea) {
-  sim::SimBuddy* alex = Host().Messenger().EditBuddy(kAlex);
+  sim::SimBuddy* alex = Host().Messenger().EditBuddy(kMceAlex);
   ASSERT_NE(alex, nullptr);
   alex->barred = true;
-  CChatMsgPanel* panel = Open(kAlex);
+  CChatMsgPanel* panel = Open(kMceAlex);
   CChatMsgController* page = Page(panel);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->OnSessionChanged(12), 1);
@@ -196,7 +197,7 @@ TEST_F(MessageControllerEventsTest, ABlockedContactShowsReasonAInPlaceOfTheCompo
 }
 
 TEST_F(MessageControllerEventsTest, EachLocalNoticeReasonStoresItsText) {
-  CChatMsgPanel* panel = Open(kAlex);
+  CChatMsgPanel* panel = Open(kMceAlex);
   ASSERT_NE(Page(panel), nullptr);
   const Vrel::CStringW name = u"Alex Rivera";
   struct Row {
@@ -218,7 +219,7 @@ TEST_F(MessageControllerEventsTest, EachLocalNoticeReasonStoresItsText) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reason);
     const int before = panel->GetItemCount();
-    SendHub<kNotifyBuddyNotice>(kAlex, row.reason);
+    SendHub<kNotifyBuddyNotice>(kMceAlex, row.reason);
     EXPECT_EQ(LastNoticeText(), Utf8(row.text));
     // Stored with kind 88 and flag 1, then shown on the page.
     const std::string call = CallsNamed("AddLocalSystemMessage").back();
@@ -242,7 +243,7 @@ TEST_F(MessageControllerEventsTest, AScreenNameInANoticeShowsAsWritten) {
 }
 
 TEST_F(MessageControllerEventsTest, AFileAttachRecordAddsTheFileOnlyForItsOwnSession) {
-  CChatMsgPanel* alex = Open(kAlex);
+  CChatMsgPanel* alex = Open(kMceAlex);
   ASSERT_NE(alex, nullptr);
   const std::string native = DataRootPath() + "/report.txt";
   {
@@ -257,8 +258,8 @@ TEST_F(MessageControllerEventsTest, AFileAttachRecordAddsTheFileOnlyForItsOwnSes
     int added;
   };
   const Row rows[] = {{"another session", kBo, true, 0},
-                      {"no helper", kAlex, false, 0},
-                      {"own session", kAlex, true, 1}};
+                      {"no helper", kMceAlex, false, 0},
+                      {"own session", kMceAlex, true, 1}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const int before = alex->GetInputBoxHelper().GetAttachmentCount();
@@ -272,7 +273,7 @@ TEST_F(MessageControllerEventsTest, AFileAttachRecordAddsTheFileOnlyForItsOwnSes
 }
 
 TEST_F(MessageControllerEventsTest, NullRecordsDoNothing) {
-  CChatMsgPanel* panel = Open(kAlex);
+  CChatMsgPanel* panel = Open(kMceAlex);
   ASSERT_NE(Page(panel), nullptr);
   // Each id whose record may be missing, sent with none.
   for (UINT id : {131u, 178u, 245u, 325u, 334u, 358u, 368u, 391u, 392u}) {
@@ -296,7 +297,7 @@ TEST_F(MessageControllerEventsTest, ReasonsOneAndSevenAskTheMessengerOnce) {
     size_t afterTwo;  // the calls after the reason came twice
   };
   const Row rows[] = {
-      {"a buddy's data once per session", kAlex, 1, "RefreshBuddies", 1},
+      {"a buddy's data once per session", kMceAlex, 1, "RefreshBuddies", 1},
       {"the shown group opened again", u"design-team@groups.sim.local", 7, "ReopenGroupSession", 2},
   };
   for (const Row& row : rows) {

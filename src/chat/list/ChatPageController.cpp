@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chat/ChatUIManager.h"
+#include "chat/list/ChatAllFilesController.h"
 #include "chat/list/ChatGlobalDirectoryController.h"
 #include "chat/list/ChatKavoRoomController.h"
 #include "chat/list/ChatListController.h"
@@ -75,9 +76,9 @@ CPTUIControllerBase* CChatPageController::GetOrCreateChildController(UINT contro
     made = new CChatGlobalDirectoryController(this, controllerId);
   } else if (controllerId == kSystemNotificationPageId) {
     made = new CChatSystemNotificationController(this);
+  } else if (controllerId == kAllFilesPageId) {
+    made = new CChatAllFilesController(this);
   }
-  // The system-notification and all-files pages come with their own
-  // controllers; until then their ids make nothing.
   if (!made) return nullptr;
   AddChildController(made);
   return made;
@@ -473,9 +474,16 @@ void CChatPageController::ReloadSystemNotificationsWhenDirty(
   page->SetDirty(false);
 }
 
+// Each showing may be the first: the page searches 50 ms after it first shows.
 int CChatPageController::OpenAllFilesPage() {
-  ShowSpecialPage(kAllFilesPageId, false);
+  ShowSpecialPage(kAllFilesPageId, false, [](CPTUIControllerBase* controller) {
+    if (auto* page = dynamic_cast<CChatAllFilesController*>(controller)) page->ScheduleFirstLoad();
+  });
   return 1;
+}
+
+CChatAllFilesController* CChatPageController::GetAllFilesController() const {
+  return dynamic_cast<CChatAllFilesController*>(FindChildController(kAllFilesPageId));
 }
 
 void CChatPageController::ShowSystemNotificationPage() {

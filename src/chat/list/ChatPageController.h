@@ -18,6 +18,7 @@
 #include "vadorar/TimerProc.h"
 
 class ISessionHost;
+class CChatAllFilesController;
 class CChatListController;
 class CChatMsgController;
 class CChatStarredMsgController;
@@ -115,6 +116,8 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   // ---- the special pages ----
   void OpenStarredMessagesPage();
   int OpenAllFilesPage();
+  // The all-files page's controller while the page is open; null otherwise.
+  CChatAllFilesController* GetAllFilesController() const;
   int OpenSystemNotificationPage();
   void ShowSystemNotificationPage();
   void CloseStarredMessagesPage();

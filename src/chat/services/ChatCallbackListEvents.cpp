@@ -3,6 +3,8 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/list/ChatAllFilesController.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatCallbackManager.h"
@@ -341,7 +343,10 @@ void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
 void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {
   const auto* outdated = HubValue1<230>(value1);
   if (!outdated) return;
-  // The all-files page does not exist in this build; only the sessions hear of the range.
+  // The all-files page looks at its rows again a while later; the sessions hear of the
+  // range now.
+  if (CChatPageController* pages = GetChatPageController())
+    if (CChatAllFilesController* page = pages->GetAllFilesController()) page->StartRowRefresh();
   const int range[2] = {outdated->valueA, outdated->valueB};
   for (const Vrel::CStringW& id : outdated->list)
     SendHub<kNotifyListFilesOutdated>(id.GetString(), range);

@@ -34,6 +34,14 @@ CFilterViewUI::CFilterViewUI(CPaintManagerUI* manager, IDialogBuilderCallback* c
 
 CFilterViewUI::~CFilterViewUI() = default;
 
+LPCTSTR CFilterViewUI::GetClass() const { return u"FilterViewUI"; }
+
+LPVOID CFilterViewUI::GetInterface(LPCTSTR name) {
+  if (CompareNoCase(pt::WideView(name), u"FilterView") == 0)
+    return static_cast<CFilterViewUI*>(this);
+  return CContainerUI::GetInterface(name);
+}
+
 void CFilterViewUI::DoInit() {
   CControlUI* main = FindOwnControl(this, u"hl_main");
   m_pMain =

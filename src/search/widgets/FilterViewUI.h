@@ -15,6 +15,9 @@ class CFilterViewUI : public DuiLib::CContainerUI {
   CFilterViewUI(DuiLib::CPaintManagerUI* manager, DuiLib::IDialogBuilderCallback* callback);
   ~CFilterViewUI() override;
 
+  LPCTSTR GetClass() const override;
+  // "FilterView" answers the filter, names compared without case.
+  LPVOID GetInterface(LPCTSTR name) override;
   void DoInit() override;
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void SetEnabled(bool enabled = true) override;

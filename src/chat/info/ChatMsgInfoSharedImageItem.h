@@ -1,0 +1,57 @@
+#pragma once
+// One image shared in chats as a tile of an image wall: the picture from the file's local
+// copy when it is on disk, and the progress of a download of it. The hosts make it, give it
+// the file's ids, fill it from the backend file and pass it the file's transfer events. Its
+// action bar and menus come with the chat info panel.
+
+#include "controls/PhotoWallElementUI.h"
+#include "vadorar/StringT.h"
+
+class ISharePanel;
+class IWebFile;
+struct tagFileEventInfo;
+namespace DuiLib {
+class CPaintManagerUI;
+class IDialogBuilderCallback;
+}  // namespace DuiLib
+
+class CChatMsgInfoSharedImageItem : public CPhotoWallElementUI {
+ public:
+  // The sink is the host's face for the tile's requests; it may be null.
+  CChatMsgInfoSharedImageItem(DuiLib::CPaintManagerUI* manager,
+                              DuiLib::IDialogBuilderCallback* callback, ISharePanel* sink);
+  ~CChatMsgInfoSharedImageItem() override;
+  CChatMsgInfoSharedImageItem(const CChatMsgInfoSharedImageItem&) = delete;
+  CChatMsgInfoSharedImageItem& operator=(const CChatMsgInfoSharedImageItem&) = delete;
+
+  LPCTSTR GetClass() const override;
+  LPVOID GetInterface(LPCTSTR name) override;
+
+  void SetSessionId(const Vrel::CStringW& sessionId) { m_sessionId = sessionId; }
+  const Vrel::CStringW& GetSessionId() const { return m_sessionId; }
+  void SetFileId(const Vrel::CStringW& fileId) { m_fileId = fileId; }
+  const Vrel::CStringW& GetFileId() const { return m_fileId; }
+  const Vrel::CStringW& GetTransferId() const { return m_transferId; }
+  // True when the tile follows that transfer (no case).
+  bool HasTransfer(const Vrel::CStringW& transferId) const;
+
+  // The name and, when the file is on disk, its local copy as the picture. Nothing for no
+  // file.
+  void SetFileData(IWebFile* file);
+  // As the file row's: a failed event asks the host to cancel the transfer and shows the
+  // failure; otherwise the percent, capped at 100, is kept.
+  void OnTransferProgress(int failed, const tagFileEventInfo* event);
+
+  const Vrel::CStringW& GetFileName() const { return m_fileName; }
+  int GetProgress() const { return m_progress; }
+  bool IsDownloadFailed() const { return m_downloadFailed; }
+
+ private:
+  ISharePanel* m_sink = nullptr;
+  Vrel::CStringW m_sessionId;
+  Vrel::CStringW m_fileId;
+  Vrel::CStringW m_transferId;
+  Vrel::CStringW m_fileName;
+  int m_progress = 0;
+  bool m_downloadFailed = false;
+};
