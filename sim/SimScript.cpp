@@ -1140,8 +1140,10 @@ void SimScript::SetFileShareTime(std::u16string fileId, LONGLONG time) {
   host_.App().FileContent().SetShareTime(fileId, time);
 }
 
+// The all-files row is part of the chat list: the messenger has the list reloaded.
 void SimScript::SetAllFilesEnabled(int enabled) {
   host_.App().FileContent().SetAllFilesEnabled(enabled != 0);
+  host_.Messenger().RaiseChatListReloaded();
 }
 
 }  // namespace sim

@@ -421,7 +421,8 @@ class SimScript {
   // Every share of the file and its own time become `time` (ms since 1970)
   // ("files.SetShareTime FILE TIME").
   void SetFileShareTime(std::u16string fileId, LONGLONG time);
-  // The file store offers the all-files page, or no longer ("app.SetAllFilesEnabled 0|1").
+  // The file store offers the all-files page, or no longer, and the chat list is reloaded
+  // ("app.SetAllFilesEnabled 0|1").
   void SetAllFilesEnabled(int enabled);
   void GroupMembersRead(INT_PTR groupValue);
   void ThreadsSynced(INT_PTR request, INT_PTR result);

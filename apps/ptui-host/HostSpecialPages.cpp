@@ -1,8 +1,10 @@
 #include "HostSpecialPages.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "HostUi.h"
+#include "chat/list/AllFilesPageFacts.h"
 #include "chat/list/SessionPageFacts.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIlib.h"
@@ -122,6 +124,33 @@ bool PrintSessionPage(const std::u16string& sessionId) {
                 call && call->IsEnabled() ? "enabled" : "disabled");
   }
   return true;
+}
+
+void PrintAllFilesPage() {
+  HWND hwnd = FindWindowW(kPagesWindowClass, nullptr);
+  // The page is the container around its tab bar that answers the page's facts.
+  DuiLib::CControlUI* control = hwnd ? FindShownNamed(hwnd, u"tab_bar") : nullptr;
+  IAllFilesPageFacts* facts = nullptr;
+  for (; control && !facts; control = control->GetParent())
+    facts = static_cast<IAllFilesPageFacts*>(control->GetInterface(kAllFilesPageFacts));
+  if (!facts) {
+    std::printf("all files: not shown\n");
+    return;
+  }
+  const std::string keyword = pt::Utf16ToUtf8(facts->GetSearchKeyword());
+  const std::vector<IAllFilesPageFacts::Row> rows = facts->GetShownRows();
+  std::string listed;
+  for (const IAllFilesPageFacts::Row& row : rows) {
+    listed += (listed.empty() ? "" : "; ") + pt::Utf16ToUtf8(row.name);
+    if (keyword.empty()) listed += " (" + pt::Utf16ToUtf8(row.owner) + ")";
+  }
+  std::string shown = pt::Utf16ToUtf8(facts->GetTabName());
+  if (!keyword.empty()) shown += ", \"" + keyword + "\"";
+  std::printf("all files (%s): %zu %s: %s", shown.c_str(), rows.size(),
+              rows.size() == 1 ? "file" : "files", listed.empty() ? "none" : listed.c_str());
+  if (!keyword.empty())
+    std::printf("; announced \"%s\"", pt::Utf16ToUtf8(facts->GetLastAnnouncedText()).c_str());
+  std::printf("\n");
 }
 
 }  // namespace host

@@ -314,10 +314,17 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   bool searching = false;
   bool afterSearchStep = false;
   bool afterHistoryClick = false;
-  auto reportSearch = [&afterSearchStep, &afterHistoryClick] {
+  // After a step on the all-files page (and its wait): what the page lists.
+  bool onAllFiles = false;
+  bool afterAllFilesStep = false;
+  auto reportSearch = [&afterSearchStep, &afterHistoryClick, &afterAllFilesStep] {
     if (afterSearchStep) host::PrintChatListSearch();
     if (afterHistoryClick) host::PrintChatListHistory();
-    afterSearchStep = afterHistoryClick = false;
+    if (afterAllFilesStep) {
+      pt::testing::PumpUntilIdle();
+      host::PrintAllFilesPage();
+    }
+    afterSearchStep = afterHistoryClick = afterAllFilesStep = false;
   };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
@@ -345,6 +352,15 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     }
     std::printf("script line %d: %s\n", step.line, step.text.c_str());
     const bool inMainWindow = step.windowClass == u"TKPTMainFrmWndClassEx";
+    if (step.kind == sim::ScriptStep::Kind::kClickItem && inMainWindow)
+      onAllFiles = afterAllFilesStep = step.text.find("\"All Files\"") != std::string::npos;
+    // The all-files page lists anew after a click on it or text typed into its search box.
+    if (onAllFiles && inMainWindow &&
+        (step.kind == sim::ScriptStep::Kind::kType || step.kind == sim::ScriptStep::Kind::kClick))
+      afterAllFilesStep =
+          step.kind == sim::ScriptStep::Kind::kType || step.control != u"edit_search_filter";
+    if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "app.OutlookRequest")
+      onAllFiles = false;
     if (step.kind == sim::ScriptStep::Kind::kClick && inMainWindow) {
       if (step.control == u"edit_chat_list_searchbox") searching = true;
       if (step.control == u"btn_previous" || step.control == u"btn_next") afterHistoryClick = true;

@@ -522,6 +522,11 @@ void SimMessenger::RaiseChatServiceState(int state) {
                   [state](IKavoMessengerUI* ui) { ui->OnChatServiceStateChanged(state); }}});
 }
 
+void SimMessenger::RaiseChatListReloaded() {
+  Post(nullptr, {{"IKavoMessengerUI::OnChatListReloaded",
+                  [](IKavoMessengerUI* ui) { ui->OnChatListReloaded(); }}});
+}
+
 void SimMessenger::RaiseLeaveNotice(int countdown, int value) {
   Post(nullptr, {{"IKavoMessengerUI::OnLeaveNotice", [countdown, value](IKavoMessengerUI* ui) {
                     ui->OnLeaveNotice(countdown, value);

@@ -194,6 +194,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // "messenger.LeaveNotice").
   void RaiseBuddyNotice(const std::u16string& jid, int code);
   void RaiseChatServiceState(int state);
+  // The chat list changed beyond its sessions (a setting adds or takes away a row).
+  void RaiseChatListReloaded();
   void RaiseLeaveNotice(int countdown, int value);
   // The chat prompts' reports ("messenger.GroupPropertyChanged", "messenger.AddContactResult",
   // "messenger.MeetingChatEvent"); records live for the call only.

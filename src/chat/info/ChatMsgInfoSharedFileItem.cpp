@@ -9,9 +9,11 @@
 #include "chat/services/ChatTimeHelpers.h"
 #include "chat/services/ISessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
+#include "duilib/HorizontalLayoutUI.h"
 #include "duilib/LabelUI.h"
 #include "duilib/VerticalLayoutUI.h"
 #include "host/IWebFile.h"
+#include "controls/UIHelpers.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
 #include "module/SinkRecords.h"
@@ -40,12 +42,25 @@ CChatMsgInfoSharedFileItem::CChatMsgInfoSharedFileItem(DuiLib::CPaintManagerUI* 
                                                        ISharePanel* sink)
     : m_sink(sink) {
   SetFixedHeight(kSharedFileRowHeight);
+  // The name on its own line; who shared the file and when on a grey line under it.
+  SetAttribute(u"inset", u"24,10,24,10");
   if (auto* body = new (std::nothrow) DuiLib::CVerticalLayoutUI()) {
     body->SetName(u"layout_file_body");
     if (Add(body)) {
       m_pName = SharedFileLabel(body, u"re_file_name");
-      m_pOwner = SharedFileLabel(body, u"label_file_owner_name");
-      m_pTime = SharedFileLabel(body, u"label_file_timestamp");
+      if (m_pName) m_pName->SetAttribute(u"height", u"22");
+      auto* line = new (std::nothrow) DuiLib::CHorizontalLayoutUI();
+      if (line && body->Add(line)) {
+        line->SetAttribute(u"height", u"20");
+        m_pOwner = SharedFileLabel(line, u"label_file_owner_name");
+        m_pTime = SharedFileLabel(line, u"label_file_timestamp");
+        for (DuiLib::CLabelUI* label : {m_pOwner, m_pTime}) {
+          if (!label) continue;
+          label->SetAttribute(u"textcolor", u"#FF6E7680");
+        }
+      } else {
+        delete line;
+      }
     } else {
       delete body;
     }
@@ -106,7 +121,13 @@ void CChatMsgInfoSharedFileItem::SetOwnerName(const Vrel::CStringW& name) {
 }
 
 void CChatMsgInfoSharedFileItem::ShowOwnerAndTime() {
-  if (m_pOwner) m_pOwner->SetText(m_ownerName.GetString());
+  if (m_pOwner) {
+    // The owner's label is as wide as the name, so the time follows it on the line.
+    m_pOwner->SetText(m_ownerName.GetString());
+    const int width = CalcLabelTextSize(m_pOwner, m_ownerName.GetString(), false);
+    m_pOwner->SetVisible(width > 0);
+    if (width > 0) m_pOwner->SetFixedWidth(width);
+  }
   if (!m_pTime) return;
   Vrel::CStringW when;
   if (m_shareTime > 0) FormatMessageTimestamp(m_shareTime / 1000, when);

@@ -1,8 +1,10 @@
 #include "chat/list/ChatAllFilesPanel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "chat/ResourceIds.h"
+#include "chat/list/AllFilesPageFacts.h"
 #include "chat/info/ChatMsgInfoSharedImageWall.h"
 #include "chat/list/ChatAllFilesEventHandler.h"
 #include "controls/DebugLine.h"
@@ -63,10 +65,16 @@ T* AfpFind(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR iface) {
 
 }  // namespace
 
+LPVOID CChatAllFilesPanel::GetInterface(LPCTSTR name) {
+  if (name && std::u16string_view(name) == kAllFilesPageFacts)
+    return dynamic_cast<IAllFilesPageFacts*>(GetController());
+  return CPTUIPagePanel::GetInterface(name);
+}
+
 CChatAllFilesPanel::CChatAllFilesPanel(DuiLib::CPaintManagerUI* manager,
                                        DuiLib::IDialogBuilderCallback* callback,
                                        CChatAllFilesEventHandler* handler)
-    : m_pPaintManager(manager), m_pCallback(callback), m_pHandler(handler) {
+    : m_pPaintManager(manager), m_pCallback(callback) {
   SetEventHandler(handler);
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutAllFilesPanel), u"XML", callback, manager,
@@ -235,7 +243,7 @@ void CChatAllFilesPanel::SelectTab(int index) {
   m_currentTab = index;
   if (index >= 0 && index < 3 && m_pTabs[index]) m_pTabs[index]->Selected(true, false);
   ResetFilters();
-  if (m_pHandler) m_pHandler->OnFilterChanged();
+  if (Handler()) Handler()->OnFilterChanged();
 }
 
 void CChatAllFilesPanel::ResetFilters() {
@@ -243,11 +251,11 @@ void CChatAllFilesPanel::ResetFilters() {
   if (m_pSessionFilter) {
     if (CCustomizableItemComboUI* combo = m_pSessionFilter->GetCombo()) combo->ClearEditText();
     m_pSessionFilter->SelectFirst();
-    if (m_pHandler) m_pHandler->OnFilterSearchTextChanged(Vrel::CStringW(), 1);
+    if (Handler()) Handler()->OnFilterSearchTextChanged(Vrel::CStringW(), 1);
   }
   if (m_pSenderFilter) {
     if (CCustomizableItemComboUI* combo = m_pSenderFilter->GetCombo()) combo->ClearEditText();
-    if (m_pHandler) m_pHandler->OnFilterSearchTextChanged(Vrel::CStringW(), 0);
+    if (Handler()) Handler()->OnFilterSearchTextChanged(Vrel::CStringW(), 0);
     const bool mine = IsMyFilesTab();
     m_pSenderFilter->SetEnabled(!mine);
     m_pSenderFilter->SelectItem(mine ? 1 : 0);
@@ -259,7 +267,7 @@ void CChatAllFilesPanel::ResetFilters() {
   }
   if (m_pTimeFilter) m_pTimeFilter->SelectItem(0);
   if (m_pSearchBox) m_pSearchBox->SetText(u"");
-  if (m_pHandler) m_pHandler->OnFilterChanged();
+  if (Handler()) Handler()->OnFilterChanged();
   m_filterEvents = true;
 }
 
@@ -375,25 +383,25 @@ bool CChatAllFilesPanel::IsAnyFilterDropDownOpen() const {
 // ---- the session and sender filters' data provider ----
 
 void CChatAllFilesPanel::OnEditTextChanged(LPCTSTR text, CCustomizableItemComboUI* combo) {
-  if (!m_pHandler || !combo) return;
+  if (!Handler() || !combo) return;
   const bool session = m_pSessionFilter && combo == m_pSessionFilter->GetCombo();
   const bool sender = m_pSenderFilter && combo == m_pSenderFilter->GetCombo();
   if (!session && !sender) return;
   const bool previous = SetFilterEventsEnabled(false);
-  m_pHandler->OnFilterSearchTextChanged(Vrel::CStringW(text ? text : u""), session ? 1 : 0);
+  Handler()->OnFilterSearchTextChanged(Vrel::CStringW(text ? text : u""), session ? 1 : 0);
   SetFilterEventsEnabled(previous);
 }
 
 int CChatAllFilesPanel::CheckSelectionKey(LPCTSTR key) {
-  if (!m_pHandler) return 0;
-  return m_pHandler->IsFilterItemValid(Vrel::CStringW(key ? key : u"")) ? 0 : 1;
+  if (!Handler()) return 0;
+  return Handler()->IsFilterItemValid(Vrel::CStringW(key ? key : u"")) ? 0 : 1;
 }
 
 void CChatAllFilesPanel::AddItemForKey(LPCTSTR key, CCustomizableItemComboUI* combo) {
   if (!combo) return;
   const Vrel::CStringW id(key ? key : u"");
   Vrel::CStringW text;
-  if (m_pHandler) m_pHandler->GetFilterItemText(id, text);
+  if (Handler()) Handler()->GetFilterItemText(id, text);
   combo->AddItem(text, id);
 }
 
@@ -408,7 +416,7 @@ bool CChatAllFilesPanel::OnControlNotify(void* param) {
     for (int i = 0; i < 3; ++i) {
       if (sender != m_pTabs[i] || !m_pTabs[i]->IsSelected()) continue;
       LRESULT result = 0;
-      if (m_pHandler) m_pHandler->OnUIEvent(2, static_cast<WPARAM>(i), 0, &result);
+      if (Handler()) Handler()->OnUIEvent(2, static_cast<WPARAM>(i), 0, &result);
     }
   } else if (type == DUI_MSGTYPE_CLICK) {
     if (sender == m_pExpandButton) SetFilterZoneExpanded(true);
@@ -425,19 +433,19 @@ bool CChatAllFilesPanel::OnControlNotify(void* param) {
   } else if (type == u"listscroll" && m_pFileList &&
              sender == m_pFileList->GetVerticalScrollBar() && msg->wParam == 2) {
     LRESULT result = 0;
-    if (m_pHandler) m_pHandler->OnUIEvent(12, 3, 0, &result);
+    if (Handler()) Handler()->OnUIEvent(12, 3, 0, &result);
   }
   return true;
 }
 
 void CChatAllFilesPanel::OnFilterItemSelect(CFilterViewUI* filter, const DuiLib::TNotifyUI& msg) {
-  if (!m_filterEvents || !m_pHandler) return;
+  if (!m_filterEvents || !Handler()) return;
   if (filter == m_pSessionFilter) {
     const bool previous = SetFilterEventsEnabled(false);
-    m_pHandler->OnFilterSearchTextChanged(GetSenderTypedText(), 0);
+    Handler()->OnFilterSearchTextChanged(GetSenderTypedText(), 0);
     SetFilterEventsEnabled(previous);
   } else if (filter == m_pViewOrderFilter) {
-    m_pHandler->OnViewOrderChanged();
+    Handler()->OnViewOrderChanged();
   } else if (filter == m_pTimeFilter) {
     // The custom range's picker is not offered yet: choosing the custom entry waits for a
     // range and starts no search.
@@ -447,13 +455,13 @@ void CChatAllFilesPanel::OnFilterItemSelect(CFilterViewUI* filter, const DuiLib:
       m_pTimeFilter->ResetCustomTimeRange();
     }
   }
-  m_pHandler->OnFilterChanged();
+  Handler()->OnFilterChanged();
 }
 
 bool CChatAllFilesPanel::OnSearchBoxNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || msg->pSender != m_pSearchBox) return true;
-  if ((msg->sType == DUI_MSGTYPE_TEXTCHANGED || msg->sType == DUI_MSGTYPE_RETURN) && m_pHandler)
-    m_pHandler->OnFilterChanged();
+  if ((msg->sType == DUI_MSGTYPE_TEXTCHANGED || msg->sType == DUI_MSGTYPE_RETURN) && Handler())
+    Handler()->OnFilterChanged();
   return true;
 }

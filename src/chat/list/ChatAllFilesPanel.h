@@ -42,6 +42,8 @@ class CChatAllFilesPanel : public CPTUIPagePanel,
   ~CChatAllFilesPanel() override;
 
   LPCTSTR GetClass() const override;
+  // The page's facts for a reader of its controls come from its controller.
+  LPVOID GetInterface(LPCTSTR name) override;
   void DoInit() override;
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
@@ -146,7 +148,11 @@ class CChatAllFilesPanel : public CPTUIPagePanel,
 
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::IDialogBuilderCallback* m_pCallback;
-  CChatAllFilesEventHandler* m_pHandler;
+  // The controller the view reports to, read from the view's event handler each time: the
+  // controller takes itself away from the view when it goes before it.
+  CChatAllFilesEventHandler* Handler() const {
+    return static_cast<CChatAllFilesEventHandler*>(GetEventHandler());
+  }
 
   DuiLib::CControlUI* m_pTabBar = nullptr;
   DuiLib::COptionUI* m_pTabs[3] = {nullptr, nullptr, nullptr};
