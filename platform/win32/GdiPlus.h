@@ -349,6 +349,42 @@ class SolidBrush : public Brush {
   Color color_;
 };
 
+enum LinearGradientMode : int {
+  LinearGradientModeHorizontal = 0,
+  LinearGradientModeVertical = 1,
+  LinearGradientModeForwardDiagonal = 2,
+  LinearGradientModeBackwardDiagonal = 3
+};
+enum WrapMode : int {
+  WrapModeTile = 0,
+  WrapModeTileFlipX = 1,
+  WrapModeTileFlipY = 2,
+  WrapModeTileFlipXY = 3,
+  WrapModeClamp = 4
+};
+
+// A brush from one colour to another over a rectangle. The drawing surface keeps one colour
+// per text or shape, so it fills with the start colour; the brush keeps both for readers.
+class LinearGradientBrush : public Brush {
+ public:
+  LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2,
+                      LinearGradientMode mode);
+  Status GetLinearColors(Color* colors) const;
+  Status GetRectangle(RectF* rect) const;
+  LinearGradientMode GetMode() const { return mode_; }
+  Status SetWrapMode(WrapMode mode);
+  WrapMode GetWrapMode() const { return wrap_; }
+  Brush* Clone() const override;
+  ARGB PaintColor() const override { return color1_.GetValue(); }
+
+ private:
+  RectF rect_;
+  Color color1_;
+  Color color2_;
+  LinearGradientMode mode_;
+  WrapMode wrap_ = WrapModeTile;
+};
+
 class Pen : public GdiplusBase {
  public:
   explicit Pen(const Color& color, REAL width = 1.0f);

@@ -62,6 +62,39 @@ Status SolidBrush::SetColor(const Color& color) {
 
 Brush* SolidBrush::Clone() const { return new SolidBrush(color_); }
 
+LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& color1,
+                                         const Color& color2, LinearGradientMode mode)
+    : rect_(rect), color1_(color1), color2_(color2), mode_(mode) {
+  if (mode < LinearGradientModeHorizontal || mode > LinearGradientModeBackwardDiagonal ||
+      rect.Width <= 0 || rect.Height <= 0)
+    SetStatus(InvalidParameter);
+}
+
+Status LinearGradientBrush::GetLinearColors(Color* colors) const {
+  if (!colors) return InvalidParameter;
+  colors[0] = color1_;
+  colors[1] = color2_;
+  return Ok;
+}
+
+Status LinearGradientBrush::GetRectangle(RectF* rect) const {
+  if (!rect) return InvalidParameter;
+  *rect = rect_;
+  return Ok;
+}
+
+Status LinearGradientBrush::SetWrapMode(WrapMode mode) {
+  if (mode < WrapModeTile || mode > WrapModeClamp) return InvalidParameter;
+  wrap_ = mode;
+  return Ok;
+}
+
+Brush* LinearGradientBrush::Clone() const {
+  auto* copy = new LinearGradientBrush(rect_, color1_, color2_, mode_);
+  copy->wrap_ = wrap_;
+  return copy;
+}
+
 Pen::Pen(const Color& color, REAL width) : color_(color), width_(width) {
   if (!std::isfinite(width) || width < 0) {
     width_ = 1;

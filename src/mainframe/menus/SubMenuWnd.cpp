@@ -1,5 +1,8 @@
 #include "mainframe/menus/SubMenuWnd.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "duilib/ListUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "win32/Win32.h"
@@ -19,7 +22,45 @@ LRESULT CSubMenuWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   return DuiLib::CWindowWnd::HandleMessage(uMsg, wParam, lParam);
 }
 
-void CSubMenuWnd::FitHeight() {}
-void CSubMenuWnd::BuildAccItemsFromLabels(LPCTSTR) {}
-void CSubMenuWnd::OnListItemSelected(int) {}
+void CSubMenuWnd::FitHeight() {
+  if (!m_pMenuList || !m_hWnd || !::IsWindow(m_hWnd)) return;
+  int insets = 0;
+  if (auto* frame = dynamic_cast<DuiLib::CContainerUI*>(m_pm.FindControl(u"ver_frame"))) {
+    const RECT inset = frame->GetInset();
+    insets = inset.top + inset.bottom;
+  }
+  int sum = 0;
+  for (int i = 0; i < m_pMenuList->GetCount(); ++i) {
+    DuiLib::CControlUI* item = m_pMenuList->GetItemAt(i);
+    if (item && item->IsVisible() && item->GetInterface(u"ListItem")) sum += item->GetFixedHeight();
+  }
+  const int height = std::max(0, insets + sum);
+  ::SetWindowPos(m_hWnd, nullptr, 0, 0, m_pm.ToPixel(kSubMenuWidth), m_pm.ToPixel(height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void CSubMenuWnd::BuildAccItemsFromLabels(LPCTSTR labelName) {
+  ClearAccItems();
+  if (!m_pMenuList) return;
+  const int current = m_pMenuList->GetCurSel();
+  for (int i = 0; i < m_pMenuList->GetCount(); ++i) {
+    // One record per item, hidden ones too, so a record's index is its item's.
+    auto* element = dynamic_cast<DuiLib::CContainerUI*>(m_pMenuList->GetItemAt(i));
+    auto record = std::make_unique<CListMenuItem>();
+    DuiLib::CControlUI* label = element && labelName ? element->FindSubControl(labelName) : nullptr;
+    if (label) record->m_strName = label->GetText().GetData();
+    record->m_bFocused = i == current ? 1 : 0;
+    m_accItems.push_back(std::move(record));
+  }
+}
+
+void CSubMenuWnd::OnListItemSelected(int itemCount) {
+  if (!m_pMenuList) return;
+  const int current = m_pMenuList->GetCurSel();
+  if (current < 0 || current >= itemCount) return;
+  if (current >= GetItemCount()) return;
+  ResetAccItemFocus();
+  m_accItems[static_cast<size_t>(current)]->m_bFocused = 1;
+  ::NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, current + 1);
+}
 RECT CSubMenuWnd::GetItemRect(int index) { return GetListElementScreenRect(index); }

@@ -20,8 +20,8 @@ class CSubMenuWnd : public CMenuWndBase, public CSubMenuNavigateMap {
 
   // The window takes width 190 and the height of its visible items with the frame's insets.
   void FitHeight();
-  // The records of the items, one per visible item named by its label, the current item's
-  // focused. labelName names the label of each item.
+  // The records of the items, one per item named by its label (labelName in each item), the
+  // current item's focused.
   void BuildAccItemsFromLabels(LPCTSTR labelName);
   // "itemselect" of the list: the record of the current index, when below itemCount, is
   // marked focused and announced.
