@@ -598,6 +598,7 @@ int TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
 #define EVENT_SYSTEM_MENUPOPUPEND 0x0007
 #define EVENT_OBJECT_FOCUS 0x8005
 #define OBJID_CLIENT ((LONG)0xFFFFFFFC)
+#define OBJID_WINDOW ((LONG)0x00000000)
 #define CHILDID_SELF 0
 // Tells accessibility clients that something happened to an object of hwnd. There are no
 // clients here: the desktop keeps each event, in order, for tests to read.
