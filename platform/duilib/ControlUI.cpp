@@ -280,6 +280,8 @@ void CControlUI::NotifyGotAccFocus() { RaiseAccNotice(EAccNotice::GotFocus, this
 
 void CControlUI::NotifyAccStatusChange() { RaiseAccNotice(EAccNotice::StateChange, this); }
 
+bool CControlUI::IsMsgFocusControlWant(const MSG*) { return false; }
+
 void CControlUI::SetFloat(bool isFloat) {
   if (m_bFloat == isFloat) return;
   m_bFloat = isFloat;

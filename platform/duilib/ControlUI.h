@@ -202,6 +202,9 @@ class CControlUI {
   virtual CDuiString GetAccText() const;
   virtual void NotifyGotAccFocus();
   virtual void NotifyAccStatusChange();
+  // A key message the focused control takes itself before the window handles it (Tab,
+  // which otherwise moves the focus); false by default.
+  virtual bool IsMsgFocusControlWant(const MSG* msg);
 
   CEventSource OnInit;
   CEventSource OnDestroy;

@@ -525,7 +525,14 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
       lRes = TRUE;
       return true;
     }
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
+      MSG wanted = {m_hWndPaint, uMsg, wParam, lParam, 0, {0, 0}};
+      if (m_pFocus && m_pFocus->IsMsgFocusControlWant(&wanted)) {
+        SendEvent(m_pFocus, UIEVENT_KEYDOWN, m_ptLastMousePos, wParam, lParam,
+                  static_cast<WCHAR>(wParam));
+        lRes = 0;
+        return true;
+      }
       if (wParam == VK_TAB && HandleTab(GetKeyState(VK_SHIFT) >= 0)) {
         lRes = 0;
         return true;
@@ -534,6 +541,7 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
       SendEvent(m_pFocus, UIEVENT_KEYDOWN, m_ptLastMousePos, wParam, lParam,
                 static_cast<WCHAR>(wParam));
       return false;
+    }
     case WM_KEYUP:
       if (!m_pFocus) return false;
       SendEvent(m_pFocus, UIEVENT_KEYUP, m_ptLastMousePos, wParam, lParam,

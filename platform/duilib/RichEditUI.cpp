@@ -918,11 +918,22 @@ int CRichEditUI::GetAccRole() const {
 
 // ---- attributes ---------------------------------------------------------------------------
 
+void CRichEditUI::SetNormalImage(LPCTSTR image) {
+  m_diNormal.Parse(image);
+  Invalidate();
+}
+
+void CRichEditUI::PaintStatusImage(HDC hDC) {
+  if (!m_diNormal.IsEmpty()) DrawImageString(hDC, m_diNormal);
+}
+
 void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   std::u16string_view name = pt::WideView(pstrName);
   auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
   if (is(u"readonly")) {
     SetReadOnly(ParseBool(pstrValue));
+  } else if (is(u"normalimage")) {
+    SetNormalImage(pstrValue);
   } else if (is(u"multiline")) {
     SetMultiLine(ParseBool(pstrValue));
   } else if (is(u"wantreturn")) {

@@ -210,6 +210,10 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // 0 or less: no limit.
   int GetLimitText() const { return m_iLimitText; }
   void SetLimitText(int limit) { m_iLimitText = limit; }
+  // The image drawn behind the text ("normalimage").
+  void SetNormalImage(LPCTSTR image);
+  LPCTSTR GetNormalImage() const { return m_diNormal.sDrawString; }
+  void PaintStatusImage(HDC hDC) override;
   bool IsAutoHScroll() const { return m_bAutoHScroll; }
   void SetAutoHScroll(bool on) { m_bAutoHScroll = on; }
   // False: plain text; character formats are still kept but nothing asks for them.
@@ -231,6 +235,7 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   CDuiString m_sPromptText;
   DWORD m_dwPromptTextColor = 0xFFA7A6AA;
   int m_iLimitText = 0;
+  TDrawInfo m_diNormal;
   bool m_bAutoHScroll = false;
   bool m_bRich = true;
   bool m_bFilteringEvent = false;  // MessageHandler asked by DoEvent

@@ -2,6 +2,7 @@
 
 #include "pellam/CustomTexts.h"
 #include "pellam/MenuProxy.h"
+#include "win32/Win32.h"
 
 namespace pt::testing {
 
@@ -13,6 +14,25 @@ std::vector<AccProxyRecord> LiveAccProxies() {
   for (pellam::CMenuProxy* proxy : pellam::CMenuProxy::Live())
     out.push_back({proxy, proxy->Stub()});
   return out;
+}
+
+bool ReadAccClient(HWND hwnd, AccClientRead& read) {
+  read = AccClientRead();
+  read.answer = ::SendMessageW(hwnd, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  void* object = nullptr;
+  if (FAILED(ObjectFromLresult(read.answer, IID_IAccessible, 0, &object)) || !object) return false;
+  read.proxy = static_cast<IKAccProxyObject*>(object);
+  read.focusedChild = read.proxy->GetFocusedChild();
+  const int count = read.proxy->GetChildCount();
+  for (int child = 1; child <= count; ++child) {
+    AccClientChild entry;
+    WCHAR name[512] = {};
+    const int copied = read.proxy->GetChildName(child, name, 512);
+    entry.name.assign(name, copied > 0 ? static_cast<size_t>(copied) : 0);
+    read.proxy->GetLocation(child, &entry.location);
+    read.children.push_back(entry);
+  }
+  return true;
 }
 
 std::vector<DuiLib::TAccNotice> AccNotices() { return DuiLib::AccNoticeRecord(); }

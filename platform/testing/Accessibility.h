@@ -24,6 +24,22 @@ struct AccProxyRecord {
 };
 std::vector<AccProxyRecord> LiveAccProxies();
 
+// What a screen reader reads of a window's client object: it sends WM_GETOBJECT for
+// OBJID_CLIENT, takes the answer back with ObjectFromLresult and asks the menu proxy for
+// its children (numbered from 1), the focused child (0 for none) and their locations.
+struct AccClientChild {
+  std::u16string name;
+  RECT location = {0, 0, 0, 0};
+};
+struct AccClientRead {
+  LRESULT answer = 0;  // what the window answered
+  IKAccProxyObject* proxy = nullptr;
+  int focusedChild = 0;
+  std::vector<AccClientChild> children;
+};
+// False when the window answered no object.
+bool ReadAccClient(HWND hwnd, AccClientRead& read);
+
 std::vector<DuiLib::TAccNotice> AccNotices();
 void ClearAccNotices();
 

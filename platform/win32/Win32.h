@@ -18,6 +18,7 @@
 #include "win32/WinFileDialog.h"
 #include "win32/WinSecurity.h"
 #include "win32/WinOleAuto.h"
+#include "win32/WinOleAcc.h"
 #include "win32/WinShellDispatch.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinCodec.h"

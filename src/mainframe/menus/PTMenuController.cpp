@@ -21,3 +21,9 @@ CPTUIViewBase* CPTMenuController::CreateView(DuiLib::CPaintManagerUI*) { return 
 CPTUIViewBase* CPTMenuController::GetView() { return nullptr; }
 
 void CPTMenuController::OnUIEvent(int, WPARAM, LPARAM, LRESULT*) {}
+
+void CPTMenuController::CloseMainMenu() {
+  auto* main =
+      dynamic_cast<CMainMenuController*>(FindChildController(CMainMenuController::kControllerId));
+  if (!main) return;
+}

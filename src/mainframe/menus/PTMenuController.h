@@ -20,4 +20,8 @@ class CPTMenuController : public CPTUIControllerBase,
   CPTUIViewBase* GetView() override;
 
   void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
+
+  // Closes the main menu's window when the main menu was made and its window exists; makes
+  // nothing.
+  void CloseMainMenu();
 };
