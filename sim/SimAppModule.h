@@ -719,10 +719,13 @@ class SimAppModule : public Vrel::IVrelModule,
  public:
   IAppQueueSettings* GetQueueSettings() override { return &queues_; }
   IAppQueueList* GetQueueList() override { return &queues_; }
+  BOOL IsPhoneServiceOn() override { return phoneServiceOn_ ? TRUE : FALSE; }
+  void SetPhoneServiceOn(bool on) { phoneServiceOn_ = on; }
   SimCallQueues& Queues() { return queues_; }
 
  private:
   SimCallQueues queues_{calls_};
+  bool phoneServiceOn_ = true;
 
   // The meeting cards of chats: the web service is the host's web-service module (while
   // the script has not taken it away, "app.SetWebService"); the card check says yes for

@@ -22,8 +22,8 @@ int SimCallQueues::SetQueueOptOutItems(const std::vector<tagQueueOptOutItem>* it
   std::string line = "[";
   if (items)
     for (size_t i = 0; i < items->size(); ++i)
-      line += (i ? "|" : "") + CallLog::Arg((*items)[i].id) + ":" +
-              std::to_string((*items)[i].opted);
+      line +=
+          (i ? "|" : "") + CallLog::Arg((*items)[i].id) + ":" + std::to_string((*items)[i].opted);
   calls_.Add("SetQueueOptOutItems", line + "]");
   if (refused_ || !items || items->empty()) return 0;
   // A list naming a queue the user is not in is refused whole.

@@ -317,4 +317,6 @@ class IYLPTAppAPI {
   // opt-out changes) and the queue list; null when the app module has none.
   virtual IAppQueueSettings* GetQueueSettings() { return nullptr; }
   virtual IAppQueueList* GetQueueList() { return nullptr; }
+  // Nonzero while the user's phone service is on.
+  virtual BOOL IsPhoneServiceOn() { return FALSE; }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "duilib/DuiString.h"
+#include "duilib/UIDefine.h"
 #include "host/IAppQueueSettings.h"
 #include "win32/WinTypes.h"
 
@@ -14,7 +15,6 @@ namespace DuiLib {
 class CCheckBoxUI;
 class CControlUI;
 class CListUI;
-struct TNotifyUI;
 }  // namespace DuiLib
 
 // User data of a queue row and of its check box, and the name of the row's label.
