@@ -3,11 +3,8 @@
 // operations the module calls so far are declared here; each passes its event to the plug-in.
 
 #include <string>
-#include <vector>
 
 #include "win32/WinTypes.h"
-
-struct tagQueueOptOutItem;
 
 // What the plug-in needs to hand the active call over to another party.
 struct tagCallTransferRequest {
@@ -123,8 +120,4 @@ class ptui_sipcall_plugin_manager {
   // Every message of the main window, from the plug-in manager's window hook.
   virtual void OnMainWindowMessage(HWND /*hwnd*/, UINT /*message*/, WPARAM /*wParam*/,
                                    LPARAM /*lParam*/) {}
-
-  // The plug-in's result of a call-queue opt-out change (kind 0 one queue, 1 the whole
-  // list), handed to the main menu unchanged; nothing while the menu has no controller.
-  void OnQueueOptOutResult(int kind, const std::vector<tagQueueOptOutItem>* items, int error);
 };
