@@ -80,8 +80,6 @@ constexpr const WCHAR* kImageDefaultShadow = u"chat_UserWnd_bk.png";
 
 // The help and do-not-disturb sub-menus of the main menu, the quiet-hours and snooze lines
 // of its Do-not-disturb item, and its call-queue rows.
-constexpr UINT kLayoutHelpSubMenu = 11198;
-constexpr UINT kLayoutDndSubMenu = 11032;
 constexpr UINT kStringHelpAbout = 13246;
 constexpr UINT kStringHelpCenter = 13406;
 constexpr UINT kStringHelpReportProblem = 13407;
