@@ -193,6 +193,29 @@ bool ReadFileRestrictions(DataSetReader& r, const Json::Value& app,
                  });
 }
 
+// "app.callQueues": an optional object {"flags" (queue flags, bit 1 member of queues, bit 0
+// the all-queues switch), "queues": [{"id" (not empty), "name", "extra", "opted"}]}.
+bool ReadCallQueues(DataSetReader& r, const Json::Value& app, SimAppSettings* out) {
+  const Json::Value* queues = nullptr;
+  if (!r.Object(app, "callQueues", "app.callQueues", &queues)) return false;
+  if (!queues) return true;
+  if (!r.UInt64(*queues, "flags", "app.callQueues.flags", &out->queueFlags)) return false;
+  return EachRow(r, *queues, "queues", "app.callQueues.queues",
+                 [&](const Json::Value& row, const std::string& place) {
+                   tagQueueOptOutItem item;
+                   bool opted = false;
+                   if (!(r.Text(row, "id", place + ".id", &item.id) &&
+                         r.Text(row, "name", place + ".name", &item.name) &&
+                         r.Text(row, "extra", place + ".extra", &item.extra) &&
+                         r.Bool(row, "opted", place + ".opted", &opted)))
+                     return false;
+                   if (item.id.empty()) return r.Fail(place + ".id", "expected an id");
+                   item.opted = opted ? 1 : 0;
+                   out->queues.push_back(std::move(item));
+                   return true;
+                 });
+}
+
 // "scheduleForHosts": an optional array of {"account", "id" (not empty), "firstName",
 // "lastName"}.
 bool ReadScheduleForHosts(DataSetReader& r, const Json::Value& app,
@@ -515,6 +538,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     if (!r.Bool(*a, "emailMasking", "app.emailMasking", &masking)) return false;
     app.emailMasking = masking;
   }
+  if (a && !ReadCallQueues(r, *a, &app)) return false;
   if (a && !(r.Int(*a, "appValueC", "app.appValueC", &app.appValueC) &&
              r.Int(*a, "contentOption", "app.contentOption", &app.contentOption) &&
              r.Bool(*a, "allFiles", "app.allFiles", &app.allFilesEnabled)))

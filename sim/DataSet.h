@@ -5,6 +5,7 @@
 // file and the place (line and column, or the key path), never a crash; a failed load
 // keeps the data set as it was.
 
+#include "host/IAppQueueSettings.h"
 #include "host/MessageItemRecords.h"
 #include "host/ScheduleForHostInfo.h"
 #include "sim/SimFileContentMgr.h"
@@ -99,6 +100,9 @@ struct SimAppSettings {
   std::u16string environment = u"production";
   std::map<int, std::u16string> componentUrls;
   std::vector<std::u16string> blockedExtensions;
+  // "callQueues": {"flags", "queues": [{"id", "name", "extra", "opted"}]}.
+  unsigned long long queueFlags = 0;
+  std::vector<tagQueueOptOutItem> queues;
 };
 
 class DataSet {

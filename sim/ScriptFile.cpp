@@ -896,6 +896,12 @@ const std::vector<Command>& Commands() {
       {"app.SetFileSharingBlocked", Bind(&SimScript::SetFileSharingBlocked)},
       {"app.SetAppChatOption", Bind(&SimScript::SetAppChatOption)},
       {"app.SetProfileChatOption", Bind(&SimScript::SetProfileChatOption)},
+
+      // The user's call queues.
+      {"app.SetQueueFlags", Bind(&SimScript::SetQueueFlags)},
+      {"app.SetQueue", Bind(&SimScript::SetQueue)},
+      {"app.RemoveQueue", Bind(&SimScript::RemoveQueue)},
+      {"app.RefuseQueueChanges", Bind(&SimScript::RefuseQueueChanges)},
   };
   return commands;
 }

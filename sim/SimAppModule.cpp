@@ -37,6 +37,8 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   masker_.present = data.App().emailMasking.has_value();
   masker_.on = data.App().emailMasking.value_or(false);
   appValueC_ = data.App().appValueC;
+  queues_.SetFlags(data.App().queueFlags);
+  queues_.SetAll(data.App().queues);
   webAddresses_ = data.App().webAddresses;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
   unsupported_ =

@@ -34,6 +34,7 @@
 #include "host/INotificationSettingMgr.h"
 #include "host/IVrelModule.h"
 #include "host/IAppOptions.h"
+#include "sim/SimCallQueues.h"
 #include "host/IYLPTAppAPI.h"
 #include "vadorar/GDPRConfirmer.h"
 #include "host/IYLPTAppAPIExt.h"
@@ -712,6 +713,19 @@ class SimAppModule : public Vrel::IVrelModule,
   };
   Options options_;
   bool fileSharingBlocked_ = false;
+
+  // The user's call queues, from the data set's "app.callQueues" until scripts change them
+  // ("app.SetQueueFlags", "app.SetQueue", "app.RemoveQueue", "app.RefuseQueueChanges").
+ public:
+  IAppQueueSettings* GetQueueSettings() override { return &queues_; }
+  IAppQueueList* GetQueueList() override { return &queues_; }
+  BOOL IsPhoneServiceOn() override { return phoneServiceOn_ ? TRUE : FALSE; }
+  void SetPhoneServiceOn(bool on) { phoneServiceOn_ = on; }
+  SimCallQueues& Queues() { return queues_; }
+
+ private:
+  SimCallQueues queues_{calls_};
+  bool phoneServiceOn_ = true;
 
   // The meeting cards of chats: the web service is the host's web-service module (while
   // the script has not taken it away, "app.SetWebService"); the card check says yes for

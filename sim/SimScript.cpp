@@ -1127,6 +1127,16 @@ void SimScript::SetFileSharingBlocked(int blocked) {
 
 void SimScript::SetAppChatOption(int on) { host_.App().options_.chatOption = on != 0; }
 
+void SimScript::SetQueueFlags(ULONGLONG flags) { host_.App().Queues().SetFlags(flags); }
+
+void SimScript::SetQueue(const std::u16string& id, const std::u16string& name, int opted) {
+  host_.App().Queues().SetQueue({id, name, u"", opted ? 1 : 0});
+}
+
+void SimScript::RemoveQueue(const std::u16string& id) { host_.App().Queues().RemoveQueue(id); }
+
+void SimScript::RefuseQueueChanges(int refused) { host_.App().Queues().SetRefused(refused != 0); }
+
 void SimScript::SetProfileChatOption(int on) { host_.App().profile_.chatOption_ = on != 0; }
 
 void SimScript::FailNextFileSearch() { host_.App().SearchMgr().FailNextFileSearch(); }

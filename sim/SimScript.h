@@ -592,6 +592,12 @@ class SimScript {
   void SetNeedsBuddyRefresh(int needs);
   void SetFileSharingBlocked(int blocked);
   void SetAppChatOption(int on);
+  // The user's call queues: the queue flags, a queue added or replaced by id, one removed,
+  // and whether the app module refuses their changes.
+  void SetQueueFlags(ULONGLONG flags);
+  void SetQueue(const std::u16string& id, const std::u16string& name, int opted);
+  void RemoveQueue(const std::u16string& id);
+  void RefuseQueueChanges(int refused);
   void SetProfileChatOption(int on);
 };
 

@@ -45,6 +45,8 @@ class IImCrawler;
 class IMeetingSettings;
 class IAppValueService;
 class IAppOptions;
+class IAppQueueSettings;
+class IAppQueueList;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -311,4 +313,10 @@ class IYLPTAppAPI {
   // The address behind the add button of the robots' category (role name: the robot link);
   // empty when the app module has none. The chat list opens it only as a web address.
   virtual void GetRobotLink(std::u16string& link) { link.clear(); }
+  // The phone system's call queues of the user: the settings object (queue flags and the
+  // opt-out changes) and the queue list; null when the app module has none.
+  virtual IAppQueueSettings* GetQueueSettings() { return nullptr; }
+  virtual IAppQueueList* GetQueueList() { return nullptr; }
+  // Nonzero while the user's phone service is on.
+  virtual BOOL IsPhoneServiceOn() { return FALSE; }
 };

@@ -78,4 +78,29 @@ constexpr const WCHAR* kCallOnHoldDrawing =
 // The shadow that frameless windows cast unless they name their own.
 constexpr const WCHAR* kImageDefaultShadow = u"chat_UserWnd_bk.png";
 
+// The help and do-not-disturb sub-menus of the main menu, the quiet-hours and snooze lines
+// of its Do-not-disturb item, and its call-queue rows.
+constexpr UINT kStringHelpAbout = 13246;
+constexpr UINT kStringHelpCenter = 13406;
+constexpr UINT kStringHelpReportProblem = 13407;
+constexpr UINT kStringDndTurnOff = 2337;
+constexpr UINT kStringDnd20Minutes = 2338;
+constexpr UINT kStringDnd1Hour = 2339;
+constexpr UINT kStringDnd2Hours = 2340;
+constexpr UINT kStringDnd4Hours = 2341;
+constexpr UINT kStringDnd8Hours = 2342;
+constexpr UINT kStringDnd24Hours = 2344;
+constexpr UINT kStringDndSchedule = 2343;
+constexpr UINT kStringDndPeriodAcc = 12954;
+constexpr UINT kStringDndSnoozeAcc = 12955;
+constexpr UINT kStringQueueSwitchOn = 2208;
+constexpr UINT kStringQueueSwitchOff = 2209;
+constexpr UINT kStringQueueOptOut = 12901;
+constexpr UINT kStringQueueOptedOutTip = 32462;
+constexpr UINT kStringQueueOptedInTip = 32463;
+constexpr const WCHAR* kImageDndMarkWithPeriod =
+    u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' dest='0,8,8,16'";
+constexpr const WCHAR* kImageDndMark =
+    u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' dest='0,15,8,23'";
+
 }  // namespace mainframe_res
