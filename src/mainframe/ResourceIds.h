@@ -99,8 +99,10 @@ constexpr UINT kStringQueueOptOut = 12901;
 constexpr UINT kStringQueueOptedOutTip = 32462;
 constexpr UINT kStringQueueOptedInTip = 32463;
 constexpr const WCHAR* kImageDndMarkWithPeriod =
-    u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' dest='0,8,8,16'";
+    u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' "
+    u"dest='0,8,8,16'";
 constexpr const WCHAR* kImageDndMark =
-    u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' dest='0,15,8,23'";
+    u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' "
+    u"dest='0,15,8,23'";
 
 }  // namespace mainframe_res
