@@ -25,10 +25,7 @@ int LceHexDigit(char16_t c) {
   return -1;
 }
 
-bool LceHasName(DuiLib::CControlUI* control) {
-  LPCTSTR name = control->GetName();
-  return name && name[0] != 0;
-}
+bool LceHasName(DuiLib::CControlUI* control) { return !control->GetName().IsEmpty(); }
 
 }  // namespace
 
