@@ -1,6 +1,5 @@
 #include "chat/info/ChatMsgInfoSharedFileItem.h"
 
-#include <algorithm>
 #include <new>
 
 #include "chat/ResourceIds.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int kSharedFileRowHeight = 62;
 constexpr char kSharedFileRtlOverride[] = "\xE2\x80\xAE";
-constexpr int kSharedFileTransferDone = 10;
 
 DuiLib::CLabelUI* SharedFileLabel(DuiLib::CContainerUI* parent, const WCHAR* name) {
   auto* label = new (std::nothrow) DuiLib::CLabelUI();
@@ -135,16 +133,5 @@ void CChatMsgInfoSharedFileItem::ShowOwnerAndTime() {
 }
 
 void CChatMsgInfoSharedFileItem::OnTransferProgress(int failed, const tagFileEventInfo* event) {
-  if (!event) return;
-  if (m_transferId.IsEmpty() && m_fileId.CompareNoCase(event->s2) == 0) m_transferId = event->s1;
-  if (failed) {
-    if (m_sink && m_sink->CancelDownload(m_transferId, m_fileId)) m_transferId.Empty();
-    m_downloadFailed = true;
-    return;
-  }
-  m_downloadFailed = false;
-  m_progress = std::clamp(event->p, 0, 100);
-  if (m_progress == 100 && event->kind == kSharedFileTransferDone &&
-      m_transferId.CompareNoCase(event->s1) == 0)
-    m_transferId.Empty();
+  if (event) m_transfer.OnEvent(failed, *event, m_fileId, m_sink);
 }

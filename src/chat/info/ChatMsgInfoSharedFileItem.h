@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "duilib/ListUI.h"
+#include "chat/info/SharedFileTransfer.h"
 #include "vadorar/StringT.h"
 
 class ISharePanel;
@@ -48,7 +49,7 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI {
   void SetFileId(const Vrel::CStringW& fileId) { m_fileId = fileId; }
   const Vrel::CStringW& GetFileId() const { return m_fileId; }
   // The request id of the download the row follows (empty: none).
-  const Vrel::CStringW& GetTransferId() const { return m_transferId; }
+  const Vrel::CStringW& GetTransferId() const { return m_transfer.transferId; }
 
   // Fills the name (without right-to-left override marks), the owner and the share time
   // from the file; also refreshes the row. Nothing for no file.
@@ -70,8 +71,8 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI {
   const SharedFileHighlights& GetHighlightRanges() const { return m_highlights; }
   int64_t GetTimeFrom() const { return m_timeFrom; }
   int64_t GetTimeTo() const { return m_timeTo; }
-  int GetProgress() const { return m_progress; }
-  bool IsDownloadFailed() const { return m_downloadFailed; }
+  int GetProgress() const { return m_transfer.progress; }
+  bool IsDownloadFailed() const { return m_transfer.failed; }
   ISharePanel* GetSink() const { return m_sink; }
 
  private:
@@ -83,13 +84,11 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI {
   DuiLib::CLabelUI* m_pTime = nullptr;
   Vrel::CStringW m_sessionId;
   Vrel::CStringW m_fileId;
-  Vrel::CStringW m_transferId;
+  SharedFileTransfer m_transfer;
   Vrel::CStringW m_fileName;
   Vrel::CStringW m_ownerName;
   int64_t m_shareTime = -1;
   int64_t m_timeFrom = 0;
   int64_t m_timeTo = kOpenRangeEnd;
   SharedFileHighlights m_highlights;
-  int m_progress = 0;
-  bool m_downloadFailed = false;
 };

@@ -1,14 +1,8 @@
 #include "chat/info/ChatMsgInfoSharedImageItem.h"
 
-#include <algorithm>
-
 #include "chat/info/ISharePanel.h"
 #include "host/IWebFile.h"
 #include "module/SinkRecords.h"
-
-namespace {
-constexpr int kSharedImageTransferDone = 10;
-}
 
 CChatMsgInfoSharedImageItem::CChatMsgInfoSharedImageItem(DuiLib::CPaintManagerUI* manager,
                                                          DuiLib::IDialogBuilderCallback*,
@@ -27,7 +21,7 @@ LPVOID CChatMsgInfoSharedImageItem::GetInterface(LPCTSTR name) {
 }
 
 bool CChatMsgInfoSharedImageItem::HasTransfer(const Vrel::CStringW& transferId) const {
-  return !transferId.IsEmpty() && m_transferId.CompareNoCase(transferId) == 0;
+  return !transferId.IsEmpty() && m_transfer.transferId.CompareNoCase(transferId) == 0;
 }
 
 void CChatMsgInfoSharedImageItem::SetFileData(IWebFile* file) {
@@ -38,16 +32,5 @@ void CChatMsgInfoSharedImageItem::SetFileData(IWebFile* file) {
 }
 
 void CChatMsgInfoSharedImageItem::OnTransferProgress(int failed, const tagFileEventInfo* event) {
-  if (!event) return;
-  if (m_transferId.IsEmpty() && m_fileId.CompareNoCase(event->s2) == 0) m_transferId = event->s1;
-  if (failed) {
-    if (m_sink && m_sink->CancelDownload(m_transferId, m_fileId)) m_transferId.Empty();
-    m_downloadFailed = true;
-    return;
-  }
-  m_downloadFailed = false;
-  m_progress = std::clamp(event->p, 0, 100);
-  if (m_progress == 100 && event->kind == kSharedImageTransferDone &&
-      m_transferId.CompareNoCase(event->s1) == 0)
-    m_transferId.Empty();
+  if (event) m_transfer.OnEvent(failed, *event, m_fileId, m_sink);
 }

@@ -5,6 +5,7 @@
 // action bar and menus come with the chat info panel.
 
 #include "controls/PhotoWallElementUI.h"
+#include "chat/info/SharedFileTransfer.h"
 #include "vadorar/StringT.h"
 
 class ISharePanel;
@@ -31,7 +32,7 @@ class CChatMsgInfoSharedImageItem : public CPhotoWallElementUI {
   const Vrel::CStringW& GetSessionId() const { return m_sessionId; }
   void SetFileId(const Vrel::CStringW& fileId) { m_fileId = fileId; }
   const Vrel::CStringW& GetFileId() const { return m_fileId; }
-  const Vrel::CStringW& GetTransferId() const { return m_transferId; }
+  const Vrel::CStringW& GetTransferId() const { return m_transfer.transferId; }
   // True when the tile follows that transfer (no case).
   bool HasTransfer(const Vrel::CStringW& transferId) const;
 
@@ -43,15 +44,13 @@ class CChatMsgInfoSharedImageItem : public CPhotoWallElementUI {
   void OnTransferProgress(int failed, const tagFileEventInfo* event);
 
   const Vrel::CStringW& GetFileName() const { return m_fileName; }
-  int GetProgress() const { return m_progress; }
-  bool IsDownloadFailed() const { return m_downloadFailed; }
+  int GetProgress() const { return m_transfer.progress; }
+  bool IsDownloadFailed() const { return m_transfer.failed; }
 
  private:
   ISharePanel* m_sink = nullptr;
   Vrel::CStringW m_sessionId;
   Vrel::CStringW m_fileId;
-  Vrel::CStringW m_transferId;
+  SharedFileTransfer m_transfer;
   Vrel::CStringW m_fileName;
-  int m_progress = 0;
-  bool m_downloadFailed = false;
 };

@@ -11,6 +11,7 @@
 #include "host/IMessengerMessage.h"
 #include "host/IThreadDataService.h"
 #include "module/ModuleAccessors.h"
+#include "win32/WinGdi.h"
 
 namespace {
 

@@ -25,13 +25,6 @@
 
 namespace {
 
-// The four picture endings a drop attaches as pictures, tested in this order.
-bool DropIsPictureExtension(const Vrel::CStringW& ext) {
-  for (const WCHAR* picture : {u"gif", u"png", u"jpg", u"jpeg"})
-    if (ext.CompareNoCase(picture) == 0) return true;
-  return false;
-}
-
 constexpr int kDropTipInfo = 1;
 constexpr int kDropTipWarning = 2;
 constexpr int kDropTipMs = 3000;
@@ -99,8 +92,9 @@ void CChatMsgPanel::OnDropFiles(HDROP drop, LPARAM, bool* handled) {
     // A shortcut stands for its target: the target is what gets attached, so the type
     // test applies to it as well. Its extension stays the shortcut's: a shortcut to a
     // picture goes as a plain file.
-    const Vrel::CStringW ext = Vrel::CFileName(path).GetExt(false);
-    if (ext.CompareNoCase(u"lnk") == 0) {
+    // The picture test reads the name as dropped, before a shortcut is resolved.
+    const bool picture = GetImageTypeByName(path) != 0;
+    if (Vrel::CFileName(path).GetExt(false).CompareNoCase(u"lnk") == 0) {
       Vrel::CStringW resolved;
       if (ResolveShortcutTarget(path, resolved) && !resolved.IsEmpty()) {
         path = resolved;
@@ -115,7 +109,7 @@ void CChatMsgPanel::OnDropFiles(HDROP drop, LPARAM, bool* handled) {
     if (IsFileBlockedByPolicy(path.GetString())) continue;
     // A picture is attached as the copy that will be sent; one that cannot be prepared goes
     // as a plain file.
-    if (DropIsPictureExtension(ext) && Skarn::IsImageFileFormatSupported(path.GetString())) {
+    if (picture && Skarn::IsImageFileFormatSupported(path.GetString())) {
       Vrel::CStringW prepared;
       int reason = 0;
       if (PrepareFileForSending(attachSession, path, 0, prepared, reason, true)) path = prepared;
