@@ -18,5 +18,5 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar {
   void UpdateView() override {}
 
  private:
-  IFileTransferItemSink* m_pSink;
+  [[maybe_unused]] IFileTransferItemSink* m_pSink;
 };

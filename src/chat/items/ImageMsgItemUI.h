@@ -21,6 +21,6 @@ class CImageMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   void UpdateView() override {}
 
  private:
-  IImageMessageItemSink* m_pSink;
+  [[maybe_unused]] IImageMessageItemSink* m_pSink;
   bool m_failed = false;
 };

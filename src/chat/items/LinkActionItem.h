@@ -46,7 +46,7 @@ class CLinkActionItem : public CMessageItemBase, public DuiLib::INotifyUI {
   DuiLib::CControlUI* GetLinkControl() const { return m_pLink; }
 
  private:
-  DuiLib::CPaintManagerUI* m_pPaintManager;
+  [[maybe_unused]] DuiLib::CPaintManagerUI* m_pPaintManager;
   ILinkActionItemSink* m_pSink;
   int m_kind = 0;
   Vrel::CStringW m_text;
