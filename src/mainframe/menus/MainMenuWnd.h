@@ -24,9 +24,7 @@ class CCustomizeTabButton;
 class CListContainerElementUIEx;
 class CMainMenuWndEventHandler;
 
-class CMainMenuWnd : public CMenuWndBase,
-                     public CPTUIViewBase,
-                     public DuiLib::IMessageFilterUI {
+class CMainMenuWnd : public CMenuWndBase, public CPTUIViewBase, public DuiLib::IMessageFilterUI {
  public:
   static constexpr UINT kViewId = 10823;
   static constexpr UINT kLayoutId = 11030;
