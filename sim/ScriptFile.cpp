@@ -634,6 +634,7 @@ const std::vector<Command>& Commands() {
       {"script.DropConnection", Bind(&SimScript::DropConnection)},
       {"messenger.RestoreConnection", Bind(&SimScript::RestoreConnection)},
       {"messenger.FailNextSend", Bind(&SimScript::FailNextSend)},
+      {"messenger.FailNextNote", Bind(&SimScript::FailNextNote)},
       {"messenger.SetContentPolicy", Bind(&SimScript::SetContentPolicy)},
       {"messenger.SetMeetingStartResult", Bind(&SimScript::SetMeetingStartResult)},
       {"messenger.BuddyNotice", Bind(&SimScript::BuddyNotice)},

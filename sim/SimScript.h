@@ -77,6 +77,8 @@ class SimScript {
   void RestoreConnection();  // "messenger.RestoreConnection"
   // The next accepted send fails ("messenger.SendChatMessage.failed").
   void FailNextSend();
+  // The next personal-note change reports an error; the old note stays.
+  void FailNextNote();
   // What the messenger's content policy answers every later check: its action code (0
   // nothing applies, 1 allowed, 2 warned, 3 blocked) and the details the user is shown.
   void SetContentPolicy(int code, const std::u16string& details);

@@ -95,6 +95,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.FetchPinData", {"IKavoMessengerUI::OnPinStatesChanged"}},
     {"messenger.FetchPinHistory", {"IKavoMessengerUI::OnPinHistorySynced"}},
     {"messenger.SetBuddyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
+    {"messenger.SetMyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
+    {"messenger.SetPersonalNote", {"IKavoMessengerUI::OnPersonalNoteResult"}},
     {"messenger.RestoreConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     // Notices the server raises by itself.
     {"messenger.BuddyNotice", {"IKavoMessengerUI::OnBuddyNotice"}},

@@ -687,6 +687,22 @@ class IKavoMessenger {
   // How a contact named only by an address is added: 1 by e-mail invitation; other values
   // offer no way.
   virtual int GetAddContactMode() { return 0; }
+
+  // ---- The user's own presence and personal note ----
+  // The user's presence code (BuddyPresenceState) and, with code 2, its busy detail; the
+  // user's buddy (GetMyself) answers the same.
+  virtual int GetMyPresence() { return 0; }
+  virtual int GetMyBusyDetail() { return 0; }
+  // Sets the user's presence code; nonzero when accepted.
+  virtual int SetMyPresence(int /*code*/) { return 0; }
+  // Whether the user has blocked the person with the JID.
+  virtual bool IsBlocked(const WCHAR* /*jid*/) { return false; }
+  // Asks to change the user's personal note; nonzero when accepted, `requestId` naming the
+  // change whose result reaches the sink later (OnPersonalNoteResult).
+  virtual int SetPersonalNote(const WCHAR* /*note*/, std::u16string& requestId) {
+    requestId.clear();
+    return 0;
+  }
 };
 
 }  // namespace ns_kavo_messager

@@ -15,11 +15,12 @@ enum BuddyAccountStatus : int {
   BuddyAccount_Disabled = 2,
 };
 
+// The messenger's presence code of a person; with code 2 the busy detail tells more.
 enum BuddyPresenceState : int {
   BuddyPresence_Offline = 0,
-  BuddyPresence_Available = 1,
-  BuddyPresence_Away = 2,
-  BuddyPresence_Busy = 3,
+  BuddyPresence_Away = 1,
+  BuddyPresence_Busy = 2,
+  BuddyPresence_Available = 3,
   BuddyPresence_DoNotDisturb = 4,
 };
 
@@ -122,6 +123,19 @@ class IMessengerBuddy {
   virtual bool IsAvailableForAlert() const { return false; }
   // The buddy is one of the user's contacts (above 0) rather than only known to the messenger.
   virtual int GetContactFlag() const { return 0; }
+
+  // What the presence manager reads. The personal note the person set (empty when none);
+  // the busy detail that goes with presence code 2 (1 in a meeting, 3 on a phone call);
+  // a special contact (role name), shown without presence; whether the user may act on
+  // the person (its contact actions); the two device flags (the first alone: on a mobile
+  // client only); the client kind (4 is a kind with its own presence states).
+  virtual const WCHAR* GetPersonalNote() const { return u""; }
+  virtual int GetBusyDetail() const { return 0; }
+  virtual bool IsSpecialContact() const { return false; }
+  virtual bool IsSelectable() const { return true; }
+  virtual bool GetDeviceFlagA() const { return false; }
+  virtual bool GetDeviceFlagB() const { return false; }
+  virtual void GetClientKind(int& kind) const { kind = 0; }
 
  protected:
   ~IMessengerBuddy() = default;

@@ -68,6 +68,14 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   // Calls from a chat: a room system, and the number the buddy is called at.
   bool roomSystem = false;
   std::u16string phoneNumber;
+  // What the presence manager reads: the note, the busy detail of code 2, a special
+  // contact, the contact actions, the two device flags, the client kind.
+  std::u16string personalNote;
+  int busyDetail = 0;
+  bool specialContact = false;
+  bool selectable = true;
+  bool deviceFlags[2] = {};
+  int clientKind = 0;
   // With presence state 3, the buddy can be reached now (what an availability alert waits for).
   bool availableForAlert = false;
 
@@ -124,6 +132,13 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool IsRoomSystem() const override { return roomSystem; }
   const WCHAR* GetPhoneNumber() const override { return phoneNumber.c_str(); }
   bool IsAvailableForAlert() const override { return availableForAlert; }
+  const WCHAR* GetPersonalNote() const override { return personalNote.c_str(); }
+  int GetBusyDetail() const override { return busyDetail; }
+  bool IsSpecialContact() const override { return specialContact; }
+  bool IsSelectable() const override { return selectable; }
+  bool GetDeviceFlagA() const override { return deviceFlags[0]; }
+  bool GetDeviceFlagB() const override { return deviceFlags[1]; }
+  void GetClientKind(int& kind) const override { kind = clientKind; }
   int GetContactFlag() const override { return contact ? 1 : 0; }
   // The buddy's own chat page: a meeting can be started with anyone but a robot, a directory
   // contact or a disabled account, and only with an active one; the call button shows for a

@@ -141,6 +141,8 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->picturePath =
         IsPlainFileName(b.picturePath) ? StageDataFile(b.picturePath) : b.picturePath;
     buddy->presence = b.presence;
+    buddy->personalNote = b.note;
+    buddy->busyDetail = b.busyDetail;
     buddy->accountStatus = b.accountStatus;
     buddy->contact = b.contact;
     buddy->barred = b.barred;
@@ -497,6 +499,48 @@ bool SimMessenger::SetBuddyPresence(const std::u16string& jid, int presence) {
       {{"IKavoMessengerUI::OnBuddyPresenceChanged",
         [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }}});
   return true;
+}
+
+int SimMessenger::GetMyPresence() {
+  SimBuddy* me = FindBuddy(selfJid_);
+  return me ? me->presence : 0;
+}
+
+int SimMessenger::GetMyBusyDetail() {
+  SimBuddy* me = FindBuddy(selfJid_);
+  return me ? me->busyDetail : 0;
+}
+
+int SimMessenger::SetMyPresence(int code) {
+  SimBuddy* me = FindBuddy(selfJid_);
+  if (!me || code < 0 || code > 4) return 0;
+  me->presence = code;
+  const std::u16string jid = selfJid_;
+  Post(nullptr, {{"IKavoMessengerUI::OnBuddyPresenceChanged",
+                  [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }}});
+  return 1;
+}
+
+bool SimMessenger::IsBlocked(const WCHAR* jid) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->blocked;
+}
+
+int SimMessenger::SetPersonalNote(const WCHAR* note, std::u16string& requestId) {
+  requestId.clear();
+  if (!note || !FindBuddy(selfJid_)) return 0;
+  requestId = u"note-";
+  for (char c : std::to_string(++noteRequests_)) requestId += static_cast<char16_t>(c);
+  const bool fail = failNextNote_;
+  failNextNote_ = false;
+  const std::u16string text = note, id = requestId;
+  Post(
+      [this, text, fail] {
+        if (SimBuddy* me = FindBuddy(selfJid_); me && !fail) me->personalNote = text;
+      },
+      {{"IKavoMessengerUI::OnPersonalNoteResult",
+        [id, fail](IKavoMessengerUI* ui) { ui->OnPersonalNoteResult(id.c_str(), fail ? 1 : 0); }}});
+  return 1;
 }
 
 void SimMessenger::DropConnection() {

@@ -185,6 +185,15 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RestoreConnection();
   // The next accepted send fails instead of being sent.
   void FailNextSend() { failNextSend_ = true; }
+  // The user's presence and note: the user's buddy answers them. A note change answers a
+  // new request id and reports OnPersonalNoteResult on the next pump; after FailNextNote
+  // that result is an error and the old note stays.
+  int GetMyPresence() override;
+  int GetMyBusyDetail() override;
+  int SetMyPresence(int code) override;
+  bool IsBlocked(const WCHAR* jid) override;
+  int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
+  void FailNextNote() { failNextNote_ = true; }
   // The content policy's answer to every later check.
   void SetContentPolicy(int code, const std::u16string& details) {
     contentPolicy_.code = code;
@@ -250,6 +259,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int state_ = 1;            // GetMessengerState's answer: the data set's, then the script's
   bool chatEnabled_ = true;  // IsChatEnabled's answer, the script's
   bool failNextSend_ = false;
+  bool failNextNote_ = false;
+  int noteRequests_ = 0;
   // Attachment downloads (IMessengerSession::DownloadAttachment): taken for an attachment
   // of a message the session holds that the server keeps, to a target path, while no
   // download of it runs; it is downloading at once, and on the next pump the attachment's

@@ -704,6 +704,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
     if (!r.Text("jid", b.jid, true) || !r.Text("name", b.name, false) ||
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
         !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
+        !r.Text("note", b.note, false) || !r.Int("busyDetail", b.busyDetail) ||
         !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore) ||
         !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b) || !ReadBuddyCallDetails(r, b) ||
         !r.Bool("specialMember", b.specialMember) ||

@@ -32,6 +32,8 @@ struct SimBuddyData {
   std::u16string picturePath;  // "picture": a path, or a file name of sim/data/files
   int presence = 0;
   int accountStatus = 0;
+  std::u16string note;  // "note": the personal note
+  int busyDetail = 0;   // "busyDetail": with presence 2
   bool self = false;    // the signed-in user: the buddy whose jid is the user's
   bool contact = true;  // "contact": false for someone the user has not added yet
 

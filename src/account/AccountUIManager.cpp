@@ -57,7 +57,7 @@ int CAccountUIManager::SyncMyPresenceToConf() {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   IPTUIIMPresenceManager* presence = GetIMPresenceUIManager();
   ns_kavo_messager::IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
-  if (presence && myself) state = presence->GetBuddyPresenceState(myself->GetJid());
+  if (presence && myself) state = presence->GetBuddyPresenceState(myself);
   return app->SendConfMessage(kConfMessagePresence, &state, sizeof(state));
 }
 

@@ -78,7 +78,7 @@ Json::Value CDeviceListManager::DeviceInfoToJson(const kDeviceInfo& device) {
   object["res_type"] = device.resType;
   object["is_current_session"] = device.isCurrentSession;
   object["is_supported_sign_out"] = device.isSupportedSignOut;
-  int state = presence->GetPresenceState(device.presenceStatus, device.presenceSubStatus);
+  int state = presence->MapPresenceCodes(device.presenceStatus, device.presenceSubStatus);
   if (state == kStateAvailable &&
       (device.resType == kResTypeMobileA || device.resType == kResTypeMobileB))
     state = kStateMobileAvailable;
@@ -89,7 +89,9 @@ Json::Value CDeviceListManager::DeviceInfoToJson(const kDeviceInfo& device) {
   Vrel::CStringW image;
   Skarn::GetPresenceImageByPresence(state, image, 0, 0, 0);
   object["presence_image"] = Vrel::W2A_UTF8(image).GetString();
-  object["presence_text"] = Vrel::W2A_UTF8(presence->GetPresenceText(state, 0)).GetString();
+  Vrel::CStringW text;
+  presence->GetPresenceText(state, text);
+  object["presence_text"] = Vrel::W2A_UTF8(text).GetString();
   return object;
 }
 

@@ -102,7 +102,7 @@ CChatUIManager::~CChatUIManager() {
 
 // The presence manager comes with its own services; until then callers see null and skip
 // their work.
-IPTUIIMPresenceManager* CChatUIManager::GetIMPresenceManager() { return nullptr; }
+IPTUIIMPresenceManager* CChatUIManager::GetIMPresenceManager() { return m_pPresenceManager.get(); }
 ISessionService* CChatUIManager::GetSessionService() { return m_pSessionService.get(); }
 IPTUIChatDataManager* CChatUIManager::GetChatDataManager() { return m_pDataManager.get(); }
 CChatFileTransferManager* CChatUIManager::GetFileTransferManager() {

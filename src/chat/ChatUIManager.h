@@ -12,6 +12,7 @@
 #include "controls/TipXWndMgr.h"
 #include "skarn/NewAvatarUI.h"
 #include "host/MessengerRecords.h"
+#include "notifications/presence/IMPresenceUIManager.h"
 #include "vadorar/Time.h"
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
@@ -404,6 +405,10 @@ class CChatUIManager : public IPTUIChatManager,
   std::map<Vrel::CStringW, Vrel::CStringW> m_pendingRequestsB;
   bool m_launchDeferred = false;
   int64_t m_lastSoundTime = Vrel::Time::kUnset;
+
+  // The presence manager, made with the chat manager; it keeps no state of its own.
+  std::unique_ptr<CIMPresenceUIManager> m_pPresenceManager =
+      std::make_unique<CIMPresenceUIManager>();
 };
 
 // The chat manager as its own class; null while it is missing.

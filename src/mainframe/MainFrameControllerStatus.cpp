@@ -270,7 +270,7 @@ void CMainFrameController::UpdatePresence() {
     if (presence) {
       if (m_connectionLost == 0 && messenger->IsConnected()) {
         ns_kavo_messager::IMessengerBuddy* me = messenger->GetMyself();
-        state = me ? presence->GetBuddyPresenceState(me->GetJid()) : -1;
+        state = me ? presence->GetBuddyPresenceState(me) : -1;
         if (!IsSessionLocked() && m_presenceAwayByLock && state == kPresenceAway) {
           presence->SetMyPresence(kSetAvailable);
           m_presenceAwayByLock = false;
@@ -279,7 +279,7 @@ void CMainFrameController::UpdatePresence() {
       } else {
         state = 0;
       }
-      presenceText = presence->GetPresenceText(state, 0);
+      presence->GetPresenceText(state, presenceText);
     }
   }
   avatar->SetPresence(state);
@@ -321,7 +321,7 @@ void CMainFrameController::OnSessionChange() {
   IPTUIIMPresenceManager* presence = GetIMPresenceUIManager();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   ns_kavo_messager::IMessengerBuddy* me = messenger ? messenger->GetMyself() : nullptr;
-  const int state = presence && me ? presence->GetBuddyPresenceState(me->GetJid()) : -1;
+  const int state = presence && me ? presence->GetBuddyPresenceState(me) : -1;
   const bool locked = IsSessionLocked();
   if (locked && !m_presenceAwayByLock) {
     if (state == kPresenceAvailable && presence) {

@@ -8,6 +8,7 @@
 
 #include "account/IPTUIAccountManager.h"
 #include "account/IPTUIDeviceListManager.h"
+#include "host/IKavoMessenger.h"
 #include "host/IAppPhoneObject.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/MeetingOptionRecord.h"
@@ -278,12 +279,16 @@ int CYLPTUI::QuerySipCallAvailable() {
   return sip ? sip->IsSipCallAvailable() : 0;
 }
 
-const WCHAR* CYLPTUI::GetPresenceText(const WCHAR* buddyId, LPARAM kind) {
+const WCHAR* CYLPTUI::GetPresenceText(const WCHAR* buddyId, LPARAM /*kind*/) {
   if (!buddyId) return nullptr;
   IPTUIIMPresenceManager* presence = GetIMPresenceUIManager();
   if (!presence) return nullptr;
-  const int state = presence->GetBuddyPresenceState(buddyId);
-  m_presenceText = presence->GetPresenceText(state, Value32(kind));
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* buddy =
+      messenger ? messenger->GetBuddyWithJid(buddyId, 0, 0) : nullptr;
+  const int state = presence->GetBuddyPresenceState(buddy);
+  m_presenceText.Empty();
+  presence->GetPresenceText(state, m_presenceText);
   return m_presenceText.GetString();
 }
 

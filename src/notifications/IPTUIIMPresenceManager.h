@@ -1,28 +1,46 @@
 #pragma once
-// The presence manager: the signed-in user's presence and the presence of buddies.
+// The presence manager: which presence a person shows and in which words, the signed-in
+// user's own presence, and the do-not-disturb features (snooze, quiet hours).
+//
+// Presence states run from -1 to 14: -1 not shown, 0 offline, 1 away, 2 in a meeting, 3 do
+// not disturb, 4 available, 5 the messenger's code 4, 6 available on a mobile client only,
+// 7 and 8 available and away of client kind 4, 10 blocked, 11 deactivated, 12 disabled,
+// 13 on a phone call, 14 busy detail 4. 9 is never derived.
 
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
+namespace ns_kavo_messager {
+class IMessengerBuddy;
+}
+
 class IPTUIIMPresenceManager {
  public:
   virtual ~IPTUIIMPresenceManager() = default;
-  // The presence state of the buddy with this id, 0 to 14 (4 available, 1 away, 5 do not
-  // disturb).
-  virtual int GetBuddyPresenceState(const WCHAR* buddyId) = 0;
-  // The display text of a state; `flag` picks the form the caller shows.
-  virtual Vrel::CStringW GetPresenceText(int state, int flag) = 0;
-  // The text a screen reader says for a state, as a row of a list reads it out.
-  virtual void GetPresenceTipText(int state, Vrel::CStringW& text) {
-    text = GetPresenceText(state, 0);
+  // Ends a snooze in force and, when the quiet hours are in force now, switches them off;
+  // nonzero when the quiet hours were switched off.
+  virtual int TurnOffDoNotDisturb(int /*flag*/) { return 0; }
+  // Snoozes notifications from now for the minutes; the backend's result.
+  virtual int SnoozeNotifications(int /*minutes*/) { return 0; }
+  // The quiet hours as "hh:mm AM - hh:mm PM"; empty when the backend can't be reached.
+  virtual Vrel::CStringW GetDoNotDisturbScheduleText() { return Vrel::CStringW(); }
+  // The time left of a running snooze in words; empty when none runs.
+  virtual Vrel::CStringW GetSnoozeRemainingText() { return Vrel::CStringW(); }
+  // Sets the user's own presence code (3 available, 1 away); nonzero when accepted, and
+  // then hub 108 is posted.
+  virtual int SetMyPresence(int /*code*/) { return 0; }
+  // The presence state of the buddy (the user's own buddy included); 0 for null.
+  virtual int GetBuddyPresenceState(ns_kavo_messager::IMessengerBuddy* buddy) = 0;
+  // The state the user's own presence code and busy detail map to.
+  virtual int MapPresenceCodes(int code, int busyDetail) = 0;
+  // The text of a state into `text`; unknown states (9, out of range) leave it as it was.
+  // True when `text` is not empty afterwards.
+  virtual bool GetPresenceText(int state, Vrel::CStringW& text) = 0;
+  // The text a screen reader says for a state; the state's text but for 4 and 6.
+  virtual bool GetPresenceTipText(int state, Vrel::CStringW& text) {
+    return GetPresenceText(state, text);
   }
 
-  // The presence state (as above) of a status and sub-status the messenger reports.
-  virtual int GetPresenceState(int status, int subStatus) = 0;
-
-  // Sets the user's own presence through the messenger (3 available, 1 away); non-zero when
-  // accepted. 0 while there is no presence manager behind this face.
-  virtual int SetMyPresence(int /*code*/) { return 0; }
   // Stops the presence manager's own idle tracking (the main window took over the presence).
   virtual void StopIdleTracking() {}
 };

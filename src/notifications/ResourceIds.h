@@ -7,4 +7,24 @@ namespace notifications_res {
 
 constexpr UINT kLayoutAccNotifyWnd = 106;
 
+// Presence texts, the quiet-hours suffixes and the snooze's time left.
+constexpr UINT kStringPresenceOffline = 12037;
+constexpr UINT kStringPresenceAway = 2088;
+constexpr UINT kStringPresenceInMeeting = 12623;
+constexpr UINT kStringPresenceDoNotDisturb = 12622;
+constexpr UINT kStringPresenceAvailable = 12189;
+constexpr UINT kStringPresenceAvailableTip = 12641;
+constexpr UINT kStringPresenceBusy = 12192;
+constexpr UINT kStringPresenceMobileTip = 12642;
+constexpr UINT kStringPresenceBlocked = 12194;
+constexpr UINT kStringPresenceDeactivated = 12638;
+constexpr UINT kStringPresenceDisabled = 13885;
+constexpr UINT kStringPresenceOnCall = 12640;
+constexpr UINT kStringPresenceBusyOther = 12195;
+constexpr UINT kStringTimeAm = 2192;
+constexpr UINT kStringTimePm = 2193;
+constexpr UINT kStringSnoozeHoursMinutes = 12933;
+constexpr UINT kStringSnoozeHours = 12934;
+constexpr UINT kStringSnoozeMinutes = 12935;
+
 }  // namespace notifications_res

@@ -161,12 +161,12 @@ TEST_F(AccountManagerTest, SignedInTestFollowsTheAppModule) {
 // A presence manager whose states come from a table; asked about anyone else it answers 0.
 class PresenceManagerDouble : public IPTUIIMPresenceManager {
  public:
-  int GetBuddyPresenceState(const WCHAR* buddyId) override {
-    asked.emplace_back(pt::WideView(buddyId));
+  int GetBuddyPresenceState(ns_kavo_messager::IMessengerBuddy* buddy) override {
+    asked.emplace_back(pt::WideView(buddy ? buddy->GetJid() : nullptr));
     return state;
   }
-  Vrel::CStringW GetPresenceText(int, int) override { return u""; }
-  int GetPresenceState(int status, int) override { return status; }
+  bool GetPresenceText(int, Vrel::CStringW& text) override { return !text.IsEmpty(); }
+  int MapPresenceCodes(int status, int) override { return status; }
   int state = 0;
   std::vector<std::u16string> asked;
 };

@@ -27,13 +27,12 @@ using ns_kavo_messager::kDeviceInfo;
 // States pass through unchanged, so a test sees only the manager's own remapping.
 class PresenceDouble : public IPTUIIMPresenceManager {
  public:
-  int GetBuddyPresenceState(const WCHAR*) override { return 0; }
-  Vrel::CStringW GetPresenceText(int state, int) override {
-    Vrel::CStringW text;
+  int GetBuddyPresenceState(ns_kavo_messager::IMessengerBuddy*) override { return 0; }
+  bool GetPresenceText(int state, Vrel::CStringW& text) override {
     text.Format(u"state %d", state);
-    return text;
+    return true;
   }
-  int GetPresenceState(int status, int) override { return status; }
+  int MapPresenceCodes(int status, int) override { return status; }
 };
 
 // One sent message: a JSON text as it is, a 4-byte payload as "int N".

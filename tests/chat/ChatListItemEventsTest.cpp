@@ -404,9 +404,11 @@ TEST_F(ChatListItemEvents, TheAccessibleTextsOfRowsAndHeaders) {
   CChatListItem* group = panel->FindItemForSession(u"design-team@groups.sim.local", false);
   ASSERT_NE(group, nullptr);
   alex->SetUnreadCounts(3, 3, 0);
-  EXPECT_EQ(std::u16string(alex->GetAccText().GetData()), u"Alex Rivera,3 unread messages,");
+  EXPECT_EQ(std::u16string(alex->GetAccText().GetData()),
+            u"Alex Rivera,Available, on the desktop,3 unread messages,");
   alex->SetUnreadCounts(0, 0, 0);
-  EXPECT_EQ(std::u16string(alex->GetAccText().GetData()), u"Alex Rivera,");
+  EXPECT_EQ(std::u16string(alex->GetAccText().GetData()),
+            u"Alex Rivera,Available, on the desktop,");
   group->SetUnreadCounts(2, 2, 0);
   // The sample's design team holds a mention of the user and the user's failed sends.
   EXPECT_EQ(std::u16string(group->GetAccText().GetData()),
@@ -460,7 +462,7 @@ TEST_F(ChatListItemEvents, ASearchResultIsReadOutAsTheSelectionReachesIt) {
   result->Select(true);
   result->Select(true);
   alex->Select(true);
-  EXPECT_EQ(Heard(), std::vector<std::u16string>{u"Bo Chen, 1 of 4"})
+  EXPECT_EQ(Heard(), std::vector<std::u16string>{u"Bo Chen,Away, 1 of 4"})
       << "once as it is reached; rows of a category and a deselection say nothing";
 }
 

@@ -54,9 +54,9 @@ void PutClipboardText(const std::u16string& text) { pt::testing::SetClipboardTex
 // what the main window set.
 class PresenceDouble : public IPTUIIMPresenceManager {
  public:
-  int GetBuddyPresenceState(const WCHAR*) override { return state; }
-  Vrel::CStringW GetPresenceText(int, int) override { return u""; }
-  int GetPresenceState(int status, int) override { return status; }
+  int GetBuddyPresenceState(ns_kavo_messager::IMessengerBuddy*) override { return state; }
+  bool GetPresenceText(int, Vrel::CStringW& text) override { return !text.IsEmpty(); }
+  int MapPresenceCodes(int status, int) override { return status; }
   int SetMyPresence(int code) override {
     set.push_back(code);
     state = code == 3 ? 4 : code;

@@ -172,7 +172,6 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
     const void* object;
   };
   const Row rows[] = {
-      {"presence", GetIMPresenceUIManager()},
       {"direct share", GetDirectShareUIManager()},
       {"meeting control", GetMeetingControlUIManager()},
       {"meeting list", GetMeetingListUIManager()},

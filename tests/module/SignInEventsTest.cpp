@@ -419,34 +419,35 @@ TEST_F(SignInEventsTest, TheMeetingStateIsTheAppModulesMeetingFace) {
 // into it is gone with the call.
 class PresenceDouble : public IPTUIIMPresenceManager {
  public:
-  int GetBuddyPresenceState(const WCHAR* buddyId) override {
-    auto found = states.find(pt::WideView(buddyId));
+  int GetBuddyPresenceState(ns_kavo_messager::IMessengerBuddy* buddy) override {
+    if (!buddy) return 0;
+    auto found = states.find(pt::WideView(buddy->GetJid()));
     return found == states.end() ? 0 : found->second;
   }
-  Vrel::CStringW GetPresenceText(int state, int flag) override {
-    Vrel::CStringW text;
-    text.Format(u"state %d in form %d", state, flag);
-    return text;
+  bool GetPresenceText(int state, Vrel::CStringW& text) override {
+    text.Format(u"state %d", state);
+    return true;
   }
-  int GetPresenceState(int status, int) override { return status; }
-  std::map<std::u16string, int, std::less<>> states{{u"ann@x", 4}};
+  int MapPresenceCodes(int status, int) override { return status; }
+  std::map<std::u16string, int, std::less<>> states{{u"alex@sim.local", 4}};
 };
 
 TEST_F(SignInEventsTest, ThePresenceTextOutlivesTheCall) {
-  // Without a presence manager there is no text.
+  // The chat manager's own presence manager answers first; a person the messenger does not
+  // know is offline.
   Host().Script().PresenceText(u"ann@x", 1);
   Pump();
   PresenceDouble presence;
   pt::test::SessionServiceDouble sessions;
   pt::test::SessionServiceInstall install(&sessions, &presence);
   ASSERT_TRUE(install.installed());
-  Host().Script().PresenceText(u"ann@x", 1);
+  Host().Script().PresenceText(u"alex@sim.local", 1);
   Host().Script().PresenceText(u"bob@x", -2);
   Host().Script().PresenceText(std::nullopt, 1);
   Pump();
-  EXPECT_EQ(Answers(), (std::vector<std::string>{
-                           "GetPresenceText((null))", "GetPresenceText(state 4 in form 1)",
-                           "GetPresenceText(state 0 in form -2)", "GetPresenceText((null))"}));
+  EXPECT_EQ(Answers(),
+            (std::vector<std::string>{"GetPresenceText(Offline)", "GetPresenceText(state 4)",
+                                      "GetPresenceText(state 0)", "GetPresenceText((null))"}));
 }
 
 TEST_F(SignInEventsTest, TheMeetingPromptShowsPrompt32AndAnswersZero) {

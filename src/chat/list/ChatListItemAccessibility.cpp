@@ -64,13 +64,14 @@ Vrel::CStringW CChatListItem::BuildAccText() {
   }
   text = GetDisplayName();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  const bool buddy = messenger && !m_sessionId.IsEmpty() &&
-                     messenger->GetBuddyWithJid(m_sessionId, 0, 0) != nullptr;
+  ns_kavo_messager::IMessengerBuddy* peer =
+      messenger && !m_sessionId.IsEmpty() ? messenger->GetBuddyWithJid(m_sessionId, 0, 0) : nullptr;
+  const bool buddy = peer != nullptr;
   const bool group = !m_sessionId.IsEmpty() && service->GetGroupById(m_sessionId) != nullptr;
   if (buddy) {
     if (IPTUIIMPresenceManager* presence = GetIMPresenceUIManager()) {
       Vrel::CStringW tip;
-      presence->GetPresenceTipText(presence->GetBuddyPresenceState(m_sessionId), tip);
+      presence->GetPresenceTipText(presence->GetBuddyPresenceState(peer), tip);
       text += u",";
       text += tip;
     }

@@ -167,8 +167,9 @@ void CChatListItem::UpdatePresence() {
       m_kind == kKindNewChat || service->IsGroup(m_sessionId))
     return;
   IPTUIIMPresenceManager* presence = GetIMPresenceUIManager();
-  if (!presence || !service->GetBuddyByJid(m_sessionId)) return;
-  int state = presence->GetBuddyPresenceState(m_sessionId);
+  ns_kavo_messager::IMessengerBuddy* buddy = service->GetBuddyByJid(m_sessionId);
+  if (!presence || !buddy) return;
+  int state = presence->GetBuddyPresenceState(buddy);
   if (m_kind == kKindDirectory) state = m_hovered ? -1 : 0;
   m_pAvatar->SetPresence(state, m_current ? TRUE : FALSE, m_hovered ? TRUE : FALSE,
                          IsDark() ? TRUE : FALSE);
