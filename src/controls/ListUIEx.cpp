@@ -589,7 +589,7 @@ bool CListUIEx::OnListNotify(void* param) {
       }
     }
     BringViewUpToDate();
-    if (m_pManager) m_pManager->SendNotify(this, kVisibleRangeChanged, 0, 0, true);
+    NotifyVisibleRangeIfChanged();
   } else if (msg->sType == kListUpdated && msg->pSender == this) {
     if (m_bInDockRelayout) {
       if (m_nDockMode != 0) LayoutDockItems();
@@ -600,9 +600,28 @@ bool CListUIEx::OnListNotify(void* param) {
     ApplyAnchor();
     if (m_bAutoHeight) EstimateSize({GetWidth(), GetHeight()});
     BringViewUpToDate();
-    if (m_pManager) m_pManager->SendNotify(this, kVisibleRangeChanged, 0, 0, true);
+    NotifyVisibleRangeIfChanged();
   }
   return true;
+}
+
+// A layout that leaves the same items in view at the same place tells nothing: an unrelated
+// window's relayout must not restart the work its listeners do after a change.
+void CListUIEx::NotifyVisibleRangeIfChanged() {
+  int first = -1;
+  int last = -1;
+  GetVisibleItemRange(first, last);
+  // The range stays unasked for its listeners: the cache fills when one of them asks.
+  m_visibleCache = Range();
+  const ShownView shown{{first, last},
+                        first >= 0 ? GetItemAt(first) : nullptr,
+                        last >= 0 ? GetItemAt(last) : nullptr,
+                        GetScrollPos().cy,
+                        GetHeight()};
+  if (m_bShownViewKnown && shown == m_lastShownView) return;
+  m_bShownViewKnown = true;
+  m_lastShownView = shown;
+  if (m_pManager) m_pManager->SendNotify(this, kVisibleRangeChanged, 0, 0, true);
 }
 
 // ---- selection of items, hover, events ----------------------------------------------------

@@ -212,6 +212,7 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   bool OnAnchorControlDestroy(void* param);
   bool OnDockItemDestroy(void* param);
   bool OnListNotify(void* param);
+  void NotifyVisibleRangeIfChanged();
   static void SortByItemOrder(std::vector<DuiLib::CControlUI*>& controls);
   void SortDockItems();
   void LayoutDockItems();
@@ -287,6 +288,18 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   // A scroll not made by the anchor is under way (see SetScrollPos).
   bool m_bInOwnScroll = false;
   Range m_visibleCache;
+  // What the last "ExtendedListVisibleRangeChanged" told.
+  struct ShownView {
+    Range range;
+    // The items themselves: a reload can put others at the same places.
+    const DuiLib::CControlUI* firstItem = nullptr;
+    const DuiLib::CControlUI* lastItem = nullptr;
+    LONG scrollY = 0;
+    int height = 0;
+    bool operator==(const ShownView&) const = default;
+  };
+  ShownView m_lastShownView;
+  bool m_bShownViewKnown = false;
   bool m_bIgnoreKeys = false;
   bool m_bEnsureSelItemVisible = true;
   bool m_bAutoHeight = false;

@@ -430,6 +430,46 @@ TEST_F(ListEx, VisibleRangeIsCachedUntilTheListScrollsOrIsLaidOut) {
   EXPECT_EQ(first, 3) << "item 3 spans 30-70 from the top, under and below the header";
 }
 
+// Listeners restart their follow-up work on each change, so a layout that leaves the same
+// items at the same places, as another part of the window growing would, tells nothing.
+TEST_F(ListEx, TheVisibleRangeIsToldOnlyWhenWhatShowsChanged) {
+  AddItems({40, 30, 50, 40, 60, 40, 30, 40, 50, 40, 40, 40});
+  Layout();
+  auto told = [this] {
+    int n = 0;
+    for (const std::string& note : window.notes)
+      if (note.rfind("ExtendedListVisibleRangeChanged", 0) == 0) ++n;
+    window.notes.clear();
+    return n;
+  };
+  EXPECT_GE(told(), 1) << "the first layout";
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+    int told;
+  };
+  const Row rows[] = {
+      {"laid out again unchanged", [this] { list->NeedUpdate(); }, 0},
+      {"scrolled",
+       [this] {
+         list->SetScrollPos({0, 100});
+       },
+       1},
+      {"the same scroll again",
+       [this] {
+         list->SetScrollPos({0, 100});
+       },
+       0},
+      {"an item in view removed", [this] { list->RemoveAt(3); }, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.change();
+    Layout();
+    EXPECT_EQ(told(), row.told);
+  }
+}
+
 TEST_F(ListEx, HiddenItemsBeforeAnItemCostNoStack) {
   AddItems(std::vector<int>(3000, 10));
   Layout();
