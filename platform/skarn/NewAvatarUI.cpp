@@ -174,7 +174,12 @@ void CNewAvatarUI::SetAvatarCornerRadius(int cx, int cy) {
 }
 
 void CNewAvatarUI::SetPresence(int state, BOOL bSelected, BOOL bHovered, BOOL bDark) {
-  m_nPresence = state >= -1 && state <= 14 ? state : -1;
+  const int presence = state >= -1 && state <= 14 ? state : -1;
+  // Lists refresh every shown row's presence on a timer: only a change is painted again.
+  if (presence == m_nPresence && bSelected == m_bPresenceSelected &&
+      bHovered == m_bPresenceHovered && bDark == m_bPresenceDark)
+    return;
+  m_nPresence = presence;
   m_bPresenceSelected = bSelected;
   m_bPresenceHovered = bHovered;
   m_bPresenceDark = bDark;

@@ -159,19 +159,22 @@ void CMainFrameWindow::RelayoutTopBar() {
   if (!m_pTabBarTop || !m_pTopBarRight) return;
   const int wide = m_pSource ? m_pSource->IsLandscapeMode() : 1;
   const int n = VisibleTabCount();
-  if (!wide) {
-    m_pTabBarTop->SetFixedWidth(0);
-    m_pTopBarRight->SetFixedWidth(0);
-  } else {
-    m_pTabBarTop->SetFixedWidth(kTabWidth * n);
+  int tabsWidth = 0;
+  int rightWidth = 0;
+  if (wide) {
+    tabsWidth = kTabWidth * n;
     RECT client = {};
     if (::IsWindow(m_hWnd)) ::GetClientRect(m_hWnd, &client);
     const int width =
         DuiLib::CHighDpi::MulDivRound(DuiLib::RectWidth(client), 100, m_pm.GetScale());
     // The search area keeps its width while the tabs leave it room, else it shrinks to 210.
     const bool roomy = width > 216 * n || width > kTabWidth * n + 420;
-    m_pTopBarRight->SetFixedWidth(roomy ? 0 : 210);
+    rightWidth = roomy ? 0 : 210;
   }
+  // This runs on every layout of the bar: a width set again unchanged would ask for the
+  // next layout, and the window would lay itself out at each paint.
+  if (m_pTabBarTop->GetFixedWidth() != tabsWidth) m_pTabBarTop->SetFixedWidth(tabsWidth);
+  if (m_pTopBarRight->GetFixedWidth() != rightWidth) m_pTopBarRight->SetFixedWidth(rightWidth);
   m_bTopBarLaidOut = true;
 }
 

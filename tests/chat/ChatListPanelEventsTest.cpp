@@ -15,8 +15,10 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "sim/SimHost.h"
+#include "skarn/NewAvatarUI.h"
 #include "support/module/HubRecorder.h"
 #include "win32/Utf.h"
+#include "win32/WinUser.h"
 
 namespace {
 
@@ -168,6 +170,28 @@ TEST_F(ChatListPanelEventsTest, NullAndUnknownPresenceNoticesChangeNothing) {
   SendHub<kNotifyBuddiesInfoUpdated>(nullptr, 0);
   SendHub<kNotifyPresenceCollect>(nullptr, 0);
   EXPECT_NE(Row(kPanelAlex), nullptr);
+}
+
+// The shown rows' presence is refreshed twice a second: unchanged, it must leave the window
+// with nothing to paint, or an idle main window would lay itself out at every refresh.
+TEST_F(ChatListPanelEventsTest, AnUnchangedPresenceRefreshLeavesNothingToPaint) {
+  Settle();
+  HWND window = panel->GetManager()->GetPaintWindow();
+  ASSERT_FALSE(GetUpdateRect(window, nullptr, FALSE)) << "settled";
+  panel->RefreshVisibleRowsPresence();
+  EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+  // A mark that differs from the buddy's state is put right, and painted.
+  CChatListItem* row = Row(kPanelAlex);
+  ASSERT_NE(row, nullptr);
+  auto* avatar = dynamic_cast<Skarn::CNewAvatarUI*>(row->FindSubControl(u"ui_avatar"));
+  ASSERT_NE(avatar, nullptr);
+  const int shown = avatar->GetPresence();
+  avatar->SetPresence(shown == 5 ? 6 : 5);
+  Pump();
+  ASSERT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+  panel->RefreshVisibleRowsPresence();
+  EXPECT_EQ(avatar->GetPresence(), shown);
+  EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE)) << "a change is painted";
 }
 
 // Six hundred buddies with a chat each, some of them left out of presence, and a list tall

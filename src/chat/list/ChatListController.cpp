@@ -862,8 +862,13 @@ int CChatListController::OnListResized() {
     const int stored = data ? data->LoadChatListWidth() : 0;
     if (stored > 0) m_listWidth = ClampListWidth(stored);
   }
+  // Called at each layout of the list area: a width set again unchanged would ask for the
+  // next layout.
+  auto setWidth = [this](int width) {
+    if (m_pView->GetFixedWidth() != width) m_pView->SetFixedWidth(width);
+  };
   if (m_listWidth != -1) {
-    m_pView->SetFixedWidth(m_listWidth);
+    setWidth(m_listWidth);
     return 1;
   }
   const int base = m_pView->GetSeparatorWidth();
@@ -871,7 +876,7 @@ int CChatListController::OnListResized() {
   int width = base + kWidthWide;
   if (window <= kNarrowWindow) width = base + kWidthLeast;
   else if (window < kWideWindow) width = base + kWidthLeast + (window - kNarrowWindow) / 6;
-  m_pView->SetFixedWidth(width);
+  setWidth(width);
   return 1;
 }
 
