@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr WCHAR kMenuClass[] = u"TKPTMainMenuWndClass";
+constexpr WCHAR kMmctMenuClass[] = u"TKPTMainMenuWndClass";
 
 class MainMenuControllerTest : public pt::test::ModuleFixture {
  protected:
@@ -46,7 +46,7 @@ class MainMenuControllerTest : public pt::test::ModuleFixture {
   CMainMenuController* Controller() { return GetMainMenuController(); }
   CMainMenuWnd* Wnd() { return Controller() ? Controller()->GetMenuWnd() : nullptr; }
   HWND MenuHwnd() {
-    HWND hwnd = FindWindowOfClass(kMenuClass);
+    HWND hwnd = FindWindowOfClass(kMmctMenuClass);
     return hwnd && IsWindow(hwnd) ? hwnd : nullptr;
   }
   bool MenuShown() {
@@ -343,6 +343,37 @@ TEST_F(MainMenuControllerTest, NoteAnswersChangeTheNoteOnlyForThePendingRequest)
   hub->SendNotification(kNotifyPersonalNoteResult, reinterpret_cast<WPARAM>(upper.GetString()), 1);
   EXPECT_TRUE(Controller()->GetNoteRequestId().IsEmpty());
   EXPECT_TRUE(Controller()->GetPersonalNote().IsEmpty());
+}
+
+// With a snooze running, Available and Away end it (the turn-off with flag 0) before they
+// set the presence.
+class MainMenuSnoozedTest : public MainMenuControllerTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    Json::Value snooze(Json::arrayValue);
+    snooze.append(1);
+    snooze.append(0);
+    snooze.append(Json::Int64(INT64_C(4000000000000000)));
+    root["notificationSettings"]["snooze"] = snooze;
+    return true;
+  }
+  std::vector<std::string> SnoozeCalls() {
+    std::vector<std::string> calls;
+    for (const std::string& line : Host().App().Calls().Lines())
+      if (line.rfind("notify.SetSnooze", 0) == 0) calls.push_back(line);
+    return calls;
+  }
+};
+
+TEST_F(MainMenuSnoozedTest, AvailableEndsTheSnoozeWithFlagZeroAndThenSetsThePresence) {
+  ClickAvatar();
+  ASSERT_TRUE(MenuShown());
+  ASSERT_TRUE(SnoozeCalls().empty());
+  ASSERT_TRUE(pt::test::UiClick(MenuHwnd(), u"ele_available"));
+  const std::vector<std::string> calls = SnoozeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], "notify.SetSnooze(0,0,0,0,0,0,0,0)");
+  EXPECT_EQ(MyPresence(), 3);
 }
 
 }  // namespace
