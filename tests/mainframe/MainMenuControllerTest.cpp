@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "module/YLWndContainer.h"
 #include "skarn/NewAvatarUI.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/PluginManagerTestApi.h"
+#include "support/module/SipcallPluginManagerDouble.h"
 #include "sim/SimAppModule.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
@@ -374,6 +377,80 @@ TEST_F(MainMenuSnoozedTest, AvailableEndsTheSnoozeWithFlagZeroAndThenSetsThePres
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], "notify.SetSnooze(0,0,0,0,0,0,0,0)");
   EXPECT_EQ(MyPresence(), 3);
+}
+
+// A member of call queues with the switch on, the phone plug-in running; the data set lists
+// one queue twice under ids that differ only in case.
+class MainMenuQueuesTest : public MainMenuControllerTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    Json::Value queues(Json::arrayValue);
+    for (const char* id : {"q1", "Q1", "q2"}) {
+      Json::Value queue;
+      queue["id"] = id;
+      queue["name"] = std::string("Queue ") + id;
+      queue["extra"] = "";
+      queue["opted"] = true;
+      queues.append(queue);
+    }
+    root["app"]["callQueues"]["flags"] = 3;
+    root["app"]["callQueues"]["queues"] = queues;
+    return true;
+  }
+  void SetUp() override {
+    m_sip.sipCallAvailable = 1;
+    MainMenuControllerTest::SetUp();
+    m_original = PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(), &m_sip);
+  }
+  void TearDown() override {
+    PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(), m_original);
+    MainMenuControllerTest::TearDown();
+  }
+  std::vector<std::u16string> RowIds() {
+    std::vector<std::u16string> ids;
+    for (DuiLib::CControlUI* row : CMainMenuQueueRows::GetQueueRows(Wnd()->GetList()))
+      ids.push_back(std::u16string(CMainMenuQueueRows::GetRowLabelText(row).View()));
+    return ids;
+  }
+  LRESULT Query(int id, LPARAM parameter) {
+    LRESULT result = -7;
+    Controller()->OnUIEvent(CMainMenuWndEventHandler::kEventQuery, static_cast<WPARAM>(id),
+                            parameter, &result);
+    return result;
+  }
+
+  pt::test::CSipcallPluginManagerDouble m_sip;
+  ptui_sipcall_plugin_manager* m_original = nullptr;
+};
+
+TEST_F(MainMenuQueuesTest, TheSwitchAndOneRowPerQueueShowAndTheQueriesReachTheBackend) {
+  ClickAvatar();
+  ASSERT_TRUE(MenuShown());
+  EXPECT_TRUE(Visible(u"ele_opt_out"));
+  EXPECT_EQ(RowIds(), (std::vector<std::u16string>{u"Queue Q1", u"Queue q2"}));
+  // A null queue record is refused; another id leaves the result alone.
+  EXPECT_EQ(Query(CMainMenuController::kQuerySetQueueOptOutItem, 0), 0);
+  EXPECT_EQ(Query(1, 0), -7);
+  tagQueueOptOutItem record;
+  record.id = u"q2";
+  record.name = u"Queue q2";
+  record.opted = 0;
+  EXPECT_EQ(Query(CMainMenuController::kQuerySetQueueOptOutItem, reinterpret_cast<LPARAM>(&record)),
+            1);
+  EXPECT_EQ(Query(CMainMenuController::kQuerySetQueueOptOut, 0), 1);
+  const std::vector<std::string>& calls = Host().App().Calls().Lines();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "SetQueueOptOutAll(1,0)"), calls.end());
+  // The plug-in's list result goes through its manager to the rows, the height unchanged.
+  RECT before = {};
+  GetWindowRect(MenuHwnd(), &before);
+  std::vector<tagQueueOptOutItem> items(1);
+  items[0].id = u"q3";
+  items[0].name = u"Queue q3";
+  m_sip.OnQueueOptOutResult(1, &items, 0);
+  EXPECT_EQ(RowIds(), (std::vector<std::u16string>{u"Queue q3"}));
+  RECT after = {};
+  GetWindowRect(MenuHwnd(), &after);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
 }
 
 }  // namespace
