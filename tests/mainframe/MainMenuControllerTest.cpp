@@ -318,9 +318,9 @@ TEST_F(MainMenuControllerTest, NoteAnswersChangeTheNoteOnlyForThePendingRequest)
   DuiLib::CControlUI* editor = Find(u"edit_personal_note");
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(pt::test::UiType(MenuHwnd(), u"edit_personal_note", u"Out until noon"));
-  // The editor loses the focus: the note goes to the messenger.
+  // The editor loses the focus: the note goes to the messenger, whose answer comes on the
+  // next pump.
   Wnd()->GetList()->SetFocus();
-  Pump();
   const Vrel::CStringW pending = Controller()->GetNoteRequestId();
   ASSERT_FALSE(pending.IsEmpty());
   EXPECT_EQ(Controller()->GetPersonalNote(), u"Out until noon");
