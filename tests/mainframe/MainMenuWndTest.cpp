@@ -95,6 +95,35 @@ TEST_F(MainMenuWndTest, EscClosesTheMenu) {
   EXPECT_EQ(Str(Vrel::CStringW(Find(u"lb_sign_out")->GetText().GetData())), Text(2249));
 }
 
+// Needs the sub-menus' controllers: Esc closes the open sub-menu first, and the focus may
+// move into either sub-menu.
+TEST_F(MainMenuWndTest, EscClosesOneLevelAtATimeAndTheSubMenusKeepTheFocusInTheFamily) {
+  for (UINT id : {CMainMenuController::kDndSubMenuId, CMainMenuController::kHelpSubMenuId}) {
+    SCOPED_TRACE(id);
+    Open();
+    DuiLib::CListUI* list = Wnd()->GetList();
+    list->SelectItem(list->GetItemIndex(
+                         Find(id == CMainMenuController::kDndSubMenuId ? u"ele_dnd" : u"ele_help")),
+                     false, true);
+    Controller()->ShowSubMenu(id, Wnd()->GetSubMenuAnchor());
+    Pump();
+    ASSERT_TRUE(Controller()->IsSubMenuVisible(id));
+    HWND sub = Controller()->GetSubMenuHwnd(id);
+    ASSERT_NE(sub, nullptr);
+    SendMessageW(MenuHwnd(), WM_KILLFOCUS, reinterpret_cast<WPARAM>(sub), 0);
+    Pump();
+    ASSERT_NE(MenuHwnd(), nullptr);
+    SetFocus(MenuHwnd());
+    ASSERT_TRUE(pt::test::UiPressKey(MenuHwnd(), VK_ESCAPE));
+    Pump();
+    EXPECT_FALSE(Controller()->IsSubMenuVisible(id));
+    ASSERT_NE(MenuHwnd(), nullptr);
+    ASSERT_TRUE(pt::test::UiPressKey(MenuHwnd(), VK_ESCAPE));
+    Pump();
+    EXPECT_EQ(MenuHwnd(), nullptr);
+  }
+}
+
 TEST_F(MainMenuWndTest, LosingTheFocusClosesTheMenuUnlessItStaysInTheMenuFamily) {
   struct Row {
     const char* to;
