@@ -124,6 +124,43 @@ TEST_F(MainMenuWndTest, EscClosesOneLevelAtATimeAndTheSubMenusKeepTheFocusInTheF
   }
 }
 
+// Needs the sub-menus' controllers: a selection by the mouse opens the item's sub-menu
+// 200 ms later; one by the keyboard, or one that moved on, opens nothing.
+TEST_F(MainMenuWndTest, OnlyTheMouseOpensASubMenuByHoveringAndOnlyAfter200Ms) {
+  struct Row {
+    const char* how;
+    const WCHAR* item;
+    UINT id;
+    bool opens;
+  };
+  const Row rows[] = {
+      {"mouse", u"ele_dnd", CMainMenuController::kDndSubMenuId, true},
+      {"mouse", u"ele_help", CMainMenuController::kHelpSubMenuId, true},
+      {"keyboard", u"ele_dnd", CMainMenuController::kDndSubMenuId, false},
+      {"moved on", u"ele_help", CMainMenuController::kHelpSubMenuId, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.how) + " " + pt::Utf16ToUtf8(row.item));
+    Open();
+    DuiLib::CListUI* list = Wnd()->GetList();
+    const std::string how = row.how;
+    if (how == "keyboard") {
+      list->SelectItem(list->GetItemIndex(Find(row.item)), false, true);
+    } else {
+      ASSERT_TRUE(pt::test::UiHover(MenuHwnd(), row.item));
+    }
+    if (how == "moved on") ASSERT_TRUE(pt::test::UiHover(MenuHwnd(), u"ele_sign_out"));
+    Advance(199);
+    Pump();
+    EXPECT_FALSE(Controller()->IsSubMenuVisible(row.id));
+    Advance(1);
+    Pump();
+    EXPECT_EQ(Controller()->IsSubMenuVisible(row.id), row.opens);
+    GetPTMenuController()->CloseMainMenu();
+    Pump();
+  }
+}
+
 TEST_F(MainMenuWndTest, LosingTheFocusClosesTheMenuUnlessItStaysInTheMenuFamily) {
   struct Row {
     const char* to;
