@@ -149,7 +149,9 @@ TEST_F(MainMenuWndTest, OnlyTheMouseOpensASubMenuByHoveringAndOnlyAfter200Ms) {
     } else {
       ASSERT_TRUE(pt::test::UiHover(MenuHwnd(), row.item));
     }
-    if (how == "moved on") ASSERT_TRUE(pt::test::UiHover(MenuHwnd(), u"ele_sign_out"));
+    if (how == "moved on") {
+      ASSERT_TRUE(pt::test::UiHover(MenuHwnd(), u"ele_sign_out"));
+    }
     Advance(199);
     Pump();
     EXPECT_FALSE(Controller()->IsSubMenuVisible(row.id));
