@@ -168,7 +168,11 @@ TEST_F(MainMenuControllerTest, CommandsThatLeaveTheMenuCloseItBeforeTheirPostedW
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    if (row.command == CMainMenuController::kCmdSignOut) Host().Script().SignIn(0), Pump();
+    // Switching the account signed the user out: sign in again for the last row.
+    if (row.command == CMainMenuController::kCmdSignOut) {
+      Host().Script().SignIn(0);
+      Pump();
+    }
     ClickAvatar();
     ASSERT_TRUE(MenuShown());
     const size_t pages = app.OpenedPages().size();

@@ -20,6 +20,7 @@
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "skarn/NewAvatarUI.h"
+#include "sim/SimAppModule.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
 #include "testing/Accessibility.h"
@@ -250,6 +251,31 @@ TEST_F(MainMenuWndTest, AClickOnTheAccountButtonStopsTheWatch) {
   EXPECT_TRUE(IsWindowVisible(tip));
   EXPECT_NE(MenuHwnd(), nullptr);
   CYLWndContainer::GetInstance()->HideNewTooltip();
+}
+
+TEST_F(MainMenuWndTest, TheTooltipsActionsCloseTheMenuFromTheTaskRunner) {
+  sim::SimAppModule& app = Host().App();
+  Open();
+  // The tip's link: the menu closes and the account page opens, after the current message.
+  const size_t pages = app.OpenedPages().size();
+  Controller()->OnLinkClicked();
+  EXPECT_EQ(app.OpenedPages().size(), pages);
+  Pump();
+  EXPECT_EQ(MenuHwnd(), nullptr);
+  ASSERT_EQ(app.OpenedPages().size(), pages + 1);
+  EXPECT_EQ(app.OpenedPages().back(), (std::pair<int, std::u16string>(19, u"")));
+  // The tip's focus loss: to the menu it keeps the menu, elsewhere it closes it.
+  struct Row {
+    bool toMenu;
+    bool stays;
+  };
+  for (const Row& row : {Row{true, true}, Row{false, false}}) {
+    SCOPED_TRACE(row.toMenu);
+    Open();
+    Controller()->OnFocusLost(row.toMenu ? MenuHwnd() : main);
+    Pump();
+    EXPECT_EQ(MenuHwnd() != nullptr, row.stays);
+  }
 }
 
 TEST_F(MainMenuWndTest, TheSelectedItemsShowTheirHoverImages) {
