@@ -48,6 +48,7 @@ class IAppValueService;
 class IAppOptions;
 class IAppQueueSettings;
 class IAppQueueList;
+class IProfileMenuOptions;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -321,7 +322,7 @@ class IYLPTAppAPI {
   // Nonzero while the user's phone service is on.
   virtual BOOL IsPhoneServiceOn() { return FALSE; }
 
-  // The main menu's user header (role names: the two account flags, the badge flag).
+  // The main menu's user header (role names: the two account flags).
   // Account flag A of a kind (the menu asks for 0, the account type, and 1, the type
   // button's colouring) and account flag B: together they tell the account's plan.
   virtual BOOL QueryAccountFlagA(int /*kind*/) { return FALSE; }
@@ -331,6 +332,13 @@ class IYLPTAppAPI {
   virtual void GetVanityAddress(std::vector<std::u16string>& addresses) { addresses.clear(); }
   // Whether the user's chats are moderated (the menu shows a mark beside the name).
   virtual BOOL HasChatModeration() { return FALSE; }
-  // Nonzero when the account carries the badge that replaces the account type's text.
+
+  // The main menu
+  // Readies the settings window before the menu asks for it with ShowOwnedDialog (role
+  // name: the settings preparation).
+  virtual void PrepareSettings() {}
+  // The options of the menu's profile entries; null when the app module has none.
+  virtual IProfileMenuOptions* GetProfileOptions() { return nullptr; }
+  // The account's badge flag (role name: the badge flag of the account object); 0 without.
   virtual int GetAccountBadgeFlag() { return 0; }
 };

@@ -125,4 +125,7 @@ constexpr UINT kStringPersonalNotePrompt = 12584;
 constexpr const WCHAR* kImageEmailMaskOn = u"LIST_ITEM_MASK_ON_BTN_NORMAL.SVG";
 constexpr const WCHAR* kImageEmailMaskOff = u"LIST_ITEM_MASK_OFF_BTN_NORMAL.SVG";
 
+// The main (avatar) menu: its layout, item texts, accessible names and hover images.
+constexpr UINT kLayoutMainMenu = 11030;
+
 }  // namespace mainframe_res
