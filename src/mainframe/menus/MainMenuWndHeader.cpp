@@ -38,9 +38,10 @@ bool MmhShownAndEnabled(DuiLib::CControlUI* control) {
 
 Vrel::CStringW MmhMaskImage(const WCHAR* file, const WCHAR* state) {
   Vrel::CStringW image;
-  image.Format(u"res='%s%s' restype='TKIMGRES' halign='center' valign='center' "
-               u"highcontrast_coloradaptive_type='1'",
-               file, state);
+  image.Format(
+      u"res='%s%s' restype='TKIMGRES' halign='center' valign='center' "
+      u"highcontrast_coloradaptive_type='1'",
+      file, state);
   return image;
 }
 
@@ -96,12 +97,23 @@ void CMainMenuWnd::UnbindHeaderControls() {
   m_pEditPersonalNote->OnSize -= DuiLib::MakeDelegate(this, &CMainMenuWnd::OnNoteEditorSize);
 }
 
-// The delete button sits inside the editor's right end, a 16 by 16 square.
+// The delete button sits inside the editor's right end, a 16 by 16 square. It floats in
+// the note row, so its place is kept relative to the row as well.
 bool CMainMenuWnd::OnNoteEditorSize(void* /*param*/) {
   if (!m_pEditPersonalNote || !m_pBtnNoteDelete) return false;
   const RECT& editor = m_pEditPersonalNote->GetPos();
-  m_pBtnNoteDelete->SetPos(
-      {editor.right - 21, editor.top + 8, editor.right - 5, editor.top + 24});
+  const RECT rc = {editor.right - 21, editor.top + 8, editor.right - 5, editor.top + 24};
+  if (DuiLib::CControlUI* row = m_pBtnNoteDelete->GetParent()) {
+    const RECT& origin = row->GetPos();
+    const int scale = m_pEditPersonalNote->GetManager()
+                          ? m_pEditPersonalNote->GetManager()->GetDPIObj()->GetScale()
+                          : 100;
+    auto logical = [scale](int pixels) { return pixels * 100 / scale; };
+    m_pBtnNoteDelete->SetFloatPos({logical(rc.left - origin.left), logical(rc.top - origin.top),
+                                   logical(rc.right - origin.left),
+                                   logical(rc.bottom - origin.top)});
+  }
+  m_pBtnNoteDelete->SetPos(rc);
   return false;
 }
 
@@ -123,7 +135,8 @@ void CMainMenuWnd::SetUserInfo(const Vrel::CStringW& name, BOOL flagA, BOOL flag
       m_pBtnUserType->SetGradient(true);
     } else {
       m_pBtnUserType->SetBkImage(u"");
-      UINT text = flagA ? mainframe_res::kStringAccountLicensed : mainframe_res::kStringAccountBasic;
+      UINT text =
+          flagA ? mainframe_res::kStringAccountLicensed : mainframe_res::kStringAccountBasic;
       if (flagA && flagB) text = mainframe_res::kStringAccountBusiness;
       m_pBtnUserType->SetText(Skarn::LoadResStringEx(text));
     }
@@ -291,8 +304,7 @@ bool CMainMenuWnd::OnHeaderKey(WPARAM key) {
   return true;
 }
 
-LRESULT CMainMenuWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM /*lParam*/,
-                                     bool& bHandled) {
+LRESULT CMainMenuWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM /*lParam*/, bool& bHandled) {
   if (uMsg != WM_KEYDOWN || wParam != VK_TAB || !m_pEditPersonalNote) return 0;
   DuiLib::CPaintManagerUI* manager = m_pEditPersonalNote->GetManager();
   if (!manager || manager->GetFocus() != m_pEditPersonalNote) return 0;
@@ -302,10 +314,6 @@ LRESULT CMainMenuWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM /*lParam*/
   bHandled = true;
   NotifyAccFocus();
   return 0;
-}
-
-bool CMainMenuWnd::IsShownAndFocused(DuiLib::CControlUI* control) {
-  return control && control->IsVisible() && control->IsFocused();
 }
 
 // The list takes the focus and moves its selection on from the row at index.
