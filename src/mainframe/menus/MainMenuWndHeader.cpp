@@ -109,9 +109,13 @@ bool CMainMenuWnd::OnNoteEditorSize(void* /*param*/) {
                           ? m_pEditPersonalNote->GetManager()->GetDPIObj()->GetScale()
                           : 100;
     auto logical = [scale](int pixels) { return pixels * 100 / scale; };
-    m_pBtnNoteDelete->SetFloatPos({logical(rc.left - origin.left), logical(rc.top - origin.top),
-                                   logical(rc.right - origin.left),
-                                   logical(rc.bottom - origin.top)});
+    const RECT place = {logical(rc.left - origin.left), logical(rc.top - origin.top),
+                        logical(rc.right - origin.left), logical(rc.bottom - origin.top)};
+    const RECT now = m_pBtnNoteDelete->GetFloatPos();
+    // Only a change asks the row for another layout, which sizes the editor again.
+    if (place.left != now.left || place.top != now.top || place.right != now.right ||
+        place.bottom != now.bottom)
+      m_pBtnNoteDelete->SetFloatPos(place);
   }
   m_pBtnNoteDelete->SetPos(rc);
   return false;
