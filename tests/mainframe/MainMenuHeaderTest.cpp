@@ -7,8 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "duilib/UIlib.h"
+#include "mainframe/ResourceIds.h"
+#include "mainframe/menus/CustomizeTabButton.h"
+#include "mainframe/menus/MainMenuController.h"
 #include "mainframe/menus/MainMenuWnd.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "sim/ScriptFile.h"
+#include "support/module/ModuleFixture.h"
+#include "support/platform/ResString.h"
+#include "support/platform/UiFind.h"
+#include "support/platform/UiInput.h"
+#include "support/platform/UiRead.h"
+#include "testing/Desktop.h"
+#include "vadorar/Policy.h"
 #include "win32/Utf.h"
+#include "win32/Win32.h"
 
 namespace {
 
@@ -82,4 +98,334 @@ TEST(MainMenuHeaderShortenName, AHugeEmojiNameBecomesWholePairs) {
   const Vrel::CStringW shown = CMainMenuWnd::ShortenName(name, 100, MmhtMeasure, &cut);
   EXPECT_TRUE(cut);
   EXPECT_EQ(std::u16string(shown), Repeat(u"\U0001F469", 5) + u"...");
+}
+
+// ---- through the module ---------------------------------------------------------------
+
+namespace {
+
+using pt::test::ResString;
+
+constexpr WCHAR kMmhtMenuClass[] = u"TKPTMainMenuWndClass";
+constexpr int kMmhtShowEmailSetting = 296;
+
+class MainMenuHeaderTest : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
+    SignInToMainWindow();
+  }
+  void TearDown() override {
+    Close();
+    ModuleFixture::TearDown();
+  }
+
+  // Clicks the avatar; the menu opens without a selection (the mouse opening).
+  HWND Open() {
+    HWND frame = FindWindowOfClass(pt::test::kMainFrameClass);
+    EXPECT_TRUE(pt::test::UiClick(frame, u"btn_avatar"));
+    menu_ = FindWindowOfClass(kMmhtMenuClass);
+    EXPECT_NE(menu_, nullptr);
+    return menu_;
+  }
+  void Close() {
+    if (CMainMenuController* controller = GetMainMenuController()) controller->CloseMenu();
+    Pump();
+    menu_ = nullptr;
+  }
+  void Reopen() {
+    Close();
+    Open();
+  }
+  void Run(const char* script) {
+    sim::ScriptFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse(script, &error)) << error;
+    file.Run(Host().Script(), {});
+    Pump();
+  }
+
+  CMainMenuController* Controller() { return GetMainMenuController(); }
+  CMainMenuWnd* Window() { return Controller() ? Controller()->GetMenuWnd() : nullptr; }
+  DuiLib::CControlUI* Control(const WCHAR* name) { return pt::test::UiFindControl(menu_, name); }
+  template <class T>
+  T* ControlAs(const WCHAR* name) {
+    return dynamic_cast<T*>(Control(name));
+  }
+  std::u16string Text(const WCHAR* name) {
+    return pt::test::UiText(menu_, name).value_or(u"<missing>");
+  }
+  std::u16string Tooltip(const WCHAR* name) {
+    DuiLib::CControlUI* control = Control(name);
+    return control ? std::u16string(control->GetToolTip().View()) : u"<missing>";
+  }
+  bool Shown(const WCHAR* name) {
+    DuiLib::CControlUI* control = Control(name);
+    return control && control->IsVisible();
+  }
+  // The name of the control with the menu's keyboard focus; "list" for the menu list.
+  std::string FocusName() {
+    DuiLib::CPaintManagerUI* manager = pt::test::UiManagerOf(menu_);
+    DuiLib::CControlUI* focus = manager ? manager->GetFocus() : nullptr;
+    if (!focus) return "none";
+    if (Window() && focus == Window()->GetList()) return "list";
+    return pt::Utf16ToUtf8(focus->GetName().View());
+  }
+  int CurrentIndex() { return Window() ? Window()->GetCurrentIndex() : -2; }
+  std::u16string StoredNote() { return std::u16string(Controller()->GetPersonalNote()); }
+  std::u16string PendingNote() { return std::u16string(Controller()->GetNoteRequestId()); }
+  std::u16string BuddyNote() {
+    ns_kavo_messager::IMessengerBuddy* me = Host().Messenger().GetMyself();
+    return me ? std::u16string(pt::WideView(me->GetPersonalNote())) : u"<no user>";
+  }
+  // Clicks the note editor, puts the caret at the end of its text and types there.
+  void TypeInNote(const std::u16string& text) {
+    ASSERT_TRUE(pt::test::UiClick(menu_, u"edit_personal_note"));
+    auto* editor = ControlAs<DuiLib::CRichEditUI>(u"edit_personal_note");
+    ASSERT_NE(editor, nullptr);
+    const long end = editor->GetTextLength();
+    editor->SetSel(end, end);
+    pt::testing::TypeText(menu_, text);
+    pt::test::UiPump();
+  }
+  static std::u16string Formatted(UINT id, const WCHAR* text) {
+    Vrel::CStringW line;
+    line.Format(ResString(id).c_str(), text);
+    return std::u16string(line);
+  }
+
+  HWND menu_ = nullptr;
+};
+
+}  // namespace
+
+// Sign-ins through another service show their account text, or their own text without one,
+// and never the show/hide button, even while the masker masks.
+TEST_F(MainMenuHeaderTest, OtherSignInsShowTheirAccountTextAndNoMaskButton) {
+  struct Row {
+    const char* name;
+    int loginType;
+    const char16_t* account;
+    std::u16string line;
+  };
+  const Row rows[] = {
+      {"21 without text", 21, u"", ResString(mainframe_res::kStringSignInPartner)},
+      {"21 with text", 21, u"ada.p",
+       Formatted(mainframe_res::kStringSignInPartnerAccount, u"ada.p")},
+      {"22 without text", 22, u"", ResString(mainframe_res::kStringSignInSocial)},
+      {"22 with text", 22, u"ada.s",
+       Formatted(mainframe_res::kStringSignInSocialAccount, u"ada.s")},
+      {"23 without text", 23, u"", ResString(mainframe_res::kStringSignInDirectory)},
+      {"23 with text", 23, u"ada.d",
+       Formatted(mainframe_res::kStringSignInDirectoryAccount, u"ada.d")},
+  };
+  Host().Script().SetEmailMasking(1, 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().SetSignInState(row.loginType);
+    Host().Script().SetSignInAccountText(row.account);
+    Reopen();
+    EXPECT_EQ(Text(u"lb_user_mail"), row.line);
+    EXPECT_FALSE(Shown(u"btn_show_mask"));
+    EXPECT_FALSE(Shown(u"ele_tell_others"));
+  }
+}
+
+// With setting 296 false and masking on, the line shows the masked address; the button shows
+// the full one and stores 296 = true, leaving the menu open; a second click masks again.
+TEST_F(MainMenuHeaderTest, TheMaskButtonShowsTheFullAddressAndStoresTheChoice) {
+  Host().Script().SetEmailMasking(1, 1);
+  Open();
+  EXPECT_EQ(Text(u"lb_user_mail"), u"a***@example.com");
+  EXPECT_TRUE(Shown(u"btn_show_mask"));
+  EXPECT_EQ(Tooltip(u"btn_show_mask"), ResString(mainframe_res::kStringShowEmail));
+
+  ASSERT_TRUE(pt::test::UiClick(menu_, u"btn_show_mask"));
+  ASSERT_TRUE(IsWindow(menu_)) << "the menu stays open";
+  EXPECT_EQ(Text(u"lb_user_mail"), u"ada.quill@example.com");
+  EXPECT_EQ(Tooltip(u"btn_show_mask"), ResString(mainframe_res::kStringHideEmail));
+  bool shown = false;
+  EXPECT_TRUE(Vrel::QueryBooleanPolicyValueFromMemory(kMmhtShowEmailSetting, shown));
+  EXPECT_TRUE(shown);
+
+  Reopen();
+  EXPECT_EQ(Text(u"lb_user_mail"), u"ada.quill@example.com") << "the choice is kept";
+  ASSERT_TRUE(pt::test::UiClick(menu_, u"btn_show_mask"));
+  EXPECT_EQ(Text(u"lb_user_mail"), u"a***@example.com");
+  EXPECT_TRUE(Vrel::QueryBooleanPolicyValueFromMemory(kMmhtShowEmailSetting, shown));
+  EXPECT_FALSE(shown);
+
+  // A masker that does not mask: the full address and no button.
+  Host().Script().SetEmailMasking(1, 0);
+  Reopen();
+  EXPECT_EQ(Text(u"lb_user_mail"), u"ada.quill@example.com");
+  EXPECT_FALSE(Shown(u"btn_show_mask"));
+}
+
+// The account-type button's text by the two flags and the badge, its colours, and its width
+// fitted to the text (70 with the badge).
+TEST_F(MainMenuHeaderTest, TheAccountButtonFollowsTheFlagsAndTheBadge) {
+  struct Row {
+    const char* name;
+    int flagA0, flagA1, flagB, badge;
+    UINT text;
+    bool gradient;
+  };
+  const Row rows[] = {
+      {"neither flag", 0, 0, 0, 0, mainframe_res::kStringAccountBasic, false},
+      {"flag A", 1, 1, 0, 0, mainframe_res::kStringAccountLicensed, true},
+      {"flags A and B", 1, 0, 1, 0, mainframe_res::kStringAccountBusiness, false},
+      {"flag B alone", 0, 0, 1, 0, mainframe_res::kStringAccountBasic, false},
+      {"badge", 0, 0, 0, 1, mainframe_res::kStringAccountBadge, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().SetAccountFlags(row.flagA0, row.flagA1, row.flagB);
+    Host().Script().SetBadgeFlag(row.badge);
+    Reopen();
+    auto* button = ControlAs<CCustomizeTabButton>(u"btn_user_type");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(std::u16string(button->GetText().View()), ResString(row.text));
+    EXPECT_EQ(button->IsGradient(), row.gradient);
+    if (row.flagA1 == 0 && !row.badge) {
+      EXPECT_EQ(button->GetTextColor(), 0xFF0E72EDu);
+    }
+    if (row.badge) {
+      EXPECT_EQ(button->GetFixedWidth(), 70);
+    } else {
+      EXPECT_GT(button->GetFixedWidth(), 0);
+      EXPECT_LE(button->GetFixedWidth(), button->GetMaxWidth());
+      EXPECT_EQ(Tooltip(u"btn_user_type"), u"") << "the text fits";
+    }
+  }
+}
+
+// A short name is never cut; a long one shows its first characters and "..." with the full
+// name as tooltip; 2,000 emoji cost nothing more and show no half pair.
+TEST_F(MainMenuHeaderTest, TheNameIsFittedToTheUserRow) {
+  struct Row {
+    const char* name;
+    std::u16string full;
+    bool cut;
+  };
+  const Row rows[] = {
+      {"3 characters", u"Ada", false},
+      {"60 characters", Repeat(u"Quill ", 10), true},
+      {"2,000 emoji", Repeat(u"\U0001F469", 2000), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().App().SetDisplayName(row.full);
+    Reopen();
+    const std::u16string shown = Text(u"edit_user");
+    if (!row.cut) {
+      EXPECT_EQ(shown, row.full);
+      EXPECT_EQ(Tooltip(u"edit_user"), u"");
+      continue;
+    }
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_LT(shown.size(), row.full.size());
+    EXPECT_EQ(shown.substr(shown.size() - 3), u"...");
+    const std::u16string prefix = shown.substr(0, shown.size() - 3);
+    EXPECT_EQ(row.full.compare(0, prefix.size(), prefix), 0);
+    EXPECT_FALSE(MmhtIsHigh(prefix.back())) << "no half pair";
+    EXPECT_EQ(Tooltip(u"edit_user"), row.full);
+  }
+}
+
+// The stored note shows in the editor with its delete button; leaving the editor with the
+// same text (trailing blanks alone are no change) sends nothing; a change is sent, shown and
+// kept when the messenger answers.
+TEST_F(MainMenuHeaderTest, TheNoteIsSentOnlyWhenItChanged) {
+  Host().Script().SetMyNote(u"Back at 3");
+  Controller()->LoadPersonalNote();
+  Open();
+  EXPECT_EQ(Text(u"edit_personal_note"), u"Back at 3");
+  EXPECT_TRUE(Shown(u"personal_edit_delete_btn"));
+  auto* row = ControlAs<DuiLib::CListContainerElementUI>(u"ele_personal_note");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(std::u16string(row->GetAccessibleText().View()),
+            ResString(mainframe_res::kStringPersonalNote) + u" Back at 3");
+
+  TypeInNote(u"   ");
+  ASSERT_TRUE(pt::test::UiPressKey(menu_, VK_RETURN));
+  EXPECT_EQ(FocusName(), "list") << "Return ends editing";
+  EXPECT_EQ(PendingNote(), u"");
+  EXPECT_EQ(StoredNote(), u"Back at 3");
+
+  TypeInNote(u"!");
+  Window()->GetList()->SetFocus();  // leaves the editor without a pump
+  EXPECT_EQ(PendingNote(), u"note-1");
+  EXPECT_EQ(StoredNote(), u"Back at 3   !") << "the editor's text, trimmed at its ends only";
+  Pump();
+  EXPECT_EQ(PendingNote(), u"");
+  EXPECT_EQ(StoredNote(), u"Back at 3   !");
+  EXPECT_EQ(BuddyNote(), u"Back at 3   !");
+}
+
+// A change the messenger refuses later clears the stored note; the user's note stays.
+TEST_F(MainMenuHeaderTest, ALaterFailureClearsTheStoredNote) {
+  Open();
+  Run("messenger.FailNextNote\n");
+  TypeInNote(u"Lunch");
+  Window()->GetList()->SetFocus();
+  EXPECT_EQ(StoredNote(), u"Lunch");
+  Pump();
+  EXPECT_EQ(PendingNote(), u"");
+  EXPECT_EQ(StoredNote(), u"");
+  EXPECT_EQ(BuddyNote(), u"");
+}
+
+// Hub 304 counts only for the pending request: a null id, or an answer while none is
+// pending, changes nothing; the pending id matches without case.
+TEST_F(MainMenuHeaderTest, OnlyThePendingRequestsAnswerCounts) {
+  Open();
+  TypeInNote(u"Lunch");
+  Window()->GetList()->SetFocus();
+  ASSERT_EQ(PendingNote(), u"note-1");
+  SendHub<kNotifyPersonalNoteResult>(nullptr, 1);
+  EXPECT_EQ(PendingNote(), u"note-1");
+  EXPECT_EQ(StoredNote(), u"Lunch");
+  SendHub<kNotifyPersonalNoteResult>(u"NOTE-1", 1);
+  EXPECT_EQ(PendingNote(), u"");
+  EXPECT_EQ(StoredNote(), u"") << "the matching answer's error";
+  Pump();  // the messenger's own answer finds nothing pending
+  EXPECT_EQ(StoredNote(), u"");
+
+  Controller()->LoadPersonalNote();
+  const std::u16string kept = StoredNote();
+  SendHub<kNotifyPersonalNoteResult>(u"note-1", 1);
+  EXPECT_EQ(StoredNote(), kept) << "nothing pending";
+}
+
+// The editor takes 49 characters of 60 typed; the delete button comes with the first
+// character and goes with the last.
+TEST_F(MainMenuHeaderTest, TheEditorKeeps49CharactersAndTheDeleteButtonFollowsTheText) {
+  Open();
+  EXPECT_FALSE(Shown(u"personal_edit_delete_btn"));
+  TypeInNote(u"a");
+  EXPECT_TRUE(Shown(u"personal_edit_delete_btn"));
+  ASSERT_TRUE(pt::test::UiPressKey(menu_, VK_BACK));
+  EXPECT_EQ(Text(u"edit_personal_note"), u"");
+  EXPECT_FALSE(Shown(u"personal_edit_delete_btn"));
+
+  TypeInNote(Repeat(u"n", 60));
+  EXPECT_EQ(Text(u"edit_personal_note"), Repeat(u"n", 49));
+}
+
+// The delete button empties the note at once, asks the messenger, keeps the menu open and
+// gives the editor the focus.
+TEST_F(MainMenuHeaderTest, TheDeleteButtonEmptiesTheNote) {
+  Host().Script().SetMyNote(u"Back at 3");
+  Controller()->LoadPersonalNote();
+  Open();
+  ASSERT_TRUE(Shown(u"personal_edit_delete_btn"));
+  ASSERT_TRUE(pt::test::UiClick(menu_, u"personal_edit_delete_btn"));
+  ASSERT_TRUE(IsWindow(menu_));
+  EXPECT_EQ(Text(u"edit_personal_note"), u"");
+  EXPECT_FALSE(Shown(u"personal_edit_delete_btn"));
+  EXPECT_EQ(StoredNote(), u"");
+  EXPECT_EQ(FocusName(), "edit_personal_note");
+  EXPECT_EQ(BuddyNote(), u"") << "the messenger took the empty note";
 }
