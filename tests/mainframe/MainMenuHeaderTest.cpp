@@ -338,8 +338,7 @@ TEST_F(MainMenuHeaderTest, TheNameIsFittedToTheUserRow) {
 // same text (trailing blanks alone are no change) sends nothing; a change is sent, shown and
 // kept when the messenger answers.
 TEST_F(MainMenuHeaderTest, TheNoteIsSentOnlyWhenItChanged) {
-  Host().Script().SetMyNote(u"Back at 3");
-  Controller()->LoadPersonalNote();
+  Host().Script().SetMyNote(u"Back at 3");  // read when the menu's controller is made
   Open();
   EXPECT_EQ(Text(u"edit_personal_note"), u"Back at 3");
   EXPECT_TRUE(Shown(u"personal_edit_delete_btn"));
@@ -417,8 +416,7 @@ TEST_F(MainMenuHeaderTest, TheEditorKeeps49CharactersAndTheDeleteButtonFollowsTh
 // The delete button empties the note at once, asks the messenger, keeps the menu open and
 // gives the editor the focus.
 TEST_F(MainMenuHeaderTest, TheDeleteButtonEmptiesTheNote) {
-  Host().Script().SetMyNote(u"Back at 3");
-  Controller()->LoadPersonalNote();
+  Host().Script().SetMyNote(u"Back at 3");  // read when the menu's controller is made
   Open();
   ASSERT_TRUE(Shown(u"personal_edit_delete_btn"));
   ASSERT_TRUE(pt::test::UiClick(menu_, u"personal_edit_delete_btn"));

@@ -84,6 +84,9 @@ void CMainMenuWnd::BindHeaderControls() {
     m_pEditPersonalNote->SetPromptText(
         Skarn::LoadResStringEx(mainframe_res::kStringPersonalNotePrompt));
     m_pEditPersonalNote->SetLimitText(kMmhNoteLimit);
+    // The editor keeps its Return from the window's default button: a single-line field
+    // that wants it tells "return", which ends editing.
+    m_pEditPersonalNote->SetWantReturn(true);
     m_pEditPersonalNote->SetMessageFilterHook(this);
     m_pEditPersonalNote->SetEventMask(m_pEditPersonalNote->GetEventMask() | ENM_CHANGE);
     m_pEditPersonalNote->OnSize += DuiLib::MakeDelegate(this, &CMainMenuWnd::OnNoteEditorSize);
