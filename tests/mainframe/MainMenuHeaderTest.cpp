@@ -427,3 +427,146 @@ TEST_F(MainMenuHeaderTest, TheDeleteButtonEmptiesTheNote) {
   EXPECT_EQ(FocusName(), "edit_personal_note");
   EXPECT_EQ(BuddyNote(), u"") << "the messenger took the empty note";
 }
+
+namespace {
+
+// One key on the header: where the focus and the list's current index start, the key, and
+// where they end ("list" is the menu list; a null focus or index -1: not checked, the
+// list's own key handling decides).
+struct MmhtKeyRow {
+  const char* name;
+  const char* from;
+  int index;
+  UINT key;
+  bool shift;
+  const char* to;
+  int toIndex;
+};
+
+class MainMenuHeaderKeysTest : public MainMenuHeaderTest {
+ protected:
+  // Every header control shown: moderation, a masking masker and a note.
+  void OpenFull() {
+    Host().Script().SetChatModeration(1);
+    Host().Script().SetEmailMasking(1, 1);
+    Host().Script().SetMyNote(u"Back at 3");
+    Open();
+    ASSERT_TRUE(Shown(u"icon_chat_moderation"));
+    ASSERT_TRUE(Shown(u"btn_show_mask"));
+    ASSERT_TRUE(Shown(u"personal_edit_delete_btn"));
+  }
+  // Only the account button and the editor shown.
+  void OpenBare() {
+    Host().Script().SetEmailMasking(0, 0);
+    Open();
+    ASSERT_FALSE(Shown(u"icon_chat_moderation"));
+    ASSERT_FALSE(Shown(u"btn_show_mask"));
+    ASSERT_FALSE(Shown(u"personal_edit_delete_btn"));
+  }
+  void Place(const char* focus, int index) {
+    DuiLib::CListUI* list = Window()->GetList();
+    list->SelectItem(index, false, false, false);
+    if (std::string(focus) == "list") list->SetFocus();
+    else Control(pt::Utf8ToUtf16(focus).c_str())->SetFocus();
+    Pump();
+  }
+  void RunRows(const std::vector<MmhtKeyRow>& rows) {
+    for (const MmhtKeyRow& row : rows) {
+      SCOPED_TRACE(row.name);
+      Place(row.from, row.index);
+      ASSERT_TRUE(pt::test::UiPressKey(menu_, row.key, row.shift));
+      ASSERT_TRUE(IsWindow(menu_));
+      if (row.to) {
+        EXPECT_EQ(FocusName(), row.to);
+      }
+      if (row.toIndex >= 0) {
+        EXPECT_EQ(CurrentIndex(), row.toIndex);
+      }
+    }
+  }
+};
+
+constexpr const char* kMmhtAccount = "btn_user_type";
+constexpr const char* kMmhtModeration = "icon_chat_moderation";
+constexpr const char* kMmhtMask = "btn_show_mask";
+constexpr const char* kMmhtEditor = "edit_personal_note";
+constexpr const char* kMmhtDelete = "personal_edit_delete_btn";
+
+}  // namespace
+
+// Up and Down through the header's controls with all of them shown.
+TEST_F(MainMenuHeaderKeysTest, UpAndDownWalkTheHeaderControls) {
+  OpenFull();
+  RunRows({
+      {"account, Down: moderation", kMmhtAccount, 0, VK_DOWN, false, kMmhtModeration, 0},
+      {"moderation, Down: mask", kMmhtModeration, 0, VK_DOWN, false, kMmhtMask, 0},
+      {"mask, Down: the list, next", kMmhtMask, 0, VK_DOWN, false, "list", 1},
+      {"mask, Up: moderation", kMmhtMask, 0, VK_UP, false, kMmhtModeration, 0},
+      {"moderation, Up: account", kMmhtModeration, 0, VK_UP, false, kMmhtAccount, 0},
+      {"editor, Down: delete", kMmhtEditor, 1, VK_DOWN, false, kMmhtDelete, 1},
+      {"delete, Down: the list, next", kMmhtDelete, 1, VK_DOWN, false, "list", 2},
+      {"delete, Up: editor", kMmhtDelete, 1, VK_UP, false, kMmhtEditor, 1},
+      {"editor, Up: the list", kMmhtEditor, 1, VK_UP, false, "list", 1},
+      {"list at 0, Down: account", "list", 0, VK_DOWN, false, kMmhtAccount, 0},
+      {"list at 1, Down: editor", "list", 1, VK_DOWN, false, kMmhtEditor, 1},
+      {"list at 1, Up: mask", "list", 1, VK_UP, false, kMmhtMask, 0},
+      {"list at 2, Up: delete", "list", 2, VK_UP, false, kMmhtDelete, 1},
+      {"list at 2, Down: the list moves", "list", 2, VK_DOWN, false, nullptr, 3},
+  });
+  // Delete, Up selects the whole note in the editor.
+  Place(kMmhtDelete, 1);
+  ASSERT_TRUE(pt::test::UiPressKey(menu_, VK_UP));
+  auto* editor = ControlAs<DuiLib::CRichEditUI>(u"edit_personal_note");
+  long start = -1, end = -1;
+  editor->GetSel(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, editor->GetTextLength());
+}
+
+// With the moderation mark, the mask button and the delete button hidden, the walk skips
+// them; without the note row the keys only give the list the focus.
+TEST_F(MainMenuHeaderKeysTest, HiddenControlsAreSkipped) {
+  OpenBare();
+  RunRows({
+      {"account, Down: the list, next", kMmhtAccount, 0, VK_DOWN, false, "list", 1},
+      {"list at 1, Up: account", "list", 1, VK_UP, false, kMmhtAccount, 0},
+      {"editor, Down: the list, next", kMmhtEditor, 1, VK_DOWN, false, "list", 2},
+      {"list at 2, Up: editor", "list", 2, VK_UP, false, kMmhtEditor, 1},
+  });
+  Close();
+  Host().Script().SetChatEnabled(0);
+  Open();
+  ASSERT_FALSE(Shown(u"ele_personal_note"));
+  // The list takes the focus and moves on by itself, over the hidden rows.
+  RunRows({{"no note row: the list", kMmhtAccount, 0, VK_DOWN, false, nullptr, 2}});
+}
+
+// Tab and Shift+Tab round the user row's buttons, into and out of the note row, and nothing
+// on other rows.
+TEST_F(MainMenuHeaderKeysTest, TabWalksTheRowsButtons) {
+  OpenFull();
+  RunRows({
+      {"nothing, Tab: account", "list", 0, VK_TAB, false, kMmhtAccount, 0},
+      {"account, Tab: moderation", kMmhtAccount, 0, VK_TAB, false, kMmhtModeration, 0},
+      {"moderation, Tab: mask", kMmhtModeration, 0, VK_TAB, false, kMmhtMask, 0},
+      {"mask, Tab: account", kMmhtMask, 0, VK_TAB, false, kMmhtAccount, 0},
+      {"nothing, Shift+Tab: mask", "list", 0, VK_TAB, true, kMmhtMask, 0},
+      {"mask, Shift+Tab: moderation", kMmhtMask, 0, VK_TAB, true, kMmhtModeration, 0},
+      {"moderation, Shift+Tab: account", kMmhtModeration, 0, VK_TAB, true, kMmhtAccount, 0},
+      {"account, Shift+Tab: mask", kMmhtAccount, 0, VK_TAB, true, kMmhtMask, 0},
+      {"note row, Tab: editor", "list", 1, VK_TAB, false, kMmhtEditor, 1},
+      {"delete, Tab: editor", kMmhtDelete, 1, VK_TAB, false, kMmhtEditor, 1},
+      {"editor, Tab: delete", kMmhtEditor, 1, VK_TAB, false, kMmhtDelete, 1},
+      {"another row: nothing", "list", 3, VK_TAB, false, "list", 3},
+  });
+  EXPECT_EQ(Text(u"edit_personal_note"), u"Back at 3") << "no tab character went in";
+}
+
+TEST_F(MainMenuHeaderKeysTest, TabWithHiddenButtons) {
+  OpenBare();
+  RunRows({
+      {"account alone, Tab: stays", kMmhtAccount, 0, VK_TAB, false, kMmhtAccount, 0},
+      {"account alone, Shift+Tab: the list", "list", 0, VK_TAB, true, "list", 0},
+      {"editor without delete, Tab: the list", kMmhtEditor, 1, VK_TAB, false, "list", 1},
+  });
+}
