@@ -15,6 +15,7 @@
 #include "mainframe/MainFrameWindow.h"
 #include "mainframe/menus/MainMenuController.h"
 #include "mainframe/menus/MainMenuWnd.h"
+#include "mainframe/menus/PTMenuController.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
 #include "module/YLWndContainer.h"
@@ -54,7 +55,10 @@ class Client {
     pt::testing::PumpUntilIdle();
     CYLWndContainer::GetInstance()->OpenMainFrame();
     pt::testing::PumpUntilIdle();
-    CMainMenuController* menu = GetMainMenuController();
+    CPTMenuController* root = GetPTMenuController();
+    auto* menu = root ? dynamic_cast<CMainMenuController*>(
+                            root->GetOrCreateChildController(CMainMenuController::kControllerId))
+                      : nullptr;
     HWND frame = GetMainFrameHwnd();
     if (!menu || !frame || !menu->ShowMenu(frame, POINT{900, 100}, 2)) {
       error_ = "the main menu did not open";
