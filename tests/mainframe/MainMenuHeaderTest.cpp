@@ -570,3 +570,24 @@ TEST_F(MainMenuHeaderKeysTest, TabWithHiddenButtons) {
       {"editor without delete, Tab: the list", kMmhtEditor, 1, VK_TAB, false, "list", 1},
   });
 }
+
+// The note, the name and the sign-in account text are shown as the text they are, markup
+// and all.
+TEST_F(MainMenuHeaderTest, TheNoteAndTheNameStayPlainText) {
+  const std::u16string markup = u"<b>Out</b> {i}now{/i} & \"back\"";
+  Host().Script().SetMyNote(markup);
+  Host().App().SetDisplayName(u"<i>Ada</i>");
+  Host().Script().SetSignInState(21);
+  Host().Script().SetSignInAccountText(u"<u>ada</u>");
+  Open();
+  EXPECT_EQ(Text(u"edit_user"), u"<i>Ada</i>");
+  auto* line = ControlAs<DuiLib::CLabelUI>(u"lb_user_mail");
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->IsShowHtml());
+  EXPECT_EQ(Text(u"lb_user_mail"),
+            Formatted(mainframe_res::kStringSignInPartnerAccount, u"<u>ada</u>"));
+  Host().Script().SetSignInState(sim::SimAppModule::kStateSignedIn);
+  Controller()->LoadPersonalNote();
+  Reopen();
+  EXPECT_EQ(Text(u"edit_personal_note"), markup);
+}

@@ -45,16 +45,26 @@ Vrel::CStringW MmhMaskImage(const WCHAR* file, const WCHAR* state) {
   return image;
 }
 
+// A fixed width set anew asks the parent for another layout, which runs the fits again:
+// only a change is set.
+void MmhSetWidth(DuiLib::CControlUI* control, int pixels) {
+  if (control->GetFixedWidth(true) != pixels) control->SetFixedWidth(pixels, true);
+}
+
 // The control's width fitted to its text: the text's width, or the control's maximum with
-// the text as tooltip when the text is wider.
+// the text as tooltip when the text is wider. Widths in pixels of the window, where the text
+// is measured.
 void MmhFitToText(DuiLib::CLabelUI* control) {
   const Vrel::CStringW text(control->GetText().GetData());
-  const int width = CalcLabelTextSize(control, text, false);
-  if (control->GetMaxWidth() < width) {
-    control->SetFixedWidth(control->GetMaxWidth());
+  DuiLib::CPaintManagerUI* manager = control->GetManager();
+  const int width = CalcLabelTextSize(control, text, true);
+  const int maximum =
+      manager ? manager->GetDPIObj()->ToPixel(control->GetMaxWidth()) : control->GetMaxWidth();
+  if (maximum < width) {
+    MmhSetWidth(control, maximum);
     control->SetToolTip(text);
   } else {
-    control->SetFixedWidth(width);
+    MmhSetWidth(control, width);
     control->SetToolTip(u"");
   }
   control->Invalidate();
@@ -66,8 +76,8 @@ void MmhFitToText(DuiLib::CLabelUI* control) {
 
 void CMainMenuWnd::BindHeaderControls() {
   IYLPTAppAPI* app = GetPTAppAPI();
-  if (m_pBtnUserType) {
-    if (!app || !app->QueryAccountFlagA(1)) {
+  if (m_pBtnUserType && app) {
+    if (!app->QueryAccountFlagA(1)) {
       m_pBtnUserType->SetAttribute(u"textcolor", u"#FF0E72ED");
     } else {
       m_pBtnUserType->SetGradientColours(kMmhGradientStart, kMmhGradientEnd);
@@ -222,7 +232,8 @@ bool CMainMenuWnd::StartNoteEditing() {
 void CMainMenuWnd::FitAccountButton() {
   if (!m_pBtnUserType) return;
   if (m_nBadgeFlag) {
-    m_pBtnUserType->SetFixedWidth(kMmhBadgeButtonWidth);
+    if (m_pBtnUserType->GetFixedWidth() != kMmhBadgeButtonWidth)
+      m_pBtnUserType->SetFixedWidth(kMmhBadgeButtonWidth);
     m_pBtnUserType->Invalidate();
     return;
   }
@@ -248,7 +259,7 @@ void CMainMenuWnd::FitUserName() {
       const RECT padding = dpi->ToPixel(m_pIconChatModeration->GetPadding());
       room -= m_pIconChatModeration->GetFixedWidth(true) + padding.left + padding.right;
     }
-    m_pEditUser->SetFixedWidth(room, true);
+    MmhSetWidth(m_pEditUser, room);
     const RECT editInset = dpi->ToPixel(m_pEditUser->GetInset());
     const int space = room - editInset.left - editInset.right;
     const int padding = editInset.left + editInset.right;
