@@ -591,3 +591,17 @@ TEST_F(MainMenuHeaderTest, TheNoteAndTheNameStayPlainText) {
   Reopen();
   EXPECT_EQ(Text(u"edit_personal_note"), markup);
 }
+
+// Editing starts from the note row with the whole note selected, once.
+TEST_F(MainMenuHeaderKeysTest, EditingStartsWithTheWholeNoteSelected) {
+  OpenFull();
+  Place("list", 1);
+  ASSERT_TRUE(Window()->StartNoteEditing());
+  EXPECT_EQ(FocusName(), kMmhtEditor);
+  auto* editor = ControlAs<DuiLib::CRichEditUI>(u"edit_personal_note");
+  long start = -1, end = -1;
+  editor->GetSel(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, editor->GetTextLength());
+  EXPECT_FALSE(Window()->StartNoteEditing()) << "already editing";
+}
