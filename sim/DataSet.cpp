@@ -490,7 +490,8 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
         r.Int64(*u, "sessionReferenceTime", "user.sessionReferenceTime",
                 &user.sessionReferenceTime) &&
         r.UInt64(*u, "profileOptions", "user.profileOptions", &user.profileOptions) &&
-        r.Bool(*u, "linkPreview", "user.linkPreview", &user.linkPreview)))
+        r.Bool(*u, "linkPreview", "user.linkPreview", &user.linkPreview) &&
+        r.Text(*u, "signInAccountText", "user.signInAccountText", &user.signInAccountText)))
     return false;
   if (user.sessionTimeLimit < 0) return r.Fail("user.sessionTimeLimit", "must not be negative");
   if (!r.Object(root, "app", "app", &a)) return false;
@@ -539,6 +540,14 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     app.emailMasking = masking;
   }
   if (a && !ReadCallQueues(r, *a, &app)) return false;
+  // The main menu's user header.
+  if (a && !(r.Bool(*a, "accountFlagA0", "app.accountFlagA0", &app.accountFlagA0) &&
+             r.Bool(*a, "accountFlagA1", "app.accountFlagA1", &app.accountFlagA1) &&
+             r.Bool(*a, "accountFlagB", "app.accountFlagB", &app.accountFlagB) &&
+             r.Int(*a, "badgeFlag", "app.badgeFlag", &app.badgeFlag) &&
+             r.Bool(*a, "chatModeration", "app.chatModeration", &app.chatModeration) &&
+             r.Text(*a, "vanityAddress", "app.vanityAddress", &app.vanityAddress)))
+    return false;
   if (a && !(r.Int(*a, "appValueC", "app.appValueC", &app.appValueC) &&
              r.Int(*a, "contentOption", "app.contentOption", &app.contentOption) &&
              r.Bool(*a, "allFiles", "app.allFiles", &app.allFilesEnabled)))

@@ -40,6 +40,9 @@ struct SimUser {
   unsigned long long profileOptions = 0;
   // "linkPreview": whether messages may show previews of their links.
   bool linkPreview = false;
+  // "signInAccountText": the account text of a sign-in through another service (empty:
+  // none), which the main menu shows for those sign-ins.
+  std::u16string signInAccountText;
 };
 
 // The edition's settings object of the app module's extension face.
@@ -103,6 +106,16 @@ struct SimAppSettings {
   // "callQueues": {"flags", "queues": [{"id", "name", "extra", "opted"}]}.
   unsigned long long queueFlags = 0;
   std::vector<tagQueueOptOutItem> queues;
+  // The main menu's user header: account flag A of kinds 0 and 1 ("accountFlagA0",
+  // "accountFlagA1"), account flag B ("accountFlagB"), the badge flag ("badgeFlag"), chat
+  // moderation ("chatModeration") and the personal web address ("vanityAddress", empty:
+  // none).
+  bool accountFlagA0 = false;
+  bool accountFlagA1 = false;
+  bool accountFlagB = false;
+  int badgeFlag = 0;
+  bool chatModeration = false;
+  std::u16string vanityAddress;
 };
 
 class DataSet {

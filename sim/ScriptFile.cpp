@@ -904,6 +904,15 @@ const std::vector<Command>& Commands() {
       {"app.SetQueue", Bind(&SimScript::SetQueue)},
       {"app.RemoveQueue", Bind(&SimScript::RemoveQueue)},
       {"app.RefuseQueueChanges", Bind(&SimScript::RefuseQueueChanges)},
+
+      // The main menu's user header.
+      {"app.SetAccountFlags", Bind(&SimScript::SetAccountFlags)},
+      {"app.SetVanityAddress", Bind(&SimScript::SetVanityAddress)},
+      {"app.SetChatModeration", Bind(&SimScript::SetChatModeration)},
+      {"app.SetBadgeFlag", Bind(&SimScript::SetBadgeFlag)},
+      {"app.SetEmailMasking", Bind(&SimScript::SetEmailMasking)},
+      {"app.SetSignInAccountText", Bind(&SimScript::SetSignInAccountText)},
+      {"messenger.SetMyNote", Bind(&SimScript::SetMyNote)},
   };
   return commands;
 }

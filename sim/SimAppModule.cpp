@@ -37,6 +37,12 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   masker_.present = data.App().emailMasking.has_value();
   masker_.on = data.App().emailMasking.value_or(false);
   appValueC_ = data.App().appValueC;
+  header_.flagA0 = data.App().accountFlagA0;
+  header_.flagA1 = data.App().accountFlagA1;
+  header_.flagB = data.App().accountFlagB;
+  header_.badgeFlag = data.App().badgeFlag;
+  header_.chatModeration = data.App().chatModeration;
+  header_.vanityAddress = data.App().vanityAddress;
   queues_.SetFlags(data.App().queueFlags);
   queues_.SetAll(data.App().queues);
   webAddresses_ = data.App().webAddresses;
@@ -78,6 +84,20 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
 }
 
 const char* SimAppModule::GetModuleId() { return kModuleId_PTApp; }
+
+void SimAppModule::GetVanityAddress(std::vector<std::u16string>& addresses) {
+  addresses.clear();
+  if (!header_.vanityAddress.empty()) addresses.push_back(header_.vanityAddress);
+}
+
+std::u16string SimAppModule::EmailMasker::GetMaskedEmail(const WCHAR* address) {
+  const std::u16string text = address ? address : u"";
+  const size_t at = text.find(u'@');
+  if (at == std::u16string::npos || at == 0) return text;
+  // The first character whole, a surrogate pair included.
+  const size_t first = text[0] >= 0xD800 && text[0] < 0xDC00 && at > 1 ? 2 : 1;
+  return text.substr(0, first) + u"***" + text.substr(at);
+}
 
 void* SimAppModule::QueryClass(const char* classId) {
   if (classId && std::strcmp(classId, kClassId_IYLPTAppAPI) == 0)

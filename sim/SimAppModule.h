@@ -679,9 +679,12 @@ class SimAppModule : public Vrel::IVrelModule,
   int GetAppValueC() override { return appValueC_; }
 
  private:
+  // Masks an address as the first character of its local part, "***" and the domain
+  // ("a***@example.com"); text without an "@" after its first character stays as it is.
   class EmailMasker final : public IEmailMasker {
    public:
     bool IsMaskingOn() override { return on; }
+    std::u16string GetMaskedEmail(const WCHAR* address) override;
     bool present = false;
     bool on = false;
   };
@@ -803,6 +806,30 @@ class SimAppModule : public Vrel::IVrelModule,
   std::unique_ptr<SimAppUtility> utility_;
   std::unique_ptr<SimLinkService> linkService_;
   std::vector<std::u16string> blockedExtensions_;
+
+  // The main menu's user header: the account flags, the personal web address, chat
+  // moderation and the badge, from the data set until the script changes them
+  // ("app.SetAccountFlags", "app.SetVanityAddress", "app.SetChatModeration",
+  // "app.SetBadgeFlag"). Flag A answers for kinds 0 and 1, FALSE for any other kind.
+ public:
+  BOOL QueryAccountFlagA(int kind) override {
+    return (kind == 0 && header_.flagA0) || (kind == 1 && header_.flagA1) ? TRUE : FALSE;
+  }
+  BOOL QueryAccountFlagB() override { return header_.flagB ? TRUE : FALSE; }
+  void GetVanityAddress(std::vector<std::u16string>& addresses) override;
+  BOOL HasChatModeration() override { return header_.chatModeration ? TRUE : FALSE; }
+  int GetAccountBadgeFlag() override { return header_.badgeFlag; }
+
+ private:
+  struct UserHeader {
+    bool flagA0 = false;
+    bool flagA1 = false;
+    bool flagB = false;
+    int badgeFlag = 0;
+    bool chatModeration = false;
+    std::u16string vanityAddress;
+  };
+  UserHeader header_;
 };
 
 }  // namespace sim

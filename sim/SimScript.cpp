@@ -1143,6 +1143,42 @@ void SimScript::RefuseQueueChanges(int refused) { host_.App().Queues().SetRefuse
 
 void SimScript::SetProfileChatOption(int on) { host_.App().profile_.chatOption_ = on != 0; }
 
+// ---- the main menu's user header ---------------------------------------------------------
+
+void SimScript::SetAccountFlags(int flagA0, int flagA1, int flagB) {
+  auto& header = host_.App().header_;
+  header.flagA0 = flagA0 != 0;
+  header.flagA1 = flagA1 != 0;
+  header.flagB = flagB != 0;
+}
+
+void SimScript::SetVanityAddress(std::u16string address) {
+  host_.App().header_.vanityAddress = std::move(address);
+}
+
+void SimScript::SetChatModeration(int moderated) {
+  host_.App().header_.chatModeration = moderated != 0;
+}
+
+void SimScript::SetBadgeFlag(int flag) { host_.App().header_.badgeFlag = flag; }
+
+void SimScript::SetEmailMasking(int present, int on) {
+  host_.App().masker_.present = present != 0;
+  host_.App().masker_.on = on != 0;
+}
+
+void SimScript::SetSignInAccountText(std::u16string text) {
+  host_.App().profile_.user_.signInAccountText = std::move(text);
+}
+
+bool SimScript::SetMyNote(std::u16string note) {
+  SimMessenger& messenger = host_.Messenger();
+  SimBuddy* me = messenger.FindBuddy(messenger.SelfJid());
+  if (!me) return false;
+  me->personalNote = std::move(note);
+  return true;
+}
+
 void SimScript::FailNextFileSearch() { host_.App().SearchMgr().FailNextFileSearch(); }
 
 void SimScript::FileEvent(int kind, std::u16string transferId, std::u16string fileId, int percent,

@@ -602,6 +602,21 @@ class SimScript {
   void RemoveQueue(const std::u16string& id);
   void RefuseQueueChanges(int refused);
   void SetProfileChatOption(int on);
+
+  // The main menu's user header. No sink hears of these setters; the getters answer the new
+  // values from the next question on. Account flag A of kinds 0 and 1 and flag B
+  // ("app.SetAccountFlags A0 A1 B"), the personal web address ("app.SetVanityAddress", empty:
+  // none), chat moderation ("app.SetChatModeration"), the badge flag ("app.SetBadgeFlag"),
+  // the e-mail masker ("app.SetEmailMasking PRESENT ON"), the profile's sign-in account text
+  // ("app.SetSignInAccountText") and the user's own personal note as the user's buddy
+  // answers it ("messenger.SetMyNote"; false when the user has no buddy).
+  void SetAccountFlags(int flagA0, int flagA1, int flagB);
+  void SetVanityAddress(std::u16string address);
+  void SetChatModeration(int moderated);
+  void SetBadgeFlag(int flag);
+  void SetEmailMasking(int present, int on);
+  void SetSignInAccountText(std::u16string text);
+  bool SetMyNote(std::u16string note);
 };
 
 }  // namespace sim

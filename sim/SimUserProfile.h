@@ -23,6 +23,9 @@ class SimUserProfile : public IUserProfile {
   BOOL IsLinkPreviewEnabled() override { return user_.linkPreview ? TRUE : FALSE; }
   // Off until the script sets it ("app.SetProfileChatOption").
   BOOL GetChatOption() override { return chatOption_ ? TRUE : FALSE; }
+  // The data set's "user.signInAccountText" until the script changes it
+  // ("app.SetSignInAccountText").
+  const WCHAR* GetSignInAccountText() override { return user_.signInAccountText.c_str(); }
 
  private:
   friend class SimScript;

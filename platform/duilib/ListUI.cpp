@@ -922,6 +922,12 @@ void CListContainerElementUI::PlaceOnly(RECT rc, bool needInvalidate) {
   if (CListBodyUI* body = GetBody()) m_uLayoutStamp = body->GetLayoutStamp();
 }
 
+CDuiString CListContainerElementUI::GetAccDisplayName() const {
+  if (m_sAccPrefixName.IsEmpty()) return m_sAccDisplayName;
+  if (m_sAccDisplayName.IsEmpty()) return m_sAccPrefixName;
+  return m_sAccPrefixName + u" " + m_sAccDisplayName;
+}
+
 bool CListContainerElementUI::Activate() {
   if (!CContainerUI::Activate()) return false;
   if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMACTIVATE);

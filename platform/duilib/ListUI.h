@@ -339,9 +339,13 @@ class CListContainerElementUI : public CContainerUI,
   UINT GetControlFlags() const override;
   // The item's text, as any control's.
   CDuiString GetAccText() const override { return CContainerUI::GetAccText(); }
-  // The name set for the item, which is announced instead of its text; empty when none.
-  CDuiString GetAccDisplayName() const override { return m_sAccDisplayName; }
+  // The name set for the item, which is announced instead of its text, after the prefix
+  // when one is set ("Personal note" before the note, joined by a space; the prefix alone
+  // when the name is empty); empty when neither is set.
+  CDuiString GetAccDisplayName() const override;
   void SetAccDisplayName(LPCTSTR name) { m_sAccDisplayName = name ? name : u""; }
+  CDuiString GetAccPrefixName() const { return m_sAccPrefixName; }
+  void SetAccPrefixName(LPCTSTR prefix) { m_sAccPrefixName = prefix ? prefix : u""; }
   // An enabled, visible item tells the window it was activated ("itemactivate"): a double
   // click or Return on it.
   bool Activate() override;
@@ -397,6 +401,7 @@ class CListContainerElementUI : public CContainerUI,
  private:
   unsigned m_uLayoutStamp = 0;
   CDuiString m_sAccDisplayName;
+  CDuiString m_sAccPrefixName;
   mutable RECT m_rcBand = {0, 0, 0, 0};
 };
 

@@ -28,4 +28,7 @@ class IUserProfile {
   virtual BOOL IsLinkPreviewEnabled() { return FALSE; }
   // The profile's chat option (its meaning is the app module's).
   virtual BOOL GetChatOption() { return FALSE; }
+  // The main menu's e-mail line for accounts signed in through another service: the
+  // account text of that sign-in (empty when the service gave none).
+  virtual const WCHAR* GetSignInAccountText() { return u""; }
 };

@@ -5,6 +5,7 @@
 // thread and never inside the request.
 
 #include <string>
+#include <vector>
 
 #include "win32/WinTypes.h"
 #include "host/JoinMeetingRecords.h"
@@ -320,6 +321,17 @@ class IYLPTAppAPI {
   virtual IAppQueueList* GetQueueList() { return nullptr; }
   // Nonzero while the user's phone service is on.
   virtual BOOL IsPhoneServiceOn() { return FALSE; }
+
+  // The main menu's user header (role names: the two account flags).
+  // Account flag A of a kind (the menu asks for 0, the account type, and 1, the type
+  // button's colouring) and account flag B: together they tell the account's plan.
+  virtual BOOL QueryAccountFlagA(int /*kind*/) { return FALSE; }
+  virtual BOOL QueryAccountFlagB() { return FALSE; }
+  // The account's personal web addresses, in the app module's order; none when it has
+  // none. The menu shows the first.
+  virtual void GetVanityAddress(std::vector<std::u16string>& addresses) { addresses.clear(); }
+  // Whether the user's chats are moderated (the menu shows a mark beside the name).
+  virtual BOOL HasChatModeration() { return FALSE; }
 
   // The main menu
   // Readies the settings window before the menu asks for it with ShowOwnedDialog (role

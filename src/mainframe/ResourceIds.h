@@ -105,6 +105,26 @@ constexpr const WCHAR* kImageDndMark =
     u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' "
     u"dest='0,15,8,23'";
 
+// The main menu's user header and personal note.
+constexpr UINT kStringSignInPartner = 2284;
+constexpr UINT kStringSignInSocial = 2285;
+constexpr UINT kStringSignInDirectory = 2286;
+constexpr UINT kStringSignInPartnerAccount = 13439;
+constexpr UINT kStringSignInSocialAccount = 13440;
+constexpr UINT kStringSignInDirectoryAccount = 13441;
+constexpr UINT kStringShowEmail = 2288;  // + 1: hide
+constexpr UINT kStringHideEmail = 2289;
+constexpr UINT kStringShowSignInAddress = 2290;  // + 1: hide
+constexpr UINT kStringHideSignInAddress = 2291;
+constexpr UINT kStringAccountBadge = 2347;
+constexpr UINT kStringAccountBasic = 12936;
+constexpr UINT kStringAccountLicensed = 12937;
+constexpr UINT kStringAccountBusiness = 12938;
+constexpr UINT kStringPersonalNote = 12953;
+constexpr UINT kStringPersonalNotePrompt = 12584;
+constexpr const WCHAR* kImageEmailMaskOn = u"LIST_ITEM_MASK_ON_BTN_NORMAL.SVG";
+constexpr const WCHAR* kImageEmailMaskOff = u"LIST_ITEM_MASK_OFF_BTN_NORMAL.SVG";
+
 // The main (avatar) menu: its layout, item texts, accessible names and hover images.
 constexpr UINT kLayoutMainMenu = 11030;
 constexpr UINT kStringMenuSettings = 2006;

@@ -85,6 +85,9 @@ class CMainMenuWnd : public CMenuWndBase, public CPTUIViewBase, public DuiLib::I
   // The note editor's "return" and "textchanged".
   void OnNoteReturn();
   void OnNoteTextChanged();
+  // Return or Space on the note row: the editor takes the focus with all of its text
+  // selected; false when the editor already had it (or is missing).
+  bool StartNoteEditing();
   // The header's part of OnMenuDestroy: the note editor leaves the filter, its delegates go.
   void UnbindHeaderControls();
 

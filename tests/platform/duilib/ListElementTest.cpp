@@ -113,4 +113,27 @@ TEST_F(ListElementTest, TheAccessibleNameWinsOverTheTextAndHighContrastFollowsTh
   EXPECT_TRUE(provider.IsHighContrastState());
 }
 
+// A prefix goes before the item's own name; either alone is announced as it is.
+TEST_F(ListElementTest, APrefixIsAnnouncedBeforeTheName) {
+  element->SetText(u"row text");
+  struct Row {
+    const char* name;
+    const char16_t* prefix;
+    const char16_t* display;
+    const char16_t* announced;
+  };
+  const Row rows[] = {
+      {"both", u"Personal note", u"Back at 3", u"Personal note Back at 3"},
+      {"prefix alone", u"Personal note", u"", u"Personal note"},
+      {"name alone", u"", u"Back at 3", u"Back at 3"},
+      {"neither: the text", nullptr, nullptr, u"row text"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    element->SetAccPrefixName(row.prefix);
+    element->SetAccDisplayName(row.display);
+    EXPECT_EQ(std::u16string(element->GetAccessibleText().GetData()), row.announced);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,150 @@
+// The main (avatar) menu's windows on the simulated host.
+//  - The user name fitted to the header's room (CMainMenuWnd::FitUserName): the longest
+//    prefix that fits is found by halving, so a name of 4,000 characters costs at most 20
+//    times one of 400 (compare the real time of BM_FitUserName/400 and /4000; the counter
+//    "measures" is the number of text measurements one fit takes, which should grow by a
+//    few, not tenfold). Trying one character fewer at a time would be about 100 times.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "host/IYLUIProvider.h"
+#include "mainframe/MainFrameController.h"
+#include "mainframe/MainFrameWindow.h"
+#include "mainframe/menus/MainMenuController.h"
+#include "mainframe/menus/MainMenuWnd.h"
+#include "mainframe/menus/PTMenuController.h"
+#include "module/ModuleAccessors.h"
+#include "module/ModuleEntry.h"
+#include "module/YLWndContainer.h"
+#include "sim/SimHost.h"
+#include "support/module/WndContainerTestApi.h"
+#include "support/platform/DataRootFixture.h"
+#include "testing/Desktop.h"
+#include "win32/Win32.h"
+
+namespace {
+
+// The module started on the simulated host and signed in, its main window shown and the
+// main menu open. One client at a time: the module is a process-wide singleton.
+class Client {
+ public:
+  Client() {
+    pt::testing::ResetDesktop();
+    pt::testing::UseManualClock();
+    CoInitialize(nullptr);
+    root_ = std::make_unique<pt::test::DataRootScope>();
+    host_ = sim::SimHost::CreateDefault(&error_);
+    if (!host_) return;
+    if (!host_->Install()) {
+      error_ = "the simulated host did not install";
+      return;
+    }
+    CYLWndContainerTestApi::ResetMode();
+    module_ = InitModule();
+    provider_ = dynamic_cast<Vrel::IYLUIProvider*>(module_);
+    if (!provider_) {
+      error_ = "the module did not start";
+      return;
+    }
+    provider_->Init(0, 0);
+    pt::testing::PumpUntilIdle();
+    host_->Script().SignIn(0);
+    pt::testing::PumpUntilIdle();
+    CYLWndContainer::GetInstance()->OpenMainFrame();
+    pt::testing::PumpUntilIdle();
+    CPTMenuController* root = GetPTMenuController();
+    auto* menu = root ? dynamic_cast<CMainMenuController*>(
+                            root->GetOrCreateChildController(CMainMenuController::kControllerId))
+                      : nullptr;
+    HWND frame = GetMainFrameHwnd();
+    if (!menu || !frame || !menu->ShowMenu(frame, POINT{900, 100}, 2)) {
+      error_ = "the main menu did not open";
+      return;
+    }
+    pt::testing::PumpUntilIdle();
+    window_ = menu->GetMenuWnd();
+    if (!window_ || !IsWindowVisible(window_->GetHWND())) error_ = "no main menu is shown";
+  }
+
+  ~Client() {
+    if (CMainMenuController* menu = GetMainMenuController()) menu->CloseMenu();
+    pt::testing::PumpUntilIdle();
+    if (provider_) provider_->Uninit(0);
+    if (module_) TermModule(module_);
+    pt::testing::PumpUntilIdle();
+    if (host_) host_->Uninstall();
+    host_.reset();
+    CoUninitialize();
+    pt::testing::ResetDesktop();
+    root_.reset();
+  }
+
+  const std::string& Error() const { return error_; }
+  CMainMenuWnd* Window() const { return window_; }
+
+ private:
+  std::string error_;
+  std::unique_ptr<pt::test::DataRootScope> root_;
+  std::unique_ptr<sim::SimHost> host_;
+  Vrel::IVrelMessageQueueClient* module_ = nullptr;
+  Vrel::IYLUIProvider* provider_ = nullptr;
+  CMainMenuWnd* window_ = nullptr;
+};
+
+Client* g_client = nullptr;
+
+Client& TheClient() {
+  if (!g_client) g_client = new Client();
+  return *g_client;
+}
+
+Vrel::CStringW LongName(int length) {
+  std::u16string text;
+  while (static_cast<int>(text.size()) < length) text += u"Ada Quill ";
+  text.resize(static_cast<size_t>(length));
+  return Vrel::CStringW(text.c_str());
+}
+
+void BM_FitUserName(benchmark::State& state) {
+  Client& client = TheClient();
+  if (!client.Error().empty()) {
+    state.SkipWithError(client.Error().c_str());
+    return;
+  }
+  CMainMenuWnd* window = client.Window();
+  const Vrel::CStringW name = LongName(static_cast<int>(state.range(0)));
+  window->SetUserInfo(name, FALSE, FALSE, 0, Vrel::CStringW());
+  // How many measurements one fit takes, counted on the same halving the window runs.
+  int measures = 0;
+  bool shortened = false;
+  CMainMenuWnd::ShortenName(
+      name, 150,
+      [&measures](const Vrel::CStringW& text) {
+        ++measures;
+        return 7 * text.GetLength();
+      },
+      &shortened);
+  if (!shortened) state.SkipWithError("the name was not shortened");
+  for (auto _ : state) {
+    window->FitUserName();
+  }
+  state.counters["measures"] = measures;
+}
+BENCHMARK(BM_FitUserName)->Arg(400)->Arg(4000);
+
+}  // namespace
+
+// The client is shut down once every benchmark ran: the module must stop before the
+// statics it started are destroyed.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete g_client;
+  g_client = nullptr;
+  return 0;
+}
