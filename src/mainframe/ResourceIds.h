@@ -105,4 +105,8 @@ constexpr const WCHAR* kImageDndMark =
     u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' "
     u"dest='0,15,8,23'";
 
+// The layouts of the do-not-disturb and help sub-menus.
+constexpr UINT kLayoutDndSubMenu = 11032;
+constexpr UINT kLayoutHelpSubMenu = 11198;
+
 }  // namespace mainframe_res
