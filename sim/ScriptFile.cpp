@@ -837,6 +837,7 @@ const std::vector<Command>& Commands() {
       {"app.SetAccountLevels", Bind(&SimScript::SetAccountLevels)},
       {"app.SetAlternateProductTitle", Bind(&SimScript::SetAlternateProductTitle)},
       {"app.SetOpenWebPageResult", Bind(&SimScript::SetOpenWebPageResult)},
+      {"app.SetProfileEntriesHidden", Bind(&SimScript::SetProfileEntriesHidden)},
       {"messenger.SetSignOutDemand", Bind(&SimScript::SetSignOutDemand)},
       {"messenger.SetMessengerMode", Bind(&SimScript::SetMessengerMode)},
 

@@ -26,6 +26,7 @@
 #include "host/IAppRegion.h"
 #include "host/IAppValueService.h"
 #include "host/IEditionSettings.h"
+#include "host/IProfileMenuOptions.h"
 #include "host/IEmailMasker.h"
 #include "host/IAppTemplateService.h"
 #include "host/IMeetingCardService.h"
@@ -591,6 +592,23 @@ class SimAppModule : public Vrel::IVrelModule,
   bool alternateTitle_ = false;
   int openWebPageResult_ = 0;
   std::vector<int> askedAccountLevels_;
+
+  // The main menu: settings preparations asked, and the profile options object, whose
+  // first operation answers whether Help and My profile are hidden (set by tests and the
+  // script command "app.SetProfileEntriesHidden").
+ public:
+  void PrepareSettings() override { ++settingsPreparations_; }
+  IProfileMenuOptions* GetProfileOptions() override { return &profileOptions_; }
+  int SettingsPreparations() const { return settingsPreparations_; }
+  void SetProfileEntriesHidden(bool hidden) { profileOptions_.hidden = hidden; }
+
+ private:
+  struct ProfileOptions : IProfileMenuOptions {
+    int HidesHelpAndProfile() override { return hidden ? 1 : 0; }
+    bool hidden = false;
+  };
+  int settingsPreparations_ = 0;
+  ProfileOptions profileOptions_;
 
   // The main window's forced narrow layout, set by tests and scripts
  public:

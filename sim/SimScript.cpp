@@ -937,6 +937,9 @@ void SimScript::SetAlternateProductTitle(int alternate) {
 }
 
 void SimScript::SetOpenWebPageResult(int result) { host_.App().openWebPageResult_ = result; }
+void SimScript::SetProfileEntriesHidden(int hidden) {
+  host_.App().SetProfileEntriesHidden(hidden != 0);
+}
 
 void SimScript::SetSignOutDemand(int needs, int full, int kind) {
   SimMessenger& messenger = host_.Messenger();

@@ -473,6 +473,7 @@ class SimScript {
   void SetAccountLevels(int level, int subLevel);
   void SetAlternateProductTitle(int alternate);
   void SetOpenWebPageResult(int result);
+  void SetProfileEntriesHidden(int hidden);
   void SetSignOutDemand(int needs, int full, int kind);
   void SetMessengerMode(int mode);
 

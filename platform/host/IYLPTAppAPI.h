@@ -47,6 +47,7 @@ class IAppValueService;
 class IAppOptions;
 class IAppQueueSettings;
 class IAppQueueList;
+class IProfileMenuOptions;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -319,4 +320,13 @@ class IYLPTAppAPI {
   virtual IAppQueueList* GetQueueList() { return nullptr; }
   // Nonzero while the user's phone service is on.
   virtual BOOL IsPhoneServiceOn() { return FALSE; }
+
+  // The main menu
+  // Readies the settings window before the menu asks for it with ShowOwnedDialog (role
+  // name: the settings preparation).
+  virtual void PrepareSettings() {}
+  // The options of the menu's profile entries; null when the app module has none.
+  virtual IProfileMenuOptions* GetProfileOptions() { return nullptr; }
+  // The account's badge flag (role name: the badge flag of the account object); 0 without.
+  virtual int GetAccountBadgeFlag() { return 0; }
 };

@@ -191,6 +191,11 @@ bool CAccountUIManager::UseAlternateProductTitle() {
   return app && app->IsAlternateProductTitle();
 }
 
+int CAccountUIManager::GetAccountBadgeFlag() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app ? app->GetAccountBadgeFlag() : 0;
+}
+
 void NotifyLoginResult(int value) {
   SendFramed<kNotifySignInResultBegin, kNotifySignInResult, kNotifySignInResultEnd>(value);
 }

@@ -39,6 +39,7 @@ class CAccountUIManager : public IPTUIAccountManager {
   int GetAccountSubLevel() override;
   bool IsFullMessengerMode() override;
   bool UseAlternateProductTitle() override;
+  int GetAccountBadgeFlag() override;
 
   CAccountUIManager(const CAccountUIManager&) = delete;
   CAccountUIManager& operator=(const CAccountUIManager&) = delete;

@@ -43,4 +43,6 @@ class IPTUIAccountManager {
   // False while chat is only partly available (messenger mode 2) or without a messenger.
   virtual bool IsFullMessengerMode() = 0;
   virtual bool UseAlternateProductTitle() = 0;
+  // The app module's badge flag of the account; 0 without the app module.
+  virtual int GetAccountBadgeFlag() = 0;
 };

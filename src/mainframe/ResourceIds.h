@@ -105,6 +105,9 @@ constexpr const WCHAR* kImageDndMark =
     u"res='PRESENCE_DND_MIDDLE_NORMAL_DARK.svg' restype='TKIMGRES' source='0,0,8,8' "
     u"dest='0,15,8,23'";
 
+// The main (avatar) menu: its layout, item texts, accessible names and hover images.
+constexpr UINT kLayoutMainMenu = 11030;
+
 // The layouts of the do-not-disturb and help sub-menus.
 constexpr UINT kLayoutDndSubMenu = 11032;
 constexpr UINT kLayoutHelpSubMenu = 11198;

@@ -31,8 +31,7 @@ constexpr DsmItem kDsmItems[CDndSubMenuWnd::kItemCount] = {
     {u"ele_2_hours", u"lb_2_hour", kStringDnd2Hours, CDndSubMenuWndEventHandler::kCmdSnooze, 3},
     {u"ele_4_hours", u"lb_4_hour", kStringDnd4Hours, CDndSubMenuWndEventHandler::kCmdSnooze, 4},
     {u"ele_8_hours", u"lb_8_hour", kStringDnd8Hours, CDndSubMenuWndEventHandler::kCmdSnooze, 5},
-    {u"ele_24_hours", u"lb_24_hour", kStringDnd24Hours, CDndSubMenuWndEventHandler::kCmdSnooze,
-     6},
+    {u"ele_24_hours", u"lb_24_hour", kStringDnd24Hours, CDndSubMenuWndEventHandler::kCmdSnooze, 6},
     {u"ele_dnd_period", u"lb_dnd_period_title", kStringDndSchedule,
      CDndSubMenuWndEventHandler::kCmdSchedule, 0},
 };

@@ -9,6 +9,7 @@
 // account, Sign out.
 
 #include "duilib/NotifyUI.h"
+#include "mainframe/menus/MainMenuQueueRows.h"
 #include "mainframe/menus/MenuWndBase.h"
 #include "module/PTUIViewBase.h"
 #include "vadorar/StringT.h"
@@ -78,6 +79,17 @@ class CMainMenuWnd : public CMenuWndBase, public CPTUIViewBase, public DuiLib::I
   void NavigateHeader(WPARAM key, bool& handled);
   // The note editor's trimmed text; empty without the editor.
   Vrel::CStringW GetNoteEditorText();
+  // The header's part of the binding: the account-type button, the e-mail button, the
+  // note editor (prompt, limit, filter, delegates) and the delete button.
+  void BindHeaderControls();
+  // The note editor's "return" and "textchanged".
+  void OnNoteReturn();
+  void OnNoteTextChanged();
+  // The header's part of OnMenuDestroy: the note editor leaves the filter, its delegates go.
+  void UnbindHeaderControls();
+
+  // The call-queue rows' view of this window.
+  CMainMenuQueueRows::Parts GetQueueParts();
 
   // Shows or hides an item by name; nothing when the layout lacks it.
   void ShowItem(LPCTSTR name, bool visible);

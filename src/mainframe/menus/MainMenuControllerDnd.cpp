@@ -1,0 +1,3 @@
+#include "mainframe/menus/MainMenuController.h"
+
+void CMainMenuController::RefreshDoNotDisturbRow() {}
