@@ -26,8 +26,8 @@ POINT SmcPlaceAnchor(HWND menu, int dpi, POINT point) {
   info.cbSize = sizeof(info);
   if (!::GetMonitorInfoW(::MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST), &info)) return point;
   if (dpi <= 0) dpi = 96;
-  const int left = ::MulDiv(info.rcMonitor.left, 96, dpi);
-  const int right = ::MulDiv(info.rcMonitor.right, 96, dpi);
+  const int left = info.rcMonitor.left * 96 / dpi;
+  const int right = info.rcMonitor.right * 96 / dpi;
   if (right <= point.x + CSubMenuWnd::kSubMenuWidth)
     point.x = std::max(point.x - 180 - menuWidth, left);
   return point;

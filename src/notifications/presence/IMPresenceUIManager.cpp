@@ -13,6 +13,7 @@
 #include "vadorar/Time.h"
 
 using namespace notifications_res;
+using module_res::Text;
 
 namespace {
 
