@@ -27,6 +27,7 @@
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/PTUIManagerTestApi.h"
 #include "support/platform/UiInput.h"
 #include "testing/Accessibility.h"
 #include "vadorar/Time.h"
@@ -144,14 +145,10 @@ TEST_F(MainMenuSubMenusTest, TheDndItemsCarryTheirTextsAndTheScreenReaderReadsTh
   CDndSubMenuWnd* wnd = OpenDnd();
   ASSERT_NE(wnd, nullptr);
   const std::pair<const char16_t*, const char16_t*> labels[] = {
-      {u"lb_turn_off", u"Turn off"},
-      {u"lb_20_minute", u"20 minutes"},
-      {u"lb_1_hour", u"1 hour"},
-      {u"lb_2_hour", u"2 hours"},
-      {u"lb_4_hour", u"4 hours"},
-      {u"lb_8_hour", u"8 hours"},
-      {u"lb_24_hour", u"24 hours"},
-      {u"lb_dnd_period_title", u"Set a quiet-hours schedule"},
+      {u"lb_turn_off", u"Turn off"}, {u"lb_20_minute", u"20 minutes"},
+      {u"lb_1_hour", u"1 hour"},     {u"lb_2_hour", u"2 hours"},
+      {u"lb_4_hour", u"4 hours"},    {u"lb_8_hour", u"8 hours"},
+      {u"lb_24_hour", u"24 hours"},  {u"lb_dnd_period_title", u"Set a quiet-hours schedule"},
   };
   for (const auto& [name, text] : labels) EXPECT_EQ(LabelText(wnd, name), text);
 
@@ -265,19 +262,26 @@ TEST_F(MainMenuSubMenusTest, TheHelpSubMenuHasThreeItemsAndTheEditionMayHideTheP
   }
 }
 
-TEST_F(MainMenuSubMenusTest, HelpCenterRunsFromTheTaskRunnerAndAboutOpensNothingYet) {
-  OpenHelp();
-  const size_t pages = Host().App().OpenedPages().size();
-  ASSERT_TRUE(pt::test::UiClick(help->GetMenuHwnd(), u"ele_help_center"));
-  EXPECT_EQ(Host().App().OpenedPages().size(), pages);  // posted, not run
-  Pump();
-  ASSERT_EQ(Host().App().OpenedPages().size(), pages + 1);
-  EXPECT_EQ(Host().App().OpenedPages().back().first, 0);
-
-  OpenHelp();
-  ASSERT_TRUE(pt::test::UiClick(help->GetMenuHwnd(), u"ele_about_kavo"));
-  Pump();
-  EXPECT_EQ(Host().App().OpenedPages().size(), pages + 1);
+// The help-centre page opens from the task runner, after the click; with no account manager
+// by then nothing opens.
+TEST_F(MainMenuSubMenusTest, HelpCenterRunsFromTheTaskRunnerThroughTheAccountManager) {
+  auto* registry = static_cast<CPTUIManager*>(GetPTUIManager());
+  for (bool withAccount : {true, false}) {
+    SCOPED_TRACE(withAccount);
+    OpenHelp();
+    const size_t pages = Host().App().OpenedPages().size();
+    LRESULT result = 0;
+    help->OnUIEvent(3, CHelpSubMenuWnd::kCmdHelpCenter, 0, &result);
+    EXPECT_EQ(Host().App().OpenedPages().size(), pages);  // posted, not run
+    std::unique_ptr<IPTUIAccountManager> saved;
+    if (!withAccount) saved = PTUIManagerTestApi::ReplaceAccountManager(registry, nullptr);
+    Pump();
+    if (!withAccount) PTUIManagerTestApi::ReplaceAccountManager(registry, std::move(saved));
+    ASSERT_EQ(Host().App().OpenedPages().size(), pages + (withAccount ? 1 : 0));
+    if (withAccount) {
+      EXPECT_EQ(Host().App().OpenedPages().back().first, 0);
+    }
+  }
 }
 
 TEST_F(MainMenuSubMenusTest, ASubMenuHandsItsKeysAndFocusToTheMenuDrivingIt) {
