@@ -17,6 +17,8 @@
 #include "mainframe/NotifyBarContainerUI.h"
 #include "mainframe/ResourceIds.h"
 #include "mainframe/home/HomePageController.h"
+#include "mainframe/menus/MainMenuController.h"
+#include "mainframe/menus/PTMenuController.h"
 #include "meetings/page/MeetingsPageController.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
@@ -519,9 +521,25 @@ LRESULT CMainFrameController::OnWindowMessage(UINT uMsg, WPARAM wParam, LPARAM l
   return result;
 }
 
-// The main menu, the quick search window and the meetings list arrive with their own
-// windows; the main window already reports to these.
-void CMainFrameController::OnAvatarClicked(int) {}
+// The main menu hangs from the avatar: its right edge 2 pixels right of the avatar's, its
+// top at the avatar's bottom. The hint picks the first selection (0 the first item, 1 the
+// last, -1 none for a click).
+void CMainFrameController::OnAvatarClicked(int focusHint) {
+  Skarn::CNewAvatarUI* avatar = m_pWindow ? m_pWindow->GetAvatar() : nullptr;
+  const HWND hwnd = m_pWindow ? m_pWindow->GetHWND() : nullptr;
+  CPTMenuController* root = GetPTMenuController();
+  if (!avatar || !hwnd || !root) return;
+  auto* menu = dynamic_cast<CMainMenuController*>(
+      root->GetOrCreateChildController(CMainMenuController::kControllerId));
+  if (!menu) return;
+  const RECT rc = avatar->GetPos();
+  POINT anchor = {rc.right + 2, rc.bottom};
+  DuiLib::CHighDpi::ClientToScreenHdpi(hwnd, &anchor, m_pWindow->GetPaintManager()->GetScale());
+  menu->ShowMenu(hwnd, anchor, focusHint);
+}
+
+// The quick search window and the meetings list arrive with their own windows; the main
+// window already reports to these.
 void CMainFrameController::OnSearchTextChanged(const WCHAR*) {}
 void CMainFrameController::OnMeetingsMessage(WPARAM, LPARAM) {}
 void CMainFrameController::ShowSearchWindow() {}

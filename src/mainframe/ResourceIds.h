@@ -107,6 +107,28 @@ constexpr const WCHAR* kImageDndMark =
 
 // The main (avatar) menu: its layout, item texts, accessible names and hover images.
 constexpr UINT kLayoutMainMenu = 11030;
+constexpr UINT kStringMenuSettings = 2006;
+constexpr UINT kStringMenuAvailable = 12189;
+constexpr UINT kStringMenuDnd = 2336;
+constexpr UINT kStringMenuAway = 2088;
+constexpr UINT kStringMenuMyProfile = 12118;
+constexpr UINT kStringMenuAddProfilePicture = 12138;
+constexpr UINT kStringMenuTryTopFeatures = 13408;
+constexpr UINT kStringMenuHelp = 12361;
+constexpr UINT kStringMenuCheckForUpdates = 12930;
+constexpr UINT kStringMenuSwitchToPortrait = 12929;
+constexpr UINT kStringMenuSwitchToLandscape = 12928;
+constexpr UINT kStringMenuSwitchAccount = 2200;
+constexpr UINT kStringMenuSignOut = 2249;
+constexpr UINT kStringMenuTellOthers = 12072;
+constexpr UINT kStringMenuChatModerationTip = 14306;
+constexpr UINT kStringMenuAccAccountType = 13414;
+constexpr UINT kStringMenuAccVerified = 23969;
+constexpr UINT kStringMenuAccNote = 12953;
+constexpr UINT kStringMenuAccNoteEditor = 13574;
+constexpr UINT kStringMenuAccNoteDelete = 13575;
+constexpr UINT kStringMenuAccCurrent = 13147;
+constexpr UINT kStringMenuAccSubMenu = 2279;
 
 // The layouts of the do-not-disturb and help sub-menus.
 constexpr UINT kLayoutDndSubMenu = 11032;

@@ -196,6 +196,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                       int gap, bool linkMode, const Vrel::CStringW& linkText,
                       INewTooltipWndActionHandler* handler, bool closeOnTextClick);
   void HideNewTooltip();
+  // The shared light tooltip; null before its first showing.
+  CNewTooltipWnd* GetSharedTooltip() const { return m_pSharedTooltip; }
   // The tip popup of the main window's tabs (margins 15, width 220), created on first use.
   void ShowTabTip(DuiLib::CControlUI* anchor, const Vrel::CStringW& text);
   void HideTabTip();

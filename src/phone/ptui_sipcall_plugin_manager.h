@@ -3,8 +3,11 @@
 // operations the module calls so far are declared here; each passes its event to the plug-in.
 
 #include <string>
+#include <vector>
 
 #include "win32/WinTypes.h"
+
+struct tagQueueOptOutItem;
 
 // What the plug-in needs to hand the active call over to another party.
 struct tagCallTransferRequest {
@@ -120,4 +123,9 @@ class ptui_sipcall_plugin_manager {
   // Every message of the main window, from the plug-in manager's window hook.
   virtual void OnMainWindowMessage(HWND /*hwnd*/, UINT /*message*/, WPARAM /*wParam*/,
                                    LPARAM /*lParam*/) {}
+
+  // The plug-in's answer to a call-queue opt-out request (kind, the queue records, error):
+  // handed unchanged to the main menu; nothing without the main menu controller.
+  virtual void OnQueueOptOutResult(int kind, const std::vector<tagQueueOptOutItem>* items,
+                                   int error);
 };

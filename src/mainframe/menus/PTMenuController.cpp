@@ -25,5 +25,5 @@ void CPTMenuController::OnUIEvent(int, WPARAM, LPARAM, LRESULT*) {}
 void CPTMenuController::CloseMainMenu() {
   auto* main =
       dynamic_cast<CMainMenuController*>(FindChildController(CMainMenuController::kControllerId));
-  if (!main) return;
+  if (main) main->CloseMenu();
 }
