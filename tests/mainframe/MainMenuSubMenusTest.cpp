@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "duilib/AccProxyObject.h"
 #include "duilib/LabelUI.h"
 #include "duilib/ListUI.h"
 #include "duilib/PaintManagerUI.h"
@@ -19,9 +20,12 @@
 #include "mainframe/menus/HelpSubMenuController.h"
 #include "mainframe/menus/HelpSubMenuWnd.h"
 #include "mainframe/menus/ISubMenuMsgHandler.h"
+#include "mainframe/menus/MainMenuController.h"
+#include "mainframe/menus/MainMenuWnd.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
+#include "notifications/IPTUIIMPresenceManager.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/EditionHookTestApi.h"
@@ -30,7 +34,9 @@
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/platform/UiInput.h"
 #include "testing/Accessibility.h"
+#include "testing/Desktop.h"
 #include "vadorar/Time.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -296,6 +302,297 @@ TEST_F(MainMenuSubMenusTest, ASubMenuHandsItsKeysAndFocusToTheMenuDrivingIt) {
             (std::pair<UINT, WPARAM>(WM_KILLFOCUS, reinterpret_cast<WPARAM>(main))));
   // The sub-menu did not move its own selection.
   EXPECT_EQ(dnd->GetDndWnd()->GetMenuList()->GetCurSel(), -1);
+}
+
+// ---- through the main menu the avatar opens ----
+
+class MainMenuSubMenusFromAvatarTest : public MainMenuSubMenusTest {
+ public:
+  static constexpr UINT kDnd = CMainMenuController::kDndSubMenuId;
+  static constexpr UINT kHelp = CMainMenuController::kHelpSubMenuId;
+
+  CMainMenuController* Controller() { return GetMainMenuController(); }
+  CMainMenuWnd* Menu() { return Controller() ? Controller()->GetMenuWnd() : nullptr; }
+  HWND MenuHwnd() {
+    HWND hwnd = FindWindowOfClass(u"TKPTMainMenuWndClass");
+    return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) ? hwnd : nullptr;
+  }
+  HWND SubHwnd(UINT id) {
+    HWND hwnd = Controller() ? Controller()->GetSubMenuHwnd(id) : nullptr;
+    return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) ? hwnd : nullptr;
+  }
+  void OpenMenu() {
+    ASSERT_TRUE(pt::test::UiClick(main, u"btn_avatar"));
+    Pump();
+    ASSERT_NE(MenuHwnd(), nullptr);
+  }
+  // Selects the item as the keyboard would (no hover timer).
+  void Select(const char16_t* name) {
+    DuiLib::CListUI* list = Menu()->GetList();
+    const int index = list->GetItemIndex(Menu()->FindControl(name));
+    ASSERT_GE(index, 0);
+    list->SelectItem(index, false, false, true);
+  }
+  void Key(UINT vk) {
+    ASSERT_TRUE(pt::test::UiPressKey(MenuHwnd(), vk));
+    Pump();
+  }
+  void CloseAll() {
+    for (int i = 0; i < 3 && MenuHwnd(); ++i) Key(VK_ESCAPE);
+    ASSERT_EQ(MenuHwnd(), nullptr);
+  }
+  std::u16string CurrentName() {
+    DuiLib::CControlUI* item = Menu()->GetList()->GetItemAt(Menu()->GetCurrentIndex());
+    return item ? std::u16string(item->GetName().View()) : u"(none)";
+  }
+  std::u16string SubSelection(UINT id) {
+    auto* sub = dynamic_cast<CSubMenuController*>(Controller()->FindChildController(id));
+    DuiLib::CListUI* list = sub && sub->GetMenuWnd() ? sub->GetMenuWnd()->GetMenuList() : nullptr;
+    DuiLib::CControlUI* item = list ? list->GetItemAt(list->GetCurSel()) : nullptr;
+    return item ? std::u16string(item->GetName().View()) : u"(none)";
+  }
+  static RECT RectOf(HWND hwnd) {
+    RECT rc = {};
+    GetWindowRect(hwnd, &rc);
+    return rc;
+  }
+};
+
+// Beside the menu on its right; near the monitor's right edge on its left, never left of the
+// monitor. The menu is 266 wide.
+TEST_F(MainMenuSubMenusFromAvatarTest, TheSubMenuOpensLeftOfTheMenuNearTheMonitorsRightEdge) {
+  struct Row {
+    const char* name;
+    int menuLeft;
+    int expectedLeft;  // -1: at the anchor
+  } rows[] = {
+      {"room on the right", 600, -1},
+      {"the anchor 190 from the edge", 1920 - 190 - 266, 0},
+      {"close to the edge", 1600, 0},
+      {"on a narrow second monitor", 1930, 1920},
+  };
+  pt::testing::Screen second;
+  second.rect = {1920, 0, 2300, 1080};
+  second.work = {1920, 0, 2300, 1040};
+  pt::testing::SetScreens({pt::testing::Screen(), second});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenMenu();
+    HWND menu = MenuHwnd();
+    SetWindowPos(menu, nullptr, row.menuLeft, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Select(u"ele_dnd");
+    const POINT anchor = Menu()->GetSubMenuAnchor();
+    Key(VK_RIGHT);
+    HWND sub = SubHwnd(kDnd);
+    ASSERT_NE(sub, nullptr);
+    const int width = RectOf(menu).right - RectOf(menu).left;
+    ASSERT_EQ(width, 266);
+    const int expected = row.expectedLeft < 0   ? anchor.x
+                         : row.expectedLeft > 0 ? row.expectedLeft
+                                                : anchor.x - 180 - width;
+    EXPECT_EQ(RectOf(sub).left, expected);
+    EXPECT_EQ(RectOf(sub).top, anchor.y);
+    EXPECT_EQ(RectOf(sub).right - RectOf(sub).left, 190);
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    ASSERT_EQ(MenuHwnd(), nullptr);
+  }
+}
+
+// Return or Space opens the sub-menu with its first item selected; a second one activates
+// that item, which closes both menus before it runs. Space goes through the menu's list;
+// Return is given to the menu's key table as the list hands it on (the window base takes
+// Enter for its default action before the list sees it).
+TEST_F(MainMenuSubMenusFromAvatarTest, ReturnOpensWithTheFirstItemAndASecondActivatesIt) {
+  for (UINT key : {static_cast<UINT>(VK_RETURN), static_cast<UINT>(VK_SPACE)}) {
+    SCOPED_TRACE(key);
+    auto press = [&] {
+      if (key == VK_SPACE) return Key(key);
+      Controller()->OnMenuKey(key, Menu()->GetCurrentIndex());
+      Pump();
+    };
+    OpenMenu();
+    Select(u"ele_dnd");
+    press();
+    ASSERT_NE(SubHwnd(kDnd), nullptr);
+    EXPECT_EQ(SubSelection(kDnd), u"ele_20_minutes");  // the turn-off item is hidden
+    EXPECT_EQ(CurrentName(), u"ele_dnd");
+    const size_t from = Host().App().Calls().Lines().size();
+    press();
+    EXPECT_EQ(MenuHwnd(), nullptr);
+    EXPECT_EQ(SubHwnd(kDnd), nullptr);
+    const auto calls = CallsSince(from);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("notify.SetSnooze(20,", 0), 0u) << calls[0];
+    ASSERT_TRUE(Settings().SetSnooze(NotifySnoozeRecord{}));
+  }
+}
+
+TEST_F(MainMenuSubMenusFromAvatarTest, TheArrowsAndEscMoveBetweenTheMenuAndItsSubMenus) {
+  for (const char16_t* item : {u"ele_dnd", u"ele_help"}) {
+    const UINT id = std::u16string_view(item) == u"ele_dnd" ? kDnd : kHelp;
+    const UINT other = id == kDnd ? kHelp : kDnd;
+    const std::u16string first = id == kDnd ? u"ele_20_minutes" : u"ele_about_kavo";
+    const std::u16string second = id == kDnd ? u"ele_1_hour" : u"ele_help_center";
+    SCOPED_TRACE(pt::Utf16ToUtf8(item));
+    OpenMenu();
+    Select(item);
+    Key(VK_RIGHT);
+    ASSERT_NE(SubHwnd(id), nullptr);
+    EXPECT_EQ(SubHwnd(other), nullptr);
+    EXPECT_EQ(SubSelection(id), first);
+    // Up and Down move only the sub-menu's selection.
+    Key(VK_DOWN);
+    EXPECT_EQ(SubSelection(id), second);
+    EXPECT_EQ(CurrentName(), item);
+    Key(VK_UP);
+    EXPECT_EQ(SubSelection(id), first);
+    EXPECT_EQ(CurrentName(), item);
+    // Right on an open sub-menu changes nothing; Left closes it.
+    Key(VK_RIGHT);
+    EXPECT_EQ(SubSelection(id), first);
+    Key(VK_LEFT);
+    EXPECT_EQ(SubHwnd(id), nullptr);
+    ASSERT_NE(MenuHwnd(), nullptr);
+    // With the sub-menu closed, Down moves the main list again.
+    Key(VK_DOWN);
+    EXPECT_NE(CurrentName(), item);
+    // Esc closes the open sub-menu, a second Esc the menu.
+    Select(item);
+    Key(VK_RIGHT);
+    ASSERT_NE(SubHwnd(id), nullptr);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(SubHwnd(id), nullptr);
+    ASSERT_NE(MenuHwnd(), nullptr);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(MenuHwnd(), nullptr);
+  }
+}
+
+// The focus moving into a sub-menu and back keeps both menus; anywhere else closes both.
+TEST_F(MainMenuSubMenusFromAvatarTest, FocusInsideTheMenuFamilyKeepsItOpen) {
+  OpenMenu();
+  Select(u"ele_help");
+  Key(VK_RIGHT);
+  HWND sub = SubHwnd(kHelp);
+  ASSERT_NE(sub, nullptr);
+  SetFocus(sub);
+  Pump();
+  EXPECT_NE(MenuHwnd(), nullptr);
+  SetFocus(MenuHwnd());
+  Pump();
+  EXPECT_NE(SubHwnd(kHelp), nullptr);
+  SetFocus(sub);
+  SetFocus(main);
+  Pump();
+  EXPECT_EQ(MenuHwnd(), nullptr);
+  EXPECT_FALSE(IsWindow(sub));
+}
+
+// The mouse resting 200 ms on Do not disturb or Help opens its sub-menu; a keyboard
+// selection, or a selection that moved on meanwhile, opens nothing.
+TEST_F(MainMenuSubMenusFromAvatarTest, TheMouseRestingOnAnItemOpensItsSubMenuAfter200Ms) {
+  struct Row {
+    const char* name;
+    const char16_t* hover;
+    const char16_t* then;  // hovered 100 ms later, or null
+    UINT opened;           // 0: none
+  } rows[] = {
+      {"do not disturb", u"ele_dnd", nullptr, kDnd},
+      {"help", u"ele_help", nullptr, kHelp},
+      {"moved on to Away", u"ele_dnd", u"ele_away", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenMenu();
+    ASSERT_TRUE(pt::test::UiHover(MenuHwnd(), row.hover));
+    if (row.then) {
+      pt::testing::AdvanceClock(100);
+      ASSERT_TRUE(pt::test::UiHover(MenuHwnd(), row.then));
+      pt::testing::AdvanceClock(100);
+    } else {
+      pt::testing::AdvanceClock(199);
+      EXPECT_EQ(SubHwnd(row.opened), nullptr);
+      pt::testing::AdvanceClock(1);
+    }
+    EXPECT_EQ(SubHwnd(kDnd) != nullptr, row.opened == kDnd);
+    EXPECT_EQ(SubHwnd(kHelp) != nullptr, row.opened == kHelp);
+    pt::testing::AdvanceClock(1000);
+    EXPECT_EQ(SubHwnd(kDnd) != nullptr, row.opened == kDnd);
+    CloseAll();
+  }
+  OpenMenu();
+  Select(u"ele_away");
+  Key(VK_DOWN);
+  ASSERT_EQ(CurrentName(), u"ele_dnd");
+  pt::testing::AdvanceClock(1000);
+  EXPECT_EQ(SubHwnd(kDnd), nullptr);
+}
+
+TEST_F(MainMenuSubMenusFromAvatarTest, AboutClosesBothMenus) {
+  OpenMenu();
+  Select(u"ele_help");
+  Key(VK_RIGHT);
+  HWND sub = SubHwnd(kHelp);
+  ASSERT_NE(sub, nullptr);
+  ASSERT_TRUE(pt::test::UiClick(sub, u"ele_about_kavo"));
+  Pump();
+  EXPECT_EQ(MenuHwnd(), nullptr);
+  EXPECT_FALSE(IsWindow(sub));
+}
+
+// The Do-not-disturb item is 48 high with the quiet-hours line and 38 without; screen
+// readers hear the lines that show after the item's name.
+TEST_F(MainMenuSubMenusFromAvatarTest, TheDndItemShowsTheQuietHoursAndSnoozeLines) {
+  struct Row {
+    const char* name;
+    bool scheduled;
+    bool snoozed;
+  } rows[] = {
+      {"neither", false, false},
+      {"a schedule switched on", true, false},
+      {"a snooze", false, true},
+      {"both", true, true},
+  };
+  int menuHeights[2] = {};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    // Quiet hours from 1 to 2 in the night: switched on, but not in force now.
+    ASSERT_TRUE(Settings().SetQuietHours({row.scheduled ? 0 : 1, 1, 0, 2, 0, 1}));
+    ASSERT_TRUE(Settings().SetSnooze(NotifySnoozeRecord{}));
+    if (row.snoozed) Snooze();
+    OpenMenu();
+    DuiLib::CControlUI* item = Menu()->FindControl(u"ele_dnd");
+    DuiLib::CControlUI* period = Menu()->FindControl(u"lb_dnd_period");
+    DuiLib::CControlUI* time = Menu()->FindControl(u"lb_dnd_time");
+    EXPECT_EQ(item->GetFixedHeight(), row.scheduled ? 48 : 38);
+    EXPECT_EQ(Menu()->FindControl(u"lb_dnd")->GetFixedHeight(), row.scheduled ? 0 : 38);
+    EXPECT_EQ(period->IsVisible(), row.scheduled);
+    EXPECT_EQ(time->IsVisible(), row.snoozed);
+    IPTUIIMPresenceManager* presence = GetIMPresenceUIManager();
+    const std::u16string hours(presence->GetDoNotDisturbScheduleText().GetString());
+    const std::u16string left(presence->GetSnoozeRemainingText().GetString());
+    std::u16string expected;
+    if (row.scheduled) {
+      EXPECT_EQ(std::u16string(period->GetText().View()), hours);
+      expected = u"Quiet hours: " + hours;
+    }
+    if (row.snoozed) {
+      EXPECT_FALSE(left.empty());
+      EXPECT_EQ(std::u16string(time->GetText().View()), left);
+      expected += (expected.empty() ? u"" : u", ") + (u"Snoozed: " + left);
+    }
+    DuiLib::CAccProxyObject* acc = item->GetAccProxyObject();
+    ASSERT_NE(acc, nullptr);
+    EXPECT_EQ(std::u16string(acc->GetPrefixName().View()), u"Do Not Disturb");
+    if (!expected.empty()) {
+      EXPECT_EQ(std::u16string(acc->GetDisplayName().View()), expected);
+    }
+    menuHeights[row.scheduled] = RectOf(MenuHwnd()).bottom - RectOf(MenuHwnd()).top;
+    Key(VK_ESCAPE);
+  }
+  // The quiet-hours line adds 10 to the menu.
+  EXPECT_EQ(menuHeights[1] - menuHeights[0], 10);
 }
 
 }  // namespace

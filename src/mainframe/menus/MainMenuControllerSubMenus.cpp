@@ -113,7 +113,7 @@ LRESULT CMainMenuController::OnSubMenuMessage(UINT uMsg, WPARAM wParam, LPARAM, 
 bool CMainMenuController::OnMenuKey(UINT virtualKey, int currentIndex) {
   if (!m_pWindow || !m_pWindow->GetList()) return true;
   DuiLib::CControlUI* item = m_pWindow->GetList()->GetItemAt(currentIndex);
-  const std::u16string_view name = item ? item->GetName().View() : std::u16string_view();
+  const DuiLib::CDuiString name = item ? item->GetName() : DuiLib::CDuiString();
   // The sub-menu of the current item; 0 for an item without one.
   UINT sub = 0;
   if (name == u"ele_dnd") sub = kDndSubMenuId;
@@ -173,7 +173,7 @@ void CMainMenuController::OnSubMenuHover() {
   if (!m_pWindow || !m_pWindow->GetList()) return;
   DuiLib::CControlUI* item = m_pWindow->GetList()->GetItemAt(m_pWindow->GetCurrentIndex());
   if (!item) return;
-  const std::u16string_view name = item->GetName().View();
+  const DuiLib::CDuiString name = item->GetName();
   UINT id = 0;
   if (name == u"ele_dnd") id = kDndSubMenuId;
   else if (name == u"ele_help") id = kHelpSubMenuId;
