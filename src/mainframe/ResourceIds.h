@@ -150,4 +150,8 @@ constexpr UINT kStringMenuAccNoteDelete = 13575;
 constexpr UINT kStringMenuAccCurrent = 13147;
 constexpr UINT kStringMenuAccSubMenu = 2279;
 
+// The layouts of the do-not-disturb and help sub-menus.
+constexpr UINT kLayoutDndSubMenu = 11032;
+constexpr UINT kLayoutHelpSubMenu = 11198;
+
 }  // namespace mainframe_res
