@@ -75,6 +75,9 @@ void CNotificationCenter::SendNotification(UINT id, WPARAM value1, LPARAM value2
     return;
   }
   ++m_deliveryDepth;
+  // Handlers added after an earlier close hear a send as any others: only a close made by
+  // a handler of this delivery ends it.
+  const bool closedBefore = m_closing;
   // The list is looked up again at each step: a handler may add handlers, remove them or
   // close the hub while it runs.
   for (size_t i = 0;; ++i) {
@@ -83,7 +86,7 @@ void CNotificationCenter::SendNotification(UINT id, WPARAM value1, LPARAM value2
     INotifcationHandler* handler = it->second[i].handler;
     if (!handler) continue;
     handler->OnNotify(id, value1, value2);
-    if (m_closing) break;
+    if (m_closing && !closedBefore) break;
   }
   if (--m_deliveryDepth == 0) PurgeRemoved();
 }

@@ -241,6 +241,17 @@ TEST_F(NotificationCenterTest, AfterCloseNothingIsPostedAndQueuedPairsAreFreed) 
   EXPECT_EQ(hub->GetHubWindow(), nullptr);
 }
 
+// Objects made after the module closed its hub (as the next start's) register again and are
+// all told; only a close during the delivery stops it.
+TEST_F(NotificationCenterTest, HandlersAddedAfterACloseAreAllToldASend) {
+  hub->Close();
+  Handler a(&log, 1), b(&log, 2);
+  hub->AddHandler(5, &a);
+  hub->AddHandler(5, &b);
+  hub->SendNotification(5, 0, 0);
+  EXPECT_EQ(log, (std::vector<UINT>{1005, 2005}));
+}
+
 TEST_F(NotificationCenterTest, QueryAnswersInTheOrderOfAdding) {
   Handler a(&log, 1), b(&log, 2), c(&log, 3);
   b.answer = 5;
