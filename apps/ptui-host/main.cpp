@@ -12,6 +12,7 @@
 
 #include "HostChatSearch.h"
 #include "HostDockout.h"
+#include "HostMainMenu.h"
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostReport.h"
@@ -436,6 +437,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     }
     pt::testing::PressKey(hwnd, key);
     pt::testing::PumpUntilIdle();
+    if (windowClass == host::kMainMenuClass && key == 39) host::PrintDndSubMenu();
+    if (windowClass == host::kMainMenuClass && key == 27) host::PrintMainMenuClosed();
   };
   hooks.type = [](const std::u16string& windowClass, const std::u16string& text) {
     pt::testing::PumpUntilIdle();
@@ -454,7 +457,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     edit->SetSel(start, end);
     pt::testing::PumpUntilIdle();
   };
-  hooks.click = [](const std::u16string& windowClass, const std::u16string& control) {
+  hooks.click = [&backend](const std::u16string& windowClass, const std::u16string& control) {
     pt::testing::PumpUntilIdle();
     DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no click");
     if (!target) return;
@@ -465,6 +468,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     pt::testing::Click(hwnd, x, y);
     pt::testing::PumpUntilIdle();
+    if (control == u"btn_avatar") host::PrintMainMenu(hwnd);
+    if (windowClass == host::kMainMenuClass && control == u"ele_away")
+      host::PrintOwnPresence(backend.Messenger());
   };
   // The shell's drop: the files staged from sim/data/files, at the control's centre. A drop
   // the window did not take is freed here, as the shell's caller would.

@@ -201,6 +201,32 @@ TEST_F(MainMenuControllerTest, CommandsThatLeaveTheMenuCloseItBeforeTheirPostedW
   }
 }
 
+// Return in the list runs the current item as its click does (the window's default button
+// never takes it).
+TEST_F(MainMenuControllerTest, ReturnRunsTheCurrentItem) {
+  sim::SimAppModule& app = Host().App();
+  struct Row {
+    const WCHAR* item;
+    int presence;  // -1: the settings
+  };
+  const Row rows[] = {{u"ele_away", 1}, {u"ele_available", 3}, {u"ele_settings", -1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(row.item));
+    ClickAvatar();
+    ASSERT_TRUE(MenuShown());
+    DuiLib::CListUI* list = Wnd()->GetList();
+    const int index = list->GetItemIndex(Find(row.item));
+    ASSERT_GE(index, 0);
+    list->SelectItem(index, true);
+    const int preparations = app.SettingsPreparations();
+    ASSERT_TRUE(pt::test::UiPressKey(MenuHwnd(), VK_RETURN));
+    Pump();
+    EXPECT_EQ(MenuHwnd(), nullptr);
+    if (row.presence >= 0) EXPECT_EQ(MyPresence(), row.presence);
+    else EXPECT_EQ(app.SettingsPreparations(), preparations + 1);
+  }
+}
+
 TEST_F(MainMenuControllerTest, AvailableAndAwayEndTheSnoozeThenSetThePresenceAtOnce) {
   struct Row {
     const WCHAR* item;

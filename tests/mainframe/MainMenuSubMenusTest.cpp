@@ -154,7 +154,7 @@ TEST_F(MainMenuSubMenusTest, TheDndItemsCarryTheirTextsAndTheScreenReaderReadsTh
       {u"lb_turn_off", u"Turn off"}, {u"lb_20_minute", u"20 minutes"},
       {u"lb_1_hour", u"1 hour"},     {u"lb_2_hour", u"2 hours"},
       {u"lb_4_hour", u"4 hours"},    {u"lb_8_hour", u"8 hours"},
-      {u"lb_24_hour", u"24 hours"},  {u"lb_dnd_period_title", u"Set a quiet-hours schedule"},
+      {u"lb_24_hour", u"24 hours"},  {u"lb_dnd_period_title", u"Set quiet hours"},
   };
   for (const auto& [name, text] : labels) EXPECT_EQ(LabelText(wnd, name), text);
 
@@ -406,11 +406,7 @@ TEST_F(MainMenuSubMenusFromAvatarTest, TheSubMenuOpensLeftOfTheMenuNearTheMonito
 TEST_F(MainMenuSubMenusFromAvatarTest, ReturnOpensWithTheFirstItemAndASecondActivatesIt) {
   for (UINT key : {static_cast<UINT>(VK_RETURN), static_cast<UINT>(VK_SPACE)}) {
     SCOPED_TRACE(key);
-    auto press = [&] {
-      if (key == VK_SPACE) return Key(key);
-      Controller()->OnMenuKey(key, Menu()->GetCurrentIndex());
-      Pump();
-    };
+    auto press = [&] { Key(key); };
     OpenMenu();
     Select(u"ele_dnd");
     press();

@@ -282,7 +282,7 @@ TEST_F(GroupResultsTest, EachRowSendsItsRecordOnSuccessAndItsErrorTextOnFailure)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Visible(dialog, u"lb_msg_desc"), *row.plainText);
     EXPECT_EQ(Visible(dialog, u"lb_msg_title"), std::nullopt);
-    EXPECT_EQ(Visible(dialog, u"btn_ok"), ResString(2006));
+    EXPECT_EQ(Visible(dialog, u"btn_ok"), ResString(2023));
     EXPECT_EQ(Visible(dialog, u"btn_cancel"), std::nullopt);
     EXPECT_EQ(Caption(dialog), ResString(2033));
     EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);

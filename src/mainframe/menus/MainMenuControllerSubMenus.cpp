@@ -135,12 +135,7 @@ bool CMainMenuController::OnMenuKey(UINT virtualKey, int currentIndex) {
         if (!IsSubMenuVisible(sub)) open(sub);
         else ActivateSubMenuItem(sub);
       } else if (name == u"ele_personal_note") {
-        auto* editor =
-            dynamic_cast<DuiLib::CRichEditUI*>(m_pWindow->FindControl(u"edit_personal_note"));
-        if (editor && !editor->IsFocused()) {
-          editor->SetSelAll();
-          editor->SetFocus();
-        }
+        m_pWindow->StartNoteEditing();
       }
       return true;
     case VK_ESCAPE:

@@ -382,6 +382,12 @@ LRESULT CMainMenuWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEACTIVATE: return OnMouseActivate(uMsg, wParam, lParam, handled);
     case WM_KEYDOWN:
       if (OnHeaderKey(wParam)) return 0;
+      // Return is the list's key here, not the window base's default button: the paint
+      // manager hands it to the focused control.
+      if (wParam == VK_RETURN) {
+        if (m_pm.MessageHandler(uMsg, wParam, lParam, result)) return result;
+        return DuiLib::CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+      }
       break;
     case WM_CHAR:
       if (wParam == VK_TAB && m_pEditPersonalNote && m_pm.GetFocus() == m_pEditPersonalNote)
@@ -458,6 +464,10 @@ bool CMainMenuWnd::OnListEvent(void* param) {
   const bool answer = m_pEventHandler->OnMenuKey(key, current);
   // The key may have closed the menu.
   if (m_pList) CMainMenuQueueRows::OnKey(GetQueueParts(), key);
+  // Return runs the current item as a click would; the items with a sub-menu and the note
+  // row have done their part above and run nothing.
+  if (key == VK_RETURN && m_pList && m_pList->GetCurSel() == current)
+    if (DuiLib::CControlUI* item = m_pList->GetItemAt(current)) item->Activate();
   return answer;
 }
 
