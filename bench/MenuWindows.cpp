@@ -4,16 +4,22 @@
 //    times one of 400 (compare the real time of BM_FitUserName/400 and /4000; the counter
 //    "measures" is the number of text measurements one fit takes, which should grow by a
 //    few, not tenfold). Trying one character fewer at a time would be about 100 times.
+//  - The call-queue rows replaced (CMainMenuQueueRows::SetQueueRows): 1,000 queue records
+//    replaced by 1,000 others cost at most 15 times 100 by 100 (compare the real time of
+//    BM_SetQueueRows/100 and /1000), each row being found by its name once; a walk of the
+//    list per record would be about 100 times.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/IYLUIProvider.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameWindow.h"
 #include "mainframe/menus/MainMenuController.h"
+#include "mainframe/menus/MainMenuQueueRows.h"
 #include "mainframe/menus/MainMenuWnd.h"
 #include "mainframe/menus/PTMenuController.h"
 #include "module/ModuleAccessors.h"
@@ -23,6 +29,7 @@
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/DataRootFixture.h"
 #include "testing/Desktop.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -134,6 +141,39 @@ void BM_FitUserName(benchmark::State& state) {
   state.counters["measures"] = measures;
 }
 BENCHMARK(BM_FitUserName)->Arg(400)->Arg(4000);
+
+std::vector<tagQueueOptOutItem> QueueRecords(int count, const char16_t* prefix) {
+  std::vector<tagQueueOptOutItem> records(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const std::u16string n = std::u16string(prefix) + pt::Utf8ToUtf16(std::to_string(i));
+    records[static_cast<size_t>(i)].id = n;
+    records[static_cast<size_t>(i)].name = u"Queue " + n;
+    records[static_cast<size_t>(i)].opted = i % 2 == 0;
+  }
+  return records;
+}
+
+void BM_SetQueueRows(benchmark::State& state) {
+  Client& client = TheClient();
+  if (!client.Error().empty()) {
+    state.SkipWithError(client.Error().c_str());
+    return;
+  }
+  const int count = static_cast<int>(state.range(0));
+  const std::vector<tagQueueOptOutItem> first = QueueRecords(count, u"a");
+  const std::vector<tagQueueOptOutItem> second = QueueRecords(count, u"b");
+  const CMainMenuQueueRows::Parts parts = client.Window()->GetQueueParts();
+  CMainMenuQueueRows::SetQueueRows(parts, &first, true);
+  bool odd = true;
+  for (auto _ : state) {
+    // Every record of the other set: each row goes and another comes.
+    CMainMenuQueueRows::SetQueueRows(parts, odd ? &second : &first, true);
+    odd = !odd;
+  }
+  CMainMenuQueueRows::SetQueueRows(parts, nullptr, true);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_SetQueueRows)->Arg(100)->Arg(1000);
 
 }  // namespace
 
