@@ -69,7 +69,7 @@ TEST_F(ComposeAreaTest, TheNoticeShowsTheLastReasonWrittenAndStaysWhileAnyIsOn) 
 
   ASSERT_TRUE(panel->SetFakeInputReasonA(true));
   EXPECT_EQ(Notice(panel),
-            u"You can't send messages to Alex Rivera right now. {a OK}{c #0C63CE}OK{/c}{/a}");
+            u"You can't send messages to Alex Rivera right now. {a Settings}{c #0C63CE}Settings{/c}{/a}");
   ASSERT_TRUE(panel->SetDeactivatedNotice(true));
   EXPECT_EQ(Notice(panel), u"Alex Rivera's account has been deactivated.");
   EXPECT_EQ(panel->GetFakeInputMask(), 3);
@@ -168,7 +168,7 @@ TEST_F(ComposeAreaTest, ANameWithMarkupAndAPlaceholderAddsNoLink) {
   ASSERT_NE(text, nullptr);
   // The name reads as written; only the notice's own link is a link.
   const std::u16string plain(DuiLib::CRenderEngine::GetHtmlPlainText(text->GetText()).View());
-  EXPECT_EQ(plain, u"You can't send messages to {a evil}x@2 right now. OK");
+  EXPECT_EQ(plain, u"You can't send messages to {a evil}x@2 right now. Settings");
   EXPECT_EQ(DuiLib::ParseHtmlText(text->GetText().View()).links.size(), 1u);
 }
 
