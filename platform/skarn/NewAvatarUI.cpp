@@ -187,22 +187,23 @@ void CNewAvatarUI::SetPresence(int state, BOOL bSelected, BOOL bHovered, BOOL bD
 }
 
 DWORD CNewAvatarUI::PresenceColor(int state) {
+  // The states are the presence manager's shown states, not the messenger's codes.
   switch (state) {
     case 0: return 0xFF9E9EA8;   // offline
-    case 1: return 0xFF2EB84B;   // available
-    case 2: return 0xFFFFB100;   // away
-    case 3: return 0xFFE8453C;   // busy
-    case 4: return 0xFFE8453C;   // do not disturb
-    case 5: return 0xFFE8453C;   // in a meeting
-    case 6: return 0xFFE8453C;   // on a call
-    case 7: return 0xFF7A5AF8;   // presenting
-    case 8: return 0xFFFFB100;   // out of office
+    case 1: return 0xFFFFB100;   // away
+    case 2: return 0xFFE8453C;   // in a meeting
+    case 3: return 0xFFE8453C;   // do not disturb
+    case 4: return 0xFF2EB84B;   // available
+    case 5: return 0xFFE8453C;   // busy
+    case 6: return 0xFF2EB84B;   // available on a phone
+    case 7: return 0xFF2EB84B;   // available elsewhere
+    case 8: return 0xFFFFB100;   // away elsewhere
     case 9: return 0xFF0E71EB;   // the group mark
-    case 10: return 0xFF2EB84B;  // mobile
-    case 11: return 0xFFFFB100;  // idle
-    case 12: return 0xFF9E9EA8;  // invisible
-    case 13: return 0xFFE8453C;  // calendar busy
-    case 14: return 0xFF9E9EA8;  // unknown
+    case 10: return 0xFF9E9EA8;  // blocked
+    case 11: return 0xFF9E9EA8;  // deactivated
+    case 12: return 0xFF9E9EA8;  // disabled
+    case 13: return 0xFFE8453C;  // on a call
+    case 14: return 0xFFE8453C;  // busy otherwise
     default: return 0;
   }
 }

@@ -68,8 +68,9 @@ TEST_F(ComposeAreaTest, TheNoticeShowsTheLastReasonWrittenAndStaysWhileAnyIsOn) 
   EXPECT_FALSE(Shown(panel, u"fake_edit_input"));
 
   ASSERT_TRUE(panel->SetFakeInputReasonA(true));
-  EXPECT_EQ(Notice(panel),
-            u"You can't send messages to Alex Rivera right now. {a Settings}{c #0C63CE}Settings{/c}{/a}");
+  EXPECT_EQ(
+      Notice(panel),
+      u"You can't send messages to Alex Rivera right now. {a Settings}{c #0C63CE}Settings{/c}{/a}");
   ASSERT_TRUE(panel->SetDeactivatedNotice(true));
   EXPECT_EQ(Notice(panel), u"Alex Rivera's account has been deactivated.");
   EXPECT_EQ(panel->GetFakeInputMask(), 3);
