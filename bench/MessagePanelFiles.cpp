@@ -1,7 +1,7 @@
 // The open chat's panel over a long list, on a simulated messenger built in bulk.
 // - BM_RefreshItemBodies: the text bodies whose look follows the layout rendered again, as
-//   a change of scale asks; one pass over the rows, so 10,000 rows cost at most 120 times
-//   100 (compare /100 and /10000).
+//   a change of scale asks; those rows come from an index, never a walk of the list, so
+//   10,000 rows cost at most 120 times 100 (compare /100 and /10000).
 // - BM_FindMessageItem: the row of a message looked up by id through the list handler's
 //   index, never a walk of the rows: 10,000 rows cost at most twice 100.
 

@@ -3,6 +3,7 @@
 #include "chat/items/TextMsgItemUI.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "chat/ResourceIds.h"
 #include "chat/input/SessionEditInputHandler.h"
@@ -53,7 +54,32 @@ CTextMsgItemUI::CTextMsgItemUI(DuiLib::CPaintManagerUI* pManager,
   if (body) SetBodyControl(body);
 }
 
+namespace {
+
+// The live text rows whose body must be rendered again after a layout change (UI thread).
+std::unordered_set<CTextMsgItemUI*>& TmiBodyRefreshRows() {
+  static std::unordered_set<CTextMsgItemUI*> rows;
+  return rows;
+}
+
+}  // namespace
+
+std::vector<CTextMsgItemUI*> CTextMsgItemUI::RowsNeedingBodyRefresh(
+    const DuiLib::CControlUI* listBody) {
+  std::vector<CTextMsgItemUI*> rows;
+  if (!listBody) return rows;
+  for (CTextMsgItemUI* row : TmiBodyRefreshRows())
+    if (row->GetParent() == listBody) rows.push_back(row);
+  return rows;
+}
+
+void CTextMsgItemUI::TrackBodyRefreshNeed() {
+  if (NeedsBodyRefresh()) TmiBodyRefreshRows().insert(this);
+  else TmiBodyRefreshRows().erase(this);
+}
+
 CTextMsgItemUI::~CTextMsgItemUI() {
+  TmiBodyRefreshRows().erase(this);
   m_bodyHighlightTimer.Stop();
   if (m_pEdit) {
     m_pEdit->OnNotify -= DuiLib::MakeDelegate(this, &CTextMsgItemUI::OnNotify);

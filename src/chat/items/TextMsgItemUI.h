@@ -135,6 +135,9 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // The body was drawn with emoji pictures, marked links, mentions or numbers, or styles: its
   // look depends on the layout and must be rendered again after a layout change.
   bool NeedsBodyRefresh() const { return m_drawnWithEmoji || m_formatterMarks || m_hasStyleRanges; }
+  // The rows of one list (its body, the rows' parent) that need that refresh, found without
+  // a walk of the list: every row keeps itself in one index while it needs it.
+  static std::vector<CTextMsgItemUI*> RowsNeedingBodyRefresh(const DuiLib::CControlUI* listBody);
   // Lays the body and the row out again after the body changed.
   void UpdateBodyLayout();
   // Unreadable types: 2, 3, 4, 5, 12, 14, 15, 16.
@@ -249,6 +252,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   Vrel::CTimerID m_bodyHighlightTimer;
   MentionPositionSet m_mentionRanges;
   UINT m_drawnWithEmoji = 0;
+  // Puts the row in the index of RowsNeedingBodyRefresh, or takes it out, by its flags.
+  void TrackBodyRefreshNeed();
   int m_carriedValue = 0;
   POINT m_menuAnchor = {-1, -1};
   int m_linkPreviewUpdates = 0;

@@ -213,6 +213,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
   m_pEdit->NeedUpdate();
   UpdateLayout();
   m_pEdit->RebuildFocusItems();
+  TrackBodyRefreshNeed();
 }
 
 void CTextMsgItemUI::RefreshBodyText() {

@@ -63,10 +63,9 @@ void CChatMsgPanel::RefreshItemBodies() {
   if (!m_pMsgList) return;
   // Replies are rendered by the thread part's comment list, which thread rows do not build
   // yet: only the list's own text rows hold bodies to render again.
-  const int count = m_pMsgList->GetCount();
-  for (int i = 0; i < count; ++i) {
-    auto* text = dynamic_cast<CTextMsgItemUI*>(m_pMsgList->GetItemAt(i));
-    if (!text || !text->NeedsBodyRefresh()) continue;
+  // The rows come from the index of those whose look follows the layout: a long chat of
+  // plain text costs nothing here.
+  for (CTextMsgItemUI* text : CTextMsgItemUI::RowsNeedingBodyRefresh(m_pMsgList->GetList())) {
     text->RefreshBodyText();
     text->UpdateBodyLayout();
   }
