@@ -53,8 +53,8 @@ class TextEngine {
   // straight lines, one closed figure per contour. By default each character other than a
   // blank is the rectangle of its cell from the top to the baseline, which is what the
   // fixed-metrics engine's glyphs look like.
-  virtual std::vector<ShapeFigure> Outline(const FontSpec& font, std::u16string_view text,
-                                           double x, double y);
+  virtual std::vector<ShapeFigure> Outline(const FontSpec& font, std::u16string_view text, double x,
+                                           double y);
   // The font a LOGFONTW describes for this engine.
   FontSpec SpecFromLogFont(const LOGFONTW& lf);
 };

@@ -176,7 +176,7 @@ std::optional<pt::ShapePattern> GradientPattern(const LinearGradientBrush& brush
   pattern.image = std::move(image);
   pattern.tile = {rect.X, rect.Y, rect.Width, rect.Height};
   const WrapMode wrap = brush.GetWrapMode();
-  pattern.extendX = wrap == WrapModeClamp ? pt::ShapePattern::Extend::Clamp
+  pattern.extendX = wrap == WrapModeClamp  ? pt::ShapePattern::Extend::Clamp
                     : wrap == WrapModeTile ? pt::ShapePattern::Extend::Wrap
                                            : pt::ShapePattern::Extend::Mirror;
   pattern.extendY = pattern.extendX;

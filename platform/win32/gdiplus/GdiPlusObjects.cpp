@@ -320,16 +320,13 @@ Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const Pen* pe
   return Ok;
 }
 
-Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family,
-                               INT style, REAL emSize, const PointF& origin,
-                               const StringFormat* format) {
-  return AddString(string, length, family, style, emSize, RectF(origin.X, origin.Y, 0, 0),
-                   format);
+Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style,
+                               REAL emSize, const PointF& origin, const StringFormat* format) {
+  return AddString(string, length, family, style, emSize, RectF(origin.X, origin.Y, 0, 0), format);
 }
 
-Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family,
-                               INT style, REAL emSize, const RectF& layoutRect,
-                               const StringFormat*) {
+Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style,
+                               REAL emSize, const RectF& layoutRect, const StringFormat*) {
   if (!string || !family || length < -1 || !Finite({emSize, layoutRect.X, layoutRect.Y}) ||
       emSize <= 0)
     return SetStatus(InvalidParameter);
