@@ -16,6 +16,39 @@ void CWordArtUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
   CLabelUI::SetAttribute(name, value);
 }
 
+std::unique_ptr<Gdiplus::Bitmap> DrawWordArtBitmap(HDC hdc, HFONT font, LPCWSTR text, int w, int h,
+                                                   int shadow, Gdiplus::Rect* bounds) {
+  auto offscreen = std::make_unique<Gdiplus::Bitmap>(w, h, PixelFormat32bppARGB);
+  Gdiplus::Graphics g(offscreen.get());
+  g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+  g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+
+  Gdiplus::Font gdiFont(hdc, font);
+  Gdiplus::FontFamily family;
+  gdiFont.GetFamily(&family);
+  Gdiplus::GraphicsPath path;
+  path.AddString(text ? text : u"", -1, &family, gdiFont.GetStyle(), gdiFont.GetSize(),
+                 Gdiplus::RectF(0, 0, 0, 0), Gdiplus::StringFormat::GenericTypographic());
+
+  Gdiplus::Pen outline(Gdiplus::Color(0xC8, 0, 0, 0), 2);
+  outline.SetLineJoin(Gdiplus::LineJoinRound);
+  g.DrawPath(&outline, &path);
+
+  // Ever wider, ever fainter strokes: the shadow fades outwards.
+  const int step = shadow > 0 ? 50 / shadow : 0;
+  for (int i = 2; i < shadow; i += 2) {
+    Gdiplus::Pen pen(Gdiplus::Color(static_cast<BYTE>(100 - step * i), 0x80, 0x80, 0x80),
+                     static_cast<Gdiplus::REAL>(i));
+    pen.SetLineJoin(Gdiplus::LineJoinRound);
+    g.DrawPath(&pen, &path);
+  }
+
+  Gdiplus::SolidBrush fill(Gdiplus::Color(0xFA, 0xFF, 0xFF, 0xFF));
+  g.FillPath(&fill, &path);
+  if (bounds) path.GetBounds(bounds);
+  return offscreen;
+}
+
 void CWordArtUI::PaintText(HDC hDC) {
   const int s = m_nShadowSize;
   if (s == 0 || !m_pManager) {
@@ -27,40 +60,10 @@ void CWordArtUI::PaintText(HDC hDC) {
                     m_rcItem.right - padding.right, m_rcItem.bottom - padding.bottom};
   const int w = box.right - box.left, h = box.bottom - box.top;
   if (w <= 0 || h <= 0) return;
-  const DuiLib::CDuiString text = GetText();
-
-  Gdiplus::Bitmap offscreen(w, h, PixelFormat32bppARGB);
-  Gdiplus::Graphics g(&offscreen);
-  g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-  g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-
-  Gdiplus::Font font(hDC, m_pManager->GetFont(GetFont()));
-  Gdiplus::FontFamily family;
-  font.GetFamily(&family);
-  Gdiplus::GraphicsPath path;
-  path.AddString(text.GetData(), -1, &family, font.GetStyle(), font.GetSize(),
-                 Gdiplus::RectF(0, 0, 0, 0), Gdiplus::StringFormat::GenericTypographic());
-
-  Gdiplus::Pen outline(Gdiplus::Color(0xC8, 0, 0, 0), 2);
-  outline.SetLineJoin(Gdiplus::LineJoinRound);
-  g.DrawPath(&outline, &path);
-
-  // Ever wider, ever fainter strokes: the shadow fades outwards.
-  const int step = 50 / s;
-  for (int i = 2; i < s; i += 2) {
-    const int alpha = 100 - step * i;
-    Gdiplus::Pen shadow(Gdiplus::Color(static_cast<BYTE>(alpha < 0 ? 0 : alpha), 0x80, 0x80, 0x80),
-                        static_cast<Gdiplus::REAL>(i));
-    shadow.SetLineJoin(Gdiplus::LineJoinRound);
-    g.DrawPath(&shadow, &path);
-  }
-
-  Gdiplus::SolidBrush fill(Gdiplus::Color(0xFA, 0xFF, 0xFF, 0xFF));
-  g.FillPath(&fill, &path);
-
   Gdiplus::Rect bounds;
-  path.GetBounds(&bounds);
+  std::unique_ptr<Gdiplus::Bitmap> art =
+      DrawWordArtBitmap(hDC, m_pManager->GetFont(GetFont()), GetText().GetData(), w, h, s, &bounds);
   Gdiplus::Graphics target(hDC);
-  target.DrawImage(&offscreen, box.left + (w - bounds.Width) / 2 - s,
+  target.DrawImage(art.get(), box.left + (w - bounds.Width) / 2 - s,
                    box.top + (h - bounds.Height) / 2 - s, w, h);
 }
