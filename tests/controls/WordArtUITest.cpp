@@ -38,6 +38,7 @@ TEST(WordArt, ShadowSizesDrawOutlineShadowPensAndFill) {
     std::vector<double> penWidths;  // after the outline
     std::vector<uint32_t> penArgb;
   } rows[] = {
+      {1, {}, {}},
       {2, {}, {}},
       {3, {2}, {0x44808080}},  // step 50 / 3 = 16: alpha 100 - 32 = 68
       {10, {2, 4, 6, 8}, {0x5A808080, 0x50808080, 0x46808080, 0x3C808080}},
