@@ -102,12 +102,18 @@ class RoundLayoutPicture : public pt::test::FreshDataRoot {
 TEST_F(RoundLayoutPicture, ExactOrEnlargedDestinationAndTheCrop) {
   struct Row {
     const char* name;
+    const char* file;
     int pw, ph;
     pt::RealRect dest;
     pt::RealRect source;
   } rows[] = {
-      {"same size: the exact rectangle", 200, 100, {0, 0, 200, 100}, {0, 0, 200, 100}},
-      {"other size: one pixel beyond every edge", 400, 100, {-1, -1, 201, 101}, {0, 0, 400, 100}},
+      {"same size: the exact rectangle", "same.png", 200, 100, {0, 0, 200, 100}, {0, 0, 200, 100}},
+      {"other size: one pixel beyond every edge",
+       "other.png",
+       400,
+       100,
+       {-1, -1, 201, 101},
+       {0, 0, 400, 100}},
   };
   // The crop for the second row: aspect 201 : 101 in 400 x 100 cuts the width.
   const RECT crop = FitAspectRect(201, 101, 400, 100);
@@ -118,7 +124,7 @@ TEST_F(RoundLayoutPicture, ExactOrEnlargedDestinationAndTheCrop) {
     auto* layout = new CRoundVerticalLayout;
     pm_.AttachDialog(layout);
     layout->SetPos({10, 20, 210, 120});
-    layout->SetImage(Picture(row.name[0] == 's' ? "same.png" : "other.png", row.pw, row.ph), 0);
+    layout->SetImage(Picture(row.file, row.pw, row.ph), 0);
     Gdiplus::Bitmap* prepared = layout->GetPreparedBitmap();
     ASSERT_NE(prepared, nullptr);
     EXPECT_EQ(prepared->GetWidth(), 200u);
