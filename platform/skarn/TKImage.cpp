@@ -201,6 +201,26 @@ BOOL CTKImage::SaveToJpegFile(LPCWSTR path, int quality) {
   return pt::WritePictureFile(pt::WideView(path), bytes) ? TRUE : FALSE;
 }
 
+BOOL CTKImage::ResizeToSuit2KVideo() {
+  if (IsNull()) return FALSE;
+  constexpr int kMaxWidth = 1920, kMaxHeight = 1080;
+  if (m_nWidth <= kMaxWidth && m_nHeight <= kMaxHeight) return TRUE;
+  // Whichever side is further over its limit sets the scale.
+  int width = kMaxWidth, height = kMaxHeight;
+  if (int64_t(m_nWidth) * kMaxHeight >= int64_t(m_nHeight) * kMaxWidth)
+    height = int(std::max<int64_t>(1, int64_t(m_nHeight) * kMaxWidth / m_nWidth));
+  else width = int(std::max<int64_t>(1, int64_t(m_nWidth) * kMaxHeight / m_nHeight));
+  return ScaleTo(width, height);
+}
+
+BOOL CTKImage::SaveToPngFile(LPCWSTR path) {
+  if (IsNull() || !path || !*path) return FALSE;
+  const pt::Image image = pt::ImageFromBitmap(m_hBitmap);
+  const std::vector<uint8_t> bytes = pt::EncodePng(image);
+  if (bytes.empty()) return FALSE;
+  return pt::WritePictureFile(pt::WideView(path), bytes) ? TRUE : FALSE;
+}
+
 BOOL CTKImage::LoadFromBitmap(HBITMAP bitmap) {
   Release();
   pt::Image image = pt::ImageFromBitmap(bitmap);

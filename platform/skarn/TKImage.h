@@ -63,6 +63,13 @@ class CTKImage {
   // other is FALSE); a GIF keeps its first frame. FALSE, unchanged, for an empty picture or a
   // size below 1.
   BOOL ResizeImage(int width, int height, int mode);
+  // Reduces a picture wider than 1920 or higher than 1080 pixels, keeping its aspect, to the
+  // largest size within 1920 x 1080 (each side at least 1 pixel); one that fits is kept as it
+  // is. FALSE, unchanged, for an empty picture or when the reduction fails.
+  BOOL ResizeToSuit2KVideo();
+  // Writes the still picture as a PNG file over what the file held; FALSE for an empty
+  // picture or a file that cannot be written.
+  BOOL SaveToPngFile(LPCWSTR path);
   // Writes the still picture as a JPEG file of the quality (0 to 100) over what the file
   // held; FALSE for an empty picture or a file that cannot be written.
   BOOL SaveToJpegFile(LPCWSTR path, int quality);

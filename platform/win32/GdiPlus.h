@@ -328,6 +328,8 @@ class GdiplusBase {
 
 class Matrix;  // transforms are not served; only a null matrix is accepted
 class FontCollection;
+class FontFamily;
+class StringFormat;
 class Graphics;
 
 class Brush : public GdiplusBase {
@@ -363,8 +365,9 @@ enum WrapMode : int {
   WrapModeClamp = 4
 };
 
-// A brush from one colour to another over a rectangle. The drawing surface keeps one colour
-// per text or shape, so it fills with the start colour; the brush keeps both for readers.
+// A brush from one colour to another over a rectangle: horizontal, vertical or along a
+// diagonal, repeated beyond the rectangle as the wrap mode says (tiled by default; clamped
+// keeps the end colours). Text drawn with it takes the start colour.
 class LinearGradientBrush : public Brush {
  public:
   LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2,
@@ -429,6 +432,16 @@ class GraphicsPath : public GdiplusBase {
   INT GetPointCount() const;  // end points of the lines and arcs
   // The rectangle around every point of the path (a pen widens it by half its width).
   Status GetBounds(RectF* bounds, const Matrix* matrix = nullptr, const Pen* pen = nullptr) const;
+  // The same rounded out to whole pixels (floor of the left and top, ceiling of the far edges).
+  Status GetBounds(Rect* bounds, const Matrix* matrix = nullptr, const Pen* pen = nullptr) const;
+  // The outlines of the string's glyphs (flattened to lines), one line of text with its
+  // top-left at the origin, in a font of the family and style whose em is emSize world
+  // units. A layout rectangle places the text at its top-left; its size does not wrap the
+  // text. A length of -1 means up to the terminating zero; an empty string adds nothing.
+  Status AddString(const WCHAR* string, INT length, const FontFamily* family, INT style,
+                   REAL emSize, const PointF& origin, const StringFormat* format);
+  Status AddString(const WCHAR* string, INT length, const FontFamily* family, INT style,
+                   REAL emSize, const RectF& layoutRect, const StringFormat* format);
 
   const PathData& Data() const { return *data_; }
 
@@ -656,6 +669,14 @@ class Graphics : public GdiplusBase {
 
   Status DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height);
   Status DrawImage(Image* image, INT x, INT y, INT width, INT height);
+  // The source rectangle (in srcUnit, pixels only) of the image stretched over the
+  // destination; parts of the source outside the image repeat its edge pixels.
+  Status DrawImage(Image* image, const RectF& destRect, REAL srcX, REAL srcY, REAL srcWidth,
+                   REAL srcHeight, Unit srcUnit, const void* imageAttributes = nullptr,
+                   void* callback = nullptr, void* callbackData = nullptr);
+  Status DrawImage(Image* image, const Rect& destRect, INT srcX, INT srcY, INT srcWidth,
+                   INT srcHeight, Unit srcUnit, const void* imageAttributes = nullptr,
+                   void* callback = nullptr, void* callbackData = nullptr);
 
   // A length of -1 means up to the terminating zero. A layout rectangle of zero width or
   // height does not limit the text in that direction.

@@ -361,6 +361,17 @@ LANGID GetUserDefaultLangID();
 GEOID GetUserGeoID(GEOCLASS GeoClass);
 int GetUserDefaultGeoName(LPWSTR geoName, int geoNameCount);
 int LCIDToLocaleName(LCID Locale, LPWSTR lpName, int cchName, DWORD dwFlags);
+
+#define DATE_SHORTDATE 0x00000001
+#define DATE_LONGDATE 0x00000002
+// The date in the language's short or long form (1033 "Monday, January 5, 2026" and
+// "1/5/2026"; 2052, 1028 and 3076 "2026年1月5日" and "2026/1/5"); LOCALE_USER_DEFAULT and 0
+// are the UI language. The weekday comes from the date itself, not from wDayOfWeek. A count
+// of 0 answers the length needed with the terminator; a short buffer fails with
+// ERROR_INSUFFICIENT_BUFFER. A null date, a custom picture, another language, both forms
+// or an invalid date fail with ERROR_INVALID_PARAMETER.
+int GetDateFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpDate, LPCWSTR lpFormat,
+                   LPWSTR lpDateStr, int cchDate);
 BOOL GetComputerNameW(LPWSTR lpBuffer, LPDWORD nSize);
 
 typedef struct _OSVERSIONINFOEXW {

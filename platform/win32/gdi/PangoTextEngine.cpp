@@ -229,4 +229,56 @@ void PangoTextEngine::PaintLine(void* cairoContext, const FontSpec& font, std::u
   g_object_unref(layout);
 }
 
+std::vector<ShapeFigure> PangoTextEngine::Outline(const FontSpec& font, std::u16string_view text,
+                                                  double x, double y) {
+  std::vector<ShapeFigure> figures;
+  if (text.empty()) return figures;
+  std::lock_guard<std::mutex> lock(mutex_);
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(scratch);
+  pango_cairo_update_context(cr, state_->paintContext);
+  PangoLayout* layout = pango_layout_new(state_->paintContext);
+  pango_layout_set_font_description(layout, state_->Description(font));
+  pango_layout_set_single_paragraph_mode(layout, TRUE);
+  std::string utf8 = Utf16ToUtf8(text);
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  cairo_move_to(cr, x, y);
+  pango_cairo_layout_path(cr, layout);
+  cairo_path_t* path = cairo_copy_path_flat(cr);
+  ShapeFigure figure;
+  RealPoint start, last;
+  auto finish = [&](bool closed) {
+    if (!figure.segments.empty()) {
+      figure.closed = closed;
+      figures.push_back(std::move(figure));
+    }
+    figure = ShapeFigure();
+  };
+  for (int i = 0; path && path->status == CAIRO_STATUS_SUCCESS && i < path->num_data;
+       i += path->data[i].header.length) {
+    const cairo_path_data_t* d = &path->data[i];
+    switch (d->header.type) {
+      case CAIRO_PATH_MOVE_TO:
+        finish(false);
+        start = last = RealPoint{d[1].point.x, d[1].point.y};
+        break;
+      case CAIRO_PATH_LINE_TO:
+        figure.segments.push_back(LineSegment(last.x, last.y, d[1].point.x, d[1].point.y));
+        last = RealPoint{d[1].point.x, d[1].point.y};
+        break;
+      case CAIRO_PATH_CLOSE_PATH:
+        finish(true);
+        last = start;
+        break;
+      case CAIRO_PATH_CURVE_TO: break;  // a flat path has none
+    }
+  }
+  finish(false);
+  if (path) cairo_path_destroy(path);
+  g_object_unref(layout);
+  cairo_destroy(cr);
+  cairo_surface_destroy(scratch);
+  return figures;
+}
+
 }  // namespace pt

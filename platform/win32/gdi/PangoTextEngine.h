@@ -21,6 +21,8 @@ class PangoTextEngine : public TextEngine {
                                    int maxWidth) override;
   std::u16string ResolvedFamily(const FontSpec& font) override;
   double EmForCellHeight(const FontSpec& font, int cellHeight) override;
+  std::vector<ShapeFigure> Outline(const FontSpec& font, std::u16string_view text, double x,
+                                   double y) override;
 
   // Paints one line with its top-left at (x, y) on a cairo context of the raster surface
   // (passed untyped to keep cairo out of this header).

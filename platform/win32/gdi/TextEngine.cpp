@@ -30,6 +30,29 @@ FontSpec TextEngine::SpecFromLogFont(const LOGFONTW& lf) {
   return spec;
 }
 
+std::vector<ShapeFigure> TextEngine::Outline(const FontSpec& font, std::u16string_view text,
+                                             double x, double y) {
+  std::vector<ShapeFigure> figures;
+  const double baseline = y + Metrics(font).ascent;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t n = IsHighSurrogate(text[i]) && i + 1 < text.size() ? 2 : 1;
+    if (text[i] != u' ' && text[i] != u'\t') {
+      const double left = x + Width(font, text.substr(0, i));
+      const double right = x + Width(font, text.substr(0, i + n));
+      if (right > left) {
+        ShapeFigure cell;
+        cell.segments = {LineSegment(left, y, right, y), LineSegment(right, y, right, baseline),
+                         LineSegment(right, baseline, left, baseline)};
+        cell.closed = true;
+        figures.push_back(std::move(cell));
+      }
+    }
+    i += n;
+  }
+  return figures;
+}
+
 TextEngine& CurrentTextEngine() {
   if (g_fixed.load()) return FixedMetricsEngine::Instance();
   return PangoTextEngine::Instance();

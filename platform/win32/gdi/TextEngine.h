@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win32/gdi/DisplayList.h"
 #include "win32/gdi/Font.h"
 
 namespace pt {
@@ -48,6 +49,12 @@ class TextEngine {
   // The em size that gives a cell (line) height of cellHeight pixels.
   virtual double EmForCellHeight(const FontSpec& font, int cellHeight) = 0;
 
+  // The glyph outlines of one line of text with its top-left at (x, y), flattened to
+  // straight lines, one closed figure per contour. By default each character other than a
+  // blank is the rectangle of its cell from the top to the baseline, which is what the
+  // fixed-metrics engine's glyphs look like.
+  virtual std::vector<ShapeFigure> Outline(const FontSpec& font, std::u16string_view text, double x,
+                                           double y);
   // The font a LOGFONTW describes for this engine.
   FontSpec SpecFromLogFont(const LOGFONTW& lf);
 };

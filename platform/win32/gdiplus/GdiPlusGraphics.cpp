@@ -1,7 +1,9 @@
 // Graphics: the modes in force and the drawing calls, each one display item on the surface
 // of the DC or bitmap it was made for.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "win32/gdiplus/GdiPlusData.h"
 
@@ -134,12 +136,63 @@ pt::Shape Stroke(pt::Shape::Kind kind, const Pen& pen, std::vector<pt::ShapeFigu
   return shape;
 }
 
+// One colour between two at t (0 to 1), premultiplied as images hold it.
+uint32_t GrMix(const Color& a, const Color& b, double t) {
+  auto lerp = [t](int x, int y) { return x + (y - x) * t; };
+  const double alpha = lerp(a.GetA(), b.GetA());
+  auto channel = [&](int x, int y) {
+    return uint32_t(std::lround(lerp(x * a.GetA(), y * b.GetA()) / 255.0));
+  };
+  uint32_t r = channel(a.GetR(), b.GetR()), g = channel(a.GetG(), b.GetG()),
+           bl = channel(a.GetB(), b.GetB());
+  const uint32_t al = uint32_t(std::lround(alpha));
+  return (al << 24) | (std::min(r, al) << 16) | (std::min(g, al) << 8) | std::min(bl, al);
+}
+
+// The gradient as one tile of pixels over the brush's rectangle: a column for a vertical
+// gradient, a row for a horizontal one, a block (at most 512 on a side) for a diagonal.
+std::optional<pt::ShapePattern> GradientPattern(const LinearGradientBrush& brush) {
+  RectF rect;
+  Color colors[2];
+  brush.GetRectangle(&rect);
+  brush.GetLinearColors(colors);
+  if (!(rect.Width > 0) || !(rect.Height > 0)) return std::nullopt;
+  const LinearGradientMode mode = brush.GetMode();
+  auto steps = [](REAL extent) { return int(std::clamp(std::ceil(extent), 1.0f, 512.0f)); };
+  const int w = mode == LinearGradientModeVertical ? 1 : steps(rect.Width);
+  const int h = mode == LinearGradientModeHorizontal ? 1 : steps(rect.Height);
+  auto image = std::make_shared<pt::Image>(w, h);
+  if (image->Empty()) return std::nullopt;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double u = (x + 0.5) / w, v = (y + 0.5) / h;
+      double t = u;
+      if (mode == LinearGradientModeVertical) t = v;
+      else if (mode == LinearGradientModeForwardDiagonal) t = (u + v) / 2;
+      else if (mode == LinearGradientModeBackwardDiagonal) t = (1 - u + v) / 2;
+      image->Pixels()[size_t(y) * w + x] = GrMix(colors[0], colors[1], t);
+    }
+  pt::ShapePattern pattern;
+  pattern.image = std::move(image);
+  pattern.tile = {rect.X, rect.Y, rect.Width, rect.Height};
+  const WrapMode wrap = brush.GetWrapMode();
+  pattern.extendX = wrap == WrapModeClamp  ? pt::ShapePattern::Extend::Clamp
+                    : wrap == WrapModeTile ? pt::ShapePattern::Extend::Wrap
+                                           : pt::ShapePattern::Extend::Mirror;
+  pattern.extendY = pattern.extendX;
+  return pattern;
+}
+
 pt::Shape FilledShape(pt::Shape::Kind kind, const Brush& brush,
                       std::vector<pt::ShapeFigure> figures) {
   pt::Shape shape;
   shape.kind = kind;
   shape.filled = true;
   shape.argb = brush.PaintColor();
+  if (const auto* gradient = dynamic_cast<const LinearGradientBrush*>(&brush)) {
+    shape.pattern = GradientPattern(*gradient);
+    if (shape.pattern) shape.argb = 0xFF000000;  // the pattern's own alpha, at full opacity
+  }
   shape.figures = std::move(figures);
   return shape;
 }
@@ -305,6 +358,46 @@ Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height
 
 Status Graphics::DrawImage(Image* image, INT x, INT y, INT width, INT height) {
   return DrawImage(image, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+Status Graphics::DrawImage(Image* image, const RectF& d, REAL srcX, REAL srcY, REAL srcWidth,
+                           REAL srcHeight, Unit srcUnit, const void* attributes, void* callback,
+                           void*) {
+  PT_GRAPHICS_READY();
+  if (!image || !image->Data().surface ||
+      !Finite({d.X, d.Y, d.Width, d.Height, srcX, srcY, srcWidth, srcHeight}))
+    return SetStatus(InvalidParameter);
+  if (srcUnit != UnitPixel || attributes || callback) return SetStatus(NotImplemented);
+  if (image->Data().locked) return SetStatus(WrongState);
+  if (d.Width <= 0 || d.Height <= 0 || srcWidth <= 0 || srcHeight <= 0) return Ok;
+  pt::RasterSurface& source = *image->Data().surface;
+  // The pixels that cover the source, within the image; the exact source reads past them
+  // as their edge repeated.
+  RECT cover = CoveringRect(pt::RealRect{srcX, srcY, srcWidth, srcHeight});
+  cover.left = std::clamp<LONG>(cover.left, 0, source.Width() - 1);
+  cover.top = std::clamp<LONG>(cover.top, 0, source.Height() - 1);
+  cover.right = std::clamp<LONG>(cover.right, cover.left + 1, source.Width());
+  cover.bottom = std::clamp<LONG>(cover.bottom, cover.top + 1, source.Height());
+  if (source.Width() < 1 || source.Height() < 1) return Ok;
+  pt::DisplayItem item;
+  item.kind = pt::DisplayKind::Image;
+  item.exactDest = pt::RealRect{d.X, d.Y, d.Width, d.Height};
+  item.rect = CoveringRect(*item.exactDest);
+  item.exactSource = pt::RealRect{srcX, srcY, srcWidth, srcHeight};
+  item.source = cover;
+  item.image = std::make_shared<pt::Image>(source.Snapshot(cover));
+  item.blend = data_->compositing == CompositingModeSourceOver;
+  item.smooth = data_->interpolation != InterpolationModeNearestNeighbor;
+  data_->Target()->Draw(std::move(item), data_->Clip());
+  return Ok;
+}
+
+Status Graphics::DrawImage(Image* image, const Rect& d, INT srcX, INT srcY, INT srcWidth,
+                           INT srcHeight, Unit srcUnit, const void* attributes, void* callback,
+                           void* callbackData) {
+  return DrawImage(image, RectF(REAL(d.X), REAL(d.Y), REAL(d.Width), REAL(d.Height)), REAL(srcX),
+                   REAL(srcY), REAL(srcWidth), REAL(srcHeight), srcUnit, attributes, callback,
+                   callbackData);
 }
 
 #undef PT_GRAPHICS_READY

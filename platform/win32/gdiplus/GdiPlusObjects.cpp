@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "win32/gdi/TextEngine.h"
 #include "win32/gdiplus/GdiPlusData.h"
 
 namespace Gdiplus {
@@ -306,6 +307,44 @@ Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const Pen* p
   if (data_->figures.empty()) grow = 0;
   *bounds = RectF(REAL(r.x - grow), REAL(r.y - grow), REAL(r.width + 2 * grow),
                   REAL(r.height + 2 * grow));
+  return Ok;
+}
+
+Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const Pen* pen) const {
+  if (!bounds) return SetStatus(InvalidParameter);
+  RectF real;
+  Status status = GetBounds(&real, matrix, pen);
+  if (status != Ok) return status;
+  const RECT r = CoveringRect(pt::RealRect{real.X, real.Y, real.Width, real.Height});
+  *bounds = Rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  return Ok;
+}
+
+Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style,
+                               REAL emSize, const PointF& origin, const StringFormat* format) {
+  return AddString(string, length, family, style, emSize, RectF(origin.X, origin.Y, 0, 0), format);
+}
+
+Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily* family, INT style,
+                               REAL emSize, const RectF& layoutRect, const StringFormat*) {
+  if (!string || !family || length < -1 || !Finite({emSize, layoutRect.X, layoutRect.Y}) ||
+      emSize <= 0)
+    return SetStatus(InvalidParameter);
+  if (!family->IsAvailable()) return SetStatus(FontFamilyNotFound);
+  std::u16string_view text(reinterpret_cast<const char16_t*>(string));
+  if (length >= 0) text = std::u16string_view(reinterpret_cast<const char16_t*>(string), length);
+  WCHAR name[LF_FACESIZE] = {};
+  family->GetFamilyName(name);
+  pt::FontSpec spec;
+  spec.face = reinterpret_cast<const char16_t*>(name);
+  spec.pixelSize = emSize;
+  spec.weight = (style & FontStyleBold) ? FW_BOLD : FW_NORMAL;
+  spec.italic = (style & FontStyleItalic) != 0;
+  std::vector<pt::ShapeFigure> outline =
+      pt::CurrentTextEngine().Outline(spec, text, layoutRect.X, layoutRect.Y);
+  if (outline.empty()) return Ok;
+  data_->figures.insert(data_->figures.end(), outline.begin(), outline.end());
+  data_->figureOpen = false;  // the glyphs' contours are closed
   return Ok;
 }
 

@@ -243,7 +243,7 @@ TEST_F(GdiPlusTest, PathRefusesBadArguments) {
   EXPECT_EQ(path.AddLine(0.f, NAN, 1.f, 1.f), InvalidParameter);
   EXPECT_EQ(path.GetLastStatus(), InvalidParameter);
   EXPECT_EQ(path.GetLastStatus(), Ok) << "reading the last status resets it";
-  EXPECT_EQ(path.GetBounds(nullptr), InvalidParameter);
+  EXPECT_EQ(path.GetBounds(static_cast<RectF*>(nullptr)), InvalidParameter);
   Bitmap bitmap(8, 8);
   Graphics g(&bitmap);
   SolidBrush brush(Color::Red);

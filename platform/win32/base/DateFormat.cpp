@@ -1,0 +1,76 @@
+// Dates written out in the forms of the three UI languages, from tables of our own, so the
+// text is the same on every machine.
+
+#include <string>
+
+#include "win32/WinBase.h"
+#include "win32/WinCore.h"
+
+namespace {
+
+constexpr const char16_t* kDfMonths[12] = {u"January",   u"February", u"March",    u"April",
+                                           u"May",       u"June",     u"July",     u"August",
+                                           u"September", u"October",  u"November", u"December"};
+constexpr const char16_t* kDfDays[7] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                                        u"Thursday", u"Friday", u"Saturday"};
+
+bool DfLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+bool DfValid(const SYSTEMTIME& d) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (d.wYear < 1601 || d.wYear > 30827 || d.wMonth < 1 || d.wMonth > 12 || d.wDay < 1)
+    return false;
+  return d.wDay <= kDays[d.wMonth - 1] + (d.wMonth == 2 && DfLeap(d.wYear) ? 1 : 0);
+}
+
+// 0 Sunday to 6 Saturday (days from the civil calendar's epoch).
+int DfWeekday(int y, int m, int d) {
+  y -= m <= 2;
+  const int era = y / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const long days = long(era) * 146097 + doe - 719468;  // 1970-01-01 was a Thursday
+  return int(((days % 7) + 7 + 4) % 7);
+}
+
+std::u16string DfNumber(int n) {
+  std::u16string s;
+  for (char c : std::to_string(n)) s += char16_t(c);
+  return s;
+}
+
+}  // namespace
+
+int GetDateFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpDate, LPCWSTR lpFormat,
+                   LPWSTR lpDateStr, int cchDate) {
+  if (Locale == LOCALE_USER_DEFAULT || Locale == 0) Locale = GetUserDefaultUILanguage();
+  const LCID language = Locale & 0xFFFF;
+  const bool english = language == 1033;
+  const bool chinese = language == 2052 || language == 1028 || language == 3076;
+  const bool longForm = dwFlags == DATE_LONGDATE;
+  if (!lpDate || lpFormat || (!english && !chinese) ||
+      (dwFlags != DATE_LONGDATE && dwFlags != DATE_SHORTDATE) || !DfValid(*lpDate) || cchDate < 0 ||
+      (cchDate > 0 && !lpDateStr)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const std::u16string y = DfNumber(lpDate->wYear), m = DfNumber(lpDate->wMonth),
+                       d = DfNumber(lpDate->wDay);
+  std::u16string text;
+  if (english && longForm)
+    text = std::u16string(kDfDays[DfWeekday(lpDate->wYear, lpDate->wMonth, lpDate->wDay)]) + u", " +
+           kDfMonths[lpDate->wMonth - 1] + u" " + d + u", " + y;
+  else if (english) text = m + u"/" + d + u"/" + y;
+  else if (longForm) text = y + u"年" + m + u"月" + d + u"日";
+  else text = y + u"/" + m + u"/" + d;
+  const int needed = int(text.size()) + 1;
+  if (cchDate == 0) return needed;
+  if (cchDate < needed) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  for (size_t i = 0; i < text.size(); ++i) lpDateStr[i] = WCHAR(text[i]);
+  lpDateStr[text.size()] = 0;
+  return needed;
+}
