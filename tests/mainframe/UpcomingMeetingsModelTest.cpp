@@ -89,16 +89,15 @@ TEST_F(UpcomingMeetingsModelTest, TheFirstStartIsKeptAndLaterMeetingsCountButSta
 
 TEST_F(UpcomingMeetingsModelTest, ARunningMeetingStaysBesideTheNext) {
   Host().Script().SetCalendarState(1, 1, 0);
-  // A calendar meeting that began at 08:30 and runs to 09:30 starts first; the app's
-  // "Weekly sync" at 09:25 is kept only while it runs... so only the running one and any
-  // same-start meeting are kept, and a later one that is in progress.
+  // Two events start first at 08:30 (both kept, one still running); the app's meetings at
+  // 09:25 and 11:00 and an event at 10:00 start later and do not run yet.
   Deliver({Event(u"ev-run", u"Standup", u"2026-01-05T08:30:00Z", u"2026-01-05T09:30:00Z"),
            Event(u"ev-same", u"Same second", u"2026-01-05T08:30:00Z", u"2026-01-05T08:45:00Z"),
            Event(u"ev-late", u"Later", u"2026-01-05T10:00:00Z", u"2026-01-05T10:30:00Z")});
   Model()->Reload();
   EXPECT_EQ(Topics(), (std::vector<std::u16string>{u"Same second", u"Standup"}));
   EXPECT_EQ(Model()->GetTotalCount(), 5);
-  // An event that runs now while a later first start exists is still kept.
+  // A running event that starts first is kept alone.
   Deliver({Event(u"ev-run", u"Standup", u"2026-01-05T08:30:00Z", u"2026-01-05T09:30:00Z")});
   Model()->Reload();
   EXPECT_EQ(Topics(), (std::vector<std::u16string>{u"Standup"}));
