@@ -709,4 +709,6 @@ void SimAppModule::PostSignedIn(bool resultFirst) {
   }
 }
 
+int SimAppModule::GetRunningMeetingCount() { return host_.Conf().GetMeetingState() != 0 ? 1 : 0; }
+
 }  // namespace sim

@@ -539,6 +539,12 @@ class SimAppModule : public Vrel::IVrelModule,
   }
   const WCHAR* GetMyDisplayName() override { return displayName_.c_str(); }
   int GetScheduleForHostCount() override { return static_cast<int>(scheduleForHosts_.size()); }
+  // Each sync request is logged; the account runs the conference face's meeting, if any.
+  int SyncCalendarEvents() override {
+    calls_.Add("SyncCalendarEvents");
+    return 1;
+  }
+  int GetRunningMeetingCount() override;
   BOOL GetScheduleForHost(int index, tagScheduleForHostInfo& info) override;
   struct AppPage {
     INT_PTR value;
