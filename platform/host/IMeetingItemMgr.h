@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "host/CalendarMeetingItem.h"
 #include "win32/WinTypes.h"
+
+class IMeetingItem;
 
 class IMeetingItemMgr {
  public:
@@ -24,4 +27,26 @@ class IMeetingItemMgr {
   virtual LONGLONG GetPersonalMeetingNumber() { return 0; }
   // The text of the meeting item of that number in `text`; FALSE when there is no item.
   virtual BOOL GetMeetingItemText(LONGLONG /*number*/, std::u16string& /*text*/) { return FALSE; }
+
+  // The meeting list
+  // The user's meeting items in the manager's order; GetMeetingAt answers null outside
+  // 0..count-1, GetMeetingItem null for a number without an item.
+  virtual int GetMeetingCount() { return 0; }
+  virtual IMeetingItem* GetMeetingAt(int /*index*/) { return nullptr; }
+  virtual IMeetingItem* GetMeetingItem(LONGLONG /*number*/) { return nullptr; }
+  // True from a list request until its answer has arrived.
+  virtual BOOL IsMeetingListLoading() { return FALSE; }
+  // Asks the server for the meeting list (flag as the caller passes it); non-zero when the
+  // request was sent.
+  virtual int RequestMeetingList(int /*flag*/) { return 0; }
+  // Asks for a meeting's details or its invitation (number in decimal, a request type,
+  // empty for the ordinary request); the answer arrives later through the app sink.
+  virtual int RequestMeetingDetail(const WCHAR* /*number*/, const WCHAR* /*type*/) { return 0; }
+  virtual int RequestMeetingInvitation(const WCHAR* /*number*/, const WCHAR* /*type*/) { return 0; }
+  // Whether a calendar event is a meeting joined in the web browser.
+  virtual BOOL IsWebMeetingEvent(const CalendarMeetingItem& /*event*/) { return FALSE; }
+
+  // The host filter of the meetings page: empty for all meetings, else a host's user id.
+  virtual void SetHostFilter(const WCHAR* /*userId*/) {}
+  virtual const WCHAR* GetHostFilter() { return u""; }
 };

@@ -31,4 +31,18 @@ class IUserProfile {
   // The main menu's e-mail line for accounts signed in through another service: the
   // account text of that sign-in (empty when the service gave none).
   virtual const WCHAR* GetSignInAccountText() { return u""; }
+
+  // The home page's meetings and the calendar
+  // The account's flag bits (bit 29: the calendar reported an error).
+  virtual UINT GetAccountFlags() { return 0; }
+  // Two options of the meeting card's host line (role names A and B).
+  virtual BOOL HostLineOptionA() { return FALSE; }
+  virtual BOOL HostLineOptionB() { return FALSE; }
+  // Whether the account offers a calendar integration, and whether one is connected.
+  virtual BOOL HasCalendarIntegration() { return FALSE; }
+  virtual BOOL IsCalendarConnected() { return FALSE; }
+  // An account switch that turns the calendar on whatever the integration says.
+  virtual BOOL IsAccountSwitchSet() { return FALSE; }
+  // The web page where the user connects a calendar.
+  virtual const WCHAR* GetCalendarPortalUrl() { return u""; }
 };

@@ -341,4 +341,10 @@ class IYLPTAppAPI {
   virtual IProfileMenuOptions* GetProfileOptions() { return nullptr; }
   // The account's badge flag (role name: the badge flag of the account object); 0 without.
   virtual int GetAccountBadgeFlag() { return 0; }
+
+  // The home page's meetings
+  // Asks the server to sync the calendar's events; non-zero when the request was sent.
+  virtual int SyncCalendarEvents() { return 0; }
+  // How many meetings of the user's account run now (on any device).
+  virtual int GetRunningMeetingCount() { return 0; }
 };

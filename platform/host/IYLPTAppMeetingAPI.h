@@ -10,6 +10,20 @@
 
 struct DirectShareParam;
 
+// The join request of IYLPTAppMeetingAPI::JoinMeeting; an empty request opens the join
+// dialog. Fields without a known meaning carry role names.
+struct tagJoinMeetingParam {
+  std::u16string textA;
+  LONGLONG valueA = 0;
+  std::u16string textB;
+  std::u16string passcode;
+  LONGLONG valueB = 0;
+  std::u16string joinAddress;
+  int valueC = 0;
+  std::u16string textC[6];
+  LONGLONG valueD = 0;
+};
+
 // The meeting that runs, as the meeting face reports it.
 struct tagCurrentMeetingRecord {
   std::u16string meetingId;
@@ -77,4 +91,24 @@ class IYLPTAppMeetingAPI {
                                   int /*flag*/) {
     return 0;
   }
+
+  // The home page's meetings
+  // Whether meeting menus may open now (asked with 0).
+  virtual BOOL IsMeetingMenuAllowed(int /*kind*/) { return FALSE; }
+  // Starts the meeting of that number; the face's result code (0 when started).
+  virtual int StartMeeting(LONGLONG /*number*/) { return 0; }
+  // Joins as the request says (an empty one opens the join dialog); `result` gets the
+  // face's detail code. Non-zero when the face took the request.
+  virtual int JoinMeeting(int& result, const tagJoinMeetingParam& /*param*/) {
+    result = 0;
+    return 0;
+  }
+  // Opens a meeting's join link (flag as the caller passes it); non-zero when opened.
+  virtual int OpenMeetingLink(const WCHAR* /*link*/, int /*flag*/) { return 0; }
+  // The join command of the meeting menus (kind, number, passcode, join link).
+  virtual void JoinMeetingFromMenu(int /*kind*/, LONGLONG /*number*/, const WCHAR* /*passcode*/,
+                                   const WCHAR* /*joinLink*/) {}
+  // Whether the meeting of that number runs now: in the list of running meetings, or as
+  // the running personal meeting.
+  virtual BOOL IsMeetingRunning(LONGLONG /*number*/) { return FALSE; }
 };

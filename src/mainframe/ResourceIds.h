@@ -154,6 +154,11 @@ constexpr UINT kStringMenuAccSubMenu = 2279;
 constexpr UINT kLayoutDndSubMenu = 11032;
 constexpr UINT kLayoutHelpSubMenu = 11198;
 
+// The home page's upcoming meetings: the action of each meeting kind.
+constexpr UINT kStringMeetingActionStart = 2104;
+constexpr UINT kStringMeetingActionJoin = 2026;
+constexpr UINT kStringMeetingActionView = 2248;
+
 // The meetings page's host filter menu: its entry layout and the first two entries' texts.
 constexpr UINT kLayoutMenuItemWithMark = 11235;
 constexpr UINT kStringFilterAllMeetings = 13213;

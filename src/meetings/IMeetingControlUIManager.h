@@ -1,6 +1,8 @@
 #pragma once
 // The meeting-control manager: starting and joining meetings.
 
+#include <string>
+
 #include "win32/WinTypes.h"
 
 class IMeetingControlUIManager {
@@ -30,4 +32,26 @@ class IMeetingControlUIManager {
   // meetings place calls, so both refuse.
   virtual BOOL CallBuddyByJid(const WCHAR* /*jid*/, int /*optionValue*/) { return FALSE; }
   virtual BOOL CallNumber(const WCHAR* /*number*/, int /*kind*/) { return FALSE; }
+
+  // The home page's meetings and the meeting item menu. The answers are 0 (refused) where
+  // a manager does not take the request.
+  // Opens the meeting's join link on the web domain, "?pwd=" and the passcode when given.
+  virtual int LaunchJoinMeetingLink(LONGLONG /*meetingNumber*/, std::u16string /*passcode*/) {
+    return 0;
+  }
+  // Joins through the conference face with the join address (or meeting id) and passcode.
+  virtual int JoinMeetingByUrl(const WCHAR* /*address*/, const WCHAR* /*passcode*/) { return 0; }
+  // Asks the user whether to delete the meeting; the dialog's answer deletes it.
+  virtual int ConfirmDeleteMeeting(LONGLONG /*meetingNumber*/) { return 0; }
+  // Remember the number and ask the backend for the meeting's details (for editing) or its
+  // invitation; the answer's consumer reads the pending pair below.
+  virtual int RequestMeetingForEdit(LONGLONG /*meetingNumber*/) { return 0; }
+  virtual int RequestMeetingInfo(LONGLONG /*meetingNumber*/) { return 0; }
+  // The action the caller will take once the requested data arrive, and its meeting.
+  virtual int SetPendingAction(int code) { return code; }
+  virtual int GetPendingAction() { return 0; }
+  virtual LONGLONG GetPendingMeetingNumber() { return 0; }
+  virtual int ClearPending() { return 0; }
+  // Non-zero when the meeting of that number runs now; 0 for number 0.
+  virtual BOOL IsMeetingInProgress(LONGLONG /*meetingNumber*/) { return FALSE; }
 };

@@ -19,4 +19,18 @@ constexpr UINT kStringJoiningBreakoutRoom = 14038;
 
 constexpr const WCHAR* kImageRejoiningSpinning = u"REJOINING_SPINNING.PNG";
 
+// The status line of a meeting's time slot.
+constexpr UINT kStringStartsInOneMinute = 12944;
+constexpr UINT kStringStartsInMinutes = 12945;
+constexpr UINT kStringMeetingsStartInMinutes = 12948;
+constexpr UINT kStringMeetingsStartInOneMinute = 12949;
+constexpr UINT kStringMeetingCount = 12950;
+constexpr UINT kStringMeetingInProgress = 13072;
+
+// The delete-meeting question.
+constexpr UINT kStringDeleteMeetingCaption = 2033;
+constexpr UINT kStringDeleteMeetingHeading = 13217;
+constexpr UINT kStringDeleteMeetingConfirm = 12990;
+constexpr UINT kStringDeleteMeetingCancel = 2024;
+
 }  // namespace meetings_res

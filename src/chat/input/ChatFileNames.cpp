@@ -6,6 +6,7 @@
 #include "module/ClientConfig.h"
 #include "module/ResourceText.h"
 #include "win32/Utf.h"
+#include "win32/WinBase.h"
 
 const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WCHAR* fileName,
                                                 const char* sequence) {
@@ -53,4 +54,23 @@ Vrel::CStringW ShortenedFileName(const Vrel::CStringW& name) {
   constexpr int kTail = 7;
   if (name.GetLength() <= kShownWhole) return name;
   return module_res::TextHead(name, kHead) + u"..." + module_res::TextTail(name, kTail);
+}
+
+BOOL SafeDeleteFile(const WCHAR* path) {
+  const std::u16string_view text = pt::WideView(path);
+  // A drive-rooted path ("C:\..."): network shares and relative paths are never deleted.
+  if (text.size() < 4 || text[1] != u':' || (text[2] != u'\\' && text[2] != u'/')) return FALSE;
+  const WCHAR drive = text[0];
+  if (!((drive >= u'A' && drive <= u'Z') || (drive >= u'a' && drive <= u'z'))) return FALSE;
+  // Every step below the drive must be a plain name: no parent or current step, no stream,
+  // wildcard or device name.
+  size_t begin = 3;
+  while (begin <= text.size()) {
+    size_t end = text.find_first_of(u"\\/", begin);
+    if (end == std::u16string_view::npos) end = text.size();
+    Vrel::CStringW step(std::u16string(text.substr(begin, end - begin)).c_str());
+    if (!IsSafeConfigFolderName(step)) return FALSE;
+    begin = end + 1;
+  }
+  return DeleteFileW(path);
 }

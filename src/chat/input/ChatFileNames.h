@@ -21,3 +21,7 @@ Vrel::CStringW SafeFileLeaf(const Vrel::CStringW& name, const WCHAR* fallback);
 // A file name as a warning tip shows it: names longer than 37 units become their first 30,
 // "..." and their last 7, never splitting a surrogate pair at either cut.
 Vrel::CStringW ShortenedFileName(const Vrel::CStringW& name);
+
+// Deletes the file when its path is a plain absolute file path (no parent or current
+// steps, no device or stream names); the deletion's result, 0 for a refused path.
+BOOL SafeDeleteFile(const WCHAR* path);

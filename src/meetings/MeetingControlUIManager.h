@@ -1,0 +1,37 @@
+#pragma once
+// The meeting-control manager: starting, joining, deleting and asking for meetings; owned
+// by the meeting manager.
+
+#include "meetings/IMeetingControlUIManager.h"
+
+class CMeetingControlUIManager : public IMeetingControlUIManager {
+ public:
+  CMeetingControlUIManager();
+  ~CMeetingControlUIManager() override;
+
+  BOOL StartMeetingByNumber(LONGLONG meetingNumber) override;
+  void Prepare() override;
+  void Open(int mode) override;
+  BOOL CallRoomSystem(const WCHAR* jid, int mode, int valueA, int valueB) override;
+  BOOL StartMeetingWithBuddy(const WCHAR* jid, int flag, int videoOn) override;
+  BOOL GetVideoPreference(const WCHAR* id) override;
+  BOOL StartMeetingWithSession(const WCHAR* sessionId, int flag, BOOL videoOn) override;
+
+  int LaunchJoinMeetingLink(LONGLONG meetingNumber, std::u16string passcode) override;
+  int JoinMeetingByUrl(const WCHAR* address, const WCHAR* passcode) override;
+  int ConfirmDeleteMeeting(LONGLONG meetingNumber) override;
+  int RequestMeetingForEdit(LONGLONG meetingNumber) override;
+  int RequestMeetingInfo(LONGLONG meetingNumber) override;
+  int SetPendingAction(int code) override;
+  int GetPendingAction() override;
+  LONGLONG GetPendingMeetingNumber() override;
+  int ClearPending() override;
+  BOOL IsMeetingInProgress(LONGLONG meetingNumber) override;
+
+  CMeetingControlUIManager(const CMeetingControlUIManager&) = delete;
+  CMeetingControlUIManager& operator=(const CMeetingControlUIManager&) = delete;
+
+ private:
+  int m_pendingAction = 0;
+  LONGLONG m_pendingMeetingNumber = 0;
+};
