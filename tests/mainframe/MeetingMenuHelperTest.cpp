@@ -13,20 +13,24 @@
 #include "mainframe/ResourceIds.h"
 #include "mainframe/menus/MeetingMenuActionHelper.h"
 #include "mainframe/menus/MeetingMenuHelper.h"
+#include "meetings/IMeetingControlUIManager.h"
 #include "module/ModuleAccessors.h"
-#include "module/ResourceText.h"
 #include "sim/SimAppModule.h"
+#include "skarn/LoadResString.h"
 #include "sim/SimScript.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
 
 using Commands = std::vector<int>;
+
+std::u16string MmtText(UINT id) { return std::u16string(Skarn::LoadResStringEx(id, -1)); }
 
 constexpr LONGLONG kMmtPlain = 500000001;
 constexpr LONGLONG kMmtF1 = 500000002;
@@ -166,9 +170,19 @@ TEST_F(MeetingMenuHelperTest, TheMenuAsShown) {
   ASSERT_EQ(shown.items.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(shown.items[i].nID, items[i].id);
-    EXPECT_EQ(std::u16string(shown.items[i].strText.View()), std::u16string(Text(items[i].text)));
+    EXPECT_EQ(std::u16string(shown.items[i].strText.View()), MmtText(items[i].text));
     EXPECT_TRUE(shown.items[i].bEnabled);
   }
+  // The personal meeting: copy invitation and its own edit, which cannot open yet.
+  pt::testing::ResetDrawMenus();
+  Show(kMmtPersonal, 0, 0);
+  ASSERT_EQ(pt::testing::DrawMenuShowings().size(), 1u);
+  const std::vector<Skarn::CDrawMenuItem> personal = pt::testing::DrawMenuShowings()[0].items;
+  ASSERT_EQ(personal.size(), 2u);
+  EXPECT_EQ(personal[1].nID, 25u);
+  EXPECT_EQ(std::u16string(personal[1].strText.View()),
+            MmtText(mainframe_res::kStringMeetingMenuEdit));
+  EXPECT_FALSE(personal[1].bEnabled);
   const Skarn::CSafeDrawMenu* menu = Helper()->GetDrawMenu();
   EXPECT_EQ(menu->GetLeftInnerMargin(), 12);
   EXPECT_EQ(menu->GetRightInnerMargin(), 24);
@@ -239,32 +253,32 @@ TEST_F(MeetingMenuHelperTest, ARequestWhileTheMenuIsUpIsIgnored) {
 TEST_F(MeetingMenuHelperTest, EachCommandThroughTheMenu) {
   IMeetingControlUIManager* meetings = GetMeetingControlUIManager();
   ASSERT_NE(meetings, nullptr);
-  sim::SimMeetingItemMgr* items = Host().App().MeetingItems();
-  ASSERT_NE(items, nullptr);
+  sim::SimMeetingItemMgr& items = Host().App().MeetingItems();
 
   // Edit: the detail request of the action number (the second number) and pending 7.
   Show(kMmtRecurring, kMmtRecurringTarget, 24);
   EXPECT_EQ(meetings->GetPendingAction(), 7);
   EXPECT_EQ(meetings->GetPendingMeetingNumber(), kMmtRecurringTarget);
-  EXPECT_FALSE(items->Calls().Lines().empty());
-  EXPECT_EQ(items->Calls().Lines().back().rfind("RequestMeetingDetail(600000005", 0), 0u);
+  EXPECT_FALSE(items.Calls().Lines().empty());
+  EXPECT_EQ(items.Calls().Lines().back().rfind("RequestMeetingDetail(600000005", 0), 0u);
 
   // Copy invitation: the invitation request, pending 3, and the announcement.
   pt::testing::ClearAccAnnouncements();
   Show(kMmtPlain, 0, 27);
   EXPECT_EQ(meetings->GetPendingAction(), 3);
   EXPECT_EQ(meetings->GetPendingMeetingNumber(), kMmtPlain);
-  EXPECT_EQ(items->Calls().Lines().back().rfind("RequestMeetingInvitation(500000001", 0), 0u);
+  EXPECT_EQ(items.Calls().Lines().back().rfind("RequestMeetingInvitation(500000001", 0), 0u);
   std::vector<std::u16string> announced;
   for (const auto& a : pt::testing::AccAnnouncements()) announced.push_back(a.text);
-  EXPECT_EQ(announced, (std::vector<std::u16string>{std::u16string(
-                           Text(mainframe_res::kStringMeetingMenuInvitationCopied))}));
+  EXPECT_EQ(
+      announced,
+      (std::vector<std::u16string>{MmtText(mainframe_res::kStringMeetingMenuInvitationCopied)}));
 
   // Delete asks first: the meeting is still there while the question is up.
   Show(kMmtPlain, 0, 26);
   HWND question = FindWindowOfClass(u"kSimpleMessageDialogClass");
   EXPECT_NE(question, nullptr);
-  EXPECT_NE(items->Find(kMmtPlain), nullptr);
+  EXPECT_NE(items.Find(kMmtPlain), nullptr);
   if (question) DestroyWindow(question);
   Pump();
 
@@ -294,10 +308,10 @@ TEST_F(MeetingMenuHelperTest, JoinHandsTheMeetingToTheConference) {
   tagMeetingMenuData empty;
   action->OnUIEvent(3, 28, reinterpret_cast<LPARAM>(&empty), &result);
   std::vector<std::string> joins;
-  for (const std::string& line : Host().Conf().Calls().Lines())
-    if (line.rfind("JoinMeetingFromMenu(", 0) == 0) joins.push_back(line);
-  EXPECT_EQ(joins, (std::vector<std::string>{
-                       "JoinMeetingFromMenu(0,500000001,4421,https://join.example.com/j/1)"}));
+  for (const auto& request : Host().Conf().Requests())
+    if (request.name == "JoinMeetingFromMenu")
+      joins.push_back(pt::Utf16ToUtf8(request.text) + " " + pt::Utf16ToUtf8(request.text2));
+  EXPECT_EQ(joins, (std::vector<std::string>{"500000001 4421 https://join.example.com/j/1"}));
 }
 
 }  // namespace
