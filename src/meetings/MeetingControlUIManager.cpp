@@ -1,20 +1,123 @@
 #include "meetings/MeetingControlUIManager.h"
 
+#include "account/dialogs/SimpleDlgParams.h"
+#include "host/IMeetingItem.h"
+#include "host/IMeetingItemMgr.h"
+#include "host/IUserProfile.h"
+#include "host/IWebService.h"
+#include "host/IYLPTAppAPI.h"
+#include "host/IYLPTAppMeetingAPI.h"
+#include "meetings/ResourceIds.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+#include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+
+namespace {
+
+// The dialog's first button reports this command with the meeting number as its text.
+constexpr int kMcDeleteMeetingCommand = 13;
+
+IYLPTAppMeetingAPI* McMeetingAPI() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app ? app->GetMeetingAPI() : nullptr;
+}
+
+Vrel::CStringW McDecimal(LONGLONG number) {
+  Vrel::CStringW text;
+  text.Format(u"%lld", number);
+  return text;
+}
+
+}  // namespace
+
 CMeetingControlUIManager::CMeetingControlUIManager() = default;
 CMeetingControlUIManager::~CMeetingControlUIManager() = default;
 
-BOOL CMeetingControlUIManager::StartMeetingByNumber(LONGLONG) { return FALSE; }
+// The start-meeting-in-SIP detour arrives with its window; a start during a SIP call is
+// refused until then.
+BOOL CMeetingControlUIManager::StartMeetingByNumber(LONGLONG meetingNumber) {
+  CYLPTUI* ui = GetYLPTUI();
+  if (ui && ui->IsSipCallActive()) return FALSE;
+  IYLPTAppMeetingAPI* meetings = McMeetingAPI();
+  return meetings ? meetings->StartMeeting(meetingNumber) : 0;
+}
+
+// The meetings page's set-up, and the chat's starts and calls, arrive with the meetings
+// subsystem's remaining parts; until then they take no request.
 void CMeetingControlUIManager::Prepare() {}
 void CMeetingControlUIManager::Open(int) {}
 BOOL CMeetingControlUIManager::CallRoomSystem(const WCHAR*, int, int, int) { return FALSE; }
 BOOL CMeetingControlUIManager::StartMeetingWithBuddy(const WCHAR*, int, int) { return FALSE; }
 BOOL CMeetingControlUIManager::GetVideoPreference(const WCHAR*) { return FALSE; }
 BOOL CMeetingControlUIManager::StartMeetingWithSession(const WCHAR*, int, BOOL) { return FALSE; }
-int CMeetingControlUIManager::LaunchJoinMeetingLink(LONGLONG, std::u16string) { return 0; }
-int CMeetingControlUIManager::JoinMeetingByUrl(const WCHAR*, const WCHAR*) { return 0; }
-int CMeetingControlUIManager::ConfirmDeleteMeeting(LONGLONG) { return 0; }
-int CMeetingControlUIManager::RequestMeetingForEdit(LONGLONG) { return 0; }
-int CMeetingControlUIManager::RequestMeetingInfo(LONGLONG) { return 0; }
+
+int CMeetingControlUIManager::LaunchJoinMeetingLink(LONGLONG meetingNumber,
+                                                    std::u16string passcode) {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IWebService* web = app ? app->GetWebService() : nullptr;
+  IYLPTAppMeetingAPI* meetings = app ? app->GetMeetingAPI() : nullptr;
+  if (!web || !meetings || meetingNumber == 0) return 0;
+  Vrel::CStringW link(web->GetWebDomain(0) ? web->GetWebDomain(0) : u"");
+  link.TrimRight(u'/');
+  link += u"/j/";
+  link += McDecimal(meetingNumber);
+  if (!passcode.empty()) {
+    link += u"?pwd=";
+    link += passcode.c_str();
+  }
+  return meetings->OpenMeetingLink(link, 1);
+}
+
+int CMeetingControlUIManager::JoinMeetingByUrl(const WCHAR* address, const WCHAR* passcode) {
+  IYLPTAppMeetingAPI* meetings = McMeetingAPI();
+  if (!meetings) return 0;
+  tagJoinMeetingParam param;
+  param.joinAddress = address ? address : u"";
+  param.passcode = passcode ? passcode : u"";
+  int result = 0;
+  return meetings->JoinMeeting(result, param);
+}
+
+int CMeetingControlUIManager::ConfirmDeleteMeeting(LONGLONG meetingNumber) {
+  using namespace meetings_res;
+  IMeetingItemMgr* mgr = GetPTAppAPI() ? GetMeetingItemMgr() : nullptr;
+  IUserProfile* profile = GetPTUserProfile();
+  IMeetingItem* item = mgr ? mgr->GetMeetingItem(meetingNumber) : nullptr;
+  if (!profile || !item) return 0;
+  const Vrel::CStringW myId(profile->GetUserId() ? profile->GetUserId() : u"");
+  const Vrel::CStringW hostId(item->GetHostId() ? item->GetHostId() : u"");
+  if (myId.IsEmpty() || hostId.IsEmpty()) return 0;
+
+  tagSimpleDlgParams params;
+  params.owner = GetMainFrameHwnd();
+  params.caption = module_res::Text(kStringDeleteMeetingCaption);
+  params.title = module_res::Text(kStringDeleteMeetingHeading);
+  params.okText = module_res::Text(kStringDeleteMeetingConfirm);
+  params.cancelText = module_res::Text(kStringDeleteMeetingCancel);
+  params.okCode = kMcDeleteMeetingCommand;
+  params.callerString = McDecimal(meetingNumber);
+  CYLWndContainer::GetInstance()->ShowSimpleMessageDialog(params);
+  return 1;
+}
+
+// The scheduler's waiting window arrives with the scheduler; the request is sent anyway.
+int CMeetingControlUIManager::RequestMeetingForEdit(LONGLONG meetingNumber) {
+  IMeetingItemMgr* mgr = GetPTAppAPI() ? GetMeetingItemMgr() : nullptr;
+  if (!mgr || !mgr->GetMeetingItem(meetingNumber)) return 0;
+  m_pendingMeetingNumber = meetingNumber;
+  mgr->RequestMeetingDetail(McDecimal(meetingNumber), u"");
+  return 1;
+}
+
+int CMeetingControlUIManager::RequestMeetingInfo(LONGLONG meetingNumber) {
+  IMeetingItemMgr* mgr = GetPTAppAPI() ? GetMeetingItemMgr() : nullptr;
+  if (!mgr) return 0;
+  m_pendingMeetingNumber = meetingNumber;
+  mgr->RequestMeetingInvitation(McDecimal(meetingNumber), u"");
+  return 1;
+}
+
 int CMeetingControlUIManager::SetPendingAction(int code) {
   m_pendingAction = code;
   return code;
@@ -26,4 +129,9 @@ int CMeetingControlUIManager::ClearPending() {
   m_pendingMeetingNumber = 0;
   return 0;
 }
-BOOL CMeetingControlUIManager::IsMeetingInProgress(LONGLONG) { return FALSE; }
+
+BOOL CMeetingControlUIManager::IsMeetingInProgress(LONGLONG meetingNumber) {
+  if (meetingNumber == 0) return FALSE;
+  IYLPTAppMeetingAPI* meetings = McMeetingAPI();
+  return meetings && meetings->IsMeetingRunning(meetingNumber);
+}

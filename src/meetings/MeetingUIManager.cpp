@@ -1,12 +1,24 @@
 #include "meetings/MeetingUIManager.h"
 
-CMeetingUIManager::CMeetingUIManager() = default;
-CMeetingUIManager::~CMeetingUIManager() = default;
+#include "meetings/MeetingControlUIManager.h"
+#include "meetings/MeetingListUIManager.h"
 
-// Each sub-manager arrives with its part of the meetings subsystem; until then callers see
+// Made in the meetings subsystem's order: direct share, control, list, recording list,
+// schedule, recording control. The others arrive with their parts; until then callers see
 // null and skip their work.
+CMeetingUIManager::CMeetingUIManager()
+    : m_control(std::make_unique<CMeetingControlUIManager>()),
+      m_list(std::make_unique<CMeetingListUIManager>()) {}
+
+CMeetingUIManager::~CMeetingUIManager() {
+  m_control.reset();
+  m_list.reset();
+}
+
 IDirectShareUIManager* CMeetingUIManager::GetDirectShareUIManager() { return nullptr; }
-IMeetingControlUIManager* CMeetingUIManager::GetMeetingControlUIManager() { return nullptr; }
-IMeetingListUIManager* CMeetingUIManager::GetMeetingListUIManager() { return nullptr; }
+IMeetingControlUIManager* CMeetingUIManager::GetMeetingControlUIManager() {
+  return m_control.get();
+}
+IMeetingListUIManager* CMeetingUIManager::GetMeetingListUIManager() { return m_list.get(); }
 IMeetingScheduleUIManager* CMeetingUIManager::GetMeetingScheduleUIManager() { return nullptr; }
 IRecordControlUIManager* CMeetingUIManager::GetRecordControlUIManager() { return nullptr; }

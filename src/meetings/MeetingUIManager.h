@@ -1,6 +1,10 @@
 #pragma once
 // The meeting manager: owns the meeting sub-managers; owned by the manager registry.
 
+#include <memory>
+
+#include "meetings/IMeetingControlUIManager.h"
+#include "meetings/IMeetingListUIManager.h"
 #include "meetings/IPTUIMeetingManager.h"
 
 class CMeetingUIManager : public IPTUIMeetingManager {
@@ -16,4 +20,8 @@ class CMeetingUIManager : public IPTUIMeetingManager {
 
   CMeetingUIManager(const CMeetingUIManager&) = delete;
   CMeetingUIManager& operator=(const CMeetingUIManager&) = delete;
+
+ private:
+  std::unique_ptr<IMeetingControlUIManager> m_control;
+  std::unique_ptr<IMeetingListUIManager> m_list;
 };
