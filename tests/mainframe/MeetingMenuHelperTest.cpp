@@ -51,6 +51,8 @@ class MeetingMenuHelperTest : public pt::test::ModuleFixture {
       meeting["f1"] = f1;
       meeting["f2"] = f2;
       meeting["pmi"] = pmi;
+      // The user's own meetings: only those may be deleted.
+      meeting["hostId"] = "u_7Qm2Lx";
       root["meetings"].append(meeting);
     };
     add(kMmtPlain, 0, false, false, false);
@@ -255,19 +257,20 @@ TEST_F(MeetingMenuHelperTest, EachCommandThroughTheMenu) {
   ASSERT_NE(meetings, nullptr);
   sim::SimMeetingItemMgr& items = Host().App().MeetingItems();
 
-  // Edit: the detail request of the action number (the second number) and pending 7.
-  Show(kMmtRecurring, kMmtRecurringTarget, 24);
+  // Edit: the detail request and pending 7.
+  Show(kMmtPlain, 0, 24);
   EXPECT_EQ(meetings->GetPendingAction(), 7);
-  EXPECT_EQ(meetings->GetPendingMeetingNumber(), kMmtRecurringTarget);
-  EXPECT_FALSE(items.Calls().Lines().empty());
-  EXPECT_EQ(items.Calls().Lines().back().rfind("RequestMeetingDetail(600000005", 0), 0u);
-
-  // Copy invitation: the invitation request, pending 3, and the announcement.
-  pt::testing::ClearAccAnnouncements();
-  Show(kMmtPlain, 0, 27);
-  EXPECT_EQ(meetings->GetPendingAction(), 3);
   EXPECT_EQ(meetings->GetPendingMeetingNumber(), kMmtPlain);
-  EXPECT_EQ(items.Calls().Lines().back().rfind("RequestMeetingInvitation(500000001", 0), 0u);
+  ASSERT_FALSE(items.Calls().Lines().empty());
+  EXPECT_EQ(items.Calls().Lines().back().rfind("RequestMeetingDetail(500000001", 0), 0u);
+
+  // Copy invitation: the invitation request of the action number (the second number),
+  // pending 3, and the announcement.
+  pt::testing::ClearAccAnnouncements();
+  Show(kMmtRecurring, kMmtRecurringTarget, 27);
+  EXPECT_EQ(meetings->GetPendingAction(), 3);
+  EXPECT_EQ(meetings->GetPendingMeetingNumber(), kMmtRecurringTarget);
+  EXPECT_EQ(items.Calls().Lines().back().rfind("RequestMeetingInvitation(600000005", 0), 0u);
   std::vector<std::u16string> announced;
   for (const auto& a : pt::testing::AccAnnouncements()) announced.push_back(a.text);
   EXPECT_EQ(
