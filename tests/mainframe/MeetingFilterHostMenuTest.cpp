@@ -78,6 +78,7 @@ TEST_F(MeetingFilterHostMenuTest, EntriesFromTheSchedulingHosts) {
       {u" only.mail@example.com ", u"u_Mail", u"  ", u""},
       {u"x@example.com", u"u_Last", u"", u" Lee "},
       {u"y@example.com", u"u_First", u"Ana", u"   "},
+      {u"z@example.com", u"u_Markup", u"{b}Bo", u"{/b}"},
   });
   Show();
   struct Row {
@@ -92,6 +93,7 @@ TEST_F(MeetingFilterHostMenuTest, EntriesFromTheSchedulingHosts) {
       {4, u"only.mail@example.com", u"u_Mail"},
       {5, u"Lee", u"u_Last"},
       {6, u"Ana", u"u_First"},
+      {7, u"{b}Bo {/b}", u"u_Markup"},
   };
   ASSERT_EQ(Menu().GetItemCount(), static_cast<int>(rows.size()));
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -102,6 +104,8 @@ TEST_F(MeetingFilterHostMenuTest, EntriesFromTheSchedulingHosts) {
     EXPECT_EQ(std::u16string(entry->GetText().View()), rows[i].text);
     ASSERT_NE(entry->GetTextLabel(), nullptr);
     EXPECT_EQ(std::u16string(entry->GetTextLabel()->GetText().View()), rows[i].text);
+    // Names are plain text, never markup.
+    EXPECT_FALSE(entry->GetTextLabel()->IsShowHtml());
     EXPECT_EQ(std::u16string(entry->GetUserData().View()), rows[i].userData);
     EXPECT_TRUE(entry->IsEnabled());
     EXPECT_EQ(entry->GetFixedHeight(), 32);
