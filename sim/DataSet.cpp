@@ -1,5 +1,6 @@
 #include "sim/DataSet.h"
 
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -234,7 +235,28 @@ bool ReadScheduleForHosts(DataSetReader& r, const Json::Value& app,
                  });
 }
 
-// "meetings": an optional array of {"number" (positive, distinct), "topic"}.
+// "2026-01-05T09:25:00Z" as seconds since 1970; false for any other form.
+bool SimUtcSeconds(const std::u16string& text, long long* out) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+  char z = 0, end = 0;
+  const std::string narrow = pt::Utf16ToUtf8(text);
+  if (std::sscanf(narrow.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%c", &y, &mo, &d, &h, &mi, &se, &z,
+                  &end) != 7 ||
+      z != 'Z' || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 59)
+    return false;
+  // Days from 1970-01-01 (the civil-calendar count).
+  const int yy = y - (mo <= 2);
+  const int era = yy / 400;
+  const int yoe = yy - era * 400;
+  const int doy = (153 * (mo > 2 ? mo - 3 : mo + 9) + 2) / 5 + d - 1;
+  const long long days = era * 146097LL + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+  *out = days * 86400 + h * 3600 + mi * 60 + se;
+  return true;
+}
+
+// "meetings": an optional array of {"number" (positive, distinct), "topic", "start" (UTC),
+// "duration" (minutes, 60 when left out), "target", "hostId", "host", "password", "pmi",
+// "listed", "noFixedTime", "idLabel", "web", "idLine", "webDetails", "f1", "f2", "joinUrl"}.
 bool ReadMeetings(DataSetReader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
   return EachRow(r, root, "meetings", "meetings",
                  [&](const Json::Value& row, const std::string& place) {
@@ -243,7 +265,28 @@ bool ReadMeetings(DataSetReader& r, const Json::Value& root, std::vector<SimMeet
                    if (!number.isInt64() || number.asInt64() <= 0)
                      return r.Fail(place + ".number", "expected a positive integer");
                    meeting.number = number.asInt64();
-                   if (!r.Text(row, "topic", place + ".topic", &meeting.topic)) return false;
+                   std::u16string start;
+                   if (!r.Text(row, "topic", place + ".topic", &meeting.topic) ||
+                       !r.Text(row, "start", place + ".start", &start) ||
+                       !r.Int(row, "duration", place + ".duration", &meeting.duration) ||
+                       !r.Int64(row, "target", place + ".target", &meeting.targetNumber) ||
+                       !r.Text(row, "hostId", place + ".hostId", &meeting.hostId) ||
+                       !r.Text(row, "host", place + ".host", &meeting.host) ||
+                       !r.Text(row, "password", place + ".password", &meeting.password) ||
+                       !r.Bool(row, "pmi", place + ".pmi", &meeting.pmi) ||
+                       !r.Bool(row, "listed", place + ".listed", &meeting.listed) ||
+                       !r.Bool(row, "noFixedTime", place + ".noFixedTime", &meeting.noFixedTime) ||
+                       !r.Bool(row, "idLabel", place + ".idLabel", &meeting.idLabel) ||
+                       !r.Bool(row, "web", place + ".web", &meeting.webMeeting) ||
+                       !r.Bool(row, "idLine", place + ".idLine", &meeting.idLine) ||
+                       !r.Text(row, "webDetails", place + ".webDetails", &meeting.webDetails) ||
+                       !r.Bool(row, "f1", place + ".f1", &meeting.f1) ||
+                       !r.Bool(row, "f2", place + ".f2", &meeting.f2) ||
+                       !r.Text(row, "joinUrl", place + ".joinUrl", &meeting.joinUrl))
+                     return false;
+                   if (!start.empty() && !SimUtcSeconds(start, &meeting.start))
+                     return r.Fail(place + ".start", "expected YYYY-MM-DDTHH:MM:SSZ");
+                   if (meeting.duration < 0) return r.Fail(place + ".duration", "expected minutes");
                    for (const SimMeetingData& m : *out)
                      if (m.number == meeting.number) return r.Fail(place + ".number", "duplicate");
                    out->push_back(std::move(meeting));

@@ -684,6 +684,9 @@ const std::vector<Command>& Commands() {
       {"app.SetSignInState", Bind(&SimScript::SetSignInState)},
       {"app.SetPendingStatus", Bind(&SimScript::SetPendingStatus)},
       {"conf.SetMeeting", Bind(&SimScript::SetMeeting)},
+      {"app.SetCalendarState", Bind(&SimScript::SetCalendarState)},
+      {"app.SetHostLineOptions", Bind(&SimScript::SetHostLineOptions)},
+      {"app.SetMeetingListLoading", Bind(&SimScript::SetMeetingListLoading)},
       // The general events and data events.
       {"app.AppEvent", Bind(&SimScript::AppEvent)},
       {"app.AppEventNotice", Bind(&SimScript::AppEventNotice)},

@@ -39,6 +39,32 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   void ScriptSetMeetingType(int type) { meetingType_ = type; }
   const WCHAR* GetCurrentMeetingId() override { return meetingId_.c_str(); }
   LONGLONG GetCurrentMeetingNumber() override { return meetingNumber_; }
+  // The running meeting (SetMeeting) is the only one the simulated account runs.
+  BOOL IsMeetingRunning(LONGLONG number) override {
+    return meetingState_ != 0 && number != 0 && number == meetingNumber_;
+  }
+  // Menus may open while no meeting is being prepared.
+  BOOL IsMeetingMenuAllowed(int kind) override {
+    meetingCalls_.Add("IsMeetingMenuAllowed", kind);
+    return meetingState_ != 1;
+  }
+  int StartMeeting(LONGLONG number) override {
+    meetingCalls_.Add("StartMeeting", number);
+    return 0;
+  }
+  int JoinMeeting(int& result, const tagJoinMeetingParam& param) override {
+    meetingCalls_.Add("JoinMeeting", param.joinAddress, param.passcode);
+    result = 0;
+    return 1;
+  }
+  int OpenMeetingLink(const WCHAR* link, int flag) override {
+    meetingCalls_.Add("OpenMeetingLink", link, flag);
+    return 1;
+  }
+  void JoinMeetingFromMenu(int kind, LONGLONG number, const WCHAR* passcode,
+                           const WCHAR* joinLink) override {
+    meetingCalls_.Add("JoinMeetingFromMenu", kind, number, passcode, joinLink);
+  }
   void SendConferenceRequest(const WCHAR* text, const WCHAR* command) override;
   // Recorded as ("AnswerConfirmation", data, "accepted,reserved") and ("SendSecondAnswer",
   // data, "").
@@ -69,11 +95,14 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   void PostDeviceStatus(WPARAM a, WPARAM b, LPARAM c);
   void PostDeviceNotice(WPARAM a, WPARAM b, LPARAM c);
   const CallLog& DeviceAnswers() const { return deviceAnswers_; }
+  // Starts, joins, opened links and menu checks of the meeting face.
+  const CallLog& MeetingCalls() const { return meetingCalls_; }
 
  private:
   template <class F>
   void PostToDeviceUI(const char* op, F call);
   CallLog deviceAnswers_;
+  CallLog meetingCalls_;
   SinkSlot<IVrelDeviceUIAPI> deviceUI_;
   int meetingState_ = 0;
   int meetingType_ = 0;

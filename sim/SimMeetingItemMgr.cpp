@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sim/UiPoster.h"
+
 namespace sim {
 
 BOOL SimMeetingItemMgr::DeleteMeetingItem(LONGLONG number, const WCHAR* reason) {
@@ -11,6 +13,35 @@ BOOL SimMeetingItemMgr::DeleteMeetingItem(LONGLONG number, const WCHAR* reason) 
   if (it == meetings_.end()) return FALSE;
   meetings_.erase(it);
   return TRUE;
+}
+
+IMeetingItem* SimMeetingItemMgr::GetMeetingItem(LONGLONG number) {
+  for (SimMeetingData& m : meetings_)
+    if (m.number == number) return &m;
+  return nullptr;
+}
+
+int SimMeetingItemMgr::RequestMeetingList(int flag) {
+  calls_.Add("RequestMeetingList", flag);
+  // The answer is the data set's list as it stands; it arrives with the next pump.
+  loading_ = true;
+  PostToUiThread([this] { loading_ = false; });
+  return 1;
+}
+
+int SimMeetingItemMgr::RequestMeetingDetail(const WCHAR* number, const WCHAR* type) {
+  calls_.Add("RequestMeetingDetail", number, type);
+  return 1;
+}
+
+int SimMeetingItemMgr::RequestMeetingInvitation(const WCHAR* number, const WCHAR* type) {
+  calls_.Add("RequestMeetingInvitation", number, type);
+  return 1;
+}
+
+void SimMeetingItemMgr::SetHostFilter(const WCHAR* userId) {
+  calls_.Add("SetHostFilter", userId);
+  hostFilter_ = userId ? userId : u"";
 }
 
 const SimMeetingData* SimMeetingItemMgr::Find(long long number) const {

@@ -5,14 +5,53 @@
 #include <string>
 #include <vector>
 
+#include "host/IMeetingItem.h"
 #include "host/IMeetingItemMgr.h"
 #include "sim/CallLog.h"
 
 namespace sim {
 
-struct SimMeetingData {
+// One meeting of the data set; its own item as the module reads it.
+struct SimMeetingData final : public IMeetingItem {
   long long number = 0;
+  long long targetNumber = 0;
   std::u16string topic;
+  long long start = 0;  // seconds since 1970, from the data set's "start" (ISO 8601, UTC)
+  int duration = 60;    // minutes
+  int typeCode = 0;
+  bool pmi = false;
+  bool listed = true;
+  bool noFixedTime = false;
+  std::u16string hostId;
+  std::u16string host;
+  std::u16string password;
+  bool idLabel = false;
+  bool webMeeting = false;
+  bool idLine = true;
+  std::u16string webDetails;
+  bool f1 = false;
+  bool f2 = false;
+  std::u16string joinUrl;
+
+  const WCHAR* GetTopic() override { return topic.c_str(); }
+  LONGLONG GetMeetingNumber() override { return number; }
+  LONGLONG GetTargetMeetingNumber() override { return targetNumber; }
+  LONGLONG GetStartTime() override { return start; }
+  int GetDurationMinutes() override { return duration; }
+  int GetMeetingTypeCode() override { return typeCode; }
+  BOOL IsPMI() override { return pmi; }
+  BOOL IsListed() override { return listed; }
+  BOOL HasNoFixedTime() override { return noFixedTime; }
+  const WCHAR* GetHostId() override { return hostId.c_str(); }
+  const WCHAR* GetHostName() override { return host.c_str(); }
+  const WCHAR* GetPasswordText() override { return password.c_str(); }
+  BOOL GetIdLabelFlag() override { return idLabel; }
+  BOOL IsWebMeeting() override { return webMeeting; }
+  BOOL GetIdLineFlag() override { return idLine; }
+  const WCHAR* GetWebMeetingDetails() override { return webDetails.c_str(); }
+  BOOL GetFlagF1() override { return f1; }
+  BOOL GetFlagF2() override { return f2; }
+  const WCHAR* GetJoinUrl() override { return joinUrl.c_str(); }
 };
 
 class SimMeetingItemMgr final : public IMeetingItemMgr {
@@ -21,6 +60,20 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
       : meetings_(std::move(meetings)) {}
 
   BOOL DeleteMeetingItem(LONGLONG number, const WCHAR* reason) override;
+
+  int GetMeetingCount() override { return static_cast<int>(meetings_.size()); }
+  IMeetingItem* GetMeetingAt(int index) override {
+    return index >= 0 && index < GetMeetingCount() ? &meetings_[index] : nullptr;
+  }
+  IMeetingItem* GetMeetingItem(LONGLONG number) override;
+  // Loading from a list request until the next pump (MarkListLoaded), or as a script sets.
+  BOOL IsMeetingListLoading() override { return loading_; }
+  int RequestMeetingList(int flag) override;
+  int RequestMeetingDetail(const WCHAR* number, const WCHAR* type) override;
+  int RequestMeetingInvitation(const WCHAR* number, const WCHAR* type) override;
+  void SetHostFilter(const WCHAR* userId) override;
+  const WCHAR* GetHostFilter() override { return hostFilter_.c_str(); }
+  void SetLoading(bool loading) { loading_ = loading; }
 
   // The meeting of that number; null when there is none.
   const SimMeetingData* Find(long long number) const;
@@ -39,6 +92,8 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
   std::vector<std::string> defaultTexts_;
   std::vector<SimMeetingData> meetings_;
   CallLog calls_;
+  bool loading_ = false;
+  std::u16string hostFilter_;
 };
 
 }  // namespace sim

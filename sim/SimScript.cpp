@@ -171,6 +171,23 @@ void SimScript::SetMeeting(int state, std::u16string id, LONGLONG number) {
   host_.Conf().ScriptSetMeeting(state, std::move(id), number);
 }
 
+void SimScript::SetCalendarState(int integration, int connected, int accountSwitch) {
+  SimUserProfile& profile = host_.App().profile_;
+  profile.calendarIntegration_ = integration != 0;
+  profile.calendarConnected_ = connected != 0;
+  profile.accountSwitch_ = accountSwitch != 0;
+}
+
+void SimScript::SetHostLineOptions(int a, int b) {
+  SimUserProfile& profile = host_.App().profile_;
+  profile.hostLineA_ = a != 0;
+  profile.hostLineB_ = b != 0;
+}
+
+void SimScript::SetMeetingListLoading(int loading) {
+  host_.App().MeetingItems().SetLoading(loading != 0);
+}
+
 void SimScript::ItemListUpdated(WPARAM a, LPARAM b, AppItemList list) {
   host_.App().PostItemListUpdated(a, b, std::move(list));
 }

@@ -188,6 +188,13 @@ class SimScript {
   void SetPendingStatus(int code);
   // A meeting starts (state 1) or runs (2) with an id and number; state 0 ends it.
   void SetMeeting(int state, std::u16string id = u"", LONGLONG number = 0);
+  // The calendar integration offered, connected, and the account switch that turns the
+  // calendar on ("app.SetCalendarState 1 1 0"); the card's host-line options
+  // ("app.SetHostLineOptions 1 0"); the meeting list loading until the next pump or the next call
+  // ("app.SetMeetingListLoading 1").
+  void SetCalendarState(int integration, int connected, int accountSwitch);
+  void SetHostLineOptions(int a, int b);
+  void SetMeetingListLoading(int loading);
 
   // The app module's entry and pending-meeting results, the sign-in window's steps, the
   // domain choice, the recording folder and the account dialog; each record lives for the

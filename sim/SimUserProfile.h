@@ -26,12 +26,25 @@ class SimUserProfile : public IUserProfile {
   // The data set's "user.signInAccountText" until the script changes it
   // ("app.SetSignInAccountText").
   const WCHAR* GetSignInAccountText() override { return user_.signInAccountText.c_str(); }
+  // The calendar and the card's host line, off until the script sets them
+  // ("app.SetCalendarState", "app.SetHostLineOptions").
+  BOOL HasCalendarIntegration() override { return calendarIntegration_; }
+  BOOL IsCalendarConnected() override { return calendarConnected_; }
+  BOOL IsAccountSwitchSet() override { return accountSwitch_; }
+  const WCHAR* GetCalendarPortalUrl() override { return u"https://sim.local/calendar"; }
+  BOOL HostLineOptionA() override { return hostLineA_; }
+  BOOL HostLineOptionB() override { return hostLineB_; }
 
  private:
   friend class SimScript;
 
   SimUser user_;
   bool chatOption_ = false;
+  bool calendarIntegration_ = false;
+  bool calendarConnected_ = false;
+  bool accountSwitch_ = false;
+  bool hostLineA_ = false;
+  bool hostLineB_ = false;
 };
 
 }  // namespace sim

@@ -24,7 +24,8 @@ LONGLONG MlNow() { return Vrel::CTime::GetCurrentTime().GetTime(); }
 
 // Local broken-down fields of a time in seconds, compared field by field.
 bool MlLocalBefore(LONGLONG a, LONGLONG b, bool& equal) {
-  struct tm ta{}, tb{};
+  struct tm ta {
+  }, tb{};
   Vrel::CTime(a).GetLocalTm(&ta);
   Vrel::CTime(b).GetLocalTm(&tb);
   const int fa[] = {ta.tm_year, ta.tm_mon, ta.tm_mday, ta.tm_hour, ta.tm_min, ta.tm_sec};
@@ -136,9 +137,7 @@ BOOL CMeetingListUIManager::IsMeetingListLoading() {
 
 // The meetings page's selection arrives with that page; the steps that switch to it are
 // left to it as well.
-int CMeetingListUIManager::ShowMeetingOnMeetingsPage(LONGLONG, LONGLONG, const WCHAR*) {
-  return 0;
-}
+int CMeetingListUIManager::ShowMeetingOnMeetingsPage(LONGLONG, LONGLONG, const WCHAR*) { return 0; }
 int CMeetingListUIManager::ShowMeetingsPage() { return 0; }
 
 const CalendarMeetingList* CMeetingListUIManager::GetCalendarEventCache() { return &m_eventCache; }
@@ -249,8 +248,7 @@ BOOL CMeetingListUIManager::HasMeetingItem(LONGLONG number) {
 
 BOOL CMeetingListUIManager::IsCalendarNotConnected() {
   IUserProfile* profile = GetPTUserProfile();
-  if (!profile || profile->IsAccountSwitchSet() || !profile->HasCalendarIntegration())
-    return FALSE;
+  if (!profile || profile->IsAccountSwitchSet() || !profile->HasCalendarIntegration()) return FALSE;
   return !profile->IsCalendarConnected();
 }
 

@@ -362,8 +362,8 @@ const AppEventRow kEventRows[] = {
     {"Unlisted87", "app.AppEvent", Event(87, 1), {H(87, 1)}},
     {"UnlistedNegative", "app.AppEvent", Event(-1, -1), {H(-1, -1)}},
     {"Unlisted1000", "app.AppEvent", Event(1000, 1000), {H(1000, 1000)}},
-    // No meeting-list manager: the event stops before the hook.
-    {"MeetingList68WithoutManager", "app.AppEvent", Event(68, 1), {}},
+    // The module's own meeting-list manager refreshes, then the hook sees the event.
+    {"MeetingList68", "app.AppEvent", Event(68, 1), {H(68, 1)}},
 };
 
 class AppEventTest : public AppEventsFixture, public ::testing::WithParamInterface<AppEventRow> {};
@@ -668,6 +668,15 @@ TEST_F(AppEventEffectsTest, Event68RefreshesTheMeetingListThenRunsTheHook) {
   EXPECT_EQ(list.upcomingRefreshes, 0);
   EXPECT_TRUE(list.events.empty());
   ExpectLog(log.events, {H(68, 4)});
+}
+
+TEST_F(AppEventEffectsTest, Event68WithoutAMeetingListStopsBeforeTheHook) {
+  pt::test::MeetingManagersInstall install(nullptr, nullptr);
+  ASSERT_TRUE(install.installed());
+  EventLog log;
+  Host().Script().AppEvent(68, 1);
+  Pump();
+  ExpectLog(log.events, {});
 }
 
 TEST_F(AppEventEffectsTest, Event73AsksTheDirectShareManagerFirst) {

@@ -37,8 +37,8 @@ TEST_F(ModuleServicesTest, CacheManagersKeepsTheRegistrysManagers) {
   ASSERT_NE(GetPTUIChatManager(), nullptr);
   EXPECT_EQ(ui->GetChatManager(), GetPTUIChatManager());
   EXPECT_EQ(ui->GetAccountManager(), GetPTUIAccountManager());
-  // The meeting manager's sub-managers are not part of this build: the caching says so.
-  EXPECT_EQ(GetMeetingControlUIManager(), nullptr);
+  // Not all the meeting manager's sub-managers are part of this build: the caching says so.
+  EXPECT_EQ(GetMeetingScheduleUIManager(), nullptr);
   EXPECT_FALSE(ui->CacheManagers());
 
   // A manager swapped in the registry is what the next caching keeps.

@@ -173,8 +173,6 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
   };
   const Row rows[] = {
       {"direct share", GetDirectShareUIManager()},
-      {"meeting control", GetMeetingControlUIManager()},
-      {"meeting list", GetMeetingListUIManager()},
       {"meeting schedule", GetMeetingScheduleUIManager()},
       {"record control", GetRecordControlUIManager()},
       {"sip-call plug-in", GetSipcallPluginManager()},
@@ -184,6 +182,9 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(nullptr, row.object);
   }
+  // The meeting manager makes its control and list managers.
+  EXPECT_NE(GetMeetingControlUIManager(), nullptr);
+  EXPECT_NE(GetMeetingListUIManager(), nullptr);
   // Without a plug-in controller the forwarding has nothing to reach.
   GetPTUIPluginManager()->ForwardInitModuleEx(1, 2, 3, 4);
 

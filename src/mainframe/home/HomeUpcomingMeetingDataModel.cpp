@@ -107,12 +107,9 @@ void CHomeUpcomingMeetingDataModel::Reload() {
   }
 
   if (apps.empty() && timed.empty()) return;
-  if (timed.empty())
-    m_firstStart = apps.front()->GetStartTime();
-  else if (apps.empty())
-    m_firstStart = timed.front().second;
-  else
-    m_firstStart = std::min(apps.front()->GetStartTime(), timed.front().second);
+  if (timed.empty()) m_firstStart = apps.front()->GetStartTime();
+  else if (apps.empty()) m_firstStart = timed.front().second;
+  else m_firstStart = std::min(apps.front()->GetStartTime(), timed.front().second);
 
   size_t a = 0, b = 0;
   while (a < apps.size() && b < timed.size()) {
@@ -121,15 +118,11 @@ void CHomeUpcomingMeetingDataModel::Reload() {
     if (sa == sb) {
       const Vrel::CStringW appTopic = HuText(apps[a]->GetTopic());
       const std::u16string& eventTopic = timed[b].first->topic;
-      if (appTopic.IsEmpty())
-        appFirst = true;
-      else
-        appFirst = !(eventTopic.empty() || appTopic.Compare(eventTopic.c_str()) > 0);
+      if (appTopic.IsEmpty()) appFirst = true;
+      else appFirst = !(eventTopic.empty() || appTopic.Compare(eventTopic.c_str()) > 0);
     }
-    if (appFirst)
-      ConsiderAppMeeting(apps[a++]);
-    else
-      ConsiderCalendarEvent(*timed[b++].first);
+    if (appFirst) ConsiderAppMeeting(apps[a++]);
+    else ConsiderCalendarEvent(*timed[b++].first);
   }
   while (a < apps.size()) ConsiderAppMeeting(apps[a++]);
   while (b < timed.size()) ConsiderCalendarEvent(*timed[b++].first);
