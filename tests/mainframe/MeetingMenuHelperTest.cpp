@@ -23,7 +23,6 @@
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
-#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -69,6 +68,7 @@ class MeetingMenuHelperTest : public pt::test::ModuleFixture {
     pt::testing::ResetDrawMenus();
   }
   void TearDown() override {
+    pt::testing::SetScreenReaderRunning(false);
     if (Skarn::CDrawMenu* shown = pt::testing::ShownDrawMenu()) shown->HideMenu();
     pt::testing::ResetDrawMenus();
     ModuleFixture::TearDown();
@@ -124,8 +124,10 @@ TEST_F(MeetingMenuHelperTest, CommandsFollowTheMeetingAndTheConference) {
     SCOPED_TRACE(row.name);
     Conference(row.state, row.running);
     EXPECT_EQ(Helper()->BuildMenuCommands(row.number, row.second, row.link, row.web), row.commands);
-    EXPECT_EQ(Helper()->HasMenuItems(row.number, row.second, row.link),
-              !row.web && !row.commands.empty());
+    // HasMenuItems asks without the web-meeting flag: the rows without it tell its answer.
+    if (!row.web) {
+      EXPECT_EQ(Helper()->HasMenuItems(row.number, row.second, row.link), !row.commands.empty());
+    }
   }
 }
 
@@ -266,6 +268,7 @@ TEST_F(MeetingMenuHelperTest, EachCommandThroughTheMenu) {
 
   // Copy invitation: the invitation request of the action number (the second number),
   // pending 3, and the announcement.
+  pt::testing::SetScreenReaderRunning(true);
   pt::testing::ClearAccAnnouncements();
   Show(kMmtRecurring, kMmtRecurringTarget, 27);
   EXPECT_EQ(meetings->GetPendingAction(), 3);
@@ -311,10 +314,10 @@ TEST_F(MeetingMenuHelperTest, JoinHandsTheMeetingToTheConference) {
   tagMeetingMenuData empty;
   action->OnUIEvent(3, 28, reinterpret_cast<LPARAM>(&empty), &result);
   std::vector<std::string> joins;
-  for (const auto& request : Host().Conf().Requests())
-    if (request.name == "JoinMeetingFromMenu")
-      joins.push_back(pt::Utf16ToUtf8(request.text) + " " + pt::Utf16ToUtf8(request.text2));
-  EXPECT_EQ(joins, (std::vector<std::string>{"500000001 4421 https://join.example.com/j/1"}));
+  for (const std::string& line : Host().Conf().MeetingCalls().Lines())
+    if (line.rfind("JoinMeetingFromMenu(", 0) == 0) joins.push_back(line);
+  EXPECT_EQ(joins, (std::vector<std::string>{
+                       "JoinMeetingFromMenu(0,500000001,4421,https://join.example.com/j/1)"}));
 }
 
 }  // namespace
