@@ -46,3 +46,5 @@
 #include "duilib/HighDpiWnd.h"
 #include "duilib/WindowImpl.h"
 #include "duilib/WindowImplHdpi.h"
+#include "duilib/ModelessMenu.h"
+#include "duilib/MenuItemXML.h"

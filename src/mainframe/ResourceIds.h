@@ -159,4 +159,17 @@ constexpr UINT kStringMeetingActionStart = 2104;
 constexpr UINT kStringMeetingActionJoin = 2026;
 constexpr UINT kStringMeetingActionView = 2248;
 
+// The meetings page's host filter menu: its entry layout and the first two entries' texts.
+constexpr UINT kLayoutMenuItemWithMark = 11235;
+constexpr UINT kStringFilterAllMeetings = 13213;
+constexpr UINT kStringFilterMyMeetings = 13212;
+
+// The meeting item menu's command texts and what a copied invitation announces.
+constexpr UINT kStringMeetingMenuEdit = 12988;
+constexpr UINT kStringMeetingMenuDelete = 12990;
+constexpr UINT kStringMeetingMenuCopyInvitation = 12987;
+constexpr UINT kStringMeetingMenuJoin = 13339;
+constexpr UINT kStringMeetingMenuWeb = 13714;
+constexpr UINT kStringMeetingMenuInvitationCopied = 13236;
+
 }  // namespace mainframe_res
