@@ -172,4 +172,30 @@ constexpr UINT kStringMeetingMenuJoin = 13339;
 constexpr UINT kStringMeetingMenuWeb = 13714;
 constexpr UINT kStringMeetingMenuInvitationCopied = 13236;
 
+// The home page's upcoming-meeting card and its list rows.
+constexpr UINT kLayoutHomeUpcomingMeeting = 11028;
+constexpr UINT kLayoutUpcomingMeetingItem = 11033;
+constexpr UINT kStringCardPreparingMeeting = 12946;
+constexpr UINT kStringCardInMeeting = 12947;
+constexpr UINT kStringCardPersonalIdLine = 2275;
+constexpr UINT kStringCardMeetingIdLine = 2047;
+constexpr UINT kStringCardLinkLine = 2282;
+constexpr UINT kStringCardIdLineInProgress = 12843;
+constexpr UINT kStringCardHostLine = 2059;
+constexpr UINT kStringCardViewMore = 12942;
+constexpr UINT kStringCardNoMeetingTip = 12940;
+constexpr UINT kStringCardAddCalendar = 12876;
+constexpr UINT kStringCardAddCalendarAcc = 12923;
+constexpr UINT kStringCardMoreOptionsAcc = 12626;
+constexpr UINT kStringCardNotClientMeeting = 13277;
+constexpr UINT kStringCardListAcc = 13341;
+constexpr UINT kStringCardChangeImageAcc = 12943;
+constexpr UINT kStringCardChangeImageTip = 13592;
+constexpr UINT kStringCardCalendarTip = 13070;
+constexpr UINT kStringCardPictureFilter = 12974;
+constexpr UINT kStringCardCalendarError = 13757;
+constexpr UINT kStringCardLinkAccSuffix = 2277;
+constexpr WCHAR kImageCardHeader[] = u"HOME_UPCOMING_MEETING_HEADER.png";
+constexpr WCHAR kImageCardBackground[] = u"HOME_UPCOMING_MEETING_BG.SVG";
+
 }  // namespace mainframe_res

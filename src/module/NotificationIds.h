@@ -1252,3 +1252,11 @@ static_assert(kNotifySignInCredentialsReady == kNotifySignedOutState);
 constexpr UINT kNotifyResumeLoginByType = 82;
 template <>
 struct HubPayload<kNotifyResumeLoginByType> : HubValues<INT_PTR, int> {};
+// The upcoming meetings' sources changed: the calendar's events (302) and the meeting list
+// (310).
+constexpr UINT kNotifyCalendarEventsChanged = 302;  // send (0, 0)
+template <>
+struct HubPayload<kNotifyCalendarEventsChanged> : HubValues<int, int> {};
+constexpr UINT kNotifyMeetingListRefreshed = 310;  // send (0, 0)
+template <>
+struct HubPayload<kNotifyMeetingListRefreshed> : HubValues<int, int> {};

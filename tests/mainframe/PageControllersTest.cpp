@@ -105,7 +105,8 @@ TYPED_TEST(PageControllerTest, HasItsIdAndOwnerAndNoChildren) {
   EXPECT_EQ(this->controller->GetControllerId(), PageTraits<TypeParam>::kId);
   EXPECT_EQ(this->controller->GetOwner(), &this->owner);
   EXPECT_EQ(this->owner.FindChildController(PageTraits<TypeParam>::kId), this->controller);
-  EXPECT_EQ(this->controller->GetOrCreateChildController(7), nullptr);
+  // The home page makes child 7, its upcoming-meeting card; no page makes child 8.
+  EXPECT_EQ(this->controller->GetOrCreateChildController(8), nullptr);
   EXPECT_EQ(this->controller->GetView(), nullptr);
 }
 

@@ -1,0 +1,368 @@
+#include "mainframe/home/HomeUpcomingMeetingPanel.h"
+
+#include "controls/DebugLine.h"
+#include "controls/RoundVerticalLayout.h"
+#include "controls/UIHelpers.h"
+#include "duilib/AccProxyObject.h"
+#include "duilib/ButtonUI.h"
+#include "duilib/DialogBuilder.h"
+#include "duilib/LabelUI.h"
+#include "duilib/ListUI.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/TabLayoutUI.h"
+#include "duilib/TextUI.h"
+#include "mainframe/ResourceIds.h"
+#include "mainframe/home/HomeUpcomingMeetingDataSource.h"
+#include "mainframe/home/HomeUpcomingMeetingEventHandler.h"
+#include "mainframe/home/MeetingActionText.h"
+#include "mainframe/menus/MeetingMenuHelper.h"
+#include "meetings/ResourceIds.h"
+#include "module/MethodInvokeManager.h"
+#include "module/ResourceText.h"
+#include "module/YLPTUI.h"
+#include "skarn/ConfNumber.h"
+#include "skarn/TimeFormat.h"
+#include "vadorar/Time.h"
+#include "win32/WinBase.h"
+
+namespace {
+
+template <class T>
+T* CardFind(DuiLib::CContainerUI* panel, LPCTSTR name) {
+  auto* control = dynamic_cast<T*>(panel->FindSubControl(name));
+  if (!control)
+    WriteDebugLine(u"CHomeUpcomingMeetingPanel", u"Attach UI fails. Check XML please!!!");
+  return control;
+}
+
+void CardSetAccName(DuiLib::CControlUI* control, const Vrel::CStringW& text) {
+  if (!control) return;
+  if (DuiLib::CAccProxyObject* acc = control->GetAccProxyObject()) acc->SetDisplayName(text);
+}
+
+// A text the card shows as it is: topics, hosts and organizer names are never markup.
+void CardSetPlainText(DuiLib::CLabelUI* label, const Vrel::CStringW& text, bool tooltip) {
+  if (!label) return;
+  label->SetShowHtml(false);
+  label->SetText(text.GetString());
+  if (tooltip) label->SetToolTip(text.GetString());
+}
+
+bool CardShown(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
+
+}  // namespace
+
+CHomeUpcomingMeetingPanel::CHomeUpcomingMeetingPanel(DuiLib::CPaintManagerUI* pManager,
+                                                     DuiLib::IDialogBuilderCallback* callback)
+    : m_pManager(pManager) {
+  DuiLib::CDialogBuilder builder;
+  if (!builder.Create(DuiLib::STRINGorID(mainframe_res::kLayoutHomeUpcomingMeeting), u"XML",
+                      callback, pManager, this))
+    WriteDebugLine(u"CHomeUpcomingMeetingPanel", u"the card's layout is not built");
+  if (m_pManager) m_pManager->AddMessageFilter(this);
+}
+
+CHomeUpcomingMeetingPanel::~CHomeUpcomingMeetingPanel() {
+  for (DuiLib::CControlUI* control : m_hooked)
+    control->OnNotify -= DuiLib::MakeDelegate(this, &CHomeUpcomingMeetingPanel::OnControlNotify);
+  if (m_pManager) m_pManager->RemoveMessageFilter(this);
+  FireViewDestroy();
+}
+
+void CHomeUpcomingMeetingPanel::DoInit() {
+  DuiLib::CContainerUI::DoInit();
+  FireViewInit();
+}
+
+void CHomeUpcomingMeetingPanel::HookControl(DuiLib::CControlUI* control) {
+  if (!control) return;
+  control->OnNotify += DuiLib::MakeDelegate(this, &CHomeUpcomingMeetingPanel::OnControlNotify);
+  m_hooked.push_back(control);
+}
+
+void CHomeUpcomingMeetingPanel::BindControls() {
+  if (m_bBound) return;
+  m_bBound = true;
+  m_pHandler = dynamic_cast<CHomeUpcomingMeetingEventHandler*>(GetEventHandler());
+  m_pSource = dynamic_cast<CHomeUpcomingMeetingDataSource*>(GetDataSource());
+  if (CYLPTUI* ui = GetYLPTUI()) m_locale = ui->GetLanguageId();
+
+  m_pHeader = CardFind<CRoundVerticalLayout>(this, u"upcoming_meeting_header");
+  m_pChangeImage = CardFind<DuiLib::CButtonUI>(this, u"btn_change_image");
+  m_pTime = CardFind<DuiLib::CLabelUI>(this, u"lb_time");
+  m_pDate = CardFind<DuiLib::CLabelUI>(this, u"lb_date");
+  m_pTab = CardFind<DuiLib::CTabLayoutUI>(this, u"tab_panel");
+  m_pAddCalendar = CardFind<DuiLib::CButtonUI>(this, u"btn_add_calendar");
+  m_pTip = CardFind<DuiLib::CLabelUI>(this, u"lb_tip");
+  m_pTopic = CardFind<DuiLib::CButtonUI>(this, u"btn_meeting_topic");
+  m_pMeetingTime = CardFind<DuiLib::CLabelUI>(this, u"lb_meeting_time");
+  m_pVerticalLine = CardFind<DuiLib::CControlUI>(this, u"ctrl_vertical_line");
+  m_pCountdown = CardFind<DuiLib::CLabelUI>(this, u"lb_meeting_countdown");
+  m_pMeetingId = CardFind<DuiLib::CLabelUI>(this, u"lb_meeting_id");
+  m_pHost = CardFind<DuiLib::CLabelUI>(this, u"lb_meeting_host");
+  m_pNotClientMeeting = CardFind<DuiLib::CLabelUI>(this, u"lb_not_kavo_meeting");
+  m_pAction = CardFind<DuiLib::CButtonUI>(this, u"btn_meeting_action");
+  m_pMore = CardFind<DuiLib::CButtonUI>(this, u"btn_meeting_op_more");
+  m_pList = CardFind<DuiLib::CListUI>(this, u"list_upcoming_meetings");
+  m_pListTime = CardFind<DuiLib::CLabelUI>(this, u"lb_upcoming_meetings_time");
+  m_pBottomBar = CardFind<DuiLib::CControlUI>(this, u"hor_bottom_bar");
+  m_pViewMore = CardFind<DuiLib::CButtonUI>(this, u"btn_view_more_meetings");
+  m_pAddCalendarBottom = CardFind<DuiLib::CButtonUI>(this, u"btn_add_calendar_bottom");
+  m_pSeparator = CardFind<DuiLib::CControlUI>(this, u"control_sep");
+  m_pAddCalendarRight = CardFind<DuiLib::CButtonUI>(this, u"btn_add_calendar_right_bottom");
+  m_pCalendarErr = CardFind<DuiLib::CControlUI>(this, u"vl_calendar_err");
+  m_pCalendarErrText = CardFind<DuiLib::CTextUI>(this, u"txt_calendar_err");
+  m_pContainer = CardFind<DuiLib::CControlUI>(this, u"container_upcoming_meeting");
+
+  using namespace mainframe_res;
+  for (DuiLib::CControlUI* control :
+       {static_cast<DuiLib::CControlUI*>(m_pHeader),
+        static_cast<DuiLib::CControlUI*>(m_pChangeImage),
+        static_cast<DuiLib::CControlUI*>(m_pAddCalendar),
+        static_cast<DuiLib::CControlUI*>(m_pTopic), static_cast<DuiLib::CControlUI*>(m_pAction),
+        static_cast<DuiLib::CControlUI*>(m_pMore), static_cast<DuiLib::CControlUI*>(m_pList),
+        static_cast<DuiLib::CControlUI*>(m_pViewMore),
+        static_cast<DuiLib::CControlUI*>(m_pAddCalendarBottom),
+        static_cast<DuiLib::CControlUI*>(m_pAddCalendarRight),
+        static_cast<DuiLib::CControlUI*>(m_pCalendarErrText)})
+    HookControl(control);
+  if (m_pChangeImage) {
+    CardSetAccName(m_pChangeImage, module_res::Text(kStringCardChangeImageAcc));
+    SetControlToolTipById(m_pChangeImage, kStringCardChangeImageTip);
+  }
+  SetControlTextById(m_pAddCalendar, kStringCardAddCalendar);
+  CardSetAccName(m_pAddCalendar, module_res::Text(kStringCardAddCalendarAcc));
+  SetControlTextById(m_pTip, kStringCardNoMeetingTip);
+  SetControlTextById(m_pNotClientMeeting, kStringCardNotClientMeeting);
+  CardSetAccName(m_pMore, module_res::Text(kStringCardMoreOptionsAcc));
+  CardSetAccName(m_pList, module_res::Text(kStringCardListAcc));
+  SetControlTextById(m_pAddCalendarBottom, kStringCardAddCalendar);
+  CardSetAccName(m_pAddCalendarBottom, module_res::Text(kStringCardAddCalendarAcc));
+  CardSetAccName(m_pAddCalendarRight, module_res::Text(kStringCardAddCalendarAcc));
+}
+
+// ---- pages ----
+
+void CHomeUpcomingMeetingPanel::SelectPage(int page) {
+  if (m_pTab) m_pTab->SelectItem(page);
+}
+
+int CHomeUpcomingMeetingPanel::GetPage() const { return m_pTab ? m_pTab->GetCurSel() : -1; }
+
+void CHomeUpcomingMeetingPanel::ShowNoMeeting(bool offer) {
+  SelectPage(kPageNoMeeting);
+  SetControlVisible(m_pAddCalendar, offer);
+  SetControlVisible(m_pTip, !offer);
+}
+
+void CHomeUpcomingMeetingPanel::ShowSingleMeeting(const tagHomeUpcomingMeeting& meeting) {
+  using namespace mainframe_res;
+  m_strKey = meeting.key;
+  m_meetingNumber = meeting.meetingNumber;
+  m_secondNumber = meeting.secondNumber;
+  m_strJoinLink = meeting.joinLink;
+  m_linkFlag = meeting.linkFlag;
+  m_strPassword = meeting.password;
+  m_webMeetingFlag = meeting.webMeetingFlag;
+  m_idLineFlag = meeting.idLineFlag;
+  m_strWebMeetingDetails = meeting.webMeetingDetails;
+  m_strWebAddress = meeting.webAddress;
+
+  CardSetPlainText(m_pTopic, meeting.topic, true);
+  CardSetPlainText(m_pMeetingTime, meeting.timeText, false);
+
+  if (m_pMeetingId) {
+    if (meeting.meetingNumber == 0 && meeting.joinLink.IsEmpty()) {
+      m_pMeetingId->SetVisible(false);
+    } else {
+      m_pMeetingId->SetVisible(meeting.idLineFlag != 0 || meeting.mineFlag != 0);
+      Vrel::CStringW line;
+      if (meeting.inProgressFlag) {
+        line = module_res::Text(kStringCardIdLineInProgress);
+      } else if (meeting.meetingNumber != 0) {
+        const Vrel::CStringW number = Skarn::ConfNumberToString(meeting.meetingNumber, u" ");
+        line = module_res::Formatted(
+            meeting.idLabelFlag ? kStringCardPersonalIdLine : kStringCardMeetingIdLine,
+            number.GetString());
+      } else {
+        line = module_res::Formatted(kStringCardLinkLine, meeting.joinLink.GetString());
+      }
+      CardSetPlainText(m_pMeetingId, line, false);
+    }
+  }
+
+  CardSetPlainText(m_pHost, module_res::Formatted(kStringCardHostLine, meeting.host.GetString()),
+                   true);
+
+  const bool canMenu = meeting.linkFlag == 0 || (m_pSource && m_pSource->CanShowMeetingMenu() != 0);
+  SetControlVisible(m_pMore, (meeting.kind != 2 && canMenu) || meeting.webMeetingFlag != 0);
+
+  if (m_pAction) {
+    const Vrel::CStringW action = GetMeetingActionText(meeting.kind);
+    m_pAction->SetVisible(!action.IsEmpty());
+    if (!action.IsEmpty()) {
+      m_pAction->SetText(action.GetString());
+      m_pAction->SetToolTip(action.GetString());
+    }
+  }
+  SetControlVisible(m_pNotClientMeeting, meeting.meetingNumber == 0 && meeting.joinLink.IsEmpty() &&
+                                             meeting.webMeetingFlag == 0);
+  UpdateSingleAccName();
+}
+
+void CHomeUpcomingMeetingPanel::UpdateSingleActionState(const Vrel::CStringW& status, int flag,
+                                                        bool actionEnabled, bool optionsEnabled) {
+  const bool showStatus = flag != 0 && !status.IsEmpty();
+  SetControlVisible(m_pVerticalLine, showStatus);
+  if (m_pCountdown) {
+    m_pCountdown->SetVisible(showStatus);
+    m_pCountdown->SetText(status.GetString());
+    const bool inProgress = status == module_res::Text(meetings_res::kStringMeetingInProgress);
+    m_pCountdown->SetTextColor(inProgress ? kColorInProgress : kColorStartsSoon);
+  }
+  if (m_pAction) {
+    SetCardButtonStyle(flag != 0, m_pAction);
+    m_pAction->SetEnabled(actionEnabled);
+  }
+  if (m_pMore) m_pMore->SetEnabled(optionsEnabled || m_webMeetingFlag != 0);
+}
+
+void CHomeUpcomingMeetingPanel::UpdateSingleAccName() {
+  if (!m_pTab || m_pTab->GetCount() < 4) return;
+  Vrel::CStringW name;
+  auto text = [](DuiLib::CControlUI* c) {
+    return Vrel::CStringW(c ? c->GetText().GetData() : u"");
+  };
+  name += text(m_pTopic);
+  name += u",";
+  name += text(m_pMeetingTime);
+  name += u",";
+  if (CardShown(m_pCountdown)) {
+    name += text(m_pCountdown);
+    name += u",";
+  }
+  if (CardShown(m_pMeetingId)) {
+    name += text(m_pMeetingId);
+    name += u",";
+  }
+  name += text(m_pHost);
+  name += u",";
+  if (CardShown(m_pNotClientMeeting)) name += text(m_pNotClientMeeting);
+  CardSetAccName(m_pTab->GetItemAt(kPageSingle), name);
+}
+
+void CHomeUpcomingMeetingPanel::ShowMeetingList(const HomeUpcomingMeetingList& meetings) {
+  (void)meetings;
+  if (m_pList) m_pList->RemoveAll();
+}
+
+// ---- the bottom bar and the calendar error ----
+
+void CHomeUpcomingMeetingPanel::ShowBottomBar(bool show) { SetControlVisible(m_pBottomBar, show); }
+
+void CHomeUpcomingMeetingPanel::ShowBottomAddCalendar(bool show) {
+  SetControlVisible(m_pAddCalendarBottom, show);
+  SetControlVisible(m_pSeparator, show);
+}
+
+void CHomeUpcomingMeetingPanel::UpdateViewMoreButton(bool offer, int others) {
+  if (!m_pViewMore || !m_pAddCalendarBottom || !m_pAddCalendarRight || !m_pSeparator) return;
+  if (!offer && others < 1) return;
+  const bool viewMore = others >= 1;
+  m_pViewMore->SetVisible(viewMore);
+  m_pAddCalendarRight->SetVisible(offer && viewMore);
+  ShowBottomAddCalendar(offer && !viewMore);
+  if (!viewMore) return;
+  const Vrel::CStringW text = module_res::Formatted(mainframe_res::kStringCardViewMore, others);
+  m_pViewMore->SetText(text.GetString());
+  const int maxWidth = m_pViewMore->GetMaxWidth();
+  if (CalcLabelTextSize(m_pViewMore, text.GetString(), false) > maxWidth)
+    m_pViewMore->SetToolTip(text.GetString());
+}
+
+void CHomeUpcomingMeetingPanel::ShowCalendarError(bool show) {
+  SetControlVisible(m_pCalendarErr, show);
+}
+
+// ---- the header ----
+
+void CHomeUpcomingMeetingPanel::UpdateClock() {
+  WCHAR date[128] = {};
+  if (::GetDateFormatW(m_locale, DATE_LONGDATE, nullptr, nullptr, date, 128) <= 0) return;
+  const Vrel::CTime now = Vrel::CTime::GetCurrentTime();
+  const Vrel::CStringW time = now.Format(Skarn::Is24TimeFormat() ? u"%#H:%M" : u"%I:%M %p");
+  if (m_pDate) m_pDate->SetText(date);
+  if (m_pTime) m_pTime->SetText(time.GetString());
+  if (m_pHeader) {
+    Vrel::CStringW text(date);
+    text += u" ";
+    text += time;
+    m_pHeader->SetText(text.GetString());
+  }
+}
+
+void CHomeUpcomingMeetingPanel::SetHeaderImage(const Vrel::CStringW& path) {
+  if (m_pTime && m_pDate && m_pHeader) m_pHeader->SetImage(path, 0);
+}
+
+void CHomeUpcomingMeetingPanel::SetDefaultHeaderImage() {
+  if (m_pHeader) m_pHeader->SetImage(Vrel::CStringW(mainframe_res::kImageCardHeader), 1);
+}
+
+// ---- styles and clicks ----
+
+void CHomeUpcomingMeetingPanel::SetCardButtonStyle(bool primary, DuiLib::CButtonUI* button) {
+  if (!button) return;
+  if (primary) {
+    button->SetNormalImage(u"res='BTN_BLUE_24.SVG' restype='TKIMGRES' corner='8,8,8,8'");
+    button->SetHotImage(u"res='BTN_BLUE_HOVER_24.SVG' restype='TKIMGRES' corner='8,8,8,8'");
+    button->SetPushedImage(u"res='BTN_PRESSED_24.SVG' restype='TKIMGRES' corner='8,8,8,8'");
+    button->SetTextColor(0xFFFFFFFF);
+    button->SetHotTextColor(0xFFFFFFFF);
+    button->SetPushedTextColor(0xFFFFFFFF);
+    button->SetFont(0);
+  } else {
+    button->SetNormalImage(u"res='BTN_GRAY_OUTLINE_24.SVG' restype='TKIMGRES' corner='8,8,8,8'");
+    button->SetHotImage(u"res='BTN_GRAY_OUTLINE_HOVER_24.SVG' restype='TKIMGRES' corner='8,8,8,8'");
+    button->SetPushedImage(
+        u"res='BTN_GRAY_OUTLINE_PRESSED_24.SVG' restype='TKIMGRES' corner='8,8,8,8'");
+    button->SetTextColor(0xFF232333);
+    button->SetHotTextColor(0xFF0E71EB);
+    button->SetPushedTextColor(0xFF295EBD);
+    button->SetFont(2);
+  }
+  button->SetDisabledTextColor(0xFFBABACC);
+}
+
+bool CHomeUpcomingMeetingPanel::OnControlNotify(void* param) {
+  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
+  if (!msg || !msg->pSender) return true;
+  if (msg->sType == u"click") OnClick(msg->pSender);
+  else if (msg->sType == u"link" && msg->pSender == m_pCalendarErrText && m_pHandler)
+    m_pHandler->OnAddCalendar();
+  return true;
+}
+
+void CHomeUpcomingMeetingPanel::OnClick(DuiLib::CControlUI* sender) {
+  if (!m_pHandler) return;
+  if (sender == m_pChangeImage) {
+    PostMethodInvoke(m_pHandler, &CHomeUpcomingMeetingEventHandler::OnChangeHeaderImage);
+  } else if (sender == m_pAddCalendar || sender == m_pAddCalendarBottom ||
+             sender == m_pAddCalendarRight) {
+    m_pHandler->OnAddCalendar();
+  } else if (sender == m_pAction) {
+    m_pHandler->OnMeetingAction(m_strKey.GetString());
+  } else if (sender == m_pMore) {
+    const RECT& rc = m_pMore->GetPos();
+    m_pHandler->OnMeetingOptions(m_meetingNumber, m_secondNumber, m_strJoinLink.GetString(),
+                                 m_strPassword.GetString(), m_linkFlag,
+                                 POINT{rc.left - 9, rc.bottom}, m_webMeetingFlag,
+                                 m_strWebMeetingDetails.GetString());
+  } else if (sender == m_pViewMore) {
+    m_pHandler->OnViewMoreMeetings();
+  } else if (sender == m_pTopic) {
+    m_pHandler->OnOpenMeetingDetail(m_strKey.GetString());
+  }
+}
+
+LRESULT CHomeUpcomingMeetingPanel::MessageHandler(UINT, WPARAM, LPARAM, bool&) { return 0; }

@@ -1,0 +1,121 @@
+#pragma once
+// The home page's upcoming-meeting card (view id 7, layout 11028): a header picture with the
+// date and time, four pages (0 no meeting, 1 one meeting, 2 a list, 3 loading) and a bottom
+// bar with the view-more and add-calendar buttons. It presents what its controller hands it
+// and reports every click to the controller's event-handler face.
+
+#include "duilib/ContainerUI.h"
+#include "duilib/NotifyUI.h"
+#include "mainframe/home/IPTHomeUpcomingMeetingDataModel.h"
+#include "module/PTUIViewBase.h"
+#include "vadorar/StringT.h"
+
+namespace DuiLib {
+class CButtonUI;
+class CControlUI;
+class CLabelUI;
+class CListUI;
+class CPaintManagerUI;
+class CTabLayoutUI;
+class CTextUI;
+class IDialogBuilderCallback;
+}  // namespace DuiLib
+class CHomeUpcomingMeetingDataSource;
+class CHomeUpcomingMeetingEventHandler;
+class CRoundVerticalLayout;
+
+class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
+                                  public DuiLib::CContainerUI,
+                                  public DuiLib::IMessageFilterUI {
+ public:
+  static constexpr int kViewId = 7;
+  static constexpr int kPageNoMeeting = 0;
+  static constexpr int kPageSingle = 1;
+  static constexpr int kPageList = 2;
+  static constexpr int kPageLoading = 3;
+  static constexpr DWORD kColorInProgress = 0xFFBF5726;
+  static constexpr DWORD kColorStartsSoon = 0xFF0E71EB;
+
+  CHomeUpcomingMeetingPanel(DuiLib::CPaintManagerUI* pManager,
+                            DuiLib::IDialogBuilderCallback* callback);
+  ~CHomeUpcomingMeetingPanel() override;
+
+  LPCTSTR GetClass() const override { return u"HomeUpcomingMeetingPanel"; }
+  void DoInit() override;
+  // Finds and labels the controls, takes the faces from the view base; once.
+  void BindControls();
+
+  // ---- what the controller shows ----
+  void SelectPage(int page);
+  int GetPage() const;
+  void ShowNoMeeting(bool offer);
+  void ShowSingleMeeting(const tagHomeUpcomingMeeting& meeting);
+  void ShowMeetingList(const HomeUpcomingMeetingList& meetings);
+  void UpdateSingleActionState(const Vrel::CStringW& status, int flag, bool actionEnabled,
+                               bool optionsEnabled);
+  void UpdateSingleAccName();
+  void ShowBottomBar(bool show);
+  void ShowBottomAddCalendar(bool show);
+  void UpdateViewMoreButton(bool offer, int others);
+  void ShowCalendarError(bool show);
+  void UpdateClock();
+  void SetHeaderImage(const Vrel::CStringW& path);
+  void SetDefaultHeaderImage();
+  DuiLib::CLabelUI* GetHostLine() const { return m_pHost; }
+  const Vrel::CStringW& GetMeetingKey() const { return m_strKey; }
+
+  // Styles a card action button as the primary action or an outlined one.
+  static void SetCardButtonStyle(bool primary, DuiLib::CButtonUI* button);
+
+  LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+
+ private:
+  bool OnControlNotify(void* param);
+  void HookControl(DuiLib::CControlUI* control);
+  void OnClick(DuiLib::CControlUI* sender);
+
+  CHomeUpcomingMeetingEventHandler* m_pHandler = nullptr;
+  CHomeUpcomingMeetingDataSource* m_pSource = nullptr;
+  DuiLib::CPaintManagerUI* m_pManager;
+  CRoundVerticalLayout* m_pHeader = nullptr;
+  DuiLib::CButtonUI* m_pChangeImage = nullptr;
+  DuiLib::CLabelUI* m_pTime = nullptr;
+  DuiLib::CLabelUI* m_pDate = nullptr;
+  DuiLib::CTabLayoutUI* m_pTab = nullptr;
+  DuiLib::CButtonUI* m_pAddCalendar = nullptr;
+  DuiLib::CLabelUI* m_pTip = nullptr;
+  DuiLib::CButtonUI* m_pTopic = nullptr;
+  DuiLib::CLabelUI* m_pMeetingTime = nullptr;
+  DuiLib::CControlUI* m_pVerticalLine = nullptr;
+  DuiLib::CLabelUI* m_pCountdown = nullptr;
+  DuiLib::CLabelUI* m_pMeetingId = nullptr;
+  DuiLib::CLabelUI* m_pHost = nullptr;
+  DuiLib::CLabelUI* m_pNotClientMeeting = nullptr;
+  DuiLib::CButtonUI* m_pAction = nullptr;
+  DuiLib::CButtonUI* m_pMore = nullptr;
+  DuiLib::CListUI* m_pList = nullptr;
+  DuiLib::CLabelUI* m_pListTime = nullptr;
+  DuiLib::CControlUI* m_pBottomBar = nullptr;
+  DuiLib::CButtonUI* m_pViewMore = nullptr;
+  DuiLib::CButtonUI* m_pAddCalendarBottom = nullptr;
+  DuiLib::CControlUI* m_pSeparator = nullptr;
+  DuiLib::CButtonUI* m_pAddCalendarRight = nullptr;
+  DuiLib::CControlUI* m_pCalendarErr = nullptr;
+  DuiLib::CTextUI* m_pCalendarErrText = nullptr;
+  DuiLib::CControlUI* m_pContainer = nullptr;
+  std::vector<DuiLib::CControlUI*> m_hooked;
+  bool m_bBound = false;
+
+  // The single meeting shown.
+  Vrel::CStringW m_strKey;
+  LONGLONG m_meetingNumber = 0;
+  LONGLONG m_secondNumber = 0;
+  Vrel::CStringW m_strJoinLink;
+  int m_linkFlag = 0;
+  Vrel::CStringW m_strPassword;
+  int m_webMeetingFlag = 0;
+  int m_idLineFlag = 1;
+  Vrel::CStringW m_strWebMeetingDetails;
+  Vrel::CStringW m_strWebAddress;
+  LCID m_locale = 0;
+};
