@@ -8,6 +8,10 @@
 #include <string>
 
 #include "duilib/UIlib.h"
+#include "host/CalendarMeetingItem.h"
+#include "meetings/MeetingListUIManager.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/ResourceIds.h"
 #include "mainframe/home/HomePageController.h"
@@ -63,8 +67,33 @@ class UpcomingMeetingCardTest : public pt::test::ModuleFixture {
     Pump();
   }
 
+  // Hands the calendar's events to the list manager as the calendar client does, then lets
+  // the card reload from them.
+  void DeliverAndReload(const CalendarMeetingList& events) {
+    Host().Script().SetCalendarState(1, 1, 0);
+    Pump();
+    auto* sink = dynamic_cast<CMeetingListUIManager*>(GetMeetingListUIManager());
+    ASSERT_NE(sink, nullptr);
+    sink->OnCalendarEventsResult(0, events);
+    GetHomeUpcomingMeetingDataModel()->Reload();
+    Card()->Refresh();
+  }
+  std::vector<std::string> ConfCalls() { return Host().Conf().MeetingCalls().Lines(); }
+
   HWND main = nullptr;
 };
+
+CalendarMeetingItem UmcEvent(const char16_t* topic, const char16_t* joinText, LONGLONG number = 0) {
+  CalendarMeetingItem e;
+  e.eventId = u"ev_1";
+  e.topic = topic;
+  e.startTime = u"2026-01-05T09:10:00+00:00";
+  e.endTime = u"2026-01-05T09:40:00+00:00";
+  e.meetingNumber = number;
+  e.joinText = joinText;
+  e.contactName = u"<b>Org</b>";
+  return e;
+}
 
 TEST_F(UpcomingMeetingCardTest, TheCardShowsTheNextMeetingAfterItsFirstReload) {
   ASSERT_NE(main, nullptr);
@@ -110,6 +139,106 @@ TEST_F(UpcomingMeetingCardTest, TheMoreOptionsButtonOpensTheMeetingMenu) {
   EXPECT_EQ(showings[0].items[0].nID, 27u);
   EXPECT_EQ(showings[0].items[1].nID, 24u);
   EXPECT_EQ(showings[0].items[2].nID, 26u);
+}
+
+TEST_F(UpcomingMeetingCardTest, TheStatusLineFollowsTheRunningMeetingAndTheClock) {
+  ToFirstReload();
+  struct Case {
+    int state;        // the conference: 0 none, 1 being prepared, 2 in the meeting
+    LONGLONG number;  // the running meeting's number
+    std::u16string status;
+    bool actionEnabled;
+  };
+  Vrel::CStringW soon;
+  soon.Format(Skarn::LoadResStringEx(meetings_res::kStringStartsInMinutes, -1), 25);
+  const std::u16string startsSoon(soon.View());
+  const Case cases[] = {
+      {1, 81234567890, UmcText(mainframe_res::kStringCardPreparingMeeting), false},
+      {2, 81234567890, UmcText(mainframe_res::kStringCardInMeeting), false},
+      // Another meeting runs: the countdown stays, the start waits for it to end.
+      {2, 99999999999, startsSoon, false},
+      {0, 0, startsSoon, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    Host().Script().SetMeeting(c.state, c.state ? u"m1" : u"", c.number);
+    Card()->UpdateActionState();
+    EXPECT_EQ(TextOf(u"lb_meeting_countdown"), c.status);
+    EXPECT_EQ(Find(u"btn_meeting_action")->IsEnabled(), c.actionEnabled);
+  }
+  // 09:25: in progress, in its own colour.
+  Advance(25 * 60 * 1000);
+  Pump();
+  Card()->UpdateActionState();
+  EXPECT_EQ(TextOf(u"lb_meeting_countdown"), UmcText(meetings_res::kStringMeetingInProgress));
+  auto* countdown = dynamic_cast<DuiLib::CLabelUI*>(Find(u"lb_meeting_countdown"));
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->GetTextColor(), CHomeUpcomingMeetingPanel::kColorInProgress);
+  // An empty status hides the countdown and its separator even with the flag.
+  Card()->GetPanel()->UpdateSingleActionState(Vrel::CStringW(), 1, true, true);
+  EXPECT_FALSE(Shown(u"lb_meeting_countdown"));
+  EXPECT_FALSE(Shown(u"ctrl_vertical_line"));
+}
+
+TEST_F(UpcomingMeetingCardTest, LoadingSignedOutAndTheCalendarOffer) {
+  // While the meeting list loads, the card stays on its loading page.
+  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  panel->SelectPage(CHomeUpcomingMeetingPanel::kPageLoading);
+  GetHomeUpcomingMeetingDataModel()->Reload();
+  Host().Script().SetMeetingListLoading(1);
+  Card()->Refresh();
+  EXPECT_EQ(panel->GetPage(), CHomeUpcomingMeetingPanel::kPageLoading);
+  Host().Script().SetMeetingListLoading(0);
+  Card()->Refresh();
+  EXPECT_EQ(panel->GetPage(), CHomeUpcomingMeetingPanel::kPageSingle);
+  // No meetings at all: the tip, or the add-calendar button when a calendar is offered.
+  for (int offer : {0, 1}) {
+    SCOPED_TRACE(offer);
+    Host().Script().SetCalendarState(1, offer ? 0 : 1, 0);
+    Pump();
+    GetHomeUpcomingMeetingDataModel()->Clear();
+    Card()->Refresh();
+    EXPECT_EQ(Card()->GetPanel()->GetPage(), CHomeUpcomingMeetingPanel::kPageNoMeeting);
+    EXPECT_EQ(Shown(u"btn_add_calendar"), offer == 1);
+    EXPECT_EQ(Shown(u"lb_tip"), offer == 0);
+    EXPECT_FALSE(Shown(u"hor_bottom_bar"));
+  }
+}
+
+TEST_F(UpcomingMeetingCardTest, AJoinLinkOpensOnlyAsAWebAddressAndNamesStayPlainText) {
+  ToFirstReload();
+  struct Case {
+    const char16_t* link;
+    bool joins;
+  };
+  const Case cases[] = {
+      {u"https://meet.example.test/j/1", true},
+      {u"HTTP://meet.example.test/j/2", true},
+      {u"javascript:x", false},
+      {u"file:///C:/Windows/win.ini", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(std::u16string(c.link)));
+    DeliverAndReload({UmcEvent(u"{b}Board{/b} <i>call</i>", c.link)});
+    ASSERT_EQ(Card()->GetPanel()->GetPage(), CHomeUpcomingMeetingPanel::kPageSingle);
+    const size_t before = ConfCalls().size();
+    ASSERT_TRUE(pt::test::UiClick(main, u"btn_meeting_action"));
+    Pump();
+    EXPECT_EQ(ConfCalls().size() > before, c.joins);
+  }
+  // The topic and the organizer show as written.
+  auto* topic = dynamic_cast<DuiLib::CLabelUI*>(Find(u"btn_meeting_topic"));
+  ASSERT_NE(topic, nullptr);
+  EXPECT_FALSE(topic->IsShowHtml());
+  EXPECT_EQ(TextOf(u"btn_meeting_topic"), u"{b}Board{/b} <i>call</i>");
+  EXPECT_EQ(std::u16string(topic->GetToolTip().GetData()), u"{b}Board{/b} <i>call</i>");
+  Vrel::CStringW host;
+  host.Format(Skarn::LoadResStringEx(mainframe_res::kStringCardHostLine, -1), u"<b>Org</b>");
+  EXPECT_EQ(TextOf(u"lb_meeting_host"), std::u16string(host.View()));
+  // A calendar event without a meeting shows the note and no meeting-id line.
+  DeliverAndReload({UmcEvent(u"Lunch", u"")});
+  EXPECT_TRUE(Shown(u"lb_not_kavo_meeting"));
+  EXPECT_FALSE(Shown(u"lb_meeting_id"));
 }
 
 }  // namespace
