@@ -18,6 +18,7 @@
 #include "mainframe/home/HomeUpcomingMeetingController.h"
 #include "mainframe/home/HomeUpcomingMeetingPanel.h"
 #include "mainframe/home/IPTHomeUpcomingMeetingDataModel.h"
+#include "mainframe/home/UpcomingMeetingItem.h"
 #include "meetings/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/LoadResString.h"
@@ -239,6 +240,56 @@ TEST_F(UpcomingMeetingCardTest, AJoinLinkOpensOnlyAsAWebAddressAndNamesStayPlain
   DeliverAndReload({UmcEvent(u"Lunch", u"")});
   EXPECT_TRUE(Shown(u"lb_not_kavo_meeting"));
   EXPECT_FALSE(Shown(u"lb_meeting_id"));
+}
+
+TEST_F(UpcomingMeetingCardTest, TwoMeetingsAtOneStartFillTheList) {
+  ToFirstReload();
+  CalendarMeetingItem event = UmcEvent(u"Zeta review", u"");
+  event.startTime = u"2026-01-05T09:25:00+00:00";
+  event.endTime = u"2026-01-05T09:50:00+00:00";
+  DeliverAndReload({event});
+  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  ASSERT_EQ(panel->GetPage(), CHomeUpcomingMeetingPanel::kPageList);
+  DuiLib::CListUI* list = panel->GetList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 2);
+  struct Row {
+    std::u16string topic;
+    UINT action;
+    bool optionsShown;
+  };
+  // The user's meeting first (its topic is smaller), then the event without a meeting.
+  const Row rows[] = {{u"Weekly sync", mainframe_res::kStringMeetingActionStart, true},
+                      {u"Zeta review", mainframe_res::kStringMeetingActionView, false}};
+  IPTHomeUpcomingMeetingDataModel* model = GetHomeUpcomingMeetingDataModel();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto* row = dynamic_cast<CUpcomingMeetingItem*>(list->GetItemAt(i));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetFixedHeight(), CUpcomingMeetingItem::kRowHeight);
+    EXPECT_EQ(std::u16string(row->GetKey().View()),
+              std::u16string(model->GetMeetings()[i]->key.View()));
+    EXPECT_EQ(
+        std::u16string(row->FindSubControl(u"btn_upcoming_meeting_name")->GetText().GetData()),
+        rows[i].topic);
+    EXPECT_EQ(std::u16string(row->GetActionButton()->GetText().GetData()), UmcText(rows[i].action));
+    EXPECT_EQ(row->GetOptionsButton()->IsVisible(), rows[i].optionsShown);
+    const std::u16string time(model->GetMeetings()[i]->timeText.View());
+    EXPECT_EQ(std::u16string(row->GetAccText().GetData()),
+              rows[i].topic + u"\r\n" + time + u"\r\n");
+    EXPECT_TRUE(row->GetActionButton()->IsEnabled());
+  }
+  // The list's status line: two meetings starting in 25 minutes.
+  EXPECT_FALSE(TextOf(u"lb_upcoming_meetings_time").empty());
+  // The first row's action starts the user's meeting.
+  const size_t before = ConfCalls().size();
+  auto* first = dynamic_cast<CUpcomingMeetingItem*>(list->GetItemAt(0));
+  DuiLib::TNotifyUI click;
+  click.sType = u"click";
+  click.pSender = first->GetActionButton();
+  first->GetActionButton()->OnNotify(&click);
+  ASSERT_GT(ConfCalls().size(), before);
+  EXPECT_NE(ConfCalls().back().find("StartMeeting"), std::string::npos);
 }
 
 }  // namespace

@@ -287,6 +287,8 @@ void CHomeUpcomingMeetingController::UpdateActionState() {
         helper->HasMenuItems(first.meetingNumber, first.secondNumber, first.linkFlag);
     m_pPanel->UpdateSingleActionState(text, flag, actionEnabled, optionsEnabled);
     m_pPanel->UpdateSingleAccName();
+  } else {
+    m_pPanel->UpdateListActionState(text, flag, status == 0);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "mainframe/home/HomeUpcomingMeetingPanel.h"
 
+#include <new>
+
 #include "controls/DebugLine.h"
 #include "controls/RoundVerticalLayout.h"
 #include "controls/UIHelpers.h"
@@ -15,6 +17,7 @@
 #include "mainframe/home/HomeUpcomingMeetingDataSource.h"
 #include "mainframe/home/HomeUpcomingMeetingEventHandler.h"
 #include "mainframe/home/MeetingActionText.h"
+#include "mainframe/home/UpcomingMeetingItem.h"
 #include "mainframe/menus/MeetingMenuHelper.h"
 #include "meetings/ResourceIds.h"
 #include "module/MethodInvokeManager.h"
@@ -252,8 +255,51 @@ void CHomeUpcomingMeetingPanel::UpdateSingleAccName() {
 }
 
 void CHomeUpcomingMeetingPanel::ShowMeetingList(const HomeUpcomingMeetingList& meetings) {
-  (void)meetings;
-  if (m_pList) m_pList->RemoveAll();
+  if (!m_pList) return;
+  m_pList->RemoveAll();
+  for (const auto& meeting : meetings) {
+    if (!meeting) continue;
+    auto* row = new (std::nothrow) CUpcomingMeetingItem(m_pManager, m_pHandler, m_pSource);
+    if (!row) continue;
+    if (!m_pList->Add(row)) {
+      delete row;
+      continue;
+    }
+    row->SetFixedHeight(CUpcomingMeetingItem::kRowHeight);
+    row->SetMeeting(*meeting);
+  }
+  UpdateListTabStops();
+}
+
+void CHomeUpcomingMeetingPanel::UpdateListTabStops() {
+  if (!m_pList) return;
+  const int selected = m_pList->GetCurSel();
+  for (int i = 0; i < m_pList->GetCount(); ++i) {
+    auto* row = dynamic_cast<CUpcomingMeetingItem*>(m_pList->GetItemAt(i));
+    if (!row) continue;
+    if (row->GetActionButton()) row->GetActionButton()->SetKeyboardEnabled(i == selected);
+    if (row->GetOptionsButton()) row->GetOptionsButton()->SetKeyboardEnabled(i == selected);
+  }
+}
+
+void CHomeUpcomingMeetingPanel::UpdateListActionState(const Vrel::CStringW& status, int flag,
+                                                      bool idle) {
+  CMeetingMenuHelper* helper = CMeetingMenuHelper::GetInstance();
+  if (!helper) return;
+  CardSetPlainText(m_pListTime, status, true);
+  if (m_pList) {
+    Vrel::CStringW name = module_res::Text(mainframe_res::kStringCardListAcc);
+    name += status;
+    CardSetAccName(m_pList, name);
+  }
+  if (!m_pList) return;
+  for (int i = 0; i < m_pList->GetCount(); ++i) {
+    auto* row = dynamic_cast<CUpcomingMeetingItem*>(m_pList->GetItemAt(i));
+    if (!row) continue;
+    row->SetButtonStates(
+        flag != 0, idle && !row->IsInProgress(),
+        helper->HasMenuItems(row->GetMeetingNumber(), row->GetSecondNumber(), row->GetLinkFlag()));
+  }
 }
 
 // ---- the bottom bar and the calendar error ----
@@ -338,6 +384,7 @@ bool CHomeUpcomingMeetingPanel::OnControlNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || !msg->pSender) return true;
   if (msg->sType == u"click") OnClick(msg->pSender);
+  else if (msg->sType == u"itemselect" && msg->pSender == m_pList) UpdateListTabStops();
   else if (msg->sType == u"link" && msg->pSender == m_pCalendarErrText && m_pHandler)
     m_pHandler->OnAddCalendar();
   return true;

@@ -51,6 +51,11 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   void ShowNoMeeting(bool offer);
   void ShowSingleMeeting(const tagHomeUpcomingMeeting& meeting);
   void ShowMeetingList(const HomeUpcomingMeetingList& meetings);
+  // Only the selected row's action and options buttons take the keyboard focus.
+  void UpdateListTabStops();
+  // The list's status line and every row's buttons.
+  void UpdateListActionState(const Vrel::CStringW& status, int flag, bool idle);
+  DuiLib::CListUI* GetList() const { return m_pList; }
   void UpdateSingleActionState(const Vrel::CStringW& status, int flag, bool actionEnabled,
                                bool optionsEnabled);
   void UpdateSingleAccName();
