@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HostDockout.h"
+#include "HostHomeCard.h"
 #include "HostReport.h"
 #include "HostUi.h"
 #include "chat/list/ChatListRowFacts.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr char16_t kMainWindowClass[] = u"TKPTMainFrmWndClassEx";
 constexpr char16_t kDockedSession[] = u"launch@groups.sim.local";
 constexpr int kBadgeWaitMs = 1100;
+constexpr int kHomeCardWaitMs = 5100;
 constexpr int kChatListWaitMs = 2500;
 // Narrow enough for the one-column layout, in which the list shows alone with its times.
 constexpr int kNarrowWidth = 420;
@@ -301,6 +303,15 @@ bool ShowMainWindow(const std::string& snapshots) {
   if (snapshots.empty())
     std::printf("picture of the main window not written: no --snapshot folder\n");
   else WriteWindowPicture(hwnd, snapshots);
+  // The home tab shows the meeting card, which loads its meetings on its fifth second.
+  if (ClickControl(hwnd, FindNamed(hwnd, u"tbtn_home"))) {
+    pt::testing::PumpUntilIdle();
+    for (int ms = 0; ms < kHomeCardWaitMs; ms += 100) pt::testing::AdvanceClock(100);
+    pt::testing::PumpUntilIdle();
+    PrintHomeCard(hwnd);
+    if (!snapshots.empty()) WriteDesktopPicture(snapshots, "home-card");
+    ShowHomeCardMenu(hwnd);
+  }
 
   if (ClickControl(hwnd, FindNamed(hwnd, u"tbtn_chats"))) {
     pt::testing::PumpUntilIdle();
