@@ -358,4 +358,35 @@ TEST_F(UpcomingMeetingCardTest, TheBottomBarFollowsTheOfferAndTheOtherMeetings) 
   for (const WCHAR* name : names) EXPECT_TRUE(Shown(name));
 }
 
+TEST_F(UpcomingMeetingCardTest, TheArrowsMoveThroughTheListAndWrapOnlyWhenItDoes) {
+  ToFirstReload();
+  CalendarMeetingItem event = UmcEvent(u"Zeta review", u"");
+  event.startTime = u"2026-01-05T09:25:00+00:00";
+  event.endTime = u"2026-01-05T09:50:00+00:00";
+  DeliverAndReload({event});
+  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  DuiLib::CListUI* list = panel->GetList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 2);
+  struct Case {
+    bool wrap;
+    int from;
+    UINT key;
+    int to;
+  };
+  const Case cases[] = {{false, 1, VK_DOWN, 1},
+                        {true, 1, VK_DOWN, 0},
+                        {false, 0, VK_UP, 0},
+                        {true, 0, VK_UP, 1},
+                        {false, 0, VK_DOWN, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from * 100 + static_cast<int>(c.key) + (c.wrap ? 1000 : 0));
+    list->SetWrapAround(c.wrap);
+    list->SelectItem(c.from);
+    list->SetFocus();
+    ASSERT_TRUE(pt::test::UiPressKey(main, c.key));
+    EXPECT_EQ(list->GetCurSel(), c.to);
+  }
+}
+
 }  // namespace

@@ -444,4 +444,30 @@ void CHomeUpcomingMeetingPanel::OnClick(DuiLib::CControlUI* sender) {
   }
 }
 
-LRESULT CHomeUpcomingMeetingPanel::MessageHandler(UINT, WPARAM, LPARAM, bool&) { return 0; }
+LRESULT CHomeUpcomingMeetingPanel::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM,
+                                                  bool& bHandled) {
+  if (uMsg != WM_KEYDOWN || (wParam != VK_UP && wParam != VK_DOWN) || !m_pList || !m_pManager)
+    return 0;
+  DuiLib::CControlUI* focus = m_pManager->GetFocus();
+  auto* selected = dynamic_cast<CUpcomingMeetingItem*>(m_pList->GetItemAt(m_pList->GetCurSel()));
+  if (!focus || (focus != m_pList && (!selected || focus != selected->GetActionButton()))) return 0;
+  MoveListSelection(wParam == VK_DOWN);
+  bHandled = true;
+  return 0;
+}
+
+void CHomeUpcomingMeetingPanel::MoveListSelection(bool down) {
+  const int count = m_pList ? m_pList->GetCount() : 0;
+  if (count == 0) return;
+  const bool wrap = m_pList->IsWrapAround();
+  int next = m_pList->GetCurSel() + (down ? 1 : -1);
+  if (wrap) {
+    if (next >= count) next = 0;
+    if (next < 0) next = count - 1;
+  }
+  if (next < 0 || next >= count) return;
+  next = m_pList->FindSelectable(next, down);
+  if (next < 0) return;
+  if (DuiLib::CControlUI* row = m_pList->GetItemAt(next)) row->SetFocus();
+  m_pList->SelectItem(next);
+}

@@ -80,6 +80,8 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   // Styles a card action button as the primary action or an outlined one.
   static void SetCardButtonStyle(bool primary, DuiLib::CButtonUI* button);
 
+  // Up and down move the list's selection, past the ends only when the list wraps around.
+  void MoveListSelection(bool down);
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
  private:
