@@ -292,4 +292,101 @@ TEST_F(UpcomingMeetingCardTest, TwoMeetingsAtOneStartFillTheList) {
   EXPECT_NE(ConfCalls().back().find("StartMeeting"), std::string::npos);
 }
 
+TEST_F(UpcomingMeetingCardTest, TheCardWidthKeepsItsMarginToTheArea) {
+  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->GetManager()->GetDPIObj()->GetDPI(), 96);
+  struct Case {
+    int width;     // the card's width now
+    int gap;       // from the card's right edge to the area's
+    int expected;  // the card's fixed width after, 0 when unchanged
+    int moved;     // how far the card moves left
+  };
+  const Case cases[] = {
+      {340, 16, 0, 0},    // the margin as it should be
+      {340, 20, 344, 0},  // grows by the excess
+      {350, 30, 356, 0},  // up to 356
+      {356, 30, 0, 0},    // already at its widest
+      {346, 10, 340, 0},  // shrinks by the shortfall
+      {338, 6, 336, 0},   // down to 336
+      {336, 10, 0, 6},    // at its narrowest it moves left
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width * 100 + c.gap);
+    panel->SetFixedWidth(0, true);
+    const RECT card = {100, 50, 100 + c.width, 450};
+    panel->SetPos(card, false);
+    const RECT area = {0, 0, card.right + c.gap, 600};
+    panel->FitCardWidth(area);
+    EXPECT_EQ(panel->GetFixedWidth(true), c.expected);
+    EXPECT_EQ(panel->GetPos().left, card.left - c.moved);
+  }
+}
+
+TEST_F(UpcomingMeetingCardTest, TheBottomBarFollowsTheOfferAndTheOtherMeetings) {
+  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  ASSERT_NE(panel, nullptr);
+  struct Case {
+    bool offer;
+    int others;
+    bool viewMore, right, bottom;  // the buttons after (the bottom one with its separator)
+  };
+  // Each case starts from the opposite of what it expects, so "unchanged" shows.
+  const Case cases[] = {
+      {false, 1, true, false, false},
+      {true, 0, false, false, true},
+      {true, 2, true, true, false},
+  };
+  const WCHAR* names[] = {u"btn_view_more_meetings", u"btn_add_calendar_right_bottom",
+                          u"btn_add_calendar_bottom", u"control_sep"};
+  panel->ShowBottomBar(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.others + (c.offer ? 10 : 0));
+    Find(names[0])->SetVisible(!c.viewMore);
+    Find(names[1])->SetVisible(!c.right);
+    Find(names[2])->SetVisible(!c.bottom);
+    Find(names[3])->SetVisible(!c.bottom);
+    panel->UpdateViewMoreButton(c.offer, c.others);
+    EXPECT_EQ(Shown(names[0]), c.viewMore);
+    EXPECT_EQ(Shown(names[1]), c.right);
+    EXPECT_EQ(Shown(names[2]), c.bottom);
+    EXPECT_EQ(Shown(names[3]), c.bottom);
+  }
+  // No offer and no others: nothing changes.
+  for (const WCHAR* name : names) Find(name)->SetVisible(true);
+  panel->UpdateViewMoreButton(false, 0);
+  for (const WCHAR* name : names) EXPECT_TRUE(Shown(name));
+}
+
+TEST_F(UpcomingMeetingCardTest, TheArrowsMoveThroughTheListAndWrapOnlyWhenItDoes) {
+  ToFirstReload();
+  CalendarMeetingItem event = UmcEvent(u"Zeta review", u"");
+  event.startTime = u"2026-01-05T09:25:00+00:00";
+  event.endTime = u"2026-01-05T09:50:00+00:00";
+  DeliverAndReload({event});
+  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  DuiLib::CListUI* list = panel->GetList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 2);
+  struct Case {
+    bool wrap;
+    int from;
+    UINT key;
+    int to;
+  };
+  const Case cases[] = {{false, 1, VK_DOWN, 1},
+                        {true, 1, VK_DOWN, 0},
+                        {false, 0, VK_UP, 0},
+                        {true, 0, VK_UP, 1},
+                        {false, 0, VK_DOWN, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from * 100 + static_cast<int>(c.key) + (c.wrap ? 1000 : 0));
+    list->SetWrapAround(c.wrap);
+    list->SelectItem(c.from);
+    list->SetFocus();
+    ASSERT_TRUE(pt::test::UiPressKey(main, c.key));
+    EXPECT_EQ(list->GetCurSel(), c.to);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "mainframe/home/HomeUpcomingMeetingController.h"
 
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "controls/RoundVerticalLayout.h"
@@ -20,7 +21,12 @@
 #include "module/NotificationIds.h"
 #include "mainframe/ResourceIds.h"
 #include "module/ResourceText.h"
+#include "mainframe/home/UpcomingMeetingHeaderFolder.h"
+#include "skarn/TKImage.h"
+#include "vadorar/Guid.h"
 #include "win32/WinBase.h"
+#include "win32/WinCommDlg.h"
+#include "win32/WinUser.h"
 
 namespace {
 
@@ -36,6 +42,20 @@ constexpr UINT kCardSubscriptions[] = {
 constexpr UINT kAccountFlagCalendarError = 1u << 29;
 // The open-web-page kind of a web meeting's address.
 constexpr int kOpenWebPageMeeting = 5;
+
+constexpr DWORD kOpenDialogFlags = 0x880800;  // explorer style, sizing, path must exist
+constexpr DWORD kPathBuffer = 260;
+constexpr DWORD kTitleBuffer = 256;
+constexpr int kMaxHeaderWidth = 1920;
+constexpr int kMaxHeaderHeight = 1080;
+
+// Creates the folder (ending with a backslash) and the one above it.
+void CardCreateFolders(const Vrel::CStringW& folder) {
+  Vrel::CStringW path = folder.Left(folder.GetLength() - 1);
+  const int cut = path.ReverseFind(u'\\');
+  if (cut > 0) ::CreateDirectoryW(path.Left(cut).GetString(), nullptr);
+  ::CreateDirectoryW(path.GetString(), nullptr);
+}
 
 bool CardFileExists(const Vrel::CStringW& path) {
   const DWORD attributes = ::GetFileAttributesW(path.GetString());
@@ -359,4 +379,56 @@ void CHomeUpcomingMeetingController::OpenWebAddress(Vrel::CStringW address) {
   if (IYLPTAppAPI* app = GetPTAppAPI()) app->OpenWebPage(kOpenWebPageMeeting, address.GetString());
 }
 
-void CHomeUpcomingMeetingController::OnChangeHeaderImage() {}
+void CHomeUpcomingMeetingController::OnChangeHeaderImage() {
+  // 1. The picture.
+  const Vrel::CStringW allText = module_res::Text(mainframe_res::kStringCardPictureFilter);
+  std::u16string filter(allText.View());
+  for (const char16_t* part :
+       {u"", u"*.bmp;*.png;*.jpg;*.jpe;*.jpeg", u"PNG(*.png)", u"*.png",
+        u"JPEG(*.jpg;*.jpe;*.jpeg)", u"*.jpg;*.jpe;*.jpeg", u"BMP(*.bmp)", u"*.bmp", u""}) {
+    filter += part;
+    filter += u'\0';
+  }
+  // The first entry's text is already in place: the loop's first part only ends it.
+  WCHAR file[kPathBuffer] = {};
+  WCHAR title[kTitleBuffer] = {};
+  OPENFILENAMEW ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = ::GetActiveWindow();
+  ofn.lpstrFilter = filter.c_str();
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = kPathBuffer;
+  ofn.lpstrFileTitle = title;
+  ofn.nMaxFileTitle = kTitleBuffer;
+  ofn.Flags = kOpenDialogFlags;
+  ofn.lpstrDefExt = u"*.*";
+  if (!::GetOpenFileNameW(&ofn) || !GetPTAppAPI()) return;
+  const Vrel::CStringW chosen(file);
+
+  // 2, 3. The user's picture folder; a user name that could lead out of the data folder
+  // gives none.
+  if (!GetPTUserProfile()) return;
+  Vrel::CStringW folder;
+  GetUpcomingMeetingHeaderFolder(folder);
+  if (folder.IsEmpty()) return;
+  CardCreateFolders(folder);
+  const Vrel::CStringW target = folder + Vrel::VrelGUID::GetStr();
+  ::DeleteFileW(target.GetString());
+
+  // 4. Pictures above 1920 x 1080 are reduced and saved as PNG.
+  Skarn::CTKImage image;
+  if (!image.LoadFromFile(chosen.GetString())) return;
+  bool stored = false;
+  if (image.GetImageWidth() > kMaxHeaderWidth || image.GetImageHeight() > kMaxHeaderHeight) {
+    if (image.ResizeToSuit2KVideo()) stored = image.SaveToPngFile(target.GetString()) != FALSE;
+  }
+
+  // 5. Any other picture is copied as it is. Only a picture that reached the folder replaces
+  // the previous one.
+  if (!m_pPanel) return;
+  if (!stored) stored = ::CopyFileW(chosen.GetString(), target.GetString(), TRUE) != FALSE;
+  if (!stored) return;
+  m_pPanel->SetHeaderImage(target);
+  if (IPTHomeUpcomingMeetingDataModel* model = GetHomeUpcomingMeetingDataModel())
+    model->SetHeaderImagePath(target.GetString());
+}

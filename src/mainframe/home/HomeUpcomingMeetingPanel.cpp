@@ -355,6 +355,38 @@ void CHomeUpcomingMeetingPanel::SetDefaultHeaderImage() {
   if (m_pHeader) m_pHeader->SetImage(Vrel::CStringW(mainframe_res::kImageCardHeader), 1);
 }
 
+// ---- the card's size ----
+
+void CHomeUpcomingMeetingPanel::FitCardWidth(const RECT& area) {
+  const DuiLib::CHighDpi dpi(m_pManager ? m_pManager->GetDPIObj()->GetDPI() : 96);
+  const int margin = dpi.ToPixel(kCardMargin);
+  const int minWidth = dpi.ToPixel(kCardMinWidth);
+  const int maxWidth = dpi.ToPixel(kCardMaxWidth);
+  const RECT card = GetPos();
+  const int insetRight = m_pContainer ? GetContainerInsetRight() : 0;
+  const int gap = area.right - card.right + insetRight;
+  const int width = card.right - card.left;
+  if (gap == margin || (width >= maxWidth && gap > margin)) return;
+  if (width <= minWidth && gap < margin) {
+    // At its narrowest the card moves left instead.
+    const int shortfall = margin - gap;
+    RECT moved = card;
+    ::OffsetRect(&moved, -shortfall, 0);
+    SetPos(moved);
+    return;
+  }
+  int next = width + (gap - margin);
+  if (next < minWidth) next = minWidth;
+  if (next > maxWidth) next = maxWidth;
+  SetFixedWidth(next, true);
+  if (m_pContainer && m_pContainer != this) m_pContainer->SetFixedWidth(next, true);
+}
+
+int CHomeUpcomingMeetingPanel::GetContainerInsetRight() const {
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(m_pContainer);
+  return container ? container->GetInset().right : 0;
+}
+
 // ---- styles and clicks ----
 
 void CHomeUpcomingMeetingPanel::SetCardButtonStyle(bool primary, DuiLib::CButtonUI* button) {
@@ -412,4 +444,30 @@ void CHomeUpcomingMeetingPanel::OnClick(DuiLib::CControlUI* sender) {
   }
 }
 
-LRESULT CHomeUpcomingMeetingPanel::MessageHandler(UINT, WPARAM, LPARAM, bool&) { return 0; }
+LRESULT CHomeUpcomingMeetingPanel::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM,
+                                                  bool& bHandled) {
+  if (uMsg != WM_KEYDOWN || (wParam != VK_UP && wParam != VK_DOWN) || !m_pList || !m_pManager)
+    return 0;
+  DuiLib::CControlUI* focus = m_pManager->GetFocus();
+  auto* selected = dynamic_cast<CUpcomingMeetingItem*>(m_pList->GetItemAt(m_pList->GetCurSel()));
+  if (!focus || (focus != m_pList && (!selected || focus != selected->GetActionButton()))) return 0;
+  MoveListSelection(wParam == VK_DOWN);
+  bHandled = true;
+  return 0;
+}
+
+void CHomeUpcomingMeetingPanel::MoveListSelection(bool down) {
+  const int count = m_pList ? m_pList->GetCount() : 0;
+  if (count == 0) return;
+  const bool wrap = m_pList->IsWrapAround();
+  int next = m_pList->GetCurSel() + (down ? 1 : -1);
+  if (wrap) {
+    if (next >= count) next = 0;
+    if (next < 0) next = count - 1;
+  }
+  if (next < 0 || next >= count) return;
+  next = m_pList->FindSelectable(next, down);
+  if (next < 0) return;
+  if (DuiLib::CControlUI* row = m_pList->GetItemAt(next)) row->SetFocus();
+  m_pList->SelectItem(next);
+}

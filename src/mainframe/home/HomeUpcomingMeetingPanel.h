@@ -35,6 +35,10 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   static constexpr int kPageLoading = 3;
   static constexpr DWORD kColorInProgress = 0xFFBF5726;
   static constexpr DWORD kColorStartsSoon = 0xFF0E71EB;
+  // The card's width range and its margin to the home page's right edge (logical pixels).
+  static constexpr int kCardMinWidth = 336;
+  static constexpr int kCardMaxWidth = 356;
+  static constexpr int kCardMargin = 16;
 
   CHomeUpcomingMeetingPanel(DuiLib::CPaintManagerUI* pManager,
                             DuiLib::IDialogBuilderCallback* callback);
@@ -69,13 +73,20 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   DuiLib::CLabelUI* GetHostLine() const { return m_pHost; }
   const Vrel::CStringW& GetMeetingKey() const { return m_strKey; }
 
+  // Keeps the card's right edge 16 (scaled) pixels inside the home page's card area: the
+  // width follows between 336 and 356, and at 336 the card moves left instead.
+  void FitCardWidth(const RECT& area);
+
   // Styles a card action button as the primary action or an outlined one.
   static void SetCardButtonStyle(bool primary, DuiLib::CButtonUI* button);
 
+  // Up and down move the list's selection, past the ends only when the list wraps around.
+  void MoveListSelection(bool down);
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
  private:
   bool OnControlNotify(void* param);
+  int GetContainerInsetRight() const;
   void HookControl(DuiLib::CControlUI* control);
   void OnClick(DuiLib::CControlUI* sender);
 
