@@ -1,10 +1,12 @@
 // Dates written out in the forms of the three UI languages, from tables of our own, so the
 // text is the same on every machine.
 
+#include <ctime>
 #include <string>
 
 #include "win32/WinBase.h"
 #include "win32/WinCore.h"
+#include "win32/WinUser.h"
 
 namespace {
 
@@ -45,11 +47,24 @@ std::u16string DfNumber(int n) {
 int GetDateFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpDate, LPCWSTR lpFormat,
                    LPWSTR lpDateStr, int cchDate) {
   if (Locale == LOCALE_USER_DEFAULT || Locale == 0) Locale = GetUserDefaultUILanguage();
+  // A null date is today's, as the documentation says: the local date of the clock.
+  SYSTEMTIME today = {};
+  if (!lpDate) {
+    const time_t now = static_cast<time_t>(pt::ClockWallMs() / 1000);
+    struct tm local = {};
+    if (localtime_r(&now, &local)) {
+      today.wYear = static_cast<WORD>(local.tm_year + 1900);
+      today.wMonth = static_cast<WORD>(local.tm_mon + 1);
+      today.wDay = static_cast<WORD>(local.tm_mday);
+      today.wDayOfWeek = static_cast<WORD>(local.tm_wday);
+    }
+    lpDate = &today;
+  }
   const LCID language = Locale & 0xFFFF;
   const bool english = language == 1033;
   const bool chinese = language == 2052 || language == 1028 || language == 3076;
   const bool longForm = dwFlags == DATE_LONGDATE;
-  if (!lpDate || lpFormat || (!english && !chinese) ||
+  if (lpFormat || (!english && !chinese) ||
       (dwFlags != DATE_LONGDATE && dwFlags != DATE_SHORTDATE) || !DfValid(*lpDate) || cchDate < 0 ||
       (cchDate > 0 && !lpDateStr)) {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -334,7 +334,9 @@ void CHomeUpcomingMeetingPanel::ShowCalendarError(bool show) {
 
 void CHomeUpcomingMeetingPanel::UpdateClock() {
   WCHAR date[128] = {};
-  if (::GetDateFormatW(m_locale, DATE_LONGDATE, nullptr, nullptr, date, 128) <= 0) return;
+  // Before a language is chosen the date follows the UI's own.
+  const LCID locale = m_locale ? m_locale : LOCALE_USER_DEFAULT;
+  if (::GetDateFormatW(locale, DATE_LONGDATE, nullptr, nullptr, date, 128) <= 0) return;
   const Vrel::CTime now = Vrel::CTime::GetCurrentTime();
   const Vrel::CStringW time = now.Format(Skarn::Is24TimeFormat() ? u"%#H:%M" : u"%I:%M %p");
   if (m_pDate) m_pDate->SetText(date);

@@ -54,7 +54,8 @@ TEST(DateFormat, RefusesWhatItCannotWrite) {
   for (const SYSTEMTIME& b : bad)
     EXPECT_EQ(GetDateFormatW(1033, DATE_LONGDATE, &b, nullptr, buffer, 64), 0);
   EXPECT_EQ(GetDateFormatW(1036, DATE_LONGDATE, &day, nullptr, buffer, 64), 0);
-  EXPECT_EQ(GetDateFormatW(1033, DATE_LONGDATE, nullptr, nullptr, buffer, 64), 0);
+  // No date is today's.
+  EXPECT_GT(GetDateFormatW(1033, DATE_LONGDATE, nullptr, nullptr, buffer, 64), 0);
   EXPECT_EQ(GetDateFormatW(1033, DATE_LONGDATE | DATE_SHORTDATE, &day, nullptr, buffer, 64), 0);
   EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
   // The user default is the UI language.
