@@ -11,11 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include "SimBenchClient.h"
+
 #include <string>
 #include <vector>
 
-#include "host/IYLUIProvider.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameWindow.h"
 #include "mainframe/menus/MainMenuController.h"
@@ -23,43 +23,20 @@
 #include "mainframe/menus/MainMenuWnd.h"
 #include "mainframe/menus/PTMenuController.h"
 #include "module/ModuleAccessors.h"
-#include "module/ModuleEntry.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
-#include "support/module/WndContainerTestApi.h"
-#include "support/platform/DataRootFixture.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
 
-// The module started on the simulated host and signed in, its main window shown and the
-// main menu open. One client at a time: the module is a process-wide singleton.
-class Client {
- public:
-  Client() {
-    pt::testing::ResetDesktop();
-    pt::testing::UseManualClock();
-    CoInitialize(nullptr);
-    root_ = std::make_unique<pt::test::DataRootScope>();
-    host_ = sim::SimHost::CreateDefault(&error_);
-    if (!host_) return;
-    if (!host_->Install()) {
-      error_ = "the simulated host did not install";
-      return;
-    }
-    CYLWndContainerTestApi::ResetMode();
-    module_ = InitModule();
-    provider_ = dynamic_cast<Vrel::IYLUIProvider*>(module_);
-    if (!provider_) {
-      error_ = "the module did not start";
-      return;
-    }
-    provider_->Init(0, 0);
-    pt::testing::PumpUntilIdle();
-    host_->Script().SignIn(0);
-    pt::testing::PumpUntilIdle();
+constexpr int kMenuBenchKey = -58;
+
+// The main menu open in the signed-in client's main window; null, with the benchmark
+// skipped, when the client did not start or the menu did not open.
+CMainMenuWnd* OpenMenu(benchmark::State& state) {
+  bench_sim::Client& client = bench_sim::ClientWith(kMenuBenchKey, 0, [](sim::SimHost&) {
     CYLWndContainer::GetInstance()->OpenMainFrame();
     pt::testing::PumpUntilIdle();
     CPTMenuController* root = GetPTMenuController();
@@ -67,45 +44,18 @@ class Client {
                             root->GetOrCreateChildController(CMainMenuController::kControllerId))
                       : nullptr;
     HWND frame = GetMainFrameHwnd();
-    if (!menu || !frame || !menu->ShowMenu(frame, POINT{900, 100}, 2)) {
-      error_ = "the main menu did not open";
-      return;
-    }
-    pt::testing::PumpUntilIdle();
-    window_ = menu->GetMenuWnd();
-    if (!window_ || !IsWindowVisible(window_->GetHWND())) error_ = "no main menu is shown";
+    if (!menu || !frame || !menu->ShowMenu(frame, POINT{900, 100}, 2))
+      return std::string("the main menu did not open");
+    return std::string();
+  });
+  if (!bench_sim::Started(state, client)) return nullptr;
+  CMainMenuController* menu = GetMainMenuController();
+  CMainMenuWnd* window = menu ? menu->GetMenuWnd() : nullptr;
+  if (!window || !IsWindowVisible(window->GetHWND())) {
+    state.SkipWithError("no main menu is shown");
+    return nullptr;
   }
-
-  ~Client() {
-    if (CMainMenuController* menu = GetMainMenuController()) menu->CloseMenu();
-    pt::testing::PumpUntilIdle();
-    if (provider_) provider_->Uninit(0);
-    if (module_) TermModule(module_);
-    pt::testing::PumpUntilIdle();
-    if (host_) host_->Uninstall();
-    host_.reset();
-    CoUninitialize();
-    pt::testing::ResetDesktop();
-    root_.reset();
-  }
-
-  const std::string& Error() const { return error_; }
-  CMainMenuWnd* Window() const { return window_; }
-
- private:
-  std::string error_;
-  std::unique_ptr<pt::test::DataRootScope> root_;
-  std::unique_ptr<sim::SimHost> host_;
-  Vrel::IVrelMessageQueueClient* module_ = nullptr;
-  Vrel::IYLUIProvider* provider_ = nullptr;
-  CMainMenuWnd* window_ = nullptr;
-};
-
-Client* g_client = nullptr;
-
-Client& TheClient() {
-  if (!g_client) g_client = new Client();
-  return *g_client;
+  return window;
 }
 
 Vrel::CStringW LongName(int length) {
@@ -116,12 +66,8 @@ Vrel::CStringW LongName(int length) {
 }
 
 void BM_FitUserName(benchmark::State& state) {
-  Client& client = TheClient();
-  if (!client.Error().empty()) {
-    state.SkipWithError(client.Error().c_str());
-    return;
-  }
-  CMainMenuWnd* window = client.Window();
+  CMainMenuWnd* window = OpenMenu(state);
+  if (!window) return;
   const Vrel::CStringW name = LongName(static_cast<int>(state.range(0)));
   window->SetUserInfo(name, FALSE, FALSE, 0, Vrel::CStringW());
   // How many measurements one fit takes, counted on the same halving the window runs.
@@ -154,15 +100,12 @@ std::vector<tagQueueOptOutItem> QueueRecords(int count, const char16_t* prefix) 
 }
 
 void BM_SetQueueRows(benchmark::State& state) {
-  Client& client = TheClient();
-  if (!client.Error().empty()) {
-    state.SkipWithError(client.Error().c_str());
-    return;
-  }
+  CMainMenuWnd* window = OpenMenu(state);
+  if (!window) return;
   const int count = static_cast<int>(state.range(0));
   const std::vector<tagQueueOptOutItem> first = QueueRecords(count, u"a");
   const std::vector<tagQueueOptOutItem> second = QueueRecords(count, u"b");
-  const CMainMenuQueueRows::Parts parts = client.Window()->GetQueueParts();
+  const CMainMenuQueueRows::Parts parts = window->GetQueueParts();
   CMainMenuQueueRows::SetQueueRows(parts, &first, true);
   bool odd = true;
   for (auto _ : state) {
@@ -177,14 +120,4 @@ BENCHMARK(BM_SetQueueRows)->Arg(100)->Arg(1000);
 
 }  // namespace
 
-// The client is shut down once every benchmark ran: the module must stop before the
-// statics it started are destroyed.
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete g_client;
-  g_client = nullptr;
-  return 0;
-}
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }

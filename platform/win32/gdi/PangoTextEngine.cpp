@@ -203,17 +203,22 @@ double PangoTextEngine::EmForCellHeight(const FontSpec& font, int cellHeight) {
   return m.height > 0 ? cellHeight * 100.0 / m.height : cellHeight;
 }
 
+PangoLayout* PangoTextEngine::LineLayout(const FontSpec& font, std::u16string_view text) {
+  PangoLayout* layout = pango_layout_new(state_->paintContext);
+  pango_layout_set_font_description(layout, state_->Description(font));
+  pango_layout_set_single_paragraph_mode(layout, TRUE);
+  const std::string utf8 = Utf16ToUtf8(text);
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  return layout;
+}
+
 void PangoTextEngine::PaintLine(void* cairoContext, const FontSpec& font, std::u16string_view text,
                                 double x, double y, COLORREF color) {
   if (text.empty()) return;
   std::lock_guard<std::mutex> lock(mutex_);
   cairo_t* cr = static_cast<cairo_t*>(cairoContext);
   pango_cairo_update_context(cr, state_->paintContext);
-  PangoLayout* layout = pango_layout_new(state_->paintContext);
-  pango_layout_set_font_description(layout, state_->Description(font));
-  pango_layout_set_single_paragraph_mode(layout, TRUE);
-  std::string utf8 = Utf16ToUtf8(text);
-  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  PangoLayout* layout = LineLayout(font, text);
   if (font.underline || font.strikeOut) {
     PangoAttrList* attrs = pango_attr_list_new();
     if (font.underline)
@@ -237,11 +242,7 @@ std::vector<ShapeFigure> PangoTextEngine::Outline(const FontSpec& font, std::u16
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(scratch);
   pango_cairo_update_context(cr, state_->paintContext);
-  PangoLayout* layout = pango_layout_new(state_->paintContext);
-  pango_layout_set_font_description(layout, state_->Description(font));
-  pango_layout_set_single_paragraph_mode(layout, TRUE);
-  std::string utf8 = Utf16ToUtf8(text);
-  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  PangoLayout* layout = LineLayout(font, text);
   cairo_move_to(cr, x, y);
   pango_cairo_layout_path(cr, layout);
   cairo_path_t* path = cairo_copy_path_flat(cr);

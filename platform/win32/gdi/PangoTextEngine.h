@@ -8,6 +8,9 @@
 
 #include "win32/gdi/TextEngine.h"
 
+// pango's layout, kept out of this header as cairo is.
+typedef struct _PangoLayout PangoLayout;
+
 namespace pt {
 
 class PangoTextEngine : public TextEngine {
@@ -32,6 +35,8 @@ class PangoTextEngine : public TextEngine {
  private:
   PangoTextEngine();
   struct State;
+  // A one-paragraph layout of the text in the font; called with the mutex held.
+  ::PangoLayout* LineLayout(const FontSpec& font, std::u16string_view text);
   std::mutex mutex_;
   std::unique_ptr<State> state_;
 };
