@@ -32,13 +32,23 @@ class Client {
  public:
   // `grow` runs once signed in; it answers an error text, empty when all is well.
   using Grow = std::function<std::string(sim::SimHost&)>;
+  // Fills the data set the host starts from (the sample's when there is none); false, with
+  // the error text, when it cannot.
+  using DataSetup = std::function<bool(sim::DataSet&, std::string*)>;
 
-  Client(int first, int second, const Grow& grow) : first_(first), second_(second) {
+  Client(int first, int second, const Grow& grow, const DataSetup& setup = {})
+      : first_(first), second_(second) {
     pt::testing::ResetDesktop();
     pt::testing::UseManualClock();
     CoInitialize(nullptr);
     root_ = std::make_unique<pt::test::DataRootScope>();
-    host_ = sim::SimHost::CreateDefault(&error_);
+    if (setup) {
+      sim::DataSet data;
+      if (!setup(data, &error_)) return;
+      host_ = std::make_unique<sim::SimHost>(std::move(data));
+    } else {
+      host_ = sim::SimHost::CreateDefault(&error_);
+    }
     if (!host_) return;
     if (!host_->Install()) {
       error_ = "the simulated host did not install";
@@ -94,11 +104,12 @@ inline std::unique_ptr<Client>& CurrentClient() {
   return client;
 }
 
-inline Client& ClientWith(int first, int second, const Client::Grow& grow) {
+inline Client& ClientWith(int first, int second, const Client::Grow& grow,
+                          const Client::DataSetup& setup = {}) {
   std::unique_ptr<Client>& client = CurrentClient();
   if (!client || !client->Is(first, second)) {
     client.reset();
-    client = std::make_unique<Client>(first, second, grow);
+    client = std::make_unique<Client>(first, second, grow, setup);
   }
   return *client;
 }

@@ -6,25 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include "SimBenchClient.h"
+
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include <json/json.h>
 
 #include "host/CalendarMeetingItem.h"
-#include "host/IYLUIProvider.h"
 #include "mainframe/home/IPTHomeUpcomingMeetingDataModel.h"
 #include "meetings/MeetingListUIManager.h"
 #include "module/ModuleAccessors.h"
-#include "module/ModuleEntry.h"
-#include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
-#include "support/module/WndContainerTestApi.h"
-#include "support/platform/DataRootFixture.h"
 #include "testing/Desktop.h"
-#include "win32/Win32.h"
 
 namespace {
 
@@ -56,93 +51,42 @@ bool UmDataSet(int meetings, sim::DataSet& data, std::string* error) {
   return data.LoadText(Json::writeString(writer, root), "bench data set", error);
 }
 
-class UmClient {
- public:
-  explicit UmClient(int entries) : entries_(entries) {
-    pt::testing::ResetDesktop();
-    pt::testing::UseManualClock();
-    CoInitialize(nullptr);
-    root_ = std::make_unique<pt::test::DataRootScope>();
-    sim::DataSet data;
-    if (!UmDataSet(entries, data, &error_)) return;
-    host_ = std::make_unique<sim::SimHost>(std::move(data));
-    if (!host_->Install()) {
-      error_ = "the simulated host did not install";
-      return;
-    }
-    CYLWndContainerTestApi::ResetMode();
-    module_ = InitModule();
-    auto* provider = dynamic_cast<Vrel::IYLUIProvider*>(module_);
-    if (!provider) {
-      error_ = "the module did not start";
-      return;
-    }
-    provider->Init(0, 0);
-    initDone_ = true;
-    pt::testing::PumpUntilIdle();
-    host_->Script().SignIn(0);
-    host_->Script().SetCalendarState(1, 1, 0);
-    pt::testing::PumpUntilIdle();
-    auto* list = dynamic_cast<CMeetingListUIManager*>(GetMeetingListUIManager());
-    if (!list || !GetHomeUpcomingMeetingDataModel()) {
-      error_ = "no meeting list manager or upcoming-meeting model";
-      return;
-    }
-    CalendarMeetingList events;
-    for (int i = 0; i < entries; ++i) {
-      CalendarMeetingItem e;
-      e.eventId = u"ev-" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26));
-      e.topic = u"Bench event";
-      const std::string start = UmIso((i * 104729) % (entries * 3 + 1));
-      const std::string end = UmIso((i * 104729) % (entries * 3 + 1) + 30);
-      e.startTime.assign(start.begin(), start.end());
-      e.endTime.assign(end.begin(), end.end());
-      events.push_back(std::move(e));
-    }
-    list->OnCalendarEventsResult(0, events);
-  }
+constexpr int kUmBenchKey = -59;
 
-  ~UmClient() {
-    if (module_ && initDone_) dynamic_cast<Vrel::IYLUIProvider*>(module_)->Uninit(0);
-    if (module_) TermModule(module_);
-    pt::testing::PumpUntilIdle();
-    if (host_) host_->Uninstall();
-    host_.reset();
-    CoUninitialize();
-    pt::testing::ResetDesktop();
-    root_.reset();
-  }
-
-  int Entries() const { return entries_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  int entries_;
-  std::string error_;
-  std::unique_ptr<pt::test::DataRootScope> root_;
-  std::unique_ptr<sim::SimHost> host_;
-  Vrel::IVrelMessageQueueClient* module_ = nullptr;
-  bool initDone_ = false;
-};
-
-UmClient* g_umClient = nullptr;
-
-UmClient& UmClientWith(int entries) {
-  if (!g_umClient || g_umClient->Entries() != entries) {
-    delete g_umClient;
-    g_umClient = nullptr;
-    g_umClient = new UmClient(entries);
-  }
-  return *g_umClient;
+// The signed-in client with `entries` meetings in its data set and as many calendar events
+// delivered; skipped when it did not start.
+bool UmStarted(benchmark::State& state, int entries) {
+  bench_sim::Client& client = bench_sim::ClientWith(
+      kUmBenchKey, entries,
+      [entries](sim::SimHost& host) {
+        host.Script().SetCalendarState(1, 1, 0);
+        pt::testing::PumpUntilIdle();
+        auto* list = dynamic_cast<CMeetingListUIManager*>(GetMeetingListUIManager());
+        if (!list || !GetHomeUpcomingMeetingDataModel())
+          return std::string("no meeting list manager or upcoming-meeting model");
+        CalendarMeetingList events;
+        for (int i = 0; i < entries; ++i) {
+          CalendarMeetingItem e;
+          e.eventId = u"ev-" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26));
+          e.topic = u"Bench event";
+          const std::string start = UmIso((i * 104729) % (entries * 3 + 1));
+          const std::string end = UmIso((i * 104729) % (entries * 3 + 1) + 30);
+          e.startTime.assign(start.begin(), start.end());
+          e.endTime.assign(end.begin(), end.end());
+          events.push_back(std::move(e));
+        }
+        list->OnCalendarEventsResult(0, events);
+        return std::string();
+      },
+      [entries](sim::DataSet& data, std::string* error) {
+        return UmDataSet(entries, data, error);
+      });
+  return bench_sim::Started(state, client);
 }
 
 void BM_UpcomingReload(benchmark::State& state) {
   const int entries = static_cast<int>(state.range(0));
-  UmClient& client = UmClientWith(entries);
-  if (!client.Error().empty()) {
-    state.SkipWithError(client.Error().c_str());
-    return;
-  }
+  if (!UmStarted(state, entries)) return;
   IPTHomeUpcomingMeetingDataModel* model = GetHomeUpcomingMeetingDataModel();
   for (auto _ : state) {
     model->Reload();
@@ -157,10 +101,4 @@ BENCHMARK(BM_UpcomingReload)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  delete g_umClient;
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }
