@@ -256,7 +256,8 @@ bool SimUtcSeconds(const std::u16string& text, long long* out) {
 
 // "meetings": an optional array of {"number" (positive, distinct), "topic", "start" (UTC),
 // "duration" (minutes, 60 when left out), "target", "hostId", "host", "password", "pmi",
-// "listed", "noFixedTime", "idLabel", "web", "idLine", "webDetails", "f1", "f2", "joinUrl"}.
+// "listed", "noFixedTime", "idLabel", "web", "idLine", "webDetails", "f1", "f2", "joinUrl",
+// "recurring"}.
 bool ReadMeetings(DataSetReader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
   return EachRow(r, root, "meetings", "meetings",
                  [&](const Json::Value& row, const std::string& place) {
@@ -282,7 +283,8 @@ bool ReadMeetings(DataSetReader& r, const Json::Value& root, std::vector<SimMeet
                        !r.Text(row, "webDetails", place + ".webDetails", &meeting.webDetails) ||
                        !r.Bool(row, "f1", place + ".f1", &meeting.f1) ||
                        !r.Bool(row, "f2", place + ".f2", &meeting.f2) ||
-                       !r.Text(row, "joinUrl", place + ".joinUrl", &meeting.joinUrl))
+                       !r.Text(row, "joinUrl", place + ".joinUrl", &meeting.joinUrl) ||
+                       !r.Bool(row, "recurring", place + ".recurring", &meeting.recurring))
                      return false;
                    if (!start.empty() && !SimUtcSeconds(start, &meeting.start))
                      return r.Fail(place + ".start", "expected YYYY-MM-DDTHH:MM:SSZ");

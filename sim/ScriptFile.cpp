@@ -686,6 +686,7 @@ const std::vector<Command>& Commands() {
       {"conf.SetMeeting", Bind(&SimScript::SetMeeting)},
       {"app.SetCalendarState", Bind(&SimScript::SetCalendarState)},
       {"app.SetHostLineOptions", Bind(&SimScript::SetHostLineOptions)},
+      {"app.SetMeetingOptionFlags", Bind(&SimScript::SetMeetingOptionFlags)},
       {"app.SetMeetingListLoading", Bind(&SimScript::SetMeetingListLoading)},
       // The general events and data events.
       {"app.AppEvent", Bind(&SimScript::AppEvent)},

@@ -32,6 +32,7 @@ struct SimMeetingData final : public IMeetingItem {
   bool f1 = false;
   bool f2 = false;
   std::u16string joinUrl;
+  bool recurring = false;
 
   const WCHAR* GetTopic() override { return topic.c_str(); }
   LONGLONG GetMeetingNumber() override { return number; }
@@ -66,6 +67,10 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
     return index >= 0 && index < GetMeetingCount() ? &meetings_[index] : nullptr;
   }
   IMeetingItem* GetMeetingItem(LONGLONG number) override;
+  BOOL IsRecurringMeeting(LONGLONG number) override {
+    const SimMeetingData* meeting = Find(number);
+    return meeting && meeting->recurring;
+  }
   // Loading from a list request until the next pump (MarkListLoaded), or as a script sets.
   BOOL IsMeetingListLoading() override { return loading_; }
   int RequestMeetingList(int flag) override;

@@ -184,6 +184,10 @@ void SimScript::SetHostLineOptions(int a, int b) {
   profile.hostLineB_ = b != 0;
 }
 
+void SimScript::SetMeetingOptionFlags(int flags) {
+  host_.App().profile_.meetingOptionFlags_ = static_cast<UINT>(flags);
+}
+
 void SimScript::SetMeetingListLoading(int loading) {
   host_.App().MeetingItems().SetLoading(loading != 0);
 }

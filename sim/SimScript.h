@@ -194,6 +194,8 @@ class SimScript {
   // ("app.SetMeetingListLoading 1").
   void SetCalendarState(int integration, int connected, int accountSwitch);
   void SetHostLineOptions(int a, int b);
+  // The account's meeting option bits ("app.SetMeetingOptionFlags 2"; 0 at the start).
+  void SetMeetingOptionFlags(int flags);
   void SetMeetingListLoading(int loading);
 
   // The app module's entry and pending-meeting results, the sign-in window's steps, the

@@ -34,6 +34,9 @@ class SimUserProfile : public IUserProfile {
   const WCHAR* GetCalendarPortalUrl() override { return u"https://sim.local/calendar"; }
   BOOL HostLineOptionA() override { return hostLineA_; }
   BOOL HostLineOptionB() override { return hostLineB_; }
+  const WCHAR* GetTrashCanLink() override { return u"https://sim.local/meetings/trash"; }
+  // The script sets them ("app.SetMeetingOptionFlags").
+  UINT GetMeetingOptionFlags() override { return meetingOptionFlags_; }
 
  private:
   friend class SimScript;
@@ -45,6 +48,7 @@ class SimUserProfile : public IUserProfile {
   bool accountSwitch_ = false;
   bool hostLineA_ = false;
   bool hostLineB_ = false;
+  UINT meetingOptionFlags_ = 0;
 };
 
 }  // namespace sim

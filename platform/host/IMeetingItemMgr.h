@@ -45,6 +45,8 @@ class IMeetingItemMgr {
   virtual int RequestMeetingInvitation(const WCHAR* /*number*/, const WCHAR* /*type*/) { return 0; }
   // Whether a calendar event is a meeting joined in the web browser.
   virtual BOOL IsWebMeetingEvent(const CalendarMeetingItem& /*event*/) { return FALSE; }
+  // Whether the meeting of that number repeats; FALSE when there is no such meeting.
+  virtual BOOL IsRecurringMeeting(LONGLONG /*number*/) { return FALSE; }
 
   // The host filter of the meetings page: empty for all meetings, else a host's user id.
   virtual void SetHostFilter(const WCHAR* /*userId*/) {}

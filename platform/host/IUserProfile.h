@@ -45,4 +45,11 @@ class IUserProfile {
   virtual BOOL IsAccountSwitchSet() { return FALSE; }
   // The web page where the user connects a calendar.
   virtual const WCHAR* GetCalendarPortalUrl() { return u""; }
+
+  // Deleting meetings
+  // The web page where the user's deleted meetings can be recovered for a while.
+  virtual const WCHAR* GetTrashCanLink() { return u""; }
+  // The account's meeting option bits (bit value 2: deleting an occurrence of a recurring
+  // meeting deletes the whole series).
+  virtual UINT GetMeetingOptionFlags() { return 0; }
 };

@@ -1,12 +1,12 @@
 #include "meetings/MeetingControlUIManager.h"
 
-#include "account/dialogs/SimpleDlgParams.h"
 #include "host/IMeetingItem.h"
 #include "host/IMeetingItemMgr.h"
 #include "host/IUserProfile.h"
 #include "host/IWebService.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppMeetingAPI.h"
+#include "host/ScheduleForHostInfo.h"
 #include "meetings/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
@@ -14,9 +14,6 @@
 #include "module/YLWndContainer.h"
 
 namespace {
-
-// The dialog's first button reports this command with the meeting number as its text.
-constexpr int kMcDeleteMeetingCommand = 13;
 
 IYLPTAppMeetingAPI* McMeetingAPI() {
   IYLPTAppAPI* app = GetPTAppAPI();
@@ -81,23 +78,49 @@ int CMeetingControlUIManager::JoinMeetingByUrl(const WCHAR* address, const WCHAR
 
 int CMeetingControlUIManager::ConfirmDeleteMeeting(LONGLONG meetingNumber) {
   using namespace meetings_res;
-  IMeetingItemMgr* mgr = GetPTAppAPI() ? GetMeetingItemMgr() : nullptr;
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IMeetingItemMgr* mgr = app ? GetMeetingItemMgr() : nullptr;
   IUserProfile* profile = GetPTUserProfile();
   IMeetingItem* item = mgr ? mgr->GetMeetingItem(meetingNumber) : nullptr;
   if (!profile || !item) return 0;
   const Vrel::CStringW myId(profile->GetUserId() ? profile->GetUserId() : u"");
   const Vrel::CStringW hostId(item->GetHostId() ? item->GetHostId() : u"");
   if (myId.IsEmpty() || hostId.IsEmpty()) return 0;
+  const bool mine = myId == hostId;
 
-  tagSimpleDlgParams params;
-  params.owner = GetMainFrameHwnd();
-  params.caption = module_res::Text(kStringDeleteMeetingCaption);
-  params.title = module_res::Text(kStringDeleteMeetingHeading);
-  params.okText = module_res::Text(kStringDeleteMeetingConfirm);
-  params.cancelText = module_res::Text(kStringDeleteMeetingCancel);
-  params.okCode = kMcDeleteMeetingCommand;
-  params.callerString = McDecimal(meetingNumber);
-  CYLWndContainer::GetInstance()->ShowSimpleMessageDialog(params);
+  // The question is markup: the host's name and the link come from the backend and are
+  // shown as they are.
+  Vrel::CStringW othersPart;
+  if (!mine) {
+    Vrel::CStringW hostName(item->GetHostName() ? item->GetHostName() : u"");
+    hostName.Trim();
+    if (hostName.IsEmpty()) {
+      const int count = app->GetScheduleForHostCount();
+      for (int i = 0; i < count; ++i) {
+        tagScheduleForHostInfo host;
+        if (!app->GetScheduleForHost(i, host) || host.hostId != hostId.GetString()) continue;
+        hostName = host.account.c_str();
+        break;
+      }
+    }
+    const Vrel::CStringW trash(profile->GetTrashCanLink() ? profile->GetTrashCanLink() : u"");
+    othersPart = module_res::Formatted(kStringDeleteOthersMeeting,
+                                       module_res::MarkupEscaped(hostName).GetString(),
+                                       module_res::MarkupEscaped(trash).GetString());
+  }
+  const Vrel::CStringW noticePart = module_res::Formatted(kStringDeleteMeetingNotice, u"");
+  Vrel::CStringW message;
+  if (mgr->IsRecurringMeeting(meetingNumber)) {
+    const bool series =
+        profile->IsAccountSwitchSet() || (profile->GetMeetingOptionFlags() & 2) != 0;
+    message =
+        module_res::Text(series ? kStringDeleteRecurringSeries : kStringDeleteRecurringOccurrence);
+  }
+  message += othersPart;
+  message += noticePart;
+  const Vrel::CStringW trashLink(profile->GetTrashCanLink() ? profile->GetTrashCanLink() : u"");
+  CYLWndContainer::GetInstance()->ShowPrompt13(
+      GetMainFrameHwnd(), static_cast<ULONGLONG>(meetingNumber), message, trashLink);
   return 1;
 }
 

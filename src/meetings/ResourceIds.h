@@ -27,10 +27,11 @@ constexpr UINT kStringMeetingsStartInOneMinute = 12949;
 constexpr UINT kStringMeetingCount = 12950;
 constexpr UINT kStringMeetingInProgress = 13072;
 
-// The delete-meeting question.
-constexpr UINT kStringDeleteMeetingCaption = 2033;
-constexpr UINT kStringDeleteMeetingHeading = 13217;
-constexpr UINT kStringDeleteMeetingConfirm = 12990;
-constexpr UINT kStringDeleteMeetingCancel = 2024;
+// The delete-meeting question: someone else's meeting (host, link to the deleted meetings),
+// what deleting tells the invited, and the two recurring-meeting heads.
+constexpr UINT kStringDeleteOthersMeeting = 13762;
+constexpr UINT kStringDeleteMeetingNotice = 12101;
+constexpr UINT kStringDeleteRecurringSeries = 13764;
+constexpr UINT kStringDeleteRecurringOccurrence = 13765;
 
 }  // namespace meetings_res

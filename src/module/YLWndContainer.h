@@ -98,6 +98,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // kind 7, as kind 16 always does.
   void ShowPrompt0(HWND owner, INT_PTR object, int kind, UINT objectFlags);
   void ShowPrompt36(HWND owner);
+  // The delete-meeting question: the markup text, its link, and the number handed back with
+  // command 13 when the user deletes.
   void ShowPrompt13(HWND owner, ULONGLONG meetingNumber, const Vrel::CStringW& text,
                     const Vrel::CStringW& linkAddress);
   void ShowPrompt15(HWND owner, const Vrel::CStringW& dataText);

@@ -106,6 +106,8 @@ void CYLWndContainer::ShowPrompt36(HWND owner) {
 void CYLWndContainer::ShowPrompt13(HWND owner, ULONGLONG meetingNumber, const Vrel::CStringW& text,
                                    const Vrel::CStringW& linkAddress) {
   tagSimpleDlgParams p = Prompt(owner, kStringPrompt13Title, text, kStringPrompt13Button, 13);
+  // The delete question can be turned down without closing the window.
+  p.cancelText = Text(kStringCancel);
   p.descriptionIsMarkup = true;
   p.descriptionEndEllipsis = false;
   p.linkAddress = linkAddress;

@@ -82,6 +82,10 @@ class ptui_sipcall_plugin_manager {
   // plug-in.
   virtual void OnSearchResult(const WCHAR* /*requestId*/, INT_PTR /*result*/) {}
 
+  // The meetings the home page shows were reloaded: the plug-in refreshes its own view of
+  // them; nothing without a plug-in.
+  virtual void RefreshPlugin() {}
+
   // A phone shortcut fired: 259 end, 260 accept, 261 decline, 262 mute, 263 hold the call.
   virtual void HandleShortcut(WORD /*id*/) {}
 

@@ -10,13 +10,16 @@
 #include "meetings/IMeetingControlUIManager.h"
 #include "meetings/IMeetingListUIManager.h"
 #include "meetings/MeetingListUIManager.h"
+#include "meetings/ResourceIds.h"
 #include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/platform/UiRead.h"
 #include "testing/Desktop.h"
 
 namespace {
@@ -107,6 +110,74 @@ TEST_F(MeetingManagersTest, TheDeleteQuestionDeletesOnlyWhenConfirmed) {
   Pump();
   EXPECT_FALSE(list_->HasMeetingItem(kWeeklySync));
   EXPECT_TRUE(list_->HasMeetingItem(92345678901));
+}
+
+// Meetings of other hosts and recurring ones, for the delete question's wording.
+class DeleteQuestionTest : public MeetingManagersTest {
+ protected:
+  static constexpr LONGLONG kOthers = 700000001;
+  static constexpr LONGLONG kNoName = 700000002;
+  static constexpr LONGLONG kMineRecurring = 700000003;
+  static constexpr LONGLONG kOthersRecurring = 700000004;
+  bool EditDataSet(Json::Value& root) override {
+    auto add = [&](LONGLONG number, const char* hostId, const char* host, bool recurring) {
+      Json::Value meeting;
+      meeting["number"] = Json::Int64(number);
+      meeting["topic"] = "Delete me";
+      meeting["start"] = "2026-01-05T10:00:00Z";
+      meeting["hostId"] = hostId;
+      meeting["host"] = host;
+      meeting["recurring"] = recurring;
+      root["meetings"].append(meeting);
+    };
+    add(kOthers, "u_Ch81sM", " Chris {b}M{/b} ", false);
+    add(kNoName, "u_Ch81sM", "  ", false);
+    add(kMineRecurring, "u_7Qm2Lx", "Ada Quill", true);
+    add(kOthersRecurring, "u_Ch81sM", "Chris", true);
+    return true;
+  }
+  std::u16string Question(LONGLONG number) {
+    if (control_->ConfirmDeleteMeeting(number) != 1) return u"(no question)";
+    Pump();
+    CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog();
+    if (!dialog) return u"(no dialog)";
+    return pt::test::UiText(dialog->GetHWND(), u"lb_msg_desc").value_or(u"(no text)");
+  }
+};
+
+TEST_F(DeleteQuestionTest, TheQuestionNamesTheHostAndTheSeries) {
+  auto text = [](UINT id) { return std::u16string(module_res::Text(id).GetString()); };
+  auto others = [](const char16_t* host) {
+    return std::u16string(module_res::Formatted(meetings_res::kStringDeleteOthersMeeting, host,
+                                                u"https://sim.local/meetings/trash")
+                              .GetString());
+  };
+  const std::u16string notice(
+      module_res::Formatted(meetings_res::kStringDeleteMeetingNotice, u"").GetString());
+  const std::u16string series = text(meetings_res::kStringDeleteRecurringSeries);
+  const std::u16string occurrence = text(meetings_res::kStringDeleteRecurringOccurrence);
+  struct Row {
+    const char* name;
+    LONGLONG number;
+    int optionFlags;
+    std::u16string expected;
+  };
+  const Row rows[] = {
+      {"mine", kWeeklySync, 0, notice},
+      // The host's name is trimmed and shown as text, never as markup.
+      {"another host's", kOthers, 0,
+       others(module_res::MarkupEscaped(u"Chris {b}M{/b}").GetString()) + notice},
+      {"a host without a name: the schedule-for host's account", kNoName, 0,
+       others(u"chris.moreau@example.com") + notice},
+      {"mine, recurring", kMineRecurring, 0, occurrence + notice},
+      {"mine, recurring, the series option", kMineRecurring, 2, series + notice},
+      {"another host's, recurring", kOthersRecurring, 0, occurrence + others(u"Chris") + notice},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().SetMeetingOptionFlags(row.optionFlags);
+    EXPECT_EQ(Question(row.number), row.expected);
+  }
 }
 
 TEST_F(MeetingManagersTest, UpcomingMeetingsEndAtTheirLastSecond) {

@@ -179,7 +179,7 @@ TEST_F(DialogPromptsTest, EachPromptShowsItsTextsAndReportsItsCommands) {
        [](CYLWndContainer* c) {
          c->ShowPrompt13(nullptr, 98765432101ull, u"The meeting {a}ends{/a}", u"https://x.test");
        },
-       {ResString(13217), u"The meeting {a}ends{/a}", ResString(12990), std::nullopt},
+       {ResString(13217), u"The meeting {a}ends{/a}", ResString(12990), cancel},
        {{13, 0, u"98765432101", 0}},
        {},
        false,

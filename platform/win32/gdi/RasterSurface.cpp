@@ -63,12 +63,12 @@ void ArcPath(cairo_t* cr, const ShapeSegment& arc, bool join) {
   double rx = arc.box.width / 2, ry = arc.box.height / 2;
   if (rx <= 0 || ry <= 0) return;
   double cx = arc.box.x + rx, cy = arc.box.y + ry;
+  // The parameter lies in the angle's own quadrant, so it is taken in the turn nearest to
+  // the angle: an angle of a whole turn (whose sine rounds below 0) stays a whole turn.
   auto parameter = [&](double degrees) {
     double a = degrees * M_PI / 180;
-    double turns = std::floor(a / (2 * M_PI));
     double t = std::atan2(rx * std::sin(a), ry * std::cos(a));
-    if (t < 0) t += 2 * M_PI;
-    return t + turns * 2 * M_PI;
+    return t + 2 * M_PI * std::round((a - t) / (2 * M_PI));
   };
   double sweep = std::clamp(arc.sweepAngle, -360.0, 360.0);
   double from = parameter(arc.startAngle);

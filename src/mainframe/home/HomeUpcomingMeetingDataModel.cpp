@@ -10,6 +10,7 @@
 #include "meetings/Iso8601Time.h"
 #include "module/ClientConfig.h"
 #include "module/ModuleAccessors.h"
+#include "phone/ptui_sipcall_plugin_manager.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ void CHomeUpcomingMeetingDataModel::Reload() {
   }
   while (a < apps.size()) ConsiderAppMeeting(apps[a++]);
   while (b < timed.size()) ConsiderCalendarEvent(*timed[b++].first);
-  // The SIP call plug-in's refresh comes with the plug-in manager.
+  // The SIP call plug-in shows the same meetings and refreshes its own view of them.
+  if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager()) sip->RefreshPlugin();
 }
 
 bool CHomeUpcomingMeetingDataModel::Keeps(LONGLONG start, LONGLONG end) {

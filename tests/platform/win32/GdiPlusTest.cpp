@@ -235,6 +235,12 @@ TEST_F(GdiPlusTest, RoundedPathKeepsItsArcsInOneClosedFigure) {
   EXPECT_EQ(pixel.GetValue(), 0xFFFA3C3Cu);
   ASSERT_EQ(bitmap.GetPixel(8, 0, &pixel), Ok);
   EXPECT_EQ(pixel.GetValue(), 0xFFFA3C3Cu) << "the straight top edge between the corners";
+  // Each corner's arc turns a quarter, even the one ending at a whole turn (360 degrees),
+  // so no corner leaves a hole in the fill.
+  for (POINT inside : {POINT{4, 4}, POINT{12, 4}, POINT{12, 12}, POINT{4, 12}}) {
+    ASSERT_EQ(bitmap.GetPixel(inside.x, inside.y, &pixel), Ok);
+    EXPECT_EQ(pixel.GetValue(), 0xFFFA3C3Cu) << inside.x << "," << inside.y;
+  }
 }
 
 TEST_F(GdiPlusTest, PathRefusesBadArguments) {
