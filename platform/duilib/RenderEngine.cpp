@@ -43,7 +43,8 @@ struct TImageSuffix {
 };
 
 bool IsImageState(std::u16string_view s) {
-  return s == u"selected" || s == u"selected_hover" || s == u"press" || s == u"selected_press";
+  return s == u"selected" || s == u"selected_hover" || s == u"press" || s == u"selected_press" ||
+         s == u"hover" || s == u"disabled";
 }
 
 // Splits "name|:#AARRGGBB?state" into the resource name and what the suffixes ask for; a

@@ -196,6 +196,7 @@ constexpr UINT kStringCardPictureFilter = 12974;
 constexpr UINT kStringCardCalendarError = 13757;
 constexpr UINT kStringCardLinkAccSuffix = 2277;
 constexpr WCHAR kImageCardHeader[] = u"HOME_UPCOMING_MEETING_HEADER.png";
+constexpr UINT kStringCardLoading = 12234;
 constexpr WCHAR kImageCardBackground[] = u"HOME_UPCOMING_MEETING_BG.SVG";
 
 }  // namespace mainframe_res

@@ -27,7 +27,12 @@
 #include "support/platform/UiInput.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "testing/Accessibility.h"
+#include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
+#include "testing/Drawing.h"
+#include "module/YLWndContainer.h"
+#include "controls/NewTooltipWnd.h"
 
 namespace {
 
@@ -387,6 +392,125 @@ TEST_F(UpcomingMeetingCardTest, TheArrowsMoveThroughTheListAndWrapOnlyWhenItDoes
     ASSERT_TRUE(pt::test::UiPressKey(main, c.key));
     EXPECT_EQ(list->GetCurSel(), c.to);
   }
+}
+
+TEST_F(UpcomingMeetingCardTest, TheChangePictureButtonShowsOverTheHeaderAndWhileFocused) {
+  ToFirstReload();
+  ASSERT_FALSE(Shown(u"btn_change_image"));
+  ASSERT_TRUE(pt::test::UiHover(main, u"lb_time"));
+  EXPECT_TRUE(Shown(u"btn_change_image")) << "the pointer over the header";
+  ASSERT_TRUE(pt::test::UiHover(main, u"btn_meeting_topic"));
+  EXPECT_FALSE(Shown(u"btn_change_image")) << "the pointer left the header";
+  // Focused, it stays when the pointer goes; the focus moving on hides it.
+  Find(u"btn_change_image")->SetVisible(true);
+  Find(u"btn_change_image")->SetFocus();
+  ASSERT_TRUE(pt::test::UiHover(main, u"lb_time"));
+  ASSERT_TRUE(pt::test::UiHover(main, u"btn_meeting_topic"));
+  EXPECT_TRUE(Shown(u"btn_change_image"));
+  Find(u"btn_meeting_action")->SetFocus();
+  EXPECT_FALSE(Shown(u"btn_change_image"));
+}
+
+TEST_F(UpcomingMeetingCardTest, AnAddCalendarButtonShowsOneTooltipWhileHoveredOrFocused) {
+  Host().Script().SetCalendarState(1, 0, 0);
+  Pump();
+  GetHomeUpcomingMeetingDataModel()->Clear();
+  Card()->Refresh();
+  UpdateWindow(main);  // lays the no-meeting page out before the pointer comes
+  ASSERT_TRUE(Shown(u"btn_add_calendar"));
+  pt::testing::SetScreenReaderRunning(true);
+  pt::testing::ClearAccAnnouncements();
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  auto tipShown = [&] {
+    CNewTooltipWnd* tip = container->GetSharedTooltip();
+    return tip && tip->GetHWND() && IsWindowVisible(tip->GetHWND());
+  };
+  const std::u16string tip = UmcText(mainframe_res::kStringCardCalendarTip);
+  auto heard = [] {
+    int n = 0;
+    for (const auto& a : pt::testing::AccAnnouncements()) n += a.text == UmcText(13070) ? 1 : 0;
+    return n;
+  };
+
+  ASSERT_TRUE(pt::test::UiHover(main, u"btn_add_calendar"));
+  Pump();
+  EXPECT_TRUE(tipShown());
+  EXPECT_EQ(heard(), 1);
+  EXPECT_EQ(TextOf(u"btn_add_calendar"), UmcText(mainframe_res::kStringCardAddCalendar));
+  EXPECT_EQ(static_cast<DuiLib::CButtonUI*>(Find(u"btn_add_calendar"))->GetTextColor(), 0xFF0E71EBu)
+      << "the hover look";
+  // Focused while hovered: no second tooltip or announcement; leaving keeps it for the focus.
+  Find(u"btn_add_calendar")->SetFocus();
+  EXPECT_EQ(heard(), 1);
+  ASSERT_TRUE(pt::test::UiHover(main, u"lb_time"));
+  Pump();
+  EXPECT_TRUE(tipShown());
+  EXPECT_EQ(static_cast<DuiLib::CButtonUI*>(Find(u"btn_add_calendar"))->GetTextColor(),
+            0xFF232333u);
+  // Losing the focus while not hovered hides it.
+  Find(u"btn_change_image")->SetVisible(true);
+  Find(u"btn_change_image")->SetFocus();
+  Pump();
+  EXPECT_FALSE(tipShown());
+  pt::testing::SetScreenReaderRunning(false);
+}
+
+TEST_F(UpcomingMeetingCardTest, TheCalendarErrorReadsWithoutItsMarkupAndTheCardHasItsBackground) {
+  DuiLib::CControlUI* error = Find(u"txt_calendar_err");
+  ASSERT_NE(error, nullptr);
+  const std::u16string text = error->GetText().GetData();
+  EXPECT_NE(text.find(u"{a}"), std::u16string::npos) << "the link is markup";
+  ASSERT_NE(error->GetAccProxyObject(), nullptr);
+  const std::u16string name = error->GetAccProxyObject()->GetDisplayName().GetData();
+  EXPECT_EQ(name.find(u'{'), std::u16string::npos);
+  EXPECT_NE(name.find(UmcText(mainframe_res::kStringCardLinkAccSuffix)), std::u16string::npos);
+
+  struct Row {
+    const char16_t* in;
+    const char16_t* out;
+  } rows[] = {{u"Go {a}there{/a} now", u"Go there now"},
+              {u"{}", u"{}"},
+              {u"a { b", u"a { b"},
+              {u"{{b}x}", u"{x}"}};
+  for (const Row& row : rows)
+    EXPECT_EQ(std::u16string(CHomeUpcomingMeetingPanel::StripMarkupTags(row.in).GetString()),
+              row.out);
+
+  // The background follows the card's size inside its insets.
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(Find(u"container_upcoming_meeting"));
+  ASSERT_NE(container, nullptr);
+  container->SetInset({4, 6, 8, 10});
+  container->SetPos({0, 0, 340, 400});
+  EXPECT_EQ(std::u16string(container->GetBkImage()),
+            u"res='HOME_UPCOMING_MEETING_BG.SVG' restype='TKIMGRES' dest='4,6,332,390' "
+            u"corner='12,12,12,12'");
+}
+
+TEST_F(UpcomingMeetingCardTest, TheSelectedRowFramesItselfWhileTheListHasTheFocus) {
+  ToFirstReload();
+  CalendarMeetingItem event = UmcEvent(u"Zeta review", u"");
+  event.startTime = u"2026-01-05T09:25:00+00:00";
+  event.endTime = u"2026-01-05T09:50:00+00:00";
+  DeliverAndReload({event});
+  UpdateWindow(main);  // the rows laid out
+  DuiLib::CListUI* list = Card()->GetPanel()->GetList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 2);
+  list->SelectItem(1);
+  auto frames = [&](bool listFocused, bool indicator) {
+    if (listFocused) list->SetFocus();
+    else Find(u"btn_view_more_meetings")->SetFocus();
+    list->GetManager()->SetNeedFocusIndicator(indicator);
+    DuiLib::CControlUI* row = list->GetItemAt(1);
+    HDC dc = pt::CreateRecordingDC(1200, 900, 96);
+    static_cast<CUpcomingMeetingItem*>(row)->PaintFocusFrame(dc);
+    const size_t n = pt::testing::DisplayList(dc).size();
+    DeleteDC(dc);
+    return n > 0;
+  };
+  EXPECT_TRUE(frames(true, true));
+  EXPECT_FALSE(frames(true, false)) << "no focus indicators asked for";
+  EXPECT_FALSE(frames(false, true)) << "the list without the focus";
 }
 
 }  // namespace

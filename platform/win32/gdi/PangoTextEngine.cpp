@@ -239,7 +239,9 @@ std::vector<ShapeFigure> PangoTextEngine::Outline(const FontSpec& font, std::u16
   std::vector<ShapeFigure> figures;
   if (text.empty()) return figures;
   std::lock_guard<std::mutex> lock(mutex_);
-  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  // An unbounded surface: on a small one the renderer leaves out glyphs beyond its reach,
+  // cutting long texts short.
+  cairo_surface_t* scratch = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
   cairo_t* cr = cairo_create(scratch);
   pango_cairo_update_context(cr, state_->paintContext);
   PangoLayout* layout = LineLayout(font, text);

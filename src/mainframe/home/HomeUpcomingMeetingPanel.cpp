@@ -1,6 +1,8 @@
 #include "mainframe/home/HomeUpcomingMeetingPanel.h"
 
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "controls/DebugLine.h"
 #include "controls/RoundVerticalLayout.h"
@@ -23,6 +25,8 @@
 #include "module/MethodInvokeManager.h"
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "notifications/presence/AccNotify.h"
 #include "skarn/ConfNumber.h"
 #include "skarn/TimeFormat.h"
 #include "vadorar/Time.h"
@@ -68,7 +72,12 @@ CHomeUpcomingMeetingPanel::CHomeUpcomingMeetingPanel(DuiLib::CPaintManagerUI* pM
 CHomeUpcomingMeetingPanel::~CHomeUpcomingMeetingPanel() {
   for (DuiLib::CControlUI* control : m_hooked)
     control->OnNotify -= DuiLib::MakeDelegate(this, &CHomeUpcomingMeetingPanel::OnControlNotify);
+  if (m_pContainer)
+    m_pContainer->OnSize -= DuiLib::MakeDelegate(this, &CHomeUpcomingMeetingPanel::OnContainerSize);
   if (m_pManager) m_pManager->RemoveMessageFilter(this);
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  for (int i = 0; i < 3; ++i)
+    if (m_addCalendarHover[i] || m_addCalendarFocus[i]) container->HideNewTooltip();
   FireViewDestroy();
 }
 
@@ -116,6 +125,7 @@ void CHomeUpcomingMeetingPanel::BindControls() {
   m_pCalendarErr = CardFind<DuiLib::CControlUI>(this, u"vl_calendar_err");
   m_pCalendarErrText = CardFind<DuiLib::CTextUI>(this, u"txt_calendar_err");
   m_pContainer = CardFind<DuiLib::CControlUI>(this, u"container_upcoming_meeting");
+  m_pLoading = CardFind<DuiLib::CLabelUI>(this, u"lb_loading");
 
   using namespace mainframe_res;
   for (DuiLib::CControlUI* control :
@@ -142,6 +152,18 @@ void CHomeUpcomingMeetingPanel::BindControls() {
   SetControlTextById(m_pAddCalendarBottom, kStringCardAddCalendar);
   CardSetAccName(m_pAddCalendarBottom, module_res::Text(kStringCardAddCalendarAcc));
   CardSetAccName(m_pAddCalendarRight, module_res::Text(kStringCardAddCalendarAcc));
+  SetControlTextById(m_pLoading, kStringCardLoading);
+  if (m_pCalendarErrText) {
+    const Vrel::CStringW error = module_res::Formatted(kStringCardCalendarError, u"");
+    m_pCalendarErrText->SetText(error.GetString());
+    Vrel::CStringW name = StripMarkupTags(error);
+    name += module_res::Text(kStringCardLinkAccSuffix);
+    CardSetAccName(m_pCalendarErrText, name);
+  }
+  if (m_pContainer) {
+    m_pContainer->OnSize += DuiLib::MakeDelegate(this, &CHomeUpcomingMeetingPanel::OnContainerSize);
+    OnContainerSize(m_pContainer);
+  }
 }
 
 // ---- pages ----
@@ -418,6 +440,8 @@ bool CHomeUpcomingMeetingPanel::OnControlNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || !msg->pSender) return true;
   if (msg->sType == u"click") OnClick(msg->pSender);
+  else if (msg->sType == DUI_MSGTYPE_SETFOCUS || msg->sType == DUI_MSGTYPE_KILLFOCUS)
+    OnFocusNotify(*msg);
   else if (msg->sType == u"itemselect" && msg->pSender == m_pList) UpdateListTabStops();
   else if (msg->sType == u"link" && msg->pSender == m_pCalendarErrText && m_pHandler)
     m_pHandler->OnAddCalendar();
@@ -456,6 +480,110 @@ LRESULT CHomeUpcomingMeetingPanel::MessageHandler(UINT uMsg, WPARAM wParam, LPAR
   MoveListSelection(wParam == VK_DOWN);
   bHandled = true;
   return 0;
+}
+
+// ---- hover and focus ----
+
+void CHomeUpcomingMeetingPanel::DoEvent(DuiLib::TEventUI& event) {
+  if (event.Type == DuiLib::UIEVENT_MOUSEENTER) {
+    if (m_pHeader && m_pChangeImage && ::PtInRect(&m_pHeader->GetPos(), event.ptMouse))
+      m_pChangeImage->SetVisible(true);
+    if (m_pTab && ::PtInRect(&m_pTab->GetPos(), event.ptMouse)) SetAddCalendarHoverLook(true);
+    const int index = AddCalendarIndex(event.pSender);
+    if (index >= 0) OnAddCalendarAttention(index, true, true);
+  } else if (event.Type == DuiLib::UIEVENT_MOUSELEAVE) {
+    if (m_pChangeImage && !m_changeShownByFocus) m_pChangeImage->SetVisible(false);
+    SetAddCalendarHoverLook(false);
+    const int index = AddCalendarIndex(event.pSender);
+    if (index >= 0) OnAddCalendarAttention(index, true, false);
+  }
+}
+
+void CHomeUpcomingMeetingPanel::OnFocusNotify(const DuiLib::TNotifyUI& msg) {
+  const bool gained = msg.sType == DUI_MSGTYPE_SETFOCUS;
+  if (msg.pSender == m_pHeader || msg.pSender == m_pChangeImage) {
+    if (gained) {
+      SetControlVisible(m_pChangeImage, true);
+      m_changeShownByFocus = true;
+    } else {
+      auto* next = reinterpret_cast<DuiLib::CControlUI*>(msg.wParam);
+      if (next != m_pHeader && next != m_pChangeImage) {
+        SetControlVisible(m_pChangeImage, false);
+        m_changeShownByFocus = false;
+      }
+    }
+  }
+  const int index = AddCalendarIndex(msg.pSender);
+  if (index >= 0) OnAddCalendarAttention(index, false, gained);
+}
+
+void CHomeUpcomingMeetingPanel::SetAddCalendarHoverLook(bool hover) {
+  if (!m_pAddCalendar) return;
+  m_pAddCalendar->SetBkImage(hover ? u"res='ADD_CALENDAR.SVG?hover' restype='TKIMGRES' "
+                                     u"dest='0,2,16,18' highcontrast_coloradaptive='true'"
+                                   : u"res='ADD_CALENDAR.SVG' restype='TKIMGRES' "
+                                     u"dest='0,2,16,18' highcontrast_coloradaptive='true'");
+  m_pAddCalendar->SetTextColor(hover ? 0xFF0E71EB : 0xFF232333);
+}
+
+int CHomeUpcomingMeetingPanel::AddCalendarIndex(DuiLib::CControlUI* control) const {
+  if (!control) return -1;
+  if (control == m_pAddCalendar) return 0;
+  if (control == m_pAddCalendarBottom) return 1;
+  if (control == m_pAddCalendarRight) return 2;
+  return -1;
+}
+
+void CHomeUpcomingMeetingPanel::OnAddCalendarAttention(int index, bool hover, bool gained) {
+  DuiLib::CControlUI* buttons[3] = {m_pAddCalendar, m_pAddCalendarBottom, m_pAddCalendarRight};
+  bool& mine = hover ? m_addCalendarHover[index] : m_addCalendarFocus[index];
+  const bool other = hover ? m_addCalendarFocus[index] : m_addCalendarHover[index];
+  if (mine == gained) return;
+  mine = gained;
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  if (gained) {
+    // One tooltip and one announcement, whichever of hover and focus came first.
+    if (other) return;
+    const Vrel::CStringW tip = module_res::Text(mainframe_res::kStringCardCalendarTip);
+    container->ShowNewTooltip(buttons[index], tip, kCalendarTipWidth, 0, false, Vrel::CStringW(),
+                              nullptr, false);
+    NotifyAccText(tip.GetString());
+  } else if (!other) {
+    container->HideNewTooltip();
+  }
+}
+
+// "{a}Connect{/a}" reads "Connect": every brace pair with text and no brace inside goes.
+Vrel::CStringW CHomeUpcomingMeetingPanel::StripMarkupTags(const Vrel::CStringW& text) {
+  std::u16string_view in(text.GetString(), static_cast<size_t>(text.GetLength()));
+  std::u16string out;
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == u'{') {
+      const size_t end = in.find_first_of(u"{}", i + 1);
+      if (end != std::u16string_view::npos && in[end] == u'}' && end > i + 1) {
+        i = end;
+        continue;
+      }
+    }
+    out.push_back(in[i]);
+  }
+  return Vrel::CStringW(out.c_str());
+}
+
+// ---- the card's background ----
+
+bool CHomeUpcomingMeetingPanel::OnContainerSize(void*) {
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(m_pContainer);
+  if (!container) return true;
+  const RECT& pos = container->GetPos();
+  const RECT inset = container->GetInset();
+  Vrel::CStringW image;
+  image.Format(u"res='%s' restype='TKIMGRES' dest='%d,%d,%d,%d' corner='12,12,12,12'",
+               mainframe_res::kImageCardBackground, static_cast<int>(inset.left),
+               static_cast<int>(inset.top), static_cast<int>(pos.right - pos.left - inset.right),
+               static_cast<int>(pos.bottom - pos.top - inset.bottom));
+  container->SetBkImage(image.GetString());
+  return true;
 }
 
 void CHomeUpcomingMeetingPanel::MoveListSelection(bool down) {

@@ -6,6 +6,7 @@
 
 #include "duilib/ContainerUI.h"
 #include "duilib/NotifyUI.h"
+#include "duilib/UIDefine.h"
 #include "mainframe/home/IPTHomeUpcomingMeetingDataModel.h"
 #include "module/PTUIViewBase.h"
 #include "vadorar/StringT.h"
@@ -39,6 +40,7 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   static constexpr int kCardMinWidth = 336;
   static constexpr int kCardMaxWidth = 356;
   static constexpr int kCardMargin = 16;
+  static constexpr int kCalendarTipWidth = 180;
 
   CHomeUpcomingMeetingPanel(DuiLib::CPaintManagerUI* pManager,
                             DuiLib::IDialogBuilderCallback* callback);
@@ -83,12 +85,25 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   // Up and down move the list's selection, past the ends only when the list wraps around.
   void MoveListSelection(bool down);
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+  // The card's own mouse handling: the change-picture button over the header and the
+  // add-calendar button's hover look. The events stop here.
+  void DoEvent(DuiLib::TEventUI& event) override;
+
+  // The calendar error's text without its markup tags, as screen readers hear it.
+  static Vrel::CStringW StripMarkupTags(const Vrel::CStringW& text);
 
  private:
   bool OnControlNotify(void* param);
   int GetContainerInsetRight() const;
   void HookControl(DuiLib::CControlUI* control);
   void OnClick(DuiLib::CControlUI* sender);
+  void OnFocusNotify(const DuiLib::TNotifyUI& msg);
+  bool OnContainerSize(void* param);
+  void SetAddCalendarHoverLook(bool hover);
+  // 0, 1 or 2 for the three add-calendar buttons; -1 for any other control.
+  int AddCalendarIndex(DuiLib::CControlUI* control) const;
+  // The shared tooltip of an add-calendar button, on its hover or focus.
+  void OnAddCalendarAttention(int index, bool hover, bool gained);
 
   CHomeUpcomingMeetingEventHandler* m_pHandler = nullptr;
   CHomeUpcomingMeetingDataSource* m_pSource = nullptr;
@@ -119,6 +134,7 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   DuiLib::CControlUI* m_pCalendarErr = nullptr;
   DuiLib::CTextUI* m_pCalendarErrText = nullptr;
   DuiLib::CControlUI* m_pContainer = nullptr;
+  DuiLib::CLabelUI* m_pLoading = nullptr;
   std::vector<DuiLib::CControlUI*> m_hooked;
   bool m_bBound = false;
 
@@ -134,4 +150,9 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   Vrel::CStringW m_strWebMeetingDetails;
   Vrel::CStringW m_strWebAddress;
   LCID m_locale = 0;
+  // Hover and focus of the three add-calendar buttons, and whether the change-picture
+  // button shows because the header or the button has the focus.
+  bool m_addCalendarHover[3] = {};
+  bool m_addCalendarFocus[3] = {};
+  bool m_changeShownByFocus = false;
 };

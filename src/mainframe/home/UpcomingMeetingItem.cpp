@@ -7,6 +7,8 @@
 #include "duilib/DialogBuilder.h"
 #include "duilib/LabelUI.h"
 #include "duilib/NotifyUI.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RenderEngine.h"
 #include "mainframe/ResourceIds.h"
 #include "mainframe/home/HomeUpcomingMeetingDataSource.h"
 #include "mainframe/home/HomeUpcomingMeetingEventHandler.h"
@@ -116,4 +118,16 @@ bool CUpcomingMeetingItem::OnPartNotify(void* param) {
                                  m_strWebMeetingDetails.GetString());
   }
   return true;
+}
+
+void CUpcomingMeetingItem::PaintFocusFrame(HDC hDC) {
+  DuiLib::CListContainerElementUI::PaintFocusFrame(hDC);
+  if (IsFocused() || !IsSelected() || !m_pManager || !m_pManager->IsFocusIndicatorOn()) return;
+  auto* list = dynamic_cast<DuiLib::CControlUI*>(GetOwner());
+  if (!list || !list->IsFocused() || (GetFocusColor() >> 24) == 0) return;
+  const RECT padding = ToPixel(GetFocusPadding());
+  const RECT frame = {m_rcItem.left + padding.left, m_rcItem.top + padding.top,
+                      m_rcItem.right - padding.right, m_rcItem.bottom - padding.bottom};
+  if (frame.right <= frame.left || frame.bottom <= frame.top) return;
+  DuiLib::CRenderEngine::DrawFocusIndicator(hDC, frame, GetFocusColor());
 }

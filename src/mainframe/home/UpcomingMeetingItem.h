@@ -28,6 +28,9 @@ class CUpcomingMeetingItem : public DuiLib::CListContainerElementUI {
   void SetButtonStates(bool primary, bool enable, bool optionsEnabled);
   // The name's and the time's texts, each when shown and each followed by "\r\n".
   DuiLib::CDuiString GetAccText() const override;
+  // The selected row shows the focus frame while its list holds the keyboard focus, as the
+  // focus itself stays on the list.
+  void PaintFocusFrame(HDC hDC) override;
 
   const Vrel::CStringW& GetKey() const { return m_strKey; }
   LONGLONG GetMeetingNumber() const { return m_meetingNumber; }

@@ -70,6 +70,20 @@ TEST(GdiPlusPathText, AddStringGivesGlyphOutlines) {
   const int cx = int(l.X + l.Width / 2);
   EXPECT_EQ(PixelOf(bitmap, cx, int(l.Y + l.Height / 2)) >> 24, 0u) << "the hole of the o";
   EXPECT_EQ(PixelOf(bitmap, cx, int(l.Y + 1.5f)) >> 24, 255u) << "its ring";
+
+  // A long line keeps every glyph: its outline reaches as far as its text is wide.
+  GraphicsPath line, shorter;
+  ASSERT_EQ(line.AddString(u"Monday, January 5, 2026", -1, &family, FontStyleRegular, 12,
+                           RectF(0, 0, 0, 0), nullptr),
+            Ok);
+  ASSERT_EQ(shorter.AddString(u"Monday, January 5, 2", -1, &family, FontStyleRegular, 12,
+                              RectF(0, 0, 0, 0), nullptr),
+            Ok);
+  RectF whole, part;
+  line.GetBounds(&whole);
+  shorter.GetBounds(&part);
+  EXPECT_GT(whole.Width, part.Width + 12) << "three more digits";
+  EXPECT_GT(FiguresOf(line), FiguresOf(shorter));
 }
 
 TEST(GdiPlusPathText, IntegerBoundsRoundOutwards) {
