@@ -857,6 +857,8 @@ const std::vector<Command>& Commands() {
       // The main window's status.
       {"app.SetChatEnabled", Bind(&SimScript::SetChatEnabled)},
       {"app.SetNarrowLayoutForced", Bind(&SimScript::SetNarrowLayoutForced)},
+      {"app.SetHostRights", Bind(&SimScript::SetHostRights)},
+      {"app.SetRoomSystemCall", Bind(&SimScript::SetRoomSystemCall)},
       {"app.SetCloseToHide", Bind(&SimScript::SetCloseToHide)},
       {"app.SetSessionLockRule", Bind(&SimScript::SetSessionLockRule)},
       {"app.SetCopyService", Bind(&SimScript::SetCopyService)},

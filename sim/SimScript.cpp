@@ -1213,4 +1213,12 @@ void SimScript::SetAllFilesEnabled(int enabled) {
   host_.Messenger().RaiseChatListReloaded();
 }
 
+// ---- the home page's buttons ----------------------------------------------------------------
+
+void SimScript::SetHostRights(int canHost) { host_.App().SetCanHostMeeting(canHost != 0); }
+
+void SimScript::SetRoomSystemCall(int enabled) {
+  host_.App().SetRoomSystemCallEnabled(enabled != 0);
+}
+
 }  // namespace sim

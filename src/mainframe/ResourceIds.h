@@ -198,4 +198,37 @@ constexpr UINT kStringCardLinkAccSuffix = 2277;
 constexpr WCHAR kImageCardHeader[] = u"HOME_UPCOMING_MEETING_HEADER.png";
 constexpr WCHAR kImageCardBackground[] = u"HOME_UPCOMING_MEETING_BG.SVG";
 
+// The home page: its layout, the big buttons' texts and accessible names, the upcoming-meeting
+// bar's texts and the big buttons' pictures.
+constexpr UINT kLayoutHomePage = 11020;
+constexpr UINT kStringHomeSettingAcc = 2256;
+constexpr UINT kStringHomeSettingTip = 2006;
+constexpr UINT kStringHomeNewMeeting = 12927;
+constexpr UINT kStringHomeNewMeetingArrowAcc = 12951;
+constexpr UINT kStringHomeJoin = 2026;
+constexpr UINT kStringHomeSchedule = 12094;
+constexpr UINT kStringHomeShare = 12129;
+constexpr UINT kStringHomeStopShare = 12130;
+constexpr UINT kStringHomeShareArrowAcc = 2151;
+constexpr UINT kStringHomeRoomSystem = 13546;
+constexpr UINT kStringHomeStartWithVideoAcc = 13098;
+constexpr UINT kStringHomeStartWithoutVideoAcc = 13099;
+constexpr UINT kStringHomeReturnToMeeting = 12128;
+constexpr UINT kStringHomeSharePolicyTip = 13375;
+constexpr UINT kStringHomeBarJoin = 12986;
+constexpr UINT kStringHomeBarViewMore = 13192;
+constexpr UINT kStringHomeBarMoreOptionsAcc = 12626;
+constexpr UINT kStringHomeBarCountInProgressAcc = 13193;
+constexpr UINT kStringHomeBarCountAcc = 13194;
+constexpr WCHAR kImageHomeMeeting[] = u"HOME_MEETING.SVG";
+constexpr WCHAR kImageHomeMeetingWithoutVideo[] = u"HOME_MEETING_WITHOUT_VIDEO.SVG";
+constexpr WCHAR kImageHomeReturn[] = u"HOME_RETURN.SVG";
+constexpr WCHAR kImageHomeShare[] = u"HOME_SHARE.SVG";
+constexpr WCHAR kImageHomeStopShare[] = u"HOME_STOP_SHARE.SVG";
+constexpr WCHAR kImageHomeJoin[] = u"HOME_JOIN.SVG";
+constexpr WCHAR kImageHomeSchedule[] = u"HOME_SCHEDULE.SVG";
+constexpr WCHAR kImageHomeRoomSystem[] = u"HOME_ROOM_SYSTEM.SVG";
+constexpr WCHAR kImageHomeDropdownArrow[] = u"HOME_DROPDOWN_ARROW.SVG";
+constexpr WCHAR kImageHomeSetting[] = u"HOME_SETTING.SVG";
+
 }  // namespace mainframe_res
