@@ -624,6 +624,12 @@ class SimScript {
   void SetEmailMasking(int present, int on);
   void SetSignInAccountText(std::u16string text);
   bool SetMyNote(std::u16string note);
+
+  // The meeting face's share options ("conf.SetShareOptions A B", sound and video) and their
+  // administrator locks ("conf.SetShareOptionLocks A B"); nonzero is on or locked.
+ public:
+  void SetShareOptions(int a, int b);
+  void SetShareOptionLocks(int a, int b);
 };
 
 }  // namespace sim

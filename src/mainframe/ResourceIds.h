@@ -198,4 +198,10 @@ constexpr UINT kStringCardLinkAccSuffix = 2277;
 constexpr WCHAR kImageCardHeader[] = u"HOME_UPCOMING_MEETING_HEADER.png";
 constexpr WCHAR kImageCardBackground[] = u"HOME_UPCOMING_MEETING_BG.SVG";
 
+// The home page's share menu and upcoming-meetings drop-down.
+constexpr UINT kLayoutShareMenu = 11197;
+constexpr UINT kLayoutBarUpcomingMeetingMenu = 11029;
+constexpr UINT kStringShareMenuShareSounds = 13357;
+constexpr WCHAR kImageShareMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PNG";
+
 }  // namespace mainframe_res
