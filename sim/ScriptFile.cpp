@@ -831,6 +831,9 @@ const std::vector<Command>& Commands() {
       // Recording conversion and the meeting face's second availability test.
       {"app.ConvertRecording", Bind(&SimScript::ConvertRecording)},
       {"conf.SetCanStartAnyway", Bind(&SimScript::SetCanStartAnyway)},
+      // The meeting face's share options and their locks.
+      {"conf.SetShareOptions", Bind(&SimScript::SetShareOptions)},
+      {"conf.SetShareOptionLocks", Bind(&SimScript::SetShareOptionLocks)},
 
       // The account and its devices.
       {"app.SetAllowMultiDeviceLogin", Bind(&SimScript::SetAllowMultiDeviceLogin)},

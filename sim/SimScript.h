@@ -630,6 +630,11 @@ class SimScript {
   // ("app.SetRoomSystemCall 0|1", which shows the room-system entry).
   void SetHostRights(int canHost);
   void SetRoomSystemCall(int enabled);
+  // The meeting face's share options ("conf.SetShareOptions A B", sound and video) and their
+  // administrator locks ("conf.SetShareOptionLocks A B"); nonzero is on or locked.
+ public:
+  void SetShareOptions(int a, int b);
+  void SetShareOptionLocks(int a, int b);
 };
 
 }  // namespace sim

@@ -230,5 +230,10 @@ constexpr WCHAR kImageHomeSchedule[] = u"HOME_SCHEDULE.SVG";
 constexpr WCHAR kImageHomeRoomSystem[] = u"HOME_ROOM_SYSTEM.SVG";
 constexpr WCHAR kImageHomeDropdownArrow[] = u"HOME_DROPDOWN_ARROW.SVG";
 constexpr WCHAR kImageHomeSetting[] = u"HOME_SETTING.SVG";
+// The home page's share menu and upcoming-meetings drop-down.
+constexpr UINT kLayoutShareMenu = 11197;
+constexpr UINT kLayoutBarUpcomingMeetingMenu = 11029;
+constexpr UINT kStringShareMenuShareSounds = 13357;
+constexpr WCHAR kImageShareMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PNG";
 
 }  // namespace mainframe_res
