@@ -15,8 +15,10 @@
 #include "mainframe/home/HomeUpcomingMeetingPanel.h"
 #include "mainframe/home/IPTHomeUpcomingMeetingDataModel.h"
 #include "mainframe/home/MeetingActionText.h"
+#include "mainframe/menus/BarUpComingMeetingMenuController.h"
 #include "mainframe/menus/MeetingMenuHelper.h"
 #include "mainframe/menus/PTMenuController.h"
+#include "mainframe/menus/ShareMenuController.h"
 #include "meetings/IDirectShareUIManager.h"
 #include "meetings/IMeetingControlUIManager.h"
 #include "meetings/IMeetingListUIManager.h"
@@ -25,6 +27,7 @@
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
+#include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 
@@ -188,7 +191,10 @@ void CHomePageController::OnDirectShare() {
 }
 
 void CHomePageController::OnShareDropdown() {
-  // The share menu comes with its own controller (menu child 10828).
+  auto* menu = dynamic_cast<CShareMenuController*>(GetMenuChild(CShareMenuController::kControllerId));
+  POINT point{};
+  if (!menu || !m_pPanel || !GetArrowPoint(m_pPanel->GetShareArrow(), 0, true, point)) return;
+  menu->ShowMenu(m_pPanel->GetManager()->GetPaintWindow(), point);
 }
 
 void CHomePageController::OnCallRoomSystem() {
@@ -196,7 +202,11 @@ void CHomePageController::OnCallRoomSystem() {
 }
 
 void CHomePageController::OnViewMoreBarMeetings() {
-  // The upcoming-meetings drop-down comes with its own controller (menu child 10827).
+  auto* menu = dynamic_cast<CBarUpComingMeetingMenuController*>(
+      GetMenuChild(CBarUpComingMeetingMenuController::kControllerId));
+  POINT point{};
+  if (!menu || !m_pPanel || !GetArrowPoint(m_pPanel->GetBarViewMore(), 6, false, point)) return;
+  menu->ShowMenu(m_pPanel->GetManager()->GetPaintWindow(), point);
 }
 
 void CHomePageController::OnBarMeetingOptions(const WCHAR* key, POINT point) {
@@ -371,6 +381,13 @@ void CHomePageController::UpdateBarTimer() {
 void CHomePageController::OnTimer(Vrel::CTimerID* timer) {
   if (timer != &m_barTimer) return;
   RefreshUpcomingBar();
+  // An open drop-down of the bar's meetings follows the same list.
+  CPTMenuController* menus = GetPTMenuController();
+  auto* dropDown = menus ? dynamic_cast<CBarUpComingMeetingMenuController*>(
+                               menus->FindChildController(
+                                   CBarUpComingMeetingMenuController::kControllerId))
+                         : nullptr;
+  if (dropDown && dropDown->HasWindow()) dropDown->Refresh();
 }
 
 void CHomePageController::OnPageChanged(int page) {

@@ -76,10 +76,10 @@ class CHomePagePanel : public CPTUIPagePanel, public DuiLib::INotifyUI {
 
   DuiLib::CButtonUI* GetStartButton() const { return m_pStart; }
   DuiLib::CButtonUI* GetShareButton() const { return m_pShare; }
-  DuiLib::CControlUI* GetNewMeetingArrow() const { return m_pNewMeetingArrow; }
-  DuiLib::CControlUI* GetShareArrow() const { return m_pShareArrow; }
-  DuiLib::CControlUI* GetBarViewMore() const { return m_pBarViewMore; }
-  DuiLib::CControlUI* GetBarMoreOption() const { return m_pBarMoreOption; }
+  DuiLib::CButtonUI* GetNewMeetingArrow() const { return m_pNewMeetingArrow; }
+  DuiLib::CButtonUI* GetShareArrow() const { return m_pShareArrow; }
+  DuiLib::CButtonUI* GetBarViewMore() const { return m_pBarViewMore; }
+  DuiLib::CButtonUI* GetBarMoreOption() const { return m_pBarMoreOption; }
   CNotifyBarContainerUI* GetUpcomingBar() const { return m_pBar; }
   DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
   // Times LayoutActionPanel changed the layout (for the layout benchmark's check).
