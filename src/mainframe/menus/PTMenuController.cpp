@@ -1,12 +1,19 @@
 #include "mainframe/menus/PTMenuController.h"
 
 #include "mainframe/menus/MainMenuController.h"
+#include "mainframe/menus/NewMeetingMenuController.h"
 
 CPTMenuController::CPTMenuController() : CPTUIControllerBase(nullptr, kControllerId) {}
 CPTMenuController::~CPTMenuController() = default;
 
 CPTUIControllerBase* CPTMenuController::GetOrCreateChildController(UINT controllerId) {
   if (CPTUIControllerBase* child = FindChildController(controllerId)) return child;
+  if (controllerId == CNewMeetingMenuController::kControllerId) {
+    auto* newMeeting = new CNewMeetingMenuController(this);
+    if (AddChildController(newMeeting)) return newMeeting;
+    delete newMeeting;
+    return nullptr;
+  }
   if (controllerId != CMainMenuController::kControllerId) return nullptr;
   auto* child = new CMainMenuController(this);
   if (!AddChildController(child)) {
