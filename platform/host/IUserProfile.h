@@ -45,4 +45,10 @@ class IUserProfile {
   virtual BOOL IsAccountSwitchSet() { return FALSE; }
   // The web page where the user connects a calendar.
   virtual const WCHAR* GetCalendarPortalUrl() { return u""; }
+
+  // The new-meeting menu
+  // Whether the account may not use its personal meeting ID at all.
+  virtual BOOL IsPMIDisabled() { return FALSE; }
+  // Whether the new-meeting menu hides the personal-meeting-ID rows (PMI-hidden flag).
+  virtual BOOL IsPMIHidden() { return FALSE; }
 };

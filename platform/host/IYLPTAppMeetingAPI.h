@@ -127,4 +127,15 @@ class IYLPTAppMeetingAPI {
     return FALSE;
   }
   virtual BOOL SetShareOptionB(BOOL /*value*/) { return FALSE; }
+  // The home page's new meetings
+  // Whether the conference face lets a meeting start now whatever the sign-in says.
+  virtual BOOL CanStartMeetingNow() { return FALSE; }
+  // Starts an instant meeting with the invitees (role names: list A, list of texts B), the
+  // topic and the video option (3 with video, 4 without); the face's result code (0 when
+  // started).
+  virtual int StartInstantMeeting(const std::vector<std::u16string>& /*listA*/,
+                                  const std::vector<std::u16string>& /*textsB*/,
+                                  const WCHAR* /*topic*/, int /*videoOption*/) {
+    return 0;
+  }
 };

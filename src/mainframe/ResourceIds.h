@@ -235,5 +235,18 @@ constexpr UINT kLayoutShareMenu = 11197;
 constexpr UINT kLayoutBarUpcomingMeetingMenu = 11029;
 constexpr UINT kStringShareMenuShareSounds = 13357;
 constexpr WCHAR kImageShareMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PNG";
+// The home page's new-meeting menu and its personal-meeting-ID sub-menu.
+constexpr UINT kLayoutNewMeetingMenu = 11027;
+constexpr UINT kLayoutPMISubMenu = 11031;
+constexpr UINT kStringNewMeetingWithVideo = 12127;
+constexpr UINT kStringNewMeetingUsePMI = 13260;
+constexpr UINT kStringNewMeetingPMIAcc = 13231;
+constexpr UINT kStringHasSubMenuAcc = 2279;
+constexpr UINT kStringPMICopyId = 12931;
+constexpr UINT kStringPMISettings = 12952;
+constexpr UINT kStringPMICopyInvitation = 12296;
+constexpr UINT kStringPMIIdCopied = 13262;
+constexpr UINT kStringPMIInvitationCopied = 13263;
+constexpr WCHAR kImageNewMeetingMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PNG";
 
 }  // namespace mainframe_res

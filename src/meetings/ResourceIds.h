@@ -33,4 +33,9 @@ constexpr UINT kStringDeleteMeetingHeading = 13217;
 constexpr UINT kStringDeleteMeetingConfirm = 12990;
 constexpr UINT kStringDeleteMeetingCancel = 2024;
 
+// The home page's new meetings: the instant meeting's topic and the start refused for a
+// meeting that can't be joined now.
+constexpr UINT kStringInstantMeetingTopic = 12008;
+constexpr UINT kStringCannotJoinNow = 12074;
+
 }  // namespace meetings_res

@@ -2,6 +2,7 @@
 
 #include "mainframe/menus/BarUpComingMeetingMenuController.h"
 #include "mainframe/menus/MainMenuController.h"
+#include "mainframe/menus/NewMeetingMenuController.h"
 #include "mainframe/menus/ShareMenuController.h"
 
 CPTMenuController::CPTMenuController() : CPTUIControllerBase(nullptr, kControllerId) {}
@@ -19,6 +20,12 @@ CPTUIControllerBase* CPTMenuController::GetOrCreateChildController(UINT controll
       return nullptr;
     }
     return menu;
+  }
+  if (controllerId == CNewMeetingMenuController::kControllerId) {
+    auto* newMeeting = new CNewMeetingMenuController(this);
+    if (AddChildController(newMeeting)) return newMeeting;
+    delete newMeeting;
+    return nullptr;
   }
   if (controllerId != CMainMenuController::kControllerId) return nullptr;
   auto* child = new CMainMenuController(this);
