@@ -1221,7 +1221,9 @@ void SimScript::SetRoomSystemCall(int enabled) {
   host_.App().SetRoomSystemCallEnabled(enabled != 0);
 }
 
-void SimScript::SetShareOptions(int a, int b) { host_.Conf().ScriptSetShareOptions(a != 0, b != 0); }
+void SimScript::SetShareOptions(int a, int b) {
+  host_.Conf().ScriptSetShareOptions(a != 0, b != 0);
+}
 void SimScript::SetShareOptionLocks(int a, int b) {
   host_.Conf().ScriptSetShareOptionLocks(a != 0, b != 0);
 }

@@ -217,8 +217,9 @@ TEST_F(HomePageTest, TheStartButtonOfARunningMeetingReturnsToIt) {
   ASSERT_TRUE(Click(u"btn_startmeeting"));
   ASSERT_EQ(Host().Conf().Requests().size(), requests + 1);
   const auto& last = Host().Conf().Requests().back();
-  EXPECT_EQ(std::get<0>(last), "ReturnToConf");
-  EXPECT_EQ(std::get<2>(last), u"Return to conference from MainFrame Big button OnStartCall");
+  EXPECT_EQ(last.name, "ReturnToConf");
+  EXPECT_EQ(std::u16string(last.text2),
+            u"Return to conference from MainFrame Big button OnStartCall");
   EXPECT_EQ(ConfCalls().size(), before);
 }
 
@@ -262,7 +263,7 @@ TEST_F(HomePageTest, TheBarShowsOnlyOnTheHomePageInTheNarrowLayout) {
   EXPECT_TRUE(Shown(u"btn_bar_join"));
   EXPECT_FALSE(Shown(u"btn_bar_view_more"));
   // Another page hides it (the bar's page mask) and stops the timer.
-  pt::test::UiClick(main, u"tbtn_chat");
+  ASSERT_TRUE(pt::test::UiClick(main, u"tbtn_chats"));
   Pump();
   EXPECT_FALSE(Bar()->IsVisible());
   EXPECT_FALSE(Page()->GetBarTimer().IsRunning());
@@ -312,8 +313,8 @@ TEST_F(HomePageTest, TheBarJoinButtonFollowsTheConferenceAndTheRunningMeeting) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetConference(0, 0);
-    DeliverAndReload({HptEvent(u"ev_a", u"Topic <b>x</b>",
-                               c.calendarEvent ? 0 : 55512345678, u"")});
+    DeliverAndReload(
+        {HptEvent(u"ev_a", u"Topic <b>x</b>", c.calendarEvent ? 0 : 55512345678, u"")});
     SetConference(c.state, 0);
     EXPECT_EQ(Enabled(u"btn_bar_join"), c.enabled);
   }

@@ -17,6 +17,7 @@
 #include "mainframe/home/MeetingActionText.h"
 #include "mainframe/menus/BarUpComingMeetingMenuController.h"
 #include "mainframe/menus/MeetingMenuHelper.h"
+#include "mainframe/menus/NewMeetingMenuController.h"
 #include "mainframe/menus/PTMenuController.h"
 #include "mainframe/menus/ShareMenuController.h"
 #include "meetings/IDirectShareUIManager.h"
@@ -34,9 +35,9 @@
 namespace {
 
 constexpr UINT kHpcSubscriptions[] = {
-    kNotifySignInResult,          kNotifySignedOutState,       kNotifyAppNotify4,
-    kNotifyCalendarEventsChanged, kNotifyInvitationClosed,     kNotifyAppEvent22,
-    kNotifyMainFramePageChanged,  kNotifyMainFrameWideLayout,  kNotifyStartWithVideoChanged,
+    kNotifySignInResult,          kNotifySignedOutState,      kNotifyAppNotify4,
+    kNotifyCalendarEventsChanged, kNotifyInvitationClosed,    kNotifyAppEvent22,
+    kNotifyMainFramePageChanged,  kNotifyMainFrameWideLayout, kNotifyStartWithVideoChanged,
 };
 
 constexpr WCHAR kHpcReturnReason[] = u"Return to conference from MainFrame Big button OnStartCall";
@@ -97,7 +98,8 @@ DuiLib::CControlUI* CHomePageController::CreateControlEx(LPCTSTR pstrClass,
     CPTUIControllerBase* card = GetOrCreateChildController(kUpcomingMeetingId);
     return card ? dynamic_cast<DuiLib::CControlUI*>(card->CreateView(pManager)) : nullptr;
   }
-  if (HpcIsClass(pstrClass, u"NotifyBarContainer")) return new (std::nothrow) CNotifyBarContainerUI();
+  if (HpcIsClass(pstrClass, u"NotifyBarContainer"))
+    return new (std::nothrow) CNotifyBarContainerUI();
   return nullptr;
 }
 
@@ -173,8 +175,11 @@ bool CHomePageController::GetArrowPoint(DuiLib::CControlUI* control, int rightIn
 }
 
 void CHomePageController::OnNewMeetingDropdown() {
-  // The new-meeting menu comes with its own controller (menu child 10822); until the menu
-  // root makes it, the arrow opens nothing.
+  auto* menu = dynamic_cast<CNewMeetingMenuController*>(
+      GetMenuChild(CNewMeetingMenuController::kControllerId));
+  POINT point{};
+  if (!menu || !m_pPanel || !GetArrowPoint(m_pPanel->GetNewMeetingArrow(), 0, true, point)) return;
+  menu->ShowMenu(m_pPanel->GetManager()->GetPaintWindow(), point);
 }
 
 void CHomePageController::OnJoinMeeting() {
@@ -191,7 +196,8 @@ void CHomePageController::OnDirectShare() {
 }
 
 void CHomePageController::OnShareDropdown() {
-  auto* menu = dynamic_cast<CShareMenuController*>(GetMenuChild(CShareMenuController::kControllerId));
+  auto* menu =
+      dynamic_cast<CShareMenuController*>(GetMenuChild(CShareMenuController::kControllerId));
   POINT point{};
   if (!menu || !m_pPanel || !GetArrowPoint(m_pPanel->GetShareArrow(), 0, true, point)) return;
   menu->ShowMenu(m_pPanel->GetManager()->GetPaintWindow(), point);
@@ -337,10 +343,9 @@ void CHomePageController::RefreshUpcomingBar() {
     info += first->topic;
     const Vrel::CStringW joinText = GetMeetingActionText(first->kind);
     CMeetingMenuHelper* helper = CMeetingMenuHelper::GetInstance();
-    const bool more =
-        helper && (helper->HasMenuItems(first->meetingNumber, first->secondNumber,
-                                        first->linkFlag) ||
-                   first->webMeetingFlag != 0);
+    const bool more = helper && (helper->HasMenuItems(first->meetingNumber, first->secondNumber,
+                                                      first->linkFlag) ||
+                                 first->webMeetingFlag != 0);
     m_pPanel->UpdateUpcomingBar(true, false, more, info, joinText, first->inProgressFlag != 0, 1);
     m_pPanel->SetBarKey(first->key);
     RefreshBarJoinButton();
@@ -358,12 +363,13 @@ void CHomePageController::RefreshUpcomingBar() {
 void CHomePageController::RefreshBarJoinButton() {
   if (!m_pPanel) return;
   IPTHomeUpcomingMeetingDataModel* model = GetHomeUpcomingMeetingDataModel();
-  tagHomeUpcomingMeeting* meeting =
-      model && !m_pPanel->GetBarKey().IsEmpty() ? model->FindMeeting(m_pPanel->GetBarKey().GetString())
-                                                : nullptr;
+  tagHomeUpcomingMeeting* meeting = model && !m_pPanel->GetBarKey().IsEmpty()
+                                        ? model->FindMeeting(m_pPanel->GetBarKey().GetString())
+                                        : nullptr;
   IMeetingControlUIManager* control = GetMeetingControlUIManager();
   if (!meeting || !control) return;
-  const LONGLONG number = meeting->secondNumber != 0 ? meeting->secondNumber : meeting->meetingNumber;
+  const LONGLONG number =
+      meeting->secondNumber != 0 ? meeting->secondNumber : meeting->meetingNumber;
   const bool enabled = (meeting->kind == 2 || HpcConfStatus() == kConfNone) &&
                        control->IsMeetingInProgress(number) == FALSE;
   m_pPanel->EnableBarJoinButton(enabled);
@@ -383,10 +389,10 @@ void CHomePageController::OnTimer(Vrel::CTimerID* timer) {
   RefreshUpcomingBar();
   // An open drop-down of the bar's meetings follows the same list.
   CPTMenuController* menus = GetPTMenuController();
-  auto* dropDown = menus ? dynamic_cast<CBarUpComingMeetingMenuController*>(
-                               menus->FindChildController(
-                                   CBarUpComingMeetingMenuController::kControllerId))
-                         : nullptr;
+  auto* dropDown =
+      menus ? dynamic_cast<CBarUpComingMeetingMenuController*>(
+                  menus->FindChildController(CBarUpComingMeetingMenuController::kControllerId))
+            : nullptr;
   if (dropDown && dropDown->HasWindow()) dropDown->Refresh();
 }
 
@@ -447,8 +453,7 @@ void CHomePageController::OnNotify(UINT id, WPARAM value1, LPARAM) {
       // the status table keeps the button it gave.
       if (HpcConfStatus() == kConfNone)
         m_pPanel->SetStartButton(true, options->IsStartWithVideo() != 0, true);
-      else
-        UpdateActionButtons();
+      else UpdateActionButtons();
       return;
     }
     default: return;

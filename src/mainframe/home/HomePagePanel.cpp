@@ -57,8 +57,8 @@ void HppShow(DuiLib::CControlUI* control, bool shown) {
 void HppSetForeImages(DuiLib::CButtonUI* button, const WCHAR* stem) {
   if (!button) return;
   const std::u16string name(stem);
-  SetButtonForeImages(button, name.c_str(), (name + u"?hover").c_str(),
-                      (name + u"?press").c_str(), (name + u"?disabled").c_str(), kHppForeFormat);
+  SetButtonForeImages(button, name.c_str(), (name + u"?hover").c_str(), (name + u"?press").c_str(),
+                      (name + u"?disabled").c_str(), kHppForeFormat);
 }
 
 // Labels and the bar's texts come from resources, topics from organizers: never markup.

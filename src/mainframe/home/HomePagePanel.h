@@ -59,9 +59,8 @@ class CHomePagePanel : public CPTUIPagePanel, public DuiLib::INotifyUI {
   void SetLandscape(bool wide);
   bool IsLandscape() const { return m_wide; }
   // The bar: its wanted-shown flag and, when shown, its texts and buttons (see the .cpp).
-  void UpdateUpcomingBar(bool show, bool hideJoin, bool showMoreOptions,
-                         const Vrel::CStringW& info, const Vrel::CStringW& joinText,
-                         bool firstInProgress, int count);
+  void UpdateUpcomingBar(bool show, bool hideJoin, bool showMoreOptions, const Vrel::CStringW& info,
+                         const Vrel::CStringW& joinText, bool firstInProgress, int count);
   void EnableBarJoinButton(bool enabled);
   void SetBarKey(const Vrel::CStringW& key) { m_barKey = key; }
   void ClearBarKey() { m_barKey.Empty(); }
