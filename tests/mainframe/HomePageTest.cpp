@@ -18,6 +18,8 @@
 #include "mainframe/home/HomePagePanel.h"
 #include "mainframe/home/IPTHomeUpcomingMeetingDataModel.h"
 #include "meetings/MeetingListUIManager.h"
+#include "meetings/MeetingOptionDataModel.h"
+#include "win32/Win32.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/ClickGuard.h"
 #include "skarn/LoadResString.h"
@@ -221,6 +223,46 @@ TEST_F(HomePageTest, TheStartButtonOfARunningMeetingReturnsToIt) {
   EXPECT_EQ(std::u16string(last.text2),
             u"Return to conference from MainFrame Big button OnStartCall");
   EXPECT_EQ(ConfCalls().size(), before);
+}
+
+TEST_F(HomePageTest, TheVideoOptionChangesTheStartButtonAndTheArrowFollowsItsLabel) {
+  using namespace mainframe_res;
+  SetConference(0, 0);
+  auto* start = dynamic_cast<DuiLib::CButtonUI*>(Find(u"btn_startmeeting"));
+  ASSERT_NE(start, nullptr);
+  auto accName = [&] {
+    return std::u16string(start->GetAccProxyObject()->GetDisplayName().View());
+  };
+  CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
+  ASSERT_NE(options, nullptr);
+  options->SetStartWithVideo(1);
+  Pump();
+  options->SetStartWithVideo(0);
+  Pump();
+  EXPECT_EQ(accName(), HptText(kStringHomeStartWithoutVideoAcc));
+  EXPECT_NE(std::u16string(start->GetForeImage()).find(u"HOME_MEETING_WITHOUT_VIDEO.SVG"),
+            std::u16string::npos);
+  options->SetStartWithVideo(1);
+  Pump();
+  EXPECT_EQ(accName(), HptText(kStringHomeStartWithVideoAcc));
+  EXPECT_NE(std::u16string(start->GetForeImage()).find(u"'HOME_MEETING.SVG'"),
+            std::u16string::npos);
+  // During a plain meeting the option leaves the return-to-meeting button as it is.
+  SetConference(2, 0);
+  options->SetStartWithVideo(0);
+  Pump();
+  EXPECT_EQ(TextOf(u"lb_startmeeting"), HptText(kStringHomeReturnToMeeting));
+  EXPECT_FALSE(Shown(u"btn_dropdown_new_meeting"));
+  SetConference(0, 0);
+  // The arrow sits 2 right of the label's right edge and 2 above its top, 24 square.
+  ASSERT_TRUE(::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW));
+  Pump();
+  const RECT label = Find(u"lb_startmeeting")->GetPos();
+  const RECT arrow = Find(u"btn_dropdown_new_meeting")->GetPos();
+  EXPECT_EQ(arrow.left, label.right + 2);
+  EXPECT_EQ(arrow.top, label.top - 2);
+  EXPECT_EQ(arrow.right, label.right + 26);
+  EXPECT_EQ(arrow.bottom, label.top + 22);
 }
 
 TEST_F(HomePageTest, ALabelNarrowerThanTheLimitStaysOnOneLine) {

@@ -266,6 +266,20 @@ void CHomePagePanel::PlaceArrow(DuiLib::CControlUI* arrow, DuiLib::CControlUI* l
   const RECT rc{lb.right + dpi->ToPixel(kHppArrowGap), lb.top - dpi->ToPixel(kHppArrowRise),
                 lb.right + dpi->ToPixel(kHppArrowGap + kHppArrowSize),
                 lb.top - dpi->ToPixel(kHppArrowRise) + dpi->ToPixel(kHppArrowSize)};
+  // Floats are placed after the other children, from their float position: the arrow keeps
+  // its place beside the label only when that position says so too.
+  if (arrow->IsFloat() && arrow->GetParent()) {
+    const RECT parent = arrow->GetParent()->GetPos();
+    const int left = dpi->ToLogic(rc.left - parent.left);
+    const int top = dpi->ToLogic(rc.top - parent.top);
+    const RECT floatPos{left, top, left + kHppArrowSize, top + kHppArrowSize};
+    const RECT now = arrow->GetFloatPos();
+    // Only a change asks for another layout pass.
+    if (left >= 0 && top >= 0 &&
+        (now.left != floatPos.left || now.top != floatPos.top || now.right != floatPos.right ||
+         now.bottom != floatPos.bottom))
+      arrow->SetFloatPos(floatPos);
+  }
   arrow->SetPos(rc);
 }
 
