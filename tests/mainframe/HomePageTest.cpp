@@ -21,6 +21,7 @@
 #include "meetings/MeetingOptionDataModel.h"
 #include "win32/Win32.h"
 #include "module/ModuleAccessors.h"
+#include "module/YLPTUI.h"
 #include "skarn/ClickGuard.h"
 #include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
@@ -223,6 +224,37 @@ TEST_F(HomePageTest, TheStartButtonOfARunningMeetingReturnsToIt) {
   EXPECT_EQ(std::u16string(last.text2),
             u"Return to conference from MainFrame Big button OnStartCall");
   EXPECT_EQ(ConfCalls().size(), before);
+}
+
+TEST_F(HomePageTest, StartReportsTheVideoChoiceAndSettingsOpenForTheTray) {
+  CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
+  ASSERT_NE(options, nullptr);
+  struct Case {
+    int video;
+    int reported;
+  };
+  for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+    SCOPED_TRACE(c.video);
+    SetConference(0, 0);
+    options->SetStartWithVideo(c.video);
+    Pump();
+    const size_t sent = Host().Web().SentRequests().size();
+    ASSERT_TRUE(Click(u"btn_startmeeting"));
+    ASSERT_EQ(Host().Web().SentRequests().size(), sent + 1);
+    const auto& record = Host().Web().SentRequests().back();
+    EXPECT_EQ(record.header[0], 0);
+    EXPECT_EQ(record.header[1], 0);
+    EXPECT_EQ(record.header[2], 0);
+    EXPECT_EQ(record.header[3], c.reported);
+    EXPECT_TRUE(record.params.empty());
+    SetConference(0, 0);
+  }
+  const int prepared = Host().App().SettingsPreparations();
+  const size_t owned = Host().App().OwnedWindowRequests().size();
+  ASSERT_TRUE(Click(u"btn_home_setting"));
+  EXPECT_EQ(Host().App().SettingsPreparations(), prepared + 1);
+  ASSERT_EQ(Host().App().OwnedWindowRequests().size(), owned + 1);
+  EXPECT_EQ(Host().App().OwnedWindowRequests().back(), GetYLPTUI()->GetTrayIconHwnd());
 }
 
 TEST_F(HomePageTest, TheVideoOptionChangesTheStartButtonAndTheArrowFollowsItsLabel) {
