@@ -29,6 +29,7 @@
 #include "support/platform/UiInput.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "testing/DrawMenus.h"
 #include "testing/Drawing.h"
 
 namespace {
@@ -432,6 +433,28 @@ TEST_F(HomePageTest, EachBarJoinKindDoesItsOwnThingAndBadAddressesOpenNothing) {
   before = ConfCalls().size();
   ASSERT_TRUE(Click(u"btn_bar_join"));
   EXPECT_EQ(ConfCalls().size(), before);
+}
+
+TEST_F(HomePageTest, TheBarsMoreOptionsOpenTheMeetingMenuOfItsMeeting) {
+  Narrow();
+  // The sample's own next meeting, after the card's first reload.
+  Advance(5000);
+  Pump();
+  Page()->RefreshUpcomingBar();
+  ASSERT_TRUE(Shown(u"btn_bar_more_option"));
+  pt::testing::ResetDrawMenus();
+  ASSERT_TRUE(Click(u"btn_bar_more_option"));
+  const std::vector<pt::testing::DrawMenuShowing> showings = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(showings.size(), 1u);
+  EXPECT_EQ(showings[0].owner, main);
+  EXPECT_FALSE(showings[0].items.empty());
+  // A key that vanished opens nothing.
+  Advance(1000);
+  GetHomeUpcomingMeetingDataModel()->Clear();
+  pt::testing::ResetDrawMenus();
+  Skarn::ForgetLastClick();
+  ASSERT_TRUE(pt::test::UiClick(main, u"btn_bar_more_option"));
+  EXPECT_TRUE(pt::testing::DrawMenuShowings().empty());
 }
 
 }  // namespace
