@@ -593,6 +593,10 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
              r.Bool(*a, "chatModeration", "app.chatModeration", &app.chatModeration) &&
              r.Text(*a, "vanityAddress", "app.vanityAddress", &app.vanityAddress)))
     return false;
+  // The home page's buttons.
+  if (a && !(r.Bool(*a, "canHostMeeting", "app.canHostMeeting", &app.canHostMeeting) &&
+             r.Bool(*a, "roomSystemCall", "app.roomSystemCall", &app.roomSystemCall)))
+    return false;
   if (a && !(r.Int(*a, "appValueC", "app.appValueC", &app.appValueC) &&
              r.Int(*a, "contentOption", "app.contentOption", &app.contentOption) &&
              r.Bool(*a, "allFiles", "app.allFiles", &app.allFilesEnabled)))

@@ -116,6 +116,10 @@ struct SimAppSettings {
   int badgeFlag = 0;
   bool chatModeration = false;
   std::u16string vanityAddress;
+  // The home page's buttons: the host right ("canHostMeeting") and the room-system switch
+  // ("roomSystemCall"); both on unless the data set says otherwise.
+  bool canHostMeeting = true;
+  bool roomSystemCall = true;
 };
 
 class DataSet {

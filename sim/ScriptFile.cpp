@@ -832,6 +832,9 @@ const std::vector<Command>& Commands() {
       // Recording conversion and the meeting face's second availability test.
       {"app.ConvertRecording", Bind(&SimScript::ConvertRecording)},
       {"conf.SetCanStartAnyway", Bind(&SimScript::SetCanStartAnyway)},
+      // The meeting face's share options and their locks.
+      {"conf.SetShareOptions", Bind(&SimScript::SetShareOptions)},
+      {"conf.SetShareOptionLocks", Bind(&SimScript::SetShareOptionLocks)},
 
       // The account and its devices.
       {"app.SetAllowMultiDeviceLogin", Bind(&SimScript::SetAllowMultiDeviceLogin)},
@@ -858,6 +861,8 @@ const std::vector<Command>& Commands() {
       // The main window's status.
       {"app.SetChatEnabled", Bind(&SimScript::SetChatEnabled)},
       {"app.SetNarrowLayoutForced", Bind(&SimScript::SetNarrowLayoutForced)},
+      {"app.SetHostRights", Bind(&SimScript::SetHostRights)},
+      {"app.SetRoomSystemCall", Bind(&SimScript::SetRoomSystemCall)},
       {"app.SetCloseToHide", Bind(&SimScript::SetCloseToHide)},
       {"app.SetSessionLockRule", Bind(&SimScript::SetSessionLockRule)},
       {"app.SetCopyService", Bind(&SimScript::SetCopyService)},

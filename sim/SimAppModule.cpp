@@ -43,6 +43,8 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   header_.badgeFlag = data.App().badgeFlag;
   header_.chatModeration = data.App().chatModeration;
   header_.vanityAddress = data.App().vanityAddress;
+  canHostMeeting_ = data.App().canHostMeeting;
+  roomSystemCall_ = data.App().roomSystemCall;
   queues_.SetFlags(data.App().queueFlags);
   queues_.SetAll(data.App().queues);
   webAddresses_ = data.App().webAddresses;

@@ -836,6 +836,18 @@ class SimAppModule : public Vrel::IVrelModule,
     std::u16string vanityAddress;
   };
   UserHeader header_;
+
+  // The home page's buttons: the host right and the room-system switch, from the data set
+  // until the script changes them ("app.SetHostRights", "app.SetRoomSystemCall").
+ public:
+  BOOL CanHostMeeting() override { return canHostMeeting_ ? TRUE : FALSE; }
+  BOOL IsRoomSystemCallEnabled() override { return roomSystemCall_ ? TRUE : FALSE; }
+  void SetCanHostMeeting(bool can) { canHostMeeting_ = can; }
+  void SetRoomSystemCallEnabled(bool enabled) { roomSystemCall_ = enabled; }
+
+ private:
+  bool canHostMeeting_ = true;
+  bool roomSystemCall_ = true;
 };
 
 }  // namespace sim

@@ -221,6 +221,45 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   bool hasConfState_ = false;
   UINT confState_ = 0;
   LONGLONG confTime_ = 0;
+
+  // The two share options, each with its lock flag (rows "conf.SetShareOptions A B" and
+  // "conf.SetShareOptionLocks A B"). A locked option refuses a store; every store is
+  // recorded as ("SetShareOptionA", value) or ("SetShareOptionB", value), refused or not.
+ public:
+  BOOL GetShareOptionA(BOOL* locked) override {
+    if (locked) *locked = shareOptionALocked_ ? TRUE : FALSE;
+    return shareOptionA_ ? TRUE : FALSE;
+  }
+  BOOL SetShareOptionA(BOOL value) override {
+    meetingCalls_.Add("SetShareOptionA", static_cast<int>(value));
+    if (shareOptionALocked_) return FALSE;
+    shareOptionA_ = value != FALSE;
+    return TRUE;
+  }
+  BOOL GetShareOptionB(BOOL* locked) override {
+    if (locked) *locked = shareOptionBLocked_ ? TRUE : FALSE;
+    return shareOptionB_ ? TRUE : FALSE;
+  }
+  BOOL SetShareOptionB(BOOL value) override {
+    meetingCalls_.Add("SetShareOptionB", static_cast<int>(value));
+    if (shareOptionBLocked_) return FALSE;
+    shareOptionB_ = value != FALSE;
+    return TRUE;
+  }
+  void ScriptSetShareOptions(bool a, bool b) {
+    shareOptionA_ = a;
+    shareOptionB_ = b;
+  }
+  void ScriptSetShareOptionLocks(bool a, bool b) {
+    shareOptionALocked_ = a;
+    shareOptionBLocked_ = b;
+  }
+
+ private:
+  bool shareOptionA_ = false;
+  bool shareOptionB_ = false;
+  bool shareOptionALocked_ = false;
+  bool shareOptionBLocked_ = false;
 };
 
 }  // namespace sim

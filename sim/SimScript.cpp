@@ -1217,4 +1217,19 @@ void SimScript::SetAllFilesEnabled(int enabled) {
   host_.Messenger().RaiseChatListReloaded();
 }
 
+// ---- the home page's buttons ----------------------------------------------------------------
+
+void SimScript::SetHostRights(int canHost) { host_.App().SetCanHostMeeting(canHost != 0); }
+
+void SimScript::SetRoomSystemCall(int enabled) {
+  host_.App().SetRoomSystemCallEnabled(enabled != 0);
+}
+
+void SimScript::SetShareOptions(int a, int b) {
+  host_.Conf().ScriptSetShareOptions(a != 0, b != 0);
+}
+void SimScript::SetShareOptionLocks(int a, int b) {
+  host_.Conf().ScriptSetShareOptionLocks(a != 0, b != 0);
+}
+
 }  // namespace sim

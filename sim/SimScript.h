@@ -626,6 +626,17 @@ class SimScript {
   void SetEmailMasking(int present, int on);
   void SetSignInAccountText(std::u16string text);
   bool SetMyNote(std::u16string note);
+
+  // The home page's buttons. No sink hears of these setters: the account's host right
+  // ("app.SetHostRights 0|1", which the schedule button follows) and the room-system switch
+  // ("app.SetRoomSystemCall 0|1", which shows the room-system entry).
+  void SetHostRights(int canHost);
+  void SetRoomSystemCall(int enabled);
+  // The meeting face's share options ("conf.SetShareOptions A B", sound and video) and their
+  // administrator locks ("conf.SetShareOptionLocks A B"); nonzero is on or locked.
+ public:
+  void SetShareOptions(int a, int b);
+  void SetShareOptionLocks(int a, int b);
 };
 
 }  // namespace sim

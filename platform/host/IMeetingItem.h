@@ -37,6 +37,12 @@ class IMeetingItem {
   virtual BOOL GetFlagF2() = 0;
   virtual const WCHAR* GetJoinUrl() = 0;
 
+  // The new-meeting menu and its personal meeting
+  // Whether the meeting starts with the host's video off.
+  virtual BOOL IsHostVideoOff() { return FALSE; }
+  // The meeting's invitation text; empty until the backend has sent it.
+  virtual const WCHAR* GetInvitationText() { return u""; }
+
  protected:
   ~IMeetingItem() = default;
 };

@@ -51,4 +51,10 @@ class IMeetingItemMgr {
   // The host filter of the meetings page: empty for all meetings, else a host's user id.
   virtual void SetHostFilter(const WCHAR* /*userId*/) {}
   virtual const WCHAR* GetHostFilter() { return u""; }
+
+  // The new-meeting menu
+  // Whether new meetings use the personal meeting ID (the personal-meeting option flag),
+  // and its setter; the manager keeps it for the user.
+  virtual BOOL GetPMIOptionFlag() { return FALSE; }
+  virtual void SetPMIOptionFlag(BOOL /*use*/) {}
 };

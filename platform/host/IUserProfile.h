@@ -52,4 +52,9 @@ class IUserProfile {
   // The account's meeting option bits (bit value 2: deleting an occurrence of a recurring
   // meeting deletes the whole series).
   virtual UINT GetMeetingOptionFlags() { return 0; }
+  // The new-meeting menu
+  // Whether the account may not use its personal meeting ID at all.
+  virtual BOOL IsPMIDisabled() { return FALSE; }
+  // Whether the new-meeting menu hides the personal-meeting-ID rows (PMI-hidden flag).
+  virtual BOOL IsPMIHidden() { return FALSE; }
 };

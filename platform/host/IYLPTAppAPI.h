@@ -347,4 +347,8 @@ class IYLPTAppAPI {
   virtual int SyncCalendarEvents() { return 0; }
   // How many meetings of the user's account run now (on any device).
   virtual int GetRunningMeetingCount() { return 0; }
+
+  // The home page's buttons
+  // Whether the account may host (and so schedule) meetings (role name: the host right).
+  virtual BOOL CanHostMeeting() { return FALSE; }
 };

@@ -111,4 +111,31 @@ class IYLPTAppMeetingAPI {
   // Whether the meeting of that number runs now: in the list of running meetings, or as
   // the running personal meeting.
   virtual BOOL IsMeetingRunning(LONGLONG /*number*/) { return FALSE; }
+
+  // Share options (role names: share option A, sharing the computer's sound with the
+  // screen; share option B, optimising the share for video). Each has a value and a lock
+  // flag, set when the administrator fixed the option.
+  // The value of option A; `locked` (may be null) gets the lock flag.
+  virtual BOOL GetShareOptionA(BOOL* locked) {
+    if (locked) *locked = FALSE;
+    return FALSE;
+  }
+  // Stores option A; TRUE when stored, FALSE when refused (a locked option is refused).
+  virtual BOOL SetShareOptionA(BOOL /*value*/) { return FALSE; }
+  virtual BOOL GetShareOptionB(BOOL* locked) {
+    if (locked) *locked = FALSE;
+    return FALSE;
+  }
+  virtual BOOL SetShareOptionB(BOOL /*value*/) { return FALSE; }
+  // The home page's new meetings
+  // Whether the conference face lets a meeting start now whatever the sign-in says.
+  virtual BOOL CanStartMeetingNow() { return FALSE; }
+  // Starts an instant meeting with the invitees (role names: list A, list of texts B), the
+  // topic and the video option (3 with video, 4 without); the face's result code (0 when
+  // started).
+  virtual int StartInstantMeeting(const std::vector<std::u16string>& /*listA*/,
+                                  const std::vector<std::u16string>& /*textsB*/,
+                                  const WCHAR* /*topic*/, int /*videoOption*/) {
+    return 0;
+  }
 };

@@ -199,4 +199,55 @@ constexpr WCHAR kImageCardHeader[] = u"HOME_UPCOMING_MEETING_HEADER.png";
 constexpr UINT kStringCardLoading = 12234;
 constexpr WCHAR kImageCardBackground[] = u"HOME_UPCOMING_MEETING_BG.SVG";
 
+// The home page: its layout, the big buttons' texts and accessible names, the upcoming-meeting
+// bar's texts and the big buttons' pictures.
+constexpr UINT kLayoutHomePage = 11020;
+constexpr UINT kStringHomeSettingAcc = 2256;
+constexpr UINT kStringHomeSettingTip = 2006;
+constexpr UINT kStringHomeNewMeeting = 12927;
+constexpr UINT kStringHomeNewMeetingArrowAcc = 12951;
+constexpr UINT kStringHomeJoin = 2026;
+constexpr UINT kStringHomeSchedule = 12094;
+constexpr UINT kStringHomeShare = 12129;
+constexpr UINT kStringHomeStopShare = 12130;
+constexpr UINT kStringHomeShareArrowAcc = 2151;
+constexpr UINT kStringHomeRoomSystem = 13546;
+constexpr UINT kStringHomeStartWithVideoAcc = 13098;
+constexpr UINT kStringHomeStartWithoutVideoAcc = 13099;
+constexpr UINT kStringHomeReturnToMeeting = 12128;
+constexpr UINT kStringHomeSharePolicyTip = 13375;
+constexpr UINT kStringHomeBarJoin = 12986;
+constexpr UINT kStringHomeBarViewMore = 13192;
+constexpr UINT kStringHomeBarMoreOptionsAcc = 12626;
+constexpr UINT kStringHomeBarCountInProgressAcc = 13193;
+constexpr UINT kStringHomeBarCountAcc = 13194;
+constexpr WCHAR kImageHomeMeeting[] = u"HOME_MEETING.SVG";
+constexpr WCHAR kImageHomeMeetingWithoutVideo[] = u"HOME_MEETING_WITHOUT_VIDEO.SVG";
+constexpr WCHAR kImageHomeReturn[] = u"HOME_RETURN.SVG";
+constexpr WCHAR kImageHomeShare[] = u"HOME_SHARE.SVG";
+constexpr WCHAR kImageHomeStopShare[] = u"HOME_STOP_SHARE.SVG";
+constexpr WCHAR kImageHomeJoin[] = u"HOME_JOIN.SVG";
+constexpr WCHAR kImageHomeSchedule[] = u"HOME_SCHEDULE.SVG";
+constexpr WCHAR kImageHomeRoomSystem[] = u"HOME_ROOM_SYSTEM.SVG";
+constexpr WCHAR kImageHomeDropdownArrow[] = u"HOME_DROPDOWN_ARROW.SVG";
+constexpr WCHAR kImageHomeSetting[] = u"HOME_SETTING.SVG";
+// The home page's share menu and upcoming-meetings drop-down.
+constexpr UINT kLayoutShareMenu = 11197;
+constexpr UINT kLayoutBarUpcomingMeetingMenu = 11029;
+constexpr UINT kStringShareMenuShareSounds = 13357;
+constexpr WCHAR kImageShareMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PNG";
+// The home page's new-meeting menu and its personal-meeting-ID sub-menu.
+constexpr UINT kLayoutNewMeetingMenu = 11027;
+constexpr UINT kLayoutPMISubMenu = 11031;
+constexpr UINT kStringNewMeetingWithVideo = 12127;
+constexpr UINT kStringNewMeetingUsePMI = 13260;
+constexpr UINT kStringNewMeetingPMIAcc = 13231;
+constexpr UINT kStringHasSubMenuAcc = 2279;
+constexpr UINT kStringPMICopyId = 12931;
+constexpr UINT kStringPMISettings = 12952;
+constexpr UINT kStringPMICopyInvitation = 12296;
+constexpr UINT kStringPMIIdCopied = 13262;
+constexpr UINT kStringPMIInvitationCopied = 13263;
+constexpr WCHAR kImageNewMeetingMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PNG";
+
 }  // namespace mainframe_res

@@ -54,4 +54,27 @@ class IMeetingControlUIManager {
   virtual int ClearPending() { return 0; }
   // Non-zero when the meeting of that number runs now; 0 for number 0.
   virtual BOOL IsMeetingInProgress(LONGLONG /*meetingNumber*/) { return FALSE; }
+
+  // The home page's buttons and its new-meeting menu. The answers are 0 (refused) where a
+  // manager does not take the request.
+  // Whether a meeting may start now: never while one exists; else when the conference face
+  // allows it or a user is signed in.
+  virtual bool CanStartMeeting() { return false; }
+  // Starts an instant meeting with or without the user's video; a refused start is shown
+  // (ShowMeetingError). 1 when started.
+  virtual int StartInstantMeeting(bool /*withVideo*/) { return 0; }
+  // Shows what a start's result code means (0: nothing).
+  virtual void ShowMeetingError(int /*code*/) {}
+  // Opens the join dialog in which the user enters a meeting number.
+  virtual int ShowJoinMeeting() { return 0; }
+  // Copies the personal meeting number, grouped with " ", to the clipboard; whether copied.
+  virtual bool CopyPMIToClipboard() { return false; }
+  // Copies that meeting's invitation (its join address when it has none); whether copied.
+  virtual bool CopyMeetingInvitation(LONGLONG /*meetingNumber*/) { return false; }
+  // Remember the personal meeting number and ask for its details (for editing) or its
+  // invitation; 0 without a personal meeting number.
+  virtual int RequestPMIForEdit() { return 0; }
+  virtual int RequestPMIInfo() { return 0; }
+  // Whether the profile hides the personal meeting ID from the new-meeting menu.
+  virtual bool IsPMIHidden() { return false; }
 };

@@ -4,4 +4,6 @@
 class IMeetingScheduleUIManager {
  public:
   virtual ~IMeetingScheduleUIManager() = default;
+  // Opens the scheduler window over the main window; 1.
+  virtual int ShowScheduler() = 0;
 };

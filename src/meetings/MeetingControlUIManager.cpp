@@ -7,6 +7,10 @@
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppMeetingAPI.h"
 #include "host/ScheduleForHostInfo.h"
+#include "account/IPTUIAccountManager.h"
+#include "meetings/MeetingOptionDataModel.h"
+#include "skarn/Clipboard.h"
+#include "skarn/ConfNumber.h"
 #include "meetings/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
@@ -14,6 +18,20 @@
 #include "module/YLWndContainer.h"
 
 namespace {
+
+// The conference face's video options of an instant meeting.
+constexpr int kMcVideoOn = 3;
+constexpr int kMcVideoOff = 4;
+// Start results with a meaning of their own: the client must be updated first, and a
+// meeting that can't be joined now.
+constexpr int kMcErrorUpdateRequired = 8;
+constexpr int kMcErrorCannotJoinNow = 14;
+
+// The personal meeting number; 0 without the option model or a personal meeting.
+LONGLONG McPMINumber() {
+  CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
+  return options ? options->GetPMINumber() : 0;
+}
 
 IYLPTAppMeetingAPI* McMeetingAPI() {
   IYLPTAppAPI* app = GetPTAppAPI();
@@ -157,4 +175,100 @@ BOOL CMeetingControlUIManager::IsMeetingInProgress(LONGLONG meetingNumber) {
   if (meetingNumber == 0) return FALSE;
   IYLPTAppMeetingAPI* meetings = McMeetingAPI();
   return meetings && meetings->IsMeetingRunning(meetingNumber);
+}
+
+bool CMeetingControlUIManager::CanStartMeeting() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IYLPTAppMeetingAPI* meetings = app ? app->GetMeetingAPI() : nullptr;
+  if (!meetings || meetings->GetMeetingState() != 0) return false;
+  if (meetings->CanStartMeetingNow()) return true;
+  return app->IsSignedIn() != 0;
+}
+
+// The start-meeting-in-SIP detour arrives with its window; during a SIP call the start is
+// refused until then.
+int CMeetingControlUIManager::StartInstantMeeting(bool withVideo) {
+  IYLPTAppMeetingAPI* meetings = McMeetingAPI();
+  if (!meetings) return 0;
+  if (!CanStartMeeting()) {
+    CYLWndContainer::GetInstance()->ShowDefaultMessageDlg(GetMainFrameHwnd());
+    return 0;
+  }
+  if (meetings->GetMeetingState() != 0) return 0;
+  const Vrel::CStringW topic = module_res::Text(meetings_res::kStringInstantMeetingTopic);
+  CYLPTUI* ui = GetYLPTUI();
+  if (ui && ui->IsSipCallActive()) return 0;
+  const std::vector<std::u16string> none;
+  const int code =
+      meetings->StartInstantMeeting(none, none, topic, withVideo ? kMcVideoOn : kMcVideoOff);
+  if (code != 0) {
+    ShowMeetingError(code);
+    return 0;
+  }
+  return 1;
+}
+
+void CMeetingControlUIManager::ShowMeetingError(int code) {
+  if (code == 0) return;
+  if (code == kMcErrorUpdateRequired) {
+    if (IPTUIAccountManager* account = GetPTUIAccountManager()) account->ShowUpdateWindow();
+    return;
+  }
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  if (code == kMcErrorCannotJoinNow) {
+    container->ShowMessageDlgExWithData(GetMainFrameHwnd(), meetings_res::kStringCannotJoinNow, 0);
+    return;
+  }
+  container->ShowMeetingErrorDialog(GetMainFrameHwnd(), code);
+}
+
+int CMeetingControlUIManager::ShowJoinMeeting() {
+  CYLPTUI* ui = GetYLPTUI();
+  if (ui && ui->IsSipCallActive()) return 0;
+  IYLPTAppMeetingAPI* meetings = McMeetingAPI();
+  if (!meetings) return 0;
+  const tagJoinMeetingParam empty;
+  int result = 0;
+  return meetings->JoinMeeting(result, empty);
+}
+
+bool CMeetingControlUIManager::CopyPMIToClipboard() {
+  const Vrel::CStringW text = Skarn::ConfNumberToString(McPMINumber(), u" ");
+  if (text.IsEmpty()) return false;
+  return Skarn::StringToClipboard(text, GetMainFrameHwnd()) != 0;
+}
+
+bool CMeetingControlUIManager::CopyMeetingInvitation(LONGLONG meetingNumber) {
+  HWND frame = GetMainFrameHwnd();
+  IMeetingItemMgr* mgr = GetPTAppAPI() ? GetMeetingItemMgr() : nullptr;
+  IMeetingItem* item = mgr ? mgr->GetMeetingItem(meetingNumber) : nullptr;
+  if (!frame || !item) return false;
+  const WCHAR* text = item->GetInvitationText();
+  if (!text || !*text) text = item->GetJoinUrl();
+  if (!text || !*text) return false;
+  return Skarn::StringToClipboard(text, frame) > 0;
+}
+
+// The scheduler's waiting window arrives with the scheduler; the request is sent anyway.
+int CMeetingControlUIManager::RequestPMIForEdit() {
+  const LONGLONG number = McPMINumber();
+  IMeetingItemMgr* mgr = GetPTAppAPI() ? GetMeetingItemMgr() : nullptr;
+  if (number <= 0 || !mgr) return 0;
+  m_pendingMeetingNumber = number;
+  mgr->RequestMeetingDetail(McDecimal(number), u"");
+  return 1;
+}
+
+int CMeetingControlUIManager::RequestPMIInfo() {
+  const LONGLONG number = McPMINumber();
+  IMeetingItemMgr* mgr = GetPTAppAPI() ? GetMeetingItemMgr() : nullptr;
+  if (number <= 0 || !mgr) return 0;
+  m_pendingMeetingNumber = number;
+  mgr->RequestMeetingInvitation(McDecimal(number), u"");
+  return 1;
+}
+
+bool CMeetingControlUIManager::IsPMIHidden() {
+  IUserProfile* profile = GetPTAppAPI() ? GetPTUserProfile() : nullptr;
+  return profile && profile->IsPMIHidden();
 }

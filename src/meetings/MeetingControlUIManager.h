@@ -28,6 +28,16 @@ class CMeetingControlUIManager : public IMeetingControlUIManager {
   int ClearPending() override;
   BOOL IsMeetingInProgress(LONGLONG meetingNumber) override;
 
+  bool CanStartMeeting() override;
+  int StartInstantMeeting(bool withVideo) override;
+  void ShowMeetingError(int code) override;
+  int ShowJoinMeeting() override;
+  bool CopyPMIToClipboard() override;
+  bool CopyMeetingInvitation(LONGLONG meetingNumber) override;
+  int RequestPMIForEdit() override;
+  int RequestPMIInfo() override;
+  bool IsPMIHidden() override;
+
   CMeetingControlUIManager(const CMeetingControlUIManager&) = delete;
   CMeetingControlUIManager& operator=(const CMeetingControlUIManager&) = delete;
 

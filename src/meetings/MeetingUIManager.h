@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "meetings/IDirectShareUIManager.h"
 #include "meetings/IMeetingControlUIManager.h"
 #include "meetings/IMeetingListUIManager.h"
 #include "meetings/IPTUIMeetingManager.h"
@@ -22,6 +23,7 @@ class CMeetingUIManager : public IPTUIMeetingManager {
   CMeetingUIManager& operator=(const CMeetingUIManager&) = delete;
 
  private:
+  std::unique_ptr<IDirectShareUIManager> m_directShare;
   std::unique_ptr<IMeetingControlUIManager> m_control;
   std::unique_ptr<IMeetingListUIManager> m_list;
 };

@@ -34,4 +34,9 @@ constexpr UINT kStringDeleteMeetingNotice = 12101;
 constexpr UINT kStringDeleteRecurringSeries = 13764;
 constexpr UINT kStringDeleteRecurringOccurrence = 13765;
 
+// The home page's new meetings: the instant meeting's topic and the start refused for a
+// meeting that can't be joined now.
+constexpr UINT kStringInstantMeetingTopic = 12008;
+constexpr UINT kStringCannotJoinNow = 12074;
+
 }  // namespace meetings_res

@@ -1,15 +1,18 @@
 #pragma once
-// The share options' state; owned by the data-model manager.
+// The share options; owned by the data-model manager. It keeps nothing itself: the app
+// module's meeting face stores both options and their locks.
 
+#include "meetings/IPTShareOptionDataModel.h"
 #include "module/PTUIDataModelBase.h"
 #include "win32/WinTypes.h"
 
-class CShareOptionDataModel : public CPTUIDataModelBase {
+class CShareOptionDataModel : public IPTShareOptionDataModel, public CPTUIDataModelBase {
  public:
   CShareOptionDataModel();
   ~CShareOptionDataModel() override;
 
- private:
-  friend class CShareOptionDataModelTestApi;
-  BOOL m_flag = TRUE;
+  BOOL GetShareSounds(BOOL* locked) override;
+  BOOL SetShareSounds(BOOL value) override;
+  BOOL GetSecondShareOption(BOOL* locked) override;
+  BOOL SetSecondShareOption(BOOL value) override;
 };

@@ -1260,3 +1260,10 @@ struct HubPayload<kNotifyCalendarEventsChanged> : HubValues<int, int> {};
 constexpr UINT kNotifyMeetingListRefreshed = 310;  // send (0, 0)
 template <>
 struct HubPayload<kNotifyMeetingListRefreshed> : HubValues<int, int> {};
+// The share options changed through the share option model: send (value, 1 when not locked).
+constexpr UINT kNotifyShareSoundsChanged = 318;
+template <>
+struct HubPayload<kNotifyShareSoundsChanged> : HubValues<int, int> {};
+constexpr UINT kNotifySecondShareOptionChanged = 319;
+template <>
+struct HubPayload<kNotifySecondShareOptionChanged> : HubValues<int, int> {};

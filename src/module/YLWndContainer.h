@@ -76,6 +76,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                             BOOL centerOnOwner, int autoCloseSeconds);
   void ShowDefaultMessageDlg(HWND owner);
   void ShowMessageDlgExWithData(HWND owner, UINT textId, INT_PTR data);
+  // A start's result code the user is told about: caption 2033, the code in text 12099, OK.
+  void ShowMeetingErrorDialog(HWND owner, int code);
   // The dialog, or null when its window was not created. A record given here is kept beside
   // the dialog, its address is the dialog's data value, and it is freed exactly once: by the
   // command it is reported with, or by the container when the dialog goes without that.
@@ -149,6 +151,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
 
   HWND GetMainFrameHwnd();
   HWND GetActiveMainHwnd();
+  // Whether the direct-share window is shown; there is none yet.
+  bool IsDirectShareWndVisible() { return false; }
 
   void OpenMainFrame();
   void ShowSignInWindow(WPARAM unused, BOOL raise);

@@ -361,9 +361,13 @@ void CYLWndContainer::ShowFormattedMessage12099(HWND owner, const Vrel::CStringW
 }
 
 void CYLWndContainer::ShowErrorCodeMessage(int code) {
+  ShowMeetingErrorDialog(GetMainFrameHwnd(), code);
+}
+
+void CYLWndContainer::ShowMeetingErrorDialog(HWND owner, int code) {
   Vrel::CStringW number;
   number.Format(u"%d", code);
-  ShowFormattedMessage12099(GetMainFrameHwnd(), number);
+  ShowFormattedMessage12099(owner, number);
 }
 
 void CYLWndContainer::ShowMessage13587() {

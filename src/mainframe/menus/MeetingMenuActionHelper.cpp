@@ -15,6 +15,7 @@ namespace {
 // What the meeting manager's answer will be used for, once the requested data arrive.
 constexpr int kMmaPendingInvitation = 3;
 constexpr int kMmaPendingEdit = 7;
+constexpr int kMmaPendingEditPersonal = 8;
 // OpenWebPage's kind for a web meeting.
 constexpr int kMmaWebPageMeeting = 5;
 
@@ -48,6 +49,10 @@ void CMeetingMenuActionHelper::RunCommand(int id, const tagMeetingMenuData& data
     case CMeetingMenuHelper::kCommandEdit:
       meetings->RequestMeetingForEdit(number);
       meetings->SetPendingAction(kMmaPendingEdit);
+      break;
+    case CMeetingMenuHelper::kCommandEditPersonal:
+      meetings->RequestPMIForEdit();
+      meetings->SetPendingAction(kMmaPendingEditPersonal);
       break;
     case CMeetingMenuHelper::kCommandDelete: meetings->ConfirmDeleteMeeting(number); break;
     case CMeetingMenuHelper::kCommandCopyInvitation:

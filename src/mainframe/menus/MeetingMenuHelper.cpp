@@ -173,8 +173,6 @@ void CMeetingMenuHelper::ShowDrawMenu(const std::vector<int>& commands, HWND own
     m_pMenu->AddMenuItem(static_cast<UINT>(id), text, nullptr, 0, 0, FALSE, 0, 0);
     if ((id == kCommandCopyInvitation || id == kCommandJoin) && m_bInProgress)
       m_pMenu->SetMenuEnabled(static_cast<UINT>(id), FALSE);
-    // The personal meeting's editor is not part of this client yet: its item shows, disabled.
-    if (id == kCommandEditPersonal) m_pMenu->SetMenuEnabled(static_cast<UINT>(id), FALSE);
   }
   m_pMenu->SetSink(this);
   m_pMenu->ChangeParentWnd(owner);

@@ -1,12 +1,32 @@
 #include "mainframe/menus/PTMenuController.h"
 
+#include "mainframe/menus/BarUpComingMeetingMenuController.h"
 #include "mainframe/menus/MainMenuController.h"
+#include "mainframe/menus/NewMeetingMenuController.h"
+#include "mainframe/menus/ShareMenuController.h"
 
 CPTMenuController::CPTMenuController() : CPTUIControllerBase(nullptr, kControllerId) {}
 CPTMenuController::~CPTMenuController() = default;
 
 CPTUIControllerBase* CPTMenuController::GetOrCreateChildController(UINT controllerId) {
   if (CPTUIControllerBase* child = FindChildController(controllerId)) return child;
+  if (controllerId == CShareMenuController::kControllerId ||
+      controllerId == CBarUpComingMeetingMenuController::kControllerId) {
+    CPTUIControllerBase* menu = nullptr;
+    if (controllerId == CShareMenuController::kControllerId) menu = new CShareMenuController(this);
+    else menu = new CBarUpComingMeetingMenuController(this);
+    if (!AddChildController(menu)) {
+      delete menu;
+      return nullptr;
+    }
+    return menu;
+  }
+  if (controllerId == CNewMeetingMenuController::kControllerId) {
+    auto* newMeeting = new CNewMeetingMenuController(this);
+    if (AddChildController(newMeeting)) return newMeeting;
+    delete newMeeting;
+    return nullptr;
+  }
   if (controllerId != CMainMenuController::kControllerId) return nullptr;
   auto* child = new CMainMenuController(this);
   if (!AddChildController(child)) {

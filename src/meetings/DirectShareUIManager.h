@@ -1,0 +1,21 @@
+#pragma once
+// The direct-share manager: for now only whether the administrator switched sharing to a
+// room off. Owned by the meeting manager.
+
+#include "meetings/IDirectShareUIManager.h"
+
+class CDirectShareUIManager : public IDirectShareUIManager {
+ public:
+  // The administrator's boolean policy that turns sharing to a room off.
+  static constexpr int kPolicyDirectShareDisabled = 51;
+
+  CDirectShareUIManager();
+  ~CDirectShareUIManager() override;
+
+  void PrepareDirectShare() override;
+  void StartDirectShare(int start) override;
+  bool IsDirectShareDisabled() override;
+
+  CDirectShareUIManager(const CDirectShareUIManager&) = delete;
+  CDirectShareUIManager& operator=(const CDirectShareUIManager&) = delete;
+};
