@@ -1213,7 +1213,9 @@ void SimScript::SetAllFilesEnabled(int enabled) {
   host_.Messenger().RaiseChatListReloaded();
 }
 
-void SimScript::SetShareOptions(int a, int b) { host_.Conf().ScriptSetShareOptions(a != 0, b != 0); }
+void SimScript::SetShareOptions(int a, int b) {
+  host_.Conf().ScriptSetShareOptions(a != 0, b != 0);
+}
 void SimScript::SetShareOptionLocks(int a, int b) {
   host_.Conf().ScriptSetShareOptionLocks(a != 0, b != 0);
 }
