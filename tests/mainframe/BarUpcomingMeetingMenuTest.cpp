@@ -11,6 +11,7 @@
 #include "duilib/UIlib.h"
 #include "host/CalendarMeetingItem.h"
 #include "mainframe/home/IPTHomeUpcomingMeetingDataModel.h"
+#include "mainframe/home/UpcomingMeetingItem.h"
 #include "mainframe/menus/BarUpComingMeetingMenuController.h"
 #include "mainframe/menus/BarUpComingMeetingMenuWnd.h"
 #include "mainframe/menus/PTMenuController.h"
@@ -239,6 +240,50 @@ TEST_F(BarUpcomingMeetingMenuTest, EscAndLosingTheFocusCloseIt) {
     else ::SetFocus(main);
     Pump();
     EXPECT_FALSE(Menu()->HasWindow());
+  }
+}
+
+TEST_F(BarUpcomingMeetingMenuTest, RowsFollowTheCountdownAndTheConference) {
+  Deliver(2);
+  ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
+  Pump();
+  auto action = [this](int row) {
+    auto* item = dynamic_cast<CUpcomingMeetingItem*>(List()->GetItemAt(row));
+    return item ? item->GetActionButton() : nullptr;
+  };
+  auto primary = [&](int row) { return action(row)->GetTextColor() == 0xFFFFFFFF; };
+  ASSERT_NE(action(0), nullptr);
+  ASSERT_NE(action(1), nullptr);
+  struct Case {
+    const char* name;
+    unsigned advanceMs;  // from the last case
+    int conference;      // the meeting state
+    bool primaryLook, enabled;
+  };
+  const Case cases[] = {
+      // 09:00, the meetings start at 09:10: within 30 minutes.
+      {"starts soon", 0, 0, true, true},
+      {"a conference runs", 0, 2, true, false},
+      {"in progress", 15 * 60 * 1000, 0, true, true},
+      // 09:45: ended, shown like a later meeting.
+      {"ended", 30 * 60 * 1000, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Advance(c.advanceMs);
+    Host().Script().SetMeeting(c.conference, c.conference ? u"m9" : u"", c.conference ? 99 : 0);
+    Pump();
+    // Opening again refreshes the rows; the conference's event (as the hub hands it to the
+    // drop-down) then takes their states again.
+    ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
+    Pump();
+    Menu()->OnNotify(kNotifyAppEvent22, 0, 0);
+    ASSERT_TRUE(Menu()->HasWindow());
+    for (int row : {0, 1}) {
+      ASSERT_NE(action(row), nullptr);
+      EXPECT_EQ(primary(row), c.primaryLook);
+      EXPECT_EQ(action(row)->IsEnabled(), c.enabled);
+    }
   }
 }
 

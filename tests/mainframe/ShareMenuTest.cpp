@@ -14,12 +14,14 @@
 #include "mainframe/menus/ShareMenuWnd.h"
 #include "meetings/ShareOptionDataModel.h"
 #include "module/PTUIManager.h"
+#include "mainframe/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "skarn/Globals.h"
+#include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
@@ -227,6 +229,36 @@ TEST_F(ShareMenuTest, AnOpenMenuStaysAndLosingTheFocusClosesIt) {
   ::SetFocus(main);
   Pump();
   EXPECT_FALSE(Menu()->HasWindow());
+}
+
+TEST_F(ShareMenuTest, AnotherDpiLeavesTheMenuAsItIsAndScreenReadersSeeOneCheckBox) {
+  ASSERT_NE(Open(), nullptr);
+  HWND menu = MenuHwnd();
+  ASSERT_NE(menu, nullptr);
+  RECT before = {};
+  ::GetWindowRect(menu, &before);
+  RECT suggested = {0, 0, 900, 900};
+  EXPECT_EQ(::SendMessageW(menu, WM_DPICHANGED, MAKEWPARAM(192, 192),
+                           reinterpret_cast<LPARAM>(&suggested)),
+            0);
+  RECT after = {};
+  ::GetWindowRect(menu, &after);
+  EXPECT_TRUE(::EqualRect(&before, &after));
+
+  CShareMenuWnd* wnd = Menu()->GetMenuWnd();
+  wnd->GetMenuList()->SelectItem(0, true, true, false);
+  wnd->BuildAccItems();
+  ASSERT_EQ(wnd->GetItemCount(), 1);
+  IKAccViewMenuItemStub* item = wnd->GetItem(0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(std::u16string(item->GetName()),
+            std::u16string(Skarn::LoadResStringEx(mainframe_res::kStringShareMenuShareSounds, -1)));
+  EXPECT_TRUE(item->IsCheckable());
+  EXPECT_TRUE(item->IsFocused());
+  EXPECT_EQ(item->GetChecked(), 0);
+  const RECT row = wnd->GetItemRect(0);
+  EXPECT_GT(row.right - row.left, 0);
+  EXPECT_GE(row.top, after.top);
 }
 
 }  // namespace
