@@ -8,6 +8,7 @@
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppMeetingAPI.h"
 #include "mainframe/home/IPTHomeUpcomingMeetingDataModel.h"
+#include "mainframe/home/UpcomingMeetingAction.h"
 #include "mainframe/menus/BarUpComingMeetingMenuWnd.h"
 #include "mainframe/menus/MeetingMenuHelper.h"
 #include "meetings/IMeetingControlUIManager.h"
@@ -30,12 +31,6 @@ constexpr int kBumStateEnded = 3;
 
 bool BumHasNativeWindow(CBarUpComingMeetingMenuWnd* window) {
   return window && window->GetHWND() && ::IsWindow(window->GetHWND());
-}
-
-// Only "http://" and "https://" addresses open: an organizer writes the meeting's address.
-bool BumIsWebAddress(const Vrel::CStringW& address) {
-  const Vrel::CStringW lower = Vrel::CStringW(address).MakeLower();
-  return lower.Find(u"http://") == 0 || lower.Find(u"https://") == 0;
 }
 
 // Carries the address only: the app is looked up when the task runs, after the drop-down
@@ -152,21 +147,18 @@ void CBarUpComingMeetingMenuController::OnMeetingAction(const WCHAR* key) {
   tagHomeUpcomingMeeting* meeting = model && key ? model->FindMeeting(key) : nullptr;
   IMeetingControlUIManager* control = GetMeetingControlUIManager();
   if (!meeting || !control) return;
-  if (meeting->kind == 0 && meeting->meetingNumber != 0) {
-    control->StartMeetingByNumber(meeting->meetingNumber);
-  } else if (meeting->kind == 1 && meeting->meetingNumber != 0) {
-    control->LaunchJoinMeetingLink(meeting->meetingNumber,
-                                   std::u16string(meeting->password.View()));
-  } else if (meeting->kind == 1 && !meeting->webAddress.IsEmpty()) {
-    if (GetPTAppAPI() && BumIsWebAddress(meeting->webAddress))
-      CMethodInvokeManager::GetInstance()->PostInvoke(new CBumOpenWebTask(meeting->webAddress));
-  } else if (meeting->kind == 1 && !meeting->joinLink.IsEmpty()) {
-    if (BumIsWebAddress(meeting->joinLink))
-      control->JoinMeetingByUrl(meeting->joinLink.GetString(), meeting->password.GetString());
-  } else if (meeting->kind == 2) {
-    // Opening the details closes the drop-down; the key is copied first.
-    const Vrel::CStringW copy = meeting->key;
-    OnOpenMeetingDetail(copy.GetString());
+  switch (RunUpcomingMeetingAction(*meeting, *control)) {
+    case EUpcomingMeetingAction::kOpenWebAddress:
+      if (GetPTAppAPI())
+        CMethodInvokeManager::GetInstance()->PostInvoke(new CBumOpenWebTask(meeting->webAddress));
+      break;
+    case EUpcomingMeetingAction::kOpenDetail: {
+      // Opening the details closes the drop-down; the key is copied first.
+      const Vrel::CStringW copy = meeting->key;
+      OnOpenMeetingDetail(copy.GetString());
+      break;
+    }
+    case EUpcomingMeetingAction::kNone: break;
   }
   UpdateItemStates();
 }
