@@ -226,40 +226,40 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   // "conf.SetShareOptionLocks A B"). A locked option refuses a store; every store is
   // recorded as ("SetShareOptionA", value) or ("SetShareOptionB", value), refused or not.
  public:
-  BOOL GetShareOptionA(BOOL* locked) override {
-    if (locked) *locked = shareOptionALocked_ ? TRUE : FALSE;
-    return shareOptionA_ ? TRUE : FALSE;
-  }
+  BOOL GetShareOptionA(BOOL* locked) override { return shareOptions_[0].Get(locked); }
   BOOL SetShareOptionA(BOOL value) override {
     meetingCalls_.Add("SetShareOptionA", static_cast<int>(value));
-    if (shareOptionALocked_) return FALSE;
-    shareOptionA_ = value != FALSE;
-    return TRUE;
+    return shareOptions_[0].Set(value);
   }
-  BOOL GetShareOptionB(BOOL* locked) override {
-    if (locked) *locked = shareOptionBLocked_ ? TRUE : FALSE;
-    return shareOptionB_ ? TRUE : FALSE;
-  }
+  BOOL GetShareOptionB(BOOL* locked) override { return shareOptions_[1].Get(locked); }
   BOOL SetShareOptionB(BOOL value) override {
     meetingCalls_.Add("SetShareOptionB", static_cast<int>(value));
-    if (shareOptionBLocked_) return FALSE;
-    shareOptionB_ = value != FALSE;
-    return TRUE;
+    return shareOptions_[1].Set(value);
   }
   void ScriptSetShareOptions(bool a, bool b) {
-    shareOptionA_ = a;
-    shareOptionB_ = b;
+    shareOptions_[0].value = a;
+    shareOptions_[1].value = b;
   }
   void ScriptSetShareOptionLocks(bool a, bool b) {
-    shareOptionALocked_ = a;
-    shareOptionBLocked_ = b;
+    shareOptions_[0].locked = a;
+    shareOptions_[1].locked = b;
   }
 
  private:
-  bool shareOptionA_ = false;
-  bool shareOptionB_ = false;
-  bool shareOptionALocked_ = false;
-  bool shareOptionBLocked_ = false;
+  struct ShareOption {
+    bool value = false;
+    bool locked = false;
+    BOOL Get(BOOL* lockedOut) const {
+      if (lockedOut) *lockedOut = locked ? TRUE : FALSE;
+      return value ? TRUE : FALSE;
+    }
+    BOOL Set(BOOL newValue) {
+      if (locked) return FALSE;
+      value = newValue != FALSE;
+      return TRUE;
+    }
+  };
+  ShareOption shareOptions_[2];
 };
 
 }  // namespace sim

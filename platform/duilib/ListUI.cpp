@@ -892,6 +892,8 @@ void CListContainerElementUI::DoEvent(TEventUI& event) {
         return;
       }
       break;
+    // A released key reaches the list's event delegates too, with its key.
+    case UIEVENT_KEYUP: break;
     case UIEVENT_MOUSEENTER:
       if (IsEnabled()) {
         HoverItem(true);

@@ -13,13 +13,23 @@ IYLPTAppMeetingAPI* SodMeetingAPI() {
   return app ? app->GetMeetingAPI() : nullptr;
 }
 
-// Reads the stored value back and tells the hub, so listeners see what the app keeps.
-BOOL SodAnnounce(UINT id, BOOL (IYLPTAppMeetingAPI::*get)(BOOL*)) {
+using SodGetter = BOOL (IYLPTAppMeetingAPI::*)(BOOL*);
+using SodSetter = BOOL (IYLPTAppMeetingAPI::*)(BOOL);
+
+// An option is on while the app module is missing.
+BOOL SodGet(SodGetter get, BOOL* locked) {
   IYLPTAppMeetingAPI* meetings = SodMeetingAPI();
-  if (!meetings) return FALSE;
+  return meetings ? (meetings->*get)(locked) : TRUE;
+}
+
+// On success the stored value is read back and sent to the hub, so listeners see what the
+// app keeps.
+BOOL SodSet(SodSetter set, SodGetter get, UINT id, BOOL value) {
+  IYLPTAppMeetingAPI* meetings = SodMeetingAPI();
+  if (!meetings || !(meetings->*set)(value)) return FALSE;
   BOOL locked = FALSE;
-  const BOOL value = (meetings->*get)(&locked);
-  CNotificationCenter::GetInstance()->SendNotification(id, value ? 1 : 0, locked ? 0 : 1);
+  const BOOL stored = (meetings->*get)(&locked);
+  CNotificationCenter::GetInstance()->SendNotification(id, stored ? 1 : 0, locked ? 0 : 1);
   return TRUE;
 }
 
@@ -29,25 +39,19 @@ CShareOptionDataModel::CShareOptionDataModel() = default;
 CShareOptionDataModel::~CShareOptionDataModel() = default;
 
 BOOL CShareOptionDataModel::GetShareSounds(BOOL* locked) {
-  IYLPTAppMeetingAPI* meetings = SodMeetingAPI();
-  if (!meetings) return TRUE;
-  return meetings->GetShareOptionA(locked);
+  return SodGet(&IYLPTAppMeetingAPI::GetShareOptionA, locked);
 }
 
 BOOL CShareOptionDataModel::SetShareSounds(BOOL value) {
-  IYLPTAppMeetingAPI* meetings = SodMeetingAPI();
-  if (!meetings || !meetings->SetShareOptionA(value)) return FALSE;
-  return SodAnnounce(kNotifyShareSoundsChanged, &IYLPTAppMeetingAPI::GetShareOptionA);
+  return SodSet(&IYLPTAppMeetingAPI::SetShareOptionA, &IYLPTAppMeetingAPI::GetShareOptionA,
+                kNotifyShareSoundsChanged, value);
 }
 
 BOOL CShareOptionDataModel::GetSecondShareOption(BOOL* locked) {
-  IYLPTAppMeetingAPI* meetings = SodMeetingAPI();
-  if (!meetings) return TRUE;
-  return meetings->GetShareOptionB(locked);
+  return SodGet(&IYLPTAppMeetingAPI::GetShareOptionB, locked);
 }
 
 BOOL CShareOptionDataModel::SetSecondShareOption(BOOL value) {
-  IYLPTAppMeetingAPI* meetings = SodMeetingAPI();
-  if (!meetings || !meetings->SetShareOptionB(value)) return FALSE;
-  return SodAnnounce(kNotifySecondShareOptionChanged, &IYLPTAppMeetingAPI::GetShareOptionB);
+  return SodSet(&IYLPTAppMeetingAPI::SetShareOptionB, &IYLPTAppMeetingAPI::GetShareOptionB,
+                kNotifySecondShareOptionChanged, value);
 }

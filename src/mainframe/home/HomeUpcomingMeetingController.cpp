@@ -21,6 +21,7 @@
 #include "module/NotificationIds.h"
 #include "mainframe/ResourceIds.h"
 #include "module/ResourceText.h"
+#include "mainframe/home/UpcomingMeetingAction.h"
 #include "mainframe/home/UpcomingMeetingHeaderFolder.h"
 #include "skarn/TKImage.h"
 #include "vadorar/Guid.h"
@@ -60,12 +61,6 @@ void CardCreateFolders(const Vrel::CStringW& folder) {
 bool CardFileExists(const Vrel::CStringW& path) {
   const DWORD attributes = ::GetFileAttributesW(path.GetString());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// A web address the card opens: only an "http://" or "https://" address.
-bool IsWebAddress(const Vrel::CStringW& address) {
-  const Vrel::CStringW lower = Vrel::CStringW(address).MakeLower();
-  return lower.Find(u"http://") == 0 || lower.Find(u"https://") == 0;
 }
 
 }  // namespace
@@ -145,20 +140,18 @@ void CHomeUpcomingMeetingController::OnMeetingAction(const WCHAR* key) {
   if (!meeting) return;
   IMeetingControlUIManager* control = GetMeetingControlUIManager();
   if (!control) return;
-  if (meeting->kind == 0 && meeting->meetingNumber != 0) {
-    control->StartMeetingByNumber(meeting->meetingNumber);
-  } else if (meeting->kind == 1 && meeting->meetingNumber != 0) {
-    control->LaunchJoinMeetingLink(meeting->meetingNumber,
-                                   std::u16string(meeting->password.View()));
-  } else if (meeting->kind == 1 && !meeting->webAddress.IsEmpty()) {
-    if (GetPTAppAPI() && IsWebAddress(meeting->webAddress))
-      PostMethodInvoke(this, &CHomeUpcomingMeetingController::OpenWebAddress, meeting->webAddress);
-  } else if (meeting->kind == 1 && !meeting->joinLink.IsEmpty()) {
-    if (IsWebAddress(meeting->joinLink))
-      control->JoinMeetingByUrl(meeting->joinLink.GetString(), meeting->password.GetString());
-  } else if (meeting->kind == 2) {
-    const Vrel::CStringW copy = meeting->key;
-    OnOpenMeetingDetail(copy.GetString());
+  switch (RunUpcomingMeetingAction(*meeting, *control)) {
+    case EUpcomingMeetingAction::kOpenWebAddress:
+      if (GetPTAppAPI())
+        PostMethodInvoke(this, &CHomeUpcomingMeetingController::OpenWebAddress,
+                         meeting->webAddress);
+      break;
+    case EUpcomingMeetingAction::kOpenDetail: {
+      const Vrel::CStringW copy = meeting->key;
+      OnOpenMeetingDetail(copy.GetString());
+      break;
+    }
+    case EUpcomingMeetingAction::kNone: break;
   }
 }
 

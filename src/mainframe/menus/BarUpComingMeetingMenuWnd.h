@@ -29,16 +29,15 @@ class CBarUpComingMeetingMenuWnd : public CPTUIWinPopupBase, public CPTUIViewBas
   LPCTSTR GetWindowClassName() const override;
   UINT GetSkinRes() override { return kLayoutId; }
   void InitWindow() override;
-  void OnNotify(DuiLib::TNotifyUI& msg) override;
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   void OnDefaultCancel() override;
 
   // One row per meeting (null records skipped); the height of at most three rows plus 64.
+  // Nothing for an empty list.
   void FillList(const HomeUpcomingMeetingList& meetings);
   void ClearList();
   // Every row's buttons from the first meeting's state and whether no conference runs.
   void UpdateItems(int state, bool noConference);
-  void UpdateSelectionLook();
   void ShowAt(POINT pt);
   void OnArrowKey(UINT key);
   DuiLib::CListUI* GetList() const { return m_pList; }
