@@ -831,6 +831,14 @@ const std::vector<Command>& Commands() {
       // Recording conversion and the meeting face's second availability test.
       {"app.ConvertRecording", Bind(&SimScript::ConvertRecording)},
       {"conf.SetCanStartAnyway", Bind(&SimScript::SetCanStartAnyway)},
+      // The home page's new meetings.
+      {"conf.SetCanStartNow", Bind(&SimScript::SetCanStartNow)},
+      {"conf.RefuseStart", Bind(&SimScript::RefuseStart)},
+      {"app.SetPMIOption", Bind(&SimScript::SetPMIOption)},
+      {"app.SetPMIInvitation", Bind(&SimScript::SetPMIInvitation)},
+      {"app.SetPMIHostVideoOff", Bind(&SimScript::SetPMIHostVideoOff)},
+      {"app.SetPMIDisabled", Bind(&SimScript::SetPMIDisabled)},
+      {"app.SetPMIHidden", Bind(&SimScript::SetPMIHidden)},
 
       // The account and its devices.
       {"app.SetAllowMultiDeviceLogin", Bind(&SimScript::SetAllowMultiDeviceLogin)},

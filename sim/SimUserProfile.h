@@ -34,6 +34,10 @@ class SimUserProfile : public IUserProfile {
   const WCHAR* GetCalendarPortalUrl() override { return u"https://sim.local/calendar"; }
   BOOL HostLineOptionA() override { return hostLineA_; }
   BOOL HostLineOptionB() override { return hostLineB_; }
+  // The personal meeting ID: usable and shown until the script says otherwise
+  // ("app.SetPMIDisabled", "app.SetPMIHidden").
+  BOOL IsPMIDisabled() override { return pmiDisabled_; }
+  BOOL IsPMIHidden() override { return pmiHidden_; }
 
  private:
   friend class SimScript;
@@ -45,6 +49,8 @@ class SimUserProfile : public IUserProfile {
   bool accountSwitch_ = false;
   bool hostLineA_ = false;
   bool hostLineB_ = false;
+  bool pmiDisabled_ = false;
+  bool pmiHidden_ = false;
 };
 
 }  // namespace sim

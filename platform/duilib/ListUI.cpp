@@ -892,6 +892,8 @@ void CListContainerElementUI::DoEvent(TEventUI& event) {
         return;
       }
       break;
+    // A key going up is the list's as its going down is.
+    case UIEVENT_KEYUP: break;
     case UIEVENT_MOUSEENTER:
       if (IsEnabled()) {
         HoverItem(true);
