@@ -6,6 +6,7 @@
 
 #include "HostDockout.h"
 #include "HostHomeCard.h"
+#include "HostNewMeetingMenu.h"
 #include "HostReport.h"
 #include "HostUi.h"
 #include "chat/list/ChatListRowFacts.h"
@@ -311,6 +312,7 @@ bool ShowMainWindow(const std::string& snapshots) {
     PrintHomeCard(hwnd);
     if (!snapshots.empty()) WriteDesktopPicture(snapshots, "home-card");
     ShowHomeCardMenu(hwnd);
+    ShowNewMeetingMenu(hwnd, snapshots);
   }
 
   if (ClickControl(hwnd, FindNamed(hwnd, u"tbtn_chats"))) {
