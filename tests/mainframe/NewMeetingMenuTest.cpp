@@ -129,6 +129,26 @@ TEST_F(NewMeetingMenuTest, HiddenPersonalRowsMakeItShorterAndSwitchTheOptionOff)
   EXPECT_FALSE(pt::test::UiFindControl(Menu(), u"ele_pmi")->IsVisible());
 }
 
+// The size the texts make is in logical units: the client area takes it in pixels.
+TEST_F(NewMeetingMenuTest, OnAScreenAt150PercentTheMenuIsOneAndAHalfTimesAsLarge) {
+  Open();
+  RECT normal = {};
+  GetClientRect(Menu(), &normal);
+  Controller()->CloseMenu();
+  Pump();
+  pt::testing::SetScreenDpi(0, 144);
+  Pump();
+  Open();
+  ASSERT_NE(Menu(), nullptr);
+  RECT scaled = {};
+  GetClientRect(Menu(), &scaled);
+  EXPECT_EQ(scaled.bottom, normal.bottom * 3 / 2);
+  EXPECT_NEAR(scaled.right, normal.right * 3 / 2, 2);
+  Controller()->CloseMenu();
+  Pump();
+  pt::testing::ResetScreens();
+}
+
 // A personal meeting number that formats to nothing leaves the label and the width alone.
 class NewMeetingMenuWithoutPMITest : public NewMeetingMenuTest {
  protected:

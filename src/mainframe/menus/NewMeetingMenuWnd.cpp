@@ -58,7 +58,10 @@ int CNewMeetingMenuWnd::RowWidth(DuiLib::CControlUI* row, DuiLib::CLabelUI* text
   auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
   if (!container || !text) return -1;
   const RECT inset = container->GetInset();
-  return inset.left + inset.right + CalcLabelTextSize(text, value, false);
+  // The text is measured in the font's pixels; the window sizes in logical units.
+  DuiLib::CPaintManagerUI* manager = text->GetManager();
+  const int width = CalcLabelTextSize(text, value, true);
+  return inset.left + inset.right + (manager ? manager->GetDPIObj()->ToLogic(width) : width);
 }
 
 void CNewMeetingMenuWnd::InitWindow() {
