@@ -92,6 +92,44 @@ class NewMeetingMenuTest : public pt::test::ModuleFixture {
   HWND main = nullptr;
 };
 
+TEST_F(NewMeetingMenuTest, TheRootMakesTheMenuOnceAndItMakesOnlyItsSubMenu) {
+  CPTMenuController* root = GetPTMenuController();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->FindChildController(CNewMeetingMenuController::kControllerId), nullptr);
+  CNewMeetingMenuController* menu = Controller();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Controller(), menu);
+  EXPECT_EQ(menu->GetOrCreateChildController(10826), nullptr);
+  CPTUIControllerBase* sub = menu->GetOrCreateChildController(CPMISubMenuController::kControllerId);
+  ASSERT_NE(dynamic_cast<CPMISubMenuController*>(sub), nullptr);
+  EXPECT_EQ(menu->GetOrCreateChildController(CPMISubMenuController::kControllerId), sub);
+  // Closing what was never opened is harmless.
+  menu->CloseMenu();
+  menu->CloseSubMenu();
+  EXPECT_EQ(Menu(), nullptr);
+}
+
+TEST_F(NewMeetingMenuTest, AScreenReaderFindsThreeRecordsWithTheirStates) {
+  Open();
+  CNewMeetingMenuWnd* window = Wnd();
+  window->BuildAccItems();
+  ASSERT_EQ(window->GetItemCount(), 3);
+  EXPECT_EQ(std::u16string(window->GetItem(0)->GetName()),
+            NmtText(mainframe_res::kStringNewMeetingWithVideo));
+  EXPECT_TRUE(window->GetItem(0)->IsCheckable());
+  EXPECT_EQ(window->GetItem(0)->GetChecked(), 1);
+  EXPECT_EQ(window->GetItem(1)->GetChecked(), 0);
+  EXPECT_EQ(std::u16string(window->GetItem(2)->GetName()),
+            NmtText(mainframe_res::kStringNewMeetingPMIAcc) + u"123 456 7890," +
+                NmtText(mainframe_res::kStringHasSubMenuAcc));
+  // Moving to a row focuses its record with the check box's state.
+  Key(VK_DOWN);
+  EXPECT_EQ(window->GetFocusedItemIndex(), 0);
+  EXPECT_EQ(window->GetItem(0)->GetChecked(), 1);
+  Key(VK_SPACE);
+  EXPECT_EQ(window->GetItem(0)->GetChecked(), 0);
+}
+
 TEST_F(NewMeetingMenuTest, TheMenuHangsCentredUnderThePointWithTheOptions) {
   Open({600, 300});
   HWND menu = Menu();
