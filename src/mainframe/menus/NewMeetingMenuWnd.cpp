@@ -231,7 +231,8 @@ LRESULT CNewMeetingMenuWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lPara
       // selected row would activate itself on Return.
       if ((wParam == VK_RETURN || wParam == VK_ESCAPE) && m_pHandler && m_pList &&
           m_pList->GetCurSel() >= 0) {
-        m_pHandler->OnMenuKey(UIEVENT_KEYDOWN, static_cast<WORD>(wParam), m_pList->GetCurSel());
+        m_pHandler->OnMenuKey(DuiLib::UIEVENT_KEYDOWN, static_cast<WORD>(wParam),
+                              m_pList->GetCurSel());
         return 0;
       }
       break;
