@@ -82,14 +82,22 @@ void SimConfModule::RunStart(LONGLONG number) {
   const std::u16string id = u"sim-" + pt::Utf8ToUtf16(std::to_string(number));
   PostToUiThread([this, id, number]() {
     ScriptSetMeeting(1, id, number);
-    if (appEvents_) appEvents_(22, 1);
+    ReportMeetingState(1);
     PostToUiThread([this, id, number]() {
       // A meeting ended or replaced meanwhile is not brought back.
       if (meetingState_ != 1 || meetingNumber_ != number) return;
       ScriptSetMeeting(2, id, number);
-      if (appEvents_) appEvents_(22, 2);
+      ReportMeetingState(2);
     });
   });
+}
+
+// Each change is reported as the conference process does: the state itself (app event 22)
+// and the global meeting state's refresh (app event 74).
+void SimConfModule::ReportMeetingState(int state) {
+  if (!appEvents_) return;
+  appEvents_(22, state);
+  appEvents_(74, 0);
 }
 
 template <class F>

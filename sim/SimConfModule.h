@@ -52,10 +52,11 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
     meetingCalls_.Add("IsMeetingMenuAllowed", kind);
     return meetingState_ != 1;
   }
-  // Starts answer as the conference process does: a refused start answers the scripted code
-  // ("conf.RefuseStart"); an accepted one is being prepared (state 1) from the next pump
-  // and runs (state 2) from the one after, each change reported as app event 22 with the
-  // state. Logged as ("StartMeeting", number) and ("StartInstantMeeting", topic, option).
+  // Starts answer as the conference process does: a refused start answers the scripted
+  // code ("conf.RefuseStart"); an accepted one is being prepared (state 1) from the next
+  // pump and runs (state 2) from the one after, each change reported as app event 22 with
+  // the state and app event 74. Logged as ("StartMeeting", number) and
+  // ("StartInstantMeeting", topic, option).
   int StartMeeting(LONGLONG number) override;
   int StartInstantMeeting(const std::vector<std::u16string>& listA,
                           const std::vector<std::u16string>& textsB, const WCHAR* topic,
@@ -131,6 +132,7 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   std::function<void(int, LPARAM)> appEvents_;
   // The accepted start's two steps; the number of an instant meeting is the sim's own.
   void RunStart(LONGLONG number);
+  void ReportMeetingState(int state);
 
   // The conference module's two services, which exist unless a test takes them away; the
   // meeting face's second availability test (row "conf.SetCanStartAnyway") and the current

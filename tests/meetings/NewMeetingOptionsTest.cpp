@@ -42,6 +42,17 @@ class NmoOptionWatch final : public INotifcationHandler {
   int count = 0;
 };
 
+// The meeting states the app module's event 22 reported, as the hub (75) relays them.
+class NmoStateWatch final : public INotifcationHandler {
+ public:
+  NmoStateWatch() { CNotificationCenter::GetInstance()->AddHandler(kNotifyAppEvent22, this); }
+  ~NmoStateWatch() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  void OnNotify(UINT id, WPARAM value, LPARAM) override {
+    if (id == kNotifyAppEvent22) states.push_back(static_cast<int>(value));
+  }
+  std::vector<int> states;
+};
+
 class NewMeetingOptionsTest : public pt::test::ModuleFixture {
  protected:
   void SetUp() override {
@@ -124,6 +135,7 @@ TEST_F(NewMeetingOptionsTest, TheSyncTakesThePersonalMeetingsVideoWhenUsed) {
 
 TEST_F(NewMeetingOptionsTest, AnInstantMeetingIsPreparedThenRuns) {
   ASSERT_TRUE(control_->CanStartMeeting());
+  NmoStateWatch watch;
   EXPECT_EQ(control_->StartInstantMeeting(false), 1);
   ASSERT_FALSE(ConfCalls().empty());
   EXPECT_EQ(ConfCalls().back(), "StartInstantMeeting(" +
@@ -136,6 +148,7 @@ TEST_F(NewMeetingOptionsTest, AnInstantMeetingIsPreparedThenRuns) {
   // Pumping to idle runs both steps of the conference process.
   EXPECT_EQ(conference->GetMeetingState(), 2);
   EXPECT_EQ(conference->GetCurrentMeetingNumber(), sim::SimConfModule::kInstantMeetingNumber);
+  EXPECT_EQ(watch.states, (std::vector<int>{1, 2}));
 
   // While a meeting exists nothing starts: the default message says so.
   const size_t calls = ConfCalls().size();
