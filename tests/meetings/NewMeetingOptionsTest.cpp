@@ -15,6 +15,8 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
 #include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
 #include "sim/SimHost.h"
@@ -222,6 +224,16 @@ TEST_F(NewMeetingOptionsTest, ThePolicyAndProfileFlagsTheHomePageReads) {
   EXPECT_FALSE(control_->IsPMIHidden());
   Host().Script().SetPMIHidden(1);
   EXPECT_TRUE(control_->IsPMIHidden());
+}
+
+// The client can't share to a room yet: asking for a share during a meeting neither asks
+// the user to leave it nor leaves it.
+TEST_F(NewMeetingOptionsTest, AShareThatCannotStartKeepsTheMeeting) {
+  Host().Script().SetMeeting(2, u"MTG-1", 81234567890);
+  GetYLPTUI()->StartDirectShare();
+  Pump();
+  EXPECT_EQ(CYLWndContainer::GetInstance()->GetSimpleMessageDialog(), nullptr);
+  EXPECT_EQ(Host().MeetingAPI()->GetMeetingState(), 2);
 }
 
 // Without a personal meeting the requests ask nothing and keep the pending number.
