@@ -257,43 +257,45 @@ bool SimUtcSeconds(const std::u16string& text, long long* out) {
 // "meetings": an optional array of {"number" (positive, distinct), "topic", "start" (UTC),
 // "duration" (minutes, 60 when left out), "target", "hostId", "host", "password", "pmi",
 // "listed", "noFixedTime", "idLabel", "web", "idLine", "webDetails", "f1", "f2", "joinUrl",
-// "recurring"}.
+// "recurring", "hostVideoOff", "invitation"}.
 bool ReadMeetings(DataSetReader& r, const Json::Value& root, std::vector<SimMeetingData>* out) {
-  return EachRow(r, root, "meetings", "meetings",
-                 [&](const Json::Value& row, const std::string& place) {
-                   SimMeetingData meeting;
-                   const Json::Value& number = row["number"];
-                   if (!number.isInt64() || number.asInt64() <= 0)
-                     return r.Fail(place + ".number", "expected a positive integer");
-                   meeting.number = number.asInt64();
-                   std::u16string start;
-                   if (!r.Text(row, "topic", place + ".topic", &meeting.topic) ||
-                       !r.Text(row, "start", place + ".start", &start) ||
-                       !r.Int(row, "duration", place + ".duration", &meeting.duration) ||
-                       !r.Int64(row, "target", place + ".target", &meeting.targetNumber) ||
-                       !r.Text(row, "hostId", place + ".hostId", &meeting.hostId) ||
-                       !r.Text(row, "host", place + ".host", &meeting.host) ||
-                       !r.Text(row, "password", place + ".password", &meeting.password) ||
-                       !r.Bool(row, "pmi", place + ".pmi", &meeting.pmi) ||
-                       !r.Bool(row, "listed", place + ".listed", &meeting.listed) ||
-                       !r.Bool(row, "noFixedTime", place + ".noFixedTime", &meeting.noFixedTime) ||
-                       !r.Bool(row, "idLabel", place + ".idLabel", &meeting.idLabel) ||
-                       !r.Bool(row, "web", place + ".web", &meeting.webMeeting) ||
-                       !r.Bool(row, "idLine", place + ".idLine", &meeting.idLine) ||
-                       !r.Text(row, "webDetails", place + ".webDetails", &meeting.webDetails) ||
-                       !r.Bool(row, "f1", place + ".f1", &meeting.f1) ||
-                       !r.Bool(row, "f2", place + ".f2", &meeting.f2) ||
-                       !r.Text(row, "joinUrl", place + ".joinUrl", &meeting.joinUrl) ||
-                       !r.Bool(row, "recurring", place + ".recurring", &meeting.recurring))
-                     return false;
-                   if (!start.empty() && !SimUtcSeconds(start, &meeting.start))
-                     return r.Fail(place + ".start", "expected YYYY-MM-DDTHH:MM:SSZ");
-                   if (meeting.duration < 0) return r.Fail(place + ".duration", "expected minutes");
-                   for (const SimMeetingData& m : *out)
-                     if (m.number == meeting.number) return r.Fail(place + ".number", "duplicate");
-                   out->push_back(std::move(meeting));
-                   return true;
-                 });
+  return EachRow(
+      r, root, "meetings", "meetings", [&](const Json::Value& row, const std::string& place) {
+        SimMeetingData meeting;
+        const Json::Value& number = row["number"];
+        if (!number.isInt64() || number.asInt64() <= 0)
+          return r.Fail(place + ".number", "expected a positive integer");
+        meeting.number = number.asInt64();
+        std::u16string start;
+        if (!r.Text(row, "topic", place + ".topic", &meeting.topic) ||
+            !r.Text(row, "start", place + ".start", &start) ||
+            !r.Int(row, "duration", place + ".duration", &meeting.duration) ||
+            !r.Int64(row, "target", place + ".target", &meeting.targetNumber) ||
+            !r.Text(row, "hostId", place + ".hostId", &meeting.hostId) ||
+            !r.Text(row, "host", place + ".host", &meeting.host) ||
+            !r.Text(row, "password", place + ".password", &meeting.password) ||
+            !r.Bool(row, "pmi", place + ".pmi", &meeting.pmi) ||
+            !r.Bool(row, "listed", place + ".listed", &meeting.listed) ||
+            !r.Bool(row, "noFixedTime", place + ".noFixedTime", &meeting.noFixedTime) ||
+            !r.Bool(row, "idLabel", place + ".idLabel", &meeting.idLabel) ||
+            !r.Bool(row, "web", place + ".web", &meeting.webMeeting) ||
+            !r.Bool(row, "idLine", place + ".idLine", &meeting.idLine) ||
+            !r.Text(row, "webDetails", place + ".webDetails", &meeting.webDetails) ||
+            !r.Bool(row, "f1", place + ".f1", &meeting.f1) ||
+            !r.Bool(row, "f2", place + ".f2", &meeting.f2) ||
+            !r.Text(row, "joinUrl", place + ".joinUrl", &meeting.joinUrl) ||
+            !r.Bool(row, "recurring", place + ".recurring", &meeting.recurring) ||
+            !r.Bool(row, "hostVideoOff", place + ".hostVideoOff", &meeting.hostVideoOff) ||
+            !r.Text(row, "invitation", place + ".invitation", &meeting.invitation))
+          return false;
+        if (!start.empty() && !SimUtcSeconds(start, &meeting.start))
+          return r.Fail(place + ".start", "expected YYYY-MM-DDTHH:MM:SSZ");
+        if (meeting.duration < 0) return r.Fail(place + ".duration", "expected minutes");
+        for (const SimMeetingData& m : *out)
+          if (m.number == meeting.number) return r.Fail(place + ".number", "duplicate");
+        out->push_back(std::move(meeting));
+        return true;
+      });
 }
 
 bool KnownSession(const SimMessengerData& messenger, const std::u16string& id) {

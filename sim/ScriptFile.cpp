@@ -835,6 +835,14 @@ const std::vector<Command>& Commands() {
       // The meeting face's share options and their locks.
       {"conf.SetShareOptions", Bind(&SimScript::SetShareOptions)},
       {"conf.SetShareOptionLocks", Bind(&SimScript::SetShareOptionLocks)},
+      // The home page's new meetings.
+      {"conf.SetCanStartNow", Bind(&SimScript::SetCanStartNow)},
+      {"conf.RefuseStart", Bind(&SimScript::RefuseStart)},
+      {"app.SetPMIOption", Bind(&SimScript::SetPMIOption)},
+      {"app.SetPMIInvitation", Bind(&SimScript::SetPMIInvitation)},
+      {"app.SetPMIHostVideoOff", Bind(&SimScript::SetPMIHostVideoOff)},
+      {"app.SetPMIDisabled", Bind(&SimScript::SetPMIDisabled)},
+      {"app.SetPMIHidden", Bind(&SimScript::SetPMIHidden)},
 
       // The account and its devices.
       {"app.SetAllowMultiDeviceLogin", Bind(&SimScript::SetAllowMultiDeviceLogin)},

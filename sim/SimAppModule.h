@@ -234,6 +234,8 @@ class SimAppModule : public Vrel::IVrelModule,
  private:
   // Tests and the demo host script the app module through SimScript only.
   friend class SimScript;
+  // The host wires the conference's meeting-state reports to the app sink.
+  friend class SimHost;
 
   // Posts `op` on the sink registered now; dropped when the module unregisters first.
   template <class F>

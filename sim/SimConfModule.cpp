@@ -62,6 +62,44 @@ void SimConfModule::ScriptSetMeeting(int state, std::u16string id, LONGLONG numb
   meetingNumber_ = state ? number : 0;
 }
 
+int SimConfModule::StartMeeting(LONGLONG number) {
+  meetingCalls_.Add("StartMeeting", number);
+  if (startRefusal_ != 0) return startRefusal_;
+  RunStart(number);
+  return 0;
+}
+
+int SimConfModule::StartInstantMeeting(const std::vector<std::u16string>&,
+                                       const std::vector<std::u16string>&, const WCHAR* topic,
+                                       int videoOption) {
+  meetingCalls_.Add("StartInstantMeeting", topic, videoOption);
+  if (startRefusal_ != 0) return startRefusal_;
+  RunStart(kInstantMeetingNumber);
+  return 0;
+}
+
+void SimConfModule::RunStart(LONGLONG number) {
+  const std::u16string id = u"sim-" + pt::Utf8ToUtf16(std::to_string(number));
+  PostToUiThread([this, id, number]() {
+    ScriptSetMeeting(1, id, number);
+    ReportMeetingState(1);
+    PostToUiThread([this, id, number]() {
+      // A meeting ended or replaced meanwhile is not brought back.
+      if (meetingState_ != 1 || meetingNumber_ != number) return;
+      ScriptSetMeeting(2, id, number);
+      ReportMeetingState(2);
+    });
+  });
+}
+
+// Each change is reported as the conference process does: the state itself (app event 22)
+// and the global meeting state's refresh (app event 74).
+void SimConfModule::ReportMeetingState(int state) {
+  if (!appEvents_) return;
+  appEvents_(22, state);
+  appEvents_(74, 0);
+}
+
 template <class F>
 void SimConfModule::PostToDeviceUI(const char* op, F call) {
   IVrelDeviceUIAPI* face = deviceUI_.Get();

@@ -2,6 +2,7 @@
 // The simulated conference module "com.kavous.module.ConfApp": the meeting state (also
 // served as the app module's meeting face) and the module's registered device face.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ namespace sim {
 
 class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public IYLPTAppMeetingAPI {
  public:
+  // The number an instant meeting runs under.
+  static constexpr LONGLONG kInstantMeetingNumber = 9876543210;
+
   // Vrel::IVrelModule
   const char* GetModuleId() override;
   void* QueryClass(const char* classId) override;
@@ -48,9 +52,22 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
     meetingCalls_.Add("IsMeetingMenuAllowed", kind);
     return meetingState_ != 1;
   }
-  int StartMeeting(LONGLONG number) override {
-    meetingCalls_.Add("StartMeeting", number);
-    return 0;
+  // Starts answer as the conference process does: a refused start answers the scripted
+  // code ("conf.RefuseStart"); an accepted one is being prepared (state 1) from the next
+  // pump and runs (state 2) from the one after, each change reported as app event 22 with
+  // the state and app event 74. Logged as ("StartMeeting", number) and
+  // ("StartInstantMeeting", topic, option).
+  int StartMeeting(LONGLONG number) override;
+  int StartInstantMeeting(const std::vector<std::u16string>& listA,
+                          const std::vector<std::u16string>& textsB, const WCHAR* topic,
+                          int videoOption) override;
+  // Off until the script allows it ("conf.SetCanStartNow").
+  BOOL CanStartMeetingNow() override { return canStartNow_ ? TRUE : FALSE; }
+  void ScriptSetCanStartNow(bool can) { canStartNow_ = can; }
+  void ScriptRefuseStart(int code) { startRefusal_ = code; }
+  // Where the state changes are reported (the app module's event poster).
+  void SetAppEventPoster(std::function<void(int, LPARAM)> poster) {
+    appEvents_ = std::move(poster);
   }
   int JoinMeeting(int& result, const tagJoinMeetingParam& param) override {
     meetingCalls_.Add("JoinMeeting", param.joinAddress, param.passcode);
@@ -110,6 +127,12 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   LONGLONG meetingNumber_ = 0;
   std::vector<Request> requests_;
   int shareState_ = 0;
+  bool canStartNow_ = false;
+  int startRefusal_ = 0;
+  std::function<void(int, LPARAM)> appEvents_;
+  // The accepted start's two steps; the number of an instant meeting is the sim's own.
+  void RunStart(LONGLONG number);
+  void ReportMeetingState(int state);
 
   // The conference module's two services, which exist unless a test takes them away; the
   // meeting face's second availability test (row "conf.SetCanStartAnyway") and the current

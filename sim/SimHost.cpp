@@ -83,6 +83,8 @@ SimHost::SimHost(DataSet data)
       script_(*this) {
   service_.AddModule(&app_);
   service_.AddModule(&conf_);
+  // The conference reports its meeting state through the app module's sink.
+  conf_.SetAppEventPoster([this](int code, LPARAM value) { app_.PostAppEvent(code, value); });
   service_.AddModule(&web_);
   // The messenger knows no user before sign-in and after sign-out.
   messenger_->SetSignedInTest([this] { return app_.IsSignedIn() != FALSE; });

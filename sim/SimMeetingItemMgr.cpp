@@ -44,6 +44,43 @@ void SimMeetingItemMgr::SetHostFilter(const WCHAR* userId) {
   hostFilter_ = userId ? userId : u"";
 }
 
+SimMeetingData* SimMeetingItemMgr::PersonalMeeting() {
+  for (SimMeetingData& m : meetings_)
+    if (m.pmi) return &m;
+  return nullptr;
+}
+
+LONGLONG SimMeetingItemMgr::GetPersonalMeetingNumber() {
+  const SimMeetingData* pmi = PersonalMeeting();
+  return pmi ? pmi->number : 0;
+}
+
+BOOL SimMeetingItemMgr::GetMeetingItemText(LONGLONG number, std::u16string& text) {
+  const SimMeetingData* meeting = Find(number);
+  if (!meeting) return FALSE;
+  text = meeting->invitation;
+  return TRUE;
+}
+
+void SimMeetingItemMgr::SetPMIOptionFlag(BOOL use) {
+  calls_.Add("SetPMIOptionFlag", use ? 1 : 0);
+  pmiOption_ = use != FALSE;
+}
+
+bool SimMeetingItemMgr::ScriptSetPMIInvitation(const std::u16string& text) {
+  SimMeetingData* pmi = PersonalMeeting();
+  if (!pmi) return false;
+  pmi->invitation = text;
+  return true;
+}
+
+bool SimMeetingItemMgr::ScriptSetPMIHostVideoOff(bool off) {
+  SimMeetingData* pmi = PersonalMeeting();
+  if (!pmi) return false;
+  pmi->hostVideoOff = off;
+  return true;
+}
+
 const SimMeetingData* SimMeetingItemMgr::Find(long long number) const {
   for (const SimMeetingData& m : meetings_)
     if (m.number == number) return &m;

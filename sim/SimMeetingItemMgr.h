@@ -33,6 +33,10 @@ struct SimMeetingData final : public IMeetingItem {
   bool f2 = false;
   std::u16string joinUrl;
   bool recurring = false;
+  // The personal meeting's settings: its host video, and the invitation text the backend
+  // sent ("hostVideoOff", "invitation"; empty until sent).
+  bool hostVideoOff = false;
+  std::u16string invitation;
 
   const WCHAR* GetTopic() override { return topic.c_str(); }
   LONGLONG GetMeetingNumber() override { return number; }
@@ -53,6 +57,8 @@ struct SimMeetingData final : public IMeetingItem {
   BOOL GetFlagF1() override { return f1; }
   BOOL GetFlagF2() override { return f2; }
   const WCHAR* GetJoinUrl() override { return joinUrl.c_str(); }
+  BOOL IsHostVideoOff() override { return hostVideoOff; }
+  const WCHAR* GetInvitationText() override { return invitation.c_str(); }
 };
 
 class SimMeetingItemMgr final : public IMeetingItemMgr {
@@ -80,6 +86,18 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
   const WCHAR* GetHostFilter() override { return hostFilter_.c_str(); }
   void SetLoading(bool loading) { loading_ = loading; }
 
+  // The personal meeting: the first meeting marked "pmi" (0 without one), its invitation as
+  // the item's text, and the use-PMI option (off until set; setting it is logged as
+  // ("SetPMIOptionFlag", value)).
+  LONGLONG GetPersonalMeetingNumber() override;
+  BOOL GetMeetingItemText(LONGLONG number, std::u16string& text) override;
+  BOOL GetPMIOptionFlag() override { return pmiOption_; }
+  void SetPMIOptionFlag(BOOL use) override;
+  // Script rows "app.SetPMIOption", "app.SetPMIInvitation", "app.SetPMIHostVideoOff".
+  void ScriptSetPMIOption(bool use) { pmiOption_ = use; }
+  bool ScriptSetPMIInvitation(const std::u16string& text);
+  bool ScriptSetPMIHostVideoOff(bool off);
+
   // The meeting of that number; null when there is none.
   const SimMeetingData* Find(long long number) const;
   const std::vector<SimMeetingData>& Meetings() const { return meetings_; }
@@ -99,6 +117,8 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
   CallLog calls_;
   bool loading_ = false;
   std::u16string hostFilter_;
+  bool pmiOption_ = false;
+  SimMeetingData* PersonalMeeting();
 };
 
 }  // namespace sim

@@ -940,6 +940,18 @@ void SimScript::ConvertRecording(std::u16string encodedPath, LONGLONG ownerId) {
 
 void SimScript::SetCanStartAnyway(int can) { host_.Conf().ScriptSetCanStartAnyway(can != 0); }
 
+void SimScript::SetCanStartNow(int can) { host_.Conf().ScriptSetCanStartNow(can != 0); }
+void SimScript::RefuseStart(int code) { host_.Conf().ScriptRefuseStart(code); }
+void SimScript::SetPMIOption(int use) { host_.App().meetings_.ScriptSetPMIOption(use != 0); }
+bool SimScript::SetPMIInvitation(std::u16string text) {
+  return host_.App().meetings_.ScriptSetPMIInvitation(text);
+}
+bool SimScript::SetPMIHostVideoOff(int off) {
+  return host_.App().meetings_.ScriptSetPMIHostVideoOff(off != 0);
+}
+void SimScript::SetPMIDisabled(int disabled) { host_.App().profile_.pmiDisabled_ = disabled != 0; }
+void SimScript::SetPMIHidden(int hidden) { host_.App().profile_.pmiHidden_ = hidden != 0; }
+
 void SimScript::SetAllowMultiDeviceLogin(int allow) { host_.App().allowMultiDeviceLogin_ = allow; }
 
 void SimScript::RefuseSignOutAllDevices(int refuse) { host_.App().refuseSignOutAll_ = refuse != 0; }

@@ -637,6 +637,19 @@ class SimScript {
  public:
   void SetShareOptions(int a, int b);
   void SetShareOptionLocks(int a, int b);
+  // The home page's new meetings (see README "The home page's new meetings"): whether the
+  // conference face lets a start through whatever the sign-in ("conf.SetCanStartNow"), the
+  // code a start is refused with (0 accepts; "conf.RefuseStart"), the use-PMI option
+  // ("app.SetPMIOption"), the personal meeting's invitation ("app.SetPMIInvitation") and
+  // host video ("app.SetPMIHostVideoOff"; both false without a personal meeting), and the
+  // profile's PMI flags ("app.SetPMIDisabled", "app.SetPMIHidden").
+  void SetCanStartNow(int can);
+  void RefuseStart(int code);
+  void SetPMIOption(int use);
+  bool SetPMIInvitation(std::u16string text);
+  bool SetPMIHostVideoOff(int off);
+  void SetPMIDisabled(int disabled);
+  void SetPMIHidden(int hidden);
 };
 
 }  // namespace sim

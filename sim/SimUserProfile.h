@@ -37,6 +37,10 @@ class SimUserProfile : public IUserProfile {
   const WCHAR* GetTrashCanLink() override { return u"https://sim.local/meetings/trash"; }
   // The script sets them ("app.SetMeetingOptionFlags").
   UINT GetMeetingOptionFlags() override { return meetingOptionFlags_; }
+  // The personal meeting ID: usable and shown until the script says otherwise
+  // ("app.SetPMIDisabled", "app.SetPMIHidden").
+  BOOL IsPMIDisabled() override { return pmiDisabled_; }
+  BOOL IsPMIHidden() override { return pmiHidden_; }
 
  private:
   friend class SimScript;
@@ -49,6 +53,8 @@ class SimUserProfile : public IUserProfile {
   bool hostLineA_ = false;
   bool hostLineB_ = false;
   UINT meetingOptionFlags_ = 0;
+  bool pmiDisabled_ = false;
+  bool pmiHidden_ = false;
 };
 
 }  // namespace sim

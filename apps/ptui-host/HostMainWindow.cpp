@@ -7,6 +7,7 @@
 #include "HostDockout.h"
 #include "HostHomeCard.h"
 #include "HostHomePage.h"
+#include "HostNewMeetingMenu.h"
 #include "HostReport.h"
 #include "HostUi.h"
 #include "chat/list/ChatListRowFacts.h"
@@ -313,6 +314,7 @@ bool ShowMainWindow(const std::string& snapshots) {
     if (!snapshots.empty()) WriteDesktopPicture(snapshots, "home-card");
     ShowHomeCardMenu(hwnd);
     PrintHomePage(hwnd);
+    ShowNewMeetingMenu(hwnd, snapshots);
   }
 
   if (ClickControl(hwnd, FindNamed(hwnd, u"tbtn_chats"))) {

@@ -15,6 +15,8 @@ class CDirectShareUIManager : public IDirectShareUIManager {
   void PrepareDirectShare() override;
   void StartDirectShare(int start) override;
   bool IsDirectShareDisabled() override;
+  // The share windows are not built yet: nothing may be left for a share.
+  bool IsDirectShareAvailable() override { return false; }
 
   CDirectShareUIManager(const CDirectShareUIManager&) = delete;
   CDirectShareUIManager& operator=(const CDirectShareUIManager&) = delete;

@@ -10,4 +10,7 @@ class IDirectShareUIManager {
   virtual void StartDirectShare(int start) = 0;
   // The boolean policy that turns direct sharing off; false without the app module.
   virtual bool IsDirectShareDisabled() = 0;
+  // Whether this client can share to a room at all (its share windows exist); a caller
+  // asks before it ends anything for a share.
+  virtual bool IsDirectShareAvailable() { return true; }
 };

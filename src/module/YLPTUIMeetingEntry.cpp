@@ -125,7 +125,8 @@ void CYLPTUI::LeaveMeetingState() {
 
 void CYLPTUI::StartDirectShare() {
   IDirectShareUIManager* share = GetDirectShareUIManager();
-  if (!share || !m_pAppAPI) return;
+  // A share that can't start must not cost the user the running meeting.
+  if (!share || !m_pAppAPI || !share->IsDirectShareAvailable()) return;
   if (CurrentMeetingState() == 0) {
     share->StartDirectShare(1);
     return;

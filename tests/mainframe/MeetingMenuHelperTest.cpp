@@ -177,7 +177,7 @@ TEST_F(MeetingMenuHelperTest, TheMenuAsShown) {
     EXPECT_EQ(std::u16string(shown.items[i].strText.View()), MmtText(items[i].text));
     EXPECT_TRUE(shown.items[i].bEnabled);
   }
-  // The personal meeting: copy invitation and its own edit, which cannot open yet.
+  // The personal meeting: copy invitation and its own edit.
   pt::testing::ResetDrawMenus();
   Show(kMmtPersonal, 0, 0);
   ASSERT_EQ(pt::testing::DrawMenuShowings().size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(MeetingMenuHelperTest, TheMenuAsShown) {
   EXPECT_EQ(personal[1].nID, 25u);
   EXPECT_EQ(std::u16string(personal[1].strText.View()),
             MmtText(mainframe_res::kStringMeetingMenuEdit));
-  EXPECT_FALSE(personal[1].bEnabled);
+  EXPECT_TRUE(personal[1].bEnabled);
   const Skarn::CSafeDrawMenu* menu = Helper()->GetDrawMenu();
   EXPECT_EQ(menu->GetLeftInnerMargin(), 12);
   EXPECT_EQ(menu->GetRightInnerMargin(), 24);
@@ -265,6 +265,16 @@ TEST_F(MeetingMenuHelperTest, EachCommandThroughTheMenu) {
   EXPECT_EQ(meetings->GetPendingMeetingNumber(), kMmtPlain);
   ASSERT_FALSE(items.Calls().Lines().empty());
   EXPECT_EQ(items.Calls().Lines().back().rfind("RequestMeetingDetail(500000001", 0), 0u);
+
+  // The personal meeting's edit: the detail request of the user's personal meeting (the
+  // sample's, listed first) and pending 8.
+  const LONGLONG personal = items.GetPersonalMeetingNumber();
+  ASSERT_NE(personal, 0);
+  Show(kMmtPersonal, 0, 25);
+  EXPECT_EQ(meetings->GetPendingAction(), 8);
+  EXPECT_EQ(meetings->GetPendingMeetingNumber(), personal);
+  EXPECT_EQ(items.Calls().Lines().back(),
+            "RequestMeetingDetail(" + std::to_string(personal) + ",)");
 
   // Copy invitation: the invitation request of the action number (the second number),
   // pending 3, and the announcement.

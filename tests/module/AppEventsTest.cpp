@@ -349,7 +349,6 @@ const AppEventRow kEventRows[] = {
     {"Event70", "app.AppEvent", Event(70, 1), {H(70, 1), P(94)}},
     {"Event71", "app.AppEvent", Event(71, 1), {H(71, 1), P(95)}},
     {"Event72", "app.AppEvent", Event(72, 1), {H(72, 1), P(372)}},
-    {"DirectShare73WithoutManager", "app.AppEvent", Event(73, 0), {H(73, 0)}, {0, true}},
     {"GlobalState74", "app.AppEvent", Event(74, 5), {H(74, 5)}},
     {"Event78", "app.AppEvent", Event(78, 3), {S(376, 3), H(78, 3)}},
     {"Event84", "app.AppEvent", Event(84, -3), {S(377, -3), H(84, -3)}},
@@ -677,6 +676,17 @@ TEST_F(AppEventEffectsTest, Event68WithoutAMeetingListStopsBeforeTheHook) {
   Host().Script().AppEvent(68, 1);
   Pump();
   ExpectLog(log.events, {});
+}
+
+// The module makes its own direct-share manager; without one the notice shows.
+TEST_F(AppEventEffectsTest, Event73WithoutTheDirectShareManagerShowsTheNotice) {
+  pt::test::MeetingManagersInstall install(nullptr, nullptr);
+  ASSERT_TRUE(install.installed());
+  EventLog log;
+  Host().Script().AppEvent(73, 0);
+  Pump();
+  ExpectLog(log.events, {H(73, 0)});
+  EXPECT_NE(SimpleDialog(), nullptr);
 }
 
 TEST_F(AppEventEffectsTest, Event73AsksTheDirectShareManagerFirst) {

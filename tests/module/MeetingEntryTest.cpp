@@ -434,7 +434,7 @@ TEST_F(MeetingEntryTest, LeavingAsksTheConferenceToLeaveOnlyDuringAMeeting) {
 
 TEST_F(MeetingEntryTest, LeavingSkipsWhatIsMissing) {
   Host().Script().SetMeeting(2, u"MTG-1", kMeetingNumber);
-  meetings.reset();
+  meetings.emplace(nullptr, nullptr);
   ASSERT_EQ(GetDirectShareUIManager(), nullptr);
   GetYLPTUI()->LeaveMeetingState();
   EXPECT_EQ(log->Take(), (Lines{"conf.RefreshMeetingState(,)", "conf.LeaveMeeting(,0)"}));
@@ -459,7 +459,7 @@ TEST_F(MeetingEntryTest, DirectShareNeedsItsManagerAndTheAppModule) {
   IYLPTAppAPI* app = CYLPTUITestApi::ReplaceAppAPI(GetYLPTUI(), nullptr);
   GetYLPTUI()->StartDirectShare();
   CYLPTUITestApi::ReplaceAppAPI(GetYLPTUI(), app);
-  meetings.reset();
+  meetings.emplace(nullptr, nullptr);
   GetYLPTUI()->StartDirectShare();
   EXPECT_EQ(log->Take(), Lines{});
   EXPECT_EQ(SimpleHwnd(), nullptr);

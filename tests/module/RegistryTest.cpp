@@ -172,7 +172,6 @@ TEST_F(RegistryTest, SubObjectsOfUnbuiltSubsystemsAnswerNull) {
     const void* object;
   };
   const Row rows[] = {
-      {"direct share", GetDirectShareUIManager()},
       {"meeting schedule", GetMeetingScheduleUIManager()},
       {"record control", GetRecordControlUIManager()},
       {"sip-call plug-in", GetSipcallPluginManager()},

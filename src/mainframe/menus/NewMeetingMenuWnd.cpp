@@ -58,7 +58,10 @@ int CNewMeetingMenuWnd::RowWidth(DuiLib::CControlUI* row, DuiLib::CLabelUI* text
   auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
   if (!container || !text) return -1;
   const RECT inset = container->GetInset();
-  return inset.left + inset.right + CalcLabelTextSize(text, value, false);
+  // The text is measured in the font's pixels; the window sizes in logical units.
+  DuiLib::CPaintManagerUI* manager = text->GetManager();
+  const int width = CalcLabelTextSize(text, value, true);
+  return inset.left + inset.right + (manager ? manager->GetDPIObj()->ToLogic(width) : width);
 }
 
 void CNewMeetingMenuWnd::InitWindow() {
@@ -223,11 +226,13 @@ LRESULT CNewMeetingMenuWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_GETOBJECT: return OnGetObject(uMsg, wParam, lParam, handled);
     case WM_MOUSEACTIVATE: return OnMouseActivate(uMsg, wParam, lParam, handled);
     case WM_KEYDOWN:
-      // Return and Esc are the list's keys while a row is selected (the key table decides
-      // what they do); the window base would take them as its default buttons.
-      if ((wParam == VK_RETURN || wParam == VK_ESCAPE) && m_pList && m_pList->GetCurSel() >= 0 &&
-          m_pm.GetFocus() == m_pList) {
-        m_pm.MessageHandler(uMsg, wParam, lParam, result);
+      // Return and Esc are the menu's keys while a row is selected (the key table decides
+      // what they do); the window base would take them as its default buttons, and the
+      // selected row would activate itself on Return.
+      if ((wParam == VK_RETURN || wParam == VK_ESCAPE) && m_pHandler && m_pList &&
+          m_pList->GetCurSel() >= 0) {
+        m_pHandler->OnMenuKey(DuiLib::UIEVENT_KEYDOWN, static_cast<WORD>(wParam),
+                              m_pList->GetCurSel());
         return 0;
       }
       break;

@@ -43,14 +43,16 @@ void CPMISubMenuWnd::InitWindow() {
 
   int width = 0;
   bool first = true;
-  auto fit = [&width, &first](DuiLib::CLabelUI* text, DuiLib::CControlUI* row, UINT id) {
+  auto fit = [this, &width, &first](DuiLib::CLabelUI* text, DuiLib::CControlUI* row, UINT id) {
     if (!text) return;
     const Vrel::CStringW value = module_res::Text(id);
     text->SetText(value);
     auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
     if (!container) return;
     const RECT inset = container->GetInset();
-    const int candidate = inset.left + inset.right + CalcLabelTextSize(text, value, false);
+    // The text is measured in the font's pixels; the window sizes in logical units.
+    const int measured = m_pm.GetDPIObj()->ToLogic(CalcLabelTextSize(text, value, true));
+    const int candidate = inset.left + inset.right + measured;
     if ((first && candidate >= 0) || (!first && candidate >= width)) {
       width = candidate;
       first = false;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "duilib/UIlib.h"
@@ -815,4 +816,30 @@ TEST_F(ListWindow, AKeyAnItemPassesOnMeetsTheListsEventDelegatesFirst) {
   EXPECT_EQ(List().GetCurSel(), 3) << "a key it lets pass moves the selection";
   EXPECT_EQ(filter.seen, (std::vector<WPARAM>{VK_DOWN, VK_DOWN}));
   List().OnEvent -= MakeDelegate(&filter, &ArrowKeyFilter::OnEvent);
+}
+
+namespace {
+
+// An event delegate of a list that notes each key event's type and key.
+struct KeyEventLog {
+  bool OnEvent(void* param) {
+    auto* event = static_cast<TEventUI*>(param);
+    if (event->Type == UIEVENT_KEYDOWN || event->Type == UIEVENT_KEYUP)
+      seen.emplace_back(event->Type, event->chKey);
+    return true;
+  }
+  std::vector<std::pair<int, WCHAR>> seen;
+};
+
+}  // namespace
+
+TEST_F(ListWindow, AKeyGoingUpOnAnItemReachesTheListsEventDelegatesWithItsKey) {
+  Fill(3);
+  KeyEventLog log;
+  List().OnEvent += MakeDelegate(&log, &KeyEventLog::OnEvent);
+  List().SelectItem(1, true);
+  UiPressKey(hwnd_, VK_SPACE);
+  EXPECT_EQ(log.seen, (std::vector<std::pair<int, WCHAR>>{{UIEVENT_KEYDOWN, VK_SPACE},
+                                                          {UIEVENT_KEYUP, VK_SPACE}}));
+  List().OnEvent -= MakeDelegate(&log, &KeyEventLog::OnEvent);
 }
