@@ -24,6 +24,7 @@
 #include "module/YLPTUI.h"
 #include "skarn/ClickGuard.h"
 #include "skarn/LoadResString.h"
+#include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
@@ -145,7 +146,25 @@ TEST_F(HomePageTest, ThePageIsBuiltFromItsLayoutWithTheCardInItsPlace) {
   EXPECT_TRUE(Shown(u"symmetry_left_padding"));
 }
 
+TEST_F(HomePageTest, SchedulingAndSharingWaitForTheirWindows) {
+  // Without the scheduler and with the direct-share manager that has no windows yet, both
+  // buttons stay disabled whatever the status.
+  for (int state : {0, 2}) {
+    SCOPED_TRACE(state);
+    SetConference(state, state ? 16 : 0);
+    EXPECT_FALSE(Enabled(u"btn_schedule"));
+    EXPECT_FALSE(Enabled(u"btn_direct_share"));
+  }
+}
+
 TEST_F(HomePageTest, TheButtonsFollowTheConferenceStatus) {
+  // A scheduler and a direct share that can start, the real control and list managers.
+  IMeetingControlUIManager* control = GetMeetingControlUIManager();
+  IMeetingListUIManager* list = GetMeetingListUIManager();
+  pt::test::DirectShareDouble share;
+  pt::test::ScheduleDouble schedule;
+  pt::test::MeetingManagersInstall install(&share, list, nullptr, control, &schedule);
+  ASSERT_TRUE(install.installed());
   struct Case {
     const char* name;
     int state;
@@ -210,7 +229,6 @@ TEST_F(HomePageTest, ThePolicyDisablesSharingWhateverTheStatus) {
   }
   Host().Script().SetBooleanPolicy(kHptDirectSharePolicy, false);
   SetConference(0, 0);
-  EXPECT_TRUE(Enabled(u"btn_direct_share"));
   EXPECT_EQ(std::u16string(Find(u"btn_direct_share")->GetToolTip().GetData()), u"");
 }
 

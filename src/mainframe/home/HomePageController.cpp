@@ -284,24 +284,28 @@ void CHomePageController::UpdateActionButtons() {
   m_pPanel->ShowRoomSystemEntry(third && third->IsRoomSystemCallEnabled() != FALSE);
 
   CHomePagePanel* panel = m_pPanel;
+  // Scheduling and sharing to a room open windows of their own; until the scheduler and the
+  // direct-share windows exist their buttons stay disabled.
+  const bool canSchedule = scheduleEnabled && GetMeetingScheduleUIManager() != nullptr;
+  const bool canShare = share->IsDirectShareAvailable();
   switch (status) {
     case kConfNone:
       panel->SetStartButton(true, video, startEnabled);
-      panel->EnableScheduleButton(scheduleEnabled);
+      panel->EnableScheduleButton(canSchedule);
       panel->EnableJoinButton(true);
-      panel->SetShareButton(true, true);
+      panel->SetShareButton(true, canShare);
       break;
     case kConfPreparing:
       panel->SetStartButton(true, video, false);
-      panel->EnableScheduleButton(scheduleEnabled);
+      panel->EnableScheduleButton(canSchedule);
       panel->EnableJoinButton(false);
-      panel->SetShareButton(!shareType, shareType);
+      panel->SetShareButton(!shareType, shareType && canShare);
       break;
     case kConfRunning:
       panel->SetStartButton(shareType, video, !shareType);
-      panel->EnableScheduleButton(scheduleEnabled);
+      panel->EnableScheduleButton(canSchedule);
       panel->EnableJoinButton(false);
-      panel->SetShareButton(!shareType, shareType);
+      panel->SetShareButton(!shareType, shareType && canShare);
       break;
     default: break;
   }

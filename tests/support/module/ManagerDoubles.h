@@ -10,6 +10,7 @@
 #include "meetings/IDirectShareUIManager.h"
 #include "meetings/IMeetingControlUIManager.h"
 #include "meetings/IMeetingListUIManager.h"
+#include "meetings/IMeetingScheduleUIManager.h"
 #include "meetings/IPTUIMeetingManager.h"
 #include "meetings/IRecordControlUIManager.h"
 #include "module/ModuleAccessors.h"
@@ -38,6 +39,13 @@ class DirectShareDouble : public IDirectShareUIManager {
   }
 };
 
+// A scheduler that counts its openings.
+class ScheduleDouble : public IMeetingScheduleUIManager {
+ public:
+  int shown = 0;
+  int ShowScheduler() override { return ++shown, 1; }
+};
+
 class MeetingListDouble : public IMeetingListUIManager {
  public:
   struct Event {
@@ -61,12 +69,17 @@ class MeetingManagerWithDoubles : public IPTUIMeetingManager {
  public:
   MeetingManagerWithDoubles(IDirectShareUIManager* share, IMeetingListUIManager* list,
                             IRecordControlUIManager* recording,
-                            IMeetingControlUIManager* control = nullptr)
-      : m_share(share), m_list(list), m_recording(recording), m_control(control) {}
+                            IMeetingControlUIManager* control = nullptr,
+                            IMeetingScheduleUIManager* schedule = nullptr)
+      : m_share(share),
+        m_list(list),
+        m_recording(recording),
+        m_control(control),
+        m_schedule(schedule) {}
   IDirectShareUIManager* GetDirectShareUIManager() override { return m_share; }
   IMeetingControlUIManager* GetMeetingControlUIManager() override { return m_control; }
   IMeetingListUIManager* GetMeetingListUIManager() override { return m_list; }
-  IMeetingScheduleUIManager* GetMeetingScheduleUIManager() override { return nullptr; }
+  IMeetingScheduleUIManager* GetMeetingScheduleUIManager() override { return m_schedule; }
   IRecordControlUIManager* GetRecordControlUIManager() override { return m_recording; }
 
  private:
@@ -74,6 +87,7 @@ class MeetingManagerWithDoubles : public IPTUIMeetingManager {
   IMeetingListUIManager* m_list;
   IRecordControlUIManager* m_recording;
   IMeetingControlUIManager* m_control;
+  IMeetingScheduleUIManager* m_schedule;
 };
 
 // Puts a meeting manager with the given sub-managers in the started module's registry for
@@ -82,11 +96,13 @@ class MeetingManagersInstall {
  public:
   MeetingManagersInstall(IDirectShareUIManager* share, IMeetingListUIManager* list,
                          IRecordControlUIManager* recording = nullptr,
-                         IMeetingControlUIManager* control = nullptr)
+                         IMeetingControlUIManager* control = nullptr,
+                         IMeetingScheduleUIManager* schedule = nullptr)
       : m_registry(static_cast<CPTUIManager*>(GetPTUIManager())) {
     if (m_registry)
       m_original = PTUIManagerTestApi::ReplaceMeetingManager(
-          m_registry, std::make_unique<MeetingManagerWithDoubles>(share, list, recording, control));
+          m_registry, std::make_unique<MeetingManagerWithDoubles>(share, list, recording, control,
+                                                                   schedule));
   }
   ~MeetingManagersInstall() {
     if (m_registry && GetPTUIManager() == m_registry)
