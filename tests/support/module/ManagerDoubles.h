@@ -101,8 +101,8 @@ class MeetingManagersInstall {
       : m_registry(static_cast<CPTUIManager*>(GetPTUIManager())) {
     if (m_registry)
       m_original = PTUIManagerTestApi::ReplaceMeetingManager(
-          m_registry, std::make_unique<MeetingManagerWithDoubles>(share, list, recording, control,
-                                                                   schedule));
+          m_registry,
+          std::make_unique<MeetingManagerWithDoubles>(share, list, recording, control, schedule));
   }
   ~MeetingManagersInstall() {
     if (m_registry && GetPTUIManager() == m_registry)
