@@ -1,5 +1,7 @@
 #include "support/module/ModuleFixture.h"
 
+#include "testing/DrawMenus.h"
+
 #include "module/ModuleEntry.h"
 #include "module/YLWndContainer.h"
 #include "skarn/ClickGuard.h"
@@ -50,6 +52,9 @@ std::unique_ptr<sim::SimHost> ModuleFixture::CreateHost(std::string* error) {
 }
 
 void ModuleFixture::TearDown() {
+  // A menu still shown goes with the windows it hangs from, as on the desktop; the process's
+  // menus outlive one test's module and would refuse the next test's showing.
+  if (Skarn::CDrawMenu* shown = pt::testing::ShownDrawMenu()) shown->HideMenu();
   StopModule();
   if (m_host) {
     EXPECT_EQ(m_host->App().FileContent().OutstandingBorrows(), 0)
