@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/services/ISessionService.h"
 #include "mainframe/menus/SessionDrawMenu.h"
 #include "mainframe/menus/SessionMenuHelper.h"
 #include "module/ModuleAccessors.h"
@@ -345,6 +346,43 @@ TEST_F(SessionMenuHelperTest, PhoneNumbersGiveOneItemASubMenuOrAtMostTwentyEight
   pt::testing::ResetDrawMenus();
   ASSERT_TRUE(Helper()->ShowPhoneNumbersMenu({1, 1}, Vrel::CStringW(kSmhtPlain), nullptr));
   EXPECT_EQ(LastShown(), SmhtRange(8072, 8099));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SessionMenuHelperTest, BuddyRequestAndPlainMenusHoldTheirItems) {
+  const struct {
+    const char16_t* jid;
+    Ids ids;
+  } cases[] = {
+      {kSmhtPlain, {34, 36, 37, 40, 81, 41, 48, 5009, 47, 44, 45, 82}},
+      // Blocked, and so in group 61: no profile, no meetings, unblock.
+      {kSmhtBlocked, {34, 41, 5009, 44, 46, 82}},
+      // Flag A: no chat item, no profile, no block, no delete.
+      {kSmhtFlagA, {36, 37, 41, 48, 5009, 44}},
+      {kSmhtRemovable, {34, 36, 37, 40, 81, 41, 48, 5009, 47, 44, 45, 82, 52}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.jid, c.jid + std::char_traits<char16_t>::length(c.jid)));
+    EXPECT_EQ(BuddyMenu(c.jid), c.ids);
+  }
+  BuddyMenu(kSmhtPlain);
+  EXPECT_EQ(std::u16string(Helper()->GetRememberedSessionId()), u"session-x");
+  BuddyMenu(kSmhtBlocked);
+  EXPECT_TRUE(Helper()->GetRememberedSessionId().IsEmpty());
+
+  Helper()->CloseMenus();
+  ASSERT_TRUE(Helper()->ShowContactRequestMenu({1, 1}, Vrel::CStringW(u"ContactRequestSessionID"),
+                                               FALSE, FALSE, FALSE, nullptr));
+  // The request row's star follows the session's.
+  const bool starred = GetSessionService()->IsSessionStarred(u"ContactRequestSessionID");
+  EXPECT_EQ(LastShown(), Ids({starred ? 42u : 41u}));
+  Helper()->CloseMenus();
+  ASSERT_TRUE(Helper()->ShowPlainSessionMenu({1, 1}, Vrel::CStringW(kSmhtPlain), FALSE, FALSE,
+                                             FALSE, nullptr));
+  EXPECT_EQ(LastShown(), Ids({81}));
 }
 
 }  // namespace
