@@ -57,11 +57,7 @@ CSessionMenuHelper::~CSessionMenuHelper() {
     m_pSessionMenu->SetSink(nullptr);
     m_pSessionMenu->ReleaseMenu();
   }
-  // The menus go in reverse order of construction, after the texts (members' order).
-  m_pNumberMenu.reset();
-  m_pGroupMenu.reset();
-  m_pNotifyMenu.reset();
-  m_pSessionMenu.reset();
+  // The members then go in reverse order: the two texts, then the four menus.
 }
 
 void CSessionMenuHelper::Init(HWND parent) {
