@@ -320,7 +320,11 @@ BOOL CDrawMenu::HighlightMenuItem(UINT nID) {
   if (!m_bShown) return FALSE;
   CDrawMenuItem* item = nID ? FindItem(nID) : nullptr;
   if (nID && (!item || item->bSeparator || item->bOnlyDisplay || !item->bEnabled)) return FALSE;
-  if (nID && nID == m_nHotID) return TRUE;
+  if (nID && nID == m_nHotID) {
+    // Still on the item: a sub-menu closed meanwhile opens again, nothing else is told.
+    if (item->pSubMenu && !GetOpenSubMenu()) OpenSubMenu(*item);
+    return TRUE;
+  }
   bool alive = true;
   bool* outer = m_pAlive;
   m_pAlive = &alive;
