@@ -168,7 +168,7 @@ int CDrawMenu::ComputeWidth() const {
     if (const CDrawMenuIcon* icon = item.bIconVisible ? self.GetIconList(item.strIcon) : nullptr)
       width += icon->nWidth + m_nLeftIconMargin;
     const int size = item.bOnlyDisplay ? m_nOnlyDisplayFontSize : kDmFontSize;
-    width += static_cast<int>(DmMeasure(item.GetPlainText(), size, item.bBold) + 0.999f);
+    width += static_cast<int>(DmMeasure(item.strText, size, item.bBold) + 0.999f);
     if (!item.strRightText.IsEmpty())
       width += kDmRightTextGap +
                static_cast<int>(DmMeasure(item.strRightText, kDmFontSize, false) + 0.999f);
@@ -307,7 +307,7 @@ void CDrawMenu::DrawMenuItem(CDrawMenuItem* pItem, HDC hDC) {
   }
   const bool centre = item.bOnlyDisplay && m_bOnlyDisplayCenter;
   const int size = item.bOnlyDisplay ? m_nOnlyDisplayFontSize : kDmFontSize;
-  DmDrawText(hDC, ToPixel(RECT{left, rc.top, right, rc.bottom}), item.GetPlainText(),
+  DmDrawText(hDC, ToPixel(RECT{left, rc.top, right, rc.bottom}), item.strText,
              ItemTextColor(item, false), ToPixel(size), item.bBold,
              centre ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
 }

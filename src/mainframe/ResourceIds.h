@@ -250,8 +250,7 @@ constexpr UINT kStringPMIIdCopied = 13262;
 constexpr UINT kStringPMIInvitationCopied = 13263;
 constexpr WCHAR kImageNewMeetingMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PNG";
 
-// The tip picture inside the notification sub-menu's check item, and its disabled tint.
+// The tip picture inside the notification sub-menu's check item.
 constexpr const WCHAR* kImageNotificationTip = u"NOTIFICATION_TIP.SVG";
-constexpr const WCHAR* kImageNotificationTipDisabled = u"NOTIFICATION_TIP.SVG|:#FFEBB1AD";
 
 }  // namespace mainframe_res

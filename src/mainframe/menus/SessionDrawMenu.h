@@ -14,7 +14,7 @@ class CSessionDrawMenu : public Skarn::CSafeDrawMenu {
   // The tip picture, and its tinted form for a disabled item; both are appended to the icon
   // list by the menu's owner.
   static constexpr const WCHAR* kTipIcon = mainframe_res::kImageNotificationTip;
-  static constexpr const WCHAR* kTipIconDisabled = mainframe_res::kImageNotificationTipDisabled;
+  static constexpr const WCHAR* kTipIconDisabled = u"NOTIFICATION_TIP.SVG|:#FFEBB1AD";
 
   CSessionDrawMenu() = default;
   ~CSessionDrawMenu() override = default;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -146,6 +147,36 @@ TEST_F(DrawMenuPaint, ItemColoursGoByStateAndOwnColoursComeFirst) {
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"Star", u"A lo", u"Off", u"Head"}));
   // 0xAARRGGBB of COLORREF 0x00BBGGRR values: black, red, the library's grey, the header's.
   EXPECT_EQ(colours, (std::vector<uint32_t>{0xFF000000, 0xFFE02828, 0xFF808080, 0xFF747487}));
+}
+
+TEST_F(DrawMenuPaint, RightIconsAndTextsSitAtTheRightEdgeAndTextIsNeverMarkup) {
+  menu.AppendIconResource(u"SUB_MENU_ARROW.SVG");
+  menu.AppendIconResource(u"SUB_MENU_ARROW.SVG|:#FFFFFF");
+  menu.SetRightIconMargin(8);
+  menu.AddMenuItem(48, u"{b}g <b>x</b>", u"", 0, 0, FALSE, 32, 0);
+  menu.SetMenuRightIcon(48, u"SUB_MENU_ARROW.SVG");
+  menu.SetMenuHoverRightIcon(48, u"SUB_MENU_ARROW.SVG|:#FFFFFF");
+  menu.AddMenuItem(83, u"Close", u"", 0, 0, FALSE, 32, 0, nullptr, u"Ctrl+W");
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{0, 0}, 0, TRUE));
+  const RECT arrowItem = menu.GetMenuItemRect(48);
+  for (bool hovered : {false, true}) {
+    ASSERT_TRUE(menu.HighlightMenuItem(hovered ? 48 : 41));
+    DmpCanvas canvas(240, 240);
+    menu.PaintMenu(canvas.dc());
+    std::vector<RECT> images;
+    for (const pt::DisplayItem& item : pt::testing::DisplayList(canvas.dc()))
+      if (item.kind == pt::DisplayKind::Image) images.push_back(item.rect);
+    ASSERT_EQ(images.size(), 1u) << "the arrow";
+    EXPECT_EQ(images[0].right, arrowItem.right - 8);
+    const int middle = (arrowItem.top + arrowItem.bottom) / 2;
+    bool grey = false;
+    for (int x = images[0].left; x < images[0].right; ++x)
+      grey = grey || canvas.At(x, middle) == 0x6E7680;
+    EXPECT_EQ(grey, !hovered) << "the plain arrow unless hot";
+    const auto texts = pt::testing::Texts(canvas.dc());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"{b}g <b>x</b>"), texts.end()) << "as written";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"Ctrl+W"), texts.end());
+  }
 }
 
 TEST_F(DrawMenuPaint, OwnerPaintingOffPaintsOnlyMarkedItems) {
