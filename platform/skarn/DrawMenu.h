@@ -325,8 +325,8 @@ class CDrawMenu : public IDrawMenu {
   int GetMenuWidth() const;
   int GetMenuHeight() const;
   RECT GetMenuItemRect(UINT nID) const;
-  // Paints the menu into hDC (pixels, the menu's top left at 0, 0): the background, then every
-  // item through DrawMenuItemBk and DrawMenuItem.
+  // Paints the menu into hDC (pixels, the menu's top left at 0, 0): the background (unless the
+  // sink's OnOwnerDrawMenuBk paints it), then every item through DrawMenuItem.
   void PaintMenu(HDC hDC);
   // Whether the menu paints its items itself (on unless turned off: then only items marked
   // for owner painting are painted).

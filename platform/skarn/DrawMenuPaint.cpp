@@ -215,8 +215,11 @@ bool CDrawMenu::DrawPic(HDC hDC, const tagPicResData& pic, const RECT& rc) {
 void CDrawMenu::PaintMenu(HDC hDC) {
   if (!hDC) return;
   const RECT whole = ToPixel(RECT{0, 0, GetMenuWidth(), GetMenuHeight()});
-  DuiLib::CRenderEngine::DrawColor(hDC, whole, DmArgb(m_crBk));
-  DrawPic(hDC, m_picBk, whole);
+  // The owner may paint the background itself; the items are the menu's either way.
+  if (!m_pSink || !m_pSink->OnOwnerDrawMenuBk(hDC, whole)) {
+    DuiLib::CRenderEngine::DrawColor(hDC, whole, DmArgb(m_crBk));
+    DrawPic(hDC, m_picBk, whole);
+  }
   for (CDrawMenuItem& item : m_items) DrawMenuItem(&item, hDC);
 }
 

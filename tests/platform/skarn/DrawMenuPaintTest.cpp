@@ -179,6 +179,24 @@ TEST_F(DrawMenuPaint, RightIconsAndTextsSitAtTheRightEdgeAndTextIsNeverMarkup) {
   }
 }
 
+TEST_F(DrawMenuPaint, AnOwnerThatPaintsTheBackgroundKeepsItsOwn) {
+  class OwnBackground : public Skarn::IDrawMenuSink {
+   public:
+    BOOL OnOwnerDrawMenuBk(HDC, const RECT& rc) override {
+      asked = rc;
+      return TRUE;
+    }
+    RECT asked = {0, 0, 0, 0};
+  } painter;
+  menu.SetSink(&painter);
+  DmpCanvas canvas(240, 140);
+  menu.PaintMenu(canvas.dc());
+  EXPECT_EQ(painter.asked.right, menu.GetMenuWidth());
+  EXPECT_EQ(painter.asked.bottom, menu.GetMenuHeight());
+  EXPECT_EQ(canvas.At(3, 3), 0x000000u) << "the menu left the background alone";
+  EXPECT_FALSE(pt::testing::Texts(canvas.dc()).empty()) << "and painted its items";
+}
+
 TEST_F(DrawMenuPaint, OwnerPaintingOffPaintsOnlyMarkedItems) {
   menu.SetOwnerPaint(FALSE);
   menu.SetMenuItemOwnerPaint(42, TRUE);
