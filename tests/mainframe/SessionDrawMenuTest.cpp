@@ -11,6 +11,7 @@
 
 #include "duilib/HighContrast.h"
 #include "duilib/UIlib.h"
+#include "duilib/WindowScalable.h"
 #include "mainframe/menus/SessionDrawMenu.h"
 #include "mainframe/menus/SessionMenuHelper.h"
 #include "quarn/Quarn.h"
@@ -204,6 +205,25 @@ TEST_F(SessionDrawMenuTest, WithOwnerPaintingOffTheItemPaintsNothing) {
   menu.SetMenuItemOwnerPaint(60, TRUE);
   SdmCanvas again(400, 120);
   EXPECT_EQ(Words(Paint(again)), (std::vector<std::u16string>{u"Notify", u"( ", u" )"}));
+}
+
+TEST_F(SessionDrawMenuTest, AtTheCallersScaleTheLayoutAndFontArePixels) {
+  class Scale150 : public DuiLib::CWindowScalable {
+   public:
+    Scale150() { m_nDpi = 144; }
+  } scale;
+  HWND owner = pt::testing::PlainPopup(RECT{0, 0, 400, 300});
+  Fill(u"Notify%s");
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{0, 0}, 0, TRUE, 0, 0, 0, &scale));
+  SdmCanvas canvas(600, 200);
+  menu.PaintMenu(canvas.dc());
+  const auto texts = pt::testing::TextItems(canvas.dc());
+  ASSERT_EQ(texts.size(), 4u);
+  const RECT item = Item();
+  EXPECT_NEAR(texts[1].rect.left, (item.left + 40) * 3 / 2, 1.0);
+  EXPECT_DOUBLE_EQ(texts[1].font.pixelSize, 18.0);
+  menu.HideMenu();
+  DestroyWindow(owner);
 }
 
 TEST_F(SessionDrawMenuTest, MeasuringLaysTheTextOutInAWideBox) {
