@@ -226,9 +226,9 @@ class CDrawMenu : public IDrawMenu {
   void SetStringData(LPCTSTR data) { m_strData = data ? data : u""; }
   const DuiLib::CDuiString& GetStringData() const { return m_strData; }
 
-  // The menu that opens from an item (not owned; null takes it away), popping up beside the
-  // item as it is highlighted (type 0). FALSE when no item has the id or the menu would open
-  // from itself.
+  // The menu that opens from an item (not owned: it outlives the item or is taken away with
+  // null), popping up beside the item as it is highlighted (type 0). FALSE when no item has
+  // the id or the menu would open from itself.
   BOOL SetSubMenu(UINT nID, CDrawMenu* pSubMenu, int nPopupType = 0);
   CDrawMenu* GetSubMenu(UINT nID) const;
   // The menu this one opens from (not owned; null: a top menu). A pick in a sub-menu closes
@@ -325,8 +325,8 @@ class CDrawMenu : public IDrawMenu {
   int GetMenuWidth() const;
   int GetMenuHeight() const;
   RECT GetMenuItemRect(UINT nID) const;
-  // Paints the menu into hDC (pixels, the menu's top left at 0, 0): the background, then every
-  // item through DrawMenuItemBk and DrawMenuItem.
+  // Paints the menu into hDC (pixels, the menu's top left at 0, 0): the background (unless the
+  // sink's OnOwnerDrawMenuBk paints it), then every item through DrawMenuItem.
   void PaintMenu(HDC hDC);
   // Whether the menu paints its items itself (on unless turned off: then only items marked
   // for owner painting are painted).

@@ -168,7 +168,7 @@ int CDrawMenu::ComputeWidth() const {
     if (const CDrawMenuIcon* icon = item.bIconVisible ? self.GetIconList(item.strIcon) : nullptr)
       width += icon->nWidth + m_nLeftIconMargin;
     const int size = item.bOnlyDisplay ? m_nOnlyDisplayFontSize : kDmFontSize;
-    width += static_cast<int>(DmMeasure(item.GetPlainText(), size, item.bBold) + 0.999f);
+    width += static_cast<int>(DmMeasure(item.strText, size, item.bBold) + 0.999f);
     if (!item.strRightText.IsEmpty())
       width += kDmRightTextGap +
                static_cast<int>(DmMeasure(item.strRightText, kDmFontSize, false) + 0.999f);
@@ -215,8 +215,11 @@ bool CDrawMenu::DrawPic(HDC hDC, const tagPicResData& pic, const RECT& rc) {
 void CDrawMenu::PaintMenu(HDC hDC) {
   if (!hDC) return;
   const RECT whole = ToPixel(RECT{0, 0, GetMenuWidth(), GetMenuHeight()});
-  DuiLib::CRenderEngine::DrawColor(hDC, whole, DmArgb(m_crBk));
-  DrawPic(hDC, m_picBk, whole);
+  // The owner may paint the background itself; the items are the menu's either way.
+  if (!m_pSink || !m_pSink->OnOwnerDrawMenuBk(hDC, whole)) {
+    DuiLib::CRenderEngine::DrawColor(hDC, whole, DmArgb(m_crBk));
+    DrawPic(hDC, m_picBk, whole);
+  }
   for (CDrawMenuItem& item : m_items) DrawMenuItem(&item, hDC);
 }
 
@@ -307,7 +310,7 @@ void CDrawMenu::DrawMenuItem(CDrawMenuItem* pItem, HDC hDC) {
   }
   const bool centre = item.bOnlyDisplay && m_bOnlyDisplayCenter;
   const int size = item.bOnlyDisplay ? m_nOnlyDisplayFontSize : kDmFontSize;
-  DmDrawText(hDC, ToPixel(RECT{left, rc.top, right, rc.bottom}), item.GetPlainText(),
+  DmDrawText(hDC, ToPixel(RECT{left, rc.top, right, rc.bottom}), item.strText,
              ItemTextColor(item, false), ToPixel(size), item.bBold,
              centre ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
 }
@@ -320,7 +323,11 @@ BOOL CDrawMenu::HighlightMenuItem(UINT nID) {
   if (!m_bShown) return FALSE;
   CDrawMenuItem* item = nID ? FindItem(nID) : nullptr;
   if (nID && (!item || item->bSeparator || item->bOnlyDisplay || !item->bEnabled)) return FALSE;
-  if (nID && nID == m_nHotID) return TRUE;
+  if (nID && nID == m_nHotID) {
+    // Still on the item: a sub-menu closed meanwhile opens again, nothing else is told.
+    if (item->pSubMenu && !GetOpenSubMenu()) OpenSubMenu(*item);
+    return TRUE;
+  }
   bool alive = true;
   bool* outer = m_pAlive;
   m_pAlive = &alive;

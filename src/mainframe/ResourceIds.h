@@ -322,5 +322,7 @@ constexpr WCHAR kImageSessionMenuRadioUnchecked[] = u"g_radio_unchecked.svg";
 constexpr WCHAR kImageSessionMenuCreateCustomGroup[] = u"MENU_CREATE_NEW_CUSTOM_GROUP.SVG";
 constexpr WCHAR kImageSessionMenuCreateCustomGroupHover[] =
     u"MENU_CREATE_NEW_CUSTOM_GROUP_HOVER.SVG";
+// The tip picture inside the notification sub-menu's check item.
+constexpr const WCHAR* kImageNotificationTip = u"NOTIFICATION_TIP.SVG";
 
 }  // namespace mainframe_res

@@ -4,6 +4,7 @@
 // item is painted here with a small tip picture between brackets in the placeholder's place,
 // "<before> ( <tip> )<after>". Every other item is painted by the library.
 
+#include "mainframe/ResourceIds.h"
 #include "skarn/DrawMenu.h"
 
 class CSessionDrawMenu : public Skarn::CSafeDrawMenu {
@@ -12,8 +13,8 @@ class CSessionDrawMenu : public Skarn::CSafeDrawMenu {
   static constexpr UINT kNotifyCheckItemId = 60;
   // The tip picture, and its tinted form for a disabled item; both are appended to the icon
   // list by the menu's owner.
-  static constexpr const char16_t* kTipIcon = u"NOTIFICATION_TIP.SVG";
-  static constexpr const char16_t* kTipIconDisabled = u"NOTIFICATION_TIP.SVG|:#FFEBB1AD";
+  static constexpr const WCHAR* kTipIcon = mainframe_res::kImageNotificationTip;
+  static constexpr const WCHAR* kTipIconDisabled = u"NOTIFICATION_TIP.SVG|:#FFEBB1AD";
 
   CSessionDrawMenu() = default;
   ~CSessionDrawMenu() override = default;

@@ -1,0 +1,266 @@
+// The draw menu's own painting: item boxes, backgrounds by state and by high contrast, the
+// icon list with its tinted names, item colours and the scale of a showing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TestResources.h"
+#include "duilib/HighContrast.h"
+#include "duilib/WindowScalable.h"
+#include "skarn/DrawMenu.h"
+#include "support/platform/DesktopFixture.h"
+#include "testing/DrawMenus.h"
+#include "testing/Drawing.h"
+
+namespace {
+
+using Skarn::CSafeDrawMenu;
+
+// A 32-bit top-down bitmap selected into a memory DC, read back pixel by pixel.
+class DmpCanvas {
+ public:
+  DmpCanvas(int width, int height) : m_width(width) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &m_bits, nullptr, 0);
+    m_dc = CreateCompatibleDC(nullptr);
+    m_old = SelectObject(m_dc, m_bitmap);
+  }
+  ~DmpCanvas() {
+    SelectObject(m_dc, m_old);
+    DeleteDC(m_dc);
+    DeleteObject(m_bitmap);
+  }
+  HDC dc() const { return m_dc; }
+  // 0xRRGGBB of the pixel.
+  uint32_t At(int x, int y) const {
+    return static_cast<const uint32_t*>(m_bits)[y * m_width + x] & 0xFFFFFF;
+  }
+
+ private:
+  int m_width;
+  void* m_bits = nullptr;
+  HBITMAP m_bitmap = nullptr;
+  HDC m_dc = nullptr;
+  HGDIOBJ m_old = nullptr;
+};
+
+class DmpScalableAt : public DuiLib::CWindowScalable {
+ public:
+  explicit DmpScalableAt(int dpi) { m_nDpi = dpi; }
+};
+
+class DrawMenuPaint : public pt::testing::DesktopFixture {
+ protected:
+  void SetUp() override {
+    DesktopFixture::SetUp();
+    ASSERT_TRUE(skarn_test::UseResourceLibrary());
+    pt::testing::ResetDrawMenus();
+    owner = pt::testing::PlainPopup(RECT{0, 0, 400, 300});
+    ASSERT_TRUE(menu.InitDrawMenu(owner, nullptr, {}, {}, {}, {}, {}, 9, 13, 9, 13, TRUE));
+    menu.SetLeftInnerMargin(16);
+    menu.SetRightInnerMargin(16);
+    menu.SetMenuMaxWidth(200);
+    menu.AddMenuItem(41, u"Star", u"", 0, 0, FALSE, 32, 0);
+    menu.AddMenuItem(5001, u"", u"", 0, 0, TRUE, 9, 0);
+    menu.AddMenuItem(42, u"A longer text than the menu may be wide, cut to fit its width", u"", 0,
+                     0, FALSE, 32, 0);
+  }
+  void TearDown() override {
+    menu.HideMenu();
+    DestroyWindow(owner);
+    DesktopFixture::TearDown();
+  }
+  HWND owner = nullptr;
+  CSafeDrawMenu menu;
+};
+
+TEST_F(DrawMenuPaint, ItemsAreStackedInsideTheInsetAtTheCappedWidth) {
+  EXPECT_EQ(menu.GetMenuWidth(), 9 + 200 + 9);
+  const RECT star = menu.GetMenuItemRect(41);
+  const RECT line = menu.GetMenuItemRect(5001);
+  const RECT longer = menu.GetMenuItemRect(42);
+  EXPECT_EQ(star.left, 9);
+  EXPECT_EQ(star.top, 13);
+  EXPECT_EQ(star.right, 209);
+  EXPECT_EQ(star.bottom, 45);
+  EXPECT_EQ(line.top, 45);
+  EXPECT_EQ(line.bottom, 54);
+  EXPECT_EQ(longer.top, 54);
+  EXPECT_EQ(menu.GetMenuHeight(), 13 + 32 + 9 + 32 + 13);
+  const RECT none = menu.GetMenuItemRect(99);
+  EXPECT_TRUE(none.right <= none.left);
+  menu.SetMenuMaxWidth(0);
+  EXPECT_GT(menu.GetMenuWidth(), 218) << "fitted to the longest text";
+}
+
+TEST_F(DrawMenuPaint, AHighlightedItemTakesTheHotBackgroundAndOthersTheMenus) {
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{0, 0}, 0, TRUE));
+  ASSERT_TRUE(menu.HighlightMenuItem(41));
+  DmpCanvas canvas(240, 140);
+  menu.PaintMenu(canvas.dc());
+  EXPECT_EQ(canvas.At(11, 20), 0x0E71EBu) << "hot, no selected picture";
+  EXPECT_EQ(canvas.At(11, 60), 0xFFFFFFu) << "the menu's background";
+}
+
+TEST_F(DrawMenuPaint, HighContrastPaintsThePaletteBackgroundsAndTextColours) {
+  pt::testing::SetHighContrast(true);
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{0, 0}, 0, TRUE));
+  ASSERT_TRUE(menu.HighlightMenuItem(41));
+  DmpCanvas canvas(240, 140);
+  menu.PaintMenu(canvas.dc());
+  EXPECT_EQ(canvas.At(11, 20), DuiLib::HighContrastGetColor(DuiLib::kHcSelected) & 0xFFFFFF);
+  EXPECT_EQ(canvas.At(11, 60), DuiLib::HighContrastGetColor(DuiLib::kHcBackground) & 0xFFFFFF);
+  std::vector<uint32_t> colours;
+  for (const pt::DisplayItem& text : pt::testing::TextItems(canvas.dc()))
+    colours.push_back(text.shape.argb & 0xFFFFFF);
+  const uint32_t selectedText = DuiLib::HighContrastGetColor(DuiLib::kHcSelectedText) & 0xFFFFFF;
+  const uint32_t plainText = DuiLib::HighContrastGetColor(DuiLib::kHcText) & 0xFFFFFF;
+  EXPECT_EQ(colours, (std::vector<uint32_t>{selectedText, plainText}));
+}
+
+TEST_F(DrawMenuPaint, ItemColoursGoByStateAndOwnColoursComeFirst) {
+  menu.SetMenuTextColor(0x000000, 0xFFFFFF);
+  menu.SetMenuItemTextColor(42, 0xFF2828E0, 0xFFFFFFFF, 0xFFAAAAAA);
+  menu.AddMenuItem(43, u"Off", u"", 0, 0, FALSE, 32, 0);
+  menu.SetMenuEnabled(43, FALSE);
+  menu.AddMenuItem(59, u"Header", u"", 0, 0, FALSE, 32, 0);
+  menu.SetMenuOnlyDisplay(59, TRUE);
+  menu.SetMenuOnlyDisplayTextColor(0x877474);
+  DmpCanvas canvas(240, 240);
+  menu.PaintMenu(canvas.dc());
+  std::vector<std::u16string> texts;
+  std::vector<uint32_t> colours;
+  for (const pt::DisplayItem& text : pt::testing::TextItems(canvas.dc())) {
+    texts.push_back(text.text.substr(0, 4));
+    colours.push_back(text.shape.argb);
+  }
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"Star", u"A lo", u"Off", u"Head"}));
+  // 0xAARRGGBB of COLORREF 0x00BBGGRR values: black, red, the library's grey, the header's.
+  EXPECT_EQ(colours, (std::vector<uint32_t>{0xFF000000, 0xFFE02828, 0xFF808080, 0xFF747487}));
+}
+
+TEST_F(DrawMenuPaint, RightIconsAndTextsSitAtTheRightEdgeAndTextIsNeverMarkup) {
+  menu.AppendIconResource(u"SUB_MENU_ARROW.SVG");
+  menu.AppendIconResource(u"SUB_MENU_ARROW.SVG|:#FFFFFF");
+  menu.SetRightIconMargin(8);
+  menu.AddMenuItem(48, u"{b}g <b>x</b>", u"", 0, 0, FALSE, 32, 0);
+  menu.SetMenuRightIcon(48, u"SUB_MENU_ARROW.SVG");
+  menu.SetMenuHoverRightIcon(48, u"SUB_MENU_ARROW.SVG|:#FFFFFF");
+  menu.AddMenuItem(83, u"Close", u"", 0, 0, FALSE, 32, 0, nullptr, u"Ctrl+W");
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{0, 0}, 0, TRUE));
+  const RECT arrowItem = menu.GetMenuItemRect(48);
+  for (bool hovered : {false, true}) {
+    ASSERT_TRUE(menu.HighlightMenuItem(hovered ? 48 : 41));
+    DmpCanvas canvas(240, 240);
+    menu.PaintMenu(canvas.dc());
+    std::vector<RECT> images;
+    for (const pt::DisplayItem& item : pt::testing::DisplayList(canvas.dc()))
+      if (item.kind == pt::DisplayKind::Image) images.push_back(item.rect);
+    ASSERT_EQ(images.size(), 1u) << "the arrow";
+    EXPECT_EQ(images[0].right, arrowItem.right - 8);
+    const int middle = (arrowItem.top + arrowItem.bottom) / 2;
+    bool grey = false;
+    for (int x = images[0].left; x < images[0].right; ++x)
+      grey = grey || canvas.At(x, middle) == 0x6E7680;
+    EXPECT_EQ(grey, !hovered) << "the plain arrow unless hot";
+    const auto texts = pt::testing::Texts(canvas.dc());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"{b}g <b>x</b>"), texts.end()) << "as written";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"Ctrl+W"), texts.end());
+  }
+}
+
+TEST_F(DrawMenuPaint, AnOwnerThatPaintsTheBackgroundKeepsItsOwn) {
+  class OwnBackground : public Skarn::IDrawMenuSink {
+   public:
+    BOOL OnOwnerDrawMenuBk(HDC, const RECT& rc) override {
+      asked = rc;
+      return TRUE;
+    }
+    RECT asked = {0, 0, 0, 0};
+  } painter;
+  menu.SetSink(&painter);
+  DmpCanvas canvas(240, 140);
+  menu.PaintMenu(canvas.dc());
+  EXPECT_EQ(painter.asked.right, menu.GetMenuWidth());
+  EXPECT_EQ(painter.asked.bottom, menu.GetMenuHeight());
+  EXPECT_EQ(canvas.At(3, 3), 0x000000u) << "the menu left the background alone";
+  EXPECT_FALSE(pt::testing::Texts(canvas.dc()).empty()) << "and painted its items";
+}
+
+TEST_F(DrawMenuPaint, OwnerPaintingOffPaintsOnlyMarkedItems) {
+  menu.SetOwnerPaint(FALSE);
+  menu.SetMenuItemOwnerPaint(42, TRUE);
+  DmpCanvas canvas(240, 140);
+  menu.PaintMenu(canvas.dc());
+  const auto texts = pt::testing::Texts(canvas.dc());
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].substr(0, 4), u"A lo");
+}
+
+TEST_F(DrawMenuPaint, TheIconListServesAppendedNamesWithTheirTints) {
+  EXPECT_EQ(menu.GetIconList(u"g_checkbox_checked.svg"), nullptr) << "not appended";
+  menu.AppendIconResource(u"g_checkbox_checked.svg");
+  menu.AppendIconResource(u"g_checkbox_checked.svg|:#00FF00");
+  menu.AppendIconResource(u"g_checkbox_checked.svg|:#FF0000FF");
+  menu.AppendIconResource(u"missing.svg");
+  const Skarn::CDrawMenuIcon* plain = menu.GetIconList(u"g_checkbox_checked.svg");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->nWidth, 16);
+  EXPECT_EQ(plain->nHeight, 16);
+  EXPECT_EQ(menu.GetIconList(u"missing.svg"), nullptr);
+  EXPECT_EQ(menu.GetIconList(u"g_checkbox_checked.svg"), plain) << "read once";
+
+  struct Case {
+    const char16_t* name;
+    uint32_t colour;
+  };
+  for (const Case& c : {Case{u"g_checkbox_checked.svg|:#00FF00", 0x00FF00u},
+                        Case{u"g_checkbox_checked.svg|:#FF0000FF", 0x0000FFu}}) {
+    const Skarn::CDrawMenuIcon* tinted = menu.GetIconList(c.name);
+    ASSERT_NE(tinted, nullptr);
+    DmpCanvas canvas(16, 16);
+    ASSERT_TRUE(tinted->Draw(canvas.dc(), RECT{0, 0, 16, 16}, 0));
+    EXPECT_EQ(canvas.At(8, 3), c.colour) << "a six-digit tint is opaque";
+    EXPECT_FALSE(tinted->Draw(canvas.dc(), RECT{0, 0, 16, 16}, 1)) << "one frame only";
+  }
+  menu.ReleaseMenu();
+  EXPECT_EQ(menu.GetIconList(u"g_checkbox_checked.svg"), nullptr) << "released with the list";
+}
+
+TEST_F(DrawMenuPaint, AShowingScalesByTheCallersWindowUntilItCloses) {
+  DmpScalableAt large(144);
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{0, 0}, 0, TRUE, 0, 0, 0, &large));
+  EXPECT_EQ(menu.GetScalable(), &large);
+  EXPECT_EQ(menu.ToPixel(32), 48);
+  EXPECT_EQ(menu.ToLogic(48), 32);
+  menu.HideMenu();
+  EXPECT_EQ(menu.GetScalable(), nullptr) << "the caller's window may go once the menu is down";
+  EXPECT_EQ(menu.ToPixel(32), 32);
+}
+
+TEST(HighContrastText, TheItemsStateChoosesThePaletteEntry) {
+  struct Case {
+    bool enabled;
+    bool selected;
+    int index;
+  };
+  for (const Case& c :
+       {Case{true, false, DuiLib::kHcText}, Case{true, true, DuiLib::kHcSelectedText},
+        Case{false, false, DuiLib::kHcDisabledText}, Case{false, true, DuiLib::kHcDisabledText}}) {
+    EXPECT_EQ(DuiLib::GetHighContrastTextColor(c.enabled, c.selected),
+              DuiLib::CHighContrast::GetThemeColor(c.index))
+        << c.enabled << c.selected;
+  }
+}
+
+}  // namespace
