@@ -739,6 +739,23 @@ class IKavoMessenger {
     requestId.clear();
     return 0;
   }
+
+  // ---- What the session menus ask of a buddy ----
+  // The buddy is on the user's blocked list (the same test as IsBlocked).
+  virtual bool IsBuddyBlocked(const WCHAR* jid) { return IsBlocked(jid); }
+  // The buddy is one of the user's own contacts (role name: the contact test).
+  virtual bool IsMyContact(const WCHAR* /*jid*/) { return false; }
+  // The messenger offers the red removal command for the buddy (role name: the removal
+  // offer).
+  virtual bool IsRemovalOffered(const WCHAR* /*jid*/) { return false; }
+  // An availability alert may be set for the buddy (role name: the alert permission).
+  virtual bool IsAlertAllowed(const WCHAR* /*jid*/) { return false; }
+  // The messenger's buddy groups by index (every type: custom groups are type 500); null
+  // outside [0, GetBuddyGroupCount()).
+  virtual int GetBuddyGroupCount() { return 0; }
+  virtual IKavoBuddyGroup* GetBuddyGroupAt(int /*index*/) { return nullptr; }
+  // The state of the user's custom contact groups: 2 when they are not available.
+  virtual int GetCustomGroupState() { return 2; }
 };
 
 }  // namespace ns_kavo_messager

@@ -137,6 +137,13 @@ class IMessengerBuddy {
   virtual bool GetDeviceFlagB() const { return false; }
   virtual void GetClientKind(int& kind) const { kind = 0; }
 
+  // ---- What the session menus ask of a buddy ----
+  // The messenger offers only its removal for the buddy (role name: removal only).
+  virtual bool IsRemovalOnly() const { return false; }
+  // A presence flag beside the presence code (role name: presence flag B); with code 3 it
+  // keeps an availability alert from being changed.
+  virtual bool IsPresenceFlagB() const { return false; }
+
  protected:
   ~IMessengerBuddy() = default;
 };

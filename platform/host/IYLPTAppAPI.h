@@ -351,4 +351,10 @@ class IYLPTAppAPI {
   // The home page's buttons
   // Whether the account may host (and so schedule) meetings (role name: the host right).
   virtual BOOL CanHostMeeting() { return FALSE; }
+
+  // The session menus
+  // Whether the user may add and remove contacts (role name: contacts editable).
+  virtual BOOL IsContactsEditable() { return FALSE; }
+  // Whether contacts' phone numbers are offered for calling (role name: phone numbers on).
+  virtual BOOL IsPhoneNumbersEnabled() { return FALSE; }
 };

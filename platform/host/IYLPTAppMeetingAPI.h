@@ -138,4 +138,7 @@ class IYLPTAppMeetingAPI {
                                   const WCHAR* /*topic*/, int /*videoOption*/) {
     return 0;
   }
+
+  // The session menus: the buddy takes part in the running meeting.
+  virtual BOOL IsBuddyInConf(const WCHAR* /*jid*/) { return FALSE; }
 };
